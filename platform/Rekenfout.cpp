@@ -1,0 +1,42 @@
+#include "platform/Rekenfout.h"
+
+#include <cmath>
+
+#include "platform/Reeks.h"
+
+namespace platform {
+
+void IndexBuitenGrenzen(long index, long laag, long hoog) {
+  throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(laag) +
+                          ".." + std::to_string(hoog));
+}
+
+void DelingDoorNul() { throw RekenFout("EZeroDivide", "Floating point division by zero"); }
+void OngeldigeBewerking() { throw RekenFout("EInvalidOp", "Invalid floating point operation"); }
+void Overloop() { throw RekenFout("EOverflow", "Floating point overflow"); }
+
+double Eindig(double x) {
+  if (std::isnan(x)) OngeldigeBewerking();
+  if (std::isinf(x)) Overloop();
+  return x;
+}
+
+double Delen(double a, double b) {
+  if (b == 0.0) {
+    if (a == 0.0 || std::isnan(a)) OngeldigeBewerking();
+    DelingDoorNul();
+  }
+  return Eindig(a / b);
+}
+
+double Wortel(double x) {
+  if (!(x >= 0.0)) OngeldigeBewerking();
+  return Eindig(std::sqrt(x));
+}
+
+double Logaritme(double x) {
+  if (!(x > 0.0)) OngeldigeBewerking();
+  return Eindig(std::log(x));
+}
+
+}  // namespace platform

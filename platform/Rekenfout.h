@@ -1,0 +1,40 @@
+#pragma once
+// Arithmetic that fails loudly.
+//
+// The calculation relies on a division by zero, the root of a negative number
+// or an overflow ending the run through its error handling (safety store,
+// error dialog). Plain C++ arithmetic gives inf or NaN instead, which would
+// flow silently into reports and plots. Every unguarded division, root or
+// logarithm of the calculation goes through these helpers, which throw one
+// error type that the run's handler catches.
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class RekenFout : public std::runtime_error {
+ public:
+  // Klasse names the kind of arithmetic error as the error dialog shows it.
+  RekenFout(std::string klasse, const std::string& melding)
+      : std::runtime_error(melding), klasse_(std::move(klasse)) {}
+  const std::string& Klasse() const { return klasse_; }
+
+ private:
+  std::string klasse_;
+};
+
+[[noreturn]] void DelingDoorNul();
+[[noreturn]] void OngeldigeBewerking();
+[[noreturn]] void Overloop();
+
+// a / b; throws on b == 0 and on a result that is not finite.
+double Delen(double a, double b);
+// sqrt(x); throws on x < 0 (and NaN).
+double Wortel(double x);
+// ln(x); throws on x <= 0 (and NaN).
+double Logaritme(double x);
+// x itself; throws when x is NaN or infinite.
+double Eindig(double x);
+
+}  // namespace platform

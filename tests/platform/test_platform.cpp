@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "platform/Koppeling.h"
+#include "platform/Reeks.h"
+#include "platform/Register.h"
+#include "platform/Rekenfout.h"
+
+using namespace platform;
+
+TEST(Reeks, IndexesFromItsLowerBoundLastIndexFastest) {
+  static Reeks<Reeks<double, 0, 25>, 1, 25> laag;  // phases 1..25, rows 0..25
+  laag[1][0] = 1.0;
+  laag[25][25] = 2.0;
+  // Row r of phase p lies at (p - 1) * 26 + r from the start.
+  const double* begin = &laag[1][0];
+  EXPECT_EQ(&laag[2][0] - begin, 26);
+  EXPECT_EQ(&laag[25][25] - begin, 24 * 26 + 25);
+  EXPECT_EQ(sizeof laag, 650 * sizeof(double));
+  EXPECT_THROW(laag[0][0], std::out_of_range);
+  EXPECT_THROW(laag[1][26], std::out_of_range);
+}
+
+TEST(Reeks, StaticStorageStartsAtZeroAndCopiesAsOneBlock) {
+  static Reeks<int, 1, 10> a;
+  for (int x : a) EXPECT_EQ(x, 0);
+  a[3] = 7;
+  Reeks<int, 1, 10> b = a;
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(b[3], 7);
+}
+
+TEST(Rekenfout, GuardedArithmeticThrowsWhereThePlatformRaised) {
+  EXPECT_DOUBLE_EQ(Delen(1, 4), 0.25);
+  EXPECT_DOUBLE_EQ(Wortel(9), 3);
+  EXPECT_DOUBLE_EQ(Logaritme(1), 0);
+  struct Geval {
+    double (*f)();
+    const char* klasse;
+  } gevallen[] = {
+      {[] { return Delen(1, 0); }, "EZeroDivide"},
+      {[] { return Delen(0, 0); }, "EInvalidOp"},
+      {[] { return Wortel(-1e-12); }, "EInvalidOp"},
+      {[] { return Logaritme(0); }, "EInvalidOp"},
+      {[] { return Delen(1e308, 1e-308); }, "EOverflow"},
+      {[] { return Eindig(std::numeric_limits<double>::quiet_NaN()); }, "EInvalidOp"},
+  };
+  for (const auto& g : gevallen) {
+    try {
+      g.f();
+      ADD_FAILURE() << "no error for " << g.klasse;
+    } catch (const RekenFout& e) {
+      EXPECT_EQ(e.Klasse(), g.klasse);
+    }
+  }
+}
+
+TEST(Koppeling, RecorderLogsAndAnswersFromItsQueue) {
+  OpnameKoppeling opname;
+  HaakBlok blok(opname);
+  opname.antwoorden.push_back(Resultaat::Nee);
+  EXPECT_EQ(Haak().TonenMelding("vraag", MeldingSoort::Waarschuwing, Knop::Ja | Knop::Nee), Resultaat::Nee);
+  // An empty queue answers so that the run goes on: Yes, else OK.
+  EXPECT_EQ(Haak().TonenMelding("vraag", MeldingSoort::Waarschuwing, Knop::Ja | Knop::Nee), Resultaat::Ja);
+  EXPECT_EQ(Haak().TonenMelding("fout", MeldingSoort::Fout, Knop::OK), Resultaat::OK);
+  { BezigBlok bezig; }
+  Haak().Piepen(PiepSoort::Uitroep);
+  ASSERT_EQ(opname.meldingen.size(), 3u);
+  EXPECT_EQ(opname.meldingen[2].soort, MeldingSoort::Fout);
+  EXPECT_EQ(opname.cursor, (std::vector<bool>{true, false}));
+  EXPECT_EQ(opname.piepen, std::vector<PiepSoort>{PiepSoort::Uitroep});
+}
+
+TEST(Register, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {
+  auto bestand = std::filesystem::temp_directory_path() / "ormitra-register-test.ini";
+  std::filesystem::remove(bestand);
+  {
+    BestandRegister r(bestand.string());
+    r.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", "C:\\map\\Ä b=c.ormjob\nregel");
+    r.SchrijvenGeheel("KELVADRA.Instel/UitvoerNumeriekFormaat", "UitvoerNumeriekFormaat", -123456789012LL);
+    r.SchrijvenLogisch("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", true);
+    r.SchrijvenReeel("KELVADRA.Instel/Schaal", "Factor", 0.1 + 0.2);
+  }
+  BestandRegister r(bestand.string());
+  EXPECT_TRUE(r.SleutelBestaat("kelvadra.instel/safetystore"));
+  EXPECT_TRUE(r.SleutelBestaat("KELVADRA.Instel"));
+  EXPECT_FALSE(r.SleutelBestaat("KELVADRA.Instel/Anders"));
+  EXPECT_EQ(r.LezenTekst("KELVADRA.INSTEL/SAFETYSTORE", "FILENAME", ""), "C:\\map\\Ä b=c.ormjob\nregel");
+  EXPECT_EQ(r.LezenGeheel("kelvadra.instel/uitvoernumeriekformaat", "uitvoernumeriekformaat", 0), -123456789012LL);
+  EXPECT_TRUE(r.LezenLogisch("KELVADRA.Instel/SafetyStore", "safetystorehappened", false));
+  EXPECT_EQ(r.LezenReeel("KELVADRA.Instel/Schaal", "Factor", 0), 0.1 + 0.2);
+  EXPECT_EQ(r.LezenGeheel("KELVADRA.Instel/Ontbreekt", "X", 42), 42);
+  EXPECT_THROW(r.LezenGeheel("KELVADRA.Instel/SafetyStore", "Filename", 0), RegisterFout);
+  EXPECT_EQ(r.Waardenamen("kelvadra.instel/safetystore"),
+            (std::vector<std::string>{"Filename", "SafetyStoreHappened"}));
+  std::filesystem::remove(bestand);
+}
