@@ -1,0 +1,67 @@
+#include "ormitra/model/VelstoDeclaraties.h"
+
+#include <cstring>
+
+namespace ormitra {
+
+namespace {
+// Sets a whole store to zero bytes (all-zero bits is 0.0 for a Double).
+template <class T>
+void Nullen(T& opslag) {
+  std::memset(static_cast<void*>(&opslag), 0, sizeof opslag);
+}
+}  // namespace
+
+void WissenResultaten() {
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    NietVoldoendeGrond[p] = false;
+    NietVoldoendeAnker[p] = false;
+    NietVoldoendeDamwand[p] = false;
+    NietVoldoendeDiepwand[p] = false;
+  }
+  Nullen(ResultaatVerplaatsing);
+  Nullen(ResultaatMoment);
+  Nullen(ResultaatDwarskracht);
+  Nullen(ResultaatKorreldrukLinks);
+  Nullen(ResultaatWaterdrukLinks);
+  Nullen(ResultaatKorreldrukRechts);
+  Nullen(ResultaatWaterdrukRechts);
+  Nullen(KnoopAfstand);
+  // The diaphragm-wall results (stiffness, reinforcement stresses) are left:
+  // every diaphragm-wall run writes them for every phase it reports.
+}
+
+namespace {
+// Prestress of an anchor's type; a type number outside the table (a damaged
+// project) counts as no prestress instead of reading beside the table.
+double VoorspanningVanType(int typeNr) {
+  if (typeNr < 1 || typeNr > MaxAnkerTypes) return 0;
+  return AnkerTypeVoorspanning[typeNr];
+}
+int Begrensd(int n, int hoog) { return n < 0 ? 0 : (n > hoog ? hoog : n); }
+}  // namespace
+
+bool AanwezigVoorspankracht() {
+  bool aanwezig = false;
+  const int fasen = Begrensd(AantalBouwfasen, MaxBouwfasen);
+  for (int p = 1; p <= fasen; ++p) {
+    for (int j = 1; j <= Begrensd(AantalAnkersLinks[p], MaxAnkers); ++j)
+      if (VoorspanningVanType(AnkerTypeNrLinks[p][j]) > 0) aanwezig = true;
+    for (int j = 1; j <= Begrensd(AantalAnkersRechts[p], MaxAnkers); ++j)
+      if (VoorspanningVanType(AnkerTypeNrRechts[p][j]) > 0) aanwezig = true;
+  }
+  return aanwezig;
+}
+
+void InitialiserenGescheurd() {
+  DiepwandEig.MaxMomentLinks.Vullen(0);
+  DiepwandEig.MaxMomentRechts.Vullen(0);
+  // Every node, the toe node 201 included: a model of 201 elements must not
+  // start a pass with the cracking history of an earlier one at its toe.
+  DiepwandEig.GescheurdLinks.Vullen(false);
+  DiepwandEig.GescheurdRechts.Vullen(false);
+  DiepwandEig.KappaLijnLinks.Vullen(1);
+  DiepwandEig.KappaLijnRechts.Vullen(1);
+}
+
+}  // namespace ormitra

@@ -1,0 +1,686 @@
+#pragma once
+// The problem data of Ormitra: limits, array types, records and the one
+// process-wide instance of every global that the windows, the project file,
+// the calculation, the report and the plots share.
+//
+// Every array keeps its natural index range through platform::Reeks, nested so
+// that the last index runs fastest: a LAAG holds phase 1 rows 0..25, then phase
+// 2, so all rows of one phase are one contiguous block. Records group what the
+// input windows snapshot and restore as one plain copy.
+//
+// All globals are inline variables of static storage duration: one instance
+// per program, zero before the first reset (numbers 0, flags false, texts
+// empty) unless a start value is written here. The large stores (results,
+// Culmann) are plain aggregates without initialiser, so they sit in
+// zero-initialised storage and cost no start-up work; never copy them.
+//
+// Globals of the same model that live elsewhere:
+//   texts and language (TaalBasis, TaalNummer):           ResourceLocalizer.h
+//   number format (DecimaalScheidingsTeken, UitvoerNumeriekFormaat,
+//     UitlijnTeken, WindowsDecimaalScheidingsTeken):        Getallen.h
+//   RTFUitvoer:                                            RTF.h
+//   folders (StandaardDirectory, StandaardDataMap, ProfielenMap): Bestandscontrole.h
+//   StijlIndex, TSchermweergave / Schermweergave:          Registerinstellingen.h
+//   main-window fields the model touches:                  Hoofdvenster.h
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Reeks.h"
+
+namespace ormitra {
+
+using platform::Reeks;
+
+// ---------------------------------------------------------------------------
+// Limits. Fixed array bounds; no module grows them.
+
+inline constexpr int MaxBouwfasen = 25;            // phases 1..25
+inline constexpr int MaxLaagRij = 25;              // layer rows 0..25 (26 rows)
+inline constexpr int MaxSecties = 10;              // wall sections 1..10
+inline constexpr int MaxKnoop = 201;               // wall nodes 0..201
+inline constexpr int MaxLengten = 21;              // wall lengths of a series 1..21
+inline constexpr int MaxLengtenCulmann = 20;       // lengths kept by the Culmann store
+inline constexpr int MaxAnkers = 10;               // anchors per phase and side
+inline constexpr int MaxAnkerTypes = 10;           // anchor types
+inline constexpr int MaxSteunpunten = 10;          // rigid, spring supports, fixities per phase
+inline constexpr int MaxHorizontaleKrachten = 25;  // horizontal point forces per phase
+inline constexpr int MaxMomenten = 10;             // point moments per phase
+inline constexpr int MaxWandlastPunten = 30;       // points of the arbitrary load on the wall
+inline constexpr int MaxWillekeurigePunten = 20;   // points of the arbitrary surface load
+inline constexpr int MaxKnikpunten = 50;           // bend points of a bent surface (slots 0..50)
+inline constexpr int MaxStrooklasten = 20;         // line and block loads on a bent surface (slots 0..20)
+inline constexpr int MaxCulmannWiggen = 2000;      // trial wedges 1..2000
+inline constexpr int MaxCulmannGrenzen = 2000;     // step boundaries 0..2000
+inline constexpr int MaxCulmannStappen = 80;       // pressure depth steps 1..80
+inline constexpr int MaxAnkersFase = 20;           // anchors of the phase, both sides together
+inline constexpr int MaxPuntStappen = 100;         // slots of AantalPuntStappen (1..25 used)
+inline constexpr int AantalPartieleFactoren = 28;  // PartieleFactoren 0..27
+
+// ---------------------------------------------------------------------------
+// Shared array types.
+
+using TSECTIES = Reeks<double, 1, MaxSecties>;
+using TKruip = Reeks<bool, 1, MaxSecties>;
+using TKruipCoeff = Reeks<double, 1, MaxSecties>;
+using LAAG = Reeks<Reeks<double, 0, MaxLaagRij>, 1, MaxBouwfasen>;     // [phase, layer row]
+using MOOT = Reeks<double, 0, MaxKnoop>;                              // [node]
+using MootI = Reeks<std::uint8_t, 0, MaxKnoop>;
+using MootB = Reeks<bool, 0, MaxKnoop>;
+using MootC = Reeks<char16_t, 0, MaxKnoop>;                           // soil state codes
+using QWILLEKEURIG = Reeks<Reeks<double, 1, MaxWillekeurigePunten>, 1, MaxBouwfasen>;
+using NWILLEKEURIG = Reeks<int, 1, MaxBouwfasen>;
+using TTekstArray = std::vector<std::string>;
+
+struct TUndoRedoStringGrid {
+  int ACol = 0;
+  int ARow = 0;
+  std::string ValueUndo;
+  std::string ValueRedo;
+};
+
+// Per-phase shapes used throughout.
+using FaseGetal = Reeks<double, 1, MaxBouwfasen>;     // [phase]
+using FaseVlag = Reeks<bool, 1, MaxBouwfasen>;
+using FaseAantal = Reeks<int, 1, MaxBouwfasen>;
+using FaseTekst = Reeks<std::string, 1, MaxBouwfasen>;
+// Load factor of a phase per DA1 combination, [phase, 1..2].
+using FaseFactor = Reeks<Reeks<double, 1, 2>, 1, MaxBouwfasen>;
+// [phase, item] tables.
+template <int Hoog, class T = double>
+using FaseTabel = Reeks<Reeks<T, 1, Hoog>, 1, MaxBouwfasen>;
+using AnkerTabel = FaseTabel<MaxAnkers>;               // [phase, anchor 1..10]
+using SteunpuntTabel = FaseTabel<MaxSteunpunten>;      // [phase, support 1..10]
+using KnikpuntTabel = Reeks<Reeks<double, 0, MaxKnikpunten>, 1, MaxBouwfasen>;   // [phase, 0..50]
+using StrooklastTabel = Reeks<Reeks<double, 0, MaxStrooklasten>, 1, MaxBouwfasen>; // [phase, 0..20]
+// Soil partial factor of the pass, [phase, layer row, DA1 combination].
+using GRONDFACTOR = Reeks<Reeks<Reeks<double, 1, 2>, 0, MaxLaagRij>, 1, MaxBouwfasen>;
+using LaagTekst = Reeks<Reeks<std::string, 0, MaxLaagRij>, 1, MaxBouwfasen>;
+using LaagVlag = Reeks<bool, 0, MaxLaagRij>;           // one flag per layer row
+
+// ---------------------------------------------------------------------------
+// Run options, wall and settings.
+
+inline int AantalBouwfasen = 0;
+inline bool DamwandGekozen = true;
+inline bool ProbabilistischeBerekening = false;
+inline bool KlassiekeCoefficienten = true;
+inline Reeks<bool, 1, 2> NationaleBijlage{};  // [1] Dutch annex, [2] UK annex
+inline bool LabdasDoorProgramma = false;
+inline bool GekromdePassieveGlijvlakken = true;
+inline bool PassieveLabdasBeperken = false;
+inline double GrensPassieveLabdas = 0;
+inline bool NietLineaireBeddingstijfheid = false;
+inline bool ConstanteBeddingstijfheid = true;
+inline double TriLineairKnikpuntA = 0.5;
+inline double TriLineairKnikpuntB = 0.8;
+inline bool ExtraGrondspanningen = false;
+inline bool ExtraWaterspanningen = false;
+inline bool InvloedVerhang = false;
+inline bool GekniktMaaiveld = false;
+inline bool HellendeWandMaaiveld = false;
+inline bool WandwrijvingActiefGelijkPassief = false;
+inline bool GrondConstantAlleBouwfasen = false;
+inline bool NiveausTovNAP = false;
+inline bool EnkelePaal = false;
+inline bool HandmatigeSchelpfactorLinks = false;
+inline bool HandmatigeSchelpfactorRechts = false;
+inline double VolumegewichtWater = 9.81;
+inline bool BepalingGlijvlakken = false;
+inline bool RotatieStijfheidVerendeSteunpunten = false;  // nothing sets it
+inline bool KeuzeFasenMetPartieleFactoren = false;       // nothing sets it
+inline int AantalGlijvlakkenCulmann = 40;
+inline bool AanpassingFictieveLabdas = false;
+inline bool KnikInGlijvlakken = false;
+inline bool AnkerschotBerekenen = false;
+inline bool PhiCReductie = false;
+inline int UitvoerOmvang = 0;  // 1 complete, 2 maxima and minima only
+inline bool CompleteUitvoer = true;
+inline int FaseProbabilistisch = 1;
+
+// Texts of the project. Each line of the header text ends in a carriage return.
+inline std::string TekstBovenUitvoer;
+inline FaseTekst TekstBouwfase;
+
+// Wall geometry.
+inline int AantalSecties = 0;
+inline Reeks<std::string, 1, MaxSecties> SectieOmschrijving;
+inline int LengteKeuze = 0;  // 1 one length, 2 a series
+inline double LengteWand = 0;
+inline double StartLengteWand = 0;
+inline double DeltaLengteWand = 0;
+inline int AantalLengten = 0;  // extra lengths of a series (at most MaxLengten - 1)
+inline double EModulusWand = 0;
+inline double HellingWand = 0;
+inline double BovenkantWandNAP = 0;
+
+// Steel sheet pile sections.
+struct TDamwandEig {
+  TSECTIES Traagheidsmoment;
+  TSECTIES LengteSectie;
+  TSECTIES BreedteSectie;
+  TSECTIES WeerstandsmomentElastisch;
+  TSECTIES WeerstandsmomentPlastisch;
+  TSECTIES WeerstandsmomentSigma;
+  TSECTIES Vloeispanning;
+  TSECTIES VloeispanningSigma;
+  TSECTIES Slotfactor;
+  TSECTIES Oppervlak;
+  TSECTIES DikteLijf;
+  TSECTIES DikteFlens;
+  TSECTIES BreedteFlens;
+  TSECTIES Hoogte;
+  Reeks<std::uint8_t, 1, MaxSecties> Doorsnedeklasse;
+  Reeks<std::uint8_t, 1, MaxSecties> ProfielVorm;  // 1 U-shaped, 2 Z-shaped
+  Reeks<bool, 1, MaxSecties> KlasseGegevensCompleet;
+  bool PlastischModulus;
+};
+inline TDamwandEig DamwandEig{};
+
+// Concrete diaphragm-wall sections and their M-kappa results per node.
+struct TDiepwandEig {
+  TSECTIES Dikte;
+  TSECTIES AsWapLinks, DekkingLinks;
+  TSECTIES AsWapRechts, DekkingRechts;
+  TSECTIES fck;
+  TSECTIES fcm;
+  TSECTIES fs;
+  TSECTIES Ec;
+  double GammaMBetonDruk, GammaMBetonTrek, GammaMWapening;
+  double GammaBuigingKlassiek;
+  double BreukrekS;
+  double LangeduurTreksterkte;
+  MOOT MrLinks, MeLinks, MplLinks, MuLinks;
+  MOOT KrLinks, KeLinks, KplLinks, KuLinks;
+  MOOT MrRechts, MeRechts, MplRechts, MuRechts;
+  MOOT KrRechts, KeRechts, KplRechts, KuRechts;
+  MOOT MaxMomentLinks, MaxMomentRechts;
+  MOOT Xu;
+  MOOT EpsSU;
+  MootI KappaLijnLinks, KappaLijnRechts;
+  MootB GescheurdLinks, GescheurdRechts;
+  TKruip KruipAktief;
+  TKruipCoeff KruipCoefficient;
+};
+inline TDiepwandEig DiepwandEig{};
+
+// Diaphragm-wall options beside the record.
+inline bool MetInvloedDrukwapening = true;
+inline bool GatenWapeningDrukzone = true;
+inline bool NormaalkrachtInStijfheid = true;
+inline bool ExcentriteitSchuifkrachtenGrond = true;
+inline bool EigenGewichtDiepwand = true;
+inline double SoortelijkGewichtDiepwand = 24.0;
+
+// Classic central safety coefficients (each at least 1).
+inline double CentraleVeiligheidDamwand = 1.5;
+inline double CentraleVeiligheidAnker = 1.5;
+inline double CentraleVeiligheidGrond = 1.2;
+
+// Indexes of PartieleFactoren (EN 1997-1 Annex A).
+namespace pf {
+inline constexpr int PermanentA1 = 0, PermanentA2 = 1, VariabelA1 = 2, VariabelA2 = 3;
+inline constexpr int PhiM1 = 4, CohesieM1 = 5, GewichtM1 = 6;
+inline constexpr int PhiM2 = 7, CohesieM2 = 8, GewichtM2 = 9;
+inline constexpr int DraagvermogenR1 = 10, DraagvermogenR2 = 11, DraagvermogenR3 = 12;
+inline constexpr int GronddrukweerstandR1 = 13, GronddrukweerstandR2 = 14, GronddrukweerstandR3 = 15;
+inline constexpr int GlijdenR1 = 16, GlijdenR2 = 17, GlijdenR3 = 18;
+inline constexpr int AnkerTijdelijkR1 = 19, AnkerTijdelijkR2 = 20, AnkerTijdelijkR3 = 21,
+                     AnkerTijdelijkR4 = 22;
+inline constexpr int AnkerPermanentR1 = 23, AnkerPermanentR2 = 24, AnkerPermanentR3 = 25,
+                     AnkerPermanentR4 = 26;
+inline constexpr int StaalMateriaal = 27;
+}  // namespace pf
+
+// The EN 1997 geometric deviations per phase (m).
+struct TAfwijkingenGeometrie {
+  FaseGetal ExtraKerendeHoogte;   // surface level on the excavation side
+  FaseGetal AfwijkingLaagWater;   // low groundwater level
+  FaseGetal AfwijkingHoogWater;   // high groundwater level
+};
+
+struct TEurocodeInstellingen {
+  Reeks<double, 0, AantalPartieleFactoren - 1> PartieleFactoren;
+  std::uint8_t OntwerpMethode;          // design approach 1, 2 or 3
+  std::uint8_t Combinatie;              // DA1 combination of the pass (run state)
+  std::uint8_t BetrouwbaarheidsKlasse;  // RC1..RC3
+  Reeks<bool, 1, MaxAnkerTypes> PermanentAnker;
+  bool PassZonderFactoren;              // run state
+  bool AlleFasenMetFactoren;
+  bool LaatsteCombinatie;               // run state
+  int AantalCombinaties;                // run state: 3 with prestress, else 2
+  TAfwijkingenGeometrie AfwijkingenGeometrie;
+};
+inline TEurocodeInstellingen EurocodeInstellingen{};
+
+// Probabilistic settings.
+inline int BezwijkMechanisme = 4;
+inline Reeks<double, 1, 3> AfbreekfoutBetrouwbaarheidsfunctie{};  // soil, moment, anchors (%)
+inline Reeks<double, 1, 3> AfbreekfoutBeta{};
+inline double DifferentieGrootteAlfa = 0;
+inline bool LogNormaleGrondeigenschappen = false;
+inline bool GrondLinksRechtsGecorreleerd = false;
+
+// Grid of the deep slip circles.
+inline double GlijvlakRasterX1 = 0, GlijvlakRasterY1 = 0, GlijvlakRasterX2 = 0, GlijvlakRasterY2 = 0;
+inline int GlijvlakAantalX = 0, GlijvlakAantalY = 0;
+inline double GlijvlakAfstand1 = 0, GlijvlakAfstand2 = 0;
+inline int GlijvlakAantalStralen = 0;
+
+// ---------------------------------------------------------------------------
+// Levels, loads, supports and anchors ([phase] = 1..25).
+
+inline FaseGetal MaaiveldLinks{}, MaaiveldRechts{};
+inline FaseGetal MaaiveldLinksOrigineel{}, MaaiveldRechtsOrigineel{};
+inline FaseGetal MaaiveldLinksSigma{}, MaaiveldRechtsSigma{};
+inline FaseGetal MaaiveldHellingLinks{}, MaaiveldHellingRechts{};
+inline FaseGetal MaaiveldHellingLinksSigma{}, MaaiveldHellingRechtsSigma{};
+
+// Bent surface: bend points 1..count in slots 0..50.
+inline FaseAantal AantalKnikpuntenLinks{}, AantalKnikpuntenRechts{};
+inline KnikpuntTabel GekniktMaaiveldXLinks{}, GekniktMaaiveldYLinks{};
+inline KnikpuntTabel GekniktMaaiveldXRechts{}, GekniktMaaiveldYRechts{};
+inline FaseAantal AantalLijnlastenLinks{}, AantalLijnlastenRechts{};
+inline FaseAantal AantalBloklastenLinks{}, AantalBloklastenRechts{};
+
+struct TGekniktMaaiveldLasten {
+  StrooklastTabel LijnAfstandRechts, LijnAfstandLinks;
+  StrooklastTabel LijnGrootteLinks, LijnGrootteRechts;
+  StrooklastTabel BlokBeginRechts, BlokEindRechts, BlokGrootteRechts;
+  StrooklastTabel BlokBeginLinks, BlokEindLinks, BlokGrootteLinks;
+  FaseVlag LijnVariabelLinks, LijnVariabelRechts;
+  FaseVlag BlokVariabelLinks, BlokVariabelRechts;
+  FaseFactor FactorLijnlastLinks, FactorLijnlastRechts;
+  FaseFactor FactorBloklastLinks, FactorBloklastRechts;
+};
+inline TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
+
+// Groundwater: rows 1 left, 2 right, 3 and 4 their saved copies, 5 and 6 the
+// variable parts left and right; then the action factors of the pass.
+// Grondwaterstand[r][p] addresses row r, phase p.
+struct TGrondwaterstand {
+  Reeks<FaseGetal, 1, 6> Rij;
+  double FactorPermanent1;  // permanent actions, combination 1
+  double FactorPermanent2;  // permanent actions, combination 2
+  double FactorVariabel1;   // variable actions, combination 1
+  double FactorVariabel2;   // variable actions, combination 2
+
+  FaseGetal& operator[](long r) { return Rij[r]; }
+  const FaseGetal& operator[](long r) const { return Rij[r]; }
+};
+inline TGrondwaterstand Grondwaterstand{};
+
+// Distribution codes: 1 normal .. 9 lognormal.
+inline int CodeVerdelingGrondwaterLinks = 0, CodeVerdelingGrondwaterRechts = 0;
+inline FaseGetal GrondwaterstandLinksSigma{}, GrondwaterstandLinksAfknotting{};
+inline FaseGetal GrondwaterstandLinksA{}, GrondwaterstandLinksB{};
+inline FaseGetal GrondwaterstandRechtsSigma{}, GrondwaterstandRechtsAfknotting{};
+inline FaseGetal GrondwaterstandRechtsA{}, GrondwaterstandRechtsB{};
+
+// Surcharge loads on a plane surface.
+inline FaseVlag GelijkmatigeBelastingAanwezigLinks{}, TrapeziumBelastingAanwezigLinks{};
+inline FaseVlag PuntlastAanwezigLinks{}, LijnlastAanwezigLinks{};
+inline FaseVlag GelijkmatigeBelastingAanwezigRechts{}, TrapeziumBelastingAanwezigRechts{};
+inline FaseVlag LijnlastAanwezigRechts{}, PuntlastAanwezigRechts{};
+
+struct TGelijkmatigeBelasting {
+  FaseVlag SpreidingRechts, SpreidingLinks;
+  FaseVlag Spreiding45GradenRechts, Spreiding45GradenLinks;
+  FaseGetal GrootteRechts, GrootteLinks;
+  FaseGetal BreedteLinks, BreedteRechts;
+  FaseGetal SigmaLinks, SigmaRechts;
+  FaseVlag VariabelLinks, VariabelRechts;
+  FaseFactor FactorLinks, FactorRechts;
+};
+inline TGelijkmatigeBelasting GelijkmatigeBelasting{};
+
+struct TTrapeziumBelasting {
+  FaseVlag SpreidingRechts, SpreidingLinks;
+  FaseVlag Spreiding45GradenRechts, Spreiding45GradenLinks;
+  FaseGetal AfstandQ1Links, AfstandQ2Links, AfstandQ1Rechts, AfstandQ2Rechts;
+  FaseGetal GrootteQ1Links, GrootteQ2Links, GrootteQ1Rechts, GrootteQ2Rechts;
+  FaseGetal BreedteLinks, BreedteRechts;
+  FaseVlag VariabelLinks, VariabelRechts;
+  FaseFactor FactorLinks, FactorRechts;
+};
+inline TTrapeziumBelasting TrapeziumBelasting{};
+
+// Line load and point load share one layout. The first table is the size.
+struct TPuntOfLijnlast {
+  FaseGetal GrootteLinks, AfstandLinks;
+  FaseGetal GrootteRechts, AfstandRechts;
+  FaseVlag VariabelLinks, VariabelRechts;
+  FaseFactor FactorLinks, FactorRechts;
+};
+inline TPuntOfLijnlast Lijnlast{};
+inline TPuntOfLijnlast Puntlast{};
+
+struct TWillekeurigeBovenbelasting {
+  QWILLEKEURIG GrootteRechts, AfstandRechts;
+  QWILLEKEURIG GrootteLinks, AfstandLinks;
+  NWILLEKEURIG AantalRechts, AantalLinks;
+  FaseVlag VariabelLinks, VariabelRechts;
+  FaseFactor FactorLinks, FactorRechts;
+};
+inline TWillekeurigeBovenbelasting WillekeurigeBovenbelasting{};
+
+// Integration steps of the arbitrary surface load per phase (slots 1..25 used).
+inline Reeks<int, 1, MaxPuntStappen> AantalPuntStappenRechts{}, AantalPuntStappenLinks{};
+
+// Loads on the wall.
+struct TNormaalkrachtWand {
+  FaseGetal Plaats;
+  FaseGetal Kracht;
+  FaseVlag Variabel;
+  FaseFactor Factor;
+};
+inline TNormaalkrachtWand NormaalkrachtWand{};
+
+// Point items on the wall per phase: count, level, size.
+template <int Max>
+struct TWandlasten {
+  FaseAantal Aantal;
+  FaseTabel<Max> Plaats;
+  FaseTabel<Max> Grootte;
+  FaseVlag Variabel;
+  FaseFactor Factor;
+};
+using THorizontaleKrachten = TWandlasten<MaxHorizontaleKrachten>;
+using TMomenten = TWandlasten<MaxMomenten>;
+inline THorizontaleKrachten HorizontaleKrachten{};
+inline TMomenten Momenten{};
+
+struct TWillekeurigeBelastingWand {
+  FaseAantal Aantal;
+  FaseTabel<MaxWandlastPunten> Coordinaat;
+  FaseTabel<MaxWandlastPunten> Grootte;
+  FaseVlag Variabel;
+  FaseFactor Factor;
+};
+inline TWillekeurigeBelastingWand WillekeurigeBelastingWand{};
+
+// Supports.
+inline FaseAantal AantalVasteSteunpunten{}, AantalVerendeSteunpunten{}, AantalInklemmingen{};
+inline SteunpuntTabel VastSteunpuntDiepte{}, InklemmingDiepte{}, VerendSteunpuntDiepte{};
+inline SteunpuntTabel VerendSteunpuntStijfheid{}, VerendSteunpuntRotatieStijfheid{};
+
+// Underwater concrete: side 0 none, 1 right, 2 left.
+inline FaseAantal OnderwaterbetonZijde{};
+inline FaseGetal OnderwaterbetonBovenkant{}, OnderwaterbetonOnderkant{};
+
+// Anchor types.
+inline int AantalAnkerTypes = 0;
+inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeEModulus{}, AnkerTypeOppervlak{};
+inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeVloeikracht{}, AnkerTypeVloeikrachtSigma{};
+inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeVoorspanning{};
+
+// Anchors per phase and side; the five type properties are copied in at the
+// start of a run.
+inline FaseAantal AantalAnkersLinks{}, AantalAnkersRechts{};
+inline FaseTabel<MaxAnkers, int> AnkerTypeNrLinks{}, AnkerTypeNrRechts{};
+inline AnkerTabel AnkerDiepteLinks{}, AnkerDiepteRechts{};
+inline AnkerTabel AnkerHoekLinks{}, AnkerHoekRechts{};
+inline AnkerTabel AnkerLengteLinks{}, AnkerLengteRechts{};
+inline AnkerTabel AnkerEModulusLinks{}, AnkerOppervlakLinks{}, AnkerVloeikrachtLinks{};
+inline AnkerTabel AnkerVloeikrachtSigmaLinks{}, AnkerVoorspanningLinks{};
+inline AnkerTabel AnkerEModulusRechts{}, AnkerOppervlakRechts{}, AnkerVloeikrachtRechts{};
+inline AnkerTabel AnkerVloeikrachtSigmaRechts{}, AnkerVoorspanningRechts{};
+
+// Anchor wall.
+inline bool AnkerschotAanwezigLinks = false, AnkerschotAanwezigRechts = false;
+inline double AnkerschotBovenkantLinks = 0, AnkerschotOnderkantLinks = 0, AnkerschotAfstandLinks = 0;
+inline double AnkerschotBovenkantRechts = 0, AnkerschotOnderkantRechts = 0, AnkerschotAfstandRechts = 0;
+
+// Earthquake. The dynamically-pervious flags are indexed by layer row 0..25
+// (layer k from the top is row k - 1), 26 per side so the sides never overlap.
+struct TAardbevingsBelasting {
+  bool Aanwezig;
+  double ReferentiePiekversnelling;  // agR
+  double Invloedsfactor;             // importance factor
+  double VerticaleVersnelling;       // avg, written by the earthquake coefficients
+  double ReductieFactorR;            // r, set 1 by the reset and by no window
+  double Grondfactor;                // S
+  double VersnellingsVerhouding;     // avg/ag
+  int AantalBouwfasenZonderAardbeving;
+  LaagVlag DynamischDoorlatendLinks;
+  LaagVlag DynamischDoorlatendRechts;
+};
+inline TAardbevingsBelasting AardbevingsBelasting{};
+
+// ---------------------------------------------------------------------------
+// Soil layers. Layer count n of a phase and side: rows 0..n in use.
+
+struct TGrondlagen {
+  FaseAantal AantalLagenLinks;
+  FaseAantal AantalLagenRechts;
+  LAAG LaagDiepteRechts;
+  LAAG LaagDiepteLinks;
+  // The 24 property tables of the right side ...
+  LAAG GewichtDroogRechts, GewichtNatRechts, PhiRechts, PhiSigmaRechts;
+  LAAG DeltaActiefRechts, DeltaSigmaRechts, DeltaPassiefRechts;
+  LAAG CohesieRechts, CohesieSigmaRechts;
+  LAAG LabdaActiefRechts, LabdaPassiefRechts, LabdaNeutraalRechts;
+  LAAG VeerstijfheidBovenRechts, VeerstijfheidOnderRechts, LineaireRekRechts;
+  LAAG ExtraGrondspanningOnderRechts, ExtraGrondspanningBovenRechts;
+  LAAG ExtraWaterspanningBovenRechts, ExtraWaterspanningOnderRechts;
+  LAAG CohesieTermActiefRechts, CohesieTermPassiefRechts;
+  LAAG Schelpfactor1Rechts, Schelpfactor2Rechts, Schelpfactor3Rechts;
+  // ... then the same 24 of the left side.
+  LAAG GewichtDroogLinks, GewichtNatLinks, PhiLinks, PhiSigmaLinks;
+  LAAG DeltaActiefLinks, DeltaSigmaLinks, DeltaPassiefLinks;
+  LAAG CohesieLinks, CohesieSigmaLinks;
+  LAAG LabdaActiefLinks, LabdaPassiefLinks, LabdaNeutraalLinks;
+  LAAG VeerstijfheidBovenLinks, VeerstijfheidOnderLinks, LineaireRekLinks;
+  LAAG ExtraGrondspanningOnderLinks, ExtraGrondspanningBovenLinks;
+  LAAG ExtraWaterspanningBovenLinks, ExtraWaterspanningOnderLinks;
+  LAAG CohesieTermActiefLinks, CohesieTermPassiefLinks;
+  LAAG Schelpfactor1Links, Schelpfactor2Links, Schelpfactor3Links;
+  // Tri-linear spring values.
+  LAAG K1BovenRechts, K1OnderRechts, K1BovenLinks, K1OnderLinks;
+  LAAG K2BovenRechts, K2OnderRechts, K2BovenLinks, K2OnderLinks;
+  LAAG K3BovenRechts, K3OnderRechts, K3BovenLinks, K3OnderLinks;
+  // Standard deviations of the unit weights.
+  LAAG GewichtDroogSigmaRechts, GewichtNatSigmaRechts;
+  LAAG GewichtDroogSigmaLinks, GewichtNatSigmaLinks;
+  // Soil partial factors of the pass (on tan phi, cohesion, unit weight).
+  GRONDFACTOR FactorPhiLinks, FactorCohesieLinks, FactorGewichtLinks;
+  GRONDFACTOR FactorPhiRechts, FactorCohesieRechts, FactorGewichtRechts;
+  // Resistance factors of the pass.
+  Reeks<double, 1, 2> FactorAnkerTijdelijk;
+  Reeks<double, 1, 2> FactorAnkerPermanent;
+  double FactorDraagvermogen;
+  double FactorGlijden;
+  double FactorGronddrukweerstand;
+  // Over-consolidation.
+  LAAG OCRLinks, MachtXLinks, OCRRechts, MachtXRechts;
+  bool OCRAanwezigLinks, OCRAanwezigRechts;
+  // Per-node shell factors of the single pile.
+  MOOT SchelpfactorSterkteLinks, SchelpfactorSterkteRechts;
+  MOOT SchelpfactorCohesieLinks, SchelpfactorCohesieRechts;
+  MOOT SchelpfactorStijfheidLinks, SchelpfactorStijfheidRechts;
+};
+inline TGrondlagen Grondlagen{};
+
+inline LaagTekst LaagNaamLinks, LaagNaamRechts;
+
+// [top 1 / bottom 2, left 1 / right 2, Em 1 / alfa 2] of LAAG.
+using TMenardParameters = Reeks<Reeks<Reeks<LAAG, 1, 2>, 1, 2>, 1, 2>;
+inline TMenardParameters MenardParameters{};
+
+// ---------------------------------------------------------------------------
+// Run state.
+
+inline bool BerekeningGestopt = false;
+inline bool OnmogelijkeSituatie = false;
+inline bool BouwfaseGeslaagd = true;
+inline bool EvenwichtGevonden = false;
+inline bool MoeizameConvergentie = false;
+inline bool MetPartieleFactoren = false;
+inline bool FaseRapporteren = true;
+inline bool MootIndelingOpnieuw = true;
+inline bool CulmannGeometrieBewaren = true;
+inline bool KranzMislukt = false;
+inline bool PhiCReductieBezig = false;
+inline bool PeilenOmgerekend = false;
+inline bool UitvoerAfgesloten = false;
+inline bool ResultatenActueel = false;
+inline bool InvoerFout = false;
+inline bool VloeiSpanningOverschreden = false;
+inline bool InvoerHerlezenNaFout = false;
+inline bool PlotVoorTekstEditor = false;  // the report viewer takes plots as pictures
+
+// Per phase: what did not suffice (unity check above 1), in one block.
+struct TNietVoldoende {
+  FaseVlag NietVoldoendeGrond;
+  FaseVlag NietVoldoendeAnker;
+  FaseVlag NietVoldoendeDamwand;
+  FaseVlag NietVoldoendeDiepwand;
+};
+inline TNietVoldoende NietVoldoende{};
+inline FaseVlag& NietVoldoendeGrond = NietVoldoende.NietVoldoendeGrond;
+inline FaseVlag& NietVoldoendeAnker = NietVoldoende.NietVoldoendeAnker;
+inline FaseVlag& NietVoldoendeDamwand = NietVoldoende.NietVoldoendeDamwand;
+inline FaseVlag& NietVoldoendeDiepwand = NietVoldoende.NietVoldoendeDiepwand;
+
+inline int LengteVariant = 1;
+inline int FaseCulmann = 1;
+inline int BouwfaseOnderwaterbeton = 0;
+inline int FoutcodeMKappa = 0;
+inline double MaxUCWand = 0, MaxUCAnkers = 0;
+inline double MaxMomentAbsoluut = 0, MaxVerplaatsingAbsoluut = 0;
+
+// Node positions per length of a series: last node n, depths of nodes 0..n.
+inline Reeks<int, 1, MaxLengten> AantalKnopen{};
+inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
+
+// ---------------------------------------------------------------------------
+// Result store: [f 1 without / 2 with partial factors, c DA1 combination,
+// L length, p phase] of MOOT. Element [f,c,L,p,n] is the Double
+// f*212100 + c*106050 + L*5050 + p*202 + n - 323402 from the start.
+
+using RESULTAAT = Reeks<Reeks<Reeks<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
+inline RESULTAAT ResultaatMoment;
+inline RESULTAAT ResultaatDwarskracht;
+inline RESULTAAT ResultaatVerplaatsing;
+inline RESULTAAT ResultaatKorreldrukLinks;
+inline RESULTAAT ResultaatKorreldrukRechts;
+inline RESULTAAT ResultaatWaterdrukLinks;
+inline RESULTAAT ResultaatWaterdrukRechts;
+inline RESULTAAT ResultaatStijfheidEI;
+inline RESULTAAT ResultaatWapeningsspanningPositief;
+inline RESULTAAT ResultaatWapeningsspanningNegatief;
+
+// ---------------------------------------------------------------------------
+// Culmann store. A length series of 21 lengths keeps no Culmann data for the
+// 21st length: the arrays end at length 20.
+
+// One trial wedge: eight Doubles per side (left first).
+struct TCulmannWig {
+  Reeks<double, 0, 7> Links;
+  Reeks<double, 0, 7> Rechts;
+};
+using TCulmannWiggen =
+    Reeks<Reeks<Reeks<TCulmannWig, 1, MaxCulmannWiggen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+// [length, phase, step 1..80, kind 0 active left, 1 passive left, 2 active right, 3 passive right]
+using TCulmannGronddruk =
+    Reeks<Reeks<Reeks<Reeks<double, 0, 3>, 1, MaxCulmannStappen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+using TCulmannDiepte =
+    Reeks<Reeks<Reeks<double, 0, MaxCulmannGrenzen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+// [length, phase 0..25, step 0..80]
+using TFictieveLabda =
+    Reeks<Reeks<Reeks<double, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+
+inline TCulmannWiggen CulmannWiggen;
+inline TCulmannGronddruk CulmannGronddruk;
+inline TCulmannGronddruk CulmannGronddrukPlot;
+inline TCulmannDiepte CulmannDiepteLinks;
+inline TCulmannDiepte CulmannDiepteRechts;
+inline TFictieveLabda FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks;
+inline TFictieveLabda FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts;
+
+// The critical deep slip circle per phase.
+struct TGlijcirkelMiddelpunt {
+  double X;
+  double Y;
+};
+struct TKritiekeGlijcirkel {
+  Reeks<TGlijcirkelMiddelpunt, 1, MaxBouwfasen> Middelpunt;
+  FaseGetal Straal;
+  FaseAantal StraalNummer;
+};
+inline TKritiekeGlijcirkel KritiekeGlijcirkel{};
+
+// ---------------------------------------------------------------------------
+// Node state of the engine that outlives one phase calculation: the arrays of
+// the phase being computed, the copies kept for the next phase, the memories
+// of the iteration, the installation state of anchors and supports and the
+// phase totals. Kept here because the new-problem reset, the report and the
+// plots touch them as well.
+
+inline MOOT VerplaatsingMoot{}, MomentMoot{}, DwarskrachtMoot{};
+inline MOOT KorreldrukRechtsMoot{}, KorreldrukLinksMoot{};
+inline MOOT WaterdrukRechtsMoot{}, WaterdrukLinksMoot{};
+inline MOOT ActieveSpanningRechts{}, ActieveSpanningLinks{};
+inline MOOT PassieveSpanningRechts{}, PassieveSpanningLinks{};
+inline MOOT NeutraleSpanningRechts{}, NeutraleSpanningLinks{};
+inline MOOT BeddingsmodulusRechts{}, BeddingsmodulusLinks{};
+inline MOOT VeerNulspanningRechts{}, VeerNulspanningLinks{};
+inline MOOT VeerVerschuivingRechts{}, VeerVerschuivingLinks{};
+inline MOOT TriLineaireSpanningRechts{}, TriLineaireSpanningLinks{};
+inline MOOT MaxTriLineaireSpanningRechts{}, MaxTriLineaireSpanningLinks{};
+inline MootC GrondToestandRechts{}, GrondToestandLinks{};
+inline MootB GrondAanwezigRechts{}, GrondAanwezigLinks{};
+inline MOOT StijfheidEIMoot{}, WerkendeBreedteMoot{};
+inline Reeks<MOOT, 1, MaxBouwfasen> NormaalkrachtMoot{};
+inline Reeks<MOOT, 1, MaxBouwfasen> VerticaleKrachtRechtsMoot{}, VerticaleKrachtLinksMoot{};
+
+inline MOOT VerplaatsingVorigeFase{};
+inline MOOT NeutraleSpanningRechtsVorigeFase{}, NeutraleSpanningLinksVorigeFase{};
+inline MootC GrondToestandRechtsVorigeFase{}, GrondToestandLinksVorigeFase{};
+inline MOOT TriLineaireSpanningRechtsVorigeFase{}, TriLineaireSpanningLinksVorigeFase{};
+inline MOOT PassieveSpanningRechtsVorigeFase{}, PassieveSpanningLinksVorigeFase{};
+inline MOOT ActieveSpanningRechtsVorigeFase{}, ActieveSpanningLinksVorigeFase{};
+inline MootB GrondAanwezigRechtsVorigeFase{}, GrondAanwezigLinksVorigeFase{};
+inline MOOT BeddingsmodulusRechtsVorigeFase{}, BeddingsmodulusLinksVorigeFase{};
+inline MOOT MaxTriLineaireSpanningRechtsVorigeFase{}, MaxTriLineaireSpanningLinksVorigeFase{};
+
+inline MOOT VerplaatsingVorigeIteratie{}, VerplaatsingVorigeStap{}, StijfheidEIVorigeStap{};
+
+inline Reeks<double, 0, MaxAnkers> AnkerBeginVerplaatsingRechts{}, AnkerBeginVerplaatsingLinks{};
+inline Reeks<bool, 1, MaxAnkers> AnkerOngewijzigdRechts{}, AnkerOngewijzigdLinks{};
+inline Reeks<bool, 1, MaxAnkers> AnkerVastgezetRechts{}, AnkerVastgezetLinks{};
+inline Reeks<Reeks<double, 1, 3>, 1, MaxSteunpunten> VerendSteunpuntBeginVerplaatsing{};
+inline Reeks<double, 1, MaxSteunpunten> VastSteunpuntBeginVerplaatsing{};
+inline Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingBeginVerplaatsing{};
+inline double OnderwaterbetonVerplaatsingBoven = 0, OnderwaterbetonVerplaatsingOnder = 0;
+
+inline Reeks<int, 1, MaxAnkersFase> AnkerKnoop{};  // right anchors first, then left
+inline Reeks<int, 1, MaxSteunpunten> VerendSteunpuntKnoop{}, VastSteunpuntKnoop{}, InklemmingKnoop{};
+inline FaseAantal OnderwaterbetonKnoopBoven{}, OnderwaterbetonKnoopOnder{};
+
+inline bool DamwandStabiel = false;
+inline bool FaseOngewijzigd = false;
+inline double VerhangRechts = 0, VerhangLinks = 0;
+inline Reeks<double, 0, MaxLaagRij> VolumegewichtVerhangRechts{}, VolumegewichtVerhangLinks{};
+
+// Phase totals summed by the soil springs.
+inline double GemobiliseerdeKrachtRechts = 0, GemobiliseerdeKrachtLinks = 0;
+inline double VerticaleKrachtRechts = 0, VerticaleKrachtLinks = 0;
+inline double MaxNeutraleKrachtRechts = 0, MaxNeutraleKrachtLinks = 0;
+inline double MaxActieveKrachtRechts = 0, MaxActieveKrachtLinks = 0;
+inline double MaxPassieveKrachtRechts = 0, MaxPassieveKrachtLinks = 0;
+inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
+
+// ---------------------------------------------------------------------------
+// Routines on the run state.
+
+// Clears the result store before a run.
+void WissenResultaten();
+// True when some placed anchor of some phase 1..AantalBouwfasen is of a type
+// with a positive prestress.
+bool AanwezigVoorspankracht();
+// Resets the cracking history of the diaphragm wall before a pass.
+void InitialiserenGescheurd();
+
+}  // namespace ormitra

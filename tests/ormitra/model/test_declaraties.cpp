@@ -1,0 +1,108 @@
+// Shapes, sizes and memory order of the problem data.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <type_traits>
+
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+using namespace ormitra;
+
+namespace {
+// Position of an element in doubles from the first element of the store.
+long DoublesVanaf(const double* begin, const double* element) { return element - begin; }
+}  // namespace
+
+TEST(Declaraties, StoresHaveTheirFixedSizes) {
+  // 2 x 2 x 21 x 25 x 202 Doubles = 424200 x 8 bytes.
+  EXPECT_EQ(sizeof ResultaatMoment, 3393600u);
+  // 20 lengths x 25 phases x 2000 wedges x 16 Doubles x 8 bytes.
+  EXPECT_EQ(sizeof CulmannWiggen, 128000000u);
+  // 20 x 25 x 80 x 4 Doubles; 20 x 25 x 2001; 20 x 26 x 81.
+  EXPECT_EQ(sizeof CulmannGronddruk, 20u * 25 * 80 * 4 * 8);
+  EXPECT_EQ(sizeof CulmannDiepteLinks, 20u * 25 * 2001 * 8);
+  EXPECT_EQ(sizeof FictieveLabdaActiefRechts, 20u * 26 * 81 * 8);
+  EXPECT_EQ(sizeof(LAAG), 25u * 26 * 8);
+  EXPECT_EQ(sizeof(MOOT), 202u * 8);
+  EXPECT_EQ(sizeof(QWILLEKEURIG), 25u * 20 * 8);
+  EXPECT_EQ(sizeof(GRONDFACTOR), 25u * 26 * 2 * 8);
+  EXPECT_EQ(sizeof(KnoopAfstand), 21u * 202 * 8);
+  // The records copy as plain memory (snapshot and Cancel of the windows).
+  EXPECT_TRUE(std::is_trivially_copyable_v<TGrondlagen>);
+  EXPECT_TRUE(std::is_trivially_copyable_v<TEurocodeInstellingen>);
+  EXPECT_TRUE(std::is_trivially_copyable_v<TDiepwandEig>);
+}
+
+TEST(Declaraties, ResultElementSitsAtItsIndexFormula) {
+  const double* begin = &ResultaatMoment[1][1][1][1][0];
+  // f*212100 + c*106050 + L*5050 + p*202 + n - 323402.
+  auto formule = [](long f, long c, long L, long p, long n) {
+    return f * 212100 + c * 106050 + L * 5050 + p * 202 + n - 323402;
+  };
+  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][2][21][25][201]), 424199);
+  EXPECT_EQ(formule(2, 2, 21, 25, 201), 424199);  // the last Double of 424200
+  const long gevallen[][5] = {{1, 1, 1, 1, 0},  {1, 1, 1, 1, 201}, {1, 1, 1, 2, 0},
+                              {1, 1, 2, 1, 0},  {1, 2, 1, 1, 0},   {2, 1, 1, 1, 0},
+                              {2, 1, 13, 7, 99}, {1, 2, 21, 25, 201}};
+  for (const auto& g : gevallen)
+    EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[g[0]][g[1]][g[2]][g[3]][g[4]]),
+              formule(g[0], g[1], g[2], g[3], g[4]))
+        << g[0] << "," << g[1] << "," << g[2] << "," << g[3] << "," << g[4];
+}
+
+TEST(Declaraties, LayerTableHoldsOnePhaseAsOneBlock) {
+  // Phase p, row r at (p - 1) * 26 + r: all rows of a phase, then the next.
+  auto& tabel = Grondlagen.GewichtNatLinks;
+  const double* begin = &tabel[1][0];
+  EXPECT_EQ(DoublesVanaf(begin, &tabel[2][0]), 26);
+  EXPECT_EQ(DoublesVanaf(begin, &tabel[25][25]), 24 * 26 + 25);
+  const auto& q = WillekeurigeBovenbelasting.AfstandLinks;
+  EXPECT_EQ(&q[2][1] - &q[1][1], 20);
+  const auto& f = Grondlagen.FactorPhiRechts;
+  EXPECT_EQ(&f[1][1][1] - &f[1][0][1], 2);   // combination fastest
+  EXPECT_EQ(&f[2][0][1] - &f[1][0][1], 52);  // then 26 rows
+  const auto& h = HorizontaleKrachten.Plaats;
+  EXPECT_EQ(&h[2][1] - &h[1][1], 25);
+}
+
+TEST(Declaraties, LargeStoresStartZero) {
+  // Zero-initialised static storage: spot checks at both ends.
+  EXPECT_EQ(ResultaatWapeningsspanningNegatief[2][2][21][25][201], 0.0);
+  EXPECT_EQ(CulmannWiggen[20][25][2000].Rechts[7], 0.0);
+  EXPECT_EQ(CulmannWiggen[1][1][1].Links[0], 0.0);
+}
+
+TEST(Declaraties, StartValuesBeforeAnyReset) {
+  EXPECT_TRUE(DamwandGekozen);
+  EXPECT_TRUE(KlassiekeCoefficienten);
+  EXPECT_TRUE(GekromdePassieveGlijvlakken);
+  EXPECT_TRUE(ConstanteBeddingstijfheid);
+  EXPECT_EQ(TriLineairKnikpuntA, 0.5);
+  EXPECT_EQ(TriLineairKnikpuntB, 0.8);
+  EXPECT_EQ(VolumegewichtWater, 9.81);
+  EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
+  EXPECT_TRUE(CompleteUitvoer);
+  EXPECT_EQ(FaseProbabilistisch, 1);
+  EXPECT_EQ(BezwijkMechanisme, 4);
+  EXPECT_EQ(SoortelijkGewichtDiepwand, 24.0);
+  EXPECT_TRUE(MetInvloedDrukwapening && GatenWapeningDrukzone && NormaalkrachtInStijfheid &&
+              ExcentriteitSchuifkrachtenGrond && EigenGewichtDiepwand);
+  EXPECT_EQ(CentraleVeiligheidDamwand, 1.5);
+  EXPECT_EQ(CentraleVeiligheidAnker, 1.5);
+  EXPECT_EQ(CentraleVeiligheidGrond, 1.2);
+  EXPECT_TRUE(BouwfaseGeslaagd && FaseRapporteren && MootIndelingOpnieuw && CulmannGeometrieBewaren);
+  EXPECT_EQ(LengteVariant, 1);
+  EXPECT_EQ(FaseCulmann, 1);
+}
+
+TEST(Declaraties, MainWindowRunsHeadless) {
+  // No window: the methods do nothing and the fields are plain data.
+  THoofdvenster venster;
+  venster.InstellenMenuCodes();
+  venster.ModeAanpassen(1);
+  int aanroepen = 0;
+  venster.InstellenMenuCodesHaak = [&] { ++aanroepen; };
+  venster.InstellenMenuCodes();
+  EXPECT_EQ(aanroepen, 1);
+}
