@@ -1,16 +1,6 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 
-#include <cstring>
-
 namespace ormitra {
-
-namespace {
-// Sets a whole store to zero bytes (all-zero bits is 0.0 for a Double).
-template <class T>
-void Nullen(T& opslag) {
-  std::memset(static_cast<void*>(&opslag), 0, sizeof opslag);
-}
-}  // namespace
 
 void WissenResultaten() {
   for (int p = 1; p <= MaxBouwfasen; ++p) {

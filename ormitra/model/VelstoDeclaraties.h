@@ -24,7 +24,9 @@
 //   main-window fields the model touches:                  Hoofdvenster.h
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Reeks.h"
@@ -346,7 +348,10 @@ struct TTrapeziumBelasting {
 };
 inline TTrapeziumBelasting TrapeziumBelasting{};
 
-// Line load and point load share one layout. The first table is the size.
+// Line load and point load share one layout. The first table of a side is the
+// size, the second the distance from the wall; the project file writes the
+// size under "DistanceLineLoad" ("DistancePointLoad") and the distance under
+// "LineLoadSize" ("PointLoadSize").
 struct TPuntOfLijnlast {
   FaseGetal GrootteLinks, AfstandLinks;
   FaseGetal GrootteRechts, AfstandRechts;
@@ -674,6 +679,14 @@ inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
 
 // ---------------------------------------------------------------------------
 // Routines on the run state.
+
+// Sets a whole array or record of numbers and flags to zero bytes (0.0, 0,
+// false) in place, without a temporary: the stores are too large to copy.
+template <class T>
+void Nullen(T& opslag) {
+  static_assert(std::is_trivially_copyable_v<T>, "only plain numbers and flags");
+  std::memset(static_cast<void*>(&opslag), 0, sizeof opslag);
+}
 
 // Clears the result store before a run.
 void WissenResultaten();

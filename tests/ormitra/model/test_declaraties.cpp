@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 
 #include "ormitra/model/Hoofdvenster.h"
@@ -105,4 +106,70 @@ TEST(Declaraties, MainWindowRunsHeadless) {
   venster.InstellenMenuCodesHaak = [&] { ++aanroepen; };
   venster.InstellenMenuCodes();
   EXPECT_EQ(aanroepen, 1);
+}
+
+TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {
+  ResultaatMoment[2][2][21][25][201] = 1;
+  ResultaatWaterdrukRechts[1][1][1][1][0] = 1;
+  KnoopAfstand[21][201] = 1;
+  NietVoldoendeDiepwand[25] = true;
+  NietVoldoendeGrond[1] = true;
+  ResultaatStijfheidEI[2][2][21][25][201] = 7;
+  ResultaatWapeningsspanningPositief[1][1][1][1][1] = 7;
+  WissenResultaten();
+  EXPECT_EQ(ResultaatMoment[2][2][21][25][201], 0);
+  EXPECT_EQ(ResultaatWaterdrukRechts[1][1][1][1][0], 0);
+  EXPECT_EQ(KnoopAfstand[21][201], 0);
+  EXPECT_FALSE(NietVoldoendeDiepwand[25]);
+  EXPECT_FALSE(NietVoldoendeGrond[1]);
+  // Every diaphragm-wall run writes these for every phase it reports.
+  EXPECT_EQ(ResultaatStijfheidEI[2][2][21][25][201], 7);
+  EXPECT_EQ(ResultaatWapeningsspanningPositief[1][1][1][1][1], 7);
+  ResultaatStijfheidEI[2][2][21][25][201] = 0;
+  ResultaatWapeningsspanningPositief[1][1][1][1][1] = 0;
+}
+
+TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
+  const auto bewaard = std::make_tuple(AantalBouwfasen, AantalAnkersLinks, AantalAnkersRechts, AnkerTypeNrLinks,
+                                       AnkerTypeNrRechts, AnkerTypeVoorspanning);
+  AantalBouwfasen = 3;
+  AantalAnkersLinks.Vullen(0);
+  AantalAnkersRechts.Vullen(0);
+  AnkerTypeVoorspanning.Vullen(0);
+  EXPECT_FALSE(AanwezigVoorspankracht()) << "no anchors";
+  AantalAnkersLinks[2] = 2;
+  AnkerTypeNrLinks[2][1] = 1;
+  AnkerTypeNrLinks[2][2] = 2;
+  EXPECT_FALSE(AanwezigVoorspankracht()) << "anchors without prestress";
+  AnkerTypeVoorspanning[3] = 100;
+  AnkerTypeNrLinks[2][3] = 3;  // beyond the count: not placed
+  AnkerTypeNrRechts[4][1] = 3;
+  AantalAnkersRechts[4] = 1;   // phase 4 beyond AantalBouwfasen
+  EXPECT_FALSE(AanwezigVoorspankracht()) << "prestressed type only on unplaced anchors";
+  AantalAnkersRechts[3] = 1;
+  AnkerTypeNrRechts[3][1] = 3;
+  EXPECT_TRUE(AanwezigVoorspankracht());
+  AnkerTypeNrRechts[3][1] = 0;  // a damaged type number counts as no prestress
+  EXPECT_FALSE(AanwezigVoorspankracht());
+  std::tie(AantalBouwfasen, AantalAnkersLinks, AantalAnkersRechts, AnkerTypeNrLinks, AnkerTypeNrRechts,
+           AnkerTypeVoorspanning) = bewaard;
+}
+
+TEST(RunState, CrackingHistoryIsResetOnEveryNode) {
+  DiepwandEig.MaxMomentLinks[201] = 5;
+  DiepwandEig.MaxMomentRechts[0] = 5;
+  DiepwandEig.GescheurdLinks[0] = true;
+  DiepwandEig.GescheurdRechts[200] = true;
+  DiepwandEig.GescheurdRechts[201] = true;  // the toe of a model of 201 elements
+  DiepwandEig.KappaLijnLinks[201] = 3;
+  DiepwandEig.KappaLijnRechts[17] = 2;
+  InitialiserenGescheurd();
+  for (int i = 0; i <= MaxKnoop; ++i) {
+    ASSERT_EQ(DiepwandEig.MaxMomentLinks[i], 0) << i;
+    ASSERT_EQ(DiepwandEig.MaxMomentRechts[i], 0) << i;
+    ASSERT_FALSE(DiepwandEig.GescheurdLinks[i]) << i;
+    ASSERT_FALSE(DiepwandEig.GescheurdRechts[i]) << i;
+    ASSERT_EQ(DiepwandEig.KappaLijnLinks[i], 1) << i;
+    ASSERT_EQ(DiepwandEig.KappaLijnRechts[i], 1) << i;
+  }
 }

@@ -1,0 +1,342 @@
+#include "ormitra/model/Bouwfasen.h"
+
+#include <algorithm>
+
+namespace ormitra {
+
+const TGrondZijde& GrondTabellen(Zijde zijde) {
+  using G = TGrondlagen;
+  static const TGrondZijde links{
+      &G::AantalLagenLinks,
+      {&G::LaagDiepteLinks, &G::GewichtDroogLinks, &G::GewichtNatLinks, &G::PhiLinks, &G::DeltaActiefLinks,
+       &G::DeltaPassiefLinks, &G::CohesieLinks, &G::LabdaActiefLinks, &G::LabdaNeutraalLinks,
+       &G::LabdaPassiefLinks, &G::CohesieTermActiefLinks, &G::CohesieTermPassiefLinks,
+       &G::VeerstijfheidBovenLinks, &G::VeerstijfheidOnderLinks, &G::LineaireRekLinks, &G::K1BovenLinks,
+       &G::K1OnderLinks, &G::K2BovenLinks, &G::K2OnderLinks, &G::K3BovenLinks, &G::K3OnderLinks,
+       &G::ExtraGrondspanningBovenLinks, &G::ExtraGrondspanningOnderLinks, &G::ExtraWaterspanningBovenLinks,
+       &G::ExtraWaterspanningOnderLinks, &G::GewichtDroogSigmaLinks, &G::GewichtNatSigmaLinks,
+       &G::PhiSigmaLinks, &G::DeltaSigmaLinks, &G::CohesieSigmaLinks}};
+  static const TGrondZijde rechts{
+      &G::AantalLagenRechts,
+      {&G::LaagDiepteRechts, &G::GewichtDroogRechts, &G::GewichtNatRechts, &G::PhiRechts, &G::DeltaActiefRechts,
+       &G::DeltaPassiefRechts, &G::CohesieRechts, &G::LabdaActiefRechts, &G::LabdaNeutraalRechts,
+       &G::LabdaPassiefRechts, &G::CohesieTermActiefRechts, &G::CohesieTermPassiefRechts,
+       &G::VeerstijfheidBovenRechts, &G::VeerstijfheidOnderRechts, &G::LineaireRekRechts, &G::K1BovenRechts,
+       &G::K1OnderRechts, &G::K2BovenRechts, &G::K2OnderRechts, &G::K3BovenRechts, &G::K3OnderRechts,
+       &G::ExtraGrondspanningBovenRechts, &G::ExtraGrondspanningOnderRechts,
+       &G::ExtraWaterspanningBovenRechts, &G::ExtraWaterspanningOnderRechts, &G::GewichtDroogSigmaRechts,
+       &G::GewichtNatSigmaRechts, &G::PhiSigmaRechts, &G::DeltaSigmaRechts, &G::CohesieSigmaRechts}};
+  return zijde == Zijde::Links ? links : rechts;
+}
+
+namespace {
+
+bool GeldigeFase(int p) { return p >= 1 && p <= MaxBouwfasen; }
+
+// A stored count used as a loop bound never reaches beyond its array.
+int Begrensd(int n, int hoog) { return std::clamp(n, 0, hoog); }
+
+int AantalFasen() { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
+
+// Items laag..hoog of a [phase, item] table from phase v to phase n.
+template <class Tabel>
+void KopierenItems(Tabel& t, int v, int n, int laag, int hoog) {
+  for (int i = laag; i <= hoog; ++i) t[n][i] = t[v][i];
+}
+
+// The count of phase v and its items 1..count into phase n.
+template <class Aantal, class... Tabellen>
+void KopierenTelling(Aantal& aantal, int v, int n, int max, Tabellen&... tabellen) {
+  aantal[n] = aantal[v];
+  const int tot = Begrensd(aantal[v], max);
+  (KopierenItems(tabellen, v, n, 1, tot), ...);
+}
+
+// Per-phase arrays of one phase into another.
+template <class... Reeksen>
+void KopierenFase(int v, int n, Reeksen&... reeksen) {
+  ((reeksen[n] = reeksen[v]), ...);
+}
+
+// --- Levels -----------------------------------------------------------------
+
+struct ZijdePeilen {
+  FaseGetal& Maaiveld;
+  FaseGetal& MaaiveldSigma;
+  FaseGetal& Helling;
+  FaseGetal& HellingSigma;
+  FaseAantal& Knikpunten;
+  KnikpuntTabel& KnikX;
+  KnikpuntTabel& KnikY;
+  int RijWater;  // row of Grondwaterstand
+  int RijDelta;  // row of its variable part
+  FaseGetal& WaterSigma;
+  FaseGetal& WaterAfknotting;
+  FaseGetal& WaterA;
+  FaseGetal& WaterB;
+};
+
+void KopierenPeilen(const ZijdePeilen& z, int v, int n) {
+  KopierenFase(v, n, z.Maaiveld, z.MaaiveldSigma);
+  if (HellendeWandMaaiveld) KopierenFase(v, n, z.Helling, z.HellingSigma);
+  if (GekniktMaaiveld) KopierenTelling(z.Knikpunten, v, n, MaxKnikpunten, z.KnikX, z.KnikY);
+  KopierenFase(v, n, Grondwaterstand[z.RijWater], Grondwaterstand[z.RijDelta], z.WaterSigma);
+  // The distribution constants travel with the level they describe.
+  KopierenFase(v, n, z.WaterAfknotting, z.WaterA, z.WaterB);
+}
+
+// --- Horizontal conditions --------------------------------------------------
+
+struct ZijdeAnkers {
+  FaseAantal& Aantal;
+  AnkerTabel& Diepte;
+  FaseTabel<MaxAnkers, int>& TypeNr;
+  AnkerTabel& Lengte;
+  AnkerTabel& Hoek;
+};
+
+void KopierenAnkers(const ZijdeAnkers& z, int v, int n) {
+  KopierenTelling(z.Aantal, v, n, MaxAnkers, z.Diepte, z.TypeNr, z.Lengte, z.Hoek);
+}
+
+template <class Wandlast>
+void KopierenWandlast(Wandlast& w, int v, int n, int max) {
+  KopierenFase(v, n, w.Variabel);
+  if constexpr (requires { w.Coordinaat; })
+    KopierenTelling(w.Aantal, v, n, max, w.Coordinaat, w.Grootte);
+  else
+    KopierenTelling(w.Aantal, v, n, max, w.Plaats, w.Grootte);
+}
+
+void KopierenWandCondities(int v, int n) {
+  KopierenTelling(AantalVerendeSteunpunten, v, n, MaxSteunpunten, VerendSteunpuntDiepte, VerendSteunpuntStijfheid);
+  if (RotatieStijfheidVerendeSteunpunten)
+    KopierenItems(VerendSteunpuntRotatieStijfheid, v, n, 1, Begrensd(AantalVerendeSteunpunten[v], MaxSteunpunten));
+  KopierenTelling(AantalVasteSteunpunten, v, n, MaxSteunpunten, VastSteunpuntDiepte);
+  // Full fixities are horizontal conditions of the wall as well.
+  KopierenTelling(AantalInklemmingen, v, n, MaxSteunpunten, InklemmingDiepte);
+  KopierenWandlast(HorizontaleKrachten, v, n, MaxHorizontaleKrachten);
+  KopierenWandlast(WillekeurigeBelastingWand, v, n, MaxWandlastPunten);
+  KopierenWandlast(Momenten, v, n, MaxMomenten);
+  KopierenFase(v, n, OnderwaterbetonZijde, OnderwaterbetonBovenkant, OnderwaterbetonOnderkant);
+}
+
+// --- Vertical loads ---------------------------------------------------------
+
+struct ZijdeBelastingen {
+  FaseVlag& GelijkmatigAanwezig;
+  FaseVlag& TrapeziumAanwezig;
+  FaseVlag& LijnlastAanwezig;
+  FaseVlag& PuntlastAanwezig;
+  // Equally distributed load.
+  FaseGetal& GGrootte;
+  FaseGetal& GSigma;
+  FaseVlag& GSpreiding;
+  FaseVlag& GSpreiding45;
+  FaseGetal& GBreedte;
+  FaseVlag& GVariabel;
+  // Trapezium load.
+  FaseGetal& TGrootteQ1;
+  FaseGetal& TGrootteQ2;
+  FaseGetal& TAfstandQ1;
+  FaseGetal& TAfstandQ2;
+  FaseVlag& TSpreiding;
+  FaseVlag& TSpreiding45;
+  FaseGetal& TBreedte;
+  FaseVlag& TVariabel;
+  // Line and point load.
+  FaseGetal& LGrootte;
+  FaseGetal& LAfstand;
+  FaseVlag& LVariabel;
+  FaseGetal& PGrootte;
+  FaseGetal& PAfstand;
+  FaseVlag& PVariabel;
+  // Arbitrary load.
+  NWILLEKEURIG& WAantal;
+  QWILLEKEURIG& WAfstand;
+  QWILLEKEURIG& WGrootte;
+  FaseVlag& WVariabel;
+  Reeks<int, 1, MaxPuntStappen>& PuntStappen;
+  // Loads on a bent surface.
+  FaseAantal& AantalBlok;
+  FaseVlag& BlokVariabel;
+  StrooklastTabel& BlokBegin;
+  StrooklastTabel& BlokEind;
+  StrooklastTabel& BlokGrootte;
+  FaseAantal& AantalLijn;
+  FaseVlag& LijnVariabel;
+  StrooklastTabel& LijnAfstand;
+  StrooklastTabel& LijnGrootte;
+};
+
+void KopierenBelastingen(const ZijdeBelastingen& z, int v, int n) {
+  KopierenFase(v, n, z.GelijkmatigAanwezig, z.TrapeziumAanwezig, z.LijnlastAanwezig, z.PuntlastAanwezig);
+  // The size sigma and the trapezium's 45-degree flag belong to the load too.
+  KopierenFase(v, n, z.GGrootte, z.GSigma, z.GSpreiding, z.GSpreiding45, z.GBreedte, z.GVariabel);
+  KopierenFase(v, n, z.TGrootteQ1, z.TGrootteQ2, z.TAfstandQ1, z.TAfstandQ2, z.TSpreiding, z.TSpreiding45,
+               z.TBreedte, z.TVariabel);
+  KopierenFase(v, n, z.LGrootte, z.LAfstand, z.LVariabel, z.PGrootte, z.PAfstand, z.PVariabel);
+  KopierenFase(v, n, z.WVariabel);
+  KopierenTelling(z.WAantal, v, n, MaxWillekeurigePunten, z.WAfstand, z.WGrootte);
+  z.PuntStappen[n] = z.PuntStappen[v];
+  if (GekniktMaaiveld) {
+    // Whole rows (slots 0..20) when the source has a load of that kind.
+    KopierenFase(v, n, z.AantalBlok, z.BlokVariabel);
+    if (z.AantalBlok[v] >= 1) KopierenFase(v, n, z.BlokBegin, z.BlokEind, z.BlokGrootte);
+    KopierenFase(v, n, z.AantalLijn, z.LijnVariabel);
+    if (z.AantalLijn[v] >= 1) KopierenFase(v, n, z.LijnAfstand, z.LijnGrootte);
+  }
+}
+
+// --- The two sides ----------------------------------------------------------
+
+ZijdePeilen PeilenVan(Zijde zijde) {
+  if (zijde == Zijde::Links)
+    return {MaaiveldLinks, MaaiveldLinksSigma, MaaiveldHellingLinks, MaaiveldHellingLinksSigma,
+            AantalKnikpuntenLinks, GekniktMaaiveldXLinks, GekniktMaaiveldYLinks, 1, 5,
+            GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting, GrondwaterstandLinksA,
+            GrondwaterstandLinksB};
+  return {MaaiveldRechts, MaaiveldRechtsSigma, MaaiveldHellingRechts, MaaiveldHellingRechtsSigma,
+          AantalKnikpuntenRechts, GekniktMaaiveldXRechts, GekniktMaaiveldYRechts, 2, 6,
+          GrondwaterstandRechtsSigma, GrondwaterstandRechtsAfknotting, GrondwaterstandRechtsA,
+          GrondwaterstandRechtsB};
+}
+
+ZijdeAnkers AnkersVan(Zijde zijde) {
+  if (zijde == Zijde::Links)
+    return {AantalAnkersLinks, AnkerDiepteLinks, AnkerTypeNrLinks, AnkerLengteLinks, AnkerHoekLinks};
+  return {AantalAnkersRechts, AnkerDiepteRechts, AnkerTypeNrRechts, AnkerLengteRechts, AnkerHoekRechts};
+}
+
+ZijdeBelastingen BelastingenVan(Zijde zijde) {
+  auto& g = GelijkmatigeBelasting;
+  auto& t = TrapeziumBelasting;
+  auto& w = WillekeurigeBovenbelasting;
+  auto& k = GekniktMaaiveldLasten;
+  if (zijde == Zijde::Links)
+    return {GelijkmatigeBelastingAanwezigLinks, TrapeziumBelastingAanwezigLinks, LijnlastAanwezigLinks,
+            PuntlastAanwezigLinks, g.GrootteLinks, g.SigmaLinks, g.SpreidingLinks, g.Spreiding45GradenLinks,
+            g.BreedteLinks, g.VariabelLinks, t.GrootteQ1Links, t.GrootteQ2Links, t.AfstandQ1Links,
+            t.AfstandQ2Links, t.SpreidingLinks, t.Spreiding45GradenLinks, t.BreedteLinks, t.VariabelLinks,
+            Lijnlast.GrootteLinks, Lijnlast.AfstandLinks, Lijnlast.VariabelLinks, Puntlast.GrootteLinks,
+            Puntlast.AfstandLinks, Puntlast.VariabelLinks, w.AantalLinks, w.AfstandLinks, w.GrootteLinks,
+            w.VariabelLinks, AantalPuntStappenLinks, AantalBloklastenLinks, k.BlokVariabelLinks,
+            k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks, AantalLijnlastenLinks,
+            k.LijnVariabelLinks, k.LijnAfstandLinks, k.LijnGrootteLinks};
+  return {GelijkmatigeBelastingAanwezigRechts, TrapeziumBelastingAanwezigRechts, LijnlastAanwezigRechts,
+          PuntlastAanwezigRechts, g.GrootteRechts, g.SigmaRechts, g.SpreidingRechts, g.Spreiding45GradenRechts,
+          g.BreedteRechts, g.VariabelRechts, t.GrootteQ1Rechts, t.GrootteQ2Rechts, t.AfstandQ1Rechts,
+          t.AfstandQ2Rechts, t.SpreidingRechts, t.Spreiding45GradenRechts, t.BreedteRechts, t.VariabelRechts,
+          Lijnlast.GrootteRechts, Lijnlast.AfstandRechts, Lijnlast.VariabelRechts, Puntlast.GrootteRechts,
+          Puntlast.AfstandRechts, Puntlast.VariabelRechts, w.AantalRechts, w.AfstandRechts, w.GrootteRechts,
+          w.VariabelRechts, AantalPuntStappenRechts, AantalBloklastenRechts, k.BlokVariabelRechts,
+          k.BlokBeginRechts, k.BlokEindRechts, k.BlokGrootteRechts, AantalLijnlastenRechts,
+          k.LijnVariabelRechts, k.LijnAfstandRechts, k.LijnGrootteRechts};
+}
+
+// Count and rows 0..count of the side's soil tables from phase v to phase n.
+void KopierenGrond(Zijde zijde, int v, int n) {
+  const TGrondZijde& z = GrondTabellen(zijde);
+  auto& aantal = Grondlagen.*z.AantalLagen;
+  aantal[n] = aantal[v];
+  if (aantal[v] < 0) return;
+  const int tot = Begrensd(aantal[v], MaxLaagRij);
+  for (auto tabel : z.Tabellen) KopierenItems(Grondlagen.*tabel, v, n, 0, tot);
+}
+
+}  // namespace
+
+void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool Peilen, bool VerticaleBelastingen,
+                      bool HorizontaleCondities, bool Grondeigenschappen, bool Links, bool Rechts) {
+  const int v = VanBouwFaseCopie, n = NaarBouwFaseCopie;
+  if (!GeldigeFase(v) || !GeldigeFase(n) || v == n) return;
+  auto zijden = [&](auto&& doen) {
+    if (Rechts) doen(Zijde::Rechts);
+    if (Links) doen(Zijde::Links);
+  };
+  if (Peilen) zijden([&](Zijde z) { KopierenPeilen(PeilenVan(z), v, n); });
+  if (HorizontaleCondities) {
+    zijden([&](Zijde z) { KopierenAnkers(AnkersVan(z), v, n); });
+    KopierenWandCondities(v, n);
+  }
+  if (VerticaleBelastingen) {
+    zijden([&](Zijde z) { KopierenBelastingen(BelastingenVan(z), v, n); });
+    KopierenFase(v, n, NormaalkrachtWand.Plaats, NormaalkrachtWand.Kracht, NormaalkrachtWand.Variabel);
+  }
+  if (Grondeigenschappen) zijden([&](Zijde z) { KopierenGrond(z, v, n); });
+}
+
+void BewarenPeilen() {
+  for (int p = 1; p <= AantalFasen(); ++p) {
+    MaaiveldLinksOrigineel[p] = MaaiveldLinks[p];
+    MaaiveldRechtsOrigineel[p] = MaaiveldRechts[p];
+    Grondwaterstand[3][p] = Grondwaterstand[1][p];
+    Grondwaterstand[4][p] = Grondwaterstand[2][p];
+  }
+}
+
+void HerstellenPeilen() {
+  for (int p = 1; p <= AantalFasen(); ++p) {
+    MaaiveldLinks[p] = MaaiveldLinksOrigineel[p];
+    MaaiveldRechts[p] = MaaiveldRechtsOrigineel[p];
+    Grondwaterstand[1][p] = Grondwaterstand[3][p];
+    Grondwaterstand[2][p] = Grondwaterstand[4][p];
+  }
+}
+
+void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem) {
+  const auto& afwijking = EurocodeInstellingen.AfwijkingenGeometrie;
+  auto& wL = Grondwaterstand[1];
+  auto& wR = Grondwaterstand[2];
+  for (int p = 1; p <= AantalFasen(); ++p) {
+    const double SL = MaaiveldLinksOrigineel[p], SR = MaaiveldRechtsOrigineel[p];
+    const double WL = Grondwaterstand[3][p], WR = Grondwaterstand[4][p];
+    const double dH = afwijking.ExtraKerendeHoogte[p];
+    const double dLaag = afwijking.AfwijkingLaagWater[p];
+    const double dHoog = afwijking.AfwijkingHoogWater[p];
+    if (LevelToNationalSurveyingSystem) {
+      // Levels upwards: the lower surface is the excavation side; a high
+      // water never rises above the top of the wall.
+      if (SR > SL) MaaiveldLinks[p] = SL - dH;
+      if (SL > SR) MaaiveldRechts[p] = SR - dH;
+      if (WR > WL) {
+        wL[p] = WL - dLaag;
+        wR[p] = std::min(WR + dHoog, BovenkantWandNAP);
+      }
+      if (WL > WR) {
+        wR[p] = WR - dLaag;
+        wL[p] = std::min(WL + dHoog, BovenkantWandNAP);
+      }
+    } else {
+      // Depths downwards: the deeper surface is the excavation side; a high
+      // water never rises above the top of the wall (depth 0).
+      if (SL > SR) MaaiveldLinks[p] = SL + dH;
+      if (SR > SL) MaaiveldRechts[p] = SR + dH;
+      if (WL > WR) {
+        wL[p] = WL + dLaag;
+        wR[p] = std::max(WR - dHoog, 0.0);
+      }
+      if (WR > WL) {
+        wR[p] = WR + dLaag;
+        wL[p] = std::max(WL - dHoog, 0.0);
+      }
+    }
+  }
+}
+
+void KopierenGrondVorigeBouwfase(int a, Zijde zijde) {
+  if (a < 2 || a > MaxBouwfasen) return;
+  KopierenGrond(zijde, a - 1, a);
+}
+
+void KopierenGrondNaarAlleBouwfasen() {
+  const int nf = AantalFasen();
+  if (nf < 2) return;
+  // In increasing order, so each phase receives phase 1 through the one before.
+  for (int a = 2; a <= nf; ++a) {
+    KopierenGrondVorigeBouwfase(a, Zijde::Links);
+    KopierenGrondVorigeBouwfase(a, Zijde::Rechts);
+  }
+}
+
+}  // namespace ormitra

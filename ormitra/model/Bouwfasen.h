@@ -1,0 +1,47 @@
+#pragma once
+// Operations on whole phases: the phase copy, the soil copy over all phases,
+// the level backup around an EN 1997 run and the geometric deviations.
+
+#include <array>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+enum class Zijde { Links, Rechts };
+
+// The soil of one side as the phase copies see it: the layer counts and the
+// 30 layer tables that travel with a layer (depth, weights, strength and its
+// deviations, coefficients, springs, extra stresses). Layer names, shell
+// factors, over-consolidation data and Menard parameters stay with the phase.
+struct TGrondZijde {
+  FaseAantal TGrondlagen::*AantalLagen;
+  std::array<LAAG TGrondlagen::*, 30> Tabellen;
+};
+const TGrondZijde& GrondTabellen(Zijde zijde);
+
+// Copies the chosen groups of phase VanBouwFaseCopie into NaarBouwFaseCopie;
+// Links and Rechts choose the sides of the side-dependent data. Counts and
+// the items 1..count (rows 0..count for layers) are copied; items of the
+// target beyond the source's count keep their values. Phase numbers outside
+// 1..25 copy nothing.
+void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool Peilen, bool VerticaleBelastingen,
+                      bool HorizontaleCondities, bool Grondeigenschappen, bool Links, bool Rechts);
+
+// Saves the surface and groundwater levels of phases 1..AantalBouwfasen
+// (into the ...Origineel arrays and rows 3 and 4 of Grondwaterstand).
+void BewarenPeilen();
+// Puts the saved levels back.
+void HerstellenPeilen();
+// Applies the EN 1997 geometric deviations of every phase to the saved levels:
+// datum levels when LevelToNationalSurveyingSystem, else depths below the top
+// of the wall. Reads only the saved copies, so it follows BewarenPeilen and
+// applying it twice equals applying it once.
+void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem);
+
+// Copies phase a - 1 of one side into phase a (count and rows 0..count).
+void KopierenGrondVorigeBouwfase(int a, Zijde zijde);
+// Copies the soil of phase 1 to phases 2..AantalBouwfasen, left then right.
+void KopierenGrondNaarAlleBouwfasen();
+
+}  // namespace ormitra

@@ -1,0 +1,405 @@
+#include "ormitra/model/NieuwProbleem.h"
+
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+void InstellenStandaardPartieleFactoren() {
+  // EN 1997-1 Annex A, recommended values; roles by index in the record.
+  static constexpr double standaard[27] = {
+      1.35, 1.0,             // permanent actions A1, A2
+      1.5,  1.3,             // variable actions A1, A2
+      1.0,  1.0,  1.0,       // soil M1: phi, c', gamma
+      1.25, 1.25, 1.0,       // soil M2
+      1.0,  1.4,  1.0,       // bearing capacity R1, R2, R3
+      1.0,  1.4,  1.0,       // earth resistance R1, R2, R3
+      1.0,  1.1,  1.0,       // sliding R1, R2, R3
+      1.1,  1.1,  1.0, 1.1,  // temporary anchors R1..R4
+      1.1,  1.1,  1.0, 1.1,  // permanent anchors R1..R4
+  };
+  for (int i = 0; i < 27; ++i) EurocodeInstellingen.PartieleFactoren[i] = standaard[i];
+  DiepwandEig.GammaMBetonDruk = 1.5;
+  DiepwandEig.GammaMBetonTrek = 1.5;
+  DiepwandEig.GammaMWapening = 1.15;
+}
+
+namespace {
+
+void OpvullenLaag(LAAG& tabel, double waarde) {
+  for (auto& fase : tabel) fase.Vullen(waarde);
+}
+
+void WissenBelastingen() {
+  auto& g = GelijkmatigeBelasting;
+  Nullen(g.SpreidingRechts);
+  Nullen(g.SpreidingLinks);
+  Nullen(g.Spreiding45GradenRechts);
+  Nullen(g.Spreiding45GradenLinks);
+  Nullen(g.GrootteRechts);
+  Nullen(g.GrootteLinks);
+  Nullen(g.BreedteLinks);
+  Nullen(g.BreedteRechts);
+  Nullen(g.SigmaLinks);
+  Nullen(g.SigmaRechts);
+  Nullen(g.VariabelLinks);
+  Nullen(g.VariabelRechts);
+  // Of the trapezium load the 45-degree flags stay as they were.
+  auto& t = TrapeziumBelasting;
+  Nullen(t.SpreidingRechts);
+  Nullen(t.SpreidingLinks);
+  Nullen(t.AfstandQ1Links);
+  Nullen(t.AfstandQ2Links);
+  Nullen(t.AfstandQ1Rechts);
+  Nullen(t.AfstandQ2Rechts);
+  Nullen(t.GrootteQ1Links);
+  Nullen(t.GrootteQ2Links);
+  Nullen(t.GrootteQ1Rechts);
+  Nullen(t.GrootteQ2Rechts);
+  Nullen(t.BreedteLinks);
+  Nullen(t.BreedteRechts);
+  for (TPuntOfLijnlast* last : {&Puntlast, &Lijnlast}) {
+    Nullen(last->GrootteLinks);
+    Nullen(last->AfstandLinks);
+    Nullen(last->GrootteRechts);
+    Nullen(last->AfstandRechts);
+  }
+}
+
+void WissenWandlasten() {
+  Nullen(HorizontaleKrachten.Aantal);
+  Nullen(HorizontaleKrachten.Plaats);
+  Nullen(HorizontaleKrachten.Grootte);
+  Nullen(Momenten.Aantal);
+  Nullen(Momenten.Plaats);
+  Nullen(Momenten.Grootte);
+}
+
+void WissenAnkers() {
+  for (AnkerTabel* t : {&AnkerDiepteLinks, &AnkerDiepteRechts, &AnkerOppervlakLinks, &AnkerOppervlakRechts,
+                        &AnkerLengteLinks, &AnkerLengteRechts, &AnkerVloeikrachtLinks,
+                        &AnkerVloeikrachtRechts, &AnkerVloeikrachtSigmaLinks, &AnkerVloeikrachtSigmaRechts,
+                        &AnkerVoorspanningLinks, &AnkerVoorspanningRechts})
+    Nullen(*t);
+  Nullen(AantalAnkersRechts);
+  Nullen(AantalAnkersLinks);
+}
+
+void WissenGekniktMaaiveld() {
+  for (FaseAantal* n : {&AantalLijnlastenLinks, &AantalLijnlastenRechts, &AantalKnikpuntenLinks,
+                        &AantalKnikpuntenRechts, &AantalBloklastenLinks, &AantalBloklastenRechts})
+    Nullen(*n);
+  Nullen(GekniktMaaiveldXLinks);
+  Nullen(GekniktMaaiveldYLinks);
+  Nullen(GekniktMaaiveldXRechts);
+  Nullen(GekniktMaaiveldYRechts);
+  Nullen(CulmannDiepteRechts);
+  Nullen(CulmannDiepteLinks);
+  for (TFictieveLabda* f : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
+                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts,
+                            &FictieveLabdaNeutraalRechts})
+    Nullen(*f);
+  // The load tables and variable flags; the factor tables belong to the pass.
+  auto& k = GekniktMaaiveldLasten;
+  for (StrooklastTabel* t : {&k.LijnAfstandRechts, &k.LijnAfstandLinks, &k.LijnGrootteLinks, &k.LijnGrootteRechts,
+                             &k.BlokBeginRechts, &k.BlokEindRechts, &k.BlokGrootteRechts, &k.BlokBeginLinks,
+                             &k.BlokEindLinks, &k.BlokGrootteLinks})
+    Nullen(*t);
+  Nullen(k.LijnVariabelLinks);
+  Nullen(k.LijnVariabelRechts);
+  Nullen(k.BlokVariabelLinks);
+  Nullen(k.BlokVariabelRechts);
+}
+
+void WissenGrondlagen() {
+  auto& g = Grondlagen;
+  // Every input and computed layer table of both sides.
+  for (LAAG* t : {
+           &g.LaagDiepteRechts, &g.LaagDiepteLinks,
+           &g.GewichtDroogRechts, &g.GewichtNatRechts, &g.PhiRechts, &g.PhiSigmaRechts,
+           &g.DeltaActiefRechts, &g.DeltaSigmaRechts, &g.DeltaPassiefRechts, &g.CohesieRechts,
+           &g.CohesieSigmaRechts, &g.LabdaActiefRechts, &g.LabdaPassiefRechts, &g.LabdaNeutraalRechts,
+           &g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.LineaireRekRechts,
+           &g.ExtraGrondspanningOnderRechts, &g.ExtraGrondspanningBovenRechts,
+           &g.ExtraWaterspanningBovenRechts, &g.ExtraWaterspanningOnderRechts,
+           &g.CohesieTermActiefRechts, &g.CohesieTermPassiefRechts,
+           &g.GewichtDroogLinks, &g.GewichtNatLinks, &g.PhiLinks, &g.PhiSigmaLinks,
+           &g.DeltaActiefLinks, &g.DeltaSigmaLinks, &g.DeltaPassiefLinks, &g.CohesieLinks,
+           &g.CohesieSigmaLinks, &g.LabdaActiefLinks, &g.LabdaPassiefLinks, &g.LabdaNeutraalLinks,
+           &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks, &g.LineaireRekLinks,
+           &g.ExtraGrondspanningOnderLinks, &g.ExtraGrondspanningBovenLinks,
+           &g.ExtraWaterspanningBovenLinks, &g.ExtraWaterspanningOnderLinks,
+           &g.CohesieTermActiefLinks, &g.CohesieTermPassiefLinks,
+           &g.K1BovenRechts, &g.K1OnderRechts, &g.K1BovenLinks, &g.K1OnderLinks,
+           &g.K2BovenRechts, &g.K2OnderRechts, &g.K2BovenLinks, &g.K2OnderLinks,
+           &g.K3BovenRechts, &g.K3OnderRechts, &g.K3BovenLinks, &g.K3OnderLinks,
+           &g.GewichtDroogSigmaRechts, &g.GewichtNatSigmaRechts,
+           &g.GewichtDroogSigmaLinks, &g.GewichtNatSigmaLinks})
+    Nullen(*t);
+  OpvullenLaag(g.OCRLinks, 1);
+  OpvullenLaag(g.OCRRechts, 1);
+  OpvullenLaag(g.MachtXLinks, 0.5);
+  OpvullenLaag(g.MachtXRechts, 0.5);
+  for (LAAG* t : {&g.Schelpfactor1Links, &g.Schelpfactor2Links, &g.Schelpfactor3Links,
+                  &g.Schelpfactor1Rechts, &g.Schelpfactor2Rechts, &g.Schelpfactor3Rechts})
+    OpvullenLaag(*t, 1);
+  g.OCRAanwezigLinks = false;
+  g.OCRAanwezigRechts = false;
+}
+
+void InstellenDiepwand() {
+  auto& d = DiepwandEig;
+  d.Dikte[1] = 1.0;
+  d.AsWapLinks[1] = 2500;
+  d.DekkingLinks[1] = 0.1;
+  d.AsWapRechts[1] = 2500;
+  d.DekkingRechts[1] = 0.1;
+  d.fck[1] = 30;
+  d.fcm[1] = 2.9;
+  d.fs[1] = 500;
+  d.Ec[1] = 33000;
+  d.GammaMBetonDruk = 1.5;
+  d.GammaMBetonTrek = 1.5;
+  d.GammaMWapening = 1.15;
+  d.GammaBuigingKlassiek = 1.7;
+  d.LangeduurTreksterkte = 1.0;
+  d.BreukrekS = 5.0;
+  d.KruipAktief.Vullen(false);
+  d.KruipCoefficient.Vullen(0);
+  // Every node, the toe node 201 included, as the cracking reset does.
+  d.GescheurdLinks.Vullen(false);
+  d.GescheurdRechts.Vullen(false);
+}
+
+}  // namespace
+
+void InitialiserenInvoer() {
+  // 1. Texts.
+  TekstBovenUitvoer.clear();
+  PlotVoorTekstEditor = false;
+  // 2. Surcharge loads (variable flags of the others follow in step 24).
+  WissenBelastingen();
+  // 3.
+  AantalSecties = 1;
+  // 4. Levels.
+  Nullen(MaaiveldLinks);
+  Nullen(MaaiveldRechts);
+  Nullen(MaaiveldLinksSigma);
+  Nullen(MaaiveldRechtsSigma);
+  for (int r : {1, 2, 5, 6}) Nullen(Grondwaterstand[r]);
+  Nullen(GrondwaterstandRechtsSigma);
+  Nullen(GrondwaterstandLinksSigma);
+  // 5. Forces, supports, moments, anchor types of the anchors, presence flags.
+  WissenWandlasten();
+  Nullen(VastSteunpuntDiepte);
+  Nullen(InklemmingDiepte);
+  Nullen(AnkerTypeNrRechts);
+  Nullen(AnkerTypeNrLinks);
+  for (FaseVlag* v : {&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks,
+                      &PuntlastAanwezigLinks, &LijnlastAanwezigLinks, &GelijkmatigeBelastingAanwezigRechts,
+                      &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts, &PuntlastAanwezigRechts})
+    Nullen(*v);
+  HellendeWandMaaiveld = false;
+  // 6. Options.
+  GekromdePassieveGlijvlakken = true;
+  NiveausTovNAP = false;
+  NietLineaireBeddingstijfheid = false;
+  LabdasDoorProgramma = true;
+  ConstanteBeddingstijfheid = true;
+  ExtraGrondspanningen = false;
+  ExtraWaterspanningen = false;
+  WandwrijvingActiefGelijkPassief = true;
+  GrondConstantAlleBouwfasen = true;
+  // 7.
+  Nullen(AantalVasteSteunpunten);
+  Nullen(AantalInklemmingen);
+  AantalBouwfasen = 1;
+  EModulusWand = 2.1e8;
+  AantalAnkerTypes = 0;
+  // 8. Anchors of both sides.
+  WissenAnkers();
+  // 9. Steel sections.
+  for (TSECTIES* s : {&DamwandEig.Traagheidsmoment, &DamwandEig.LengteSectie,
+                      &DamwandEig.WeerstandsmomentElastisch, &DamwandEig.WeerstandsmomentPlastisch,
+                      &DamwandEig.WeerstandsmomentSigma, &DamwandEig.Vloeispanning,
+                      &DamwandEig.VloeispanningSigma})
+    Nullen(*s);
+  DamwandEig.PlastischModulus = false;
+  // 10.
+  Nullen(NormaalkrachtWand.Plaats);
+  Nullen(NormaalkrachtWand.Kracht);
+  // 11.
+  Nullen(WillekeurigeBovenbelasting.GrootteRechts);
+  Nullen(WillekeurigeBovenbelasting.AfstandRechts);
+  Nullen(WillekeurigeBovenbelasting.GrootteLinks);
+  Nullen(WillekeurigeBovenbelasting.AfstandLinks);
+  Nullen(WillekeurigeBovenbelasting.AantalRechts);
+  Nullen(WillekeurigeBovenbelasting.AantalLinks);
+  // 12. Wall length and series.
+  StartLengteWand = 10;
+  DeltaLengteWand = 1;
+  AantalLengten = 5;
+  LengteKeuze = 1;
+  HellingWand = 0;
+  OnderwaterbetonVerplaatsingBoven = 0;
+  OnderwaterbetonVerplaatsingOnder = 0;
+  BovenkantWandNAP = 0;
+  GekniktMaaiveld = false;
+  // 13. Probabilistic stop criteria.
+  AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
+  AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
+  AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
+  AfbreekfoutBeta.Vullen(0.02);
+  // 14. Spring supports, slopes, underwater concrete.
+  Nullen(AantalVerendeSteunpunten);
+  Nullen(VerendSteunpuntDiepte);
+  Nullen(VerendSteunpuntStijfheid);
+  Nullen(VerendSteunpuntRotatieStijfheid);
+  Nullen(MaaiveldHellingLinks);
+  Nullen(MaaiveldHellingRechts);
+  Nullen(OnderwaterbetonOnderkant);
+  Nullen(OnderwaterbetonBovenkant);
+  Nullen(OnderwaterbetonZijde);
+  // 15. Per phase: one layer count, anchor type 1, no phase text.
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    Grondlagen.AantalLagenLinks[p] = 1;
+    Grondlagen.AantalLagenRechts[p] = 1;
+    AnkerTypeNrLinks[p].Vullen(1);
+    AnkerTypeNrRechts[p].Vullen(1);
+    TekstBouwfase[p].clear();
+  }
+  // 16. Anchor types.
+  AnkerTypeEModulus.Vullen(2.1e8);
+  Nullen(AnkerTypeOppervlak);
+  Nullen(AnkerTypeVloeikracht);
+  Nullen(AnkerTypeVloeikrachtSigma);
+  Nullen(AnkerTypeVoorspanning);
+  // 17.
+  DamwandEig.BreedteSectie.Vullen(1);
+  DamwandEig.Slotfactor.Vullen(1);
+  DamwandEig.KlasseGegevensCompleet.Vullen(true);
+  // 18.
+  Nullen(AantalPuntStappenRechts);
+  Nullen(AantalPuntStappenLinks);
+  // 19. Engine arrays that carry over between phases.
+  Nullen(VeerNulspanningRechts);
+  Nullen(VeerNulspanningLinks);
+  Nullen(KorreldrukRechtsMoot);
+  Nullen(KorreldrukLinksMoot);
+  Nullen(WaterdrukRechtsMoot);
+  Nullen(WaterdrukLinksMoot);
+  Nullen(VerplaatsingMoot);
+  // 20. Bent surface and the Culmann results that depend on it.
+  WissenGekniktMaaiveld();
+  // 21.
+  EvenwichtGevonden = true;
+  CodeVerdelingGrondwaterRechts = 1;
+  CodeVerdelingGrondwaterLinks = 1;
+  DifferentieGrootteAlfa = 0.05;
+  Nullen(MaaiveldHellingLinksSigma);
+  Nullen(MaaiveldHellingRechtsSigma);
+  Nullen(WillekeurigeBelastingWand.Aantal);
+  Nullen(WillekeurigeBelastingWand.Coordinaat);
+  Nullen(WillekeurigeBelastingWand.Grootte);
+  // 22. Soil.
+  WissenGrondlagen();
+  // 23.
+  for (auto& s : SectieOmschrijving) s.clear();
+  // 24. Variable flags. The wall load's flag too: a new problem must not
+  // inherit whether a previous project's wall load was variable.
+  Nullen(NormaalkrachtWand.Variabel);
+  for (FaseVlag* v : {&TrapeziumBelasting.VariabelLinks, &TrapeziumBelasting.VariabelRechts,
+                      &Lijnlast.VariabelLinks, &Lijnlast.VariabelRechts, &Puntlast.VariabelLinks,
+                      &Puntlast.VariabelRechts, &WillekeurigeBovenbelasting.VariabelLinks,
+                      &WillekeurigeBovenbelasting.VariabelRechts, &HorizontaleKrachten.Variabel,
+                      &Momenten.Variabel, &WillekeurigeBelastingWand.Variabel})
+    Nullen(*v);
+  // 25. Seepage and anchor wall.
+  InvloedVerhang = false;
+  AnkerschotAfstandLinks = AnkerschotAfstandRechts = 0;
+  AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = false;
+  AnkerschotBovenkantLinks = AnkerschotOnderkantLinks = 0;
+  AnkerschotBovenkantRechts = AnkerschotOnderkantRechts = 0;
+  // 26.
+  Nullen(AnkerHoekRechts);
+  Nullen(AnkerHoekLinks);
+  PassieveLabdasBeperken = false;
+  GrensPassieveLabdas = 6;
+  AantalGlijvlakkenCulmann = 40;
+  AanpassingFictieveLabdas = false;
+  KnikInGlijvlakken = false;
+  // 27. Main window menus. The section-library folder (ProfielenMap) is the
+  // installation's "Sections" folder, set where the folders are kept.
+  MainForm.MenucodesChecked.Vullen(false);
+  MainForm.InstellenMenuCodes();
+  // 28.
+  UitvoerOmvang = 1;
+  AnkerschotBerekenen = false;
+  MainForm.GlijvlakkenCulmann1.Zichtbaar = false;
+  UitvoerAfgesloten = false;
+  // 29.
+  VolumegewichtWater = 9.81;
+  DamwandEig.Vloeispanning[1] = 355;
+  TriLineairKnikpuntA = 0.5;
+  TriLineairKnikpuntB = 0.8;
+  CentraleVeiligheidGrond = 1.2;
+  CentraleVeiligheidDamwand = 1.5;
+  CentraleVeiligheidAnker = 1.5;
+  // 30. EN 1997 settings.
+  InstellenStandaardPartieleFactoren();
+  auto& ec = EurocodeInstellingen;
+  ec.OntwerpMethode = 3;
+  ec.BetrouwbaarheidsKlasse = 2;
+  ec.PermanentAnker.Vullen(true);
+  ec.PassZonderFactoren = false;
+  ec.PartieleFactoren[pf::StaalMateriaal] = 1.0;
+  ec.AlleFasenMetFactoren = true;
+  Nullen(ec.AfwijkingenGeometrie);
+  // 31.
+  NationaleBijlage[1] = false;
+  FaseRapporteren = true;
+  Nullen(Grondwaterstand[5]);
+  Nullen(Grondwaterstand[6]);
+  // 32. Earthquake.
+  auto& a = AardbevingsBelasting;
+  a.ReferentiePiekversnelling = 1;
+  a.ReductieFactorR = 1;
+  a.VersnellingsVerhouding = 0.45;
+  a.Grondfactor = 1;
+  a.Invloedsfactor = 1;
+  a.Aanwezig = false;
+  a.DynamischDoorlatendLinks.Vullen(true);
+  a.DynamischDoorlatendRechts.Vullen(true);
+  // 33. Sheet pile wall; the diaphragm-wall stiffness plot is unavailable.
+  DamwandGekozen = true;
+  MainForm.SpeedButton10.Ingeschakeld = false;
+  MainForm.StijfheidEIdiepwand1.Zichtbaar = false;
+  // 34. Diaphragm wall, section 1.
+  InstellenDiepwand();
+  // 35.
+  PeilenOmgerekend = false;
+  EnkelePaal = false;
+  HandmatigeSchelpfactorLinks = false;
+  HandmatigeSchelpfactorRechts = false;
+  // 36. Menard parameters: Em 10000, alfa 1/3, top and bottom, both sides.
+  for (int boven = 1; boven <= 2; ++boven)
+    for (int zijde = 1; zijde <= 2; ++zijde) {
+      OpvullenLaag(MenardParameters[boven][zijde][1], 10000);
+      OpvullenLaag(MenardParameters[boven][zijde][2], 1.0 / 3.0);
+    }
+  // 37.
+  MainForm.GlijvlakInvoerVergeten();
+  // 38. Slip-circle grid.
+  GlijvlakRasterX1 = 1;
+  GlijvlakRasterY1 = -4;
+  GlijvlakRasterX2 = 7;
+  GlijvlakRasterY2 = 4;
+  GlijvlakAantalX = 8;
+  GlijvlakAantalY = 8;
+  GlijvlakAantalStralen = 9;
+  GlijvlakAfstand1 = 1;
+  GlijvlakAfstand2 = 8;
+  MainForm.OpdrachtenBijwerken();
+}
+
+}  // namespace ormitra

@@ -1,0 +1,19 @@
+#pragma once
+// The reset to a new problem and the default partial factors.
+
+namespace ormitra {
+
+// Turns the problem data into a new problem with one phase and the default
+// settings; refreshes the main window's menus and hides its output-only
+// commands. Leaves alone what a new problem inherits from the previous one
+// (the calculation kind, the classic/EN 1997 switch, the probabilistic
+// settings, the diaphragm-wall options, the layer names, the section
+// geometry, the per-pass factor tables and the result store, among others).
+void InitialiserenInvoer();
+
+// Sets the EN 1997-1 partial factors 0..26 to the recommended values of
+// Annex A and the material factors of the diaphragm wall. Factor 27 (steel)
+// is left alone.
+void InstellenStandaardPartieleFactoren();
+
+}  // namespace ormitra

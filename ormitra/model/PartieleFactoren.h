@@ -1,0 +1,13 @@
+#pragma once
+// The partial factors of the current pass, per phase, side and DA1
+// combination, derived from the EN 1997 settings.
+
+namespace ormitra {
+
+// Sets every load, soil, resistance and action factor of phases
+// 1..AantalBouwfasen to 1 and, with EN 1997 factors chosen, writes those of
+// the design approach in EurocodeInstellingen.OntwerpMethode (1, 2 or 3).
+// Classic coefficients leave every factor at 1.
+void InstellenPartieleFactorenPerFase();
+
+}  // namespace ormitra

@@ -1,0 +1,285 @@
+// The reset to a new problem: its defaults and what it must leave alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+using namespace ormitra;
+
+namespace {
+
+// Fills every double of a layer table with a marker value.
+void Vullen(LAAG& t, double w) {
+  for (auto& f : t) f.Vullen(w);
+}
+
+bool Overal(const LAAG& t, double w) {
+  for (const auto& f : t)
+    for (double x : f)
+      if (x != w) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(NieuwProbleem, StandardPartialFactorsAreTheRecommendedValuesOfAnnexA) {
+  EurocodeInstellingen.PartieleFactoren.Vullen(9);
+  InstellenStandaardPartieleFactoren();
+  // EN 1997-1 Annex A: A.3 (actions), A.4 (soil), A.12 (pre-stressed
+  // anchorages), A.13 (retaining structures).
+  const struct {
+    int index;
+    double waarde;
+    const char* rol;
+  } gevallen[] = {
+      {0, 1.35, "gamma_G unfav, A1"},  {1, 1.0, "gamma_G unfav, A2"},  {2, 1.5, "gamma_Q, A1"},
+      {3, 1.3, "gamma_Q, A2"},         {4, 1.0, "gamma_phi, M1"},      {5, 1.0, "gamma_c, M1"},
+      {6, 1.0, "gamma_gamma, M1"},     {7, 1.25, "gamma_phi, M2"},     {8, 1.25, "gamma_c, M2"},
+      {9, 1.0, "gamma_gamma, M2"},     {10, 1.0, "gamma_R;v, R1"},     {11, 1.4, "gamma_R;v, R2"},
+      {12, 1.0, "gamma_R;v, R3"},      {13, 1.0, "gamma_R;e, R1"},     {14, 1.4, "gamma_R;e, R2"},
+      {15, 1.0, "gamma_R;e, R3"},      {16, 1.0, "gamma_R;h, R1"},     {17, 1.1, "gamma_R;h, R2"},
+      {18, 1.0, "gamma_R;h, R3"},      {19, 1.1, "gamma_a;t, R1"},     {20, 1.1, "gamma_a;t, R2"},
+      {21, 1.0, "gamma_a;t, R3"},      {22, 1.1, "gamma_a;t, R4"},     {23, 1.1, "gamma_a;p, R1"},
+      {24, 1.1, "gamma_a;p, R2"},      {25, 1.0, "gamma_a;p, R3"},     {26, 1.1, "gamma_a;p, R4"},
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[g.index], g.waarde) << g.rol;
+  EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[27], 9) << "the steel factor is not this routine's";
+  EXPECT_EQ(DiepwandEig.GammaMBetonDruk, 1.5);
+  EXPECT_EQ(DiepwandEig.GammaMBetonTrek, 1.5);
+  EXPECT_EQ(DiepwandEig.GammaMWapening, 1.15);
+}
+
+TEST(NieuwProbleem, EveryDefaultHoldsAfterTheReset) {
+  // Leave a previous problem behind in everything the reset sets.
+  AantalBouwfasen = 7;
+  AantalSecties = 4;
+  EModulusWand = 3;
+  Vullen(Grondlagen.ExtraWaterspanningBovenLinks, 5);
+  Vullen(Grondlagen.ExtraWaterspanningOnderRechts, 5);
+  Vullen(Grondlagen.OCRLinks, 3);
+  Vullen(Grondlagen.MachtXRechts, 3);
+  Vullen(Grondlagen.Schelpfactor2Links, 0.4);
+  Vullen(MenardParameters[2][1][2], 7);
+  Grondlagen.AantalLagenRechts[25] = 9;
+  AnkerTypeNrLinks[17][10] = 4;
+  AnkerTypeVoorspanning[3] = 200;
+  AantalAnkersRechts[2] = 3;
+  TekstBovenUitvoer = "oud\r";
+  TekstBouwfase[25] = "oud";
+  SectieOmschrijving[10] = "AZ 26";
+  MaaiveldLinks[25] = -3;
+  Grondwaterstand[6][4] = 1;
+  GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  Lijnlast.VariabelRechts[3] = true;
+  WillekeurigeBelastingWand.Variabel[2] = true;
+  EurocodeInstellingen.OntwerpMethode = 1;
+  EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25] = 0.5;
+  AardbevingsBelasting.Aanwezig = true;
+  AardbevingsBelasting.DynamischDoorlatendRechts[25] = false;
+  DiepwandEig.GescheurdLinks[201] = true;
+  CulmannDiepteRechts[20][25][2000] = 4;
+  MainForm.MenucodesChecked[7] = true;
+  MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+  int menuAanroepen = 0;
+  MainForm.InstellenMenuCodesHaak = [&] { ++menuAanroepen; };
+
+  InitialiserenInvoer();
+  MainForm.InstellenMenuCodesHaak = nullptr;
+
+  struct Verwachting {
+    const char* naam;
+    double waarde;
+    double verwacht;
+  };
+  const Verwachting getallen[] = {
+      {"AantalBouwfasen", double(AantalBouwfasen), 1},
+      {"AantalSecties", double(AantalSecties), 1},
+      {"LengteKeuze", double(LengteKeuze), 1},
+      {"StartLengteWand", StartLengteWand, 10},
+      {"DeltaLengteWand", DeltaLengteWand, 1},
+      {"AantalLengten", double(AantalLengten), 5},
+      {"EModulusWand", EModulusWand, 2.1e8},
+      {"Vloeispanning[1]", DamwandEig.Vloeispanning[1], 355},
+      {"Vloeispanning[2]", DamwandEig.Vloeispanning[2], 0},
+      {"BreedteSectie[10]", DamwandEig.BreedteSectie[10], 1},
+      {"Slotfactor[10]", DamwandEig.Slotfactor[10], 1},
+      {"KlasseGegevensCompleet[10]", double(DamwandEig.KlasseGegevensCompleet[10]), 1},
+      {"Dikte[1]", DiepwandEig.Dikte[1], 1.0},
+      {"AsWapLinks[1]", DiepwandEig.AsWapLinks[1], 2500},
+      {"AsWapRechts[1]", DiepwandEig.AsWapRechts[1], 2500},
+      {"DekkingLinks[1]", DiepwandEig.DekkingLinks[1], 0.1},
+      {"DekkingRechts[1]", DiepwandEig.DekkingRechts[1], 0.1},
+      {"fck[1]", DiepwandEig.fck[1], 30},
+      {"fcm[1]", DiepwandEig.fcm[1], 2.9},
+      {"fs[1]", DiepwandEig.fs[1], 500},
+      {"Ec[1]", DiepwandEig.Ec[1], 33000},
+      {"GammaBuigingKlassiek", DiepwandEig.GammaBuigingKlassiek, 1.7},
+      {"LangeduurTreksterkte", DiepwandEig.LangeduurTreksterkte, 1.0},
+      {"BreukrekS", DiepwandEig.BreukrekS, 5.0},
+      {"VolumegewichtWater", VolumegewichtWater, 9.81},
+      {"GrensPassieveLabdas", GrensPassieveLabdas, 6},
+      {"AantalGlijvlakkenCulmann", double(AantalGlijvlakkenCulmann), 40},
+      {"UitvoerOmvang", double(UitvoerOmvang), 1},
+      {"TriLineairKnikpuntA", TriLineairKnikpuntA, 0.5},
+      {"TriLineairKnikpuntB", TriLineairKnikpuntB, 0.8},
+      {"CentraleVeiligheidDamwand", CentraleVeiligheidDamwand, 1.5},
+      {"CentraleVeiligheidAnker", CentraleVeiligheidAnker, 1.5},
+      {"CentraleVeiligheidGrond", CentraleVeiligheidGrond, 1.2},
+      {"OntwerpMethode", double(EurocodeInstellingen.OntwerpMethode), 3},
+      {"BetrouwbaarheidsKlasse", double(EurocodeInstellingen.BetrouwbaarheidsKlasse), 2},
+      {"PartieleFactoren[27]", EurocodeInstellingen.PartieleFactoren[27], 1.0},
+      {"AfbreekfoutBetrouwbaarheidsfunctie[1]", AfbreekfoutBetrouwbaarheidsfunctie[1], 2},
+      {"AfbreekfoutBetrouwbaarheidsfunctie[2]", AfbreekfoutBetrouwbaarheidsfunctie[2], 1},
+      {"AfbreekfoutBetrouwbaarheidsfunctie[3]", AfbreekfoutBetrouwbaarheidsfunctie[3], 1},
+      {"AfbreekfoutBeta[3]", AfbreekfoutBeta[3], 0.02},
+      {"DifferentieGrootteAlfa", DifferentieGrootteAlfa, 0.05},
+      {"CodeVerdelingGrondwaterLinks", double(CodeVerdelingGrondwaterLinks), 1},
+      {"CodeVerdelingGrondwaterRechts", double(CodeVerdelingGrondwaterRechts), 1},
+      {"agR", AardbevingsBelasting.ReferentiePiekversnelling, 1},
+      {"r", AardbevingsBelasting.ReductieFactorR, 1},
+      {"avg/ag", AardbevingsBelasting.VersnellingsVerhouding, 0.45},
+      {"S", AardbevingsBelasting.Grondfactor, 1},
+      {"gamma_I", AardbevingsBelasting.Invloedsfactor, 1},
+      {"GlijvlakRasterX1", GlijvlakRasterX1, 1},
+      {"GlijvlakRasterY1", GlijvlakRasterY1, -4},
+      {"GlijvlakRasterX2", GlijvlakRasterX2, 7},
+      {"GlijvlakRasterY2", GlijvlakRasterY2, 4},
+      {"GlijvlakAantalX", double(GlijvlakAantalX), 8},
+      {"GlijvlakAantalY", double(GlijvlakAantalY), 8},
+      {"GlijvlakAantalStralen", double(GlijvlakAantalStralen), 9},
+      {"GlijvlakAfstand1", GlijvlakAfstand1, 1},
+      {"GlijvlakAfstand2", GlijvlakAfstand2, 8},
+      {"AnkerTypeEModulus[10]", AnkerTypeEModulus[10], 2.1e8},
+      {"AnkerTypeVoorspanning[3]", AnkerTypeVoorspanning[3], 0},
+      {"AnkerTypeNrLinks[17][10]", double(AnkerTypeNrLinks[17][10]), 1},
+      {"AantalAnkersRechts[2]", double(AantalAnkersRechts[2]), 0},
+      {"AantalLagenRechts[25]", double(Grondlagen.AantalLagenRechts[25]), 1},
+      {"AantalLagenLinks[25]", double(Grondlagen.AantalLagenLinks[25]), 1},
+      {"MaaiveldLinks[25]", MaaiveldLinks[25], 0},
+      {"Grondwaterstand[6][4]", Grondwaterstand[6][4], 0},
+      {"GelijkmatigeBelasting.GrootteLinks[1]", GelijkmatigeBelasting.GrootteLinks[1], 0},
+      {"HoogWater[25]", EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25], 0},
+      {"CulmannDiepteRechts[20][25][2000]", CulmannDiepteRechts[20][25][2000], 0},
+  };
+  for (const auto& g : getallen) EXPECT_EQ(g.waarde, g.verwacht) << g.naam;
+
+  const struct {
+    const char* naam;
+    bool waarde;
+    bool verwacht;
+  } vlaggen[] = {
+      {"LabdasDoorProgramma", LabdasDoorProgramma, true},
+      {"GekromdePassieveGlijvlakken", GekromdePassieveGlijvlakken, true},
+      {"ConstanteBeddingstijfheid", ConstanteBeddingstijfheid, true},
+      {"WandwrijvingActiefGelijkPassief", WandwrijvingActiefGelijkPassief, true},
+      {"GrondConstantAlleBouwfasen", GrondConstantAlleBouwfasen, true},
+      {"DamwandGekozen", DamwandGekozen, true},
+      {"EvenwichtGevonden", EvenwichtGevonden, true},
+      {"FaseRapporteren", FaseRapporteren, true},
+      {"AlleFasenMetFactoren", EurocodeInstellingen.AlleFasenMetFactoren, true},
+      {"PermanentAnker[10]", EurocodeInstellingen.PermanentAnker[10], true},
+      {"DynamischDoorlatendRechts[25]", AardbevingsBelasting.DynamischDoorlatendRechts[25], true},
+      {"NiveausTovNAP", NiveausTovNAP, false},
+      {"AnkerschotBerekenen", AnkerschotBerekenen, false},
+      {"Aardbeving aanwezig", AardbevingsBelasting.Aanwezig, false},
+      {"Lijnlast.VariabelRechts[3]", Lijnlast.VariabelRechts[3], false},
+      {"WillekeurigeBelastingWand.Variabel[2]", WillekeurigeBelastingWand.Variabel[2], false},
+      {"GescheurdLinks[201]", DiepwandEig.GescheurdLinks[201], false},
+      {"MenucodesChecked[7]", MainForm.MenucodesChecked[7], false},
+      {"Culmann plot command visible", MainForm.GlijvlakkenCulmann1.Zichtbaar, false},
+      {"EI plot tool button enabled", MainForm.SpeedButton10.Ingeschakeld, false},
+  };
+  for (const auto& v : vlaggen) EXPECT_EQ(v.waarde, v.verwacht) << v.naam;
+
+  EXPECT_TRUE(TekstBovenUitvoer.empty());
+  EXPECT_TRUE(TekstBouwfase[25].empty());
+  EXPECT_TRUE(SectieOmschrijving[10].empty());
+  EXPECT_TRUE(Overal(Grondlagen.ExtraWaterspanningBovenLinks, 0));
+  EXPECT_TRUE(Overal(Grondlagen.ExtraWaterspanningOnderRechts, 0));
+  EXPECT_TRUE(Overal(Grondlagen.OCRLinks, 1));
+  EXPECT_TRUE(Overal(Grondlagen.MachtXRechts, 0.5));
+  EXPECT_TRUE(Overal(Grondlagen.Schelpfactor2Links, 1));
+  EXPECT_TRUE(Overal(MenardParameters[2][1][1], 10000));
+  EXPECT_TRUE(Overal(MenardParameters[2][1][2], 1.0 / 3.0));
+  EXPECT_EQ(menuAanroepen, 1) << "the menus are refreshed once";
+}
+
+TEST(NieuwProbleem, LeavesAloneWhatANewProblemInherits) {
+  InitialiserenInvoer();
+  // Each row: set a value the reset would not give, then check it survived.
+  struct Blijft {
+    const char* naam;
+    std::function<void()> zetten;
+    std::function<bool()> ongewijzigd;
+  };
+  const std::vector<Blijft> rijen = {
+      {"ProbabilistischeBerekening", [] { ProbabilistischeBerekening = true; },
+       [] { return ProbabilistischeBerekening; }},
+      {"KlassiekeCoefficienten", [] { KlassiekeCoefficienten = false; }, [] { return !KlassiekeCoefficienten; }},
+      {"LogNormaleGrondeigenschappen", [] { LogNormaleGrondeigenschappen = true; },
+       [] { return LogNormaleGrondeigenschappen; }},
+      {"BezwijkMechanisme", [] { BezwijkMechanisme = 2; }, [] { return BezwijkMechanisme == 2; }},
+      {"GrondLinksRechtsGecorreleerd", [] { GrondLinksRechtsGecorreleerd = true; },
+       [] { return GrondLinksRechtsGecorreleerd; }},
+      {"NationaleBijlage[2]", [] { NationaleBijlage[2] = true; }, [] { return NationaleBijlage[2]; }},
+      {"BepalingGlijvlakken", [] { BepalingGlijvlakken = true; }, [] { return BepalingGlijvlakken; }},
+      {"FaseProbabilistisch", [] { FaseProbabilistisch = 3; }, [] { return FaseProbabilistisch == 3; }},
+      {"PhiCReductie", [] { PhiCReductie = true; }, [] { return PhiCReductie; }},
+      {"CompleteUitvoer", [] { CompleteUitvoer = false; }, [] { return !CompleteUitvoer; }},
+      {"MetInvloedDrukwapening", [] { MetInvloedDrukwapening = false; }, [] { return !MetInvloedDrukwapening; }},
+      {"GatenWapeningDrukzone", [] { GatenWapeningDrukzone = false; }, [] { return !GatenWapeningDrukzone; }},
+      {"NormaalkrachtInStijfheid", [] { NormaalkrachtInStijfheid = false; },
+       [] { return !NormaalkrachtInStijfheid; }},
+      {"ExcentriteitSchuifkrachtenGrond", [] { ExcentriteitSchuifkrachtenGrond = false; },
+       [] { return !ExcentriteitSchuifkrachtenGrond; }},
+      {"EigenGewichtDiepwand", [] { EigenGewichtDiepwand = false; }, [] { return !EigenGewichtDiepwand; }},
+      {"SoortelijkGewichtDiepwand", [] { SoortelijkGewichtDiepwand = 25; },
+       [] { return SoortelijkGewichtDiepwand == 25; }},
+      {"LengteWand", [] { LengteWand = 12.5; }, [] { return LengteWand == 12.5; }},
+      {"LaagNaamLinks", [] { LaagNaamLinks[25][25] = "klei"; }, [] { return LaagNaamLinks[25][25] == "klei"; }},
+      {"LaagNaamRechts", [] { LaagNaamRechts[1][0] = "zand"; }, [] { return LaagNaamRechts[1][0] == "zand"; }},
+      {"DamwandEig.Oppervlak", [] { DamwandEig.Oppervlak[3] = 0.02; }, [] { return DamwandEig.Oppervlak[3] == 0.02; }},
+      {"DamwandEig.DikteLijf", [] { DamwandEig.DikteLijf[3] = 0.01; }, [] { return DamwandEig.DikteLijf[3] == 0.01; }},
+      {"DamwandEig.DikteFlens", [] { DamwandEig.DikteFlens[3] = 0.01; },
+       [] { return DamwandEig.DikteFlens[3] == 0.01; }},
+      {"DamwandEig.BreedteFlens", [] { DamwandEig.BreedteFlens[3] = 0.3; },
+       [] { return DamwandEig.BreedteFlens[3] == 0.3; }},
+      {"DamwandEig.Hoogte", [] { DamwandEig.Hoogte[3] = 0.4; }, [] { return DamwandEig.Hoogte[3] == 0.4; }},
+      {"DamwandEig.Doorsnedeklasse", [] { DamwandEig.Doorsnedeklasse[1] = 3; },
+       [] { return DamwandEig.Doorsnedeklasse[1] == 3; }},
+      {"DamwandEig.ProfielVorm", [] { DamwandEig.ProfielVorm[2] = 2; },
+       [] { return DamwandEig.ProfielVorm[2] == 2; }},
+      {"DiepwandEig sections 2..10", [] { DiepwandEig.Dikte[2] = 0.8, DiepwandEig.fck[10] = 45; },
+       [] { return DiepwandEig.Dikte[2] == 0.8 && DiepwandEig.fck[10] == 45; }},
+      {"TrapeziumBelasting 45-degree flags", [] { TrapeziumBelasting.Spreiding45GradenLinks[4] = true; },
+       [] { return TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
+      {"load factor tables", [] { GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
+       [] { return GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
+      {"soil factor tables", [] { Grondlagen.FactorPhiRechts[25][25][2] = 1.25; },
+       [] { return Grondlagen.FactorPhiRechts[25][25][2] == 1.25; }},
+      {"result store", [] { ResultaatMoment[2][2][21][25][201] = 12; },
+       [] { return ResultaatMoment[2][2][21][25][201] == 12; }},
+      {"result store, EI", [] { ResultaatStijfheidEI[1][1][1][1][1] = 3; },
+       [] { return ResultaatStijfheidEI[1][1][1][1][1] == 3; }},
+  };
+  for (const auto& r : rijen) r.zetten();
+  InitialiserenInvoer();
+  for (const auto& r : rijen) EXPECT_TRUE(r.ongewijzigd()) << r.naam;
+  // Put the inherited switches back for the other tests.
+  ProbabilistischeBerekening = false;
+  KlassiekeCoefficienten = true;
+}
+
+TEST(NieuwProbleem, ANewProblemAfterEurocodeStillUsesEurocode) {
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.PartieleFactoren[7] = 1.4;  // a user's own M2 factor
+  InitialiserenInvoer();
+  EXPECT_FALSE(KlassiekeCoefficienten);
+  EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[7], 1.25) << "the factors themselves are reset";
+  KlassiekeCoefficienten = true;
+}

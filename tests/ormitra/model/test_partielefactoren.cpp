@@ -1,0 +1,135 @@
+// The per-phase partial factors of a pass. Expected values are the EN 1997-1
+// Annex A recommended values that the new-problem reset stores.
+#include <gtest/gtest.h>
+
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+using namespace ormitra;
+
+namespace {
+
+class Factoren : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserenInvoer();
+    KlassiekeCoefficienten = false;
+    AantalBouwfasen = 3;
+  }
+  void TearDown() override { KlassiekeCoefficienten = true; }
+};
+
+}  // namespace
+
+TEST_F(Factoren, DesignApproach1FactorsUniformLoadsByKind) {
+  EurocodeInstellingen.OntwerpMethode = 1;
+  GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  GelijkmatigeBelasting.VariabelLinks[1] = true;
+  GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
+  GelijkmatigeBelasting.GrootteRechts[2] = 0;  // absent on the right
+  InstellenPartieleFactorenPerFase();
+  // Variable: gamma_Q A1 = 1.5, A2 = 1.3. Permanent: gamma_G A1 = 1.35, A2 = 1.0.
+  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.5);
+  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][2], 1.3);
+  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[2][1], 1.35);
+  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[2][2], 1.0);
+  EXPECT_EQ(GelijkmatigeBelasting.FactorRechts[2][1], 1.0) << "a load of size 0 keeps factor 1";
+  // Bent-surface loads are factored without condition: permanent 1.35 / 1.0.
+  EXPECT_EQ(GekniktMaaiveldLasten.FactorLijnlastRechts[3][1], 1.35);
+  EXPECT_EQ(GekniktMaaiveldLasten.FactorLijnlastRechts[3][2], 1.0);
+  // Soil M1 then M2 (1.25 on tan phi and c', 1.0 on the weight); resistances
+  // R1 and anchors R1 / R4; action factors A1 / A2.
+  EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][1], 1.0);
+  EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][2], 1.25);
+  EXPECT_EQ(Grondlagen.FactorCohesieRechts[3][1][2], 1.25);
+  EXPECT_EQ(Grondlagen.FactorGewichtRechts[3][1][2], 1.0);
+  EXPECT_EQ(Grondlagen.FactorAnkerPermanent[1], 1.1);
+  EXPECT_EQ(Grondlagen.FactorAnkerPermanent[2], 1.1);
+  EXPECT_EQ(Grondwaterstand.FactorPermanent1, 1.35);
+  EXPECT_EQ(Grondwaterstand.FactorPermanent2, 1.0);
+  EXPECT_EQ(Grondwaterstand.FactorVariabel1, 1.5);
+  EXPECT_EQ(Grondwaterstand.FactorVariabel2, 1.3);
+}
+
+TEST_F(Factoren, PresenceRulesOfTheLoads) {
+  EurocodeInstellingen.OntwerpMethode = 1;
+  // Line load left: at distance 0 with a size; right: away from the wall with size 0.
+  Lijnlast.GrootteLinks[1] = 20;
+  Lijnlast.AfstandLinks[1] = 0;
+  Lijnlast.AfstandRechts[1] = 2;
+  Lijnlast.GrootteRechts[1] = 0;
+  // Point load of size and distance 0: absent.
+  // Trapezium with only its end size: present.
+  TrapeziumBelasting.GrootteQ2Rechts[1] = 5;
+  HorizontaleKrachten.Aantal[1] = 1;
+  HorizontaleKrachten.Variabel[1] = true;
+  WillekeurigeBovenbelasting.AantalLinks[2] = 2;
+  NormaalkrachtWand.Kracht[3] = -50;
+  InstellenPartieleFactorenPerFase();
+  EXPECT_EQ(Lijnlast.FactorLinks[1][1], 1.35) << "a load at the wall is factored";
+  EXPECT_EQ(Lijnlast.FactorRechts[1][1], 1.35);
+  EXPECT_EQ(Puntlast.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(TrapeziumBelasting.FactorRechts[1][2], 1.0);  // permanent, A2
+  EXPECT_EQ(TrapeziumBelasting.FactorRechts[1][1], 1.35);
+  EXPECT_EQ(TrapeziumBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(HorizontaleKrachten.Factor[1][1], 1.5);
+  EXPECT_EQ(HorizontaleKrachten.Factor[2][1], 1.0) << "no forces in phase 2";
+  EXPECT_EQ(WillekeurigeBovenbelasting.FactorLinks[2][1], 1.35);
+  EXPECT_EQ(NormaalkrachtWand.Factor[3][1], 1.35);
+  EXPECT_EQ(Momenten.Factor[3][1], 1.0);
+}
+
+TEST_F(Factoren, SoilFactorsReachTheLayerCountOnly) {
+  EurocodeInstellingen.OntwerpMethode = 3;
+  Grondlagen.AantalLagenLinks[2] = 2;
+  InstellenPartieleFactorenPerFase();
+  // DA3: M2 on rows 0..2, rows 3..25 keep 1; combination 2 untouched.
+  for (int r = 0; r <= 25; ++r) {
+    EXPECT_EQ(Grondlagen.FactorPhiLinks[2][r][1], r <= 2 ? 1.25 : 1.0) << r;
+    EXPECT_EQ(Grondlagen.FactorPhiLinks[2][r][2], 1.0) << r;
+  }
+  // DA3: R3 resistances and the geotechnical actions with set A2.
+  EXPECT_EQ(Grondlagen.FactorGronddrukweerstand, 1.0);
+  EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[1], 1.0);
+  EXPECT_EQ(Grondwaterstand.FactorPermanent1, 1.0);
+  EXPECT_EQ(Grondwaterstand.FactorVariabel1, 1.3);
+}
+
+TEST_F(Factoren, DesignApproach2UsesOneCombination) {
+  EurocodeInstellingen.OntwerpMethode = 2;
+  GelijkmatigeBelasting.GrootteRechts[1] = 10;
+  GelijkmatigeBelasting.VariabelRechts[1] = true;
+  InstellenPartieleFactorenPerFase();
+  EXPECT_EQ(GelijkmatigeBelasting.FactorRechts[1][1], 1.5);
+  EXPECT_EQ(GelijkmatigeBelasting.FactorRechts[1][2], 1.0);
+  EXPECT_EQ(Grondlagen.FactorPhiRechts[1][0][1], 1.0);  // M1
+  EXPECT_EQ(Grondlagen.FactorPhiRechts[1][0][2], 1.0);
+  // R2: earth resistance 1.4, sliding 1.1, anchors 1.1.
+  EXPECT_EQ(Grondlagen.FactorGronddrukweerstand, 1.4);
+  EXPECT_EQ(Grondlagen.FactorGlijden, 1.1);
+  EXPECT_EQ(Grondlagen.FactorDraagvermogen, 1.4);
+  EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[1], 1.1);
+  EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[2], 1.0);
+}
+
+TEST_F(Factoren, ClassicCoefficientsLeaveEveryFactorAtOne) {
+  EurocodeInstellingen.OntwerpMethode = 1;
+  GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  InstellenPartieleFactorenPerFase();  // fill with approach 1 first
+  ASSERT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
+  KlassiekeCoefficienten = true;
+  InstellenPartieleFactorenPerFase();
+  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][2], 1.0);
+  EXPECT_EQ(Grondlagen.FactorAnkerPermanent[2], 1.0);
+  EXPECT_EQ(Grondwaterstand.FactorVariabel2, 1.0);
+}
+
+TEST_F(Factoren, AnUnknownApproachLeavesOnes) {
+  EurocodeInstellingen.OntwerpMethode = 4;
+  GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  InstellenPartieleFactorenPerFase();
+  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(Grondlagen.FactorGlijden, 1.0);
+}
