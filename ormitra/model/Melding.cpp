@@ -1,0 +1,24 @@
+#include "ormitra/model/Melding.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "platform/Register.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+
+int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) {
+  return platform::Haak().TonenMelding(tekst, soort, knoppen);
+}
+
+std::string UitzonderingKlasseNaam(const std::exception& e) {
+  if (auto* r = dynamic_cast<const platform::RekenFout*>(&e)) return r->Klasse();
+  if (dynamic_cast<const platform::RegisterFout*>(&e)) return "ERegistryException";
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "EOutOfMemory";
+  if (dynamic_cast<const std::out_of_range*>(&e)) return "ERangeError";
+  if (dynamic_cast<const std::invalid_argument*>(&e)) return "EConvertError";
+  return "Exception";
+}
+
+}  // namespace ormitra

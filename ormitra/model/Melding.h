@@ -1,0 +1,26 @@
+#pragma once
+// The program's one message dialog, as every core routine calls it: the text,
+// its kind and the buttons, returning the modal result of the button pressed
+// (1 OK, 2 Cancel, 6 Yes, 7 No; 0 when none). The core only forwards to the
+// installed platform hook; the window program gives the dialog its look.
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen);
+
+// The class name an error dialog shows for a caught exception, in the names
+// the users know from earlier versions ("EZeroDivide", "ERegistryException").
+std::string UitzonderingKlasseNaam(const std::exception& e);
+
+// The safety store (saving the input after an error), called with its beep
+// switch and the caller's site code before an exception handler shows its
+// error. The module that owns the safety store fills it; empty until then.
+inline std::function<void(bool Piep, const std::string& Code)> SafetyStoreHaak;
+
+}  // namespace ormitra

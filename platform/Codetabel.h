@@ -1,0 +1,25 @@
+#pragma once
+// Conversion between the program's internal UTF-8 and the single-byte code
+// pages of the files: Windows-1252 (project files, reports, section files)
+// and Windows-1251 (the Cyrillic round trip of third-language report text).
+//
+// Our own tables, so the conversion never depends on the locale or a toolkit.
+// A byte the code page leaves undefined, a character the code page cannot
+// hold and a malformed UTF-8 sequence all become "?", as the platform's own
+// converter did with its default replacement character.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::string Utf8NaarWindows1252(std::string_view utf8);
+std::string Windows1252NaarUtf8(std::string_view tekst);
+std::string Utf8NaarWindows1251(std::string_view utf8);
+std::string Windows1251NaarUtf8(std::string_view tekst);
+
+// The character of one byte of the code page; "?" for an undefined byte.
+char32_t Windows1252Teken(unsigned char byte);
+char32_t Windows1251Teken(unsigned char byte);
+
+}  // namespace platform

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+
+using namespace ormitra;
+
+namespace {
+
+// Every test starts from the settings at load (point, exponent notation,
+// left-aligned) with an empty settings store and a recording hook, and leaves
+// the process-wide settings as it found them.
+class Getallen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    instellingen_ = NumeriekeInstellingen;
+    teken_ = FormaatDecimaalTeken;
+    uitlijn_ = UitlijnTeken;
+    getal_ = ToegestaneTekensGetal;
+    zonderSpatie_ = ToegestaneTekensGetalZonderSpatie;
+    taalBasis_ = TaalBasis;
+    vorigRegister_ = platform::InstallerenInstellingen(&register_);
+    NumeriekeInstellingen = {};
+    FormaatDecimaalTeken = '.';
+    UitlijnTeken = "-";
+    ToegestaneTekensGetal = MakenTekenSet(" +-0123456789Ee.");
+    ToegestaneTekensGetalZonderSpatie = MakenTekenSet("+-0123456789Ee.");
+    TaalBasis = 20000;
+  }
+  void TearDown() override {
+    NumeriekeInstellingen = instellingen_;
+    FormaatDecimaalTeken = teken_;
+    UitlijnTeken = uitlijn_;
+    ToegestaneTekensGetal = getal_;
+    ToegestaneTekensGetalZonderSpatie = zonderSpatie_;
+    TaalBasis = taalBasis_;
+    SafetyStoreHaak = nullptr;
+    MainForm.TonenDecimaalScheidingsTekenHaak = nullptr;
+    platform::InstallerenInstellingen(vorigRegister_);
+  }
+
+  platform::GeheugenRegister register_;
+  platform::OpnameKoppeling opname_;
+  platform::HaakBlok blok_{opname_};
+
+ private:
+  TNumeriekeInstellingen instellingen_;
+  char teken_ = '.';
+  std::string uitlijn_;
+  TekenSet getal_, zonderSpatie_;
+  int taalBasis_ = 0;
+  platform::Register* vorigRegister_ = nullptr;
+};
+
+struct Opmaak {
+  int formaat;  // UitvoerNumeriekFormaat
+  char teken;   // decimal separator
+  const char* uitlijn;
+  double x;
+  int soort, breedte, decimalen;
+  const char* verwacht;
+};
+
+void Controleren(const Opmaak& g) {
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = g.formaat;
+  FormaatDecimaalTeken = g.teken;
+  UitlijnTeken = g.uitlijn;
+  EXPECT_EQ(FormaterenGetal(g.x, g.soort, g.breedte, g.decimalen), g.verwacht)
+      << "formaat " << g.formaat << " x " << g.x << " soort " << g.soort << " breedte " << g.breedte
+      << " decimalen " << g.decimalen;
+}
+
+}  // namespace
+
+TEST_F(Getallen, ExponentNotationByKind) {
+  // Mantissa rounded to the kind's decimals (kind - 7), halves away from
+  // zero; the exponent signed with at least two digits.
+  const Opmaak gevallen[] = {
+      {0, '.', "-", 1234.5, 9, 0, 0, " 1.23E+03"},
+      {0, '.', "-", -0.00123, 9, 0, 0, "-1.23E-03"},
+      {0, '.', "-", 0.0, 9, 0, 0, " 0.00E+00"},
+      {0, '.', "-", -0.0, 9, 0, 0, " 0.00E+00"},
+      {0, ',', "-", 1234.5, 9, 0, 0, " 1,23E+03"},
+      {0, '.', "-", 0.0, 8, 0, 0, " 0.0E+00"},
+      {0, '.', "-", 0.0, 14, 0, 0, " 0.0000000E+00"},
+      {0, '.', "-", 1234.5678, 8, 0, 0, " 1.2E+03"},
+      {0, '.', "-", 1234.5678, 10, 0, 0, " 1.235E+03"},
+      {0, '.', "-", 1234.5678, 11, 0, 0, " 1.2346E+03"},
+      {0, '.', "-", 1234.5678, 12, 0, 0, " 1.23457E+03"},
+      {0, '.', "-", 1234.5678, 13, 0, 0, " 1.234568E+03"},
+      {0, '.', "-", 1234.5678, 14, 0, 0, " 1.2345678E+03"},
+      {0, '.', "-", 9.999, 9, 0, 0, " 1.00E+01"},     // the carry raises the exponent
+      {0, '.', "-", 0.125, 8, 0, 0, " 1.3E-01"},      // an exact half rounds up (C gives 1.2)
+      {0, '.', "-", -0.125, 8, 0, 0, "-1.3E-01"},
+      {0, '.', "-", 1e100, 9, 0, 0, " 1.00E+100"},
+      {0, '.', "-", 1e-5, 9, 0, 0, " 1.00E-05"},
+      {0, '.', "-", 12345.0, 7, 0, 0, "0"},           // kinds outside 8..14
+      {0, '.', "-", 12345.0, 15, 0, 0, "0"},
+      {0, '.', "-", 0.0, 7, 0, 0, "0"},
+  };
+  for (const auto& g : gevallen) Controleren(g);
+}
+
+TEST_F(Getallen, FixedNotationWithWidthAndAlignment) {
+  const Opmaak gevallen[] = {
+      {1, '.', "-", 3.14159, 0, 10, 3, "3.142     "},  // %-10.3f
+      {1, '.', "", 3.14159, 0, 10, 3, "     3.142"},   // %10.3f
+      {1, '.', "-", -2.5, 0, 8, 1, "-2.5    "},
+      {1, '.', "-", 123.456, 0, 2, 1, "123.5"},       // never cut to the width
+      {1, ',', "-", 3.14159, 0, 0, 2, "3,14"},
+      {1, '.', "-", 2.5, 0, 0, 0, "3"},               // halves away from zero (C gives 2)
+      {1, '.', "-", 0.0005, 0, 0, 3, "0.001"},
+      {1, '.', "-", -0.0004, 0, 0, 3, "0.000"},       // rounds to zero: no sign
+      {1, '.', "-", 1e6, 0, 0, 2, "1000000.00"},
+      {1, '.', "-", 0.0, 7, 0, 0, "0"},               // the kind does not matter here
+  };
+  for (const auto& g : gevallen) Controleren(g);
+}
+
+TEST_F(Getallen, GeneralNotationOfThePlatform) {
+  // At most `decimalen` significant digits; fixed while the integer digits
+  // fit and the value is at least 0.00001; exponent without "+", three digits.
+  const Opmaak gevallen[] = {
+      {2, '.', "-", 1234.5678, 0, 0, 6, "1234.57"},
+      {2, '.', "-", 0.5, 0, 0, 3, "0.5"},
+      {2, '.', "-", 100.0, 0, 0, 3, "100"},
+      {2, '.', "-", 1000.0, 0, 0, 3, "1E003"},
+      {2, '.', "-", 123456.0, 0, 0, 3, "1.23E005"},
+      {2, '.', "-", 0.00001, 0, 0, 3, "0.00001"},     // C's %g switches at 0.0001
+      {2, '.', "-", 0.000001, 0, 0, 3, "1E-006"},
+      {2, '.', "-", 0.0001234, 0, 0, 3, "0.000123"},
+      {2, '.', "-", 0.0, 0, 0, 3, "0"},
+      {2, '.', "-", -2.5, 0, 0, 2, "-2.5"},
+      {2, '.', "-", 9.96, 0, 0, 2, "10"},              // the carry adds a digit
+      {2, '.', "-", 99.96, 0, 0, 3, "100"},
+      {2, '.', "-", 999.6, 0, 0, 3, "1E003"},
+      {2, '.', "-", 2.5, 0, 6, 3, "2.5   "},
+      {2, '.', "", 2.5, 0, 6, 3, "   2.5"},
+      {2, ',', "-", 2.5, 0, 0, 3, "2,5"},
+      {3, '.', "-", 2.5, 9, 9, 3, ""},                 // an unknown setting writes nothing
+  };
+  for (const auto& g : gevallen) Controleren(g);
+}
+
+TEST_F(Getallen, FormatFloatPatterns) {
+  EXPECT_EQ(FormatFloat(FormaatExponent5, -123.456), "-1.23456E+02");
+  EXPECT_EQ(FormatFloat(FormaatWetenschappelijk7, 1.0), " 1.0000000E+00");
+  EXPECT_EQ(FormatFloat("0.00", 3.14159), "3.14");
+  EXPECT_EQ(FormatFloat("0.00", -3.14159), "-3.14");
+  EXPECT_EQ(FormatFloat("0.0#", 2.5), "2.5");
+  EXPECT_EQ(FormatFloat("000", 7.0), "007");
+  EXPECT_EQ(FormatFloat(FormaatExponent2, std::nan("")), "NAN");
+}
+
+TEST_F(Getallen, TextToNumberUnderAPointSeparator) {
+  struct Geval {
+    const char* tekst;
+    double getal;
+  } gevallen[] = {
+      {" 12,5 ", 12.5},  {"12.5", 12.5},   {"1.234,5", 0},  // two points after the swap
+      {"2E3", 2000},     {"1e-30", 0},     {"1e-28", 1e-28}, {"-", 0},  {"+", 0},
+      {"1.5.2", 0},      {"1 2", 0},       {"", 0},          {"   ", 0}, {"abc", 0},
+      {"#", 0},          {"-3.5", -3.5},   {"+4", 4},        {".5", 0.5}, {"5.", 5},
+      {"1e400", 0},      {"\t7\r\n", 7},   {"1,5e2", 150},   {"E5", 0},  {"2E", 0},
+      {"--5", 0},        {"5-", 0},        {"1\u00E9", 0},
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(TekstNaarGetal(g.tekst), g.getal) << '"' << g.tekst << '"';
+}
+
+TEST_F(Getallen, TextToNumberUnderACommaSeparator) {
+  FormaatDecimaalTeken = ',';
+  EXPECT_EQ(TekstNaarGetal("12.5"), 12.5);  // the first point becomes the comma
+  EXPECT_EQ(TekstNaarGetal("1,5"), 1.5);
+  EXPECT_EQ(TekstNaarGetal("1.234,5"), 0);
+}
+
+TEST_F(Getallen, CharacterSetsAfterParsingAndAfterReadingTheFormat) {
+  std::string schoon;
+  TekstNaarGetal("1");
+  EXPECT_FALSE(VerwijderenOngeldigeTekens("1#", schoon));  // "#" stays allowed after a parse
+  EXPECT_TRUE(VerwijderenOngeldigeTekens("1,5", schoon));  // the comma does not
+  EXPECT_EQ(schoon, "15");
+  LezenNumeriekFormaat();
+  EXPECT_TRUE(VerwijderenOngeldigeTekens("1#", schoon));
+  EXPECT_TRUE(VerwijderenOngeldigeTekens("1,5", schoon));
+  EXPECT_FALSE(VerwijderenOngeldigeTekens(" +1.5E-3e", schoon));
+  EXPECT_TRUE(InSet(ToegestaneTekensGetal, ' '));
+  EXPECT_FALSE(InSet(ToegestaneTekensGetalZonderSpatie, ' '));
+  EXPECT_TRUE(InSet(ToegestaneTekensGetalZonderSpatie, '.'));
+  EXPECT_FALSE(InSet(ToegestaneTekensGetal, U'\u0131'));  // a code above 255 is never a member
+
+  // A stored comma separator: the comma is in, the point is out.
+  register_.SchrijvenGeheel("KELVADRA.Instel/DecimaalScheidingsTeken", "DecimaalScheidingsTeken", 2);
+  LezenNumeriekFormaat();
+  EXPECT_EQ(FormaatDecimaalTeken, ',');
+  EXPECT_FALSE(VerwijderenOngeldigeTekens("1,5", schoon));
+  EXPECT_TRUE(VerwijderenOngeldigeTekens("1.5", schoon));
+  EXPECT_TRUE(InSet(ToegestaneTekensGetalZonderSpatie, ','));
+  EXPECT_FALSE(InSet(ToegestaneTekensGetalZonderSpatie, '.'));
+}
+
+TEST_F(Getallen, InputFiltersRemoveOneCharacterPerCall) {
+  std::string schoon;
+  EXPECT_TRUE(VerwijderenOngeldigeTekens("1a2b", schoon));
+  EXPECT_EQ(schoon, "1a2");  // the last offender goes; the edit box calls again
+  EXPECT_EQ(opname_.piepen, (std::vector<platform::PiepSoort>(2, platform::PiepSoort::Uitroep)));
+  EXPECT_TRUE(VerwijderenOngeldigeTekens("1\u00E92", schoon));
+  EXPECT_EQ(schoon, "12");  // a character of two bytes goes as a whole
+  EXPECT_FALSE(VerwijderenOngeldigeTekens("12.5", schoon));
+  EXPECT_EQ(schoon, "12.5");
+
+  std::string tekst = "a1b2";
+  VerwijderenNietCijfers(tekst);
+  EXPECT_EQ(tekst, "12");
+  tekst = "1 2\u00E93-";
+  VerwijderenNietCijfers(tekst);
+  EXPECT_EQ(tekst, "1 23");
+  EXPECT_EQ(opname_.piepen.size(), 3u);  // the digit filter never beeps
+}
+
+TEST_F(Getallen, FormatSettingsSurviveAWriteAndAFreshRead) {
+  NumeriekeInstellingen.WindowsDecimaalScheidingsTeken = ',';
+  LezenNumeriekFormaat();  // nothing stored: exponent, left-aligned, the system's separator
+  EXPECT_EQ(NumeriekeInstellingen.UitvoerNumeriekFormaat, 0);
+  EXPECT_EQ(UitlijnTeken, "-");
+  EXPECT_EQ(FormaatDecimaalTeken, ',');
+
+  int getoond = 0;
+  MainForm.TonenDecimaalScheidingsTekenHaak = [&] { ++getoond; };
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 2;
+  NumeriekeInstellingen.DecimaalScheidingsTeken = 1;
+  UitlijnTeken = "";
+  OpslaanEnTonenNumeriekFormaat();
+  EXPECT_EQ(FormaatDecimaalTeken, '.');
+  EXPECT_EQ(getoond, 1);
+
+  NumeriekeInstellingen = {};
+  UitlijnTeken = "-";
+  LezenEnTonenNumeriekFormaat();
+  EXPECT_EQ(NumeriekeInstellingen.UitvoerNumeriekFormaat, 2);
+  EXPECT_EQ(NumeriekeInstellingen.DecimaalScheidingsTeken, 1);
+  EXPECT_EQ(UitlijnTeken, "");
+  EXPECT_EQ(getoond, 2);
+  // Stored where the other versions look, whatever the case of the names.
+  EXPECT_EQ(register_.LezenGeheel("kelvadra.instel/uitvoernumeriekformaat", "UITVOERNUMERIEKFORMAAT", -1), 2);
+  EXPECT_FALSE(register_.LezenLogisch("KELVADRA.Instel/Uitlijnen", "Uitlijnen", true));
+}
+
+TEST_F(Getallen, AFailedReadGoesToTheSafetyStoreAndTheErrorDialog) {
+  std::vector<std::string> codes;
+  SafetyStoreHaak = [&](bool piep, const std::string& code) {
+    EXPECT_TRUE(piep);
+    codes.push_back(code);
+  };
+  register_.SchrijvenGeheel("KELVADRA.Instel/DecimaalScheidingsTeken", "DecimaalScheidingsTeken", 2);
+  register_.SchrijvenTekst("KELVADRA.Instel/Uitlijnen", "Uitlijnen", "ja");  // not a Boolean
+  LezenNumeriekFormaat();
+  EXPECT_EQ(codes, std::vector<std::string>{"85"});
+  ASSERT_EQ(opname_.meldingen.size(), 1u);
+  EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Fout);
+  EXPECT_EQ(opname_.meldingen[0].knoppen, platform::Knoppen(platform::Knop::OK));
+  // Class name, a blank, message 4940 (empty), a blank, the error's message.
+  EXPECT_EQ(opname_.meldingen[0].tekst.rfind("ERegistryException  ", 0), 0u) << opname_.meldingen[0].tekst;
+  EXPECT_EQ(FormaatDecimaalTeken, '.');  // nothing applied
+}
