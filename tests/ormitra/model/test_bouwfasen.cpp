@@ -207,6 +207,17 @@ TEST_F(Bouwfasen, SoilOfPhaseOneReachesEveryPhase) {
   EXPECT_EQ(Grondlagen.PhiLinks[5][0], voor.PhiLinks[5][0]);
 }
 
+TEST_F(Bouwfasen, ACountOfZeroIsOneLayerRow) {
+  // Count n means rows 0..n: a count of 0 copies row 0 and nothing more.
+  AantalBouwfasen = 2;
+  VullenGrond(Zijde::Links, 1, 0, 1);
+  VullenGrond(Zijde::Links, 2, 4, 50);
+  KopierenGrondNaarAlleBouwfasen();
+  EXPECT_EQ(Grondlagen.AantalLagenLinks[2], 0);
+  EXPECT_EQ(Grondlagen.LaagDiepteLinks[2][0], Grondlagen.LaagDiepteLinks[1][0]);
+  EXPECT_EQ(Grondlagen.LaagDiepteLinks[2][1], Merk(50, 2, 1));
+}
+
 TEST_F(Bouwfasen, OnePhaseLeavesTheSoilAsItIs) {
   AantalBouwfasen = 1;
   VullenGrond(Zijde::Links, 2, 4, 1);
