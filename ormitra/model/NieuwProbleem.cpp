@@ -1,6 +1,8 @@
 #include "ormitra/model/NieuwProbleem.h"
 
+#include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -328,9 +330,9 @@ void InitialiserenInvoer() {
   AantalGlijvlakkenCulmann = 40;
   AanpassingFictieveLabdas = false;
   KnikInGlijvlakken = false;
-  // 27. Main window menus. The section-library folder (ProfielenMap) is the
-  // installation's "Sections" folder, set where the folders are kept.
+  // 27. Main window menus; the section library's folder as at start-up.
   MainForm.MenucodesChecked.Vullen(false);
+  BepalenSectiesMap(MainForm.StartDirectory, ProfielenMap);
   MainForm.InstellenMenuCodes();
   // 28.
   UitvoerOmvang = 1;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -85,6 +87,7 @@ TEST(NieuwProbleem, EveryDefaultHoldsAfterTheReset) {
   CulmannDiepteRechts[20][25][2000] = 4;
   MainForm.MenucodesChecked[7] = true;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+  ProfielenMap = "/elders/";
   int menuAanroepen = 0;
   MainForm.InstellenMenuCodesHaak = [&] { ++menuAanroepen; };
 
@@ -196,6 +199,10 @@ TEST(NieuwProbleem, EveryDefaultHoldsAfterTheReset) {
   };
   for (const auto& v : vlaggen) EXPECT_EQ(v.waarde, v.verwacht) << v.naam;
 
+  // The section folder as the start-up determines it.
+  std::string sectiesMap;
+  BepalenSectiesMap(MainForm.StartDirectory, sectiesMap);
+  EXPECT_EQ(ProfielenMap, sectiesMap);
   EXPECT_TRUE(TekstBovenUitvoer.empty());
   EXPECT_TRUE(TekstBouwfase[25].empty());
   EXPECT_TRUE(SectieOmschrijving[10].empty());
