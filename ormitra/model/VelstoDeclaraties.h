@@ -565,6 +565,7 @@ inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
 // f*212100 + c*106050 + L*5050 + p*202 + n - 323402 from the start.
 
 using RESULTAAT = Reeks<Reeks<Reeks<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
+static_assert(sizeof(RESULTAAT) == 3393600, "2 x 2 x 21 x 25 x 202 Doubles");
 inline RESULTAAT ResultaatMoment;
 inline RESULTAAT ResultaatDwarskracht;
 inline RESULTAAT ResultaatVerplaatsing;
@@ -596,6 +597,7 @@ using TCulmannDiepte =
 using TFictieveLabda =
     Reeks<Reeks<Reeks<double, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
 
+static_assert(sizeof(TCulmannWiggen) == 128000000, "20 x 25 x 2000 wedges of 16 Doubles");
 inline TCulmannWiggen CulmannWiggen;
 inline TCulmannGronddruk CulmannGronddruk;
 inline TCulmannGronddruk CulmannGronddrukPlot;
