@@ -105,6 +105,7 @@ struct Sectie {
   int decVerplicht = 0;  // "0" after the point
   int decTotaal = 0;     // "0" and "#" after the point
   bool exponent = false;
+  char exponentLetter = 'E';
   bool exponentPlus = false;  // "E+": the sign always shown
   int exponentCijfers = 0;
 };
@@ -127,6 +128,7 @@ Sectie LezenSectie(std::string_view p) {
       naPunt = true;
     } else if ((ch == 'E' || ch == 'e') && i + 1 < p.size() && (p[i + 1] == '+' || p[i + 1] == '-')) {
       s.exponent = true;
+      s.exponentLetter = ch;
       s.exponentPlus = p[i + 1] == '+';
       i += 2;
       while (i < p.size() && p[i] == '0') ++s.exponentCijfers, ++i;
@@ -153,7 +155,7 @@ std::string OpmakenSectie(const Sectie& s, double ax) {
       getal.push_back(FormaatDecimaalTeken);
       for (int k = 0; k < dec; ++k) getal.push_back(Cijfer(c, geheel + k));
     }
-    getal.push_back('E');
+    getal.push_back(s.exponentLetter);
     if (exp10 < 0)
       getal.push_back('-');
     else if (s.exponentPlus)
@@ -313,7 +315,9 @@ std::string FormaterenGetal(double X, int Soort, int Breedte, int Decimalen) {
 }
 
 double TekstNaarGetal(std::string_view Tekst) {
-  ToegestaneTekensGetal = MakenTekenSet(" #+,-.0123456789Ee");
+  static const TekenSet tijdensLezen = MakenTekenSet(" #+,-.0123456789Ee");
+  static const TekenSet naLezen = MakenTekenSet(" #+-0123456789Ee");
+  ToegestaneTekensGetal = tijdensLezen;
   double resultaat = 0;
   while (!Tekst.empty() && IsWit(Tekst.front())) Tekst.remove_prefix(1);
   while (!Tekst.empty() && IsWit(Tekst.back())) Tekst.remove_suffix(1);
@@ -354,7 +358,8 @@ double TekstNaarGetal(std::string_view Tekst) {
       if (std::fabs(resultaat) < 1e-28) resultaat = 0;
     }
   }
-  ToegestaneTekensGetal = MakenTekenSet(std::string(" #+-0123456789Ee") + FormaatDecimaalTeken);
+  ToegestaneTekensGetal = naLezen;
+  ToegestaneTekensGetal.set(static_cast<unsigned char>(FormaatDecimaalTeken));
   return resultaat;
 }
 
