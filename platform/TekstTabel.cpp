@@ -1,0 +1,52 @@
+#include "platform/TekstTabel.h"
+
+#include <charconv>
+
+namespace platform {
+
+namespace {
+std::string Ontsnappen(std::string_view veld) {
+  std::string uit;
+  uit.reserve(veld.size());
+  for (std::size_t i = 0; i < veld.size(); ++i) {
+    if (veld[i] == '\\' && i + 1 < veld.size()) {
+      const char c = veld[++i];
+      uit += c == 't' ? '\t' : c == 'n' ? '\n' : c;
+    } else {
+      uit += veld[i];
+    }
+  }
+  return uit;
+}
+}  // namespace
+
+TekstTabel::TekstTabel(std::string_view tsv) {
+  while (!tsv.empty()) {
+    const std::size_t eind = tsv.find('\n');
+    std::string_view regel = tsv.substr(0, eind);
+    tsv.remove_prefix(eind == std::string_view::npos ? tsv.size() : eind + 1);
+    if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
+    if (regel.empty() || regel.front() == '#') continue;
+    const std::size_t tab1 = regel.find('\t');
+    if (tab1 == std::string_view::npos) continue;
+    int n = 0;
+    const auto [p, ec] = std::from_chars(regel.data(), regel.data() + tab1, n);
+    if (ec != std::errc() || p != regel.data() + tab1) continue;
+    std::string_view rest = regel.substr(tab1 + 1);
+    const std::size_t tab2 = rest.find('\t');
+    const std::string_view engels = rest.substr(0, tab2);
+    const std::string_view nederlands =
+        tab2 == std::string_view::npos ? std::string_view() : rest.substr(tab2 + 1);
+    if (!engels.empty()) teksten_[Engels][n] = Ontsnappen(engels);
+    if (!nederlands.empty()) teksten_[Nederlands][n] = Ontsnappen(nederlands);
+  }
+}
+
+std::optional<std::string_view> TekstTabel::Tekst(int n, Taal taal) const {
+  const auto& t = teksten_[taal];
+  const auto it = t.find(n);
+  if (it == t.end()) return std::nullopt;
+  return std::string_view(it->second);
+}
+
+}  // namespace platform

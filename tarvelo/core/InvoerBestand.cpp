@@ -1,0 +1,346 @@
+// The input file: line-oriented Windows-1252 text, reals in a fixed
+// 23-character scientific notation with a point, free texts as code lists
+// where they hold characters the file cannot carry as they are.
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+#include "platform/Bestand.h"
+#include "platform/Codering.h"
+#include "platform/Codetabel.h"
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+
+namespace tarvelo {
+
+namespace {
+
+// A character that must go into a code list: one the code page lacks
+// (256 and above, the C1 controls), a control character that would break
+// or vanish from the line, and the comma, which the reader takes for a code
+// list (a plain text with a comma would otherwise come back corrupted).
+bool MoetGecodeerd(char32_t c) {
+  return c >= 256 || (c >= 0x80 && c < 0xA0) || c < 0x20 || c == U',';
+}
+
+bool IsWit(char32_t c) { return c <= 0x20; }
+
+std::u32string Bijgesneden(std::u32string t) {
+  std::size_t a = 0, b = t.size();
+  while (a < b && IsWit(t[a])) ++a;
+  while (b > a && IsWit(t[b - 1])) --b;
+  return t.substr(a, b - a);
+}
+
+// The 23-character real: sign slot, d.dddddddddddddd, 'E', sign, 4 digits.
+std::string Reeel(double x) {
+  if (!std::isfinite(x)) throw InvoerBestandFout(Tekst(6014));
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.14E", std::fabs(x));
+  const std::string s(buf);
+  const std::size_t e = s.find('E');
+  const int exponent = std::stoi(s.substr(e + 1));
+  char exp[16];
+  std::snprintf(exp, sizeof exp, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return (x < 0 ? "-" : " ") + s.substr(0, e) + exp;
+}
+
+// Reads the file as the original program did: numbers skip blanks, tabs and
+// line ends before them; each group ends by dropping the rest of its line.
+class Lezer {
+ public:
+  explicit Lezer(std::string_view bytes) : s_(bytes) {}
+
+  std::string Regel() {
+    if (pos_ >= s_.size()) Fout(Tekst(6002));
+    const std::size_t eind = s_.find('\n', pos_);
+    std::string_view r = s_.substr(pos_, eind == std::string_view::npos ? s_.npos : eind - pos_);
+    pos_ = eind == std::string_view::npos ? s_.size() : eind + 1;
+    ++regel_;
+    if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
+    return std::string(r);
+  }
+
+  // A free text: trimmed, from the code page, decoded.
+  std::string TekstRegel() {
+    const std::string utf8 = platform::Windows1252NaarUtf8(Regel());
+    return DecoderenTekenCodes(platform::CodepuntenNaarUtf8(Bijgesneden(platform::Utf8NaarCodepunten(utf8))));
+  }
+
+  void EindeRegel() {
+    const std::size_t eind = s_.find('\n', pos_);
+    pos_ = eind == std::string_view::npos ? s_.size() : eind + 1;
+    ++regel_;
+  }
+
+  double Getal() {
+    const std::string_view w = Woord();
+    std::string_view t = w;
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double x = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
+    if (t.empty() || ec != std::errc() || p != t.data() + t.size() || !std::isfinite(x))
+      Fout(Tekst(6003) + std::to_string(regel_ + 1) + ".");
+    return x;
+  }
+
+  long long Geheel(long long laag, long long hoog, int melding) {
+    const std::string_view w = Woord();
+    std::string_view t = w;
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    long long n = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (t.empty() || ec == std::errc::invalid_argument || p != t.data() + t.size())
+      Fout(Tekst(6003) + std::to_string(regel_ + 1) + ".");
+    if (ec == std::errc::result_out_of_range || n < laag || n > hoog) {
+      if (melding == 6011 || melding == 6007) Fout(Tekst(melding) + std::to_string(regel_ + 1) + ".");
+      Fout(Tekst(melding) + std::string(w) + ".");
+    }
+    return n;
+  }
+
+  [[noreturn]] void Fout(const std::string& melding) { throw InvoerBestandFout(melding); }
+
+ private:
+  std::string_view Woord() {
+    while (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      if (c == '\n') {
+        ++regel_;
+      } else if (c != ' ' && c != '\t' && c != '\r') {
+        break;
+      }
+      ++pos_;
+    }
+    if (pos_ >= s_.size()) Fout(Tekst(6002));
+    const std::size_t begin = pos_;
+    while (pos_ < s_.size() && s_[pos_] != ' ' && s_[pos_] != '\t' && s_[pos_] != '\r' && s_[pos_] != '\n')
+      ++pos_;
+    return s_.substr(begin, pos_ - begin);
+  }
+
+  std::string_view s_;
+  std::size_t pos_ = 0;
+  int regel_ = 0;  // lines passed so far
+};
+
+constexpr long long Woord16 = std::numeric_limits<std::uint16_t>::max();
+
+}  // namespace
+
+std::string CoderenTekenCodes(std::string_view tekst) {
+  const std::u32string tekens = platform::Utf8NaarCodepunten(tekst);
+  bool lijst = false;
+  for (char32_t c : tekens) lijst = lijst || MoetGecodeerd(c);
+  if (!lijst) return std::string(tekst);
+  std::string uit;
+  for (char32_t c : tekens) uit += std::to_string(static_cast<unsigned long>(c)) + ",";
+  return uit;
+}
+
+std::string DecoderenTekenCodes(std::string_view tekst) {
+  const std::size_t laatste = tekst.rfind(',');
+  if (laatste == std::string_view::npos) return std::string(tekst);
+  // Only a list of codes is decoded; a text with a comma written by an
+  // earlier version as it is ("Wind, gusts") stays as it is.
+  std::u32string uit;
+  std::size_t begin = 0;
+  while (begin <= laatste) {
+    const std::size_t komma = tekst.find(',', begin);
+    const std::string_view code = tekst.substr(begin, komma - begin);
+    unsigned long c = 0;
+    const auto [p, ec] = std::from_chars(code.data(), code.data() + code.size(), c);
+    if (code.empty() || ec != std::errc() || p != code.data() + code.size() || c == 0 || c > 0x10FFFF ||
+        (c >= 0xD800 && c <= 0xDFFF))
+      return std::string(tekst);
+    uit += static_cast<char32_t>(c);
+    begin = komma + 1;
+  }
+  // What follows the last comma is dropped, as it always was; but only
+  // digits may stand there in a code list.
+  for (char c : tekst.substr(laatste + 1))
+    if (c < '0' || c > '9') return std::string(tekst);
+  return platform::CodepuntenNaarUtf8(uit);
+}
+
+std::string InvoerBestandTekst(const TypeProbleem& p) {
+  std::string f;
+  auto regel = [&f](const std::string& r) { f += r + "\r\n"; };
+  // Outer blanks do not survive reading; leave them out so a file written
+  // here reads back and writes again to the same bytes.
+  auto tekst = [&](const std::string& t) {
+    const std::string schoon = platform::CodepuntenNaarUtf8(Bijgesneden(platform::Utf8NaarCodepunten(t)));
+    regel(platform::Utf8NaarWindows1252(CoderenTekenCodes(schoon)));
+  };
+  auto woord = [](long long n) { return std::to_string(n) + " "; };
+
+  regel("Tarvelo");
+  tekst(p.Titel1);
+  tekst(p.Titel2);
+  regel(woord(p.AantalPalen) + woord(p.AantalBelastingGevallen) + woord(p.StijfheidsInvoer) +
+        woord(p.StijfheidDirectIngevoerd ? 1 : 0));
+  const auto& g = p.GeneratieInstellingen;
+  regel(woord(g.AantalX) + woord(g.AantalY) + Reeel(g.AfstandX) + " " + Reeel(g.AfstandY) + " " +
+        Reeel(g.Hoek) + " ");
+  for (int i = 1; i <= p.AantalPalen; ++i) {
+    regel(Reeel(p.PaalEModulus[i]) + " " + Reeel(p.PaalOppervlak[i]) + " " + Reeel(p.PaalLengte[i]) + " " +
+          Reeel(p.PaalStijfheid[i]) + " " + Reeel(p.PaalHelling[i]) + " " + Reeel(p.PaalRichtingHoek[i]) +
+          " ");
+    regel(Reeel(p.PaalKoppen[i].x) + " ");
+    regel(Reeel(p.PaalKoppen[i].y) + " ");
+    regel(Reeel(p.PaalKoppen[i].z) + " ");
+  }
+  for (int c = 1; c <= p.AantalBelastingGevallen; ++c) {
+    tekst(c < static_cast<int>(p.BelastingOmschrijving.size()) ? p.BelastingOmschrijving[c] : std::string());
+    for (int i = 1; i <= 6; ++i) regel(Reeel(p.Belastingen[c][i]) + " ");
+  }
+  regel(Reeel(p.ReferentiePunt.x) + " ");
+  regel(Reeel(p.ReferentiePunt.y) + " ");
+  regel(Reeel(p.ReferentiePunt.z) + " ");
+  regel(std::to_string(p.AantalCombinaties));
+  for (int k = 1; k <= p.AantalCombinaties; ++k) {
+    tekst(k < static_cast<int>(p.CombinatieOmschrijving.size()) ? p.CombinatieOmschrijving[k] : std::string());
+    const int t = k - 1 < static_cast<int>(p.CombinatieAantal.size()) ? std::max(0, p.CombinatieAantal[k - 1]) : 0;
+    regel(std::to_string(t));
+    for (int j = 0; j < t; ++j) {
+      const bool gevallen = k - 1 < static_cast<int>(p.CombinatieGevallen.size()) &&
+                            j < static_cast<int>(p.CombinatieGevallen[k - 1].size());
+      const bool factoren = k - 1 < static_cast<int>(p.CombinatieFactoren.size()) &&
+                            j < static_cast<int>(p.CombinatieFactoren[k - 1].size());
+      regel(std::to_string(gevallen ? p.CombinatieGevallen[k - 1][j] : 0) + "  " +
+            Reeel(factoren ? p.CombinatieFactoren[k - 1][j] : 0.0));
+    }
+  }
+  regel(p.CapaciteitenGegeven ? "1" : "0");
+  for (int i = 1; i <= p.AantalPalen; ++i)
+    regel(Reeel(p.MaxCapaciteiten[i].MaxDruk) + " " + Reeel(p.MaxCapaciteiten[i].MaxTrek));
+  return f;
+}
+
+void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p) {
+  Lezer l(bytes);
+  l.Regel();  // the program name
+  p.Titel1 = l.TekstRegel();
+  p.Titel2 = l.TekstRegel();
+  p.AantalPalen = static_cast<std::uint16_t>(l.Geheel(1, MaxPalen, 6004));
+  p.AantalBelastingGevallen = static_cast<std::uint16_t>(l.Geheel(1, MaxBelastingGevallen, 6005));
+  p.StijfheidsInvoer = static_cast<std::uint16_t>(l.Geheel(0, Woord16, 6011));
+  p.StijfheidDirectIngevoerd = l.Geheel(std::numeric_limits<long long>::min(),
+                                        std::numeric_limits<long long>::max(), 6011) == 1;
+  l.EindeRegel();
+  auto& g = p.GeneratieInstellingen;
+  g.AantalX = static_cast<std::uint16_t>(l.Geheel(0, Woord16, 6011));
+  g.AantalY = static_cast<std::uint16_t>(l.Geheel(0, Woord16, 6011));
+  g.AfstandX = l.Getal();
+  g.AfstandY = l.Getal();
+  g.Hoek = l.Getal();
+  l.EindeRegel();
+  for (int i = 1; i <= p.AantalPalen; ++i) {
+    p.PaalEModulus[i] = l.Getal();
+    p.PaalOppervlak[i] = l.Getal();
+    p.PaalLengte[i] = l.Getal();
+    p.PaalStijfheid[i] = l.Getal();
+    p.PaalHelling[i] = l.Getal();
+    p.PaalRichtingHoek[i] = l.Getal();
+    l.EindeRegel();
+    p.PaalKoppen[i].x = l.Getal();
+    l.EindeRegel();
+    p.PaalKoppen[i].y = l.Getal();
+    l.EindeRegel();
+    p.PaalKoppen[i].z = l.Getal();
+    l.EindeRegel();
+  }
+  p.BelastingOmschrijving.resize(p.AantalBelastingGevallen + 1);
+  for (int c = 1; c <= p.AantalBelastingGevallen; ++c) {
+    p.BelastingOmschrijving[c] = l.TekstRegel();
+    for (int i = 1; i <= 6; ++i) {
+      p.Belastingen[c][i] = l.Getal();
+      l.EindeRegel();
+    }
+  }
+  p.ReferentiePunt.x = l.Getal();
+  l.EindeRegel();
+  p.ReferentiePunt.y = l.Getal();
+  l.EindeRegel();
+  p.ReferentiePunt.z = l.Getal();
+  l.EindeRegel();
+  p.AantalCombinaties = static_cast<std::uint16_t>(l.Geheel(0, MaxCombinaties, 6006));
+  l.EindeRegel();
+  const std::size_t n = p.AantalCombinaties + 1;
+  p.CombinatieOmschrijving.assign(n, std::string());
+  p.CombinatieAantal.assign(n, 0);
+  p.CombinatieGevallen.assign(n, {});
+  p.CombinatieFactoren.assign(n, {});
+  for (int k = 1; k <= p.AantalCombinaties; ++k) {
+    p.CombinatieOmschrijving[k] = l.TekstRegel();
+    const int t = static_cast<int>(l.Geheel(0, std::numeric_limits<int>::max(), 6011));
+    l.EindeRegel();
+    p.CombinatieAantal[k - 1] = t;
+    // Grown term by term, so a damaged count cannot reserve more than the
+    // file holds.
+    for (int j = 0; j < t; ++j) {
+      p.CombinatieGevallen[k - 1].push_back(static_cast<int>(l.Geheel(1, p.AantalBelastingGevallen, 6007)));
+      p.CombinatieFactoren[k - 1].push_back(l.Getal());
+      l.EindeRegel();
+    }
+  }
+  p.CapaciteitenGegeven = l.Geheel(std::numeric_limits<long long>::min(),
+                                   std::numeric_limits<long long>::max(), 6011) == 1;
+  l.EindeRegel();
+  for (int i = 1; i <= p.AantalPalen; ++i) {
+    p.MaxCapaciteiten[i].MaxDruk = l.Getal();
+    p.MaxCapaciteiten[i].MaxTrek = l.Getal();
+    l.EindeRegel();
+  }
+}
+
+void InlezenInvoerBestand(const std::string& naam) {
+  std::string bytes;
+  try {
+    bytes = platform::LezenBestandGeheel(naam);
+  } catch (const platform::BestandFout&) {
+    throw InvoerBestandFout(Tekst(6001) + naam);
+  }
+  // Read into a copy: the problem in memory changes only when the whole
+  // file was good.
+  auto kopie = std::make_unique<TypeProbleem>(Probleem);
+  InitialiserenProbleemGegevens(*kopie);
+  try {
+    InvoerBestandLezen(bytes, *kopie);
+  } catch (const InvoerBestandFout& fout) {
+    throw InvoerBestandFout(Tekst(6001) + naam + "\r\n" + fout.what());
+  }
+  InitialiserenProbleem();
+  Probleem = std::move(*kopie);
+  InvoerGereed = {true, true, true, true};
+  BerekeningGereed = false;
+  Hoofdvenster().AllesAfgevinkt();
+  Hoofdvenster().ProbleemIngevoerd();
+}
+
+void WegschrijvenInvoerBestand(const std::string& naam) {
+  BelastingOmschrijving.resize(AantalBelastingGevallen + 1);
+  const std::size_t n = AantalCombinaties + 1;
+  CombinatieOmschrijving.resize(n);
+  CombinatieAantal.resize(n);
+  CombinatieGevallen.resize(n);
+  CombinatieFactoren.resize(n);
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    const std::size_t t = static_cast<std::size_t>(std::max(0, CombinatieAantal[k]));
+    CombinatieGevallen[k].resize(t);
+    CombinatieFactoren[k].resize(t);
+  }
+  try {
+    platform::OpslaanVeilig(naam, InvoerBestandTekst(Probleem));
+  } catch (const platform::BestandFout&) {
+    throw InvoerBestandFout(Tekst(6008) + naam);
+  } catch (const InvoerBestandFout& fout) {
+    throw InvoerBestandFout(Tekst(6008) + naam + "\r\n" + fout.what());
+  }
+  Hoofdvenster().BerekeningInschakelen();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,128 @@
+#include "platform/Koppeling.h"
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+
+namespace tarvelo {
+
+namespace {
+HoofdvensterKoppeling stilHoofdvenster;
+HoofdvensterKoppeling* hoofdvenster = &stilHoofdvenster;
+
+// Pile data of a new problem for every pile of the tables.
+void InitialiserenPalen(TypeProbleem& p) {
+  for (int i = 1; i <= MaxPalen; ++i) {
+    p.PaalEModulus[i] = 3.0e7;
+    p.PaalOppervlak[i] = 0;
+    p.PaalLengte[i] = 0;
+    p.PaalStijfheid[i] = 0;
+    p.PaalHelling[i] = 0;
+    p.PaalRichtingHoek[i] = 0;
+    p.PaalKoppen[i] = VectorType{};
+  }
+}
+}  // namespace
+
+HoofdvensterKoppeling& Hoofdvenster() { return *hoofdvenster; }
+HoofdvensterKoppeling* InstallerenHoofdvenster(HoofdvensterKoppeling* h) {
+  HoofdvensterKoppeling* vorig = hoofdvenster == &stilHoofdvenster ? nullptr : hoofdvenster;
+  hoofdvenster = h ? h : &stilHoofdvenster;
+  return vorig;
+}
+
+void ReserverenPaalGeheugen() { InitialiserenPalen(Probleem); }
+
+void VrijgevenPaalGeheugen() {
+  InitialiserenPalen(Probleem);
+  VervormingenBasis.clear();
+  VervormingenCombinatie.clear();
+  CombinatieOmschrijving.clear();
+  BelastingOmschrijving.clear();
+  PaalKrachtenBasis.clear();
+  PaalKrachtenCombinatie.clear();
+  BasisGeldig.clear();
+  CombinatieGeldig.clear();
+  SchermPosities2D = {};
+  SchermPosities3D = {};
+  CombinatieAantal.clear();
+  CombinatieGevallen.clear();
+  CombinatieFactoren.clear();
+}
+
+void InitialiserenProbleemGegevens(TypeProbleem& p) {
+  InitialiserenPalen(p);
+  for (auto& b : p.Belastingen) b.Vullen(0.0);
+  p.GeneratieInstellingen = {10, 10, 1.0, 1.0, 90.0};
+  p.AantalBelastingGevallen = 1;
+  p.StijfheidDirectIngevoerd = true;
+  p.StijfheidsInvoer = 0;
+  p.Titel1.clear();
+  p.Titel2.clear();
+  p.ReferentiePunt = VectorType{};
+  p.AantalCombinaties = 0;
+}
+
+void InitialiserenProbleem() {
+  InitialiserenProbleemGegevens(Probleem);
+  InvoerGereed = TypeInvoerGereed{};
+  PalenplanStabiel = true;
+  NaamInvoerBestand.clear();
+  VergrotingsFactor = 50.0;
+  Hoofdvenster().ProbleemNietIngevoerd();
+  Hoofdvenster().AllesNietAfgevinkt();
+  Teken3DOpties[1] = true;
+  Teken3DOpties[2] = true;
+  Teken3DOpties[3] = false;
+}
+
+void InitialiserenVoorbeeld() {
+  InitialiserenProbleem();
+  InvoerGereed = {true, true, true, true};
+  StijfheidsInvoer = 1;
+  Titel1 = Tekst(37);
+  Titel2 = Tekst(38);
+  NaamInvoerBestand = "TEST.TarveloIN";
+  GeneratieInstellingen = {10, 10, 1.0, 1.0, 90.0};
+  AantalPalen = 20;
+  AantalBelastingGevallen = 3;
+  PalenplanStabiel = true;
+  StijfheidDirectIngevoerd = false;
+
+  struct Paal {
+    double X, Y, n, richting, L;
+  };
+  constexpr double V = VerticaleHelling;
+  static constexpr Paal palen[20] = {
+      {4.8, 1.0, 3.818, 90, 14.2},    {2.8, 1.4, V, 90, 13.72},       {1.4, 1.4, 3.818, 90, 14.2},
+      {0.0, 1.4, V, 90, 13.72},       {-1.4, 1.4, 3.818, 90, 14.2},   {-2.8, 1.4, V, 90, 13.72},
+      {-4.8, 1.0, 3.818, 90, 14.2},   {-3.5, 0.0, 3.574, 180, 14.3},  {-2.1, 0.0, 3.574, 180, 14.3},
+      {-0.7, 0.0, 3.574, 180, 14.3},  {0.7, 0.0, 3.574, 0, 14.3},     {2.1, 0.0, 3.574, 0, 14.3},
+      {3.5, 0.0, 3.574, 0, 14.3},     {4.8, -1.0, 3.818, 270, 14.2},  {2.8, -1.4, V, 270, 13.72},
+      {1.4, -1.4, 3.818, 270, 14.2},  {0.0, -1.4, V, 270, 13.72},     {-1.4, -1.4, 3.818, 270, 14.2},
+      {-2.8, -1.4, V, 270, 13.72},    {-4.8, -1.0, 3.818, 270, 14.2}};
+  for (int p = 1; p <= 20; ++p) {
+    const Paal& q = palen[p - 1];
+    PaalEModulus[p] = 4.0e7;
+    PaalOppervlak[p] = 0.144;
+    PaalKoppen[p] = VectorType{0.0, q.X, q.Y};
+    PaalHelling[p] = q.n;
+    PaalRichtingHoek[p] = q.richting;
+    PaalLengte[p] = q.L;
+  }
+  // Stored order Fz, Fx, Fy, Mz, Mx, My.
+  Belastingen[1][1] = 16000;
+  Belastingen[2][1] = 200;
+  Belastingen[2][2] = 350;
+  Belastingen[2][6] = -2550;
+  Belastingen[3][1] = 200;
+  Belastingen[3][3] = 400;
+  Belastingen[3][4] = 160;
+  Belastingen[3][5] = 1800;
+  for (int p = 1; p <= AantalPalen; ++p)
+    PaalStijfheid[p] = PaalEModulus[p] * PaalOppervlak[p] / PaalLengte[p];
+
+  platform::Haak().TonenMelding(Tekst(36), platform::MeldingSoort::Informatie, platform::Knop::OK);
+  Hoofdvenster().ProbleemIngevoerd();
+  Hoofdvenster().AllesAfgevinkt();
+}
+
+}  // namespace tarvelo

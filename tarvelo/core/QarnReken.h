@@ -1,0 +1,97 @@
+#pragma once
+// Tarvelo's routines over the problem data: reset and example, the input
+// file, the cap stiffness and its solution, displaced positions, and the
+// report with its echo.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "tarvelo/core/QarnDecla.h"
+
+namespace tarvelo {
+
+// ---- The main window as the core sees it ------------------------------------
+// The program with windows installs its own; without one these do nothing.
+class HoofdvensterKoppeling {
+ public:
+  virtual ~HoofdvensterKoppeling() = default;
+  virtual void ProbleemNietIngevoerd() {}  // disable calculation, echo and plots
+  virtual void AllesNietAfgevinkt() {}     // clear the check marks of the input items
+  virtual void ProbleemIngevoerd() {}      // enable them
+  virtual void AllesAfgevinkt() {}         // check all input items
+  virtual void BerekeningInschakelen() {}  // enable the calculation command
+  virtual void VervormingenPlotInschakelen() {}
+  // Shows a report or echo written into OutputDirectory in the report editor.
+  virtual void TonenUitvoerInEditor(const std::string& naam) {}
+};
+HoofdvensterKoppeling& Hoofdvenster();
+HoofdvensterKoppeling* InstallerenHoofdvenster(HoofdvensterKoppeling* h);
+
+// ---- Problem data -------------------------------------------------------------
+// The pile tables are part of the data; reserving fills them with the values
+// of a new problem, so no window ever shows unset memory.
+void ReserverenPaalGeheugen();
+void VrijgevenPaalGeheugen();
+void InitialiserenProbleem();
+void InitialiserenVoorbeeld();
+// The problem-data part of InitialiserenProbleem, on any record.
+void InitialiserenProbleemGegevens(TypeProbleem& p);
+
+// ---- Input file (".TarveloIN") -----------------------------------------------
+// A file that cannot be read, is damaged or truncated, or holds counts beyond
+// the tables: the message says what and where. The problem in memory is then
+// exactly as it was.
+class InvoerBestandFout : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+void InlezenInvoerBestand(const std::string& naam);
+// Writes through a temporary file beside the target; on failure the earlier
+// file stays and InvoerBestandFout is raised.
+void WegschrijvenInvoerBestand(const std::string& naam);
+// The whole file as bytes, and back into a record (the work of the two above).
+std::string InvoerBestandTekst(const TypeProbleem& p);
+void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p);
+
+// Free texts as code lists ("937,97,"); on UTF-8 texts.
+std::string CoderenTekenCodes(std::string_view tekst);
+std::string DecoderenTekenCodes(std::string_view tekst);
+
+// ---- Calculation --------------------------------------------------------------
+using Matrix6 = Reeks<Componenten, 1, 6>;
+inline Matrix6 StijfheidsMatrix;  // K as assembled
+inline Matrix6 WerkMatrix;        // U on and above the diagonal, multipliers below
+inline Reeks<Componenten, 1, MaxBelastingGevallen> WerkBelastingen;  // at the origin, interchanged
+inline PaalTabel<double> HellingsHoeken;   // alpha, rad
+inline PaalTabel<double> RichtingsHoeken;  // beta, rad
+inline Componenten KapVerplaatsing;        // u of the case last solved
+inline PaalTabel<double> PaalKrachten;     // N of the case last evaluated
+
+void OpbouwenStijfheidsMatrix();
+void EliminerenStijfheidsMatrix();
+// false when the substitution met a zero (or unusable) diagonal.
+bool OplossenBelastingGeval(Componenten& u, int geval);
+void BerekenenPaalKrachten(PaalTabel<double>& krachten, const Componenten& u);
+// The pile's unit axis and its moment about the origin, stored order.
+Componenten PaalVector(double alpha, double beta, const VectorType& kop);
+void MeldingNietOplosbaar();
+// The whole calculation and report under a bare name in OutputDirectory.
+void RekenenPalenplan(const std::string& rapportNaam);
+// The report name for an input name: its file part with ".TarveloOUT".
+std::string RapportNaam(const std::string& invoerNaam);
+
+void VerplaatstePositiePaal(int paal, int geval, bool combinatie, double factor, double& X, double& Y,
+                            double& Z);
+double VerplaatstePositiePunt(double X, double Y, double Z);
+
+// ---- Report -------------------------------------------------------------------
+// The report under a bare name in OutputDirectory; true when every base
+// case could be solved (BerekeningGereed follows it).
+bool SchrijvenUitvoerRapport(const std::string& naam);
+// The stand-alone echo "EchoInput" in OutputDirectory.
+void SchrijvenInvoerEcho();
+// The report and echo as bytes (RTF in the ANSI code page or UTF-8 text).
+std::string EchoTekst(bool losstaand);
+
+}  // namespace tarvelo

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/Bestand.h"
+#include "platform/Codering.h"
+#include "platform/TekstTabel.h"
+
+using namespace platform;
+
+TEST(Codering, Utf8AndCodePointsBothWays) {
+  // 'a', U+1D11E (four bytes), a stray continuation byte, U+00E9 cut short.
+  const std::u32string tekens = Utf8NaarCodepunten("a\xF0\x9D\x84\x9E\x80\xC3");
+  EXPECT_EQ(tekens, (std::u32string{U'a', 0x1D11E, 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(CodepuntenNaarUtf8(U"a\u00E9\u03A9\U0001D11E"), "a\xC3\xA9\xCE\xA9\xF0\x9D\x84\x9E");
+  EXPECT_EQ(Utf8NaarCodepunten("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));  // overlong '/'
+}
+
+TEST(TekstTabel, ParsesFieldsEscapesAndMissingTexts) {
+  const TekstTabel t("# comment\n0\tEnglish\tNederlands\n5\t a\\tb\\\\ \t\n7\t\tAlleen\r\nx\tbad\n");
+  EXPECT_EQ(t.Tekst(0, TekstTabel::Nederlands), "Nederlands");
+  EXPECT_EQ(t.Tekst(5, TekstTabel::Engels), " a\tb\\ ");
+  EXPECT_FALSE(t.Tekst(5, TekstTabel::Nederlands));
+  EXPECT_FALSE(t.Tekst(7, TekstTabel::Engels));
+  EXPECT_EQ(t.Tekst(7, TekstTabel::Nederlands), "Alleen");
+  EXPECT_FALSE(t.Tekst(8, TekstTabel::Engels));
+}
+
+TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
+  std::random_device r;
+  const auto map = std::filesystem::temp_directory_path() / ("platform-bestand-" + std::to_string(r()));
+  std::filesystem::create_directories(map);
+  const std::string pad = (map / "f.txt").string();
+  OpslaanVeilig(pad, "first");
+  OpslaanVeilig(pad, "second");
+  EXPECT_EQ(LezenBestandGeheel(pad), "second");
+  // A target that cannot be replaced (a folder of that name) keeps it and
+  // leaves no temporary file.
+  std::filesystem::create_directories(map / "d");
+  EXPECT_THROW(OpslaanVeilig((map / "d").string(), "x"), BestandFout);
+  EXPECT_THROW(LezenBestandGeheel((map / "d").string()), BestandFout);
+  EXPECT_THROW(LezenBestandGeheel((map / "missing").string()), BestandFout);
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++n;
+  EXPECT_EQ(n, 2);
+  std::filesystem::remove_all(map);
+}

@@ -1,0 +1,212 @@
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "TarveloTest.h"
+#include "platform/Bestand.h"
+
+using namespace tarvelo;
+
+namespace {
+std::vector<std::string> Regels(const std::string& bytes) {
+  std::vector<std::string> r;
+  std::size_t a = 0;
+  while (a < bytes.size()) {
+    const std::size_t e = bytes.find("\r\n", a);
+    r.push_back(bytes.substr(a, e - a));
+    a = e + 2;
+  }
+  return r;
+}
+
+// A small problem with every kind of data the file holds.
+void VullenKleinProbleem() {
+  AantalPalen = 2;
+  AantalBelastingGevallen = 2;
+  StijfheidsInvoer = 1;
+  StijfheidDirectIngevoerd = false;
+  Titel1 = "Quay 3, north side";  // a comma in a plain title
+  Titel2 = "\xCE\xA9 load";         // U+03A9: a code list
+  PaalEModulus[1] = 3.1e7;
+  PaalOppervlak[2] = 0.1225;
+  PaalLengte[1] = 12.5;
+  PaalHelling[2] = 4;
+  PaalRichtingHoek[2] = 135;
+  PaalKoppen[2] = VectorType{0.5, -1.25, 2.0};
+  BelastingOmschrijving = {"", "Dead load", ""};
+  Belastingen[1][1] = 1234.5;
+  Belastingen[2][6] = -2550;
+  ReferentiePunt = VectorType{0, 2, 0};
+  AantalCombinaties = 3;
+  CombinatieOmschrijving = {"", "ULS", "SLS", "Wind, gusts"};
+  CombinatieAantal = {2, 1, 0, 0};
+  CombinatieGevallen = {{1, 2}, {2}, {}, {}};
+  CombinatieFactoren = {{1.35, 1.5}, {1.0}, {}, {}};
+  CapaciteitenGegeven = true;
+  MaxCapaciteiten[1] = {-1500, 300};
+}
+}  // namespace
+
+TEST(Reeel, WrittenInTwentyThreeCharacters) {
+  // Expected values from Python: format(abs(x), '.14E') with the exponent
+  // padded to four digits and a sign slot in front.
+  struct Geval {
+    double x;
+    const char* tekst;
+  } gevallen[] = {{3.0e7, " 3.00000000000000E+0007"},   {0.144, " 1.44000000000000E-0001"},
+                  {-2550, "-2.55000000000000E+0003"},    {0.0, " 0.00000000000000E+0000"},
+                  {1.0e-35, " 1.00000000000000E-0035"},  {4.0e7 * 0.144 / 14.2, " 4.05633802816901E+0005"}};
+  for (const auto& g : gevallen) {
+    TypeProbleem p;
+    InitialiserenProbleemGegevens(p);
+    p.AantalPalen = 1;
+    p.ReferentiePunt.x = g.x;
+    const auto r = Regels(InvoerBestandTekst(p));
+    // Line 17 holds the reference point's Z (22-line file, see below).
+    EXPECT_EQ(r[16], std::string(g.tekst) + " ") << g.x;
+  }
+}
+
+TEST(TekenCodes, CodeListWhereTheFileCannotCarryTheText) {
+  EXPECT_EQ(CoderenTekenCodes("\xCE\xA9" "a"), "937,97,");
+  EXPECT_EQ(CoderenTekenCodes("plain"), "plain");
+  EXPECT_EQ(CoderenTekenCodes(""), "");
+  EXPECT_EQ(CoderenTekenCodes("\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9");  // é is in the code page
+  EXPECT_EQ(CoderenTekenCodes("\xC4\x81"), "257,");                        // U+0101
+  EXPECT_EQ(CoderenTekenCodes("\xC4\x80"), "256,");  // U+0100 is not in the code page either
+  EXPECT_EQ(CoderenTekenCodes("a,b"), "97,44,98,");  // a comma would read back as a code list
+
+  EXPECT_EQ(DecoderenTekenCodes("937,97,"), "\xCE\xA9" "a");
+  EXPECT_EQ(DecoderenTekenCodes("937,97"), "\xCE\xA9");  // the last code without a comma is lost
+  EXPECT_EQ(DecoderenTekenCodes("no comma"), "no comma");
+  EXPECT_EQ(DecoderenTekenCodes("Wind, gusts"), "Wind, gusts");  // not a code list
+  EXPECT_EQ(DecoderenTekenCodes("119070,"), "\xF0\x9D\x84\x9E");  // beyond 16 bits
+}
+
+TEST_F(TarveloTest, ExampleFileHasTheFixedLayout) {
+  InitialiserenVoorbeeld();
+  const auto r = Regels(InvoerBestandTekst(Probleem));
+  EXPECT_EQ(r[0], "Tarvelo");
+  EXPECT_EQ(r[3], "20 3 1 0 ");
+  EXPECT_EQ(r[4], "10 10  1.00000000000000E+0000  1.00000000000000E+0000  9.00000000000000E+0001 ");
+  // 5 header lines, 4 per pile, 7 per case, 3 reference, 1 count, 1 flag, 1 per pile.
+  EXPECT_EQ(r.size(), 5u + 4 * 20 + 7 * 3 + 3 + 1 + 1 + 20);
+
+  AantalPalen = 1;
+  AantalBelastingGevallen = 1;
+  EXPECT_EQ(Regels(InvoerBestandTekst(Probleem)).size(), 22u);
+}
+
+TEST_F(TarveloTest, FilesRoundTripByteIdentically) {
+  VullenKleinProbleem();
+  const std::string a = Pad("a.TarveloIN"), b = Pad("b.TarveloIN");
+  WegschrijvenInvoerBestand(a);
+  const auto r = Regels(platform::LezenBestandGeheel(a));
+  EXPECT_EQ(r[1], "81,117,97,121,32,51,44,32,110,111,114,116,104,32,115,105,100,101,");
+  EXPECT_EQ(r[2], "937,32,108,111,97,100,");
+  // A term: the case, two blanks, the factor with its blank sign slot.
+  EXPECT_EQ(r[r.size() - 6], "2   1.00000000000000E+0000");
+
+  InitialiserenProbleem();
+  InlezenInvoerBestand(a);
+  EXPECT_EQ(Titel1, "Quay 3, north side");
+  EXPECT_EQ(Titel2, "\xCE\xA9 load");
+  EXPECT_EQ(BelastingOmschrijving[1], "Dead load");
+  ASSERT_EQ(CombinatieAantal.size(), 4u);
+  EXPECT_EQ(CombinatieAantal[0], 2);
+  EXPECT_EQ(CombinatieAantal[1], 1);
+  EXPECT_EQ(CombinatieAantal[2], 0);
+  EXPECT_EQ(CombinatieOmschrijving[3], "Wind, gusts");
+  EXPECT_EQ(CombinatieFactoren[0][0], 1.35);
+  EXPECT_EQ(PaalKoppen[2], (VectorType{0.5, -1.25, 2.0}));
+  EXPECT_EQ(MaxCapaciteiten[1], (TypeCapaciteit{-1500, 300}));
+  EXPECT_TRUE(InvoerGereed.Plaats && InvoerGereed.Eigenschappen && InvoerGereed.Hellingen && InvoerGereed.Belasting);
+
+  WegschrijvenInvoerBestand(b);
+  EXPECT_EQ(platform::LezenBestandGeheel(a), platform::LezenBestandGeheel(b));
+
+  InitialiserenVoorbeeld();
+  WegschrijvenInvoerBestand(a);
+  InlezenInvoerBestand(a);
+  WegschrijvenInvoerBestand(b);
+  EXPECT_EQ(platform::LezenBestandGeheel(a), platform::LezenBestandGeheel(b));
+}
+
+TEST_F(TarveloTest, ReaderTakesLooseLayoutAndTrimsTexts) {
+  // Hand-written: LF line ends, short reals, numbers spread over lines,
+  // trailing text after the last number, leading blanks before texts.
+  const std::string f =
+      "Tarvelo\n   Title one  \n\n1 1 0 1 ignored\n10 10 1 1 90\n"
+      "30000000 0.1 10\n 50000 1e-35 0\n0\n0\n0\n"
+      "   first case\n-100\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0 0\n";
+  std::ofstream(Pad("los.TarveloIN"), std::ios::binary) << f;
+  InlezenInvoerBestand(Pad("los.TarveloIN"));
+  EXPECT_EQ(Titel1, "Title one");
+  EXPECT_EQ(Titel2, "");
+  EXPECT_EQ(AantalPalen, 1);
+  EXPECT_TRUE(StijfheidDirectIngevoerd);
+  EXPECT_EQ(PaalStijfheid[1], 50000);
+  EXPECT_EQ(PaalHelling[1], 1e-35);
+  EXPECT_EQ(BelastingOmschrijving[1], "first case");
+  EXPECT_EQ(Belastingen[1][1], -100);
+}
+
+// A file that is damaged, truncated or beyond the tables is refused with a
+// message that says why, and the problem in memory stays as it was.
+TEST_F(TarveloTest, BadFilesLeaveTheProblemAsItWas) {
+  VullenKleinProbleem();
+  const std::string goed = InvoerBestandTekst(Probleem);
+  auto vervang = [&](const std::string& van, const std::string& naar) {
+    std::string s = goed;
+    if (s.find(van) == std::string::npos) ADD_FAILURE() << van;
+    else s.replace(s.find(van), van.size(), naar);
+    return s;
+  };
+  struct Geval {
+    const char* naam;
+    std::string inhoud;
+    const char* melding;
+  } gevallen[] = {
+      {"empty", "", "ends before"},
+      {"truncated in the piles", goed.substr(0, goed.find("\r\n", 400)), "ends before"},
+      {"truncated before capacities", goed.substr(0, goed.rfind("\r\n", goed.size() - 3) + 2), "ends before"},
+      {"10001 piles", vervang("2 2 1 0 ", "10001 2 1 0 "), "between 1 and 10000; the file gives 10001"},
+      {"no piles", vervang("2 2 1 0 ", "0 2 1 0 "), "between 1 and 10000"},
+      {"101 cases", vervang("2 2 1 0 ", "2 101 1 0 "), "between 1 and 100; the file gives 101"},
+      {"case beyond the cases", vervang("2   1.0", "3   1.0"), "does not exist"},
+      {"combination count", vervang("\r\n3\r\n", "\r\n70000\r\n"), "between 0 and 65535"},
+      {"malformed number", vervang(" 1.22500000000000E-0001", " 1,225"), "No valid number was found on line 10"},
+      {"not a number", vervang(" 1.23450000000000E+0003", " abc"), "No valid number"},
+  };
+  for (const auto& g : gevallen) {
+    std::ofstream(Pad("slecht.TarveloIN"), std::ios::binary | std::ios::trunc) << g.inhoud;
+    const std::string voor = InvoerBestandTekst(Probleem);
+    NaamInvoerBestand = "kept.TarveloIN";
+    try {
+      InlezenInvoerBestand(Pad("slecht.TarveloIN"));
+      ADD_FAILURE() << g.naam << ": accepted";
+    } catch (const InvoerBestandFout& fout) {
+      EXPECT_NE(std::string(fout.what()).find(g.melding), std::string::npos) << g.naam << ": " << fout.what();
+      EXPECT_NE(std::string(fout.what()).find("slecht.TarveloIN"), std::string::npos) << g.naam;
+    }
+    EXPECT_EQ(InvoerBestandTekst(Probleem), voor) << g.naam;
+    EXPECT_EQ(NaamInvoerBestand, "kept.TarveloIN") << g.naam;
+  }
+  EXPECT_THROW(InlezenInvoerBestand(Pad("missing.TarveloIN")), InvoerBestandFout);
+  EXPECT_EQ(InvoerBestandTekst(Probleem), goed);
+}
+
+TEST_F(TarveloTest, FailedSaveKeepsTheEarlierFile) {
+  VullenKleinProbleem();
+  const std::string a = Pad("a.TarveloIN");
+  WegschrijvenInvoerBestand(a);
+  const std::string eerder = platform::LezenBestandGeheel(a);
+  PaalLengte[2] = std::numeric_limits<double>::infinity();
+  EXPECT_THROW(WegschrijvenInvoerBestand(a), InvoerBestandFout);
+  EXPECT_EQ(platform::LezenBestandGeheel(a), eerder);
+  EXPECT_THROW(WegschrijvenInvoerBestand(Pad("no/such/folder/x.TarveloIN")), InvoerBestandFout);
+  // No temporary file stays behind.
+  int bestanden = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++bestanden;
+  EXPECT_EQ(bestanden, 1);
+}
