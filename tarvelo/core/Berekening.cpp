@@ -1,0 +1,172 @@
+// The rigid cap: six degrees of freedom, each pile a two-force member with
+// axial stiffness EA/L. The 6 x 6 stiffness is assembled once, factorised
+// once, and every base case and combination term reuses the factors.
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+
+namespace tarvelo {
+
+namespace {
+constexpr double pi = std::numbers::pi;
+}
+
+Componenten PaalVector(double alpha, double beta, const VectorType& kop) {
+  // Unit vector from head to toe and its moment r x e about the origin.
+  const double e1 = std::cos(alpha), e2 = std::sin(alpha) * std::cos(beta), e3 = std::sin(alpha) * std::sin(beta);
+  const double r1 = kop.x, r2 = kop.y, r3 = kop.z;
+  Componenten w;
+  w[1] = e1;
+  w[2] = e2;
+  w[3] = e3;
+  w[4] = r2 * e3 - r3 * e2;
+  w[5] = r3 * e1 - r1 * e3;
+  w[6] = r1 * e2 - r2 * e1;
+  return w;
+}
+
+void MeldingNietOplosbaar() {
+  BerekeningMislukt = true;
+  platform::Haak().TonenMelding(Tekst(87), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
+void OpbouwenStijfheidsMatrix() {
+  BerekeningMislukt = false;
+  for (int p = 1; p <= AantalPalen; ++p) {
+    RichtingsHoeken[p] = PaalRichtingHoek[p] / 180.0 * pi;
+    if (StijfheidsInvoer == 1) {
+      try {
+        PaalStijfheid[p] = platform::Delen(PaalOppervlak[p] * PaalEModulus[p], PaalLengte[p]);
+      } catch (const platform::RekenFout&) {
+        // A pile without length has no stiffness to compute: say which one,
+        // rather than carrying an infinite stiffness into the solution.
+        BerekeningMislukt = true;
+        platform::Haak().TonenMelding(Tekst(6009) + std::to_string(p) + (PaalLengte[p] == 0 ? Tekst(6010) : "."),
+                                      platform::MeldingSoort::Fout, platform::Knop::OK);
+        return;
+      }
+    }
+  }
+  for (auto& rij : StijfheidsMatrix) rij.Vullen(0.0);
+  for (int p = 1; p <= AantalPalen; ++p) {
+    const double n = PaalHelling[p];
+    HellingsHoeken[p] = n >= VerticaalGrens ? std::atan(1.0 / n) : 0.0;
+    const Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], PaalKoppen[p]);
+    const double k = PaalStijfheid[p];
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) StijfheidsMatrix[i][j] += k * w[i] * w[j];
+  }
+}
+
+void EliminerenStijfheidsMatrix() {
+  // Loads moved from the reference point to the origin: M += q x F.
+  const VectorType& q = ReferentiePunt;
+  for (int c = 1; c <= AantalBelastingGevallen; ++c) {
+    Componenten b = Belastingen[c];
+    const double F1 = b[1], F2 = b[2], F3 = b[3];
+    b[4] += q.y * F3 - q.z * F2;
+    b[5] += q.z * F1 - q.x * F3;
+    b[6] += q.x * F2 - q.y * F1;
+    WerkBelastingen[c] = b;
+  }
+  WerkMatrix = StijfheidsMatrix;
+  // An overflowing assembly cannot be solved; it must not turn into NaN.
+  for (const auto& rij : WerkMatrix)
+    for (double a : rij)
+      if (!std::isfinite(a)) {
+        MeldingNietOplosbaar();
+        return;
+      }
+  Matrix6& A = WerkMatrix;
+  for (int k = 1; k <= 5; ++k) {
+    for (int j = k; j <= 6; ++j) {
+      if (std::fabs(A[k][k]) <= std::fabs(A[j][k])) {
+        std::swap(A[k], A[j]);
+        for (int c = 1; c <= AantalBelastingGevallen; ++c) std::swap(WerkBelastingen[c][k], WerkBelastingen[c][j]);
+      }
+    }
+    for (int j = k + 1; j <= 6; ++j) {
+      if (A[k][k] == 0.0) {
+        MeldingNietOplosbaar();
+        return;
+      }
+      const double f = A[j][k] / A[k][k];
+      for (int c = k + 1; c <= 6; ++c) A[j][c] -= f * A[k][c];
+      A[j][k] = f;
+    }
+  }
+}
+
+bool OplossenBelastingGeval(Componenten& u, int geval) {
+  const Matrix6& A = WerkMatrix;
+  Componenten b = WerkBelastingen[geval];
+  for (int i = 1; i <= 6; ++i)
+    for (int m = 1; m < i; ++m) b[i] -= A[i][m] * b[m];
+  for (int i = 6; i >= 1; --i) {
+    if (A[i][i] == 0.0) {
+      MeldingNietOplosbaar();
+      return false;
+    }
+    double s = b[i];
+    for (int m = i + 1; m <= 6; ++m) s -= A[i][m] * u[m];
+    u[i] = s / A[i][i];
+    if (!std::isfinite(u[i])) {
+      MeldingNietOplosbaar();
+      return false;
+    }
+  }
+  return true;
+}
+
+void BerekenenPaalKrachten(PaalTabel<double>& krachten, const Componenten& u) {
+  for (int p = 1; p <= AantalPalen; ++p) {
+    const Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], PaalKoppen[p]);
+    double wu = 0;
+    for (int i = 1; i <= 6; ++i) wu += w[i] * u[i];
+    krachten[p] = -PaalStijfheid[p] * wu;
+  }
+}
+
+namespace {
+Componenten OpgeslagenVerplaatsing(int geval, bool combinatie) {
+  const TVervormingenPlot& v = combinatie ? VervormingenCombinatie : VervormingenBasis;
+  Componenten u{};
+  if (geval >= 1 && geval < static_cast<int>(v.size())) u = v[geval];
+  return u;
+}
+
+void VerplaatstPunt(const Componenten& U, double F, double X, double Y, double Z, double& Xn, double& Yn,
+                    double& Zn) {
+  const double R = std::sqrt(X * X + Y * Y);
+  if (R > 0) {
+    const double cosf = X / R, sinf = Y / R, theta = F * U[4];
+    Xn = F * U[2] + R * (cosf * std::cos(theta) - sinf * std::sin(theta));
+    Yn = F * U[3] + R * (sinf * std::cos(theta) + cosf * std::sin(theta));
+    Zn = Z + F * U[1] + Yn * std::tan(F * U[5]) - Xn * std::tan(F * U[6]);
+  } else {
+    Xn = X + F * U[2];
+    Yn = Y + F * U[3];
+    Zn = Z + F * U[1];
+  }
+}
+}  // namespace
+
+void VerplaatstePositiePaal(int paal, int geval, bool combinatie, double factor, double& X, double& Y,
+                            double& Z) {
+  const VectorType& kop = PaalKoppen[paal];
+  VerplaatstPunt(OpgeslagenVerplaatsing(geval, combinatie), factor, kop.y, kop.z, kop.x, X, Y, Z);
+}
+
+double VerplaatstePositiePunt(double X, double Y, double Z) {
+  double Xn, Yn, Zn;
+  VerplaatstPunt(OpgeslagenVerplaatsing(GekozenBelastingGeval, PlotCombinatie), VergrotingsFactor, X, Y, Z, Xn,
+                 Yn, Zn);
+  return Zn;
+}
+
+}  // namespace tarvelo
