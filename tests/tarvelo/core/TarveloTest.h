@@ -7,9 +7,31 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Koppeling.h"
 #include "tarvelo/core/QarnReken.h"
+
+// The lines of a file with CR LF line ends.
+inline std::vector<std::string> Regels(const std::string& bytes) {
+  std::vector<std::string> r;
+  std::size_t a = 0;
+  while (a < bytes.size()) {
+    const std::size_t e = bytes.find("\r\n", a);
+    r.push_back(bytes.substr(a, e - a));
+    if (e == std::string::npos) break;
+    a = e + 2;
+  }
+  return r;
+}
+
+// Pile p with its head at (X, Y) in the plan, rake n, direction and EA/L.
+inline void ZettenPaal(int p, double X, double Y, double n, double richting, double k) {
+  tarvelo::PaalKoppen[p] = tarvelo::VectorType{0, X, Y};
+  tarvelo::PaalHelling[p] = n;
+  tarvelo::PaalRichtingHoek[p] = richting;
+  tarvelo::PaalStijfheid[p] = k;
+}
 
 class TarveloTest : public ::testing::Test {
  protected:

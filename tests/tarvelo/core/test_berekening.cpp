@@ -39,12 +39,6 @@ void ControlerenEvenwicht(const Componenten& u, Componenten last, const char* wa
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(som[i], last[i], 1e-9 * schaal) << wat << " component " << i;
 }
 
-void ZettenPaal(int p, double X, double Y, double n, double richting, double k) {
-  PaalKoppen[p] = VectorType{0, X, Y};
-  PaalHelling[p] = n;
-  PaalRichtingHoek[p] = richting;
-  PaalStijfheid[p] = k;
-}
 }  // namespace
 
 TEST_F(TarveloTest, ExampleGivesTheStatedDisplacementsAndForces) {

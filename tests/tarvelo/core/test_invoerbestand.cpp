@@ -8,17 +8,6 @@
 using namespace tarvelo;
 
 namespace {
-std::vector<std::string> Regels(const std::string& bytes) {
-  std::vector<std::string> r;
-  std::size_t a = 0;
-  while (a < bytes.size()) {
-    const std::size_t e = bytes.find("\r\n", a);
-    r.push_back(bytes.substr(a, e - a));
-    a = e + 2;
-  }
-  return r;
-}
-
 // A small problem with every kind of data the file holds.
 void VullenKleinProbleem() {
   AantalPalen = 2;

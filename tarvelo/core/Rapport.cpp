@@ -1,0 +1,348 @@
+// The report: the echo of the input, then per base case and per combination
+// the cap displacement and the pile forces. Rich text in the ANSI code page
+// or plain UTF-8 text, as RTFWeergave says; it is built in memory and saved
+// whole, so a failed write never leaves half a report.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Bestand.h"
+#include "platform/Koppeling.h"
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/RTFFormatting.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr const char* TNR = "Times New Roman";
+constexpr const char* CN = "Courier New";
+constexpr bool Nieuw = false, Zelfde = true;
+
+struct Uitvoer {
+  std::string f;
+  void Regel(const std::string& r) { f += r + "\r\n"; }
+  void Schrijf(const std::string& r) { f += r; }
+};
+
+std::string Opmaak(const char* font, int grootte, Kleur kleur, bool vet, bool zelfde, bool cursief = false,
+                   bool onderstreept = false) {
+  return RTFOpmaakCode(font, grootte, kleur, cursief, vet, onderstreept, zelfde);
+}
+std::string Par() { return RTFRegelEinde(); }
+// A program text in the current language, ready for the file.
+std::string T(int n) { return RTFTekensCoderen(Tekst(n)); }
+std::string Streep(int n, char c = '-') { return std::string(static_cast<std::size_t>(n), c); }
+
+std::string Bijgesneden(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+void Echo(Uitvoer& u, bool losstaand) {
+  const bool rtf = RTFWeergave;
+  if (rtf) {
+    u.Regel(RTFKop());
+    u.Regel(RTFKleurTabel());
+  } else {
+    u.Regel("\xEF\xBB\xBF[[\xF0\x9D\x84\x9E]]");
+  }
+  u.Regel(Opmaak(TNR, 13, Kleur::Blauw, true, Zelfde) + Par() + Streep(54, '*'));
+  u.Regel(Par() + T(88));
+  u.Regel(Par() + Streep(54, '*'));
+  u.Regel(Opmaak(TNR, 10, Kleur::Zwart, false, Nieuw) + Par());
+  if (!Titel1.empty()) u.Regel(Par() + RTFTekensCoderen(Titel1));
+  if (!Titel2.empty()) u.Regel(Par() + RTFTekensCoderen(Titel2));
+  u.Regel(Par());
+  u.Regel(Par() + RTFTekensCoderen(DatumTijdRegel()));
+  u.Regel(Par());
+  u.Regel(Opmaak(TNR, 12, Kleur::Blauw, true, Nieuw) + T(89));
+  u.Regel(Par());
+  u.Regel(Opmaak(TNR, 10, Kleur::Blauw, true, Nieuw) + T(90));
+  const bool eal = StijfheidsInvoer != 0;
+  u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + Par() + T(91) +
+          (eal ? "    E-mod.   " + T(92) : std::string("       EA/L")));
+  u.Regel(Par() + "       [m]        [m]       [m]     [n:1]  " + T(77) +
+          (eal ? "  [kN/m2]     [m2]      [m]" : "    [kN/m]"));
+  u.Regel(Par() + Streep(80));
+  for (int p = 1; p <= AantalPalen; ++p) {
+    const VectorType& k = PaalKoppen[p];
+    std::string r = Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Geheel(p, 3) + " " + Vast(k.y, 8, 3) + "  " +
+                    Vast(k.z, 8, 3) + "  " + Vast(k.x, 8, 3) + "   " +
+                    (PaalHelling[p] >= VerticaalGrens ? Vast(PaalHelling[p], 6, 3) : std::string("  'V' ")) + "  " +
+                    Vast(PaalRichtingHoek[p], 7, 2);
+    if (eal)
+      r += " " + Exponent(PaalEModulus[p], 4) + "  " + Vast(PaalOppervlak[p], 8, 6) + " " + Vast(PaalLengte[p], 7, 2);
+    else
+      r += "    " + Vast(PaalStijfheid[p], 10, 3);
+    u.Regel(r);
+  }
+  u.Regel(Par() + T(142));
+  u.Regel(Par());
+  if (CapaciteitenGegeven) {
+    u.Regel(Opmaak(TNR, 12, Kleur::Blauw, true, Nieuw) + T(266));
+    u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + T(267));
+    u.Regel(Par() + "              [kN] (-)          [kN] (+)");
+    u.Regel(Par() + Streep(47));
+    for (int p = 1; p <= AantalPalen; ++p)
+      u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Geheel(p, 4) + "      " +
+              Vast(MaxCapaciteiten[p].MaxDruk, 11, 3) + "       " + Vast(MaxCapaciteiten[p].MaxTrek, 11, 3));
+  }
+  u.Regel(Opmaak(TNR, 10, Kleur::Blauw, true, Nieuw) + Par() + T(93));
+  u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + Par() + T(80));
+  u.Regel(Par() + T(172));
+  u.Regel(Par() + "  [m]       [m]       [m]");
+  u.Regel(Par() + Streep(27));
+  u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + Vast(ReferentiePunt.y, 8, 3) + " " +
+          Vast(ReferentiePunt.z, 8, 3) + " " + Vast(ReferentiePunt.x, 8, 3) + Par());
+  BelastingOmschrijving.resize(AantalBelastingGevallen + 1);
+  bool omschrijvingen = false;
+  for (int c = 1; c <= AantalBelastingGevallen; ++c) omschrijvingen = omschrijvingen || !BelastingOmschrijving[c].empty();
+  if (omschrijvingen) {
+    if (!rtf) u.Regel("");
+    u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + T(177));
+    u.Regel(Par() + Streep(38));
+    for (int c = 1; c <= AantalBelastingGevallen; ++c)
+      if (!BelastingOmschrijving[c].empty())
+        u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Geheel(c, 3) + Streep(13, ' ') +
+                RTFTekensCoderen(BelastingOmschrijving[c]));
+  }
+  if (!rtf) u.Regel("");
+  u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + Par() + T(94));
+  u.Regel(Par() + "                 [kN]       [kN]        [kN]       [kN.m]     [kN.m]    [kN.m]");
+  u.Regel(Par() + Streep(80));
+  for (int c = 1; c <= AantalBelastingGevallen; ++c) {
+    const Componenten& b = Belastingen[c];
+    u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + "  " + Geheel(c, 3) + Streep(9, ' ') + Vast(b[2], 10, 2) +
+            " " + Vast(b[3], 10, 2) + " " + Vast(b[1], 10, 2) + " " + Vast(b[5], 10, 2) + " " + Vast(b[6], 10, 2) +
+            "  " + Vast(b[4], 10, 2));
+  }
+  if (losstaand) {
+    u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + Par() + "*** " + T(178));
+    u.Regel(Par());
+    if (rtf) u.Regel("\\par }");
+  }
+}
+
+void PaalKrachtenKop(Uitvoer& u) {
+  u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + Par());
+  u.Regel(Par() + T(112) + Streep(9, ' ') + T(241));
+  u.Regel(Par() + T(113) + " [kN]      [m]        [m]        [m]");
+  u.Regel(Par() + Streep(68));
+}
+
+void VerplaatsingsBlok(Uitvoer& u, const Componenten& v) {
+  constexpr double graden = 180.0 / std::numbers::pi;
+  u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Par() + T(106) + " = " + Exponent(v[2], 5) + " [m]");
+  u.Regel(Par() + T(107) + " = " + Exponent(v[3], 5) + " [m]");
+  u.Regel(Par() + T(108) + " = " + Exponent(v[1], 5) + " [m]");
+  u.Regel(Par() + T(109) + " = " + Exponent(v[5] * graden, 5) + " " + T(77));
+  u.Regel(Par() + T(110) + " = " + Exponent(v[6] * graden, 5) + " " + T(77));
+  u.Regel(Par() + T(111) + " = " + Exponent(v[4] * graden, 5) + " " + T(77));
+  u.Regel(Opmaak(CN, 8, Kleur::Zwart, false, Zelfde, true) + Par() + T(240));
+}
+
+// Pile-force rows; the head movement comes from the stored displacement.
+void PaalKrachtRegels(Uitvoer& u, const PaalTabel<double>& N, int geval, bool combinatie,
+                      std::vector<double>& opslag) {
+  for (int p = 1; p <= AantalPalen; ++p) {
+    double X, Y, Z;
+    VerplaatstePositiePaal(p, geval, combinatie, 1.0, X, Y, Z);
+    const VectorType& k = PaalKoppen[p];
+    opslag[p] = N[p];
+    u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + " " + Geheel(p, 3) + Streep(12, ' ') + Vast(N[p], 11, 3) +
+            Streep(10, ' ') + Vast(X - k.y, 9, 6) + "  " + Vast(Y - k.z, 9, 6) + "  " + Vast(Z - k.x, 9, 6));
+  }
+}
+
+// The displacement block and the pile-force table of a base case or a
+// combination; the results are stored for the plots before the rows read
+// them back.
+void SchrijvenResultaat(Uitvoer& u, const Componenten& v, const PaalTabel<double>& N, int index, bool combinatie) {
+  VerplaatsingsBlok(u, v);
+  (combinatie ? VervormingenCombinatie : VervormingenBasis)[index] = v;
+  (combinatie ? CombinatieGeldig : BasisGeldig)[index] = true;
+  PaalKrachtenKop(u);
+  PaalKrachtRegels(u, N, index, combinatie, (combinatie ? PaalKrachtenCombinatie : PaalKrachtenBasis)[index]);
+  u.Regel(Par());
+}
+
+void Opslaan(const std::string& pad, const std::string& inhoud) {
+  try {
+    platform::OpslaanVeilig(pad, inhoud);
+  } catch (const platform::BestandFout&) {
+    throw platform::BestandFout(Tekst(6012) + pad);
+  }
+}
+
+// The closing lines after a failed substitution; the report ends there.
+void AfbrekenRapport(Uitvoer& u, const std::string& naam) {
+  u.Regel(Opmaak(CN, 11, Kleur::Rood, true, Nieuw, false, true) + Par() + T(114));
+  u.Regel(Opmaak(CN, 11, Kleur::Zwart, true, Nieuw) + Par() + "*** " + T(164));
+  if (RTFWeergave) u.Regel("\\par }");
+  Opslaan(OutputDirectory + naam, u.f);
+  Hoofdvenster().TonenUitvoerInEditor(naam);
+}
+
+}  // namespace
+
+std::string EchoTekst(bool losstaand) {
+  Uitvoer u;
+  Echo(u, losstaand);
+  return u.f;
+}
+
+void SchrijvenInvoerEcho() {
+  Opslaan(OutputDirectory + "EchoInput", EchoTekst(true));
+  Hoofdvenster().TonenUitvoerInEditor("EchoInput");
+}
+
+bool SchrijvenUitvoerRapport(const std::string& naam) {
+  Uitvoer u;
+  Echo(u, false);
+  const int nb = AantalBelastingGevallen, nc = AantalCombinaties, np = AantalPalen;
+  VervormingenBasis.resize(nb + 1);
+  VervormingenCombinatie.resize(nc + 1);
+  PaalKrachtenBasis.resize(nb + 1);
+  for (auto& rij : PaalKrachtenBasis) rij.resize(np + 1);
+  BasisGeldig.assign(nb + 1, false);
+  CombinatieGeldig.assign(nc + 1, false);
+
+  u.Regel(Par());
+  u.Regel(Par());
+  u.Regel(Opmaak(TNR, 13, Kleur::Blauw, true, Nieuw) + Par() + T(95));
+  u.Regel(Par());
+
+  bool allesStabiel = true;
+  for (int c = 1; c <= nb; ++c) {
+    u.Regel(Opmaak(TNR, 10, Kleur::Blauw, true, Nieuw) + Par() + "LOAD CASE no.: " + Geheel(c, 3));
+    if (!OplossenBelastingGeval(KapVerplaatsing, c)) {
+      AfbrekenRapport(u, naam);
+      return false;
+    }
+    const Componenten& v = KapVerplaatsing;
+    PalenplanStabiel = true;
+    for (double x : v)
+      if (std::fabs(x) > 100) PalenplanStabiel = false;
+    if (PalenplanStabiel) {
+      BerekenenPaalKrachten(PaalKrachten, v);
+      SchrijvenResultaat(u, v, PaalKrachten, c, false);
+    } else {
+      allesStabiel = false;
+      // No results for this case: clear what an earlier run left, so no
+      // plot shows them as this run's.
+      VervormingenBasis[c].Vullen(0.0);
+      std::fill(PaalKrachtenBasis[c].begin(), PaalKrachtenBasis[c].end(), 0.0);
+      u.Regel(Par());
+      u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(96) + Geheel(c, 3));
+      u.Regel("");
+      struct Deel {
+        int i;
+        const char* as;
+        bool moment;
+      };
+      static constexpr Deel volgorde[] = {{2, " X-", false}, {3, " Y-", false}, {1, " Z-", false},
+                                          {5, " X-", true},  {6, " Y-", true},  {4, " Z-", true}};
+      for (const Deel& d : volgorde)
+        if (std::fabs(v[d.i]) > 100)
+          u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(d.moment ? 99 : 97) + d.as +
+                  T(d.moment ? 100 : 98));
+      u.Regel(Opmaak(CN, 10, Kleur::Rood, false, Nieuw) + Par());
+      for (int t = 101; t <= 105; ++t) u.Regel(Par() + T(t));
+      u.Regel(Par());
+    }
+  }
+  // The combinations are reported whatever the last base case did: each is
+  // calculated when all the base cases it uses are stable.
+  PalenplanStabiel = allesStabiel;
+  if (nc > 0) {
+    CombinatieOmschrijving.resize(nc + 1);
+    CombinatieAantal.resize(nc + 1);
+    CombinatieGevallen.resize(nc + 1);
+    CombinatieFactoren.resize(nc + 1);
+    PaalKrachtenCombinatie.resize(nc + 1);
+    for (auto& rij : PaalKrachtenCombinatie) rij.assign(np + 1, 0.0);
+    for (auto& v : VervormingenCombinatie) v.Vullen(0.0);
+    u.Regel(Opmaak(TNR, 12, Kleur::Blauw, true, Nieuw) + Par() + "-- " + T(150));
+    for (int k = 1; k <= nc; ++k) {
+      u.Regel(Opmaak(CN, 10, Kleur::Blauw, true, Nieuw) + Par() + T(162) + std::to_string(k));
+      const std::string omschrijving = Bijgesneden(CombinatieOmschrijving[k]);
+      if (!omschrijving.empty()) {
+        if (RTFWeergave)
+          u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Zelfde) + Par() + RTFTekensCoderen(omschrijving));
+        else
+          u.Regel(CombinatieOmschrijving[k]);
+      }
+      u.Schrijf(Opmaak(CN, 10, Kleur::Zwart, false, Zelfde) + Par() + T(163) +
+                Opmaak(CN, 10, Kleur::Rood, true, Zelfde));
+      const int termen = std::max(0, CombinatieAantal[k - 1]);
+      CombinatieGevallen[k - 1].resize(termen);
+      CombinatieFactoren[k - 1].resize(termen);
+      int ontbrekend = 0, onstabiel = 0;
+      for (int j = 0; j < termen; ++j) {
+        const int c = CombinatieGevallen[k - 1][j];
+        u.Schrijf(" " + Geheel(c, 3) + "(*" + Vast(CombinatieFactoren[k - 1][j], 7, 3) + ")");
+        if (c < 1 || c > nb) ++ontbrekend;
+        else if (!BasisGeldig[c]) ++onstabiel;
+      }
+      if (!RTFWeergave) {
+        u.Regel("");
+        u.Regel("");
+      }
+      if (ontbrekend > 0 || onstabiel > 0) {
+        u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(ontbrekend > 0 ? 6015 : 6013));
+        u.Regel(Par());
+        continue;
+      }
+      Componenten som{};
+      PaalTabel<double>& N = PaalKrachten;
+      std::vector<double> somN(np + 1, 0.0);
+      for (int j = 0; j < termen; ++j) {
+        const int c = CombinatieGevallen[k - 1][j];
+        const double f = CombinatieFactoren[k - 1][j];
+        if (!OplossenBelastingGeval(KapVerplaatsing, c)) {
+          AfbrekenRapport(u, naam);
+          return false;
+        }
+        BerekenenPaalKrachten(N, KapVerplaatsing);
+        for (int i = 1; i <= 6; ++i) som[i] += f * KapVerplaatsing[i];
+        for (int p = 1; p <= np; ++p) somN[p] += f * N[p];
+      }
+      for (int p = 1; p <= np; ++p) N[p] = somN[p];
+      SchrijvenResultaat(u, som, N, k, true);
+    }
+  }
+  u.Regel(Opmaak(CN, 11, Kleur::Zwart, true, Nieuw) + Par() + "*** " + T(164));
+  if (RTFWeergave) u.Regel("\\par }");
+  Opslaan(OutputDirectory + naam, u.f);
+  Hoofdvenster().TonenUitvoerInEditor(naam);
+  return true;
+}
+
+std::string RapportNaam(const std::string& invoerNaam) {
+  std::string naam = invoerNaam.substr(invoerNaam.find_last_of("/\\") == std::string::npos
+                                           ? 0
+                                           : invoerNaam.find_last_of("/\\") + 1);
+  const std::size_t punt = naam.rfind('.');
+  if (punt != std::string::npos) naam.resize(punt);
+  return naam + ".TarveloOUT";
+}
+
+void RekenenPalenplan(const std::string& rapportNaam) {
+  BerekeningGereed = false;
+  OpbouwenStijfheidsMatrix();
+  if (!BerekeningMislukt) EliminerenStijfheidsMatrix();
+  if (BerekeningMislukt) {
+    platform::Haak().TonenMelding(Tekst(114), platform::MeldingSoort::Informatie, platform::Knop::OK);
+    return;
+  }
+  if (SchrijvenUitvoerRapport(rapportNaam)) {
+    BerekeningGereed = true;
+    Hoofdvenster().VervormingenPlotInschakelen();
+  }
+}
+
+}  // namespace tarvelo

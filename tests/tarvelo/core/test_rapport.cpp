@@ -1,0 +1,295 @@
+#include <cmath>
+
+#include "TarveloTest.h"
+#include "platform/Bestand.h"
+#include "tarvelo/core/RTFFormatting.h"
+
+using namespace tarvelo;
+
+namespace {
+bool Bevat(const std::string& tekst, const std::string& deel) { return tekst.find(deel) != std::string::npos; }
+
+struct OpnameHoofdvenster : HoofdvensterKoppeling {
+  std::vector<std::string> getoond;
+  int plotAan = 0;
+  void TonenUitvoerInEditor(const std::string& naam) override { getoond.push_back(naam); }
+  void VervormingenPlotInschakelen() override { ++plotAan; }
+};
+}  // namespace
+
+class RapportTest : public TarveloTest {
+ protected:
+  OpnameHoofdvenster hoofdvenster;
+  void SetUp() override {
+    TarveloTest::SetUp();
+    InstallerenHoofdvenster(&hoofdvenster);
+  }
+  void TearDown() override {
+    InstallerenHoofdvenster(nullptr);
+    TarveloTest::TearDown();
+  }
+  std::string Rapport(const std::string& naam = "job.TarveloOUT") {
+    RekenenPalenplan(naam);
+    return platform::LezenBestandGeheel(Pad(naam));
+  }
+};
+
+TEST_F(RapportTest, ExampleReportStatesTheKnownResults) {
+  InitialiserenVoorbeeld();
+  RTFWeergave = false;
+  const std::string r = Rapport();
+  EXPECT_TRUE(BerekeningGereed);
+  EXPECT_EQ(hoofdvenster.getoond, std::vector<std::string>{"job.TarveloOUT"});
+  EXPECT_EQ(hoofdvenster.plotAan, 1);
+  // Plain text: byte-order mark, the marker line, no control words.
+  EXPECT_EQ(r.substr(0, 13), "\xEF\xBB\xBF[[\xF0\x9D\x84\x9E]]\r\n");
+  EXPECT_FALSE(Bevat(r, "\\par"));
+  // Cap displacement and pile forces as solved independently (see the
+  // calculation tests): u_z = 2.052067e-3 m for case 1, u_x = 2.005359e-3 m
+  // for case 2, pile 1 -805.226 kN and pile 2 -861.509 kN for case 1.
+  const std::size_t geval1 = r.find("LOAD CASE no.:   1"), geval2 = r.find("LOAD CASE no.:   2");
+  ASSERT_NE(geval1, std::string::npos);
+  ASSERT_NE(geval2, std::string::npos);
+  const std::string deel1 = r.substr(geval1, geval2 - geval1);
+  EXPECT_TRUE(Bevat(deel1, "Vertical displacement    Z-axis =  2.05207E-03 [m]\r\n"));
+  EXPECT_TRUE(Bevat(deel1, "\r\n   1               -805.226           0.000000   0.000000   0.002052\r\n"));
+  EXPECT_TRUE(Bevat(deel1, "\r\n   2               -861.509           0.000000   0.000000   0.002052\r\n"));
+  EXPECT_TRUE(Bevat(r.substr(geval2), "Horizontal  displacement X-axis =  2.00536E-03 [m]\r\n"));
+  EXPECT_TRUE(Bevat(r.substr(geval2), "Angle distortion  //     Y-axis =  8.15018E-05 [degrees]"));  // 1.422474e-6 rad
+  EXPECT_NEAR(VervormingenBasis[1][1], 2.052067418e-03, 1e-12);
+  EXPECT_NEAR(VervormingenBasis[2][2], 2.005359320e-03, 1e-12);
+  EXPECT_NEAR(PaalKrachtenBasis[1][1], -805.226482, 1e-6);
+  const auto regels = Regels(r);
+  EXPECT_EQ(regels.back(), "*** End of calculation");
+  // Echo: titles, then the pile table with the vertical piles marked.
+  EXPECT_EQ(regels[5], "This is an example in order to get to know the program");
+  EXPECT_EQ(regels[8].substr(0, 9), "Date is: ");
+  EXPECT_TRUE(Bevat(r, "\r\n  2    2.800     1.400     0.000     'V'     90.00  4.0000E+07  0.144000   13.72\r\n"));
+  EXPECT_TRUE(Bevat(r, "\r\n    2             350.00       0.00     200.00       0.00   -2550.00        0.00\r\n"));
+  EXPECT_FALSE(Bevat(r, "Load no.        Description"));  // no descriptions, no table
+}
+
+TEST_F(RapportTest, RichTextLayoutAndEscapes) {
+  InitialiserenVoorbeeld();
+  Titel1 = "Pier \xCE\xA9";            // U+03A9: the whole line as \u escapes
+  Titel2 = "{Caf\xC3\xA9} \\ end";     // braces and backslash escaped, e acute as its byte
+  BelastingOmschrijving = {"", "", "Wind {gust}", ""};
+  const std::string r = Rapport();
+  const auto regels = Regels(r);
+  EXPECT_EQ(regels[0], RTFKop());
+  EXPECT_EQ(regels[0].substr(0, 41), "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\");
+  EXPECT_EQ(regels[1],
+            "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;"
+            "\\red255\\green255\\blue0;\\red0\\green255\\blue255;\\red255\\green0\\blue255;\\red0\\green255\\blue0;"
+            "\\red128\\green128\\blue128;\\red192\\green192\\blue192;\\red128\\green0\\blue0;\\red0\\green0\\blue128;"
+            "\\red128\\green128\\blue0;\\red128\\green0\\blue128;\\red192\\green192\\blue192;\\red0\\green128\\blue128;}");
+  EXPECT_EQ(regels.back(), "\\par }");
+  EXPECT_TRUE(Bevat(r, "\r\n\\par \\u80?\\u105?\\u101?\\u114?\\u32?\\u937?\r\n"));
+  EXPECT_TRUE(Bevat(r, "\r\n\\par \\{Caf\xE9\\} \\\\ end\r\n"));
+  EXPECT_TRUE(Bevat(r, "  2             Wind \\{gust\\}"));
+  EXPECT_TRUE(Bevat(r, "\\par \\plain\\f3\\fs20\\cf0\\b \\par Load no.        F x-axis"));
+  EXPECT_TRUE(Bevat(r, "\\par \\plain\\f4\\fs20\\cf3\\b \\par LOAD CASE no.:   1"));
+}
+
+TEST(RTFOpmaak, FormatCodes) {
+  RTFWeergave = true;
+  EXPECT_EQ(RTFOpmaakCode("Courier New", 10, Kleur::Zwart, false, true, false, false), "\\par \\plain\\f3\\fs20\\cf0\\b ");
+  EXPECT_EQ(RTFOpmaakCode("Courier New", 8, Kleur::Zwart, true, false, false, true), "\\plain\\f3\\fs16\\cf0\\i ");
+  EXPECT_EQ(RTFOpmaakCode("Arial", 11, Kleur::Rood, true, true, true, true), "\\plain\\f5\\fs22\\cf1\\b\\i\\ul ");
+  EXPECT_EQ(RTFOpmaakCode("courier new", 9, Kleur::Zilver, false, false, false, true), "\\plain\\fs18\\cf14 ");
+  EXPECT_EQ(RTFOpmaakCode("Symbol", 12, static_cast<Kleur>(0x123456), false, false, false, true), "\\plain\\f1\\fs24\\cf0 ");
+  EXPECT_EQ(RTFRegelEinde(), "\\par ");
+  RTFWeergave = false;
+  EXPECT_EQ(RTFOpmaakCode("Courier New", 10, Kleur::Zwart, false, true, false, false), "");
+  EXPECT_EQ(RTFRegelEinde(), "");
+  EXPECT_EQ(RTFTekensCoderen("{\xCE\xA9}"), "{\xCE\xA9}");
+  RTFWeergave = true;
+  EXPECT_EQ(Exponent(2.0520674e-3, 5), " 2.05207E-03");
+  EXPECT_EQ(Exponent(-2550, 4), "-2.5500E+03");
+  EXPECT_EQ(Exponent(0, 5), " 0.00000E+00");
+  EXPECT_EQ(Vast(-805.226482, 11, 3), "   -805.226");
+  EXPECT_EQ(Vast(12345678.9, 7, 2), "12345678.90");  // wider when needed
+}
+
+TEST(DatumRegel, LanguageDecidesTheWords) {
+  const std::time_t t = 1765540800;  // some moment in December 2025
+  TaalKeuzeNr = 1;
+  const std::string nl = DatumTijdRegel(t);
+  EXPECT_EQ(nl.substr(0, 10), "Datum is: ");
+  EXPECT_TRUE(Bevat(nl, "december-2025, om: "));
+  EXPECT_EQ(nl.substr(nl.size() - 4), " uur");
+  TaalKeuzeNr = 2;
+  const std::string en = DatumTijdRegel(t);
+  EXPECT_EQ(en.substr(0, 9), "Date is: ");
+  EXPECT_TRUE(Bevat(en, "December-2025, at: "));
+  EXPECT_EQ(en.substr(en.size() - 5), " hour");
+  TaalKeuzeNr = 3;
+  EXPECT_EQ(DatumTijdRegel(t), "");
+  TaalKeuzeNr = 2;
+}
+
+TEST_F(RapportTest, CombinationsAreSumsOfTheirTerms) {
+  InitialiserenVoorbeeld();
+  RTFWeergave = false;
+  AantalCombinaties = 2;
+  CombinatieOmschrijving = {"", "  ULS  ", ""};
+  CombinatieAantal = {2, 2, 0};
+  CombinatieGevallen = {{1, 2}, {1, 1}, {}};
+  CombinatieFactoren = {{1.5, 0.8}, {1.5, 0.5}, {}};
+  const std::string r = Rapport();
+  EXPECT_TRUE(Bevat(r, "-- Load Combinations\r\nCombined load case no.1\r\n  ULS  \r\n"
+                       "-- Base load no. :   1(*  1.500)   2(*  0.800)\r\n\r\n"));
+  EXPECT_TRUE(Bevat(r, "Combined load case no.2\r\n-- Base load no. :   1(*  1.500)   1(*  0.500)\r\n"));
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_NEAR(VervormingenCombinatie[1][i], 1.5 * VervormingenBasis[1][i] + 0.8 * VervormingenBasis[2][i], 1e-15);
+    EXPECT_NEAR(VervormingenCombinatie[2][i], 2 * VervormingenBasis[1][i], 1e-15);
+  }
+  for (int p = 1; p <= 20; ++p) {
+    EXPECT_NEAR(PaalKrachtenCombinatie[1][p], 1.5 * PaalKrachtenBasis[1][p] + 0.8 * PaalKrachtenBasis[2][p], 1e-9);
+    EXPECT_NEAR(PaalKrachtenCombinatie[2][p], 2 * PaalKrachtenBasis[1][p], 1e-9);
+  }
+  // Pile 1 under twice case 1: 2 x -805.226482 kN.
+  EXPECT_TRUE(Bevat(r.substr(r.find("Combined load case no.2")), "\r\n   1              -1610.453"));
+}
+
+// Four vertical piles held sideways only by raked piles of negligible
+// stiffness: a vertical load is carried, a horizontal one moves the cap by
+// about 1000 kN / (1e-4 kN/m / 17) = 1.7e8 m, far beyond the 100 m bound.
+class OnstabielTest : public RapportTest {
+ protected:
+  void SetUp() override {
+    RapportTest::SetUp();
+    RTFWeergave = false;
+    AantalPalen = 7;
+    ZettenPaal(1, 1, 1, 0, 0, 1e5);
+    ZettenPaal(2, -1, 1, 0, 0, 1e5);
+    ZettenPaal(3, 1, -1, 0, 0, 1e5);
+    ZettenPaal(4, -1, -1, 0, 0, 1e5);
+    ZettenPaal(5, 0, 0, 4, 0, 1e-4);
+    ZettenPaal(6, 0, 0, 4, 90, 1e-4);
+    ZettenPaal(7, 3, 0, 4, 90, 1e-4);
+    AantalBelastingGevallen = 3;
+    Belastingen[1][1] = 4000;  // stable
+    Belastingen[2][1] = 4000;  // stable
+    Belastingen[3][2] = 1000;  // unstable, and the last case
+    AantalCombinaties = 2;
+    CombinatieOmschrijving = {"", "", ""};
+    CombinatieAantal = {2, 1, 0};
+    CombinatieGevallen = {{1, 2}, {3}, {}};
+    CombinatieFactoren = {{1.0, 1.0}, {1.0}, {}};
+  }
+};
+
+TEST_F(OnstabielTest, UnstableCaseIsReportedAndStoresNothing) {
+  // Stale results of an earlier run must not survive for the unstable case.
+  VervormingenBasis.assign(4, Componenten{});
+  VervormingenBasis[3][2] = 0.5;
+  PaalKrachtenBasis.assign(4, std::vector<double>(8, 7.0));
+  const std::string r = Rapport();
+  EXPECT_TRUE(BerekeningGereed);
+  EXPECT_TRUE(Bevat(r, "** The pile group is not stable for load case no.   3\r\n\r\n"
+                       "Force equilibrium into X-direction is not present !!\r\n"));
+  EXPECT_FALSE(Bevat(r, "Force equilibrium into Z-direction"));
+  EXPECT_TRUE(Bevat(r, "\r\nThe user could apply a 'dummy' pile if necessary (with a negligible stiffness).\r\n"));
+  EXPECT_FALSE(Bevat(r, "not stable for load case no.   1"));
+  EXPECT_EQ(VervormingenBasis[3][2], 0.0);
+  EXPECT_EQ(PaalKrachtenBasis[3][1], 0.0);
+  EXPECT_FALSE(BasisGeldig[3]);
+  EXPECT_TRUE(BasisGeldig[1]);
+  EXPECT_FALSE(PalenplanStabiel);
+}
+
+TEST_F(OnstabielTest, CombinationsAreReportedWhateverTheLastCaseDid) {
+  const std::string r = Rapport();
+  // The combination of the two stable cases is calculated although the last
+  // base case is unstable; the one that uses the unstable case says so.
+  ASSERT_TRUE(Bevat(r, "Combined load case no.1"));
+  EXPECT_TRUE(CombinatieGeldig[1]);
+  EXPECT_NEAR(VervormingenCombinatie[1][1], 2 * VervormingenBasis[1][1], 1e-15);
+  EXPECT_NEAR(VervormingenBasis[1][1], 4000 / 4e5, 1e-12);  // V / sum k
+  const std::string tweede = r.substr(r.find("Combined load case no.2"));
+  EXPECT_TRUE(Bevat(tweede, "not stable; it has not been calculated."));
+  EXPECT_FALSE(Bevat(tweede, "Pile number"));
+  EXPECT_FALSE(CombinatieGeldig[2]);
+  EXPECT_TRUE(Bevat(r, "*** End of calculation"));
+}
+
+TEST_F(RapportTest, SubstitutionFailureEndsTheReport) {
+  // Heads on the Y axis at Z = 0: no pile resists a rotation about Y, but
+  // the first five columns eliminate; the last diagonal is exactly zero.
+  AantalPalen = 6;
+  const double rij[6][3] = {{-2, 3, 0}, {-1, 4, 90}, {0, 0, 0}, {1, 3, 180}, {2, 4, 270}, {3, 5, 45}};
+  for (int p = 1; p <= 6; ++p) ZettenPaal(p, 0, rij[p - 1][0], rij[p - 1][1], rij[p - 1][2], 1e5);
+  Belastingen[1][1] = 100;
+  RTFWeergave = false;
+  const std::string r = Rapport();
+  EXPECT_FALSE(BerekeningGereed);
+  EXPECT_TRUE(BerekeningMislukt);
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+  EXPECT_TRUE(Bevat(r, "LOAD CASE no.:   1\r\nThe calculation was no success\r\n*** End of calculation\r\n"));
+  EXPECT_EQ(hoofdvenster.plotAan, 0);
+}
+
+TEST_F(RapportTest, StandAloneEcho) {
+  InitialiserenVoorbeeld();
+  Titel1.clear();
+  Titel2.clear();
+  CapaciteitenGegeven = true;
+  MaxCapaciteiten[2] = {-1500, 250};
+  RTFWeergave = false;
+  SchrijvenInvoerEcho();
+  const std::string r = platform::LezenBestandGeheel(Pad("EchoInput"));
+  const auto regels = Regels(r);
+  // No title lines: the blank line of the format, the empty line, the date.
+  EXPECT_EQ(regels[4], "");
+  EXPECT_EQ(regels[5], "");
+  EXPECT_EQ(regels[6].substr(0, 9), "Date is: ");
+  // i:4, six blanks, 11:3, seven blanks, 11:3.
+  EXPECT_TRUE(Bevat(r, "\r\n   2" + std::string(6, ' ') + "  -1500.000" + std::string(7, ' ') + "    250.000\r\n"));
+  EXPECT_EQ(regels[regels.size() - 2], "*** End echo of input data");
+  EXPECT_FALSE(Bevat(r, "O U T P U T"));
+  EXPECT_EQ(hoofdvenster.getoond, std::vector<std::string>{"EchoInput"});
+  RTFWeergave = true;
+  EXPECT_EQ(Regels(EchoTekst(true)).back(), "\\par }");
+}
+TEST_F(RapportTest, SingularCapGivesTheMessagesNotNumbers) {
+  struct Geval {
+    const char* naam;
+    int palen;
+  } gevallen[] = {{"one vertical pile", 1}, {"four vertical piles", 4}};
+  for (const auto& g : gevallen) {
+    opname.meldingen.clear();
+    AantalPalen = static_cast<std::uint16_t>(g.palen);
+    for (int p = 1; p <= g.palen; ++p) ZettenPaal(p, p, 0.5 * p * p, 0, 0, 1e5);
+    Belastingen[1][1] = 1000;
+    RekenenPalenplan("singular.TarveloOUT");
+    EXPECT_TRUE(BerekeningMislukt) << g.naam;
+    EXPECT_FALSE(BerekeningGereed) << g.naam;
+    ASSERT_EQ(opname.meldingen.size(), 2u) << g.naam;
+    EXPECT_EQ(opname.meldingen[0].tekst.substr(0, 20), "Look at the entered ");
+    EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(opname.meldingen[1].tekst, "The calculation was no success");
+    EXPECT_FALSE(std::filesystem::exists(Pad("singular.TarveloOUT"))) << g.naam;
+  }
+}
+
+TEST_F(RapportTest, PileWithoutLengthIsNamedWhenEALIsComputed) {
+  InitialiserenVoorbeeld();
+  opname.meldingen.clear();
+  PaalLengte[5] = 0;
+  RekenenPalenplan("zero.TarveloOUT");
+  EXPECT_TRUE(BerekeningMislukt);
+  ASSERT_EQ(opname.meldingen.size(), 2u);
+  EXPECT_EQ(opname.meldingen[0].tekst,
+            "The stiffness EA/L cannot be computed for pile no. 5 (the length of the pile is zero).");
+  EXPECT_FALSE(std::filesystem::exists(Pad("zero.TarveloOUT")));
+  for (int p = 1; p <= 20; ++p) EXPECT_TRUE(std::isfinite(PaalStijfheid[p])) << p;
+}
+
+TEST(RapportNaam, FilePartWithTheReportExtension) {
+  EXPECT_EQ(RapportNaam("/data/jobs/quay.TarveloIN"), "quay.TarveloOUT");
+  EXPECT_EQ(RapportNaam("TEST.TarveloIN"), "TEST.TarveloOUT");
+  EXPECT_EQ(RapportNaam("plain"), "plain.TarveloOUT");
+  EXPECT_EQ(RapportNaam(""), ".TarveloOUT");
+}
