@@ -36,12 +36,13 @@ std::u32string Bijgesneden(std::u32string t) {
 }
 
 // The 23-character real: sign slot, d.dddddddddddddd, 'E', sign, 4 digits.
+// std::to_chars keeps the point whatever locale the program runs under.
 std::string Reeel(double x) {
   if (!std::isfinite(x)) throw InvoerBestandFout(Tekst(6014));
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.14E", std::fabs(x));
-  const std::string s(buf);
-  const std::size_t e = s.find('E');
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+  const std::string s(buf, r.ptr);
+  const std::size_t e = s.find('e');
   const int exponent = std::stoi(s.substr(e + 1));
   char exp[16];
   std::snprintf(exp, sizeof exp, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));

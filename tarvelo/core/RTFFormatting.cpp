@@ -1,5 +1,6 @@
 #include "tarvelo/core/RTFFormatting.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -111,22 +112,29 @@ std::string DatumTijdRegel(std::time_t t) {
          std::to_string(tm.tm_year + 1900) + (nl ? ", om: " : ", at: ") + tijd + (nl ? " uur" : " hour");
 }
 
+// std::to_chars, not printf: the window toolkit sets the C locale to the
+// user's, which would put a decimal comma into the report.
 std::string Vast(double x, int breedte, int decimalen) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%*.*f", breedte, decimalen, x);
-  return buf;
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimalen);
+  std::string s(buf, r.ptr);
+  if (static_cast<int>(s.size()) < breedte) s.insert(0, static_cast<std::size_t>(breedte) - s.size(), ' ');
+  return s;
 }
 
 std::string Geheel(long long n, int breedte) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%*lld", breedte, n);
-  return buf;
+  std::string s = std::to_string(n);
+  if (static_cast<int>(s.size()) < breedte) s.insert(0, static_cast<std::size_t>(breedte) - s.size(), ' ');
+  return s;
 }
 
 std::string Exponent(double x, int decimalen) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*E", decimalen, std::fabs(x));
-  return (x < 0 ? "-" : " ") + std::string(buf);
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, decimalen);
+  std::string s(buf, r.ptr);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return (x < 0 ? "-" : " ") + s;
 }
 
 }  // namespace tarvelo

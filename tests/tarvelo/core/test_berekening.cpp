@@ -201,3 +201,27 @@ TEST_F(TarveloTest, DisplacedHeadPositions) {
   VergrotingsFactor = 10;
   EXPECT_DOUBLE_EQ(VerplaatstePositiePunt(0, 0, 1), 1.02);
 }
+
+TEST_F(TarveloTest, EqualMagnitudesMakeTheLaterRowThePivot) {
+  // Column 1 holds 2 in row 1 and -2 in row 3: the later row is the pivot,
+  // so rows 1 and 3 (and the load components 1 and 3) change places.
+  for (auto& rij : StijfheidsMatrix) rij.Vullen(0.0);
+  for (int i = 1; i <= 6; ++i) StijfheidsMatrix[i][i] = 10;
+  StijfheidsMatrix[1][1] = 2;
+  StijfheidsMatrix[1][3] = StijfheidsMatrix[3][1] = -2;
+  AantalBelastingGevallen = 1;
+  Belastingen[1] = Componenten{};
+  Belastingen[1][1] = 1;
+  Belastingen[1][3] = 3;
+  BerekeningMislukt = false;
+  EliminerenStijfheidsMatrix();
+  ASSERT_FALSE(BerekeningMislukt);
+  EXPECT_EQ(WerkMatrix[1][1], -2);
+  EXPECT_EQ(WerkMatrix[1][3], 10);
+  EXPECT_EQ(WerkBelastingen[1][1], 3);
+  // The solution still satisfies K u = F: 2 u1 - 2 u3 = 1 and
+  // -2 u1 + 10 u3 = 3 give u3 = 0.5 and u1 = 1 by hand.
+  const Componenten u = Oplossen(1);
+  EXPECT_DOUBLE_EQ(u[1], 1.0);
+  EXPECT_DOUBLE_EQ(u[3], 0.5);
+}
