@@ -168,6 +168,7 @@ std::string DecoderenTekenCodes(std::string_view tekst) {
 }
 
 std::string InvoerBestandTekst(const TypeProbleem& p) {
+  if (const std::string fout = FoutInAantallen(p); !fout.empty()) throw InvoerBestandFout(fout);
   std::string f;
   auto regel = [&f](const std::string& r) { f += r + "\r\n"; };
   // Outer blanks do not survive reading; leave them out so a file written

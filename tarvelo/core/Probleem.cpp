@@ -48,6 +48,13 @@ void VrijgevenPaalGeheugen() {
   CombinatieFactoren.clear();
 }
 
+std::string FoutInAantallen(const TypeProbleem& p) {
+  if (p.AantalPalen < 1 || p.AantalPalen > MaxPalen) return Tekst(6016) + std::to_string(p.AantalPalen) + ".";
+  if (p.AantalBelastingGevallen < 1 || p.AantalBelastingGevallen > MaxBelastingGevallen)
+    return Tekst(6017) + std::to_string(p.AantalBelastingGevallen) + ".";
+  return {};
+}
+
 void InitialiserenProbleemGegevens(TypeProbleem& p) {
   InitialiserenPalen(p);
   for (auto& b : p.Belastingen) b.Vullen(0.0);

@@ -38,6 +38,11 @@ void InitialiserenVoorbeeld();
 // The problem-data part of InitialiserenProbleem, on any record.
 void InitialiserenProbleemGegevens(TypeProbleem& p);
 
+// Empty when the counts of a problem lie within the tables; else the message
+// that says which does not. The windows keep them inside; the writer and the
+// calculation check again, so nothing is ever read beyond a table.
+std::string FoutInAantallen(const TypeProbleem& p);
+
 // ---- Input file (".TarveloIN") -----------------------------------------------
 // A file that cannot be read, is damaged or truncated, or holds counts beyond
 // the tables: the message says what and where. The problem in memory is then

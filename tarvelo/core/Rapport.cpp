@@ -44,6 +44,9 @@ std::string Bijgesneden(const std::string& s) {
 
 void Echo(Uitvoer& u, bool losstaand) {
   const bool rtf = RTFWeergave;
+  // The echo is also written for a problem still being entered; it never
+  // reads beyond the tables.
+  const int np = std::min<int>(AantalPalen, MaxPalen), nb = std::min<int>(AantalBelastingGevallen, MaxBelastingGevallen);
   if (rtf) {
     u.Regel(RTFKop());
     u.Regel(RTFKleurTabel());
@@ -68,7 +71,7 @@ void Echo(Uitvoer& u, bool losstaand) {
   u.Regel(Par() + "       [m]        [m]       [m]     [n:1]  " + T(77) +
           (eal ? "  [kN/m2]     [m2]      [m]" : "    [kN/m]"));
   u.Regel(Par() + Streep(80));
-  for (int p = 1; p <= AantalPalen; ++p) {
+  for (int p = 1; p <= np; ++p) {
     const VectorType& k = PaalKoppen[p];
     std::string r = Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Geheel(p, 3) + " " + Vast(k.y, 8, 3) + "  " +
                     Vast(k.z, 8, 3) + "  " + Vast(k.x, 8, 3) + "   " +
@@ -87,7 +90,7 @@ void Echo(Uitvoer& u, bool losstaand) {
     u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + T(267));
     u.Regel(Par() + "              [kN] (-)          [kN] (+)");
     u.Regel(Par() + Streep(47));
-    for (int p = 1; p <= AantalPalen; ++p)
+    for (int p = 1; p <= np; ++p)
       u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Geheel(p, 4) + "      " +
               Vast(MaxCapaciteiten[p].MaxDruk, 11, 3) + "       " + Vast(MaxCapaciteiten[p].MaxTrek, 11, 3));
   }
@@ -98,14 +101,14 @@ void Echo(Uitvoer& u, bool losstaand) {
   u.Regel(Par() + Streep(27));
   u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + Vast(ReferentiePunt.y, 8, 3) + " " +
           Vast(ReferentiePunt.z, 8, 3) + " " + Vast(ReferentiePunt.x, 8, 3) + Par());
-  BelastingOmschrijving.resize(AantalBelastingGevallen + 1);
+  BelastingOmschrijving.resize(nb + 1);
   bool omschrijvingen = false;
-  for (int c = 1; c <= AantalBelastingGevallen; ++c) omschrijvingen = omschrijvingen || !BelastingOmschrijving[c].empty();
+  for (int c = 1; c <= nb; ++c) omschrijvingen = omschrijvingen || !BelastingOmschrijving[c].empty();
   if (omschrijvingen) {
     if (!rtf) u.Regel("");
     u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + T(177));
     u.Regel(Par() + Streep(38));
-    for (int c = 1; c <= AantalBelastingGevallen; ++c)
+    for (int c = 1; c <= nb; ++c)
       if (!BelastingOmschrijving[c].empty())
         u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Geheel(c, 3) + Streep(13, ' ') +
                 RTFTekensCoderen(BelastingOmschrijving[c]));
@@ -114,7 +117,7 @@ void Echo(Uitvoer& u, bool losstaand) {
   u.Regel(Opmaak(CN, 10, Kleur::Zwart, true, Nieuw) + Par() + T(94));
   u.Regel(Par() + "                 [kN]       [kN]        [kN]       [kN.m]     [kN.m]    [kN.m]");
   u.Regel(Par() + Streep(80));
-  for (int c = 1; c <= AantalBelastingGevallen; ++c) {
+  for (int c = 1; c <= nb; ++c) {
     const Componenten& b = Belastingen[c];
     u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + "  " + Geheel(c, 3) + Streep(9, ' ') + Vast(b[2], 10, 2) +
             " " + Vast(b[3], 10, 2) + " " + Vast(b[1], 10, 2) + " " + Vast(b[5], 10, 2) + " " + Vast(b[6], 10, 2) +
@@ -333,6 +336,11 @@ std::string RapportNaam(const std::string& invoerNaam) {
 
 void RekenenPalenplan(const std::string& rapportNaam) {
   BerekeningGereed = false;
+  if (const std::string fout = FoutInAantallen(Probleem); !fout.empty()) {
+    BerekeningMislukt = true;
+    platform::Haak().TonenMelding(fout, platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
+  }
   OpbouwenStijfheidsMatrix();
   if (!BerekeningMislukt) EliminerenStijfheidsMatrix();
   if (BerekeningMislukt) {

@@ -293,3 +293,24 @@ TEST(RapportNaam, FilePartWithTheReportExtension) {
   EXPECT_EQ(RapportNaam("plain"), "plain.TarveloOUT");
   EXPECT_EQ(RapportNaam(""), ".TarveloOUT");
 }
+
+TEST_F(RapportTest, CountsBeyondTheTablesAreNeverReadBeyond) {
+  InitialiserenVoorbeeld();
+  opname.meldingen.clear();
+  AantalPalen = 10001;
+  RekenenPalenplan("big.TarveloOUT");
+  EXPECT_TRUE(BerekeningMislukt);
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst, "The number of piles has to lie between 1 and 10000; it is now 10001.");
+  EXPECT_FALSE(std::filesystem::exists(Pad("big.TarveloOUT")));
+  EXPECT_THROW(WegschrijvenInvoerBestand(Pad("big.TarveloIN")), InvoerBestandFout);
+  EXPECT_FALSE(std::filesystem::exists(Pad("big.TarveloIN")));
+  // The echo shows what the tables hold.
+  EXPECT_NO_THROW(EchoTekst(true));
+  AantalPalen = 20;
+  AantalBelastingGevallen = 0;
+  opname.meldingen.clear();
+  RekenenPalenplan("none.TarveloOUT");
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst, "The number of base load cases has to lie between 1 and 100; it is now 0.");
+}
