@@ -21,46 +21,49 @@ void ToevoegenUtf8(std::string& uit, char32_t c) {
   }
 }
 
+char32_t VolgendCodepunt(std::string_view t, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(t[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int extra;
+  char32_t cp;
+  char32_t minimum;
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1, cp = b0 & 0x1F, minimum = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2, cp = b0 & 0x0F, minimum = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3, cp = b0 & 0x07, minimum = 0x10000;
+  } else {
+    ++i;
+    return U'\uFFFD';
+  }
+  if (i + static_cast<std::size_t>(extra) >= t.size()) {  // cut short at the end
+    ++i;
+    return U'\uFFFD';
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const auto b = static_cast<unsigned char>(t[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return U'\uFFFD';
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return U'\uFFFD';
+  }
+  i += extra + 1;
+  return cp;
+}
+
 std::u32string Utf8NaarCodepunten(std::string_view s) {
   std::u32string uit;
   uit.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    int volg = 0;
-    char32_t c = 0;
-    char32_t minimum = 0;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      volg = 1, c = b & 0x1F, minimum = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      volg = 2, c = b & 0x0F, minimum = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      volg = 3, c = b & 0x07, minimum = 0x10000;
-    } else {
-      uit += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    bool goed = true;
-    for (int k = 1; goed && k <= volg; ++k) {
-      if (i + k >= s.size()) {
-        goed = false;
-        break;
-      }
-      const unsigned char v = static_cast<unsigned char>(s[i + k]);
-      if ((v & 0xC0) != 0x80) goed = false;
-      else c = (c << 6) | (v & 0x3F);
-    }
-    if (!goed || c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      uit += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    uit += c;
-    i += volg + 1;
-  }
+  for (std::size_t i = 0; i < s.size();) uit += VolgendCodepunt(s, i);
   return uit;
 }
 

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// Decodes the code point at utf8[i] and moves i past it. A malformed or
+// overlong sequence, a surrogate or a value beyond U+10FFFF gives U+FFFD and
+// moves one byte on.
+char32_t VolgendCodepunt(std::string_view utf8, std::size_t& i);
 // The code points of a UTF-8 text; a malformed byte gives U+FFFD.
 std::u32string Utf8NaarCodepunten(std::string_view utf8);
 std::string CodepuntenNaarUtf8(std::u32string_view codepunten);

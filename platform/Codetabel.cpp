@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Codering.h"
+
 namespace platform {
 namespace {
 
@@ -47,62 +49,6 @@ constexpr std::array<char16_t, 128> kWindows1251 = {
 
 constexpr char kVervanging = '?';
 
-// Decodes one code point at t[i], advancing i. A malformed or overlong
-// sequence, a surrogate or a value beyond U+10FFFF gives '?' and
-// skips one byte.
-char32_t VolgendCodepunt(std::string_view t, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(t[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int extra;
-  char32_t cp;
-  char32_t minimum;
-  if ((b0 & 0xE0) == 0xC0) {
-    extra = 1, cp = b0 & 0x1F, minimum = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2, cp = b0 & 0x0F, minimum = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3, cp = b0 & 0x07, minimum = 0x10000;
-  } else {
-    ++i;
-    return kVervanging;
-  }
-  if (i + static_cast<std::size_t>(extra) >= t.size()) {  // cut short at the end
-    ++i;
-    return kVervanging;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const auto b = static_cast<unsigned char>(t[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return kVervanging;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kVervanging;
-  }
-  i += extra + 1;
-  return cp;
-}
-
-// Every character of the tables lies in the basic plane.
-void Utf8Schrijven(std::string& uit, char32_t cp) {
-  if (cp < 0x80) {
-    uit.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    uit.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    uit.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    uit.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    uit.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    uit.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // The reverse table of a code page: code point -> byte, built once.
 struct OmgekeerdeTabel {
   std::array<std::pair<char16_t, unsigned char>, 128> paren{};
@@ -122,7 +68,7 @@ std::string NaarCodetabel(std::string_view utf8, const OmgekeerdeTabel& omgekeer
   std::string uit;
   uit.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t cp = VolgendCodepunt(utf8, i);
+    const char32_t cp = VolgendCodepunt(utf8, i);  // U+FFFD when malformed: no byte, so "?"
     if (cp < 0x80) {
       uit.push_back(static_cast<char>(cp));
     } else {
@@ -141,7 +87,7 @@ char32_t Teken(const std::array<char16_t, 128>& tabel, unsigned char b) {
 std::string VanCodetabel(std::string_view tekst, const std::array<char16_t, 128>& tabel) {
   std::string uit;
   uit.reserve(tekst.size() + tekst.size() / 4);
-  for (char c : tekst) Utf8Schrijven(uit, Teken(tabel, static_cast<unsigned char>(c)));
+  for (char c : tekst) ToevoegenUtf8(uit, Teken(tabel, static_cast<unsigned char>(c)));
   return uit;
 }
 

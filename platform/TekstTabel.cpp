@@ -20,26 +20,33 @@ std::string Ontsnappen(std::string_view veld) {
 }
 }  // namespace
 
-TekstTabel::TekstTabel(std::string_view tsv) {
+void LezenTekstRegels(std::string_view tsv,
+                      const std::function<void(int n, std::string engels, std::string nederlands)>& regel) {
   while (!tsv.empty()) {
     const std::size_t eind = tsv.find('\n');
-    std::string_view regel = tsv.substr(0, eind);
+    std::string_view r = tsv.substr(0, eind);
     tsv.remove_prefix(eind == std::string_view::npos ? tsv.size() : eind + 1);
-    if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
-    if (regel.empty() || regel.front() == '#') continue;
-    const std::size_t tab1 = regel.find('\t');
+    if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
+    if (r.empty() || r.front() == '#') continue;
+    const std::size_t tab1 = r.find('\t');
     if (tab1 == std::string_view::npos) continue;
     int n = 0;
-    const auto [p, ec] = std::from_chars(regel.data(), regel.data() + tab1, n);
-    if (ec != std::errc() || p != regel.data() + tab1) continue;
-    std::string_view rest = regel.substr(tab1 + 1);
+    const auto [p, ec] = std::from_chars(r.data(), r.data() + tab1, n);
+    if (ec != std::errc() || p != r.data() + tab1) continue;
+    std::string_view rest = r.substr(tab1 + 1);
     const std::size_t tab2 = rest.find('\t');
     const std::string_view engels = rest.substr(0, tab2);
     const std::string_view nederlands =
         tab2 == std::string_view::npos ? std::string_view() : rest.substr(tab2 + 1);
-    if (!engels.empty()) teksten_[Engels][n] = Ontsnappen(engels);
-    if (!nederlands.empty()) teksten_[Nederlands][n] = Ontsnappen(nederlands);
+    regel(n, Ontsnappen(engels), Ontsnappen(nederlands));
   }
+}
+
+TekstTabel::TekstTabel(std::string_view tsv) {
+  LezenTekstRegels(tsv, [this](int n, std::string engels, std::string nederlands) {
+    if (!engels.empty()) teksten_[Engels][n] = std::move(engels);
+    if (!nederlands.empty()) teksten_[Nederlands][n] = std::move(nederlands);
+  });
 }
 
 std::optional<std::string_view> TekstTabel::Tekst(int n, Taal taal) const {

@@ -1,8 +1,8 @@
 #include "ormitra/model/ResourceLocalizer.h"
 
-#include <charconv>
 #include <memory>
 
+#include "platform/TekstTabel.h"
 #include "resources/Teksttabellen.h"
 
 namespace ormitra {
@@ -18,14 +18,11 @@ constexpr std::size_t kMaxTekens = 512;
 class Tabel {
  public:
   explicit Tabel(std::string_view tsv) {
-    while (!tsv.empty()) {
-      const auto einde = tsv.find('\n');
-      std::string_view regel = tsv.substr(0, einde);
-      tsv = einde == std::string_view::npos ? std::string_view() : tsv.substr(einde + 1);
-      if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
-      if (regel.empty() || regel.front() == '#') continue;
-      LezenRegel(regel);
-    }
+    platform::LezenTekstRegels(tsv, [this](int n, std::string engels, std::string nederlands) {
+      if (n < 0 || n >= 10000) return;
+      Zetten(2, n, std::move(engels));
+      Zetten(1, n, std::move(nederlands));
+    });
   }
 
   const std::string* Zoeken(long entry) const {
@@ -40,42 +37,12 @@ class Tabel {
  private:
   std::vector<std::vector<std::string>> talen_;  // [1] Dutch, [2] English
 
-  void LezenRegel(std::string_view regel) {
-    std::string_view velden[3];
-    int aantal = 0;
-    while (aantal < 3) {
-      const auto tab = regel.find('\t');
-      velden[aantal++] = regel.substr(0, tab);
-      if (tab == std::string_view::npos) break;
-      regel.remove_prefix(tab + 1);
-    }
-    int n = -1;
-    const auto [p, ec] = std::from_chars(velden[0].data(), velden[0].data() + velden[0].size(), n);
-    if (ec != std::errc() || p != velden[0].data() + velden[0].size() || n < 0 || n >= 10000) return;
-    if (aantal > 1) Zetten(2, n, velden[1]);
-    if (aantal > 2) Zetten(1, n, velden[2]);
-  }
-
-  void Zetten(std::size_t taal, int n, std::string_view veld) {
-    if (veld.empty()) return;
+  void Zetten(std::size_t taal, int n, std::string tekst) {
+    if (tekst.empty()) return;
     if (talen_.size() <= taal) talen_.resize(taal + 1);
     auto& rij = talen_[taal];
     if (rij.size() <= static_cast<std::size_t>(n)) rij.resize(n + 1);
-    rij[n] = Afkappen(Ontsnappen(veld));
-  }
-
-  static std::string Ontsnappen(std::string_view veld) {
-    std::string uit;
-    uit.reserve(veld.size());
-    for (std::size_t i = 0; i < veld.size(); ++i) {
-      if (veld[i] == '\\' && i + 1 < veld.size()) {
-        const char c = veld[++i];
-        uit.push_back(c == 't' ? '\t' : c == 'n' ? '\n' : c);
-      } else {
-        uit.push_back(veld[i]);
-      }
-    }
-    return uit;
+    rij[n] = Afkappen(std::move(tekst));
   }
 
   // The first kMaxTekens characters (code points, not bytes).
