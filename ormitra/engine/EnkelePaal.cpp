@@ -1,0 +1,154 @@
+#include "ormitra/engine/EnkelePaal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "ormitra/engine/Labdas.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+
+using platform::Delen;
+
+namespace {
+
+constexpr double GraadNaarRad = 0.017453292519943295;
+constexpr double Pi = std::numbers::pi;
+
+// Working values of one node and side.
+struct TPaalKnoop {
+  int p, c;
+  double z;  // node depth
+  double D;  // depth below the side's surface
+  double B;  // pile width at the node
+  double W;  // pile width of the factors (section 1)
+};
+
+// The rows a node is processed for, in ascending order: every row whose
+// range holds it (both rows at a boundary), or the last row below its top.
+template <class Functie>
+void RijenVanKnoop(const TZijdeGegevens& Z, const TPaalKnoop& k, Functie f) {
+  const int N = std::min(Z.AantalLagen[k.p], MaxLaagRij);
+  const auto& t = Z.LaagDiepte[k.p];
+  if (k.z <= t[N]) {
+    for (int l = 0; l < N; ++l)
+      if (t[l] <= k.z && k.z <= t[l + 1]) f(l, false);
+  } else if (LengteWand - t[N] > 0) {
+    f(N, true);
+  }
+}
+
+// Straight line over row l from its top value to its bottom value at z.
+double LangsRij(const TZijdeGegevens& Z, int p, int l, bool laatste, double z, double boven, double onder) {
+  const double t0 = Z.LaagDiepte[p][l];
+  const double t1 = laatste ? LengteWand : Z.LaagDiepte[p][l + 1];
+  if (t1 == t0) return boven;
+  return boven + (onder - boven) * (z - t0) / (t1 - t0);
+}
+
+void SchelpfactorenHandmatig(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool laatste, MOOT& sterkte,
+                             MOOT& stijfheid) {
+  sterkte[k.c] = Z.Schelpfactor1[k.p][l] * k.W;
+  stijfheid[k.c] = LangsRij(Z, k.p, l, laatste, k.z, Z.Schelpfactor2[k.p][l], Z.Schelpfactor3[k.p][l]) * k.W;
+}
+
+void SterkteBrinchHansen(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MOOT& sterkte, MOOT& cohesie) {
+  double Kq = 0, Kc = 0;
+  BrinchHansenCoefficienten(Z.Phi[k.p][l] * GraadNaarRad, Delen(k.D, k.B), Kq, Kc);
+  // The row's computed coefficients give Kp; they replace the row's own
+  // only where the project asks for computed coefficients.
+  TLabdaWaarden w = LezenLabdas(Z, k.p, l);
+  bool fout = false;
+  std::string melding;
+  BerekenenLabdasLaag(k.p, l, Z, Z.HellingTeken * HellingWand, OverconsolidatieFactor(Z, k.p, l), w, fout, melding);
+  if (LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
+  sterkte[k.c] = (w.Kp == 0 ? 1.0 : std::max(1.0, Kq / w.Kp)) * k.W;
+  cohesie[k.c] = (Z.Cohesie[k.p][l] == 0 ? 1.0 : std::max(1.0, Kc / (2 * platform::Wortel(Kq)))) * k.W;
+}
+
+void StijfheidMenard(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool laatste, MOOT& stijfheid) {
+  const int zijde = Z.Links ? 1 : 2;
+  const auto par = [&](int rand, int soort) { return MenardParameters[rand][zijde][soort][k.p][l]; };
+  const double Em = LangsRij(Z, k.p, l, laatste, k.z, par(1, 1), par(2, 1));
+  const double alfa = LangsRij(Z, k.p, l, laatste, k.z, par(1, 2), par(2, 2));
+  const double modulus =
+      LangsRij(Z, k.p, l, laatste, k.z, Z.VeerstijfheidBoven[k.p][l], Z.VeerstijfheidOnder[k.p][l]);
+  const double kM = MenardModulus(Em, alfa, 0.5 * k.B, 0.3);
+  stijfheid[k.c] = std::max(1.0, Delen(kM, modulus)) * k.W;
+}
+
+void ZijdeVerwerken(Zijde zijde, int p) {
+  const TZijdeGegevens Z = ZijdeGegevens(zijde);
+  TGrondlagen& g = Grondlagen;
+  const bool links = Z.Links;
+  MOOT& sterkte = links ? g.SchelpfactorSterkteLinks : g.SchelpfactorSterkteRechts;
+  MOOT& cohesie = links ? g.SchelpfactorCohesieLinks : g.SchelpfactorCohesieRechts;
+  MOOT& stijfheid = links ? g.SchelpfactorStijfheidLinks : g.SchelpfactorStijfheidRechts;
+  const bool handmatig = links ? HandmatigeSchelpfactorLinks : HandmatigeSchelpfactorRechts;
+  const int n = AantalKnopen[LengteVariant];
+  for (int c = 1; c <= n; ++c) {
+    TPaalKnoop k{p, c, KnoopAfstand[LengteVariant][c], 0, 0, DamwandEig.BreedteSectie[1]};
+    k.D = k.z - Z.Maaiveld[p];
+    if (k.D < 0) continue;
+    if (handmatig) {
+      RijenVanKnoop(Z, k, [&](int l, bool laatste) { SchelpfactorenHandmatig(Z, k, l, laatste, sterkte, stijfheid); });
+      continue;
+    }
+    k.B = PaalBreedteOpDiepte(c);
+    RijenVanKnoop(Z, k, [&](int l, bool) { SterkteBrinchHansen(Z, k, l, sterkte, cohesie); });
+    RijenVanKnoop(Z, k, [&](int l, bool laatste) { StijfheidMenard(Z, k, l, laatste, stijfheid); });
+  }
+}
+
+}  // namespace
+
+void BrinchHansenCoefficienten(double phi, double DB, double& Kq, double& Kc) {
+  const double tanPhi = std::tan(phi), cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+  const double cotPhi = Delen(1.0, tanPhi);
+  const double boven = std::exp((Pi / 2 + phi) * tanPhi) * cosPhi * std::tan(Pi / 4 + phi / 2);
+  const double Kq0 = boven - std::exp(-(Pi / 2 - phi) * tanPhi) * cosPhi * std::tan(Pi / 4 - phi / 2);
+  const double Kc0 = (boven - 1) * cotPhi;
+  const double dc = 1.58 + 4.09 * std::pow(tanPhi, 4);
+  const double Nc = (std::exp(Pi * tanPhi) * std::pow(std::tan(Pi / 4 + phi / 2), 2) - 1) * cotPhi;
+  const double KcOneindig = Nc * dc;
+  const double K0 = 1 - sinPhi;
+  const double KqOneindig = KcOneindig * K0 * tanPhi;
+  const double aq = Delen(Kq0, KqOneindig - Kq0) * K0 * sinPhi / std::sin(Pi / 4 + phi / 2);
+  const double ac = Delen(Kc0, KcOneindig - Kc0) * 2 * std::sin(Pi / 4 + phi / 2);
+  Kq = (Kq0 + KqOneindig * aq * DB) / (1 + aq * DB);
+  Kc = (Kc0 + KcOneindig * ac * DB) / (1 + ac * DB);
+}
+
+double MenardModulus(double Em, double Alfa, double R, double R0) {
+  const double omgekeerd = R >= R0 ? 1 / (3 * Em) * (1.3 * R0 * std::pow(2.65 * R / R0, Alfa) + Alfa * R)
+                                   : 2 * R / Em * (4 * std::pow(2.65, Alfa) + 3 * Alfa) / 18;
+  return Delen(1.0, omgekeerd);
+}
+
+double PaalBreedteOpDiepte(int c) {
+  const double z = KnoopAfstand[LengteVariant][c];
+  double som = 0;
+  for (int s = 1; s <= std::clamp(AantalSecties, 0, MaxSecties); ++s) {
+    som += DamwandEig.LengteSectie[s];
+    if (som >= z) return DamwandEig.BreedteSectie[s];
+  }
+  return 1.0;
+}
+
+void EnkelePaalBrinchHansen() {
+  TGrondlagen& g = Grondlagen;
+  for (int c = 0; c < MaxKnoop; ++c) {
+    g.SchelpfactorSterkteLinks[c] = g.SchelpfactorSterkteRechts[c] = 1;
+    g.SchelpfactorStijfheidLinks[c] = g.SchelpfactorStijfheidRechts[c] = 1;
+  }
+  if (!EnkelePaal) return;
+  const int fasen = GrondConstantAlleBouwfasen || AantalBouwfasen == 1 ? 1 : std::min(AantalBouwfasen, MaxBouwfasen);
+  for (int p = 1; p <= fasen; ++p) {
+    ZijdeVerwerken(Zijde::Links, p);
+    ZijdeVerwerken(Zijde::Rechts, p);
+  }
+}
+
+}  // namespace ormitra

@@ -1,0 +1,96 @@
+#include "ormitra/engine/FaseToestand.h"
+
+#include <algorithm>
+
+namespace ormitra {
+
+namespace {
+
+template <class A, class T>
+void Vullen(A& a, int van, int tot, T w) {
+  for (int i = van; i <= tot; ++i) a[i] = w;
+}
+
+}  // namespace
+
+void FaseBeginToestand(FaseRekenToestand& T) {
+  T.KnoopVeer.Vullen(0);
+  T.ElementLengteMoot.Vullen(0);
+  T.KnoopBelasting.Vullen(0);
+  // Node 0 is never visited by the spring routine and keeps this code.
+  GrondToestandRechts[0] = u'-';
+  GrondToestandLinks[0] = u'-';
+  GrondToestandRechtsVorigeFase.Vullen(u'-');
+  GrondToestandLinksVorigeFase.Vullen(u'-');
+  T.EffectieveVeerRechts.Vullen(0);
+  T.EffectieveVeerLinks.Vullen(0);
+  AnkerOngewijzigdRechts.Vullen(false);
+  AnkerOngewijzigdLinks.Vullen(false);
+  T.TotaleSpanningRechtsVorige = 0;
+  T.TotaleSpanningLinksVorige = 0;
+  T.IteratieFoutVorige = 1e8;
+  AnkerBeginVerplaatsingRechts.Vullen(0);
+  AnkerBeginVerplaatsingLinks.Vullen(0);
+
+  constexpr int laatste = MaxKnoop - 1;  // nodes 0..200
+  Vullen(GrondAanwezigRechtsVorigeFase, 0, laatste, false);
+  Vullen(GrondAanwezigLinksVorigeFase, 0, laatste, false);
+  for (MOOT* m : {&VerplaatsingVorigeFase, &BeddingsmodulusRechtsVorigeFase, &BeddingsmodulusLinksVorigeFase,
+                  &NeutraleSpanningRechts, &NeutraleSpanningLinks, &PassieveSpanningRechts,
+                  &PassieveSpanningLinks, &ActieveSpanningRechts, &ActieveSpanningLinks,
+                  &TriLineaireSpanningRechts, &TriLineaireSpanningLinks, &MaxTriLineaireSpanningRechts,
+                  &MaxTriLineaireSpanningLinks, &MaxTriLineaireSpanningRechtsVorigeFase,
+                  &MaxTriLineaireSpanningLinksVorigeFase, &VeerVerschuivingRechts, &VeerVerschuivingLinks,
+                  &WerkendeBreedteMoot, &MomentMoot, &DwarskrachtMoot, &KorreldrukRechtsMoot,
+                  &KorreldrukLinksMoot, &WaterdrukRechtsMoot, &WaterdrukLinksMoot,
+                  &VerplaatsingVorigeIteratie})
+    Vullen(*m, 0, laatste, 0.0);
+  if (MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
+  // The probabilistic run starts each evaluation from the displacements of
+  // the one before.
+  if (!ProbabilistischeBerekening) Vullen(VerplaatsingMoot, 0, laatste, 0.0);
+  if (!DamwandGekozen) {
+    Vullen(DiepwandEig.GescheurdLinks, 0, laatste, false);
+    Vullen(DiepwandEig.GescheurdRechts, 0, laatste, false);
+  }
+
+  AnkerVastgezetRechts.Vullen(false);
+  AnkerVastgezetLinks.Vullen(false);
+  Nullen(VastSteunpuntBeginVerplaatsing);
+  Nullen(VerendSteunpuntBeginVerplaatsing);
+  Nullen(InklemmingBeginVerplaatsing);
+  OnderwaterbetonVerplaatsingBoven = 0;
+  OnderwaterbetonVerplaatsingOnder = 0;
+
+  MaxMomentAbsoluut = 0;
+  MaxVerplaatsingAbsoluut = 0;
+  VerhangRechts = 0;
+  VerhangLinks = 0;
+}
+
+void FaseToestandBewaren() {
+  const int n = std::min(AantalKnopen[LengteVariant], MaxKnoop);
+  if (n < 0) return;
+  const auto kopieren = [n](const auto& van, auto& naar) {
+    for (int i = 0; i <= n; ++i) naar[i] = van[i];
+  };
+  kopieren(VerplaatsingMoot, VerplaatsingVorigeFase);
+  kopieren(NeutraleSpanningRechts, NeutraleSpanningRechtsVorigeFase);
+  kopieren(NeutraleSpanningLinks, NeutraleSpanningLinksVorigeFase);
+  kopieren(GrondToestandRechts, GrondToestandRechtsVorigeFase);
+  kopieren(GrondToestandLinks, GrondToestandLinksVorigeFase);
+  kopieren(TriLineaireSpanningRechts, TriLineaireSpanningRechtsVorigeFase);
+  kopieren(TriLineaireSpanningLinks, TriLineaireSpanningLinksVorigeFase);
+  kopieren(PassieveSpanningRechts, PassieveSpanningRechtsVorigeFase);
+  kopieren(PassieveSpanningLinks, PassieveSpanningLinksVorigeFase);
+  kopieren(ActieveSpanningRechts, ActieveSpanningRechtsVorigeFase);
+  kopieren(ActieveSpanningLinks, ActieveSpanningLinksVorigeFase);
+  kopieren(GrondAanwezigRechts, GrondAanwezigRechtsVorigeFase);
+  kopieren(GrondAanwezigLinks, GrondAanwezigLinksVorigeFase);
+  kopieren(BeddingsmodulusRechts, BeddingsmodulusRechtsVorigeFase);
+  kopieren(BeddingsmodulusLinks, BeddingsmodulusLinksVorigeFase);
+  kopieren(MaxTriLineaireSpanningRechts, MaxTriLineaireSpanningRechtsVorigeFase);
+  kopieren(MaxTriLineaireSpanningLinks, MaxTriLineaireSpanningLinksVorigeFase);
+}
+
+}  // namespace ormitra

@@ -1,0 +1,49 @@
+#pragma once
+// Earth-pressure coefficients (labdas) of a layer: active, neutral and
+// passive, and the two cohesion terms; the static case and the earthquake
+// case. The coefficients are horizontal components relating the horizontal
+// earth pressure to the vertical effective stress.
+
+#include <string>
+
+#include "ormitra/engine/ZijdeGegevens.h"
+
+namespace ormitra {
+
+// The coefficients of one layer row as one set.
+struct TLabdaWaarden {
+  double Ka = 0, K0 = 0, Kp = 0;
+  double CohesieTermActief = 0, CohesieTermPassief = 0;
+};
+
+// The row's coefficients as they stand in the side's tables, and back.
+TLabdaWaarden LezenLabdas(const TZijdeGegevens& Z, int p, int l);
+void SchrijvenLabdas(const TZijdeGegevens& Z, int p, int l, const TLabdaWaarden& W);
+
+// Computes the coefficients of row l of phase p into W, which holds the
+// previous values on entry: a value the rules leave alone keeps it, and on
+// failure the values computed before it stay. Theta is the wall inclination
+// as the side sees it (degrees), Foc the over-consolidation factor.
+void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, double Foc, TLabdaWaarden& W,
+                         bool& Fout, std::string& Melding);
+
+// The coefficients of row l of phase p written into the side's tables. On
+// failure Fout is set and Melding holds the text for the user.
+void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc);
+
+// Effective vertical stress at depth z on the side (kN/m2).
+double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend);
+
+// Every row of every phase, left side before right side per phase. The first
+// failure goes to the progress window and ends the loop.
+void LabdasAlleFasen(bool& Fout);
+
+// The earthquake twin (pseudo-static seismic angle): Phi2 and Delta2 give the
+// wall friction of the seismic formulas; with Rapporteren off nothing fails.
+void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double Theta, bool Doorlatend,
+                                   const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc,
+                                   TLabdaWaarden& W, bool& Fout, std::string& Melding);
+void LabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding,
+                          bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc);
+
+}  // namespace ormitra

@@ -1,0 +1,243 @@
+#include "ormitra/engine/MootIndeling.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/RTF.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+// Every level that the data of all phases can hold: per phase 2 surfaces,
+// 2 water levels, 20 anchors, 30 supports and fixities, 2 floor levels,
+// 25 forces, 10 moments, 1 normal force and 52 layer rows; plus the wall top.
+constexpr int MaxPeilen = 1 + MaxBouwfasen * (2 + 2 + 2 * MaxAnkers + 3 * MaxSteunpunten + 2 +
+                                              MaxHorizontaleKrachten + MaxMomenten + 1 + 2 * (MaxLaagRij + 1));
+constexpr int MaxElementen = MaxKnoop - 1;  // node 1 at 4 mm takes one element of the 201
+constexpr int MinElementen = 125;
+constexpr double TopKnoop = 0.004;
+
+struct TPeilLijst {
+  std::array<double, MaxPeilen + 1> peil;
+  int aantal = 0;
+  void Toevoegen(double x) { peil[aantal++] = x; }
+};
+
+int Aantal(int n, int max) { return std::clamp(n, 0, max); }
+
+// An item at the top or the toe acts 0.025 m inside the wall.
+void Verschuiven(double& diepte, double L) {
+  if (diepte == 0)
+    diepte = 0.025;
+  else if (diepte == L)
+    diepte = L - 0.025;
+}
+
+void VerzamelenPeilen(TPeilLijst& lijst, double L) {
+  lijst.Toevoegen(0);
+  const int fasen = Aantal(AantalBouwfasen, MaxBouwfasen);
+  for (int p = 1; p <= fasen; ++p) {
+    lijst.Toevoegen(MaaiveldRechts[p]);
+    if (L > Grondwaterstand[2][p]) lijst.Toevoegen(Grondwaterstand[2][p]);
+    lijst.Toevoegen(MaaiveldLinks[p]);
+    if (L > Grondwaterstand[1][p]) lijst.Toevoegen(Grondwaterstand[1][p]);
+    const auto items = [&](auto& diepte, int aantal, int max) {
+      for (int i = 1; i <= Aantal(aantal, max); ++i) {
+        Verschuiven(diepte[p][i], L);
+        lijst.Toevoegen(diepte[p][i]);
+      }
+    };
+    items(AnkerDiepteRechts, AantalAnkersRechts[p], MaxAnkers);
+    items(AnkerDiepteLinks, AantalAnkersLinks[p], MaxAnkers);
+    items(VerendSteunpuntDiepte, AantalVerendeSteunpunten[p], MaxSteunpunten);
+    items(VastSteunpuntDiepte, AantalVasteSteunpunten[p], MaxSteunpunten);
+    items(InklemmingDiepte, AantalInklemmingen[p], MaxSteunpunten);
+    if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+      lijst.Toevoegen(OnderwaterbetonBovenkant[p]);
+      lijst.Toevoegen(OnderwaterbetonOnderkant[p]);
+    }
+    for (int i = 1; i <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++i)
+      lijst.Toevoegen(HorizontaleKrachten.Plaats[p][i]);
+    for (int i = 1; i <= Aantal(Momenten.Aantal[p], MaxMomenten); ++i) lijst.Toevoegen(Momenten.Plaats[p][i]);
+    if (NormaalkrachtWand.Kracht[p] != 0) lijst.Toevoegen(NormaalkrachtWand.Plaats[p]);
+  }
+  for (int p = 1; p <= fasen; ++p) {
+    const auto lagen = [&](const LAAG& diepte, int aantal) {
+      for (int r = 0; r <= Aantal(aantal, MaxLaagRij); ++r)
+        if (L > diepte[p][r]) lijst.Toevoegen(diepte[p][r]);
+    };
+    lagen(Grondlagen.LaagDiepteRechts, Grondlagen.AantalLagenRechts[p]);
+    lagen(Grondlagen.LaagDiepteLinks, Grondlagen.AantalLagenLinks[p]);
+  }
+}
+
+// Sorts, removes levels closer than 0.1 mm to the one kept before them, and
+// merges levels at most 0.02 m apart into their mean.
+void OpschonenPeilen(TPeilLijst& lijst, double L) {
+  double* const a = lijst.peil.data();
+  std::sort(a, a + lijst.aantal);
+  int n = 1;
+  for (int i = 1; i < lijst.aantal; ++i) {
+    if (a[i] - a[n - 1] < 0.0001 && lijst.aantal - (i - n) > 2) continue;
+    a[n++] = a[i];
+  }
+  lijst.aantal = n;
+
+  for (int i = 1; i < lijst.aantal; ++i) {
+    if (a[i] - a[i - 1] <= 0.02) {
+      a[i - 1] = (a[i - 1] + a[i]) / 2;
+      std::copy(a + i + 1, a + lijst.aantal, a + i);
+      --lijst.aantal;
+    }
+  }
+
+  // The wall top and the toe are fixed nodes: a level above the top or close
+  // to it belongs to the top, a level at the toe to the toe.
+  int van = 0;
+  while (van < lijst.aantal && a[van] <= 0.02) ++van;
+  int tot = lijst.aantal;
+  while (tot > van && a[tot - 1] >= L - 0.0001) --tot;
+  a[0] = 0;
+  std::copy(a + van, a + tot, a + 1);
+  lijst.aantal = tot - van + 1;
+  a[lijst.aantal++] = L;
+}
+
+// Distinct places of the point moments of all phases, ascending, inside the
+// wall: each is refined once however many phases carry it.
+int MomentPlaatsen(std::array<double, MaxBouwfasen * MaxMomenten>& x, double L) {
+  int n = 0;
+  for (int p = 1; p <= Aantal(AantalBouwfasen, MaxBouwfasen); ++p)
+    for (int i = 1; i <= Aantal(Momenten.Aantal[p], MaxMomenten); ++i) {
+      const double m = Momenten.Plaats[p][i];
+      if (m > 0 && m < L) x[n++] = m;
+    }
+  std::sort(x.begin(), x.begin() + n);
+  return static_cast<int>(std::unique(x.begin(), x.begin() + n) - x.begin());
+}
+
+// Moment places whose place differs from the same moment of the phase before.
+int GewijzigdeMomenten() {
+  int c = 0;
+  for (int p = 1; p <= Aantal(AantalBouwfasen, MaxBouwfasen); ++p)
+    for (int i = 1; i <= Aantal(Momenten.Aantal[p], MaxMomenten); ++i)
+      if (p == 1 || Momenten.Plaats[p][i] != Momenten.Plaats[p - 1][i]) ++c;
+  return c;
+}
+
+enum class Verdeling { Goed, TeVeel, TeWeinig };
+
+// Divides every interval of the level list into elements of about m; the
+// nodes below the top go to knoop[1..], their count to aantal.
+Verdeling Verdelen(const TPeilLijst& lijst, double m, const double* momenten, int aantalMomenten,
+                   std::array<double, MaxElementen + 1>& knoop, int& aantal) {
+  aantal = 0;
+  knoop[0] = 0;
+  for (int i = 0; i + 1 < lijst.aantal; ++i) {
+    const double boven = lijst.peil[i], onder = lijst.peil[i + 1];
+    const double t = onder - boven;
+    const int k = static_cast<int>(std::nearbyint(t / m)) + 1;
+    const double h = t / k;
+    if (aantal + k > MaxElementen) return Verdeling::TeVeel;
+    int extra = 0;
+    const auto plaatsen = [&](double z) {
+      if (aantal + 1 > MaxElementen) return false;
+      knoop[++aantal] = z;
+      return true;
+    };
+    for (int j = 1; j <= k; ++j) {
+      const double regulier = j == k ? onder : boven + j * h;
+      for (int mi = 0; mi < aantalMomenten; ++mi) {
+        const double x = momenten[mi];
+        const double z = knoop[aantal];
+        if (std::fabs(x - z) < 0.02 * h) {
+          // The node above moves up and the moment gets its own node; the
+          // wall top itself stays.
+          if (aantal == 0 || x - 0.05 * h <= knoop[aantal - 1]) continue;
+          knoop[aantal] = x - 0.05 * h;
+          if (!plaatsen(x)) return Verdeling::TeVeel;
+          ++extra;
+        } else if (z < x && x < regulier) {
+          if (x - 0.05 * h > z + 0.02 * h) {
+            if (!plaatsen(x - 0.05 * h)) return Verdeling::TeVeel;
+            ++extra;
+          }
+          if (z + 0.98 * h > x + 0.05 * h) {
+            if (!plaatsen(x + 0.05 * h)) return Verdeling::TeVeel;
+            ++extra;
+          }
+        }
+      }
+      if (!plaatsen(regulier)) return Verdeling::TeVeel;
+    }
+  }
+  return aantal < MinElementen ? Verdeling::TeWeinig : Verdeling::Goed;
+}
+
+void SchrijvenOnmogelijk(double L, bool Lengte) {
+  if (UitvoerAfgesloten) return;
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  SchrijvenUitvoerRegel(RTFNieuweAlinea());
+  SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
+  if (Lengte)
+    SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart) + RapportTekst(995) + FormaterenGetal(L, 9, 9, 3) + " " +
+                          RapportTekst(2316) + RapportTekst(996));
+  SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(997));
+  SchrijvenUitvoerRegel(RTFNieuweAlinea());
+  if (RTFUitvoer) SchrijvenUitvoerRegel("\\par }");
+  SluitenEnTonenUitvoer();
+}
+
+}  // namespace
+
+void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
+  Gestopt = false;
+  Onmogelijk = false;
+  const double L = LengteWand;
+  const auto mislukt = [&](bool lengte) {
+    SchrijvenOnmogelijk(L, lengte);
+    Gestopt = true;
+    Onmogelijk = true;
+  };
+
+  TPeilLijst lijst;
+  VerzamelenPeilen(lijst, L);
+  for (int i = 0; i < lijst.aantal; ++i)
+    if (lijst.peil[i] > 1.00001 * L) return mislukt(true);
+  OpschonenPeilen(lijst, L);
+
+  std::array<double, MaxBouwfasen * MaxMomenten> momenten;
+  const int aantalMomenten = MomentPlaatsen(momenten, L);
+  const int c = GewijzigdeMomenten();
+  // Each interval needs at least one element, and the changed moments must
+  // leave room for the regular division.
+  if (lijst.aantal - 1 > MaxElementen || c >= 199 || L <= 0) return mislukt(false);
+  double m = std::max(L / 125, L / (199 - c));
+
+  std::array<double, MaxElementen + 1> knoop;
+  int aantal = 0;
+  Verdeling v = Verdeling::TeVeel;
+  // Coarsening and refining alternate only in pathological cases; a bounded
+  // number of attempts turns that into a failure instead of a hang.
+  for (int poging = 0; poging < 200; ++poging) {
+    v = Verdelen(lijst, m, momenten.data(), aantalMomenten, knoop, aantal);
+    if (v == Verdeling::Goed) break;
+    m *= v == Verdeling::TeVeel ? 1.5 : 0.75;
+  }
+  if (v != Verdeling::Goed) return mislukt(false);
+
+  MOOT& diepte = KnoopAfstand[LengteVariant];
+  diepte[0] = 0;
+  diepte[1] = TopKnoop;
+  for (int i = 1; i <= aantal; ++i) diepte[i + 1] = knoop[i];
+  AantalKnopen[LengteVariant] = aantal + 1;
+  for (int i = 1; i <= aantal + 1; ++i)
+    if (diepte[i] <= diepte[i - 1]) return mislukt(false);
+}
+
+}  // namespace ormitra

@@ -1,0 +1,58 @@
+#include "ormitra/engine/Peilen.h"
+
+#include <algorithm>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+namespace {
+
+// x := T - x for every level in use; the same walk serves both directions.
+void SpiegelenPeilen() {
+  const double T = BovenkantWandNAP;
+  const auto om = [T](double& x) { x = T - x; };
+  const auto reeks = [&](auto& rij, int van, int aantal, int max) {
+    for (int i = van, tot = std::min(aantal, max); i <= tot; ++i) om(rij[i]);
+  };
+  const int fasen = std::min(AantalBouwfasen, MaxBouwfasen);
+  for (int p = 1; p <= fasen; ++p) {
+    om(MaaiveldRechts[p]);
+    om(MaaiveldLinks[p]);
+    om(Grondwaterstand[2][p]);
+    om(Grondwaterstand[1][p]);
+    reeks(AnkerDiepteRechts[p], 1, AantalAnkersRechts[p], MaxAnkers);
+    reeks(AnkerDiepteLinks[p], 1, AantalAnkersLinks[p], MaxAnkers);
+    reeks(HorizontaleKrachten.Plaats[p], 1, HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten);
+    reeks(Momenten.Plaats[p], 1, Momenten.Aantal[p], MaxMomenten);
+    reeks(VerendSteunpuntDiepte[p], 1, AantalVerendeSteunpunten[p], MaxSteunpunten);
+    reeks(VastSteunpuntDiepte[p], 1, AantalVasteSteunpunten[p], MaxSteunpunten);
+    reeks(InklemmingDiepte[p], 1, AantalInklemmingen[p], MaxSteunpunten);
+    om(OnderwaterbetonBovenkant[p]);
+    om(OnderwaterbetonOnderkant[p]);
+    om(NormaalkrachtWand.Plaats[p]);
+    reeks(GekniktMaaiveldYRechts[p], 1, AantalKnikpuntenRechts[p], MaxKnikpunten);
+    reeks(GekniktMaaiveldYLinks[p], 1, AantalKnikpuntenLinks[p], MaxKnikpunten);
+    reeks(Grondlagen.LaagDiepteRechts[p], 0, Grondlagen.AantalLagenRechts[p], MaxLaagRij);
+    reeks(Grondlagen.LaagDiepteLinks[p], 0, Grondlagen.AantalLagenLinks[p], MaxLaagRij);
+    reeks(WillekeurigeBelastingWand.Coordinaat[p], 1, WillekeurigeBelastingWand.Aantal[p], MaxWandlastPunten);
+  }
+  om(AnkerschotBovenkantRechts);
+  om(AnkerschotOnderkantRechts);
+  om(AnkerschotBovenkantLinks);
+  om(AnkerschotOnderkantLinks);
+}
+
+}  // namespace
+
+void PeilenNaarBovenzijdeWand() {
+  PeilenOmgerekend = true;
+  SpiegelenPeilen();
+}
+
+void PeilenNaarNAP() {
+  PeilenOmgerekend = false;
+  SpiegelenPeilen();
+}
+
+}  // namespace ormitra

@@ -1,0 +1,25 @@
+#include "ormitra/engine/Rapport.h"
+
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+
+namespace ormitra {
+
+void SchrijvenUitvoerRegel(std::string_view regel) {
+  if (UitvoerAfgesloten || UitvoerBestand == nullptr) return;
+  UitvoerBestand->SchrijvenRegel(regel);
+}
+
+void SluitenEnTonenUitvoer() {
+  if (UitvoerBestand != nullptr) UitvoerBestand->Sluiten();
+  if (TonenUitvoerHaak) TonenUitvoerHaak(UitvoerBestandsnaam);
+  UitvoerAfgesloten = true;
+}
+
+std::string CourierRun(int Grootte, bool Vet, std::uint32_t Kleur) {
+  return RTFOpmaak("Courier New", Grootte, Kleur, false, Vet, false, false);
+}
+
+std::string RapportTekst(int n) { return RTFUnicodeTekst(ResourceLocalizer::GetString(n)); }
+
+}  // namespace ormitra

@@ -1,0 +1,49 @@
+#pragma once
+// The results file of a run as the engine sees it: a sink that takes whole
+// lines, the flag that tells the report is finished, and the closing step.
+// The run backs the sink with the real report file; tests use the memory sink.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ormitra/model/VelstoDeclaraties.h"  // UitvoerAfgesloten
+
+namespace ormitra {
+
+// An appendable report: every call adds one line (the line end is the sink's).
+class TUitvoerBestand {
+ public:
+  virtual ~TUitvoerBestand() = default;
+  virtual void SchrijvenRegel(std::string_view regel) = 0;
+  virtual void Sluiten() = 0;
+};
+
+// Keeps the lines in memory; for tests and tools.
+class TGeheugenUitvoer : public TUitvoerBestand {
+ public:
+  std::vector<std::string> regels;
+  bool gesloten = false;
+  void SchrijvenRegel(std::string_view regel) override { regels.emplace_back(regel); }
+  void Sluiten() override { gesloten = true; }
+};
+
+// The report of the current run; nullptr while none is open.
+inline TUitvoerBestand* UitvoerBestand = nullptr;
+inline std::string UitvoerBestandsnaam;
+// Shows a finished report (the run installs the viewer); empty headless.
+inline std::function<void(const std::string& Bestandsnaam)> TonenUitvoerHaak;
+
+// Adds one line to the report unless it is finished or none is open.
+void SchrijvenUitvoerRegel(std::string_view regel);
+// Finishes the report: closes the file, shows it and sets UitvoerAfgesloten.
+void SluitenEnTonenUitvoer();
+
+// Pieces of the engine's own report blocks: the formatting run of a line in
+// Courier New, and message n in the user's language as report text.
+std::string CourierRun(int Grootte, bool Vet, std::uint32_t Kleur);
+std::string RapportTekst(int n);
+
+}  // namespace ormitra

@@ -1,0 +1,33 @@
+#pragma once
+// Bending stiffness, acting width and section properties of the wall per node.
+
+#include <cstdint>
+
+#include "ormitra/engine/FaseToestand.h"
+
+namespace ormitra {
+
+// The moment-curvature stiffness of a diaphragm-wall section, which the
+// analyses library provides (it installs the function at start-up). It
+// returns the effective EI in N mm2 through EI and writes the node's slots.
+// Arguments: moment (kNm), normal force, thickness, cover and reinforcement
+// of the left face, of the right face, fck, fcm, fs, Ec; the cracking,
+// elastic, plastic and ultimate moments and curvatures of the side; the steel
+// strain, EI, the steel stress, the neutral-axis depth; the side's
+// curvature-line and maximum-moment slots; Eind; the side's cracked flag;
+// with partial factors; creep and its coefficient.
+using TMKappaStijfheid = void (*)(double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
+                                  double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
+                                  double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
+                                  double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI,
+                                  double& Wapeningsspanning, double& Xu, std::uint8_t& KappaLijn,
+                                  double& MaxMoment, bool Eind, bool& Gescheurd, bool MetFactoren, bool Kruip,
+                                  double KruipCoefficient);
+inline TMKappaStijfheid MKappaStijfheid = nullptr;
+
+// Fills WerkendeBreedteMoot, StijfheidEIMoot and the section properties of
+// nodes 1..n (node 0 gets the width of section 1). Vlag comes back true;
+// a failure of the diaphragm-wall stiffness shows in FoutcodeMKappa.
+void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind);
+
+}  // namespace ormitra

@@ -1,0 +1,82 @@
+#include "ormitra/engine/Waterspanning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/RTF.h"
+#include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+
+void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, double GammaQ,
+                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
+                           const FaseGetal& Maaiveld, double& U, double& UDyn) {
+  const double W = Grondwater[p];
+  const double W2 = W - DeltaGrondwater[p];
+  const double boven = std::min(W, W2), onder = std::max(W, W2);
+  const double gw = VolumegewichtWater;
+  U = 0;
+  UDyn = 0;
+  if (x < W2 && x <= W) return;
+  if (x <= onder)
+    U = (x - boven) * gw * GammaQ;
+  else
+    U = (x - onder) * gw * GammaG + (onder - boven) * gw * GammaQ;
+
+  const TAardbevingsBelasting& a = AardbevingsBelasting;
+  if (!a.Aanwezig || p != AantalBouwfasen) return;
+  const double kh = platform::Delen(a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor,
+                                    a.ReductieFactorR);
+  const double S = Maaiveld[p];
+  if (Doorlatend && x > W && x > S) U += 7.0 / 6.0 * kh * gw * (x - W2);
+  // Westergaard: free water standing above the ground.
+  if (x > W && x <= S) UDyn = 0.875 * kh * gw * std::sqrt(std::fabs(S - W) * std::fabs(x - W));
+}
+
+void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
+  if (KlassiekeCoefficienten) return;
+  const TEurocodeInstellingen& e = EurocodeInstellingen;
+  if (e.PassZonderFactoren) {
+    GammaG = 1;
+    GammaQ = 1;
+  } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || e.Combinatie == 1) {
+    GammaG = Grondwaterstand.FactorPermanent1;
+    GammaQ = Grondwaterstand.FactorVariabel1;
+  } else if (e.Combinatie == 2 || e.Combinatie == 3) {
+    GammaG = Grondwaterstand.FactorPermanent2;
+    GammaQ = Grondwaterstand.FactorVariabel2;
+  }
+  if (GammaG <= 0) GammaG = 1;
+  if (GammaQ <= 0) GammaQ = 1;
+}
+
+int SectieOpDiepte(double x) {
+  const int aantal = std::clamp(AantalSecties, 1, MaxSecties);
+  int s = 1;
+  double grens = DamwandEig.LengteSectie[1];
+  // One step per section suffices: the walk moves at most one section a step.
+  for (int stap = 1; stap < aantal; ++stap) {
+    if (x > 1.000000001 * grens && x <= LengteWand) {
+      ++s;
+      grens += DamwandEig.LengteSectie[s];
+    }
+  }
+  return s;
+}
+
+void WaarschuwingDrijfzand(int GlijvlakNr, int FaseNr, double& EffectieveSpanning) {
+  // A negative effective stress on a slip plane is none at all, whether or
+  // not the report still takes the warning.
+  EffectieveSpanning = 0;
+  if (UitvoerAfgesloten) return;
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  SchrijvenUitvoerRegel(RTFNieuweAlinea());
+  SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(925));
+  SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart) + RapportTekst(926) + std::to_string(GlijvlakNr) + " = 0");
+  SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(1043) + std::to_string(FaseNr));
+}
+
+}  // namespace ormitra

@@ -1,0 +1,32 @@
+#pragma once
+// Water pressure at a depth under the action factors of the pass, the action
+// factors themselves, the wall section at a depth and the quick-sand warning
+// of a Culmann slip plane.
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+// Water pressure u at depth x on the side whose levels are passed, and the
+// hydrodynamic pressure UDyn of free water above the surface (earthquake,
+// last phase only). Doorlatend: the layer holding x is dynamically pervious.
+// The water between W and W - DeltaW is a variable action, the water below
+// the lower of the two a permanent one.
+void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, double GammaQ,
+                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
+                           const FaseGetal& Maaiveld, double& U, double& UDyn);
+
+// The permanent and variable action factors of the pass being computed;
+// classic coefficients leave both unchanged.
+void PartieleFactorenBelasting(double& GammaG, double& GammaQ);
+
+// The wall section (1..AantalSecties) at depth x: the first section whose end
+// reaches x; a depth at a boundary belongs to the upper section, one beyond
+// all sections to the last, one below the toe to section 1.
+int SectieOpDiepte(double x);
+
+// Sets the effective stress of a slip plane to 0 and writes the quick-sand
+// warning to the report.
+void WaarschuwingDrijfzand(int GlijvlakNr, int FaseNr, double& EffectieveSpanning);
+
+}  // namespace ormitra

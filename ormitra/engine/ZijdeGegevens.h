@@ -1,0 +1,44 @@
+#pragma once
+// The data of one side of the wall as the engine's per-side routines read
+// them: references into Grondlagen and the per-phase level tables, so that one
+// routine serves both sides.
+
+#include "ormitra/model/Bouwfasen.h"  // Zijde
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+struct TZijdeGegevens {
+  bool Links;
+  FaseAantal& AantalLagen;
+  LAAG& LaagDiepte;
+  LAAG &GewichtDroog, &GewichtNat;
+  LAAG &Phi, &DeltaActief, &DeltaPassief, &Cohesie;
+  LAAG &LabdaActief, &LabdaPassief, &LabdaNeutraal;
+  LAAG &CohesieTermActief, &CohesieTermPassief;
+  LAAG &VeerstijfheidBoven, &VeerstijfheidOnder, &LineaireRek;
+  LAAG &K1Boven, &K1Onder, &K2Boven, &K2Onder, &K3Boven, &K3Onder;
+  LAAG &ExtraGrondspanningBoven, &ExtraGrondspanningOnder;
+  LAAG &ExtraWaterspanningBoven, &ExtraWaterspanningOnder;
+  LAAG &Schelpfactor1, &Schelpfactor2, &Schelpfactor3;
+  LAAG &OCR, &MachtX;
+  bool& OCRAanwezig;
+  FaseGetal &Maaiveld, &MaaiveldHelling;
+  FaseGetal &Grondwater, &GrondwaterAfwijking;  // rows 1/2 and 5/6 of Grondwaterstand
+  LaagVlag& DynamischDoorlatend;
+  // Sign of the wall inclination on this side: the left side sees -HellingWand.
+  double HellingTeken;
+};
+
+TZijdeGegevens ZijdeGegevens(Zijde zijde);
+
+// Top of layer row k of phase p on a side; the row below the last one starts
+// at the wall toe.
+inline double LaagBovenkant(const TZijdeGegevens& z, int p, int k) {
+  return k > z.AantalLagen[p] ? LengteWand : z.LaagDiepte[p][k];
+}
+
+// Over-consolidation factor of a row: OCR^X when the side uses it, else 1.
+double OverconsolidatieFactor(const TZijdeGegevens& z, int p, int l);
+
+}  // namespace ormitra

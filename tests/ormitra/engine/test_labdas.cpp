@@ -1,0 +1,359 @@
+// Earth-pressure coefficients of a layer, static and under earthquake,
+// checked against closed forms computed here from the textbook formulas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "Proefopzet.h"
+#include "ormitra/engine/Labdas.h"
+#include "ormitra/model/Getallen.h"
+
+using namespace ormitra;
+using ResourceLocalizer::GetString;
+
+namespace {
+
+constexpr double Rad = std::numbers::pi / 180;
+
+// Coulomb's total coefficients for a wall whose back leans theta from the
+// vertical (positive when the back leans over the retained soil), a backfill
+// slope beta and wall friction delta (all degrees), as in the textbooks.
+double CoulombActief(double phi, double delta, double theta, double beta) {
+  phi *= Rad, delta *= Rad, theta *= Rad, beta *= Rad;
+  const double w = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta) /
+                             (std::cos(delta + theta) * std::cos(theta - beta)));
+  return std::pow(std::cos(phi - theta), 2) /
+         (std::pow(std::cos(theta), 2) * std::cos(delta + theta) * std::pow(1 + w, 2));
+}
+double CoulombPassief(double phi, double delta, double theta, double beta) {
+  phi *= Rad, delta *= Rad, theta *= Rad, beta *= Rad;
+  const double w = std::sqrt(std::sin(phi + delta) * std::sin(phi + beta) /
+                             (std::cos(delta - theta) * std::cos(beta - theta)));
+  return std::pow(std::cos(phi + theta), 2) /
+         (std::pow(std::cos(theta), 2) * std::cos(delta - theta) * std::pow(1 - w, 2));
+}
+
+class Labdas : public proef::EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    ProbabilistischeBerekening = false;
+    KlassiekeCoefficienten = true;
+    HellendeWandMaaiveld = false;
+    GekromdePassieveGlijvlakken = false;
+    PassieveLabdasBeperken = false;
+    Grondlagen.OCRAanwezigRechts = Grondlagen.OCRAanwezigLinks = false;
+    AantalBouwfasen = 1;
+    Grondlagen.AantalLagenRechts[1] = 0;
+    Grondlagen.LaagDiepteRechts[1][0] = 0;
+  }
+  // One right layer with these soil values; returns its coefficients.
+  TLabdaWaarden Laag(double phi, double deltaA, double deltaP, double c = 0, double theta = 0) {
+    Grondlagen.PhiRechts[1][0] = phi;
+    Grondlagen.DeltaActiefRechts[1][0] = deltaA;
+    Grondlagen.DeltaPassiefRechts[1][0] = deltaP;
+    Grondlagen.CohesieRechts[1][0] = c;
+    fout = false;
+    melding = "x";
+    LabdasLaag(1, 0, Z, fout, theta, melding, 1.0);
+    return LezenLabdas(Z, 1, 0);
+  }
+  TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
+  bool fout = false;
+  std::string melding;
+};
+
+TEST_F(Labdas, WithoutWallFrictionTheyAreRankinesOverPhi15To45) {
+  for (bool gekromd : {false, true}) {
+    GekromdePassieveGlijvlakken = gekromd;  // curved planes with delta 0 are straight
+    for (double phi = 15; phi <= 45; phi += 2.5) {
+      const TLabdaWaarden w = Laag(phi, 0, 0);
+      EXPECT_NEAR(w.Ka, std::pow(std::tan((45 - phi / 2) * Rad), 2), 1e-12) << phi;
+      EXPECT_NEAR(w.Kp, std::pow(std::tan((45 + phi / 2) * Rad), 2), 1e-12) << phi << gekromd;
+      EXPECT_FALSE(fout);
+      EXPECT_EQ(melding, "");
+    }
+  }
+}
+
+TEST_F(Labdas, WithWallFrictionTheyAreCoulombsHorizontalComponents) {
+  // Table over phi 15..45 and delta/phi 0, 1/3, 1/2, 2/3, 1 (passive delta
+  // held as a negative number).
+  for (double phi = 15; phi <= 45; phi += 5)
+    for (double r : {0.0, 1.0 / 3, 0.5, 2.0 / 3, 1.0}) {
+      const double d = r * phi;
+      const TLabdaWaarden w = Laag(phi, d, -d);
+      EXPECT_NEAR(w.Ka, CoulombActief(phi, d, 0, 0) * std::cos(d * Rad), 1e-12) << phi << " " << d;
+      EXPECT_NEAR(w.Kp / (CoulombPassief(phi, d, 0, 0) * std::cos(d * Rad)), 1, 1e-12) << phi << " " << d;
+    }
+  // phi 30, delta 20: 0.2973 x cos 20 = 0.2794 and 6.105 x cos 20 = 5.737.
+  const TLabdaWaarden w = Laag(30, 20, -20);
+  EXPECT_NEAR(w.Ka, 0.2794, 5e-5);
+  EXPECT_NEAR(w.Kp, 5.737, 5e-4);
+  EXPECT_NEAR(w.K0, 0.5, 1e-12);  // 1 - sin 30
+}
+
+TEST_F(Labdas, CurvedPassivePlanes) {
+  GekromdePassieveGlijvlakken = true;
+  EXPECT_NEAR(Laag(30, 20, -20).Kp, 4.633, 5e-4);
+  // |delta| above phi limits the ratio to 1, so v = phi - |delta|:
+  // Kp = (1 + sin30 sin(-35)) / (1 - sin30) exp((30 + 90 - (-5)) deg tan30).
+  const double v = -5 * Rad, phi = 30 * Rad;
+  const double verwacht = (1 + std::sin(phi) * std::sin(v - phi)) / (1 - std::sin(phi)) *
+                          std::exp((phi + std::numbers::pi / 2 - v) * std::tan(phi));
+  EXPECT_NEAR(Laag(30, 0, -35).Kp, verwacht, 1e-12);
+  // Without friction angle the passive coefficient is 1, not an arithmetic error.
+  EXPECT_NEAR(Laag(0, 0, -10).Kp, 1.0, 1e-12);
+}
+
+TEST_F(Labdas, NeutralCoefficientCohesionTermsAndCap) {
+  EXPECT_NEAR(Laag(30, 0, 0, 5).K0, 0.475, 1e-12);  // 0.95 (1 - sin 30) with cohesion
+  Grondlagen.OCRAanwezigRechts = true;
+  Grondlagen.OCRRechts[1][0] = 4;
+  Grondlagen.MachtXRechts[1][0] = 0.5;
+  Grondlagen.PhiRechts[1][0] = 30;
+  Grondlagen.CohesieRechts[1][0] = 0;
+  LabdasLaag(1, 0, Z, fout, 0, melding, OverconsolidatieFactor(Z, 1, 0));
+  EXPECT_NEAR(Grondlagen.LabdaNeutraalRechts[1][0], 1.0, 1e-12);  // 4^0.5 x 0.5
+
+  // The cap stores the limit but the passive cohesion term keeps the
+  // uncapped coefficient: phi 30, delta 0 gives Kp = 3.
+  PassieveLabdasBeperken = true;
+  GrensPassieveLabdas = 2;
+  const TLabdaWaarden w = Laag(30, 0, 0, 10);
+  EXPECT_DOUBLE_EQ(w.Kp, 2);
+  EXPECT_NEAR(w.CohesieTermPassief, 2 * 10 * std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(w.CohesieTermActief, 2 * 10 * std::sqrt(1.0 / 3), 1e-12);
+}
+
+TEST_F(Labdas, InclinedFormulasReduceToTheLevelOnes) {
+  for (double phi : {20.0, 30.0, 40.0})
+    for (double d : {0.0, 10.0, 20.0}) {
+      HellendeWandMaaiveld = false;
+      const TLabdaWaarden vlak = Laag(phi, d, -d, 3);
+      HellendeWandMaaiveld = true;
+      const TLabdaWaarden hellend = Laag(phi, d, -d, 3);
+      EXPECT_NEAR(hellend.Ka, vlak.Ka, 1e-12);
+      EXPECT_NEAR(hellend.Kp, vlak.Kp, 1e-12 * vlak.Kp);
+      EXPECT_NEAR(hellend.K0, vlak.K0, 1e-12);
+      EXPECT_NEAR(hellend.CohesieTermPassief, vlak.CohesieTermPassief, 1e-9);
+    }
+}
+
+TEST_F(Labdas, InclinedWallAndSlopeGiveCoulombsHorizontalComponents) {
+  // The side's inclination theta leans the wall's back away from the soil;
+  // in the textbook convention that is -theta.
+  HellendeWandMaaiveld = true;
+  MaaiveldHellingRechts[1] = 10;
+  MaaiveldRechts[1] = 0;
+  const TLabdaWaarden w = Laag(32, 15, -15, 0, 5);
+  EXPECT_FALSE(fout);
+  EXPECT_NEAR(w.Ka, CoulombActief(32, 15, -5, 10) * std::cos((15 - 5) * Rad), 1e-12);
+  // The passive thrust lies on the other side of the wall's normal: its
+  // horizontal component takes cos(delta - theta) of the textbook's theta.
+  EXPECT_NEAR(w.Kp / (CoulombPassief(32, 15, -5, 10) * std::cos((15 + 5) * Rad)), 1, 1e-12);
+}
+
+TEST_F(Labdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
+  HellendeWandMaaiveld = true;
+  MaaiveldHellingRechts[1] = 15;
+  Grondwaterstand[2][1] = 20;  // dry
+  Grondlagen.GewichtDroogRechts[1][0] = 18;
+  // The layer middle (5 m) lies below the surface and above the toe: the
+  // slope adds load, so K0 exceeds 1 - sin phi but stays below 0.999 Kp.
+  const TLabdaWaarden w = Laag(30, 0, 0);
+  EXPECT_GT(w.K0, 0.5);
+  EXPECT_LE(w.K0, 0.999 * w.Kp);
+  EXPECT_GE(w.K0, w.Ka);
+  // A layer middle above the surface leaves K0 as it was.
+  MaaiveldRechts[1] = 6;
+  Grondlagen.LabdaNeutraalRechts[1][0] = 0.123;
+  EXPECT_DOUBLE_EQ(Laag(30, 0, 0).K0, 0.123);
+}
+
+TEST_F(Labdas, FailureMessagesAreBuiltExactly) {
+  HellendeWandMaaiveld = true;
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Grondlagen.LaagDiepteRechts[1][1] = 4;
+  MaaiveldHellingRechts[1] = -20;
+  const std::string helling = GetString(1074) + "1" + GetString(1075) + GetString(806) + "2";
+  for (double phi : {20.0, 15.0}) {  // equal to the slope, and below it
+    Grondlagen.PhiRechts[1][1] = phi;
+    Grondlagen.LabdaActiefRechts[1][1] = 0.77;
+    LabdasLaag(1, 1, Z, fout, 0, melding, 1);
+    EXPECT_TRUE(fout) << phi;
+    EXPECT_EQ(melding, helling);
+    EXPECT_EQ(Grondlagen.LabdaActiefRechts[1][1], 0.77);  // nothing written
+  }
+  EXPECT_EQ(helling,
+            "The calculation has been stopped because with construction phase no. 1 the friction angle (PHI) is "
+            "smaller than the angle of the slope. This is not allowed; the slope is not stable than. It concerns "
+            "layer no. 2");
+
+  MaaiveldHellingRechts[1] = 0;
+  ProbabilistischeBerekening = true;
+  Laag(30, -40, 0);  // sin(phi + delta) < 0: Krey no longer applies
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(melding, GetString(1076) + GetString(1077));
+  Laag(-5, 0, 0);
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(melding, GetString(1078) + "PHI[1,0]= " + FormaterenGetal(-5, 9, 9, 3) + GetString(1079));
+  ProbabilistischeBerekening = false;
+
+  // sin(phi - dp) sin phi = cos dp at phi = |dp| = 45: the denominator D
+  // vanishes (or Kp becomes astronomical).
+  Laag(45, 0, -45);
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(melding, GetString(801) + "1" + GetString(1080));
+  ASSERT_FALSE(opname.piepen.empty());
+  EXPECT_EQ(opname.piepen.back(), platform::PiepSoort::Uitroep);
+}
+
+TEST_F(Labdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
+  AantalBouwfasen = 2;
+  HellendeWandMaaiveld = true;
+  for (int p : {1, 2})
+    for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+      const TZijdeGegevens g = ZijdeGegevens(z);
+      g.AantalLagen[p] = 0;
+      g.Phi[p][0] = 30;
+      g.LabdaActief[p][0] = -1;
+    }
+  MaaiveldHellingRechts[2] = 30;  // right side of phase 2 fails; left of 2 already done
+  bool f = false;
+  LabdasAlleFasen(f);
+  EXPECT_TRUE(f);
+  ASSERT_EQ(opname.voortgang.size(), 1u);
+  EXPECT_EQ(opname.voortgang[0], GetString(1074) + "2" + GetString(1075) + GetString(806) + "1");
+  EXPECT_GT(Grondlagen.LabdaActiefLinks[2][0], 0);
+  EXPECT_EQ(Grondlagen.LabdaActiefRechts[2][0], -1);
+}
+
+TEST_F(Labdas, EffectiveVerticalStressByHand) {
+  // Surface 0, water 2, rows at 0 (17 dry, 19 wet) and 4 (18, 20), L = 10.
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Grondlagen.LaagDiepteRechts[1][1] = 4;
+  Grondlagen.GewichtDroogRechts[1][0] = 17;
+  Grondlagen.GewichtNatRechts[1][0] = 19;
+  Grondlagen.GewichtDroogRechts[1][1] = 18;
+  Grondlagen.GewichtNatRechts[1][1] = 20;
+  Grondwaterstand[2][1] = 2;
+  // 2 x 17 + 2 x 19 + 2 x 20 - 4 x 9.81 = 72.76
+  EXPECT_NEAR(KorrelspanningOpDiepte(1, 6, Z, false), 72.76, 1e-9);
+  // Water 1 m above a surface at 1: adds 9.81, and the soil below 1 is wet:
+  // 9.81 + 3 x 19 + 2 x 20 - 6 x 9.81 = 47.95
+  MaaiveldRechts[1] = 1;
+  Grondwaterstand[2][1] = 0;
+  EXPECT_NEAR(KorrelspanningOpDiepte(1, 6, Z, false), 47.95, 1e-9);
+  // Extra water stress of the row: 10 at its top (4) to 30 at the toe (10).
+  Grondlagen.ExtraWaterspanningBovenRechts[1][1] = 10;
+  Grondlagen.ExtraWaterspanningOnderRechts[1][1] = 30;
+  EXPECT_NEAR(KorrelspanningOpDiepte(1, 7, Z, false), 9.81 + 3 * 19 + 3 * 20 - 7 * 9.81 - 20, 1e-9);
+}
+
+// EN 1998-5 Annex E (E.2 and E.4, beta <= phi - angle) written out here.
+double EnActief(double phi, double delta, double hoek) {
+  const double psi = std::numbers::pi / 2;
+  const double w = std::sqrt(std::sin(phi + delta) * std::sin(phi - hoek) / (std::sin(psi - hoek - delta) * std::sin(psi)));
+  return std::pow(std::sin(psi + phi - hoek), 2) /
+         (std::cos(hoek) * std::pow(std::sin(psi), 2) * std::sin(psi - hoek - delta) * std::pow(1 + w, 2));
+}
+
+class LabdasAardbeving : public Labdas {
+ protected:
+  void SetUp() override {
+    Labdas::SetUp();
+    TAardbevingsBelasting& a = AardbevingsBelasting;
+    a.Aanwezig = true;
+    a.ReferentiePiekversnelling = 2.0;
+    a.Invloedsfactor = 1.0;
+    a.Grondfactor = 1.2;
+    a.ReductieFactorR = 2;
+    a.VersnellingsVerhouding = 0.9;
+    Grondlagen.PhiRechts[1][0] = 30;
+    Grondlagen.DeltaActiefRechts[1][0] = 20;
+    Grondlagen.GewichtDroogRechts[1][0] = 18;
+    Grondlagen.GewichtNatRechts[1][0] = 20;
+    VolumegewichtWater = 10;
+    Grondwaterstand[2][1] = 20;  // dry
+  }
+  TLabdaWaarden Bereken(bool rapporteren = true, bool doorlatend = false) {
+    fout = false;
+    LabdasLaagAardbeving(1, 0, Z, fout, 0, melding, doorlatend, Grondlagen.PhiRechts, Grondlagen.DeltaActiefRechts,
+                         rapporteren, 1.0);
+    return LezenLabdas(Z, 1, 0);
+  }
+};
+
+TEST_F(LabdasAardbeving, DryLayerFollowsAnnexE) {
+  // kh = 2.0 x 1.2 / 9.81 / 2 = 0.1223; |avg/ag| 0.9 > 0.6 gives kv = kh / 2.
+  const double kh = 2.0 * 1.2 / 9.81 / 2, kv = 0.5 * kh;
+  const TLabdaWaarden w = Bereken();
+  EXPECT_FALSE(fout);
+  const double hoek = std::atan(kh / (1 - kv));
+  EXPECT_NEAR(w.Ka, (1 - kv) * EnActief(30 * Rad, 20 * Rad, hoek), 1e-12);
+  EXPECT_NEAR(w.Ka, 0.3663, 2e-4);  // hand evaluation
+  EXPECT_NEAR(w.Kp, 2.5956, 2e-4);  // no wall friction on the passive side
+  EXPECT_EQ(w.CohesieTermActief, 0);
+  EXPECT_DOUBLE_EQ(AardbevingsBelasting.VerticaleVersnelling, 1.8);  // 0.9 x agR
+  EXPECT_NEAR(w.K0, 0.5, 1e-12);
+
+  // 0.33 kh (not kh / 3) below the ratio 0.6, negative with a negative ratio.
+  for (double r : {0.45, -0.45}) {
+    AardbevingsBelasting.VersnellingsVerhouding = r;
+    const double kv2 = (r < 0 ? -0.33 : 0.33) * kh;
+    EXPECT_NEAR(Bereken().Ka, (1 - kv2) * EnActief(30 * Rad, 20 * Rad, std::atan(kh / (1 - kv2))), 1e-12) << r;
+  }
+}
+
+TEST_F(LabdasAardbeving, SubmergedLayersAndWallFrictionLimit) {
+  const double kh = 2.0 * 1.2 / 9.81 / 2, kv = 0.5 * kh;
+  Grondwaterstand[2][1] = 0;  // layer middle below the water
+  // Impervious: tan = gs / (gs - gw) kh / (1 - kv) = 2 kh / (1 - kv).
+  EXPECT_NEAR(Bereken().Ka, (1 - kv) * EnActief(30 * Rad, 20 * Rad, std::atan(2 * kh / (1 - kv))), 1e-12);
+  // Pervious: gd / (gs - gw) = 1.8.
+  EXPECT_NEAR(Bereken(true, true).Ka, (1 - kv) * EnActief(30 * Rad, 20 * Rad, std::atan(1.8 * kh / (1 - kv))), 1e-12);
+  // delta 25 is above 2/3 phi and acts as 20; 15 stays 15.
+  Grondlagen.DeltaActiefRechts[1][0] = 25;
+  const double ka25 = Bereken().Ka;
+  Grondlagen.DeltaActiefRechts[1][0] = 20;
+  EXPECT_DOUBLE_EQ(ka25, Bereken().Ka);
+  Grondlagen.DeltaActiefRechts[1][0] = 15;
+  EXPECT_NEAR(Bereken().Ka, (1 - kv) * EnActief(30 * Rad, 15 * Rad, std::atan(2 * kh / (1 - kv))), 1e-12);
+}
+
+TEST_F(LabdasAardbeving, FailureMessages) {
+  // 1 - kv = 0: kh = 2 and kv = kh / 2.
+  AardbevingsBelasting.ReferentiePiekversnelling = 9.81 * 2;
+  AardbevingsBelasting.Grondfactor = 1;
+  AardbevingsBelasting.ReductieFactorR = 1;
+  Grondlagen.LabdaActiefRechts[1][0] = 0.4;
+  Bereken();
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(melding, "Can not determine earthquake load; devision by zero");
+  Bereken(false);  // silent, and the coefficients stay
+  EXPECT_FALSE(fout);
+  EXPECT_EQ(Grondlagen.LabdaActiefRechts[1][0], 0.4);
+
+  // A wall lying flat (theta -90) without seismic angle or friction: the
+  // active denominator sin(psi - angle - delta) is 0.
+  AardbevingsBelasting.ReferentiePiekversnelling = 0;
+  HellendeWandMaaiveld = true;
+  Grondlagen.DeltaActiefRechts[1][0] = 0;
+  LabdasLaagAardbeving(1, 0, Z, fout, -90, melding, false, Grondlagen.PhiRechts, Grondlagen.DeltaActiefRechts, true, 1);
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(melding, "Labda active under earthquake loads can not be determined!!");
+
+  MaaiveldHellingRechts[1] = 30;
+  Bereken();
+  EXPECT_EQ(melding, GetString(1074) + "1" + GetString(1075) + GetString(806) + "1");
+  HellendeWandMaaiveld = false;
+  ProbabilistischeBerekening = true;
+  Grondlagen.PhiRechts[1][0] = -2;
+  Bereken();
+  EXPECT_EQ(melding, GetString(1078) + "PHI[1,0]= " + FormaterenGetal(-2, 9, 9, 3) + GetString(1079));
+}
+
+}  // namespace
