@@ -57,7 +57,8 @@ TEST(Teksten, LookupByOffsetAndNumber) {
   EXPECT_EQ(talen[1], (std::pair<std::string, int>{"English", 20000}));
   EXPECT_EQ(TResourceLocalizer::GetString(20000, 87).substr(0, 34), "Look at the entered data again ver");
   EXPECT_EQ(TResourceLocalizer::GetString(20000, 9999), "");
-  EXPECT_EQ(TResourceLocalizer::GetString(10000, 87), "");  // Dutch comes later
+  EXPECT_EQ(TResourceLocalizer::GetString(10000, 9999), "");  // a missing number in Dutch too
+  EXPECT_NE(TResourceLocalizer::GetString(10000, 87), TResourceLocalizer::GetString(20000, 87));
   EXPECT_EQ(TResourceLocalizer::GetString(20000, 351), " error raised, with message: ");  // blanks kept
   EXPECT_EQ(TResourceLocalizer::GetString(20000, 7), "Tarvelo");
   std::vector<std::string> lijst;
