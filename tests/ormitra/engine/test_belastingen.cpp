@@ -1,0 +1,200 @@
+// Surface loads at depth and the arbitrary load on the wall, against closed
+// forms: Flamant's line load integrates to Q / pi over depth, the spreading
+// strip gives q B / (B + 2 d).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "Proefopzet.h"
+#include "ormitra/engine/Belastingen.h"
+
+using namespace ormitra;
+
+namespace {
+
+constexpr double Rad = std::numbers::pi / 180;
+
+class Bovenbelasting : public proef::EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    Grondlagen.AantalLagenRechts[1] = 0;
+    Grondlagen.LaagDiepteRechts[1][0] = 0;
+    Grondlagen.PhiRechts[1][0] = 30;
+    ExtraGrondspanningen = false;
+    EnkelePaal = false;
+    HuidigeLaag = 0;
+  }
+  double Op(double z) {
+    T.KnoopDiepte = z;
+    BovenbelastingOpDiepte(T, Z);
+    return T.Bovenbelasting;
+  }
+  // Simpson's rule of the stress over depth from the surface to Tot.
+  double Geintegreerd(double tot, int stappen) {
+    const double h = tot / stappen;
+    double s = Op(0) + Op(tot);
+    for (int i = 1; i < stappen; ++i) s += (i % 2 ? 4 : 2) * Op(i * h);
+    return s * h / 3;
+  }
+  FaseRekenToestand T;
+  TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
+};
+
+TEST_F(Bovenbelasting, LineLoadIntegratesToQOverPi) {
+  LijnlastAanwezigRechts[1] = true;
+  Lijnlast.GrootteRechts[1] = 100;
+  Lijnlast.AfstandRechts[1] = 3;
+  LengteWand = 2;  // a load beyond the wall length has factor 1
+  // The tail beyond 3000 m holds Q x^2 / (pi 3000^2) = 3e-5 of it.
+  EXPECT_NEAR(Geintegreerd(3000, 600000), 100 / std::numbers::pi, 1e-4);
+  // At the wall the load adds nothing, also at the surface itself.
+  Lijnlast.AfstandRechts[1] = 0;
+  EXPECT_EQ(Op(0), 0);
+  EXPECT_EQ(Op(2), 0);
+}
+
+TEST_F(Bovenbelasting, UniformStripSpreadsAsQBOverBPlus2d) {
+  GelijkmatigeBelastingAanwezigRechts[1] = true;
+  GelijkmatigeBelasting.GrootteRechts[1] = 10;
+  EXPECT_EQ(Op(4), 10);  // without spreading
+  GelijkmatigeBelasting.SpreidingRechts[1] = true;
+  GelijkmatigeBelasting.BreedteRechts[1] = 2;
+  GelijkmatigeBelasting.Spreiding45GradenRechts[1] = true;
+  MaaiveldRechts[1] = 1;
+  for (double d : {0.0, 0.5, 3.0, 7.5}) EXPECT_NEAR(Op(1 + d), 10 * 2 / (2 + 2 * d), 1e-12) << d;  // 2.5 at d = 3
+  // At 45 + phi/2 over one layer: s = d cot 60.
+  GelijkmatigeBelasting.Spreiding45GradenRechts[1] = false;
+  MaaiveldRechts[1] = 0;
+  EXPECT_NEAR(Op(3), 20 / (2 + 2 * 3 / std::tan(60 * Rad)), 1e-12);
+  // Two layers: 2 m at phi 30 (cot 60), then phi 20 (cot 55) below.
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Grondlagen.LaagDiepteRechts[1][1] = 2;
+  Grondlagen.PhiRechts[1][1] = 20;
+  const double s = 2 / std::tan(60 * Rad) + 1 / std::tan(55 * Rad);
+  EXPECT_NEAR(Op(3), 20 / (2 + 2 * s), 1e-12);
+  // Above the surface there is no soil and no surcharge.
+  MaaiveldRechts[1] = 1;
+  EXPECT_EQ(Op(0.5), 0);
+}
+
+TEST_F(Bovenbelasting, TrapeziumActsBetweenItsInfluenceDepths) {
+  TrapeziumBelastingAanwezigRechts[1] = true;
+  TrapeziumBelasting.AfstandQ1Rechts[1] = 1;
+  TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
+  TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
+  TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
+  // One layer, phi 30: z1 = tan 30, z2 = tan 60, z3 = 3 tan 60.
+  const double z1 = std::tan(30 * Rad), z2 = std::tan(60 * Rad), z3 = 3 * z2;
+  EXPECT_EQ(Op(z1 - 1e-9), 0);
+  EXPECT_NEAR(Op((z1 + z2) / 2), 5, 1e-9);
+  EXPECT_NEAR(Op(z2), 10, 1e-9);
+  EXPECT_NEAR(Op((z2 + z3) / 2), 15, 1e-9);
+  EXPECT_EQ(Op(z3), 0);
+  EXPECT_NEAR(T.Z1, z1, 1e-12);
+  EXPECT_NEAR(T.Z3, z3, 1e-12);
+  // A layer boundary at 2 refracts the farther line: below it tan 55 instead
+  // of tan 60.
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Grondlagen.LaagDiepteRechts[1][1] = 2;
+  Grondlagen.PhiRechts[1][1] = 20;
+  Op(1);
+  EXPECT_NEAR(T.Z3, 2 + (z3 - 2) * std::tan(55 * Rad) / std::tan(60 * Rad), 1e-12);
+}
+
+TEST_F(Bovenbelasting, PointLoadAddsOnlyWithinItsZone) {
+  PuntlastAanwezigRechts[1] = true;
+  Puntlast.AfstandRechts[1] = 1;
+  Puntlast.GrootteRechts[1] = 0;
+  for (double d : {0.0, 0.5, 1.0, 2.0, 20.0}) EXPECT_EQ(Op(d), 0) << d;  // no load, no stress
+  // c = 0.0844038 Q / x^2 = 8.44038 for Q = 100, x = 1: rising to c - 1 at
+  // d = x, back to 0 at 1.5 m, nothing deeper.
+  Puntlast.GrootteRechts[1] = 100;
+  const double c = 0.0844038 * 100;
+  EXPECT_NEAR(Op(0.5), 0.5 * (c - 1), 1e-12);
+  EXPECT_NEAR(Op(1.0), c - 1, 1e-12);
+  EXPECT_NEAR(Op(1.25), 0.5 * (c - 1), 1e-12);
+  EXPECT_EQ(Op(1.5), 0);
+  EXPECT_EQ(Op(5), 0);
+  Puntlast.GrootteRechts[1] = 10;  // c < 1
+  EXPECT_EQ(Op(0.5), 0);
+}
+
+TEST_F(Bovenbelasting, ArbitraryLoadIsABandOfLineLoads) {
+  WillekeurigeBovenbelasting.AantalRechts[1] = 1;
+  WillekeurigeBovenbelasting.AfstandRechts[1][1] = 2;
+  WillekeurigeBovenbelasting.GrootteRechts[1][1] = 10;
+  EXPECT_EQ(Op(2), 0);  // one point is no load
+  // 10 kN/m2 from 2 to 4 m, beyond the wall length (factor 1): each step is
+  // a line load, so the stress integrates to q (b - a) / pi.
+  WillekeurigeBovenbelasting.AantalRechts[1] = 2;
+  WillekeurigeBovenbelasting.AfstandRechts[1][2] = 4;
+  WillekeurigeBovenbelasting.GrootteRechts[1][2] = 10;
+  AantalPuntStappenRechts[1] = 20;
+  LengteWand = 1;
+  EXPECT_NEAR(Geintegreerd(4000, 400000), 10 * 2 / std::numbers::pi, 1e-4);
+}
+
+TEST_F(Bovenbelasting, ExtraSoilStressAndSinglePileWidth) {
+  ExtraGrondspanningen = true;
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Grondlagen.LaagDiepteRechts[1][1] = 4;
+  Grondlagen.ExtraGrondspanningBovenRechts[1][0] = 2;
+  Grondlagen.ExtraGrondspanningOnderRechts[1][0] = 6;
+  Grondlagen.ExtraGrondspanningBovenRechts[1][1] = 10;
+  Grondlagen.ExtraGrondspanningOnderRechts[1][1] = 16;
+  HuidigeLaag = 0;
+  EXPECT_NEAR(Op(1), 3, 1e-12);  // 2 + 4 x 1/4
+  HuidigeLaag = 1;  // the last row reaches the toe at 10
+  EXPECT_NEAR(Op(4), 10, 1e-12);
+  EXPECT_NEAR(Op(7), 13, 1e-12);
+  EnkelePaal = true;
+  DamwandEig.BreedteSectie[1] = 0.6;
+  EXPECT_NEAR(Op(7), 13 * 0.6, 1e-12);
+}
+
+class Wandlast : public proef::EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    AantalKnopen[1] = 4;
+    const double z[] = {0, 1, 2, 4, 6};
+    for (int i = 0; i <= 4; ++i) KnoopAfstand[1][i] = z[i];
+  }
+  FaseRekenToestand T;
+  bool fout = true;
+};
+
+TEST_F(Wandlast, NodalForcesTakeHalfTheAdjoiningElements) {
+  auto& w = WillekeurigeBelastingWand;
+  w.Aantal[1] = 2;
+  w.Coordinaat[1][1] = 0, w.Grootte[1][1] = 10;
+  w.Coordinaat[1][2] = 6, w.Grootte[1][2] = 40;  // 10 + 5 z
+  WandbelastingKnopen(T, fout);
+  EXPECT_FALSE(fout);
+  EXPECT_DOUBLE_EQ(T.WandlastKnoop[0], 10 * 1);              // element 1
+  EXPECT_DOUBLE_EQ(T.WandlastKnoop[1], 15 * (1 + 1) / 2.0);  // elements 1 and 2
+  EXPECT_DOUBLE_EQ(T.WandlastKnoop[3], 30 * (2 + 2) / 2.0);
+  EXPECT_EQ(T.WandlastKnoop[4], 0);  // the toe gets none
+  // Points from 1.5 down: nodes above get nothing; a step at one level is
+  // no segment.
+  w.Aantal[1] = 3;
+  w.Coordinaat[1][1] = 1.5, w.Grootte[1][1] = 0;
+  w.Coordinaat[1][2] = 1.5, w.Grootte[1][2] = 8;
+  w.Coordinaat[1][3] = 6, w.Grootte[1][3] = 8;
+  WandbelastingKnopen(T, fout);
+  EXPECT_EQ(T.WandlastKnoop[1], 0);
+  EXPECT_DOUBLE_EQ(T.WandlastKnoop[2], 8 * 1.5);
+}
+
+TEST_F(Wandlast, ZeroElementStopsThePhase) {
+  KnoopAfstand[1][2] = 1;
+  WillekeurigeBelastingWand.Aantal[1] = 2;
+  WillekeurigeBelastingWand.Coordinaat[1][2] = 6;
+  WandbelastingKnopen(T, fout);
+  EXPECT_FALSE(fout);
+  EXPECT_TRUE(BerekeningGestopt);
+}
+
+}  // namespace

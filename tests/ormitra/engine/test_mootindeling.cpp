@@ -1,0 +1,202 @@
+// The node model: counts, merging of close levels, items at the top and the
+// toe, point moments, and the impossible situation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Proefopzet.h"
+#include "ormitra/engine/MootIndeling.h"
+#include "ormitra/model/Getallen.h"
+
+using namespace ormitra;
+
+namespace {
+
+class Knopen : public proef::EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    AantalBouwfasen = 1;
+  }
+  void Bouwen() {
+    gestopt = onmogelijk = true;
+    MootIndeling(T, gestopt, onmogelijk);
+  }
+  const MOOT& z() const { return KnoopAfstand[LengteVariant]; }
+  int n() const { return AantalKnopen[LengteVariant]; }
+  bool HeeftKnoop(double x, double tol = 1e-12) const {
+    for (int i = 0; i <= n(); ++i)
+      if (std::fabs(z()[i] - x) <= tol) return true;
+    return false;
+  }
+  int KnopenTussen(double a, double b) const {
+    int k = 0;
+    for (int i = 0; i <= n(); ++i) k += z()[i] > a && z()[i] < b;
+    return k;
+  }
+  void StriktStijgendTotDeTeen() const {
+    EXPECT_EQ(z()[0], 0);
+    EXPECT_EQ(z()[1], 0.004);
+    for (int i = 1; i <= n(); ++i) ASSERT_GT(z()[i], z()[i - 1]) << i;
+    EXPECT_DOUBLE_EQ(z()[n()], LengteWand);
+    EXPECT_GE(n(), 126);
+    EXPECT_LE(n(), MaxKnoop);
+  }
+  FaseRekenToestand T;
+  bool gestopt = true, onmogelijk = true;
+};
+
+TEST_F(Knopen, TenMetreWallWithoutLevelsHas127Nodes) {
+  Bouwen();
+  EXPECT_FALSE(gestopt);
+  EXPECT_FALSE(onmogelijk);
+  // m = 10 / 125 = 0.08; one interval of round(125) + 1 = 126 elements.
+  ASSERT_EQ(n(), 127);
+  EXPECT_EQ(z()[1], 0.004);
+  for (int i = 2; i <= 127; ++i) EXPECT_NEAR(z()[i], (i - 1) * 10.0 / 126, 1e-12) << i;
+  EXPECT_TRUE(rapport.regels.empty());
+}
+
+TEST_F(Knopen, CloseLevelsBecomeOneNodeOrMergeAtTheirMean) {
+  AantalAnkersRechts[1] = 2;
+  AnkerDiepteRechts[1][1] = 3.0;
+  AnkerDiepteRechts[1][2] = 3.00005;  // closer than 0.1 mm: one node at 3
+  AantalAnkersLinks[1] = 2;
+  AnkerDiepteLinks[1][1] = 6.0;
+  AnkerDiepteLinks[1][2] = 6.015;  // closer than 0.02 m: one node at 6.0075
+  Bouwen();
+  EXPECT_TRUE(HeeftKnoop(3.0));
+  EXPECT_EQ(KnopenTussen(3.0 - 0.05, 3.0 + 0.05), 1);
+  EXPECT_TRUE(HeeftKnoop(6.0075, 1e-12));
+  EXPECT_EQ(KnopenTussen(6.0 - 0.05, 6.015 + 0.05), 1);
+  StriktStijgendTotDeTeen();
+}
+
+TEST_F(Knopen, ItemsAtTheTopOrTheToeActInsideTheWall) {
+  AantalAnkersRechts[1] = 1;
+  AnkerDiepteRechts[1][1] = 0;
+  AantalVasteSteunpunten[1] = 1;
+  VastSteunpuntDiepte[1][1] = 10;
+  Bouwen();
+  EXPECT_EQ(AnkerDiepteRechts[1][1], 0.025);  // the input itself changes
+  EXPECT_EQ(VastSteunpuntDiepte[1][1], 10 - 0.025);
+  EXPECT_TRUE(HeeftKnoop(0.025));
+  EXPECT_TRUE(HeeftKnoop(9.975));
+  StriktStijgendTotDeTeen();
+}
+
+TEST_F(Knopen, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImpossible) {
+  Grondwaterstand[1][1] = 12;
+  Grondlagen.AantalLagenLinks[1] = 1;
+  Grondlagen.LaagDiepteLinks[1][1] = 10;
+  Bouwen();
+  EXPECT_FALSE(onmogelijk);
+  EXPECT_EQ(n(), 127);
+
+  MaaiveldRechts[1] = 10.5;
+  FormaatDecimaalTeken = '.';
+  Bouwen();
+  EXPECT_TRUE(gestopt);
+  EXPECT_TRUE(onmogelijk);
+  const std::vector<std::string> verwacht = {
+      "\\par ",
+      "\\par \\plain\\f3\\fs24\\cf1\\b *** WARNING  ***",
+      "\\par \\plain\\f3\\fs20\\cf0 The sheet pile wall length of " + FormaterenGetal(10, 9, 9, 3) +
+          " [m] is too short; the length is shorter than depth of digging OR you did place a load, acting onto "
+          "the sheet wall, beneath the bottom of the wall.",
+      "\\par This is an impossible situation.",
+      "\\par ",
+      "\\par }",
+  };
+  EXPECT_EQ(rapport.regels, verwacht);
+  EXPECT_TRUE(rapport.gesloten);
+  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_EQ(getoond, std::vector<std::string>{"proef.rtf"});
+  ASSERT_EQ(opname.piepen.size(), 1u);
+  EXPECT_EQ(opname.piepen[0], platform::PiepSoort::Fout);
+
+  // Once the report is finished nothing more is written, but the phase
+  // still stops.
+  rapport.regels.clear();
+  Bouwen();
+  EXPECT_TRUE(gestopt && onmogelijk);
+  EXPECT_TRUE(rapport.regels.empty());
+}
+
+TEST_F(Knopen, PlainTextReportHasNoControlWords) {
+  RTFUitvoer = false;
+  HorizontaleKrachten.Aantal[1] = 1;
+  HorizontaleKrachten.Plaats[1][1] = 10.2;  // a force below the toe
+  Bouwen();
+  ASSERT_EQ(rapport.regels.size(), 5u);
+  EXPECT_EQ(rapport.regels[1], "*** WARNING  ***");
+  EXPECT_EQ(rapport.regels[3], "This is an impossible situation.");
+}
+
+TEST_F(Knopen, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
+  // 25 phases of 20 anchors at the same depths: 500 and more collected
+  // levels before any layer level; the right layer boundary of the last
+  // phase must still get its node.
+  AantalBouwfasen = MaxBouwfasen;
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    AantalAnkersRechts[p] = AantalAnkersLinks[p] = MaxAnkers;
+    for (int i = 1; i <= MaxAnkers; ++i) {
+      AnkerDiepteRechts[p][i] = 0.5 * i;
+      AnkerDiepteLinks[p][i] = 0.5 * i + 0.25;
+    }
+    Grondlagen.AantalLagenRechts[p] = Grondlagen.AantalLagenLinks[p] = 1;
+  }
+  Grondlagen.LaagDiepteRechts[MaxBouwfasen][1] = 7.3;
+  Bouwen();
+  EXPECT_FALSE(gestopt);
+  EXPECT_TRUE(HeeftKnoop(7.3));
+  StriktStijgendTotDeTeen();
+}
+
+TEST_F(Knopen, PointMomentGetsANodeAndOneJustAboveIt) {
+  Momenten.Aantal[1] = 1;
+  Momenten.Plaats[1][1] = 4.0;
+  Bouwen();
+  EXPECT_FALSE(gestopt);
+  // c = 1: m = max(10/125, 10/198) = 0.08; the interval 4..10 has
+  // round(75) + 1 = 76 elements of h = 6/76.
+  const double h = 6.0 / 76;
+  EXPECT_TRUE(HeeftKnoop(4.0));
+  EXPECT_TRUE(HeeftKnoop(4.0 - 0.05 * h, 1e-12));
+  StriktStijgendTotDeTeen();
+}
+
+TEST_F(Knopen, ManyLevelsStayWithin125To200Elements) {
+  // 60 distinct levels 3 cm apart in a 2 m wall: at m = 2/125 each interval
+  // takes round(1.875) + 1 = 3 elements, 193 in all with the last 0.2 m,
+  // so every level stays a node within the limits.
+  LengteWand = 2;
+  AantalBouwfasen = 3;
+  for (int p = 1; p <= 3; ++p) {
+    AantalAnkersRechts[p] = AantalAnkersLinks[p] = MaxAnkers;
+    for (int i = 1; i <= MaxAnkers; ++i) {
+      AnkerDiepteRechts[p][i] = 0.03 * (20 * (p - 1) + i);
+      AnkerDiepteLinks[p][i] = 0.03 * (20 * (p - 1) + 10 + i);
+    }
+  }
+  Bouwen();
+  EXPECT_FALSE(gestopt);
+  StriktStijgendTotDeTeen();
+  for (int k = 1; k <= 60; ++k) EXPECT_TRUE(HeeftKnoop(0.03 * k, 1e-9)) << k;
+}
+
+TEST_F(Knopen, MoreIntervalsThanElementsFailInOrder) {
+  AantalBouwfasen = MaxBouwfasen;
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    AantalAnkersRechts[p] = MaxAnkers;
+    for (int i = 1; i <= MaxAnkers; ++i) AnkerDiepteRechts[p][i] = 0.03 * ((p - 1) * MaxAnkers + i);
+  }
+  LengteWand = 8;
+  Bouwen();  // 250 levels 3 cm apart: 251 intervals
+  EXPECT_TRUE(gestopt);
+  EXPECT_TRUE(onmogelijk);
+  ASSERT_FALSE(rapport.regels.empty());
+  EXPECT_EQ(rapport.regels.back(), "\\par }");
+}
+
+}  // namespace
