@@ -1,0 +1,53 @@
+#pragma once
+// The project file (".ormjob"): a keyword text file, Windows-1252 with CR LF,
+// that holds every input of the problem data and nothing of the results.
+// Sections, in the writer's order: &SetUps, &HeaderText, &VelstoProperties
+// or &DiaphragmWallProperties (by the wall kind), &SurfaceLevelProperties,
+// &VerticalLoads, &HorizontalConditions, &SoilProperties,
+// &DeepCircularSlipPlanes; each closed by &End.
+
+#include <string>
+#include <string_view>
+
+namespace ormitra {
+
+inline constexpr std::string_view ProjectExtensie = ".ormjob";
+// The first line of every project file; readers skip it unseen.
+inline constexpr std::string_view ProjectBanner =
+    "Ormitra project file: input data of a retaining wall calculation";
+
+// Reads the named file into the problem data. Fout is true after a failure
+// (the user has been told), false after a complete read; an empty name
+// returns at once and leaves everything, Fout included, as it was. The data
+// are reset to a new problem first, except when both the probabilistic and
+// the kinked-surface switch are on: the file then overwrites only what it
+// holds.
+void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
+
+// Writes the problem data to the named file. The file is written beside its
+// target under a temporary name and put in place only when complete, so a
+// failed save leaves an earlier file unchanged. Fout is true when the file
+// was not written (the user has been told).
+void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
+
+// True when the name, path included, has at most 255 characters; otherwise
+// shows message 624 and gives false.
+bool ControlerenPadLengte(const std::string& Bestandsnaam);
+
+// The project file's text of the current problem data (UTF-8, CR LF), as the
+// writer puts it into the file after conversion to Windows-1252.
+std::string ProjectbestandTekst();
+// Reads a project file's text (its bytes as in the file) into the problem
+// data: the sections and the steps after them, without the reset, the file
+// checks and the dialogs. Throws ProjectbestandFout on an invalid number or
+// a count beyond its array.
+void LezenProjectbestandTekst(std::string_view bytes);
+
+// A project file is being read (the example reader sets it around its read).
+inline bool BezigMetInlezen = false;
+
+// Test seam: when not negative, writing a project file fails as a full disk
+// does after this many bytes.
+inline long long ProjectbestandSchrijfLimiet = -1;
+
+}  // namespace ormitra

@@ -1,0 +1,793 @@
+// Project file sections &SurfaceLevelProperties, &VerticalLoads and
+// &HorizontalConditions.
+#include <array>
+#include <cctype>
+
+#include "ormitra/model/Bovenbelasting.h"
+#include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra::projectbestand {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Small helpers for value lines.
+
+// n lines of "   " R sep R ...: one per item, the values of item k taken
+// from the tables in order.
+template <class... T>
+void SchrijvenRegels(Schrijver& s, int van, int tot, std::string_view voor, std::string_view sep, T&... tabel) {
+  for (int k = van; k <= tot; ++k) {
+    s << voor;
+    bool eerste = true;
+    ((eerste ? (void)(eerste = false) : (void)(s << sep), (void)s.R(tabel[k])), ...);
+    s.Einde();
+  }
+}
+
+// Reads n lines of values into the tables, skipping the rest of each line.
+template <class... T>
+void LezenRegels(Lezer& l, int van, int tot, T&... tabel) {
+  for (int k = van; k <= tot; ++k) {
+    ((tabel[k] = l.R()), ...);
+    l.t.OverslaanRestRegel();
+  }
+}
+
+// A count keyword: when the current line matches, the count is read (and
+// refused outside 0..hoog) and the next line becomes current.
+bool LeesAantal(Lezer& l, std::string_view sleutel, int hoog, int& n) {
+  if (!l.Is(sleutel)) return false;
+  n = l.Aantal(0, hoog, sleutel);
+  l.NaWaarden();
+  return true;
+}
+
+
+// ---------------------------------------------------------------------------
+// Groundwater distributions.
+
+struct Verdeling {
+  int* code;
+  FaseGetal *sigma, *afknotting, *a, *b;
+  const char* zijde;  // "Left" or "Right"
+};
+
+std::string VerdelingKop(int code, const char* zijde) {
+  const std::string z = zijde;
+  switch (code) {
+    case 1: return "  GroundWaterLevel" + z + "Sigma (Normal distribution)";
+    case 2: return "  GroundWaterLevel" + z + "Sigma  TruncationLimit (Normal distribution; Right truncated)";
+    case 3: return "  GroundWaterLevel" + z + "Sigma  TruncationLimit (Normal distribution; Left truncated)";
+    case 4: return " AConstant  BConstant   (Exponential distribution)";
+    case 5: return " AConstant  BConstant   (Gumbel (Type I) distribution)";
+    case 6: return " AConstant  BConstant   (Type I distribution)";
+    case 7: return " AConstant  BConstant  CConstant (Weibull)";
+    case 8: return " AConstant  BConstant   (Uniform distribution)";
+    case 9: return "  GroundWaterLevel" + z + "Sigma (LogNormal distribution)";
+    default: return "";
+  }
+}
+
+void SchrijvenVerdeling(Schrijver& s, const Verdeling& v, int nf) {
+  s.Regel(std::string("  CodeDistributionFunction") + v.zijde);
+  (s << "   ").I(*v.code).Einde();
+  const int code = *v.code;
+  if (code < 1 || code > 9) return;  // no block: the next keyword follows
+  s.Regel(VerdelingKop(code, v.zijde));
+  if (code == 1 || code == 9)
+    SchrijvenRegels(s, 1, nf, "   ", "", *v.sigma);
+  else if (code == 2 || code == 3)
+    SchrijvenRegels(s, 1, nf, "   ", "  ", *v.sigma, *v.afknotting);
+  else if (code == 7)
+    SchrijvenRegels(s, 1, nf, "   ", "   ", *v.a, *v.b, *v.afknotting);
+  else
+    SchrijvenRegels(s, 1, nf, "   ", "   ", *v.a, *v.b);
+}
+
+void LezenVerdeling(Lezer& l, const Verdeling& v) {
+  if (!l.Is(std::string("CodeDistributionFunction") + v.zijde)) return;
+  const int code = l.I();
+  *v.code = code;
+  l.NaWaarden();
+  // A code without a block (outside 1..9): the line after it is the next
+  // keyword, as the writer leaves it.
+  if (code < 1 || code > 9) return;
+  const std::string_view kop = l.regel;
+  const bool vergelijken = code == 1 || code == 2 || code == 3 || code == 7 || code == 9;
+  if (!vergelijken || kop == Trimmen(VerdelingKop(code, v.zijde))) {
+    const int nf = AantalFasen();
+    if (code == 1 || code == 9)
+      LezenRegels(l, 1, nf, *v.sigma);
+    else if (code == 2 || code == 3)
+      LezenRegels(l, 1, nf, *v.sigma, *v.afknotting);
+    else if (code == 7)
+      LezenRegels(l, 1, nf, *v.a, *v.b, *v.afknotting);
+    else
+      LezenRegels(l, 1, nf, *v.a, *v.b);
+  }
+  l.Volgende();
+}
+
+Verdeling VerdelingLinks() {
+  return {&CodeVerdelingGrondwaterLinks, &GrondwaterstandLinksSigma, &GrondwaterstandLinksAfknotting,
+          &GrondwaterstandLinksA, &GrondwaterstandLinksB, "Left"};
+}
+Verdeling VerdelingRechts() {
+  return {&CodeVerdelingGrondwaterRechts, &GrondwaterstandRechtsSigma, &GrondwaterstandRechtsAfknotting,
+          &GrondwaterstandRechtsA, &GrondwaterstandRechtsB, "Right"};
+}
+
+constexpr std::string_view VolumegewichtSleutel = "  Volume weight (ground)water";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// &SurfaceLevelProperties
+
+void SchrijvenSurfaceLevelProperties(Schrijver& s) {
+  const int nf = AantalFasen();
+  s.Regel("&SurfaceLevelProperties");
+  if (GekniktMaaiveld) {
+    for (int p = 1; p <= nf; ++p) {
+      const int nl = Begrensd(AantalKnikpuntenLinks[p], 0, MaxKnikpunten);
+      const int nr = Begrensd(AantalKnikpuntenRechts[p], 0, MaxKnikpunten);
+      s.Regel("  NumberBendingPointsLeft");
+      (s << "   ").I(nl).Einde();
+      s.Regel("  XCoordinate  YCoordinate");
+      SchrijvenRegels(s, 1, nl, "   ", "  ", GekniktMaaiveldXLinks[p], GekniktMaaiveldYLinks[p]);
+      s.Regel("  NumberBendingPointsRight");
+      (s << "   ").I(nr).Einde();
+      s.Regel("  XCoordinate  YCoordinate");
+      SchrijvenRegels(s, 1, nr, "   ", "  ", GekniktMaaiveldXRechts[p], GekniktMaaiveldYRechts[p]);
+    }
+    // The unit weight of water is kept with a kinked surface as well, in its
+    // place in the keyword list, so that a save does not lose it.
+    s.Regel(VolumegewichtSleutel);
+    (s << "   ").R(VolumegewichtWater).Einde();
+  } else {
+    s.Regel("  SurfaceLevelLeft   SurfaceLevelRight");
+    SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldLinks, MaaiveldRechts);
+    s.Regel(VolumegewichtSleutel);
+    (s << "   ").R(VolumegewichtWater).Einde();
+    if (ProbabilistischeBerekening) {
+      s.Regel("  SurfaceLevelLeftSigma   SurfaceLevelRightSigma");
+      SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldLinksSigma, MaaiveldRechtsSigma);
+    }
+    if (HellendeWandMaaiveld) {
+      s.Regel("  AngleSurfaceLevelLeft  AngleSurfaceLevelRight");
+      SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldHellingLinks, MaaiveldHellingRechts);
+      if (ProbabilistischeBerekening) {
+        s.Regel("  AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma");
+        SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma);
+      }
+    }
+  }
+  s.Regel("  GroundWaterLevelLeft   GroundWaterLevelRight");
+  SchrijvenRegels(s, 1, nf, "   ", " ", Grondwaterstand[1], Grondwaterstand[2]);
+  s.Regel("  DeltaGroundWaterLevelLeft   DeltaGroundWaterLevelRight");
+  SchrijvenRegels(s, 1, nf, "   ", " ", Grondwaterstand[5], Grondwaterstand[6]);
+  if (ProbabilistischeBerekening) {
+    SchrijvenVerdeling(s, VerdelingLinks(), nf);
+    SchrijvenVerdeling(s, VerdelingRechts(), nf);
+  }
+  s.Regel("&End");
+}
+
+void LezenSurfaceLevelProperties(Lezer& l) {
+  LezenSectie(l, [&] {
+    const int nf = AantalFasen();
+    if (GekniktMaaiveld) {
+      for (int p = 1; p <= nf; ++p) {
+        LeesAantal(l, "NumberBendingPointsLeft", MaxKnikpunten, AantalKnikpuntenLinks[p]);
+        if (l.Is("XCoordinate  YCoordinate")) {
+          LezenRegels(l, 1, AantalKnikpuntenLinks[p], GekniktMaaiveldXLinks[p], GekniktMaaiveldYLinks[p]);
+          l.Volgende();
+        }
+        LeesAantal(l, "NumberBendingPointsRight", MaxKnikpunten, AantalKnikpuntenRechts[p]);
+        if (l.Is("XCoordinate  YCoordinate")) {
+          LezenRegels(l, 1, AantalKnikpuntenRechts[p], GekniktMaaiveldXRechts[p], GekniktMaaiveldYRechts[p]);
+          l.Volgende();
+        }
+      }
+    } else if (l.Is("SurfaceLevelLeft   SurfaceLevelRight")) {
+      LezenRegels(l, 1, nf, MaaiveldLinks, MaaiveldRechts);
+      l.Volgende();
+    }
+    LeesR(l, VolumegewichtSleutel, VolumegewichtWater);
+    if (!GekniktMaaiveld) {
+      if (ProbabilistischeBerekening && l.Is("SurfaceLevelLeftSigma   SurfaceLevelRightSigma")) {
+        LezenRegels(l, 1, nf, MaaiveldLinksSigma, MaaiveldRechtsSigma);
+        l.Volgende();
+      }
+      if (HellendeWandMaaiveld && l.Is("AngleSurfaceLevelLeft  AngleSurfaceLevelRight")) {
+        LezenRegels(l, 1, nf, MaaiveldHellingLinks, MaaiveldHellingRechts);
+        l.Volgende();
+        if (ProbabilistischeBerekening && l.Is("AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma")) {
+          LezenRegels(l, 1, nf, MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma);
+          l.Volgende();
+        }
+      }
+    }
+    if (l.Is("GroundWaterLevelLeft   GroundWaterLevelRight")) {
+      LezenRegels(l, 1, nf, Grondwaterstand[1], Grondwaterstand[2]);
+      l.Volgende();
+    }
+    if (l.Is("DeltaGroundWaterLevelLeft   DeltaGroundWaterLevelRight")) {
+      LezenRegels(l, 1, nf, Grondwaterstand[5], Grondwaterstand[6]);
+      l.Volgende();
+    }
+    if (ProbabilistischeBerekening) {
+      LezenVerdeling(l, VerdelingLinks());
+      LezenVerdeling(l, VerdelingRechts());
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------
+// &VerticalLoads
+
+namespace {
+
+struct GekniktZijde {
+  FaseAantal *lijnen, *blokken;
+  StrooklastTabel *lijnX, *lijnQ, *blokBegin, *blokEind, *blokQ;
+  FaseVlag *lijnVariabel, *blokVariabel;
+  const char *lijnSleutel, *blokSleutel;
+};
+
+std::array<GekniktZijde, 2> GekniktZijden() {
+  auto& k = GekniktMaaiveldLasten;
+  return {{{&AantalLijnlastenLinks, &AantalBloklastenLinks, &k.LijnAfstandLinks, &k.LijnGrootteLinks,
+            &k.BlokBeginLinks, &k.BlokEindLinks, &k.BlokGrootteLinks, &k.LijnVariabelLinks, &k.BlokVariabelLinks,
+            "   VariabelLineLoadsLeft", "   VariabelBlockLoadsLeft"},
+           {&AantalLijnlastenRechts, &AantalBloklastenRechts, &k.LijnAfstandRechts, &k.LijnGrootteRechts,
+            &k.BlokBeginRechts, &k.BlokEindRechts, &k.BlokGrootteRechts, &k.LijnVariabelRechts,
+            &k.BlokVariabelRechts, "   VariabelLineLoadsRight", "   VariabelBlockLoadsRight"}}};
+}
+
+// The loads of one side of a plane surface.
+struct VlakZijde {
+  FaseVlag *gelijkAanwezig, *trapAanwezig, *lijnAanwezig, *puntAanwezig;
+  FaseVlag *gSpreiding, *gSpreiding45, *gVariabel;
+  FaseGetal *gBreedte, *gGrootte, *gSigma;
+  FaseVlag *tSpreiding, *tSpreiding45, *tVariabel;
+  FaseGetal *tBreedte, *tQ1, *tX1, *tQ2, *tX2;
+  TPuntOfLijnlast* lijn;
+  TPuntOfLijnlast* punt;
+  bool links;
+  NWILLEKEURIG* wAantal;
+  Reeks<int, 1, MaxPuntStappen>* wStappen;
+  QWILLEKEURIG *wAfstand, *wGrootte;
+  FaseVlag* wVariabel;
+  const char *zijdeSleutel, *stappenSleutel;
+};
+
+std::array<VlakZijde, 2> VlakZijden() {
+  auto& g = GelijkmatigeBelasting;
+  auto& t = TrapeziumBelasting;
+  auto& w = WillekeurigeBovenbelasting;
+  return {{{&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks, &LijnlastAanwezigLinks,
+            &PuntlastAanwezigLinks, &g.SpreidingLinks, &g.Spreiding45GradenLinks, &g.VariabelLinks, &g.BreedteLinks,
+            &g.GrootteLinks, &g.SigmaLinks, &t.SpreidingLinks, &t.Spreiding45GradenLinks, &t.VariabelLinks,
+            &t.BreedteLinks, &t.GrootteQ1Links, &t.AfstandQ1Links, &t.GrootteQ2Links, &t.AfstandQ2Links, &Lijnlast,
+            &Puntlast, true, &w.AantalLinks, &AantalPuntStappenLinks, &w.AfstandLinks, &w.GrootteLinks,
+            &w.VariabelLinks, "   LoadLeftSide", "   NumberOfPointSteps"},
+           {&GelijkmatigeBelastingAanwezigRechts, &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts,
+            &PuntlastAanwezigRechts, &g.SpreidingRechts, &g.Spreiding45GradenRechts, &g.VariabelRechts,
+            &g.BreedteRechts, &g.GrootteRechts, &g.SigmaRechts, &t.SpreidingRechts, &t.Spreiding45GradenRechts,
+            &t.VariabelRechts, &t.BreedteRechts, &t.GrootteQ1Rechts, &t.AfstandQ1Rechts, &t.GrootteQ2Rechts,
+            &t.AfstandQ2Rechts, &Lijnlast, &Puntlast, false, &w.AantalRechts, &AantalPuntStappenRechts,
+            &w.AfstandRechts, &w.GrootteRechts, &w.VariabelRechts, "   LoadRightSide", "   NumberOfPointSteps "}}};
+}
+
+// One side of a line or point load. The record keeps the size in the first
+// table of a side and the distance in the second; the file names the first
+// "Distance..." and the second "...Size", and that is kept as it is.
+struct PuntOfLijn {
+  FaseGetal& eerste;
+  FaseGetal& tweede;
+  FaseVlag& variabel;
+};
+PuntOfLijn Kant(TPuntOfLijnlast& last, bool links) {
+  if (links) return {last.GrootteLinks, last.AfstandLinks, last.VariabelLinks};
+  return {last.GrootteRechts, last.AfstandRechts, last.VariabelRechts};
+}
+
+void RegelB(Schrijver& s, std::string_view sleutel, bool b) {
+  s.Regel(sleutel);
+  s.B(b).Einde();
+}
+void RegelR(Schrijver& s, std::string_view sleutel, double x) {
+  s.Regel(sleutel);
+  s.R(x).Einde();
+}
+
+void SchrijvenVlakZijde(Schrijver& s, const VlakZijde& z, int nf) {
+  s.Regel(z.zijdeSleutel);
+  const PuntOfLijn lijn = Kant(*z.lijn, z.links), punt = Kant(*z.punt, z.links);
+
+  s.Regel("   EqualDistributedLoads");
+  for (int p = 1; p <= nf; ++p) {
+    RegelB(s, "   EqualLoadPresent", (*z.gelijkAanwezig)[p]);
+    if (!(*z.gelijkAanwezig)[p]) continue;
+    RegelB(s, "   SpreadingOfLoad", (*z.gSpreiding)[p]);
+    if ((*z.gSpreiding)[p]) {
+      RegelB(s, "   Spreading45Degrees", (*z.gSpreiding45)[p]);
+      RegelR(s, "   WorkingWidthLoad", (*z.gBreedte)[p]);
+    }
+    RegelR(s, "   SizeEqualLoad", (*z.gGrootte)[p]);
+    if (ProbabilistischeBerekening) RegelR(s, "    SizeEqualLoadSigma", (*z.gSigma)[p]);
+    RegelB(s, "   Variable_Load_EqualDistributedLoads", (*z.gVariabel)[p]);
+  }
+  s.Regel("    TrapeziumShapedLoads");
+  for (int p = 1; p <= nf; ++p) {
+    RegelB(s, "   TrapeziumShapedLoadPresent", (*z.trapAanwezig)[p]);
+    if (!(*z.trapAanwezig)[p]) continue;
+    RegelB(s, "   SpreadingOfLoad", (*z.tSpreiding)[p]);
+    if ((*z.tSpreiding)[p]) {
+      RegelB(s, "   Spreading45Degrees", (*z.tSpreiding45)[p]);
+      RegelR(s, "   WorkingWidthLoad", (*z.tBreedte)[p]);
+    }
+    RegelR(s, "   StartLoadSize", (*z.tQ1)[p]);
+    RegelR(s, "   DistanceStartLoad", (*z.tX1)[p]);
+    RegelR(s, "   EndLoadSize", (*z.tQ2)[p]);
+    RegelR(s, "   DistancedEndLoad", (*z.tX2)[p]);
+    s.Regel("   Variable Loads");
+    s.I((*z.tVariabel)[p] ? 1 : 2).Einde();
+  }
+  s.Regel("    LineShapedLoads");
+  for (int p = 1; p <= nf; ++p) {
+    RegelB(s, "   LineShapedLoadPresent", (*z.lijnAanwezig)[p]);
+    if (!(*z.lijnAanwezig)[p]) continue;
+    RegelR(s, "   DistanceLineLoad", lijn.eerste[p]);
+    RegelR(s, "   LineLoadSize", lijn.tweede[p]);
+    RegelB(s, "   Variable Load", lijn.variabel[p]);
+  }
+  s.Regel("    PointShapedLoads");
+  for (int p = 1; p <= nf; ++p) {
+    RegelB(s, "   PointShapedLoadPresent", (*z.puntAanwezig)[p]);
+    if (!(*z.puntAanwezig)[p]) continue;
+    RegelR(s, "   DistancePointLoad", punt.eerste[p]);
+    RegelR(s, "   PointLoadSize", punt.tweede[p]);
+    RegelB(s, "   Variable Loads", punt.variabel[p]);
+  }
+  s.Regel("    ArbitraryShapedLoads");
+  for (int p = 1; p <= nf; ++p) {
+    const int n = Begrensd((*z.wAantal)[p], 0, MaxWillekeurigePunten);
+    s.Regel("   NumberOfBendPoints ");
+    s.I(n).Einde();
+    if (n <= 0) continue;
+    s.Regel(z.stappenSleutel);
+    s.I((*z.wStappen)[p]).Einde();
+    s.Regel("   DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize");
+    SchrijvenRegels(s, 1, n, "   ", " ", (*z.wAfstand)[p], (*z.wGrootte)[p]);
+    RegelB(s, "   Variable load", (*z.wVariabel)[p]);
+  }
+}
+
+void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
+  const int nf = AantalFasen();
+  const PuntOfLijn lijn = Kant(*z.lijn, z.links), punt = Kant(*z.punt, z.links);
+
+  if (l.Is("EqualDistributedLoads")) {
+    l.Volgende();
+    for (int p = 1; p <= nf; ++p) {
+      if (!LeesB(l, "EqualLoadPresent", (*z.gelijkAanwezig)[p]) || !(*z.gelijkAanwezig)[p]) continue;
+      LeesB(l, "SpreadingOfLoad", (*z.gSpreiding)[p]);
+      if ((*z.gSpreiding)[p]) {
+        LeesB(l, "Spreading45Degrees", (*z.gSpreiding45)[p]);
+        LeesR(l, "WorkingWidthLoad", (*z.gBreedte)[p]);
+      }
+      LeesR(l, "SizeEqualLoad", (*z.gGrootte)[p]);
+      if (ProbabilistischeBerekening) LeesR(l, "SizeEqualLoadSigma", (*z.gSigma)[p]);
+      LeesB(l, "Variable_Load_EqualDistributedLoads", (*z.gVariabel)[p]);
+    }
+  }
+  if (l.Is("TrapeziumShapedLoads")) {
+    l.Volgende();
+    for (int p = 1; p <= nf; ++p) {
+      if (!LeesB(l, "TrapeziumShapedLoadPresent", (*z.trapAanwezig)[p]) || !(*z.trapAanwezig)[p]) continue;
+      LeesB(l, "SpreadingOfLoad", (*z.tSpreiding)[p]);
+      if ((*z.tSpreiding)[p] && LeesB(l, "Spreading45Degrees", (*z.tSpreiding45)[p]))
+        LeesR(l, "WorkingWidthLoad", (*z.tBreedte)[p]);
+      LeesR(l, "StartLoadSize", (*z.tQ1)[p]);
+      LeesR(l, "DistanceStartLoad", (*z.tX1)[p]);
+      LeesR(l, "EndLoadSize", (*z.tQ2)[p]);
+      LeesR(l, "DistancedEndLoad", (*z.tX2)[p]);
+      if (l.Is("Variable Loads")) {
+        (*z.tVariabel)[p] = l.I() == 1;
+        l.NaWaarden();
+      }
+    }
+  }
+  if (l.Is("LineShapedLoads")) {
+    l.Volgende();
+    for (int p = 1; p <= nf; ++p) {
+      if (!LeesB(l, "LineShapedLoadPresent", (*z.lijnAanwezig)[p]) || !(*z.lijnAanwezig)[p]) continue;
+      LeesR(l, "DistanceLineLoad", lijn.eerste[p]);
+      LeesR(l, "LineLoadSize", lijn.tweede[p]);
+      LeesB(l, "Variable Load", lijn.variabel[p]);
+    }
+  }
+  if (l.Is("PointShapedLoads")) {
+    l.Volgende();
+    for (int p = 1; p <= nf; ++p) {
+      if (!LeesB(l, "PointShapedLoadPresent", (*z.puntAanwezig)[p]) || !(*z.puntAanwezig)[p]) continue;
+      LeesR(l, "DistancePointLoad", punt.eerste[p]);
+      LeesR(l, "PointLoadSize", punt.tweede[p]);
+      LeesB(l, "Variable Loads", punt.variabel[p]);
+    }
+  }
+  if (l.Is("ArbitraryShapedLoads")) {
+    l.Volgende();
+    for (int p = 1; p <= nf; ++p) {
+      if (!LeesAantal(l, "NumberOfBendPoints ", MaxWillekeurigePunten, (*z.wAantal)[p])) continue;
+      const int n = (*z.wAantal)[p];
+      if (n > 0) {
+        if (l.Is(z.stappenSleutel)) {
+          (*z.wStappen)[p] = l.I();
+          l.NaWaarden();
+        }
+        if (l.Is("DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize")) {
+          LezenRegels(l, 1, n, (*z.wAfstand)[p], (*z.wGrootte)[p]);
+          l.Volgende();
+        }
+        LeesB(l, "Variable load", (*z.wVariabel)[p]);
+      }
+      ControleOpNulInvoerWillekBelasting(*z.wAfstand, *z.wGrootte, p, *z.wAantal);
+    }
+  }
+}
+
+}  // namespace
+
+void SchrijvenVerticalLoads(Schrijver& s) {
+  const int nf = AantalFasen();
+  s.Regel("&VerticalLoads");
+  s.Regel("   NormalForceOnDornvel");
+  s.Regel("   Force    Place");
+  SchrijvenRegels(s, 1, nf, "   ", "   ", NormaalkrachtWand.Kracht, NormaalkrachtWand.Plaats);
+  s.Regel("   Variable Loads");
+  for (int p = 1; p <= nf; ++p) (s << "   ").B(NormaalkrachtWand.Variabel[p]).Einde();
+  if (GekniktMaaiveld) {
+    for (const GekniktZijde& z : GekniktZijden()) {
+      for (int p = 1; p <= nf; ++p) {
+        const int nl = Begrensd((*z.lijnen)[p], 0, MaxStrooklasten);
+        const int nb = Begrensd((*z.blokken)[p], 0, MaxStrooklasten);
+        s.Regel("   NumberOfLineLoads");
+        (s << "   ").I(nl).Einde();
+        s.Regel("   XCoordinate     Size");
+        SchrijvenRegels(s, 1, nl, "   ", "   ", (*z.lijnX)[p], (*z.lijnQ)[p]);
+        s.Regel(z.lijnSleutel);
+        s.B((*z.lijnVariabel)[p]).Einde();
+        s.Regel("   NumberOfBlockLoads");
+        (s << "   ").I(nb).Einde();
+        s.Regel("   XCoordinate1 Xcoordinate2     Size");
+        SchrijvenRegels(s, 1, nb, "   ", "   ", (*z.blokBegin)[p], (*z.blokEind)[p], (*z.blokQ)[p]);
+        s.Regel(z.blokSleutel);
+        s.B((*z.blokVariabel)[p]).Einde();
+      }
+    }
+  } else {
+    for (const VlakZijde& z : VlakZijden()) SchrijvenVlakZijde(s, z, nf);
+  }
+  s.Regel("&End");
+}
+
+void LezenVerticalLoads(Lezer& l) {
+  LezenSectie(l, [&] {
+    const int nf = AantalFasen();
+    if (l.Is("NormalForceOnDornvel")) {
+      l.Volgende();
+      if (l.Is("Force    Place")) {
+        LezenRegels(l, 1, nf, NormaalkrachtWand.Kracht, NormaalkrachtWand.Plaats);
+        l.Volgende();
+      }
+      if (l.Is("Variable Loads")) {
+        for (int p = 1; p <= nf; ++p) {
+          NormaalkrachtWand.Variabel[p] = l.B();
+          l.t.OverslaanRestRegel();
+        }
+        l.Volgende();
+      }
+    }
+    if (GekniktMaaiveld) {
+      for (const GekniktZijde& z : GekniktZijden()) {
+        for (int p = 1; p <= nf; ++p) {
+          if (LeesAantal(l, "NumberOfLineLoads", MaxStrooklasten, (*z.lijnen)[p]) &&
+              l.Is("XCoordinate     Size")) {
+            LezenRegels(l, 1, (*z.lijnen)[p], (*z.lijnX)[p], (*z.lijnQ)[p]);
+            l.Volgende();
+            LeesB(l, z.lijnSleutel, (*z.lijnVariabel)[p]);
+          }
+          if (LeesAantal(l, "NumberOfBlockLoads", MaxStrooklasten, (*z.blokken)[p]) &&
+              l.Is("XCoordinate1 Xcoordinate2     Size")) {
+            LezenRegels(l, 1, (*z.blokken)[p], (*z.blokBegin)[p], (*z.blokEind)[p], (*z.blokQ)[p]);
+            l.Volgende();
+            LeesB(l, z.blokSleutel, (*z.blokVariabel)[p]);
+          }
+        }
+      }
+    } else {
+      for (const VlakZijde& z : VlakZijden()) {
+        if (!l.Is(z.zijdeSleutel)) continue;
+        l.Volgende();
+        LezenVlakZijde(l, z);
+      }
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------
+// &HorizontalConditions
+
+namespace {
+
+constexpr std::string_view AnkerTypeKop = "   YoungsModulus Area   YieldForce  PrestressForce";
+constexpr std::string_view AnkerTypeKopSigma = "   YoungsModulus Area   YieldForce  PrestressForce  PrestressForceSigma";
+
+// The numbers of an old anchor-type line without its permanent-anchor line:
+// separated by anything but digits, point, signs and exponent letters; a
+// piece that is no number counts as 0.
+void LezenOudeAnkerRegel(std::string_view regel, int j) {
+  std::array<double, 5> w{};
+  std::size_t n = 0, i = 0;
+  auto deel = [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e';
+  };
+  while (i < regel.size() && n < w.size()) {
+    while (i < regel.size() && !deel(regel[i])) ++i;
+    const std::size_t b = i;
+    while (i < regel.size() && deel(regel[i])) ++i;
+    if (i == b) break;
+    double x = 0;
+    if (!ConverterenReeel(regel.substr(b, i - b), x)) x = 0;
+    w[n++] = x;
+  }
+  AnkerTypeEModulus[j] = w[0];
+  AnkerTypeOppervlak[j] = w[1];
+  AnkerTypeVloeikracht[j] = w[2];
+  AnkerTypeVoorspanning[j] = w[3];
+  if (ProbabilistischeBerekening) AnkerTypeVloeikrachtSigma[j] = w[4];
+  EurocodeInstellingen.PermanentAnker[j] = true;
+}
+
+struct AnkerZijde {
+  const char *schotSleutel, *aantalSleutel;
+  bool* schot;
+  double *boven, *onder, *afstand;
+  FaseAantal* aantal;
+  FaseTabel<MaxAnkers, int>* type;
+  AnkerTabel *diepte, *hoek, *lengte;
+};
+
+std::array<AnkerZijde, 2> AnkerZijden() {
+  return {{{"  AnchorBulkHeadPresentLeftSide", "   NumberOfAnchorsLeft", &AnkerschotAanwezigLinks,
+            &AnkerschotBovenkantLinks, &AnkerschotOnderkantLinks, &AnkerschotAfstandLinks, &AantalAnkersLinks,
+            &AnkerTypeNrLinks, &AnkerDiepteLinks, &AnkerHoekLinks, &AnkerLengteLinks},
+           {"  AnchorBulkHeadPresentRightSide", "   NumberOfAnchorsRight", &AnkerschotAanwezigRechts,
+            &AnkerschotBovenkantRechts, &AnkerschotOnderkantRechts, &AnkerschotAfstandRechts, &AantalAnkersRechts,
+            &AnkerTypeNrRechts, &AnkerDiepteRechts, &AnkerHoekRechts, &AnkerLengteRechts}}};
+}
+
+constexpr std::string_view AnkerKop = "   AnchorType  Place  Angle   Length";
+
+// Items on the wall per phase: count keyword, caption, tables, optional
+// variable flag.
+template <int Max>
+void SchrijvenWandlasten(Schrijver& s, const char* aantalSleutel, const TWandlasten<Max>& w, int nf) {
+  for (int p = 1; p <= nf; ++p) {
+    const int n = Begrensd(w.Aantal[p], 0, Max);
+    s.Regel(aantalSleutel);
+    (s << "   ").I(n).Einde();
+    s.Regel("   Place      Size");
+    SchrijvenRegels(s, 1, n, "   ", "  ", w.Plaats[p], w.Grootte[p]);
+    s.Regel("   Variable loads");
+    (s << "   ").B(w.Variabel[p]).Einde();
+  }
+}
+
+template <int Max>
+void LezenWandlasten(Lezer& l, std::string_view aantalSleutel, TWandlasten<Max>& w, int nf) {
+  for (int p = 1; p <= nf; ++p) {
+    if (!LeesAantal(l, aantalSleutel, Max, w.Aantal[p])) continue;
+    if (!l.Is("Place      Size")) continue;
+    LezenRegels(l, 1, w.Aantal[p], w.Plaats[p], w.Grootte[p]);
+    l.Volgende();
+    LeesB(l, "Variable loads", w.Variabel[p]);
+  }
+}
+
+}  // namespace
+
+void SchrijvenHorizontalConditions(Schrijver& s) {
+  const int nf = AantalFasen();
+  const int nt = Begrensd(AantalAnkerTypes, 0, MaxAnkerTypes);
+  s.Regel("&HorizontalConditions");
+  s.Regel("   NumberOfAnchorTypes");
+  (s << "   ").I(nt).Einde();
+  s.Regel(ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop);
+  for (int j = 1; j <= nt; ++j) {
+    (s << "   ").R(AnkerTypeEModulus[j]) << "  ";
+    s.R(AnkerTypeOppervlak[j]) << "  ";
+    s.R(AnkerTypeVloeikracht[j]) << "  ";
+    s.R(AnkerTypeVoorspanning[j]);
+    if (ProbabilistischeBerekening) (s << "  ").R(AnkerTypeVloeikrachtSigma[j]);
+    s.Einde();
+    s.Regel("Permanent anchor");
+    s.I(EurocodeInstellingen.PermanentAnker[j] ? 1 : 0).Einde();
+  }
+  for (const AnkerZijde& z : AnkerZijden()) {
+    s.Regel(z.schotSleutel);
+    (s << "   ").B(*z.schot).Einde();
+    if (*z.schot) {
+      s.Regel("  TopSideBulkhead");
+      s.R(*z.boven).Einde();
+      s.Regel("  BottomSideBulkhead");
+      s.R(*z.onder).Einde();
+      s.Regel("  DistanceBulkhead");
+      s.R(*z.afstand).Einde();
+    }
+    for (int p = 1; p <= nf; ++p) {
+      const int n = Begrensd((*z.aantal)[p], 0, MaxAnkers);
+      s.Regel(z.aantalSleutel);
+      (s << "   ").I(n).Einde();
+      s.Regel(AnkerKop);
+      for (int k = 1; k <= n; ++k) {
+        (s << "   ").I((*z.type)[p][k]) << " ";
+        s.R((*z.diepte)[p][k]) << " ";
+        s.R((*z.hoek)[p][k]) << " ";
+        s.R((*z.lengte)[p][k]).Einde();
+      }
+    }
+  }
+  for (int p = 1; p <= nf; ++p) {
+    const int n = Begrensd(AantalVerendeSteunpunten[p], 0, MaxSteunpunten);
+    s.Regel("   NumberOfSpringSupports");
+    (s << "   ").I(n).Einde();
+    s.Regel("   Place  Stiffness");
+    SchrijvenRegels(s, 1, n, "   ", " ", VerendSteunpuntDiepte[p], VerendSteunpuntStijfheid[p]);
+    if (RotatieStijfheidVerendeSteunpunten) {
+      s.Regel("   RotationStiffness");
+      SchrijvenRegels(s, 1, n, "", "", VerendSteunpuntRotatieStijfheid[p]);
+    }
+  }
+  for (int p = 1; p <= nf; ++p) {
+    const int n = Begrensd(AantalVasteSteunpunten[p], 0, MaxSteunpunten);
+    s.Regel("   NumberOfFixedSupports");
+    (s << "   ").I(n).Einde();
+    s.Regel("   Place");
+    SchrijvenRegels(s, 1, n, "   ", "", VastSteunpuntDiepte[p]);
+  }
+  for (int p = 1; p <= nf; ++p) {
+    const int n = Begrensd(AantalInklemmingen[p], 0, MaxSteunpunten);
+    s.Regel("   FullyClampedSupports");
+    (s << "   ").I(n).Einde();
+    s.Regel("   Place");
+    SchrijvenRegels(s, 1, n, "   ", "", InklemmingDiepte[p]);
+  }
+  SchrijvenWandlasten(s, "   NumberOfHorizontalForces", HorizontaleKrachten, nf);
+  SchrijvenWandlasten(s, "   NumberOfMoments", Momenten, nf);
+  s.Regel("   UnderWaterConcreteFloor");
+  s.Regel("   CodeSide   TopSide   BottomSide");
+  for (int p = 1; p <= nf; ++p) {
+    (s << "   ").I(OnderwaterbetonZijde[p]) << " ";
+    s.R(OnderwaterbetonBovenkant[p]) << " ";
+    s.R(OnderwaterbetonOnderkant[p]).Einde();
+  }
+  s.Regel("   ArbitraryLoadOnDornvel");
+  auto& w = WillekeurigeBelastingWand;
+  for (int p = 1; p <= nf; ++p) {
+    const int n = Begrensd(w.Aantal[p], 0, MaxWandlastPunten);
+    s.Regel("   NumberOfBendPoints");
+    (s << "   ").I(n).Einde();
+    s.Regel("   Coordinate   Size");
+    SchrijvenRegels(s, 1, n, "   ", " ", w.Coordinaat[p], w.Grootte[p]);
+    s.Regel("   Variable loads");
+    (s << "   ").B(w.Variabel[p]).Einde();
+  }
+  s.Regel("&End");
+}
+
+void LezenHorizontalConditions(Lezer& l) {
+  LezenSectie(l, [&] {
+    const int nf = AantalFasen();
+    LeesAantal(l, "NumberOfAnchorTypes", MaxAnkerTypes, AantalAnkerTypes);
+    if (l.Is(ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop)) {
+      bool regelAlGelezen = false;
+      for (int j = 1; j <= AantalAnkerTypes;) {
+        AnkerTypeEModulus[j] = l.R();
+        AnkerTypeOppervlak[j] = l.R();
+        AnkerTypeVloeikracht[j] = l.R();
+        AnkerTypeVoorspanning[j] = l.R();
+        if (ProbabilistischeBerekening) AnkerTypeVloeikrachtSigma[j] = l.R();
+        l.t.OverslaanRestRegel();
+        const std::string_view r = l.t.LezenRegel();
+        if (Trimmen(r) == "Permanent anchor") {
+          EurocodeInstellingen.PermanentAnker[j] = l.I() == 1;
+          l.t.OverslaanRestRegel();
+          ++j;
+        } else if (j < AantalAnkerTypes) {
+          // An older file: the line is the value line of the next type.
+          LezenOudeAnkerRegel(r, j + 1);
+          j += 2;
+        } else {
+          l.regel = Trimmen(r);
+          regelAlGelezen = true;
+          break;
+        }
+      }
+      if (!regelAlGelezen) l.Volgende();
+    }
+    for (const AnkerZijde& z : AnkerZijden()) {
+      if (LeesB(l, z.schotSleutel, *z.schot) && *z.schot) {
+        LeesR(l, "TopSideBulkhead", *z.boven);
+        LeesR(l, "BottomSideBulkhead", *z.onder);
+        LeesR(l, "DistanceBulkhead", *z.afstand);
+      }
+      for (int p = 1; p <= nf; ++p) {
+        if (!LeesAantal(l, z.aantalSleutel, MaxAnkers, (*z.aantal)[p]) || !l.Is(AnkerKop)) continue;
+        for (int k = 1; k <= (*z.aantal)[p]; ++k) {
+          (*z.type)[p][k] = l.I();
+          (*z.diepte)[p][k] = l.R();
+          (*z.hoek)[p][k] = l.R();
+          (*z.lengte)[p][k] = l.R();
+          l.t.OverslaanRestRegel();
+        }
+        l.Volgende();
+      }
+    }
+    for (int p = 1; p <= nf; ++p) {
+      if (!LeesAantal(l, "NumberOfSpringSupports", MaxSteunpunten, AantalVerendeSteunpunten[p])) continue;
+      if (l.Is("Place  Stiffness")) {
+        LezenRegels(l, 1, AantalVerendeSteunpunten[p], VerendSteunpuntDiepte[p], VerendSteunpuntStijfheid[p]);
+        l.Volgende();
+      }
+      if (RotatieStijfheidVerendeSteunpunten && l.Is("RotationStiffness")) {
+        LezenRegels(l, 1, AantalVerendeSteunpunten[p], VerendSteunpuntRotatieStijfheid[p]);
+        l.Volgende();
+      }
+    }
+    for (int p = 1; p <= nf; ++p) {
+      if (LeesAantal(l, "NumberOfFixedSupports", MaxSteunpunten, AantalVasteSteunpunten[p]) && l.Is("Place")) {
+        LezenRegels(l, 1, AantalVasteSteunpunten[p], VastSteunpuntDiepte[p]);
+        l.Volgende();
+      }
+    }
+    for (int p = 1; p <= nf; ++p) {
+      if (LeesAantal(l, "FullyClampedSupports", MaxSteunpunten, AantalInklemmingen[p]) && l.Is("Place")) {
+        LezenRegels(l, 1, AantalInklemmingen[p], InklemmingDiepte[p]);
+        l.Volgende();
+      }
+    }
+    LezenWandlasten(l, "NumberOfHorizontalForces", HorizontaleKrachten, nf);
+    LezenWandlasten(l, "NumberOfMoments", Momenten, nf);
+    if (l.Is("UnderWaterConcreteFloor")) {
+      l.Volgende();
+      if (l.Is("CodeSide   TopSide   BottomSide")) {
+        for (int p = 1; p <= nf; ++p) {
+          OnderwaterbetonZijde[p] = l.I();
+          OnderwaterbetonBovenkant[p] = l.R();
+          OnderwaterbetonOnderkant[p] = l.R();
+          l.t.OverslaanRestRegel();
+        }
+        l.Volgende();
+      }
+    }
+    if (l.Is("ArbitraryLoadOnDornvel")) {
+      l.Volgende();
+      auto& w = WillekeurigeBelastingWand;
+      for (int p = 1; p <= nf; ++p) {
+        if (!LeesAantal(l, "NumberOfBendPoints", MaxWandlastPunten, w.Aantal[p]) || !l.Is("Coordinate   Size"))
+          continue;
+        LezenRegels(l, 1, w.Aantal[p], w.Coordinaat[p], w.Grootte[p]);
+        l.Volgende();
+        LeesB(l, "Variable loads", w.Variabel[p]);
+      }
+    }
+  });
+}
+
+}  // namespace ormitra::projectbestand

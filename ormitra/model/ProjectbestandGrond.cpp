@@ -1,0 +1,402 @@
+// Project file sections &SoilProperties and &DeepCircularSlipPlanes.
+#include <array>
+#include <cmath>
+
+#include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra::projectbestand {
+
+namespace {
+
+// The soil tables of one side.
+struct GrondZijde {
+  FaseAantal TGrondlagen::*aantal;
+  LAAG TGrondlagen::*diepte, TGrondlagen::*droog, TGrondlagen::*nat, TGrondlagen::*cohesie;
+  LAAG TGrondlagen::*phi, TGrondlagen::*deltaActief, TGrondlagen::*deltaPassief;
+  LAAG TGrondlagen::*labdaActief, TGrondlagen::*labdaNeutraal, TGrondlagen::*labdaPassief;
+  LAAG TGrondlagen::*veerBoven, TGrondlagen::*veerOnder, TGrondlagen::*rek;
+  std::array<LAAG TGrondlagen::*, 6> triLineair;
+  std::array<LAAG TGrondlagen::*, 4> extra;
+  LAAG TGrondlagen::*ocr, TGrondlagen::*machtX;
+  bool TGrondlagen::*ocrAanwezig;
+  std::array<LAAG TGrondlagen::*, 3> schelp;
+  std::array<LAAG TGrondlagen::*, 5> sigma;
+  LaagTekst* naam;
+  int menard;  // side index of MenardParameters
+  LaagVlag* dynamisch;
+};
+
+const GrondZijde& Zijde(int z) {
+  using G = TGrondlagen;
+  static const GrondZijde links{&G::AantalLagenLinks,
+                                &G::LaagDiepteLinks,
+                                &G::GewichtDroogLinks,
+                                &G::GewichtNatLinks,
+                                &G::CohesieLinks,
+                                &G::PhiLinks,
+                                &G::DeltaActiefLinks,
+                                &G::DeltaPassiefLinks,
+                                &G::LabdaActiefLinks,
+                                &G::LabdaNeutraalLinks,
+                                &G::LabdaPassiefLinks,
+                                &G::VeerstijfheidBovenLinks,
+                                &G::VeerstijfheidOnderLinks,
+                                &G::LineaireRekLinks,
+                                {&G::K1BovenLinks, &G::K1OnderLinks, &G::K2BovenLinks, &G::K2OnderLinks,
+                                 &G::K3BovenLinks, &G::K3OnderLinks},
+                                {&G::ExtraGrondspanningBovenLinks, &G::ExtraGrondspanningOnderLinks,
+                                 &G::ExtraWaterspanningBovenLinks, &G::ExtraWaterspanningOnderLinks},
+                                &G::OCRLinks,
+                                &G::MachtXLinks,
+                                &G::OCRAanwezigLinks,
+                                {&G::Schelpfactor1Links, &G::Schelpfactor2Links, &G::Schelpfactor3Links},
+                                {&G::GewichtDroogSigmaLinks, &G::GewichtNatSigmaLinks, &G::PhiSigmaLinks,
+                                 &G::DeltaSigmaLinks, &G::CohesieSigmaLinks},
+                                &LaagNaamLinks,
+                                1,
+                                &AardbevingsBelasting.DynamischDoorlatendLinks};
+  static const GrondZijde rechts{&G::AantalLagenRechts,
+                                 &G::LaagDiepteRechts,
+                                 &G::GewichtDroogRechts,
+                                 &G::GewichtNatRechts,
+                                 &G::CohesieRechts,
+                                 &G::PhiRechts,
+                                 &G::DeltaActiefRechts,
+                                 &G::DeltaPassiefRechts,
+                                 &G::LabdaActiefRechts,
+                                 &G::LabdaNeutraalRechts,
+                                 &G::LabdaPassiefRechts,
+                                 &G::VeerstijfheidBovenRechts,
+                                 &G::VeerstijfheidOnderRechts,
+                                 &G::LineaireRekRechts,
+                                 {&G::K1BovenRechts, &G::K1OnderRechts, &G::K2BovenRechts, &G::K2OnderRechts,
+                                  &G::K3BovenRechts, &G::K3OnderRechts},
+                                 {&G::ExtraGrondspanningBovenRechts, &G::ExtraGrondspanningOnderRechts,
+                                  &G::ExtraWaterspanningBovenRechts, &G::ExtraWaterspanningOnderRechts},
+                                 &G::OCRRechts,
+                                 &G::MachtXRechts,
+                                 &G::OCRAanwezigRechts,
+                                 {&G::Schelpfactor1Rechts, &G::Schelpfactor2Rechts, &G::Schelpfactor3Rechts},
+                                 {&G::GewichtDroogSigmaRechts, &G::GewichtNatSigmaRechts, &G::PhiSigmaRechts,
+                                  &G::DeltaSigmaRechts, &G::CohesieSigmaRechts},
+                                 &LaagNaamRechts,
+                                 2,
+                                 &AardbevingsBelasting.DynamischDoorlatendRechts};
+  return z == 1 ? links : rechts;
+}
+
+constexpr std::string_view LaagKop = "   LayerDepth  WeightDry  WeightWet  Cohesion";
+constexpr std::string_view SterkteKop = "   PHI   DeltaActive  DeltaPassive";
+constexpr std::string_view LabdaKop = "   LabdaActive  LabdaNeutral  LabdaPassive";
+constexpr std::string_view VeerKop = "   SpringStiffnessAbove  SpringStiffnessBelow";
+constexpr std::string_view RekKop = "   LinearStretch";
+constexpr std::string_view TriKop = "  k1 Above  k1 Below k2 Above  k2 Below  k3 Above  k3  Below";
+constexpr std::string_view ExtraKop = "   Extra Soilstresses ExtraWaterstresses";
+constexpr std::string_view OCRKop = "   OVERconsolidation Ratio";
+constexpr std::string_view SchelpKop = "   Shell factor single pile";
+constexpr std::string_view SigmaKop = "   WeightDrySigma  WeightWetSigma  PHISigma  DeltaSigma CohesionSigma";
+
+bool ExtraSpanningen() { return ExtraGrondspanningen && ExtraWaterspanningen; }
+
+int Lagen(const GrondZijde& z, int p) { return Begrensd((Grondlagen.*z.aantal)[p], 0, MaxLaagRij); }
+
+// A row table: its caption and one line per layer row 0..n.
+template <std::size_t N>
+void SchrijvenTabel(Schrijver& s, std::string_view kop, int p, int n, std::string_view voor,
+                    const std::array<LAAG TGrondlagen::*, N>& tabellen) {
+  s.Regel(kop);
+  for (int r = 0; r <= n; ++r) {
+    s << voor;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (i) s << " ";
+      s.R((Grondlagen.*tabellen[i])[p][r]);
+    }
+    s.Einde();
+  }
+}
+
+template <std::size_t N>
+bool LezenTabel(Lezer& l, std::string_view kop, int p, int n, const std::array<LAAG TGrondlagen::*, N>& tabellen) {
+  if (!l.Is(kop)) return false;
+  for (int r = 0; r <= n; ++r) {
+    for (auto t : tabellen) (Grondlagen.*t)[p][r] = l.R();
+    l.t.OverslaanRestRegel();
+  }
+  l.Volgende();
+  return true;
+}
+
+// The tables of one phase of a side, as both forms of the side block hold
+// them. The extra stresses follow the tri-linear springs; the constant form
+// keeps them too, so that a save does not lose them. The switch line of the
+// over-consolidation is part of the constant form only.
+void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
+  const int n = Lagen(z, p);
+  s.Regel("   NumberOfSoilLayers");
+  s.I(n).Einde();
+  s.Regel(LaagKop);
+  for (int r = 0; r <= n; ++r) {
+    s.Regel(EenRegel((*z.naam)[p][r]));
+    (s << "   ").R((Grondlagen.*z.diepte)[p][r]) << " ";
+    s.R((Grondlagen.*z.droog)[p][r]) << " ";
+    s.R((Grondlagen.*z.nat)[p][r]) << " ";
+    s.R((Grondlagen.*z.cohesie)[p][r]).Einde();
+  }
+  if (LabdasDoorProgramma)
+    SchrijvenTabel(s, SterkteKop, p, n, "   ",
+                   std::array<LAAG TGrondlagen::*, 3>{z.phi, z.deltaActief, z.deltaPassief});
+  else
+    SchrijvenTabel(s, LabdaKop, p, n, "   ",
+                   std::array<LAAG TGrondlagen::*, 3>{z.labdaActief, z.labdaNeutraal, z.labdaPassief});
+  if (ConstanteBeddingstijfheid)
+    SchrijvenTabel(s, VeerKop, p, n, "   ", std::array<LAAG TGrondlagen::*, 2>{z.veerBoven, z.veerOnder});
+  else if (!NietLineaireBeddingstijfheid)
+    SchrijvenTabel(s, RekKop, p, n, "   ", std::array<LAAG TGrondlagen::*, 1>{z.rek});
+  if (NietLineaireBeddingstijfheid) SchrijvenTabel(s, TriKop, p, n, "   ", z.triLineair);
+  if (ExtraSpanningen()) SchrijvenTabel(s, ExtraKop, p, n, "   ", z.extra);
+  SchrijvenTabel(s, OCRKop, p, n, "", std::array<LAAG TGrondlagen::*, 2>{z.ocr, z.machtX});
+  if (constant) s.B(Grondlagen.*z.ocrAanwezig).Einde();
+  s.Regel(SchelpKop);
+  for (int r = 0; r <= n; ++r) {
+    s.R((Grondlagen.*z.schelp[0])[p][r]) << " ";
+    s.R((Grondlagen.*z.schelp[1])[p][r]) << " ";
+    s.R((Grondlagen.*z.schelp[2])[p][r]).Einde();
+    s.R(MenardParameters[1][z.menard][1][p][r]) << " ";
+    s.R(MenardParameters[1][z.menard][2][p][r]) << " ";
+    s.R(MenardParameters[2][z.menard][1][p][r]) << " ";
+    s.R(MenardParameters[2][z.menard][2][p][r]).Einde();
+  }
+}
+
+void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
+  if (l.Is("NumberOfSoilLayers")) {
+    const int n = l.Aantal(0, MaxLaagRij, "NumberOfSoilLayers");
+    (Grondlagen.*z.aantal)[p] = n;
+    // The constant form holds phase 1 only; its count holds for all phases.
+    if (constant)
+      for (int q = 2; q <= AantalFasen(); ++q) (Grondlagen.*z.aantal)[q] = n;
+    l.NaWaarden();
+  }
+  const int n = Lagen(z, p);
+  if (l.Is(LaagKop)) {
+    for (int r = 0; r <= n; ++r) {
+      (*z.naam)[p][r] = std::string(l.t.LezenRegel());
+      (Grondlagen.*z.diepte)[p][r] = l.R();
+      (Grondlagen.*z.droog)[p][r] = l.R();
+      (Grondlagen.*z.nat)[p][r] = l.R();
+      (Grondlagen.*z.cohesie)[p][r] = l.R();
+      l.t.OverslaanRestRegel();
+    }
+    l.Volgende();
+  }
+  if (LabdasDoorProgramma) {
+    if (LezenTabel(l, SterkteKop, p, n, std::array<LAAG TGrondlagen::*, 3>{z.phi, z.deltaActief, z.deltaPassief})) {
+      // The passive wall friction is negative, whatever sign the file holds.
+      for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = -std::fabs((Grondlagen.*z.deltaPassief)[p][r]);
+    }
+  } else {
+    LezenTabel(l, LabdaKop, p, n, std::array<LAAG TGrondlagen::*, 3>{z.labdaActief, z.labdaNeutraal, z.labdaPassief});
+  }
+  if (ConstanteBeddingstijfheid)
+    LezenTabel(l, VeerKop, p, n, std::array<LAAG TGrondlagen::*, 2>{z.veerBoven, z.veerOnder});
+  else if (!NietLineaireBeddingstijfheid)
+    LezenTabel(l, RekKop, p, n, std::array<LAAG TGrondlagen::*, 1>{z.rek});
+  if (NietLineaireBeddingstijfheid) LezenTabel(l, TriKop, p, n, z.triLineair);
+  if (ExtraSpanningen()) LezenTabel(l, ExtraKop, p, n, z.extra);
+  if (l.Is(OCRKop)) {
+    for (int r = 0; r <= n; ++r) {
+      (Grondlagen.*z.ocr)[p][r] = l.R();
+      (Grondlagen.*z.machtX)[p][r] = l.R();
+      l.t.OverslaanRestRegel();
+    }
+    if (constant) {
+      Grondlagen.*z.ocrAanwezig = l.B();
+      l.NaWaarden();
+    } else {
+      l.Volgende();
+    }
+  }
+  if (l.Is(SchelpKop)) {
+    for (int r = 0; r <= n; ++r) {
+      for (auto t : z.schelp) (Grondlagen.*t)[p][r] = l.R();
+      l.t.OverslaanRestRegel();
+      MenardParameters[1][z.menard][1][p][r] = l.R();
+      MenardParameters[1][z.menard][2][p][r] = l.R();
+      MenardParameters[2][z.menard][1][p][r] = l.R();
+      MenardParameters[2][z.menard][2][p][r] = l.R();
+      l.t.OverslaanRestRegel();
+    }
+    l.Volgende();
+  }
+}
+
+}  // namespace
+
+void SchrijvenSoilProperties(Schrijver& s) {
+  const int nf = AantalFasen();
+  const bool constant = GrondConstantAlleBouwfasen;
+  s.Regel("&SoilProperties");
+  for (int zi = 1; zi <= 2; ++zi) {
+    const GrondZijde& z = Zijde(zi);
+    s.Regel(zi == 1 ? "   Soilproperties LeftSide" : "   Soilproperties RightSide");
+    if (constant) {
+      SchrijvenFase(s, z, 1, true);
+    } else {
+      if (zi == 1) {
+        s.Regel("   ExtraWaterSoilStresses");
+        (s << "   ").B(ExtraSpanningen()).Einde();
+      }
+      for (int p = 1; p <= nf; ++p) SchrijvenFase(s, z, p, false);
+    }
+    s.Regel("   OVERconsolidation Ratio Present");
+    s.B(Grondlagen.*z.ocrAanwezig).Einde();
+  }
+  if (ProbabilistischeBerekening) {
+    for (int zi = 1; zi <= 2; ++zi) {
+      const GrondZijde& z = Zijde(zi);
+      s.Regel(zi == 1 ? "   ProbalisticSoilDataLeftSide" : "   ProbalisticSoilDataRightSide");
+      for (int p = 1; p <= (constant ? 1 : nf); ++p) SchrijvenTabel(s, SigmaKop, p, Lagen(z, p), "   ", z.sigma);
+    }
+  }
+  const auto& a = AardbevingsBelasting;
+  s.Regel("   General earthquake data");
+  s.Regel("   Data be present");
+  s.B(a.Aanwezig).Einde();
+  if (a.Aanwezig) {
+    (s << "   ").R(a.ReferentiePiekversnelling) << " ";
+    s.R(a.VersnellingsVerhouding) << " ";
+    s.R(a.Grondfactor) << " ";
+    s.R(a.Invloedsfactor) << " ";
+    s.I(a.AantalBouwfasenZonderAardbeving).Einde();
+    const int laatste = nf >= 1 ? nf : 1;
+    bool laatsteVlag = false;
+    for (int zi = 1; zi <= 2; ++zi) {
+      const GrondZijde& z = Zijde(zi);
+      s.Regel(zi == 1 ? "   Left Side" : "   Right Side");
+      for (int r = 0; r <= Lagen(z, laatste); ++r) {
+        (s << "   ").B((*z.dynamisch)[r]).Einde();
+        laatsteVlag = (*z.dynamisch)[r];
+      }
+    }
+    s.Regel("   Mononobe_Okabe");
+    (s << "   ").B(laatsteVlag).Einde();
+  }
+  s.Regel("&End");
+}
+
+void LezenSoilProperties(Lezer& l) {
+  LezenSectie(l, [&] {
+    const int nf = AantalFasen();
+    for (int zi = 1; zi <= 2; ++zi) {
+      const GrondZijde& z = Zijde(zi);
+      if (l.Is(zi == 1 ? "Soilproperties LeftSide" : "Soilproperties RightSide")) {
+        l.Volgende();
+        if (GrondConstantAlleBouwfasen) {
+          LezenFase(l, z, 1, true);
+        } else {
+          if (zi == 1 && l.Is("ExtraWaterSoilStresses")) {
+            ExtraGrondspanningen = ExtraWaterspanningen = l.B();
+            l.NaWaarden();
+          }
+          for (int p = 1; p <= nf; ++p) LezenFase(l, z, p, false);
+        }
+      }
+      if (l.Is("OVERconsolidation Ratio Present")) {
+        Grondlagen.*z.ocrAanwezig = l.B();
+        l.NaWaarden();
+      }
+    }
+    if (ProbabilistischeBerekening) {
+      for (int zi = 1; zi <= 2; ++zi) {
+        const GrondZijde& z = Zijde(zi);
+        if (!l.Is(zi == 1 ? "ProbalisticSoilDataLeftSide" : "ProbalisticSoilDataRightSide")) continue;
+        l.Volgende();
+        for (int p = 1; p <= (GrondConstantAlleBouwfasen ? 1 : nf); ++p) LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
+      }
+    }
+    if (l.Is("General earthquake data")) {
+      auto& a = AardbevingsBelasting;
+      l.t.OverslaanRestRegel();  // "Data be present", not compared
+      a.Aanwezig = l.B();
+      if (!a.Aanwezig) {
+        l.NaWaarden();
+      } else {
+        // The value line that follows has no keyword.
+        l.t.OverslaanRestRegel();
+        a.ReferentiePiekversnelling = l.R();
+        a.VersnellingsVerhouding = l.R();
+        a.Grondfactor = l.R();
+        a.Invloedsfactor = l.R();
+        a.AantalBouwfasenZonderAardbeving = l.I();
+        l.NaWaarden();
+        const int laatste = nf >= 1 ? nf : 1;
+        for (int zi = 1; zi <= 2; ++zi) {
+          const GrondZijde& z = Zijde(zi);
+          if (!l.Is(zi == 1 ? "Left Side" : "Right Side")) continue;
+          for (int r = 0; r <= Lagen(z, laatste); ++r) {
+            (*z.dynamisch)[r] = l.B();
+            l.t.OverslaanRestRegel();
+          }
+          l.Volgende();
+        }
+        if (l.Is("Mononobe_Okabe")) {
+          (void)l.I();  // read and dropped
+          l.NaWaarden();
+        }
+      }
+    }
+  });
+}
+
+void SchrijvenDeepCircularSlipPlanes(Schrijver& s) {
+  s.Regel("&DeepCircularSlipPlanes");
+  s.Regel("Determination slip planes");
+  (s << "   ").B(BepalingGlijvlakken).Einde();
+  s.Regel("Grid coordinates slip planes");
+  s.R(GlijvlakRasterX1) << " ";
+  s.R(GlijvlakRasterY1) << " ";
+  s.R(GlijvlakRasterX2) << " ";
+  s.R(GlijvlakRasterY2).Einde();
+  s.Regel("Number of grid points");
+  s.I(GlijvlakAantalX) << " ";
+  s.I(GlijvlakAantalY).Einde();
+  s.Regel("Distances below sheet wall");
+  s.R(GlijvlakAfstand1) << " ";
+  s.R(GlijvlakAfstand2).Einde();
+  s.Regel("Number of radius");
+  s.I(GlijvlakAantalStralen).Einde();
+  s.Regel("&End");
+}
+
+void LezenDeepCircularSlipPlanes(Lezer& l) {
+  LezenSectie(l, [&] {
+    if (l.Is("Determination slip planes")) {
+      BepalingGlijvlakken = l.B();
+      l.NaWaarden();
+    }
+    if (l.Is("Grid coordinates slip planes")) {
+      GlijvlakRasterX1 = l.R();
+      GlijvlakRasterY1 = l.R();
+      GlijvlakRasterX2 = l.R();
+      GlijvlakRasterY2 = l.R();
+      l.NaWaarden();
+    }
+    if (l.Is("Number of grid points")) {
+      GlijvlakAantalX = l.I();
+      GlijvlakAantalY = l.I();
+      l.NaWaarden();
+    }
+    if (l.Is("Distances below sheet wall")) {
+      GlijvlakAfstand1 = l.R();
+      GlijvlakAfstand2 = l.R();
+      l.NaWaarden();
+    }
+    if (l.Is("Number of radius")) {
+      GlijvlakAantalStralen = l.I();
+      l.NaWaarden();
+    }
+  });
+}
+
+}  // namespace ormitra::projectbestand

@@ -1,0 +1,473 @@
+// Project file sections &SetUps, &HeaderText and the two wall sections.
+#include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra::projectbestand {
+
+namespace {
+
+// The partial factors in the order of their line in the file.
+constexpr int FactorVolgorde[AantalPartieleFactoren] = {0,  2,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16,
+                                                        17, 18, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+
+constexpr std::string_view PhaseTextSleutel = "  Text_At_Each_Construction_Phase";
+
+constexpr std::string_view SectieKop = "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection";
+constexpr std::string_view SectieKopSigma =
+    "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection  ModulusSigma  YieldStressSigma";
+constexpr std::string_view DiepwandKop =
+    "  Thickness  AsLeft  CoverLeft  AsRight  CoverRight CompressionStrengthConcrete StrengthReinforcementSteel  "
+    "EmodulusConcrete";
+constexpr std::string_view MateriaalKop =
+    "  Materialfactor Concrete  Compr. and Tenns.  ReinforcementSteel  ClassicBending Maxium strain reinforcement";
+
+void Waarde(Schrijver& s, std::string_view sleutel, bool b) {
+  s.Regel(sleutel);
+  (s << "   ").B(b).Einde();
+}
+void WaardeI(Schrijver& s, std::string_view sleutel, long long i) {
+  s.Regel(sleutel);
+  (s << "   ").I(i).Einde();
+}
+void WaardeR(Schrijver& s, std::string_view sleutel, double x, std::string_view voor = "   ") {
+  s.Regel(sleutel);
+  (s << voor).R(x).Einde();
+}
+
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// &SetUps
+
+void SchrijvenSetUps(Schrijver& s) {
+  const int nf = AantalFasen();
+  s.Regel("&SetUps");
+  Waarde(s, "  Sheet pile wall or diaphragm wall", DamwandGekozen);
+  WaardeI(s, "  NumberOfConstructionPhases", nf);
+  Waarde(s, "  SoilPropertiesConstantAtAllPhases", GrondConstantAlleBouwfasen);
+  Waarde(s, "  ProbabilisticCalculations", ProbabilistischeBerekening);
+  if (ProbabilistischeBerekening) {
+    Waarde(s, "  LogNormalDistributionSoilProperties", LogNormaleGrondeigenschappen);
+    WaardeI(s, "  KindOfMechanismToCalculate", BezwijkMechanisme);
+    if (BezwijkMechanisme == 1 || BezwijkMechanisme == 4) {
+      WaardeR(s, "  TruncateErrorSoilCollapse", AfbreekfoutBetrouwbaarheidsfunctie[1]);
+      WaardeR(s, "  TruncateErrorBetaSoilCollapse", AfbreekfoutBeta[1]);
+    }
+    if (BezwijkMechanisme == 2 || BezwijkMechanisme == 4) {
+      WaardeR(s, "  TruncateErrorMoment", AfbreekfoutBetrouwbaarheidsfunctie[2]);
+      WaardeR(s, "  TruncateErrorBetaMoment", AfbreekfoutBeta[2]);
+    }
+    if (BezwijkMechanisme == 3 || BezwijkMechanisme == 4) {
+      WaardeR(s, "  TruncateErrorAnchor(s)", AfbreekfoutBetrouwbaarheidsfunctie[3]);
+      WaardeR(s, "  TruncateErrorBetaAnchor(s)", AfbreekfoutBeta[3]);
+    }
+    WaardeR(s, "  DifferentionSizeAlpha", DifferentieGrootteAlfa);
+    s.Regel("  **** ENDGeneralProbabilisticData");
+  }
+  Waarde(s, "  LinearSoilSprings", NietLineaireBeddingstijfheid);
+  if (NietLineaireBeddingstijfheid) {
+    s.Regel("  k1 Vertical  K2 Vertical");
+    (s << "   ").R(TriLineairKnikpuntA) << "   ";
+    s.R(TriLineairKnikpuntB).Einde();
+  }
+  Waarde(s, "  ConstantValueSoilSprings", ConstanteBeddingstijfheid);
+  Waarde(s, "  CalculateLabdaValuesByProgram", LabdasDoorProgramma);
+  if (LabdasDoorProgramma) Waarde(s, "  CurvedPassiveSlipPlanes", GekromdePassieveGlijvlakken);
+  Waarde(s, "  LimitPassiveValues", PassieveLabdasBeperken);
+  if (PassieveLabdasBeperken) WaardeR(s, "  ValueLimitPassiveValues", GrensPassieveLabdas);
+  Waarde(s, "  ExtraSoilStresses", ExtraGrondspanningen);
+  Waarde(s, "  ExtraGroundWaterStresses", ExtraWaterspanningen);
+  Waarde(s, "  PlaneSurfaceLevel", GekniktMaaiveld);
+  Waarde(s, "  InclinedDornvel/SurfaceLevel", HellendeWandMaaiveld);
+  Waarde(s, "  WallFrictionEqualActiveAndPassive", WandwrijvingActiefGelijkPassief);
+  Waarde(s, "  SinglePilePresent", EnkelePaal);
+  (s << "   ").B(HandmatigeSchelpfactorLinks).Einde();
+  (s << "   ").B(HandmatigeSchelpfactorRechts).Einde();
+  Waarde(s, "  LevelToNationalSurveyingSystem", NiveausTovNAP);
+  Waarde(s, "  Classic or Eurocode coefficients", KlassiekeCoefficienten);
+  s.Regel("  Central safety coefficients");
+  WaardeR(s, "  Bending sheet pile wall", CentraleVeiligheidDamwand, " ");
+  WaardeR(s, "  Collapse anchor/struts", CentraleVeiligheidAnker, " ");
+  WaardeR(s, "  Collapse soil", CentraleVeiligheidGrond, " ");
+  s.Regel("  Eurocode coefficients");
+  s << " ";
+  for (int k = 0; k < AantalPartieleFactoren; ++k) {
+    s.R(EurocodeInstellingen.PartieleFactoren[FactorVolgorde[k]]);
+    if (k == 26)
+      s << "  ";
+    else if (k < 27)
+      s << " ";
+  }
+  s.Einde();
+  WaardeI(s, "  DesignApproach", EurocodeInstellingen.OntwerpMethode);
+  s.Regel("  Deviations_Geometry");
+  const auto& a = EurocodeInstellingen.AfwijkingenGeometrie;
+  for (int p = 1; p <= nf; ++p) {
+    s.R(a.ExtraKerendeHoogte[p]) << " ";
+    s.R(a.AfwijkingLaagWater[p]) << " ";
+    s.R(a.AfwijkingHoogWater[p]).Einde();
+  }
+  Waarde(s, "  Eurocode_Dutch_Annex", NationaleBijlage[1]);
+  Waarde(s, "  Eurocode_UK_Annex", NationaleBijlage[2]);
+  Waarde(s, "  All_Construction_Phases_With_Partial_Factors", EurocodeInstellingen.AlleFasenMetFactoren);
+  s.Regel("&End");
+}
+
+void LezenSetUps(Lezer& l) {
+  LezenSectie(l, [&] {
+    LeesB(l, "Sheet pile wall or diaphragm wall", DamwandGekozen);
+    if (l.Is("NumberOfConstructionPhases")) {
+      AantalBouwfasen = l.Aantal(1, MaxBouwfasen, "NumberOfConstructionPhases");
+      AardbevingsBelasting.AantalBouwfasenZonderAardbeving = AantalBouwfasen - 1;
+      l.NaWaarden();
+    }
+    LeesB(l, "SoilPropertiesConstantAtAllPhases", GrondConstantAlleBouwfasen);
+    LeesB(l, "ProbabilisticCalculations", ProbabilistischeBerekening);
+    if (ProbabilistischeBerekening) {
+      LeesB(l, "LogNormalDistributionSoilProperties", LogNormaleGrondeigenschappen);
+      if (LeesI(l, "KindOfMechanismToCalculate", BezwijkMechanisme)) {
+        const int m = BezwijkMechanisme;
+        if (m == 1 || m == 4) {
+          LeesR(l, "TruncateErrorSoilCollapse", AfbreekfoutBetrouwbaarheidsfunctie[1]);
+          LeesR(l, "TruncateErrorBetaSoilCollapse", AfbreekfoutBeta[1]);
+        }
+        if (m == 2 || m == 4) {
+          LeesR(l, "TruncateErrorMoment", AfbreekfoutBetrouwbaarheidsfunctie[2]);
+          LeesR(l, "TruncateErrorBetaMoment", AfbreekfoutBeta[2]);
+        }
+        if (m == 3 || m == 4) {
+          LeesR(l, "TruncateErrorAnchor(s)", AfbreekfoutBetrouwbaarheidsfunctie[3]);
+          LeesR(l, "TruncateErrorBetaAnchor(s)", AfbreekfoutBeta[3]);
+        }
+        if (l.Is("DifferentionSizeAlpha")) {
+          DifferentieGrootteAlfa = l.R();
+          l.t.OverslaanRestRegel();
+          l.t.OverslaanRestRegel();  // "**** ENDGeneralProbabilisticData", not compared
+          l.Volgende();
+        }
+      }
+    }
+    bool vlag = false;
+    if (LeesB(l, "LinearSoilSprings", NietLineaireBeddingstijfheid) && NietLineaireBeddingstijfheid &&
+        l.Is("k1 Vertical  K2 Vertical")) {
+      TriLineairKnikpuntA = l.R();
+      TriLineairKnikpuntB = l.R();
+      l.NaWaarden();
+    }
+    LeesB(l, "ConstantValueSoilSprings", ConstanteBeddingstijfheid);
+    if (LeesB(l, "CalculateLabdaValuesByProgram", LabdasDoorProgramma) && LabdasDoorProgramma)
+      LeesB(l, "CurvedPassiveSlipPlanes", GekromdePassieveGlijvlakken);
+    if (LeesB(l, "LimitPassiveValues", PassieveLabdasBeperken) && PassieveLabdasBeperken)
+      LeesR(l, "ValueLimitPassiveValues", GrensPassieveLabdas);
+    LeesB(l, "ExtraSoilStresses", ExtraGrondspanningen);
+    LeesB(l, "ExtraGroundWaterStresses", ExtraWaterspanningen);
+    LeesB(l, "PlaneSurfaceLevel", GekniktMaaiveld);
+    LeesB(l, "InclinedDornvel/SurfaceLevel", HellendeWandMaaiveld);
+    LeesB(l, "WallFrictionEqualActiveAndPassive", WandwrijvingActiefGelijkPassief);
+    if (l.Is("SinglePilePresent")) {
+      EnkelePaal = l.B();
+      l.t.OverslaanRestRegel();
+      HandmatigeSchelpfactorLinks = l.B();
+      l.t.OverslaanRestRegel();
+      HandmatigeSchelpfactorRechts = l.B();
+      l.NaWaarden();
+    }
+    LeesB(l, "LevelToNationalSurveyingSystem", NiveausTovNAP);
+    LeesB(l, "Classic or Eurocode coefficients", KlassiekeCoefficienten);
+    if (l.Is("Central safety coefficients")) {
+      l.Volgende();
+      LeesR(l, "Bending sheet pile wall", CentraleVeiligheidDamwand);
+      LeesR(l, "Collapse anchor/struts", CentraleVeiligheidAnker);
+      LeesR(l, "Collapse soil", CentraleVeiligheidGrond);
+    }
+    if (l.Is("Eurocode coefficients")) {
+      auto& ec = EurocodeInstellingen;
+      for (int k = 0; k < AantalPartieleFactoren; ++k) ec.PartieleFactoren[FactorVolgorde[k]] = l.R();
+      l.NaWaarden();
+      int ontwerp = 0;
+      if (LeesI(l, "DesignApproach", ontwerp)) ec.OntwerpMethode = static_cast<std::uint8_t>(ontwerp);
+      if (l.Is("Deviations_Geometry")) {
+        auto& a = ec.AfwijkingenGeometrie;
+        for (int p = 1; p <= AantalFasen(); ++p) {
+          a.ExtraKerendeHoogte[p] = l.R();
+          a.AfwijkingLaagWater[p] = l.R();
+          a.AfwijkingHoogWater[p] = l.R();
+          l.t.OverslaanRestRegel();
+        }
+        l.Volgende();
+      }
+      LeesB(l, "Eurocode_Dutch_Annex", NationaleBijlage[1]);
+      LeesB(l, "Eurocode_UK_Annex", NationaleBijlage[2]);
+      LeesB(l, "All_Construction_Phases_With_Partial_Factors", ec.AlleFasenMetFactoren);
+    }
+    (void)vlag;
+  });
+}
+
+// ---------------------------------------------------------------------------
+// &HeaderText
+
+void SchrijvenHeaderText(Schrijver& s) {
+  s.Regel("&HeaderText");
+  // Every line up to a line end; a last line without one is a line too.
+  // CR LF and a lone LF count as one line end, as the text windows may give.
+  const std::string_view t = TekstBovenUitvoer;
+  std::size_t begin = 0;
+  while (begin < t.size()) {
+    std::size_t eind = t.find_first_of("\r\n", begin);
+    if (eind == std::string_view::npos) eind = t.size();
+    s.Regel(t.substr(begin, eind - begin));
+    if (eind < t.size() && t[eind] == '\r' && eind + 1 < t.size() && t[eind + 1] == '\n') ++eind;
+    begin = eind + 1;
+  }
+  s.Regel(PhaseTextSleutel);
+  for (int p = 1; p <= AantalFasen(); ++p) s.Regel(EenRegel(TekstBouwfase[p]));
+  s.Regel("&End");
+}
+
+void LezenHeaderText(Lezer& l) {
+  // An empty line inside the header text is an empty header line: it is
+  // kept (with the lines after it) until the phase texts' keyword or "&End".
+  TekstBovenUitvoer.clear();
+  std::size_t leeg = 0;
+  for (;;) {
+    if (l.t.Einde()) return;
+    const std::string_view r = l.t.LezenRegelGetrimd();
+    if (r == "&End") return;
+    if (r == Trimmen(PhaseTextSleutel)) {
+      TekstBovenUitvoer.append(leeg, '\r');
+      break;
+    }
+    if (r.empty()) {
+      ++leeg;
+      continue;
+    }
+    TekstBovenUitvoer.append(leeg, '\r');
+    leeg = 0;
+    TekstBovenUitvoer.append(r);
+    TekstBovenUitvoer.push_back('\r');
+  }
+  for (int p = 1; p <= AantalFasen(); ++p) TekstBouwfase[p] = std::string(l.t.LezenRegel());
+}
+
+// ---------------------------------------------------------------------------
+// &VelstoProperties
+
+void SchrijvenVelstoProperties(Schrijver& s) {
+  const int ns = Begrensd(AantalSecties, 0, MaxSecties);
+  const auto& d = DamwandEig;
+  s.Regel("&VelstoProperties");
+  WaardeI(s, "  SingleDornvelLength/MoreSections", LengteKeuze);
+  WaardeR(s, "  YoungsModulus", EModulusWand);
+  WaardeI(s, "  NumberOfSections", ns);
+  s.Regel(ProbabilistischeBerekening ? SectieKopSigma : SectieKop);
+  for (int i = 1; i <= ns; ++i) {
+    (s << "   " << EenRegel(SectieOmschrijving[i])).Einde();
+    if (!ProbabilistischeBerekening) {
+      (s << "   ").R(d.Traagheidsmoment[i]) << "  ";
+      s.R(d.WeerstandsmomentElastisch[i]) << "  ";
+      s.R(d.Vloeispanning[i]) << "  ";
+      s.R(d.LengteSectie[i]) << "  ";
+      s.R(d.BreedteSectie[i]).Einde();
+    } else {
+      (s << "   ").R(d.Traagheidsmoment[i]) << "   ";
+      s.R(d.WeerstandsmomentElastisch[i]) << "   ";
+      s.R(d.Vloeispanning[i]) << "  ";
+      s.R(d.LengteSectie[i]) << "   ";
+      s.R(d.BreedteSectie[i]) << "   ";
+      s.R(d.WeerstandsmomentSigma[i]) << "   ";
+      s.R(d.VloeispanningSigma[i]).Einde();
+    }
+  }
+  s.Regel("   OtherWallProperties");
+  for (int i = 1; i <= ns; ++i) {
+    (s << "   ").R(d.WeerstandsmomentPlastisch[i]) << " ";
+    s.R(d.Slotfactor[i]) << " ";
+    s.R(d.Oppervlak[i]) << " ";
+    s.R(d.DikteLijf[i]) << " ";
+    s.R(d.DikteFlens[i]) << " ";
+    s.R(d.BreedteFlens[i]) << " ";
+    s.I(d.ProfielVorm[i]) << " ";
+    s.R(d.Hoogte[i]).Einde();
+  }
+  WaardeR(s, "  TotalLengthDornvel", LengteWand);
+  if (LengteKeuze == 2) {
+    WaardeR(s, "  StartLengthDornvel", StartLengteWand);
+    WaardeI(s, "  NumberOfLengths", AantalLengten);
+    WaardeR(s, "  DeltaLengthDornvel", DeltaLengteWand);
+  }
+  if (HellendeWandMaaiveld) WaardeR(s, "  InclinationDornvel", HellingWand);
+  if (NiveausTovNAP) WaardeR(s, "  TopSideDornvelToNationalSurveyingSystem", BovenkantWandNAP);
+  s.Regel("&End");
+}
+
+void LezenVelstoProperties(Lezer& l) {
+  auto& d = DamwandEig;
+  LezenSectie(l, [&] {
+    LeesI(l, "SingleDornvelLength/MoreSections", LengteKeuze);
+    LeesR(l, "YoungsModulus", EModulusWand);
+    if (l.Is("NumberOfSections")) {
+      AantalSecties = l.Aantal(0, MaxSecties, "NumberOfSections");
+      l.NaWaarden();
+    }
+    if (l.Is(ProbabilistischeBerekening ? SectieKopSigma : SectieKop)) {
+      for (int i = 1; i <= AantalSecties; ++i) {
+        SectieOmschrijving[i] = std::string(l.t.LezenRegelGetrimd());
+        d.Traagheidsmoment[i] = l.R();
+        d.WeerstandsmomentElastisch[i] = l.R();
+        d.Vloeispanning[i] = l.R();
+        d.LengteSectie[i] = l.R();
+        d.BreedteSectie[i] = l.R();
+        if (ProbabilistischeBerekening) {
+          d.WeerstandsmomentSigma[i] = l.R();
+          d.VloeispanningSigma[i] = l.R();
+        }
+        l.t.OverslaanRestRegel();
+      }
+      l.Volgende();
+    }
+    if (l.Is("OtherWallProperties")) {
+      for (int i = 1; i <= AantalSecties; ++i) {
+        d.WeerstandsmomentPlastisch[i] = l.R();
+        d.Slotfactor[i] = l.R();
+        d.Oppervlak[i] = l.R();
+        d.DikteLijf[i] = l.R();
+        d.DikteFlens[i] = l.R();
+        d.BreedteFlens[i] = l.R();
+        d.ProfielVorm[i] = static_cast<std::uint8_t>(l.I());
+        d.Hoogte[i] = l.R();
+        l.t.OverslaanRestRegel();
+      }
+      for (int i = 1; i <= AantalSecties; ++i)
+        d.KlasseGegevensCompleet[i] =
+            d.DikteLijf[i] != 0 && d.DikteFlens[i] != 0 && d.BreedteFlens[i] != 0 && d.Hoogte[i] != 0;
+      l.Volgende();
+    }
+    LeesR(l, "TotalLengthDornvel", LengteWand);
+    if (LengteKeuze == 2) {
+      LeesR(l, "StartLengthDornvel", StartLengteWand);
+      if (l.Is("NumberOfLengths")) {
+        AantalLengten = l.Aantal(0, MaxLengten - 1, "NumberOfLengths");
+        l.NaWaarden();
+      }
+      LeesR(l, "DeltaLengthDornvel", DeltaLengteWand);
+    }
+    if (HellendeWandMaaiveld) LeesR(l, "InclinationDornvel", HellingWand);
+    if (NiveausTovNAP) LeesR(l, "TopSideDornvelToNationalSurveyingSystem", BovenkantWandNAP);
+  });
+}
+
+// ---------------------------------------------------------------------------
+// &DiaphragmWallProperties
+
+void SchrijvenDiaphragmWallProperties(Schrijver& s) {
+  const int ns = Begrensd(AantalSecties, 0, MaxSecties);
+  const auto& d = DiepwandEig;
+  s.Regel("&DiaphragmWallProperties");
+  WaardeI(s, "  SingleDiaphragmWallLength/MoreSections", LengteKeuze);
+  WaardeI(s, "  NumberOfSections", ns);
+  s.Regel(DiepwandKop);
+  for (int i = 1; i <= ns; ++i) {
+    (s << "   ").R(d.Dikte[i]);
+    for (double x : {d.AsWapLinks[i], d.DekkingLinks[i], d.AsWapRechts[i], d.DekkingRechts[i], d.fck[i], d.fcm[i],
+                     d.fs[i], d.Ec[i], DamwandEig.LengteSectie[i]})
+      (s << " ").R(x);
+    s.Einde();
+  }
+  s.Regel(MateriaalKop);
+  (s << "   ").R(d.GammaMBetonDruk);
+  for (double x : {d.GammaMBetonTrek, d.GammaMWapening, d.GammaBuigingKlassiek, d.BreukrekS}) (s << " ").R(x);
+  s.Einde();
+  s.Regel("  Options M_N_Kappa diagram");
+  s.B(MetInvloedDrukwapening).Einde();
+  s.B(GatenWapeningDrukzone).Einde();
+  s.Regel("  Options Normal force");
+  s.B(NormaalkrachtInStijfheid).Einde();
+  s.Regel("  Eccentricity shear forces from soil");
+  s.B(ExcentriteitSchuifkrachtenGrond).Einde();
+  s.Regel(" Self weight taken into account");
+  s.B(EigenGewichtDiepwand).Einde();
+  s.R(SoortelijkGewichtDiepwand).Einde();
+  WaardeR(s, "  TotalLengthDiaphragmWall", LengteWand);
+  if (LengteKeuze == 2) {
+    WaardeR(s, "  StartLengthDiaphragmWall", StartLengteWand);
+    WaardeI(s, "  NumberOfLengths", AantalLengten);
+    WaardeR(s, "  DeltaLengthDiaphragmWall", DeltaLengteWand);
+  }
+  if (NiveausTovNAP) WaardeR(s, "  TopSideDiaphragmWallToNationalSurveyingSystem", BovenkantWandNAP);
+  s.Regel("  Creep_Data_DiaphragmWall");
+  s.Regel("  Creep_coefficients");
+  for (int i = 1; i <= ns; ++i) s.R(d.KruipCoefficient[i]) << " ";
+  s.Einde();
+  s.Regel("  LongDurationFactorTensileStrength");
+  s.R(d.LangeduurTreksterkte).Einde();
+  s.Regel("  Creep_coefficients_Active");
+  for (int i = 1; i <= ns; ++i) s.I(d.KruipAktief[i] ? 1 : 2) << " ";
+  s.Einde();
+  s.Regel("&End");
+}
+
+void LezenDiaphragmWallProperties(Lezer& l) {
+  auto& d = DiepwandEig;
+  LezenSectie(l, [&] {
+    LeesI(l, "SingleDiaphragmWallLength/MoreSections", LengteKeuze);
+    if (l.Is("NumberOfSections")) {
+      AantalSecties = l.Aantal(0, MaxSecties, "NumberOfSections");
+      l.NaWaarden();
+    }
+    if (l.Is(DiepwandKop)) {
+      for (int i = 1; i <= AantalSecties; ++i) {
+        SectieOmschrijving[i] = ResourceLocalizer::GetString(1971) + ": " + std::to_string(i);
+        for (TSECTIES* t : {&d.Dikte, &d.AsWapLinks, &d.DekkingLinks, &d.AsWapRechts, &d.DekkingRechts, &d.fck,
+                            &d.fcm, &d.fs, &d.Ec, &DamwandEig.LengteSectie})
+          (*t)[i] = l.R();
+        l.t.OverslaanRestRegel();
+      }
+      l.Volgende();
+    }
+    if (l.Is(MateriaalKop)) {
+      for (double* x : {&d.GammaMBetonDruk, &d.GammaMBetonTrek, &d.GammaMWapening, &d.GammaBuigingKlassiek,
+                        &d.BreukrekS})
+        *x = l.R();
+      l.NaWaarden();
+    }
+    if (l.Is("Options M_N_Kappa diagram")) {
+      MetInvloedDrukwapening = l.B();
+      l.t.OverslaanRestRegel();
+      GatenWapeningDrukzone = l.B();
+      l.NaWaarden();
+    }
+    LeesB(l, "Options Normal force", NormaalkrachtInStijfheid);
+    LeesB(l, "Eccentricity shear forces from soil", ExcentriteitSchuifkrachtenGrond);
+    if (l.Is("Self weight taken into account")) {
+      EigenGewichtDiepwand = l.B();
+      l.t.OverslaanRestRegel();
+      SoortelijkGewichtDiepwand = l.R();
+      l.NaWaarden();
+    }
+    LeesR(l, "TotalLengthDiaphragmWall", LengteWand);
+    if (LengteKeuze == 2) {
+      LeesR(l, "StartLengthDiaphragmWall", StartLengteWand);
+      if (l.Is("NumberOfLengths")) {
+        AantalLengten = l.Aantal(0, MaxLengten - 1, "NumberOfLengths");
+        l.NaWaarden();
+      }
+      LeesR(l, "DeltaLengthDiaphragmWall", DeltaLengteWand);
+    }
+    if (NiveausTovNAP) LeesR(l, "TopSideDiaphragmWallToNationalSurveyingSystem", BovenkantWandNAP);
+    if (l.Is("Creep_Data_DiaphragmWall")) {
+      l.t.OverslaanRestRegel();  // the caption "Creep_coefficients", not compared
+      for (int i = 1; i <= AantalSecties; ++i) d.KruipCoefficient[i] = l.R();
+      l.NaWaarden();
+      LeesR(l, "LongDurationFactorTensileStrength", d.LangeduurTreksterkte);
+      if (l.Is("Creep_coefficients_Active")) {
+        for (int i = 1; i <= AantalSecties; ++i) d.KruipAktief[i] = l.I() == 1;
+        l.NaWaarden();
+      }
+    }
+  });
+}
+
+}  // namespace ormitra::projectbestand

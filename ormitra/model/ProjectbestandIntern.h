@@ -1,0 +1,135 @@
+#pragma once
+// Shared by the section readers and writers of the project file; not for
+// other modules.
+//
+// Reading a section: the keywords of a section are compared, in the writer's
+// order, with the current (trimmed) line. A match reads the keyword's values,
+// skips the rest of the last value line and makes the next line current, so
+// a file in the writer's order is read in one pass. After the last keyword a
+// line "&End" or an empty line ends the section; any other line is dropped
+// and a new pass starts with the line after it.
+
+#include <string>
+#include <string_view>
+
+#include "ormitra/model/ProjectbestandTekens.h"
+
+namespace ormitra::projectbestand {
+
+// The reader of one file and its current line.
+struct Lezer {
+  ProjectbestandLezer t;
+  std::string_view regel;  // the current line, trimmed
+
+  explicit Lezer(std::string_view tekst) : t(tekst) {}
+
+  // The current line is the keyword (compared without its leading and
+  // trailing blanks).
+  bool Is(std::string_view sleutel) const { return regel == Trimmen(sleutel); }
+  // After a keyword without values: the next line becomes current.
+  void Volgende() { regel = t.LezenRegelGetrimd(); }
+  // After the values of a keyword: skip the rest of their line, then the
+  // next line becomes current.
+  void NaWaarden() {
+    t.OverslaanRestRegel();
+    regel = t.LezenRegelGetrimd();
+  }
+  int I() { return t.LezenGeheel(); }
+  double R() { return t.LezenReeel(); }
+  bool B() { return t.LezenLogisch(); }
+  // A count that indexes an array: refused on the reader's failure path when
+  // it lies outside laag..hoog, so nothing is ever stored beside an array.
+  int Aantal(int laag, int hoog, std::string_view sleutel);
+};
+
+// A keyword with one value: when the current line is the keyword, its value
+// is read into v and the next line becomes current.
+inline bool LeesB(Lezer& l, std::string_view sleutel, bool& v) {
+  if (!l.Is(sleutel)) return false;
+  v = l.B();
+  l.NaWaarden();
+  return true;
+}
+inline bool LeesR(Lezer& l, std::string_view sleutel, double& v) {
+  if (!l.Is(sleutel)) return false;
+  v = l.R();
+  l.NaWaarden();
+  return true;
+}
+inline bool LeesI(Lezer& l, std::string_view sleutel, int& v) {
+  if (!l.Is(sleutel)) return false;
+  v = l.I();
+  l.NaWaarden();
+  return true;
+}
+
+// Runs passes of a section until its end; pass compares the keyword list once.
+template <class Pass>
+void LezenSectie(Lezer& l, Pass&& pass) {
+  l.Volgende();
+  for (;;) {
+    pass();
+    if (l.regel == "&End" || l.regel.empty()) return;
+    l.Volgende();
+  }
+}
+
+// The text of a file being written, line by line, with CR LF.
+struct Schrijver {
+  std::string uit;
+
+  Schrijver& operator<<(std::string_view s) {
+    uit.append(s);
+    return *this;
+  }
+  Schrijver& R(double x) {
+    ToevoegenReeel(uit, x);
+    return *this;
+  }
+  Schrijver& I(long long i) {
+    uit.append(std::to_string(i));
+    return *this;
+  }
+  Schrijver& B(bool b) {
+    uit.push_back(b ? '1' : '0');
+    return *this;
+  }
+  void Einde() { uit.append("\r\n"); }
+  // A whole line.
+  void Regel(std::string_view s) {
+    uit.append(s);
+    Einde();
+  }
+};
+
+// n kept within laag..hoog, so that the writer never writes, nor loops
+// over, more items than an array holds.
+inline int Begrensd(int n, int laag, int hoog) { return n < laag ? laag : n > hoog ? hoog : n; }
+// The number of phases as the sections use it.
+int AantalFasen();
+
+// A one-line text with its line ends turned into blanks, so that it cannot
+// split into two file lines.
+std::string EenRegel(std::string_view s);
+
+void LezenSetUps(Lezer& l);
+void LezenHeaderText(Lezer& l);
+void LezenVelstoProperties(Lezer& l);
+void LezenDiaphragmWallProperties(Lezer& l);
+void LezenSurfaceLevelProperties(Lezer& l);
+void LezenVerticalLoads(Lezer& l);
+void LezenHorizontalConditions(Lezer& l);
+void LezenSoilProperties(Lezer& l);
+void LezenDeepCircularSlipPlanes(Lezer& l);
+
+void SchrijvenSetUps(Schrijver& s);
+void SchrijvenHeaderText(Schrijver& s);
+void SchrijvenVelstoProperties(Schrijver& s);
+void SchrijvenDiaphragmWallProperties(Schrijver& s);
+void SchrijvenSurfaceLevelProperties(Schrijver& s);
+void SchrijvenVerticalLoads(Schrijver& s);
+void SchrijvenHorizontalConditions(Schrijver& s);
+void SchrijvenSoilProperties(Schrijver& s);
+void SchrijvenDeepCircularSlipPlanes(Schrijver& s);
+
+}  // namespace ormitra::projectbestand

@@ -1,0 +1,178 @@
+#include "ormitra/model/ProjectbestandTekens.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace ormitra {
+
+namespace {
+constexpr std::size_t MaxTokenGeheel = 32;
+constexpr std::size_t MaxTokenReeel = 64;
+
+bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+std::string_view Trimmen(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+  return s.substr(b, e - b);
+}
+
+void ProjectbestandLezer::OverslaanRegeleinde() {
+  if (pos_ >= t_.size()) return;
+  if (t_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < t_.size() && t_[pos_] == '\n') ++pos_;
+    ++regel_;
+  } else if (t_[pos_] == '\n') {
+    ++pos_;
+    ++regel_;
+  }
+}
+
+std::string_view ProjectbestandLezer::LezenRegel() {
+  const std::size_t begin = pos_;
+  const std::size_t n = t_.size();
+  while (pos_ < n && t_[pos_] != '\r' && t_[pos_] != '\n') ++pos_;
+  const std::string_view regel = t_.substr(begin, pos_ - begin);
+  OverslaanRegeleinde();
+  return regel;
+}
+
+std::string_view ProjectbestandLezer::LezenRegelGetrimd() { return Trimmen(LezenRegel()); }
+
+void ProjectbestandLezer::OverslaanRestRegel() { LezenRegel(); }
+
+std::string_view ProjectbestandLezer::LezenToken(std::size_t maximum) {
+  const std::size_t n = t_.size();
+  while (pos_ < n && static_cast<unsigned char>(t_[pos_]) <= 32) {
+    if (t_[pos_] == '\r' || t_[pos_] == '\n')
+      OverslaanRegeleinde();
+    else
+      ++pos_;
+  }
+  const std::size_t begin = pos_;
+  while (pos_ < n && pos_ - begin < maximum && static_cast<unsigned char>(t_[pos_]) > 32) ++pos_;
+  return t_.substr(begin, pos_ - begin);
+}
+
+void ProjectbestandLezer::OngeldigGetal(std::string_view token) const {
+  // Show the token as far as it is printable, so the user can find it.
+  std::string t(token.substr(0, 40));
+  throw ProjectbestandFout(106, "Invalid numeric format (line " + std::to_string(regel_) + ": \"" + t + "\")");
+}
+
+int ProjectbestandLezer::LezenGeheel() {
+  const std::string_view token = LezenToken(MaxTokenGeheel);
+  if (token.empty()) return 0;  // end of the text
+  std::size_t i = 0;
+  bool negatief = false;
+  if (token[0] == '+' || token[0] == '-') {
+    negatief = token[0] == '-';
+    i = 1;
+  }
+  if (i == token.size()) OngeldigGetal(token);
+  long long waarde = 0;
+  for (; i < token.size(); ++i) {
+    if (!IsCijfer(token[i])) OngeldigGetal(token);
+    waarde = waarde * 10 + (token[i] - '0');
+    if (waarde > 2147483648LL) OngeldigGetal(token);
+  }
+  if (negatief) waarde = -waarde;
+  if (waarde > std::numeric_limits<int>::max()) OngeldigGetal(token);
+  return static_cast<int>(waarde);
+}
+
+bool ConverterenReeel(std::string_view token, double& x) {
+  std::size_t i = 0;
+  const std::size_t n = token.size();
+  bool negatief = false;
+  if (i < n && (token[i] == '+' || token[i] == '-')) negatief = token[i++] == '-';
+  const std::size_t mantisse = i;
+  std::size_t cijfers = 0;
+  while (i < n && IsCijfer(token[i])) ++i, ++cijfers;
+  if (i < n && token[i] == '.') {
+    ++i;
+    while (i < n && IsCijfer(token[i])) ++i, ++cijfers;
+  }
+  if (cijfers == 0) return false;
+  if (i < n && (token[i] == 'E' || token[i] == 'e')) {
+    ++i;
+    if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
+    std::size_t exp = 0;
+    while (i < n && IsCijfer(token[i])) ++i, ++exp;
+    if (exp == 0) return false;
+  }
+  if (i != n) return false;
+  // from_chars knows no "+" and no exponent after a bare point; both are
+  // rewritten into a plain form first.
+  char buf[80];
+  std::size_t m = 0;
+  for (std::size_t k = mantisse; k < n && m + 2 < sizeof buf; ++k) {
+    const char c = token[k];
+    if ((c == 'E' || c == 'e') && m > 0 && buf[m - 1] == '.') buf[m++] = '0';
+    if (c == '.' && m == 0) buf[m++] = '0';
+    buf[m++] = c;
+  }
+  double w = 0;
+  const auto r = std::from_chars(buf, buf + m, w, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Underflow gives zero, as the platform's conversion did; overflow fails.
+    bool nulMantisse = true;
+    for (std::size_t k = 0; k < m && buf[k] != 'E' && buf[k] != 'e'; ++k)
+      if (IsCijfer(buf[k]) && buf[k] != '0') nulMantisse = false;
+    const char* e = static_cast<const char*>(std::memchr(buf, 'E', m));
+    if (!e) e = static_cast<const char*>(std::memchr(buf, 'e', m));
+    if (nulMantisse || (e && e[1] == '-')) {
+      x = negatief ? -0.0 : 0.0;
+      return true;
+    }
+    return false;
+  }
+  if (r.ec != std::errc() || r.ptr != buf + m || !std::isfinite(w)) return false;
+  x = negatief ? -w : w;
+  return true;
+}
+
+double ProjectbestandLezer::LezenReeel() {
+  const std::string_view token = LezenToken(MaxTokenReeel);
+  if (token.empty()) return 0;
+  double x = 0;
+  if (!ConverterenReeel(token, x)) OngeldigGetal(token);
+  return x;
+}
+
+void ToevoegenReeel(std::string& uit, double x) {
+  if (!std::isfinite(x)) x = 0;
+  char buf[40];
+  char* p = buf;
+  *p++ = x < 0 ? '-' : ' ';
+  if (x == 0) {
+    uit.append(" 0.00000000000000E+0000");
+    return;
+  }
+  const auto r = std::to_chars(p, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+  // to_chars gives d.ddddddddddddddde+XX (two or three exponent digits).
+  char* e = static_cast<char*>(std::memchr(p, 'e', r.ptr - p));
+  const char teken = e[1];
+  int exp = 0;
+  for (const char* c = e + 2; c < r.ptr; ++c) exp = exp * 10 + (*c - '0');
+  *e++ = 'E';
+  *e++ = teken;
+  e[0] = static_cast<char>('0' + exp / 1000 % 10);
+  e[1] = static_cast<char>('0' + exp / 100 % 10);
+  e[2] = static_cast<char>('0' + exp / 10 % 10);
+  e[3] = static_cast<char>('0' + exp % 10);
+  uit.append(buf, static_cast<std::size_t>(e + 4 - buf));
+}
+
+std::string ReeelTekst(double x) {
+  std::string s;
+  ToevoegenReeel(s, x);
+  return s;
+}
+
+}  // namespace ormitra

@@ -1,0 +1,74 @@
+#pragma once
+// The value forms of a project file: the tokenizer that reads lines and
+// numbers the way the files have always been read, and the fixed forms the
+// writer uses.
+//
+// Reading a number skips every character with a code of 32 or less (blanks,
+// tabs, line ends), so a number may stand on a later line; the token runs up
+// to the next such character (at most 32 characters for an integer, 64 for a
+// real). A token that is no number raises ProjectbestandFout with code 106.
+// At the end of the text a number reads as 0 and a line reads as empty.
+// A line ends at CR LF, LF or a lone CR.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ormitra {
+
+// An input error of a project file: the class name the error dialog shows,
+// the file error code (106 invalid numeric format) and the error's own text.
+class ProjectbestandFout : public std::runtime_error {
+ public:
+  ProjectbestandFout(int code, const std::string& tekst) : std::runtime_error(tekst), code_(code) {}
+  int Code() const { return code_; }
+  static constexpr const char* Klasse() { return "EInOutError"; }
+
+ private:
+  int code_;
+};
+
+class ProjectbestandLezer {
+ public:
+  explicit ProjectbestandLezer(std::string_view tekst) : t_(tekst) {}
+
+  bool Einde() const { return pos_ >= t_.size(); }
+  // The rest of the current line without its line end; moves to the next line.
+  std::string_view LezenRegel();
+  // As LezenRegel, without leading and trailing characters of code 32 or less.
+  std::string_view LezenRegelGetrimd();
+  // Skips the rest of the current line and its line end.
+  void OverslaanRestRegel();
+  int LezenGeheel();
+  double LezenReeel();
+  // An integer; true exactly when it is 1.
+  bool LezenLogisch() { return LezenGeheel() == 1; }
+  // The number of the line the reader stands on, from 1.
+  int Regelnummer() const { return regel_; }
+
+ private:
+  std::string_view LezenToken(std::size_t maximum);
+  [[noreturn]] void OngeldigGetal(std::string_view token) const;
+  void OverslaanRegeleinde();
+
+  std::string_view t_;
+  std::size_t pos_ = 0;
+  int regel_ = 1;
+};
+
+// Leading and trailing characters with codes of 32 or less removed.
+std::string_view Trimmen(std::string_view s);
+
+// The 23-character real: sign position, one digit, point, 14 digits, "E",
+// exponent sign, four exponent digits; 15 significant digits; a value that is
+// not finite is written as zero (the format has no form for it).
+std::string ReeelTekst(double x);
+// Appends ReeelTekst(x) to uit without a temporary.
+void ToevoegenReeel(std::string& uit, double x);
+
+// A real as the token reader converts it: optional sign, digits with at most
+// one point, optional exponent after "E" or "e". False for anything else and
+// for a value beyond the range of a double.
+bool ConverterenReeel(std::string_view token, double& x);
+
+}  // namespace ormitra

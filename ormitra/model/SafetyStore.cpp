@@ -1,0 +1,105 @@
+#include "ormitra/model/SafetyStore.h"
+
+#include <filesystem>
+
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ProjectbestandTekens.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+
+namespace ormitra {
+
+namespace {
+
+// Set while a safety store runs (or the safety file is read back): the
+// writer's own error path calls the safety store again, and that call must
+// return at once instead of writing again without end.
+bool bezig = false;
+
+class BezigVlag {
+ public:
+  BezigVlag() { bezig = true; }
+  ~BezigVlag() { bezig = false; }
+  BezigVlag(const BezigVlag&) = delete;
+  BezigVlag& operator=(const BezigVlag&) = delete;
+};
+
+std::string Sleutel() { return KelvadraSubsleutel("SafetyStore"); }
+
+void SchrijvenRegister(bool gebeurd, const std::string& naam) {
+  platform::Register& reg = platform::Instellingen();
+  reg.SchrijvenTekst(Sleutel(), "SafetyStoreHappened", gebeurd ? "1" : "0");
+  reg.SchrijvenTekst(Sleutel(), "Filename", naam);
+}
+
+}  // namespace
+
+std::string SafetyStoreBestandsnaam() {
+  std::string map = !StandaardDirectory.empty() ? StandaardDirectory : MainForm.StartDirectory;
+  if (!map.empty() && map.back() != '/') map += '/';
+  return map + std::string(SafetyStoreNaam);
+}
+
+void OpslaanSafetyStore(bool Piep, const std::string& Code) {
+  if (bezig) return;
+  BezigVlag vlag;
+  try {
+    OpslagBijFoutCode = Code;
+    if (Piep) platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+    const std::string naam = SafetyStoreBestandsnaam();
+    bool fout = true;
+    WegschrijvenProjectBestand(naam, fout);
+    // Only a safety file that was written completely is recorded and
+    // announced: a record without its file would fail at every start.
+    if (fout) return;
+    OpslagBijFoutGebeurd = Piep;
+    SchrijvenRegister(Piep, naam);
+    if (Piep && TonenOpslagBijFoutHaak) TonenOpslagBijFoutHaak(Code);
+  } catch (...) {
+    // The caller reports its own error next; nothing more can be done here.
+  }
+}
+
+bool HerstellenSafetyStore() {
+  try {
+    platform::Register& reg = platform::Instellingen();
+    if (!reg.SleutelBestaat(Sleutel())) return false;
+    const bool gebeurd = Trimmen(reg.LezenTekst(Sleutel(), "SafetyStoreHappened", "0")) == "1";
+    const std::string naam(Trimmen(reg.LezenTekst(Sleutel(), "Filename", std::string(SafetyStoreNaam))));
+    if (!gebeurd) return false;
+    std::error_code ec;
+    const bool bestaat = std::filesystem::exists(naam, ec);
+    bool fout = false;
+    {
+      // A failed read must not overwrite the very file it reads with the
+      // partly read data.
+      BezigVlag vlag;
+      InlezenProjectBestand(naam, fout);
+    }
+    if (fout) {
+      // A missing file can never be read back: the reader has said so once;
+      // asking again at every start would not help. An existing file that
+      // fails is tried again at the next start.
+      if (!bestaat) {
+        OpslagBijFoutGebeurd = false;
+        SchrijvenRegister(false, naam);
+      }
+      return false;
+    }
+    OpslagBijFoutGebeurd = false;
+    platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+    TonenMelding(ResourceLocalizer::GetString(2589) + " (" + naam + ")", platform::MeldingSoort::Waarschuwing,
+                 platform::Knop::OK);
+    SchrijvenRegister(false, naam);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace ormitra

@@ -1,0 +1,37 @@
+#pragma once
+// The safety store: after an unexpected error the whole input is saved to
+// "SafetyStore.ormjob" and a settings flag records it, so that the next start
+// reads the input back.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ormitra {
+
+inline constexpr std::string_view SafetyStoreNaam = "SafetyStore.ormjob";
+
+// A safety store has saved the input and waits to be read back.
+inline bool OpslagBijFoutGebeurd = false;
+// Site code of the latest safety store.
+inline std::string OpslagBijFoutCode;
+// Shows the notice that the input was saved (the window program fills it;
+// empty in the core). Called at most once per safety store; the window keeps
+// at most one notice and the code it was made with.
+inline std::function<void(const std::string& Code)> TonenOpslagBijFoutHaak;
+
+// The full name of the safety file: in StandaardDirectory, or when that is
+// empty in the main window's start folder.
+std::string SafetyStoreBestandsnaam();
+
+// Saves the input to the safety file. Piep switches the beep, the flag and
+// the notice on. A call made while a safety store runs returns at once; the
+// routine never raises. The flag and the notice follow only a complete write.
+void OpslaanSafetyStore(bool Piep, const std::string& Code);
+
+// At start-up, after the new-problem reset: when the settings record a safety
+// store, reads the safety file back, tells the user and clears the record.
+// True when the input was read back.
+bool HerstellenSafetyStore();
+
+}  // namespace ormitra

@@ -1,0 +1,38 @@
+#pragma once
+// The built-in example projects. Six are built here and written into the
+// current folder (the example chooser makes the examples folder current
+// first); the earthquake example is a project file that ships with the
+// program and is only read.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ormitra {
+
+inline constexpr std::string_view VoorbeeldAardbevingNaam = "ExampleEarthquake.ormjob";
+
+// Sets the main window's caption; empty in the core.
+inline std::function<void(const std::string& Titel)> TitelZettenHaak;
+
+void VoorbeeldEenvoudig();
+void VoorbeeldEenvoudigTriLineair();
+void VoorbeeldOnderwaterbeton();
+void VoorbeeldCulmann();
+// Also writes "ExampleSimple.ormjob", which it starts from.
+void VoorbeeldDiepwand();
+void VoorbeeldAFDA();
+// Reads the shipped earthquake example: the shipped file is first copied
+// into the current folder (as the other examples are written there), then
+// read from there. Fout is the reader's failure flag.
+void VoorbeeldAardbeving(bool& Fout);
+
+// The folder of the shipped example files: "share/ormitra/voorbeelden" beside
+// the installed program, else the source tree's resources/voorbeelden.
+std::string GeleverdeVoorbeeldenMap();
+
+// The data of the shipped earthquake example, set into the problem data
+// (its file in resources/voorbeelden was written from this with the writer).
+void VullenAardbevingsvoorbeeld();
+
+}  // namespace ormitra

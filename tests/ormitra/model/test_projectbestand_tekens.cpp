@@ -1,0 +1,122 @@
+// The value forms of the project file: the 23-character real and the token
+// reader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ormitra/model/ProjectbestandTekens.h"
+
+using namespace ormitra;
+
+TEST(ProjectbestandTekens, RealsAreWrittenInTheTwentyThreeCharacterForm) {
+  struct Geval {
+    double x;
+    const char* tekst;
+  };
+  const Geval gevallen[] = {
+      {1.5, " 1.50000000000000E+0000"},     // the example of the file format
+      {-0.025, "-2.50000000000000E-0002"},  // the other example
+      {0.0, " 0.00000000000000E+0000"},     // zero has exponent +0000
+      {-0.0, " 0.00000000000000E+0000"},   // -0 is not negative: blank sign position
+      {2.1e8, " 2.10000000000000E+0008"},
+      {1.0 / 3.0, " 3.33333333333333E-0001"},  // rounded to 15 significant digits
+      {2.0 / 3.0, " 6.66666666666667E-0001"},
+      {9.999999999999999e22, " 1.00000000000000E+0023"},  // the rounding carries into the exponent
+      {1e-300, " 1.00000000000000E-0300"},
+      {-1.7976931348623157e308, "-1.79769313486232E+0308"},
+      {5e-324, " 4.94065645841247E-0324"},  // the smallest denormal
+      {std::numeric_limits<double>::quiet_NaN(), " 0.00000000000000E+0000"},
+      {std::numeric_limits<double>::infinity(), " 0.00000000000000E+0000"},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(ReeelTekst(g.x), g.tekst) << g.x;
+    EXPECT_EQ(ReeelTekst(g.x).size(), 23u);
+  }
+}
+
+TEST(ProjectbestandTekens, AWrittenRealReadsBackToFifteenSignificantDigits) {
+  for (double x : {1.5, -0.025, 1.0 / 3.0, 123456.789012345, 6.02214076e23, -1.602176634e-19, 0.1, 355.0}) {
+    const std::string tekst = ReeelTekst(x);
+    ProjectbestandLezer l(tekst);
+    const double y = l.LezenReeel();
+    EXPECT_NEAR(y, x, std::fabs(x) * 5e-15) << ReeelTekst(x);
+    // A value with 15 digits or fewer comes back exactly.
+    if (x == 1.5 || x == -0.025 || x == 0.1 || x == 355.0) {
+      EXPECT_EQ(y, x);
+    }
+  }
+}
+
+TEST(ProjectbestandTekens, TokensSkipBlanksTabsAndLineEnds) {
+  // "1.5", "1.5E0", blanks before and after, a tab, and a number on a later
+  // line all read as numbers; integers and reals alike.
+  ProjectbestandLezer l("   1.5\t1.5E0  \r\n\r\n  -2 +3\n1.5e+00 .5 5. 15E-1");
+  EXPECT_EQ(l.LezenReeel(), 1.5);
+  EXPECT_EQ(l.LezenReeel(), 1.5);
+  EXPECT_EQ(l.LezenGeheel(), -2);
+  EXPECT_EQ(l.LezenGeheel(), 3);
+  EXPECT_EQ(l.LezenReeel(), 1.5);
+  EXPECT_EQ(l.LezenReeel(), 0.5);
+  EXPECT_EQ(l.LezenReeel(), 5.0);
+  EXPECT_EQ(l.LezenReeel(), 1.5);
+  // At the end a number reads 0 and a line reads empty.
+  EXPECT_EQ(l.LezenReeel(), 0.0);
+  EXPECT_EQ(l.LezenGeheel(), 0);
+  EXPECT_EQ(l.LezenRegel(), "");
+  EXPECT_TRUE(l.Einde());
+}
+
+TEST(ProjectbestandTekens, BadTokensFailWithErrorCode106) {
+  for (const char* tekst : {"1,5", "abc", "1.5.2", "E5", "1E", "--1", "+", "1.5x", "inf", "nan", "1e400"}) {
+    ProjectbestandLezer l(tekst);
+    try {
+      l.LezenReeel();
+      ADD_FAILURE() << tekst << " was accepted";
+    } catch (const ProjectbestandFout& e) {
+      EXPECT_EQ(e.Code(), 106) << tekst;
+      EXPECT_NE(std::string(e.what()).find("Invalid numeric format"), std::string::npos);
+    }
+  }
+  // An integer takes no point and no value beyond 32 bits.
+  for (const char* tekst : {"1.0", "2147483648", "-2147483649", "99999999999999999999999999999999", "0x10"}) {
+    ProjectbestandLezer l(tekst);
+    EXPECT_THROW(l.LezenGeheel(), ProjectbestandFout) << tekst;
+  }
+  ProjectbestandLezer grens("2147483647 -2147483648");
+  EXPECT_EQ(grens.LezenGeheel(), 2147483647);
+  EXPECT_EQ(grens.LezenGeheel(), -2147483647 - 1);
+}
+
+TEST(ProjectbestandTekens, UnderflowReadsAsZero) {
+  ProjectbestandLezer l("1e-400 -1e-400");
+  EXPECT_EQ(l.LezenReeel(), 0.0);
+  EXPECT_EQ(l.LezenReeel(), 0.0);
+}
+
+TEST(ProjectbestandTekens, ALongTokenIsCutAtItsMaximum) {
+  // 64 characters of a real at most: the rest is the next token.
+  const std::string lang = "1." + std::string(62, '0') + "25";
+  ProjectbestandLezer l(lang);
+  EXPECT_EQ(l.LezenReeel(), 1.0);
+  EXPECT_EQ(l.LezenReeel(), 25.0);
+}
+
+TEST(ProjectbestandTekens, LinesEndAtCrLfLfOrCr) {
+  ProjectbestandLezer l("een\r\ntwee\ndrie\rvier\r\n\r\n  vijf  ");
+  EXPECT_EQ(l.LezenRegel(), "een");
+  EXPECT_EQ(l.LezenRegel(), "twee");
+  EXPECT_EQ(l.LezenRegel(), "drie");
+  EXPECT_EQ(l.LezenRegel(), "vier");
+  EXPECT_EQ(l.LezenRegel(), "");
+  EXPECT_EQ(l.LezenRegelGetrimd(), "vijf");
+  EXPECT_TRUE(l.Einde());
+}
+
+TEST(ProjectbestandTekens, SkippingTheRestOfALineAfterANumber) {
+  ProjectbestandLezer l("   7 extra values\r\nnext\r\n");
+  EXPECT_EQ(l.LezenGeheel(), 7);
+  l.OverslaanRestRegel();
+  EXPECT_EQ(l.LezenRegel(), "next");
+  EXPECT_EQ(l.Regelnummer(), 3);
+}
