@@ -1,0 +1,106 @@
+// The subgrade modulus of a node: interpolation over a row, the three kinds,
+// the tri-linear law, and the element lengths.
+#include <gtest/gtest.h>
+
+#include "Proefopzet.h"
+#include "ormitra/engine/Beddingsmodulus.h"
+
+using namespace ormitra;
+
+namespace {
+
+class Modulus : public proef::EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    Grondlagen.AantalLagenLinks[1] = 1;
+    Grondlagen.LaagDiepteLinks[1][0] = 0;
+    Grondlagen.LaagDiepteLinks[1][1] = 4;
+    Grondlagen.VeerstijfheidBovenLinks[1][0] = 1000, Grondlagen.VeerstijfheidOnderLinks[1][0] = 3000;
+    Grondlagen.VeerstijfheidBovenLinks[1][1] = 5000, Grondlagen.VeerstijfheidOnderLinks[1][1] = 8000;
+    Grondlagen.LineaireRekLinks[1][1] = 0.01;
+    TriLineairKnikpuntA = 0.5;
+    TriLineairKnikpuntB = 0.8;
+  }
+  void Op(double d, int laag) {
+    T.KnoopDiepte = d;
+    HuidigeLaag = laag;
+  }
+  FaseRekenToestand T;
+  TZijdeGegevens Z = ZijdeGegevens(Zijde::Links);
+};
+
+TEST_F(Modulus, ConstantKindRunsOverTheRowAndTheLastRowToTheToe) {
+  Op(1, 0);
+  EXPECT_DOUBLE_EQ(BeddingsmodulusConstant(T, Z, 1), 1500);  // 1000 + 2000 / 4
+  Op(4, 1);
+  EXPECT_DOUBLE_EQ(BeddingsmodulusConstant(T, Z, 1), 5000);  // top of the last row
+  Op(7, 1);
+  EXPECT_DOUBLE_EQ(BeddingsmodulusConstant(T, Z, 2), 2 * 6500);  // halfway to the toe at 10
+}
+
+TEST_F(Modulus, StressDependentKindAndShellFactors) {
+  Op(6, 1);
+  EXPECT_DOUBLE_EQ(BeddingsmodulusSpanningsafhankelijk(T, Z, 1, 20, 120), 10000);  // 100 kPa over 1 cm
+  EXPECT_EQ(BeddingsmodulusSpanningsafhankelijk(T, Z, 1, 50, 50), 0);
+  Grondlagen.SchelpfactorStijfheidLinks[5] = 0;
+  Grondlagen.SchelpfactorStijfheidRechts[5] = 2.5;
+  EXPECT_EQ(SchelpfactorStijfheid(true, 5), 1);  // a stored 0 counts as 1
+  EXPECT_EQ(SchelpfactorStijfheid(false, 5), 2.5);
+}
+
+TEST_F(Modulus, TriLinearLaw) {
+  // sigma_a 10, sigma_0 40, sigma_p 110 (s = 100); k1 1000, k2 500, k3 200.
+  // u0 = 0.03; A: 60 at 0.05 - 0.03 = 0.02; B: 90 at 0.16 - 0.03 = 0.13;
+  // P: 110 at 0.5 - 0.03 = 0.47.
+  Op(1, 0);
+  T.FaseNr = 1;
+  double k = 0, spanning = -1, M = -1;
+  const auto veer = [&](double u, double uVorige = 0, double mVorige = 0) {
+    spanning = -1, M = -1;
+    TriLineaireVeer(T, Z, 1000, 1000, 500, 500, 200, 200, 10, 40, 110, u, uVorige, k, 40, mVorige, spanning, M);
+  };
+  veer(0.01);  // passive for the left side, below point A: linear
+  EXPECT_EQ(k, 1000);
+  EXPECT_FALSE(T.TriLineairActief);
+  EXPECT_EQ(spanning, -1);
+  veer(-0.2);  // away from the passive side
+  EXPECT_EQ(k, 1000);
+  veer(0.075);  // halfway A-B: 75; secant from the spring line's zero (40)
+  EXPECT_NEAR(spanning, 75, 1e-9);
+  EXPECT_NEAR(M, 75, 1e-9);
+  EXPECT_NEAR(k, 35 / 0.075, 1e-9);
+  EXPECT_TRUE(T.TriLineairActief);
+  veer(0.3);  // beyond B: 90 + (0.3 - 0.13) x 20 / 0.34 = 100
+  EXPECT_NEAR(spanning, 100, 1e-9);
+  veer(0.3, 0, 120);  // below the previous phase's memory: unloading along k1
+  EXPECT_NEAR(spanning, 100, 1e-9);
+  EXPECT_EQ(M, 0);
+  EXPECT_EQ(k, 1000);
+  EXPECT_FALSE(T.TriLineairActief);
+  T.FaseNr = 2;
+  Grondlagen.LaagDiepteLinks[2] = Grondlagen.LaagDiepteLinks[1];
+  veer(0.3, 0.35);  // moving back against the previous phase's end
+  EXPECT_EQ(k, 1000);
+  EXPECT_EQ(spanning, -1);
+  // The right side is passive for negative displacements.
+  const TZijdeGegevens R = ZijdeGegevens(Zijde::Rechts);
+  Grondlagen.AantalLagenRechts[1] = 0;
+  T.FaseNr = 1;
+  TriLineaireVeer(T, R, 1000, 1000, 500, 500, 200, 200, 10, 40, 110, -0.075, 0, k, 40, 0, spanning, M);
+  EXPECT_NEAR(spanning, 75, 1e-9);
+}
+
+TEST_F(Modulus, ElementLengths) {
+  KnoopAfstand[1][0] = 0, KnoopAfstand[1][1] = 0.004, KnoopAfstand[1][2] = 0.1, KnoopAfstand[1][3] = 0.1;
+  ElementLengtePerKnoop(T, 1);
+  EXPECT_DOUBLE_EQ(T.ElementLengte, 0.004);
+  EXPECT_EQ(T.KnoopDiepte, 0.004);
+  ElementLengtePerKnoop(T, 2);
+  EXPECT_DOUBLE_EQ(T.ElementLengteMoot[2], 0.096);
+  EXPECT_FALSE(BerekeningGestopt);
+  ElementLengtePerKnoop(T, 3);
+  EXPECT_TRUE(BerekeningGestopt);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The node state across phases: the reset of a sequence, the copies kept for
+// the next phase, and the wall stiffness per element.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Proefopzet.h"
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/WandStijfheden.h"
+
+using namespace ormitra;
+
+namespace {
+
+class Toestand : public proef::EngineProef {
+ protected:
+  FaseRekenToestand T;
+};
+
+TEST_F(Toestand, BeginOfASequenceStartsFromNeutralSoil) {
+  GrondToestandRechtsVorigeFase.Vullen(u'P');
+  GrondToestandLinks[0] = u'A';
+  NeutraleSpanningLinks.Vullen(5);
+  GrondAanwezigRechtsVorigeFase.Vullen(true);
+  AnkerBeginVerplaatsingRechts.Vullen(0.1);
+  AnkerVastgezetLinks.Vullen(true);
+  InklemmingBeginVerplaatsing[3][2] = 0.2;
+  VerplaatsingMoot.Vullen(0.01);
+  KnoopAfstand[1].Vullen(3);
+  T.KnoopVeer.Vullen(9);
+  T.IteratieFoutVorige = 0;
+  MaxMomentAbsoluut = 12;
+  MootIndelingOpnieuw = false;
+  ProbabilistischeBerekening = false;
+  FaseBeginToestand(T);
+  for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(GrondToestandRechtsVorigeFase[i], u'-');
+  EXPECT_EQ(GrondToestandLinks[0], u'-');
+  EXPECT_EQ(NeutraleSpanningLinks[200], 0);
+  EXPECT_FALSE(GrondAanwezigRechtsVorigeFase[0]);
+  EXPECT_EQ(AnkerBeginVerplaatsingRechts[0], 0);
+  EXPECT_FALSE(AnkerVastgezetLinks[10]);
+  EXPECT_EQ(InklemmingBeginVerplaatsing[3][2], 0);
+  EXPECT_EQ(VerplaatsingMoot[100], 0);
+  EXPECT_EQ(KnoopAfstand[1][5], 3);  // the node model stays as built
+  EXPECT_EQ(T.KnoopVeer[201], 0);
+  EXPECT_EQ(T.IteratieFoutVorige, 1e8);
+  EXPECT_EQ(MaxMomentAbsoluut, 0);
+
+  // The probabilistic run keeps the displacements as the next start.
+  ProbabilistischeBerekening = true;
+  MootIndelingOpnieuw = true;
+  VerplaatsingMoot.Vullen(0.01);
+  FaseBeginToestand(T);
+  EXPECT_EQ(VerplaatsingMoot[100], 0.01);
+  EXPECT_EQ(KnoopAfstand[1][5], 0);
+  ProbabilistischeBerekening = false;
+}
+
+TEST_F(Toestand, KeepingCopiesNodesZeroToN) {
+  AantalKnopen[1] = 130;
+  VerplaatsingMoot.Vullen(0.02);
+  GrondToestandLinks.Vullen(u'K');
+  MaxTriLineaireSpanningRechts.Vullen(7);
+  GrondAanwezigLinks.Vullen(true);
+  VerplaatsingVorigeFase.Vullen(-1);
+  FaseToestandBewaren();
+  EXPECT_EQ(VerplaatsingVorigeFase[0], 0.02);
+  EXPECT_EQ(VerplaatsingVorigeFase[130], 0.02);
+  EXPECT_EQ(VerplaatsingVorigeFase[131], -1);  // beyond the last node
+  EXPECT_EQ(GrondToestandLinksVorigeFase[130], u'K');
+  EXPECT_EQ(MaxTriLineaireSpanningRechtsVorigeFase[7], 7);
+  EXPECT_TRUE(GrondAanwezigLinksVorigeFase[1]);
+  AantalKnopen[1] = -1;
+  VerplaatsingMoot.Vullen(5);
+  FaseToestandBewaren();
+  EXPECT_EQ(VerplaatsingVorigeFase[0], 0.02);
+}
+
+class Stijfheid : public proef::EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    AantalKnopen[1] = 6;
+    const double z[] = {0, 1, 2, 3, 3.5, 4, 10};
+    for (int i = 0; i <= 6; ++i) KnoopAfstand[1][i] = z[i];
+    AantalSecties = 3;
+    TDamwandEig& d = DamwandEig;
+    const double lengte[] = {2, 0.2, 7.8}, breedte[] = {1, 0.6, 0.8};
+    for (int s = 1; s <= 3; ++s) {
+      d.LengteSectie[s] = lengte[s - 1];
+      d.BreedteSectie[s] = breedte[s - 1];
+      d.Traagheidsmoment[s] = 1e-4 * s;
+      d.Slotfactor[s] = 0.9;
+      d.WeerstandsmomentElastisch[s] = 1e-3 * s;
+      d.WeerstandsmomentPlastisch[s] = 2e-3 * s;
+      d.Vloeispanning[s] = 355 + s;
+    }
+    EModulusWand = 2.1e8;
+  }
+  FaseRekenToestand T;
+  bool vlag = false;
+};
+
+TEST_F(Stijfheid, SheetPileSectionsFollowTheirLengths) {
+  DamwandGekozen = true;
+  WandStijfheden(T, vlag, false);
+  EXPECT_TRUE(vlag);
+  EXPECT_EQ(WerkendeBreedteMoot[0], 1);
+  // Node 2 at the boundary (2 m) stays in section 1; section 2 (0.2 m) is
+  // shorter than an element, so node 3 enters it and node 4 section 3.
+  const int sectie[] = {0, 1, 1, 2, 3, 3, 3};
+  for (int i = 1; i <= 6; ++i) {
+    const int s = sectie[i];
+    const double B = DamwandEig.BreedteSectie[s];
+    EXPECT_DOUBLE_EQ(StijfheidEIMoot[i], B * 2.1e8 * 1e-4 * s * 0.9) << i;
+    EXPECT_DOUBLE_EQ(WerkendeBreedteMoot[i], B);
+    EXPECT_DOUBLE_EQ(WeerstandsmomentMoot[i], B * 1e-3 * s * 0.9);
+    EXPECT_DOUBLE_EQ(PlastischWeerstandsmomentMoot[i], B * 2e-3 * s * 0.9);
+    EXPECT_EQ(VloeispanningMoot[i], 355 + s);
+  }
+}
+
+// A stand-in for the moment-curvature stiffness that records its calls.
+struct Aanroep {
+  double M, Dikte;
+  double* Mr;
+  bool kruip;
+  double kruipCoefficient;
+};
+std::vector<Aanroep> aanroepen;
+int stopBijAanroep = 0;
+
+void NepMKappa(double M, double, double Dikte, double, double, double, double, double, double, double, double,
+               double& Mr, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
+               double&, double&, std::uint8_t&, double&, bool, bool&, bool, bool Kruip, double KruipCoefficient) {
+  aanroepen.push_back({M, Dikte, &Mr, Kruip, KruipCoefficient});
+  EI = 2e13;
+  if (static_cast<int>(aanroepen.size()) == stopBijAanroep) FoutcodeMKappa = 3;
+}
+
+TEST_F(Stijfheid, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
+  DamwandGekozen = false;
+  MKappaStijfheid = NepMKappa;
+  aanroepen.clear();
+  stopBijAanroep = 0;
+  for (int s = 1; s <= 3; ++s) {
+    DiepwandEig.Dikte[s] = 0.8 + s;
+    DiepwandEig.fs[s] = 435;
+    DiepwandEig.KruipAktief[s] = true;
+    DiepwandEig.KruipCoefficient[s] = 2;
+  }
+  MomentMoot.Vullen(0);
+  MomentMoot[2] = -50;
+  AantalBouwfasen = 2;
+  T.FaseNr = 2;
+  EurocodeInstellingen.PassZonderFactoren = true;
+  FoutcodeMKappa = 7;  // reset on entry
+  WandStijfheden(T, vlag, true);
+  ASSERT_EQ(aanroepen.size(), 6u);
+  EXPECT_EQ(aanroepen[0].Mr, &DiepwandEig.MrLinks[1]);  // a zero moment uses the left slots
+  EXPECT_EQ(aanroepen[1].Mr, &DiepwandEig.MrRechts[2]);
+  EXPECT_EQ(aanroepen[3].Dikte, 3.8);
+  EXPECT_TRUE(aanroepen[0].kruip);  // last phase, pass without factors
+  EXPECT_EQ(aanroepen[0].kruipCoefficient, 2);
+  EXPECT_DOUBLE_EQ(StijfheidEIMoot[4], 2e4);  // N mm2 to kN m2
+  EXPECT_EQ(WerkendeBreedteMoot[4], 1);
+  EXPECT_EQ(VloeispanningMoot[4], 435);
+
+  // No creep outside the last phase; a failure ends the node loop.
+  aanroepen.clear();
+  stopBijAanroep = 2;
+  T.FaseNr = 1;
+  StijfheidEIMoot[3] = -1;
+  WandStijfheden(T, vlag, false);
+  EXPECT_EQ(aanroepen.size(), 2u);
+  EXPECT_FALSE(aanroepen[0].kruip);
+  EXPECT_EQ(aanroepen[0].kruipCoefficient, 0);
+  EXPECT_EQ(StijfheidEIMoot[3], -1);
+  EXPECT_EQ(FoutcodeMKappa, 3);
+  MKappaStijfheid = nullptr;
+  FoutcodeMKappa = 0;
+  DamwandGekozen = true;
+}
+
+}  // namespace

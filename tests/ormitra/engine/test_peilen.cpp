@@ -1,0 +1,45 @@
+// Datum levels to depths below the wall top and back.
+#include <gtest/gtest.h>
+
+#include "Proefopzet.h"
+#include "ormitra/engine/Peilen.h"
+
+using namespace ormitra;
+
+namespace {
+
+class Peilen : public proef::EngineProef {};
+
+TEST_F(Peilen, ConvertAndBackAndOnlyWhatIsInUse) {
+  AantalBouwfasen = 2;
+  BovenkantWandNAP = 0;
+  MaaiveldRechts[2] = -4.5;
+  Grondwaterstand[1][1] = 1.5;  // above the wall top
+  Grondwaterstand[5][1] = 0.3;  // a difference: never converted
+  AantalAnkersLinks[1] = 1;
+  AnkerDiepteLinks[1][1] = -2;
+  AnkerDiepteLinks[1][2] = -3;  // beyond the count
+  Grondlagen.AantalLagenRechts[2] = 1;
+  Grondlagen.LaagDiepteRechts[2][1] = -6;
+  AnkerschotOnderkantLinks = -3;
+  PeilenNaarBovenzijdeWand();
+  EXPECT_TRUE(PeilenOmgerekend);
+  EXPECT_EQ(MaaiveldRechts[2], 4.5);
+  EXPECT_EQ(Grondwaterstand[1][1], -1.5);
+  EXPECT_EQ(Grondwaterstand[5][1], 0.3);
+  EXPECT_EQ(AnkerDiepteLinks[1][1], 2);
+  EXPECT_EQ(AnkerDiepteLinks[1][2], -3);
+  EXPECT_EQ(Grondlagen.LaagDiepteRechts[2][1], 6);
+  EXPECT_EQ(AnkerschotOnderkantLinks, 3);
+  BovenkantWandNAP = 1.25;
+  PeilenNaarNAP();  // the same top both ways in a run; here T - d
+  EXPECT_FALSE(PeilenOmgerekend);
+  EXPECT_EQ(MaaiveldRechts[2], 1.25 - 4.5);
+  BovenkantWandNAP = 0.7;
+  const double voor = Grondlagen.LaagDiepteRechts[2][1];
+  PeilenNaarBovenzijdeWand();
+  PeilenNaarNAP();
+  EXPECT_DOUBLE_EQ(Grondlagen.LaagDiepteRechts[2][1], voor);
+}
+
+}  // namespace
