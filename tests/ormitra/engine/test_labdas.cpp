@@ -253,6 +253,18 @@ TEST_F(Labdas, EffectiveVerticalStressByHand) {
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 7, Z, false), 9.81 + 3 * 19 + 3 * 20 - 7 * 9.81 - 20, 1e-9);
 }
 
+TEST_F(Labdas, EffectiveStressReachesTheLastOfTwentySixRows) {
+  // Rows 0..25 one metre thick from the surface, dry; row 25 weighs 30.
+  Grondlagen.AantalLagenRechts[1] = MaxLaagRij;
+  for (int l = 0; l <= MaxLaagRij; ++l) {
+    Grondlagen.LaagDiepteRechts[1][l] = l;
+    Grondlagen.GewichtDroogRechts[1][l] = l == MaxLaagRij ? 30 : 10;
+  }
+  LengteWand = 30;
+  Grondwaterstand[2][1] = 40;
+  EXPECT_NEAR(KorrelspanningOpDiepte(1, 27, Z, false), 25 * 10 + 2 * 30, 1e-9);
+}
+
 // EN 1998-5 Annex E (E.2 and E.4, beta <= phi - angle) written out here.
 double EnActief(double phi, double delta, double hoek) {
   const double psi = std::numbers::pi / 2;

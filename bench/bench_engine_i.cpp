@@ -1,0 +1,93 @@
+// The node model and the earth-pressure coefficients of a large project:
+// 25 phases, 26 layer rows per side, anchors and an excavation per phase.
+#include <benchmark/benchmark.h>
+
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/MootIndeling.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+using namespace ormitra;
+
+namespace {
+
+void GrootProject(bool hellend) {
+  InitialiserenInvoer();
+  LengteVariant = 1;
+  LengteWand = 20;
+  AantalBouwfasen = MaxBouwfasen;
+  KlassiekeCoefficienten = true;
+  HellendeWandMaaiveld = hellend;
+  HellingWand = hellend ? 3 : 0;
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    MaaiveldRechts[p] = 0;
+    MaaiveldLinks[p] = 0.5 * p;  // the excavation goes down per phase
+    MaaiveldHellingRechts[p] = hellend ? 12 : 0;
+    Grondwaterstand[2][p] = 1.5;
+    Grondwaterstand[1][p] = 0.5 * p + 0.2;
+    AantalAnkersRechts[p] = 2;
+    AnkerDiepteRechts[p][1] = 1.1;
+    AnkerDiepteRechts[p][2] = 5.3;
+    Momenten.Aantal[p] = 1;
+    Momenten.Plaats[p][1] = 2.7;
+    for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+      const TZijdeGegevens Z = ZijdeGegevens(zijde);
+      Z.AantalLagen[p] = MaxLaagRij;
+      for (int l = 0; l <= MaxLaagRij; ++l) {
+        Z.LaagDiepte[p][l] = 0.75 * l + (Z.Links ? 0.375 : 0);
+        Z.Phi[p][l] = 25 + l % 10;
+        Z.DeltaActief[p][l] = 2.0 / 3 * Z.Phi[p][l];
+        Z.DeltaPassief[p][l] = -2.0 / 3 * Z.Phi[p][l];
+        Z.Cohesie[p][l] = l % 3;
+        Z.GewichtDroog[p][l] = 17;
+        Z.GewichtNat[p][l] = 19;
+      }
+    }
+  }
+}
+
+void BM_MootIndeling(benchmark::State& state) {
+  GrootProject(false);
+  FaseRekenToestand T;
+  bool gestopt = false, onmogelijk = false;
+  for (auto _ : state) {
+    MootIndeling(T, gestopt, onmogelijk);
+    benchmark::DoNotOptimize(KnoopAfstand[1][100]);
+  }
+  if (gestopt) state.SkipWithError("the node model failed");
+  state.counters["knopen"] = AantalKnopen[1];
+}
+BENCHMARK(BM_MootIndeling);
+
+// Level surface and vertical wall: Coulomb's coefficients per row.
+void BM_LabdasAlleFasen(benchmark::State& state) {
+  GrootProject(false);
+  GekromdePassieveGlijvlakken = state.range(0) != 0;
+  bool fout = false;
+  for (auto _ : state) {
+    LabdasAlleFasen(fout);
+    benchmark::DoNotOptimize(Grondlagen.LabdaPassiefRechts[25][25]);
+  }
+  if (fout) state.SkipWithError("a coefficient failed");
+  state.SetItemsProcessed(state.iterations() * MaxBouwfasen * 2 * (MaxLaagRij + 1));
+}
+BENCHMARK(BM_LabdasAlleFasen)->ArgName("gekromd")->Arg(0)->Arg(1);
+
+// Inclined wall and sloping surface: Krey's formulas and the neutral
+// coefficient from 150 strips of the slope per row.
+void BM_LabdasAlleFasenHellend(benchmark::State& state) {
+  GrootProject(true);
+  bool fout = false;
+  for (auto _ : state) {
+    LabdasAlleFasen(fout);
+    benchmark::DoNotOptimize(Grondlagen.LabdaNeutraalRechts[25][25]);
+  }
+  if (fout) state.SkipWithError("a coefficient failed");
+  state.SetItemsProcessed(state.iterations() * MaxBouwfasen * 2 * (MaxLaagRij + 1));
+}
+BENCHMARK(BM_LabdasAlleFasenHellend);
+
+}  // namespace
+
+BENCHMARK_MAIN();
