@@ -1,0 +1,300 @@
+#include "ormitra/run/EchoInvoer.h"
+
+#include <cmath>
+#include <ctime>
+#include <exception>
+
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/EchoDelen.h"
+#include "ormitra/run/Uitvoerbestand.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace echo {
+
+std::string Run(std::string_view font, int grootte, std::uint32_t kleur, Stijl stijl) {
+  return RTFOpmaak(font, grootte, kleur, stijl & Cursief, stijl & Vet, stijl & Onderstreept, false);
+}
+std::string Par() { return RTFNieuweAlinea(); }
+std::string M(int n) { return RTFUnicodeTekst(ResourceLocalizer::GetString(n)); }
+std::string T(std::string_view tekst) { return RTFUnicodeTekst(tekst); }
+
+std::string Gebruiker(std::string_view tekst) {
+  if (!RTFUitvoer) return std::string(tekst);
+  std::string uit;
+  for (char c : tekst) {
+    if (c == '\\' || c == '{' || c == '}') uit += '\\';
+    uit += c;
+  }
+  return uit;
+}
+
+std::string G(double x, int soort, int breedte, int decimalen) {
+  return FormaterenGetal(x, soort, breedte, decimalen);
+}
+
+std::string I(long long n, int breedte) {
+  std::string t = std::to_string(n);
+  if (static_cast<int>(t.size()) < breedte) t.insert(0, breedte - t.size(), ' ');
+  return t;
+}
+
+std::string Sp(int n) { return std::string(n, ' '); }
+std::string Streep(int n) { return std::string(n, '-'); }
+
+std::string BelastingSoort(bool variabel) { return Par() + M(variabel ? 1730 : 1729); }
+
+bool EN1997Deterministisch() { return !KlassiekeCoefficienten && !ProbabilistischeBerekening; }
+
+namespace {
+
+// A user's text that also passes the third-language escape: there every
+// character becomes a Unicode escape, which is safe in rich text as it is.
+std::string GebruikerTekst(std::string_view tekst) {
+  if (RTFUitvoer && TaalNummer == 3) return T(tekst);
+  return Gebruiker(tekst);
+}
+
+// The title of the report names the program as users know it today.
+std::string TitelTekst() {
+  std::string t = ResourceLocalizer::GetString(658);
+  for (std::string::size_type i; (i = t.find("Brenlo")) != std::string::npos;) t.replace(i, 6, "Ormitra");
+  return T(t);
+}
+
+void SchrijvenKader(TRegels& r) {
+  if (RTFUitvoer) {
+    r.Regel(
+        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil Microsoft Sans Serif;}{\\f1\\fnil Verdana;}"
+        "{\\f2\\fswiss\\fprq2 Calibri;}{\\f3\\fnil Courier New;}{\\f4\\fnil Times New Roman;}{\\f5\\fnil Arial;}}");
+    r.Regel("{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red50\\green200\\blue50;\\red0\\green0\\blue255;}");
+    r.Regel("\\deflang1033\\pard " + RTFOpmaak(CN, 10, KleurZwart, false, false, false, true));
+  } else {
+    r.Regel("");
+  }
+}
+
+// The header text: one report line per CR-ended line.
+void SchrijvenTekstRegels(TRegels& r, const std::string& tekst) {
+  std::string::size_type begin = 0;
+  while (begin < tekst.size()) {
+    auto eind = tekst.find('\r', begin);
+    if (eind == std::string::npos) eind = tekst.size();
+    r.Regel(Run(TNR, 10, Vet) + GebruikerTekst(tekst.substr(begin, eind - begin)));
+    begin = eind + 1;
+  }
+}
+
+void SchrijvenTitel(TRegels& r, const std::string& naam) {
+  r.Regel(Run(TNR, 14, KleurRood, Vet | Onderstreept) + TitelTekst());
+  r.Regel(Par());
+  r.Regel(Run(TNR, 10) + M(300) + ProgrammaVersie);
+  r.Regel(Par() + DatumTijdRegel());
+  r.Regel(Par());
+  SchrijvenTekstRegels(r, TekstBovenUitvoer);
+  if (!naam.empty()) {
+    r.Regel(Par());
+    r.Regel(Run(TNR, 10) + M(660) + GebruikerTekst(naam));
+  }
+  r.Regel(Par());
+  r.Regel(Run(TNR, 12, Vet) + M(661));
+  if (ProbabilistischeBerekening) r.Regel(Run(TNR, 10) + "- " + M(413));
+  r.Regel(Par());
+}
+
+}  // namespace
+
+void SchrijvenRekenbasis(TRegels& r) {
+  if (ProbabilistischeBerekening) return;
+  if (KlassiekeCoefficienten) {
+    r.Regel(Run(TNR, 10, Vet) + M(1713));
+    if (DamwandGekozen)
+      r.Regel(Run(CN, 9) + M(1714) + G(CentraleVeiligheidDamwand));
+    else
+      r.Regel(Run(CN, 9) + M(1978) + G(DiepwandEig.GammaBuigingKlassiek));
+    r.Regel(Par() + M(1715) + G(CentraleVeiligheidAnker));
+    r.Regel(Par() + M(1716) + G(CentraleVeiligheidGrond));
+    r.Regel(Par());
+    return;
+  }
+  const auto& ec = EurocodeInstellingen;
+  const int da = ec.OntwerpMethode;
+  const bool voorspanning = VoorspanningAanwezig();
+  auto f = [&](int i) { return G(ec.PartieleFactoren[i], 9, 5, 2); };
+  const std::string kop = Run(CN, 8, Cursief | Vet);
+  const std::string run = Run(CN, 8);
+  r.Regel(Run(TNR, 11, Vet) + M(1740));
+  if (NationaleBijlage[1]) r.Regel(kop + M(1953));
+  if (NationaleBijlage[2]) r.Regel(kop + M(1954));
+  r.Regel(kop + M(1748));
+  r.Regel(run + "A1:" + M(1742) + f(0));
+  r.Regel(Par() + "A1:" + M(1743) + f(2));
+  if (da != 2) {
+    r.Regel(run + "A2:" + M(1742) + f(1));
+    r.Regel(Par() + "A2:" + M(1743) + f(3));
+  }
+  r.Regel(kop + M(1749));
+  if (da != 3) {
+    r.Regel(run + "M1:" + M(1745) + f(4));
+    r.Regel(Par() + "M1:" + M(1746) + f(5));
+    r.Regel(Par() + "M1:" + M(1747) + f(6));
+  }
+  if (da != 2) {
+    r.Regel(run + "M2:" + M(1745) + f(7));
+    r.Regel(Par() + "M2:" + M(1746) + f(8));
+    r.Regel(Par() + "M2:" + M(1747) + f(9));
+  }
+  if (voorspanning) {
+    r.Regel(kop + M(1767));
+    // Temporary and permanent anchors of the resistance sets of the approach.
+    auto anker = [&](int set) {
+      const std::string rs = "R" + std::to_string(set) + ":";
+      r.Regel(run + rs + M(1768) + f(18 + set));
+      r.Regel(Par() + rs + M(1769) + f(22 + set));
+    };
+    if (da == 1) anker(1);
+    if (da == 2) anker(2);
+    if (da == 3) anker(3);
+    if (da == 1) anker(4);
+  }
+  r.Regel(kop + M(1741));
+  for (int set = 1; set <= 3; ++set) {
+    if (da != set) continue;
+    const std::string rs = "R" + std::to_string(set) + ":";
+    r.Regel(run + rs + M(1752) + f(9 + set));
+    r.Regel(Par() + rs + M(1789) + f(15 + set));
+    r.Regel(Par() + rs + M(1753) + f(12 + set));
+  }
+  if (DamwandGekozen) {
+    r.Regel(kop + M(1775));
+    r.Regel(run + M(1776) + f(27));
+  }
+  r.Regel(kop + M(1754) + ":  " + I(da));
+  const std::string plus = "\"+\"";
+  if (da == 1) {
+    r.Regel(run + M(1758));
+    r.Regel(Par() + M(1756) + " 1: A1 " + plus + " M1 " + plus + " R1");
+    r.Regel(Par() + M(1756) + " 2: A2 " + plus + " M2 " + plus + " R1");
+    if (voorspanning) {
+      r.Regel(Par() + M(1757));
+      r.Regel(Par() + M(1756) + " 1: A1 " + plus + " M1 " + plus + " R1");
+      r.Regel(Par() + M(1756) + " 2: A2 " + plus + " M1 " + plus + " R4");
+    }
+  } else if (da == 2) {
+    r.Regel(run + M(1756) + ": A1 " + plus + " M1 " + plus + " R2");
+  } else if (da == 3) {
+    r.Regel(run + M(1756) + ": (A1* or A2\u2020) " + plus + " M2 " + plus + " R3");
+    r.Regel(Par() + M(1759));
+    r.Regel(Par() + M(1760));
+  }
+  if (ec.AlleFasenMetFactoren)
+    r.Regel(kop + M(2020));
+  else
+    r.Regel(Run(CN, 8, KleurBlauw, Cursief | Vet) + M(2021));
+  r.Regel(Par());
+}
+
+}  // namespace echo
+
+std::string DatumTijdRegel() {
+  TDatumTijd t;
+  if (DatumTijdHaak) {
+    t = DatumTijdHaak();
+  } else {
+    const std::time_t nu = std::time(nullptr);
+    std::tm lokaal{};
+    localtime_r(&nu, &lokaal);
+    t = {lokaal.tm_year + 1900, lokaal.tm_mon + 1, lokaal.tm_mday, lokaal.tm_wday, lokaal.tm_hour, lokaal.tm_min};
+  }
+  auto tweeCijfers = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  const auto& d = DatumNamen;
+  return echo::M(659) + d.Dagen.at(t.Weekdag % 7) + d.Scheiding + std::to_string(t.Dag) + " " +
+         d.Maanden.at((t.Maand - 1) % 12) + d.Scheiding + std::to_string(t.Jaar) + echo::M(1699) +
+         tweeCijfers(t.Uur) + "." + tweeCijfers(t.Minuut) + " " + echo::M(1700);
+}
+
+bool VoorspanningAanwezig() {
+  for (int j = 1; j <= AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
+    if (echo::NietNul(AnkerTypeVoorspanning[j])) return true;
+  return false;
+}
+
+std::string BepalenUitvoerBestandsnaam(const std::string& Projectbestand) {
+  const auto map = Projectbestand.find_last_of('/');
+  const auto punt = Projectbestand.find_last_of('.');
+  if (punt != std::string::npos && (map == std::string::npos || punt > map))
+    return Projectbestand.substr(0, punt) + ".ormrep";
+  return Projectbestand + ".ormrep";
+}
+
+void SchrijvenEchoGegevens(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam) {
+  echo::TRegels r(Uitvoer);
+  echo::SchrijvenKader(r);
+  echo::SchrijvenTitel(r, Bestandsnaam);
+  echo::SchrijvenRekenbasis(r);
+  echo::SchrijvenWand(r);
+  echo::SchrijvenAlgemeen(r);
+  echo::SchrijvenFasen(r);
+}
+
+namespace {
+
+// An error while the echo is written: the user is told as the program tells
+// every unexpected error, after the input is saved.
+void MeldenEchoFout(const std::exception& e) {
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (SafetyStoreHaak) SafetyStoreHaak(true, "58");
+  const std::string klasse =
+      dynamic_cast<const TUitvoerFout*>(&e) != nullptr ? "EInOutError" : UitzonderingKlasseNaam(e);
+  TonenMelding(klasse + " " + ResourceLocalizer::GetString(2271) + " " + e.what() + "(53)",
+               platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+
+}  // namespace
+
+bool SchrijvenEchoInvoer(const std::string& Bestandsnaam) {
+  try {
+    if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
+    try {
+      OpenenUitvoerBestand(Bestandsnaam, false);
+    } catch (const TUitvoerFout& e) {
+      std::string tekst = IOFoutTekst(e.Code);
+      // Codes without a fixed text would show only "; try again": name the
+      // file and the system's reason first.
+      if (tekst.rfind("; ", 0) == 0) tekst = e.what() + tekst;
+      TonenMelding(tekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+      MainForm.SluitenKindvensters();
+      return false;
+    }
+    TUitvoerBestand& uit = *UitvoerBestand;
+    SchrijvenEchoGegevens(uit, Bestandsnaam);
+    if (Bestandsnaam == "VelstoEcho") {
+      echo::TRegels r(uit);
+      r.Regel(echo::Par() + " ");
+      r.Regel(echo::Run(echo::TNR, 10, echo::Vet) + echo::M(778));
+      if (RTFUitvoer) r.Regel("\\par }");
+    }
+    uit.Sluiten();
+    return true;
+  } catch (const std::exception& e) {
+    // The report is unusable: close it and mark it finished so that no
+    // writer appends to it, and let the caller stop the run.
+    if (UitvoerBestand != nullptr) {
+      try {
+        UitvoerBestand->Sluiten();
+      } catch (const std::exception&) {
+      }
+    }
+    UitvoerAfgesloten = true;
+    MeldenEchoFout(e);
+    return false;
+  }
+}
+
+}  // namespace ormitra

@@ -1,0 +1,59 @@
+#pragma once
+// The input echo at the head of every report: the report file is created
+// (or emptied) and receives a readable copy of the whole project, in rich
+// text or plain text, in the user's language and number format.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "ormitra/engine/Rapport.h"
+
+namespace ormitra {
+
+// The program's version text, shown in the report title block.
+inline std::string ProgrammaVersie;
+
+// A moment of the local clock as the title block shows it.
+struct TDatumTijd {
+  int Jaar = 2000, Maand = 1, Dag = 1;
+  int Weekdag = 6;  // 0 Sunday .. 6 Saturday
+  int Uur = 0, Minuut = 0;
+};
+// The clock of the title block; empty: the local system clock. Tests pin it.
+inline std::function<TDatumTijd()> DatumTijdHaak;
+
+// The user's names of days and months and the date separator; the window
+// program fills them from the user's locale.
+struct TDatumNamen {
+  std::array<std::string, 7> Dagen{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                   "Thursday", "Friday", "Saturday"};
+  std::array<std::string, 12> Maanden{"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
+  std::string Scheiding = "/";
+};
+inline TDatumNamen DatumNamen;
+
+// Creates the report file Bestandsnaam and writes the echo into it; the bare
+// name "VelstoEcho" gives a complete stand-alone document. A calculation
+// run's echo leaves the rich-text document open for the results.
+// False when nothing or not all was written: the folder is not writable, the
+// file cannot be created, or writing failed; the user has been told and the
+// run must not go on.
+bool SchrijvenEchoInvoer(const std::string& Bestandsnaam);
+
+// The echo body (frame, title block and every section) written to a sink;
+// Bestandsnaam is the name shown after "Saved as: ".
+void SchrijvenEchoGegevens(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam);
+
+// The date and time line of the title block (without its opening).
+std::string DatumTijdRegel();
+
+// True when some anchor type 1..AantalAnkerTypes has a prestress other than
+// zero (a value that is not a number counts as other).
+bool VoorspanningAanwezig();
+
+// The report name of a project: its file name with the extension ".ormrep".
+std::string BepalenUitvoerBestandsnaam(const std::string& Projectbestand);
+
+}  // namespace ormitra

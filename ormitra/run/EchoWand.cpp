@@ -1,0 +1,190 @@
+// The wall in the input echo: a steel sheet pile wall (or a single pile) with
+// its sections, or a diaphragm wall with its section tables, creep data,
+// stiffness options and material factors; then the wall length.
+
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/EchoDelen.h"
+
+namespace ormitra::echo {
+namespace {
+
+// EN 1993-5 section class from the yield stress, flange and profile; false
+// when a value it needs is zero.
+bool BepalenDoorsnedeKlasse(double fy, double t, double b, int profiel, std::uint8_t& klasse) {
+  klasse = 2;
+  if (fy == 0 || t == 0 || b == 0) return false;
+  const double r = b / t / std::sqrt(235.0 / fy);
+  if (profiel == 1)
+    klasse = r <= 37 ? 2 : r <= 49 ? 3 : 4;
+  else if (profiel == 2)
+    klasse = r <= 45 ? 2 : r <= 66 ? 3 : 4;
+  return true;
+}
+
+double MaximaleLengte() {
+  double l = StartLengteWand;
+  for (int i = 1; i <= AantalLengten; ++i) l += DeltaLengteWand;
+  return l;
+}
+
+void SchrijvenSectie(TRegels& r, int i) {
+  auto& d = DamwandEig;
+  r.Regel(Par());
+  r.Regel(Par() + M(667) + I(i));
+  r.Regel(Par() + Streep(22));
+  if (EnkelePaal) r.Regel(Run(TNR, 9, KleurGroen, Cursief | Vet) + M(2280));
+  if (!SectieOmschrijving[i].empty()) r.Regel(Run(TNR, 10, KleurBlauw, Vet) + Gebruiker(SectieOmschrijving[i]));
+  r.Regel(Run(CN, 10, Vet) + M(668) + G(d.Traagheidsmoment[i], 12, 12, 3));
+  r.Regel(Par() + M(669) + G(d.WeerstandsmomentElastisch[i], 12, 12, 3));
+  const bool factoren = !KlassiekeCoefficienten;
+  // Exact comparison; a modulus that is not a number counts as different.
+  const bool verschillend = !(d.WeerstandsmomentElastisch[i] == d.WeerstandsmomentPlastisch[i]);
+  if (factoren && !verschillend) r.Regel(Par() + M(1853));
+  if (factoren && verschillend) {
+    r.Regel(Par() + M(1802) + G(d.WeerstandsmomentPlastisch[i], 12, 12, 3));
+    r.Regel(Par() + M(670) + G(d.Vloeispanning[i], 9, 5, 0));
+    r.Regel(Par() + M(1854));
+  }
+  if (ProbabilistischeBerekening) {
+    r.Regel(Par() + M(671) + G(d.WeerstandsmomentSigma[i], 12, 12, 3));
+    r.Regel(Par() + M(672) + G(d.VloeispanningSigma[i] * 0.001, 12, 12, 3));
+  }
+  r.Regel(Par() + M(673) + G(d.LengteSectie[i], 9, 8, 3));
+  if (!EnkelePaal) {
+    r.Regel(Par() + M(674) + G(d.BreedteSectie[i]));
+    r.Regel(Par() + M(2304) + T(" [-]                  : ") + G(d.Slotfactor[i]));
+  } else {
+    r.Regel(Par() + M(2286) + G(d.BreedteSectie[i]));
+  }
+  if (factoren && verschillend && d.KlasseGegevensCompleet[i]) {
+    r.Regel(Par() + M(1814) + " " + G(d.Oppervlak[i], 9, 9, 5));
+    r.Regel(Par() + M(1815) + " " + G(d.DikteLijf[i], 9, 9, 5));
+    r.Regel(Par() + M(1816) + " " + G(d.DikteFlens[i], 9, 9, 5));
+    r.Regel(Par() + M(1817) + " " + G(d.BreedteFlens[i], 9, 9, 5));
+    r.Regel(Par() + M(1823) + " " + G(d.Hoogte[i], 9, 9, 5));
+    std::uint8_t klasse = 2;
+    const bool bepaald =
+        BepalenDoorsnedeKlasse(d.Vloeispanning[i], d.DikteFlens[i], d.BreedteFlens[i], d.ProfielVorm[i], klasse);
+    d.Doorsnedeklasse[i] = klasse;
+    if (bepaald) r.Regel(Par() + M(1820) + I(klasse));
+  }
+}
+
+void SchrijvenLengte(TRegels& r, int tekstEen, int tekstMax) {
+  if (LengteKeuze == 1) {
+    r.Regel(Par());
+    r.Regel(Par() + M(tekstEen) + G(LengteWand));
+  }
+  r.Regel(Par());
+  if (LengteKeuze == 2) {
+    r.Regel(Par() + M(676) + G(StartLengteWand));
+    r.Regel(Par() + M(677) + G(DeltaLengteWand));
+    r.Regel(Par() + M(678) + I(AantalLengten, 3));
+    r.Regel(Par() + M(tekstMax) + G(MaximaleLengte()));
+    r.Regel(Par());
+  }
+}
+
+void SchrijvenDamwand(TRegels& r) {
+  r.Regel(Run(TNR, 12, Vet) + M(662));
+  if (EnkelePaal) r.Regel(Run(CN, 10, KleurRood, Vet) + M(2092));
+  r.Regel(Run(CN, 10));
+  if (NiveausTovNAP)
+    r.Regel(M(663) + G(BovenkantWandNAP));
+  else
+    r.Regel(M(664));
+  r.Regel(Par() + M(665) + G(EModulusWand, 12, 12, 3));
+  r.Regel(Par());
+  if (HellendeWandMaaiveld) r.Regel(Par() + M(666) + G(HellingWand));
+  for (int i = 1; i <= AantalSecties && i <= MaxSecties; ++i) SchrijvenSectie(r, i);
+  if (EnkelePaal)
+    SchrijvenLengte(r, 2282, 2282);
+  else
+    SchrijvenLengte(r, 675, 679);
+}
+
+void SchrijvenDiepwand(TRegels& r) {
+  const auto& d = DiepwandEig;
+  const int n = std::min(AantalSecties, MaxSecties);
+  r.Regel(Run(TNR, 12, Vet) + M(1917));
+  r.Regel(Par());
+  r.Regel(Run(CN, 10));
+  if (NiveausTovNAP)
+    r.Regel(M(1918) + G(BovenkantWandNAP));
+  else
+    r.Regel(M(1919));
+  r.Regel(Run(CN, 9, Vet));
+  r.Regel(Par() + M(1920));
+  r.Regel(Run(CN, 9) + Sp(13) + M(2316) + Sp(6) + M(2322) + Sp(9) + M(2316) + Sp(11) + M(2322) + Sp(8) +
+          M(2316) + Sp(9) + M(2316));
+  r.Regel(Par() + Streep(89));
+  for (int i = 1; i <= n; ++i)
+    r.Regel(Par() + I(i, 3) + Sp(7) + G(d.Dikte[i]) + Sp(3) + G(d.AsWapLinks[i], 9, 9, 0) + Sp(7) +
+            G(d.DekkingLinks[i]) + Sp(6) + G(d.AsWapRechts[i], 9, 9, 0) + Sp(5) + G(d.DekkingRechts[i]) + Sp(3) +
+            G(DamwandEig.LengteSectie[i]));
+  r.Regel(Run(CN, 9, Vet));
+  r.Regel(Par() + M(1921));
+  r.Regel(Run(CN, 9) + Sp(15) + M(2311) + Sp(11) + M(2311) + Sp(12) + M(2311) + Sp(15) + M(2311));
+  r.Regel(Par() + Streep(88));
+  for (int i = 1; i <= n; ++i)
+    r.Regel(Par() + I(i, 3) + Sp(9) + G(d.fck[i]) + Sp(10) + G(d.fcm[i]) + Sp(11) + G(d.fs[i]) + Sp(16) +
+            G(d.Ec[i]));
+  r.Regel(Par());
+
+  auto kruipt = [&](int i) { return d.KruipAktief[i] && d.KruipCoefficient[i] > 0; };
+  bool kruip = false;
+  for (int i = 1; i <= n; ++i) kruip = kruip || kruipt(i);
+  if (kruip) {
+    r.Regel(Run(CN, 9, Vet) + M(2055));
+    r.Regel(Run(CN, 9) + M(2058));
+    for (int i = 1; i <= n; ++i)
+      if (kruipt(i)) r.Regel(Par() + Sp(2) + I(i) + Sp(12) + G(d.KruipCoefficient[i]));
+    r.Regel(Par() + M(2060) + G(d.LangeduurTreksterkte));
+    r.Regel(Par());
+  }
+
+  r.Regel(Run(TNR, 10, Vet) + M(2227));
+  if (NormaalkrachtInStijfheid) {
+    r.Regel(Run(CN, 8, Vet) + "- " + M(2240));
+    r.Regel(Par() + "  - " + M(ExcentriteitSchuifkrachtenGrond ? 2267 : 2268));
+    if (EigenGewichtDiepwand) {
+      r.Regel(Par() + "  - " + M(2233));
+      r.Regel(Par() + Sp(4) + M(2234) + G(SoortelijkGewichtDiepwand) + " " + M(2308));
+    } else {
+      r.Regel(Par() + "  - " + M(2235));
+    }
+  } else {
+    r.Regel(Run(CN, 8, Vet) + "- " + M(2236));
+  }
+  if (GatenWapeningDrukzone) {
+    r.Regel(Par() + "- " + M(2237));
+    r.Regel(Par() + "  - " + M(2238));
+  } else if (MetInvloedDrukwapening) {
+    r.Regel(Par() + "- " + M(2238));
+  } else {
+    r.Regel(Par() + "- " + M(2239));
+  }
+  r.Regel(Par());
+  if (!KlassiekeCoefficienten) {
+    r.Regel(Run(TNR, 10, Vet) + M(1922));
+    r.Regel(Run(CN, 10) + M(1923) + G(d.GammaMBetonDruk));
+    r.Regel(Run(CN, 10) + M(1965) + Sp(5) + G(d.GammaMBetonTrek));
+    r.Regel(Par() + M(1924) + Sp(2) + G(d.GammaMWapening));
+    r.Regel(Par() + M(2003) + G(d.BreukrekS));
+  }
+  SchrijvenLengte(r, 1916, 1916);
+}
+
+}  // namespace
+
+void SchrijvenWand(TRegels& r) {
+  if (DamwandGekozen)
+    SchrijvenDamwand(r);
+  else
+    SchrijvenDiepwand(r);
+}
+
+}  // namespace ormitra::echo

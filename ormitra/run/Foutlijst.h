@@ -1,0 +1,30 @@
+#pragma once
+// The error list: numbered lines about the input, added by the input check
+// and the Culmann analyses. The list (a window in the program, a list in
+// memory headless) is opened by its first line and numbers its lines until it
+// is closed.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ormitra {
+
+// The number of the last line added; 0 when a list is opened.
+inline int AantalFoutmeldingen = 0;
+// The list is open; the window's close handler calls SluitenFoutlijst.
+inline bool FoutlijstOpen = false;
+// The lines of the open list, as shown ("n: text").
+inline std::vector<std::string> Foutmeldingen;
+
+// The window of the program: created when a list opens, and given every line.
+// Empty headless.
+inline std::function<void()> FoutlijstMakenHaak;
+inline std::function<void(const std::string& Regel)> FoutlijstRegelHaak;
+
+// Adds Melding as the next numbered line: the number, ": " and the text.
+void ToevoegenFoutmelding(const std::string& Melding);
+// The list is closed: the next line opens a new one, numbered from 1.
+void SluitenFoutlijst();
+
+}  // namespace ormitra

@@ -1,0 +1,468 @@
+#include "Projecten.h"
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Foutlijst.h"
+#include "ormitra/run/InvoerControle.h"
+
+namespace ormitra::testprojecten {
+
+void VastleggenInstellingen() {
+  TaalNummer = 2;
+  TaalKeuze();
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+  NumeriekeInstellingen.DecimaalScheidingsTeken = 1;
+  FormaatDecimaalTeken = '.';
+  UitlijnTeken = "-";
+  RTFUitvoer = true;
+  ProgrammaVersie = "6.1.0";
+  DatumNamen = TDatumNamen{};
+  // Tuesday 5 March 2024, 14.05.
+  DatumTijdHaak = [] { return TDatumTijd{2024, 3, 5, 2, 14, 5}; };
+  SluitenFoutlijst();
+  Foutmeldingen.clear();
+  FoutlijstMakenHaak = nullptr;
+  FoutlijstRegelHaak = nullptr;
+  MKappaDoorsnedeHaak = nullptr;
+}
+
+namespace {
+
+// One soil row of a side in every phase.
+void Laag(bool rechts, int rij, double diepte, double droog, double nat, double phi, double delta, double c,
+          double veer) {
+  auto& g = Grondlagen;
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    (rechts ? g.LaagDiepteRechts : g.LaagDiepteLinks)[p][rij] = diepte;
+    (rechts ? g.GewichtDroogRechts : g.GewichtDroogLinks)[p][rij] = droog;
+    (rechts ? g.GewichtNatRechts : g.GewichtNatLinks)[p][rij] = nat;
+    (rechts ? g.PhiRechts : g.PhiLinks)[p][rij] = phi;
+    (rechts ? g.DeltaActiefRechts : g.DeltaActiefLinks)[p][rij] = delta;
+    (rechts ? g.DeltaPassiefRechts : g.DeltaPassiefLinks)[p][rij] = -delta;
+    (rechts ? g.CohesieRechts : g.CohesieLinks)[p][rij] = c;
+    (rechts ? g.VeerstijfheidBovenRechts : g.VeerstijfheidBovenLinks)[p][rij] = veer;
+    (rechts ? g.VeerstijfheidOnderRechts : g.VeerstijfheidOnderLinks)[p][rij] = 2 * veer;
+    (rechts ? g.LineaireRekRechts : g.LineaireRekLinks)[p][rij] = 0.01;
+    // Coefficients by Rankine for delta 0 (phi 30: 1/3, 3; phi 32.5: 0.301, 3.322).
+    const double ka = phi == 30 ? 1.0 / 3 : 0.301;
+    (rechts ? g.LabdaActiefRechts : g.LabdaActiefLinks)[p][rij] = ka;
+    (rechts ? g.LabdaPassiefRechts : g.LabdaPassiefLinks)[p][rij] = 1 / ka;
+    (rechts ? g.LabdaNeutraalRechts : g.LabdaNeutraalLinks)[p][rij] = 0.5;
+    for (LAAG* k : {&g.K1BovenLinks, &g.K1OnderLinks, &g.K2BovenLinks, &g.K2OnderLinks, &g.K3BovenLinks,
+                    &g.K3OnderLinks, &g.K1BovenRechts, &g.K1OnderRechts, &g.K2BovenRechts, &g.K2OnderRechts,
+                    &g.K3BovenRechts, &g.K3OnderRechts})
+      (*k)[p][rij] = 4000;
+  }
+}
+
+}  // namespace
+
+void Basisproject() {
+  InitialiserenInvoer();
+  InstellenStandaardPartieleFactoren();
+  EurocodeInstellingen.PartieleFactoren[27] = 1.0;
+  KlassiekeCoefficienten = true;
+  ProbabilistischeBerekening = false;
+  DamwandGekozen = true;
+  EnkelePaal = false;
+  GekniktMaaiveld = false;
+  HellendeWandMaaiveld = false;
+  NiveausTovNAP = false;
+  LabdasDoorProgramma = true;
+  GrondConstantAlleBouwfasen = true;
+  ConstanteBeddingstijfheid = true;
+  NietLineaireBeddingstijfheid = false;
+  PassieveLabdasBeperken = false;
+  InvloedVerhang = false;
+  BepalingGlijvlakken = false;
+  GrondLinksRechtsGecorreleerd = false;
+  AardbevingsBelasting.Aanwezig = false;
+  NationaleBijlage[1] = false;
+  NationaleBijlage[2] = false;
+  Grondlagen.OCRAanwezigLinks = Grondlagen.OCRAanwezigRechts = false;
+  HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = false;
+  TekstBovenUitvoer = "Excavation {North}\rFile C:\\Data\\Pit\r";
+
+  AantalSecties = 1;
+  SectieOmschrijving[1] = "AZ 18-700";
+  auto& d = DamwandEig;
+  d.Traagheidsmoment[1] = 3.78e-4;
+  d.WeerstandsmomentElastisch[1] = 1.8e-3;
+  d.WeerstandsmomentPlastisch[1] = 1.8e-3;
+  d.Vloeispanning[1] = 355;
+  d.LengteSectie[1] = 12;
+  d.BreedteSectie[1] = 1;
+  d.Slotfactor[1] = 1;
+  d.KlasseGegevensCompleet[1] = false;
+  EModulusWand = 2.1e8;
+  LengteKeuze = 1;
+  LengteWand = 12;
+
+  AantalBouwfasen = 2;
+  TekstBouwfase[1] = "Installation";
+  TekstBouwfase[2] = "Excavation to 5 m";
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    Grondlagen.AantalLagenLinks[p] = 1;
+    Grondlagen.AantalLagenRechts[p] = 1;
+  }
+  Laag(false, 0, 0, 17, 19, 30, 20, 0, 10000);
+  Laag(false, 1, 6, 18, 20, 32.5, 21.7, 2, 20000);
+  Laag(true, 0, 0, 17, 19, 30, 20, 0, 10000);
+  Laag(true, 1, 6, 18, 20, 32.5, 21.7, 2, 20000);
+  LaagNaamLinks[1][0] = "Sand";
+  LaagNaamLinks[1][1] = "Sand, dense";
+  for (int p = 1; p <= 2; ++p) {
+    MaaiveldLinks[p] = 0;
+    MaaiveldRechts[p] = p == 1 ? 0 : 5;
+    Grondwaterstand[1][p] = 2;
+    Grondwaterstand[2][p] = p == 1 ? 2 : 5.5;
+  }
+  AantalAnkerTypes = 1;
+  AnkerTypeEModulus[1] = 2.1e8;
+  AnkerTypeOppervlak[1] = 1e-3;
+  AnkerTypeVloeikracht[1] = 500;
+  AnkerTypeVoorspanning[1] = 0;
+  AantalAnkersLinks[2] = 1;
+  AnkerDiepteLinks[2][1] = 1;
+  AnkerLengteLinks[2][1] = 15;
+  AnkerHoekLinks[2][1] = 30;
+  AnkerTypeNrLinks[2][1] = 1;
+}
+
+namespace {
+
+// Every plane-surface load and every wall item in phase 1.
+void AlleBelastingen() {
+  const int p = 1;
+  auto& g = GelijkmatigeBelasting;
+  GelijkmatigeBelastingAanwezigLinks[p] = true;
+  g.GrootteLinks[p] = 10;
+  g.SpreidingLinks[p] = true;
+  g.BreedteLinks[p] = 4;
+  g.Spreiding45GradenLinks[p] = false;
+  GelijkmatigeBelastingAanwezigRechts[p] = true;
+  g.GrootteRechts[p] = 5;
+  g.VariabelRechts[p] = true;
+  g.Spreiding45GradenRechts[p] = true;
+  auto& t = TrapeziumBelasting;
+  TrapeziumBelastingAanwezigLinks[p] = true;
+  t.GrootteQ1Links[p] = 20;
+  t.GrootteQ2Links[p] = 10;
+  t.AfstandQ1Links[p] = 1;
+  t.AfstandQ2Links[p] = 6;
+  t.SpreidingLinks[p] = true;
+  t.BreedteLinks[p] = 3;
+  t.Spreiding45GradenLinks[p] = true;
+  TrapeziumBelastingAanwezigRechts[p] = true;
+  t.GrootteQ1Rechts[p] = 15;
+  t.GrootteQ2Rechts[p] = 15;
+  t.AfstandQ1Rechts[p] = 2;
+  t.AfstandQ2Rechts[p] = 4;
+  LijnlastAanwezigLinks[p] = true;
+  Lijnlast.GrootteLinks[p] = 50;
+  Lijnlast.AfstandLinks[p] = 2.5;
+  PuntlastAanwezigRechts[p] = true;
+  Puntlast.GrootteRechts[p] = 100;
+  Puntlast.AfstandRechts[p] = 3;
+  Puntlast.VariabelRechts[p] = true;
+  auto& w = WillekeurigeBovenbelasting;
+  w.AantalRechts[p] = 2;
+  w.AfstandRechts[p][1] = 1;
+  w.GrootteRechts[p][1] = 10;
+  w.AfstandRechts[p][2] = 5;
+  w.GrootteRechts[p][2] = 0;
+  AantalPuntStappenRechts[p] = 10;
+  w.AantalLinks[p] = 1;
+  w.AfstandLinks[p][1] = 2;
+  w.GrootteLinks[p][1] = -4.5;
+
+  HorizontaleKrachten.Aantal[p] = 2;
+  HorizontaleKrachten.Plaats[p][1] = 0.5;
+  HorizontaleKrachten.Grootte[p][1] = 12;
+  HorizontaleKrachten.Plaats[p][2] = 1.5;
+  HorizontaleKrachten.Grootte[p][2] = -3;
+  WillekeurigeBelastingWand.Aantal[p] = 2;
+  WillekeurigeBelastingWand.Coordinaat[p][1] = 0;
+  WillekeurigeBelastingWand.Grootte[p][1] = 4;
+  WillekeurigeBelastingWand.Coordinaat[p][2] = 3;
+  WillekeurigeBelastingWand.Grootte[p][2] = 8;
+  Momenten.Aantal[p] = 1;
+  Momenten.Plaats[p][1] = 0;
+  Momenten.Grootte[p][1] = 25;
+  AantalVerendeSteunpunten[p] = 1;
+  VerendSteunpuntDiepte[p][1] = 0.5;
+  VerendSteunpuntStijfheid[p][1] = 5000;
+  AantalVasteSteunpunten[p] = 1;
+  VastSteunpuntDiepte[p][1] = 0.2;
+  AantalInklemmingen[p] = 1;
+  InklemmingDiepte[p][1] = 0;
+  OnderwaterbetonZijde[p] = 1;
+  OnderwaterbetonBovenkant[p] = 9;
+  OnderwaterbetonOnderkant[p] = 10;
+  NormaalkrachtWand.Kracht[p] = 40;
+  NormaalkrachtWand.Plaats[p] = 0;
+  NormaalkrachtWand.Variabel[p] = true;
+  // Two anchors on the right in phase 1: the anchor table.
+  AantalAnkersRechts[p] = 2;
+  for (int j = 1; j <= 2; ++j) {
+    AnkerDiepteRechts[p][j] = j;
+    AnkerLengteRechts[p][j] = 12;
+    AnkerHoekRechts[p][j] = 35;
+    AnkerTypeNrRechts[p][j] = 1;
+  }
+  // The single left anchor of phase 2 with its bulkhead.
+  AnkerschotAanwezigLinks = true;
+  AnkerschotBovenkantLinks = 0.5;
+  AnkerschotOnderkantLinks = 2.5;
+  AnkerschotAfstandLinks = 10;
+}
+
+void PartieleFactoren(int benadering) {
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(benadering);
+  EurocodeInstellingen.AlleFasenMetFactoren = benadering != 2;
+}
+
+}  // namespace
+
+const std::vector<TProject>& EchoProjecten() {
+  static const std::vector<TProject> projecten = {
+      {"klassiek",
+       [] {
+         AlleBelastingen();
+         NiveausTovNAP = true;
+         BovenkantWandNAP = 1.5;
+         LengteKeuze = 2;
+         StartLengteWand = 10;
+         DeltaLengteWand = 0.5;
+         AantalLengten = 4;
+         for (int p = 1; p <= 2; ++p) {
+           MaaiveldLinks[p] = 1;
+           MaaiveldRechts[p] = p == 1 ? 1 : -3.5;
+           Grondwaterstand[1][p] = -0.5;
+           Grondwaterstand[2][p] = -4;
+         }
+         for (bool rechts : {false, true}) {
+           (rechts ? Grondlagen.LaagDiepteRechts : Grondlagen.LaagDiepteLinks)[1][0] = 1;
+           (rechts ? Grondlagen.LaagDiepteRechts : Grondlagen.LaagDiepteLinks)[1][1] = -4.5;
+         }
+       }},
+      {"ontwerpbenadering1",
+       [] {
+         AlleBelastingen();
+         PartieleFactoren(1);
+         NationaleBijlage[1] = true;
+         AnkerTypeVoorspanning[1] = 150;
+         EurocodeInstellingen.PermanentAnker[1] = true;
+         AantalAnkerTypes = 2;
+         AnkerTypeEModulus[2] = 2e8;
+         AnkerTypeOppervlak[2] = 2e-3;
+         AnkerTypeVloeikracht[2] = 800;
+         AnkerTypeVoorspanning[2] = 200;
+         auto& d = DamwandEig;
+         d.WeerstandsmomentPlastisch[1] = 2.1e-3;
+         d.KlasseGegevensCompleet[1] = true;
+         d.Oppervlak[1] = 0.0139;
+         d.DikteLijf[1] = 0.009;
+         d.DikteFlens[1] = 0.012;
+         d.BreedteFlens[1] = 0.6;
+         d.Hoogte[1] = 0.42;
+         d.ProfielVorm[1] = 1;
+         auto& afw = EurocodeInstellingen.AfwijkingenGeometrie;
+         afw.ExtraKerendeHoogte[2] = 0.5;
+         afw.AfwijkingLaagWater[2] = 0.25;
+         afw.AfwijkingHoogWater[2] = 0.1;
+         Grondwaterstand[5][2] = 0.3;
+         Grondwaterstand[6][2] = 0.2;
+       }},
+      {"ontwerpbenadering2",
+       [] {
+         AlleBelastingen();
+         PartieleFactoren(2);
+         NationaleBijlage[1] = NationaleBijlage[2] = true;
+       }},
+      {"ontwerpbenadering3",
+       [] {
+         PartieleFactoren(3);
+         NationaleBijlage[2] = true;
+         AnkerTypeVoorspanning[1] = 80;
+         DamwandEig.WeerstandsmomentPlastisch[1] = 2.1e-3;
+         DamwandEig.KlasseGegevensCompleet[1] = true;  // flange data all zero: no class line
+       }},
+      {"diepwand_kruip",
+       [] {
+         PartieleFactoren(1);
+         DamwandGekozen = false;
+         AantalSecties = 2;
+         SectieOmschrijving[2] = "";
+         auto& w = DiepwandEig;
+         for (int s = 1; s <= 2; ++s) {
+           w.Dikte[s] = s == 1 ? 0.8 : 0.6;
+           w.AsWapLinks[s] = 2500;
+           w.AsWapRechts[s] = 1800;
+           w.DekkingLinks[s] = 0.07;
+           w.DekkingRechts[s] = 0.07;
+           w.fck[s] = 30;
+           w.fcm[s] = 2.9;
+           w.fs[s] = 435;
+           w.Ec[s] = 33000;
+           DamwandEig.LengteSectie[s] = 6;
+         }
+         w.KruipAktief[2] = true;
+         w.KruipCoefficient[2] = 1.5;
+         w.KruipAktief[1] = true;
+         w.KruipCoefficient[1] = 0;  // switched on without a coefficient: does not creep
+         w.LangeduurTreksterkte = 0.7;
+         w.BreukrekS = 5;
+         NormaalkrachtInStijfheid = true;
+         ExcentriteitSchuifkrachtenGrond = false;
+         EigenGewichtDiepwand = true;
+         SoortelijkGewichtDiepwand = 24;
+         GatenWapeningDrukzone = false;
+         MetInvloedDrukwapening = true;
+         NietLineaireBeddingstijfheid = true;
+         ExtraWaterspanningen = true;
+         PassieveLabdasBeperken = true;
+         GrensPassieveLabdas = 6;
+         GekromdePassieveGlijvlakken = false;
+         AnkerschotAanwezigLinks = true;  // one anchor with a bulkhead, on a diaphragm wall
+         AnkerschotBovenkantLinks = 0.5;
+         AnkerschotOnderkantLinks = 2;
+         AnkerschotAfstandLinks = 8;
+       }},
+      {"enkele_paal",
+       [] {
+         EnkelePaal = true;
+         GrondConstantAlleBouwfasen = false;
+         HandmatigeSchelpfactorLinks = false;
+         HandmatigeSchelpfactorRechts = true;
+         Grondlagen.OCRAanwezigLinks = true;
+         Grondlagen.OCRAanwezigRechts = true;
+         DamwandEig.BreedteSectie[1] = 0.6;
+         ConstanteBeddingstijfheid = false;
+         for (int p = 1; p <= 2; ++p)
+           for (int r = 0; r <= 1; ++r) {
+             MenardParameters[1][1][1][p][r] = 5000 + 1000 * r;
+             MenardParameters[1][1][2][p][r] = 0.33;
+             MenardParameters[2][1][1][p][r] = 6000 + 1000 * r;
+             MenardParameters[2][1][2][p][r] = 0.5;
+             Grondlagen.Schelpfactor1Rechts[p][r] = 1.2;
+             Grondlagen.Schelpfactor2Rechts[p][r] = 1.1;
+             Grondlagen.Schelpfactor3Rechts[p][r] = 1.3;
+             Grondlagen.OCRLinks[p][r] = 1.5;
+             Grondlagen.MachtXLinks[p][r] = 0.5;
+             Grondlagen.OCRRechts[p][r] = 2;
+             Grondlagen.MachtXRechts[p][r] = 0.4;
+           }
+         MaaiveldRechts[2] = 0;
+         Grondwaterstand[2][2] = 2;
+       }},
+      {"probabilistisch",
+       [] {
+         ProbabilistischeBerekening = true;
+         KlassiekeCoefficienten = false;
+         EurocodeInstellingen.OntwerpMethode = 1;
+         AnkerTypeVoorspanning[1] = 100;  // no kind suffix in a probabilistic run
+         AnkerTypeVloeikrachtSigma[1] = 25;
+         GrondLinksRechtsGecorreleerd = true;
+         LogNormaleGrondeigenschappen = true;
+         HellendeWandMaaiveld = true;
+         HellingWand = 0;
+         DamwandEig.WeerstandsmomentSigma[1] = 1e-4;
+         DamwandEig.VloeispanningSigma[1] = 20000;
+         CodeVerdelingGrondwaterLinks = 7;
+         CodeVerdelingGrondwaterRechts = 2;
+         for (int p = 1; p <= 2; ++p) {
+           MaaiveldLinksSigma[p] = 0.1;
+           MaaiveldRechtsSigma[p] = 0.15;
+           MaaiveldHellingLinks[p] = 5;
+           MaaiveldHellingLinksSigma[p] = 1;
+           MaaiveldHellingRechts[p] = -2;
+           MaaiveldHellingRechtsSigma[p] = 0.5;
+           GrondwaterstandLinksA[p] = 1.5;
+           GrondwaterstandLinksB[p] = 0.4;
+           GrondwaterstandLinksAfknotting[p] = 2;
+           GrondwaterstandRechtsSigma[p] = 0.25;
+           GrondwaterstandRechtsAfknotting[p] = 6;
+         }
+         for (int r = 0; r <= 1; ++r) {
+           Grondlagen.PhiSigmaLinks[1][r] = 2.5;
+           Grondlagen.DeltaSigmaLinks[1][r] = 1.5;
+           Grondlagen.CohesieSigmaLinks[1][r] = 0.5;
+           Grondlagen.GewichtDroogSigmaLinks[1][r] = 0.8;
+           Grondlagen.GewichtNatSigmaLinks[1][r] = 0.9;
+         }
+         GelijkmatigeBelastingAanwezigLinks[1] = true;
+         GelijkmatigeBelasting.GrootteLinks[1] = 10;
+         GelijkmatigeBelasting.SigmaLinks[1] = 2;
+       }},
+      {"geknikt_maaiveld",
+       [] {
+         PartieleFactoren(1);
+         GekniktMaaiveld = true;
+         ProbabilistischeBerekening = false;
+         for (int p = 1; p <= 2; ++p) {
+           AantalKnikpuntenLinks[p] = 3;
+           GekniktMaaiveldXLinks[p][1] = 0;
+           GekniktMaaiveldYLinks[p][1] = 0;
+           GekniktMaaiveldXLinks[p][2] = 3;
+           GekniktMaaiveldYLinks[p][2] = -1;
+           GekniktMaaiveldXLinks[p][3] = 20;
+           GekniktMaaiveldYLinks[p][3] = -1;
+           AantalKnikpuntenRechts[p] = 0;
+         }
+         AantalLijnlastenLinks[1] = 2;
+         GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2;
+         GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 15;
+         GekniktMaaiveldLasten.LijnAfstandLinks[1][2] = 6;
+         GekniktMaaiveldLasten.LijnGrootteLinks[1][2] = 30;
+         GekniktMaaiveldLasten.LijnVariabelLinks[1] = true;
+         AantalBloklastenLinks[1] = 1;
+         GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 4;
+         GekniktMaaiveldLasten.BlokEindLinks[1][1] = 9;
+         GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
+         AantalLijnlastenRechts[2] = 1;
+         GekniktMaaiveldLasten.LijnAfstandRechts[2][1] = 1;
+         GekniktMaaiveldLasten.LijnGrootteRechts[2][1] = 5;
+         AantalBloklastenRechts[2] = 1;
+         GekniktMaaiveldLasten.BlokBeginRechts[2][1] = 1;
+         GekniktMaaiveldLasten.BlokEindRechts[2][1] = 2;
+         GekniktMaaiveldLasten.BlokGrootteRechts[2][1] = 50;
+         // A plane-surface load while the surface is bent: heading only.
+         LijnlastAanwezigRechts[1] = true;
+         Lijnlast.GrootteRechts[1] = 7;
+       }},
+      {"aardbeving",
+       [] {
+         AardbevingsBelasting.Aanwezig = true;
+         AardbevingsBelasting.ReferentiePiekversnelling = 2.5;
+         AardbevingsBelasting.VersnellingsVerhouding = 0.9;
+         AardbevingsBelasting.Grondfactor = 1.2;
+         AardbevingsBelasting.Invloedsfactor = 1;
+         AardbevingsBelasting.DynamischDoorlatendLinks[0] = true;
+         AardbevingsBelasting.DynamischDoorlatendLinks[1] = false;
+         AardbevingsBelasting.DynamischDoorlatendRechts[0] = false;
+         AardbevingsBelasting.DynamischDoorlatendRechts[1] = true;
+         BepalingGlijvlakken = true;
+         GlijvlakRasterX1 = -5;
+         GlijvlakRasterY1 = 2;
+         GlijvlakRasterX2 = 5;
+         GlijvlakRasterY2 = 8;
+         GlijvlakAantalX = 11;
+         GlijvlakAantalY = 7;
+         GlijvlakAfstand1 = 0.5;
+         GlijvlakAfstand2 = 6;
+         GlijvlakAantalStralen = 10;
+         InvloedVerhang = true;
+         LabdasDoorProgramma = false;
+         RotatieStijfheidVerendeSteunpunten = false;
+       }},
+  };
+  return projecten;
+}
+
+}  // namespace ormitra::testprojecten

@@ -1,0 +1,220 @@
+// The input echo against golden files, in rich text and plain text, for
+// projects that switch on every block; the plain text against the rich text
+// with its control words removed; the file handling and its failures.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Projecten.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Uitvoerbestand.h"
+#include "platform/Codering.h"
+#include "platform/Codetabel.h"
+#include "platform/Koppeling.h"
+
+using namespace ormitra;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path GoldenMap = fs::path(__FILE__).parent_path() / "golden";
+
+std::string Lezen(const fs::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Schrijven(const fs::path& pad, const std::string& inhoud) {
+  std::ofstream uit(pad, std::ios::binary);
+  uit << inhoud;
+}
+
+std::vector<std::string> Regels(const std::string& bytes) {
+  std::vector<std::string> regels;
+  std::string::size_type begin = 0;
+  while (begin < bytes.size()) {
+    auto eind = bytes.find("\r\n", begin);
+    if (eind == std::string::npos) eind = bytes.size();
+    regels.push_back(bytes.substr(begin, eind - begin));
+    begin = eind + 2;
+  }
+  return regels;
+}
+
+// Removes the control words of one line of our rich text and decodes its
+// escapes; gives UTF-8. Groups are only the header's tables, whose content is
+// not text.
+std::string ZonderStuurwoorden(const std::string& regel) {
+  std::u32string uit;
+  int overslaan = 1;  // \ucN: characters that follow a \u escape
+  int diepte = 0, tabelDiepte = -1;
+  for (std::size_t i = 0; i < regel.size();) {
+    const char c = regel[i];
+    if (c == '{') {
+      ++diepte;
+      ++i;
+      continue;
+    }
+    if (c == '}') {
+      if (diepte == tabelDiepte) tabelDiepte = -1;
+      --diepte;
+      ++i;
+      continue;
+    }
+    if (c != '\\') {
+      if (tabelDiepte < 0) uit += static_cast<unsigned char>(c);
+      ++i;
+      continue;
+    }
+    const char v = i + 1 < regel.size() ? regel[i + 1] : '\0';
+    if (v == '\\' || v == '{' || v == '}') {
+      if (tabelDiepte < 0) uit += static_cast<unsigned char>(v);
+      i += 2;
+    } else if (v == '\'') {
+      const auto byte = static_cast<unsigned char>(std::stoi(regel.substr(i + 2, 2), nullptr, 16));
+      if (tabelDiepte < 0) uit += platform::Windows1252Teken(byte);
+      i += 4;
+    } else {
+      std::size_t j = i + 1;
+      while (j < regel.size() && std::isalpha(static_cast<unsigned char>(regel[j]))) ++j;
+      const std::string woord = regel.substr(i + 1, j - i - 1);
+      std::size_t k = j;
+      if (k < regel.size() && (regel[k] == '-' || std::isdigit(static_cast<unsigned char>(regel[k])))) ++k;
+      while (k < regel.size() && std::isdigit(static_cast<unsigned char>(regel[k]))) ++k;
+      const std::string getal = regel.substr(j, k - j);
+      if (k < regel.size() && regel[k] == ' ') ++k;  // the delimiter blank belongs to the word
+      i = k;
+      if (woord == "fonttbl" || woord == "colortbl") tabelDiepte = diepte;
+      if (woord == "uc") overslaan = std::stoi(getal);
+      if (woord == "u") {
+        int n = std::stoi(getal);
+        if (n < 0) n += 65536;
+        if (tabelDiepte < 0) uit += static_cast<char32_t>(n);
+        i += overslaan;
+      }
+    }
+  }
+  return platform::CodepuntenNaarUtf8(uit);
+}
+
+// Writes the echo of the current project in both forms and compares each with
+// its golden file (or rewrites the golden files).
+void VergelijkenMetGolden(const std::string& naam) {
+  const bool bijwerken = std::getenv("ORMITRA_GOLDEN_BIJWERKEN") != nullptr &&
+                         std::string(std::getenv("ORMITRA_GOLDEN_BIJWERKEN")) == "1";
+  const fs::path tmp = fs::temp_directory_path() / ("ormitra-echo-" + std::to_string(::getpid()));
+  fs::create_directories(tmp);
+  for (bool rtf : {true, false}) {
+    RTFUitvoer = rtf;
+    const fs::path doel = tmp / (naam + ".ormrep");
+    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string())) << naam;
+    std::string bytes = Lezen(doel);
+    // The folder of the run differs per machine: the golden file holds a fixed one.
+    for (std::string::size_type i; (i = bytes.find(tmp.string())) != std::string::npos;)
+      bytes.replace(i, tmp.string().size(), "/projects");
+    const fs::path golden = GoldenMap / (naam + (rtf ? ".rtf" : ".txt"));
+    if (bijwerken) {
+      Schrijven(golden, bytes);
+      continue;
+    }
+    ASSERT_TRUE(fs::exists(golden)) << golden << " missing; rerun with ORMITRA_GOLDEN_BIJWERKEN=1";
+    const auto verwacht = Regels(Lezen(golden));
+    const auto gekregen = Regels(bytes);
+    for (std::size_t i = 0; i < std::min(verwacht.size(), gekregen.size()); ++i)
+      ASSERT_EQ(gekregen[i], verwacht[i]) << golden << " line " << i + 1;
+    ASSERT_EQ(gekregen.size(), verwacht.size()) << golden;
+    EXPECT_EQ(bytes, Lezen(golden)) << golden;
+  }
+  fs::remove_all(tmp);
+  RTFUitvoer = true;
+}
+
+class Echo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+  }
+  void TearDown() override { testprojecten::VastleggenInstellingen(); }
+};
+
+}  // namespace
+
+TEST_F(Echo, EveryBlockMatchesItsGoldenFileInBothForms) {
+  for (const auto& project : testprojecten::EchoProjecten()) {
+    SCOPED_TRACE(project.naam);
+    testprojecten::Basisproject();
+    project.maken();
+    VergelijkenMetGolden(project.naam);
+  }
+}
+
+TEST_F(Echo, ExampleProjectsMatchTheirGoldenFiles) {
+  // The examples write their project files into the current folder.
+  const fs::path tmp = fs::temp_directory_path() / ("ormitra-voorbeelden-" + std::to_string(::getpid()));
+  fs::create_directories(tmp);
+  const fs::path vorige = fs::current_path();
+  fs::current_path(tmp);
+  const std::vector<std::pair<std::string, std::function<void()>>> voorbeelden = {
+      {"voorbeeld_eenvoudig", VoorbeeldEenvoudig},
+      {"voorbeeld_trilineair", VoorbeeldEenvoudigTriLineair},
+      {"voorbeeld_onderwaterbeton", VoorbeeldOnderwaterbeton},
+      {"voorbeeld_culmann", VoorbeeldCulmann},
+      {"voorbeeld_diepwand", VoorbeeldDiepwand},
+      {"voorbeeld_afda", VoorbeeldAFDA},
+      {"voorbeeld_aardbeving",
+       [] {
+         bool fout = true;
+         VoorbeeldAardbeving(fout);
+         ASSERT_FALSE(fout);
+       }},
+  };
+  for (const auto& [naam, maken] : voorbeelden) {
+    SCOPED_TRACE(naam);
+    testprojecten::Basisproject();
+    maken();
+    testprojecten::VastleggenInstellingen();
+    VergelijkenMetGolden(naam);
+  }
+  fs::current_path(vorige);
+  fs::remove_all(tmp);
+}
+
+TEST_F(Echo, PlainTextIsTheRichTextWithoutItsControlWords) {
+  int paren = 0;
+  for (const auto& ingang : fs::directory_iterator(GoldenMap)) {
+    if (ingang.path().extension() != ".rtf") continue;
+    fs::path tekst = ingang.path();
+    tekst.replace_extension(".txt");
+    ASSERT_TRUE(fs::exists(tekst)) << tekst;
+    SCOPED_TRACE(ingang.path().filename().string());
+    const auto rtf = Regels(Lezen(ingang.path()));
+    const auto plat = Regels(Lezen(tekst));
+    // The font and colour tables and the closing brace exist in rich text only.
+    std::vector<std::string> gestript;
+    for (const auto& r : rtf) {
+      if (r.rfind("{\\rtf1", 0) == 0 || r.rfind("{\\colortbl", 0) == 0 || r == "\\par }") continue;
+      gestript.push_back(platform::Utf8NaarWindows1252(ZonderStuurwoorden(r)));
+    }
+    ASSERT_EQ(gestript.size(), plat.size());
+    for (std::size_t i = 0; i < plat.size(); ++i) EXPECT_EQ(gestript[i], plat[i]) << "line " << i + 1;
+    ++paren;
+  }
+  EXPECT_GE(paren, static_cast<int>(testprojecten::EchoProjecten().size()));
+}
