@@ -258,43 +258,47 @@ void MeldenEchoFout(const std::exception& e) {
 
 }  // namespace
 
-bool SchrijvenEchoInvoer(const std::string& Bestandsnaam) {
+bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam) {
   try {
-    if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
-    try {
-      OpenenUitvoerBestand(Bestandsnaam, false);
-    } catch (const TUitvoerFout& e) {
-      std::string tekst = IOFoutTekst(e.Code);
-      // Codes without a fixed text would show only "; try again": name the
-      // file and the system's reason first.
-      if (tekst.rfind("; ", 0) == 0) tekst = e.what() + tekst;
-      TonenMelding(tekst, platform::MeldingSoort::Fout, platform::Knop::OK);
-      MainForm.SluitenKindvensters();
-      return false;
-    }
-    TUitvoerBestand& uit = *UitvoerBestand;
-    SchrijvenEchoGegevens(uit, Bestandsnaam);
+    SchrijvenEchoGegevens(Uitvoer, Bestandsnaam);
     if (Bestandsnaam == "VelstoEcho") {
-      echo::TRegels r(uit);
+      echo::TRegels r(Uitvoer);
       r.Regel(echo::Par() + " ");
       r.Regel(echo::Run(echo::TNR, 10, echo::Vet) + echo::M(778));
       if (RTFUitvoer) r.Regel("\\par }");
     }
-    uit.Sluiten();
+    Uitvoer.Sluiten();
     return true;
   } catch (const std::exception& e) {
     // The report is unusable: close it and mark it finished so that no
     // writer appends to it, and let the caller stop the run.
-    if (UitvoerBestand != nullptr) {
-      try {
-        UitvoerBestand->Sluiten();
-      } catch (const std::exception&) {
-      }
+    try {
+      Uitvoer.Sluiten();
+    } catch (const std::exception&) {
     }
     UitvoerAfgesloten = true;
     MeldenEchoFout(e);
     return false;
   }
+}
+
+bool SchrijvenEchoInvoer(const std::string& Bestandsnaam) {
+  try {
+    if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
+    OpenenUitvoerBestand(Bestandsnaam, false);
+  } catch (const TUitvoerFout& e) {
+    std::string tekst = IOFoutTekst(e.Code);
+    // Codes without a fixed text would show only "; try again": name the
+    // file and the system's reason first.
+    if (tekst.rfind("; ", 0) == 0) tekst = e.what() + tekst;
+    TonenMelding(tekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+    MainForm.SluitenKindvensters();
+    return false;
+  } catch (const std::exception& e) {
+    MeldenEchoFout(e);
+    return false;
+  }
+  return SchrijvenEchoNaar(*UitvoerBestand, Bestandsnaam);
 }
 
 }  // namespace ormitra

@@ -42,6 +42,11 @@ inline TDatumNamen DatumNamen;
 // run must not go on.
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam);
 
+// Writes the echo to an open report and closes it; on an error the user is
+// told, the report is closed and marked finished (UitvoerAfgesloten), and the
+// result is false.
+bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam);
+
 // The echo body (frame, title block and every section) written to a sink;
 // Bestandsnaam is the name shown after "Saved as: ".
 void SchrijvenEchoGegevens(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam);

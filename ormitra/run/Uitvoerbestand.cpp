@@ -63,7 +63,9 @@ void TBestandUitvoer::Openen(const std::string& naam, bool toevoegen) {
     const int e = errno;
     // The platform's codes: 2 file not found, 3 path not found, 5 access
     // denied; anything else counts as a write error.
-    const int code = e == ENOENT ? 3 : e == EACCES || e == EPERM || e == EROFS ? 5 : 101;
+    const int code = e == ENOENT || e == ENOTDIR                               ? 3
+                     : e == EACCES || e == EPERM || e == EROFS || e == EISDIR ? 5
+                                                                              : 101;
     throw TUitvoerFout(code, naam + ": " + std::strerror(e));
   }
 }

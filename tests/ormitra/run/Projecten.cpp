@@ -62,6 +62,24 @@ void Laag(bool rechts, int rij, double diepte, double droog, double nat, double 
 }  // namespace
 
 void Basisproject() {
+  // What a new problem inherits from the previous one is reset here, so that
+  // no project depends on the test before it.
+  DamwandEig = TDamwandEig{};
+  Nullen(DiepwandEig);
+  DiepwandEig.GammaBuigingKlassiek = 1.5;
+  SectieOmschrijving = {};
+  LaagNaamLinks = {};
+  LaagNaamRechts = {};
+  NormaalkrachtInStijfheid = ExcentriteitSchuifkrachtenGrond = EigenGewichtDiepwand = true;
+  MetInvloedDrukwapening = GatenWapeningDrukzone = true;
+  SoortelijkGewichtDiepwand = 24;
+  ExtraGrondspanningen = ExtraWaterspanningen = false;
+  GekromdePassieveGlijvlakken = true;
+  LogNormaleGrondeigenschappen = false;
+  RotatieStijfheidVerendeSteunpunten = false;
+  CodeVerdelingGrondwaterLinks = CodeVerdelingGrondwaterRechts = 0;
+  Nullen(MenardParameters);
+  EurocodeInstellingen = TEurocodeInstellingen{};
   InitialiserenInvoer();
   InstellenStandaardPartieleFactoren();
   EurocodeInstellingen.PartieleFactoren[27] = 1.0;
@@ -435,6 +453,20 @@ const std::vector<TProject>& EchoProjecten() {
          // A plane-surface load while the surface is bent: heading only.
          LijnlastAanwezigRechts[1] = true;
          Lijnlast.GrootteRechts[1] = 7;
+       }},
+      {"vaste_notatie",
+       [] {
+         AlleBelastingen();
+         // Fixed notation, decimal comma, numbers right in their field.
+         NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+         FormaatDecimaalTeken = ',';
+         UitlijnTeken = "";
+       }},
+      {"algemene_notatie",
+       [] {
+         PartieleFactoren(1);
+         NumeriekeInstellingen.UitvoerNumeriekFormaat = 2;
+         UitlijnTeken = "-";
        }},
       {"aardbeving",
        [] {

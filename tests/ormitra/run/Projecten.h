@@ -21,7 +21,7 @@ void Basisproject();
 
 struct TProject {
   std::string naam;
-  std::function<void()> maken;  // starts from Basisproject()
+  std::function<void()> maken;  // starts from the pinned settings and Basisproject()
 };
 // The projects of the echo's golden files.
 const std::vector<TProject>& EchoProjecten();

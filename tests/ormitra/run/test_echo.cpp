@@ -159,6 +159,7 @@ class Echo : public ::testing::Test {
 TEST_F(Echo, EveryBlockMatchesItsGoldenFileInBothForms) {
   for (const auto& project : testprojecten::EchoProjecten()) {
     SCOPED_TRACE(project.naam);
+    testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
     project.maken();
     VergelijkenMetGolden(project.naam);

@@ -1,0 +1,209 @@
+// The report file: encoding and line ends, creating and appending, the
+// stand-alone echo, and what happens when the file cannot be made or written.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "Projecten.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Uitvoerbestand.h"
+#include "platform/Koppeling.h"
+
+using namespace ormitra;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lezen(const fs::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Uitvoerbestand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    map_ = fs::temp_directory_path() / ("ormitra-uitvoer-" + std::to_string(::getpid()));
+    fs::create_directories(map_);
+    vorige_ = fs::current_path();
+  }
+  void TearDown() override {
+    fs::current_path(vorige_);
+    UitvoerBestand = nullptr;
+    fs::remove_all(map_);
+    testprojecten::VastleggenInstellingen();
+  }
+  fs::path map_, vorige_;
+};
+
+// A sink that fails on its n-th line, as a full disk does.
+class TVolleSchijf : public TUitvoerBestand {
+ public:
+  explicit TVolleSchijf(int n) : over_(n) {}
+  int regels = 0;
+  bool gesloten = false;
+  void SchrijvenRegel(std::string_view) override {
+    if (--over_ == 0) throw TUitvoerFout(101, "Disk write error");
+    ++regels;
+  }
+  void Sluiten() override { gesloten = true; }
+
+ private:
+  int over_;
+};
+
+}  // namespace
+
+TEST_F(Uitvoerbestand, RichTextEscapesEveryCharacterOutsideAsciiPlainTextUsesTheCodePage) {
+  // m² holds a Windows-1252 character (0xB2); m⁴ (U+2074) and the dagger's
+  // neighbour ≤ (U+2264) have none.
+  RTFUitvoer = true;
+  EXPECT_EQ(CoderenUitvoerRegel("[m\u00B2] [m\u2074] \u2020 \u2264"),
+            "[m\\'b2] [m\\uc1\\u8308?] \\'86 \\uc1\\u8804?");
+  EXPECT_EQ(CoderenUitvoerRegel("\\par \\plain\\f3 {x}"), "\\par \\plain\\f3 {x}");
+  RTFUitvoer = false;
+  EXPECT_EQ(CoderenUitvoerRegel("[m\u00B2] [m\u2074] \u2020"), "[m\xB2] [m?] \x86");
+}
+
+TEST_F(Uitvoerbestand, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
+  const std::string naam = (map_ / "Pit.ormrep").string();
+  RTFUitvoer = true;
+  ASSERT_TRUE(SchrijvenEchoInvoer(naam));
+  const std::string echo = Lezen(naam);
+  EXPECT_EQ(echo.rfind("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil Microsoft Sans Serif;}", 0), 0u);
+  EXPECT_EQ(echo.find('\n'), echo.find("\r\n") + 1);
+  EXPECT_EQ(echo.substr(echo.size() - 2), "\r\n");
+  // A run's echo leaves the document open for the results.
+  EXPECT_EQ(echo.find("\\par }"), std::string::npos);
+  // The run reopens it, the engine appends through the sink and ends it.
+  OpenenUitvoerBestand(naam, true);
+  UitvoerAfgesloten = false;
+  std::string getoond;
+  TonenUitvoerHaak = [&](const std::string& n) { getoond = n; };
+  SchrijvenUitvoerRegel("\\par }");
+  SluitenEnTonenUitvoer();
+  TonenUitvoerHaak = nullptr;
+  EXPECT_EQ(Lezen(naam), echo + "\\par }\r\n");
+  EXPECT_EQ(getoond, naam);
+  EXPECT_TRUE(UitvoerAfgesloten);
+  UitvoerAfgesloten = false;
+}
+
+TEST_F(Uitvoerbestand, OnlyTheExactNameVelstoEchoGetsTheEndLines) {
+  fs::current_path(map_);
+  for (bool rtf : {true, false}) {
+    RTFUitvoer = rtf;
+    ASSERT_TRUE(SchrijvenEchoInvoer("VelstoEcho"));
+    const std::string eind = std::string(rtf ? "\\par  \r\n\\par \\plain\\f4\\fs20\\cf0\\b " : " \r\n") +
+                             "*** End echo of input data\r\n" + (rtf ? "\\par }\r\n" : "");
+    const std::string bestand = Lezen("VelstoEcho");
+    EXPECT_EQ(bestand.substr(bestand.size() - eind.size()), eind) << rtf;
+    for (const char* ander : {"velstoecho", "VelstoEcho.ormrep"}) {
+      ASSERT_TRUE(SchrijvenEchoInvoer(ander));
+      EXPECT_EQ(Lezen(ander).find("End echo"), std::string::npos) << ander;
+    }
+  }
+}
+
+TEST_F(Uitvoerbestand, AFolderThatCannotTakeFilesLeavesEverythingAsItWas) {
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  const fs::path naam = map_ / "missing" / "Pit.ormrep";
+  EXPECT_FALSE(SchrijvenEchoInvoer(naam.string()));
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_NE(opname.meldingen[0].tekst.find(" must be writable"), std::string::npos);
+  EXPECT_FALSE(fs::exists(naam));
+}
+
+TEST_F(Uitvoerbestand, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose) {
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  int gesloten = 0;
+  MainForm.SluitenKindvenstersHaak = [&] { ++gesloten; };
+  // A folder of that name stands where the file should be.
+  const fs::path naam = map_ / "Pit.ormrep";
+  fs::create_directories(naam);
+  EXPECT_FALSE(SchrijvenEchoInvoer(naam.string()));
+  MainForm.SluitenKindvenstersHaak = nullptr;
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
+  EXPECT_NE(opname.meldingen[0].tekst.find("Pit.ormrep"), std::string::npos);
+  EXPECT_EQ(gesloten, 1);
+}
+
+TEST_F(Uitvoerbestand, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  std::string veilig;
+  auto vorige = SafetyStoreHaak;
+  SafetyStoreHaak = [&](bool, const std::string& code) { veilig = code; };
+  TVolleSchijf schijf(40);
+  UitvoerAfgesloten = false;
+  EXPECT_FALSE(SchrijvenEchoNaar(schijf, "Pit.ormrep"));
+  SafetyStoreHaak = vorige;
+  EXPECT_EQ(schijf.regels, 39);
+  EXPECT_TRUE(schijf.gesloten);
+  // No later writer appends to the broken report.
+  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_EQ(veilig, "58");
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst,
+            "EInOutError " + ResourceLocalizer::GetString(2271) + " Disk write error(53)");
+  EXPECT_EQ(opname.piepen, std::vector{platform::PiepSoort::Fout});
+  UitvoerAfgesloten = false;
+}
+
+TEST_F(Uitvoerbestand, UserTextCannotBreakTheRichTextDocument) {
+  // Braces and backslashes in every user text: header, file name, section,
+  // phase and layer names.
+  TekstBovenUitvoer = "a}b{c\\d\r";
+  SectieOmschrijving[1] = "}";
+  TekstBouwfase[1] = "{\\";
+  LaagNaamLinks[1][0] = "\\}";
+  TGeheugenUitvoer uit;
+  SchrijvenEchoGegevens(uit, "C:\\Data\\{Pit}.ormrep");
+  std::string alles;
+  for (const auto& r : uit.regels) alles += r + "\n";
+  EXPECT_NE(alles.find("\\b a\\}b\\{c\\\\d\n"), std::string::npos);
+  EXPECT_NE(alles.find("Saved as: C:\\\\Data\\\\\\{Pit\\}.ormrep\n"), std::string::npos);
+  // Every brace left is a control brace: the document's group stays open once.
+  int diepte = 0;
+  for (std::size_t i = 0; i < alles.size(); ++i) {
+    if (alles[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (alles[i] == '{') ++diepte;
+    if (alles[i] == '}') --diepte;
+    ASSERT_GE(diepte, 1) << "at " << i;
+  }
+  EXPECT_EQ(diepte, 1);
+}
+
+TEST_F(Uitvoerbestand, TheDateLineFollowsTheUsersNames) {
+  DatumNamen.Dagen[2] = "dinsdag";
+  DatumNamen.Maanden[2] = "maart";
+  DatumNamen.Scheiding = "-";
+  DatumTijdHaak = [] { return TDatumTijd{2024, 3, 5, 2, 9, 7}; };
+  EXPECT_EQ(DatumTijdRegel(), "Date is:dinsdag-5 maart-2024, at: 09.07 hour");
+}
+
+TEST_F(Uitvoerbestand, ReportNameOfAProject) {
+  EXPECT_EQ(BepalenUitvoerBestandsnaam("/data/pit.v2/Pit.ormjob"), "/data/pit.v2/Pit.ormrep");
+  EXPECT_EQ(BepalenUitvoerBestandsnaam("/data/pit.v2/Pit"), "/data/pit.v2/Pit.ormrep");
+}
