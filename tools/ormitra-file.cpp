@@ -61,13 +61,7 @@ int main(int argc, char** argv) {
       std::cerr << "Cannot use the folder " << argv[2] << ": " << ec.message() << "\n";
       return 2;
     }
-    VoorbeeldEenvoudig();
-    VoorbeeldEenvoudigTriLineair();
-    VoorbeeldOnderwaterbeton();
-    VoorbeeldCulmann();
-    VoorbeeldDiepwand();
-    VoorbeeldAFDA();
-    VoorbeeldAardbeving(fout);
+    MakenAlleVoorbeelden(fout);
   } else {
     return Gebruik();
   }

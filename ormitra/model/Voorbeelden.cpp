@@ -86,6 +86,11 @@ void ZettenGemeenschappelijk(double lengte) {
   HellendeWandMaaiveld = false;
   NiveausTovNAP = false;
   ProbabilistischeBerekening = false;
+  // Settings a new problem inherits from the previous one: an example sets
+  // them, so that it is the same whatever was open before.
+  KlassiekeCoefficienten = true;
+  NationaleBijlage[2] = false;
+  DamwandGekozen = true;
 }
 
 void ZettenProfiel(bool az48) {
@@ -300,6 +305,9 @@ void VoorbeeldDiepwand() {
   d.GammaMBetonTrek = 1.5;
   d.GammaMWapening = 1.15;
   d.GammaBuigingKlassiek = 1.7;
+  MetInvloedDrukwapening = GatenWapeningDrukzone = NormaalkrachtInStijfheid = true;
+  ExcentriteitSchuifkrachtenGrond = EigenGewichtDiepwand = true;
+  SoortelijkGewichtDiepwand = 24.0;
   Schrijven();
 }
 
@@ -425,6 +433,16 @@ void VoorbeeldAardbeving(bool& Fout) {
   InlezenProjectBestand(doel, Fout);
   MainForm.BerekeningUitgevoerd = false;
   BezigMetInlezen = false;
+}
+
+void MakenAlleVoorbeelden(bool& Fout) {
+  VoorbeeldEenvoudig();
+  VoorbeeldEenvoudigTriLineair();
+  VoorbeeldOnderwaterbeton();
+  VoorbeeldCulmann();
+  VoorbeeldDiepwand();
+  VoorbeeldAFDA();
+  VoorbeeldAardbeving(Fout);
 }
 
 }  // namespace ormitra

@@ -27,6 +27,10 @@ void VoorbeeldAFDA();
 // read from there. Fout is the reader's failure flag.
 void VoorbeeldAardbeving(bool& Fout);
 
+// All seven examples into the current folder, one after the other as the
+// chooser makes them; Fout is the earthquake example's failure flag.
+void MakenAlleVoorbeelden(bool& Fout);
+
 // The folder of the shipped example files: "share/ormitra/voorbeelden" beside
 // the installed program, else the source tree's resources/voorbeelden.
 std::string GeleverdeVoorbeeldenMap();

@@ -1,0 +1,558 @@
+// The project file: reading, writing and their failures, the examples and
+// the safety store.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/SafetyStore.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Bestand.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+
+namespace fs = std::filesystem;
+using namespace ormitra;
+
+namespace {
+
+const fs::path Bestanden = fs::path(ORMITRA_TESTMAP) / "bestanden";
+
+void Schrijven(const fs::path& pad, const std::string& inhoud) {
+  std::ofstream(pad, std::ios::binary) << inhoud;
+}
+
+class Projectbestand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    map_ = fs::temp_directory_path() /
+           ("projectbestand-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(map_);
+    fs::create_directories(map_);
+    vorigeMap_ = fs::current_path();
+    vorigeHaak_ = SafetyStoreHaak;
+    SafetyStoreHaak = [this](bool piep, const std::string& code) {
+      EXPECT_TRUE(piep);
+      codes_.push_back(code);
+    };
+    vorigRegister_ = platform::InstallerenInstellingen(&register_);
+    taal_ = TaalBasis;
+    TaalNummer = 2;
+    TaalKeuze();
+    StandaardDirectory.clear();
+    MainForm.StartDirectory = map_.string();
+    // Switches a new problem inherits, as a fresh program has them.
+    ProbabilistischeBerekening = GekniktMaaiveld = false;
+    KlassiekeCoefficienten = DamwandGekozen = true;
+    InitialiserenInvoer();
+  }
+  void TearDown() override {
+    fs::current_path(vorigeMap_);
+    fs::remove_all(map_);
+    SafetyStoreHaak = vorigeHaak_;
+    platform::InstallerenInstellingen(vorigRegister_);
+    TaalBasis = taal_;
+    ProjectbestandSchrijfLimiet = -1;
+    TonenOpslagBijFoutHaak = nullptr;
+    MainForm.StartDirectory.clear();
+    ProbabilistischeBerekening = false;
+    GekniktMaaiveld = false;
+  }
+
+  std::string Pad(const std::string& naam) const { return (map_ / naam).string(); }
+  // Reads a fixture file; Fout as the reader leaves it.
+  bool Lezen(const fs::path& pad) {
+    bool fout = false;
+    InlezenProjectBestand(pad.string(), fout);
+    return fout;
+  }
+  bool SchrijvenNaar(const std::string& pad) {
+    bool fout = false;
+    WegschrijvenProjectBestand(pad, fout);
+    return fout;
+  }
+  std::string LaatsteMelding() const { return opname_.meldingen.empty() ? "" : opname_.meldingen.back().tekst; }
+
+  fs::path map_;
+  fs::path vorigeMap_;
+  std::vector<std::string> codes_;
+  platform::OpnameKoppeling opname_;
+  platform::HaakBlok blok_{opname_};
+  platform::GeheugenRegister register_;
+  platform::Register* vorigRegister_ = nullptr;
+  std::function<void(bool, const std::string&)> vorigeHaak_;
+  int taal_ = 0;
+};
+
+bool EindigtOp(const std::string& t, const std::string& eind) {
+  return t.size() >= eind.size() && t.compare(t.size() - eind.size(), eind.size(), eind) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The built-in examples.
+
+TEST_F(Projectbestand, EveryExampleWrittenReadAndWrittenAgainIsByteIdentical) {
+  fs::current_path(map_);
+  bool fout = true;
+  MakenAlleVoorbeelden(fout);
+  EXPECT_FALSE(fout);
+  const char* namen[] = {"ExampleSimple.ormjob",   "ExampleSimpleTriLinear.ormjob", "ExampleUnderWaterConcrete.ormjob",
+                         "ExampleCullmann.ormjob", "ExampleDiaphragmWall.ormjob",   "ExampleAFDA.ormjob",
+                         "ExampleEarthquake.ormjob"};
+  for (const char* naam : namen) {
+    ASSERT_TRUE(fs::exists(Pad(naam))) << naam;
+    EXPECT_FALSE(Lezen(Pad(naam))) << naam;
+    EXPECT_FALSE(SchrijvenNaar(Pad("again.ormjob")));
+    EXPECT_EQ(platform::LezenBestandGeheel(Pad("again.ormjob")), platform::LezenBestandGeheel(Pad(naam))) << naam;
+  }
+  EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+  EXPECT_TRUE(codes_.empty());
+}
+
+TEST_F(Projectbestand, TheSimpleExampleAimsItsAnchorAtTheMiddleOfTheAnchorWall) {
+  fs::current_path(map_);
+  VoorbeeldEenvoudig();
+  ASSERT_FALSE(Lezen(Pad("ExampleSimple.ormjob")));
+  // atan(((0.5 + 6) / 2 - 3) / 20) = 0.716 degrees; 20 / cos of it = 20.0016 m.
+  EXPECT_NEAR(AnkerHoekRechts[3][1], 0.716, 0.0005);
+  EXPECT_NEAR(AnkerLengteRechts[4][1], 20.0016, 0.00005);
+  EXPECT_EQ(AantalAnkersRechts[2], 0);
+  EXPECT_EQ(MainForm.Databestand, "ExampleSimple.ormjob");
+  EXPECT_EQ(TekstBovenUitvoer, ResourceLocalizer::GetString(482) + "\r" + ResourceLocalizer::GetString(483) + "\r");
+}
+
+TEST_F(Projectbestand, TheDiaphragmWallExampleLeavesTheSimpleExampleBesideIt) {
+  fs::current_path(map_);
+  VoorbeeldDiepwand();
+  EXPECT_EQ(MainForm.Databestand, "ExampleDiaphragmWall.ormjob");
+  ASSERT_FALSE(Lezen(Pad("ExampleSimple.ormjob")));
+  EXPECT_TRUE(DamwandGekozen);
+  EXPECT_EQ(AantalBouwfasen, 4);
+  ASSERT_FALSE(Lezen(Pad("ExampleDiaphragmWall.ormjob")));
+  EXPECT_FALSE(DamwandGekozen);
+  EXPECT_EQ(AantalBouwfasen, 10);
+  EXPECT_EQ(AantalVerendeSteunpunten[9], 3);
+  EXPECT_EQ(DiepwandEig.AsWapRechts[1], 4000);
+  EXPECT_EQ(SectieOmschrijving[1], "Diaphragm wall: 1");  // message 1971, ": " and the number
+}
+
+TEST_F(Projectbestand, TheShippedEarthquakeExampleIsWhatItsSourceWrites) {
+  const fs::path geleverd = fs::path(GeleverdeVoorbeeldenMap()) / VoorbeeldAardbevingNaam;
+  ASSERT_TRUE(fs::exists(geleverd)) << geleverd;
+  VullenAardbevingsvoorbeeld();
+  ASSERT_FALSE(SchrijvenNaar(Pad("bron.ormjob")));
+  EXPECT_EQ(platform::LezenBestandGeheel(Pad("bron.ormjob")), platform::LezenBestandGeheel(geleverd));
+  // Read back: the earthquake acts in the last phase, the clay does not drain.
+  InitialiserenInvoer();
+  fs::current_path(map_);
+  bool fout = true;
+  VoorbeeldAardbeving(fout);
+  ASSERT_FALSE(fout);
+  EXPECT_TRUE(AardbevingsBelasting.Aanwezig);
+  EXPECT_EQ(AardbevingsBelasting.AantalBouwfasenZonderAardbeving + 1, AantalBouwfasen);
+  EXPECT_TRUE(AardbevingsBelasting.DynamischDoorlatendLinks[0]);
+  EXPECT_FALSE(AardbevingsBelasting.DynamischDoorlatendLinks[1]);
+  EXPECT_GT(Grondwaterstand[1][AantalBouwfasen], MaaiveldLinks[AantalBouwfasen]);  // water on both sides
+  EXPECT_EQ(MainForm.Databestand, "ExampleEarthquake.ormjob");
+}
+
+TEST_F(Projectbestand, AMissingEarthquakeExampleGivesTheReadersMessage) {
+  fs::current_path(map_);
+  bool fout = false;
+  InlezenProjectBestand(Pad("ExampleEarthquake-missing.ormjob"), fout);
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(625) + " (" + Pad("ExampleEarthquake-missing.ormjob") + ")");
+}
+
+// ---------------------------------------------------------------------------
+// Edge cases of the frame, as small files.
+
+TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
+  struct Geval {
+    const char* bestand;
+    bool fout;
+    std::function<void()> controle;
+  };
+  const Geval gevallen[] = {
+      {"alleen_banner.ormjob", false,
+       [] {
+         // Every value keeps its reset value; the steps after the sections ran.
+         EXPECT_EQ(AantalBouwfasen, 1);
+         EXPECT_EQ(EModulusWand, 2.1e8);
+         for (int i = 1; i <= 7; ++i) EXPECT_TRUE(MainForm.MenucodesChecked[i]);
+       }},
+      {"volgorde.ormjob", false,
+       [] {
+         // The surface came before the phase count: it read one phase only.
+         EXPECT_EQ(MaaiveldLinks[1], 2.5);
+         EXPECT_EQ(MaaiveldRechts[1], 1.0);
+         EXPECT_EQ(MaaiveldLinks[2], 0.0);
+         EXPECT_EQ(AantalBouwfasen, 3);
+         EXPECT_EQ(TekstBouwfase[3], "third");
+       }},
+      {"onbekende_regel.ormjob", false,
+       [] {
+         EXPECT_EQ(AantalBouwfasen, 4);
+         EXPECT_FALSE(ConstanteBeddingstijfheid);  // found in the next pass
+       }},
+      {"lege_regel.ormjob", false,
+       [] {
+         EXPECT_EQ(AantalBouwfasen, 2);
+         EXPECT_TRUE(ConstanteBeddingstijfheid);  // after the blank line: not read
+         EXPECT_EQ(TekstBouwfase[2], "second");   // the next section is read
+       }},
+      {"andere_wand.ormjob", false,
+       [] {
+         EXPECT_FALSE(DamwandGekozen);
+         EXPECT_EQ(EModulusWand, 2.1e8);  // the steel section was skipped
+         EXPECT_EQ(AantalSecties, 2);
+       }},
+      {"getal_punt.ormjob", false, [] { EXPECT_EQ(EModulusWand, 1.5); }},
+      {"getal_exponent.ormjob", false, [] { EXPECT_EQ(EModulusWand, 1.5); }},
+      {"koptekst_lege_regel.ormjob", false,
+       [] {
+         // An empty line inside the header text keeps the rest of it.
+         EXPECT_EQ(TekstBovenUitvoer, "Line one\r\rLine three\r");
+         EXPECT_EQ(TekstBouwfase[1], "  phase one");
+         EXPECT_EQ(TekstBouwfase[2], "");
+       }},
+      {"oude_ankertypen.ormjob", false,
+       [] {
+         EXPECT_EQ(AantalAnkerTypes, 3);
+         EXPECT_EQ(AnkerTypeOppervlak[1], 0.003);
+         EXPECT_EQ(AnkerTypeEModulus[2], 2.0e8);
+         EXPECT_EQ(AnkerTypeVloeikracht[2], 0.0);  // "7.2.0" is no number: 0
+         EXPECT_EQ(AnkerTypeVoorspanning[2], 300.0);
+         EXPECT_EQ(AnkerTypeVloeikracht[3], 600.0);
+         for (int j = 1; j <= 3; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]);
+         EXPECT_TRUE(AnkerschotAanwezigLinks);
+         EXPECT_EQ(AnkerschotBovenkantLinks, 0.5);
+       }},
+      {"getal_komma.ormjob", true, [] {}},
+      {"te_veel_lagen.ormjob", true,
+       [] {
+         for (int p = 1; p <= MaxBouwfasen; ++p) EXPECT_EQ(Grondlagen.AantalLagenLinks[p], 1);
+       }},
+      {"te_veel_fasen.ormjob", true, [] { EXPECT_EQ(AantalBouwfasen, 1); }},
+      {"te_veel_ankers.ormjob", true, [] { EXPECT_EQ(AantalAnkersLinks[1], 0); }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
+    InitialiserenInvoer();
+    MainForm.MenucodesChecked.Vullen(false);
+    opname_.meldingen.clear();
+    codes_.clear();
+    EXPECT_EQ(Lezen(Bestanden / g.bestand), g.fout);
+    g.controle();
+    if (g.fout) {
+      // The reader's failure path: error beep, safety store "59", the error
+      // dialog ending "(40)"; the steps after the sections did not run.
+      ASSERT_EQ(opname_.meldingen.size(), 1u);
+      EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Fout);
+      EXPECT_TRUE(EindigtOp(LaatsteMelding(), "(40)")) << LaatsteMelding();
+      EXPECT_EQ(LaatsteMelding().rfind("EInOutError  error raised, with message:  ", 0), 0u) << LaatsteMelding();
+      EXPECT_EQ(codes_, std::vector<std::string>{"59"});
+      EXPECT_EQ(opname_.piepen.back(), platform::PiepSoort::Fout);
+      EXPECT_FALSE(MainForm.MenucodesChecked[1]);
+    } else {
+      EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+      EXPECT_TRUE(codes_.empty());
+    }
+  }
+}
+
+TEST_F(Projectbestand, ACountBeyondItsArrayIsRefusedWithAClearMessage) {
+  EXPECT_TRUE(Lezen(Bestanden / "te_veel_lagen.ormjob"));
+  EXPECT_NE(LaatsteMelding().find("The count 26 of \"NumberOfSoilLayers\" (line 5) lies outside 0..25"),
+            std::string::npos)
+      << LaatsteMelding();
+}
+
+TEST_F(Projectbestand, ACommaAsDecimalSeparatorIsAnInvalidNumber) {
+  EXPECT_TRUE(Lezen(Bestanden / "getal_komma.ormjob"));
+  EXPECT_EQ(LaatsteMelding(),
+            "EInOutError  error raised, with message:  Invalid numeric format (line 4: \"1,5\")(40)");
+}
+
+TEST_F(Projectbestand, LfLineEndsReadAsCrLf) {
+  fs::current_path(map_);
+  VoorbeeldAFDA();
+  std::string inhoud = platform::LezenBestandGeheel(Pad("ExampleAFDA.ormjob"));
+  std::string lf;
+  for (char c : inhoud)
+    if (c != '\r') lf += c;
+  Schrijven(map_ / "lf.ormjob", lf);
+  ASSERT_FALSE(Lezen(map_ / "lf.ormjob"));
+  ASSERT_FALSE(SchrijvenNaar(Pad("crlf.ormjob")));
+  EXPECT_EQ(platform::LezenBestandGeheel(Pad("crlf.ormjob")), inhoud);
+}
+
+TEST_F(Projectbestand, ProbabilisticAndKinkedKeepTheValuesTheFileDoesNotHold) {
+  ProbabilistischeBerekening = true;
+  GekniktMaaiveld = true;
+  MaaiveldLinks[1] = 4.25;
+  EXPECT_FALSE(Lezen(Bestanden / "getal_punt.ormjob"));
+  EXPECT_EQ(MaaiveldLinks[1], 4.25);  // no reset
+  EXPECT_EQ(EModulusWand, 1.5);
+}
+
+// ---------------------------------------------------------------------------
+// Names and folders.
+
+TEST_F(Projectbestand, APathOf255CharactersIsAcceptedAnd256AreNot) {
+  // A folder name that brings the whole path to exactly 255 characters.
+  const std::string basis = map_.string() + "/";
+  const std::string naam255 = basis + std::string(255 - basis.size() - 7, 'a') + ".ormjob";
+  ASSERT_EQ(naam255.size(), 255u);
+  EXPECT_TRUE(ControlerenPadLengte(naam255));
+  EXPECT_FALSE(SchrijvenNaar(naam255));
+  EXPECT_FALSE(Lezen(naam255));
+  EXPECT_TRUE(opname_.meldingen.empty());
+
+  const std::string naam256 = basis + std::string(256 - basis.size() - 7, 'a') + ".ormjob";
+  EXPECT_TRUE(SchrijvenNaar(naam256));
+  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(624));
+  EXPECT_FALSE(fs::exists(naam256));
+  EXPECT_TRUE(Lezen(naam256));
+  EXPECT_EQ(opname_.meldingen.size(), 2u);
+  EXPECT_TRUE(codes_.empty());
+}
+
+TEST_F(Projectbestand, AFolderThatCannotHoldFilesGivesTheFolderMessage) {
+  // Permission bits do not stop root; a folder below a plain file cannot
+  // hold anything for anybody.
+  Schrijven(map_ / "gewoon", "x");
+  const std::string doel = Pad("gewoon/project.ormjob");
+  EXPECT_TRUE(SchrijvenNaar(doel));
+  ASSERT_EQ(opname_.meldingen.size(), 1u);
+  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(2533) + Pad("gewoon") + "/" +
+                                  ResourceLocalizer::GetString(2534));
+  EXPECT_TRUE(codes_.empty());
+  // The busy cursor went on and off again.
+  ASSERT_FALSE(opname_.cursor.empty());
+  EXPECT_FALSE(opname_.cursor.back());
+}
+
+TEST_F(Projectbestand, AnExistingFileThatCannotBeOpenedIsAFailure) {
+  // A folder with the project's name exists but cannot be read as a file.
+  fs::create_directories(map_ / "map.ormjob");
+  EXPECT_TRUE(Lezen(map_ / "map.ormjob"));
+  EXPECT_TRUE(EindigtOp(LaatsteMelding(), "(40)")) << LaatsteMelding();
+  EXPECT_NE(LaatsteMelding().find("Cannot open file"), std::string::npos);
+  EXPECT_TRUE(codes_.empty());  // nothing was read: no safety store of a reset model
+}
+
+TEST_F(Projectbestand, AnEmptyNameDoesNothing) {
+  EModulusWand = 7;
+  bool fout = true;
+  InlezenProjectBestand("", fout);
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(EModulusWand, 7);
+  EXPECT_TRUE(opname_.meldingen.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Safe saving.
+
+TEST_F(Projectbestand, ASaveThatFailsHalfWayLeavesTheEarlierFileUnchanged) {
+  const std::string doel = Pad("project.ormjob");
+  EModulusWand = 1.25e8;
+  ASSERT_FALSE(SchrijvenNaar(doel));
+  const std::string eerder = platform::LezenBestandGeheel(doel);
+  codes_.clear();
+
+  EModulusWand = 3e8;
+  ProjectbestandSchrijfLimiet = 1000;  // the disk is full after 1000 bytes
+  EXPECT_TRUE(SchrijvenNaar(doel));
+  EXPECT_EQ(platform::LezenBestandGeheel(doel), eerder);
+  // No temporary file is left behind.
+  int bestanden = 0;
+  for (const auto& e : fs::directory_iterator(map_)) bestanden += e.is_regular_file();
+  EXPECT_EQ(bestanden, 1);
+  // The writer's failure path: safety store "60", the dialog ending "(41)".
+  EXPECT_EQ(codes_, std::vector<std::string>{"60"});
+  EXPECT_TRUE(EindigtOp(LaatsteMelding(), "(41)")) << LaatsteMelding();
+  EXPECT_NE(LaatsteMelding().find("No space left on device"), std::string::npos) << LaatsteMelding();
+}
+
+TEST_F(Projectbestand, AFileInUseIsNotOverwritten) {
+  const std::string doel = Pad("bezet.ormjob");
+  Schrijven(doel, "earlier");
+  std::ofstream open(doel, std::ios::app);
+  const int fd = ::open(doel.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  // A lock of this process does not show to itself; a child holds it.
+  const pid_t kind = fork();
+  if (kind == 0) {
+    fcntl(fd, F_SETLKW, &lock);
+    pause();
+    _exit(0);
+  }
+  // Wait until the child's lock shows, without a timed wait.
+  for (int i = 0; i < 100000 && !BestandBezet(doel); ++i) sched_yield();
+  EXPECT_TRUE(SchrijvenNaar(doel));
+  kill(kind, SIGKILL);
+  waitpid(kind, nullptr, 0);
+  close(fd);
+  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(626));
+  EXPECT_EQ(platform::LezenBestandGeheel(doel), "earlier");
+}
+
+TEST_F(Projectbestand, TheModeOfAnExistingFileIsKept) {
+  const std::string doel = Pad("modus.ormjob");
+  Schrijven(doel, "x");
+  fs::permissions(doel, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_FALSE(SchrijvenNaar(doel));
+  EXPECT_EQ(fs::status(doel).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// ---------------------------------------------------------------------------
+// Data the original format lost.
+
+TEST_F(Projectbestand, TheUnitWeightOfWaterSurvivesAKinkedSurface) {
+  GekniktMaaiveld = true;
+  VolumegewichtWater = 10.05;
+  ASSERT_FALSE(SchrijvenNaar(Pad("geknikt.ormjob")));
+  GekniktMaaiveld = false;
+  InitialiserenInvoer();
+  ASSERT_FALSE(Lezen(Pad("geknikt.ormjob")));
+  EXPECT_TRUE(GekniktMaaiveld);
+  EXPECT_EQ(VolumegewichtWater, 10.05);
+}
+
+TEST_F(Projectbestand, ExtraStressesSurviveConstantSoil) {
+  GrondConstantAlleBouwfasen = true;
+  ExtraGrondspanningen = ExtraWaterspanningen = true;
+  AantalBouwfasen = 2;
+  Grondlagen.ExtraGrondspanningBovenLinks[1][1] = 12.5;
+  Grondlagen.ExtraWaterspanningOnderRechts[1][0] = -3.25;
+  ASSERT_FALSE(SchrijvenNaar(Pad("constant.ormjob")));
+  InitialiserenInvoer();
+  ASSERT_FALSE(Lezen(Pad("constant.ormjob")));
+  EXPECT_EQ(Grondlagen.ExtraGrondspanningBovenLinks[1][1], 12.5);
+  EXPECT_EQ(Grondlagen.ExtraWaterspanningOnderRechts[1][0], -3.25);
+  // Copied to the other phase after the read, as the constant soil asks.
+  EXPECT_EQ(Grondlagen.ExtraGrondspanningBovenLinks[2][1], 12.5);
+}
+
+TEST_F(Projectbestand, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
+  TekstBovenUitvoer = "one\r\ntwo\nthree";
+  AantalBouwfasen = 2;
+  TekstBouwfase[1] = "broken\r\nphase text";
+  ASSERT_FALSE(SchrijvenNaar(Pad("kop.ormjob")));
+  InitialiserenInvoer();
+  ASSERT_FALSE(Lezen(Pad("kop.ormjob")));
+  EXPECT_EQ(TekstBovenUitvoer, "one\rtwo\rthree\r");
+  EXPECT_EQ(TekstBouwfase[1], "broken  phase text");  // one file line per phase
+  EXPECT_EQ(AantalBouwfasen, 2);
+}
+
+// ---------------------------------------------------------------------------
+// The safety store.
+
+TEST_F(Projectbestand, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
+  EXPECT_EQ(SafetyStoreBestandsnaam(), map_.string() + "/SafetyStore.ormjob");
+  StandaardDirectory = "/data/projects/";
+  EXPECT_EQ(SafetyStoreBestandsnaam(), "/data/projects/SafetyStore.ormjob");
+  StandaardDirectory = "/data/projects";
+  EXPECT_EQ(SafetyStoreBestandsnaam(), "/data/projects/SafetyStore.ormjob");
+  StandaardDirectory.clear();
+}
+
+TEST_F(Projectbestand, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {
+  std::vector<std::string> notices;
+  TonenOpslagBijFoutHaak = [&](const std::string& code) { notices.push_back(code); };
+  EModulusWand = 1.75e8;
+  OpslaanSafetyStore(true, "12");
+  const std::string naam = map_.string() + "/SafetyStore.ormjob";
+  ASSERT_TRUE(fs::exists(naam));
+  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "1");
+  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "Filename", ""), naam);
+  EXPECT_TRUE(OpslagBijFoutGebeurd);
+  EXPECT_EQ(OpslagBijFoutCode, "12");
+  EXPECT_EQ(notices, std::vector<std::string>{"12"});
+  EXPECT_EQ(opname_.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Uitroep});
+
+  // The next start reads it back, says so and clears the record.
+  InitialiserenInvoer();
+  opname_.piepen.clear();
+  EXPECT_TRUE(HerstellenSafetyStore());
+  EXPECT_EQ(EModulusWand, 1.75e8);
+  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(2589) + " (" + naam + ")");
+  EXPECT_EQ(opname_.meldingen.back().soort, platform::MeldingSoort::Waarschuwing);
+  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "0");
+  EXPECT_FALSE(OpslagBijFoutGebeurd);
+  // Nothing more to read back.
+  EXPECT_FALSE(HerstellenSafetyStore());
+}
+
+TEST_F(Projectbestand, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
+  // The user's save fails on a full disk; the safety store that the writer's
+  // failure path calls fails the same way and calls the safety store again,
+  // which returns at once.
+  SafetyStoreHaak = OpslaanSafetyStore;
+  int notices = 0;
+  TonenOpslagBijFoutHaak = [&](const std::string&) { ++notices; };
+  ProjectbestandSchrijfLimiet = 10;
+  EXPECT_TRUE(SchrijvenNaar(Pad("project.ormjob")));
+  // Two dialogs: the safety write's own, then the user's save's.
+  ASSERT_EQ(opname_.meldingen.size(), 2u);
+  EXPECT_TRUE(EindigtOp(opname_.meldingen[0].tekst, "(41)"));
+  EXPECT_TRUE(EindigtOp(opname_.meldingen[1].tekst, "(41)"));
+  EXPECT_EQ(OpslagBijFoutCode, "60");
+  // No record and no notice of a safety file that was not written.
+  EXPECT_FALSE(register_.WaardeBestaat("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened"));
+  EXPECT_EQ(notices, 0);
+  EXPECT_FALSE(fs::exists(map_ / "SafetyStore.ormjob"));
+}
+
+TEST_F(Projectbestand, ARecordWithoutItsSafetyFileIsClearedAfterOneMessage) {
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", "1");
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", Pad("gone.ormjob"));
+  EXPECT_FALSE(HerstellenSafetyStore());
+  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(625) + " (" + Pad("gone.ormjob") + ")");
+  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "0");
+}
+
+TEST_F(Projectbestand, ASafetyFileThatFailsToReadIsKeptForTheNextStart) {
+  SafetyStoreHaak = OpslaanSafetyStore;
+  const std::string naam = Pad("SafetyStore.ormjob");
+  const std::string inhoud = platform::LezenBestandGeheel((Bestanden / "getal_komma.ormjob").string());
+  Schrijven(naam, inhoud);
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", "1");
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", "  " + naam + "  ");
+  EXPECT_FALSE(HerstellenSafetyStore());
+  EXPECT_TRUE(EindigtOp(LaatsteMelding(), "(40)"));
+  // Not overwritten by the partly read data, and still recorded.
+  EXPECT_EQ(platform::LezenBestandGeheel(naam), inhoud);
+  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "1");
+}
+
+TEST_F(Projectbestand, WithoutTheSafetyStoreKeyNothingIsRestored) {
+  EXPECT_FALSE(HerstellenSafetyStore());
+  EXPECT_TRUE(opname_.meldingen.empty());
+}

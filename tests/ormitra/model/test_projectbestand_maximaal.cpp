@@ -1,0 +1,444 @@
+// A maximal project (every array filled to its limit with distinct values)
+// written, read and written again.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
+#include "platform/Bestand.h"
+#include "platform/Codetabel.h"
+#include "platform/Koppeling.h"
+
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+namespace {
+
+struct Variant {
+  bool damwand = true;        // steel sheet pile wall, else diaphragm wall
+  bool geknikt = false;       // kinked surface, else plane with slopes
+  bool labdas = true;         // strength table, else coefficients table
+  bool constanteVeer = true;  // spring table (with tri-linear when triLineair)
+  bool triLineair = true;
+};
+
+// Successive distinct reals with few digits: exact through the file form.
+struct Teller {
+  int seed;
+  long k = 0;
+  double R() { return seed * 100000.0 + (++k) * 0.25; }
+  double Neg() { return -R(); }
+  int I(int mod) { return static_cast<int>((++k + seed) % mod) + 1; }
+  bool B() { return (++k + seed) % 3 != 0; }
+};
+
+void VullenLaag(Teller& t, LAAG& tabel, int n, bool negatief = false) {
+  for (int p = 1; p <= MaxBouwfasen; ++p)
+    for (int r = 0; r <= n; ++r) tabel[p][r] = negatief ? t.Neg() : t.R();
+}
+
+// Fills every value the project file holds. Seed makes every value distinct
+// from those of another seed; every real has at most 15 significant digits,
+// so it comes back exactly from the file.
+void VullenMaximaal(const Variant& v, int seed) {
+  InitialiserenInvoer();
+  Teller t{seed};
+  const int nf = MaxBouwfasen;
+  const int nl = MaxLaagRij;
+
+  // Set-ups.
+  DamwandGekozen = v.damwand;
+  AantalBouwfasen = nf;
+  GrondConstantAlleBouwfasen = false;
+  ProbabilistischeBerekening = true;
+  LogNormaleGrondeigenschappen = t.B();
+  BezwijkMechanisme = 4;
+  for (int i = 1; i <= 3; ++i) {
+    AfbreekfoutBetrouwbaarheidsfunctie[i] = t.R();
+    AfbreekfoutBeta[i] = t.R();
+  }
+  DifferentieGrootteAlfa = t.R();
+  NietLineaireBeddingstijfheid = v.triLineair;
+  TriLineairKnikpuntA = t.R();
+  TriLineairKnikpuntB = t.R();
+  ConstanteBeddingstijfheid = v.constanteVeer;
+  LabdasDoorProgramma = v.labdas;
+  GekromdePassieveGlijvlakken = seed % 2 == 0;
+  PassieveLabdasBeperken = true;
+  GrensPassieveLabdas = t.R();
+  ExtraGrondspanningen = ExtraWaterspanningen = true;
+  GekniktMaaiveld = v.geknikt;
+  HellendeWandMaaiveld = true;
+  WandwrijvingActiefGelijkPassief = t.B();
+  EnkelePaal = t.B();
+  HandmatigeSchelpfactorLinks = t.B();
+  HandmatigeSchelpfactorRechts = t.B();
+  NiveausTovNAP = true;
+  KlassiekeCoefficienten = t.B();
+  CentraleVeiligheidDamwand = t.R();
+  CentraleVeiligheidAnker = t.R();
+  CentraleVeiligheidGrond = t.R();
+  auto& ec = EurocodeInstellingen;
+  for (int i = 0; i < AantalPartieleFactoren; ++i) ec.PartieleFactoren[i] = t.R();
+  ec.OntwerpMethode = static_cast<std::uint8_t>(t.I(3));
+  for (int p = 1; p <= nf; ++p) {
+    ec.AfwijkingenGeometrie.ExtraKerendeHoogte[p] = t.R();
+    ec.AfwijkingenGeometrie.AfwijkingLaagWater[p] = t.R();
+    ec.AfwijkingenGeometrie.AfwijkingHoogWater[p] = t.R();
+  }
+  NationaleBijlage[1] = t.B();
+  NationaleBijlage[2] = t.B();
+  ec.AlleFasenMetFactoren = t.B();
+
+  // Header text: an empty line inside it, each line closed; phase texts
+  // with blanks kept, an empty one and one outside ASCII.
+  TekstBovenUitvoer = "Maximal project " + std::to_string(seed) + "\r\rQuay wall, caf\xC3\xA9 side\r";
+  for (int p = 1; p <= nf; ++p) TekstBouwfase[p] = p == 3 ? "" : "  phase " + std::to_string(p * seed) + "  ";
+
+  // Wall.
+  LengteKeuze = 2;
+  EModulusWand = t.R();
+  AantalSecties = MaxSecties;
+  StartLengteWand = LengteWand = t.R();  // a series of lengths starts at the total length
+  AantalLengten = MaxLengten - 1;
+  DeltaLengteWand = t.R();
+  HellingWand = t.R();
+  BovenkantWandNAP = t.R();
+  auto& d = DamwandEig;
+  auto& w = DiepwandEig;
+  for (int i = 1; i <= MaxSecties; ++i) {
+    SectieOmschrijving[i] = "Section " + std::to_string(i + seed);
+    for (TSECTIES* s : {&d.Traagheidsmoment, &d.WeerstandsmomentElastisch, &d.Vloeispanning, &d.LengteSectie,
+                        &d.BreedteSectie, &d.WeerstandsmomentSigma, &d.VloeispanningSigma,
+                        &d.WeerstandsmomentPlastisch, &d.Slotfactor, &d.Oppervlak, &d.DikteLijf, &d.DikteFlens,
+                        &d.BreedteFlens, &d.Hoogte, &w.Dikte, &w.AsWapLinks, &w.DekkingLinks, &w.AsWapRechts,
+                        &w.DekkingRechts, &w.fck, &w.fcm, &w.fs, &w.Ec, &w.KruipCoefficient})
+      (*s)[i] = t.R();
+    d.ProfielVorm[i] = static_cast<std::uint8_t>(t.I(2));
+    w.KruipAktief[i] = t.B();
+  }
+  w.GammaMBetonDruk = t.R();
+  w.GammaMBetonTrek = t.R();
+  w.GammaMWapening = t.R();
+  w.GammaBuigingKlassiek = t.R();
+  w.BreukrekS = t.R();
+  w.LangeduurTreksterkte = t.R();
+  MetInvloedDrukwapening = t.B();
+  GatenWapeningDrukzone = t.B();
+  NormaalkrachtInStijfheid = t.B();
+  ExcentriteitSchuifkrachtenGrond = t.B();
+  EigenGewichtDiepwand = t.B();
+  SoortelijkGewichtDiepwand = t.R();
+
+  // Surface and water.
+  VolumegewichtWater = t.R();
+  for (int p = 1; p <= nf; ++p) {
+    AantalKnikpuntenLinks[p] = MaxKnikpunten;
+    AantalKnikpuntenRechts[p] = p % 2 ? MaxKnikpunten : 0;
+    for (int k = 1; k <= MaxKnikpunten; ++k) {
+      GekniktMaaiveldXLinks[p][k] = t.R();
+      GekniktMaaiveldYLinks[p][k] = t.Neg();
+      GekniktMaaiveldXRechts[p][k] = t.R();
+      GekniktMaaiveldYRechts[p][k] = t.R();
+    }
+    for (FaseGetal* f : {&MaaiveldLinks, &MaaiveldRechts, &MaaiveldLinksSigma, &MaaiveldRechtsSigma,
+                         &MaaiveldHellingLinks, &MaaiveldHellingRechts, &MaaiveldHellingLinksSigma,
+                         &MaaiveldHellingRechtsSigma, &GrondwaterstandLinksSigma, &GrondwaterstandLinksAfknotting,
+                         &GrondwaterstandLinksA, &GrondwaterstandLinksB, &GrondwaterstandRechtsSigma,
+                         &GrondwaterstandRechtsAfknotting, &GrondwaterstandRechtsA, &GrondwaterstandRechtsB})
+      (*f)[p] = t.R();
+    for (int r : {1, 2, 5, 6}) Grondwaterstand[r][p] = t.R();
+  }
+  CodeVerdelingGrondwaterLinks = v.geknikt ? 9 : 7;
+  CodeVerdelingGrondwaterRechts = v.geknikt ? 4 : 2;
+
+  // Vertical loads.
+  auto& k = GekniktMaaiveldLasten;
+  for (int p = 1; p <= nf; ++p) {
+    NormaalkrachtWand.Kracht[p] = t.R();
+    NormaalkrachtWand.Plaats[p] = t.R();
+    NormaalkrachtWand.Variabel[p] = t.B();
+    AantalLijnlastenLinks[p] = AantalBloklastenLinks[p] = MaxStrooklasten;
+    AantalLijnlastenRechts[p] = AantalBloklastenRechts[p] = p % 3;
+    for (int i = 1; i <= MaxStrooklasten; ++i)
+      for (StrooklastTabel* s : {&k.LijnAfstandLinks, &k.LijnGrootteLinks, &k.BlokBeginLinks, &k.BlokEindLinks,
+                                 &k.BlokGrootteLinks, &k.LijnAfstandRechts, &k.LijnGrootteRechts,
+                                 &k.BlokBeginRechts, &k.BlokEindRechts, &k.BlokGrootteRechts})
+        (*s)[p][i] = t.R();
+    for (FaseVlag* f : {&k.LijnVariabelLinks, &k.LijnVariabelRechts, &k.BlokVariabelLinks, &k.BlokVariabelRechts})
+      (*f)[p] = t.B();
+    // Plane surface: every kind present in most phases.
+    const bool aanwezig = p % 4 != 0;
+    for (FaseVlag* f : {&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks,
+                        &LijnlastAanwezigLinks, &PuntlastAanwezigLinks, &GelijkmatigeBelastingAanwezigRechts,
+                        &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts, &PuntlastAanwezigRechts})
+      (*f)[p] = aanwezig;
+    auto& g = GelijkmatigeBelasting;
+    auto& tr = TrapeziumBelasting;
+    for (FaseVlag* f : {&g.SpreidingLinks, &g.SpreidingRechts, &tr.SpreidingLinks, &tr.SpreidingRechts})
+      (*f)[p] = p % 2 == 1;
+    for (FaseVlag* f : {&g.Spreiding45GradenLinks, &g.Spreiding45GradenRechts, &tr.Spreiding45GradenLinks,
+                        &tr.Spreiding45GradenRechts, &g.VariabelLinks, &g.VariabelRechts, &tr.VariabelLinks,
+                        &tr.VariabelRechts, &Lijnlast.VariabelLinks, &Lijnlast.VariabelRechts,
+                        &Puntlast.VariabelLinks, &Puntlast.VariabelRechts,
+                        &WillekeurigeBovenbelasting.VariabelLinks, &WillekeurigeBovenbelasting.VariabelRechts})
+      (*f)[p] = t.B();
+    for (FaseGetal* f : {&g.BreedteLinks, &g.BreedteRechts, &g.GrootteLinks, &g.GrootteRechts, &g.SigmaLinks,
+                         &g.SigmaRechts, &tr.BreedteLinks, &tr.BreedteRechts, &tr.GrootteQ1Links,
+                         &tr.GrootteQ2Links, &tr.AfstandQ1Links, &tr.AfstandQ2Links, &tr.GrootteQ1Rechts,
+                         &tr.GrootteQ2Rechts, &tr.AfstandQ1Rechts, &tr.AfstandQ2Rechts, &Lijnlast.GrootteLinks,
+                         &Lijnlast.AfstandLinks, &Lijnlast.GrootteRechts, &Lijnlast.AfstandRechts,
+                         &Puntlast.GrootteLinks, &Puntlast.AfstandLinks, &Puntlast.GrootteRechts,
+                         &Puntlast.AfstandRechts})
+      (*f)[p] = t.R();
+    auto& wb = WillekeurigeBovenbelasting;
+    wb.AantalLinks[p] = MaxWillekeurigePunten;
+    wb.AantalRechts[p] = p % 5;
+    AantalPuntStappenLinks[p] = t.I(25);
+    AantalPuntStappenRechts[p] = t.I(25);
+    for (int i = 1; i <= MaxWillekeurigePunten; ++i)
+      for (QWILLEKEURIG* q : {&wb.AfstandLinks, &wb.GrootteLinks, &wb.AfstandRechts, &wb.GrootteRechts})
+        (*q)[p][i] = t.R();
+  }
+
+  // Horizontal conditions.
+  AantalAnkerTypes = MaxAnkerTypes;
+  for (int j = 1; j <= MaxAnkerTypes; ++j) {
+    AnkerTypeEModulus[j] = t.R();
+    AnkerTypeOppervlak[j] = t.R();
+    AnkerTypeVloeikracht[j] = t.R();
+    AnkerTypeVoorspanning[j] = t.R();
+    AnkerTypeVloeikrachtSigma[j] = t.R();
+    ec.PermanentAnker[j] = t.B();
+  }
+  AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = true;
+  for (double* x : {&AnkerschotBovenkantLinks, &AnkerschotOnderkantLinks, &AnkerschotAfstandLinks,
+                    &AnkerschotBovenkantRechts, &AnkerschotOnderkantRechts, &AnkerschotAfstandRechts})
+    *x = t.R();
+  for (int p = 1; p <= nf; ++p) {
+    AantalAnkersLinks[p] = AantalAnkersRechts[p] = MaxAnkers;
+    AantalVerendeSteunpunten[p] = AantalVasteSteunpunten[p] = AantalInklemmingen[p] = MaxSteunpunten;
+    HorizontaleKrachten.Aantal[p] = MaxHorizontaleKrachten;
+    Momenten.Aantal[p] = MaxMomenten;
+    WillekeurigeBelastingWand.Aantal[p] = MaxWandlastPunten;
+    for (int i = 1; i <= MaxAnkers; ++i) {
+      AnkerTypeNrLinks[p][i] = t.I(MaxAnkerTypes);
+      AnkerTypeNrRechts[p][i] = t.I(MaxAnkerTypes);
+      for (AnkerTabel* a : {&AnkerDiepteLinks, &AnkerHoekLinks, &AnkerLengteLinks, &AnkerDiepteRechts,
+                            &AnkerHoekRechts, &AnkerLengteRechts})
+        (*a)[p][i] = t.R();
+    }
+    for (int i = 1; i <= MaxSteunpunten; ++i)
+      for (SteunpuntTabel* s : {&VerendSteunpuntDiepte, &VerendSteunpuntStijfheid, &VastSteunpuntDiepte,
+                                &InklemmingDiepte})
+        (*s)[p][i] = t.R();
+    for (int i = 1; i <= MaxHorizontaleKrachten; ++i) {
+      HorizontaleKrachten.Plaats[p][i] = t.R();
+      HorizontaleKrachten.Grootte[p][i] = t.Neg();
+    }
+    for (int i = 1; i <= MaxMomenten; ++i) {
+      Momenten.Plaats[p][i] = t.R();
+      Momenten.Grootte[p][i] = t.R();
+    }
+    for (int i = 1; i <= MaxWandlastPunten; ++i) {
+      WillekeurigeBelastingWand.Coordinaat[p][i] = t.R();
+      WillekeurigeBelastingWand.Grootte[p][i] = t.R();
+    }
+    HorizontaleKrachten.Variabel[p] = t.B();
+    Momenten.Variabel[p] = t.B();
+    WillekeurigeBelastingWand.Variabel[p] = t.B();
+    OnderwaterbetonZijde[p] = p % 3;
+    OnderwaterbetonBovenkant[p] = t.R();
+    OnderwaterbetonOnderkant[p] = t.R();
+  }
+
+  // Soil: 26 rows on both sides in every phase.
+  auto& g = Grondlagen;
+  for (int p = 1; p <= nf; ++p) {
+    g.AantalLagenLinks[p] = g.AantalLagenRechts[p] = nl;
+    for (int r = 0; r <= nl; ++r) {
+      LaagNaamLinks[p][r] = r == 0 ? "  top layer" : "Layer " + std::to_string(r + p * 100 + seed);
+      LaagNaamRechts[p][r] = "Right " + std::to_string(r + p * 100 + seed);
+    }
+  }
+  for (LAAG* l : {&g.LaagDiepteLinks, &g.GewichtDroogLinks, &g.GewichtNatLinks, &g.CohesieLinks, &g.PhiLinks,
+                  &g.DeltaActiefLinks, &g.LabdaActiefLinks, &g.LabdaNeutraalLinks, &g.LabdaPassiefLinks,
+                  &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks, &g.LineaireRekLinks, &g.K1BovenLinks,
+                  &g.K1OnderLinks, &g.K2BovenLinks, &g.K2OnderLinks, &g.K3BovenLinks, &g.K3OnderLinks,
+                  &g.ExtraGrondspanningBovenLinks, &g.ExtraGrondspanningOnderLinks, &g.ExtraWaterspanningBovenLinks,
+                  &g.ExtraWaterspanningOnderLinks, &g.OCRLinks, &g.MachtXLinks, &g.Schelpfactor1Links,
+                  &g.Schelpfactor2Links, &g.Schelpfactor3Links, &g.GewichtDroogSigmaLinks,
+                  &g.GewichtNatSigmaLinks, &g.PhiSigmaLinks, &g.DeltaSigmaLinks, &g.CohesieSigmaLinks,
+                  &g.LaagDiepteRechts, &g.GewichtDroogRechts, &g.GewichtNatRechts, &g.CohesieRechts, &g.PhiRechts,
+                  &g.DeltaActiefRechts, &g.LabdaActiefRechts, &g.LabdaNeutraalRechts, &g.LabdaPassiefRechts,
+                  &g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.LineaireRekRechts,
+                  &g.K1BovenRechts, &g.K1OnderRechts, &g.K2BovenRechts, &g.K2OnderRechts, &g.K3BovenRechts,
+                  &g.K3OnderRechts, &g.ExtraGrondspanningBovenRechts, &g.ExtraGrondspanningOnderRechts,
+                  &g.ExtraWaterspanningBovenRechts, &g.ExtraWaterspanningOnderRechts, &g.OCRRechts,
+                  &g.MachtXRechts, &g.Schelpfactor1Rechts, &g.Schelpfactor2Rechts, &g.Schelpfactor3Rechts,
+                  &g.GewichtDroogSigmaRechts, &g.GewichtNatSigmaRechts, &g.PhiSigmaRechts, &g.DeltaSigmaRechts,
+                  &g.CohesieSigmaRechts})
+    VullenLaag(t, *l, nl);
+  // The passive wall friction is stored negative.
+  VullenLaag(t, g.DeltaPassiefLinks, nl, true);
+  VullenLaag(t, g.DeltaPassiefRechts, nl, true);
+  for (int a = 1; a <= 2; ++a)
+    for (int z = 1; z <= 2; ++z)
+      for (int e = 1; e <= 2; ++e) VullenLaag(t, MenardParameters[a][z][e], nl);
+  g.OCRAanwezigLinks = t.B();
+  g.OCRAanwezigRechts = t.B();
+  auto& a = AardbevingsBelasting;
+  a.Aanwezig = true;
+  a.ReferentiePiekversnelling = t.R();
+  a.VersnellingsVerhouding = t.R();
+  a.Grondfactor = t.R();
+  a.Invloedsfactor = t.R();
+  a.AantalBouwfasenZonderAardbeving = nf - 1;
+  for (int r = 0; r <= nl; ++r) {
+    a.DynamischDoorlatendLinks[r] = t.B();
+    a.DynamischDoorlatendRechts[r] = t.B();
+  }
+
+  // Deep slip circles.
+  BepalingGlijvlakken = t.B();
+  GlijvlakRasterX1 = t.R();
+  GlijvlakRasterY1 = t.Neg();
+  GlijvlakRasterX2 = t.R();
+  GlijvlakRasterY2 = t.R();
+  GlijvlakAantalX = t.I(20);
+  GlijvlakAantalY = t.I(20);
+  GlijvlakAfstand1 = t.R();
+  GlijvlakAfstand2 = t.R();
+  GlijvlakAantalStralen = t.I(30);
+}
+
+}  // namespace
+}  // namespace ormitra
+
+namespace {
+
+using ormitra::Variant;
+
+class ProjectbestandMaximaal : public ::testing::TestWithParam<Variant> {
+ protected:
+  void SetUp() override {
+    vorigeHaak_ = ormitra::SafetyStoreHaak;
+    ormitra::SafetyStoreHaak = nullptr;
+  }
+  void TearDown() override {
+    ormitra::SafetyStoreHaak = vorigeHaak_;
+    // Leave a new problem behind, with the inherited switches of a fresh one.
+    ormitra::ProbabilistischeBerekening = ormitra::GekniktMaaiveld = false;
+    ormitra::KlassiekeCoefficienten = ormitra::DamwandGekozen = true;
+    ormitra::InitialiserenInvoer();
+  }
+  platform::OpnameKoppeling opname_;
+  platform::HaakBlok blok_{opname_};
+  std::function<void(bool, const std::string&)> vorigeHaak_;
+};
+
+}  // namespace
+
+TEST_P(ProjectbestandMaximaal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestoresEveryValue) {
+  using namespace ormitra;
+  const Variant v = GetParam();
+  VullenMaximaal(v, 1);
+  const std::string eerste = ProjectbestandTekst();
+  // Snapshots of the filled records, to compare after the read.
+  const auto grond = std::make_unique<TGrondlagen>(Grondlagen);
+  const auto menard = std::make_unique<TMenardParameters>(MenardParameters);
+  const TDamwandEig damwand = DamwandEig;
+  const auto diepwand = std::make_unique<TDiepwandEig>(DiepwandEig);
+  const auto ankers = AnkerDiepteLinks;
+  const auto ankerTypes = AnkerTypeNrRechts;
+  const auto knikX = GekniktMaaiveldXLinks;
+  const auto krachten = HorizontaleKrachten;
+  const auto namen = LaagNaamLinks;
+  const auto aardbeving = AardbevingsBelasting;
+  const std::string kop = TekstBovenUitvoer;
+
+  // Other values everywhere, so that nothing survives from the first fill.
+  VullenMaximaal(v, 2);
+  ASSERT_NE(ProjectbestandTekst(), eerste);
+  LezenProjectbestandTekst(platform::Utf8NaarWindows1252(eerste));
+  EXPECT_EQ(ProjectbestandTekst(), eerste);
+
+  // Every value of 15 digits or fewer comes back exactly, integers too.
+  EXPECT_EQ(AantalBouwfasen, 25);
+  EXPECT_EQ(Grondlagen.AantalLagenLinks, grond->AantalLagenLinks);
+  EXPECT_EQ(Grondlagen.LaagDiepteLinks, grond->LaagDiepteLinks);
+  EXPECT_EQ(Grondlagen.GewichtNatRechts, grond->GewichtNatRechts);
+  EXPECT_EQ(Grondlagen.OCRRechts, grond->OCRRechts);
+  EXPECT_EQ(Grondlagen.CohesieSigmaLinks, grond->CohesieSigmaLinks);
+  EXPECT_EQ(Grondlagen.ExtraWaterspanningOnderRechts, grond->ExtraWaterspanningOnderRechts);
+  if (v.labdas) {
+    EXPECT_EQ(Grondlagen.DeltaPassiefLinks, grond->DeltaPassiefLinks);
+  } else {
+    EXPECT_EQ(Grondlagen.LabdaPassiefLinks, grond->LabdaPassiefLinks);
+  }
+  if (v.triLineair) {
+    EXPECT_EQ(Grondlagen.K3OnderRechts, grond->K3OnderRechts);
+  }
+  EXPECT_TRUE(MenardParameters == *menard);
+  EXPECT_EQ(LaagNaamLinks, namen);
+  EXPECT_EQ(AnkerDiepteLinks, ankers);
+  EXPECT_EQ(AnkerTypeNrRechts, ankerTypes);
+  EXPECT_EQ(HorizontaleKrachten.Plaats, krachten.Plaats);
+  EXPECT_EQ(HorizontaleKrachten.Grootte, krachten.Grootte);
+  EXPECT_EQ(AardbevingsBelasting.DynamischDoorlatendRechts, aardbeving.DynamischDoorlatendRechts);
+  EXPECT_EQ(AardbevingsBelasting.ReferentiePiekversnelling, aardbeving.ReferentiePiekversnelling);
+  EXPECT_EQ(TekstBovenUitvoer, kop);
+  if (v.damwand) {
+    EXPECT_EQ(DamwandEig.Traagheidsmoment, damwand.Traagheidsmoment);
+    EXPECT_EQ(DamwandEig.VloeispanningSigma, damwand.VloeispanningSigma);
+    EXPECT_EQ(DamwandEig.ProfielVorm, damwand.ProfielVorm);
+  } else {
+    EXPECT_EQ(DiepwandEig.Ec, diepwand->Ec);
+    EXPECT_EQ(DiepwandEig.KruipAktief, diepwand->KruipAktief);
+    EXPECT_EQ(DiepwandEig.KruipCoefficient, diepwand->KruipCoefficient);
+  }
+  if (v.geknikt) {
+    EXPECT_EQ(GekniktMaaiveldXLinks, knikX);
+  }
+  EXPECT_TRUE(opname_.meldingen.empty());
+}
+
+TEST_P(ProjectbestandMaximaal, TheSameHoldsThroughFilesWithCrLfInWindows1252) {
+  using namespace ormitra;
+  const auto map = std::filesystem::temp_directory_path() / ("maximaal-" + std::to_string(getpid()));
+  std::filesystem::create_directories(map);
+  const std::string a = (map / "a.ormjob").string(), b = (map / "b.ormjob").string();
+  VullenMaximaal(GetParam(), 1);
+  bool fout = true;
+  WegschrijvenProjectBestand(a, fout);
+  ASSERT_FALSE(fout);
+  VullenMaximaal(GetParam(), 2);
+  InlezenProjectBestand(a, fout);
+  ASSERT_FALSE(fout);
+  WegschrijvenProjectBestand(b, fout);
+  ASSERT_FALSE(fout);
+  const std::string inhoud = platform::LezenBestandGeheel(a);
+  EXPECT_EQ(platform::LezenBestandGeheel(b), inhoud);
+  // One byte for the e with an acute accent, and every line ended by CR LF.
+  EXPECT_NE(inhoud.find("caf\xE9 side\r\n"), std::string::npos);
+  std::size_t lf = 0, crlf = 0;
+  for (std::size_t i = 0; i < inhoud.size(); ++i)
+    if (inhoud[i] == '\n') ++lf, crlf += i > 0 && inhoud[i - 1] == '\r';
+  EXPECT_EQ(lf, crlf);
+  EXPECT_EQ(inhoud.substr(inhoud.size() - 6), "&End\r\n");
+  std::filesystem::remove_all(map);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, ProjectbestandMaximaal,
+                         ::testing::Values(Variant{},                                  // plane, springs, tri-linear
+                                           Variant{true, true, false, false, false},   // kinked, coefficients, stretch
+                                           Variant{false, false, true, true, false},   // diaphragm wall
+                                           Variant{false, true, true, false, true}));  // diaphragm, kinked
