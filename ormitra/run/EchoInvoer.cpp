@@ -61,13 +61,6 @@ std::string GebruikerTekst(std::string_view tekst) {
   return Gebruiker(tekst);
 }
 
-// The title of the report names the program as users know it today.
-std::string TitelTekst() {
-  std::string t = ResourceLocalizer::GetString(658);
-  for (std::string::size_type i; (i = t.find("Brenlo")) != std::string::npos;) t.replace(i, 6, "Ormitra");
-  return T(t);
-}
-
 void SchrijvenKader(TRegels& r) {
   if (RTFUitvoer) {
     r.Regel(
@@ -92,7 +85,7 @@ void SchrijvenTekstRegels(TRegels& r, const std::string& tekst) {
 }
 
 void SchrijvenTitel(TRegels& r, const std::string& naam) {
-  r.Regel(Run(TNR, 14, KleurRood, Vet | Onderstreept) + TitelTekst());
+  r.Regel(Run(TNR, 14, KleurRood, Vet | Onderstreept) + M(658));
   r.Regel(Par());
   r.Regel(Run(TNR, 10) + M(300) + ProgrammaVersie);
   r.Regel(Par() + DatumTijdRegel());

@@ -468,6 +468,18 @@ const std::vector<TProject>& EchoProjecten() {
          NumeriekeInstellingen.UitvoerNumeriekFormaat = 2;
          UitlijnTeken = "-";
        }},
+      {"nederlands",
+       [] {
+         AlleBelastingen();
+         PartieleFactoren(1);
+         AnkerTypeVoorspanning[1] = 150;
+         TaalNummer = 1;
+         TaalKeuze();
+         FormaatDecimaalTeken = ',';
+         DatumNamen.Dagen[2] = "dinsdag";
+         DatumNamen.Maanden[2] = "maart";
+         DatumNamen.Scheiding = "-";
+       }},
       {"aardbeving",
        [] {
          AardbevingsBelasting.Aanwezig = true;
