@@ -41,6 +41,11 @@ class TControle {
           if (!reken && FoutcodeMKappa == 6) Melden(GetString(2044) + N(s) + "; " + zijde + GetString(2347));
           if (reken && FoutcodeMKappa == 7)
             Melden(GetString(2044) + N(s) + "; " + zijde + " " + GetString(1944));
+          // Too much reinforcement (the concrete fails before the steel
+          // yields) would only show in the phase calculation: list it here.
+          if (FoutcodeMKappa == 1 || FoutcodeMKappa == 2 || FoutcodeMKappa == 8)
+            Melden(GetString(2044) + N(s) + GetString(reken ? 2048 : 2045) +
+                   GetString(KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
         }
   }
 

@@ -77,6 +77,16 @@ TEST_F(Invoercontrole, EveryRuleGivesExactlyItsNumberedLines) {
          return std::vector{"1: " + T(2044) + "1; " + T(527) + T(2347),
                             "2: " + T(2044) + "1; " + T(527) + " " + T(1944)};
        }},
+      {"diaphragm wall: too much reinforcement, listed in both passes",
+       [] {
+         DamwandGekozen = false;
+         KlassiekeCoefficienten = false;
+         MKappaDoorsnedeHaak = [](int, bool links, bool) { return links ? 8 : 0; };
+       },
+       [] {
+         const std::string rest = T(2043) + T(2046) + T(527) + T(2047);
+         return std::vector{"1: " + T(2044) + "1" + T(2045) + rest, "2: " + T(2044) + "1" + T(2048) + rest};
+       }},
       {"sheet pile class data not positive",
        [] {
          KlassiekeCoefficienten = false;
@@ -233,7 +243,7 @@ TEST_F(Invoercontrole, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
                 800, 801, 802, 803, 804, 805, 806, 807, 1324, 1829, 1830, 1831, 1832, 1833, 1855, 1856, 1944, 1959,
-                2044, 2109, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528})
+                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528})
     EXPECT_FALSE(T(n).empty()) << n;
 }
 
