@@ -91,7 +91,6 @@ void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen) {
   eigen = std::make_unique<TBestandUitvoer>();
   eigen->Openen(Bestandsnaam, Toevoegen);
   UitvoerBestand = eigen.get();
-  UitvoerBestandsnaam = Bestandsnaam;
 }
 
 }  // namespace ormitra

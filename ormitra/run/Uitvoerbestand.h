@@ -50,7 +50,8 @@ std::string CoderenUitvoerRegel(std::string_view utf8);
 
 // Opens the run's report file and makes it the engine's UitvoerBestand: the
 // echo creates it (Toevoegen false), the run reopens it for appending.
-// Throws TUitvoerFout when the file cannot be opened.
+// Throws TUitvoerFout when the file cannot be opened. UitvoerBestandsnaam
+// stays the caller's (the stand-alone echo has a name of its own).
 void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen);
 
 }  // namespace ormitra

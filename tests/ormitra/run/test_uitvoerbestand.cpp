@@ -91,6 +91,7 @@ TEST_F(Uitvoerbestand, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   // A run's echo leaves the document open for the results.
   EXPECT_EQ(echo.find("\\par }"), std::string::npos);
   // The run reopens it, the engine appends through the sink and ends it.
+  UitvoerBestandsnaam = naam;
   OpenenUitvoerBestand(naam, true);
   UitvoerAfgesloten = false;
   std::string getoond;
