@@ -27,5 +27,17 @@ bench: deps
 	@cmake --build $(BENCHBUILD) -j $(JOBS)
 	@for b in $(BENCHBUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The project-file reader under libFuzzer (clang, AddressSanitizer) for
+# FUZZTIME seconds, from the examples and the model tests' small files; new
+# inputs gather in $(FUZZBUILD)/corpus.
+FUZZTIME ?= 300
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMITRA_FUZZ=ON -DORMITRA_VENSTERS=OFF -DORMITRA_INDEXCONTROLE=ON >/dev/null
+	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_projectbestand ormitra-file
+	@mkdir -p $(FUZZBUILD)/corpus
+	@$(FUZZBUILD)/tools/ormitra-file examples $(FUZZBUILD)/zaad
+	@$(FUZZBUILD)/tests/fuzz_projectbestand -max_total_time=$(FUZZTIME) -timeout=10 -rss_limit_mb=4096 \
+	  $(FUZZBUILD)/corpus $(FUZZBUILD)/zaad tests/ormitra/model/bestanden resources/voorbeelden
+
 clean:
 	rm -rf $(BUILD) $(BENCHBUILD) $(FUZZBUILD)

@@ -88,8 +88,12 @@ std::string Systeemfout(int nr) { return std::strerror(nr); }
 // throws SchrijfFout when writing or renaming fails, after removing it.
 bool SchrijvenVeilig(const std::string& pad, std::string_view inhoud) {
   static std::atomic<unsigned> volgnummer{0};
+  // A short name of its own in the target's folder, so that a long target
+  // name cannot make it too long.
+  const fs::path doel(pad);
   const std::string tijdelijk =
-      pad + ".~" + std::to_string(getpid()) + "-" + std::to_string(++volgnummer) + ".tmp";
+      (doel.parent_path() / (".~ormitra-" + std::to_string(getpid()) + "-" + std::to_string(++volgnummer) + ".tmp"))
+          .string();
   // The mode of an existing file is kept.
   mode_t modus = 0666;
   struct stat st {};

@@ -99,9 +99,10 @@ bool ConverterenReeel(std::string_view token, double& x) {
     while (i < n && IsCijfer(token[i])) ++i, ++cijfers;
   }
   if (cijfers == 0) return false;
+  bool exponentNegatief = false;
   if (i < n && (token[i] == 'E' || token[i] == 'e')) {
     ++i;
-    if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
+    if (i < n && (token[i] == '+' || token[i] == '-')) exponentNegatief = token[i++] == '-';
     std::size_t exp = 0;
     while (i < n && IsCijfer(token[i])) ++i, ++exp;
     if (exp == 0) return false;
@@ -121,16 +122,9 @@ bool ConverterenReeel(std::string_view token, double& x) {
   const auto r = std::from_chars(buf, buf + m, w, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
     // Underflow gives zero, as the platform's conversion did; overflow fails.
-    bool nulMantisse = true;
-    for (std::size_t k = 0; k < m && buf[k] != 'E' && buf[k] != 'e'; ++k)
-      if (IsCijfer(buf[k]) && buf[k] != '0') nulMantisse = false;
-    const char* e = static_cast<const char*>(std::memchr(buf, 'E', m));
-    if (!e) e = static_cast<const char*>(std::memchr(buf, 'e', m));
-    if (nulMantisse || (e && e[1] == '-')) {
-      x = negatief ? -0.0 : 0.0;
-      return true;
-    }
-    return false;
+    if (!exponentNegatief) return false;
+    x = negatief ? -0.0 : 0.0;
+    return true;
   }
   if (r.ec != std::errc() || r.ptr != buf + m || !std::isfinite(w)) return false;
   x = negatief ? -w : w;

@@ -389,6 +389,13 @@ TEST_F(Projectbestand, ASaveThatFailsHalfWayLeavesTheEarlierFileUnchanged) {
   int bestanden = 0;
   for (const auto& e : fs::directory_iterator(map_)) bestanden += e.is_regular_file();
   EXPECT_EQ(bestanden, 1);
+  ProjectbestandSchrijfLimiet = -1;
+  // A long name (the longest a folder entry may have) saves as well: the
+  // temporary name does not grow with it.
+  fs::current_path(map_);
+  const std::string lang = std::string(255 - 7, 'b') + ".ormjob";
+  EXPECT_FALSE(SchrijvenNaar(lang)) << LaatsteMelding();
+  EXPECT_TRUE(fs::exists(map_ / lang));
   // The writer's failure path: safety store "60", the dialog ending "(41)".
   EXPECT_EQ(codes_, std::vector<std::string>{"60"});
   EXPECT_TRUE(EindigtOp(LaatsteMelding(), "(41)")) << LaatsteMelding();

@@ -1,0 +1,82 @@
+// Reading and writing the largest example project: from and to a file (the
+// open, save and start commands; the probabilistic analysis reads the file in
+// every step) and the text alone.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "platform/Bestand.h"
+#include "platform/Koppeling.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The examples in a folder of their own; the path of the largest.
+const std::string& GrootsteVoorbeeld() {
+  static const std::string pad = [] {
+    ormitra::SafetyStoreHaak = nullptr;
+    ormitra::TaalNummer = 2;
+    ormitra::TaalKeuze();
+    const fs::path map = fs::temp_directory_path() / ("bench-projectbestand-" + std::to_string(getpid()));
+    fs::create_directories(map);
+    const fs::path vorige = fs::current_path();
+    fs::current_path(map);
+    bool fout = false;
+    ormitra::MakenAlleVoorbeelden(fout);
+    fs::current_path(vorige);
+    fs::path grootste;
+    for (const auto& e : fs::directory_iterator(map))
+      if (grootste.empty() || e.file_size() > fs::file_size(grootste)) grootste = e.path();
+    return grootste.string();
+  }();
+  return pad;
+}
+
+void BM_InlezenProjectBestand(benchmark::State& state) {
+  const std::string& pad = GrootsteVoorbeeld();
+  state.SetLabel(fs::path(pad).filename().string());
+  bool fout = false;
+  for (auto _ : state) {
+    ormitra::InlezenProjectBestand(pad, fout);
+    benchmark::DoNotOptimize(fout);
+  }
+  if (fout) state.SkipWithError("the example did not read");
+}
+BENCHMARK(BM_InlezenProjectBestand)->Unit(benchmark::kMicrosecond);
+
+void BM_WegschrijvenProjectBestand(benchmark::State& state) {
+  bool fout = false;
+  ormitra::InlezenProjectBestand(GrootsteVoorbeeld(), fout);
+  const std::string doel = GrootsteVoorbeeld() + ".kopie";
+  for (auto _ : state) {
+    ormitra::WegschrijvenProjectBestand(doel, fout);
+    benchmark::DoNotOptimize(fout);
+  }
+  if (fout) state.SkipWithError("the example was not written");
+}
+BENCHMARK(BM_WegschrijvenProjectBestand)->Unit(benchmark::kMicrosecond);
+
+void BM_LezenProjectbestandTekst(benchmark::State& state) {
+  const std::string bytes = platform::LezenBestandGeheel(GrootsteVoorbeeld());
+  for (auto _ : state) ormitra::LezenProjectbestandTekst(bytes);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_LezenProjectbestandTekst)->Unit(benchmark::kMicrosecond);
+
+void BM_ProjectbestandTekst(benchmark::State& state) {
+  bool fout = false;
+  ormitra::InlezenProjectBestand(GrootsteVoorbeeld(), fout);
+  for (auto _ : state) benchmark::DoNotOptimize(ormitra::ProjectbestandTekst());
+}
+BENCHMARK(BM_ProjectbestandTekst)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,40 @@
+// Runs the fuzz target of the project-file reader over seed files: every file
+// of the folders (or the files) named on the command line. For the normal
+// build, where libFuzzer is not linked.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> bestanden;
+  for (int i = 1; i < argc; ++i) {
+    const fs::path p = argv[i];
+    if (fs::is_directory(p)) {
+      for (const auto& e : fs::recursive_directory_iterator(p))
+        if (e.is_regular_file()) bestanden.push_back(e.path());
+    } else {
+      bestanden.push_back(p);
+    }
+  }
+  if (bestanden.empty()) {
+    std::fprintf(stderr, "no seed files\n");
+    return 1;
+  }
+  for (const fs::path& b : bestanden) {
+    std::ifstream in(b, std::ios::binary);
+    const std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), inhoud.size());
+    // Every prefix of a seed as well: a file cut off anywhere.
+    for (std::size_t n = 0; n < inhoud.size(); n += 1 + inhoud.size() / 64)
+      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), n);
+  }
+  std::printf("%zu seed files read\n", bestanden.size());
+  return 0;
+}
