@@ -19,6 +19,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ProjectbestandTekens.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
@@ -562,4 +563,107 @@ TEST_F(Projectbestand, ASafetyFileThatFailsToReadIsKeptForTheNextStart) {
 TEST_F(Projectbestand, WithoutTheSafetyStoreKeyNothingIsRestored) {
   EXPECT_FALSE(HerstellenSafetyStore());
   EXPECT_TRUE(opname_.meldingen.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Edge cases of the sections, as texts read without a file.
+
+TEST_F(Projectbestand, EdgeCasesOfTheSections) {
+  struct Geval {
+    const char* naam;
+    std::string tekst;
+    std::function<void()> voor;
+    std::function<void()> controle;
+  };
+  const std::string b = "banner\n";
+  const Geval gevallen[] = {
+      {"probabilistic file with the plain section caption: the table is not recognised",
+       b + "&SetUps\n  ProbabilisticCalculations\n   1\n&End\n&VelstoProperties\n  NumberOfSections\n   1\n"
+           "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection\n   AZ 13\n"
+           "   1.0 2.0 3.0 4.0 5.0\n  TotalLengthDornvel\n   12.5\n&End\n",
+       [] { SectieOmschrijving[1] = "earlier"; },
+       [] {
+         EXPECT_EQ(SectieOmschrijving[1], "earlier");
+         EXPECT_EQ(LengteWand, 12.5);  // found again in a later pass
+       }},
+      {"a section description is read without its blanks",
+       b + "&VelstoProperties\n  NumberOfSections\n   1\n"
+           "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection\n"
+           "   \t AZ 13  \n   1.0 2.0 3.0 4.0 5.0 and the rest\n   OtherWallProperties\n"
+           "   1 1 1 8 9 0.3 1 0\n&End\n",
+       [] {},
+       [] {
+         EXPECT_EQ(SectieOmschrijving[1], "AZ 13");
+         EXPECT_EQ(DamwandEig.BreedteSectie[1], 5.0);
+         EXPECT_EQ(DamwandEig.ProfielVorm[1], 1);
+         EXPECT_FALSE(DamwandEig.KlasseGegevensCompleet[1]);  // height 0
+       }},
+      {"the passive wall friction is stored negative",
+       b + "&SetUps\n  SoilPropertiesConstantAtAllPhases\n   0\n&End\n&SoilProperties\n"
+           "   Soilproperties LeftSide\n   ExtraWaterSoilStresses\n   0\n   NumberOfSoilLayers\n1\n"
+           "   LayerDepth  WeightDry  WeightWet  Cohesion\n  clay  \n 0 16 18 5\nsand\n 4 18 20 0\n"
+           "   PHI   DeltaActive  DeltaPassive\n 20 10 5\n 30 20 -5\n&End\n",
+       [] {},
+       [] {
+         EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][0], -5.0);
+         EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][1], -5.0);
+         EXPECT_EQ(LaagNaamLinks[1][0], "  clay  ");  // a layer name is taken whole
+         EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], 4.0);
+       }},
+      {"a normal distribution under a wrong caption takes no values",
+       b + "&SetUps\n  ProbabilisticCalculations\n   1\n&End\n&SurfaceLevelProperties\n"
+           "  CodeDistributionFunctionLeft\n   1\n  Something else\n   0.75\n"
+           "  CodeDistributionFunctionRight\n   4\n (Uniform distribution)\n   1.5   2.5\n&End\n",
+       [] {},
+       [] {
+         EXPECT_EQ(CodeVerdelingGrondwaterLinks, 1);
+         EXPECT_EQ(GrondwaterstandLinksSigma[1], 0.0);
+         // Codes 4, 5, 6 and 8 do not look at their caption.
+         EXPECT_EQ(CodeVerdelingGrondwaterRechts, 4);
+         EXPECT_EQ(GrondwaterstandRechtsA[1], 1.5);
+         EXPECT_EQ(GrondwaterstandRechtsB[1], 2.5);
+       }},
+      {"an arbitrary load of two zero points counts as absent",
+       b + "&VerticalLoads\n   LoadLeftSide\n    ArbitraryShapedLoads\n   NumberOfBendPoints \n2\n"
+           "   NumberOfPointSteps\n5\n   DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize\n   0 0\n   0 0\n"
+           "   Variable load\n1\n&End\n",
+       [] {},
+       [] {
+         EXPECT_EQ(WillekeurigeBovenbelasting.AantalLinks[1], 0);
+         EXPECT_EQ(AantalPuntStappenLinks[1], 5);
+         EXPECT_TRUE(WillekeurigeBovenbelasting.VariabelLinks[1]);
+       }},
+      {"a trapezium load with 0 as its variable flag is not variable",
+       b + "&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
+           "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n1\n&End\n",
+       [] {},
+       [] {
+         EXPECT_TRUE(TrapeziumBelastingAanwezigRechts[1]);
+         EXPECT_EQ(TrapeziumBelasting.GrootteQ1Rechts[1], 10.0);
+         EXPECT_TRUE(TrapeziumBelasting.VariabelRechts[1]);
+       }},
+      {"a Boolean other than 1 is false",
+       b + "&SetUps\n  ExtraSoilStresses\n   2\n  ExtraGroundWaterStresses\n   1\n&End\n",
+       [] { ExtraGrondspanningen = true; },
+       [] {
+         EXPECT_FALSE(ExtraGrondspanningen);
+         EXPECT_TRUE(ExtraWaterspanningen);
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ProbabilistischeBerekening = false;  // a new problem inherits it
+    InitialiserenInvoer();
+    g.voor();
+    EXPECT_NO_THROW(LezenProjectbestandTekst(g.tekst));
+    g.controle();
+  }
+}
+
+TEST_F(Projectbestand, BothKappaFlagsOnOneLineAreAnInvalidNumber) {
+  // The second flag is looked for on the next line, which holds a keyword.
+  const std::string tekst =
+      "banner\n&SetUps\n  Sheet pile wall or diaphragm wall\n   0\n&End\n&DiaphragmWallProperties\n"
+      "  Options M_N_Kappa diagram\n1 1\n  Options Normal force\n0\n&End\n";
+  EXPECT_THROW(LezenProjectbestandTekst(tekst), ProjectbestandFout);
 }
