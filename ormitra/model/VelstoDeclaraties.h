@@ -670,6 +670,7 @@ inline bool DamwandStabiel = false;
 inline bool FaseOngewijzigd = false;
 inline double VerhangRechts = 0, VerhangLinks = 0;
 inline Reeks<double, 0, MaxLaagRij> VolumegewichtVerhangRechts{}, VolumegewichtVerhangLinks{};
+inline double WaterkrachtVerhangRechts = 0, WaterkrachtVerhangLinks = 0;  // extra water force of the seepage
 
 // Phase totals summed by the soil springs.
 inline double GemobiliseerdeKrachtRechts = 0, GemobiliseerdeKrachtLinks = 0;

@@ -1,0 +1,48 @@
+#pragma once
+// Earth pressures of a bent ground surface with line and block loads by
+// Culmann's trial wedges, for one side and one phase: the slope check, the
+// active and the passive pass, the pressures per depth step and the
+// fictitious earth-pressure coefficients that the soil springs then use.
+//
+// Two analyses share every step but the wedge search: CulmannRecht tries one
+// straight slip plane per depth step through all layers; CulmannGeknikt lets
+// the plane kink at every layer boundary, each segment chosen on its own.
+// Both read the problem data of the side for phase p and LengteVariant and
+// write CulmannDiepte..., CulmannGronddruk(Plot), FictieveLabda... and the
+// wedge records CulmannWiggen.
+
+#include <functional>
+#include <string>
+
+#include "ormitra/model/Bouwfasen.h"  // Zijde
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+// Run state of the analyses, shared by both.
+inline bool CulmannGeslaagd = true;  // cleared when a side cannot be analysed
+inline int HuidigeLaagNr = 1;        // layer number (row + 1) of the surface at the wall
+inline bool CulmannActief = false;   // true during the active pass
+inline int CulmannWigAantal = 0;     // wedge records written in the current pass
+inline char CulmannZijde = 'R';      // side being analysed, 'R' or 'L'
+// Force on the wall per depth step of the current pass (entry 0 stays 0).
+inline Reeks<double, 0, MaxCulmannGrenzen> CulmannKrachten{};
+
+// The error list of the run (the run installs it). Without it a line goes to
+// the progress window, so a refusal is never silent.
+inline std::function<void(const std::string& Melding)> CulmannFoutlijstHaak;
+void CulmannFoutmelding(const std::string& Melding);
+
+// The straight and the kinked analysis of side zijde in phase p. Geslaagd is
+// set true, and false when the side cannot be analysed (a bend point below
+// the surface layer, or a phase or length beyond the Culmann store); the
+// reason then goes to the error list and nothing of the side is written.
+void CulmannRecht(int p, Zijde zijde, bool& Geslaagd);
+void CulmannGeknikt(int p, Zijde zijde, bool& Geslaagd);
+
+// The text of the slope check's refusal for layer number Laag on a side.
+std::string TaludMelding(int Laag, Zijde zijde);
+// The refusal of a Culmann run beyond the wall lengths the store keeps.
+std::string CulmannLengteMelding();
+
+}  // namespace ormitra

@@ -1,0 +1,129 @@
+#include "ormitra/engine/CulmannFasen.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/Verhang.h"
+#include "ormitra/model/PartieleFactoren.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+
+namespace {
+
+constexpr double GraadNaarRad = 0.017453292519943295;
+constexpr double RadNaarGraad = 57.29577951308232;
+
+void ZijdeAnalyseren(int p, Zijde zijde) {
+  CulmannZijde = zijde == Zijde::Rechts ? 'R' : 'L';
+  const bool links = zijde == Zijde::Links;
+  if ((links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[p] > 0)
+    (links ? MaaiveldLinks : MaaiveldRechts)[p] = (links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[p][1];
+  if (KnikInGlijvlakken)
+    CulmannGeknikt(p, zijde, CulmannGeslaagd);
+  else
+    CulmannRecht(p, zijde, CulmannGeslaagd);
+}
+
+// The soil rows of phase p of one side from the saved record: design values
+// with the material factors of set s, or the characteristic values.
+struct TGrondKolommen {
+  LAAG TGrondlagen::*Phi, TGrondlagen::*DeltaActief, TGrondlagen::*DeltaPassief, TGrondlagen::*Cohesie;
+  LAAG TGrondlagen::*GewichtDroog, TGrondlagen::*GewichtNat;
+  GRONDFACTOR TGrondlagen::*FactorPhi, TGrondlagen::*FactorCohesie, TGrondlagen::*FactorGewicht;
+  FaseAantal TGrondlagen::*AantalLagen;
+};
+
+constexpr TGrondKolommen KolommenLinks{&TGrondlagen::PhiLinks,          &TGrondlagen::DeltaActiefLinks,
+                                       &TGrondlagen::DeltaPassiefLinks, &TGrondlagen::CohesieLinks,
+                                       &TGrondlagen::GewichtDroogLinks, &TGrondlagen::GewichtNatLinks,
+                                       &TGrondlagen::FactorPhiLinks,    &TGrondlagen::FactorCohesieLinks,
+                                       &TGrondlagen::FactorGewichtLinks, &TGrondlagen::AantalLagenLinks};
+constexpr TGrondKolommen KolommenRechts{&TGrondlagen::PhiRechts,          &TGrondlagen::DeltaActiefRechts,
+                                        &TGrondlagen::DeltaPassiefRechts, &TGrondlagen::CohesieRechts,
+                                        &TGrondlagen::GewichtDroogRechts, &TGrondlagen::GewichtNatRechts,
+                                        &TGrondlagen::FactorPhiRechts,    &TGrondlagen::FactorCohesieRechts,
+                                        &TGrondlagen::FactorGewichtRechts, &TGrondlagen::AantalLagenRechts};
+
+void GrondZetten(int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
+  TGrondlagen& G = Grondlagen;
+  const int n = std::clamp((G.*k.AantalLagen)[p], 0, MaxLaagRij);
+  // Read every value first: the saved record may share storage with the live one.
+  std::array<std::array<double, 6>, MaxLaagRij + 1> rij{};
+  for (int l = 0; l <= n; ++l) {
+    const double phi = (B.*k.Phi)[p][l], da = (B.*k.DeltaActief)[p][l], dp = (B.*k.DeltaPassief)[p][l];
+    const double c = (B.*k.Cohesie)[p][l], gd = (B.*k.GewichtDroog)[p][l], gn = (B.*k.GewichtNat)[p][l];
+    if (!MetFactoren) {
+      rij[l] = {phi, da, dp, c, gd, gn};
+      continue;
+    }
+    // The factors are those just put in place in the live record.
+    const double fPhi = (G.*k.FactorPhi)[p][l][s];
+    const double fC = (G.*k.FactorCohesie)[p][l][s];
+    const double fG = (G.*k.FactorGewicht)[p][l][s];
+    // The friction angle through its tangent; the wall-friction angles
+    // themselves are divided.
+    rij[l] = {std::atan(platform::Delen(std::tan(phi * GraadNaarRad), fPhi)) * RadNaarGraad,
+              platform::Delen(da, fPhi),
+              platform::Delen(dp, fPhi),
+              platform::Delen(c, fC),
+              platform::Delen(gd, fG),
+              platform::Delen(gn, fG)};
+  }
+  for (int l = 0; l <= n; ++l) {
+    (G.*k.Phi)[p][l] = rij[l][0];
+    // Without factors the characteristic wall friction comes back too, so an
+    // unfactored pass after a factored one never keeps the design angles.
+    (G.*k.DeltaActief)[p][l] = rij[l][1];
+    (G.*k.DeltaPassief)[p][l] = rij[l][2];
+    (G.*k.Cohesie)[p][l] = rij[l][3];
+    (G.*k.GewichtDroog)[p][l] = rij[l][4];
+    (G.*k.GewichtNat)[p][l] = rij[l][5];
+  }
+}
+
+}  // namespace
+
+void CulmannFaseAnalyseren(int p, bool& Stop) {
+  VerticaleKrachtLinks = 0;
+  VerticaleKrachtRechts = 0;
+  VerhangFaseVoorbereiden(p);
+  ZijdeAnalyseren(p, Zijde::Rechts);
+  if (!CulmannGeslaagd) {
+    Stop = true;
+    return;
+  }
+  ZijdeAnalyseren(p, Zijde::Links);
+  if (!CulmannGeslaagd) Stop = true;
+}
+
+void CulmannLabdasAlleFasen(bool& Stop) {
+  Stop = false;
+  CulmannGeslaagd = true;
+  BerekeningGestopt = false;
+  CulmannWigAantal = 0;
+  const int fasen = std::min(AantalBouwfasen, MaxBouwfasen);
+  for (int p = 1; p <= fasen; ++p) {
+    CulmannFaseAnalyseren(p, Stop);
+    if (Stop) return;
+  }
+}
+
+void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& Bewaard) {
+  Stop = false;
+  int s = 1;
+  if (MetFactoren) {
+    InstellenPartieleFactorenPerFase();
+    if (EurocodeInstellingen.OntwerpMethode == 1 && EurocodeInstellingen.Combinatie == 2) s = 2;
+  }
+  GrondZetten(p, MetFactoren, s, Bewaard, KolommenLinks);
+  GrondZetten(p, MetFactoren, s, Bewaard, KolommenRechts);
+  CulmannGeslaagd = true;
+  BerekeningGestopt = false;
+  CulmannWigAantal = 0;
+  CulmannFaseAnalyseren(p, Stop);
+}
+
+}  // namespace ormitra

@@ -1,0 +1,26 @@
+#pragma once
+// The Culmann analyses over the phases of a run: each phase prepared (seepage,
+// surface level at the wall) and analysed on the right side, then the left,
+// with the straight or the kinked slip planes as KnikInGlijvlakken chooses;
+// for one phase of an EN 1997 pass also the soil strengths with or without
+// the material factors of the pass.
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+// Phase p: seepage, then the right side and, when that succeeded, the left.
+// Stop is set when a side could not be analysed.
+void CulmannFaseAnalyseren(int p, bool& Stop);
+
+// Every phase 1..AantalBouwfasen for the current LengteVariant. Stop is set
+// at the first side that cannot be analysed; the phases before it keep
+// their results.
+void CulmannLabdasAlleFasen(bool& Stop);
+
+// Phase p of an EN 1997 pass: the soil rows of phase p on both sides from the
+// saved record Bewaard, with the material factors of the pass (design
+// strengths) or without (characteristic strengths), then the analyses.
+void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& Bewaard);
+
+}  // namespace ormitra

@@ -1,0 +1,14 @@
+#pragma once
+// The fictitious soil data of the Culmann analysis in the results report:
+// per side a table of the step centres with the fictitious active, neutral
+// and passive coefficients. The results report of a phase calls it (complete
+// output) before its results heading.
+
+namespace ormitra {
+
+// Writes the section for phase FaseNr of LengteVariant to the report. In an
+// EN 1997 run the section starts with the pass header, which the results
+// report owns and passes as PassKop (nothing is written for it when null).
+void SchrijvenCulmannGrondgegevens(int FaseNr, void (*PassKop)() = nullptr);
+
+}  // namespace ormitra

@@ -1,0 +1,95 @@
+#pragma once
+// The working data and the small steps shared by the two Culmann analyses:
+// the side's data copied for one call (with the sentinels kept here, never in
+// the problem data), the ground surface as a polyline, the surface loads, the
+// unit weight of a row, the force of one wedge slice, and the turning of the
+// step forces into pressures and fictitious coefficients. Everything is fixed
+// size; nothing here allocates.
+
+#include <array>
+
+#include "ormitra/engine/Culmann.h"
+
+namespace ormitra::culmann {
+
+inline constexpr double Oneindig = 1e20;   // a slice without passive equilibrium
+inline constexpr double Zeer = 999;        // bottom of the last layer row
+inline constexpr double VerstePunt = 100000;  // x of the far point closing the surface
+
+// One side of one phase, as the analyses read it.
+struct TGegevens {
+  int p = 1;
+  bool Links = false;
+  double L = 0;  // wall length
+  int N = 40;    // depth steps
+
+  // Layer rows 0..n; D[n + 1] = 999 closes the last row.
+  int n = 0;
+  std::array<double, MaxLaagRij + 2> D{};
+  std::array<double, MaxLaagRij + 1> GewichtDroog{}, GewichtNat{}, Phi{}, Delta{}, DeltaPassief{}, Cohesie{};
+  std::array<double, MaxLaagRij + 1> ExtraBoven{}, ExtraOnder{};
+
+  // Bend points 1..nb; point 0 = (0, Y[1]) at the wall, nb + 1 the far point.
+  int nb = 0;
+  std::array<double, MaxKnikpunten + 2> X{}, Y{};
+  // Line loads 1..nl (position, kN/m) and block loads 1..nk (x1, x2, kN/m2).
+  int nl = 0, nk = 0;
+  std::array<double, MaxStrooklasten + 1> LijnX{}, LijnQ{}, BlokX1{}, BlokX2{}, BlokQ{};
+
+  double GW = 0;            // groundwater level
+  double Mlev = 0;          // the side's surface level of the phase
+  double GammaW = 9.81;
+  double Verhang = 0;       // the side's seepage gradient
+  bool VerhangActief = false;  // seepage on and no underwater concrete floor
+  int h = 1;                // HuidigeLaagNr: the surface lies in row h - 1
+  double Foc = 1;           // over-consolidation factor of the surface row
+};
+
+// Copies the side's data of phase p (the wall-friction angles of the active
+// pass in Delta). Bend point 0 is also written into the problem data, as the
+// plot reads it. A side without bend points gets one at its surface level.
+void Laden(TGegevens& g, int p, Zijde zijde);
+
+// HuidigeLaagNr and the slope check: false when a bend point lies deeper than
+// the bottom of the surface row (only with a row below it).
+bool TaludControleren(TGegevens& g);
+
+// Sines, cosines and tangents of the trial angles 1..89 degrees.
+struct THoeken {
+  std::array<double, 90> sin{}, cos{}, tan{};
+};
+const THoeken& Hoeken();
+
+// Surface depth at x (on the segment ending at the first bend point from 1 on
+// with X >= x; its end depth where that segment is vertical), and that point.
+double MaaiveldDiepte(const TGegevens& g, double x, int& i);
+// Area between the surface and the level yref over [xa, xb] (negative where
+// the surface lies below it); yb the surface depth at xb.
+double OppervlakTotNiveau(const TGegevens& g, double xa, double xb, double yref, double yb);
+// Line loads with xa <= x <= xb plus the block loads over their overlap.
+double Belasting(const TGegevens& g, double xa, double xb);
+// Exit point on the surface of the plane rising from (x0, z) at the angle
+// whose tangent is t (from the vertical).
+void Uittredepunt(const TGegevens& g, double x0, double z, double t, double& xs, double& ys);
+
+// Unit weight of row r for a wedge whose step lies at depth z (MetVerhang:
+// with the seepage term; TotOnderkant: the extra-water term also at the
+// row's bottom).
+double Volumegewicht(const TGegevens& g, int r, double z, bool MetVerhang, bool TotOnderkant);
+
+// Horizontal force of one slice with height h, triangle weight T, weight W
+// above it, on a plane at trial angle graad; phi, delta, c of its row.
+double SchijfKracht(bool Actief, int graad, double tanPhi, double sinDelta, double cosDelta, double c, double h,
+                    double T, double W);
+
+// Writes one critical segment into the next wedge record of the pass.
+void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2);
+
+// Pressures, step depths and fictitious coefficients of a pass from the step
+// forces F[0..N].
+void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGrenzen>& F, bool Actief);
+
+// Steps i = 2..N-1: a force above the sum of its neighbours becomes their mean.
+void KrachtenGladmaken(Reeks<double, 0, MaxCulmannGrenzen>& F, int N);
+
+}  // namespace ormitra::culmann

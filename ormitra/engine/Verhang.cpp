@@ -1,0 +1,75 @@
+#include "ormitra/engine/Verhang.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/engine/Waterspanning.h"  // PartieleFactorenBelasting
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+namespace {
+
+// Surface depth at the wall: bend point 1 on a bent surface that has one.
+double MaaiveldAanWand(int p, bool links) {
+  if (GekniktMaaiveld && (links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[p] > 0)
+    return (links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[p][1];
+  return (links ? MaaiveldLinks : MaaiveldRechts)[p];
+}
+
+void GewichtenCorrigeren(int p) {
+  const int nR = std::clamp(Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
+  const int nL = std::clamp(Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
+  for (int l = 0; l <= nR; ++l)
+    VolumegewichtVerhangRechts[l] = Grondlagen.GewichtNatRechts[p][l] - VerhangRechts * VolumegewichtWater;
+  for (int l = 0; l <= nL; ++l)
+    VolumegewichtVerhangLinks[l] = Grondlagen.GewichtNatLinks[p][l] - VerhangLinks * VolumegewichtWater;
+}
+
+}  // namespace
+
+void VerhangWeglaten(int p) {
+  VerhangRechts = 0;
+  VerhangLinks = 0;
+  GewichtenCorrigeren(p);
+  WaterkrachtVerhangRechts = 0;
+  WaterkrachtVerhangLinks = 0;
+}
+
+void VerhangCorrectie(int p) {
+  double GammaG = 1, GammaQ = 1;
+  PartieleFactorenBelasting(GammaG, GammaQ);
+  const double WR = Grondwaterstand[2][p], WL = Grondwaterstand[1][p];
+  const double dW = WR - WL;
+  if (dW == 0) return VerhangWeglaten(p);
+
+  // The high side has the smaller groundwater depth.
+  const bool linksHoog = dW > 0;
+  const double L = LengteWand, gw = VolumegewichtWater;
+  const double WH = linksHoog ? WL : WR, WO = linksHoog ? WR : WL;
+  const double SH = MaaiveldAanWand(p, linksHoog), SO = MaaiveldAanWand(p, !linksHoog);
+  const double hH = std::max(0.0, L - std::max(WH, SH));
+  const double hO = std::max(0.0, L - std::max(WO, SO));
+  const double m = std::sqrt(hH * hO);
+  const double iH = hH + m > 0 ? -0.7 * std::fabs(dW) / (hH + m) : 0;
+  const double iO = hO + m > 0 ? 0.7 * std::fabs(dW) / (hO + m) : 0;
+  VerhangLinks = linksHoog ? iH : iO;
+  VerhangRechts = linksHoog ? iO : iH;
+  GewichtenCorrigeren(p);
+  // Both forces use the seepage length of the high side.
+  WaterkrachtVerhangRechts = VerhangRechts * hH * hH * 0.5 * gw;
+  WaterkrachtVerhangLinks = VerhangLinks * hH * hH * 0.5 * gw;
+  if (!KlassiekeCoefficienten) {
+    WaterkrachtVerhangRechts *= GammaG;
+    WaterkrachtVerhangLinks *= GammaG;
+  }
+}
+
+void VerhangFaseVoorbereiden(int p) {
+  if (InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2)
+    VerhangCorrectie(p);
+  else
+    VerhangWeglaten(p);
+}
+
+}  // namespace ormitra

@@ -1,0 +1,464 @@
+// The Culmann analyses against closed forms: Coulomb's coefficients for a
+// homogeneous dry soil under a level or planar sloping surface, Jaky's rest
+// coefficient, the trial-wedge force of a line load, the strip-load stress of
+// the neutral coefficient; and the slope check, the wedge records and the
+// drivers over phases.
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "Proefopzet.h"
+#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/CulmannWig.h"
+#include "ormitra/engine/Verhang.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/PartieleFactoren.h"
+
+namespace ormitra {
+namespace {
+
+constexpr double Rad = std::numbers::pi / 180;
+
+// Coulomb's coefficients for a vertical wall, wall friction delta and a
+// planar surface rising at beta away from the wall, as horizontal components
+// (the total coefficient times cos delta); textbook closed form.
+double CoulombActief(double phi, double delta, double beta = 0) {
+  const double p = phi * Rad, d = delta * Rad, b = beta * Rad;
+  const double w = std::sqrt(std::sin(p + d) * std::sin(p - b) / (std::cos(d) * std::cos(b)));
+  return std::cos(p) * std::cos(p) / (std::cos(d) * (1 + w) * (1 + w)) * std::cos(d);
+}
+double CoulombPassief(double phi, double delta, double beta = 0) {
+  const double p = phi * Rad, d = delta * Rad, b = beta * Rad;
+  const double w = std::sqrt(std::sin(p + d) * std::sin(p + b) / (std::cos(d) * std::cos(b)));
+  return std::cos(p) * std::cos(p) / (std::cos(d) * (1 - w) * (1 - w)) * std::cos(d);
+}
+
+class CulmannProef : public proef::EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    AantalBouwfasen = 1;
+    LengteWand = 20;
+    AantalGlijvlakkenCulmann = 40;
+    GekniktMaaiveld = true;
+    KlassiekeCoefficienten = true;
+    InvloedVerhang = false;
+    ProbabilistischeBerekening = false;
+    CulmannGeometrieBewaren = true;
+    Grondlagen.OCRAanwezigLinks = Grondlagen.OCRAanwezigRechts = false;
+    CulmannFoutlijstHaak = [this](const std::string& m) { foutlijst.push_back(m); };
+    for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+      Grond(z, 0, 0, 30, 0);
+      Maaiveld(z, {{0, 0}, {100, 0}});
+      (z == Zijde::Links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[1] = 0;
+      (z == Zijde::Links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = 0;
+    }
+    Grondwaterstand[1][1] = Grondwaterstand[2][1] = 50;  // dry
+  }
+  void TearDown() override {
+    CulmannFoutlijstHaak = nullptr;
+    EngineProef::TearDown();
+  }
+
+  // Layer row r of phase 1: top, friction angle, wall friction (passive -delta).
+  static void Grond(Zijde z, int r, double top, double phi, double delta, double gamma = 18) {
+    const TZijdeGegevens Z = ZijdeGegevens(z);
+    Z.AantalLagen[1] = r;
+    Z.LaagDiepte[1][r] = top;
+    Z.GewichtDroog[1][r] = gamma;
+    Z.GewichtNat[1][r] = 20;
+    Z.Phi[1][r] = phi;
+    Z.DeltaActief[1][r] = delta;
+    Z.DeltaPassief[1][r] = -delta;
+    Z.Cohesie[1][r] = 0;
+    Z.ExtraWaterspanningBoven[1][r] = Z.ExtraWaterspanningOnder[1][r] = 0;
+  }
+  static void Maaiveld(Zijde z, std::vector<std::pair<double, double>> punten) {
+    const bool l = z == Zijde::Links;
+    (l ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[1] = static_cast<int>(punten.size());
+    for (int i = 1; i <= static_cast<int>(punten.size()); ++i) {
+      (l ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts)[1][i] = punten[i - 1].first;
+      (l ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[1][i] = punten[i - 1].second;
+    }
+    (l ? MaaiveldLinks : MaaiveldRechts)[1] = punten[0].second;
+  }
+  void Analyseren(bool geknikt) {
+    KnikInGlijvlakken = geknikt;
+    bool stop = true;
+    CulmannLabdasAlleFasen(stop);
+    ASSERT_FALSE(stop);
+  }
+
+  std::vector<std::string> foutlijst;
+};
+
+// ---------------------------------------------------------------------------
+// Homogeneous dry soil: Coulomb in every step, both analyses, both sides.
+
+struct TCoulombGeval {
+  double phi, delta, beta;
+  bool geknikt;
+};
+
+class CulmannCoulomb : public CulmannProef, public ::testing::WithParamInterface<TCoulombGeval> {};
+
+TEST_P(CulmannCoulomb, FictieveLabdasZijnDieVanCoulombInElkeStap) {
+  const auto [phi, delta, beta] = std::tuple{GetParam().phi, GetParam().delta, GetParam().beta};
+  const double tb = std::tan(beta * Rad);
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+    Grond(z, 0, 0, phi, delta);
+    // A planar surface rising at beta (depths are negative above the wall top).
+    Maaiveld(z, {{0, 0}, {1000, -1000 * tb}});
+  }
+  Analyseren(GetParam().geknikt);
+
+  // The search runs over whole degrees: the active maximum can only fall
+  // short of Coulomb's, the passive minimum only exceed it; a degree is
+  // worth well under 0.1 % here.
+  const double Ka = CoulombActief(phi, delta, beta), Kp = CoulombPassief(phi, delta, beta);
+  for (auto* tabellen : {&FictieveLabdaActiefLinks, &FictieveLabdaActiefRechts}) {
+    for (int i = 1; i <= 40; ++i) {
+      const double l = (*tabellen)[1][1][i];
+      EXPECT_LE(l, Ka * (1 + 1e-9)) << "step " << i;
+      EXPECT_GE(l, Ka * (1 - 1e-3)) << "step " << i;
+    }
+  }
+  for (auto* tabellen : {&FictieveLabdaPassiefLinks, &FictieveLabdaPassiefRechts}) {
+    for (int i = 1; i <= 40; ++i) {
+      const double l = (*tabellen)[1][1][i];
+      EXPECT_GE(l, Kp * (1 - 1e-9)) << "step " << i;
+      EXPECT_LE(l, Kp * (1 + 1e-3)) << "step " << i;
+    }
+  }
+  // Step depths: the tops 0, 0.5, ..., 19.5 and the toe 20.
+  for (int i = 1; i <= 41; ++i) EXPECT_DOUBLE_EQ(CulmannDiepteRechts[1][1][i], i <= 40 ? (i - 1) * 0.5 : 20.0);
+}
+
+TEST_P(CulmannCoulomb, NeutraleLabdaIsDieVanJakyOpEenVlakMaaiveld) {
+  if (GetParam().beta != 0) GTEST_SKIP() << "a sloping surface adds the weight above the wall level";
+  const double phi = GetParam().phi;
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, phi, GetParam().delta);
+  Analyseren(GetParam().geknikt);
+  // K0 = 1 - sin phi (Jaky); the active coefficient stays below it, the
+  // passive one above it, so neither limit moves it.
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_NEAR(FictieveLabdaNeutraalRechts[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << "step " << i;
+    EXPECT_NEAR(FictieveLabdaNeutraalLinks[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << "step " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, CulmannCoulomb,
+    ::testing::Values(TCoulombGeval{30, 0, 0, false}, TCoulombGeval{30, 0, 0, true}, TCoulombGeval{30, 20, 0, false},
+                      TCoulombGeval{30, 20, 0, true}, TCoulombGeval{35, 23.3, 0, false},
+                      TCoulombGeval{35, 23.3, 0, true}, TCoulombGeval{25, 10, 0, false},
+                      TCoulombGeval{40, 0, 0, true}, TCoulombGeval{20, 0, 0, false},
+                      // planar sloping surfaces, rising (beta > 0) and falling
+                      TCoulombGeval{30, 0, 10, false}, TCoulombGeval{30, 0, 10, true},
+                      TCoulombGeval{30, 20, 15, false}, TCoulombGeval{30, 20, 15, true},
+                      TCoulombGeval{35, 10, -10, false}, TCoulombGeval{30, 0, -15, true}));
+
+TEST_F(CulmannProef, WerkvoorbeeldKrachtenEnDrukkenVanEenDrogeLaag) {
+  // phi 30, delta 0, gamma 18, L = 20, N = 40: the active force at depth D is
+  // 1/2 gamma D^2 / 3 (75 kN/m at D = 5), so the pressure of a step is
+  // gamma z / 3 at its middle; the passive one gamma z * 3.
+  Analyseren(false);
+  for (int i = 1; i <= 40; ++i) {
+    const double zm = (i - 0.5) * 0.5;
+    EXPECT_NEAR(CulmannGronddruk[1][1][i][2], 18 * zm / 3, 1e-9) << "step " << i;
+    EXPECT_NEAR(CulmannGronddruk[1][1][i][3], 18 * zm * 3, 1e-9) << "step " << i;
+    EXPECT_NEAR(CulmannGronddrukPlot[1][1][i][0], 18 * zm / 3, 1e-9) << "step " << i;
+  }
+  // The passive pass ran last: its force at D = 5 (step 10) is 675 kN/m.
+  EXPECT_NEAR(CulmannKrachten[10], 675.0, 1e-9);
+}
+
+TEST_F(CulmannProef, RechtEnGekniktGelijkVoorEenLaagMetBelastingen) {
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+    Grond(z, 0, -2, 32, 12, 17);
+    Maaiveld(z, {{0, 0.5}, {4, -1}, {9, -1.5}, {30, -1.5}});
+  }
+  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 2.5;
+  GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 30;
+  AantalBloklastenRechts[1] = 1;
+  GekniktMaaiveldLasten.BlokBeginRechts[1][1] = 3;
+  GekniktMaaiveldLasten.BlokEindRechts[1][1] = 8;
+  GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 10;
+  Analyseren(false);
+  const auto a = FictieveLabdaActiefRechts[1][1], n = FictieveLabdaNeutraalRechts[1][1];
+  const auto p = FictieveLabdaPassiefRechts[1][1];
+  const auto d = CulmannGronddruk[1][1];
+  Analyseren(true);
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_NEAR(FictieveLabdaActiefRechts[1][1][i], a[i], 1e-12) << "step " << i;
+    EXPECT_NEAR(FictieveLabdaNeutraalRechts[1][1][i], n[i], 1e-12) << "step " << i;
+    EXPECT_NEAR(FictieveLabdaPassiefRechts[1][1][i], p[i], 1e-12) << "step " << i;
+    for (int k = 0; k <= 3; ++k) EXPECT_NEAR(CulmannGronddruk[1][1][i][k], d[i][k], 1e-9);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Loads on the surface.
+
+// The active trial wedge of a level dry surface with delta 0 and a line load
+// Q at distance a: E(alpha) = (1/2 gamma z^2 tan alpha + Q [a <= z tan alpha])
+// cot(alpha + phi), the largest over whole degrees (force polygon of a
+// wedge whose plane makes alpha with the wall).
+double LijnlastWig(double z, double gamma, double phi, double Q, double a) {
+  double beste = -1e20;
+  for (int d = 1; d <= 89; ++d) {
+    const double t = std::tan(d * Rad);
+    const double W = 0.5 * gamma * z * z * t + (a <= z * t ? Q : 0);
+    beste = std::max(beste, W / std::tan((d + phi) * Rad));
+  }
+  return beste;
+}
+
+class CulmannLijnlast : public CulmannProef, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CulmannLijnlast, LijnlastVerhoogtDeDrukZoalsDeWigZegt) {
+  Analyseren(GetParam());
+  const auto zonder = CulmannGronddruk[1][1];
+  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
+  GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 20;
+  Analyseren(GetParam());
+  // The pressures add up to the wedge force at every step toe. The force on
+  // the wall above any depth never drops below the one without the load; the
+  // pressure rises where the load enters the wedges (deeper down it falls a
+  // little below the unloaded one as the critical plane turns back).
+  double som = 0, somZonder = 0;
+  bool hoger = false;
+  for (int i = 1; i <= 40; ++i) {
+    som += CulmannGronddruk[1][1][i][2] * 0.5;
+    somZonder += zonder[i][2] * 0.5;
+    EXPECT_NEAR(som, LijnlastWig(i * 0.5, 18, 30, 20, 3), 1e-9) << "step " << i;
+    EXPECT_GE(som, somZonder - 1e-9);
+    hoger = hoger || CulmannGronddruk[1][1][i][2] > zonder[i][2] + 1;
+    // The left side carries no load and keeps Coulomb's pressure.
+    EXPECT_NEAR(CulmannGronddruk[1][1][i][0], zonder[i][0], 1e-12);
+  }
+  EXPECT_TRUE(hoger);
+  // Shallow wedges do not reach the load: their toes lie above 3 m tan 60.
+  EXPECT_DOUBLE_EQ(CulmannGronddruk[1][1][1][2], zonder[1][2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideAnalyses, CulmannLijnlast, ::testing::Bool());
+
+TEST_F(CulmannProef, LijnlastOpDeStrookgrensTeltInDeVolgendeStrook) {
+  // A line load at x = 0.05 L = 1 m lies in strip 2 (1..2 m, centre 1.5 m,
+  // factor 2 - 1.5/20): the neutral coefficient gains the strip-load stress
+  // Z 2 Q xm^2 z / (pi (xm^2 + z^2)^2) over the effective stress gamma z.
+  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 1.0;
+  GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 50;
+  Analyseren(false);
+  const double Z = 2 - 1.5 / 20, xm = 1.5;
+  for (int i : {1, 4, 12, 40}) {
+    const double z = (i - 0.5) * 0.5;
+    const double extra = Z * 2 * 50 * xm * xm * z / (std::numbers::pi * std::pow(xm * xm + z * z, 2));
+    const double K0 = 0.5 + extra / (18 * z);
+    const double Ka = FictieveLabdaActiefRechts[1][1][i];
+    // The active limit lifts K0 to 1.001 Ka where the load makes Ka larger.
+    EXPECT_NEAR(FictieveLabdaNeutraalRechts[1][1][i], std::max(K0, Ka > K0 ? 1.001 * Ka : K0), 1e-12) << "step " << i;
+  }
+}
+
+TEST(CulmannBelasting, GrenzenVanLijnEnBloklast) {
+  culmann::TGegevens g;
+  g.nl = 1;
+  g.LijnX[1] = 2;
+  g.LijnQ[1] = 10;
+  g.nk = 1;
+  g.BlokX1[1] = -1;
+  g.BlokX2[1] = 1;
+  g.BlokQ[1] = 5;
+  // A line load at either end of the range counts (in both slices that
+  // meet there); a block load touching the start with its end does not.
+  EXPECT_DOUBLE_EQ(culmann::Belasting(g, 1, 2), 10);
+  EXPECT_DOUBLE_EQ(culmann::Belasting(g, 2, 3), 10);
+  EXPECT_DOUBLE_EQ(culmann::Belasting(g, 0.5, 1.5), 5 * 0.5);
+  EXPECT_DOUBLE_EQ(culmann::Belasting(g, 0, 3), 10 + 5 * 1);
+}
+
+// ---------------------------------------------------------------------------
+// Slope check, wedge records, over-limit refusals.
+
+TEST_F(CulmannProef, TaludDoorTweeLagenGeeftDeMeldingEnStopt) {
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+    Grond(z, 0, 0, 30, 0);
+    Grond(z, 1, 5, 30, 0);
+  }
+  Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}, {20, 6}});
+  FictieveLabdaActiefLinks[1][1][10] = -7;
+  bool stop = false;
+  CulmannLabdasAlleFasen(stop);
+  EXPECT_TRUE(stop);
+  ASSERT_EQ(foutlijst.size(), 1u);
+  EXPECT_EQ(foutlijst[0],
+            "The slope runs through two layers of soil. This is NOT allowed. The slope for this calculation method "
+            "(Culmann) lie entirely into layer no. 1  It concerns the RIGHT side.");
+  // The left side of the phase was not analysed.
+  EXPECT_EQ(FictieveLabdaActiefLinks[1][1][10], -7);
+
+  // The same surface on the left; the right one level again.
+  foutlijst.clear();
+  Maaiveld(Zijde::Rechts, {{0, 0}, {100, 0}});
+  Maaiveld(Zijde::Links, {{0, 2}, {10, 6}});
+  CulmannLabdasAlleFasen(stop);
+  EXPECT_TRUE(stop);
+  ASSERT_EQ(foutlijst.size(), 1u);
+  EXPECT_EQ(foutlijst[0],
+            "The slope runs through two layers of soil. This is NOT allowed. The slope for this calculation method "
+            "(Culmann) lie entirely into layer no. 1  It concerns the LEFT side.");
+
+  // One layer row only: no check applies.
+  foutlijst.clear();
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 0);
+  CulmannLabdasAlleFasen(stop);
+  EXPECT_FALSE(stop);
+  EXPECT_TRUE(foutlijst.empty());
+}
+
+TEST_F(CulmannProef, WiggenVanDeKritiekeVlakken) {
+  std::memset(static_cast<void*>(&CulmannWiggen[1][1]), 0x45, sizeof CulmannWiggen[1][1]);
+  double ongezet;
+  std::memset(static_cast<void*>(&ongezet), 0x45, sizeof ongezet);
+  Analyseren(false);
+  // One top slice per step, from the wall at the toe to the level surface at
+  // z tan(alpha): 60 degrees to the horizontal for the active wedge, 30 for
+  // the passive one (phi 30, delta 0).
+  for (int j = 1; j <= 40; ++j) {
+    const double z = j * 0.5;
+    const auto& r = CulmannWiggen[1][1][j].Rechts;
+    EXPECT_DOUBLE_EQ(r[0], 0);
+    EXPECT_DOUBLE_EQ(r[1], z);
+    EXPECT_NEAR(r[2], z * std::tan(30 * Rad), 1e-9);
+    EXPECT_DOUBLE_EQ(r[3], 0);
+    EXPECT_NEAR(r[6], z * std::tan(60 * Rad), 1e-9);
+    EXPECT_NEAR(CulmannWiggen[1][1][j].Links[2], r[2], 1e-12);
+  }
+  EXPECT_EQ(std::memcmp(&CulmannWiggen[1][1][41].Rechts[0], &ongezet, sizeof ongezet), 0);
+}
+
+TEST_F(CulmannProef, GeknikteWiggenVolgenDeLagen) {
+  std::memset(static_cast<void*>(&CulmannWiggen[1][1]), 0x45, sizeof CulmannWiggen[1][1]);
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+    Grond(z, 0, 0, 30, 0);
+    Grond(z, 1, 4, 35, 0, 19);
+  }
+  Analyseren(true);
+  // A toe in the lower row: the lower segment ends on the row boundary at 4 m
+  // and the top segment starts where it ended.
+  bool gezien = false;
+  for (int j = 1; j < 60; ++j) {
+    const auto& r = CulmannWiggen[1][1][j].Rechts;
+    if (r[1] > 4 && r[3] == 4) {
+      const auto& boven = CulmannWiggen[1][1][j + 1].Rechts;
+      EXPECT_DOUBLE_EQ(boven[0], r[2]);
+      EXPECT_DOUBLE_EQ(boven[1], 4);
+      EXPECT_DOUBLE_EQ(boven[3], 0);
+      gezien = true;
+    }
+  }
+  EXPECT_TRUE(gezien);
+}
+
+TEST_F(CulmannProef, LengteBuitenDeCulmannOpslagWordtGeweigerd) {
+  LengteVariant = MaxLengtenCulmann + 1;
+  bool stop = false;
+  CulmannLabdasAlleFasen(stop);
+  EXPECT_TRUE(stop);
+  ASSERT_EQ(foutlijst.size(), 1u);
+  EXPECT_EQ(foutlijst[0], CulmannLengteMelding());
+  EXPECT_NE(foutlijst[0].find("20 wall lengths"), std::string::npos);
+  LengteVariant = 1;
+}
+
+TEST_F(CulmannProef, ZijdeZonderKnikpuntenHoudtZijnMaaiveld) {
+  AantalKnikpuntenLinks[1] = 0;
+  MaaiveldLinks[1] = 2;
+  Analyseren(false);
+  EXPECT_EQ(MaaiveldLinks[1], 2);
+  // Steps above 2 m get no coefficient; below it Coulomb's 1/3.
+  EXPECT_EQ(FictieveLabdaActiefLinks[1][1][4], 0);
+  EXPECT_NEAR(FictieveLabdaActiefLinks[1][1][10], 1.0 / 3, 1e-9);
+  // The right side takes the depth of its first bend point.
+  Maaiveld(Zijde::Rechts, {{0, 1}, {50, 1}});
+  MaaiveldRechts[1] = 7;
+  Analyseren(false);
+  EXPECT_EQ(MaaiveldRechts[1], 1);
+}
+
+// ---------------------------------------------------------------------------
+// Seepage and the strengths of a pass.
+
+TEST_F(CulmannProef, VerhangVanHetRekenvoorbeeld) {
+  // Toe at 10 m, water at 1 m left and 3 m right, surfaces at the wall top:
+  // the left side is the high side, h_H = 9, h_O = 7, m = sqrt(63);
+  // i_L = -0.7 * 2 / (9 + m), i_R = 0.7 * 2 / (7 + m); the water forces
+  // i * 9^2 / 2 * 9.81 on both sides.
+  GekniktMaaiveld = false;
+  LengteWand = 10;
+  MaaiveldLinks[1] = MaaiveldRechts[1] = 0;
+  Grondwaterstand[1][1] = 1;
+  Grondwaterstand[2][1] = 3;
+  Grondlagen.GewichtNatLinks[1][0] = Grondlagen.GewichtNatRechts[1][0] = 20;
+  VerhangCorrectie(1);
+  const double m = std::sqrt(63.0);
+  EXPECT_NEAR(VerhangLinks, -1.4 / (9 + m), 1e-15);
+  EXPECT_NEAR(VerhangRechts, 1.4 / (7 + m), 1e-15);
+  EXPECT_NEAR(VerhangLinks, -0.08266, 5e-6);
+  EXPECT_NEAR(VerhangRechts, 0.09373, 5e-6);
+  EXPECT_NEAR(WaterkrachtVerhangLinks, -32.84, 5e-3);
+  EXPECT_NEAR(WaterkrachtVerhangRechts, 37.24, 5e-3);
+  EXPECT_NEAR(VolumegewichtVerhangLinks[0], 20 + 0.08266 * 9.81, 1e-3);
+  EXPECT_NEAR(VolumegewichtVerhangRechts[0], 20 - 0.09373 * 9.81, 1e-3);
+
+  // Equal levels: no gradient, the plain wet weights.
+  Grondwaterstand[2][1] = 1;
+  VerhangCorrectie(1);
+  EXPECT_EQ(VerhangLinks, 0);
+  EXPECT_EQ(WaterkrachtVerhangRechts, 0);
+  EXPECT_EQ(VolumegewichtVerhangRechts[0], 20);
+}
+
+TEST_F(CulmannProef, SterkteVanEenPassMetEnZonderFactoren) {
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 1;
+  EurocodeInstellingen.Combinatie = 2;
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 20);
+  static TGrondlagen bewaard;
+  bewaard = Grondlagen;
+  bool stop = true;
+  CulmannLabdasFase(1, true, stop, bewaard);
+  EXPECT_FALSE(stop);
+  // Combination 2 of approach 1 takes set 2, gamma_phi' = 1.25 (EN 1997-1
+  // Annex A, M2): arctan(tan 30 / 1.25) = 24.79 degrees, while the wall
+  // friction itself is divided: 20 / 1.25 = 16.
+  ASSERT_DOUBLE_EQ(Grondlagen.FactorPhiRechts[1][0][2], 1.25);
+  EXPECT_NEAR(Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
+  EXPECT_NEAR(Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
+  EXPECT_NEAR(Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);
+  // Twice gives the same: computed from the saved record each time.
+  CulmannLabdasFase(1, true, stop, bewaard);
+  EXPECT_NEAR(Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
+  // The coefficients follow the design strength (Coulomb for 24.79, 16).
+  const double phid = Grondlagen.PhiRechts[1][0];
+  EXPECT_LE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 + 1e-9));
+  EXPECT_GE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 - 1e-3));
+
+  // Without factors every strength comes back, the wall friction included.
+  CulmannLabdasFase(1, false, stop, bewaard);
+  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 30);
+  EXPECT_EQ(Grondlagen.DeltaActiefLinks[1][0], 20);
+  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][0], -20);
+}
+
+}  // namespace
+}  // namespace ormitra
