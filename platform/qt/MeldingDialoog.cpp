@@ -1,0 +1,157 @@
+#include "platform/qt/MeldingDialoog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <cmath>
+
+namespace platform::qt {
+
+namespace {
+
+struct KnopSoort {
+  Knop knop;
+  QMessageBox::StandardButton standaard;  // NoButton: an own button
+  const char* naam;
+};
+
+// In the order the dialog lays the buttons out.
+constexpr KnopSoort knopSoorten[] = {
+    {Knop::Ja, QMessageBox::Yes, "Ja"},
+    {Knop::Nee, QMessageBox::No, "Nee"},
+    {Knop::OK, QMessageBox::Ok, "OK"},
+    {Knop::Annuleren, QMessageBox::Cancel, "Annuleren"},
+    {Knop::Afbreken, QMessageBox::Abort, "Afbreken"},
+    {Knop::Opnieuw, QMessageBox::Retry, "Opnieuw"},
+    {Knop::Negeren, QMessageBox::Ignore, "Negeren"},
+    {Knop::Alles, QMessageBox::NoButton, "Alles"},
+    {Knop::NeeAlles, QMessageBox::NoToAll, "NeeAlles"},
+    {Knop::JaAlles, QMessageBox::YesToAll, "JaAlles"},
+    {Knop::Help, QMessageBox::Help, "Help"},
+    {Knop::Sluiten, QMessageBox::Close, "Sluiten"},
+};
+
+const char* const knopEigenschap = "ormitraKnop";
+
+QString KleurTekst(const QColor& c) { return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
+MeldingTeksten HuidigeTeksten() { return MeldingTekstenHaak ? MeldingTekstenHaak() : MeldingTeksten{}; }
+
+}  // namespace
+
+MeldingOpmaak BepalenMeldingOpmaak(MeldingSoort soort, Knoppen knoppen, const MeldingTeksten& t, double schaal) {
+  MeldingOpmaak o;
+  const bool jaNee = knoppen.Bevat(Knop::Ja) && knoppen.Bevat(Knop::Nee);
+  switch (soort) {
+    case MeldingSoort::Waarschuwing:
+      o.Titel = t.Waarschuwing;
+      o.Tekst = {84, 127, 133};
+      o.Vet = true;
+      o.AchtergrondKleur = {225, 247, 246};
+      break;
+    case MeldingSoort::Fout:
+      o.Titel = t.Fout;
+      o.Tekst = {255, 0, 0};
+      o.Vet = true;
+      o.AchtergrondKleur = {250, 234, 222};
+      break;
+    case MeldingSoort::Informatie:
+      o.Titel = jaNee ? t.Bevestiging : knoppen.Bevat(Knop::OK) ? t.Informatie : std::string();
+      o.Tekst = {128, 0, 0};
+      o.AchtergrondSoort = MeldingOpmaak::Achtergrond::Tooltip;
+      break;
+    case MeldingSoort::Bevestiging:
+      o.Titel = t.Bevestiging;
+      o.AchtergrondSoort = MeldingOpmaak::Achtergrond::Knopvlak;
+      break;
+    case MeldingSoort::Eigen:
+      o.KnoppenVertalen = false;
+      o.AchtergrondSoort = MeldingOpmaak::Achtergrond::Knopvlak;
+      break;
+  }
+  o.PuntGrootte = static_cast<int>(std::nearbyint(11 * schaal));
+  return o;
+}
+
+std::string KnopBijschrift(Knop knop, const MeldingTeksten& t) {
+  switch (knop) {
+    case Knop::Ja: return t.Ja;
+    case Knop::Nee: return t.Nee;
+    case Knop::OK: return t.OK;
+    case Knop::Annuleren: return t.Annuleren;
+    default: return {};
+  }
+}
+
+QMessageBox* MakenMeldingDialoog(const std::string& tekst, MeldingSoort soort, Knoppen knoppen, QWidget* ouder) {
+  const MeldingTeksten teksten = HuidigeTeksten();
+  const double schaal = SchaalFactorHaak ? SchaalFactorHaak() : 1.0;
+  const MeldingOpmaak o = BepalenMeldingOpmaak(soort, knoppen, teksten, schaal);
+
+  auto* box = new QMessageBox(ouder);
+  box->setObjectName("Melding");
+  box->setText(QString::fromStdString(tekst));
+  box->setWindowTitle(QString::fromStdString(o.Titel));
+  switch (soort) {
+    case MeldingSoort::Waarschuwing: box->setIcon(QMessageBox::Warning); break;
+    case MeldingSoort::Fout: box->setIcon(QMessageBox::Critical); break;
+    case MeldingSoort::Informatie: box->setIcon(QMessageBox::Information); break;
+    case MeldingSoort::Bevestiging: box->setIcon(QMessageBox::Question); break;
+    case MeldingSoort::Eigen: box->setIcon(QMessageBox::NoIcon); break;
+  }
+  for (const KnopSoort& s : knopSoorten) {
+    if (!knoppen.Bevat(s.knop)) continue;
+    QAbstractButton* b = s.standaard != QMessageBox::NoButton
+                             ? static_cast<QAbstractButton*>(box->addButton(s.standaard))
+                             : box->addButton(QStringLiteral("All"), QMessageBox::AcceptRole);
+    b->setObjectName(s.naam);
+    b->setProperty(knopEigenschap, static_cast<int>(s.knop));
+    if (o.KnoppenVertalen) {
+      const std::string bijschrift = KnopBijschrift(s.knop, teksten);
+      if (!bijschrift.empty()) b->setText(QString::fromStdString(bijschrift));
+    }
+  }
+
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPointSize(std::max(1, o.PuntGrootte));
+  font.setBold(o.Vet);
+  box->setFont(font);
+  QColor achtergrond(o.AchtergrondKleur.r, o.AchtergrondKleur.g, o.AchtergrondKleur.b);
+  if (o.AchtergrondSoort == MeldingOpmaak::Achtergrond::Tooltip)
+    achtergrond = QApplication::palette().color(QPalette::ToolTipBase);
+  else if (o.AchtergrondSoort == MeldingOpmaak::Achtergrond::Knopvlak)
+    achtergrond = QApplication::palette().color(QPalette::Button);
+  const QString tekstKleur = KleurTekst(QColor(o.Tekst.r, o.Tekst.g, o.Tekst.b));
+  box->setStyleSheet(QString("QMessageBox { background-color: %1; } QLabel, QPushButton { color: %2; }")
+                         .arg(KleurTekst(achtergrond), tekstKleur));
+  return box;
+}
+
+int ResultaatVanDialoog(const QMessageBox& dialoog) {
+  QAbstractButton* b = dialoog.clickedButton();
+  if (!b) return Resultaat::Geen;
+  const QVariant k = b->property(knopEigenschap);
+  if (!k.isValid()) return Resultaat::Geen;
+  return ResultaatVanKnop(static_cast<Knop>(k.toInt()));
+}
+
+int TonenMeldingDialoog(const std::string& tekst, MeldingSoort soort, Knoppen knoppen) {
+  try {
+    QPointer<QMessageBox> box = MakenMeldingDialoog(tekst, soort, knoppen, QApplication::activeWindow());
+    if (MeldingGetoondHaak) MeldingGetoondHaak(*box);
+    box->exec();
+    if (!box) return Resultaat::Geen;
+    const int r = ResultaatVanDialoog(*box);
+    delete box.data();
+    return r;
+  } catch (...) {
+    // A message must never bring the program down; unanswered counts as
+    // not confirmed.
+    return Resultaat::Geen;
+  }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,200 @@
+// The message dialog, the safety store's notice window and the scaling rules.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cmath>
+#include <memory>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "QtTestApplicatie.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/shell/OpslagBijFout.h"
+#include "ormitra/shell/Schaling.h"
+#include "platform/qt/MeldingDialoog.h"
+#include "platform/qt/QtKoppeling.h"
+
+namespace ormitra::test {
+namespace {
+
+using platform::Knop;
+using platform::MeldingSoort;
+using platform::qt::BepalenMeldingOpmaak;
+using platform::qt::Kleur;
+using platform::qt::MeldingOpmaak;
+using platform::qt::MeldingTeksten;
+
+TEST(MeldingDialoog, TitelKleurEnLettertypePerSoort) {
+  const MeldingTeksten en;
+  struct Geval {
+    MeldingSoort soort;
+    platform::Knoppen knoppen;
+    const char* titel;
+    Kleur tekst;
+    bool vet;
+    MeldingOpmaak::Achtergrond achtergrond;
+  };
+  using A = MeldingOpmaak::Achtergrond;
+  const Geval gevallen[] = {
+      {MeldingSoort::Fout, Knop::OK, "Error", {255, 0, 0}, true, A::Eigen},
+      {MeldingSoort::Waarschuwing, Knop::Ja | Knop::Nee, "Warning", {84, 127, 133}, true, A::Eigen},
+      {MeldingSoort::Informatie, Knop::Ja | Knop::Nee, "Confirmation", {128, 0, 0}, false, A::Tooltip},
+      {MeldingSoort::Informatie, Knop::OK | Knop::Annuleren, "Information", {128, 0, 0}, false, A::Tooltip},
+      {MeldingSoort::Informatie, Knop::Annuleren, "", {128, 0, 0}, false, A::Tooltip},
+      {MeldingSoort::Bevestiging, Knop::Ja | Knop::Nee, "Confirmation", {0, 0, 0}, false, A::Knopvlak},
+      {MeldingSoort::Eigen, Knop::OK, "", {0, 0, 0}, false, A::Knopvlak},
+  };
+  for (const Geval& g : gevallen) {
+    const MeldingOpmaak o = BepalenMeldingOpmaak(g.soort, g.knoppen, en, 1.0);
+    EXPECT_EQ(o.Titel, g.titel);
+    EXPECT_EQ(o.Tekst, g.tekst);
+    EXPECT_EQ(o.Vet, g.vet);
+    EXPECT_EQ(o.AchtergrondSoort, g.achtergrond);
+  }
+  EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 1).AchtergrondKleur, (Kleur{250, 234, 222}));
+  EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Waarschuwing, Knop::OK, en, 1).AchtergrondKleur,
+            (Kleur{225, 247, 246}));
+  // 11 x factor, halves to even: 16.5 -> 16, 13.75 -> 14, 8.8 -> 9.
+  EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 1.5).PuntGrootte, 16);
+  EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 1.25).PuntGrootte, 14);
+  EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 0.8).PuntGrootte, 9);
+}
+
+TEST(MeldingDialoog, KnoppenHetenNaarHunEigenKnop) {
+  ZorgenVoorApplicatie();
+  MeldingTeksten nl;
+  nl.Ja = "Ja";
+  nl.Nee = "Nee";
+  nl.OK = "Oké";
+  nl.Annuleren = "Annuleer";
+  nl.Fout = "Fout";
+  platform::qt::MeldingTekstenHaak = [nl] { return nl; };
+  std::unique_ptr<QMessageBox> fout(platform::qt::MakenMeldingDialoog("Mis", MeldingSoort::Fout, Knop::OK));
+  EXPECT_EQ(fout->windowTitle(), "Fout");
+  EXPECT_EQ(fout->text(), "Mis");
+  EXPECT_EQ(fout->findChild<QPushButton*>("OK")->text(), QString::fromUtf8("Oké"));
+  EXPECT_EQ(fout->font().family(), "Times New Roman");
+  EXPECT_TRUE(fout->font().bold());
+  // A lone Cancel under information reads Cancel (not OK) and returns 2.
+  std::unique_ptr<QMessageBox> info(
+      platform::qt::MakenMeldingDialoog("?", MeldingSoort::Informatie, Knop::OK | Knop::Annuleren));
+  EXPECT_EQ(info->findChild<QPushButton*>("Annuleren")->text(), "Annuleer");
+  std::unique_ptr<QMessageBox> alleen(platform::qt::MakenMeldingDialoog("?", MeldingSoort::Informatie, Knop::Annuleren));
+  EXPECT_EQ(alleen->findChild<QPushButton*>("Annuleren")->text(), "Annuleer");
+  EXPECT_EQ(alleen->findChild<QPushButton*>("OK"), nullptr);
+  platform::qt::MeldingTekstenHaak = nullptr;
+}
+
+TEST(MeldingDialoog, GeeftHetResultaatVanDeGedrukteKnop) {
+  ZorgenVoorApplicatie();
+  struct Geval {
+    platform::Knoppen knoppen;
+    const char* druk;
+    int resultaat;
+  };
+  const Geval gevallen[] = {
+      {Knop::Ja | Knop::Nee, "Ja", 6},
+      {Knop::Ja | Knop::Nee, "Nee", 7},
+      {Knop::OK | Knop::Annuleren, "OK", 1},
+      {Knop::Annuleren, "Annuleren", 2},
+  };
+  platform::qt::QtKoppeling qt;
+  for (const Geval& g : gevallen) {
+    platform::qt::MeldingGetoondHaak = [&](QMessageBox& box) {
+      QPushButton* knop = box.findChild<QPushButton*>(g.druk);
+      ASSERT_NE(knop, nullptr);
+      QTimer::singleShot(0, knop, [knop] { knop->click(); });
+    };
+    EXPECT_EQ(qt.TonenMelding("Vraag", MeldingSoort::Waarschuwing, g.knoppen), g.resultaat) << g.druk;
+  }
+  // Closed without a button: 0, which no caller takes as consent.
+  platform::qt::MeldingGetoondHaak = [](QMessageBox& box) {
+    QTimer::singleShot(0, &box, [&box] { box.done(0); });
+  };
+  EXPECT_EQ(qt.TonenMelding("Vraag", MeldingSoort::Informatie, Knop::OK), 0);
+  platform::qt::MeldingGetoondHaak = nullptr;
+}
+
+TEST(QtKoppeling, BezigCursorEnKlembord) {
+  ZorgenVoorApplicatie();
+  platform::qt::QtKoppeling qt;
+  qt.BezigCursor(true);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  qt.BezigCursor(false);
+  qt.BezigCursor(false);  // one too many takes nothing back
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  qt.KlembordSchrijven("a\tb\r\n");
+  EXPECT_EQ(qt.KlembordLezen(), "a\tb\r\n");
+}
+
+TEST(OpslagBijFoutVenster, EenMeldingMetDeEersteCode) {
+  ZorgenVoorApplicatie();
+  TaalNummer = 2;
+  TaalKeuze();
+  TonenOpslagBijFout("12");
+  ASSERT_FALSE(OpslagBijFout.isNull());
+  TOpslagBijFout* venster = OpslagBijFout;
+  TonenOpslagBijFout("13");
+  EXPECT_EQ(OpslagBijFout.data(), venster);
+  EXPECT_EQ(venster->Label1->text(), "An unforeseen error occurred (Error 12)");
+  EXPECT_EQ(venster->Label2->text(), "The data has been saved to the hard drive for security (SafetyStore.ormjob)");
+  EXPECT_EQ(venster->Label3->text(), "The data is automatically read again when the program is STARTED again");
+  EXPECT_EQ(venster->windowTitle(), "General error message; data is being saved");
+  EXPECT_EQ(venster->size(), QSize(642, 84));
+  EXPECT_TRUE(venster->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(venster->Timer1->isActive());
+  EXPECT_EQ(venster->Timer1->interval(), 10000);
+  // Placed at 0.35 of the screen's width and 0.1 of its height.
+  const QRect s = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(venster->pos(), QPoint(static_cast<int>(std::nearbyint(0.35 * s.width())),
+                                   static_cast<int>(std::nearbyint(0.1 * s.height()))));
+  // A click closes it; the next store shows a new one.
+  QMouseEvent klik(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(venster, &klik);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(OpslagBijFout.isNull());
+  TonenOpslagBijFout("14");
+  ASSERT_FALSE(OpslagBijFout.isNull());
+  EXPECT_EQ(OpslagBijFout->Label1->text(), "An unforeseen error occurred (Error 14)");
+  OpslagBijFout->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Schaling, FactorPlaatsEnMaten) {
+  // Density mode: dpi / 96. Otherwise target height / start height.
+  EXPECT_DOUBLE_EQ(SchaalFactor(true, 144, true, 1080, 1080, 1080), 1.5);
+  EXPECT_DOUBLE_EQ(SchaalFactor(false, 144, true, 1080, 1080, 1080), 1.0);
+  EXPECT_DOUBLE_EQ(SchaalFactor(false, 96, false, 1080, 864, 1080), 0.8);
+  EXPECT_DOUBLE_EQ(SchaalFactor(false, 96, true, 1440, 864, 1080), 1440.0 / 1080);
+  // Glyph cells 16 x dpi / 96 (half away from zero), tab font 9 x dpi / 96
+  // (halves to even: 13.5 -> 14).
+  EXPECT_EQ(GlyphCel(144), 24);
+  EXPECT_EQ(GlyphCel(120), 20);
+  EXPECT_EQ(TabFontGrootte(144), 14);
+  struct Geval {
+    int top, left, verwachtTop, verwachtLeft;
+  };
+  // On 1920 x 1080: 2000 -> 0.25 x 1080 = 270; 2000 -> 0.35 x 1920 = 672.
+  const Geval gevallen[] = {{2000, 10, 270, 10}, {10, 2000, 10, 672}, {-5, 10, 0, 10}, {10, -40, 10, 0}};
+  for (const Geval& g : gevallen) {
+    int top = g.top, left = g.left;
+    BegrenzenSchermPositie(top, left, 1920, 1080);
+    EXPECT_EQ(top, g.verwachtTop);
+    EXPECT_EQ(left, g.verwachtLeft);
+  }
+  StringGridTekenStijl = 5;
+  EXPECT_EQ(BepalenGridTekenStijl(), TGridTekenStijl::Klassiek);
+  StringGridTekenStijl = 2;
+  EXPECT_EQ(BepalenGridTekenStijl(), TGridTekenStijl::Thema);
+  StringGridTekenStijl = 0;
+}
+
+}  // namespace
+}  // namespace ormitra::test
