@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -76,6 +77,13 @@ void BM_ProjectbestandTekst(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ormitra::ProjectbestandTekst());
 }
 BENCHMARK(BM_ProjectbestandTekst)->Unit(benchmark::kMicrosecond);
+
+// The reset to a new problem that every read starts with (it clears the
+// Culmann store of the bent surface, some 18 MB).
+void BM_InitialiserenInvoer(benchmark::State& state) {
+  for (auto _ : state) ormitra::InitialiserenInvoer();
+}
+BENCHMARK(BM_InitialiserenInvoer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

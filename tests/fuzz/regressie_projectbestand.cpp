@@ -1,4 +1,5 @@
-// Runs the fuzz target of the project-file reader over seed files: every file
+// Runs the fuzz target of the project-file reader over seed files: the
+// example projects, written first into a folder of their own, and every file
 // of the folders (or the files) named on the command line. For the normal
 // build, where libFuzzer is not linked.
 #include <cstdint>
@@ -9,11 +10,23 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "ormitra/model/Voorbeelden.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   std::vector<fs::path> bestanden;
+  const fs::path voorbeelden = fs::temp_directory_path() / ("fuzz-zaad-" + std::to_string(getpid()));
+  fs::create_directories(voorbeelden);
+  const fs::path vorige = fs::current_path();
+  fs::current_path(voorbeelden);
+  bool fout = false;
+  ormitra::MakenAlleVoorbeelden(fout);
+  fs::current_path(vorige);
+  for (const auto& e : fs::directory_iterator(voorbeelden)) bestanden.push_back(e.path());
   for (int i = 1; i < argc; ++i) {
     const fs::path p = argv[i];
     if (fs::is_directory(p)) {
@@ -23,8 +36,8 @@ int main(int argc, char** argv) {
       bestanden.push_back(p);
     }
   }
-  if (bestanden.empty()) {
-    std::fprintf(stderr, "no seed files\n");
+  if (fout || bestanden.size() < 7) {
+    std::fprintf(stderr, "the examples were not all written\n");
     return 1;
   }
   for (const fs::path& b : bestanden) {
@@ -35,6 +48,7 @@ int main(int argc, char** argv) {
     for (std::size_t n = 0; n < inhoud.size(); n += 1 + inhoud.size() / 64)
       LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), n);
   }
+  fs::remove_all(voorbeelden);
   std::printf("%zu seed files read\n", bestanden.size());
   return 0;
 }
