@@ -216,9 +216,13 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
     }
     // An existing file that cannot be read is a failure the user is told
     // of; it never counts as a read.
+    // Only a regular file: a folder, a device or a pipe is no project file
+    // (and a device such as /dev/zero would never end).
     std::string reden;
     if (fs::is_directory(Bestandsnaam, ec)) {
       reden = Systeemfout(EISDIR);
+    } else if (!fs::is_regular_file(Bestandsnaam, ec)) {
+      reden = "Not a regular file";
     } else {
       std::ifstream in(Bestandsnaam, std::ios::binary);
       if (!in) {

@@ -361,6 +361,9 @@ TEST_F(Projectbestand, AnExistingFileThatCannotBeOpenedIsAFailure) {
   EXPECT_TRUE(EindigtOp(LaatsteMelding(), "(40)")) << LaatsteMelding();
   EXPECT_NE(LaatsteMelding().find("Cannot open file"), std::string::npos);
   EXPECT_TRUE(codes_.empty());  // nothing was read: no safety store of a reset model
+  // A device that never ends is refused before it is read.
+  EXPECT_TRUE(Lezen("/dev/zero"));
+  EXPECT_NE(LaatsteMelding().find("Not a regular file"), std::string::npos) << LaatsteMelding();
 }
 
 TEST_F(Projectbestand, AnEmptyNameDoesNothing) {
