@@ -1,0 +1,75 @@
+#pragma once
+// Moment-curvature relation of a reinforced-concrete diaphragm-wall section:
+// the four characteristic points (cracking, elastic, plastic, ultimate) for one
+// normal force and one direction of bending, the material values they use,
+// and the effective bending stiffness of a wall node with its loading history.
+//
+// Units inside: mm, N, N/mm2; moments in N mm per metre of wall (strip of
+// 1000 mm), curvatures in 1/mm. Inputs as stored in the problem data: lengths
+// in m, reinforcement in mm2 per metre, normal force in kN per metre with
+// tension positive, moments of the stiffness in kNm per metre.
+
+#include <cstdint>
+
+namespace ormitra {
+
+// Strip width and reinforcement modulus of the section model.
+inline constexpr double BreedteStrook = 1000.0;  // mm
+inline constexpr double EsWapening = 200000.0;   // N/mm2
+
+// Material values of one evaluation.
+struct TMateriaalMKappa {
+  double EpsC = 0;   // end of the linear branch of concrete in compression
+  double EpsCu = 0;  // ultimate concrete strain
+  double fcd = 0, fyd = 0, fctd = 0;
+  double Ecd = 0;    // fcd / EpsC
+  double n = 0;      // Es / Ecd
+};
+
+// The material values: characteristic (Ontwerp false) or design values with
+// the section record's partial factors; creep stretches the linear branch
+// (characteristic only) and lowers the tensile strength by the long-term
+// factor (both). Reads KlassiekeCoefficienten and the factors of DiepwandEig.
+TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
+                                        double KruipCoefficient);
+
+// The four points of one M-kappa diagram.
+struct TMKappaPunten {
+  double Mr = 0, Me = 0, Mpl = 0, Mu = 0;  // N mm per metre
+  double Kr = 0, Ke = 0, Kpl = 0, Ku = 0;  // 1/mm
+};
+
+// The points of a section for tension at the left face (TrekLinks) or at the
+// right face, normal force N in kN per metre (tension positive). Sets
+// FoutcodeMKappa: 0, or 4 fully cracked by tension, 5 compression too large,
+// 6 no compression-zone height, 7 reinforcement moment below the cracking
+// moment, 8 brittle. Points not reached stay 0. Unless Stil, codes 4 and 5
+// show their error dialog. Reads MetInvloedDrukwapening,
+// GatenWapeningDrukzone, KlassiekeCoefficienten and the factors of
+// DiepwandEig; never throws.
+TMKappaPunten MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
+                              double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
+                              double Ec, double N, bool Ontwerp, bool Kruip, double KruipCoefficient);
+
+// The same with the eight results as out-arguments, in the order the callers
+// of the section routine pass them.
+void MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
+                     double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
+                     double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
+                     double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient);
+
+// Effective bending stiffness of one wall node (the engine's MKappaStijfheid
+// hook, installed by InstallerenAnalyses): the points for the side in tension
+// (characteristic values), the secant stiffness of the diagram at the moment
+// with the node's history, in N mm2 per metre. In record mode (Eind) the
+// node's branch, stored moment and cracked flag take the new state and the
+// reinforcement stress and compression-zone height are reported. A moment
+// beyond the ultimate moment sets FoutcodeMKappa 3. EpsSU is not written.
+void BepalenMKappaStijfheid(double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
+                            double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
+                            double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
+                            double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
+                            double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
+                            bool MetFactoren, bool Kruip, double KruipCoefficient);
+
+}  // namespace ormitra
