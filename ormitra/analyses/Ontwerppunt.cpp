@@ -1,0 +1,337 @@
+#include "ormitra/analyses/Ontwerppunt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "ormitra/analyses/ProbabilistischRapport.h"
+#include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Labdas.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/engine/Rapport.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
+
+void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel); }
+
+}  // namespace
+
+void TAfdaAnalyse::MechanismeBeginnen(int m) {
+  Mechanisme = m;
+  ZWaarde = ZBasis = Beta = VorigeBeta = SigmaZ = 0;
+  Weerstand = Belasting = 0;
+  Evenwicht = true;
+  EersteLinearisatie = true;
+  Linearisaties = 0;
+  Lijst.AantalEvaluaties = 0;
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    TStochast& s = Lijst.Stochast[k];
+    s.NormaalGemiddelde = s.Gemiddelde;
+    s.NormaalSpreiding = s.Spreiding;
+    s.OntwerpWaarde = s.VorigeWaarde = s.Gemiddelde;
+    s.Alfa = s.Afgeleide = 0;
+  }
+}
+
+bool TAfdaAnalyse::Overslaan(int k) const {
+  switch (Lijst.Stochast[k].Soort) {
+    case StochastSoort::WandModulus:
+    case StochastSoort::WandVloeispanning:
+      return Mechanisme != MechanismeBuiging;
+    case StochastSoort::AnkerCapaciteit:
+      return Mechanisme != MechanismeAnkers;
+    default:
+      return false;
+  }
+}
+
+void TAfdaAnalyse::Evalueren(bool& Gestopt) {
+  ++Lijst.AantalEvaluaties;
+  EvenwichtGevonden = true;
+  const TZUitkomst u = Functie(Mechanisme, Lijst);
+  Gestopt = u.Gestopt;
+  if (Gestopt) return;
+  Weerstand = u.R;
+  Belasting = u.S;
+  ZWaarde = u.R - u.S;
+  Evenwicht = u.Evenwicht;
+}
+
+void TAfdaAnalyse::EvaluerenBijGemiddelden(double Procent, bool& Gestopt) {
+  Evalueren(Gestopt);
+  if (Gestopt) return;
+  double& Fout = AfbreekfoutZAbsoluut[Mechanisme];
+  Fout = Procent * 0.01 * std::fabs(ZWaarde);
+  // Z exactly 0 at the means would leave no tolerance that |Z| can meet:
+  // take the percentage of R and S instead.
+  if (Fout == 0) Fout = Procent * 0.01 * std::max(std::fabs(Weerstand), std::fabs(Belasting));
+}
+
+void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
+  const int n = Lijst.AantalStochasten;
+  for (;;) {
+    if (++Linearisaties > MaxLinearisaties) {
+      SchrijvenIteratieGrensMelding(Lijst.AantalEvaluaties);
+      Gestopt = true;
+      return;
+    }
+    SigmaZ = 1;
+    Evalueren(Gestopt);
+    if (Gestopt) return;
+    // Without equilibrium the design point moves halfway back to the
+    // previous one, a bounded number of times.
+    for (int h = 0; !Evenwicht && h < MaxHalveringen; ++h) {
+      Nullen(VerplaatsingMoot);
+      for (int k = 1; k <= n; ++k) {
+        TStochast& s = Lijst.Stochast[k];
+        s.OntwerpWaarde = (s.OntwerpWaarde + s.VorigeWaarde) * 0.5;
+      }
+      Evalueren(Gestopt);
+      if (Gestopt) return;
+    }
+    ZBasis = ZWaarde;
+    for (int k = 1; k <= n; ++k) {
+      if (Overslaan(k)) continue;
+      TStochast& s = Lijst.Stochast[k];
+      if (DifferentieGrootteAlfa < 1e-8) DifferentieGrootteAlfa = 0.05;
+      const double h = s.NormaalSpreiding == 0 ? DifferentieGrootteAlfa : DifferentieGrootteAlfa * s.NormaalSpreiding;
+      const double x = s.OntwerpWaarde;
+      s.OntwerpWaarde = x + h;
+      Evalueren(Gestopt);
+      if (!Gestopt && Evenwicht) {
+        s.Afgeleide = (ZWaarde - ZBasis) / h;
+      } else if (!Gestopt) {
+        // The forward step left equilibrium: take the step backward.
+        s.OntwerpWaarde = x - h;
+        Evalueren(Gestopt);
+        s.Afgeleide = (ZBasis - ZWaarde) / h;
+      }
+      s.OntwerpWaarde = x;
+      if (Gestopt) return;
+      if (AfdaVoortgangHaak) {
+        TAfdaVoortgang v;
+        v.StochastNaam = std::string(s.Naam);
+        v.AantalEvaluaties = Lijst.AantalEvaluaties;
+        v.Weerstand = FormatFloat(FormaatWetenschappelijk7, Weerstand);
+        v.Belasting = FormatFloat(FormaatWetenschappelijk7, Belasting);
+        v.Z = FormatFloat(FormaatWetenschappelijk7, Weerstand - Belasting);
+        v.Mechanisme = Tekst(958) + Tekst(954 + Mechanisme);
+        v.Methode = Tekst(EersteLinearisatie ? 959 : 960);
+        AfdaVoortgangHaak(v);
+      }
+    }
+    double Kwadraten = 0, s = 0;
+    for (int k = 1; k <= n; ++k) {
+      TStochast& t = Lijst.Stochast[k];
+      t.Alfa = t.Afgeleide * t.NormaalSpreiding;
+      Kwadraten += t.Alfa * t.Alfa;
+      s += t.Afgeleide * (t.NormaalGemiddelde - t.OntwerpWaarde);
+    }
+    SigmaZ = std::sqrt(Kwadraten);
+    if (SigmaZ > 0 && Evenwicht) {
+      Beta = (ZBasis + s) / SigmaZ;
+      for (int k = 1; k <= n; ++k) Lijst.Stochast[k].Alfa /= SigmaZ;
+      return;
+    }
+    if (Evenwicht) {
+      // No stochast moves Z: another linearisation at the same point would
+      // find the same.
+      SchrijvenIteratieGrensMelding(Lijst.AantalEvaluaties);
+      Gestopt = true;
+      return;
+    }
+  }
+}
+
+void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
+  const int n = Lijst.AantalStochasten;
+  EersteLinearisatie = true;
+  for (;;) {
+    VerdelingenTransformeren(Lijst, Gestopt);
+    if (Gestopt) return;
+    for (;;) {
+      AfgeleidenBepalen(Gestopt);
+      if (Gestopt) return;
+      for (int k = 1; k <= n; ++k) {
+        TStochast& s = Lijst.Stochast[k];
+        s.VorigeWaarde = s.OntwerpWaarde;
+        s.OntwerpWaarde = s.NormaalGemiddelde - s.Alfa * Beta * s.NormaalSpreiding;
+      }
+      Evalueren(Gestopt);
+      if (Gestopt) return;
+      EersteLinearisatie = false;
+      Voortgang("R= " + ReeelNaarTekst(Weerstand) + "  S= " + ReeelNaarTekst(Belasting));
+      // A point without equilibrium has no meaningful Z: linearise again.
+      if (Evenwicht && std::fabs(ZWaarde) < AfbreekfoutZAbsoluut[Mechanisme]) break;
+    }
+    const double DeltaBeta = VorigeBeta - Beta;
+    VorigeBeta = Beta;
+    Voortgang("Rb " + FormaterenGetal(Weerstand, 13, 13, 9) + "  Sb " + FormaterenGetal(Belasting, 13, 13, 9));
+    Voortgang(Tekst(985) + FormaterenGetal(DeltaBeta, 13, 13, 9) + " Beta= " + FormaterenGetal(Beta, 13, 13, 9));
+    if (std::fabs(DeltaBeta) < AfbreekfoutBeta) return;
+  }
+}
+
+TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L) {
+  TZUitkomst u;
+  const int p = FaseProbabilistisch;
+  TWandSterkte Wand;
+  bool Gestopt = false;
+  OntwerpWaardenToekennen(L, p, Wand, Gestopt);
+  if (!Gestopt && !GekniktMaaiveld && (HellendeWandMaaiveld || LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
+  if (!Gestopt && GekniktMaaiveld) {
+    if (!FaseBerekeningHaken.CulmannLabdasAlleFasen)
+      throw std::logic_error("the Culmann coefficients are not installed");
+    FaseBerekeningHaken.CulmannLabdasAlleFasen(Gestopt);
+    // Only the first evaluation keeps the wedge geometry for the plots.
+    CulmannGeometrieBewaren = false;
+  }
+  if (!Gestopt) {
+    if (!FaseBerekeningHaken.FaseDoorrekenen) throw std::logic_error("the phase calculation is not installed");
+    FaseBerekeningHaken.FaseDoorrekenen(p, Gestopt);
+  }
+  if (Gestopt) {
+    u.Gestopt = true;
+    return u;
+  }
+  switch (Mechanisme) {
+    case MechanismeGrond:
+      // The left soil is the passive side when it mobilises more than its
+      // neutral force and no more than its passive force.
+      if (GemobiliseerdeKrachtLinks > MaxNeutraleKrachtLinks && MaxPassieveKrachtLinks >= GemobiliseerdeKrachtLinks) {
+        u.R = MaxPassieveKrachtLinks;
+        u.S = GemobiliseerdeKrachtLinks;
+      } else {
+        u.R = MaxPassieveKrachtRechts;
+        u.S = GemobiliseerdeKrachtRechts;
+      }
+      break;
+    case MechanismeBuiging: {
+      double Min = 1e30, Max = -1e30;
+      for (int i = 1; i <= std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop); ++i) {
+        Min = std::min(Min, MomentMoot[i]);
+        Max = std::max(Max, MomentMoot[i]);
+      }
+      u.S = std::fabs(Max) > std::fabs(Min) ? std::fabs(Max) : std::fabs(Min);
+      u.R = WeerstandBuigingBepalen(Wand);
+      break;
+    }
+    default:
+      if (!FaseBerekeningHaken.SomAnkerkrachten) throw std::logic_error("the anchor forces are not installed");
+      u.S = FaseBerekeningHaken.SomAnkerkrachten(p);
+      u.R = L.SpreidingAnkerCapaciteit > 0 && L.AnkerStochastNr > 0 ? L.Stochast[L.AnkerStochastNr].OntwerpWaarde
+                                                                    : L.AnkerCapaciteit;
+  }
+  u.Evenwicht = EvenwichtGevonden;
+  return u;
+}
+
+void AfdaInvoerHerstellen(bool RunBezig) {
+  // The run's own settings are no project input: they survive the read.
+  const bool Afgesloten = UitvoerAfgesloten;
+  const int Fase = FaseProbabilistisch;
+  const int Omvang = UitvoerOmvang;
+  const bool Compleet = CompleteUitvoer, Ankerschot = AnkerschotBerekenen, PhiC = PhiCReductie;
+  const bool Klassiek = KlassiekeCoefficienten;
+  const TOpdrachtToestand Culmann = MainForm.GlijvlakkenCulmann1;
+  if (AfdaInvoerHerlezenHaak)
+    AfdaInvoerHerlezenHaak();
+  else
+    InlezenProjectBestand(MainForm.Databestand, InvoerFout);
+  UitvoerAfgesloten = Afgesloten;
+  FaseProbabilistisch = Fase;
+  UitvoerOmvang = Omvang;
+  CompleteUitvoer = Compleet;
+  AnkerschotBerekenen = Ankerschot;
+  PhiCReductie = PhiC;
+  MainForm.GlijvlakkenCulmann1 = Culmann;
+  // A probabilistic run calculates with the classic coefficients, whatever
+  // the file holds.
+  if (RunBezig) KlassiekeCoefficienten = Klassiek;
+}
+
+void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
+  TAfdaAnalyse& A = AfdaAnalyse;
+  A.Functie = Functie ? std::move(Functie) : TBetrouwbaarheidsFunctie(WandBetrouwbaarheidsFunctie);
+  Gestopt = false;
+  // Every way out but the regular end (which restores before its last
+  // steps) leaves the project's own input, also after a stop or an error.
+  struct THerstel {
+    bool Klaar = false;
+    ~THerstel() {
+      if (Klaar) return;
+      try {
+        AfdaInvoerHerstellen(false);
+      } catch (...) {
+        // The read has told the user; an error already on its way wins.
+      }
+    }
+  } Herstel;
+
+  MootIndelingOpnieuw = true;
+  if (GekniktMaaiveld) {
+    Nullen(CulmannGronddruk);
+    // Every byte 69: an unset wedge reads as a value above 1e20.
+    std::memset(static_cast<void*>(&CulmannWiggen), 69, sizeof CulmannWiggen);
+  }
+  A.KopGeschreven = false;
+  CulmannGeometrieBewaren = true;
+  A.Faalkansen.Vullen(1e-300);
+  int m = BezwijkMechanisme == 2 ? MechanismeBuiging : BezwijkMechanisme == 3 ? MechanismeAnkers : MechanismeGrond;
+  const int p = FaseProbabilistisch;
+
+  for (;;) {
+    AfdaInvoerHerstellen(true);
+    StochastenVerzamelen(A.Lijst, Gestopt);
+    if (Gestopt) return;
+    A.MechanismeBeginnen(m);
+    A.EvaluerenBijGemiddelden(AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
+    if (Gestopt) return;
+    // Without equilibrium at the mean values there is nothing to analyse.
+    if (!A.Evenwicht) {
+      SchrijvenStabiliteitMelding();
+      Gestopt = true;
+      if (AfdaVoortgangSluitenHaak) AfdaVoortgangSluitenHaak();
+      return;
+    }
+    if (!A.KopGeschreven) {
+      if (FaseBerekeningHaken.SchrijvenResultatenFase) FaseBerekeningHaken.SchrijvenResultatenFase(p, BerekeningGestopt);
+      A.KopGeschreven = true;
+      SchrijvenAfdaKop();
+    }
+    A.OntwerppuntBepalen(AfbreekfoutBeta[m], Gestopt);
+    if (Gestopt) return;
+    const double Pf = FaalKans(A.Beta);
+    A.Faalkansen[m] = Pf;
+    SchrijvenAfdaMechanisme(A, Pf, p);
+    ++m;
+    if (BezwijkMechanisme >= 1 && BezwijkMechanisme <= 3) break;
+    if (m > 3 || (m == MechanismeAnkers && !A.Lijst.AnkersAanwezig)) break;
+  }
+  if (BezwijkMechanisme == 4) {
+    int Kritiek = 1;
+    double Grootste = 1e-310;
+    for (int k = 1; k <= 3; ++k)
+      if (A.Faalkansen[k] > Grootste) {
+        Grootste = A.Faalkansen[k];
+        Kritiek = k;
+      }
+    SchrijvenMeestKritiekMechanisme(Kritiek, A.Faalkansen[Kritiek]);
+  }
+  SchrijvenAfdaEinde();
+  Herstel.Klaar = true;
+  AfdaInvoerHerstellen(false);
+  if (GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+  MainForm.ModeAanpassen(1);
+}
+
+}  // namespace ormitra

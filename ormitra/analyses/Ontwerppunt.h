@@ -1,0 +1,127 @@
+#pragma once
+// The design-point analysis of one construction phase: for each failure
+// mechanism a first-order iteration with normal tail approximation towards
+// the design point, the reliability index Beta and the failure probability.
+//
+// The reliability function is injected: a function that evaluates Z = R - S
+// of a mechanism at the stochasts' current design point. The wall function
+// (WandBetrouwbaarheidsFunctie) writes the design point into the problem
+// data and calculates the phase; tests and benchmarks put a closed form in
+// its place.
+
+#include <functional>
+#include <string>
+
+#include "ormitra/analyses/Stochasten.h"
+
+namespace ormitra {
+
+// Mechanisms: 1 rupture of the soil, 2 bending of the wall, 3 the anchors.
+inline constexpr int MechanismeGrond = 1, MechanismeBuiging = 2, MechanismeAnkers = 3;
+
+// One evaluation of the reliability function.
+struct TZUitkomst {
+  double R = 0;           // resistance
+  double S = 0;           // load
+  bool Evenwicht = true;  // the phase calculation found equilibrium
+  bool Gestopt = false;   // a stop report was written: the analysis ends
+};
+using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const TStochastenLijst& L)>;
+
+// Bounds of the iteration. Every linearisation counts, also one that starts
+// again after a point without equilibrium; the halvings are those towards
+// the previous design point within one linearisation.
+inline constexpr int MaxLinearisaties = 50;
+inline constexpr int MaxHalveringen = 100;
+
+// What the probabilistic progress window shows after each derivative; the
+// window counts the calls itself.
+struct TAfdaVoortgang {
+  std::string StochastNaam;
+  int AantalEvaluaties = 0;
+  std::string Weerstand, Belasting, Z;  // formatted by FormaatWetenschappelijk7
+  std::string Mechanisme;               // message 958 and the mechanism's name
+  std::string Methode;                  // mean-value approximation or advanced
+};
+// The progress window's update and close; empty while there is no window.
+inline std::function<void(const TAfdaVoortgang&)> AfdaVoortgangHaak;
+inline std::function<void()> AfdaVoortgangSluitenHaak;
+
+class TAfdaAnalyse {
+ public:
+  TStochastenLijst Lijst;
+  TBetrouwbaarheidsFunctie Functie;
+
+  int Mechanisme = MechanismeGrond;
+  double ZWaarde = 0;
+  double ZBasis = 0;
+  double Beta = 0;
+  double VorigeBeta = 0;
+  double SigmaZ = 0;
+  double Weerstand = 0;
+  double Belasting = 0;
+  bool Evenwicht = true;  // of the last evaluation
+  Reeks<double, 1, 3> Faalkansen{};
+  Reeks<double, 1, 3> AfbreekfoutZAbsoluut{};
+  bool EersteLinearisatie = true;
+  bool KopGeschreven = false;
+  int Linearisaties = 0;  // of the current mechanism
+
+  // The state of a new mechanism: Beta values, counters and derivatives to
+  // zero. The list keeps its stochasts.
+  void MechanismeBeginnen(int m);
+  // One evaluation of Z at the current design point.
+  void Evalueren(bool& Gestopt);
+  // From a list whose design point is at the means: Z there and the
+  // absolute break-off error of Z (Procent of |Z|, or of the larger of R and
+  // S when Z is 0 there).
+  void EvaluerenBijGemiddelden(double Procent, bool& Gestopt);
+  // One linearisation at the current design point: derivatives, Alfa,
+  // SigmaZ and Beta.
+  void AfgeleidenBepalen(bool& Gestopt);
+  // The outer and inner iteration until |Z| and the change of Beta are
+  // within their break-off errors; Z at the means must have been evaluated.
+  void OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt);
+  // True when the derivative of stochast k is left out for the current
+  // mechanism (by the stochast's kind).
+  bool Overslaan(int k) const;
+};
+
+// The analysis of the run.
+inline TAfdaAnalyse AfdaAnalyse;
+
+// The deterministic side of the wall function: what the engine supplies.
+// Until the phase solver is installed the wall function cannot evaluate.
+struct TFaseBerekeningHaken {
+  // Earth-pressure coefficients of every phase on a bent surface.
+  std::function<void(bool& Gestopt)> CulmannLabdasAlleFasen;
+  // The calculation of phase p alone, as a probabilistic run does it;
+  // clears EvenwichtGevonden when it finds no equilibrium.
+  std::function<void(int Fase, bool& Gestopt)> FaseDoorrekenen;
+  // Sum of the absolute horizontal anchor forces of phase p just computed.
+  std::function<double(int Fase)> SomAnkerkrachten;
+  // The deterministic report of phase p (at the mean values).
+  std::function<void(int Fase, bool Bezweken)> SchrijvenResultatenFase;
+};
+inline TFaseBerekeningHaken FaseBerekeningHaken;
+
+// R and S of the wall: writes the design point into the problem data of
+// phase FaseProbabilistisch, computes the earth-pressure coefficients when
+// the program computes them, calculates the phase and takes R and S of the
+// mechanism from its results.
+TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L);
+
+// Reads the project file into the problem data again (the injected reader
+// when set, else the file MainForm.Databestand), keeping the run's own
+// settings (report state, analysed phase, output extent, options of the
+// start dialog); with RunBezig also the classic coefficients the run forces.
+inline std::function<void()> AfdaInvoerHerlezenHaak;
+void AfdaInvoerHerstellen(bool RunBezig);
+
+// The whole probabilistic run of phase FaseProbabilistisch with the wall
+// function, or with Functie when it is given. Gestopt when it ended with a
+// stop report. On every way out, a stop or an error included, the problem
+// data are the project file's again.
+void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie = {});
+
+}  // namespace ormitra

@@ -1,0 +1,289 @@
+#include "ormitra/analyses/ProbabilistischRapport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/RTF.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+std::string Run(std::string_view Font, int Grootte, std::uint32_t Kleur, bool Vet) {
+  return RTFOpmaak(Font, Grootte, Kleur, false, Vet, false, false);
+}
+std::string CN(int Grootte, std::uint32_t Kleur = KleurZwart, bool Vet = false) {
+  return Run("Courier New", Grootte, Kleur, Vet);
+}
+std::string Par() { return RTFNieuweAlinea(); }
+std::string M(int n) { return RapportTekst(n); }
+std::string FF5(double x) { return FormatFloat(FormaatExponent5, x); }
+void Regel(const std::string& r) { SchrijvenUitvoerRegel(r); }
+
+std::string Rechts(std::string_view t, std::size_t w) {
+  return t.size() >= w ? std::string(t) : std::string(w - t.size(), ' ') + std::string(t);
+}
+std::string Geheel(int n, std::size_t w) { return Rechts(std::to_string(n), w); }
+
+// The messages of the mechanisms: 974 + m - 1 ("Mechanism: ..."), 988 + m - 1
+// (the most-critical line).
+int MechanismeTekst(int m) { return 973 + m; }
+
+// The closing lines of every stop report, then the report is finished.
+void Afsluiten() {
+  Regel(Par());
+  Regel(CN(11, KleurZwart, true) + M(823));
+  if (RTFUitvoer) Regel("\\par }");
+  SluitenEnTonenUitvoer();
+}
+
+// The stop reports are written only while the report is open.
+bool RapportOpen() { return !UitvoerAfgesloten && UitvoerBestand != nullptr; }
+
+std::string NaamVerdeling(int Code) { return Code >= 2 && Code <= 9 ? M(935 + Code) : std::string(); }
+
+bool IsEen(std::string_view naam, std::initializer_list<std::string_view> namen) {
+  for (auto n : namen)
+    if (n == naam) return true;
+  return false;
+}
+
+// The running state of one set of stochast tables.
+struct TTabellen {
+  const TAfdaAnalyse& A;
+  int k = 0;
+  double Totaal = 0;
+
+  const TStochast& Volgende() { return A.Lijst.Stochast[++k]; }
+  bool NogEen(std::initializer_list<std::string_view> Eindnamen) const {
+    if (k >= A.Lijst.AantalStochasten) return false;
+    const auto naam = A.Lijst.Stochast[k + 1].Naam;
+    return !naam.empty() && !IsEen(naam, Eindnamen);
+  }
+  // Percentage, value and spread of a row; Tussen blanks before the percentage.
+  std::string Waarden(const TStochast& s, int Tussen) {
+    const double Perc = 100 * s.Alfa * s.Alfa;
+    Totaal += Perc;
+    return FF5(s.OntwerpWaarde) + "   " + FF5(s.NormaalSpreiding) + std::string(Tussen, ' ') +
+           FormaterenGetal(Perc, 9, 9, 3);
+  }
+
+  // The soil rows of one side, grouped by layer: the first row of each group
+  // carries the layer number, counted from the first row with a deviation.
+  void Grond(const LAAG* Sigma[5], int Hoogste, std::initializer_list<std::string_view> Eindnamen) {
+    const int p = FaseProbabilistisch;
+    int n = 0;
+    for (int i = 0; i <= Hoogste; ++i) {
+      bool positief = false;
+      for (int t = 0; t < 5; ++t) positief = positief || (*Sigma[t])[p][i] > 0;
+      if (positief) {
+        n = i + 1;
+        break;
+      }
+    }
+    std::string_view Eerste;
+    bool eerste = true;
+    while (NogEen(Eindnamen)) {
+      const TStochast& s = Volgende();
+      std::string r;
+      if (eerste) {
+        Eerste = s.Naam;
+        r = Par() + Geheel(n, 2) + "     ";
+        eerste = false;
+      } else if (s.Naam == Eerste) {
+        r = Par() + Geheel(++n, 2) + "     ";
+      } else {
+        r = Par() + "       ";
+      }
+      Regel(r + Rechts(s.Naam, 15) + " " + Waarden(s, 4));
+    }
+  }
+};
+
+int Hoogste(const FaseAantal& Aantal) { return std::clamp(Aantal[FaseProbabilistisch], 0, MaxLaagRij); }
+
+}  // namespace
+
+std::string ReeelNaarTekst(double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14E", x);
+  std::string t = buf;
+  const auto e = t.find('E');
+  if (e == std::string::npos) return t;  // not finite: never reaches a report
+  std::string exp = t.substr(e + 2);
+  while (exp.size() < 4) exp.insert(exp.begin(), '0');
+  t = t.substr(0, e + 2) + exp;
+  return x < 0 || std::signbit(x) ? t : " " + t;
+}
+
+void SchrijvenAfdaKop() {
+  Regel(Par());
+  Regel(Par());
+  Regel(CN(12, KleurZwart, true));
+  Regel(std::string(67, '='));
+  Regel(Par() + M(967));
+  Regel(Par() + std::string(67, '='));
+  Regel(CN(10));
+  Regel(Par() + M(968) + FormaterenGetal(DifferentieGrootteAlfa, 9, 9, 4));
+  Regel(Par() + M(LogNormaleGrondeigenschappen ? 969 : 970));
+  Regel(Par());
+}
+
+void StochastenTabellen(const TAfdaAnalyse& A, int p) {
+  (void)p;  // the tables follow FaseProbabilistisch, the phase analysed
+  const auto& g = Grondlagen;
+  TTabellen T{A};
+  Regel(CN(10, KleurZwart, true) + M(927));
+  Regel(Par());
+  Regel(Par() + M(928));
+  Regel(CN(10) + std::string(62, '-'));
+  const LAAG* rechts[5] = {&g.PhiSigmaRechts, &g.DeltaSigmaRechts, &g.CohesieSigmaRechts,
+                           &g.GewichtDroogSigmaRechts, &g.GewichtNatSigmaRechts};
+  T.Grond(rechts, Hoogste(g.AantalLagenRechts),
+          {"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
+           "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
+  Regel(Par());
+  if (GrondLinksRechtsGecorreleerd) {
+    Regel(Par());
+    Regel(Par() + M(929));
+    Regel(Par());
+  } else {
+    const LAAG* links[5] = {&g.PhiSigmaLinks, &g.DeltaSigmaLinks, &g.CohesieSigmaLinks, &g.GewichtDroogSigmaLinks,
+                            &g.GewichtNatSigmaLinks};
+    T.Grond(links, Hoogste(g.AantalLagenLinks),
+            {"SurfaceLvlRight", "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
+  }
+  Regel(CN(10, KleurZwart, true));
+  Regel(Par() + M(930));
+  Regel(Par());
+  Regel(Par() + " Stochast                Mu_X[i]        Sig_x[i]     Perc[i]");
+  Regel(CN(10) + " " + std::string(63, '-'));
+  while (T.NogEen({"QLoadRight", "QLoadLeft", "NuvatWallModulus", "NuvatWallYieldStr", "FmaxAnchor"})) {
+    const TStochast& s = T.Volgende();
+    Regel(Par() + Rechts(s.Naam, 15) + std::string(8, ' ') + T.Waarden(s, 4));
+  }
+  Regel(CN(10, KleurZwart, true));
+  Regel(Par() + M(931));
+  while (T.k < A.Lijst.AantalStochasten) {
+    const TStochast& s = T.Volgende();
+    Regel(CN(10) + Rechts(s.Naam, 15) + std::string(8, ' ') + T.Waarden(s, 2));
+  }
+  Regel(Par() + " " + std::string(9, '-'));
+  Regel(CN(10, KleurZwart, true) + M(932) + FormaterenGetal(T.Totaal, 9, 9, 3));
+  if (A.Mechanisme == MechanismeBuiging) {
+    // The last evaluation is the one at the design point: its R and S are
+    // the bending resistance and the largest moment there.
+    Regel(Par() + M(933) + FormaterenGetal(A.Belasting, 12, 12, 3));
+    Regel(Par() + M(934) + FormaterenGetal(A.Weerstand, 12, 12, 3));
+    Regel(Par());
+  }
+}
+
+void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p) {
+  const int m = A.Mechanisme;
+  if (!CompleteUitvoer) {
+    Regel(CN(12, KleurRood, true));
+    Regel(Par() + std::string(67, '*'));
+    Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));
+    Regel(Par() + std::string(67, '*'));
+  }
+  Regel(Run("Times New Roman", 14, KleurBlauw, true));
+  Regel(Par() + M(960));
+  Regel(CN(11, KleurZwart, true));
+  Regel(Par() + M(986) + FF5(A.Beta) + M(978));
+  Regel(Par() + M(981) + FF5(Pf));
+  Regel(CN(10));
+  Regel(Par() + M(982) + std::to_string(A.Lijst.AantalEvaluaties) + M(983));
+  Regel(CN(12, KleurRood, true));
+  Regel(Par() + M(MechanismeTekst(m)));
+  Regel(Par());
+  StochastenTabellen(A, p);
+  Regel(Par());
+  Regel(Par());
+  Regel(CN(10, KleurGroen, true) + M(984) + FF5(A.ZWaarde));
+}
+
+void SchrijvenMeestKritiekMechanisme(int m, double P) {
+  Regel(Par());
+  Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
+  // The mechanism stays in the paragraph of message 987.
+  Regel(Par() + M(987) + RTFOpmaak("Courier New", 10, KleurBlauw, false, true, false, true) + M(987 + m));
+  Regel(CN(11, KleurRood, true) + M(991) + FF5(P));
+  Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
+}
+
+void SchrijvenAfdaEinde() {
+  Regel(CN(10, KleurZwart, true));
+  Regel(Par() + M(823));
+  if (RTFUitvoer) Regel("\\par }");
+  SluitenEnTonenUitvoer();
+}
+
+void SchrijvenLimietMelding() {
+  if (!RapportOpen()) return;
+  Regel(Par());
+  Regel(CN(12, KleurRood, true) + M(915));
+  Regel(CN(10, KleurRood) + M(961) + std::to_string(MaxStochasten) + M(962));
+  Regel(Par() + M(963));
+  Regel(Par());
+  Afsluiten();
+}
+
+void MeldenNegatievePhi(int Rij, char Zijde) {
+  if (!RapportOpen()) return;
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  Regel(CN(12, KleurRood, true) + M(915));
+  Regel(CN(10, KleurRood) + M(949) + std::to_string(Rij + 1) + M(950) + M(Zijde == 'R' ? 528 : 527) + M(951));
+  Regel(Par() + M(952));
+  Regel(Par() + M(953));
+  Regel(Par() + M(954));
+  Afsluiten();
+}
+
+void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x) {
+  if (!RapportOpen()) return;
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  Regel(CN(11, KleurRood, true) + M(915));
+  if (Domein) {
+    Regel(CN(10, KleurRood) + M(947));
+    Regel(Par() + M(948) + NaamVerdeling(Code));
+  } else {
+    Regel(CN(10, KleurRood) + M(935));
+    Regel(Par() + M(936));
+    Regel(Par() + M(945) + NaamVerdeling(Code));
+  }
+  const std::string stochast = ("Stochast: " + std::string(Naam)).substr(0, 30);
+  Regel(Par() + stochast + M(946) + FormaterenGetal(x, 10, 10, 4));
+  Regel(CN(10, KleurZwart, true));
+  Afsluiten();
+}
+
+void SchrijvenStabiliteitMelding() {
+  if (!RapportOpen()) return;
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  Regel(Par());
+  Regel(CN(12, KleurRood, true) + M(915));
+  Regel(CN(10, KleurRood) + M(964));
+  Regel(Par() + M(966));
+  Regel(CN(10, KleurZwart, true));
+  Afsluiten();
+}
+
+void SchrijvenIteratieGrensMelding(int AantalEvaluaties) {
+  if (!RapportOpen()) return;
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  Regel(Par());
+  Regel(CN(12, KleurRood, true) + M(915));
+  Regel(CN(10, KleurRood) + M(982) + std::to_string(AantalEvaluaties) + M(983));
+  Regel(Par() + M(954));
+  Regel(CN(10, KleurZwart, true));
+  Afsluiten();
+}
+
+}  // namespace ormitra

@@ -1,0 +1,41 @@
+#pragma once
+// The report of the reliability analysis: its sections (header, the result
+// of each mechanism with the stochast tables, the most critical mechanism,
+// the end) and its stop reports, written through the engine's report sink.
+
+#include <string_view>
+
+#include "ormitra/analyses/Ontwerppunt.h"
+
+namespace ormitra {
+
+// Header, once per run.
+void SchrijvenAfdaKop();
+// The result of mechanism A.Mechanisme with failure probability Pf and the
+// stochast tables of phase p.
+void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p);
+// The stochast tables alone.
+void StochastenTabellen(const TAfdaAnalyse& A, int p);
+// The most critical of all mechanisms and its probability.
+void SchrijvenMeestKritiekMechanisme(int m, double P);
+// The end line; closes and shows the report.
+void SchrijvenAfdaEinde();
+
+// Stop reports. Each is written only while the report is open, beeps first
+// (the limit report excepted) and ends the report.
+void SchrijvenLimietMelding();
+void MeldenNegatievePhi(int Rij, char Zijde);
+// A distribution refused its parameters (Domein false) or the point lies
+// outside its support (Domein true); x the point it was evaluated at.
+void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x);
+// No equilibrium at the mean values.
+void SchrijvenStabiliteitMelding();
+// The iteration reached its bound, or no stochast moves Z, after
+// AantalEvaluaties evaluations.
+void SchrijvenIteratieGrensMelding(int AantalEvaluaties);
+
+// The real number as the progress lines write it: a blank or a minus sign,
+// 15 significant digits, "E", the exponent's sign and four digits.
+std::string ReeelNaarTekst(double x);
+
+}  // namespace ormitra

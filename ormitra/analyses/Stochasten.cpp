@@ -1,0 +1,339 @@
+#include "ormitra/analyses/Stochasten.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/analyses/ProbabilistischRapport.h"
+#include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Peilen.h"
+
+namespace ormitra {
+
+namespace {
+
+// Soil values are never written smaller in magnitude than this.
+constexpr double GrondOndergrens = 0.00001;
+
+int Rijen(const FaseAantal& Aantal, int p) { return std::clamp(Aantal[p], 0, MaxLaagRij); }
+
+// The collection of one phase: adds a stochast unless the list is full.
+struct TVerzamelaar {
+  TStochastenLijst& L;
+  int p;
+  bool Gestopt = false;
+
+  void Toevoegen(const TStochast& s) {
+    if (!Gestopt && !L.Toevoegen(s)) Gestopt = true;
+  }
+
+  // A soil property of row i with its deviation; Waarde is the collected
+  // mean, Doel the cell that takes the design point.
+  void Grond(std::string_view Naam, LAAG& Doel, const LAAG& Waarde, const LAAG& Sigma, int i, char Zijde,
+             bool Tegengesteld = false, bool Wrijvingshoek = false) {
+    if (!(Sigma[p][i] > 0)) return;
+    TStochast s;
+    s.Naam = Naam;
+    s.Verdeling = LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
+    s.Gemiddelde = Waarde[p][i];
+    s.Spreiding = Sigma[p][i];
+    s.Soort = StochastSoort::Grond;
+    s.Doel = &Doel[p][i];
+    s.Tegengesteld = Tegengesteld;
+    s.Wrijvingshoek = Wrijvingshoek;
+    s.Rij = i;
+    s.Zijde = Zijde;
+    Toevoegen(s);
+  }
+
+  // One side's soil rows; false after the friction-angle report.
+  bool Zijde(char Z, int Hoogste, LAAG& Droog, const LAAG& DroogSigma, LAAG& Nat, const LAAG& NatSigma, LAAG& Phi,
+             const LAAG& PhiSigma, LAAG& DeltaActief, LAAG& DeltaPassief, const LAAG& DeltaSigma, LAAG& Cohesie,
+             const LAAG& CohesieSigma, const std::string_view Namen[6]) {
+    for (int i = 0; i <= Hoogste && !Gestopt; ++i) {
+      Grond(Namen[0], Droog, Droog, DroogSigma, i, Z);
+      Grond(Namen[1], Nat, Nat, NatSigma, i, Z);
+      if (Phi[p][i] <= 0) {
+        MeldenNegatievePhi(i, Z);
+        Gestopt = true;
+        return false;
+      }
+      Grond(Namen[2], Phi, Phi, PhiSigma, i, Z, false, true);
+      Grond(Namen[3], DeltaActief, DeltaActief, DeltaSigma, i, Z);
+      // The passive angle's magnitude is taken equal to the active angle.
+      Grond(Namen[4], DeltaPassief, DeltaActief, DeltaSigma, i, Z, true);
+      Grond(Namen[5], Cohesie, Cohesie, CohesieSigma, i, Z);
+    }
+    return !Gestopt;
+  }
+
+  // A per-phase value with its deviation (levels, slopes, loads).
+  void Fase(std::string_view Naam, StochastSoort Soort, FaseGetal& Waarde, const FaseGetal& Sigma) {
+    if (!(Sigma[p] > 0)) return;
+    TStochast s;
+    s.Naam = Naam;
+    s.Gemiddelde = Waarde[p];
+    s.Spreiding = Sigma[p];
+    s.Soort = Soort;
+    s.Doel = &Waarde[p];
+    Toevoegen(s);
+  }
+
+  // A groundwater level: a stochast when its deviation is positive or its
+  // distribution is not normal.
+  void Grondwater(std::string_view Naam, int Code, FaseGetal& Stand, const FaseGetal& Sigma, const FaseGetal& A,
+                  const FaseGetal& B, const FaseGetal& C) {
+    if (!(Code > 1 || Sigma[p] > 0)) return;
+    TStochast s;
+    s.Naam = Naam;
+    s.Verdeling = Code;
+    s.Gemiddelde = Stand[p];
+    s.Spreiding = Sigma[p];
+    s.A = A[p];
+    s.B = B[p];
+    s.C = C[p];
+    s.Soort = StochastSoort::Grondwater;
+    s.Doel = &Stand[p];
+    Toevoegen(s);
+  }
+};
+
+// The yield force (or its deviation) of anchor j as its type gives it; an
+// anchor without a valid type keeps its own value.
+double AnkerTypeWaarde(const Reeks<double, 1, MaxAnkerTypes>& Type, const AnkerTabel& Eigen,
+                       const FaseTabel<MaxAnkers, int>& Nr, int p, int j) {
+  const int t = Nr[p][j];
+  return t >= 1 && t <= MaxAnkerTypes ? Type[t] : Eigen[p][j];
+}
+
+// Sum of the yield forces and of the squared horizontal deviations of one
+// side's anchors.
+void AnkersTellen(int p, const FaseAantal& Aantal, const AnkerTabel& Vloei, const AnkerTabel& VloeiSigma,
+                  const AnkerTabel& Hoek, const FaseTabel<MaxAnkers, int>& Nr, double& Som, double& Kwadraten) {
+  const int n = std::clamp(Aantal[p], 0, MaxAnkers);
+  for (int j = 1; j <= n; ++j) {
+    Som += AnkerTypeWaarde(AnkerTypeVloeikracht, Vloei, Nr, p, j);
+    const double s = AnkerTypeWaarde(AnkerTypeVloeikrachtSigma, VloeiSigma, Nr, p, j);
+    if (s > 0) {
+      const double h = s * std::cos(Hoek[p][j] * 0.017453292519943295);
+      Kwadraten += h * h;
+    }
+  }
+}
+
+double Binnenwaarts(double Grens, double Richting, double Relatief) {
+  // Relative to the bound, so that a bound of 0 or below 0 moves inward too.
+  return Grens + Richting * Relatief * (Grens != 0 ? std::fabs(Grens) : 1.0);
+}
+
+}  // namespace
+
+void TStochastenLijst::Leegmaken() {
+  for (auto& s : Stochast) s = TStochast{};
+  AantalStochasten = 0;
+  AantalEvaluaties = 0;
+  AnkerStochastNr = 0;
+  AnkerCapaciteit = 0;
+  SpreidingAnkerCapaciteit = 0;
+  AnkersAanwezig = false;
+}
+
+bool TStochastenLijst::Toevoegen(const TStochast& s) {
+  // A full list always stops the collection; the report is written only
+  // while it is open.
+  if (AantalStochasten >= MaxStochasten) {
+    SchrijvenLimietMelding();
+    return false;
+  }
+  TStochast& t = Stochast[++AantalStochasten];
+  t = s;
+  t.Naam = s.Naam.substr(0, 20);
+  t.NormaalGemiddelde = s.Gemiddelde;
+  t.NormaalSpreiding = s.Spreiding;
+  t.VorigeWaarde = s.Gemiddelde;
+  t.OntwerpWaarde = s.Gemiddelde;
+  return true;
+}
+
+void StochastenInitialiseren(TStochastenLijst& L) {
+  L.Leegmaken();
+  Nullen(VerplaatsingMoot);
+  if (NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+}
+
+void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
+  StochastenInitialiseren(L);
+  const int p = FaseProbabilistisch;
+  TVerzamelaar V{L, p};
+  auto& g = Grondlagen;
+  static constexpr std::string_view Rechts[6] = {"WghtRight.DRY", "WghtRight.WET", "PhiRight",
+                                                 "DeltaActRight", "DeltaPasRight", "CohRight"};
+  static constexpr std::string_view Links[6] = {"WghtLeft.DRY", "WghtLeft.WET", "PhiLeft",
+                                                "DeltaActLeft", "DeltaPasLeft", "CohLeft"};
+  V.Zijde('R', Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
+          g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
+          g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, Rechts);
+  if (!V.Gestopt && !GrondLinksRechtsGecorreleerd)
+    V.Zijde('L', Rijen(g.AantalLagenLinks, p), g.GewichtDroogLinks, g.GewichtDroogSigmaLinks, g.GewichtNatLinks,
+            g.GewichtNatSigmaLinks, g.PhiLinks, g.PhiSigmaLinks, g.DeltaActiefLinks, g.DeltaPassiefLinks,
+            g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, Links);
+  if (V.Gestopt) {
+    Gestopt = true;
+    return;
+  }
+  if (!GekniktMaaiveld) {
+    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, MaaiveldRechts, MaaiveldRechtsSigma);
+    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, MaaiveldLinks, MaaiveldLinksSigma);
+    if (HellendeWandMaaiveld) {
+      V.Fase("SlopeRight", StochastSoort::Maaiveld, MaaiveldHellingRechts, MaaiveldHellingRechtsSigma);
+      V.Fase("SlopeLeft", StochastSoort::Maaiveld, MaaiveldHellingLinks, MaaiveldHellingLinksSigma);
+    }
+  }
+  V.Grondwater("WaterLevelRight", CodeVerdelingGrondwaterRechts, Grondwaterstand[2], GrondwaterstandRechtsSigma,
+               GrondwaterstandRechtsA, GrondwaterstandRechtsB, GrondwaterstandRechtsAfknotting);
+  V.Grondwater("WaterLevelLeft", CodeVerdelingGrondwaterLinks, Grondwaterstand[1], GrondwaterstandLinksSigma,
+               GrondwaterstandLinksA, GrondwaterstandLinksB, GrondwaterstandLinksAfknotting);
+  if (!GekniktMaaiveld) {
+    auto& q = GelijkmatigeBelasting;
+    V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
+    V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
+  }
+  const auto& d = DamwandEig;
+  for (int j = 1; j <= std::clamp(AantalSecties, 0, MaxSecties); ++j) {
+    TStochast s;
+    s.Sectie = j;
+    if (d.WeerstandsmomentSigma[j] > 0) {
+      s.Naam = "NuvatWallModulus";
+      s.Gemiddelde = d.BreedteSectie[j] * d.WeerstandsmomentElastisch[j] * d.Slotfactor[j];
+      s.Spreiding = d.WeerstandsmomentSigma[j];
+      s.Soort = StochastSoort::WandModulus;
+      V.Toevoegen(s);
+    }
+    if (d.VloeispanningSigma[j] > 0) {
+      s.Naam = "NuvatWallYieldStr";
+      s.Gemiddelde = d.Vloeispanning[j];
+      s.Spreiding = d.VloeispanningSigma[j];
+      s.Soort = StochastSoort::WandVloeispanning;
+      V.Toevoegen(s);
+    }
+  }
+  double Som = 0, Kwadraten = 0;
+  AnkersTellen(p, AantalAnkersRechts, AnkerVloeikrachtRechts, AnkerVloeikrachtSigmaRechts, AnkerHoekRechts,
+               AnkerTypeNrRechts, Som, Kwadraten);
+  AnkersTellen(p, AantalAnkersLinks, AnkerVloeikrachtLinks, AnkerVloeikrachtSigmaLinks, AnkerHoekLinks,
+               AnkerTypeNrLinks, Som, Kwadraten);
+  L.AnkerCapaciteit = Som;
+  L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);
+  if (Som > 0 && L.SpreidingAnkerCapaciteit > 0) {
+    TStochast s;
+    s.Naam = "FmaxAnchor";
+    s.Gemiddelde = Som;
+    s.Spreiding = L.SpreidingAnkerCapaciteit;
+    s.Soort = StochastSoort::AnkerCapaciteit;
+    V.Toevoegen(s);
+    if (!V.Gestopt) L.AnkerStochastNr = L.AantalStochasten;
+  }
+  L.AnkersAanwezig = Som != 0;
+  Gestopt = V.Gestopt;
+}
+
+double PuntInDrager(const TStochast& s, double x) {
+  switch (s.Verdeling) {
+    case VerdelingNormaalBovenCode:
+      return x > s.C ? Binnenwaarts(s.C, -1, 1e-7) : x;
+    case VerdelingNormaalOnderCode:
+      return x < s.C ? Binnenwaarts(s.C, 1, 1e-8) : x;
+    case VerdelingExponentieelCode:
+      return x < s.A ? Binnenwaarts(s.A, 1, 1e-8) : x;
+    case VerdelingWeibullCode:
+      // The support starts strictly above a.
+      return x <= s.A ? Binnenwaarts(s.A, 1, 1e-9) : x;
+    case VerdelingUniformCode: {
+      double xp = x < s.A ? Binnenwaarts(s.A, 1, 1e-9) : x;
+      if (xp > s.B) xp = Binnenwaarts(s.B, -1, 1e-9);
+      return xp;
+    }
+    case VerdelingLognormaalCode:
+      return x <= 0 ? 0.00001 : x;
+    default:
+      return x;
+  }
+}
+
+void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
+  Gestopt = false;
+  for (int k = 1; k <= L.AantalStochasten; ++k) {
+    TStochast& s = L.Stochast[k];
+    if (s.Verdeling <= 1) continue;
+    const double x = s.OntwerpWaarde;
+    const double xp = PuntInDrager(s, x);
+    const bool Normaal = s.Verdeling <= VerdelingNormaalOnderCode || s.Verdeling == VerdelingLognormaalCode;
+    double Q = 0, f = 0;
+    bool Binnen = false;
+    int Fout = 0;
+    if (Normaal)
+      VerdelingBerekenen(s.Verdeling, xp, s.Gemiddelde, s.Spreiding, s.C, Q, f, Binnen, Fout);
+    else
+      VerdelingBerekenen(s.Verdeling, xp, s.A, s.B, s.C, Q, f, Binnen, Fout);
+    if (Fout == 1 || !Binnen) {
+      SchrijvenVerdelingMelding(Fout != 1, s.Verdeling, s.Naam, xp);
+      Gestopt = true;
+      return;
+    }
+    const double z = InverseNormaal(Q);
+    if (f == 0) f = 1e-30;
+    s.NormaalSpreiding = StandaardNormaleDichtheid(z) / f;
+    // From the design point itself, not the point moved into the support.
+    s.NormaalGemiddelde = x - z * s.NormaalSpreiding;
+  }
+}
+
+void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Wand, bool& Gestopt) {
+  Gestopt = false;
+  auto Grondwaarde = [](double v) { return std::fabs(v) < GrondOndergrens ? GrondOndergrens : v; };
+  // A friction angle that would not be positive stops before anything is
+  // written or calculated with it.
+  for (int k = 1; k <= L.AantalStochasten; ++k) {
+    const TStochast& s = L.Stochast[k];
+    if (s.Wrijvingshoek && Grondwaarde(s.OntwerpWaarde) <= 0) {
+      MeldenNegatievePhi(s.Rij, s.Zijde);
+      Gestopt = true;
+      return;
+    }
+  }
+  const auto& d = DamwandEig;
+  for (int j = 1; j <= MaxSecties; ++j) {
+    Wand.ModulusWaarde[j] = d.BreedteSectie[j] * d.WeerstandsmomentElastisch[j] * d.Slotfactor[j];
+    Wand.VloeiWaarde[j] = d.Vloeispanning[j];
+  }
+  for (int k = 1; k <= L.AantalStochasten; ++k) {
+    const TStochast& s = L.Stochast[k];
+    double v = s.OntwerpWaarde;
+    if (s.Soort == StochastSoort::WandModulus) Wand.ModulusWaarde[s.Sectie] = v;
+    if (s.Soort == StochastSoort::WandVloeispanning) Wand.VloeiWaarde[s.Sectie] = v;
+    if (s.Doel == nullptr) continue;
+    if (s.Soort == StochastSoort::Grond) v = Grondwaarde(v);
+    *s.Doel = s.Tegengesteld ? -v : v;
+  }
+  if (GrondLinksRechtsGecorreleerd) {
+    auto& g = Grondlagen;
+    for (int i = 0; i <= Rijen(g.AantalLagenRechts, p); ++i) {
+      g.GewichtDroogLinks[p][i] = g.GewichtDroogRechts[p][i];
+      g.GewichtNatLinks[p][i] = g.GewichtNatRechts[p][i];
+      g.PhiLinks[p][i] = g.PhiRechts[p][i];
+      g.DeltaActiefLinks[p][i] = g.DeltaActiefRechts[p][i];
+      g.DeltaPassiefLinks[p][i] = g.DeltaPassiefRechts[p][i];
+      g.CohesieLinks[p][i] = g.CohesieRechts[p][i];
+    }
+  }
+}
+
+double WeerstandBuigingBepalen(const TWandSterkte& Wand) {
+  // Width and interlock factor are in the modulus once: as the wall's own
+  // resisting moment counts them.
+  double R = 1e50;
+  for (int j = 1; j <= std::clamp(AantalSecties, 0, MaxSecties); ++j)
+    R = std::min(R, Wand.ModulusWaarde[j] * Wand.VloeiWaarde[j]);
+  return R;
+}
+
+}  // namespace ormitra

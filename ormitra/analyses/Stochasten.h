@@ -1,0 +1,109 @@
+#pragma once
+// The stochastic variables (stochasts) of the reliability analysis of one
+// construction phase: every input quantity with a positive standard
+// deviation, or a groundwater level with a non-normal distribution. The list
+// is built from the problem data in a fixed order, keeps for each stochast
+// the cell of the input that takes its design-point value, and transforms
+// the non-normal stochasts into equivalent normal ones at the design point
+// (normal tail approximation).
+
+#include <cstdint>
+#include <string_view>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+inline constexpr int MaxStochasten = 1000;
+
+// What a stochast stands for. The derivatives of a mechanism skip the kinds
+// that do not enter it (the wall strength for soil and anchors, the anchor
+// capacity for soil and bending), whatever their position in the list.
+enum class StochastSoort : std::uint8_t {
+  Grond,              // a soil property of one layer row
+  Maaiveld,           // surface level or slope
+  Grondwater,         // groundwater level
+  Belasting,          // uniform surface load
+  WandModulus,        // section modulus of a wall section (width and interlock included)
+  WandVloeispanning,  // yield stress of a wall section
+  AnkerCapaciteit,    // the anchors' total yield force
+};
+
+struct TStochast {
+  std::string_view Naam;  // one of the fixed names; at most 20 characters
+  int Verdeling = 1;      // distribution code 1..9
+  double Gemiddelde = 0;
+  double Spreiding = 0;
+  double NormaalGemiddelde = 0;  // of the equivalent normal variable
+  double NormaalSpreiding = 0;
+  double OntwerpWaarde = 0;      // current design point
+  double VorigeWaarde = 0;       // previous design point
+  double Alfa = 0;               // sensitivity
+  double Afgeleide = 0;          // dZ/dx
+  // a, b and c of the distributions 4 to 8, the truncation bound c of 2 and 3.
+  double A = 0, B = 0, C = 0;
+  StochastSoort Soort = StochastSoort::Grond;
+  // The cell of the problem data that takes the design-point value; none
+  // for the wall sections and the anchor capacity, which only enter R.
+  double* Doel = nullptr;
+  bool Tegengesteld = false;     // stored with the opposite sign (passive wall friction)
+  bool Wrijvingshoek = false;    // a friction angle: must stay positive
+  int Rij = 0;                   // soil: the layer row
+  char Zijde = 'R';              // soil: 'R' right, 'L' left
+  int Sectie = 0;                // wall: the section
+};
+
+struct TStochastenLijst {
+  Reeks<TStochast, 1, MaxStochasten> Stochast;
+  int AantalStochasten = 0;
+  int AantalEvaluaties = 0;
+  int AnkerStochastNr = 0;
+  double AnkerCapaciteit = 0;
+  double SpreidingAnkerCapaciteit = 0;
+  bool AnkersAanwezig = false;
+
+  // Empties the list (every position back to its start values).
+  void Leegmaken();
+  // Adds s with its collected mean and deviation as the normal values and
+  // the mean as previous design point. False (and the limit report
+  // written) when the list is full.
+  bool Toevoegen(const TStochast& s);
+};
+
+// Empties the list and prepares the data of phase FaseProbabilistisch: the
+// wall displacements to zero, datum levels to depths.
+void StochastenInitialiseren(TStochastenLijst& L);
+
+// Builds the list of phase FaseProbabilistisch from the problem data. Gestopt
+// is true when a stop report was written (a friction angle that is not
+// positive, or a full list).
+void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt);
+
+// The design point moved into the support of a stochast's distribution
+// before the distribution is evaluated there.
+double PuntInDrager(const TStochast& s, double x);
+
+// Normal tail approximation of every stochast with a code above 1 at its
+// design point. Gestopt after the parameter or domain report.
+void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt);
+
+// Section modulus and yield stress per wall section as the bending
+// resistance takes them at the current design point.
+struct TWandSterkte {
+  Reeks<double, 1, MaxSecties> ModulusWaarde{};  // width x modulus x interlock factor
+  Reeks<double, 1, MaxSecties> VloeiWaarde{};
+};
+
+// Writes the design point of every stochast into the problem data of phase
+// p (soil values of a magnitude below 0.00001 as 0.00001, the passive wall
+// friction negative, the left soil equal to the right one when they are
+// correlated) and fills the wall strengths. Gestopt, with the friction-angle
+// report, when a friction angle would not be positive; nothing is written
+// then.
+void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Wand, bool& Gestopt);
+
+// The bending resistance: the smallest over the sections of modulus times
+// yield stress.
+double WeerstandBuigingBepalen(const TWandSterkte& Wand);
+
+}  // namespace ormitra

@@ -1,0 +1,340 @@
+// The design-point iteration with the reliability function injected:
+// closed forms for normal and lognormal variables, OpenTURNS FORM for
+// non-normal ones (maken_form_tabel.py in this folder made that table), the
+// derivatives skipped by kind, the backward step, and the bounds with their
+// stop report.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/analyses/ProbabilistischRapport.h"
+#include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+namespace {
+
+struct Verdeling {
+  int Code;
+  double P1, P2, P3;
+};
+
+// A stochast of a distribution in the program's terms: codes 1 to 3 and 9
+// take mean and deviation (and the bound), 4 to 8 take a, b (and c); their
+// collected mean and deviation are the distribution's own.
+TStochast Maken(std::string_view Naam, Verdeling v, StochastSoort Soort = StochastSoort::Grond) {
+  TStochast s;
+  s.Naam = Naam;
+  s.Verdeling = v.Code;
+  s.Soort = Soort;
+  const double g = 0.5772156649015329, pi = std::numbers::pi;
+  switch (v.Code) {
+    case 4:  // exponential
+      s.Gemiddelde = v.P1 + v.P2, s.Spreiding = v.P2;
+      break;
+    case 5:  // Gumbel, largest values
+      s.Gemiddelde = v.P1 + g * v.P2, s.Spreiding = pi * v.P2 / std::sqrt(6.0);
+      break;
+    case 6:  // type I, smallest values
+      s.Gemiddelde = v.P1 - g * v.P2, s.Spreiding = pi * v.P2 / std::sqrt(6.0);
+      break;
+    case 7: {  // Weibull
+      const double g1 = std::tgamma(1 + 1 / v.P3), g2 = std::tgamma(1 + 2 / v.P3);
+      s.Gemiddelde = v.P1 + v.P2 * g1, s.Spreiding = v.P2 * std::sqrt(g2 - g1 * g1);
+      break;
+    }
+    case 8:  // uniform
+      s.Gemiddelde = (v.P1 + v.P2) / 2, s.Spreiding = (v.P2 - v.P1) / std::sqrt(12.0);
+      break;
+    default:
+      s.Gemiddelde = v.P1, s.Spreiding = v.P2;
+  }
+  if (v.Code >= 4 && v.Code <= 8) s.A = v.P1, s.B = v.P2;
+  s.C = v.P3;
+  return s;
+}
+
+// Runs one mechanism of an analysis whose list is filled: the evaluation at
+// the means, then the iteration.
+struct Analyse {
+  std::unique_ptr<TAfdaAnalyse> A = std::make_unique<TAfdaAnalyse>();
+  double ProcentZ = 0.01;
+  double FoutBeta = 1e-4;
+
+  Analyse() {
+    A->Lijst.Leegmaken();
+    DifferentieGrootteAlfa = 0.05;
+  }
+  void Toevoegen(const TStochast& s) { ASSERT_TRUE(A->Lijst.Toevoegen(s)); }
+  // Z = f x1 - x2 over the first two stochasts.
+  void RMinS(double f = 1) {
+    A->Functie = [f](int, const TStochastenLijst& L) {
+      TZUitkomst u;
+      u.R = f * L.Stochast[1].OntwerpWaarde;
+      u.S = L.Stochast[2].OntwerpWaarde;
+      return u;
+    };
+  }
+  bool Rekenen(int m = MechanismeGrond) {
+    bool Gestopt = false;
+    A->MechanismeBeginnen(m);
+    A->EvaluerenBijGemiddelden(ProcentZ, Gestopt);
+    if (!Gestopt) A->OntwerppuntBepalen(FoutBeta, Gestopt);
+    return !Gestopt;
+  }
+};
+
+// Beta = (muR - muS) / sqrt(sR^2 + sS^2) for normal R and S: the first
+// linearisation is exact, the second confirms it.
+TEST(Ontwerppunt, NormaleRenSGevenDeGeslotenVorm) {
+  const struct {
+    double muR, sR, muS, sS;
+  } gevallen[] = {{10, 1.5, 5, 1}, {300, 30, 150, 40}, {4, 1, 5, 0.5}, {2, 0.1, 1.99, 0.2}};
+  for (const auto& g : gevallen) {
+    Analyse a;
+    a.Toevoegen(Maken("R", {1, g.muR, g.sR, 0}));
+    a.Toevoegen(Maken("S", {1, g.muS, g.sS, 0}));
+    a.RMinS();
+    ASSERT_TRUE(a.Rekenen());
+    const double Beta = (g.muR - g.muS) / std::sqrt(g.sR * g.sR + g.sS * g.sS);
+    EXPECT_NEAR(a.A->Beta, Beta, 1e-9 * std::fabs(Beta) + 1e-12);
+    // The sensitivities are the direction cosines sR/sZ and -sS/sZ.
+    const double sZ = std::hypot(g.sR, g.sS);
+    EXPECT_NEAR(a.A->Lijst.Stochast[1].Alfa, g.sR / sZ, 1e-9);
+    EXPECT_NEAR(a.A->Lijst.Stochast[2].Alfa, -g.sS / sZ, 1e-9);
+    // The design point lies on Z = 0.
+    EXPECT_NEAR(a.A->ZWaarde, 0, 1e-9 * g.muR);
+  }
+}
+
+// ln R - ln S with lognormal R and S is normal: Beta = (muLnR - muLnS) /
+// sqrt(sLnR^2 + sLnS^2) with sLn^2 = ln(1 + (s/m)^2), muLn = ln m - sLn^2/2.
+// The tail and the quantile are approximations (7.5e-8 and 4.5e-4 in z),
+// hence the tolerance beyond the break-off error.
+TEST(Ontwerppunt, LognormaleRenSMetLogaritmenGevenDeGeslotenVorm) {
+  const struct {
+    double mR, sR, mS, sS;
+  } gevallen[] = {{10, 2, 5, 1}, {200, 20, 120, 30}, {1, 0.3, 0.9, 0.1}};
+  for (const auto& g : gevallen) {
+    Analyse a;
+    a.Toevoegen(Maken("R", {9, g.mR, g.sR, 0}));
+    a.Toevoegen(Maken("S", {9, g.mS, g.sS, 0}));
+    a.A->Functie = [](int, const TStochastenLijst& L) {
+      TZUitkomst u;
+      u.R = std::log(L.Stochast[1].OntwerpWaarde);
+      u.S = std::log(L.Stochast[2].OntwerpWaarde);
+      return u;
+    };
+    ASSERT_TRUE(a.Rekenen());
+    const double vR = std::log(1 + (g.sR / g.mR) * (g.sR / g.mR)), vS = std::log(1 + (g.sS / g.mS) * (g.sS / g.mS));
+    const double Beta = ((std::log(g.mR) - vR / 2) - (std::log(g.mS) - vS / 2)) / std::sqrt(vR + vS);
+    EXPECT_NEAR(a.A->Beta, Beta, a.FoutBeta + 1e-3) << g.mR;
+  }
+}
+
+struct FormReferentie {
+  const char* Naam;
+  Verdeling X1, X2;
+  double f;                // Z = f X1 - X2
+  double Beta, x1, x2;     // OpenTURNS FORM: index and design point
+};
+
+// OpenTURNS FORM (AbdoRackwitz, exact Rosenblatt transform), by
+// maken_form_tabel.py.
+const FormReferentie Form[] = {
+    {"LognormaalMinGumbel", {9, 10.0, 1.5, 0.0}, {5, 4.0, 0.8, 0.0}, 1.0, 2.8500075016916786, 8.102639373899631, 8.10263937389967},
+    {"NormaalMinExponentieel", {1, 9.0, 1.0, 0.0}, {4, 2.0, 1.5, 0.0}, 1.0, 2.2768248120615007, 8.424995214490842, 8.424995214490869},
+    {"WeibullMinNormaal", {7, 0.0, 12.0, 8.0}, {1, 6.0, 1.0, 0.0}, 1.0, 2.4318683017162024, 6.983645915548519, 6.983645915548552},
+    {"NormaalMinUniform", {1, 10.0, 2.0, 0.0}, {8, 3.0, 4.0, 0.0}, 1.0, 3.193287869993976, 3.7060847522255926, 3.706084752225418},
+    {"ProductLognormaalMinGumbel", {9, 2.0, 0.2, 0.0}, {5, 3.0, 0.5, 0.0}, 3.0, 2.601823172228976, 1.8101687333273184, 5.430506199982241},
+    {"NormaalMinAfgeknotNormaal", {1, 7.0, 1.0, 0.0}, {3, 3.0, 1.5, 2.0}, 1.0, 2.1088862484859545, 5.787266293828422, 5.7872662938284245},
+    {"TypeIKleinsteMinNormaal", {6, 10.0, 1.0, 0.0}, {1, 4.0, 1.0, 0.0}, 1.0, 2.6641413279357757, 4.883906362846291, 4.8839063628468065},
+};
+
+TEST(Ontwerppunt, NietNormaleVariabelenVolgenEenOnafhankelijkeFORM) {
+  for (const auto& r : Form) {
+    SCOPED_TRACE(r.Naam);
+    Analyse a;
+    a.ProcentZ = 0.01;
+    a.FoutBeta = 1e-3;
+    a.Toevoegen(Maken("X1", r.X1));
+    a.Toevoegen(Maken("X2", r.X2));
+    a.RMinS(r.f);
+    ASSERT_TRUE(a.Rekenen());
+    // Within the break-off error of Beta plus what the polynomial quantile
+    // (4.5e-4 in z) leaves in the equivalent normal means.
+    EXPECT_NEAR(a.A->Beta, r.Beta, a.FoutBeta + 2e-3);
+    EXPECT_NEAR(a.A->Lijst.Stochast[1].OntwerpWaarde, r.x1, 0.01 * std::fabs(r.x1));
+    EXPECT_NEAR(a.A->Lijst.Stochast[2].OntwerpWaarde, r.x2, 0.01 * std::fabs(r.x2));
+  }
+}
+
+// The derivatives are skipped by what a stochast is, wherever it stands: with
+// the wall modulus first and the anchor capacity second, mechanism 1 still
+// differentiates both soil stochasts and neither of the others, mechanism 2
+// adds the wall. Z = R + W - S + 0 x A is linear, so Beta is exact:
+// (muR + muW - muS) / sqrt of the summed variances of the stochasts taken.
+TEST(Ontwerppunt, AfgeleidenOverslaanNaarSoortNietNaarPlaats) {
+  for (int m : {MechanismeGrond, MechanismeBuiging, MechanismeAnkers}) {
+    Analyse a;
+    a.Toevoegen(Maken("NuvatWallModulus", {1, 3, 0.4, 0}, StochastSoort::WandModulus));
+    a.Toevoegen(Maken("FmaxAnchor", {1, 100, 10, 0}, StochastSoort::AnkerCapaciteit));
+    a.Toevoegen(Maken("PhiRight", {1, 10, 1.5, 0}));
+    a.Toevoegen(Maken("QLoadRight", {1, 8, 1, 0}, StochastSoort::Belasting));
+    a.A->Functie = [](int, const TStochastenLijst& L) {
+      TZUitkomst u;
+      u.R = L.Stochast[3].OntwerpWaarde + L.Stochast[1].OntwerpWaarde;
+      u.S = L.Stochast[4].OntwerpWaarde;
+      return u;
+    };
+    ASSERT_TRUE(a.Rekenen(m));
+    const auto& L = a.A->Lijst;
+    const double var = 1.5 * 1.5 + 1 + (m == MechanismeBuiging ? 0.4 * 0.4 : 0);
+    EXPECT_NEAR(a.A->Beta, (10 + 3 - 8) / std::sqrt(var), 1e-9) << m;
+    EXPECT_NEAR(L.Stochast[1].Afgeleide, m == MechanismeBuiging ? 1.0 : 0.0, 1e-9);
+    EXPECT_EQ(L.Stochast[2].Afgeleide, 0.0);  // Z does not depend on it
+    EXPECT_NEAR(L.Stochast[3].Afgeleide, 1, 1e-9);
+    EXPECT_NEAR(L.Stochast[4].Afgeleide, -1, 1e-9);
+    // The design point keeps the skipped stochasts at their means.
+    if (m == MechanismeGrond) {
+      EXPECT_EQ(L.Stochast[1].OntwerpWaarde, 3);
+    }
+  }
+}
+
+// A forward step that loses equilibrium is taken backward; for a linear Z
+// the derivative stays exact.
+TEST(Ontwerppunt, AfgeleideAchterwaartsBijVerliesVanEvenwicht) {
+  Analyse a;
+  a.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
+  a.Toevoegen(Maken("S", {1, 5, 1, 0}));
+  int achterwaarts = 0;
+  a.A->Functie = [&](int, const TStochastenLijst& L) {
+    TZUitkomst u;
+    const double r = L.Stochast[1].OntwerpWaarde, s = L.Stochast[2].OntwerpWaarde;
+    u.R = r;
+    u.S = s;
+    // No equilibrium just above the mean of S: the forward step of S fails.
+    u.Evenwicht = s <= 5.0 + 1e-9 || s > 5.0 + 0.1;
+    if (!u.Evenwicht) ++achterwaarts;
+    return u;
+  };
+  ASSERT_TRUE(a.Rekenen());
+  EXPECT_GT(achterwaarts, 0);
+  EXPECT_NEAR(a.A->Beta, 5 / std::sqrt(3.25), 1e-9);
+}
+
+// The report sink of a test, open, with the recorder as hook.
+struct Rapport {
+  TGeheugenUitvoer uit;
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok{haak};
+  Rapport() {
+    RTFUitvoer = false;
+    UitvoerAfgesloten = false;
+    UitvoerBestand = &uit;
+  }
+  ~Rapport() {
+    UitvoerBestand = nullptr;
+    RTFUitvoer = true;
+  }
+  bool Bevat(int n) const {
+    for (const auto& r : uit.regels)
+      if (r.find(ResourceLocalizer::GetString(n)) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// Every loop ends: a Z no stochast moves, an empty list, and a Z whose Beta
+// never settles all stop with the report that names the evaluations, which
+// ends the report.
+TEST(Ontwerppunt, IteratieBegrensdMetStopmelding) {
+  struct Geval {
+    const char* Naam;
+    int Stochasten;
+    TBetrouwbaarheidsFunctie Z;
+    int MaxEvaluaties;
+  };
+  int teller = 0;
+  const Geval gevallen[] = {
+      {"Z hangt van niets af", 2, [](int, const TStochastenLijst&) { return TZUitkomst{5, 3, true, false}; }, 10},
+      {"lege lijst", 0, [](int, const TStochastenLijst&) { return TZUitkomst{5, 3, true, false}; }, 10},
+      // Z = R - S with an offset that changes sign on every call: the
+      // linearisations disagree forever.
+      {"Beta springt", 2,
+       [&teller](int, const TStochastenLijst& L) {
+         const double sprong = (++teller % 2) ? 3 : -3;
+         return TZUitkomst{L.Stochast[1].OntwerpWaarde + sprong, L.Stochast[2].OntwerpWaarde, true, false};
+       },
+       MaxLinearisaties * 4 + 2},
+      // No equilibrium anywhere but at the means: halvings, then new starts.
+      {"nooit evenwicht", 2,
+       [](int, const TStochastenLijst& L) {
+         const bool evenwicht = L.Stochast[1].OntwerpWaarde == L.Stochast[1].Gemiddelde &&
+                                L.Stochast[2].OntwerpWaarde == L.Stochast[2].Gemiddelde &&
+                                L.AantalEvaluaties == 1;
+         return TZUitkomst{L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde, evenwicht, false};
+       },
+       MaxLinearisaties * (MaxHalveringen + 1 + 2 * 2) + 1},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.Naam);
+    Rapport r;
+    Analyse a;
+    if (g.Stochasten > 0) {
+      a.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
+      a.Toevoegen(Maken("S", {1, 5, 1, 0}));
+    }
+    a.A->Functie = g.Z;
+    EXPECT_FALSE(a.Rekenen());
+    EXPECT_LE(a.A->Lijst.AantalEvaluaties, g.MaxEvaluaties);
+    EXPECT_TRUE(r.Bevat(915));
+    EXPECT_TRUE(r.Bevat(982));
+    EXPECT_TRUE(r.Bevat(954));
+    EXPECT_TRUE(r.Bevat(823));
+    EXPECT_TRUE(r.uit.gesloten);
+    EXPECT_TRUE(UitvoerAfgesloten);
+    EXPECT_EQ(r.haak.piepen.size(), 1u);
+  }
+}
+
+// Z exactly 0 at the means still has a break-off error to meet: the
+// percentage of R and S.
+TEST(Ontwerppunt, ZNulBijGemiddeldenConvergeert) {
+  Analyse a;
+  a.Toevoegen(Maken("R", {1, 5, 1.5, 0}));
+  a.Toevoegen(Maken("S", {1, 5, 1, 0}));
+  a.RMinS();
+  ASSERT_TRUE(a.Rekenen());
+  EXPECT_NEAR(a.A->AfbreekfoutZAbsoluut[MechanismeGrond], 0.01 * 0.01 * 5, 1e-15);
+  EXPECT_NEAR(a.A->Beta, 0, 1e-9);
+}
+
+// The progress lines of a converged linear case: one "R= ... S= ..." per
+// design point, and per convergence on Z the lines "Rb" and message 985.
+TEST(Ontwerppunt, Voortgangsregels) {
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok(haak);
+  Analyse a;
+  a.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
+  a.Toevoegen(Maken("S", {1, 5, 1, 0}));
+  a.RMinS();
+  ASSERT_TRUE(a.Rekenen());
+  ASSERT_EQ(haak.voortgang.size(), 6u);
+  EXPECT_EQ(haak.voortgang[0].rfind("R=  ", 0), 0u) << haak.voortgang[0];
+  EXPECT_EQ(haak.voortgang[1].rfind("Rb ", 0), 0u);
+  EXPECT_EQ(haak.voortgang[2].rfind(ResourceLocalizer::GetString(985), 0), 0u);
+  // 23 characters: blank, 15 digits with the point, "E", sign, 4 digits.
+  EXPECT_EQ(ReeelNaarTekst(123.456), " 1.23456000000000E+0002");
+  EXPECT_EQ(ReeelNaarTekst(-0.5), "-5.00000000000000E-0001");
+}
+
+}  // namespace
+}  // namespace ormitra
