@@ -1,0 +1,48 @@
+#pragma once
+// Settings and state of the running program that the main window reads at
+// start-up and its commands use (the registry-backed ones keep their stored
+// names in the comments).
+
+#include <functional>
+#include <string>
+
+namespace ormitra {
+
+// Open the geometry plot with the input windows ("Schermweergave").
+inline bool NumeriekPlusGrafisch = true;
+// SI units and the unit combination ("ISO_units").
+struct TEenhedenKeuze {
+  bool ISO_units = true;
+  int EenheidNr = 1;
+};
+inline TEenhedenKeuze EenhedenKeuze;
+// 0 own viewer, 1 word processor, 2 office writer ("ExterneEditor").
+inline int ExterneEditorKeuze = 0;
+// 0 spreadsheet, 1 office calc ("ExterneSpreadSheet" below "ExterneEditor").
+inline int CodeExterneSpreadSheet = 0;
+// Plots go to the clipboard as vector pictures ("VectorFormatToClipboard").
+inline bool VectorFormaatKlembord = true;
+// Check for a newer version at start-up ("AutomaticVersionCheck").
+inline bool AutomatischeVersieControle = true;
+// Position of the language in the language list: 0, 1 or 2.
+inline int TaalKeuzeIndex = 1;
+// A visual style is still to be applied at the first activation.
+inline bool SkinningBijStart = true;
+// An installer download has started: closing asks nothing.
+inline bool DownloadNieuweVersieGestart = false;
+// Screen size when the main window was made.
+inline int BeginSchermBreedte = 0;
+inline int BeginSchermHoogte = 0;
+// The document the word processor shows (closed before a new run).
+inline std::string ExternDocumentNaam;
+// A calculation was started for a saved project or an example.
+inline bool BerekeningGestart = false;
+// After a save the geometry plot writes the project's preview picture.
+inline bool GeometrieEmfOpslaan = false;
+
+// The calculation of a checked project (the run). Returns true when the run
+// completed; the command then switches to output mode. Until the run is
+// installed the calculate command ends after the input check.
+inline std::function<bool()> BerekeningUitvoerenHaak;
+
+}  // namespace ormitra

@@ -1,0 +1,153 @@
+#pragma once
+// The main window of Ormitra: a multiple-document frame with the menus, the
+// toolbar and the status line, the start-up and shutdown of the program, the
+// input and output modes and the project commands. Every control carries its
+// component name as object name, so tests and later windows find it by name.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace ormitra {
+
+class TFormBitmapOPenFile;
+
+// What a file dialog is asked: title, filter ("Text {*.ext}|*.ext"), start
+// folder and proposed file name.
+struct TBestandsVraag {
+  QString Titel;
+  QString Filter;
+  QString Map;
+  QString Bestandsnaam;
+};
+
+class TMainForm : public QMainWindow {
+ public:
+  explicit TMainForm(QWidget* ouder = nullptr);
+  ~TMainForm() override;
+
+  // Start-up in the program's order; the arguments are the command line
+  // without the program.
+  void FormCreate(const QStringList& Argumenten);
+  // Each time the window becomes active.
+  void FormActivate();
+  // Shutdown: true when the window may close (after its question).
+  bool FormClose();
+  void FormDestroy();
+
+  // Menu state, modes and caption.
+  void InstellenMenuCodes();
+  void ModeAanpassen(int Code);
+  void UpdateMainform();
+  void InvoerControleClick();
+  void TaalKeuze();
+  void TonenDecimaalScheidingsTeken();
+  void OpdrachtenBijwerken();
+  void InstellenSplitView1(bool Invoer);
+
+  // Project commands.
+  void Nieuwprobleem1Click();
+  void SpeedButton16Click();
+  void InlezenGegClick();
+  void Opendialog1SelectionChange(const QString& Naam);
+  void SchrijvenGegClick();
+  void SchrijvenGegAlsClick();
+  void Verwijderenbestand1Click();
+  void BerekeningStartenClick();
+  void AlleSchermensluiten1Click();
+  void HorizontaleToolbar1Click();
+  void MetafileformaatcopierenKLEMbord1Click();
+  void NumeriekGrafisch1Click();
+  void RTFformaatnumeriekeweergave1Click();
+  // Opens a built-in example: Map becomes the current folder, Routine builds
+  // the example there.
+  void VoorbeeldOpenen(const std::function<void()>& Routine, const std::string& Map);
+
+  // Settings kept by the main window.
+  void LezenToetsenbordAfmetingen();
+  void OpslaanToetsenbordAfmetingen();
+  void VectorformaatcopierenKLEMbordLezen(bool& MtFileKlembord);
+  void VectorformaatcopierenKLEMbordSchrijven(bool Aangevinkt);
+  void InstellenHelpBestand();
+
+  // The command or control of that object name (nullptr when absent).
+  QAction* Opdracht(const QString& naam) const;
+
+  // File dialogs, replaceable (tests answer them). A dialog returns the
+  // chosen name, or nothing on Cancel. The open dialog reports each
+  // selection change to Opendialog1SelectionChange.
+  std::function<std::optional<QString>(const TBestandsVraag&)> OpenDialoogHaak;
+  std::function<std::optional<QString>(const TBestandsVraag&)> SaveDialoogHaak;
+  std::function<std::optional<QString>(const TBestandsVraag&)> VerwijderDialoogHaak;
+  // The geometry plot that renews the preview picture after a save (the
+  // plots come later; nothing is drawn while empty).
+  std::function<void()> GeometriePlotHaak;
+  // Takes a name off the recent-file lists (the lists come later).
+  std::function<void(const std::string&)> RecenteBestandenVerwijderenHaak;
+  std::function<void(const std::string&)> RecenteInvoerBijwerkenHaak;
+
+  // Fields of the window.
+  std::string FilenameBestandExclExtensie;  // file name of the project up to its first "."
+  bool Voorbeeld = false;                   // the project is a built-in example
+  bool Weggeschreven = false;               // written under Databestand in this run
+  bool AboutBoxCreate = false;              // the about window is due at start
+  bool InlezenInvoerFile = false;           // read from the command line; told once
+  bool InvoerDataSplitView = true;          // navigation panel shows the input items
+  bool ToolbarAanwezig = true;
+  bool AfsluitenProgramma = false;
+  bool Geactiveerd = false;
+  double ZoomFactorKeyBoard = 1.0;
+  int WidthKeyBoard = 550;
+  int HeightKeyBoard = 180;
+  bool TouchKeyBoardVisible = false;
+  int SplitView1WidthDefault = 251;
+  std::string ScheidingsLijn;
+  std::string HelpBestand;
+  int PlotType = 0;
+
+  QMdiArea* MdiArea = nullptr;
+  QToolBar* Panel6 = nullptr;
+  QLabel* Panel16 = nullptr;  // mode label
+  QLabel* StatusLine = nullptr;
+  QLabel* Panel2 = nullptr;  // calculation kind
+  QLabel* Panel5 = nullptr;  // units
+  QLabel* Panel7 = nullptr;  // window formats
+  QLabel* Label4 = nullptr;  // decimal separator
+  QLabel* Label3 = nullptr;
+  QLabel* Label2 = nullptr;  // number format name
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void MakenMenus();
+  void MakenWerkbalk();
+  void MakenStatusregel();
+  QAction* MaakOpdracht(QMenu* menu, const char* naam, void (TMainForm::*actie)() = nullptr);
+  void VerwerkenOpdrachtregel(const QStringList& Argumenten);
+  bool HerstellenSafetyStore();
+  void MapRegel();
+  void KorteNaamRegel();
+  void MeldenUitzondering(const std::exception& e, const char* code, const char* achtervoegsel, bool piep);
+  bool InlezenMetBehoud(const std::string& naam);
+  bool Opslaan(const std::string& naam, bool vragen);
+};
+
+// The main window while it exists.
+TMainForm* Hoofdvenster();
+
+// Fills the model's hooks to the main window and the hooks to the user
+// (message dialog texts, scale factor, notice window).
+void InstallerenVensterHaken(TMainForm* venster);
+
+}  // namespace ormitra

@@ -1,0 +1,377 @@
+// The project commands of the main window: new problem, open with its
+// preview, save, save as, delete a file and start the calculation.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QStyle>
+#include <QToolBar>
+#include <filesystem>
+
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Foutlijst.h"
+#include "ormitra/run/InvoerControle.h"
+#include "ormitra/shell/BitmapOpenFile.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "platform/Codetabel.h"
+
+namespace ormitra {
+
+namespace {
+
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+std::string S(int n) { return ResourceLocalizer::GetString(n); }
+
+int Melden(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) {
+  return platform::Haak().TonenMelding(tekst, soort, knoppen);
+}
+
+// "Text {*.ext}|*.ext" as a Qt name filter: "Text {*.ext} (*.ext)".
+QString NaamFilter(const QString& filter) {
+  const QStringList delen = filter.split('|');
+  QStringList uit;
+  for (int i = 0; i + 1 < delen.size(); i += 2) uit << delen[i] + " (" + delen[i + 1] + ")";
+  return uit.join(";;");
+}
+
+TFormBitmapOPenFile* Voorbeeldvenster(TMainForm* hoofd) {
+  auto* v = hoofd->findChild<TFormBitmapOPenFile*>("FormBitmapOPenFile");
+  return v ? v : new TFormBitmapOPenFile(hoofd);
+}
+
+std::optional<QString> StandaardDialoog(TMainForm* hoofd, const TBestandsVraag& vraag, bool opslaan,
+                                        bool voorbeeld) {
+  QFileDialog dialoog(hoofd, vraag.Titel, vraag.Map);
+  dialoog.setOption(QFileDialog::DontUseNativeDialog);
+  dialoog.setNameFilter(NaamFilter(vraag.Filter));
+  if (opslaan) {
+    dialoog.setAcceptMode(QFileDialog::AcceptSave);
+    // The command asks its own overwrite question.
+    dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialoog.setDefaultSuffix(QStringLiteral("ormjob"));
+  } else {
+    dialoog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!vraag.Bestandsnaam.isEmpty()) dialoog.selectFile(vraag.Bestandsnaam);
+  if (voorbeeld)
+    QObject::connect(&dialoog, &QFileDialog::currentChanged, hoofd,
+                     [hoofd](const QString& naam) { hoofd->Opendialog1SelectionChange(naam); });
+  if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialoog.selectedFiles().first();
+}
+
+bool BestandBestaat(const std::string& naam) {
+  QFile f(QString::fromStdString(naam));
+  return f.open(QIODevice::ReadOnly);
+}
+
+bool OverschrijvenGevraagd(const std::string& naam) {
+  return Melden(S(156) + naam + S(157), platform::MeldingSoort::Waarschuwing,
+                platform::Knop::Ja | platform::Knop::Nee) == platform::Resultaat::Ja;
+}
+
+}  // namespace
+
+void TMainForm::MapRegel() {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(StandaardDirectory, ec)) StandaardDirectory = MainForm.StartDirectory;
+  if (!StandaardDirectory.empty()) QDir::setCurrent(QString::fromStdString(StandaardDirectory));
+}
+
+void TMainForm::KorteNaamRegel() {
+  const std::string naam = QFileInfo(QString::fromStdString(MainForm.Databestand)).fileName().toStdString();
+  FilenameBestandExclExtensie = naam.substr(0, naam.find('.'));
+}
+
+void TMainForm::MeldenUitzondering(const std::exception& e, const char* code, const char* achtervoegsel, bool piep) {
+  if (piep) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (SafetyStoreHaak) SafetyStoreHaak(true, code);
+  Melden(UitzonderingKlasseNaam(e) + " " + S(2339) + " " + e.what() + achtervoegsel, platform::MeldingSoort::Fout,
+         platform::Knop::OK);
+}
+
+bool TMainForm::InlezenMetBehoud(const std::string& naam) {
+  // The reader starts from a new problem; when it rejects the file, the
+  // project that was open comes back from its own text, so a rejected file
+  // never leaves half-read data behind under the old name.
+  const std::string vorige = platform::Utf8NaarWindows1252(ProjectbestandTekst());
+  const auto vorigeCodes = MainForm.MenucodesChecked;
+  bool fout = false;
+  InlezenProjectBestand(naam, fout);
+  if (!fout) return true;
+  InitialiserenInvoer();
+  try {
+    LezenProjectbestandTekst(vorige);
+  } catch (...) {
+    // The text was written by the writer a moment ago; it reads back.
+  }
+  MainForm.MenucodesChecked = vorigeCodes;
+  InstellenMenuCodes();
+  return false;
+}
+
+void TMainForm::Nieuwprobleem1Click() {
+  if (Melden(S(168), platform::MeldingSoort::Informatie, platform::Knop::OK | platform::Knop::Annuleren) !=
+      platform::Resultaat::OK)
+    return;
+  InitialiserenInvoer();
+  AlleSchermensluiten1Click();
+  // A new problem has no file yet: Save must ask for a name instead of
+  // writing the empty problem over the previous project.
+  MainForm.Databestand.clear();
+  FilenameBestandExclExtensie.clear();
+  Weggeschreven = false;
+  Voorbeeld = false;
+  MainForm.BerekeningUitgevoerd = false;
+  UpdateMainform();
+}
+
+void TMainForm::SpeedButton16Click() {
+  Nieuwprobleem1Click();
+  ModeAanpassen(0);
+  InvoerDataSplitView = true;
+  InstellenSplitView1(true);
+}
+
+void TMainForm::InlezenGegClick() {
+  BezigMetInlezen = true;
+  ResultatenActueel = false;
+  AlleSchermensluiten1Click();
+  TBestandsVraag vraag;
+  vraag.Filter = T(152);
+  vraag.Titel = T(153);
+  vraag.Map = QString::fromStdString(!StandaardDirectory.empty() ? StandaardDirectory : MainForm.StartDirectory);
+  TFormBitmapOPenFile* voorbeeld = Voorbeeldvenster(this);
+  const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  voorbeeld->move(10, static_cast<int>(std::nearbyint(2.5 * titel)) + (Panel6->isVisible() ? Panel6->height() : 0));
+  voorbeeld->TonenVoorbeeld(QString());
+  voorbeeld->show();
+  try {
+    const std::optional<QString> keuze =
+        OpenDialoogHaak ? OpenDialoogHaak(vraag) : StandaardDialoog(this, vraag, false, true);
+    if (keuze) {
+      const std::string naam = keuze->toStdString();
+      if (!keuze->endsWith(QStringLiteral(".ormjob"), Qt::CaseInsensitive)) {
+        Melden(S(154), platform::MeldingSoort::Fout, platform::Knop::OK);
+      } else if (InlezenMetBehoud(naam)) {
+        MainForm.Databestand = naam;
+        StandaardDirectory = QFileInfo(*keuze).absolutePath().toStdString() + "/";
+        KorteNaamRegel();
+        InvoerDataSplitView = true;
+        InstellenSplitView1(true);
+        UpdateMainform();
+        for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
+        MainForm.BerekeningUitgevoerd = false;
+        Voorbeeld = false;
+        Weggeschreven = false;
+        if (RecenteInvoerBijwerkenHaak) RecenteInvoerBijwerkenHaak(naam);
+      }
+      ModeAanpassen(0);
+    }
+  } catch (const std::exception& e) {
+    MeldenUitzondering(e, "2", "(3)", true);
+  }
+  BezigMetInlezen = false;
+  voorbeeld->hide();
+}
+
+void TMainForm::Opendialog1SelectionChange(const QString& Naam) {
+  // The selection is only previewed: the project's own name changes when
+  // the dialog is confirmed, not while the user browses.
+  try {
+    if (Naam.isEmpty()) return;
+    Voorbeeldvenster(this)->TonenVoorbeeld(Naam);
+  } catch (const std::exception& e) {
+    if (SafetyStoreHaak) SafetyStoreHaak(true, "1");
+    Melden(UitzonderingKlasseNaam(e) + " " + S(2339) + " " + e.what() + "(1)", platform::MeldingSoort::Fout,
+           platform::Knop::OK);
+  }
+}
+
+bool TMainForm::Opslaan(const std::string& naam, bool vragen) {
+  if (!ControlerenSchrijfbareMap(naam)) return false;
+  if (vragen && BestandBestaat(naam) && !OverschrijvenGevraagd(naam)) return false;
+  bool fout = true;
+  WegschrijvenProjectBestand(naam, fout);
+  if (fout) return false;
+  // Only a project that was written takes the new name.
+  MainForm.Databestand = naam;
+  KorteNaamRegel();
+  Weggeschreven = true;
+  if (RecenteInvoerBijwerkenHaak) RecenteInvoerBijwerkenHaak(naam);
+  return true;
+}
+
+void TMainForm::SchrijvenGegClick() {
+  GeometrieEmfOpslaan = false;
+  if (Weggeschreven) {
+    MapRegel();
+    GeometrieEmfOpslaan = Opslaan(MainForm.Databestand, false);
+  } else {
+    TBestandsVraag vraag;
+    vraag.Filter = T(155);
+    vraag.Bestandsnaam = MainForm.Databestand.empty() ? T(159) : QString::fromStdString(MainForm.Databestand);
+    MapRegel();
+    vraag.Map = QString::fromStdString(StandaardDirectory);
+    const std::optional<QString> keuze =
+        SaveDialoogHaak ? SaveDialoogHaak(vraag) : StandaardDialoog(this, vraag, true, false);
+    if (keuze) {
+      MapRegel();
+      GeometrieEmfOpslaan = Opslaan(keuze->toStdString(), true);
+    }
+  }
+  if (GeometrieEmfOpslaan) {
+    UpdateMainform();
+    if (GeometriePlotHaak) GeometriePlotHaak();
+  }
+}
+
+void TMainForm::SchrijvenGegAlsClick() {
+  GeometrieEmfOpslaan = false;
+  try {
+    TBestandsVraag vraag;
+    vraag.Bestandsnaam = MainForm.Databestand.empty() ? T(159) : QString::fromStdString(MainForm.Databestand);
+    vraag.Filter = T(155);
+    MapRegel();
+    vraag.Map = QString::fromStdString(StandaardDirectory);
+    const std::optional<QString> keuze =
+        SaveDialoogHaak ? SaveDialoogHaak(vraag) : StandaardDialoog(this, vraag, true, false);
+    if (!keuze) {
+      Weggeschreven = false;
+      return;
+    }
+    const QFileInfo info(*keuze);
+    std::string map = info.absolutePath().toStdString();
+    ControlerenProgramFilesMap(map);
+    if (map.empty()) return;
+    if (map.back() != '/') map += '/';
+    GeometrieEmfOpslaan = Opslaan(map + info.fileName().toStdString(), true);
+    if (GeometrieEmfOpslaan && GeometriePlotHaak) GeometriePlotHaak();
+    if (Weggeschreven) {
+      Opdracht("SchrijvenGeg")->setEnabled(true);
+      UpdateMainform();
+    }
+  } catch (const std::exception& e) {
+    MeldenUitzondering(e, "3", "(4)", true);
+  }
+}
+
+void TMainForm::Verwijderenbestand1Click() {
+  TBestandsVraag vraag;
+  vraag.Filter = T(152);
+  vraag.Titel = T(165);
+  MapRegel();
+  vraag.Map = QString::fromStdString(StandaardDirectory);
+  const std::optional<QString> keuze =
+      VerwijderDialoogHaak ? VerwijderDialoogHaak(vraag) : StandaardDialoog(this, vraag, false, false);
+  if (!keuze) return;
+  if (Melden(S(166), platform::MeldingSoort::Waarschuwing, platform::Knop::OK | platform::Knop::Annuleren) !=
+      platform::Resultaat::OK)
+    return;
+  // To the trash where the system has one; the user has confirmed the
+  // removal, so a system without a trash removes the file.
+  const bool weg = QFile::exists(*keuze) && (QFile::moveToTrash(*keuze) || QFile::remove(*keuze));
+  if (!weg) {
+    Melden(S(167), platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
+  }
+  if (RecenteBestandenVerwijderenHaak) RecenteBestandenVerwijderenHaak(keuze->toStdString());
+}
+
+void TMainForm::BerekeningStartenClick() {
+  platform::BezigBlok bezig;
+  QApplication::processEvents();
+  BerekeningGestopt = false;
+  ResultatenActueel = false;
+  MoeizameConvergentie = false;
+  if (LengteWand == 0.0) {
+    Melden(S(160), platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
+  }
+  AlleSchermensluiten1Click();
+  MapRegel();
+  if (!Voorbeeld || ProbabilistischeBerekening) {
+    if (!Weggeschreven || ProbabilistischeBerekening) {
+      if (FilenameBestandExclExtensie.empty()) FilenameBestandExclExtensie = S(159);
+      TBestandsVraag vraag;
+      vraag.Filter = T(152);
+      vraag.Map = QString::fromStdString(StandaardDirectory);
+      vraag.Bestandsnaam = QString::fromStdString(FilenameBestandExclExtensie) + ".ormjob";
+      const std::optional<QString> keuze =
+          SaveDialoogHaak ? SaveDialoogHaak(vraag) : StandaardDialoog(this, vraag, true, false);
+      if (keuze) {
+        // Another file than the project's own is only overwritten when the
+        // user agrees; a failed write stops the calculation.
+        const std::string naam = keuze->toStdString();
+        if (!Opslaan(naam, naam != MainForm.Databestand)) return;
+        UpdateMainform();
+      } else {
+        Weggeschreven = false;
+      }
+    }
+  }
+  if (!Weggeschreven && !Voorbeeld) {
+    Melden(S(162), platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
+  }
+  BerekeningGestart = true;
+  if (Voorbeeld) {
+    if (!MainForm.Databestand.empty()) {
+      UitvoerBestandsnaam = MainForm.Databestand;
+      const bool metMap = MainForm.Databestand.find('/') != std::string::npos;
+      std::string map = StandaardDirectory;
+      if (!map.empty() && map.back() != '/') map += '/';
+      const std::string naam = metMap ? MainForm.Databestand : map + MainForm.Databestand;
+      bool fout = true;
+      WegschrijvenProjectBestand(naam, fout);
+      if (fout) return;
+    } else {
+      UitvoerBestandsnaam = S(161);
+    }
+  } else {
+    UitvoerBestandsnaam = FilenameBestandExclExtensie;
+  }
+  SluitenFoutlijst();
+  bool foutGevonden = false;
+  ControlerenInvoer(foutGevonden);
+  if (foutGevonden) return;
+  // The run itself (with its start dialog) is installed by the run; it
+  // reports whether it completed.
+  if (BerekeningUitvoerenHaak && BerekeningUitvoerenHaak()) {
+    MainForm.BerekeningUitgevoerd = true;
+    ModeAanpassen(1);
+  }
+}
+
+void TMainForm::VoorbeeldOpenen(const std::function<void()>& Routine, const std::string& Map) {
+  // As the example chooser does: the examples folder becomes current, the
+  // example is built and written there, and every input group counts as
+  // filled in.
+  std::error_code ec;
+  std::filesystem::create_directories(Map, ec);
+  QDir::setCurrent(QString::fromStdString(Map));
+  Routine();
+  for (int i = 1; i <= 7; ++i) MainForm.MenucodesChecked[i] = true;
+  InstellenMenuCodes();
+  AlleSchermensluiten1Click();
+  Voorbeeld = true;
+  Weggeschreven = false;
+  MainForm.BerekeningUitgevoerd = false;
+  KorteNaamRegel();
+  ModeAanpassen(0);
+  InvoerDataSplitView = true;
+  InstellenSplitView1(true);
+}
+
+}  // namespace ormitra

@@ -1,0 +1,382 @@
+// Start-up, the settings the main window keeps, the first activation and the
+// shutdown of the main window, and the hooks it fills.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/SafetyStore.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/OpslagBijFout.h"
+#include "ormitra/shell/Schaling.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "platform/Register.h"
+#include "platform/qt/MeldingDialoog.h"
+
+namespace ormitra {
+
+namespace {
+
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+
+std::string Sub(const char* s) { return KelvadraSubsleutel(s); }
+
+// A whole number as the registry keeps it: a number, or a text holding one.
+// A text that is no number, or a value of another type, gives the default.
+long long LezenGetal(const std::string& sleutel, const char* naam, long long standaard) {
+  auto w = platform::Instellingen().Lezen(sleutel, naam);
+  if (!w) return standaard;
+  if (auto* i = std::get_if<long long>(&*w)) return *i;
+  if (auto* b = std::get_if<bool>(&*w)) return *b ? 1 : 0;
+  if (auto* s = std::get_if<std::string>(&*w)) {
+    bool ok = false;
+    const long long v = QString::fromStdString(*s).trimmed().toLongLong(&ok);
+    return ok ? v : standaard;
+  }
+  return standaard;
+}
+
+bool LezenVlag(const std::string& sleutel, const char* naam, bool standaard) {
+  return LezenGetal(sleutel, naam, standaard ? 1 : 0) != 0;
+}
+
+// Reads a setting only when its subkey exists (readers never make one).
+bool LezenVlagSub(const char* sub, const char* naam, bool standaard) {
+  const std::string s = Sub(sub);
+  return platform::Instellingen().SleutelBestaat(s) ? LezenVlag(s, naam, standaard) : standaard;
+}
+
+long long LezenGetalSub(const char* sub, const char* naam, long long standaard) {
+  const std::string s = Sub(sub);
+  return platform::Instellingen().SleutelBestaat(s) ? LezenGetal(s, naam, standaard) : standaard;
+}
+
+}  // namespace
+
+void TMainForm::LezenToetsenbordAfmetingen() {
+  ZoomFactorKeyBoard = 1.0;
+  TouchKeyBoardVisible = false;
+  const std::string s = Sub("KeyboardAfmetingen");
+  const platform::Register& reg = platform::Instellingen();
+  if (!reg.SleutelBestaat(s)) return;
+  // A value missing or of another type would stop the start: the defaults
+  // hold instead.
+  try {
+    ZoomFactorKeyBoard = reg.LezenReeel(s, "ZoomFactorKeyBoard", 1.0);
+  } catch (const platform::RegisterFout&) {
+    ZoomFactorKeyBoard = 1.0;
+  }
+  TouchKeyBoardVisible = LezenVlag(s, "TouchKeyBoardVisible", false);
+}
+
+void TMainForm::OpslaanToetsenbordAfmetingen() {
+  platform::Register& reg = platform::Instellingen();
+  reg.SchrijvenReeel(Sub("KeyboardAfmetingen"), "ZoomFactorKeyBoard", ZoomFactorKeyBoard);
+  reg.SchrijvenTekst(Sub("KeyboardAfmetingen"), "TouchKeyBoardVisible", TouchKeyBoardVisible ? "1" : "0");
+}
+
+void TMainForm::VectorformaatcopierenKLEMbordLezen(bool& MtFileKlembord) {
+  const std::string s = Sub("VectorFormatToClipboard");
+  MtFileKlembord = platform::Instellingen().SleutelBestaat(s) ? LezenVlag(s, "VectorFormatToClipboard", false) : true;
+}
+
+void TMainForm::VectorformaatcopierenKLEMbordSchrijven(bool Aangevinkt) {
+  VectorFormaatKlembord = Aangevinkt;
+  platform::Instellingen().SchrijvenTekst(Sub("VectorFormatToClipboard"), "VectorFormatToClipboard",
+                                          Aangevinkt ? "1" : "0");
+}
+
+void TMainForm::MetafileformaatcopierenKLEMbord1Click() {
+  VectorformaatcopierenKLEMbordSchrijven(!VectorFormaatKlembord);
+  Opdracht("MetafileformaatcopierenKLEMbord1")->setChecked(VectorFormaatKlembord);
+}
+
+void TMainForm::NumeriekGrafisch1Click() {
+  NumeriekPlusGrafisch = !NumeriekPlusGrafisch;
+  Opdracht("NumeriekGrafisch1")->setChecked(NumeriekPlusGrafisch);
+  platform::Instellingen().SchrijvenTekst(Sub("Schermweergave"), "NumeriekPlusGrafisch",
+                                          NumeriekPlusGrafisch ? "1" : "0");
+}
+
+void TMainForm::RTFformaatnumeriekeweergave1Click() {
+  RTFUitvoer = !RTFUitvoer;
+  Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? T(78) : T(79));
+  platform::Instellingen().SchrijvenTekst(Sub("RTF_weergave"), "RTF", RTFUitvoer ? "1" : "0");
+}
+
+void TMainForm::InstellenHelpBestand() {
+  const QString naam = TaalNummer == 1 ? QStringLiteral("VelstoNed") : QStringLiteral("VelstoEng");
+  const QString map = QString::fromStdString(MainForm.StartDirectory) + "/HELP/";
+  HelpBestand = QFileInfo::exists(map + naam + ".chm") ? (map + naam + ".chm").toStdString()
+                                                         : ("./Help/" + naam + ".chm").toStdString();
+  BepalenSectiesMap(MainForm.StartDirectory, ProfielenMap);
+}
+
+bool TMainForm::HerstellenSafetyStore() {
+  const bool hersteld = ormitra::HerstellenSafetyStore();
+  if (hersteld) AboutBoxCreate = false;
+  return hersteld;
+}
+
+void TMainForm::VerwerkenOpdrachtregel(const QStringList& Argumenten) {
+  // The project is the last argument, taken as the system passed it (its
+  // case and quoting intact); the extension compares without regard to case.
+  MainForm.Databestand.clear();
+  if (Argumenten.isEmpty()) {
+    AboutBoxCreate = true;
+    return;
+  }
+  const QString naam = QFileInfo(Argumenten.last()).absoluteFilePath();
+  if (!naam.endsWith(QString::fromLatin1(ProjectExtensie.data(), ProjectExtensie.size()), Qt::CaseInsensitive))
+    return;
+  QFile f(naam);
+  if (!f.open(QIODevice::ReadOnly)) {
+    AboutBoxCreate = true;
+    return;
+  }
+  f.close();
+  if (!InlezenMetBehoud(naam.toStdString())) return;
+  MainForm.Databestand = naam.toStdString();
+  KorteNaamRegel();
+  InvoerDataSplitView = true;
+  InstellenSplitView1(true);
+  InlezenInvoerFile = true;
+  AboutBoxCreate = false;
+  for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
+  MainForm.BerekeningUitgevoerd = false;
+  Voorbeeld = false;
+  if (RecenteInvoerBijwerkenHaak) RecenteInvoerBijwerkenHaak(MainForm.Databestand);
+  UpdateMainform();
+}
+
+void TMainForm::FormCreate(const QStringList& Argumenten) {
+  Opdracht("Skinning1")->setVisible(SkinningBijStart);
+  // Qt follows the monitor's pixel density on every system.
+  Schermweergave.HDPI_Aware = true;
+  MainForm.StartDirectory = QDir::currentPath().toStdString();
+  Schermweergave.CurrentScaleFactor = 96;
+  ZoomFactorKeyBoard = 1.0;
+  WidthKeyBoard = 550;
+  HeightKeyBoard = 180;
+  LezenToetsenbordAfmetingen();
+  InvoerDataSplitView = true;
+  ScheidingsLijn = std::string(55, '-');
+  InstellenSplitView1(InvoerDataSplitView);
+  Panel16->setToolTip(T(2506));
+  AfsluitenProgramma = false;
+  MainForm.FontNaamMain = "Arial";
+  PlotType = 0;
+  PlotVoorTekstEditor = false;
+
+  // Language: a number outside a byte is refused as the registry refused it,
+  // and the default holds.
+  long long taal = LezenGetalSub("TaalUitvoer", "TaalkeuzeNr", 2);
+  if (taal < 0 || taal > 255) taal = 2;
+  TaalNummer = static_cast<int>(taal);
+  TaalKeuzeIndex = TaalNummer == 1 ? 0 : TaalNummer == 3 ? 2 : 1;
+  TaalKeuze();
+  ModeAanpassen(0);
+
+  RTFUitvoer = LezenVlagSub("RTF_weergave", "RTF", true);
+  Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? T(149) : T(150));
+
+  {
+    const std::string s = Sub("DefaultDir");
+    const platform::Register& reg = platform::Instellingen();
+    StandaardDirectory = reg.SleutelBestaat(s) ? reg.LezenTekst(s, "DefaultDirectory", "") : "";
+  }
+  NumeriekPlusGrafisch = LezenVlagSub("Schermweergave", "NumeriekPlusGrafisch", true);
+  Opdracht("NumeriekGrafisch1")->setChecked(NumeriekPlusGrafisch);
+  EenhedenKeuze.ISO_units = LezenVlagSub("ISO_units", "ISO_units", true);
+  long long eenheid = LezenGetalSub("ISO_units", "EenheidNr", 1);
+  EenhedenKeuze.EenheidNr = eenheid < 0 || eenheid > 255 ? 1 : static_cast<int>(eenheid);
+  {
+    // The spreadsheet choice lies below the editor's subkey when that exists.
+    const std::string editor = Sub("ExterneEditor");
+    const platform::Register& reg = platform::Instellingen();
+    ExterneEditorKeuze = static_cast<int>(LezenGetalSub("ExterneEditor", "ExterneEditor", 0));
+    const std::string spreadsheet =
+        (reg.SleutelBestaat(editor) ? editor : std::string(KelvadraSleutel)) + "/ExterneSpreadSheet";
+    CodeExterneSpreadSheet = reg.SleutelBestaat(spreadsheet)
+                                 ? static_cast<int>(LezenGetal(spreadsheet, "ExterneSpreadSheet", 0))
+                                 : 0;
+  }
+
+  InlezenInvoerFile = false;
+  MainForm.BerekeningUitgevoerd = false;
+  Weggeschreven = false;
+  Voorbeeld = false;
+  ToolbarAanwezig = true;
+  InitialiserenInvoer();
+  const bool hersteld = HerstellenSafetyStore();
+  VerwerkenOpdrachtregel(Argumenten);
+  // The about window is not due after the safety store's project came back.
+  if (hersteld) AboutBoxCreate = false;
+  InstellenMenuCodes();
+
+  if (!platform::Instellingen().SleutelBestaat(Sub("Marges"))) {
+    platform::Register& reg = platform::Instellingen();
+    const std::string m = Sub("Marges");
+    reg.SchrijvenReeel(m, "MarginLeft", 25);
+    reg.SchrijvenReeel(m, "MarginTop", 25);
+    reg.SchrijvenReeel(m, "MarginBottom", 25);
+    reg.SchrijvenReeel(m, "MarginRight", 15);
+    reg.SchrijvenTekst(m, "CodeMeasurement", "1");
+    reg.SchrijvenTekst(m, "CodeDirection", "1");
+  }
+  DownloadNieuweVersieGestart = false;
+  QScreen* scherm = QGuiApplication::primaryScreen();
+  const QSize schermMaat = scherm ? scherm->geometry().size() : QSize(1920, 1080);
+  BeginSchermBreedte = schermMaat.width();
+  BeginSchermHoogte = schermMaat.height();
+  // A PDF file always counts as a printer here, so the printer check passes.
+
+  AutomatischeVersieControle = LezenVlagSub("AutomaticVersionCheck", "VersionCheck", true);
+  Opdracht("Automatischeversiecontrole1")->setChecked(AutomatischeVersieControle);
+  Geactiveerd = false;
+  StijlIndex = 0;
+  try {
+    if (SkinningBijStart) LezenSkinNummer();
+  } catch (const platform::RegisterFout&) {
+    StijlIndex = 0;  // a style number edited by hand into text: the first style
+  }
+  VectorformaatcopierenKLEMbordLezen(VectorFormaatKlembord);
+  Opdracht("MetafileformaatcopierenKLEMbord1")->setChecked(VectorFormaatKlembord);
+  InstellenHelpBestand();
+  if (!Schermweergave.HDPI_Aware) {
+    SchermHoogteStart = schermMaat.height();
+    ReferentieSchermHoogte = SchermHoogteStart;
+    AutomatischeSchermHoogte = LezenVlagSub("AutomatischeSchermVerhouding", "AutomatischeSchermVerhouding", true);
+    ReferentieSchermHoogte = static_cast<int>(
+        LezenGetalSub("SchermHoogteVerhouding", "SchermHoogteVerhouding", ReferentieSchermHoogte));
+  }
+  const QString punt = QLocale().decimalPoint();
+  NumeriekeInstellingen.WindowsDecimaalScheidingsTeken = punt.isEmpty() ? '.' : punt.at(0).toLatin1();
+  LezenEnTonenNumeriekFormaat();
+  TonenDecimaalScheidingsTeken();
+  SchalenFormulier(this);
+  ToolbarAanwezig = LezenVlagSub("ToolbarPresent", "ToolbarPresent", true);
+  Panel6->setVisible(ToolbarAanwezig);
+  Opdracht("HorizontaleToolbar1")->setChecked(ToolbarAanwezig);
+  Schermweergave.DPIGewijzigd = false;
+  if (scherm) {
+    Schermweergave.CurrentScaleFactor = static_cast<int>(std::nearbyint(scherm->logicalDotsPerInch()));
+    Schermweergave.DPIGewijzigd = Schermweergave.CurrentScaleFactor > 96;
+  }
+  AanpassenKnoppenAanDPI(this);
+  SplitView1WidthDefault = static_cast<int>(std::nearbyint(schermMaat.width() / 1920.0 * 251));
+}
+
+void TMainForm::FormActivate() {
+  try {
+    // The display mode of the screen is the system's business here: the
+    // program neither asks nor changes it.
+    if (InlezenInvoerFile) {
+      InlezenInvoerFile = false;
+      platform::Haak().TonenMelding(ResourceLocalizer::GetString(175) + MainForm.Databestand,
+                                    platform::MeldingSoort::Informatie, platform::Knop::OK);
+      InstellenMenuCodes();
+    }
+    if (SkinningBijStart) SkinningBijStart = false;
+  } catch (const std::exception& e) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    if (SafetyStoreHaak) SafetyStoreHaak(true, "8");
+    platform::Haak().TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2271) + " " +
+                                      e.what() + "(7)",
+                                  platform::MeldingSoort::Fout, platform::Knop::OK);
+  }
+}
+
+bool TMainForm::FormClose() {
+  if (!DownloadNieuweVersieGestart) {
+    const int antwoord = platform::Haak().TonenMelding(ResourceLocalizer::GetString(164),
+                                                       platform::MeldingSoort::Waarschuwing,
+                                                       platform::Knop::OK | platform::Knop::Annuleren);
+    if (antwoord != platform::Resultaat::OK) return false;
+  }
+  try {
+    AfsluitenProgramma = true;
+    AlleSchermensluiten1Click();
+    platform::Instellingen().SchrijvenTekst(Sub("DefaultDir"), "DefaultDirectory", StandaardDirectory);
+    OpslaanToetsenbordAfmetingen();
+  } catch (...) {
+    // Closing goes on whatever the settings store says.
+  }
+  return true;
+}
+
+void TMainForm::FormDestroy() {
+  // The recent-file lists write themselves back once they exist.
+}
+
+void InstallerenVensterHaken(TMainForm* venster) {
+  QPointer<TMainForm> v(venster);
+  MainForm.InstellenMenuCodesHaak = [v] {
+    if (v) v->InstellenMenuCodes();
+  };
+  MainForm.ModeAanpassenHaak = [v](int code) {
+    if (v) v->ModeAanpassen(code);
+  };
+  MainForm.TonenDecimaalScheidingsTekenHaak = [v] {
+    if (v) v->TonenDecimaalScheidingsTeken();
+  };
+  MainForm.TaalKeuzeHaak = [v] {
+    if (v) v->TaalKeuze();
+  };
+  MainForm.SluitenKindvenstersHaak = [v] {
+    if (v) v->AlleSchermensluiten1Click();
+  };
+  MainForm.OpdrachtenBijwerkenHaak = [v] {
+    if (v) v->OpdrachtenBijwerken();
+  };
+  TitelZettenHaak = [v](const std::string& titel) {
+    if (v) v->setWindowTitle(QString::fromStdString(titel));
+  };
+  SchermBreedteHaak = [] {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1920;
+  };
+  TonenOpslagBijFoutHaak = [](const std::string& code) { TonenOpslagBijFout(code); };
+  if (!SafetyStoreHaak) SafetyStoreHaak = OpslaanSafetyStore;
+  platform::qt::SchaalFactorHaak = [] {
+    double f = 1;
+    BepalenSchaalFactor(f);
+    return f;
+  };
+  platform::qt::MeldingTekstenHaak = [] {
+    platform::qt::MeldingTeksten t;
+    auto g = [](int n) { return ResourceLocalizer::GetString(n); };
+    t.Ja = g(828);
+    t.Nee = g(829);
+    t.OK = g(2407);
+    t.Annuleren = g(2409);
+    t.Waarschuwing = g(2408);
+    t.Fout = g(183);
+    t.Bevestiging = g(2464);
+    t.Informatie = g(359);
+    return t;
+  };
+  if (ProgrammaVersie.empty()) ProgrammaVersie = ORMITRA_VERSIE;
+}
+
+}  // namespace ormitra

@@ -1,0 +1,75 @@
+// The program Ormitra: the main window on the user's settings, with the
+// hooks to the user as Qt windows.
+#include <QApplication>
+#include <QMessageBox>
+#include <clocale>
+#include <exception>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/SafetyStore.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "platform/Register.h"
+#include "platform/qt/QtKoppeling.h"
+
+namespace {
+
+// An error that no handler of the program caught: the input is saved first,
+// then the user is told, and the program goes on where it can.
+class OrmitraApplicatie : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* o, QEvent* e) override {
+    try {
+      return QApplication::notify(o, e);
+    } catch (const std::exception& fout) {
+      ormitra::OpslaanSafetyStore(true, "?????");
+      ormitra::TonenMelding(ormitra::UitzonderingKlasseNaam(fout) + " " +
+                                ormitra::ResourceLocalizer::GetString(2339) + " " + fout.what(),
+                            platform::MeldingSoort::Fout, platform::Knop::OK);
+    } catch (...) {
+      ormitra::OpslaanSafetyStore(true, "?????");
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  OrmitraApplicatie app(argc, argv);
+  // The core converts numbers with the C library; Qt set the user's locale,
+  // whose decimal comma would end up in the settings and the files.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(QStringLiteral("Ormitra"));
+  std::set_terminate([] {
+    ormitra::OpslaanSafetyStore(true, "?????");
+    std::abort();
+  });
+
+  platform::BestandRegister instellingen(platform::qt::InstellingenBestand("Ormitra"));
+  platform::InstallerenInstellingen(&instellingen);
+  platform::qt::QtKoppeling haak;
+  platform::InstallerenHaak(&haak);
+
+  // "--voorbeeld=MAP" opens the first built-in example, built in MAP.
+  QStringList argumenten = QApplication::arguments().mid(1);
+  QString voorbeeldMap;
+  for (int i = argumenten.size(); i-- > 0;) {
+    if (argumenten[i].startsWith(QStringLiteral("--voorbeeld="))) {
+      voorbeeldMap = argumenten[i].mid(12);
+      argumenten.removeAt(i);
+    }
+  }
+
+  ormitra::TMainForm venster;
+  ormitra::InstallerenVensterHaken(&venster);
+  venster.FormCreate(argumenten);
+  if (!voorbeeldMap.isEmpty()) venster.VoorbeeldOpenen(ormitra::VoorbeeldEenvoudig, voorbeeldMap.toStdString());
+  venster.showMaximized();
+  const int code = QApplication::exec();
+  platform::InstallerenHaak(nullptr);
+  platform::InstallerenInstellingen(nullptr);
+  return code;
+}

@@ -1,0 +1,74 @@
+#include "ShellTestHulp.h"
+
+#include <QFile>
+
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/shell/ShellGlobalen.h"
+
+namespace ormitra::test {
+
+void VensterTest::SetUp() {
+  ZorgenVoorApplicatie();
+  ASSERT_TRUE(map_.isValid());
+  vorigeMap_ = QDir::currentPath();
+  QDir::setCurrent(map_.path());
+  vorigRegister_ = platform::InstallerenInstellingen(&reg);
+  vorigeHaak_ = platform::InstallerenHaak(&haak);
+  StandaardDirectory.clear();
+  SkinningBijStart = true;
+  DownloadNieuweVersieGestart = false;
+  BerekeningUitvoerenHaak = nullptr;
+  MainForm.Databestand.clear();
+  MainForm.BerekeningUitgevoerd = false;
+  TaalNummer = 2;
+  TaalKeuze();
+}
+
+void VensterTest::TearDown() {
+  // Destroyed without its closing question (the tests close it themselves
+  // where the question matters).
+  venster.reset();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::InstallerenHaak(vorigeHaak_);
+  platform::InstallerenInstellingen(vorigRegister_);
+  QDir::setCurrent(vorigeMap_);
+}
+
+void VensterTest::Starten(const QStringList& argumenten) {
+  venster = std::make_unique<TMainForm>();
+  InstallerenVensterHaken(venster.get());
+  auto o = openen;
+  auto s = opslaan;
+  venster->OpenDialoogHaak = [o](const TBestandsVraag& v) { return (*o)(v); };
+  venster->SaveDialoogHaak = [s](const TBestandsVraag& v) { return (*s)(v); };
+  venster->FormCreate(argumenten);
+}
+
+QString VensterTest::SchrijvenVoorbeeld(const QString& naam) {
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map_.path());
+  VoorbeeldEenvoudig();
+  QFile::rename(Pad("ExampleSimple.ormjob"), Pad(naam));
+  QDir::setCurrent(vorige);
+  MainForm.Databestand.clear();
+  InitialiserenInvoer();
+  return Pad(naam);
+}
+
+QString VensterTest::SchrijvenKapotProject(const QString& naam) {
+  QFile f(Pad(naam));
+  f.open(QIODevice::WriteOnly);
+  f.write("Ormitra project file: input data of a retaining wall calculation\r\n&SetUps\r\n"
+          "  NumberOfConstructionPhases\r\n   99\r\n&End\r\n");
+  return Pad(naam);
+}
+
+std::vector<std::string> VensterTest::Meldingen() const {
+  std::vector<std::string> r;
+  for (const auto& m : haak.meldingen) r.push_back(m.tekst);
+  return r;
+}
+
+}  // namespace ormitra::test

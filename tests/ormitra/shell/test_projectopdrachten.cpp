@@ -1,0 +1,286 @@
+// The project commands: new problem, open with its preview, save, save as,
+// delete and the calculate command, checking files, captions and state.
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "ShellTestHulp.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/BitmapOpenFile.h"
+#include "ormitra/shell/ShellGlobalen.h"
+
+namespace ormitra::test {
+namespace {
+
+QString Basis() { return QString::fromStdString("Ormitra  Version: " + ProgrammaVersie + " (64 bits)"); }
+
+// The wall length that a project file holds, read into a fresh data model.
+double LengteInBestand(const QString& naam) {
+  bool fout = true;
+  InlezenProjectBestand(naam.toStdString(), fout);
+  EXPECT_FALSE(fout);
+  return LengteWand;
+}
+
+void SchrijvenPlaatje(const QString& naam) {
+  QSvgGenerator svg;
+  svg.setFileName(naam);
+  svg.setSize(QSize(100, 100));
+  QPainter p(&svg);
+  p.fillRect(QRect(10, 10, 80, 80), Qt::blue);
+}
+
+class ProjectTest : public VensterTest {
+ protected:
+  void SetUp() override {
+    VensterTest::SetUp();
+    project = SchrijvenVoorbeeld("Kade.ormjob");
+    Starten();
+  }
+  // Opens the project through the menu's open command.
+  void Openen(const QString& naam) {
+    openen->antwoorden.push_back(naam);
+    Opdracht("InlezenGeg")->trigger();
+  }
+  QString project;
+};
+
+TEST_F(ProjectTest, OpenenMaaktHetProjectHuidig) {
+  Openen(project);
+  EXPECT_EQ(MainForm.Databestand, project.toStdString());
+  EXPECT_EQ(StandaardDirectory, map_.path().toStdString() + "/");
+  EXPECT_EQ(Titel(), Basis() + "  " + project);
+  EXPECT_EQ(venster->FilenameBestandExclExtensie, "Kade");
+  EXPECT_FALSE(venster->Weggeschreven);
+  EXPECT_FALSE(venster->Voorbeeld);
+  EXPECT_GT(LengteWand, 0.0);
+  EXPECT_TRUE(Opdracht("Grondeigenschappen1")->isChecked());
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
+  ASSERT_EQ(openen->vragen.size(), 1u);
+  EXPECT_EQ(openen->vragen[0].Titel, "Input job data (*.ormjob)");
+  EXPECT_EQ(openen->vragen[0].Filter, "Input {*.ormjob}|*.ormjob");
+  EXPECT_EQ(openen->vragen[0].Map, map_.path());
+  EXPECT_FALSE(BezigMetInlezen);
+  EXPECT_TRUE(haak.meldingen.empty());
+}
+
+TEST_F(ProjectTest, VoorbeeldplaatjeBijHetBladeren) {
+  SchrijvenPlaatje(Pad("Kade.svg"));
+  const QString zonder = SchrijvenVoorbeeld("Zonder.ormjob");
+  Starten();
+  auto* voorbeeld = static_cast<TFormBitmapOPenFile*>(nullptr);
+  // Browse both files, then cancel: the current project keeps its name.
+  openen->bijVraag = [&](const TBestandsVraag&) {
+    voorbeeld = venster->findChild<TFormBitmapOPenFile*>("FormBitmapOPenFile");
+    ASSERT_NE(voorbeeld, nullptr);
+    EXPECT_TRUE(voorbeeld->isVisible());
+    venster->Opendialog1SelectionChange(project);
+    EXPECT_TRUE(voorbeeld->Image1->isVisible());
+    EXPECT_FALSE(voorbeeld->Image1->pixmap().isNull());
+    EXPECT_EQ(voorbeeld->Panel1->text(), "Geometry sheet pile wall");
+    venster->Opendialog1SelectionChange(zonder);
+    EXPECT_FALSE(voorbeeld->Image1->isVisible());
+    EXPECT_EQ(voorbeeld->Label1->text(), "No preview available; load and save the file again");
+    EXPECT_TRUE(MainForm.Databestand.empty());
+  };
+  openen->antwoorden.push_back(std::nullopt);
+  Opdracht("InlezenGeg")->trigger();
+  EXPECT_TRUE(MainForm.Databestand.empty());
+  EXPECT_EQ(Titel(), Basis() + "  ");
+  EXPECT_FALSE(voorbeeld->isVisible());
+  EXPECT_EQ(VoorbeeldPlaatje("/a/b/Kade.ormjob"), "/a/b/Kade.svg");
+}
+
+TEST_F(ProjectTest, EenAfgewezenProjectWordtNietHuidig) {
+  Openen(project);
+  const double lengte = LengteWand;
+  Openen(SchrijvenKapotProject("Kapot.ormjob"));
+  EXPECT_FALSE(haak.meldingen.empty());  // the reader's own message
+  EXPECT_EQ(MainForm.Databestand, project.toStdString());
+  EXPECT_EQ(Titel(), Basis() + "  " + project);
+  EXPECT_DOUBLE_EQ(LengteWand, lengte);
+  EXPECT_TRUE(Opdracht("Grondeigenschappen1")->isChecked());
+}
+
+TEST_F(ProjectTest, EenAndereExtensieWordtNietGelezen) {
+  QFile::copy(project, Pad("Kade.txt"));
+  LengteWand = 0;
+  Openen(Pad("Kade.txt"));
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, "You have to use the right extension:  'ORMJOB' ");
+  EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Fout);
+  EXPECT_TRUE(MainForm.Databestand.empty());
+  EXPECT_DOUBLE_EQ(LengteWand, 0.0);
+}
+
+TEST_F(ProjectTest, NieuwProbleemVergeetDeNaam) {
+  Openen(project);
+  haak.antwoorden = {platform::Resultaat::Annuleren};
+  Opdracht("Nieuwprobleem1")->trigger();
+  EXPECT_EQ(haak.meldingen.back().tekst, "The computer will be initialized. Take care, old data will be destroyed !!");
+  EXPECT_EQ(MainForm.Databestand, project.toStdString());
+  EXPECT_GT(LengteWand, 0.0);
+
+  Opdracht("SpeedButton16")->trigger();  // answered OK
+  EXPECT_EQ(AantalBouwfasen, 1);
+  EXPECT_TRUE(MainForm.Databestand.empty());
+  EXPECT_EQ(Titel(), Basis() + "  ");
+  EXPECT_FALSE(Opdracht("Grondeigenschappen1")->isChecked());
+  // Save now asks for a name ("NoName") and leaves the old project alone.
+  const auto voor = QFileInfo(project).lastModified();
+  opslaan->antwoorden.push_back(std::nullopt);
+  Opdracht("SchrijvenGeg")->trigger();
+  ASSERT_EQ(opslaan->vragen.size(), 1u);
+  EXPECT_EQ(opslaan->vragen[0].Bestandsnaam, "NoName");
+  EXPECT_EQ(QFileInfo(project).lastModified(), voor);
+  EXPECT_GT(LengteInBestand(project), 0.0);
+}
+
+TEST_F(ProjectTest, OpslaanAlsEnDaarnaOpslaanZonderDialoog) {
+  Openen(project);
+  const double lengte = LengteWand;
+  const QString nieuw = Pad("Kade2.ormjob");
+  opslaan->antwoorden.push_back(nieuw);
+  Opdracht("SchrijvenGegAls")->trigger();
+  ASSERT_TRUE(QFile::exists(nieuw));
+  EXPECT_EQ(MainForm.Databestand, nieuw.toStdString());
+  EXPECT_EQ(Titel(), Basis() + "  " + nieuw);
+  EXPECT_TRUE(venster->Weggeschreven);
+  EXPECT_EQ(venster->FilenameBestandExclExtensie, "Kade2");
+  EXPECT_EQ(opslaan->vragen[0].Filter, "Input sheet pile wall {*.ormjob}|*.ormjob");
+  EXPECT_EQ(opslaan->vragen[0].Bestandsnaam, project);
+
+  // Save writes under the same name without a dialog.
+  QFile::remove(nieuw);
+  LengteWand = lengte + 1;
+  Opdracht("SpeedButton4")->trigger();
+  EXPECT_EQ(opslaan->vragen.size(), 1u);
+  ASSERT_TRUE(QFile::exists(nieuw));
+  EXPECT_DOUBLE_EQ(LengteInBestand(nieuw), lengte + 1);
+  EXPECT_TRUE(haak.meldingen.empty());
+}
+
+TEST_F(ProjectTest, OpslaanAlsGeannuleerdOfNietOverschrevenHoudtHetProject) {
+  Openen(project);
+  const QString ander = SchrijvenVoorbeeld("Ander.ormjob");
+  Openen(project);
+  // Cancel.
+  opslaan->antwoorden.push_back(std::nullopt);
+  Opdracht("SchrijvenGegAls")->trigger();
+  EXPECT_EQ(MainForm.Databestand, project.toStdString());
+  // An existing file, the question answered No.
+  haak.antwoorden = {platform::Resultaat::Nee};
+  opslaan->antwoorden.push_back(ander);
+  const auto voor = QFileInfo(ander).lastModified();
+  Opdracht("SchrijvenGegAls")->trigger();
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, "The file " + ander.toStdString() + " already exist. Should it be written over?");
+  EXPECT_EQ(haak.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee);
+  EXPECT_EQ(MainForm.Databestand, project.toStdString());
+  EXPECT_EQ(Titel(), Basis() + "  " + project);
+  EXPECT_EQ(QFileInfo(ander).lastModified(), voor);
+  // Yes writes it and makes it current.
+  haak.antwoorden = {platform::Resultaat::Ja};
+  opslaan->antwoorden.push_back(ander);
+  Opdracht("SchrijvenGegAls")->trigger();
+  EXPECT_EQ(MainForm.Databestand, ander.toStdString());
+  EXPECT_TRUE(venster->Weggeschreven);
+}
+
+TEST_F(ProjectTest, BestandVerwijderen) {
+  auto verwijder = std::make_shared<DialoogAntwoorden>();
+  venster->VerwijderDialoogHaak = [verwijder](const TBestandsVraag& v) { return (*verwijder)(v); };
+  std::vector<std::string> uitLijst;
+  venster->RecenteBestandenVerwijderenHaak = [&](const std::string& n) { uitLijst.push_back(n); };
+  // Cancel at the question keeps the file.
+  verwijder->antwoorden = {project, project, Pad("Ontbreekt.ormjob")};
+  haak.antwoorden = {platform::Resultaat::Annuleren};
+  Opdracht("Verwijderenbestand1")->trigger();
+  EXPECT_TRUE(QFile::exists(project));
+  EXPECT_EQ(verwijder->vragen[0].Titel, "Delete file");
+  // OK removes it and takes it off the recent lists.
+  Opdracht("Verwijderenbestand1")->trigger();
+  EXPECT_FALSE(QFile::exists(project));
+  EXPECT_EQ(uitLijst, std::vector<std::string>{project.toStdString()});
+  // A missing file: text 167.
+  Opdracht("Verwijderenbestand1")->trigger();
+  EXPECT_EQ(haak.meldingen.back().tekst, "The file could not be removed");
+  EXPECT_EQ(uitLijst.size(), 1u);
+}
+
+TEST_F(ProjectTest, RekenenZonderInvoer) {
+  LengteWand = 0;  // no wall entered yet
+  int runs = 0;
+  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  Opdracht("BerekeningStarten")->trigger();
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, "Enter input data first, otherwise the calculation can not be started of course");
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(haak.cursor.size() >= 2 && !haak.cursor.back());
+}
+
+TEST_F(ProjectTest, RekenenSchrijftEerstEnGaatNaarUitvoermodus) {
+  Openen(project);
+  int runs = 0;
+  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  // Not written in this run: the save dialog proposes the short name.
+  opslaan->antwoorden.push_back(std::nullopt);
+  Opdracht("SpeedButton6")->trigger();
+  ASSERT_EQ(opslaan->vragen.size(), 1u);
+  EXPECT_EQ(opslaan->vragen[0].Bestandsnaam, "Kade.ormjob");
+  EXPECT_EQ(haak.meldingen.back().tekst,
+            "The input data have to be written firstly to the disc before the start of the calculation");
+  EXPECT_EQ(runs, 0);
+  // Saved under its own name: the input check, the run, output mode.
+  opslaan->antwoorden.push_back(project);
+  Opdracht("SpeedButton6")->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(venster->Weggeschreven);
+  EXPECT_EQ(UitvoerBestandsnaam, "Kade");
+  EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
+  EXPECT_TRUE(Opdracht("GrafischeUitvoer1")->isEnabled());
+}
+
+TEST_F(ProjectTest, RekenenAanEenVoorbeeld) {
+  int runs = 0;
+  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
+  EXPECT_TRUE(QFile::exists(Pad("Voorbeelden/ExampleSimple.ormjob")));
+  EXPECT_TRUE(venster->Voorbeeld);
+  EXPECT_TRUE(Opdracht("Instellingen")->isChecked());
+  StandaardDirectory = map_.path().toStdString();
+  Opdracht("BerekeningStarten")->trigger();
+  // An example needs no save dialog; it is written to the default folder.
+  EXPECT_TRUE(opslaan->vragen.empty());
+  EXPECT_TRUE(QFile::exists(Pad("ExampleSimple.ormjob")));
+  EXPECT_EQ(UitvoerBestandsnaam, "ExampleSimple.ormjob");
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace ormitra::test
+
+namespace ormitra::test {
+namespace {
+
+// The look of the window with an open project, rendered beside the test
+// program for a person to look at (not kept in the repository).
+TEST_F(ProjectTest, SchermafdrukMetEenOpenProject) {
+  Openen(project);
+  venster->resize(1280, 800);
+  venster->show();
+  QApplication::processEvents();
+  const QPixmap beeld = venster->grab();
+  ASSERT_FALSE(beeld.isNull());
+  EXPECT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/hoofdvenster.png"));
+}
+
+}  // namespace
+}  // namespace ormitra::test

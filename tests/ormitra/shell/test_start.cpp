@@ -1,0 +1,238 @@
+// Start-up of the main window: empty settings, settings present, a project
+// on the command line, a project kept by the safety store; and shutdown.
+#include <QMdiArea>
+#include <QMenu>
+#include <QToolBar>
+
+#include "ShellTestHulp.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/ShellGlobalen.h"
+
+namespace ormitra::test {
+namespace {
+
+const std::string K = "KELVADRA.Instel/";
+
+QString Basis() { return QString::fromStdString("Ormitra  Version: " + ProgrammaVersie + " (64 bits)"); }
+
+TEST_F(VensterTest, StartOpLegeInstellingenInHetEngels) {
+  Starten();
+  EXPECT_EQ(TaalNummer, 2);
+  EXPECT_EQ(TaalBasis, 20000);
+  // Caption: text 176 with the program's name, the version, " (64 bits)",
+  // two blanks and the (empty) project name.
+  EXPECT_EQ(Titel(), Basis() + "  ");
+  EXPECT_EQ(venster->findChild<QMenu*>("Bestanden")->title(), "|| Files");
+  EXPECT_EQ(Opdracht("InlezenGeg")->text(), "Load input");
+  EXPECT_EQ(Opdracht("InlezenGeg")->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(Opdracht("BerekeningStarten")->text(), "Start Calculation");
+  EXPECT_EQ(Opdracht("SpeedButton6")->toolTip(), "Start calculation");
+  EXPECT_EQ(Opdracht("RTFformaatnumeriekeweergave1")->text(), "RTF format numerical reproduction");
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
+  EXPECT_EQ(Tekst("Panel2"), "Deterministic");
+  EXPECT_EQ(Tekst("Label4"), ".");
+  EXPECT_EQ(Tekst("Label2"), "Scientific format");
+  EXPECT_FALSE(Opdracht("GrafischeUitvoer1")->isEnabled());
+  EXPECT_EQ(Opdracht("GrafischeUitvoer1")->statusTip(),
+            "Graphical results of the output (post processing); only accessible after running the calculation");
+  for (const char* n : {"SpeedButton8", "SpeedButton9", "SpeedButton10", "CopieerALLEdatavanbouwfasenaarbouwfase1"})
+    EXPECT_FALSE(Opdracht(n)->isEnabled()) << n;
+  for (const char* n : {"Instellingen", "TekstBovenUitvoer", "Grondeigenschappen1", "Randvoorwaarden1"})
+    EXPECT_FALSE(Opdracht(n)->isChecked()) << n;
+  // Later windows: present and disabled.
+  EXPECT_FALSE(Opdracht("Eigenschappendamwand1")->isEnabled());
+  EXPECT_EQ(Opdracht("Eigenschappendamwand1")->text(), "Properties sheet pile wall/diaphragm wall");
+
+  // The defaults of a store without the program's key.
+  EXPECT_TRUE(RTFUitvoer);
+  EXPECT_EQ(ExterneEditorKeuze, 0);
+  EXPECT_EQ(CodeExterneSpreadSheet, 0);
+  EXPECT_TRUE(EenhedenKeuze.ISO_units);
+  EXPECT_TRUE(AutomatischeVersieControle);
+  EXPECT_TRUE(Opdracht("Automatischeversiecontrole1")->isChecked());
+  EXPECT_TRUE(VectorFormaatKlembord);
+  EXPECT_TRUE(venster->AboutBoxCreate);
+  EXPECT_TRUE(MainForm.Databestand.empty());
+  EXPECT_EQ(MainForm.StartDirectory, map_.path().toStdString());
+  // The margins are written at the first start: 25, 25, 25, 15, 1, 1.
+  const std::string m = K + "Marges";
+  EXPECT_DOUBLE_EQ(reg.LezenReeel(m, "MarginLeft", 0), 25);
+  EXPECT_DOUBLE_EQ(reg.LezenReeel(m, "MarginTop", 0), 25);
+  EXPECT_DOUBLE_EQ(reg.LezenReeel(m, "MarginBottom", 0), 25);
+  EXPECT_DOUBLE_EQ(reg.LezenReeel(m, "MarginRight", 0), 15);
+  EXPECT_EQ(reg.LezenTekst(m, "CodeMeasurement", ""), "1");
+  EXPECT_EQ(reg.LezenTekst(m, "CodeDirection", ""), "1");
+  // Readers make no subkeys.
+  EXPECT_FALSE(reg.SleutelBestaat(K + "TaalUitvoer"));
+  EXPECT_FALSE(reg.SleutelBestaat(K + "KeyboardAfmetingen"));
+  EXPECT_TRUE(haak.meldingen.empty());
+}
+
+TEST_F(VensterTest, StartLeestDeOpgeslagenInstellingen) {
+  reg.SchrijvenTekst(K + "TaalUitvoer", "TaalkeuzeNr", "1");
+  reg.SchrijvenTekst(K + "RTF_weergave", "RTF", "0");
+  reg.SchrijvenTekst(K + "DefaultDir", "DefaultDirectory", "/tmp");
+  reg.SchrijvenTekst(K + "ExterneEditor", "ExterneEditor", "2");
+  // The spreadsheet choice is kept below the editor's subkey.
+  reg.SchrijvenTekst(K + "ExterneEditor/ExterneSpreadSheet", "ExterneSpreadSheet", "1");
+  reg.SchrijvenTekst(K + "VectorFormatToClipboard", "Iets", "1");  // subkey without its value: False
+  // A zoom factor stored as text would stop the start: the default holds.
+  reg.SchrijvenTekst(K + "KeyboardAfmetingen", "ZoomFactorKeyBoard", "1.5");
+  reg.SchrijvenGeheel(K + "UitvoerNumeriekFormaat", "UitvoerNumeriekFormaat", 1);
+  Starten();
+  EXPECT_EQ(TaalNummer, 1);
+  EXPECT_EQ(TaalBasis, 10000);
+  EXPECT_EQ(Opdracht("InlezenGeg")->text().toStdString(), ResourceLocalizer::GetString(12));
+  EXPECT_NE(Opdracht("InlezenGeg")->text(), "Load input");
+  EXPECT_FALSE(RTFUitvoer);
+  EXPECT_EQ(StandaardDirectory, "/tmp");
+  EXPECT_EQ(ExterneEditorKeuze, 2);
+  EXPECT_EQ(CodeExterneSpreadSheet, 1);
+  EXPECT_FALSE(VectorFormaatKlembord);
+  EXPECT_DOUBLE_EQ(venster->ZoomFactorKeyBoard, 1.0);
+  EXPECT_EQ(Tekst("Label2").toStdString(), ResourceLocalizer::GetString(2395));
+  TaalNummer = 2;
+}
+
+TEST_F(VensterTest, EenTaalnummerBuitenEenByteGeeftEngels) {
+  reg.SchrijvenTekst(K + "TaalUitvoer", "TaalkeuzeNr", "300");
+  Starten();
+  EXPECT_EQ(TaalNummer, 2);
+  EXPECT_EQ(Opdracht("InlezenGeg")->text(), "Load input");
+}
+
+TEST_F(VensterTest, ProjectOpDeOpdrachtregel) {
+  // Mixed case in the name and the extension: the name is taken as given.
+  const QString naam = SchrijvenVoorbeeld("Kade Noord.ORMJOB");
+  Starten({naam});
+  EXPECT_EQ(MainForm.Databestand, naam.toStdString());
+  EXPECT_EQ(Titel(), Basis() + "  " + naam);
+  EXPECT_EQ(venster->FilenameBestandExclExtensie, "Kade Noord");
+  EXPECT_FALSE(venster->AboutBoxCreate);
+  EXPECT_GT(LengteWand, 0.0);
+  for (const char* n : {"Instellingen", "TekstBovenUitvoer", "Eigenschappendamwand1", "Maaiveldpeilen1",
+                        "Bovenbelastingenverticaal1", "Randvoorwaarden1", "Grondeigenschappen1"})
+    EXPECT_TRUE(Opdracht(n)->isChecked()) << n;
+  EXPECT_TRUE(haak.meldingen.empty());
+  // The first activation tells once that the project was read.
+  venster->FormActivate();
+  venster->FormActivate();
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, "File with input data read (ready for calculation): " + naam.toStdString());
+  EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Informatie);
+}
+
+TEST_F(VensterTest, OpdrachtregelZonderLeesbaarProject) {
+  struct Geval {
+    const char* naam;
+    const char* inhoud;  // nullptr: no file
+    bool about;          // the about window is due
+    size_t meldingen;    // messages of the reader
+  };
+  const Geval gevallen[] = {
+      {"Ontbreekt.ormjob", nullptr, true, 0},
+      {"Notities.txt", "tekst", false, 0},
+      {"Kapot.ormjob", nullptr, false, 1},
+  };
+  SchrijvenKapotProject("Kapot.ormjob");
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    haak.meldingen.clear();
+    if (g.inhoud) {
+      QFile f(Pad(g.naam));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(g.inhoud);
+    }
+    Starten({Pad(g.naam)});
+    EXPECT_EQ(venster->AboutBoxCreate, g.about);
+    // A file the reader rejects does not become the current project.
+    EXPECT_TRUE(MainForm.Databestand.empty());
+    EXPECT_EQ(Titel(), Basis() + "  ");
+    EXPECT_FALSE(Opdracht("Instellingen")->isChecked());
+    EXPECT_GE(haak.meldingen.size(), g.meldingen);
+    if (g.meldingen == 0) EXPECT_TRUE(haak.meldingen.empty());
+    venster.reset();
+  }
+}
+
+TEST_F(VensterTest, VeiligheidsopslagWordtBijDeStartTeruggelezen) {
+  const QString naam = SchrijvenVoorbeeld("SafetyStore.ormjob");
+  reg.SchrijvenTekst(K + "SafetyStore", "SafetyStoreHappened", "1");
+  reg.SchrijvenTekst(K + "SafetyStore", "Filename", "  " + naam.toStdString() + " ");
+  Starten();
+  EXPECT_GT(LengteWand, 0.0);
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst,
+            "The input data was read again after an unexpected error occurred in the program (" +
+                naam.toStdString() + ")");
+  EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+  EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "SafetyStoreHappened", ""), "0");
+  EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "Filename", ""), naam.toStdString());
+  EXPECT_FALSE(venster->AboutBoxCreate);
+  EXPECT_EQ(haak.piepen.size(), 1u);
+}
+
+TEST_F(VensterTest, AfsluitenMetZijnVraagBeideAntwoorden) {
+  Starten();
+  venster->show();
+  StandaardDirectory = map_.path().toStdString() + "/";
+  // Cancel: the window stays and nothing is written.
+  haak.antwoorden = {platform::Resultaat::Annuleren};
+  EXPECT_FALSE(venster->close());
+  EXPECT_TRUE(venster->isVisible());
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst,
+            "Are you sure to leave the program ? The data present in memory will be lost (not the files).");
+  EXPECT_EQ(haak.meldingen[0].knoppen, platform::Knop::OK | platform::Knop::Annuleren);
+  EXPECT_FALSE(reg.SleutelBestaat(K + "DefaultDir"));
+  EXPECT_FALSE(venster->AfsluitenProgramma);
+  // OK: the folder and the keyboard settings are written, the window closes.
+  haak.antwoorden = {platform::Resultaat::OK};
+  EXPECT_TRUE(venster->close());
+  EXPECT_FALSE(venster->isVisible());
+  EXPECT_TRUE(venster->AfsluitenProgramma);
+  EXPECT_EQ(reg.LezenTekst(K + "DefaultDir", "DefaultDirectory", ""), map_.path().toStdString() + "/");
+  EXPECT_DOUBLE_EQ(reg.LezenReeel(K + "KeyboardAfmetingen", "ZoomFactorKeyBoard", 0), 1.0);
+  EXPECT_EQ(reg.LezenTekst(K + "KeyboardAfmetingen", "TouchKeyBoardVisible", ""), "0");
+}
+
+TEST_F(VensterTest, AfsluitenTijdensEenDownloadVraagtNiets) {
+  Starten();
+  venster->show();
+  DownloadNieuweVersieGestart = true;
+  EXPECT_TRUE(venster->close());
+  EXPECT_TRUE(haak.meldingen.empty());
+}
+
+TEST_F(VensterTest, ModusEnMenucodes) {
+  Starten();
+  venster->ModeAanpassen(1);
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
+  EXPECT_TRUE(Opdracht("GrafischeUitvoer1")->isEnabled());
+  EXPECT_EQ(Opdracht("GrafischeUitvoer1")->statusTip(), "Graphical results of the output (post processing)");
+  // Any other code changes nothing.
+  venster->ModeAanpassen(2);
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
+  // Opening the input menu after a calculation: text 1750 once, input mode.
+  MainForm.BerekeningUitgevoerd = true;
+  venster->InvoerControleClick();
+  venster->InvoerControleClick();
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, "The program is set now in input mode; perform the calculation again afterwards");
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
+  // Only the confirmed group gains its check mark.
+  MainForm.MenucodesChecked[4] = true;
+  ProbabilistischeBerekening = true;
+  MainForm.InstellenMenuCodes();
+  EXPECT_TRUE(Opdracht("Maaiveldpeilen1")->isChecked());
+  EXPECT_FALSE(Opdracht("Instellingen")->isChecked());
+  EXPECT_EQ(Tekst("Panel2"), "Probabilistic");
+  ProbabilistischeBerekening = false;
+}
+
+}  // namespace
+}  // namespace ormitra::test
