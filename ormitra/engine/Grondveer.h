@@ -1,0 +1,28 @@
+#pragma once
+// The soil routine of the wall iteration: for one node, the water pressure,
+// the vertical and horizontal reference stresses of the soil on the right and
+// then on the left side, and the elastic-plastic spring of each side bounded
+// by the active and the passive stress, with its history from the previous
+// phase. Delivers the node's load and spring stiffness to the equation system
+// and sums the phase totals of the report.
+
+#include "ormitra/engine/FaseToestand.h"
+
+namespace ormitra {
+
+// Wall-friction angles (degrees) of the active and the passive state per node
+// and side, from the node's layer row.
+inline MOOT WandwrijvingActiefRechts{}, WandwrijvingPassiefRechts{};
+inline MOOT WandwrijvingActiefLinks{}, WandwrijvingPassiefLinks{};
+
+// Soil and water at node Knoop (1..n) on both sides: writes T.KnoopBelasting
+// and T.KnoopVeer of the node and the per-node state arrays.
+void GrondveerMoot(FaseRekenToestand& T, int Knoop);
+
+// The wall-friction stress of a stress Sigma between the limits: zero at the
+// neutral stress, growing with the mobilisation towards the limit stress
+// times tan(delta) of that side (angles in degrees).
+double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double DeltaA,
+                            double DeltaP);
+
+}  // namespace ormitra

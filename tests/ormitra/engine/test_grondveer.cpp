@@ -1,0 +1,218 @@
+// The soil routine of one node against hand calculations: stresses, limits,
+// state codes, history from the previous phase, node load and spring.
+#include <cmath>
+
+#include "Proefopzet.h"
+#include "Rekeninstellingen.h"
+#include "ormitra/engine/Beddingsmodulus.h"
+#include "ormitra/engine/Grondveer.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+
+namespace ormitra::proef {
+namespace {
+
+// Two layers on both sides, classic factors, nodes every metre of a 10 m
+// wall: row 0 from the top (dry 16, wet 18), row 1 from 4 m (dry 18, wet 20),
+// groundwater at 2 m.
+class GrondveerProef : public EngineProef {
+ protected:
+  FaseRekenToestand T{gestopt};
+  bool gestopt = false;
+
+  void SetUp() override {
+    EngineProef::SetUp();
+    GewoneRekeninstellingen();
+    KlassiekeCoefficienten = true;
+    LabdasDoorProgramma = false;
+    AantalBouwfasen = 2;
+    LengteWand = 10;
+    for (int p = 1; p <= 2; ++p) {
+      MaaiveldLinks[p] = MaaiveldRechts[p] = 0;
+      Grondwaterstand[1][p] = Grondwaterstand[2][p] = 2;
+      for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+        const TZijdeGegevens Z = ZijdeGegevens(zijde);
+        Z.AantalLagen[p] = 1;
+        for (int r = 0; r <= 1; ++r) {
+          Z.LaagDiepte[p][r] = 4 * r;
+          Z.GewichtDroog[p][r] = 16 + 2 * r;
+          Z.GewichtNat[p][r] = 18 + 2 * r;
+          Z.LabdaActief[p][r] = 0.3;
+          Z.LabdaNeutraal[p][r] = 0.5;
+          Z.LabdaPassief[p][r] = 3;
+          Z.CohesieTermActief[p][r] = 2;
+          Z.CohesieTermPassief[p][r] = 5;
+          Z.DeltaActief[p][r] = 10 * (r + 1);
+          Z.DeltaPassief[p][r] = -10 * (r + 1);
+          Z.VeerstijfheidBoven[p][r] = Z.VeerstijfheidOnder[p][r] = 1000 * (r + 1);
+        }
+      }
+    }
+    StartenFase(1);
+    T.FaseNr = 1;
+    FaseBeginToestand(T);  // clears the node depths as well
+    AantalKnopen[1] = 10;
+    for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
+  }
+
+  // The initial pass down to node c.
+  void Tot(int c) {
+    for (int i = 1; i <= c; ++i) {
+      ElementLengtePerKnoop(T, i);
+      GrondveerMoot(T, i);
+    }
+  }
+};
+
+TEST_F(GrondveerProef, SpanningenVanEenKnoopInDeTweedeLaag) {
+  Tot(6);
+  // sigma_v = 2 x 16 + 2 x 18 + 2 x 20 = 108; u = 4 x 9.81 = 39.24.
+  const double sv = 108 - 4 * VolumegewichtWater;
+  EXPECT_NEAR(T.KorrelspanningVerticaalRechts[6], sv, 1e-9);
+  EXPECT_NEAR(WaterdrukRechtsMoot[6], 4 * VolumegewichtWater, 1e-9);
+  EXPECT_NEAR(ActieveSpanningRechts[6], 0.3 * sv - 2, 1e-9);
+  EXPECT_NEAR(NeutraleSpanningRechts[6], 0.5 * sv, 1e-9);
+  EXPECT_NEAR(PassieveSpanningRechts[6], 3 * sv + 5, 1e-9);
+  // First phase, no displacement: the stress is the neutral one.
+  EXPECT_NEAR(KorreldrukRechtsMoot[6], 0.5 * sv, 1e-9);
+  EXPECT_NEAR(KorreldrukLinksMoot[6], 0.5 * sv, 1e-9);
+  EXPECT_EQ(GrondToestandRechts[6], u'-');
+  // Equal sides: no net load, the springs of both sides add up.
+  EXPECT_NEAR(T.KnoopBelasting[6], 0, 1e-9);
+  EXPECT_NEAR(T.KnoopVeer[6], 2 * 2000 * 1.0, 1e-9);
+}
+
+TEST_F(GrondveerProef, GrensVanEenLaagHoortBijDeLaagEronder) {
+  Tot(4);
+  EXPECT_EQ(HuidigeLaag, 1);
+  EXPECT_EQ(WandwrijvingActiefRechts[4], 20);
+  EXPECT_EQ(WandwrijvingPassiefLinks[4], -20);
+  EXPECT_EQ(BeddingsmodulusRechts[4], 2000);
+  EXPECT_EQ(WandwrijvingActiefRechts[3], 10);
+}
+
+TEST_F(GrondveerProef, KnoopOpMaaiveldHeeftAlleenWater) {
+  MaaiveldLinks[1] = 3;
+  Grondwaterstand[1][1] = 1;
+  Tot(3);
+  EXPECT_FALSE(GrondAanwezigLinks[3]);
+  EXPECT_TRUE(GrondAanwezigRechts[3]);
+  EXPECT_EQ(GrondToestandLinks[3], u'-');
+  EXPECT_EQ(KorreldrukLinksMoot[3], 0);
+  EXPECT_NEAR(WaterdrukLinksMoot[3], 2 * VolumegewichtWater, 1e-9);
+  EXPECT_EQ(T.EffectieveVeerLinks[3], 0);
+}
+
+TEST_F(GrondveerProef, GrenzenEnToestanden) {
+  // The wall moves 1 m to the left: the right soil unloads to its active
+  // limit, the left soil is pushed to its passive limit.
+  VerplaatsingMoot[6] = 1;
+  Tot(6);
+  EXPECT_EQ(GrondToestandRechts[6], u'A');
+  EXPECT_EQ(GrondToestandLinks[6], u'P');
+  EXPECT_EQ(KorreldrukRechtsMoot[6], ActieveSpanningRechts[6]);
+  EXPECT_EQ(KorreldrukLinksMoot[6], PassieveSpanningLinks[6]);
+  EXPECT_EQ(T.EffectieveVeerRechts[6], 0);
+  EXPECT_EQ(T.EffectieveVeerLinks[6], 0);
+  // A node at a limit loads the wall with its limit stress, without spring.
+  const double totaal5 = NeutraleSpanningRechts[5] + WaterdrukRechtsMoot[5] -
+                         (NeutraleSpanningLinks[5] + WaterdrukLinksMoot[5]);
+  const double totaal6 = ActieveSpanningRechts[6] + WaterdrukRechtsMoot[6] -
+                         (PassieveSpanningLinks[6] + WaterdrukLinksMoot[6]);
+  EXPECT_NEAR(T.KnoopBelasting[6], (totaal5 + totaal6) / 2, 1e-9);
+  EXPECT_NEAR(T.KnoopVeer[6], (0 + 2 * 2000) / 2.0, 1e-9);
+  // A small move stays on the spring line: sigma = V - k u on the right.
+  VerplaatsingMoot[6] = 0.001;
+  Tot(6);
+  EXPECT_NEAR(KorreldrukRechtsMoot[6], NeutraleSpanningRechts[6] - 2000 * 0.001, 1e-9);
+  EXPECT_NEAR(KorreldrukLinksMoot[6], NeutraleSpanningLinks[6] + 2000 * 0.001, 1e-9);
+}
+
+TEST_F(GrondveerProef, OntlastenVanafDePassieveGrensVanDeVorigeFase) {
+  // Phase 1 ended with the right soil of node 6 at its passive limit at
+  // u = -0.1; in phase 2 the wall moves back to -0.09: the right soil
+  // unloads from the old passive stress along the modulus.
+  VerplaatsingMoot[6] = -0.1;
+  Tot(6);
+  ASSERT_EQ(GrondToestandRechts[6], u'P');
+  const double sp = PassieveSpanningRechts[6];
+  FaseToestandBewaren();
+  FaseRekenToestand T2{gestopt};
+  T2.FaseNr = 2;
+  StartenFase(2);
+  VerplaatsingMoot[6] = -0.09;
+  for (int i = 1; i <= 6; ++i) {
+    ElementLengtePerKnoop(T2, i);
+    GrondveerMoot(T2, i);
+  }
+  // V = sigma_p,prev + k u_prev; sigma = V - k u = sp - 2000 x 0.01 = sp - 20.
+  EXPECT_NEAR(VeerNulspanningRechts[6], sp + 2000 * -0.1, 1e-9);
+  EXPECT_NEAR(KorreldrukRechtsMoot[6], sp - 20, 1e-9);
+  EXPECT_EQ(GrondToestandRechts[6], u'-');
+}
+
+TEST_F(GrondveerProef, NieuweGrondGaatDoorDeNeutraleSpanning) {
+  // Node 6 had no soil on the left in phase 1 (surface at 8 m); in phase 2
+  // the soil is there and the wall stands at u = 0.02: the new spring passes
+  // through sigma_0 at that displacement.
+  MaaiveldLinks[1] = 8;
+  VerplaatsingMoot[6] = 0.02;
+  Tot(6);
+  ASSERT_FALSE(GrondAanwezigLinks[6]);
+  FaseToestandBewaren();
+  FaseRekenToestand T2{gestopt};
+  T2.FaseNr = 2;
+  StartenFase(2);
+  for (int i = 1; i <= 6; ++i) {
+    ElementLengtePerKnoop(T2, i);
+    GrondveerMoot(T2, i);
+  }
+  EXPECT_NEAR(KorreldrukLinksMoot[6], NeutraleSpanningLinks[6], 1e-9);
+}
+
+TEST_F(GrondveerProef, LaagrijVijfentwintigTelt) {
+  // All 26 rows in use on the right, the last one from 9.5 m with its own
+  // coefficients: a node at 10 m belongs to row 25.
+  const TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
+  Z.AantalLagen[1] = MaxLaagRij;
+  for (int r = 2; r <= MaxLaagRij; ++r) {
+    Z.LaagDiepte[1][r] = 4 + r * 0.2;  // row 25 from 9 m
+    Z.GewichtDroog[1][r] = 18;
+    Z.GewichtNat[1][r] = VolumegewichtVerhangRechts[r] = 20;
+    Z.LabdaActief[1][r] = 0.3;
+    Z.LabdaNeutraal[1][r] = 0.5;
+    Z.LabdaPassief[1][r] = 3;
+  }
+  Z.LabdaNeutraal[1][MaxLaagRij] = 0.9;
+  Tot(10);
+  EXPECT_NEAR(NeutraleSpanningRechts[10], 0.9 * T.KorrelspanningVerticaalRechts[10], 1e-9);
+  EXPECT_NEAR(NeutraleSpanningRechts[8], 0.5 * T.KorrelspanningVerticaalRechts[8], 1e-9);
+}
+
+TEST_F(GrondveerProef, DempingWisseltPerKnoop) {
+  // An error that changes sign damps: the counter runs 3, 2, 1, then a
+  // plain node, then 2, 1, plain, ...
+  Tot(10);
+  T.IteratieNummer = 2;
+  T.IteratieFout = 1e-3;
+  T.IteratieFoutVorige = -1e-3;
+  T.TotaleSpanningRechtsVorige = T.TotaleSpanningLinksVorige = 0;
+  const int verwacht[] = {3, 2, 1, 3, 2, 1, 3, 2, 1, 3};
+  const bool actief[] = {true, true, true, false, true, true, false, true, true, false};
+  for (int i = 1; i <= 10; ++i) {
+    ElementLengtePerKnoop(T, i);
+    GrondveerMoot(T, i);
+    EXPECT_EQ(T.DempingActief, actief[i - 1]) << i;
+    EXPECT_EQ(T.DempingTeller, verwacht[i - 1]) << i;
+  }
+}
+
+TEST(Wandwrijving, NulBijNeutraalEnDoorlopendNaarDeGrens) {
+  const double ta = 10 * std::tan(20 * 0.017453292519943295);
+  EXPECT_EQ(WandwrijvingSpanning(20, 10, 20, 60, 20, -20), 0);
+  EXPECT_NEAR(WandwrijvingSpanning(10 + 1e-12, 10, 20, 60, 20, -20), ta, 1e-9);
+  EXPECT_NEAR(WandwrijvingSpanning(15, 10, 20, 60, 20, -20), ta / 2, 1e-12);
+  EXPECT_NEAR(WandwrijvingSpanning(60 - 1e-12, 10, 20, 60, 20, -20), 60 * std::tan(-20 * 0.017453292519943295), 1e-9);
+}
+
+}  // namespace
+}  // namespace ormitra::proef
