@@ -15,6 +15,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
+#include "test_mkappa_proef.h"
 
 namespace ormitra {
 namespace {
@@ -166,22 +167,8 @@ class Vezelmodel {
 
 class MKappaProef : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TaalBasis = 20000;
-    KlassiekeCoefficienten = true;
-    MetInvloedDrukwapening = true;
-    GatenWapeningDrukzone = false;
-    DiepwandEig.GammaMBetonDruk = 1.5;
-    DiepwandEig.GammaMBetonTrek = 1.5;
-    DiepwandEig.GammaMWapening = 1.15;
-    DiepwandEig.LangeduurTreksterkte = 0.7;
-  }
-  void TearDown() override {
-    KlassiekeCoefficienten = true;
-    MetInvloedDrukwapening = true;
-    GatenWapeningDrukzone = true;
-    FoutcodeMKappa = 0;
-  }
+  void SetUp() override { proef::ZettenMKappaBegin(0.7); }
+  void TearDown() override { proef::HerstellenMKappaOpties(); }
   static TMKappaPunten Punten(const Sectie& s, bool trekLinks, double N, bool ontwerp = false) {
     return MKappaDoorsnede(trekLinks, true, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck,
                            s.fcm, s.fs, s.Ec, N, ontwerp, false, 0);

@@ -1,0 +1,31 @@
+#pragma once
+// The options and factors every M-kappa test starts from: classic
+// coefficients, the compression layer counted without deducting the
+// displaced concrete, the default partial factors 1.5 / 1.5 / 1.15, English
+// texts; and the new-problem options restored afterwards.
+
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra::proef {
+
+inline void ZettenMKappaBegin(double LangeduurTreksterkte) {
+  TaalBasis = 20000;
+  KlassiekeCoefficienten = true;
+  MetInvloedDrukwapening = true;
+  GatenWapeningDrukzone = false;
+  DiepwandEig.GammaMBetonDruk = 1.5;
+  DiepwandEig.GammaMBetonTrek = 1.5;
+  DiepwandEig.GammaMWapening = 1.15;
+  DiepwandEig.LangeduurTreksterkte = LangeduurTreksterkte;
+}
+
+inline void HerstellenMKappaOpties() {
+  KlassiekeCoefficienten = true;
+  MetInvloedDrukwapening = true;
+  GatenWapeningDrukzone = true;
+  DamwandGekozen = true;
+  FoutcodeMKappa = 0;
+}
+
+}  // namespace ormitra::proef
