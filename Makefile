@@ -37,7 +37,7 @@ fuzz: deps
 	@mkdir -p $(FUZZBUILD)/corpus
 	@$(FUZZBUILD)/tools/ormitra-file examples $(FUZZBUILD)/zaad
 	@$(FUZZBUILD)/tests/fuzz_projectbestand -max_total_time=$(FUZZTIME) -timeout=10 -rss_limit_mb=4096 \
-	  $(FUZZBUILD)/corpus $(FUZZBUILD)/zaad tests/ormitra/model/bestanden resources/voorbeelden
+	  $(FUZZBUILD)/corpus $(FUZZBUILD)/zaad tests/ormitra/model/bestanden resources/voorbeelden tests/fuzz/zaad
 
 clean:
 	rm -rf $(BUILD) $(BENCHBUILD) $(FUZZBUILD)

@@ -296,7 +296,13 @@ void LezenSoilProperties(Lezer& l) {
           LezenFase(l, z, 1, true);
         } else {
           if (zi == 1 && l.Is("ExtraWaterSoilStresses")) {
-            ExtraGrondspanningen = ExtraWaterspanningen = l.B();
+            // 1 switches both on. The writer writes 0 for any pair that is
+            // not fully on, so 0 switches off only a pair that is fully on:
+            // a pair with one switch on keeps it through a save and a read.
+            if (l.B())
+              ExtraGrondspanningen = ExtraWaterspanningen = true;
+            else if (ExtraSpanningen())
+              ExtraGrondspanningen = ExtraWaterspanningen = false;
             l.NaWaarden();
           }
           for (int p = 1; p <= nf; ++p) LezenFase(l, z, p, false);

@@ -470,6 +470,23 @@ TEST_F(Projectbestand, ExtraStressesSurviveConstantSoil) {
   EXPECT_EQ(Grondlagen.ExtraGrondspanningBovenLinks[2][1], 12.5);
 }
 
+TEST_F(Projectbestand, OneExtraStressSwitchOnSurvivesTheSoilPerPhase) {
+  // The soil per phase holds one flag for both switches; a pair with only
+  // the water stresses on kept reading back as both off.
+  GrondConstantAlleBouwfasen = false;
+  for (const auto& [grond, water] : {std::pair{false, true}, std::pair{true, false}, std::pair{true, true},
+                                     std::pair{false, false}}) {
+    ExtraGrondspanningen = grond;
+    ExtraWaterspanningen = water;
+    ASSERT_FALSE(SchrijvenNaar(Pad("extra.ormjob")));
+    ExtraGrondspanningen = !grond;
+    ExtraWaterspanningen = !water;
+    ASSERT_FALSE(Lezen(Pad("extra.ormjob")));
+    EXPECT_EQ(ExtraGrondspanningen, grond);
+    EXPECT_EQ(ExtraWaterspanningen, water);
+  }
+}
+
 TEST_F(Projectbestand, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
   TekstBovenUitvoer = "one\r\ntwo\nthree";
   AantalBouwfasen = 2;
