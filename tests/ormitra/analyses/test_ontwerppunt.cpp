@@ -237,6 +237,8 @@ struct Rapport {
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
   Rapport() {
+    TaalNummer = 2;
+    TaalKeuze();
     RTFUitvoer = false;
     UitvoerAfgesloten = false;
     UitvoerBestand = &uit;
@@ -246,6 +248,7 @@ struct Rapport {
     RTFUitvoer = true;
   }
   bool Bevat(int n) const {
+    if (ResourceLocalizer::GetString(n).empty()) return false;
     for (const auto& r : uit.regels)
       if (r.find(ResourceLocalizer::GetString(n)) != std::string::npos) return true;
     return false;
@@ -322,6 +325,8 @@ TEST(Ontwerppunt, ZNulBijGemiddeldenConvergeert) {
 TEST(Ontwerppunt, Voortgangsregels) {
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok(haak);
+  TaalNummer = 2;
+  TaalKeuze();
   Analyse a;
   a.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
   a.Toevoegen(Maken("S", {1, 5, 1, 0}));

@@ -1,0 +1,417 @@
+// The reliability analysis against the problem data: the stochast list
+// collected from the input, the design point written back into it, the
+// points moved into a distribution's support, and the whole run on the
+// built-in example with an injected reliability function: its report
+// sections, its closed-form Beta, and the input equal to the project file
+// after the run, after a stop and after an error.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/analyses/ProbabilistischRapport.h"
+#include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An open report in memory, English texts, beeps recorded.
+struct Rapport {
+  TGeheugenUitvoer uit;
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok{haak};
+  Rapport() {
+    TaalNummer = 2;
+    TaalKeuze();
+    RTFUitvoer = false;
+    UitvoerAfgesloten = false;
+    UitvoerBestand = &uit;
+  }
+  ~Rapport() {
+    UitvoerBestand = nullptr;
+    UitvoerAfgesloten = false;
+    RTFUitvoer = true;
+  }
+  int Aantal(int n) const {
+    const std::string t = ResourceLocalizer::GetString(n);
+    int a = 0;
+    for (const auto& r : uit.regels)
+      if (!t.empty() && r.find(t) != std::string::npos) ++a;
+    return a;
+  }
+};
+
+// A small project: one phase, right rows 0..1, left row 0, one section and
+// two right anchors of one type.
+void KleinProject() {
+  InitialiserenInvoer();
+  FaseProbabilistisch = 1;
+  auto& g = Grondlagen;
+  g.AantalLagenRechts[1] = 1;
+  g.AantalLagenLinks[1] = 0;
+  g.PhiRechts[1][0] = 30, g.PhiRechts[1][1] = 25, g.PhiLinks[1][0] = 28;
+  g.PhiSigmaRechts[1][0] = 2;
+  g.CohesieRechts[1][0] = 4, g.CohesieSigmaRechts[1][0] = 1;
+  g.DeltaActiefRechts[1][1] = 20, g.DeltaPassiefRechts[1][1] = -15, g.DeltaSigmaRechts[1][1] = 1;
+  g.GewichtNatLinks[1][0] = 19, g.GewichtNatSigmaLinks[1][0] = 0.5;
+  MaaiveldRechts[1] = 2, MaaiveldRechtsSigma[1] = 0.1;
+  CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
+  CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
+  GelijkmatigeBelasting.GrootteLinks[1] = 10, GelijkmatigeBelasting.SigmaLinks[1] = 2;
+  AantalSecties = 1;
+  DamwandEig.BreedteSectie[1] = 1.2, DamwandEig.WeerstandsmomentElastisch[1] = 0.002;
+  DamwandEig.Slotfactor[1] = 0.9, DamwandEig.WeerstandsmomentSigma[1] = 0.0002;
+  DamwandEig.Vloeispanning[1] = 355000;
+  AantalAnkerTypes = 1;
+  AnkerTypeVloeikracht[1] = 100, AnkerTypeVloeikrachtSigma[1] = 10;
+  AantalAnkersRechts[1] = 2;
+  AnkerTypeNrRechts[1][1] = AnkerTypeNrRechts[1][2] = 1;
+  AnkerHoekRechts[1][1] = AnkerHoekRechts[1][2] = 30;
+  GekniktMaaiveld = HellendeWandMaaiveld = NiveausTovNAP = false;
+  LogNormaleGrondeigenschappen = GrondLinksRechtsGecorreleerd = false;
+}
+
+TEST(Stochasten, VerzamelenInVasteVolgordeMetNamenEnSoorten) {
+  KleinProject();
+  auto L = std::make_unique<TStochastenLijst>();
+  bool Gestopt = true;
+  StochastenVerzamelen(*L, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  const struct {
+    std::string_view Naam;
+    double Gemiddelde, Spreiding;
+    int Code;
+    StochastSoort Soort;
+  } verwacht[] = {
+      {"PhiRight", 30, 2, 1, StochastSoort::Grond},
+      {"CohRight", 4, 1, 1, StochastSoort::Grond},
+      {"DeltaActRight", 20, 1, 1, StochastSoort::Grond},
+      {"DeltaPasRight", 20, 1, 1, StochastSoort::Grond},  // the active angle as mean
+      {"WghtLeft.WET", 19, 0.5, 1, StochastSoort::Grond},
+      {"SurfaceLvlRight", 2, 0.1, 1, StochastSoort::Maaiveld},
+      {"WaterLevelLeft", 0, 0, 4, StochastSoort::Grondwater},
+      {"QLoadLeft", 10, 2, 1, StochastSoort::Belasting},
+      // width x modulus x interlock factor = 1.2 x 0.002 x 0.9
+      {"NuvatWallModulus", 0.00216, 0.0002, 1, StochastSoort::WandModulus},
+      // two anchors of 100 kN, deviation 10 at 30 degrees: sqrt(2) x 10 x cos 30
+      {"FmaxAnchor", 200, std::sqrt(2.0) * 10 * std::cos(std::numbers::pi / 6), 1, StochastSoort::AnkerCapaciteit},
+  };
+  ASSERT_EQ(L->AantalStochasten, static_cast<int>(std::size(verwacht)));
+  for (int k = 1; k <= L->AantalStochasten; ++k) {
+    const auto& s = L->Stochast[k];
+    const auto& v = verwacht[k - 1];
+    EXPECT_EQ(s.Naam, v.Naam) << k;
+    EXPECT_NEAR(s.Gemiddelde, v.Gemiddelde, 1e-12) << v.Naam;
+    EXPECT_NEAR(s.Spreiding, v.Spreiding, 1e-12) << v.Naam;
+    EXPECT_EQ(s.Verdeling, v.Code) << v.Naam;
+    EXPECT_EQ(s.Soort, v.Soort) << v.Naam;
+    EXPECT_EQ(s.VorigeWaarde, s.Gemiddelde);
+  }
+  EXPECT_EQ(L->Stochast[4].Doel, &Grondlagen.DeltaPassiefRechts[1][1]);
+  EXPECT_TRUE(L->Stochast[4].Tegengesteld);
+  EXPECT_EQ(L->AnkerStochastNr, 10);
+  EXPECT_TRUE(L->AnkersAanwezig);
+
+  // Correlated sides collect no left soil; lognormal soil takes code 9.
+  GrondLinksRechtsGecorreleerd = true;
+  LogNormaleGrondeigenschappen = true;
+  StochastenVerzamelen(*L, Gestopt);
+  ASSERT_EQ(L->AantalStochasten, 9);
+  EXPECT_EQ(L->Stochast[5].Naam, "SurfaceLvlRight");
+  EXPECT_EQ(L->Stochast[1].Verdeling, VerdelingLognormaalCode);
+  EXPECT_EQ(L->Stochast[5].Verdeling, 1);
+}
+
+// A friction angle of 0 stops the collection with the report naming the
+// layer (row + 1) and side, whether or not the row has deviations.
+TEST(Stochasten, WrijvingshoekNulStoptMetMelding) {
+  KleinProject();
+  Grondlagen.PhiRechts[1][1] = 0;
+  Rapport r;
+  auto L = std::make_unique<TStochastenLijst>();
+  bool Gestopt = false;
+  StochastenVerzamelen(*L, Gestopt);
+  EXPECT_TRUE(Gestopt);
+  EXPECT_EQ(L->AantalStochasten, 2);  // PhiRight and CohRight of row 0
+  bool gevonden = false;
+  for (const auto& regel : r.uit.regels)
+    gevonden = gevonden || regel.find(ResourceLocalizer::GetString(949) + "2" + ResourceLocalizer::GetString(950) +
+                                      ResourceLocalizer::GetString(528)) != std::string::npos;
+  EXPECT_TRUE(gevonden);
+  EXPECT_EQ(r.Aantal(823), 1);
+  EXPECT_TRUE(r.uit.gesloten);
+  EXPECT_EQ(r.haak.piepen.size(), 1u);
+}
+
+TEST(Stochasten, OntwerpWaardenInDeInvoer) {
+  KleinProject();
+  auto L = std::make_unique<TStochastenLijst>();
+  bool Gestopt = false;
+  StochastenVerzamelen(*L, Gestopt);
+  auto& s = L->Stochast;
+  s[1].OntwerpWaarde = 27;        // PhiRight row 0
+  s[2].OntwerpWaarde = 0.000001;  // CohRight: below the floor
+  s[4].OntwerpWaarde = 18;        // DeltaPasRight: stored negative
+  s[9].OntwerpWaarde = 0.0025;    // the wall modulus
+  TWandSterkte Wand;
+  OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 27);
+  EXPECT_EQ(Grondlagen.CohesieRechts[1][0], 0.00001);
+  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][1], -18);
+  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 28);
+  // The modulus stochast holds width and interlock factor: R = W x fy.
+  EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 0.0025 * 355000);
+  // Without the stochast: width x modulus x interlock x fy, each once.
+  s[9].Soort = StochastSoort::Belasting;
+  s[9].Doel = nullptr;
+  OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
+  EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 1.2 * 0.002 * 0.9 * 355000);
+
+  // Correlated: the left rows take the right ones.
+  GrondLinksRechtsGecorreleerd = true;
+  OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
+  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 27);
+  EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][1], -18);
+
+  // A negative friction angle stops before anything is written.
+  Rapport r;
+  s[1].OntwerpWaarde = -1;
+  s[4].OntwerpWaarde = 12;
+  OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
+  EXPECT_TRUE(Gestopt);
+  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][1], -18);
+  EXPECT_EQ(r.Aantal(949), 1);
+}
+
+// Points outside a support move just inside it, also for a bound of 0 or
+// below 0, where a factor on the bound would not move it or move it out.
+TEST(Stochasten, PuntInDragerBinnenwaarts) {
+  const struct {
+    int Code;
+    double A, B, C, x;
+  } gevallen[] = {
+      {7, 0, 1, 2, -0.5},     // Weibull with a = 0
+      {7, -2, 1, 2, -3},      // Weibull with a < 0
+      {7, 1, 1, 2, 1},        // Weibull at a itself
+      {4, -1, 2, 0, -5},      // exponential with a < 0
+      {2, 0, 0, 0, 1},        // right-truncated at 0
+      {3, 0, 0, -1, -2},      // left-truncated at -1
+      {8, -3, 0, 0, -4},      // uniform below a < 0
+      {8, -3, -1, 0, 0},      // uniform above b < 0
+      {9, 0, 0, 0, 0},        // lognormal at 0
+      {9, 0, 0, 0, -2},
+  };
+  for (const auto& g : gevallen) {
+    TStochast s;
+    s.Verdeling = g.Code;
+    s.A = g.A, s.B = g.B, s.C = g.C;
+    s.Gemiddelde = 1, s.Spreiding = 1;  // the normals and the lognormal
+    const double xp = PuntInDrager(s, g.x);
+    double Q, f;
+    bool Binnen = false;
+    int Fout = 1;
+    const bool Normaal = g.Code <= 3 || g.Code == 9;
+    VerdelingBerekenen(g.Code, xp, Normaal ? s.Gemiddelde : g.A, Normaal ? s.Spreiding : g.B, g.C, Q, f, Binnen,
+                       Fout);
+    EXPECT_EQ(Fout, 0) << g.Code << " " << g.x;
+    EXPECT_TRUE(Binnen) << g.Code << " " << g.x << " -> " << xp;
+  }
+  // A positive bound moves as by the factor: c x 0.9999999.
+  TStochast s;
+  s.Verdeling = 2, s.C = 5;
+  EXPECT_DOUBLE_EQ(PuntInDrager(s, 6), 5 - 5e-7);
+}
+
+// The normal tail approximation: a Weibull water level with a = 0 whose
+// design point lies below 0 transforms instead of stopping, and the
+// equivalent normal matches the distribution at the point.
+TEST(Stochasten, TransformatieVanEenNietNormaleStochast) {
+  auto L = std::make_unique<TStochastenLijst>();
+  L->Leegmaken();
+  TStochast s;
+  s.Naam = "WaterLevelLeft";
+  s.Verdeling = 7, s.A = 0, s.B = 2, s.C = 1.5;
+  ASSERT_TRUE(L->Toevoegen(s));
+  L->Stochast[1].OntwerpWaarde = 1.3;
+  bool Gestopt = true;
+  VerdelingenTransformeren(*L, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  // The equivalent normal has the distribution's exceedance and density at x.
+  double Q, f;
+  bool Binnen;
+  int Fout;
+  VerdelingWeibull(1.3, 0, 2, 1.5, Q, f, Binnen, Fout);
+  const auto& t = L->Stochast[1];
+  const double z = (1.3 - t.NormaalGemiddelde) / t.NormaalSpreiding;
+  EXPECT_NEAR(NormaleOverschrijding(z), Q, 5e-4);
+  EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-12);
+
+  L->Stochast[1].OntwerpWaarde = -0.5;
+  VerdelingenTransformeren(*L, Gestopt);
+  EXPECT_FALSE(Gestopt);
+
+  // A uniform level with a >= b: the parameter report names it.
+  Rapport r;
+  L->Stochast[1].Verdeling = 8;
+  L->Stochast[1].A = 2, L->Stochast[1].B = 2;
+  VerdelingenTransformeren(*L, Gestopt);
+  EXPECT_TRUE(Gestopt);
+  EXPECT_EQ(r.Aantal(935), 1);
+  EXPECT_EQ(r.Aantal(943), 1);
+}
+
+// The built-in reliability example in a folder of its own, read as the
+// program reads it; the current folder goes back afterwards.
+class AfdaRun : public ::testing::Test {
+ protected:
+  fs::path map, vorigeMap;
+  std::string bestandTekst;
+
+  void SetUp() override {
+    map = fs::temp_directory_path() / ("ormitra-afda-" + std::to_string(::getpid()));
+    fs::create_directories(map);
+    vorigeMap = fs::current_path();
+    fs::current_path(map);
+    VoorbeeldAFDA();
+    MainForm.Databestand = (map / "ExampleAFDA.ormjob").string();
+    bool Fout = true;
+    InlezenProjectBestand(MainForm.Databestand, Fout);
+    ASSERT_FALSE(Fout);
+    bestandTekst = ProjectbestandTekst();
+    FaseProbabilistisch = 1;
+    AfdaInvoerHerlezenHaak = nullptr;
+  }
+  void TearDown() override {
+    fs::current_path(vorigeMap);
+    fs::remove_all(map);
+  }
+};
+
+// A linear Z in the standardised stochasts: Z = 3 + sum over the stochasts
+// of (x - mu)/sigma / sqrt(n). With every stochast normal, Beta is 3 over
+// the root of the share of the stochasts the mechanism differentiates. The
+// design point is written into the input, as the wall function does.
+TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien = false) {
+  return [&Evaluaties, StopBij, Gooien](int, const TStochastenLijst& L) {
+    TZUitkomst u;
+    TWandSterkte Wand;
+    OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand, u.Gestopt);
+    if (++Evaluaties == StopBij) {
+      if (Gooien) platform::DelingDoorNul();
+      u.Gestopt = true;
+      return u;
+    }
+    u.R = 3;
+    for (int k = 1; k <= L.AantalStochasten; ++k) {
+      const auto& s = L.Stochast[k];
+      u.R += (s.OntwerpWaarde - s.Gemiddelde) / s.Spreiding / std::sqrt(L.AantalStochasten);
+    }
+    return u;
+  };
+}
+
+TEST_F(AfdaRun, AlleMechanismenMetRapportEnHersteldeInvoer) {
+  Rapport r;
+  int Evaluaties = 0;
+  bool Gestopt = true;
+  AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+  ASSERT_FALSE(Gestopt);
+  const auto& A = AfdaAnalyse;
+  // The list of the last mechanism (anchors); every mechanism had the same.
+  int Wand = 0, Anker = 0;
+  const int n = A.Lijst.AantalStochasten;
+  for (int k = 1; k <= n; ++k) {
+    Wand += A.Lijst.Stochast[k].Soort == StochastSoort::WandModulus ||
+            A.Lijst.Stochast[k].Soort == StochastSoort::WandVloeispanning;
+    Anker += A.Lijst.Stochast[k].Soort == StochastSoort::AnkerCapaciteit;
+  }
+  ASSERT_EQ(Wand, 2);
+  ASSERT_EQ(Anker, 1);
+  const int genomen[4] = {0, n - Wand - Anker, n - Anker, n - Wand};
+  for (int m = 1; m <= 3; ++m)
+    EXPECT_NEAR(A.Faalkansen[m], FaalKans(3 / std::sqrt(double(genomen[m]) / n)), 1e-12) << m;
+  // Header once, three mechanisms, the most critical (anchors: the fewest
+  // stochasts differentiated, the largest probability), the end.
+  EXPECT_EQ(r.Aantal(967), 1);
+  EXPECT_EQ(r.Aantal(986), 3);
+  EXPECT_EQ(r.Aantal(987), 1);
+  EXPECT_EQ(r.Aantal(990), 1);
+  EXPECT_EQ(r.Aantal(933), 1);  // the moments of mechanism 2 only
+  EXPECT_EQ(r.uit.regels.back(), ResourceLocalizer::GetString(823));
+  EXPECT_TRUE(r.uit.gesloten);
+  EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+  EXPECT_EQ(FaseProbabilistisch, 1);
+  EXPECT_TRUE(UitvoerAfgesloten);
+}
+
+// A stop in the middle of a mechanism, or an arithmetic error, leaves the
+// project's own input, not the last design point.
+TEST_F(AfdaRun, InvoerHersteldNaStopEnFout) {
+  for (bool Gooien : {false, true}) {
+    Rapport r;
+    int Evaluaties = 0;
+    bool Gestopt = false;
+    if (Gooien) {
+      EXPECT_THROW(AfdaBerekening(Gestopt, LineaireZ(Evaluaties, 40, true)), platform::RekenFout);
+    } else {
+      AfdaBerekening(Gestopt, LineaireZ(Evaluaties, 40));
+      EXPECT_TRUE(Gestopt);
+    }
+    EXPECT_EQ(Evaluaties, 40);
+    EXPECT_EQ(ProjectbestandTekst(), bestandTekst) << Gooien;
+  }
+}
+
+// With only mechanism 2 asked for (in the project file, which every pass
+// reads), one mechanism and no section K.
+TEST_F(AfdaRun, EenMechanisme) {
+  BezwijkMechanisme = 2;
+  bool Fout = true;
+  WegschrijvenProjectBestand(MainForm.Databestand, Fout);
+  ASSERT_FALSE(Fout);
+  bestandTekst = ProjectbestandTekst();
+  Rapport r;
+  int Evaluaties = 0;
+  bool Gestopt = true;
+  AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+  ASSERT_FALSE(Gestopt);
+  EXPECT_EQ(r.Aantal(986), 1);
+  EXPECT_EQ(r.Aantal(975), 1);
+  EXPECT_EQ(r.Aantal(987), 0);
+  EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+}
+
+// No equilibrium at the mean values: the stability report, a stop.
+TEST_F(AfdaRun, GeenEvenwichtBijGemiddelden) {
+  Rapport r;
+  bool Gestopt = false;
+  bool gesloten = false;
+  AfdaVoortgangSluitenHaak = [&] { gesloten = true; };
+  AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+  AfdaVoortgangSluitenHaak = nullptr;
+  EXPECT_TRUE(Gestopt);
+  EXPECT_TRUE(gesloten);
+  EXPECT_EQ(r.Aantal(964), 1);
+  EXPECT_EQ(r.Aantal(823), 1);
+  EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+}
+
+}  // namespace
+}  // namespace ormitra
