@@ -17,6 +17,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
+#include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
 
 namespace ormitra {
 namespace {
@@ -231,30 +232,6 @@ TEST(Ontwerppunt, AfgeleideAchterwaartsBijVerliesVanEvenwicht) {
   EXPECT_NEAR(a.A->Beta, 5 / std::sqrt(3.25), 1e-9);
 }
 
-// The report sink of a test, open, with the recorder as hook.
-struct Rapport {
-  TGeheugenUitvoer uit;
-  platform::OpnameKoppeling haak;
-  platform::HaakBlok blok{haak};
-  Rapport() {
-    TaalNummer = 2;
-    TaalKeuze();
-    RTFUitvoer = false;
-    UitvoerAfgesloten = false;
-    UitvoerBestand = &uit;
-  }
-  ~Rapport() {
-    UitvoerBestand = nullptr;
-    RTFUitvoer = true;
-  }
-  bool Bevat(int n) const {
-    if (ResourceLocalizer::GetString(n).empty()) return false;
-    for (const auto& r : uit.regels)
-      if (r.find(ResourceLocalizer::GetString(n)) != std::string::npos) return true;
-    return false;
-  }
-};
-
 // Every loop ends: a Z no stochast moves, an empty list, and a Z whose Beta
 // never settles all stop with the report that names the evaluations, which
 // ends the report.
@@ -289,7 +266,7 @@ TEST(Ontwerppunt, IteratieBegrensdMetStopmelding) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.Naam);
-    Rapport r;
+    ProefRapport r;
     Analyse a;
     if (g.Stochasten > 0) {
       a.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
@@ -298,10 +275,10 @@ TEST(Ontwerppunt, IteratieBegrensdMetStopmelding) {
     a.A->Functie = g.Z;
     EXPECT_FALSE(a.Rekenen());
     EXPECT_LE(a.A->Lijst.AantalEvaluaties, g.MaxEvaluaties);
-    EXPECT_TRUE(r.Bevat(915));
-    EXPECT_TRUE(r.Bevat(982));
-    EXPECT_TRUE(r.Bevat(954));
-    EXPECT_TRUE(r.Bevat(823));
+    EXPECT_GT(r.Aantal(915), 0);
+    EXPECT_GT(r.Aantal(982), 0);
+    EXPECT_GT(r.Aantal(954), 0);
+    EXPECT_GT(r.Aantal(823), 0);
     EXPECT_TRUE(r.uit.gesloten);
     EXPECT_TRUE(UitvoerAfgesloten);
     EXPECT_EQ(r.haak.piepen.size(), 1u);

@@ -25,37 +25,12 @@
 #include "ormitra/model/Voorbeelden.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
+#include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
 
 namespace ormitra {
 namespace {
 
 namespace fs = std::filesystem;
-
-// An open report in memory, English texts, beeps recorded.
-struct Rapport {
-  TGeheugenUitvoer uit;
-  platform::OpnameKoppeling haak;
-  platform::HaakBlok blok{haak};
-  Rapport() {
-    TaalNummer = 2;
-    TaalKeuze();
-    RTFUitvoer = false;
-    UitvoerAfgesloten = false;
-    UitvoerBestand = &uit;
-  }
-  ~Rapport() {
-    UitvoerBestand = nullptr;
-    UitvoerAfgesloten = false;
-    RTFUitvoer = true;
-  }
-  int Aantal(int n) const {
-    const std::string t = ResourceLocalizer::GetString(n);
-    int a = 0;
-    for (const auto& r : uit.regels)
-      if (!t.empty() && r.find(t) != std::string::npos) ++a;
-    return a;
-  }
-};
 
 // A small project: one phase, right rows 0..1, left row 0, one section and
 // two right anchors of one type.
@@ -143,7 +118,7 @@ TEST(Stochasten, VerzamelenInVasteVolgordeMetNamenEnSoorten) {
 TEST(Stochasten, WrijvingshoekNulStoptMetMelding) {
   KleinProject();
   Grondlagen.PhiRechts[1][1] = 0;
-  Rapport r;
+  ProefRapport r;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
   StochastenVerzamelen(*L, Gestopt);
@@ -191,7 +166,7 @@ TEST(Stochasten, OntwerpWaardenInDeInvoer) {
   EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][1], -18);
 
   // A negative friction angle stops before anything is written.
-  Rapport r;
+  ProefRapport r;
   s[1].OntwerpWaarde = -1;
   s[4].OntwerpWaarde = 12;
   OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
@@ -268,7 +243,7 @@ TEST(Stochasten, TransformatieVanEenNietNormaleStochast) {
   EXPECT_FALSE(Gestopt);
 
   // A uniform level with a >= b: the parameter report names it.
-  Rapport r;
+  ProefRapport r;
   L->Stochast[1].Verdeling = 8;
   L->Stochast[1].A = 2, L->Stochast[1].B = 2;
   VerdelingenTransformeren(*L, Gestopt);
@@ -328,7 +303,7 @@ TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien
 }
 
 TEST_F(AfdaRun, AlleMechanismenMetRapportEnHersteldeInvoer) {
-  Rapport r;
+  ProefRapport r;
   int Evaluaties = 0;
   bool Gestopt = true;
   AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
@@ -365,7 +340,7 @@ TEST_F(AfdaRun, AlleMechanismenMetRapportEnHersteldeInvoer) {
 // project's own input, not the last design point.
 TEST_F(AfdaRun, InvoerHersteldNaStopEnFout) {
   for (bool Gooien : {false, true}) {
-    Rapport r;
+    ProefRapport r;
     int Evaluaties = 0;
     bool Gestopt = false;
     if (Gooien) {
@@ -387,7 +362,7 @@ TEST_F(AfdaRun, EenMechanisme) {
   WegschrijvenProjectBestand(MainForm.Databestand, Fout);
   ASSERT_FALSE(Fout);
   bestandTekst = ProjectbestandTekst();
-  Rapport r;
+  ProefRapport r;
   int Evaluaties = 0;
   bool Gestopt = true;
   AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
@@ -400,7 +375,7 @@ TEST_F(AfdaRun, EenMechanisme) {
 
 // No equilibrium at the mean values: the stability report, a stop.
 TEST_F(AfdaRun, GeenEvenwichtBijGemiddelden) {
-  Rapport r;
+  ProefRapport r;
   bool Gestopt = false;
   bool gesloten = false;
   AfdaVoortgangSluitenHaak = [&] { gesloten = true; };
