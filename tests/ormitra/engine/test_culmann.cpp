@@ -7,10 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "Proefopzet.h"
+#include "test_culmann_proef.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/CulmannWig.h"
@@ -18,83 +19,8 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/PartieleFactoren.h"
 
-namespace ormitra {
+namespace ormitra::proef {
 namespace {
-
-constexpr double Rad = std::numbers::pi / 180;
-
-// Coulomb's coefficients for a vertical wall, wall friction delta and a
-// planar surface rising at beta away from the wall, as horizontal components
-// (the total coefficient times cos delta); textbook closed form.
-double CoulombActief(double phi, double delta, double beta = 0) {
-  const double p = phi * Rad, d = delta * Rad, b = beta * Rad;
-  const double w = std::sqrt(std::sin(p + d) * std::sin(p - b) / (std::cos(d) * std::cos(b)));
-  return std::cos(p) * std::cos(p) / (std::cos(d) * (1 + w) * (1 + w)) * std::cos(d);
-}
-double CoulombPassief(double phi, double delta, double beta = 0) {
-  const double p = phi * Rad, d = delta * Rad, b = beta * Rad;
-  const double w = std::sqrt(std::sin(p + d) * std::sin(p + b) / (std::cos(d) * std::cos(b)));
-  return std::cos(p) * std::cos(p) / (std::cos(d) * (1 - w) * (1 - w)) * std::cos(d);
-}
-
-class CulmannProef : public proef::EngineProef {
- protected:
-  void SetUp() override {
-    EngineProef::SetUp();
-    AantalBouwfasen = 1;
-    LengteWand = 20;
-    AantalGlijvlakkenCulmann = 40;
-    GekniktMaaiveld = true;
-    KlassiekeCoefficienten = true;
-    InvloedVerhang = false;
-    ProbabilistischeBerekening = false;
-    CulmannGeometrieBewaren = true;
-    Grondlagen.OCRAanwezigLinks = Grondlagen.OCRAanwezigRechts = false;
-    CulmannFoutlijstHaak = [this](const std::string& m) { foutlijst.push_back(m); };
-    for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
-      Grond(z, 0, 0, 30, 0);
-      Maaiveld(z, {{0, 0}, {100, 0}});
-      (z == Zijde::Links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[1] = 0;
-      (z == Zijde::Links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = 0;
-    }
-    Grondwaterstand[1][1] = Grondwaterstand[2][1] = 50;  // dry
-  }
-  void TearDown() override {
-    CulmannFoutlijstHaak = nullptr;
-    EngineProef::TearDown();
-  }
-
-  // Layer row r of phase 1: top, friction angle, wall friction (passive -delta).
-  static void Grond(Zijde z, int r, double top, double phi, double delta, double gamma = 18) {
-    const TZijdeGegevens Z = ZijdeGegevens(z);
-    Z.AantalLagen[1] = r;
-    Z.LaagDiepte[1][r] = top;
-    Z.GewichtDroog[1][r] = gamma;
-    Z.GewichtNat[1][r] = 20;
-    Z.Phi[1][r] = phi;
-    Z.DeltaActief[1][r] = delta;
-    Z.DeltaPassief[1][r] = -delta;
-    Z.Cohesie[1][r] = 0;
-    Z.ExtraWaterspanningBoven[1][r] = Z.ExtraWaterspanningOnder[1][r] = 0;
-  }
-  static void Maaiveld(Zijde z, std::vector<std::pair<double, double>> punten) {
-    const bool l = z == Zijde::Links;
-    (l ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[1] = static_cast<int>(punten.size());
-    for (int i = 1; i <= static_cast<int>(punten.size()); ++i) {
-      (l ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts)[1][i] = punten[i - 1].first;
-      (l ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[1][i] = punten[i - 1].second;
-    }
-    (l ? MaaiveldLinks : MaaiveldRechts)[1] = punten[0].second;
-  }
-  void Analyseren(bool geknikt) {
-    KnikInGlijvlakken = geknikt;
-    bool stop = true;
-    CulmannLabdasAlleFasen(stop);
-    ASSERT_FALSE(stop);
-  }
-
-  std::vector<std::string> foutlijst;
-};
 
 // ---------------------------------------------------------------------------
 // Homogeneous dry soil: Coulomb in every step, both analyses, both sides.
@@ -138,19 +64,6 @@ TEST_P(CulmannCoulomb, FictieveLabdasZijnDieVanCoulombInElkeStap) {
   for (int i = 1; i <= 41; ++i) EXPECT_DOUBLE_EQ(CulmannDiepteRechts[1][1][i], i <= 40 ? (i - 1) * 0.5 : 20.0);
 }
 
-TEST_P(CulmannCoulomb, NeutraleLabdaIsDieVanJakyOpEenVlakMaaiveld) {
-  if (GetParam().beta != 0) GTEST_SKIP() << "a sloping surface adds the weight above the wall level";
-  const double phi = GetParam().phi;
-  for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, phi, GetParam().delta);
-  Analyseren(GetParam().geknikt);
-  // K0 = 1 - sin phi (Jaky); the active coefficient stays below it, the
-  // passive one above it, so neither limit moves it.
-  for (int i = 1; i <= 40; ++i) {
-    EXPECT_NEAR(FictieveLabdaNeutraalRechts[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << "step " << i;
-    EXPECT_NEAR(FictieveLabdaNeutraalLinks[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << "step " << i;
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, CulmannCoulomb,
     ::testing::Values(TCoulombGeval{30, 0, 0, false}, TCoulombGeval{30, 0, 0, true}, TCoulombGeval{30, 20, 0, false},
@@ -160,7 +73,35 @@ INSTANTIATE_TEST_SUITE_P(
                       // planar sloping surfaces, rising (beta > 0) and falling
                       TCoulombGeval{30, 0, 10, false}, TCoulombGeval{30, 0, 10, true},
                       TCoulombGeval{30, 20, 15, false}, TCoulombGeval{30, 20, 15, true},
-                      TCoulombGeval{35, 10, -10, false}, TCoulombGeval{30, 0, -15, true}));
+                      TCoulombGeval{35, 10, -10, false}, TCoulombGeval{30, 0, -15, true}),
+    [](const ::testing::TestParamInfo<TCoulombGeval>& i) {
+      // 23.3 as 23p3, -10 as min10
+      const auto getal = [](double x) {
+        std::ostringstream o;
+        o << std::fabs(x);
+        std::string t = o.str();
+        for (char& c : t)
+          if (c == '.') c = 'p';
+        return (x < 0 ? "min" : "") + t;
+      };
+      return "phi" + getal(i.param.phi) + "_delta" + getal(i.param.delta) + "_beta" + getal(i.param.beta) +
+             (i.param.geknikt ? "_geknikt" : "_recht");
+    });
+
+TEST_F(CulmannProef, NeutraleLabdaIsDieVanJakyOpEenVlakMaaiveld) {
+  for (const auto [phi, delta] : {std::pair{30.0, 0.0}, {30.0, 20.0}, {35.0, 23.3}, {20.0, 0.0}, {40.0, 10.0}}) {
+    for (bool geknikt : {false, true}) {
+      for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, phi, delta);
+      Analyseren(geknikt);
+      // K0 = 1 - sin phi (Jaky); the active coefficient stays below it and
+      // the passive one above it, so neither limit moves it.
+      for (int i = 1; i <= 40; ++i) {
+        EXPECT_NEAR(FictieveLabdaNeutraalRechts[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << phi << " step " << i;
+        EXPECT_NEAR(FictieveLabdaNeutraalLinks[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << phi << " step " << i;
+      }
+    }
+  }
+}
 
 TEST_F(CulmannProef, WerkvoorbeeldKrachtenEnDrukkenVanEenDrogeLaag) {
   // phi 30, delta 0, gamma 18, L = 20, N = 40: the active force at depth D is
@@ -461,4 +402,4 @@ TEST_F(CulmannProef, SterkteVanEenPassMetEnZonderFactoren) {
 }
 
 }  // namespace
-}  // namespace ormitra
+}  // namespace ormitra::proef

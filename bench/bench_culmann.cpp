@@ -1,0 +1,94 @@
+// The Culmann analysis of one phase (both sides, active and passive pass)
+// with the most depth steps the store keeps (80): the built-in Culmann
+// example, and a worst case with 26 layer rows, 50 bend points and 20 line
+// and 20 block loads per side; straight and kinked slip planes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+using namespace ormitra;
+
+namespace {
+
+void Voorbeeld() {
+  // The example writes its project file into the current folder.
+  const auto map = std::filesystem::temp_directory_path() / "ormitra-bench-culmann";
+  std::filesystem::create_directories(map);
+  std::filesystem::current_path(map);
+  VoorbeeldCulmann();
+  PeilenNaarBovenzijdeWand();
+}
+
+void ZwaarsteGeval() {
+  InitialiserenInvoer();
+  AantalBouwfasen = 1;
+  LengteWand = 20;
+  GekniktMaaiveld = true;
+  KlassiekeCoefficienten = true;
+  Grondwaterstand[1][1] = Grondwaterstand[2][1] = 6;
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const bool links = zijde == Zijde::Links;
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    Z.AantalLagen[1] = MaxLaagRij;
+    for (int l = 0; l <= MaxLaagRij; ++l) {
+      Z.LaagDiepte[1][l] = l == 0 ? -5 : 0.6 * l;
+      Z.Phi[1][l] = 25 + l % 10;
+      Z.DeltaActief[1][l] = 2.0 / 3 * Z.Phi[1][l];
+      Z.DeltaPassief[1][l] = -2.0 / 3 * Z.Phi[1][l];
+      Z.Cohesie[1][l] = l % 3;
+      Z.GewichtDroog[1][l] = 17;
+      Z.GewichtNat[1][l] = 19;
+    }
+    // A wavy surface within the first row (above 0.6 m).
+    (links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[1] = MaxKnikpunten;
+    for (int i = 1; i <= MaxKnikpunten; ++i) {
+      (links ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts)[1][i] = 2.0 * (i - 1);
+      (links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[1][i] = i % 2 ? 0 : -1.5;
+    }
+    TGekniktMaaiveldLasten& B = GekniktMaaiveldLasten;
+    (links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[1] = MaxStrooklasten;
+    (links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = MaxStrooklasten;
+    for (int l = 1; l <= MaxStrooklasten; ++l) {
+      (links ? B.LijnAfstandLinks : B.LijnAfstandRechts)[1][l] = 1.5 * l;
+      (links ? B.LijnGrootteLinks : B.LijnGrootteRechts)[1][l] = 10;
+      (links ? B.BlokBeginLinks : B.BlokBeginRechts)[1][l] = 3.0 * l;
+      (links ? B.BlokEindLinks : B.BlokEindRechts)[1][l] = 3.0 * l + 1.5;
+      (links ? B.BlokGrootteLinks : B.BlokGrootteRechts)[1][l] = 5;
+    }
+  }
+}
+
+void Meten(benchmark::State& state, void (*opzet)()) {
+  opzet();
+  LengteVariant = 1;
+  AantalGlijvlakkenCulmann = MaxCulmannStappen;
+  KnikInGlijvlakken = state.range(0) != 0;
+  bool stop = false;
+  int wiggen = 0;
+  for (auto _ : state) {
+    CulmannGeslaagd = true;
+    CulmannFaseAnalyseren(1, stop);
+    wiggen = CulmannWigAantal;
+    benchmark::DoNotOptimize(FictieveLabdaActiefRechts[1][1][40]);
+  }
+  if (stop) state.SkipWithError("the analysis refused the phase");
+  state.counters["wiggen (passief links)"] = wiggen;
+}
+
+void BM_CulmannVoorbeeld(benchmark::State& state) { Meten(state, Voorbeeld); }
+void BM_CulmannZwaarsteGeval(benchmark::State& state) { Meten(state, ZwaarsteGeval); }
+
+}  // namespace
+
+BENCHMARK(BM_CulmannVoorbeeld)->ArgName("geknikt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CulmannZwaarsteGeval)->ArgName("geknikt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

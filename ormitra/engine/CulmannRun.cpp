@@ -1,0 +1,281 @@
+#include "ormitra/engine/CulmannRun.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+// One copy for the whole program: the soil record alone is half a megabyte.
+TInvoerCulmann invoerKopie;
+
+void Dienst(const std::function<void()>& f) {
+  if (f) f();
+}
+
+void PeilenTerugNaarNAP() {
+  if (NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+}
+
+void FaseBerekenen(int Fase) {
+  FaseCulmann = Fase;
+  if (CulmannDiensten.BerekeningKlassiek) CulmannDiensten.BerekeningKlassiek(InvoerFout);
+}
+
+void BelastingenKarakteristiek(int Fase) {
+  if (CulmannDiensten.HerstellenWandbelastingFase) CulmannDiensten.HerstellenWandbelastingFase(Fase);
+  if (CulmannDiensten.HerstellenBovenbelastingFase) CulmannDiensten.HerstellenBovenbelastingFase(Fase);
+}
+
+void BelastingenMetFactoren(int Fase) {
+  const int a = EurocodeInstellingen.OntwerpMethode, c = EurocodeInstellingen.Combinatie;
+  if (CulmannDiensten.FactorenWandbelastingFase) CulmannDiensten.FactorenWandbelastingFase(Fase, a, c);
+  if (CulmannDiensten.FactorenBovenbelastingFase) CulmannDiensten.FactorenBovenbelastingFase(Fase, a, c);
+}
+
+void GescheurdVoorDiepwand() {
+  if (!DamwandGekozen) InitialiserenGescheurd();
+}
+
+void Epiloog() {
+  Dienst(CulmannDiensten.TonenGlijvlakken);
+}
+
+}  // namespace
+
+const TInvoerCulmann& InvoerCulmann() { return invoerKopie; }
+
+void BewarenInvoerCulmann() {
+  invoerKopie.NormaalkrachtWand = NormaalkrachtWand;
+  invoerKopie.GelijkmatigeBelasting = GelijkmatigeBelasting;
+  invoerKopie.TrapeziumBelasting = TrapeziumBelasting;
+  invoerKopie.Lijnlast = Lijnlast;
+  invoerKopie.Puntlast = Puntlast;
+  invoerKopie.WillekeurigeBovenbelasting = WillekeurigeBovenbelasting;
+  invoerKopie.HorizontaleKrachten = HorizontaleKrachten;
+  invoerKopie.Momenten = Momenten;
+  invoerKopie.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
+  invoerKopie.Grondlagen = Grondlagen;
+  invoerKopie.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
+}
+
+void HerstellenInvoerCulmann() {
+  NormaalkrachtWand = invoerKopie.NormaalkrachtWand;
+  GelijkmatigeBelasting = invoerKopie.GelijkmatigeBelasting;
+  TrapeziumBelasting = invoerKopie.TrapeziumBelasting;
+  Lijnlast = invoerKopie.Lijnlast;
+  Puntlast = invoerKopie.Puntlast;
+  WillekeurigeBovenbelasting = invoerKopie.WillekeurigeBovenbelasting;
+  HorizontaleKrachten = invoerKopie.HorizontaleKrachten;
+  Momenten = invoerKopie.Momenten;
+  WillekeurigeBelastingWand = invoerKopie.WillekeurigeBelastingWand;
+  Grondlagen = invoerKopie.Grondlagen;
+  GekniktMaaiveldLasten = invoerKopie.GekniktMaaiveldLasten;
+}
+
+int BegrensdAantalGlijvlakken(int Aantal) { return std::clamp(Aantal, 5, MaxCulmannStappen); }
+
+bool CulmannRunToegestaan() {
+  if (LengteKeuze != 2 || AantalLengten + 1 <= MaxLengtenCulmann) return true;
+  platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+  TonenMelding(CulmannLengteMelding(), platform::MeldingSoort::Fout, platform::Knop::OK);
+  return false;
+}
+
+void CulmannRunVoorbereiden() {
+  Nullen(CulmannGronddruk);
+  std::memset(static_cast<void*>(&CulmannWiggen), 0x45, sizeof CulmannWiggen);
+}
+
+void BerekeningCulmannStarten() {
+  AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
+  InvoerHerlezenNaFout = false;
+  if (!CulmannRunToegestaan()) return;
+  if (KlassiekeCoefficienten)
+    BerekeningCulmannKlassiek();
+  else
+    BerekeningCulmannEurocode();
+}
+
+bool CulmannReeksCompleet() {
+  return LengteKeuze != 2 || LengteWand >= 0.99999999 * (StartLengteWand + AantalLengten * DeltaLengteWand);
+}
+
+void AfrondenCulmannUitvoer() {
+  if (!CulmannReeksCompleet() || UitvoerAfgesloten) return;
+  UitvoerAfgesloten = true;
+  if (UitvoerBestand != nullptr) {
+    UitvoerBestand->SchrijvenRegel(RTFNieuweAlinea());
+    UitvoerBestand->SchrijvenRegel(RTFOpmaak("Courier New", 11, KleurZwart, false, true, false, false) +
+                                   RTFUnicodeTekst(ResourceLocalizer::GetString(823)));
+    if (RTFUitvoer) UitvoerBestand->SchrijvenRegel("\\par }");
+    UitvoerBestand->Sluiten();
+  }
+  Dienst(CulmannDiensten.EindTijdNoteren);
+  Dienst(CulmannDiensten.TonenVluchtigeInformatie);
+  PeilenTerugNaarNAP();
+  if (TonenUitvoerHaak) TonenUitvoerHaak(UitvoerBestandsnaam);
+}
+
+void BerekeningCulmannKlassiek() {
+  CulmannRunVoorbereiden();
+  Dienst(CulmannDiensten.StartTijdNoteren);
+  Dienst(CulmannDiensten.AnkerTypenToekennen);
+  bool fout = false;
+  if (LengteKeuze == 1) {
+    LengteVariant = 1;
+    CulmannLabdasAlleFasen(fout);
+  } else if (LengteKeuze == 2) {
+    // A failed analysis of any length stops the series too: its phases would
+    // otherwise run on the coefficients of another length.
+    LengteWand = StartLengteWand;
+    LengteVariant = 1;
+    for (int i = 0; i <= AantalLengten && !fout && !BerekeningGestopt; ++i) {
+      CulmannLabdasAlleFasen(fout);
+      if (fout) break;
+      LengteWand += DeltaLengteWand;
+      ++LengteVariant;
+    }
+    // The phase driver walks the series again from its start; the index
+    // never stays one past the last length.
+    LengteWand = StartLengteWand;
+    LengteVariant = 1;
+  }
+  if (fout || BerekeningGestopt) {
+    PeilenTerugNaarNAP();
+    return;
+  }
+  Dienst(CulmannDiensten.SluitenFictieveLabdas);
+  if (AanpassingFictieveLabdas && CulmannDiensten.OpenenFictieveLabdas) {
+    CulmannDiensten.OpenenFictieveLabdas();
+    return;
+  }
+  if (CulmannDiensten.BerekeningKlassiek) CulmannDiensten.BerekeningKlassiek(InvoerFout);
+  AfrondenCulmannUitvoer();
+  Epiloog();
+}
+
+void BouwfasenCulmannEurocode() {
+  TEurocodeInstellingen& e = EurocodeInstellingen;
+  const TGrondlagen& bewaard = invoerKopie.Grondlagen;
+  KranzMislukt = false;
+  FaseRapporteren = true;
+  MetPartieleFactoren = false;
+  e.PassZonderFactoren = true;
+  GescheurdVoorDiepwand();
+  BewarenPeilen();
+
+  bool fout = false;
+  for (int i = 1; i <= AantalBouwfasen; ++i) {
+    BelastingenKarakteristiek(i);
+    CulmannLabdasFase(i, false, fout, bewaard);
+    if (fout) {
+      PeilenTerugNaarNAP();
+      platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+      TonenMelding(ResourceLocalizer::GetString(2411), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+      return;
+    }
+    FaseBerekenen(i);
+  }
+  if (!e.AlleFasenMetFactoren) {
+    HerstellenPeilen();
+    return;
+  }
+
+  ToepassenAfwijkingGeometrie(false);
+  e.PassZonderFactoren = false;
+  MetPartieleFactoren = true;
+  FaseRapporteren = true;
+  if (e.OntwerpMethode == 1) {
+    e.LaatsteCombinatie = false;
+    e.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
+    for (int c = 1; c <= e.AantalCombinaties; ++c) {
+      GescheurdVoorDiepwand();
+      e.LaatsteCombinatie = false;
+      e.Combinatie = static_cast<std::uint8_t>(c);
+      for (int i = 1; i <= AantalBouwfasen; ++i) {
+        BelastingenMetFactoren(i);
+        CulmannLabdasFase(i, true, fout, bewaard);
+        if (fout) {
+          PeilenTerugNaarNAP();
+          return;
+        }
+        if (i == AantalBouwfasen && c == e.AantalCombinaties) e.LaatsteCombinatie = true;
+        FaseBerekenen(i);
+      }
+    }
+  } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
+    GescheurdVoorDiepwand();
+    for (int j = 1; j <= AantalBouwfasen; ++j) {
+      BelastingenKarakteristiek(j);
+      BelastingenMetFactoren(j);
+      CulmannLabdasFase(j, true, fout, bewaard);
+      if (fout) {
+        PeilenTerugNaarNAP();
+        return;
+      }
+      FaseBerekenen(j);
+    }
+  } else {
+    return;
+  }
+  HerstellenPeilen();
+}
+
+void BerekeningCulmannEurocode() {
+  CulmannRunVoorbereiden();
+  Dienst(CulmannDiensten.StartTijdNoteren);
+  Dienst(CulmannDiensten.AnkerTypenToekennen);
+  BewarenInvoerCulmann();
+  MaxUCWand = -1e30;
+  MaxUCAnkers = -1e30;
+  if (LengteKeuze == 1) {
+    LengteVariant = 1;
+    BouwfasenCulmannEurocode();
+  } else if (LengteKeuze == 2) {
+    // Each phase driver call computes one length: the series is walked here.
+    LengteWand = StartLengteWand;
+    LengteVariant = 1;
+    LengteKeuze = 1;
+    int laatste = 1;
+    for (int i = 0; i <= AantalLengten; ++i) {
+      laatste = LengteVariant;
+      BouwfasenCulmannEurocode();
+      if (OnmogelijkeSituatie) break;
+      LengteWand += DeltaLengteWand;
+      ++LengteVariant;
+    }
+    // LengteWand one step past the last length tells the series is complete;
+    // the index goes back to the last length computed.
+    LengteVariant = laatste;
+    LengteKeuze = 2;
+  }
+  Dienst(CulmannDiensten.SluitenFictieveLabdas);
+  AfrondenCulmannUitvoer();
+  Epiloog();
+  HerstellenInvoerCulmann();
+  if (InvoerHerlezenNaFout) {
+    if (!UitvoerBestandsnaam.empty()) {
+      InlezenProjectBestand(std::filesystem::path(UitvoerBestandsnaam).replace_extension(".ormjob").string(),
+                            InvoerFout);
+    } else {
+      VoorbeeldCulmann();
+    }
+  }
+}
+
+}  // namespace ormitra

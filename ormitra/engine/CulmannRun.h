@@ -1,0 +1,87 @@
+#pragma once
+// The run of a project with a bent surface: the Culmann analyses of every
+// phase (and wall length), then the phases themselves, classic or in EN 1997
+// passes, and the end of the report. The Culmann dialog calls
+// BerekeningCulmannStarten with the options it took; until that dialog
+// exists the options keep their defaults (40 slip planes, straight planes,
+// no adjusting of the fictitious coefficients).
+//
+// The phase driver and the other services of the run live above the engine
+// or beside it; the run installs them in CulmannDiensten. A service left
+// empty is skipped.
+
+#include <functional>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+struct TCulmannDiensten {
+  // The classic phase driver: every phase of every length of LengteKeuze,
+  // or only FaseCulmann of the current length in an EN 1997 Culmann run.
+  std::function<void(bool& Fout)> BerekeningKlassiek;
+  std::function<void()> StartTijdNoteren;
+  std::function<void()> EindTijdNoteren;
+  // The anchor-type properties into the anchor tables, left then right.
+  std::function<void()> AnkerTypenToekennen;
+  // The characteristic loads of phase Fase from InvoerCulmann(), and the
+  // factored ones for the design approach and combination.
+  std::function<void(int Fase)> HerstellenWandbelastingFase;
+  std::function<void(int Fase)> HerstellenBovenbelastingFase;
+  std::function<void(int Fase, int Benadering, int Combinatie)> FactorenWandbelastingFase;
+  std::function<void(int Fase, int Benadering, int Combinatie)> FactorenBovenbelastingFase;
+  // The dialog adjusting the fictitious coefficients: opening it hands the
+  // phases of a classic run over to it.
+  std::function<void()> OpenenFictieveLabdas;
+  std::function<void()> SluitenFictieveLabdas;
+  // The slip-plane plot of the analyses and its menu items.
+  std::function<void()> TonenGlijvlakken;
+  // The transient hint after a finished report.
+  std::function<void()> TonenVluchtigeInformatie;
+};
+inline TCulmannDiensten CulmannDiensten;
+
+// The input that the passes of an EN 1997 run set per phase: its
+// characteristic values, kept for the run.
+struct TInvoerCulmann {
+  TNormaalkrachtWand NormaalkrachtWand;
+  TGelijkmatigeBelasting GelijkmatigeBelasting;
+  TTrapeziumBelasting TrapeziumBelasting;
+  TPuntOfLijnlast Lijnlast;
+  TPuntOfLijnlast Puntlast;
+  TWillekeurigeBovenbelasting WillekeurigeBovenbelasting;
+  THorizontaleKrachten HorizontaleKrachten;
+  TMomenten Momenten;
+  TWillekeurigeBelastingWand WillekeurigeBelastingWand;
+  TGrondlagen Grondlagen;
+  TGekniktMaaiveldLasten GekniktMaaiveldLasten;
+};
+const TInvoerCulmann& InvoerCulmann();
+void BewarenInvoerCulmann();
+void HerstellenInvoerCulmann();
+
+// The count of slip planes the arrays keep (5..80).
+int BegrensdAantalGlijvlakken(int Aantal);
+
+// False, after telling the user, when a length series has more lengths than
+// the Culmann store keeps (20).
+bool CulmannRunToegestaan();
+
+// Before each run: the pressures cleared, every wedge record unset (bytes 0x45).
+void CulmannRunVoorbereiden();
+
+// What the dialog's OK does after taking its options: the count bounded,
+// InvoerHerlezenNaFout cleared, the refusal above, then the classic or the
+// EN 1997 run.
+void BerekeningCulmannStarten();
+void BerekeningCulmannKlassiek();
+void BerekeningCulmannEurocode();
+// The EN 1997 passes of the current wall length.
+void BouwfasenCulmannEurocode();
+
+// The series is complete: one length, or the last length of the series.
+bool CulmannReeksCompleet();
+// The end line, the report closed and shown, the levels back to datum levels.
+void AfrondenCulmannUitvoer();
+
+}  // namespace ormitra

@@ -1,0 +1,94 @@
+#pragma once
+// A Culmann problem for the engine tests: one phase, a 20 m wall in 40 depth
+// steps, a homogeneous dry layer (phi 30, delta 0, gamma 18) under a level
+// surface at the wall top on both sides, no loads; and Coulomb's closed form.
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Proefopzet.h"
+#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+
+namespace ormitra::proef {
+
+constexpr double Rad = std::numbers::pi / 180;
+
+// Coulomb's coefficients for a vertical wall, wall friction delta and a
+// planar surface rising at beta away from the wall, as horizontal components
+// (the total coefficient times cos delta); textbook closed form.
+inline double CoulombActief(double phi, double delta, double beta = 0) {
+  const double p = phi * Rad, d = delta * Rad, b = beta * Rad;
+  const double w = std::sqrt(std::sin(p + d) * std::sin(p - b) / (std::cos(d) * std::cos(b)));
+  return std::cos(p) * std::cos(p) / (std::cos(d) * (1 + w) * (1 + w)) * std::cos(d);
+}
+inline double CoulombPassief(double phi, double delta, double beta = 0) {
+  const double p = phi * Rad, d = delta * Rad, b = beta * Rad;
+  const double w = std::sqrt(std::sin(p + d) * std::sin(p + b) / (std::cos(d) * std::cos(b)));
+  return std::cos(p) * std::cos(p) / (std::cos(d) * (1 - w) * (1 - w)) * std::cos(d);
+}
+
+class CulmannProef : public EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    AantalBouwfasen = 1;
+    LengteWand = 20;
+    AantalGlijvlakkenCulmann = 40;
+    GekniktMaaiveld = true;
+    KlassiekeCoefficienten = true;
+    InvloedVerhang = false;
+    ProbabilistischeBerekening = false;
+    CulmannGeometrieBewaren = true;
+    Grondlagen.OCRAanwezigLinks = Grondlagen.OCRAanwezigRechts = false;
+    CulmannFoutlijstHaak = [this](const std::string& m) { foutlijst.push_back(m); };
+    for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+      Grond(z, 0, 0, 30, 0);
+      Maaiveld(z, {{0, 0}, {100, 0}});
+      (z == Zijde::Links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[1] = 0;
+      (z == Zijde::Links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = 0;
+    }
+    Grondwaterstand[1][1] = Grondwaterstand[2][1] = 50;  // dry
+  }
+  void TearDown() override {
+    CulmannFoutlijstHaak = nullptr;
+    EngineProef::TearDown();
+  }
+
+  // Layer row r of phase 1: top, friction angle, wall friction (passive -delta).
+  static void Grond(Zijde z, int r, double top, double phi, double delta, double gamma = 18) {
+    const TZijdeGegevens Z = ZijdeGegevens(z);
+    Z.AantalLagen[1] = r;
+    Z.LaagDiepte[1][r] = top;
+    Z.GewichtDroog[1][r] = gamma;
+    Z.GewichtNat[1][r] = 20;
+    Z.Phi[1][r] = phi;
+    Z.DeltaActief[1][r] = delta;
+    Z.DeltaPassief[1][r] = -delta;
+    Z.Cohesie[1][r] = 0;
+    Z.ExtraWaterspanningBoven[1][r] = Z.ExtraWaterspanningOnder[1][r] = 0;
+  }
+  static void Maaiveld(Zijde z, std::vector<std::pair<double, double>> punten) {
+    const bool l = z == Zijde::Links;
+    (l ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[1] = static_cast<int>(punten.size());
+    for (int i = 1; i <= static_cast<int>(punten.size()); ++i) {
+      (l ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts)[1][i] = punten[i - 1].first;
+      (l ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[1][i] = punten[i - 1].second;
+    }
+    (l ? MaaiveldLinks : MaaiveldRechts)[1] = punten[0].second;
+  }
+  void Analyseren(bool geknikt) {
+    KnikInGlijvlakken = geknikt;
+    bool stop = true;
+    CulmannLabdasAlleFasen(stop);
+    ASSERT_FALSE(stop);
+  }
+
+  std::vector<std::string> foutlijst;
+};
+
+}  // namespace ormitra::proef

@@ -1,0 +1,262 @@
+// The Culmann run: the refusal of a series beyond the Culmann store, the
+// order of the analyses and the phase passes, the end of the report; and the
+// fictitious soil data in the report.
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ormitra/engine/CulmannRapport.h"
+#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Getallen.h"
+#include "test_culmann_proef.h"
+
+namespace ormitra::proef {
+namespace {
+
+class CulmannRunProef : public CulmannProef {
+ protected:
+  void SetUp() override {
+    CulmannProef::SetUp();
+    LengteKeuze = 1;
+    AanpassingFictieveLabdas = false;
+    NiveausTovNAP = false;
+    CulmannDiensten = {};
+    // The phase driver records what each call sees.
+    CulmannDiensten.BerekeningKlassiek = [this](bool& Fout) {
+      Fout = false;
+      aanroepen.push_back({EurocodeInstellingen.PassZonderFactoren, EurocodeInstellingen.Combinatie, FaseCulmann,
+                           EurocodeInstellingen.LaatsteCombinatie, Grondlagen.PhiRechts[1][0],
+                           FictieveLabdaActiefRechts[LengteVariant][1][20]});
+    };
+  }
+  void TearDown() override {
+    CulmannDiensten = {};
+    CulmannProef::TearDown();
+  }
+
+  struct TAanroep {
+    bool zonderFactoren;
+    int combinatie, fase;
+    bool laatste;
+    double phi, labda;
+  };
+  std::vector<TAanroep> aanroepen;
+};
+
+TEST_F(CulmannRunProef, ReeksVanMeerDan20LengtesWordtGeweigerd) {
+  // A series of 21 lengths: nothing is prepared, analysed or computed.
+  LengteKeuze = 2;
+  StartLengteWand = 10;
+  DeltaLengteWand = 0.5;
+  AantalLengten = 20;
+  FictieveLabdaActiefRechts[1][1][20] = -3;
+  BerekeningCulmannStarten();
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst,
+            "The Culmann analysis keeps its results for at most 20 wall lengths; reduce the number of lengths of the "
+            "series to at most 19 extra lengths.");
+  EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
+  EXPECT_TRUE(aanroepen.empty());
+  EXPECT_EQ(FictieveLabdaActiefRechts[1][1][20], -3);
+  EXPECT_TRUE(rapport.regels.empty());
+
+  // 20 lengths fit: every length analysed, then the phases of the series.
+  AantalLengten = 19;
+  BerekeningCulmannStarten();
+  EXPECT_EQ(opname.meldingen.size(), 1u);
+  ASSERT_EQ(aanroepen.size(), 1u);
+  for (int L = 1; L <= 20; ++L) EXPECT_GT(FictieveLabdaActiefRechts[L][1][20], 0) << "length " << L;
+  // The last length of the series was 19.5 m: its steps end at the toe.
+  EXPECT_DOUBLE_EQ(CulmannDiepteRechts[20][1][41], 19.5);
+}
+
+TEST_F(CulmannRunProef, KlassiekeRunRondtHetRapportAf) {
+  RTFUitvoer = false;
+  CulmannWiggen[1][1][1999].Links[0] = 3;
+  BerekeningCulmannStarten();
+  ASSERT_EQ(aanroepen.size(), 1u);
+  EXPECT_NEAR(aanroepen[0].labda, 1.0 / 3, 1e-9);  // the analysis ran before the phases
+  // Every record the analysis did not write is unset (bytes 0x45).
+  double ongezet;
+  std::memset(static_cast<void*>(&ongezet), 0x45, sizeof ongezet);
+  EXPECT_EQ(std::memcmp(&CulmannWiggen[1][1][1999].Links[0], &ongezet, sizeof ongezet), 0);
+  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(rapport.gesloten);
+  ASSERT_EQ(rapport.regels.size(), 2u);
+  EXPECT_EQ(rapport.regels[1], "***  End of the calculation");
+  EXPECT_EQ(getoond, std::vector<std::string>{"proef.rtf"});
+}
+
+TEST_F(CulmannRunProef, AanpassenVanDeLabdasNeemtDeFasenOver) {
+  AanpassingFictieveLabdas = true;
+  int geopend = 0;
+  CulmannDiensten.OpenenFictieveLabdas = [&] { ++geopend; };
+  BerekeningCulmannStarten();
+  EXPECT_EQ(geopend, 1);
+  EXPECT_TRUE(aanroepen.empty());
+  EXPECT_FALSE(UitvoerAfgesloten);
+}
+
+TEST_F(CulmannRunProef, MisluktTaludStoptDeKlassiekeRunZonderRapportEinde) {
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
+  Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
+  BerekeningCulmannStarten();
+  EXPECT_TRUE(aanroepen.empty());
+  EXPECT_EQ(foutlijst.size(), 1u);
+  EXPECT_FALSE(UitvoerAfgesloten);
+}
+
+TEST_F(CulmannRunProef, Eurocode1PassenPerCombinatieMetDeSterkteVanDePass) {
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 1;
+  EurocodeInstellingen.AlleFasenMetFactoren = true;
+  AantalBouwfasen = 2;
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(z);
+    Z.AantalLagen[2] = 0;
+    Z.LaagDiepte[2][0] = 0;
+    Z.GewichtDroog[2][0] = 18;
+    Z.Phi[2][0] = 30;
+    Z.DeltaActief[2][0] = Z.DeltaPassief[2][0] = 0;
+    (z == Zijde::Links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[2] = 1;
+  }
+  Grondwaterstand[1][2] = Grondwaterstand[2][2] = 50;
+  BerekeningCulmannStarten();
+  // Without factors, then combination 1 (set M1) and 2 (set M2, phi
+  // arctan(tan 30 / 1.25) = 24.79), each over both phases; the last call
+  // carries the flag of the last combination.
+  ASSERT_EQ(aanroepen.size(), 6u);
+  const std::vector<std::tuple<bool, int, int, bool>> verwacht = {
+      {true, 0, 1, false}, {true, 0, 2, false}, {false, 1, 1, false},
+      {false, 1, 2, false}, {false, 2, 1, false}, {false, 2, 2, true}};
+  for (std::size_t k = 0; k < 6; ++k) {
+    const auto& a = aanroepen[k];
+    EXPECT_EQ(std::get<0>(verwacht[k]), a.zonderFactoren) << k;
+    if (!a.zonderFactoren) EXPECT_EQ(std::get<1>(verwacht[k]), a.combinatie) << k;
+    EXPECT_EQ(std::get<2>(verwacht[k]), a.fase) << k;
+    EXPECT_EQ(std::get<3>(verwacht[k]), a.laatste) << k;
+    EXPECT_NEAR(a.phi, k >= 4 ? 24.79 : 30.0, 5e-3) << k;
+    // The coefficients of the phase follow the strength of the pass.
+    EXPECT_NEAR(a.labda, CoulombActief(a.phi, 0), 1e-3) << k;
+  }
+  // The characteristic input is back after the run; the report is finished.
+  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 30);
+  EXPECT_TRUE(UitvoerAfgesloten);
+}
+
+TEST_F(CulmannRunProef, MisluktTaludInDePassZonderFactoren) {
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 2;
+  EurocodeInstellingen.AlleFasenMetFactoren = true;
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
+  Maaiveld(Zijde::Links, {{0, 0}, {10, 6}});
+  BerekeningCulmannStarten();
+  EXPECT_TRUE(aanroepen.empty());
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst,
+            "Something went wrong with the combination of kinked ground level (Cullmann) and Eurocode 7; NO "
+            "calculation results");
+  // One length: the report is still finished as far as it got.
+  EXPECT_TRUE(UitvoerAfgesloten);
+}
+
+TEST_F(CulmannRunProef, VoorbeeldCullmannWordtGeanalyseerd) {
+  // The built-in example (written into a folder of its own), levels turned
+  // into depths as the run does: both analyses pass every side of both
+  // phases (the soil of phase 1 copied to phase 2 as the run does), and below the surface each step keeps active < neutral < passive.
+  const auto vorige = std::filesystem::current_path();
+  const auto map = std::filesystem::temp_directory_path() / "ormitra-test-culmann";
+  std::filesystem::create_directories(map);
+  std::filesystem::current_path(map);
+  VoorbeeldCulmann();
+  std::filesystem::current_path(vorige);
+  PeilenNaarBovenzijdeWand();
+  if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  for (bool geknikt : {false, true}) {
+    KnikInGlijvlakken = geknikt;
+    bool stop = true;
+    CulmannLabdasAlleFasen(stop);
+    ASSERT_FALSE(stop) << (foutlijst.empty() ? "" : foutlijst[0]);
+    for (int p = 1; p <= 2; ++p) {
+      for (bool links : {true, false}) {
+        const auto& a = (links ? FictieveLabdaActiefLinks : FictieveLabdaActiefRechts)[1][p];
+        const auto& n = (links ? FictieveLabdaNeutraalLinks : FictieveLabdaNeutraalRechts)[1][p];
+        const auto& k = (links ? FictieveLabdaPassiefLinks : FictieveLabdaPassiefRechts)[1][p];
+        int onder = 0;
+        for (int i = 1; i <= AantalGlijvlakkenCulmann; ++i) {
+          if (n[i] == 0) continue;  // above the surface
+          ++onder;
+          EXPECT_GE(a[i], 0) << geknikt << p << links << i;
+          EXPECT_LT(a[i], n[i]) << geknikt << p << links << i;
+          EXPECT_LT(n[i], k[i]) << geknikt << p << links << i;
+        }
+        EXPECT_GT(onder, 10) << geknikt << p << links;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The fictitious soil data in the report.
+
+TEST_F(CulmannRunProef, FictieveGrondgegevensInHetRapport) {
+  RTFUitvoer = false;
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+  UitlijnTeken = "";
+  AantalGlijvlakkenCulmann = 5;
+  LengteWand = 10;
+  MaaiveldLinks[1] = 0;
+  AantalKnikpuntenLinks[1] = 0;
+  Maaiveld(Zijde::Rechts, {{0, 4}, {100, 4}});
+  bool stop = true;
+  CulmannLabdasAlleFasen(stop);
+  ASSERT_FALSE(stop);
+  rapport.regels.clear();
+  SchrijvenCulmannGrondgegevens(1);
+  // Left: five steps of 2 m from the wall top, centres 1, 3, .., 9 m, with
+  // Ka = 1/3, K0 = 1 - sin 30 = 0.5, Kp = 3. Right: the surface at 4 m; the
+  // steps above it are left out and the step from 4 to 6 m is the first.
+  const std::vector<std::string> verwacht = {
+      "",
+      "FICTIVE soil-data in relation to the method Culmann",
+      "(Straight slide planes)",
+      "Sheet pile wall length:    10.000 [m]",
+      "",
+      "Soil-data at the LEFT side",
+      "",
+      "Centre layer          LActive     LNeutral      LPassive",
+      "    [m]                [-]          [-]          [-]",
+      "---------------------------------------------------------",
+      "   1.000              0.3333      0.5000        3.0000",
+      "   3.000              0.3333      0.5000        3.0000",
+      "   5.000              0.3333      0.5000        3.0000",
+      "   7.000              0.3333      0.5000        3.0000",
+      "   9.000              0.3333      0.5000        3.0000",
+      "Soil-data at the RIGHT side",
+      "",
+      "Centre layer          LActive     LNeutral      LPassive",
+      "    [m]                [-]          [-]          [-]",
+      "---------------------------------------------------------",
+      "   5.000              0.3333      0.5000        3.0000",
+      "   7.000              0.3333      0.5000        3.0000",
+      "   9.000              0.3333      0.5000        3.0000",
+      ""};
+  EXPECT_EQ(rapport.regels, verwacht);
+
+  // Levels relative to the datum: the centres become levels.
+  NiveausTovNAP = true;
+  BovenkantWandNAP = 2;
+  rapport.regels.clear();
+  SchrijvenCulmannGrondgegevens(1);
+  EXPECT_EQ(rapport.regels[10], "   1.000              0.3333      0.5000        3.0000");
+  EXPECT_EQ(rapport.regels[11], "  -1.000              0.3333      0.5000        3.0000");
+}
+
+}  // namespace
+}  // namespace ormitra::proef
