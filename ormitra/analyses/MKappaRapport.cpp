@@ -1,0 +1,102 @@
+#include "ormitra/analyses/MKappaRapport.h"
+
+#include <cmath>
+#include <string>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+namespace {
+
+constexpr const char* CN = "Courier New";
+
+std::string Run(int grootte, std::uint32_t kleur, bool vet, bool onderstreept = false) {
+  return RTFOpmaak(CN, grootte, kleur, false, vet, onderstreept, false);
+}
+std::string G(double x, int soort = 9, int breedte = 9, int decimalen = 3) {
+  return FormaterenGetal(x, soort, breedte, decimalen);
+}
+
+// The text after the numbers of a node: the level of the diagram the moment
+// stays under, the side in tension, and whether the node unloads from an
+// earlier, larger moment.
+std::string Niveau(int FaseNr, int n) {
+  const TDiepwandEig& d = DiepwandEig;
+  const double M = MomentMoot[n];
+  const bool links = M >= 0;
+  const double Mr = (links ? d.MrLinks[n] : d.MrRechts[n]) / 1e6;
+  const double Me = (links ? d.MeLinks[n] : d.MeRechts[n]) / 1e6;
+  const double Mpl = (links ? d.MplLinks[n] : d.MplRechts[n]) / 1e6;
+  const double Mu = (links ? d.MuLinks[n] : d.MuRechts[n]) / 1e6;
+  const double MaxMoment = links ? d.MaxMomentLinks[n] : d.MaxMomentRechts[n];
+  const int lijn = links ? d.KappaLijnLinks[n] : d.KappaLijnRechts[n];
+  const bool gescheurd = links ? d.GescheurdLinks[n] : d.GescheurdRechts[n];
+  const double Ma = std::fabs(M);
+
+  std::string C, V;
+  if (std::fabs(Mr) >= Ma) {
+    if (lijn == 1 || !gescheurd) {
+      C = "    <= " + RapportTekst(1939);
+      V = G(std::fabs(Mr));
+    } else if (FaseNr > 1 && lijn > 1) {
+      C = "    <= Mr; " + RapportTekst(2013) + "   ";
+    }
+  } else if (std::fabs(Me) >= Ma) {
+    C = "    <= " + RapportTekst(1940);
+    V = G(std::fabs(Me));
+  } else if (std::fabs(Mpl) >= Ma) {
+    C = "    <= " + RapportTekst(1941);
+    V = G(std::fabs(Mpl));
+  } else if (std::fabs(Mu) >= Ma) {
+    C = "    <= " + RapportTekst(1942);
+    V = G(std::fabs(Mu));
+  }
+  C += "(" + RapportTekst(links ? 1951 : 1952) + ")= " + V;
+  const bool hysterese = FaseNr > 1 && std::fabs(MaxMoment * 1e-6) > std::fabs(M * 1.001) && lijn > 1;
+  C += "    " + RapportTekst(hysterese ? 828 : 829);
+  return C;
+}
+
+}  // namespace
+
+bool SchrijvenDiepwandStijfheid(TUitvoerBestand& uit, int FaseNr) {
+  uit.SchrijvenRegel(RTFNieuweAlinea());
+  // One point above the node table's type: 8 points with the normal-force
+  // column, else 9.
+  const int grootte = (NormaalkrachtInStijfheid ? 8 : 9) + 1;
+  const double Nwand = NormaalkrachtWand.Kracht[FaseNr];
+  if (FoutcodeMKappa == 4 || FoutcodeMKappa == 5) {
+    uit.SchrijvenRegel(Run(grootte, KleurRood, false, true) + RapportTekst(2241));
+    const int melding = FoutcodeMKappa == 4 ? (Nwand < 0 ? 2242 : 2245) : (Nwand > 0 ? 2244 : 2246);
+    uit.SchrijvenRegel(RTFNieuweAlinea() + RapportTekst(melding));
+    uit.SchrijvenRegel(RTFNieuweAlinea() + RapportTekst(2243));
+    return true;
+  }
+
+  uit.SchrijvenRegel(Run(12, KleurBlauw, true) + RapportTekst(1937));
+  uit.SchrijvenRegel(RTFNieuweAlinea() + Run(9, KleurZwart, true) + RapportTekst(1938));
+  const bool derdeTaal = TaalNummer == 3;
+  uit.SchrijvenRegel(RTFNieuweAlinea() + "  " + RapportTekst(2316) + std::string(derdeTaal ? 8 : 7, ' ') +
+                     RapportTekst(2310) + std::string(derdeTaal ? 7 : 5, ' ') + RapportTekst(2319) +
+                     std::string(4, ' ') + RapportTekst(2316) + std::string(derdeTaal ? 38 : 34, ' ') +
+                     RapportTekst(2310));
+  uit.SchrijvenRegel(Run(9, KleurZwart, false) + std::string(90, '-'));
+
+  const int N = AantalKnopen[LengteVariant];
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  for (int n = 1; n <= N; ++n) {
+    const double X = NiveausTovNAP ? BovenkantWandNAP - z[n] : z[n];
+    const double EI = StijfheidEIMoot[n];
+    // A node without stiffness (never computed) prints a zero curvature
+    // rather than an infinite one.
+    const double kappa = EI == 0 ? 0 : MomentMoot[n] * 0.001 / EI;
+    uit.SchrijvenRegel(RTFNieuweAlinea() + G(X) + G(EI, 12, 12, 0) + "  " + G(kappa) + " " +
+                       G(DiepwandEig.Xu[n] / 1000) + Niveau(FaseNr, n));
+  }
+  return false;
+}
+
+}  // namespace ormitra

@@ -1,0 +1,17 @@
+#pragma once
+// The diaphragm-wall part of a phase's results block, written after the node
+// table in complete output: the warning of a failed cross-section analysis,
+// or the table of the bending stiffness along the wall with the level of the
+// M-kappa diagram each node reached and its hysteresis.
+
+#include "ormitra/engine/Rapport.h"
+
+namespace ormitra {
+
+// Writes the block of phase FaseNr for the current wall length to uit.
+// Returns true when the cross-section analysis failed with code 4 (fully
+// cracked) or 5 (compression too large): the warning is written and the
+// phase block ends there.
+bool SchrijvenDiepwandStijfheid(TUitvoerBestand& uit, int FaseNr);
+
+}  // namespace ormitra
