@@ -35,6 +35,7 @@ struct THoofdvenster {
   TOpdrachtToestand GlijvlakkenCulmann1;   // Culmann slip-plane plot
   TOpdrachtToestand StijfheidEIdiepwand1;  // diaphragm-wall stiffness plot (menu)
   TOpdrachtToestand SpeedButton10;         // diaphragm-wall stiffness plot (tool button)
+  TOpdrachtToestand Glijvlakkenankerschot11{false, true};  // anchor-wall slip-plane plot
 
   // Methods of the window; empty headless.
   std::function<void()> InstellenMenuCodesHaak;

@@ -618,6 +618,12 @@ struct TKritiekeGlijcirkel {
 };
 inline TKritiekeGlijcirkel KritiekeGlijcirkel{};
 
+// The anchor-wall check of the last phase that set them, for the geometry
+// plot: depth of the zero point of the shear force (m below the wall top) and
+// friction angle at the anchor-wall bottom (radians).
+inline double DwarskrachtNulpunt = 0;
+inline double PhiAnkerschot = 0;
+
 // ---------------------------------------------------------------------------
 // Node state of the engine that outlives one phase calculation: the arrays of
 // the phase being computed, the copies kept for the next phase, the memories

@@ -1,0 +1,177 @@
+#include "ormitra/analyses/Kranz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+namespace {
+
+std::string CN(int grootte, std::uint32_t kleur = KleurZwart, bool vet = false) {
+  return RTFOpmaak("Courier New", grootte, kleur, false, vet, false, false);
+}
+std::string T(int n) { return RTFUnicodeTekst(ResourceLocalizer::GetString(n)); }
+void Regel(const std::string& s) { SchrijvenUitvoerRegel(s); }
+
+// The anchor wall lies deeper below the surface than it is high.
+void KranzDiepAnkerschotMelding(int p) {
+  const std::string par = RTFNieuweAlinea();
+  Regel(par);
+  Regel(CN(12, KleurRood, true) + T(1042));
+  Regel(CN(10) + T(1043) + std::to_string(p));
+  Regel(CN(8) + T(1044));
+  for (int n = 1045; n <= 1049; ++n) Regel(par + T(n));
+  Regel(par);
+  Regel(par + T(1050));
+  Regel(par);
+}
+
+// A surcharge warning of the anchor wall's side: its first message and the
+// run of messages after it.
+void KranzBelastingMelding(int p, bool rechts, int eerste, int laatste) {
+  const std::string par = RTFNieuweAlinea();
+  Regel(par);
+  Regel(CN(12, KleurRood, true) + T(1042));
+  Regel(CN(10) + T(rechts ? 1792 : 1791));
+  Regel(CN(10) + T(1043) + std::to_string(p));
+  Regel(CN(8) + T(eerste));
+  for (int n = eerste + 1; n <= laatste; ++n) Regel(par + T(n));
+  Regel(par);
+}
+
+void KranzMisluktMelding(int p) {
+  const std::string par = RTFNieuweAlinea();
+  Regel(par);
+  Regel(CN(12, KleurRood, true) + T(915));
+  Regel(CN(10, KleurRood) + T(1009) + std::to_string(p) + T(1010));
+  Regel(par + T(1012));
+  Regel(par + T(1013));
+  Regel(CN(10, KleurZwart, true));
+}
+
+// The smallest and the largest moment over the nodes of the current length,
+// first occurrence.
+void MomentExtremen(double& Min, double& Max) {
+  Min = 1e30;
+  Max = -1e30;
+  const int K = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
+  for (int n = 1; n <= K; ++n) {
+    if (MomentMoot[n] < Min) Min = MomentMoot[n];
+    if (MomentMoot[n] > Max) Max = MomentMoot[n];
+  }
+}
+
+// Supports, anchors, floor edges and point forces between two node depths:
+// each makes the shear force jump, so a sign change there is no span zero.
+int SprongenTussen(int p, double boven, double onder) {
+  int n = 0;
+  auto tellen = [&](double d) { n += boven <= d && d <= onder; };
+  for (int j = 1; j <= std::min(AantalAnkersLinks[p], MaxAnkers); ++j) tellen(AnkerDiepteLinks[p][j]);
+  for (int j = 1; j <= std::min(AantalAnkersRechts[p], MaxAnkers); ++j) tellen(AnkerDiepteRechts[p][j]);
+  for (int j = 1; j <= std::min(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) tellen(VerendSteunpuntDiepte[p][j]);
+  for (int j = 1; j <= std::min(AantalVasteSteunpunten[p], MaxSteunpunten); ++j) tellen(VastSteunpuntDiepte[p][j]);
+  if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+    tellen(OnderwaterbetonBovenkant[p]);
+    tellen(OnderwaterbetonOnderkant[p]);
+  }
+  for (int j = 1; j <= std::min(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
+    tellen(HorizontaleKrachten.Plaats[p][j]);
+  return n;
+}
+
+// Zero-shear depth, inclination of the deep slip plane and the friction angle
+// at the anchor-wall bottom.
+void KranzBerekening(int p, bool rechts) {
+  DwarskrachtNulpuntBepalen(p);
+  const double onderkant = rechts ? AnkerschotOnderkantRechts : AnkerschotOnderkantLinks;
+  const double afstand = rechts ? AnkerschotAfstandRechts : AnkerschotAfstandLinks;
+  // Without a distance to the wall there is no slip plane to check.
+  if (afstand <= 0 || (DwarskrachtNulpunt - onderkant) / afstand <= 0) {
+    KranzMislukt = true;
+    KranzMisluktMelding(p);
+    return;
+  }
+  const int rij = LaagOpDiepte(p, rechts, onderkant);
+  const double phi = rechts ? Grondlagen.PhiRechts[p][rij] : Grondlagen.PhiLinks[p][rij];
+  PhiAnkerschot = phi * std::numbers::pi / 180;
+}
+
+bool LaatsteFase(int p) {
+  const auto& e = EurocodeInstellingen;
+  return p == AantalBouwfasen && (KlassiekeCoefficienten || e.OntwerpMethode != 1 || e.Combinatie >= e.AantalCombinaties);
+}
+
+bool LaatsteLengte() {
+  return LengteKeuze != 2 || LengteWand >= 0.99999999 * (StartLengteWand + AantalLengten * DeltaLengteWand);
+}
+
+}  // namespace
+
+int LaagOpDiepte(int FaseNr, bool Rechts, double x) {
+  const int n = std::clamp(Rechts ? Grondlagen.AantalLagenRechts[FaseNr] : Grondlagen.AantalLagenLinks[FaseNr], 0,
+                           MaxLaagRij);
+  const LAAG& diepte = Rechts ? Grondlagen.LaagDiepteRechts : Grondlagen.LaagDiepteLinks;
+  // Above every row the top row holds: its soil is the nearest there is.
+  int rij = 0;
+  for (int k = 0; k <= n; ++k)
+    if (diepte[FaseNr][k] <= x) rij = k;
+  return rij;
+}
+
+void DwarskrachtNulpuntBepalen(int FaseNr) {
+  double Min, Max;
+  MomentExtremen(Min, Max);
+  const double Mext = std::abs(Min) > std::abs(Max) ? Min : Max;
+  const int K = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  int teller = 0;
+  for (int n = 2; n <= K - 1; ++n) {
+    if ((DwarskrachtMoot[n] >= 0) == (DwarskrachtMoot[n + 1] >= 0)) continue;
+    DwarskrachtNulpunt = (z[n] + z[n + 1]) / 2;
+    // The first sign change in the span is the field moment; the zero point
+    // is a later one where the moment has dropped below 95 % of the largest.
+    teller += 1 - SprongenTussen(FaseNr, z[n], z[n + 1]);
+    if (teller > 1 && 0.95 * std::abs(Mext) > std::abs(MomentMoot[n] + MomentMoot[n + 1]) / 2) return;
+  }
+}
+
+void AnkerschotKranz(int FaseNr, bool& Fout) {
+  const int p = FaseNr;
+  KranzMislukt = false;
+  const bool rechts = AnkerschotAanwezigRechts;
+
+  const bool andereBelasting = rechts ? (TrapeziumBelastingAanwezigRechts[p] || LijnlastAanwezigRechts[p] ||
+                                         PuntlastAanwezigRechts[p])
+                                      : (TrapeziumBelastingAanwezigLinks[p] || LijnlastAanwezigLinks[p] ||
+                                         PuntlastAanwezigLinks[p]);
+  const double maaiveld = rechts ? MaaiveldRechts[p] : MaaiveldLinks[p];
+  const double bovenkant = rechts ? AnkerschotBovenkantRechts : AnkerschotBovenkantLinks;
+  const double onderkant = rechts ? AnkerschotOnderkantRechts : AnkerschotOnderkantLinks;
+  const double gelijkmatig = rechts ? GelijkmatigeBelasting.GrootteRechts[p] : GelijkmatigeBelasting.GrootteLinks[p];
+  if (andereBelasting) KranzBelastingMelding(p, rechts, 1051, 1058);
+  if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(p);
+  if (gelijkmatig != 0) KranzBelastingMelding(p, rechts, 1059, 1064);
+
+  KranzBerekening(p, rechts);
+  Regel(RTFNieuweAlinea());
+  Fout = KranzMislukt;
+
+  if (!LaatsteFase(p)) return;
+  if (!PhiCReductie && LaatsteLengte() && !UitvoerAfgesloten) {
+    Regel(CN(11, KleurZwart, true) + T(823));
+    if (RTFUitvoer) Regel("\\par }");
+    SluitenEnTonenUitvoer();
+  }
+  MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
+  MainForm.OpdrachtenBijwerken();
+}
+
+}  // namespace ormitra

@@ -1,0 +1,91 @@
+#pragma once
+// A clean problem for the slip-circle and anchor-wall tests: the new-problem
+// defaults, English texts, the report in a memory sink, a recorder for the
+// dialogs; and the comparison of a report section with its golden file.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra::proef {
+
+class AnalyseProef : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserenInvoer();
+    TaalNummer = 2;
+    TaalBasis = 20000;
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+    RTFUitvoer = true;
+    UitvoerAfgesloten = false;
+    rapport = {};
+    getoond.clear();
+    opname.meldingen.clear();
+    UitvoerBestand = &rapport;
+    UitvoerBestandsnaam = "proef.ormrep";
+    TonenUitvoerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
+    LengteVariant = 1;
+    LengteWand = 10;
+  }
+  void TearDown() override {
+    UitvoerBestand = nullptr;
+    TonenUitvoerHaak = nullptr;
+    UitvoerAfgesloten = false;
+    RTFUitvoer = true;
+  }
+
+  // True when some report line contains message n (English).
+  bool Bevat(int n) const {
+    const std::string t = ResourceLocalizer::GetString(n);
+    for (const auto& r : rapport.regels)
+      if (r.find(t) != std::string::npos) return true;
+    return false;
+  }
+
+  TGeheugenUitvoer rapport;
+  std::vector<std::string> getoond;
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok haak{opname};
+};
+
+// Compares the report lines with golden/<naam>, or rewrites the file when
+// ORMITRA_GOLDEN_BIJWERKEN=1.
+inline void VergelijkenMetGolden(const std::vector<std::string>& regels, const std::string& naam) {
+  namespace fs = std::filesystem;
+  const fs::path pad = fs::path(ORMITRA_TESTMAP) / "golden" / naam;
+  std::string tekst;
+  for (const auto& r : regels) tekst += r + "\n";
+  const char* bijwerken = std::getenv("ORMITRA_GOLDEN_BIJWERKEN");
+  if (bijwerken != nullptr && std::string(bijwerken) == "1") {
+    fs::create_directories(pad.parent_path());
+    std::ofstream(pad, std::ios::binary) << tekst;
+    return;
+  }
+  std::ifstream in(pad, std::ios::binary);
+  ASSERT_TRUE(in) << pad << " missing; rerun with ORMITRA_GOLDEN_BIJWERKEN=1";
+  std::stringstream s;
+  s << in.rdbuf();
+  std::vector<std::string> verwacht;
+  std::string regel;
+  std::istringstream lijnen(s.str());
+  while (std::getline(lijnen, regel)) verwacht.push_back(regel);
+  for (size_t i = 0; i < std::min(verwacht.size(), regels.size()); ++i)
+    ASSERT_EQ(regels[i], verwacht[i]) << pad << " line " << i + 1;
+  EXPECT_EQ(regels.size(), verwacht.size()) << pad;
+}
+
+}  // namespace ormitra::proef

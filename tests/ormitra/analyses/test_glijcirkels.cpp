@@ -1,0 +1,317 @@
+// Deep slip circles: the factor of single circles against an independent
+// Bishop calculation, the choice of the critical circle, circles without a
+// result, the geometries that are skipped, and the report section against
+// its golden files.
+#include <cmath>
+#include <numbers>
+
+#include "ormitra/analyses/Glijcirkels.h"
+#include "test_glijcirkel_proef.h"
+
+namespace ormitra {
+namespace {
+
+// A wall of 10 m with one soil layer on either side; levels are depths below
+// the wall top.
+struct TProfiel {
+  double MaaiveldL, MaaiveldR;  // surface depth left and right
+  double WaterL, WaterR;        // groundwater depth left and right
+  double Gd, Gs, Phi, C;        // dry and saturated unit weight, friction angle, cohesion
+};
+
+void Instellen(const TProfiel& p) {
+  AantalBouwfasen = 1;
+  LengteWand = 10;
+  MaaiveldLinks[1] = p.MaaiveldL;
+  MaaiveldRechts[1] = p.MaaiveldR;
+  Grondwaterstand[1][1] = p.WaterL;
+  Grondwaterstand[2][1] = p.WaterR;
+  auto& g = Grondlagen;
+  g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 0;
+  g.LaagDiepteLinks[1][0] = g.LaagDiepteRechts[1][0] = 0;
+  g.GewichtDroogLinks[1][0] = g.GewichtDroogRechts[1][0] = p.Gd;
+  g.GewichtNatLinks[1][0] = g.GewichtNatRechts[1][0] = p.Gs;
+  g.PhiLinks[1][0] = g.PhiRechts[1][0] = p.Phi;
+  g.CohesieLinks[1][0] = g.CohesieRechts[1][0] = p.C;
+  VolumegewichtWater = 10;
+  GlijvlakRasterX1 = 1;
+  GlijvlakRasterX2 = 7;
+  GlijvlakRasterY1 = 1;
+  GlijvlakRasterY2 = 5;
+  GlijvlakAantalX = 3;
+  GlijvlakAantalY = 3;
+  GlijvlakAfstand1 = 1;
+  GlijvlakAfstand2 = 6;
+  GlijvlakAantalStralen = 3;
+}
+
+// Bishop's simplified method written out on its own: the slip mass between
+// the circle's crossings with the two surfaces, cut into 4000 slices either
+// side of the wall (x from the wall, positive to the right), sliding towards
+// the lower surface. Per slice the weight is the soil above the base,
+// saturated below the water table and dry above it, plus free water above the
+// surface; the base carries the hydrostatic pore pressure. The base angle
+// alpha counts positive where the base descends in the direction of sliding;
+// m_alpha = cos(alpha) (1 + tan(alpha') tan(phi) / F) with alpha' =
+// max(alpha, phi/2 - 45 degrees), the usual guard against a vanishing
+// m_alpha at a steep exit. Solved by fixed-point iteration to 1e-12.
+double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double gammaW) {
+  const double yL = -p.MaaiveldL, yR = -p.MaaiveldR;
+  const double xl = d - std::sqrt(R * R - (Yc - yL) * (Yc - yL));
+  const double xr = d + std::sqrt(R * R - (Yc - yR) * (Yc - yR));
+  EXPECT_LT(xl, 0);
+  EXPECT_GT(xr, 0);
+  const double richting = p.MaaiveldR > p.MaaiveldL ? 1 : -1;  // +1: the mass slides to the right
+  const double tanPhi = std::tan(p.Phi * std::numbers::pi / 180);
+  const double alfaMin = p.Phi * std::numbers::pi / 360 - std::numbers::pi / 4;
+  struct Lamel {
+    double b, W, u, alfa;
+  };
+  std::vector<Lamel> lamellen;
+  const int n = 4000;
+  for (auto [a, e] : {std::pair{xl, 0.0}, std::pair{0.0, xr}}) {
+    const double b = (e - a) / n;
+    for (int i = 0; i < n; ++i) {
+      const double x = a + (i + 0.5) * b;
+      const double yb = Yc - std::sqrt(R * R - (x - d) * (x - d));
+      const double ys = x < 0 ? yL : yR, yw = x < 0 ? -p.WaterL : -p.WaterR;
+      const double nat = std::max(0.0, std::min(yw, ys) - yb);
+      const double droog = std::max(0.0, ys - std::max(yw, yb));
+      const double vrijWater = std::max(0.0, yw - ys);
+      const double W = b * (p.Gs * nat + p.Gd * droog + gammaW * vrijWater);
+      const double u = gammaW * std::max(0.0, yw - yb);
+      lamellen.push_back({b, W, u, std::asin(richting * (d - x) / R)});
+    }
+  }
+  double F = 1;
+  for (int k = 0; k < 500; ++k) {
+    double teller = 0, noemer = 0;
+    for (const auto& s : lamellen) {
+      const double m = std::cos(s.alfa) * (1 + std::tan(std::max(s.alfa, alfaMin)) * tanPhi / F);
+      teller += (p.C * s.b + (s.W - s.u * s.b) * tanPhi) / m;
+      noemer += s.W * std::sin(s.alfa);
+    }
+    const double Fnieuw = teller / noemer;
+    if (std::abs(Fnieuw - F) < 1e-12) return Fnieuw;
+    F = Fnieuw;
+  }
+  return F;
+}
+
+class Glijcirkels : public proef::AnalyseProef {};
+
+// Profiles: left surface at the wall top, right surface 4 m or 7 m lower;
+// dry (water 50 m deep) or with water (1 m free water above the 4 m
+// excavation in one of them).
+const TProfiel Droog{0, 4, 50, 50, 17, 20, 30, 0};
+const TProfiel DroogCohesie{0, 4, 50, 50, 18, 20, 22, 8};
+const TProfiel Nat{0, 4, 1, 3, 17, 20, 30, 0};
+const TProfiel NatCohesie{0, 4, 1.5, 4.5, 18, 20, 25, 5};
+const TProfiel Diep{0, 7, 50, 50, 17, 20, 25, 0};
+const TProfiel DiepCohesie{0, 7, 50, 50, 17, 20, 20, 5};
+const TProfiel DiepNat{0, 7, 1, 6, 17, 20, 25, 0};
+const TProfiel DiepNatCohesie{0, 7, 1, 6, 17, 20, 20, 5};
+
+struct Cirkel {
+  double d, Yc, extra;  // centre right of the wall, level, radius beyond the one through A1
+};
+// The factor of the circle with its centre d right of the wall and the
+// radius through the point 1 m below the toe, widened by extra.
+TGlijcirkelUitkomst Factor(TGlijcirkelAnalyse& a, const Cirkel& c) {
+  const double R = std::hypot(c.d, 10 + c.Yc + 1) + c.extra;
+  return a.Stabiliteit(a.Xw() + c.d, c.Yc, R);
+}
+double Referentie(const TProfiel& p, const Cirkel& c) {
+  return BishopReferentie(p, c.d, c.Yc, std::hypot(c.d, 10 + c.Yc + 1) + c.extra, 10);
+}
+
+// The analysis cuts a circle into about 30 slices (a thirtieth of the span
+// between the crossings, plus the boundaries). Against the 8000 slices of the
+// reference that costs about 0.1 to 0.5 % of F where a steep exit makes the
+// slices coarse. Circles around centres 3 m below the wall top over the 7 m
+// excavation leave the soil at a moderate angle; there 30 slices are within
+// 2e-4 to 6e-4 of the converged value, so they are compared at 1e-3.
+TEST_F(Glijcirkels, FactorAgreesWithAnIndependentBishopCalculation) {
+  const Cirkel cirkels[] = {{1, -3, 0}, {3, -3, 0}, {1, -3, 2}, {3, -3, 2}};
+  for (const TProfiel* p : {&Diep, &DiepCohesie, &DiepNat, &DiepNatCohesie}) {
+    Instellen(*p);
+    TGlijcirkelAnalyse a;
+    ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+    ASSERT_TRUE(a.MiddelpuntenRechts());
+    for (const auto& c : cirkels) {
+      SCOPED_TRACE("phi " + std::to_string(p->Phi) + " c " + std::to_string(p->C) + " water " +
+                   std::to_string(p->WaterL) + ", centre " + std::to_string(c.d) + " / " + std::to_string(c.Yc) +
+                   " + " + std::to_string(c.extra));
+      const TGlijcirkelUitkomst u = Factor(a, c);
+      ASSERT_TRUE(u.Geldig);
+      EXPECT_NEAR(u.F, Referentie(*p, c), 1e-3);
+      EXPECT_GT(u.AantalIteraties, 1);  // a Bishop factor, never the first (Fellenius) estimate
+    }
+  }
+}
+
+// Elsewhere the slices' share stays below 1 % of F: centres above the wall
+// top and the shallower excavation.
+TEST_F(Glijcirkels, FactorStaysWithinTheSlicesShareElsewhere) {
+  const Cirkel cirkels[] = {{1, 1, 0}, {4, 3, 0}, {2.5, 2, 2}, {6, 1, 1}};
+  for (const TProfiel* p : {&Droog, &DroogCohesie, &Nat, &NatCohesie}) {
+    Instellen(*p);
+    TGlijcirkelAnalyse a;
+    ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+    for (const auto& c : cirkels) {
+      const double F = Referentie(*p, c);
+      EXPECT_NEAR(Factor(a, c).F, F, 0.01 * F) << p->Phi << " " << c.d << " " << c.Yc;
+    }
+  }
+}
+
+TEST_F(Glijcirkels, MirroredProfileGivesTheSameFactor) {
+  // The same section seen from the other side: the centres move to the left
+  // and the mass slides to the left.
+  for (const TProfiel* p : {&Diep, &DiepNatCohesie}) {
+    Instellen(*p);
+    TGlijcirkelAnalyse rechts;
+    ASSERT_EQ(rechts.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+    const double R = std::hypot(3, 10 - 3 + 1);
+    const double F = rechts.Stabiliteit(rechts.Xw() + 3, -3, R).F;
+
+    TProfiel spiegel = *p;
+    std::swap(spiegel.MaaiveldL, spiegel.MaaiveldR);
+    std::swap(spiegel.WaterL, spiegel.WaterR);
+    Instellen(spiegel);
+    TGlijcirkelAnalyse links;
+    ASSERT_EQ(links.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+    ASSERT_FALSE(links.MiddelpuntenRechts());
+    EXPECT_NEAR(links.Stabiliteit(links.Xw() - 3, -3, R).F, F, 1e-3);
+    EXPECT_NEAR(F, BishopReferentie(*p, 3, -3, R, 10), 1e-3);
+  }
+}
+
+TEST_F(Glijcirkels, SideOfTheCentres) {
+  // Centres above the lower surface; on equal surfaces the deeper water side.
+  struct Geval {
+    double mL, mR, wL, wR;
+    bool rechts;
+  };
+  for (const Geval& g : {Geval{0, 4, 9, 9, true}, Geval{4, 0, 9, 9, false}, Geval{2, 2, 6, 5, false},
+                         Geval{2, 2, 5, 6, true}, Geval{2, 2, 5, 5, true}}) {
+    Instellen({g.mL, g.mR, g.wL, g.wR, 17, 20, 30, 0});
+    TGlijcirkelAnalyse a;
+    ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+    EXPECT_EQ(a.MiddelpuntenRechts(), g.rechts) << g.mL << " " << g.mR << " " << g.wL << " " << g.wR;
+  }
+}
+
+TEST_F(Glijcirkels, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
+  Instellen(NatCohesie);
+  GlijcirkelsBerekenen(1);
+  {
+    TGlijcirkelAnalyse a;
+    a.Voorbereiden(1);
+    a.RasterDoorlopen();
+    double Fmin = 1e9;
+    for (int i = 1; i <= 9; ++i)
+      for (int j = 1; j <= 3; ++j)
+        if (a.Rij(i, j).Aanwezig) Fmin = std::min(Fmin, a.Rij(i, j).F);
+    ASSERT_LT(Fmin, 1e9);
+    // The stored circle has the smallest factor of the grid.
+    const double R = KritiekeGlijcirkel.Straal[1];
+    const double d = KritiekeGlijcirkel.Middelpunt[1].X, Yc = KritiekeGlijcirkel.Middelpunt[1].Y;
+    EXPECT_DOUBLE_EQ(a.Stabiliteit(a.Xw() + d, Yc, R).F, Fmin);
+  }
+
+  // Weightless cohesive soil: no circle has a driving moment, so every factor
+  // is 1000 and the first circle of the walk (first centre: X1 from the wall
+  // at level Y1, first radius) is the critical one.
+  Instellen({0, 4, 50, 50, 0, 0, 0, 10});
+  rapport.regels.clear();
+  GlijcirkelsBerekenen(1);
+  EXPECT_DOUBLE_EQ(KritiekeGlijcirkel.Middelpunt[1].X, 1);
+  EXPECT_DOUBLE_EQ(KritiekeGlijcirkel.Middelpunt[1].Y, 1);
+  EXPECT_EQ(KritiekeGlijcirkel.StraalNummer[1], 1);
+  EXPECT_DOUBLE_EQ(KritiekeGlijcirkel.Straal[1], std::hypot(1, 10 + 1 + 1));
+  EXPECT_TRUE(Bevat(2173));  // "Very large"
+}
+
+TEST_F(Glijcirkels, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
+  Instellen(Droog);
+  {
+    TGlijcirkelAnalyse a;
+    a.Voorbereiden(1);
+    // A small circle around a centre below the excavation stays in the soil.
+    EXPECT_FALSE(a.Stabiliteit(a.Xw() + 1, -12, 2).Geldig);
+    // One so large that it leaves the ends of the section.
+    EXPECT_FALSE(a.Stabiliteit(a.Xw() + 1, 1, 200).Geldig);
+  }
+  // Soil without friction and cohesion resists nothing: no circle has a row,
+  // no minimum, and the plot gets no circle.
+  Instellen({0, 4, 50, 50, 17, 20, 0, 0});
+  KritiekeGlijcirkel.Straal[1] = 5;
+  KritiekeGlijcirkel.StraalNummer[1] = 2;
+  GlijcirkelsBerekenen(1);
+  EXPECT_EQ(KritiekeGlijcirkel.StraalNummer[1], 0);
+  EXPECT_EQ(KritiekeGlijcirkel.Straal[1], 0);
+  EXPECT_TRUE(Bevat(2168));
+  EXPECT_FALSE(Bevat(2171));
+  // Heading, counts, side, table head and rule, and the empty line after it.
+  EXPECT_EQ(rapport.regels.size(), 11u);
+}
+
+TEST_F(Glijcirkels, OtherGeometriesAreSkippedWithAReportLine) {
+  struct Geval {
+    bool geknikt, hellend;
+    int knikL, knikR;
+    bool melding2177;
+  };
+  for (const Geval& g : {Geval{true, false, 12, 9, true}, Geval{true, false, 10, 10, false},
+                         Geval{false, true, 0, 0, false}}) {
+    Instellen(Droog);
+    GekniktMaaiveld = g.geknikt;
+    HellendeWandMaaiveld = g.hellend;
+    AantalKnikpuntenLinks[1] = g.knikL;
+    AantalKnikpuntenRechts[1] = g.knikR;
+    rapport.regels.clear();
+    opname.meldingen.clear();
+    KritiekeGlijcirkel.StraalNummer[1] = 7;
+    GlijcirkelsBerekenen(1);
+    EXPECT_TRUE(Bevat(MeldingGlijcirkelsOverslagen));
+    EXPECT_FALSE(Bevat(2169));
+    EXPECT_EQ(KritiekeGlijcirkel.StraalNummer[1], 7);  // nothing stored
+    ASSERT_EQ(opname.meldingen.size(), g.melding2177 ? 1u : 0u);
+    if (g.melding2177) {
+      EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2177));
+      EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
+    }
+  }
+  GekniktMaaiveld = HellendeWandMaaiveld = false;
+}
+
+TEST_F(Glijcirkels, GridLimitsAndTheDefaultLargestDistance) {
+  Instellen(Droog);
+  GlijvlakAfstand2 = 0;
+  TGlijcirkelAnalyse a;
+  ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+  EXPECT_EQ(GlijvlakAfstand2, 5);  // half the wall length, kept in the input
+
+  // More centres or radii than the tables hold: a report line, no walk.
+  GlijvlakAantalX = 20;
+  GlijvlakAantalY = 16;
+  GlijcirkelsBerekenen(1);
+  EXPECT_TRUE(Bevat(2183));
+  EXPECT_FALSE(Bevat(2169));
+}
+
+TEST_F(Glijcirkels, ReportSectionMatchesItsGoldenFiles) {
+  for (bool rtf : {true, false}) {
+    Instellen(NatCohesie);
+    GelijkmatigeBelastingAanwezigLinks[1] = true;
+    GelijkmatigeBelasting.GrootteLinks[1] = 10;
+    RTFUitvoer = rtf;
+    rapport.regels.clear();
+    GlijcirkelsBerekenen(1);
+    proef::VergelijkenMetGolden(rapport.regels, rtf ? "glijcirkels.rtf" : "glijcirkels.txt");
+  }
+}
+
+}  // namespace
+}  // namespace ormitra

@@ -1,0 +1,335 @@
+// The anchor-wall check: its warnings under exactly their conditions, the
+// zero-shear depth on hand-made shear lines, the inclination test, the
+// friction angle at the anchor-wall bottom, the end of the report on the last
+// phase, and the report lines against golden files.
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "ormitra/analyses/Kranz.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "test_glijcirkel_proef.h"
+
+namespace ormitra {
+namespace {
+
+// Nodes 1..K at depths 0.25, 0.75, ... (node 0 at the wall top), so a
+// shear zero at a whole metre lies midway between two nodes. The moment is
+// the integral of the shear force from the top, summed in fine steps.
+void ZettenLijnen(const std::function<double(double)>& V, int K = 30) {
+  AantalKnopen[1] = K;
+  KnoopAfstand[1][0] = 0;
+  MomentMoot[0] = DwarskrachtMoot[0] = 0;
+  double M = 0, z = 0;
+  for (int n = 1; n <= K; ++n) {
+    const double doel = 0.25 + 0.5 * (n - 1);
+    const int stappen = 1000;
+    const double h = (doel - z) / stappen;
+    for (int s = 0; s < stappen; ++s) M += V(z + (s + 0.5) * h) * h;
+    z = doel;
+    KnoopAfstand[1][n] = z;
+    MomentMoot[n] = M;
+    DwarskrachtMoot[n] = V(z);
+  }
+}
+
+// An anchored wall under a uniform 10 kN/m per m: cantilever above the
+// anchor at 2 m (reaction 60 kN), the field moment where the shear passes
+// zero at 6 m (M = 60 kNm: -20 + 160 - 80), then the soil below 8 m turns the
+// shear back through zero at 9 m (M = 30 kNm, half the field moment) and
+// brings it to rest at 11 m (M = 50 kNm).
+double Verankerd(double z) {
+  if (z < 2) return -10 * z;
+  if (z < 8) return 40 - 10 * (z - 2);
+  if (z < 10) return -20 + 20 * (z - 8);
+  if (z < 11) return 20 - 20 * (z - 10);
+  return 0;
+}
+
+// The same wall with one more turn below: the shear passes zero at 11 m
+// (M = 50 kNm) and comes to rest at 13 m (M = 30 kNm).
+double TweeKeer(double z) {
+  if (z < 10) return Verankerd(z);
+  if (z < 12) return 20 - 20 * (z - 10);
+  if (z < 13) return -20 + 20 * (z - 12);
+  return 0;
+}
+
+// A series of lengths from 8 m in steps of 1 m, now at 10 m.
+void Lengtereeks(int extra) {
+  LengteKeuze = 2;
+  StartLengteWand = 8;
+  DeltaLengteWand = 1;
+  AantalLengten = extra;
+  LengteWand = 10;
+}
+
+class Kranz : public proef::AnalyseProef {
+ protected:
+  void SetUp() override {
+    AnalyseProef::SetUp();
+    // Run options that the new-problem reset leaves alone.
+    PhiCReductie = false;
+    KlassiekeCoefficienten = true;
+    EurocodeInstellingen.Combinatie = 0;
+    EurocodeInstellingen.AantalCombinaties = 0;
+    AantalBouwfasen = 2;
+    AantalAnkersRechts[1] = 1;
+    AnkerDiepteRechts[1][1] = 2;
+    AnkerschotAanwezigRechts = true;
+    AnkerschotBovenkantRechts = 1;
+    AnkerschotOnderkantRechts = 3;
+    AnkerschotAfstandRechts = 12;
+    MaaiveldRechts[1] = MaaiveldRechts[2] = 0;
+    Grondlagen.AantalLagenRechts[1] = 1;
+    Grondlagen.LaagDiepteRechts[1][0] = 0.5;
+    Grondlagen.LaagDiepteRechts[1][1] = 2.5;
+    Grondlagen.PhiRechts[1][0] = 25;
+    Grondlagen.PhiRechts[1][1] = 32;
+    ZettenLijnen(Verankerd);
+    MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
+  }
+};
+
+TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
+  struct Geval {
+    const char* wat;
+    std::function<void()> instellen;
+    double verwacht;
+  };
+  const Geval gevallen[] = {
+      // The anchor's jump does not count, the field zero counts once, the
+      // zero at 9 m is the one below the field with a smaller moment.
+      {"anchored wall", [] {}, 9},
+      // A rigid support at 9 m makes that change a jump too; the next change
+      // (at 11 m, 50 kNm, below 95 % of 60) is it.
+      {"support at 9 m",
+       [] {
+         AantalVasteSteunpunten[1] = 1;
+         VastSteunpuntDiepte[1][1] = 9;
+         ZettenLijnen(TweeKeer);
+       },
+       11},
+      // Without the anchor listed its jump counts: the field zero at 6 m has
+      // the count above 1 but its moment is the largest, so 9 m still holds.
+      {"anchor not listed", [] { AantalAnkersRechts[1] = 0; }, 9},
+      // Underwater concrete edges and horizontal point forces are jumps too.
+      {"floor edge at 9 m",
+       [] {
+         OnderwaterbetonZijde[1] = 1;
+         OnderwaterbetonBovenkant[1] = 9;
+         OnderwaterbetonOnderkant[1] = 11.6;
+         ZettenLijnen(TweeKeer);
+       },
+       11},
+      {"point force at 9 m",
+       [] {
+         HorizontaleKrachten.Aantal[1] = 1;
+         HorizontaleKrachten.Plaats[1][1] = 9;
+         ZettenLijnen(TweeKeer);
+       },
+       11},
+      // A zero whose moment is not below 95 % of the largest is passed over:
+      // the shear falls to -120 at 10 m and comes back through zero at 12 m
+      // at the largest moment (-300 kNm), then turns again at 13 m and passes
+      // zero at 14 m with -240 kNm, below 285.
+      {"large fixing moment",
+       [] {
+         ZettenLijnen([](double z) {
+           if (z < 6) return Verankerd(z);
+           if (z < 10) return -30 * (z - 6);
+           if (z < 13) return -120 + 60 * (z - 10);
+           return 60 - 60 * (z - 13);  // through zero at 14 m, on to -45 at the last node
+         });
+       },
+       14},
+  };
+  for (const auto& g : gevallen) {
+    SetUp();
+    g.instellen();
+    DwarskrachtNulpunt = -1;
+    DwarskrachtNulpuntBepalen(1);
+    EXPECT_DOUBLE_EQ(DwarskrachtNulpunt, g.verwacht) << g.wat;
+  }
+
+  // No sign change at all keeps the value of an earlier phase.
+  SetUp();
+  ZettenLijnen([](double z) { return 1 + z; });
+  DwarskrachtNulpunt = 4.5;
+  DwarskrachtNulpuntBepalen(1);
+  EXPECT_EQ(DwarskrachtNulpunt, 4.5);
+}
+
+TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
+  struct Geval {
+    const char* wat;
+    std::function<void()> instellen;
+    bool andere, diep, gelijkmatig;
+  };
+  const Geval gevallen[] = {
+      {"nothing", [] {}, false, false, false},
+      // Top 2.5 m below the surface, 2 m high: deep. Top 2 m below: not.
+      {"deep",
+       [] {
+         AnkerschotBovenkantRechts = 2.5;
+         AnkerschotOnderkantRechts = 4.5;
+       },
+       false, true, false},
+      {"not deep",
+       [] {
+         AnkerschotBovenkantRechts = 2;
+         AnkerschotOnderkantRechts = 4;
+       },
+       false, false, false},
+      // The uniform load's size counts, not its present flag.
+      {"uniform size, flag off", [] { GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
+      {"uniform flag, size 0", [] { GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
+      {"uniform on the other side", [] { GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
+      {"trapezium", [] { TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
+      {"line load", [] { LijnlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load", [] { PuntlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load on the other side", [] { PuntlastAanwezigLinks[1] = true; }, false, false, false},
+  };
+  for (const auto& g : gevallen) {
+    SetUp();
+    g.instellen();
+    bool fout = true;
+    AnkerschotKranz(1, fout);
+    EXPECT_FALSE(fout) << g.wat;
+    EXPECT_EQ(Bevat(1051), g.andere) << g.wat;
+    EXPECT_EQ(Bevat(1044), g.diep) << g.wat;
+    EXPECT_EQ(Bevat(1059), g.gelijkmatig) << g.wat;
+    EXPECT_EQ(Bevat(1792), g.andere || g.gelijkmatig) << g.wat;  // "For the RIGHT side"
+  }
+
+  // The left side when the anchor wall stands there.
+  SetUp();
+  AnkerschotAanwezigRechts = false;
+  AnkerschotAanwezigLinks = true;
+  AnkerschotOnderkantLinks = 3;
+  AnkerschotAfstandLinks = 12;
+  LijnlastAanwezigLinks[1] = true;
+  bool fout;
+  AnkerschotKranz(1, fout);
+  EXPECT_TRUE(Bevat(1791));
+  EXPECT_FALSE(Bevat(1792));
+
+  // A finished report takes nothing.
+  rapport.regels.clear();
+  UitvoerAfgesloten = true;
+  AnkerschotKranz(1, fout);
+  EXPECT_TRUE(rapport.regels.empty());
+}
+
+TEST_F(Kranz, InclinationTestAndFrictionAngle) {
+  bool fout = false;
+  // Zero point at 9 m, 6 m below the bottom at 3 m: the plane descends. The
+  // bottom lies in row 1 (top 2.5 m): 32 degrees.
+  AnkerschotKranz(1, fout);
+  EXPECT_FALSE(fout);
+  EXPECT_FALSE(KranzMislukt);
+  EXPECT_DOUBLE_EQ(PhiAnkerschot, 32 * std::numbers::pi / 180);
+  EXPECT_FALSE(Bevat(915));
+
+  // A bottom above the first row's top (0.5 m) takes the top row.
+  AnkerschotBovenkantRechts = 0;
+  AnkerschotOnderkantRechts = 0.2;
+  AnkerschotKranz(1, fout);
+  EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * std::numbers::pi / 180);
+  EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
+  EXPECT_EQ(LaagOpDiepte(1, true, 2.5), 1);
+  EXPECT_EQ(LaagOpDiepte(1, true, 50), 1);
+
+  // Zero point exactly at the bottom: tan theta = 0 fails; the angle stays.
+  for (double onderkant : {9.0, 10.0}) {
+    rapport.regels.clear();
+    AnkerschotOnderkantRechts = onderkant;
+    AnkerschotKranz(1, fout);
+    EXPECT_TRUE(fout) << onderkant;
+    EXPECT_TRUE(KranzMislukt);
+    EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * std::numbers::pi / 180);
+    EXPECT_TRUE(Bevat(915) && Bevat(1009) && Bevat(1012) && Bevat(1013));
+  }
+
+  // No distance to the wall: no plane to check.
+  AnkerschotOnderkantRechts = 3;
+  AnkerschotAfstandRechts = 0;
+  AnkerschotKranz(1, fout);
+  EXPECT_TRUE(fout);
+}
+
+TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
+  struct Geval {
+    const char* wat;
+    std::function<void()> instellen;
+    bool einde, menu;
+  };
+  const Geval gevallen[] = {
+      {"classic, last phase", [] {}, true, true},
+      {"not the last phase", [] { AantalBouwfasen = 3; }, false, false},
+      {"phi-c reduction follows", [] { PhiCReductie = true; }, false, true},
+      // Lengths 8, 9, 10 (and 11): only the last one ends the report.
+      {"series, not the last length", [] { Lengtereeks(3); }, false, true},
+      {"series, last length", [] { Lengtereeks(2); }, true, true},
+      {"design approach 1, first combination",
+       [] {
+         KlassiekeCoefficienten = false;
+         EurocodeInstellingen.OntwerpMethode = 1;
+         EurocodeInstellingen.Combinatie = 1;
+         EurocodeInstellingen.AantalCombinaties = 2;
+       },
+       false, false},
+      {"design approach 1, last combination",
+       [] {
+         KlassiekeCoefficienten = false;
+         EurocodeInstellingen.OntwerpMethode = 1;
+         EurocodeInstellingen.Combinatie = 2;
+         EurocodeInstellingen.AantalCombinaties = 2;
+       },
+       true, true},
+      {"design approach 2",
+       [] {
+         KlassiekeCoefficienten = false;
+         EurocodeInstellingen.OntwerpMethode = 2;
+       },
+       true, true},
+      {"failed check on the last phase", [] { AnkerschotOnderkantRechts = 10; }, true, true},
+  };
+  for (const auto& g : gevallen) {
+    SetUp();
+    g.instellen();
+    // The phase of the anchor and the soil is phase 1; copy it to phase 2.
+    AantalAnkersRechts[2] = 1;
+    AnkerDiepteRechts[2][1] = 2;
+    bool fout;
+    AnkerschotKranz(2, fout);
+    EXPECT_EQ(UitvoerAfgesloten, g.einde) << g.wat;
+    EXPECT_EQ(rapport.gesloten, g.einde) << g.wat;
+    EXPECT_EQ(getoond.size(), g.einde ? 1u : 0u) << g.wat;
+    EXPECT_EQ(Bevat(823), g.einde) << g.wat;
+    if (g.einde) {
+      EXPECT_EQ(rapport.regels.back(), "\\par }") << g.wat;
+    }
+    EXPECT_EQ(MainForm.Glijvlakkenankerschot11.Zichtbaar, g.menu) << g.wat;
+  }
+}
+
+TEST_F(Kranz, ReportLinesMatchTheirGoldenFiles) {
+  for (bool rtf : {true, false}) {
+    SetUp();
+    RTFUitvoer = rtf;
+    // Every warning, the failure notice and the end of the report.
+    PuntlastAanwezigRechts[2] = true;
+    GelijkmatigeBelasting.GrootteRechts[2] = 5;
+    AnkerschotBovenkantRechts = 6;
+    AnkerschotOnderkantRechts = 10;
+    AantalAnkersRechts[2] = 1;
+    AnkerDiepteRechts[2][1] = 2;
+    bool fout;
+    AnkerschotKranz(2, fout);
+    proef::VergelijkenMetGolden(rapport.regels, rtf ? "kranz.rtf" : "kranz.txt");
+  }
+}
+
+}  // namespace
+}  // namespace ormitra
