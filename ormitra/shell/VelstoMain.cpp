@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -508,6 +509,15 @@ void TMainForm::closeEvent(QCloseEvent* e) {
   } else {
     e->ignore();
   }
+}
+
+bool TMainForm::event(QEvent* e) {
+  // The hint of the command under the mouse goes to the status line.
+  if (e->type() == QEvent::StatusTip) {
+    StatusLine->setText(static_cast<QStatusTipEvent*>(e)->tip());
+    return true;
+  }
+  return QMainWindow::event(e);
 }
 
 void TMainForm::changeEvent(QEvent* e) {

@@ -127,6 +127,7 @@ class TMainForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:

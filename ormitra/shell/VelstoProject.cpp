@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
 #include <filesystem>
@@ -347,8 +348,23 @@ void TMainForm::BerekeningStartenClick() {
   ControlerenInvoer(foutGevonden);
   if (foutGevonden) return;
   // The run itself (with its start dialog) is installed by the run; it
-  // reports whether it completed.
-  if (BerekeningUitvoerenHaak && BerekeningUitvoerenHaak()) {
+  // reports whether it completed. It runs on this thread, so while it runs
+  // the menus and the toolbar are off: a repaint must not start a second run
+  // or change the input under the first.
+  if (!BerekeningUitvoerenHaak) return;
+  bool voltooid = false;
+  menuBar()->setEnabled(false);
+  Panel6->setEnabled(false);
+  try {
+    voltooid = BerekeningUitvoerenHaak();
+  } catch (...) {
+    menuBar()->setEnabled(true);
+    Panel6->setEnabled(true);
+    throw;
+  }
+  menuBar()->setEnabled(true);
+  Panel6->setEnabled(true);
+  if (voltooid) {
     MainForm.BerekeningUitgevoerd = true;
     ModeAanpassen(1);
   }

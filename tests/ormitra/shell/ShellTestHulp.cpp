@@ -5,6 +5,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
 
 namespace ormitra::test {
@@ -24,6 +25,7 @@ void VensterTest::SetUp() {
   MainForm.BerekeningUitgevoerd = false;
   TaalNummer = 2;
   TaalKeuze();
+  ProgrammaVersie = "1.43";
 }
 
 void VensterTest::TearDown() {

@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "ShellTestHulp.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -246,6 +249,42 @@ TEST_F(ProjectTest, RekenenSchrijftEerstEnGaatNaarUitvoermodus) {
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
   EXPECT_TRUE(Opdracht("GrafischeUitvoer1")->isEnabled());
+}
+
+TEST_F(ProjectTest, EenFoutTijdensHetOpenenWordtGemeldEnBewaard) {
+  std::vector<std::string> codes;
+  auto vorige = SafetyStoreHaak;
+  SafetyStoreHaak = [&](bool, const std::string& code) { codes.push_back(code); };
+  venster->OpenDialoogHaak = [](const TBestandsVraag&) -> std::optional<QString> {
+    throw std::runtime_error("schijf weg");
+  };
+  Opdracht("InlezenGeg")->trigger();
+  SafetyStoreHaak = vorige;
+  EXPECT_EQ(codes, std::vector<std::string>{"2"});
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, "Exception  error raised, with message:  schijf weg(3)");
+  EXPECT_EQ(haak.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Fout});
+  // The preview picture must be written again after the next save.
+  EXPECT_FALSE(BezigMetInlezen);
+  EXPECT_FALSE(venster->findChild<TFormBitmapOPenFile*>("FormBitmapOPenFile")->isVisible());
+}
+
+TEST_F(ProjectTest, TijdensDeBerekeningZijnMenusEnWerkbalkUit) {
+  Openen(project);
+  opslaan->antwoorden.push_back(project);
+  bool menusAan = true, werkbalkAan = true;
+  BerekeningUitvoerenHaak = [&] {
+    menusAan = venster->menuBar()->isEnabled();
+    werkbalkAan = venster->Panel6->isEnabled();
+    return false;  // stopped: the window stays in input mode
+  };
+  Opdracht("BerekeningStarten")->trigger();
+  EXPECT_FALSE(menusAan);
+  EXPECT_FALSE(werkbalkAan);
+  EXPECT_TRUE(venster->menuBar()->isEnabled());
+  EXPECT_TRUE(venster->Panel6->isEnabled());
+  EXPECT_FALSE(MainForm.BerekeningUitgevoerd);
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
 }
 
 TEST_F(ProjectTest, RekenenAanEenVoorbeeld) {

@@ -1,6 +1,7 @@
 // Start-up of the main window: empty settings, settings present, a project
 // on the command line, a project kept by the safety store; and shutdown.
 #include <QMdiArea>
+#include <QStatusTipEvent>
 #include <QMenu>
 #include <QToolBar>
 
@@ -105,6 +106,23 @@ TEST_F(VensterTest, EenTaalnummerBuitenEenByteGeeftEngels) {
   EXPECT_EQ(Opdracht("InlezenGeg")->text(), "Load input");
 }
 
+TEST_F(VensterTest, DerdeTaalZonderTeksten) {
+  reg.SchrijvenTekst(K + "TaalUitvoer", "TaalkeuzeNr", "3");
+  Starten();
+  EXPECT_EQ(TaalBasis, 30000);
+  EXPECT_EQ(Opdracht("InlezenGeg")->text(), "");
+  EXPECT_EQ(Opdracht("SpeedButton6")->statusTip(), "");
+  EXPECT_FALSE(Opdracht("RTFformaatnumeriekeweergave1")->isEnabled());
+  TaalNummer = 2;
+}
+
+TEST_F(VensterTest, HintVanDeOpdrachtOpDeStatusregel) {
+  Starten();
+  QStatusTipEvent tip(Opdracht("InlezenGeg")->statusTip());
+  QApplication::sendEvent(venster.get(), &tip);
+  EXPECT_EQ(Tekst("StatusLine"), "Loading of saved job");
+}
+
 TEST_F(VensterTest, ProjectOpDeOpdrachtregel) {
   // Mixed case in the name and the extension: the name is taken as given.
   const QString naam = SchrijvenVoorbeeld("Kade Noord.ORMJOB");
@@ -154,7 +172,9 @@ TEST_F(VensterTest, OpdrachtregelZonderLeesbaarProject) {
     EXPECT_EQ(Titel(), Basis() + "  ");
     EXPECT_FALSE(Opdracht("Instellingen")->isChecked());
     EXPECT_GE(haak.meldingen.size(), g.meldingen);
-    if (g.meldingen == 0) EXPECT_TRUE(haak.meldingen.empty());
+    if (g.meldingen == 0) {
+      EXPECT_TRUE(haak.meldingen.empty());
+    }
     venster.reset();
   }
 }
