@@ -1,0 +1,134 @@
+// The design-point iteration with the reliability function injected, so that
+// the figures are those of the iteration itself (linearisations, normal tail
+// approximation, bookkeeping), not of the wall calculation: every evaluation
+// here costs next to nothing, and in a real run each is a phase calculation.
+// The counter "evaluaties" is the number of evaluations one analysis needs.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Voorbeelden.h"
+
+using namespace ormitra;
+
+namespace {
+
+// n normal stochasts, Z = 3 + sum of the standardised stochasts / sqrt(n).
+void LineairRekenen(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto A = std::make_unique<TAfdaAnalyse>();
+  A->Lijst.Leegmaken();
+  for (int k = 1; k <= n; ++k) {
+    TStochast s;
+    s.Naam = "PhiRight";
+    s.Gemiddelde = 30 + k % 7;
+    s.Spreiding = 1 + k % 3;
+    A->Lijst.Toevoegen(s);
+  }
+  A->Functie = [](int, const TStochastenLijst& L) {
+    TZUitkomst u;
+    u.R = 3;
+    for (int k = 1; k <= L.AantalStochasten; ++k) {
+      const auto& s = L.Stochast[k];
+      u.R += (s.OntwerpWaarde - s.Gemiddelde) / s.Spreiding / std::sqrt(L.AantalStochasten);
+    }
+    return u;
+  };
+  DifferentieGrootteAlfa = 0.05;
+  int evaluaties = 0;
+  for (auto _ : state) {
+    bool Gestopt = false;
+    A->MechanismeBeginnen(MechanismeGrond);
+    A->EvaluerenBijGemiddelden(1.0, Gestopt);
+    A->OntwerppuntBepalen(0.01, Gestopt);
+    if (Gestopt) state.SkipWithError("stopped");
+    evaluaties = A->Lijst.AantalEvaluaties;
+    benchmark::DoNotOptimize(A->Beta);
+  }
+  state.counters["evaluaties"] = evaluaties;
+}
+BENCHMARK(LineairRekenen)->Arg(2)->Arg(20)->Arg(100)->Arg(341);
+
+// Lognormal R against Gumbel S: the normal tail approximation at work.
+void NietNormaalRekenen(benchmark::State& state) {
+  auto A = std::make_unique<TAfdaAnalyse>();
+  A->Lijst.Leegmaken();
+  TStochast R;
+  R.Naam = "R";
+  R.Verdeling = 9;
+  R.Gemiddelde = 10, R.Spreiding = 1.5;
+  TStochast S;
+  S.Naam = "S";
+  S.Verdeling = 5;
+  S.A = 4, S.B = 0.8;
+  S.Gemiddelde = 4 + 0.5772156649 * 0.8, S.Spreiding = 1.026;
+  A->Lijst.Toevoegen(R);
+  A->Lijst.Toevoegen(S);
+  A->Functie = [](int, const TStochastenLijst& L) {
+    return TZUitkomst{L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde, true, false};
+  };
+  DifferentieGrootteAlfa = 0.05;
+  int evaluaties = 0;
+  for (auto _ : state) {
+    bool Gestopt = false;
+    A->MechanismeBeginnen(MechanismeGrond);
+    A->EvaluerenBijGemiddelden(0.01, Gestopt);
+    A->OntwerppuntBepalen(1e-4, Gestopt);
+    if (Gestopt) state.SkipWithError("stopped");
+    evaluaties = A->Lijst.AantalEvaluaties;
+    benchmark::DoNotOptimize(A->Beta);
+  }
+  state.counters["evaluaties"] = evaluaties;
+}
+BENCHMARK(NietNormaalRekenen);
+
+// The whole run on the built-in reliability example: three mechanisms, each
+// reading the project file again and collecting its stochasts, every
+// evaluation writing the design point into the input.
+void VoorbeeldAFDARekenen(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path map = fs::temp_directory_path() / "ormitra-bench-afda";
+  fs::create_directories(map);
+  const fs::path vorige = fs::current_path();
+  fs::current_path(map);
+  VoorbeeldAFDA();
+  MainForm.Databestand = (map / "ExampleAFDA.ormjob").string();
+  bool Fout = false;
+  InlezenProjectBestand(MainForm.Databestand, Fout);
+  FaseProbabilistisch = 1;
+  int evaluaties = 0;
+  const TBetrouwbaarheidsFunctie Z = [&evaluaties](int, const TStochastenLijst& L) {
+    ++evaluaties;
+    TZUitkomst u;
+    TWandSterkte Wand;
+    OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand, u.Gestopt);
+    u.R = 3;
+    for (int k = 1; k <= L.AantalStochasten; ++k) {
+      const auto& s = L.Stochast[k];
+      u.R += (s.OntwerpWaarde - s.Gemiddelde) / s.Spreiding / std::sqrt(L.AantalStochasten);
+    }
+    return u;
+  };
+  int perRun = 0;
+  for (auto _ : state) {
+    evaluaties = 0;
+    bool Gestopt = false;
+    AfdaBerekening(Gestopt, Z);
+    if (Gestopt) state.SkipWithError("stopped");
+    perRun = evaluaties;
+  }
+  state.counters["evaluaties"] = perRun;
+  state.counters["stochasten"] = AfdaAnalyse.Lijst.AantalStochasten;
+  fs::current_path(vorige);
+  fs::remove_all(map);
+}
+BENCHMARK(VoorbeeldAFDARekenen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
