@@ -1,0 +1,90 @@
+// The deep slip circles of one phase at the largest grid the tables hold:
+// 15 x 20 centres and 25 radii, 7500 circles, in a profile of six layers per
+// side with groundwater, cohesion and surcharges; and one circle alone.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "ormitra/analyses/Glijcirkels.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace {
+
+using namespace ormitra;
+
+// Takes the report lines and forgets them.
+class Weggooien : public TUitvoerBestand {
+ public:
+  long regels = 0;
+  void SchrijvenRegel(std::string_view) override { ++regels; }
+  void Sluiten() override {}
+};
+
+void Profiel() {
+  InitialiserenInvoer();
+  TaalBasis = 20000;
+  AantalBouwfasen = 1;
+  LengteWand = 14;
+  MaaiveldLinks[1] = 0;
+  MaaiveldRechts[1] = 6;
+  Grondwaterstand[1][1] = 1.5;
+  Grondwaterstand[2][1] = 6.5;
+  auto& g = Grondlagen;
+  g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 5;
+  for (int k = 0; k <= 5; ++k) {
+    const double diepte = 2.5 * k;
+    g.LaagDiepteLinks[1][k] = g.LaagDiepteRechts[1][k] = diepte;
+    g.GewichtDroogLinks[1][k] = g.GewichtDroogRechts[1][k] = 16 + 0.4 * k;
+    g.GewichtNatLinks[1][k] = g.GewichtNatRechts[1][k] = 18 + 0.4 * k;
+    g.PhiLinks[1][k] = g.PhiRechts[1][k] = 22 + 2 * k;
+    g.CohesieLinks[1][k] = g.CohesieRechts[1][k] = k % 2 == 0 ? 5 : 0;
+  }
+  GelijkmatigeBelastingAanwezigLinks[1] = true;
+  GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  LijnlastAanwezigLinks[1] = true;
+  Lijnlast.GrootteLinks[1] = 25;
+  Lijnlast.AfstandLinks[1] = 3;
+  VolumegewichtWater = 9.81;
+  GlijvlakRasterX1 = 1;
+  GlijvlakRasterX2 = 12;
+  GlijvlakRasterY1 = -2;
+  GlijvlakRasterY2 = 10;
+  GlijvlakAantalX = 15;
+  GlijvlakAantalY = 20;
+  GlijvlakAfstand1 = 1;
+  GlijvlakAfstand2 = 8;
+  GlijvlakAantalStralen = 25;
+}
+
+void BM_GlijcirkelsGrootsteRaster(benchmark::State& state) {
+  Profiel();
+  Weggooien rapport;
+  UitvoerBestand = &rapport;
+  UitvoerAfgesloten = false;
+  for (auto _ : state) {
+    rapport.regels = 0;
+    GlijcirkelsBerekenen(1);
+    benchmark::DoNotOptimize(KritiekeGlijcirkel.Straal[1]);
+  }
+  UitvoerBestand = nullptr;
+  state.counters["cirkels"] = 7500;
+  state.counters["rijen"] = static_cast<double>(rapport.regels - 17);  // lines beyond the fixed ones
+  state.counters["cirkels/s"] = benchmark::Counter(7500.0 * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GlijcirkelsGrootsteRaster)->Unit(benchmark::kMillisecond);
+
+void BM_EenGlijcirkel(benchmark::State& state) {
+  Profiel();
+  TGlijcirkelAnalyse a;
+  a.Voorbereiden(1);
+  const double R = std::hypot(4, 14 + 3 + 1);
+  for (auto _ : state) benchmark::DoNotOptimize(a.Stabiliteit(a.Xw() + 4, 3, R).F);
+}
+BENCHMARK(BM_EenGlijcirkel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
