@@ -4,7 +4,10 @@
 // the neutral coefficient; and the slope check, the wedge records and the
 // drivers over phases.
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <cstring>
 #include <numbers>
 #include <sstream>
@@ -18,6 +21,19 @@
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/PartieleFactoren.h"
+
+// Counts the allocations of the whole test program, so a test can show that
+// a stretch of code allocates nothing.
+namespace {
+std::atomic<long> toewijzingen{0};
+}
+void* operator new(std::size_t n) {
+  ++toewijzingen;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace ormitra::proef {
 namespace {
@@ -334,6 +350,57 @@ TEST_F(CulmannProef, ZijdeZonderKnikpuntenHoudtZijnMaaiveld) {
   MaaiveldRechts[1] = 7;
   Analyseren(false);
   EXPECT_EQ(MaaiveldRechts[1], 1);
+}
+
+TEST_F(CulmannProef, DeWigzoektochtAlloceertNiets) {
+  // Several rows, a bent surface and loads on both sides, 80 steps.
+  AantalGlijvlakkenCulmann = 80;
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+    Grond(z, 0, -3, 28, 18);
+    for (int r = 1; r <= 5; ++r) Grond(z, r, 2.5 * r, 28 + r, 10);
+    Maaiveld(z, {{0, 0}, {3, -1}, {7, -2}, {12, -2.5}, {40, -2.5}});
+  }
+  AantalLijnlastenRechts[1] = AantalBloklastenLinks[1] = 1;
+  GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 4;
+  GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 25;
+  GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 2;
+  GekniktMaaiveldLasten.BlokEindLinks[1][1] = 6;
+  GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
+  for (bool geknikt : {false, true}) {
+    KnikInGlijvlakken = geknikt;
+    bool stop = true;
+    const long voor = toewijzingen;
+    CulmannLabdasAlleFasen(stop);
+    EXPECT_EQ(toewijzingen - voor, 0) << (geknikt ? "kinked" : "straight");
+    EXPECT_FALSE(stop);
+    EXPECT_GT(CulmannWigAantal, 80);
+  }
+  // The counter does count: a refusal builds its message.
+  Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
+  bool stop = false;
+  const long voor = toewijzingen;
+  CulmannLabdasAlleFasen(stop);
+  EXPECT_TRUE(stop);
+  EXPECT_GT(toewijzingen - voor, 0);
+}
+
+TEST_F(CulmannProef, NegatieveKorrelspanningGeeftDrijfzand) {
+  // Submerged soil lighter than water: the effective stress of every step is
+  // negative, so each pass warns per step and the coefficients are 0.
+  Grondwaterstand[2][1] = 0;
+  Grondlagen.GewichtNatRechts[1][0] = 8;
+  Analyseren(false);
+  int waarschuwingen = 0;
+  for (const std::string& r : rapport.regels)
+    if (r.find("'quick sand'") != std::string::npos) ++waarschuwingen;
+  EXPECT_EQ(waarschuwingen, 2 * 40);
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_EQ(FictieveLabdaActiefRechts[1][1][i], 0);
+    EXPECT_EQ(FictieveLabdaPassiefRechts[1][1][i], 0);
+    EXPECT_EQ(FictieveLabdaNeutraalRechts[1][1][i], 0);
+  }
+  // The dry left side is untouched by it.
+  EXPECT_NEAR(FictieveLabdaActiefLinks[1][1][7], 1.0 / 3, 1e-9);
 }
 
 // ---------------------------------------------------------------------------
