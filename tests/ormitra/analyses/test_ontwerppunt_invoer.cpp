@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
@@ -173,6 +174,66 @@ TEST(Stochasten, OntwerpWaardenInDeInvoer) {
   EXPECT_TRUE(Gestopt);
   EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][1], -18);
   EXPECT_EQ(r.Aantal(949), 1);
+}
+
+// The wall function: the design point into the input, the phase through
+// the engine's hook, then R and S of the mechanism from the phase results.
+TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
+  KleinProject();
+  LabdasDoorProgramma = false;
+  auto L = std::make_unique<TStochastenLijst>();
+  bool Gestopt = false;
+  StochastenVerzamelen(*L, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  FaseBerekeningHaken.FaseDoorrekenen = nullptr;
+  EXPECT_THROW(WandBetrouwbaarheidsFunctie(MechanismeGrond, *L), std::logic_error);
+
+  struct Fase {
+    double GemL, NeutL, PassL;
+    bool Evenwicht;
+  } fase{};
+  int aanroepen = 0;
+  FaseBerekeningHaken.FaseDoorrekenen = [&](int p, bool& stop) {
+    EXPECT_EQ(p, 1);
+    // The design point is in the input when the phase runs.
+    EXPECT_EQ(Grondlagen.PhiRechts[1][0], L->Stochast[1].OntwerpWaarde);
+    ++aanroepen;
+    stop = false;
+    GemobiliseerdeKrachtLinks = fase.GemL, MaxNeutraleKrachtLinks = fase.NeutL, MaxPassieveKrachtLinks = fase.PassL;
+    GemobiliseerdeKrachtRechts = 70, MaxPassieveKrachtRechts = 300;
+    LengteVariant = 1;
+    AantalKnopen[1] = 3;
+    MomentMoot[1] = 10, MomentMoot[2] = -25, MomentMoot[3] = 20;
+    EvenwichtGevonden = fase.Evenwicht;
+  };
+  FaseBerekeningHaken.SomAnkerkrachten = [](int) { return 150.0; };
+  L->Stochast[1].OntwerpWaarde = 29;
+  // Soil: the left side is the passive one only when it mobilises more than
+  // its neutral force and no more than its passive force.
+  const struct {
+    Fase f;
+    double R, S;
+  } grond[] = {{{50, 40, 80, true}, 80, 50}, {{30, 40, 80, true}, 300, 70}, {{90, 40, 80, false}, 300, 70}};
+  for (const auto& g : grond) {
+    fase = g.f;
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L);
+    EXPECT_EQ(u.R, g.R);
+    EXPECT_EQ(u.S, g.S);
+    EXPECT_EQ(u.Evenwicht, g.f.Evenwicht);
+  }
+  // Bending: the largest |M| against width x modulus x interlock x fy,
+  // each factor once (1.2 x 0.002 x 0.9 x 355000 = 766.8).
+  fase = {0, 0, 0, true};
+  TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L);
+  EXPECT_EQ(u.S, 25);
+  EXPECT_NEAR(u.R, 766.8, 1e-9);
+  // Anchors: the capacity's design point against the sum of the forces.
+  L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
+  u = WandBetrouwbaarheidsFunctie(MechanismeAnkers, *L);
+  EXPECT_EQ(u.R, 180);
+  EXPECT_EQ(u.S, 150);
+  EXPECT_EQ(aanroepen, 5);
+  FaseBerekeningHaken = {};
 }
 
 // Points outside a support move just inside it, also for a bound of 0 or
@@ -370,6 +431,29 @@ TEST_F(AfdaRun, EenMechanisme) {
   EXPECT_EQ(r.Aantal(986), 1);
   EXPECT_EQ(r.Aantal(975), 1);
   EXPECT_EQ(r.Aantal(987), 0);
+  EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+}
+
+// All mechanisms asked for in a phase without anchors: soil and bending
+// only; bending differentiates every stochast, so its Beta is 3 and its
+// probability the larger: section K names it.
+TEST_F(AfdaRun, ZonderAnkersTweeMechanismen) {
+  Nullen(AantalAnkersRechts);
+  Nullen(AantalAnkersLinks);
+  bool Fout = true;
+  WegschrijvenProjectBestand(MainForm.Databestand, Fout);
+  ASSERT_FALSE(Fout);
+  bestandTekst = ProjectbestandTekst();
+  ProefRapport r;
+  int Evaluaties = 0;
+  bool Gestopt = true;
+  AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+  ASSERT_FALSE(Gestopt);
+  EXPECT_EQ(r.Aantal(986), 2);
+  EXPECT_EQ(r.Aantal(976), 0);
+  EXPECT_EQ(r.Aantal(989), 1);
+  EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3), 1e-12);
+  EXPECT_EQ(AfdaAnalyse.Faalkansen[3], 1e-300);
   EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
 }
 
