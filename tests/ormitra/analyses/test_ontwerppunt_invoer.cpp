@@ -313,6 +313,29 @@ TEST(Stochasten, TransformatieVanEenNietNormaleStochast) {
   EXPECT_EQ(r.Aantal(943), 1);
 }
 
+// A linear Z in the standardised stochasts: Z = 3 + sum over the stochasts
+// of (x - mu)/sigma / sqrt(n). With every stochast normal, Beta is 3 over
+// the root of the share of the stochasts the mechanism differentiates. The
+// design point is written into the input, as the wall function does.
+TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien = false) {
+  return [&Evaluaties, StopBij, Gooien](int, const TStochastenLijst& L) {
+    TZUitkomst u;
+    TWandSterkte Wand;
+    OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand, u.Gestopt);
+    if (++Evaluaties == StopBij) {
+      if (Gooien) platform::DelingDoorNul();
+      u.Gestopt = true;
+      return u;
+    }
+    u.R = 3;
+    for (int k = 1; k <= L.AantalStochasten; ++k) {
+      const auto& s = L.Stochast[k];
+      u.R += (s.OntwerpWaarde - s.Gemiddelde) / s.Spreiding / std::sqrt(L.AantalStochasten);
+    }
+    return u;
+  };
+}
+
 // The built-in reliability example in a folder of its own, read as the
 // program reads it; the current folder goes back afterwards.
 class AfdaRun : public ::testing::Test {
@@ -338,30 +361,22 @@ class AfdaRun : public ::testing::Test {
     fs::current_path(vorigeMap);
     fs::remove_all(map);
   }
+  // Writes the changed input as the project file, as the program saves a
+  // project before its run.
+  void Opslaan() {
+    bool Fout = true;
+    WegschrijvenProjectBestand(MainForm.Databestand, Fout);
+    ASSERT_FALSE(Fout);
+    bestandTekst = ProjectbestandTekst();
+  }
+  // The run with the linear Z; true when it ended without a stop.
+  bool Rekenen() {
+    int Evaluaties = 0;
+    bool Gestopt = true;
+    AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+    return !Gestopt;
+  }
 };
-
-// A linear Z in the standardised stochasts: Z = 3 + sum over the stochasts
-// of (x - mu)/sigma / sqrt(n). With every stochast normal, Beta is 3 over
-// the root of the share of the stochasts the mechanism differentiates. The
-// design point is written into the input, as the wall function does.
-TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien = false) {
-  return [&Evaluaties, StopBij, Gooien](int, const TStochastenLijst& L) {
-    TZUitkomst u;
-    TWandSterkte Wand;
-    OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand, u.Gestopt);
-    if (++Evaluaties == StopBij) {
-      if (Gooien) platform::DelingDoorNul();
-      u.Gestopt = true;
-      return u;
-    }
-    u.R = 3;
-    for (int k = 1; k <= L.AantalStochasten; ++k) {
-      const auto& s = L.Stochast[k];
-      u.R += (s.OntwerpWaarde - s.Gemiddelde) / s.Spreiding / std::sqrt(L.AantalStochasten);
-    }
-    return u;
-  };
-}
 
 TEST_F(AfdaRun, AlleMechanismenMetRapportEnHersteldeInvoer) {
   ProefRapport r;
@@ -419,15 +434,9 @@ TEST_F(AfdaRun, InvoerHersteldNaStopEnFout) {
 // reads), one mechanism and no section K.
 TEST_F(AfdaRun, EenMechanisme) {
   BezwijkMechanisme = 2;
-  bool Fout = true;
-  WegschrijvenProjectBestand(MainForm.Databestand, Fout);
-  ASSERT_FALSE(Fout);
-  bestandTekst = ProjectbestandTekst();
+  Opslaan();
   ProefRapport r;
-  int Evaluaties = 0;
-  bool Gestopt = true;
-  AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
-  ASSERT_FALSE(Gestopt);
+  ASSERT_TRUE(Rekenen());
   EXPECT_EQ(r.Aantal(986), 1);
   EXPECT_EQ(r.Aantal(975), 1);
   EXPECT_EQ(r.Aantal(987), 0);
@@ -440,15 +449,9 @@ TEST_F(AfdaRun, EenMechanisme) {
 TEST_F(AfdaRun, ZonderAnkersTweeMechanismen) {
   Nullen(AantalAnkersRechts);
   Nullen(AantalAnkersLinks);
-  bool Fout = true;
-  WegschrijvenProjectBestand(MainForm.Databestand, Fout);
-  ASSERT_FALSE(Fout);
-  bestandTekst = ProjectbestandTekst();
+  Opslaan();
   ProefRapport r;
-  int Evaluaties = 0;
-  bool Gestopt = true;
-  AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
-  ASSERT_FALSE(Gestopt);
+  ASSERT_TRUE(Rekenen());
   EXPECT_EQ(r.Aantal(986), 2);
   EXPECT_EQ(r.Aantal(976), 0);
   EXPECT_EQ(r.Aantal(989), 1);
