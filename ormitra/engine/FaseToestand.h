@@ -44,6 +44,9 @@ struct FaseRekenToestand {
   double Z1 = 0, Z2 = 0, Z3 = 0;
 
   MOOT WandlastKnoop{};  // nodal forces of the arbitrary wall load
+  // The ends of the underwater concrete floor that pressed on the wall in the
+  // last assembly; the floor forces follow the system that was solved.
+  bool VloerContactBoven = false, VloerContactOnder = false;
 
   // Anchors: right anchors 1..nR, then the left ones.
   Reeks<double, 1, MaxAnkersFase> AnkerStijfheid{}, AnkerVeer{}, AnkerVeerKracht{};

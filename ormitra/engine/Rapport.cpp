@@ -12,6 +12,7 @@ void SchrijvenUitvoerRegel(std::string_view regel) {
 
 void SluitenEnTonenUitvoer() {
   if (UitvoerBestand != nullptr) UitvoerBestand->Sluiten();
+  if (EindTijdNoterenHaak) EindTijdNoterenHaak();
   if (TonenUitvoerHaak) TonenUitvoerHaak(UitvoerBestandsnaam);
   UitvoerAfgesloten = true;
 }

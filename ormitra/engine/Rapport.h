@@ -35,10 +35,13 @@ inline TUitvoerBestand* UitvoerBestand = nullptr;
 inline std::string UitvoerBestandsnaam;
 // Shows a finished report (the run installs the viewer); empty headless.
 inline std::function<void(const std::string& Bestandsnaam)> TonenUitvoerHaak;
+// Stamps the end time of the run after the report is closed; empty headless.
+inline std::function<void()> EindTijdNoterenHaak;
 
 // Adds one line to the report unless it is finished or none is open.
 void SchrijvenUitvoerRegel(std::string_view regel);
-// Finishes the report: closes the file, shows it and sets UitvoerAfgesloten.
+// Finishes the report: closes the file, stamps the end time, shows it and
+// sets UitvoerAfgesloten.
 void SluitenEnTonenUitvoer();
 
 // Pieces of the engine's own report blocks: the formatting run of a line in

@@ -1,0 +1,317 @@
+#include "ormitra/engine/Ankers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+
+using platform::Delen;
+
+namespace {
+
+constexpr double GraadNaarRad = 0.017453292519943295;
+
+int Aantal(int n, int max) { return std::clamp(n, 0, max); }
+
+int LaatsteKnoop() { return std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop); }
+
+// One anchor of the phase, from the tables of its side.
+struct TAnker {
+  bool links;
+  int j;  // own number on its side
+  int a;  // number in the solver's tables
+  double cosA, P, Fy, La, E, A;
+  double& u0;
+  bool vastgezet;
+};
+
+TAnker Anker(int p, int nR, int a) {
+  const bool links = a > nR;
+  const int j = links ? a - nR : a;
+  const auto& hoek = links ? AnkerHoekLinks : AnkerHoekRechts;
+  return {links,
+          j,
+          a,
+          std::cos(hoek[p][j] * GraadNaarRad),
+          (links ? AnkerVoorspanningLinks : AnkerVoorspanningRechts)[p][j],
+          (links ? AnkerVloeikrachtLinks : AnkerVloeikrachtRechts)[p][j],
+          (links ? AnkerLengteLinks : AnkerLengteRechts)[p][j],
+          (links ? AnkerEModulusLinks : AnkerEModulusRechts)[p][j],
+          (links ? AnkerOppervlakLinks : AnkerOppervlakRechts)[p][j],
+          (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j],
+          (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]};
+}
+
+// Stretch between the prestress and the yield force.
+double Vloeirek(const TAnker& k) {
+  const double fy = k.Fy * k.cosA, pc = k.P * k.cosA;
+  if (fy == 0 && pc == 0) return 0;
+  return Delen((fy - pc) * k.cosA * k.La, k.E * k.A);
+}
+
+int AantalAnkers(int p, int& nR) {
+  nR = Aantal(AantalAnkersRechts[p], MaxAnkers);
+  return nR + Aantal(AantalAnkersLinks[p], MaxAnkers);
+}
+
+double Breedte(int knoop) { return EnkelePaal ? WerkendeBreedteMoot[knoop] : 1.0; }
+
+}  // namespace
+
+void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
+                         AnkerTabel& Vloeikracht, AnkerTabel& VloeikrachtSigma, AnkerTabel& Voorspanning,
+                         const AnkerTabel& Lengte, const FaseTabel<MaxAnkers, int>& TypeNr) {
+  (void)Lengte;
+  for (int p = 1; p <= Aantal(AantalBouwfasen, MaxBouwfasen); ++p)
+    for (int j = 1; j <= Aantal(Aantal_[p], MaxAnkers); ++j) {
+      const int t = TypeNr[p][j];
+      if (t < 1 || t > MaxAnkerTypes) continue;
+      EModulus[p][j] = AnkerTypeEModulus[t];
+      Oppervlak[p][j] = AnkerTypeOppervlak[t];
+      Vloeikracht[p][j] = AnkerTypeVloeikracht[t];
+      VloeikrachtSigma[p][j] = AnkerTypeVloeikrachtSigma[t];
+      Voorspanning[p][j] = AnkerTypeVoorspanning[t];
+    }
+}
+
+void AnkerTypenToekennenBeideZijden() {
+  AnkerTypenToekennen(AantalAnkersLinks, AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks,
+                      AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks, AnkerLengteLinks, AnkerTypeNrLinks);
+  AnkerTypenToekennen(AantalAnkersRechts, AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts,
+                      AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts, AnkerLengteRechts, AnkerTypeNrRechts);
+}
+
+int KnoopVanDiepte(double& Diepte, double Tolerantie) {
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  if (Diepte - z[0] <= Tolerantie) {
+    Diepte = z[0];
+    return 0;
+  }
+  const int n = LaatsteKnoop();
+  int c = 1;
+  while (c < n && !(z[c] > Diepte - Tolerantie)) ++c;
+  return c;
+}
+
+void OnderwaterbetonKnopen(const FaseRekenToestand& T, FaseAantal& KnoopBoven, FaseAantal& KnoopOnder,
+                           const FaseGetal& Bovenkant, const FaseGetal& Onderkant) {
+  const int p = T.FaseNr, n = LaatsteKnoop();
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  const auto knoop = [&](double diepte) {
+    int c = 1;
+    while (c < n && !(z[c] > diepte - T.KnoopTolerantie)) ++c;
+    return c;
+  };
+  KnoopBoven[p] = knoop(Bovenkant[p]);
+  KnoopOnder[p] = knoop(Onderkant[p]);
+}
+
+int PlaatsenOpKnopen(FaseRekenToestand& T) {
+  const int p = T.FaseNr;
+  int nR = 0;
+  const int nA = AantalAnkers(p, nR);
+  const double tol = T.KnoopTolerantie;
+
+  for (int a = 1; a <= nA; ++a) {
+    const TAnker k = Anker(p, nR, a);
+    T.AnkerStijfheid[a] = Delen(k.E * k.A, k.cosA * k.La);
+  }
+
+  for (int a = 1; a <= nA; ++a) {
+    auto& diepte = a > nR ? AnkerDiepteLinks[p][a - nR] : AnkerDiepteRechts[p][a];
+    AnkerKnoop[a] = KnoopVanDiepte(diepte, tol);
+  }
+  for (int j = 1; j <= Aantal(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+    VerendSteunpuntKnoop[j] = KnoopVanDiepte(VerendSteunpuntDiepte[p][j], tol);
+  for (int j = 1; j <= Aantal(AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    VastSteunpuntKnoop[j] = KnoopVanDiepte(VastSteunpuntDiepte[p][j], tol);
+  for (int j = 1; j <= Aantal(AantalInklemmingen[p], MaxSteunpunten); ++j)
+    InklemmingKnoop[j] = KnoopVanDiepte(InklemmingDiepte[p][j], tol);
+  if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2)
+    OnderwaterbetonKnopen(T, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, OnderwaterbetonBovenkant,
+                          OnderwaterbetonOnderkant);
+  for (int j = 1; j <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
+    T.HorizontaleKrachtKnoop[j] = KnoopVanDiepte(HorizontaleKrachten.Plaats[p][j], tol);
+  for (int j = 1; j <= Aantal(Momenten.Aantal[p], MaxMomenten); ++j)
+    T.MomentKnoop[j] = KnoopVanDiepte(Momenten.Plaats[p][j], 0.2 * tol);
+  int normaalKnoop = 0;
+  if (NormaalkrachtWand.Kracht[p] != 0) normaalKnoop = KnoopVanDiepte(NormaalkrachtWand.Plaats[p], tol);
+
+  if (p == 1) return normaalKnoop;
+
+  // Installation displacements: an item that is new or moved starts from
+  // the wall position the previous phase ended with.
+  const MOOT& u = VerplaatsingMoot;
+  const MOOT& uv = VerplaatsingVorigeFase;
+  const int n = LaatsteKnoop();
+  for (int a = 1; a <= nA; ++a) {
+    const bool links = a > nR;
+    const int j = links ? a - nR : a;
+    const auto& diepte = links ? AnkerDiepteLinks : AnkerDiepteRechts;
+    const double P = (links ? AnkerVoorspanningLinks : AnkerVoorspanningRechts)[p][j];
+    auto& ongewijzigd = (links ? AnkerOngewijzigdLinks : AnkerOngewijzigdRechts)[j];
+    auto& vastgezet = (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j];
+    auto& begin = (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j];
+    const bool zelfde = diepte[p][j] == diepte[p - 1][j];
+    ongewijzigd = zelfde && P == 0;
+    if (P == 0 && !ongewijzigd) begin = u[AnkerKnoop[a]];
+    if (P > 0 && !vastgezet) begin = u[AnkerKnoop[a]];
+    vastgezet = zelfde && P > 0;
+  }
+  for (int j = 1; j <= Aantal(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+    auto& b = VerendSteunpuntBeginVerplaatsing[j];
+    const int c = VerendSteunpuntKnoop[j];
+    if (VerendSteunpuntDiepte[p][j] != VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
+      if (c > 0) b[1] = uv[c - 1];
+      b[2] = uv[c];
+      b[3] = uv[std::min(c + 1, n)];
+    }
+  }
+  for (int j = 1; j <= Aantal(AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    if (VastSteunpuntDiepte[p][j] != VastSteunpuntDiepte[p - 1][j])
+      VastSteunpuntBeginVerplaatsing[j] = uv[VastSteunpuntKnoop[j]];
+  for (int j = 1; j <= Aantal(AantalInklemmingen[p], MaxSteunpunten); ++j)
+    if (InklemmingDiepte[p][j] != InklemmingDiepte[p - 1][j]) {
+      const int c = InklemmingKnoop[j];
+      InklemmingBeginVerplaatsing[j][1] = uv[c];
+      InklemmingBeginVerplaatsing[j][2] = uv[std::min(c + 1, n)];
+    }
+  const auto vloer = [](int q) { return OnderwaterbetonZijde[q] == 1 || OnderwaterbetonZijde[q] == 2; };
+  if (vloer(p) && !vloer(p - 1)) {
+    OnderwaterbetonVerplaatsingBoven = uv[OnderwaterbetonKnoopBoven[p]];
+    OnderwaterbetonVerplaatsingOnder = uv[OnderwaterbetonKnoopOnder[p]];
+  }
+  return normaalKnoop;
+}
+
+void AnkerTermen(FaseRekenToestand& T) {
+  const int p = T.FaseNr;
+  int nR = 0;
+  const int nA = AantalAnkers(p, nR);
+  const bool prob = ProbabilistischeBerekening;
+  for (int a = 1; a <= nA; ++a) {
+    const TAnker k = Anker(p, nR, a);
+    const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
+    const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
+    const double u = VerplaatsingMoot[AnkerKnoop[a]];
+    const double rek = k.links ? k.u0 - u : u - k.u0;
+    if (!k.vastgezet && k.P > 0 && !prob) {
+      // Prestressing: a constant force.
+      T.AnkerVeer[a] = 0;
+      T.AnkerVeerKracht[a] = teken * Pc;
+    } else if (!prob && Vloeirek(k) < rek && T.IteratieNummer > 1) {
+      T.AnkerVeer[a] = 0;
+      T.AnkerVeerKracht[a] = teken * Fc;
+    } else if (rek > 0 || ks * rek + Pc > 0) {
+      T.AnkerVeer[a] = ks;
+      T.AnkerVeerKracht[a] = ks * k.u0 + teken * Pc;
+    } else {
+      T.AnkerVeer[a] = 0;
+      T.AnkerVeerKracht[a] = 0;
+    }
+  }
+}
+
+void SteunpuntTermen(FaseRekenToestand& T) {
+  const int p = T.FaseNr;
+  for (int j = 1; j <= Aantal(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+    T.VerendSteunpuntVeer[j] = VerendSteunpuntStijfheid[p][j];
+    T.VerendSteunpuntVeerKracht[j] = VerendSteunpuntStijfheid[p][j] * VerendSteunpuntBeginVerplaatsing[j][2];
+  }
+  for (int j = 1; j <= Aantal(AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
+    T.VastSteunpuntVeer[j] = StijveVeer;
+    T.VastSteunpuntVeerKracht[j] = VastSteunpuntBeginVerplaatsing[j] * StijveVeer;
+  }
+  for (int j = 1; j <= Aantal(AantalInklemmingen[p], MaxSteunpunten); ++j) {
+    T.InklemmingVeer[j] = StijveVeer;
+    T.InklemmingVeerKracht[j][1] = InklemmingBeginVerplaatsing[j][1] * StijveVeer;
+    T.InklemmingVeerKracht[j][2] = InklemmingBeginVerplaatsing[j][2] * StijveVeer;
+  }
+}
+
+void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
+  const int p = T.FaseNr;
+  int nR = 0;
+  const int nA = AantalAnkers(p, nR);
+  const bool prob = ProbabilistischeBerekening;
+  const MOOT& u = VerplaatsingMoot;
+  // Force of the wall on each element, by node, for the shear force.
+  MOOT opKnoop{};
+
+  for (int a = 1; a <= nA; ++a) {
+    const TAnker k = Anker(p, nR, a);
+    const int c = AnkerKnoop[a];
+    const double b = Breedte(c);
+    const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
+    const double rek = k.links ? k.u0 - u[c] : u[c] - k.u0;
+    double F = 0;
+    if (!k.vastgezet && k.P > 0 && !prob)
+      F = Pc * b;
+    else if (!prob && rek >= Vloeirek(k))
+      F = Fc * b;
+    else if (rek > 0 || ks * rek + Pc > 0)
+      F = ks * rek * b + Pc;
+    (k.links ? AnkerKrachtLinks : AnkerKrachtRechts)[k.j] = k.links ? -F : F;
+    opKnoop[c] += k.links ? -F : F;
+  }
+  if (AlleenAnkers) return;
+
+  for (int j = 1; j <= Aantal(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+    const int c = VerendSteunpuntKnoop[j];
+    VerendSteunpuntKracht[j] =
+        VerendSteunpuntStijfheid[p][j] * (u[c] - VerendSteunpuntBeginVerplaatsing[j][2]) * Breedte(c);
+    opKnoop[c] += VerendSteunpuntKracht[j];
+  }
+  for (int j = 1; j <= Aantal(AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
+    const int c = VastSteunpuntKnoop[j];
+    VastSteunpuntKracht[j] = StijveVeer * (u[c] - VastSteunpuntBeginVerplaatsing[j]) * Breedte(c);
+    opKnoop[c] += VastSteunpuntKracht[j];
+  }
+  const int n = LaatsteKnoop();
+  for (int j = 1; j <= Aantal(AantalInklemmingen[p], MaxSteunpunten); ++j) {
+    const int c = InklemmingKnoop[j], c2 = std::min(c + 1, n);
+    InklemmingKracht[j][1] = StijveVeer * (u[c] - InklemmingBeginVerplaatsing[j][1]) * Breedte(c);
+    InklemmingKracht[j][2] = StijveVeer * (u[c2] - InklemmingBeginVerplaatsing[j][2]) * Breedte(c2);
+    opKnoop[c] += InklemmingKracht[j][1];
+    opKnoop[c2] += InklemmingKracht[j][2];
+  }
+  const int zijde = OnderwaterbetonZijde[p];
+  if (zijde == 1 || zijde == 2) {
+    // The floor only pushes: on the right while the wall moves right of its
+    // placing position, on the left while it moves left of it. Its force is
+    // the one the last solve applied: whether an end pressed was decided on
+    // the displacements before that solve, and near the contact a change
+    // within the break-off criterion times the penalty is a large force.
+    const auto vloer = [&](int c, double u0, bool contact) {
+      return contact ? StijveVeer * (u[c] - u0) * Breedte(c) : 0.0;
+    };
+    const int cb = OnderwaterbetonKnoopBoven[p], co = OnderwaterbetonKnoopOnder[p];
+    OnderwaterbetonKrachtBoven[p] = vloer(cb, OnderwaterbetonVerplaatsingBoven, T.VloerContactBoven);
+    OnderwaterbetonKrachtOnder[p] = vloer(co, OnderwaterbetonVerplaatsingOnder, T.VloerContactOnder);
+    opKnoop[cb] += OnderwaterbetonKrachtBoven[p];
+    opKnoop[co] += OnderwaterbetonKrachtOnder[p];
+  }
+  for (int j = 1; j <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
+    const int c = T.HorizontaleKrachtKnoop[j];
+    opKnoop[c] -= HorizontaleKrachten.Grootte[p][j] * Breedte(c);
+  }
+  if (WillekeurigeBelastingWand.Aantal[p] > 0)
+    for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * Breedte(c);
+
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  DwarskrachtMoot.Vullen(0);
+  double Q = opKnoop[0];
+  DwarskrachtMoot[0] = Q;
+  for (int i = 1; i < n; ++i) {
+    const double druk = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] + WaterdrukRechtsMoot[i - 1] +
+                        KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i] -
+                        WaterdrukLinksMoot[i - 1] - KorreldrukLinksMoot[i - 1];
+    Q -= 0.5 * druk * (z[i] - z[i - 1]) * Breedte(i);
+    Q += opKnoop[i];
+    DwarskrachtMoot[i] = Q;
+  }
+}
+
+}  // namespace ormitra

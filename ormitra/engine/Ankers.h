@@ -1,0 +1,58 @@
+#pragma once
+// Anchors, struts, supports, fixities and the underwater concrete floor on
+// the wall: their nodes and installation displacements at the start of a
+// phase, the spring terms with which they enter the equation system in each
+// pass, and their forces and the shear force of the wall after the solve.
+//
+// Every element acts on the wall as K u - G turned round: the force it puts
+// on the wall is G - K u. The stored element forces are the forces of the
+// wall on the element (an anchor in tension: positive on the right, negative
+// on the left).
+
+#include "ormitra/engine/FaseToestand.h"
+
+namespace ormitra {
+
+// Forces of the phase just computed (kN per metre, per pile for a single
+// pile). Anchors by their own number on their side.
+inline Reeks<double, 1, MaxAnkers> AnkerKrachtRechts{}, AnkerKrachtLinks{};
+inline Reeks<double, 1, MaxSteunpunten> VerendSteunpuntKracht{}, VastSteunpuntKracht{};
+// [fixity, 1 its node / 2 the node below]
+inline Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingKracht{};
+inline FaseGetal OnderwaterbetonKrachtBoven{}, OnderwaterbetonKrachtOnder{};
+
+// Penalty stiffness of rigid supports, fixities and the floor.
+inline constexpr double StijveVeer = 1e11;
+
+// Copies the properties of each anchor's type into the per-phase tables of
+// one side, for every anchor of every phase. The lengths are each anchor's
+// own input and stay. Type numbers outside the type table copy nothing.
+void AnkerTypenToekennen(const FaseAantal& Aantal, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
+                         AnkerTabel& Vloeikracht, AnkerTabel& VloeikrachtSigma, AnkerTabel& Voorspanning,
+                         const AnkerTabel& Lengte, const FaseTabel<MaxAnkers, int>& TypeNr);
+// Both sides, as a run does before its first phase.
+void AnkerTypenToekennenBeideZijden();
+
+// The node of an item at depth Diepte: node 0 (and the depth set to that
+// node's) within Tolerantie of the top, else the first node deeper than
+// Diepte - Tolerantie, never beyond the last node.
+int KnoopVanDiepte(double& Diepte, double Tolerantie);
+
+// Nodes of the underwater concrete floor of phase T.FaseNr.
+void OnderwaterbetonKnopen(const FaseRekenToestand& T, FaseAantal& KnoopBoven, FaseAantal& KnoopOnder,
+                           const FaseGetal& Bovenkant, const FaseGetal& Onderkant);
+
+// Anchor stiffness, nodes of every item of the phase and, from phase 2 on,
+// the installation displacements. Returns the node of the normal force (0
+// when the phase has none).
+int PlaatsenOpKnopen(FaseRekenToestand& T);
+
+// Spring terms of the anchors, supports and fixities for the next pass.
+void AnkerTermen(FaseRekenToestand& T);
+void SteunpuntTermen(FaseRekenToestand& T);
+
+// Element forces from the present displacements; with AlleenAnkers false
+// also the supports, fixities, floor and the shear force.
+void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers);
+
+}  // namespace ormitra

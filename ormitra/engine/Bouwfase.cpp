@@ -1,0 +1,182 @@
+#include "ormitra/engine/Bouwfase.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+using ResourceLocalizer::GetString;
+
+void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel); }
+
+// The reference strength of the phi-c reduction, per side and row.
+struct TGrondsterkte {
+  Reeks<double, 0, MaxLaagRij> Phi, DeltaActief, DeltaPassief, Cohesie;
+};
+TGrondsterkte BewaardRechts{}, BewaardLinks{};
+
+template <class F>
+void ElkeRij(int p, F f) {
+  for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    TGrondsterkte& b = Z.Links ? BewaardLinks : BewaardRechts;
+    for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) f(Z, b, l);
+  }
+}
+
+void FaseRekenenInPhiC(int FaseNr) {
+  if (PhiCStabiliteitsToets)
+    PhiCStabiliteitsToets(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
+  else
+    BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
+}
+
+void PhiCReductieUitvoeren(int FaseNr) {
+  GrondsterkteBewaren(FaseNr);
+  ReductieFactorPhiC = 1.0;
+  double stap = 0.01;
+  int cycli = 0;
+  DamwandStabiel = true;
+  PhiCReductieBezig = true;
+  do {
+    ReductieFactorPhiC -= stap;
+    Voortgang(GetString(1068));
+    Voortgang(GetString(1069) + FormaterenGetal(ReductieFactorPhiC, 12, 12, 10) + GetString(1070) +
+              FormaterenGetal(stap, 12, 12, 10));
+    bool stop = false;
+    GrondsterkteReduceren(FaseNr, stop);
+    if (stop) {
+      PhiCCycli = cycli;
+      GrondsterkteHerstellen(FaseNr);
+      return;
+    }
+    bool fout = false;
+    if ((HellendeWandMaaiveld || LabdasDoorProgramma) && !GekniktMaaiveld)
+      LabdasAlleFasen(fout);
+    else if (GekniktMaaiveld && CulmannLabdasAlleFasenHaak)
+      CulmannLabdasAlleFasenHaak(fout);
+    FaseRekenenInPhiC(FaseNr);
+    Voortgang(GetString(DamwandStabiel ? 1071 : 1072));
+    Voortgang(" ");
+    if (!DamwandStabiel) {
+      ReductieFactorPhiC += stap;
+      stap *= 0.5;
+    }
+    ++cycli;
+  } while (stap < ReductieFactorPhiC && stap >= 1e-5 && cycli <= 250);
+  PhiCCycli = cycli;
+  Voortgang(" ");
+  Voortgang(GetString(1073) + std::to_string(cycli));
+  if (SchrijvenResultatenPhiCHaak) SchrijvenResultatenPhiCHaak(ReductieFactorPhiC);
+  GrondsterkteHerstellen(FaseNr);
+}
+
+}  // namespace
+
+void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
+  Gestopt = false;
+  Onmogelijk = false;
+  // The work state lives for this phase calculation only.
+  FaseRekenToestand T(Gestopt);
+  T.FaseNr = FaseNr;
+  T.TriLineairActief = false;
+  if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
+  WandIteratie(T, Gestopt, Onmogelijk);
+}
+
+void BouwfaseBerekenen(int FaseNr) {
+  BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
+  if (BerekeningGestopt) {
+    TonenMelding(GetString(2449), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+    return;
+  }
+  const bool prob = ProbabilistischeBerekening;
+  if (prob) {
+    BerekeningGestopt = false;
+    BouwfaseGeslaagd = true;
+    DamwandStabiel = true;
+  } else {
+    if (PhiCReductie && !DamwandStabiel) BouwfaseMislukt(FaseNr, "5");
+    if (BerekeningGestopt || OnmogelijkeSituatie || !DamwandStabiel) return;
+  }
+  FaseToestandBewaren();
+  if (!prob && FaseRapporteren) {
+    if (SchrijvenResultatenFaseHaak) SchrijvenResultatenFaseHaak(FaseNr, BerekeningGestopt);
+    ControleNaFase();
+  }
+
+  const bool ankers = AantalAnkersLinks[FaseNr] > 0 || AantalAnkersRechts[FaseNr] > 0;
+  const bool ankerschot = AnkerschotAanwezigRechts || AnkerschotAanwezigLinks;
+  if (!prob && !InvloedVerhang && ankers && ankerschot && AnkerschotBerekenen) {
+    const bool kranz =
+        KlassiekeCoefficienten || (!EurocodeInstellingen.PassZonderFactoren && FaseRapporteren);
+    if (kranz && AnkerschotKranzHaak) {
+      bool fout = false;
+      AnkerschotKranzHaak(FaseNr, fout);
+    }
+  }
+
+  if (FaseNr == AantalBouwfasen && !prob && PhiCReductie && BouwfaseGeslaagd) PhiCReductieUitvoeren(FaseNr);
+}
+
+void GrondsterkteBewaren(int FaseNr) {
+  ElkeRij(FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
+    b.Phi[l] = Z.Phi[FaseNr][l];
+    b.DeltaActief[l] = Z.DeltaActief[FaseNr][l];
+    b.DeltaPassief[l] = Z.DeltaPassief[FaseNr][l];
+    b.Cohesie[l] = Z.Cohesie[FaseNr][l];
+  });
+}
+
+void GrondsterkteReduceren(int FaseNr, bool& Stop) {
+  const double f = ReductieFactorPhiC;
+  ElkeRij(FaseNr, [FaseNr, f](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
+    Z.Phi[FaseNr][l] = f * b.Phi[l];
+    Z.DeltaActief[FaseNr][l] = f * b.DeltaActief[l];
+    Z.DeltaPassief[FaseNr][l] = f * b.DeltaPassief[l];
+    Z.Cohesie[FaseNr][l] = f * b.Cohesie[l];
+  });
+  Stop = false;
+  if (f > 0.001) return;
+  if (!UitvoerAfgesloten) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    const std::string alinea = RTFNieuweAlinea();
+    SchrijvenUitvoerRegel(alinea);
+    SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
+    SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(1065));
+    SchrijvenUitvoerRegel(alinea + RapportTekst(1066));
+    SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
+    SchrijvenEindeBerekening();
+  }
+  Stop = true;
+}
+
+void GrondsterkteHerstellen(int FaseNr) {
+  ElkeRij(FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
+    Z.Phi[FaseNr][l] = b.Phi[l];
+    Z.DeltaActief[FaseNr][l] = b.DeltaActief[l];
+    Z.DeltaPassief[FaseNr][l] = b.DeltaPassief[l];
+    Z.Cohesie[FaseNr][l] = b.Cohesie[l];
+  });
+  if (HellendeWandMaaiveld || LabdasDoorProgramma) {
+    bool fout = false;
+    LabdasAlleFasen(fout);
+    if (fout) Voortgang(GetString(1067));
+  }
+}
+
+}  // namespace ormitra

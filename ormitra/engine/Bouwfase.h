@@ -1,0 +1,52 @@
+#pragma once
+// The phase driver: one construction phase computed, kept as the start of the
+// next, reported and checked; after the last phase the phi-c reduction, which
+// lowers the soil strength step by step until the wall finds no equilibrium.
+//
+// The report of a phase, the phi-c section, the anchor-bulkhead check and the
+// Culmann coefficients belong to other parts of the program; they reach the
+// driver through the hooks below, which the run installs. An empty hook does
+// nothing.
+
+#include <functional>
+
+namespace ormitra {
+
+// Writes the result section of a phase and stores its results.
+inline std::function<void(int FaseNr, bool Bezweken)> SchrijvenResultatenFaseHaak;
+// Writes the phi-c section with the strength factor found and closes the
+// report.
+inline std::function<void(double Veiligheid)> SchrijvenResultatenPhiCHaak;
+// The anchor-bulkhead check of a phase; Fout is not looked at.
+inline std::function<void(int FaseNr, bool& Fout)> AnkerschotKranzHaak;
+// The Culmann coefficients of all phases (kinked surface).
+inline std::function<void(bool& Fout)> CulmannLabdasAlleFasenHaak;
+// Replaces the recomputation of the phase in each cycle of the phi-c
+// reduction; it must leave DamwandStabiel set. Empty: BouwfaseRekenen.
+inline std::function<void(int FaseNr, bool& Gestopt, bool& Onmogelijk)> PhiCStabiliteitsToets;
+
+// The current strength factor of the phi-c reduction; after the reduction
+// the last factor at which the wall was stable.
+inline double ReductieFactorPhiC = 1.0;
+// Cycles of the last phi-c reduction.
+inline int PhiCCycli = 0;
+
+// Computes phase FaseNr (1..AantalBouwfasen) and what follows a phase that
+// could be computed. The outcome is in BerekeningGestopt,
+// OnmogelijkeSituatie, DamwandStabiel and BouwfaseGeslaagd.
+void BouwfaseBerekenen(int FaseNr);
+
+// The phase solver: resets the node state at the start of a sequence of
+// phases and runs the wall iteration.
+void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk);
+
+// The soil strength (phi, both wall-friction angles, cohesion) of every row
+// of phase FaseNr on both sides: saved as the reference, reduced to
+// ReductieFactorPhiC times the reference, and put back. Reducing to a factor
+// of 0.001 or less finishes the report with the remark that the wall does
+// not fail and sets Stop.
+void GrondsterkteBewaren(int FaseNr);
+void GrondsterkteReduceren(int FaseNr, bool& Stop);
+void GrondsterkteHerstellen(int FaseNr);
+
+}  // namespace ormitra

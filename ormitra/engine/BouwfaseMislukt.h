@@ -1,0 +1,27 @@
+#pragma once
+// The engine's own report blocks for a phase that cannot be completed, the
+// closing of the report, and the warnings after a phase.
+
+#include <string>
+
+namespace ormitra {
+
+// Writes the closing lines ("***  End of the calculation") and finishes the
+// report: closed, end time stamped, shown, UitvoerAfgesloten set.
+void SchrijvenEindeBerekening();
+
+// The three stop blocks of the wall iteration; each starts with the error
+// beep and finishes the report. Nothing happens once the report is finished.
+enum class StopBlok { Zwevend, Divergentie, GeenStabiliteit };
+void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
+
+// A phase for which no solution was found: the warning block with the reason
+// code (1..5) and its explanation; unless a series of wall lengths goes on,
+// the report is finished and the input is read back from the project file.
+void BouwfaseMislukt(int FaseNr, const std::string& Reden);
+
+// Warns, phase by phase, about anchors, soil wedge and wall that do not
+// suffice; the user may stop the warnings (Yes) at every question.
+void ControleNaFase();
+
+}  // namespace ormitra

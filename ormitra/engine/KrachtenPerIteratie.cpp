@@ -1,0 +1,250 @@
+#include "ormitra/engine/KrachtenPerIteratie.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Beddingsmodulus.h"
+#include "ormitra/engine/EnkelePaal.h"
+#include "ormitra/engine/Grondveer.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+
+namespace ormitra {
+
+namespace {
+
+constexpr double GraadNaarRad = 0.017453292519943295;
+
+int Aantal(int n, int max) { return std::clamp(n, 0, max); }
+
+// Compares the phase items of phases a and b, stopping at the first
+// difference.
+class TVergelijking {
+ public:
+  TVergelijking(int a, int b) : a_(a), b_(b) {}
+  bool gelijk = true;
+
+  template <class R>
+  void Item(const R& r) {
+    if (gelijk && !(r[a_] == r[b_])) gelijk = false;
+  }
+  // A count, then items 1..count of each table.
+  template <class... R>
+  void Lijst(const FaseAantal& aantal, int max, const R&... tabel) {
+    Item(aantal);
+    if (!gelijk) return;
+    for (int i = 1; i <= Aantal(aantal[b_], max); ++i) (Rij(tabel, i), ...);
+  }
+  template <class R>
+  void Rij(const R& tabel, int i) {
+    if (gelijk && !(tabel[a_][i] == tabel[b_][i])) gelijk = false;
+  }
+  void Getal(double x, double y) {
+    if (x != y) gelijk = false;
+  }
+  int a() const { return a_; }
+  int b() const { return b_; }
+
+ private:
+  int a_, b_;
+};
+
+void GrondVergelijken(TVergelijking& v, Zijde zijde) {
+  const TZijdeGegevens Z = ZijdeGegevens(zijde);
+  v.Item(Z.AantalLagen);
+  if (!v.gelijk) return;
+  const LAAG* tabellen[] = {&Z.LaagDiepte,        &Z.GewichtDroog,       &Z.GewichtNat,
+                            &Z.Phi,               &Z.DeltaActief,        &Z.DeltaPassief,
+                            &Z.Cohesie,           &Z.LabdaActief,        &Z.LabdaPassief,
+                            &Z.LabdaNeutraal,     &Z.VeerstijfheidBoven, &Z.VeerstijfheidOnder,
+                            &Z.LineaireRek,       &Z.ExtraGrondspanningBoven, &Z.ExtraGrondspanningOnder,
+                            &Z.ExtraWaterspanningBoven, &Z.ExtraWaterspanningOnder, &Z.CohesieTermActief,
+                            &Z.CohesieTermPassief, &Z.K1Boven,           &Z.K1Onder,
+                            &Z.K2Boven,           &Z.K2Onder,            &Z.K3Boven,
+                            &Z.K3Onder};
+  const int n = Aantal(Z.AantalLagen[v.b()], MaxLaagRij);
+  for (const LAAG* t : tabellen)
+    for (int r = 0; r <= n && v.gelijk; ++r) v.Getal((*t)[v.a()][r], (*t)[v.b()][r]);
+}
+
+void BovenbelastingVergelijken(TVergelijking& v, bool links) {
+  const auto& g = GelijkmatigeBelasting;
+  const auto& t = TrapeziumBelasting;
+  const auto& w = WillekeurigeBovenbelasting;
+  if (links) {
+    v.Item(GelijkmatigeBelastingAanwezigLinks), v.Item(TrapeziumBelastingAanwezigLinks);
+    v.Item(LijnlastAanwezigLinks), v.Item(PuntlastAanwezigLinks);
+    v.Item(g.SpreidingLinks), v.Item(g.Spreiding45GradenLinks), v.Item(g.GrootteLinks), v.Item(g.BreedteLinks);
+    v.Item(g.VariabelLinks);
+    v.Item(t.SpreidingLinks), v.Item(t.Spreiding45GradenLinks), v.Item(t.AfstandQ1Links), v.Item(t.AfstandQ2Links);
+    v.Item(t.GrootteQ1Links), v.Item(t.GrootteQ2Links), v.Item(t.BreedteLinks), v.Item(t.VariabelLinks);
+    v.Item(Lijnlast.GrootteLinks), v.Item(Lijnlast.AfstandLinks), v.Item(Lijnlast.VariabelLinks);
+    v.Item(Puntlast.GrootteLinks), v.Item(Puntlast.AfstandLinks), v.Item(Puntlast.VariabelLinks);
+    v.Lijst(w.AantalLinks, MaxWillekeurigePunten, w.GrootteLinks, w.AfstandLinks);
+    v.Item(AantalPuntStappenLinks);
+  } else {
+    v.Item(GelijkmatigeBelastingAanwezigRechts), v.Item(TrapeziumBelastingAanwezigRechts);
+    v.Item(LijnlastAanwezigRechts), v.Item(PuntlastAanwezigRechts);
+    v.Item(g.SpreidingRechts), v.Item(g.Spreiding45GradenRechts), v.Item(g.GrootteRechts), v.Item(g.BreedteRechts);
+    v.Item(g.VariabelRechts);
+    v.Item(t.SpreidingRechts), v.Item(t.Spreiding45GradenRechts), v.Item(t.AfstandQ1Rechts);
+    v.Item(t.AfstandQ2Rechts), v.Item(t.GrootteQ1Rechts), v.Item(t.GrootteQ2Rechts), v.Item(t.BreedteRechts);
+    v.Item(t.VariabelRechts);
+    v.Item(Lijnlast.GrootteRechts), v.Item(Lijnlast.AfstandRechts), v.Item(Lijnlast.VariabelRechts);
+    v.Item(Puntlast.GrootteRechts), v.Item(Puntlast.AfstandRechts), v.Item(Puntlast.VariabelRechts);
+    v.Lijst(w.AantalRechts, MaxWillekeurigePunten, w.GrootteRechts, w.AfstandRechts);
+    v.Item(AantalPuntStappenRechts);
+  }
+}
+
+// Normal force of each node of a diaphragm wall from the wall friction, its
+// own weight and the applied normal force.
+void NormaalkrachtDiepwand(FaseRekenToestand& T) {
+  const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  const int secties = std::clamp(AantalSecties, 1, MaxSecties);
+  int s = 1;
+  double grens = DamwandEig.LengteSectie[1];
+  for (int c = 1; c <= n; ++c) {
+    if (z[c] > grens * 1.000000001 && secties > 1 && z[c] <= LengteWand && s < secties) {
+      ++s;
+      grens += DamwandEig.LengteSectie[s];
+    }
+    if (FaseOngewijzigd) {
+      NormaalkrachtMoot[p][c] = NormaalkrachtMoot[p - 1][c];
+      VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];
+      VerticaleKrachtLinksMoot[p][c] = VerticaleKrachtLinksMoot[p - 1][c];
+      continue;
+    }
+    const double VL = VerticaleKrachtLinksMoot[p][c], VR = VerticaleKrachtRechtsMoot[p][c];
+    double N = GemobiliseerdeKrachtLinks > MaxNeutraleKrachtLinks && GemobiliseerdeKrachtLinks <= MaxPassieveKrachtLinks
+                   ? VL - VR
+                   : VR - VL;
+    if (EigenGewichtDiepwand) N -= z[c] * DiepwandEig.Dikte[s] * SoortelijkGewichtDiepwand;
+    const double F = NormaalkrachtWand.Kracht[p];
+    if (F != 0 && z[c] >= NormaalkrachtWand.Plaats[p]) N -= EnkelePaal ? F * DamwandEig.BreedteSectie[s] : F;
+    NormaalkrachtMoot[p][c] = N;
+  }
+}
+
+// The vertical component of the inclined anchors at and above each node.
+void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
+  const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
+  const int nA = Aantal((Links ? AantalAnkersLinks : AantalAnkersRechts)[p], MaxAnkers);
+  const auto& diepte = Links ? AnkerDiepteLinks : AnkerDiepteRechts;
+  const auto& hoek = Links ? AnkerHoekLinks : AnkerHoekRechts;
+  const auto& kracht = Links ? AnkerKrachtLinks : AnkerKrachtRechts;
+  for (int c = 1; c <= n; ++c) {
+    T.KnoopDiepte = KnoopAfstand[LengteVariant][c];
+    for (int j = 1; j <= nA; ++j) {
+      if (diepte[p][j] > T.KnoopDiepte) continue;
+      if (FaseOngewijzigd)
+        NormaalkrachtMoot[p][c] = NormaalkrachtMoot[p - 1][c];
+      else
+        NormaalkrachtMoot[p][c] -= std::tan(hoek[p][j] * GraadNaarRad) * kracht[j];
+    }
+  }
+}
+
+}  // namespace
+
+void FasenGelijk(int a, int b, bool& Gelijk) {
+  TVergelijking v(a, b);
+  v.Item(MaaiveldRechts), v.Item(MaaiveldLinks);
+  if (HellendeWandMaaiveld) v.Item(MaaiveldHellingRechts), v.Item(MaaiveldHellingLinks);
+  if (GekniktMaaiveld) {
+    v.Item(AantalKnikpuntenRechts), v.Item(AantalKnikpuntenLinks);
+    if (v.gelijk) {
+      for (int i = 0; i <= Aantal(AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
+        v.Rij(GekniktMaaiveldXRechts, i), v.Rij(GekniktMaaiveldYRechts, i);
+      for (int i = 0; i <= Aantal(AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
+        v.Rij(GekniktMaaiveldXLinks, i), v.Rij(GekniktMaaiveldYLinks, i);
+    }
+  }
+  for (int r : {1, 2, 5, 6}) v.Item(Grondwaterstand[r]);
+
+  for (int j = 1; j <= Aantal(AantalAnkersRechts[b], MaxAnkers); ++j) {
+    const int t = AnkerTypeNrRechts[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  }
+  for (int j = 1; j <= Aantal(AantalAnkersLinks[b], MaxAnkers); ++j) {
+    const int t = AnkerTypeNrLinks[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  }
+
+  v.Lijst(HorizontaleKrachten.Aantal, MaxHorizontaleKrachten, HorizontaleKrachten.Plaats,
+          HorizontaleKrachten.Grootte);
+  v.Item(HorizontaleKrachten.Variabel);
+  v.Lijst(WillekeurigeBelastingWand.Aantal, MaxWandlastPunten, WillekeurigeBelastingWand.Coordinaat,
+          WillekeurigeBelastingWand.Grootte);
+  v.Item(WillekeurigeBelastingWand.Variabel);
+  v.Lijst(Momenten.Aantal, MaxMomenten, Momenten.Plaats, Momenten.Grootte);
+  v.Item(Momenten.Variabel);
+
+  BovenbelastingVergelijken(v, false);
+  BovenbelastingVergelijken(v, true);
+  v.Item(NormaalkrachtWand.Plaats), v.Item(NormaalkrachtWand.Kracht), v.Item(NormaalkrachtWand.Variabel);
+
+  if (GekniktMaaiveld) {
+    const auto& g = GekniktMaaiveldLasten;
+    v.Lijst(AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
+    v.Lijst(AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
+    v.Lijst(AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
+    v.Lijst(AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
+    v.Item(g.LijnVariabelLinks), v.Item(g.LijnVariabelRechts);
+    v.Item(g.BlokVariabelLinks), v.Item(g.BlokVariabelRechts);
+  }
+
+  if (v.gelijk) GrondVergelijken(v, Zijde::Rechts);
+  if (v.gelijk) GrondVergelijken(v, Zijde::Links);
+  Gelijk = v.gelijk;
+}
+
+void KrachtenPerIteratie(FaseRekenToestand& T) {
+  const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
+  T.TotaleSpanningRechtsVorige = 0;
+  T.TotaleSpanningLinksVorige = 0;
+  for (double* x : {&GemobiliseerdeKrachtRechts, &GemobiliseerdeKrachtLinks, &VerticaleKrachtRechts,
+                    &VerticaleKrachtLinks, &MaxNeutraleKrachtRechts, &MaxNeutraleKrachtLinks,
+                    &MaxActieveKrachtRechts, &MaxActieveKrachtLinks, &MaxPassieveKrachtRechts,
+                    &MaxPassieveKrachtLinks, &WaterkrachtRechts, &WaterkrachtLinks})
+    *x = 0;
+  T.ExtraWaterkrachtRechts = 0;
+  T.ExtraWaterkrachtLinks = 0;
+  T.KorrelspanningVerticaalRechts.Vullen(0);
+  T.KorrelspanningVerticaalLinks.Vullen(0);
+
+  if (EnkelePaal) EnkelePaalBrinchHansen();
+
+  for (int c = 1; c <= n; ++c) {
+    ElementLengtePerKnoop(T, c);
+    if (T.Gestopt) return;
+    GrondveerMoot(T, c);
+    NormaalkrachtMoot[p][c] = 0;
+    if (T.Gestopt) return;
+  }
+
+  const bool diepwandN = !DamwandGekozen && NormaalkrachtInStijfheid;
+  FaseOngewijzigd = false;
+  if (!diepwandN) {
+    if (p > 1 && !ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);
+    if (FaseOngewijzigd)
+      for (int c = 1; c <= n; ++c) {
+        VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];
+        VerticaleKrachtLinksMoot[p][c] = VerticaleKrachtLinksMoot[p - 1][c];
+      }
+  } else {
+    if (p > 1) FasenGelijk(p - 1, p, FaseOngewijzigd);
+    NormaalkrachtDiepwand(T);
+  }
+
+  AnkerTermen(T);
+  if (diepwandN) {
+    AnkerKrachten(T, true);
+    NormaalkrachtAnkers(T, false);
+    NormaalkrachtAnkers(T, true);
+  }
+  SteunpuntTermen(T);
+}
+
+}  // namespace ormitra

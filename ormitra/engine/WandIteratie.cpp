@@ -1,0 +1,502 @@
+#include "ormitra/engine/WandIteratie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Belastingen.h"
+#include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/KrachtenPerIteratie.h"
+#include "ormitra/engine/MootIndeling.h"
+#include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+
+using platform::Delen;
+
+namespace {
+
+using TRij = Reeks<double, 0, 15>;
+
+// The system lives for the program: a pass rebuilds it in place.
+TWandStelsel Stelsel;
+
+// Beyond this displacement (m) a solution has blown up.
+constexpr double MaxVerplaatsing = 100000;
+
+int Aantal(int n, int max) { return std::clamp(n, 0, max); }
+
+double Breedte(int knoop) { return EnkelePaal ? WerkendeBreedteMoot[knoop] : 1.0; }
+
+// A spring of stiffness k and force term F on node i: the inner form, or
+// the boundary form at the top and at the toe, whose equation 2 is the
+// shear balance of the half element times 2/h.
+void Veer(TWandStelsel& S, int n, int i, double k, double F) {
+  const double b = Breedte(i);
+  TRij& r = S.Rij[i];
+  if (i == 0 || i == n) {
+    r[3] += 2 * k * b;
+    r[15] += 2 * F * b;
+  } else {
+    r[1] -= k * b;
+    r[12] -= F * b;
+  }
+}
+
+// Section of node i by walking down the section lengths.
+int SectieVanKnoop(int i) {
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  const int secties = std::clamp(AantalSecties, 1, MaxSecties);
+  int s = 1;
+  double grens = DamwandEig.LengteSectie[1];
+  for (int c = 1; c <= i; ++c)
+    if (z[c] > grens * 1.000000001 && secties > 1 && z[c] <= LengteWand && s < secties) {
+      ++s;
+      grens += DamwandEig.LengteSectie[s];
+    }
+  return s;
+}
+
+void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
+  const int p = T.FaseNr;
+  const MOOT& h = T.ElementLengteMoot;
+  const MOOT& EI = StijfheidEIMoot;
+  const MOOT& u = VerplaatsingMoot;
+  const MOOT& kv = T.KnoopVeer;
+  const MOOT& kb = T.KnoopBelasting;
+  for (int i = 0; i <= n; ++i) {
+    S.Rij[i].Vullen(0);
+    S.Buren[i] = {i, i - 1, i + 1, 2};
+  }
+  S.Buren[0] = {0, 1, 0, 1};
+  S.Buren[n] = {n, n - 1, 0, 1};
+
+  // Beam and soil.
+  {
+    TRij& r = S.Rij[0];
+    r[0] = 1;
+    r[2] = Delen(2, h[1]);
+    r[3] = kv[1] / 2;
+    r[6] = -r[2];
+    r[7] = kv[1] / 2;
+    r[15] = kb[1];
+  }
+  for (int i = 1; i < n; ++i) {
+    const double hA = h[i], hB = h[i + 1];
+    if (hA == 0 || hB == 0) {
+      T.Gestopt = true;
+      return;
+    }
+    const double ei = EI[i];
+    TRij& r = S.Rij[i];
+    r[0] = -(1 / hA + 1 / hB);
+    r[1] = -(kv[i] + kv[i + 1]) / 4;
+    r[2] = Delen((hA + hB) * 0.25, ei);
+    r[3] = -(1 / hA + 1 / hB);
+    r[4] = 1 / hA;
+    r[5] = -kv[i] / 4;
+    r[6] = hA * 0.25 / ei;
+    r[7] = 1 / hA;
+    r[8] = 1 / hB;
+    r[9] = -kv[i + 1] / 4;
+    r[10] = hB * 0.25 / ei;
+    r[11] = 1 / hB;
+    r[12] = -(kb[i] + kb[i + 1]) / 2;
+  }
+  {
+    TRij& r = S.Rij[n];
+    r[0] = 1;
+    r[2] = Delen(2, h[n]);
+    r[3] = kv[n] / 2;
+    r[6] = -r[2];
+    r[7] = kv[n] / 2;
+    r[15] = kb[n];
+  }
+
+  // Anchors, supports, fixities, floor.
+  int nR = Aantal(AantalAnkersRechts[p], MaxAnkers);
+  const int nA = nR + Aantal(AantalAnkersLinks[p], MaxAnkers);
+  for (int a = 1; a <= nA; ++a) Veer(S, n, AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
+  for (int j = 1; j <= Aantal(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+    Veer(S, n, VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
+  for (int j = 1; j <= Aantal(AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    Veer(S, n, VastSteunpuntKnoop[j], T.VastSteunpuntVeer[j], T.VastSteunpuntVeerKracht[j]);
+  for (int j = 1; j <= Aantal(AantalInklemmingen[p], MaxSteunpunten); ++j) {
+    const int m = InklemmingKnoop[j];
+    Veer(S, n, m, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][1]);
+    if (m + 1 <= n) Veer(S, n, m + 1, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][2]);
+  }
+  const int zijde = OnderwaterbetonZijde[p];
+  if (zijde == 1 || zijde == 2) {
+    // The floor acts only while the wall presses against it.
+    const auto vloer = [&](int c, double u0, bool boven) {
+      const bool contact = zijde == 1 ? u0 >= u[c] : (boven ? u0 <= u[c] : u[c] >= u0);
+      (boven ? T.VloerContactBoven : T.VloerContactOnder) = contact;
+      if (!contact) return;
+      const double b = Breedte(c);
+      S.Rij[c][1] -= StijveVeer * b;
+      S.Rij[c][12] -= StijveVeer * u0 * b;
+    };
+    vloer(OnderwaterbetonKnoopBoven[p], OnderwaterbetonVerplaatsingBoven, true);
+    vloer(OnderwaterbetonKnoopOnder[p], OnderwaterbetonVerplaatsingOnder, false);
+  }
+
+  // Point forces, the wall load and point moments.
+  for (int j = 1; j <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
+    const int i = T.HorizontaleKrachtKnoop[j];
+    const double P = HorizontaleKrachten.Grootte[p][j] * Breedte(i);
+    if (i == 0 || i == n)
+      S.Rij[i][15] += 2 * P;
+    else
+      S.Rij[i][12] -= P;
+  }
+  for (int i = 0; i < n; ++i) {
+    const double w = T.WandlastKnoop[i] * Breedte(i);
+    if (i == 0)
+      S.Rij[0][15] += 2 * w;
+    else
+      S.Rij[i][12] -= w;
+  }
+  for (int j = 1; j <= Aantal(Momenten.Aantal[p], MaxMomenten); ++j) {
+    const int i = T.MomentKnoop[j];
+    const double Mp = Momenten.Grootte[p][j] * Breedte(i);
+    if (i == 0) {
+      S.Rij[0][12] += Mp;  // the top moment itself
+    } else if (i == n) {
+      S.Rij[n][12] -= Mp;  // the moment just above the toe
+    } else {
+      const double e = Mp / h[i];
+      S.Rij[i - 1][12] += e;
+      S.Rij[i][12] -= e;
+    }
+  }
+
+  // Second-order and eccentricity terms from the previous displacements.
+  const double N = NormaalkrachtWand.Kracht[p];
+  const bool diepwand = !DamwandGekozen && NormaalkrachtInStijfheid && ExcentriteitSchuifkrachtenGrond;
+  if ((DamwandGekozen && N != 0) || diepwand) {
+    for (int i = 1; i <= n - 2; ++i) {
+      double d = 0;
+      if (DamwandGekozen) {
+        if (i < normaalKnoop) continue;
+        d = -(u[i] - u[i + 1]) * N / h[i + 1];
+        if (EnkelePaal) d *= DamwandEig.BreedteSectie[SectieVanKnoop(i)];
+      } else {
+        const auto& VR = VerticaleKrachtRechtsMoot[p];
+        const auto& VL = VerticaleKrachtLinksMoot[p];
+        const double t = DiepwandEig.Dikte[SectieVanKnoop(i)];
+        d = (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] / h[i + 1] +
+            ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
+      }
+      S.Rij[i][12] += d;
+      S.Rij[i + 1][12] -= d;
+    }
+  }
+}
+
+// Signed largest change between the displacements and a memory of them,
+// over nodes 1..n; the memory takes the new values.
+double GrootsteVerschil(MOOT& geheugen, int n) {
+  double fout = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double d = geheugen[i] - VerplaatsingMoot[i];
+    if (std::fabs(d) > std::fabs(fout)) fout = d;
+    geheugen[i] = VerplaatsingMoot[i];
+  }
+  return fout;
+}
+
+// One progress line of a pass: the prefix, the number, the error and the
+// criterion. The buffer keeps its capacity, so a pass does not allocate.
+void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double criterium) {
+  static std::string regel;
+  regel.assign(voor);
+  const std::string getal = std::to_string(nummer);
+  regel.append(getal.size() < 3 ? 3 - getal.size() : 0, ' ');
+  regel += getal;
+  regel.append(blanco, ' ');
+  regel += FormaterenGetal(fout, 13, 13, 10);
+  regel.append(19, ' ');
+  regel += FormaterenGetal(criterium, 13, 13, 10);
+  platform::Haak().VoortgangRegel(regel);
+}
+
+void KopRegels(int p) {
+  auto& haak = platform::Haak();
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(LengteWand, 9, 9, 3));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
+  if (!KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(MetPartieleFactoren ? 1996 : 1995));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
+}
+
+// A diverging phase. During the phi-c reduction a blown-up solution is the
+// collapse the reduction looks for: the wall counts as not stable and no
+// block is written.
+void Divergentie(int p, bool& Gestopt) {
+  if (PhiCReductieBezig)
+    DamwandStabiel = false;
+  else
+    SchrijvenStopBlok(StopBlok::Divergentie, p);
+  Gestopt = true;
+}
+
+}  // namespace
+
+PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
+  T.IteratieFoutVorige = T.IteratieFout;
+  T.IteratieFout = Fout;
+  if (std::fabs(T.IteratieFout) > LengteWand / 25 && T.IteratieNummer > 25) return PasUitkomst::Divergentie;
+  if (T.IteratieNummer > Limiet) return PasUitkomst::Limiet;
+  if (!PhiCReductie && T.IteratieNummer > std::nearbyint(0.4 * Limiet) &&
+      (DamwandGekozen || T.IteratieNummer > std::nearbyint(0.6 * Limiet)))
+    MoeizameConvergentie = true;
+  if (T.CriteriumTeller > 10) {
+    T.AfbreekCriterium *= 2.5;
+    T.CriteriumTeller = 1;
+  }
+  if (std::fabs(T.IteratieFout) < T.AfbreekCriterium && std::fabs(T.IteratieFoutVorige) < T.AfbreekCriterium &&
+      T.IteratieNummer > 2)
+    return PasUitkomst::Geconvergeerd;
+  return PasUitkomst::Verder;
+}
+
+bool StelselOplossen(TWandStelsel& S, int n) {
+  for (int c = n; c >= 0; --c) {
+    TRij& a = S.Rij[c];
+    double piv = a[0];
+    if (!(std::fabs(piv) >= 1e-100)) return false;
+    for (int k : {0, 1, 4, 5, 8, 9, 12}) a[k] /= piv;
+    double f = a[2];
+    for (int k : {0, 4, 8}) {
+      a[k + 2] -= f * a[k];
+      a[k + 3] -= f * a[k + 1];
+    }
+    a[15] -= f * a[12];
+    piv = a[3];
+    if (!(std::fabs(piv) >= 1e-100)) return false;
+    for (int k : {2, 3, 6, 7, 10, 11, 15}) a[k] /= piv;
+    f = a[1];
+    for (int k : {0, 4, 8}) {
+      a[k] -= f * a[k + 2];
+      a[k + 1] -= f * a[k + 3];
+    }
+    a[12] -= f * a[15];
+
+    const auto& burenC = S.Buren[c];
+    for (int kc = 1; kc <= burenC[3]; ++kc) {
+      const int r = burenC[kc];
+      TRij& b = S.Rij[r];
+      auto& burenR = S.Buren[r];
+      int plek = 1;
+      while (plek <= burenR[3] && burenR[plek] != c) ++plek;
+      if (plek > burenR[3]) continue;
+      const double C0 = b[4 * plek], C1 = b[4 * plek + 1], C2 = b[4 * plek + 2], C3 = b[4 * plek + 3];
+      const int laatste = burenR[3];
+      if (plek != laatste) {
+        burenR[plek] = burenR[laatste];
+        for (int k = 0; k < 4; ++k) b[4 * plek + k] = b[4 * laatste + k];
+      }
+      for (int k = 0; k < 4; ++k) b[4 * laatste + k] = 0;
+      burenR[3] = laatste - 1;
+
+      b[12] -= C0 * a[12] + C1 * a[15];
+      b[15] -= C2 * a[12] + C3 * a[15];
+      for (int ks = 1; ks <= burenC[3]; ++ks) {
+        const int s = burenC[ks];
+        int doel = 0;
+        if (s != r) {
+          doel = 1;
+          while (doel <= burenR[3] && burenR[doel] != s) ++doel;
+          if (doel > burenR[3]) {
+            if (burenR[3] >= 2) throw std::logic_error("a node row holds at most two neighbours");
+            doel = ++burenR[3];
+            burenR[doel] = s;
+            for (int k = 0; k < 4; ++k) b[4 * doel + k] = 0;
+          }
+        }
+        const double B0 = a[4 * ks], B1 = a[4 * ks + 1], B2 = a[4 * ks + 2], B3 = a[4 * ks + 3];
+        double* t = &b[4 * doel];
+        t[0] -= C0 * B0 + C1 * B2;
+        t[1] -= C0 * B1 + C1 * B3;
+        t[2] -= C2 * B0 + C3 * B2;
+        t[3] -= C2 * B1 + C3 * B3;
+      }
+    }
+  }
+  for (int c = 0; c <= n; ++c) {
+    TRij& a = S.Rij[c];
+    const auto& buren = S.Buren[c];
+    for (int k = 1; k <= buren[3]; ++k) {
+      const TRij& s = S.Rij[buren[k]];
+      a[12] -= a[4 * k] * s[12] + a[4 * k + 1] * s[15];
+      a[15] -= a[4 * k + 2] * s[12] + a[4 * k + 3] * s[15];
+    }
+  }
+  return true;
+}
+
+void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
+  const int p = T.FaseNr;
+  DamwandStabiel = true;
+  T.DempingActief = false;
+  T.DempingTeller = 4;
+  const int limiet = PhiCReductie ? IteratieLimietPhiC : IteratieLimiet;
+
+  if (MaaiveldRechts[p] >= LengteWand || MaaiveldLinks[p] >= LengteWand) {
+    SchrijvenStopBlok(StopBlok::Zwevend, p);
+    Gestopt = true;
+    Onmogelijk = true;
+    return;
+  }
+  Gestopt = false;
+  Onmogelijk = false;
+  KopRegels(p);
+  T.AfbreekCriterium = ProbabilistischeBerekening ? 1e-5 : 1e-6;
+
+  // The deepest layer ends at the toe; a side using all 26 rows has no spare
+  // row, and the layer routines treat the rows below the last as the toe.
+  for (auto [aantal, diepte] : {std::pair{&Grondlagen.AantalLagenRechts, &Grondlagen.LaagDiepteRechts},
+                                std::pair{&Grondlagen.AantalLagenLinks, &Grondlagen.LaagDiepteLinks}})
+    if ((*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][std::max((*aantal)[p] + 1, 0)] = LengteWand;
+  T.CriteriumTeller = 0;
+  T.IteratieNummer = 0;
+
+  if (!ProbabilistischeBerekening) MootIndelingOpnieuw = true;
+  if ((p == FaseProbabilistisch && MootIndelingOpnieuw) || LengteKeuze == 2) {
+    MootIndeling(T, Gestopt, Onmogelijk);
+    if (Gestopt) return;
+  }
+  if (ProbabilistischeBerekening) MootIndelingOpnieuw = false;
+  const int n = AantalKnopen[LengteVariant];
+
+  if (WillekeurigeBelastingWand.Aantal[p] > 0) {
+    bool fout = false;
+    WandbelastingKnopen(T, fout);
+    if (fout || Gestopt) return;
+  }
+  T.KnoopTolerantie = LengteWand / 1000;
+  const int normaalKnoop = PlaatsenOpKnopen(T);
+
+  if ((!ProbabilistischeBerekening && p == 1) || (ProbabilistischeBerekening && p == FaseProbabilistisch)) {
+    bool vlag = false;
+    WandStijfheden(T, vlag, false);
+  }
+  if (!DamwandGekozen && FoutcodeMKappa > 0) {
+    BouwfaseMislukt(p, "1");
+    Gestopt = true;
+    return;
+  }
+
+  for (int i = 0; i < MaxKnoop; ++i) {
+    ActieveSpanningRechts[i] = 0;
+    PassieveSpanningRechts[i] = 0;
+    ActieveSpanningLinks[i] = 0;
+    PassieveSpanningLinks[i] = 0;
+  }
+  KrachtenPerIteratie(T);
+  if (Gestopt) return;
+  VerplaatsingVorigeStap.Vullen(0);
+  int stap = 0;
+
+  for (;;) {
+    // Passes until the displacements settle.
+    for (;;) {
+      Opbouwen(Stelsel, T, n, normaalKnoop);
+      if (Gestopt) return;
+      if (!StelselOplossen(Stelsel, n)) {
+        if (PhiCReductie) {
+          DamwandStabiel = false;
+          return;
+        }
+        if (!ProbabilistischeBerekening)
+          BouwfaseMislukt(p, "2");
+        else
+          EvenwichtGevonden = false;
+        Gestopt = true;
+        return;
+      }
+      Gestopt = false;
+      DamwandStabiel = true;
+      if (ProbabilistischeBerekening) EvenwichtGevonden = true;
+
+      bool opgeblazen = false;
+      for (int i = 0; i <= n; ++i) {
+        const double M = platform::Eindig(Stelsel.Rij[i][12]);
+        const double u = platform::Eindig(Stelsel.Rij[i][15]);
+        if (std::fabs(u) > MaxVerplaatsing) opgeblazen = true;
+        VerplaatsingMoot[i] = u;
+        MomentMoot[i] = M;
+      }
+      if (opgeblazen) return Divergentie(p, Gestopt);
+      for (int j = 1; j <= Aantal(AantalInklemmingen[p], MaxSteunpunten); ++j)
+        if (InklemmingKnoop[j] == 1 && InklemmingDiepte[p][j] == 0.025 && n >= 3) {
+          const MOOT& h = T.ElementLengteMoot;
+          MomentMoot[1] = MomentMoot[2] + h[1] / h[2] * (MomentMoot[2] - MomentMoot[3]);
+        }
+
+      ++T.CriteriumTeller;
+      ++T.IteratieNummer;
+      KrachtenPerIteratie(T);
+      if (Gestopt) return;
+
+      Gestopt = false;
+      DamwandStabiel = true;
+      const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(VerplaatsingVorigeIteratie, n));
+      VerplaatsingVorigeIteratie[0] = VerplaatsingMoot[0];
+      if (uitkomst == PasUitkomst::Divergentie) return Divergentie(p, Gestopt);
+      if (uitkomst == PasUitkomst::Limiet) {
+        if (PhiCReductie)
+          DamwandStabiel = false;
+        else
+          SchrijvenStopBlok(StopBlok::GeenStabiliteit, p);
+        Gestopt = true;
+        return;
+      }
+      VoortgangPas("  ", T.IteratieNummer, 18, T.IteratieFout, T.AfbreekCriterium);
+      if (uitkomst == PasUitkomst::Geconvergeerd) break;
+    }
+
+    if (DamwandGekozen) {
+      AnkerKrachten(T, false);
+      return;
+    }
+
+    // Diaphragm wall: the stiffness follows the moments until the
+    // displacements of two steps agree.
+    T.IteratieNummer = 0;
+    T.CriteriumTeller = 0;
+    T.StijfheidsFout = GrootsteVerschil(VerplaatsingVorigeStap, n);
+    for (int i = 1; i <= n; ++i) StijfheidEIVorigeStap[i] = StijfheidEIMoot[i];
+    bool vlag = false;
+    WandStijfheden(T, vlag, false);
+    if (FoutcodeMKappa > 0) {
+      BouwfaseMislukt(p, "3");
+      Gestopt = true;
+      return;
+    }
+    const double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5 : stap >= 21 ? 0.6 : stap >= 11 ? 0.7 : stap >= 6 ? 0.8 : 1.0;
+    if (c < 1)
+      for (int i = 1; i <= n; ++i) StijfheidEIMoot[i] = c * StijfheidEIMoot[i] + (1 - c) * StijfheidEIVorigeStap[i];
+    ++stap;
+    VoortgangPas("dpw", stap, 13, T.StijfheidsFout, T.AfbreekCriterium);
+    const bool geconvergeerd = std::fabs(T.StijfheidsFout) < T.AfbreekCriterium;
+    if (geconvergeerd || stap > 50) {
+      // A loop that ran out of steps is accepted, but the report says the
+      // convergence was laborious.
+      if (!geconvergeerd) MoeizameConvergentie = true;
+      WandStijfheden(T, vlag, true);
+      if (FoutcodeMKappa > 0) BouwfaseMislukt(p, "4");
+      AnkerKrachten(T, false);
+      return;
+    }
+  }
+}
+
+}  // namespace ormitra

@@ -1,0 +1,44 @@
+#pragma once
+// One construction phase of the wall as a beam on elastic-plastic springs:
+// the start of the phase (checks, node model, items on nodes), then passes of
+// assembling and solving the block system of two equations per node (moment
+// and displacement) and updating springs and forces, until the largest change
+// of a displacement falls below the break-off criterion. A diaphragm wall
+// has an outer loop that recomputes the bending stiffness from the moments.
+
+#include "ormitra/engine/FaseToestand.h"
+
+namespace ormitra {
+
+// Outcome: Gestopt, the phase was stopped (the run stops); Onmogelijk, the
+// input is impossible; DamwandStabiel false (phi-c reduction on), no
+// equilibrium was found.
+void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk);
+
+// Pass limits: the last pass made is the limit plus one.
+inline constexpr int IteratieLimiet = 75;
+inline constexpr int IteratieLimietPhiC = 150;
+
+// The rules after a pass (pass number and criterion counter already raised):
+// Fout becomes the pass's error and the previous one moves down; divergence
+// (error beyond a 25th of the wall after pass 25), the pass limit, the
+// laborious-convergence flag, the criterion growing 2.5 times when the
+// counter passes 10, and convergence (two errors below the criterion after
+// at least three passes).
+enum class PasUitkomst { Verder, Geconvergeerd, Divergentie, Limiet };
+PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout);
+
+// The block system of the wall: one row of four 2x2 blocks per node (own
+// variables, first and second neighbour, right-hand sides in [12] and [15])
+// and the neighbour table (node, first and second neighbour, count).
+struct TWandStelsel {
+  Reeks<Reeks<double, 0, 15>, 0, MaxKnoop> Rij;
+  Reeks<Reeks<int, 0, 3>, 0, MaxKnoop> Buren;
+};
+
+// Solves the system of nodes 0..n in place by block elimination from node n
+// up to node 0 without row exchange; the solution pair of node c is left in
+// [12] (moment) and [15] (displacement). False when a pivot is below 1e-100.
+bool StelselOplossen(TWandStelsel& S, int n);
+
+}  // namespace ormitra

@@ -1,0 +1,148 @@
+#pragma once
+// What a calculation run does around the phase driver, reduced to what the
+// engine tests and benchmarks need: the preparation before the first phase
+// and, per phase, the wet weights without seepage correction. Also the
+// global balance of a computed phase.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "Rekeninstellingen.h"
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra::proef {
+
+// Surcharge q on both sides of phase 1.
+inline void Bovenbelasting(double q) {
+  GelijkmatigeBelastingAanwezigLinks[1] = GelijkmatigeBelastingAanwezigRechts[1] = true;
+  GelijkmatigeBelasting.GrootteLinks[1] = GelijkmatigeBelasting.GrootteRechts[1] = q;
+}
+
+// One phase of a 10 m sheet pile wall (one section, E and I per metre) in
+// inert soil: no weight and no water, and the same stress of 10 kPa on both
+// sides (a surcharge with K0 = 1) between limits of 5 and 20 kPa, so the
+// sides cancel and the springs stay on their elastic line. Without entered
+// moduli the springs take the floor stiffness of 1e-10 kN/m3, which leaves
+// the beam alone but keeps the toe's own block regular for the eliminator.
+inline void ZettenBalkproject(double E, double I) {
+  GewoneRekeninstellingen();
+  AantalBouwfasen = 1;
+  LengteKeuze = 1;
+  LengteWand = 10;
+  AantalSecties = 1;
+  DamwandGekozen = true;
+  KlassiekeCoefficienten = true;
+  LabdasDoorProgramma = false;
+  GrondConstantAlleBouwfasen = false;
+  EModulusWand = E;
+  DamwandEig.LengteSectie[1] = 10;
+  DamwandEig.Traagheidsmoment[1] = I;
+  DamwandEig.BreedteSectie[1] = 1;
+  DamwandEig.Slotfactor[1] = 1;
+  MaaiveldLinks[1] = 0;
+  MaaiveldRechts[1] = 0;
+  Grondwaterstand[1][1] = 100;  // far below the toe: no water
+  Grondwaterstand[2][1] = 100;
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    Z.AantalLagen[1] = 0;
+    Z.LaagDiepte[1][0] = 0;
+    Z.GewichtDroog[1][0] = Z.GewichtNat[1][0] = 0;
+    Z.LabdaActief[1][0] = 0.5;
+    Z.LabdaNeutraal[1][0] = 1;
+    Z.LabdaPassief[1][0] = 2;
+    Z.CohesieTermActief[1][0] = Z.CohesieTermPassief[1][0] = 0;
+    Z.VeerstijfheidBoven[1][0] = Z.VeerstijfheidOnder[1][0] = 0;
+  }
+  Bovenbelasting(10);
+}
+
+// Before the first phase: the soil of phase 1 everywhere when asked, the
+// anchor types into the anchor tables, the coefficients, the floor phase.
+inline void VoorbereidenRun() {
+  if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  AnkerTypenToekennenBeideZijden();
+  if (LabdasDoorProgramma) {
+    bool fout = false;
+    LabdasAlleFasen(fout);
+  }
+  for (int p = 1; p <= AantalBouwfasen; ++p)
+    if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+      BouwfaseOnderwaterbeton = p;
+      break;
+    }
+  PhiCReductieBezig = false;
+  BouwfaseGeslaagd = true;
+  BerekeningGestopt = false;
+  OnmogelijkeSituatie = false;
+}
+
+// Runs phases 1..AantalBouwfasen until one stops; Na is called after each
+// computed phase.
+inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}) {
+  VoorbereidenRun();
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    StartenFase(p);
+    BouwfaseBerekenen(p);
+    if (BerekeningGestopt || OnmogelijkeSituatie) return;
+    if (Na) Na(p);
+  }
+}
+
+// Resultant of all horizontal forces on the wall (positive to the left) and
+// their moment about the toe, and the largest single force taking part.
+struct TEvenwicht {
+  double Kracht = 0, Moment = 0, Grootste = 0;
+};
+
+inline TEvenwicht EvenwichtFase(int p) {
+  TEvenwicht e;
+  const int n = AantalKnopen[LengteVariant];
+  const auto& z = KnoopAfstand[LengteVariant];
+  const double L = z[n];
+  const auto puntkracht = [&](double F, double diepte) {
+    e.Kracht += F;
+    e.Moment += F * (L - diepte);
+    e.Grootste = std::max(e.Grootste, std::fabs(F));
+  };
+  // Soil and water, linear over each element.
+  double rechts = 0, links = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double h = z[i] - z[i - 1];
+    const double p0 = WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i - 1] -
+                       KorreldrukLinksMoot[i - 1];
+    const double p1 = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i];
+    e.Kracht += (p0 + p1) / 2 * h;
+    e.Moment += h / 6 * (p0 * (2 * (L - z[i - 1]) + (L - z[i])) + p1 * ((L - z[i - 1]) + 2 * (L - z[i])));
+    rechts += (WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] + WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i]) / 2 * h;
+    links += (WaterdrukLinksMoot[i - 1] + KorreldrukLinksMoot[i - 1] + WaterdrukLinksMoot[i] + KorreldrukLinksMoot[i]) / 2 * h;
+  }
+  e.Grootste = std::max({e.Grootste, rechts, links});
+  // The elements hold the forces of the wall on them.
+  const int nR = AantalAnkersRechts[p];
+  for (int a = 1; a <= nR + AantalAnkersLinks[p]; ++a)
+    puntkracht(-(a > nR ? AnkerKrachtLinks[a - nR] : AnkerKrachtRechts[a]), z[AnkerKnoop[a]]);
+  for (int j = 1; j <= AantalVerendeSteunpunten[p]; ++j)
+    puntkracht(-VerendSteunpuntKracht[j], z[VerendSteunpuntKnoop[j]]);
+  for (int j = 1; j <= AantalVasteSteunpunten[p]; ++j) puntkracht(-VastSteunpuntKracht[j], z[VastSteunpuntKnoop[j]]);
+  for (int j = 1; j <= AantalInklemmingen[p]; ++j) {
+    const int m = InklemmingKnoop[j];
+    puntkracht(-InklemmingKracht[j][1], z[m]);
+    puntkracht(-InklemmingKracht[j][2], z[std::min(m + 1, n)]);
+  }
+  if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+    puntkracht(-OnderwaterbetonKrachtBoven[p], z[OnderwaterbetonKnoopBoven[p]]);
+    puntkracht(-OnderwaterbetonKrachtOnder[p], z[OnderwaterbetonKnoopOnder[p]]);
+  }
+  for (int j = 1; j <= HorizontaleKrachten.Aantal[p]; ++j)
+    puntkracht(HorizontaleKrachten.Grootte[p][j], HorizontaleKrachten.Plaats[p][j]);
+  return e;
+}
+
+}  // namespace ormitra::proef

@@ -1,0 +1,84 @@
+// The built-in example projects through the whole engine: every phase is
+// computed, and in every phase the horizontal forces on the wall (soil,
+// water, anchors, supports, floor, loads) and their moments about the toe
+// balance.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Fasenloop.h"
+#include "Proefopzet.h"
+#include "ormitra/model/Voorbeelden.h"
+
+namespace ormitra::proef {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The examples write their project file into the current folder.
+class VoorbeeldProef : public EngineProef, public ::testing::WithParamInterface<void (*)()> {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    map_ = fs::temp_directory_path() / ("ormitra-voorbeeld-" + std::to_string(::getpid()));
+    fs::create_directories(map_);
+    vorige_ = fs::current_path();
+    fs::current_path(map_);
+    GewoneRekeninstellingen();
+  }
+  void TearDown() override {
+    fs::current_path(vorige_);
+    fs::remove_all(map_);
+    EngineProef::TearDown();
+  }
+  fs::path map_, vorige_;
+};
+
+// The break-off criterion of the last pass, from the phase's progress lines.
+double LaatsteCriterium(const std::vector<std::string>& regels) {
+  for (auto r = regels.rbegin(); r != regels.rend(); ++r)
+    if (r->rfind("  ", 0) == 0) return std::stod(r->substr(r->find_last_of(' ') + 1));
+  return 0;
+}
+
+// What the soil springs may still move between the last two passes: the
+// forces then computed from the new displacements differ from those the
+// solve used by at most the springs times the criterion.
+double VeerTotaal() {
+  const auto& z = KnoopAfstand[LengteVariant];
+  double k = 0;
+  for (int i = 1; i <= AantalKnopen[LengteVariant]; ++i)
+    k += (BeddingsmodulusRechts[i] + BeddingsmodulusLinks[i]) * (z[i] - z[i - 1]);
+  return k;
+}
+
+TEST_P(VoorbeeldProef, ElkeFaseInEvenwicht) {
+  GetParam()();
+  int berekend = 0;
+  DoorrekenenFasen([&](int p) {
+    ++berekend;
+    const TEvenwicht e = EvenwichtFase(p);
+    const double criterium = LaatsteCriterium(opname.voortgang);
+    ASSERT_GT(criterium, 0);
+    const double grens = 1e-3 * e.Grootste + criterium * VeerTotaal();
+    EXPECT_GT(e.Grootste, 0) << "phase " << p;
+    EXPECT_LT(std::fabs(e.Kracht), grens) << "phase " << p << " criterion " << criterium;
+    EXPECT_LT(std::fabs(e.Moment), grens * LengteWand) << "phase " << p;
+    // Where the criterion did not grow the plain bound holds.
+    if (criterium <= 1e-6) EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste) << "phase " << p;
+    // Shear force from the top down to the last node but one: what remains
+    // at the toe is the last element's share.
+    const int n = AantalKnopen[LengteVariant];
+    EXPECT_LT(std::fabs(DwarskrachtMoot[n - 1]), 0.05 * e.Grootste) << "phase " << p;
+  });
+  EXPECT_EQ(berekend, AantalBouwfasen);
+  EXPECT_FALSE(BerekeningGestopt);
+  EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
+}
+
+INSTANTIATE_TEST_SUITE_P(Voorbeelden, VoorbeeldProef,
+                         ::testing::Values(&VoorbeeldEenvoudig, &VoorbeeldEenvoudigTriLineair,
+                                           &VoorbeeldOnderwaterbeton));
+
+}  // namespace
+}  // namespace ormitra::proef

@@ -1,0 +1,299 @@
+// The whole phase solver against beam theory: with inert soil the wall is a
+// plain beam on its supports; with constant springs on both sides it is a
+// beam on an elastic foundation.
+
+#include <cmath>
+#include <numbers>
+
+#include "Fasenloop.h"
+#include "Proefopzet.h"
+#include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/WandIteratie.h"
+
+namespace ormitra::proef {
+namespace {
+
+constexpr double E = 2.1e8, I = 5.551e-4;
+constexpr double EI = E * I;  // 116571 kNm2 per metre
+
+class BalkProef : public EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    ZettenBalkproject(E, I);
+  }
+
+
+  void Kracht(double diepte, double P) {
+    const int j = ++HorizontaleKrachten.Aantal[1];
+    HorizontaleKrachten.Plaats[1][j] = diepte;
+    HorizontaleKrachten.Grootte[1][j] = P;
+  }
+  void Moment(double diepte, double M) {
+    const int j = ++Momenten.Aantal[1];
+    Momenten.Plaats[1][j] = diepte;
+    Momenten.Grootte[1][j] = M;
+  }
+  void VastSteunpunt(double diepte) {
+    const int j = ++AantalVasteSteunpunten[1];
+    VastSteunpuntDiepte[1][j] = diepte;
+  }
+
+  // Node at a depth (the node model puts a node on every level).
+  int Knoop(double diepte) const {
+    const auto& z = KnoopAfstand[1];
+    for (int i = 0; i <= AantalKnopen[1]; ++i)
+      if (std::fabs(z[i] - diepte) < 1e-9) return i;
+    ADD_FAILURE() << "no node at " << diepte;
+    return 0;
+  }
+
+  void Rekenen() {
+    DoorrekenenFasen();
+
+    ASSERT_FALSE(BerekeningGestopt);
+    ASSERT_TRUE(DamwandStabiel);
+  }
+};
+
+TEST_F(BalkProef, TweeSteunpuntenMetKrachtInHetMidden) {
+  // Span 6 m between supports at 2 and 8 m, P = 100 kN at 5 m.
+  VastSteunpunt(2);
+  VastSteunpunt(8);
+  Kracht(5, 100);
+  Rekenen();
+  const double P = 100, L = 6;
+  const int m = Knoop(5);
+  EXPECT_NEAR(MomentMoot[m], P * L / 4, 1e-3 * P * L / 4);  // 150 kNm
+  const double u = VerplaatsingMoot[m] - (VerplaatsingMoot[Knoop(2)] + VerplaatsingMoot[Knoop(8)]) / 2;
+  const double verwacht = P * L * L * L / (48 * EI);  // 3.861e-3 m
+  EXPECT_NEAR(u, verwacht, 1e-3 * verwacht);
+  // The overhangs carry no moment; the wall pushes each support with half
+  // the force.
+  EXPECT_NEAR(MomentMoot[Knoop(1)], 0, 1e-6);
+  EXPECT_NEAR(VastSteunpuntKracht[1], P / 2, 1e-3 * P);
+  EXPECT_NEAR(VastSteunpuntKracht[2], P / 2, 1e-3 * P);
+  // A linear problem converges in the least number of passes.
+  ASSERT_FALSE(opname.voortgang.empty());
+  EXPECT_EQ(opname.voortgang.back().substr(0, 5), "    3");
+}
+
+TEST_F(BalkProef, InklemmingMetKrachtAanDeTop) {
+  // The fixity holds its node and the node below at their place: a
+  // cantilever of length a, u = P a^3 / 3EI and M = P a at the fixity, plus
+  // the turn of the fixity's own element of length h. The scheme lumps the
+  // curvature of that element a quarter to its upper node, so the element
+  // turns by P a h / 4EI (P a h / 3EI for the continuous pinned span) and
+  // the tip moves P a^2 h / 4EI more, 0.6 % here; the penalty springs add
+  // some 1e-4.
+  const int j = ++AantalInklemmingen[1];
+  InklemmingDiepte[1][j] = 9;
+  Kracht(0, 50);
+  Rekenen();
+  const int m = InklemmingKnoop[1];
+  const double a = KnoopAfstand[1][m], h = KnoopAfstand[1][m + 1] - a;
+  EXPECT_DOUBLE_EQ(a, 9);
+  const double P = 50;
+  const double verwacht = P * a * a * a / (3 * EI) + P * a * a * h / (4 * EI);  // 0.1049 m, h = 0.077
+  EXPECT_NEAR(VerplaatsingMoot[0], verwacht, 1e-3 * verwacht);
+  EXPECT_NEAR(std::fabs(MomentMoot[m]), P * a, 1e-3 * P * a);
+  // The moment line of a cantilever is straight: P z.
+  for (int k : {m / 4, m / 2, 3 * m / 4}) {
+    const double z = KnoopAfstand[1][k];
+    EXPECT_NEAR(std::fabs(MomentMoot[k]), P * z, 1e-3 * P * z) << k;
+  }
+  EXPECT_NEAR(MomentMoot[m + 2], 0, 1e-6);  // nothing below the fixity
+}
+
+TEST_F(BalkProef, PuntmomentGeeftRechteMomentlijnen) {
+  // Supports at 2 and 8 m, a moment of 60 kNm at 5 m: reactions of 10 kN,
+  // the moment line rises 10 kNm per metre from each support towards the
+  // moment and jumps by 60 there.
+  VastSteunpunt(2);
+  VastSteunpunt(8);
+  Moment(5, 60);
+  Rekenen();
+  const auto& z = KnoopAfstand[1];
+  const int i5 = Knoop(5);
+  int k = 0;
+  while (z[k] < 3.5) ++k;
+  const double helling = MomentMoot[k] / (z[k] - 2);
+  EXPECT_NEAR(std::fabs(helling), 10, 1e-3 * 10);
+  for (int i = 0; i <= AantalKnopen[1]; ++i) {
+    if (i == i5 || i == i5 - 1) continue;  // the element that carries the couple
+    double verwacht = 0;
+    if (z[i] > 2 && z[i] < 5) verwacht = helling * (z[i] - 2);
+    if (z[i] > 5 && z[i] < 8) verwacht = helling * (z[i] - 8);
+    ASSERT_NEAR(MomentMoot[i], verwacht, 1e-3 * 30) << "node " << i << " at " << z[i];
+  }
+  // The jump across the moment is the moment itself.
+  EXPECT_NEAR(std::fabs(MomentMoot[i5 - 1] - MomentMoot[i5 + 1] - helling * (z[i5 - 1] - z[i5 + 1])), 60, 0.1);
+}
+
+TEST_F(BalkProef, LangeWandOpVerendeBedding) {
+  // Hetenyi's semi-infinite beam with a free head and a force H at the top:
+  // y0 = 2 H beta / k, M_max = 0.3224 H / beta at z = pi / (4 beta), with k
+  // the springs of both sides together. The springs stay elastic: a surcharge
+  // of 1000 kPa keeps the neutral stress far from both limits.
+  LengteWand = 20;
+  DamwandEig.LengteSectie[1] = 20;
+  const double kZijde = 5000, H = 100;
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    Z.LabdaActief[1][0] = 0.01;
+    Z.LabdaNeutraal[1][0] = 1;
+    Z.LabdaPassief[1][0] = 1000;
+    Z.VeerstijfheidBoven[1][0] = Z.VeerstijfheidOnder[1][0] = kZijde;
+  }
+  Bovenbelasting(1000);
+  Kracht(0, H);
+  Rekenen();
+  const double k = 2 * kZijde;
+  const double beta = std::pow(k / (4 * EI), 0.25);  // 0.3827 1/m
+  EXPECT_NEAR(VerplaatsingMoot[0], 2 * H * beta / k, 0.01 * 2 * H * beta / k);  // 7.654 mm
+  int iMax = 0;
+  for (int i = 0; i <= AantalKnopen[1]; ++i)
+    if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[iMax])) iMax = i;
+  EXPECT_NEAR(std::fabs(MomentMoot[iMax]), 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);  // 84.25 kNm
+  EXPECT_NEAR(KnoopAfstand[1][iMax], std::numbers::pi / (4 * beta), 0.2);  // 2.05 m, within one element
+  for (int i = 1; i <= AantalKnopen[1]; ++i) ASSERT_EQ(GrondToestandRechts[i], u'-') << i;
+  const TEvenwicht e = EvenwichtFase(1);
+  EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste);
+}
+
+TEST_F(BalkProef, OpgeblazenOplossingIsDivergentie) {
+  // Only the floor stiffness of the springs holds the wall: the solution runs
+  // to some 1e11 m. It must stop the phase with the divergence block, not
+  // pass as converged with zero displacements.
+  Kracht(5, 100);
+  DoorrekenenFasen();
+  EXPECT_TRUE(BerekeningGestopt);
+  EXPECT_TRUE(UitvoerAfgesloten);
+  ASSERT_GE(rapport.regels.size(), 3u);
+  EXPECT_NE(rapport.regels[2].find(ResourceLocalizer::GetString(1004)), std::string::npos);
+  EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
+  // The run tells the user it could not go on.
+  ASSERT_FALSE(opname.meldingen.empty());
+  EXPECT_EQ(opname.meldingen.back().tekst, ResourceLocalizer::GetString(2449));
+}
+
+TEST_F(BalkProef, ZwevendeWandIsOnmogelijk) {
+  MaaiveldLinks[1] = 10;
+  DoorrekenenFasen();
+  EXPECT_TRUE(BerekeningGestopt);
+  EXPECT_TRUE(OnmogelijkeSituatie);
+  ASSERT_EQ(rapport.regels.size(), 9u);
+  EXPECT_EQ(rapport.regels[0], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
+  EXPECT_EQ(rapport.regels[3], CourierRun(10, false, KleurRood) + RapportTekst(998));
+  EXPECT_EQ(rapport.regels[7], CourierRun(11, true, KleurZwart) + RapportTekst(823));
+  EXPECT_EQ(rapport.regels[8], "\\par }");
+  EXPECT_TRUE(rapport.gesloten);
+  EXPECT_EQ(getoond.size(), 1u);
+}
+
+TEST_F(BalkProef, SingulierStelselFaaltDeFase) {
+  // Soil without any strength sits at its limits everywhere: no spring holds
+  // the toe, and the eliminator finds no pivot there.
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    Z.LabdaActief[1][0] = Z.LabdaNeutraal[1][0] = Z.LabdaPassief[1][0] = 0;
+  }
+  Kracht(5, 100);
+  DoorrekenenFasen();
+  EXPECT_TRUE(BerekeningGestopt);
+  EXPECT_FALSE(BouwfaseGeslaagd);
+  bool plaats = false;
+  for (const auto& r : rapport.regels) plaats |= r == " Place no.= 2";
+  EXPECT_TRUE(plaats);
+}
+
+// The rules after each pass, driven with chosen errors.
+class PasProef : public EngineProef {
+ protected:
+  FaseRekenToestand T{gestopt};
+  bool gestopt = false;
+  PasUitkomst Pas(double fout, int limiet = IteratieLimiet) {
+    ++T.CriteriumTeller;
+    ++T.IteratieNummer;
+    return BeoordelenPas(T, limiet, fout);
+  }
+  // A fresh phase: counters at 0, the criterion at its start.
+  void Opnieuw() {
+    T.IteratieNummer = 0;
+    T.CriteriumTeller = 0;
+    T.IteratieFout = 0;
+    T.AfbreekCriterium = 1e-6;
+  }
+  void SetUp() override {
+    EngineProef::SetUp();
+    PhiCReductie = false;
+    DamwandGekozen = true;
+    MoeizameConvergentie = false;
+    Opnieuw();
+  }
+};
+
+TEST_F(PasProef, MinstensDriePassenEnTweeFoutenOnderHetCriterium) {
+  EXPECT_EQ(Pas(0), PasUitkomst::Verder);  // the previous error starts at 0 here
+  EXPECT_EQ(Pas(0), PasUitkomst::Verder);
+  EXPECT_EQ(Pas(0), PasUitkomst::Geconvergeerd);
+  Opnieuw();
+  EXPECT_EQ(Pas(1e-3), PasUitkomst::Verder);
+  EXPECT_EQ(Pas(-1e-3), PasUitkomst::Verder);
+  EXPECT_EQ(Pas(5e-7), PasUitkomst::Verder);  // the previous error is still too big
+  EXPECT_EQ(Pas(-5e-7), PasUitkomst::Geconvergeerd);
+}
+
+TEST_F(PasProef, CriteriumGroeitElkeTienPassen) {
+  // 1e-6 grows 2.5 times at passes 11, 21, ...: 1e-6 x 2.5^7 at pass 71.
+  LengteWand = 100;  // no divergence below 4 m
+  for (int pas = 1; pas <= 71; ++pas) {
+    ASSERT_EQ(Pas(1), PasUitkomst::Verder);
+    const int groei = (pas - 1) / 10;
+    ASSERT_NEAR(T.AfbreekCriterium, 1e-6 * std::pow(2.5, groei), 1e-18) << "pass " << pas;
+  }
+  EXPECT_TRUE(MoeizameConvergentie);  // beyond pass 30 for a sheet pile wall
+}
+
+TEST_F(PasProef, LimietNaPas75Of150) {
+  LengteWand = 10;
+  for (int pas = 1; pas <= 75; ++pas) ASSERT_EQ(Pas(0.39), PasUitkomst::Verder) << pas;
+  EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
+  Opnieuw();
+  PhiCReductie = true;
+  MoeizameConvergentie = false;
+  for (int pas = 1; pas <= 150; ++pas) ASSERT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Verder) << pas;
+  EXPECT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Limiet);
+  EXPECT_FALSE(MoeizameConvergentie);
+}
+
+TEST_F(PasProef, DivergentiePasVanafPas26) {
+  // An error above L/25 = 0.4 m is tolerated up to pass 25.
+  LengteWand = 10;
+  for (int pas = 1; pas <= 25; ++pas) ASSERT_EQ(Pas(pas % 2 ? 0.5 : -0.5), PasUitkomst::Verder) << pas;
+  EXPECT_EQ(Pas(0.5), PasUitkomst::Divergentie);
+}
+
+TEST_F(PasProef, DiepwandPasLaterMoeizaam) {
+  DamwandGekozen = false;
+  for (int pas = 1; pas <= 45; ++pas) Pas(0.1);
+  EXPECT_FALSE(MoeizameConvergentie);  // 0.6 x 75 = 45 passes for a diaphragm wall
+  Pas(0.1);
+  EXPECT_TRUE(MoeizameConvergentie);
+}
+
+TEST_F(EngineProef, StopblokGeenStabiliteit) {
+  SchrijvenStopBlok(StopBlok::GeenStabiliteit, 3);
+  ASSERT_EQ(rapport.regels.size(), 9u);
+  EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1007));
+  EXPECT_EQ(rapport.regels[4], RTFNieuweAlinea() + RapportTekst(1008));
+  EXPECT_EQ(rapport.regels[5], CourierRun(10, true, KleurZwart));
+  EXPECT_TRUE(UitvoerAfgesloten);
+  // A second stop in the same run writes nothing.
+  SchrijvenStopBlok(StopBlok::Divergentie, 3);
+  EXPECT_EQ(rapport.regels.size(), 9u);
+  EXPECT_EQ(opname.piepen.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ormitra::proef
