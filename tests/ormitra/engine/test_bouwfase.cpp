@@ -1,0 +1,282 @@
+// The phase driver: the phi-c reduction's cycles with a stubbed stability
+// test, the soil strength saved, reduced and restored, the failed phase
+// report and the warnings after a phase.
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "Fasenloop.h"
+#include "Proefopzet.h"
+#include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/KrachtenPerIteratie.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Projectbestand.h"
+
+namespace ormitra::proef {
+namespace {
+
+// One phase of a wall on two rigid supports in soil that balances itself
+// (as in the beam tests), with the phi-c reduction switched on and the
+// stability of each cycle decided by the test.
+class PhiCProef : public EngineProef {
+ protected:
+  std::vector<double> factoren;
+  std::vector<double> phiInCyclus;
+  double gemeldeFactor = -1;
+
+  void SetUp() override {
+    EngineProef::SetUp();
+    ZettenBalkproject(2.1e8, 5.551e-4);
+    for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+      const TZijdeGegevens Z = ZijdeGegevens(zijde);
+      Z.Phi[1][0] = Z.Links ? 30 : 20;
+      Z.DeltaActief[1][0] = 10;
+      Z.DeltaPassief[1][0] = -10;
+      Z.Cohesie[1][0] = 4;
+    }
+    AantalVasteSteunpunten[1] = 2;
+    VastSteunpuntDiepte[1][1] = 2;
+    VastSteunpuntDiepte[1][2] = 8;
+    PhiCReductie = true;
+    SchrijvenResultatenPhiCHaak = [this](double f) { gemeldeFactor = f; };
+  }
+  void TearDown() override {
+    PhiCStabiliteitsToets = nullptr;
+    SchrijvenResultatenPhiCHaak = nullptr;
+    PhiCReductie = false;
+    EngineProef::TearDown();
+  }
+
+  // The wall is stable while the factor stays above Grens.
+  void Stabiel(double Grens) {
+    PhiCStabiliteitsToets = [this, Grens](int, bool& gestopt, bool&) {
+      gestopt = false;
+      factoren.push_back(ReductieFactorPhiC);
+      phiInCyclus.push_back(Grondlagen.PhiLinks[1][0]);
+      DamwandStabiel = ReductieFactorPhiC > Grens;
+    };
+  }
+};
+
+TEST_F(PhiCProef, AltijdStabielLooptTot0Komma01) {
+  Stabiel(-1);
+  DoorrekenenFasen();
+  // 1 - 99 x 0.01 in double precision lies just below 0.01: the step is no
+  // longer smaller than the factor.
+  ASSERT_EQ(factoren.size(), 99u);
+  EXPECT_EQ(PhiCCycli, 99);
+  EXPECT_NEAR(gemeldeFactor, 0.01, 1e-12);
+  EXPECT_LT(gemeldeFactor, 0.01);
+  EXPECT_TRUE(PhiCReductieBezig);
+  // The strength is scaled in each cycle (angles themselves) and restored.
+  EXPECT_NEAR(phiInCyclus[0], 0.99 * 30, 1e-9);
+  EXPECT_NEAR(phiInCyclus[9], 0.90 * 30, 1e-9);
+  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 30);
+  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 20);
+  EXPECT_EQ(Grondlagen.CohesieLinks[1][0], 4);
+  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][0], -10);
+  // Progress of the last cycle: the factor and its step, then the outcome.
+  const auto& v = opname.voortgang;
+  ASSERT_GE(v.size(), 4u);
+  EXPECT_EQ(v[v.size() - 1], ResourceLocalizer::GetString(1073) + "99");
+  EXPECT_EQ(v[v.size() - 2], " ");
+  EXPECT_EQ(v[v.size() - 4], ResourceLocalizer::GetString(1071));
+}
+
+TEST_F(PhiCProef, NooitStabielHalveertDeStap) {
+  // Every reduced factor fails: back to 1 with half the step each time;
+  // after 10 cycles the step is 0.01 / 1024 < 1e-5. Safety factor 1.
+  Stabiel(2);
+  DoorrekenenFasen();
+  ASSERT_EQ(factoren.size(), 10u);
+  EXPECT_NEAR(factoren[0], 0.99, 1e-12);
+  EXPECT_NEAR(factoren[1], 0.995, 1e-12);
+  EXPECT_NEAR(factoren[9], 1 - 0.01 / 512, 1e-12);
+  EXPECT_DOUBLE_EQ(gemeldeFactor, 1.0);
+}
+
+TEST_F(PhiCProef, BezwijktBij0Komma80) {
+  // 0.99 .. 0.81 stable, 0.80 not: back to 0.81 with step 0.005; 0.805
+  // stable, 0.80 not again, back to 0.805 with step 0.0025, and so on: the
+  // factor closes in on 0.80 from above.
+  Stabiel(0.8 + 1e-9);
+  DoorrekenenFasen();
+  ASSERT_GE(factoren.size(), 23u);
+  EXPECT_NEAR(factoren[18], 0.81, 1e-12);
+  EXPECT_NEAR(factoren[19], 0.80, 1e-12);
+  EXPECT_NEAR(factoren[20], 0.805, 1e-12);
+  EXPECT_NEAR(factoren[21], 0.80, 1e-12);
+  EXPECT_NEAR(factoren[22], 0.8025, 1e-12);
+  EXPECT_GT(gemeldeFactor, 0.8);
+  EXPECT_LT(gemeldeFactor, 0.8 + 2e-5);
+  EXPECT_LE(factoren.size(), 251u);
+}
+
+TEST_F(PhiCProef, EchteFaseInDeCyclusBlijftStabiel) {
+  // Without the stub every cycle computes the phase itself; the supports
+  // hold the wall however weak the soil, so the loop runs to 0.01.
+  DoorrekenenFasen();
+  EXPECT_EQ(PhiCCycli, 99);
+  EXPECT_NEAR(gemeldeFactor, 0.01, 1e-12);
+  EXPECT_FALSE(BerekeningGestopt);
+}
+
+TEST_F(EngineProef, ReducerenTot0Komma001StoptMetMelding) {
+  GewoneRekeninstellingen();
+  AantalBouwfasen = 1;
+  Grondlagen.AantalLagenLinks[1] = Grondlagen.AantalLagenRechts[1] = 0;
+  Grondlagen.PhiLinks[1][0] = 30;
+  GrondsterkteBewaren(1);
+  ReductieFactorPhiC = 0.002;
+  bool stop = true;
+  GrondsterkteReduceren(1, stop);
+  EXPECT_FALSE(stop);
+  EXPECT_NEAR(Grondlagen.PhiLinks[1][0], 0.06, 1e-12);
+  EXPECT_TRUE(rapport.regels.empty());
+  ReductieFactorPhiC = 0.001;
+  GrondsterkteReduceren(1, stop);
+  EXPECT_TRUE(stop);
+  ASSERT_EQ(rapport.regels.size(), 8u);
+  EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1065));
+  EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
+  EXPECT_TRUE(UitvoerAfgesloten);
+  GrondsterkteHerstellen(1);
+  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 30);
+}
+
+class MisluktProef : public EngineProef {
+ protected:
+  void SetUp() override {
+    EngineProef::SetUp();
+    LengteKeuze = 1;
+    DamwandGekozen = true;
+    HellendeWandMaaiveld = false;
+    BouwfaseGeslaagd = true;
+    UitvoerBestandsnaam.clear();  // no project file to read back
+  }
+};
+
+TEST_F(MisluktProef, BlokMetRedenEnUitleg) {
+  BouwfaseMislukt(3, "5");
+  EXPECT_FALSE(BouwfaseGeslaagd);
+  const std::vector<std::string> verwacht = {
+      RTFNieuweAlinea(),
+      CourierRun(14, true, KleurRood) + RapportTekst(844) + "3",
+      RTFNieuweAlinea(),
+      CourierRun(12, true, KleurRood) + RapportTekst(915),
+      " Place no.= 5",
+      CourierRun(10, false, KleurRood) + RapportTekst(919),
+      RTFNieuweAlinea() + RapportTekst(920),
+      RTFNieuweAlinea() + RapportTekst(922),
+      RTFNieuweAlinea(),
+      CourierRun(11, true, KleurZwart) + RapportTekst(823),
+      "\\par }"};
+  EXPECT_EQ(rapport.regels, verwacht);
+  EXPECT_TRUE(UitvoerAfgesloten);
+  ASSERT_EQ(opname.piepen.size(), 1u);
+  // A second failure in the same run changes nothing.
+  BouwfaseGeslaagd = true;
+  BouwfaseMislukt(4, "2");
+  EXPECT_TRUE(BouwfaseGeslaagd);
+  EXPECT_EQ(rapport.regels.size(), verwacht.size());
+}
+
+TEST_F(MisluktProef, DiepwandMetBrosBezwijken) {
+  DamwandGekozen = false;
+  FoutcodeMKappa = 8;
+  BouwfaseMislukt(1, "1");
+  FoutcodeMKappa = 0;
+  ASSERT_GE(rapport.regels.size(), 8u);
+  EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) + RapportTekst(2050));
+  EXPECT_EQ(rapport.regels[6], RTFNieuweAlinea() + RapportTekst(2260));
+  EXPECT_EQ(rapport.regels[7], RTFNieuweAlinea() + RapportTekst(2261));
+}
+
+TEST_F(MisluktProef, ReeksVanLengtesLaatHetRapportOpen) {
+  LengteKeuze = 2;
+  StartLengteWand = 8;
+  DeltaLengteWand = 1;
+  AantalLengten = 4;
+  LengteWand = 10;  // not yet the last length, 12
+  BouwfaseMislukt(1, "2");
+  EXPECT_FALSE(UitvoerAfgesloten);
+  EXPECT_EQ(rapport.regels.back(), RTFNieuweAlinea() + RapportTekst(924));
+  LengteWand = 12;
+  BouwfaseMislukt(1, "2");
+  EXPECT_TRUE(UitvoerAfgesloten);
+}
+
+TEST_F(MisluktProef, InvoerWordtTeruggelezen) {
+  // The project file written at the start of the run holds the input; the
+  // run has changed the wall length since.
+  namespace fs = std::filesystem;
+  const fs::path map = fs::temp_directory_path() / ("ormitra-mislukt-" + std::to_string(::getpid()));
+  fs::create_directories(map);
+  bool fout = false;
+  LengteWand = 14.5;
+  WegschrijvenProjectBestand((map / "project.ormjob").string(), fout);
+  ASSERT_FALSE(fout);
+  LengteWand = 3;
+  UitvoerBestandsnaam = (map / "project.ormrep").string();
+  BouwfaseMislukt(1, "2");
+  EXPECT_FALSE(InvoerFout);
+  EXPECT_EQ(LengteWand, 14.5);
+  EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run stays finished
+  fs::remove_all(map);
+}
+
+TEST_F(EngineProef, ControleNaFaseVraagtPerVlag) {
+  AantalBouwfasen = 3;
+  KlassiekeCoefficienten = false;
+  Nullen(NietVoldoende);
+  NietVoldoendeAnker[2] = true;
+  NietVoldoendeDamwand[2] = true;
+  NietVoldoendeGrond[3] = true;
+  opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Ja};
+  ControleNaFase();
+  // The third warning is not shown: the user stopped at the second.
+  ASSERT_EQ(opname.meldingen.size(), 2u);
+  EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " + ResourceLocalizer::GetString(1043) +
+                                            "2" + ResourceLocalizer::GetString(2517));
+  EXPECT_EQ(opname.meldingen[1].tekst.substr(0, ResourceLocalizer::GetString(2515).size()),
+            ResourceLocalizer::GetString(2515));
+  EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+  EXPECT_EQ(opname.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee);
+  EXPECT_EQ(opname.piepen, std::vector<platform::PiepSoort>(2, platform::PiepSoort::Uitroep));
+  // No flag: no question and no beep.
+  Nullen(NietVoldoende);
+  ControleNaFase();
+  EXPECT_EQ(opname.meldingen.size(), 2u);
+}
+
+TEST_F(EngineProef, FasenGelijkOpWrijvingsgegevens) {
+  AantalBouwfasen = 2;
+  KopierenBouwfase(1, 2, true, true, true, true, true, true);
+  bool gelijk = false;
+  FasenGelijk(1, 2, gelijk);
+  EXPECT_TRUE(gelijk);
+  // Supports and anchor depths do not count; the surface does.
+  AantalVasteSteunpunten[2] = 1;
+  FasenGelijk(1, 2, gelijk);
+  EXPECT_TRUE(gelijk);
+  MaaiveldLinks[2] = 1;
+  FasenGelijk(1, 2, gelijk);
+  EXPECT_FALSE(gelijk);
+  MaaiveldLinks[2] = MaaiveldLinks[1];
+  Grondlagen.CohesieTermPassiefRechts[2][0] += 1;
+  FasenGelijk(1, 2, gelijk);
+  EXPECT_FALSE(gelijk);
+  Grondlagen.CohesieTermPassiefRechts[2][0] = Grondlagen.CohesieTermPassiefRechts[1][0];
+  // A prestressed anchor type in phase 2 makes the phases unequal.
+  AantalAnkersRechts[2] = 1;
+  AnkerTypeNrRechts[2][1] = 1;
+  AnkerTypeVoorspanning[1] = 100;
+  FasenGelijk(1, 2, gelijk);
+  EXPECT_FALSE(gelijk);
+}
+
+}  // namespace
+}  // namespace ormitra::proef
