@@ -17,6 +17,7 @@ struct TProfiel {
   double MaaiveldL, MaaiveldR;  // surface depth left and right
   double WaterL, WaterR;        // groundwater depth left and right
   double Gd, Gs, Phi, C;        // dry and saturated unit weight, friction angle, cohesion
+  double LastL = 0;             // uniform surcharge on the left (kPa)
 };
 
 void Instellen(const TProfiel& p) {
@@ -33,6 +34,8 @@ void Instellen(const TProfiel& p) {
   g.GewichtNatLinks[1][0] = g.GewichtNatRechts[1][0] = p.Gs;
   g.PhiLinks[1][0] = g.PhiRechts[1][0] = p.Phi;
   g.CohesieLinks[1][0] = g.CohesieRechts[1][0] = p.C;
+  GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
+  GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
   VolumegewichtWater = 10;
   GlijvlakRasterX1 = 1;
   GlijvlakRasterX2 = 7;
@@ -50,7 +53,7 @@ void Instellen(const TProfiel& p) {
 // side of the wall (x from the wall, positive to the right), sliding towards
 // the lower surface. Per slice the weight is the soil above the base,
 // saturated below the water table and dry above it, plus free water above the
-// surface; the base carries the hydrostatic pore pressure. The base angle
+// surface and the surcharge; the base carries the hydrostatic pore pressure. The base angle
 // alpha counts positive where the base descends in the direction of sliding;
 // m_alpha = cos(alpha) (1 + tan(alpha') tan(phi) / F) with alpha' =
 // max(alpha, phi/2 - 45 degrees), the usual guard against a vanishing
@@ -78,7 +81,7 @@ double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double
       const double nat = std::max(0.0, std::min(yw, ys) - yb);
       const double droog = std::max(0.0, ys - std::max(yw, yb));
       const double vrijWater = std::max(0.0, yw - ys);
-      const double W = b * (p.Gs * nat + p.Gd * droog + gammaW * vrijWater);
+      const double W = b * (p.Gs * nat + p.Gd * droog + gammaW * vrijWater + (x < 0 ? p.LastL : 0));
       const double u = gammaW * std::max(0.0, yw - yb);
       lamellen.push_back({b, W, u, std::asin(richting * (d - x) / R)});
     }
@@ -111,6 +114,7 @@ const TProfiel Diep{0, 7, 50, 50, 17, 20, 25, 0};
 const TProfiel DiepCohesie{0, 7, 50, 50, 17, 20, 20, 5};
 const TProfiel DiepNat{0, 7, 1, 6, 17, 20, 25, 0};
 const TProfiel DiepNatCohesie{0, 7, 1, 6, 17, 20, 20, 5};
+const TProfiel DiepBelast{0, 7, 1, 6, 17, 20, 25, 3, 15};  // with 15 kPa behind the wall
 
 struct Cirkel {
   double d, Yc, extra;  // centre right of the wall, level, radius beyond the one through A1
@@ -133,7 +137,7 @@ double Referentie(const TProfiel& p, const Cirkel& c) {
 // 2e-4 to 6e-4 of the converged value, so they are compared at 1e-3.
 TEST_F(Glijcirkels, FactorAgreesWithAnIndependentBishopCalculation) {
   const Cirkel cirkels[] = {{1, -3, 0}, {3, -3, 0}, {1, -3, 2}, {3, -3, 2}};
-  for (const TProfiel* p : {&Diep, &DiepCohesie, &DiepNat, &DiepNatCohesie}) {
+  for (const TProfiel* p : {&Diep, &DiepCohesie, &DiepNat, &DiepNatCohesie, &DiepBelast}) {
     Instellen(*p);
     TGlijcirkelAnalyse a;
     ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
@@ -185,6 +189,27 @@ TEST_F(Glijcirkels, MirroredProfileGivesTheSameFactor) {
     EXPECT_NEAR(links.Stabiliteit(links.Xw() - 3, -3, R).F, F, 1e-3);
     EXPECT_NEAR(F, BishopReferentie(*p, 3, -3, R, 10), 1e-3);
   }
+}
+
+TEST_F(Glijcirkels, SinglePileScalesBothMomentsByItsWidth) {
+  // Every load, pore pressure and cohesion of a slice counts over the pile's
+  // width: both moments scale by it and the factor stays.
+  Instellen(DiepNatCohesie);
+  const Cirkel c{3, -3, 1};
+  TGlijcirkelAnalyse wand;
+  wand.Voorbereiden(1);
+  const TGlijcirkelUitkomst w = Factor(wand, c);
+  EnkelePaal = true;
+  AantalSecties = 1;
+  DamwandEig.BreedteSectie[1] = 0.6;
+  DamwandEig.LengteSectie[1] = 10;
+  TGlijcirkelAnalyse paal;
+  paal.Voorbereiden(1);
+  const TGlijcirkelUitkomst p = Factor(paal, c);
+  EnkelePaal = false;
+  EXPECT_NEAR(p.Md, 0.6 * w.Md, 1e-9 * std::abs(w.Md));
+  EXPECT_NEAR(p.Mr, 0.6 * w.Mr, 1e-6 * std::abs(w.Mr));
+  EXPECT_NEAR(p.F, w.F, 1e-6);
 }
 
 TEST_F(Glijcirkels, SideOfTheCentres) {
