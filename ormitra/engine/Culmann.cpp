@@ -14,9 +14,6 @@ using namespace culmann;
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
-constexpr double RadNaarGraad = 57.29577951308232;
-
 // The strength of one row for the pass: tan phi, sin and cos of the wall
 // friction (the passive one in the passive pass), cohesion.
 struct TSterkte {

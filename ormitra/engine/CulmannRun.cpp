@@ -275,6 +275,7 @@ void BerekeningCulmannEurocode() {
     } else {
       VoorbeeldCulmann();
     }
+    InvoerHerlezenNaFout = false;
   }
 }
 

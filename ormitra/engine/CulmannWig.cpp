@@ -11,8 +11,6 @@ namespace ormitra::culmann {
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
-
 template <class Tabel>
 void KopierenRijen(std::array<double, MaxLaagRij + 1>& naar, const Tabel& van, int n) {
   for (int r = 0; r <= n; ++r) naar[r] = van[r];

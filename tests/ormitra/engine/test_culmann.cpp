@@ -134,6 +134,25 @@ TEST_F(CulmannProef, WerkvoorbeeldKrachtenEnDrukkenVanEenDrogeLaag) {
   EXPECT_NEAR(CulmannKrachten[10], 675.0, 1e-9);
 }
 
+TEST_F(CulmannProef, ToeNauwelijksOnderHetMaaiveldKrijgtGeenKracht) {
+  // L = 20, N = 40: a toe less than 0.01 L = 0.2 m below the surface at the
+  // wall gets no force. Surface at 3.0 m: the toe at 3.5 m counts; at 3.35 m
+  // it does not, so its step (3.35..3.5 m) has no pressure, and the next
+  // step takes the whole force of the 4.0 m wedge, 1/2 18 0.65^2 / 3 over
+  // 0.5 m, in the straight and the kinked analysis alike.
+  for (bool geknikt : {false, true}) {
+    Maaiveld(Zijde::Rechts, {{0, 3.0}, {100, 3.0}});
+    Analyseren(geknikt);
+    EXPECT_NEAR(CulmannGronddruk[1][1][7][2], 0.5 * 18 * 0.5 * 0.5 / 3 / 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(CulmannDiepteRechts[1][1][7], 3.0);
+    Maaiveld(Zijde::Rechts, {{0, 3.35}, {100, 3.35}});
+    Analyseren(geknikt);
+    EXPECT_EQ(CulmannGronddruk[1][1][7][2], 0);
+    EXPECT_DOUBLE_EQ(CulmannDiepteRechts[1][1][7], 3.35);
+    EXPECT_NEAR(CulmannGronddruk[1][1][8][2], 0.5 * 18 * 0.65 * 0.65 / 3 / 0.5, 1e-9);
+  }
+}
+
 TEST_F(CulmannProef, RechtEnGekniktGelijkVoorEenLaagMetBelastingen) {
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     Grond(z, 0, -2, 32, 12, 17);
