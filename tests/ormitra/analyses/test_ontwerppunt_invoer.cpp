@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
@@ -234,6 +235,72 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
   EXPECT_EQ(u.S, 150);
   EXPECT_EQ(aanroepen, 5);
   FaseBerekeningHaken = {};
+}
+
+// The stochast tables: soil rows grouped by layer, numbered from the first
+// row with a deviation; the level and other rows with their own spacing;
+// the total of the percentages; the moments of mechanism 2.
+TEST(Stochasten, TabellenVanHetMechanisme) {
+  InitialiserenInvoer();
+  FaseProbabilistisch = 1;
+  auto& g = Grondlagen;
+  g.AantalLagenRechts[1] = 2;
+  for (int i = 0; i <= 2; ++i) g.PhiRechts[1][i] = 30, g.PhiLinks[1][i] = 30;
+  g.PhiSigmaRechts[1][1] = 2;
+  g.CohesieRechts[1][1] = 5, g.CohesieSigmaRechts[1][1] = 1;
+  GrondLinksRechtsGecorreleerd = true;
+  MaaiveldRechts[1] = 1.5, MaaiveldRechtsSigma[1] = 0.1;
+  AantalSecties = 1;
+  DamwandEig.Vloeispanning[1] = 355000, DamwandEig.VloeispanningSigma[1] = 20000;
+  auto A = std::make_unique<TAfdaAnalyse>();
+  bool Gestopt = false;
+  StochastenVerzamelen(A->Lijst, Gestopt);
+  ASSERT_EQ(A->Lijst.AantalStochasten, 4);
+  const double alfa[] = {0.6, 0.0, 0.8, 0.0};  // 36 + 64 = 100 %
+  for (int k = 1; k <= 4; ++k) A->Lijst.Stochast[k].Alfa = alfa[k - 1];
+  A->Mechanisme = MechanismeBuiging;
+  A->Weerstand = 700, A->Belasting = 250.5;
+  ProefRapport r;
+  StochastenTabellen(*A, 1);
+  const std::vector<std::string> verwacht = {
+      "SOILDATA",
+      "",
+      "Layer no. Stochast        Mu_X[i]       Sig_x[i]       Perc[i]",
+      std::string(62, '-'),
+      " 2            PhiRight  3.00000E+01    2.00000E+00     3.60E+01",
+      "              CohRight  5.00000E+00    1.00000E+00     0.00E+00",
+      "",
+      "",
+      "Soil-data at the LEFT side is entirely correlated with de soil-data at the RIGHT side !!.",
+      "",
+      "",
+      "SURFACE- and WATER levels",
+      "",
+      " Stochast                Mu_X[i]        Sig_x[i]     Perc[i]",
+      " " + std::string(63, '-'),
+      "SurfaceLvlRight         1.50000E+00    1.00000E-01     6.40E+01",
+      "",
+      "Other stochasts",
+      "NuvatWallYieldStr         3.55000E+05    2.00000E+04   0.00E+00",
+      " ---------",
+      "                                         Total       1.00E+02",
+      "Appearing (S) moment [kN.m/m']  : 2.50500E+02",
+      "Present   (R) strength [kN.m/m']: 7.00000E+02",
+      "",
+  };
+  EXPECT_EQ(r.uit.regels, verwacht);
+}
+
+// Section K in rich text: the mechanism continues the paragraph of message
+// 987 ("\\plain\\" without "\\par "); the number by the exponent pattern.
+TEST(Stochasten, MeestKritiekMechanismeInEenAlinea) {
+  ProefRapport r;
+  RTFUitvoer = true;
+  SchrijvenMeestKritiekMechanisme(MechanismeBuiging, 1.5e-3);
+  ASSERT_EQ(r.uit.regels.size(), 5u);
+  EXPECT_EQ(r.uit.regels[2],
+            "\\par The most critical mechanism is:\\plain\\f3\\fs20\\cf3\\b  Sheet pile wall collapses by bending");
+  EXPECT_EQ(r.uit.regels[3], "\\par \\plain\\f3\\fs22\\cf1\\b Largest probability of collapse is:  1.50000E-03");
 }
 
 // Points outside a support move just inside it, also for a bound of 0 or
