@@ -442,3 +442,33 @@ INSTANTIATE_TEST_SUITE_P(Varianten, ProjectbestandMaximaal,
                                            Variant{true, true, false, false, false},   // kinked, coefficients, stretch
                                            Variant{false, false, true, true, false},   // diaphragm wall
                                            Variant{false, true, true, false, true}));  // diaphragm, kinked
+
+TEST(ProjectbestandRegels, TheWriterWritesTheLinesAsStoredFilesHaveThem) {
+  using namespace ormitra;
+  VullenMaximaal(Variant{}, 1);
+  const std::string tekst = ProjectbestandTekst();
+  // Keyword lines whose blanks are easy to get wrong, as whole lines.
+  for (const char* regel : {"  InclinedDornvel/SurfaceLevel", "  **** ENDGeneralProbabilisticData",
+                            "    SizeEqualLoadSigma",
+                            "   NumberOfBendPoints ", "   NumberOfPointSteps", "   NumberOfPointSteps ",
+                            "   DistancedEndLoad", "   ProbalisticSoilDataLeftSide", "  DifferentionSizeAlpha",
+                            "   OtherWallProperties", "Permanent anchor",
+                            "  k1 Above  k1 Below k2 Above  k2 Below  k3 Above  k3  Below",
+                            "   YoungsModulus Area   YieldForce  PrestressForce  PrestressForceSigma",
+                            "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection  "
+                            "ModulusSigma  YieldStressSigma"}) {
+    EXPECT_NE(tekst.find("\r\n" + std::string(regel) + "\r\n"), std::string::npos) << "[" << regel << "]";
+  }
+  // The 28 partial factors: one leading blank, one blank after each value
+  // but two after the 27th written value; 1 + 28 x 23 + 26 + 2 characters.
+  const auto kop = tekst.find("  Eurocode coefficients\r\n") + 25;
+  const std::string factoren = tekst.substr(kop, tekst.find("\r\n", kop) - kop);
+  EXPECT_EQ(factoren.size(), 1u + 28 * 23 + 26 + 2);
+  EXPECT_EQ(factoren.substr(1 + 27 * 23 + 26, 2), "  ");
+  // A real after three blanks begins with its own sign position.
+  EXPECT_NE(tekst.find("  NumberOfConstructionPhases\r\n   25\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("  Volume weight (ground)water\r\n    1"), std::string::npos);
+  ProbabilistischeBerekening = GekniktMaaiveld = false;
+  KlassiekeCoefficienten = DamwandGekozen = true;
+  InitialiserenInvoer();
+}
