@@ -259,6 +259,29 @@ TEST_F(MKappaProef, PointsAgreeWithIntegrationOfTheMaterialLaws) {
   EXPECT_EQ(vergeleken, 5 * 6 * 3 * 2);
 }
 
+// Under a large compression the compression layer yields already at the
+// elastic point, where the face has passed eps_c; such sections are brittle
+// (code 8) but their elastic and plastic points still balance.
+TEST_F(MKappaProef, ElasticPointWithAYieldingCompressionLayer) {
+  const Sectie s = kSecties[4];  // 8000 mm2/m in tension, 1000 mm2/m in compression
+  const double N = -8000;
+  for (bool gaten : {false, true}) {
+    GatenWapeningDrukzone = gaten;
+    const TMKappaPunten P = Punten(s, true, N);
+    EXPECT_EQ(FoutcodeMKappa, 8);
+    ASSERT_GT(P.Me, P.Mpl);
+    const Vezelmodel vm(s, true, Karakteristiek(s), true, gaten);
+    const auto e = vm.Elastisch(N * 1000), p = vm.Plastisch(N * 1000);
+    // The layer at 50 mm yields: its strain exceeds fy/Es.
+    EXPECT_GT(e.K * (e.x - 50), 500.0 / 200000);
+    const std::string wat = gaten ? "with displaced concrete" : "without";
+    VergelijkRelatief(P.Me, e.M, wat + " Me");
+    VergelijkRelatief(P.Ke, e.K, wat + " Ke");
+    VergelijkRelatief(P.Mpl, p.M, wat + " Mpl");
+    VergelijkRelatief(P.Kpl, p.K, wat + " Kpl");
+  }
+}
+
 // Uncracked section without reinforcement: Mr = fctm W with W = b h^2 / 6.
 TEST_F(MKappaProef, CrackingMomentOfThePlainSectionIsTensileStrengthTimesModulus) {
   for (double h : {0.4, 0.8, 1.5}) {
