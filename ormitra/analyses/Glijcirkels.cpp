@@ -122,8 +122,16 @@ void TGlijcirkelWerk::LijnenOpbouwen() {
     MiddelpuntenRechts = !(MaaiveldLinks[Fase] > MaaiveldRechts[Fase]);
   else
     MiddelpuntenRechts = !(Grondwaterstand[1][Fase] > Grondwaterstand[2][Fase]);
+  // The section reaches 1.1 (L + A2 + X2) from the wall on the centres' side
+  // and 1.1 (L + A2) on the other, and at least so far that the largest
+  // circle of the grid still meets the surface inside it: a circle cut off by
+  // the section's end would lose its row.
   const double X2 = std::max({GlijvlakRasterX1, GlijvlakRasterX2, 0.0});
-  const double eMiddelpunten = 1.1 * (L + A2 + X2), eAnder = 1.1 * (L + A2);
+  const double D = std::max(std::abs(GlijvlakRasterX1), std::abs(GlijvlakRasterX2));
+  const double H = std::max(std::abs(L + GlijvlakRasterY1 + A1), std::abs(L + GlijvlakRasterY2 + A1));
+  const double bereik = D + std::hypot(D, H) + std::abs(A2 - A1) + 1;
+  const double eMiddelpunten = std::max(1.1 * (L + A2 + X2), bereik);
+  const double eAnder = std::max(1.1 * (L + A2), bereik);
   Xw = MiddelpuntenRechts ? eAnder : eMiddelpunten;
   const double eind = Xw + (MiddelpuntenRechts ? eMiddelpunten : eAnder);
   G.N1 = 4;

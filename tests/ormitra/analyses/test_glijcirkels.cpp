@@ -265,7 +265,7 @@ TEST_F(Glijcirkels, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
     a.Voorbereiden(1);
     // A small circle around a centre below the excavation stays in the soil.
     EXPECT_FALSE(a.Stabiliteit(a.Xw() + 1, -12, 2).Geldig);
-    // One so large that it leaves the ends of the section.
+    // One far larger than the grid's circles leaves the ends of the section.
     EXPECT_FALSE(a.Stabiliteit(a.Xw() + 1, 1, 200).Geldig);
   }
   // Soil without friction and cohesion resists nothing: no circle has a row,
@@ -280,6 +280,19 @@ TEST_F(Glijcirkels, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
   EXPECT_FALSE(Bevat(2171));
   // Heading, counts, side, table head and rule, and the empty line after it.
   EXPECT_EQ(rapport.regels.size(), 11u);
+}
+
+TEST_F(Glijcirkels, EveryCircleOfTheGridMeetsTheSurfaceInsideTheSection) {
+  // The largest circles of the highest centres reach far beyond 1.1 (L + A2)
+  // from the wall; the section is long enough for all of them.
+  Instellen(NatCohesie);
+  GlijvlakRasterY2 = 12;
+  GlijvlakAfstand2 = 15;
+  TGlijcirkelAnalyse a;
+  a.Voorbereiden(1);
+  a.RasterDoorlopen();
+  for (int i = 1; i <= 9; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_TRUE(a.Rij(i, j).Aanwezig) << i << " " << j;
 }
 
 TEST_F(Glijcirkels, OtherGeometriesAreSkippedWithAReportLine) {
