@@ -131,6 +131,20 @@ bool SchrijvenVeilig(const std::string& pad, std::string_view inhoud) {
   return true;
 }
 
+// Text without bytes above 127 is the same in Windows-1252 and UTF-8, and
+// most project files are such text: the conversion is skipped for it.
+bool IsAscii(std::string_view t) {
+  for (char c : t)
+    if (static_cast<unsigned char>(c) > 127) return false;
+  return true;
+}
+std::string NaarUtf8(std::string bytes) {
+  return IsAscii(bytes) ? bytes : platform::Windows1252NaarUtf8(bytes);
+}
+std::string NaarWindows1252(std::string tekst) {
+  return IsAscii(tekst) ? tekst : platform::Utf8NaarWindows1252(tekst);
+}
+
 void LezenSecties(Lezer& l) {
   l.t.OverslaanRestRegel();  // the banner
   while (!l.t.Einde()) {
@@ -190,7 +204,7 @@ std::string ProjectbestandTekst() {
 }
 
 void LezenProjectbestandTekst(std::string_view bytes) {
-  const std::string tekst = platform::Windows1252NaarUtf8(bytes);
+  const std::string tekst = NaarUtf8(std::string(bytes));
   Lezer l(tekst);
   LezenSecties(l);
   NaDeSecties();
@@ -244,7 +258,7 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
     }
   }
   try {
-    const std::string tekst = platform::Windows1252NaarUtf8(bytes);
+    const std::string tekst = NaarUtf8(std::move(bytes));
     Lezer l(tekst);
     {
       platform::BezigBlok bezig;
@@ -276,7 +290,7 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
         Fout = true;
         return;
       }
-      const std::string bytes = platform::Utf8NaarWindows1252(ProjectbestandTekst());
+      const std::string bytes = NaarWindows1252(ProjectbestandTekst());
       geschreven = SchrijvenVeilig(Bestandsnaam, bytes);
     }
     if (!geschreven) {
