@@ -477,6 +477,9 @@ void TMainForm::OpdrachtenBijwerken() {
   culmann->setVisible(MainForm.GlijvlakkenCulmann1.Zichtbaar);
   QAction* ei = Opdracht("StijfheidEIdiepwand1");
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
+  QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
+  ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
+  ankerschot->setEnabled(false);
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   // The plot windows these open come later; until then they stay off.

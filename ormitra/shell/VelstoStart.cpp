@@ -26,6 +26,7 @@
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -377,6 +378,18 @@ void InstallerenVensterHaken(TMainForm* venster) {
     return t;
   };
   if (ProgrammaVersie.empty()) ProgrammaVersie = ORMITRA_VERSIE;
+  InstallerenFoutlijst(venster);
+  // The report's title block names days and months as the user's system
+  // does (Qt counts the days from Monday, the report from Sunday).
+  const QLocale taal;
+  for (int d = 0; d < 7; ++d) DatumNamen.Dagen[d] = taal.dayName(d == 0 ? 7 : d).toStdString();
+  for (int m = 0; m < 12; ++m) DatumNamen.Maanden[m] = taal.monthName(m + 1).toStdString();
+  for (QChar c : taal.dateFormat(QLocale::ShortFormat)) {
+    if (!c.isLetter()) {
+      DatumNamen.Scheiding = QString(c).toStdString();
+      break;
+    }
+  }
 }
 
 }  // namespace ormitra

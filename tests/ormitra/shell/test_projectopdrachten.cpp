@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSvgGenerator>
 
 #include "ShellTestHulp.h"
@@ -15,7 +17,9 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Foutlijst.h"
 #include "ormitra/shell/BitmapOpenFile.h"
+#include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/ShellGlobalen.h"
 
 namespace ormitra::test {
@@ -284,6 +288,30 @@ TEST_F(ProjectTest, TijdensDeBerekeningZijnMenusEnWerkbalkUit) {
   EXPECT_TRUE(venster->menuBar()->isEnabled());
   EXPECT_TRUE(venster->Panel6->isEnabled());
   EXPECT_FALSE(MainForm.BerekeningUitgevoerd);
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
+}
+
+TEST_F(ProjectTest, DeInvoercontroleToontZijnLijstEnRekentNiet) {
+  int runs = 0;
+  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
+  // Levels against the datum with a surface above the wall top: one line.
+  NiveausTovNAP = true;
+  BovenkantWandNAP = -100;
+  Opdracht("BerekeningStarten")->trigger();
+  NiveausTovNAP = false;
+  EXPECT_EQ(runs, 0);
+  ASSERT_FALSE(Form116.isNull());
+  EXPECT_EQ(Form116->windowTitle(), "Something has been entered wrongly !!!");
+  const QStringList regels = Form116->Memo1->toPlainText().split('\n');
+  ASSERT_FALSE(regels.isEmpty());
+  EXPECT_TRUE(regels[0].startsWith("1: ")) << regels[0].toStdString();
+  EXPECT_EQ(Form116->BitBtn1->text(), "Close");
+  // Its Close closes every child window; the next list starts at 1 again.
+  Form116->BitBtn1->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Form116.isNull());
+  EXPECT_FALSE(FoutlijstOpen);
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
 }
 

@@ -1,0 +1,61 @@
+#include "ormitra/shell/Foutlijstvenster.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/Foutlijst.h"
+#include "ormitra/shell/VelstoMain.h"
+
+namespace ormitra {
+
+namespace {
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+}  // namespace
+
+TForm116::TForm116(TMainForm* hoofd) {
+  setObjectName("Form116");
+  setWindowTitle(T(478));
+  auto* lay = new QVBoxLayout(this);
+  Label1 = new QLabel(T(479), this);
+  Label1->setObjectName("Label1");
+  Label1->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 16px;"));
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setStyleSheet(QStringLiteral("background-color: #FFFF80; color: red; font-weight: bold;"));
+  BitBtn1 = new QPushButton(T(312), this);
+  BitBtn1->setObjectName("BitBtn1");
+  lay->addWidget(Label1);
+  lay->addWidget(Memo1, 1);
+  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
+  // Its Close closes every child window of the frame, itself included.
+  QObject::connect(BitBtn1, &QPushButton::clicked, hoofd, [hoofd] { hoofd->AlleSchermensluiten1Click(); });
+}
+
+TForm116::~TForm116() {
+  // The next line opens a new list, numbered from 1.
+  SluitenFoutlijst();
+}
+
+void InstallerenFoutlijst(TMainForm* hoofd) {
+  QPointer<TMainForm> h(hoofd);
+  FoutlijstMakenHaak = [h] {
+    if (!h || Form116) return;
+    Form116 = new TForm116(h);
+    QMdiSubWindow* sub = h->MdiArea->addSubWindow(Form116);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(780, 300);
+    sub->show();
+  };
+  FoutlijstRegelHaak = [](const std::string& regel) {
+    if (Form116) Form116->Memo1->appendPlainText(QString::fromStdString(regel));
+  };
+}
+
+}  // namespace ormitra

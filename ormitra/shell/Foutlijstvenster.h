@@ -1,0 +1,31 @@
+#pragma once
+// The error list as a child window of the main window: the numbered lines of
+// the input check (and of the Culmann analyses), made by the first line.
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ormitra {
+
+class TMainForm;
+
+class TForm116 : public QWidget {
+ public:
+  explicit TForm116(TMainForm* hoofd);
+  ~TForm116() override;
+  QPlainTextEdit* Memo1;
+  QLabel* Label1;
+  QPushButton* BitBtn1;
+};
+
+// The error list while it is open.
+inline QPointer<TForm116> Form116;
+
+// Makes the error list of the main window show the lines of the run's list.
+void InstallerenFoutlijst(TMainForm* hoofd);
+
+}  // namespace ormitra
