@@ -125,8 +125,13 @@ QMessageBox* MakenMeldingDialoog(const std::string& tekst, MeldingSoort soort, K
   else if (o.AchtergrondSoort == MeldingOpmaak::Achtergrond::Knopvlak)
     achtergrond = QApplication::palette().color(QPalette::Button);
   const QString tekstKleur = KleurTekst(QColor(o.Tekst.r, o.Tekst.g, o.Tekst.b));
-  box->setStyleSheet(QString("QMessageBox { background-color: %1; } QLabel, QPushButton { color: %2; }")
-                         .arg(KleurTekst(achtergrond), tekstKleur));
+  // The label and the buttons share the dialog's font and colour; a style
+  // sheet would otherwise give the buttons the application's font.
+  box->setStyleSheet(QString("QMessageBox { background-color: %1; } QLabel, QPushButton { color: %2; "
+                             "font-family: \"Times New Roman\"; font-size: %3pt; font-weight: %4; }")
+                         .arg(KleurTekst(achtergrond), tekstKleur)
+                         .arg(font.pointSize())
+                         .arg(o.Vet ? "bold" : "normal"));
   return box;
 }
 
