@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(CulmannProef, NeutraleLabdaIsDieVanJakyOpEenVlakMaaiveld) {
-  for (const auto [phi, delta] : {std::pair{30.0, 0.0}, {30.0, 20.0}, {35.0, 23.3}, {20.0, 0.0}, {40.0, 10.0}}) {
+  for (const auto& [phi, delta] : {std::pair{30.0, 0.0}, {30.0, 20.0}, {35.0, 23.3}, {20.0, 0.0}, {40.0, 10.0}}) {
     for (bool geknikt : {false, true}) {
       for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, phi, delta);
       Analyseren(geknikt);

@@ -138,7 +138,9 @@ TEST_F(CulmannRunProef, Eurocode1PassenPerCombinatieMetDeSterkteVanDePass) {
   for (std::size_t k = 0; k < 6; ++k) {
     const auto& a = aanroepen[k];
     EXPECT_EQ(std::get<0>(verwacht[k]), a.zonderFactoren) << k;
-    if (!a.zonderFactoren) EXPECT_EQ(std::get<1>(verwacht[k]), a.combinatie) << k;
+    if (!a.zonderFactoren) {
+      EXPECT_EQ(std::get<1>(verwacht[k]), a.combinatie) << k;
+    }
     EXPECT_EQ(std::get<2>(verwacht[k]), a.fase) << k;
     EXPECT_EQ(std::get<3>(verwacht[k]), a.laatste) << k;
     EXPECT_NEAR(a.phi, k >= 4 ? 24.79 : 30.0, 5e-3) << k;
@@ -168,8 +170,9 @@ TEST_F(CulmannRunProef, MisluktTaludInDePassZonderFactoren) {
 
 TEST_F(CulmannRunProef, VoorbeeldCullmannWordtGeanalyseerd) {
   // The built-in example (written into a folder of its own), levels turned
-  // into depths as the run does: both analyses pass every side of both
-  // phases (the soil of phase 1 copied to phase 2 as the run does), and below the surface each step keeps active < neutral < passive.
+  // into depths as the run does, the soil of phase 1 copied to phase 2: both
+  // analyses pass every side of both phases, and below the surface each step
+  // keeps active <= neutral < passive.
   const auto vorige = std::filesystem::current_path();
   const auto map = std::filesystem::temp_directory_path() / "ormitra-test-culmann";
   std::filesystem::create_directories(map);
@@ -190,10 +193,12 @@ TEST_F(CulmannRunProef, VoorbeeldCullmannWordtGeanalyseerd) {
         const auto& k = (links ? FictieveLabdaPassiefLinks : FictieveLabdaPassiefRechts)[1][p];
         int onder = 0;
         for (int i = 1; i <= AantalGlijvlakkenCulmann; ++i) {
-          if (n[i] == 0) continue;  // above the surface
+          if (k[i] == 0) continue;  // above the surface
           ++onder;
+          // A surface falling away from the wall lowers the rest pressure;
+          // the neutral coefficient then stays at the active one (0 in clay).
           EXPECT_GE(a[i], 0) << geknikt << p << links << i;
-          EXPECT_LT(a[i], n[i]) << geknikt << p << links << i;
+          EXPECT_GE(n[i], 1.001 * a[i] * (1 - 1e-12)) << geknikt << p << links << i;
           EXPECT_LT(n[i], k[i]) << geknikt << p << links << i;
         }
         EXPECT_GT(onder, 10) << geknikt << p << links;
