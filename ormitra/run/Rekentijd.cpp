@@ -1,0 +1,58 @@
+#include "ormitra/run/Rekentijd.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+namespace {
+
+TTijdstip Nu() {
+  if (RekenKlokHaak) return RekenKlokHaak();
+  const auto nu = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(nu);
+  std::tm lokaal{};
+  localtime_r(&t, &lokaal);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(nu.time_since_epoch()).count() % 1000;
+  return {lokaal.tm_hour, lokaal.tm_min, lokaal.tm_sec, static_cast<int>(ms)};
+}
+
+}  // namespace
+
+std::string TijdTekst(const TTijdstip& t) {
+  char tekst[16];
+  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", t.Uur, t.Minuut, t.Seconde);
+  return tekst;
+}
+
+double RekenDuur(const TTijdstip& Begin, const TTijdstip& Eind) {
+  double t = (Eind.Uur - Begin.Uur) * 3600.0 + (Eind.Minuut - Begin.Minuut) * 60.0 + (Eind.Seconde - Begin.Seconde) +
+             (Eind.Milliseconde - Begin.Milliseconde) * 0.001;
+  if (t < 0) t += 86400;
+  return t;
+}
+
+void StartTijdNoteren() {
+  BeginTijd = Nu();
+  auto& haak = platform::Haak();
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1086) + TijdTekst(BeginTijd));
+  haak.VoortgangRegel(" ");
+}
+
+void EindTijdNoteren() {
+  EindTijd = Nu();
+  const double t = RekenDuur(BeginTijd, EindTijd);
+  MainForm.ModeAanpassen(1);
+  auto& haak = platform::Haak();
+  haak.VoortgangRegel("");
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1087) + TijdTekst(EindTijd));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1088) + FormaterenGetal(t, 9, 9, 3) + " [s]");
+  MainForm.BerekeningUitgevoerd = true;
+}
+
+}  // namespace ormitra

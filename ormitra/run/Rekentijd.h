@@ -1,0 +1,32 @@
+#pragma once
+// The start and the end of a calculation run in the calculation-messages
+// window: the time of day of each and the duration of the run. The clock can
+// be replaced, so that tests and tools give the same lines every time.
+
+#include <functional>
+#include <string>
+
+namespace ormitra {
+
+// A time of day.
+struct TTijdstip {
+  int Uur = 0, Minuut = 0, Seconde = 0, Milliseconde = 0;
+};
+// The clock of the run; empty: the local system clock.
+inline std::function<TTijdstip()> RekenKlokHaak;
+
+// The moments noted by the last start and end.
+inline TTijdstip BeginTijd, EindTijd;
+
+// The time of day as the messages show it ("hh:mm:ss").
+std::string TijdTekst(const TTijdstip& t);
+// Seconds from Begin to Eind; a run past midnight counts the day.
+double RekenDuur(const TTijdstip& Begin, const TTijdstip& Eind);
+
+// Notes the begin time and writes the start line and a blank line.
+void StartTijdNoteren();
+// Notes the end time, switches the main window to output mode, writes the
+// end time and the duration, and marks the calculation as done.
+void EindTijdNoteren();
+
+}  // namespace ormitra

@@ -1,0 +1,337 @@
+// The checks of a phase block: extremes and the wall's strength, anchor and
+// support forces, the underwater floor, horizontal soil stability, vertical
+// equilibrium, the maxima over all stages and the unity-check summary.
+
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/run/ResultatenDelen.h"
+#include "ormitra/run/ResultatenFase.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra::resultaten {
+namespace {
+
+using platform::Delen;
+
+constexpr double GraadNaarRad = 0.017453292519943295;
+
+// Smallest and largest value over nodes 1..N; the first node wins a tie.
+struct TExtremen {
+  double Min = 1e30, Max = -1e30;
+  int NMin = 1, NMax = 1;
+};
+TExtremen Extremen(const MOOT& a, int N) {
+  TExtremen e;
+  for (int n = 1; n <= N; ++n) {
+    if (a[n] < e.Min) e.Min = a[n], e.NMin = n;
+    if (a[n] > e.Max) e.Max = a[n], e.NMax = n;
+  }
+  return e;
+}
+
+// Bending and shear unity checks of node n in a factored pass.
+void UnityChecks(int n, double& ucM, double& ucV, bool& schuif) {
+  const double M = MomentMoot[n], V = DwarskrachtMoot[n], fy = VloeispanningMoot[n];
+  const double gamma = EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
+  ucM = ucV = 0;
+  auto& d = DamwandEig;
+  if (!DamwandGekozen) {
+    if (M > 0 && DiepwandEig.MuLinks[n] > 0) ucM = std::fabs(M) * 1e6 / DiepwandEig.MuLinks[n];
+    else if (M <= 0 && DiepwandEig.MuRechts[n] > 0) ucM = std::fabs(M) * 1e6 / DiepwandEig.MuRechts[n];
+    return;
+  }
+  if (d.KlasseGegevensCompleet[1]) {
+    if (d.Doorsnedeklasse[1] < 1 || d.Doorsnedeklasse[1] > 4) d.Doorsnedeklasse[1] = 3;
+    const double W = d.Doorsnedeklasse[1] <= 2 ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
+    ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
+    const double Av = d.DikteLijf[1] * 1e6 * (d.Hoogte[1] - d.DikteFlens[1]);
+    if (Av > 0) {
+      const double Vpl = Av * fy / (std::sqrt(3.0) * gamma);
+      ucV = std::fabs(Delen(V * 1000, Vpl));
+      schuif = true;
+    }
+    return;
+  }
+  const double W = d.PlastischModulus ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
+  ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
+}
+
+std::string Eenheid(bool breedte) { return M(breedte ? 2309 : 2313); }
+
+}  // namespace
+
+void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
+  const int N = b.N;
+  const bool klassiek = KlassiekeCoefficienten;
+  if (UitvoerOmvang == 2) {
+    r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
+    if (LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(LengteWand, 9, 9, 3));
+  }
+  r.Regel(Par());
+  if (NiveausTovNAP) r.Regel(Run(CN, 10, KleurRood, Vet) + M(853));
+  else if (DamwandGekozen) r.Regel(Run(CN, 10, KleurRood, Vet) + M(854));
+  else r.Regel(Par() + M(1990));
+
+  const TExtremen u = Extremen(VerplaatsingMoot, N);
+  r.Regel(Run(CN, 10) + M(857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(u.NMax) + " " + M(2316));
+  r.Regel(Par() + M(859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(u.NMin) + " " + M(2316));
+  MaxVerplaatsingAbsoluut = std::max({MaxVerplaatsingAbsoluut, std::fabs(u.Max), std::fabs(u.Min)});
+  const int L = std::clamp(LengteVariant, 1, MaxLengten);
+  if (N >= 1 && MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
+    r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
+
+  const MOOT& spanning = DamwandGekozen ? BuigspanningMoot : WapeningsspanningMoot;
+  const TExtremen s = Extremen(spanning, N);
+  r.Regel(Run(CN, 10) + M(DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
+
+  const bool factoren = FactorPass();
+  MOOT ucM{}, ucV{};
+  bool schuif = false;
+  if (factoren)
+    for (int n = 1; n <= N; ++n) UnityChecks(n, ucM[n], ucV[n], schuif);
+
+  bool vloeiGemeld = false;
+  double veiligheid = 1e50;
+  VloeiSpanningOverschreden = false;
+  for (int n = 1; n <= N; ++n) {
+    const double sigma = spanning[n], fy = VloeispanningMoot[n];
+    if (klassiek && std::fabs(sigma) >= fy) {
+      VloeiSpanningOverschreden = true;
+      if (!vloeiGemeld) {
+        vloeiGemeld = true;
+        r.Regel(Run(CN, 9, KleurRood, Vet | Cursief) + M(DamwandGekozen ? 862 : 1980) + G(fy, 9, 9, 3) + " " +
+                M(2311));
+        r.Regel(Par() + M(DamwandGekozen ? 863 : 1981));
+      }
+    }
+    if (ProbabilistischeBerekening) continue;
+    if (klassiek && sigma != 0) veiligheid = std::min(veiligheid, std::fabs(fy / sigma));
+    if (factoren && fy != 0) b.MaxUCWandFase = std::max({b.MaxUCWandFase, ucM[n], ucV[n]});
+  }
+
+  if (!ProbabilistischeBerekening) {
+    FaseVlag& vlag = DamwandGekozen ? NietVoldoendeDamwand : NietVoldoendeDiepwand;
+    if (klassiek) {
+      const double eis = DamwandGekozen ? CentraleVeiligheidDamwand : DiepwandEig.GammaBuigingKlassiek;
+      if (eis > veiligheid) {
+        vlag[b.FaseNr] = true;
+        r.Regel(Run(CN, 9, KleurRood, Vet) + M(1717) + G(veiligheid, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
+      } else {
+        r.Regel(Run(CN, 9) + M(864) + G(veiligheid, 9, 9, 3));
+      }
+    } else if (factoren) {
+      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(!DamwandGekozen ? 1982 : schuif ? 1778 : 1834));
+      if (UCWaarde(r, b.MaxUCWandFase)) vlag[b.FaseNr] = true;
+      MaxUCWand = std::max(MaxUCWand, b.MaxUCWandFase);
+    }
+  }
+
+  const TExtremen m = Extremen(MomentMoot, N);
+  const std::string momentEenheid = M(b.Breedte ? 2494 : 866);
+  r.Regel(Run(CN, 10) + M(865) + G(m.Max, 9, 9, 3) + momentEenheid + X(m.NMax) + " " + M(2316));
+  r.Regel(Par() + M(867) + G(m.Min, 9, 9, 3) + momentEenheid + X(m.NMin) + " " + M(2316));
+  MaxMomentAbsoluut = std::max({MaxMomentAbsoluut, std::fabs(m.Max), std::fabs(m.Min)});
+  const TExtremen v = Extremen(DwarskrachtMoot, N);
+  const std::string krachtEenheid = M(b.Breedte ? 2495 : 869);
+  r.Regel(Par() + M(868) + G(v.Max, 9, 9, 3) + krachtEenheid + X(v.NMax) + " " + M(2316));
+  r.Regel(Par() + M(870) + G(v.Min, 9, 9, 3) + krachtEenheid + X(v.NMin) + " " + M(2316));
+  r.Regel(Par());
+}
+
+void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
+  const int p = b.FaseNr;
+  const int nL = std::clamp(AantalAnkersLinks[p], 0, MaxAnkers);
+  const int nR = std::clamp(AantalAnkersRechts[p], 0, MaxAnkers);
+  const bool klassiek = KlassiekeCoefficienten;
+  const bool factoren = FactorPass();
+  const auto& e = EurocodeInstellingen;
+  const int set = e.OntwerpMethode == 1 && e.Combinatie == 3 ? 2 : 1;
+
+  const auto anker = [&](bool links, int k, bool eerste) {
+    const double F = links ? AnkerKrachtLinks[k] : AnkerKrachtRechts[k];
+    const double hoek = links ? AnkerHoekLinks[p][k] : AnkerHoekRechts[p][k];
+    const int t = links ? AnkerTypeNrLinks[p][k] : AnkerTypeNrRechts[p][k];
+    const bool typeBekend = t >= 1 && t <= MaxAnkerTypes;
+    const double Fy = typeBekend ? AnkerTypeVloeikracht[t] : 0;
+    const int nummer = links ? nR + k : k;
+    const double tanHoek = std::tan(hoek * GraadNaarRad);
+    if (links) {
+      if (!PhiCReductie && LabdasDoorProgramma) VerticaleKrachtLinks += tanHoek * F;
+    } else {
+      VerticaleKrachtRechts += tanHoek * F;
+    }
+    if (eerste) {
+      r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(links ? 871 : 877));
+      if (WerkendeBreedteMoot[0] < 1)
+        r.Regel(Run(CN, 9, KleurRood, Vet) + M(872) + G(WerkendeBreedteMoot[0], 9, 9, 3) + M(873));
+    }
+    const bool schuin = hoek != 0;
+    const double Fd = schuin ? std::fabs(F) / std::cos(hoek * GraadNaarRad) : std::fabs(F);
+    r.Regel(Run(CN, 10) + M(schuin ? 876 : 874) + I(nummer, 2) + " :" + G(Fd, 10, 10, 3) + M(875) +
+            X(AnkerKnoop[nummer]) + " " + M(2316));
+    if (schuin && Fd >= Fy) {
+      r.Regel(Run(CN, 10, KleurRood, Vet) + M(879));
+      return;
+    }
+    if (ProbabilistischeBerekening) return;
+    if (klassiek) {
+      if (F == 0) return;
+      const double s = Delen(Fy, Fd), eis = CentraleVeiligheidAnker;
+      if (eis > s) {
+        NietVoldoendeAnker[p] = true;
+        r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
+      } else if (links) {
+        r.Regel(Run(CN, 10) + M(1720));
+        r.Regel(RunZelfde(CN, 10, KleurGroen, Gewoon) + G(s, 9, 9, 3));
+      } else {
+        r.Regel(Run(CN, 10, schuin ? KleurZwart : KleurGroen) + M(1720) + G(s, 9, 9, 3));
+      }
+    } else if (factoren) {
+      double gamma = e.PartieleFactoren[pf::StaalMateriaal];
+      if (typeBekend && AnkerTypeVoorspanning[t] != 0)
+        gamma = e.PermanentAnker[t] ? Grondlagen.FactorAnkerPermanent[set] : Grondlagen.FactorAnkerTijdelijk[set];
+      const double uc = F == 0 ? 0 : Delen(gamma * Fd, Fy);
+      b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);
+      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1780));
+      if (UCWaarde(r, uc)) NietVoldoendeAnker[p] = true;
+    }
+  };
+  for (int k = 1; k <= nL; ++k) anker(true, k, k == 1);
+  for (int j = 1; j <= nR; ++j) anker(false, j, j == 1);
+
+  if (b.MaxUCAnkerFase > 0) {
+    if (nL + nR > 1) {
+      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1781));
+      if (UCWaarde(r, b.MaxUCAnkerFase)) NietVoldoendeAnker[p] = true;
+    }
+    MaxUCAnkers = std::max(MaxUCAnkers, b.MaxUCAnkerFase);
+  }
+  for (int i = 1; i <= std::clamp(AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
+    r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
+            X(VerendSteunpuntKnoop[i]) + " " + M(2316));
+  r.Regel(Par());
+  for (int i = 1; i <= std::clamp(AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
+    r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
+            X(VastSteunpuntKnoop[i]) + " " + M(2316));
+}
+
+void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
+  const int p = b.FaseNr;
+  const int zijde = OnderwaterbetonZijde[p];
+  if (zijde != 1 && zijde != 2) return;
+  const double Ft = OnderwaterbetonKrachtBoven[p], Fb = OnderwaterbetonKrachtOnder[p];
+  r.Regel(Par());
+  r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(zijde == 1 ? 882 : 883));
+  r.Regel(Run(CN, 10) + M(884) + G(PositieVanDiepte(OnderwaterbetonBovenkant[p]), 9, 9, 3) + " " + M(2316));
+  if (Ft == 0 && Fb != 0) r.Regel(Par() + M(885));
+  if (Ft != 0) r.Regel(Par() + M(886) + G(Ft, 11, 11, 3) + " " + M(2313) + Sp(2));
+  r.Regel(Par() + M(887) + G(PositieVanDiepte(OnderwaterbetonOnderkant[p]), 9, 9, 3) + " " + M(2316));
+  if (Fb == 0 && Ft != 0) r.Regel(Par() + M(888));
+  if (Fb != 0) r.Regel(Par() + M(886) + G(Fb, 11, 11, 3) + " " + M(2313) + Sp(2));
+  if (Fb == 0 && Ft == 0) r.Regel(Par() + M(889));
+}
+
+void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
+  bool breedte = false;
+  if (EnkelePaal)
+    for (int i = 1; i <= std::clamp(AantalSecties, 0, MaxSecties); ++i)
+      breedte = breedte || DamwandEig.BreedteSectie[i] != 1;
+  b.Breedte = breedte;
+  const std::string eenheid = Eenheid(breedte);
+  const bool compleet = UitvoerOmvang == 1;
+  for (bool links : {true, false}) {
+    const double a = links ? MaxActieveKrachtLinks : MaxActieveKrachtRechts;
+    const double n = links ? MaxNeutraleKrachtLinks : MaxNeutraleKrachtRechts;
+    const double P = links ? MaxPassieveKrachtLinks : MaxPassieveKrachtRechts;
+    const double m = links ? GemobiliseerdeKrachtLinks : GemobiliseerdeKrachtRechts;
+    double& w = links ? WaterkrachtLinks : WaterkrachtRechts;
+    if (InvloedVerhang) w += links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
+    if (compleet) {
+      if (links) r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(890));
+      r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(links ? 891 : 900));
+      const auto waarde = [&](double x) { return G(x, 13, 13, 3) + " " + eenheid; };
+      r.Regel(Run(CN, 10) + M(892) + waarde(a));
+      r.Regel(Par() + M(893) + waarde(n));
+      r.Regel(Par() + M(894) + waarde(P));
+      r.Regel(Par() + M(895) + waarde(w));
+      r.Regel(Par() + M(896) + waarde(m));
+      r.Regel(Par() + Sp(57) + Streep(16));
+      r.Regel(Par() + M(DamwandGekozen ? 897 : 1991) + waarde(w + m));
+    }
+    if (!(m > n && P >= m)) continue;
+    r.Regel((links ? Run(CN, 10) + M(898) : Par() + M(901)) + G(Delen(m, P) * 100, 9, 9, 3) + M(899));
+    if (KlassiekeCoefficienten) {
+      const double s = Delen(P, m), eis = CentraleVeiligheidGrond;
+      if (eis > s) {
+        NietVoldoendeGrond[b.FaseNr] = true;
+        r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
+      } else {
+        r.Regel(Run(CN, 10) + M(1720) + G(s, 9, 9, 3));
+      }
+    } else if (FactorPass()) {
+      const double u = Grondlagen.FactorGronddrukweerstand * Delen(m, P);
+      double& grootste = links ? b.MaxUCGrondLinks : b.MaxUCGrondRechts;
+      grootste = std::max(grootste, u);
+      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1783));
+      if (UCWaarde(r, u)) NietVoldoendeGrond[b.FaseNr] = true;
+    }
+    r.Regel(Par());
+  }
+}
+
+void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
+  const std::string eenheid = Eenheid(b.Breedte);
+  const int p = b.FaseNr;
+  if (LabdasDoorProgramma && UitvoerOmvang == 1) {
+    const bool damwand = DamwandGekozen;
+    r.Regel(Par());
+    r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(damwand ? 902 : 1984));
+    r.Regel(Run(CN, 10) + M(damwand ? 903 : 1992) + G(VerticaleKrachtLinks, 13, 13, 3) + " " + eenheid);
+    r.Regel(Par() + M(damwand ? 904 : 1993) + G(VerticaleKrachtRechts, 13, 13, 3) + " " + eenheid);
+    const double Ne = NormaalkrachtWand.Kracht[p];
+    if (Ne != 0)
+      r.Regel(Par() + M(!damwand ? 2250 : EnkelePaal ? 2283 : 2249) + G(Ne, 13, 13, 3) + " " + eenheid);
+    double eigenGewicht = 0;
+    if (!damwand && NormaalkrachtInStijfheid && EigenGewichtDiepwand) {
+      for (int i = 1; i <= std::clamp(AantalSecties, 0, MaxSecties); ++i)
+        eigenGewicht += DamwandEig.LengteSectie[i] * DiepwandEig.Dikte[i] * SoortelijkGewichtDiepwand;
+      r.Regel(Par() + M(2248) + G(eigenGewicht, 9, 9, 3) + " " + eenheid);
+    }
+    const double T = VerticaleKrachtLinks + VerticaleKrachtRechts + Ne + eigenGewicht;
+    if (T > 0) {
+      r.Regel(Par() + Sp(58) + Streep(15));
+      r.Regel(Par() + M(damwand ? 905 : 1994) + G(T, 13, 13, 3) + " " + eenheid);
+    } else {
+      r.Regel(Par() + M(906));
+    }
+  }
+  if (p == AantalBouwfasen && AantalBouwfasen > 1) {
+    r.Regel(Par());
+    r.Regel(Run(CN, 13, KleurBlauw, Vet) + M(907));
+    r.Regel(Run(CN, 10) + M(908) + G(MaxVerplaatsingAbsoluut * 1000, 9, 9, 3) + " " + M(2317));
+    r.Regel(Par() + M(909) + G(MaxMomentAbsoluut, 9, 9, 3) + " " + M(b.Breedte ? 2310 : 2318));
+  }
+  if (MoeizameConvergentie && !PhiCReductie) {
+    r.Regel(Par());
+    r.Regel(Run(CN, 10, KleurRood, Vet) + M(2159));
+  }
+}
+
+void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b) {
+  if (KlassiekeCoefficienten || ProbabilistischeBerekening) return;
+  const int p = b.FaseNr;
+  const auto regel = [&](int tekst, double waarde, FaseVlag& vlag) {
+    r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(tekst));
+    if (UCWaarde(r, waarde)) vlag[p] = true;
+  };
+  if (DamwandGekozen) regel(1779, MaxUCWand, NietVoldoendeDamwand);
+  else regel(1983, MaxUCWand, NietVoldoendeDiepwand);
+  if (MaxUCAnkers > 0) regel(1782, MaxUCAnkers, NietVoldoendeAnker);
+  if (b.MaxUCGrondLinks > 0) regel(1784, b.MaxUCGrondLinks, NietVoldoendeGrond);
+  if (b.MaxUCGrondRechts > 0) regel(1785, b.MaxUCGrondRechts, NietVoldoendeGrond);
+}
+
+}  // namespace ormitra::resultaten

@@ -1,0 +1,70 @@
+#pragma once
+// What the writers of one phase block share: the line writer on the report
+// sink, the position of a node as printed, the state of the call (width
+// switch, extremes) and the sections in their order.
+
+#include <cstdint>
+#include <string>
+
+#include "ormitra/run/EchoRegels.h"
+
+namespace ormitra::resultaten {
+
+using echo::CN;
+using echo::Cursief;
+using echo::G;
+using echo::I;
+using echo::M;
+using echo::Onderstreept;
+using echo::Par;
+using echo::Run;
+using echo::Sp;
+using echo::Stijl;
+using echo::Streep;
+using echo::TNR;
+using echo::Vet;
+using echo::Gewoon;
+
+// A run prefix that continues the current paragraph.
+std::string RunZelfde(std::string_view font, int grootte, std::uint32_t kleur, Stijl stijl);
+
+// The report sink, or one that drops every line when none is open.
+TUitvoerBestand& Uitvoer();
+
+// State of one call of SchrijvenResultatenFase.
+struct TFaseBlok {
+  int FaseNr = 1;
+  int N = 0;  // last node of the current length
+  bool Breedte = false;  // some acting width differs from 1 (units per acting width)
+  double MaxUCWandFase = -1e30;
+  double MaxUCAnkerFase = -1e30;
+  double MaxUCGrondLinks = -1e30;
+  double MaxUCGrondRechts = -1e30;
+};
+
+// The run is neither classic nor probabilistic, and the pass applies the
+// partial factors.
+bool FactorPass();
+// The run uses the EN 1997 factors (not classic); probabilistic or not.
+bool EN1997();
+// The node's position as printed: depth below the wall top, or the datum
+// level when the levels are entered so.
+double Positie(int n);
+double PositieVanDiepte(double diepte);
+// "at X= " value: N(9, 9, 3) of the position.
+std::string X(int n);
+// A unity check value: red bold (and true) above 1, else green bold, in
+// the current paragraph.
+bool UCWaarde(echo::TRegels& r, double uc);
+
+// The sections of the block, in the report's order.
+void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b);
+void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b);
+void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b);
+void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b);
+void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b);
+void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b);
+void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b);
+void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b);
+
+}  // namespace ormitra::resultaten

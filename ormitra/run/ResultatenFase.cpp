@@ -1,0 +1,382 @@
+// The phase block of the results report: heading, the failed-phase lines, the
+// result store, the pass header, the node table and the single pile's shell
+// factors, the order of the later sections, and the end of the run.
+
+#include "ormitra/run/ResultatenFase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/run/ResultatenDelen.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+namespace resultaten {
+
+namespace {
+// Takes the lines while no report is open, so the writers need not test.
+class TNulUitvoer : public TUitvoerBestand {
+ public:
+  void SchrijvenRegel(std::string_view) override {}
+  void Sluiten() override {}
+};
+}  // namespace
+
+std::string RunZelfde(std::string_view font, int grootte, std::uint32_t kleur, Stijl stijl) {
+  return RTFOpmaak(font, grootte, kleur, stijl & Cursief, stijl & Vet, stijl & Onderstreept, true);
+}
+
+TUitvoerBestand& Uitvoer() {
+  static TNulUitvoer nul;
+  return UitvoerBestand != nullptr ? *UitvoerBestand : nul;
+}
+
+bool EN1997() { return !KlassiekeCoefficienten; }
+
+bool FactorPass() {
+  return !KlassiekeCoefficienten && !ProbabilistischeBerekening && !EurocodeInstellingen.PassZonderFactoren;
+}
+
+double PositieVanDiepte(double diepte) { return NiveausTovNAP ? BovenkantWandNAP - diepte : diepte; }
+
+double Positie(int n) { return PositieVanDiepte(KnoopAfstand[std::clamp(LengteVariant, 1, MaxLengten)][n]); }
+
+std::string X(int n) { return G(Positie(n), 9, 9, 3); }
+
+bool UCWaarde(echo::TRegels& r, double uc) {
+  const bool teGroot = uc > 1;
+  r.Regel(RunZelfde(CN, 9, teGroot ? KleurRood : KleurGroen, Vet) + G(uc, 9, 9, 3));
+  return teGroot;
+}
+
+namespace {
+
+bool BreedteAfwijkend() {
+  for (int i = 1; i <= std::clamp(AantalSecties, 0, MaxSecties); ++i)
+    if (DamwandEig.BreedteSectie[i] != 1) return true;
+  return false;
+}
+
+// The result store and the bending stress of every node.
+void OpslaanResultaten(const TFaseBlok& b) {
+  for (int n = 1; n <= b.N; ++n) {
+    const double w = WeerstandsmomentMoot[n];
+    BuigspanningMoot[n] = w == 0 ? 0 : std::fabs(MomentMoot[n] * 0.001 / w);
+  }
+  int f = 1, c = 1;
+  if (!ResultaatPlaats(f, c)) return;
+  const int L = std::clamp(LengteVariant, 1, MaxLengten);
+  const int p = b.FaseNr;
+  for (int n = 1; n <= b.N; ++n) {
+    ResultaatVerplaatsing[f][c][L][p][n] = VerplaatsingMoot[n];
+    ResultaatMoment[f][c][L][p][n] = MomentMoot[n];
+    ResultaatDwarskracht[f][c][L][p][n] = DwarskrachtMoot[n];
+    ResultaatKorreldrukLinks[f][c][L][p][n] = KorreldrukLinksMoot[n];
+    ResultaatWaterdrukLinks[f][c][L][p][n] = WaterdrukLinksMoot[n];
+    ResultaatKorreldrukRechts[f][c][L][p][n] = KorreldrukRechtsMoot[n];
+    ResultaatWaterdrukRechts[f][c][L][p][n] = WaterdrukRechtsMoot[n];
+    if (!DamwandGekozen) {
+      ResultaatStijfheidEI[f][c][L][p][n] = StijfheidEIMoot[n];
+      const bool positief = MomentMoot[n] >= 0;
+      ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
+      ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
+    }
+  }
+}
+
+}  // namespace
+
+void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
+  const bool normaalkracht = !DamwandGekozen && NormaalkrachtInStijfheid;
+  const int s = normaalkracht ? 8 : 9;
+  if (b.Breedte) {
+    std::string regel = Run(CN, s, KleurRood, Vet) + M(841);
+    if (AantalSecties == 1) regel += " = " + G(DamwandEig.BreedteSectie[1], 9, 9, 3) + " [m]";
+    r.Regel(regel);
+  } else {
+    r.Regel(Run(CN, s, KleurRood, Vet) + M(2496));
+  }
+  if (!DamwandGekozen) r.Regel(Run(CN, s, KleurZwart, Vet | Cursief) + M(1997));
+  r.Regel(Run(CN, s, Vet) + M(842) + (normaalkracht ? " " + M(2220) : ""));
+  r.Regel(Par() + Sp(2) + M(2316) + Sp(6) + M(2317) + Sp(5) + M(2311) + Sp(3) + M(2310) + Sp(5) + M(2309) +
+          Sp(5) + M(2307) + Sp(6) + M(2307) + Sp(2) + M(2307) + Sp(5) + M(2307) +
+          (normaalkracht ? Sp(4) + M(2309) : ""));
+  r.Regel(Run(CN, s, Vet) +
+          "----------+---------+---------+---------+---------+--------+-----+--------+--------+----+-------" +
+          (normaalkracht ? "+-----------" : ""));
+
+  const int secties = std::clamp(AantalSecties, 0, MaxSecties);
+  int sectie = 1;
+  double einde = DamwandEig.LengteSectie[1];
+  const int L = std::clamp(LengteVariant, 1, MaxLengten);
+  for (int n = 1; n <= b.N; ++n) {
+    const double sigma = DamwandGekozen ? BuigspanningMoot[n] : WapeningsspanningMoot[n];
+    const bool vloei = std::fabs(sigma) >= VloeispanningMoot[n];
+    std::string regel = Par() + X(n) + " " + G(VerplaatsingMoot[n] * 1000, 9, 9, 3) + " ";
+    regel += RunZelfde(CN, s, vloei ? KleurRood : KleurZwart, vloei ? Vet : Gewoon) + G(sigma, 9, 9, 3);
+    regel += RunZelfde(CN, s, KleurZwart, Gewoon) + " " + G(MomentMoot[n], 9, 9, 3) + " " +
+             G(DwarskrachtMoot[n], 9, 9, 3) + " " + G(KorreldrukLinksMoot[n], 9, 9, 3) + Sp(2) +
+             echo::T(std::string(1, static_cast<char>(GrondToestandLinks[n]))) + Sp(2) +
+             G(WaterdrukLinksMoot[n], 9, 9, 3) + " " + G(KorreldrukRechtsMoot[n], 9, 9, 3) + Sp(2) +
+             echo::T(std::string(1, static_cast<char>(GrondToestandRechts[n]))) + " " +
+             G(WaterdrukRechtsMoot[n], 9, 9, 3);
+    if (normaalkracht) regel += Sp(4) + G(NormaalkrachtMoot[b.FaseNr][n], 9, 9, 3);
+    r.Regel(regel);
+    if (secties > 1 && sectie <= secties && KnoopAfstand[L][n] >= einde * 0.9999999999) {
+      r.Regel(Par());
+      r.Regel(M(2387) + I(sectie, 3) + " ...........................");
+      ++sectie;
+      if (sectie <= secties) einde += DamwandEig.LengteSectie[sectie];
+    }
+  }
+}
+
+void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
+  const auto& g = Grondlagen;
+  const bool linksHand = HandmatigeSchelpfactorLinks, rechtsHand = HandmatigeSchelpfactorRechts;
+  r.Regel(Par());
+  const std::string kop = "** ";
+  if (linksHand && rechtsHand) {
+    r.Regel(Run(CN, 9, KleurZwart, Vet | Cursief) + kop + M(2110));
+    r.Regel(Run(CN, 9, Vet) + M(2111));
+    r.Regel(Par() + M(2112));
+    r.Regel(Run(CN, 9) + "----------+---------------------------+-------------------------+");
+  } else if (linksHand) {
+    r.Regel(Run(CN, 9, KleurZwart, Vet | Cursief) + kop + M(2113) + M(2118));
+    r.Regel(Run(CN, 9, Vet) + M(2111));
+    r.Regel(Par() + M(2114));
+    r.Regel(Run(CN, 9) + "----------+---------------------------+-------------------------------------------+");
+  } else if (rechtsHand) {
+    r.Regel(Run(CN, 9, KleurZwart, Vet | Cursief) + M(2113) + M(2119));
+    r.Regel(Run(CN, 9, Vet) + M(2115));
+    r.Regel(Par() + M(2116));
+    r.Regel(Run(CN, 9) + "---------+------------------------------------+---------------------+");
+  } else {
+    r.Regel(Run(CN, 9, KleurZwart, Vet | Cursief) + kop + M(2113) + M(2120));
+    r.Regel(Run(CN, 9, Vet) + M(2115));
+    r.Regel(Par() + M(2117));
+    r.Regel(Run(CN, 9) + "----------+---------------------------------------------+----------------------------------------+");
+  }
+  const int L = std::clamp(LengteVariant, 1, MaxLengten);
+  const int p = b.FaseNr;
+  for (int n = 1; n <= b.N; ++n) {
+    const double diepte = KnoopAfstand[L][n];
+    const bool links = diepte >= MaaiveldLinks[p];
+    const bool rechts = diepte >= MaaiveldRechts[p];
+    std::string regel;
+    if (links || rechts) regel += Par() + X(n) + Sp(4);
+    const auto v = [](double x) { return G(x, 9, 9, 3); };
+    if (links) {
+      if (linksHand)
+        regel += v(g.SchelpfactorSterkteLinks[n]) + Sp(4) + v(g.SchelpfactorStijfheidLinks[n]) +
+                 (rechtsHand ? Sp(7) : "");
+      else
+        regel += v(g.SchelpfactorSterkteLinks[n]) + Sp(8) + v(g.SchelpfactorCohesieLinks[n]) + Sp(5) +
+                 v(g.SchelpfactorStijfheidLinks[n]);
+    } else {
+      regel += Sp(linksHand ? (rechtsHand ? 23 : 16) : (rechtsHand ? 31 : 27));
+    }
+    if (rechts) {
+      if (rechtsHand)
+        regel += (linksHand ? "" : Sp(7)) + v(g.SchelpfactorSterkteRechts[n]) + Sp(4) +
+                 v(g.SchelpfactorStijfheidRechts[n]);
+      else
+        regel += Sp(linksHand ? 7 : 6) + v(g.SchelpfactorSterkteRechts[n]) + Sp(linksHand ? 7 : 6) +
+                 v(g.SchelpfactorCohesieRechts[n]) + Sp(linksHand ? 6 : 5) + v(g.SchelpfactorStijfheidRechts[n]);
+    }
+    r.Regel(regel);
+  }
+}
+
+}  // namespace resultaten
+
+using namespace resultaten;
+
+bool ResultaatPlaats(int& f, int& c) {
+  const bool en = !KlassiekeCoefficienten;
+  f = en && !EurocodeInstellingen.PassZonderFactoren ? 2 : 1;
+  // A pass without factors has one slot: the combination left from an
+  // earlier pass says nothing about it.
+  c = f == 2 && EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, EurocodeInstellingen.Combinatie) : 1;
+  // The third DA1 combination has no slot: storing it would overwrite other
+  // results.
+  return c <= 2;
+}
+
+bool LaatsteLengte() {
+  return LengteKeuze != 2 || LengteWand >= (StartLengteWand + AantalLengten * DeltaLengteWand) * 0.99999999;
+}
+
+void AfsluitenRapport() {
+  UitvoerAfgesloten = true;
+  echo::TRegels r(Uitvoer());
+  r.Regel(Run(CN, 11, Vet) + M(823));
+  if (RTFUitvoer) r.Regel("\\par }");
+  SluitenEnTonenUitvoer();
+}
+
+void SchrijvenPassKop(int FaseNr) {
+  echo::TRegels r(Uitvoer());
+  const auto& e = EurocodeInstellingen;
+  const int p = FaseNr;
+  if (e.PassZonderFactoren) {
+    r.Regel(Run(TNR, 11, KleurBlauw, Vet) + M(1773));
+    if (FaseNr == AantalBouwfasen) {
+      bool kruip = false;
+      for (int i = 1; i <= std::clamp(AantalSecties, 0, MaxSecties); ++i)
+        kruip = kruip || (DiepwandEig.KruipAktief[i] && DiepwandEig.KruipCoefficient[i] > 0);
+      if (kruip) r.Regel(Par() + M(2054));
+    }
+    return;
+  }
+  r.Regel(Run(TNR, 11, KleurBlauw, Vet) + M(2025));
+  const auto& a = e.AfwijkingenGeometrie;
+  if (a.ExtraKerendeHoogte[p] != 0) {
+    const auto regel = [&](int tekst, double waarde) {
+      r.Regel(Run(TNR, 10, KleurBlauw, Cursief) + M(tekst) + G(waarde, 9, 9, 3) + " " + M(2316));
+    };
+    if (MaaiveldLinksOrigineel[p] != MaaiveldLinks[p]) regel(2035, a.ExtraKerendeHoogte[p]);
+    if (MaaiveldRechtsOrigineel[p] != MaaiveldRechts[p]) regel(2036, a.ExtraKerendeHoogte[p]);
+    const auto& w = Grondwaterstand;
+    if (w[3][p] != w[1][p] && w[3][p] > w[4][p]) {
+      regel(2037, a.AfwijkingLaagWater[p]);
+      regel(2038, a.AfwijkingHoogWater[p]);
+    }
+    if (w[4][p] != w[2][p] && w[4][p] > w[3][p]) {
+      regel(2039, a.AfwijkingLaagWater[p]);
+      regel(2040, a.AfwijkingHoogWater[p]);
+    }
+  }
+  const std::string kop = Run(TNR, 11);
+  if (e.OntwerpMethode == 1) {
+    switch (e.Combinatie) {
+      case 1: r.Regel(kop + M(1824) + "1: A1 \"+\" M1 \"+\" R1"); break;
+      case 2: r.Regel(kop + M(1824) + "2: A2 \"+\" M2 \"+\" R1"); break;
+      case 3: r.Regel(kop + M(1824) + "2: A2 \"+\" M1 \"+\" R4 " + M(1825)); break;
+      default: break;
+    }
+  } else if (e.OntwerpMethode == 2) {
+    r.Regel(kop + M(1756) + " A1 \"+\" M1 \"+\" R2");
+  } else if (e.OntwerpMethode == 3) {
+    r.Regel(kop + M(1756) + echo::T(" (A1* or A2\u2020) \"+\" M2 \"+\" R3"));
+  }
+}
+
+void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
+  if (FaseNr < 1 || FaseNr > MaxBouwfasen) return;
+  TFaseBlok b;
+  b.FaseNr = FaseNr;
+  b.N = std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
+  NietVoldoendeGrond[FaseNr] = NietVoldoendeAnker[FaseNr] = false;
+  NietVoldoendeDamwand[FaseNr] = NietVoldoendeDiepwand[FaseNr] = false;
+  VerticaleKrachtLinks = VerticaleKrachtLinksMoot[FaseNr][b.N];
+  VerticaleKrachtRechts = VerticaleKrachtRechtsMoot[FaseNr][b.N];
+  if (UitvoerAfgesloten) return;
+
+  echo::TRegels r(Uitvoer());
+  b.Breedte = BreedteAfwijkend();
+  r.Regel(Par());
+  std::string achtervoegsel;
+  if (AardbevingsBelasting.Aanwezig && FaseNr == AantalBouwfasen) achtervoegsel = "  (" + M(1882) + ")";
+  r.Regel(Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
+
+  if (Bezweken) {
+    if (PhiCReductie) return;
+    r.Regel(Run(CN, 10, KleurRood, Vet));
+    r.Regel(Par() + M(845) + G(LengteWand, 9, 9, 3) + " " + M(2316) + ".");
+    r.Regel(Par());
+    r.Regel(Run(CN, 10));
+    return;
+  }
+
+  MainForm.SpeedButton10.Ingeschakeld = !DamwandGekozen;
+  MainForm.StijfheidEIdiepwand1.Zichtbaar = !DamwandGekozen;
+  OpslaanResultaten(b);
+
+  const bool compleet = UitvoerOmvang == 1;
+  if (compleet && GekniktMaaiveld && SchrijvenCulmannGrondHaak) SchrijvenCulmannGrondHaak(FaseNr);
+
+  if (!(PhiCReductie && !BouwfaseGeslaagd)) {
+    r.Regel(Run(TNR, 12, KleurBlauw, Vet));
+    r.Regel(Par() + M(852));
+    if (!KlassiekeCoefficienten && !ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
+    if (compleet) {
+      r.Regel(Run(CN, 10, KleurRood, Vet));
+      r.Regel(Par() + M(NiveausTovNAP ? 853 : DamwandGekozen ? 854 : 1990));
+    }
+    if (LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(LengteWand, 8, 8, 3));
+    r.Regel(Par());
+    if (compleet) {
+      SchrijvenKnoopTabel(r, b);
+      if (!DamwandGekozen && SchrijvenDiepwandStijfheidHaak && SchrijvenDiepwandStijfheidHaak(FaseNr)) return;
+      if (EnkelePaal) SchrijvenSchelpfactoren(r, b);
+    }
+    SchrijvenExtremen(r, b);
+    SchrijvenAnkers(r, b);
+    SchrijvenOnderwaterbeton(r, b);
+    if (!ProbabilistischeBerekening) {
+      SchrijvenGrondstabiliteit(r, b);
+      SchrijvenVerticaalEvenwicht(r, b);
+    }
+  }
+
+  if (BepalingGlijvlakken) {
+    if (GlijcirkelsBerekenenHaak) GlijcirkelsBerekenenHaak(FaseNr);
+    if (FaseNr == AantalBouwfasen && GeometriePlotGlijcirkelsHaak) GeometriePlotGlijcirkelsHaak();
+  }
+
+  const auto& e = EurocodeInstellingen;
+  if (FaseNr != AantalBouwfasen || e.PassZonderFactoren) return;
+  if (!(KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || e.LaatsteCombinatie)) return;
+  SchrijvenSamenvatting(r, b);
+  if (AnkerschotBerekenen || ProbabilistischeBerekening || GekniktMaaiveld || !LaatsteLengte() || UitvoerAfgesloten)
+    return;
+  r.Regel(Par());
+  if (!PhiCReductie) AfsluitenRapport();
+}
+
+void SchrijvenResultatenPhiC(double Veiligheid) {
+  if (UitvoerAfgesloten) return;
+  echo::TRegels r(Uitvoer());
+  const int P = std::clamp(AantalBouwfasen, 1, MaxBouwfasen);
+  const auto& g = Grondlagen;
+  if (BouwfaseGeslaagd) {
+    r.Regel(Par());
+    r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(910));
+    r.Regel(Run(CN, 10, KleurRood, Vet) + M(641) + std::to_string(P));
+    r.Regel(Run(CN, 10, KleurRood, Vet));
+    r.Regel(Par() + M(911) + G(platform::Delen(1, Veiligheid), 8, 8, 4));
+    const std::string eenheden = " [-]      -------- [" + M(643) + "] -----------   " + M(2307);
+    const auto rij = [&](bool links, int k) {
+      const auto& phi = links ? g.PhiLinks : g.PhiRechts;
+      const auto& da = links ? g.DeltaActiefLinks : g.DeltaActiefRechts;
+      const auto& dp = links ? g.DeltaPassiefLinks : g.DeltaPassiefRechts;
+      const auto& c = links ? g.CohesieLinks : g.CohesieRechts;
+      r.Regel((links ? Run(CN, 10) + I(k + 1, 3) + Sp(6) : Par() + I(k + 1, 3) + Sp(4)) + G(phi[P][k], 9, 9, 3) +
+              Sp(2) + G(da[P][k], 9, 9, 3) + Sp(3) + G(dp[P][k], 9, 9, 3) + Sp(3) + G(c[P][k], 9, 9, 3));
+    };
+    r.Regel(Run(CN, 10) + M(912));
+    r.Regel(Run(CN, 10, Vet) + M(913));
+    r.Regel(Par() + eenheden);
+    r.Regel(Par() + Streep(50));
+    for (int k = 0; k <= std::clamp(g.AantalLagenLinks[P], 0, MaxLaagRij); ++k) rij(true, k);
+    r.Regel(Par());
+    r.Regel(Run(CN, 10) + M(914));
+    r.Regel(Run(CN, 10, Vet) + M(913));
+    r.Regel(Par() + eenheden);
+    r.Regel(Run(CN, 10) + Streep(50));
+    for (int k = 0; k <= std::clamp(g.AantalLagenRechts[P], 0, MaxLaagRij); ++k) rij(false, k);
+    r.Regel(Par());
+  } else {
+    r.Regel(Run(CN, 11, KleurRood, Vet) + M(915));
+    r.Regel(Run(CN, 10, KleurRood) + M(916));
+    r.Regel(Par() + M(917));
+    r.Regel(Par() + M(918));
+    r.Regel(Par());
+  }
+  if (LaatsteLengte()) AfsluitenRapport();
+}
+
+}  // namespace ormitra

@@ -1,0 +1,57 @@
+#pragma once
+// The results report of a run: one block per reported phase (heading, the
+// node table, extremes and wall checks, anchor and support forces, the
+// underwater floor, horizontal soil stability, vertical equilibrium, the
+// maxima over all stages), the phi-c section and the end of the run. The
+// phase block also fills the result store that the plots read.
+//
+// Everything is written to the engine's report sink UitvoerBestand; a failing
+// write raises the sink's error, which travels to the run.
+
+#include <functional>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+// Bending stress per node of the phase being reported (N/mm²).
+inline MOOT BuigspanningMoot{};
+
+// Writes the block of phase FaseNr and stores its results; Bezweken: the
+// engine found no equilibrium (the wall is too short). After the last
+// reported phase of the run it ends the report.
+void SchrijvenResultatenFase(int FaseNr, bool Bezweken);
+
+// The phi-c section with the reduction factor reached; ends the report.
+void SchrijvenResultatenPhiC(double Veiligheid);
+
+// The header of an EN 1997 pass: without or with partial factors, the
+// geometric deviations of the phase and the combination.
+void SchrijvenPassKop(int FaseNr);
+
+// The current wall length is the last one of the run.
+bool LaatsteLengte();
+
+// Ends the report: UitvoerAfgesloten, the end line, the closing brace of a
+// rich-text document, the file closed, the end time and the viewer.
+void AfsluitenRapport();
+
+// Where the result store keeps this pass: f 1 without, 2 with partial
+// factors; c the DA1 combination. False when the pass has no slot (the third
+// DA1 combination: the store holds two).
+bool ResultaatPlaats(int& f, int& c);
+
+// Blocks that other parts of the program write into the phase block, each
+// empty until that part installs it:
+// - the fictitious Culmann soil data (complete output with a bent surface);
+inline std::function<void(int FaseNr)> SchrijvenCulmannGrondHaak;
+// - the diaphragm-wall stiffness table; true when the M-kappa computation
+//   failed and the phase block ends there;
+inline std::function<bool(int FaseNr)> SchrijvenDiepwandStijfheidHaak;
+// - the deep slip circles of the phase;
+inline std::function<void(int FaseNr)> GlijcirkelsBerekenenHaak;
+// - the geometry plot opened with the grid of slip-circle centres after the
+//   last phase.
+inline std::function<void()> GeometriePlotGlijcirkelsHaak;
+
+}  // namespace ormitra

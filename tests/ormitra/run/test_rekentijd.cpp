@@ -1,0 +1,55 @@
+// The start and end lines of a run in the calculation messages, on a clock
+// set by the test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Projecten.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/Rekentijd.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+namespace {
+
+TEST(Rekentijd, DurationSumsTheSignedFieldDifferencesAndCountsMidnight) {
+  // 10:59:59.900 to 11:00:00.100: 3600 - 3540 - 59 - 0.8 = 0.2 s.
+  EXPECT_NEAR(RekenDuur({10, 59, 59, 900}, {11, 0, 0, 100}), 0.2, 1e-12);
+  // 23:59:59 to 00:00:01 passes midnight: 2 s, not -86398 s.
+  EXPECT_NEAR(RekenDuur({23, 59, 59, 0}, {0, 0, 1, 0}), 2, 1e-12);
+}
+
+TEST(Rekentijd, StartAndEndLinesGoToTheCalculationMessages) {
+  testprojecten::VastleggenInstellingen();
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+  UitlijnTeken = "";
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  std::vector<TTijdstip> klok = {{9, 5, 0, 0}, {9, 6, 30, 250}};
+  RekenKlokHaak = [&klok] {
+    const TTijdstip t = klok.front();
+    klok.erase(klok.begin());
+    return t;
+  };
+  int modus = -1;
+  MainForm.ModeAanpassenHaak = [&modus](int m) { modus = m; };
+  MainForm.BerekeningUitgevoerd = false;
+  StartTijdNoteren();
+  EindTijdNoteren();
+  RekenKlokHaak = nullptr;
+  MainForm.ModeAanpassenHaak = nullptr;
+  const std::vector<std::string> verwacht = {
+      ResourceLocalizer::GetString(1086) + "09:05:00", " ", "", ResourceLocalizer::GetString(1087) + "09:06:30",
+      ResourceLocalizer::GetString(1088) + "   90.250 [s]"};
+  EXPECT_EQ(opname.voortgang, verwacht);
+  EXPECT_EQ(modus, 1);
+  EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
+  testprojecten::VastleggenInstellingen();
+}
+
+}  // namespace
+}  // namespace ormitra

@@ -1,0 +1,198 @@
+// The results report of a phase on a small state set by hand (a wall of two
+// elements), where the full examples do not reach: where the result store
+// keeps a pass, a report already finished, a failed phase, the end of a
+// series, the colour of a unity check at its limit and the phi-c section.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Projecten.h"
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/ResultatenFase.h"
+
+namespace ormitra {
+namespace {
+
+class Resultaten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    AantalBouwfasen = 1;
+    LengteVariant = 1;
+    AantalKnopen[1] = 2;
+    KnoopAfstand[1][0] = 0;
+    KnoopAfstand[1][1] = 1;
+    KnoopAfstand[1][2] = 2;
+    UitvoerOmvang = 1;
+    AnkerschotBerekenen = false;
+    PhiCReductie = false;
+    BepalingGlijvlakken = false;
+    ProbabilistischeBerekening = false;
+    for (int n = 0; n <= 2; ++n) {
+      VerplaatsingMoot[n] = 0.001 * n;
+      MomentMoot[n] = 10.0 * n;
+      DwarskrachtMoot[n] = 1;
+      WeerstandsmomentMoot[n] = PlastischWeerstandsmomentMoot[n] = 0.5;
+      VloeispanningMoot[n] = 200;
+      GrondToestandLinks[n] = GrondToestandRechts[n] = u'-';
+    }
+    UitvoerBestand = &rapport;
+    UitvoerBestandsnaam = "project.ormrep";
+    UitvoerAfgesloten = false;
+    Nullen(ResultaatMoment);
+  }
+  void TearDown() override {
+    UitvoerBestand = nullptr;
+    testprojecten::VastleggenInstellingen();
+  }
+
+  bool Bevat(const std::string& tekst) const {
+    return std::any_of(rapport.regels.begin(), rapport.regels.end(),
+                       [&](const std::string& r) { return r.find(tekst) != std::string::npos; });
+  }
+  int Tel(const std::string& tekst) const {
+    return static_cast<int>(std::count_if(rapport.regels.begin(), rapport.regels.end(),
+                                          [&](const std::string& r) { return r.find(tekst) != std::string::npos; }));
+  }
+
+  TGeheugenUitvoer rapport;
+};
+
+TEST_F(Resultaten, TheStoreKeepsEachPassInItsOwnSlot) {
+  int f = 0, c = 0;
+  KlassiekeCoefficienten = true;
+  EXPECT_TRUE(ResultaatPlaats(f, c));
+  EXPECT_EQ(f * 10 + c, 11);
+  KlassiekeCoefficienten = false;
+  auto& e = EurocodeInstellingen;
+  e.OntwerpMethode = 1;
+  // The pass without factors in slot 1, whatever combination an earlier run
+  // left behind.
+  e.PassZonderFactoren = true;
+  e.Combinatie = 2;
+  EXPECT_TRUE(ResultaatPlaats(f, c));
+  EXPECT_EQ(f * 10 + c, 11);
+  e.PassZonderFactoren = false;
+  EXPECT_TRUE(ResultaatPlaats(f, c));
+  EXPECT_EQ(f * 10 + c, 22);
+  // The third combination has no slot of its own: nothing is stored, so the
+  // second is not overwritten.
+  e.Combinatie = 3;
+  EXPECT_FALSE(ResultaatPlaats(f, c));
+  SchrijvenResultatenFase(1, false);
+  for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(ResultaatMoment[2][cc][1][1][2], 0);
+  e.Combinatie = 2;
+  SchrijvenResultatenFase(1, false);
+  EXPECT_EQ(ResultaatMoment[2][2][1][1][2], 20);
+  // Element [f, c, L, p, n] sits at f*212100 + c*106050 + L*5050 + p*202 + n - 323402.
+  const double* begin = &ResultaatMoment[1][1][1][1][0];
+  EXPECT_EQ(&ResultaatMoment[2][2][1][1][2] - begin, 2 * 212100 + 2 * 106050 + 5050 + 202 + 2 - 323402);
+}
+
+TEST_F(Resultaten, AFinishedReportGetsNothingMore) {
+  NietVoldoendeAnker[1] = true;
+  VerticaleKrachtLinksMoot[1][2] = 7;
+  UitvoerAfgesloten = true;
+  MomentMoot[2] = 99;
+  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenPhiC(0.8);
+  EXPECT_TRUE(rapport.regels.empty());
+  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
+  // The phase's flags are cleared and its vertical forces set all the same.
+  EXPECT_FALSE(NietVoldoendeAnker[1]);
+  EXPECT_EQ(VerticaleKrachtLinks, 7);
+}
+
+TEST_F(Resultaten, AFailedPhaseWritesItsLengthAndStoresNothing) {
+  RTFUitvoer = false;
+  LengteWand = 12.5;
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+  UitlijnTeken = "";
+  SchrijvenResultatenFase(1, true);
+  EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(845) + "   12.500 [m]."));
+  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
+  EXPECT_FALSE(UitvoerAfgesloten);
+  // Inside the phi-c reduction only the heading.
+  rapport.regels.clear();
+  PhiCReductie = true;
+  SchrijvenResultatenFase(1, true);
+  ASSERT_EQ(rapport.regels.size(), 2u);
+  EXPECT_EQ(rapport.regels[1], ResourceLocalizer::GetString(844) + "1");
+}
+
+TEST_F(Resultaten, ASeriesEndsTheReportAtItsLastLengthOnly) {
+  // Start 10 m, 2 extra lengths of 0.5 m: the last length is 11 m; a length
+  // within 1e-8 of it counts as the last.
+  LengteKeuze = 2;
+  StartLengteWand = 10;
+  DeltaLengteWand = 0.5;
+  AantalLengten = 2;
+  const std::string einde = ResourceLocalizer::GetString(823);
+  for (double lengte : {10.0, 10.5}) {
+    LengteWand = lengte;
+    SchrijvenResultatenFase(1, false);
+  }
+  EXPECT_FALSE(UitvoerAfgesloten);
+  EXPECT_FALSE(Bevat(einde));
+  LengteWand = 11 * (1 - 5e-9);
+  SchrijvenResultatenFase(1, false);
+  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(rapport.gesloten);
+  EXPECT_EQ(Tel(einde), 1);
+  EXPECT_EQ(rapport.regels.back(), "\\par }");
+}
+
+TEST_F(Resultaten, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
+  // Factored pass, sheet pile wall without class data, gamma = 1: u.c. =
+  // |M / (W fy 1000 / gamma)| = 100000 / (0.5 x 200 x 1000) = 1 at node 2.
+  KlassiekeCoefficienten = false;
+  auto& e = EurocodeInstellingen;
+  e.OntwerpMethode = 2;
+  e.PassZonderFactoren = false;
+  e.PartieleFactoren[pf::StaalMateriaal] = 1;
+  DamwandEig.KlasseGegevensCompleet[1] = false;
+  DamwandGekozen = true;
+  MomentMoot[2] = 100000;
+  MaxUCWand = -1e30;
+  const std::string groen = "\\plain\\f3\\fs18\\cf2\\b ", rood = "\\plain\\f3\\fs18\\cf1\\b ";
+  SchrijvenResultatenFase(1, false);
+  EXPECT_TRUE(Bevat(groen + " 1.00E+00"));
+  EXPECT_FALSE(NietVoldoendeDamwand[1]);
+  EXPECT_EQ(MaxUCWand, 1);
+  rapport.regels.clear();
+  UitvoerAfgesloten = false;
+  MomentMoot[2] = 100010;  // u.c. 1.0001
+  SchrijvenResultatenFase(1, false);
+  EXPECT_TRUE(Bevat(rood + " 1.00E+00"));
+  EXPECT_TRUE(NietVoldoendeDamwand[1]);
+}
+
+TEST_F(Resultaten, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
+  // f = 0.8 gives the safety 1 / 0.8 = 1.25, N(8, 8, 4) in fixed notation,
+  // right-aligned: "  1.2500". Layer count 1 on the left gives rows 1 and 2.
+  RTFUitvoer = false;
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+  UitlijnTeken = "";
+  BouwfaseGeslaagd = true;
+  LengteKeuze = 1;
+  Grondlagen.AantalLagenLinks[1] = 1;
+  Grondlagen.AantalLagenRechts[1] = 0;
+  Grondlagen.PhiLinks[1][1] = 24;
+  SchrijvenResultatenPhiC(0.8);
+  EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(911) + "  1.2500"));
+  EXPECT_TRUE(Bevat("  2      " "   24.000"));  // I(3), 6 blanks, N(9, 9, 3)
+  EXPECT_FALSE(Bevat("  3   "));
+  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_EQ(Tel(ResourceLocalizer::GetString(823)), 1);
+}
+
+}  // namespace
+}  // namespace ormitra
