@@ -1,0 +1,69 @@
+// The run of each built-in example as the start button makes it (input
+// echo, every phase of every pass, the results report written to a file),
+// inside one process. The project is read again before every run, outside
+// the timing, since a run leaves its results in the problem data.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
+#include "platform/Koppeling.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The examples written once into a folder of their own.
+const fs::path& VoorbeeldenMap() {
+  static const fs::path map = [] {
+    ormitra::SafetyStoreHaak = nullptr;
+    ormitra::TaalNummer = 2;
+    ormitra::TaalKeuze();
+    const fs::path m = fs::temp_directory_path() / ("bench-run-" + std::to_string(getpid()));
+    fs::create_directories(m);
+    const fs::path vorige = fs::current_path();
+    fs::current_path(m);
+    bool fout = false;
+    ormitra::MakenAlleVoorbeelden(fout);
+    fs::current_path(vorige);
+    return m;
+  }();
+  return map;
+}
+
+void BM_Berekening(benchmark::State& state, const std::string& naam) {
+  const std::string pad = (VoorbeeldenMap() / naam).string();
+  ormitra::RTFUitvoer = true;
+  bool fout = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ormitra::InlezenProjectBestand(pad, fout);
+    ormitra::MainForm.Databestand = pad;
+    state.ResumeTiming();
+    const auto uitkomst = ormitra::StartenBerekening(pad);
+    if (uitkomst != ormitra::TRekenUitkomst::Voltooid) {
+      state.SkipWithError("the run did not complete");
+      break;
+    }
+  }
+}
+
+BENCHMARK_CAPTURE(BM_Berekening, eenvoudig, std::string("ExampleSimple.ormjob"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Berekening, trilineair, std::string("ExampleSimpleTriLinear.ormjob"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Berekening, onderwaterbeton, std::string("ExampleUnderWaterConcrete.ormjob"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Berekening, aardbeving, std::string("ExampleEarthquake.ormjob"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Berekening, culmann, std::string("ExampleCullmann.ormjob"))->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

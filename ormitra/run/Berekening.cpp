@@ -1,0 +1,581 @@
+#include "ormitra/run/Berekening.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Verhang.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+
+TBouwfaseRoutine BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
+
+namespace {
+
+constexpr double GraadNaarRad = 0.017453292519943295;
+constexpr double RadNaarGraad = 57.29577951308232;
+
+// A value that differs from zero; one that is not a number counts as
+// different.
+bool NietNul(double x) { return !(x == 0); }
+
+int Fasen() { return std::clamp(AantalBouwfasen, 0, MaxBouwfasen); }
+
+// ---------------------------------------------------------------------------
+// The loads as they were before an EN 1997 run: the reference of every
+// factored value and what the run writes back.
+struct TBelastingen {
+  TNormaalkrachtWand Normaalkracht;
+  THorizontaleKrachten Horizontaal;
+  TMomenten Momenten;
+  TWillekeurigeBelastingWand WillekeurigWand;
+  TGelijkmatigeBelasting Gelijkmatig;
+  TTrapeziumBelasting Trapezium;
+  TPuntOfLijnlast Lijnlast;
+  TPuntOfLijnlast Puntlast;
+  TWillekeurigeBovenbelasting WillekeurigBoven;
+  TGekniktMaaiveldLasten Geknikt;
+};
+
+void BewarenBelastingen(TBelastingen& b) {
+  b = {NormaalkrachtWand, HorizontaleKrachten, Momenten, WillekeurigeBelastingWand, GelijkmatigeBelasting,
+       TrapeziumBelasting, Lijnlast, Puntlast, WillekeurigeBovenbelasting, GekniktMaaiveldLasten};
+}
+
+void HerstellenBelastingen(const TBelastingen& b) {
+  NormaalkrachtWand = b.Normaalkracht;
+  HorizontaleKrachten = b.Horizontaal;
+  Momenten = b.Momenten;
+  WillekeurigeBelastingWand = b.WillekeurigWand;
+  GelijkmatigeBelasting = b.Gelijkmatig;
+  TrapeziumBelasting = b.Trapezium;
+  Lijnlast = b.Lijnlast;
+  Puntlast = b.Puntlast;
+  WillekeurigeBovenbelasting = b.WillekeurigBoven;
+  GekniktMaaiveldLasten = b.Geknikt;
+}
+
+TBelastingInvoer Invoer(const TBelastingen& b) {
+  return {b.Normaalkracht, b.Horizontaal, b.Momenten,  b.WillekeurigWand,  b.Gelijkmatig,
+          b.Trapezium,     b.Lijnlast,    b.Puntlast, b.WillekeurigBoven, b.Geknikt};
+}
+
+// Factor set of the loads on the wall and of the surcharge loads.
+int SetWand(int a, int c) { return a == 1 && (c == 2 || c == 3) ? 2 : 1; }
+int SetBoven(int a, int c) { return (a == 1 && (c == 2 || c == 3)) || a == 3 ? 2 : 1; }
+
+// Items 1..count of a [phase, item] table: factor times the saved value
+// (Factor 1 with Toepassen false: the saved value itself).
+template <class Tabel>
+void Items(Tabel& live, const Tabel& bewaard, int i, int aantal, int max, double factor) {
+  for (int j = 1; j <= std::min(aantal, max); ++j) live[i][j] = factor * bewaard[i][j];
+}
+
+// One value, only when its live value differs from zero.
+void Waarde(double& live, double bewaard, double factor) {
+  if (NietNul(live)) live = factor * bewaard;
+}
+
+// The loads on the wall of phase i: factored (Set 1 or 2) or, with Set 0,
+// written back.
+void WandbelastingZetten(const TBelastingInvoer& b, int i, int set) {
+  const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
+  Waarde(NormaalkrachtWand.Kracht[i], b.Normaalkracht.Kracht[i], f(NormaalkrachtWand.Factor, i));
+  Items(HorizontaleKrachten.Grootte, b.Horizontaal.Grootte, i, HorizontaleKrachten.Aantal[i],
+        MaxHorizontaleKrachten, f(HorizontaleKrachten.Factor, i));
+  Items(Momenten.Grootte, b.Momenten.Grootte, i, Momenten.Aantal[i], MaxMomenten, f(Momenten.Factor, i));
+  Items(WillekeurigeBelastingWand.Grootte, b.WillekeurigWand.Grootte, i, WillekeurigeBelastingWand.Aantal[i],
+        MaxWandlastPunten, f(WillekeurigeBelastingWand.Factor, i));
+}
+
+// The surcharge loads of phase i, likewise; the loads on a bent surface only
+// when factored (the restore at the end of the run puts them back).
+void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
+  const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
+  auto& g = GelijkmatigeBelasting;
+  Waarde(g.GrootteLinks[i], b.Gelijkmatig.GrootteLinks[i], f(g.FactorLinks, i));
+  Waarde(g.GrootteRechts[i], b.Gelijkmatig.GrootteRechts[i], f(g.FactorRechts, i));
+  auto& t = TrapeziumBelasting;
+  if (NietNul(t.GrootteQ1Links[i]) || NietNul(t.GrootteQ2Links[i])) {
+    t.GrootteQ1Links[i] = f(t.FactorLinks, i) * b.Trapezium.GrootteQ1Links[i];
+    t.GrootteQ2Links[i] = f(t.FactorLinks, i) * b.Trapezium.GrootteQ2Links[i];
+  }
+  if (NietNul(t.GrootteQ1Rechts[i]) || NietNul(t.GrootteQ2Rechts[i])) {
+    t.GrootteQ1Rechts[i] = f(t.FactorRechts, i) * b.Trapezium.GrootteQ1Rechts[i];
+    t.GrootteQ2Rechts[i] = f(t.FactorRechts, i) * b.Trapezium.GrootteQ2Rechts[i];
+  }
+  for (auto [live, bewaard] : {std::pair{&Lijnlast, &b.Lijnlast}, std::pair{&Puntlast, &b.Puntlast}}) {
+    Waarde(live->GrootteLinks[i], bewaard->GrootteLinks[i], f(live->FactorLinks, i));
+    Waarde(live->GrootteRechts[i], bewaard->GrootteRechts[i], f(live->FactorRechts, i));
+  }
+  auto& w = WillekeurigeBovenbelasting;
+  Items(w.GrootteLinks, b.WillekeurigBoven.GrootteLinks, i, w.AantalLinks[i], MaxWillekeurigePunten,
+        f(w.FactorLinks, i));
+  Items(w.GrootteRechts, b.WillekeurigBoven.GrootteRechts, i, w.AantalRechts[i], MaxWillekeurigePunten,
+        f(w.FactorRechts, i));
+  if (set == 0) return;
+  auto& k = GekniktMaaiveldLasten;
+  Items(k.LijnGrootteLinks, b.Geknikt.LijnGrootteLinks, i, AantalLijnlastenLinks[i], MaxStrooklasten,
+        f(k.FactorLijnlastLinks, i));
+  Items(k.BlokGrootteLinks, b.Geknikt.BlokGrootteLinks, i, AantalBloklastenLinks[i], MaxStrooklasten,
+        f(k.FactorBloklastLinks, i));
+  Items(k.LijnGrootteRechts, b.Geknikt.LijnGrootteRechts, i, AantalLijnlastenRechts[i], MaxStrooklasten,
+        f(k.FactorLijnlastRechts, i));
+  Items(k.BlokGrootteRechts, b.Geknikt.BlokGrootteRechts, i, AantalBloklastenRechts[i], MaxStrooklasten,
+        f(k.FactorBloklastRechts, i));
+}
+
+// ---------------------------------------------------------------------------
+// The EN 1997 passes over the phases of one wall length.
+class TEurocodePassen {
+ public:
+  TEurocodePassen(const TBelastingen& b, bool& stop) : b_(Invoer(b)), stop_(stop) {}
+
+  // Returns false when the passes stopped early. An error thrown by a phase
+  // still puts the levels back.
+  bool Uitvoeren() {
+    try {
+      return Passen();
+    } catch (...) {
+      if (peilenBewaard_) HerstellenPeilen();
+      EurocodeInstellingen.PassZonderFactoren = false;
+      throw;
+    }
+  }
+
+ private:
+  bool Passen() {
+    auto& e = EurocodeInstellingen;
+    KranzMislukt = false;
+    FaseRapporteren = true;
+    MetPartieleFactoren = false;
+    e.PassZonderFactoren = true;
+    if (!DamwandGekozen) InitialiserenGescheurd();
+    BewarenPeilen();
+    peilenBewaard_ = true;
+    const int n = Fasen();
+    for (int i = 1; i <= n; ++i) {
+      Herstellen(i);
+      LabdasFase(i, 0, 0, false, stop_, Aardbeving(i));
+      if (stop_ || !Fase(i)) return VroegStoppen();
+    }
+    const bool goed = e.AlleFasenMetFactoren ? AlleFasen() : FaseVoorFase();
+    if (!goed) return VroegStoppen();
+    HerstellenPeilen();
+    return true;
+  }
+
+  static bool Aardbeving(int i) { return i == AantalBouwfasen && AardbevingsBelasting.Aanwezig; }
+
+  void Herstellen(int i) {
+    WandbelastingZetten(b_, i, 0);
+    BovenbelastingZetten(b_, i, 0);
+  }
+  void Toepassen(int i, int a, int c) {
+    WandbelastingZetten(b_, i, SetWand(a, c));
+    BovenbelastingZetten(b_, i, SetBoven(a, c));
+  }
+
+  // One phase inside a pass; false when it could not be computed.
+  bool Fase(int i) {
+    stop_ = false;
+    BerekeningGestopt = false;
+    DamwandStabiel = true;
+    BouwfaseGeslaagd = true;
+    EenBouwfaseDoorrekenen(i, BerekeningGestopt, OnmogelijkeSituatie);
+    return !BerekeningGestopt;
+  }
+
+  static int Combinaties() { return AanwezigVoorspankracht() ? 3 : 2; }
+
+  bool AlleFasen() {
+    auto& e = EurocodeInstellingen;
+    ToepassenAfwijkingGeometrie(false);
+    e.PassZonderFactoren = false;
+    MetPartieleFactoren = true;
+    FaseRapporteren = true;
+    const int n = Fasen();
+    if (e.OntwerpMethode == 1) {
+      e.LaatsteCombinatie = false;
+      e.AantalCombinaties = Combinaties();
+      for (int j = 1; j <= e.AantalCombinaties; ++j) {
+        if (!DamwandGekozen) InitialiserenGescheurd();
+        e.LaatsteCombinatie = false;
+        e.Combinatie = static_cast<std::uint8_t>(j);
+        for (int i = 1; i <= n; ++i) {
+          LabdasFase(i, 1, j, true, stop_, Aardbeving(i));
+          Toepassen(i, 1, j);
+          if (stop_) return false;
+          if (i == n && j == e.AantalCombinaties) e.LaatsteCombinatie = true;
+          if (!Fase(i)) return false;
+        }
+      }
+    } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
+      if (!DamwandGekozen) InitialiserenGescheurd();
+      for (int i = 1; i <= n; ++i) {
+        Herstellen(i);
+        LabdasFase(i, 0, 0, true, stop_, Aardbeving(i));
+        Toepassen(i, e.OntwerpMethode, e.Combinatie);
+        if (stop_ || !Fase(i)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool FaseVoorFase() {
+    auto& e = EurocodeInstellingen;
+    e.PassZonderFactoren = false;
+    const int n = Fasen();
+    const int a = e.OntwerpMethode;
+    for (int k = 1; k <= n; ++k) {
+      if (!DamwandGekozen) InitialiserenGescheurd();
+      FaseRapporteren = false;
+      MetPartieleFactoren = false;
+      for (int i = 1; i <= k - 1; ++i) {
+        Herstellen(i);
+        LabdasFase(i, 0, 0, false, stop_, false);
+        if (stop_ || !Fase(i)) return false;
+      }
+      Herstellen(k);
+      if (a == 1) {
+        e.AantalCombinaties = Combinaties();
+        for (int j = 1; j <= e.AantalCombinaties; ++j) {
+          e.Combinatie = static_cast<std::uint8_t>(j);
+          LabdasFase(k, 1, j, false, stop_, Aardbeving(k));
+          if (stop_ || !Fase(k)) return false;
+        }
+        MetPartieleFactoren = true;
+        FaseRapporteren = true;
+        e.LaatsteCombinatie = false;
+        for (int j = 1; j <= e.AantalCombinaties; ++j) {
+          e.Combinatie = static_cast<std::uint8_t>(j);
+          LabdasFase(k, 1, j, true, stop_, Aardbeving(k));
+          Toepassen(k, 1, j);
+          if (stop_) return false;
+          if (k == n && j == e.AantalCombinaties) e.LaatsteCombinatie = true;
+          if (!Fase(k)) return false;
+        }
+      } else if (a == 2 || a == 3) {
+        e.Combinatie = 1;
+        LabdasFase(k, 0, 0, false, stop_, Aardbeving(k));
+        if (stop_ || !Fase(k)) return false;
+        MetPartieleFactoren = true;
+        FaseRapporteren = true;
+        LabdasFase(k, a, 1, true, stop_, Aardbeving(k));
+        Toepassen(k, a, 1);
+        if (stop_ || !Fase(k)) return false;
+      }
+    }
+    return true;
+  }
+
+  // The passes of this length end: the levels saved before them go back.
+  // The pass state is left as a run without factors, so that a later run
+  // (classic or probabilistic) does not inherit it.
+  bool VroegStoppen() {
+    HerstellenPeilen();
+    EurocodeInstellingen.PassZonderFactoren = false;
+    stop_ = true;
+    return false;
+  }
+
+  const TBelastingInvoer b_;
+  bool& stop_;
+  bool peilenBewaard_ = false;
+};
+
+// The soil tables of one side as LabdasFase passes them: the soil record's,
+// or the design tables for φ, δ, c and the unit weights.
+TZijdeGegevens MetOntwerpTabellen(const TZijdeGegevens& Z, LAAG& droog, LAAG& nat, LAAG& phi, LAAG& da, LAAG& dp,
+                                  LAAG& c) {
+  return TZijdeGegevens{Z.Links,
+                        Z.AantalLagen,
+                        Z.LaagDiepte,
+                        droog,
+                        nat,
+                        phi,
+                        da,
+                        dp,
+                        c,
+                        Z.LabdaActief,
+                        Z.LabdaPassief,
+                        Z.LabdaNeutraal,
+                        Z.CohesieTermActief,
+                        Z.CohesieTermPassief,
+                        Z.VeerstijfheidBoven,
+                        Z.VeerstijfheidOnder,
+                        Z.LineaireRek,
+                        Z.K1Boven,
+                        Z.K1Onder,
+                        Z.K2Boven,
+                        Z.K2Onder,
+                        Z.K3Boven,
+                        Z.K3Onder,
+                        Z.ExtraGrondspanningBoven,
+                        Z.ExtraGrondspanningOnder,
+                        Z.ExtraWaterspanningBoven,
+                        Z.ExtraWaterspanningOnder,
+                        Z.Schelpfactor1,
+                        Z.Schelpfactor2,
+                        Z.Schelpfactor3,
+                        Z.OCR,
+                        Z.MachtX,
+                        Z.OCRAanwezig,
+                        Z.Maaiveld,
+                        Z.MaaiveldHelling,
+                        Z.Grondwater,
+                        Z.GrondwaterAfwijking,
+                        Z.DynamischDoorlatend,
+                        Z.HellingTeken};
+}
+
+// The private design tables of LabdasFase; only the phase computed is used.
+struct TOntwerpTabellen {
+  LAAG Droog, Nat, Phi, DeltaActief, DeltaPassief, Cohesie;
+};
+
+// The report is closed without its closing lines after a coefficient error;
+// it counts as finished, so that no later writer of this run adds to it.
+void SluitenRapportNaFout() {
+  if (UitvoerBestand != nullptr && !UitvoerAfgesloten) {
+    try {
+      UitvoerBestand->Sluiten();
+    } catch (const std::exception&) {
+      // A failing close loses nothing more than the failed run's report.
+    }
+  }
+  UitvoerAfgesloten = true;
+}
+
+// Classic coefficient step: program coefficients, or the cohesion terms of
+// coefficients entered by the user; nothing on a bent surface (the Culmann
+// coefficients are in place).
+void KlassiekeCoefficientenStap(bool& Fout) {
+  Fout = false;
+  if ((HellendeWandMaaiveld || LabdasDoorProgramma) && !GekniktMaaiveld) LabdasAlleFasen(Fout);
+  else if (!GekniktMaaiveld) CohesieTermenBerekenen();
+}
+
+void BouwfasenUitvoeren(bool& Stop) {
+  Stop = false;
+  BerekeningGestopt = false;
+  DamwandStabiel = true;
+  BouwfaseGeslaagd = true;
+  BouwfasenDoorrekenen(BerekeningGestopt, OnmogelijkeSituatie);
+}
+
+void PeilenTerugNaarNAP() {
+  if (NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void HerstellenWandbelasting(const TBelastingInvoer& Bewaard, int Fase) { WandbelastingZetten(Bewaard, Fase, 0); }
+void HerstellenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase) { BovenbelastingZetten(Bewaard, Fase, 0); }
+void ToepassenFactorenWandbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c) {
+  WandbelastingZetten(Bewaard, Fase, SetWand(a, c));
+}
+void ToepassenFactorenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c) {
+  BovenbelastingZetten(Bewaard, Fase, SetBoven(a, c));
+}
+
+void BouwfaseStarten(int p) {
+  VerticaleKrachtLinks = 0;
+  VerticaleKrachtRechts = 0;
+  VerhangFaseVoorbereiden(p);
+  if (BouwfaseBerekenenRoutine != nullptr) BouwfaseBerekenenRoutine(p);
+}
+
+void EenBouwfaseDoorrekenen(int p, bool& Gestopt, bool& Onmogelijk) {
+  CulmannGeslaagd = true;
+  Gestopt = false;
+  Onmogelijk = false;
+  DamwandStabiel = true;
+  BouwfaseStarten(p);
+}
+
+void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk) {
+  CulmannGeslaagd = true;
+  Gestopt = false;
+  Onmogelijk = false;
+  DamwandStabiel = true;
+  if (GekniktMaaiveld && !KlassiekeCoefficienten) {
+    BouwfaseStarten(std::clamp(FaseCulmann, 1, MaxBouwfasen));
+  } else if (ProbabilistischeBerekening) {
+    BouwfaseStarten(std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
+  } else {
+    for (int p = 1; p <= Fasen(); ++p) BouwfaseStarten(p);
+  }
+}
+
+void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving) {
+  Stop = false;
+  std::string melding;
+  const int s = a == 1 && c == 2 ? 2 : 1;
+  static auto tabellen = std::make_unique<TOntwerpTabellen>();
+  TOntwerpTabellen& o = *tabellen;
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens O =
+        MetOntwerpTabellen(Z, o.Droog, o.Nat, o.Phi, o.DeltaActief, o.DeltaPassief, o.Cohesie);
+    const bool links = zijde == Zijde::Links;
+    const auto& g = Grondlagen;
+    const GRONDFACTOR& fPhi = links ? g.FactorPhiLinks : g.FactorPhiRechts;
+    const GRONDFACTOR& fC = links ? g.FactorCohesieLinks : g.FactorCohesieRechts;
+    const GRONDFACTOR& fG = links ? g.FactorGewichtLinks : g.FactorGewichtRechts;
+    const double theta = Z.HellingTeken * HellingWand;
+    const int aantal = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
+    for (int l = 0; l <= aantal; ++l) {
+      if (MetFactoren) {
+        const double f = fPhi[p][l][s];
+        const auto hoek = [f](double graden) {
+          return std::atan(platform::Delen(std::tan(graden * GraadNaarRad), f)) * RadNaarGraad;
+        };
+        o.Phi[p][l] = hoek(Z.Phi[p][l]);
+        o.DeltaActief[p][l] = hoek(Z.DeltaActief[p][l]);
+        o.DeltaPassief[p][l] = hoek(Z.DeltaPassief[p][l]);
+        o.Cohesie[p][l] = platform::Delen(Z.Cohesie[p][l], fC[p][l][s]);
+        o.Droog[p][l] = platform::Delen(Z.GewichtDroog[p][l], fG[p][l][s]);
+        o.Nat[p][l] = platform::Delen(Z.GewichtNat[p][l], fG[p][l][s]);
+      } else if (Aardbeving) {
+        o.Phi[p][l] = Z.Phi[p][l];
+        o.DeltaActief[p][l] = Z.DeltaActief[p][l];
+      }
+      const TZijdeGegevens& invoer = MetFactoren ? O : Z;
+      const double foc = OverconsolidatieFactor(Z, p, l);
+      if (!Aardbeving)
+        LabdasLaag(p, l, invoer, Stop, theta, melding, foc);
+      else
+        LabdasLaagAardbeving(p, l, invoer, Stop, theta, melding, Z.DynamischDoorlatend[l], o.Phi, o.DeltaActief,
+                             true, foc);
+      if (Stop) {
+        platform::Haak().VoortgangRegel(melding);
+        SluitenRapportNaFout();
+        return;
+      }
+    }
+  }
+}
+
+void CohesieTermenBerekenen() {
+  auto& g = Grondlagen;
+  for (bool links : {true, false}) {
+    const FaseAantal& aantal = links ? g.AantalLagenLinks : g.AantalLagenRechts;
+    const LAAG& c = links ? g.CohesieLinks : g.CohesieRechts;
+    const LAAG& ka = links ? g.LabdaActiefLinks : g.LabdaActiefRechts;
+    const LAAG& kp = links ? g.LabdaPassiefLinks : g.LabdaPassiefRechts;
+    LAAG& ta = links ? g.CohesieTermActiefLinks : g.CohesieTermActiefRechts;
+    LAAG& tp = links ? g.CohesieTermPassiefLinks : g.CohesieTermPassiefRechts;
+    for (int p = 1; p <= Fasen(); ++p)
+      for (int l = 0; l <= std::clamp(aantal[p], 0, MaxLaagRij); ++l) {
+        ta[p][l] = 2 * c[p][l] * platform::Wortel(ka[p][l]);
+        tp[p][l] = 2 * c[p][l] * platform::Wortel(kp[p][l]);
+      }
+  }
+}
+
+void BerekeningEurocode(bool& Stop) {
+  Stop = false;
+  static auto bewaard = std::make_unique<TBelastingen>();
+  BewarenBelastingen(*bewaard);
+  AnkerTypenToekennenBeideZijden();
+  MaxUCWand = -1e30;
+  MaxUCAnkers = -1e30;
+  const double lengte = LengteWand;
+  // The run's own state goes back also when a phase throws.
+  const auto herstellen = [&] {
+    LengteWand = lengte;
+    HerstellenBelastingen(*bewaard);
+    MetPartieleFactoren = false;
+    FaseRapporteren = true;
+    EurocodeInstellingen.PassZonderFactoren = false;
+  };
+  try {
+    if (LengteKeuze == 1) {
+      LengteVariant = 1;
+      TEurocodePassen(*bewaard, Stop).Uitvoeren();
+    } else if (LengteKeuze == 2) {
+      LengteWand = StartLengteWand;
+      const int lengten = std::clamp(AantalLengten + 1, 1, MaxLengten);
+      for (int k = 1; k <= lengten; ++k) {
+        LengteVariant = k;
+        bool stopLengte = false;
+        TEurocodePassen(*bewaard, stopLengte).Uitvoeren();
+        Stop = Stop || stopLengte;
+        // A series ends on an impossible input and once the report is closed
+        // (a coefficient error closes it): what follows could not be reported.
+        if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
+        if (k < lengten) LengteWand += DeltaLengteWand;
+      }
+    }
+  } catch (...) {
+    herstellen();
+    throw;
+  }
+  herstellen();
+  if (Stop) PeilenTerugNaarNAP();
+}
+
+void BerekeningKlassiek(bool& Stop) {
+  Stop = false;
+  // What an EN 1997 run leaves in the pass state must not act here.
+  EurocodeInstellingen.PassZonderFactoren = false;
+  MetPartieleFactoren = false;
+  FaseRapporteren = true;
+  AnkerTypenToekennenBeideZijden();
+  const auto stap = [&]() {
+    bool fout = false;
+    KlassiekeCoefficientenStap(fout);
+    if (fout) {
+      // Phases computed with the coefficients of an earlier run would be
+      // reported as results: the run stops here.
+      SluitenRapportNaFout();
+      PeilenTerugNaarNAP();
+      Stop = true;
+    }
+    return !fout;
+  };
+  if (LengteKeuze == 1) {
+    if (!stap()) return;
+    bool stop = false;
+    BouwfasenUitvoeren(stop);
+    if (BerekeningGestopt) {
+      PeilenTerugNaarNAP();
+      Stop = true;
+    }
+  } else if (LengteKeuze == 2) {
+    const double lengte = LengteWand;
+    try {
+      LengteWand = StartLengteWand;
+      const int lengten = std::clamp(AantalLengten + 1, 1, MaxLengten);
+      for (int k = 1; k <= lengten; ++k) {
+        LengteVariant = k;
+        if (!stap()) break;
+        bool stop = false;
+        BouwfasenUitvoeren(stop);
+        if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
+        if (k < lengten) LengteWand += DeltaLengteWand;
+      }
+    } catch (...) {
+      LengteWand = lengte;
+      throw;
+    }
+    LengteWand = lengte;
+  }
+}
+
+}  // namespace ormitra

@@ -1,0 +1,76 @@
+#pragma once
+// The run drivers: every construction phase of one wall length or a series
+// of lengths, with the classic central safety coefficients or with the
+// passes of the EN 1997-1 design approaches (first without factors, then
+// with the factors of the approach and, for approach 1, of each
+// combination). A factored load is always the factor times the load as it
+// was before the run; every load and level is written back when the run
+// ends, also after a stop.
+//
+// And the phase wrappers through which the drivers reach the engine's phase
+// calculation, and the coefficients of one phase with or without the
+// partial material factors.
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+// The loads as they were before a run, from which the passes factor and to
+// which they restore.
+struct TBelastingInvoer {
+  const TNormaalkrachtWand& Normaalkracht;
+  const THorizontaleKrachten& Horizontaal;
+  const TMomenten& Momenten;
+  const TWillekeurigeBelastingWand& WillekeurigWand;
+  const TGelijkmatigeBelasting& Gelijkmatig;
+  const TTrapeziumBelasting& Trapezium;
+  const TPuntOfLijnlast& Lijnlast;
+  const TPuntOfLijnlast& Puntlast;
+  const TWillekeurigeBovenbelasting& WillekeurigBoven;
+  const TGekniktMaaiveldLasten& Geknikt;
+};
+
+// The loads of phase Fase written back from Bewaard: on the wall the normal
+// force (when it is not zero) and the counted items; on the surface the
+// uniform, trapezium, line and point loads (each when not zero) and the
+// arbitrary load's points. The loads of a bent surface are not.
+void HerstellenWandbelasting(const TBelastingInvoer& Bewaard, int Fase);
+void HerstellenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase);
+// The loads of phase Fase as the factor of design approach a, combination c
+// times the value in Bewaard; the surcharge also on a bent surface. Loads on
+// the wall take factor set 2 in combinations 2 and 3 of approach 1, the
+// surcharge also in approach 3.
+void ToepassenFactorenWandbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c);
+void ToepassenFactorenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c);
+
+// The engine's calculation of one phase, as the wrappers call it. Tests put
+// a routine of their own here to watch the passes.
+using TBouwfaseRoutine = void (*)(int FaseNr);
+extern TBouwfaseRoutine BouwfaseBerekenenRoutine;
+
+// The EN 1997 run. Stop is set when the passes of a wall length stopped.
+void BerekeningEurocode(bool& Stop);
+// The classic run. Stop is set when the run stopped (a coefficient error or
+// a phase that could not be computed).
+void BerekeningKlassiek(bool& Stop);
+
+// Prepares phase p (wall friction forces, seepage) and computes it.
+void BouwfaseStarten(int p);
+// One phase; Gestopt and Onmogelijk are cleared first.
+void EenBouwfaseDoorrekenen(int p, bool& Gestopt, bool& Onmogelijk);
+// The phases the mode asks for: the Culmann dialog's phase (bent surface
+// with EN 1997 factors), the probabilistic phase, or every phase in order.
+void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk);
+
+// The earth-pressure coefficients of every layer row of phase p, left then
+// right, with the characteristic strengths or the design strengths of
+// approach a, combination c. At the first row that cannot be computed its
+// reason goes to the calculation messages, the report is closed and Stop is
+// set.
+void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving);
+
+// The cohesion terms 2 c sqrt(labda) of every row of every phase, both sides
+// (coefficients entered by the user).
+void CohesieTermenBerekenen();
+
+}  // namespace ormitra

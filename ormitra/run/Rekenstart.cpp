@@ -1,0 +1,181 @@
+#include "ormitra/run/Rekenstart.h"
+
+#include <exception>
+
+#include "ormitra/analyses/Analyses.h"
+#include "ormitra/analyses/Glijcirkels.h"
+#include "ormitra/analyses/Kranz.h"
+#include "ormitra/analyses/MKappaRapport.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/CulmannRapport.h"
+#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Berekening.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Rekentijd.h"
+#include "ormitra/run/ResultatenFase.h"
+#include "ormitra/run/Uitvoerbestand.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+namespace {
+
+void PeilenTerug() {
+  if (NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+}
+
+// The phase whose pass header the Culmann section of the report asks for.
+int CulmannKopFase = 1;
+void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
+
+// The start dialog's options as it shows them on opening, taken as they are.
+void LezenStartOpties() {
+  if (!ProbabilistischeBerekening) {
+    FaseProbabilistisch = 1;
+    PhiCReductie = PhiCReductie && (HellendeWandMaaiveld || LabdasDoorProgramma);
+  }
+  CompleteUitvoer = UitvoerOmvang == 1;
+  bool ankerschot = false;
+  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+    ankerschot = ankerschot ||
+                 (!ProbabilistischeBerekening && !InvloedVerhang &&
+                  (AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0) &&
+                  (AnkerschotAanwezigLinks || AnkerschotAanwezigRechts) && AantalVasteSteunpunten[p] == 0 &&
+                  AantalVerendeSteunpunten[p] == 0);
+  if (ankerschot) {
+    AnkerschotBerekenen = true;
+    MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
+  }
+  UitvoerAfgesloten = false;
+  InstellenPartieleFactorenPerFase();
+}
+
+// The loads that the Culmann run keeps for its passes.
+TBelastingInvoer CulmannBelastingen() {
+  const TInvoerCulmann& i = InvoerCulmann();
+  return {i.NormaalkrachtWand, i.HorizontaleKrachten, i.Momenten,  i.WillekeurigeBelastingWand,
+          i.GelijkmatigeBelasting, i.TrapeziumBelasting, i.Lijnlast, i.Puntlast,
+          i.WillekeurigeBovenbelasting, i.GekniktMaaiveldLasten};
+}
+
+}  // namespace
+
+void InstallerenRekenHaken() {
+  InstallerenAnalyses();
+  SchrijvenResultatenFaseHaak = SchrijvenResultatenFase;
+  SchrijvenResultatenPhiCHaak = SchrijvenResultatenPhiC;
+  EindTijdNoterenHaak = EindTijdNoteren;
+  AnkerschotKranzHaak = AnkerschotKranz;
+  GlijcirkelsBerekenenHaak = GlijcirkelsBerekenen;
+  SchrijvenDiepwandStijfheidHaak = [](int FaseNr) {
+    return UitvoerBestand != nullptr && SchrijvenDiepwandStijfheid(*UitvoerBestand, FaseNr);
+  };
+  auto& d = CulmannDiensten;
+  d.BerekeningKlassiek = BerekeningKlassiek;
+  d.StartTijdNoteren = StartTijdNoteren;
+  d.EindTijdNoteren = EindTijdNoteren;
+  d.AnkerTypenToekennen = AnkerTypenToekennenBeideZijden;
+  d.HerstellenWandbelastingFase = [](int f) { HerstellenWandbelasting(CulmannBelastingen(), f); };
+  d.HerstellenBovenbelastingFase = [](int f) { HerstellenBovenbelasting(CulmannBelastingen(), f); };
+  d.FactorenWandbelastingFase = [](int f, int a, int c) {
+    ToepassenFactorenWandbelasting(CulmannBelastingen(), f, a, c);
+  };
+  d.FactorenBovenbelastingFase = [](int f, int a, int c) {
+    ToepassenFactorenBovenbelasting(CulmannBelastingen(), f, a, c);
+  };
+  // Without the dialog a bent surface runs with the options it would show.
+  if (!CulmannDialoogHaak) CulmannDialoogHaak = BerekeningCulmannStarten;
+  SchrijvenCulmannGrondHaak = [](int FaseNr) {
+    CulmannKopFase = FaseNr;
+    SchrijvenCulmannGrondgegevens(FaseNr, KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
+  };
+}
+
+TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
+  InstallerenRekenHaken();
+  ResultatenActueel = false;
+  BerekeningGestopt = false;
+  MoeizameConvergentie = false;
+  UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Projectbestand);
+  // Without its echo the report cannot be written: nothing is calculated.
+  if (!SchrijvenEchoInvoer(UitvoerBestandsnaam)) return TRekenUitkomst::NietGestart;
+  if (NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+  LezenStartOpties();
+  WissenResultaten();
+  if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
+    PeilenTerug();
+    return TRekenUitkomst::NietGestart;
+  }
+  try {
+    OpenenUitvoerBestand(UitvoerBestandsnaam, true);
+  } catch (const TUitvoerFout& fout) {
+    TonenMelding(IOFoutTekst(fout.Code), platform::MeldingSoort::Fout, platform::Knop::OK);
+    MainForm.SluitenKindvensters();
+    PeilenTerug();
+    return TRekenUitkomst::NietGestart;
+  }
+  LengteVariant = 1;
+  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+    if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+      BouwfaseOnderwaterbeton = p;
+      break;
+    }
+  PhiCReductieBezig = false;
+  ResultatenActueel = true;
+
+  bool stop = false;
+  bool gestart = true;
+  try {
+    if (ProbabilistischeBerekening) {
+      KlassiekeCoefficienten = true;
+      StartTijdNoteren();
+      if (AfdaBerekeningHaak) AfdaBerekeningHaak(stop);
+      else gestart = false;
+    } else {
+      if (!DamwandGekozen) InitialiserenGescheurd();
+      if (GekniktMaaiveld) {
+        if (CulmannDialoogHaak) CulmannDialoogHaak();
+        else gestart = false;
+      } else {
+        StartTijdNoteren();
+        if (KlassiekeCoefficienten) BerekeningKlassiek(stop);
+        else BerekeningEurocode(stop);
+      }
+    }
+  } catch (const std::exception& e) {
+    // A calculation error ends the run as the program's error handler does:
+    // the input is stored in the safety store and the user is told.
+    if (SafetyStoreHaak) SafetyStoreHaak(true, "RUN");
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2339) + " " + e.what(),
+                 platform::MeldingSoort::Fout, platform::Knop::OK);
+    stop = true;
+  }
+  PeilenTerug();
+  MainForm.BerekeningUitgevoerd = true;
+  MainForm.ModeAanpassen(1);
+  const bool afgerond = UitvoerAfgesloten;
+  if (!UitvoerAfgesloten && UitvoerBestand != nullptr) {
+    // A report left open by a stop is closed, so that what was written is
+    // on disk; it counts as finished.
+    try {
+      UitvoerBestand->Sluiten();
+    } catch (const std::exception&) {
+    }
+    UitvoerAfgesloten = true;
+  }
+  if (!gestart) return TRekenUitkomst::NietGestart;
+  return !stop && afgerond && !BerekeningGestopt ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt;
+}
+
+}  // namespace ormitra

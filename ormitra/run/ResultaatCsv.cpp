@@ -1,0 +1,47 @@
+#include "ormitra/run/ResultaatCsv.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+namespace {
+
+// A number with a point and enough digits to read it back exactly.
+std::string Getal(double x) {
+  char tekst[32];
+  std::snprintf(tekst, sizeof tekst, "%.17g", x);
+  return tekst;
+}
+
+}  // namespace
+
+void SchrijvenResultaatCsv(std::ostream& uit) {
+  uit << "pass,combination,length,phase,node,depth,displacement,moment,shear_force,effective_stress_left,"
+         "water_pressure_left,effective_stress_right,water_pressure_right,stiffness_EI,"
+         "reinforcement_stress_positive,reinforcement_stress_negative\r\n";
+  const bool en = !KlassiekeCoefficienten && !ProbabilistischeBerekening;
+  const auto& e = EurocodeInstellingen;
+  const int lengten = LengteKeuze == 2 ? std::clamp(AantalLengten + 1, 1, MaxLengten) : 1;
+  const int fasen = std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
+  for (int f = 1; f <= (en ? 2 : 1); ++f) {
+    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? std::clamp(e.AantalCombinaties, 1, 2) : 1;
+    for (int c = 1; c <= combinaties; ++c)
+      for (int L = 1; L <= lengten; ++L)
+        for (int p = 1; p <= fasen; ++p)
+          for (int n = 1; n <= std::clamp(AantalKnopen[L], 0, MaxKnoop); ++n) {
+            uit << (f == 1 ? "without_factors" : "with_factors") << ',' << c << ',' << L << ',' << p << ',' << n
+                << ',' << Getal(KnoopAfstand[L][n]);
+            for (const RESULTAAT* r :
+                 {&ResultaatVerplaatsing, &ResultaatMoment, &ResultaatDwarskracht, &ResultaatKorreldrukLinks,
+                  &ResultaatWaterdrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukRechts,
+                  &ResultaatStijfheidEI, &ResultaatWapeningsspanningPositief, &ResultaatWapeningsspanningNegatief})
+              uit << ',' << Getal((*r)[f][c][L][p][n]);
+            uit << "\r\n";
+          }
+  }
+}
+
+}  // namespace ormitra

@@ -1,0 +1,83 @@
+// Developer tool: calculates an Ormitra project without the window.
+//   ormitra-calc [--plain] [--dutch] [--csv FILE] PROJECT.ormjob
+// Reads the project, checks it and runs it as the start button does, with
+// the options the start dialog shows on opening; the report is written
+// beside the project (PROJECT.ormrep), in rich text or with --plain in plain
+// text, in English or with --dutch in Dutch. What a dialog would show goes to
+// standard error; a question gets the answer that lets the run go on. With
+// --csv the result store is written to FILE.
+// Exit status: 0 the run completed, 1 it stopped (or the input check found
+// errors), 2 the project could not be read; 3 for a wrong command line.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/Foutlijst.h"
+#include "ormitra/run/InvoerControle.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/ResultaatCsv.h"
+#include "platform/Koppeling.h"
+
+namespace {
+
+int Gebruik() {
+  std::cerr << "usage: ormitra-calc [--plain] [--dutch] [--csv FILE] PROJECT.ormjob\n";
+  return 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace ormitra;
+  bool plat = false, nederlands = false;
+  std::string csv, project;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--plain") plat = true;
+    else if (a == "--dutch") nederlands = true;
+    else if (a == "--csv" && i + 1 < argc) csv = argv[++i];
+    else if (!a.empty() && a[0] != '-' && project.empty()) project = a;
+    else return Gebruik();
+  }
+  if (project.empty()) return Gebruik();
+
+  platform::StilleKoppeling koppeling;
+  koppeling.meldingenTonen = true;
+  platform::InstallerenHaak(&koppeling);
+  SafetyStoreHaak = nullptr;  // a tool keeps no safety file of its own
+  TaalNummer = nederlands ? 1 : 2;
+  TaalKeuze();
+  RTFUitvoer = !plat;
+
+  std::error_code ec;
+  const std::string pad = std::filesystem::absolute(project, ec).string();
+  bool fout = false;
+  InlezenProjectBestand(pad, fout);
+  if (fout) return 2;
+  MainForm.Databestand = pad;
+
+  bool invoerFout = false;
+  ControlerenInvoer(invoerFout);
+  if (invoerFout) {
+    for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';
+    return 1;
+  }
+  const TRekenUitkomst uitkomst = StartenBerekening(pad);
+  if (uitkomst != TRekenUitkomst::NietGestart) std::cout << UitvoerBestandsnaam << '\n';
+  if (!csv.empty()) {
+    std::ofstream uit(csv, std::ios::binary);
+    SchrijvenResultaatCsv(uit);
+    if (!uit) {
+      std::cerr << csv << ": cannot be written\n";
+      return 1;
+    }
+  }
+  return uitkomst == TRekenUitkomst::Voltooid ? 0 : 1;
+}
