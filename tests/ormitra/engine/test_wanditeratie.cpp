@@ -297,3 +297,88 @@ TEST_F(EngineProef, StopblokGeenStabiliteit) {
 
 }  // namespace
 }  // namespace ormitra::proef
+
+namespace ormitra::proef {
+namespace {
+
+// A cantilever clamped at 9 m with a right anchor at its top (stiff, level):
+// the anchor takes the force that pushes the wall into it up to its yield
+// force, none when the wall moves away, and its prestress in the phase it is
+// installed. The cantilever's own stiffness is the one checked above.
+class AnkerProef : public BalkProef {
+ protected:
+  void SetUp() override {
+    BalkProef::SetUp();
+    const int j = ++AantalInklemmingen[1];
+    InklemmingDiepte[1][j] = 9;
+    AantalAnkersRechts[1] = 1;
+    AnkerTypeNrRechts[1][1] = 1;
+    AnkerDiepteRechts[1][1] = 0.5;
+    AnkerHoekRechts[1][1] = 0;
+    AnkerLengteRechts[1][1] = 10;
+    AnkerTypeEModulus[1] = 2.1e8;
+    AnkerTypeOppervlak[1] = 0.01;  // k = E A / L = 210000 kN/m
+    AnkerTypeVloeikracht[1] = 1e6;
+    AnkerTypeVoorspanning[1] = 0;
+  }
+  // Flexibility of the cantilever at the anchor's depth for a force there.
+  double Flexibiliteit() const {
+    const int m = InklemmingKnoop[1];
+    const double a = KnoopAfstand[1][m] - 0.5, h = KnoopAfstand[1][m + 1] - KnoopAfstand[1][m];
+    return (a * a * a / 3 + a * a * h / 4) / EI;
+  }
+};
+
+TEST_F(AnkerProef, VeerEnVloeien) {
+  Kracht(0.5, 100);
+  Rekenen();
+  const double c = Flexibiliteit(), k = 2.1e8 * 0.01 / 10;
+  // Two springs in parallel: the anchor takes k / (k + 1/c) of the force.
+  const double anker = 100 * k / (k + 1 / c);
+  EXPECT_NEAR(AnkerKrachtRechts[1], anker, 1e-3 * anker);
+  EXPECT_NEAR(VerplaatsingMoot[AnkerKnoop[1]], (100 - anker) * c, 1e-3 * (100 - anker) * c);
+
+  // Yielding at 40 kN: the cantilever carries the other 60.
+  AnkerTypeVloeikracht[1] = 40;
+  Rekenen();
+  EXPECT_NEAR(AnkerKrachtRechts[1], 40, 1e-9);
+  EXPECT_NEAR(VerplaatsingMoot[AnkerKnoop[1]], 60 * c, 1e-3 * 60 * c);
+}
+
+TEST_F(AnkerProef, SlapEnVoorgespannen) {
+  // Pulled away from the anchor: an anchor never pushes.
+  Kracht(0.5, -100);
+  Rekenen();
+  EXPECT_EQ(AnkerKrachtRechts[1], 0);
+  EXPECT_NEAR(VerplaatsingMoot[AnkerKnoop[1]], -100 * Flexibiliteit(), 1e-3 * 100 * Flexibiliteit());
+
+  // Prestressed in the phase of its installation: a constant force that
+  // pulls the wall towards the anchor.
+  HorizontaleKrachten.Aantal[1] = 0;
+  AnkerTypeVoorspanning[1] = 25;
+  Rekenen();
+  EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
+  EXPECT_NEAR(VerplaatsingMoot[AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
+}
+
+TEST(AnkerTypen, EigenschappenPerFaseUitHetType) {
+  AantalBouwfasen = 2;
+  AantalAnkersLinks[1] = 1;
+  AantalAnkersLinks[2] = 2;
+  AnkerTypeNrLinks[1][1] = 2;
+  AnkerTypeNrLinks[2][1] = 1;
+  AnkerTypeNrLinks[2][2] = 2;
+  AnkerTypeEModulus[1] = 1e8;
+  AnkerTypeEModulus[2] = 2e8;
+  AnkerTypeVoorspanning[2] = 50;
+  AnkerLengteLinks[2][2] = 12;
+  AnkerTypenToekennen(AantalAnkersLinks, AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks,
+                      AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks, AnkerLengteLinks, AnkerTypeNrLinks);
+  EXPECT_EQ(AnkerEModulusLinks[1][1], 2e8);
+  EXPECT_EQ(AnkerEModulusLinks[2][1], 1e8);
+  EXPECT_EQ(AnkerVoorspanningLinks[2][2], 50);
+  EXPECT_EQ(AnkerLengteLinks[2][2], 12);  // each anchor's own input
+}
+
+}  // namespace
+}  // namespace ormitra::proef
