@@ -25,6 +25,12 @@ TSterkte Sterkte(const TGegevens& g, int r, bool Actief) {
   return {std::tan(g.Phi[r] * GraadNaarRad), std::sin(delta), std::cos(delta), g.Cohesie[r]};
 }
 
+// The strengths of every row for a pass.
+using TSterktes = std::array<TSterkte, MaxLaagRij + 1>;
+void SterktesBepalen(const TGegevens& g, bool Actief, TSterktes& S) {
+  for (int r = 0; r <= g.n; ++r) S[r] = Sterkte(g, r, Actief);
+}
+
 // Unit weights of every row for one step depth.
 using TGewichten = std::array<double, MaxLaagRij + 1>;
 void GewichtenBepalen(const TGegevens& g, double z, bool TotOnderkant, TGewichten& gamma) {
@@ -98,10 +104,10 @@ bool VoorbereidenZijde(TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
 
 // Force of the wedge with its toe at depth z, at angle graad, summed over its
 // slices; with Opslaan the slices with a positive force become records.
-double WigKracht(const TGegevens& g, const TGewichten& gamma, double gammaSBoven, double z, int graad, bool Actief,
-                 bool Opslaan) {
+double WigKracht(const TGegevens& g, const TSterktes& S, const TGewichten& gamma, double gammaSBoven, double z,
+                 int graad, bool Actief, bool Opslaan) {
   const int s = g.h - 1;
-  const TSterkte Ss = Sterkte(g, s, Actief);
+  const TSterkte& Ss = S[s];
   if (g.D[g.h] >= z) {
     const TSchijf b = BovensteSchijf(g, Ss, gamma[s], 0, z, graad, Actief, false);
     if (Opslaan && b.E > 0) WigOpslaan(g, Actief, 0, z, b.x1, b.y1);
@@ -121,8 +127,8 @@ double WigKracht(const TGegevens& g, const TGewichten& gamma, double gammaSBoven
       x0 += h * t;
       h = g.D[m] - g.D[r];
     }
-    const TSchijf o = OndersteSchijf(g, Sterkte(g, r, Actief), gamma[r], TussenlagenGewicht(g, gamma, r), gamma[s], r,
-                                     x0, h, graad, Actief);
+    const TSchijf o =
+        OndersteSchijf(g, S[r], gamma[r], TussenlagenGewicht(g, gamma, r), gamma[s], r, x0, h, graad, Actief);
     som += o.E;
     if (Opslaan && o.E > 0) WigOpslaan(g, Actief, x0, m == k ? z : g.D[m], o.x1, o.y1);
   }
@@ -135,6 +141,8 @@ double WigKracht(const TGegevens& g, const TGewichten& gamma, double gammaSBoven
 void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
   CulmannWigAantal = 0;
   TGewichten gamma{};
+  TSterktes sterkte{};
+  SterktesBepalen(g, Actief, sterkte);
   for (int c = 1; c <= g.N; ++c) {
     const double z = c * g.L / g.N;
     CulmannKrachten[c] = 0;
@@ -146,14 +154,14 @@ void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
     double beste = Actief ? -Oneindig : Oneindig;
     int hoek = 0;
     for (int d = 1; d <= 89; ++d) {
-      const double E = WigKracht(g, gamma, gammaSBoven, z, d, Actief, false);
+      const double E = WigKracht(g, sterkte, gamma, gammaSBoven, z, d, Actief, false);
       if (Actief ? E > beste : E < beste) {
         beste = E;
         hoek = d;
       }
     }
     if (hoek > 0)
-      WigKracht(g, gamma, gammaSBoven, z, hoek, Actief, true);
+      WigKracht(g, sterkte, gamma, gammaSBoven, z, hoek, Actief, true);
     else if (Actief)
       beste = 0;  // no trial gave a number: no force rather than -1e20
     CulmannKrachten[c] = beste;
