@@ -364,7 +364,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   // row, and the layer routines treat the rows below the last as the toe.
   for (auto [aantal, diepte] : {std::pair{&Grondlagen.AantalLagenRechts, &Grondlagen.LaagDiepteRechts},
                                 std::pair{&Grondlagen.AantalLagenLinks, &Grondlagen.LaagDiepteLinks}})
-    if ((*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][std::max((*aantal)[p] + 1, 0)] = LengteWand;
+    if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = LengteWand;
   T.CriteriumTeller = 0;
   T.IteratieNummer = 0;
 
