@@ -2,13 +2,16 @@
 // plain beam on its supports; with constant springs on both sides it is a
 // beam on an elastic foundation.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "Fasenloop.h"
 #include "Proefopzet.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/WandStijfheden.h"
 
 namespace ormitra::proef {
 namespace {
@@ -378,6 +381,88 @@ TEST(AnkerTypen, EigenschappenPerFaseUitHetType) {
   EXPECT_EQ(AnkerEModulusLinks[2][1], 1e8);
   EXPECT_EQ(AnkerVoorspanningLinks[2][2], 50);
   EXPECT_EQ(AnkerLengteLinks[2][2], 12);  // each anchor's own input
+}
+
+}  // namespace
+}  // namespace ormitra::proef
+
+namespace ormitra::proef {
+namespace {
+
+// A diaphragm wall whose moment-curvature stiffness is a constant: the
+// stiffness loop must settle at once and give the sheet pile wall's answer.
+int MKappaAanroepen = 0, MKappaEindAanroepen = 0, MKappaFoutBijEind = 0;
+void MKappaConstant(double, double, double, double, double, double, double, double, double, double, double,
+                    double&, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
+                    double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool, double) {
+  ++MKappaAanroepen;
+  if (Eind) {
+    ++MKappaEindAanroepen;
+    FoutcodeMKappa = MKappaFoutBijEind;
+  }
+  EI = 116571e9;  // N mm2, the sheet pile wall's 116571 kNm2
+}
+
+class DiepwandProef : public BalkProef {
+ protected:
+  void SetUp() override {
+    BalkProef::SetUp();
+    DamwandGekozen = false;
+    NormaalkrachtInStijfheid = true;
+    ExcentriteitSchuifkrachtenGrond = true;
+    EigenGewichtDiepwand = true;
+    DiepwandEig.Dikte[1] = 0.8;
+    MKappaStijfheid = &MKappaConstant;
+    MKappaAanroepen = MKappaEindAanroepen = MKappaFoutBijEind = 0;
+    FoutcodeMKappa = 0;
+    VastSteunpunt(2);
+    VastSteunpunt(8);
+    Kracht(5, 100);
+  }
+  void TearDown() override {
+    MKappaStijfheid = nullptr;
+    FoutcodeMKappa = 0;
+    BalkProef::TearDown();
+  }
+};
+
+TEST_F(DiepwandProef, StijfheidslusMetConstanteStijfheid) {
+  EigenGewichtDiepwand = false;  // no normal force, no second-order terms
+  Rekenen();
+  EXPECT_NEAR(MomentMoot[Knoop(5)], 150, 0.15);
+  const double u = VerplaatsingMoot[Knoop(5)] - (VerplaatsingMoot[Knoop(2)] + VerplaatsingMoot[Knoop(8)]) / 2;
+  EXPECT_NEAR(u, 100 * 216 / (48 * EI), 1e-3 * 100 * 216 / (48 * EI));
+  // Step 1 compares with no earlier step, step 2 finds the same wall.
+  int stappen = 0;
+  for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
+  EXPECT_EQ(stappen, 2);
+  EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
+}
+
+TEST_F(DiepwandProef, EigenGewichtGeeftDrukEnTweedeOrde) {
+  Rekenen();
+  // Self weight of the wall: 0.8 m x 24 kN/m3 per metre of depth.
+  EXPECT_NEAR(NormaalkrachtMoot[1][Knoop(5)], -5 * 0.8 * 24, 1e-9);
+  // The compression bends the wall a little further, by the order of
+  // N / N_cr with N_cr = pi^2 EI / 6^2 = 31960 kN of the span and N up to
+  // 192 kN in it: some 0.6 %, well below 1 %.
+  const double u = VerplaatsingMoot[Knoop(5)] - (VerplaatsingMoot[Knoop(2)] + VerplaatsingMoot[Knoop(8)]) / 2;
+  const double u1 = 100 * 216 / (48 * EI);
+  EXPECT_GT(u, u1);
+  EXPECT_LT(u, u1 * 1.01);
+  EXPECT_GT(MomentMoot[Knoop(5)], 150);
+}
+
+TEST_F(DiepwandProef, FoutBijDeEindstijfheidStoptDeFaseNiet) {
+  MKappaFoutBijEind = 3;
+  DoorrekenenFasen();
+  EXPECT_FALSE(BerekeningGestopt);
+  EXPECT_FALSE(BouwfaseGeslaagd);
+  bool plaats = false;
+  for (const auto& r : rapport.regels) plaats |= r == " Place no.= 4";
+  EXPECT_TRUE(plaats);
+  EXPECT_NE(std::find(rapport.regels.begin(), rapport.regels.end(), RTFNieuweAlinea() + RapportTekst(2253)),
+            rapport.regels.end());
 }
 
 }  // namespace
