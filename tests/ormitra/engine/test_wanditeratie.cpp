@@ -180,6 +180,22 @@ TEST_F(BalkProef, OpgeblazenOplossingIsDivergentie) {
   EXPECT_EQ(opname.meldingen.back().tekst, ResourceLocalizer::GetString(2449));
 }
 
+TEST_F(BalkProef, OpgeblazenInPhiCReductieIsNietStabiel) {
+  // During the phi-c reduction a blown-up solution is a collapse: no block,
+  // the wall is not stable.
+  PhiCReductie = true;
+  PhiCReductieBezig = true;
+  Kracht(5, 100);
+  bool gestopt = false, onmogelijk = false;
+  VoorbereidenRun();
+  PhiCReductieBezig = true;
+  StartenFase(1);
+  BouwfaseRekenen(1, gestopt, onmogelijk);
+  EXPECT_TRUE(gestopt);
+  EXPECT_FALSE(DamwandStabiel);
+  EXPECT_TRUE(rapport.regels.empty());
+}
+
 TEST_F(BalkProef, ZwevendeWandIsOnmogelijk) {
   MaaiveldLinks[1] = 10;
   DoorrekenenFasen();
@@ -392,6 +408,7 @@ namespace {
 // A diaphragm wall whose moment-curvature stiffness is a constant: the
 // stiffness loop must settle at once and give the sheet pile wall's answer.
 int MKappaAanroepen = 0, MKappaEindAanroepen = 0, MKappaFoutBijEind = 0;
+bool MKappaWisselend = false;
 void MKappaConstant(double, double, double, double, double, double, double, double, double, double, double,
                     double&, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
                     double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool, double) {
@@ -401,6 +418,9 @@ void MKappaConstant(double, double, double, double, double, double, double, doub
     FoutcodeMKappa = MKappaFoutBijEind;
   }
   EI = 116571e9;  // N mm2, the sheet pile wall's 116571 kNm2
+  // A relation that never settles: each evaluation of the wall swaps the
+  // stiffness between two values (the node count is odd, 131).
+  if (MKappaWisselend && MKappaAanroepen % 2) EI *= 2;
 }
 
 class DiepwandProef : public BalkProef {
@@ -414,6 +434,7 @@ class DiepwandProef : public BalkProef {
     DiepwandEig.Dikte[1] = 0.8;
     MKappaStijfheid = &MKappaConstant;
     MKappaAanroepen = MKappaEindAanroepen = MKappaFoutBijEind = 0;
+    MKappaWisselend = false;
     FoutcodeMKappa = 0;
     VastSteunpunt(2);
     VastSteunpunt(8);
@@ -436,6 +457,18 @@ TEST_F(DiepwandProef, StijfheidslusMetConstanteStijfheid) {
   int stappen = 0;
   for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
   EXPECT_EQ(stappen, 2);
+  EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
+}
+
+TEST_F(DiepwandProef, LusZonderConvergentieIsMoeizaam) {
+  // 51 steps at the most; the phase is accepted, but marked laborious.
+  MKappaWisselend = true;
+  EigenGewichtDiepwand = false;
+  Rekenen();
+  int stappen = 0;
+  for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
+  EXPECT_EQ(stappen, 51);
+  EXPECT_TRUE(MoeizameConvergentie);
   EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
 }
 
