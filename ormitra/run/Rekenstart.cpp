@@ -1,13 +1,17 @@
 #include "ormitra/run/Rekenstart.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/analyses/Kranz.h"
 #include "ormitra/analyses/MKappaRapport.h"
+#include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/CulmannRapport.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
@@ -94,6 +98,21 @@ void InstallerenRekenHaken() {
   };
   // Without the dialog a bent surface runs with the options it would show.
   if (!CulmannDialoogHaak) CulmannDialoogHaak = BerekeningCulmannStarten;
+  if (!AfdaBerekeningHaak) AfdaBerekeningHaak = [](bool& Stop) { AfdaBerekening(Stop); };
+  auto& f = FaseBerekeningHaken;
+  f.CulmannLabdasAlleFasen = CulmannLabdasAlleFasen;
+  f.FaseDoorrekenen = [](int Fase, bool& Gestopt) {
+    // The engine tells its outcome in the globals, whatever flags it gets.
+    EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
+    Gestopt = BerekeningGestopt;
+  };
+  f.SomAnkerkrachten = [](int Fase) {
+    double som = 0;
+    for (int k = 1; k <= std::clamp(AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
+    for (int j = 1; j <= std::clamp(AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
+    return som;
+  };
+  f.SchrijvenResultatenFase = SchrijvenResultatenFase;
   SchrijvenCulmannGrondHaak = [](int FaseNr) {
     CulmannKopFase = FaseNr;
     SchrijvenCulmannGrondgegevens(FaseNr, KlassiekeCoefficienten ? nullptr : &CulmannPassKop);

@@ -24,8 +24,9 @@ enum class TRekenUitkomst {
 // (same base name, extension ".ormrep").
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand);
 
-// The probabilistic analysis and the Culmann dialog, which other parts of
-// the program install; empty: such a project is not calculated.
+// The probabilistic analysis and the Culmann dialog. The window program
+// puts its Culmann dialog here; left empty, InstallerenRekenHaken fills
+// them with the analyses as the dialog's defaults would run them.
 inline std::function<void(bool& Stop)> AfdaBerekeningHaak;
 inline std::function<void()> CulmannDialoogHaak;
 
