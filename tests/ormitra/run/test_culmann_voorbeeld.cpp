@@ -1,0 +1,159 @@
+// The built-in Culmann example calculated as the start button does (the
+// Culmann dialog's defaults: 40 straight slip planes): its report against
+// its golden file in rich text and plain text, and every phase in
+// equilibrium; with kinked slip planes every phase balances too.
+// ORMITRA_GOLDEN_BIJWERKEN=1 writes the golden files anew.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../engine/Fasenloop.h"
+#include "Projecten.h"
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Rekentijd.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path GoldenMap = fs::path(__FILE__).parent_path() / "golden";
+
+std::string Lezen(const fs::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Regels(const std::string& bytes) {
+  std::vector<std::string> r;
+  std::istringstream in(bytes);
+  for (std::string regel; std::getline(in, regel);) r.push_back(regel);
+  return r;
+}
+
+// The worst imbalance over the phases of a run, relative to the largest
+// force of its phase (forces) and that force times the wall length (moments
+// about the toe). Phase 2 of the example, with 950 kN in its support at the
+// top, is left with some 4 kN of 4300 kN (0.10 %) acting close to the toe;
+// phase 1 balances to 0.01 %. The test allows 0.2 %.
+constexpr double Toegestaan = 2e-3;
+double KrachtFout = 0, MomentFout = 0;
+int Fasen = 0;
+
+void BerekenenEnToetsen(int p) {
+  BouwfaseBerekenen(p);
+  if (BerekeningGestopt || OnmogelijkeSituatie) return;
+  const proef::TEvenwicht e = proef::EvenwichtFase(p);
+  const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
+  KrachtFout = std::max(KrachtFout, std::fabs(e.Kracht) / e.Grootste);
+  MomentFout = std::max(MomentFout, std::fabs(e.Moment) / (e.Grootste * L));
+  ++Fasen;
+}
+
+class CulmannVoorbeeld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    map_ = fs::temp_directory_path() / ("ormitra-culmann-" + std::to_string(::getpid()));
+    fs::create_directories(map_);
+    vorige_ = fs::current_path();
+    fs::current_path(map_);
+    RekenKlokHaak = [] { return TTijdstip{10, 0, 0, 0}; };
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    testprojecten::VastleggenInstellingen();
+    VoorbeeldCulmann();
+  }
+  void TearDown() override {
+    fs::current_path(vorige_);
+    fs::remove_all(map_);
+    RekenKlokHaak = nullptr;
+    BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
+    UitvoerBestand = nullptr;
+    KnikInGlijvlakken = false;
+    testprojecten::VastleggenInstellingen();
+  }
+
+  // Reads the example's project file with the pinned settings and runs it;
+  // the report's bytes with the folder name taken out.
+  std::string Berekenen(bool rtf, bool geknikt) {
+    bool fout = true;
+    const std::string project = (map_ / "ExampleCullmann.ormjob").string();
+    InlezenProjectBestand(project, fout);
+    EXPECT_FALSE(fout);
+    testprojecten::VastleggenInstellingen();
+    KnikInGlijvlakken = geknikt;
+    RTFUitvoer = rtf;
+    MainForm.Databestand = project;
+    KrachtFout = MomentFout = 0;
+    Fasen = 0;
+    BouwfaseBerekenenRoutine = &BerekenenEnToetsen;
+    EXPECT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    std::string bytes = Lezen(UitvoerBestandsnaam);
+    for (std::string::size_type i; (i = bytes.find(map_.string())) != std::string::npos;)
+      bytes.replace(i, map_.string().size(), "/projects");
+    return bytes;
+  }
+
+  fs::path map_, vorige_;
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok haak{opname};
+};
+
+TEST_F(CulmannVoorbeeld, RapportIsHetGoldenBestandEnElkeFaseIsInEvenwicht) {
+  const char* bijwerkenVar = std::getenv("ORMITRA_GOLDEN_BIJWERKEN");
+  const bool bijwerken = bijwerkenVar != nullptr && std::string(bijwerkenVar) == "1";
+  for (bool rtf : {true, false}) {
+    const std::string bytes = Berekenen(rtf, false);
+    // Forces and moments of both phases sum to zero within the iteration's
+    // accuracy.
+    EXPECT_EQ(Fasen, 2);
+    EXPECT_LT(KrachtFout, Toegestaan);
+    EXPECT_LT(MomentFout, Toegestaan);
+    const fs::path golden = GoldenMap / (std::string("berekening_culmann") + (rtf ? ".rtf" : ".txt"));
+    if (bijwerken) {
+      std::ofstream(golden, std::ios::binary) << bytes;
+      continue;
+    }
+    ASSERT_TRUE(fs::exists(golden)) << golden << " missing; rerun with ORMITRA_GOLDEN_BIJWERKEN=1";
+    const auto verwacht = Regels(Lezen(golden));
+    const auto gekregen = Regels(bytes);
+    for (std::size_t i = 0; i < std::min(verwacht.size(), gekregen.size()); ++i)
+      ASSERT_EQ(gekregen[i], verwacht[i]) << golden << " line " << i + 1;
+    ASSERT_EQ(gekregen.size(), verwacht.size()) << golden;
+  }
+}
+
+TEST_F(CulmannVoorbeeld, GeknikteGlijvlakkenGevenEvenwichtIederFase) {
+  const auto regels = Regels(Berekenen(false, true));
+  EXPECT_EQ(Fasen, 2);
+  EXPECT_LT(KrachtFout, Toegestaan);
+  EXPECT_LT(MomentFout, Toegestaan);
+  // The report says which slip planes gave its fictitious soil data.
+  EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                          [](const std::string& r) { return r.rfind("(Curved slide planes)", 0) == 0; }),
+            2);
+}
+
+}  // namespace
+}  // namespace ormitra
