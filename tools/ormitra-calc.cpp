@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   MainForm.Databestand = pad;
 
   bool invoerFout = false;
+  InstallerenRekenHaken();  // the input check judges sections with the analyses
   ControlerenInvoer(invoerFout);
   if (invoerFout) {
     for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';

@@ -7,9 +7,11 @@
 #include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/analyses/Kranz.h"
+#include "ormitra/analyses/MKappa.h"
 #include "ormitra/analyses/MKappaRapport.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/CulmannRapport.h"
@@ -25,6 +27,8 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Foutlijst.h"
+#include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultatenFase.h"
 #include "ormitra/run/Uitvoerbestand.h"
@@ -113,6 +117,18 @@ void InstallerenRekenHaken() {
     return som;
   };
   f.SchrijvenResultatenFase = SchrijvenResultatenFase;
+  // The input check judges each diaphragm-wall section with the section
+  // routine itself, silently; the status code is its verdict.
+  MKappaDoorsnedeHaak = [](int s, bool links, bool reken) {
+    const TDiepwandEig& d = DiepwandEig;
+    MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
+                    d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
+    return FoutcodeMKappa;
+  };
+  // A surface the wedge analysis refuses is an input error like the others.
+  CulmannFoutlijstHaak = [](const std::string& Melding) { ToevoegenFoutmelding(Melding); };
+  // The phi-c reduction recomputes a bent surface's coefficients by wedges.
+  CulmannLabdasAlleFasenHaak = [](bool& Fout) { CulmannLabdasAlleFasen(Fout); };
   SchrijvenCulmannGrondHaak = [](int FaseNr) {
     CulmannKopFase = FaseNr;
     SchrijvenCulmannGrondgegevens(FaseNr, KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
