@@ -40,9 +40,14 @@ inline bool BerekeningGestart = false;
 // After a save the geometry plot writes the project's preview picture.
 inline bool GeometrieEmfOpslaan = false;
 
-// The calculation of a checked project (the run). Returns true when the run
-// completed; the command then switches to output mode. Until the run is
-// installed the calculate command ends after the input check.
-inline std::function<bool()> BerekeningUitvoerenHaak;
+// The calculation of a checked project, given the project file it was
+// written to (its report goes beside it). Returns true when the run began;
+// the command then counts the project as calculated and is in output mode.
+// The program installs the run (InstallerenBerekening); while empty the
+// calculate command ends after the input check.
+inline std::function<bool(const std::string& Projectbestand)> BerekeningUitvoerenHaak;
+
+// Installs the run of the calculation behind the calculate command.
+void InstallerenBerekening();
 
 }  // namespace ormitra

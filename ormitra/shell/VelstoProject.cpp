@@ -327,18 +327,20 @@ void TMainForm::BerekeningStartenClick() {
     return;
   }
   BerekeningGestart = true;
+  std::string project = MainForm.Databestand;  // the file the run reads from memory and reports beside
   if (Voorbeeld) {
     if (!MainForm.Databestand.empty()) {
       UitvoerBestandsnaam = MainForm.Databestand;
       const bool metMap = MainForm.Databestand.find('/') != std::string::npos;
       std::string map = StandaardDirectory;
       if (!map.empty() && map.back() != '/') map += '/';
-      const std::string naam = metMap ? MainForm.Databestand : map + MainForm.Databestand;
+      project = metMap ? MainForm.Databestand : map + MainForm.Databestand;
       bool fout = true;
-      WegschrijvenProjectBestand(naam, fout);
+      WegschrijvenProjectBestand(project, fout);
       if (fout) return;
     } else {
       UitvoerBestandsnaam = S(161);
+      project = UitvoerBestandsnaam;
     }
   } else {
     UitvoerBestandsnaam = FilenameBestandExclExtensie;
@@ -347,16 +349,16 @@ void TMainForm::BerekeningStartenClick() {
   bool foutGevonden = false;
   ControlerenInvoer(foutGevonden);
   if (foutGevonden) return;
-  // The run itself (with its start dialog) is installed by the run; it
-  // reports whether it completed. It runs on this thread, so while it runs
+  // The run itself (the start dialog comes later); it reports whether it
+  // began. It runs on this thread, so while it runs
   // the menus and the toolbar are off: a repaint must not start a second run
   // or change the input under the first.
   if (!BerekeningUitvoerenHaak) return;
-  bool voltooid = false;
+  bool gerekend = false;
   menuBar()->setEnabled(false);
   Panel6->setEnabled(false);
   try {
-    voltooid = BerekeningUitvoerenHaak();
+    gerekend = BerekeningUitvoerenHaak(project);
   } catch (...) {
     menuBar()->setEnabled(true);
     Panel6->setEnabled(true);
@@ -364,7 +366,7 @@ void TMainForm::BerekeningStartenClick() {
   }
   menuBar()->setEnabled(true);
   Panel6->setEnabled(true);
-  if (voltooid) {
+  if (gerekend) {
     MainForm.BerekeningUitgevoerd = true;
     ModeAanpassen(1);
   }

@@ -26,6 +26,7 @@
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/shell/Schaling.h"
@@ -328,6 +329,12 @@ bool TMainForm::FormClose() {
 
 void TMainForm::FormDestroy() {
   // The recent-file lists write themselves back once they exist.
+}
+
+void InstallerenBerekening() {
+  BerekeningUitvoerenHaak = [](const std::string& Projectbestand) {
+    return StartenBerekening(Projectbestand) != TRekenUitkomst::NietGestart;
+  };
 }
 
 void InstallerenVensterHaken(TMainForm* venster) {

@@ -9,6 +9,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "platform/Register.h"
 #include "platform/qt/QtKoppeling.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
 
   ormitra::TMainForm venster;
   ormitra::InstallerenVensterHaken(&venster);
+  ormitra::InstallerenBerekening();
   venster.FormCreate(argumenten);
   if (!voorbeeldMap.isEmpty()) venster.VoorbeeldOpenen(ormitra::VoorbeeldEenvoudig, voorbeeldMap.toStdString());
   venster.showMaximized();

@@ -224,7 +224,7 @@ TEST_F(ProjectTest, BestandVerwijderen) {
 TEST_F(ProjectTest, RekenenZonderInvoer) {
   LengteWand = 0;  // no wall entered yet
   int runs = 0;
-  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
   Opdracht("BerekeningStarten")->trigger();
   ASSERT_EQ(haak.meldingen.size(), 1u);
   EXPECT_EQ(haak.meldingen[0].tekst, "Enter input data first, otherwise the calculation can not be started of course");
@@ -235,7 +235,7 @@ TEST_F(ProjectTest, RekenenZonderInvoer) {
 TEST_F(ProjectTest, RekenenSchrijftEerstEnGaatNaarUitvoermodus) {
   Openen(project);
   int runs = 0;
-  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
   // Not written in this run: the save dialog proposes the short name.
   opslaan->antwoorden.push_back(std::nullopt);
   Opdracht("SpeedButton6")->trigger();
@@ -277,7 +277,7 @@ TEST_F(ProjectTest, TijdensDeBerekeningZijnMenusEnWerkbalkUit) {
   Openen(project);
   opslaan->antwoorden.push_back(project);
   bool menusAan = true, werkbalkAan = true;
-  BerekeningUitvoerenHaak = [&] {
+  BerekeningUitvoerenHaak = [&](const std::string&) {
     menusAan = venster->menuBar()->isEnabled();
     werkbalkAan = venster->Panel6->isEnabled();
     return false;  // stopped: the window stays in input mode
@@ -293,7 +293,7 @@ TEST_F(ProjectTest, TijdensDeBerekeningZijnMenusEnWerkbalkUit) {
 
 TEST_F(ProjectTest, DeInvoercontroleToontZijnLijstEnRekentNiet) {
   int runs = 0;
-  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
   venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
   // Levels against the datum with a surface above the wall top: one line.
   NiveausTovNAP = true;
@@ -317,7 +317,11 @@ TEST_F(ProjectTest, DeInvoercontroleToontZijnLijstEnRekentNiet) {
 
 TEST_F(ProjectTest, RekenenAanEenVoorbeeld) {
   int runs = 0;
-  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  std::string gerekend;
+  BerekeningUitvoerenHaak = [&](const std::string& p) {
+    gerekend = p;
+    return ++runs > 0;
+  };
   venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
   EXPECT_TRUE(QFile::exists(Pad("Voorbeelden/ExampleSimple.ormjob")));
   EXPECT_TRUE(venster->Voorbeeld);
@@ -329,6 +333,21 @@ TEST_F(ProjectTest, RekenenAanEenVoorbeeld) {
   EXPECT_TRUE(QFile::exists(Pad("ExampleSimple.ormjob")));
   EXPECT_EQ(UitvoerBestandsnaam, "ExampleSimple.ormjob");
   EXPECT_EQ(runs, 1);
+  EXPECT_EQ(gerekend, Pad("ExampleSimple.ormjob").toStdString());
+}
+
+TEST_F(ProjectTest, DeBerekeningVanHetVoorbeeldSchrijftHaarRapport) {
+  InstallerenBerekening();
+  venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
+  StandaardDirectory = map_.path().toStdString();
+  Opdracht("BerekeningStarten")->trigger();
+  // The report lies beside the project written for the run, finished.
+  QFile rapport(Pad("ExampleSimple.ormrep"));
+  ASSERT_TRUE(rapport.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(rapport.readAll().contains("End of the calculation"));
+  EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
+  EXPECT_TRUE(venster->menuBar()->isEnabled());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(VensterTest, EenSessieVanStartTotAfsluiten) {
   const QString project = SchrijvenVoorbeeld("Kade.ormjob");
   const QString kopie = Pad("Kade-kopie.ormjob");
   int runs = 0;
-  BerekeningUitvoerenHaak = [&] { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
 
   Starten();
   EXPECT_EQ(Titel(), basis + "  ");
