@@ -28,6 +28,8 @@ inline bool AutomatischeVersieControle = true;
 inline int TaalKeuzeIndex = 1;
 // A visual style is still to be applied at the first activation.
 inline bool SkinningBijStart = true;
+// The tool buttons are flat ("ButtonsFlatStyle").
+inline bool ButtonFlatStyle = true;
 // An installer download has started: closing asks nothing.
 inline bool DownloadNieuweVersieGestart = false;
 // Screen size when the main window was made.

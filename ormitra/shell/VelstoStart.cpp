@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
@@ -277,6 +278,12 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   LezenEnTonenNumeriekFormaat();
   TonenDecimaalScheidingsTeken();
   SchalenFormulier(this);
+  StringGridTekenStijl = static_cast<int>(LezenGetalSub("StringGridDrawingStyle", "gdsDrawingStyle", 0));
+  ButtonFlatStyle = LezenVlagSub("ButtonsFlatStyle", "ButtonFlatStyle", true);
+  for (const char* n : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7",
+                        "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton16", "SpeedButton17",
+                        "SpeedButton18", "SpeedButton1", "SpeedButton25"})
+    if (auto* knop = findChild<QToolButton*>(n)) knop->setAutoRaise(ButtonFlatStyle);
   ToolbarAanwezig = LezenVlagSub("ToolbarPresent", "ToolbarPresent", true);
   Panel6->setVisible(ToolbarAanwezig);
   Opdracht("HorizontaleToolbar1")->setChecked(ToolbarAanwezig);

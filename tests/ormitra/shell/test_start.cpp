@@ -4,6 +4,7 @@
 #include <QStatusTipEvent>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "ShellTestHulp.h"
 #include "ormitra/model/Projectbestand.h"
@@ -11,6 +12,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 
 namespace ormitra::test {
@@ -84,7 +86,14 @@ TEST_F(VensterTest, StartLeestDeOpgeslagenInstellingen) {
   // A zoom factor stored as text would stop the start: the default holds.
   reg.SchrijvenTekst(K + "KeyboardAfmetingen", "ZoomFactorKeyBoard", "1.5");
   reg.SchrijvenGeheel(K + "UitvoerNumeriekFormaat", "UitvoerNumeriekFormaat", 1);
+  reg.SchrijvenTekst(K + "ButtonsFlatStyle", "ButtonFlatStyle", "0");
+  reg.SchrijvenTekst(K + "ToolbarPresent", "ToolbarPresent", "0");
+  reg.SchrijvenTekst(K + "StringGridDrawingStyle", "gdsDrawingStyle", "2");
   Starten();
+  EXPECT_FALSE(venster->findChild<QToolButton*>("SpeedButton6")->autoRaise());
+  EXPECT_TRUE(venster->findChild<QToolBar*>("Panel6")->isHidden());
+  EXPECT_FALSE(Opdracht("HorizontaleToolbar1")->isChecked());
+  EXPECT_EQ(StringGridTekenStijl, 2);
   EXPECT_EQ(TaalNummer, 1);
   EXPECT_EQ(TaalBasis, 10000);
   EXPECT_EQ(Opdracht("InlezenGeg")->text().toStdString(), ResourceLocalizer::GetString(12));
@@ -97,6 +106,7 @@ TEST_F(VensterTest, StartLeestDeOpgeslagenInstellingen) {
   EXPECT_DOUBLE_EQ(venster->ZoomFactorKeyBoard, 1.0);
   EXPECT_EQ(Tekst("Label2").toStdString(), ResourceLocalizer::GetString(2395));
   TaalNummer = 2;
+  StringGridTekenStijl = 0;
 }
 
 TEST_F(VensterTest, EenTaalnummerBuitenEenByteGeeftEngels) {
