@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <stdexcept>
 
 #include "ormitra/analyses/ProbabilistischRapport.h"
@@ -195,14 +196,16 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
   }
-  if (!Gestopt) {
-    if (!FaseBerekeningHaken.FaseDoorrekenen) throw std::logic_error("the phase calculation is not installed");
-    FaseBerekeningHaken.FaseDoorrekenen(p, Gestopt);
-  }
   if (Gestopt) {
     u.Gestopt = true;
     return u;
   }
+  if (!FaseBerekeningHaken.FaseDoorrekenen) throw std::logic_error("the phase calculation is not installed");
+  // A phase that cannot be calculated at this point (no solution, a wall
+  // too short for it) is a point without equilibrium: the iteration steps
+  // back from it. Only at the mean values does it end the analysis.
+  bool FaseGestopt = false;
+  FaseBerekeningHaken.FaseDoorrekenen(p, FaseGestopt);
   switch (Mechanisme) {
     case MechanismeGrond:
       // The left soil is the passive side when it mobilises more than its
@@ -231,7 +234,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
       u.R = L.SpreidingAnkerCapaciteit > 0 && L.AnkerStochastNr > 0 ? L.Stochast[L.AnkerStochastNr].OntwerpWaarde
                                                                     : L.AnkerCapaciteit;
   }
-  u.Evenwicht = EvenwichtGevonden;
+  u.Evenwicht = EvenwichtGevonden && !FaseGestopt;
   return u;
 }
 
@@ -264,12 +267,16 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   A.Functie = Functie ? std::move(Functie) : TBetrouwbaarheidsFunctie(WandBetrouwbaarheidsFunctie);
   Gestopt = false;
   // Every way out but the regular end (which restores before its last
-  // steps) leaves the project's own input, also after a stop or an error.
+  // steps) leaves the project's own input, also after a stop or an error;
+  // a stop also ends a report that is still open. An error leaves the
+  // report to the run's error handling.
   struct THerstel {
     bool Klaar = false;
+    const int Fouten = std::uncaught_exceptions();
     ~THerstel() {
       if (Klaar) return;
       try {
+        if (std::uncaught_exceptions() == Fouten) AfdaRapportAfsluiten();
         AfdaInvoerHerstellen(false);
       } catch (...) {
         // The read has told the user; an error already on its way wins.

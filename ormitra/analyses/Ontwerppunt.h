@@ -96,7 +96,9 @@ struct TFaseBerekeningHaken {
   // Earth-pressure coefficients of every phase on a bent surface.
   std::function<void(bool& Gestopt)> CulmannLabdasAlleFasen;
   // The calculation of phase p alone, as a probabilistic run does it;
-  // clears EvenwichtGevonden when it finds no equilibrium.
+  // clears EvenwichtGevonden when it finds no equilibrium. Gestopt when
+  // the phase could not be calculated: the analysis counts that as a point
+  // without equilibrium, not as the end of the analysis.
   std::function<void(int Fase, bool& Gestopt)> FaseDoorrekenen;
   // Sum of the absolute horizontal anchor forces of phase p just computed.
   std::function<double(int Fase)> SomAnkerkrachten;

@@ -225,6 +225,10 @@ void SchrijvenAfdaEinde() {
   SluitenEnTonenUitvoer();
 }
 
+void AfdaRapportAfsluiten() {
+  if (RapportOpen()) Afsluiten();
+}
+
 void SchrijvenLimietMelding() {
   if (!RapportOpen()) return;
   Regel(Par());

@@ -21,6 +21,10 @@ void SchrijvenMeestKritiekMechanisme(int m, double P);
 // The end line; closes and shows the report.
 void SchrijvenAfdaEinde();
 
+// Ends a report that a stop left open (the phase calculation may stop
+// without ending it): the end line, and the report closed and shown.
+void AfdaRapportAfsluiten();
+
 // Stop reports. Each is written only while the report is open, beeps first
 // (the limit report excepted) and ends the report.
 void SchrijvenLimietMelding();

@@ -5,6 +5,7 @@
 
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Peilen.h"
 
 namespace ormitra {
@@ -97,22 +98,14 @@ struct TVerzamelaar {
   }
 };
 
-// The yield force (or its deviation) of anchor j as its type gives it; an
-// anchor without a valid type keeps its own value.
-double AnkerTypeWaarde(const Reeks<double, 1, MaxAnkerTypes>& Type, const AnkerTabel& Eigen,
-                       const FaseTabel<MaxAnkers, int>& Nr, int p, int j) {
-  const int t = Nr[p][j];
-  return t >= 1 && t <= MaxAnkerTypes ? Type[t] : Eigen[p][j];
-}
-
 // Sum of the yield forces and of the squared horizontal deviations of one
 // side's anchors.
 void AnkersTellen(int p, const FaseAantal& Aantal, const AnkerTabel& Vloei, const AnkerTabel& VloeiSigma,
-                  const AnkerTabel& Hoek, const FaseTabel<MaxAnkers, int>& Nr, double& Som, double& Kwadraten) {
+                  const AnkerTabel& Hoek, double& Som, double& Kwadraten) {
   const int n = std::clamp(Aantal[p], 0, MaxAnkers);
   for (int j = 1; j <= n; ++j) {
-    Som += AnkerTypeWaarde(AnkerTypeVloeikracht, Vloei, Nr, p, j);
-    const double s = AnkerTypeWaarde(AnkerTypeVloeikrachtSigma, VloeiSigma, Nr, p, j);
+    Som += Vloei[p][j];
+    const double s = VloeiSigma[p][j];
     if (s > 0) {
       const double h = s * std::cos(Hoek[p][j] * 0.017453292519943295);
       Kwadraten += h * h;
@@ -158,6 +151,9 @@ void StochastenInitialiseren(TStochastenLijst& L) {
   L.Leegmaken();
   Nullen(VerplaatsingMoot);
   if (NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+  // Every placed anchor carries the properties of its type, as the phase
+  // calculation and the anchor capacity read them.
+  AnkerTypenToekennenBeideZijden();
 }
 
 void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
@@ -217,10 +213,10 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, AantalAnkersRechts, AnkerVloeikrachtRechts, AnkerVloeikrachtSigmaRechts, AnkerHoekRechts,
-               AnkerTypeNrRechts, Som, Kwadraten);
-  AnkersTellen(p, AantalAnkersLinks, AnkerVloeikrachtLinks, AnkerVloeikrachtSigmaLinks, AnkerHoekLinks,
-               AnkerTypeNrLinks, Som, Kwadraten);
+  AnkersTellen(p, AantalAnkersRechts, AnkerVloeikrachtRechts, AnkerVloeikrachtSigmaRechts, AnkerHoekRechts, Som,
+               Kwadraten);
+  AnkersTellen(p, AantalAnkersLinks, AnkerVloeikrachtLinks, AnkerVloeikrachtSigmaLinks, AnkerHoekLinks, Som,
+               Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);
   if (Som > 0 && L.SpreidingAnkerCapaciteit > 0) {

@@ -71,7 +71,8 @@ struct TStochastenLijst {
 };
 
 // Empties the list and prepares the data of phase FaseProbabilistisch: the
-// wall displacements to zero, datum levels to depths.
+// wall displacements to zero, datum levels to depths, the anchor types'
+// properties into the anchors.
 void StochastenInitialiseren(TStochastenLijst& L);
 
 // Builds the list of phase FaseProbabilistisch from the problem data. Gestopt

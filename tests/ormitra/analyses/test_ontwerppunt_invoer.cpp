@@ -192,6 +192,7 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
   struct Fase {
     double GemL, NeutL, PassL;
     bool Evenwicht;
+    bool Gestopt = false;
   } fase{};
   int aanroepen = 0;
   FaseBerekeningHaken.FaseDoorrekenen = [&](int p, bool& stop) {
@@ -199,7 +200,7 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
     // The design point is in the input when the phase runs.
     EXPECT_EQ(Grondlagen.PhiRechts[1][0], L->Stochast[1].OntwerpWaarde);
     ++aanroepen;
-    stop = false;
+    stop = fase.Gestopt;
     GemobiliseerdeKrachtLinks = fase.GemL, MaxNeutraleKrachtLinks = fase.NeutL, MaxPassieveKrachtLinks = fase.PassL;
     GemobiliseerdeKrachtRechts = 70, MaxPassieveKrachtRechts = 300;
     LengteVariant = 1;
@@ -228,12 +229,18 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
   TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L);
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
+  // A phase that stops is a point without equilibrium, not a stop of the
+  // analysis.
+  fase = {0, 0, 0, true, true};
+  u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L);
+  EXPECT_FALSE(u.Gestopt);
+  EXPECT_FALSE(u.Evenwicht);
   // Anchors: the capacity's design point against the sum of the forces.
   L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
   u = WandBetrouwbaarheidsFunctie(MechanismeAnkers, *L);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
-  EXPECT_EQ(aanroepen, 5);
+  EXPECT_EQ(aanroepen, 6);
   FaseBerekeningHaken = {};
 }
 
@@ -492,6 +499,10 @@ TEST_F(AfdaRun, InvoerHersteldNaStopEnFout) {
       AfdaBerekening(Gestopt, LineaireZ(Evaluaties, 40));
       EXPECT_TRUE(Gestopt);
     }
+    // A stop that wrote no report of its own still ends the report; an
+    // error leaves it to the run's error handling.
+    EXPECT_EQ(r.Aantal(823), Gooien ? 0 : 1);
+    EXPECT_EQ(r.uit.gesloten, !Gooien);
     EXPECT_EQ(Evaluaties, 40);
     EXPECT_EQ(ProjectbestandTekst(), bestandTekst) << Gooien;
   }
