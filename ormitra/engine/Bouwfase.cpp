@@ -119,18 +119,20 @@ void BouwfaseBerekenen(int FaseNr) {
     ControleNaFase();
   }
 
-  const bool ankers = AantalAnkersLinks[FaseNr] > 0 || AantalAnkersRechts[FaseNr] > 0;
-  const bool ankerschot = AnkerschotAanwezigRechts || AnkerschotAanwezigLinks;
-  if (!prob && !InvloedVerhang && ankers && ankerschot && AnkerschotBerekenen) {
-    const bool kranz =
-        KlassiekeCoefficienten || (!EurocodeInstellingen.PassZonderFactoren && FaseRapporteren);
-    if (kranz && AnkerschotKranzHaak) {
-      bool fout = false;
-      AnkerschotKranzHaak(FaseNr, fout);
-    }
+  if (AnkerschotKranzNaFase(FaseNr)) {
+    bool fout = false;
+    AnkerschotKranzHaak(FaseNr, fout);
   }
 
   if (FaseNr == AantalBouwfasen && !prob && PhiCReductie && BouwfaseGeslaagd) PhiCReductieUitvoeren(FaseNr);
+}
+
+bool AnkerschotKranzNaFase(int FaseNr) {
+  const bool ankers = AantalAnkersLinks[FaseNr] > 0 || AantalAnkersRechts[FaseNr] > 0;
+  const bool ankerschot = AnkerschotAanwezigRechts || AnkerschotAanwezigLinks;
+  if (ProbabilistischeBerekening || InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
+  const bool kranz = KlassiekeCoefficienten || (!EurocodeInstellingen.PassZonderFactoren && FaseRapporteren);
+  return kranz && static_cast<bool>(AnkerschotKranzHaak);
 }
 
 void GrondsterkteBewaren(int FaseNr) {

@@ -19,6 +19,10 @@ inline std::function<void(int FaseNr, bool Bezweken)> SchrijvenResultatenFaseHaa
 inline std::function<void(double Veiligheid)> SchrijvenResultatenPhiCHaak;
 // The anchor-bulkhead check of a phase; Fout is not looked at.
 inline std::function<void(int FaseNr, bool& Fout)> AnkerschotKranzHaak;
+// Whether the anchor-wall check runs after this phase. The check then ends
+// the report on the last phase, so the phase report must not; otherwise the
+// phase report must, or the report would stay open.
+bool AnkerschotKranzNaFase(int FaseNr);
 // The Culmann coefficients of all phases (kinked surface).
 inline std::function<void(bool& Fout)> CulmannLabdasAlleFasenHaak;
 // Replaces the recomputation of the phase in each cycle of the phi-c

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/run/ResultatenDelen.h"
@@ -331,7 +332,8 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   if (FaseNr != AantalBouwfasen || e.PassZonderFactoren) return;
   if (!(KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || e.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotBerekenen || ProbabilistischeBerekening || GekniktMaaiveld || !LaatsteLengte() || UitvoerAfgesloten)
+  if (AnkerschotKranzNaFase(FaseNr) || ProbabilistischeBerekening || GekniktMaaiveld || !LaatsteLengte() ||
+      UitvoerAfgesloten)
     return;
   r.Regel(Par());
   if (!PhiCReductie) AfsluitenRapport();

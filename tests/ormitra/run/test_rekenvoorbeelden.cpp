@@ -135,10 +135,14 @@ class Rekenvoorbeelden : public ::testing::Test {
   }
 
   // Reads the example's project file with the pinned settings and runs it.
-  std::string Berekenen(const TVoorbeeld& v, bool rtf, TRekenUitkomst verwacht = TRekenUitkomst::Voltooid) {
+  // NaLezen sets the run options of the start dialog, which the project file
+  // does not hold.
+  std::string Berekenen(const TVoorbeeld& v, bool rtf, TRekenUitkomst verwacht = TRekenUitkomst::Voltooid,
+                        const std::function<void()>& NaLezen = {}) {
     bool fout = true;
     InlezenProjectBestand((map_ / v.bestand).string(), fout);
     EXPECT_FALSE(fout);
+    if (NaLezen) NaLezen();
     testprojecten::VastleggenInstellingen();
     if (v.nederlands) {
       TaalNummer = 1;
@@ -203,6 +207,23 @@ TEST_F(Rekenvoorbeelden, ReportEndsOnceWithTheEndLine) {
   EXPECT_EQ(regels.back(), "\\par }\r");
   EXPECT_TRUE(UitvoerAfgesloten);
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
+}
+
+TEST_F(Rekenvoorbeelden, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) {
+  // The anchor-wall check ends the report itself on the last phase; when it
+  // does not run there (the project has no anchor wall), the phase report
+  // must end it.
+  TVoorbeeld v = Voorbeelden().front();
+  Maken(v);
+  const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
+    AnkerschotBerekenen = true;
+    AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = false;
+  }));
+  const std::string einde = ResourceLocalizer::GetString(823);
+  EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                          [&](const std::string& r) { return r.find(einde) != std::string::npos; }),
+            1);
+  EXPECT_TRUE(UitvoerAfgesloten);
 }
 
 TEST_F(Rekenvoorbeelden, EN1997RunsReportEveryPassAndEndOnce) {
