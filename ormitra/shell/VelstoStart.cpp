@@ -339,6 +339,8 @@ void TMainForm::FormDestroy() {
 }
 
 void InstallerenBerekening() {
+  // The input check before a run judges sections through the analyses.
+  InstallerenRekenHaken();
   BerekeningUitvoerenHaak = [](const std::string& Projectbestand) {
     return StartenBerekening(Projectbestand) != TRekenUitkomst::NietGestart;
   };
