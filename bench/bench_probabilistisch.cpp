@@ -1,8 +1,10 @@
 // The design-point iteration with the reliability function injected, so that
 // the figures are those of the iteration itself (linearisations, normal tail
 // approximation, bookkeeping), not of the wall calculation: every evaluation
-// here costs next to nothing, and in a real run each is a phase calculation.
-// The counter "evaluaties" is the number of evaluations one analysis needs.
+// here costs next to nothing. Then the real run of the built-in reliability
+// example, as the start button runs it, where every evaluation is a phase
+// calculation of the wall. The counter "evaluaties" is the number of
+// evaluations one analysis needs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
 
 using namespace ormitra;
 
@@ -128,6 +131,38 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
   fs::remove_all(map);
 }
 BENCHMARK(VoorbeeldAFDARekenen)->Unit(benchmark::kMillisecond);
+
+// The built-in reliability example with the wall calculation, one mechanism
+// per benchmark (2 bending, 3 anchors): echo, run and report as the start
+// button makes them.
+void VoorbeeldAFDAMetWand(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path map = fs::temp_directory_path() / "ormitra-bench-afda-wand";
+  fs::create_directories(map);
+  const fs::path vorige = fs::current_path();
+  fs::current_path(map);
+  VoorbeeldAFDA();
+  const std::string pad = (map / "ExampleAFDA.ormjob").string();
+  BezwijkMechanisme = static_cast<int>(state.range(0));
+  bool Fout = false;
+  WegschrijvenProjectBestand(pad, Fout);
+  InlezenProjectBestand(pad, Fout);
+  MainForm.Databestand = pad;
+  InstallerenRekenHaken();
+  int evaluaties = 0;
+  double beta = 0;
+  for (auto _ : state) {
+    if (StartenBerekening(pad) != TRekenUitkomst::Voltooid) state.SkipWithError("not completed");
+    evaluaties = AfdaAnalyse.Lijst.AantalEvaluaties;
+    beta = AfdaAnalyse.Beta;
+  }
+  state.counters["evaluaties"] = evaluaties;
+  state.counters["beta"] = beta;
+  state.counters["stochasten"] = AfdaAnalyse.Lijst.AantalStochasten;
+  fs::current_path(vorige);
+  fs::remove_all(map);
+}
+BENCHMARK(VoorbeeldAFDAMetWand)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
