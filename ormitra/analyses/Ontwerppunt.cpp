@@ -59,6 +59,15 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   EvenwichtGevonden = true;
   const TZUitkomst u = Functie(Mechanisme, Lijst);
+  // Away from the mean values, coefficients that cannot be computed (the
+  // ground's friction angle drawn below the slope of its surface) mean the
+  // ground itself fails there: a point without equilibrium, which the
+  // iteration steps back from. Ending the analysis there would leave a safe
+  // mechanism without a result. At the mean values it ends as before.
+  if (u.Gestopt && u.CoefficientenFout && !BijGemiddelden) {
+    Evenwicht = false;
+    return;
+  }
   Gestopt = u.Gestopt;
   if (Gestopt) return;
   Weerstand = u.R;
@@ -68,7 +77,9 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
 }
 
 void TAfdaAnalyse::EvaluerenBijGemiddelden(double Procent, bool& Gestopt) {
+  BijGemiddelden = true;
   Evalueren(Gestopt);
+  BijGemiddelden = false;
   if (Gestopt) return;
   double& Fout = AfbreekfoutZAbsoluut[Mechanisme];
   Fout = Procent * 0.01 * std::fabs(ZWaarde);
@@ -188,7 +199,11 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   TWandSterkte Wand;
   bool Gestopt = false;
   OntwerpWaardenToekennen(L, p, Wand, Gestopt);
-  if (!Gestopt && !GekniktMaaiveld && (HellendeWandMaaiveld || LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
+  if (Gestopt) {
+    u.Gestopt = true;
+    return u;
+  }
+  if (!GekniktMaaiveld && (HellendeWandMaaiveld || LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
   if (!Gestopt && GekniktMaaiveld) {
     if (!FaseBerekeningHaken.CulmannLabdasAlleFasen)
       throw std::logic_error("the Culmann coefficients are not installed");
@@ -198,6 +213,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   }
   if (Gestopt) {
     u.Gestopt = true;
+    u.CoefficientenFout = true;
     return u;
   }
   if (!FaseBerekeningHaken.FaseDoorrekenen) throw std::logic_error("the phase calculation is not installed");

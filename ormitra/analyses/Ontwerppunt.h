@@ -25,6 +25,9 @@ struct TZUitkomst {
   double S = 0;           // load
   bool Evenwicht = true;  // the phase calculation found equilibrium
   bool Gestopt = false;   // a stop report was written: the analysis ends
+  // The earth-pressure coefficients could not be computed at this point
+  // (with Gestopt): a friction angle below the slope of the surface.
+  bool CoefficientenFout = false;
 };
 using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const TStochastenLijst& L)>;
 
@@ -61,6 +64,7 @@ class TAfdaAnalyse {
   double Weerstand = 0;
   double Belasting = 0;
   bool Evenwicht = true;  // of the last evaluation
+  bool BijGemiddelden = false;  // the evaluation is the one at the mean values
   Reeks<double, 1, 3> Faalkansen{};
   Reeks<double, 1, 3> AfbreekfoutZAbsoluut{};
   bool EersteLinearisatie = true;

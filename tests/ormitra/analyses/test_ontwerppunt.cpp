@@ -232,6 +232,41 @@ TEST(Ontwerppunt, AfgeleideAchterwaartsBijVerliesVanEvenwicht) {
   EXPECT_NEAR(a.A->Beta, 5 / std::sqrt(3.25), 1e-9);
 }
 
+// Coefficients that cannot be computed away from the mean values (a friction
+// angle drawn below the surface slope) are ground that fails there: the
+// iteration steps back from such a point as from one without equilibrium and
+// still finds the design point. At the mean values they end the analysis.
+TEST(Ontwerppunt, CoefficientenFoutBuitenGemiddeldenIsGeenEvenwicht) {
+  // The coefficients fail for S in (van, tot].
+  const auto functie = [](double van, double tot, int& fouten) {
+    return [van, tot, &fouten](int, const TStochastenLijst& L) {
+      TZUitkomst u;
+      u.R = L.Stochast[1].OntwerpWaarde;
+      u.S = L.Stochast[2].OntwerpWaarde;
+      if (u.S > van && u.S <= tot) {
+        ++fouten;
+        u.Gestopt = u.CoefficientenFout = true;
+      }
+      return u;
+    };
+  };
+  int fouten = 0;
+  Analyse a;
+  a.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
+  a.Toevoegen(Maken("S", {1, 5, 1, 0}));
+  // Failing just above the mean of S: the forward step of S fails.
+  a.A->Functie = functie(5.0 + 1e-9, 5.1, fouten);
+  ASSERT_TRUE(a.Rekenen());
+  EXPECT_GT(fouten, 0);
+  EXPECT_NEAR(a.A->Beta, 5 / std::sqrt(3.25), 1e-9);
+
+  Analyse b;
+  b.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
+  b.Toevoegen(Maken("S", {1, 5, 1, 0}));
+  b.A->Functie = functie(4.0, 5.1, fouten);  // already at the means
+  EXPECT_FALSE(b.Rekenen());
+}
+
 // Every loop ends: a Z no stochast moves, an empty list, and a Z whose Beta
 // never settles all stop with the report that names the evaluations, which
 // ends the report.
