@@ -60,7 +60,7 @@ void LezenStartOpties() {
                   (AnkerschotAanwezigLinks || AnkerschotAanwezigRechts) && AantalVasteSteunpunten[p] == 0 &&
                   AantalVerendeSteunpunten[p] == 0);
   if (ankerschot) {
-    AnkerschotBerekenen = true;
+    AnkerschotBerekenen = AnkerschotGekozen;
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
   UitvoerAfgesloten = false;

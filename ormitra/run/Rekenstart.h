@@ -30,6 +30,10 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand);
 inline std::function<void(bool& Stop)> AfdaBerekeningHaak;
 inline std::function<void()> CulmannDialoogHaak;
 
+// The start dialog's answer to "also check the anchor bulkhead", where it
+// offers that check; a run without the dialog checks it.
+inline bool AnkerschotGekozen = true;
+
 // Connects the report writers, the timing and the analyses to the engine's
 // hooks. Calling it again is harmless.
 void InstallerenRekenHaken();

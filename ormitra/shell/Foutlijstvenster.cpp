@@ -1,11 +1,16 @@
 #include "ormitra/shell/Foutlijstvenster.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Foutlijst.h"
@@ -28,10 +33,20 @@ TForm116::TForm116(TMainForm* hoofd) {
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setStyleSheet(QStringLiteral("background-color: #FFFF80; color: red; font-weight: bold;"));
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setStyleSheet(
+      QStringLiteral("background-color: #FFFF80; color: red; font-weight: bold; font-size: 11px;"));
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(44, 44));
   BitBtn1 = new QPushButton(T(312), this);
   BitBtn1->setObjectName("BitBtn1");
-  lay->addWidget(Label1);
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(Label1);
+  kop->addWidget(Image1);
+  kop->addStretch();
+  lay->addLayout(kop);
   lay->addWidget(Memo1, 1);
   lay->addWidget(BitBtn1, 0, Qt::AlignRight);
   // Its Close closes every child window of the frame, itself included.
@@ -50,7 +65,10 @@ void InstallerenFoutlijst(TMainForm* hoofd) {
     Form116 = new TForm116(h);
     QMdiSubWindow* sub = h->MdiArea->addSubWindow(Form116);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(780, 300);
+    // As wide as the screen allows, within the frame.
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const int breed = scherm ? scherm->geometry().width() - 20 : 780;
+    sub->resize(std::max(400, std::min(breed, h->MdiArea->viewport()->width())), 300);
     sub->show();
   };
   FoutlijstRegelHaak = [](const std::string& regel) {

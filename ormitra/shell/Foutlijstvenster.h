@@ -20,6 +20,7 @@ class TForm116 : public QWidget {
   QPlainTextEdit* Memo1;
   QLabel* Label1;
   QPushButton* BitBtn1;
+  QLabel* Image1;
 };
 
 // The error list while it is open.

@@ -24,6 +24,7 @@
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/shell/BitmapOpenFile.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "platform/Codetabel.h"
 
@@ -291,6 +292,8 @@ void TMainForm::Verwijderenbestand1Click() {
 }
 
 void TMainForm::BerekeningStartenClick() {
+  // One run at a time.
+  if (RekenenBezig) return;
   platform::BezigBlok bezig;
   QApplication::processEvents();
   BerekeningGestopt = false;
@@ -349,27 +352,7 @@ void TMainForm::BerekeningStartenClick() {
   bool foutGevonden = false;
   ControlerenInvoer(foutGevonden);
   if (foutGevonden) return;
-  // The run itself (the start dialog comes later); it reports whether it
-  // began. It runs on this thread, so while it runs
-  // the menus and the toolbar are off: a repaint must not start a second run
-  // or change the input under the first.
-  if (!BerekeningUitvoerenHaak) return;
-  bool gerekend = false;
-  menuBar()->setEnabled(false);
-  Panel6->setEnabled(false);
-  try {
-    gerekend = BerekeningUitvoerenHaak(project);
-  } catch (...) {
-    menuBar()->setEnabled(true);
-    Panel6->setEnabled(true);
-    throw;
-  }
-  menuBar()->setEnabled(true);
-  Panel6->setEnabled(true);
-  if (gerekend) {
-    MainForm.BerekeningUitgevoerd = true;
-    ModeAanpassen(1);
-  }
+  OpenenStartDialoog(this, project);
 }
 
 void TMainForm::VoorbeeldOpenen(const std::function<void()>& Routine, const std::string& Map) {

@@ -1,12 +1,14 @@
 #include "ShellTestHulp.h"
 
 #include <QFile>
+#include <QPushButton>
 
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoRekenProces.h"
 
 namespace ormitra::test {
 
@@ -21,6 +23,8 @@ void VensterTest::SetUp() {
   SkinningBijStart = true;
   DownloadNieuweVersieGestart = false;
   BerekeningUitvoerenHaak = nullptr;
+  // The start dialog of the calculate command is answered Yes at once.
+  StartDialoogGeopendHaak = [](TVelstoRekenProces1* d) { d->BitBtn1->click(); };
   MainForm.Databestand.clear();
   MainForm.BerekeningUitgevoerd = false;
   TaalNummer = 2;

@@ -1,0 +1,38 @@
+#pragma once
+// Shows a finished report: in the word processor the user chose as external
+// viewer (a separate program on the file), or in the program's own viewer.
+
+#include <functional>
+#include <string>
+
+namespace ormitra {
+
+// Shows the report Bestandsnaam as ExterneEditorKeuze asks: 1 or 2 the word
+// processor, any other value the own viewer.
+void TonenUitvoer(const std::string& Bestandsnaam);
+// Asks the word processor's window of an earlier report to close, so that
+// the next run can rewrite that file.
+void SluitenWordVenster(const std::string& Bestandsnaam);
+
+// The own viewer: opens the file in a new viewer window. The program's viewer
+// fills it (see InstallerenUitvoerTonen).
+inline std::function<void(const std::string& Bestandsnaam)> EigenViewerHaak;
+// Starts the word processor of that choice (1 or 2) on the file, given with
+// its full path; false when it could not be started. Empty: LibreOffice
+// Writer, as a separate process.
+inline std::function<bool(int Keuze, const std::string& Pad)> WoordverwerkerStartenHaak;
+// Asks the word processor's window titled so to close; true when there was
+// one. Empty: no window is looked for (the desktop gives no portable way to
+// find another program's window).
+inline std::function<bool(const std::string& Titel)> WoordvensterSluitenHaak;
+
+// Puts TonenUitvoer behind the engine's TonenUitvoerHaak. A viewer that the
+// program installed there before becomes the own viewer. Calling it again is
+// harmless.
+void InstallerenUitvoerTonen();
+
+// The word processor the system has (the first of LibreOffice's names on the
+// path); empty when there is none.
+std::string ZoekenWoordverwerker();
+
+}  // namespace ormitra

@@ -1,0 +1,158 @@
+#include "ormitra/shell/VelstoBesturingBovendam.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/shell/Schaling.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/shell/VelstoRekenProces.h"
+
+namespace ormitra {
+
+
+TVelstoBesturingBovendam1::TVelstoBesturingBovendam1(QWidget* ouder)
+    : QDialog(ouder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowMinimizeButtonHint) {
+  setObjectName("VelstoBesturingBovendam1");
+  SchalenFormulier(this);
+  setWindowTitle(Tekst(840));
+  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", Tekst(836));
+  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+  CheckBox1 = MaakOnderdeel<QCheckBox>(this, "CheckBox1", Tekst(837));
+  CheckBox2 = MaakOnderdeel<QCheckBox>(this, "CheckBox2", Tekst(838));
+  Label1 = MaakOnderdeel<QLabel>(this, "Label1", Tekst(839));
+  Edit1 = MaakOnderdeel<QLineEdit>(this, "Edit1", {});
+  SpinButton2 = new QWidget(this);
+  SpinButton2->setObjectName("SpinButton2");
+  SpinButton2Up = new QToolButton(SpinButton2);
+  SpinButton2Up->setObjectName("SpinButton2Up");
+  SpinButton2Up->setArrowType(Qt::UpArrow);
+  SpinButton2Down = new QToolButton(SpinButton2);
+  SpinButton2Down->setObjectName("SpinButton2Down");
+  SpinButton2Down->setArrowType(Qt::DownArrow);
+  auto* spin = new QVBoxLayout(SpinButton2);
+  spin->setContentsMargins(0, 0, 0, 0);
+  spin->setSpacing(0);
+  spin->addWidget(SpinButton2Up);
+  spin->addWidget(SpinButton2Down);
+  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", Tekst(451));
+  LabelEffect7->setToolTip(Tekst(2581));
+  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", Tekst(2407));
+  BitBtn1->setToolTip(Tekst(2578));
+  BitBtn1->setDefault(true);
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", Tekst(3));
+  BitBtn2->setToolTip(Tekst(2577));
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", Tekst(4));
+  BitBtn3->setToolTip(Tekst(83));
+  // The help has no pages yet.
+  BitBtn3->setEnabled(false);
+
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(LabelEffect1);
+  lay->addWidget(CheckBox1);
+  lay->addWidget(CheckBox2);
+  auto* aantal = new QHBoxLayout;
+  aantal->addWidget(Label1);
+  aantal->addWidget(Edit1);
+  aantal->addWidget(SpinButton2);
+  aantal->addWidget(LabelEffect7);
+  lay->addLayout(aantal);
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+
+  vorigAantal_ = AantalGlijvlakkenCulmann;
+  vorigAanpassing_ = AanpassingFictieveLabdas;
+  vorigKnik_ = KnikInGlijvlakken;
+  CheckBox1->setChecked(AanpassingFictieveLabdas);
+  CheckBox2->setChecked(KnikInGlijvlakken);
+  Edit1->setText(QString::number(AantalGlijvlakkenCulmann));
+  if (PhiCReductie) {
+    CheckBox1->setChecked(false);
+    CheckBox1->setEnabled(false);
+  }
+  // The EN 1997 run does not adjust the coefficients; the mark stays as set.
+  if (!KlassiekeCoefficienten) CheckBox1->setEnabled(false);
+
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+  connect(SpinButton2Up, &QToolButton::clicked, this, [this] { SpinButton2UpClick(); });
+  connect(SpinButton2Down, &QToolButton::clicked, this, [this] { SpinButton2DownClick(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+void TVelstoBesturingBovendam1::Edit1Change() {
+  std::string tekst = Edit1->text().toStdString();
+  VerwijderenNietCijfers(tekst);
+  const QString schoon = QString::fromStdString(tekst);
+  if (schoon != Edit1->text()) {
+    const QSignalBlocker stil(Edit1);
+    Edit1->setText(schoon);
+  }
+  bool getal = false;
+  int n = schoon.trimmed().toInt(&getal);
+  if (!getal) n = 0;
+  AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(n);
+}
+
+void TVelstoBesturingBovendam1::SpinButton2UpClick() {
+  AantalGlijvlakkenCulmann = std::min(AantalGlijvlakkenCulmann + 1, 80);
+  Edit1->setText(QString::number(AantalGlijvlakkenCulmann));
+}
+
+void TVelstoBesturingBovendam1::SpinButton2DownClick() {
+  AantalGlijvlakkenCulmann = std::max(AantalGlijvlakkenCulmann - 1, 5);
+  Edit1->setText(QString::number(AantalGlijvlakkenCulmann));
+}
+
+void TVelstoBesturingBovendam1::BitBtn1Click() {
+  AanpassingFictieveLabdas = CheckBox1->isChecked();
+  KnikInGlijvlakken = CheckBox2->isChecked();
+  AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
+  accept();
+}
+
+void TVelstoBesturingBovendam1::BitBtn2Click() { reject(); }
+
+void TVelstoBesturingBovendam1::reject() {
+  // Closing by the window's own close button counts as Cancel too.
+  AantalGlijvlakkenCulmann = vorigAantal_;
+  AanpassingFictieveLabdas = vorigAanpassing_;
+  KnikInGlijvlakken = vorigKnik_;
+  QDialog::reject();
+}
+
+void OpenenCulmannDialoog() {
+  if (VelstoBesturingBovendam1) VelstoBesturingBovendam1->reject();
+  TVelstoBesturingBovendam1 dialoog(Hoofdvenster());
+  VelstoBesturingBovendam1 = &dialoog;
+  if (CulmannDialoogGeopendHaak) {
+    QPointer<TVelstoBesturingBovendam1> d(&dialoog);
+    QTimer::singleShot(0, &dialoog, [d] {
+      if (d && CulmannDialoogGeopendHaak) CulmannDialoogGeopendHaak(d);
+    });
+  }
+  const bool ok = dialoog.exec() == QDialog::Accepted;
+  VelstoBesturingBovendam1 = nullptr;
+  if (!ok) return;
+  // The start dialog is done with; it closes once the run has returned to it.
+  if (VelstoRekenProces1)
+    if (QWidget* sub = VelstoRekenProces1->parentWidget()) sub->hide();
+  BerekeningCulmannStarten();
+  if (TMainForm* hoofd = Hoofdvenster()) hoofd->InstellenSplitView1(false);
+}
+
+}  // namespace ormitra

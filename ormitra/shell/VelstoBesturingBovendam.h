@@ -1,0 +1,64 @@
+#pragma once
+// The options of a Culmann run (a bent ground surface): how many slip planes
+// each wedge analysis tries, whether the planes kink at layer transitions,
+// and whether the user adjusts the fictitious coefficients before the phases
+// run. Its OK runs the calculation.
+//
+// The dialog waits for its answer inside the run: the report is open and the
+// levels are depths until it is answered, so nothing else may change the
+// input meanwhile. Cancel (or closing it) leaves the run without results;
+// the run then closes its report and restores the levels.
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ormitra {
+
+class TVelstoBesturingBovendam1 : public QDialog {
+ public:
+  explicit TVelstoBesturingBovendam1(QWidget* ouder = nullptr);
+
+  void Edit1Change();
+  void SpinButton2UpClick();
+  void SpinButton2DownClick();
+  // OK takes the options; Cancel puts back those the dialog opened with.
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+  QLabel* LabelEffect1;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QWidget* SpinButton2;
+  QToolButton* SpinButton2Up;
+  QToolButton* SpinButton2Down;
+  QLabel* LabelEffect7;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+  QPushButton* BitBtn3;
+
+  void reject() override;
+
+ private:
+  int vorigAantal_;
+  bool vorigAanpassing_, vorigKnik_;
+};
+
+inline QPointer<TVelstoBesturingBovendam1> VelstoBesturingBovendam1;
+
+// What the run calls for a bent surface: the dialog, and on OK the Culmann
+// run with its options.
+void OpenenCulmannDialoog();
+
+// Called with the dialog once it waits for its answer (tests answer it).
+inline std::function<void(TVelstoBesturingBovendam1*)> CulmannDialoogGeopendHaak;
+
+}  // namespace ormitra

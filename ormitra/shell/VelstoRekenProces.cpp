@@ -1,0 +1,245 @@
+#include "ormitra/shell/VelstoRekenProces.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/shell/Schaling.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/shell/VelstoBesturingBovendam.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/shell/VelstoVoortgang.h"
+
+namespace ormitra {
+
+namespace {
+
+// The main window while a run is going on: every command off (menus, tool
+// buttons, shortcuts) and every child window except the run's own progress
+// windows, and the progress lines also shown in the calculation messages.
+// Everything comes back on every way out, an exception included.
+class TRekenBlok {
+ public:
+  explicit TRekenBlok(TMainForm* hoofd) : doorgifte_(platform::Haak()) {
+    RekenenBezig = true;
+    vorige_ = platform::InstallerenHaak(&doorgifte_);
+    if (!hoofd) return;
+    Uit(hoofd->menuBar());
+    Uit(hoofd->Panel6);
+    for (QAction* a : hoofd->findChildren<QAction*>())
+      if (a->isEnabled()) {
+        a->setEnabled(false);
+        acties_.emplace_back(a);
+      }
+    for (QMdiSubWindow* sub : hoofd->MdiArea->subWindowList()) {
+      QWidget* w = sub->widget();
+      if (w != VelstoVoortgangRekenen1 && w != VelstoVoortgangAfda1) Uit(sub);
+    }
+  }
+  ~TRekenBlok() {
+    for (auto& w : widgets_)
+      if (w) w->setEnabled(true);
+    for (auto& a : acties_)
+      if (a) a->setEnabled(true);
+    platform::InstallerenHaak(vorige_);
+    RekenenBezig = false;
+  }
+  TRekenBlok(const TRekenBlok&) = delete;
+  TRekenBlok& operator=(const TRekenBlok&) = delete;
+
+ private:
+  void Uit(QWidget* w) {
+    if (!w || !w->isEnabled()) return;
+    w->setEnabled(false);
+    widgets_.emplace_back(w);
+  }
+  TVoortgangKoppeling doorgifte_;
+  platform::Koppeling* vorige_ = nullptr;
+  std::vector<QPointer<QWidget>> widgets_;
+  std::vector<QPointer<QAction>> acties_;
+};
+
+}  // namespace
+
+TVelstoRekenProces1::TVelstoRekenProces1(TMainForm* hoofd, std::string Projectbestand)
+    : hoofd_(hoofd), project_(std::move(Projectbestand)) {
+  setObjectName("VelstoRekenProces1");
+  SchalenFormulier(this);
+  auto* lay = new QVBoxLayout(this);
+  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
+  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+  LabelEffect1->setWordWrap(true);
+  CheckBox1 = MaakOnderdeel<QCheckBox>(this, "CheckBox1", {});
+  CheckBox2 = MaakOnderdeel<QCheckBox>(this, "CheckBox2", {});
+  RadioButton1 = MaakOnderdeel<QRadioButton>(this, "RadioButton1", {});
+  RadioButton2 = MaakOnderdeel<QRadioButton>(this, "RadioButton2", {});
+  Label2 = MaakOnderdeel<QLabel>(this, "Label2", {});
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  Label1 = MaakOnderdeel<QLabel>(this, "Label1", {});
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", {});
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", {});
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", {});
+  BitBtn1->setDefault(true);
+  // The help has no pages yet; its button shows only its hint.
+  BitBtn3->setEnabled(false);
+  lay->addWidget(LabelEffect1);
+  lay->addWidget(CheckBox1);
+  lay->addWidget(CheckBox2);
+  lay->addWidget(RadioButton1);
+  lay->addWidget(RadioButton2);
+  auto* fase = new QHBoxLayout;
+  fase->addWidget(Label2);
+  fase->addWidget(ComboBox1);
+  fase->addStretch();
+  lay->addLayout(fase);
+  lay->addWidget(Label1);
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+  VullenStartDialoog();
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Click(); });
+}
+
+void TVelstoRekenProces1::VullenStartDialoog() {
+  setWindowTitle(Tekst(825));
+  LabelEffect1->setText(Tekst(826));
+  Label1->setText(Tekst(827));
+  BitBtn1->setText(Tekst(828));
+  BitBtn2->setText(Tekst(829));
+  CheckBox1->setText(AantalBouwfasen > 1 ? Tekst(830) : Tekst(831));
+  CheckBox2->setText(Tekst(832));
+  RadioButton1->setText(Tekst(833));
+  RadioButton2->setText(Tekst(834));
+  BitBtn3->setText(Tekst(4));
+  BitBtn3->setToolTip(Tekst(83));
+  Label2->hide();
+  ComboBox1->hide();
+  if (ProbabilistischeBerekening) {
+    if (AantalBouwfasen > 1) {
+      Label2->setText(Tekst(835));
+      Label2->show();
+      ComboBox1->show();
+      ComboBox1->clear();
+      for (int p = 1; p <= AantalBouwfasen; ++p) ComboBox1->addItem(QString::number(p));
+      ComboBox1->setCurrentIndex(0);
+    }
+    FaseProbabilistisch = 1;
+  }
+  if (ProbabilistischeBerekening) {
+    CheckBox1->hide();
+  } else if (HellendeWandMaaiveld || LabdasDoorProgramma) {
+    CheckBox1->setEnabled(true);
+    CheckBox1->setChecked(PhiCReductie);
+  } else {
+    CheckBox1->setEnabled(false);
+    PhiCReductie = false;
+  }
+  CheckBox2->setChecked(false);
+  CheckBox2->hide();
+  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+    if (!ProbabilistischeBerekening && !InvloedVerhang &&
+        (AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0) &&
+        (AnkerschotAanwezigLinks || AnkerschotAanwezigRechts) && AantalVasteSteunpunten[p] == 0 &&
+        AantalVerendeSteunpunten[p] == 0) {
+      CheckBox2->show();
+      CheckBox2->setChecked(true);
+    }
+  if (UitvoerOmvang == 1) RadioButton1->setChecked(true);
+  else if (UitvoerOmvang == 2) RadioButton2->setChecked(true);
+  if (!KlassiekeCoefficienten) {
+    CheckBox1->hide();
+    ComboBox1->hide();
+  }
+}
+
+void TVelstoRekenProces1::ComboBox1Click() {
+  bool getal = false;
+  int fase = ComboBox1->currentText().trimmed().toInt(&getal);
+  if (!getal) fase = 0;
+  FaseProbabilistisch = std::max(1, std::min(fase, AantalBouwfasen));
+}
+
+void TVelstoRekenProces1::LezenStartDialoog() {
+  if (!ProbabilistischeBerekening) {
+    FaseProbabilistisch = 1;
+    PhiCReductie = (HellendeWandMaaiveld || LabdasDoorProgramma) && CheckBox1->isChecked();
+  }
+  if (RadioButton1->isChecked()) UitvoerOmvang = 1;
+  else if (RadioButton2->isChecked()) UitvoerOmvang = 2;
+  CompleteUitvoer = UitvoerOmvang == 1;
+  if (!CheckBox2->isHidden()) AnkerschotGekozen = CheckBox2->isChecked();
+}
+
+void TVelstoRekenProces1::BitBtn2Click() { SluitenKindvenster(this); }
+
+void TVelstoRekenProces1::BitBtn1Click() {
+  if (RekenenBezig) return;
+  // Windows closed while the run goes on (this dialog among them) are freed
+  // only afterwards; these pointers tell what is left.
+  QPointer<TVelstoRekenProces1> zelf(this);
+  QPointer<TMainForm> hoofd = hoofd_;
+  const std::string project = project_;
+  const bool probabilistisch = ProbabilistischeBerekening;
+  const bool culmann = GekniktMaaiveld;
+  LezenStartDialoog();
+  InstallerenRekenVensters();
+  OpenenVoortgangRekenen(hoofd);
+  if (probabilistisch) OpenenVoortgangAfda(hoofd);
+  bool begonnen = false;
+  {
+    TRekenBlok blok(hoofd);
+    try {
+      if (BerekeningUitvoerenHaak) begonnen = BerekeningUitvoerenHaak(project);
+    } catch (...) {
+      AnkerschotGekozen = true;
+      throw;
+    }
+  }
+  AnkerschotGekozen = true;
+  if (!begonnen) return;
+  // The Culmann run shows its own hint once its report is finished.
+  if (!probabilistisch && !culmann) TonenVluchtigeInformatie();
+  MainForm.BerekeningUitgevoerd = true;
+  if (hoofd) {
+    hoofd->InstellenSplitView1(false);
+    hoofd->ModeAanpassen(1);
+  }
+  if (zelf) SluitenKindvenster(zelf);
+}
+
+void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand) {
+  SluitenKindvenster(VelstoRekenProces1);
+  VelstoRekenProces1 = new TVelstoRekenProces1(hoofd, Projectbestand);
+  PlaatsenInFrame(VelstoRekenProces1, VelstoRekenProces1->sizeHint());
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(VelstoRekenProces1->parentWidget()))
+    sub->setFixedSize(sub->sizeHint());
+  if (StartDialoogGeopendHaak) StartDialoogGeopendHaak(VelstoRekenProces1);
+}
+
+void InstallerenRekenVensters() {
+  InstallerenUitvoerTonen();
+  InstallerenAfdaVoortgang();
+  CulmannDialoogHaak = OpenenCulmannDialoog;
+  CulmannDiensten.TonenVluchtigeInformatie = TonenVluchtigeInformatie;
+}
+
+}  // namespace ormitra

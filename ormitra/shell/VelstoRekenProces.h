@@ -1,0 +1,68 @@
+#pragma once
+// The start dialog of a calculation: opened by the calculate command once the
+// input check found nothing, it offers the options of the run and, on Yes,
+// hands the run over (the calculation-messages window open, the commands of
+// the main window off until it is done).
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ormitra {
+
+class TMainForm;
+
+class TVelstoRekenProces1 : public QWidget {
+ public:
+  TVelstoRekenProces1(TMainForm* hoofd, std::string Projectbestand);
+
+  // Yes: the run. No: closes the dialog.
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void ComboBox1Click();
+
+  QLabel* LabelEffect1;
+  QLabel* Label1;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QLabel* Label2;
+  QComboBox* ComboBox1;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+  QPushButton* BitBtn3;
+
+ private:
+  void VullenStartDialoog();
+  void LezenStartDialoog();
+  QPointer<TMainForm> hoofd_;
+  std::string project_;
+};
+
+inline QPointer<TVelstoRekenProces1> VelstoRekenProces1;
+
+// A run is going on: the calculate command and every other command that
+// could start one or change the input wait until it is over.
+inline bool RekenenBezig = false;
+
+// Opens the start dialog for the project written to Projectbestand (an open
+// one is closed first). The windows of the run are made ready first.
+void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand);
+
+// Called with the new dialog once it shows (tests answer it here).
+inline std::function<void(TVelstoRekenProces1*)> StartDialoogGeopendHaak;
+
+// Connects the run's windows: the Culmann options dialog, the hint after a
+// run, the probabilistic progress and the output opener. Calling it again is
+// harmless.
+void InstallerenRekenVensters();
+
+}  // namespace ormitra

@@ -1,0 +1,117 @@
+#pragma once
+// The windows that accompany a run: the calculation messages (every stage of
+// the run adds its lines), the progress of a probabilistic analysis, and the
+// short hint after a run that slides off the screen by itself. Each lives in
+// a QPointer that is null while the window does not exist; writers test it
+// and write nothing when the user has closed the window.
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+#include "platform/Koppeling.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace ormitra {
+
+class TMainForm;
+
+class TVelstoVoortgangRekenen1 : public QWidget {
+ public:
+  TVelstoVoortgangRekenen1();
+  // Adds one line and lets the program paint it (and handle waiting input)
+  // before the calculation goes on.
+  void RegelToevoegen(const std::string& regel);
+  // The report viewer has opened: the run is over.
+  void StoppenActiviteit();
+
+  QLabel* Label1;
+  QPlainTextEdit* Memo1;
+  QPushButton* BitBtn1;
+  QProgressBar* ActivityIndicator1;
+};
+
+class TVelstoVoortgangAfda1 : public QWidget {
+ public:
+  TVelstoVoortgangAfda1();
+  int TotaalAantalIteraties = 0;
+
+  QLabel* LabelEffect1;
+  QLabel* Label1;   // failure mechanism
+  QLabel* Label11;  // method
+  QLabel *Label2, *Label3, *Label4, *Label5, *Label7;
+  QLineEdit *Edit1, *Edit2, *Edit3, *Edit5, *Edit6, *Edit7;
+  QPushButton* BitBtn1;
+};
+
+class TVluchtigeInformatie : public QWidget {
+ public:
+  TVluchtigeInformatie();
+  // Placed at its start on the screen (each activation).
+  void Plaatsen();
+  // After four seconds the slide starts; every tenth of a second it moves
+  // one step to the right and closes after the sixteenth.
+  void Timer1Timer();
+  void Timer2Timer();
+  int TelAnimatie = 0;
+
+  QLabel* Label1;
+  QTimer* Timer1;
+  QTimer* Timer2;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override;
+  void showEvent(QShowEvent*) override;
+};
+
+// The start of the hint and its step to the right on a screen of that size.
+int HintLinks(int schermBreedte);
+int HintBoven(int schermHoogte);
+int HintStap(int schermBreedte);
+
+inline QPointer<TVelstoVoortgangRekenen1> VelstoVoortgangRekenen1;
+inline QPointer<TVelstoVoortgangAfda1> VelstoVoortgangAfda1;
+inline QPointer<TVluchtigeInformatie> VluchtigeInformatie;
+
+// A new calculation-messages window (an open one is closed first), painted
+// at once; likewise the probabilistic progress window.
+void OpenenVoortgangRekenen(TMainForm* hoofd);
+void OpenenVoortgangAfda(TMainForm* hoofd);
+// A new hint in place of an earlier one that is still showing.
+void TonenVluchtigeInformatie();
+// The probabilistic analysis writes into its window while it exists.
+void InstallerenAfdaVoortgang();
+
+// Puts w into the main window's frame as a child window with a single border
+// that frees itself when closed; without a main window it stays a window of
+// its own.
+void PlaatsenInFrame(QWidget* w, QSize maat);
+// Closes the child window that holds w in the main window's frame (or w
+// itself when it has no frame).
+void SluitenKindvenster(QWidget* w);
+
+// While a run is going on: passes every call to the hook it replaces, and
+// adds each progress line to the calculation-messages window as well.
+class TVoortgangKoppeling : public platform::Koppeling {
+ public:
+  explicit TVoortgangKoppeling(platform::Koppeling& binnen) : binnen_(binnen) {}
+  int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) override {
+    return binnen_.TonenMelding(tekst, soort, knoppen);
+  }
+  void Piepen(platform::PiepSoort soort) override { binnen_.Piepen(soort); }
+  void VoortgangRegel(const std::string& regel) override;
+  void BezigCursor(bool aan) override { binnen_.BezigCursor(aan); }
+  void KlembordSchrijven(const std::string& tekst) override { binnen_.KlembordSchrijven(tekst); }
+  std::string KlembordLezen() override { return binnen_.KlembordLezen(); }
+
+ private:
+  platform::Koppeling& binnen_;
+};
+
+}  // namespace ormitra

@@ -1,0 +1,476 @@
+// The windows of a run: the start dialog and what its Yes hands over, the
+// Culmann options, the calculation messages, the probabilistic progress, the
+// hint after a run, the error list and the output opener.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include "ShellTestHulp.h"
+#include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Foutlijst.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/shell/Foutlijstvenster.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/shell/VelstoBesturingBovendam.h"
+#include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/shell/VelstoVoortgang.h"
+
+namespace ormitra::test {
+namespace {
+
+QString Lezen(const QString& naam) {
+  QFile f(naam);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(f.readAll());
+}
+
+template <class W>
+W* Kind(QWidget* w, const char* naam) {
+  return w ? w->findChild<W*>(naam) : nullptr;
+}
+
+class RekenVensterTest : public VensterTest {
+ protected:
+  void SetUp() override {
+    VensterTest::SetUp();
+    StartDialoogGeopendHaak = nullptr;  // these tests answer the dialog themselves
+    Starten();
+    InstallerenBerekening();
+    TonenUitvoerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
+    StandaardDirectory = map_.path().toStdString();
+    ExterneEditorKeuze = 0;
+  }
+  void TearDown() override {
+    if (VluchtigeInformatie) VluchtigeInformatie->close();
+    TonenUitvoerHaak = nullptr;
+    EigenViewerHaak = nullptr;
+    WoordverwerkerStartenHaak = nullptr;
+    WoordvensterSluitenHaak = nullptr;
+    CulmannDialoogGeopendHaak = nullptr;
+    CulmannDialoogHaak = nullptr;
+    AfdaVoortgangHaak = nullptr;
+    ExterneEditorKeuze = 0;
+    ExternDocumentNaam.clear();
+    VensterTest::TearDown();
+  }
+  void Voorbeeld(void (*routine)()) { venster->VoorbeeldOpenen(routine, Pad("Voorbeelden").toStdString()); }
+  // The calculate command; gives the start dialog it opened (or nullptr).
+  QWidget* Rekenen() {
+    Opdracht("BerekeningStarten")->trigger();
+    return venster->MdiArea->findChild<QWidget*>("VelstoRekenProces1");
+  }
+  static void Opruimen() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  std::vector<std::string> getoond;
+};
+
+TEST_F(RekenVensterTest, HetEenvoudigeVoorbeeldDoorDeStartdialoogTotHetRapport) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  EXPECT_EQ(dialoog->windowTitle(), "Start of the calculation");
+  EXPECT_EQ(Kind<QLabel>(dialoog, "LabelEffect1")->text(),
+            "In the input data no errors have been found; the calculation can start now");
+  // Two phases: the phi-c box names the last phase.
+  EXPECT_EQ(Kind<QCheckBox>(dialoog, "CheckBox1")->text(),
+            "PHI-C reduction after calculation of last construction phase");
+  EXPECT_TRUE(getoond.empty());
+  EXPECT_FALSE(QFile::exists(Pad("ExampleSimple.ormrep")));
+
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+
+  // The report beside the project, finished, and handed to the viewer.
+  const QString rapport = Pad("ExampleSimple.ormrep");
+  EXPECT_TRUE(Lezen(rapport).contains("End of the calculation"));
+  ASSERT_EQ(getoond.size(), 1u);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(getoond[0])).canonicalFilePath(), QFileInfo(rapport).canonicalFilePath());
+  // The calculation messages hold the start and the end of the run.
+  ASSERT_FALSE(VelstoVoortgangRekenen1.isNull());
+  const QString regels = VelstoVoortgangRekenen1->Memo1->toPlainText();
+  EXPECT_TRUE(regels.startsWith("Start calculation at: ")) << regels.toStdString();
+  EXPECT_TRUE(regels.contains("[s]"));
+  // The dialog is gone, the hint shows, the window is in output mode with
+  // its commands on again.
+  EXPECT_TRUE(VelstoRekenProces1.isNull());
+  EXPECT_FALSE(VluchtigeInformatie.isNull());
+  EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
+  EXPECT_TRUE(venster->menuBar()->isEnabled());
+  EXPECT_TRUE(Opdracht("BerekeningStarten")->isEnabled());
+  EXPECT_FALSE(RekenenBezig);
+}
+
+TEST_F(RekenVensterTest, InvoerfoutenInDeLijstEnGeenBerekening) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  // Levels against the datum with the wall top far below the surface: the
+  // input check lists the soil above the wall top.
+  NiveausTovNAP = true;
+  BovenkantWandNAP = -100;
+  QWidget* dialoog = Rekenen();
+  NiveausTovNAP = false;
+  EXPECT_EQ(dialoog, nullptr);
+  EXPECT_TRUE(VelstoRekenProces1.isNull());
+  ASSERT_FALSE(Form116.isNull());
+  const QStringList regels = Form116->Memo1->toPlainText().split('\n');
+  ASSERT_GE(regels.size(), 1);
+  EXPECT_TRUE(regels[0].startsWith("1: ")) << regels[0].toStdString();
+  EXPECT_EQ(regels.size(), static_cast<int>(Foutmeldingen.size()));
+  EXPECT_FALSE(QFile::exists(Pad("ExampleSimple.ormrep")));
+  EXPECT_TRUE(getoond.empty());
+  EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
+}
+
+TEST_F(RekenVensterTest, NeeSluitEnRekentNiet) {
+  int runs = 0;
+  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  Voorbeeld(VoorbeeldEenvoudig);
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn2")->click();
+  Opruimen();
+  EXPECT_TRUE(VelstoRekenProces1.isNull());
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(MainForm.BerekeningUitgevoerd);
+}
+
+TEST_F(RekenVensterTest, TijdensDeBerekeningGaatAllesUitBehalveDeVoortgang) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  // An input window opened beside the start dialog.
+  auto* invoer = new QWidget;
+  invoer->setObjectName("Invoervenster");
+  venster->MdiArea->addSubWindow(invoer)->show();
+  int runs = 0;
+  bool invoerAan = true, opdrachtAan = true, voortgangAan = false;
+  BerekeningUitvoerenHaak = [&](const std::string&) {
+    ++runs;
+    invoerAan = invoer->isEnabled();
+    opdrachtAan = Opdracht("Nieuwprobleem1")->isEnabled();
+    voortgangAan = VelstoVoortgangRekenen1 && VelstoVoortgangRekenen1->BitBtn1->isEnabled();
+    // The calculate command again, while the run goes on: nothing happens.
+    venster->BerekeningStartenClick();
+    platform::Haak().VoortgangRegel("fase 1");
+    return true;
+  };
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(invoerAan);
+  EXPECT_FALSE(opdrachtAan);
+  EXPECT_TRUE(voortgangAan);
+  EXPECT_TRUE(invoer->isEnabled());
+  EXPECT_TRUE(Opdracht("Nieuwprobleem1")->isEnabled());
+  // The progress line reached both the window and the hook it passed on to.
+  EXPECT_EQ(VelstoVoortgangRekenen1->Memo1->toPlainText(), "fase 1");
+  EXPECT_EQ(haak.voortgang.back(), "fase 1");
+}
+
+TEST_F(RekenVensterTest, DeStartdialoogVolgtHetProject) {
+  int runs = 0;
+  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  Voorbeeld(VoorbeeldEenvoudig);
+  {
+    // One phase: the short phi-c text.
+    AantalBouwfasen = 1;
+    TVelstoRekenProces1 d(venster.get(), "x");
+    EXPECT_EQ(d.CheckBox1->text(), "PHI-C reduction after calculation");
+    AantalBouwfasen = 2;
+  }
+  {
+    // Probabilistic with three phases and classic coefficients: the phase
+    // list with "1", no phi-c box; choosing "3" analyses phase 3.
+    ProbabilistischeBerekening = true;
+    KlassiekeCoefficienten = true;
+    AantalBouwfasen = 3;
+    FaseProbabilistisch = 2;
+    TVelstoRekenProces1 d(venster.get(), "x");
+    EXPECT_FALSE(d.ComboBox1->isHidden());
+    EXPECT_FALSE(d.Label2->isHidden());
+    EXPECT_TRUE(d.CheckBox1->isHidden());
+    EXPECT_EQ(d.ComboBox1->currentText(), "1");
+    EXPECT_EQ(FaseProbabilistisch, 1);
+    d.ComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(FaseProbabilistisch, 3);
+    // EN 1997 factors: the list is hidden, its label stays.
+    KlassiekeCoefficienten = false;
+    TVelstoRekenProces1 e(venster.get(), "x");
+    EXPECT_TRUE(e.ComboBox1->isHidden());
+    EXPECT_FALSE(e.Label2->isHidden());
+    ProbabilistischeBerekening = false;
+    KlassiekeCoefficienten = true;
+    AantalBouwfasen = 2;
+  }
+  {
+    // The anchor bulkhead: offered for the anchored phase, not when every
+    // phase has a rigid support.
+    AnkerschotAanwezigRechts = true;
+    AantalAnkersRechts[2] = 1;
+    TVelstoRekenProces1 d(venster.get(), "x");
+    EXPECT_FALSE(d.CheckBox2->isHidden());
+    EXPECT_TRUE(d.CheckBox2->isChecked());
+    AantalVasteSteunpunten[1] = 1;
+    AantalVasteSteunpunten[2] = 1;
+    TVelstoRekenProces1 e(venster.get(), "x");
+    EXPECT_TRUE(e.CheckBox2->isHidden());
+    AantalVasteSteunpunten[1] = 0;
+    AantalVasteSteunpunten[2] = 0;
+    AnkerschotAanwezigRechts = false;
+  }
+  {
+    // The output extent as stored; the limited one is taken on Yes.
+    UitvoerOmvang = 1;
+    TVelstoRekenProces1 d(venster.get(), "x");
+    EXPECT_TRUE(d.RadioButton1->isChecked());
+    d.RadioButton2->setChecked(true);
+    d.BitBtn1Click();
+    EXPECT_EQ(UitvoerOmvang, 2);
+    EXPECT_FALSE(CompleteUitvoer);
+    UitvoerOmvang = 1;
+  }
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(RekenVensterTest, EenUitgevinkteAnkerschotcontroleWordtNietGerekend) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  AnkerschotAanwezigRechts = true;
+  AnkerschotBerekenen = true;
+  MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  auto* box = Kind<QCheckBox>(dialoog, "CheckBox2");
+  ASSERT_FALSE(box->isHidden());
+  box->setChecked(false);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  AnkerschotAanwezigRechts = false;
+  EXPECT_FALSE(AnkerschotBerekenen);
+  EXPECT_FALSE(MainForm.Glijvlakkenankerschot11.Zichtbaar);
+  EXPECT_TRUE(Lezen(Pad("ExampleSimple.ormrep")).contains("End of the calculation"));
+  // The next run without the dialog checks it again.
+  EXPECT_TRUE(AnkerschotGekozen);
+}
+
+// The Culmann example: its options dialog waits inside the run.
+class CulmannTest : public RekenVensterTest {
+ protected:
+  void SetUp() override {
+    RekenVensterTest::SetUp();
+    Voorbeeld(VoorbeeldCulmann);
+    AantalGlijvlakkenCulmann = 40;
+    KnikInGlijvlakken = false;
+    AanpassingFictieveLabdas = false;
+  }
+  void TearDown() override {
+    AantalGlijvlakkenCulmann = 40;
+    KnikInGlijvlakken = false;
+    RekenVensterTest::TearDown();
+  }
+};
+
+TEST_F(CulmannTest, OKRekentMetDeGekozenOpties) {
+  int aantalBijOK = 0;
+  QString titel;
+  CulmannDialoogGeopendHaak = [&](TVelstoBesturingBovendam1* d) {
+    titel = d->windowTitle();
+    // Levels are depths and the window waits for the answer.
+    EXPECT_TRUE(RekenenBezig);
+    d->Edit1->setText("3x0");  // digits only: 30
+    d->CheckBox2->setChecked(true);
+    aantalBijOK = AantalGlijvlakkenCulmann;
+    d->BitBtn1->click();
+  };
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  EXPECT_EQ(titel, "Controlling 'Culmann'");
+  EXPECT_EQ(aantalBijOK, 30);
+  EXPECT_EQ(AantalGlijvlakkenCulmann, 30);
+  EXPECT_TRUE(KnikInGlijvlakken);
+  EXPECT_TRUE(Lezen(Pad("ExampleCullmann.ormrep")).contains("End of the calculation"));
+  EXPECT_EQ(getoond.size(), 1u);
+  EXPECT_TRUE(VelstoBesturingBovendam1.isNull());
+  EXPECT_TRUE(VelstoRekenProces1.isNull());
+  EXPECT_TRUE(venster->menuBar()->isEnabled());
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
+}
+
+TEST_F(CulmannTest, AnnulerenZetDeOptiesTerugEnRekentNiet) {
+  const double bovenkant = BovenkantWandNAP;
+  const bool nap = NiveausTovNAP;
+  CulmannDialoogGeopendHaak = [](TVelstoBesturingBovendam1* d) {
+    d->SpinButton2UpClick();
+    d->CheckBox1->setChecked(true);
+    d->BitBtn2->click();
+  };
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
+  EXPECT_FALSE(AanpassingFictieveLabdas);
+  // No results: the report holds the echo only and is not shown; the levels
+  // are as they were.
+  const QString rapport = Lezen(Pad("ExampleCullmann.ormrep"));
+  EXPECT_FALSE(rapport.isEmpty());
+  EXPECT_FALSE(rapport.contains("End of the calculation"));
+  EXPECT_TRUE(getoond.empty());
+  EXPECT_EQ(NiveausTovNAP, nap);
+  EXPECT_EQ(BovenkantWandNAP, bovenkant);
+  EXPECT_FALSE(PeilenOmgerekend);
+  EXPECT_TRUE(venster->menuBar()->isEnabled());
+}
+
+TEST_F(CulmannTest, HetAantalGlijvlakken) {
+  PhiCReductie = true;
+  TVelstoBesturingBovendam1 d;
+  // With phi-c reduction the adjusting of the coefficients is off.
+  EXPECT_FALSE(d.CheckBox1->isChecked());
+  EXPECT_FALSE(d.CheckBox1->isEnabled());
+  PhiCReductie = false;
+  struct Geval {
+    const char* tekst;
+    const char* schoon;  // the edit after removing all but digits and blanks
+    int aantal;          // bounded to 5..80; no number counts as 0
+  };
+  for (const Geval& g : {Geval{"12", "12", 12}, Geval{"1a2", "12", 12}, Geval{"", "", 5}, Geval{"4", "4", 5},
+                         Geval{"99", "99", 80}, Geval{"1 2", "1 2", 5}, Geval{" 7 ", " 7 ", 7}}) {
+    d.Edit1->setText(g.tekst);
+    EXPECT_EQ(d.Edit1->text(), g.schoon) << g.tekst;
+    EXPECT_EQ(AantalGlijvlakkenCulmann, g.aantal) << g.tekst;
+  }
+  d.Edit1->setText("80");
+  d.SpinButton2UpClick();
+  EXPECT_EQ(AantalGlijvlakkenCulmann, 80);
+  d.Edit1->setText("5");
+  d.SpinButton2DownClick();
+  EXPECT_EQ(AantalGlijvlakkenCulmann, 5);
+  d.SpinButton2UpClick();
+  EXPECT_EQ(d.Edit1->text(), "6");
+  // Closing the window counts as Cancel: the count it opened with.
+  d.reject();
+  EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
+}
+
+TEST_F(RekenVensterTest, DeProbabilistischeVoortgang) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  ProbabilistischeBerekening = true;
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  BerekeningUitvoerenHaak = [](const std::string&) {
+    TAfdaVoortgang v{"Phi layer 1", 4, "1.0E+0002", "9.0E+0001", "1.0E+0001", "Mechanism: soil", "Advanced"};
+    if (AfdaVoortgangHaak) AfdaVoortgangHaak(v);
+    v.AantalEvaluaties = 5;
+    if (AfdaVoortgangHaak) AfdaVoortgangHaak(v);
+    return true;
+  };
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  ProbabilistischeBerekening = false;
+  ASSERT_FALSE(VelstoVoortgangAfda1.isNull());
+  TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
+  EXPECT_EQ(w->windowTitle(), "Probabilistic calculation");
+  EXPECT_EQ(w->Edit1->text(), "Phi layer 1");
+  EXPECT_EQ(w->Edit2->text(), "5");
+  EXPECT_EQ(w->Edit3->text(), "2");  // the window counts the updates itself
+  EXPECT_EQ(w->Edit7->text(), "1.0E+0001");
+  EXPECT_EQ(w->Label1->text(), "Mechanism: soil");
+  EXPECT_EQ(w->Label11->text(), "Advanced");
+  // No hint after a probabilistic run.
+  EXPECT_TRUE(VluchtigeInformatie.isNull());
+  // Its Close ends the calculation messages too; later lines are dropped.
+  w->BitBtn1->click();
+  Opruimen();
+  EXPECT_TRUE(VelstoVoortgangAfda1.isNull());
+  EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
+  TVoortgangKoppeling doorgifte(haak);
+  doorgifte.VoortgangRegel("na het sluiten");
+  EXPECT_EQ(haak.voortgang.back(), "na het sluiten");
+}
+
+TEST(HintNaDeBerekening, SchuiftWegEnSluit) {
+  ZorgenVoorApplicatie();
+  // On a screen 1920 wide: start at 192, steps of Round(76.8) = 77.
+  EXPECT_EQ(HintLinks(1920), 192);
+  EXPECT_EQ(HintStap(1920), 77);
+  EXPECT_EQ(HintBoven(1080), 918);  // Round(0.85 * 1080)
+  TonenVluchtigeInformatie();
+  QPointer<TVluchtigeInformatie> h = VluchtigeInformatie;
+  ASSERT_FALSE(h.isNull());
+  EXPECT_EQ(h->Label1->text(), "For further output see at the main menu: 'Graphical output'");
+  EXPECT_FALSE(h->Timer2->isActive());
+  h->Timer1Timer();
+  EXPECT_TRUE(h->Timer2->isActive());
+  const int x0 = h->x();
+  for (int i = 0; i < 15; ++i) h->Timer2Timer();
+  EXPECT_EQ(h->x() - x0, 15 * HintStap(h->screen()->geometry().width()));
+  EXPECT_TRUE(h->isVisible());
+  h->Timer2Timer();  // the sixteenth step closes it
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(h.isNull());
+  EXPECT_TRUE(VluchtigeInformatie.isNull());
+}
+
+TEST_F(RekenVensterTest, DeWoordverwerkerKrijgtHetVolledigePad) {
+  std::vector<std::pair<int, std::string>> gestart;
+  std::vector<std::string> titels;
+  bool lukt = true;
+  WoordverwerkerStartenHaak = [&](int keuze, const std::string& pad) {
+    gestart.emplace_back(keuze, pad);
+    return lukt;
+  };
+  WoordvensterSluitenHaak = [&](const std::string& titel) {
+    titels.push_back(titel);
+    return false;
+  };
+  InstallerenRekenVensters();
+  ExterneEditorKeuze = 2;
+  // A name relative to the current folder (the test folder).
+  TonenUitvoerHaak("Pit.ormrep");
+  ASSERT_EQ(gestart.size(), 1u);
+  EXPECT_EQ(gestart[0].first, 2);
+  EXPECT_EQ(gestart[0].second, QDir(map_.path()).absoluteFilePath("Pit.ormrep").toStdString());
+  EXPECT_EQ(ExternDocumentNaam, "Pit.ormrep");
+  EXPECT_TRUE(titels.empty());  // nothing handed over before
+  // The next report first asks the window of the previous one to close, by
+  // its full title and then without the extension.
+  lukt = false;
+  ExterneEditorKeuze = 1;
+  TonenUitvoerHaak(Pad("Kade.ormrep").toStdString());
+  EXPECT_EQ(titels, (std::vector<std::string>{"Pit.ormrep - Microsoft Word", "Pit - Microsoft Word"}));
+  EXPECT_EQ(ExternDocumentNaam, "Kade.ormrep");
+  ASSERT_FALSE(haak.meldingen.empty());
+  EXPECT_EQ(haak.meldingen.back().tekst, "The Microsoft text processor can not be found");
+  EXPECT_EQ(haak.piepen.back(), platform::PiepSoort::Fout);
+  ExterneEditorKeuze = 2;
+  TonenUitvoerHaak("Kade.ormrep");
+  EXPECT_EQ(haak.meldingen.back().tekst, "The OpenOffice or LibreOffice Writer word processor can not be found");
+  EXPECT_TRUE(getoond.empty());
+  // Any other choice: the own viewer, the one installed before.
+  ExterneEditorKeuze = 3;
+  TonenUitvoerHaak("Kade.ormrep");
+  EXPECT_EQ(getoond, std::vector<std::string>{"Kade.ormrep"});
+  EXPECT_EQ(gestart.size(), 3u);
+}
+
+}  // namespace
+}  // namespace ormitra::test
