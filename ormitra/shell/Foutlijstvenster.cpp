@@ -15,6 +15,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Foutlijst.h"
 #include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VensterStand.h"
 
 namespace ormitra {
 
@@ -69,6 +70,7 @@ void InstallerenFoutlijst(TMainForm* hoofd) {
     const QScreen* scherm = QGuiApplication::primaryScreen();
     const int breed = scherm ? scherm->geometry().width() - 20 : 780;
     sub->resize(std::max(400, std::min(breed, h->MdiArea->viewport()->width())), 300);
+    BewarenVensterStand(sub, "Form116", true);
     sub->show();
   };
   FoutlijstRegelHaak = [](const std::string& regel) {

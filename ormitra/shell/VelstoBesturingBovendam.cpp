@@ -19,6 +19,7 @@
 #include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/shell/VensterStand.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 
 namespace ormitra {
@@ -139,6 +140,7 @@ void OpenenCulmannDialoog() {
   if (VelstoBesturingBovendam1) VelstoBesturingBovendam1->reject();
   TVelstoBesturingBovendam1 dialoog(Hoofdvenster());
   VelstoBesturingBovendam1 = &dialoog;
+  BewarenVensterStand(&dialoog, "VelstoBesturingBovendam1", false);
   if (CulmannDialoogGeopendHaak) {
     QPointer<TVelstoBesturingBovendam1> d(&dialoog);
     QTimer::singleShot(0, &dialoog, [d] {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -26,22 +27,37 @@
 #include "ormitra/shell/VelstoBesturingBovendam.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/shell/VensterStand.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 
 namespace ormitra {
 
 namespace {
 
+// Refuses to close the main window: the run still uses it.
+class TSluitenWeigeren : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Close) return false;
+    e->ignore();
+    return true;
+  }
+};
+
 // The main window while a run is going on: every command off (menus, tool
-// buttons, shortcuts) and every child window except the run's own progress
-// windows, and the progress lines also shown in the calculation messages.
-// Everything comes back on every way out, an exception included.
+// buttons, shortcuts), every child window except the run's own progress
+// windows and closing the program, and the progress lines also shown in the
+// calculation messages. Everything comes back on every way out, an exception
+// included.
 class TRekenBlok {
  public:
   explicit TRekenBlok(TMainForm* hoofd) : doorgifte_(platform::Haak()) {
     RekenenBezig = true;
     vorige_ = platform::InstallerenHaak(&doorgifte_);
     if (!hoofd) return;
+    hoofd_ = hoofd;
+    hoofd->installEventFilter(&weigeren_);
     Uit(hoofd->menuBar());
     Uit(hoofd->Panel6);
     for (QAction* a : hoofd->findChildren<QAction*>())
@@ -55,6 +71,7 @@ class TRekenBlok {
     }
   }
   ~TRekenBlok() {
+    if (hoofd_) hoofd_->removeEventFilter(&weigeren_);
     for (auto& w : widgets_)
       if (w) w->setEnabled(true);
     for (auto& a : acties_)
@@ -72,6 +89,8 @@ class TRekenBlok {
     widgets_.emplace_back(w);
   }
   TVoortgangKoppeling doorgifte_;
+  TSluitenWeigeren weigeren_;
+  QPointer<TMainForm> hoofd_;
   platform::Koppeling* vorige_ = nullptr;
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<QPointer<QAction>> acties_;
@@ -229,9 +248,9 @@ void TVelstoRekenProces1::BitBtn1Click() {
 void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand) {
   SluitenKindvenster(VelstoRekenProces1);
   VelstoRekenProces1 = new TVelstoRekenProces1(hoofd, Projectbestand);
-  PlaatsenInFrame(VelstoRekenProces1, VelstoRekenProces1->sizeHint());
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(VelstoRekenProces1->parentWidget()))
-    sub->setFixedSize(sub->sizeHint());
+  QWidget* frame = PlaatsenInFrame(VelstoRekenProces1, VelstoRekenProces1->sizeHint());
+  frame->setFixedSize(frame->sizeHint());
+  BewarenVensterStand(frame, "VelstoRekenProces1", false);
   if (StartDialoogGeopendHaak) StartDialoogGeopendHaak(VelstoRekenProces1);
 }
 

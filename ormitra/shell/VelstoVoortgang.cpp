@@ -22,6 +22,7 @@
 #include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/shell/VensterStand.h"
 
 namespace ormitra {
 
@@ -41,21 +42,21 @@ QLineEdit* Vakje(QWidget* ouder, const char* naam) {
 
 }  // namespace
 
-void PlaatsenInFrame(QWidget* w, QSize maat) {
+QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
   w->setAttribute(Qt::WA_DeleteOnClose);
   TMainForm* hoofd = Hoofdvenster();
-  if (hoofd && hoofd->MdiArea) {
-    QMdiSubWindow* sub = hoofd->MdiArea->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Single border: no minimise and maximise buttons, the system menu stays.
-    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
-    sub->resize(maat);
-    sub->show();
-  } else {
+  if (!hoofd || !hoofd->MdiArea) {
     w->resize(maat);
     w->show();
+    return w;
   }
+  QMdiSubWindow* sub = hoofd->MdiArea->addSubWindow(w);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  // Single border: no minimise and maximise buttons, the system menu stays.
+  sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  sub->resize(maat);
+  sub->show();
+  return sub;
 }
 
 void SluitenKindvenster(QWidget* w) {
@@ -179,7 +180,7 @@ TVelstoVoortgangAfda1::TVelstoVoortgangAfda1() {
 void OpenenVoortgangAfda(TMainForm*) {
   SluitenKindvenster(VelstoVoortgangAfda1);
   VelstoVoortgangAfda1 = new TVelstoVoortgangAfda1();
-  PlaatsenInFrame(VelstoVoortgangAfda1, QSize(400, 260));
+  BewarenVensterStand(PlaatsenInFrame(VelstoVoortgangAfda1, QSize(400, 260)), "VelstoVoortgangAfda1", false);
 }
 
 void InstallerenAfdaVoortgang() {

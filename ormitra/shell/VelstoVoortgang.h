@@ -90,8 +90,8 @@ void InstallerenAfdaVoortgang();
 
 // Puts w into the main window's frame as a child window with a single border
 // that frees itself when closed; without a main window it stays a window of
-// its own.
-void PlaatsenInFrame(QWidget* w, QSize maat);
+// its own. Gives the frame.
+QWidget* PlaatsenInFrame(QWidget* w, QSize maat);
 // Closes the child window that holds w in the main window's frame (or w
 // itself when it has no frame).
 void SluitenKindvenster(QWidget* w);

@@ -138,6 +138,25 @@ TEST_F(RekenVensterTest, InvoerfoutenInDeLijstEnGeenBerekening) {
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
 }
 
+TEST_F(RekenVensterTest, DeFoutlijstNummertEnHoudtZijnPlaats) {
+  ToevoegenFoutmelding("eerste");
+  ToevoegenFoutmelding("");
+  ASSERT_FALSE(Form116.isNull());
+  EXPECT_EQ(Form116->Memo1->toPlainText(), "1: eerste\n2: ");
+  QWidget* frame = Form116->parentWidget();
+  frame->move(30, 40);
+  frame->resize(500, 250);
+  frame->close();
+  Opruimen();
+  EXPECT_TRUE(Form116.isNull());
+  // A new list starts at 1, where the last one was and as large.
+  ToevoegenFoutmelding("derde");
+  ASSERT_FALSE(Form116.isNull());
+  EXPECT_EQ(Form116->Memo1->toPlainText(), "1: derde");
+  EXPECT_EQ(Form116->parentWidget()->pos(), QPoint(30, 40));
+  EXPECT_EQ(Form116->parentWidget()->size(), QSize(500, 250));
+}
+
 TEST_F(RekenVensterTest, NeeSluitEnRekentNiet) {
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
@@ -160,14 +179,16 @@ TEST_F(RekenVensterTest, TijdensDeBerekeningGaatAllesUitBehalveDeVoortgang) {
   invoer->setObjectName("Invoervenster");
   venster->MdiArea->addSubWindow(invoer)->show();
   int runs = 0;
-  bool invoerAan = true, opdrachtAan = true, voortgangAan = false;
+  bool invoerAan = true, opdrachtAan = true, voortgangAan = false, gesloten = true;
   BerekeningUitvoerenHaak = [&](const std::string&) {
     ++runs;
     invoerAan = invoer->isEnabled();
     opdrachtAan = Opdracht("Nieuwprobleem1")->isEnabled();
     voortgangAan = VelstoVoortgangRekenen1 && VelstoVoortgangRekenen1->BitBtn1->isEnabled();
-    // The calculate command again, while the run goes on: nothing happens.
+    // The calculate command again, while the run goes on: nothing happens;
+    // the program does not close.
     venster->BerekeningStartenClick();
+    gesloten = venster->close();
     platform::Haak().VoortgangRegel("fase 1");
     return true;
   };
@@ -177,6 +198,7 @@ TEST_F(RekenVensterTest, TijdensDeBerekeningGaatAllesUitBehalveDeVoortgang) {
   EXPECT_FALSE(invoerAan);
   EXPECT_FALSE(opdrachtAan);
   EXPECT_TRUE(voortgangAan);
+  EXPECT_FALSE(gesloten);
   EXPECT_TRUE(invoer->isEnabled());
   EXPECT_TRUE(Opdracht("Nieuwprobleem1")->isEnabled());
   // The progress line reached both the window and the hook it passed on to.
