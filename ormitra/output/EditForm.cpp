@@ -1,0 +1,1053 @@
+// The editor window: its controls, the file commands, editing, formatting,
+// the ruler, find and replace, the close question and its settings.
+#include "ormitra/output/EditForm.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/Tekstbestand.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "platform/qt/MeldingDialoog.h"
+
+namespace ormitra {
+
+namespace {
+
+// The first-line indent every opened file gets, in points.
+constexpr int EersteRegelInspringing = 10;
+// Points to pixels on the ruler and in the document (96 per inch).
+constexpr double RulerFactor = 4.0 / 3.0;
+constexpr int GutterWid = 6;
+
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+
+std::string EditFormSleutel() { return KelvadraSubsleutel("EditForm"); }
+
+double SchaalFactor() { return platform::qt::SchaalFactorHaak ? platform::qt::SchaalFactorHaak() : 1.0; }
+
+int Afronden(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// The indents of a paragraph as the ruler speaks of them, in points: the
+// first line from the margin, the other lines from the first line, the right
+// side from the right margin. The document keeps a left margin for all lines
+// and an extra indent of the first line, in pixels.
+struct Inspringingen {
+  double eerste, links, rechts;
+};
+
+Inspringingen LezenInspringingen(const QTextBlockFormat& f) {
+  return {(f.leftMargin() + f.textIndent()) / RulerFactor, -f.textIndent() / RulerFactor,
+          f.rightMargin() / RulerFactor};
+}
+
+void ZettenInspringingen(QTextBlockFormat& f, const Inspringingen& i) {
+  f.setLeftMargin((i.eerste + i.links) * RulerFactor);
+  f.setTextIndent(-i.links * RulerFactor);
+  f.setRightMargin(i.rechts * RulerFactor);
+}
+
+// Applies a change to the format of every paragraph the cursor covers.
+void AlineasWijzigen(QTextCursor c, const std::function<void(QTextBlockFormat&)>& wijziging) {
+  const int begin = c.selectionStart(), eind = c.selectionEnd();
+  QTextCursor w(c.document());
+  w.beginEditBlock();
+  for (QTextBlock b = c.document()->findBlock(begin); b.isValid() && b.position() <= eind; b = b.next()) {
+    w.setPosition(b.position());
+    QTextBlockFormat f = b.blockFormat();
+    wijziging(f);
+    w.setBlockFormat(f);
+  }
+  w.endEditBlock();
+}
+
+// A filter of the form "Text {*.ext}|*.ext|..." as a file dialog wants it.
+QString QtFilter(const QString& filter) {
+  const QStringList delen = filter.split('|');
+  QStringList r;
+  for (int i = 0; i + 1 < delen.size(); i += 2) {
+    QString naam = delen[i];
+    naam.replace('{', '(').replace('}', ')');
+    if (!naam.contains('(')) naam += " (" + delen[i + 1] + ")";
+    r << naam;
+  }
+  return r.join(";;");
+}
+
+}  // namespace
+
+TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder) {
+  setObjectName("EditForm");
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->setContentsMargins(0, 0, 0, 0);
+  hoofd->setSpacing(0);
+  RichEdit1 = new QTextEdit(this);
+  RichEdit1->setObjectName("RichEdit1");
+  RichEdit1->setAcceptRichText(true);
+  RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+  RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+  RichEdit1->document()->setDefaultFont(QFont("Courier New", 10));
+  MakenMenus();
+  MakenWerkbalk();
+  MakenLiniaal();
+  MakenZoekvensters();
+  hoofd->setMenuBar(MainMenu1);
+  hoofd->addWidget(SpeedBar);
+  hoofd->addWidget(Ruler);
+  hoofd->addWidget(RichEdit1, 1);
+
+  // Creation in the window's order.
+  MtFileKlembordOorspr = false;
+  StoppenAfbeeldingen = false;
+  PlaatjesAfbeelden = false;
+  RichEdit1->setReadOnly(false);
+  Label2->setEnabled(false);
+  BewerkingGeheleTekst = true;
+  ZettenTeksten();
+  // The figure insertion needs results; it comes with the figures themselves.
+  for (const char* n : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"})
+    if (auto* k = findChild<QToolButton*>(n)) k->setEnabled(false);
+  if (auto* k = findChild<QToolButton*>("SpeedButton7")) k->setVisible(!DamwandGekozen && UitvoerOmvang == 1);
+  GetFontNames();
+  SelectionChange();
+  InstellenLiniaal();
+  {
+    const platform::Register& reg = platform::Instellingen();
+    const std::string s = EditFormSleutel();
+    if (reg.SleutelBestaat(s)) {
+      try {
+        resize(static_cast<int>(reg.LezenGeheel(s, "Width", 836)), static_cast<int>(reg.LezenGeheel(s, "Height", 744)));
+      } catch (const platform::RegisterFout&) {
+        resize(836, 744);  // a size stored as text by hand: the default
+      }
+    } else {
+      resize(836, 744);
+    }
+  }
+  BijwerkenBewerkItems();
+  const bool plat = EditorKoppeling.ButtonFlatStyle ? EditorKoppeling.ButtonFlatStyle() : true;
+  for (QToolButton* k : SpeedBar->findChildren<QToolButton*>()) k->setAutoRaise(plat);
+  LezenSchaalFactor();
+
+  connect(RichEdit1, &QTextEdit::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(p)); });
+  connect(RichEdit1, &QTextEdit::copyAvailable, this, [this](bool) { BijwerkenBewerkItems(); });
+  RichEdit1->installEventFilter(this);
+  EditForm = this;
+}
+
+TEditForm::~TEditForm() = default;
+
+QAction* TEditForm::Opdracht(const QString& naam) const { return findChild<QAction*>(naam); }
+
+QAction* TEditForm::MaakOpdracht(QMenu* menu, const char* naam, std::function<void()> actie) {
+  auto* a = new QAction(QString::fromLatin1(naam), menu ? static_cast<QObject*>(menu) : this);
+  a->setObjectName(naam);
+  if (menu) menu->addAction(a);
+  if (actie) connect(a, &QAction::triggered, this, [actie = std::move(actie)] { actie(); });
+  else a->setEnabled(false);  // its command comes with the printing and the figures
+  return a;
+}
+
+QToolButton* TEditForm::MaakKnop(QWidget* ouder, const char* naam, std::function<void()> actie, bool schakel) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setCheckable(schakel);
+  if (actie) connect(k, &QToolButton::clicked, this, [actie = std::move(actie)] { actie(); });
+  else k->setEnabled(false);
+  if (ouder && ouder->layout()) ouder->layout()->addWidget(k);
+  return k;
+}
+
+void TEditForm::MakenMenus() {
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName("MainMenu1");
+  QMenu* bestanden = MainMenu1->addMenu("Bestanden1");
+  bestanden->setObjectName("Bestanden1");
+  MaakOpdracht(bestanden, "Nieuwtekstbestand1", [this] { Nieuwtekstbestand1Click(); });
+  MaakOpdracht(bestanden, "Inlezentekstbestand1", [this] { Inlezentekstbestand1Click(); });
+  MaakOpdracht(bestanden, "Schrijventekstbestand1", [this] { Schrijventekstbestand1Click(); });
+  MaakOpdracht(bestanden, "SchrijventekstbestandAls1", [this] { SchrijventekstbestandAls1Click(); });
+  MaakOpdracht(bestanden, "Eindeteksteditor1", [this] { Eindeteksteditor1Click(); });
+  QMenu* printer = MainMenu1->addMenu("Printer1");
+  printer->setObjectName("Printer1");
+  MaakOpdracht(printer, "Afdrukkentekstfile1", nullptr)->setShortcut(QKeySequence("Ctrl+P"));
+  for (const char* n : {"Instellenprinter1", "Kopbovenuitvoeroppapier1", "BitmapLogobovenelkepagina1",
+                        "Kaderlijnenrondom1", "Printpreview1"})
+    MaakOpdracht(printer, n, nullptr);
+  QAction* paginas = MaakOpdracht(printer, "Paginasnummeren1", nullptr);
+  paginas->setCheckable(true);
+  paginas->setChecked(true);
+  QMenu* edit = MainMenu1->addMenu("Edit1");
+  edit->setObjectName("Edit1");
+  connect(edit, &QMenu::aboutToShow, this, [this] { BijwerkenBewerkItems(); });
+  MaakOpdracht(edit, "Herstel1", [this] { Herstel1Click(); });
+  MaakOpdracht(edit, "Zoeken1", [this] { Zoeken1Click(); })->setShortcut(QKeySequence("Ctrl+F"));
+  QAction* volgende = MaakOpdracht(edit, "ZoekVolgende1", [this] { FindDialog1Find(); });
+  volgende->setShortcut(QKeySequence("Ctrl+N"));
+  volgende->setEnabled(false);
+  MaakOpdracht(edit, "Vervangen1", [this] { Vervangen1Click(); })->setShortcut(QKeySequence("Ctrl+R"));
+  MaakOpdracht(edit, "Cut1", [this] { Cut1Click(); })->setShortcut(QKeySequence("Ctrl+T"));
+  MaakOpdracht(edit, "Copy1", [this] { Copy1Click(); })->setShortcut(QKeySequence("Ctrl+C"));
+  MaakOpdracht(edit, "Paste1", [this] { PasteButtonClick(); })->setShortcut(QKeySequence("Ctrl+V"));
+  MaakOpdracht(edit, "Delete1", [this] { Delete1Click(); })->setShortcut(QKeySequence("Ctrl+D"));
+  MaakOpdracht(edit, "Tekstschermschoon1", [this] { Tekstschermschoon1Click(); });
+  MaakOpdracht(edit, "SelectAll1", [this] { SelectAll1Click(); });
+  QMenu* karakters = edit->addMenu("Karakters1");
+  karakters->setObjectName("Karakters1");
+  MaakOpdracht(karakters, "Left1", [this] { AlignClick(Qt::AlignLeft); });
+  MaakOpdracht(karakters, "Center1", [this] { AlignClick(Qt::AlignHCenter); });
+  MaakOpdracht(karakters, "Right1", [this] { AlignClick(Qt::AlignRight); });
+  MaakOpdracht(karakters, "Wordwrap1", [this] { Wordwrap1Click(); })->setCheckable(true);
+  MaakOpdracht(karakters, "Fonts1", [this] { Fonts1Click(); });
+  // The menu items flip their button first, then format as the button does.
+  MaakOpdracht(karakters, "Vet1", [this] {
+    BoldButton->toggle();
+    BoldButtonClick();
+  })->setShortcut(QKeySequence("Ctrl+B"));
+  MaakOpdracht(karakters, "Schuin1", [this] {
+    ItalicButton->toggle();
+    ItalicButtonClick();
+  })->setShortcut(QKeySequence("Ctrl+I"));
+  MaakOpdracht(karakters, "Onderstreept1", [this] {
+    UnderlineButton->toggle();
+    UnderlineButtonClick();
+  })->setShortcut(QKeySequence("Ctrl+U"));
+  for (QAction* a : findChildren<QAction*>()) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  for (QAction* a : findChildren<QAction*>()) addAction(a);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { BijwerkenBewerkItems(); });
+  MaakOpdracht(PopupMenu1, "Cut2", [this] { Cut1Click(); });
+  MaakOpdracht(PopupMenu1, "Copy2", [this] { Copy1Click(); });
+  MaakOpdracht(PopupMenu1, "Paste2", [this] { PasteButtonClick(); });
+  MaakOpdracht(PopupMenu1, "Allesselecteren1", [this] { SelectAll1Click(); });
+  MaakOpdracht(PopupMenu1, "Printen1", nullptr);
+}
+
+void TEditForm::MakenWerkbalk() {
+  SpeedBar = new QWidget(this);
+  SpeedBar->setObjectName("SpeedBar");
+  auto* rijen = new QVBoxLayout(SpeedBar);
+  rijen->setContentsMargins(2, 2, 2, 2);
+  rijen->setSpacing(2);
+  auto* rij1 = new QWidget(SpeedBar);
+  auto* rij2 = new QWidget(SpeedBar);
+  auto* l1 = new QHBoxLayout(rij1);
+  auto* l2 = new QHBoxLayout(rij2);
+  for (auto* l : {l1, l2}) {
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+  }
+  rijen->addWidget(rij1);
+  rijen->addWidget(rij2);
+  QStyle* s = style();
+  MaakKnop(rij1, "OpenButton", [this] { Inlezentekstbestand1Click(); })->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  MaakKnop(rij1, "SaveButton", [this] { SchrijventekstbestandAls1Click(); })->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+  MaakKnop(rij1, "UndoButton", [this] { Herstel1Click(); })->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
+  MaakKnop(rij1, "PrintButton", nullptr)->setText("P");
+  MaakKnop(rij1, "SpeedButton1", nullptr)->setText("S");
+  MaakKnop(rij1, "CutButton", [this] { Cut1Click(); })->setText("X");
+  MaakKnop(rij1, "CopyButton", [this] { Copy1Click(); })->setText("C");
+  MaakKnop(rij1, "PasteButton", [this] { PasteButtonClick(); })->setText("V");
+  MaakKnop(rij1, "PDFKnop", nullptr)->setText("PDF");
+  MaakKnop(rij1, "SpeedButton17", nullptr)->setText("HTML");
+  MaakKnop(rij1, "WordEditor", nullptr)->setText("W");
+  MaakKnop(rij1, "OpenOfficeWriter", nullptr)->setText("LO");
+  FontName = new QComboBox(rij1);
+  FontName->setObjectName("FontName");
+  FontName->setMinimumWidth(160);
+  FontName->addItem("Courier New");
+  l1->addWidget(FontName);
+  FontSize = new QLineEdit("10", rij1);
+  FontSize->setObjectName("FontSize");
+  FontSize->setMaximumWidth(40);
+  l1->addWidget(FontSize);
+  UpDown1 = new QSpinBox(rij1);
+  UpDown1->setObjectName("UpDown1");
+  UpDown1->setRange(0, 1638);
+  UpDown1->setValue(10);
+  UpDown1->setMaximumWidth(18);
+  l1->addWidget(UpDown1);
+  connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) { FontSize->setText(QString::number(v)); });
+  connect(FontSize, &QLineEdit::textChanged, this, [this] { FontSizeChange(); });
+  connect(FontName, &QComboBox::activated, this, [this] { FontNameChange(); });
+  BoldButton = MaakKnop(rij1, "BoldButton", [this] { BoldButtonClick(); }, true);
+  BoldButton->setText("B");
+  ItalicButton = MaakKnop(rij1, "ItalicButton", [this] { ItalicButtonClick(); }, true);
+  ItalicButton->setText("I");
+  UnderlineButton = MaakKnop(rij1, "UnderlineButton", [this] { UnderlineButtonClick(); }, true);
+  UnderlineButton->setText("U");
+  LeftAlign = MaakKnop(rij1, "LeftAlign", [this] { AlignClick(Qt::AlignLeft); }, true);
+  LeftAlign->setText("L");
+  CenterAlign = MaakKnop(rij1, "CenterAlign", [this] { AlignClick(Qt::AlignHCenter); }, true);
+  CenterAlign->setText("C");
+  RightAlign = MaakKnop(rij1, "RightAlign", [this] { AlignClick(Qt::AlignRight); }, true);
+  RightAlign->setText("R");
+  for (QToolButton* k : {LeftAlign, CenterAlign, RightAlign}) k->setAutoExclusive(true);
+  l1->addStretch(1);
+  auto* help = new QPushButton(rij1);
+  help->setObjectName("BitBtn3");
+  help->setEnabled(false);  // the help pages are not part of this program yet
+  l1->addWidget(help);
+  auto* sluiten = new QPushButton(rij1);
+  sluiten->setObjectName("BitBtn1");
+  connect(sluiten, &QPushButton::clicked, this, [this] { Eindeteksteditor1Click(); });
+  l1->addWidget(sluiten);
+
+  for (const char* n : {"SpeedButton5", "SpeedButton3", "SpeedButton4", "SpeedButton7", "SpeedButton6"})
+    MaakKnop(rij2, n, nullptr)->setText(QString::fromLatin1(n).right(1));
+  Label2 = new QLabel(rij2);
+  Label2->setObjectName("Label2");
+  l2->addWidget(Label2);
+  CheckBox1 = new QCheckBox(rij2);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setChecked(true);
+  connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) { BewerkingGeheleTekst = aan; });
+  l2->addWidget(CheckBox1);
+  Label1 = new QLabel(rij2);
+  Label1->setObjectName("Label1");
+  l2->addWidget(Label1);
+  Edit2 = new QLineEdit(rij2);
+  Edit2->setObjectName("Edit2");
+  Edit2->setMaximumWidth(60);
+  connect(Edit2, &QLineEdit::textChanged, this, [this] { OpslaanSchaalFactor(); });
+  l2->addWidget(Edit2);
+  auto* spin = new QWidget(rij2);
+  spin->setObjectName("SpinButton1");
+  auto* ls = new QVBoxLayout(spin);
+  ls->setContentsMargins(0, 0, 0, 0);
+  ls->setSpacing(0);
+  MaakKnop(spin, "SpinButton1Up", [this] { SpinButton1UpClick(); })->setArrowType(Qt::UpArrow);
+  MaakKnop(spin, "SpinButton1Down", [this] { SpinButton1DownClick(); })->setArrowType(Qt::DownArrow);
+  l2->addWidget(spin);
+  l2->addStretch(1);
+}
+
+void TEditForm::MakenLiniaal() {
+  Ruler = new QWidget(this);
+  Ruler->setObjectName("Ruler");
+  Ruler->setFixedHeight(26);
+  RulerLine = new QFrame(Ruler);
+  RulerLine->setObjectName("RulerLine");
+  RulerLine->setFrameShape(QFrame::HLine);
+  RulerLine->setGeometry(4, 12, 100, 2);
+  auto maak = [this](const char* naam, const QString& teken, int y) {
+    auto* m = new QLabel(teken, Ruler);
+    m->setObjectName(naam);
+    m->setFixedSize(10, 10);
+    m->setAlignment(Qt::AlignCenter);
+    m->move(2, y);
+    m->installEventFilter(this);
+    return m;
+  };
+  FirstInd = maak("FirstInd", QString(QChar(0x25BC)), 2);
+  LeftInd = maak("LeftInd", QString(QChar(0x25B2)), 14);
+  RightInd = maak("RightInd", QString(QChar(0x25B2)), 14);
+}
+
+void TEditForm::MakenZoekvensters() {
+  auto maak = [this](const char* naam, bool vervangen) {
+    auto* d = new QDialog(this);
+    d->setObjectName(naam);
+    d->setModal(false);
+    auto* rooster = new QGridLayout(d);
+    auto* zoek = new QLineEdit(d);
+    zoek->setObjectName(vervangen ? "ReplaceFindText" : "FindText");
+    rooster->addWidget(zoek, 0, 0, 1, 2);
+    int rij = 1;
+    if (vervangen) {
+      auto* door = new QLineEdit(d);
+      door->setObjectName("ReplaceText");
+      rooster->addWidget(door, rij++, 0, 1, 2);
+    }
+    auto* kast = new QCheckBox("Aa", d);
+    kast->setObjectName("MatchCase");
+    auto* woord = new QCheckBox("[ ]", d);
+    woord->setObjectName("WholeWord");
+    rooster->addWidget(kast, rij, 0);
+    rooster->addWidget(woord, rij++, 1);
+    auto knop = [&](const char* n, std::function<void()> actie) {
+      auto* k = new QPushButton(QString::fromLatin1(n), d);
+      k->setObjectName(n);
+      connect(k, &QPushButton::clicked, this, [actie = std::move(actie)] { actie(); });
+      rooster->addWidget(k, rij++, 0, 1, 2);
+    };
+    if (vervangen) {
+      knop("Find", [this] { ReplaceDialog1Find(); });
+      knop("Replace", [this] { ReplaceDialog1Replace(); });
+      knop("ReplaceAll", [this] { ReplaceDialog1ReplaceAll(); });
+    } else {
+      knop("Find", [this] { FindDialog1Find(); });
+    }
+    return d;
+  };
+  FindDialog1 = maak("FindDialog1", false);
+  ReplaceDialog1 = maak("ReplaceDialog1", true);
+}
+
+void TEditForm::ZettenTeksten() {
+  const struct {
+    const char* naam;
+    int tekst;
+  } opschriften[] = {
+      {"Nieuwtekstbestand1", 212}, {"Inlezentekstbestand1", 213}, {"Schrijventekstbestand1", 214},
+      {"SchrijventekstbestandAls1", 215}, {"Eindeteksteditor1", 216}, {"Afdrukkentekstfile1", 219},
+      {"Instellenprinter1", 220}, {"Kopbovenuitvoeroppapier1", 221}, {"BitmapLogobovenelkepagina1", 222},
+      {"Kaderlijnenrondom1", 223}, {"Printpreview1", 224}, {"Herstel1", 225}, {"Zoeken1", 226},
+      {"ZoekVolgende1", 227}, {"Vervangen1", 228}, {"Cut1", 229}, {"Copy1", 230}, {"Paste1", 231},
+      {"Delete1", 232}, {"Tekstschermschoon1", 233}, {"SelectAll1", 234}, {"Left1", 236}, {"Right1", 237},
+      {"Center1", 238}, {"Wordwrap1", 239}, {"Fonts1", 240}, {"Vet1", 241}, {"Schuin1", 242},
+      {"Onderstreept1", 243}, {"Paginasnummeren1", 294}, {"Cut2", 229}, {"Copy2", 230}, {"Paste2", 231},
+      {"Allesselecteren1", 234}, {"Printen1", 219},
+  };
+  for (const auto& o : opschriften)
+    if (QAction* a = Opdracht(o.naam)) a->setText(T(o.tekst));
+  const std::pair<const char*, int> menus[] = {{"Bestanden1", 211}, {"Edit1", 217}, {"Printer1", 218}, {"Karakters1", 235}};
+  for (const auto& [naam, tekst] : menus)
+    if (auto* m = findChild<QMenu*>(naam)) m->setTitle(T(tekst));
+  const struct {
+    const char* naam;
+    int tekst;
+  } hints[] = {
+      {"Afdrukkentekstfile1", 244}, {"Allesselecteren1", 245}, {"BitmapLogobovenelkepagina1", 246},
+      {"BoldButton", 247}, {"Center1", 248}, {"CenterAlign", 249}, {"Copy1", 250}, {"Copy2", 251},
+      {"CopyButton", 252}, {"Cut1", 253}, {"Cut2", 254}, {"CutButton", 255}, {"Delete1", 256},
+      {"Eindeteksteditor1", 258}, {"FontName", 259}, {"Fonts1", 260}, {"FontSize", 261}, {"Herstel1", 262},
+      {"Inlezentekstbestand1", 263}, {"Instellenprinter1", 264}, {"ItalicButton", 265}, {"Karakters1", 266},
+      {"Kopbovenuitvoeroppapier1", 267}, {"Left1", 268}, {"LeftAlign", 269}, {"Nieuwtekstbestand1", 270},
+      {"OpenButton", 271}, {"Paste1", 272}, {"Paste2", 273}, {"PasteButton", 274}, {"PrintButton", 275},
+      {"Printen1", 276}, {"Printpreview1", 277}, {"RichEdit1", 278}, {"Right1", 279}, {"RightAlign", 279},
+      {"SaveButton", 281}, {"SchrijventekstbestandAls1", 281}, {"Schrijventekstbestand1", 282},
+      {"SelectAll1", 284}, {"Tekstschermschoon1", 286}, {"UnderlineButton", 287}, {"UndoButton", 288},
+      {"Vervangen1", 289}, {"Wordwrap1", 290}, {"Zoeken1", 291}, {"ZoekVolgende1", 292}, {"SpeedButton1", 108},
+      {"Paginasnummeren1", 295}, {"PDFKnop", 2219}, {"SpeedButton5", 2273}, {"SpeedButton3", 2274},
+      {"SpeedButton4", 2275}, {"SpeedButton7", 2276}, {"SpeedButton6", 2277}, {"WordEditor", 2335},
+      {"OpenOfficeWriter", 2336}, {"CheckBox1", 2508}, {"SpeedButton17", 2582},
+  };
+  for (const auto& h : hints) {
+    if (QAction* a = Opdracht(h.naam)) a->setToolTip(T(h.tekst));
+    else if (auto* w = findChild<QWidget*>(h.naam)) w->setToolTip(T(h.tekst));
+  }
+  setToolTip(T(257));
+  findChild<QPushButton*>("BitBtn3")->setText(T(82));
+  findChild<QPushButton*>("BitBtn1")->setText(T(312));
+  Label2->setText(T(2372));
+  Label1->setText(T(2386));
+  CheckBox1->setText(QString::fromUtf8("\u2191 ") + T(2507) + QString::fromUtf8(" \u2191"));
+}
+
+// --- Opening -------------------------------------------------------------
+
+void TEditForm::Open(const QString& AFilename) {
+  Filename = AFilename;
+  RichEdit1->setReadOnly(false);
+  setWindowTitle("Editor:  " + QFileInfo(AFilename).fileName());
+  RichEdit1->viewport()->setBackgroundRole(QPalette::Base);
+  // The file goes into a document of its own and gets its indents there,
+  // away from the window's layout, which then lays it out once.
+  QTextDocument* doc = RichEdit1->document();
+  QTextDocument* nieuw = nullptr;
+  if (QFileInfo(AFilename).isFile()) {
+    nieuw = new QTextDocument(RichEdit1);
+    nieuw->setDefaultFont(doc->defaultFont());
+    nieuw->setDefaultTextOption(doc->defaultTextOption());
+    try {
+      LezenTekstbestand(AFilename.toStdString(), *nieuw);
+    } catch (const std::exception&) {
+      // An unreadable file is shown as a missing one: the text stays.
+      delete nieuw;
+      nieuw = nullptr;
+    }
+  }
+  // Every paragraph starts its first line at the opening indent.
+  {
+    QTextDocument* d = nieuw ? nieuw : doc;
+    const bool undo = d->isUndoRedoEnabled();
+    d->setUndoRedoEnabled(false);
+    QTextCursor alles(d);
+    alles.select(QTextCursor::Document);
+    AlineasWijzigen(alles, [](QTextBlockFormat& f) {
+      Inspringingen i = LezenInspringingen(f);
+      i.eerste = EersteRegelInspringing;
+      ZettenInspringingen(f, i);
+    });
+    d->setUndoRedoEnabled(undo);
+  }
+  if (nieuw) {
+    nieuw->setUndoRedoEnabled(true);
+    // The control frees a document of its own making; one of ours goes here.
+    const QPointer<QTextDocument> oud(doc);
+    RichEdit1->setDocument(nieuw);
+    if (oud && oud->parent() == RichEdit1) oud->deleteLater();
+    doc = nieuw;
+  }
+  QTextCursor begin(doc);
+  RichEdit1->setTextCursor(begin);
+  doc->setModified(false);
+  doc->clearUndoRedoStacks();
+  RichEdit1->viewport()->setCursor(Qt::IBeamCursor);
+  ToEndDocument = doc->characterCount() - 1;
+}
+
+void TEditForm::MRUDisplay() {
+  if (EditorKoppeling.MRUDisplay) EditorKoppeling.MRUDisplay();
+}
+
+// --- File commands -------------------------------------------------------
+
+void TEditForm::Nieuwtekstbestand1Click() {
+  if (EditorKoppeling.BekijkenFileClick) EditorKoppeling.BekijkenFileClick();
+}
+
+void TEditForm::Inlezentekstbestand1Click() {
+  // The report filter names its own pattern: reports, not projects.
+  QString filter = "ASCII files|*.*|Rich Text Files (*.RTF)|*.RTF";
+  if (EditorKoppeling.BerekeningGestart && EditorKoppeling.BerekeningGestart()) {
+    QStringList delen = T(296).split('|');
+    if (delen.size() >= 2) delen[1] = "*.ormrep";
+    filter = delen.join('|');
+  }
+  std::optional<QString> naam;
+  if (OpenDialoogHaak) naam = OpenDialoogHaak(filter);
+  else {
+    const QString n = QFileDialog::getOpenFileName(this, QString(), QFileInfo(Filename).path(), QtFilter(filter));
+    if (!n.isEmpty()) naam = n;
+  }
+  if (!naam) return;
+  try {
+    RichEdit1->document()->setDefaultFont(QFont("Courier New", 10));
+    Open(*naam);
+    show();
+    if (EditorKoppeling.MRUUpdate) EditorKoppeling.MRUUpdate(Filename.toStdString());
+    MRUDisplay();
+  } catch (const std::exception& e) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    if (SafetyStoreHaak) SafetyStoreHaak(true, "12");
+    TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2339) + " " + e.what() + "(11)",
+                 platform::MeldingSoort::Fout, platform::Knop::OK);
+  }
+}
+
+bool TEditForm::Schrijven(const QString& naam, bool plat, const char* achtervoegsel) {
+  try {
+    OpslaanTekstbestand(naam.toStdString(), *RichEdit1->document(), plat);
+  } catch (const std::exception& e) {
+    // The text stays as it is, still marked as changed.
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    if (SafetyStoreHaak) SafetyStoreHaak(true, "12");
+    TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2339) + " " + e.what() +
+                     achtervoegsel,
+                 platform::MeldingSoort::Fout, platform::Knop::OK);
+    return false;
+  }
+  Filename = naam;
+  PlatteTekst = plat;
+  setWindowTitle(QFileInfo(naam).fileName());
+  RichEdit1->document()->setModified(false);
+  if (EditorKoppeling.MRUUpdate) EditorKoppeling.MRUUpdate(Filename.toStdString());
+  MRUDisplay();
+  return true;
+}
+
+bool TEditForm::Schrijventekstbestand1Click() {
+  if (Filename.isEmpty()) return SchrijventekstbestandAls1Click();
+  return Schrijven(Filename, PlatteTekst, "(12)");
+}
+
+bool TEditForm::SchrijventekstbestandAls1Click() {
+  std::optional<TOpslagKeuze> keuze;
+  if (SaveDialoogHaak) {
+    keuze = SaveDialoogHaak(Filename);
+  } else {
+    const QString rijk = "Rich Text Files (*.RTF *.ormrep)", plat = "ASCII files (*.*)";
+    QString gekozen = PlatteTekst ? plat : rijk;
+    const QString n = QFileDialog::getSaveFileName(this, QString(), Filename, rijk + ";;" + plat, &gekozen);
+    if (!n.isEmpty()) keuze = TOpslagKeuze{n, gekozen == plat};
+  }
+  if (!keuze || keuze->Bestandsnaam.isEmpty()) return false;
+  return Schrijven(keuze->Bestandsnaam, keuze->PlatteTekst, "(12)");
+}
+
+void TEditForm::Eindeteksteditor1Click() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+  else close();
+}
+
+bool TEditForm::FormCloseQuery() {
+  if (!RichEdit1->document()->isModified()) return true;
+  QString naam = windowTitle();
+  if (naam.isEmpty() || naam == " ") naam = T(159);
+  const int antwoord = TonenMelding(
+      QString::fromStdString(ResourceLocalizer::GetString(209)).replace("%s", naam).toStdString(),
+      platform::MeldingSoort::Bevestiging, platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);
+  if (antwoord == platform::Resultaat::Annuleren || antwoord == platform::Resultaat::Geen) return false;
+  if (antwoord == platform::Resultaat::Nee) return true;
+  // Yes: only a text that was written may go; a cancelled or failed save
+  // keeps the window and its edits.
+  return Schrijventekstbestand1Click();
+}
+
+void TEditForm::closeEvent(QCloseEvent* e) {
+  if (gesloten_) {
+    e->accept();
+    return;
+  }
+  if (!FormCloseQuery()) {
+    e->ignore();
+    return;
+  }
+  FormClose();
+  e->accept();
+}
+
+void TEditForm::FormClose() {
+  gesloten_ = true;
+  try {
+    platform::Register& reg = platform::Instellingen();
+    reg.SchrijvenGeheel(EditFormSleutel(), "Height", height());
+    reg.SchrijvenGeheel(EditFormSleutel(), "Width", width());
+    MRUDisplay();
+  } catch (...) {
+    // Closing goes on whatever the settings store says.
+  }
+  if (EditForm == this) EditForm = nullptr;
+}
+
+// --- Editing -------------------------------------------------------------
+
+void TEditForm::Herstel1Click() { RichEdit1->undo(); }
+
+void TEditForm::Cut1Click() {
+  RichEdit1->cut();
+  BijwerkenBewerkItems();
+}
+
+void TEditForm::Copy1Click() {
+  RichEdit1->copy();
+  BijwerkenBewerkItems();
+}
+
+void TEditForm::PasteButtonClick() {
+  platform::Haak().Piepen(platform::PiepSoort::Sterretje);
+  try {
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    if (!m) return;
+    if (m->hasText()) {
+      RichEdit1->textCursor().insertText(m->text());
+    } else if (m->hasImage()) {
+      const QImage beeld = qvariant_cast<QImage>(m->imageData());
+      if (beeld.isNull()) return;
+      static int nummer = 0;
+      const QString naam = QStringLiteral("geplakt%1").arg(++nummer);
+      RichEdit1->document()->addResource(QTextDocument::ImageResource, QUrl(naam), beeld);
+      QTextImageFormat f;
+      f.setName(naam);
+      f.setWidth(beeld.width());
+      f.setHeight(beeld.height());
+      RichEdit1->textCursor().insertImage(f);
+    }
+  } catch (...) {
+    // Nothing that the clipboard holds is worth stopping for.
+  }
+}
+
+void TEditForm::Delete1Click() {
+  RichEdit1->textCursor().removeSelectedText();
+  BijwerkenBewerkItems();
+}
+
+void TEditForm::Tekstschermschoon1Click() {
+  RichEdit1->selectAll();
+  RichEdit1->textCursor().removeSelectedText();
+  RichEdit1->document()->setModified(false);
+}
+
+void TEditForm::SelectAll1Click() { RichEdit1->selectAll(); }
+
+void TEditForm::Wordwrap1Click() {
+  const bool terugloop = RichEdit1->lineWrapMode() == QTextEdit::NoWrap;
+  RichEdit1->setLineWrapMode(terugloop ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  RichEdit1->setHorizontalScrollBarPolicy(terugloop ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  Opdracht("Wordwrap1")->setChecked(terugloop);
+}
+
+void TEditForm::BijwerkenBewerkItems() {
+  const QMimeData* m = QApplication::clipboard()->mimeData();
+  const bool plakken = m && (m->hasText() || m->hasImage());
+  Opdracht("Paste1")->setEnabled(plakken);
+  Opdracht("Paste2")->setEnabled(plakken);
+  findChild<QToolButton*>("PasteButton")->setEnabled(plakken);
+  const bool selectie = RichEdit1->textCursor().hasSelection();
+  for (const char* n : {"Cut1", "Cut2", "Copy1", "Copy2", "Delete1"}) Opdracht(n)->setEnabled(selectie);
+  for (const char* n : {"CutButton", "CopyButton"}) findChild<QToolButton*>(n)->setEnabled(selectie);
+}
+
+// --- Formatting ----------------------------------------------------------
+
+void TEditForm::Opmaken(const std::function<void(QTextCharFormat&)>& wijziging) {
+  QTextCharFormat f;
+  wijziging(f);
+  if (BewerkingGeheleTekst) {
+    QTextCursor c(RichEdit1->document());
+    c.select(QTextCursor::Document);
+    c.mergeCharFormat(f);
+    QTextCursor begin(RichEdit1->document());
+    RichEdit1->setTextCursor(begin);
+  } else {
+    RichEdit1->mergeCurrentCharFormat(f);
+  }
+}
+
+void TEditForm::BoldButtonClick() {
+  if (FUpdating) return;
+  const bool aan = BoldButton->isChecked();
+  Opmaken([aan](QTextCharFormat& f) { f.setFontWeight(aan ? QFont::Bold : QFont::Normal); });
+}
+
+void TEditForm::ItalicButtonClick() {
+  if (FUpdating) return;
+  const bool aan = ItalicButton->isChecked();
+  Opmaken([aan](QTextCharFormat& f) { f.setFontItalic(aan); });
+}
+
+void TEditForm::UnderlineButtonClick() {
+  if (FUpdating) return;
+  const bool aan = UnderlineButton->isChecked();
+  Opmaken([aan](QTextCharFormat& f) { f.setFontUnderline(aan); });
+}
+
+void TEditForm::AlignClick(Qt::Alignment Uitlijning) {
+  if (FUpdating) return;
+  QTextCursor c = RichEdit1->textCursor();
+  if (BewerkingGeheleTekst) c.select(QTextCursor::Document);
+  AlineasWijzigen(c, [Uitlijning](QTextBlockFormat& f) { f.setAlignment(Uitlijning); });
+  if (BewerkingGeheleTekst) RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+  (Uitlijning == Qt::AlignRight ? RightAlign : Uitlijning == Qt::AlignHCenter ? CenterAlign : LeftAlign)
+      ->setChecked(true);
+}
+
+void TEditForm::FontNameChange() {
+  if (FUpdating) return;
+  const QString naam = FontName->currentText();
+  Opmaken([&naam](QTextCharFormat& f) { f.setFontFamilies({naam}); });
+}
+
+void TEditForm::FontSizeChange() {
+  // Runs also while the toolbar is refreshed: the size shown is applied.
+  bool ok = false;
+  const int grootte = FontSize->text().trimmed().toInt(&ok);
+  if (!ok || grootte < 0) return;
+  if (grootte == 0) return;  // a size of nothing: the text keeps its size
+  Opmaken([grootte](QTextCharFormat& f) { f.setFontPointSize(grootte); });
+}
+
+void TEditForm::Fonts1Click() {
+  const QFont huidig = RichEdit1->currentFont();
+  std::optional<QFont> keuze;
+  QColor kleur = RichEdit1->textColor();
+  if (FontDialoogHaak) {
+    keuze = FontDialoogHaak(huidig);
+  } else {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, huidig, this);
+    if (ok) keuze = f;
+  }
+  if (!keuze) return;
+  const QFont f = *keuze;
+  QTextCharFormat opmaak;
+  opmaak.setFontFamilies({f.family()});
+  opmaak.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
+  opmaak.setFontItalic(f.italic());
+  opmaak.setFontUnderline(f.underline());
+  opmaak.setFontPointSize(f.pointSizeF() > 0 ? f.pointSizeF() : 10);
+  opmaak.setForeground(kleur);
+  RichEdit1->mergeCurrentCharFormat(opmaak);
+}
+
+void TEditForm::SelectionChange() {
+  FUpdating = true;
+  struct Terugzetten {
+    bool& v;
+    ~Terugzetten() { v = false; }
+  } terug{FUpdating};
+  const QTextCursor c = RichEdit1->textCursor();
+  const Inspringingen i = LezenInspringingen(c.blockFormat());
+  FirstInd->move(static_cast<int>(std::trunc(i.eerste * RulerFactor)) + 2, FirstInd->y());
+  LeftInd->move(static_cast<int>(std::trunc((i.links + i.eerste) * RulerFactor)) + 2, LeftInd->y());
+  RightInd->move(Ruler->width() - static_cast<int>(std::trunc((i.rechts + GutterWid) * RulerFactor)) - GutterWid,
+                 RightInd->y());
+  const QTextCharFormat f = c.hasSelection() ? c.charFormat() : RichEdit1->currentCharFormat();
+  BoldButton->setChecked(f.fontWeight() > QFont::Medium);
+  ItalicButton->setChecked(f.fontItalic());
+  UnderlineButton->setChecked(f.fontUnderline());
+  const double pt = f.fontPointSize() > 0 ? f.fontPointSize() : RichEdit1->document()->defaultFont().pointSizeF();
+  // Showing the size applies nothing: the text keeps the sizes it has.
+  {
+    const QSignalBlocker stil(FontSize);
+    FontSize->setText(QString::number(Afronden(pt)));
+  }
+  const QStringList namen = f.fontFamilies().toStringList();
+  FontName->setCurrentText(namen.isEmpty() ? RichEdit1->document()->defaultFont().family() : namen.first());
+  const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+  if (a & Qt::AlignRight) RightAlign->setChecked(true);
+  else if (a & Qt::AlignHCenter) CenterAlign->setChecked(true);
+  else LeftAlign->setChecked(true);
+}
+
+void TEditForm::GetFontNames() {
+  QStringList namen;
+  for (const QString& n : QFontDatabase::families())
+    if (n.size() <= 32) namen << n;
+  // The reports name these fonts; the screen shows their look-alikes.
+  for (const char* n : {"Courier New", "Times New Roman", "Arial"})
+    if (!namen.contains(QString::fromLatin1(n))) namen << QString::fromLatin1(n);
+  namen.sort();
+  namen.removeDuplicates();
+  const QString huidig = FontName->currentText();
+  FontName->clear();
+  FontName->addItems(namen);
+  FontName->setCurrentText(huidig);
+}
+
+// --- Ruler ---------------------------------------------------------------
+
+void TEditForm::InstellenLiniaal() {
+  QString tabs;
+  for (int i = 0; i < 100; ++i) tabs += "\t|";
+  Ruler->setToolTip(QString());
+  Ruler->setProperty("Caption", tabs);
+  RulerResize();
+}
+
+void TEditForm::RulerResize() { RulerLine->setFixedWidth(std::max(0, Ruler->width() - 2 * RulerLine->x())); }
+
+void TEditForm::MarkeringLosgelaten(QLabel* m) {
+  FDragging = false;
+  QTextCursor c = RichEdit1->textCursor();
+  Inspringingen i = LezenInspringingen(c.blockFormat());
+  if (m == FirstInd) {
+    i.eerste = std::trunc((FirstInd->x() + FDragOfs - GutterWid) / RulerFactor);
+    m = LeftInd;  // then as for the left marker
+  }
+  if (m == LeftInd) {
+    i.links = std::trunc((LeftInd->x() + FDragOfs - GutterWid) / RulerFactor) - i.eerste;
+  } else if (m == RightInd) {
+    i.rechts = std::trunc((Ruler->width() + FDragOfs - RightInd->x() - 2) / RulerFactor) - 12;
+  }
+  AlineasWijzigen(c, [&i](QTextBlockFormat& f) { ZettenInspringingen(f, i); });
+  SelectionChange();
+}
+
+bool TEditForm::eventFilter(QObject* o, QEvent* e) {
+  auto* m = qobject_cast<QLabel*>(o);
+  if (m && (m == FirstInd || m == LeftInd || m == RightInd)) {
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (e->type() == QEvent::MouseButtonPress) {
+      FDragOfs = m->width() / 2;
+      m->move(static_cast<int>(me->position().x()) + m->x() - FDragOfs, m->y());
+      FDragging = true;
+      return true;
+    }
+    if (e->type() == QEvent::MouseMove && FDragging) {
+      m->move(static_cast<int>(me->position().x()) + m->x() - FDragOfs, m->y());
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && FDragging) {
+      MarkeringLosgelaten(m);
+      return true;
+    }
+  }
+  if (o == RichEdit1 && (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonRelease))
+    BijwerkenBewerkItems();
+  return QWidget::eventFilter(o, e);
+}
+
+void TEditForm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const double f = SchaalFactor();
+  if (width() < Afronden(400 * f)) platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+  RulerResize();
+}
+
+// --- Find and replace ----------------------------------------------------
+
+bool TEditForm::Zoeken(const QString& tekst, int vanaf, bool hoofdletters, bool heelWoord, bool melden) {
+  QTextDocument::FindFlags vlaggen;
+  if (hoofdletters) vlaggen |= QTextDocument::FindCaseSensitively;
+  if (heelWoord) vlaggen |= QTextDocument::FindWholeWords;
+  const QTextCursor gevonden = tekst.isEmpty() ? QTextCursor() : RichEdit1->document()->find(tekst, vanaf, vlaggen);
+  if (gevonden.isNull()) {
+    if (melden)
+      TonenMelding(ResourceLocalizer::GetString(210) + "\"" + tekst.toStdString() + "\"",
+                   platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+    return false;
+  }
+  RichEdit1->setFocus();
+  RichEdit1->setTextCursor(gevonden);
+  return true;
+}
+
+void TEditForm::Zoeken1Click() {
+  auto* tekst = FindDialog1->findChild<QLineEdit*>("FindText");
+  const QTextCursor c = RichEdit1->textCursor();
+  if (c.hasSelection()) tekst->setText(c.selectedText());
+  else if (const QMimeData* m = QApplication::clipboard()->mimeData(); m && m->hasText()) tekst->setText(m->text());
+  FindDialog1->show();
+  Opdracht("ZoekVolgende1")->setEnabled(true);
+}
+
+void TEditForm::ZoekenVolgende(QDialog* venster, const char* tekstveld) {
+  const QTextCursor c = RichEdit1->textCursor();
+  const int vanaf = c.hasSelection() ? c.selectionEnd() : 0;
+  Zoeken(venster->findChild<QLineEdit*>(tekstveld)->text(), vanaf,
+         venster->findChild<QCheckBox*>("MatchCase")->isChecked(),
+         venster->findChild<QCheckBox*>("WholeWord")->isChecked(), true);
+}
+
+void TEditForm::FindDialog1Find() { ZoekenVolgende(FindDialog1, "FindText"); }
+
+void TEditForm::Vervangen1Click() { ReplaceDialog1->show(); }
+
+void TEditForm::ReplaceDialog1Find() { ZoekenVolgende(ReplaceDialog1, "ReplaceFindText"); }
+
+void TEditForm::ReplaceDialog1Replace() {
+  // The whole current text is searched, from the caret on and then from the
+  // start, so text typed after opening is found and each click moves on.
+  const QString zoek = ReplaceDialog1->findChild<QLineEdit*>("ReplaceFindText")->text();
+  const QString door = ReplaceDialog1->findChild<QLineEdit*>("ReplaceText")->text();
+  const bool kast = ReplaceDialog1->findChild<QCheckBox*>("MatchCase")->isChecked();
+  const bool woord = ReplaceDialog1->findChild<QCheckBox*>("WholeWord")->isChecked();
+  const int vanaf = RichEdit1->textCursor().selectionStart();
+  if (!Zoeken(zoek, vanaf, kast, woord, vanaf == 0) && (vanaf == 0 || !Zoeken(zoek, 0, kast, woord, true))) return;
+  RichEdit1->textCursor().insertText(door);
+}
+
+void TEditForm::ReplaceDialog1ReplaceAll() {
+  const QString zoek = ReplaceDialog1->findChild<QLineEdit*>("ReplaceFindText")->text();
+  const QString door = ReplaceDialog1->findChild<QLineEdit*>("ReplaceText")->text();
+  QTextDocument::FindFlags vlaggen;
+  if (ReplaceDialog1->findChild<QCheckBox*>("MatchCase")->isChecked()) vlaggen |= QTextDocument::FindCaseSensitively;
+  if (ReplaceDialog1->findChild<QCheckBox*>("WholeWord")->isChecked()) vlaggen |= QTextDocument::FindWholeWords;
+  QTextDocument* doc = RichEdit1->document();
+  QTextCursor bewerking(doc);
+  bewerking.beginEditBlock();
+  int aantal = 0;
+  // Each search starts behind the last replacement, so a replacement that
+  // holds the searched text is not searched again.
+  for (QTextCursor c = zoek.isEmpty() ? QTextCursor() : doc->find(zoek, 0, vlaggen); !c.isNull();
+       c = doc->find(zoek, c.position(), vlaggen)) {
+    c.insertText(door);
+    ++aantal;
+  }
+  bewerking.endEditBlock();
+  if (aantal == 0)
+    TonenMelding(ResourceLocalizer::GetString(210) + "\"" + zoek.toStdString() + "\"",
+                 platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
+// --- Figure scale --------------------------------------------------------
+
+void TEditForm::LezenSchaalFactor() {
+  const platform::Register& reg = platform::Instellingen();
+  SchaalFactorFiguren = 100;
+  if (reg.SleutelBestaat(EditFormSleutel())) {
+    try {
+      SchaalFactorFiguren = static_cast<int>(reg.LezenGeheel(EditFormSleutel(), "SchaalFactorFiguren", 100));
+    } catch (const platform::RegisterFout&) {
+      SchaalFactorFiguren = 100;
+    }
+  }
+  const QSignalBlocker stil(Edit2);
+  Edit2->setText(QString::number(SchaalFactorFiguren) + "%");
+}
+
+void TEditForm::OpslaanSchaalFactor() {
+  QString tekst = Edit2->text();
+  tekst.remove('%');
+  bool ok = false;
+  int waarde = tekst.trimmed().toInt(&ok);
+  if (!ok || waarde <= 0) waarde = 100;
+  SchaalFactorFiguren = waarde;
+  try {
+    platform::Instellingen().SchrijvenGeheel(EditFormSleutel(), "SchaalFactorFiguren", waarde);
+  } catch (...) {
+    // The factor holds for this window even when it cannot be kept.
+  }
+}
+
+void TEditForm::SpinButton1DownClick() {
+  int waarde = SchaalFactorFiguren - 5;
+  if (waarde <= 0) waarde = 5;
+  Edit2->setText(QString::number(waarde) + "%");
+}
+
+void TEditForm::SpinButton1UpClick() { Edit2->setText(QString::number(SchaalFactorFiguren + 5) + "%"); }
+
+// --- Reaching the window -------------------------------------------------
+
+TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto* venster = new TEditForm;
+  venster->RichEdit1->clear();
+  venster->RichEdit1->document()->setModified(false);
+  venster->RichEdit1->document()->setDefaultFont(QFont("Courier New", 10));
+  venster->FontName->setCurrentText("Courier New");
+  venster->Open(QString::fromStdString(Bestandsnaam));
+  if (Frame) {
+    QMdiSubWindow* sub = Frame->addSubWindow(venster);
+    const double f = SchaalFactor();
+    const QSize werk = Frame->viewport()->size();
+    sub->setGeometry(Afronden(5 * f), Afronden(5 * f), std::min(Afronden(895 * f), werk.width()),
+                     std::max(200, werk.height() - Afronden(15 * f)));
+    sub->show();
+  } else {
+    venster->show();
+  }
+  QApplication::restoreOverrideCursor();
+  return venster;
+}
+
+}  // namespace ormitra

@@ -1,0 +1,195 @@
+#pragma once
+// The program's rich-text window for the calculation report and any other
+// text file: a child window of the main window's multiple-document frame
+// that shows the file, edits and formats it like a small word processor and
+// saves it as rich or plain text. Every control carries its component name as
+// object name. Print, preview, PDF, the word-processor hand-offs and the
+// figure insertion are present but disabled here.
+
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class QSpinBox;
+class QTextCharFormat;
+class QTextEdit;
+class QToolButton;
+
+namespace ormitra {
+
+// What the editor asks of the main window; each empty until the main window
+// fills it.
+struct TEditorKoppeling {
+  // Puts a file at the top of the recent text files, and redraws that menu.
+  std::function<void(const std::string& Bestandsnaam)> MRUUpdate;
+  std::function<void()> MRUDisplay;
+  // Opens another, empty editor window (the main window's text-editor command).
+  std::function<void()> BekijkenFileClick;
+  // A calculation was started (the open dialog then offers reports first).
+  std::function<bool()> BerekeningGestart;
+  // The tool buttons are flat.
+  std::function<bool()> ButtonFlatStyle;
+};
+inline TEditorKoppeling EditorKoppeling;
+
+// The answer of the save dialog: the name and the form to write.
+struct TOpslagKeuze {
+  QString Bestandsnaam;
+  bool PlatteTekst = false;
+};
+
+class TEditForm : public QWidget {
+ public:
+  explicit TEditForm(QWidget* ouder = nullptr);
+  ~TEditForm() override;
+
+  // Shows a file: rich text or plain text by its content. A file that does
+  // not exist leaves the text as it was.
+  void Open(const QString& AFilename);
+  void MRUDisplay();
+  void SelectionChange();
+  void BijwerkenBewerkItems();
+  void GetFontNames();
+  void RulerResize();
+  void InstellenLiniaal();
+
+  // File commands. The saves return true when the text was written.
+  void Nieuwtekstbestand1Click();
+  void Inlezentekstbestand1Click();
+  bool Schrijventekstbestand1Click();
+  bool SchrijventekstbestandAls1Click();
+  void Eindeteksteditor1Click();
+
+  // Editing commands.
+  void Herstel1Click();
+  void Cut1Click();
+  void Copy1Click();
+  void PasteButtonClick();
+  void Delete1Click();
+  void Tekstschermschoon1Click();
+  void SelectAll1Click();
+  void Wordwrap1Click();
+  void Fonts1Click();
+  void BoldButtonClick();
+  void ItalicButtonClick();
+  void UnderlineButtonClick();
+  void AlignClick(Qt::Alignment Uitlijning);
+  void FontNameChange();
+  void FontSizeChange();
+
+  // Find and replace. The dialogs' texts and options are their controls
+  // (object names FindText, ReplaceFindText, ReplaceText, MatchCase,
+  // WholeWord); the buttons call these.
+  void Zoeken1Click();
+  void FindDialog1Find();
+  void Vervangen1Click();
+  void ReplaceDialog1Find();
+  void ReplaceDialog1Replace();
+  void ReplaceDialog1ReplaceAll();
+
+  // The scale of inserted figures in percent, kept in the settings.
+  void LezenSchaalFactor();
+  void OpslaanSchaalFactor();
+  void SpinButton1DownClick();
+  void SpinButton1UpClick();
+
+  // The close question: true when the window may close.
+  bool FormCloseQuery();
+
+  // The command or control of that object name (nullptr when absent).
+  QAction* Opdracht(const QString& naam) const;
+
+  // Dialogs, replaceable (tests answer them): nothing on Cancel.
+  std::function<std::optional<QString>(const QString& Filter)> OpenDialoogHaak;
+  std::function<std::optional<TOpslagKeuze>(const QString& Voorstel)> SaveDialoogHaak;
+  std::function<std::optional<QFont>(const QFont& Huidig)> FontDialoogHaak;
+
+  // Fields of the window.
+  QString Filename;
+  bool FUpdating = false;
+  int FDragOfs = 0;
+  int SchaalFactorFiguren = 100;
+  int ToEndDocument = 0;
+  bool FDragging = false;
+  bool StoppenAfbeeldingen = false;
+  bool PlaatjesAfbeelden = false;
+  bool MtFileKlembordOorspr = false;
+  bool BewerkingGeheleTekst = true;
+  double TopLogo = 0, LeftLogo = 0, WidthLogo = 25, HeightLogo = 20;
+  double Verhouding = 1;
+  // The editor writes rich text, unless plain text was chosen on Save as
+  // in this window: Save then keeps to it.
+  bool PlatteTekst = false;
+
+  // Components.
+  QWidget* SpeedBar = nullptr;
+  QComboBox* FontName = nullptr;
+  QLineEdit* FontSize = nullptr;
+  QSpinBox* UpDown1 = nullptr;
+  QToolButton* BoldButton = nullptr;
+  QToolButton* ItalicButton = nullptr;
+  QToolButton* UnderlineButton = nullptr;
+  QToolButton* LeftAlign = nullptr;
+  QToolButton* CenterAlign = nullptr;
+  QToolButton* RightAlign = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QWidget* Ruler = nullptr;
+  QLabel* FirstInd = nullptr;
+  QLabel* LeftInd = nullptr;
+  QLabel* RightInd = nullptr;
+  QFrame* RulerLine = nullptr;
+  QTextEdit* RichEdit1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QDialog* FindDialog1 = nullptr;
+  QDialog* ReplaceDialog1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void MakenMenus();
+  void MakenWerkbalk();
+  void MakenLiniaal();
+  void MakenZoekvensters();
+  void ZettenTeksten();
+  QAction* MaakOpdracht(QMenu* menu, const char* naam, std::function<void()> actie);
+  QToolButton* MaakKnop(QWidget* ouder, const char* naam, std::function<void()> actie, bool schakel = false);
+  void Opmaken(const std::function<void(QTextCharFormat&)>& wijziging);
+  bool Zoeken(const QString& tekst, int vanaf, bool hoofdletters, bool heelWoord, bool melden);
+  // Searches the text of a find window from the end of the selection on.
+  void ZoekenVolgende(QDialog* venster, const char* tekstveld);
+  bool Schrijven(const QString& naam, bool plat, const char* achtervoegsel);
+  void FormClose();
+  void MarkeringLosgelaten(QLabel* markering);
+  bool gesloten_ = false;
+};
+
+// The editor window created last; empty when it has closed.
+inline QPointer<TEditForm> EditForm;
+
+// Opens a finished report in a new editor window, in the frame when one is
+// given: busy cursor, a cleared text in Courier New 10, the file, the window
+// shown. Returns the window.
+TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam);
+
+}  // namespace ormitra
