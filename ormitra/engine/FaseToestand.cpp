@@ -52,6 +52,10 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   if (!DamwandGekozen) {
     Vullen(DiepwandEig.GescheurdLinks, 0, laatste, false);
     Vullen(DiepwandEig.GescheurdRechts, 0, laatste, false);
+    // The compression zone the stress of an uncracked node is measured
+    // from: the one an earlier run or pass left would give the same input
+    // another reinforcement stress.
+    Vullen(DiepwandEig.Xu, 0, laatste, 0.0);
   }
 
   AnkerVastgezetRechts.Vullen(false);
@@ -66,6 +70,18 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   MaxVerplaatsingAbsoluut = 0;
   VerhangRechts = 0;
   VerhangLinks = 0;
+
+  // The normal force and wall friction of the phases the sequence computes.
+  // The passes before the first counting one read the wall friction as it
+  // stands; left from an earlier run it would make the diaphragm wall's
+  // stiffness history, and so the results, depend on what ran before. The
+  // phases before the first one of the sequence keep theirs: an unchanged
+  // phase takes them over.
+  for (int p = std::clamp(T.FaseNr, 1, MaxBouwfasen); p <= MaxBouwfasen; ++p) {
+    NormaalkrachtMoot[p].Vullen(0);
+    VerticaleKrachtRechtsMoot[p].Vullen(0);
+    VerticaleKrachtLinksMoot[p].Vullen(0);
+  }
 }
 
 void FaseToestandBewaren() {

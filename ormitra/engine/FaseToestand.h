@@ -47,6 +47,11 @@ struct FaseRekenToestand {
   // The ends of the underwater concrete floor that pressed on the wall in the
   // last assembly; the floor forces follow the system that was solved.
   bool VloerContactBoven = false, VloerContactOnder = false;
+  // The normal force of a diaphragm wall takes the wall friction with the
+  // sign of the left side (VL - VR) rather than the right (VR - VL); decided
+  // in the counting passes, whose totals show how far the left soil is
+  // mobilised.
+  bool NormaalkrachtLinksBepalend = false;
 
   // Anchors: right anchors 1..nR, then the left ones.
   Reeks<double, 1, MaxAnkersFase> AnkerStijfheid{}, AnkerVeer{}, AnkerVeerKracht{};

@@ -377,6 +377,19 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
       geldt = true;
     }
     const double basis = V - S.Verschuiving[knoop];
+    // Moving on past a limit the phase has raised (a passive limit up, an
+    // active limit down), the virgin line would jump from the stress reached
+    // to the new limit at no displacement, and passes would swing across
+    // that jump for ever. The node then goes on from the stress it reached.
+    // With an unchanged limit both lines clip to the same stress.
+    if (!geldt && (cVorig == u'P' || cVorig == u'A')) {
+      const double bereikt = cVorig == u'P' ? S.PassiefVorig[knoop] : S.ActiefVorig[knoop];
+      const double virgin = basis + S.Teken * kMod * uVorig;  // virgin line at u_prev
+      if (cVorig == u'P' ? bereikt < virgin : bereikt > virgin) {
+        bron = bereikt;
+        geldt = true;
+      }
+    }
     if (geldt) {
       const double nieuw = bron - S.Teken * kAcc * uVorig;
       S.Verschuiving[knoop] = nieuw - basis;
@@ -432,9 +445,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
   char16_t toestand = T.TriLineairActief && NietLineaireBeddingstijfheid ? u'K' : u'-';
 
   // S7: first totals, in a counting pass from node 2 on.
-  const bool telt = std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 ||
-                    ProbabilistischeBerekening;
-  const bool totalen = telt && knoop >= 2;
+  const bool totalen = TellendePas(T) && knoop >= 2;
   const double fs = Schelpfactor(S.SchelpSterkte, knoop);
   if (totalen) {
     S.MaxActieveKracht += dL * (S.Actief[knoop] + S.Actief[knoop - 1]) / 2 / fs;
@@ -492,6 +503,10 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
 }
 
 }  // namespace
+
+bool TellendePas(const FaseRekenToestand& T) {
+  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || ProbabilistischeBerekening;
+}
 
 double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double DeltaA,
                             double DeltaP) {

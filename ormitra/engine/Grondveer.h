@@ -19,6 +19,12 @@ inline MOOT WandwrijvingActiefLinks{}, WandwrijvingPassiefLinks{};
 // and T.KnoopVeer of the node and the per-node state arrays.
 void GrondveerMoot(FaseRekenToestand& T, int Knoop);
 
+// A pass whose soil totals (limit, mobilised and wall-friction forces) are
+// summed: the error of the previous pass is near the criterion, the pass is
+// late, or the run is probabilistic. Other passes leave the totals at 0 and
+// the wall-friction forces per node as the last counting pass left them.
+bool TellendePas(const FaseRekenToestand& T);
+
 // The wall-friction stress of a stress Sigma between the limits: zero at the
 // neutral stress, growing with the mobilisation towards the limit stress
 // times tan(delta) of that side (angles in degrees).

@@ -103,6 +103,14 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
   const int secties = std::clamp(AantalSecties, 1, MaxSecties);
+  // Which side's friction sets the sign is read from the soil totals, which
+  // only a counting pass sums; a pass that does not count has them at 0 and
+  // keeps the decision of the last one that did. Deciding on the zeros would
+  // flip the friction part of the normal force, and with it the wall's
+  // stiffness and second-order moments, from pass to pass.
+  if (TellendePas(T))
+    T.NormaalkrachtLinksBepalend =
+        GemobiliseerdeKrachtLinks > MaxNeutraleKrachtLinks && GemobiliseerdeKrachtLinks <= MaxPassieveKrachtLinks;
   int s = 1;
   double grens = DamwandEig.LengteSectie[1];
   for (int c = 1; c <= n; ++c) {
@@ -117,9 +125,7 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
       continue;
     }
     const double VL = VerticaleKrachtLinksMoot[p][c], VR = VerticaleKrachtRechtsMoot[p][c];
-    double N = GemobiliseerdeKrachtLinks > MaxNeutraleKrachtLinks && GemobiliseerdeKrachtLinks <= MaxPassieveKrachtLinks
-                   ? VL - VR
-                   : VR - VL;
+    double N = T.NormaalkrachtLinksBepalend ? VL - VR : VR - VL;
     if (EigenGewichtDiepwand) N -= z[c] * DiepwandEig.Dikte[s] * SoortelijkGewichtDiepwand;
     const double F = NormaalkrachtWand.Kracht[p];
     if (F != 0 && z[c] >= NormaalkrachtWand.Plaats[p]) N -= EnkelePaal ? F * DamwandEig.BreedteSectie[s] : F;

@@ -97,6 +97,23 @@ inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}) {
 
 // Resultant of all horizontal forces on the wall (positive to the left) and
 // their moment about the toe, and the largest single force taking part.
+//
+// Soil and water are summed from the node stresses of the report, linear
+// over each element. The equation system lets the spring of an element act
+// on the element's mean displacement with the mean of its two nodes'
+// stiffnesses, so its soil force on element i (between nodes i-1 and i,
+// length h) is not the mean of the node stresses sigma = T -/+ k u but
+//   h (T(i-1) + T(i))/2 -/+ h (k(i-1) + k(i))/2 (u(i-1) + u(i))/2,
+// larger by h/4 (k(i) - k(i-1)) (u(i) - u(i-1)) on either side (expand the
+// products). Where a node turns plastic beside an elastic one this is some
+// kN for a 20 m wall; it is added here, with k the node's spring stiffness
+// (the modulus, 0 at a limit or without soil).
+// A diaphragm wall whose stiffness takes the normal force also carries the
+// moments of its vertical forces: the normal force N(i) over the offset
+// u(i) - u(i+1) of each element and the wall friction of both faces, half a
+// thickness t from the axis. The system enters each as a pair of equal and
+// opposite nodal forces, so they add to the moment only:
+//   - sum over i = 1..n-2 of (u(i) - u(i+1)) N(i) + ((VR(i) - VR(i+1)) - (VL(i) - VL(i+1))) t/2.
 struct TEvenwicht {
   double Kracht = 0, Moment = 0, Grootste = 0;
 };
@@ -124,6 +141,32 @@ inline TEvenwicht EvenwichtFase(int p) {
     links += (WaterdrukLinksMoot[i - 1] + KorreldrukLinksMoot[i - 1] + WaterdrukLinksMoot[i] + KorreldrukLinksMoot[i]) / 2 * h;
   }
   e.Grootste = std::max({e.Grootste, rechts, links});
+  const MOOT& u = VerplaatsingMoot;
+  const auto veer = [](const MootB& aanwezig, const MootC& toestand, const MOOT& modulus, int i) {
+    return aanwezig[i] && toestand[i] != u'A' && toestand[i] != u'P' ? modulus[i] : 0.0;
+  };
+  for (int i = 2; i <= n; ++i) {
+    const double dk = veer(GrondAanwezigRechts, GrondToestandRechts, BeddingsmodulusRechts, i) -
+                      veer(GrondAanwezigRechts, GrondToestandRechts, BeddingsmodulusRechts, i - 1) +
+                      veer(GrondAanwezigLinks, GrondToestandLinks, BeddingsmodulusLinks, i) -
+                      veer(GrondAanwezigLinks, GrondToestandLinks, BeddingsmodulusLinks, i - 1);
+    const double F = (z[i] - z[i - 1]) / 4 * dk * (u[i] - u[i - 1]);
+    e.Kracht += F;
+    e.Moment += F * (L - (z[i] + z[i - 1]) / 2);
+  }
+  if (!DamwandGekozen && NormaalkrachtInStijfheid && ExcentriteitSchuifkrachtenGrond) {
+    const auto& VR = VerticaleKrachtRechtsMoot[p];
+    const auto& VL = VerticaleKrachtLinksMoot[p];
+    // The section of a node: walking down the section lengths, a node lies
+    // in the next section once it is deeper than the lengths so far.
+    int s = 1;
+    double grens = DamwandEig.LengteSectie[1];
+    for (int i = 1; i <= n - 2; ++i) {
+      if (z[i] > grens * 1.000000001 && AantalSecties > 1 && s < AantalSecties) grens += DamwandEig.LengteSectie[++s];
+      e.Moment -= (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] +
+                  ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * DiepwandEig.Dikte[s];
+    }
+  }
   // The elements hold the forces of the wall on them.
   const int nR = AantalAnkersRechts[p];
   for (int a = 1; a <= nR + AantalAnkersLinks[p]; ++a)

@@ -150,6 +150,42 @@ TEST_F(GrondveerProef, OntlastenVanafDePassieveGrensVanDeVorigeFase) {
   EXPECT_EQ(GrondToestandRechts[6], u'-');
 }
 
+TEST_F(GrondveerProef, VerderVoorbijEenVerhoogdeGrensVanafDeBereikteSpanning) {
+  // Phase 1 ends with the left soil of node 6 at its passive limit at
+  // u = 0.1 (sigma'_v = 108 - 39.24 = 68.76, so sigma_p = 3 x 68.76 + 5 =
+  // 211.28 and sigma_0 = 34.38). Phase 2 goes on to u = 0.1001, pressing
+  // further. With the same limit the node stays at it; with the passive
+  // coefficient doubled it goes on elastically from the stress it reached,
+  // 211.28 + 2000 x 0.0001. The virgin line would put it at
+  // 34.38 + 2000 x 0.1001 = 234.58 at once: a jump of 23 kPa for a move of
+  // 0.1 mm, across which the passes of a phase swing without end.
+  struct Geval {
+    double kp2;
+    char16_t toestand;
+  };
+  for (const Geval g : {Geval{3, u'P'}, Geval{6, u'-'}}) {
+    SCOPED_TRACE(g.kp2);
+    SetUp();
+    Grondlagen.LabdaPassiefLinks[2][1] = g.kp2;
+    VerplaatsingMoot[6] = 0.1;
+    Tot(6);
+    ASSERT_EQ(GrondToestandLinks[6], u'P');
+    const double sp = PassieveSpanningLinks[6];
+    ASSERT_NEAR(sp, 3 * 68.76 + 5, 1e-9);
+    FaseToestandBewaren();
+    FaseRekenToestand T2{gestopt};
+    T2.FaseNr = 2;
+    StartenFase(2);
+    VerplaatsingMoot[6] = 0.1001;
+    for (int i = 1; i <= 6; ++i) {
+      ElementLengtePerKnoop(T2, i);
+      GrondveerMoot(T2, i);
+    }
+    EXPECT_EQ(GrondToestandLinks[6], g.toestand);
+    EXPECT_NEAR(KorreldrukLinksMoot[6], g.toestand == u'P' ? sp : sp + 2000 * 0.0001, 1e-9);
+  }
+}
+
 TEST_F(GrondveerProef, NieuweGrondGaatDoorDeNeutraleSpanning) {
   // Node 6 had no soil on the left in phase 1 (surface at 8 m); in phase 2
   // the soil is there and the wall stands at u = 0.02: the new spring passes

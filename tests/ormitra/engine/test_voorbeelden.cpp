@@ -60,12 +60,26 @@ TEST_P(VoorbeeldProef, ElkeFaseInEvenwicht) {
     const TEvenwicht e = EvenwichtFase(p);
     const double criterium = LaatsteCriterium(opname.voortgang);
     ASSERT_GT(criterium, 0);
-    const double grens = 1e-3 * e.Grootste + criterium * VeerTotaal();
+    // Every phase within 1e-3 of its largest force, the floor phases too.
+    // What the last pass leaves is at most the springs times the criterion
+    // (VeerTotaal x criterion); the criterion grows only in phase 4 of the
+    // underwater-concrete example, whose soil on the right stays at the
+    // active limit it reached in phase 3 and turns elastic and plastic in
+    // turns until pass 51 (criterion 9.8e-5). Its bound is then 70 kN
+    // (springs 7.1e5 kN/m), but the remainder found is 0.33 kN, 1.3e-4 of
+    // the largest force.
     EXPECT_GT(e.Grootste, 0) << "phase " << p;
-    EXPECT_LT(std::fabs(e.Kracht), grens) << "phase " << p << " criterion " << criterium;
-    EXPECT_LT(std::fabs(e.Moment), grens * LengteWand) << "phase " << p;
-    // Where the criterion did not grow the plain bound holds.
-    if (criterium <= 1e-6) EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste) << "phase " << p;
+    EXPECT_LT(std::fabs(e.Kracht), std::min(1e-3 * e.Grootste, criterium * VeerTotaal() + 1e-4 * e.Grootste))
+        << "phase " << p << " criterion " << criterium;
+    EXPECT_LT(std::fabs(e.Moment), 1e-3 * e.Grootste * LengteWand) << "phase " << p;
+    // The floor only pushes: on the left side (2) towards the left, a force
+    // of the wall on the floor of 0 or more; on the right side (1) 0 or
+    // less. A pass that settled on a pulling end would leave one here.
+    if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+      const double teken = OnderwaterbetonZijde[p] == 2 ? 1.0 : -1.0;
+      EXPECT_GE(teken * OnderwaterbetonKrachtBoven[p], 0) << "phase " << p;
+      EXPECT_GE(teken * OnderwaterbetonKrachtOnder[p], 0) << "phase " << p;
+    }
     // Shear force from the top down to the last node but one: what remains
     // at the toe is the last element's share.
     const int n = AantalKnopen[LengteVariant];

@@ -1,8 +1,8 @@
 // The built-in examples calculated as the start button does: each report
 // against its golden file in rich text and plain text (the Dutch report of
 // the simple example too), every phase in equilibrium, and the input as it
-// was before the run. The diaphragm-wall, Culmann and probabilistic examples
-// belong to the tests of their own analyses.
+// was before the run. The Culmann and probabilistic examples belong to the
+// tests of their own analyses.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -66,11 +66,12 @@ void BerekenenEnToetsen(int p) {
   // examples.
   ASSERT_EQ(Momenten.Aantal[p], 0);
   ASSERT_EQ(WillekeurigeBelastingWand.Aantal[p], 0);
-  // A phase with an underwater floor does not balance yet: the floor's
-  // contact forces leave some 2 % of the load unaccounted for (the engine's
-  // floor springs; reported to the engine's developer). The other phases
-  // balance within 0.1 %.
-  if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) return;
+  // Every phase balances within 0.1 %, the floor phases too. Phase 4 of the
+  // underwater-concrete example ends only at pass 51 with the break-off
+  // criterion grown to 9.8e-5 m (its right soil, left at the active limit
+  // by phase 3, turns elastic and plastic in turns); what it leaves,
+  // 0.33 kN or 1.3e-4 of its largest force, is what the springs moved
+  // between its last two passes (at most 9.8e-5 m times their 7.1e5 kN/m).
   // Forces against the larger soil-and-water force of one side, moments
   // about the toe against that force times the wall length.
   const proef::TEvenwicht e = proef::EvenwichtFase(p);
@@ -93,6 +94,7 @@ const std::vector<TVoorbeeld>& Voorbeelden() {
       {"berekening_eenvoudig_nederlands", "ExampleSimple.ormjob", VoorbeeldEenvoudig, true},
       {"berekening_trilineair", "ExampleSimpleTriLinear.ormjob", VoorbeeldEenvoudigTriLineair},
       {"berekening_onderwaterbeton", "ExampleUnderWaterConcrete.ormjob", VoorbeeldOnderwaterbeton},
+      {"berekening_diepwand", "ExampleDiaphragmWall.ormjob", VoorbeeldDiepwand},
       {"berekening_aardbeving", std::string(VoorbeeldAardbevingNaam),
        [] {
          bool fout = true;
