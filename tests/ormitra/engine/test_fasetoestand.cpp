@@ -56,6 +56,36 @@ TEST_F(Toestand, BeginOfASequenceStartsFromNeutralSoil) {
   ProbabilistischeBerekening = false;
 }
 
+TEST_F(Toestand, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarlierRun) {
+  // A sequence from phase 1 clears every phase; one from phase 3 (the phase
+  // of a probabilistic analysis) keeps phases 1 and 2, which an unchanged
+  // phase 3 takes over.
+  DamwandGekozen = false;
+  for (int begin : {1, 3}) {
+    SCOPED_TRACE(begin);
+    // What an earlier run left: the normal force and wall friction of its
+    // phases, the compression zone of each node of a diaphragm wall.
+    for (int p = 1; p <= MaxBouwfasen; ++p) {
+      NormaalkrachtMoot[p].Vullen(-50);
+      VerticaleKrachtRechtsMoot[p].Vullen(20);
+      VerticaleKrachtLinksMoot[p].Vullen(-30);
+    }
+    DiepwandEig.Xu.Vullen(250);
+    T.FaseNr = begin;
+    FaseBeginToestand(T);
+    for (int p = 1; p <= MaxBouwfasen; ++p) {
+      const bool blijft = p < begin;
+      EXPECT_EQ(NormaalkrachtMoot[p][7], blijft ? -50 : 0) << "phase " << p;
+      EXPECT_EQ(VerticaleKrachtRechtsMoot[p][7], blijft ? 20 : 0) << "phase " << p;
+      EXPECT_EQ(VerticaleKrachtLinksMoot[p][200], blijft ? -30 : 0) << "phase " << p;
+    }
+    EXPECT_EQ(DiepwandEig.Xu[0], 0);
+    EXPECT_EQ(DiepwandEig.Xu[200], 0);
+  }
+  T.FaseNr = 1;
+  FaseBeginToestand(T);  // leaves no forces for the tests after this one
+}
+
 TEST_F(Toestand, KeepingCopiesNodesZeroToN) {
   AantalKnopen[1] = 130;
   VerplaatsingMoot.Vullen(0.02);

@@ -6,6 +6,7 @@
 #include "Rekeninstellingen.h"
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/engine/Grondveer.h"
+#include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 
 namespace ormitra::proef {
@@ -184,6 +185,33 @@ TEST_F(GrondveerProef, VerderVoorbijEenVerhoogdeGrensVanafDeBereikteSpanning) {
     EXPECT_EQ(GrondToestandLinks[6], g.toestand);
     EXPECT_NEAR(KorreldrukLinksMoot[6], g.toestand == u'P' ? sp : sp + 2000 * 0.0001, 1e-9);
   }
+}
+
+TEST_F(GrondveerProef, NormaalkrachtHoudtDeWrijvingsrichtingVanDeLaatsteTellendePas) {
+  // A diaphragm wall whose normal force is the wall friction alone. The wall
+  // stands 5 cm to the left, so the left soil is mobilised beyond neutral and
+  // the left side's friction sets the sign: N = VL - VR. A pass whose error
+  // is far above the criterion does not sum the soil totals; it keeps the
+  // friction forces of the last counting pass and must keep the sign too
+  // (deciding on the unsummed zeros would give VR - VL = -10).
+  DamwandGekozen = false;
+  NormaalkrachtInStijfheid = true;
+  EigenGewichtDiepwand = false;
+  for (int i = 1; i <= 10; ++i) VerplaatsingMoot[i] = 0.05;
+  T.AfbreekCriterium = 1e-6;
+  T.IteratieNummer = 0;  // the initial pass, which counts
+  T.IteratieFout = 0;
+  KrachtenPerIteratie(T);
+  ASSERT_GT(GemobiliseerdeKrachtLinks, MaxNeutraleKrachtLinks);
+  for (int i = 1; i <= 10; ++i) {
+    VerticaleKrachtLinksMoot[1][i] = 10;
+    VerticaleKrachtRechtsMoot[1][i] = 0;
+  }
+  T.IteratieNummer = 2;
+  T.IteratieFout = 0.01;
+  ASSERT_FALSE(TellendePas(T));
+  KrachtenPerIteratie(T);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(NormaalkrachtMoot[1][i], 10) << "node " << i;
 }
 
 TEST_F(GrondveerProef, NieuweGrondGaatDoorDeNeutraleSpanning) {
