@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
@@ -1048,6 +1049,13 @@ TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam) {
   }
   QApplication::restoreOverrideCursor();
   return venster;
+}
+
+void InstallerenRapportViewer(QMdiArea* Frame) {
+  const QPointer<QMdiArea> frame(Frame);
+  TonenUitvoerHaak = [frame](const std::string& Bestandsnaam) {
+    if (frame) TonenInEditor(frame, Bestandsnaam);
+  };
 }
 
 }  // namespace ormitra

@@ -192,4 +192,8 @@ inline QPointer<TEditForm> EditForm;
 // shown. Returns the window.
 TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam);
 
+// Makes the viewer the display of finished reports (the engine's
+// TonenUitvoerHaak): each opens in a new editor window in Frame.
+void InstallerenRapportViewer(QMdiArea* Frame);
+
 }  // namespace ormitra

@@ -26,6 +26,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
@@ -395,6 +396,10 @@ void InstallerenVensterHaken(TMainForm* venster) {
   };
   if (ProgrammaVersie.empty()) ProgrammaVersie = ORMITRA_VERSIE;
   InstallerenFoutlijst(venster);
+  // Finished reports open in the program's own viewer, a child of this window.
+  InstallerenRapportViewer(venster->MdiArea);
+  EditorKoppeling.BerekeningGestart = [] { return BerekeningGestart; };
+  EditorKoppeling.ButtonFlatStyle = [] { return ButtonFlatStyle; };
   // The report's title block names days and months as the user's system
   // does (Qt counts the days from Monday, the report from Sunday).
   const QLocale taal;

@@ -29,6 +29,7 @@
 #include "TestHulp.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/output/Tekstbestand.h"
+#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
@@ -356,6 +357,31 @@ TEST_F(Editor, SchermafdrukVanEenRapport) {
   EXPECT_EQ(tabel.family(), "Courier New");
   EXPECT_TRUE(QFontInfo(tabel).fixedPitch());
   frame_->hide();
+}
+
+}  // namespace
+}  // namespace ormitra::test
+
+namespace ormitra::test {
+namespace {
+
+// A finished report, as the engine hands it over, opens in a new viewer
+// window of the frame with the text of the file.
+TEST_F(Editor, AfgerondRapportOpentInDeViewer) {
+  InstallerenRapportViewer(frame_.get());
+  const fs::path rapport = Golden("voorbeeld_eenvoudig.rtf");
+  ASSERT_TRUE(TonenUitvoerHaak);
+  TonenUitvoerHaak(rapport.string());
+  ASSERT_EQ(frame_->subWindowList().size(), 1);
+  auto* v = dynamic_cast<TEditForm*>(frame_->subWindowList()[0]->widget());
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(EditForm.data(), v);
+  QTextDocument bestand;
+  LezenTekstbestand(rapport.string(), bestand);
+  EXPECT_EQ(v->RichEdit1->toPlainText(), bestand.toPlainText());
+  frame_.reset();  // the frame gone, a report opens nothing
+  TonenUitvoerHaak(rapport.string());
+  TonenUitvoerHaak = nullptr;
 }
 
 }  // namespace
