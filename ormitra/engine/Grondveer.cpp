@@ -377,11 +377,11 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
       geldt = true;
     }
     const double basis = V - S.Verschuiving[knoop];
-    // Moving on past a limit the phase has raised (a passive limit up, an
-    // active limit down), the virgin line would jump from the stress reached
-    // to the new limit at no displacement, and passes would swing across
-    // that jump for ever. The node then goes on from the stress it reached.
-    // With an unchanged limit both lines clip to the same stress.
+    // Moving on where the phase has moved the limit away (a passive limit
+    // up, an active limit down), the virgin line would jump from the stress
+    // reached to the new limit at no displacement, and passes would swing
+    // across that jump for ever. The node then goes on from the stress it
+    // reached. With an unchanged limit both lines clip to the same stress.
     if (!geldt && (cVorig == u'P' || cVorig == u'A')) {
       const double bereikt = cVorig == u'P' ? S.PassiefVorig[knoop] : S.ActiefVorig[knoop];
       const double virgin = basis + S.Teken * kMod * uVorig;  // virgin line at u_prev
