@@ -21,6 +21,8 @@
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/Foutlijst.h"
@@ -51,6 +53,9 @@ class RekenVensterTest : public VensterTest {
   void SetUp() override {
     VensterTest::SetUp();
     StartDialoogGeopendHaak = nullptr;  // these tests answer the dialog themselves
+    // A hint left by an earlier run elsewhere.
+    if (VluchtigeInformatie) VluchtigeInformatie->close();
+    Opruimen();
     Starten();
     InstallerenBerekening();
     TonenUitvoerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
@@ -68,6 +73,7 @@ class RekenVensterTest : public VensterTest {
     AfdaVoortgangHaak = nullptr;
     ExterneEditorKeuze = 0;
     ExternDocumentNaam.clear();
+    InitialiserenInvoer();  // the next test starts from a new problem
     VensterTest::TearDown();
   }
   void Voorbeeld(void (*routine)()) { venster->VoorbeeldOpenen(routine, Pad("Voorbeelden").toStdString()); }
@@ -429,8 +435,30 @@ TEST_F(RekenVensterTest, DeProbabilistischeVoortgang) {
   EXPECT_EQ(haak.voortgang.back(), "na het sluiten");
 }
 
+TEST_F(RekenVensterTest, HetProbabilistischeVoorbeeldDoorDeStartdialoog) {
+  Voorbeeld(VoorbeeldAFDA);
+  // A probabilistic project is saved before every run.
+  opslaan->antwoorden.push_back(Pad("ExampleAFDA.ormjob"));
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  // The progress window counted the analysis's updates; the report is
+  // finished and shown; no hint follows a probabilistic run.
+  ASSERT_FALSE(VelstoVoortgangAfda1.isNull());
+  EXPECT_GT(VelstoVoortgangAfda1->Edit3->text().toInt(), 0);
+  EXPECT_FALSE(VelstoVoortgangAfda1->Edit7->text().isEmpty());
+  EXPECT_TRUE(Lezen(Pad("ExampleAFDA.ormrep")).contains("End of the calculation"));
+  EXPECT_EQ(getoond.size(), 1u);
+  EXPECT_TRUE(VluchtigeInformatie.isNull());
+  EXPECT_TRUE(VelstoVoortgangRekenen1->Memo1->toPlainText().startsWith("Start calculation at: "));
+  EXPECT_TRUE(venster->menuBar()->isEnabled());
+}
+
 TEST(HintNaDeBerekening, SchuiftWegEnSluit) {
   ZorgenVoorApplicatie();
+  TaalNummer = 2;
+  TaalKeuze();
   // On a screen 1920 wide: start at 192, steps of Round(76.8) = 77.
   EXPECT_EQ(HintLinks(1920), 192);
   EXPECT_EQ(HintStap(1920), 77);
