@@ -44,6 +44,7 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -276,6 +277,7 @@ void TEditForm::MakenWerkbalk() {
   rijen->setSpacing(2);
   auto* rij1 = new QWidget(SpeedBar);
   auto* rij2 = new QWidget(SpeedBar);
+  rij2->setObjectName("SpeedBarRij2");
   auto* l1 = new QHBoxLayout(rij1);
   auto* l2 = new QHBoxLayout(rij2);
   for (auto* l : {l1, l2}) {
@@ -533,6 +535,11 @@ void TEditForm::Open(const QString& AFilename) {
   ToEndDocument = doc->characterCount() - 1;
 }
 
+void TEditForm::MRUUpdate() {
+  RecenteTekstbestanden().MRUUpdate(Filename.toStdString());
+  RecenteTekstbestanden().Opslaan();
+}
+
 void TEditForm::MRUDisplay() {
   if (EditorKoppeling.MRUDisplay) EditorKoppeling.MRUDisplay();
 }
@@ -562,7 +569,7 @@ void TEditForm::Inlezentekstbestand1Click() {
     RichEdit1->document()->setDefaultFont(QFont("Courier New", 10));
     Open(*naam);
     show();
-    if (EditorKoppeling.MRUUpdate) EditorKoppeling.MRUUpdate(Filename.toStdString());
+    MRUUpdate();
     MRUDisplay();
   } catch (const std::exception& e) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
@@ -588,7 +595,7 @@ bool TEditForm::Schrijven(const QString& naam, bool plat, const char* achtervoeg
   PlatteTekst = plat;
   setWindowTitle(QFileInfo(naam).fileName());
   RichEdit1->document()->setModified(false);
-  if (EditorKoppeling.MRUUpdate) EditorKoppeling.MRUUpdate(Filename.toStdString());
+  MRUUpdate();
   MRUDisplay();
   return true;
 }
@@ -1029,25 +1036,49 @@ void TEditForm::SpinButton1UpClick() { Edit2->setText(QString::number(SchaalFact
 
 // --- Reaching the window -------------------------------------------------
 
-TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+namespace {
+
+// A new window in the frame (or on its own), in the place the frame gives it.
+TEditForm* MakenEditor(QMdiArea* Frame, int Grootte) {
   auto* venster = new TEditForm;
   venster->RichEdit1->clear();
   venster->RichEdit1->document()->setModified(false);
-  venster->RichEdit1->document()->setDefaultFont(QFont("Courier New", 10));
+  venster->RichEdit1->document()->setDefaultFont(QFont("Courier New", Grootte));
   venster->FontName->setCurrentText("Courier New");
-  venster->Open(QString::fromStdString(Bestandsnaam));
   if (Frame) {
     QMdiSubWindow* sub = Frame->addSubWindow(venster);
     const double f = SchaalFactor();
     const QSize werk = Frame->viewport()->size();
     sub->setGeometry(Afronden(5 * f), Afronden(5 * f), std::min(Afronden(895 * f), werk.width()),
                      std::max(200, werk.height() - Afronden(15 * f)));
+  }
+  return venster;
+}
+
+void Tonen(TEditForm* venster) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) {
     sub->show();
+    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
   } else {
     venster->show();
   }
+}
+
+}  // namespace
+
+TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam, int Grootte) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TEditForm* venster = MakenEditor(Frame, Grootte);
+  venster->Open(QString::fromStdString(Bestandsnaam));
+  Tonen(venster);
   QApplication::restoreOverrideCursor();
+  return venster;
+}
+
+TEditForm* OpenenLeegEditor(QMdiArea* Frame) {
+  TEditForm* venster = MakenEditor(Frame, Afronden(10 * SchaalFactor()));
+  Tonen(venster);
+  venster->MRUDisplay();
   return venster;
 }
 
@@ -1055,6 +1086,9 @@ void InstallerenRapportViewer(QMdiArea* Frame) {
   const QPointer<QMdiArea> frame(Frame);
   TonenUitvoerHaak = [frame](const std::string& Bestandsnaam) {
     if (frame) TonenInEditor(frame, Bestandsnaam);
+  };
+  EditorKoppeling.BekijkenFileClick = [frame] {
+    if (frame) OpenenLeegEditor(frame);
   };
 }
 

@@ -34,8 +34,7 @@ namespace ormitra {
 // What the editor asks of the main window; each empty until the main window
 // fills it.
 struct TEditorKoppeling {
-  // Puts a file at the top of the recent text files, and redraws that menu.
-  std::function<void(const std::string& Bestandsnaam)> MRUUpdate;
+  // Redraws the menu of the recent text files (RecenteTekstbestanden).
   std::function<void()> MRUDisplay;
   // Opens another, empty editor window (the main window's text-editor command).
   std::function<void()> BekijkenFileClick;
@@ -179,6 +178,7 @@ class TEditForm : public QWidget {
   // Searches the text of a find window from the end of the selection on.
   void ZoekenVolgende(QDialog* venster, const char* tekstveld);
   bool Schrijven(const QString& naam, bool plat, const char* achtervoegsel);
+  void MRUUpdate();
   void FormClose();
   void MarkeringLosgelaten(QLabel* markering);
   bool gesloten_ = false;
@@ -187,13 +187,16 @@ class TEditForm : public QWidget {
 // The editor window created last; empty when it has closed.
 inline QPointer<TEditForm> EditForm;
 
-// Opens a finished report in a new editor window, in the frame when one is
-// given: busy cursor, a cleared text in Courier New 10, the file, the window
+// Opens a file in a new editor window, in the frame when one is given: busy
+// cursor, a cleared text in Courier New of that size, the file, the window
 // shown. Returns the window.
-TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam);
+TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam, int Grootte = 10);
+// A new, empty editor window (the main window's text-editor command).
+TEditForm* OpenenLeegEditor(QMdiArea* Frame);
 
 // Makes the viewer the display of finished reports (the engine's
-// TonenUitvoerHaak): each opens in a new editor window in Frame.
+// TonenUitvoerHaak): each opens in a new editor window in Frame. "New text
+// file" opens an empty one there too.
 void InstallerenRapportViewer(QMdiArea* Frame);
 
 }  // namespace ormitra

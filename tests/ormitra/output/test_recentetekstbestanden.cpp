@@ -1,0 +1,120 @@
+// The recent text files: the update rule, the captions, the settings they
+// are kept in, the editor keeping them up to date and opening a place.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextEdit>
+#include <filesystem>
+#include <unistd.h>
+
+#include "TestHulp.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/output/EditForm.h"
+#include "ormitra/output/RecenteTekstbestanden.h"
+#include "platform/Bestand.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+
+namespace ormitra::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Lijst = std::array<std::string, 5>;
+
+TEST(RecenteTekstbestanden, BijwerkenZetBovenaan) {
+  struct Geval {
+    Lijst voor;
+    const char* nieuw;
+    Lijst na;
+  } gevallen[] = {
+      {{"a", "b", "c", "d", "e"}, "c", {"c", "a", "b", "d", "e"}},
+      {{"a", "b", "c", "d", "e"}, "f", {"f", "a", "b", "c", "d"}},
+      // The last place is not compared; it drops off.
+      {{"a", "b", "c", "d", "e"}, "e", {"e", "a", "b", "c", "d"}},
+      // Every equal entry above it goes, also twice.
+      {{"a", "a", "b", "", ""}, "a", {"a", "b", "", "", ""}},
+      {{"", "", "", "", ""}, "x", {"x", "", "", "", ""}},
+      // Names compare with their case.
+      {{"A", "b", "", "", ""}, "a", {"a", "A", "b", "", ""}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.nieuw);
+    platform::GeheugenRegister reg;
+    platform::Register* vorig = platform::InstallerenInstellingen(&reg);
+    MainForm.StartDirectory = "/werk";
+    for (int i = 0; i < 5; ++i) reg.SchrijvenTekst("werk/VelstoTEXTEDIT.INI/MRU", std::to_string(i), g.voor[i]);
+    TRecenteTekstbestanden l;
+    l.Laden();
+    l.MRUUpdate(g.nieuw);
+    EXPECT_EQ(l.Lijst(), g.na);
+    platform::InstallerenInstellingen(vorig);
+  }
+}
+
+TEST(RecenteTekstbestanden, OpschriftenEnOpslag) {
+  platform::GeheugenRegister reg;
+  platform::Register* vorig = platform::InstallerenInstellingen(&reg);
+  MainForm.StartDirectory = "/home/u/projecten/";
+  TRecenteTekstbestanden l;
+  l.Laden();
+  for (const char* n : {"/r/y.ormrep", "/r/gaat.txt", "/r/x.ormrep"}) l.MRUUpdate(n);
+  l.Verwijderen("/r/gaat.txt");  // the place stays, empty
+  // The visible places count a, b, ... without the empty ones.
+  EXPECT_EQ(l.Opschrift(0), "&a /r/x.ormrep");
+  EXPECT_EQ(l.Opschrift(1), "");
+  EXPECT_EQ(l.Opschrift(2), "&b /r/y.ormrep");
+  EXPECT_EQ(l.Opschrift(9), "");
+  l.Opslaan();
+  EXPECT_EQ(reg.LezenTekst("home/u/projecten/VelstoTEXTEDIT.INI/MRU", "0", "?"), "/r/x.ormrep");
+  EXPECT_EQ(reg.LezenTekst("home/u/projecten/VelstoTEXTEDIT.INI/MRU", "1", "?"), "");
+  EXPECT_EQ(reg.LezenTekst("home/u/projecten/VelstoTEXTEDIT.INI/MRU", "4", "?"), "");
+  EXPECT_EQ(RecenteTekstSleutel("C:\\Data\\"), "C:/Data/VelstoTEXTEDIT.INI/MRU");
+  platform::InstallerenInstellingen(vorig);
+}
+
+TEST(RecenteTekstbestanden, EditorHoudtDeLijstBijEnOpentEenPlaats) {
+  ZorgenVoorQtApplicatie();
+  TaalNummer = 2;
+  TaalKeuze();
+  platform::GeheugenRegister reg;
+  platform::Register* vorig = platform::InstallerenInstellingen(&reg);
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  const fs::path map = fs::temp_directory_path() / ("ormitra_mru_" + std::to_string(getpid()));
+  fs::create_directories(map);
+  RecenteTekstbestanden().Laden();  // from the empty settings: five empty places
+  QMdiArea frame;
+  int getekend = 0;
+  EditorKoppeling.MRUDisplay = [&getekend] { ++getekend; };
+  TEditForm* v = OpenenLeegEditor(&frame);
+  EXPECT_EQ(v->windowTitle(), "");  // no file: the close question says NoName
+  v->RichEdit1->setPlainText("tekst");
+  const fs::path pad = map / "tekst.ormrep";
+  v->SaveDialoogHaak = [&pad](const QString&) {
+    return std::optional<TOpslagKeuze>(TOpslagKeuze{QString::fromStdString(pad.string()), false});
+  };
+  ASSERT_TRUE(v->SchrijventekstbestandAls1Click());
+  EXPECT_EQ(RecenteTekstbestanden().Lijst()[0], pad.string());
+  EXPECT_GE(getekend, 2);
+  // Place 0 opens in a new window; a file that is gone gives message 171.
+  MRUOpenChild(&frame, 0);
+  ASSERT_EQ(frame.subWindowList().size(), 2);
+  auto* w = dynamic_cast<TEditForm*>(frame.subWindowList().last()->widget());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->RichEdit1->toPlainText(), "tekst");
+  fs::remove(pad);
+  MRUOpenChild(&frame, 0);
+  EXPECT_EQ(frame.subWindowList().size(), 2);
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst, "The file is not present!!");
+  MRUOpenChild(&frame, 3);  // an empty place: nothing
+  EXPECT_EQ(opname.meldingen.size(), 1u);
+  EditorKoppeling.MRUDisplay = nullptr;
+  fs::remove_all(map);
+  platform::InstallerenInstellingen(vorig);
+}
+
+}  // namespace
+}  // namespace ormitra::test
