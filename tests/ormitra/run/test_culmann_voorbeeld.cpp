@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../engine/Fasenloop.h"
+#include "Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -36,21 +37,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path GoldenMap = fs::path(__FILE__).parent_path() / "golden";
-
-std::string Lezen(const fs::path& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Regels(const std::string& bytes) {
-  std::vector<std::string> r;
-  std::istringstream in(bytes);
-  for (std::string regel; std::getline(in, regel);) r.push_back(regel);
-  return r;
-}
+using golden::Lezen;
+using golden::Regels;
 
 // The worst imbalance over the phases of a run, relative to the largest
 // force of its phase (forces) and that force times the wall length (moments
@@ -121,8 +109,6 @@ class CulmannVoorbeeld : public ::testing::Test {
 };
 
 TEST_F(CulmannVoorbeeld, RapportIsHetGoldenBestandEnElkeFaseIsInEvenwicht) {
-  const char* bijwerkenVar = std::getenv("ORMITRA_GOLDEN_BIJWERKEN");
-  const bool bijwerken = bijwerkenVar != nullptr && std::string(bijwerkenVar) == "1";
   for (bool rtf : {true, false}) {
     const std::string bytes = Berekenen(rtf, false);
     // Forces and moments of both phases sum to zero within the iteration's
@@ -130,17 +116,7 @@ TEST_F(CulmannVoorbeeld, RapportIsHetGoldenBestandEnElkeFaseIsInEvenwicht) {
     EXPECT_EQ(Fasen, 2);
     EXPECT_LT(KrachtFout, Toegestaan);
     EXPECT_LT(MomentFout, Toegestaan);
-    const fs::path golden = GoldenMap / (std::string("berekening_culmann") + (rtf ? ".rtf" : ".txt"));
-    if (bijwerken) {
-      std::ofstream(golden, std::ios::binary) << bytes;
-      continue;
-    }
-    ASSERT_TRUE(fs::exists(golden)) << golden << " missing; rerun with ORMITRA_GOLDEN_BIJWERKEN=1";
-    const auto verwacht = Regels(Lezen(golden));
-    const auto gekregen = Regels(bytes);
-    for (std::size_t i = 0; i < std::min(verwacht.size(), gekregen.size()); ++i)
-      ASSERT_EQ(gekregen[i], verwacht[i]) << golden << " line " << i + 1;
-    ASSERT_EQ(gekregen.size(), verwacht.size()) << golden;
+    golden::Vergelijken(std::string("berekening_culmann") + (rtf ? ".rtf" : ".txt"), bytes);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "Golden.h"
 #include "Projecten.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
@@ -31,20 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path GoldenMap = fs::path(__FILE__).parent_path() / "golden";
+using golden::Lezen;
 
-std::string Lezen(const fs::path& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Schrijven(const fs::path& pad, const std::string& inhoud) {
-  std::ofstream uit(pad, std::ios::binary);
-  uit << inhoud;
-}
-
+// The lines of a file split at CR LF, without it.
 std::vector<std::string> Regels(const std::string& bytes) {
   std::vector<std::string> regels;
   std::string::size_type begin = 0;
@@ -116,8 +106,6 @@ std::string ZonderStuurwoorden(const std::string& regel) {
 // Writes the echo of the current project in both forms and compares each with
 // its golden file (or rewrites the golden files).
 void VergelijkenMetGolden(const std::string& naam) {
-  const bool bijwerken = std::getenv("ORMITRA_GOLDEN_BIJWERKEN") != nullptr &&
-                         std::string(std::getenv("ORMITRA_GOLDEN_BIJWERKEN")) == "1";
   const fs::path tmp = fs::temp_directory_path() / ("ormitra-echo-" + std::to_string(::getpid()));
   fs::create_directories(tmp);
   for (bool rtf : {true, false}) {
@@ -128,18 +116,7 @@ void VergelijkenMetGolden(const std::string& naam) {
     // The folder of the run differs per machine: the golden file holds a fixed one.
     for (std::string::size_type i; (i = bytes.find(tmp.string())) != std::string::npos;)
       bytes.replace(i, tmp.string().size(), "/projects");
-    const fs::path golden = GoldenMap / (naam + (rtf ? ".rtf" : ".txt"));
-    if (bijwerken) {
-      Schrijven(golden, bytes);
-      continue;
-    }
-    ASSERT_TRUE(fs::exists(golden)) << golden << " missing; rerun with ORMITRA_GOLDEN_BIJWERKEN=1";
-    const auto verwacht = Regels(Lezen(golden));
-    const auto gekregen = Regels(bytes);
-    for (std::size_t i = 0; i < std::min(verwacht.size(), gekregen.size()); ++i)
-      ASSERT_EQ(gekregen[i], verwacht[i]) << golden << " line " << i + 1;
-    ASSERT_EQ(gekregen.size(), verwacht.size()) << golden;
-    EXPECT_EQ(bytes, Lezen(golden)) << golden;
+    golden::Vergelijken(naam + (rtf ? ".rtf" : ".txt"), bytes);
   }
   fs::remove_all(tmp);
   RTFUitvoer = true;
@@ -199,7 +176,7 @@ TEST_F(Echo, ExampleProjectsMatchTheirGoldenFiles) {
 
 TEST_F(Echo, PlainTextIsTheRichTextWithoutItsControlWords) {
   int paren = 0;
-  for (const auto& ingang : fs::directory_iterator(GoldenMap)) {
+  for (const auto& ingang : fs::directory_iterator(golden::Map())) {
     if (ingang.path().extension() != ".rtf") continue;
     fs::path tekst = ingang.path();
     tekst.replace_extension(".txt");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../engine/Fasenloop.h"
+#include "Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -38,21 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path GoldenMap = fs::path(__FILE__).parent_path() / "golden";
-
-std::string Lezen(const fs::path& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Regels(const std::string& bytes) {
-  std::vector<std::string> r;
-  std::istringstream in(bytes);
-  for (std::string regel; std::getline(in, regel);) r.push_back(regel);
-  return r;
-}
+using golden::Lezen;
+using golden::Regels;
 
 // The worst imbalance over every phase run, relative to the load of its
 // phase.
@@ -168,8 +156,6 @@ class Rekenvoorbeelden : public ::testing::Test {
 };
 
 TEST_F(Rekenvoorbeelden, ReportsMatchTheirGoldenFilesAndEveryPhaseBalances) {
-  const char* bijwerkenVar = std::getenv("ORMITRA_GOLDEN_BIJWERKEN");
-  const bool bijwerken = bijwerkenVar != nullptr && std::string(bijwerkenVar) == "1";
   for (const TVoorbeeld& v : Voorbeelden()) {
     SCOPED_TRACE(v.naam);
     Maken(v);
@@ -180,18 +166,24 @@ TEST_F(Rekenvoorbeelden, ReportsMatchTheirGoldenFilesAndEveryPhaseBalances) {
       EXPECT_GT(GetoetsteFasen, 0);
       EXPECT_LT(GrootsteKrachtFout, 1e-3);
       EXPECT_LT(GrootsteMomentFout, 1e-3);
-      const fs::path golden = GoldenMap / (v.naam + (rtf ? ".rtf" : ".txt"));
-      if (bijwerken) {
-        std::ofstream(golden, std::ios::binary) << bytes;
-        continue;
-      }
-      ASSERT_TRUE(fs::exists(golden)) << golden << " missing; rerun with ORMITRA_GOLDEN_BIJWERKEN=1";
-      const auto verwacht = Regels(Lezen(golden));
-      const auto gekregen = Regels(bytes);
-      for (std::size_t i = 0; i < std::min(verwacht.size(), gekregen.size()); ++i)
-        ASSERT_EQ(gekregen[i], verwacht[i]) << golden << " line " << i + 1;
-      ASSERT_EQ(gekregen.size(), verwacht.size()) << golden;
+      golden::Vergelijken(v.naam + (rtf ? ".rtf" : ".txt"), bytes);
     }
+  }
+}
+
+TEST_F(Rekenvoorbeelden, ReliabilityExampleReportsEveryMechanismAndKeepsItsInput) {
+  // The probabilistic example as the start button runs it: each mechanism
+  // gets its reliability index, the report its golden text, and the input
+  // in memory is the project file's again afterwards (Berekenen checks it).
+  const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  for (bool rtf : {true, false}) {
+    const std::string bytes = Berekenen(v, rtf);
+    const auto regels = Regels(bytes);
+    EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                            [](const std::string& r) { return r.find("Def. Beta =") != std::string::npos; }),
+              3);
+    golden::Vergelijken(v.naam + (rtf ? ".rtf" : ".txt"), bytes);
   }
 }
 
