@@ -411,7 +411,6 @@ class Lezer {
       Teken(QChar('\t'));
       return;
     }
-    if (b < 0x20 && !escape) return;
     Teken(CodeTeken(b));
   }
 
@@ -426,6 +425,11 @@ class Lezer {
   }
 
   void Teken(QChar c) {
+    // Control characters and the picture stand-in are no text.
+    if ((c.unicode() < 0x20 && c != QChar('\t')) || c == QChar::ObjectReplacementCharacter) {
+      if (G().bestemming == Bestemming::Tekst && overslaanTekens_ > 0) --overslaanTekens_;
+      return;
+    }
     Groep& g = G();
     if (g.bestemming == Bestemming::Fonttabel) {
       fontnaam_ += c;

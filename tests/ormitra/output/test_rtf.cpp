@@ -295,6 +295,31 @@ TEST_F(Rtf, KwaadaardigeInvoer) {
   }
 }
 
+// A report cut off anywhere, or with bytes changed at random (a fixed seed):
+// every version reads, and writing what was read gives RTF that reads back
+// to the same document.
+TEST_F(Rtf, BeschadigdeRapporten) {
+  const std::string rapport = LezenBronbestand("tests/ormitra/run/golden/aardbeving.rtf");
+  std::vector<std::string> versies;
+  for (std::size_t lengte = 0; lengte < rapport.size(); lengte += 97) versies.push_back(rapport.substr(0, lengte));
+  std::uint32_t toestand = 12345;
+  auto volgende = [&toestand] { return toestand = toestand * 1664525u + 1013904223u; };
+  const char tekens[] = "{}\\'*-0123456789abcdefuxbin ;\r\n\x80\xff";
+  for (int v = 0; v < 300; ++v) {
+    std::string r = rapport;
+    for (int k = 0; k < 1 + v % 12; ++k)
+      r[volgende() % r.size()] = tekens[volgende() % (sizeof(tekens) - 1)];
+    versies.push_back(std::move(r));
+  }
+  for (const std::string& r : versies) {
+    QTextDocument doc;
+    LezenRtf(r, doc);
+    QTextDocument terug;
+    LezenRtf(SchrijvenRtf(doc), terug);
+    ASSERT_EQ(Beschrijving(terug), Beschrijving(doc)) << r.size();
+  }
+}
+
 TEST_F(Rtf, AlleenRtfAlsHetZoBegint) {
   EXPECT_TRUE(platform::qt::IsRtf("{\\rtf1\\ansi}"));
   EXPECT_TRUE(platform::qt::IsRtf("\r\n {\\rtf1}"));
