@@ -33,6 +33,7 @@
 #include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
@@ -398,6 +399,8 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenFoutlijst(venster);
   // Finished reports open in the program's own viewer, a child of this window.
   InstallerenRapportViewer(venster->MdiArea);
+  // ... or in the word processor the user chose instead.
+  InstallerenUitvoerTonen();
   EditorKoppeling.BerekeningGestart = [] { return BerekeningGestart; };
   EditorKoppeling.ButtonFlatStyle = [] { return ButtonFlatStyle; };
   // The report's title block names days and months as the user's system

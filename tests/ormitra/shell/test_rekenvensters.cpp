@@ -12,7 +12,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -24,6 +27,8 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/EditForm.h"
+#include "ormitra/output/Tekstbestand.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/Foutlijst.h"
 #include "ormitra/run/Rekenstart.h"
@@ -122,6 +127,26 @@ TEST_F(RekenVensterTest, HetEenvoudigeVoorbeeldDoorDeStartdialoogTotHetRapport) 
   EXPECT_TRUE(venster->menuBar()->isEnabled());
   EXPECT_TRUE(Opdracht("BerekeningStarten")->isEnabled());
   EXPECT_FALSE(RekenenBezig);
+}
+
+TEST_F(RekenVensterTest, HetRapportStaatInDeEigenViewer) {
+  // The viewer as the program installs it at start.
+  InstallerenRapportViewer(venster->MdiArea);
+  Voorbeeld(VoorbeeldEenvoudig);
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  ASSERT_FALSE(EditForm.isNull());
+  // The viewer shows the text of the report file, read on its own.
+  QTextDocument rapport;
+  LezenTekstbestand(Pad("ExampleSimple.ormrep").toStdString(), rapport);
+  const QString getoondeTekst = EditForm->RichEdit1->toPlainText();
+  EXPECT_EQ(getoondeTekst, rapport.toPlainText());
+  EXPECT_TRUE(getoondeTekst.contains("End of the calculation"));
+  // The run is over: the activity indicator of the messages has stopped.
+  ASSERT_FALSE(VelstoVoortgangRekenen1.isNull());
+  EXPECT_EQ(VelstoVoortgangRekenen1->ActivityIndicator1->maximum(), 1);
 }
 
 TEST_F(RekenVensterTest, InvoerfoutenInDeLijstEnGeenBerekening) {
