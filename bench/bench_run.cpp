@@ -63,6 +63,8 @@ BENCHMARK_CAPTURE(BM_Berekening, onderwaterbeton, std::string("ExampleUnderWater
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Berekening, aardbeving, std::string("ExampleEarthquake.ormjob"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Berekening, culmann, std::string("ExampleCullmann.ormjob"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Berekening, diepwand, std::string("ExampleDiaphragmWall.ormjob"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Berekening, afda, std::string("ExampleAFDA.ormjob"))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
