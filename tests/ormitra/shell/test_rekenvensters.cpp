@@ -188,6 +188,26 @@ TEST_F(RekenVensterTest, DeFoutlijstNummertEnHoudtZijnPlaats) {
   EXPECT_EQ(Form116->parentWidget()->size(), QSize(500, 250));
 }
 
+TEST_F(RekenVensterTest, EenRapportDatNietGeschrevenKanWordenStoptDeStart) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  // A folder where the report would go: the echo cannot create the file.
+  ASSERT_TRUE(QDir(map_.path()).mkdir("ExampleSimple.ormrep"));
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  // The user was told; nothing was calculated or shown, the window stays in
+  // input mode with its commands on.
+  EXPECT_FALSE(haak.meldingen.empty());
+  EXPECT_TRUE(getoond.empty());
+  EXPECT_FALSE(MainForm.BerekeningUitgevoerd);
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
+  EXPECT_TRUE(venster->menuBar()->isEnabled());
+  EXPECT_TRUE(Opdracht("BerekeningStarten")->isEnabled());
+  EXPECT_FALSE(RekenenBezig);
+  EXPECT_TRUE(VluchtigeInformatie.isNull());
+}
+
 TEST_F(RekenVensterTest, NeeSluitEnRekentNiet) {
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
