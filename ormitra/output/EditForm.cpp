@@ -892,15 +892,14 @@ void TEditForm::MarkeringLosgelaten(QLabel* m) {
 bool TEditForm::eventFilter(QObject* o, QEvent* e) {
   auto* m = qobject_cast<QLabel*>(o);
   if (m && (m == FirstInd || m == LeftInd || m == RightInd)) {
-    auto* me = static_cast<QMouseEvent*>(e);
     if (e->type() == QEvent::MouseButtonPress) {
       FDragOfs = m->width() / 2;
-      m->move(static_cast<int>(me->position().x()) + m->x() - FDragOfs, m->y());
+      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
       FDragging = true;
       return true;
     }
     if (e->type() == QEvent::MouseMove && FDragging) {
-      m->move(static_cast<int>(me->position().x()) + m->x() - FDragOfs, m->y());
+      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
       return true;
     }
     if (e->type() == QEvent::MouseButtonRelease && FDragging) {
