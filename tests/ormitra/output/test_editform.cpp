@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -382,6 +383,44 @@ TEST_F(Editor, AfgerondRapportOpentInDeViewer) {
   frame_.reset();  // the frame gone, a report opens nothing
   TonenUitvoerHaak(rapport.string());
   TonenUitvoerHaak = nullptr;
+}
+
+}  // namespace
+}  // namespace ormitra::test
+
+namespace ormitra::test {
+namespace {
+
+TEST_F(Editor, BewerkOpdrachten) {
+  TEditForm* v = TonenInEditor(frame_.get(), "");
+  v->RichEdit1->setPlainText("een twee");
+  // Cut, copy and delete follow the selection.
+  v->BijwerkenBewerkItems();
+  EXPECT_FALSE(v->Opdracht("Copy1")->isEnabled());
+  QTextCursor c(v->RichEdit1->document());
+  c.setPosition(4, QTextCursor::KeepAnchor);
+  v->RichEdit1->setTextCursor(c);
+  v->BijwerkenBewerkItems();
+  EXPECT_TRUE(v->Opdracht("Copy1")->isEnabled() && v->Opdracht("Cut2")->isEnabled());
+  v->Delete1Click();
+  EXPECT_EQ(v->RichEdit1->toPlainText(), "twee");
+  // A picture on the clipboard goes into the text.
+  QImage beeld(4, 3, QImage::Format_RGB32);
+  beeld.fill(Qt::green);
+  QApplication::clipboard()->setImage(beeld);
+  v->PasteButtonClick();
+  const QTextCharFormat f = v->RichEdit1->textCursor().charFormat();
+  EXPECT_TRUE(f.isImageFormat());
+  // Word wrap on and off, the item checked while wrapping.
+  v->Wordwrap1Click();
+  EXPECT_EQ(v->RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_TRUE(v->Opdracht("Wordwrap1")->isChecked());
+  v->Wordwrap1Click();
+  EXPECT_EQ(v->RichEdit1->lineWrapMode(), QTextEdit::NoWrap);
+  // Clearing the window leaves an empty, unchanged text.
+  v->Tekstschermschoon1Click();
+  EXPECT_TRUE(v->RichEdit1->toPlainText().isEmpty());
+  EXPECT_FALSE(v->RichEdit1->document()->isModified());
 }
 
 }  // namespace
