@@ -211,6 +211,39 @@ TEST_F(StijfheidProef, PartialFactorsUseTheDesignModulus) {
   EXPECT_DOUBLE_EQ(k.Mr, P.Mr);
 }
 
+// Cracked nodes in a pass with partial factors: the secant of the
+// characteristic diagram, capped by the design uncracked stiffness. For this
+// section EI0d = 11428.6 x 1000 x 800^3/12 + 2 x 200000 x 2000 x 350^2
+// = 5.856e14 N mm2, while the characteristic secant just past cracking
+// (1.1 Mr) is 6.67e14 and unloading from 1.2 Mr to half of it 6.67e14 too
+// (the slope from the mirrored cracking point): all three land on EI0d, as a
+// node below cracking does. Near yield (0.9 Me) the secant, 1.96e14, is
+// below the cap and the same as in the pass without factors.
+TEST_F(StijfheidProef, CrackedNodesWithPartialFactorsTakeTheCappedCharacteristicSecant) {
+  const double EI0d = 20 / 0.00175 * b * h * h * h / 12 + 2 * Es * As * 350 * 350;
+  auto lijn2 = [&](double M) { return OpLijn(P.Kr, P.Mr, P.Ke, P.Me, M); };
+  ASSERT_LT(P.Me, P.Mpl) << "the first cracked branch ends at the elastic point";
+
+  Knoop net;
+  ASSERT_GT(lijn2(1.1 * P.Mr), EI0d);
+  EXPECT_NEAR(Stap(net, 1.1 * P.Mr / 1e6, true, true), EI0d, 1e-9 * EI0d);
+  EXPECT_TRUE(net.Gescheurd);
+  EXPECT_EQ(net.KappaLijn, 2);
+
+  Knoop ontlast;
+  const double Ms = 1.2 * P.Mr;
+  Stap(ontlast, Ms / 1e6, true, true);
+  const double kmax = P.Kr + (Ms - P.Mr) * (P.Ke - P.Kr) / (P.Me - P.Mr);
+  ASSERT_GT((Ms + P.Mr) / (kmax + P.Kr), EI0d);
+  EXPECT_NEAR(Stap(ontlast, 0.5 * Ms / 1e6, false, true), EI0d, 1e-9 * EI0d);
+
+  Knoop vloei, zonder;
+  const double M = 0.9 * P.Me;
+  ASSERT_LT(lijn2(M), EI0d);
+  EXPECT_NEAR(Stap(vloei, M / 1e6, true, true), lijn2(M), 1e-9 * lijn2(M));
+  EXPECT_NEAR(Stap(zonder, M / 1e6, true, false), lijn2(M), 1e-9 * lijn2(M));
+}
+
 // Deducting the displaced concrete counts the layers with Es - Ecd.
 TEST_F(StijfheidProef, DisplacedConcreteLowersTheUncrackedStiffness) {
   GatenWapeningDrukzone = true;

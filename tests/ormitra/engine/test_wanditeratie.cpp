@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "Fasenloop.h"
 #include "Proefopzet.h"
@@ -423,6 +424,21 @@ void MKappaConstant(double, double, double, double, double, double, double, doub
   if (MKappaWisselend && MKappaAanroepen % 2) EI *= 2;
 }
 
+// A relation whose stiffness alternates between EI and 2 EI from one
+// evaluation of the wall to the next, uniform over the nodes, that notes the
+// stiffness each evaluation finds at node 1: the one the solves since the
+// previous evaluation used.
+std::vector<double> GebruikteEI;
+void MKappaPerEvaluatie(double, double, double, double, double, double, double, double, double, double, double,
+                        double& Mr, double&, double&, double&, double&, double&, double&, double&, double&,
+                        double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
+                        double) {
+  const bool knoop1 = &Mr == &DiepwandEig.MrLinks[1] || &Mr == &DiepwandEig.MrRechts[1];
+  if (knoop1 && !Eind) GebruikteEI.push_back(StijfheidEIMoot[1]);
+  const int evaluatie = static_cast<int>(GebruikteEI.size()) - 1;
+  EInmm2 = (evaluatie % 2 ? 2 : 1) * EI * 1e9;
+}
+
 class DiepwandProef : public BalkProef {
  protected:
   void SetUp() override {
@@ -470,6 +486,33 @@ TEST_F(DiepwandProef, LusZonderConvergentieIsMoeizaam) {
   EXPECT_EQ(stappen, 51);
   EXPECT_TRUE(MoeizameConvergentie);
   EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
+}
+
+// The damping of the stiffness loop by its step count k (before it is
+// raised): the new stiffness as computed up to step 5, then c x new +
+// (1 - c) x that of the previous step with c = 0.8 for steps 6-10, 0.7 for
+// 11-20, 0.6 for 21-30, 0.5 for 31-40 and 0.4 from 41 on. The alternating
+// relation never settles, so all 51 steps run; the expected stiffnesses are
+// built from that table alone.
+TEST_F(DiepwandProef, StijfheidslusDemptVolgensDeStaptabel) {
+  MKappaStijfheid = &MKappaPerEvaluatie;
+  GebruikteEI.clear();
+  EigenGewichtDiepwand = false;
+  Rekenen();
+  // Evaluation 0 at the start of the phase, evaluation k + 1 in step k.
+  ASSERT_EQ(GebruikteEI.size(), 52u);
+  auto doel = [](int evaluatie) { return (evaluatie % 2 ? 2 : 1) * EI; };
+  auto c = [](int k) { return k <= 5 ? 1.0 : k <= 10 ? 0.8 : k <= 20 ? 0.7 : k <= 30 ? 0.6 : k <= 40 ? 0.5 : 0.4; };
+  double verwacht = doel(0);  // the first passes use the start's stiffness
+  EXPECT_NEAR(GebruikteEI[1], verwacht, 1e-12 * verwacht);
+  for (int k = 0; k + 2 < static_cast<int>(GebruikteEI.size()); ++k) {
+    verwacht = c(k) * doel(k + 1) + (1 - c(k)) * verwacht;
+    EXPECT_NEAR(GebruikteEI[k + 2], verwacht, 1e-12 * verwacht) << "after step " << k;
+  }
+  // The damped stiffness ends between the two values: 1.375 and 1.625 EI
+  // are the cycle that c = 0.4 leads to.
+  EXPECT_NEAR(GebruikteEI.back() / EI, 1.375, 0.01);
+  EXPECT_TRUE(MoeizameConvergentie);
 }
 
 TEST_F(DiepwandProef, EigenGewichtGeeftDrukEnTweedeOrde) {
