@@ -14,6 +14,7 @@
 
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Foutlijst.h"
+#include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VensterStand.h"
 
@@ -25,6 +26,7 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 
 TForm116::TForm116(TMainForm* hoofd) {
   setObjectName("Form116");
+  SchalenFormulier(this);
   setWindowTitle(T(478));
   auto* lay = new QVBoxLayout(this);
   Label1 = new QLabel(T(479), this);
