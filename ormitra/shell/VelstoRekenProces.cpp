@@ -17,9 +17,12 @@
 #include <vector>
 
 #include "ormitra/engine/CulmannRun.h"
+#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/EditForm.h"
+#include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -238,6 +241,10 @@ void TVelstoRekenProces1::BitBtn1Click() {
   // The Culmann run shows its own hint once its report is finished.
   if (!probabilistisch && !culmann) TonenVluchtigeInformatie();
   MainForm.BerekeningUitgevoerd = true;
+  // The report heads the recent text files.
+  RecenteTekstbestanden().MRUUpdate(UitvoerBestandsnaam);
+  RecenteTekstbestanden().Opslaan();
+  if (EditorKoppeling.MRUDisplay) EditorKoppeling.MRUDisplay();
   if (hoofd) {
     hoofd->InstellenSplitView1(false);
     hoofd->ModeAanpassen(1);

@@ -28,6 +28,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
+#include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/Foutlijst.h"
@@ -113,6 +114,8 @@ TEST_F(RekenVensterTest, HetEenvoudigeVoorbeeldDoorDeStartdialoogTotHetRapport) 
   EXPECT_TRUE(Lezen(rapport).contains("End of the calculation"));
   ASSERT_EQ(getoond.size(), 1u);
   EXPECT_EQ(QFileInfo(QString::fromStdString(getoond[0])).canonicalFilePath(), QFileInfo(rapport).canonicalFilePath());
+  // It heads the recent text files.
+  EXPECT_EQ(RecenteTekstbestanden().Lijst()[0], getoond[0]);
   // The calculation messages hold the start and the end of the run.
   ASSERT_FALSE(VelstoVoortgangRekenen1.isNull());
   const QString regels = VelstoVoortgangRekenen1->Memo1->toPlainText();
