@@ -21,8 +21,10 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoVoortgang.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -427,6 +429,10 @@ void TMainForm::ModeAanpassen(int Code) {
   QAction* grafisch = Opdracht("GrafischeUitvoer1");
   if (Code == 0) {
     Panel16->setText(T(2504) + QString::fromUtf8(" \u2193"));
+    // The output of the last run no longer belongs to the input being edited.
+    SluitenKindvenster(EditForm);
+    SluitenKindvenster(VelstoVoortgangRekenen1);
+    delete VluchtigeInformatie;
     grafisch->setEnabled(false);
     ZettenHint(grafisch, T(53) + "; " + T(2556));
     for (const char* n : {"SpeedButton8", "SpeedButton9", "SpeedButton10"}) Opdracht(n)->setEnabled(false);

@@ -150,6 +150,11 @@ TEST_F(RekenVensterTest, HetRapportStaatInDeEigenViewer) {
   // The run is over: the activity indicator of the messages has stopped.
   ASSERT_FALSE(VelstoVoortgangRekenen1.isNull());
   EXPECT_EQ(VelstoVoortgangRekenen1->ActivityIndicator1->maximum(), 1);
+  // Back to input mode: the report and the messages of the run close.
+  venster->ModeAanpassen(0);
+  Opruimen();
+  EXPECT_TRUE(EditForm.isNull());
+  EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
 }
 
 TEST_F(RekenVensterTest, InvoerfoutenInDeLijstEnGeenBerekening) {
