@@ -7,6 +7,7 @@
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/engine/EnkelePaal.h"
 #include "ormitra/engine/Grondveer.h"
+#include "ormitra/engine/WandStijfheden.h"  // TSectieLoper
 #include "ormitra/engine/ZijdeGegevens.h"
 
 namespace ormitra {
@@ -102,7 +103,6 @@ void BovenbelastingVergelijken(TVergelijking& v, bool links) {
 void NormaalkrachtDiepwand(FaseRekenToestand& T) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
-  const int secties = std::clamp(AantalSecties, 1, MaxSecties);
   // Which side's friction sets the sign is read from the soil totals, which
   // only a counting pass sums; a pass that does not count has them at 0 and
   // keeps the decision of the last one that did. Deciding on the zeros would
@@ -111,13 +111,9 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
   if (TellendePas(T))
     T.NormaalkrachtLinksBepalend =
         GemobiliseerdeKrachtLinks > MaxNeutraleKrachtLinks && GemobiliseerdeKrachtLinks <= MaxPassieveKrachtLinks;
-  int s = 1;
-  double grens = DamwandEig.LengteSectie[1];
+  TSectieLoper sectie;
   for (int c = 1; c <= n; ++c) {
-    if (z[c] > grens * 1.000000001 && secties > 1 && z[c] <= LengteWand && s < secties) {
-      ++s;
-      grens += DamwandEig.LengteSectie[s];
-    }
+    const int s = sectie.Stap(z[c]);
     if (FaseOngewijzigd) {
       NormaalkrachtMoot[p][c] = NormaalkrachtMoot[p - 1][c];
       VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];

@@ -50,20 +50,6 @@ void Veer(TWandStelsel& S, int n, int i, double k, double F) {
   }
 }
 
-// Section of node i by walking down the section lengths.
-int SectieVanKnoop(int i) {
-  const MOOT& z = KnoopAfstand[LengteVariant];
-  const int secties = std::clamp(AantalSecties, 1, MaxSecties);
-  int s = 1;
-  double grens = DamwandEig.LengteSectie[1];
-  for (int c = 1; c <= i; ++c)
-    if (z[c] > grens * 1.000000001 && secties > 1 && z[c] <= LengteWand && s < secties) {
-      ++s;
-      grens += DamwandEig.LengteSectie[s];
-    }
-  return s;
-}
-
 void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
   const int p = T.FaseNr;
   const MOOT& h = T.ElementLengteMoot;
@@ -182,16 +168,19 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
   const double N = NormaalkrachtWand.Kracht[p];
   const bool diepwand = !DamwandGekozen && NormaalkrachtInStijfheid && ExcentriteitSchuifkrachtenGrond;
   if ((DamwandGekozen && N != 0) || diepwand) {
+    const MOOT& z = KnoopAfstand[LengteVariant];
+    TSectieLoper sectie;
     for (int i = 1; i <= n - 2; ++i) {
+      const int s = sectie.Stap(z[i]);
       double d = 0;
       if (DamwandGekozen) {
         if (i < normaalKnoop) continue;
         d = -(u[i] - u[i + 1]) * N / h[i + 1];
-        if (EnkelePaal) d *= DamwandEig.BreedteSectie[SectieVanKnoop(i)];
+        if (EnkelePaal) d *= DamwandEig.BreedteSectie[s];
       } else {
         const auto& VR = VerticaleKrachtRechtsMoot[p];
         const auto& VL = VerticaleKrachtLinksMoot[p];
-        const double t = DiepwandEig.Dikte[SectieVanKnoop(i)];
+        const double t = DiepwandEig.Dikte[s];
         d = (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] / h[i + 1] +
             ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
       }

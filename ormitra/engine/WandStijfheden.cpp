@@ -1,6 +1,5 @@
 #include "ormitra/engine/WandStijfheden.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace ormitra {
@@ -10,18 +9,13 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   FoutcodeMKappa = 0;
   const int n = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
-  const int secties = std::clamp(AantalSecties, 1, MaxSecties);
   const TDamwandEig& d = DamwandEig;
   TDiepwandEig& dw = DiepwandEig;
   WerkendeBreedteMoot[0] = d.BreedteSectie[1];
 
-  int s = 1;
-  double grens = d.LengteSectie[1];
+  TSectieLoper sectie;
   for (int i = 1; i <= n; ++i) {
-    if (z[i] > 1.000000001 * grens && secties > 1 && z[i] <= LengteWand && s < secties) {
-      ++s;
-      grens += d.LengteSectie[s];
-    }
+    const int s = sectie.Stap(z[i]);
     if (DamwandGekozen) {
       const double B = d.BreedteSectie[s], f = d.Slotfactor[s];
       WerkendeBreedteMoot[i] = B;

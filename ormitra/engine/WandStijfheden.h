@@ -1,6 +1,7 @@
 #pragma once
 // Bending stiffness, acting width and section properties of the wall per node.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ormitra/engine/FaseToestand.h"
@@ -24,6 +25,27 @@ using TMKappaStijfheid = void (*)(double M, double N, double Dikte, double Dekki
                                   double& MaxMoment, bool Eind, bool& Gescheurd, bool MetFactoren, bool Kruip,
                                   double KruipCoefficient);
 inline TMKappaStijfheid MKappaStijfheid = nullptr;
+
+// The wall section of the nodes walked from the top down, one node a step: a
+// node beyond the end of its section (and not below the toe) belongs to the
+// next one, so the walk moves at most one section a node. A walk costs O(1)
+// a node, where finding a node's section afresh would walk all nodes above it.
+class TSectieLoper {
+ public:
+  // The section of the next node, at depth z.
+  int Stap(double z) {
+    if (z > grens_ * 1.000000001 && z <= LengteWand && s_ < secties_) {
+      ++s_;
+      grens_ += DamwandEig.LengteSectie[s_];
+    }
+    return s_;
+  }
+
+ private:
+  int secties_ = std::clamp(AantalSecties, 1, MaxSecties);
+  int s_ = 1;
+  double grens_ = DamwandEig.LengteSectie[1];
+};
 
 // Fills WerkendeBreedteMoot, StijfheidEIMoot and the section properties of
 // nodes 1..n (node 0 gets the width of section 1). Vlag comes back true;
