@@ -18,6 +18,19 @@ std::string Ontsnappen(std::string_view veld) {
   }
   return uit;
 }
+
+// The first TekstTabel::MaxTekens characters (code points, not bytes).
+std::string Afkappen(std::string t) {
+  std::size_t tekens = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;  // continuation byte
+    if (++tekens > TekstTabel::MaxTekens) {
+      t.resize(i);
+      break;
+    }
+  }
+  return t;
+}
 }  // namespace
 
 void LezenTekstRegels(std::string_view tsv,
@@ -44,16 +57,33 @@ void LezenTekstRegels(std::string_view tsv,
 
 TekstTabel::TekstTabel(std::string_view tsv) {
   LezenTekstRegels(tsv, [this](int n, std::string engels, std::string nederlands) {
-    if (!engels.empty()) teksten_[Engels][n] = std::move(engels);
-    if (!nederlands.empty()) teksten_[Nederlands][n] = std::move(nederlands);
+    if (n < 0 || n >= AantalBerichten) return;
+    const auto nr = static_cast<std::size_t>(n);
+    auto zetten = [&](Taal taal, std::string tekst) {
+      if (tekst.empty()) return;
+      auto& rij = teksten_[taal];
+      if (rij.size() <= nr) rij.resize(nr + 1);
+      rij[nr] = Afkappen(std::move(tekst));
+    };
+    zetten(Engels, std::move(engels));
+    zetten(Nederlands, std::move(nederlands));
   });
 }
 
 std::optional<std::string_view> TekstTabel::Tekst(int n, Taal taal) const {
-  const auto& t = teksten_[taal];
-  const auto it = t.find(n);
-  if (it == t.end()) return std::nullopt;
-  return std::string_view(it->second);
+  const auto& rij = teksten_[taal];
+  if (n < 0 || static_cast<std::size_t>(n) >= rij.size() || rij[static_cast<std::size_t>(n)].empty())
+    return std::nullopt;
+  return std::string_view(rij[static_cast<std::size_t>(n)]);
+}
+
+std::optional<std::string_view> TekstTabel::Ingang(long nummer) const {
+  if (nummer < 0) return std::nullopt;
+  const long taal = nummer / AantalBerichten;
+  const int n = static_cast<int>(nummer % AantalBerichten);
+  if (taal == 1) return Tekst(n, Nederlands);
+  if (taal == 2) return Tekst(n, Engels);
+  return std::nullopt;
 }
 
 }  // namespace platform

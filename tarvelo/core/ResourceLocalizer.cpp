@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "platform/Codering.h"
 #include "platform/TekstTabel.h"
 #include "resources/Teksttabellen.h"
 #include "tarvelo/core/QarnDecla.h"
@@ -10,26 +9,15 @@
 namespace tarvelo {
 
 namespace {
-const platform::TekstTabel& Tabel() {
-  static const platform::TekstTabel tabel(bronnen::TarveloTekstTabel());
-  return tabel;
-}
-
 std::optional<std::string_view> Entry(int id) {
-  if (id >= 10000 && id < 20000) return Tabel().Tekst(id - 10000, platform::TekstTabel::Nederlands);
-  if (id >= 20000 && id < 30000) return Tabel().Tekst(id - 20000, platform::TekstTabel::Engels);
-  return std::nullopt;
+  static const platform::TekstTabel tabel(bronnen::TarveloTekstTabel());
+  return tabel.Ingang(id);
 }
 }  // namespace
 
 std::string TResourceLocalizer::GetString(int Offset, int Position) {
   const auto t = Entry(Offset + Position);
-  if (!t) return {};
-  // A resource text holds at most 512 characters.
-  std::u32string tekens = platform::Utf8NaarCodepunten(*t);
-  if (tekens.size() <= 512) return std::string(*t);
-  tekens.resize(512);
-  return platform::CodepuntenNaarUtf8(tekens);
+  return t ? std::string(*t) : std::string();
 }
 
 void TResourceLocalizer::GetLanguages(std::vector<std::pair<std::string, int>>& Strings) {

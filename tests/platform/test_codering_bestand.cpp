@@ -28,6 +28,23 @@ TEST(TekstTabel, ParsesFieldsEscapesAndMissingTexts) {
   EXPECT_FALSE(t.Tekst(8, TekstTabel::Engels));
 }
 
+TEST(TekstTabel, EntriesByLanguageBaseAndTextsCutTo512Characters) {
+  // 600 times U+00E9 (two bytes): kept as its first 512 characters, 1024 bytes.
+  std::string lang;
+  for (int i = 0; i < 600; ++i) lang += "\u00E9";
+  const TekstTabel t("3\tThree\tDrie\n4\t" + lang + "\t\n-1\tMinus\tMin\n10000\tBeyond\tVoorbij\n");
+  EXPECT_EQ(t.Ingang(10003), "Drie");
+  EXPECT_EQ(t.Ingang(20003), "Three");
+  EXPECT_EQ(t.Ingang(20004), lang.substr(0, 1024));
+  EXPECT_FALSE(t.Ingang(3));      // below the first language
+  EXPECT_FALSE(t.Ingang(30003));  // a language without texts
+  EXPECT_FALSE(t.Ingang(-9997));
+  // Numbers outside 0..9999 are no messages: 10000 would be entry 20000's twin.
+  EXPECT_FALSE(t.Tekst(-1, TekstTabel::Engels));
+  EXPECT_FALSE(t.Tekst(10000, TekstTabel::Engels));
+  EXPECT_FALSE(t.Ingang(20000));
+}
+
 TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   std::random_device r;
   const auto map = std::filesystem::temp_directory_path() / ("platform-bestand-" + std::to_string(r()));
