@@ -102,10 +102,16 @@ bool VoorbereidenZijde(TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
 // ---------------------------------------------------------------------------
 // Straight slip planes: one trial angle for the whole wedge.
 
+// The weight of the intermediate rows above each row r (TussenlagenGewicht),
+// which depends on the step depth but not on the trial angle.
+void TussenlagenBepalen(const TGegevens& g, const TGewichten& gamma, TGewichten& tussen) {
+  for (int r = 0; r <= g.n; ++r) tussen[r] = TussenlagenGewicht(g, gamma, r);
+}
+
 // Force of the wedge with its toe at depth z, at angle graad, summed over its
 // slices; with Opslaan the slices with a positive force become records.
-double WigKracht(const TGegevens& g, const TSterktes& S, const TGewichten& gamma, double gammaSBoven, double z,
-                 int graad, bool Actief, bool Opslaan) {
+double WigKracht(const TGegevens& g, const TSterktes& S, const TGewichten& gamma, const TGewichten& tussen,
+                 double gammaSBoven, double z, int graad, bool Actief, bool Opslaan) {
   const int s = g.h - 1;
   const TSterkte& Ss = S[s];
   if (g.D[g.h] >= z) {
@@ -127,8 +133,7 @@ double WigKracht(const TGegevens& g, const TSterktes& S, const TGewichten& gamma
       x0 += h * t;
       h = g.D[m] - g.D[r];
     }
-    const TSchijf o =
-        OndersteSchijf(g, S[r], gamma[r], TussenlagenGewicht(g, gamma, r), gamma[s], r, x0, h, graad, Actief);
+    const TSchijf o = OndersteSchijf(g, S[r], gamma[r], tussen[r], gamma[s], r, x0, h, graad, Actief);
     som += o.E;
     if (Opslaan && o.E > 0) WigOpslaan(g, Actief, x0, m == k ? z : g.D[m], o.x1, o.y1);
   }
@@ -140,7 +145,7 @@ double WigKracht(const TGegevens& g, const TSterktes& S, const TGewichten& gamma
 
 void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
   CulmannWigAantal = 0;
-  TGewichten gamma{};
+  TGewichten gamma{}, tussen{};
   TSterktes sterkte{};
   SterktesBepalen(g, Actief, sterkte);
   for (int c = 1; c <= g.N; ++c) {
@@ -148,20 +153,21 @@ void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
     CulmannKrachten[c] = 0;
     if (g.Y[1] >= z - 0.01 * g.L) continue;
     GewichtenBepalen(g, z, false, gamma);
+    TussenlagenBepalen(g, gamma, tussen);
     // The top slice of a wedge through lower rows starts at the bottom of the
     // surface row, and its unit weight belongs to that depth.
     const double gammaSBoven = Volumegewicht(g, g.h - 1, g.D[g.h], true, false);
     double beste = Actief ? -Oneindig : Oneindig;
     int hoek = 0;
     for (int d = 1; d <= 89; ++d) {
-      const double E = WigKracht(g, sterkte, gamma, gammaSBoven, z, d, Actief, false);
+      const double E = WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, d, Actief, false);
       if (Actief ? E > beste : E < beste) {
         beste = E;
         hoek = d;
       }
     }
     if (hoek > 0)
-      WigKracht(g, sterkte, gamma, gammaSBoven, z, hoek, Actief, true);
+      WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, hoek, Actief, true);
     else if (Actief)
       beste = 0;  // no trial gave a number: no force rather than -1e20
     CulmannKrachten[c] = beste;
