@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
+
+#include "platform/Bestand.h"
 
 namespace platform {
 
@@ -237,26 +238,19 @@ void GeheugenRegister::UitTekst(std::string_view tekst) {
 }
 
 BestandRegister::BestandRegister(std::string bestandsnaam) : bestand_(std::move(bestandsnaam)) {
-  std::ifstream in(bestand_, std::ios::binary);
-  if (in) {
-    std::stringstream ss;
-    ss << in.rdbuf();
-    UitTekst(ss.str());
+  // A settings file that is missing or cannot be read starts the settings empty.
+  try {
+    UitTekst(LezenBestandGeheel(bestand_));
+  } catch (const BestandFout&) {
   }
 }
 
 void BestandRegister::Gewijzigd() {
-  // Written beside the file and renamed over it, so an interrupted write
-  // never leaves a half file behind.
-  std::string tijdelijk = bestand_ + ".tmp";
-  {
-    std::ofstream uit(tijdelijk, std::ios::binary | std::ios::trunc);
-    if (!uit) throw RegisterFout("Cannot write " + bestand_);
-    uit << AlsTekst();
-    uit.flush();
-    if (!uit) throw RegisterFout("Cannot write " + bestand_);
+  try {
+    OpslaanVeilig(bestand_, AlsTekst());
+  } catch (const BestandFout&) {
+    throw RegisterFout("Cannot write " + bestand_);
   }
-  if (std::rename(tijdelijk.c_str(), bestand_.c_str()) != 0) throw RegisterFout("Cannot write " + bestand_);
 }
 
 namespace {

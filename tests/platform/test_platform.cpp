@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 
 #include "platform/Koppeling.h"
@@ -97,4 +98,17 @@ TEST(Register, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {
   EXPECT_EQ(r.Waardenamen("kelvadra.instel/safetystore"),
             (std::vector<std::string>{"Filename", "SafetyStoreHappened"}));
   std::filesystem::remove(bestand);
+}
+
+TEST(Register, ASettingsFileThatCannotBeWrittenFailsAndLeavesNothingBeside) {
+  // The settings "file" is a folder: it reads as empty, and a write fails
+  // with the register's error, no temporary file left beside it.
+  const auto map = std::filesystem::temp_directory_path() / "ormitra-register-map-test";
+  std::filesystem::remove_all(map);
+  std::filesystem::create_directories(map / "instellingen.ini");
+  BestandRegister r((map / "instellingen.ini").string());
+  EXPECT_FALSE(r.SleutelBestaat("KELVADRA.Instel"));
+  EXPECT_THROW(r.SchrijvenTekst("KELVADRA.Instel", "Naam", "x"), RegisterFout);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map), {}), 1);
+  std::filesystem::remove_all(map);
 }
