@@ -38,6 +38,9 @@ struct TLamel {
   double q, qe;   // total and effective vertical load on the base
   double Phi, C;  // soil at the base
   double Yb;
+  // Fixed for the circle: the base angle's sine and cosine, the friction
+  // angle in radians and its tangent.
+  double sinA, cosA, phi, tanPhi;
 };
 
 // Every level and line the grid walk reads stays in these fixed tables.
@@ -352,6 +355,11 @@ void TGlijcirkelWerk::LamellenMaken(double dx) {
       s.xm = Grens[t - 1] + (n + 0.5) * b;
       s.Yb = Yc - std::sqrt(std::abs(R * R - (s.xm - Xc) * (s.xm - Xc)));
       LamelBelasten(s);
+      s.sinA = (s.xm - Xc) / R;
+      s.cosA = (Yc - s.Yb) / R;
+      if (s.cosA == 0) s.cosA = 0.001;
+      s.phi = s.Phi * std::numbers::pi / 180;
+      s.tanPhi = std::sin(s.phi) / std::cos(s.phi);
     }
   }
 }
@@ -373,11 +381,7 @@ TGlijcirkelUitkomst TGlijcirkelWerk::Iteraties() {
     double Mr = 0, Md = 0;
     for (int i = 1; i <= nLamel; ++i) {
       const TLamel& s = Lamel[i];
-      const double sinA = (s.xm - Xc) / R;
-      double cosA = (Yc - s.Yb) / R;
-      if (cosA == 0) cosA = 0.001;
-      const double phi = s.Phi * std::numbers::pi / 180;
-      const double tanPhi = std::sin(phi) / std::cos(phi);
+      const double sinA = s.sinA, cosA = s.cosA, phi = s.phi, tanPhi = s.tanPhi;
       Md += R * s.b * s.q * sinA;
       if (r == 1) {
         Mr += R * s.b * (s.C + (s.q * (cosA * cosA - 1) + s.qe) * tanPhi) / cosA;
