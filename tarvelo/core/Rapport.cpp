@@ -300,21 +300,17 @@ bool SchrijvenUitvoerRapport(const std::string& naam) {
         u.Regel(Par());
         continue;
       }
+      // Every term's base case was solved and stored above: the combination
+      // is the sum of those results, without solving them again.
       Componenten som{};
       PaalTabel<double>& N = PaalKrachten;
-      std::vector<double> somN(np + 1, 0.0);
+      for (int p = 1; p <= np; ++p) N[p] = 0.0;
       for (int j = 0; j < termen; ++j) {
         const int c = CombinatieGevallen[k - 1][j];
         const double f = CombinatieFactoren[k - 1][j];
-        if (!OplossenBelastingGeval(KapVerplaatsing, c)) {
-          AfbrekenRapport(u, naam);
-          return false;
-        }
-        BerekenenPaalKrachten(N, KapVerplaatsing);
-        for (int i = 1; i <= 6; ++i) som[i] += f * KapVerplaatsing[i];
-        for (int p = 1; p <= np; ++p) somN[p] += f * N[p];
+        for (int i = 1; i <= 6; ++i) som[i] += f * VervormingenBasis[c][i];
+        for (int p = 1; p <= np; ++p) N[p] += f * PaalKrachtenBasis[c][p];
       }
-      for (int p = 1; p <= np; ++p) N[p] = somN[p];
       SchrijvenResultaat(u, som, N, k, true);
     }
   }
