@@ -10,13 +10,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/shell/VensterOnderdelen.h"
 
 namespace ormitra {
-
-namespace {
-QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
-}  // namespace
 
 QString VoorbeeldPlaatje(const QString& Projectbestand) {
   const QFileInfo f(Projectbestand);
@@ -30,7 +26,7 @@ TFormBitmapOPenFile::TFormBitmapOPenFile(QWidget* ouder) : QWidget(ouder, Qt::To
   const int breedte = static_cast<int>(std::nearbyint((s ? s->geometry().width() : 1920) * 0.25));
   const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
   resize(breedte, titel + breedte);
-  setWindowTitle(T(2337));
+  setWindowTitle(Tekst(2337));
 
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -55,7 +51,7 @@ TFormBitmapOPenFile::TFormBitmapOPenFile(QWidget* ouder) : QWidget(ouder, Qt::To
 }
 
 bool TFormBitmapOPenFile::TonenVoorbeeld(const QString& Naam) {
-  Panel1->setText(T(376));
+  Panel1->setText(Tekst(376));
   const QString plaatje = VoorbeeldPlaatje(Naam);
   QSvgRenderer renderer;
   if (!plaatje.isEmpty() && QFileInfo(plaatje).isReadable() && renderer.load(plaatje)) {
@@ -73,7 +69,7 @@ bool TFormBitmapOPenFile::TonenVoorbeeld(const QString& Naam) {
   }
   Image1->clear();
   Image1->hide();
-  Label1->setText(Naam.isEmpty() ? T(378) : T(377));
+  Label1->setText(Naam.isEmpty() ? Tekst(378) : Tekst(377));
   Label1->show();
   return false;
 }

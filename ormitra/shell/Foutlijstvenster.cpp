@@ -12,24 +12,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Foutlijst.h"
 #include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VensterOnderdelen.h"
 #include "ormitra/shell/VensterStand.h"
 
 namespace ormitra {
 
-namespace {
-QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
-}  // namespace
-
 TForm116::TForm116(TMainForm* hoofd) {
   setObjectName("Form116");
   SchalenFormulier(this);
-  setWindowTitle(T(478));
+  setWindowTitle(Tekst(478));
   auto* lay = new QVBoxLayout(this);
-  Label1 = new QLabel(T(479), this);
+  Label1 = new QLabel(Tekst(479), this);
   Label1->setObjectName("Label1");
   Label1->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 16px;"));
   Memo1 = new QPlainTextEdit(this);
@@ -43,7 +39,7 @@ TForm116::TForm116(TMainForm* hoofd) {
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(44, 44));
-  BitBtn1 = new QPushButton(T(312), this);
+  BitBtn1 = new QPushButton(Tekst(312), this);
   BitBtn1->setObjectName("BitBtn1");
   auto* kop = new QHBoxLayout;
   kop->addWidget(Label1);

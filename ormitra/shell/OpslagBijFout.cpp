@@ -7,13 +7,9 @@
 #include <QTimer>
 #include <cmath>
 
-#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/shell/VensterOnderdelen.h"
 
 namespace ormitra {
-
-namespace {
-QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
-}  // namespace
 
 TOpslagBijFout::TOpslagBijFout(const std::string& Code)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
@@ -38,10 +34,10 @@ TOpslagBijFout::TOpslagBijFout(const std::string& Code)
     l->adjustSize();
     return l;
   };
-  Label1 = maakLabel("Label1", 6, T(2584) + " (" + T(2585) + " " + QString::fromStdString(Code) + ")");
-  Label2 = maakLabel("Label2", 29, T(2586) + " (SafetyStore.ormjob)");
-  Label3 = maakLabel("Label3", 52, T(2587));
-  setWindowTitle(T(2588));
+  Label1 = maakLabel("Label1", 6, Tekst(2584) + " (" + Tekst(2585) + " " + QString::fromStdString(Code) + ")");
+  Label2 = maakLabel("Label2", 29, Tekst(2586) + " (SafetyStore.ormjob)");
+  Label3 = maakLabel("Label3", 52, Tekst(2587));
+  setWindowTitle(Tekst(2588));
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");

@@ -25,6 +25,7 @@
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/shell/VensterOnderdelen.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -32,8 +33,6 @@ namespace ormitra {
 namespace {
 
 TMainForm* huidigVenster = nullptr;
-
-QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 
 // The program is called Ormitra wherever a text names it by its old name.
 QString ProgrammaNaam(QString tekst) { return tekst.replace(QStringLiteral("Brenlo"), QStringLiteral("Ormitra")); }
@@ -385,41 +384,41 @@ void TMainForm::MakenStatusregel() {
 void TMainForm::TaalKeuze() {
   ormitra::TaalKeuze();
   InstellenHelpBestand();
-  setToolTip(T(8));
+  setToolTip(Tekst(8));
   Opdracht("RTFformaatnumeriekeweergave1")->setEnabled(TaalNummer != 3);
-  MainForm.MainformCaptionBasis = ProgrammaNaam(T(9)).toStdString() + ProgrammaVersie;
+  MainForm.MainformCaptionBasis = ProgrammaNaam(Tekst(9)).toStdString() + ProgrammaVersie;
   setWindowTitle(QString::fromStdString(MainForm.MainformCaptionBasis));
 
-  if (auto* m = findChild<QMenu*>("Bestanden")) m->setTitle("|| " + T(10));
-  ZettenHint(Opdracht("Bestanden"), T(11));
+  if (auto* m = findChild<QMenu*>("Bestanden")) m->setTitle("|| " + Tekst(10));
+  ZettenHint(Opdracht("Bestanden"), Tekst(11));
   for (const Bijschrift& b : bijschriften) {
     QObject* o = Opdracht(b.naam);
     if (!o) o = findChild<QWidget*>(b.naam);
     if (!o) continue;
     if (b.tekst) {
-      if (auto* m = findChild<QMenu*>(b.naam)) m->setTitle(T(b.tekst));
-      else ZettenTekst(o, T(b.tekst));
+      if (auto* m = findChild<QMenu*>(b.naam)) m->setTitle(Tekst(b.tekst));
+      else ZettenTekst(o, Tekst(b.tekst));
     }
-    if (b.hint) ZettenHint(o, T(b.hint));
+    if (b.hint) ZettenHint(o, Tekst(b.hint));
   }
-  Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? T(78) : T(79));
-  ZettenHint(Opdracht("GrafischeUitvoer1"), T(53) + "; " + T(2556));
-  Panel2->setText(ProbabilistischeBerekening ? T(174) : T(173));
+  Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? Tekst(78) : Tekst(79));
+  ZettenHint(Opdracht("GrafischeUitvoer1"), Tekst(53) + "; " + Tekst(2556));
+  Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   if (Schermweergave.HDPI_Aware) {
-    Panel7->setText(T(2491));
-    ZettenHint(Panel7, T(2492));
+    Panel7->setText(Tekst(2491));
+    ZettenHint(Panel7, Tekst(2492));
   } else {
-    Panel7->setText(T(2292));
-    ZettenHint(Panel7, T(2301));
+    Panel7->setText(Tekst(2292));
+    ZettenHint(Panel7, Tekst(2301));
   }
-  ZettenHint(Opdracht("Uitvoerwetenschappelijkformaat1"), T(2405) + "; " + T(2406));
-  Opdracht("Uitvoerwetenschappelijkformaat1")->setText(T(2388));
+  ZettenHint(Opdracht("Uitvoerwetenschappelijkformaat1"), Tekst(2405) + "; " + Tekst(2406));
+  Opdracht("Uitvoerwetenschappelijkformaat1")->setText(Tekst(2388));
   UpdateMainform();
   InstellenSplitView1(InvoerDataSplitView);
 }
 
 void TMainForm::InstellenMenuCodes() {
-  Panel2->setText(ProbabilistischeBerekening ? T(174) : T(173));
+  Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   for (int i = 1; i <= 7; ++i) Opdracht(menucodeOpdrachten[i - 1])->setChecked(MainForm.MenucodesChecked[i]);
   // The copy window comes later: the command stays off until it exists.
   Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1 && false);
@@ -428,18 +427,18 @@ void TMainForm::InstellenMenuCodes() {
 void TMainForm::ModeAanpassen(int Code) {
   QAction* grafisch = Opdracht("GrafischeUitvoer1");
   if (Code == 0) {
-    Panel16->setText(T(2504) + QString::fromUtf8(" \u2193"));
+    Panel16->setText(Tekst(2504) + QString::fromUtf8(" \u2193"));
     // The output of the last run no longer belongs to the input being edited.
     SluitenKindvenster(EditForm);
     SluitenKindvenster(VelstoVoortgangRekenen1);
     delete VluchtigeInformatie;
     grafisch->setEnabled(false);
-    ZettenHint(grafisch, T(53) + "; " + T(2556));
+    ZettenHint(grafisch, Tekst(53) + "; " + Tekst(2556));
     for (const char* n : {"SpeedButton8", "SpeedButton9", "SpeedButton10"}) Opdracht(n)->setEnabled(false);
   } else if (Code == 1) {
-    Panel16->setText(T(2505) + QString::fromUtf8(" \u2191"));
+    Panel16->setText(Tekst(2505) + QString::fromUtf8(" \u2191"));
     grafisch->setEnabled(true);
-    ZettenHint(grafisch, T(53));
+    ZettenHint(grafisch, Tekst(53));
     // The plot windows come later; their buttons follow the mode once they
     // exist.
     Opdracht("SpeedButton8")->setEnabled(false);
@@ -450,7 +449,7 @@ void TMainForm::ModeAanpassen(int Code) {
 
 void TMainForm::UpdateMainform() {
   BerekeningGestart = false;
-  MainForm.MainformCaptionBasis = ProgrammaNaam(T(176)).toStdString() + ProgrammaVersie + " (64 bits)";
+  MainForm.MainformCaptionBasis = ProgrammaNaam(Tekst(176)).toStdString() + ProgrammaVersie + " (64 bits)";
   setWindowTitle(QString::fromStdString(MainForm.MainformCaptionBasis + "  " + MainForm.Databestand));
   update();
 }
@@ -467,13 +466,13 @@ void TMainForm::InvoerControleClick() {
 
 void TMainForm::TonenDecimaalScheidingsTeken() {
   Label4->setText(FormaatDecimaalTeken == '.' ? QStringLiteral(".") : QStringLiteral(","));
-  Label3->setText(T(2391));
-  ZettenHint(findChild<QWidget*>("Panel9"), T(2389));
-  ZettenHint(Label3, T(2389));
+  Label3->setText(Tekst(2391));
+  ZettenHint(findChild<QWidget*>("Panel9"), Tekst(2389));
+  ZettenHint(Label3, Tekst(2389));
   switch (NumeriekeInstellingen.UitvoerNumeriekFormaat) {
-    case 0: Label2->setText(T(2394)); break;
-    case 1: Label2->setText(T(2395)); break;
-    case 2: Label2->setText(T(2397)); break;
+    case 0: Label2->setText(Tekst(2394)); break;
+    case 1: Label2->setText(Tekst(2395)); break;
+    case 2: Label2->setText(Tekst(2397)); break;
     default: break;
   }
 }

@@ -26,13 +26,13 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VensterOnderdelen.h"
 #include "platform/Codetabel.h"
 
 namespace ormitra {
 
 namespace {
 
-QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
 int Melden(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) {
@@ -151,8 +151,8 @@ void TMainForm::InlezenGegClick() {
   ResultatenActueel = false;
   AlleSchermensluiten1Click();
   TBestandsVraag vraag;
-  vraag.Filter = T(152);
-  vraag.Titel = T(153);
+  vraag.Filter = Tekst(152);
+  vraag.Titel = Tekst(153);
   vraag.Map = QString::fromStdString(!StandaardDirectory.empty() ? StandaardDirectory : MainForm.StartDirectory);
   TFormBitmapOPenFile* voorbeeld = Voorbeeldvenster(this);
   const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -222,8 +222,8 @@ void TMainForm::SchrijvenGegClick() {
     GeometrieEmfOpslaan = Opslaan(MainForm.Databestand, false);
   } else {
     TBestandsVraag vraag;
-    vraag.Filter = T(155);
-    vraag.Bestandsnaam = MainForm.Databestand.empty() ? T(159) : QString::fromStdString(MainForm.Databestand);
+    vraag.Filter = Tekst(155);
+    vraag.Bestandsnaam = MainForm.Databestand.empty() ? Tekst(159) : QString::fromStdString(MainForm.Databestand);
     MapRegel();
     vraag.Map = QString::fromStdString(StandaardDirectory);
     const std::optional<QString> keuze =
@@ -243,8 +243,8 @@ void TMainForm::SchrijvenGegAlsClick() {
   GeometrieEmfOpslaan = false;
   try {
     TBestandsVraag vraag;
-    vraag.Bestandsnaam = MainForm.Databestand.empty() ? T(159) : QString::fromStdString(MainForm.Databestand);
-    vraag.Filter = T(155);
+    vraag.Bestandsnaam = MainForm.Databestand.empty() ? Tekst(159) : QString::fromStdString(MainForm.Databestand);
+    vraag.Filter = Tekst(155);
     MapRegel();
     vraag.Map = QString::fromStdString(StandaardDirectory);
     const std::optional<QString> keuze =
@@ -271,8 +271,8 @@ void TMainForm::SchrijvenGegAlsClick() {
 
 void TMainForm::Verwijderenbestand1Click() {
   TBestandsVraag vraag;
-  vraag.Filter = T(152);
-  vraag.Titel = T(165);
+  vraag.Filter = Tekst(152);
+  vraag.Titel = Tekst(165);
   MapRegel();
   vraag.Map = QString::fromStdString(StandaardDirectory);
   const std::optional<QString> keuze =
@@ -309,7 +309,7 @@ void TMainForm::BerekeningStartenClick() {
     if (!Weggeschreven || ProbabilistischeBerekening) {
       if (FilenameBestandExclExtensie.empty()) FilenameBestandExclExtensie = S(159);
       TBestandsVraag vraag;
-      vraag.Filter = T(152);
+      vraag.Filter = Tekst(152);
       vraag.Map = QString::fromStdString(StandaardDirectory);
       vraag.Bestandsnaam = QString::fromStdString(FilenameBestandExclExtensie) + ".ormjob";
       const std::optional<QString> keuze =

@@ -35,14 +35,13 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VensterOnderdelen.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
 
 namespace ormitra {
 
 namespace {
-
-QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 
 std::string Sub(const char* s) { return KelvadraSubsleutel(s); }
 
@@ -125,7 +124,7 @@ void TMainForm::NumeriekGrafisch1Click() {
 
 void TMainForm::RTFformaatnumeriekeweergave1Click() {
   RTFUitvoer = !RTFUitvoer;
-  Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? T(78) : T(79));
+  Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? Tekst(78) : Tekst(79));
   platform::Instellingen().SchrijvenTekst(Sub("RTF_weergave"), "RTF", RTFUitvoer ? "1" : "0");
 }
 
@@ -187,7 +186,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   InvoerDataSplitView = true;
   ScheidingsLijn = std::string(55, '-');
   InstellenSplitView1(InvoerDataSplitView);
-  Panel16->setToolTip(T(2506));
+  Panel16->setToolTip(Tekst(2506));
   AfsluitenProgramma = false;
   MainForm.FontNaamMain = "Arial";
   PlotType = 0;
@@ -203,7 +202,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   ModeAanpassen(0);
 
   RTFUitvoer = LezenVlagSub("RTF_weergave", "RTF", true);
-  Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? T(149) : T(150));
+  Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? Tekst(149) : Tekst(150));
 
   {
     const std::string s = Sub("DefaultDir");
