@@ -91,15 +91,23 @@ std::string VanCodetabel(std::string_view tekst, const std::array<char16_t, 128>
   return uit;
 }
 
+const OmgekeerdeTabel& OmgekeerdWindows1252() {
+  static const OmgekeerdeTabel omgekeerd(kWindows1252);
+  return omgekeerd;
+}
+
 }  // namespace
 
 char32_t Windows1252Teken(unsigned char byte) { return Teken(kWindows1252, byte); }
 char32_t Windows1251Teken(unsigned char byte) { return Teken(kWindows1251, byte); }
 
-std::string Utf8NaarWindows1252(std::string_view utf8) {
-  static const OmgekeerdeTabel omgekeerd(kWindows1252);
-  return NaarCodetabel(utf8, omgekeerd);
+unsigned char Windows1252Byte(char32_t c) {
+  if (c < 0x80) return static_cast<unsigned char>(c);
+  const int b = OmgekeerdWindows1252().Zoeken(c);
+  return b < 0 ? 0 : static_cast<unsigned char>(b);
 }
+
+std::string Utf8NaarWindows1252(std::string_view utf8) { return NaarCodetabel(utf8, OmgekeerdWindows1252()); }
 
 std::string Windows1252NaarUtf8(std::string_view tekst) { return VanCodetabel(tekst, kWindows1252); }
 

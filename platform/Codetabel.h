@@ -21,5 +21,8 @@ std::string Windows1251NaarUtf8(std::string_view tekst);
 // The character of one byte of the code page; "?" for an undefined byte.
 char32_t Windows1252Teken(unsigned char byte);
 char32_t Windows1251Teken(unsigned char byte);
+// The byte of the code page that holds character c (c itself below 0x80); 0
+// when the code page has no such character.
+unsigned char Windows1252Byte(char32_t c);
 
 }  // namespace platform

@@ -17,14 +17,6 @@ std::unique_ptr<TBestandUitvoer>& EigenUitvoer() {
   return uitvoer;
 }
 
-// The Windows-1252 byte of a code point, or 0 when the code page has none.
-unsigned char Windows1252Byte(char32_t c) {
-  if (c < 0x80) return static_cast<unsigned char>(c);
-  for (int b = 0x80; b <= 0xFF; ++b)
-    if (platform::Windows1252Teken(static_cast<unsigned char>(b)) == c) return static_cast<unsigned char>(b);
-  return 0;
-}
-
 }  // namespace
 
 std::string CoderenUitvoerRegel(std::string_view utf8) {
@@ -40,7 +32,7 @@ std::string CoderenUitvoerRegel(std::string_view utf8) {
       continue;
     }
     static constexpr char hex[] = "0123456789abcdef";
-    if (unsigned char b = Windows1252Byte(c)) {
+    if (unsigned char b = platform::Windows1252Byte(c)) {
       uit += "\\'";
       uit += hex[b >> 4];
       uit += hex[b & 15];

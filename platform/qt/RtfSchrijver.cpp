@@ -12,7 +12,6 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QUrl>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -24,19 +23,6 @@ namespace platform::qt {
 namespace {
 
 constexpr double TwipsPerPixel = 15.0;
-
-// The byte of the code page for each character it holds; 0 for none.
-const std::array<unsigned char, 65536>& Windows1252Bytes() {
-  static const auto tabel = [] {
-    std::array<unsigned char, 65536> t{};
-    for (int b = 0x80; b <= 0xFF; ++b) {
-      const char32_t c = platform::Windows1252Teken(static_cast<unsigned char>(b));
-      if (c != U'?' && c < 65536 && t[c] == 0) t[c] = static_cast<unsigned char>(b);
-    }
-    return t;
-  }();
-  return tabel;
-}
 
 long Twips(double pixels) { return std::lround(pixels * TwipsPerPixel); }
 
@@ -167,7 +153,6 @@ class Schrijver {
   }
 
   void Tekst(const QString& s) {
-    const auto& tabel = Windows1252Bytes();
     static const char hex[] = "0123456789abcdef";
     for (QChar qc : s) {
       const char16_t c = qc.unicode();
@@ -182,10 +167,10 @@ class Schrijver {
         // control characters have no place in the text
       } else if (c < 0x80) {
         uit_ += static_cast<char>(c);
-      } else if (tabel[c] != 0) {
+      } else if (const unsigned char b = platform::Windows1252Byte(c)) {
         uit_ += "\\'";
-        uit_ += hex[tabel[c] >> 4];
-        uit_ += hex[tabel[c] & 15];
+        uit_ += hex[b >> 4];
+        uit_ += hex[b & 15];
       } else {
         uit_ += "\\u" + std::to_string(static_cast<int16_t>(c)) + "?";
       }

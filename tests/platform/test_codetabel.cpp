@@ -84,3 +84,14 @@ TEST(Codetabel, SingleCharactersOfTheTables) {
   EXPECT_EQ(Windows1251Teken(0xC4), U'\u0414');
   EXPECT_EQ(Windows1251Teken(0x98), U'?');
 }
+
+TEST(Codetabel, ByteOfACharacterIsTheTablesReverse) {
+  // Every defined byte comes back from its own character.
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    const char32_t c = Windows1252Teken(static_cast<unsigned char>(b));
+    if (c != U'?') EXPECT_EQ(Windows1252Byte(c), b) << b;
+  }
+  EXPECT_EQ(Windows1252Byte(U'A'), 'A');
+  EXPECT_EQ(Windows1252Byte(U'\u0414'), 0);  // Cyrillic: not in the code page
+  EXPECT_EQ(Windows1252Byte(U'\U0001F600'), 0);
+}
