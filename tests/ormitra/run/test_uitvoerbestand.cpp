@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
+#include "Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -26,12 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lezen(const fs::path& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using golden::Lezen;
 
 class Uitvoerbestand : public ::testing::Test {
  protected:
