@@ -28,11 +28,13 @@ bool MoetGecodeerd(char32_t c) {
 
 bool IsWit(char32_t c) { return c <= 0x20; }
 
-std::u32string Bijgesneden(std::u32string t) {
+// A UTF-8 text without the blanks and control characters around it.
+std::string Bijgesneden(std::string_view utf8) {
+  const std::u32string t = platform::Utf8NaarCodepunten(utf8);
   std::size_t a = 0, b = t.size();
   while (a < b && IsWit(t[a])) ++a;
   while (b > a && IsWit(t[b - 1])) --b;
-  return t.substr(a, b - a);
+  return platform::CodepuntenNaarUtf8(std::u32string_view(t).substr(a, b - a));
 }
 
 // The 23-character real: sign slot, d.dddddddddddddd, 'E', sign, 4 digits.
@@ -67,8 +69,7 @@ class Lezer {
 
   // A free text: trimmed, from the code page, decoded.
   std::string TekstRegel() {
-    const std::string utf8 = platform::Windows1252NaarUtf8(Regel());
-    return DecoderenTekenCodes(platform::CodepuntenNaarUtf8(Bijgesneden(platform::Utf8NaarCodepunten(utf8))));
+    return DecoderenTekenCodes(Bijgesneden(platform::Windows1252NaarUtf8(Regel())));
   }
 
   void EindeRegel() {
@@ -174,8 +175,7 @@ std::string InvoerBestandTekst(const TypeProbleem& p) {
   // Outer blanks do not survive reading; leave them out so a file written
   // here reads back and writes again to the same bytes.
   auto tekst = [&](const std::string& t) {
-    const std::string schoon = platform::CodepuntenNaarUtf8(Bijgesneden(platform::Utf8NaarCodepunten(t)));
-    regel(platform::Utf8NaarWindows1252(CoderenTekenCodes(schoon)));
+    regel(platform::Utf8NaarWindows1252(CoderenTekenCodes(Bijgesneden(t))));
   };
   auto woord = [](long long n) { return std::to_string(n) + " "; };
 
