@@ -22,7 +22,7 @@ std::string Run(std::string_view font, int grootte, std::uint32_t kleur, Stijl s
   return RTFOpmaak(font, grootte, kleur, stijl & Cursief, stijl & Vet, stijl & Onderstreept, false);
 }
 std::string Par() { return RTFNieuweAlinea(); }
-std::string M(int n) { return RTFUnicodeTekst(ResourceLocalizer::GetString(n)); }
+std::string M(int n) { return RapportTekst(n); }
 std::string T(std::string_view tekst) { return RTFUnicodeTekst(tekst); }
 
 std::string Gebruiker(std::string_view tekst) {
