@@ -52,14 +52,7 @@ void LezenStartOpties() {
     PhiCReductie = PhiCReductie && (HellendeWandMaaiveld || LabdasDoorProgramma);
   }
   CompleteUitvoer = UitvoerOmvang == 1;
-  bool ankerschot = false;
-  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
-    ankerschot = ankerschot ||
-                 (!ProbabilistischeBerekening && !InvloedVerhang &&
-                  (AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0) &&
-                  (AnkerschotAanwezigLinks || AnkerschotAanwezigRechts) && AantalVasteSteunpunten[p] == 0 &&
-                  AantalVerendeSteunpunten[p] == 0);
-  if (ankerschot) {
+  if (AnkerschotAangeboden()) {
     AnkerschotBerekenen = AnkerschotGekozen;
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
@@ -76,6 +69,16 @@ TBelastingInvoer CulmannBelastingen() {
 }
 
 }  // namespace
+
+bool AnkerschotAangeboden() {
+  if (ProbabilistischeBerekening || InvloedVerhang || !(AnkerschotAanwezigLinks || AnkerschotAanwezigRechts))
+    return false;
+  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+    if ((AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0) && AantalVasteSteunpunten[p] == 0 &&
+        AantalVerendeSteunpunten[p] == 0)
+      return true;
+  return false;
+}
 
 void InstallerenRekenHaken() {
   InstallerenAnalyses();

@@ -33,6 +33,10 @@ inline std::function<void()> CulmannDialoogHaak;
 // The start dialog's answer to "also check the anchor bulkhead", where it
 // offers that check; a run without the dialog checks it.
 inline bool AnkerschotGekozen = true;
+// Whether the start dialog offers that check: a deterministic run without
+// seepage influence, an anchor bulkhead on a side, and some phase with
+// anchors and no fixed or spring supports.
+bool AnkerschotAangeboden();
 
 // Connects the report writers, the timing and the analyses to the engine's
 // hooks. Calling it again is harmless.

@@ -175,16 +175,9 @@ void TVelstoRekenProces1::VullenStartDialoog() {
     CheckBox1->setEnabled(false);
     PhiCReductie = false;
   }
-  CheckBox2->setChecked(false);
-  CheckBox2->hide();
-  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
-    if (!ProbabilistischeBerekening && !InvloedVerhang &&
-        (AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0) &&
-        (AnkerschotAanwezigLinks || AnkerschotAanwezigRechts) && AantalVasteSteunpunten[p] == 0 &&
-        AantalVerendeSteunpunten[p] == 0) {
-      CheckBox2->show();
-      CheckBox2->setChecked(true);
-    }
+  const bool ankerschot = AnkerschotAangeboden();
+  CheckBox2->setChecked(ankerschot);
+  CheckBox2->setVisible(ankerschot);
   if (UitvoerOmvang == 1) RadioButton1->setChecked(true);
   else if (UitvoerOmvang == 2) RadioButton2->setChecked(true);
   if (!KlassiekeCoefficienten) {
