@@ -33,11 +33,6 @@ namespace {
 
 bool GeldigeFase(int p) { return p >= 1 && p <= MaxBouwfasen; }
 
-// A stored count used as a loop bound never reaches beyond its array.
-int Begrensd(int n, int hoog) { return std::clamp(n, 0, hoog); }
-
-int AantalFasen() { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
-
 // Items laag..hoog of a [phase, item] table from phase v to phase n.
 template <class Tabel>
 void KopierenItems(Tabel& t, int v, int n, int laag, int hoog) {

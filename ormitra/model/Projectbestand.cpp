@@ -40,8 +40,6 @@ int Lezer::Aantal(int laag, int hoog, std::string_view sleutel) {
   return n;
 }
 
-int AantalFasen() { return Begrensd(AantalBouwfasen, 0, MaxBouwfasen); }
-
 std::string EenRegel(std::string_view s) {
   std::string uit(s);
   for (char& c : uit)

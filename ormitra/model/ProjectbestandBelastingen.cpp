@@ -131,8 +131,8 @@ void SchrijvenSurfaceLevelProperties(Schrijver& s) {
   s.Regel("&SurfaceLevelProperties");
   if (GekniktMaaiveld) {
     for (int p = 1; p <= nf; ++p) {
-      const int nl = Begrensd(AantalKnikpuntenLinks[p], 0, MaxKnikpunten);
-      const int nr = Begrensd(AantalKnikpuntenRechts[p], 0, MaxKnikpunten);
+      const int nl = Begrensd(AantalKnikpuntenLinks[p], MaxKnikpunten);
+      const int nr = Begrensd(AantalKnikpuntenRechts[p], MaxKnikpunten);
       s.Regel("  NumberBendingPointsLeft");
       (s << "   ").I(nl).Einde();
       s.Regel("  XCoordinate  YCoordinate");
@@ -355,7 +355,7 @@ void SchrijvenVlakZijde(Schrijver& s, const VlakZijde& z, int nf) {
   }
   s.Regel("    ArbitraryShapedLoads");
   for (int p = 1; p <= nf; ++p) {
-    const int n = Begrensd((*z.wAantal)[p], 0, MaxWillekeurigePunten);
+    const int n = Begrensd((*z.wAantal)[p], MaxWillekeurigePunten);
     s.Regel("   NumberOfBendPoints ");
     s.I(n).Einde();
     if (n <= 0) continue;
@@ -454,8 +454,8 @@ void SchrijvenVerticalLoads(Schrijver& s) {
   if (GekniktMaaiveld) {
     for (const GekniktZijde& z : GekniktZijden()) {
       for (int p = 1; p <= nf; ++p) {
-        const int nl = Begrensd((*z.lijnen)[p], 0, MaxStrooklasten);
-        const int nb = Begrensd((*z.blokken)[p], 0, MaxStrooklasten);
+        const int nl = Begrensd((*z.lijnen)[p], MaxStrooklasten);
+        const int nb = Begrensd((*z.blokken)[p], MaxStrooklasten);
         s.Regel("   NumberOfLineLoads");
         (s << "   ").I(nl).Einde();
         s.Regel("   XCoordinate     Size");
@@ -579,7 +579,7 @@ constexpr std::string_view AnkerKop = "   AnchorType  Place  Angle   Length";
 template <int Max>
 void SchrijvenWandlasten(Schrijver& s, const char* aantalSleutel, const TWandlasten<Max>& w, int nf) {
   for (int p = 1; p <= nf; ++p) {
-    const int n = Begrensd(w.Aantal[p], 0, Max);
+    const int n = Begrensd(w.Aantal[p], Max);
     s.Regel(aantalSleutel);
     (s << "   ").I(n).Einde();
     s.Regel("   Place      Size");
@@ -604,7 +604,7 @@ void LezenWandlasten(Lezer& l, std::string_view aantalSleutel, TWandlasten<Max>&
 
 void SchrijvenHorizontalConditions(Schrijver& s) {
   const int nf = AantalFasen();
-  const int nt = Begrensd(AantalAnkerTypes, 0, MaxAnkerTypes);
+  const int nt = Begrensd(AantalAnkerTypes, MaxAnkerTypes);
   s.Regel("&HorizontalConditions");
   s.Regel("   NumberOfAnchorTypes");
   (s << "   ").I(nt).Einde();
@@ -631,7 +631,7 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
       s.R(*z.afstand).Einde();
     }
     for (int p = 1; p <= nf; ++p) {
-      const int n = Begrensd((*z.aantal)[p], 0, MaxAnkers);
+      const int n = Begrensd((*z.aantal)[p], MaxAnkers);
       s.Regel(z.aantalSleutel);
       (s << "   ").I(n).Einde();
       s.Regel(AnkerKop);
@@ -644,7 +644,7 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
     }
   }
   for (int p = 1; p <= nf; ++p) {
-    const int n = Begrensd(AantalVerendeSteunpunten[p], 0, MaxSteunpunten);
+    const int n = Begrensd(AantalVerendeSteunpunten[p], MaxSteunpunten);
     s.Regel("   NumberOfSpringSupports");
     (s << "   ").I(n).Einde();
     s.Regel("   Place  Stiffness");
@@ -655,14 +655,14 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
     }
   }
   for (int p = 1; p <= nf; ++p) {
-    const int n = Begrensd(AantalVasteSteunpunten[p], 0, MaxSteunpunten);
+    const int n = Begrensd(AantalVasteSteunpunten[p], MaxSteunpunten);
     s.Regel("   NumberOfFixedSupports");
     (s << "   ").I(n).Einde();
     s.Regel("   Place");
     SchrijvenRegels(s, 1, n, "   ", "", VastSteunpuntDiepte[p]);
   }
   for (int p = 1; p <= nf; ++p) {
-    const int n = Begrensd(AantalInklemmingen[p], 0, MaxSteunpunten);
+    const int n = Begrensd(AantalInklemmingen[p], MaxSteunpunten);
     s.Regel("   FullyClampedSupports");
     (s << "   ").I(n).Einde();
     s.Regel("   Place");
@@ -680,7 +680,7 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
   s.Regel("   ArbitraryLoadOnDornvel");
   auto& w = WillekeurigeBelastingWand;
   for (int p = 1; p <= nf; ++p) {
-    const int n = Begrensd(w.Aantal[p], 0, MaxWandlastPunten);
+    const int n = Begrensd(w.Aantal[p], MaxWandlastPunten);
     s.Regel("   NumberOfBendPoints");
     (s << "   ").I(n).Einde();
     s.Regel("   Coordinate   Size");

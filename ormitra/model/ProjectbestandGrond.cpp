@@ -99,7 +99,7 @@ constexpr std::string_view SigmaKop = "   WeightDrySigma  WeightWetSigma  PHISig
 
 bool ExtraSpanningen() { return ExtraGrondspanningen && ExtraWaterspanningen; }
 
-int Lagen(const GrondZijde& z, int p) { return Begrensd((Grondlagen.*z.aantal)[p], 0, MaxLaagRij); }
+int Lagen(const GrondZijde& z, int p) { return Begrensd((Grondlagen.*z.aantal)[p], MaxLaagRij); }
 
 // A row table: its caption and one line per layer row 0..n.
 template <std::size_t N>

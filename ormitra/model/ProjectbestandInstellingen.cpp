@@ -256,7 +256,7 @@ void LezenHeaderText(Lezer& l) {
 // &VelstoProperties
 
 void SchrijvenVelstoProperties(Schrijver& s) {
-  const int ns = Begrensd(AantalSecties, 0, MaxSecties);
+  const int ns = Begrensd(AantalSecties, MaxSecties);
   const auto& d = DamwandEig;
   s.Regel("&VelstoProperties");
   WaardeI(s, "  SingleDornvelLength/MoreSections", LengteKeuze);
@@ -363,7 +363,7 @@ void LezenVelstoProperties(Lezer& l) {
 // &DiaphragmWallProperties
 
 void SchrijvenDiaphragmWallProperties(Schrijver& s) {
-  const int ns = Begrensd(AantalSecties, 0, MaxSecties);
+  const int ns = Begrensd(AantalSecties, MaxSecties);
   const auto& d = DiepwandEig;
   s.Regel("&DiaphragmWallProperties");
   WaardeI(s, "  SingleDiaphragmWallLength/MoreSections", LengteKeuze);

@@ -102,12 +102,6 @@ struct Schrijver {
   }
 };
 
-// n kept within laag..hoog, so that the writer never writes, nor loops
-// over, more items than an array holds.
-inline int Begrensd(int n, int laag, int hoog) { return n < laag ? laag : n > hoog ? hoog : n; }
-// The number of phases as the sections use it.
-int AantalFasen();
-
 // A one-line text with its line ends turned into blanks, so that it cannot
 // split into two file lines.
 std::string EenRegel(std::string_view s);

@@ -28,12 +28,11 @@ double VoorspanningVanType(int typeNr) {
   if (typeNr < 1 || typeNr > MaxAnkerTypes) return 0;
   return AnkerTypeVoorspanning[typeNr];
 }
-int Begrensd(int n, int hoog) { return n < 0 ? 0 : (n > hoog ? hoog : n); }
 }  // namespace
 
 bool AanwezigVoorspankracht() {
   bool aanwezig = false;
-  const int fasen = Begrensd(AantalBouwfasen, MaxBouwfasen);
+  const int fasen = AantalFasen();
   for (int p = 1; p <= fasen; ++p) {
     for (int j = 1; j <= Begrensd(AantalAnkersLinks[p], MaxAnkers); ++j)
       if (VoorspanningVanType(AnkerTypeNrLinks[p][j]) > 0) aanwezig = true;

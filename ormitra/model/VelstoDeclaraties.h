@@ -23,6 +23,7 @@
 //   StijlIndex, TSchermweergave / Schermweergave:          Registerinstellingen.h
 //   main-window fields the model touches:                  Hoofdvenster.h
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -105,6 +106,11 @@ using LaagVlag = Reeks<bool, 0, MaxLaagRij>;           // one flag per layer row
 // Run options, wall and settings.
 
 inline int AantalBouwfasen = 0;
+// A stored count used as a loop bound, kept within 0..hoog, so that a
+// damaged project's count never reaches beyond its table.
+inline int Begrensd(int n, int hoog) { return std::clamp(n, 0, hoog); }
+// AantalBouwfasen as a loop bound.
+inline int AantalFasen() { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
 inline bool DamwandGekozen = true;
 inline bool ProbabilistischeBerekening = false;
 inline bool KlassiekeCoefficienten = true;
