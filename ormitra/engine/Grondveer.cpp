@@ -18,8 +18,9 @@ namespace {
 constexpr double GraadNaarRad = 0.017453292519943295;
 
 // The per-node state of one side: the arrays of the phase, the copies of the
-// previous phase and the side's running totals. Only references, so building
-// one per call costs nothing.
+// previous phase and the side's running totals. The tables live for the
+// program, so each side's references are gathered once; the side's fields of
+// the phase's work state, which the caller passes, are member pointers.
 struct TZijdeToestand {
   bool Links;
   double Teken;  // stress = V + Teken x k_eff x u: -1 right, +1 left
@@ -33,20 +34,24 @@ struct TZijdeToestand {
   const MOOT &ActiefVorig, &PassiefVorig, &NeutraalVorig, &ModulusVorig, &TriSpanningVorig, &MaxTriVorig;
   const MootC& ToestandVorig;
   const MootB& AanwezigVorig;
-  MOOT &EffectieveVeer, &KorrelspanningVerticaal, &ExtraWater;
-  double &ExtraWaterkracht, &TotaleSpanningVorige;
+  MOOT FaseRekenToestand::*EffectieveVeer;
+  MOOT FaseRekenToestand::*KorrelspanningVerticaal;
+  MOOT FaseRekenToestand::*ExtraWater;
+  double FaseRekenToestand::*ExtraWaterkracht;
+  double FaseRekenToestand::*TotaleSpanningVorige;
   double &MaxActieveKracht, &MaxPassieveKracht, &MaxNeutraleKracht, &GemobiliseerdeKracht;
   double &Waterkracht, &VerticaleKracht;
   Reeks<MOOT, 1, MaxBouwfasen>& VerticaleKrachtMoot;
   MOOT &SchelpSterkte, &SchelpCohesie;
-  bool Handmatig;
+  const bool& Handmatig;
   const Reeks<double, 0, MaxLaagRij>& VolumeNat;
-  double Gradient;
+  const double& Gradient;
   TFictieveLabda &FictiefActief, &FictiefNeutraal, &FictiefPassief;
   TCulmannDiepte& CulmannDiepte;
 };
 
-TZijdeToestand ZijdeToestand(bool links, FaseRekenToestand& T) {
+TZijdeToestand ZijdeToestand(bool links) {
+  using F = FaseRekenToestand;
   TGrondlagen& g = Grondlagen;
   if (links)
     return {true, 1.0, 2, ActieveSpanningLinks, PassieveSpanningLinks, NeutraleSpanningLinks,
@@ -56,8 +61,8 @@ TZijdeToestand ZijdeToestand(bool links, FaseRekenToestand& T) {
             ActieveSpanningLinksVorigeFase, PassieveSpanningLinksVorigeFase, NeutraleSpanningLinksVorigeFase,
             BeddingsmodulusLinksVorigeFase, TriLineaireSpanningLinksVorigeFase,
             MaxTriLineaireSpanningLinksVorigeFase, GrondToestandLinksVorigeFase, GrondAanwezigLinksVorigeFase,
-            T.EffectieveVeerLinks, T.KorrelspanningVerticaalLinks, T.ExtraWaterspanningLinks,
-            T.ExtraWaterkrachtLinks, T.TotaleSpanningLinksVorige, MaxActieveKrachtLinks, MaxPassieveKrachtLinks,
+            &F::EffectieveVeerLinks, &F::KorrelspanningVerticaalLinks, &F::ExtraWaterspanningLinks,
+            &F::ExtraWaterkrachtLinks, &F::TotaleSpanningLinksVorige, MaxActieveKrachtLinks, MaxPassieveKrachtLinks,
             MaxNeutraleKrachtLinks, GemobiliseerdeKrachtLinks, WaterkrachtLinks, VerticaleKrachtLinks,
             VerticaleKrachtLinksMoot, g.SchelpfactorSterkteLinks, g.SchelpfactorCohesieLinks,
             HandmatigeSchelpfactorLinks, VolumegewichtVerhangLinks, VerhangLinks,
@@ -70,8 +75,8 @@ TZijdeToestand ZijdeToestand(bool links, FaseRekenToestand& T) {
           ActieveSpanningRechtsVorigeFase, PassieveSpanningRechtsVorigeFase, NeutraleSpanningRechtsVorigeFase,
           BeddingsmodulusRechtsVorigeFase, TriLineaireSpanningRechtsVorigeFase,
           MaxTriLineaireSpanningRechtsVorigeFase, GrondToestandRechtsVorigeFase, GrondAanwezigRechtsVorigeFase,
-          T.EffectieveVeerRechts, T.KorrelspanningVerticaalRechts, T.ExtraWaterspanningRechts,
-          T.ExtraWaterkrachtRechts, T.TotaleSpanningRechtsVorige, MaxActieveKrachtRechts, MaxPassieveKrachtRechts,
+          &F::EffectieveVeerRechts, &F::KorrelspanningVerticaalRechts, &F::ExtraWaterspanningRechts,
+          &F::ExtraWaterkrachtRechts, &F::TotaleSpanningRechtsVorige, MaxActieveKrachtRechts, MaxPassieveKrachtRechts,
           MaxNeutraleKrachtRechts, GemobiliseerdeKrachtRechts, WaterkrachtRechts, VerticaleKrachtRechts,
           VerticaleKrachtRechtsMoot, g.SchelpfactorSterkteRechts, g.SchelpfactorCohesieRechts,
           HandmatigeSchelpfactorRechts, VolumegewichtVerhangRechts, VerhangRechts,
@@ -215,7 +220,7 @@ double ExtraWaterspanning(const FaseRekenToestand& T, const TZijdeGegevens& Z, i
 }
 
 // Active, neutral and passive stress of the node in the initial pass.
-void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestand& S, int p, int knoop,
+void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int p, int knoop,
                           double sv, const TKnoopSpanningen& k) {
   const int L = HuidigeLaag;
   const double d = T.KnoopDiepte;
@@ -263,22 +268,25 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeT
 }
 
 // One side of the node: soil stresses, then the spring.
-void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestand& S, int knoop, double g1,
+void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop, double g1,
                     double g2) {
   const int p = T.FaseNr;
   const double d = T.KnoopDiepte, dL = T.ElementLengte;
   const bool initieel = T.IteratieNummer == 0;
+  MOOT &effectieveVeer = T.*S.EffectieveVeer, &korrelspanningVerticaal = T.*S.KorrelspanningVerticaal;
+  MOOT& extraWater = T.*S.ExtraWater;
+  double &extraWaterkracht = T.*S.ExtraWaterkracht, &totaleSpanningVorige = T.*S.TotaleSpanningVorige;
   HuidigeLaag = 0;
   T.VerticaleSpanning = 0;
   T.Waterspanning = 0;
   T.Bovenbelasting = 0;
-  if (initieel) S.ExtraWater[knoop] = 0;
+  if (initieel) extraWater[knoop] = 0;
 
   // The node's load and spring over the element above it; T carries over to
   // the next node.
   const auto knoopResultaat = [&](double totaal, double keff) {
-    const double belasting = knoop == 1 ? totaal * dL : (totaal + S.TotaleSpanningVorige) / 2 * dL;
-    const double veer = knoop == 1 ? keff * dL : (keff + S.EffectieveVeer[knoop - 1]) / 2 * dL;
+    const double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
+    const double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
     if (S.Links) {
       T.KnoopBelasting[knoop] -= belasting;
       T.KnoopVeer[knoop] += veer;
@@ -286,7 +294,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
       T.KnoopBelasting[knoop] = belasting;
       T.KnoopVeer[knoop] = veer;
     }
-    S.TotaleSpanningVorige = totaal;
+    totaleSpanningVorige = totaal;
   };
 
   // R1: no soil on this side at the node.
@@ -305,7 +313,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
     T.Waterspanning = u;
     T.GrondSpanning = 0;
     T.VeerSnijpunt = 0;
-    S.EffectieveVeer[knoop] = 0;
+    effectieveVeer[knoop] = 0;
     S.Aanwezig[knoop] = false;
     S.Toestand[knoop] = u'-';
     S.Waterdruk[knoop] = u;
@@ -326,17 +334,17 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
   // R5 to R8, in the initial pass only.
   if (initieel) {
     VerticaleSpanningBerekenen(T, Z, S, p, g1, g2, k);
-    S.ExtraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
+    extraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
     const double sv = GekniktMaaiveld ? T.VerticaleSpanning - k.u
-                                      : T.VerticaleSpanning - k.u + T.Bovenbelasting - S.ExtraWater[knoop];
-    S.KorrelspanningVerticaal[knoop] = sv;
+                                      : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
+    korrelspanningVerticaal[knoop] = sv;
     S.WrijvingActief[knoop] = Z.DeltaActief[p][HuidigeLaag];
     S.WrijvingPassief[knoop] = Z.DeltaPassief[p][HuidigeLaag];
     ReferentieSpanningen(T, Z, S, p, knoop, sv, k);
   }
   const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
   const double u = VerplaatsingMoot[knoop], uVorig = VerplaatsingVorigeFase[knoop];
-  const double e = S.ExtraWater[knoop];
+  const double e = extraWater[knoop];
 
   // S1: modulus and spring line.
   double kMod = S.Modulus[knoop];
@@ -459,7 +467,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
                         : 0;
 
   // S9: limits and state codes.
-  if (k.vloer && d >= k.vloerOnder && S.KorrelspanningVerticaal[knoop] < 0) {
+  if (k.vloer && d >= k.vloerOnder && korrelspanningVerticaal[knoop] < 0) {
     sigma = 0;
   } else if (sigma <= sa) {
     sigma = sa;
@@ -476,7 +484,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
   }
   S.Toestand[knoop] = toestand;
   if (knoop == 1 && toestand != u'K') S.Toestand[0] = toestand;
-  S.EffectieveVeer[knoop] = keff;
+  effectieveVeer[knoop] = keff;
   T.GrondSpanning = sigma;
 
   // S10: total stress of the side.
@@ -488,10 +496,10 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, TZijdeToestan
     S.VerticaleKrachtMoot[p][knoop] =
         FaseOngewijzigd && p > 1 ? S.VerticaleKrachtMoot[p - 1][knoop] : S.VerticaleKracht;
     S.GemobiliseerdeKracht += (sigma + S.Korreldruk[knoop - 1]) / 2 * dL;
-    S.ExtraWaterkracht += dL * (e + S.ExtraWater[knoop - 1]) / 2;
+    extraWaterkracht += dL * (e + extraWater[knoop - 1]) / 2;
     const double gw = Z.Grondwater[p];
     if (gw <= LengteWand) {
-      S.Waterkracht = S.ExtraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
+      S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
       if (!KlassiekeCoefficienten) S.Waterkracht *= g1;
     }
   }
@@ -520,12 +528,13 @@ double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double S
 }
 
 void GrondveerMoot(FaseRekenToestand& T, int Knoop) {
+  // Gathered once: every node of every pass reads the same tables.
+  static const TZijdeToestand rechts = ZijdeToestand(false), links = ZijdeToestand(true);
+  static const TZijdeGegevens Zrechts = ZijdeGegevens(Zijde::Rechts), Zlinks = ZijdeGegevens(Zijde::Links);
   double g1 = 1, g2 = 1;
   PartieleFactorenBelasting(g1, g2);
-  TZijdeToestand rechts = ZijdeToestand(false, T);
-  ZijdeBerekenen(T, ZijdeGegevens(Zijde::Rechts), rechts, Knoop, g1, g2);
-  TZijdeToestand links = ZijdeToestand(true, T);
-  ZijdeBerekenen(T, ZijdeGegevens(Zijde::Links), links, Knoop, g1, g2);
+  ZijdeBerekenen(T, Zrechts, rechts, Knoop, g1, g2);
+  ZijdeBerekenen(T, Zlinks, links, Knoop, g1, g2);
   if (EnkelePaal) {
     T.KnoopBelasting[Knoop] *= WerkendeBreedteMoot[Knoop];
     T.KnoopVeer[Knoop] *= WerkendeBreedteMoot[Knoop];
