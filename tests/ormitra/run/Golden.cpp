@@ -22,6 +22,13 @@ std::string Lezen(const fs::path& pad) {
   return s.str();
 }
 
+std::string LezenRapport(const fs::path& pad, const fs::path& map) {
+  std::string bytes = Lezen(pad);
+  for (std::string::size_type i; (i = bytes.find(map.string())) != std::string::npos;)
+    bytes.replace(i, map.string().size(), "/projects");
+  return bytes;
+}
+
 std::vector<std::string> Regels(const std::string& bytes) {
   std::vector<std::string> r;
   std::istringstream in(bytes);

@@ -11,6 +11,9 @@ namespace ormitra::golden {
 // tests/ormitra/run/golden
 const std::filesystem::path& Map();
 std::string Lezen(const std::filesystem::path& pad);
+// The bytes of a report written in folder map, that folder's name (it
+// differs per machine) replaced by the fixed "/projects" of the golden files.
+std::string LezenRapport(const std::filesystem::path& pad, const std::filesystem::path& map);
 // The lines of a text, without their LF (a CR stays).
 std::vector<std::string> Regels(const std::string& bytes);
 // Whether the golden files are being rewritten.

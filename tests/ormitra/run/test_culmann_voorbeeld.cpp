@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,7 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using golden::Lezen;
 using golden::Regels;
 
 // The worst imbalance over the phases of a run, relative to the largest
@@ -97,10 +94,7 @@ class CulmannVoorbeeld : public ::testing::Test {
     Fasen = 0;
     BouwfaseBerekenenRoutine = &BerekenenEnToetsen;
     EXPECT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
-    std::string bytes = Lezen(UitvoerBestandsnaam);
-    for (std::string::size_type i; (i = bytes.find(map_.string())) != std::string::npos;)
-      bytes.replace(i, map_.string().size(), "/projects");
-    return bytes;
+    return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
   fs::path map_, vorige_;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,11 +111,7 @@ void VergelijkenMetGolden(const std::string& naam) {
     RTFUitvoer = rtf;
     const fs::path doel = tmp / (naam + ".ormrep");
     ASSERT_TRUE(SchrijvenEchoInvoer(doel.string())) << naam;
-    std::string bytes = Lezen(doel);
-    // The folder of the run differs per machine: the golden file holds a fixed one.
-    for (std::string::size_type i; (i = bytes.find(tmp.string())) != std::string::npos;)
-      bytes.replace(i, tmp.string().size(), "/projects");
-    golden::Vergelijken(naam + (rtf ? ".rtf" : ".txt"), bytes);
+    golden::Vergelijken(naam + (rtf ? ".rtf" : ".txt"), golden::LezenRapport(doel, tmp));
   }
   fs::remove_all(tmp);
   RTFUitvoer = true;

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -39,7 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using golden::Lezen;
 using golden::Regels;
 
 // The worst imbalance over every phase run, relative to the load of its
@@ -146,10 +144,7 @@ class Rekenvoorbeelden : public ::testing::Test {
     BouwfaseBerekenenRoutine = &BerekenenEnToetsen;
     EXPECT_EQ(StartenBerekening(MainForm.Databestand), verwacht);
     EXPECT_EQ(ProjectbestandTekst(), invoer) << "the run changed the input";
-    std::string bytes = Lezen(UitvoerBestandsnaam);
-    for (std::string::size_type i; (i = bytes.find(map_.string())) != std::string::npos;)
-      bytes.replace(i, map_.string().size(), "/projects");
-    return bytes;
+    return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
   fs::path map_, vorige_;
