@@ -1,6 +1,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 
 #include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -115,29 +116,9 @@ void WissenGekniktMaaiveld() {
 
 void WissenGrondlagen() {
   auto& g = Grondlagen;
-  // Every input and computed layer table of both sides.
-  for (LAAG* t : {
-           &g.LaagDiepteRechts, &g.LaagDiepteLinks,
-           &g.GewichtDroogRechts, &g.GewichtNatRechts, &g.PhiRechts, &g.PhiSigmaRechts,
-           &g.DeltaActiefRechts, &g.DeltaSigmaRechts, &g.DeltaPassiefRechts, &g.CohesieRechts,
-           &g.CohesieSigmaRechts, &g.LabdaActiefRechts, &g.LabdaPassiefRechts, &g.LabdaNeutraalRechts,
-           &g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.LineaireRekRechts,
-           &g.ExtraGrondspanningOnderRechts, &g.ExtraGrondspanningBovenRechts,
-           &g.ExtraWaterspanningBovenRechts, &g.ExtraWaterspanningOnderRechts,
-           &g.CohesieTermActiefRechts, &g.CohesieTermPassiefRechts,
-           &g.GewichtDroogLinks, &g.GewichtNatLinks, &g.PhiLinks, &g.PhiSigmaLinks,
-           &g.DeltaActiefLinks, &g.DeltaSigmaLinks, &g.DeltaPassiefLinks, &g.CohesieLinks,
-           &g.CohesieSigmaLinks, &g.LabdaActiefLinks, &g.LabdaPassiefLinks, &g.LabdaNeutraalLinks,
-           &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks, &g.LineaireRekLinks,
-           &g.ExtraGrondspanningOnderLinks, &g.ExtraGrondspanningBovenLinks,
-           &g.ExtraWaterspanningBovenLinks, &g.ExtraWaterspanningOnderLinks,
-           &g.CohesieTermActiefLinks, &g.CohesieTermPassiefLinks,
-           &g.K1BovenRechts, &g.K1OnderRechts, &g.K1BovenLinks, &g.K1OnderLinks,
-           &g.K2BovenRechts, &g.K2OnderRechts, &g.K2BovenLinks, &g.K2OnderLinks,
-           &g.K3BovenRechts, &g.K3OnderRechts, &g.K3BovenLinks, &g.K3OnderLinks,
-           &g.GewichtDroogSigmaRechts, &g.GewichtNatSigmaRechts,
-           &g.GewichtDroogSigmaLinks, &g.GewichtNatSigmaLinks})
-    Nullen(*t);
+  // Every layer table of both sides: the ones a phase copy carries.
+  for (Zijde z : {Zijde::Links, Zijde::Rechts})
+    for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen) Nullen(g.*t);
   OpvullenLaag(g.OCRLinks, 1);
   OpvullenLaag(g.OCRRechts, 1);
   OpvullenLaag(g.MachtXLinks, 0.5);
