@@ -17,6 +17,11 @@ namespace {
 
 constexpr double GraadNaarRad = 0.017453292519943295;
 
+// tan of the wall-friction angles per node and side, taken with the angles in
+// the initial pass so that the passes do not take them again.
+MOOT TanWandwrijvingActiefRechts{}, TanWandwrijvingPassiefRechts{};
+MOOT TanWandwrijvingActiefLinks{}, TanWandwrijvingPassiefLinks{};
+
 // The per-node state of one side: the arrays of the phase, the copies of the
 // previous phase and the side's running totals. The tables live for the
 // program, so each side's references are gathered once; the side's fields of
@@ -30,7 +35,7 @@ struct TZijdeToestand {
   MootC& Toestand;
   MootB& Aanwezig;
   MOOT &Korreldruk, &Waterdruk;
-  MOOT &WrijvingActief, &WrijvingPassief;
+  MOOT &WrijvingActief, &WrijvingPassief, &TanWrijvingActief, &TanWrijvingPassief;
   const MOOT &ActiefVorig, &PassiefVorig, &NeutraalVorig, &ModulusVorig, &TriSpanningVorig, &MaxTriVorig;
   const MootC& ToestandVorig;
   const MootB& AanwezigVorig;
@@ -57,7 +62,8 @@ TZijdeToestand ZijdeToestand(bool links) {
     return {true, 1.0, 2, ActieveSpanningLinks, PassieveSpanningLinks, NeutraleSpanningLinks,
             BeddingsmodulusLinks, VeerNulspanningLinks, VeerVerschuivingLinks, TriLineaireSpanningLinks,
             MaxTriLineaireSpanningLinks, GrondToestandLinks, GrondAanwezigLinks, KorreldrukLinksMoot,
-            WaterdrukLinksMoot, WandwrijvingActiefLinks, WandwrijvingPassiefLinks,
+            WaterdrukLinksMoot, WandwrijvingActiefLinks, WandwrijvingPassiefLinks, TanWandwrijvingActiefLinks,
+            TanWandwrijvingPassiefLinks,
             ActieveSpanningLinksVorigeFase, PassieveSpanningLinksVorigeFase, NeutraleSpanningLinksVorigeFase,
             BeddingsmodulusLinksVorigeFase, TriLineaireSpanningLinksVorigeFase,
             MaxTriLineaireSpanningLinksVorigeFase, GrondToestandLinksVorigeFase, GrondAanwezigLinksVorigeFase,
@@ -71,7 +77,8 @@ TZijdeToestand ZijdeToestand(bool links) {
   return {false, -1.0, 1, ActieveSpanningRechts, PassieveSpanningRechts, NeutraleSpanningRechts,
           BeddingsmodulusRechts, VeerNulspanningRechts, VeerVerschuivingRechts, TriLineaireSpanningRechts,
           MaxTriLineaireSpanningRechts, GrondToestandRechts, GrondAanwezigRechts, KorreldrukRechtsMoot,
-          WaterdrukRechtsMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts,
+          WaterdrukRechtsMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts, TanWandwrijvingActiefRechts,
+          TanWandwrijvingPassiefRechts,
           ActieveSpanningRechtsVorigeFase, PassieveSpanningRechtsVorigeFase, NeutraleSpanningRechtsVorigeFase,
           BeddingsmodulusRechtsVorigeFase, TriLineaireSpanningRechtsVorigeFase,
           MaxTriLineaireSpanningRechtsVorigeFase, GrondToestandRechtsVorigeFase, GrondAanwezigRechtsVorigeFase,
@@ -340,6 +347,8 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
     korrelspanningVerticaal[knoop] = sv;
     S.WrijvingActief[knoop] = Z.DeltaActief[p][HuidigeLaag];
     S.WrijvingPassief[knoop] = Z.DeltaPassief[p][HuidigeLaag];
+    S.TanWrijvingActief[knoop] = std::tan(S.WrijvingActief[knoop] * GraadNaarRad);
+    S.TanWrijvingPassief[knoop] = std::tan(S.WrijvingPassief[knoop] * GraadNaarRad);
     ReferentieSpanningen(T, Z, S, p, knoop, sv, k);
   }
   const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
@@ -463,8 +472,9 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
 
   // S8: wall friction between the limits.
   const bool wrijving = !PhiCReductieBezig && LabdasDoorProgramma;
-  double tau = wrijving ? WandwrijvingSpanning(sigma, sa, s0, sp, S.WrijvingActief[knoop], S.WrijvingPassief[knoop])
-                        : 0;
+  double tau =
+      wrijving ? WandwrijvingSpanning(sigma, sa, s0, sp, S.TanWrijvingActief[knoop], S.TanWrijvingPassief[knoop])
+               : 0;
 
   // S9: limits and state codes.
   if (k.vloer && d >= k.vloerOnder && korrelspanningVerticaal[knoop] < 0) {
@@ -474,13 +484,13 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
     T.VeerSnijpunt = sa;
     keff = 0;
     toestand = u'A';
-    if (wrijving) tau = sa * std::tan(S.WrijvingActief[knoop] * GraadNaarRad);
+    if (wrijving) tau = sa * S.TanWrijvingActief[knoop];
   } else if (sigma >= sp) {
     sigma = sp;
     T.VeerSnijpunt = sp;
     keff = 0;
     toestand = u'P';
-    if (wrijving) tau = sp * std::tan(S.WrijvingPassief[knoop] * GraadNaarRad);
+    if (wrijving) tau = sp * S.TanWrijvingPassief[knoop];
   }
   S.Toestand[knoop] = toestand;
   if (knoop == 1 && toestand != u'K') S.Toestand[0] = toestand;
@@ -516,14 +526,14 @@ bool TellendePas(const FaseRekenToestand& T) {
   return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || ProbabilistischeBerekening;
 }
 
-double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double DeltaA,
-                            double DeltaP) {
+double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double TanDeltaA,
+                            double TanDeltaP) {
   // Linear in the mobilisation ratio: zero at the neutral stress and equal to
   // the limit value at either limit.
   if (Sigma > SigmaA && Sigma < Sigma0)
-    return (Sigma0 - Sigma) / (Sigma0 - SigmaA) * SigmaA * std::tan(DeltaA * GraadNaarRad);
+    return (Sigma0 - Sigma) / (Sigma0 - SigmaA) * SigmaA * TanDeltaA;
   if (Sigma > Sigma0 && Sigma < SigmaP)
-    return (Sigma - Sigma0) / (SigmaP - Sigma0) * SigmaP * std::tan(DeltaP * GraadNaarRad);
+    return (Sigma - Sigma0) / (SigmaP - Sigma0) * SigmaP * TanDeltaP;
   return 0;
 }
 

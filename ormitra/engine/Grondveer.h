@@ -27,8 +27,8 @@ bool TellendePas(const FaseRekenToestand& T);
 
 // The wall-friction stress of a stress Sigma between the limits: zero at the
 // neutral stress, growing with the mobilisation towards the limit stress
-// times tan(delta) of that side (angles in degrees).
-double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double DeltaA,
-                            double DeltaP);
+// times tan(delta) of that side (the tangents given).
+double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double TanDeltaA,
+                            double TanDeltaP);
 
 }  // namespace ormitra
