@@ -2,25 +2,20 @@
 
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Codetabel.h"
+#include "platform/RtfOpmaak.h"
 
 namespace ormitra {
 
 std::string RTFOpmaak(std::string_view FontNaam, int Grootte, std::uint32_t Kleur, bool Cursief, bool Vet,
                       bool Onderstreept, bool ZonderAlinea) {
   if (!RTFUitvoer) return "";
-  std::string t = ZonderAlinea ? "\\plain\\" : "\\par \\plain\\";
   static constexpr std::string_view fonts[] = {"Microsoft Sans Serif", "Verdana", "Calibri",
                                                "Courier New",          "Times New Roman", "Arial"};
+  int font = -1;
   for (int i = 0; i < 6; ++i)
-    if (FontNaam == fonts[i]) t += "f" + std::to_string(i) + "\\";
-  t += "fs" + std::to_string(2 * Grootte) + "\\";
+    if (FontNaam == fonts[i]) font = i;
   const int kleur = Kleur == KleurRood ? 1 : Kleur == KleurGroen ? 2 : Kleur == KleurBlauw ? 3 : 0;
-  t += "cf" + std::to_string(kleur);
-  if (Vet) t += "\\b";
-  if (Cursief) t += "\\i";
-  if (Onderstreept) t += "\\ul";
-  t += ' ';
-  return t;
+  return platform::RtfOpmaakBegin(font, Grootte, kleur, Cursief, Vet, Onderstreept, ZonderAlinea);
 }
 
 std::string RTFNieuweAlinea() { return RTFUitvoer ? "\\par " : ""; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Codering.h"
+#include "platform/RtfOpmaak.h"
 #include "tarvelo/core/QarnDecla.h"
 
 namespace tarvelo {
@@ -26,18 +27,13 @@ constexpr const char* kFonts[] = {"MS Sans Serif", "Symbol", "System", "Courier 
 std::string RTFOpmaakCode(std::string_view font, int grootte, Kleur kleur, bool cursief, bool vet,
                           bool onderstreept, bool zelfdeAlinea) {
   if (!RTFWeergave) return {};
-  std::string s = zelfdeAlinea ? "\\plain\\" : "\\par \\plain\\";
+  int fontNr = -1;
   for (int i = 0; i < 6; ++i)
-    if (font == kFonts[i]) s += "f" + std::to_string(i) + "\\";
-  s += "fs" + std::to_string(2 * grootte) + "\\";
+    if (font == kFonts[i]) fontNr = i;
   int index = 0;
   for (const auto& k : kKleuren)
     if (k.kleur == kleur) index = k.index;
-  s += "cf" + std::to_string(index);
-  if (vet) s += "\\b";
-  if (cursief) s += "\\i";
-  if (onderstreept) s += "\\ul";
-  return s + " ";
+  return platform::RtfOpmaakBegin(fontNr, grootte, index, cursief, vet, onderstreept, zelfdeAlinea);
 }
 
 std::string RTFRegelEinde() { return RTFWeergave ? "\\par " : ""; }
