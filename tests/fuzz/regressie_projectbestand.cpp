@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "ormitra/model/Voorbeelden.h"
+#include "platform/Bestand.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -41,8 +40,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const fs::path& b : bestanden) {
-    std::ifstream in(b, std::ios::binary);
-    const std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string inhoud = platform::LezenBestandGeheel(b.string());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), inhoud.size());
     // Every prefix of a seed as well: a file cut off anywhere.
     for (std::size_t n = 0; n < inhoud.size(); n += 1 + inhoud.size() / 64)
