@@ -4,11 +4,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <memory>
 
 #include "platform/Bestand.h"
+#include "platform/Bestandsreeel.h"
 #include "platform/Codering.h"
 #include "platform/Codetabel.h"
 #include "tarvelo/core/QarnReken.h"
@@ -37,18 +37,11 @@ std::string Bijgesneden(std::string_view utf8) {
   return platform::CodepuntenNaarUtf8(std::u32string_view(t).substr(a, b - a));
 }
 
-// The 23-character real: sign slot, d.dddddddddddddd, 'E', sign, 4 digits.
-// std::to_chars keeps the point whatever locale the program runs under.
 std::string Reeel(double x) {
   if (!std::isfinite(x)) throw InvoerBestandFout(Tekst(6014));
-  char buf[48];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-  const std::string s(buf, r.ptr);
-  const std::size_t e = s.find('e');
-  const int exponent = std::stoi(s.substr(e + 1));
-  char exp[16];
-  std::snprintf(exp, sizeof exp, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return (x < 0 ? "-" : " ") + s.substr(0, e) + exp;
+  std::string s;
+  platform::ToevoegenBestandsreeel(s, x);
+  return s;
 }
 
 // Reads the file as the original program did: numbers skip blanks, tabs and
