@@ -1,15 +1,14 @@
 #include "ormitra/shell/BitmapOpenFile.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/VensterOnderdelen.h"
 
 namespace ormitra {
@@ -22,8 +21,7 @@ QString VoorbeeldPlaatje(const QString& Projectbestand) {
 
 TFormBitmapOPenFile::TFormBitmapOPenFile(QWidget* ouder) : QWidget(ouder, Qt::Tool) {
   setObjectName("FormBitmapOPenFile");
-  QScreen* s = QGuiApplication::primaryScreen();
-  const int breedte = static_cast<int>(std::nearbyint((s ? s->geometry().width() : 1920) * 0.25));
+  const int breedte = static_cast<int>(std::nearbyint(SchermGrootte().width() * 0.25));
   const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight);
   resize(breedte, titel + breedte);
   setWindowTitle(Tekst(2337));

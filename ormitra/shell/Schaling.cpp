@@ -9,11 +9,12 @@
 
 namespace ormitra {
 
-namespace {
 QSize SchermGrootte() {
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->geometry().size() : QSize(1920, 1080);
 }
+
+namespace {
 int Rond(double x) { return static_cast<int>(std::nearbyint(x)); }
 }  // namespace
 

@@ -4,9 +4,14 @@
 // plots scale by density / 96, and the screen-height scaling of the older kind
 // applies only when the density mode is off.
 
+#include <QSize>
+
 class QWidget;
 
 namespace ormitra {
+
+// The size of the primary screen; 1920 x 1080 without a screen.
+QSize SchermGrootte();
 
 // The target height is the real screen height (else ReferentieSchermHoogte).
 inline bool AutomatischeSchermHoogte = true;

@@ -370,10 +370,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   TitelZettenHaak = [v](const std::string& titel) {
     if (v) v->setWindowTitle(QString::fromStdString(titel));
   };
-  SchermBreedteHaak = [] {
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 1920;
-  };
+  SchermBreedteHaak = [] { return SchermGrootte().width(); };
   TonenOpslagBijFoutHaak = [](const std::string& code) { TonenOpslagBijFout(code); };
   if (!SafetyStoreHaak) SafetyStoreHaak = OpslaanSafetyStore;
   platform::qt::SchaalFactorHaak = [] {

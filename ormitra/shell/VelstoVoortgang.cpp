@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -208,13 +206,6 @@ int HintLinks(int schermBreedte) { return static_cast<int>(std::nearbyint(0.1 * 
 int HintBoven(int schermHoogte) { return static_cast<int>(std::nearbyint(0.85 * schermHoogte)); }
 int HintStap(int schermBreedte) { return static_cast<int>(std::nearbyint(schermBreedte / 25.0)); }
 
-namespace {
-QRect Scherm() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry() : QRect(0, 0, 1920, 1080);
-}
-}  // namespace
-
 TVluchtigeInformatie::TVluchtigeInformatie()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
   setObjectName("VluchtigeInformatie");
@@ -239,7 +230,7 @@ TVluchtigeInformatie::TVluchtigeInformatie()
 }
 
 void TVluchtigeInformatie::Plaatsen() {
-  const QRect s = Scherm();
+  const QSize s = SchermGrootte();
   move(HintLinks(s.width()), HintBoven(s.height()));
 }
 
@@ -253,7 +244,7 @@ void TVluchtigeInformatie::Timer1Timer() {
 }
 
 void TVluchtigeInformatie::Timer2Timer() {
-  move(x() + HintStap(Scherm().width()), y());
+  move(x() + HintStap(SchermGrootte().width()), y());
   ++TelAnimatie;
   if (TelAnimatie > 15) {
     Timer1->stop();
