@@ -1,6 +1,5 @@
 #include "TestHulp.h"
 
-#include <QApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -11,15 +10,6 @@
 #include "platform/Bestand.h"
 
 namespace ormitra::test {
-
-void ZorgenVoorQtApplicatie() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char naam[] = "test_ormitra_output";
-  static char* argv[] = {naam, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-}
 
 namespace {
 

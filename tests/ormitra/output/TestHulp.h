@@ -2,17 +2,13 @@
 // Shared pieces of the viewer tests: the application object (offscreen) and
 // a description of a document that two readings can be compared by.
 
-#include <QString>
-#include <ostream>
 #include <string>
+
+#include "../QtTestApplicatie.h"
 
 class QTextDocument;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace ormitra::test {
-
-void ZorgenVoorQtApplicatie();
 
 // One line per paragraph: its alignment, indents and tab stops, then its
 // text in runs of equal look (font, size, colour, bold, italic, underline),

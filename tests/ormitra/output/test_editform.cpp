@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZorgenVoorQtApplicatie();
+    ZorgenVoorApplicatie();
     TaalNummer = 2;  // English texts
     TaalKeuze();
     map_ = fs::temp_directory_path() / ("ormitra_editor_" + std::to_string(getpid()));

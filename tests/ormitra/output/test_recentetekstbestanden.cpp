@@ -75,7 +75,7 @@ TEST(RecenteTekstbestanden, OpschriftenEnOpslag) {
 }
 
 TEST(RecenteTekstbestanden, EditorHoudtDeLijstBijEnOpentEenPlaats) {
-  ZorgenVoorQtApplicatie();
+  ZorgenVoorApplicatie();
   TaalNummer = 2;
   TaalKeuze();
   platform::GeheugenRegister reg;

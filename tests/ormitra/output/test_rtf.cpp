@@ -29,7 +29,7 @@ using platform::qt::SchrijvenRtf;
 
 class Rtf : public ::testing::Test {
  protected:
-  void SetUp() override { ZorgenVoorQtApplicatie(); }
+  void SetUp() override { ZorgenVoorApplicatie(); }
 };
 
 // The golden reports of the run and analyses tests, rich and plain.

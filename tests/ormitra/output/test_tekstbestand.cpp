@@ -18,7 +18,7 @@ namespace {
 class Tekstbestand : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZorgenVoorQtApplicatie();
+    ZorgenVoorApplicatie();
     map_ = std::filesystem::temp_directory_path() / ("ormitra_tekstbestand_" + std::to_string(getpid()));
     std::filesystem::create_directories(map_);
   }

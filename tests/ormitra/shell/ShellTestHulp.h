@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "QtTestApplicatie.h"
+#include "../QtTestApplicatie.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/shell/VelstoMain.h"

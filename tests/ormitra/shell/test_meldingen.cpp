@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "QtTestApplicatie.h"
+#include "../QtTestApplicatie.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/shell/Schaling.h"

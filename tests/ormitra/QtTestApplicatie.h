@@ -1,0 +1,22 @@
+#pragma once
+// What the window tests of every folder share: the one application object
+// (offscreen), and readable Qt texts in the messages of failed checks.
+
+#include <QApplication>
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace ormitra::test {
+
+inline void ZorgenVoorApplicatie() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char naam[] = "test_ormitra";
+  static char* argv[] = {naam, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+}
+
+}  // namespace ormitra::test
