@@ -33,7 +33,7 @@ void TResourceLocalizer::GetStrings(std::vector<std::string>& Strings, int Offse
                                     const std::vector<int>& Positions) {
   Strings.clear();
   for (int p : Positions)
-    if (Entry(Offset + p)) Strings.push_back(GetString(Offset, p));
+    if (const auto t = Entry(Offset + p)) Strings.emplace_back(*t);
 }
 
 std::string Tekst(int n) { return TResourceLocalizer::GetString(TaalOffset, n); }
