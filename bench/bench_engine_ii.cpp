@@ -56,12 +56,7 @@ BENCHMARK(BM_RunEenvoudig)->Unit(benchmark::kMicrosecond);
 // A 10 m beam of 200 elements on springs, as the assembly lays it out.
 void Balkstelsel(TWandStelsel& S, int n) {
   const double h = 10.0 / n, EI = 116571, k = 5000 * h;
-  for (int i = 0; i <= n; ++i) {
-    S.Rij[i].Vullen(0);
-    S.Buren[i] = {i, i - 1, i + 1, 2};
-  }
-  S.Buren[0] = {0, 1, 0, 1};
-  S.Buren[n] = {n, n - 1, 0, 1};
+  for (int i = 0; i <= n; ++i) S.Rij[i].Vullen(0);
   for (int i : {0, n}) {
     auto& r = S.Rij[i];
     r[0] = 1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -57,12 +56,7 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
   const MOOT& u = VerplaatsingMoot;
   const MOOT& kv = T.KnoopVeer;
   const MOOT& kb = T.KnoopBelasting;
-  for (int i = 0; i <= n; ++i) {
-    S.Rij[i].Vullen(0);
-    S.Buren[i] = {i, i - 1, i + 1, 2};
-  }
-  S.Buren[0] = {0, 1, 0, 1};
-  S.Buren[n] = {n, n - 1, 0, 1};
+  for (int i = 0; i <= n; ++i) S.Rij[i].Vullen(0);
 
   // Beam and soil.
   {
@@ -277,56 +271,26 @@ bool StelselOplossen(TWandStelsel& S, int n) {
       a[k + 1] -= f * a[k + 3];
     }
     a[12] -= f * a[15];
+    if (c == 0) break;
 
-    const auto& burenC = S.Buren[c];
-    for (int kc = 1; kc <= burenC[3]; ++kc) {
-      const int r = burenC[kc];
-      TRij& b = S.Rij[r];
-      auto& burenR = S.Buren[r];
-      int plek = 1;
-      while (plek <= burenR[3] && burenR[plek] != c) ++plek;
-      if (plek > burenR[3]) continue;
-      const double C0 = b[4 * plek], C1 = b[4 * plek + 1], C2 = b[4 * plek + 2], C3 = b[4 * plek + 3];
-      const int laatste = burenR[3];
-      if (plek != laatste) {
-        burenR[plek] = burenR[laatste];
-        for (int k = 0; k < 4; ++k) b[4 * plek + k] = b[4 * laatste + k];
-      }
-      for (int k = 0; k < 4; ++k) b[4 * laatste + k] = 0;
-      burenR[3] = laatste - 1;
-
-      b[12] -= C0 * a[12] + C1 * a[15];
-      b[15] -= C2 * a[12] + C3 * a[15];
-      for (int ks = 1; ks <= burenC[3]; ++ks) {
-        const int s = burenC[ks];
-        int doel = 0;
-        if (s != r) {
-          doel = 1;
-          while (doel <= burenR[3] && burenR[doel] != s) ++doel;
-          if (doel > burenR[3]) {
-            if (burenR[3] >= 2) throw std::logic_error("a node row holds at most two neighbours");
-            doel = ++burenR[3];
-            burenR[doel] = s;
-            for (int k = 0; k < 4; ++k) b[4 * doel + k] = 0;
-          }
-        }
-        const double B0 = a[4 * ks], B1 = a[4 * ks + 1], B2 = a[4 * ks + 2], B3 = a[4 * ks + 3];
-        double* t = &b[4 * doel];
-        t[0] -= C0 * B0 + C1 * B2;
-        t[1] -= C0 * B1 + C1 * B3;
-        t[2] -= C2 * B0 + C3 * B2;
-        t[3] -= C2 * B1 + C3 * B3;
-      }
-    }
+    // The node above takes over the coupling to node c: its right-hand side
+    // and its own block; its block of node c is spent.
+    TRij& b = S.Rij[c - 1];
+    double* C = &b[c == 1 ? 4 : 8];
+    const double C0 = C[0], C1 = C[1], C2 = C[2], C3 = C[3];
+    for (int k = 0; k < 4; ++k) C[k] = 0;
+    b[12] -= C0 * a[12] + C1 * a[15];
+    b[15] -= C2 * a[12] + C3 * a[15];
+    b[0] -= C0 * a[4] + C1 * a[6];
+    b[1] -= C0 * a[5] + C1 * a[7];
+    b[2] -= C2 * a[4] + C3 * a[6];
+    b[3] -= C2 * a[5] + C3 * a[7];
   }
-  for (int c = 0; c <= n; ++c) {
+  for (int c = 1; c <= n; ++c) {
     TRij& a = S.Rij[c];
-    const auto& buren = S.Buren[c];
-    for (int k = 1; k <= buren[3]; ++k) {
-      const TRij& s = S.Rij[buren[k]];
-      a[12] -= a[4 * k] * s[12] + a[4 * k + 1] * s[15];
-      a[15] -= a[4 * k + 2] * s[12] + a[4 * k + 3] * s[15];
-    }
+    const TRij& s = S.Rij[c - 1];
+    a[12] -= a[4] * s[12] + a[5] * s[15];
+    a[15] -= a[6] * s[12] + a[7] * s[15];
   }
   return true;
 }
