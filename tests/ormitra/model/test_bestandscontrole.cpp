@@ -14,6 +14,7 @@
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 
@@ -50,10 +51,6 @@ class Bestandscontrole : public ::testing::Test {
   }
 
   static void Schrijven(const fs::path& p, const std::string& inhoud) { std::ofstream(p) << inhoud; }
-  static std::string Lezen(const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   static std::size_t Aantal(const fs::path& map) {
     return std::distance(fs::directory_iterator(map), fs::directory_iterator());
   }
@@ -117,7 +114,7 @@ TEST_F(Bestandscontrole, AFileIsInUseWhenAnotherOpenHoldsALock) {
   EXPECT_FALSE(BestandBezet(bestand.string()));  // does not exist
   Schrijven(bestand, "inhoud\r\n");
   EXPECT_FALSE(BestandBezet(bestand.string()));
-  EXPECT_EQ(Lezen(bestand), "inhoud\r\n");  // left as it was
+  EXPECT_EQ(platform::LezenBestandGeheel(bestand.string()), "inhoud\r\n");  // left as it was
 
   {  // a whole-file flock of another open
     const int fd = open(bestand.c_str(), O_RDONLY);
@@ -136,7 +133,7 @@ TEST_F(Bestandscontrole, AFileIsInUseWhenAnotherOpenHoldsALock) {
     close(fd);
   }
   EXPECT_FALSE(BestandBezet(bestand.string()));
-  EXPECT_EQ(Lezen(bestand), "inhoud\r\n");
+  EXPECT_EQ(platform::LezenBestandGeheel(bestand.string()), "inhoud\r\n");
 }
 
 TEST_F(Bestandscontrole, AReadOnlyFileIsInUse) {
