@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -56,8 +57,6 @@ int AantalAnkers(int p, int& nR) {
   return nR + Aantal(AantalAnkersLinks[p], MaxAnkers);
 }
 
-double Breedte(int knoop) { return EnkelePaal ? WerkendeBreedteMoot[knoop] : 1.0; }
-
 }  // namespace
 
 void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
@@ -83,29 +82,34 @@ void AnkerTypenToekennenBeideZijden() {
                       AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts, AnkerLengteRechts, AnkerTypeNrRechts);
 }
 
-int KnoopVanDiepte(double& Diepte, double Tolerantie) {
+namespace {
+
+// The first node from 1 on deeper than the depth less the tolerance; the last
+// node when none is.
+int KnoopOnderDiepte(double Diepte, double Tolerantie) {
   const MOOT& z = KnoopAfstand[LengteVariant];
-  if (Diepte - z[0] <= Tolerantie) {
-    Diepte = z[0];
-    return 0;
-  }
   const int n = LaatsteKnoop();
   int c = 1;
   while (c < n && !(z[c] > Diepte - Tolerantie)) ++c;
   return c;
 }
 
+}  // namespace
+
+int KnoopVanDiepte(double& Diepte, double Tolerantie) {
+  const double z0 = KnoopAfstand[LengteVariant][0];
+  if (Diepte - z0 <= Tolerantie) {
+    Diepte = z0;
+    return 0;
+  }
+  return KnoopOnderDiepte(Diepte, Tolerantie);
+}
+
 void OnderwaterbetonKnopen(const FaseRekenToestand& T, FaseAantal& KnoopBoven, FaseAantal& KnoopOnder,
                            const FaseGetal& Bovenkant, const FaseGetal& Onderkant) {
-  const int p = T.FaseNr, n = LaatsteKnoop();
-  const MOOT& z = KnoopAfstand[LengteVariant];
-  const auto knoop = [&](double diepte) {
-    int c = 1;
-    while (c < n && !(z[c] > diepte - T.KnoopTolerantie)) ++c;
-    return c;
-  };
-  KnoopBoven[p] = knoop(Bovenkant[p]);
-  KnoopOnder[p] = knoop(Onderkant[p]);
+  const int p = T.FaseNr;
+  KnoopBoven[p] = KnoopOnderDiepte(Bovenkant[p], T.KnoopTolerantie);
+  KnoopOnder[p] = KnoopOnderDiepte(Onderkant[p], T.KnoopTolerantie);
 }
 
 int PlaatsenOpKnopen(FaseRekenToestand& T) {
@@ -243,7 +247,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(p, nR, a);
     const int c = AnkerKnoop[a];
-    const double b = Breedte(c);
+    const double b = WerkendeBreedte(c);
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
     const double rek = k.links ? k.u0 - u[c] : u[c] - k.u0;
     double F = 0;
@@ -261,19 +265,19 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   for (int j = 1; j <= Aantal(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     const int c = VerendSteunpuntKnoop[j];
     VerendSteunpuntKracht[j] =
-        VerendSteunpuntStijfheid[p][j] * (u[c] - VerendSteunpuntBeginVerplaatsing[j][2]) * Breedte(c);
+        VerendSteunpuntStijfheid[p][j] * (u[c] - VerendSteunpuntBeginVerplaatsing[j][2]) * WerkendeBreedte(c);
     opKnoop[c] += VerendSteunpuntKracht[j];
   }
   for (int j = 1; j <= Aantal(AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
     const int c = VastSteunpuntKnoop[j];
-    VastSteunpuntKracht[j] = StijveVeer * (u[c] - VastSteunpuntBeginVerplaatsing[j]) * Breedte(c);
+    VastSteunpuntKracht[j] = StijveVeer * (u[c] - VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(c);
     opKnoop[c] += VastSteunpuntKracht[j];
   }
   const int n = LaatsteKnoop();
   for (int j = 1; j <= Aantal(AantalInklemmingen[p], MaxSteunpunten); ++j) {
     const int c = InklemmingKnoop[j], c2 = std::min(c + 1, n);
-    InklemmingKracht[j][1] = StijveVeer * (u[c] - InklemmingBeginVerplaatsing[j][1]) * Breedte(c);
-    InklemmingKracht[j][2] = StijveVeer * (u[c2] - InklemmingBeginVerplaatsing[j][2]) * Breedte(c2);
+    InklemmingKracht[j][1] = StijveVeer * (u[c] - InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(c);
+    InklemmingKracht[j][2] = StijveVeer * (u[c2] - InklemmingBeginVerplaatsing[j][2]) * WerkendeBreedte(c2);
     opKnoop[c] += InklemmingKracht[j][1];
     opKnoop[c2] += InklemmingKracht[j][2];
   }
@@ -285,7 +289,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     // the displacements before that solve, and near the contact a change
     // within the break-off criterion times the penalty is a large force.
     const auto vloer = [&](int c, double u0, bool contact) {
-      return contact ? StijveVeer * (u[c] - u0) * Breedte(c) : 0.0;
+      return contact ? StijveVeer * (u[c] - u0) * WerkendeBreedte(c) : 0.0;
     };
     const int cb = OnderwaterbetonKnoopBoven[p], co = OnderwaterbetonKnoopOnder[p];
     OnderwaterbetonKrachtBoven[p] = vloer(cb, OnderwaterbetonVerplaatsingBoven, T.VloerContactBoven);
@@ -295,10 +299,10 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   }
   for (int j = 1; j <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int c = T.HorizontaleKrachtKnoop[j];
-    opKnoop[c] -= HorizontaleKrachten.Grootte[p][j] * Breedte(c);
+    opKnoop[c] -= HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(c);
   }
   if (WillekeurigeBelastingWand.Aantal[p] > 0)
-    for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * Breedte(c);
+    for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * WerkendeBreedte(c);
 
   const MOOT& z = KnoopAfstand[LengteVariant];
   DwarskrachtMoot.Vullen(0);
@@ -308,7 +312,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     const double druk = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] + WaterdrukRechtsMoot[i - 1] +
                         KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i] -
                         WaterdrukLinksMoot[i - 1] - KorreldrukLinksMoot[i - 1];
-    Q -= 0.5 * druk * (z[i] - z[i - 1]) * Breedte(i);
+    Q -= 0.5 * druk * (z[i] - z[i - 1]) * WerkendeBreedte(i);
     Q += opKnoop[i];
     DwarskrachtMoot[i] = Q;
   }

@@ -32,13 +32,11 @@ constexpr double MaxVerplaatsing = 100000;
 
 int Aantal(int n, int max) { return std::clamp(n, 0, max); }
 
-double Breedte(int knoop) { return EnkelePaal ? WerkendeBreedteMoot[knoop] : 1.0; }
-
 // A spring of stiffness k and force term F on node i: the inner form, or
 // the boundary form at the top and at the toe, whose equation 2 is the
 // shear balance of the half element times 2/h.
 void Veer(TWandStelsel& S, int n, int i, double k, double F) {
-  const double b = Breedte(i);
+  const double b = WerkendeBreedte(i);
   TRij& r = S.Rij[i];
   if (i == 0 || i == n) {
     r[3] += 2 * k * b;
@@ -120,7 +118,7 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
       const bool contact = zijde == 1 ? u0 >= u[c] : (boven ? u0 <= u[c] : u[c] >= u0);
       (boven ? T.VloerContactBoven : T.VloerContactOnder) = contact;
       if (!contact) return;
-      const double b = Breedte(c);
+      const double b = WerkendeBreedte(c);
       S.Rij[c][1] -= StijveVeer * b;
       S.Rij[c][12] -= StijveVeer * u0 * b;
     };
@@ -131,14 +129,14 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
   // Point forces, the wall load and point moments.
   for (int j = 1; j <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = T.HorizontaleKrachtKnoop[j];
-    const double P = HorizontaleKrachten.Grootte[p][j] * Breedte(i);
+    const double P = HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
     if (i == 0 || i == n)
       S.Rij[i][15] += 2 * P;
     else
       S.Rij[i][12] -= P;
   }
   for (int i = 0; i < n; ++i) {
-    const double w = T.WandlastKnoop[i] * Breedte(i);
+    const double w = T.WandlastKnoop[i] * WerkendeBreedte(i);
     if (i == 0)
       S.Rij[0][15] += 2 * w;
     else
@@ -146,7 +144,7 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
   }
   for (int j = 1; j <= Aantal(Momenten.Aantal[p], MaxMomenten); ++j) {
     const int i = T.MomentKnoop[j];
-    const double Mp = Momenten.Grootte[p][j] * Breedte(i);
+    const double Mp = Momenten.Grootte[p][j] * WerkendeBreedte(i);
     if (i == 0) {
       S.Rij[0][12] += Mp;  // the top moment itself
     } else if (i == n) {

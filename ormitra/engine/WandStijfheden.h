@@ -47,6 +47,10 @@ class TSectieLoper {
   double grens_ = DamwandEig.LengteSectie[1];
 };
 
+// The width an item at node c acts on: the node's acting width for a single
+// pile, the metre run of the wall otherwise.
+inline double WerkendeBreedte(int c) { return EnkelePaal ? WerkendeBreedteMoot[c] : 1.0; }
+
 // Fills WerkendeBreedteMoot, StijfheidEIMoot and the section properties of
 // nodes 1..n (node 0 gets the width of section 1). Vlag comes back true;
 // a failure of the diaphragm-wall stiffness shows in FoutcodeMKappa.
