@@ -243,7 +243,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   }
 
   TAardbevingsBelasting& a = AardbevingsBelasting;
-  const double kh = Delen(a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor, a.ReductieFactorR);
+  const double kh = HorizontaleAardbevingsCoefficient();
   a.VerticaleVersnelling = a.VersnellingsVerhouding * a.ReferentiePiekversnelling;
   double kv = std::fabs(a.VersnellingsVerhouding) > 0.6 ? 0.5 * kh : 0.33 * kh;
   if (a.VersnellingsVerhouding < 0) kv = -kv;

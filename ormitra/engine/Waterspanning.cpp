@@ -26,14 +26,17 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
   else
     U = (x - onder) * gw * GammaG + (onder - boven) * gw * GammaQ;
 
-  const TAardbevingsBelasting& a = AardbevingsBelasting;
-  if (!a.Aanwezig || p != AantalBouwfasen) return;
-  const double kh = platform::Delen(a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor,
-                                    a.ReductieFactorR);
+  if (!AardbevingsBelasting.Aanwezig || p != AantalBouwfasen) return;
+  const double kh = HorizontaleAardbevingsCoefficient();
   const double S = Maaiveld[p];
   if (Doorlatend && x > W && x > S) U += 7.0 / 6.0 * kh * gw * (x - W2);
   // Westergaard: free water standing above the ground.
   if (x > W && x <= S) UDyn = 0.875 * kh * gw * std::sqrt(std::fabs(S - W) * std::fabs(x - W));
+}
+
+double HorizontaleAardbevingsCoefficient() {
+  const TAardbevingsBelasting& a = AardbevingsBelasting;
+  return platform::Delen(a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor, a.ReductieFactorR);
 }
 
 void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {

@@ -16,6 +16,10 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
                            const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
                            const FaseGetal& Maaiveld, double& U, double& UDyn);
 
+// The horizontal seismic coefficient kh = gamma_I x agR / g x S / r of the
+// earthquake load.
+double HorizontaleAardbevingsCoefficient();
+
 // The permanent and variable action factors of the pass being computed;
 // classic coefficients leave both unchanged.
 void PartieleFactorenBelasting(double& GammaG, double& GammaQ);
