@@ -416,17 +416,13 @@ TGlijcirkelUitkomst TGlijcirkelWerk::Iteraties() {
 
 namespace {
 
-std::string Stijl(int grootte, bool vet) {
-  return RTFOpmaak("Courier New", grootte, KleurZwart, false, vet, false, false);
-}
-std::string T(int n) { return RTFUnicodeTekst(ResourceLocalizer::GetString(n)); }
 void Regel(const std::string& s) { SchrijvenUitvoerRegel(s); }
 
 // The lines that say why no circle was computed.
 void SchrijvenGlijcirkelsOverslagen(int melding) {
-  Regel(Stijl(11, true));
-  Regel(RTFNieuweAlinea() + T(2168));
-  Regel(Stijl(10, false) + T(melding));
+  Regel(CourierRun(11, true, KleurZwart));
+  Regel(RTFNieuweAlinea() + RapportTekst(2168));
+  Regel(CourierRun(10, false, KleurZwart) + RapportTekst(melding));
   Regel(RTFNieuweAlinea());
 }
 
@@ -434,14 +430,14 @@ void SchrijvenGlijcirkelsOverslagen(int melding) {
 
 void TGlijcirkelWerk::Rapport() const {
   const std::string par = RTFNieuweAlinea();
-  const std::string m = T(2316);
-  Regel(Stijl(11, true));
-  Regel(par + T(2168));
-  Regel(Stijl(10, false) + T(2170) + std::to_string(LamellenFase));
-  Regel(par + T(2176) + std::to_string(nX * nY * nR));
-  Regel(par + T(MiddelpuntenRechts ? 2174 : 2175));
+  const std::string m = RapportTekst(2316);
+  Regel(CourierRun(11, true, KleurZwart));
+  Regel(par + RapportTekst(2168));
+  Regel(CourierRun(10, false, KleurZwart) + RapportTekst(2170) + std::to_string(LamellenFase));
+  Regel(par + RapportTekst(2176) + std::to_string(nX * nY * nR));
+  Regel(par + RapportTekst(MiddelpuntenRechts ? 2174 : 2175));
   Regel(par);
-  Regel(par + T(2169));
+  Regel(par + RapportTekst(2169));
   Regel(par + "                    (R)      moment       moment        factor");
   Regel(par + " " + m + "       " + m + "       " + m + "      [kN.m/m]     [kN.m/m]         [-]");
   Regel(par + std::string(72, '-'));
@@ -452,13 +448,13 @@ void TGlijcirkelWerk::Rapport() const {
       Regel(par + FormaterenGetal(r.Afstand, 9, 9, 2) + " " + FormaterenGetal(r.Niveau, 9, 9, 2) + " " +
             FormaterenGetal(r.Straal, 9, 9, 4) + "  " + FormaterenGetal(r.Md, 10, 10, 2) + "   " +
             FormaterenGetal(r.Mr, 10, 10, 2) + "      " +
-            (r.F >= ZeerGroot ? T(2173) : FormaterenGetal(r.F, 9, 9, 4)));
+            (r.F >= ZeerGroot ? RapportTekst(2173) : FormaterenGetal(r.F, 9, 9, 4)));
     }
   Regel(par);
   // Without any circle there is no minimum to report.
   if (Fmin < GeenMinimum) {
-    Regel(Stijl(10, false) + T(2171));
-    Regel(par + T(2172));
+    Regel(CourierRun(10, false, KleurZwart) + RapportTekst(2171));
+    Regel(par + RapportTekst(2172));
     Regel(par + " " + m + "           " + m + "            " + m);
     Regel(par + std::string(65, '-'));
     Regel(par + FormaterenGetal(Minimum.Afstand, 9, 9, 3) + "     " + FormaterenGetal(Minimum.Niveau, 9, 9, 3) +

@@ -16,9 +16,9 @@ namespace ormitra {
 namespace {
 
 std::string CN(int grootte, std::uint32_t kleur = KleurZwart, bool vet = false) {
-  return RTFOpmaak("Courier New", grootte, kleur, false, vet, false, false);
+  return CourierRun(grootte, vet, kleur);
 }
-std::string T(int n) { return RTFUnicodeTekst(ResourceLocalizer::GetString(n)); }
+std::string T(int n) { return RapportTekst(n); }
 void Regel(const std::string& s) { SchrijvenUitvoerRegel(s); }
 
 // The anchor wall lies deeper below the surface than it is high.

@@ -120,8 +120,7 @@ void AfrondenCulmannUitvoer() {
   UitvoerAfgesloten = true;
   if (UitvoerBestand != nullptr) {
     UitvoerBestand->SchrijvenRegel(RTFNieuweAlinea());
-    UitvoerBestand->SchrijvenRegel(RTFOpmaak("Courier New", 11, KleurZwart, false, true, false, false) +
-                                   RTFUnicodeTekst(ResourceLocalizer::GetString(823)));
+    UitvoerBestand->SchrijvenRegel(CourierRun(11, true, KleurZwart) + RapportTekst(823));
     if (RTFUitvoer) UitvoerBestand->SchrijvenRegel("\\par }");
     UitvoerBestand->Sluiten();
   }
