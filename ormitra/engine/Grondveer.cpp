@@ -218,12 +218,9 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, c
 double ExtraWaterspanning(const FaseRekenToestand& T, const TZijdeGegevens& Z, int p, double hw) {
   const double d = T.KnoopDiepte;
   if (!ExtraWaterspanningen || hw > d) return 0;
+  // Linear over the row between its top and bottom values, as the moduli.
   const int L = HuidigeLaag;
-  const double tL = Z.LaagDiepte[p][L];
-  const double et = Z.ExtraWaterspanningBoven[p][L], eb = Z.ExtraWaterspanningOnder[p][L];
-  if (L < Z.AantalLagen[p]) return et + (eb - et) * Delen(d - tL, Z.LaagDiepte[p][L + 1] - tL);
-  if (std::fabs(d - tL) <= 1e-9) return et;
-  return et + (eb - et) * Delen(d - tL, LengteWand - tL);
+  return VeerModulusInterpolatie(T, Z, Z.ExtraWaterspanningBoven[p][L], Z.ExtraWaterspanningOnder[p][L]);
 }
 
 // Active, neutral and passive stress of the node in the initial pass.
