@@ -114,6 +114,16 @@ QString QtFilter(const QString& filter) {
   return r.join(";;");
 }
 
+// A file that could not be read or written, as the program's error handler
+// reports it: a beep, the input to the safety store, the error dialog with
+// the place of the error after its text.
+void MeldenFout(const std::exception& e, const char* achtervoegsel) {
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (SafetyStoreHaak) SafetyStoreHaak(true, "12");
+  TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2339) + " " + e.what() + achtervoegsel,
+               platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+
 }  // namespace
 
 TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder) {
@@ -572,10 +582,7 @@ void TEditForm::Inlezentekstbestand1Click() {
     MRUUpdate();
     MRUDisplay();
   } catch (const std::exception& e) {
-    platform::Haak().Piepen(platform::PiepSoort::Fout);
-    if (SafetyStoreHaak) SafetyStoreHaak(true, "12");
-    TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2339) + " " + e.what() + "(11)",
-                 platform::MeldingSoort::Fout, platform::Knop::OK);
+    MeldenFout(e, "(11)");
   }
 }
 
@@ -584,11 +591,7 @@ bool TEditForm::Schrijven(const QString& naam, bool plat, const char* achtervoeg
     OpslaanTekstbestand(naam.toStdString(), *RichEdit1->document(), plat);
   } catch (const std::exception& e) {
     // The text stays as it is, still marked as changed.
-    platform::Haak().Piepen(platform::PiepSoort::Fout);
-    if (SafetyStoreHaak) SafetyStoreHaak(true, "12");
-    TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2339) + " " + e.what() +
-                     achtervoegsel,
-                 platform::MeldingSoort::Fout, platform::Knop::OK);
+    MeldenFout(e, achtervoegsel);
     return false;
   }
   Filename = naam;
