@@ -97,14 +97,6 @@ double Schelpfactor(MOOT& f, int knoop) {
   return f[knoop];
 }
 
-// The layer row of depth d: the last row 0..n whose top lies at or above d.
-int LaagVanDiepte(const TZijdeGegevens& Z, int p, double d) {
-  const int n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
-  int L = 0;
-  while (L < n && Z.LaagDiepte[p][L + 1] <= d) ++L;
-  return L;
-}
-
 // The groundwater level of the phase in which the floor was placed.
 double GrondwaterOnderwaterbeton(const TZijdeGegevens& Z, int p) {
   const int f = BouwfaseOnderwaterbeton >= 1 && BouwfaseOnderwaterbeton <= MaxBouwfasen ? BouwfaseOnderwaterbeton : p;
@@ -327,7 +319,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   }
 
   // R2 to R4.
-  HuidigeLaag = LaagVanDiepte(Z, p, d);
+  HuidigeLaag = LaagOpDiepte(Z, p, d);
   TKnoopSpanningen k;
   k.vloer = OnderwaterbetonZijde[p] == S.FloorCode;
   k.vloerBoven = OnderwaterbetonBovenkant[p];

@@ -94,9 +94,7 @@ void SchrijvenLabdas(const TZijdeGegevens& Z, int p, int l, const TLabdaWaarden&
 
 double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
   const double u = WaterOpDiepte(p, z, Z, Doorlatend);
-  const int aantal = std::min(Z.AantalLagen[p], MaxLaagRij);
-  int n = 0;
-  while (n < aantal && Z.LaagDiepte[p][n + 1] <= z) ++n;
+  const int n = LaagOpDiepte(Z, p, z);
 
   const double S = Z.Maaiveld[p], W = Z.Grondwater[p];
   double gewicht = 0;

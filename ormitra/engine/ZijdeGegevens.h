@@ -3,6 +3,8 @@
 // them: references into Grondlagen and the per-phase level tables, so that one
 // routine serves both sides.
 
+#include <algorithm>
+
 #include "ormitra/model/Bouwfasen.h"  // Zijde
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -36,6 +38,15 @@ TZijdeGegevens ZijdeGegevens(Zijde zijde);
 // at the wall toe.
 inline double LaagBovenkant(const TZijdeGegevens& z, int p, int k) {
   return k > z.AantalLagen[p] ? LengteWand : z.LaagDiepte[p][k];
+}
+
+// The layer row holding depth d on a side: the last row 0..n whose top lies
+// at or above d.
+inline int LaagOpDiepte(const TZijdeGegevens& z, int p, double d) {
+  const int n = std::clamp(z.AantalLagen[p], 0, MaxLaagRij);
+  int L = 0;
+  while (L < n && z.LaagDiepte[p][L + 1] <= d) ++L;
+  return L;
 }
 
 // Over-consolidation factor of a row: OCR^X when the side uses it, else 1.
