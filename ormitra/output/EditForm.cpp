@@ -46,6 +46,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
+#include "ormitra/output/Venstertekst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
@@ -59,8 +60,6 @@ constexpr int EersteRegelInspringing = 10;
 // Points to pixels on the ruler and in the document (96 per inch).
 constexpr double RulerFactor = 4.0 / 3.0;
 constexpr int GutterWid = 6;
-
-QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 
 std::string EditFormSleutel() { return KelvadraSubsleutel("EditForm"); }
 
@@ -457,10 +456,10 @@ void TEditForm::ZettenTeksten() {
       {"Allesselecteren1", 234}, {"Printen1", 219},
   };
   for (const auto& o : opschriften)
-    if (QAction* a = Opdracht(o.naam)) a->setText(T(o.tekst));
+    if (QAction* a = Opdracht(o.naam)) a->setText(Tekst(o.tekst));
   const std::pair<const char*, int> menus[] = {{"Bestanden1", 211}, {"Edit1", 217}, {"Printer1", 218}, {"Karakters1", 235}};
   for (const auto& [naam, tekst] : menus)
-    if (auto* m = findChild<QMenu*>(naam)) m->setTitle(T(tekst));
+    if (auto* m = findChild<QMenu*>(naam)) m->setTitle(Tekst(tekst));
   const struct {
     const char* naam;
     int tekst;
@@ -481,15 +480,15 @@ void TEditForm::ZettenTeksten() {
       {"OpenOfficeWriter", 2336}, {"CheckBox1", 2508}, {"SpeedButton17", 2582},
   };
   for (const auto& h : hints) {
-    if (QAction* a = Opdracht(h.naam)) a->setToolTip(T(h.tekst));
-    else if (auto* w = findChild<QWidget*>(h.naam)) w->setToolTip(T(h.tekst));
+    if (QAction* a = Opdracht(h.naam)) a->setToolTip(Tekst(h.tekst));
+    else if (auto* w = findChild<QWidget*>(h.naam)) w->setToolTip(Tekst(h.tekst));
   }
-  setToolTip(T(257));
-  findChild<QPushButton*>("BitBtn3")->setText(T(82));
-  findChild<QPushButton*>("BitBtn1")->setText(T(312));
-  Label2->setText(T(2372));
-  Label1->setText(T(2386));
-  CheckBox1->setText(QString::fromUtf8("\u2191 ") + T(2507) + QString::fromUtf8(" \u2191"));
+  setToolTip(Tekst(257));
+  findChild<QPushButton*>("BitBtn3")->setText(Tekst(82));
+  findChild<QPushButton*>("BitBtn1")->setText(Tekst(312));
+  Label2->setText(Tekst(2372));
+  Label1->setText(Tekst(2386));
+  CheckBox1->setText(QString::fromUtf8("\u2191 ") + Tekst(2507) + QString::fromUtf8(" \u2191"));
 }
 
 // --- Opening -------------------------------------------------------------
@@ -564,7 +563,7 @@ void TEditForm::Inlezentekstbestand1Click() {
   // The report filter names its own pattern: reports, not projects.
   QString filter = "ASCII files|*.*|Rich Text Files (*.RTF)|*.RTF";
   if (EditorKoppeling.BerekeningGestart && EditorKoppeling.BerekeningGestart()) {
-    QStringList delen = T(296).split('|');
+    QStringList delen = Tekst(296).split('|');
     if (delen.size() >= 2) delen[1] = "*.ormrep";
     filter = delen.join('|');
   }
@@ -630,7 +629,7 @@ void TEditForm::Eindeteksteditor1Click() {
 bool TEditForm::FormCloseQuery() {
   if (!RichEdit1->document()->isModified()) return true;
   QString naam = windowTitle();
-  if (naam.isEmpty() || naam == " ") naam = T(159);
+  if (naam.isEmpty() || naam == " ") naam = Tekst(159);
   const int antwoord = TonenMelding(
       QString::fromStdString(ResourceLocalizer::GetString(209)).replace("%s", naam).toStdString(),
       platform::MeldingSoort::Bevestiging, platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);

@@ -7,11 +7,9 @@
 #include <QWidget>
 #include <initializer_list>
 
-#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/output/Venstertekst.h"
 
 namespace ormitra {
-
-inline QString Tekst(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 
 // A control of kind W (a label, button or box with a text) in ouder.
 template <class W>
