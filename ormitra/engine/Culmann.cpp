@@ -190,9 +190,10 @@ struct TZoekResultaat {
 
 // The top segment from (x0, z) to the surface in the surface row. Active: the
 // largest positive force, the last of equal ones; passive: the smallest.
-TZoekResultaat BovensteSegmentZoeken(const TGegevens& g, const TGewichten& gamma, double x0, double z, bool Actief) {
+TZoekResultaat BovensteSegmentZoeken(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, double x0,
+                                     double z, bool Actief) {
   const int s = g.h - 1;
-  const TSterkte S = Sterkte(g, s, Actief);
+  const TSterkte& S = sterkte[s];
   TZoekResultaat res{Actief ? 0.0 : Oneindig, 0, 0, 0};
   for (int d = 1; d <= 89; ++d) {
     const TSchijf b = BovensteSchijf(g, S, gamma[s], x0, z, d, Actief, true);
@@ -203,9 +204,9 @@ TZoekResultaat BovensteSegmentZoeken(const TGegevens& g, const TGewichten& gamma
 
 // A lower segment in row r rising by h from (x0, its bottom). Active: the
 // first of equal largest forces.
-TZoekResultaat SegmentInLaagZoeken(const TGegevens& g, const TGewichten& gamma, int r, double x0, double h,
-                                   bool Actief) {
-  const TSterkte S = Sterkte(g, r, Actief);
+TZoekResultaat SegmentInLaagZoeken(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, int r,
+                                   double x0, double h, bool Actief) {
+  const TSterkte& S = sterkte[r];
   const double tussen = TussenlagenGewicht(g, gamma, r);
   TZoekResultaat res{Actief ? 0.0 : Oneindig, 0, 0, 0};
   for (int d = 1; d <= 89; ++d) {
@@ -223,6 +224,8 @@ void SegmentBewaren(const TGegevens& g, const TZoekResultaat& res, bool Actief, 
 void CulmannDoorgang(TGegevens& g, bool Actief, THoekTabel& hoek) {
   CulmannWigAantal = 0;
   TGewichten gamma{};
+  TSterktes sterkte{};
+  SterktesBepalen(g, Actief, sterkte);
   for (int w = 1; w <= g.N; ++w) {
     const double D = w * g.L / g.N;
     hoek[w].fill(0);
@@ -230,7 +233,7 @@ void CulmannDoorgang(TGegevens& g, bool Actief, THoekTabel& hoek) {
     if (g.Y[0] >= D - 0.01 * g.L) continue;
     GewichtenBepalen(g, D, true, gamma);
     if (g.D[g.h] >= D) {
-      const TZoekResultaat b = BovensteSegmentZoeken(g, gamma, 0, D, Actief);
+      const TZoekResultaat b = BovensteSegmentZoeken(g, sterkte, gamma, 0, D, Actief);
       hoek[w][g.h] = b.graad;
       SegmentBewaren(g, b, Actief, 0, D);
       CulmannKrachten[w] += b.E;
@@ -245,13 +248,13 @@ void CulmannDoorgang(TGegevens& g, bool Actief, THoekTabel& hoek) {
         x0 += H * Hoeken().tan[hoek[w][k + 1]];
         H = g.D[k] - g.D[k - 1];
       }
-      const TZoekResultaat o = SegmentInLaagZoeken(g, gamma, k - 1, x0, H, Actief);
+      const TZoekResultaat o = SegmentInLaagZoeken(g, sterkte, gamma, k - 1, x0, H, Actief);
       hoek[w][k] = o.graad;
       SegmentBewaren(g, o, Actief, x0, k == laag ? D : g.D[k]);
       CulmannKrachten[w] += o.E;
     }
     const double knik = x0 + H * Hoeken().tan[hoek[w][g.h + 1]];
-    const TZoekResultaat b = BovensteSegmentZoeken(g, gamma, knik, g.D[g.h], Actief);
+    const TZoekResultaat b = BovensteSegmentZoeken(g, sterkte, gamma, knik, g.D[g.h], Actief);
     hoek[w][g.h] = b.graad;
     SegmentBewaren(g, b, Actief, knik, g.D[g.h]);
     CulmannKrachten[w] += b.E;
