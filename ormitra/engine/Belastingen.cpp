@@ -137,13 +137,9 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
   }
 
   if (ExtraGrondspanningen) {
+    // Linear over the row between its top and bottom values, as the moduli.
     const int k = HuidigeLaag;
-    const double A = Z.ExtraGrondspanningBoven[p][k], B = Z.ExtraGrondspanningOnder[p][k];
-    const double t = Z.LaagDiepte[p][k];
-    if (k >= Z.AantalLagen[p] && std::fabs(z - t) <= 1e-9)
-      q += A;
-    else
-      q += A + (B - A) * Delen(z - t, LaagBovenkant(Z, p, k + 1) - t);
+    q += VeerModulusInterpolatie(T, Z, Z.ExtraGrondspanningBoven[p][k], Z.ExtraGrondspanningOnder[p][k]);
   }
 
   if (EnkelePaal) q *= DamwandEig.BreedteSectie[1];
