@@ -63,8 +63,6 @@ constexpr int GutterWid = 6;
 
 std::string EditFormSleutel() { return KelvadraSubsleutel("EditForm"); }
 
-double SchaalFactor() { return platform::qt::SchaalFactorHaak ? platform::qt::SchaalFactorHaak() : 1.0; }
-
 int Afronden(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // The indents of a paragraph as the ruler speaks of them, in points: the
@@ -916,7 +914,7 @@ bool TEditForm::eventFilter(QObject* o, QEvent* e) {
 
 void TEditForm::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const double f = SchaalFactor();
+  const double f = platform::qt::SchaalFactor();
   if (width() < Afronden(400 * f)) platform::Haak().Piepen(platform::PiepSoort::Uitroep);
   RulerResize();
 }
@@ -1048,7 +1046,7 @@ TEditForm* MakenEditor(QMdiArea* Frame, int Grootte) {
   venster->FontName->setCurrentText("Courier New");
   if (Frame) {
     QMdiSubWindow* sub = Frame->addSubWindow(venster);
-    const double f = SchaalFactor();
+    const double f = platform::qt::SchaalFactor();
     const QSize werk = Frame->viewport()->size();
     sub->setGeometry(Afronden(5 * f), Afronden(5 * f), std::min(Afronden(895 * f), werk.width()),
                      std::max(200, werk.height() - Afronden(15 * f)));
@@ -1077,7 +1075,7 @@ TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam, int G
 }
 
 TEditForm* OpenenLeegEditor(QMdiArea* Frame) {
-  TEditForm* venster = MakenEditor(Frame, Afronden(10 * SchaalFactor()));
+  TEditForm* venster = MakenEditor(Frame, Afronden(10 * platform::qt::SchaalFactor()));
   Tonen(venster);
   venster->MRUDisplay();
   return venster;

@@ -92,8 +92,7 @@ void MRUOpenChild(QMdiArea* Frame, int k) {
     TonenMelding(ResourceLocalizer::GetString(171), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     return;
   }
-  const double f = platform::qt::SchaalFactorHaak ? platform::qt::SchaalFactorHaak() : 1.0;
-  TEditForm* v = TonenInEditor(Frame, naam, static_cast<int>(std::nearbyint(10 * f)));
+  TEditForm* v = TonenInEditor(Frame, naam, static_cast<int>(std::nearbyint(10 * platform::qt::SchaalFactor())));
   v->MRUDisplay();
   // A text file gets no figures: the tool panel keeps its first row.
   if (auto* rij = v->SpeedBar->findChild<QWidget*>("SpeedBarRij2")) rij->hide();

@@ -88,7 +88,7 @@ std::string KnopBijschrift(Knop knop, const MeldingTeksten& t) {
 
 QMessageBox* MakenMeldingDialoog(const std::string& tekst, MeldingSoort soort, Knoppen knoppen, QWidget* ouder) {
   const MeldingTeksten teksten = HuidigeTeksten();
-  const double schaal = SchaalFactorHaak ? SchaalFactorHaak() : 1.0;
+  const double schaal = SchaalFactor();
   const MeldingOpmaak o = BepalenMeldingOpmaak(soort, knoppen, teksten, schaal);
 
   auto* box = new QMessageBox(ouder);
