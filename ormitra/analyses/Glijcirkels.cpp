@@ -83,7 +83,8 @@ class TGlijcirkelWerk {
 
   void LijnenOpbouwen();
   void LagenOpbouwen(int zijde);
-  bool SnijpuntenMaaiveld(double& xL, double& xR);
+  bool SnijdenLijn(const TLijnpunt& a, const TLijnpunt& b, double& x1, double& x2) const;
+  bool SnijpuntenMaaiveld(double& xL, double& xR) const;
   void KandidaatToevoegen(double x) {
     if (nKand < MaxGlijcirkelGrenzen) Kand[++nKand] = x;
   }
@@ -143,6 +144,10 @@ void TGlijcirkelWerk::LijnenOpbouwen() {
   G.Maaiveld[2] = {Xw, yL};
   G.Maaiveld[3] = {Xw, yR};
   G.Maaiveld[4] = {eind, yR};
+  // A vertical step becomes a very steep segment, so that every segment of
+  // the surface has a slope for the circles' crossings.
+  for (int s = 2; s <= G.N1; ++s)
+    if (G.Maaiveld[s].X == G.Maaiveld[s - 1].X) G.Maaiveld[s].X = 1.000001 * G.Maaiveld[s - 1].X;
   G.N2 = 4;
   G.Water[0] = {-10, wL};
   G.Water[1] = {0, wL};
@@ -154,22 +159,28 @@ void TGlijcirkelWerk::LijnenOpbouwen() {
 // ---------------------------------------------------------------------------
 // One circle.
 
+// The x of the crossings of the circle with the line through a and b (not
+// vertical), ascending; false when they do not meet.
+bool TGlijcirkelWerk::SnijdenLijn(const TLijnpunt& a, const TLijnpunt& b, double& x1, double& x2) const {
+  const double m = (b.Y - a.Y) / (b.X - a.X);
+  const double a0 = a.Y - m * a.X - Yc;  // y - Yc = m x + a0
+  const double A = 1 + m * m, B = -2 * Xc + 2 * m * a0, C = Xc * Xc + a0 * a0 - R * R;
+  const double D = B * B - 4 * A * C;
+  if (D < 0) return false;
+  x1 = (-B - std::sqrt(D)) / (2 * A);
+  x2 = (-B + std::sqrt(D)) / (2 * A);
+  return true;
+}
+
 // The crossings of the circle with the surface line, left and right; false
 // unless both exist and differ.
-bool TGlijcirkelWerk::SnijpuntenMaaiveld(double& xL, double& xR) {
+bool TGlijcirkelWerk::SnijpuntenMaaiveld(double& xL, double& xR) const {
   xL = xR = 0;
   bool links = false, rechts = false;
-  auto& P = G.Maaiveld;
+  const auto& P = G.Maaiveld;
   for (int s = 2; s <= G.N1; ++s) {
-    // A vertical step becomes a very steep segment for the rest of the call,
-    // so that every segment has a slope.
-    if (P[s].X == P[s - 1].X) P[s].X = 1.000001 * P[s - 1].X;
-    const double m = (P[s].Y - P[s - 1].Y) / (P[s].X - P[s - 1].X);
-    const double a0 = P[s - 1].Y - m * P[s - 1].X - Yc;  // y - Yc = m x + a0
-    const double A = 1 + m * m, B = -2 * Xc + 2 * m * a0, C = Xc * Xc + a0 * a0 - R * R;
-    const double D = B * B - 4 * A * C;
-    if (D < 0) continue;
-    const double x1 = (-B - std::sqrt(D)) / (2 * A), x2 = (-B + std::sqrt(D)) / (2 * A);
+    double x1, x2;
+    if (!SnijdenLijn(P[s - 1], P[s], x1, x2)) continue;
     if (P[s - 1].X <= x1 && x1 < P[s].X) xL = x1, links = true;
     if (P[s - 1].X <= x2 && x2 < P[s].X) xR = x2, rechts = true;
   }
@@ -203,22 +214,12 @@ void TGlijcirkelWerk::SnijpuntenInvoegen() {
 // far crossing of the first segment that leaves it.
 void TGlijcirkelWerk::KandidatenWater() {
   auto binnen = [&](const TLijnpunt& p) { return std::hypot(p.X - Xc, p.Y - Yc) <= R - eps; };
-  auto snijden = [&](const TLijnpunt& a, const TLijnpunt& b, double& x1, double& x2) {
-    const double m = (b.Y - a.Y) / (b.X - a.X);
-    const double a0 = a.Y - m * a.X - Yc;
-    const double A = 1 + m * m, B = -2 * Xc + 2 * m * a0, C = Xc * Xc + a0 * a0 - R * R;
-    const double D = B * B - 4 * A * C;
-    if (D < 0) return false;
-    x1 = (-B - std::sqrt(D)) / (2 * A);
-    x2 = (-B + std::sqrt(D)) / (2 * A);
-    return true;
-  };
   const auto& W = G.Water;
   for (int p = 1; p <= G.N2; ++p) {
     if (!binnen(W[p])) continue;
     double x1, x2;
     if (W[p].X != W[p - 1].X) {
-      if (snijden(W[p - 1], W[p], x1, x2)) {
+      if (SnijdenLijn(W[p - 1], W[p], x1, x2)) {
         KandidaatToevoegen(x1);
         KandidaatToevoegen(x2);
       }
@@ -229,7 +230,7 @@ void TGlijcirkelWerk::KandidatenWater() {
         KandidaatToevoegen(W[q].X);
         continue;
       }
-      if (W[q].X != W[q - 1].X && snijden(W[q - 1], W[q], x1, x2)) KandidaatToevoegen(x2);
+      if (W[q].X != W[q - 1].X && SnijdenLijn(W[q - 1], W[q], x1, x2)) KandidaatToevoegen(x2);
       return;
     }
     return;
