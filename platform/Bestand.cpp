@@ -1,7 +1,12 @@
 #include "platform/Bestand.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
-#include <chrono>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,30 +27,44 @@ std::string LezenBestandGeheel(const std::string& pad) {
 }
 
 void OpslaanVeilig(const std::string& pad, std::string_view inhoud) {
-  // A name of its own per save, so two saves of one process never share it.
+  namespace fs = std::filesystem;
+  // The temporary file has a short name of its own beside the target: a
+  // target name near the length limit must still be savable, and two saves
+  // of one process never share a name. Created with the usual mode, so the
+  // user's umask holds for a new file.
   static std::atomic<unsigned> volgnummer{0};
-  const auto tik = std::chrono::steady_clock::now().time_since_epoch().count();
-  const std::string tijdelijk =
-      pad + ".~" + std::to_string(tik % 1000000007) + "-" + std::to_string(++volgnummer);
-  {
-    std::ofstream uit(tijdelijk, std::ios::binary | std::ios::trunc);
-    if (!uit) throw BestandFout("cannot create " + tijdelijk);
-    uit.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
-    uit.flush();
-    if (!uit) {
-      uit.close();
-      std::error_code weg;
-      std::filesystem::remove(tijdelijk, weg);
-      throw BestandFout("cannot write " + tijdelijk);
-    }
+  fs::path map = fs::path(pad).parent_path();
+  if (map.empty()) map = ".";
+  std::string tijdelijk;
+  int fd = -1;
+  for (int poging = 0; poging < 100 && fd < 0; ++poging) {
+    tijdelijk = (map / (".~" + std::to_string(::getpid()) + "-" + std::to_string(++volgnummer) + ".tmp")).string();
+    fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
   }
-  std::error_code fout;
-  std::filesystem::rename(tijdelijk, pad, fout);
-  if (fout) {
-    std::error_code weg;
-    std::filesystem::remove(tijdelijk, weg);
-    throw BestandFout("cannot replace " + pad + ": " + fout.message());
+  if (fd < 0) throw BestandFout("cannot create a file in " + map.string() + ": " + std::strerror(errno));
+  const auto mislukt = [&](const std::string& wat) {
+    const std::string reden = std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    ::unlink(tijdelijk.c_str());
+    throw BestandFout(wat + ": " + reden);
+  };
+  // A file that is replaced keeps its permissions.
+  struct stat oud {};
+  if (::stat(pad.c_str(), &oud) == 0 && S_ISREG(oud.st_mode) && ::fchmod(fd, oud.st_mode & 07777) != 0)
+    mislukt("cannot set the permissions of " + tijdelijk);
+  for (std::size_t geschreven = 0; geschreven < inhoud.size();) {
+    const ssize_t n = ::write(fd, inhoud.data() + geschreven, inhoud.size() - geschreven);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) mislukt("cannot write " + tijdelijk);
+    geschreven += static_cast<std::size_t>(n);
   }
+  // On the disk before it takes the target's place.
+  if (::fsync(fd) != 0) mislukt("cannot write " + tijdelijk);
+  const int gesloten = ::close(fd);
+  fd = -1;
+  if (gesloten != 0) mislukt("cannot write " + tijdelijk);
+  if (::rename(tijdelijk.c_str(), pad.c_str()) != 0) mislukt("cannot replace " + pad);
 }
 
 }  // namespace platform

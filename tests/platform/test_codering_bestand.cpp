@@ -62,5 +62,17 @@ TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   int n = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++n;
   EXPECT_EQ(n, 2);
+  // A name at the length limit still saves (its temporary file has a short
+  // name), and a replaced file keeps its permissions.
+  const std::string lang = (map / std::string(255, 'x')).string();
+  OpslaanVeilig(lang, "lang");
+  EXPECT_EQ(LezenBestandGeheel(lang), "lang");
+  std::filesystem::permissions(pad, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                        std::filesystem::perms::group_read);
+  OpslaanVeilig(pad, "third");
+  EXPECT_EQ(LezenBestandGeheel(pad), "third");
+  EXPECT_EQ(std::filesystem::status(pad).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
   std::filesystem::remove_all(map);
 }
