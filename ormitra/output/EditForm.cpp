@@ -629,7 +629,7 @@ bool TEditForm::FormCloseQuery() {
   QString naam = windowTitle();
   if (naam.isEmpty() || naam == " ") naam = Tekst(159);
   const int antwoord = TonenMelding(
-      QString::fromStdString(ResourceLocalizer::GetString(209)).replace("%s", naam).toStdString(),
+      Tekst(209).replace("%s", naam).toStdString(),
       platform::MeldingSoort::Bevestiging, platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);
   if (antwoord == platform::Resultaat::Annuleren || antwoord == platform::Resultaat::Geen) return false;
   if (antwoord == platform::Resultaat::Nee) return true;
