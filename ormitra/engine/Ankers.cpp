@@ -12,7 +12,6 @@ using platform::Delen;
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
 
 int Aantal(int n, int max) { return std::clamp(n, 0, max); }
 

@@ -13,7 +13,6 @@ using platform::Delen;
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
 
 // Horizontal stress of a line load Q at distance x on an elastic half-space
 // at depth d, with the factor for the wall's finite length.

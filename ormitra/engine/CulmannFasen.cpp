@@ -13,8 +13,6 @@ namespace ormitra {
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
-constexpr double RadNaarGraad = 57.29577951308232;
 
 void ZijdeAnalyseren(int p, Zijde zijde) {
   CulmannZijde = zijde == Zijde::Rechts ? 'R' : 'L';

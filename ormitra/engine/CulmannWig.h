@@ -12,7 +12,6 @@
 
 namespace ormitra::culmann {
 
-inline constexpr double GraadNaarRad = 0.017453292519943295;
 inline constexpr double Oneindig = 1e20;   // a slice without passive equilibrium
 inline constexpr double Zeer = 999;        // bottom of the last layer row
 inline constexpr double VerstePunt = 100000;  // x of the far point closing the surface

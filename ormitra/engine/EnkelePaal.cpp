@@ -14,7 +14,6 @@ using platform::Delen;
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
 constexpr double Pi = std::numbers::pi;
 
 // Working values of one node and side.

@@ -15,7 +15,6 @@ using platform::Delen;
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
 
 // tan of the wall-friction angles per node and side, taken with the angles in
 // the initial pass so that the passes do not take them again.

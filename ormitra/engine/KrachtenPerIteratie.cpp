@@ -14,7 +14,6 @@ namespace ormitra {
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
 
 int Aantal(int n, int max) { return std::clamp(n, 0, max); }
 

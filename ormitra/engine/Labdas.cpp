@@ -18,7 +18,6 @@ using ResourceLocalizer::GetString;
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
 constexpr double Pi = std::numbers::pi;
 
 double Kwadraat(double x) { return x * x; }

@@ -36,6 +36,10 @@ namespace ormitra {
 
 using platform::Reeks;
 
+// Angles are entered in degrees and computed in radians.
+inline constexpr double GraadNaarRad = 0.017453292519943295;
+inline constexpr double RadNaarGraad = 57.29577951308232;
+
 // ---------------------------------------------------------------------------
 // Limits. Fixed array bounds; no module grows them.
 

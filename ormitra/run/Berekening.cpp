@@ -24,8 +24,6 @@ TBouwfaseRoutine BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
 
 namespace {
 
-constexpr double GraadNaarRad = 0.017453292519943295;
-constexpr double RadNaarGraad = 57.29577951308232;
 
 // A value that differs from zero; one that is not a number counts as
 // different.

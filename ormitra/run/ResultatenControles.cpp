@@ -16,7 +16,6 @@ namespace {
 
 using platform::Delen;
 
-constexpr double GraadNaarRad = 0.017453292519943295;
 
 // Smallest and largest value over nodes 1..N; the first node wins a tie.
 struct TExtremen {
