@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Register.h"
 #include "platform/Rekenfout.h"
 
@@ -19,6 +20,14 @@ std::string UitzonderingKlasseNaam(const std::exception& e) {
   if (dynamic_cast<const std::out_of_range*>(&e)) return "ERangeError";
   if (dynamic_cast<const std::invalid_argument*>(&e)) return "EConvertError";
   return "Exception";
+}
+
+std::string FoutmeldingTekst(const std::string& Klasse, const std::exception& e, std::string_view Plaats) {
+  return Klasse + " " + ResourceLocalizer::GetString(2339) + " " + e.what() + std::string(Plaats);
+}
+
+std::string FoutmeldingTekst(const std::exception& e, std::string_view Plaats) {
+  return FoutmeldingTekst(UitzonderingKlasseNaam(e), e, Plaats);
 }
 
 }  // namespace ormitra

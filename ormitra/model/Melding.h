@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Koppeling.h"
 
@@ -17,6 +18,12 @@ int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platfor
 // The class name an error dialog shows for a caught exception, in the names
 // the users know from earlier versions ("EZeroDivide", "ERegistryException").
 std::string UitzonderingKlasseNaam(const std::exception& e);
+
+// The text every exception handler shows in its error dialog: the class
+// name, the "error raised, with message" text, the error's own message and
+// the handler's place in parentheses, e.g. "(40)" (or nothing).
+std::string FoutmeldingTekst(const std::string& Klasse, const std::exception& e, std::string_view Plaats = {});
+std::string FoutmeldingTekst(const std::exception& e, std::string_view Plaats = {});
 
 // The safety store (saving the input after an error), called with its beep
 // switch and the caller's site code before an exception handler shows its

@@ -70,8 +70,7 @@ void TonenFout(const std::exception& e, const char* code, const char* plaats) {
   RoepenSafetyStore(code);
   const std::string klasse = dynamic_cast<const ProjectbestandFout*>(&e) ? ProjectbestandFout::Klasse()
                                                                           : UitzonderingKlasseNaam(e);
-  TonenMelding(klasse + " " + ResourceLocalizer::GetString(2339) + " " + e.what() + plaats,
-               platform::MeldingSoort::Fout, platform::Knop::OK);
+  TonenMelding(FoutmeldingTekst(klasse, e, plaats), platform::MeldingSoort::Fout, platform::Knop::OK);
 }
 
 class SchrijfFout : public std::runtime_error {

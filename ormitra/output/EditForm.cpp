@@ -117,8 +117,7 @@ QString QtFilter(const QString& filter) {
 void MeldenFout(const std::exception& e, const char* achtervoegsel) {
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   if (SafetyStoreHaak) SafetyStoreHaak(true, "12");
-  TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2339) + " " + e.what() + achtervoegsel,
-               platform::MeldingSoort::Fout, platform::Knop::OK);
+  TonenMelding(FoutmeldingTekst(e, achtervoegsel), platform::MeldingSoort::Fout, platform::Knop::OK);
 }
 
 }  // namespace

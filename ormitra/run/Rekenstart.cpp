@@ -23,7 +23,6 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/PartieleFactoren.h"
-#include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoInvoer.h"
@@ -195,8 +194,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     // the input is stored in the safety store and the user is told.
     if (SafetyStoreHaak) SafetyStoreHaak(true, "RUN");
     platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2339) + " " + e.what(),
-                 platform::MeldingSoort::Fout, platform::Knop::OK);
+    TonenMelding(FoutmeldingTekst(e), platform::MeldingSoort::Fout, platform::Knop::OK);
     stop = true;
   }
   PeilenTerug();

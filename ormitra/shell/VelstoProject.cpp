@@ -99,8 +99,7 @@ void TMainForm::KorteNaamRegel() {
 void TMainForm::MeldenUitzondering(const std::exception& e, const char* code, const char* achtervoegsel, bool piep) {
   if (piep) platform::Haak().Piepen(platform::PiepSoort::Fout);
   if (SafetyStoreHaak) SafetyStoreHaak(true, code);
-  Melden(UitzonderingKlasseNaam(e) + " " + S(2339) + " " + e.what() + achtervoegsel, platform::MeldingSoort::Fout,
-         platform::Knop::OK);
+  Melden(FoutmeldingTekst(e, achtervoegsel), platform::MeldingSoort::Fout, platform::Knop::OK);
 }
 
 bool TMainForm::InlezenMetBehoud(const std::string& naam) {
@@ -196,8 +195,7 @@ void TMainForm::Opendialog1SelectionChange(const QString& Naam) {
     Voorbeeldvenster(this)->TonenVoorbeeld(Naam);
   } catch (const std::exception& e) {
     if (SafetyStoreHaak) SafetyStoreHaak(true, "1");
-    Melden(UitzonderingKlasseNaam(e) + " " + S(2339) + " " + e.what() + "(1)", platform::MeldingSoort::Fout,
-           platform::Knop::OK);
+    Melden(FoutmeldingTekst(e, "(1)"), platform::MeldingSoort::Fout, platform::Knop::OK);
   }
 }
 

@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -26,9 +25,7 @@ class OrmitraApplicatie : public QApplication {
       return QApplication::notify(o, e);
     } catch (const std::exception& fout) {
       ormitra::OpslaanSafetyStore(true, "?????");
-      ormitra::TonenMelding(ormitra::UitzonderingKlasseNaam(fout) + " " +
-                                ormitra::ResourceLocalizer::GetString(2339) + " " + fout.what(),
-                            platform::MeldingSoort::Fout, platform::Knop::OK);
+      ormitra::TonenMelding(ormitra::FoutmeldingTekst(fout), platform::MeldingSoort::Fout, platform::Knop::OK);
     } catch (...) {
       ormitra::OpslaanSafetyStore(true, "?????");
     }
