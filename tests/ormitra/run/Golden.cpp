@@ -11,7 +11,9 @@ namespace ormitra::golden {
 namespace fs = std::filesystem;
 
 const fs::path& Map() {
-  static const fs::path map = fs::path(__FILE__).parent_path() / "golden";
+  // The build may name the sources relative to the build folder, and the
+  // tests run elsewhere: the folder comes from the build as a full path.
+  static const fs::path map = fs::path(ORMITRA_TESTMAP) / "golden";
   return map;
 }
 
