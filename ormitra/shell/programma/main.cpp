@@ -5,6 +5,7 @@
 #include <clocale>
 #include <exception>
 
+#include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -51,12 +52,14 @@ int main(int argc, char** argv) {
   platform::qt::QtKoppeling haak;
   platform::InstallerenHaak(&haak);
 
-  // "--voorbeeld=MAP" opens the first built-in example, built in MAP.
+  // "--voorbeeld" opens the first built-in example, built in the examples
+  // folder (Documents/Ormitra/Examples); "--voorbeeld=MAP" builds it in MAP.
   QStringList argumenten = QApplication::arguments().mid(1);
   QString voorbeeldMap;
   for (int i = argumenten.size(); i-- > 0;) {
-    if (argumenten[i].startsWith(QStringLiteral("--voorbeeld="))) {
-      voorbeeldMap = argumenten[i].mid(12);
+    const QString& a = argumenten[i];
+    if (a == QStringLiteral("--voorbeeld") || a.startsWith(QStringLiteral("--voorbeeld="))) {
+      voorbeeldMap = a.size() > 12 ? a.mid(12) : QString::fromStdString(ormitra::StandaardDataMap + "/Examples");
       argumenten.removeAt(i);
     }
   }
