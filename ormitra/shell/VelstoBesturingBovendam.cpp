@@ -138,6 +138,9 @@ void TVelstoBesturingBovendam1::reject() {
 
 void OpenenCulmannDialoog() {
   if (VelstoBesturingBovendam1) VelstoBesturingBovendam1->reject();
+  // The main window is in output mode while the dialog waits: the run's
+  // report is open and the input belongs to it from here on.
+  if (TMainForm* hoofd = Hoofdvenster()) hoofd->ModeAanpassen(1);
   TVelstoBesturingBovendam1 dialoog(Hoofdvenster());
   VelstoBesturingBovendam1 = &dialoog;
   BewarenVensterStand(&dialoog, "VelstoBesturingBovendam1", false);

@@ -20,6 +20,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/EditForm.h"
 #include "ormitra/run/Foutlijst.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/shell/BitmapOpenFile.h"
@@ -39,11 +40,18 @@ int Melden(const std::string& tekst, platform::MeldingSoort soort, platform::Kno
   return platform::Haak().TonenMelding(tekst, soort, knoppen);
 }
 
-// "Text {*.ext}|*.ext" as a Qt name filter: "Text {*.ext} (*.ext)".
+// "Text {*.ext}|*.ext" as a desktop's name filter: "Text (*.ext)"; the
+// pattern the text repeats in braces is shown once, in parentheses.
 QString NaamFilter(const QString& filter) {
   const QStringList delen = filter.split('|');
   QStringList uit;
-  for (int i = 0; i + 1 < delen.size(); i += 2) uit << delen[i] + " (" + delen[i + 1] + ")";
+  for (int i = 0; i + 1 < delen.size(); i += 2) {
+    QString tekst = delen[i];
+    const auto open = tekst.indexOf('{');
+    const auto dicht = tekst.indexOf('}', open);
+    if (open >= 0 && dicht > open) tekst.remove(open, dicht - open + 1);
+    uit << tekst.simplified() + " (" + delen[i + 1] + ")";
+  }
   return uit.join(";;");
 }
 
@@ -276,8 +284,9 @@ void TMainForm::Verwijderenbestand1Click() {
   const std::optional<QString> keuze =
       VerwijderDialoogHaak ? VerwijderDialoogHaak(vraag) : StandaardDialoog(this, vraag, false, false);
   if (!keuze) return;
-  if (Melden(S(166), platform::MeldingSoort::Waarschuwing, platform::Knop::OK | platform::Knop::Annuleren) !=
-      platform::Resultaat::OK)
+  // The question names the file it is about.
+  if (Melden(S(166) + "\n" + QDir::toNativeSeparators(*keuze).toStdString(), platform::MeldingSoort::Waarschuwing,
+             platform::Knop::OK | platform::Knop::Annuleren) != platform::Resultaat::OK)
     return;
   // To the trash where the system has one; the user has confirmed the
   // removal, so a system without a trash removes the file.
@@ -308,7 +317,10 @@ void TMainForm::BerekeningStartenClick() {
       if (FilenameBestandExclExtensie.empty()) FilenameBestandExclExtensie = S(159);
       TBestandsVraag vraag;
       vraag.Filter = Tekst(152);
-      vraag.Map = QString::fromStdString(StandaardDirectory);
+      // The question opens where the project is, when it has a folder.
+      const QFileInfo project(QString::fromStdString(MainForm.Databestand));
+      vraag.Map = !MainForm.Databestand.empty() && project.isAbsolute() ? project.absolutePath()
+                                                                       : QString::fromStdString(StandaardDirectory);
       vraag.Bestandsnaam = QString::fromStdString(FilenameBestandExclExtensie) + ".ormjob";
       const std::optional<QString> keuze =
           SaveDialoogHaak ? SaveDialoogHaak(vraag) : StandaardDialoog(this, vraag, true, false);
@@ -361,6 +373,11 @@ void TMainForm::VoorbeeldOpenen(const std::function<void()>& Routine, const std:
   std::filesystem::create_directories(Map, ec);
   QDir::setCurrent(QString::fromStdString(Map));
   Routine();
+  // The example keeps its full name: the run writes it and its report there,
+  // in the examples folder, not in the default folder, where a project of
+  // the user's with the same name could lie.
+  if (!MainForm.Databestand.empty() && !QFileInfo(QString::fromStdString(MainForm.Databestand)).isAbsolute())
+    MainForm.Databestand = QDir::current().absoluteFilePath(QString::fromStdString(MainForm.Databestand)).toStdString();
   for (int i = 1; i <= 7; ++i) MainForm.MenucodesChecked[i] = true;
   InstellenMenuCodes();
   AlleSchermensluiten1Click();
@@ -371,6 +388,12 @@ void TMainForm::VoorbeeldOpenen(const std::function<void()>& Routine, const std:
   ModeAanpassen(0);
   InvoerDataSplitView = true;
   InstellenSplitView1(true);
+}
+
+void TMainForm::BekijkenFileClick() {
+  MapRegel();
+  OpenenLeegEditor(MdiArea);
+  Opdracht("SpeedButton6")->setEnabled(true);
 }
 
 }  // namespace ormitra

@@ -322,29 +322,53 @@ TEST_F(ProjectTest, RekenenAanEenVoorbeeld) {
     gerekend = p;
     return ++runs > 0;
   };
+  // A project of the user's under the example's name in the default folder.
+  const QString eigen = SchrijvenVoorbeeld("ExampleSimple.ormjob");
+  QFile f(eigen);
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write("; the user's own\r\n");
+  f.close();
+  const QByteArray eigenInhoud = [&] {
+    QFile g(eigen);
+    g.open(QIODevice::ReadOnly);
+    return g.readAll();
+  }();
+  StandaardDirectory = map_.path().toStdString();
+
   venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
-  EXPECT_TRUE(QFile::exists(Pad("Voorbeelden/ExampleSimple.ormjob")));
+  const QString voorbeeld = Pad("Voorbeelden/ExampleSimple.ormjob");
+  EXPECT_TRUE(QFile::exists(voorbeeld));
   EXPECT_TRUE(venster->Voorbeeld);
   EXPECT_TRUE(Opdracht("Instellingen")->isChecked());
-  StandaardDirectory = map_.path().toStdString();
   Opdracht("BerekeningStarten")->trigger();
-  // An example needs no save dialog; it is written to the default folder.
+  // An example needs no save dialog; it is written where it was made, and
+  // the user's file of the same name stays as it was.
   EXPECT_TRUE(opslaan->vragen.empty());
-  EXPECT_TRUE(QFile::exists(Pad("ExampleSimple.ormjob")));
-  EXPECT_EQ(UitvoerBestandsnaam, "ExampleSimple.ormjob");
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(gerekend, Pad("ExampleSimple.ormjob").toStdString());
+  EXPECT_EQ(gerekend, voorbeeld.toStdString());
+  EXPECT_EQ(UitvoerBestandsnaam, voorbeeld.toStdString());
+  QFile na(eigen);
+  ASSERT_TRUE(na.open(QIODevice::ReadOnly));
+  EXPECT_EQ(na.readAll(), eigenInhoud);
 }
 
 TEST_F(ProjectTest, DeBerekeningVanHetVoorbeeldSchrijftHaarRapport) {
   InstallerenBerekening();
-  venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
   StandaardDirectory = map_.path().toStdString();
+  venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
   Opdracht("BerekeningStarten")->trigger();
-  // The report lies beside the project written for the run, finished.
-  QFile rapport(Pad("ExampleSimple.ormrep"));
+  // The report lies beside the example, finished; it names itself as the
+  // file it was saved as, and the caption names the example beside it.
+  const QString naam = Pad("Voorbeelden/ExampleSimple.ormrep");
+  QFile rapport(naam);
   ASSERT_TRUE(rapport.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(rapport.readAll().contains("End of the calculation"));
+  const QByteArray tekst = rapport.readAll();
+  EXPECT_TRUE(tekst.contains("End of the calculation"));
+  EXPECT_TRUE(tekst.contains(("Saved as: " + naam).toUtf8())) << tekst.left(2000).toStdString();
+  EXPECT_TRUE(Titel().endsWith("  " + Pad("Voorbeelden/ExampleSimple.ormjob"))) << Titel().toStdString();
+  // Nothing in the default folder, which is also the current one at start.
+  EXPECT_FALSE(QFile::exists(Pad("ExampleSimple.ormjob")));
+  EXPECT_FALSE(QFile::exists(Pad("ExampleSimple.ormrep")));
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
   EXPECT_TRUE(venster->menuBar()->isEnabled());

@@ -104,13 +104,13 @@ TEST_F(RekenVensterTest, HetEenvoudigeVoorbeeldDoorDeStartdialoogTotHetRapport) 
   EXPECT_EQ(Kind<QCheckBox>(dialoog, "CheckBox1")->text(),
             "PHI-C reduction after calculation of last construction phase");
   EXPECT_TRUE(getoond.empty());
-  EXPECT_FALSE(QFile::exists(Pad("ExampleSimple.ormrep")));
+  EXPECT_FALSE(QFile::exists(Pad("Voorbeelden/ExampleSimple.ormrep")));
 
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
 
   // The report beside the project, finished, and handed to the viewer.
-  const QString rapport = Pad("ExampleSimple.ormrep");
+  const QString rapport = Pad("Voorbeelden/ExampleSimple.ormrep");
   EXPECT_TRUE(Lezen(rapport).contains("End of the calculation"));
   ASSERT_EQ(getoond.size(), 1u);
   EXPECT_EQ(QFileInfo(QString::fromStdString(getoond[0])).canonicalFilePath(), QFileInfo(rapport).canonicalFilePath());
@@ -143,7 +143,7 @@ TEST_F(RekenVensterTest, HetRapportStaatInDeEigenViewer) {
   ASSERT_FALSE(EditForm.isNull());
   // The viewer shows the text of the report file, read on its own.
   QTextDocument rapport;
-  LezenTekstbestand(Pad("ExampleSimple.ormrep").toStdString(), rapport);
+  LezenTekstbestand(Pad("Voorbeelden/ExampleSimple.ormrep").toStdString(), rapport);
   const QString getoondeTekst = EditForm->RichEdit1->toPlainText();
   EXPECT_EQ(getoondeTekst, rapport.toPlainText());
   EXPECT_TRUE(getoondeTekst.contains("End of the calculation"));
@@ -172,7 +172,7 @@ TEST_F(RekenVensterTest, InvoerfoutenInDeLijstEnGeenBerekening) {
   ASSERT_GE(regels.size(), 1);
   EXPECT_TRUE(regels[0].startsWith("1: ")) << regels[0].toStdString();
   EXPECT_EQ(regels.size(), static_cast<int>(Foutmeldingen.size()));
-  EXPECT_FALSE(QFile::exists(Pad("ExampleSimple.ormrep")));
+  EXPECT_FALSE(QFile::exists(Pad("Voorbeelden/ExampleSimple.ormrep")));
   EXPECT_TRUE(getoond.empty());
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
 }
@@ -199,7 +199,7 @@ TEST_F(RekenVensterTest, DeFoutlijstNummertEnHoudtZijnPlaats) {
 TEST_F(RekenVensterTest, EenRapportDatNietGeschrevenKanWordenStoptDeStart) {
   Voorbeeld(VoorbeeldEenvoudig);
   // A folder where the report would go: the echo cannot create the file.
-  ASSERT_TRUE(QDir(map_.path()).mkdir("ExampleSimple.ormrep"));
+  ASSERT_TRUE(QDir(Pad("Voorbeelden")).mkdir("ExampleSimple.ormrep"));
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
@@ -345,7 +345,7 @@ TEST_F(RekenVensterTest, EenUitgevinkteAnkerschotcontroleWordtNietGerekend) {
   AnkerschotAanwezigRechts = false;
   EXPECT_FALSE(AnkerschotBerekenen);
   EXPECT_FALSE(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  EXPECT_TRUE(Lezen(Pad("ExampleSimple.ormrep")).contains("End of the calculation"));
+  EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleSimple.ormrep")).contains("End of the calculation"));
   // The next run without the dialog checks it again.
   EXPECT_TRUE(AnkerschotGekozen);
 }
@@ -369,9 +369,10 @@ class CulmannTest : public RekenVensterTest {
 
 TEST_F(CulmannTest, OKRekentMetDeGekozenOpties) {
   int aantalBijOK = 0;
-  QString titel;
+  QString titel, modusTijdensWachten;
   CulmannDialoogGeopendHaak = [&](TVelstoBesturingBovendam1* d) {
     titel = d->windowTitle();
+    modusTijdensWachten = Tekst("Panel16");
     // Levels are depths and the window waits for the answer.
     EXPECT_TRUE(RekenenBezig);
     d->Edit1->setText("3x0");  // digits only: 30
@@ -384,10 +385,12 @@ TEST_F(CulmannTest, OKRekentMetDeGekozenOpties) {
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
   EXPECT_EQ(titel, "Controlling 'Culmann'");
+  // The main window went to output mode before the dialog asked anything.
+  EXPECT_EQ(modusTijdensWachten, QString::fromUtf8("Output mode \u2191"));
   EXPECT_EQ(aantalBijOK, 30);
   EXPECT_EQ(AantalGlijvlakkenCulmann, 30);
   EXPECT_TRUE(KnikInGlijvlakken);
-  EXPECT_TRUE(Lezen(Pad("ExampleCullmann.ormrep")).contains("End of the calculation"));
+  EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleCullmann.ormrep")).contains("End of the calculation"));
   EXPECT_EQ(getoond.size(), 1u);
   EXPECT_TRUE(VelstoBesturingBovendam1.isNull());
   EXPECT_TRUE(VelstoRekenProces1.isNull());
@@ -411,7 +414,7 @@ TEST_F(CulmannTest, AnnulerenZetDeOptiesTerugEnRekentNiet) {
   EXPECT_FALSE(AanpassingFictieveLabdas);
   // No results: the report holds the echo only and is not shown; the levels
   // are as they were.
-  const QString rapport = Lezen(Pad("ExampleCullmann.ormrep"));
+  const QString rapport = Lezen(Pad("Voorbeelden/ExampleCullmann.ormrep"));
   EXPECT_FALSE(rapport.isEmpty());
   EXPECT_FALSE(rapport.contains("End of the calculation"));
   EXPECT_TRUE(getoond.empty());
@@ -494,6 +497,9 @@ TEST_F(RekenVensterTest, HetProbabilistischeVoorbeeldDoorDeStartdialoog) {
   opslaan->antwoorden.push_back(Pad("ExampleAFDA.ormjob"));
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
+  // The save question opened in the example's own folder.
+  ASSERT_EQ(opslaan->vragen.size(), 1u);
+  EXPECT_EQ(opslaan->vragen[0].Map, Pad("Voorbeelden"));
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
   // The progress window counted the analysis's updates; the report is
