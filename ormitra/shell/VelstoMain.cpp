@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
+#include <memory>
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -152,6 +155,21 @@ void ZettenTekst(QObject* o, const QString& tekst) {
   else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(tekst);
 }
 
+// Qt's own texts (file dialogs, standard buttons) in the program's language:
+// Qt's Dutch translation while the language is Dutch, Qt's English otherwise.
+void LadenQtVertaling(bool nederlands) {
+  static std::unique_ptr<QTranslator> vertaling;
+  if (vertaling) {
+    QCoreApplication::removeTranslator(vertaling.get());
+    vertaling.reset();
+  }
+  if (!nederlands) return;
+  auto nieuw = std::make_unique<QTranslator>();
+  if (!nieuw->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+  QCoreApplication::installTranslator(nieuw.get());
+  vertaling = std::move(nieuw);
+}
+
 }  // namespace
 
 TMainForm* Hoofdvenster() { return huidigVenster; }
@@ -163,6 +181,11 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MdiArea = new QMdiArea(this);
   MdiArea->setObjectName("MDIClient");
   MdiArea->setBackground(QColor(112, 146, 160));
+  // Children that do not fit (tiled on a small screen, or larger than the
+  // frame) are reached by scrolling; without scroll bars the frame would
+  // grow to the children and push the main window off the screen.
+  MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(MdiArea);
   MakenMenus();
   MakenWerkbalk();
@@ -206,7 +229,7 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(bestanden, "SchrijvenGegAls", &TMainForm::SchrijvenGegAlsClick);
   MaakOpdracht(bestanden, "Verwijderenbestand1", &TMainForm::Verwijderenbestand1Click);
   bestanden->addSeparator();
-  MaakOpdracht(bestanden, "BekijkenFile")->setShortcut(Qt::Key_F5);
+  MaakOpdracht(bestanden, "BekijkenFile", &TMainForm::BekijkenFileClick)->setShortcut(Qt::Key_F5);
   MaakOpdracht(bestanden, "BerekeningStarten", &TMainForm::BerekeningStartenClick)->setShortcut(Qt::Key_F8);
   bestanden->addSeparator();
   MaakOpdracht(bestanden, "Defaultdirectory1")->setVisible(false);
@@ -313,7 +336,7 @@ void TMainForm::MakenWerkbalk() {
       {"SpeedButton16", QStyle::SP_FileIcon, &TMainForm::SpeedButton16Click},
       {"SpeedButton3", QStyle::SP_DialogOpenButton, &TMainForm::InlezenGegClick},
       {"SpeedButton4", QStyle::SP_DialogSaveButton, &TMainForm::SchrijvenGegClick},
-      {"SpeedButton5", QStyle::SP_FileDialogContentsView, nullptr},
+      {"SpeedButton5", QStyle::SP_FileDialogContentsView, &TMainForm::BekijkenFileClick},
       {"SpeedButton6", QStyle::SP_MediaPlay, &TMainForm::BerekeningStartenClick},
       {"SpeedButton7", QStyle::SP_FileDialogDetailedView, nullptr},
       {"SpeedButton9", QStyle::SP_ArrowRight, nullptr},
@@ -402,6 +425,13 @@ void TMainForm::TaalKeuze() {
     if (b.hint) ZettenHint(o, Tekst(b.hint));
   }
   Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? Tekst(78) : Tekst(79));
+  // Captions the string table has no text for.
+  const bool nederlands = TaalNummer == 1;
+  Opdracht("VerbindingmetInterner1")->setText(QStringLiteral("E-mail"));
+  Opdracht("Homepage1")->setText(nederlands ? QStringLiteral("Homepage") : QStringLiteral("Home page"));
+  Opdracht("Windowscalculator1")
+      ->setText(nederlands ? QStringLiteral("Windows-rekenmachine") : QStringLiteral("Windows calculator"));
+  LadenQtVertaling(nederlands);
   ZettenHint(Opdracht("GrafischeUitvoer1"), Tekst(53) + "; " + Tekst(2556));
   Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   if (Schermweergave.HDPI_Aware) {
@@ -499,9 +529,14 @@ void TMainForm::InstellenSplitView1(bool Invoer) {
   InvoerDataSplitView = Invoer;
 }
 
-void TMainForm::AlleSchermensluiten1Click() {
+void TMainForm::AlleSchermensluiten1Click() { SluitenAlleKindvensters(); }
+
+bool TMainForm::SluitenAlleKindvensters() {
   const auto lijst = MdiArea->subWindowList();
-  for (auto i = lijst.size(); i-- > 0;) lijst[i]->close();
+  bool alle = true;
+  for (auto i = lijst.size(); i-- > 0;)
+    if (!lijst[i]->close()) alle = false;
+  return alle;
 }
 
 void TMainForm::HorizontaleToolbar1Click() {

@@ -64,6 +64,11 @@ class TMainForm : public QMainWindow {
   void Verwijderenbestand1Click();
   void BerekeningStartenClick();
   void AlleSchermensluiten1Click();
+  // Closes every child window, the last one first; false when one of them
+  // refused (a report whose save question was cancelled).
+  bool SluitenAlleKindvensters();
+  // Text editor: an empty report viewer.
+  void BekijkenFileClick();
   void HorizontaleToolbar1Click();
   void MetafileformaatcopierenKLEMbord1Click();
   void NumeriekGrafisch1Click();

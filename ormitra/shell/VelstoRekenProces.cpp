@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -206,6 +207,25 @@ void TVelstoRekenProces1::LezenStartDialoog() {
 
 void TVelstoRekenProces1::BitBtn2Click() { SluitenKindvenster(this); }
 
+void TVelstoRekenProces1::keyPressEvent(QKeyEvent* e) {
+  if (e->modifiers() & ~Qt::KeypadModifier) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      auto* knop = qobject_cast<QPushButton*>(focusWidget());
+      if (knop != BitBtn2 && knop != BitBtn3) knop = BitBtn1;
+      if (knop->isEnabled()) knop->click();
+      break;
+    }
+    case Qt::Key_Escape: BitBtn2->click(); break;
+    default: QWidget::keyPressEvent(e); return;
+  }
+  e->accept();
+}
+
 void TVelstoRekenProces1::BitBtn1Click() {
   if (RekenenBezig) return;
   // Windows closed while the run goes on (this dialog among them) are freed
@@ -251,6 +271,7 @@ void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand) {
   QWidget* frame = PlaatsenInFrame(VelstoRekenProces1, VelstoRekenProces1->sizeHint());
   frame->setFixedSize(frame->sizeHint());
   BewarenVensterStand(frame, "VelstoRekenProces1", false);
+  VelstoRekenProces1->BitBtn1->setFocus();
   if (StartDialoogGeopendHaak) StartDialoogGeopendHaak(VelstoRekenProces1);
 }
 

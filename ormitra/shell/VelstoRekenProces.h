@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -39,6 +40,11 @@ class TVelstoRekenProces1 : public QWidget {
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
   QPushButton* BitBtn3;
+
+ protected:
+  // As a dialog: Enter presses the button that has the focus, else Yes (the
+  // default button); Esc is No (the cancel button).
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void VullenStartDialoog();

@@ -324,9 +324,14 @@ bool TMainForm::FormClose() {
                                                        platform::Knop::OK | platform::Knop::Annuleren);
     if (antwoord != platform::Resultaat::OK) return false;
   }
+  // A child window that stays open (its own save question cancelled) keeps
+  // the program open with it.
+  AfsluitenProgramma = true;
+  if (!SluitenAlleKindvensters()) {
+    AfsluitenProgramma = false;
+    return false;
+  }
   try {
-    AfsluitenProgramma = true;
-    AlleSchermensluiten1Click();
     platform::Instellingen().SchrijvenTekst(Sub("DefaultDir"), "DefaultDirectory", StandaardDirectory);
     OpslaanToetsenbordAfmetingen();
   } catch (...) {

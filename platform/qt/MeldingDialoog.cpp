@@ -93,6 +93,8 @@ QMessageBox* MakenMeldingDialoog(const std::string& tekst, MeldingSoort soort, K
 
   auto* box = new QMessageBox(ouder);
   box->setObjectName("Melding");
+  // A message is answered, not minimised or maximised: title and close only.
+  box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   box->setText(QString::fromStdString(tekst));
   box->setWindowTitle(QString::fromStdString(o.Titel));
   switch (soort) {

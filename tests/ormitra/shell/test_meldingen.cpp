@@ -80,6 +80,10 @@ TEST(MeldingDialoog, KnoppenHetenNaarHunEigenKnop) {
   EXPECT_EQ(fout->findChild<QPushButton*>("OK")->text(), QString::fromUtf8("Oké"));
   EXPECT_EQ(fout->font().family(), "Times New Roman");
   EXPECT_TRUE(fout->font().bold());
+  // A title and a close button, nothing to minimise or maximise.
+  EXPECT_FALSE(fout->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(fout->windowFlags() & Qt::CustomizeWindowHint);
+  EXPECT_TRUE(fout->windowFlags() & Qt::WindowCloseButtonHint);
   // A lone Cancel under information reads Cancel (not OK) and returns 2.
   std::unique_ptr<QMessageBox> info(
       platform::qt::MakenMeldingDialoog("?", MeldingSoort::Informatie, Knop::OK | Knop::Annuleren));

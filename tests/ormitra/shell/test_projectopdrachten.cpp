@@ -211,6 +211,8 @@ TEST_F(ProjectTest, BestandVerwijderen) {
   Opdracht("Verwijderenbestand1")->trigger();
   EXPECT_TRUE(QFile::exists(project));
   EXPECT_EQ(verwijder->vragen[0].Titel, "Delete file");
+  // The question names the file.
+  EXPECT_EQ(haak.meldingen.back().tekst, "Are you sure to remove the file.\n" + project.toStdString());
   // OK removes it and takes it off the recent lists.
   Opdracht("Verwijderenbestand1")->trigger();
   EXPECT_FALSE(QFile::exists(project));

@@ -1,0 +1,229 @@
+// How the main window and its dialogs answer the keyboard and the frame:
+// the start dialog's Enter and Esc, closing with an edited report, tiling on a
+// small screen, the text-editor command, menu captions and Qt's own texts.
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QTextEdit>
+
+#include "ShellTestHulp.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/output/EditForm.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/shell/VelstoVoortgang.h"
+
+namespace ormitra::test {
+namespace {
+
+// A key pressed on w, passed on to its parents as long as nobody takes it.
+void Toets(QWidget* w, Qt::Key toets) {
+  QKeyEvent in(QEvent::KeyPress, toets, Qt::NoModifier);
+  QApplication::sendEvent(w, &in);
+  QKeyEvent uit(QEvent::KeyRelease, toets, Qt::NoModifier);
+  QApplication::sendEvent(w, &uit);
+}
+
+class BedieningTest : public VensterTest {
+ protected:
+  void SetUp() override {
+    VensterTest::SetUp();
+    StartDialoogGeopendHaak = nullptr;  // the tests answer the dialog with keys
+    Starten();
+    StandaardDirectory = map_.path().toStdString();
+  }
+  void TearDown() override {
+    BerekeningUitvoerenHaak = nullptr;
+    if (venster) venster->SluitenAlleKindvensters();
+    Opruimen();
+    InitialiserenInvoer();
+    VensterTest::TearDown();
+  }
+  static void Opruimen() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  std::vector<QMdiSubWindow*> Kinderen() const {
+    const auto lijst = venster->MdiArea->subWindowList();
+    return {lijst.begin(), lijst.end()};
+  }
+};
+
+TEST_F(BedieningTest, StartdialoogEnterIsJaEscIsNee) {
+  struct Geval {
+    const char* naam;
+    Qt::Key toets;
+    const char* focus;  // the control that has the focus
+    bool rekent;
+  };
+  const Geval gevallen[] = {
+      {"Enter in the dialog", Qt::Key_Return, nullptr, true},
+      {"Enter on a check box", Qt::Key_Enter, "CheckBox2", true},
+      {"Enter on No", Qt::Key_Return, "BitBtn2", false},
+      {"Esc", Qt::Key_Escape, nullptr, false},
+      {"Esc on a check box", Qt::Key_Escape, "CheckBox2", false},
+  };
+  venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
+  venster->show();
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    int runs = 0;
+    BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs < 0; };
+    Opdracht("BerekeningStarten")->trigger();
+    QPointer<TVelstoRekenProces1> dialoog = VelstoRekenProces1;
+    ASSERT_FALSE(dialoog.isNull());
+    QWidget* doel = dialoog;
+    if (g.focus) doel = dialoog->findChild<QWidget*>(g.focus);
+    ASSERT_NE(doel, nullptr);
+    doel->setFocus();
+    Toets(doel, g.toets);
+    Opruimen();
+    // Yes hands the run over (which here does not start, so the dialog
+    // stays); No closes the dialog.
+    EXPECT_EQ(runs, g.rekent ? 1 : 0);
+    EXPECT_EQ(dialoog.isNull(), !g.rekent);
+    venster->SluitenAlleKindvensters();
+    Opruimen();
+  }
+}
+
+TEST_F(BedieningTest, AnnulerenBijHetAfsluitenHoudtProgrammaEnRapport) {
+  venster->show();
+  Opdracht("BekijkenFile")->trigger();
+  ASSERT_FALSE(EditForm.isNull());
+  EditForm->RichEdit1->setPlainText("An edit of the report");
+  EditForm->RichEdit1->document()->setModified(true);
+  // OK to leave the program, then Cancel in the report's own save question.
+  haak.antwoorden = {platform::Resultaat::OK, platform::Resultaat::Annuleren};
+  EXPECT_FALSE(venster->close());
+  Opruimen();
+  EXPECT_TRUE(venster->isVisible());
+  EXPECT_FALSE(venster->AfsluitenProgramma);
+  ASSERT_EQ(haak.meldingen.size(), 2u);
+  ASSERT_FALSE(EditForm.isNull());
+  EXPECT_EQ(EditForm->RichEdit1->toPlainText(), "An edit of the report");
+  EXPECT_TRUE(EditForm->RichEdit1->document()->isModified());
+  // No to the save question: the edit is given up and the program closes.
+  haak.antwoorden = {platform::Resultaat::OK, platform::Resultaat::Nee};
+  EXPECT_TRUE(venster->close());
+  EXPECT_TRUE(venster->AfsluitenProgramma);
+}
+
+TEST_F(BedieningTest, TekstEditorUitMenuEnWerkbalk) {
+  venster->show();
+  Opdracht("SpeedButton6")->setEnabled(false);
+  for (const char* opdracht : {"BekijkenFile", "SpeedButton5"}) {
+    SCOPED_TRACE(opdracht);
+    ASSERT_TRUE(Opdracht(opdracht)->isEnabled());
+    const auto voor = Kinderen().size();
+    Opdracht(opdracht)->trigger();
+    // A new, empty, unmodified editor in the frame, and the calculate button on.
+    ASSERT_EQ(Kinderen().size(), voor + 1);
+    ASSERT_FALSE(EditForm.isNull());
+    EXPECT_EQ(EditForm->parentWidget(), Kinderen().back());
+    EXPECT_TRUE(EditForm->RichEdit1->toPlainText().isEmpty());
+    EXPECT_FALSE(EditForm->RichEdit1->document()->isModified());
+    EXPECT_TRUE(Opdracht("SpeedButton6")->isEnabled());
+  }
+  EXPECT_EQ(Opdracht("BekijkenFile")->shortcut(), QKeySequence(Qt::Key_F5));
+}
+
+// Tiling and cascading on the smallest screen the program is made for: the
+// main window keeps its size, and children that do not fit beside each
+// other are reached by scrolling the frame.
+TEST_F(BedieningTest, SchikkenHoudtHetHoofdvensterOpHetScherm) {
+  const QSize scherm(1024, 768);
+  venster->resize(scherm);
+  venster->show();
+  QApplication::processEvents();
+  const QSize begin = venster->frameGeometry().size();
+  venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
+  for (int i = 0; i < 3; ++i) Opdracht("BekijkenFile")->trigger();
+  OpenenVoortgangRekenen(venster.get());
+  OpenenVoortgangAfda(venster.get());
+  OpenenStartDialoog(venster.get(), Pad("Voorbeelden/ExampleSimple.ormjob").toStdString());
+  ASSERT_EQ(Kinderen().size(), 6u);
+  for (const char* opdracht : {"Naastelkaar1", "Achterelkaar1"}) {
+    SCOPED_TRACE(opdracht);
+    Opdracht(opdracht)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(venster->frameGeometry().size(), begin);
+    if (const char* map = std::getenv("ORMITRA_SCHERMAFDRUK"))
+      venster->grab().save(QString::fromLocal8Bit(map) + "/schikken-" + opdracht + ".png");
+    // Every child whole, within what the frame's scroll bars reach.
+    QMdiArea* frame = venster->MdiArea;
+    const QScrollBar* h = frame->horizontalScrollBar();
+    const QScrollBar* v = frame->verticalScrollBar();
+    const QRect bereik(-h->value(), -v->value(), frame->viewport()->width() + h->maximum(),
+                       frame->viewport()->height() + v->maximum());
+    for (QMdiSubWindow* kind : Kinderen()) {
+      SCOPED_TRACE(kind->widget()->objectName().toStdString());
+      EXPECT_TRUE(kind->isVisible());
+      EXPECT_TRUE(bereik.contains(kind->geometry()));
+      EXPECT_GE(kind->height(), kind->minimumSizeHint().height());
+    }
+  }
+}
+
+TEST_F(BedieningTest, DeVoortgangsvenstersPassenOpEenKleinScherm) {
+  // The frame of a 1024 x 768 screen less the main window's bars.
+  const QSize ruimte(1024, 768 - 120);
+  OpenenVoortgangRekenen(venster.get());
+  OpenenVoortgangAfda(venster.get());
+  for (QWidget* w : {static_cast<QWidget*>(VelstoVoortgangRekenen1), static_cast<QWidget*>(VelstoVoortgangAfda1)}) {
+    ASSERT_NE(w, nullptr);
+    const QWidget* kader = w->parentWidget();
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_LE(kader->width(), ruimte.width());
+    EXPECT_LE(kader->height(), ruimte.height());
+    EXPECT_LE(kader->minimumSizeHint().width(), ruimte.width());
+    EXPECT_LE(kader->minimumSizeHint().height(), ruimte.height());
+  }
+}
+
+// Every menu command shows a caption of its own, never its component name.
+TEST_F(BedieningTest, MenuBijschriftenZijnGeenOnderdeelnamen) {
+  for (int taal : {2, 1}) {
+    TaalNummer = taal;
+    venster->TaalKeuze();
+    std::vector<QMenu*> menus;
+    for (QAction* a : venster->menuBar()->actions())
+      if (a->menu()) menus.push_back(a->menu());
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+      EXPECT_NE(menus[i]->title(), menus[i]->objectName()) << taal;
+      for (QAction* a : menus[i]->actions()) {
+        if (a->menu()) menus.push_back(a->menu());
+        if (a->isSeparator() || !a->isVisible()) continue;
+        EXPECT_FALSE(a->text().isEmpty()) << taal << " " << a->objectName().toStdString();
+        EXPECT_NE(a->text(), a->objectName()) << taal;
+      }
+    }
+  }
+  EXPECT_EQ(Opdracht("VerbindingmetInterner1")->text(), "E-mail");
+  TaalNummer = 2;
+  venster->TaalKeuze();
+  EXPECT_EQ(Opdracht("Homepage1")->text(), "Home page");
+}
+
+// Qt's own buttons and dialogs follow the program's language.
+TEST_F(BedieningTest, QtsEigenTekstenInDeGekozenTaal) {
+  const auto annuleren = [] {
+    QDialogButtonBox knoppen(QDialogButtonBox::Cancel);
+    return knoppen.button(QDialogButtonBox::Cancel)->text().remove('&');
+  };
+  TaalNummer = 1;
+  venster->TaalKeuze();
+  EXPECT_EQ(annuleren(), "Annuleren");
+  TaalNummer = 2;
+  venster->TaalKeuze();
+  EXPECT_EQ(annuleren(), "Cancel");
+}
+
+}  // namespace
+}  // namespace ormitra::test
