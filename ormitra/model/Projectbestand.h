@@ -40,14 +40,11 @@ std::string ProjectbestandTekst();
 // Reads a project file's text (its bytes as in the file) into the problem
 // data: the sections and the steps after them, without the reset, the file
 // checks and the dialogs. Throws ProjectbestandFout on an invalid number or
-// a count beyond its array.
+// a count beyond its array, GeenProjectbestandFout on a text that is no
+// project file.
 void LezenProjectbestandTekst(std::string_view bytes);
 
 // A project file is being read (the example reader sets it around its read).
 inline bool BezigMetInlezen = false;
-
-// Test seam: when not negative, writing a project file fails as a full disk
-// does after this many bytes.
-inline long long ProjectbestandSchrijfLimiet = -1;
 
 }  // namespace ormitra

@@ -71,7 +71,7 @@ class Projectbestand : public ::testing::Test {
     SafetyStoreHaak = vorigeHaak_;
     platform::InstallerenInstellingen(vorigRegister_);
     TaalBasis = taal_;
-    ProjectbestandSchrijfLimiet = -1;
+    platform::VeiligSchrijvenLimiet = -1;
     TonenOpslagBijFoutHaak = nullptr;
     MainForm.StartDirectory.clear();
     ProbabilistischeBerekening = false;
@@ -386,14 +386,14 @@ TEST_F(Projectbestand, ASaveThatFailsHalfWayLeavesTheEarlierFileUnchanged) {
   codes_.clear();
 
   EModulusWand = 3e8;
-  ProjectbestandSchrijfLimiet = 1000;  // the disk is full after 1000 bytes
+  platform::VeiligSchrijvenLimiet = 1000;  // the disk is full after 1000 bytes
   EXPECT_TRUE(SchrijvenNaar(doel));
   EXPECT_EQ(platform::LezenBestandGeheel(doel), eerder);
   // No temporary file is left behind.
   int bestanden = 0;
   for (const auto& e : fs::directory_iterator(map_)) bestanden += e.is_regular_file();
   EXPECT_EQ(bestanden, 1);
-  ProjectbestandSchrijfLimiet = -1;
+  platform::VeiligSchrijvenLimiet = -1;
   // A long name (the longest a folder entry may have) saves as well: the
   // temporary name does not grow with it.
   fs::current_path(map_);
@@ -545,7 +545,7 @@ TEST_F(Projectbestand, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
   SafetyStoreHaak = OpslaanSafetyStore;
   int notices = 0;
   TonenOpslagBijFoutHaak = [&](const std::string&) { ++notices; };
-  ProjectbestandSchrijfLimiet = 10;
+  platform::VeiligSchrijvenLimiet = 10;
   EXPECT_TRUE(SchrijvenNaar(Pad("project.ormjob")));
   // Two dialogs: the safety write's own, then the user's save's.
   ASSERT_EQ(opname_.meldingen.size(), 2u);
