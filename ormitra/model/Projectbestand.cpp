@@ -97,10 +97,27 @@ std::string NaarWindows1252(std::string tekst) {
   return IsAscii(tekst) ? tekst : platform::Utf8NaarWindows1252(tekst);
 }
 
+bool IsSectieSleutel(std::string_view regel) {
+  static constexpr std::string_view sleutels[] = {
+      "&SetUps",        "&HeaderText",           "&VelstoProperties", "&DiaphragmWallProperties",
+      "&SurfaceLevelProperties", "&VerticalLoads", "&HorizontalConditions", "&SoilProperties",
+      "&DeepCircularSlipPlanes"};
+  for (std::string_view s : sleutels)
+    if (regel == s) return true;
+  return false;
+}
+
 void LezenSecties(Lezer& l) {
-  l.t.OverslaanRestRegel();  // the banner
+  // The banner is not checked: files of earlier versions have other ones.
+  // A file is taken for a project file by our banner or by a section; one
+  // with neither (empty, another kind of file, another encoding) is refused
+  // rather than read as a blank project. Nothing is read before that is
+  // known, since a file without sections sets no value.
+  const bool banner = Trimmen(l.t.LezenRegel()) == ProjectBanner;
+  bool secties = false;
   while (!l.t.Einde()) {
     const std::string_view regel = l.t.LezenRegelGetrimd();
+    secties = secties || IsSectieSleutel(regel);
     if (regel == "&SetUps")
       LezenSetUps(l);
     else if (regel == "&HeaderText")
@@ -120,6 +137,7 @@ void LezenSecties(Lezer& l) {
     else if (regel == "&DeepCircularSlipPlanes")
       LezenDeepCircularSlipPlanes(l);
   }
+  if (!banner && !secties) throw GeenProjectbestandFout(ResourceLocalizer::GetString(MeldingGeenProjectbestand));
 }
 
 void NaDeSecties() {
@@ -217,6 +235,13 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
       LezenSecties(l);
     }
     NaDeSecties();
+  } catch (const GeenProjectbestandFout&) {
+    // Nothing went wrong inside the program: no safety store, only the
+    // message naming the file.
+    Fout = true;
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    TonenMelding(ResourceLocalizer::GetString(MeldingGeenProjectbestand) + " (" + Bestandsnaam + ")",
+                 platform::MeldingSoort::Fout, platform::Knop::OK);
   } catch (const std::exception& e) {
     Fout = true;
     TonenFout(e, "59", "(40)");

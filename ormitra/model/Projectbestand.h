@@ -12,7 +12,12 @@
 namespace ormitra {
 
 inline constexpr std::string_view ProjectExtensie = ".ormjob";
-// The first line of every project file; readers skip it unseen.
+// The message that a file is no project file (neither this banner nor a
+// section keyword in it), followed by the file's name.
+inline constexpr int MeldingGeenProjectbestand = 5003;
+// The first line of every project file. Readers do not require it (earlier
+// versions wrote other banners), but it marks a file without sections as a
+// project file.
 inline constexpr std::string_view ProjectBanner =
     "Ormitra project file: input data of a retaining wall calculation";
 
@@ -21,7 +26,8 @@ inline constexpr std::string_view ProjectBanner =
 // returns at once and leaves everything, Fout included, as it was. The data
 // are reset to a new problem first, except when both the probabilistic and
 // the kinked-surface switch are on: the file then overwrites only what it
-// holds.
+// holds. A file with neither the banner nor any section keyword is refused
+// with message MeldingGeenProjectbestand.
 void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
 
 // Writes the problem data to the named file. The file is written beside its

@@ -28,6 +28,14 @@ class ProjectbestandFout : public std::runtime_error {
   int code_;
 };
 
+// A text that holds neither the banner nor any section keyword of a project
+// file: an empty file, another kind of file, text in another encoding. It
+// carries no file error code.
+class GeenProjectbestandFout : public ProjectbestandFout {
+ public:
+  explicit GeenProjectbestandFout(const std::string& tekst) : ProjectbestandFout(0, tekst) {}
+};
+
 class ProjectbestandLezer {
  public:
   explicit ProjectbestandLezer(std::string_view tekst) : t_(tekst) {}

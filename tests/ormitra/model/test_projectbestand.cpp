@@ -229,6 +229,9 @@ TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(AantalSecties, 2);
        }},
       {"getal_punt.ormjob", false, [] { EXPECT_EQ(EModulusWand, 1.5); }},
+      // Another first line, as earlier versions wrote: the section makes it
+      // a project file.
+      {"andere_banner.ormjob", false, [] { EXPECT_EQ(EModulusWand, 1.5); }},
       {"getal_exponent.ormjob", false, [] { EXPECT_EQ(EModulusWand, 1.5); }},
       {"koptekst_lege_regel.ormjob", false,
        [] {
@@ -280,6 +283,33 @@ TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
       EXPECT_TRUE(codes_.empty());
     }
   }
+}
+
+TEST_F(Projectbestand, AFileThatIsNoProjectIsRefusedNotReadAsABlankProject) {
+  // Neither the banner nor a section keyword: an empty file, a note, random
+  // bytes, and a project saved as UTF-16 (its keywords hold NUL bytes).
+  for (const char* naam : {"geen_project_leeg.ormjob", "geen_project_notitie.ormjob", "geen_project_bytes.ormjob",
+                           "geen_project_utf16.ormjob"}) {
+    SCOPED_TRACE(naam);
+    opname_.meldingen.clear();
+    opname_.piepen.clear();
+    const fs::path pad = Bestanden / naam;
+    EXPECT_TRUE(Lezen(pad));
+    ASSERT_EQ(opname_.meldingen.size(), 1u);
+    EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Fout);
+    EXPECT_EQ(LaatsteMelding(), "The file is not an Ormitra project file (" + pad.string() + ")");
+    EXPECT_EQ(opname_.piepen, std::vector{platform::PiepSoort::Fout});
+    // Nothing went wrong inside the program: no safety store.
+    EXPECT_TRUE(codes_.empty());
+  }
+  // The message in Dutch.
+  TaalNummer = 1;
+  TaalKeuze();
+  const fs::path pad = Bestanden / "geen_project_leeg.ormjob";
+  EXPECT_TRUE(Lezen(pad));
+  EXPECT_EQ(LaatsteMelding(), "Het bestand is geen Ormitra-projectbestand (" + pad.string() + ")");
+  // The text reader refuses such a text on its failure path as well.
+  EXPECT_THROW(LezenProjectbestandTekst("just a note\r\n"), GeenProjectbestandFout);
 }
 
 TEST_F(Projectbestand, ACountBeyondItsArrayIsRefusedWithAClearMessage) {
