@@ -5,8 +5,9 @@
 //
 // Reading a number skips every character with a code of 32 or less (blanks,
 // tabs, line ends), so a number may stand on a later line; the token runs up
-// to the next such character (at most 32 characters for an integer, 64 for a
-// real). A token that is no number raises ProjectbestandFout with code 106.
+// to the next such character. A token that is no number, or longer than a
+// number can be (32 characters for an integer, 64 for a real), raises
+// ProjectbestandFout with code 106.
 // At the end of the text a number reads as 0 and a line reads as empty.
 // A line ends at CR LF, LF or a lone CR.
 

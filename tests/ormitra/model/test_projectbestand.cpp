@@ -253,6 +253,8 @@ TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(AnkerschotBovenkantLinks, 0.5);
        }},
       {"getal_komma.ormjob", true, [] {}},
+      // A 201-digit modulus is refused, not cut to its first 64 digits.
+      {"getal_te_lang.ormjob", true, [] { EXPECT_EQ(EModulusWand, 2.1e8); }},
       {"te_veel_lagen.ormjob", true,
        [] {
          for (int p = 1; p <= MaxBouwfasen; ++p) EXPECT_EQ(Grondlagen.AantalLagenLinks[p], 1);
