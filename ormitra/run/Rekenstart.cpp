@@ -228,9 +228,13 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     }
     UitvoerAfgesloten = true;
   }
-  // A report whose writing failed was dropped (the earlier one stays); one
-  // no writer closed is dropped here.
-  const bool rapport = BeeindigenUitvoerBestand();
+  // A report whose writing failed was dropped: the earlier one stays.
+  bool rapport = false;
+  try {
+    rapport = BeeindigenUitvoerBestand();
+  } catch (const std::exception& e) {
+    MeldenRunFout(e);
+  }
   if (!gestart) return TRekenUitkomst::NietGestart;
   if (!rapport) return TRekenUitkomst::RapportMislukt;
   return !stop && afgerond && !BerekeningGestopt ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt;

@@ -167,6 +167,9 @@ void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool 
 bool BeeindigenUitvoerBestand() {
   auto& eigen = EigenUitvoer();
   if (eigen == nullptr) return false;
+  // A file still open at the end holds what the run wrote, as a report a
+  // stop leaves does; one kept by an echo whose run never went on is none.
+  if (eigen->IsOpen()) eigen->Sluiten();
   eigen->Verwerpen();
   return eigen->Vastgelegd();
 }

@@ -80,9 +80,10 @@ std::string CoderenUitvoerRegel(std::string_view utf8);
 // caller's (the stand-alone echo has a name of its own).
 void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt = false);
 
-// Ends the run's own report file: one that is still open or kept unfinished
-// is dropped, so that the earlier report stays. True when the last report
-// file ended in its place, false when it failed or was dropped.
+// Ends the run's own report file: one still open is closed and put in
+// place; one kept unfinished by an echo, or one whose writing failed, is
+// dropped, so that the earlier report stays. True when the last report file
+// ended in its place. Throws TUitvoerFout when putting it in place fails.
 bool BeeindigenUitvoerBestand();
 
 }  // namespace ormitra
