@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -45,10 +50,26 @@ TEST(TekstTabel, EntriesByLanguageBaseAndTextsCutTo512Characters) {
   EXPECT_FALSE(t.Ingang(20000));
 }
 
-TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
+namespace {
+
+// A new empty folder of its own under the system's temporary folder.
+std::filesystem::path NieuweMap(const std::string& soort) {
   std::random_device r;
-  const auto map = std::filesystem::temp_directory_path() / ("platform-bestand-" + std::to_string(r()));
+  const auto map = std::filesystem::temp_directory_path() / ("platform-" + soort + "-" + std::to_string(r()));
   std::filesystem::create_directories(map);
+  return map;
+}
+
+int AantalBestanden(const std::filesystem::path& map) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
+  const auto map = NieuweMap("bestand");
   const std::string pad = (map / "f.txt").string();
   OpslaanVeilig(pad, "first");
   OpslaanVeilig(pad, "second");
@@ -59,9 +80,7 @@ TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   EXPECT_THROW(OpslaanVeilig((map / "d").string(), "x"), BestandFout);
   EXPECT_THROW(LezenBestandGeheel((map / "d").string()), BestandFout);
   EXPECT_THROW(LezenBestandGeheel((map / "missing").string()), BestandFout);
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++n;
-  EXPECT_EQ(n, 2);
+  EXPECT_EQ(AantalBestanden(map), 2);
   // A name at the length limit still saves (its temporary file has a short
   // name), and a replaced file keeps its permissions.
   const std::string lang = (map / std::string(255, 'x')).string();
@@ -74,5 +93,58 @@ TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   EXPECT_EQ(std::filesystem::status(pad).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                 std::filesystem::perms::group_read);
+  std::filesystem::remove_all(map);
+}
+
+TEST(Bestand, ASaveStoppedByTheFileSizeLimitLeavesNothingBehind) {
+  // In a child with a file-size limit of 4 KiB and SIGXFSZ at its default
+  // (which ends the process), a 10 KiB save must fail as a write error: the
+  // child lives, the earlier file stays, no temporary file is left.
+  const auto map = NieuweMap("limiet");
+  const std::string pad = (map / "f.txt").string();
+  OpslaanVeilig(pad, "earlier");
+  const pid_t kind = fork();
+  if (kind == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit grens{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &grens);
+    try {
+      OpslaanVeilig(pad, std::string(10240, 'x'));
+    } catch (const BestandFout& e) {
+      _exit(std::string(e.what()) == "Cannot write " + pad + ": File too large" ? 0 : 2);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save did not fail, 2: its message names no file or reason";
+  EXPECT_EQ(LezenBestandGeheel(pad), "earlier");
+  EXPECT_EQ(AantalBestanden(map), 1);
+  std::filesystem::remove_all(map);
+}
+
+TEST(Bestand, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
+  const auto map = NieuweMap("tijdelijk");
+  const std::string pad = (map / "f.txt").string();
+  OpslaanVeilig(pad, "earlier");
+  {
+    TijdelijkBestand weg(pad);
+    weg.Schrijven("half");
+    EXPECT_TRUE(std::filesystem::exists(weg.Pad()));
+  }
+  TijdelijkBestand verworpen(pad);
+  verworpen.Schrijven("half");
+  verworpen.Verwerpen();
+  EXPECT_THROW(verworpen.Vastleggen(), BestandFout);
+  EXPECT_EQ(LezenBestandGeheel(pad), "earlier");
+  EXPECT_EQ(AantalBestanden(map), 1);
+  // Written in pieces, it is the whole once in place.
+  TijdelijkBestand stukken(pad);
+  stukken.Schrijven("one ");
+  stukken.Schrijven("two");
+  stukken.Vastleggen();
+  EXPECT_EQ(LezenBestandGeheel(pad), "one two");
+  EXPECT_TRUE(stukken.Pad().empty());
   std::filesystem::remove_all(map);
 }
