@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -230,6 +231,8 @@ void TVelstoRekenProces1::BitBtn1Click() {
     }
   }
   AnkerschotGekozen = true;
+  // Stops after the last progress update count too.
+  if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(AantalWandTeKort);
   if (!begonnen) return;
   // The Culmann run shows its own hint once its report is finished.
   if (!probabilistisch && !culmann) TonenVluchtigeInformatie();
