@@ -117,6 +117,7 @@ TVelstoRekenProces1::TVelstoRekenProces1(TMainForm* hoofd, std::string Projectbe
   Label2 = MaakOnderdeel<QLabel>(this, "Label2", {});
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
+  Label2->setBuddy(ComboBox1);
   Label1 = MaakOnderdeel<QLabel>(this, "Label1", {});
   BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", {});
   BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", {});
@@ -154,11 +155,12 @@ void TVelstoRekenProces1::VullenStartDialoog() {
   RadioButton2->setText(Tekst(834));
   BitBtn3->setText(Tekst(4));
   BitBtn3->setToolTip(Tekst(83));
+  // The phase question names the phase box also while both are hidden.
+  Label2->setText(Tekst(835));
   Label2->hide();
   ComboBox1->hide();
   if (ProbabilistischeBerekening) {
     if (AantalBouwfasen > 1) {
-      Label2->setText(Tekst(835));
       Label2->show();
       ComboBox1->show();
       ComboBox1->clear();

@@ -101,6 +101,8 @@ TVelstoVoortgangRekenen1::TVelstoVoortgangRekenen1() {
   vast.setStyleHint(QFont::Monospace);
   vast.setFixedPitch(true);
   Memo1->setFont(vast);
+  // The heading sits in its frame, away from the memo: it names the memo.
+  Memo1->setAccessibleName(Label1->text());
   BitBtn1 = new QPushButton(Tekst(312), this);
   BitBtn1->setObjectName("BitBtn1");
   lay->addWidget(Bevel1, 0, 0, Qt::AlignLeft);
@@ -168,6 +170,14 @@ TVelstoVoortgangAfda1::TVelstoVoortgangAfda1() {
   LabelWandTeKort->hide();
   BitBtn1 = new QPushButton(Tekst(312), this);
   BitBtn1->setObjectName("BitBtn1");
+  auto* Label10 = Etiket(this, "Label10", QStringLiteral("Z"));
+  // Each box is named by its label.
+  Label2->setBuddy(Edit1);
+  Label4->setBuddy(Edit2);
+  Label3->setBuddy(Edit3);
+  Label5->setBuddy(Edit5);
+  Label7->setBuddy(Edit6);
+  Label10->setBuddy(Edit7);
   lay->addWidget(LabelEffect1, 0, 0, 1, 5);
   lay->addWidget(Label1, 1, 0, 1, 5);
   lay->addWidget(Label11, 2, 0, 1, 5);
@@ -179,7 +189,7 @@ TVelstoVoortgangAfda1::TVelstoVoortgangAfda1() {
   lay->addWidget(Edit3, 4, 4);
   lay->addWidget(Label5, 5, 0);
   lay->addWidget(Label7, 5, 2);
-  lay->addWidget(Etiket(this, "Label10", QStringLiteral("Z")), 5, 4);
+  lay->addWidget(Label10, 5, 4);
   lay->addWidget(Edit5, 6, 0);
   lay->addWidget(Etiket(this, "Label8", QStringLiteral("-")), 6, 1);
   lay->addWidget(Edit6, 6, 2);
@@ -195,8 +205,12 @@ TVelstoVoortgangAfda1::TVelstoVoortgangAfda1() {
 }
 
 void TVelstoVoortgangAfda1::WandTeKortTonen(int aantal) {
+  const bool nieuw = aantal > 0 && LabelWandTeKort->isHidden();
   LabelWandTeKort->setVisible(aantal > 0);
   LabelWandTeKort->setText(Tekst(5021) + QString::number(aantal));
+  // The window grows by the new line instead of squeezing the others.
+  if (nieuw)
+    if (QWidget* kader = parentWidget()) kader->resize(kader->size().expandedTo(kader->sizeHint()));
 }
 
 void OpenenVoortgangAfda(TMainForm*) {

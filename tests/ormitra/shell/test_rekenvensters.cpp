@@ -530,6 +530,10 @@ TEST_F(RekenVensterTest, HetProbabilistischeVoorbeeldDoorDeStartdialoog) {
   EXPECT_FALSE(label->isHidden());
   EXPECT_EQ(label->text(), aantal);
   EXPECT_TRUE(Lezen(Pad("ExampleAFDA.ormrep")).contains(aantal));
+  // Its look after the run, beside the test program in the build folder.
+  QWidget* kader = VelstoVoortgangAfda1->parentWidget();
+  ASSERT_NE(kader, nullptr);
+  EXPECT_TRUE(kader->grab().save(QCoreApplication::applicationDirPath() + "/voortgang_afda.png"));
 }
 
 TEST(HintNaDeBerekening, SchuiftWegEnSluit) {
