@@ -88,7 +88,8 @@ TSchijf OndersteSchijf(const TGegevens& g, const TSterkte& S, double gammaR, dou
 // kinked surface the extreme often lies exactly there, between two whole
 // degrees. So after the whole degrees 1..89 those inclinations are tried too,
 // just beside each (on either side of a jump), and the smooth stretches on
-// either side of the best of all these trials are searched by golden section.
+// either side of every local extreme of these trials that comes near the best
+// are searched by golden section.
 
 // The inclinations (radians, within 1..89 degrees) where the force of a wedge
 // bends or jumps.
