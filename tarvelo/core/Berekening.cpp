@@ -30,6 +30,11 @@ Componenten PaalVector(double alpha, double beta, const VectorType& kop) {
   return w;
 }
 
+void WeigerenBerekening(const std::string& melding) {
+  BerekeningMislukt = true;
+  platform::Haak().TonenMelding(melding, platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+
 void MeldingNietOplosbaar() {
   BerekeningMislukt = true;
   platform::Haak().TonenMelding(Tekst(87), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
@@ -45,11 +50,13 @@ void OpbouwenStijfheidsMatrix() {
       } catch (const platform::RekenFout&) {
         // A pile without length has no stiffness to compute: say which one,
         // rather than carrying an infinite stiffness into the solution.
-        BerekeningMislukt = true;
-        platform::Haak().TonenMelding(Tekst(6009) + std::to_string(p) + (PaalLengte[p] == 0 ? Tekst(6010) : "."),
-                                      platform::MeldingSoort::Fout, platform::Knop::OK);
+        WeigerenBerekening(Tekst(6009) + std::to_string(p) + (PaalLengte[p] == 0 ? Tekst(6010) : "."));
         return;
       }
+    }
+    if (!(std::fabs(PaalStijfheid[p]) <= MaxStijfheid)) {
+      WeigerenBerekening(Tekst(6030) + std::to_string(p) + Tekst(6031));
+      return;
     }
   }
   for (auto& rij : StijfheidsMatrix) rij.Vullen(0.0);
@@ -58,8 +65,18 @@ void OpbouwenStijfheidsMatrix() {
     HellingsHoeken[p] = n >= VerticaalGrens ? std::atan(1.0 / n) : 0.0;
     const Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], PaalKoppen[p]);
     const double k = PaalStijfheid[p];
+    bool eindig = true;
     for (int i = 1; i <= 6; ++i)
-      for (int j = 1; j <= 6; ++j) StijfheidsMatrix[i][j] += k * w[i] * w[j];
+      for (int j = 1; j <= 6; ++j) {
+        StijfheidsMatrix[i][j] += k * w[i] * w[j];
+        eindig = eindig && std::isfinite(StijfheidsMatrix[i][j]);
+      }
+    // With the stiffness bounded, only a head far out can overflow: name
+    // the pile, rather than let it surface later as a division by zero.
+    if (!eindig) {
+      WeigerenBerekening(Tekst(6026) + std::to_string(p) + Tekst(6027));
+      return;
+    }
   }
 }
 
@@ -73,6 +90,13 @@ void EliminerenStijfheidsMatrix() {
     b[5] += q.z * F1 - q.x * F3;
     b[6] += q.x * F2 - q.y * F1;
     WerkBelastingen[c] = b;
+    // An absurd load would give displacements that look like instability
+    // (or overflow): say which case holds it.
+    for (double x : b)
+      if (!(std::fabs(x) <= MaxBelasting)) {
+        WeigerenBerekening(Tekst(6024) + std::to_string(c) + Tekst(6025));
+        return;
+      }
   }
   WerkMatrix = StijfheidsMatrix;
   // An overflowing assembly cannot be solved; it must not turn into NaN.
@@ -100,6 +124,12 @@ void EliminerenStijfheidsMatrix() {
       A[j][k] = f;
     }
   }
+  for (const auto& rij : A)
+    for (double a : rij)
+      if (!std::isfinite(a)) {
+        MeldingNietOplosbaar();
+        return;
+      }
 }
 
 bool OplossenBelastingGeval(Componenten& u, int geval) {
