@@ -58,6 +58,11 @@ void OpbouwenStijfheidsMatrix() {
       WeigerenBerekening(Tekst(6030) + std::to_string(p) + Tekst(6031));
       return;
     }
+    const VectorType& kop = PaalKoppen[p];
+    if (!(std::fabs(kop.x) <= MaxCoordinaat && std::fabs(kop.y) <= MaxCoordinaat && std::fabs(kop.z) <= MaxCoordinaat)) {
+      WeigerenBerekening(Tekst(6026) + std::to_string(p) + Tekst(6027));
+      return;
+    }
   }
   for (auto& rij : StijfheidsMatrix) rij.Vullen(0.0);
   for (int p = 1; p <= AantalPalen; ++p) {
@@ -65,18 +70,8 @@ void OpbouwenStijfheidsMatrix() {
     HellingsHoeken[p] = n >= VerticaalGrens ? std::atan(1.0 / n) : 0.0;
     const Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], PaalKoppen[p]);
     const double k = PaalStijfheid[p];
-    bool eindig = true;
     for (int i = 1; i <= 6; ++i)
-      for (int j = 1; j <= 6; ++j) {
-        StijfheidsMatrix[i][j] += k * w[i] * w[j];
-        eindig = eindig && std::isfinite(StijfheidsMatrix[i][j]);
-      }
-    // With the stiffness bounded, only a head far out can overflow: name
-    // the pile, rather than let it surface later as a division by zero.
-    if (!eindig) {
-      WeigerenBerekening(Tekst(6026) + std::to_string(p) + Tekst(6027));
-      return;
-    }
+      for (int j = 1; j <= 6; ++j) StijfheidsMatrix[i][j] += k * w[i] * w[j];
   }
 }
 

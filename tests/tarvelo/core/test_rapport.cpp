@@ -365,7 +365,11 @@ TEST_F(RapportTest, ValuesBeyondTheCalculationNameTheInput) {
       {"EA/L entered", [] { StijfheidsInvoer = 0; PaalStijfheid[7] = -2e12; },
        "The stiffness EA/L of pile no. 7 is too large to be calculated: more than 1E+12 kN/m."},
       {"head far out", [] { PaalKoppen[3].y = 1e200; },
-       "The stiffness matrix overflows at pile no. 3: the position of its head is too large."},
+       "The head of pile no. 3 lies too far from the origin to be calculated: more than 1E+08 m."},
+      // A pile without stiffness adds nothing to the matrix, but its head's
+      // movement is still worked out for the report.
+      {"stiffless head far out", [] { PaalKoppen[4].z = -2e8; PaalEModulus[4] = 0; },
+       "The head of pile no. 4 lies too far from the origin to be calculated: more than 1E+08 m."},
       {"NaN load", [] { Belastingen[2][5] = std::nan(""); },
        "The data hold a value that is not a finite number, for load case no. 2."},
       {"infinite rake", [] { PaalHelling[4] = std::numeric_limits<double>::infinity(); },
@@ -393,9 +397,11 @@ TEST_F(RapportTest, ValuesBeyondTheCalculationNameTheInput) {
     EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout) << g.naam;
     EXPECT_FALSE(std::filesystem::exists(Pad("weg.TarveloOUT"))) << g.naam;
   }
-  // Within the bounds the example calculates as before.
+  // At the bounds the example calculates.
   InitialiserenVoorbeeld();
   Belastingen[1][1] = 1e12;
+  PaalKoppen[2].x = -1e8;
+  PaalEModulus[3] = 0.99e12 * 14.2 / 0.144;
   RekenenPalenplan("grens.TarveloOUT");
   EXPECT_TRUE(BerekeningGereed);
 }
