@@ -11,7 +11,9 @@ namespace ormitra::golden {
 namespace fs = std::filesystem;
 
 const fs::path& Map() {
-  static const fs::path map = fs::path(__FILE__).parent_path() / "golden";
+  // The build's absolute test folder, not __FILE__: a compiler cache may
+  // hand back an object built with a path relative to another folder.
+  static const fs::path map = fs::path(ORMITRA_TESTMAP) / "golden";
   return map;
 }
 
