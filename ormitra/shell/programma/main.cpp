@@ -11,6 +11,7 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "platform/Register.h"
+#include "platform/Versie.h"
 #include "platform/qt/QtKoppeling.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   // whose decimal comma would end up in the settings and the files.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Ormitra"));
+  QApplication::setApplicationVersion(QString::fromLatin1(platform::ProgrammaVersieNummer));
   std::set_terminate([] {
     ormitra::OpslaanSafetyStore(true, "?????");
     std::abort();
