@@ -84,7 +84,7 @@ TEST_F(GrondveerProef, SpanningenVanEenKnoopInDeTweedeLaag) {
 
 TEST_F(GrondveerProef, GrensVanEenLaagHoortBijDeLaagEronder) {
   Tot(4);
-  EXPECT_EQ(HuidigeLaag, 1);
+  EXPECT_EQ(T.HuidigeLaag, 1);
   EXPECT_EQ(WandwrijvingActiefRechts[4], 20);
   EXPECT_EQ(WandwrijvingPassiefLinks[4], -20);
   EXPECT_EQ(BeddingsmodulusRechts[4], 2000);
