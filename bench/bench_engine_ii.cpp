@@ -37,7 +37,7 @@ void BM_FaseEenvoudig(benchmark::State& state) {
   bool gestopt = false, onmogelijk = false;
   for (auto _ : state) {
     BouwfaseRekenen(1, gestopt, onmogelijk);
-    benchmark::DoNotOptimize(VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (gestopt) state.SkipWithError("the phase stopped");
   state.counters["knopen"] = AantalKnopen[1];
@@ -76,7 +76,7 @@ void BM_FaseStelsel(benchmark::State& state) {
   const double stelsel = Seconden(2000, oplossen);
   const double fase = Seconden(200, [&] {
     BouwfaseRekenen(1, gestopt, onmogelijk);
-    benchmark::DoNotOptimize(VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   });
   state.counters["passen"] = passen;
   state.counters["fase/oplossingen"] = fase / (passen * stelsel);
@@ -89,7 +89,7 @@ void BM_RunEenvoudig(benchmark::State& state) {
   for (auto _ : state) {
     fasen = 0;
     proef::DoorrekenenFasen([&](int) { ++fasen; });
-    benchmark::DoNotOptimize(VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (fasen != AantalBouwfasen) state.SkipWithError("a phase stopped");
   state.counters["fasen"] = fasen;

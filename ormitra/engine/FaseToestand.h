@@ -135,6 +135,28 @@ inline MOOT WeerstandsmomentMoot{}, PlastischWeerstandsmomentMoot{};
 inline MOOT VloeispanningMoot{}, WapeningsspanningMoot{};
 
 // Resets the state at the start of a sequence of phases.
+//
+// File-level state of the calculation that neither this reset nor the
+// new-problem reset clears, and why none is needed: each is written in full
+// before it is read, or holds nothing a run can see.
+//   Bouwfase.cpp       BewaardRechts/Links: the reference strength of the
+//                      phi-c reduction, saved at its start, restored at its end.
+//   CulmannRun.cpp     invoerKopie: the input saved at the start of a Culmann
+//                      run and put back at its end.
+//   Berekening.cpp     LabdasFase's design tables, filled for the phase before
+//                      they are read; BerekeningEurocode's saved loads, saved
+//                      at its start and put back at its end.
+//   Rekenstart.cpp     CulmannKopFase: set to the phase before its head is written.
+//   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
+//                      taken once.
+//   WandIteratie.cpp   VoortgangPas's line buffer: rewritten for every line.
+//   Grondveer.cpp      GrondveerMoot's views of both sides: references to the
+//                      tables, which live for the program.
+//   ResultatenFase.cpp the report sink without a report file: writes nothing.
+//   Uitvoerbestand.cpp the report file of the run, opened and closed by it.
+// The equation system, the wall-friction tangents and the layer row of the
+// node being computed belong to FaseRekenToestand: a phase starts without
+// them.
 void FaseBeginToestand(FaseRekenToestand& T);
 // Keeps the end state of a phase computed to the end for the next phase.
 void FaseToestandBewaren();

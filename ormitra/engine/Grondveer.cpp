@@ -50,31 +50,34 @@ struct TZijdeToestand {
 };
 
 // Both sides name their arrays alike, with the side in the name.
-#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                      \
-  TZijdeToestand {                                                                                             \
-    .Links = links, .Teken = teken, .FloorCode = vloerCode, .Actief = ActieveSpanning##S,                      \
-    .Passief = PassieveSpanning##S, .Neutraal = NeutraleSpanning##S, .Modulus = Beddingsmodulus##S,            \
-    .Nulspanning = VeerNulspanning##S, .Verschuiving = VeerVerschuiving##S,                                    \
-    .TriSpanning = TriLineaireSpanning##S, .MaxTriSpanning = MaxTriLineaireSpanning##S,                        \
-    .Toestand = GrondToestand##S, .Aanwezig = GrondAanwezig##S, .Korreldruk = Korreldruk##S##Moot,             \
-    .Waterdruk = Waterdruk##S##Moot, .WrijvingActief = WandwrijvingActief##S,                                  \
-    .WrijvingPassief = WandwrijvingPassief##S, .ActiefVorig = ActieveSpanning##S##VorigeFase,                  \
-    .PassiefVorig = PassieveSpanning##S##VorigeFase, .NeutraalVorig = NeutraleSpanning##S##VorigeFase,         \
-    .ModulusVorig = Beddingsmodulus##S##VorigeFase, .TriSpanningVorig = TriLineaireSpanning##S##VorigeFase,    \
-    .MaxTriVorig = MaxTriLineaireSpanning##S##VorigeFase, .ToestandVorig = GrondToestand##S##VorigeFase,       \
-    .AanwezigVorig = GrondAanwezig##S##VorigeFase, .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,    \
-    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                 \
-    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                   \
-    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                               \
+#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                       \
+  TZijdeToestand {                                                                                              \
+    .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                     \
+    .Actief = Knopen.ActieveSpanning##S, .Passief = Knopen.PassieveSpanning##S,                                 \
+    .Neutraal = Knopen.NeutraleSpanning##S, .Modulus = Knopen.Beddingsmodulus##S,                               \
+    .Nulspanning = VeerNulspanning##S, .Verschuiving = VeerVerschuiving##S,                                     \
+    .TriSpanning = Knopen.TriLineaireSpanning##S, .MaxTriSpanning = Knopen.MaxTriLineaireSpanning##S,           \
+    .Toestand = Knopen.GrondToestand##S, .Aanwezig = Knopen.GrondAanwezig##S,                                   \
+    .Korreldruk = Korreldruk##S##Moot, .Waterdruk = Waterdruk##S##Moot,                                         \
+    .WrijvingActief = WandwrijvingActief##S, .WrijvingPassief = WandwrijvingPassief##S,                         \
+    .ActiefVorig = KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = KnopenVorigeFase.PassieveSpanning##S,   \
+    .NeutraalVorig = KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = KnopenVorigeFase.Beddingsmodulus##S, \
+    .TriSpanningVorig = KnopenVorigeFase.TriLineaireSpanning##S,                                                \
+    .MaxTriVorig = KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                  \
+    .ToestandVorig = KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = KnopenVorigeFase.GrondAanwezig##S,     \
+    .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                    \
+    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                  \
+    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                    \
+    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                \
     .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S, \
-    .MaxActieveKracht = MaxActieveKracht##S, .MaxPassieveKracht = MaxPassieveKracht##S,                        \
-    .MaxNeutraleKracht = MaxNeutraleKracht##S, .GemobiliseerdeKracht = GemobiliseerdeKracht##S,                \
-    .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                      \
-    .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = Grondlagen.SchelpfactorSterkte##S,       \
-    .SchelpCohesie = Grondlagen.SchelpfactorCohesie##S, .Handmatig = HandmatigeSchelpfactor##S,                \
-    .VolumeNat = VolumegewichtVerhang##S, .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,     \
-    .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                    \
-    .CulmannDiepte = CulmannDiepte##S                                                                          \
+    .MaxActieveKracht = MaxActieveKracht##S, .MaxPassieveKracht = MaxPassieveKracht##S,                         \
+    .MaxNeutraleKracht = MaxNeutraleKracht##S, .GemobiliseerdeKracht = GemobiliseerdeKracht##S,                 \
+    .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                       \
+    .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = Grondlagen.SchelpfactorSterkte##S,        \
+    .SchelpCohesie = Grondlagen.SchelpfactorCohesie##S, .Handmatig = HandmatigeSchelpfactor##S,                 \
+    .VolumeNat = VolumegewichtVerhang##S, .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,      \
+    .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                     \
+    .CulmannDiepte = CulmannDiepte##S                                                                           \
   }
 
 TZijdeToestand ZijdeToestand(bool links) {
@@ -545,7 +548,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   if (initieel) BeginspanningenGrond(T, Z, S, knoop, g1, g2, k);
 
   const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
-  const double u = VerplaatsingMoot[knoop], uVorig = VerplaatsingVorigeFase[knoop];
+  const double u = Knopen.VerplaatsingMoot[knoop], uVorig = KnopenVorigeFase.VerplaatsingMoot[knoop];
   double kMod = VeerlijnBepalen(T, Z, S, knoop, initieel, sa, s0, sp, uVorig);
   OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
   const double V = S.Nulspanning[knoop];

@@ -50,7 +50,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   const int p = T.FaseNr;
   const MOOT& h = T.ElementLengteMoot;
   const MOOT& EI = StijfheidEIMoot;
-  const MOOT& u = VerplaatsingMoot;
+  const MOOT& u = Knopen.VerplaatsingMoot;
   const MOOT& kv = T.KnoopVeer;
   const MOOT& kb = T.KnoopBelasting;
   for (int i = 0; i <= n; ++i) S.Rij[i].Vullen(0);
@@ -183,9 +183,9 @@ namespace {
 double GrootsteVerschil(MOOT& geheugen, int n) {
   double fout = 0;
   for (int i = 1; i <= n; ++i) {
-    const double d = geheugen[i] - VerplaatsingMoot[i];
+    const double d = geheugen[i] - Knopen.VerplaatsingMoot[i];
     if (std::fabs(d) > std::fabs(fout)) fout = d;
-    geheugen[i] = VerplaatsingMoot[i];
+    geheugen[i] = Knopen.VerplaatsingMoot[i];
   }
   return fout;
 }
@@ -356,10 +356,10 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   }
 
   for (int i = 0; i < MaxKnoop; ++i) {
-    ActieveSpanningRechts[i] = 0;
-    PassieveSpanningRechts[i] = 0;
-    ActieveSpanningLinks[i] = 0;
-    PassieveSpanningLinks[i] = 0;
+    Knopen.ActieveSpanningRechts[i] = 0;
+    Knopen.PassieveSpanningRechts[i] = 0;
+    Knopen.ActieveSpanningLinks[i] = 0;
+    Knopen.PassieveSpanningLinks[i] = 0;
   }
   KrachtenPerIteratie(T);
   if (Gestopt) return;
@@ -392,7 +392,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
         const double M = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment));
         const double u = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing));
         if (std::fabs(u) > MaxVerplaatsing) opgeblazen = true;
-        VerplaatsingMoot[i] = u;
+        Knopen.VerplaatsingMoot[i] = u;
         MomentMoot[i] = M;
       }
       if (opgeblazen) return Divergentie(p, Gestopt);
@@ -410,7 +410,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       Gestopt = false;
       DamwandStabiel = true;
       const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(VerplaatsingVorigeIteratie, n));
-      VerplaatsingVorigeIteratie[0] = VerplaatsingMoot[0];
+      VerplaatsingVorigeIteratie[0] = Knopen.VerplaatsingMoot[0];
       if (uitkomst == PasUitkomst::Divergentie) return Divergentie(p, Gestopt);
       if (uitkomst == PasUitkomst::Limiet) {
         if (PhiCReductie)
