@@ -438,15 +438,17 @@ struct TVeerUitkomst {
 };
 
 // The stress on the spring line, the wall friction between the limits, then
-// the limits themselves with their state codes.
+// the limits themselves with their state codes. Only the totals read the
+// wall friction, so it is left at 0 in a pass that sums none.
 TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
-                                 double uGedempt, double sa, double s0, double sp, const TKnoopSpanningen& k) {
+                                 double uGedempt, double sa, double s0, double sp, const TKnoopSpanningen& k,
+                                 bool totalen) {
   const TZijdeFaseVast& vast = T.*S.Vast;
   const int L = T.HuidigeLaag;
   TVeerUitkomst r{V + S.Teken * keff * uGedempt, keff, 0,
                   T.TriLineairActief && NietLineaireBeddingstijfheid ? u'K' : u'-'};
   T.VeerSnijpunt = V;
-  const bool wrijving = !PhiCReductieBezig && LabdasDoorProgramma;
+  const bool wrijving = totalen && !PhiCReductieBezig && LabdasDoorProgramma;
   if (wrijving) r.tau = WandwrijvingSpanning(r.sigma, sa, s0, sp, vast.TanDeltaActief[L], vast.TanDeltaPassief[L]);
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;
@@ -470,11 +472,9 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
 // pass from node 2 on: limit and neutral forces, wall friction, mobilised
 // soil force and water force.
 void TotalenOverElement(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
-                        double g1, const TVeerUitkomst& r) {
+                        double g1, double fs, const TVeerUitkomst& r) {
   const int p = T.FaseNr;
   const double dL = T.ElementLengte;
-  const double fs = Schelpfactor(S.SchelpSterkte, knoop);
-  if (!TellendePas(T) || knoop < 2) return;
   S.MaxActieveKracht += dL * (S.Actief[knoop] + S.Actief[knoop - 1]) / 2 / fs;
   S.MaxPassieveKracht += dL * (S.Passief[knoop] + S.Passief[knoop - 1]) / 2 * fs;
   S.MaxNeutraleKracht += dL * (S.Neutraal[knoop] + S.Neutraal[knoop - 1]) / 2;
@@ -569,12 +569,16 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   S.Aanwezig[knoop] = true;
 
   const double uGedempt = GedempteVerplaatsing(T, S, knoop, u);
-  const TVeerUitkomst r = SpanningOpVeerlijn(T, S, knoop, V, kMod, uGedempt, sa, s0, sp, k);
+  const bool totalen = TellendePas(T) && knoop >= 2;
+  const TVeerUitkomst r = SpanningOpVeerlijn(T, S, knoop, V, kMod, uGedempt, sa, s0, sp, k, totalen);
   S.Toestand[knoop] = r.toestand;
   if (knoop == 1 && r.toestand != u'K') S.Toestand[0] = r.toestand;
   (T.*S.EffectieveVeer)[knoop] = r.keff;
   T.GrondSpanning = r.sigma;
-  TotalenOverElement(T, Z, S, knoop, g1, r);
+  // A stored shell factor of 0 becomes 1 at every node with soil, in every
+  // pass: the single pile's routine may store its factors again.
+  const double fs = Schelpfactor(S.SchelpSterkte, knoop);
+  if (totalen) TotalenOverElement(T, Z, S, knoop, g1, fs, r);
 
   // The node's results: water pressure (with the extra water stress below the
   // phreatic level), soil pressure, and the total stress on the wall.

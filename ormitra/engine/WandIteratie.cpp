@@ -245,35 +245,32 @@ PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
 }
 
 bool StelselOplossen(TWandStelsel& S, int n) {
-  // Row operations on the two equations of a row, over its three blocks and
-  // its right-hand side.
+  // Row c is reduced to the unit block on its own unknowns. What it keeps for
+  // later is its block of the node above and its right-hand sides; its own
+  // block is read only for the pivots, and its block of the node below was
+  // spent when that node was eliminated, so neither is written back.
   const auto delen = [](TStelselRij& a, int e, double piv) {
-    for (int o : {Moment, Verplaatsing}) {
-      a.Eigen(e, o) /= piv;
-      a.Buur(e, o) /= piv;
-      a.Onder(e, o) /= piv;
-    }
+    a.Buur(e, Moment) /= piv;
+    a.Buur(e, Verplaatsing) /= piv;
     a.Rechterlid(e) /= piv;
   };
   const auto aftrekken = [](TStelselRij& a, int doel, int bron, double f) {
-    for (int o : {Moment, Verplaatsing}) {
-      a.Eigen(doel, o) -= f * a.Eigen(bron, o);
-      a.Buur(doel, o) -= f * a.Buur(bron, o);
-      a.Onder(doel, o) -= f * a.Onder(bron, o);
-    }
+    a.Buur(doel, Moment) -= f * a.Buur(bron, Moment);
+    a.Buur(doel, Verplaatsing) -= f * a.Buur(bron, Verplaatsing);
     a.Rechterlid(doel) -= f * a.Rechterlid(bron);
   };
   for (int c = n; c >= 0; --c) {
-    // The node's own block becomes the unit matrix.
     TStelselRij& a = S.Rij[c];
     double piv = a.Eigen(Evenwicht, Moment);
     if (!(std::fabs(piv) >= 1e-100)) return false;
     delen(a, Evenwicht, piv);
-    aftrekken(a, Kromming, Evenwicht, a.Eigen(Kromming, Moment));
-    piv = a.Eigen(Kromming, Verplaatsing);
+    const double evenwichtU = a.Eigen(Evenwicht, Verplaatsing) / piv;
+    const double f = a.Eigen(Kromming, Moment);
+    aftrekken(a, Kromming, Evenwicht, f);
+    piv = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
     if (!(std::fabs(piv) >= 1e-100)) return false;
     delen(a, Kromming, piv);
-    aftrekken(a, Evenwicht, Kromming, a.Eigen(Evenwicht, Verplaatsing));
+    aftrekken(a, Evenwicht, Kromming, evenwichtU);
     if (c == 0) break;
 
     // The node above takes over the coupling to node c: its right-hand side

@@ -36,8 +36,9 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
 
 // Solves the system of nodes 0..n (n >= 1) in place by block elimination from
 // node n up to node 0 without row exchange; the solution pair of node c is
-// left in [12] (moment) and [15] (displacement). False when a pivot is below
-// 1e-100.
+// left in its right-hand sides, Rechterlid(Moment) and
+// Rechterlid(Verplaatsing); the other slots are spent. False when a pivot is
+// below 1e-100.
 bool StelselOplossen(TWandStelsel& S, int n);
 
 }  // namespace ormitra
