@@ -2,10 +2,11 @@
 BUILD      ?= build
 BENCHBUILD ?= build-bench
 FUZZBUILD  ?= build-fuzz
+SANBUILD   ?= build-san
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test test-sanitizers bench fuzz fuzz-rtf clean
 
 deps:
 	@./scripts/install-deps
@@ -21,6 +22,14 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitizers
+
+# The core libraries and their tests (no windows) once more, built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own.
+test-sanitizers: deps
+	@cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORMITRA_SANITIZERS=ON -DORMITRA_VENSTERS=OFF -DORMITRA_INDEXCONTROLE=ON >/dev/null
+	@cmake --build $(SANBUILD) -j $(JOBS)
+	@cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMITRA_INDEXCONTROLE=OFF >/dev/null
@@ -39,5 +48,14 @@ fuzz: deps
 	@$(FUZZBUILD)/tests/fuzz_projectbestand -max_total_time=$(FUZZTIME) -timeout=10 -rss_limit_mb=4096 \
 	  $(FUZZBUILD)/corpus $(FUZZBUILD)/zaad tests/ormitra/model/bestanden resources/voorbeelden tests/fuzz/zaad
 
+# The viewer's RTF reader under libFuzzer in the same way, from its seed files
+# and the golden reports; new inputs gather in $(FUZZBUILD)/corpus-rtf.
+fuzz-rtf: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMITRA_FUZZ=ON -DORMITRA_VENSTERS=OFF -DORMITRA_INDEXCONTROLE=ON >/dev/null
+	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_rtflezer
+	@mkdir -p $(FUZZBUILD)/corpus-rtf
+	@QT_QPA_PLATFORM=offscreen $(FUZZBUILD)/tests/fuzz_rtflezer -max_total_time=$(FUZZTIME) -timeout=10 -rss_limit_mb=4096 \
+	  $(FUZZBUILD)/corpus-rtf tests/fuzz/zaad-rtf tests/ormitra/run/golden
+
 clean:
-	rm -rf $(BUILD) $(BENCHBUILD) $(FUZZBUILD)
+	rm -rf $(BUILD) $(BENCHBUILD) $(FUZZBUILD) $(SANBUILD)

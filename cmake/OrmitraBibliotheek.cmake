@@ -42,6 +42,14 @@ function(ormitra_testprogramma naam map)
   target_compile_definitions(${naam} PRIVATE
     ORMITRA_BRONMAP="${PROJECT_SOURCE_DIR}"
     ORMITRA_TESTMAP="${map}")
+  if(ORMITRA_SANITIZERS)
+    # The sanitizer build runs the whole program in one process, in its
+    # order: the leak check at the end of each process scans the large
+    # stores and would cost a second per test.
+    add_test(NAME ${naam} COMMAND ${naam} --gtest_brief=1)
+    set_tests_properties(${naam} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    return()
+  endif()
   gtest_discover_tests(${naam} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   # Above, every test runs in a process of its own. Here all of them run in

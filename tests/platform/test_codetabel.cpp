@@ -89,7 +89,9 @@ TEST(Codetabel, ByteOfACharacterIsTheTablesReverse) {
   // Every defined byte comes back from its own character.
   for (int b = 0x80; b <= 0xFF; ++b) {
     const char32_t c = Windows1252Teken(static_cast<unsigned char>(b));
-    if (c != U'?') EXPECT_EQ(Windows1252Byte(c), b) << b;
+    if (c != U'?') {
+      EXPECT_EQ(Windows1252Byte(c), b) << b;
+    }
   }
   EXPECT_EQ(Windows1252Byte(U'A'), 'A');
   EXPECT_EQ(Windows1252Byte(U'\u0414'), 0);  // Cyrillic: not in the code page

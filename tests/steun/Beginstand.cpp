@@ -79,6 +79,13 @@ class Terugzetter : public ::testing::EmptyTestEventListener {
 
 }  // namespace ormitra::teststeun
 
+// The sanitizer build (ORMITRA_SANITIZERS): fontconfig keeps its caches to
+// the end of the process, by design; every other leak fails the test. A
+// finding of UndefinedBehaviorSanitizer shows where it happened. Unused in
+// the plain build.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ormitra::teststeun::Terugzetter);
