@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,7 @@ namespace platform {
 
 namespace {
 
-std::string Reden(int foutnummer) { return std::strerror(foutnummer); }
+std::string SysteemReden(int foutnummer) { return std::strerror(foutnummer); }
 
 // A write past the file-size limit raises SIGXFSZ, whose default action ends
 // the process in the middle of a save and leaves its temporary file behind.
@@ -44,6 +45,42 @@ std::string LezenBestandGeheel(const std::string& pad) {
   return std::move(uit).str();
 }
 
+std::string LezenInvoerBestandBytes(const std::string& pad, std::size_t maxGrootte) {
+  const auto weigeren = [&pad](const std::string& reden) -> BestandFout {
+    return BestandFout("cannot read " + pad + ": " + reden, reden);
+  };
+  // Opened without blocking, so a pipe without a writer cannot hold the
+  // program; what the name turned out to be is judged on the open file.
+  const int fd = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw weigeren(std::strerror(errno));
+  struct Sluiter {
+    int fd;
+    ~Sluiter() { ::close(fd); }
+  } sluiter{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw weigeren(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) throw weigeren(std::strerror(EISDIR));
+  if (!S_ISREG(st.st_mode)) throw weigeren("Not a regular file");
+  if (static_cast<std::uintmax_t>(st.st_size) > maxGrootte) throw weigeren(std::strerror(EFBIG));
+  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t gelezen = 0;
+  for (;;) {
+    // A file that grows while it is read is still held to the limit.
+    if (gelezen == bytes.size()) {
+      if (bytes.size() > maxGrootte) throw weigeren(std::strerror(EFBIG));
+      bytes.resize(std::min(maxGrootte + 1, bytes.size() + 65536));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + gelezen, bytes.size() - gelezen);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw weigeren(std::strerror(errno));
+    if (n == 0) break;
+    gelezen += static_cast<std::size_t>(n);
+  }
+  if (gelezen > maxGrootte) throw weigeren(std::strerror(EFBIG));
+  bytes.resize(gelezen);
+  return bytes;
+}
+
 TijdelijkBestand::TijdelijkBestand(std::string doel) : doel_(std::move(doel)) {
   namespace fs = std::filesystem;
   NegerenBestandsgrootteSignaal();
@@ -62,14 +99,14 @@ TijdelijkBestand::TijdelijkBestand(std::string doel) : doel_(std::move(doel)) {
   if (fd_ < 0) {
     const int nr = errno;
     pad_.clear();
-    throw BestandAanmaakFout("Cannot create a file in " + map.string() + ": " + Reden(nr), nr);
+    throw BestandAanmaakFout("Cannot create a file in " + map.string() + ": " + SysteemReden(nr), nr);
   }
   // A file that is replaced keeps its permissions.
   struct stat oud {};
   if (::stat(doel_.c_str(), &oud) == 0 && S_ISREG(oud.st_mode) && ::fchmod(fd_, oud.st_mode & 07777) != 0) {
     const int nr = errno;
     Verwerpen();
-    throw BestandAanmaakFout("Cannot set the permissions of " + doel_ + ": " + Reden(nr), nr);
+    throw BestandAanmaakFout("Cannot set the permissions of " + doel_ + ": " + SysteemReden(nr), nr);
   }
 }
 
@@ -84,7 +121,7 @@ void TijdelijkBestand::Verwerpen() noexcept {
 
 void TijdelijkBestand::Mislukt(const std::string& wat, int foutnummer) {
   Verwerpen();
-  throw BestandFout(wat + " " + doel_ + ": " + Reden(foutnummer), foutnummer);
+  throw BestandFout(wat + " " + doel_ + ": " + SysteemReden(foutnummer), foutnummer);
 }
 
 void TijdelijkBestand::Schrijven(std::string_view bytes) {

@@ -6,9 +6,11 @@
 // earlier file. Every writer of a user's file goes through TijdelijkBestand,
 // directly or through OpslaanVeilig.
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -17,8 +19,17 @@ namespace platform {
 class BestandFout : public std::runtime_error {
  public:
   explicit BestandFout(const std::string& tekst, int foutnummer = 0)
-      : std::runtime_error(tekst), Foutnummer(foutnummer) {}
+      : std::runtime_error(tekst), Foutnummer(foutnummer), reden_(foutnummer != 0 ? std::strerror(foutnummer) : "") {}
+  // A failure whose reason is no errno ("Not a regular file").
+  BestandFout(const std::string& tekst, std::string reden)
+      : std::runtime_error(tekst), Foutnummer(0), reden_(std::move(reden)) {}
+  // The system's own reason ("No space left on device"); empty when the
+  // failure has none of its own.
+  const std::string& Reden() const { return reden_; }
   int Foutnummer;
+
+ private:
+  std::string reden_;
 };
 
 // The temporary file itself could not be made: nothing was written and the
@@ -64,6 +75,11 @@ class TijdelijkBestand {
   long long geschreven_ = 0;
 };
 
+// The bytes of a user's input file, which must be a regular file of at most
+// maxGrootte bytes: a folder, a device or a pipe is refused before anything
+// is read from it (a device such as /dev/zero would never end, a pipe would
+// block), and so is a larger file. Throws BestandFout with the reason.
+std::string LezenInvoerBestandBytes(const std::string& pad, std::size_t maxGrootte);
 // Writes inhoud to pad through a temporary file beside it; throws BestandFout
 // (and leaves any earlier file as it was) when that fails.
 void OpslaanVeilig(const std::string& pad, std::string_view inhoud);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -146,5 +149,65 @@ TEST(Bestand, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
   stukken.Vastleggen();
   EXPECT_EQ(LezenBestandGeheel(pad), "one two");
   EXPECT_TRUE(stukken.Pad().empty());
+  std::filesystem::remove_all(map);
+}
+
+// An input file is read only when it is a regular file within the limit;
+// everything else is refused before a byte is read, with the system's reason.
+TEST(Bestand, InputFileMustBeARegularFileWithinTheLimit) {
+  std::random_device r;
+  const auto map = std::filesystem::temp_directory_path() / ("platform-invoer-" + std::to_string(r()));
+  std::filesystem::create_directories(map);
+  const auto pad = [&map](const char* naam) { return (map / naam).string(); };
+  std::ofstream(pad("tien"), std::ios::binary) << "0123456789";
+  std::ofstream(pad("leeg"), std::ios::binary);
+  std::filesystem::create_directories(map / "map");
+  ASSERT_EQ(::mkfifo(pad("pijp").c_str(), 0600), 0);  // no writer: an open for reading would block
+  // A sparse file far beyond the limit: refused from its size alone.
+  std::ofstream(pad("groot"), std::ios::binary).close();
+  std::filesystem::resize_file(pad("groot"), std::uintmax_t{1} << 32);
+
+  EXPECT_EQ(LezenInvoerBestandBytes(pad("tien"), 10), "0123456789");
+  EXPECT_EQ(LezenInvoerBestandBytes(pad("leeg"), 10), "");
+  struct Geval {
+    std::string pad;
+    std::size_t max;
+    std::string reden;
+  } gevallen[] = {
+      {pad("tien"), 9, std::strerror(EFBIG)},
+      {pad("groot"), 1 << 20, std::strerror(EFBIG)},
+      {pad("map"), 1 << 20, std::strerror(EISDIR)},
+      {pad("pijp"), 1 << 20, "Not a regular file"},
+      {"/dev/zero", 1 << 20, "Not a regular file"},
+      {pad("ontbreekt"), 1 << 20, std::strerror(ENOENT)},
+  };
+  for (const auto& g : gevallen) {
+    try {
+      LezenInvoerBestandBytes(g.pad, g.max);
+      ADD_FAILURE() << g.pad << ": read";
+    } catch (const BestandFout& fout) {
+      EXPECT_EQ(fout.Reden(), g.reden) << g.pad;
+      EXPECT_NE(std::string(fout.what()).find(g.pad), std::string::npos) << fout.what();
+    }
+  }
+  std::filesystem::remove_all(map);
+}
+
+TEST(Bestand, FailedSaveGivesTheSystemsReason) {
+  std::random_device r;
+  const auto map = std::filesystem::temp_directory_path() / ("platform-reden-" + std::to_string(r()));
+  std::filesystem::create_directories(map / "d");
+  try {
+    OpslaanVeilig((map / "d").string(), "x");
+    ADD_FAILURE() << "saved over a folder";
+  } catch (const BestandFout& fout) {
+    EXPECT_EQ(fout.Reden(), std::strerror(EISDIR));
+  }
+  try {
+    OpslaanVeilig((map / "no" / "f").string(), "x");
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const BestandFout& fout) {
+    EXPECT_EQ(fout.Reden(), std::strerror(ENOENT));
+  }
   std::filesystem::remove_all(map);
 }

@@ -11,8 +11,8 @@ namespace ormitra::golden {
 namespace fs = std::filesystem;
 
 const fs::path& Map() {
-  // The build may name the sources relative to the build folder, and the
-  // tests run elsewhere: the folder comes from the build as a full path.
+  // The build's absolute test folder, not __FILE__: a compiler cache may
+  // hand back an object built with a path relative to another folder.
   static const fs::path map = fs::path(ORMITRA_TESTMAP) / "golden";
   return map;
 }
