@@ -1,0 +1,29 @@
+#pragma once
+// The built-in examples written once into a folder of the benchmark's own,
+// in English, without a safety file.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+
+inline const std::filesystem::path& VoorbeeldenMap(const std::string& soort) {
+  namespace fs = std::filesystem;
+  static const fs::path map = [&] {
+    ormitra::SafetyStoreHaak = nullptr;
+    ormitra::TaalNummer = 2;
+    ormitra::TaalKeuze();
+    const fs::path m = fs::temp_directory_path() / ("bench-" + soort + "-" + std::to_string(getpid()));
+    fs::create_directories(m);
+    const fs::path vorige = fs::current_path();
+    fs::current_path(m);
+    bool fout = false;
+    ormitra::MakenAlleVoorbeelden(fout);
+    fs::current_path(vorige);
+    return m;
+  }();
+  return map;
+}
