@@ -12,6 +12,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 
@@ -22,7 +23,8 @@ namespace fs = std::filesystem;
 // The examples in a folder of their own; the path of the largest.
 const std::string& GrootsteVoorbeeld() {
   static const std::string pad = [] {
-    ormitra::SafetyStoreHaak = nullptr;
+    static ormitra::TGereedschapDiensten diensten;
+    platform::InstallerenHaak<ormitra::TRekenDiensten>(&diensten);
     ormitra::TaalNummer = 2;
     ormitra::TaalKeuze();
     const fs::path map = fs::temp_directory_path() / ("bench-projectbestand-" + std::to_string(getpid()));

@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 // The examples written once into a folder of their own.
 const fs::path& VoorbeeldenMap() {
   static const fs::path map = [] {
-    ormitra::SafetyStoreHaak = nullptr;
+    static ormitra::TGereedschapDiensten diensten;
+    platform::InstallerenHaak<ormitra::TRekenDiensten>(&diensten);
     ormitra::TaalNummer = 2;
     ormitra::TaalKeuze();
     const fs::path m = fs::temp_directory_path() / ("bench-run-" + std::to_string(getpid()));
