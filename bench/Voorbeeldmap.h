@@ -1,6 +1,6 @@
 #pragma once
 // The built-in examples written once into a folder of the benchmark's own,
-// in English, without a safety file.
+// in English, with the tools' run services (no safety file).
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,11 +9,14 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
+#include "platform/Haak.h"
 
 inline const std::filesystem::path& VoorbeeldenMap(const std::string& soort) {
   namespace fs = std::filesystem;
   static const fs::path map = [&] {
-    ormitra::SafetyStoreHaak = nullptr;
+    static ormitra::TGereedschapDiensten diensten;
+    platform::InstallerenHaak<ormitra::TRekenDiensten>(&diensten);
     ormitra::TaalNummer = 2;
     ormitra::TaalKeuze();
     const fs::path m = fs::temp_directory_path() / ("bench-" + soort + "-" + std::to_string(getpid()));

@@ -12,6 +12,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "Voorbeeldmap.h"
