@@ -20,12 +20,15 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/shell/Foutlijstvenster.h"
+#include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
@@ -280,11 +283,30 @@ void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand) {
   if (StartDialoogGeopendHaak) StartDialoogGeopendHaak(VelstoRekenProces1);
 }
 
+namespace {
+
+// The program's windows as the core reaches them.
+class TRekenVensters : public TGebruikersKoppeling {
+ public:
+  void TonenUitvoer(const std::string& Bestandsnaam) override { ormitra::TonenUitvoer(Bestandsnaam); }
+  void TonenOpslagBijFout(const std::string& Code) override { ormitra::TonenOpslagBijFout(Code); }
+  void FoutlijstMaken() override { MakenFoutlijst(Hoofdvenster()); }
+  void FoutlijstRegel(const std::string& Regel) override { TonenFoutlijstRegel(Regel); }
+  void AfdaVoortgang(const TAfdaVoortgang& Voortgang) override { TonenAfdaVoortgang(Voortgang); }
+  void AfdaVoortgangSluiten() override { SluitenKindvenster(VelstoVoortgangAfda1); }
+  bool CulmannDialoog() override {
+    OpenenCulmannDialoog();
+    return true;
+  }
+  void TonenVluchtigeInformatie() override { ormitra::TonenVluchtigeInformatie(); }
+};
+
+}  // namespace
+
 void InstallerenRekenVensters() {
-  InstallerenUitvoerTonen();
-  InstallerenAfdaVoortgang();
-  CulmannDialoogHaak = OpenenCulmannDialoog;
-  CulmannDiensten.TonenVluchtigeInformatie = TonenVluchtigeInformatie;
+  // Windows a test installed for a while stay.
+  static TRekenVensters vensters;
+  if (!platform::HaakGeinstalleerd<TGebruikersKoppeling>()) platform::InstallerenHaak<TGebruikersKoppeling>(&vensters);
 }
 
 }  // namespace ormitra

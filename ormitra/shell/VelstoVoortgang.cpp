@@ -219,25 +219,22 @@ void OpenenVoortgangAfda(TMainForm*) {
   BewarenVensterStand(PlaatsenInFrame(VelstoVoortgangAfda1, QSize(400, 260)), "VelstoVoortgangAfda1", false);
 }
 
-void InstallerenAfdaVoortgang() {
-  AfdaVoortgangHaak = [](const TAfdaVoortgang& v) {
-    TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
-    if (!w) return;
-    w->Edit1->setText(QString::fromStdString(v.StochastNaam));
-    w->Edit2->setText(QString::number(v.AantalEvaluaties));
-    w->Edit5->setText(QString::fromStdString(v.Weerstand));
-    w->Edit6->setText(QString::fromStdString(v.Belasting));
-    w->Edit7->setText(QString::fromStdString(v.Z));
-    w->Label1->setText(QString::fromStdString(v.Mechanisme));
-    w->Label11->setText(QString::fromStdString(v.Methode));
-    // The total counts the evaluations of the whole run, so it never falls
-    // below the iteration number of the mechanism under way.
-    w->TotaalAantalIteraties = v.TotaalEvaluaties;
-    w->Edit3->setText(QString::number(w->TotaalAantalIteraties));
-    w->WandTeKortTonen(v.WandTeKort);
-    w->repaint();
-  };
-  AfdaVoortgangSluitenHaak = [] { SluitenKindvenster(VelstoVoortgangAfda1); };
+void TonenAfdaVoortgang(const TAfdaVoortgang& v) {
+  TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
+  if (!w) return;
+  w->Edit1->setText(QString::fromStdString(v.StochastNaam));
+  w->Edit2->setText(QString::number(v.AantalEvaluaties));
+  w->Edit5->setText(QString::fromStdString(v.Weerstand));
+  w->Edit6->setText(QString::fromStdString(v.Belasting));
+  w->Edit7->setText(QString::fromStdString(v.Z));
+  w->Label1->setText(QString::fromStdString(v.Mechanisme));
+  w->Label11->setText(QString::fromStdString(v.Methode));
+  // The total counts the evaluations of the whole run, so it never falls
+  // below the iteration number of the mechanism under way.
+  w->TotaalAantalIteraties = v.TotaalEvaluaties;
+  w->Edit3->setText(QString::number(w->TotaalAantalIteraties));
+  w->WandTeKortTonen(v.WandTeKort);
+  w->repaint();
 }
 
 // ---------------------------------------------------------------------------

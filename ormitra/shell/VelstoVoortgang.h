@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <string>
 
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "platform/Koppeling.h"
 
 class QLabel;
@@ -89,8 +90,8 @@ void OpenenVoortgangRekenen(TMainForm* hoofd);
 void OpenenVoortgangAfda(TMainForm* hoofd);
 // A new hint in place of an earlier one that is still showing.
 void TonenVluchtigeInformatie();
-// The probabilistic analysis writes into its window while it exists.
-void InstallerenAfdaVoortgang();
+// What the probabilistic analysis writes into its window, while it exists.
+void TonenAfdaVoortgang(const TAfdaVoortgang& v);
 
 // Puts w into the main window's frame as a child window with a single border
 // that frees itself when closed; without a main window it stays a window of

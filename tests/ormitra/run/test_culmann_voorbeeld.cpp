@@ -63,7 +63,7 @@ class CulmannVoorbeeld : public ::testing::Test {
     fs::create_directories(map_);
     vorige_ = fs::current_path();
     fs::current_path(map_);
-    RekenKlokHaak = [] { return TTijdstip{10, 0, 0, 0}; };
+    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
     testprojecten::VastleggenInstellingen();
@@ -72,7 +72,7 @@ class CulmannVoorbeeld : public ::testing::Test {
   void TearDown() override {
     fs::current_path(vorige_);
     fs::remove_all(map_);
-    RekenKlokHaak = nullptr;
+    testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     UitvoerBestand = nullptr;
     KnikInGlijvlakken = false;

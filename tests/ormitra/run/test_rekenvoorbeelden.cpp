@@ -101,12 +101,12 @@ class Rekenvoorbeelden : public ::testing::Test {
     fs::create_directories(map_);
     vorige_ = fs::current_path();
     fs::current_path(map_);
-    RekenKlokHaak = [] { return TTijdstip{10, 0, 0, 0}; };
+    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
   }
   void TearDown() override {
     fs::current_path(vorige_);
     fs::remove_all(map_);
-    RekenKlokHaak = nullptr;
+    testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();
