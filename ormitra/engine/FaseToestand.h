@@ -99,8 +99,8 @@ struct FaseRekenToestand {
   // The layer row of the node on the side being computed: set by the spring
   // routine's layer search, read by the surcharge and the modulus rules.
   int HuidigeLaag = 0;
-  // Written by the initial pass before any pass reads them, so not cleared.
-  TZijdeFaseVast VastRechts, VastLinks;
+  // Written by the initial pass of the phase, read by the passes after it.
+  TZijdeFaseVast VastRechts{}, VastLinks{};
   // Depths of the zone of a trapezium load (InvloedsDiepten).
   double Z1 = 0, Z2 = 0, Z3 = 0;
 
