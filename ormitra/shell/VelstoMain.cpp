@@ -27,7 +27,7 @@
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoVoortgang.h"
-#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/Iconen.h"
 
@@ -180,6 +180,7 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   setWindowTitle(QStringLiteral("Wandprogramma"));
   MdiArea = new QMdiArea(this);
   MdiArea->setObjectName("MDIClient");
+  Werkblad = MdiArea;
   MdiArea->setBackground(QColor(112, 146, 160));
   // Children that do not fit (tiled on a small screen, or larger than the
   // frame) are reached by scrolling; without scroll bars the frame would

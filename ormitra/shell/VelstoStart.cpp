@@ -31,11 +31,11 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/OpslagBijFout.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
 

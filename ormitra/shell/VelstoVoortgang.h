@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <string>
 
+#include "ormitra/vensters/Vensterbasis.h"
 #include "platform/Koppeling.h"
 
 class QLabel;
@@ -92,13 +93,6 @@ void TonenVluchtigeInformatie();
 // The probabilistic analysis writes into its window while it exists.
 void InstallerenAfdaVoortgang();
 
-// Puts w into the main window's frame as a child window with a single border
-// that frees itself when closed; without a main window it stays a window of
-// its own. Gives the frame.
-QWidget* PlaatsenInFrame(QWidget* w, QSize maat);
-// Closes the child window that holds w in the main window's frame (or w
-// itself when it has no frame).
-void SluitenKindvenster(QWidget* w);
 
 // While a run is going on: passes every call to the hook it replaces, and
 // adds each progress line to the calculation-messages window as well.
