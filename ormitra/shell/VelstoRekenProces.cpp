@@ -29,6 +29,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/shell/VelstoAanpassenLabdasFictief.h"
 #include "ormitra/shell/VelstoBesturingBovendam.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
@@ -285,6 +286,8 @@ void InstallerenRekenVensters() {
   InstallerenAfdaVoortgang();
   CulmannDialoogHaak = OpenenCulmannDialoog;
   CulmannDiensten.TonenVluchtigeInformatie = TonenVluchtigeInformatie;
+  // The option "adjust the coefficients" of a classic Culmann run.
+  CulmannDiensten.OpenenFictieveLabdas = OpenenFictieveLabdas;
 }
 
 }  // namespace ormitra

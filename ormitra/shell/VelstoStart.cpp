@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -357,6 +358,8 @@ void InstallerenBerekening() {
 
 void InstallerenVensterHaken(TMainForm* venster) {
   QPointer<TMainForm> v(venster);
+  // The input windows that the menus, the tree and the plots open by name.
+  RegistrerenSteunpuntVensters();
   MainForm.InstellenMenuCodesHaak = [v] {
     if (v) v->InstellenMenuCodes();
   };

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"

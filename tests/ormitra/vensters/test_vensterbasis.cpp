@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "../QtTestApplicatie.h"
+#include "ormitra/model/Melding.h"
+#include "platform/Koppeling.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/Hulp.h"
