@@ -55,7 +55,8 @@ void KopierenGridNaarKlembord(const TCelToegang& Grid);
 // Pastes the clipboard text at the top-left cell of the selection after
 // saving the texts it overwrites in UndoTekst; default beep. A clipboard
 // text without a line end writes nothing and keeps UndoTekst as it was.
-void PlakkenKlembordInGrid(TCelToegang& Grid, std::string& UndoTekst);
+// True when it wrote.
+bool PlakkenKlembordInGrid(TCelToegang& Grid, std::string& UndoTekst);
 
 // Writes Tekst in the clipboard layout at the top-left cell of the
 // selection (the take-back of a paste); asterisk beep.

@@ -19,9 +19,11 @@
 //
 // Rows and columns count from 0 as the windows number them: Cells(c, r).
 
+#include <QPointer>
 #include <QTableWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ormitra/vensters/GridKlembord.h"
 
@@ -140,6 +142,8 @@ class TStringGrid : public QTableWidget, public TCelToegang {
   static constexpr int EersteDataRij = 2;
 
  protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void focusInEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -150,19 +154,20 @@ class TStringGrid : public QTableWidget, public TCelToegang {
   friend class Delegaat;
   QTableWidgetItem* Item(int ACol, int ARow) const;
   QTableWidgetItem* MaakItem(int ACol, int ARow);
-  void BijwerkenVastStijl();
+  void AanvullenItems();
   void EditorTekstGewijzigd(int ACol, int ARow, const QString& Tekst);
-  bool ToetsDoorgeven(QKeyEvent* e);
+  bool ToetsAfgevangen(QKeyEvent* e);
   void SleepEinde(QMouseEvent* e);
+  bool eventFilter(QObject* o, QEvent* e) override;
 
   int fixedCols_ = 0;
   int fixedRows_ = 0;
   bool bewerken_ = true;
   bool altijdEditor_ = false;
-  bool editorSchrijft_ = false;  // the editor's own change is being written
   TSleepStand sleepStand_ = TSleepStand::Handmatig;
-  std::vector<std::string> sleepRij_;
+  std::vector<TCel> sleepRij_;
   Delegaat* delegaat_;
+  QPointer<QLineEdit> editor_;
 };
 
 }  // namespace ormitra
