@@ -182,7 +182,7 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
       g.Cells(c, 0, ResourceLocalizer::GetString(koppen[c]));
       g.Cells(c, 1, c == 1 ? ResourceLocalizer::GetString(2316) : "[-]");
     }
-    g.setAccessibleName(T(z == 0 ? 527 : 528));
+    BenoemenRoosterDelen(&g, T(z == 0 ? 527 : 528));
   }
   L = 1;
   TonenLengte = LengteKeuze == 2 ? StartLengteWand : LengteWand;

@@ -1,6 +1,10 @@
 #include "ormitra/vensters/Vensterbasis.h"
 
+#include <QAbstractButton>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -162,6 +166,22 @@ QWidget* TInvoerVenster::Plaatsen(QSize maat) {
 }
 
 void TInvoerVenster::Sluiten() { SluitenKindvenster(this); }
+
+void BenoemenRoosterDelen(QWidget* Grid, const QString& Naam) {
+  Grid->setAccessibleName(Naam);
+  if (auto* tabel = qobject_cast<QTableView*>(Grid)) {
+    tabel->horizontalHeader()->setAccessibleName(Naam);
+    tabel->verticalHeader()->setAccessibleName(Naam);
+  }
+  for (QAbstractButton* hoek : Grid->findChildren<QAbstractButton*>()) hoek->setAccessibleName(Naam);
+}
+
+void TInvoerVenster::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  if (!e->isAccepted()) return;
+  QPointer<QWidget>& v = Formvariabele(formNaam_);
+  if (v == this) v = nullptr;
+}
 
 bool TInvoerVenster::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {

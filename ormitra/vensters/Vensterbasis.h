@@ -90,6 +90,10 @@ class TKnipperPijlen {
   bool geel_ = false;
 };
 
+// Names the headers and the corner button of a grid after the grid, so that
+// the accessibility interface presents none of them without a name.
+void BenoemenRoosterDelen(QWidget* Grid, const QString& Naam);
+
 // The base of an input window: a widget whose object name is its form
 // variable's name, which the directory holds while the window lives. A
 // window made with Plaatsen sits in the frame and frees itself on close.
@@ -112,6 +116,8 @@ class TInvoerVenster : public QWidget {
   // Runs on every activation of the window.
   virtual void FormActivate() {}
   bool event(QEvent* e) override;
+  // A closed window is gone for the others at once, also before Qt frees it.
+  void closeEvent(QCloseEvent* e) override;
   // F1 opens the window's help page.
   int HelpContext = 0;
   void keyPressEvent(QKeyEvent* e) override;

@@ -198,7 +198,7 @@ TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* oude
     return ResourceLocalizer::GetString(c == 0 && r > 1 ? 570 : Soort.GridHint);
   };
   StringGrid1->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, Soort.Stijfheid ? 2 : 1);
-  StringGrid1->setAccessibleName(T(Soort.Titel));
+  BenoemenRoosterDelen(StringGrid1, T(Soort.Titel));
 
   connect(Edit1, &QLineEdit::textChanged, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { BewaaktOverig([this] { Edit1Exit(); }); });

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -32,6 +32,14 @@ namespace {
 namespace Resultaat = platform::Resultaat;
 
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
+
+// A key pressed and released on w, as the user types it.
+void Toets(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& tekst = {}) {
+  QKeyEvent in(QEvent::KeyPress, key, mod, tekst);
+  QApplication::sendEvent(w, &in);
+  QKeyEvent uit(QEvent::KeyRelease, key, mod, tekst);
+  QApplication::sendEvent(w, &uit);
+}
 
 class SteunpuntVenster : public ::testing::Test {
  protected:
@@ -67,7 +75,7 @@ class SteunpuntVenster : public ::testing::Test {
     ASSERT_NE(e, nullptr);
     e->selectAll();
     for (QChar ch : tekst) {
-      QTest::keyClicks(e, QString(ch));
+      Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
       if (na) na->push_back(VerendSteunpuntDiepte[v->BouwfaseNr][r - 1]);
     }
   }
@@ -200,7 +208,7 @@ TEST_F(SteunpuntVenster, AantalBlijftBinnenNulEnTien) {
   // Ctrl+Insert at the limit is refused with a beep.
   v->StringGrid1->ZettenHuidigeCel(1, 3);
   rec.piepen.clear();
-  QTest::keyClick(v->StringGrid1, Qt::Key_Insert, Qt::ControlModifier);
+  Toets(v->StringGrid1, Qt::Key_Insert, Qt::ControlModifier);
   EXPECT_EQ(AantalVerendeSteunpunten[1], 10);
   EXPECT_EQ(v->StringGrid1->RowCount(), 12);
   EXPECT_FALSE(rec.piepen.empty());
@@ -215,11 +223,11 @@ TEST_F(SteunpuntVenster, VerwijderenEnInvoegenVerplaatstDeRij) {
   auto* v = Openen(OpenenVerendeSteunpunten);
   v->StringGrid1->ZettenHuidigeCel(1, 3);
   rec.antwoorden = {Resultaat::Ja};
-  QTest::keyClick(v->StringGrid1, Qt::Key_D, Qt::ControlModifier);
+  Toets(v->StringGrid1, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(rec.meldingen.at(0).tekst, Tekst(1850));
   EXPECT_EQ(AantalVerendeSteunpunten[1], 2);
   v->StringGrid1->ZettenHuidigeCel(1, 2);
-  QTest::keyClick(v->StringGrid1, Qt::Key_I, Qt::ControlModifier);
+  Toets(v->StringGrid1, Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(AantalVerendeSteunpunten[1], 3);
   v->OpslaanZonderControle();
   // Support 2 (depth 2, stiffness 200) is now item 1, exactly.
@@ -235,7 +243,7 @@ TEST_F(SteunpuntVenster, NieuweRijLeegBijVasteSteunpuntenNulBijInklemmingen) {
   for (auto opener : {OpenenVasteSteunpunten, OpenenInklemmingen}) {
     auto* v = Openen(opener);
     v->StringGrid1->ZettenHuidigeCel(1, 3);
-    QTest::keyClick(v->StringGrid1, Qt::Key_Insert, Qt::ControlModifier);
+    Toets(v->StringGrid1, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(v->StringGrid1->Cells(1, 3), opener == OpenenVasteSteunpunten ? "" : FormaterenGetal(0, 9, 9, 3));
     EXPECT_EQ(v->StringGrid1->Cells(0, 4), "  3");
   }
@@ -366,7 +374,15 @@ TEST_F(SteunpuntVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
         for (int t = 0; t < v->TabSet1->Aantal(); ++t) v->TabSet1->TabIndex(t);
         v->BitBtn1->click();
         ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
-        EXPECT_EQ(ProjectbestandTekst(), bestand) << "format " << formaat;
+        const std::string na = ProjectbestandTekst();
+        if (na != bestand) {
+          // The first line that changed, to tell where.
+          std::size_t i = 0;
+          while (i < na.size() && i < bestand.size() && na[i] == bestand[i]) ++i;
+          const std::size_t begin = bestand.rfind('\n', i) == std::string::npos ? 0 : bestand.rfind('\n', i);
+          ADD_FAILURE() << "format " << formaat << " changed at: " << bestand.substr(begin, 120) << " -> "
+                        << na.substr(begin, 120);
+        }
       }
     }
   }
