@@ -406,7 +406,7 @@ TEST_F(SteunpuntVenster, ToegankelijkEnAfgebeeld) {
     auto* v = Openen(w.opener);
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << w.bestand;
     v->resize(620, 480);
-    EXPECT_TRUE(v->grab().save(QString(w.bestand)));
+    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
   }
   EXPECT_EQ(Formvariabele("VelstoSteunpunten1")->windowTitle(), "Horizontal spring supports");
   EXPECT_EQ(Venster<TSteunpuntVenster>("VolledigeInklemming1")->LabelEffect1->text(),
