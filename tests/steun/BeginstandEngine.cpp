@@ -23,7 +23,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               UitvoerBestandsnaam, CulmannDiensten);
   b.Onthouden(SchrijvenResultatenFaseHaak, SchrijvenResultatenPhiCHaak, AnkerschotKranzHaak,
               CulmannLabdasAlleFasenHaak, PhiCStabiliteitsToets, CulmannFoutlijstHaak,
-              TonenUitvoerHaak, EindTijdNoterenHaak);
+              TonenUitvoerHaak, EindTijdNoterenHaak, AantalWandTeKort);
 });
 
 }  // namespace

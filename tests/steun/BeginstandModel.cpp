@@ -9,6 +9,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Bestand.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/steun/Beginstand.h"
 
@@ -64,7 +65,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
       AnkerschotAanwezigRechts, AnkerschotBovenkantLinks, AnkerschotOnderkantLinks,
       AnkerschotAfstandLinks, AnkerschotBovenkantRechts, AnkerschotOnderkantRechts,
       AnkerschotAfstandRechts, AardbevingsBelasting, Grondlagen, LaagNaamLinks, LaagNaamRechts,
-      MenardParameters, BerekeningGestopt, OnmogelijkeSituatie, BouwfaseGeslaagd,
+      MenardParameters, BerekeningGestopt, FaseGestoptInRun, OnmogelijkeSituatie, BouwfaseGeslaagd,
       EvenwichtGevonden, MoeizameConvergentie, MetPartieleFactoren, FaseRapporteren,
       MootIndelingOpnieuw, CulmannGeometrieBewaren, KranzMislukt, PhiCReductieBezig,
       PeilenOmgerekend, UitvoerAfgesloten, ResultatenActueel, InvoerFout,
@@ -113,7 +114,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
               ToegestaneTekensGetalZonderSpatie);
   b.Onthouden(Schermweergave, StijlIndex, SchermBreedteHaak, TonenTreeViewFontGrootteHaak);
   b.Onthouden(StandaardDirectory, StandaardDataMap, ProfielenMap, InstallatieMap);
-  b.Onthouden(BezigMetInlezen, ProjectbestandSchrijfLimiet, RTFUitvoer, MainForm, TitelZettenHaak);
+  b.Onthouden(BezigMetInlezen, platform::VeiligSchrijvenLimiet, RTFUitvoer, MainForm, TitelZettenHaak);
   b.Onthouden(TaalBasis, TaalNummer);
   // A test may have read the texts from a table of its own.
   b.Daarna([] { ResourceLocalizer::GebruikenTabel({}); });

@@ -12,7 +12,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding runDeel([](Beginstand& b) {
-  b.Onthouden(ProgrammaVersie, DatumNamen, AnkerschotGekozen, AantalFoutmeldingen, FoutlijstOpen,
+  b.Onthouden(ProgrammaVersie, AnkerschotGekozen, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, BeginTijd, EindTijd, BuigspanningMoot, BouwfaseBerekenenRoutine);
   b.Onthouden(DatumTijdHaak, AfdaBerekeningHaak, CulmannDialoogHaak, FoutlijstMakenHaak,
               FoutlijstRegelHaak, RekenKlokHaak, SchrijvenCulmannGrondHaak,
