@@ -1,5 +1,6 @@
 #include "ormitra/vensters/StringGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -102,8 +103,16 @@ class TStringGrid::Delegaat : public QStyledItemDelegate {
 TStringGrid::TStringGrid(QWidget* Ouder, const char* Naam) : QTableWidget(Ouder), delegaat_(new Delegaat(this)) {
   setObjectName(QString::fromLatin1(Naam));
   setItemDelegate(delegaat_);
+  // Titles and row numbers are cells of the grid itself; Qt's own headers
+  // and corner button stay hidden, marked as Qt's parts for the
+  // accessibility check.
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  horizontalHeader()->setObjectName(QStringLiteral("qt_kolomkoppen"));
+  verticalHeader()->setObjectName(QStringLiteral("qt_rijkoppen"));
+  setCornerButtonEnabled(false);
+  for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    b->setObjectName(QStringLiteral("qt_hoekknop"));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -256,7 +265,7 @@ void TStringGrid::EditorAltijdTonen(bool Aan) {
   setEditTriggers(t);
 }
 
-QLineEdit* TStringGrid::Editor() const { return editor_; }
+QLineEdit* TStringGrid::Editor() const { return state() == QAbstractItemView::EditingState ? editor_.data() : nullptr; }
 
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (!bewerken_ || !index.isValid() || !Bewerkbaar(index.column(), index.row())) return false;
@@ -294,29 +303,29 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
   QTableWidget::keyPressEvent(e);
 }
 
+// The Ctrl commands of the grids reach the grid (and its editor) as key
+// presses rather than as shortcuts of a menu or of the editor itself.
+static bool IsGridOpdracht(QEvent* e) {
+  if (e->type() != QEvent::ShortcutOverride) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  return BepalenCtrlOpdracht(k->key(), k->modifiers()) != CtrlOpdracht::Geen;
+}
+
+bool TStringGrid::event(QEvent* e) {
+  if (KeyDown && IsGridOpdracht(e)) {
+    e->accept();
+    return true;
+  }
+  return QTableWidget::event(e);
+}
+
 bool TStringGrid::eventFilter(QObject* o, QEvent* e) {
-  if (o == editor_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    // Ctrl keys the window handles must not be taken as the editor's own
-    // shortcuts (copy, paste, undo) first.
-    if (e->type() == QEvent::ShortcutOverride) {
-      if (KeyDown && (k->modifiers() & Qt::ControlModifier)) {
-        int key = k->key();
-        KeyDown(key, k->modifiers());
-        if (key == 0) {
-          k->accept();
-          // Handled here: the press that follows must not run it again.
-          o->setProperty("ormitraToetsGedaan", k->key());
-          return true;
-        }
-      }
-      return false;
-    }
-    if (o->property("ormitraToetsGedaan").toInt() == k->key()) {
-      o->setProperty("ormitraToetsGedaan", 0);
+  if (o == editor_) {
+    if (KeyDown && IsGridOpdracht(e)) {
+      e->accept();
       return true;
     }
-    if (ToetsAfgevangen(k)) return true;
+    if (e->type() == QEvent::KeyPress && ToetsAfgevangen(static_cast<QKeyEvent*>(e))) return true;
   }
   return QTableWidget::eventFilter(o, e);
 }

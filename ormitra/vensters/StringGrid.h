@@ -142,6 +142,7 @@ class TStringGrid : public QTableWidget, public TCelToegang {
   static constexpr int EersteDataRij = 2;
 
  protected:
+  bool event(QEvent* e) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void focusInEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
