@@ -47,7 +47,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
-#include "ormitra/output/Venstertekst.h"
+#include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Iconen.h"

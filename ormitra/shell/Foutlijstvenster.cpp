@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "ormitra/run/Foutlijst.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
-#include "ormitra/shell/VensterStand.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterStand.h"
 #include "platform/qt/Kleuren.h"
 
 namespace ormitra {

@@ -29,13 +29,14 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/OpslagBijFout.h"
-#include "ormitra/shell/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/shell/VelstoAanpassenLabdasFictief.h"
 #include "ormitra/shell/VelstoBesturingBovendam.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
-#include "ormitra/shell/VensterStand.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterStand.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 
 namespace ormitra {
@@ -296,6 +297,12 @@ class TRekenVensters : public TGebruikersKoppeling {
   void AfdaVoortgangSluiten() override { SluitenKindvenster(VelstoVoortgangAfda1); }
   bool CulmannDialoog() override {
     OpenenCulmannDialoog();
+    return true;
+  }
+  // The option "adjust the coefficients" of a classic Culmann run: the dialog
+  // takes the run over.
+  bool OpenenFictieveLabdas() override {
+    ormitra::OpenenFictieveLabdas();
     return true;
   }
   void TonenVluchtigeInformatie() override { ormitra::TonenVluchtigeInformatie(); }

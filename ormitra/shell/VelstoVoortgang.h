@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "platform/Koppeling.h"
 
 class QLabel;
@@ -93,13 +94,6 @@ void TonenVluchtigeInformatie();
 // What the probabilistic analysis writes into its window, while it exists.
 void TonenAfdaVoortgang(const TAfdaVoortgang& v);
 
-// Puts w into the main window's frame as a child window with a single border
-// that frees itself when closed; without a main window it stays a window of
-// its own. Gives the frame.
-QWidget* PlaatsenInFrame(QWidget* w, QSize maat);
-// Closes the child window that holds w in the main window's frame (or w
-// itself when it has no frame).
-void SluitenKindvenster(QWidget* w);
 
 // While a run is going on: passes every call to the hook it replaces, and
 // adds each progress line to the calculation-messages window as well.
