@@ -16,10 +16,15 @@ import subprocess
 import sys
 import time
 
+import warnings
+
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+# get_action_name is the name the installed bindings have.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 # The program runs in another process, so the tree is polled until it shows
 # what is awaited. Each try is followed by a short pause; the bound is
@@ -28,9 +33,33 @@ from gi.repository import Atspi  # noqa: E402
 TRIES = 1200
 PAUSE = 0.1
 
+# The node whose subtree is shown when a step fails, to tell what was there.
+context = []
+
+
+def dump(acc, depth=0, out=sys.stderr):
+    if depth > 25:
+        return
+    try:
+        states = [s.value_nick for s in acc.get_state_set().get_states()]
+        print("%s%s %r %s" % ("  " * depth, acc.get_role_name(), acc.get_name(),
+                              ",".join(s for s in states if s in ("focused", "showing", "editable", "selected"))),
+              file=out)
+        for child in children(acc):
+            dump(child, depth + 1, out)
+    except gi.repository.GLib.Error:
+        pass
+
 
 def fail(message):
     print("steunpunten_van_buiten: " + message, file=sys.stderr)
+    if context:
+        dump(context[-1])
+        for top in children(context[0]):
+            print("window %r %s" % (top.get_name(), [x.value_nick for x in top.get_state_set().get_states()]),
+                  file=sys.stderr)
+            if top.get_role() == Atspi.Role.ALERT:
+                dump(top)
     sys.exit(1)
 
 
@@ -143,6 +172,19 @@ def main():
             return None
 
         application = poll("the program", app)
+        # Names and states are read fresh each time: the program changes them
+        # while it is driven.
+        application.set_cache_mask(Atspi.Cache.NONE)
+        context.append(application)
+
+        # Started on a file, the program says so once its window is active;
+        # the user answers OK.
+        alert = poll("the message that the file was read", lambda: search(application, lambda a: (
+            a.get_role() == Atspi.Role.ALERT and showing(a) and
+            search(a, lambda b: b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(t[175])))))
+        act(poll("the message's OK button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
+        poll("the message to close", lambda: search(application, lambda a: a.get_role() == Atspi.Role.ALERT and
+                                                    showing(a)) is None)
 
         # The menu command, found by its caption as any user would see it.
         command = poll("menu command '%s'" % t[1396],
@@ -153,6 +195,7 @@ def main():
                       lambda: search(application, lambda a: a.get_role() != Atspi.Role.MENU_ITEM and
                                      bare(a.get_name()) == t[1396] and showing(a)))
         # One support more: the spin button's accessible name is its step.
+        context.append(window)
         plus = poll("button '+1'", lambda: search(window, named(Atspi.Role.PUSH_BUTTON, "+1")))
         act(plus)
 
@@ -162,15 +205,18 @@ def main():
         # its depth.
         cell = poll("the depth cell of support 1",
                     lambda: grid.get_n_rows() >= 3 and grid.get_accessible_at(2, 1))
+        # Keys go to the active window only (the program activates its main
+        # window at start, also where no window manager does it).
+        poll("the main window to become active", lambda: any(
+            a.get_state_set().contains(Atspi.StateType.ACTIVE) for a in children(application)))
         click(cell)
-        # The always-shown editor takes the click; its text is replaced.
-        editor = poll("the cell editor", lambda: search(window, lambda a: a.get_role() == Atspi.Role.TEXT and
-                                                         a.get_state_set().contains(Atspi.StateType.FOCUSED)))
+        # The always-shown editor opens on the clicked cell; the cell follows
+        # its text at every keystroke, so the cell shows what is typed.
         key(0xFF57)  # End
-        for _ in range(len(editor.get_text(0, -1)) + 2):
+        for _ in range(len(grid.get_accessible_at(2, 1).get_name()) + 2):
             key(0xFF08)  # BackSpace
         type_text("2.5")
-        poll("the typed depth", lambda: editor.get_text(0, -1) == "2.5")
+        poll("the typed depth in the cell", lambda: grid.get_accessible_at(2, 1).get_name() == "2.5")
 
         ok = poll("button '%s'" % t[2407], lambda: search(window, named(Atspi.Role.PUSH_BUTTON, t[2407])))
         act(ok)
