@@ -299,7 +299,7 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   // Sheet pile panel.
   Panel1 = paneel("Panel1");
   Label1 = label(Panel1, "Label1");
-  Edit1 = Invoer(Panel1, "Edit1", Label1);
+  Edit1 = Invoer(Panel1, "Edit1", Label1, 120);
   Label2 = label(Panel1, "Label2");
   Edit2 = Invoer(Panel1, "Edit2", Label2, 40);
   SpinButton1Up = Pijl(Panel1, "SpinButton1Up", Qt::UpArrow, QStringLiteral("+1"));
@@ -411,7 +411,6 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   SpinButton2Up = Pijl(Panel8, "SpinButton2Up", Qt::UpArrow, QStringLiteral("+1"));
   SpinButton2Down = Pijl(Panel8, "SpinButton2Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
   Label12 = label(Panel8, "Label12");
-  Label12->setWordWrap(true);
   Edit8 = Invoer(Panel8, "Edit8", Label12, 70);
   Label29 = label(Panel8, "Label29");
   UndoButton4 = knop(Panel8, "UndoButton4");
@@ -424,11 +423,11 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   ComboBox1->hide();
   Label7 = label(Panel8, "Label7");
   Label8 = label(Panel8, "Label8");
-  Edit7 = Invoer(Panel8, "Edit7", Label8, 60);
+  Edit7 = Invoer(Panel8, "Edit7", Label8, 90);
   Label22 = label(Panel8, "Label22");
-  Edit15 = Invoer(Panel8, "Edit15", Label22, 60);
+  Edit15 = Invoer(Panel8, "Edit15", Label22, 90);
   Label10 = label(Panel8, "Label10");
-  Edit12 = Invoer(Panel8, "Edit12", Label10, 60);
+  Edit12 = Invoer(Panel8, "Edit12", Label10, 90);
   Label21 = label(Panel8, "Label21");
   Button1 = knop(Panel8, "Button1");
   Button2 = knop(Panel8, "Button2");
@@ -465,7 +464,7 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   StringGrid5 = new TStringGrid(Panel12, "StringGrid5");
   Label24 = label(Panel12, "Label24");
   Label25 = label(Panel12, "Label25");
-  Edit16 = Invoer(Panel12, "Edit16", Label24, 60);
+  Edit16 = Invoer(Panel12, "Edit16", Label24, 90);
   auto* l12 = new QVBoxLayout(Panel12);
   l12->setContentsMargins(0, 0, 0, 0);
   l12->addLayout(Rij({LabelEffect10, Label23}));
@@ -479,7 +478,7 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   CheckBox5 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox5", {});
   CheckBox6 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox6", {});
   CheckBox4 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox4", {});
-  Edit17 = Invoer(Panel13, "Edit17", nullptr, 60);
+  Edit17 = Invoer(Panel13, "Edit17", nullptr, 90);
   Label27 = label(Panel13, "Label27");
   CheckBox2 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox2", {});
   CheckBox3 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox3", {});
@@ -506,13 +505,22 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   tellen->addLayout(Spin(SpinButton2Up, SpinButton2Down));
   for (QWidget* w : std::initializer_list<QWidget*>{Label12, Edit8}) tellen->addWidget(w);
   tellen->addStretch();
-  for (QWidget* w : std::initializer_list<QWidget*>{Label29, UndoButton4, RedoButton4, Label34}) tellen->addWidget(w);
   l8->addLayout(tellen);
+  l8->addLayout(Rij({Label29, UndoButton4, RedoButton4, Label34}));
   l8->addWidget(StringGrid4, 2);
   l8->addWidget(Label7);
-  auto* factoren = Rij({Label8, Edit7, Label22, Edit15, Label10, Edit12, Label21}, false);
-  factoren->addStretch();
-  for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, BitBtn9}) factoren->addWidget(w);
+  auto* factoren = new QGridLayout;
+  const std::pair<QLabel*, QLineEdit*> factorRijen[] = {{Label8, Edit7}, {Label22, Edit15}, {Label10, Edit12}};
+  for (int k = 0; k < 3; ++k) {
+    factoren->addWidget(factorRijen[k].first, k, 0);
+    factoren->addWidget(factorRijen[k].second, k, 1);
+  }
+  factoren->addWidget(Label21, 0, 2);
+  factoren->addWidget(Button1, 0, 3);
+  factoren->addWidget(Button2, 1, 3);
+  factoren->addWidget(Button3, 2, 3);
+  factoren->addWidget(BitBtn9, 2, 4);
+  factoren->setColumnStretch(2, 1);
   l8->addLayout(factoren);
   l8->addWidget(Panel11);
   auto* onder = new QHBoxLayout;
@@ -557,12 +565,12 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
     g->RowCount(3);
     g->FixedRows(2);
     g->FixedCols(1);
-    g->DefaultColWidth(78);
+    g->DefaultColWidth(90);
   }
   StringGrid2->DefaultColWidth(70);
   StringGrid1->ColWidths(1, 120);
   StringGrid3->ColWidths(1, 120);
-  StringGrid4->DefaultColWidth(66);
+  StringGrid4->DefaultColWidth(72);
   StringGrid5->RowCount(2);
   StringGrid5->FixedRows(1);
   StringGrid5->FixedCols(1);
