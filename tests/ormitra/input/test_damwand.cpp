@@ -86,6 +86,7 @@ class DamwandVenster : public ::testing::Test {
   void TearDown() override {
     delete Formvariabele("VelstoDamwandEigenschappen1").data();
     delete Formvariabele("VelstoSetups").data();
+    RegistrerenOpener("VelstoSetups", nullptr);
     QDir::setCurrent(vorigeMap);
   }
   Venster* Openen() {
@@ -479,7 +480,6 @@ TEST_F(DamwandVenster, KruipLangeduurEnOptieAfhankelijkheden) {
     EXPECT_FALSE(v->CheckBox4->isEnabled());
   }
   EXPECT_EQ(geopend, 1);
-  RegistrerenOpener("VelstoSetups", nullptr);
 }
 
 TEST_F(DamwandVenster, AnnulerenZetAllesTerug) {
