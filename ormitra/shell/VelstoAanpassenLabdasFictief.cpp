@@ -53,14 +53,6 @@ TFictieveLabda& Tabel(int zijde, int kolom) {
 
 int AantalLagen() { return std::clamp(AantalGlijvlakkenCulmann, 0, MaxCulmannStappen); }
 
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setArrowType(pijl);
-  k->setAccessibleName(stap);
-  return k;
-}
-
 // The run's phases with the coefficients as they stand and the end of the
 // report, as the run without this dialog does them.
 void RekenenEnAfronden() {

@@ -49,14 +49,6 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setArrowType(pijl);
-  k->setAccessibleName(stap);
-  return k;
-}
-
 }  // namespace
 
 TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* ouder)
@@ -492,14 +484,7 @@ void TSteunpuntVenster::Timer1Timer() { Timer1->Tik(); }
 
 void TSteunpuntVenster::keyPressEvent(QKeyEvent* e) {
   // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    BewaaktOverig([this] { BitBtn1Click(); });
-    return;
-  }
-  if (e->key() == Qt::Key_Escape) {
-    BitBtn2Click();
-    return;
-  }
+  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 
