@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -399,6 +400,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenRekenVensters();
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
+  RegistrerenGrondVenster();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);
