@@ -481,6 +481,22 @@ TEST_F(GrondVenster, TabelNaarKlembordEnKolomKopie) {
   EXPECT_EQ(std::count(klembord.begin(), klembord.end(), '\n'), 4);
 }
 
+TEST_F(GrondVenster, EnkelePaalMeldtZichBijDeEersteActiveringAlleen) {
+  EnkelePaal = true;
+  Venster* v = OpenenGrondeigenschappen(0);
+  EXPECT_TRUE(v->Links.Schelp->isEnabled() == OpenerBekend("ShellFactor"));
+  for (int i = 0; i < 2; ++i) {
+    QEvent actief(QEvent::WindowActivate);
+    QApplication::sendEvent(v, &actief);
+  }
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(2501)});
+  // The shell-factor buttons blink between black and red.
+  v->Timer1Timer();
+  const QString eerst = v->Links.Schelp->styleSheet();
+  v->Timer1Timer();
+  EXPECT_NE(v->Links.Schelp->styleSheet(), eerst);
+}
+
 TEST_F(GrondVenster, ToegankelijkEnAfgebeeld) {
   QDir::setCurrent(map.path());
   VoorbeeldEenvoudigTriLineair();
