@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -26,6 +27,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/GridKlembord.h"
@@ -209,8 +211,8 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
 
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
           [this](int i) { Bewaakt("53", "(37)", [&] { PaginaGewisseld(i); }); });
-  connect(CheckBox3, &QCheckBox::toggled, this,
-          [this](bool aan) { BewaaktOverig([&] { GekromdePassieveGlijvlakken = aan; }); });
+  // The curved-planes box reaches the project when the table is stored and
+  // checked (ControlerenEnOpslaan), so a refused OK leaves it as it was.
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { BijwerkenKopieKnop(); });
   connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { BijwerkenKopieKnop(); });
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { BijwerkenKopieKnop(); });
@@ -481,6 +483,7 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
       stijl.Voorgrond = QColor(0xC0, 0xC0, 0xC0);
   };
   g->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 12);
+  g->viewport()->installEventFilter(this);
   connect(p.Aantal, &QLineEdit::textChanged, this, [pp] {
     BewaaktOverig([pp] {
       std::string t = pp->Aantal->text().toStdString();
@@ -1007,6 +1010,32 @@ void TVelstoInvoerScherm1_1::Afsluiten() {
 void TVelstoInvoerScherm1_1::closeEvent(QCloseEvent* e) {
   TInvoerVenster::closeEvent(e);
   if (e->isAccepted()) Afsluiten();
+}
+
+void TVelstoInvoerScherm1_1::WizardAanvraag(TGrondPagina& p, int ACol, int ARow) {
+  if (ACol < 9 || ACol > 14 || ARow < 0 || !ConstanteBeddingstijfheid) return;
+  Schermweergave.KeuzeRij = ARow;
+  Schermweergave.KeuzeKolom = ACol;
+  Schermweergave.Zijde = p.Links ? 0 : 1;
+  delete Formvariabele("BeddingConstante").data();
+  OpenenVenster("BeddingConstante", BouwfaseNr);
+  p.Grid->viewport()->update();
+}
+
+bool TVelstoInvoerScherm1_1::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    // Exactly the right button: no other button, no Shift, Ctrl or Alt.
+    if (m->button() == Qt::RightButton && m->buttons() == Qt::RightButton && m->modifiers() == Qt::NoModifier)
+      for (TGrondPagina* p : {&Links, &Rechts})
+        if (o == p->Grid->viewport()) {
+          const QPoint punt = m->position().toPoint();
+          const int c = p->Grid->columnAt(punt.x()), r = p->Grid->rowAt(punt.y());
+          BewaaktOverig([&] { WizardAanvraag(*p, c, r); });
+          return true;
+        }
+  }
+  return TInvoerVenster::eventFilter(o, e);
 }
 
 void TVelstoInvoerScherm1_1::keyPressEvent(QKeyEvent* e) {

@@ -114,11 +114,16 @@ class TVelstoInvoerScherm1_1 : public TInvoerVenster {
   // The blinking of the shell-factor buttons (Timer1) and of the count
   // arrows (Timer3 left, Timer2 right).
   void Timer1Timer();
+  // A press of the right button alone on cell (ACol, ARow) of a page's grid.
+  void WizardAanvraag(TGrondPagina& p, int ACol, int ARow);
 
  protected:
   void FormActivate() override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // The right button alone on a stiffness cell opens the subgrade-modulus
+  // wizard for that cell.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   struct Momentopname;

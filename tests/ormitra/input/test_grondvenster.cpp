@@ -22,6 +22,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -363,6 +364,7 @@ TEST_F(GrondVenster, OKMeldtDeEersteFoutEnLaatGekromdeGlijvlakkenStaan) {
   Venster* v = Openen();
   v->CheckBox3->setChecked(false);
   v->BitBtn1->click();
+  EXPECT_TRUE(GekromdePassieveGlijvlakken);
   EXPECT_EQ(Meldingen(), std::vector<std::string>{"The depth of layer no. 1 is for construction phase no. 2 at the RIGHT "
                                                   "side situated above the top side of the sheet pile wall. This is not "
                                                   "allowed"});
@@ -495,6 +497,38 @@ TEST_F(GrondVenster, EnkelePaalMeldtZichBijDeEersteActiveringAlleen) {
   const QString eerst = v->Links.Schelp->styleSheet();
   v->Timer1Timer();
   EXPECT_NE(v->Links.Schelp->styleSheet(), eerst);
+}
+
+TEST_F(GrondVenster, WizardAlleenMetDeRechterknopAlleenOpEenStijfheid) {
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Venster* v = Openen();
+  TStringGrid* g = v->Rechts.Grid;
+  v->TabbedNotebook1->setCurrentIndex(1);
+  v->resize(1400, 500);
+  v->show();
+  struct Geval {
+    int kolom;
+    Qt::MouseButtons knoppen;
+    Qt::KeyboardModifiers toetsen;
+    bool gekozen;
+  };
+  const Geval gevallen[] = {{9, Qt::RightButton, Qt::NoModifier, true},
+                            {10, Qt::RightButton | Qt::LeftButton, Qt::NoModifier, false},
+                            {10, Qt::RightButton, Qt::ShiftModifier, false},
+                            {8, Qt::RightButton, Qt::NoModifier, false},
+                            {10, Qt::RightButton, Qt::NoModifier, true}};
+  for (const Geval& c : gevallen) {
+    Schermweergave.KeuzeKolom = -1;
+    const QRect cel = g->visualRect(g->model()->index(3, c.kolom));
+    QMouseEvent druk(QEvent::MouseButtonPress, cel.center(), g->viewport()->mapToGlobal(cel.center()), Qt::RightButton,
+                     c.knoppen, c.toetsen);
+    QApplication::sendEvent(g->viewport(), &druk);
+    EXPECT_EQ(Schermweergave.KeuzeKolom, c.gekozen ? c.kolom : -1) << c.kolom;
+    if (c.gekozen) {
+      EXPECT_EQ(Schermweergave.KeuzeRij, 3);
+      EXPECT_EQ(Schermweergave.Zijde, 1);
+    }
+  }
 }
 
 TEST_F(GrondVenster, ToegankelijkEnAfgebeeld) {
