@@ -276,7 +276,7 @@ void TVelstoInvoerScherm1_1::MakenPagina(TGrondPagina& p, bool links) {
   p.Tabs->setAccessibleName(T(619));
   p.Grid = new TStringGrid(w, links ? "StringGrid1" : "StringGrid2");
   p.Grid->EditorAltijdTonen(true);
-  BenoemenRoosterDelen(p.Grid, T(1572) + " - " + T(links ? 527 : 528));
+  p.Grid->Benoemen(T(1572) + " - " + T(links ? 527 : 528));
   p.VerwijderLabel = MaakOnderdeel<QLabel>(w, links ? "Label12" : "Label11", T(2434));
   p.InvoegLabel = MaakOnderdeel<QLabel>(w, links ? "Label13" : "Label10", T(2435));
   p.AltLabel = MaakOnderdeel<QLabel>(w, links ? "Label18" : "Label19", T(2436));
@@ -497,8 +497,7 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
   connect(p.Aantal, &QLineEdit::editingFinished, this, [this, pp] { BewaaktOverig([&] { AantalExit(*pp); }); });
   connect(p.Op, &QToolButton::clicked, this, [this, pp] { BewaaktOverig([&] { SpinClick(*pp, 1); }); });
   connect(p.Neer, &QToolButton::clicked, this, [this, pp] { BewaaktOverig([&] { SpinClick(*pp, -1); }); });
-  connect(p.Undo, &QPushButton::clicked, this, [pp] { BewaaktRooster([&] { pp->UndoKoppeling->UndoClick(); }); });
-  connect(p.Redo, &QPushButton::clicked, this, [pp] { BewaaktRooster([&] { pp->UndoKoppeling->RedoClick(); }); });
+  // The undo and redo buttons are TGridUndo's own.
   connect(p.Verwijderen, &QComboBox::activated, this,
           [this, pp](int i) { BewaaktOverig([&] { VerwijderenRij(*pp, i + 1); }); });
   connect(p.Invoegen, &QComboBox::activated, this, [this, pp](int i) { BewaaktOverig([&] { InvoegenRij(*pp, i + 1); }); });

@@ -340,6 +340,10 @@ TEST_F(GrondVenster, FasenEnPaginasSlaanAlleenHunEigenFaseOp) {
   // Undo of the right grid works on the right grid's own phase.
   v->Rechts.Tabs->TabIndex(2);
   EXPECT_TRUE(v->Rechts.Undo->isEnabled());
+  // One step per click: first the weight typed last, then the cohesion.
+  Typen(v->Rechts.Grid, 3, 2, "5");
+  v->Rechts.Undo->click();
+  EXPECT_EQ(Grondlagen.CohesieRechts[3][0], 33);
   v->Rechts.Undo->click();
   EXPECT_EQ(Grondlagen.CohesieRechts[3][0], 30);
   EXPECT_EQ(Grondlagen.CohesieLinks[2][0], 22);
