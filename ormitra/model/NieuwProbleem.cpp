@@ -157,6 +157,8 @@ void InstellenDiepwand() {
 }  // namespace
 
 void InitialiserenInvoer() {
+  // 0. The new counts are counts at rest (see VerhoogdeLaagAantallen).
+  LaagAantallenInRust();
   // 1. Texts.
   TekstBovenUitvoer.clear();
   PlotVoorTekstEditor = false;

@@ -171,6 +171,8 @@ std::string ProjectbestandTekst() {
 
 void LezenProjectbestandTekst(std::string_view bytes) {
   const std::string tekst = NaarUtf8(std::string(bytes));
+  // The counts read are counts at rest.
+  LaagAantallenInRust();
   Lezer l(tekst);
   LezenSecties(l);
   NaDeSecties();

@@ -99,7 +99,9 @@ constexpr std::string_view SigmaKop = "   WeightDrySigma  WeightWetSigma  PHISig
 
 bool ExtraSpanningen() { return ExtraGrondspanningen && ExtraWaterspanningen; }
 
-int Lagen(const GrondZijde& z, int p) { return Begrensd((Grondlagen.*z.aantal)[p], MaxLaagRij); }
+// The count as the file holds it: at rest, also while the soil layer window
+// has raised it.
+int Lagen(const GrondZijde& z, int p) { return Begrensd(RustAantalLagen(z.menard == 1, p), MaxLaagRij); }
 
 // A row table: its caption and one line per layer row 0..n.
 template <std::size_t N>

@@ -521,6 +521,33 @@ struct TGrondlagen {
 };
 inline TGrondlagen Grondlagen{};
 
+// The soil layer window raises both layer counts of a phase by one while it
+// is open (its count is then the number of rows it shows) and notes here
+// which phases it raised, so that it lowers exactly those again. Whatever
+// writes or draws the project meanwhile reads the count at rest; a project
+// that is loaded or started anew has counts at rest, so it clears the notes.
+struct TVerhoogdeLaagAantallen {
+  FaseVlag Links{};
+  FaseVlag Rechts{};
+};
+inline TVerhoogdeLaagAantallen VerhoogdeLaagAantallen{};
+// Puts every raised count back at rest and forgets the notes: a project
+// read over the window's data keeps what it reads and has rest counts
+// everywhere else.
+inline void LaagAantallenInRust() {
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    if (VerhoogdeLaagAantallen.Links[p]) --Grondlagen.AantalLagenLinks[p];
+    if (VerhoogdeLaagAantallen.Rechts[p]) --Grondlagen.AantalLagenRechts[p];
+  }
+  VerhoogdeLaagAantallen = {};
+}
+// The count of phase p of one side at rest (rows 0..n in use).
+inline int RustAantalLagen(bool Links, int p) {
+  const FaseAantal& a = Links ? Grondlagen.AantalLagenLinks : Grondlagen.AantalLagenRechts;
+  const FaseVlag& v = Links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
+  return a[p] - (v[p] ? 1 : 0);
+}
+
 inline LaagTekst LaagNaamLinks, LaagNaamRechts;
 
 // [top 1 / bottom 2, left 1 / right 2, Em 1 / alfa 2] of LAAG.

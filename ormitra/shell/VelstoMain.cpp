@@ -268,7 +268,9 @@ void TMainForm::MakenMenus() {
     const std::string naam = venster;
     connect(a, &QAction::triggered, this, [naam] { BewaaktOverig([&naam] { OpenenVenster(naam); }); });
   }
-  MaakOpdracht(invoer, "Grondeigenschappen1");
+  MaakOpdracht(invoer, "Grondeigenschappen1")->setEnabled(true);
+  connect(Opdracht("Grondeigenschappen1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoInvoerScherm1_1"); }); });
   for (const char* n : menucodeOpdrachten) Opdracht(n)->setCheckable(true);
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");

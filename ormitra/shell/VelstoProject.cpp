@@ -135,8 +135,10 @@ void TMainForm::Nieuwprobleem1Click() {
   if (Melden(S(168), platform::MeldingSoort::Informatie, platform::Knop::OK | platform::Knop::Annuleren) !=
       platform::Resultaat::OK)
     return;
-  InitialiserenInvoer();
+  // The input windows close before the new problem replaces their data, so
+  // that none of them writes into it on its way out.
   AlleSchermensluiten1Click();
+  InitialiserenInvoer();
   // A new problem has no file yet: Save must ask for a name instead of
   // writing the empty problem over the previous project.
   MainForm.Databestand.clear();
@@ -373,6 +375,8 @@ void TMainForm::VoorbeeldOpenen(const std::function<void()>& Routine, const std:
   std::error_code ec;
   std::filesystem::create_directories(Map, ec);
   QDir::setCurrent(QString::fromStdString(Map));
+  // The input windows close before the example replaces their data.
+  AlleSchermensluiten1Click();
   Routine();
   // The example keeps its full name: the run writes it and its report there,
   // in the examples folder, not in the default folder, where a project of
@@ -381,7 +385,6 @@ void TMainForm::VoorbeeldOpenen(const std::function<void()>& Routine, const std:
     MainForm.Databestand = QDir::current().absoluteFilePath(QString::fromStdString(MainForm.Databestand)).toStdString();
   for (int i = 1; i <= 7; ++i) MainForm.MenucodesChecked[i] = true;
   InstellenMenuCodes();
-  AlleSchermensluiten1Click();
   Voorbeeld = true;
   Weggeschreven = false;
   MainForm.BerekeningUitgevoerd = false;

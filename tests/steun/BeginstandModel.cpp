@@ -66,7 +66,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
       AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts, AnkerschotAanwezigLinks,
       AnkerschotAanwezigRechts, AnkerschotBovenkantLinks, AnkerschotOnderkantLinks,
       AnkerschotAfstandLinks, AnkerschotBovenkantRechts, AnkerschotOnderkantRechts,
-      AnkerschotAfstandRechts, AardbevingsBelasting, Grondlagen, LaagNaamLinks, LaagNaamRechts,
+      AnkerschotAfstandRechts, AardbevingsBelasting, Grondlagen, VerhoogdeLaagAantallen, LaagNaamLinks, LaagNaamRechts,
       MenardParameters, BerekeningGestopt, FaseGestoptInRun, OnmogelijkeSituatie, BouwfaseGeslaagd,
       EvenwichtGevonden, MoeizameConvergentie, MetPartieleFactoren, FaseRapporteren,
       MootIndelingOpnieuw, CulmannGeometrieBewaren, KranzMislukt, PhiCReductieBezig,

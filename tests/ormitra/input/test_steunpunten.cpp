@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "../QtTestApplicatie.h"
+#include "InvoerTest.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/model/Melding.h"
 #include "platform/Koppeling.h"
@@ -358,17 +359,7 @@ TEST_F(SteunpuntVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
-  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
-                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
-  for (auto voorbeeld : voorbeelden) {
-    InitialiserenInvoer();
-    if (voorbeeld) {
-      voorbeeld();
-    } else {
-      bool fout = false;
-      VoorbeeldAardbeving(fout);
-      ASSERT_FALSE(fout);
-    }
+  VoorAlleVoorbeelden([this] {
     // Values that no shown format holds exactly.
     AantalVerendeSteunpunten[1] = 2;
     VerendSteunpuntDiepte[1][1] = 1.23456789;
@@ -392,17 +383,10 @@ TEST_F(SteunpuntVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
         v->BitBtn1->click();
         ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
         const std::string na = ProjectbestandTekst();
-        if (na != bestand) {
-          // The first line that changed, to tell where.
-          std::size_t i = 0;
-          while (i < na.size() && i < bestand.size() && na[i] == bestand[i]) ++i;
-          const std::size_t begin = bestand.rfind('\n', i) == std::string::npos ? 0 : bestand.rfind('\n', i);
-          ADD_FAILURE() << "format " << formaat << " changed at: " << bestand.substr(begin, 120) << " -> "
-                        << na.substr(begin, 120);
-        }
+        EXPECT_EQ(na, bestand) << "format " << formaat << " changed at: " << Verschil(bestand, na);
       }
     }
-  }
+  });
   QDir::setCurrent(vorige);
 }
 

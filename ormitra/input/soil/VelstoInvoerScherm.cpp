@@ -1,0 +1,1067 @@
+#include "ormitra/input/soil/VelstoInvoerScherm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/input/soil/Grondtabel.h"
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/GridKlembord.h"
+#include "ormitra/vensters/GridRijen.h"
+#include "ormitra/vensters/GridUndo.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+constexpr const char* FormNaam = "VelstoInvoerScherm1_1";
+
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+std::string S(int n) { return ResourceLocalizer::GetString(n); }
+
+// The sub-windows this window owns, by their form variables.
+constexpr const char* subvensters[] = {"VelstoLabdaProb1",    "VelstoExtraGrWat1", "BerekendeLabdas",
+                                       "VelstoTriLineair",    "VelstoGrondVeerkarakteristiek1",
+                                       "OverconsolidatieRatio", "AardBevingsBelastingEurocode8",
+                                       "ShellFactor",          "BeddingConstante"};
+
+QToolButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setText(tekst);
+  k->setToolTip(hint);
+  k->setAccessibleName(hint.isEmpty() ? tekst : hint);
+  return k;
+}
+
+QToolButton* Pijl(QWidget* ouder, const QString& naam, Qt::ArrowType pijl, const QString& stap) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setArrowType(pijl);
+  k->setAccessibleName(stap);
+  return k;
+}
+
+QComboBox* Keuze(QWidget* ouder, const char* naam) {
+  auto* c = new QComboBox(ouder);
+  c->setObjectName(naam);
+  return c;
+}
+
+// The soil tables keep 1 to 26 rows; a new row shows zeros.
+TRijGrenzen RijGrenzen() {
+  TRijGrenzen grenzen;
+  grenzen.EersteKolom = 1;
+  grenzen.MinAantal = 1;
+  grenzen.MaxAantal = MaxGrondRijen;
+  grenzen.NieuweTekst = FormaterenGetal(0, 9, 9, 3);
+  return grenzen;
+}
+
+// A cell still holds the text it was filled with.
+bool Ongewijzigd(const TStringGrid& g, int c, int r) {
+  const TStringGrid::TCel cel = g.LezenCel(c, r);
+  return cel.Gevuld && cel.Tekst == cel.GevuldeTekst;
+}
+
+}  // namespace
+
+// Everything the window and its import can write, as it was before the
+// window raised the counts: Cancel puts it all back.
+struct TVelstoInvoerScherm1_1::Momentopname {
+  TGrondlagen Grond;
+  LaagTekst NaamLinks, NaamRechts;
+  TMenardParameters Menard;
+  bool HandLinks, HandRechts, Gekromd, Labdas, GrondConstant;
+  double TriA, TriB;
+  TAardbevingsBelasting Aardbeving;
+  int Fasen;
+  TVerhoogdeLaagAantallen Verhoogd;
+};
+
+TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  HelpContext = 7000;
+  SchalenFormulier(this);
+  momentopname_ = std::make_unique<Momentopname>();
+  rijBuffer_ = std::make_unique<TRijBuffer>();
+  {
+    Momentopname& m = *momentopname_;
+    m.Grond = Grondlagen;
+    m.NaamLinks = LaagNaamLinks;
+    m.NaamRechts = LaagNaamRechts;
+    m.Menard = MenardParameters;
+    m.HandLinks = HandmatigeSchelpfactorLinks;
+    m.HandRechts = HandmatigeSchelpfactorRechts;
+    m.Gekromd = GekromdePassieveGlijvlakken;
+    m.Labdas = LabdasDoorProgramma;
+    m.GrondConstant = GrondConstantAlleBouwfasen;
+    m.TriA = TriLineairKnikpuntA;
+    m.TriB = TriLineairKnikpuntB;
+    m.Aardbeving = AardbevingsBelasting;
+    m.Fasen = AantalBouwfasen;
+    m.Verhoogd = VerhoogdeLaagAantallen;
+  }
+
+  TabbedNotebook1 = new QTabWidget(this);
+  TabbedNotebook1->setObjectName("TabbedNotebook1");
+  MakenPagina(Links, true);
+  MakenPagina(Rechts, false);
+  Label9 = Links.AantalLabel;
+  Label3 = Rechts.AantalLabel;
+  TabbedNotebook1->addTab(Links.Pagina, T(527));
+  TabbedNotebook1->addTab(Rechts.Pagina, T(528));
+  TabbedNotebook1->setAccessibleName(T(1572));
+
+  LabelEffect3 = MaakOnderdeel<QLabel>(this, "LabelEffect3", {});
+  LabelEffect3->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", {});
+  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  Label4 = MaakOnderdeel<QLabel>(this, "Label4", {});
+  Label5 = MaakOnderdeel<QLabel>(this, "Label5", {});
+
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName("Panel1");
+  Label6 = MaakOnderdeel<QLabel>(Panel1, "Label6", {});
+  ComboBox1 = Keuze(Panel1, "ComboBox1");
+  ComboBox2 = Keuze(Panel1, "ComboBox2");
+  CheckBox1 = MaakOnderdeel<QCheckBox>(Panel1, "CheckBox1", T(527));
+  CheckBox2 = MaakOnderdeel<QCheckBox>(Panel1, "CheckBox2", T(528));
+  BitBtn4 = MaakOnderdeel<QPushButton>(Panel1, "BitBtn4", T(1481));
+  CheckBox3 = MaakOnderdeel<QCheckBox>(this, "CheckBox3", T(1576));
+  BitBtn7 = MaakOnderdeel<QPushButton>(this, "BitBtn7", T(1860));
+  Button1 = MaakOnderdeel<QPushButton>(this, "Button1", T(1573));
+  Button2 = MaakOnderdeel<QPushButton>(this, "Button2", T(1580));
+  Button5 = MaakOnderdeel<QPushButton>(this, "Button5", T(1574));
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", T(4));
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", T(3));
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", T(2407));
+  BitBtn1->setDefault(true);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(500);
+
+  auto* lay = new QVBoxLayout(this);
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(Label4);
+  kop->addStretch();
+  kop->addWidget(LabelEffect7);
+  lay->addLayout(kop);
+  auto* kop2 = new QHBoxLayout;
+  kop2->addWidget(LabelEffect3);
+  kop2->addStretch();
+  kop2->addWidget(Label5);
+  lay->addLayout(kop2);
+  lay->addWidget(TabbedNotebook1, 1);
+  auto* kopie = new QHBoxLayout(Panel1);
+  kopie->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label6, ComboBox1, ComboBox2, CheckBox1, CheckBox2, BitBtn4})
+    kopie->addWidget(w);
+  kopie->addStretch();
+  lay->addWidget(Panel1);
+  auto* opties = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{CheckBox3, BitBtn7, Button1, Button2, Button5}) opties->addWidget(w);
+  opties->addStretch();
+  lay->addLayout(opties);
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+
+  // Creation, in the order the handlers rely on.
+  NetGeopend = true;
+  BouwfaseNr = 1;
+  if (AantalBouwfasen < 1) AantalBouwfasen = 1;
+  tabsZichtbaar_ = !(GrondConstantAlleBouwfasen || AantalBouwfasen == 1);
+  if (ProbabilistischeBerekening) LabdasDoorProgramma = true;
+  VullenGrids();
+  KoppelenPagina(Links);
+  KoppelenPagina(Rechts);
+  if (ProbabilistischeBerekening && GrondLinksRechtsGecorreleerd) TabbedNotebook1->setTabText(1, T(1556));
+  VullenGrid(Links, 1);
+  VullenGrid(Rechts, 1);
+
+  connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
+          [this](int i) { Bewaakt("53", "(37)", [&] { PaginaGewisseld(i); }); });
+  // The curved-planes box reaches the project when the table is stored and
+  // checked (ControlerenEnOpslaan), so a refused OK leaves it as it was.
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { BijwerkenKopieKnop(); });
+  connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { BijwerkenKopieKnop(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { BijwerkenKopieKnop(); });
+  connect(CheckBox2, &QCheckBox::toggled, this, [this] { BijwerkenKopieKnop(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  connect(BitBtn7, &QPushButton::clicked, this,
+          [this] { BewaaktOverig([this] { OpenenSubvenster("AardBevingsBelastingEurocode8", false); }); });
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { BewaaktOverig([this] { OpenenSubvenster("VelstoLabdaProb1", true); }); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { BewaaktOverig([this] { OpenenSubvenster("VelstoExtraGrWat1", true); }); });
+  connect(Button5, &QPushButton::clicked, this,
+          [this] { BewaaktOverig([this] { OpenenSubvenster("VelstoTriLineair", true); }); });
+  connect(Timer1, &QTimer::timeout, this, [this] { BewaaktOverig([this] { Timer1Timer(); }); });
+  if (EnkelePaal) Timer1->start();
+
+  TVensterDiensten diensten;
+  diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
+  diensten.KiezenFase = [this](int i) {
+    for (TGrondPagina* p : {&Links, &Rechts})
+      if (tabsZichtbaar_ && i >= 0 && i < p->Tabs->Aantal()) p->Tabs->TabIndex(i);
+  };
+  RegistrerenDiensten(this, FormNaam, std::move(diensten));
+  gebouwd_ = true;
+}
+
+TVelstoInvoerScherm1_1::~TVelstoInvoerScherm1_1() { Afsluiten(); }
+
+void TVelstoInvoerScherm1_1::MakenPagina(TGrondPagina& p, bool links) {
+  p.Links = links;
+  p.Pagina = new QWidget(TabbedNotebook1);
+  p.Pagina->setObjectName(links ? "TabPage1" : "TabPage2");
+  QWidget* w = p.Pagina;
+  p.Titel = MaakOnderdeel<QLabel>(w, links ? "LabelEffect1" : "LabelEffect2", {});
+  p.Titel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+  p.FaseLabel = MaakOnderdeel<QLabel>(w, links ? "Label2" : "Label1", {});
+  p.AantalLabel = MaakOnderdeel<QLabel>(w, links ? "Label9" : "Label3", T(1575));
+  QLabel* aantalLabel = p.AantalLabel;
+  p.Aantal = MaakOnderdeel<QLineEdit>(w, links ? "Edit8" : "Edit1", {});
+  p.Aantal->setMaximumWidth(50);
+  aantalLabel->setBuddy(p.Aantal);
+  const QString spin = links ? QStringLiteral("SpinButton2") : QStringLiteral("SpinButton1");
+  p.Op = Pijl(w, spin + "Up", Qt::UpArrow, QStringLiteral("+1"));
+  p.Neer = Pijl(w, spin + "Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
+  p.PijlLinks = MaakOnderdeel<QLabel>(w, links ? "Label16" : "Label14", QStringLiteral("<----"));
+  p.PijlRechts = MaakOnderdeel<QLabel>(w, links ? "Label17" : "Label15", QStringLiteral("---->"));
+  for (QLabel* l : {p.PijlLinks, p.PijlRechts}) l->setAutoFillBackground(true);
+  p.Undo = MaakOnderdeel<QPushButton>(w, links ? "UndoButton1" : "UndoButton2", T(1859));
+  p.Redo = MaakOnderdeel<QPushButton>(w, links ? "RedoButton1" : "RedoButton2", T(1858));
+  p.Undo->setEnabled(false);
+  p.Redo->setEnabled(false);
+  p.OCR = MaakOnderdeel<QCheckBox>(w, links ? "CheckBox5" : "CheckBox6", T(2067));
+  p.Schelp = MaakOnderdeel<QPushButton>(w, links ? "BitBtn5" : "BitBtn6", T(2088));
+  p.Labdas = MaakOnderdeel<QPushButton>(w, links ? "BitBtn8" : "BitBtn9", T(1578));
+  p.Veer = MaakOnderdeel<QPushButton>(w, links ? "BitBtn11" : "BitBtn10", T(1581));
+  for (QPushButton* b : {p.Labdas, p.Veer}) b->setToolTip(T(2467));
+  p.Tabs = new TTabSet(w, links ? "TabSet2" : "TabSet1");
+  p.Tabs->setAccessibleName(T(619));
+  p.Grid = new TStringGrid(w, links ? "StringGrid1" : "StringGrid2");
+  p.Grid->EditorAltijdTonen(true);
+  p.Grid->Benoemen(T(1572) + " - " + T(links ? 527 : 528));
+  p.VerwijderLabel = MaakOnderdeel<QLabel>(w, links ? "Label12" : "Label11", T(2434));
+  p.InvoegLabel = MaakOnderdeel<QLabel>(w, links ? "Label13" : "Label10", T(2435));
+  p.AltLabel = MaakOnderdeel<QLabel>(w, links ? "Label18" : "Label19", T(2436));
+  p.AltLabel->setToolTip(T(2440));
+  p.Verwijderen = Keuze(w, links ? "ComboBox5" : "ComboBox4");
+  p.Invoegen = Keuze(w, links ? "ComboBox6" : "ComboBox3");
+  p.VerwijderLabel->setBuddy(p.Verwijderen);
+  p.InvoegLabel->setBuddy(p.Invoegen);
+  p.Import = Knop(w, links ? "CSV_Bestand" : "SpeedButton1", QStringLiteral("CSV/PRN"), T(2453));
+  p.NaarKlembord = Knop(w, links ? "SpeedButton2" : "SpeedButton3", {}, T(2454));
+  p.NaarKlembord->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  p.Toetsen = MaakOnderdeel<QLabel>(w, links ? "Label8" : "Label7", T(2366));
+  p.Toetsen->setToolTip(T(2367));
+  // Column-copy arrows: left page UpDown1, 4, 6; right page UpDown2, 3, 5.
+  const char* namen[2][3] = {{"UpDown1", "UpDown4", "UpDown6"}, {"UpDown2", "UpDown3", "UpDown5"}};
+  for (int i = 0; i < 3; ++i) {
+    const int kolom = 9 + 2 * i;
+    auto* paar = new QWidget(w);
+    paar->setObjectName(namen[links ? 0 : 1][i]);
+    paar->setToolTip(T(2413));
+    auto* h = new QHBoxLayout(paar);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    const QString basis = QString::fromLatin1(namen[links ? 0 : 1][i]);
+    p.KolomKopie[i][0] = Pijl(paar, basis + "Links", Qt::LeftArrow,
+                              T(2413) + QStringLiteral(" %1 \u2192 %2").arg(kolom + 1).arg(kolom));
+    p.KolomKopie[i][1] = Pijl(paar, basis + "Rechts", Qt::RightArrow,
+                              T(2413) + QStringLiteral(" %1 \u2192 %2").arg(kolom).arg(kolom + 1));
+    for (QToolButton* k : p.KolomKopie[i]) {
+      k->setToolTip(T(2413));
+      h->addWidget(k);
+    }
+    p.UpDown[i] = paar;
+  }
+
+  auto* lay = new QVBoxLayout(w);
+  auto* r1 = new QHBoxLayout;
+  r1->addWidget(p.Titel);
+  r1->addWidget(p.FaseLabel);
+  r1->addStretch();
+  r1->addWidget(p.OCR);
+  r1->addWidget(p.Schelp);
+  r1->addWidget(p.Labdas);
+  r1->addWidget(p.Veer);
+  lay->addLayout(r1);
+  auto* r2 = new QHBoxLayout;
+  r2->addWidget(aantalLabel);
+  r2->addWidget(p.PijlRechts);
+  r2->addWidget(p.Aantal);
+  auto* spinLay = new QVBoxLayout;
+  spinLay->setSpacing(0);
+  spinLay->addWidget(p.Op);
+  spinLay->addWidget(p.Neer);
+  r2->addLayout(spinLay);
+  r2->addWidget(p.PijlLinks);
+  r2->addStretch();
+  for (QWidget* u : p.UpDown) r2->addWidget(u);
+  r2->addWidget(p.Import);
+  r2->addWidget(p.NaarKlembord);
+  r2->addWidget(p.Undo);
+  r2->addWidget(p.Redo);
+  lay->addLayout(r2);
+  lay->addWidget(p.Tabs);
+  lay->addWidget(p.Grid, 1);
+  auto* r3 = new QHBoxLayout;
+  r3->addWidget(p.VerwijderLabel);
+  r3->addWidget(p.Verwijderen);
+  r3->addWidget(p.InvoegLabel);
+  r3->addWidget(p.Invoegen);
+  r3->addWidget(p.AltLabel);
+  r3->addStretch();
+  r3->addWidget(p.Toetsen);
+  lay->addLayout(r3);
+}
+
+void TVelstoInvoerScherm1_1::VullenGrids() {
+  // Every phase's counts are raised by one; the phases raised are noted so
+  // that exactly these are lowered again.
+  for (int f = 1; f <= std::max(AantalFasen(), 1); ++f) {
+    for (bool links : {true, false}) {
+      FaseAantal& a = *GrondZijde(links).Aantal;
+      FaseVlag& v = links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
+      if (v[f]) continue;
+      a[f] = Begrensd(a[f], MaxLaagRij) + 1;
+      v[f] = true;
+    }
+  }
+  const int kolommen = GrondKolommen();
+  const TStijfheidsModus modus = Stijfheidsmodus();
+  for (TGrondPagina* p : {&Links, &Rechts}) {
+    TStringGrid& g = *p->Grid;
+    g.ColCount(kolommen);
+    g.FixedCols(1);
+    g.RowCount(2);
+    g.Cells(0, 0, S(565));
+    g.Cells(1, 0, S(1181));
+    g.Cells(2, 0, S(1557));
+    g.Cells(3, 0, S(1475));
+    g.Cells(4, 0, S(1476));
+    g.Cells(5, 0, S(LabdasDoorProgramma ? 1477 : 1560));
+    g.Cells(6, 0, S(LabdasDoorProgramma ? 1558 : 1561));
+    g.Cells(7, 0, S(LabdasDoorProgramma ? 1559 : 1562));
+    g.Cells(8, 0, S(1479));
+    if (modus == TStijfheidsModus::Spanningsafhankelijk) {
+      g.Cells(9, 0, S(1565));
+    } else if (modus == TStijfheidsModus::Constant) {
+      g.Cells(9, 0, S(1563));
+      g.Cells(10, 0, S(1564));
+    } else {
+      for (int i = 0; i < 6; ++i) g.Cells(9 + i, 0, "k" + std::to_string(1 + i / 2) + " " + S(i % 2 ? 1567 : 1566));
+    }
+    p->Tabs->Wissen();
+    p->Tabs->setVisible(tabsZichtbaar_);
+    if (tabsZichtbaar_) {
+      for (int f = 1; f <= AantalFasen(); ++f)
+        p->Tabs->Toevoegen(T(619) + QString::number(f).rightJustified(3, QLatin1Char(' ')));
+      p->Tabs->TabIndex(0);
+      // Tabs added while the window is not shown yet: the layout must know
+      // the row's height.
+      p->Tabs->setMinimumHeight(p->Tabs->sizeHint().height());
+    } else {
+      p->FaseLabel->setText(T(1474));
+    }
+    p->UndoLijst = std::make_unique<TUndoLijst>(std::max(AantalFasen(), 1));
+    TGridUndo::Instellingen opties;
+    opties.Tab = [this, p] { return tabsZichtbaar_ ? std::max(p->Tabs->TabIndex(), 0) : 0; };
+    opties.UndoKolom = [](int c) { return c >= 1 && c <= 14; };
+    opties.Onderdrukt = [this] { return ChangeTabSet1; };
+    opties.NaSchrijven = [this] { OpslaanEnHertekenen(); };
+    p->UndoKoppeling = std::make_unique<TGridUndo>(p->Grid, *p->UndoLijst, p->Undo, p->Redo, opties);
+    p->UndoKoppeling->ZettenHints(true);
+    const bool tri = modus == TStijfheidsModus::TriLineair;
+    p->UpDown[0]->setVisible(modus != TStijfheidsModus::Spanningsafhankelijk);
+    p->UpDown[1]->setVisible(tri);
+    p->UpDown[2]->setVisible(tri);
+    p->OCR->setChecked(p->Links ? Grondlagen.OCRAanwezigLinks : Grondlagen.OCRAanwezigRechts);
+    p->OCR->setVisible(LabdasDoorProgramma);
+    p->Schelp->setEnabled(EnkelePaal && OpenerBekend("ShellFactor"));
+    p->Labdas->setVisible(LabdasDoorProgramma && !GekniktMaaiveld);
+    p->Labdas->setEnabled(OpenerBekend("BerekendeLabdas"));
+    p->Veer->setEnabled(OpenerBekend("VelstoGrondVeerkarakteristiek1"));
+  }
+  Label4->setText(T(NiveausTovNAP ? 1568 : 1569));
+  Label5->setText(LabdasDoorProgramma ? T(WandwrijvingActiefGelijkPassief ? 1570 : 1571) : QString());
+  setWindowTitle(T(1572));
+  LabelEffect7->setText(T(451));
+  LabelEffect7->setToolTip(T(2581));
+  BitBtn3->setToolTip(T(83));
+  BitBtn1->setToolTip(T(2578));
+  BitBtn2->setToolTip(T(2577));
+  LabelEffect3->setText(T(LabdasDoorProgramma ? 1577 : 1579));
+  CheckBox3->setEnabled(LabdasDoorProgramma);
+  CheckBox3->setChecked(GekromdePassieveGlijvlakken);
+  BitBtn7->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
+  BitBtn7->setEnabled(!KlassiekeCoefficienten && OpenerBekend("AardBevingsBelastingEurocode8"));
+  Button1->setVisible(ProbabilistischeBerekening);
+  Button1->setEnabled(OpenerBekend("VelstoLabdaProb1"));
+  Button2->setEnabled((ExtraGrondspanningen || ExtraWaterspanningen) && OpenerBekend("VelstoExtraGrWat1"));
+  Button5->setVisible(ConstanteBeddingstijfheid && NietLineaireBeddingstijfheid);
+  Button5->setEnabled(OpenerBekend("VelstoTriLineair"));
+  // The copy panel: left to right for phase 1, or between two phases.
+  const bool enkel = !tabsZichtbaar_;
+  Label6->setText(T(enkel ? 1472 : 1473));
+  ComboBox1->clear();
+  ComboBox2->clear();
+  for (int f = 1; f <= AantalFasen(); ++f) {
+    const QString nr = QString::number(f).rightJustified(3, QLatin1Char(' '));
+    ComboBox1->addItem(nr);
+    ComboBox2->addItem(nr);
+  }
+  ComboBox1->setVisible(!enkel);
+  ComboBox2->setVisible(!enkel);
+  CheckBox1->setVisible(!enkel);
+  CheckBox2->setVisible(!enkel);
+  ComboBox1->setAccessibleName(T(1473));
+  ComboBox2->setAccessibleName(T(1473));
+  BitBtn4->setEnabled(enkel);
+}
+
+void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
+  TGrondPagina* pp = &p;
+  p.Tabs->OnChange = [this, pp](int, bool&) { Bewaakt("52", "(36)", [&] { TabChange(*pp); }); };
+  p.Tabs->OnClick = [this, pp] { Bewaakt("50", "(34)", [&] { TabClick(*pp); }); };
+  TStringGrid* g = p.Grid;
+  g->GetEditText = [this, pp](int c, int r, std::string& v) {
+    BewaaktRooster([&] { pp->UndoKoppeling->GetEditText(c, r, v); });
+  };
+  g->SetEditText = [this, pp](int c, int r, const std::string& v) {
+    BewaaktRooster([&] { CelGewijzigd(*pp, c, r, v); });
+  };
+  g->KeyDown = [this, pp](int& k, Qt::KeyboardModifiers m) { BewaaktOverig([&] { ToetsInGrid(*pp, k, m); }); };
+  g->SelectCell = [pp](int c, int) {
+    return !(c == 7 && WandwrijvingActiefGelijkPassief && LabdasDoorProgramma && !pp->ToetsGedrukt);
+  };
+  g->Hint = [pp](int c, int r) -> std::string {
+    if (r > 1 && c == 0) return S(570);
+    if (r > 1 && c >= 9 && c <= 14 && ConstanteBeddingstijfheid)
+      return S(2418) + (pp->Links && NietLineaireBeddingstijfheid ? S(2433) : std::string());
+    return S(1639);
+  };
+  g->DrawCell = [](int c, int r, TCelStijl& stijl) {
+    // The passive wall friction that follows the active one is grey.
+    if (c == 7 && r > 1 && WandwrijvingActiefGelijkPassief && LabdasDoorProgramma)
+      stijl.Voorgrond = QColor(0xC0, 0xC0, 0xC0);
+  };
+  g->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 12);
+  g->viewport()->installEventFilter(this);
+  connect(p.Aantal, &QLineEdit::textChanged, this, [pp] {
+    BewaaktOverig([pp] {
+      std::string t = pp->Aantal->text().toStdString();
+      VerwijderenNietCijfers(t);
+      if (QString::fromStdString(t) != pp->Aantal->text()) {
+        const QSignalBlocker stil(pp->Aantal);
+        pp->Aantal->setText(QString::fromStdString(t));
+      }
+    });
+  });
+  connect(p.Aantal, &QLineEdit::editingFinished, this, [this, pp] { BewaaktOverig([&] { AantalExit(*pp); }); });
+  connect(p.Op, &QToolButton::clicked, this, [this, pp] { BewaaktOverig([&] { SpinClick(*pp, 1); }); });
+  connect(p.Neer, &QToolButton::clicked, this, [this, pp] { BewaaktOverig([&] { SpinClick(*pp, -1); }); });
+  // The undo and redo buttons are TGridUndo's own.
+  connect(p.Verwijderen, &QComboBox::activated, this,
+          [this, pp](int i) { BewaaktOverig([&] { VerwijderenRij(*pp, i + 1); }); });
+  connect(p.Invoegen, &QComboBox::activated, this, [this, pp](int i) { BewaaktOverig([&] { InvoegenRij(*pp, i + 1); }); });
+  connect(p.Import, &QToolButton::clicked, this, [this, pp] { BewaaktOverig([&] { InlezenTekstBestand(*pp); }); });
+  connect(p.NaarKlembord, &QToolButton::clicked, this,
+          [this, pp] { BewaaktOverig([&] { KopierenTabelNaarKlembord(*pp); }); });
+  for (int i = 0; i < 3; ++i) {
+    const int kolom = 9 + 2 * i;
+    connect(p.KolomKopie[i][0], &QToolButton::clicked, this,
+            [this, pp, kolom] { BewaaktOverig([&] { KopierenKolom(*pp, kolom + 1, kolom); }); });
+    connect(p.KolomKopie[i][1], &QToolButton::clicked, this,
+            [this, pp, kolom] { BewaaktOverig([&] { KopierenKolom(*pp, kolom, kolom + 1); }); });
+  }
+  connect(p.OCR, &QCheckBox::toggled, this, [this, pp](bool aan) {
+    BewaaktOverig([&] {
+      if (NetGeopend) return;
+      (pp->Links ? Grondlagen.OCRAanwezigLinks : Grondlagen.OCRAanwezigRechts) = aan;
+      if (aan && Formvariabele("OverconsolidatieRatio").isNull()) {
+        LinkerZijdeConsolidatie = pp->Links;
+        OpenenSubvenster("OverconsolidatieRatio", false);
+      }
+    });
+  });
+  connect(p.Schelp, &QPushButton::clicked, this, [this, pp] {
+    BewaaktOverig([&] {
+      if (NetGeopend || !Formvariabele("ShellFactor").isNull()) return;
+      LinkerZijdeSchelpfactor = pp->Links;
+      OpenenSubvenster("ShellFactor", false);
+    });
+  });
+  connect(p.Labdas, &QPushButton::clicked, this, [this, pp] {
+    BewaaktOverig([&] {
+      ZijdeGrondDrukConstanten = pp->Links ? "LINKS" : "RECHTS";
+      OpenenSubvenster("BerekendeLabdas", true);
+    });
+  });
+  connect(p.Veer, &QPushButton::clicked, this, [this, pp] {
+    BewaaktOverig([&] {
+      ZijdeAfbeeldingVeerKarakteristiek = pp->Links ? "LINKS" : "RECHTS";
+      OpenenSubvenster("VelstoGrondVeerkarakteristiek1", true);
+    });
+  });
+  // Timer3 blinks the left page's arrows, Timer2 the right page's.
+  p.Knipper = std::make_unique<TKnipperPijlen>(this, p.PijlLinks, p.PijlRechts, 250, 250, 4500);
+  p.Knipper->Timer()->setObjectName(p.Links ? "Timer3" : "Timer2");
+}
+
+TGrondPagina& TVelstoInvoerScherm1_1::Getoond() { return getoondePagina_ == 0 ? Links : Rechts; }
+
+int TVelstoInvoerScherm1_1::FaseVan(const TGrondPagina& p) const {
+  return tabsZichtbaar_ ? std::clamp(p.Tabs->TabIndex() + 1, 1, std::max(AantalFasen(), 1)) : 1;
+}
+
+void TVelstoInvoerScherm1_1::VullenGrid(TGrondPagina& p, int f) {
+  const TGrondZijde& z = GrondZijde(p.Links);
+  TStringGrid& g = *p.Grid;
+  const int n = std::clamp((*z.Aantal)[f], 0, MaxGrondRijen);
+  const int kolommen = g.ColCount();
+  p.Titel->setText(T(p.Links ? 527 : 528));
+  if (tabsZichtbaar_) p.FaseLabel->setText(T(641) + QString::number(f));
+  {
+    const QSignalBlocker stil(p.Aantal);
+    p.Aantal->setText(QString::number(n));
+  }
+  g.RowCount(n + 2);
+  g.FixedRows(n > 0 ? 2 : 1);
+  const bool grijs = WandwrijvingActiefGelijkPassief && LabdasDoorProgramma;
+  if (n == 0) {
+    for (int c = 1; c < kolommen; ++c) g.Cells(c, 1, "");
+  } else {
+    const std::string graden = "[" + S(643) + "]";
+    g.Cells(1, 1, S(1187));
+    g.Cells(2, 1, S(2316));
+    g.Cells(3, 1, S(2308));
+    g.Cells(4, 1, S(2308));
+    for (int c = 5; c <= 7; ++c) g.Cells(c, 1, LabdasDoorProgramma ? graden : "[-]");
+    g.Cells(8, 1, S(2307));
+    for (int c = 9; c < kolommen; ++c)
+      g.Cells(c, 1, S(Stijfheidsmodus() == TStijfheidsModus::Spanningsafhankelijk ? 2316 : 2308));
+  }
+  for (int r = 0; r < 2; ++r) g.Objects(7, r, grijs ? 1 : 0);
+  for (int k = 1; k <= n; ++k) {
+    const int r = k + 1, l = k - 1;
+    g.Cells(0, r, RijNummerTekst(k));
+    g.Cells(1, r, (*z.Naam)[f][l]);
+    for (int c = 2; c < kolommen; ++c) {
+      const double x = (*GrondKolomVeld(z, c))[f][l];
+      g.VullenGetal(c, r, x, GrondKolomTekst(p.Links, c, x));
+    }
+    g.Objects(7, r, grijs ? 1 : 0);
+  }
+  VullenLaagKeuzes(p);
+}
+
+void TVelstoInvoerScherm1_1::VullenLaagKeuzes(TGrondPagina& p) {
+  const int n = AantalDataRijen(*p.Grid);
+  for (QComboBox* c : {p.Verwijderen, p.Invoegen}) {
+    const QSignalBlocker stil(c);
+    c->clear();
+    for (int k = 1; k <= n; ++k) c->addItem(QString::number(k));
+    c->setCurrentIndex(-1);
+  }
+}
+
+void TVelstoInvoerScherm1_1::OpslaanGrid(TGrondPagina& p, int f, int TotKolom) {
+  const TGrondZijde& z = GrondZijde(p.Links);
+  const TStringGrid& g = *p.Grid;
+  const int n = std::clamp((*z.Aantal)[f], 0, MaxGrondRijen);
+  const int laatste = std::min(TotKolom, g.ColCount() - 1);
+  const bool tri = Stijfheidsmodus() == TStijfheidsModus::TriLineair;
+  for (int k = 1; k <= n; ++k) {
+    const int r = k + 1, l = k - 1;
+    // A row the table does not show yet reads as empty: no name, 0.
+    const bool getoond = r < g.RowCount();
+    (*z.Naam)[f][l] = getoond ? g.Cells(1, r) : std::string();
+    for (int c = 2; c <= laatste; ++c) {
+      double x = getoond ? g.LezenGetal(c, r) : 0.0;
+      if (c == 7 && LabdasDoorProgramma) {
+        // The passive wall friction is negative; equal to the active one
+        // when the setting says so, whatever the column holds.
+        if (WandwrijvingActiefGelijkPassief) x = (*z.DeltaActief)[f][l];
+        x = -std::fabs(x);
+      }
+      (*GrondKolomVeld(z, c))[f][l] = x;
+      // The tri-linear k1 is the constant stiffness too; a k1 only shown is
+      // left alone so that a hidden constant value is not overwritten.
+      if (tri && (c == 9 || c == 10) && getoond && !Ongewijzigd(g, c, r))
+        (*(c == 9 ? z.VeerBoven : z.VeerOnder))[f][l] = x;
+    }
+  }
+}
+
+void TVelstoInvoerScherm1_1::ControlerenEnOpslaan(bool& Fout, bool Controleren) {
+  if (AantalBouwfasen == 1) GrondConstantAlleBouwfasen = true;
+  Grondlagen.OCRAanwezigLinks = Links.OCR->isChecked();
+  Grondlagen.OCRAanwezigRechts = Rechts.OCR->isChecked();
+  // Each table goes into the phase it shows.
+  OpslaanGrid(Links, FaseVan(Links));
+  OpslaanGrid(Rechts, FaseVan(Rechts));
+  if (Controleren && !ControlerenGrondlagen(FoutTekst)) {
+    Fout = true;
+    return;
+  }
+  if (LabdasDoorProgramma) GekromdePassieveGlijvlakken = CheckBox3->isChecked();
+}
+
+void TVelstoInvoerScherm1_1::OpslaanEnHertekenen() {
+  bool fout = false;
+  ControlerenEnOpslaan(fout, false);
+  GeometriePlotHertekenen();
+}
+
+void TVelstoInvoerScherm1_1::TabChange(TGrondPagina& p) {
+  // Before the tab changes: the table on the shown page goes into the phase
+  // it showed; a tab row of the hidden page stores nothing.
+  if (!gebouwd_ || p.Tabs->TabIndex() < 0) return;
+  if (&p == &Getoond()) OpslaanGrid(p, FaseVan(p));
+}
+
+void TVelstoInvoerScherm1_1::TabClick(TGrondPagina& p) {
+  ChangeTabSet1 = true;
+  if (p.Tabs->TabIndex() < 0 && p.Tabs->Aantal() > 0) p.Tabs->TabIndex(0);
+  const int index = std::max(p.Tabs->TabIndex(), 0);
+  if (TGeometriePlot* plot = GeometriePlot())
+    if (index < plot->AantalTabs() && &p == &Getoond()) plot->KiezenTab(index);
+  if (&p == &Getoond()) BouwfaseNr = index + 1;
+  VullenGrid(p, FaseVan(p));
+  if (p.UndoLijst) {
+    p.UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
+    p.UndoKoppeling->TabGewisseld();
+  }
+  for (const char* naam : {"OverconsolidatieRatio", "ShellFactor"})
+    if (QWidget* w = Formvariabele(naam))
+      if (auto* tabs = w->findChild<TTabSet*>("TabSet1"))
+        if (index < tabs->Aantal()) tabs->TabIndex(index);
+  ChangeTabSet1 = false;
+}
+
+void TVelstoInvoerScherm1_1::PaginaGewisseld(int Index) {
+  // The table of the page left goes into the phase it showed first.
+  TGrondPagina& oud = Getoond();
+  OpslaanGrid(oud, FaseVan(oud));
+  getoondePagina_ = Index == 1 ? 1 : 0;
+  TGrondPagina& p = Getoond();
+  BouwfaseNr = FaseVan(p);
+  VullenGrid(p, BouwfaseNr);
+  p.UndoKoppeling->TabGewisseld();
+  p.Knipper->Herstarten();
+  if (QWidget* w = Formvariabele("AardBevingsBelastingEurocode8"))
+    if (auto* boek = w->findChild<QTabWidget*>()) boek->setCurrentIndex(getoondePagina_);
+}
+
+void TVelstoInvoerScherm1_1::SpinClick(TGrondPagina& p, int Stap) {
+  const int f = FaseVan(p);
+  OpslaanGrid(p, f);
+  int& n = (*GrondZijde(p.Links).Aantal)[f];
+  n = std::clamp(n + Stap, 1, MaxGrondRijen);
+  {
+    const QSignalBlocker stil(p.Aantal);
+    p.Aantal->setText(QString::number(n).rightJustified(3, QLatin1Char(' ')));
+  }
+  AantalExit(p);
+}
+
+void TVelstoInvoerScherm1_1::AantalExit(TGrondPagina& p) {
+  // The count comes from the data, not from the edit: typing changes nothing.
+  const int f = FaseVan(p);
+  OpslaanGrid(p, f, 8);
+  VullenGrid(p, f);
+  GeometriePlotHertekenen();
+}
+
+void TVelstoInvoerScherm1_1::InvoegenRij(TGrondPagina& p, int Nr) {
+  const TRijGrenzen grenzen = RijGrenzen();
+  const bool uitBuffer = rijBuffer_->RijVerwijderd;
+  if (!ormitra::InvoegenRij(*p.Grid, Nr, grenzen, *rijBuffer_)) return;
+  // A new row has no description yet.
+  if (!uitBuffer) p.Grid->Cells(1, Nr + 1, "");
+  const int f = FaseVan(p);
+  int& n = (*GrondZijde(p.Links).Aantal)[f];
+  n = std::min(n + 1, MaxGrondRijen);
+  OpslaanGrid(p, f);
+  VullenGrid(p, f);
+  GeometriePlotHertekenen();
+}
+
+void TVelstoInvoerScherm1_1::VerwijderenRij(TGrondPagina& p, int Nr) {
+  if (!ormitra::VerwijderenRij(*p.Grid, Nr, RijGrenzen(), *rijBuffer_)) return;
+  const int f = FaseVan(p);
+  int& n = (*GrondZijde(p.Links).Aantal)[f];
+  n = std::max(n - 1, 1);
+  OpslaanGrid(p, f);
+  VullenGrid(p, f);
+  GeometriePlotHertekenen();
+}
+
+void TVelstoInvoerScherm1_1::KopierenKolom(TGrondPagina& p, int Van, int Naar) {
+  TStringGrid& g = *p.Grid;
+  if (std::max(Van, Naar) >= g.ColCount()) return;
+  const int n = std::clamp((*GrondZijde(p.Links).Aantal)[FaseVan(p)], 0, MaxGrondRijen);
+  for (int r = 2; r <= n + 1 && r < g.RowCount(); ++r) g.SchrijvenCel(Naar, r, g.LezenCel(Van, r));
+}
+
+void TVelstoInvoerScherm1_1::KopierenTabelNaarKlembord(TGrondPagina& p) {
+  const TStringGrid& g = *p.Grid;
+  std::string tekst;
+  for (int r = 0; r < g.RowCount(); ++r) {
+    for (int c = 0; c < g.ColCount(); ++c) {
+      if (c > 0) tekst += '\t';
+      tekst += g.Cells(c, r);
+    }
+    tekst += "\r\n";
+  }
+  platform::Haak().KlembordSchrijven(tekst);
+  platform::Haak().Piepen(platform::PiepSoort::Standaard);
+}
+
+void TVelstoInvoerScherm1_1::CelGewijzigd(TGrondPagina& p, int c, int r, const std::string& Value) {
+  TStringGrid& g = *p.Grid;
+  if (c == 6 && r > 1 && WandwrijvingActiefGelijkPassief && 7 < g.ColCount()) g.Cells(7, r, Value);
+  if (c >= 2 && c <= 9) {
+    std::string schoon;
+    if (VerwijderenOngeldigeTekens(Value, schoon)) g.Cells(c, r, schoon);
+  }
+  if (c == 2) {
+    ControlerenEnOpslaan(privateFout_, true);
+    GeometriePlotVolgen();
+  }
+  p.UndoKoppeling->SetEditText(c, r, Value);
+}
+
+void TVelstoInvoerScherm1_1::ToetsInGrid(TGrondPagina& p, int& Key, Qt::KeyboardModifiers Modifiers) {
+  TStringGrid& g = *p.Grid;
+  switch (BepalenCtrlOpdracht(Key, Modifiers)) {
+    case CtrlOpdracht::Kopieren:
+      KopierenGridNaarKlembord(g);
+      break;
+    case CtrlOpdracht::Plakken:
+      p.ToetsGedrukt = false;
+      if (PlakkenMetUndo(g)) OpslaanEnHertekenen();
+      break;
+    case CtrlOpdracht::Terugzetten:
+      p.ToetsGedrukt = false;
+      if (TerugzettenPlakken(g)) OpslaanEnHertekenen();
+      break;
+    case CtrlOpdracht::Invoegen:
+      if (g.Row() > 1) InvoegenRij(p, g.Row() - 1);
+      break;
+    case CtrlOpdracht::Verwijderen:
+      if (g.Row() > 1) VerwijderenRij(p, g.Row() - 1);
+      break;
+    case CtrlOpdracht::Geen:
+      p.ToetsGedrukt = true;
+      break;
+  }
+}
+
+void TVelstoInvoerScherm1_1::InlezenTekstBestand(TGrondPagina& p) {
+  bool& knop = p.Links ? CSV_BestandAangeklikt : SpeedButton1Aangeklikt;
+  knop = true;
+  struct Terugzetten {
+    bool& vlag;
+    ~Terugzetten() { vlag = false; }
+  } terug{knop};
+
+  const QString filter = T(2455) + QStringLiteral(" (*.csv *.CSV);;") + T(2456) + QStringLiteral(" (*.prn *.PRN)");
+  const QString titel = T(2455) + T(2457) + QStringLiteral(" (*.csv)") + T(2465) + QStringLiteral("(*.prn)");
+  const QString map = QString::fromStdString(!StandaardDirectory.empty() ? StandaardDirectory : MainForm.StartDirectory);
+  std::optional<QString> keuze;
+  if (GrondImportDialoogHaak) {
+    keuze = GrondImportDialoogHaak(titel, filter, map);
+  } else {
+    const QString naam = QFileDialog::getOpenFileName(this, titel, map, filter);
+    if (!naam.isEmpty()) keuze = naam;
+  }
+  if (!keuze) return;
+  const QString soort = QFileInfo(*keuze).suffix().toUpper();
+  if (soort != QLatin1String("CSV") && soort != QLatin1String("PRN")) {
+    TonenMelding(S(271), platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
+  }
+  if (TonenMelding(S(2460), platform::MeldingSoort::Bevestiging, platform::Knop::Ja | platform::Knop::Nee) !=
+      platform::Resultaat::Ja)
+    return;
+  // Read only: a file that is read-only or open elsewhere still imports.
+  QByteArray inhoud;
+  {
+    platform::BezigBlok bezig;
+    QFile f(*keuze);
+    if (!f.open(QIODevice::ReadOnly)) {
+      platform::Haak().Piepen(platform::PiepSoort::Fout);
+      TonenMelding(S(2458), platform::MeldingSoort::Fout, platform::Knop::OK);
+      return;
+    }
+    inhoud = f.readAll();
+  }
+  const TGrondImport lezing = LezenGrondtabel(std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())),
+                                              soort == QLatin1String("PRN"),
+                                              Stijfheidsmodus() == TStijfheidsModus::TriLineair);
+  if (lezing.TeVeelGegevens) TonenMelding(S(2466), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  for (int i = 0; i < lezing.OnleesbareNummers; ++i)
+    TonenMelding("Unkown error", platform::MeldingSoort::Eigen, platform::Knop::OK);
+  if (lezing.Melding) {
+    const bool uitroep = lezing.Melding == 2461 || lezing.Melding == 2462;
+    platform::Haak().Piepen(uitroep ? platform::PiepSoort::Uitroep : platform::PiepSoort::Fout);
+    TonenMelding(S(lezing.Melding), uitroep ? platform::MeldingSoort::Waarschuwing : platform::MeldingSoort::Fout,
+                 platform::Knop::OK);
+    return;
+  }
+  // Everything was read and checked: now the table changes, in one go.
+  const int f = FaseVan(p);
+  const int n = static_cast<int>(lezing.Regels.size());
+  (*GrondZijde(p.Links).Aantal)[f] = n;
+  TStringGrid& g = *p.Grid;
+  g.RowCount(n + 2);
+  g.FixedRows(2);
+  const int kolommen = g.ColCount();
+  for (const TGrondImport::Regel& regel : lezing.Regels) {
+    const int r = regel.Nummer + 1;
+    g.Cells(0, r, RijNummerTekst(regel.Nummer));
+    for (int c = 1; c < kolommen && c < 15; ++c) g.Cells(c, r, regel.Velden[static_cast<std::size_t>(c)]);
+  }
+  {
+    const QSignalBlocker stil(p.Aantal);
+    p.Aantal->setText(QString::number(n));
+  }
+  VullenLaagKeuzes(p);
+}
+
+void TVelstoInvoerScherm1_1::BijwerkenKopieKnop() {
+  if (!tabsZichtbaar_) return;
+  BitBtn4->setEnabled(KopieKnopAan(CheckBox1->isChecked(), CheckBox2->isChecked(), ComboBox1->currentIndex() + 1,
+                                   ComboBox2->currentIndex() + 1));
+}
+
+namespace {
+
+// Copies the fields the soil table and its companions keep of one layer
+// from phase van of one side to phase naar of another side (or the same).
+void KopierenLaag(bool vanLinks, int van, bool naarLinks, int naar, int l, bool ocr) {
+  const TGrondZijde& a = GrondZijde(vanLinks);
+  const TGrondZijde& b = GrondZijde(naarLinks);
+  (*b.Naam)[naar][l] = (*a.Naam)[van][l];
+  auto kopie = [&](LAAG* x, LAAG* y) { (*y)[naar][l] = (*x)[van][l]; };
+  kopie(a.Diepte, b.Diepte);
+  kopie(a.Droog, b.Droog);
+  kopie(a.Nat, b.Nat);
+  kopie(a.Cohesie, b.Cohesie);
+  if (LabdasDoorProgramma) {
+    kopie(a.Phi, b.Phi);
+    kopie(a.DeltaActief, b.DeltaActief);
+    kopie(a.DeltaPassief, b.DeltaPassief);
+  } else {
+    kopie(a.LabdaActief, b.LabdaActief);
+    kopie(a.LabdaNeutraal, b.LabdaNeutraal);
+    kopie(a.LabdaPassief, b.LabdaPassief);
+  }
+  if (ConstanteBeddingstijfheid) {
+    kopie(a.VeerBoven, b.VeerBoven);
+    kopie(a.VeerOnder, b.VeerOnder);
+  }
+  if (!ConstanteBeddingstijfheid && !NietLineaireBeddingstijfheid) kopie(a.Rek, b.Rek);
+  if (NietLineaireBeddingstijfheid)
+    for (std::size_t i = 0; i < 6; ++i) kopie(a.K[i], b.K[i]);
+  auto& g = Grondlagen;
+  if (EnkelePaal) {
+    kopie(vanLinks ? &g.Schelpfactor1Links : &g.Schelpfactor1Rechts, naarLinks ? &g.Schelpfactor1Links : &g.Schelpfactor1Rechts);
+    kopie(vanLinks ? &g.Schelpfactor2Links : &g.Schelpfactor2Rechts, naarLinks ? &g.Schelpfactor2Links : &g.Schelpfactor2Rechts);
+    kopie(vanLinks ? &g.Schelpfactor3Links : &g.Schelpfactor3Rechts, naarLinks ? &g.Schelpfactor3Links : &g.Schelpfactor3Rechts);
+  }
+  if (ocr) {
+    kopie(vanLinks ? &g.OCRLinks : &g.OCRRechts, naarLinks ? &g.OCRLinks : &g.OCRRechts);
+    kopie(vanLinks ? &g.MachtXLinks : &g.MachtXRechts, naarLinks ? &g.MachtXLinks : &g.MachtXRechts);
+  }
+}
+
+void KopierenZijde(bool vanLinks, int van, bool naarLinks, int naar, bool ocr) {
+  const int n = std::clamp((*GrondZijde(vanLinks).Aantal)[van], 0, MaxGrondRijen);
+  (*GrondZijde(naarLinks).Aantal)[naar] = n;
+  for (int l = 0; l < n; ++l) KopierenLaag(vanLinks, van, naarLinks, naar, l, ocr);
+}
+
+}  // namespace
+
+void TVelstoInvoerScherm1_1::BitBtn4Click() {
+  OpslaanGrid(Getoond(), FaseVan(Getoond()));
+  if (!tabsZichtbaar_) {
+    KopierenZijde(true, 1, false, 1, Links.OCR->isChecked());
+    VullenGrid(Rechts, FaseVan(Rechts));
+  } else {
+    const int van = ComboBox1->currentIndex() + 1, naar = ComboBox2->currentIndex() + 1;
+    if (van < 1 || naar < 1) return;
+    if (CheckBox1->isChecked()) {
+      KopierenZijde(true, van, true, naar, Links.OCR->isChecked());
+      VullenGrid(Links, FaseVan(Links));
+    }
+    if (CheckBox2->isChecked()) {
+      KopierenZijde(false, van, false, naar, Rechts.OCR->isChecked());
+      VullenGrid(Rechts, FaseVan(Rechts));
+    }
+  }
+  GeometriePlotHertekenen();
+  TonenMelding(S(1498), platform::MeldingSoort::Informatie, platform::Knop::OK);
+}
+
+void TVelstoInvoerScherm1_1::BitBtn1Click() {
+  if (!OKControleren([this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }, FoutTekst)) return;
+  MainForm.MenucodesChecked[7] = true;
+  MainForm.InstellenMenuCodes();
+  Sluiten();
+}
+
+void TVelstoInvoerScherm1_1::BitBtn2Click() {
+  Bewaakt("48", "(53)", [this] {
+    if (!AnnulerenBevestigd()) return;
+    const Momentopname& m = *momentopname_;
+    Grondlagen = m.Grond;
+    LaagNaamLinks = m.NaamLinks;
+    LaagNaamRechts = m.NaamRechts;
+    MenardParameters = m.Menard;
+    HandmatigeSchelpfactorLinks = m.HandLinks;
+    HandmatigeSchelpfactorRechts = m.HandRechts;
+    GekromdePassieveGlijvlakken = m.Gekromd;
+    LabdasDoorProgramma = m.Labdas;
+    GrondConstantAlleBouwfasen = m.GrondConstant;
+    TriLineairKnikpuntA = m.TriA;
+    TriLineairKnikpuntB = m.TriB;
+    AardbevingsBelasting = m.Aardbeving;
+    AantalBouwfasen = m.Fasen;
+    // The counts are back at rest: nothing is left to lower.
+    VerhoogdeLaagAantallen = m.Verhoogd;
+    Sluiten();
+  });
+}
+
+void TVelstoInvoerScherm1_1::Timer1Timer() {
+  if (!EnkelePaal) return;
+  Kleurwijzing = !Kleurwijzing;
+  for (QPushButton* b : {Links.Schelp, Rechts.Schelp})
+    b->setStyleSheet(Kleurwijzing ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+}
+
+void TVelstoInvoerScherm1_1::FormActivate() {
+  if (EnkelePaal && NetGeopend) TonenMelding(S(2501), platform::MeldingSoort::Informatie, platform::Knop::OK);
+  NetGeopend = false;
+}
+
+void TVelstoInvoerScherm1_1::OpenenSubvenster(const char* Naam, bool EerstSluiten) {
+  if (EerstSluiten) delete Formvariabele(Naam).data();
+  else if (!Formvariabele(Naam).isNull()) return;
+  OpenenVenster(Naam, BouwfaseNr);
+}
+
+void TVelstoInvoerScherm1_1::Afsluiten() {
+  if (afgesloten_) return;
+  afgesloten_ = true;
+  for (int f = 1; f <= MaxBouwfasen; ++f) {
+    for (bool links : {true, false}) {
+      FaseVlag& v = links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
+      if (!v[f]) continue;
+      (*GrondZijde(links).Aantal)[f] -= 1;
+      v[f] = false;
+    }
+  }
+  for (const char* naam : subvensters) delete Formvariabele(naam).data();
+  if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
+}
+
+void TVelstoInvoerScherm1_1::closeEvent(QCloseEvent* e) {
+  TInvoerVenster::closeEvent(e);
+  if (e->isAccepted()) Afsluiten();
+}
+
+void TVelstoInvoerScherm1_1::WizardAanvraag(TGrondPagina& p, int ACol, int ARow) {
+  if (ACol < 9 || ACol > 14 || ARow < 0 || !ConstanteBeddingstijfheid) return;
+  Schermweergave.KeuzeRij = ARow;
+  Schermweergave.KeuzeKolom = ACol;
+  Schermweergave.Zijde = p.Links ? 0 : 1;
+  delete Formvariabele("BeddingConstante").data();
+  OpenenVenster("BeddingConstante", BouwfaseNr);
+  p.Grid->viewport()->update();
+}
+
+bool TVelstoInvoerScherm1_1::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    // Exactly the right button: no other button, no Shift, Ctrl or Alt.
+    if (m->button() == Qt::RightButton && m->buttons() == Qt::RightButton && m->modifiers() == Qt::NoModifier)
+      for (TGrondPagina* p : {&Links, &Rechts})
+        if (o == p->Grid->viewport()) {
+          const QPoint punt = m->position().toPoint();
+          const int c = p->Grid->columnAt(punt.x()), r = p->Grid->rowAt(punt.y());
+          BewaaktOverig([&] { WizardAanvraag(*p, c, r); });
+          return true;
+        }
+  }
+  return TInvoerVenster::eventFilter(o, e);
+}
+
+void TVelstoInvoerScherm1_1::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    BitBtn2Click();
+    return;
+  }
+  TInvoerVenster::keyPressEvent(e);
+}
+
+TVelstoInvoerScherm1_1* OpenenGrondeigenschappen(int Fase) {
+  auto* v = Venster<TVelstoInvoerScherm1_1>(FormNaam);
+  if (!v) {
+    v = new TVelstoInvoerScherm1_1();
+    v->Plaatsen(QSize(980, 620));
+  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
+    sub->showNormal();
+    sub->raise();
+  }
+  if (Fase >= 1)
+    for (TGrondPagina* p : {&v->Links, &v->Rechts})
+      if (Fase <= p->Tabs->Aantal()) p->Tabs->TabIndex(Fase - 1);
+  return v;
+}
+
+void RegistrerenGrondVenster() {
+  RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenGrondeigenschappen(f); });
+}
+
+}  // namespace ormitra

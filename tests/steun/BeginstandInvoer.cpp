@@ -1,0 +1,19 @@
+// The input windows: none is open at the start (one left open by a test is
+// closed, lowering the layer counts it raised), and the soil import asks
+// the desktop's file dialog.
+#include <QPointer>
+
+#include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "tests/steun/Beginstand.h"
+
+namespace ormitra::teststeun {
+namespace {
+
+const Aanmelding invoerDeel([](Beginstand& b) {
+  b.Onthouden(GrondImportDialoogHaak);
+  b.Daarna([] { delete Formvariabele("VelstoInvoerScherm1_1").data(); });
+});
+
+}  // namespace
+}  // namespace ormitra::teststeun
