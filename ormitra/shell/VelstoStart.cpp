@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -27,6 +28,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
+#include "ormitra/model/Veiligheidsfactoren.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
@@ -176,6 +178,11 @@ void TMainForm::VerwerkenOpdrachtregel(const QStringList& Argumenten) {
   UpdateMainform();
 }
 
+void TMainForm::FileLocaleCoefficienten(const std::string& Bestandsnaam) {
+  if (LezenLokaleFactoren(Bestandsnaam) == TLokaleFactorenUitkomst::Onleesbaar)
+    TonenMelding(ResourceLocalizer::GetString(5247) + Bestandsnaam, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
 void TMainForm::FormCreate(const QStringList& Argumenten) {
   Opdracht("Skinning1")->setVisible(SkinningBijStart);
   // Qt follows the monitor's pixel density on every system.
@@ -235,6 +242,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   Voorbeeld = false;
   ToolbarAanwezig = true;
   InitialiserenInvoer();
+  FileLocaleCoefficienten(LokaleFactorenBestand());
   const bool hersteld = HerstellenSafetyStore();
   VerwerkenOpdrachtregel(Argumenten);
   // The about window is not due after the safety store's project came back.
@@ -399,6 +407,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenRekenVensters();
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
+  RegistrerenInstellingVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);
