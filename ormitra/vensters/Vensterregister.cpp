@@ -60,7 +60,7 @@ void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDienst
 
 const std::vector<std::string>& NavigatieKetenVolgorde() {
   static const std::vector<std::string> keten = {
-      "VelstoInstellingen1",        "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
+      "VelstoSetups",               "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
       "VelstoMaaiveldPeilen1",      "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
       "VelstoAnkers1",              "VelstoSteunpunten1",        "VolledigeInklemming1",
       "VelstoHorKracht1",           "VelstoMomenten1",           "VelstoOnderwaterbeton1",

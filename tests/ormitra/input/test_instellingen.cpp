@@ -372,6 +372,41 @@ TEST_F(Instellingen, ProbabilistischeControles) {
   }
 }
 
+
+TEST_F(Instellingen, StandaardInstellingLaatDeFactorkeuzeStaan) {
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 2;
+  EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[2] = 0.4;
+  K(27) = 1.05;
+  K(0) = 2;
+  GrensPassieveLabdas = 6;
+  NationaleBijlage[2] = true;
+  AantalBouwfasen = 5;
+  ProbabilistischeBerekening = true;
+  CentraleVeiligheidGrond = 3;
+  auto* v = OpenenInstellingen();
+  rec.meldingen.clear();
+  v->Button1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(410)});
+  EXPECT_EQ(AantalBouwfasen, 2);
+  EXPECT_FALSE(ProbabilistischeBerekening);
+  EXPECT_EQ(CentraleVeiligheidGrond, 1.2);
+  EXPECT_EQ(K(0), 1.35);
+  EXPECT_FALSE(NationaleBijlage[2]);
+  // What the default leaves as it was.
+  EXPECT_FALSE(KlassiekeCoefficienten);
+  EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 2);
+  EXPECT_EQ(EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[2], 0.4);
+  EXPECT_EQ(K(27), 1.05);
+  EXPECT_EQ(GrensPassieveLabdas, 6);
+  EXPECT_EQ(v->Edit1->text().trimmed(), "2");
+
+  // The arrows beside the phase count blink by their timer.
+  EXPECT_FALSE(v->Timer1->Geel());
+  v->Timer1Timer();
+  EXPECT_TRUE(v->Timer1->Geel());
+}
+
 TEST_F(Instellingen, ToegankelijkEnAfgebeeld) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
