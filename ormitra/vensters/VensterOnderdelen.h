@@ -4,6 +4,8 @@
 
 #include <QHBoxLayout>
 #include <QString>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <initializer_list>
 
@@ -25,6 +27,30 @@ inline QHBoxLayout* KnoppenRij(std::initializer_list<QWidget*> knoppen) {
   rij->addStretch();
   for (QWidget* k : knoppen) rij->addWidget(k);
   return rij;
+}
+
+// The up and down buttons of a count ("SpinButton1Up", "SpinButton1Down"),
+// named for the accessibility interface by their step and stacked in one
+// column.
+struct TSpinKnoppen {
+  QToolButton* Op;
+  QToolButton* Neer;
+  QVBoxLayout* Kolom;
+};
+inline TSpinKnoppen MaakSpinKnoppen(QWidget* ouder) {
+  auto pijl = [ouder](const char* naam, Qt::ArrowType richting, const QString& stap) {
+    auto* k = new QToolButton(ouder);
+    k->setObjectName(naam);
+    k->setArrowType(richting);
+    k->setAccessibleName(stap);
+    return k;
+  };
+  TSpinKnoppen s{pijl("SpinButton1Up", Qt::UpArrow, QStringLiteral("+1")),
+                 pijl("SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121")), new QVBoxLayout};
+  s.Kolom->setSpacing(0);
+  s.Kolom->addWidget(s.Op);
+  s.Kolom->addWidget(s.Neer);
+  return s;
 }
 
 }  // namespace ormitra

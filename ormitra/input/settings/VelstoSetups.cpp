@@ -78,14 +78,6 @@ QCheckBox* Vakje(QWidget* ouder, const char* naam, const QString& tekst) {
   return MaakOnderdeel<QCheckBox>(ouder, naam, tekst);
 }
 
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setArrowType(pijl);
-  k->setAccessibleName(stap);
-  return k;
-}
-
 // A factor grid: a title row and a caption column, both fixed.
 TStringGrid* FactorGrid(QWidget* ouder, const char* naam, const QStringList& kolommen, const QStringList& rijen,
                         const QString& kop) {
@@ -145,8 +137,9 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   Edit1 = MaakOnderdeel<QLineEdit>(this, "Edit1", {});
   Edit1->setMaximumWidth(50);
   Label4->setBuddy(Edit1);
-  SpinButton1Up = Pijl(this, "SpinButton1Up", Qt::UpArrow, QStringLiteral("+1"));
-  SpinButton1Down = Pijl(this, "SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
+  const TSpinKnoppen spin = MaakSpinKnoppen(this);
+  SpinButton1Up = spin.Op;
+  SpinButton1Down = spin.Neer;
   Button3 = MaakOnderdeel<QPushButton>(this, "Button3", T(5221));
   CheckBox4 = Vakje(this, "CheckBox4", T(5201));
   RadioGroup2 = RadioGroepUitTekst(this, "RadioGroup2", 5202);
@@ -320,11 +313,7 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   fasen->addWidget(Label4);
   fasen->addWidget(Label1);
   fasen->addWidget(Edit1);
-  auto* spin = new QVBoxLayout;
-  spin->setSpacing(0);
-  spin->addWidget(SpinButton1Up);
-  spin->addWidget(SpinButton1Down);
-  fasen->addLayout(spin);
+  fasen->addLayout(spin.Kolom);
   fasen->addWidget(Label3);
   fasen->addStretch();
   links->addLayout(fasen);

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "../QtTestApplicatie.h"
+#include "Voorbeeldidentiteit.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -81,46 +82,31 @@ class Instellingen : public ::testing::Test {
 };
 
 TEST_F(Instellingen, OpenenEnOKZonderWijzigingLaatHetProjectOngewijzigd) {
-  QTemporaryDir map;
-  const QString vorige = QDir::currentPath();
-  QDir::setCurrent(map.path());
-  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
-                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
-  for (auto voorbeeld : voorbeelden) {
-    InitialiserenInvoer();
-    if (voorbeeld) {
-      voorbeeld();
-    } else {
-      bool fout = false;
-      VoorbeeldAardbeving(fout);
-      ASSERT_FALSE(fout);
-    }
+  bool aardbeving = false;
+  auto aanpassen = [&aardbeving] {
     // Values no shown format holds exactly (1.175 is the RC2 M2 factor).
     K(pf::PhiM2) = 1.175;
     GrensPassieveLabdas = 3.14159265;
     EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[1] = 0.000555;
-    LezenProjectbestandTekst(ProjectbestandTekst());
-    const std::string bestand = ProjectbestandTekst();
-    const bool aardbeving = AardbevingsBelasting.Aanwezig;
-    for (int formaat : {0, 1, 2}) {
-      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
-      TVelstoSetups* v = OpenenInstellingen();
-      EXPECT_EQ(AardbevingsBelasting.Aanwezig, aardbeving) << "opening leaves the earthquake loading";
-      v->BitBtn1->click();
-      ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
-      ASSERT_FALSE(Open());
-      const std::string na = ProjectbestandTekst();
-      if (na != bestand) {
-        std::size_t i = 0;
-        while (i < na.size() && i < bestand.size() && na[i] == bestand[i]) ++i;
-        const std::size_t begin = bestand.rfind('\n', i) == std::string::npos ? 0 : bestand.rfind('\n', i);
-        ADD_FAILURE() << "format " << formaat << " changed at: " << bestand.substr(begin, 120) << " -> "
-                      << na.substr(begin, 120);
-      }
-    }
+    aardbeving = AardbevingsBelasting.Aanwezig;
+    DifferentieGrootteAlfa = 0.0123456789;
+    AfbreekfoutBeta[2] = 0.0234567;
+  };
+  auto instellingen = [&] {
+    TVelstoSetups* v = OpenenInstellingen();
+    EXPECT_EQ(AardbevingsBelasting.Aanwezig, aardbeving) << "opening leaves the earthquake loading";
+    v->BitBtn1->click();
+    ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+    ASSERT_FALSE(Open());
     EXPECT_EQ(K(pf::PhiM2), 1.175);
-  }
-  QDir::setCurrent(vorige);
+  };
+  auto probabilistisch = [&] {
+    auto* p = new TProbabilistischeData();
+    p->BitBtn1->click();
+    ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  NalopenVoorbeelden(aanpassen, {instellingen, probabilistisch});
 }
 
 TEST_F(Instellingen, EurocodeMetIngevoerdeLabdasWordtGeweigerd) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "../QtTestApplicatie.h"
+#include "Voorbeeldidentiteit.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/model/Melding.h"
 #include "platform/Koppeling.h"
@@ -343,20 +344,7 @@ TEST_F(SteunpuntVenster, FoutInEenHandlerWordtOpgevangen) {
 }
 
 TEST_F(SteunpuntVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
-  QTemporaryDir map;
-  const QString vorige = QDir::currentPath();
-  QDir::setCurrent(map.path());
-  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
-                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
-  for (auto voorbeeld : voorbeelden) {
-    InitialiserenInvoer();
-    if (voorbeeld) {
-      voorbeeld();
-    } else {
-      bool fout = false;
-      VoorbeeldAardbeving(fout);
-      ASSERT_FALSE(fout);
-    }
+  auto aanpassen = [] {
     // Values that no shown format holds exactly.
     AantalVerendeSteunpunten[1] = 2;
     VerendSteunpuntDiepte[1][1] = 1.23456789;
@@ -370,28 +358,16 @@ TEST_F(SteunpuntVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
       VastSteunpuntDiepte[1][1] = BovenkantWandNAP - 0.000555;
       InklemmingDiepte[1][1] = BovenkantWandNAP - 7.77777;
     }
-    LezenProjectbestandTekst(ProjectbestandTekst());
-    const std::string bestand = ProjectbestandTekst();
-    for (int formaat : {0, 1, 2}) {
-      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
-      for (auto opener : {OpenenVerendeSteunpunten, OpenenVasteSteunpunten, OpenenInklemmingen}) {
-        auto* v = Openen(opener);
-        for (int t = 0; t < v->TabSet1->Aantal(); ++t) v->TabSet1->TabIndex(t);
-        v->BitBtn1->click();
-        ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
-        const std::string na = ProjectbestandTekst();
-        if (na != bestand) {
-          // The first line that changed, to tell where.
-          std::size_t i = 0;
-          while (i < na.size() && i < bestand.size() && na[i] == bestand[i]) ++i;
-          const std::size_t begin = bestand.rfind('\n', i) == std::string::npos ? 0 : bestand.rfind('\n', i);
-          ADD_FAILURE() << "format " << formaat << " changed at: " << bestand.substr(begin, 120) << " -> "
-                        << na.substr(begin, 120);
-        }
-      }
-    }
-  }
-  QDir::setCurrent(vorige);
+  };
+  std::vector<std::function<void()>> openen;
+  for (auto opener : {OpenenVerendeSteunpunten, OpenenVasteSteunpunten, OpenenInklemmingen})
+    openen.push_back([this, opener] {
+      auto* v = Openen(opener);
+      for (int t = 0; t < v->TabSet1->Aantal(); ++t) v->TabSet1->TabIndex(t);
+      v->BitBtn1->click();
+      ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+    });
+  NalopenVoorbeelden(aanpassen, openen);
 }
 
 TEST_F(SteunpuntVenster, ToegankelijkEnAfgebeeld) {
