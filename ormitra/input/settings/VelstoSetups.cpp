@@ -166,6 +166,8 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   PageControl1->setAccessibleName(T(5223));
   QWidget* klassiek = Pagina(PageControl1, "TabSheetKlassiek", T(1722));
   QWidget* eurocode = Pagina(PageControl1, "TabSheetEurocode", QStringLiteral("Eurocode"));
+  PageControl1->setTabToolTip(0, T(5214));
+  PageControl1->setTabToolTip(1, T(1996));
   {
     QStringList rijen;
     for (int r = 0; r < 4; ++r) rijen << Regel(5226, r);
@@ -976,6 +978,12 @@ void TVelstoSetups::BitBtn2Click() {
 }
 
 void TVelstoSetups::Timer1Timer() { Timer1->Tik(); }
+
+void TVelstoSetups::closeEvent(QCloseEvent* e) {
+  // The geometry plot drew the old settings: it goes with this window.
+  if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
+  TInvoerVenster::closeEvent(e);
+}
 
 void TVelstoSetups::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {

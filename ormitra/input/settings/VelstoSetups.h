@@ -78,6 +78,7 @@ class TVelstoSetups : public TInvoerVenster {
  protected:
   void FormActivate() override;
   void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   struct TFactorCel {

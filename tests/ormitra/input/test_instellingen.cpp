@@ -393,6 +393,34 @@ TEST_F(Instellingen, StandaardInstellingLaatDeFactorkeuzeStaan) {
   EXPECT_TRUE(v->Timer1->Geel());
 }
 
+// A geometry plot that counts its closings.
+class TelPlot : public TGeometriePlot {
+ public:
+  int gesloten = 0;
+  int AantalTabs() const override { return 1; }
+  int TabIndex() const override { return 0; }
+  void KiezenTab(int) override {}
+  void TabSet1Click() override {}
+  void FormPaint() override {}
+  void Sluiten() override { ++gesloten; }
+};
+
+TEST_F(Instellingen, SluitenSluitDeGeometrieplotEnHersteltNiets) {
+  QWidget plotVenster;
+  TelPlot plot;
+  RegistrerenGeometriePlot(&plotVenster, &plot);
+  auto* v = OpenenInstellingen();
+  Klik(v->CheckBox11);
+  EXPECT_TRUE(InvloedVerhang);
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(plot.gesloten, 1);
+  EXPECT_TRUE(rec.meldingen.empty());
+  EXPECT_TRUE(InvloedVerhang) << "the close box restores nothing";
+  RegistrerenGeometriePlot(nullptr, nullptr);
+}
+
 TEST_F(Instellingen, ToegankelijkEnAfgebeeld) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
