@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +155,61 @@ TEST_F(Instellingen, FasenAantalBegrensdEnAardbevingAlleenBijWijziging) {
   EXPECT_EQ(AardbevingsBelasting.AantalBouwfasenZonderAardbeving, 1);
   EXPECT_FALSE(v->CheckBox4->isEnabled());
   EXPECT_FALSE(v->Button3->isEnabled());
+}
+
+TEST_F(Instellingen, BeschikbaarheidPerCombinatie) {
+  struct Geval {
+    const char* naam;
+    bool prob, krey, culmann, paal, labdas, nietLineair, passief;
+    // Expected: Culmann item, user-labda item, wall friction box, single
+    // pile box, passive box, its limit field, stiffness type shown, factor
+    // pages shown, probabilistic settings button.
+    bool culmannItem, gebruikerItem, wandwrijving, enkelePaal, passiefVak, grens, stijfheidSoort, paginas, knop2;
+  };
+  const Geval gevallen[] = {
+      {"plain", false, false, false, false, true, false, false, true, true, true, true, true, false, true, true, false},
+      {"limit", false, false, false, false, true, false, true, true, true, true, true, true, true, true, true, false},
+      {"user labdas", false, false, false, false, false, false, false, true, true, true, true, false, false, true, true,
+       false},
+      {"Culmann", false, false, true, false, true, false, false, true, false, false, false, false, false, true, true,
+       false},
+      {"Krey", false, true, false, false, true, false, false, false, false, true, false, false, false, true, true, false},
+      {"single pile", false, false, false, true, true, false, false, false, true, true, true, true, false, true, true,
+       false},
+      {"non-linear", false, false, false, false, true, true, false, true, true, true, true, true, false, false, true,
+       false},
+      {"probabilistic", true, false, false, false, true, false, false, true, false, false, false, false, false, true,
+       false, true},
+  };
+  for (const Geval& g : gevallen) {
+    ProbabilistischeBerekening = g.prob;
+    HellendeWandMaaiveld = g.krey;
+    GekniktMaaiveld = g.culmann;
+    EnkelePaal = g.paal;
+    LabdasDoorProgramma = g.labdas;
+    NietLineaireBeddingstijfheid = g.nietLineair;
+    PassieveLabdasBeperken = g.passief;
+    WandwrijvingActiefGelijkPassief = true;
+    auto* v = OpenenInstellingen();
+    EXPECT_EQ(v->RadioGroup6.Items[1]->isEnabled(), g.culmannItem) << g.naam;
+    EXPECT_EQ(v->RadioGroup4.Items[1]->isEnabled(), g.gebruikerItem) << g.naam;
+    EXPECT_EQ(v->CheckBox7->isEnabled(), g.wandwrijving) << g.naam;
+    EXPECT_EQ(v->CheckBox7->isChecked(), g.wandwrijving) << g.naam;
+    EXPECT_EQ(v->CheckBox8->isEnabled(), g.enkelePaal) << g.naam;
+    EXPECT_EQ(v->CheckBox9->isEnabled(), g.passiefVak) << g.naam;
+    EXPECT_EQ(v->Edit2->isEnabled(), g.grens) << g.naam;
+    EXPECT_EQ(v->RadioGroup3.Box->isVisibleTo(v), g.stijfheidSoort) << g.naam;
+    EXPECT_EQ(v->PageControl1->isVisibleTo(v), g.paginas) << g.naam;
+    EXPECT_EQ(v->Button2->isEnabled(), g.knop2) << g.naam;
+    EXPECT_TRUE(v->CheckBox6->isChecked() && !v->CheckBox6->isVisibleTo(v)) << g.naam;
+    EXPECT_TRUE(WandwrijvingActiefGelijkPassief) << g.naam << ": showing the box off keeps the flag";
+    if (g.paal) {
+      for (QWidget* w : {static_cast<QWidget*>(v->RadioGroup1.Items[1]), static_cast<QWidget*>(v->RadioGroup3.Items[1]),
+                         static_cast<QWidget*>(v->CheckBox5)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    delete v;
+  }
 }
 
 TEST_F(Instellingen, BeschikbaarheidVolgtDeKeuzes) {
