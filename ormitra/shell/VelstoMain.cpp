@@ -253,6 +253,7 @@ void TMainForm::MakenMenus() {
   // The condition windows that exist open through the window directory,
   // where the program registered them at its start.
   for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
+                                          std::pair{"AnkersStempels", "VelstoAnkers1"},
                                           std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
                                           std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
                                           std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/model/Bestandscontrole.h"
@@ -408,6 +409,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
   RegistrerenInstellingVensters();
+  RegistrerenAnkerVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

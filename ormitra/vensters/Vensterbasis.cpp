@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QHeaderView>
-#include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -167,15 +165,6 @@ QWidget* TInvoerVenster::Plaatsen(QSize maat) {
 }
 
 void TInvoerVenster::Sluiten() { SluitenKindvenster(this); }
-
-void BenoemenRoosterDelen(QWidget* Grid, const QString& Naam) {
-  Grid->setAccessibleName(Naam);
-  if (auto* tabel = qobject_cast<QTableView*>(Grid)) {
-    tabel->horizontalHeader()->setAccessibleName(Naam);
-    tabel->verticalHeader()->setAccessibleName(Naam);
-  }
-  for (QAbstractButton* hoek : Grid->findChildren<QAbstractButton*>()) hoek->setAccessibleName(Naam);
-}
 
 void TInvoerVenster::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);

@@ -90,10 +90,6 @@ class TKnipperPijlen {
   bool geel_ = false;
 };
 
-// Names the headers and the corner button of a grid after the grid, so that
-// the accessibility interface presents none of them without a name.
-void BenoemenRoosterDelen(QWidget* Grid, const QString& Naam);
-
 // The base of an input window: a widget whose object name is its form
 // variable's name, which the directory holds while the window lives. A
 // window made with Plaatsen sits in the frame and frees itself on close.
