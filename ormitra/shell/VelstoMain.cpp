@@ -243,6 +243,12 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(invoer, "Instellingen");
   MaakOpdracht(invoer, "TekstBovenUitvoer");
   MaakOpdracht(invoer, "Eigenschappendamwand1");
+  Opdracht("Eigenschappendamwand1")->setEnabled(true);
+  connect(Opdracht("Eigenschappendamwand1"), &QAction::triggered, this, [this] {
+    BewaaktOverig([] { OpenenVenster("VelstoDamwandEigenschappen1"); });
+    // The item's check mark says whether the wall is filled in, not the click.
+    InstellenMenuCodes();
+  });
   MaakOpdracht(invoer, "Maaiveldpeilen1");
   MaakOpdracht(invoer, "Bovenbelastingenverticaal1");
   QMenu* randvoorwaarden = maakMenu(invoer, "Randvoorwaarden1");

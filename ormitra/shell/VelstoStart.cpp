@@ -18,6 +18,7 @@
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -410,6 +411,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenSteunpuntVensters();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
+  RegistrerenDamwandVenster();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

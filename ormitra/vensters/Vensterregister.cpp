@@ -58,6 +58,15 @@ void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDienst
   item.diensten = std::move(Diensten);
 }
 
+bool VerversenVenster(std::string_view Naam) {
+  auto it = Items().find(Naam);
+  if (it == Items().end()) return false;
+  const TVensterDiensten* d = Diensten(it->second);
+  if (!d || !d->Verversen) return false;
+  d->Verversen();
+  return true;
+}
+
 const std::vector<std::string>& NavigatieKetenVolgorde() {
   static const std::vector<std::string> keten = {
       "VelstoSetups",               "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",

@@ -90,7 +90,6 @@ TStringGrid* FactorGrid(QWidget* ouder, const char* naam, const QStringList& kol
   for (int c = 0; c < kolommen.size(); ++c) g->Cells(c + 1, 0, kolommen[c].toStdString());
   for (int r = 0; r < rijen.size(); ++r) g->Cells(0, r + 1, rijen[r].trimmed().toStdString());
   g->setColumnWidth(0, 230);
-  BenoemenRoosterDelen(g, kop);
   g->setAccessibleName(kop);
   return g;
 }
@@ -285,7 +284,6 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   StringGrid7->ColCount(4);
   StringGrid7->FixedCols(1);
   for (int c = 0; c < 4; ++c) StringGrid7->setColumnWidth(c, 150);
-  BenoemenRoosterDelen(StringGrid7, Regel(5233, 0));
   StringGrid7->setAccessibleName(Regel(5233, 0));
   Button4 = MaakOnderdeel<QPushButton>(afwijkingen, "Button4", T(5234));
   {
