@@ -256,10 +256,11 @@ void TMainForm::MakenMenus() {
                         "Volledigeinklemming1", "Horizontalekrachten1", "Momenten1", "Onderwaterbeton1",
                         "Willekeurigehorizontalebelasting1"})
     MaakOpdracht(randvoorwaarden, n);
-  // The condition windows that exist open through the window directory,
+  // The input windows that exist open through the window directory,
   // where the program registered them at its start.
   for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
                                           std::pair{"AnkersStempels", "VelstoAnkers1"},
+                                          std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
                                           std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
                                           std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
                                           std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {

@@ -17,6 +17,7 @@
 
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/levels/VelstoMaaiveld.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Bestandscontrole.h"
@@ -412,6 +413,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
+  RegistrerenPeilVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

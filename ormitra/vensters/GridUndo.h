@@ -31,6 +31,8 @@ class TGridUndo {
     std::function<void()> NaSchrijven;
   };
 
+  // Connects the two buttons itself: a window must not connect them again,
+  // or one click takes two steps.
   TGridUndo(TStringGrid* Grid, TUndoLijst& Lijst, QAbstractButton* UndoKnop, QAbstractButton* RedoKnop,
             Instellingen Opties);
 

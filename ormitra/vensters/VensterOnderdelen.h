@@ -21,6 +21,15 @@ W* MaakOnderdeel(QWidget* ouder, const char* naam, const QString& tekst) {
   return w;
 }
 
+// An arrow button of a count (up or down), named by the step it takes.
+inline QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setArrowType(pijl);
+  k->setAccessibleName(stap);
+  return k;
+}
+
 // The row of buttons at the bottom of a dialog, on the right.
 inline QHBoxLayout* KnoppenRij(std::initializer_list<QWidget*> knoppen) {
   auto* rij = new QHBoxLayout;
@@ -38,15 +47,8 @@ struct TSpinKnoppen {
   QVBoxLayout* Kolom;
 };
 inline TSpinKnoppen MaakSpinKnoppen(QWidget* ouder) {
-  auto pijl = [ouder](const char* naam, Qt::ArrowType richting, const QString& stap) {
-    auto* k = new QToolButton(ouder);
-    k->setObjectName(naam);
-    k->setArrowType(richting);
-    k->setAccessibleName(stap);
-    return k;
-  };
-  TSpinKnoppen s{pijl("SpinButton1Up", Qt::UpArrow, QStringLiteral("+1")),
-                 pijl("SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121")), new QVBoxLayout};
+  TSpinKnoppen s{Pijl(ouder, "SpinButton1Up", Qt::UpArrow, QStringLiteral("+1")),
+                 Pijl(ouder, "SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121")), new QVBoxLayout};
   s.Kolom->setSpacing(0);
   s.Kolom->addWidget(s.Op);
   s.Kolom->addWidget(s.Neer);

@@ -184,6 +184,18 @@ bool TInvoerVenster::event(QEvent* e) {
   return QWidget::event(e);
 }
 
+bool DialoogToetsen(int Key, const std::function<void()>& OK, const std::function<void()>& Annuleren) {
+  if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+    BewaaktOverig(OK);
+    return true;
+  }
+  if (Key == Qt::Key_Escape) {
+    Annuleren();
+    return true;
+  }
+  return false;
+}
+
 void TInvoerVenster::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F1 && HelpContext > 0) {
     BewaaktOverig([this] { TonenHelp(HelpContext); });

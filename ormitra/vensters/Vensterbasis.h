@@ -49,6 +49,11 @@ bool BewaaktRooster(const std::function<void()>& Handler);
 // so that nothing crosses the event loop.
 inline bool BewaaktOverig(const std::function<void()>& Handler) { return BewaaktRooster(Handler); }
 
+// The keys of an input window that works as a dialog: Return or Enter runs
+// OK inside the guard, Escape runs Cancel (which guards itself). True when
+// the key was one of them.
+bool DialoogToetsen(int Key, const std::function<void()>& OK, const std::function<void()>& Annuleren);
+
 // The Cancel question 1721 (warning, Yes and No): true on Yes.
 bool AnnulerenBevestigd();
 

@@ -70,7 +70,7 @@ bool VerversenVenster(std::string_view Naam) {
 const std::vector<std::string>& NavigatieKetenVolgorde() {
   static const std::vector<std::string> keten = {
       "VelstoSetups",               "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
-      "VelstoMaaiveldPeilen1",      "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
+      "VelstoMaaiveld1",            "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
       "VelstoAnkers1",              "VelstoSteunpunten1",        "VolledigeInklemming1",
       "VelstoHorKracht1",           "VelstoMomenten1",           "VelstoOnderwaterbeton1",
       "VelstoWillekeurigeBelasting1", "VelstoInvoerScherm1_1",   "VelstoKopierenBouwfasen1",

@@ -42,14 +42,6 @@ constexpr int PermanentKolom = 5;
 
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setArrowType(pijl);
-  k->setAccessibleName(stap);
-  return k;
-}
-
 // A whole number in a grid cell (type numbers): 0 when there is none.
 int HeelGetal(const TStringGrid& g, int c, int r) {
   if (r >= g.RowCount()) return 0;

@@ -481,14 +481,7 @@ void TSteunpuntVenster::Timer1Timer() { Timer1->Tik(); }
 
 void TSteunpuntVenster::keyPressEvent(QKeyEvent* e) {
   // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    BewaaktOverig([this] { BitBtn1Click(); });
-    return;
-  }
-  if (e->key() == Qt::Key_Escape) {
-    BitBtn2Click();
-    return;
-  }
+  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

@@ -56,14 +56,6 @@ int Geheel(const QLineEdit* e) {
   return ok ? n : 0;
 }
 
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setArrowType(pijl);
-  k->setAccessibleName(stap);
-  return k;
-}
-
 QLineEdit* Invoer(QWidget* ouder, const char* naam, QLabel* label, int breedte = 90) {
   auto* e = new QLineEdit(ouder);
   e->setObjectName(naam);

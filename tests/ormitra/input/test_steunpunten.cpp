@@ -35,14 +35,6 @@ namespace Resultaat = platform::Resultaat;
 
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 
-// A key pressed and released on w, as the user types it.
-void Toets(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& tekst = {}) {
-  QKeyEvent in(QEvent::KeyPress, key, mod, tekst);
-  QApplication::sendEvent(w, &in);
-  QKeyEvent uit(QEvent::KeyRelease, key, mod, tekst);
-  QApplication::sendEvent(w, &uit);
-}
-
 class SteunpuntVenster : public ::testing::Test {
  protected:
   void SetUp() override {
