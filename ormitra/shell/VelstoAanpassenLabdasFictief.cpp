@@ -86,8 +86,9 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
   Edit1 = MaakOnderdeel<QLineEdit>(Panel4, "Edit1", {});
   Edit1->setReadOnly(true);
   Label5->setBuddy(Edit1);
-  SpinButton1Up = Pijl(Panel4, "SpinButton1Up", Qt::UpArrow, QStringLiteral("+1"));
-  SpinButton1Down = Pijl(Panel4, "SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
+  const TSpinKnoppen spin = MaakSpinKnoppen(Panel4);
+  SpinButton1Up = spin.Op;
+  SpinButton1Down = spin.Neer;
 
   TabbedNotebook1 = new TTabSet(this, "TabbedNotebook1");
   TabbedNotebook1->Toevoegen(T(527));
@@ -145,11 +146,7 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
   lengte->setContentsMargins(0, 0, 0, 0);
   lengte->addWidget(Label5);
   lengte->addWidget(Edit1);
-  auto* spin = new QVBoxLayout;
-  spin->setSpacing(0);
-  spin->addWidget(SpinButton1Up);
-  spin->addWidget(SpinButton1Down);
-  lengte->addLayout(spin);
+  lengte->addLayout(spin.Kolom);
   lengte->addStretch();
   lay->addWidget(Panel4);
   lay->addWidget(TabbedNotebook1);

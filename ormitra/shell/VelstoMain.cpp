@@ -258,7 +258,8 @@ void TMainForm::MakenMenus() {
     MaakOpdracht(randvoorwaarden, n);
   // The input windows that exist open through the window directory,
   // where the program registered them at its start.
-  for (const auto& [opdracht, venster] : {std::pair{"AnkersStempels", "VelstoAnkers1"},
+  for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
+                                          std::pair{"AnkersStempels", "VelstoAnkers1"},
                                           std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
                                           std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
                                           std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},

@@ -38,6 +38,9 @@ class TMainForm : public QMainWindow {
   // Start-up in the program's order; the arguments are the command line
   // without the program.
   void FormCreate(const QStringList& Argumenten);
+  // Reads the user's last confirmed safety factors over the new-problem
+  // defaults; an unreadable file keeps the defaults and says so once.
+  void FileLocaleCoefficienten(const std::string& Bestandsnaam);
   // Each time the window becomes active.
   void FormActivate();
   // Shutdown: true when the window may close (after its question).

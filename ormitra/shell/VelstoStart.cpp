@@ -18,6 +18,7 @@
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
+#include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Bestandscontrole.h"
@@ -31,6 +32,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
+#include "ormitra/model/Veiligheidsfactoren.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
@@ -180,6 +182,11 @@ void TMainForm::VerwerkenOpdrachtregel(const QStringList& Argumenten) {
   UpdateMainform();
 }
 
+void TMainForm::FileLocaleCoefficienten(const std::string& Bestandsnaam) {
+  if (LezenLokaleFactoren(Bestandsnaam) == TLokaleFactorenUitkomst::Onleesbaar)
+    TonenMelding(ResourceLocalizer::GetString(5247) + Bestandsnaam, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
 void TMainForm::FormCreate(const QStringList& Argumenten) {
   Opdracht("Skinning1")->setVisible(SkinningBijStart);
   // Qt follows the monitor's pixel density on every system.
@@ -239,6 +246,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   Voorbeeld = false;
   ToolbarAanwezig = true;
   InitialiserenInvoer();
+  FileLocaleCoefficienten(LokaleFactorenBestand());
   const bool hersteld = HerstellenSafetyStore();
   VerwerkenOpdrachtregel(Argumenten);
   // The about window is not due after the safety store's project came back.
@@ -404,6 +412,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
   RegistrerenGrondVenster();
+  RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
   RegistrerenPeilVensters();

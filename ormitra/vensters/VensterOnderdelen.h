@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QString>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <initializer_list>
 
@@ -35,6 +36,23 @@ inline QHBoxLayout* KnoppenRij(std::initializer_list<QWidget*> knoppen) {
   rij->addStretch();
   for (QWidget* k : knoppen) rij->addWidget(k);
   return rij;
+}
+
+// The up and down buttons of a count ("SpinButton1Up", "SpinButton1Down"),
+// named for the accessibility interface by their step and stacked in one
+// column.
+struct TSpinKnoppen {
+  QToolButton* Op;
+  QToolButton* Neer;
+  QVBoxLayout* Kolom;
+};
+inline TSpinKnoppen MaakSpinKnoppen(QWidget* ouder) {
+  TSpinKnoppen s{Pijl(ouder, "SpinButton1Up", Qt::UpArrow, QStringLiteral("+1")),
+                 Pijl(ouder, "SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121")), new QVBoxLayout};
+  s.Kolom->setSpacing(0);
+  s.Kolom->addWidget(s.Op);
+  s.Kolom->addWidget(s.Neer);
+  return s;
 }
 
 }  // namespace ormitra

@@ -69,7 +69,7 @@ bool VerversenVenster(std::string_view Naam) {
 
 const std::vector<std::string>& NavigatieKetenVolgorde() {
   static const std::vector<std::string> keten = {
-      "VelstoInstellingen1",        "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
+      "VelstoSetups",               "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
       "VelstoMaaiveld1",            "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
       "VelstoAnkers1",              "VelstoSteunpunten1",        "VolledigeInklemming1",
       "VelstoHorKracht1",           "VelstoMomenten1",           "VelstoOnderwaterbeton1",

@@ -68,8 +68,9 @@ TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* oude
   Edit1 = MaakOnderdeel<QLineEdit>(this, "Edit1", {});
   Edit1->setMaximumWidth(60);
   Label8->setBuddy(Edit1);
-  SpinButton1Up = Pijl(this, "SpinButton1Up", Qt::UpArrow, QStringLiteral("+1"));
-  SpinButton1Down = Pijl(this, "SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
+  const TSpinKnoppen spin = MaakSpinKnoppen(this);
+  SpinButton1Up = spin.Op;
+  SpinButton1Down = spin.Neer;
   Label18 = MaakOnderdeel<QLabel>(this, "Label18", {});
 
   StringGrid1 = new TStringGrid(this, "StringGrid1");
@@ -108,11 +109,7 @@ TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* oude
   aantal->addWidget(Label8);
   aantal->addWidget(Label1);
   aantal->addWidget(Edit1);
-  auto* spin = new QVBoxLayout;
-  spin->setSpacing(0);
-  spin->addWidget(SpinButton1Up);
-  spin->addWidget(SpinButton1Down);
-  aantal->addLayout(spin);
+  aantal->addLayout(spin.Kolom);
   aantal->addWidget(Label9);
   aantal->addStretch();
   aantal->addWidget(UndoButton1);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -17,6 +18,11 @@ void VensterTest::SetUp() {
   ASSERT_TRUE(map_.isValid());
   vorigeMap_ = QDir::currentPath();
   QDir::setCurrent(map_.path());
+  // The saved safety factors are read from the test folder, never from the
+  // user's own configuration.
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  vorigeConfig_ = config ? std::optional<std::string>(config) : std::nullopt;
+  setenv("XDG_CONFIG_HOME", map_.path().toUtf8().constData(), 1);
   vorigRegister_ = platform::InstallerenInstellingen(&reg);
   vorigeHaak_ = platform::InstallerenHaak(&haak);
   StandaardDirectory.clear();
@@ -40,6 +46,10 @@ void VensterTest::TearDown() {
   platform::InstallerenHaak(vorigeHaak_);
   platform::InstallerenInstellingen(vorigRegister_);
   QDir::setCurrent(vorigeMap_);
+  if (vorigeConfig_)
+    setenv("XDG_CONFIG_HOME", vorigeConfig_->c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 void VensterTest::Starten(const QStringList& argumenten) {

@@ -68,6 +68,7 @@ class VensterTest : public ::testing::Test {
  private:
   platform::Register* vorigRegister_ = nullptr;
   platform::Koppeling* vorigeHaak_ = nullptr;
+  std::optional<std::string> vorigeConfig_;
 };
 
 }  // namespace ormitra::test

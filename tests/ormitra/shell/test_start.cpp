@@ -13,6 +13,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/Vensterregister.h"
 #include "ormitra/shell/ShellGlobalen.h"
 
 namespace ormitra::test {
@@ -262,6 +263,40 @@ TEST_F(VensterTest, ModusEnMenucodes) {
   EXPECT_FALSE(Opdracht("Instellingen")->isChecked());
   EXPECT_EQ(Tekst("Panel2"), "Probabilistic");
   ProbabilistischeBerekening = false;
+}
+
+
+// The start reads the user's last confirmed safety factors from the
+// configuration folder; a file with a value that is no number keeps the
+// built-in factors, is told once and the program starts all the same.
+TEST_F(VensterTest, StartLeestDeBewaardeVeiligheidsfactoren) {
+  QDir(map_.path()).mkpath("Ormitra");
+  auto schrijven = [this](const QByteArray& inhoud) {
+    QFile f(Pad("Ormitra/LocalPartialCoefficients"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+  };
+  QByteArray eurocode;
+  for (int i = 0; i < 28; ++i) eurocode += " 1.25000000000000E+0000";
+  schrijven("Classic coefficients\r\n 1.6 1.7 1.8\r\nEurocode coefficients\r\n" + eurocode + "\r\n");
+  Starten();
+  EXPECT_TRUE(Meldingen().empty());
+  EXPECT_EQ(CentraleVeiligheidGrond, 1.8);
+  EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[0], 1.25);
+  EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[27], 1.25);
+  venster.reset();
+
+  schrijven("Classic coefficients\r\n 1.6 x 1.8\r\nEurocode coefficients\r\n" + eurocode + "\r\n");
+  Starten();
+  ASSERT_EQ(Meldingen().size(), 1u);
+  EXPECT_EQ(Meldingen()[0].rfind(ResourceLocalizer::GetString(5247), 0), 0u);
+  EXPECT_EQ(CentraleVeiligheidDamwand, 1.5);
+  EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[0], 1.35);
+  // The settings command opens its window.
+  EXPECT_TRUE(Opdracht("Instellingen")->isEnabled());
+  Opdracht("Instellingen")->trigger();
+  EXPECT_FALSE(Formvariabele("VelstoSetups").isNull());
+  delete Formvariabele("VelstoSetups").data();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The spring supports window driven from outside through the accessibility
-# interface (steunpunten_van_buiten.py), in a session of its own: a private
+# An input window driven from outside through the accessibility interface
+# (the DRIVER: steunpunten_van_buiten.py, instellingen_van_buiten.py), in a
+# session of its own: a private
 # home, a virtual X server and a session bus that starts the accessibility
 # bus on demand.
 #   steunpunten_van_buiten.sh PROGRAM FILE_TOOL TEXT_TABLE DRIVER

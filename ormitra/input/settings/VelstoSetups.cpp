@@ -1,0 +1,1202 @@
+#include "ormitra/input/settings/VelstoSetups.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <sstream>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Veiligheidsfactoren.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+constexpr const char* SetupsNaam = "VelstoSetups";
+constexpr const char* ProbNaam = "ProbabilistischeData";
+constexpr const char* KlasseNaam = "VelstoVeiligheidsKLasse";
+
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+
+// Line i of a text that holds several lines (a caption and its items).
+QString Regel(int n, int i) { return T(n).split(QLatin1Char('\n')).value(i); }
+
+std::string F3(double x) { return FormaterenGetal(x, 9, 9, 3); }
+
+void Melden(const std::string& tekst, platform::MeldingSoort soort) {
+  TonenMelding(tekst, soort, platform::Knop::OK);
+}
+
+TRadioGroep MaakRadioGroep(QWidget* ouder, const char* naam, const QString& titel, const QStringList& items) {
+  TRadioGroep g;
+  g.Box = new QGroupBox(titel, ouder);
+  g.Box->setObjectName(naam);
+  g.Groep = new QButtonGroup(g.Box);
+  auto* lay = new QVBoxLayout(g.Box);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* r = new QRadioButton(items[i], g.Box);
+    r->setObjectName(QString::fromLatin1(naam) + QStringLiteral("Item") + QString::number(i));
+    g.Groep->addButton(r, i);
+    g.Items.push_back(r);
+    lay->addWidget(r);
+  }
+  return g;
+}
+
+// A group whose caption and items are the lines of one text.
+TRadioGroep RadioGroepUitTekst(QWidget* ouder, const char* naam, int tekst) {
+  QStringList regels = T(tekst).split(QLatin1Char('\n'));
+  const QString titel = regels.takeFirst();
+  return MaakRadioGroep(ouder, naam, titel, regels);
+}
+
+QCheckBox* Vakje(QWidget* ouder, const char* naam, const QString& tekst) {
+  return MaakOnderdeel<QCheckBox>(ouder, naam, tekst);
+}
+
+// A factor grid: a title row and a caption column, both fixed.
+TStringGrid* FactorGrid(QWidget* ouder, const char* naam, const QStringList& kolommen, const QStringList& rijen,
+                        const QString& kop) {
+  auto* g = new TStringGrid(ouder, naam);
+  g->ColCount(static_cast<int>(kolommen.size()) + 1);
+  g->RowCount(static_cast<int>(rijen.size()) + 1);
+  g->FixedCols(1);
+  g->FixedRows(1);
+  g->Cells(0, 0, kop.toStdString());
+  for (int c = 0; c < kolommen.size(); ++c) g->Cells(c + 1, 0, kolommen[c].toStdString());
+  for (int r = 0; r < rijen.size(); ++r) g->Cells(0, r + 1, rijen[r].trimmed().toStdString());
+  g->setColumnWidth(0, 230);
+  g->setAccessibleName(kop);
+  return g;
+}
+
+QWidget* Pagina(QTabWidget* tabs, const char* naam, const QString& titel) {
+  auto* p = new QWidget(tabs);
+  p->setObjectName(naam);
+  tabs->addTab(p, titel);
+  return p;
+}
+
+}  // namespace
+
+int TRadioGroep::ItemIndex() const { return Groep->checkedId(); }
+void TRadioGroep::ItemIndex(int i) {
+  if (i >= 0 && i < static_cast<int>(Items.size())) Items[static_cast<std::size_t>(i)]->setChecked(true);
+}
+
+void VullenVeld(QLineEdit* Veld, double Waarde, const std::string& Tekst) {
+  const QString t = QString::fromStdString(Tekst);
+  Veld->setProperty("gevuldeTekst", t);
+  Veld->setProperty("gevuldeWaarde", Waarde);
+  Veld->setText(t);
+}
+
+double LezenVeld(const QLineEdit* Veld) {
+  const QVariant tekst = Veld->property("gevuldeTekst");
+  if (tekst.isValid() && tekst.toString() == Veld->text()) return Veld->property("gevuldeWaarde").toDouble();
+  return TekstNaarGetal(Veld->text().toStdString());
+}
+
+// ---------------------------------------------------------------------------
+// The settings window.
+
+TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder) {
+  HelpContext = 2000;
+  SchalenFormulier(this);
+  vullen_ = true;
+
+  RadioGroup1 = RadioGroepUitTekst(this, "RadioGroup1", 5200);
+  Label4 = MaakOnderdeel<QLabel>(this, "Label4", T(330));
+  Label1 = MaakOnderdeel<QLabel>(this, "Label1", QStringLiteral("---->"));
+  Label3 = MaakOnderdeel<QLabel>(this, "Label3", QStringLiteral("<----"));
+  Edit1 = MaakOnderdeel<QLineEdit>(this, "Edit1", {});
+  Edit1->setMaximumWidth(50);
+  Label4->setBuddy(Edit1);
+  const TSpinKnoppen spin = MaakSpinKnoppen(this);
+  SpinButton1Up = spin.Op;
+  SpinButton1Down = spin.Neer;
+  Button3 = MaakOnderdeel<QPushButton>(this, "Button3", T(5221));
+  CheckBox4 = Vakje(this, "CheckBox4", T(5201));
+  RadioGroup2 = RadioGroepUitTekst(this, "RadioGroup2", 5202);
+  RadioGroup3 = RadioGroepUitTekst(this, "RadioGroup3", 5203);
+  RadioGroup4 = RadioGroepUitTekst(this, "RadioGroup4", 5204);
+  CheckBox9 = Vakje(this, "CheckBox9", T(5205));
+  Label2 = MaakOnderdeel<QLabel>(this, "Label2", T(5206));
+  Edit2 = MaakOnderdeel<QLineEdit>(this, "Edit2", {});
+  Edit2->setMaximumWidth(90);
+  Label2->setBuddy(Edit2);
+  CheckBox10 = Vakje(this, "CheckBox10", T(5207));
+  CheckBox11 = Vakje(this, "CheckBox11", T(5208));
+  RadioGroup5 = RadioGroepUitTekst(this, "RadioGroup5", 5209);
+  RadioGroup6 = RadioGroepUitTekst(this, "RadioGroup6", 5210);
+  CheckBox5 = Vakje(this, "CheckBox5", T(5211));
+  CheckBox7 = Vakje(this, "CheckBox7", T(5212));
+  CheckBox8 = Vakje(this, "CheckBox8", T(2092) + T(5213));
+  LabelEffect9 = MaakOnderdeel<QLabel>(this, "LabelEffect9", T(5223));
+  LabelEffect9->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+  // The safety factors: classic or EN 1997-1.
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName("PageControl1");
+  PageControl1->setAccessibleName(T(5223));
+  QWidget* klassiek = Pagina(PageControl1, "TabSheetKlassiek", T(1722));
+  QWidget* eurocode = Pagina(PageControl1, "TabSheetEurocode", QStringLiteral("Eurocode"));
+  PageControl1->setTabToolTip(0, T(5214));
+  PageControl1->setTabToolTip(1, T(1996));
+  {
+    QStringList rijen;
+    for (int r = 0; r < 4; ++r) rijen << Regel(5226, r);
+    StringGrid1 = FactorGrid(klassiek, "StringGrid1", {Regel(5225, 1)}, rijen, Regel(5225, 0));
+    StringGrid1->setColumnWidth(1, 120);
+    auto* lay = new QVBoxLayout(klassiek);
+    auto* kop = MaakOnderdeel<QLabel>(klassiek, "Label7", T(5214));
+    lay->addWidget(kop);
+    lay->addWidget(StringGrid1);
+  }
+  Label6 = MaakOnderdeel<QLabel>(eurocode, "Label6", T(5227));
+  Label5 = MaakOnderdeel<QLabel>(eurocode, "Label5", {});
+  SpeedButton1 = new QToolButton(eurocode);
+  SpeedButton1->setObjectName("SpeedButton1");
+  SpeedButton1->setText(T(5218));
+  SpeedButton1->setCheckable(true);
+  Panel3 = new QWidget(eurocode);
+  Panel3->setObjectName("Panel3");
+  CheckBox3 = Vakje(Panel3, "CheckBox3", Regel(5217, 0));
+  CheckBox1 = Vakje(Panel3, "CheckBox1", Regel(5217, 1));
+  CheckBox2 = Vakje(Panel3, "CheckBox2", Regel(5217, 2));
+  {
+    auto* lay = new QHBoxLayout(Panel3);
+    lay->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : {static_cast<QWidget*>(CheckBox3), static_cast<QWidget*>(CheckBox1),
+                       static_cast<QWidget*>(CheckBox2)})
+      lay->addWidget(w);
+    lay->addStretch();
+  }
+  Panel3->setVisible(false);
+  PageControl2 = new QTabWidget(eurocode);
+  PageControl2->setObjectName("PageControl2");
+  PageControl2->setAccessibleName(T(5227));
+  QWidget* acties = Pagina(PageControl2, "TabSheetActies", Regel(5228, 0));
+  QWidget* weerstand = Pagina(PageControl2, "TabSheetWeerstand", Regel(5228, 1));
+  QWidget* benadering = Pagina(PageControl2, "TabSheetBenadering", Regel(5228, 2));
+  QWidget* afwijkingen = Pagina(PageControl2, "TabSheetAfwijkingen", Regel(5228, 3));
+  {
+    auto* lay = new QVBoxLayout(eurocode);
+    auto* kop = new QHBoxLayout;
+    kop->addWidget(Label6);
+    kop->addStretch();
+    kop->addWidget(Label5);
+    kop->addWidget(SpeedButton1);
+    lay->addLayout(kop);
+    lay->addWidget(Panel3);
+    lay->addWidget(PageControl2, 1);
+  }
+  // Actions and soil parameters.
+  PageControl4 = new QTabWidget(acties);
+  PageControl4->setObjectName("PageControl4");
+  PageControl4->setAccessibleName(Regel(5228, 0));
+  {
+    QWidget* p1 = Pagina(PageControl4, "TabSheetBelastingen", Regel(5229, 0));
+    QWidget* p2 = Pagina(PageControl4, "TabSheetGrondparameters", Regel(5229, 1));
+    StringGrid4 = FactorGrid(p1, "StringGrid4", {QStringLiteral("  A1"), QStringLiteral("  A2")},
+                             {T(1729), T(1730)}, Regel(5230, 0));
+    StringGrid5 = FactorGrid(p2, "StringGrid5", {QStringLiteral("  M1"), QStringLiteral("  M2")},
+                             {T(1745).remove(QLatin1Char(':')), T(1746).remove(QLatin1Char(':')),
+                              T(1747).remove(QLatin1Char(':'))},
+                             Regel(5230, 1));
+    (new QVBoxLayout(p1))->addWidget(StringGrid4);
+    (new QVBoxLayout(p2))->addWidget(StringGrid5);
+    (new QVBoxLayout(acties))->addWidget(PageControl4);
+  }
+  // Resistance factors, steel and concrete.
+  PageControl3 = new QTabWidget(weerstand);
+  PageControl3->setObjectName("PageControl3");
+  PageControl3->setAccessibleName(Regel(5228, 1));
+  {
+    QWidget* p1 = Pagina(PageControl3, "TabSheetGrond", Regel(5229, 2));
+    QWidget* p2 = Pagina(PageControl3, "TabSheetAnkers", Regel(5229, 3));
+    QWidget* p3 = Pagina(PageControl3, "TabSheetStaal", Regel(5229, 4));
+    QWidget* p4 = Pagina(PageControl3, "TabSheetDiepwand", Regel(5229, 5));
+    StringGrid2 = FactorGrid(p1, "StringGrid2", {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  R3")},
+                             {T(1752).remove(QLatin1Char(':')), T(1789).remove(QLatin1Char(':')),
+                              T(1753).remove(QLatin1Char(':'))},
+                             Regel(5230, 2));
+    StringGrid3 = FactorGrid(p2, "StringGrid3",
+                             {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  R3"),
+                              QStringLiteral("  R4")},
+                             {T(1768).remove(QLatin1Char(':')), T(1764)}, Regel(5230, 3));
+    (new QVBoxLayout(p1))->addWidget(StringGrid2);
+    (new QVBoxLayout(p2))->addWidget(StringGrid3);
+    auto* l3 = new QHBoxLayout(p3);
+    auto* staal = MaakOnderdeel<QLabel>(p3, "Label8", T(5231));
+    Edit3 = MaakOnderdeel<QLineEdit>(p3, "Edit3", {});
+    Edit3->setMaximumWidth(90);
+    staal->setBuddy(Edit3);
+    l3->addWidget(staal);
+    l3->addWidget(Edit3);
+    l3->addStretch();
+    StringGrid6 = FactorGrid(p4, "StringGrid6", {QString()}, {Regel(5232, 2), Regel(5232, 3)}, Regel(5232, 0));
+    StringGrid6->Bewerken(false);
+    auto* l4 = new QVBoxLayout(p4);
+    l4->addWidget(MaakOnderdeel<QLabel>(p4, "Label9", Regel(5232, 1)));
+    l4->addWidget(StringGrid6);
+    (new QVBoxLayout(weerstand))->addWidget(PageControl3);
+  }
+  // Design approach.
+  RadioGroup7 = MaakRadioGroep(benadering, "RadioGroup7", T(5215),
+                               {T(1754) + QStringLiteral(" 1"), T(1754) + QStringLiteral(" 2"),
+                                T(1754) + QStringLiteral(" 3")});
+  Memo1 = new QPlainTextEdit(benadering);
+  Memo1->setObjectName("Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setAccessibleName(T(5215));
+  {
+    auto* lay = new QHBoxLayout(benadering);
+    lay->addWidget(RadioGroup7.Box);
+    lay->addWidget(Memo1, 1);
+  }
+  // Deviations per phase.
+  StringGrid7 = new TStringGrid(afwijkingen, "StringGrid7");
+  StringGrid7->ColCount(4);
+  StringGrid7->FixedCols(1);
+  for (int c = 0; c < 4; ++c) StringGrid7->setColumnWidth(c, 150);
+  StringGrid7->setAccessibleName(Regel(5233, 0));
+  Button4 = MaakOnderdeel<QPushButton>(afwijkingen, "Button4", T(5234));
+  {
+    auto* lay = new QVBoxLayout(afwijkingen);
+    lay->addWidget(MaakOnderdeel<QLabel>(afwijkingen, "Label10",
+                                         Regel(5233, 0) + QStringLiteral("   ") + Regel(5233, 1)));
+    lay->addWidget(StringGrid7, 1);
+    lay->addWidget(Button4);
+  }
+  CheckBox6 = Vakje(this, "CheckBox6", T(5216));
+
+  Button1 = MaakOnderdeel<QPushButton>(this, "Button1", T(5219));
+  Button2 = MaakOnderdeel<QPushButton>(this, "Button2", T(5220));
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", T(2407));
+  BitBtn1->setToolTip(T(2578));
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", T(3));
+  BitBtn2->setToolTip(T(2577));
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", T(4));
+  BitBtn3->setToolTip(T(83));
+
+  // Layout: the options in two columns, the factors below.
+  auto* lay = new QVBoxLayout(this);
+  auto* boven = new QHBoxLayout;
+  auto* links = new QVBoxLayout;
+  links->addWidget(RadioGroup1.Box);
+  auto* fasen = new QHBoxLayout;
+  fasen->addWidget(Label4);
+  fasen->addWidget(Label1);
+  fasen->addWidget(Edit1);
+  fasen->addLayout(spin.Kolom);
+  fasen->addWidget(Label3);
+  fasen->addStretch();
+  links->addLayout(fasen);
+  links->addWidget(Button3);
+  links->addWidget(CheckBox4);
+  links->addWidget(RadioGroup2.Box);
+  links->addWidget(RadioGroup3.Box);
+  links->addWidget(RadioGroup4.Box);
+  links->addWidget(CheckBox9);
+  auto* grens = new QHBoxLayout;
+  grens->addWidget(Label2);
+  grens->addWidget(Edit2);
+  grens->addStretch();
+  links->addLayout(grens);
+  links->addStretch();
+  auto* rechts = new QVBoxLayout;
+  rechts->addWidget(RadioGroup5.Box);
+  rechts->addWidget(RadioGroup6.Box);
+  for (QWidget* w : {static_cast<QWidget*>(CheckBox5), static_cast<QWidget*>(CheckBox7),
+                     static_cast<QWidget*>(CheckBox8), static_cast<QWidget*>(CheckBox10),
+                     static_cast<QWidget*>(CheckBox11), static_cast<QWidget*>(CheckBox6)})
+    rechts->addWidget(w);
+  rechts->addStretch();
+  boven->addLayout(links);
+  boven->addLayout(rechts);
+  lay->addLayout(boven);
+  lay->addWidget(LabelEffect9);
+  lay->addWidget(PageControl1, 1);
+  auto* knoppen = KnoppenRij({Button1, Button2, BitBtn1, BitBtn2, BitBtn3});
+  lay->addLayout(knoppen);
+  BitBtn1->setDefault(true);
+
+  // The factor cells of the EN 1997-1 grids and their index in the table.
+  for (int c = 1; c <= 2; ++c)
+    for (int r = 1; r <= 2; ++r) cellen_.push_back({StringGrid4, c, r, (r - 1) * 2 + (c - 1)});
+  for (int c = 1; c <= 2; ++c)
+    for (int r = 1; r <= 3; ++r) cellen_.push_back({StringGrid5, c, r, 4 + (c - 1) * 3 + (r - 1)});
+  for (int c = 1; c <= 3; ++c) {
+    cellen_.push_back({StringGrid2, c, 1, pf::DraagvermogenR1 + c - 1});
+    cellen_.push_back({StringGrid2, c, 2, pf::GlijdenR1 + c - 1});
+    cellen_.push_back({StringGrid2, c, 3, pf::GronddrukweerstandR1 + c - 1});
+  }
+  for (int c = 1; c <= 4; ++c) {
+    cellen_.push_back({StringGrid3, c, 1, pf::AnkerTijdelijkR1 + c - 1});
+    cellen_.push_back({StringGrid3, c, 2, pf::AnkerPermanentR1 + c - 1});
+  }
+  // A cell the design approach does not use takes no input.
+  for (TStringGrid* g : {StringGrid2, StringGrid3, StringGrid4, StringGrid5}) {
+    g->SelectCell = [this, g](int c, int r) {
+      for (const TFactorCel& cel : cellen_)
+        if (cel.Grid == g && cel.Col == c && cel.Row == r)
+          return !FactorNietVanToepassing(EurocodeInstellingen.OntwerpMethode, cel.k);
+      return true;
+    };
+  }
+  for (TStringGrid* g : {StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5}) {
+    g->SetEditText = [g](int c, int r, const std::string& v) {
+      BewaaktRooster([&] {
+        std::string schoon;
+        if (VerwijderenOngeldigeTekens(v, schoon)) g->Cells(c, r, schoon);
+      });
+    };
+  }
+
+  // Handlers: each writes its global at once.
+  Verbinden(RadioGroup1, [this](int i) {
+    ProbabilistischeBerekening = i == 1;
+    if (ProbabilistischeBerekening) {
+      Melden(ResourceLocalizer::GetString(457), platform::MeldingSoort::Informatie);
+      KlassiekeCoefficienten = true;
+    }
+    Vernieuwen();
+  });
+  Verbinden(CheckBox4, [this](bool aan) {
+    GrondConstantAlleBouwfasen = aan;
+    if (aan) Zetten(CheckBox10, false);
+    Vernieuwen();
+  });
+  Verbinden(RadioGroup2, [this](int i) {
+    NietLineaireBeddingstijfheid = i == 1;
+    if (i == 1) {
+      ConstanteBeddingstijfheid = true;
+    } else {
+      const bool stil = vullen_;
+      vullen_ = true;
+      RadioGroup3.ItemIndex(ConstanteBeddingstijfheid ? 0 : 1);
+      vullen_ = stil;
+    }
+    RadioGroup3.Box->setVisible(i == 0);
+    Vernieuwen();
+  });
+  Verbinden(RadioGroup3, [this](int i) {
+    ConstanteBeddingstijfheid = i == 0;
+    Vernieuwen();
+  });
+  Verbinden(RadioGroup4, [this](int i) {
+    LabdasDoorProgramma = i == 0;
+    if (i == 0) PassieveLabdasBeperken = false;
+    Vernieuwen();
+  });
+  Verbinden(CheckBox9, [this](bool aan) {
+    PassieveLabdasBeperken = aan;
+    Vernieuwen();
+  });
+  Verbinden(CheckBox10, [this](bool aan) {
+    ExtraGrondspanningen = ExtraWaterspanningen = aan;
+    if (aan) Zetten(CheckBox4, false);
+  });
+  Verbinden(CheckBox11, [](bool aan) { InvloedVerhang = aan; });
+  Verbinden(RadioGroup5, [](int i) { NiveausTovNAP = i == 0; });
+  Verbinden(RadioGroup6, [this](int i) {
+    GekniktMaaiveld = i == 1;
+    Vernieuwen();
+  });
+  Verbinden(CheckBox5, [this](bool aan) {
+    HellendeWandMaaiveld = aan;
+    Vernieuwen();
+  });
+  Verbinden(CheckBox7, [this](bool aan) {
+    WandwrijvingActiefGelijkPassief = aan;
+    Vernieuwen();
+  });
+  Verbinden(CheckBox8, [this](bool aan) {
+    EnkelePaal = aan;
+    Vernieuwen();
+  });
+  Verbinden(CheckBox6, [](bool aan) { EurocodeInstellingen.AlleFasenMetFactoren = aan; });
+  Verbinden(RadioGroup7, [this](int i) {
+    EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(i + 1);
+    Toekennen();
+  });
+  Verbinden(CheckBox3, [this](bool aan) { CheckBox3Click(aan); });
+  Verbinden(CheckBox1, [this](bool aan) { CheckBox1Click(aan); });
+  Verbinden(CheckBox2, [this](bool aan) { CheckBox2Click(aan); });
+
+  connect(Edit1, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
+  connect(SpinButton1Up, &QToolButton::clicked, this,
+          [this] { BewaaktOverig([this] { FasenGewijzigd(std::min(AantalBouwfasen + 1, MaxBouwfasen), true); }); });
+  connect(SpinButton1Down, &QToolButton::clicked, this,
+          [this] { BewaaktOverig([this] { FasenGewijzigd(std::max(AantalBouwfasen - 1, 1), true); }); });
+  connect(Edit2, &QLineEdit::textEdited, this, [this] {
+    BewaaktOverig([this] {
+      std::string schoon;
+      if (VerwijderenOngeldigeTekens(Edit2->text().toStdString(), schoon)) Edit2->setText(QString::fromStdString(schoon));
+      GrensPassieveLabdas = LezenVeld(Edit2);
+    });
+  });
+  connect(SpeedButton1, &QToolButton::toggled, Panel3, &QWidget::setVisible);
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    if (!vullen_) BewaaktOverig([this] { PageControl1Change(); });
+  });
+  // A change of sub-page marks the unused cells again.
+  for (QTabWidget* t : {PageControl2, PageControl3})
+    connect(t, &QTabWidget::currentChanged, this, [this] { BewaaktOverig([this] { MarkerenNietVanToepassing(); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] {
+    BewaaktOverig([this] {
+      SluitenKindvenster(Formvariabele(ProbNaam));
+      auto* v = new TProbabilistischeData();
+      v->Plaatsen(QSize(620, 520));
+    });
+  });
+  connect(Button3, &QPushButton::clicked, this, [] {
+    BewaaktOverig([] { OpenenVenster("CopieerALLEdatavanbouwfasenaarbouwfase1"); });
+  });
+  connect(Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  Timer1 = std::make_unique<TKnipperPijlen>(this, Label1, Label3, 1000, 350);
+
+  // Creation: at least one phase, the snapshot, the first filling.
+  if (AantalBouwfasen < 1) AantalBouwfasen = 1;
+  auto& m = momentopname_;
+  m = {ProbabilistischeBerekening, GrondConstantAlleBouwfasen, NietLineaireBeddingstijfheid,
+       ConstanteBeddingstijfheid, LabdasDoorProgramma, PassieveLabdasBeperken, GekniktMaaiveld,
+       HellendeWandMaaiveld, WandwrijvingActiefGelijkPassief, ExtraGrondspanningen, ExtraWaterspanningen,
+       InvloedVerhang, NiveausTovNAP, EnkelePaal, KlassiekeCoefficienten, AantalBouwfasen, GrensPassieveLabdas,
+       CentraleVeiligheidDamwand, CentraleVeiligheidAnker, CentraleVeiligheidGrond,
+       DiepwandEig.GammaBuigingKlassiek, DiepwandEig.GammaMBetonDruk, DiepwandEig.GammaMBetonTrek,
+       DiepwandEig.GammaMWapening, EurocodeInstellingen, NationaleBijlage, AardbevingsBelasting};
+  vullen_ = false;
+  Toekennen();
+  InstellenBeschikbaarheid();
+  vorigePagina_ = PageControl1->currentIndex();
+  setWindowTitle(T(5222) + (PageControl1->currentIndex() == 0 ? T(5214) : T(1996)));
+  setAccessibleName(windowTitle());
+
+  TVensterDiensten diensten;
+  diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
+  RegistrerenDiensten(this, SetupsNaam, std::move(diensten));
+}
+
+TVelstoSetups::~TVelstoSetups() {
+  SluitenKindvenster(Formvariabele(ProbNaam));
+  delete Formvariabele(KlasseNaam).data();
+}
+
+void TVelstoSetups::Verbinden(TRadioGroep& g, std::function<void(int)> handler) {
+  connect(g.Groep, &QButtonGroup::idToggled, this, [this, handler = std::move(handler)](int id, bool aan) {
+    if (aan && !vullen_) BewaaktOverig([&] { handler(id); });
+  });
+}
+
+void TVelstoSetups::Verbinden(QCheckBox* b, std::function<void(bool)> handler) {
+  connect(b, &QCheckBox::toggled, this, [this, handler = std::move(handler)](bool aan) {
+    if (!vullen_) BewaaktOverig([&] { handler(aan); });
+  });
+}
+
+void TVelstoSetups::Zetten(TRadioGroep& g, int i) { g.ItemIndex(i); }
+void TVelstoSetups::Zetten(QCheckBox* b, bool aan) { b->setChecked(aan); }
+
+void TVelstoSetups::Vernieuwen() {
+  if (!inBeschikbaarheid_) InstellenBeschikbaarheid();
+}
+
+void TVelstoSetups::FormActivate() {
+  Toekennen();
+  InstellenBeschikbaarheid();
+}
+
+void TVelstoSetups::VullenFactoren() {
+  for (const TFactorCel& cel : cellen_) {
+    const double x = EurocodeInstellingen.PartieleFactoren[cel.k];
+    cel.Grid->VullenGetal(cel.Col, cel.Row, x, F3(x));
+  }
+  const double klassiek[4] = {CentraleVeiligheidDamwand, CentraleVeiligheidAnker, CentraleVeiligheidGrond,
+                              DiepwandEig.GammaBuigingKlassiek};
+  for (int r = 1; r <= 4; ++r) StringGrid1->VullenGetal(1, r, klassiek[r - 1], F3(klassiek[r - 1]));
+  VullenVeld(Edit3, EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal],
+             F3(EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal]));
+  StringGrid6->VullenGetal(1, 1, DiepwandEig.GammaMBetonDruk, F3(DiepwandEig.GammaMBetonDruk));
+  StringGrid6->VullenGetal(1, 2, DiepwandEig.GammaMWapening, F3(DiepwandEig.GammaMWapening));
+  // The deviations: one row per phase.
+  const int n = AantalFasen();
+  StringGrid7->RowCount(n + 1);
+  StringGrid7->FixedRows(1);
+  for (int c = 0; c < 4; ++c) StringGrid7->Cells(c, 0, Regel(5233, 2 + c).toStdString());
+  const auto& a = EurocodeInstellingen.AfwijkingenGeometrie;
+  for (int p = 1; p <= n; ++p) {
+    StringGrid7->Cells(0, p, QString::number(p).rightJustified(3, QLatin1Char(' ')).toStdString());
+    const double w[3] = {a.ExtraKerendeHoogte[p], a.AfwijkingLaagWater[p], a.AfwijkingHoogWater[p]};
+    for (int c = 1; c <= 3; ++c) StringGrid7->VullenGetal(c, p, w[c - 1], F3(w[c - 1]));
+  }
+}
+
+void TVelstoSetups::MarkerenNietVanToepassing() {
+  const std::string na = ResourceLocalizer::GetString(1803);
+  for (const TFactorCel& cel : cellen_)
+    if (FactorNietVanToepassing(EurocodeInstellingen.OntwerpMethode, cel.k)) cel.Grid->Cells(cel.Col, cel.Row, na);
+}
+
+void TVelstoSetups::TonenOntwerpBenadering() {
+  const int da = EurocodeInstellingen.OntwerpMethode;
+  Label5->setText(T(1754) + QStringLiteral(": ") + QString::number(da));
+  const QString c = T(1756), plus = QStringLiteral("\"+\"");
+  QStringList regels;
+  if (da == 1)
+    regels << T(1758) << c + " 1: A1 " + plus + " M1 " + plus + " R1" << c + " 2: A2 " + plus + " M2 " + plus + " R1"
+           << T(1757) << c + " 1: A1 " + plus + " M1 " + plus + " R1" << c + " 2: A2 " + plus + " M1 " + plus + " R4";
+  else if (da == 2)
+    regels << c + ": A1 " + plus + " M1 " + plus + " R2";
+  else if (da == 3)
+    regels << c + ": (A1* or A2" + QString::fromUtf8("\u2020") + ") " + plus + " M2 " + plus + " R3" << T(1759)
+           << T(1760);
+  Memo1->setPlainText(regels.join(QLatin1Char('\n')));
+}
+
+void TVelstoSetups::Toekennen() {
+  const bool stil = vullen_;
+  vullen_ = true;
+  Button3->setEnabled(AantalBouwfasen != 1);
+  RadioGroup1.ItemIndex(ProbabilistischeBerekening ? 1 : 0);
+  Edit1->setText(QString::number(AantalBouwfasen).rightJustified(3, QLatin1Char(' ')));
+  CheckBox4->setChecked(GrondConstantAlleBouwfasen);
+  RadioGroup2.ItemIndex(NietLineaireBeddingstijfheid ? 1 : 0);
+  if (!NietLineaireBeddingstijfheid) RadioGroup3.ItemIndex(ConstanteBeddingstijfheid ? 0 : 1);
+  RadioGroup4.ItemIndex(LabdasDoorProgramma ? 0 : 1);
+  CheckBox9->setChecked(PassieveLabdasBeperken);
+  RadioGroup6.ItemIndex(GekniktMaaiveld ? 1 : 0);
+  CheckBox5->setChecked(HellendeWandMaaiveld);
+  CheckBox7->setChecked(WandwrijvingActiefGelijkPassief);
+  CheckBox8->setChecked(EnkelePaal);
+  CheckBox10->setChecked(ExtraGrondspanningen || ExtraWaterspanningen);
+  CheckBox11->setChecked(InvloedVerhang);
+  RadioGroup5.ItemIndex(NiveausTovNAP ? 0 : 1);
+  VullenVeld(Edit2, GrensPassieveLabdas, FormaterenGetal(GrensPassieveLabdas, 9, 9, 4));
+  VullenFactoren();
+  MarkerenNietVanToepassing();
+  TonenOntwerpBenadering();
+  CheckBox1->setChecked(NationaleBijlage[1]);
+  CheckBox2->setChecked(NationaleBijlage[2]);
+  delete Formvariabele(KlasseNaam).data();
+  CheckBox6->setChecked(EurocodeInstellingen.AlleFasenMetFactoren);
+  RadioGroup7.ItemIndex(EurocodeInstellingen.OntwerpMethode - 1);
+  vullen_ = stil;
+}
+
+void TVelstoSetups::InstellenBeschikbaarheid() {
+  inBeschikbaarheid_ = true;
+  // 1: nothing offers the choice of phases with partial factors.
+  Zetten(CheckBox6, true);
+  CheckBox6->setVisible(false);
+  // 2.
+  CheckBox4->setEnabled(AantalBouwfasen >= 2);
+  // 3: an inclined wall or sloping surface (Krey) needs a plane surface and
+  // coefficients by the program.
+  if (HellendeWandMaaiveld) {
+    RadioGroup6.Items[1]->setEnabled(false);
+    Zetten(RadioGroup6, 0);
+    Zetten(CheckBox5, true);
+    Zetten(RadioGroup4, 0);
+    RadioGroup4.Items[1]->setEnabled(false);
+  } else {
+    RadioGroup6.Items[0]->setEnabled(true);
+    RadioGroup6.Items[1]->setEnabled(true);
+    if (RadioGroup6.ItemIndex() < 0) Zetten(RadioGroup6, 0);
+    Zetten(CheckBox5, false);
+    RadioGroup4.Items[1]->setEnabled(true);
+  }
+  auto stap4 = [this] {
+    if (GekniktMaaiveld || ProbabilistischeBerekening) {
+      // Shown off and out of reach; the project keeps its flag, so that
+      // showing the settings never changes them.
+      const bool stil = vullen_;
+      vullen_ = true;
+      CheckBox7->setChecked(false);
+      vullen_ = stil;
+      CheckBox7->setEnabled(false);
+      CheckBox8->setEnabled(false);
+    } else {
+      if (!CheckBox7->isEnabled()) {
+        const bool stil = vullen_;
+        vullen_ = true;
+        CheckBox7->setChecked(WandwrijvingActiefGelijkPassief);
+        vullen_ = stil;
+      }
+      CheckBox7->setEnabled(true);
+      CheckBox8->setEnabled(true);
+    }
+  };
+  stap4();
+  // 5: a single pile.
+  const bool paal = CheckBox8->isChecked();
+  RadioGroup6.Items[1]->setEnabled(!paal && !HellendeWandMaaiveld);
+  RadioGroup1.Items[1]->setEnabled(!paal);
+  RadioGroup3.Items[1]->setEnabled(!paal);
+  CheckBox5->setEnabled(!paal);
+  // 6, 7.
+  Label2->setEnabled(false);
+  Edit2->setEnabled(false);
+  RadioGroup4.Box->setEnabled(true);
+  RadioGroup3.Box->setVisible(RadioGroup2.ItemIndex() == 0);
+  // 8: who gives the earth-pressure coefficients.
+  if (HellendeWandMaaiveld || GekniktMaaiveld) {
+    LabdasDoorProgramma = true;
+    Zetten(RadioGroup4, 0);
+    RadioGroup4.Items[1]->setEnabled(false);
+    Zetten(CheckBox9, false);
+    CheckBox9->setEnabled(false);
+  } else if (!ProbabilistischeBerekening) {
+    CheckBox9->setEnabled(LabdasDoorProgramma);
+    Label2->setEnabled(LabdasDoorProgramma && PassieveLabdasBeperken);
+    Edit2->setEnabled(LabdasDoorProgramma && PassieveLabdasBeperken);
+  }
+  // 9, 10.
+  if (RadioGroup2.ItemIndex() == 0) {
+    const bool stil = vullen_;
+    vullen_ = true;
+    RadioGroup3.ItemIndex(ConstanteBeddingstijfheid ? 0 : 1);
+    vullen_ = stil;
+  }
+  stap4();
+  // 11: probabilistic or deterministic.
+  if (ProbabilistischeBerekening) {
+    Zetten(RadioGroup1, 1);
+    Zetten(RadioGroup4, 0);
+    RadioGroup4.Items[1]->setEnabled(false);
+    Zetten(CheckBox9, false);
+    CheckBox9->setEnabled(false);
+    Button2->setEnabled(true);
+    PageControl1->setVisible(false);
+    LabelEffect9->setText(T(5223) + T(5224));
+  } else {
+    Zetten(RadioGroup1, 0);
+    Button2->setEnabled(false);
+    SluitenKindvenster(Formvariabele(ProbNaam));
+    PageControl1->setVisible(true);
+    LabelEffect9->setText(T(5223));
+  }
+  // 12: the page of the stored choice.
+  {
+    const bool stil = vullen_;
+    vullen_ = true;
+    PageControl1->setCurrentIndex(KlassiekeCoefficienten ? 0 : 1);
+    PageControl4->setCurrentIndex(0);
+    RadioGroup7.ItemIndex(EurocodeInstellingen.OntwerpMethode - 1);
+    vullen_ = stil;
+  }
+  // 13.
+  CheckBox8->setEnabled(RadioGroup6.ItemIndex() != 1 && RadioGroup1.ItemIndex() != 1 &&
+                        !CheckBox5->isChecked());
+  inBeschikbaarheid_ = false;
+}
+
+void TVelstoSetups::Edit1Change() {
+  std::string tekst = Edit1->text().toStdString();
+  VerwijderenNietCijfers(tekst);
+  if (QString::fromStdString(tekst) != Edit1->text()) Edit1->setText(QString::fromStdString(tekst));
+  bool getal = false;
+  const int n = QString::fromStdString(tekst).trimmed().toInt(&getal);
+  FasenGewijzigd(std::clamp(getal ? n : 1, 1, MaxBouwfasen), false);
+}
+
+void TVelstoSetups::FasenGewijzigd(int n, bool Schrijven) {
+  // Only a phase count the user changes touches the earthquake record: the
+  // earthquake loading no longer matches the phases.
+  if (n != AantalBouwfasen) {
+    AantalBouwfasen = n;
+    AardbevingsBelasting.AantalBouwfasenZonderAardbeving = n;
+    AardbevingsBelasting.Aanwezig = false;
+  }
+  if (Schrijven) Edit1->setText(QString::number(n).rightJustified(3, QLatin1Char(' ')));
+  Button3->setEnabled(AantalBouwfasen != 1);
+  CheckBox4->setEnabled(AantalBouwfasen > 1);
+}
+
+void TVelstoSetups::PageControl1Change() {
+  if (PageControl1->currentIndex() == 1 && !LabdasDoorProgramma) {
+    Melden(ResourceLocalizer::GetString(1761), platform::MeldingSoort::Waarschuwing);
+    const bool stil = vullen_;
+    vullen_ = true;
+    PageControl1->setCurrentIndex(0);
+    vullen_ = stil;
+  }
+  setWindowTitle(T(5222) + (PageControl1->currentIndex() == 0 ? T(5214) : T(1996)));
+  setAccessibleName(windowTitle());
+}
+
+void TVelstoSetups::KiezenEurocodePagina() {
+  const bool stil = vullen_;
+  vullen_ = true;
+  PageControl1->setCurrentIndex(1);
+  vullen_ = stil;
+  setWindowTitle(T(5222) + T(1996));
+}
+
+void TVelstoSetups::CheckBox3Click(bool aan) {
+  if (!aan) return;
+  Zetten(CheckBox1, false);
+  Zetten(CheckBox2, false);
+  ToepassenStandaardAfwijkingen();
+  Toekennen();
+}
+
+void TVelstoSetups::CheckBox1Click(bool aan) {
+  if (aan) {
+    Zetten(CheckBox2, false);
+    Zetten(CheckBox3, false);
+    EurocodeInstellingen.OntwerpMethode = 3;
+    NationaleBijlage[1] = true;
+    NationaleBijlage[2] = false;
+    Toekennen();
+    OpenenKlasseVenster();
+  } else {
+    NationaleBijlage[1] = false;
+    InstellenStandaardPartieleFactoren();
+    Toekennen();
+  }
+}
+
+void TVelstoSetups::CheckBox2Click(bool aan) {
+  if (aan) {
+    Zetten(CheckBox1, false);
+    Zetten(CheckBox3, false);
+    ToepassenUKBijlage();
+  } else {
+    NationaleBijlage[2] = false;
+    InstellenStandaardPartieleFactoren();
+  }
+  Toekennen();
+}
+
+void TVelstoSetups::OpenenKlasseVenster() {
+  auto* v = new TVelstoVeiligheidsKLasse(this);
+  v->show();
+}
+
+void TVelstoSetups::Button1Click() {
+  AantalBouwfasen = 2;
+  ProbabilistischeBerekening = false;
+  GrondConstantAlleBouwfasen = true;
+  NietLineaireBeddingstijfheid = false;
+  ConstanteBeddingstijfheid = true;
+  LabdasDoorProgramma = true;
+  PassieveLabdasBeperken = ExtraGrondspanningen = ExtraWaterspanningen = false;
+  InvloedVerhang = GekniktMaaiveld = HellendeWandMaaiveld = false;
+  WandwrijvingActiefGelijkPassief = true;
+  NiveausTovNAP = false;
+  CentraleVeiligheidGrond = 1.2;
+  CentraleVeiligheidDamwand = 1.5;
+  CentraleVeiligheidAnker = 1.5;
+  NationaleBijlage[1] = NationaleBijlage[2] = false;
+  InstellenStandaardPartieleFactoren();
+  EnkelePaal = false;
+  Toekennen();
+  InstellenBeschikbaarheid();
+  Melden(ResourceLocalizer::GetString(410), platform::MeldingSoort::Informatie);
+}
+
+void TVelstoSetups::Button4Click() {
+  const int n = AantalFasen();
+  if (n < 2 || StringGrid7->RowCount() < 2) return;
+  for (int p = 2; p <= n && p < StringGrid7->RowCount(); ++p)
+    for (int c = 1; c <= 3; ++c) StringGrid7->SchrijvenCel(c, p, StringGrid7->LezenCel(c, 1));
+}
+
+bool TVelstoSetups::OpslaanKlassiek() {
+  CentraleVeiligheidDamwand = StringGrid1->LezenGetal(1, 1);
+  CentraleVeiligheidAnker = StringGrid1->LezenGetal(1, 2);
+  CentraleVeiligheidGrond = StringGrid1->LezenGetal(1, 3);
+  DiepwandEig.GammaBuigingKlassiek = StringGrid1->LezenGetal(1, 4);
+  if (const auto fout = ControlerenKlassiekeCoefficienten()) {
+    Melden(fout->second, platform::MeldingSoort::Fout);
+    StringGrid1->ZettenHuidigeCel(1, fout->first);
+    return false;
+  }
+  return true;
+}
+
+bool TVelstoSetups::OpslaanEurocode() {
+  // A cell of a factor the design approach does not use shows "n.a." and is
+  // not read: the stored factor stays.
+  const int da = EurocodeInstellingen.OntwerpMethode;
+  for (const TFactorCel& cel : cellen_)
+    if (!FactorNietVanToepassing(da, cel.k))
+      EurocodeInstellingen.PartieleFactoren[cel.k] = cel.Grid->LezenGetal(cel.Col, cel.Row);
+  EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal] = LezenVeld(Edit3);
+  if (CheckBox1->isVisible()) NationaleBijlage[1] = CheckBox1->isChecked();
+  if (CheckBox2->isVisible()) NationaleBijlage[2] = CheckBox2->isChecked();
+  auto& a = EurocodeInstellingen.AfwijkingenGeometrie;
+  for (int p = 1; p <= AantalFasen() && p < StringGrid7->RowCount(); ++p) {
+    a.ExtraKerendeHoogte[p] = StringGrid7->LezenGetal(1, p);
+    a.AfwijkingLaagWater[p] = StringGrid7->LezenGetal(2, p);
+    a.AfwijkingHoogWater[p] = StringGrid7->LezenGetal(3, p);
+  }
+  const auto fout = ControlerenPartieleFactoren(da);
+  if (!fout) return true;
+  Melden(fout->Tekst, platform::MeldingSoort::Fout);
+  const bool stil = vullen_;
+  vullen_ = true;
+  switch (fout->Groep) {
+    case TFactorGroep::Grondweerstand:
+      PageControl2->setCurrentIndex(1);
+      PageControl3->setCurrentIndex(0);
+      break;
+    case TFactorGroep::Ankers:
+      PageControl2->setCurrentIndex(1);
+      PageControl3->setCurrentIndex(1);
+      break;
+    case TFactorGroep::Belastingen:
+      PageControl2->setCurrentIndex(0);
+      PageControl4->setCurrentIndex(0);
+      break;
+    case TFactorGroep::Grondparameters:
+      PageControl2->setCurrentIndex(0);
+      PageControl4->setCurrentIndex(1);
+      break;
+  }
+  vullen_ = stil;
+  return false;
+}
+
+void TVelstoSetups::BitBtn1Click() {
+  const bool eurocode = PageControl1->currentIndex() == 1 && PageControl1->isVisibleTo(this);
+  if (eurocode && !LabdasDoorProgramma) {
+    Melden(ResourceLocalizer::GetString(1761), platform::MeldingSoort::Waarschuwing);
+    return;
+  }
+  ProbabilistischeBerekening = RadioGroup1.ItemIndex() == 1;
+  bool getal = false;
+  const int fasen = Edit1->text().trimmed().toInt(&getal);
+  AantalBouwfasen = std::clamp(getal ? fasen : 1, 1, MaxBouwfasen);
+  GrondConstantAlleBouwfasen = CheckBox4->isChecked();
+  NietLineaireBeddingstijfheid = RadioGroup2.ItemIndex() != 0;
+  if (!NietLineaireBeddingstijfheid) ConstanteBeddingstijfheid = RadioGroup3.ItemIndex() == 0;
+  LabdasDoorProgramma = RadioGroup4.ItemIndex() == 0;
+  PassieveLabdasBeperken = CheckBox9->isChecked();
+  GrensPassieveLabdas = LezenVeld(Edit2);
+  // One box shows both extra-stress flags: they are set alike only when the
+  // box no longer shows what they hold.
+  if (CheckBox10->isChecked() != (ExtraGrondspanningen || ExtraWaterspanningen))
+    ExtraGrondspanningen = ExtraWaterspanningen = CheckBox10->isChecked();
+  InvloedVerhang = CheckBox11->isChecked();
+  GekniktMaaiveld = RadioGroup6.ItemIndex() == 1;
+  HellendeWandMaaiveld = CheckBox5->isChecked();
+  if (CheckBox7->isEnabled()) WandwrijvingActiefGelijkPassief = CheckBox7->isChecked();
+  EnkelePaal = CheckBox8->isChecked();
+  if (ProbabilistischeBerekening) LabdasDoorProgramma = true;
+  // The classic page is the choice also while the factor pages are hidden
+  // (a probabilistic calculation uses the classic coefficients).
+  KlassiekeCoefficienten = !eurocode;
+
+  InvoerFout = false;
+  if (KlassiekeCoefficienten ? !OpslaanKlassiek() : !OpslaanEurocode()) {
+    InvoerFout = true;
+    const bool stil = vullen_;
+    vullen_ = true;
+    PageControl1->setCurrentIndex(KlassiekeCoefficienten ? 0 : 1);
+    vullen_ = stil;
+    return;
+  }
+  // The factors carry over to the next session from the user's own
+  // configuration folder; a failure there is told but does not hold the
+  // settings back.
+  std::string fout;
+  if (!SchrijvenLokaleFactoren(LokaleFactorenBestand(), fout)) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    Melden(ResourceLocalizer::GetString(5248) + fout, platform::MeldingSoort::Fout);
+  }
+  MainForm.MenucodesChecked[1] = true;
+  MainForm.InstellenMenuCodes();
+  Sluiten();
+}
+
+void TVelstoSetups::BitBtn2Click() {
+  Bewaakt("14", "(53)", [this] {
+    if (!AnnulerenBevestigd()) return;
+    const auto& m = momentopname_;
+    ProbabilistischeBerekening = m.Probabilistisch;
+    GrondConstantAlleBouwfasen = m.GrondConstant;
+    NietLineaireBeddingstijfheid = m.NietLineair;
+    ConstanteBeddingstijfheid = m.Constant;
+    LabdasDoorProgramma = m.Labdas;
+    PassieveLabdasBeperken = m.Passief;
+    GekniktMaaiveld = m.Geknikt;
+    HellendeWandMaaiveld = m.Hellend;
+    WandwrijvingActiefGelijkPassief = m.Wandwrijving;
+    ExtraGrondspanningen = m.ExtraGrond;
+    ExtraWaterspanningen = m.ExtraWater;
+    InvloedVerhang = m.Verhang;
+    NiveausTovNAP = m.NAP;
+    EnkelePaal = m.EnkelePaal;
+    KlassiekeCoefficienten = m.Klassiek;
+    AantalBouwfasen = m.Fasen;
+    GrensPassieveLabdas = m.GrensPassief;
+    CentraleVeiligheidDamwand = m.Damwand;
+    CentraleVeiligheidAnker = m.Anker;
+    CentraleVeiligheidGrond = m.Grond;
+    DiepwandEig.GammaBuigingKlassiek = m.Buiging;
+    DiepwandEig.GammaMBetonDruk = m.BetonDruk;
+    DiepwandEig.GammaMBetonTrek = m.BetonTrek;
+    DiepwandEig.GammaMWapening = m.Wapening;
+    EurocodeInstellingen = m.Eurocode;
+    NationaleBijlage = m.Bijlage;
+    AardbevingsBelasting = m.Aardbeving;
+    Sluiten();
+  });
+}
+
+void TVelstoSetups::Timer1Timer() { Timer1->Tik(); }
+
+void TVelstoSetups::closeEvent(QCloseEvent* e) {
+  // The geometry plot drew the old settings: it goes with this window.
+  if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
+  TInvoerVenster::closeEvent(e);
+}
+
+void TVelstoSetups::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    BitBtn2Click();
+    return;
+  }
+  TInvoerVenster::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+// The probabilistic settings.
+
+TProbabilistischeData::TProbabilistischeData(QWidget* ouder) : TInvoerVenster(ProbNaam, ouder) {
+  HelpContext = 2000;
+  SchalenFormulier(this);
+  setWindowTitle(T(5238));
+  setAccessibleName(windowTitle());
+  RadioGroup2 = RadioGroepUitTekst(this, "RadioGroup2", 5239);
+  CheckBox1 = Vakje(this, "CheckBox1", T(5240));
+  RadioGroup1 = RadioGroepUitTekst(this, "RadioGroup1", 5241);
+  auto* velden = new QGridLayout;
+  // Edit3 holds the beta error of the moment and Edit4 its break-off error;
+  // the rows show them in the order of their labels.
+  const char* namen[7] = {"Edit1", "Edit2", "Edit4", "Edit3", "Edit5", "Edit6", "Edit7"};
+  for (int i = 0; i < 7; ++i) {
+    const QByteArray l = "Label" + QByteArray::number(i + 1);
+    Labels[i] = MaakOnderdeel<QLabel>(this, l.constData(), Regel(5242, i));
+    Edits[i] = MaakOnderdeel<QLineEdit>(this, namen[i], {});
+    Edits[i]->setMaximumWidth(100);
+    Labels[i]->setBuddy(Edits[i]);
+    velden->addWidget(Labels[i], i, 0);
+    velden->addWidget(Edits[i], i, 1);
+  }
+  Button1 = MaakOnderdeel<QPushButton>(this, "Button1", T(5219));
+  Button1->setToolTip(T(5243));
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", T(2407));
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", T(3));
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(RadioGroup2.Box);
+  lay->addWidget(CheckBox1);
+  lay->addWidget(RadioGroup1.Box);
+  lay->addLayout(velden);
+  lay->addStretch();
+  lay->addLayout(KnoppenRij({Button1, BitBtn1, BitBtn2}));
+
+  for (QLineEdit* e : Edits)
+    connect(e, &QLineEdit::textEdited, this, [e] {
+      BewaaktOverig([e] {
+        std::string schoon;
+        if (VerwijderenOngeldigeTekens(e->text().toStdString(), schoon)) e->setText(QString::fromStdString(schoon));
+      });
+    });
+  connect(RadioGroup1.Groep, &QButtonGroup::idToggled, this, [this](int, bool aan) {
+    if (aan) BewaaktOverig([this] { RadioGroup1Click(); });
+  });
+  connect(Button1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button1Click(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { Bewaakt("16", "(53)", [this] { BitBtn2Click(); }); });
+
+  TonenKeuzes();
+  TonenAfbreekfouten();
+  momentopname_ = {AfbreekfoutBetrouwbaarheidsfunctie, AfbreekfoutBeta, DifferentieGrootteAlfa,
+                   GrondLinksRechtsGecorreleerd, LogNormaleGrondeigenschappen, BezwijkMechanisme};
+}
+
+void TProbabilistischeData::TonenKeuzes() {
+  RadioGroup2.ItemIndex(LogNormaleGrondeigenschappen ? 1 : 0);
+  CheckBox1->setChecked(GrondLinksRechtsGecorreleerd);
+  RadioGroup1.ItemIndex(std::clamp(BezwijkMechanisme, 1, 4) - 1);
+  RadioGroup1Click();
+}
+
+void TProbabilistischeData::TonenAfbreekfouten() {
+  const double w[7] = {AfbreekfoutBetrouwbaarheidsfunctie[1], AfbreekfoutBeta[1], AfbreekfoutBetrouwbaarheidsfunctie[2],
+                       AfbreekfoutBeta[2], AfbreekfoutBetrouwbaarheidsfunctie[3], AfbreekfoutBeta[3],
+                       DifferentieGrootteAlfa};
+  for (int i = 0; i < 7; ++i) VullenVeld(Edits[i], w[i], F3(w[i]));
+}
+
+void TProbabilistischeData::RadioGroup1Click() {
+  for (int i = 0; i < 6; ++i) {
+    Labels[i]->setEnabled(true);
+    Edits[i]->setEnabled(true);
+  }
+  // Fields 0/1 soil, 2/3 moment, 4/5 anchors: a single mechanism uses its pair.
+  const int m = RadioGroup1.ItemIndex();
+  if (m >= 0 && m <= 2)
+    for (int i = 0; i < 6; ++i)
+      if (i / 2 != m) {
+        Labels[i]->setEnabled(false);
+        Edits[i]->setEnabled(false);
+      }
+}
+
+void TProbabilistischeData::BitBtn1Click() {
+  GrondLinksRechtsGecorreleerd = CheckBox1->isChecked();
+  LogNormaleGrondeigenschappen = RadioGroup2.ItemIndex() == 1;
+  BezwijkMechanisme = RadioGroup1.ItemIndex() + 1;
+  auto fout = [](int tekst) {
+    Melden(ResourceLocalizer::GetString(tekst), platform::MeldingSoort::Fout);
+    return false;
+  };
+  auto paar = [&](int j) {
+    AfbreekfoutBetrouwbaarheidsfunctie[j] = LezenVeld(Edits[2 * (j - 1)]);
+    const double a = AfbreekfoutBetrouwbaarheidsfunctie[j];
+    if (!(a > 0 && a <= 100)) return fout(401 + 2 * j);
+    AfbreekfoutBeta[j] = LezenVeld(Edits[2 * (j - 1) + 1]);
+    if (!(AfbreekfoutBeta[j] > 0)) return fout(402 + 2 * j);
+    return true;
+  };
+  const int m = BezwijkMechanisme;
+  for (int j = 1; j <= 3; ++j)
+    if ((m == j || m == 4) && !paar(j)) return;
+  DifferentieGrootteAlfa = LezenVeld(Edits[6]);
+  if (!(DifferentieGrootteAlfa > 0.005)) {
+    fout(409);
+    return;
+  }
+  Sluiten();
+}
+
+void TProbabilistischeData::BitBtn2Click() {
+  const auto& m = momentopname_;
+  AfbreekfoutBetrouwbaarheidsfunctie = m.Afbreekfout;
+  AfbreekfoutBeta = m.Beta;
+  DifferentieGrootteAlfa = m.Alfa;
+  GrondLinksRechtsGecorreleerd = m.Gecorreleerd;
+  LogNormaleGrondeigenschappen = m.LogNormaal;
+  BezwijkMechanisme = m.Mechanisme;
+  Sluiten();
+}
+
+void TProbabilistischeData::Button1Click() {
+  RadioGroup2.ItemIndex(0);
+  GrondLinksRechtsGecorreleerd = false;
+  CheckBox1->setChecked(false);
+  RadioGroup1.ItemIndex(3);
+  AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
+  AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
+  AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
+  AfbreekfoutBeta.Vullen(0.02);
+  DifferentieGrootteAlfa = 0.05;
+  TonenAfbreekfouten();
+  Melden(ResourceLocalizer::GetString(410), platform::MeldingSoort::Informatie);
+}
+
+// ---------------------------------------------------------------------------
+// The reliability class of the Dutch annex: a small window on top.
+
+TVelstoVeiligheidsKLasse::TVelstoVeiligheidsKLasse(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
+  setObjectName(KlasseNaam);
+  setAttribute(Qt::WA_DeleteOnClose);
+  delete Formvariabele(KlasseNaam).data();
+  Formvariabele(KlasseNaam) = this;
+  setWindowTitle(Regel(5244, 0));
+  setAccessibleName(windowTitle());
+  RadioGroup1 = RadioGroepUitTekst(this, "RadioGroup1", 5244);
+  Label1 = MaakOnderdeel<QLabel>(this, "Label1", T(5245));
+  Label1->setWordWrap(true);
+  CheckBox1 = Vakje(this, "CheckBox1", T(5246));
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", T(2407));
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", T(3));
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", T(4));
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(Label1);
+  lay->addWidget(RadioGroup1.Box);
+  lay->addWidget(CheckBox1);
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+  RadioGroup1.ItemIndex(std::clamp<int>(EurocodeInstellingen.BetrouwbaarheidsKlasse, 1, 3) - 1);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [] { BewaaktOverig([] { TonenHelp(3015); }); });
+}
+
+TVelstoVeiligheidsKLasse::~TVelstoVeiligheidsKLasse() = default;
+
+void TVelstoVeiligheidsKLasse::BitBtn1Click() {
+  ToepassenBetrouwbaarheidsKlasse(RadioGroup1.ItemIndex() + 1, CheckBox1->isChecked());
+  if (auto* s = Venster<TVelstoSetups>(SetupsNaam)) {
+    // Toekennen closes an open class window: this one is closing anyway.
+    Formvariabele(KlasseNaam) = nullptr;
+    s->Toekennen();
+    s->KiezenEurocodePagina();
+  }
+  // Partial factors do not go with coefficients entered by the user: the
+  // project keeps its choice and the user is told why.
+  if (LabdasDoorProgramma)
+    KlassiekeCoefficienten = false;
+  else
+    Melden(ResourceLocalizer::GetString(1761), platform::MeldingSoort::Waarschuwing);
+  close();
+}
+
+void TVelstoVeiligheidsKLasse::closeEvent(QCloseEvent* e) {
+  if (Formvariabele(KlasseNaam) == this) Formvariabele(KlasseNaam) = nullptr;
+  if (auto* s = Venster<TVelstoSetups>(SetupsNaam)) s->KiezenEurocodePagina();
+  QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+
+TVelstoSetups* OpenenInstellingen() {
+  auto* v = Venster<TVelstoSetups>(SetupsNaam);
+  if (!v) {
+    v = new TVelstoSetups();
+    v->Plaatsen(QSize(900, 820));
+  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
+    sub->showNormal();
+    sub->raise();
+  }
+  return v;
+}
+
+void RegistrerenInstellingVensters() {
+  RegistrerenOpener(SetupsNaam, [](int) -> QWidget* { return OpenenInstellingen(); });
+}
+
+}  // namespace ormitra

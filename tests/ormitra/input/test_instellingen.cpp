@@ -1,0 +1,502 @@
+// The calculation settings window, the probabilistic settings and the
+// reliability-class window, driven offscreen by object name with the user
+// replaced by the recorder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "../QtTestApplicatie.h"
+#include "Voorbeeldidentiteit.h"
+#include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Veiligheidsfactoren.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+#include "platform/qt/Toegankelijkheid.h"
+
+namespace ormitra::test {
+namespace {
+
+namespace Resultaat = platform::Resultaat;
+
+std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
+double& K(int k) { return EurocodeInstellingen.PartieleFactoren[k]; }
+
+class Instellingen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    InitialiserenInvoer();
+    InstellenStandaardPartieleFactoren();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+    AantalBouwfasen = 3;
+    LabdasDoorProgramma = true;
+    KlassiekeCoefficienten = true;
+    DiepwandEig.GammaBuigingKlassiek = 1.7;
+    const char* oud = std::getenv("XDG_CONFIG_HOME");
+    vorigeConfig_ = oud ? oud : "";
+    setenv("XDG_CONFIG_HOME", config_.path().toUtf8().constData(), 1);
+  }
+  void TearDown() override {
+    for (const char* n : {"VelstoVeiligheidsKLasse", "ProbabilistischeData", "VelstoSetups"})
+      delete Formvariabele(n).data();
+    if (vorigeConfig_.empty())
+      unsetenv("XDG_CONFIG_HOME");
+    else
+      setenv("XDG_CONFIG_HOME", vorigeConfig_.c_str(), 1);
+    InitialiserenInvoer();
+  }
+  std::vector<std::string> Meldingen() const {
+    std::vector<std::string> m;
+    for (auto& x : rec.meldingen) m.push_back(x.tekst);
+    return m;
+  }
+  bool Open() const { return !Formvariabele("VelstoSetups").isNull(); }
+  static void Klik(QAbstractButton* b) { b->click(); }
+
+  QTemporaryDir config_;
+  std::string vorigeConfig_;
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+};
+
+TEST_F(Instellingen, OpenenEnOKZonderWijzigingLaatHetProjectOngewijzigd) {
+  bool aardbeving = false;
+  auto aanpassen = [&aardbeving] {
+    // Values no shown format holds exactly (1.175 is the RC2 M2 factor).
+    K(pf::PhiM2) = 1.175;
+    GrensPassieveLabdas = 3.14159265;
+    EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[1] = 0.000555;
+    aardbeving = AardbevingsBelasting.Aanwezig;
+    DifferentieGrootteAlfa = 0.0123456789;
+    AfbreekfoutBeta[2] = 0.0234567;
+  };
+  auto instellingen = [&] {
+    TVelstoSetups* v = OpenenInstellingen();
+    EXPECT_EQ(AardbevingsBelasting.Aanwezig, aardbeving) << "opening leaves the earthquake loading";
+    v->BitBtn1->click();
+    ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+    ASSERT_FALSE(Open());
+    EXPECT_EQ(K(pf::PhiM2), 1.175);
+  };
+  auto probabilistisch = [&] {
+    auto* p = new TProbabilistischeData();
+    p->BitBtn1->click();
+    ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  NalopenVoorbeelden(aanpassen, {instellingen, probabilistisch});
+}
+
+TEST_F(Instellingen, EurocodeMetIngevoerdeLabdasWordtGeweigerd) {
+  LabdasDoorProgramma = false;
+  auto* v = OpenenInstellingen();
+  // The page cannot be chosen by hand ...
+  v->PageControl1->setCurrentIndex(1);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1761)});
+  EXPECT_EQ(v->PageControl1->currentIndex(), 0);
+  // ... and OK while it is shown stores nothing.
+  v->KiezenEurocodePagina();
+  rec.meldingen.clear();
+  v->Edit1->setText("7");
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1761)});
+  EXPECT_TRUE(Open());
+  EXPECT_EQ(AantalBouwfasen, 3);
+}
+
+TEST_F(Instellingen, FasenAantalBegrensdEnAardbevingAlleenBijWijziging) {
+  struct Geval {
+    const char* tekst;
+    int fasen;
+  };
+  for (const Geval& g : {Geval{"30", 25}, Geval{"", 1}, Geval{"0", 1}, Geval{"4", 4}}) {
+    AantalBouwfasen = 3;
+    AardbevingsBelasting.Aanwezig = true;
+    auto* v = OpenenInstellingen();
+    EXPECT_TRUE(AardbevingsBelasting.Aanwezig);
+    v->Edit1->setText(g.tekst);
+    v->BitBtn1->click();
+    EXPECT_FALSE(Open()) << g.tekst;
+    EXPECT_EQ(AantalBouwfasen, g.fasen) << g.tekst;
+  }
+  // A phase count the user types ends the earthquake loading; one phase
+  // disables the soil-constant box.
+  AantalBouwfasen = 3;
+  AardbevingsBelasting.Aanwezig = true;
+  auto* v = OpenenInstellingen();
+  EXPECT_TRUE(v->CheckBox4->isEnabled());
+  v->Edit1->setText("");
+  v->Edit1->insert("1");
+  EXPECT_EQ(AantalBouwfasen, 1);
+  EXPECT_FALSE(AardbevingsBelasting.Aanwezig);
+  EXPECT_EQ(AardbevingsBelasting.AantalBouwfasenZonderAardbeving, 1);
+  EXPECT_FALSE(v->CheckBox4->isEnabled());
+  EXPECT_FALSE(v->Button3->isEnabled());
+}
+
+TEST_F(Instellingen, BeschikbaarheidPerCombinatie) {
+  struct Geval {
+    const char* naam;
+    bool prob, krey, culmann, paal, labdas, nietLineair, passief;
+    // Expected: Culmann item, user-labda item, wall friction box, single
+    // pile box, passive box, its limit field, stiffness type shown, factor
+    // pages shown, probabilistic settings button.
+    bool culmannItem, gebruikerItem, wandwrijving, enkelePaal, passiefVak, grens, stijfheidSoort, paginas, knop2;
+  };
+  const Geval gevallen[] = {
+      {"plain", false, false, false, false, true, false, false, true, true, true, true, true, false, true, true, false},
+      {"limit", false, false, false, false, true, false, true, true, true, true, true, true, true, true, true, false},
+      {"user labdas", false, false, false, false, false, false, false, true, true, true, true, false, false, true, true,
+       false},
+      {"Culmann", false, false, true, false, true, false, false, true, false, false, false, false, false, true, true,
+       false},
+      {"Krey", false, true, false, false, true, false, false, false, false, true, false, false, false, true, true, false},
+      {"single pile", false, false, false, true, true, false, false, false, true, true, true, true, false, true, true,
+       false},
+      {"non-linear", false, false, false, false, true, true, false, true, true, true, true, true, false, false, true,
+       false},
+      {"probabilistic", true, false, false, false, true, false, false, true, false, false, false, false, false, true,
+       false, true},
+  };
+  for (const Geval& g : gevallen) {
+    ProbabilistischeBerekening = g.prob;
+    HellendeWandMaaiveld = g.krey;
+    GekniktMaaiveld = g.culmann;
+    EnkelePaal = g.paal;
+    LabdasDoorProgramma = g.labdas;
+    NietLineaireBeddingstijfheid = g.nietLineair;
+    PassieveLabdasBeperken = g.passief;
+    WandwrijvingActiefGelijkPassief = true;
+    auto* v = OpenenInstellingen();
+    EXPECT_EQ(v->RadioGroup6.Items[1]->isEnabled(), g.culmannItem) << g.naam;
+    EXPECT_EQ(v->RadioGroup4.Items[1]->isEnabled(), g.gebruikerItem) << g.naam;
+    EXPECT_EQ(v->CheckBox7->isEnabled(), g.wandwrijving) << g.naam;
+    EXPECT_EQ(v->CheckBox7->isChecked(), g.wandwrijving) << g.naam;
+    EXPECT_EQ(v->CheckBox8->isEnabled(), g.enkelePaal) << g.naam;
+    EXPECT_EQ(v->CheckBox9->isEnabled(), g.passiefVak) << g.naam;
+    EXPECT_EQ(v->Edit2->isEnabled(), g.grens) << g.naam;
+    EXPECT_EQ(v->RadioGroup3.Box->isVisibleTo(v), g.stijfheidSoort) << g.naam;
+    EXPECT_EQ(v->PageControl1->isVisibleTo(v), g.paginas) << g.naam;
+    EXPECT_EQ(v->Button2->isEnabled(), g.knop2) << g.naam;
+    EXPECT_TRUE(v->CheckBox6->isChecked() && !v->CheckBox6->isVisibleTo(v)) << g.naam;
+    EXPECT_TRUE(WandwrijvingActiefGelijkPassief) << g.naam << ": showing the box off keeps the flag";
+    if (g.paal) {
+      for (QWidget* w : {static_cast<QWidget*>(v->RadioGroup1.Items[1]), static_cast<QWidget*>(v->RadioGroup3.Items[1]),
+                         static_cast<QWidget*>(v->CheckBox5)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    delete v;
+  }
+}
+
+TEST_F(Instellingen, BeschikbaarheidVolgtDeKeuzes) {
+  const bool constant = GrondConstantAlleBouwfasen;
+  auto* v = OpenenInstellingen();
+  // Krey: plane surface, coefficients by the program.
+  LabdasDoorProgramma = false;
+  v->Toekennen();
+  Klik(v->CheckBox5);
+  EXPECT_TRUE(HellendeWandMaaiveld);
+  EXPECT_FALSE(v->RadioGroup6.Items[1]->isEnabled());
+  EXPECT_EQ(v->RadioGroup6.ItemIndex(), 0);
+  EXPECT_TRUE(LabdasDoorProgramma);
+  EXPECT_FALSE(v->RadioGroup4.Items[1]->isEnabled());
+  Klik(v->CheckBox5);
+  EXPECT_TRUE(v->RadioGroup6.Items[1]->isEnabled());
+
+  // A single pile: no Culmann, no probabilistic, no stress-dependent
+  // stiffness, no Krey.
+  Klik(v->CheckBox8);
+  EXPECT_TRUE(EnkelePaal);
+  for (QWidget* w : {static_cast<QWidget*>(v->RadioGroup6.Items[1]), static_cast<QWidget*>(v->RadioGroup1.Items[1]),
+                     static_cast<QWidget*>(v->RadioGroup3.Items[1]), static_cast<QWidget*>(v->CheckBox5)})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  Klik(v->CheckBox8);
+
+  // Soil constant and extra stresses exclude each other.
+  Klik(v->CheckBox10);
+  EXPECT_TRUE(ExtraGrondspanningen && ExtraWaterspanningen);
+  EXPECT_FALSE(GrondConstantAlleBouwfasen);
+  Klik(v->CheckBox4);
+  EXPECT_TRUE(GrondConstantAlleBouwfasen);
+  EXPECT_FALSE(ExtraGrondspanningen || ExtraWaterspanningen);
+
+  // Probabilistic: message 457, factor pages hidden, its own settings open.
+  Klik(v->RadioGroup1.Items[1]);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(457)});
+  EXPECT_TRUE(KlassiekeCoefficienten);
+  EXPECT_FALSE(v->PageControl1->isVisibleTo(v));
+  EXPECT_TRUE(v->Button2->isEnabled());
+  EXPECT_FALSE(v->CheckBox7->isEnabled());
+  v->Button2->click();
+  EXPECT_FALSE(Formvariabele("ProbabilistischeData").isNull());
+  Klik(v->RadioGroup1.Items[0]);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Formvariabele("ProbabilistischeData").isNull());
+
+  // Cancel puts back what the handlers wrote.
+  rec.antwoorden = {Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_FALSE(Open());
+  EXPECT_FALSE(ProbabilistischeBerekening);
+  EXPECT_FALSE(EnkelePaal);
+  EXPECT_EQ(GrondConstantAlleBouwfasen, constant);
+  EXPECT_FALSE(ExtraGrondspanningen || ExtraWaterspanningen);
+}
+
+TEST_F(Instellingen, ControlesOpDeFactorpaginas) {
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 2;
+  auto* v = OpenenInstellingen();
+  ASSERT_EQ(v->PageControl1->currentIndex(), 1);
+  // R2 bearing (row 1, column 2 of the soil grid) below one.
+  v->StringGrid2->Cells(2, 1, "0.9");
+  // A2 under DA2 shows "n.a." and takes no input.
+  EXPECT_EQ(v->StringGrid4->Cells(2, 1), "n.a.");
+  EXPECT_FALSE(v->StringGrid4->Bewerkbaar(2, 1));
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{"Soil.Bearing capacity.R2 has to be larger or equal to one"});
+  EXPECT_TRUE(Open());
+  EXPECT_EQ(v->PageControl2->currentIndex(), 1);
+  EXPECT_EQ(v->PageControl3->currentIndex(), 0);
+  EXPECT_EQ(K(11), 0.9);
+  EXPECT_EQ(K(1), 1.0) << "an n.a. cell is never read";
+
+  // Design approach 3 leaves M1 unused: the stored values survive OK.
+  rec.meldingen.clear();
+  v->RadioGroup7.Items[2]->click();
+  EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 3);
+  EXPECT_EQ(v->StringGrid5->Cells(1, 1), "n.a.");
+  K(4) = 1.05;
+  v->BitBtn1->click();
+  EXPECT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(K(4), 1.05);
+  EXPECT_EQ(K(11), 0.9) << "not used by DA3, kept";
+
+  // The written file: the bytes of the confirmed factors, in the user's
+  // configuration folder.
+  std::ifstream in(LokaleFactorenBestand(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, LokaleFactorenTekst());
+  EXPECT_EQ(LokaleFactorenBestand().rfind(config_.path().toStdString(), 0), 0u);
+}
+
+TEST_F(Instellingen, KlassiekeCoefficientEnOnschrijfbareMap) {
+  auto* v = OpenenInstellingen();
+  v->StringGrid1->Cells(1, 3, "0.99");
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(),
+            std::vector<std::string>{"Central classic safety coefficient.Collapse soil passive has be larger or equal to one"});
+  EXPECT_TRUE(Open());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(LokaleFactorenBestand())));
+
+  // A configuration folder that cannot be made is told, and OK still closes.
+  rec.meldingen.clear();
+  QFile blok(config_.path() + "/Ormitra");
+  ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+  blok.close();
+  v->StringGrid1->Cells(1, 3, "1.3");
+  v->BitBtn1->click();
+  ASSERT_EQ(rec.meldingen.size(), 1u);
+  EXPECT_EQ(rec.meldingen[0].tekst.rfind(Tekst(5248), 0), 0u);
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(CentraleVeiligheidGrond, 1.3);
+}
+
+TEST_F(Instellingen, BijlagenEnBetrouwbaarheidsKlasse) {
+  KlassiekeCoefficienten = false;
+  auto* v = OpenenInstellingen();
+  v->CheckBox2->click();  // UK
+  EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 1);
+  EXPECT_TRUE(NationaleBijlage[2]);
+  EXPECT_EQ(v->StringGrid7->Cells(1, 3), FormaterenGetal(0.5, 9, 9, 3));
+
+  // Dutch: design approach 3 and the class window; RC1 without the
+  // counter-check.
+  KlassiekeCoefficienten = true;
+  v->CheckBox1->click();
+  EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 3);
+  EXPECT_FALSE(NationaleBijlage[2]);
+  auto* k = Venster<TVelstoVeiligheidsKLasse>("VelstoVeiligheidsKLasse");
+  ASSERT_NE(k, nullptr);
+  EXPECT_TRUE(k->windowFlags() & Qt::WindowStaysOnTopHint);
+  k->RadioGroup1.Items[0]->click();
+  k->BitBtn1->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Formvariabele("VelstoVeiligheidsKLasse").isNull());
+  EXPECT_EQ(K(0), 1.2);
+  EXPECT_EQ(K(21), 1.35);
+  EXPECT_FALSE(KlassiekeCoefficienten);
+  EXPECT_EQ(v->PageControl1->currentIndex(), 1);
+  EXPECT_EQ(v->StringGrid4->Cells(1, 1), FormaterenGetal(1.2, 9, 9, 3));
+
+  // With coefficients entered by the user the class sets the factors but
+  // the project keeps its classic coefficients.
+  v->CheckBox1->click();
+  v->CheckBox1->click();
+  LabdasDoorProgramma = false;
+  KlassiekeCoefficienten = true;
+  k = Venster<TVelstoVeiligheidsKLasse>("VelstoVeiligheidsKLasse");
+  ASSERT_NE(k, nullptr);
+  rec.meldingen.clear();
+  k->RadioGroup1.Items[2]->click();
+  k->CheckBox1->click();
+  k->BitBtn1->click();
+  EXPECT_EQ(K(0), 1.5);
+  EXPECT_EQ(K(25), 1.25);
+  EXPECT_TRUE(KlassiekeCoefficienten);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1761)});
+}
+
+TEST_F(Instellingen, ProbabilistischeControles) {
+  AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
+  AfbreekfoutBeta.Vullen(0.02);
+  AfbreekfoutBetrouwbaarheidsfunctie[2] = AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
+  DifferentieGrootteAlfa = 0.05;
+  BezwijkMechanisme = 4;
+  const auto afbreek = AfbreekfoutBetrouwbaarheidsfunctie;
+  struct Geval {
+    int mechanisme;  // item 0..3
+    int veld;        // row of the field typed into
+    const char* tekst;
+    int melding;  // 0: OK closes
+  };
+  const Geval gevallen[] = {
+      {1, 0, "", 0},        // bending only: the empty soil field is not checked
+      {3, 0, "100", 0},     {3, 0, "100.5", 403}, {3, 0, "0", 403},
+      {3, 6, "0.005", 409}, {3, 6, "0.0051", 0},  {2, 5, "0", 408},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    auto* p = new TProbabilistischeData();
+    p->show();
+    p->RadioGroup1.Items[static_cast<std::size_t>(g.mechanisme)]->click();
+    p->Edits[g.veld]->setText(g.tekst);
+    p->BitBtn1->click();
+    if (g.melding == 0) {
+      EXPECT_TRUE(rec.meldingen.empty()) << g.tekst;
+      EXPECT_TRUE(Formvariabele("ProbabilistischeData").isNull()) << g.tekst;
+    } else {
+      EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(g.melding)}) << g.tekst;
+      // Cancel after a failed OK restores the values of the opening.
+      p->BitBtn2->click();
+      EXPECT_EQ(AfbreekfoutBetrouwbaarheidsfunctie, afbreek);
+      EXPECT_EQ(DifferentieGrootteAlfa, 0.05);
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AfbreekfoutBetrouwbaarheidsfunctie = afbreek;
+    DifferentieGrootteAlfa = 0.05;
+    BezwijkMechanisme = 4;
+  }
+}
+
+
+TEST_F(Instellingen, StandaardInstellingLaatDeFactorkeuzeStaan) {
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 2;
+  EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[2] = 0.4;
+  K(27) = 1.05;
+  K(0) = 2;
+  GrensPassieveLabdas = 6;
+  NationaleBijlage[2] = true;
+  AantalBouwfasen = 5;
+  ProbabilistischeBerekening = true;
+  CentraleVeiligheidGrond = 3;
+  auto* v = OpenenInstellingen();
+  rec.meldingen.clear();
+  v->Button1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(410)});
+  EXPECT_EQ(AantalBouwfasen, 2);
+  EXPECT_FALSE(ProbabilistischeBerekening);
+  EXPECT_EQ(CentraleVeiligheidGrond, 1.2);
+  EXPECT_EQ(K(0), 1.35);
+  EXPECT_FALSE(NationaleBijlage[2]);
+  // What the default leaves as it was.
+  EXPECT_FALSE(KlassiekeCoefficienten);
+  EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 2);
+  EXPECT_EQ(EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[2], 0.4);
+  EXPECT_EQ(K(27), 1.05);
+  EXPECT_EQ(GrensPassieveLabdas, 6);
+  EXPECT_EQ(v->Edit1->text().trimmed(), "2");
+
+  // The arrows beside the phase count blink by their timer.
+  EXPECT_FALSE(v->Timer1->Geel());
+  v->Timer1Timer();
+  EXPECT_TRUE(v->Timer1->Geel());
+}
+
+// A geometry plot that counts its closings.
+class TelPlot : public TGeometriePlot {
+ public:
+  int gesloten = 0;
+  int AantalTabs() const override { return 1; }
+  int TabIndex() const override { return 0; }
+  void KiezenTab(int) override {}
+  void TabSet1Click() override {}
+  void FormPaint() override {}
+  void Sluiten() override { ++gesloten; }
+};
+
+TEST_F(Instellingen, SluitenSluitDeGeometrieplotEnHersteltNiets) {
+  QWidget plotVenster;
+  TelPlot plot;
+  RegistrerenGeometriePlot(&plotVenster, &plot);
+  auto* v = OpenenInstellingen();
+  Klik(v->CheckBox11);
+  EXPECT_TRUE(InvloedVerhang);
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(plot.gesloten, 1);
+  EXPECT_TRUE(rec.meldingen.empty());
+  EXPECT_TRUE(InvloedVerhang) << "the close box restores nothing";
+  RegistrerenGeometriePlot(nullptr, nullptr);
+}
+
+TEST_F(Instellingen, ToegankelijkEnAfgebeeld) {
+  VoorbeeldEenvoudig();
+  KlassiekeCoefficienten = false;
+  LabdasDoorProgramma = true;
+  auto* v = OpenenInstellingen();
+  v->SpeedButton1->click();
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
+  v->resize(900, 820);
+  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-instellingen.png"));
+  auto* p = new TProbabilistischeData();
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(p), QStringList{});
+  p->resize(620, 520);
+  EXPECT_TRUE(p->grab().save(QCoreApplication::applicationDirPath() + "/venster-probabilistisch.png"));
+  v->CheckBox1->click();
+  auto* k = Venster<TVelstoVeiligheidsKLasse>("VelstoVeiligheidsKLasse");
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(k), QStringList{});
+  EXPECT_TRUE(k->grab().save(QCoreApplication::applicationDirPath() + "/venster-betrouwbaarheidsklasse.png"));
+  EXPECT_EQ(k->windowTitle(), "Reliability classes");
+}
+
+}  // namespace
+}  // namespace ormitra::test
