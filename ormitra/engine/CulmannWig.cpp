@@ -100,7 +100,7 @@ const THoeken& Hoeken() {
   static const THoeken hoeken = [] {
     THoeken h;
     for (int d = 1; d <= 89; ++d) {
-      const double a = d * std::numbers::pi / 180;
+      const double a = d * GraadNaarRad;
       h.sin[d] = std::sin(a);
       h.cos[d] = std::cos(a);
       h.tan[d] = std::tan(a);

@@ -65,7 +65,7 @@ double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double
   EXPECT_LT(xl, 0);
   EXPECT_GT(xr, 0);
   const double richting = p.MaaiveldR > p.MaaiveldL ? 1 : -1;  // +1: the mass slides to the right
-  const double tanPhi = std::tan(p.Phi * std::numbers::pi / 180);
+  const double tanPhi = std::tan(p.Phi * GraadNaarRad);
   const double alfaMin = p.Phi * std::numbers::pi / 360 - std::numbers::pi / 4;
   struct Lamel {
     double b, W, u, alfa;

@@ -4,7 +4,6 @@
 // surface at the wall top on both sides, no loads; and Coulomb's closed form.
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +15,7 @@
 
 namespace ormitra::proef {
 
-constexpr double Rad = std::numbers::pi / 180;
+constexpr double Rad = GraadNaarRad;
 
 // Coulomb's coefficients for a vertical wall, wall friction delta and a
 // planar surface rising at beta away from the wall, as horizontal components
