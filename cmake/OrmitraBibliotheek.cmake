@@ -30,7 +30,7 @@ function(ormitra_testprogramma naam map)
     return()
   endif()
   add_executable(${naam} ${bronnen})
-  target_link_libraries(${naam} PRIVATE ${ARG_BIBLIOTHEKEN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${naam} PRIVATE ${ARG_BIBLIOTHEKEN} ormitra_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${naam} PRIVATE
     ORMITRA_BRONMAP="${PROJECT_SOURCE_DIR}"
     ORMITRA_TESTMAP="${map}")

@@ -7,6 +7,7 @@
 #include "platform/Bestand.h"
 #include "platform/Codering.h"
 #include "platform/TekstTabel.h"
+#include "tests/support/TijdelijkeMap.h"
 
 using namespace platform;
 
@@ -46,9 +47,7 @@ TEST(TekstTabel, EntriesByLanguageBaseAndTextsCutTo512Characters) {
 }
 
 TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
-  std::random_device r;
-  const auto map = std::filesystem::temp_directory_path() / ("platform-bestand-" + std::to_string(r()));
-  std::filesystem::create_directories(map);
+  const ormitra::test::TijdelijkeMap map("platform-bestand");
   const std::string pad = (map / "f.txt").string();
   OpslaanVeilig(pad, "first");
   OpslaanVeilig(pad, "second");
@@ -74,5 +73,4 @@ TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   EXPECT_EQ(std::filesystem::status(pad).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                 std::filesystem::perms::group_read);
-  std::filesystem::remove_all(map);
 }

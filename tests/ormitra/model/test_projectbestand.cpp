@@ -28,6 +28,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace fs = std::filesystem;
 using namespace ormitra;
@@ -43,11 +44,6 @@ void Schrijven(const fs::path& pad, const std::string& inhoud) {
 class Projectbestand : public ::testing::Test {
  protected:
   void SetUp() override {
-    map_ = fs::temp_directory_path() /
-           ("projectbestand-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(map_);
-    fs::create_directories(map_);
     vorigeMap_ = fs::current_path();
     vorigeHaak_ = SafetyStoreHaak;
     SafetyStoreHaak = [this](bool piep, const std::string& code) {
@@ -67,7 +63,6 @@ class Projectbestand : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(vorigeMap_);
-    fs::remove_all(map_);
     SafetyStoreHaak = vorigeHaak_;
     platform::InstallerenInstellingen(vorigRegister_);
     TaalBasis = taal_;
@@ -92,7 +87,7 @@ class Projectbestand : public ::testing::Test {
   }
   std::string LaatsteMelding() const { return opname_.meldingen.empty() ? "" : opname_.meldingen.back().tekst; }
 
-  fs::path map_;
+  ormitra::test::TijdelijkeMap map_{"projectbestand"};
   fs::path vorigeMap_;
   std::vector<std::string> codes_;
   platform::OpnameKoppeling opname_;

@@ -8,6 +8,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "platform/Register.h"
+#include "tests/support/TijdelijkeMap.h"
 
 using namespace ormitra;
 namespace fs = std::filesystem;
@@ -20,9 +21,6 @@ class Registerinstellingen : public ::testing::Test {
     vorig_ = platform::InstallerenInstellingen(&register_);
     scherm_ = Schermweergave;
     stijl_ = StijlIndex;
-    map_ = fs::temp_directory_path() / ("ormitra-register-" + std::to_string(getpid()));
-    fs::remove_all(map_);
-    fs::create_directories(map_);
   }
   void TearDown() override {
     platform::InstallerenInstellingen(vorig_);
@@ -30,11 +28,10 @@ class Registerinstellingen : public ::testing::Test {
     StijlIndex = stijl_;
     SchermBreedteHaak = nullptr;
     TonenTreeViewFontGrootteHaak = nullptr;
-    fs::remove_all(map_);
   }
 
   platform::GeheugenRegister register_;
-  fs::path map_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-register"};
 
  private:
   platform::Register* vorig_ = nullptr;

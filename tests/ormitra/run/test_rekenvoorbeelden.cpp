@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "../engine/Fasenloop.h"
-#include "Golden.h"
+#include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -32,6 +32,7 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultaatCsv.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra {
 namespace {
@@ -94,15 +95,12 @@ const std::vector<TVoorbeeld>& Voorbeelden() {
 class Rekenvoorbeelden : public ::testing::Test {
  protected:
   void SetUp() override {
-    map_ = fs::temp_directory_path() / ("ormitra-berekening-" + std::to_string(::getpid()));
-    fs::create_directories(map_);
     vorige_ = fs::current_path();
     fs::current_path(map_);
     RekenKlokHaak = [] { return TTijdstip{10, 0, 0, 0}; };
   }
   void TearDown() override {
     fs::current_path(vorige_);
-    fs::remove_all(map_);
     RekenKlokHaak = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     UitvoerBestand = nullptr;
@@ -147,7 +145,8 @@ class Rekenvoorbeelden : public ::testing::Test {
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
-  fs::path map_, vorige_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-berekening"};
+  fs::path vorige_;
 };
 
 TEST_F(Rekenvoorbeelden, ReportsMatchTheirGoldenFilesAndEveryPhaseBalances) {
