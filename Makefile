@@ -5,7 +5,7 @@ FUZZBUILD  ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo clean
 
 deps:
 	@./scripts/install-deps
@@ -29,17 +29,33 @@ bench: deps
 	@cmake --build $(BENCHBUILD) -j $(JOBS)
 	@for b in $(BENCHBUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# The project-file reader under libFuzzer (clang, AddressSanitizer) for
-# FUZZTIME seconds, from the examples and the model tests' small files; new
-# inputs gather in $(FUZZBUILD)/corpus.
+# A reader under libFuzzer (clang, AddressSanitizer) for FUZZTIME seconds;
+# FUZZ chooses the reader:
+#   projectbestand  the project-file reader, from the examples and the model
+#                   tests' small files; new inputs gather in $(FUZZBUILD)/corpus
+#   tarvelo         Tarvelo's input-file reader, from the built-in example and
+#                   its seed files; new inputs gather in $(FUZZBUILD)/corpus-tarvelo
 FUZZTIME ?= 300
-fuzz: deps
+FUZZ     ?= projectbestand
+FUZZOPTS  = -max_total_time=$(FUZZTIME) -timeout=10 -rss_limit_mb=4096
+fuzz: fuzz-$(FUZZ)
+
+fuzz-configure: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMITRA_FUZZ=ON -DORMITRA_VENSTERS=OFF -DORMITRA_INDEXCONTROLE=ON >/dev/null
+
+fuzz-projectbestand: fuzz-configure
 	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_projectbestand ormitra-file
 	@mkdir -p $(FUZZBUILD)/corpus
 	@$(FUZZBUILD)/tools/ormitra-file examples $(FUZZBUILD)/zaad
-	@$(FUZZBUILD)/tests/fuzz_projectbestand -max_total_time=$(FUZZTIME) -timeout=10 -rss_limit_mb=4096 \
+	@$(FUZZBUILD)/tests/fuzz_projectbestand $(FUZZOPTS) \
 	  $(FUZZBUILD)/corpus $(FUZZBUILD)/zaad tests/ormitra/model/bestanden resources/voorbeelden tests/fuzz/zaad
+
+fuzz-tarvelo: fuzz-configure
+	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_tarvelo tarvelo-calc
+	@mkdir -p $(FUZZBUILD)/corpus-tarvelo $(FUZZBUILD)/zaad-tarvelo
+	@$(FUZZBUILD)/tools/tarvelo-calc --example $(FUZZBUILD)/zaad-tarvelo/voorbeeld.TarveloIN
+	@$(FUZZBUILD)/tests/fuzz_tarvelo $(FUZZOPTS) \
+	  $(FUZZBUILD)/corpus-tarvelo $(FUZZBUILD)/zaad-tarvelo tests/fuzz/zaad-tarvelo
 
 clean:
 	rm -rf $(BUILD) $(BENCHBUILD) $(FUZZBUILD)

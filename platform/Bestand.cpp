@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +17,26 @@
 
 namespace platform {
 
+namespace {
+
+std::string SysteemReden(int foutnummer) { return std::strerror(foutnummer); }
+
+// A write past the file-size limit raises SIGXFSZ, whose default action ends
+// the process in the middle of a save and leaves its temporary file behind.
+// Ignored, the write fails with EFBIG and the save is undone like any other
+// failed save. A handler someone else installed is left alone. Looked at on
+// every save, since a child process may have reset it.
+void NegerenBestandsgrootteSignaal() {
+  struct sigaction huidig {};
+  if (::sigaction(SIGXFSZ, nullptr, &huidig) == 0 && huidig.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace
+
 std::string LezenBestandGeheel(const std::string& pad) {
   std::error_code fout;
   if (std::filesystem::is_directory(pad, fout))
-    throw BestandFout("cannot read " + pad + ": it is a folder");
+    throw BestandFout("cannot read " + pad + ": it is a folder", EISDIR);
   std::ifstream in(pad, std::ios::binary);
   if (!in) throw BestandFout("cannot open " + pad);
   std::ostringstream uit;
@@ -26,45 +45,117 @@ std::string LezenBestandGeheel(const std::string& pad) {
   return std::move(uit).str();
 }
 
-void OpslaanVeilig(const std::string& pad, std::string_view inhoud) {
+std::string LezenInvoerBestandBytes(const std::string& pad, std::size_t maxGrootte) {
+  const auto weigeren = [&pad](const std::string& reden) -> BestandFout {
+    return BestandFout("cannot read " + pad + ": " + reden, reden);
+  };
+  // Opened without blocking, so a pipe without a writer cannot hold the
+  // program; what the name turned out to be is judged on the open file.
+  const int fd = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw weigeren(std::strerror(errno));
+  struct Sluiter {
+    int fd;
+    ~Sluiter() { ::close(fd); }
+  } sluiter{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw weigeren(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) throw weigeren(std::strerror(EISDIR));
+  if (!S_ISREG(st.st_mode)) throw weigeren("Not a regular file");
+  if (static_cast<std::uintmax_t>(st.st_size) > maxGrootte) throw weigeren(std::strerror(EFBIG));
+  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t gelezen = 0;
+  for (;;) {
+    // A file that grows while it is read is still held to the limit.
+    if (gelezen == bytes.size()) {
+      if (bytes.size() > maxGrootte) throw weigeren(std::strerror(EFBIG));
+      bytes.resize(std::min(maxGrootte + 1, bytes.size() + 65536));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + gelezen, bytes.size() - gelezen);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw weigeren(std::strerror(errno));
+    if (n == 0) break;
+    gelezen += static_cast<std::size_t>(n);
+  }
+  if (gelezen > maxGrootte) throw weigeren(std::strerror(EFBIG));
+  bytes.resize(gelezen);
+  return bytes;
+}
+
+TijdelijkBestand::TijdelijkBestand(std::string doel) : doel_(std::move(doel)) {
   namespace fs = std::filesystem;
+  NegerenBestandsgrootteSignaal();
   // The temporary file has a short name of its own beside the target: a
   // target name near the length limit must still be savable, and two saves
   // of one process never share a name. Created with the usual mode, so the
   // user's umask holds for a new file.
   static std::atomic<unsigned> volgnummer{0};
-  fs::path map = fs::path(pad).parent_path();
+  fs::path map = fs::path(doel_).parent_path();
   if (map.empty()) map = ".";
-  std::string tijdelijk;
-  int fd = -1;
-  for (int poging = 0; poging < 100 && fd < 0; ++poging) {
-    tijdelijk = (map / (".~" + std::to_string(::getpid()) + "-" + std::to_string(++volgnummer) + ".tmp")).string();
-    fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
+  for (int poging = 0; poging < 100 && fd_ < 0; ++poging) {
+    pad_ = (map / (".~" + std::to_string(::getpid()) + "-" + std::to_string(++volgnummer) + ".tmp")).string();
+    fd_ = ::open(pad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) throw BestandFout("cannot create a file in " + map.string() + ": " + std::strerror(errno));
-  const auto mislukt = [&](const std::string& wat) {
-    const std::string reden = std::strerror(errno);
-    if (fd >= 0) ::close(fd);
-    ::unlink(tijdelijk.c_str());
-    throw BestandFout(wat + ": " + reden);
-  };
+  if (fd_ < 0) {
+    const int nr = errno;
+    pad_.clear();
+    throw BestandAanmaakFout("Cannot create a file in " + map.string() + ": " + SysteemReden(nr), nr);
+  }
   // A file that is replaced keeps its permissions.
   struct stat oud {};
-  if (::stat(pad.c_str(), &oud) == 0 && S_ISREG(oud.st_mode) && ::fchmod(fd, oud.st_mode & 07777) != 0)
-    mislukt("cannot set the permissions of " + tijdelijk);
-  for (std::size_t geschreven = 0; geschreven < inhoud.size();) {
-    const ssize_t n = ::write(fd, inhoud.data() + geschreven, inhoud.size() - geschreven);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) mislukt("cannot write " + tijdelijk);
-    geschreven += static_cast<std::size_t>(n);
+  if (::stat(doel_.c_str(), &oud) == 0 && S_ISREG(oud.st_mode) && ::fchmod(fd_, oud.st_mode & 07777) != 0) {
+    const int nr = errno;
+    Verwerpen();
+    throw BestandAanmaakFout("Cannot set the permissions of " + doel_ + ": " + SysteemReden(nr), nr);
   }
+}
+
+TijdelijkBestand::~TijdelijkBestand() { Verwerpen(); }
+
+void TijdelijkBestand::Verwerpen() noexcept {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!pad_.empty()) ::unlink(pad_.c_str());
+  pad_.clear();
+}
+
+void TijdelijkBestand::Mislukt(const std::string& wat, int foutnummer) {
+  Verwerpen();
+  throw BestandFout(wat + " " + doel_ + ": " + SysteemReden(foutnummer), foutnummer);
+}
+
+void TijdelijkBestand::Schrijven(std::string_view bytes) {
+  if (fd_ < 0) Mislukt("Cannot write", EBADF);
+  for (std::size_t klaar = 0; klaar < bytes.size();) {
+    std::size_t stuk = bytes.size() - klaar;
+    if (VeiligSchrijvenLimiet >= 0) {
+      if (geschreven_ >= VeiligSchrijvenLimiet) Mislukt("Cannot write", ENOSPC);
+      stuk = std::min<std::size_t>(stuk, static_cast<std::size_t>(VeiligSchrijvenLimiet - geschreven_));
+    }
+    const ssize_t n = ::write(fd_, bytes.data() + klaar, stuk);
+    if (n < 0 && errno == EINTR) continue;
+    // A write that takes nothing without an error is a full disk.
+    if (n <= 0) Mislukt("Cannot write", n < 0 ? errno : ENOSPC);
+    klaar += static_cast<std::size_t>(n);
+    geschreven_ += n;
+  }
+}
+
+void TijdelijkBestand::Vastleggen() {
+  if (fd_ < 0) Mislukt("Cannot write", EBADF);
   // On the disk before it takes the target's place.
-  if (::fsync(fd) != 0) mislukt("cannot write " + tijdelijk);
-  const int gesloten = ::close(fd);
-  fd = -1;
-  if (gesloten != 0) mislukt("cannot write " + tijdelijk);
-  if (::rename(tijdelijk.c_str(), pad.c_str()) != 0) mislukt("cannot replace " + pad);
+  if (::fsync(fd_) != 0) Mislukt("Cannot write", errno);
+  const int gesloten = ::close(fd_);
+  fd_ = -1;
+  if (gesloten != 0) Mislukt("Cannot write", errno);
+  if (::rename(pad_.c_str(), doel_.c_str()) != 0) Mislukt("Cannot replace", errno);
+  pad_.clear();
+}
+
+void OpslaanVeilig(const std::string& pad, std::string_view inhoud) {
+  TijdelijkBestand bestand(pad);
+  bestand.Schrijven(inhoud);
+  bestand.Vastleggen();
 }
 
 }  // namespace platform

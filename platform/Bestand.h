@@ -3,23 +3,89 @@
 //
 // A save writes a temporary file beside the target and renames it over the
 // target only once it is complete, so a failed save never destroys the
-// earlier file.
+// earlier file. Every writer of a user's file goes through TijdelijkBestand,
+// directly or through OpslaanVeilig.
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
+// A file that could not be read or written. The text names the file and the
+// system's reason; Foutnummer is that reason's errno (0 when there is none).
 class BestandFout : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit BestandFout(const std::string& tekst, int foutnummer = 0)
+      : std::runtime_error(tekst), Foutnummer(foutnummer), reden_(foutnummer != 0 ? std::strerror(foutnummer) : "") {}
+  // A failure whose reason is no errno ("Not a regular file").
+  BestandFout(const std::string& tekst, std::string reden)
+      : std::runtime_error(tekst), Foutnummer(0), reden_(std::move(reden)) {}
+  // The system's own reason ("No space left on device"); empty when the
+  // failure has none of its own.
+  const std::string& Reden() const { return reden_; }
+  int Foutnummer;
+
+ private:
+  std::string reden_;
+};
+
+// The temporary file itself could not be made: nothing was written and the
+// target was never touched.
+class BestandAanmaakFout : public BestandFout {
+ public:
+  using BestandFout::BestandFout;
 };
 
 // The bytes of a file; throws BestandFout when it cannot be read.
 std::string LezenBestandGeheel(const std::string& pad);
+
+// A file being written under a temporary name beside its target. Vastleggen
+// puts it in the target's place once it is complete; dropped before that
+// (Verwerpen, the destructor, or any failed write) it is removed and the
+// target stays as it was. A replaced target keeps its permissions.
+class TijdelijkBestand {
+ public:
+  // Creates the temporary file; throws BestandAanmaakFout.
+  explicit TijdelijkBestand(std::string doel);
+  ~TijdelijkBestand();
+  TijdelijkBestand(const TijdelijkBestand&) = delete;
+  TijdelijkBestand& operator=(const TijdelijkBestand&) = delete;
+
+  // Appends bytes; throws BestandFout naming the target and the reason, after
+  // removing the temporary file.
+  void Schrijven(std::string_view bytes);
+  // Flushes the file to the disk and renames it over the target; throws
+  // BestandFout (temporary file removed, target unchanged) when that fails.
+  void Vastleggen();
+  // Removes the temporary file; the target stays as it was.
+  void Verwerpen() noexcept;
+
+  const std::string& Doel() const { return doel_; }
+  // The temporary file's name while it exists, else empty.
+  const std::string& Pad() const { return pad_; }
+
+ private:
+  [[noreturn]] void Mislukt(const std::string& wat, int foutnummer);
+
+  std::string doel_, pad_;
+  int fd_ = -1;
+  long long geschreven_ = 0;
+};
+
+// The bytes of a user's input file, which must be a regular file of at most
+// maxGrootte bytes: a folder, a device or a pipe is refused before anything
+// is read from it (a device such as /dev/zero would never end, a pipe would
+// block), and so is a larger file. Throws BestandFout with the reason.
+std::string LezenInvoerBestandBytes(const std::string& pad, std::size_t maxGrootte);
 // Writes inhoud to pad through a temporary file beside it; throws BestandFout
 // (and leaves any earlier file as it was) when that fails.
 void OpslaanVeilig(const std::string& pad, std::string_view inhoud);
+
+// Test seam: when not negative, every temporary file of a safe save fails as
+// a full disk does once it holds this many bytes.
+inline long long VeiligSchrijvenLimiet = -1;
 
 }  // namespace platform

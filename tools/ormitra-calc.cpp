@@ -7,9 +7,9 @@
 // standard error; a question gets the answer that lets the run go on. With
 // --csv the result store is written to FILE.
 // Exit status: 0 the run completed, 1 it stopped (or the input check found
-// errors), 2 the project could not be read; 3 for a wrong command line.
+// errors, or the report or the CSV could not be written: the earlier file
+// stays), 2 the project could not be read; 3 for a wrong command line.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -23,6 +23,7 @@
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/ResultaatCsv.h"
+#include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 
 namespace {
@@ -71,12 +72,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const TRekenUitkomst uitkomst = StartenBerekening(pad);
-  if (uitkomst != TRekenUitkomst::NietGestart) std::cout << UitvoerBestandsnaam << '\n';
+  // The report's name only when this run's report is in its place.
+  const bool rapport = uitkomst == TRekenUitkomst::Voltooid || uitkomst == TRekenUitkomst::Gestopt;
+  if (rapport) std::cout << UitvoerBestandsnaam << '\n';
   if (!csv.empty()) {
-    std::ofstream uit(csv, std::ios::binary);
-    SchrijvenResultaatCsv(uit);
-    if (!uit) {
-      std::cerr << csv << ": cannot be written\n";
+    try {
+      OpslaanResultaatCsv(csv);
+    } catch (const platform::BestandFout& e) {
+      std::cerr << e.what() << '\n';
       return 1;
     }
   }

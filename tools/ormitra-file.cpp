@@ -5,6 +5,9 @@
 //   ormitra-file copy IN OUT     IN read and written again as OUT
 // Exit status 0, or 2 with the message a dialog would show on standard error
 // (1 for a wrong command line).
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -54,9 +57,12 @@ int main(int argc, char** argv) {
     InlezenProjectBestand(argv[2], fout);
     if (!fout) WegschrijvenProjectBestand(argv[3], fout);
   } else if (opdracht == "examples" && argc == 3) {
+    // The first failure is the one whose reason the user needs; a folder
+    // that takes no files is refused before any example is tried.
     std::error_code ec;
     std::filesystem::create_directories(argv[2], ec);
-    std::filesystem::current_path(argv[2], ec);
+    if (!ec) std::filesystem::current_path(argv[2], ec);
+    if (!ec && ::access(".", W_OK) != 0) ec.assign(errno, std::generic_category());
     if (ec) {
       std::cerr << "Cannot use the folder " << argv[2] << ": " << ec.message() << "\n";
       return 2;

@@ -5,12 +5,15 @@
 //                                            UTF-8 text with --plain)
 //   tarvelo-calc --example FILE.TarveloIN    writes the built-in example
 //
-// Exit status: 0 done, 1 the calculation or the report failed, 2 the input
-// file could not be read (the message on standard error).
+// Exit status: 0 done, 1 the calculation or the report failed or a load case
+// or combination has no result (the report then says why), 2 the input file
+// could not be read (the message on standard error).
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
@@ -72,5 +75,14 @@ int main(int argc, char** argv) {
   }
   if (!tarvelo::BerekeningGereed) return 1;
   std::cout << tarvelo::OutputDirectory + rapport << "\n";
+  // A report whose cases or combinations are not all calculated is no
+  // success for a script that reads the exit status.
+  const auto geldig = [](const std::vector<bool>& v) {
+    return std::all_of(v.begin() + (v.empty() ? 0 : 1), v.end(), [](bool b) { return b; });
+  };
+  if (!geldig(tarvelo::BasisGeldig) || !geldig(tarvelo::CombinatieGeldig)) {
+    std::cerr << "not every load case and combination has a result; the report says why\n";
+    return 1;
+  }
   return 0;
 }

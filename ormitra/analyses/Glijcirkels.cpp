@@ -1,6 +1,7 @@
 #include "ormitra/analyses/Glijcirkels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -47,6 +48,9 @@ struct TLamel {
 struct TGeometrie {
   Reeks<TLijnpunt, 0, MaxGlijcirkelLijnpunten> Maaiveld;
   int N1 = 0;
+  // The segment of the surface line that runs down the wall face: segments
+  // before it are the left surface, segments after it the right one.
+  int WandSegment = 0;
   Reeks<TLijnpunt, 0, MaxGlijcirkelLijnpunten> Water;
   int N2 = 0;
   Reeks<Reeks<TLaag, 1, MaxGlijcirkelLagen>, Links, Rechts> Lagen;
@@ -71,6 +75,7 @@ class TGlijcirkelWerk {
   int MinimumStraalNr = 0;
   int LamellenFase = 0;
   bool NietConvergentGemeld = false;
+  int Berekend = 0, OverslagenLigging = 0, OverslagenWeerstand = 0;
 
   // The circle being evaluated.
   double Xc = 0, Yc = 0, R = 0, eps = 0;
@@ -85,6 +90,7 @@ class TGlijcirkelWerk {
   void LagenOpbouwen(int zijde);
   bool SnijdenLijn(const TLijnpunt& a, const TLijnpunt& b, double& x1, double& x2) const;
   bool SnijpuntenMaaiveld(double& xL, double& xR) const;
+  bool OnderDeTeen() const;
   void KandidaatToevoegen(double x) {
     if (nKand < MaxGlijcirkelGrenzen) Kand[++nKand] = x;
   }
@@ -144,6 +150,7 @@ void TGlijcirkelWerk::LijnenOpbouwen() {
   G.Maaiveld[2] = {Xw, yL};
   G.Maaiveld[3] = {Xw, yR};
   G.Maaiveld[4] = {eind, yR};
+  G.WandSegment = 3;
   // A vertical step becomes a very steep segment, so that every segment of
   // the surface has a slope for the circles' crossings.
   for (int s = 2; s <= G.N1; ++s)
@@ -172,19 +179,42 @@ bool TGlijcirkelWerk::SnijdenLijn(const TLijnpunt& a, const TLijnpunt& b, double
   return true;
 }
 
-// The crossings of the circle with the surface line, left and right; false
-// unless both exist and differ.
+// The crossings of the circle with the surface line, left and right; true
+// only when the circle meets the line exactly twice, entering on the left
+// surface and leaving on the right one. A circle that crosses the wall face
+// between the two surfaces, or meets one surface twice, encloses soil on
+// one side only or cuts the body off at the wall: its slices would not
+// describe a body sliding with the wall.
 bool TGlijcirkelWerk::SnijpuntenMaaiveld(double& xL, double& xR) const {
   xL = xR = 0;
-  bool links = false, rechts = false;
+  int aantal = 0;
+  std::array<double, 2> x{};
+  std::array<int, 2> segment{};
   const auto& P = G.Maaiveld;
   for (int s = 2; s <= G.N1; ++s) {
     double x1, x2;
     if (!SnijdenLijn(P[s - 1], P[s], x1, x2)) continue;
-    if (P[s - 1].X <= x1 && x1 < P[s].X) xL = x1, links = true;
-    if (P[s - 1].X <= x2 && x2 < P[s].X) xR = x2, rechts = true;
+    for (double xs : {x1, x2}) {
+      if (!(P[s - 1].X <= xs && xs < P[s].X)) continue;
+      if (aantal == 2) return false;
+      x[aantal] = xs;
+      segment[aantal] = s;
+      ++aantal;
+    }
   }
-  return links && rechts && xR > xL;
+  if (aantal != 2 || segment[0] >= G.WandSegment || segment[1] <= G.WandSegment) return false;
+  xL = x[0];
+  xR = x[1];
+  return xR > xL;
+}
+
+// True when the circle passes the wall at or below its toe, so the whole
+// wall lies inside the sliding body.
+bool TGlijcirkelWerk::OnderDeTeen() const {
+  const double h2 = R * R - (Xw - Xc) * (Xw - Xc);
+  if (h2 <= 0) return false;
+  // A circle through the toe itself (no distance below it) counts.
+  return Yc - std::sqrt(h2) <= -L + 1e-9 * std::max(1.0, L);
 }
 
 // Merges the candidates into the ascending boundary list: a candidate goes
@@ -398,7 +428,10 @@ TGlijcirkelUitkomst TGlijcirkelWerk::Iteraties() {
     u.AantalIteraties = r;
     // Without resisting moment the circle has no factor (and Bishop would
     // divide by it).
-    if (Mr == 0) return u;
+    if (Mr == 0) {
+      u.Overslag = TGlijcirkelOverslag::GeenWeerstand;
+      return u;
+    }
     richting = Md < 0 ? -1 : 1;
     F = Md == 0 ? ZeerGroot : std::abs(platform::Delen(Mr, Md));
     u.F = F;
@@ -409,6 +442,7 @@ TGlijcirkelUitkomst TGlijcirkelWerk::Iteraties() {
     }
   }
   u.Geldig = true;
+  u.Overslag = TGlijcirkelOverslag::Geen;
   return u;
 }
 
@@ -435,7 +469,11 @@ void TGlijcirkelWerk::Rapport() const {
   Regel(CourierRun(11, true, KleurZwart));
   Regel(par + RapportTekst(2168));
   Regel(CourierRun(10, false, KleurZwart) + RapportTekst(2170) + std::to_string(LamellenFase));
-  Regel(par + RapportTekst(2176) + std::to_string(nX * nY * nR));
+  Regel(par + RapportTekst(2176) + std::to_string(Berekend));
+  // The circles of the grid that have no row, each reason on its own line.
+  if (OverslagenLigging > 0) Regel(par + RapportTekst(MeldingCirkelsNietOnderDeWand) + std::to_string(OverslagenLigging));
+  if (OverslagenWeerstand > 0)
+    Regel(par + RapportTekst(MeldingCirkelsZonderWeerstand) + std::to_string(OverslagenWeerstand));
   Regel(par + RapportTekst(MiddelpuntenRechts ? 2174 : 2175));
   Regel(par);
   Regel(par + RapportTekst(2169));
@@ -474,6 +512,18 @@ double TGlijcirkelAnalyse::Xw() const { return w_->Xw; }
 bool TGlijcirkelAnalyse::MiddelpuntenRechts() const { return w_->MiddelpuntenRechts; }
 const TGlijcirkelRij& TGlijcirkelAnalyse::Rij(int i, int j) const { return w_->Rijen[i][j]; }
 bool TGlijcirkelAnalyse::MinimumGevonden() const { return w_->Fmin < GeenMinimum; }
+int TGlijcirkelAnalyse::AantalBerekend() const { return w_->Berekend; }
+int TGlijcirkelAnalyse::AantalOverslagen(TGlijcirkelOverslag reden) const {
+  switch (reden) {
+    case TGlijcirkelOverslag::Ligging:
+      return w_->OverslagenLigging;
+    case TGlijcirkelOverslag::GeenWeerstand:
+      return w_->OverslagenWeerstand;
+    case TGlijcirkelOverslag::Geen:
+      break;
+  }
+  return 0;
+}
 
 TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   TGlijcirkelWerk& w = *w_;
@@ -502,7 +552,7 @@ TGlijcirkelUitkomst TGlijcirkelAnalyse::Stabiliteit(double Xc, double Yc, double
   w.Yc = Yc;
   w.R = R;
   double xL, xR;
-  if (!w.SnijpuntenMaaiveld(xL, xR)) return {};
+  if (!w.SnijpuntenMaaiveld(xL, xR) || !w.OnderDeTeen()) return {};
   const double dx = (xR - xL) / 30;
   w.eps = dx / 100;
 
@@ -535,6 +585,7 @@ void TGlijcirkelAnalyse::RasterDoorlopen() {
   const double dX = w.nX > 1 ? (GlijvlakRasterX2 - GlijvlakRasterX1) / (w.nX - 1) : 0.0;
   const double dY = w.nY > 1 ? (GlijvlakRasterY2 - GlijvlakRasterY1) / (w.nY - 1) : 0.0;
   const double dR = w.nR > 1 ? std::abs(w.A2 - w.A1) / (w.nR - 1) : 0.0;
+  w.Berekend = w.OverslagenLigging = w.OverslagenWeerstand = 0;
   // Row by row from Y1, each row from X1 to X2; the centre follows from its
   // column and row, so rounding never shifts the walk by a column.
   for (int i = 1; i <= w.nX * w.nY; ++i) {
@@ -548,7 +599,11 @@ void TGlijcirkelAnalyse::RasterDoorlopen() {
       TGlijcirkelRij& rij_ = w.Rijen[i][j];
       rij_ = {};
       const TGlijcirkelUitkomst u = Stabiliteit(Xc, Yc, R);
-      if (!u.Geldig) continue;
+      if (!u.Geldig) {
+        ++(u.Overslag == TGlijcirkelOverslag::GeenWeerstand ? w.OverslagenWeerstand : w.OverslagenLigging);
+        continue;
+      }
+      ++w.Berekend;
       w.LamellenFase = u.AantalLamellen;
       rij_ = {true, w.MiddelpuntenRechts ? Xc - w.Xw : w.Xw - Xc, Yc, R, u.F, u.Mr, u.Md};
       // Strictly smaller: of equal factors the first in walk order stays.

@@ -20,6 +20,9 @@ namespace ormitra {
 
 // Own message: the analysis does not handle a bent surface or an inclined wall.
 inline constexpr int MeldingGlijcirkelsOverslagen = 5001;
+// Own messages: how many circles of the grid were skipped, and why.
+inline constexpr int MeldingCirkelsNietOnderDeWand = 5010;
+inline constexpr int MeldingCirkelsZonderWeerstand = 5011;
 
 // Sizes of the working tables of one phase.
 inline constexpr int MaxGlijcirkelMiddelpunten = 300;
@@ -32,9 +35,20 @@ inline constexpr int MaxGlijcirkelLagen = MaxLaagRij + 1;
 // The whole analysis of one phase with its report section.
 void GlijcirkelsBerekenen(int FaseNr);
 
+// Why a circle has no factor.
+enum class TGlijcirkelOverslag {
+  Geen,
+  // It does not enter through one surface and leave through the other,
+  // passing below the wall toe: it would cut through the wall or leave a
+  // surface twice, and its slices would not describe a sliding body.
+  Ligging,
+  GeenWeerstand,  // no resisting moment
+};
+
 // The outcome of one circle.
 struct TGlijcirkelUitkomst {
-  bool Geldig = false;  // two surface crossings and a resisting moment
+  bool Geldig = false;  // enters and leaves on the two surfaces, and resists
+  TGlijcirkelOverslag Overslag = TGlijcirkelOverslag::Ligging;
   double F = 0;         // stability factor (1000 without driving moment)
   double Mr = 0;        // resisting moment (kNm per m)
   double Md = 0;        // driving moment (kNm per m)
@@ -82,6 +96,9 @@ class TGlijcirkelAnalyse {
   bool MiddelpuntenRechts() const;
   const TGlijcirkelRij& Rij(int Middelpunt, int Straal) const;
   bool MinimumGevonden() const;
+  // Circles of the walk with a factor, and those skipped per reason.
+  int AantalBerekend() const;
+  int AantalOverslagen(TGlijcirkelOverslag reden) const;
 
  private:
   std::unique_ptr<TGlijcirkelWerk> w_;

@@ -8,6 +8,7 @@
 
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -57,6 +58,7 @@ bool TAfdaAnalyse::Overslaan(int k) const {
 
 void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
+  ++TotaalEvaluaties;
   EvenwichtGevonden = true;
   const TZUitkomst u = Functie(Mechanisme, Lijst);
   // Away from the mean values, coefficients that cannot be computed (the
@@ -138,6 +140,8 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
         v.Z = FormatFloat(FormaatWetenschappelijk7, Weerstand - Belasting);
         v.Mechanisme = Tekst(958) + Tekst(954 + Mechanisme);
         v.Methode = Tekst(EersteLinearisatie ? 959 : 960);
+        v.TotaalEvaluaties = TotaalEvaluaties;
+        v.WandTeKort = AantalWandTeKort;
         AfdaVoortgangHaak(v);
       }
     }
@@ -300,6 +304,8 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     }
   } Herstel;
 
+  A.TotaalEvaluaties = 0;
+  AantalWandTeKort = 0;
   MootIndelingOpnieuw = true;
   if (GekniktMaaiveld) {
     Nullen(CulmannGronddruk);

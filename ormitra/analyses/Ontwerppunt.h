@@ -45,6 +45,11 @@ struct TAfdaVoortgang {
   std::string Weerstand, Belasting, Z;  // formatted by FormaatWetenschappelijk7
   std::string Mechanisme;               // message 958 and the mechanism's name
   std::string Methode;                  // mean-value approximation or advanced
+  // Evaluations of the whole run, every mechanism so far; never fewer than
+  // AantalEvaluaties, which starts again with each mechanism.
+  int TotaalEvaluaties = 0;
+  // Phase calculations of the run stopped because the wall is too short.
+  int WandTeKort = 0;
 };
 // The progress window's update and close; empty while there is no window.
 inline std::function<void(const TAfdaVoortgang&)> AfdaVoortgangHaak;
@@ -70,6 +75,7 @@ class TAfdaAnalyse {
   bool EersteLinearisatie = true;
   bool KopGeschreven = false;
   int Linearisaties = 0;  // of the current mechanism
+  int TotaalEvaluaties = 0;  // of the whole run
 
   // The state of a new mechanism: Beta values, counters and derivatives to
   // zero. The list keeps its stochasts.

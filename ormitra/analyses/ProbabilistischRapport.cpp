@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
@@ -35,8 +36,17 @@ std::string Geheel(int n, std::size_t w) { return Rechts(std::to_string(n), w); 
 // (the most-critical line).
 int MechanismeTekst(int m) { return 973 + m; }
 
+// How many phase calculations of the run stopped on a wall that is too
+// short; the user saw the warning only for the first.
+void SchrijvenWandTeKort() {
+  if (AantalWandTeKort == 0) return;
+  Regel(Par());
+  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(AantalWandTeKort));
+}
+
 // The closing lines of every stop report, then the report is finished.
 void Afsluiten() {
+  SchrijvenWandTeKort();
   Regel(Par());
   Regel(CN(11, KleurZwart, true) + M(823));
   if (RTFUitvoer) Regel("\\par }");
@@ -219,6 +229,7 @@ void SchrijvenMeestKritiekMechanisme(int m, double P) {
 }
 
 void SchrijvenAfdaEinde() {
+  SchrijvenWandTeKort();
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(823));
   if (RTFUitvoer) Regel("\\par }");

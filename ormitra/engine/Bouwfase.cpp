@@ -101,7 +101,11 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
 void BouwfaseBerekenen(int FaseNr) {
   BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
   if (BerekeningGestopt) {
-    TonenMelding(GetString(2449), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+    // Twelve identical modal dialogs in one probabilistic run tell the user
+    // nothing more than the first.
+    if (!ProbabilistischeBerekening || AantalWandTeKort == 0)
+      TonenMelding(GetString(2449), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+    if (ProbabilistischeBerekening) ++AantalWandTeKort;
     return;
   }
   const bool prob = ProbabilistischeBerekening;

@@ -35,6 +35,12 @@ inline double ReductieFactorPhiC = 1.0;
 // Cycles of the last phi-c reduction.
 inline int PhiCCycli = 0;
 
+// A probabilistic run calculates the phase again for every evaluation of the
+// reliability function, and a wall that is too short stops many of them. The
+// user is told once per run; the further stops are counted here and named in
+// the progress window and the report. The analysis sets it to 0 at its start.
+inline int AantalWandTeKort = 0;
+
 // Computes phase FaseNr (1..AantalBouwfasen) and what follows a phase that
 // could be computed. The outcome is in BerekeningGestopt,
 // OnmogelijkeSituatie, DamwandStabiel and BouwfaseGeslaagd.

@@ -1,7 +1,9 @@
 #include "ormitra/engine/Culmann.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "ormitra/engine/CulmannWig.h"
 #include "ormitra/engine/ZijdeGegevens.h"
@@ -51,23 +53,23 @@ struct TSchijf {
   double E = 0, x1 = 0, y1 = 0;
 };
 
-TSchijf BovensteSchijf(const TGegevens& g, const TSterkte& S, double gammaS, double x0, double z, int graad,
+TSchijf BovensteSchijf(const TGegevens& g, const TSterkte& S, double gammaS, double x0, double z, const THoek& hoek,
                        bool Actief, bool Geknikt) {
   TSchijf s;
-  const double t = Hoeken().tan[graad];
+  const double t = hoek.tan;
   Uittredepunt(g, x0, z, t, s.x1, s.y1);
   const double h = z - s.y1;
   double T = gammaS * h * h * t / 2;
   if (Geknikt && T < 0) T = 0;
   const double W = gammaS * OppervlakTotNiveau(g, x0, s.x1, s.y1, s.y1) + Belasting(g, x0, s.x1);
-  s.E = SchijfKracht(Actief, graad, S.tanPhi, S.sinDelta, S.cosDelta, S.c, h, T, W);
+  s.E = SchijfKracht(Actief, hoek, S.tanPhi, S.sinDelta, S.cosDelta, S.c, h, T, W);
   return s;
 }
 
 TSchijf OndersteSchijf(const TGegevens& g, const TSterkte& S, double gammaR, double tussen, double gammaS, int r,
-                       double x0, double h, int graad, bool Actief) {
+                       double x0, double h, const THoek& hoek, bool Actief) {
   TSchijf s;
-  const double t = Hoeken().tan[graad];
+  const double t = hoek.tan;
   s.x1 = x0 + h * t;
   s.y1 = g.D[r];
   const double T = gammaR * h * h * t / 2;
@@ -75,8 +77,151 @@ TSchijf OndersteSchijf(const TGegevens& g, const TSterkte& S, double gammaR, dou
   const double yb = MaaiveldDiepte(g, s.x1, i);
   const double W = tussen * (s.x1 - x0) + gammaS * OppervlakTotNiveau(g, x0, s.x1, g.D[g.h], yb) +
                    Belasting(g, x0, s.x1);
-  s.E = SchijfKracht(Actief, graad, S.tanPhi, S.sinDelta, S.cosDelta, S.c, h, T, W);
+  s.E = SchijfKracht(Actief, hoek, S.tanPhi, S.sinDelta, S.cosDelta, S.c, h, T, W);
   return s;
+}
+
+// ---------------------------------------------------------------------------
+// The search over the inclination. The force of a wedge bends where its
+// plane, or the top of one of its slices, passes a bend point of the surface
+// or the end of a block load, and jumps where it passes a line load; on a
+// kinked surface the extreme often lies exactly there, between two whole
+// degrees. So after the whole degrees 1..89 those inclinations are tried too,
+// just beside each (on either side of a jump), and the smooth stretches on
+// either side of every local extreme of these trials that comes near the best
+// are searched by golden section.
+
+// The inclinations (radians, within 1..89 degrees) where the force of a wedge
+// bends or jumps.
+class TKnikHoeken {
+ public:
+  int Aantal() const { return n_; }
+  double operator[](int i) const { return hoek_[i]; }
+
+  // The plane from its start that passes a point dx further from the wall
+  // and dy higher.
+  void Toevoegen(double dx, double dy) {
+    if (!(dy > 0) || !(dx > 0) || n_ == Capaciteit) return;
+    const double t = dx / dy;
+    if (t > TanOnder() && t < TanBoven()) hoek_[n_++] = std::atan(t);
+  }
+
+  // The planes from (x0, z0) through the bend points and the loads on the
+  // surface.
+  void OpMaaiveld(const TGegevens& g, double x0, double z0) {
+    for (int i = 1; i <= g.nb; ++i) Toevoegen(g.X[i] - x0, z0 - g.Y[i]);
+    Lasten(g, [&](double x) {
+      int i = 1;
+      Toevoegen(x - x0, z0 - MaaiveldDiepte(g, x, i));
+    });
+  }
+  // The planes from (x0, z0) whose crossing with the depth niveau lies below
+  // a bend point or a load, where a slice ending at that depth changes.
+  void OpNiveau(const TGegevens& g, double x0, double z0, double niveau) {
+    for (int i = 1; i <= g.nb; ++i) Toevoegen(g.X[i] - x0, z0 - niveau);
+    Lasten(g, [&](double x) { Toevoegen(x - x0, z0 - niveau); });
+  }
+
+  // Room for the bend points and load ends of a surface and a few row
+  // boundaries; planes beyond it keep their whole-degree trials only.
+  static constexpr int Capaciteit = 1024;
+
+ private:
+  static double TanOnder() { return HoekInGraden(1).tan; }
+  static double TanBoven() { return HoekInGraden(89).tan; }
+  template <class Doen>
+  static void Lasten(const TGegevens& g, Doen&& doen) {
+    for (int l = 1; l <= g.nl; ++l) doen(g.LijnX[l]);
+    for (int l = 1; l <= g.nk; ++l) {
+      doen(g.BlokX1[l]);
+      doen(g.BlokX2[l]);
+    }
+  }
+  int n_ = 0;
+  std::array<double, Capaciteit> hoek_;
+};
+
+// Larger is better in either pass; a NaN force never wins.
+double Score(bool Actief, double E) {
+  if (std::isnan(E)) return -std::numeric_limits<double>::infinity();
+  return Actief ? E : -E;
+}
+
+// The forces of the whole degrees 1..89 of one search.
+using TGraadKrachten = std::array<double, 90>;
+
+// Refines the whole-degree extreme: kracht(const THoek&) gives the force of
+// the wedge at an inclination, Egraad the forces of the whole degrees; beste
+// and hoek hold their extreme and are replaced by a better one. Only a gain
+// beyond rounding counts, so an extreme at a whole degree keeps that degree
+// exactly.
+//
+// A line load makes the force jump, so it may have a local extreme on either
+// side of the plane through the load, of nearly the same size: every local
+// extreme of the trials within 1 % of the best is refined.
+template <class Kracht>
+void Verfijnen(bool Actief, const TGraadKrachten& Egraad, const TKnikHoeken& knik, Kracht&& kracht, double& beste,
+               THoek& hoek) {
+  const double drempel = Score(Actief, beste) + 1e-12 * std::fabs(beste);
+  double gevonden = Score(Actief, beste);
+  THoek kandidaat = hoek;
+  auto proberen = [&](double a) {
+    const THoek h = HoekInRadialen(a);
+    const double s = Score(Actief, kracht(h));
+    if (s > gevonden) {
+      gevonden = s;
+      kandidaat = h;
+    }
+    return s;
+  };
+
+  // The trials in the order of their inclination: the whole degrees, and
+  // just beside every bend or jump (a line load counts from the plane
+  // through it on, and at that plane itself rounding would decide).
+  struct TProef {
+    double a, s;
+  };
+  std::array<TProef, 89 + 2 * TKnikHoeken::Capaciteit> proef;
+  int n = 0;
+  for (int d = 1; d <= 89; ++d) proef[n++] = {d * GraadNaarRad, Score(Actief, Egraad[d])};
+  for (int i = 0; i < knik.Aantal(); ++i)
+    for (double f : {1 - 1e-10, 1 + 1e-10}) proef[n++] = {knik[i] * f, proberen(knik[i] * f)};
+  std::sort(proef.begin(), proef.begin() + n, [](const TProef& x, const TProef& y) { return x.a < y.a; });
+
+  // Golden section on the smooth stretches either side of every local
+  // extreme that might beat the best trial.
+  const double grens = gevonden - 0.01 * std::fabs(gevonden);
+  constexpr double r = 0.6180339887498949;  // (sqrt 5 - 1) / 2
+  auto gulden = [&](double a, double b) {
+    if (!(b - a > 1e-9)) return;
+    double x1 = b - r * (b - a), x2 = a + r * (b - a);
+    double f1 = proberen(x1), f2 = proberen(x2);
+    while (b - a > 1e-9) {
+      if (f1 >= f2) {
+        b = x2;
+        x2 = x1;
+        f2 = f1;
+        x1 = b - r * (b - a);
+        f1 = proberen(x1);
+      } else {
+        a = x1;
+        x1 = x2;
+        f1 = f2;
+        x2 = a + r * (b - a);
+        f2 = proberen(x2);
+      }
+    }
+  };
+  for (int i = 0; i < n; ++i) {
+    const bool top = (i == 0 || proef[i].s > proef[i - 1].s) && (i == n - 1 || proef[i].s >= proef[i + 1].s);
+    if (!top || !(proef[i].s >= grens)) continue;
+    if (i > 0) gulden(proef[i - 1].a, proef[i].a);
+    if (i < n - 1) gulden(proef[i].a, proef[i + 1].a);
+  }
+  if (gevonden > drempel) {
+    beste = Actief ? gevonden : -gevonden;
+    hoek = kandidaat;
+  }
 }
 
 bool VoorbereidenZijde(TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
@@ -108,21 +253,22 @@ void TussenlagenBepalen(const TGegevens& g, const TGewichten& gamma, TGewichten&
   for (int r = 0; r <= g.n; ++r) tussen[r] = TussenlagenGewicht(g, gamma, r);
 }
 
-// Force of the wedge with its toe at depth z, at angle graad, summed over its
-// slices; with Opslaan the slices with a positive force become records.
+// Force of the wedge with its toe at depth z, at inclination hoek, summed
+// over its slices; with Opslaan the slices with a positive force become
+// records.
 double WigKracht(const TGegevens& g, const TSterktes& S, const TGewichten& gamma, const TGewichten& tussen,
-                 double gammaSBoven, double z, int graad, bool Actief, bool Opslaan) {
+                 double gammaSBoven, double z, const THoek& hoek, bool Actief, bool Opslaan) {
   const int s = g.h - 1;
   const TSterkte& Ss = S[s];
   if (g.D[g.h] >= z) {
-    const TSchijf b = BovensteSchijf(g, Ss, gamma[s], 0, z, graad, Actief, false);
+    const TSchijf b = BovensteSchijf(g, Ss, gamma[s], 0, z, hoek, Actief, false);
     if (Opslaan && b.E > 0) WigOpslaan(g, Actief, 0, z, b.x1, b.y1);
     return b.E;
   }
   int k = 1;
   for (int r = 0; r <= g.n; ++r)
     if (z > g.D[r]) k = r + 1;
-  const double t = Hoeken().tan[graad];
+  const double t = hoek.tan;
   double som = 0, x0 = 0, h = 0;
   for (int m = k; m >= g.h + 1; --m) {
     const int r = m - 1;
@@ -133,12 +279,12 @@ double WigKracht(const TGegevens& g, const TSterktes& S, const TGewichten& gamma
       x0 += h * t;
       h = g.D[m] - g.D[r];
     }
-    const TSchijf o = OndersteSchijf(g, S[r], gamma[r], tussen[r], gamma[s], r, x0, h, graad, Actief);
+    const TSchijf o = OndersteSchijf(g, S[r], gamma[r], tussen[r], gamma[s], r, x0, h, hoek, Actief);
     som += o.E;
     if (Opslaan && o.E > 0) WigOpslaan(g, Actief, x0, m == k ? z : g.D[m], o.x1, o.y1);
   }
   x0 += h * t;
-  const TSchijf b = BovensteSchijf(g, Ss, gammaSBoven, x0, g.D[g.h], graad, Actief, false);
+  const TSchijf b = BovensteSchijf(g, Ss, gammaSBoven, x0, g.D[g.h], hoek, Actief, false);
   if (Opslaan && b.E > 0) WigOpslaan(g, Actief, x0, g.D[g.h], b.x1, b.y1);
   return som + b.E;
 }
@@ -158,18 +304,32 @@ void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
     // surface row, and its unit weight belongs to that depth.
     const double gammaSBoven = Volumegewicht(g, g.h - 1, g.D[g.h], true, false);
     double beste = Actief ? -Oneindig : Oneindig;
-    int hoek = 0;
+    int graad = 0;
+    TGraadKrachten Egraad{};
     for (int d = 1; d <= 89; ++d) {
-      const double E = WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, d, Actief, false);
+      const double E = WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, HoekInGraden(d), Actief, false);
+      Egraad[d] = E;
       if (Actief ? E > beste : E < beste) {
         beste = E;
-        hoek = d;
+        graad = d;
       }
     }
-    if (hoek > 0)
+    if (graad > 0) {
+      THoek hoek = HoekInGraden(graad);
+      // The plane itself and the tops of its slices in the rows below the
+      // surface row.
+      TKnikHoeken knik;
+      knik.OpMaaiveld(g, 0, z);
+      for (int m = g.h; m <= g.n; ++m)
+        if (g.D[m] < z) knik.OpNiveau(g, 0, z, g.D[m]);
+      Verfijnen(
+          Actief, Egraad, knik,
+          [&](const THoek& h) { return WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, h, Actief, false); },
+          beste, hoek);
       WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, hoek, Actief, true);
-    else if (Actief)
+    } else if (Actief) {
       beste = 0;  // no trial gave a number: no force rather than -1e20
+    }
     CulmannKrachten[c] = beste;
   }
   KrachtenGladmaken(CulmannKrachten, g.N);
@@ -179,41 +339,64 @@ void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
 // ---------------------------------------------------------------------------
 // Kinked slip planes: each segment searched on its own, bottom-up.
 
-// Critical angle (degrees) per depth step and layer number.
-using THoekTabel = std::array<std::array<int, MaxLaagRij + 3>, MaxCulmannStappen + 1>;
+// Tangent of the critical inclination per depth step and layer number.
+using THoekTabel = std::array<std::array<double, MaxLaagRij + 3>, MaxCulmannStappen + 1>;
 
 struct TZoekResultaat {
   double E;
   int graad;  // 0 when no trial was kept
   double x1, y1;
+  double tan;  // of the inclination found
 };
 
+// The whole-degree search of one segment, then its refinement. schijf(const
+// THoek&) evaluates the segment, knik holds the inclinations where its force
+// bends or jumps. Na is the tie rule of the whole degrees: true keeps the
+// last of equal active forces.
+template <class Schijf>
+TZoekResultaat SegmentZoeken(bool Actief, bool Na, Schijf&& schijf, const TKnikHoeken& knik) {
+  TZoekResultaat res{Actief ? 0.0 : Oneindig, 0, 0, 0, 0};
+  TGraadKrachten Egraad{};
+  for (int d = 1; d <= 89; ++d) {
+    const TSchijf b = schijf(HoekInGraden(d));
+    Egraad[d] = b.E;
+    if (Actief ? (Na ? b.E >= res.E : b.E > res.E) : b.E < res.E) res = {b.E, d, b.x1, b.y1, 0};
+  }
+  if (res.graad == 0) return res;
+  THoek hoek = HoekInGraden(res.graad);
+  Verfijnen(Actief, Egraad, knik, [&](const THoek& h) { return schijf(h).E; }, res.E, hoek);
+  const TSchijf b = schijf(hoek);
+  res.x1 = b.x1;
+  res.y1 = b.y1;
+  res.tan = hoek.tan;
+  return res;
+}
+
 // The top segment from (x0, z) to the surface in the surface row. Active: the
-// largest positive force, the last of equal ones; passive: the smallest.
+// largest positive force, the last of equal whole degrees; passive: the
+// smallest.
 TZoekResultaat BovensteSegmentZoeken(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, double x0,
                                      double z, bool Actief) {
   const int s = g.h - 1;
   const TSterkte& S = sterkte[s];
-  TZoekResultaat res{Actief ? 0.0 : Oneindig, 0, 0, 0};
-  for (int d = 1; d <= 89; ++d) {
-    const TSchijf b = BovensteSchijf(g, S, gamma[s], x0, z, d, Actief, true);
-    if (Actief ? b.E >= res.E : b.E < res.E) res = {b.E, d, b.x1, b.y1};
-  }
-  return res;
+  TKnikHoeken knik;
+  knik.OpMaaiveld(g, x0, z);
+  return SegmentZoeken(
+      Actief, true, [&](const THoek& h) { return BovensteSchijf(g, S, gamma[s], x0, z, h, Actief, true); }, knik);
 }
 
 // A lower segment in row r rising by h from (x0, its bottom). Active: the
-// first of equal largest forces.
+// first of equal largest whole degrees.
 TZoekResultaat SegmentInLaagZoeken(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, int r,
                                    double x0, double h, bool Actief) {
   const TSterkte& S = sterkte[r];
   const double tussen = TussenlagenGewicht(g, gamma, r);
-  TZoekResultaat res{Actief ? 0.0 : Oneindig, 0, 0, 0};
-  for (int d = 1; d <= 89; ++d) {
-    const TSchijf o = OndersteSchijf(g, S, gamma[r], tussen, gamma[g.h - 1], r, x0, h, d, Actief);
-    if (Actief ? o.E > res.E : o.E < res.E) res = {o.E, d, o.x1, o.y1};
-  }
-  return res;
+  TKnikHoeken knik;
+  knik.OpNiveau(g, x0, g.D[r] + h, g.D[r]);
+  return SegmentZoeken(
+      Actief, false,
+      [&](const THoek& a) { return OndersteSchijf(g, S, gamma[r], tussen, gamma[g.h - 1], r, x0, h, a, Actief); },
+      knik);
 }
 
 void SegmentBewaren(const TGegevens& g, const TZoekResultaat& res, bool Actief, double x0, double y0) {
@@ -234,7 +417,7 @@ void CulmannDoorgang(TGegevens& g, bool Actief, THoekTabel& hoek) {
     GewichtenBepalen(g, D, true, gamma);
     if (g.D[g.h] >= D) {
       const TZoekResultaat b = BovensteSegmentZoeken(g, sterkte, gamma, 0, D, Actief);
-      hoek[w][g.h] = b.graad;
+      hoek[w][g.h] = b.tan;
       SegmentBewaren(g, b, Actief, 0, D);
       CulmannKrachten[w] += b.E;
       continue;
@@ -245,17 +428,17 @@ void CulmannDoorgang(TGegevens& g, bool Actief, THoekTabel& hoek) {
     double x0 = 0, H = D - g.D[laag - 1];
     for (int k = laag; k >= g.h + 1; --k) {
       if (k != laag) {
-        x0 += H * Hoeken().tan[hoek[w][k + 1]];
+        x0 += H * hoek[w][k + 1];
         H = g.D[k] - g.D[k - 1];
       }
       const TZoekResultaat o = SegmentInLaagZoeken(g, sterkte, gamma, k - 1, x0, H, Actief);
-      hoek[w][k] = o.graad;
+      hoek[w][k] = o.tan;
       SegmentBewaren(g, o, Actief, x0, k == laag ? D : g.D[k]);
       CulmannKrachten[w] += o.E;
     }
-    const double knik = x0 + H * Hoeken().tan[hoek[w][g.h + 1]];
+    const double knik = x0 + H * hoek[w][g.h + 1];
     const TZoekResultaat b = BovensteSegmentZoeken(g, sterkte, gamma, knik, g.D[g.h], Actief);
-    hoek[w][g.h] = b.graad;
+    hoek[w][g.h] = b.tan;
     SegmentBewaren(g, b, Actief, knik, g.D[g.h]);
     CulmannKrachten[w] += b.E;
   }

@@ -96,18 +96,15 @@ bool TaludControleren(TGegevens& g) {
   return true;
 }
 
-const THoeken& Hoeken() {
-  static const THoeken hoeken = [] {
-    THoeken h;
-    for (int d = 1; d <= 89; ++d) {
-      const double a = d * GraadNaarRad;
-      h.sin[d] = std::sin(a);
-      h.cos[d] = std::cos(a);
-      h.tan[d] = std::tan(a);
-    }
+THoek HoekInRadialen(double hoek) { return {std::sin(hoek), std::cos(hoek), std::tan(hoek)}; }
+
+const THoek& HoekInGraden(int graad) {
+  static const std::array<THoek, 90> hoeken = [] {
+    std::array<THoek, 90> h{};
+    for (int d = 1; d <= 89; ++d) h[d] = HoekInRadialen(d * GraadNaarRad);
     return h;
   }();
-  return hoeken;
+  return hoeken[graad];
 }
 
 double MaaiveldDiepte(const TGegevens& g, double x, int& i) {
@@ -176,10 +173,9 @@ double Volumegewicht(const TGegevens& g, int r, double z, bool MetVerhang, bool 
   return gamma;
 }
 
-double SchijfKracht(bool Actief, int graad, double tanPhi, double sinDelta, double cosDelta, double c, double h,
-                    double T, double W) {
-  const THoeken& H = Hoeken();
-  const double s = H.sin[graad], co = H.cos[graad], t = H.tan[graad];
+double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDelta, double cosDelta, double c,
+                    double h, double T, double W) {
+  const double s = hoek.sin, co = hoek.cos, t = hoek.tan;
   if (T + W < 0) T = 0;
   if (Actief) {
     const double A = tanPhi * co + s;

@@ -54,11 +54,13 @@ void Laden(TGegevens& g, int p, Zijde zijde);
 // the bottom of the surface row (only with a row below it).
 bool TaludControleren(TGegevens& g);
 
-// Sines, cosines and tangents of the trial angles 1..89 degrees.
-struct THoeken {
-  std::array<double, 90> sin{}, cos{}, tan{};
+// The inclination of a trial slip plane, measured from the vertical wall.
+struct THoek {
+  double sin = 0, cos = 1, tan = 0;
 };
-const THoeken& Hoeken();
+// Whole degrees 1..89 come from a table; any other inclination is in radians.
+const THoek& HoekInGraden(int graad);
+THoek HoekInRadialen(double hoek);
 
 // Surface depth at x (on the segment ending at the first bend point from 1 on
 // with X >= x; its end depth where that segment is vertical), and that point.
@@ -78,9 +80,9 @@ void Uittredepunt(const TGegevens& g, double x0, double z, double t, double& xs,
 double Volumegewicht(const TGegevens& g, int r, double z, bool MetVerhang, bool TotOnderkant);
 
 // Horizontal force of one slice with height h, triangle weight T, weight W
-// above it, on a plane at trial angle graad; phi, delta, c of its row.
-double SchijfKracht(bool Actief, int graad, double tanPhi, double sinDelta, double cosDelta, double c, double h,
-                    double T, double W);
+// above it, on a plane at inclination hoek; phi, delta, c of its row.
+double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDelta, double cosDelta, double c,
+                    double h, double T, double W);
 
 // Writes one critical segment into the next wedge record of the pass.
 void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2);

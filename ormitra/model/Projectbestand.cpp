@@ -1,10 +1,5 @@
 #include "ormitra/model/Projectbestand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +15,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Bestand.h"
 #include "platform/Codering.h"
 #include "platform/Codetabel.h"
 #include "platform/Koppeling.h"
@@ -73,58 +69,17 @@ void TonenFout(const std::exception& e, const char* code, const char* plaats) {
   TonenMelding(FoutmeldingTekst(klasse, e, plaats), platform::MeldingSoort::Fout, platform::Knop::OK);
 }
 
-class SchrijfFout : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 std::string Systeemfout(int nr) { return std::strerror(nr); }
 
-// Writes inhoud to a new temporary file beside pad and renames it over pad.
-// Returns false (nothing written) when the temporary file cannot be made;
-// throws SchrijfFout when writing or renaming fails, after removing it.
+// Writes inhoud through the platform's safe save. Returns false (nothing
+// written) when the temporary file cannot be made; throws BestandFout when
+// writing or renaming fails, after removing it.
 bool SchrijvenVeilig(const std::string& pad, std::string_view inhoud) {
-  static std::atomic<unsigned> volgnummer{0};
-  // A short name of its own in the target's folder, so that a long target
-  // name cannot make it too long.
-  const fs::path doel(pad);
-  const std::string tijdelijk =
-      (doel.parent_path() / (".~ormitra-" + std::to_string(getpid()) + "-" + std::to_string(++volgnummer) + ".tmp"))
-          .string();
-  // The mode of an existing file is kept.
-  mode_t modus = 0666;
-  struct stat st {};
-  const bool bestond = ::stat(pad.c_str(), &st) == 0;
-  if (bestond) modus = st.st_mode & 07777;
-  const int fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
-  if (fd < 0) return false;
-  if (bestond) (void)::fchmod(fd, modus);
-  auto opruimen = [&](int nr, const std::string& wat) {
-    ::unlink(tijdelijk.c_str());
-    throw SchrijfFout(wat + " " + pad + ": " + Systeemfout(nr));
-  };
-  std::size_t geschreven = 0;
-  while (geschreven < inhoud.size()) {
-    std::size_t stuk = inhoud.size() - geschreven;
-    if (ProjectbestandSchrijfLimiet >= 0) {
-      const auto ruimte = static_cast<std::size_t>(ProjectbestandSchrijfLimiet);
-      if (geschreven >= ruimte) {
-        ::close(fd);
-        opruimen(ENOSPC, "Cannot write");
-      }
-      stuk = std::min(stuk, ruimte - geschreven);
-    }
-    const ssize_t n = ::write(fd, inhoud.data() + geschreven, stuk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int nr = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      opruimen(nr, "Cannot write");
-    }
-    geschreven += static_cast<std::size_t>(n);
+  try {
+    platform::OpslaanVeilig(pad, inhoud);
+  } catch (const platform::BestandAanmaakFout&) {
+    return false;
   }
-  if (::close(fd) != 0) opruimen(errno, "Cannot write");
-  if (::rename(tijdelijk.c_str(), pad.c_str()) != 0) opruimen(errno, "Cannot replace");
   return true;
 }
 
@@ -142,10 +97,27 @@ std::string NaarWindows1252(std::string tekst) {
   return IsAscii(tekst) ? tekst : platform::Utf8NaarWindows1252(tekst);
 }
 
+bool IsSectieSleutel(std::string_view regel) {
+  static constexpr std::string_view sleutels[] = {
+      "&SetUps",        "&HeaderText",           "&VelstoProperties", "&DiaphragmWallProperties",
+      "&SurfaceLevelProperties", "&VerticalLoads", "&HorizontalConditions", "&SoilProperties",
+      "&DeepCircularSlipPlanes"};
+  for (std::string_view s : sleutels)
+    if (regel == s) return true;
+  return false;
+}
+
 void LezenSecties(Lezer& l) {
-  l.t.OverslaanRestRegel();  // the banner
+  // The banner is not checked: files of earlier versions have other ones.
+  // A file is taken for a project file by our banner or by a section; one
+  // with neither (empty, another kind of file, another encoding) is refused
+  // rather than read as a blank project. Nothing is read before that is
+  // known, since a file without sections sets no value.
+  const bool banner = Trimmen(l.t.LezenRegel()) == ProjectBanner;
+  bool secties = false;
   while (!l.t.Einde()) {
     const std::string_view regel = l.t.LezenRegelGetrimd();
+    secties = secties || IsSectieSleutel(regel);
     if (regel == "&SetUps")
       LezenSetUps(l);
     else if (regel == "&HeaderText")
@@ -165,6 +137,7 @@ void LezenSecties(Lezer& l) {
     else if (regel == "&DeepCircularSlipPlanes")
       LezenDeepCircularSlipPlanes(l);
   }
+  if (!banner && !secties) throw GeenProjectbestandFout(ResourceLocalizer::GetString(MeldingGeenProjectbestand));
 }
 
 void NaDeSecties() {
@@ -262,6 +235,13 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
       LezenSecties(l);
     }
     NaDeSecties();
+  } catch (const GeenProjectbestandFout&) {
+    // Nothing went wrong inside the program: no safety store, only the
+    // message naming the file.
+    Fout = true;
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    TonenMelding(ResourceLocalizer::GetString(MeldingGeenProjectbestand) + " (" + Bestandsnaam + ")",
+                 platform::MeldingSoort::Fout, platform::Knop::OK);
   } catch (const std::exception& e) {
     Fout = true;
     TonenFout(e, "59", "(40)");

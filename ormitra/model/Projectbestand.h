@@ -12,7 +12,12 @@
 namespace ormitra {
 
 inline constexpr std::string_view ProjectExtensie = ".ormjob";
-// The first line of every project file; readers skip it unseen.
+// The message that a file is no project file (neither this banner nor a
+// section keyword in it), followed by the file's name.
+inline constexpr int MeldingGeenProjectbestand = 5003;
+// The first line of every project file. Readers do not require it (earlier
+// versions wrote other banners), but it marks a file without sections as a
+// project file.
 inline constexpr std::string_view ProjectBanner =
     "Ormitra project file: input data of a retaining wall calculation";
 
@@ -21,7 +26,8 @@ inline constexpr std::string_view ProjectBanner =
 // returns at once and leaves everything, Fout included, as it was. The data
 // are reset to a new problem first, except when both the probabilistic and
 // the kinked-surface switch are on: the file then overwrites only what it
-// holds.
+// holds. A file with neither the banner nor any section keyword is refused
+// with message MeldingGeenProjectbestand.
 void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
 
 // Writes the problem data to the named file. The file is written beside its
@@ -40,14 +46,11 @@ std::string ProjectbestandTekst();
 // Reads a project file's text (its bytes as in the file) into the problem
 // data: the sections and the steps after them, without the reset, the file
 // checks and the dialogs. Throws ProjectbestandFout on an invalid number or
-// a count beyond its array.
+// a count beyond its array, GeenProjectbestandFout on a text that is no
+// project file.
 void LezenProjectbestandTekst(std::string_view bytes);
 
 // A project file is being read (the example reader sets it around its read).
 inline bool BezigMetInlezen = false;
-
-// Test seam: when not negative, writing a project file fails as a full disk
-// does after this many bytes.
-inline long long ProjectbestandSchrijfLimiet = -1;
 
 }  // namespace ormitra

@@ -56,8 +56,12 @@ std::string_view ProjectbestandLezer::LezenToken(std::size_t maximum) {
       ++pos_;
   }
   const std::size_t begin = pos_;
-  while (pos_ < n && pos_ - begin < maximum && static_cast<unsigned char>(t_[pos_]) > 32) ++pos_;
-  return t_.substr(begin, pos_ - begin);
+  while (pos_ < n && static_cast<unsigned char>(t_[pos_]) > 32) ++pos_;
+  const std::string_view token = t_.substr(begin, pos_ - begin);
+  // A longer token is no number of ours: cut, it would read as another value
+  // and its rest as the next one.
+  if (token.size() > maximum) OngeldigGetal(token);
+  return token;
 }
 
 void ProjectbestandLezer::OngeldigGetal(std::string_view token) const {

@@ -5,8 +5,9 @@
 //
 // Reading a number skips every character with a code of 32 or less (blanks,
 // tabs, line ends), so a number may stand on a later line; the token runs up
-// to the next such character (at most 32 characters for an integer, 64 for a
-// real). A token that is no number raises ProjectbestandFout with code 106.
+// to the next such character. A token that is no number, or longer than a
+// number can be (32 characters for an integer, 64 for a real), raises
+// ProjectbestandFout with code 106.
 // At the end of the text a number reads as 0 and a line reads as empty.
 // A line ends at CR LF, LF or a lone CR.
 
@@ -26,6 +27,14 @@ class ProjectbestandFout : public std::runtime_error {
 
  private:
   int code_;
+};
+
+// A text that holds neither the banner nor any section keyword of a project
+// file: an empty file, another kind of file, text in another encoding. It
+// carries no file error code.
+class GeenProjectbestandFout : public ProjectbestandFout {
+ public:
+  explicit GeenProjectbestandFout(const std::string& tekst) : ProjectbestandFout(0, tekst) {}
 };
 
 class ProjectbestandLezer {

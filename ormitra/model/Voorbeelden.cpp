@@ -5,10 +5,12 @@
 #include <initializer_list>
 
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Bestand.h"
 
 namespace fs = std::filesystem;
 
@@ -425,8 +427,18 @@ void VoorbeeldAardbeving(bool& Fout) {
   const std::string doel = HuidigeMap() + "/" + std::string(VoorbeeldAardbevingNaam);
   const fs::path bron = fs::path(GeleverdeVoorbeeldenMap()) / VoorbeeldAardbevingNaam;
   std::error_code ec;
-  if (fs::exists(bron, ec) && !fs::equivalent(bron, doel, ec))
-    fs::copy_file(bron, doel, fs::copy_options::overwrite_existing, ec);
+  // Copied through the safe save: a failed copy leaves an earlier file whole
+  // and is told with its reason, not later as a missing file.
+  if (fs::exists(bron, ec) && !fs::equivalent(bron, doel, ec)) {
+    try {
+      platform::OpslaanVeilig(doel, platform::LezenBestandGeheel(bron.string()));
+    } catch (const platform::BestandFout& e) {
+      TonenMelding(e.what(), platform::MeldingSoort::Fout, platform::Knop::OK);
+      Fout = true;
+      BezigMetInlezen = false;
+      return;
+    }
+  }
   InlezenProjectBestand(doel, Fout);
   MainForm.BerekeningUitgevoerd = false;
   BezigMetInlezen = false;

@@ -49,6 +49,7 @@
 #include "ormitra/output/Venstertekst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/qt/Iconen.h"
 #include "platform/qt/MeldingDialoog.h"
 
 namespace ormitra {
@@ -292,19 +293,22 @@ void TEditForm::MakenWerkbalk() {
   }
   rijen->addWidget(rij1);
   rijen->addWidget(rij2);
-  QStyle* s = style();
-  MaakKnop(rij1, "OpenButton", [this] { Inlezentekstbestand1Click(); })->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-  MaakKnop(rij1, "SaveButton", [this] { SchrijventekstbestandAls1Click(); })->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-  MaakKnop(rij1, "UndoButton", [this] { Herstel1Click(); })->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
-  MaakKnop(rij1, "PrintButton", nullptr)->setText("P");
-  MaakKnop(rij1, "SpeedButton1", nullptr)->setText("S");
-  MaakKnop(rij1, "CutButton", [this] { Cut1Click(); })->setText("X");
-  MaakKnop(rij1, "CopyButton", [this] { Copy1Click(); })->setText("C");
-  MaakKnop(rij1, "PasteButton", [this] { PasteButtonClick(); })->setText("V");
-  MaakKnop(rij1, "PDFKnop", nullptr)->setText("PDF");
-  MaakKnop(rij1, "SpeedButton17", nullptr)->setText("HTML");
-  MaakKnop(rij1, "WordEditor", nullptr)->setText("W");
-  MaakKnop(rij1, "OpenOfficeWriter", nullptr)->setText("LO");
+  // Each button's icon by the freedesktop name of what it does.
+  const auto icoon = [](const char* naam) { return platform::qt::ThemaIcoon(QString::fromLatin1(naam)); };
+  MaakKnop(rij1, "OpenButton", [this] { Inlezentekstbestand1Click(); })->setIcon(icoon("document-open"));
+  MaakKnop(rij1, "SaveButton", [this] { SchrijventekstbestandAls1Click(); })->setIcon(icoon("document-save"));
+  MaakKnop(rij1, "UndoButton", [this] { Herstel1Click(); })->setIcon(icoon("edit-undo"));
+  MaakKnop(rij1, "PrintButton", nullptr)->setIcon(icoon("document-print"));
+  MaakKnop(rij1, "SpeedButton1", nullptr)->setIcon(icoon("document-page-setup"));
+  MaakKnop(rij1, "CutButton", [this] { Cut1Click(); })->setIcon(icoon("edit-cut"));
+  MaakKnop(rij1, "CopyButton", [this] { Copy1Click(); })->setIcon(icoon("edit-copy"));
+  MaakKnop(rij1, "PasteButton", [this] { PasteButtonClick(); })->setIcon(icoon("edit-paste"));
+  MaakKnop(rij1, "PDFKnop", nullptr)->setIcon(icoon("application-pdf"));
+  MaakKnop(rij1, "SpeedButton17", nullptr)->setIcon(icoon("text-html"));
+  MaakKnop(rij1, "WordEditor", nullptr)->setIcon(icoon("x-office-document"));
+  // The Writer's own icon where LibreOffice is installed.
+  QIcon writer = platform::qt::ThemaIcoon(QStringLiteral("libreoffice-writer"));
+  MaakKnop(rij1, "OpenOfficeWriter", nullptr)->setIcon(writer.isNull() ? icoon("x-office-document") : writer);
   FontName = new QComboBox(rij1);
   FontName->setObjectName("FontName");
   FontName->setMinimumWidth(160);
@@ -324,17 +328,17 @@ void TEditForm::MakenWerkbalk() {
   connect(FontSize, &QLineEdit::textChanged, this, [this] { FontSizeChange(); });
   connect(FontName, &QComboBox::activated, this, [this] { FontNameChange(); });
   BoldButton = MaakKnop(rij1, "BoldButton", [this] { BoldButtonClick(); }, true);
-  BoldButton->setText("B");
+  BoldButton->setIcon(icoon("format-text-bold"));
   ItalicButton = MaakKnop(rij1, "ItalicButton", [this] { ItalicButtonClick(); }, true);
-  ItalicButton->setText("I");
+  ItalicButton->setIcon(icoon("format-text-italic"));
   UnderlineButton = MaakKnop(rij1, "UnderlineButton", [this] { UnderlineButtonClick(); }, true);
-  UnderlineButton->setText("U");
+  UnderlineButton->setIcon(icoon("format-text-underline"));
   LeftAlign = MaakKnop(rij1, "LeftAlign", [this] { AlignClick(Qt::AlignLeft); }, true);
-  LeftAlign->setText("L");
+  LeftAlign->setIcon(icoon("format-justify-left"));
   CenterAlign = MaakKnop(rij1, "CenterAlign", [this] { AlignClick(Qt::AlignHCenter); }, true);
-  CenterAlign->setText("C");
+  CenterAlign->setIcon(icoon("format-justify-center"));
   RightAlign = MaakKnop(rij1, "RightAlign", [this] { AlignClick(Qt::AlignRight); }, true);
-  RightAlign->setText("R");
+  RightAlign->setIcon(icoon("format-justify-right"));
   for (QToolButton* k : {LeftAlign, CenterAlign, RightAlign}) k->setAutoExclusive(true);
   l1->addStretch(1);
   auto* help = new QPushButton(rij1);
@@ -346,8 +350,14 @@ void TEditForm::MakenWerkbalk() {
   connect(sluiten, &QPushButton::clicked, this, [this] { Eindeteksteditor1Click(); });
   l1->addWidget(sluiten);
 
-  for (const char* n : {"SpeedButton5", "SpeedButton3", "SpeedButton4", "SpeedButton7", "SpeedButton6"})
-    MaakKnop(rij2, n, nullptr)->setText(QString::fromLatin1(n).right(1));
+  // The figure insertions: the geometry, the forces, the pressures, the
+  // stiffness and all figures, with the plot pictures of the main window.
+  const std::pair<const char*, const char*> figuren[] = {
+      {"SpeedButton5", "ormitra-plot-geometrie"}, {"SpeedButton3", "ormitra-plot-krachten"},
+      {"SpeedButton4", "ormitra-plot-drukken"},   {"SpeedButton7", "ormitra-plot-stijfheid"},
+      {"SpeedButton6", "ormitra-plot-alle"},
+  };
+  for (const auto& [naam, plaatje] : figuren) MaakKnop(rij2, naam, nullptr)->setIcon(icoon(plaatje));
   Label2 = new QLabel(rij2);
   Label2->setObjectName("Label2");
   l2->addWidget(Label2);
@@ -364,13 +374,19 @@ void TEditForm::MakenWerkbalk() {
   Edit2->setMaximumWidth(60);
   connect(Edit2, &QLineEdit::textChanged, this, [this] { OpslaanSchaalFactor(); });
   l2->addWidget(Edit2);
+  Label1->setBuddy(Edit2);
   auto* spin = new QWidget(rij2);
   spin->setObjectName("SpinButton1");
   auto* ls = new QVBoxLayout(spin);
   ls->setContentsMargins(0, 0, 0, 0);
   ls->setSpacing(0);
-  MaakKnop(spin, "SpinButton1Up", [this] { SpinButton1UpClick(); })->setArrowType(Qt::UpArrow);
-  MaakKnop(spin, "SpinButton1Down", [this] { SpinButton1DownClick(); })->setArrowType(Qt::DownArrow);
+  // The arrows step the scale by five percent; their names say so.
+  QToolButton* op = MaakKnop(spin, "SpinButton1Up", [this] { SpinButton1UpClick(); });
+  op->setArrowType(Qt::UpArrow);
+  op->setAccessibleName(QStringLiteral("+5%"));
+  QToolButton* neer = MaakKnop(spin, "SpinButton1Down", [this] { SpinButton1DownClick(); });
+  neer->setArrowType(Qt::DownArrow);
+  neer->setAccessibleName(QString::fromUtf8("\u22125%"));
   l2->addWidget(spin);
   l2->addStretch(1);
 }
@@ -483,6 +499,21 @@ void TEditForm::ZettenTeksten() {
   setToolTip(Tekst(257));
   findChild<QPushButton*>("BitBtn3")->setText(Tekst(82));
   findChild<QPushButton*>("BitBtn1")->setText(Tekst(312));
+  // The font-size arrows belong to the size field; the search fields are
+  // named by their commands.
+  UpDown1->setToolTip(Tekst(261));
+  findChild<QLineEdit*>("FindText")->setAccessibleName(Tekst(226));
+  findChild<QLineEdit*>("ReplaceFindText")->setAccessibleName(Tekst(226));
+  findChild<QLineEdit*>("ReplaceText")->setAccessibleName(Tekst(228));
+  for (QDialog* d : {FindDialog1, ReplaceDialog1}) {
+    d->findChild<QPushButton*>("Find")->setText(Tekst(292));
+    d->findChild<QCheckBox*>("MatchCase")->setText(Tekst(5023));
+    d->findChild<QCheckBox*>("WholeWord")->setText(Tekst(5024));
+  }
+  FindDialog1->setWindowTitle(Tekst(291));
+  ReplaceDialog1->setWindowTitle(Tekst(289));
+  ReplaceDialog1->findChild<QPushButton*>("Replace")->setText(Tekst(289));
+  ReplaceDialog1->findChild<QPushButton*>("ReplaceAll")->setText(Tekst(5022));
   Label2->setText(Tekst(2372));
   Label1->setText(Tekst(2386));
   CheckBox1->setText(QString::fromUtf8("\u2191 ") + Tekst(2507) + QString::fromUtf8(" \u2191"));

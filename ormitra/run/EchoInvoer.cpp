@@ -275,10 +275,10 @@ bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam
   }
 }
 
-bool SchrijvenEchoInvoer(const std::string& Bestandsnaam) {
+bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt) {
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
-    OpenenUitvoerBestand(Bestandsnaam, false);
+    OpenenUitvoerBestand(Bestandsnaam, false, RunVolgt);
   } catch (const TUitvoerFout& e) {
     std::string tekst = IOFoutTekst(e.Code);
     // Codes without a fixed text would show only "; try again": name the

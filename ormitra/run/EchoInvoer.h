@@ -39,8 +39,10 @@ inline TDatumNamen DatumNamen;
 // run's echo leaves the rich-text document open for the results.
 // False when nothing or not all was written: the folder is not writable, the
 // file cannot be created, or writing failed; the user has been told and the
-// run must not go on.
-bool SchrijvenEchoInvoer(const std::string& Bestandsnaam);
+// run must not go on. With RunVolgt the file stays unfinished for the run
+// that reopens it (OpenenUitvoerBestand); without, the echo takes the
+// file's place when it is complete.
+bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt = false);
 
 // Writes the echo to an open report and closes it; on an error the user is
 // told, the report is closed and marked finished (UitvoerAfgesloten), and the

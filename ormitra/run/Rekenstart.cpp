@@ -137,6 +137,20 @@ void InstallerenRekenHaken() {
   };
 }
 
+namespace {
+
+// An error that ends a run, as the program's error handler treats it: the
+// input is stored in the safety store and the user is told.
+void MeldenRunFout(const std::exception& e) {
+  if (SafetyStoreHaak) SafetyStoreHaak(true, "RUN");
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  const std::string klasse =
+      dynamic_cast<const TUitvoerFout*>(&e) != nullptr ? "EInOutError" : UitzonderingKlasseNaam(e);
+  TonenMelding(FoutmeldingTekst(klasse, e), platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+
+}  // namespace
+
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   InstallerenRekenHaken();
   ResultatenActueel = false;
@@ -144,12 +158,18 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   MoeizameConvergentie = false;
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
-  if (!SchrijvenEchoInvoer(UitvoerBestandsnaam)) return TRekenUitkomst::NietGestart;
+  // The echo stays under a temporary name until the run closes the report,
+  // so that the earlier report stays until the new one is complete.
+  if (!SchrijvenEchoInvoer(UitvoerBestandsnaam, true)) {
+    BeeindigenUitvoerBestand();
+    return TRekenUitkomst::NietGestart;
+  }
   if (NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   LezenStartOpties();
   WissenResultaten();
   if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
+    BeeindigenUitvoerBestand();
     PeilenTerug();
     return TRekenUitkomst::NietGestart;
   }
@@ -158,6 +178,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   } catch (const TUitvoerFout& fout) {
     TonenMelding(IOFoutTekst(fout.Code), platform::MeldingSoort::Fout, platform::Knop::OK);
     MainForm.SluitenKindvensters();
+    BeeindigenUitvoerBestand();
     PeilenTerug();
     return TRekenUitkomst::NietGestart;
   }
@@ -190,11 +211,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
       }
     }
   } catch (const std::exception& e) {
-    // A calculation error ends the run as the program's error handler does:
-    // the input is stored in the safety store and the user is told.
-    if (SafetyStoreHaak) SafetyStoreHaak(true, "RUN");
-    platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(FoutmeldingTekst(e), platform::MeldingSoort::Fout, platform::Knop::OK);
+    MeldenRunFout(e);
     stop = true;
   }
   PeilenTerug();
@@ -206,11 +223,20 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     // on disk; it counts as finished.
     try {
       UitvoerBestand->Sluiten();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      MeldenRunFout(e);
     }
     UitvoerAfgesloten = true;
   }
+  // A report whose writing failed was dropped: the earlier one stays.
+  bool rapport = false;
+  try {
+    rapport = BeeindigenUitvoerBestand();
+  } catch (const std::exception& e) {
+    MeldenRunFout(e);
+  }
   if (!gestart) return TRekenUitkomst::NietGestart;
+  if (!rapport) return TRekenUitkomst::RapportMislukt;
   return !stop && afgerond && !BerekeningGestopt ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Bestand.h"
 
 namespace ormitra {
 namespace {
@@ -42,6 +44,12 @@ void SchrijvenResultaatCsv(std::ostream& uit) {
             uit << "\r\n";
           }
   }
+}
+
+void OpslaanResultaatCsv(const std::string& pad) {
+  std::ostringstream uit;
+  SchrijvenResultaatCsv(uit);
+  platform::OpslaanVeilig(pad, uit.view());
 }
 
 }  // namespace ormitra

@@ -4,9 +4,14 @@
 // with the node depth and every result array; a header row first.
 
 #include <ostream>
+#include <string>
 
 namespace ormitra {
 
 void SchrijvenResultaatCsv(std::ostream& uit);
+// Saves the table to pad through the platform's safe save; throws
+// platform::BestandFout (naming the file and the reason) and leaves an
+// earlier file as it was when that fails.
+void OpslaanResultaatCsv(const std::string& pad);
 
 }  // namespace ormitra

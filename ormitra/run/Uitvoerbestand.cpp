@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "ormitra/model/RTF.h"
 #include "platform/Codering.h"
 #include "platform/Codetabel.h"
@@ -44,45 +47,131 @@ std::string CoderenUitvoerRegel(std::string_view utf8) {
   return uit;
 }
 
-TBestandUitvoer::~TBestandUitvoer() {
-  if (bestand_ != nullptr) std::fclose(bestand_);
-}
+namespace {
 
-void TBestandUitvoer::Openen(const std::string& naam, bool toevoegen) {
-  if (bestand_ != nullptr) std::fclose(bestand_);
-  bestand_ = std::fopen(naam.c_str(), toevoegen ? "ab" : "wb");
-  if (bestand_ == nullptr) {
-    const int e = errno;
-    // The platform's codes: 2 file not found, 3 path not found, 5 access
-    // denied; anything else counts as a write error.
-    const int code = e == ENOENT || e == ENOTDIR                               ? 3
-                     : e == EACCES || e == EPERM || e == EROFS || e == EISDIR ? 5
-                                                                              : 101;
-    throw TUitvoerFout(code, naam + ": " + std::strerror(e));
+// The platform's codes: 2 file not found, 3 path not found, 5 access denied;
+// anything else counts as a write error.
+int IOCode(int foutnummer) {
+  switch (foutnummer) {
+    case ENOENT:
+    case ENOTDIR:
+      return 3;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return 5;
+    default:
+      return 101;
   }
 }
 
+[[noreturn]] void FalenOpenen(const std::string& naam, int foutnummer) {
+  throw TUitvoerFout(IOCode(foutnummer), naam + ": " + std::strerror(foutnummer));
+}
+
+// Lines are gathered and written in blocks of this size.
+constexpr std::size_t BufferGrootte = 1 << 16;
+
+}  // namespace
+
+TBestandUitvoer::~TBestandUitvoer() = default;
+
+void TBestandUitvoer::Openen(const std::string& naam, bool toevoegen) {
+  bestand_.reset();
+  buffer_.clear();
+  open_ = openHouden_ = mislukt_ = vastgelegd_ = false;
+  naam_ = naam;
+  // The file takes the target's place only at the end: a target that could
+  // never be replaced is refused now, before anything is written.
+  struct stat st {};
+  const bool bestaat = ::stat(naam.c_str(), &st) == 0;
+  if (bestaat && S_ISDIR(st.st_mode)) FalenOpenen(naam, EISDIR);
+  if (bestaat && ::access(naam.c_str(), W_OK) != 0) FalenOpenen(naam, errno);
+  try {
+    bestand_ = std::make_unique<platform::TijdelijkBestand>(naam);
+    if (toevoegen && bestaat) buffer_ = platform::LezenBestandGeheel(naam);
+  } catch (const platform::BestandFout& e) {
+    bestand_.reset();
+    FalenOpenen(naam, e.Foutnummer != 0 ? e.Foutnummer : EIO);
+  }
+  open_ = true;
+}
+
+bool TBestandUitvoer::Hervatten(const std::string& naam) {
+  if (open_ || mislukt_ || bestand_ == nullptr || bestand_->Doel() != naam) return false;
+  open_ = true;
+  openHouden_ = false;
+  return true;
+}
+
+void TBestandUitvoer::Falen(const platform::BestandFout& e) {
+  bestand_.reset();
+  buffer_.clear();
+  open_ = false;
+  mislukt_ = true;
+  fout_ = "Disk write error: " + (e.Foutnummer != 0 ? naam_ + ": " + std::strerror(e.Foutnummer) : e.what());
+  throw TUitvoerFout(101, fout_);
+}
+
+void TBestandUitvoer::Legen() {
+  if (buffer_.empty()) return;
+  try {
+    bestand_->Schrijven(buffer_);
+  } catch (const platform::BestandFout& e) {
+    Falen(e);
+  }
+  buffer_.clear();
+}
+
 void TBestandUitvoer::SchrijvenRegel(std::string_view regel) {
-  if (bestand_ == nullptr) throw TUitvoerFout(103, "File not open");
-  std::string bytes = CoderenUitvoerRegel(regel);
-  bytes += "\r\n";
-  if (std::fwrite(bytes.data(), 1, bytes.size(), bestand_) != bytes.size() || std::ferror(bestand_))
-    throw TUitvoerFout(101, "Disk write error");
+  if (mislukt_) throw TUitvoerFout(101, fout_);
+  if (!open_) throw TUitvoerFout(103, "File not open");
+  buffer_ += CoderenUitvoerRegel(regel);
+  buffer_ += "\r\n";
+  if (buffer_.size() >= BufferGrootte) Legen();
 }
 
 void TBestandUitvoer::Sluiten() {
-  if (bestand_ == nullptr) return;
-  const bool goed = std::fclose(bestand_) == 0;
-  bestand_ = nullptr;
-  if (!goed) throw TUitvoerFout(101, "Disk write error");
+  if (!open_) return;
+  Legen();
+  open_ = false;
+  if (openHouden_) return;
+  try {
+    bestand_->Vastleggen();
+  } catch (const platform::BestandFout& e) {
+    Falen(e);
+  }
+  bestand_.reset();
+  vastgelegd_ = true;
 }
 
-void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen) {
+void TBestandUitvoer::Verwerpen() {
+  bestand_.reset();
+  buffer_.clear();
+  open_ = openHouden_ = false;
+}
+
+void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt) {
   auto& eigen = EigenUitvoer();
   if (UitvoerBestand == eigen.get()) UitvoerBestand = nullptr;
-  eigen = std::make_unique<TBestandUitvoer>();
-  eigen->Openen(Bestandsnaam, Toevoegen);
+  // The run goes on with the file its echo kept.
+  if (!(Toevoegen && eigen != nullptr && eigen->Hervatten(Bestandsnaam))) {
+    eigen = std::make_unique<TBestandUitvoer>();
+    eigen->Openen(Bestandsnaam, Toevoegen);
+  }
+  if (RunVolgt) eigen->OpenHoudenNaSluiten();
   UitvoerBestand = eigen.get();
+}
+
+bool BeeindigenUitvoerBestand() {
+  auto& eigen = EigenUitvoer();
+  if (eigen == nullptr) return false;
+  // A file still open at the end holds what the run wrote, as a report a
+  // stop leaves does; one kept by an echo whose run never went on is none.
+  if (eigen->IsOpen()) eigen->Sluiten();
+  eigen->Verwerpen();
+  return eigen->Vastgelegd();
 }
 
 }  // namespace ormitra

@@ -8,13 +8,13 @@
 // A write that fails raises TUitvoerFout, as the run-time library raised its
 // input/output error: the caller's handler stops the run.
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "ormitra/engine/Rapport.h"
+#include "platform/Bestand.h"
 
 namespace ormitra {
 
@@ -26,7 +26,11 @@ class TUitvoerFout : public std::runtime_error {
   int Code;
 };
 
-// One report file on disk.
+// One report file on disk. It is written under a temporary name beside its
+// target and takes the target's place when it is closed, so that a failed
+// run never leaves a partial report where the earlier one was. After a
+// failed write the file is dropped at once: the earlier report stays and a
+// later close puts nothing in place.
 class TBestandUitvoer : public TUitvoerBestand {
  public:
   TBestandUitvoer() = default;
@@ -34,14 +38,33 @@ class TBestandUitvoer : public TUitvoerBestand {
   TBestandUitvoer(const TBestandUitvoer&) = delete;
   TBestandUitvoer& operator=(const TBestandUitvoer&) = delete;
 
-  // Creates (empties) the file, or opens it for appending; throws TUitvoerFout.
+  // Starts the file naam; with toevoegen it begins with what naam holds now.
+  // Throws TUitvoerFout.
   void Openen(const std::string& naam, bool toevoegen);
-  bool IsOpen() const { return bestand_ != nullptr; }
+  // The next close keeps the file under its temporary name, for Hervatten.
+  void OpenHoudenNaSluiten() { openHouden_ = true; }
+  // Opens again the file naam that a close kept; false when this object
+  // holds no such file.
+  bool Hervatten(const std::string& naam);
+  bool IsOpen() const { return open_; }
+  // A write or the close failed: the file was dropped.
+  bool Mislukt() const { return mislukt_; }
+  // The last close put the file in its target's place.
+  bool Vastgelegd() const { return vastgelegd_; }
+  // Drops a file that is open or kept; a file in place stays.
+  void Verwerpen();
   void SchrijvenRegel(std::string_view regel) override;
+  // Writes what is buffered and puts the file in place; throws TUitvoerFout
+  // when that fails. A file that failed before is only dropped.
   void Sluiten() override;
 
  private:
-  std::FILE* bestand_ = nullptr;
+  void Legen();
+  [[noreturn]] void Falen(const platform::BestandFout& e);
+
+  std::unique_ptr<platform::TijdelijkBestand> bestand_;
+  std::string naam_, buffer_, fout_;
+  bool open_ = false, openHouden_ = false, mislukt_ = false, vastgelegd_ = false;
 };
 
 // A report line as the file holds it: encoded for rich text when RTFUitvoer
@@ -50,8 +73,17 @@ std::string CoderenUitvoerRegel(std::string_view utf8);
 
 // Opens the run's report file and makes it the engine's UitvoerBestand: the
 // echo creates it (Toevoegen false), the run reopens it for appending.
-// Throws TUitvoerFout when the file cannot be opened. UitvoerBestandsnaam
-// stays the caller's (the stand-alone echo has a name of its own).
-void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen);
+// With RunVolgt the echo's close keeps the file unfinished under its
+// temporary name and the run's reopening goes on with it: the report takes
+// the place of an earlier one only when the run closes it. Throws
+// TUitvoerFout when the file cannot be opened. UitvoerBestandsnaam stays the
+// caller's (the stand-alone echo has a name of its own).
+void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt = false);
+
+// Ends the run's own report file: one still open is closed and put in
+// place; one kept unfinished by an echo, or one whose writing failed, is
+// dropped, so that the earlier report stays. True when the last report file
+// ended in its place. Throws TUitvoerFout when putting it in place fails.
+bool BeeindigenUitvoerBestand();
 
 }  // namespace ormitra

@@ -17,6 +17,7 @@
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VensterOnderdelen.h"
 #include "ormitra/shell/VensterStand.h"
+#include "platform/qt/Kleuren.h"
 
 namespace ormitra {
 
@@ -34,8 +35,9 @@ TForm116::TForm116(TMainForm* hoofd) {
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setStyleSheet(
-      QStringLiteral("background-color: #FFFF80; color: red; font-weight: bold; font-size: 11px;"));
+  Memo1->setStyleSheet("background-color: " + platform::qt::CssKleur(0x80FFFF) +  // light yellow
+                       "; color: red; font-weight: bold; font-size: 11px;");
+  Label1->setBuddy(Memo1);
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(44, 44));

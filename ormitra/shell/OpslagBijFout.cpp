@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ormitra/shell/VensterOnderdelen.h"
+#include "platform/qt/Kleuren.h"
 
 namespace ormitra {
 
@@ -18,7 +19,7 @@ TOpslagBijFout::TOpslagBijFout(const std::string& Code)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(642, 84);
   QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(255, 248, 179));
+  p.setColor(QPalette::Window, platform::qt::QtKleur(11794687));
   setPalette(p);
   setAutoFillBackground(true);
 
@@ -51,13 +52,13 @@ void TOpslagBijFout::paintEvent(QPaintEvent*) {
   // A double bevel: an outer red frame, then a light and a dark edge inside.
   QPainter p(this);
   const QRect r = rect();
-  p.setPen(QPen(Qt::red, 2));
+  p.setPen(QPen(platform::qt::QtKleur(platform::clRed), 2));
   p.drawRect(r.adjusted(1, 1, -1, -1));
   const QRect binnen = r.adjusted(3, 3, -4, -4);
-  p.setPen(QPen(QColor(255, 171, 171), 2));
+  p.setPen(QPen(platform::qt::QtKleur(11250687), 2));
   p.drawLine(binnen.topLeft(), binnen.topRight());
   p.drawLine(binnen.topLeft(), binnen.bottomLeft());
-  p.setPen(QPen(QColor(168, 0, 0), 2));
+  p.setPen(QPen(platform::qt::QtKleur(168), 2));  // dark red
   p.drawLine(binnen.bottomLeft(), binnen.bottomRight());
   p.drawLine(binnen.topRight(), binnen.bottomRight());
 }

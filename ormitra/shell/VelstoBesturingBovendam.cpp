@@ -45,6 +45,10 @@ TVelstoBesturingBovendam1::TVelstoBesturingBovendam1(QWidget* ouder)
   SpinButton2Down = new QToolButton(SpinButton2);
   SpinButton2Down->setObjectName("SpinButton2Down");
   SpinButton2Down->setArrowType(Qt::DownArrow);
+  // The field is named by its question, the arrows by their step.
+  Label1->setBuddy(Edit1);
+  SpinButton2Up->setAccessibleName(QStringLiteral("+1"));
+  SpinButton2Down->setAccessibleName(QString::fromUtf8("\u22121"));
   auto* spin = new QVBoxLayout(SpinButton2);
   spin->setContentsMargins(0, 0, 0, 0);
   spin->setSpacing(0);

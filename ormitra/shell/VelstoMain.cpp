@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
@@ -30,6 +29,7 @@
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/shell/VensterOnderdelen.h"
 #include "platform/Koppeling.h"
+#include "platform/qt/Iconen.h"
 
 namespace ormitra {
 
@@ -326,30 +326,34 @@ void TMainForm::MakenWerkbalk() {
   Panel6->setMovable(false);
   Panel6->setIconSize(QSize(24, 24));
   addToolBar(Qt::TopToolBarArea, Panel6);
-  QStyle* s = style();
+  // Each button's icon by the freedesktop name of what it does; the plots
+  // have pictures of their own.
   struct Knop {
     const char* naam;
-    QStyle::StandardPixmap icoon;
+    const char* icoon;
     void (TMainForm::*actie)();
   };
   const Knop knoppen[] = {
-      {"SpeedButton16", QStyle::SP_FileIcon, &TMainForm::SpeedButton16Click},
-      {"SpeedButton3", QStyle::SP_DialogOpenButton, &TMainForm::InlezenGegClick},
-      {"SpeedButton4", QStyle::SP_DialogSaveButton, &TMainForm::SchrijvenGegClick},
-      {"SpeedButton5", QStyle::SP_FileDialogContentsView, &TMainForm::BekijkenFileClick},
-      {"SpeedButton6", QStyle::SP_MediaPlay, &TMainForm::BerekeningStartenClick},
-      {"SpeedButton7", QStyle::SP_FileDialogDetailedView, nullptr},
-      {"SpeedButton9", QStyle::SP_ArrowRight, nullptr},
-      {"SpeedButton8", QStyle::SP_ArrowDown, nullptr},
-      {"SpeedButton10", QStyle::SP_TitleBarShadeButton, nullptr},
-      {"SpeedButton17", QStyle::SP_DirHomeIcon, nullptr},
-      {"SpeedButton18", QStyle::SP_DialogHelpButton, nullptr},
-      {"SpeedButton25", QStyle::SP_FileDialogInfoView, nullptr},
-      {"SpeedButton1", QStyle::SP_DesktopIcon, nullptr},
+      {"SpeedButton16", "document-new", &TMainForm::SpeedButton16Click},
+      {"SpeedButton3", "document-open", &TMainForm::InlezenGegClick},
+      {"SpeedButton4", "document-save", &TMainForm::SchrijvenGegClick},
+      {"SpeedButton5", "accessories-text-editor", &TMainForm::BekijkenFileClick},
+      {"SpeedButton6", "media-playback-start", &TMainForm::BerekeningStartenClick},
+      {"SpeedButton7", "ormitra-plot-geometrie", nullptr},
+      {"SpeedButton9", "ormitra-plot-drukken", nullptr},
+      {"SpeedButton8", "ormitra-plot-krachten", nullptr},
+      {"SpeedButton10", "ormitra-plot-stijfheid", nullptr},
+      {"SpeedButton17", "x-office-document-template", nullptr},
+      {"SpeedButton18", "help-contents", nullptr},
+      {"SpeedButton25", "zoom-in", nullptr},
+      {"SpeedButton1", "applets-screenshooter", nullptr},
   };
   for (const Knop& k : knoppen) {
     QAction* a = MaakOpdracht(nullptr, k.naam, k.actie);
-    a->setIcon(s->standardIcon(k.icoon));
+    // Icon only: no caption (the component name is none); the hint names
+    // the button for the accessibility interface.
+    a->setText(QString());
+    a->setIcon(platform::qt::ThemaIcoon(QString::fromLatin1(k.icoon)));
     Panel6->addAction(a);
     if (QWidget* w = Panel6->widgetForAction(a)) w->setObjectName(k.naam);
   }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -117,6 +118,7 @@ TVelstoRekenProces1::TVelstoRekenProces1(TMainForm* hoofd, std::string Projectbe
   Label2 = MaakOnderdeel<QLabel>(this, "Label2", {});
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
+  Label2->setBuddy(ComboBox1);
   Label1 = MaakOnderdeel<QLabel>(this, "Label1", {});
   BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", {});
   BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", {});
@@ -154,11 +156,12 @@ void TVelstoRekenProces1::VullenStartDialoog() {
   RadioButton2->setText(Tekst(834));
   BitBtn3->setText(Tekst(4));
   BitBtn3->setToolTip(Tekst(83));
+  // The phase question names the phase box also while both are hidden.
+  Label2->setText(Tekst(835));
   Label2->hide();
   ComboBox1->hide();
   if (ProbabilistischeBerekening) {
     if (AantalBouwfasen > 1) {
-      Label2->setText(Tekst(835));
       Label2->show();
       ComboBox1->show();
       ComboBox1->clear();
@@ -250,6 +253,8 @@ void TVelstoRekenProces1::BitBtn1Click() {
     }
   }
   AnkerschotGekozen = true;
+  // Stops after the last progress update count too.
+  if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(AantalWandTeKort);
   if (!begonnen) return;
   // The Culmann run shows its own hint once its report is finished.
   if (!probabilistisch && !culmann) TonenVluchtigeInformatie();

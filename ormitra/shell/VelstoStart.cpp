@@ -347,8 +347,11 @@ void TMainForm::FormDestroy() {
 void InstallerenBerekening() {
   // The input check before a run judges sections through the analyses.
   InstallerenRekenHaken();
+  // A run whose report could not be written counts as not done: the start
+  // dialog stays and no report name goes to the recent files.
   BerekeningUitvoerenHaak = [](const std::string& Projectbestand) {
-    return StartenBerekening(Projectbestand) != TRekenUitkomst::NietGestart;
+    const TRekenUitkomst uitkomst = StartenBerekening(Projectbestand);
+    return uitkomst == TRekenUitkomst::Voltooid || uitkomst == TRekenUitkomst::Gestopt;
   };
 }
 

@@ -21,6 +21,7 @@
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VensterOnderdelen.h"
 #include "ormitra/shell/VensterStand.h"
+#include "platform/qt/Kleuren.h"
 
 namespace ormitra {
 
@@ -34,9 +35,13 @@ QLineEdit* Vakje(QWidget* ouder, const char* naam) {
   auto* e = new QLineEdit(ouder);
   e->setObjectName(naam);
   e->setReadOnly(true);
-  e->setStyleSheet(QStringLiteral("background-color: #F0FBFF;"));  // cream
+  e->setStyleSheet("background-color: " + platform::qt::CssKleur(platform::clCream) + ";");
+  // Room for a whole value in the scientific pattern, sign included.
+  e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000E+00")) + 16);
   return e;
 }
+
+QString StijlAchtergrond(platform::TColor k) { return "background-color: " + platform::qt::CssKleur(k) + ";"; }
 
 }  // namespace
 
@@ -52,7 +57,8 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // Single border: no minimise and maximise buttons, the system menu stays.
   sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  sub->resize(maat);
+  // Never smaller than its controls need, so no caption is cut off.
+  sub->resize(maat.expandedTo(sub->sizeHint()));
   sub->show();
   return sub;
 }
@@ -88,7 +94,15 @@ TVelstoVoortgangRekenen1::TVelstoVoortgangRekenen1() {
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setStyleSheet(QStringLiteral("background-color: aqua;"));
+  Memo1->setStyleSheet(StijlAchtergrond(platform::clAqua));
+  // The progress lines are columns of numbers: they align only in a
+  // fixed-pitch font.
+  QFont vast(QStringLiteral("Courier New"));
+  vast.setStyleHint(QFont::Monospace);
+  vast.setFixedPitch(true);
+  Memo1->setFont(vast);
+  // The heading sits in its frame, away from the memo: it names the memo.
+  Memo1->setAccessibleName(Label1->text());
   BitBtn1 = new QPushButton(Tekst(312), this);
   BitBtn1->setObjectName("BitBtn1");
   lay->addWidget(Bevel1, 0, 0, Qt::AlignLeft);
@@ -148,8 +162,22 @@ TVelstoVoortgangAfda1::TVelstoVoortgangAfda1() {
   Edit5 = Vakje(this, "Edit5");
   Edit6 = Vakje(this, "Edit6");
   Edit7 = Vakje(this, "Edit7");
+  // The phase calculations that stopped on a too short wall; shown from
+  // the first.
+  LabelWandTeKort = Etiket(this, "LabelWandTeKort", QString());
+  LabelWandTeKort->setStyleSheet("color: " + platform::qt::CssKleur(platform::clRed) + "; font-weight: bold;");
+  LabelWandTeKort->setWordWrap(true);
+  LabelWandTeKort->hide();
   BitBtn1 = new QPushButton(Tekst(312), this);
   BitBtn1->setObjectName("BitBtn1");
+  auto* Label10 = Etiket(this, "Label10", QStringLiteral("Z"));
+  // Each box is named by its label.
+  Label2->setBuddy(Edit1);
+  Label4->setBuddy(Edit2);
+  Label3->setBuddy(Edit3);
+  Label5->setBuddy(Edit5);
+  Label7->setBuddy(Edit6);
+  Label10->setBuddy(Edit7);
   lay->addWidget(LabelEffect1, 0, 0, 1, 5);
   lay->addWidget(Label1, 1, 0, 1, 5);
   lay->addWidget(Label11, 2, 0, 1, 5);
@@ -161,18 +189,28 @@ TVelstoVoortgangAfda1::TVelstoVoortgangAfda1() {
   lay->addWidget(Edit3, 4, 4);
   lay->addWidget(Label5, 5, 0);
   lay->addWidget(Label7, 5, 2);
-  lay->addWidget(Etiket(this, "Label10", QStringLiteral("Z")), 5, 4);
+  lay->addWidget(Label10, 5, 4);
   lay->addWidget(Edit5, 6, 0);
   lay->addWidget(Etiket(this, "Label8", QStringLiteral("-")), 6, 1);
   lay->addWidget(Edit6, 6, 2);
   lay->addWidget(Etiket(this, "Label9", QStringLiteral("=")), 6, 3);
   lay->addWidget(Edit7, 6, 4);
-  lay->addWidget(BitBtn1, 7, 4);
+  lay->addWidget(LabelWandTeKort, 7, 0, 1, 5);
+  lay->addWidget(BitBtn1, 8, 4);
   // Its Close also ends the calculation messages.
   connect(BitBtn1, &QPushButton::pressed, this, [this] {
     SluitenKindvenster(VelstoVoortgangRekenen1);
     SluitenKindvenster(this);
   });
+}
+
+void TVelstoVoortgangAfda1::WandTeKortTonen(int aantal) {
+  const bool nieuw = aantal > 0 && LabelWandTeKort->isHidden();
+  LabelWandTeKort->setVisible(aantal > 0);
+  LabelWandTeKort->setText(Tekst(5021) + QString::number(aantal));
+  // The window grows by the new line instead of squeezing the others.
+  if (nieuw)
+    if (QWidget* kader = parentWidget()) kader->resize(kader->size().expandedTo(kader->sizeHint()));
 }
 
 void OpenenVoortgangAfda(TMainForm*) {
@@ -192,8 +230,11 @@ void InstallerenAfdaVoortgang() {
     w->Edit7->setText(QString::fromStdString(v.Z));
     w->Label1->setText(QString::fromStdString(v.Mechanisme));
     w->Label11->setText(QString::fromStdString(v.Methode));
-    ++w->TotaalAantalIteraties;
+    // The total counts the evaluations of the whole run, so it never falls
+    // below the iteration number of the mechanism under way.
+    w->TotaalAantalIteraties = v.TotaalEvaluaties;
     w->Edit3->setText(QString::number(w->TotaalAantalIteraties));
+    w->WandTeKortTonen(v.WandTeKort);
     w->repaint();
   };
   AfdaVoortgangSluitenHaak = [] { SluitenKindvenster(VelstoVoortgangAfda1); };
@@ -211,7 +252,7 @@ TVluchtigeInformatie::TVluchtigeInformatie()
   setObjectName("VluchtigeInformatie");
   setAttribute(Qt::WA_DeleteOnClose);
   SchalenFormulier(this);
-  setStyleSheet(QStringLiteral("background-color: #FF9800;"));  // orange
+  setStyleSheet(StijlAchtergrond(0x0098FF));  // orange
   auto* lay = new QHBoxLayout(this);
   Label1 = Etiket(this, "Label1", Tekst(2468));
   Label1->setStyleSheet(

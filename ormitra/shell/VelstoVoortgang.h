@@ -40,13 +40,17 @@ class TVelstoVoortgangRekenen1 : public QWidget {
 class TVelstoVoortgangAfda1 : public QWidget {
  public:
   TVelstoVoortgangAfda1();
+  // Evaluations of the reliability function in the whole run.
   int TotaalAantalIteraties = 0;
+  // Names how many phase calculations stopped on a too short wall.
+  void WandTeKortTonen(int aantal);
 
   QLabel* LabelEffect1;
   QLabel* Label1;   // failure mechanism
   QLabel* Label11;  // method
   QLabel *Label2, *Label3, *Label4, *Label5, *Label7;
   QLineEdit *Edit1, *Edit2, *Edit3, *Edit5, *Edit6, *Edit7;
+  QLabel* LabelWandTeKort;
   QPushButton* BitBtn1;
 };
 

@@ -30,6 +30,11 @@ Componenten PaalVector(double alpha, double beta, const VectorType& kop) {
   return w;
 }
 
+void WeigerenBerekening(const std::string& melding) {
+  BerekeningMislukt = true;
+  platform::Haak().TonenMelding(melding, platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+
 void MeldingNietOplosbaar() {
   BerekeningMislukt = true;
   platform::Haak().TonenMelding(Tekst(87), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
@@ -45,11 +50,18 @@ void OpbouwenStijfheidsMatrix() {
       } catch (const platform::RekenFout&) {
         // A pile without length has no stiffness to compute: say which one,
         // rather than carrying an infinite stiffness into the solution.
-        BerekeningMislukt = true;
-        platform::Haak().TonenMelding(Tekst(6009) + std::to_string(p) + (PaalLengte[p] == 0 ? Tekst(6010) : "."),
-                                      platform::MeldingSoort::Fout, platform::Knop::OK);
+        WeigerenBerekening(Tekst(6009) + std::to_string(p) + (PaalLengte[p] == 0 ? Tekst(6010) : "."));
         return;
       }
+    }
+    if (!(std::fabs(PaalStijfheid[p]) <= MaxStijfheid)) {
+      WeigerenBerekening(Tekst(6030) + std::to_string(p) + Tekst(6031));
+      return;
+    }
+    const VectorType& kop = PaalKoppen[p];
+    if (!(std::fabs(kop.x) <= MaxCoordinaat && std::fabs(kop.y) <= MaxCoordinaat && std::fabs(kop.z) <= MaxCoordinaat)) {
+      WeigerenBerekening(Tekst(6026) + std::to_string(p) + Tekst(6027));
+      return;
     }
   }
   for (auto& rij : StijfheidsMatrix) rij.Vullen(0.0);
@@ -73,6 +85,13 @@ void EliminerenStijfheidsMatrix() {
     b[5] += q.z * F1 - q.x * F3;
     b[6] += q.x * F2 - q.y * F1;
     WerkBelastingen[c] = b;
+    // An absurd load would give displacements that look like instability
+    // (or overflow): say which case holds it.
+    for (double x : b)
+      if (!(std::fabs(x) <= MaxBelasting)) {
+        WeigerenBerekening(Tekst(6024) + std::to_string(c) + Tekst(6025));
+        return;
+      }
   }
   WerkMatrix = StijfheidsMatrix;
   // An overflowing assembly cannot be solved; it must not turn into NaN.
@@ -100,6 +119,12 @@ void EliminerenStijfheidsMatrix() {
       A[j][k] = f;
     }
   }
+  for (const auto& rij : A)
+    for (double a : rij)
+      if (!std::isfinite(a)) {
+        MeldingNietOplosbaar();
+        return;
+      }
 }
 
 bool OplossenBelastingGeval(Componenten& u, int geval) {

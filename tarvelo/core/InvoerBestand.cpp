@@ -2,8 +2,10 @@
 // 23-character scientific notation with a point, free texts as code lists
 // where they hold characters the file cannot carry as they are.
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -82,6 +84,13 @@ class Lezer {
     return x;
   }
 
+  // A number whose size may not exceed grens.
+  double Getal(double grens) {
+    const double x = Getal();
+    if (std::fabs(x) > grens) Fout(Tekst(6011) + std::to_string(regel_ + 1) + ".");
+    return x;
+  }
+
   long long Geheel(long long laag, long long hoog, int melding) {
     const std::string_view w = Woord();
     std::string_view t = w;
@@ -148,7 +157,7 @@ std::string DecoderenTekenCodes(std::string_view tekst) {
     const std::string_view code = tekst.substr(begin, komma - begin);
     unsigned long c = 0;
     const auto [p, ec] = std::from_chars(code.data(), code.data() + code.size(), c);
-    if (code.empty() || ec != std::errc() || p != code.data() + code.size() || c == 0 || c > 0x10FFFF ||
+    if (code.empty() || ec != std::errc() || p != code.data() + code.size() || c > 0x10FFFF ||
         (c >= 0xD800 && c <= 0xDFFF))
       return std::string(tekst);
     uit += static_cast<char32_t>(c);
@@ -163,6 +172,7 @@ std::string DecoderenTekenCodes(std::string_view tekst) {
 
 std::string InvoerBestandTekst(const TypeProbleem& p) {
   if (const std::string fout = FoutInAantallen(p); !fout.empty()) throw InvoerBestandFout(fout);
+  if (const std::string fout = FoutInWaarden(p); !fout.empty()) throw InvoerBestandFout(fout);
   std::string f;
   auto regel = [&f](const std::string& r) { f += r + "\r\n"; };
   // Outer blanks do not survive reading; leave them out so a file written
@@ -212,6 +222,8 @@ std::string InvoerBestandTekst(const TypeProbleem& p) {
   regel(p.CapaciteitenGegeven ? "1" : "0");
   for (int i = 1; i <= p.AantalPalen; ++i)
     regel(Reeel(p.MaxCapaciteiten[i].MaxDruk) + " " + Reeel(p.MaxCapaciteiten[i].MaxTrek));
+  // What the reader would refuse is not written.
+  if (f.size() > MaxInvoerBestandGrootte) throw InvoerBestandFout(std::strerror(EFBIG));
   return f;
 }
 
@@ -278,7 +290,7 @@ void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p) {
     // file holds.
     for (int j = 0; j < t; ++j) {
       p.CombinatieGevallen[k - 1].push_back(static_cast<int>(l.Geheel(1, p.AantalBelastingGevallen, 6007)));
-      p.CombinatieFactoren[k - 1].push_back(l.Getal());
+      p.CombinatieFactoren[k - 1].push_back(l.Getal(MaxCombinatieFactor));
       l.EindeRegel();
     }
   }
@@ -295,9 +307,9 @@ void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p) {
 void InlezenInvoerBestand(const std::string& naam) {
   std::string bytes;
   try {
-    bytes = platform::LezenBestandGeheel(naam);
-  } catch (const platform::BestandFout&) {
-    throw InvoerBestandFout(Tekst(6001) + naam);
+    bytes = platform::LezenInvoerBestandBytes(naam, MaxInvoerBestandGrootte);
+  } catch (const platform::BestandFout& fout) {
+    throw InvoerBestandFout(Tekst(6001) + naam + ": " + fout.Reden());
   }
   // Read into a copy: the problem in memory changes only when the whole
   // file was good.
@@ -330,8 +342,8 @@ void WegschrijvenInvoerBestand(const std::string& naam) {
   }
   try {
     platform::OpslaanVeilig(naam, InvoerBestandTekst(Probleem));
-  } catch (const platform::BestandFout&) {
-    throw InvoerBestandFout(Tekst(6008) + naam);
+  } catch (const platform::BestandFout& fout) {
+    throw InvoerBestandFout(Tekst(6008) + naam + ": " + fout.Reden());
   } catch (const InvoerBestandFout& fout) {
     throw InvoerBestandFout(Tekst(6008) + naam + "\r\n" + fout.what());
   }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 #include "platform/Koppeling.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
@@ -52,6 +56,31 @@ std::string FoutInAantallen(const TypeProbleem& p) {
   if (p.AantalPalen < 1 || p.AantalPalen > MaxPalen) return Tekst(6016) + std::to_string(p.AantalPalen) + ".";
   if (p.AantalBelastingGevallen < 1 || p.AantalBelastingGevallen > MaxBelastingGevallen)
     return Tekst(6017) + std::to_string(p.AantalBelastingGevallen) + ".";
+  return {};
+}
+
+std::string FoutInWaarden(const TypeProbleem& p) {
+  const auto eindig = [](std::initializer_list<double> xs) {
+    for (double x : xs)
+      if (!std::isfinite(x)) return false;
+    return true;
+  };
+  const int np = std::min<int>(p.AantalPalen, MaxPalen), nb = std::min<int>(p.AantalBelastingGevallen, MaxBelastingGevallen);
+  for (int i = 1; i <= np; ++i) {
+    const VectorType& k = p.PaalKoppen[i];
+    if (!eindig({k.x, k.y, k.z, p.PaalEModulus[i], p.PaalOppervlak[i], p.PaalLengte[i], p.PaalStijfheid[i],
+                 p.PaalHelling[i], p.PaalRichtingHoek[i], p.MaxCapaciteiten[i].MaxDruk, p.MaxCapaciteiten[i].MaxTrek}))
+      return Tekst(6018) + Tekst(6019) + std::to_string(i) + ".";
+  }
+  for (int c = 1; c <= nb; ++c)
+    for (double x : p.Belastingen[c])
+      if (!std::isfinite(x)) return Tekst(6018) + Tekst(6020) + std::to_string(c) + ".";
+  if (!eindig({p.ReferentiePunt.x, p.ReferentiePunt.y, p.ReferentiePunt.z})) return Tekst(6018) + Tekst(6022) + ".";
+  for (std::size_t k = 0; k < p.CombinatieFactoren.size() && k < p.AantalCombinaties; ++k)
+    for (double f : p.CombinatieFactoren[k]) {
+      if (!std::isfinite(f)) return Tekst(6018) + Tekst(6021) + std::to_string(k + 1) + ".";
+      if (std::fabs(f) > MaxCombinatieFactor) return Tekst(6028) + std::to_string(k + 1) + Tekst(6029);
+    }
   return {};
 }
 

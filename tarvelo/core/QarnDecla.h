@@ -14,6 +14,7 @@
 // VectorType.x = Z, .y = X, .z = Y; components 1..6 = Fz, Fx, Fy, Mz, Mx, My
 // (or the matching translations and rotations).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,27 @@ using platform::Reeks;
 inline constexpr int MaxPalen = 10000;
 inline constexpr int MaxBelastingGevallen = 100;
 inline constexpr int MaxCombinaties = 65535;  // the count is an unsigned 16-bit number
+
+// The largest input file: a problem at every table limit, with 65535
+// combinations of one term per base case and long descriptions, stays well
+// below it. The reader refuses a larger file before reading it, the writer
+// will not write one.
+inline constexpr std::size_t MaxInvoerBestandGrootte = std::size_t{512} << 20;
+// A combination factor beyond this is no load factor but a typing error; the
+// reader refuses it, the writer and the calculation name the combination.
+inline constexpr double MaxCombinatieFactor = 1.0e6;
+// Loads (kN, and kNm about the origin) beyond this are refused by the
+// calculation, naming the load case: far beyond any foundation, and small
+// enough that no displacement or force of a case can overflow.
+inline constexpr double MaxBelasting = 1.0e12;
+// The same for a pile's stiffness EA/L (kN/m): ten thousand times the
+// stiffest real pile. A stiffer pile would swamp the others in the rounding
+// of the solution, which then fails as if the group were singular.
+inline constexpr double MaxStijfheid = 1.0e12;
+// And for a pile head's distance from the origin along each axis (m): room
+// for national grid coordinates, while no stiffness term, moment or
+// displaced position can overflow.
+inline constexpr double MaxCoordinaat = 1.0e8;
 
 // A rake n below this is a vertical pile for the calculation and the report.
 inline constexpr double VerticaalGrens = 1.01e-35;

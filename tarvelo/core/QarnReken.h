@@ -42,6 +42,10 @@ void InitialiserenProbleemGegevens(TypeProbleem& p);
 // that says which does not. The windows keep them inside; the writer and the
 // calculation check again, so nothing is ever read beyond a table.
 std::string FoutInAantallen(const TypeProbleem& p);
+// Empty when every real that the calculation and the echo read is a finite
+// number and every combination factor lies within MaxCombinatieFactor; else
+// the message that names the pile, case or combination that does not.
+std::string FoutInWaarden(const TypeProbleem& p);
 
 // ---- Input file (".TarveloIN") -----------------------------------------------
 // A file that cannot be read, is damaged or truncated, or holds counts beyond
@@ -81,6 +85,13 @@ void BerekenenPaalKrachten(PaalTabel<double>& krachten, const Componenten& u);
 // The pile's unit axis and its moment about the origin, stored order.
 Componenten PaalVector(double alpha, double beta, const VectorType& kop);
 void MeldingNietOplosbaar();
+// Ends a calculation that cannot go on (BerekeningMislukt) with an error
+// message that names the input at fault.
+void WeigerenBerekening(const std::string& melding);
+// The checks of the counts and values, the assembly and the factorisation
+// before a report; false, after telling the user why, when the problem
+// cannot be calculated.
+bool VoorbereidenBerekening();
 // The whole calculation and report under a bare name in OutputDirectory.
 void RekenenPalenplan(const std::string& rapportNaam);
 // The report name for an input name: its file part with ".TarveloOUT".
@@ -94,6 +105,9 @@ double VerplaatstePositiePunt(double X, double Y, double Z);
 // The report under a bare name in OutputDirectory; true when every base
 // case could be solved (BerekeningGereed follows it).
 bool SchrijvenUitvoerRapport(const std::string& naam);
+// The same report in memory, after VoorbereidenBerekening; false when a
+// substitution failed and the report ends there.
+bool OpstellenUitvoerRapport(std::string& rapport);
 // The stand-alone echo "EchoInput" in OutputDirectory.
 void SchrijvenInvoerEcho();
 // The report and echo as bytes (RTF in the ANSI code page or UTF-8 text).

@@ -176,18 +176,53 @@ void SchrijvenResultaat(Uitvoer& u, const Componenten& v, const PaalTabel<double
 void Opslaan(const std::string& pad, const std::string& inhoud) {
   try {
     platform::OpslaanVeilig(pad, inhoud);
-  } catch (const platform::BestandFout&) {
-    throw platform::BestandFout(Tekst(6012) + pad);
+  } catch (const platform::BestandFout& fout) {
+    throw platform::BestandFout(Tekst(6012) + pad + ": " + fout.Reden(), fout.Reden());
   }
 }
 
 // The closing lines after a failed substitution; the report ends there.
-void AfbrekenRapport(Uitvoer& u, const std::string& naam) {
+void AfbrekenRapport(Uitvoer& u) {
   u.Regel(Opmaak(CN, 11, Kleur::Rood, true, Nieuw, false, true) + Par() + T(114));
   u.Regel(Opmaak(CN, 11, Kleur::Zwart, true, Nieuw) + Par() + "*** " + T(164));
   if (RTFWeergave) u.Regel("\\par }");
-  Opslaan(OutputDirectory + naam, u.f);
-  Hoofdvenster().TonenUitvoerInEditor(naam);
+}
+
+// The group counts as stable under a result when no displacement or rotation
+// exceeds 100 (m or rad) and every pile force is a finite number; a result
+// that is not finite is never stable.
+bool BinnenGrens(const Componenten& v) {
+  for (double x : v)
+    if (!(std::fabs(x) <= 100)) return false;
+  return true;
+}
+bool Stabiel(const Componenten& v, const PaalTabel<double>& N) {
+  if (!BinnenGrens(v)) return false;
+  for (int p = 1; p <= AantalPalen; ++p)
+    if (!std::isfinite(N[p])) return false;
+  return true;
+}
+
+// The lines for a case or combination without a stable result: the heading
+// (kop with its number), each direction beyond the bound, and the advice.
+void OnstabielBlok(Uitvoer& u, const std::string& kop, const Componenten& v) {
+  u.Regel(Par());
+  u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + kop);
+  u.Regel("");
+  struct Deel {
+    int i;
+    const char* as;
+    bool moment;
+  };
+  static constexpr Deel volgorde[] = {{2, " X-", false}, {3, " Y-", false}, {1, " Z-", false},
+                                      {5, " X-", true},  {6, " Y-", true},  {4, " Z-", true}};
+  for (const Deel& d : volgorde)
+    if (!(std::fabs(v[d.i]) <= 100))
+      u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(d.moment ? 99 : 97) + d.as +
+              T(d.moment ? 100 : 98));
+  u.Regel(Opmaak(CN, 10, Kleur::Rood, false, Nieuw) + Par());
+  for (int t = 101; t <= 105; ++t) u.Regel(Par() + T(t));
+  u.Regel(Par());
 }
 
 }  // namespace
@@ -199,12 +234,17 @@ std::string EchoTekst(bool losstaand) {
 }
 
 void SchrijvenInvoerEcho() {
+  // A value that is no number is never written out as "nan" or "inf".
+  if (const std::string fout = FoutInWaarden(Probleem); !fout.empty()) {
+    platform::Haak().TonenMelding(fout, platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
+  }
   Opslaan(OutputDirectory + "EchoInput", EchoTekst(true));
   Hoofdvenster().TonenUitvoerInEditor("EchoInput");
 }
 
-bool SchrijvenUitvoerRapport(const std::string& naam) {
-  Uitvoer u;
+namespace {
+bool OpstellenRapport(Uitvoer& u) {
   Echo(u, false);
   const int nb = AantalBelastingGevallen, nc = AantalCombinaties, np = AantalPalen;
   VervormingenBasis.resize(nb + 1);
@@ -223,15 +263,16 @@ bool SchrijvenUitvoerRapport(const std::string& naam) {
   for (int c = 1; c <= nb; ++c) {
     u.Regel(Opmaak(TNR, 10, Kleur::Blauw, true, Nieuw) + Par() + "LOAD CASE no.: " + Geheel(c, 3));
     if (!OplossenBelastingGeval(KapVerplaatsing, c)) {
-      AfbrekenRapport(u, naam);
+      AfbrekenRapport(u);
       return false;
     }
     const Componenten& v = KapVerplaatsing;
-    PalenplanStabiel = true;
-    for (double x : v)
-      if (std::fabs(x) > 100) PalenplanStabiel = false;
+    PalenplanStabiel = BinnenGrens(v);
     if (PalenplanStabiel) {
       BerekenenPaalKrachten(PaalKrachten, v);
+      PalenplanStabiel = Stabiel(v, PaalKrachten);
+    }
+    if (PalenplanStabiel) {
       SchrijvenResultaat(u, v, PaalKrachten, c, false);
     } else {
       allesStabiel = false;
@@ -239,23 +280,7 @@ bool SchrijvenUitvoerRapport(const std::string& naam) {
       // plot shows them as this run's.
       VervormingenBasis[c].Vullen(0.0);
       std::fill(PaalKrachtenBasis[c].begin(), PaalKrachtenBasis[c].end(), 0.0);
-      u.Regel(Par());
-      u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(96) + Geheel(c, 3));
-      u.Regel("");
-      struct Deel {
-        int i;
-        const char* as;
-        bool moment;
-      };
-      static constexpr Deel volgorde[] = {{2, " X-", false}, {3, " Y-", false}, {1, " Z-", false},
-                                          {5, " X-", true},  {6, " Y-", true},  {4, " Z-", true}};
-      for (const Deel& d : volgorde)
-        if (std::fabs(v[d.i]) > 100)
-          u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(d.moment ? 99 : 97) + d.as +
-                  T(d.moment ? 100 : 98));
-      u.Regel(Opmaak(CN, 10, Kleur::Rood, false, Nieuw) + Par());
-      for (int t = 101; t <= 105; ++t) u.Regel(Par() + T(t));
-      u.Regel(Par());
+      OnstabielBlok(u, T(96) + Geheel(c, 3), v);
     }
   }
   // The combinations are reported whatever the last base case did: each is
@@ -311,38 +336,64 @@ bool SchrijvenUitvoerRapport(const std::string& naam) {
         for (int i = 1; i <= 6; ++i) som[i] += f * VervormingenBasis[c][i];
         for (int p = 1; p <= np; ++p) N[p] += f * PaalKrachtenBasis[c][p];
       }
-      SchrijvenResultaat(u, som, N, k, true);
+      // Large factors can take a sum of stable cases beyond the bound (or
+      // beyond the numbers): it is judged as a base case is.
+      if (Stabiel(som, N))
+        SchrijvenResultaat(u, som, N, k, true);
+      else
+        OnstabielBlok(u, T(6023) + Geheel(k, 3), som);
     }
   }
   u.Regel(Opmaak(CN, 11, Kleur::Zwart, true, Nieuw) + Par() + "*** " + T(164));
   if (RTFWeergave) u.Regel("\\par }");
-  Opslaan(OutputDirectory + naam, u.f);
-  Hoofdvenster().TonenUitvoerInEditor(naam);
   return true;
+}
+}  // namespace
+
+bool OpstellenUitvoerRapport(std::string& rapport) {
+  Uitvoer u;
+  const bool gelukt = OpstellenRapport(u);
+  rapport = std::move(u.f);
+  return gelukt;
+}
+
+bool SchrijvenUitvoerRapport(const std::string& naam) {
+  std::string rapport;
+  const bool gelukt = OpstellenUitvoerRapport(rapport);
+  Opslaan(OutputDirectory + naam, rapport);
+  Hoofdvenster().TonenUitvoerInEditor(naam);
+  return gelukt;
 }
 
 std::string RapportNaam(const std::string& invoerNaam) {
   std::string naam = invoerNaam.substr(invoerNaam.find_last_of("/\\") == std::string::npos
                                            ? 0
                                            : invoerNaam.find_last_of("/\\") + 1);
+  // Only a real extension is replaced: the dot that starts a hidden name
+  // (".hidden") is part of the name.
   const std::size_t punt = naam.rfind('.');
-  if (punt != std::string::npos) naam.resize(punt);
+  if (punt != std::string::npos && punt > 0) naam.resize(punt);
   return naam + ".TarveloOUT";
 }
 
-void RekenenPalenplan(const std::string& rapportNaam) {
-  BerekeningGereed = false;
-  if (const std::string fout = FoutInAantallen(Probleem); !fout.empty()) {
-    BerekeningMislukt = true;
-    platform::Haak().TonenMelding(fout, platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
+bool VoorbereidenBerekening() {
+  for (const std::string& fout : {FoutInAantallen(Probleem), FoutInWaarden(Probleem)})
+    if (!fout.empty()) {
+      WeigerenBerekening(fout);
+      return false;
+    }
   OpbouwenStijfheidsMatrix();
   if (!BerekeningMislukt) EliminerenStijfheidsMatrix();
   if (BerekeningMislukt) {
     platform::Haak().TonenMelding(Tekst(114), platform::MeldingSoort::Informatie, platform::Knop::OK);
-    return;
+    return false;
   }
+  return true;
+}
+
+void RekenenPalenplan(const std::string& rapportNaam) {
+  BerekeningGereed = false;
+  if (!VoorbereidenBerekening()) return;
   if (SchrijvenUitvoerRapport(rapportNaam)) {
     BerekeningGereed = true;
     Hoofdvenster().VervormingenPlotInschakelen();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <ostream>
 
+#include "platform/qt/Toegankelijkheid.h"
+
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ormitra::test {
@@ -17,6 +19,8 @@ inline void ZorgenVoorApplicatie() {
   static char* argv[] = {naam, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);
+  // As the programs do at their start.
+  platform::qt::InstallerenToegankelijkeNamen();
 }
 
 }  // namespace ormitra::test

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "platform/Bestand.h"
 #include "platform/Codering.h"
@@ -46,6 +53,16 @@ TEST(TekstTabel, EntriesByLanguageBaseAndTextsCutTo512Characters) {
   EXPECT_FALSE(t.Ingang(20000));
 }
 
+namespace {
+
+int AantalBestanden(const std::filesystem::path& map) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++n;
+  return n;
+}
+
+}  // namespace
+
 TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   const ormitra::test::TijdelijkeMap map("platform-bestand");
   const std::string pad = (map / "f.txt").string();
@@ -58,9 +75,7 @@ TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   EXPECT_THROW(OpslaanVeilig((map / "d").string(), "x"), BestandFout);
   EXPECT_THROW(LezenBestandGeheel((map / "d").string()), BestandFout);
   EXPECT_THROW(LezenBestandGeheel((map / "missing").string()), BestandFout);
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++n;
-  EXPECT_EQ(n, 2);
+  EXPECT_EQ(AantalBestanden(map), 2);
   // A name at the length limit still saves (its temporary file has a short
   // name), and a replaced file keeps its permissions.
   const std::string lang = (map / std::string(255, 'x')).string();
@@ -73,4 +88,110 @@ TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   EXPECT_EQ(std::filesystem::status(pad).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                 std::filesystem::perms::group_read);
+}
+
+TEST(Bestand, ASaveStoppedByTheFileSizeLimitLeavesNothingBehind) {
+  // In a child with a file-size limit of 4 KiB and SIGXFSZ at its default
+  // (which ends the process), a 10 KiB save must fail as a write error: the
+  // child lives, the earlier file stays, no temporary file is left.
+  const ormitra::test::TijdelijkeMap map("platform-limiet");
+  const std::string pad = (map / "f.txt").string();
+  OpslaanVeilig(pad, "earlier");
+  const pid_t kind = fork();
+  if (kind == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit grens{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &grens);
+    try {
+      OpslaanVeilig(pad, std::string(10240, 'x'));
+    } catch (const BestandFout& e) {
+      _exit(std::string(e.what()) == "Cannot write " + pad + ": File too large" ? 0 : 2);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save did not fail, 2: its message names no file or reason";
+  EXPECT_EQ(LezenBestandGeheel(pad), "earlier");
+  EXPECT_EQ(AantalBestanden(map), 1);
+}
+
+TEST(Bestand, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
+  const ormitra::test::TijdelijkeMap map("platform-tijdelijk");
+  const std::string pad = (map / "f.txt").string();
+  OpslaanVeilig(pad, "earlier");
+  {
+    TijdelijkBestand weg(pad);
+    weg.Schrijven("half");
+    EXPECT_TRUE(std::filesystem::exists(weg.Pad()));
+  }
+  TijdelijkBestand verworpen(pad);
+  verworpen.Schrijven("half");
+  verworpen.Verwerpen();
+  EXPECT_THROW(verworpen.Vastleggen(), BestandFout);
+  EXPECT_EQ(LezenBestandGeheel(pad), "earlier");
+  EXPECT_EQ(AantalBestanden(map), 1);
+  // Written in pieces, it is the whole once in place.
+  TijdelijkBestand stukken(pad);
+  stukken.Schrijven("one ");
+  stukken.Schrijven("two");
+  stukken.Vastleggen();
+  EXPECT_EQ(LezenBestandGeheel(pad), "one two");
+  EXPECT_TRUE(stukken.Pad().empty());
+}
+
+// An input file is read only when it is a regular file within the limit;
+// everything else is refused before a byte is read, with the system's reason.
+TEST(Bestand, InputFileMustBeARegularFileWithinTheLimit) {
+  const ormitra::test::TijdelijkeMap map("platform-invoer");
+  const auto pad = [&map](const char* naam) { return (map / naam).string(); };
+  std::ofstream(pad("tien"), std::ios::binary) << "0123456789";
+  std::ofstream(pad("leeg"), std::ios::binary);
+  std::filesystem::create_directories(map / "map");
+  ASSERT_EQ(::mkfifo(pad("pijp").c_str(), 0600), 0);  // no writer: an open for reading would block
+  // A sparse file far beyond the limit: refused from its size alone.
+  std::ofstream(pad("groot"), std::ios::binary).close();
+  std::filesystem::resize_file(pad("groot"), std::uintmax_t{1} << 32);
+
+  EXPECT_EQ(LezenInvoerBestandBytes(pad("tien"), 10), "0123456789");
+  EXPECT_EQ(LezenInvoerBestandBytes(pad("leeg"), 10), "");
+  struct Geval {
+    std::string pad;
+    std::size_t max;
+    std::string reden;
+  } gevallen[] = {
+      {pad("tien"), 9, std::strerror(EFBIG)},
+      {pad("groot"), 1 << 20, std::strerror(EFBIG)},
+      {pad("map"), 1 << 20, std::strerror(EISDIR)},
+      {pad("pijp"), 1 << 20, "Not a regular file"},
+      {"/dev/zero", 1 << 20, "Not a regular file"},
+      {pad("ontbreekt"), 1 << 20, std::strerror(ENOENT)},
+  };
+  for (const auto& g : gevallen) {
+    try {
+      LezenInvoerBestandBytes(g.pad, g.max);
+      ADD_FAILURE() << g.pad << ": read";
+    } catch (const BestandFout& fout) {
+      EXPECT_EQ(fout.Reden(), g.reden) << g.pad;
+      EXPECT_NE(std::string(fout.what()).find(g.pad), std::string::npos) << fout.what();
+    }
+  }
+}
+
+TEST(Bestand, FailedSaveGivesTheSystemsReason) {
+  const ormitra::test::TijdelijkeMap map("platform-reden");
+  std::filesystem::create_directories(map / "d");
+  try {
+    OpslaanVeilig((map / "d").string(), "x");
+    ADD_FAILURE() << "saved over a folder";
+  } catch (const BestandFout& fout) {
+    EXPECT_EQ(fout.Reden(), std::strerror(EISDIR));
+  }
+  try {
+    OpslaanVeilig((map / "no" / "f").string(), "x");
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const BestandFout& fout) {
+    EXPECT_EQ(fout.Reden(), std::strerror(ENOENT));
+  }
 }

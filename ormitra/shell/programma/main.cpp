@@ -12,7 +12,9 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "platform/Register.h"
+#include "platform/qt/Iconen.h"
 #include "platform/qt/QtKoppeling.h"
+#include "platform/qt/Toegankelijkheid.h"
 
 namespace {
 
@@ -42,6 +44,11 @@ int main(int argc, char** argv) {
   // whose decimal comma would end up in the settings and the files.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Ormitra"));
+  // The desktop file names the program, so desktops match its windows to it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("ormitra"));
+  platform::qt::InstellenIcoonThema();
+  platform::qt::InstellenProgrammaIcoon(QStringLiteral("ormitra"));
+  platform::qt::InstallerenToegankelijkeNamen();
   std::set_terminate([] {
     ormitra::OpslaanSafetyStore(true, "?????");
     std::abort();

@@ -2,8 +2,10 @@
 // Bishop calculation, the choice of the critical circle, circles without a
 // result, the geometries that are skipped, and the report section against
 // its golden files.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "ormitra/analyses/Glijcirkels.h"
 #include "test_glijcirkel_proef.h"
@@ -53,7 +55,9 @@ void Instellen(const TProfiel& p) {
 // side of the wall (x from the wall, positive to the right), sliding towards
 // the lower surface. Per slice the weight is the soil above the base,
 // saturated below the water table and dry above it, plus free water above the
-// surface and the surcharge; the base carries the hydrostatic pore pressure. The base angle
+// surface and the surcharge; the base carries the hydrostatic pore pressure. The mass
+// slides the way its weight turns it about the centre (towards the lower
+// surface, unless a low centre leaves more weight on the other side). The base angle
 // alpha counts positive where the base descends in the direction of sliding;
 // m_alpha = cos(alpha) (1 + tan(alpha') tan(phi) / F) with alpha' =
 // max(alpha, phi/2 - 45 degrees), the usual guard against a vanishing
@@ -64,7 +68,6 @@ double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double
   const double xr = d + std::sqrt(R * R - (Yc - yR) * (Yc - yR));
   EXPECT_LT(xl, 0);
   EXPECT_GT(xr, 0);
-  const double richting = p.MaaiveldR > p.MaaiveldL ? 1 : -1;  // +1: the mass slides to the right
   const double tanPhi = std::tan(p.Phi * GraadNaarRad);
   const double alfaMin = p.Phi * std::numbers::pi / 360 - std::numbers::pi / 4;
   struct Lamel {
@@ -83,9 +86,14 @@ double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double
       const double vrijWater = std::max(0.0, yw - ys);
       const double W = b * (p.Gs * nat + p.Gd * droog + gammaW * vrijWater + (x < 0 ? p.LastL : 0));
       const double u = gammaW * std::max(0.0, yw - yb);
-      lamellen.push_back({b, W, u, std::asin(richting * (d - x) / R)});
+      lamellen.push_back({b, W, u, std::asin((d - x) / R)});
     }
   }
+  // The weight's moment about the centre; negative: the mass slides to the left.
+  double moment = 0;
+  for (const auto& s : lamellen) moment += s.W * std::sin(s.alfa);
+  if (moment < 0)
+    for (auto& s : lamellen) s.alfa = -s.alfa;
   double F = 1;
   for (int k = 0; k < 500; ++k) {
     double teller = 0, noemer = 0;
@@ -278,8 +286,83 @@ TEST_F(Glijcirkels, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
   EXPECT_EQ(KritiekeGlijcirkel.Straal[1], 0);
   EXPECT_TRUE(Bevat(2168));
   EXPECT_FALSE(Bevat(2171));
-  // Heading, counts, side, table head and rule, and the empty line after it.
-  EXPECT_EQ(rapport.regels.size(), 11u);
+  // Heading, counts (none calculated, all 27 skipped for want of
+  // resistance), side, table head and rule, and the empty line after it.
+  ASSERT_EQ(rapport.regels.size(), 12u);
+  EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + "Total number of calculated slip planes: 0");
+  EXPECT_EQ(rapport.regels[4], RTFNieuweAlinea() + "Slip planes skipped because they have no resisting moment: 27");
+}
+
+// Circles around centres right of the wall (d from the wall, level Yc) in the
+// 4 m excavation: only a circle that enters through the left surface and
+// leaves through the right one, passing the wall at or below its toe,
+// describes a body sliding with the wall.
+TEST_F(Glijcirkels, OnlyCirclesFromSurfaceToSurfaceBelowTheToeAreCalculated) {
+  struct Geval {
+    const char* wat;
+    double d, Yc, R;
+    bool geldig;
+  };
+  const Geval gevallen[] = {
+      {"through the point 1 m below the toe", 2, 1, std::hypot(2, 10 + 1 + 1), true},
+      {"through the toe itself", 2, 1, std::hypot(2, 10 + 1), true},
+      // Centre 9 m below the top: the circle enters through the wall face
+      // 3.1 m below the top (above the right surface) and leaves through
+      // the right surface.
+      {"enters through the wall face", 1, -9, 6, false},
+      {"meets the right surface twice", 6, -6, 3, false},
+      // Enters left and leaves right, but passes the wall 4.8 m below its top.
+      {"cuts the wall above its toe", 1, -2, 3, false},
+      {"stays below the surfaces", 1, -12, 2, false},
+  };
+  Instellen(Droog);
+  TGlijcirkelAnalyse a;
+  ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+  for (const Geval& g : gevallen) {
+    const TGlijcirkelUitkomst u = a.Stabiliteit(a.Xw() + g.d, g.Yc, g.R);
+    EXPECT_EQ(u.Geldig, g.geldig) << g.wat;
+    EXPECT_EQ(u.Overslag, g.geldig ? TGlijcirkelOverslag::Geen : TGlijcirkelOverslag::Ligging) << g.wat;
+  }
+}
+
+TEST_F(Glijcirkels, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) {
+  // Centres from 14 m below the wall top (4 m below its 10 m toe) up to 2 m
+  // above it: many circles of the lower rows meet the wall face or one
+  // surface twice. Cut off at the wall, such a circle would leave the soil
+  // behind the wall out of its body and report a far too small factor.
+  Instellen(Diep);
+  GlijvlakRasterY1 = -14;
+  GlijvlakRasterY2 = 2;
+  GlijvlakAantalY = 9;
+  GlijcirkelsBerekenen(1);
+  TGlijcirkelAnalyse a;
+  ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+  a.RasterDoorlopen();
+  const int berekend = a.AantalBerekend(), overgeslagen = a.AantalOverslagen(TGlijcirkelOverslag::Ligging);
+  EXPECT_GT(overgeslagen, 0);
+  EXPECT_GT(berekend, 0);
+  EXPECT_EQ(berekend + overgeslagen, 3 * 9 * 3);
+  EXPECT_EQ(a.AantalOverslagen(TGlijcirkelOverslag::GeenWeerstand), 0);
+  auto regel = [&](const std::string& tekst) {
+    return std::find(rapport.regels.begin(), rapport.regels.end(), RTFNieuweAlinea() + tekst) != rapport.regels.end();
+  };
+  EXPECT_TRUE(regel("Total number of calculated slip planes: " + std::to_string(berekend)));
+  EXPECT_TRUE(regel(ResourceLocalizer::GetString(MeldingCirkelsNietOnderDeWand) + std::to_string(overgeslagen)));
+
+  // The critical circle enters through the left surface (the wall top),
+  // leaves through the right one 7 m down, and passes below the toe.
+  const double d = KritiekeGlijcirkel.Middelpunt[1].X, Yc = KritiekeGlijcirkel.Middelpunt[1].Y;
+  const double R = KritiekeGlijcirkel.Straal[1];
+  ASSERT_GT(R, 0);
+  // Each surface is met once, on its own side of the wall.
+  EXPECT_LT(d - std::sqrt(R * R - Yc * Yc), 0);
+  EXPECT_GT(d + std::sqrt(R * R - Yc * Yc), 0);
+  EXPECT_LT(d - std::sqrt(R * R - (Yc + 7) * (Yc + 7)), 0);
+  EXPECT_GT(d + std::sqrt(R * R - (Yc + 7) * (Yc + 7)), 0);
+  EXPECT_LE(Yc - std::sqrt(R * R - d * d), -10 + 1e-9);
+  // Its factor is Bishop's for that circle, within the share of the slices.
+  const double F = BishopReferentie(Diep, d, Yc, R, 10);
+  EXPECT_NEAR(a.Stabiliteit(a.Xw() + d, Yc, R).F, F, 0.01 * F);
 }
 
 TEST_F(Glijcirkels, EveryCircleOfTheGridMeetsTheSurfaceInsideTheSection) {

@@ -58,23 +58,15 @@ TEST_P(CulmannCoulomb, FictieveLabdasZijnDieVanCoulombInElkeStap) {
   }
   Analyseren(GetParam().geknikt);
 
-  // The search runs over whole degrees: the active maximum can only fall
-  // short of Coulomb's, the passive minimum only exceed it; a degree is
-  // worth well under 0.1 % here.
+  // The search runs over a continuous inclination: the active maximum and
+  // the passive minimum are Coulomb's, to the precision of the search (the
+  // whole degrees alone fall short by up to 0.07 %).
   const double Ka = CoulombActief(phi, delta, beta), Kp = CoulombPassief(phi, delta, beta);
   for (auto* tabellen : {&FictieveLabdaActiefLinks, &FictieveLabdaActiefRechts}) {
-    for (int i = 1; i <= 40; ++i) {
-      const double l = (*tabellen)[1][1][i];
-      EXPECT_LE(l, Ka * (1 + 1e-9)) << "step " << i;
-      EXPECT_GE(l, Ka * (1 - 1e-3)) << "step " << i;
-    }
+    for (int i = 1; i <= 40; ++i) EXPECT_NEAR((*tabellen)[1][1][i], Ka, 1e-8 * Ka) << "step " << i;
   }
   for (auto* tabellen : {&FictieveLabdaPassiefLinks, &FictieveLabdaPassiefRechts}) {
-    for (int i = 1; i <= 40; ++i) {
-      const double l = (*tabellen)[1][1][i];
-      EXPECT_GE(l, Kp * (1 - 1e-9)) << "step " << i;
-      EXPECT_LE(l, Kp * (1 + 1e-3)) << "step " << i;
-    }
+    for (int i = 1; i <= 40; ++i) EXPECT_NEAR((*tabellen)[1][1][i], Kp, 1e-8 * Kp) << "step " << i;
   }
   // Step depths: the tops 0, 0.5, ..., 19.5 and the toe 20.
   for (int i = 1; i <= 41; ++i) EXPECT_DOUBLE_EQ(CulmannDiepteRechts[1][1][i], i <= 40 ? (i - 1) * 0.5 : 20.0);
@@ -183,16 +175,22 @@ TEST_F(CulmannProef, RechtEnGekniktGelijkVoorEenLaagMetBelastingen) {
 
 // The active trial wedge of a level dry surface with delta 0 and a line load
 // Q at distance a: E(alpha) = (1/2 gamma z^2 tan alpha + Q [a <= z tan alpha])
-// cot(alpha + phi), the largest over whole degrees (force polygon of a
-// wedge whose plane makes alpha with the wall).
+// cot(alpha + phi) (force polygon of a wedge whose plane makes alpha with the
+// wall), the largest over a continuous alpha. Each side of the plane through
+// the load, alpha_a = atan(a / z), is smooth with one maximum, found by
+// ternary search; with the load the maximum may also lie at alpha_a itself.
 double LijnlastWig(double z, double gamma, double phi, double Q, double a) {
-  double beste = -1e20;
-  for (int d = 1; d <= 89; ++d) {
-    const double t = std::tan(d * Rad);
-    const double W = 0.5 * gamma * z * z * t + (a <= z * t ? Q : 0);
-    beste = std::max(beste, W / std::tan((d + phi) * Rad));
-  }
-  return beste;
+  const double p = phi * Rad, alfaA = std::atan(a / z);
+  const auto E = [&](double alfa, double q) { return (0.5 * gamma * z * z * std::tan(alfa) + q) / std::tan(alfa + p); };
+  const auto grootste = [&](double l, double r, double q) {
+    for (int k = 0; k < 200; ++k) {
+      const double m1 = l + (r - l) / 3, m2 = r - (r - l) / 3;
+      (E(m1, q) < E(m2, q) ? l : r) = E(m1, q) < E(m2, q) ? m1 : m2;
+    }
+    return std::max({E(l, q), E(r, q), E(alfaA, Q)});
+  };
+  const double recht = std::numbers::pi / 2 - p;  // beyond it the force turns negative
+  return std::max(grootste(1e-9, std::min(alfaA, recht), 0), alfaA < recht ? grootste(alfaA, recht, Q) : 0.0);
 }
 
 class CulmannLijnlast : public CulmannProef, public ::testing::WithParamInterface<bool> {};
@@ -213,7 +211,8 @@ TEST_P(CulmannLijnlast, LijnlastVerhoogtDeDrukZoalsDeWigZegt) {
   for (int i = 1; i <= 40; ++i) {
     som += CulmannGronddruk[1][1][i][2] * 0.5;
     somZonder += zonder[i][2] * 0.5;
-    EXPECT_NEAR(som, LijnlastWig(i * 0.5, 18, 30, 20, 3), 1e-9) << "step " << i;
+    const double wig = LijnlastWig(i * 0.5, 18, 30, 20, 3);
+    EXPECT_NEAR(som, wig, 1e-8 * wig) << "step " << i;
     EXPECT_GE(som, somZonder - 1e-9);
     hoger = hoger || CulmannGronddruk[1][1][i][2] > zonder[i][2] + 1;
     // The left side carries no load and keeps Coulomb's pressure.
@@ -225,6 +224,137 @@ TEST_P(CulmannLijnlast, LijnlastVerhoogtDeDrukZoalsDeWigZegt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideAnalyses, CulmannLijnlast, ::testing::Bool());
+
+// ---------------------------------------------------------------------------
+// A kinked surface: the extreme wedge between two whole degrees.
+
+// The trial wedge written out on its own for one homogeneous dry layer
+// (c = 0) behind a vertical wall, x from the wall, depths positive down. The
+// plane rises from the toe (0, z) at theta from the wall and leaves the soil
+// where it first meets the surface polyline; the wedge is the polygon of the
+// wall, the plane and the surface (area by the shoelace formula). Force
+// polygon, x away from the wall and y up: the weight (0, -W); the wall's
+// force P (1, +-tan delta); the soil's reaction on the plane, R (n -+ tan phi
+// u) with n = (-cos theta, sin theta) its normal into the wedge and u = (sin
+// theta, cos theta) its upward direction: the active wedge slides down along
+// it and down the wall, the passive one up. P + R + W = 0 gives the
+// horizontal force P.
+struct TDitch {
+  std::vector<std::pair<double, double>> punten;  // (x, depth); the first at the wall
+  double gamma, phi, delta;
+
+  double Diepte(double x) const {
+    for (size_t i = 1; i < punten.size(); ++i)
+      if (x <= punten[i].first) {
+        const auto [x0, y0] = punten[i - 1];
+        const auto [x1, y1] = punten[i];
+        return y0 + (x - x0) / (x1 - x0) * (y1 - y0);
+      }
+    return punten.back().second;
+  }
+  // Horizontal force of the wedge at theta (radians), or NaN without
+  // equilibrium.
+  double Kracht(double z, double theta, bool actief) const {
+    const double t = std::tan(theta);
+    // Exit: the first x where the plane's depth z - x / t reaches the surface
+    // (it may leave the soil over the ditch and enter it again beyond); on
+    // each segment the difference of the two depths is linear.
+    double xs = 0;
+    for (size_t i = 1; i < punten.size(); ++i) {
+      const auto [x0, y0] = punten[i - 1];
+      const auto [x1, y1] = punten[i];
+      const double v0 = (z - x0 / t) - y0, v1 = (z - x1 / t) - y1;  // > 0: the plane lies in the soil
+      if (v0 > 0 && v1 <= 0) {
+        xs = x0 + v0 / (v0 - v1) * (x1 - x0);
+        break;
+      }
+      xs = x1 + ((z - x1 / t) - y1) * t;  // beyond the last point the surface is level
+    }
+    std::vector<std::pair<double, double>> veelhoek{{0, z}, {xs, z - xs / t}};
+    for (size_t i = punten.size(); i-- > 0;)
+      if (punten[i].first < xs && punten[i].first > 0) veelhoek.push_back(punten[i]);
+    veelhoek.push_back({0, punten[0].second});
+    double A = 0;
+    for (size_t i = 0; i < veelhoek.size(); ++i) {
+      const auto [xa, ya] = veelhoek[i];
+      const auto [xb, yb] = veelhoek[(i + 1) % veelhoek.size()];
+      A += xa * yb - xb * ya;
+    }
+    const double W = gamma * std::fabs(A) / 2;
+    const double tp = std::tan(phi * Rad), td = std::tan(delta * Rad);
+    const double s = std::sin(theta), c = std::cos(theta), teken = actief ? 1 : -1;
+    // Pn (1, teken td) + Rn (-c + teken tp s, s + teken tp c) = (0, W)
+    const double a11 = 1, a12 = -c + teken * tp * s, a21 = teken * td, a22 = s + teken * tp * c;
+    const double det = a11 * a22 - a12 * a21;
+    const double Pn = -a12 * W / det, Rn = a11 * W / det;
+    return Pn > 0 && Rn > 0 ? Pn : std::nan("");
+  }
+  // The extreme over a continuous theta from 1 to 89 degrees, the range of
+  // the trial planes (on the ditch's side a shallow passive wedge keeps
+  // getting lighter towards a level plane): the best of 4000 samples, then
+  // golden section between its neighbours, keeping the best force seen (the
+  // force is unimodal there, with the extreme possibly at a bend, or at a
+  // jump where the plane passes a corner of the ditch).
+  double Extreem(double z, bool actief) const {
+    double hoogste = -1e300;
+    const auto score = [&](double th) {
+      const double E = Kracht(z, th, actief);
+      const double s = std::isnan(E) ? -1e300 : (actief ? E : -E);
+      hoogste = std::max(hoogste, s);
+      return s;
+    };
+    const int n = 4000;
+    const double begin = 1 * Rad, stap = 88 * Rad / n;
+    int beste = 0;
+    for (int i = 0; i <= n; ++i)
+      if (score(begin + i * stap) >= hoogste) beste = i;
+    double a = begin + std::max(beste - 1, 0) * stap, b = begin + std::min(beste + 1, n) * stap;
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    while (b - a > 1e-13) {
+      const double x1 = b - r * (b - a), x2 = a + r * (b - a);
+      (score(x1) >= score(x2) ? b : a) = score(x1) >= score(x2) ? x2 : x1;
+    }
+    return actief ? hoogste : -hoogste;
+  }
+  // The same over whole degrees only.
+  double ExtreemGraden(double z, bool actief) const {
+    double beste = actief ? -1e300 : 1e300;
+    for (int d = 1; d <= 89; ++d) {
+      const double E = Kracht(z, d * Rad, actief);
+      if (!std::isnan(E)) beste = actief ? std::max(beste, E) : std::min(beste, E);
+    }
+    return beste;
+  }
+};
+
+class CulmannSloot : public CulmannProef, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CulmannSloot, ExtremeWedgeOfAKinkedSurfaceIsFoundBetweenWholeDegrees) {
+  // A ditch 1.5 m deep, 2 m from the wall, with 1:1 banks; phi 27.5, delta
+  // 2/3 phi; a 10 m wall in 40 steps.
+  const TDitch sloot{{{0, 0}, {2, 0}, {3.5, 1.5}, {5, 1.5}, {6.5, 0}, {100, 0}}, 18, 27.5, 27.5 * 2 / 3};
+  LengteWand = 10;
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+    Grond(z, 0, 0, sloot.phi, sloot.delta);
+    Maaiveld(z, sloot.punten);
+  }
+  Analyseren(GetParam());
+  // The left side ran last: its passive forces per step toe remain. The
+  // right side's active pressures add up to its active force at every toe.
+  double actief = 0, fout = 0;
+  for (int i = 1; i <= 40; ++i) {
+    const double z = i * 0.25;
+    actief += CulmannGronddruk[1][1][i][2] * 0.25;
+    const double Ea = sloot.Extreem(z, true), Ep = sloot.Extreem(z, false);
+    EXPECT_NEAR(actief, Ea, 1e-7 * Ea) << "step " << i;
+    EXPECT_NEAR(CulmannKrachten[i], Ep, 1e-7 * Ep) << "step " << i;
+    fout = std::max(fout, sloot.ExtreemGraden(z, false) / Ep - 1);
+  }
+  // Whole degrees alone would give passive forces up to 2.8 % too high here.
+  EXPECT_GT(fout, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideAnalyses, CulmannSloot, ::testing::Bool());
 
 TEST_F(CulmannProef, LijnlastOpDeStrookgrensTeltInDeVolgendeStrook) {
   // A line load at x = 0.05 L = 1 m lies in strip 2 (1..2 m, centre 1.5 m,

@@ -66,7 +66,7 @@ class Projectbestand : public ::testing::Test {
     SafetyStoreHaak = vorigeHaak_;
     platform::InstallerenInstellingen(vorigRegister_);
     TaalBasis = taal_;
-    ProjectbestandSchrijfLimiet = -1;
+    platform::VeiligSchrijvenLimiet = -1;
     TonenOpslagBijFoutHaak = nullptr;
     MainForm.StartDirectory.clear();
     ProbabilistischeBerekening = false;
@@ -224,6 +224,9 @@ TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(AantalSecties, 2);
        }},
       {"getal_punt.ormjob", false, [] { EXPECT_EQ(EModulusWand, 1.5); }},
+      // Another first line, as earlier versions wrote: the section makes it
+      // a project file.
+      {"andere_banner.ormjob", false, [] { EXPECT_EQ(EModulusWand, 1.5); }},
       {"getal_exponent.ormjob", false, [] { EXPECT_EQ(EModulusWand, 1.5); }},
       {"koptekst_lege_regel.ormjob", false,
        [] {
@@ -245,6 +248,8 @@ TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(AnkerschotBovenkantLinks, 0.5);
        }},
       {"getal_komma.ormjob", true, [] {}},
+      // A 201-digit modulus is refused, not cut to its first 64 digits.
+      {"getal_te_lang.ormjob", true, [] { EXPECT_EQ(EModulusWand, 2.1e8); }},
       {"te_veel_lagen.ormjob", true,
        [] {
          for (int p = 1; p <= MaxBouwfasen; ++p) EXPECT_EQ(Grondlagen.AantalLagenLinks[p], 1);
@@ -275,6 +280,33 @@ TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
       EXPECT_TRUE(codes_.empty());
     }
   }
+}
+
+TEST_F(Projectbestand, AFileThatIsNoProjectIsRefusedNotReadAsABlankProject) {
+  // Neither the banner nor a section keyword: an empty file, a note, random
+  // bytes, and a project saved as UTF-16 (its keywords hold NUL bytes).
+  for (const char* naam : {"geen_project_leeg.ormjob", "geen_project_notitie.ormjob", "geen_project_bytes.ormjob",
+                           "geen_project_utf16.ormjob"}) {
+    SCOPED_TRACE(naam);
+    opname_.meldingen.clear();
+    opname_.piepen.clear();
+    const fs::path pad = Bestanden / naam;
+    EXPECT_TRUE(Lezen(pad));
+    ASSERT_EQ(opname_.meldingen.size(), 1u);
+    EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Fout);
+    EXPECT_EQ(LaatsteMelding(), "The file is not an Ormitra project file (" + pad.string() + ")");
+    EXPECT_EQ(opname_.piepen, std::vector{platform::PiepSoort::Fout});
+    // Nothing went wrong inside the program: no safety store.
+    EXPECT_TRUE(codes_.empty());
+  }
+  // The message in Dutch.
+  TaalNummer = 1;
+  TaalKeuze();
+  const fs::path pad = Bestanden / "geen_project_leeg.ormjob";
+  EXPECT_TRUE(Lezen(pad));
+  EXPECT_EQ(LaatsteMelding(), "Het bestand is geen Ormitra-projectbestand (" + pad.string() + ")");
+  // The text reader refuses such a text on its failure path as well.
+  EXPECT_THROW(LezenProjectbestandTekst("just a note\r\n"), GeenProjectbestandFout);
 }
 
 TEST_F(Projectbestand, ACountBeyondItsArrayIsRefusedWithAClearMessage) {
@@ -381,14 +413,14 @@ TEST_F(Projectbestand, ASaveThatFailsHalfWayLeavesTheEarlierFileUnchanged) {
   codes_.clear();
 
   EModulusWand = 3e8;
-  ProjectbestandSchrijfLimiet = 1000;  // the disk is full after 1000 bytes
+  platform::VeiligSchrijvenLimiet = 1000;  // the disk is full after 1000 bytes
   EXPECT_TRUE(SchrijvenNaar(doel));
   EXPECT_EQ(platform::LezenBestandGeheel(doel), eerder);
   // No temporary file is left behind.
   int bestanden = 0;
   for (const auto& e : fs::directory_iterator(map_)) bestanden += e.is_regular_file();
   EXPECT_EQ(bestanden, 1);
-  ProjectbestandSchrijfLimiet = -1;
+  platform::VeiligSchrijvenLimiet = -1;
   // A long name (the longest a folder entry may have) saves as well: the
   // temporary name does not grow with it.
   fs::current_path(map_);
@@ -540,7 +572,7 @@ TEST_F(Projectbestand, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
   SafetyStoreHaak = OpslaanSafetyStore;
   int notices = 0;
   TonenOpslagBijFoutHaak = [&](const std::string&) { ++notices; };
-  ProjectbestandSchrijfLimiet = 10;
+  platform::VeiligSchrijvenLimiet = 10;
   EXPECT_TRUE(SchrijvenNaar(Pad("project.ormjob")));
   // Two dialogs: the safety write's own, then the user's save's.
   ASSERT_EQ(opname_.meldingen.size(), 2u);

@@ -94,12 +94,36 @@ TEST(ProjectbestandTekens, UnderflowReadsAsZero) {
   EXPECT_EQ(l.LezenReeel(), 0.0);
 }
 
-TEST(ProjectbestandTekens, ALongTokenIsCutAtItsMaximum) {
-  // 64 characters of a real at most: the rest is the next token.
-  const std::string lang = "1." + std::string(62, '0') + "25";
-  ProjectbestandLezer l(lang);
-  EXPECT_EQ(l.LezenReeel(), 1.0);
-  EXPECT_EQ(l.LezenReeel(), 25.0);
+TEST(ProjectbestandTekens, ATokenLongerThanANumberCanBeIsRefusedWithItsLine) {
+  // 64 characters of a real and 32 of an integer still read; one more is
+  // refused whole, never cut into two values. A 200-digit value once read as
+  // about 1.1e63 with its rest as the next value.
+  const std::string real64 = "1." + std::string(62, '0');
+  const std::string geheel32 = std::string(31, '0') + "7";
+  const std::string beide = real64 + " " + geheel32;
+  ProjectbestandLezer goed(beide);
+  EXPECT_EQ(goed.LezenReeel(), 1.0);
+  EXPECT_EQ(goed.LezenGeheel(), 7);
+  struct Geval {
+    std::string tekst;
+    bool reeel;
+  };
+  const Geval gevallen[] = {
+      {"\r\n" + real64 + "5", true},
+      {"\r\n" + std::string(200, '9'), true},
+      {"\r\n0" + geheel32, false},
+  };
+  for (const Geval& g : gevallen) {
+    ProjectbestandLezer l(g.tekst);
+    try {
+      if (g.reeel) l.LezenReeel();
+      else l.LezenGeheel();
+      ADD_FAILURE() << g.tekst << " was accepted";
+    } catch (const ProjectbestandFout& e) {
+      EXPECT_EQ(e.Code(), 106);
+      EXPECT_EQ(std::string(e.what()).rfind("Invalid numeric format (line 2: ", 0), 0u) << e.what();
+    }
+  }
 }
 
 TEST(ProjectbestandTekens, LinesEndAtCrLfLfOrCr) {

@@ -32,6 +32,8 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultaatCsv.h"
+#include "platform/Bestand.h"
+#include "platform/Koppeling.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra {
@@ -276,6 +278,54 @@ TEST_F(Rekenvoorbeelden, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   EXPECT_EQ(std::stoi(v[4]), N);
   EXPECT_EQ(std::stod(v[5]), KnoopAfstand[1][N]);
   EXPECT_EQ(std::stod(v[7]), ResultaatMoment[1][1][1][AantalBouwfasen][N]);
+}
+
+TEST_F(Rekenvoorbeelden, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) {
+  // A run on a disk that fills up while the echo is written, or only at the
+  // report's very last byte, and a table saved on that disk: the report and
+  // the table of the earlier run stay whole, no temporary file is left, and
+  // the message names the file and the reason.
+  const TVoorbeeld& v = Voorbeelden().front();
+  Maken(v);
+  const std::string eerder = Berekenen(v, true);
+  const std::string csv = (map_ / "results.csv").string();
+  OpslaanResultaatCsv(csv);
+  const std::string tabel = golden::Lezen(csv);
+  const std::string rapport = UitvoerBestandsnaam;
+
+  struct Geval {
+    long long ruimte;
+    TRekenUitkomst uitkomst;
+  };
+  const Geval gevallen[] = {
+      {100, TRekenUitkomst::NietGestart},
+      {static_cast<long long>(eerder.size()) - 1, TRekenUitkomst::RapportMislukt},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.ruimte);
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    platform::VeiligSchrijvenLimiet = g.ruimte;
+    Berekenen(v, true, g.uitkomst);
+    std::string csvFout;
+    // The table is smaller than the report: it too misses its last byte.
+    platform::VeiligSchrijvenLimiet = std::min(g.ruimte, static_cast<long long>(tabel.size()) - 1);
+    try {
+      OpslaanResultaatCsv(csv);
+    } catch (const platform::BestandFout& e) {
+      csvFout = e.what();
+    }
+    platform::VeiligSchrijvenLimiet = -1;
+    EXPECT_EQ(golden::LezenRapport(rapport, map_), eerder);
+    EXPECT_EQ(golden::Lezen(csv), tabel);
+    for (const auto& e : fs::directory_iterator(map_))
+      EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
+    // The safety store, on the same full disk, may add its own message.
+    EXPECT_TRUE(std::any_of(opname.meldingen.begin(), opname.meldingen.end(), [&](const auto& m) {
+      return m.tekst.find("Disk write error: " + rapport + ": No space left on device") != std::string::npos;
+    }));
+    EXPECT_EQ(csvFout, "Cannot write " + csv + ": No space left on device");
+  }
 }
 
 }  // namespace

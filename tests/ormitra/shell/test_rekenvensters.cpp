@@ -22,6 +22,7 @@
 
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -461,21 +462,29 @@ TEST_F(RekenVensterTest, DeProbabilistischeVoortgang) {
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
   BerekeningUitvoerenHaak = [](const std::string&) {
-    TAfdaVoortgang v{"Phi layer 1", 4, "1.0E+0002", "9.0E+0001", "1.0E+0001", "Mechanism: soil", "Advanced"};
+    // The second mechanism under way: 5 evaluations of its own, 9 in the run.
+    TAfdaVoortgang v{"Phi layer 1", 4, "1.0E+0002", "9.0E+0001", "1.0E+0001", "Mechanism: soil", "Advanced", 8, 0};
     if (AfdaVoortgangHaak) AfdaVoortgangHaak(v);
+    EXPECT_TRUE(VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort")->isHidden());
     v.AantalEvaluaties = 5;
+    v.TotaalEvaluaties = 9;
+    v.WandTeKort = AantalWandTeKort = 3;
     if (AfdaVoortgangHaak) AfdaVoortgangHaak(v);
     return true;
   };
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
   ProbabilistischeBerekening = false;
+  AantalWandTeKort = 0;
   ASSERT_FALSE(VelstoVoortgangAfda1.isNull());
   TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
   EXPECT_EQ(w->windowTitle(), "Probabilistic calculation");
   EXPECT_EQ(w->Edit1->text(), "Phi layer 1");
   EXPECT_EQ(w->Edit2->text(), "5");
-  EXPECT_EQ(w->Edit3->text(), "2");  // the window counts the updates itself
+  EXPECT_EQ(w->Edit3->text(), "9");  // the run's evaluations, never fewer than the iteration number
+  const QLabel* teKort = w->findChild<QLabel*>("LabelWandTeKort");
+  EXPECT_FALSE(teKort->isHidden());
+  EXPECT_TRUE(teKort->text().endsWith("(the sheet wall is too short probably): 3")) << teKort->text().toStdString();
   EXPECT_EQ(w->Edit7->text(), "1.0E+0001");
   EXPECT_EQ(w->Label1->text(), "Mechanism: soil");
   EXPECT_EQ(w->Label11->text(), "Advanced");
@@ -512,6 +521,25 @@ TEST_F(RekenVensterTest, HetProbabilistischeVoorbeeldDoorDeStartdialoog) {
   EXPECT_TRUE(VluchtigeInformatie.isNull());
   EXPECT_TRUE(VelstoVoortgangRekenen1->Memo1->toPlainText().startsWith("Start calculation at: "));
   EXPECT_TRUE(venster->menuBar()->isEnabled());
+  // The total counts the run's evaluations: never below the iteration number.
+  EXPECT_GE(VelstoVoortgangAfda1->Edit3->text().toInt(), VelstoVoortgangAfda1->Edit2->text().toInt());
+
+  // Some evaluations stop on a wall that is too short: the warning is one
+  // dialog for the whole run; the progress window and the report name how
+  // many there were.
+  const std::string teKort = ResourceLocalizer::GetString(2449);
+  const auto meldingen = Meldingen();
+  EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), teKort), 1);
+  ASSERT_GT(AantalWandTeKort, 1);
+  const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(AantalWandTeKort);
+  const QLabel* label = VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort");
+  EXPECT_FALSE(label->isHidden());
+  EXPECT_EQ(label->text(), aantal);
+  EXPECT_TRUE(Lezen(Pad("ExampleAFDA.ormrep")).contains(aantal));
+  // Its look after the run, beside the test program in the build folder.
+  QWidget* kader = VelstoVoortgangAfda1->parentWidget();
+  ASSERT_NE(kader, nullptr);
+  EXPECT_TRUE(kader->grab().save(QCoreApplication::applicationDirPath() + "/voortgang_afda.png"));
 }
 
 TEST(HintNaDeBerekening, SchuiftWegEnSluit) {

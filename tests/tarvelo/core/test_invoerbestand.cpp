@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -151,11 +154,22 @@ TEST_F(TarveloTest, BadFilesLeaveTheProblemAsItWas) {
     else s.replace(s.find(van), van.size(), naar);
     return s;
   };
+  // The first term of combination 1 (case 1, factor 1.35) stands on line 34:
+  // 5 header lines, 2 x 4 pile lines, 2 x 7 case lines, 3 reference lines,
+  // the count, the description and the term count.
+  ASSERT_EQ(Regels(goed)[33], "1   1.35000000000000E+0000");
+  const std::string factor = " 1.35000000000000E+0000";
   struct Geval {
     const char* naam;
     std::string inhoud;
     const char* melding;
   } gevallen[] = {
+      {"factor nan", vervang(factor, " nan"), "No valid number was found on line 34."},
+      {"factor inf", vervang(factor, " -inf"), "No valid number was found on line 34."},
+      {"factor 1e308", vervang(factor, " 1e308"), "A value out of its allowed range was found on line 34."},
+      {"factor -1e308", vervang(factor, " -1e308"), "A value out of its allowed range was found on line 34."},
+      {"factor 1e300", vervang(factor, " 1E+300"), "A value out of its allowed range was found on line 34."},
+      {"factor just beyond", vervang(factor, " 1000000.5"), "A value out of its allowed range was found on line 34."},
       {"empty", "", "ends before"},
       {"truncated in the piles", goed.substr(0, goed.find("\r\n", 400)), "ends before"},
       {"truncated before capacities", goed.substr(0, goed.rfind("\r\n", goed.size() - 3) + 2), "ends before"},
@@ -183,6 +197,58 @@ TEST_F(TarveloTest, BadFilesLeaveTheProblemAsItWas) {
   }
   EXPECT_THROW(InlezenInvoerBestand(Pad("missing.TarveloIN")), InvoerBestandFout);
   EXPECT_EQ(InvoerBestandTekst(Probleem), goed);
+
+  // The largest factor allowed still reads.
+  std::ofstream(Pad("grens.TarveloIN"), std::ios::binary | std::ios::trunc) << vervang(factor, " -1e6");
+  InlezenInvoerBestand(Pad("grens.TarveloIN"));
+  EXPECT_EQ(CombinatieFactoren[0][0], -1e6);
+}
+
+// Only a regular file within the size limit is read: a device or a pipe
+// would never end or never start, and is refused before a byte is read.
+// The message names the file and the system's reason.
+TEST_F(TarveloTest, HostileFilesAreRefusedWithTheReason) {
+  VullenKleinProbleem();
+  const std::string goed = InvoerBestandTekst(Probleem);
+  ASSERT_EQ(::mkfifo(Pad("pijp.TarveloIN").c_str(), 0600), 0);
+  std::filesystem::create_directories(map / "map.TarveloIN");
+  // Sparse: one byte beyond the limit costs no disk.
+  std::ofstream(Pad("groot.TarveloIN"), std::ios::binary).close();
+  std::filesystem::resize_file(Pad("groot.TarveloIN"), MaxInvoerBestandGrootte + 1);
+  struct Geval {
+    std::string pad;
+    std::string reden;
+  } gevallen[] = {
+      {"/dev/zero", "Not a regular file"},
+      {Pad("pijp.TarveloIN"), "Not a regular file"},
+      {Pad("map.TarveloIN"), "Is a directory"},
+      {Pad("groot.TarveloIN"), "File too large"},
+      {Pad("missing.TarveloIN"), "No such file or directory"},
+  };
+  for (const auto& g : gevallen) {
+    try {
+      InlezenInvoerBestand(g.pad);
+      ADD_FAILURE() << g.pad << ": accepted";
+    } catch (const InvoerBestandFout& fout) {
+      EXPECT_EQ(std::string(fout.what()), "The input file could not be read: " + g.pad + ": " + g.reden);
+    }
+    EXPECT_EQ(InvoerBestandTekst(Probleem), goed) << g.pad;
+  }
+}
+
+// Control characters inside a text (a NUL too) go into a code list and come
+// back as they were; only the outer ones are trimmed, as blanks are.
+TEST_F(TarveloTest, TextsWithControlCharactersSurviveASaveAndReload) {
+  const std::string gevallen[] = {std::string("a\0b", 3), "tab\there", "x\x01y\x1Fz", "Wind, gusts", "0,"};
+  for (const std::string& t : gevallen) {
+    Titel1 = t;
+    BelastingOmschrijving = {"", t};
+    WegschrijvenInvoerBestand(Pad("t.TarveloIN"));
+    Titel1.clear();
+    InlezenInvoerBestand(Pad("t.TarveloIN"));
+    EXPECT_EQ(Titel1, t);
+    EXPECT_EQ(BelastingOmschrijving[1], t);
+  }
 }
 
 TEST_F(TarveloTest, FailedSaveKeepsTheEarlierFile) {
@@ -190,10 +256,41 @@ TEST_F(TarveloTest, FailedSaveKeepsTheEarlierFile) {
   const std::string a = Pad("a.TarveloIN");
   WegschrijvenInvoerBestand(a);
   const std::string eerder = platform::LezenBestandGeheel(a);
-  PaalLengte[2] = std::numeric_limits<double>::infinity();
-  EXPECT_THROW(WegschrijvenInvoerBestand(a), InvoerBestandFout);
-  EXPECT_EQ(platform::LezenBestandGeheel(a), eerder);
-  EXPECT_THROW(WegschrijvenInvoerBestand(Pad("no/such/folder/x.TarveloIN")), InvoerBestandFout);
+  // Nothing is written that the reader would refuse; the message says what.
+  struct Geval {
+    const char* naam;
+    void (*zetten)();
+    const char* melding;
+  } gevallen[] = {
+      {"infinite length", [] { PaalLengte[2] = std::numeric_limits<double>::infinity(); },
+       "The data hold a value that is not a finite number, for pile no. 2."},
+      {"NaN load", [] { Belastingen[2][4] = std::nan(""); },
+       "The data hold a value that is not a finite number, for load case no. 2."},
+      {"factor beyond the limit", [] { CombinatieFactoren[1][0] = 2e6; },
+       "A factor of load combination no. 2 lies outside the allowed range from -1E+06 to 1E+06."},
+  };
+  for (const auto& g : gevallen) {
+    InitialiserenProbleem();
+    VullenKleinProbleem();
+    g.zetten();
+    try {
+      WegschrijvenInvoerBestand(a);
+      ADD_FAILURE() << g.naam << ": written";
+    } catch (const InvoerBestandFout& fout) {
+      EXPECT_EQ(std::string(fout.what()), "The input file could not be written: " + a + "\r\n" + g.melding) << g.naam;
+    }
+    EXPECT_EQ(platform::LezenBestandGeheel(a), eerder) << g.naam;
+  }
+  InitialiserenProbleem();
+  VullenKleinProbleem();
+  // A save that fails names the file and the system's reason.
+  const std::string elders = Pad("no/such/folder/x.TarveloIN");
+  try {
+    WegschrijvenInvoerBestand(elders);
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const InvoerBestandFout& fout) {
+    EXPECT_EQ(std::string(fout.what()), "The input file could not be written: " + elders + ": No such file or directory");
+  }
   // No temporary file stays behind.
   int bestanden = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++bestanden;

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "TarveloTest.h"
 #include "platform/Bestand.h"
@@ -199,6 +201,39 @@ TEST_F(OnstabielTest, UnstableCaseIsReportedAndStoresNothing) {
   EXPECT_FALSE(PalenplanStabiel);
 }
 
+// A combination is judged as a base case is: a factor that takes the sum of
+// stable cases beyond the 100 m bound gives the instability lines, and
+// nothing of it is stored. Case 1 of the example moves the cap 2.052e-3 m
+// down and nothing else: times 1e5 that is 205 m, times 4e4 it is 82 m.
+TEST_F(RapportTest, CombinationBeyondTheBoundIsReportedAsNotStable) {
+  InitialiserenVoorbeeld();
+  RTFWeergave = false;
+  AantalCombinaties = 2;
+  CombinatieOmschrijving = {"", "", ""};
+  CombinatieAantal = {1, 2, 0};
+  CombinatieGevallen = {{1}, {1, 2}, {}};
+  CombinatieFactoren = {{1e5}, {4e4, 1.0}, {}};
+  PaalKrachtenCombinatie.assign(3, std::vector<double>(21, 7.0));
+  const std::string r = Rapport();
+  const std::size_t a = r.find("Combined load case no.1"), b = r.find("Combined load case no.2");
+  ASSERT_LT(a, b);
+  const std::string eerste = r.substr(a, b - a);
+  EXPECT_TRUE(Bevat(eerste, "** The pile group is not stable for load combination no.   1\r\n\r\n"
+                            "Force equilibrium into Z-direction is not present !!\r\n\r\n"));
+  EXPECT_FALSE(Bevat(eerste, "X-direction"));
+  EXPECT_FALSE(Bevat(eerste, "Pile number"));
+  EXPECT_TRUE(Bevat(eerste, "The user could apply a 'dummy' pile"));
+  EXPECT_FALSE(CombinatieGeldig[1]);
+  EXPECT_EQ(VervormingenCombinatie[1][1], 0.0);
+  EXPECT_EQ(PaalKrachtenCombinatie[1][1], 0.0);
+  // The second is calculated: 4e4 x 2.052067e-3 m + 2.565e-5 m of case 2.
+  EXPECT_TRUE(CombinatieGeldig[2]);
+  EXPECT_NEAR(VervormingenCombinatie[2][1], 4e4 * 2.052067418e-03 + 2.565084273e-05, 1e-6);
+  EXPECT_TRUE(BerekeningGereed);
+  EXPECT_FALSE(Bevat(r, "nan"));
+  EXPECT_FALSE(Bevat(r, "inf"));
+}
+
 TEST_F(OnstabielTest, CombinationsAreReportedWhateverTheLastCaseDid) {
   const std::string r = Rapport();
   // The combination of the two stable cases is calculated although the last
@@ -252,6 +287,14 @@ TEST_F(RapportTest, StandAloneEcho) {
   EXPECT_EQ(hoofdvenster.getoond, std::vector<std::string>{"EchoInput"});
   RTFWeergave = true;
   EXPECT_EQ(Regels(EchoTekst(true)).back(), "\\par }");
+
+  // A value that is no number is named, not echoed; the earlier echo stays.
+  PaalRichtingHoek[2] = std::numeric_limits<double>::quiet_NaN();
+  opname.meldingen.clear();
+  SchrijvenInvoerEcho();
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst, "The data hold a value that is not a finite number, for pile no. 2.");
+  EXPECT_EQ(platform::LezenBestandGeheel(Pad("EchoInput")), r);
 }
 TEST_F(RapportTest, SingularCapGivesTheMessagesNotNumbers) {
   struct Geval {
@@ -288,10 +331,79 @@ TEST_F(RapportTest, PileWithoutLengthIsNamedWhenEALIsComputed) {
 }
 
 TEST(RapportNaam, FilePartWithTheReportExtension) {
-  EXPECT_EQ(RapportNaam("/data/jobs/quay.TarveloIN"), "quay.TarveloOUT");
-  EXPECT_EQ(RapportNaam("TEST.TarveloIN"), "TEST.TarveloOUT");
-  EXPECT_EQ(RapportNaam("plain"), "plain.TarveloOUT");
-  EXPECT_EQ(RapportNaam(""), ".TarveloOUT");
+  // Only a real extension is replaced; the dot of a hidden name stays.
+  const std::pair<const char*, const char*> gevallen[] = {
+      {"/data/jobs/quay.TarveloIN", "quay.TarveloOUT"},
+      {"TEST.TarveloIN", "TEST.TarveloOUT"},
+      {"plain", "plain.TarveloOUT"},
+      {"", ".TarveloOUT"},
+      {".hidden", ".hidden.TarveloOUT"},
+      {"/data/.hidden", ".hidden.TarveloOUT"},
+      {".hidden.TarveloIN", ".hidden.TarveloOUT"},
+      {"pier.v2.TarveloIN", "pier.v2.TarveloOUT"},
+      {"/data/v1.5/plain", "plain.TarveloOUT"},
+  };
+  for (const auto& [invoer, rapport] : gevallen) EXPECT_EQ(RapportNaam(invoer), rapport) << invoer;
+}
+
+// An input that would overflow, or that is no number, stops the calculation
+// with a message naming it: no report, nothing stored, never a "division by
+// zero" or an unstable group that is really an absurd value.
+TEST_F(RapportTest, ValuesBeyondTheCalculationNameTheInput) {
+  struct Geval {
+    const char* naam;
+    void (*zetten)();
+    const char* melding;
+  } gevallen[] = {
+      {"load 1e308", [] { Belastingen[1][1] = 1e308; },
+       "The loads of load case no. 1 are too large to be calculated: more than 1E+12 kN or kNm about the origin."},
+      // 1e4 kN at a reference point 1e9 m out: 1e13 kNm about the origin.
+      {"lever arm", [] { ReferentiePunt = VectorType{0, 1e9, 0}; },
+       "The loads of load case no. 1 are too large to be calculated: more than 1E+12 kN or kNm about the origin."},
+      {"E-modulus 1e308", [] { PaalEModulus[5] = 1e308; },
+       "The stiffness EA/L of pile no. 5 is too large to be calculated: more than 1E+12 kN/m."},
+      {"EA/L entered", [] { StijfheidsInvoer = 0; PaalStijfheid[7] = -2e12; },
+       "The stiffness EA/L of pile no. 7 is too large to be calculated: more than 1E+12 kN/m."},
+      {"head far out", [] { PaalKoppen[3].y = 1e200; },
+       "The head of pile no. 3 lies too far from the origin to be calculated: more than 1E+08 m."},
+      // A pile without stiffness adds nothing to the matrix, but its head's
+      // movement is still worked out for the report.
+      {"stiffless head far out", [] { PaalKoppen[4].z = -2e8; PaalEModulus[4] = 0; },
+       "The head of pile no. 4 lies too far from the origin to be calculated: more than 1E+08 m."},
+      {"NaN load", [] { Belastingen[2][5] = std::nan(""); },
+       "The data hold a value that is not a finite number, for load case no. 2."},
+      {"infinite rake", [] { PaalHelling[4] = std::numeric_limits<double>::infinity(); },
+       "The data hold a value that is not a finite number, for pile no. 4."},
+      {"NaN reference point", [] { ReferentiePunt.z = std::nan(""); },
+       "The data hold a value that is not a finite number, for the reference point."},
+      {"factor 1e300", [] {
+         AantalCombinaties = 1;
+         CombinatieOmschrijving = {"", ""};
+         CombinatieAantal = {1, 0};
+         CombinatieGevallen = {{1}, {}};
+         CombinatieFactoren = {{1e300}, {}};
+       },
+       "A factor of load combination no. 1 lies outside the allowed range from -1E+06 to 1E+06."},
+  };
+  for (const auto& g : gevallen) {
+    InitialiserenVoorbeeld();
+    g.zetten();
+    opname.meldingen.clear();
+    RekenenPalenplan("weg.TarveloOUT");
+    EXPECT_TRUE(BerekeningMislukt) << g.naam;
+    EXPECT_FALSE(BerekeningGereed) << g.naam;
+    ASSERT_FALSE(opname.meldingen.empty()) << g.naam;
+    EXPECT_EQ(opname.meldingen[0].tekst, g.melding) << g.naam;
+    EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout) << g.naam;
+    EXPECT_FALSE(std::filesystem::exists(Pad("weg.TarveloOUT"))) << g.naam;
+  }
+  // At the bounds the example calculates.
+  InitialiserenVoorbeeld();
+  Belastingen[1][1] = 1e12;
+  PaalKoppen[2].x = -1e8;
+  PaalEModulus[3] = 0.99e12 * 14.2 / 0.144;
+  RekenenPalenplan("grens.TarveloOUT");
+  EXPECT_TRUE(BerekeningGereed);
 }
 
 TEST_F(RapportTest, CountsBeyondTheTablesAreNeverReadBeyond) {
@@ -313,4 +425,25 @@ TEST_F(RapportTest, CountsBeyondTheTablesAreNeverReadBeyond) {
   RekenenPalenplan("none.TarveloOUT");
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst, "The number of base load cases has to lie between 1 and 100; it is now 0.");
+}
+
+// A report or echo that cannot be saved names the file and the system's
+// reason.
+TEST_F(RapportTest, FailedReportSaveGivesTheReason) {
+  InitialiserenVoorbeeld();
+  OutputDirectory = Pad("missing") + "/";
+  const std::pair<const char*, void (*)()> gevallen[] = {
+      {"job.TarveloOUT", [] { RekenenPalenplan("job.TarveloOUT"); }},
+      {"EchoInput", [] { SchrijvenInvoerEcho(); }},
+  };
+  for (const auto& [naam, schrijven] : gevallen) {
+    try {
+      schrijven();
+      ADD_FAILURE() << naam << ": saved";
+    } catch (const platform::BestandFout& fout) {
+      EXPECT_EQ(std::string(fout.what()),
+                "The report could not be written: " + OutputDirectory + naam + ": No such file or directory");
+    }
+  }
+  EXPECT_FALSE(BerekeningGereed);
 }
