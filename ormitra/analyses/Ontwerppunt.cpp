@@ -168,6 +168,88 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
   }
 }
 
+bool TAfdaAnalyse::StapBinnenDragers() {
+  // A bounded variable evaluated at or beyond the end of its support gets an
+  // equivalent normal variable of almost no spread there: the iteration
+  // would stay at that point, far from the design point. The whole step is
+  // shortened instead, keeping its direction, to halfway between the
+  // previous point and the nearest bound it would cross.
+  double Deel = 1;
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    const TStochast& s = Lijst.Stochast[k];
+    const TDrager d = Drager(s);
+    // A start outside the support (the mean of a truncated variable beyond
+    // its bound) gives no direction to shorten towards.
+    if (d.Bevat(s.OntwerpWaarde) || !d.Bevat(s.VorigeWaarde)) continue;
+    const double Grens = s.OntwerpWaarde >= d.Boven ? d.Boven : d.Onder;
+    Deel = std::min(Deel, 0.5 * (Grens - s.VorigeWaarde) / (s.OntwerpWaarde - s.VorigeWaarde));
+  }
+  if (Deel == 1) return false;
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    TStochast& s = Lijst.Stochast[k];
+    s.OntwerpWaarde = s.VorigeWaarde + Deel * (s.OntwerpWaarde - s.VorigeWaarde);
+  }
+  return true;
+}
+
+void TAfdaAnalyse::UWaarden(bool Vorig, double& Kwadraat, double& Afstand) const {
+  // The sum of u^2 at the chosen point, and the squared distance in u to
+  // the previous point.
+  Kwadraat = Afstand = 0;
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    const TStochast& s = Lijst.Stochast[k];
+    const double u = StandaardNormaleWaarde(s, Vorig ? s.VorigeWaarde : s.OntwerpWaarde);
+    const double d = u - StandaardNormaleWaarde(s, s.VorigeWaarde);
+    Kwadraat += u * u;
+    Afstand += d * d;
+  }
+}
+
+bool TAfdaAnalyse::StapBeoordelen(double AfbreekfoutBeta, bool& Gestopt) {
+  // Where the transform to standard normal space is strongly curved (a
+  // bounded variable near the end of its support) the full step can jump
+  // past the design point and back again for ever. A step is taken whole
+  // only when it does not raise the merit 1/2 |u|^2 + c |Z| (u the standard
+  // normal values of the stochasts, c large enough to make the step a
+  // descent direction); otherwise it is halved. A step shorter in u than
+  // the break-off error of Beta is taken as it is: there the merit differs
+  // by no more than the noise of Z. A point without equilibrium is left to
+  // the linearisation.
+  //
+  // Without a bounded stochast the transform has no such curvature, and the
+  // full steps reach a strongly non-linear Z of the wall in fewer
+  // linearisations than halved ones: those steps are left as they are. The
+  // lognormal distribution, bounded at 0 only, is a normal one in ln x and
+  // needs no halving either; its soil properties keep their full steps.
+  bool Begrensd = false;
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    if (Lijst.Stochast[k].Verdeling == VerdelingLognormaalCode) continue;
+    const TDrager d = Drager(Lijst.Stochast[k]);
+    Begrensd = Begrensd || std::isfinite(d.Onder) || std::isfinite(d.Boven);
+  }
+  if (!Begrensd || !Evenwicht || !(SigmaZ > 0)) return false;
+  double Vorig = 0, Nul = 0;
+  UWaarden(true, Vorig, Nul);
+  if (!std::isfinite(Vorig)) return false;
+  const double c = 2 * std::max(std::sqrt(Vorig), std::fabs(Beta)) / SigmaZ;
+  const double Grens = 0.5 * Vorig + c * std::fabs(ZBasis);
+  bool Ingekort = false;
+  for (int h = 0; h < MaxStapHalveringen; ++h) {
+    double Kwadraat = 0, Afstand = 0;
+    UWaarden(false, Kwadraat, Afstand);
+    const double m = 0.5 * Kwadraat + c * std::fabs(ZWaarde);
+    if (!std::isfinite(m) || m <= Grens || std::sqrt(Afstand) < AfbreekfoutBeta) break;
+    for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+      TStochast& s = Lijst.Stochast[k];
+      s.OntwerpWaarde = 0.5 * (s.OntwerpWaarde + s.VorigeWaarde);
+    }
+    Ingekort = true;
+    Evalueren(Gestopt);
+    if (Gestopt || !Evenwicht) break;
+  }
+  return Ingekort;
+}
+
 void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
   const int n = Lijst.AantalStochasten;
   EersteLinearisatie = true;
@@ -182,10 +264,21 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
         s.VorigeWaarde = s.OntwerpWaarde;
         s.OntwerpWaarde = s.NormaalGemiddelde - s.Alfa * Beta * s.NormaalSpreiding;
       }
+      bool Ingekort = StapBinnenDragers();
       Evalueren(Gestopt);
+      if (Gestopt) return;
+      Ingekort = StapBeoordelen(AfbreekfoutBeta, Gestopt) || Ingekort;
       if (Gestopt) return;
       EersteLinearisatie = false;
       Voortgang("R= " + ReeelNaarTekst(Weerstand) + "  S= " + ReeelNaarTekst(Belasting));
+      if (Ingekort) {
+        // The equivalent normal variables belong to the point the step
+        // started from; at the new point they are taken afresh before the
+        // next linearisation.
+        VerdelingenTransformeren(Lijst, Gestopt);
+        if (Gestopt) return;
+        continue;
+      }
       // A point without equilibrium has no meaningful Z: linearise again.
       if (Evenwicht && std::fabs(ZWaarde) < AfbreekfoutZAbsoluut[Mechanisme]) break;
     }

@@ -36,6 +36,8 @@ using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const 
 // the previous design point within one linearisation.
 inline constexpr int MaxLinearisaties = 50;
 inline constexpr int MaxHalveringen = 100;
+// Halvings of a design-point step that does not lower the merit function.
+inline constexpr int MaxStapHalveringen = 10;
 
 // What the probabilistic progress window shows after each derivative; the
 // window counts the calls itself.
@@ -92,6 +94,15 @@ class TAfdaAnalyse {
   // The outer and inner iteration until |Z| and the change of Beta are
   // within their break-off errors; Z at the means must have been evaluated.
   void OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt);
+  // Shortens the step from VorigeWaarde to OntwerpWaarde so that every
+  // bounded stochast stays inside its support; true when it did.
+  bool StapBinnenDragers();
+  // Halves the step just evaluated while it does not lower the merit
+  // function (Z evaluated again at each halving); true when it did.
+  bool StapBeoordelen(double AfbreekfoutBeta, bool& Gestopt);
+  // The sum of the squared standard normal values at the previous or the
+  // current design point, and the squared distance between the two.
+  void UWaarden(bool Vorig, double& Kwadraat, double& Afstand) const;
   // True when the derivative of stochast k is left out for the current
   // mechanism (by the stochast's kind).
   bool Overslaan(int k) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
@@ -255,6 +256,49 @@ double PuntInDrager(const TStochast& s, double x) {
   }
 }
 
+TDrager Drager(const TStochast& s) {
+  constexpr double oneindig = std::numeric_limits<double>::infinity();
+  switch (s.Verdeling) {
+    case VerdelingNormaalBovenCode:
+      return {-oneindig, s.C};
+    case VerdelingNormaalOnderCode:
+      return {s.C, oneindig};
+    case VerdelingExponentieelCode:
+    case VerdelingWeibullCode:
+      return {s.A, oneindig};
+    case VerdelingUniformCode:
+      return {s.A, s.B};
+    case VerdelingLognormaalCode:
+      return {0, oneindig};
+    default:
+      return {-oneindig, oneindig};
+  }
+}
+
+namespace {
+
+// The distribution of a non-normal stochast at x': its exceedance and
+// density.
+void VerdelingVanStochast(const TStochast& s, double xp, double& Q, double& f, bool& Binnen, int& Fout) {
+  const bool Normaal = s.Verdeling <= VerdelingNormaalOnderCode || s.Verdeling == VerdelingLognormaalCode;
+  if (Normaal)
+    VerdelingBerekenen(s.Verdeling, xp, s.Gemiddelde, s.Spreiding, s.C, Q, f, Binnen, Fout);
+  else
+    VerdelingBerekenen(s.Verdeling, xp, s.A, s.B, s.C, Q, f, Binnen, Fout);
+}
+
+}  // namespace
+
+double StandaardNormaleWaarde(const TStochast& s, double x) {
+  if (s.Verdeling <= 1) return s.Spreiding > 0 ? (x - s.Gemiddelde) / s.Spreiding : 0.0;
+  double Q = 0, f = 0;
+  bool Binnen = false;
+  int Fout = 0;
+  VerdelingVanStochast(s, PuntInDrager(s, x), Q, f, Binnen, Fout);
+  if (Fout != 0 || !Binnen) return std::numeric_limits<double>::quiet_NaN();
+  return InverseNormaal(Q);
+}
+
 void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
   Gestopt = false;
   for (int k = 1; k <= L.AantalStochasten; ++k) {
@@ -262,14 +306,10 @@ void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
     if (s.Verdeling <= 1) continue;
     const double x = s.OntwerpWaarde;
     const double xp = PuntInDrager(s, x);
-    const bool Normaal = s.Verdeling <= VerdelingNormaalOnderCode || s.Verdeling == VerdelingLognormaalCode;
     double Q = 0, f = 0;
     bool Binnen = false;
     int Fout = 0;
-    if (Normaal)
-      VerdelingBerekenen(s.Verdeling, xp, s.Gemiddelde, s.Spreiding, s.C, Q, f, Binnen, Fout);
-    else
-      VerdelingBerekenen(s.Verdeling, xp, s.A, s.B, s.C, Q, f, Binnen, Fout);
+    VerdelingVanStochast(s, xp, Q, f, Binnen, Fout);
     if (Fout == 1 || !Binnen) {
       SchrijvenVerdelingMelding(Fout != 1, s.Verdeling, s.Naam, xp);
       Gestopt = true;

@@ -84,6 +84,19 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt);
 // before the distribution is evaluated there.
 double PuntInDrager(const TStochast& s, double x);
 
+// The open interval of the support of a stochast's distribution, where its
+// exceedance lies strictly between 0 and 1; an unbounded side is infinite.
+struct TDrager {
+  double Onder, Boven;
+  bool Bevat(double x) const { return x > Onder && x < Boven; }
+};
+TDrager Drager(const TStochast& s);
+
+// The standard normal value u with Phi(u) = F(x) of a stochast at x (the
+// point moved into the support first); not a number where the distribution
+// cannot be evaluated.
+double StandaardNormaleWaarde(const TStochast& s, double x);
+
 // Normal tail approximation of every stochast with a code above 1 at its
 // design point. Gestopt after the parameter or domain report.
 void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt);

@@ -100,6 +100,9 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
 
 void BouwfaseBerekenen(int FaseNr) {
   BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
+  // A probabilistic run meets failing phases on its way to the design point
+  // and judges them itself.
+  if (BerekeningGestopt && !ProbabilistischeBerekening) FaseGestoptInRun = true;
   if (BerekeningGestopt) {
     // Twelve identical modal dialogs in one probabilistic run tell the user
     // nothing more than the first.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
@@ -188,9 +189,10 @@ void SchrijvenOnmogelijk(double L, bool Lengte) {
     SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart) + RapportTekst(995) + FormaterenGetal(L, 9, 9, 3) + " " +
                           RapportTekst(2316) + RapportTekst(996));
   SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(997));
-  SchrijvenUitvoerRegel(RTFNieuweAlinea());
-  if (RTFUitvoer) SchrijvenUitvoerRegel("\\par }");
-  SluitenEnTonenUitvoer();
+  // The report ends as every stopped run's does: the reader sees that the
+  // run stopped here and that nothing of it is missing.
+  SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(954));
+  SchrijvenEindeBerekening();
 }
 
 }  // namespace

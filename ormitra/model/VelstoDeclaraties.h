@@ -528,6 +528,9 @@ inline TMenardParameters MenardParameters{};
 
 inline bool BerekeningGestopt = false;
 inline bool OnmogelijkeSituatie = false;
+// Some phase of the run stopped. BerekeningGestopt holds the outcome of the
+// last phase only, which a later phase may clear again.
+inline bool FaseGestoptInRun = false;
 inline bool BouwfaseGeslaagd = true;
 inline bool EvenwichtGevonden = false;
 inline bool MoeizameConvergentie = false;

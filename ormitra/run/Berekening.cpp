@@ -416,7 +416,9 @@ void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk) {
   } else if (ProbabilistischeBerekening) {
     BouwfaseStarten(std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
-    for (int p = 1; p <= Fasen(); ++p) BouwfaseStarten(p);
+    // After an impossible situation there is no node model to compute the
+    // later phases with: they would end in an error of their own.
+    for (int p = 1; p <= Fasen() && !OnmogelijkeSituatie; ++p) BouwfaseStarten(p);
   }
 }
 

@@ -60,6 +60,30 @@ class TControle {
     }
   }
 
+  // The wall's stiffness divides the wall iteration: without a section or
+  // with a modulus that is not positive it would end in a division by zero
+  // that names nothing.
+  void Wand() {
+    if (AantalSecties < 1) Melden(GetString(5041));
+    if (DamwandGekozen && !(EModulusWand > 0)) Melden(GetString(5040));
+  }
+
+  // An anchor's stiffness divides by the modulus of its type: every type
+  // that some anchor uses, once.
+  void AnkerTypen() {
+    Reeks<bool, 1, MaxAnkerTypes> gebruikt{};
+    for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
+      for (bool rechts : {false, true}) {
+        const int n = std::clamp((rechts ? AantalAnkersRechts : AantalAnkersLinks)[p], 0, MaxAnkers);
+        for (int j = 1; j <= n; ++j) {
+          const int t = (rechts ? AnkerTypeNrRechts : AnkerTypeNrLinks)[p][j];
+          if (t >= 1 && t <= MaxAnkerTypes) gebruikt[t] = true;
+        }
+      }
+    for (int t = 1; t <= MaxAnkerTypes; ++t)
+      if (gebruikt[t] && !(AnkerTypeEModulus[t] > 0)) Melden(GetString(5042) + N(t) + GetString(5043));
+  }
+
   void VerticaleBelasting(int p) {
     const double kracht = NormaalkrachtWand.Kracht[p];
     if (kracht == 0) return;
@@ -198,6 +222,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   TControle c;
   if (!DamwandGekozen) c.Diepwand();
   if (!KlassiekeCoefficienten && DamwandGekozen) c.Damwand();
+  c.Wand();
   for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);
     c.Bovenbelasting(p);
@@ -206,6 +231,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
     c.Ankers(p, true);
     c.Hellingen(p);
   }
+  c.AnkerTypen();
   c.EnkelePaalControle();
   c.Grondgegevens();
   FoutGevonden = c.gevonden;

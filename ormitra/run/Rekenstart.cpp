@@ -11,6 +11,7 @@
 #include "ormitra/analyses/MKappaRapport.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/CulmannFasen.h"
@@ -23,6 +24,8 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/RTF.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoInvoer.h"
@@ -35,6 +38,15 @@
 
 namespace ormitra {
 namespace {
+
+// The closing lines of a run that an error ended: the warning, that the run
+// stopped, and the end line.
+void SchrijvenStopEinde() {
+  SchrijvenUitvoerRegel(RTFNieuweAlinea());
+  SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
+  SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(954));
+  SchrijvenEindeBerekening();
+}
 
 void PeilenTerug() {
   if (NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
@@ -155,6 +167,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   InstallerenRekenHaken();
   ResultatenActueel = false;
   BerekeningGestopt = false;
+  FaseGestoptInRun = false;
   MoeizameConvergentie = false;
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
@@ -213,6 +226,15 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   } catch (const std::exception& e) {
     MeldenRunFout(e);
     stop = true;
+    // A report still open ends as a stopped one: the reader must not take
+    // the last phase written for the end of the run.
+    if (!UitvoerAfgesloten && UitvoerBestand != nullptr) {
+      try {
+        SchrijvenStopEinde();
+      } catch (const std::exception&) {
+        // The report could not take more; it is closed below.
+      }
+    }
   }
   PeilenTerug();
   MainForm.BerekeningUitgevoerd = true;
@@ -237,7 +259,11 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   }
   if (!gestart) return TRekenUitkomst::NietGestart;
   if (!rapport) return TRekenUitkomst::RapportMislukt;
-  return !stop && afgerond && !BerekeningGestopt ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt;
+  // Any phase that stopped stops the run, also when later phases could be
+  // computed again.
+  if (!stop && afgerond && !BerekeningGestopt && !FaseGestoptInRun) return TRekenUitkomst::Voltooid;
+  platform::Haak().VoortgangRegel(ResourceLocalizer::GetString(954));
+  return TRekenUitkomst::Gestopt;
 }
 
 }  // namespace ormitra

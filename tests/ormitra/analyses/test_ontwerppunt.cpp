@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -147,6 +148,14 @@ struct FormReferentie {
   double Beta, x1, x2;     // OpenTURNS FORM: index and design point
 };
 
+// The analysis of a reference row, run; false when it stopped.
+bool Rekenen(Analyse& a, const FormReferentie& r) {
+  a.Toevoegen(Maken("X1", r.X1));
+  a.Toevoegen(Maken("X2", r.X2));
+  a.RMinS(r.f);
+  return a.Rekenen();
+}
+
 // OpenTURNS FORM (AbdoRackwitz, exact Rosenblatt transform), by
 // maken_form_tabel.py.
 const FormReferentie Form[] = {
@@ -165,15 +174,45 @@ TEST(Ontwerppunt, NietNormaleVariabelenVolgenEenOnafhankelijkeFORM) {
     Analyse a;
     a.ProcentZ = 0.01;
     a.FoutBeta = 1e-3;
-    a.Toevoegen(Maken("X1", r.X1));
-    a.Toevoegen(Maken("X2", r.X2));
-    a.RMinS(r.f);
-    ASSERT_TRUE(a.Rekenen());
+    ASSERT_TRUE(Rekenen(a, r));
     // Within the break-off error of Beta plus what the polynomial quantile
     // (4.5e-4 in z) leaves in the equivalent normal means.
     EXPECT_NEAR(a.A->Beta, r.Beta, a.FoutBeta + 2e-3);
     EXPECT_NEAR(a.A->Lijst.Stochast[1].OntwerpWaarde, r.x1, 0.01 * std::fabs(r.x1));
     EXPECT_NEAR(a.A->Lijst.Stochast[2].OntwerpWaarde, r.x2, 0.01 * std::fabs(r.x2));
+  }
+}
+
+// Bounded variables whose first step overshoots their support: a uniform or
+// right-truncated load pushed past its upper end, a resistance pushed below
+// the lower end of a uniform, left-truncated, exponential, Weibull or
+// lognormal distribution. Evaluated outside, the normal tail approximation
+// turns the variable almost deterministic and the iteration locks there
+// (1.00 for a case like the first, where FORM gives 3.11). Reference: the
+// exact FORM index by a one-dimensional search in standard normal space,
+// derived and computed in maken_begrensd_tabel.py in this folder; columns as
+// in the table above.
+const FormReferentie Begrensd[] = {
+    {"NormaalMinUniform", {1, 9.0, 1.0, 0.0}, {8, 3.0, 6.5, 0.0}, 1.0, 3.114820098689002, 6.226503415896444, 6.226503415896444},
+    {"UniformMinNormaal", {8, 4.0, 9.0, 0.0}, {1, 2.0, 1.0, 0.0}, 1.0, 2.77447079768213, 4.33201853900958, 4.33201853900958},
+    {"NormaalMinRechtsAfgeknot", {1, 9.0, 1.0, 0.0}, {2, 5.0, 1.0, 6.5}, 1.0, 3.236760752059295, 6.160600127777423, 6.160600127777423},
+    {"LinksAfgeknotMinNormaal", {3, 7.0, 1.0, 6.0}, {1, 3.0, 1.0, 0.0}, 1.0, 3.538542478820522, 6.256322473324817, 6.256322473324817},
+    {"ExponentieelMinNormaal", {4, 5.0, 1.0, 0.0}, {1, 2.0, 1.0, 0.0}, 1.0, 3.3261085646047266, 5.184058872717621, 5.184058872717621},
+    {"WeibullMinNormaal", {7, 5.0, 2.0, 1.5}, {1, 2.0, 1.0, 0.0}, 1.0, 3.658558158293309, 5.336161408856691, 5.336161408856691},
+    {"LognormaalMinNormaal", {9, 1.0, 0.8, 0.0}, {1, -0.5, 0.3, 0.0}, 1.0, 2.9769701037197493, 0.2614383556188381, 0.2614383556188381},
+};
+
+TEST(Ontwerppunt, BegrensdeVerdelingenBereikenHetOntwerppunt) {
+  for (const auto& r : Begrensd) {
+    SCOPED_TRACE(r.Naam);
+    Analyse a;
+    ASSERT_TRUE(Rekenen(a, r));
+    EXPECT_NEAR(a.A->Beta, r.Beta, 1e-3);
+    // Beta is flat around its minimum: the point itself within a hundredth
+    // of a standard deviation.
+    const auto& L = a.A->Lijst;
+    EXPECT_NEAR(L.Stochast[1].OntwerpWaarde, r.x1, 0.01 * L.Stochast[1].Spreiding);
+    EXPECT_NEAR(L.Stochast[2].OntwerpWaarde, r.x2, 0.01 * L.Stochast[2].Spreiding);
   }
 }
 
@@ -282,13 +321,13 @@ TEST(Ontwerppunt, IteratieBegrensdMetStopmelding) {
       {"Z hangt van niets af", 2, [](int, const TStochastenLijst&) { return TZUitkomst{5, 3, true, false}; }, 10},
       {"lege lijst", 0, [](int, const TStochastenLijst&) { return TZUitkomst{5, 3, true, false}; }, 10},
       // Z = R - S with an offset that changes sign on every call: the
-      // linearisations disagree forever.
+      // linearisations disagree forever, and a step may be halved too.
       {"Beta springt", 2,
        [&teller](int, const TStochastenLijst& L) {
          const double sprong = (++teller % 2) ? 3 : -3;
          return TZUitkomst{L.Stochast[1].OntwerpWaarde + sprong, L.Stochast[2].OntwerpWaarde, true, false};
        },
-       MaxLinearisaties * 4 + 2},
+       MaxLinearisaties * (4 + MaxStapHalveringen) + 2},
       // No equilibrium anywhere but at the means: halvings, then new starts.
       {"nooit evenwicht", 2,
        [](int, const TStochastenLijst& L) {

@@ -105,7 +105,10 @@ TEST_F(Knopen, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImpossi
           " [m] is too short; the length is shorter than depth of digging OR you did place a load, acting onto "
           "the sheet wall, beneath the bottom of the wall.",
       "\\par This is an impossible situation.",
+      // The report ends as every stopped run's: it says so, then the end line.
+      "\\par The program can not calculate further and has been stopped therefore.",
       "\\par ",
+      "\\par \\plain\\f3\\fs22\\cf0\\b ***  End of the calculation",
       "\\par }",
   };
   EXPECT_EQ(rapport.regels, verwacht);
@@ -128,9 +131,10 @@ TEST_F(Knopen, PlainTextReportHasNoControlWords) {
   HorizontaleKrachten.Aantal[1] = 1;
   HorizontaleKrachten.Plaats[1][1] = 10.2;  // a force below the toe
   Bouwen();
-  ASSERT_EQ(rapport.regels.size(), 5u);
+  ASSERT_EQ(rapport.regels.size(), 7u);
   EXPECT_EQ(rapport.regels[1], "*** WARNING  ***");
   EXPECT_EQ(rapport.regels[3], "This is an impossible situation.");
+  EXPECT_EQ(rapport.regels[6], "***  End of the calculation");
 }
 
 TEST_F(Knopen, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {

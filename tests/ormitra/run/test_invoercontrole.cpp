@@ -229,6 +229,27 @@ TEST_F(Invoercontrole, EveryRuleGivesExactlyItsNumberedLines) {
          Grondlagen.LineaireRekRechts[2][0] = 0;
        },
        [] { return std::vector{"1: " + T(1324) + "2" + T(2158) + "1" + T(2150)}; }},
+      // Each of these ended in a division by zero inside the wall iteration.
+      {"sheet pile wall: Young's modulus not positive", [] { EModulusWand = 0; },
+       [] { return std::vector{"1: " + T(5040)}; }},
+      {"no wall section", [] { AantalSecties = 0; }, [] { return std::vector{"1: " + T(5041)}; }},
+      {"anchor type with a Young's modulus not positive, named once for all its anchors",
+       [] {
+         AantalAnkerTypes = 3;
+         AnkerTypeEModulus[1] = 2e8;
+         AnkerTypeEModulus[2] = 0;
+         AnkerTypeEModulus[3] = -1;  // not used by any anchor: no line
+         for (int p : {1, 2}) {
+           AantalAnkersLinks[p] = 1;
+           AnkerTypeNrLinks[p][1] = 2;
+           AnkerLengteLinks[p][1] = 10;
+           AnkerDiepteLinks[p][1] = 1;
+         }
+         AantalAnkersRechts[2] = 1;
+         AnkerTypeNrRechts[2][1] = 1;
+         AnkerLengteRechts[2][1] = 10;
+       },
+       [] { return std::vector{"1: " + T(5042) + "2" + T(5043)}; }},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.regel);
@@ -243,7 +264,7 @@ TEST_F(Invoercontrole, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
                 800, 801, 802, 803, 804, 805, 806, 807, 1324, 1829, 1830, 1831, 1832, 1833, 1855, 1856, 1944, 1959,
-                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528})
+                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 5040, 5041, 5042, 5043, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528})
     EXPECT_FALSE(T(n).empty()) << n;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,8 @@ class Rekenvoorbeelden : public ::testing::Test {
   // NaLezen sets the run options of the start dialog, which the project file
   // does not hold.
   std::string Berekenen(const TVoorbeeld& v, bool rtf, TRekenUitkomst verwacht = TRekenUitkomst::Voltooid,
-                        const std::function<void()>& NaLezen = {}) {
+                        const std::function<void()>& NaLezen = {},
+                        TBouwfaseRoutine Routine = &BerekenenEnToetsen) {
     bool fout = true;
     InlezenProjectBestand((map_ / v.bestand).string(), fout);
     EXPECT_FALSE(fout);
@@ -141,7 +143,7 @@ class Rekenvoorbeelden : public ::testing::Test {
     const std::string invoer = ProjectbestandTekst();
     GrootsteKrachtFout = GrootsteMomentFout = 0;
     GetoetsteFasen = 0;
-    BouwfaseBerekenenRoutine = &BerekenenEnToetsen;
+    BouwfaseBerekenenRoutine = Routine;
     EXPECT_EQ(StartenBerekening(MainForm.Databestand), verwacht);
     EXPECT_EQ(ProjectbestandTekst(), invoer) << "the run changed the input";
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
@@ -197,6 +199,64 @@ TEST_F(Rekenvoorbeelden, ReportEndsOnceWithTheEndLine) {
   EXPECT_EQ(regels.back(), "\\par }\r");
   EXPECT_TRUE(UitvoerAfgesloten);
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
+}
+
+// Phases computed, and a phase routine whose second phase raises an error.
+std::vector<int> BerekendeFasen;
+void BerekenenEnNoteren(int p) {
+  BerekendeFasen.push_back(p);
+  if (p == 2) throw std::runtime_error("EZeroDivide");
+  BerekenenEnToetsen(p);
+}
+
+TEST_F(Rekenvoorbeelden, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
+  // The outcome is "stopped" whichever phase stopped, also when later
+  // phases compute again, and the report's last lines tell it.
+  const struct {
+    const char* naam;
+    TVoorbeeld voorbeeld;
+    std::function<void()> wijzigen;
+    std::vector<int> fasen;  // computed; empty: not recorded
+    std::vector<int> slot;   // texts of the last lines before the end line
+  } gevallen[] = {
+      // Phase 2 of 5 finds no stability on a 1000 m wall; 3 to 5 compute.
+      {"no stability in phase 2",
+       Voorbeelden()[3],
+       [] {
+         LengteWand = 1000;
+         DamwandEig.LengteSectie[1] = 1000;
+       },
+       {},
+       {1007, 1005, 1008}},
+      // A surface below the toe in phase 4: no node model, so phase 1 stops
+      // and no later phase is computed (they would divide by zero).
+      {"impossible situation", Voorbeelden()[0], [] { MaaiveldLinks[4] = 30; }, {1}, {997, 954}},
+      // An error in phase 2 after phase 1 was reported.
+      {"error in phase 2", Voorbeelden()[0], [] {}, {1, 2}, {915, 954}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Maken(g.voorbeeld);
+    BerekendeFasen.clear();
+    auto regels = Regels(Berekenen(g.voorbeeld, false, TRekenUitkomst::Gestopt, g.wijzigen,
+                                   g.fasen.empty() ? &BerekenenEnToetsen : &BerekenenEnNoteren));
+    if (!g.fasen.empty()) {
+      EXPECT_EQ(BerekendeFasen, g.fasen);
+    }
+    for (auto& r : regels)
+      if (!r.empty() && r.back() == '\r') r.pop_back();
+    while (!regels.empty() && regels.back().empty()) regels.pop_back();
+    const auto tekst = [](int n) { return ResourceLocalizer::GetString(n); };
+    EXPECT_EQ(std::count(regels.begin(), regels.end(), tekst(823)), 1);
+    // The texts in order, then at most blank lines, then the end line.
+    std::vector<std::string> slot;
+    for (auto r = regels.rbegin(); r != regels.rend() && slot.size() < g.slot.size() + 1; ++r)
+      if (!r->empty()) slot.insert(slot.begin(), *r);
+    ASSERT_EQ(slot.size(), g.slot.size() + 1);
+    for (std::size_t i = 0; i < g.slot.size(); ++i) EXPECT_EQ(slot[i].rfind(tekst(g.slot[i]), 0), 0u) << slot[i];
+    EXPECT_EQ(slot.back(), tekst(823));
+    EXPECT_TRUE(UitvoerAfgesloten);
+  }
 }
 
 TEST_F(Rekenvoorbeelden, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) {
