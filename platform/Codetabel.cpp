@@ -109,6 +109,63 @@ unsigned char Windows1252Byte(char32_t c) {
 
 std::string Utf8NaarWindows1252(std::string_view utf8) { return NaarCodetabel(utf8, OmgekeerdWindows1252()); }
 
+std::string_view PlatteVorm(char32_t c) {
+  // Greek small letters from alpha (U+03B1) to omega (U+03C9); U+03C2 is the
+  // final sigma. The capitals (U+0391..U+03A9) take the same names with a
+  // capital first letter.
+  static constexpr std::string_view kleineGrieks[] = {
+      "alpha", "beta", "gamma", "delta",   "epsilon", "zeta", "eta", "theta", "iota",
+      "kappa", "lambda", "mu",  "nu",      "xi",      "omicron", "pi", "rho", "sigma",
+      "sigma", "tau",  "upsilon", "phi", "chi",     "psi",  "omega"};
+  static constexpr std::string_view hoofdGrieks[] = {
+      "Alpha", "Beta", "Gamma", "Delta",   "Epsilon", "Zeta", "Eta", "Theta", "Iota",
+      "Kappa", "Lambda", "Mu",  "Nu",      "Xi",      "Omicron", "Pi", "Rho", "",
+      "Sigma", "Tau",  "Upsilon", "Phi", "Chi",     "Psi",  "Omega"};
+  static constexpr std::string_view cijfers[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  if (c == 0x03BC) return "\xB5";  // μ as the code page's micro sign, as in µm
+  if (c >= 0x03B1 && c <= 0x03C9) return kleineGrieks[c - 0x03B1];
+  if (c >= 0x0391 && c <= 0x03A9) return hoofdGrieks[c - 0x0391];
+  // Superscript 0 and 4..9 (1, 2 and 3 are in the code page), subscripts 0..9.
+  if (c == 0x2070 || (c >= 0x2074 && c <= 0x2079)) return cijfers[c - 0x2070];
+  if (c >= 0x2080 && c <= 0x2089) return cijfers[c - 0x2080];
+  switch (c) {
+    case 0x03D1: return "theta";  // ϑ
+    case 0x03D5: return "phi";    // ϕ
+    case 0x207A: return "+";      // ⁺
+    case 0x207B: return "-";      // ⁻
+    case 0x2032: return "'";      // ′
+    case 0x2033: return "\"";     // ″
+    case 0x2190: return "<-";     // ←
+    case 0x2192: return "->";     // →
+    case 0x2206: return "Delta";  // ∆
+    case 0x2212: return "-";      // −
+    case 0x221A: return "sqrt";   // √
+    case 0x221E: return "inf";    // ∞
+    case 0x2248: return "~";      // ≈
+    case 0x2260: return "<>";     // ≠
+    case 0x2264: return "<=";     // ≤
+    case 0x2265: return ">=";     // ≥
+    case 0x22C5: return "\xB7";   // ⋅ as the code page's middle dot
+    default: return {};
+  }
+}
+
+std::string Utf8NaarWindows1252Leesbaar(std::string_view utf8) {
+  std::string uit;
+  uit.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = VolgendCodepunt(utf8, i);
+    if (const unsigned char b = Windows1252Byte(cp); b != 0 || cp == 0) {
+      uit.push_back(static_cast<char>(b));
+    } else if (const std::string_view vorm = PlatteVorm(cp); !vorm.empty()) {
+      uit += vorm;
+    } else {
+      uit.push_back(kVervanging);
+    }
+  }
+  return uit;
+}
+
 std::string Windows1252NaarUtf8(std::string_view tekst) { return VanCodetabel(tekst, kWindows1252); }
 
 std::string Utf8NaarWindows1251(std::string_view utf8) {

@@ -18,6 +18,14 @@ std::string Windows1252NaarUtf8(std::string_view tekst);
 std::string Utf8NaarWindows1251(std::string_view utf8);
 std::string Windows1251NaarUtf8(std::string_view tekst);
 
+// For plain-text reports: as Utf8NaarWindows1252, but a character the code
+// page lacks is written in its readable plain form where it has one (m⁴ as
+// "m4", σ as "sigma", ≤ as "<="), so that no unit or symbol turns into "?".
+std::string Utf8NaarWindows1252Leesbaar(std::string_view utf8);
+// The plain form, in the code page's bytes, of a character Windows-1252
+// lacks; empty when it has none (or when the code page holds the character).
+std::string_view PlatteVorm(char32_t c);
+
 // The character of one byte of the code page; "?" for an undefined byte.
 char32_t Windows1252Teken(unsigned char byte);
 char32_t Windows1251Teken(unsigned char byte);

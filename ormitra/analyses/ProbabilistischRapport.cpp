@@ -172,7 +172,7 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(930));
   Regel(Par());
-  Regel(Par() + " Stochast                Mu_X[i]        Sig_x[i]     Perc[i]");
+  Regel(Par() + M(5131));
   Regel(CN(10) + " " + std::string(63, '-'));
   while (T.NogEen({"QLoadRight", "QLoadLeft", "NuvatWallModulus", "NuvatWallYieldStr", "FmaxAnchor"})) {
     const TStochast& s = T.Volgende();

@@ -1,5 +1,6 @@
 #include "ormitra/run/EchoInvoer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <exception>
@@ -43,6 +44,12 @@ std::string I(long long n, int breedte) {
   std::string t = std::to_string(n);
   if (static_cast<int>(t.size()) < breedte) t.insert(0, breedte - t.size(), ' ');
   return t;
+}
+
+std::string Uitgelijnd(std::string_view label, int kolom) {
+  int tekens = 0;
+  for (char c : label) tekens += (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // code points, not bytes
+  return std::string(label) + Sp(std::max(kolom - tekens, 1)) + ": ";
 }
 
 std::string Sp(int n) { return std::string(n, ' '); }
@@ -206,10 +213,13 @@ std::string DatumTijdRegel() {
     t = {lokaal.tm_year + 1900, lokaal.tm_mon + 1, lokaal.tm_mday, lokaal.tm_wday, lokaal.tm_hour, lokaal.tm_min};
   }
   auto tweeCijfers = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-  const auto& d = DatumNamen;
-  return echo::M(659) + d.Dagen.at(t.Weekdag % 7) + d.Scheiding + std::to_string(t.Dag) + " " +
-         d.Maanden.at((t.Maand - 1) % 12) + d.Scheiding + std::to_string(t.Jaar) + echo::M(1699) +
-         tweeCijfers(t.Uur) + "." + tweeCijfers(t.Minuut) + " " + echo::M(1700);
+  // Texts 5101..5107 name Sunday..Saturday, 5111..5122 January..December,
+  // 5110 is the separator that follows the day and the month.
+  const int dag = ((t.Weekdag % 7) + 7) % 7, maand = (((t.Maand - 1) % 12) + 12) % 12;
+  const std::string scheiding = echo::M(5110);
+  return echo::M(659) + echo::M(5101 + dag) + scheiding + std::to_string(t.Dag) + " " + echo::M(5111 + maand) +
+         scheiding + std::to_string(t.Jaar) + echo::M(1699) + tweeCijfers(t.Uur) + "." + tweeCijfers(t.Minuut) +
+         " " + echo::M(1700);
 }
 
 bool VoorspanningAanwezig() {

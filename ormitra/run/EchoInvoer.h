@@ -3,16 +3,17 @@
 // (or emptied) and receives a readable copy of the whole project, in rich
 // text or plain text, in the user's language and number format.
 
-#include <array>
 #include <functional>
 #include <string>
 
 #include "ormitra/engine/Rapport.h"
+#include "platform/Versie.h"
 
 namespace ormitra {
 
-// The program's version text, shown in the report title block.
-inline std::string ProgrammaVersie;
+// The program's version text, shown in the report title block and the main
+// window's caption; tests pin it so that reports stay comparable.
+inline std::string ProgrammaVersie = platform::ProgrammaVersieNummer;
 
 // A moment of the local clock as the title block shows it.
 struct TDatumTijd {
@@ -22,17 +23,6 @@ struct TDatumTijd {
 };
 // The clock of the title block; empty: the local system clock. Tests pin it.
 inline std::function<TDatumTijd()> DatumTijdHaak;
-
-// The user's names of days and months and the date separator; the window
-// program fills them from the user's locale.
-struct TDatumNamen {
-  std::array<std::string, 7> Dagen{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                   "Thursday", "Friday", "Saturday"};
-  std::array<std::string, 12> Maanden{"January", "February", "March",     "April",   "May",      "June",
-                                      "July",    "August",   "September", "October", "November", "December"};
-  std::string Scheiding = "/";
-};
-inline TDatumNamen DatumNamen;
 
 // Creates the report file Bestandsnaam and writes the echo into it; the bare
 // name "VelstoEcho" gives a complete stand-alone document. A calculation
@@ -53,7 +43,10 @@ bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam
 // Bestandsnaam is the name shown after "Saved as: ".
 void SchrijvenEchoGegevens(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam);
 
-// The date and time line of the title block (without its opening).
+// The date and time line of the title block, in the report's language: the
+// names of the day and the month and the separator come from the string
+// table, never from the system's locale, so a Dutch report on an English
+// system reads Dutch throughout.
 std::string DatumTijdRegel();
 
 // True when some anchor type 1..AantalAnkerTypes has a prestress other than

@@ -54,6 +54,10 @@ std::string Gebruiker(std::string_view tekst);
 std::string G(double x, int soort = 9, int breedte = 9, int decimalen = 3);
 // An integer right-aligned in a field of `breedte` (0: the digits alone).
 std::string I(long long n, int breedte = 0);
+// A label padded with blanks to `kolom` characters, then ": ", so that its
+// colon stands under those of the fixed-width labels around it whatever the
+// length of the label in the user's language.
+std::string Uitgelijnd(std::string_view label, int kolom);
 // n blanks; a rule of n minus signs.
 std::string Sp(int n);
 std::string Streep(int n);

@@ -55,7 +55,7 @@ void SchrijvenSectie(TRegels& r, int i) {
   r.Regel(Par() + M(673) + G(d.LengteSectie[i], 9, 8, 3));
   if (!EnkelePaal) {
     r.Regel(Par() + M(674) + G(d.BreedteSectie[i]));
-    r.Regel(Par() + M(2304) + T(" [-]                  : ") + G(d.Slotfactor[i]));
+    r.Regel(Par() + Uitgelijnd(M(2304) + T(" [-]"), 38) + G(d.Slotfactor[i]));
   } else {
     r.Regel(Par() + M(2286) + G(d.BreedteSectie[i]));
   }

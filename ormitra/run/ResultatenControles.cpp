@@ -268,7 +268,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
         NietVoldoendeGrond[b.FaseNr] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
       } else {
-        r.Regel(Run(CN, 10) + M(1720) + G(s, 9, 9, 3));
+        r.Regel(Run(CN, 10) + M(5130) + G(s, 9, 9, 3));
       }
     } else if (FactorPass()) {
       const double u = Grondlagen.FactorGronddrukweerstand * Delen(m, P);

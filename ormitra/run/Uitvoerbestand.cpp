@@ -23,7 +23,8 @@ std::unique_ptr<TBestandUitvoer>& EigenUitvoer() {
 }  // namespace
 
 std::string CoderenUitvoerRegel(std::string_view utf8) {
-  if (!RTFUitvoer) return platform::Utf8NaarWindows1252(utf8);
+  // Plain text: a character the code page lacks in its plain form (m4, not m?).
+  if (!RTFUitvoer) return platform::Utf8NaarWindows1252Leesbaar(utf8);
   // Rich text: ASCII as it is; a Windows-1252 character as \'hh; anything
   // else as \uN with one "?" for readers without Unicode (\uc1 first, since a
   // third-language text may have set the skip count to 0).

@@ -399,7 +399,6 @@ void InstallerenVensterHaken(TMainForm* venster) {
     t.Informatie = g(359);
     return t;
   };
-  if (ProgrammaVersie.empty()) ProgrammaVersie = ORMITRA_VERSIE;
   InstallerenFoutlijst(venster);
   // Finished reports open in the program's own viewer, a child of this window.
   InstallerenRapportViewer(venster->MdiArea);
@@ -407,17 +406,6 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenUitvoerTonen();
   EditorKoppeling.BerekeningGestart = [] { return BerekeningGestart; };
   EditorKoppeling.ButtonFlatStyle = [] { return ButtonFlatStyle; };
-  // The report's title block names days and months as the user's system
-  // does (Qt counts the days from Monday, the report from Sunday).
-  const QLocale taal;
-  for (int d = 0; d < 7; ++d) DatumNamen.Dagen[d] = taal.dayName(d == 0 ? 7 : d).toStdString();
-  for (int m = 0; m < 12; ++m) DatumNamen.Maanden[m] = taal.monthName(m + 1).toStdString();
-  for (QChar c : taal.dateFormat(QLocale::ShortFormat)) {
-    if (!c.isLetter()) {
-      DatumNamen.Scheiding = QString(c).toStdString();
-      break;
-    }
-  }
 }
 
 }  // namespace ormitra

@@ -97,3 +97,32 @@ TEST(Codetabel, ByteOfACharacterIsTheTablesReverse) {
   EXPECT_EQ(Windows1252Byte(U'\u0414'), 0);  // Cyrillic: not in the code page
   EXPECT_EQ(Windows1252Byte(U'\U0001F600'), 0);
 }
+
+// A plain-text report cannot hold what the code page lacks; it writes the
+// character's plain form instead of "?". The code page's own characters and
+// plain ASCII pass unchanged.
+TEST(Codetabel, PlainReportTextWritesAReadableFormForWhatTheCodePageLacks) {
+  const struct {
+    const char* utf8;
+    const char* bytes;
+  } gevallen[] = {
+      {"[m\u2074/m']", "[m4/m']"},                   // m⁴: superscript four
+      {"[m\u00B2] [m\u00B3]", "[m\xB2] [m\xB3]"},    // m² and m³ are in the code page
+      {"10\u207B\u2076", "10-6"},                     // superscript minus and six
+      {"(\u03B3I)", "(gammaI)"},                      // γ
+      {"\u03C3 \u03A3 \u03C2", "sigma Sigma sigma"},  // small, capital and final sigma
+      {"\u03B1\u03C9 \u0391\u03A9", "alphaomega AlphaOmega"},  // both ends of the alphabet
+      {"\u03B2 = 3", "beta = 3"},
+      {"5 \u03BCm", "5 \xB5m"},                       // Greek mu as the micro sign
+      {"N \u2264 0 \u2265 \u2260 \u2248", "N <= 0 >= <> ~"},
+      {"\u22120.5", "-0.5"},                          // minus sign
+      {"x\u2080 x\u2089", "x0 x9"},                   // subscripts
+      {"Oké \u20AC", "Ok\xE9 \x80"},
+      {"\u0414 \u2713", "? ?"},                       // Cyrillic, a tick: no plain form
+      {"a\xC3", "a?"},                                // malformed stays one "?"
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(Utf8NaarWindows1252Leesbaar(g.utf8), g.bytes) << g.utf8;
+  // A character the code page holds has no plain form of its own.
+  EXPECT_TRUE(PlatteVorm(U'\u00B2').empty());
+  EXPECT_TRUE(PlatteVorm(U'A').empty());
+}

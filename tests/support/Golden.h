@@ -21,8 +21,8 @@ bool Bijwerken();
 void Vergelijken(const std::filesystem::path& map, const std::string& naam, const std::string& bytes);
 
 // The golden folder of the test program that includes this: tests/<its
-// folder>/golden. The build names each program's folder as a full path, so
-// the tests find it from wherever they run.
+// folder>/golden, from the build's absolute test folder rather than
+// __FILE__, which a compiler cache may hand back relative to another build.
 #ifdef ORMITRA_TESTMAP
 inline std::filesystem::path Map() { return std::filesystem::path(ORMITRA_TESTMAP) / "golden"; }
 inline void Vergelijken(const std::string& naam, const std::string& bytes) { Vergelijken(Map(), naam, bytes); }

@@ -12,6 +12,7 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "platform/Register.h"
+#include "platform/Versie.h"
 #include "platform/qt/Iconen.h"
 #include "platform/qt/QtKoppeling.h"
 #include "platform/qt/Toegankelijkheid.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   platform::qt::InstellenIcoonThema();
   platform::qt::InstellenProgrammaIcoon(QStringLiteral("ormitra"));
   platform::qt::InstallerenToegankelijkeNamen();
+  QApplication::setApplicationVersion(QString::fromLatin1(platform::ProgrammaVersieNummer));
   std::set_terminate([] {
     ormitra::OpslaanSafetyStore(true, "?????");
     std::abort();

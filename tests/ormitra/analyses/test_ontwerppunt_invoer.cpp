@@ -273,7 +273,7 @@ TEST(Stochasten, TabellenVanHetMechanisme) {
   const std::vector<std::string> verwacht = {
       "SOILDATA",
       "",
-      "Layer no. Stochast        Mu_X[i]       Sig_x[i]       Perc[i]",
+      "Layer no. Stochast        Design value  Std.dev.       Share [%]",
       std::string(62, '-'),
       " 2            PhiRight  3.00000E+01    2.00000E+00     3.60E+01",
       "              CohRight  5.00000E+00    1.00000E+00     0.00E+00",
@@ -284,7 +284,7 @@ TEST(Stochasten, TabellenVanHetMechanisme) {
       "",
       "SURFACE- and WATER levels",
       "",
-      " Stochast                Mu_X[i]        Sig_x[i]     Perc[i]",
+      " Stochast                Design value   Std.dev.     Share [%]",
       " " + std::string(63, '-'),
       "SurfaceLvlRight         1.50000E+00    1.00000E-01     6.40E+01",
       "",

@@ -61,10 +61,10 @@ TEST_F(Rtf, ElkRapportLeestTerugAlsHetzelfdeDocument) {
 }
 
 // The text without its line breaks, each character as the plain report's
-// code page can hold it ("?" for the rest).
+// code page can hold it (a plain form such as "m4" for what it lacks).
 std::string ZonderRegeleinden(QString tekst) {
   tekst.remove(QChar('\n'));
-  return platform::Windows1252NaarUtf8(platform::Utf8NaarWindows1252(tekst.toStdString()));
+  return platform::Windows1252NaarUtf8(platform::Utf8NaarWindows1252Leesbaar(tekst.toStdString()));
 }
 
 // The plain-text report of the same run holds the same characters: the text

@@ -20,7 +20,6 @@ void VastleggenInstellingen() {
   UitlijnTeken = "-";
   RTFUitvoer = true;
   ProgrammaVersie = "6.1.0";
-  DatumNamen = TDatumNamen{};
   // Tuesday 5 March 2024, 14.05.
   DatumTijdHaak = [] { return TDatumTijd{2024, 3, 5, 2, 14, 5}; };
   SluitenFoutlijst();
@@ -476,9 +475,6 @@ const std::vector<TProject>& EchoProjecten() {
          TaalNummer = 1;
          TaalKeuze();
          FormaatDecimaalTeken = ',';
-         DatumNamen.Dagen[2] = "dinsdag";
-         DatumNamen.Maanden[2] = "maart";
-         DatumNamen.Scheiding = "-";
        }},
       {"aardbeving",
        [] {

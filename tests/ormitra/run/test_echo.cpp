@@ -178,7 +178,7 @@ TEST_F(Echo, PlainTextIsTheRichTextWithoutItsControlWords) {
     std::vector<std::string> gestript;
     for (const auto& r : rtf) {
       if (r.rfind("{\\rtf1", 0) == 0 || r.rfind("{\\colortbl", 0) == 0 || r == "\\par }") continue;
-      gestript.push_back(platform::Utf8NaarWindows1252(ZonderStuurwoorden(r)));
+      gestript.push_back(platform::Utf8NaarWindows1252Leesbaar(ZonderStuurwoorden(r)));
     }
     ASSERT_EQ(gestript.size(), plat.size());
     for (std::size_t i = 0; i < plat.size(); ++i) EXPECT_EQ(gestript[i], plat[i]) << "line " << i + 1;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -70,7 +72,8 @@ TEST_F(Uitvoerbestand, RichTextEscapesEveryCharacterOutsideAsciiPlainTextUsesThe
             "[m\\'b2] [m\\uc1\\u8308?] \\'86 \\uc1\\u8804?");
   EXPECT_EQ(CoderenUitvoerRegel("\\par \\plain\\f3 {x}"), "\\par \\plain\\f3 {x}");
   RTFUitvoer = false;
-  EXPECT_EQ(CoderenUitvoerRegel("[m\u00B2] [m\u2074] \u2020"), "[m\xB2] [m?] \x86");
+  // Plain text has no escapes: m⁴ and ≤ take their plain forms.
+  EXPECT_EQ(CoderenUitvoerRegel("[m\u00B2] [m\u2074] \u2020 \u2264"), "[m\xB2] [m4] \x86 <=");
 }
 
 TEST_F(Uitvoerbestand, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
@@ -189,15 +192,72 @@ TEST_F(Uitvoerbestand, UserTextCannotBreakTheRichTextDocument) {
   EXPECT_EQ(diepte, 1);
 }
 
-TEST_F(Uitvoerbestand, TheDateLineFollowsTheUsersNames) {
-  DatumNamen.Dagen[2] = "dinsdag";
-  DatumNamen.Maanden[2] = "maart";
-  DatumNamen.Scheiding = "-";
-  DatumTijdHaak = [] { return TDatumTijd{2024, 3, 5, 2, 9, 7}; };
-  EXPECT_EQ(DatumTijdRegel(), "Date is:dinsdag-5 maart-2024, at: 09.07 hour");
+// The date line speaks the report's language whatever the C library's
+// locale: a Dutch report on an English system and an English report on a
+// Dutch system alike. The first and last day and month catch a table read
+// one place off.
+TEST_F(Uitvoerbestand, TheDateLineSpeaksTheReportsLanguageWhateverTheLocale) {
+  struct Geval {
+    int taal;
+    TDatumTijd moment;
+    const char* regel;
+  };
+  const Geval gevallen[] = {
+      {2, {2024, 3, 5, 2, 9, 7}, "Date is:Tuesday/5 March/2024, at: 09.07 hour"},
+      {1, {2024, 3, 5, 2, 9, 7}, "Datum: dinsdag 5 maart 2024, 09.07 uur"},
+      {2, {2023, 12, 31, 0, 23, 59}, "Date is:Sunday/31 December/2023, at: 23.59 hour"},
+      {1, {2023, 12, 31, 0, 23, 59}, "Datum: zondag 31 december 2023, 23.59 uur"},
+      {2, {2028, 1, 1, 6, 0, 0}, "Date is:Saturday/1 January/2028, at: 00.00 hour"},
+      {1, {2028, 1, 1, 6, 0, 0}, "Datum: zaterdag 1 januari 2028, 00.00 uur"},
+  };
+  const std::string vorigeLocale = std::setlocale(LC_ALL, nullptr);
+  // A locale the machine may lack leaves the C locale in place; the line
+  // must not depend on either.
+  for (const char* locale : {"C", "nl_NL.UTF-8", "en_US.UTF-8"}) {
+    std::setlocale(LC_ALL, locale);
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(std::string(locale) + " " + g.regel);
+      TaalNummer = g.taal;
+      TaalKeuze();
+      DatumTijdHaak = [m = g.moment] { return m; };
+      EXPECT_EQ(DatumTijdRegel(), g.regel);
+    }
+  }
+  std::setlocale(LC_ALL, vorigeLocale.c_str());
 }
 
 TEST_F(Uitvoerbestand, ReportNameOfAProject) {
   EXPECT_EQ(BepalenUitvoerBestandsnaam("/data/pit.v2/Pit.ormjob"), "/data/pit.v2/Pit.ormrep");
   EXPECT_EQ(BepalenUitvoerBestandsnaam("/data/pit.v2/Pit"), "/data/pit.v2/Pit.ormrep");
+}
+
+namespace {
+
+// Every plain-text golden report: the run's (the built-in examples among
+// them, in both languages) and the analyses'.
+std::vector<fs::path> PlatteGoldenRapporten() {
+  std::vector<fs::path> rapporten;
+  for (const fs::path& map : {golden::Map(), fs::path(ORMITRA_BRONMAP) / "tests/ormitra/analyses/golden"})
+    for (const auto& e : fs::directory_iterator(map))
+      if (e.path().extension() == ".txt") rapporten.push_back(e.path());
+  return rapporten;
+}
+
+}  // namespace
+
+// A "?" squeezed between two characters ("[m?/m']", "(?I)") is a character
+// the code page lacked; a question of the report ends its sentence.
+TEST(PlatteTekst, NoPlainReportHoldsAQuestionMarkForACharacter) {
+  const auto rapporten = PlatteGoldenRapporten();
+  ASSERT_GE(rapporten.size(), 20u);
+  for (const fs::path& pad : rapporten) {
+    const auto regels = golden::Regels(Lezen(pad));
+    for (std::size_t i = 0; i < regels.size(); ++i) {
+      const std::string& r = regels[i];
+      for (std::size_t k = r.find('?'); k != std::string::npos; k = r.find('?', k + 1)) {
+        const bool binnen = k > 0 && k + 1 < r.size() && r[k - 1] != ' ' && r[k + 1] != ' ' && r[k + 1] != '\r';
+        EXPECT_FALSE(binnen) << pad.filename() << " line " << i + 1 << ": " << r;
+      }
+    }
+  }
 }
