@@ -2,10 +2,11 @@
 BUILD      ?= build
 BENCHBUILD ?= build-bench
 FUZZBUILD  ?= build-fuzz
+SANBUILD   ?= build-san
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo clean
+.PHONY: deps configure build run test test-sanitizers bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
 
 deps:
 	@./scripts/install-deps
@@ -23,6 +24,14 @@ run: configure
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitizers
+
+# The core libraries and their tests (no windows) once more, built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own.
+test-sanitizers: deps
+	@cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORMITRA_SANITIZERS=ON -DORMITRA_VENSTERS=OFF -DORMITRA_INDEXCONTROLE=ON >/dev/null
+	@cmake --build $(SANBUILD) -j $(JOBS)
+	@cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMITRA_INDEXCONTROLE=OFF >/dev/null
@@ -35,6 +44,8 @@ bench: deps
 #                   tests' small files; new inputs gather in $(FUZZBUILD)/corpus
 #   tarvelo         Tarvelo's input-file reader, from the built-in example and
 #                   its seed files; new inputs gather in $(FUZZBUILD)/corpus-tarvelo
+#   rtf             the viewer's RTF reader, from its seed files and the golden
+#                   reports; new inputs gather in $(FUZZBUILD)/corpus-rtf
 FUZZTIME ?= 300
 FUZZ     ?= projectbestand
 FUZZOPTS  = -max_total_time=$(FUZZTIME) -timeout=10 -rss_limit_mb=4096
@@ -57,5 +68,11 @@ fuzz-tarvelo: fuzz-configure
 	@$(FUZZBUILD)/tests/fuzz_tarvelo $(FUZZOPTS) \
 	  $(FUZZBUILD)/corpus-tarvelo $(FUZZBUILD)/zaad-tarvelo tests/fuzz/zaad-tarvelo
 
+fuzz-rtf: fuzz-configure
+	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_rtflezer
+	@mkdir -p $(FUZZBUILD)/corpus-rtf
+	@QT_QPA_PLATFORM=offscreen $(FUZZBUILD)/tests/fuzz_rtflezer $(FUZZOPTS) \
+	  $(FUZZBUILD)/corpus-rtf tests/fuzz/zaad-rtf tests/ormitra/run/golden
+
 clean:
-	rm -rf $(BUILD) $(BENCHBUILD) $(FUZZBUILD)
+	rm -rf $(BUILD) $(BENCHBUILD) $(FUZZBUILD) $(SANBUILD)

@@ -22,7 +22,9 @@ function(ormitra_kernbibliotheek naam)
   endif()
 endfunction()
 
-# One test executable per library: every .cpp of tests/<folder>.
+# One test executable per library: every .cpp of tests/<folder>. Its main
+# program (tests/steun) puts the program's start state back before every
+# test, with the parts of the libraries it links.
 function(ormitra_testprogramma naam map)
   cmake_parse_arguments(ARG "" "" "BIBLIOTHEKEN" ${ARGN})
   file(GLOB_RECURSE bronnen CONFIGURE_DEPENDS "${map}/*.cpp")
@@ -30,10 +32,30 @@ function(ormitra_testprogramma naam map)
     return()
   endif()
   add_executable(${naam} ${bronnen})
-  target_link_libraries(${naam} PRIVATE ${ARG_BIBLIOTHEKEN} ormitra_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+  set(delen beginstand)
+  foreach(bib IN LISTS ARG_BIBLIOTHEKEN)
+    get_property(d GLOBAL PROPERTY ORMITRA_BEGINSTAND_${bib})
+    list(APPEND delen ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES delen)
+  target_link_libraries(${naam} PRIVATE ${delen} ${ARG_BIBLIOTHEKEN} ormitra_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${naam} PRIVATE
     ORMITRA_BRONMAP="${PROJECT_SOURCE_DIR}"
     ORMITRA_TESTMAP="${map}")
+  if(ORMITRA_SANITIZERS)
+    # The sanitizer build runs the whole program in one process, in its
+    # order: the leak check at the end of each process scans the large
+    # stores and would cost a second per test.
+    add_test(NAME ${naam} COMMAND ${naam} --gtest_brief=1)
+    set_tests_properties(${naam} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    return()
+  endif()
   gtest_discover_tests(${naam} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Above, every test runs in a process of its own. Here all of them run in
+  # one process in a random order, so a test that depends on what another
+  # left behind fails. gtest prints the order's seed; GTEST_RANDOM_SEED=<seed>
+  # (or --gtest_random_seed) gives the same order again.
+  add_test(NAME ${naam}_geschud COMMAND ${naam} --gtest_shuffle --gtest_brief=1)
+  set_tests_properties(${naam}_geschud PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,0 +1,53 @@
+// The reset that every test program does between tests: whatever a test
+// changed of the program's state is back at its start value.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <typeinfo>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Koppeling.h"
+#include "tests/steun/Beginstand.h"
+
+using namespace ormitra;
+
+TEST(Beginstand, EverythingATestChangedIsBackAtItsStartValue) {
+  namespace fs = std::filesystem;
+  const fs::path map = fs::current_path();
+  platform::StilleKoppeling koppeling;
+  const std::string engels = ResourceLocalizer::GetString(482);
+
+  // One of each kind: a switch, a number, a record, a text, a large store, a
+  // hook, the language, the installed hook to the user and the folder.
+  DamwandGekozen = false;
+  VolumegewichtWater = 10;
+  Grondlagen.GewichtNatLinks[3][4] = 18;
+  SectieOmschrijving[2] = "left over";
+  ResultaatMoment[2][2][21][25][201] = 7;
+  CulmannWiggen[20][25][2000].Rechts[7] = 7;
+  const auto eigenHaak = [](bool, const std::string&) {};
+  SafetyStoreHaak = eigenHaak;
+  TaalNummer = 1;
+  TaalKeuze();
+  platform::InstallerenHaak(&koppeling);
+  fs::current_path(fs::temp_directory_path());
+
+  teststeun::HerstellenBeginstand();
+
+  // The start values written beside the globals' declarations.
+  EXPECT_TRUE(DamwandGekozen);
+  EXPECT_EQ(VolumegewichtWater, 9.81);
+  EXPECT_EQ(Grondlagen.GewichtNatLinks[3][4], 0);
+  EXPECT_EQ(SectieOmschrijving[2], "");
+  EXPECT_EQ(ResultaatMoment[2][2][21][25][201], 0);
+  EXPECT_EQ(CulmannWiggen[20][25][2000].Rechts[7], 0);
+  EXPECT_NE(SafetyStoreHaak.target_type(), typeid(eigenHaak));
+  EXPECT_EQ(TaalNummer, 2);
+  EXPECT_NE(&platform::Haak(), &koppeling);
+  EXPECT_EQ(fs::current_path(), map);
+  // The texts come in the start language again (nothing chose one yet, or
+  // English if the test program's start did).
+  EXPECT_EQ(ResourceLocalizer::GetString(482), engels);
+}

@@ -1,0 +1,30 @@
+// The working state and hooks of the phase calculation.
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Grondveer.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/WandStijfheden.h"
+#include "tests/steun/Beginstand.h"
+
+namespace ormitra::teststeun {
+namespace {
+
+const Aanmelding engineDeel([](Beginstand& b) {
+  b.Onthouden(HuidigeLaag, WeerstandsmomentMoot, PlastischWeerstandsmomentMoot, VloeispanningMoot,
+              WapeningsspanningMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts,
+              WandwrijvingActiefLinks, WandwrijvingPassiefLinks, ReductieFactorPhiC, PhiCCycli,
+              MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,
+              CulmannZijde, CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
+              VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
+              OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
+              UitvoerBestandsnaam, CulmannDiensten);
+  b.Onthouden(SchrijvenResultatenFaseHaak, SchrijvenResultatenPhiCHaak, AnkerschotKranzHaak,
+              CulmannLabdasAlleFasenHaak, PhiCStabiliteitsToets, CulmannFoutlijstHaak,
+              TonenUitvoerHaak, EindTijdNoterenHaak, AantalWandTeKort);
+});
+
+}  // namespace
+}  // namespace ormitra::teststeun

@@ -1,0 +1,124 @@
+// The problem data, run state, settings and hooks of the model.
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/SafetyStore.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Bestand.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "tests/steun/Beginstand.h"
+
+namespace ormitra::teststeun {
+namespace {
+
+const Aanmelding modelDeel([](Beginstand& b) {
+  // Every global of the problem data but the large stores below.
+  b.Onthouden(
+      AantalBouwfasen, DamwandGekozen, ProbabilistischeBerekening, KlassiekeCoefficienten,
+      NationaleBijlage, LabdasDoorProgramma, GekromdePassieveGlijvlakken, PassieveLabdasBeperken,
+      GrensPassieveLabdas, NietLineaireBeddingstijfheid, ConstanteBeddingstijfheid,
+      TriLineairKnikpuntA, TriLineairKnikpuntB, ExtraGrondspanningen, ExtraWaterspanningen,
+      InvloedVerhang, GekniktMaaiveld, HellendeWandMaaiveld, WandwrijvingActiefGelijkPassief,
+      GrondConstantAlleBouwfasen, NiveausTovNAP, EnkelePaal, HandmatigeSchelpfactorLinks,
+      HandmatigeSchelpfactorRechts, VolumegewichtWater, BepalingGlijvlakken,
+      RotatieStijfheidVerendeSteunpunten, KeuzeFasenMetPartieleFactoren, AantalGlijvlakkenCulmann,
+      AanpassingFictieveLabdas, KnikInGlijvlakken, AnkerschotBerekenen, PhiCReductie,
+      UitvoerOmvang, CompleteUitvoer, FaseProbabilistisch, TekstBovenUitvoer, TekstBouwfase,
+      AantalSecties, SectieOmschrijving, LengteKeuze, LengteWand, StartLengteWand, DeltaLengteWand,
+      AantalLengten, EModulusWand, HellingWand, BovenkantWandNAP, DamwandEig, DiepwandEig,
+      MetInvloedDrukwapening, GatenWapeningDrukzone, NormaalkrachtInStijfheid,
+      ExcentriteitSchuifkrachtenGrond, EigenGewichtDiepwand, SoortelijkGewichtDiepwand,
+      CentraleVeiligheidDamwand, CentraleVeiligheidAnker, CentraleVeiligheidGrond,
+      EurocodeInstellingen, BezwijkMechanisme, AfbreekfoutBetrouwbaarheidsfunctie, AfbreekfoutBeta,
+      DifferentieGrootteAlfa, LogNormaleGrondeigenschappen, GrondLinksRechtsGecorreleerd,
+      GlijvlakRasterX1, GlijvlakRasterY1, GlijvlakRasterX2, GlijvlakRasterY2, GlijvlakAantalX,
+      GlijvlakAantalY, GlijvlakAfstand1, GlijvlakAfstand2, GlijvlakAantalStralen, MaaiveldLinks,
+      MaaiveldRechts, MaaiveldLinksOrigineel, MaaiveldRechtsOrigineel, MaaiveldLinksSigma,
+      MaaiveldRechtsSigma, MaaiveldHellingLinks, MaaiveldHellingRechts, MaaiveldHellingLinksSigma,
+      MaaiveldHellingRechtsSigma, AantalKnikpuntenLinks, AantalKnikpuntenRechts,
+      GekniktMaaiveldXLinks, GekniktMaaiveldYLinks, GekniktMaaiveldXRechts, GekniktMaaiveldYRechts,
+      AantalLijnlastenLinks, AantalLijnlastenRechts, AantalBloklastenLinks, AantalBloklastenRechts,
+      GekniktMaaiveldLasten, Grondwaterstand, CodeVerdelingGrondwaterLinks,
+      CodeVerdelingGrondwaterRechts, GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting,
+      GrondwaterstandLinksA, GrondwaterstandLinksB, GrondwaterstandRechtsSigma,
+      GrondwaterstandRechtsAfknotting, GrondwaterstandRechtsA, GrondwaterstandRechtsB,
+      GelijkmatigeBelastingAanwezigLinks, TrapeziumBelastingAanwezigLinks, PuntlastAanwezigLinks,
+      LijnlastAanwezigLinks, GelijkmatigeBelastingAanwezigRechts, TrapeziumBelastingAanwezigRechts,
+      LijnlastAanwezigRechts, PuntlastAanwezigRechts, GelijkmatigeBelasting, TrapeziumBelasting,
+      Lijnlast, Puntlast, WillekeurigeBovenbelasting, AantalPuntStappenRechts,
+      AantalPuntStappenLinks, NormaalkrachtWand, HorizontaleKrachten, Momenten,
+      WillekeurigeBelastingWand, AantalVasteSteunpunten, AantalVerendeSteunpunten,
+      AantalInklemmingen, VastSteunpuntDiepte, InklemmingDiepte, VerendSteunpuntDiepte,
+      VerendSteunpuntStijfheid, VerendSteunpuntRotatieStijfheid, OnderwaterbetonZijde,
+      OnderwaterbetonBovenkant, OnderwaterbetonOnderkant, AantalAnkerTypes, AnkerTypeEModulus,
+      AnkerTypeOppervlak, AnkerTypeVloeikracht, AnkerTypeVloeikrachtSigma, AnkerTypeVoorspanning,
+      AantalAnkersLinks, AantalAnkersRechts, AnkerTypeNrLinks, AnkerTypeNrRechts, AnkerDiepteLinks,
+      AnkerDiepteRechts, AnkerHoekLinks, AnkerHoekRechts, AnkerLengteLinks, AnkerLengteRechts,
+      AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks, AnkerVloeikrachtSigmaLinks,
+      AnkerVoorspanningLinks, AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts,
+      AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts, AnkerschotAanwezigLinks,
+      AnkerschotAanwezigRechts, AnkerschotBovenkantLinks, AnkerschotOnderkantLinks,
+      AnkerschotAfstandLinks, AnkerschotBovenkantRechts, AnkerschotOnderkantRechts,
+      AnkerschotAfstandRechts, AardbevingsBelasting, Grondlagen, LaagNaamLinks, LaagNaamRechts,
+      MenardParameters, BerekeningGestopt, FaseGestoptInRun, OnmogelijkeSituatie, BouwfaseGeslaagd,
+      EvenwichtGevonden, MoeizameConvergentie, MetPartieleFactoren, FaseRapporteren,
+      MootIndelingOpnieuw, CulmannGeometrieBewaren, KranzMislukt, PhiCReductieBezig,
+      PeilenOmgerekend, UitvoerAfgesloten, ResultatenActueel, InvoerFout,
+      VloeiSpanningOverschreden, InvoerHerlezenNaFout, PlotVoorTekstEditor, NietVoldoende,
+      LengteVariant, FaseCulmann, BouwfaseOnderwaterbeton, FoutcodeMKappa, MaxUCWand, MaxUCAnkers,
+      MaxMomentAbsoluut, MaxVerplaatsingAbsoluut, AantalKnopen, KnoopAfstand,
+      FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks,
+      FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts,
+      KritiekeGlijcirkel, DwarskrachtNulpunt, PhiAnkerschot, VerplaatsingMoot, MomentMoot,
+      DwarskrachtMoot, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot,
+      WaterdrukLinksMoot, ActieveSpanningRechts, ActieveSpanningLinks, PassieveSpanningRechts,
+      PassieveSpanningLinks, NeutraleSpanningRechts, NeutraleSpanningLinks, BeddingsmodulusRechts,
+      BeddingsmodulusLinks, VeerNulspanningRechts, VeerNulspanningLinks, VeerVerschuivingRechts,
+      VeerVerschuivingLinks, TriLineaireSpanningRechts, TriLineaireSpanningLinks,
+      MaxTriLineaireSpanningRechts, MaxTriLineaireSpanningLinks, GrondToestandRechts,
+      GrondToestandLinks, GrondAanwezigRechts, GrondAanwezigLinks, StijfheidEIMoot,
+      WerkendeBreedteMoot, NormaalkrachtMoot, VerticaleKrachtRechtsMoot, VerticaleKrachtLinksMoot,
+      VerplaatsingVorigeFase, NeutraleSpanningRechtsVorigeFase, NeutraleSpanningLinksVorigeFase,
+      GrondToestandRechtsVorigeFase, GrondToestandLinksVorigeFase,
+      TriLineaireSpanningRechtsVorigeFase, TriLineaireSpanningLinksVorigeFase,
+      PassieveSpanningRechtsVorigeFase, PassieveSpanningLinksVorigeFase,
+      ActieveSpanningRechtsVorigeFase, ActieveSpanningLinksVorigeFase,
+      GrondAanwezigRechtsVorigeFase, GrondAanwezigLinksVorigeFase, BeddingsmodulusRechtsVorigeFase,
+      BeddingsmodulusLinksVorigeFase, MaxTriLineaireSpanningRechtsVorigeFase,
+      MaxTriLineaireSpanningLinksVorigeFase, VerplaatsingVorigeIteratie, VerplaatsingVorigeStap,
+      StijfheidEIVorigeStap, AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks,
+      AnkerOngewijzigdRechts, AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks,
+      VerendSteunpuntBeginVerplaatsing, VastSteunpuntBeginVerplaatsing,
+      InklemmingBeginVerplaatsing, OnderwaterbetonVerplaatsingBoven,
+      OnderwaterbetonVerplaatsingOnder, AnkerKnoop, VerendSteunpuntKnoop, VastSteunpuntKnoop,
+      InklemmingKnoop, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, DamwandStabiel,
+      FaseOngewijzigd, VerhangRechts, VerhangLinks, VolumegewichtVerhangRechts,
+      VolumegewichtVerhangLinks, WaterkrachtVerhangRechts, WaterkrachtVerhangLinks,
+      GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts,
+      VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks,
+      MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts,
+      MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks);
+  // The result and Culmann stores start zero and are far too large to copy.
+  b.Nullen(ResultaatMoment, ResultaatDwarskracht, ResultaatVerplaatsing, ResultaatKorreldrukLinks,
+           ResultaatKorreldrukRechts, ResultaatWaterdrukLinks, ResultaatWaterdrukRechts,
+           ResultaatStijfheidEI, ResultaatWapeningsspanningPositief,
+           ResultaatWapeningsspanningNegatief, CulmannWiggen, CulmannGronddruk,
+           CulmannGronddrukPlot, CulmannDiepteLinks, CulmannDiepteRechts);
+  b.Onthouden(OpslagBijFoutGebeurd, OpslagBijFoutCode, TonenOpslagBijFoutHaak, SafetyStoreHaak);
+  b.Onthouden(NumeriekeInstellingen, FormaatDecimaalTeken, UitlijnTeken, ToegestaneTekensGetal,
+              ToegestaneTekensGetalZonderSpatie);
+  b.Onthouden(Schermweergave, StijlIndex, SchermBreedteHaak, TonenTreeViewFontGrootteHaak);
+  b.Onthouden(StandaardDirectory, StandaardDataMap, ProfielenMap, InstallatieMap);
+  b.Onthouden(BezigMetInlezen, platform::VeiligSchrijvenLimiet, RTFUitvoer, MainForm, TitelZettenHaak);
+  b.Onthouden(TaalBasis, TaalNummer);
+  // A test may have read the texts from a table of its own.
+  b.Daarna([] { ResourceLocalizer::GebruikenTabel({}); });
+});
+
+}  // namespace
+}  // namespace ormitra::teststeun

@@ -1,0 +1,24 @@
+// The state and hooks of the calculation run and its report.
+#include "ormitra/run/Berekening.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Foutlijst.h"
+#include "ormitra/run/InvoerControle.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Rekentijd.h"
+#include "ormitra/run/ResultatenFase.h"
+#include "tests/steun/Beginstand.h"
+
+namespace ormitra::teststeun {
+namespace {
+
+const Aanmelding runDeel([](Beginstand& b) {
+  b.Onthouden(ProgrammaVersie, AnkerschotGekozen, AantalFoutmeldingen, FoutlijstOpen,
+              Foutmeldingen, BeginTijd, EindTijd, BuigspanningMoot, BouwfaseBerekenenRoutine);
+  b.Onthouden(DatumTijdHaak, AfdaBerekeningHaak, CulmannDialoogHaak, FoutlijstMakenHaak,
+              FoutlijstRegelHaak, RekenKlokHaak, SchrijvenCulmannGrondHaak,
+              SchrijvenDiepwandStijfheidHaak, GlijcirkelsBerekenenHaak,
+              GeometriePlotGlijcirkelsHaak, MKappaDoorsnedeHaak);
+});
+
+}  // namespace
+}  // namespace ormitra::teststeun
