@@ -12,8 +12,10 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
+#include "Voorbeeldmap.h"
 
 namespace {
 
@@ -22,16 +24,7 @@ namespace fs = std::filesystem;
 // The examples in a folder of their own; the path of the largest.
 const std::string& GrootsteVoorbeeld() {
   static const std::string pad = [] {
-    ormitra::SafetyStoreHaak = nullptr;
-    ormitra::TaalNummer = 2;
-    ormitra::TaalKeuze();
-    const fs::path map = fs::temp_directory_path() / ("bench-projectbestand-" + std::to_string(getpid()));
-    fs::create_directories(map);
-    const fs::path vorige = fs::current_path();
-    fs::current_path(map);
-    bool fout = false;
-    ormitra::MakenAlleVoorbeelden(fout);
-    fs::current_path(vorige);
+    const fs::path& map = VoorbeeldenMap("projectbestand");
     fs::path grootste;
     for (const auto& e : fs::directory_iterator(map))
       if (grootste.empty() || e.file_size() > fs::file_size(grootste)) grootste = e.path();

@@ -16,31 +16,14 @@
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Koppeling.h"
+#include "Voorbeeldmap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The examples written once into a folder of their own.
-const fs::path& VoorbeeldenMap() {
-  static const fs::path map = [] {
-    ormitra::SafetyStoreHaak = nullptr;
-    ormitra::TaalNummer = 2;
-    ormitra::TaalKeuze();
-    const fs::path m = fs::temp_directory_path() / ("bench-run-" + std::to_string(getpid()));
-    fs::create_directories(m);
-    const fs::path vorige = fs::current_path();
-    fs::current_path(m);
-    bool fout = false;
-    ormitra::MakenAlleVoorbeelden(fout);
-    fs::current_path(vorige);
-    return m;
-  }();
-  return map;
-}
-
 void BM_Berekening(benchmark::State& state, const std::string& naam) {
-  const std::string pad = (VoorbeeldenMap() / naam).string();
+  const std::string pad = (VoorbeeldenMap("run") / naam).string();
   ormitra::RTFUitvoer = true;
   bool fout = false;
   for (auto _ : state) {

@@ -5,12 +5,6 @@
 namespace platform {
 
 namespace {
-StilleKoppeling& StandaardHaak() {
-  static StilleKoppeling stil;
-  return stil;
-}
-Koppeling* geinstalleerd = nullptr;
-
 int StandaardAntwoord(Knoppen knoppen) {
   if (knoppen.Bevat(Knop::Ja)) return Resultaat::Ja;
   if (knoppen.Bevat(Knop::OK)) return Resultaat::OK;
@@ -38,12 +32,9 @@ int ResultaatVanKnop(Knop k) {
   return Resultaat::Geen;
 }
 
-Koppeling& Haak() { return geinstalleerd ? *geinstalleerd : StandaardHaak(); }
-
-Koppeling* InstallerenHaak(Koppeling* k) {
-  Koppeling* vorige = geinstalleerd;
-  geinstalleerd = k;
-  return vorige;
+Koppeling& Koppeling::Standaard() {
+  static StilleKoppeling stil;
+  return stil;
 }
 
 int StilleKoppeling::TonenMelding(const std::string& tekst, MeldingSoort, Knoppen knoppen) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Haak.h"
+
 namespace platform {
 
 // Kinds of the message dialog, numbered as the callers store them.
@@ -49,6 +51,10 @@ enum class PiepSoort { Fout, Uitroep, Sterretje, Standaard };
 
 class Koppeling {
  public:
+  using Haakinterface = Koppeling;
+  // The quiet default (StilleKoppeling): no user to ask.
+  static Koppeling& Standaard();
+
   virtual ~Koppeling() = default;
   // Shows a message and returns the modal result of the button pressed.
   virtual int TonenMelding(const std::string& tekst, MeldingSoort soort, Knoppen knoppen) = 0;
@@ -61,9 +67,9 @@ class Koppeling {
 };
 
 // The installed hook; the quiet default when none is installed.
-Koppeling& Haak();
+inline Koppeling& Haak() { return Haak<Koppeling>(); }
 // Installs k (nullptr: back to the quiet default). Returns the previous hook.
-Koppeling* InstallerenHaak(Koppeling* k);
+inline Koppeling* InstallerenHaak(Koppeling* k) { return InstallerenHaak<Koppeling>(k); }
 
 // The busy cursor for the life of a block, restored on every path.
 class BezigBlok {
@@ -114,18 +120,6 @@ class OpnameKoppeling : public Koppeling {
   void BezigCursor(bool aan) override { cursor.push_back(aan); }
   void KlembordSchrijven(const std::string& tekst) override { klembord = tekst; }
   std::string KlembordLezen() override { return klembord; }
-};
-
-// Installs a hook for the life of a scope (tests), restoring the previous one.
-class HaakBlok {
- public:
-  explicit HaakBlok(Koppeling& k) : vorige_(InstallerenHaak(&k)) {}
-  ~HaakBlok() { InstallerenHaak(vorige_); }
-  HaakBlok(const HaakBlok&) = delete;
-  HaakBlok& operator=(const HaakBlok&) = delete;
-
- private:
-  Koppeling* vorige_;
 };
 
 }  // namespace platform

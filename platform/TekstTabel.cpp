@@ -33,8 +33,10 @@ std::string Afkappen(std::string t) {
 }
 }  // namespace
 
-void LezenTekstRegels(std::string_view tsv,
-                      const std::function<void(int n, std::string engels, std::string nederlands)>& regel) {
+namespace {
+// Calls regel(n, English, Dutch) with the raw fields of every message line.
+template <class F>
+void VoorElkeRegel(std::string_view tsv, F&& regel) {
   while (!tsv.empty()) {
     const std::size_t eind = tsv.find('\n');
     std::string_view r = tsv.substr(0, eind);
@@ -51,22 +53,41 @@ void LezenTekstRegels(std::string_view tsv,
     const std::string_view engels = rest.substr(0, tab2);
     const std::string_view nederlands =
         tab2 == std::string_view::npos ? std::string_view() : rest.substr(tab2 + 1);
-    regel(n, Ontsnappen(engels), Ontsnappen(nederlands));
+    regel(n, engels, nederlands);
   }
 }
+}  // namespace
 
-TekstTabel::TekstTabel(std::string_view tsv) {
-  LezenTekstRegels(tsv, [this](int n, std::string engels, std::string nederlands) {
+void LezenTekstRegels(std::string_view tsv,
+                      const std::function<void(int n, std::string engels, std::string nederlands)>& regel) {
+  VoorElkeRegel(tsv, [&](int n, std::string_view engels, std::string_view nederlands) {
+    regel(n, Ontsnappen(engels), Ontsnappen(nederlands));
+  });
+}
+
+TekstTabel::TekstTabel(std::string_view tsv) : kopie_(tsv) { Opbouwen(kopie_); }
+
+TekstTabel::TekstTabel(std::string_view tsv, Vast) { Opbouwen(tsv); }
+
+TekstTabel TekstTabel::Ingebouwd(std::string_view tsv) { return TekstTabel(tsv, Vast{}); }
+
+void TekstTabel::Opbouwen(std::string_view tsv) {
+  VoorElkeRegel(tsv, [this](int n, std::string_view engels, std::string_view nederlands) {
     if (n < 0 || n >= AantalBerichten) return;
     const auto nr = static_cast<std::size_t>(n);
-    auto zetten = [&](Taal taal, std::string tekst) {
-      if (tekst.empty()) return;
+    auto zetten = [&](Taal taal, std::string_view veld) {
+      if (veld.empty()) return;
       auto& rij = teksten_[taal];
       if (rij.size() <= nr) rij.resize(nr + 1);
-      rij[nr] = Afkappen(std::move(tekst));
+      // Within MaxTekens bytes a text is within MaxTekens characters.
+      if (veld.size() <= MaxTekens && veld.find('\\') == std::string_view::npos) {
+        rij[nr] = veld;
+      } else {
+        rij[nr] = bewerkt_.emplace_back(Afkappen(Ontsnappen(veld)));
+      }
     };
-    zetten(Engels, std::move(engels));
-    zetten(Nederlands, std::move(nederlands));
+    zetten(Engels, engels);
+    zetten(Nederlands, nederlands);
   });
 }
 

@@ -4,6 +4,7 @@
 // lines starting with '#' are comments. An empty field is a missing text.
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,14 +20,24 @@ void LezenTekstRegels(std::string_view tsv,
 
 // The texts of messages 0..9999 (a line with another number is left out),
 // each cut to MaxTekens characters once, when the table is built, as the
-// programs' lookup buffer cut them.
+// programs' lookup buffer cut them. Building it only finds where each text
+// lies: a text without escapes and within MaxTekens is looked up where it
+// stands in the table, so a program starts without copying its texts.
 class TekstTabel {
  public:
   enum Taal { Engels = 0, Nederlands = 1 };
   static constexpr int AantalBerichten = 10000;
   static constexpr std::size_t MaxTekens = 512;
 
+  // A table of its own: the text is copied.
   explicit TekstTabel(std::string_view tsv);
+  // A table compiled into the program, which outlives every lookup: the
+  // text is used where it stands.
+  static TekstTabel Ingebouwd(std::string_view tsv);
+  // The texts point into the table itself.
+  TekstTabel(const TekstTabel&) = delete;
+  TekstTabel& operator=(const TekstTabel&) = delete;
+
   // The text of message n in a language; nothing when it is missing.
   std::optional<std::string_view> Tekst(int n, Taal taal) const;
   // The text of resource entry nummer, numbered as the programs look their
@@ -35,7 +46,13 @@ class TekstTabel {
   std::optional<std::string_view> Ingang(long nummer) const;
 
  private:
-  std::vector<std::string> teksten_[2];  // by message number; "" is missing
+  struct Vast {};
+  TekstTabel(std::string_view tsv, Vast);
+  void Opbouwen(std::string_view tsv);
+
+  std::string kopie_;                       // the table, when it is not compiled in
+  std::deque<std::string> bewerkt_;         // texts with escapes or cut
+  std::vector<std::string_view> teksten_[2];  // by message number; empty is missing
 };
 
 }  // namespace platform

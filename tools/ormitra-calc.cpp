@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
   platform::StilleKoppeling koppeling;
   koppeling.meldingenTonen = true;
   platform::InstallerenHaak(&koppeling);
-  SafetyStoreHaak = nullptr;  // a tool keeps no safety file of its own
+  TGereedschapDiensten diensten;  // a tool keeps no safety file of its own
+  platform::InstallerenHaak<TRekenDiensten>(&diensten);
   TaalNummer = nederlands ? 1 : 2;
   TaalKeuze();
   RTFUitvoer = !plat;

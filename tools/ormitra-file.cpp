@@ -17,6 +17,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
 #include "platform/Koppeling.h"
 
 namespace {
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
   FoutKoppeling koppeling;
   platform::InstallerenHaak(&koppeling);
   // A tool keeps no safety file of its own.
-  SafetyStoreHaak = nullptr;
+  TGereedschapDiensten diensten;
+  platform::InstallerenHaak<TRekenDiensten>(&diensten);
   TaalNummer = 2;
   TaalKeuze();
   if (argc < 3) return Gebruik();

@@ -10,9 +10,11 @@
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"
 #include "platform/Koppeling.h"
@@ -131,7 +133,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
       }
       s.OntwerpWaarde = x;
       if (Gestopt) return;
-      if (AfdaVoortgangHaak) {
+      {
         TAfdaVoortgang v;
         v.StochastNaam = std::string(s.Naam);
         v.AantalEvaluaties = Lijst.AantalEvaluaties;
@@ -142,7 +144,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
         v.Methode = Tekst(EersteLinearisatie ? 959 : 960);
         v.TotaalEvaluaties = TotaalEvaluaties;
         v.WandTeKort = AantalWandTeKort;
-        AfdaVoortgangHaak(v);
+        Gebruiker().AfdaVoortgang(v);
       }
     }
     double Kwadraten = 0, s = 0;
@@ -302,9 +304,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   }
   if (!GekniktMaaiveld && (HellendeWandMaaiveld || LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
   if (!Gestopt && GekniktMaaiveld) {
-    if (!FaseBerekeningHaken.CulmannLabdasAlleFasen)
-      throw std::logic_error("the Culmann coefficients are not installed");
-    FaseBerekeningHaken.CulmannLabdasAlleFasen(Gestopt);
+    RekenDiensten().CulmannLabdasAlleFasen(Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
   }
@@ -313,12 +313,11 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     u.CoefficientenFout = true;
     return u;
   }
-  if (!FaseBerekeningHaken.FaseDoorrekenen) throw std::logic_error("the phase calculation is not installed");
   // A phase that cannot be calculated at this point (no solution, a wall
   // too short for it) is a point without equilibrium: the iteration steps
   // back from it. Only at the mean values does it end the analysis.
   bool FaseGestopt = false;
-  FaseBerekeningHaken.FaseDoorrekenen(p, FaseGestopt);
+  RekenDiensten().FaseDoorrekenen(p, FaseGestopt);
   switch (Mechanisme) {
     case MechanismeGrond:
       // The left soil is the passive side when it mobilises more than its
@@ -342,8 +341,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
       break;
     }
     default:
-      if (!FaseBerekeningHaken.SomAnkerkrachten) throw std::logic_error("the anchor forces are not installed");
-      u.S = FaseBerekeningHaken.SomAnkerkrachten(p);
+      u.S = RekenDiensten().SomAnkerkrachten(p);
       u.R = L.SpreidingAnkerCapaciteit > 0 && L.AnkerStochastNr > 0 ? L.Stochast[L.AnkerStochastNr].OntwerpWaarde
                                                                     : L.AnkerCapaciteit;
   }
@@ -359,10 +357,7 @@ void AfdaInvoerHerstellen(bool RunBezig) {
   const bool Compleet = CompleteUitvoer, Ankerschot = AnkerschotBerekenen, PhiC = PhiCReductie;
   const bool Klassiek = KlassiekeCoefficienten;
   const TOpdrachtToestand Culmann = MainForm.GlijvlakkenCulmann1;
-  if (AfdaInvoerHerlezenHaak)
-    AfdaInvoerHerlezenHaak();
-  else
-    InlezenProjectBestand(MainForm.Databestand, InvoerFout);
+  RekenDiensten().AfdaInvoerHerlezen();
   UitvoerAfgesloten = Afgesloten;
   FaseProbabilistisch = Fase;
   UitvoerOmvang = Omvang;
@@ -422,11 +417,11 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     if (!A.Evenwicht) {
       SchrijvenStabiliteitMelding();
       Gestopt = true;
-      if (AfdaVoortgangSluitenHaak) AfdaVoortgangSluitenHaak();
+      Gebruiker().AfdaVoortgangSluiten();
       return;
     }
     if (!A.KopGeschreven) {
-      if (FaseBerekeningHaken.SchrijvenResultatenFase) FaseBerekeningHaken.SchrijvenResultatenFase(p, BerekeningGestopt);
+      RekenDiensten().SchrijvenResultatenFase(p, BerekeningGestopt);
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ormitra/analyses/Stochasten.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 
 namespace ormitra {
 
@@ -39,23 +40,7 @@ inline constexpr int MaxHalveringen = 100;
 // Halvings of a design-point step that does not lower the merit function.
 inline constexpr int MaxStapHalveringen = 10;
 
-// What the probabilistic progress window shows after each derivative; the
-// window counts the calls itself.
-struct TAfdaVoortgang {
-  std::string StochastNaam;
-  int AantalEvaluaties = 0;
-  std::string Weerstand, Belasting, Z;  // formatted by FormaatWetenschappelijk7
-  std::string Mechanisme;               // message 958 and the mechanism's name
-  std::string Methode;                  // mean-value approximation or advanced
-  // Evaluations of the whole run, every mechanism so far; never fewer than
-  // AantalEvaluaties, which starts again with each mechanism.
-  int TotaalEvaluaties = 0;
-  // Phase calculations of the run stopped because the wall is too short.
-  int WandTeKort = 0;
-};
-// The progress window's update and close; empty while there is no window.
-inline std::function<void(const TAfdaVoortgang&)> AfdaVoortgangHaak;
-inline std::function<void()> AfdaVoortgangSluitenHaak;
+// The progress window (TAfdaVoortgang) is reached through Gebruiker().
 
 class TAfdaAnalyse {
  public:
@@ -111,22 +96,10 @@ class TAfdaAnalyse {
 // The analysis of the run.
 inline TAfdaAnalyse AfdaAnalyse;
 
-// The deterministic side of the wall function: what the engine supplies.
-// Until the phase solver is installed the wall function cannot evaluate.
-struct TFaseBerekeningHaken {
-  // Earth-pressure coefficients of every phase on a bent surface.
-  std::function<void(bool& Gestopt)> CulmannLabdasAlleFasen;
-  // The calculation of phase p alone, as a probabilistic run does it;
-  // clears EvenwichtGevonden when it finds no equilibrium. Gestopt when
-  // the phase could not be calculated: the analysis counts that as a point
-  // without equilibrium, not as the end of the analysis.
-  std::function<void(int Fase, bool& Gestopt)> FaseDoorrekenen;
-  // Sum of the absolute horizontal anchor forces of phase p just computed.
-  std::function<double(int Fase)> SomAnkerkrachten;
-  // The deterministic report of phase p (at the mean values).
-  std::function<void(int Fase, bool Bezweken)> SchrijvenResultatenFase;
-};
-inline TFaseBerekeningHaken FaseBerekeningHaken;
+// The deterministic side of the wall function (the phase calculation, the
+// anchor forces, the Culmann coefficients, the phase report) comes from the
+// run services; until the run installs them the wall function cannot
+// evaluate.
 
 // R and S of the wall: writes the design point into the problem data of
 // phase FaseProbabilistisch, computes the earth-pressure coefficients when
@@ -134,11 +107,10 @@ inline TFaseBerekeningHaken FaseBerekeningHaken;
 // mechanism from its results.
 TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L);
 
-// Reads the project file into the problem data again (the injected reader
-// when set, else the file MainForm.Databestand), keeping the run's own
+// Reads the project into the problem data again (RekenDiensten's
+// AfdaInvoerHerlezen: the file MainForm.Databestand), keeping the run's own
 // settings (report state, analysed phase, output extent, options of the
 // start dialog); with RunBezig also the classic coefficients the run forces.
-inline std::function<void()> AfdaInvoerHerlezenHaak;
 void AfdaInvoerHerstellen(bool RunBezig);
 
 // The whole probabilistic run of phase FaseProbabilistisch with the wall

@@ -12,6 +12,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 
@@ -39,9 +40,7 @@ void ElkeRij(int p, F f) {
 }
 
 void FaseRekenenInPhiC(int FaseNr) {
-  if (PhiCStabiliteitsToets)
-    PhiCStabiliteitsToets(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
-  else
+  if (!RekenDiensten().PhiCStabiliteitsToets(FaseNr, BerekeningGestopt, OnmogelijkeSituatie))
     BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
 }
 
@@ -67,8 +66,8 @@ void PhiCReductieUitvoeren(int FaseNr) {
     bool fout = false;
     if ((HellendeWandMaaiveld || LabdasDoorProgramma) && !GekniktMaaiveld)
       LabdasAlleFasen(fout);
-    else if (GekniktMaaiveld && CulmannLabdasAlleFasenHaak)
-      CulmannLabdasAlleFasenHaak(fout);
+    else if (GekniktMaaiveld)
+      RekenDiensten().CulmannLabdasAlleFasen(fout);
     FaseRekenenInPhiC(FaseNr);
     Voortgang(GetString(DamwandStabiel ? 1071 : 1072));
     Voortgang(" ");
@@ -81,7 +80,7 @@ void PhiCReductieUitvoeren(int FaseNr) {
   PhiCCycli = cycli;
   Voortgang(" ");
   Voortgang(GetString(1073) + std::to_string(cycli));
-  if (SchrijvenResultatenPhiCHaak) SchrijvenResultatenPhiCHaak(ReductieFactorPhiC);
+  RekenDiensten().SchrijvenResultatenPhiC(ReductieFactorPhiC);
   GrondsterkteHerstellen(FaseNr);
 }
 
@@ -122,13 +121,13 @@ void BouwfaseBerekenen(int FaseNr) {
   }
   FaseToestandBewaren();
   if (!prob && FaseRapporteren) {
-    if (SchrijvenResultatenFaseHaak) SchrijvenResultatenFaseHaak(FaseNr, BerekeningGestopt);
+    RekenDiensten().SchrijvenResultatenFase(FaseNr, BerekeningGestopt);
     ControleNaFase();
   }
 
   if (AnkerschotKranzNaFase(FaseNr)) {
     bool fout = false;
-    AnkerschotKranzHaak(FaseNr, fout);
+    RekenDiensten().AnkerschotKranz(FaseNr, fout);
   }
 
   if (FaseNr == AantalBouwfasen && !prob && PhiCReductie && BouwfaseGeslaagd) PhiCReductieUitvoeren(FaseNr);
@@ -139,7 +138,7 @@ bool AnkerschotKranzNaFase(int FaseNr) {
   const bool ankerschot = AnkerschotAanwezigRechts || AnkerschotAanwezigLinks;
   if (ProbabilistischeBerekening || InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
   const bool kranz = KlassiekeCoefficienten || (!EurocodeInstellingen.PassZonderFactoren && FaseRapporteren);
-  return kranz && static_cast<bool>(AnkerschotKranzHaak);
+  return kranz && RekenDiensten().AnkerschotKranzAanwezig();
 }
 
 void GrondsterkteBewaren(int FaseNr) {

@@ -4,30 +4,15 @@
 // lowers the soil strength step by step until the wall finds no equilibrium.
 //
 // The report of a phase, the phi-c section, the anchor-bulkhead check and the
-// Culmann coefficients belong to other parts of the program; they reach the
-// driver through the hooks below, which the run installs. An empty hook does
-// nothing.
-
-#include <functional>
+// Culmann coefficients belong to other parts of the program; the driver
+// reaches them through the run services (ormitra/model/RekenDiensten.h).
 
 namespace ormitra {
 
-// Writes the result section of a phase and stores its results.
-inline std::function<void(int FaseNr, bool Bezweken)> SchrijvenResultatenFaseHaak;
-// Writes the phi-c section with the strength factor found and closes the
-// report.
-inline std::function<void(double Veiligheid)> SchrijvenResultatenPhiCHaak;
-// The anchor-bulkhead check of a phase; Fout is not looked at.
-inline std::function<void(int FaseNr, bool& Fout)> AnkerschotKranzHaak;
 // Whether the anchor-wall check runs after this phase. The check then ends
 // the report on the last phase, so the phase report must not; otherwise the
 // phase report must, or the report would stay open.
 bool AnkerschotKranzNaFase(int FaseNr);
-// The Culmann coefficients of all phases (kinked surface).
-inline std::function<void(bool& Fout)> CulmannLabdasAlleFasenHaak;
-// Replaces the recomputation of the phase in each cycle of the phi-c
-// reduction; it must leave DamwandStabiel set. Empty: BouwfaseRekenen.
-inline std::function<void(int FaseNr, bool& Gestopt, bool& Onmogelijk)> PhiCStabiliteitsToets;
 
 // The current strength factor of the phi-c reduction; after the reduction
 // the last factor at which the wall was stable.

@@ -7,6 +7,7 @@
 
 #include "ormitra/engine/CulmannWig.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 
@@ -449,10 +450,9 @@ void CulmannDoorgang(TGegevens& g, bool Actief, THoekTabel& hoek) {
 }  // namespace
 
 void CulmannFoutmelding(const std::string& Melding) {
-  if (CulmannFoutlijstHaak)
-    CulmannFoutlijstHaak(Melding);
-  else
-    platform::Haak().VoortgangRegel(Melding);
+  // Into the run's error list; without one a line goes to the progress
+  // window, so a refusal is never silent.
+  RekenDiensten().CulmannFoutlijst(Melding);
 }
 
 std::string CulmannLengteMelding() { return ResourceLocalizer::GetString(5002); }

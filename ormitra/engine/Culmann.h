@@ -11,7 +11,6 @@
 // write CulmannDiepte..., CulmannGronddruk(Plot), FictieveLabda... and the
 // wedge records CulmannWiggen.
 
-#include <functional>
 #include <string>
 
 #include "ormitra/model/Bouwfasen.h"  // Zijde
@@ -28,9 +27,7 @@ inline char CulmannZijde = 'R';      // side being analysed, 'R' or 'L'
 // Force on the wall per depth step of the current pass (entry 0 stays 0).
 inline Reeks<double, 0, MaxCulmannGrenzen> CulmannKrachten{};
 
-// The error list of the run (the run installs it). Without it a line goes to
-// the progress window, so a refusal is never silent.
-inline std::function<void(const std::string& Melding)> CulmannFoutlijstHaak;
+// A surface the wedge analysis refuses: a line of the run's error list.
 void CulmannFoutmelding(const std::string& Melding);
 
 // The straight and the kinked analysis of side zijde in phase p. Geslaagd is

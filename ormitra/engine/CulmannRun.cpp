@@ -9,9 +9,11 @@
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "platform/Koppeling.h"
@@ -23,28 +25,24 @@ namespace {
 // One copy for the whole program: the soil record alone is half a megabyte.
 TInvoerCulmann invoerKopie;
 
-void Dienst(const std::function<void()>& f) {
-  if (f) f();
-}
-
 void PeilenTerugNaarNAP() {
   if (NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
 }
 
 void FaseBerekenen(int Fase) {
   FaseCulmann = Fase;
-  if (CulmannDiensten.BerekeningKlassiek) CulmannDiensten.BerekeningKlassiek(InvoerFout);
+  RekenDiensten().BerekeningKlassiek(InvoerFout);
 }
 
 void BelastingenKarakteristiek(int Fase) {
-  if (CulmannDiensten.HerstellenWandbelastingFase) CulmannDiensten.HerstellenWandbelastingFase(Fase);
-  if (CulmannDiensten.HerstellenBovenbelastingFase) CulmannDiensten.HerstellenBovenbelastingFase(Fase);
+  RekenDiensten().HerstellenWandbelastingFase(Fase);
+  RekenDiensten().HerstellenBovenbelastingFase(Fase);
 }
 
 void BelastingenMetFactoren(int Fase) {
   const int a = EurocodeInstellingen.OntwerpMethode, c = EurocodeInstellingen.Combinatie;
-  if (CulmannDiensten.FactorenWandbelastingFase) CulmannDiensten.FactorenWandbelastingFase(Fase, a, c);
-  if (CulmannDiensten.FactorenBovenbelastingFase) CulmannDiensten.FactorenBovenbelastingFase(Fase, a, c);
+  RekenDiensten().FactorenWandbelastingFase(Fase, a, c);
+  RekenDiensten().FactorenBovenbelastingFase(Fase, a, c);
 }
 
 void GescheurdVoorDiepwand() {
@@ -52,7 +50,7 @@ void GescheurdVoorDiepwand() {
 }
 
 void Epiloog() {
-  Dienst(CulmannDiensten.TonenGlijvlakken);
+  Gebruiker().TonenGlijvlakken();
 }
 
 }  // namespace
@@ -124,16 +122,16 @@ void AfrondenCulmannUitvoer() {
     if (RTFUitvoer) UitvoerBestand->SchrijvenRegel("\\par }");
     UitvoerBestand->Sluiten();
   }
-  Dienst(CulmannDiensten.EindTijdNoteren);
-  Dienst(CulmannDiensten.TonenVluchtigeInformatie);
+  RekenDiensten().EindTijdNoteren();
+  Gebruiker().TonenVluchtigeInformatie();
   PeilenTerugNaarNAP();
-  if (TonenUitvoerHaak) TonenUitvoerHaak(UitvoerBestandsnaam);
+  Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
 void BerekeningCulmannKlassiek() {
   CulmannRunVoorbereiden();
-  Dienst(CulmannDiensten.StartTijdNoteren);
-  Dienst(CulmannDiensten.AnkerTypenToekennen);
+  RekenDiensten().StartTijdNoteren();
+  RekenDiensten().AnkerTypenToekennen();
   bool fout = false;
   if (LengteKeuze == 1) {
     LengteVariant = 1;
@@ -158,12 +156,10 @@ void BerekeningCulmannKlassiek() {
     PeilenTerugNaarNAP();
     return;
   }
-  Dienst(CulmannDiensten.SluitenFictieveLabdas);
-  if (AanpassingFictieveLabdas && CulmannDiensten.OpenenFictieveLabdas) {
-    CulmannDiensten.OpenenFictieveLabdas();
-    return;
-  }
-  if (CulmannDiensten.BerekeningKlassiek) CulmannDiensten.BerekeningKlassiek(InvoerFout);
+  Gebruiker().SluitenFictieveLabdas();
+  // The dialog, when the program has one, takes the phases over.
+  if (AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
+  RekenDiensten().BerekeningKlassiek(InvoerFout);
   AfrondenCulmannUitvoer();
   Epiloog();
 }
@@ -237,8 +233,8 @@ void BouwfasenCulmannEurocode() {
 
 void BerekeningCulmannEurocode() {
   CulmannRunVoorbereiden();
-  Dienst(CulmannDiensten.StartTijdNoteren);
-  Dienst(CulmannDiensten.AnkerTypenToekennen);
+  RekenDiensten().StartTijdNoteren();
+  RekenDiensten().AnkerTypenToekennen();
   BewarenInvoerCulmann();
   MaxUCWand = -1e30;
   MaxUCAnkers = -1e30;
@@ -263,7 +259,7 @@ void BerekeningCulmannEurocode() {
     LengteVariant = laatste;
     LengteKeuze = 2;
   }
-  Dienst(CulmannDiensten.SluitenFictieveLabdas);
+  Gebruiker().SluitenFictieveLabdas();
   AfrondenCulmannUitvoer();
   Epiloog();
   HerstellenInvoerCulmann();

@@ -7,39 +7,12 @@
 // no adjusting of the fictitious coefficients).
 //
 // The phase driver and the other services of the run live above the engine
-// or beside it; the run installs them in CulmannDiensten. A service left
-// empty is skipped.
-
-#include <functional>
+// or beside it: the run services (ormitra/model/RekenDiensten.h) and the
+// windows (ormitra/model/GebruikersKoppeling.h).
 
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
-
-struct TCulmannDiensten {
-  // The classic phase driver: every phase of every length of LengteKeuze,
-  // or only FaseCulmann of the current length in an EN 1997 Culmann run.
-  std::function<void(bool& Fout)> BerekeningKlassiek;
-  std::function<void()> StartTijdNoteren;
-  std::function<void()> EindTijdNoteren;
-  // The anchor-type properties into the anchor tables, left then right.
-  std::function<void()> AnkerTypenToekennen;
-  // The characteristic loads of phase Fase from InvoerCulmann(), and the
-  // factored ones for the design approach and combination.
-  std::function<void(int Fase)> HerstellenWandbelastingFase;
-  std::function<void(int Fase)> HerstellenBovenbelastingFase;
-  std::function<void(int Fase, int Benadering, int Combinatie)> FactorenWandbelastingFase;
-  std::function<void(int Fase, int Benadering, int Combinatie)> FactorenBovenbelastingFase;
-  // The dialog adjusting the fictitious coefficients: opening it hands the
-  // phases of a classic run over to it.
-  std::function<void()> OpenenFictieveLabdas;
-  std::function<void()> SluitenFictieveLabdas;
-  // The slip-plane plot of the analyses and its menu items.
-  std::function<void()> TonenGlijvlakken;
-  // The transient hint after a finished report.
-  std::function<void()> TonenVluchtigeInformatie;
-};
-inline TCulmannDiensten CulmannDiensten;
 
 // The input that the passes of an EN 1997 run set per phase: its
 // characteristic values, kept for the run.

@@ -1,6 +1,8 @@
 #include "ormitra/engine/Rapport.h"
 
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 
 namespace ormitra {
@@ -12,8 +14,8 @@ void SchrijvenUitvoerRegel(std::string_view regel) {
 
 void SluitenEnTonenUitvoer() {
   if (UitvoerBestand != nullptr) UitvoerBestand->Sluiten();
-  if (EindTijdNoterenHaak) EindTijdNoterenHaak();
-  if (TonenUitvoerHaak) TonenUitvoerHaak(UitvoerBestandsnaam);
+  RekenDiensten().EindTijdNoteren();
+  Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
   UitvoerAfgesloten = true;
 }
 

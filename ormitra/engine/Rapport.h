@@ -4,7 +4,6 @@
 // The run backs the sink with the real report file; tests use the memory sink.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +32,6 @@ class TGeheugenUitvoer : public TUitvoerBestand {
 // The report of the current run; nullptr while none is open.
 inline TUitvoerBestand* UitvoerBestand = nullptr;
 inline std::string UitvoerBestandsnaam;
-// Shows a finished report (the run installs the viewer); empty headless.
-inline std::function<void(const std::string& Bestandsnaam)> TonenUitvoerHaak;
-// Stamps the end time of the run after the report is closed; empty headless.
-inline std::function<void()> EindTijdNoterenHaak;
 
 // Adds one line to the report unless it is finished or none is open.
 void SchrijvenUitvoerRegel(std::string_view regel);

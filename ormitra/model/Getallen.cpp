@@ -10,6 +10,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -398,7 +399,7 @@ void LezenNumeriekFormaat() {
     NumeriekeInstellingen.DecimaalScheidingsTeken =
         static_cast<int>(reg.LezenGeheel(KelvadraSubsleutel("DecimaalScheidingsTeken"), "DecimaalScheidingsTeken", 0));
   } catch (const std::exception& e) {
-    if (SafetyStoreHaak) SafetyStoreHaak(true, "85");
+    RekenDiensten().SafetyStore(true, "85");
     TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(4940) + " " + e.what(),
                  platform::MeldingSoort::Fout, platform::Knop::OK);
     return;

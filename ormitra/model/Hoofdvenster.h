@@ -1,14 +1,15 @@
 #pragma once
 // The main window as the model sees it. The data model, the project file and
 // the run read and set a few fields of the main window and call a few of its
-// methods; this record holds those fields as plain data and the methods as
-// callbacks. Headless (tools, tests) the callbacks are empty and the fields
-// are only data; the window program fills the callbacks at start-up and reads
-// the fields when it redraws.
+// methods; MainForm holds those fields as plain data, and its methods call
+// the main window through THoofdvensterKoppeling (the pattern of
+// platform/Haak.h). Headless (tools, tests) the defaults hold and the fields
+// are only data; the window program installs its implementation at start-up
+// and reads the fields when it redraws.
 
-#include <functional>
 #include <string>
 
+#include "platform/Haak.h"
 #include "platform/Reeks.h"
 
 namespace ormitra {
@@ -18,6 +19,32 @@ namespace ormitra {
 struct TOpdrachtToestand {
   bool Zichtbaar = true;
   bool Ingeschakeld = true;
+};
+
+// The methods of the main window. Each body is its default: nothing to do
+// without a window.
+class THoofdvensterKoppeling {
+ public:
+  using Haakinterface = THoofdvensterKoppeling;
+  static THoofdvensterKoppeling& Standaard() {
+    static THoofdvensterKoppeling standaard;
+    return standaard;
+  }
+  virtual ~THoofdvensterKoppeling() = default;
+
+  virtual void InstellenMenuCodes() {}
+  virtual void ModeAanpassen(int /*Code*/) {}  // 0 input mode, 1 output mode
+  virtual void TonenDecimaalScheidingsTeken() {}
+  virtual void TaalKeuze() {}
+  virtual void SluitenKindvensters() {}       // close all child windows, last first
+  virtual void OpdrachtenBijwerken() {}       // redraw the command states of MainForm
+  virtual void GlijvlakInvoerVergeten() {}    // drop the slip-circle input window
+  virtual void TitelZetten(const std::string& /*Titel*/) {}  // the window caption
+  // The width of the screen in pixels, for the default tree width; without a
+  // screen the reference width 1920.
+  virtual int SchermBreedte() { return 1920; }
+  // Shows the font size of the tree in the main window's font-size box.
+  virtual void TonenTreeViewFontGrootte(int /*Grootte*/) {}
 };
 
 struct THoofdvenster {
@@ -37,29 +64,18 @@ struct THoofdvenster {
   TOpdrachtToestand SpeedButton10;         // diaphragm-wall stiffness plot (tool button)
   TOpdrachtToestand Glijvlakkenankerschot11{false, true};  // anchor-wall slip-plane plot
 
-  // Methods of the window; empty headless.
-  std::function<void()> InstellenMenuCodesHaak;
-  std::function<void(int)> ModeAanpassenHaak;  // 0 input mode, 1 output mode
-  std::function<void()> TonenDecimaalScheidingsTekenHaak;
-  std::function<void()> TaalKeuzeHaak;
-  std::function<void()> SluitenKindvenstersHaak;        // close all child windows, last first
-  std::function<void()> OpdrachtenBijwerkenHaak;        // redraw the command states above
-  std::function<void()> GlijvlakInvoerVergetenHaak;     // drop the slip-circle input window
-
-  void InstellenMenuCodes() { Roepen(InstellenMenuCodesHaak); }
-  void ModeAanpassen(int code) {
-    if (ModeAanpassenHaak) ModeAanpassenHaak(code);
-  }
-  void TonenDecimaalScheidingsTeken() { Roepen(TonenDecimaalScheidingsTekenHaak); }
-  void TaalKeuze() { Roepen(TaalKeuzeHaak); }
-  void SluitenKindvensters() { Roepen(SluitenKindvenstersHaak); }
-  void OpdrachtenBijwerken() { Roepen(OpdrachtenBijwerkenHaak); }
-  void GlijvlakInvoerVergeten() { Roepen(GlijvlakInvoerVergetenHaak); }
-
- private:
-  static void Roepen(const std::function<void()>& f) {
-    if (f) f();
-  }
+  // Methods of the window, through the installed THoofdvensterKoppeling.
+  static THoofdvensterKoppeling& Venster() { return platform::Haak<THoofdvensterKoppeling>(); }
+  void InstellenMenuCodes() { Venster().InstellenMenuCodes(); }
+  void ModeAanpassen(int code) { Venster().ModeAanpassen(code); }
+  void TonenDecimaalScheidingsTeken() { Venster().TonenDecimaalScheidingsTeken(); }
+  void TaalKeuze() { Venster().TaalKeuze(); }
+  void SluitenKindvensters() { Venster().SluitenKindvensters(); }
+  void OpdrachtenBijwerken() { Venster().OpdrachtenBijwerken(); }
+  void GlijvlakInvoerVergeten() { Venster().GlijvlakInvoerVergeten(); }
+  void TitelZetten(const std::string& titel) { Venster().TitelZetten(titel); }
+  int SchermBreedte() { return Venster().SchermBreedte(); }
+  void TonenTreeViewFontGrootte(int grootte) { Venster().TonenTreeViewFontGrootte(grootte); }
 };
 
 // The one main window of the program.

@@ -5,7 +5,6 @@
 // installed platform hook; the window program gives the dialog its look.
 
 #include <exception>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +23,5 @@ std::string UitzonderingKlasseNaam(const std::exception& e);
 // the handler's place in parentheses, e.g. "(40)" (or nothing).
 std::string FoutmeldingTekst(const std::string& Klasse, const std::exception& e, std::string_view Plaats = {});
 std::string FoutmeldingTekst(const std::exception& e, std::string_view Plaats = {});
-
-// The safety store (saving the input after an error), called with its beep
-// switch and the caller's site code before an exception handler shows its
-// error. The module that owns the safety store fills it; empty until then.
-inline std::function<void(bool Piep, const std::string& Code)> SafetyStoreHaak;
 
 }  // namespace ormitra

@@ -12,6 +12,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -49,15 +50,10 @@ namespace {
 
 using namespace projectbestand;
 
-// The safety store is reached through its hook, so that a tool or a fuzz run
-// can do without it; the safety store module fills the hook.
-[[maybe_unused]] const bool safetyStoreGekoppeld = [] {
-  if (!SafetyStoreHaak) SafetyStoreHaak = OpslaanSafetyStore;
-  return true;
-}();
-
+// The safety store is reached through the run services, so that a tool or a
+// fuzz run can do without it.
 void RoepenSafetyStore(const char* code) {
-  if (SafetyStoreHaak) SafetyStoreHaak(true, code);
+  RekenDiensten().SafetyStore(true, code);
 }
 
 // The error path of reader and writer: beep, safety store, error dialog.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "ormitra/model/Hoofdvenster.h"
 #include "platform/Register.h"
 
 namespace ormitra {
@@ -59,7 +60,7 @@ void OpslaanSkinNummer(int Nummer) {
 void LezenTreeViewInstellingen(int Modus) {
   const TreeViewSleutels* s = SleutelsVanModus(Modus);
   if (!s) return;
-  const int schermBreedte = SchermBreedteHaak ? SchermBreedteHaak() : 1920;
+  const int schermBreedte = MainForm.SchermBreedte();
   const int standaardBreedte = static_cast<int>(std::nearbyint(schermBreedte / 1920.0 * 251));
   const int standaardGrootte = 9;
   int breedte = standaardBreedte;
@@ -76,7 +77,7 @@ void LezenTreeViewInstellingen(int Modus) {
   }
   Schermweergave.*(s->breedteVeld) = breedte;
   Schermweergave.*(s->grootteVeld) = grootte;
-  if (TonenTreeViewFontGrootteHaak) TonenTreeViewFontGrootteHaak(grootte);
+  MainForm.TonenTreeViewFontGrootte(grootte);
 }
 
 void OpslaanTreeViewInstellingen(int Modus) {

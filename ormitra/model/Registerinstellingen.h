@@ -7,7 +7,6 @@
 // style and the navigation tree, and the screen-layout record whose tree
 // fields they fill.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,12 +36,6 @@ inline TSchermweergave Schermweergave;
 
 // Index of the chosen visual style, the system style first.
 inline int StijlIndex = 0;
-
-// The width of the screen in pixels, for the default tree width. The window
-// program fills it; without a screen the reference width 1920 holds.
-inline std::function<int()> SchermBreedteHaak;
-// Shows the font size of the tree in the main window's font-size box.
-inline std::function<void(int)> TonenTreeViewFontGrootteHaak;
 
 // The folder of the section library: Basis + "/Sections/", or the stored
 // folder; ".\Sections\" relative to the current folder when that is missing.

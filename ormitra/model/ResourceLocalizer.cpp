@@ -12,7 +12,7 @@ std::unique_ptr<platform::TekstTabel> testTabel;
 
 const platform::TekstTabel& HuidigeTabel() {
   if (testTabel) return *testTabel;
-  static const platform::TekstTabel tabel(bronnen::OrmitraTekstTabel());
+  static const auto tabel = platform::TekstTabel::Ingebouwd(bronnen::OrmitraTekstTabel());
   return tabel;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
@@ -59,7 +60,7 @@ void OpslaanSafetyStore(bool Piep, const std::string& Code) {
     if (fout) return;
     OpslagBijFoutGebeurd = Piep;
     SchrijvenRegister(Piep, naam);
-    if (Piep && TonenOpslagBijFoutHaak) TonenOpslagBijFoutHaak(Code);
+    if (Piep) Gebruiker().TonenOpslagBijFout(Code);
   } catch (...) {
     // The caller reports its own error next; nothing more can be done here.
   }

@@ -3,7 +3,6 @@
 // "SafetyStore.ormjob" and a settings flag records it, so that the next start
 // reads the input back.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +14,6 @@ inline constexpr std::string_view SafetyStoreNaam = "SafetyStore.ormjob";
 inline bool OpslagBijFoutGebeurd = false;
 // Site code of the latest safety store.
 inline std::string OpslagBijFoutCode;
-// Shows the notice that the input was saved (the window program fills it;
-// empty in the core). Called at most once per safety store; the window keeps
-// at most one notice and the code it was made with.
-inline std::function<void(const std::string& Code)> TonenOpslagBijFoutHaak;
 
 // The full name of the safety file: in StandaardDirectory, or when that is
 // empty in the main window's start folder.

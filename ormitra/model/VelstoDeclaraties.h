@@ -30,6 +30,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Geheugen.h"
 #include "platform/Reeks.h"
 
 namespace ormitra {
@@ -704,10 +705,16 @@ inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
 
 // Sets a whole array or record of numbers and flags to zero bytes (0.0, 0,
 // false) in place, without a temporary: the stores are too large to copy.
+// A large store hands its pages back to the system instead of writing them
+// (they return as zeros when next used), so clearing costs what earlier runs
+// used, not the size of the store.
 template <class T>
 void Nullen(T& opslag) {
   static_assert(std::is_trivially_copyable_v<T>, "only plain numbers and flags");
-  std::memset(static_cast<void*>(&opslag), 0, sizeof opslag);
+  if constexpr (sizeof opslag >= 64 * 1024)
+    platform::NullenGeheugen(static_cast<void*>(&opslag), sizeof opslag);
+  else
+    std::memset(static_cast<void*>(&opslag), 0, sizeof opslag);
 }
 
 // Clears the result store before a run.

@@ -25,7 +25,7 @@ std::string HuidigeMap() {
 
 void ZettenDatabestand(std::string_view naam) {
   MainForm.Databestand = std::string(naam);
-  if (TitelZettenHaak) TitelZettenHaak(MainForm.MainformCaptionBasis + "  " + HuidigeMap() + "/" + MainForm.Databestand);
+  MainForm.TitelZetten(MainForm.MainformCaptionBasis + "  " + HuidigeMap() + "/" + MainForm.Databestand);
 }
 
 void Schrijven() {

@@ -4,16 +4,12 @@
 // first); the earthquake example is a project file that ships with the
 // program and is only read.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace ormitra {
 
 inline constexpr std::string_view VoorbeeldAardbevingNaam = "ExampleEarthquake.ormjob";
-
-// Sets the main window's caption; empty in the core.
-inline std::function<void(const std::string& Titel)> TitelZettenHaak;
 
 void VoorbeeldEenvoudig();
 void VoorbeeldEenvoudigTriLineair();

@@ -1,5 +1,6 @@
 // The editor window: its controls, the file commands, editing, formatting,
 // the ruler, find and replace, the close question and its settings.
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/output/EditForm.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -46,7 +47,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
-#include "ormitra/output/Venstertekst.h"
+#include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Iconen.h"
@@ -117,7 +118,7 @@ QString QtFilter(const QString& filter) {
 // the place of the error after its text.
 void MeldenFout(const std::exception& e, const char* achtervoegsel) {
   platform::Haak().Piepen(platform::PiepSoort::Fout);
-  if (SafetyStoreHaak) SafetyStoreHaak(true, "12");
+  RekenDiensten().SafetyStore(true, "12");
   TonenMelding(FoutmeldingTekst(e, achtervoegsel), platform::MeldingSoort::Fout, platform::Knop::OK);
 }
 
@@ -1111,13 +1112,13 @@ TEditForm* OpenenLeegEditor(QMdiArea* Frame) {
   return venster;
 }
 
-void InstallerenRapportViewer(QMdiArea* Frame) {
+std::function<void(const std::string& Bestandsnaam)> InstallerenRapportViewer(QMdiArea* Frame) {
   const QPointer<QMdiArea> frame(Frame);
-  TonenUitvoerHaak = [frame](const std::string& Bestandsnaam) {
-    if (frame) TonenInEditor(frame, Bestandsnaam);
-  };
   EditorKoppeling.BekijkenFileClick = [frame] {
     if (frame) OpenenLeegEditor(frame);
+  };
+  return [frame](const std::string& Bestandsnaam) {
+    if (frame) TonenInEditor(frame, Bestandsnaam);
   };
 }
 

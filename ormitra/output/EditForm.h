@@ -194,9 +194,9 @@ TEditForm* TonenInEditor(QMdiArea* Frame, const std::string& Bestandsnaam, int G
 // A new, empty editor window (the main window's text-editor command).
 TEditForm* OpenenLeegEditor(QMdiArea* Frame);
 
-// Makes the viewer the display of finished reports (the engine's
-// TonenUitvoerHaak): each opens in a new editor window in Frame. "New text
-// file" opens an empty one there too.
-void InstallerenRapportViewer(QMdiArea* Frame);
+// The viewer as the display of finished reports: the returned function opens
+// each in a new editor window in Frame (nothing once Frame is gone). "New
+// text file" opens an empty one there too.
+std::function<void(const std::string& Bestandsnaam)> InstallerenRapportViewer(QMdiArea* Frame);
 
 }  // namespace ormitra

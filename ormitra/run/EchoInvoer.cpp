@@ -203,15 +203,7 @@ void SchrijvenRekenbasis(TRegels& r) {
 }  // namespace echo
 
 std::string DatumTijdRegel() {
-  TDatumTijd t;
-  if (DatumTijdHaak) {
-    t = DatumTijdHaak();
-  } else {
-    const std::time_t nu = std::time(nullptr);
-    std::tm lokaal{};
-    localtime_r(&nu, &lokaal);
-    t = {lokaal.tm_year + 1900, lokaal.tm_mon + 1, lokaal.tm_mday, lokaal.tm_wday, lokaal.tm_hour, lokaal.tm_min};
-  }
+  const TDatumTijd t = RekenDiensten().DatumTijd();
   auto tweeCijfers = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
   // Texts 5101..5107 name Sunday..Saturday, 5111..5122 January..December,
   // 5110 is the separator that follows the day and the month.
@@ -252,7 +244,7 @@ namespace {
 // every unexpected error, after the input is saved.
 void MeldenEchoFout(const std::exception& e) {
   platform::Haak().Piepen(platform::PiepSoort::Fout);
-  if (SafetyStoreHaak) SafetyStoreHaak(true, "58");
+  RekenDiensten().SafetyStore(true, "58");
   const std::string klasse =
       dynamic_cast<const TUitvoerFout*>(&e) != nullptr ? "EInOutError" : UitzonderingKlasseNaam(e);
   TonenMelding(klasse + " " + ResourceLocalizer::GetString(2271) + " " + e.what() + "(53)",

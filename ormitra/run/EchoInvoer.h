@@ -3,10 +3,10 @@
 // (or emptied) and receives a readable copy of the whole project, in rich
 // text or plain text, in the user's language and number format.
 
-#include <functional>
 #include <string>
 
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "platform/Versie.h"
 
 namespace ormitra {
@@ -15,14 +15,7 @@ namespace ormitra {
 // window's caption; tests pin it so that reports stay comparable.
 inline std::string ProgrammaVersie = platform::ProgrammaVersieNummer;
 
-// A moment of the local clock as the title block shows it.
-struct TDatumTijd {
-  int Jaar = 2000, Maand = 1, Dag = 1;
-  int Weekdag = 6;  // 0 Sunday .. 6 Saturday
-  int Uur = 0, Minuut = 0;
-};
-// The clock of the title block; empty: the local system clock. Tests pin it.
-inline std::function<TDatumTijd()> DatumTijdHaak;
+// The title block's clock is RekenDiensten().DatumTijd(); tests pin it.
 
 // Creates the report file Bestandsnaam and writes the echo into it; the bare
 // name "VelstoEcho" gives a complete stand-alone document. A calculation

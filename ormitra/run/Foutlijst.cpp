@@ -1,5 +1,6 @@
 #include "ormitra/run/Foutlijst.h"
 
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -10,12 +11,12 @@ void ToevoegenFoutmelding(const std::string& Melding) {
     AantalFoutmeldingen = 0;
     Foutmeldingen.clear();
     platform::Haak().Piepen(platform::PiepSoort::Sterretje);
-    if (FoutlijstMakenHaak) FoutlijstMakenHaak();
+    Gebruiker().FoutlijstMaken();
   }
   ++AantalFoutmeldingen;
   const std::string regel = std::to_string(AantalFoutmeldingen) + ": " + Melding;
   Foutmeldingen.push_back(regel);
-  if (FoutlijstRegelHaak) FoutlijstRegelHaak(regel);
+  Gebruiker().FoutlijstRegel(regel);
 }
 
 void SluitenFoutlijst() { FoutlijstOpen = false; }

@@ -4,7 +4,6 @@
 // memory headless) is opened by its first line and numbers its lines until it
 // is closed.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,8 @@ inline bool FoutlijstOpen = false;
 // The lines of the open list, as shown ("n: text").
 inline std::vector<std::string> Foutmeldingen;
 
-// The window of the program: created when a list opens, and given every line.
-// Empty headless.
-inline std::function<void()> FoutlijstMakenHaak;
-inline std::function<void(const std::string& Regel)> FoutlijstRegelHaak;
+// The window of the program (Gebruiker().FoutlijstMaken and FoutlijstRegel)
+// is created when a list opens, and given every line.
 
 // Adds Melding as the next numbered line: the number, ": " and the text.
 void ToevoegenFoutmelding(const std::string& Melding);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Foutlijst.h"
@@ -30,12 +31,16 @@ class TControle {
   static std::string FaseZin(int p) { return GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
 
   void Diepwand() {
-    if (!MKappaDoorsnedeHaak) return;
+    // Each section is judged by the M-N-kappa computation of the run
+    // services (normal force 0, no creep); without it the sections are not
+    // checked.
     const int n = std::clamp(AantalSecties, 0, MaxSecties);
     for (bool reken : {false, true})
       for (int s = 1; s <= n; ++s)
         for (bool links : {true, false}) {
-          FoutcodeMKappa = MKappaDoorsnedeHaak(s, links, reken);
+          const std::optional<int> code = RekenDiensten().MKappaDoorsnede(s, links, reken);
+          if (!code) return;
+          FoutcodeMKappa = *code;
           const std::string zijde = GetString(links ? 527 : 528);
           if (!reken && FoutcodeMKappa == 6) Melden(GetString(2044) + N(s) + "; " + zijde + GetString(2347));
           if (reken && FoutcodeMKappa == 7)

@@ -21,6 +21,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/PartieleFactoren.h"
@@ -91,62 +92,66 @@ bool AnkerschotAangeboden() {
   return false;
 }
 
+// The member names are the routines' own, so the routines are called by
+// their qualified names.
+void TRunDiensten::StartTijdNoteren() { ormitra::StartTijdNoteren(); }
+void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
+void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
+  ormitra::SchrijvenResultatenFase(FaseNr, Bezweken);
+}
+void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::SchrijvenResultatenPhiC(Veiligheid); }
+void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(FaseNr, Fout); }
+void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(Fout); }
+
+void TRunDiensten::FaseDoorrekenen(int Fase, bool& Gestopt) {
+  // The engine tells its outcome in the globals, whatever flags it gets.
+  EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
+  Gestopt = BerekeningGestopt;
+}
+
+double TRunDiensten::SomAnkerkrachten(int Fase) {
+  double som = 0;
+  for (int k = 1; k <= std::clamp(AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
+  for (int j = 1; j <= std::clamp(AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
+  return som;
+}
+
+void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
+  CulmannKopFase = FaseNr;
+  SchrijvenCulmannGrondgegevens(FaseNr, KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
+}
+
+bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
+  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(*UitvoerBestand, FaseNr);
+}
+
+void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(FaseNr); }
+void TRunDiensten::CulmannLabdasAlleFasen(bool& Fout) { ormitra::CulmannLabdasAlleFasen(Fout); }
+// A surface the wedge analysis refuses is an input error like the others.
+void TRunDiensten::CulmannFoutlijst(const std::string& Melding) { ToevoegenFoutmelding(Melding); }
+void TRunDiensten::AnkerTypenToekennen() { AnkerTypenToekennenBeideZijden(); }
+void TRunDiensten::HerstellenWandbelastingFase(int Fase) { HerstellenWandbelasting(CulmannBelastingen(), Fase); }
+void TRunDiensten::HerstellenBovenbelastingFase(int Fase) { HerstellenBovenbelasting(CulmannBelastingen(), Fase); }
+void TRunDiensten::FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie) {
+  ToepassenFactorenWandbelasting(CulmannBelastingen(), Fase, Benadering, Combinatie);
+}
+void TRunDiensten::FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie) {
+  ToepassenFactorenBovenbelasting(CulmannBelastingen(), Fase, Benadering, Combinatie);
+}
+
+// The input check judges each diaphragm-wall section with the section
+// routine itself, silently; the status code is its verdict.
+std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
+  const TDiepwandEig& d = DiepwandEig;
+  ormitra::MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
+                           d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
+  return FoutcodeMKappa;
+}
+
 void InstallerenRekenHaken() {
   InstallerenAnalyses();
-  SchrijvenResultatenFaseHaak = SchrijvenResultatenFase;
-  SchrijvenResultatenPhiCHaak = SchrijvenResultatenPhiC;
-  EindTijdNoterenHaak = EindTijdNoteren;
-  AnkerschotKranzHaak = AnkerschotKranz;
-  GlijcirkelsBerekenenHaak = GlijcirkelsBerekenen;
-  SchrijvenDiepwandStijfheidHaak = [](int FaseNr) {
-    return UitvoerBestand != nullptr && SchrijvenDiepwandStijfheid(*UitvoerBestand, FaseNr);
-  };
-  auto& d = CulmannDiensten;
-  d.BerekeningKlassiek = BerekeningKlassiek;
-  d.StartTijdNoteren = StartTijdNoteren;
-  d.EindTijdNoteren = EindTijdNoteren;
-  d.AnkerTypenToekennen = AnkerTypenToekennenBeideZijden;
-  d.HerstellenWandbelastingFase = [](int f) { HerstellenWandbelasting(CulmannBelastingen(), f); };
-  d.HerstellenBovenbelastingFase = [](int f) { HerstellenBovenbelasting(CulmannBelastingen(), f); };
-  d.FactorenWandbelastingFase = [](int f, int a, int c) {
-    ToepassenFactorenWandbelasting(CulmannBelastingen(), f, a, c);
-  };
-  d.FactorenBovenbelastingFase = [](int f, int a, int c) {
-    ToepassenFactorenBovenbelasting(CulmannBelastingen(), f, a, c);
-  };
-  // Without the dialog a bent surface runs with the options it would show.
-  if (!CulmannDialoogHaak) CulmannDialoogHaak = BerekeningCulmannStarten;
-  if (!AfdaBerekeningHaak) AfdaBerekeningHaak = [](bool& Stop) { AfdaBerekening(Stop); };
-  auto& f = FaseBerekeningHaken;
-  f.CulmannLabdasAlleFasen = CulmannLabdasAlleFasen;
-  f.FaseDoorrekenen = [](int Fase, bool& Gestopt) {
-    // The engine tells its outcome in the globals, whatever flags it gets.
-    EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
-    Gestopt = BerekeningGestopt;
-  };
-  f.SomAnkerkrachten = [](int Fase) {
-    double som = 0;
-    for (int k = 1; k <= std::clamp(AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
-    for (int j = 1; j <= std::clamp(AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
-    return som;
-  };
-  f.SchrijvenResultatenFase = SchrijvenResultatenFase;
-  // The input check judges each diaphragm-wall section with the section
-  // routine itself, silently; the status code is its verdict.
-  MKappaDoorsnedeHaak = [](int s, bool links, bool reken) {
-    const TDiepwandEig& d = DiepwandEig;
-    MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
-                    d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
-    return FoutcodeMKappa;
-  };
-  // A surface the wedge analysis refuses is an input error like the others.
-  CulmannFoutlijstHaak = [](const std::string& Melding) { ToevoegenFoutmelding(Melding); };
-  // The phi-c reduction recomputes a bent surface's coefficients by wedges.
-  CulmannLabdasAlleFasenHaak = [](bool& Fout) { CulmannLabdasAlleFasen(Fout); };
-  SchrijvenCulmannGrondHaak = [](int FaseNr) {
-    CulmannKopFase = FaseNr;
-    SchrijvenCulmannGrondgegevens(FaseNr, KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
-  };
+  static TRunDiensten diensten;
+  if (!platform::HaakGeinstalleerd<TRekenDiensten>()) platform::InstallerenHaak<TRekenDiensten>(&diensten);
 }
 
 namespace {
@@ -154,7 +159,7 @@ namespace {
 // An error that ends a run, as the program's error handler treats it: the
 // input is stored in the safety store and the user is told.
 void MeldenRunFout(const std::exception& e) {
-  if (SafetyStoreHaak) SafetyStoreHaak(true, "RUN");
+  RekenDiensten().SafetyStore(true, "RUN");
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   const std::string klasse =
       dynamic_cast<const TUitvoerFout*>(&e) != nullptr ? "EInOutError" : UitzonderingKlasseNaam(e);
@@ -205,18 +210,17 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   ResultatenActueel = true;
 
   bool stop = false;
-  bool gestart = true;
   try {
     if (ProbabilistischeBerekening) {
       KlassiekeCoefficienten = true;
       StartTijdNoteren();
-      if (AfdaBerekeningHaak) AfdaBerekeningHaak(stop);
-      else gestart = false;
+      AfdaBerekening(stop);
     } else {
       if (!DamwandGekozen) InitialiserenGescheurd();
       if (GekniktMaaiveld) {
-        if (CulmannDialoogHaak) CulmannDialoogHaak();
-        else gestart = false;
+        // Without the dialog a bent surface runs with the options it would
+        // show.
+        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten();
       } else {
         StartTijdNoteren();
         if (KlassiekeCoefficienten) BerekeningKlassiek(stop);
@@ -257,7 +261,6 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   } catch (const std::exception& e) {
     MeldenRunFout(e);
   }
-  if (!gestart) return TRekenUitkomst::NietGestart;
   if (!rapport) return TRekenUitkomst::RapportMislukt;
   // Any phase that stopped stops the run, also when later phases could be
   // computed again.

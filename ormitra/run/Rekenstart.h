@@ -9,8 +9,9 @@
 // The start dialog itself belongs to the window program; its options here
 // are those it shows on opening (the project's own settings).
 
-#include <functional>
 #include <string>
+
+#include "ormitra/model/RekenDiensten.h"
 
 namespace ormitra {
 
@@ -26,12 +27,6 @@ enum class TRekenUitkomst {
 // (same base name, extension ".ormrep").
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand);
 
-// The probabilistic analysis and the Culmann dialog. The window program
-// puts its Culmann dialog here; left empty, InstallerenRekenHaken fills
-// them with the analyses as the dialog's defaults would run them.
-inline std::function<void(bool& Stop)> AfdaBerekeningHaak;
-inline std::function<void()> CulmannDialoogHaak;
-
 // The start dialog's answer to "also check the anchor bulkhead", where it
 // offers that check; a run without the dialog checks it.
 inline bool AnkerschotGekozen = true;
@@ -40,8 +35,44 @@ inline bool AnkerschotGekozen = true;
 // anchors and no fixed or spring supports.
 bool AnkerschotAangeboden();
 
-// Connects the report writers, the timing and the analyses to the engine's
-// hooks. Calling it again is harmless.
+// The run services as the run provides them: the report writers, the timing,
+// the phase driver and the analyses. A tool or a test that needs the run but
+// replaces a service derives from this class and installs its own object
+// (platform/Haak.h).
+class TRunDiensten : public TRekenDiensten {
+ public:
+  void StartTijdNoteren() override;
+  void EindTijdNoteren() override;
+  void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override;
+  void SchrijvenResultatenPhiC(double Veiligheid) override;
+  bool AnkerschotKranzAanwezig() const override { return true; }
+  void AnkerschotKranz(int FaseNr, bool& Fout) override;
+  void BerekeningKlassiek(bool& Fout) override;
+  void FaseDoorrekenen(int Fase, bool& Gestopt) override;
+  double SomAnkerkrachten(int Fase) override;
+  void SchrijvenCulmannGrond(int FaseNr) override;
+  bool SchrijvenDiepwandStijfheid(int FaseNr) override;
+  void GlijcirkelsBerekenen(int FaseNr) override;
+  void CulmannLabdasAlleFasen(bool& Fout) override;
+  void CulmannFoutlijst(const std::string& Melding) override;
+  void AnkerTypenToekennen() override;
+  void HerstellenWandbelastingFase(int Fase) override;
+  void HerstellenBovenbelastingFase(int Fase) override;
+  void FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie) override;
+  void FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie) override;
+  std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden) override;
+};
+
+// The run services of a tool or a benchmark: the run's own, without a safety
+// file (nothing of theirs goes to the user's disk).
+class TGereedschapDiensten : public TRunDiensten {
+ public:
+  void SafetyStore(bool, const std::string&) override {}
+};
+
+// Installs the analyses, and the run services (one TRunDiensten for the
+// program's life) unless other services are installed already: a tool's or
+// a test's own stay. Calling it again is harmless.
 void InstallerenRekenHaken();
 
 }  // namespace ormitra

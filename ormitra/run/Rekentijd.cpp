@@ -12,15 +12,7 @@
 namespace ormitra {
 namespace {
 
-TTijdstip Nu() {
-  if (RekenKlokHaak) return RekenKlokHaak();
-  const auto nu = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(nu);
-  std::tm lokaal{};
-  localtime_r(&t, &lokaal);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(nu.time_since_epoch()).count() % 1000;
-  return {lokaal.tm_hour, lokaal.tm_min, lokaal.tm_sec, static_cast<int>(ms)};
-}
+TTijdstip Nu() { return RekenDiensten().RekenKlok(); }
 
 }  // namespace
 

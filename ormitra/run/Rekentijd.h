@@ -3,17 +3,12 @@
 // window: the time of day of each and the duration of the run. The clock can
 // be replaced, so that tests and tools give the same lines every time.
 
-#include <functional>
 #include <string>
+#include "ormitra/model/RekenDiensten.h"
 
 namespace ormitra {
 
-// A time of day.
-struct TTijdstip {
-  int Uur = 0, Minuut = 0, Seconde = 0, Milliseconde = 0;
-};
-// The clock of the run; empty: the local system clock.
-inline std::function<TTijdstip()> RekenKlokHaak;
+// The clock of the run is RekenDiensten().RekenKlok(); tests pin it.
 
 // The moments noted by the last start and end.
 inline TTijdstip BeginTijd, EindTijd;

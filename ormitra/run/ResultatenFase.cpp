@@ -2,6 +2,8 @@
 // result store, the pass header, the node table and the single pile's shell
 // factors, the order of the later sections, and the end of the run.
 
+#include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/run/ResultatenFase.h"
 
 #include <algorithm>
@@ -297,7 +299,7 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   OpslaanResultaten(b);
 
   const bool compleet = UitvoerOmvang == 1;
-  if (compleet && GekniktMaaiveld && SchrijvenCulmannGrondHaak) SchrijvenCulmannGrondHaak(FaseNr);
+  if (compleet && GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
   if (!(PhiCReductie && !BouwfaseGeslaagd)) {
     r.Regel(Run(TNR, 12, KleurBlauw, Vet));
@@ -311,7 +313,7 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);
-      if (!DamwandGekozen && SchrijvenDiepwandStijfheidHaak && SchrijvenDiepwandStijfheidHaak(FaseNr)) return;
+      if (!DamwandGekozen && RekenDiensten().SchrijvenDiepwandStijfheid(FaseNr)) return;
       if (EnkelePaal) SchrijvenSchelpfactoren(r, b);
     }
     SchrijvenExtremen(r, b);
@@ -324,8 +326,8 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   }
 
   if (BepalingGlijvlakken) {
-    if (GlijcirkelsBerekenenHaak) GlijcirkelsBerekenenHaak(FaseNr);
-    if (FaseNr == AantalBouwfasen && GeometriePlotGlijcirkelsHaak) GeometriePlotGlijcirkelsHaak();
+    RekenDiensten().GlijcirkelsBerekenen(FaseNr);
+    if (FaseNr == AantalBouwfasen) Gebruiker().GeometriePlotGlijcirkels();
   }
 
   const auto& e = EurocodeInstellingen;

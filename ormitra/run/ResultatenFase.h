@@ -8,7 +8,6 @@
 // Everything is written to the engine's report sink UitvoerBestand; a failing
 // write raises the sink's error, which travels to the run.
 
-#include <functional>
 
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -41,17 +40,9 @@ void AfsluitenRapport();
 // DA1 combination: the store holds two).
 bool ResultaatPlaats(int& f, int& c);
 
-// Blocks that other parts of the program write into the phase block, each
-// empty until that part installs it:
-// - the fictitious Culmann soil data (complete output with a bent surface);
-inline std::function<void(int FaseNr)> SchrijvenCulmannGrondHaak;
-// - the diaphragm-wall stiffness table; true when the M-kappa computation
-//   failed and the phase block ends there;
-inline std::function<bool(int FaseNr)> SchrijvenDiepwandStijfheidHaak;
-// - the deep slip circles of the phase;
-inline std::function<void(int FaseNr)> GlijcirkelsBerekenenHaak;
-// - the geometry plot opened with the grid of slip-circle centres after the
-//   last phase.
-inline std::function<void()> GeometriePlotGlijcirkelsHaak;
+// Blocks that other parts of the program write into the phase block (the
+// fictitious Culmann soil data, the diaphragm-wall stiffness table, the deep
+// slip circles) come from the run services; the geometry plot of the
+// slip-circle centres after the last phase from the windows.
 
 }  // namespace ormitra

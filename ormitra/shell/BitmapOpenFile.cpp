@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ormitra/shell/Schaling.h"
-#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
 
 namespace ormitra {
 

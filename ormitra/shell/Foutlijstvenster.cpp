@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "ormitra/run/Foutlijst.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
-#include "ormitra/shell/VensterStand.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterStand.h"
 #include "platform/qt/Kleuren.h"
 
 namespace ormitra {
@@ -59,23 +59,21 @@ TForm116::~TForm116() {
   SluitenFoutlijst();
 }
 
-void InstallerenFoutlijst(TMainForm* hoofd) {
-  QPointer<TMainForm> h(hoofd);
-  FoutlijstMakenHaak = [h] {
-    if (!h || Form116) return;
-    Form116 = new TForm116(h);
-    QMdiSubWindow* sub = h->MdiArea->addSubWindow(Form116);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    // As wide as the screen allows, within the frame.
-    const QScreen* scherm = QGuiApplication::primaryScreen();
-    const int breed = scherm ? scherm->geometry().width() - 20 : 780;
-    sub->resize(std::max(400, std::min(breed, h->MdiArea->viewport()->width())), 300);
-    BewarenVensterStand(sub, "Form116", true);
-    sub->show();
-  };
-  FoutlijstRegelHaak = [](const std::string& regel) {
-    if (Form116) Form116->Memo1->appendPlainText(QString::fromStdString(regel));
-  };
+void MakenFoutlijst(TMainForm* h) {
+  if (!h || Form116) return;
+  Form116 = new TForm116(h);
+  QMdiSubWindow* sub = h->MdiArea->addSubWindow(Form116);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  // As wide as the screen allows, within the frame.
+  const QScreen* scherm = QGuiApplication::primaryScreen();
+  const int breed = scherm ? scherm->geometry().width() - 20 : 780;
+  sub->resize(std::max(400, std::min(breed, h->MdiArea->viewport()->width())), 300);
+  BewarenVensterStand(sub, "Form116", true);
+  sub->show();
+}
+
+void TonenFoutlijstRegel(const std::string& regel) {
+  if (Form116) Form116->Memo1->appendPlainText(QString::fromStdString(regel));
 }
 
 }  // namespace ormitra

@@ -26,7 +26,10 @@ class TForm116 : public QWidget {
 // The error list while it is open.
 inline QPointer<TForm116> Form116;
 
-// Makes the error list of the main window show the lines of the run's list.
-void InstallerenFoutlijst(TMainForm* hoofd);
+// The error list of the run's lines as a child window of hoofd: created when
+// the run's list opens (nothing without a main window or when one is open),
+// then given every line.
+void MakenFoutlijst(TMainForm* hoofd);
+void TonenFoutlijstRegel(const std::string& regel);
 
 }  // namespace ormitra

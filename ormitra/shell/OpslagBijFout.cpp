@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/qt/Kleuren.h"
 
 namespace ormitra {

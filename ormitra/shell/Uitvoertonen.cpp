@@ -69,11 +69,4 @@ void TonenUitvoer(const std::string& Bestandsnaam) {
   if (EigenViewerHaak) EigenViewerHaak(Bestandsnaam);
 }
 
-void InstallerenUitvoerTonen() {
-  using Functie = void (*)(const std::string&);
-  if (const Functie* f = TonenUitvoerHaak.target<Functie>(); f && *f == &TonenUitvoer) return;
-  if (TonenUitvoerHaak) EigenViewerHaak = TonenUitvoerHaak;
-  TonenUitvoerHaak = &TonenUitvoer;
-}
-
 }  // namespace ormitra

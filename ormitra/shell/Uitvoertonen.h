@@ -14,8 +14,8 @@ void TonenUitvoer(const std::string& Bestandsnaam);
 // the next run can rewrite that file.
 void SluitenWordVenster(const std::string& Bestandsnaam);
 
-// The own viewer: opens the file in a new viewer window. The program's viewer
-// fills it (see InstallerenUitvoerTonen).
+// The own viewer: opens the file in a new viewer window. The main window
+// fills it with the program's viewer (InstallerenRapportViewer).
 inline std::function<void(const std::string& Bestandsnaam)> EigenViewerHaak;
 // Starts the word processor of that choice (1 or 2) on the file, given with
 // its full path; false when it could not be started. Empty: LibreOffice
@@ -25,11 +25,6 @@ inline std::function<bool(int Keuze, const std::string& Pad)> WoordverwerkerStar
 // one. Empty: no window is looked for (the desktop gives no portable way to
 // find another program's window).
 inline std::function<bool(const std::string& Titel)> WoordvensterSluitenHaak;
-
-// Puts TonenUitvoer behind the engine's TonenUitvoerHaak. A viewer that the
-// program installed there before becomes the own viewer. Calling it again is
-// harmless.
-void InstallerenUitvoerTonen();
 
 // The word processor the system has (the first of LibreOffice's names on the
 // path); empty when there is none.

@@ -16,10 +16,10 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
-#include "ormitra/shell/VensterStand.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterStand.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 
 namespace ormitra {

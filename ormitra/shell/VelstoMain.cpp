@@ -27,7 +27,8 @@
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoVoortgang.h"
-#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/Iconen.h"
 
@@ -180,6 +181,7 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   setWindowTitle(QStringLiteral("Wandprogramma"));
   MdiArea = new QMdiArea(this);
   MdiArea->setObjectName("MDIClient");
+  Werkblad = MdiArea;
   MdiArea->setBackground(QColor(112, 146, 160));
   // Children that do not fit (tiled on a small screen, or larger than the
   // frame) are reached by scrolling; without scroll bars the frame would
@@ -248,6 +250,16 @@ void TMainForm::MakenMenus() {
                         "Volledigeinklemming1", "Horizontalekrachten1", "Momenten1", "Onderwaterbeton1",
                         "Willekeurigehorizontalebelasting1"})
     MaakOpdracht(randvoorwaarden, n);
+  // The condition windows that exist open through the window directory,
+  // where the program registered them at its start.
+  for (const auto& [opdracht, venster] : {std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
+                                          std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
+                                          std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {
+    QAction* a = Opdracht(opdracht);
+    a->setEnabled(true);
+    const std::string naam = venster;
+    connect(a, &QAction::triggered, this, [naam] { BewaaktOverig([&naam] { OpenenVenster(naam); }); });
+  }
   MaakOpdracht(invoer, "Grondeigenschappen1");
   for (const char* n : menucodeOpdrachten) Opdracht(n)->setCheckable(true);
   invoer->addSeparator();

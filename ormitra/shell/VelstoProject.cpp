@@ -18,6 +18,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
@@ -27,7 +28,7 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Codetabel.h"
 
 namespace ormitra {
@@ -106,7 +107,7 @@ void TMainForm::KorteNaamRegel() {
 
 void TMainForm::MeldenUitzondering(const std::exception& e, const char* code, const char* achtervoegsel, bool piep) {
   if (piep) platform::Haak().Piepen(platform::PiepSoort::Fout);
-  if (SafetyStoreHaak) SafetyStoreHaak(true, code);
+  RekenDiensten().SafetyStore(true, code);
   Melden(FoutmeldingTekst(e, achtervoegsel), platform::MeldingSoort::Fout, platform::Knop::OK);
 }
 
@@ -202,7 +203,7 @@ void TMainForm::Opendialog1SelectionChange(const QString& Naam) {
     if (Naam.isEmpty()) return;
     Voorbeeldvenster(this)->TonenVoorbeeld(Naam);
   } catch (const std::exception& e) {
-    if (SafetyStoreHaak) SafetyStoreHaak(true, "1");
+    RekenDiensten().SafetyStore(true, "1");
     Melden(FoutmeldingTekst(e, "(1)"), platform::MeldingSoort::Fout, platform::Knop::OK);
   }
 }

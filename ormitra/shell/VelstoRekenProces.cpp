@@ -20,19 +20,23 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/run/Rekenstart.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/shell/Foutlijstvenster.h"
+#include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/shell/VelstoAanpassenLabdasFictief.h"
 #include "ormitra/shell/VelstoBesturingBovendam.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
-#include "ormitra/shell/VensterStand.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterStand.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 
 namespace ormitra {
@@ -280,11 +284,36 @@ void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand) {
   if (StartDialoogGeopendHaak) StartDialoogGeopendHaak(VelstoRekenProces1);
 }
 
+namespace {
+
+// The program's windows as the core reaches them.
+class TRekenVensters : public TGebruikersKoppeling {
+ public:
+  void TonenUitvoer(const std::string& Bestandsnaam) override { ormitra::TonenUitvoer(Bestandsnaam); }
+  void TonenOpslagBijFout(const std::string& Code) override { ormitra::TonenOpslagBijFout(Code); }
+  void FoutlijstMaken() override { MakenFoutlijst(Hoofdvenster()); }
+  void FoutlijstRegel(const std::string& Regel) override { TonenFoutlijstRegel(Regel); }
+  void AfdaVoortgang(const TAfdaVoortgang& Voortgang) override { TonenAfdaVoortgang(Voortgang); }
+  void AfdaVoortgangSluiten() override { SluitenKindvenster(VelstoVoortgangAfda1); }
+  bool CulmannDialoog() override {
+    OpenenCulmannDialoog();
+    return true;
+  }
+  // The option "adjust the coefficients" of a classic Culmann run: the dialog
+  // takes the run over.
+  bool OpenenFictieveLabdas() override {
+    ormitra::OpenenFictieveLabdas();
+    return true;
+  }
+  void TonenVluchtigeInformatie() override { ormitra::TonenVluchtigeInformatie(); }
+};
+
+}  // namespace
+
 void InstallerenRekenVensters() {
-  InstallerenUitvoerTonen();
-  InstallerenAfdaVoortgang();
-  CulmannDialoogHaak = OpenenCulmannDialoog;
-  CulmannDiensten.TonenVluchtigeInformatie = TonenVluchtigeInformatie;
+  // Windows a test installed for a while stay.
+  static TRekenVensters vensters;
+  if (!platform::HaakGeinstalleerd<TGebruikersKoppeling>()) platform::InstallerenHaak<TGebruikersKoppeling>(&vensters);
 }
 
 }  // namespace ormitra

@@ -66,9 +66,10 @@ void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand);
 // Called with the new dialog once it shows (tests answer it here).
 inline std::function<void(TVelstoRekenProces1*)> StartDialoogGeopendHaak;
 
-// Connects the run's windows: the Culmann options dialog, the hint after a
-// run, the probabilistic progress and the output opener. Calling it again is
-// harmless.
+// Installs the program's windows as the core reaches them (the report
+// viewer, the error list, the Culmann options dialog, the hint after a run,
+// the probabilistic progress) for the program's life, unless others are
+// installed. Calling it again is harmless.
 void InstallerenRekenVensters();
 
 }  // namespace ormitra

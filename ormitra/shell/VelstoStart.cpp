@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -23,6 +24,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -31,11 +33,12 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/OpslagBijFout.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
+#include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
 
@@ -310,7 +313,7 @@ void TMainForm::FormActivate() {
     if (SkinningBijStart) SkinningBijStart = false;
   } catch (const std::exception& e) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
-    if (SafetyStoreHaak) SafetyStoreHaak(true, "8");
+    RekenDiensten().SafetyStore(true, "8");
     platform::Haak().TonenMelding(UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2271) + " " +
                                       e.what() + "(7)",
                                   platform::MeldingSoort::Fout, platform::Knop::OK);
@@ -355,32 +358,47 @@ void InstallerenBerekening() {
   };
 }
 
-void InstallerenVensterHaken(TMainForm* venster) {
-  QPointer<TMainForm> v(venster);
-  MainForm.InstellenMenuCodesHaak = [v] {
+namespace {
+
+// The main window's methods as the core calls them; nothing once the window
+// is gone.
+class TVensterMethoden : public THoofdvensterKoppeling {
+ public:
+  QPointer<TMainForm> v;
+
+  void InstellenMenuCodes() override {
     if (v) v->InstellenMenuCodes();
-  };
-  MainForm.ModeAanpassenHaak = [v](int code) {
-    if (v) v->ModeAanpassen(code);
-  };
-  MainForm.TonenDecimaalScheidingsTekenHaak = [v] {
+  }
+  void ModeAanpassen(int Code) override {
+    if (v) v->ModeAanpassen(Code);
+  }
+  void TonenDecimaalScheidingsTeken() override {
     if (v) v->TonenDecimaalScheidingsTeken();
-  };
-  MainForm.TaalKeuzeHaak = [v] {
+  }
+  void TaalKeuze() override {
     if (v) v->TaalKeuze();
-  };
-  MainForm.SluitenKindvenstersHaak = [v] {
+  }
+  void SluitenKindvensters() override {
     if (v) v->AlleSchermensluiten1Click();
-  };
-  MainForm.OpdrachtenBijwerkenHaak = [v] {
+  }
+  void OpdrachtenBijwerken() override {
     if (v) v->OpdrachtenBijwerken();
-  };
-  TitelZettenHaak = [v](const std::string& titel) {
-    if (v) v->setWindowTitle(QString::fromStdString(titel));
-  };
-  SchermBreedteHaak = [] { return SchermGrootte().width(); };
-  TonenOpslagBijFoutHaak = [](const std::string& code) { TonenOpslagBijFout(code); };
-  if (!SafetyStoreHaak) SafetyStoreHaak = OpslaanSafetyStore;
+  }
+  void TitelZetten(const std::string& Titel) override {
+    if (v) v->setWindowTitle(QString::fromStdString(Titel));
+  }
+  int SchermBreedte() override { return SchermGrootte().width(); }
+};
+
+}  // namespace
+
+void InstallerenVensterHaken(TMainForm* venster) {
+  static TVensterMethoden methoden;
+  methoden.v = venster;
+  platform::InstallerenHaak<THoofdvensterKoppeling>(&methoden);
+  InstallerenRekenVensters();
+  // The input windows that the menus, the tree and the plots open by name.
+  RegistrerenSteunpuntVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);
@@ -399,11 +417,9 @@ void InstallerenVensterHaken(TMainForm* venster) {
     t.Informatie = g(359);
     return t;
   };
-  InstallerenFoutlijst(venster);
-  // Finished reports open in the program's own viewer, a child of this window.
-  InstallerenRapportViewer(venster->MdiArea);
-  // ... or in the word processor the user chose instead.
-  InstallerenUitvoerTonen();
+  // Finished reports open in the program's own viewer, a child of this
+  // window, or in the word processor the user chose instead (TonenUitvoer).
+  EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
   EditorKoppeling.BerekeningGestart = [] { return BerekeningGestart; };
   EditorKoppeling.ButtonFlatStyle = [] { return ButtonFlatStyle; };
 }

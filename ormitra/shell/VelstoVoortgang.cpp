@@ -17,10 +17,10 @@
 
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/shell/VensterOnderdelen.h"
-#include "ormitra/shell/VensterStand.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterStand.h"
 #include "platform/qt/Kleuren.h"
 
 namespace ormitra {
@@ -44,30 +44,6 @@ QLineEdit* Vakje(QWidget* ouder, const char* naam) {
 QString StijlAchtergrond(platform::TColor k) { return "background-color: " + platform::qt::CssKleur(k) + ";"; }
 
 }  // namespace
-
-QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  TMainForm* hoofd = Hoofdvenster();
-  if (!hoofd || !hoofd->MdiArea) {
-    w->resize(maat);
-    w->show();
-    return w;
-  }
-  QMdiSubWindow* sub = hoofd->MdiArea->addSubWindow(w);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  // Single border: no minimise and maximise buttons, the system menu stays.
-  sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  // Never smaller than its controls need, so no caption is cut off.
-  sub->resize(maat.expandedTo(sub->sizeHint()));
-  sub->show();
-  return sub;
-}
-
-void SluitenKindvenster(QWidget* w) {
-  if (!w) return;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();
-  else w->close();
-}
 
 // ---------------------------------------------------------------------------
 // Calculation messages.
@@ -219,25 +195,22 @@ void OpenenVoortgangAfda(TMainForm*) {
   BewarenVensterStand(PlaatsenInFrame(VelstoVoortgangAfda1, QSize(400, 260)), "VelstoVoortgangAfda1", false);
 }
 
-void InstallerenAfdaVoortgang() {
-  AfdaVoortgangHaak = [](const TAfdaVoortgang& v) {
-    TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
-    if (!w) return;
-    w->Edit1->setText(QString::fromStdString(v.StochastNaam));
-    w->Edit2->setText(QString::number(v.AantalEvaluaties));
-    w->Edit5->setText(QString::fromStdString(v.Weerstand));
-    w->Edit6->setText(QString::fromStdString(v.Belasting));
-    w->Edit7->setText(QString::fromStdString(v.Z));
-    w->Label1->setText(QString::fromStdString(v.Mechanisme));
-    w->Label11->setText(QString::fromStdString(v.Methode));
-    // The total counts the evaluations of the whole run, so it never falls
-    // below the iteration number of the mechanism under way.
-    w->TotaalAantalIteraties = v.TotaalEvaluaties;
-    w->Edit3->setText(QString::number(w->TotaalAantalIteraties));
-    w->WandTeKortTonen(v.WandTeKort);
-    w->repaint();
-  };
-  AfdaVoortgangSluitenHaak = [] { SluitenKindvenster(VelstoVoortgangAfda1); };
+void TonenAfdaVoortgang(const TAfdaVoortgang& v) {
+  TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
+  if (!w) return;
+  w->Edit1->setText(QString::fromStdString(v.StochastNaam));
+  w->Edit2->setText(QString::number(v.AantalEvaluaties));
+  w->Edit5->setText(QString::fromStdString(v.Weerstand));
+  w->Edit6->setText(QString::fromStdString(v.Belasting));
+  w->Edit7->setText(QString::fromStdString(v.Z));
+  w->Label1->setText(QString::fromStdString(v.Mechanisme));
+  w->Label11->setText(QString::fromStdString(v.Methode));
+  // The total counts the evaluations of the whole run, so it never falls
+  // below the iteration number of the mechanism under way.
+  w->TotaalAantalIteraties = v.TotaalEvaluaties;
+  w->Edit3->setText(QString::number(w->TotaalAantalIteraties));
+  w->WandTeKortTonen(v.WandTeKort);
+  w->repaint();
 }
 
 // ---------------------------------------------------------------------------

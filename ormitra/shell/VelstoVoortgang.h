@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <string>
 
+#include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "platform/Koppeling.h"
 
 class QLabel;
@@ -89,16 +91,9 @@ void OpenenVoortgangRekenen(TMainForm* hoofd);
 void OpenenVoortgangAfda(TMainForm* hoofd);
 // A new hint in place of an earlier one that is still showing.
 void TonenVluchtigeInformatie();
-// The probabilistic analysis writes into its window while it exists.
-void InstallerenAfdaVoortgang();
+// What the probabilistic analysis writes into its window, while it exists.
+void TonenAfdaVoortgang(const TAfdaVoortgang& v);
 
-// Puts w into the main window's frame as a child window with a single border
-// that frees itself when closed; without a main window it stays a window of
-// its own. Gives the frame.
-QWidget* PlaatsenInFrame(QWidget* w, QSize maat);
-// Closes the child window that holds w in the main window's frame (or w
-// itself when it has no frame).
-void SluitenKindvenster(QWidget* w);
 
 // While a run is going on: passes every call to the hook it replaces, and
 // adds each progress line to the calculation-messages window as well.

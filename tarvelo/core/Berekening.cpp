@@ -69,6 +69,7 @@ void OpbouwenStijfheidsMatrix() {
     const double n = PaalHelling[p];
     HellingsHoeken[p] = n >= VerticaalGrens ? std::atan(1.0 / n) : 0.0;
     const Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], PaalKoppen[p]);
+    for (int i = 1; i <= 6; ++i) PaalVectoren[i][p] = w[i];
     const double k = PaalStijfheid[p];
     for (int i = 1; i <= 6; ++i)
       for (int j = 1; j <= 6; ++j) StijfheidsMatrix[i][j] += k * w[i] * w[j];
@@ -149,10 +150,15 @@ bool OplossenBelastingGeval(Componenten& u, int geval) {
 }
 
 void BerekenenPaalKrachten(PaalTabel<double>& krachten, const Componenten& u) {
+  const auto& w = PaalVectoren;
   for (int p = 1; p <= AantalPalen; ++p) {
-    const Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], PaalKoppen[p]);
     double wu = 0;
-    for (int i = 1; i <= 6; ++i) wu += w[i] * u[i];
+    wu += w[1][p] * u[1];
+    wu += w[2][p] * u[2];
+    wu += w[3][p] * u[3];
+    wu += w[4][p] * u[4];
+    wu += w[5][p] * u[5];
+    wu += w[6][p] * u[6];
     krachten[p] = -PaalStijfheid[p] * wu;
   }
 }

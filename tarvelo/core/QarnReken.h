@@ -74,6 +74,11 @@ inline Matrix6 WerkMatrix;        // U on and above the diagonal, multipliers be
 inline Reeks<Componenten, 1, MaxBelastingGevallen> WerkBelastingen;  // at the origin, interchanged
 inline PaalTabel<double> HellingsHoeken;   // alpha, rad
 inline PaalTabel<double> RichtingsHoeken;  // beta, rad
+// Each pile's unit axis and its moment about the origin (PaalVector), set
+// when the stiffness is assembled: every load case reuses them. Component
+// by component ([i][p]), so that the forces of neighbouring piles are
+// computed side by side.
+inline Reeks<PaalTabel<double>, 1, 6> PaalVectoren;
 inline Componenten KapVerplaatsing;        // u of the case last solved
 inline PaalTabel<double> PaalKrachten;     // N of the case last evaluated
 
@@ -81,6 +86,8 @@ void OpbouwenStijfheidsMatrix();
 void EliminerenStijfheidsMatrix();
 // false when the substitution met a zero (or unusable) diagonal.
 bool OplossenBelastingGeval(Componenten& u, int geval);
+// The axial force of every pile for cap displacement u, from the pile
+// vectors of the last assembly.
 void BerekenenPaalKrachten(PaalTabel<double>& krachten, const Componenten& u);
 // The pile's unit axis and its moment about the origin, stored order.
 Componenten PaalVector(double alpha, double beta, const VectorType& kop);

@@ -10,7 +10,7 @@ namespace tarvelo {
 
 namespace {
 std::optional<std::string_view> Entry(int id) {
-  static const platform::TekstTabel tabel(bronnen::TarveloTekstTabel());
+  static const auto tabel = platform::TekstTabel::Ingebouwd(bronnen::TarveloTekstTabel());
   return tabel.Ingang(id);
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ProjectbestandTekens.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Codetabel.h"
@@ -34,7 +35,10 @@ void Voorbereiden() {
   platform::InstallerenHaak(&koppeling);
   platform::InstallerenInstellingen(&instellingen);
   // Nothing of a fuzz run goes to disk.
-  ormitra::SafetyStoreHaak = nullptr;
+  static struct : ormitra::TRekenDiensten {
+    void SafetyStore(bool, const std::string&) override {}
+  } zonderSafetyStore;
+  platform::InstallerenHaak<ormitra::TRekenDiensten>(&zonderSafetyStore);
   ormitra::TaalNummer = 2;
   ormitra::TaalKeuze();
 }

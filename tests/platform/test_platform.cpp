@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/Koppeling.h"
 #include "platform/Reeks.h"
@@ -74,6 +75,58 @@ TEST(Koppeling, RecorderLogsAndAnswersFromItsQueue) {
   EXPECT_EQ(opname.meldingen[2].soort, MeldingSoort::Fout);
   EXPECT_EQ(opname.cursor, (std::vector<bool>{true, false}));
   EXPECT_EQ(opname.piepen, std::vector<PiepSoort>{PiepSoort::Uitroep});
+}
+
+// A small interface of the hook pattern, with its default.
+class Teller {
+ public:
+  using Haakinterface = Teller;
+  static Teller& Standaard() {
+    static Teller standaard;
+    return standaard;
+  }
+  virtual ~Teller() = default;
+  virtual int Waarde() { return 0; }
+};
+struct Vijf : Teller {
+  int Waarde() override { return 5; }
+};
+struct Zeven : Vijf {
+  int Waarde() override { return 7; }
+};
+
+TEST(HaakBlok, InstallsUnderTheInterfaceAndRestoresInReverseOrder) {
+  EXPECT_FALSE(HaakGeinstalleerd<Teller>());
+  EXPECT_EQ(Haak<Teller>().Waarde(), 0);  // the default
+  Vijf vijf;
+  Zeven zeven;
+  {
+    HaakBlok buiten(vijf);
+    EXPECT_TRUE(HaakGeinstalleerd<Teller>());
+    EXPECT_EQ(Haak<Teller>().Waarde(), 5);
+    {
+      // A class derived twice still fills the interface's one slot.
+      HaakBlok binnen(zeven);
+      EXPECT_EQ(Haak<Teller>().Waarde(), 7);
+    }
+    EXPECT_EQ(Haak<Teller>().Waarde(), 5);
+  }
+  EXPECT_FALSE(HaakGeinstalleerd<Teller>());
+  // A guard on another interface leaves this one alone.
+  OpnameKoppeling opname;
+  HaakBlok blok(opname);
+  EXPECT_EQ(&Haak(), &opname);
+  EXPECT_EQ(Haak<Teller>().Waarde(), 0);
+}
+
+TEST(HaakBlok, RestoresWhenTheScopeIsLeftByAnException) {
+  Vijf vijf;
+  try {
+    HaakBlok blok(vijf);
+    throw std::runtime_error("weg");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(Haak<Teller>().Waarde(), 0);
 }
 
 TEST(Register, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {

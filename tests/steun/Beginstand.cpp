@@ -48,7 +48,7 @@ void HerstellenBeginstand() { Programmabeginstand().Herstellen(); }
 namespace {
 
 const Aanmelding platformDeel([](Beginstand& b) {
-  b.Haak(&platform::InstallerenHaak);
+  b.Haak<platform::Koppeling>(&platform::InstallerenHaak);
   b.Haak(&platform::InstallerenInstellingen);
   // Tests that write files go into a folder of their own and may leave it
   // current.

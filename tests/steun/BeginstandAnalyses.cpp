@@ -6,8 +6,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding analysesDeel([](Beginstand& b) {
-  b.Onthouden(AfdaAnalyse, FaseBerekeningHaken, AfdaVoortgangHaak, AfdaVoortgangSluitenHaak,
-              AfdaInvoerHerlezenHaak);
+  b.Onthouden(AfdaAnalyse);
 });
 
 }  // namespace

@@ -20,10 +20,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               CulmannZijde, CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
               VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, CulmannDiensten);
-  b.Onthouden(SchrijvenResultatenFaseHaak, SchrijvenResultatenPhiCHaak, AnkerschotKranzHaak,
-              CulmannLabdasAlleFasenHaak, PhiCStabiliteitsToets, CulmannFoutlijstHaak,
-              TonenUitvoerHaak, EindTijdNoterenHaak, AantalWandTeKort);
+              UitvoerBestandsnaam, AantalWandTeKort);
 });
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The problem data, run state, settings and hooks of the model.
 #include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -109,12 +111,16 @@ const Aanmelding modelDeel([](Beginstand& b) {
            ResultaatStijfheidEI, ResultaatWapeningsspanningPositief,
            ResultaatWapeningsspanningNegatief, CulmannWiggen, CulmannGronddruk,
            CulmannGronddrukPlot, CulmannDiepteLinks, CulmannDiepteRechts);
-  b.Onthouden(OpslagBijFoutGebeurd, OpslagBijFoutCode, TonenOpslagBijFoutHaak, SafetyStoreHaak);
+  b.Onthouden(OpslagBijFoutGebeurd, OpslagBijFoutCode);
   b.Onthouden(NumeriekeInstellingen, FormaatDecimaalTeken, UitlijnTeken, ToegestaneTekensGetal,
               ToegestaneTekensGetalZonderSpatie);
-  b.Onthouden(Schermweergave, StijlIndex, SchermBreedteHaak, TonenTreeViewFontGrootteHaak);
+  b.Onthouden(Schermweergave, StijlIndex);
   b.Onthouden(StandaardDirectory, StandaardDataMap, ProfielenMap, InstallatieMap);
-  b.Onthouden(BezigMetInlezen, platform::VeiligSchrijvenLimiet, RTFUitvoer, MainForm, TitelZettenHaak);
+  b.Onthouden(BezigMetInlezen, platform::VeiligSchrijvenLimiet, RTFUitvoer, MainForm);
+  // The core's interfaces to the layers above.
+  b.Haak(&platform::InstallerenHaak<TRekenDiensten>);
+  b.Haak(&platform::InstallerenHaak<TGebruikersKoppeling>);
+  b.Haak(&platform::InstallerenHaak<THoofdvensterKoppeling>);
   b.Onthouden(TaalBasis, TaalNummer);
   // A test may have read the texts from a table of its own.
   b.Daarna([] { ResourceLocalizer::GebruikenTabel({}); });

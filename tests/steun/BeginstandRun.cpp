@@ -14,10 +14,6 @@ namespace {
 const Aanmelding runDeel([](Beginstand& b) {
   b.Onthouden(ProgrammaVersie, AnkerschotGekozen, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, BeginTijd, EindTijd, BuigspanningMoot, BouwfaseBerekenenRoutine);
-  b.Onthouden(DatumTijdHaak, AfdaBerekeningHaak, CulmannDialoogHaak, FoutlijstMakenHaak,
-              FoutlijstRegelHaak, RekenKlokHaak, SchrijvenCulmannGrondHaak,
-              SchrijvenDiepwandStijfheidHaak, GlijcirkelsBerekenenHaak,
-              GeometriePlotGlijcirkelsHaak, MKappaDoorsnedeHaak);
 });
 
 }  // namespace

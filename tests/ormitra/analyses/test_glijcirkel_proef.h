@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/RTF.h"
@@ -38,13 +39,11 @@ class AnalyseProef : public ::testing::Test {
     opname.meldingen.clear();
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "proef.ormrep";
-    TonenUitvoerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
     LengteVariant = 1;
     LengteWand = 10;
   }
   void TearDown() override {
     UitvoerBestand = nullptr;
-    TonenUitvoerHaak = nullptr;
     UitvoerAfgesloten = false;
     RTFUitvoer = true;
   }
@@ -58,7 +57,13 @@ class AnalyseProef : public ::testing::Test {
   }
 
   TGeheugenUitvoer rapport;
-  std::vector<std::string> getoond;
+  // The reports shown.
+  struct Vensters : TGebruikersKoppeling {
+    std::vector<std::string> getoond;
+    void TonenUitvoer(const std::string& naam) override { getoond.push_back(naam); }
+  } vensters;
+  platform::HaakBlok vensterBlok{vensters};
+  std::vector<std::string>& getoond = vensters.getoond;
   platform::OpnameKoppeling opname;
   platform::HaakBlok haak{opname};
 };

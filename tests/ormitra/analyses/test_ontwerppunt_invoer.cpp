@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -19,10 +20,12 @@
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "platform/Koppeling.h"
@@ -179,7 +182,7 @@ TEST(Stochasten, OntwerpWaardenInDeInvoer) {
 }
 
 // The wall function: the design point into the input, the phase through
-// the engine's hook, then R and S of the mechanism from the phase results.
+// the run services, then R and S of the mechanism from the phase results.
 TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
   KleinProject();
   LabdasDoorProgramma = false;
@@ -187,7 +190,7 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
   bool Gestopt = false;
   StochastenVerzamelen(*L, Gestopt);
   ASSERT_FALSE(Gestopt);
-  FaseBerekeningHaken.FaseDoorrekenen = nullptr;
+  // Without the run services the wall function cannot evaluate.
   EXPECT_THROW(WandBetrouwbaarheidsFunctie(MechanismeGrond, *L), std::logic_error);
 
   struct Fase {
@@ -196,7 +199,13 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
     bool Gestopt = false;
   } fase{};
   int aanroepen = 0;
-  FaseBerekeningHaken.FaseDoorrekenen = [&](int p, bool& stop) {
+  struct Diensten : TRekenDiensten {
+    std::function<void(int, bool&)> fase;
+    void FaseDoorrekenen(int p, bool& stop) override { fase(p, stop); }
+    double SomAnkerkrachten(int) override { return 150.0; }
+  } diensten;
+  platform::HaakBlok blok(diensten);
+  diensten.fase = [&](int p, bool& stop) {
     EXPECT_EQ(p, 1);
     // The design point is in the input when the phase runs.
     EXPECT_EQ(Grondlagen.PhiRechts[1][0], L->Stochast[1].OntwerpWaarde);
@@ -209,7 +218,6 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
     MomentMoot[1] = 10, MomentMoot[2] = -25, MomentMoot[3] = 20;
     EvenwichtGevonden = fase.Evenwicht;
   };
-  FaseBerekeningHaken.SomAnkerkrachten = [](int) { return 150.0; };
   L->Stochast[1].OntwerpWaarde = 29;
   // Soil: the left side is the passive one only when it mobilises more than
   // its neutral force and no more than its passive force.
@@ -242,7 +250,6 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
   EXPECT_EQ(aanroepen, 6);
-  FaseBerekeningHaken = {};
 }
 
 // The stochast tables: soil rows grouped by layer, numbered from the first
@@ -429,7 +436,6 @@ class AfdaRun : public ::testing::Test {
     ASSERT_FALSE(Fout);
     bestandTekst = ProjectbestandTekst();
     FaseProbabilistisch = 1;
-    AfdaInvoerHerlezenHaak = nullptr;
   }
   void TearDown() override {
     fs::current_path(vorigeMap);
@@ -541,12 +547,16 @@ TEST_F(AfdaRun, ZonderAnkersTweeMechanismen) {
 TEST_F(AfdaRun, GeenEvenwichtBijGemiddelden) {
   ProefRapport r;
   bool Gestopt = false;
-  bool gesloten = false;
-  AfdaVoortgangSluitenHaak = [&] { gesloten = true; };
-  AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
-  AfdaVoortgangSluitenHaak = nullptr;
+  struct Vensters : TGebruikersKoppeling {
+    bool gesloten = false;
+    void AfdaVoortgangSluiten() override { gesloten = true; }
+  } vensters;
+  {
+    platform::HaakBlok blok(vensters);
+    AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+  }
   EXPECT_TRUE(Gestopt);
-  EXPECT_TRUE(gesloten);
+  EXPECT_TRUE(vensters.gesloten);
   EXPECT_EQ(r.Aantal(964), 1);
   EXPECT_EQ(r.Aantal(823), 1);
   EXPECT_EQ(ProjectbestandTekst(), bestandTekst);

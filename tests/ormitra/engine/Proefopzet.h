@@ -1,10 +1,15 @@
 #pragma once
 // A clean problem for the engine tests: the new-problem defaults, English
-// texts, rich-text output into a memory report, a recorder for the hooks.
+// texts, rich-text output into a memory report, recorders for the user and
+// the windows.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -22,19 +27,29 @@ class EngineProef : public ::testing::Test {
     UitvoerAfgesloten = false;
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "proef.rtf";
-    TonenUitvoerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
     LengteVariant = 1;
     LengteWand = 10;
     BerekeningGestopt = false;
   }
   void TearDown() override {
     UitvoerBestand = nullptr;
-    TonenUitvoerHaak = nullptr;
     UitvoerAfgesloten = false;
   }
 
   TGeheugenUitvoer rapport;
-  std::vector<std::string> getoond;
+  // The windows: the reports shown, the fictitious-coefficient dialogs
+  // opened (the dialog takes the phases over).
+  struct Vensters : TGebruikersKoppeling {
+    std::vector<std::string> getoond;
+    int fictieveLabdasGeopend = 0;
+    void TonenUitvoer(const std::string& naam) override { getoond.push_back(naam); }
+    bool OpenenFictieveLabdas() override {
+      ++fictieveLabdasGeopend;
+      return true;
+    }
+  } vensters;
+  platform::HaakBlok vensterBlok{vensters};
+  std::vector<std::string>& getoond = vensters.getoond;
   platform::OpnameKoppeling opname;
   platform::HaakBlok haak{opname};
 };

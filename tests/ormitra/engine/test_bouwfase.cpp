@@ -14,6 +14,7 @@
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {
@@ -27,6 +28,23 @@ class PhiCProef : public EngineProef {
   std::vector<double> factoren;
   std::vector<double> phiInCyclus;
   double gemeldeFactor = -1;
+  // The phi-c section records its factor; the stability test of each cycle
+  // is the test's own once Stabiel sets it.
+  struct Diensten : TRekenDiensten {
+    PhiCProef* proef = nullptr;
+    double grens = 0;
+    bool toets = false;
+    void SchrijvenResultatenPhiC(double f) override { proef->gemeldeFactor = f; }
+    bool PhiCStabiliteitsToets(int, bool& gestopt, bool&) override {
+      if (!toets) return false;
+      gestopt = false;
+      proef->factoren.push_back(ReductieFactorPhiC);
+      proef->phiInCyclus.push_back(Grondlagen.PhiLinks[1][0]);
+      DamwandStabiel = ReductieFactorPhiC > grens;
+      return true;
+    }
+  } diensten;
+  platform::HaakBlok dienstenBlok{diensten};
 
   void SetUp() override {
     EngineProef::SetUp();
@@ -42,23 +60,17 @@ class PhiCProef : public EngineProef {
     VastSteunpuntDiepte[1][1] = 2;
     VastSteunpuntDiepte[1][2] = 8;
     PhiCReductie = true;
-    SchrijvenResultatenPhiCHaak = [this](double f) { gemeldeFactor = f; };
+    diensten.proef = this;
   }
   void TearDown() override {
-    PhiCStabiliteitsToets = nullptr;
-    SchrijvenResultatenPhiCHaak = nullptr;
     PhiCReductie = false;
     EngineProef::TearDown();
   }
 
   // The wall is stable while the factor stays above Grens.
   void Stabiel(double Grens) {
-    PhiCStabiliteitsToets = [this, Grens](int, bool& gestopt, bool&) {
-      gestopt = false;
-      factoren.push_back(ReductieFactorPhiC);
-      phiInCyclus.push_back(Grondlagen.PhiLinks[1][0]);
-      DamwandStabiel = ReductieFactorPhiC > Grens;
-    };
+    diensten.toets = true;
+    diensten.grens = Grens;
   }
 };
 

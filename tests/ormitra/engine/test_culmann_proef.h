@@ -4,6 +4,7 @@
 // surface at the wall top on both sides, no loads; and Coulomb's closed form.
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/RekenDiensten.h"
 
 namespace ormitra::proef {
 
@@ -44,7 +46,6 @@ class CulmannProef : public EngineProef {
     ProbabilistischeBerekening = false;
     CulmannGeometrieBewaren = true;
     Grondlagen.OCRAanwezigLinks = Grondlagen.OCRAanwezigRechts = false;
-    CulmannFoutlijstHaak = [this](const std::string& m) { foutlijst.push_back(m); };
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
       Grond(z, 0, 0, 30, 0);
       Maaiveld(z, {{0, 0}, {100, 0}});
@@ -52,10 +53,6 @@ class CulmannProef : public EngineProef {
       (z == Zijde::Links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = 0;
     }
     Grondwaterstand[1][1] = Grondwaterstand[2][1] = 50;  // dry
-  }
-  void TearDown() override {
-    CulmannFoutlijstHaak = nullptr;
-    EngineProef::TearDown();
   }
 
   // Layer row r of phase 1: top, friction angle, wall friction (passive -delta).
@@ -87,7 +84,24 @@ class CulmannProef : public EngineProef {
     ASSERT_FALSE(stop);
   }
 
-  std::vector<std::string> foutlijst;
+  // The run services the Culmann analyses call: the error list recorded, the
+  // phase driver the test's own (nothing while empty), the loads of the
+  // passes and the anchor types left as the test set them.
+  struct Diensten : TRekenDiensten {
+    std::vector<std::string> foutlijst;
+    std::function<void(bool& Fout)> fasen;
+    void CulmannFoutlijst(const std::string& m) override { foutlijst.push_back(m); }
+    void BerekeningKlassiek(bool& Fout) override {
+      if (fasen) fasen(Fout);
+    }
+    void AnkerTypenToekennen() override {}
+    void HerstellenWandbelastingFase(int) override {}
+    void HerstellenBovenbelastingFase(int) override {}
+    void FactorenWandbelastingFase(int, int, int) override {}
+    void FactorenBovenbelastingFase(int, int, int) override {}
+  } diensten;
+  platform::HaakBlok dienstenBlok{diensten};
+  std::vector<std::string>& foutlijst = diensten.foutlijst;
 };
 
 }  // namespace ormitra::proef

@@ -27,18 +27,13 @@ class CulmannRunProef : public CulmannProef {
     LengteKeuze = 1;
     AanpassingFictieveLabdas = false;
     NiveausTovNAP = false;
-    CulmannDiensten = {};
     // The phase driver records what each call sees.
-    CulmannDiensten.BerekeningKlassiek = [this](bool& Fout) {
+    diensten.fasen = [this](bool& Fout) {
       Fout = false;
       aanroepen.push_back({EurocodeInstellingen.PassZonderFactoren, EurocodeInstellingen.Combinatie, FaseCulmann,
                            EurocodeInstellingen.LaatsteCombinatie, Grondlagen.PhiRechts[1][0],
                            FictieveLabdaActiefRechts[LengteVariant][1][20]});
     };
-  }
-  void TearDown() override {
-    CulmannDiensten = {};
-    CulmannProef::TearDown();
   }
 
   struct TAanroep {
@@ -96,12 +91,21 @@ TEST_F(CulmannRunProef, KlassiekeRunRondtHetRapportAf) {
 
 TEST_F(CulmannRunProef, AanpassenVanDeLabdasNeemtDeFasenOver) {
   AanpassingFictieveLabdas = true;
-  int geopend = 0;
-  CulmannDiensten.OpenenFictieveLabdas = [&] { ++geopend; };
   BerekeningCulmannStarten();
-  EXPECT_EQ(geopend, 1);
+  EXPECT_EQ(vensters.fictieveLabdasGeopend, 1);
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_FALSE(UitvoerAfgesloten);
+}
+
+TEST_F(CulmannRunProef, ZonderDialoogVoorDeLabdasLopenDeFasenDoor) {
+  // Without the dialog (the default of the windows) the phases run on the
+  // coefficients as computed and the report is finished.
+  AanpassingFictieveLabdas = true;
+  TGebruikersKoppeling zonderDialoog;
+  platform::HaakBlok blok(zonderDialoog);
+  BerekeningCulmannStarten();
+  EXPECT_EQ(aanroepen.size(), 1u);
+  EXPECT_TRUE(UitvoerAfgesloten);
 }
 
 TEST_F(CulmannRunProef, MisluktTaludStoptDeKlassiekeRunZonderRapportEinde) {

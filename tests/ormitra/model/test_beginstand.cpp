@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <typeinfo>
 
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
@@ -27,8 +27,8 @@ TEST(Beginstand, EverythingATestChangedIsBackAtItsStartValue) {
   SectieOmschrijving[2] = "left over";
   ResultaatMoment[2][2][21][25][201] = 7;
   CulmannWiggen[20][25][2000].Rechts[7] = 7;
-  const auto eigenHaak = [](bool, const std::string&) {};
-  SafetyStoreHaak = eigenHaak;
+  TRekenDiensten eigenDiensten;
+  platform::InstallerenHaak<TRekenDiensten>(&eigenDiensten);
   TaalNummer = 1;
   TaalKeuze();
   platform::InstallerenHaak(&koppeling);
@@ -43,7 +43,7 @@ TEST(Beginstand, EverythingATestChangedIsBackAtItsStartValue) {
   EXPECT_EQ(SectieOmschrijving[2], "");
   EXPECT_EQ(ResultaatMoment[2][2][21][25][201], 0);
   EXPECT_EQ(CulmannWiggen[20][25][2000].Rechts[7], 0);
-  EXPECT_NE(SafetyStoreHaak.target_type(), typeid(eigenHaak));
+  EXPECT_NE(&RekenDiensten(), &eigenDiensten);
   EXPECT_EQ(TaalNummer, 2);
   EXPECT_NE(&platform::Haak(), &koppeling);
   EXPECT_EQ(fs::current_path(), map);

@@ -102,10 +102,15 @@ TEST(Declaraties, MainWindowRunsHeadless) {
   THoofdvenster venster;
   venster.InstellenMenuCodes();
   venster.ModeAanpassen(1);
-  int aanroepen = 0;
-  venster.InstellenMenuCodesHaak = [&] { ++aanroepen; };
+  EXPECT_EQ(venster.SchermBreedte(), 1920);  // the reference screen
+  // The installed window gets the calls.
+  struct Venster : THoofdvensterKoppeling {
+    int aanroepen = 0;
+    void InstellenMenuCodes() override { ++aanroepen; }
+  } geinstalleerd;
+  platform::HaakBlok blok(geinstalleerd);
   venster.InstellenMenuCodes();
-  EXPECT_EQ(aanroepen, 1);
+  EXPECT_EQ(geinstalleerd.aanroepen, 1);
 }
 
 TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {

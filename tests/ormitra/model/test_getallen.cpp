@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -41,14 +43,27 @@ class Getallen : public ::testing::Test {
     ToegestaneTekensGetal = getal_;
     ToegestaneTekensGetalZonderSpatie = zonderSpatie_;
     TaalBasis = taalBasis_;
-    SafetyStoreHaak = nullptr;
-    MainForm.TonenDecimaalScheidingsTekenHaak = nullptr;
     platform::InstallerenInstellingen(vorigRegister_);
   }
 
   platform::GeheugenRegister register_;
   platform::OpnameKoppeling opname_;
   platform::HaakBlok blok_{opname_};
+  // The safety store's calls, recorded (nothing goes to disk).
+  struct Diensten : TRekenDiensten {
+    std::vector<std::string> codes;
+    void SafetyStore(bool piep, const std::string& code) override {
+      EXPECT_TRUE(piep);
+      codes.push_back(code);
+    }
+  } diensten_;
+  platform::HaakBlok dienstenBlok_{diensten_};
+  // How often the main window showed the decimal separator.
+  struct Venster : THoofdvensterKoppeling {
+    int getoond = 0;
+    void TonenDecimaalScheidingsTeken() override { ++getoond; }
+  } venster_;
+  platform::HaakBlok vensterBlok_{venster_};
 
  private:
   TNumeriekeInstellingen instellingen_;
@@ -232,8 +247,7 @@ TEST_F(Getallen, FormatSettingsSurviveAWriteAndAFreshRead) {
   EXPECT_EQ(UitlijnTeken, "-");
   EXPECT_EQ(FormaatDecimaalTeken, ',');
 
-  int getoond = 0;
-  MainForm.TonenDecimaalScheidingsTekenHaak = [&] { ++getoond; };
+  const int& getoond = venster_.getoond;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 2;
   NumeriekeInstellingen.DecimaalScheidingsTeken = 1;
   UitlijnTeken = "";
@@ -254,11 +268,7 @@ TEST_F(Getallen, FormatSettingsSurviveAWriteAndAFreshRead) {
 }
 
 TEST_F(Getallen, AFailedReadGoesToTheSafetyStoreAndTheErrorDialog) {
-  std::vector<std::string> codes;
-  SafetyStoreHaak = [&](bool piep, const std::string& code) {
-    EXPECT_TRUE(piep);
-    codes.push_back(code);
-  };
+  const std::vector<std::string>& codes = diensten_.codes;
   register_.SchrijvenGeheel("KELVADRA.Instel/DecimaalScheidingsTeken", "DecimaalScheidingsTeken", 2);
   register_.SchrijvenTekst("KELVADRA.Instel/Uitlijnen", "Uitlijnen", "ja");  // not a Boolean
   LezenNumeriekFormaat();

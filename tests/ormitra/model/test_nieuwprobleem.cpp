@@ -10,6 +10,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Haak.h"
 
 using namespace ormitra;
 
@@ -88,11 +89,15 @@ TEST(NieuwProbleem, EveryDefaultHoldsAfterTheReset) {
   MainForm.MenucodesChecked[7] = true;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   ProfielenMap = "/elders/";
-  int menuAanroepen = 0;
-  MainForm.InstellenMenuCodesHaak = [&] { ++menuAanroepen; };
-
-  InitialiserenInvoer();
-  MainForm.InstellenMenuCodesHaak = nullptr;
+  struct Venster : THoofdvensterKoppeling {
+    int menuAanroepen = 0;
+    void InstellenMenuCodes() override { ++menuAanroepen; }
+  } venster;
+  {
+    platform::HaakBlok blok(venster);
+    InitialiserenInvoer();
+  }
+  const int menuAanroepen = venster.menuAanroepen;
 
   struct Verwachting {
     const char* naam;

@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ProjectbestandTekens.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -45,11 +47,6 @@ class Projectbestand : public ::testing::Test {
  protected:
   void SetUp() override {
     vorigeMap_ = fs::current_path();
-    vorigeHaak_ = SafetyStoreHaak;
-    SafetyStoreHaak = [this](bool piep, const std::string& code) {
-      EXPECT_TRUE(piep);
-      codes_.push_back(code);
-    };
     vorigRegister_ = platform::InstallerenInstellingen(&register_);
     taal_ = TaalBasis;
     TaalNummer = 2;
@@ -63,11 +60,9 @@ class Projectbestand : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(vorigeMap_);
-    SafetyStoreHaak = vorigeHaak_;
     platform::InstallerenInstellingen(vorigRegister_);
     TaalBasis = taal_;
     platform::VeiligSchrijvenLimiet = -1;
-    TonenOpslagBijFoutHaak = nullptr;
     MainForm.StartDirectory.clear();
     ProbabilistischeBerekening = false;
     GekniktMaaiveld = false;
@@ -89,12 +84,29 @@ class Projectbestand : public ::testing::Test {
 
   ormitra::test::TijdelijkeMap map_{"projectbestand"};
   fs::path vorigeMap_;
-  std::vector<std::string> codes_;
+  // The safety store's calls, recorded; the real safety store where a test
+  // switches it on.
+  struct Diensten : TRekenDiensten {
+    std::vector<std::string> codes;
+    bool echt = false;
+    void SafetyStore(bool piep, const std::string& code) override {
+      if (echt) return TRekenDiensten::SafetyStore(piep, code);
+      EXPECT_TRUE(piep);
+      codes.push_back(code);
+    }
+  } diensten_;
+  platform::HaakBlok dienstenBlok_{diensten_};
+  std::vector<std::string>& codes_ = diensten_.codes;
+  // The notices of a safety store.
+  struct Vensters : TGebruikersKoppeling {
+    std::vector<std::string> notices;
+    void TonenOpslagBijFout(const std::string& code) override { notices.push_back(code); }
+  } vensters_;
+  platform::HaakBlok venstersBlok_{vensters_};
   platform::OpnameKoppeling opname_;
   platform::HaakBlok blok_{opname_};
   platform::GeheugenRegister register_;
   platform::Register* vorigRegister_ = nullptr;
-  std::function<void(bool, const std::string&)> vorigeHaak_;
   int taal_ = 0;
 };
 
@@ -539,8 +551,7 @@ TEST_F(Projectbestand, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
 }
 
 TEST_F(Projectbestand, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {
-  std::vector<std::string> notices;
-  TonenOpslagBijFoutHaak = [&](const std::string& code) { notices.push_back(code); };
+  const std::vector<std::string>& notices = vensters_.notices;
   EModulusWand = 1.75e8;
   OpslaanSafetyStore(true, "12");
   const std::string naam = map_.string() + "/SafetyStore.ormjob";
@@ -569,9 +580,7 @@ TEST_F(Projectbestand, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
   // The user's save fails on a full disk; the safety store that the writer's
   // failure path calls fails the same way and calls the safety store again,
   // which returns at once.
-  SafetyStoreHaak = OpslaanSafetyStore;
-  int notices = 0;
-  TonenOpslagBijFoutHaak = [&](const std::string&) { ++notices; };
+  diensten_.echt = true;
   platform::VeiligSchrijvenLimiet = 10;
   EXPECT_TRUE(SchrijvenNaar(Pad("project.ormjob")));
   // Two dialogs: the safety write's own, then the user's save's.
@@ -581,7 +590,7 @@ TEST_F(Projectbestand, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
   EXPECT_EQ(OpslagBijFoutCode, "60");
   // No record and no notice of a safety file that was not written.
   EXPECT_FALSE(register_.WaardeBestaat("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened"));
-  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(vensters_.notices.size(), 0u);
   EXPECT_FALSE(fs::exists(map_ / "SafetyStore.ormjob"));
 }
 
@@ -594,7 +603,7 @@ TEST_F(Projectbestand, ARecordWithoutItsSafetyFileIsClearedAfterOneMessage) {
 }
 
 TEST_F(Projectbestand, ASafetyFileThatFailsToReadIsKeptForTheNextStart) {
-  SafetyStoreHaak = OpslaanSafetyStore;
+  diensten_.echt = true;
   const std::string naam = Pad("SafetyStore.ormjob");
   const std::string inhoud = platform::LezenBestandGeheel((Bestanden / "getal_komma.ormjob").string());
   Schrijven(naam, inhoud);

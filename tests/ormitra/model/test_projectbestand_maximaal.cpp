@@ -11,6 +11,7 @@
 
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "platform/Bestand.h"
 #include "platform/Codetabel.h"
 #include "platform/Koppeling.h"
@@ -330,12 +331,7 @@ using ormitra::Variant;
 
 class ProjectbestandMaximaal : public ::testing::TestWithParam<Variant> {
  protected:
-  void SetUp() override {
-    vorigeHaak_ = ormitra::SafetyStoreHaak;
-    ormitra::SafetyStoreHaak = nullptr;
-  }
   void TearDown() override {
-    ormitra::SafetyStoreHaak = vorigeHaak_;
     // Leave a new problem behind, with the inherited switches of a fresh one.
     ormitra::ProbabilistischeBerekening = ormitra::GekniktMaaiveld = false;
     ormitra::KlassiekeCoefficienten = ormitra::DamwandGekozen = true;
@@ -343,7 +339,11 @@ class ProjectbestandMaximaal : public ::testing::TestWithParam<Variant> {
   }
   platform::OpnameKoppeling opname_;
   platform::HaakBlok blok_{opname_};
-  std::function<void(bool, const std::string&)> vorigeHaak_;
+  // No safety store of a failing test goes to disk.
+  struct : ormitra::TRekenDiensten {
+    void SafetyStore(bool, const std::string&) override {}
+  } zonderSafetyStore_;
+  platform::HaakBlok dienstenBlok_{zonderSafetyStore_};
 };
 
 }  // namespace

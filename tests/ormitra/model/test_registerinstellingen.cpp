@@ -6,6 +6,7 @@
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "platform/Register.h"
 #include "tests/support/TijdelijkeMap.h"
@@ -26,12 +27,19 @@ class Registerinstellingen : public ::testing::Test {
     platform::InstallerenInstellingen(vorig_);
     Schermweergave = scherm_;
     StijlIndex = stijl_;
-    SchermBreedteHaak = nullptr;
-    TonenTreeViewFontGrootteHaak = nullptr;
   }
 
   platform::GeheugenRegister register_;
   ormitra::test::TijdelijkeMap map_{"ormitra-register"};
+  // The main window: the screen width it reports (the default's 1920 while
+  // 0) and the tree font sizes it was shown.
+  struct Venster : THoofdvensterKoppeling {
+    int scherm = 0;
+    std::vector<int> getoond;
+    int SchermBreedte() override { return scherm ? scherm : THoofdvensterKoppeling::SchermBreedte(); }
+    void TonenTreeViewFontGrootte(int g) override { getoond.push_back(g); }
+  } venster_;
+  platform::HaakBlok vensterBlok_{venster_};
 
  private:
   platform::Register* vorig_ = nullptr;
@@ -79,7 +87,7 @@ TEST_F(Registerinstellingen, TreeDefaultsFollowTheScreenWidth) {
   // 2880 -> 376.5 -> 376 (even); without a screen 1920 -> 251.
   const std::pair<int, int> gevallen[] = {{1280, 167}, {2880, 376}, {1920, 251}, {3840, 502}};
   for (auto [scherm, breedte] : gevallen) {
-    SchermBreedteHaak = [s = scherm] { return s; };
+    venster_.scherm = scherm;
     LezenTreeViewInstellingen(0);
     LezenTreeViewInstellingen(1);
     EXPECT_EQ(Schermweergave.TreeViewBreedteInvoer, breedte) << scherm;
@@ -87,15 +95,14 @@ TEST_F(Registerinstellingen, TreeDefaultsFollowTheScreenWidth) {
     EXPECT_EQ(Schermweergave.TreeView1_Font_Size_Invoer, 9);
     EXPECT_EQ(Schermweergave.TreeView1_Font_Size_Uitvoer, 9);
   }
-  SchermBreedteHaak = nullptr;
+  venster_.scherm = 0;
   LezenTreeViewInstellingen(0);
   EXPECT_EQ(Schermweergave.TreeViewBreedteInvoer, 251);
 }
 
 TEST_F(Registerinstellingen, StoredTreeSettingsAndStoredZeros) {
-  SchermBreedteHaak = [] { return 1280; };
-  std::vector<int> getoond;
-  TonenTreeViewFontGrootteHaak = [&](int g) { getoond.push_back(g); };
+  venster_.scherm = 1280;
+  const std::vector<int>& getoond = venster_.getoond;
   Schermweergave.TreeViewBreedteInvoer = 300;
   Schermweergave.TreeView1_Font_Size_Invoer = 11;
   Schermweergave.TreeViewBreedteUitvoer = 200;

@@ -368,10 +368,10 @@ namespace {
 // A finished report, as the engine hands it over, opens in a new viewer
 // window of the frame with the text of the file.
 TEST_F(Editor, AfgerondRapportOpentInDeViewer) {
-  InstallerenRapportViewer(frame_.get());
+  const auto viewer = InstallerenRapportViewer(frame_.get());
   const fs::path rapport = Golden("voorbeeld_eenvoudig.rtf");
-  ASSERT_TRUE(TonenUitvoerHaak);
-  TonenUitvoerHaak(rapport.string());
+  ASSERT_TRUE(viewer);
+  viewer(rapport.string());
   ASSERT_EQ(frame_->subWindowList().size(), 1);
   auto* v = dynamic_cast<TEditForm*>(frame_->subWindowList()[0]->widget());
   ASSERT_NE(v, nullptr);
@@ -380,8 +380,7 @@ TEST_F(Editor, AfgerondRapportOpentInDeViewer) {
   LezenTekstbestand(rapport.string(), bestand);
   EXPECT_EQ(v->RichEdit1->toPlainText(), bestand.toPlainText());
   frame_.reset();  // the frame gone, a report opens nothing
-  TonenUitvoerHaak(rapport.string());
-  TonenUitvoerHaak = nullptr;
+  viewer(rapport.string());
 }
 
 }  // namespace

@@ -21,13 +21,23 @@ void VastleggenInstellingen() {
   RTFUitvoer = true;
   ProgrammaVersie = "6.1.0";
   // Tuesday 5 March 2024, 14.05.
-  DatumTijdHaak = [] { return TDatumTijd{2024, 3, 5, 2, 14, 5}; };
+  ProefDiensten().Datum = TDatumTijd{2024, 3, 5, 2, 14, 5};
+  ProefDiensten().MKappa = nullptr;
   SluitenFoutlijst();
   Foutmeldingen.clear();
-  FoutlijstMakenHaak = nullptr;
-  FoutlijstRegelHaak = nullptr;
-  MKappaDoorsnedeHaak = nullptr;
 }
+
+TProefDiensten& ProefDiensten() {
+  static TProefDiensten diensten;
+  return diensten;
+}
+
+namespace {
+// Before the first test: no run of the test program finds the run's own
+// services installed in their place.
+[[maybe_unused]] const bool proefDienstenGeinstalleerd =
+    (platform::InstallerenHaak<TRekenDiensten>(&ProefDiensten()), true);
+}  // namespace
 
 namespace {
 

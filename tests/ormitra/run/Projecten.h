@@ -8,10 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "ormitra/run/Rekenstart.h"
+
 namespace ormitra::testprojecten {
 
+// The run services of the run's tests, installed for the whole test program
+// before its first test: the run's own, with the title block's moment
+// pinned, the run's clock the test's own while Klok is set, and the
+// diaphragm-wall sections judged by the input check only when MKappa is set.
+struct TProefDiensten : TRunDiensten {
+  TDatumTijd Datum;
+  std::function<TTijdstip()> Klok;
+  std::function<int(int Sectie, bool TrekLinks, bool Rekenwaarden)> MKappa;
+
+  TDatumTijd DatumTijd() override { return Datum; }
+  TTijdstip RekenKlok() override { return Klok ? Klok() : TRunDiensten::RekenKlok(); }
+  std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden) override {
+    if (!MKappa) return std::nullopt;
+    return MKappa(Sectie, TrekLinks, Rekenwaarden);
+  }
+};
+TProefDiensten& ProefDiensten();
+
 // Pins language (English), number format (exponent, point), date and time,
-// version and rich text; clears the error list and the hooks.
+// version and rich text; clears the error list and the sections' verdict.
 void VastleggenInstellingen();
 
 // A correct sheet pile wall with classic coefficients: two phases, two layer

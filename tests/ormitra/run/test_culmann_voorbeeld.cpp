@@ -62,7 +62,7 @@ class CulmannVoorbeeld : public ::testing::Test {
   void SetUp() override {
     vorige_ = fs::current_path();
     fs::current_path(map_);
-    RekenKlokHaak = [] { return TTijdstip{10, 0, 0, 0}; };
+    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
     testprojecten::VastleggenInstellingen();
@@ -70,7 +70,7 @@ class CulmannVoorbeeld : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(vorige_);
-    RekenKlokHaak = nullptr;
+    testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     UitvoerBestand = nullptr;
     KnikInGlijvlakken = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Projecten.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -65,13 +66,13 @@ TEST_F(Invoercontrole, EveryRuleGivesExactlyItsNumberedLines) {
          DamwandGekozen = false;
          AantalSecties = 2;
          // Section 2 fails with tension at its right face on characteristic values.
-         MKappaDoorsnedeHaak = [](int s, bool links, bool reken) { return s == 2 && !links && !reken ? 6 : 0; };
+         testprojecten::ProefDiensten().MKappa = [](int s, bool links, bool reken) { return s == 2 && !links && !reken ? 6 : 0; };
        },
        [] { return std::vector{"1: " + T(2044) + "2; " + T(528) + T(2347)}; }},
       {"diaphragm wall: reinforcement below cracking moment (second pass)",
        [] {
          DamwandGekozen = false;
-         MKappaDoorsnedeHaak = [](int, bool links, bool reken) { return links && reken ? 7 : links ? 6 : 0; };
+         testprojecten::ProefDiensten().MKappa = [](int, bool links, bool reken) { return links && reken ? 7 : links ? 6 : 0; };
        },
        [] {
          return std::vector{"1: " + T(2044) + "1; " + T(527) + T(2347),
@@ -81,7 +82,7 @@ TEST_F(Invoercontrole, EveryRuleGivesExactlyItsNumberedLines) {
        [] {
          DamwandGekozen = false;
          KlassiekeCoefficienten = false;
-         MKappaDoorsnedeHaak = [](int, bool links, bool) { return links ? 8 : 0; };
+         testprojecten::ProefDiensten().MKappa = [](int, bool links, bool) { return links ? 8 : 0; };
        },
        [] {
          const std::string rest = T(2043) + T(2046) + T(527) + T(2047);
@@ -271,10 +272,16 @@ TEST_F(Invoercontrole, TextsOfTheRulesExistInTheTable) {
 TEST_F(Invoercontrole, TheListNumbersOnUntilItIsClosed) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
-  std::vector<std::string> venster;
-  int gemaakt = 0;
-  FoutlijstMakenHaak = [&] { ++gemaakt; };
-  FoutlijstRegelHaak = [&](const std::string& r) { venster.push_back(r); };
+  // The error list's window: how often it was made, the lines it got.
+  struct Vensters : TGebruikersKoppeling {
+    std::vector<std::string> venster;
+    int gemaakt = 0;
+    void FoutlijstMaken() override { ++gemaakt; }
+    void FoutlijstRegel(const std::string& r) override { venster.push_back(r); }
+  } vensters;
+  platform::HaakBlok vensterBlok(vensters);
+  const std::vector<std::string>& venster = vensters.venster;
+  const int& gemaakt = vensters.gemaakt;
   ToevoegenFoutmelding("");
   ToevoegenFoutmelding("Second");
   EXPECT_EQ(venster, (std::vector<std::string>{"1: ", "2: Second"}));

@@ -30,18 +30,23 @@ TEST(Rekentijd, StartAndEndLinesGoToTheCalculationMessages) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   std::vector<TTijdstip> klok = {{9, 5, 0, 0}, {9, 6, 30, 250}};
-  RekenKlokHaak = [&klok] {
+  testprojecten::ProefDiensten().Klok = [&klok] {
     const TTijdstip t = klok.front();
     klok.erase(klok.begin());
     return t;
   };
-  int modus = -1;
-  MainForm.ModeAanpassenHaak = [&modus](int m) { modus = m; };
+  struct Venster : THoofdvensterKoppeling {
+    int modus = -1;
+    void ModeAanpassen(int m) override { modus = m; }
+  } venster;
   MainForm.BerekeningUitgevoerd = false;
-  StartTijdNoteren();
-  EindTijdNoteren();
-  RekenKlokHaak = nullptr;
-  MainForm.ModeAanpassenHaak = nullptr;
+  {
+    platform::HaakBlok vensterBlok(venster);
+    StartTijdNoteren();
+    EindTijdNoteren();
+  }
+  testprojecten::ProefDiensten().Klok = nullptr;
+  const int modus = venster.modus;
   const std::vector<std::string> verwacht = {
       ResourceLocalizer::GetString(1086) + "09:05:00", " ", "", ResourceLocalizer::GetString(1087) + "09:06:30",
       ResourceLocalizer::GetString(1088) + "   90.250 [s]"};

@@ -100,11 +100,11 @@ class Rekenvoorbeelden : public ::testing::Test {
   void SetUp() override {
     vorige_ = fs::current_path();
     fs::current_path(map_);
-    RekenKlokHaak = [] { return TTijdstip{10, 0, 0, 0}; };
+    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
   }
   void TearDown() override {
     fs::current_path(vorige_);
-    RekenKlokHaak = nullptr;
+    testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();

@@ -13,6 +13,7 @@
 #include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
@@ -90,11 +91,16 @@ TEST_F(Uitvoerbestand, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   UitvoerBestandsnaam = naam;
   OpenenUitvoerBestand(naam, true);
   UitvoerAfgesloten = false;
-  std::string getoond;
-  TonenUitvoerHaak = [&](const std::string& n) { getoond = n; };
-  SchrijvenUitvoerRegel("\\par }");
-  SluitenEnTonenUitvoer();
-  TonenUitvoerHaak = nullptr;
+  struct Vensters : TGebruikersKoppeling {
+    std::string getoond;
+    void TonenUitvoer(const std::string& n) override { getoond = n; }
+  } vensters;
+  {
+    platform::HaakBlok vensterBlok(vensters);
+    SchrijvenUitvoerRegel("\\par }");
+    SluitenEnTonenUitvoer();
+  }
+  const std::string& getoond = vensters.getoond;
   EXPECT_EQ(Lezen(naam), echo + "\\par }\r\n");
   EXPECT_EQ(getoond, naam);
   EXPECT_TRUE(UitvoerAfgesloten);
@@ -130,13 +136,16 @@ TEST_F(Uitvoerbestand, AFolderThatCannotTakeFilesLeavesEverythingAsItWas) {
 TEST_F(Uitvoerbestand, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
-  int gesloten = 0;
-  MainForm.SluitenKindvenstersHaak = [&] { ++gesloten; };
+  struct Venster : THoofdvensterKoppeling {
+    int gesloten = 0;
+    void SluitenKindvensters() override { ++gesloten; }
+  } venster;
+  platform::HaakBlok vensterBlok(venster);
+  const int& gesloten = venster.gesloten;
   // A folder of that name stands where the file should be.
   const fs::path naam = map_ / "Pit.ormrep";
   fs::create_directories(naam);
   EXPECT_FALSE(SchrijvenEchoInvoer(naam.string()));
-  MainForm.SluitenKindvenstersHaak = nullptr;
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
   EXPECT_NE(opname.meldingen[0].tekst.find("Pit.ormrep"), std::string::npos);
@@ -146,13 +155,17 @@ TEST_F(Uitvoerbestand, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose
 TEST_F(Uitvoerbestand, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
-  std::string veilig;
-  auto vorige = SafetyStoreHaak;
-  SafetyStoreHaak = [&](bool, const std::string& code) { veilig = code; };
+  struct Diensten : testprojecten::TProefDiensten {
+    std::string veilig;
+    void SafetyStore(bool, const std::string& code) override { veilig = code; }
+  } diensten;
   TVolleSchijf schijf(40);
   UitvoerAfgesloten = false;
-  EXPECT_FALSE(SchrijvenEchoNaar(schijf, "Pit.ormrep"));
-  SafetyStoreHaak = vorige;
+  {
+    platform::HaakBlok dienstenBlok(diensten);
+    EXPECT_FALSE(SchrijvenEchoNaar(schijf, "Pit.ormrep"));
+  }
+  const std::string& veilig = diensten.veilig;
   EXPECT_EQ(schijf.regels, 39);
   EXPECT_TRUE(schijf.gesloten);
   // No later writer appends to the broken report.
@@ -219,7 +232,7 @@ TEST_F(Uitvoerbestand, TheDateLineSpeaksTheReportsLanguageWhateverTheLocale) {
       SCOPED_TRACE(std::string(locale) + " " + g.regel);
       TaalNummer = g.taal;
       TaalKeuze();
-      DatumTijdHaak = [m = g.moment] { return m; };
+      testprojecten::ProefDiensten().Datum = g.moment;
       EXPECT_EQ(DatumTijdRegel(), g.regel);
     }
   }

@@ -15,7 +15,7 @@
 #include "../QtTestApplicatie.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/shell/OpslagBijFout.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 #include "platform/qt/MeldingDialoog.h"
 #include "platform/qt/QtKoppeling.h"
 

@@ -18,6 +18,7 @@
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/run/Foutlijst.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/BitmapOpenFile.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -258,14 +259,18 @@ TEST_F(ProjectTest, RekenenSchrijftEerstEnGaatNaarUitvoermodus) {
 }
 
 TEST_F(ProjectTest, EenFoutTijdensHetOpenenWordtGemeldEnBewaard) {
-  std::vector<std::string> codes;
-  auto vorige = SafetyStoreHaak;
-  SafetyStoreHaak = [&](bool, const std::string& code) { codes.push_back(code); };
+  struct Diensten : TRunDiensten {
+    std::vector<std::string> codes;
+    void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
+  } diensten;
   venster->OpenDialoogHaak = [](const TBestandsVraag&) -> std::optional<QString> {
     throw std::runtime_error("schijf weg");
   };
-  Opdracht("InlezenGeg")->trigger();
-  SafetyStoreHaak = vorige;
+  {
+    platform::HaakBlok dienstenBlok(diensten);
+    Opdracht("InlezenGeg")->trigger();
+  }
+  const std::vector<std::string>& codes = diensten.codes;
   EXPECT_EQ(codes, std::vector<std::string>{"2"});
   ASSERT_EQ(haak.meldingen.size(), 1u);
   EXPECT_EQ(haak.meldingen[0].tekst, "Exception  error raised, with message:  schijf weg(3)");

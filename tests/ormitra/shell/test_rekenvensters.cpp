@@ -25,6 +25,7 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -65,19 +66,17 @@ class RekenVensterTest : public VensterTest {
     Opruimen();
     Starten();
     InstallerenBerekening();
-    TonenUitvoerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
+    // The own viewer records the reports it is given.
+    EigenViewerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
     StandaardDirectory = map_.path().toStdString();
     ExterneEditorKeuze = 0;
   }
   void TearDown() override {
     if (VluchtigeInformatie) VluchtigeInformatie->close();
-    TonenUitvoerHaak = nullptr;
     EigenViewerHaak = nullptr;
     WoordverwerkerStartenHaak = nullptr;
     WoordvensterSluitenHaak = nullptr;
     CulmannDialoogGeopendHaak = nullptr;
-    CulmannDialoogHaak = nullptr;
-    AfdaVoortgangHaak = nullptr;
     ExterneEditorKeuze = 0;
     ExternDocumentNaam.clear();
     InitialiserenInvoer();  // the next test starts from a new problem
@@ -135,7 +134,7 @@ TEST_F(RekenVensterTest, HetEenvoudigeVoorbeeldDoorDeStartdialoogTotHetRapport) 
 
 TEST_F(RekenVensterTest, HetRapportStaatInDeEigenViewer) {
   // The viewer as the program installs it at start.
-  InstallerenRapportViewer(venster->MdiArea);
+  EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
   Voorbeeld(VoorbeeldEenvoudig);
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
@@ -464,12 +463,12 @@ TEST_F(RekenVensterTest, DeProbabilistischeVoortgang) {
   BerekeningUitvoerenHaak = [](const std::string&) {
     // The second mechanism under way: 5 evaluations of its own, 9 in the run.
     TAfdaVoortgang v{"Phi layer 1", 4, "1.0E+0002", "9.0E+0001", "1.0E+0001", "Mechanism: soil", "Advanced", 8, 0};
-    if (AfdaVoortgangHaak) AfdaVoortgangHaak(v);
+    Gebruiker().AfdaVoortgang(v);
     EXPECT_TRUE(VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort")->isHidden());
     v.AantalEvaluaties = 5;
     v.TotaalEvaluaties = 9;
     v.WandTeKort = AantalWandTeKort = 3;
-    if (AfdaVoortgangHaak) AfdaVoortgangHaak(v);
+    Gebruiker().AfdaVoortgang(v);
     return true;
   };
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
@@ -582,7 +581,7 @@ TEST_F(RekenVensterTest, DeWoordverwerkerKrijgtHetVolledigePad) {
   InstallerenRekenVensters();
   ExterneEditorKeuze = 2;
   // A name relative to the current folder (the test folder).
-  TonenUitvoerHaak("Pit.ormrep");
+  Gebruiker().TonenUitvoer("Pit.ormrep");
   ASSERT_EQ(gestart.size(), 1u);
   EXPECT_EQ(gestart[0].first, 2);
   EXPECT_EQ(gestart[0].second, QDir(map_.path()).absoluteFilePath("Pit.ormrep").toStdString());
@@ -592,19 +591,19 @@ TEST_F(RekenVensterTest, DeWoordverwerkerKrijgtHetVolledigePad) {
   // its full title and then without the extension.
   lukt = false;
   ExterneEditorKeuze = 1;
-  TonenUitvoerHaak(Pad("Kade.ormrep").toStdString());
+  Gebruiker().TonenUitvoer(Pad("Kade.ormrep").toStdString());
   EXPECT_EQ(titels, (std::vector<std::string>{"Pit.ormrep - Microsoft Word", "Pit - Microsoft Word"}));
   EXPECT_EQ(ExternDocumentNaam, "Kade.ormrep");
   ASSERT_FALSE(haak.meldingen.empty());
   EXPECT_EQ(haak.meldingen.back().tekst, "The Microsoft text processor can not be found");
   EXPECT_EQ(haak.piepen.back(), platform::PiepSoort::Fout);
   ExterneEditorKeuze = 2;
-  TonenUitvoerHaak("Kade.ormrep");
+  Gebruiker().TonenUitvoer("Kade.ormrep");
   EXPECT_EQ(haak.meldingen.back().tekst, "The OpenOffice or LibreOffice Writer word processor can not be found");
   EXPECT_TRUE(getoond.empty());
   // Any other choice: the own viewer, the one installed before.
   ExterneEditorKeuze = 3;
-  TonenUitvoerHaak("Kade.ormrep");
+  Gebruiker().TonenUitvoer("Kade.ormrep");
   EXPECT_EQ(getoond, std::vector<std::string>{"Kade.ormrep"});
   EXPECT_EQ(gestart.size(), 3u);
 }

@@ -105,6 +105,15 @@ TEST_F(TarveloTest, ForcesBalanceTheLoadsForAnyLayoutAndReferencePoint) {
   ASSERT_TRUE(Rekenen());
   const Componenten zonderArm = Oplossen(1);
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(metArm[i], zonderArm[i], 1e-15) << i;
+
+  // The same piles turned a quarter and moved: the forces after a new
+  // assembly follow the new axes and arms, not those of the last one.
+  for (int p = 1; p <= 9; ++p) {
+    PaalRichtingHoek[p] += 90;
+    PaalKoppen[p].y += 1;
+  }
+  ASSERT_TRUE(Rekenen());
+  ControlerenEvenwicht(Oplossen(1), Belastingen[1], "turned layout");
 }
 
 TEST_F(TarveloTest, IdenticalVerticalPilesShareByTheClassicFormula) {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <initializer_list>
 
-#include "ormitra/output/Venstertekst.h"
+#include "ormitra/vensters/Venstertekst.h"
 
 namespace ormitra {
 

@@ -1,4 +1,4 @@
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 
 #include <QGuiApplication>
 #include <QScreen>

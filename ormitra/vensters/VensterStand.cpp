@@ -1,10 +1,10 @@
-#include "ormitra/shell/VensterStand.h"
+#include "ormitra/vensters/VensterStand.h"
 
 #include <QEvent>
 #include <QWidget>
 
 #include "ormitra/model/Registerinstellingen.h"
-#include "ormitra/shell/Schaling.h"
+#include "ormitra/vensters/Schaling.h"
 #include "platform/Register.h"
 
 namespace ormitra {

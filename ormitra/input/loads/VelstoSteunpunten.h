@@ -1,0 +1,143 @@
+#pragma once
+// The windows of the point conditions of the wall per construction phase,
+// at most 10 per phase: the spring supports (depth or level, lateral
+// stiffness and, when spring supports carry one, a rotation stiffness), the
+// rigid supports and the full fixities (a depth or level only). The three
+// share one window; a row of the table below gives each its data, texts,
+// checks and the few places where they differ.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ormitra {
+
+class TStringGrid;
+class TTabSet;
+class TGridUndo;
+class TUndoLijst;
+struct TRijBuffer;
+
+// What makes one of the three windows.
+struct TSteunpuntSoort {
+  const char* FormNaam;
+  // Texts: column 0's title, caption, title line (with an optional second
+  // text after it), count label, grid hint, the item text of the checks.
+  int TitelKolom0, Bijschrift, Titel, TitelVervolg, AantalLabel, GridHint, ItemTekst;
+  FaseAantal* Aantal;
+  SteunpuntTabel* Diepte;
+  SteunpuntTabel* Stijfheid;  // null: one value column
+  SteunpuntTabel* Rotatie;    // null: no rotation column
+  bool RijVerwijderdBijStart;  // a fresh insert gives an empty cell
+  bool HintsUitTekstTabel;     // undo hints "(cltr-Z)" from the table
+  bool TabAltijdNaarPlot;      // the plot's tab follows without condition
+  bool VolgtPlot;              // the plot's tab click sets this window's tab
+  bool InNavigatieKeten;
+  bool OpslaanVoorKopie;       // the shown phase is stored before a copy
+  // Site codes and shown codes of Cancel, tab click and tab change.
+  const char *SiteAnnuleren, *GetoondAnnuleren, *SiteKlik, *GetoondKlik, *SiteWissel, *GetoondWissel;
+};
+
+extern const TSteunpuntSoort VerendeSteunpuntenSoort, VasteSteunpuntenSoort, InklemmingenSoort;
+
+class TSteunpuntVenster : public TInvoerVenster {
+ public:
+  explicit TSteunpuntVenster(const TSteunpuntSoort& Soort, QWidget* ouder = nullptr);
+  ~TSteunpuntVenster() override;
+
+  const TSteunpuntSoort& Soort;
+  int BouwfaseNr = 1;
+  bool ChangeTabSet1 = false;
+  int BouwFaseCopieVan = 0, BouwFaseCopieNaar = 0;
+
+  void TonenBouwfase();
+  void ControlerenEnOpslaan(bool& Fout, bool Controle);
+  void OpslaanZonderControle();
+  void KopierenNaarBouwfase();
+  void InvoegenRij(int Nr);
+  void VerwijderenRij(int Nr);
+
+  void TabSet1Change(bool& Toestaan);
+  void TabSet1Click();
+  void Edit1Change();
+  void Edit1Exit();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers);
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  // The blinking arrows' timer handler.
+  void Timer1Timer();
+
+  QLabel *LabelEffect1, *LabelEffect7, *Label1, *Label9, *Label5, *Label7, *Label8, *Label18;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  TStringGrid* StringGrid1;
+  QPushButton *UndoButton1, *RedoButton1;
+  TTabSet* TabSet1;
+  QWidget* Panel5;
+  QLabel *Label12, *Label10, *Label11;
+  QLineEdit *Edit9, *Edit10;
+  QPushButton *Button4, *BitBtn3, *BitBtn2, *BitBtn1;
+  std::unique_ptr<TKnipperPijlen> Timer1;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  struct Momentopname {
+    FaseAantal Aantal;
+    SteunpuntTabel Diepte, Stijfheid, Rotatie;
+  };
+  int Limiet() const { return MaxSteunpunten; }
+  int AantalKolommen() const;
+  bool Undoable(int ACol) const;
+  // The value of column ACol of item k of phase p, and its store.
+  double& Waarde(int ACol, int p, int k) const;
+  std::string Tekst(int ACol, double x) const;
+  bool Controleren(int ACol, int k, double x);
+  void OpslaanRijen(int Aantal);
+  int AantalUitEdit1() const;
+  void SchrijvenAantal(int n, bool DrieTekens);
+
+  Momentopname momentopname_;
+  std::unique_ptr<TUndoLijst> undoLijst_;
+  std::unique_ptr<TGridUndo> undo_;
+  std::unique_ptr<TRijBuffer> rijBuffer_;
+  bool privateFout_ = false;
+};
+
+// The three windows by their class names, for the directory.
+class TVelstoSteunpunten1 : public TSteunpuntVenster {
+ public:
+  explicit TVelstoSteunpunten1(QWidget* ouder = nullptr) : TSteunpuntVenster(VerendeSteunpuntenSoort, ouder) {}
+};
+class TVelstoStarSteunPt1 : public TSteunpuntVenster {
+ public:
+  explicit TVelstoStarSteunPt1(QWidget* ouder = nullptr) : TSteunpuntVenster(VasteSteunpuntenSoort, ouder) {}
+};
+class TVolledigeInklemming : public TSteunpuntVenster {
+ public:
+  explicit TVolledigeInklemming(QWidget* ouder = nullptr) : TSteunpuntVenster(InklemmingenSoort, ouder) {}
+};
+
+// Opens the window in the frame (or brings the open one forward) on phase
+// Fase (0: the first), for the menu, the hub and the geometry plot.
+TSteunpuntVenster* OpenenVerendeSteunpunten(int Fase = 0);
+TSteunpuntVenster* OpenenVasteSteunpunten(int Fase = 0);
+TSteunpuntVenster* OpenenInklemmingen(int Fase = 0);
+
+// Registers the three openers in the window directory (by the shell).
+void RegistrerenSteunpuntVensters();
+
+}  // namespace ormitra

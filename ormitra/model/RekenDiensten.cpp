@@ -1,0 +1,71 @@
+#include "ormitra/model/RekenDiensten.h"
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/SafetyStore.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+// A service whose absence would give wrong numbers: the program failed to
+// install the run.
+[[noreturn]] void Ontbreekt(const char* dienst) {
+  throw std::logic_error(std::string(dienst) + " is not installed");
+}
+}  // namespace
+
+TRekenDiensten& TRekenDiensten::Standaard() {
+  static TRekenDiensten standaard;
+  return standaard;
+}
+
+void TRekenDiensten::SafetyStore(bool Piep, const std::string& Code) { OpslaanSafetyStore(Piep, Code); }
+
+TDatumTijd TRekenDiensten::DatumTijd() {
+  const std::time_t nu = std::time(nullptr);
+  std::tm lokaal{};
+  localtime_r(&nu, &lokaal);
+  return {lokaal.tm_year + 1900, lokaal.tm_mon + 1, lokaal.tm_mday, lokaal.tm_wday, lokaal.tm_hour, lokaal.tm_min};
+}
+
+TTijdstip TRekenDiensten::RekenKlok() {
+  const auto nu = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(nu);
+  std::tm lokaal{};
+  localtime_r(&t, &lokaal);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(nu.time_since_epoch()).count() % 1000;
+  return {lokaal.tm_hour, lokaal.tm_min, lokaal.tm_sec, static_cast<int>(ms)};
+}
+
+// Without a report the phases are only calculated.
+void TRekenDiensten::SchrijvenResultatenFase(int, bool) {}
+void TRekenDiensten::SchrijvenResultatenPhiC(double) {}
+bool TRekenDiensten::PhiCStabiliteitsToets(int, bool&, bool&) { return false; }
+void TRekenDiensten::AnkerschotKranz(int, bool&) { Ontbreekt("the anchor-bulkhead check"); }
+void TRekenDiensten::BerekeningKlassiek(bool&) { Ontbreekt("the phase driver"); }
+void TRekenDiensten::FaseDoorrekenen(int, bool&) { Ontbreekt("the phase calculation"); }
+double TRekenDiensten::SomAnkerkrachten(int) { Ontbreekt("the anchor forces"); }
+
+void TRekenDiensten::SchrijvenCulmannGrond(int) {}
+bool TRekenDiensten::SchrijvenDiepwandStijfheid(int) { return false; }
+void TRekenDiensten::GlijcirkelsBerekenen(int) {}
+
+void TRekenDiensten::CulmannLabdasAlleFasen(bool&) { Ontbreekt("the Culmann coefficients"); }
+// Without an error list the refusal still reaches the user as a progress line.
+void TRekenDiensten::CulmannFoutlijst(const std::string& Melding) { platform::Haak().VoortgangRegel(Melding); }
+void TRekenDiensten::AnkerTypenToekennen() { Ontbreekt("the anchor types"); }
+void TRekenDiensten::HerstellenWandbelastingFase(int) { Ontbreekt("the wall loads of a phase"); }
+void TRekenDiensten::HerstellenBovenbelastingFase(int) { Ontbreekt("the surface loads of a phase"); }
+void TRekenDiensten::FactorenWandbelastingFase(int, int, int) { Ontbreekt("the factored wall loads"); }
+void TRekenDiensten::FactorenBovenbelastingFase(int, int, int) { Ontbreekt("the factored surface loads"); }
+
+std::optional<int> TRekenDiensten::MKappaDoorsnede(int, bool, bool) { return std::nullopt; }
+void TRekenDiensten::AfdaInvoerHerlezen() { InlezenProjectBestand(MainForm.Databestand, InvoerFout); }
+
+}  // namespace ormitra

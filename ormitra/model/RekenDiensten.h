@@ -1,0 +1,114 @@
+#pragma once
+// The services of the run as the model, the engine and the analyses call
+// them: the report sections, the phase driver, the Culmann loads, the clock
+// and the safety store. The run implements them (TRunDiensten in
+// ormitra/run/Rekenstart.h) and installs that implementation before its
+// first calculation when nothing else is installed; tools and tests install
+// their own through the pattern of platform/Haak.h.
+//
+// Each method's body is its default while nothing is installed. A service
+// the program works without does nothing; one whose absence would give wrong
+// numbers throws std::logic_error.
+
+#include <optional>
+#include <string>
+
+#include "platform/Haak.h"
+
+namespace ormitra {
+
+// A moment of the local clock as the report's title block shows it.
+struct TDatumTijd {
+  int Jaar = 2000, Maand = 1, Dag = 1;
+  int Weekdag = 6;  // 0 Sunday .. 6 Saturday
+  int Uur = 0, Minuut = 0;
+};
+
+// A moment of the local clock to the millisecond, for the run's times.
+struct TTijdstip {
+  int Uur = 0, Minuut = 0, Seconde = 0, Milliseconde = 0;
+};
+
+class TRekenDiensten {
+ public:
+  using Haakinterface = TRekenDiensten;
+  static TRekenDiensten& Standaard();
+  virtual ~TRekenDiensten() = default;
+
+  // --- The error handler -------------------------------------------------
+  // Saves the input in the safety store, with its beep switch and the
+  // caller's site code, before a handler shows its error.
+  // Default: OpslaanSafetyStore. A tool installs a no-op.
+  virtual void SafetyStore(bool Piep, const std::string& Code);
+
+  // --- The clock ----------------------------------------------------------
+  // The local system clock by default; tests pin it.
+  virtual TDatumTijd DatumTijd();
+  virtual TTijdstip RekenKlok();
+  // The start and end of a run stamped in the report's time table.
+  // Default: nothing stamped.
+  virtual void StartTijdNoteren() {}
+  virtual void EindTijdNoteren() {}
+
+  // --- The phase driver and its report -----------------------------------
+  // Writes the result section of a phase and stores its results.
+  virtual void SchrijvenResultatenFase(int FaseNr, bool Bezweken);
+  // Writes the phi-c section with the strength factor found and closes the
+  // report.
+  virtual void SchrijvenResultatenPhiC(double Veiligheid);
+  // Replaces the calculation of the phase in each cycle of the phi-c
+  // reduction; it must leave DamwandStabiel set. False (the default): not
+  // replaced, the driver calculates the phase itself.
+  virtual bool PhiCStabiliteitsToets(int FaseNr, bool& Gestopt, bool& Onmogelijk);
+  // Whether the anchor-bulkhead check is available, and the check of a phase
+  // (Fout is not looked at). Default: not available; the phase report then
+  // closes the report itself.
+  virtual bool AnkerschotKranzAanwezig() const { return false; }
+  virtual void AnkerschotKranz(int FaseNr, bool& Fout);
+  // The classic phase driver: every phase of every length of LengteKeuze,
+  // or only FaseCulmann of the current length in an EN 1997 Culmann run.
+  virtual void BerekeningKlassiek(bool& Fout);
+  // The calculation of phase Fase alone, as a probabilistic run does it;
+  // clears EvenwichtGevonden when it finds no equilibrium. Gestopt when the
+  // phase could not be calculated.
+  virtual void FaseDoorrekenen(int Fase, bool& Gestopt);
+  // Sum of the absolute horizontal anchor forces of phase Fase just computed.
+  virtual double SomAnkerkrachten(int Fase);
+
+  // --- Blocks of the phase report that other parts write ------------------
+  // The fictitious Culmann soil data (complete output with a bent surface).
+  virtual void SchrijvenCulmannGrond(int FaseNr);
+  // The diaphragm-wall stiffness table; true when the M-kappa computation
+  // failed and the phase block ends there. Default: no table, false.
+  virtual bool SchrijvenDiepwandStijfheid(int FaseNr);
+  // The deep slip circles of the phase.
+  virtual void GlijcirkelsBerekenen(int FaseNr);
+
+  // --- Earth-pressure coefficients of a bent surface -----------------------
+  // The Culmann coefficients of all phases.
+  virtual void CulmannLabdasAlleFasen(bool& Fout);
+  // A surface the wedge analysis refuses, as a line of the error list.
+  virtual void CulmannFoutlijst(const std::string& Melding);
+  // The anchor-type properties into the anchor tables, left then right.
+  virtual void AnkerTypenToekennen();
+  // The characteristic loads of phase Fase from InvoerCulmann(), and the
+  // factored ones for the design approach and combination.
+  virtual void HerstellenWandbelastingFase(int Fase);
+  virtual void HerstellenBovenbelastingFase(int Fase);
+  virtual void FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie);
+  virtual void FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie);
+
+  // --- The input ------------------------------------------------------------
+  // The status code (FoutcodeMKappa) of diaphragm-wall section Sectie with
+  // tension at the left or the right face, characteristic or design values,
+  // as the input check judges it. Default: none, the sections are not judged.
+  virtual std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden);
+  // Reads the project into the problem data again during a probabilistic
+  // run. Default: the file MainForm.Databestand.
+  virtual void AfdaInvoerHerlezen();
+};
+
+// The installed services, or the defaults above.
+inline TRekenDiensten& RekenDiensten() { return platform::Haak<TRekenDiensten>(); }
+
+}  // namespace ormitra

@@ -1,0 +1,461 @@
+#include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/model/RekenDiensten.h"
+#include "ormitra/shell/VelstoAanpassenLabdasFictief.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/Rekentijd.h"
+#include "ormitra/shell/VelstoBesturingBovendam.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "ormitra/vensters/GridUndo.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensters/Vensterbasis.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/VensterStand.h"
+
+namespace ormitra {
+
+// The six coefficient tables of both sides.
+struct TVelstoAanpassenLabdasFictief1::Tabellen {
+  TFictieveLabda ActiefLinks, NeutraalLinks, PassiefLinks, ActiefRechts, NeutraalRechts, PassiefRechts;
+};
+
+namespace {
+
+std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+
+// The table of a side (0 left, 1 right) and a coefficient column (2 active,
+// 3 neutral, 4 passive).
+TFictieveLabda& Tabel(int zijde, int kolom) {
+  if (zijde == 0) return kolom == 2 ? FictieveLabdaActiefLinks : (kolom == 3 ? FictieveLabdaNeutraalLinks : FictieveLabdaPassiefLinks);
+  return kolom == 2 ? FictieveLabdaActiefRechts : (kolom == 3 ? FictieveLabdaNeutraalRechts : FictieveLabdaPassiefRechts);
+}
+
+int AantalLagen() { return std::clamp(AantalGlijvlakkenCulmann, 0, MaxCulmannStappen); }
+
+QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setArrowType(pijl);
+  k->setAccessibleName(stap);
+  return k;
+}
+
+// The run's phases with the coefficients as they stand and the end of the
+// report, as the run without this dialog does them.
+void RekenenEnAfronden() {
+  StartTijdNoteren();
+  RekenDiensten().BerekeningKlassiek(InvoerFout);
+  AfrondenCulmannUitvoer();
+  MainForm.Glijvlakkenankerschot11.Zichtbaar = AnkerschotBerekenen;
+  MainForm.OpdrachtenBijwerken();
+  Gebruiker().TonenGlijvlakken();
+}
+
+}  // namespace
+
+TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
+    : QDialog(ouder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowMinimizeButtonHint) {
+  setObjectName("VelstoAanpassenLabdasFictief1");
+  SchalenFormulier(this);
+
+  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", T(814));
+  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", T(325));
+  LabelEffect7->setToolTip(T(2580));
+  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  Label1 = MaakOnderdeel<QLabel>(this, "Label1", T(815));
+  Label2 = MaakOnderdeel<QLabel>(this, "Label2", T(527));
+  Label3 = MaakOnderdeel<QLabel>(this, "Label3", {});
+  Panel4 = new QWidget(this);
+  Panel4->setObjectName("Panel4");
+  Label5 = MaakOnderdeel<QLabel>(Panel4, "Label5", T(821));
+  Edit1 = MaakOnderdeel<QLineEdit>(Panel4, "Edit1", {});
+  Edit1->setReadOnly(true);
+  Label5->setBuddy(Edit1);
+  SpinButton1Up = Pijl(Panel4, "SpinButton1Up", Qt::UpArrow, QStringLiteral("+1"));
+  SpinButton1Down = Pijl(Panel4, "SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
+
+  TabbedNotebook1 = new TTabSet(this, "TabbedNotebook1");
+  TabbedNotebook1->Toevoegen(T(527));
+  TabbedNotebook1->Toevoegen(T(528));
+  TabbedNotebook1->setAccessibleName(T(527) + QStringLiteral(" / ") + T(528));
+  Pagina = new QStackedWidget(this);
+  Pagina->setObjectName("Pagina");
+  TStringGrid* grids[2];
+  QPushButton* knoppen[2][2];
+  for (int z = 0; z < 2; ++z) {
+    auto* pagina = new QWidget(Pagina);
+    auto* lay = new QVBoxLayout(pagina);
+    lay->setContentsMargins(0, 0, 0, 0);
+    grids[z] = new TStringGrid(pagina, z == 0 ? "StringGrid1" : "StringGrid2");
+    auto* paneel = new QWidget(pagina);
+    paneel->setObjectName(z == 0 ? "Panel1" : "Panel7");
+    auto* rij = new QHBoxLayout(paneel);
+    rij->setContentsMargins(0, 0, 0, 0);
+    knoppen[z][0] = MaakOnderdeel<QPushButton>(paneel, z == 0 ? "UndoButton1" : "UndoButton2", T(1859));
+    knoppen[z][1] = MaakOnderdeel<QPushButton>(paneel, z == 0 ? "RedoButton1" : "RedoButton2", T(1858));
+    rij->addWidget(knoppen[z][0]);
+    rij->addWidget(knoppen[z][1]);
+    rij->addStretch();
+    lay->addWidget(paneel);
+    lay->addWidget(grids[z], 1);
+    Pagina->addWidget(pagina);
+  }
+  StringGrid1 = grids[0];
+  StringGrid2 = grids[1];
+  UndoButton1 = knoppen[0][0];
+  RedoButton1 = knoppen[0][1];
+  UndoButton2 = knoppen[1][0];
+  RedoButton2 = knoppen[1][1];
+  TabSet1 = new TTabSet(this, "TabSet1");
+  TabSet1->setAccessibleName(T(546));
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", T(2407));
+  BitBtn1->setToolTip(T(2578));
+  BitBtn1->setDefault(true);
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", T(3));
+  BitBtn2->setToolTip(T(2577));
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", T(4));
+  BitBtn3->setToolTip(T(83));
+  setWindowTitle(T(813));
+
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(LabelEffect1);
+  auto* kader = new QHBoxLayout;
+  kader->addWidget(Label1);
+  kader->addWidget(Label2);
+  kader->addWidget(Label3);
+  kader->addStretch();
+  kader->addWidget(LabelEffect7);
+  lay->addLayout(kader);
+  auto* lengte = new QHBoxLayout(Panel4);
+  lengte->setContentsMargins(0, 0, 0, 0);
+  lengte->addWidget(Label5);
+  lengte->addWidget(Edit1);
+  auto* spin = new QVBoxLayout;
+  spin->setSpacing(0);
+  spin->addWidget(SpinButton1Up);
+  spin->addWidget(SpinButton1Down);
+  lengte->addLayout(spin);
+  lengte->addStretch();
+  lay->addWidget(Panel4);
+  lay->addWidget(TabbedNotebook1);
+  lay->addWidget(Pagina, 1);
+  lay->addWidget(TabSet1);
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+
+  // The snapshot of both sides: Cancel and closing put back what the grids
+  // wrote on either side.
+  momentopname_ = std::make_unique<Tabellen>(Tabellen{FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks,
+                                                      FictieveLabdaPassiefLinks, FictieveLabdaActiefRechts,
+                                                      FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts});
+  const int n = AantalLagen();
+  const int breedtes[] = {93, 98, 100, 107, 103};
+  for (int z = 0; z < 2; ++z) {
+    TStringGrid& g = *grids[z];
+    g.ColCount(5);
+    g.RowCount(n + 2);
+    g.FixedCols(2);
+    g.FixedRows(2);
+    for (int c = 0; c < 5; ++c) g.ColWidths(c, c == 4 && z == 1 ? 102 : breedtes[c]);
+    const int koppen[] = {816, 817, 818, 819, 820};
+    for (int c = 0; c < 5; ++c) {
+      g.Cells(c, 0, ResourceLocalizer::GetString(koppen[c]));
+      g.Cells(c, 1, c == 1 ? ResourceLocalizer::GetString(2316) : "[-]");
+    }
+    BenoemenRoosterDelen(&g, T(z == 0 ? 527 : 528));
+  }
+  L = 1;
+  TonenLengte = LengteKeuze == 2 ? StartLengteWand : LengteWand;
+  Panel4->setVisible(LengteKeuze == 2);
+  TabSet1->Wissen();
+  for (int p = 1; p <= AantalBouwfasen; ++p) TabSet1->Toevoegen(T(546) + QString::number(p));
+  if (TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
+  TabbedNotebook1->TabIndex(0);
+  TonenLengteKeuze(L, TonenLengte);
+  VullenRoostersLengte();
+
+  for (int z = 0; z < 2; ++z) {
+    undoLijst_[z] = std::make_unique<TUndoLijst>(std::max(AantalBouwfasen, 1));
+    TGridUndo::Instellingen opties;
+    opties.Tab = [this] { return TabSet1->TabIndex(); };
+    opties.UndoKolom = [](int c) { return c >= 2 && c <= 4; };
+    opties.Onderdrukt = [this] { return ChangeTabSet1; };
+    opties.NaSchrijven = [this, z] { OpslaanRooster(z); };
+    undo_[z] = std::make_unique<TGridUndo>(grids[z], *undoLijst_[z], knoppen[z][0], knoppen[z][1], opties);
+    undo_[z]->ZettenHints(true);
+    TStringGrid* g = grids[z];
+    g->GetEditText = [this, z](int c, int r, std::string& v) { BewaaktRooster([&] { undo_[z]->GetEditText(c, r, v); }); };
+    g->SetEditText = [this, z, g](int c, int r, const std::string& v) {
+      BewaaktRooster([&] {
+        std::string schoon;
+        if (VerwijderenOngeldigeTekens(v, schoon)) g->Cells(c, r, schoon);
+        undo_[z]->SetEditText(c, r, v);
+      });
+    };
+    g->Hint = [](int c, int r) { return ResourceLocalizer::GetString(c <= 1 && r > 1 ? 570 : 824); };
+    g->InstellenRijSlepen(TStringGrid::EersteDataRij, 2, 4);
+    connect(knoppen[z][0], &QPushButton::clicked, this, [this, z] { BewaaktRooster([&] { undo_[z]->UndoClick(); }); });
+    connect(knoppen[z][1], &QPushButton::clicked, this, [this, z] { BewaaktRooster([&] { undo_[z]->RedoClick(); }); });
+  }
+  ChangeTabSet1 = false;
+
+  TabbedNotebook1->OnChange = [this](int, bool&) { BewaaktOverig([this] { OpslaanRooster(Zijde()); }); };
+  TabbedNotebook1->OnClick = [this] {
+    BewaaktOverig([this] {
+      Pagina->setCurrentIndex(Zijde());
+      TonenRooster(Zijde());
+      Label2->setText(T(Zijde() == 0 ? 527 : 528));
+      undo_[Zijde()]->TabGewisseld();
+    });
+  };
+  TabSet1->OnChange = [this](int, bool&) { BewaaktOverig([this] { OpslaanRooster(Zijde()); }); };
+  TabSet1->OnClick = [this] {
+    BewaaktOverig([this] {
+      ChangeTabSet1 = true;
+      if (TabSet1->TabIndex() >= 0) {
+        TonenRooster(Zijde());
+        Label1->setText(T(641) + QString::number(TabSet1->TabIndex() + 1));
+      }
+      if (TabSet1->Aantal() > 0 && TabSet1->TabIndex() < 0) TabSet1->TabIndex(0);
+      undo_[Zijde()]->TabGewisseld();
+      ChangeTabSet1 = false;
+    });
+  };
+  connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1UpClick(); }); });
+  connect(SpinButton1Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1DownClick(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [] { BewaaktOverig([] { TonenHelp(4112); }); });
+}
+
+TVelstoAanpassenLabdasFictief1::~TVelstoAanpassenLabdasFictief1() = default;
+
+int TVelstoAanpassenLabdasFictief1::Zijde() const { return std::clamp(TabbedNotebook1->TabIndex(), 0, 1); }
+
+int TVelstoAanpassenLabdasFictief1::Fase() const { return std::clamp(TabSet1->TabIndex() + 1, 1, MaxBouwfasen); }
+
+int TVelstoAanpassenLabdasFictief1::AantalLengteReeks() const {
+  return LengteKeuze == 2 ? std::clamp(AantalLengten + 1, 1, MaxLengtenCulmann) : 1;
+}
+
+void TVelstoAanpassenLabdasFictief1::TonenLengteKeuze(int Lengte, double Wandlengte) {
+  L = std::clamp(Lengte, 1, MaxLengtenCulmann);
+  TonenLengte = Wandlengte;
+  Edit1->setText(QString::fromStdString(F(TonenLengte)));
+  Label3->setText(T(822) + QString::fromStdString(F(TonenLengte)) + QStringLiteral(" ") + T(2316));
+}
+
+void TVelstoAanpassenLabdasFictief1::VullenRoostersLengte() {
+  const int n = AantalLagen();
+  for (int z = 0; z < 2; ++z) {
+    TStringGrid& g = z == 0 ? *StringGrid1 : *StringGrid2;
+    const TCulmannDiepte& d = z == 0 ? CulmannDiepteLinks : CulmannDiepteRechts;
+    for (int i = 1; i <= n; ++i) {
+      g.Cells(0, i + 1, QString::number(i).rightJustified(8).toStdString());
+      double midden = (d[L][1][i] + d[L][1][i + 1]) / 2;
+      if (NiveausTovNAP) midden = BovenkantWandNAP - midden;
+      g.Cells(1, i + 1, F(midden));
+      for (int c = 2; c <= 4; ++c) {
+        const double x = Tabel(z, c)[L][1][i];
+        g.VullenGetal(c, i + 1, x, F(x));
+      }
+    }
+  }
+}
+
+void TVelstoAanpassenLabdasFictief1::TonenRooster(int z) {
+  TStringGrid& g = z == 0 ? *StringGrid1 : *StringGrid2;
+  const int p = Fase();
+  for (int i = 1; i <= AantalLagen(); ++i) {
+    const double a = Tabel(z, 2)[L][p][i], b = Tabel(z, 3)[L][p][i], c = Tabel(z, 4)[L][p][i];
+    const bool iets = a > 0 || b > 0 || c > 0;
+    // A layer without a positive value shows zeros, but keeps what is
+    // stored: a shown value is never written back changed.
+    g.VullenGetal(2, i + 1, a, F(iets ? a : 0));
+    g.VullenGetal(3, i + 1, b, F(iets ? b : 0));
+    g.VullenGetal(4, i + 1, c, F(iets ? c : 0));
+  }
+}
+
+void TVelstoAanpassenLabdasFictief1::OpslaanRooster(int z) {
+  TStringGrid& g = z == 0 ? *StringGrid1 : *StringGrid2;
+  const int p = Fase();
+  for (int i = 1; i <= AantalLagen() && i + 1 < g.RowCount(); ++i)
+    for (int c = 2; c <= 4; ++c) Tabel(z, c)[L][p][i] = g.LezenGetal(c, i + 1);
+}
+
+bool TVelstoAanpassenLabdasFictief1::ControlerenLengte(int Lengte) {
+  const int n = AantalLagen();
+  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+    for (int i = 1; i <= n; ++i)
+      for (int z = 0; z < 2; ++z) {
+        const double a = Tabel(z, 2)[Lengte][p][i], b = Tabel(z, 3)[Lengte][p][i], c = Tabel(z, 4)[Lengte][p][i];
+        const int tekst = a > b ? 810 : (a > c ? 811 : (b > c ? 812 : 0));
+        if (tekst == 0) continue;
+        // Show where it is: that length, phase and side.
+        if (Lengte != L) {
+          OpslaanRooster(Zijde());
+          double w = StartLengteWand + (Lengte - 1) * DeltaLengteWand;
+          TonenLengteKeuze(Lengte, w);
+          VullenRoostersLengte();
+          TonenRooster(0);
+          TonenRooster(1);
+        }
+        TabSet1->TabIndex(p - 1);
+        TabbedNotebook1->TabIndex(z);
+        TonenMelding(ResourceLocalizer::GetString(tekst) + std::to_string(i), platform::MeldingSoort::Fout,
+                     platform::Knop::OK);
+        return false;
+      }
+  return true;
+}
+
+bool TVelstoAanpassenLabdasFictief1::ControlerenFictieveLabdas() {
+  // Every length of the series runs with these tables: each is checked.
+  if (!ControlerenLengte(L)) return false;
+  for (int l = 1; l <= AantalLengteReeks(); ++l)
+    if (l != L && !ControlerenLengte(l)) return false;
+  return true;
+}
+
+void TVelstoAanpassenLabdasFictief1::LengteGewijzigd() {
+  // Both grids show the selected phase of the new length.
+  TonenLengteKeuze(L, TonenLengte);
+  VullenRoostersLengte();
+  TonenRooster(0);
+  TonenRooster(1);
+}
+
+void TVelstoAanpassenLabdasFictief1::SpinButton1UpClick() {
+  OpslaanRooster(Zijde());
+  const double laatste = StartLengteWand + AantalLengten * DeltaLengteWand;
+  TonenLengte += DeltaLengteWand;
+  if (TonenLengte > laatste * 0.9999999) {
+    L = AantalLengten + 1;
+    TonenLengte = laatste;
+  } else {
+    double x = StartLengteWand;
+    L = 0;
+    for (int k = 0; k < AantalLengten && x <= TonenLengte * 1.0000001; ++k) {
+      x += DeltaLengteWand;
+      ++L;
+    }
+  }
+  L = std::clamp(L, 1, MaxLengtenCulmann);
+  LengteGewijzigd();
+}
+
+void TVelstoAanpassenLabdasFictief1::SpinButton1DownClick() {
+  OpslaanRooster(Zijde());
+  TonenLengte -= DeltaLengteWand;
+  if (StartLengteWand * 0.99999999 > TonenLengte) {
+    L = 1;
+    TonenLengte = StartLengteWand;
+  } else {
+    double x = StartLengteWand;
+    L = 0;
+    for (int k = 0; k < AantalLengten && x <= TonenLengte * 1.0000001; ++k) {
+      x += DeltaLengteWand;
+      ++L;
+    }
+  }
+  L = std::clamp(L, 1, MaxLengtenCulmann);
+  LengteGewijzigd();
+}
+
+void TVelstoAanpassenLabdasFictief1::BitBtn1Click() {
+  bool goed = false;
+  BewaaktOverig([&] {
+    // The hidden page was stored when it was left; the shown one now.
+    OpslaanRooster(Zijde());
+    goed = ControlerenFictieveLabdas();
+  });
+  if (!goed) return;
+  try {
+    RekenenEnAfronden();
+  } catch (...) {
+    // The run's own handler reports it once the dialog is gone.
+    RekenFout = std::current_exception();
+  }
+  if (VelstoBesturingBovendam1) VelstoBesturingBovendam1->reject();
+  Afloop = Einde::OK;
+  accept();
+}
+
+void TVelstoAanpassenLabdasFictief1::BitBtn2Click() {
+  HerstellenMomentopname();
+  Afloop = Einde::Annuleren;
+  QDialog::reject();
+}
+
+void TVelstoAanpassenLabdasFictief1::HerstellenMomentopname() {
+  const Tabellen& m = *momentopname_;
+  FictieveLabdaActiefLinks = m.ActiefLinks;
+  FictieveLabdaNeutraalLinks = m.NeutraalLinks;
+  FictieveLabdaPassiefLinks = m.PassiefLinks;
+  FictieveLabdaActiefRechts = m.ActiefRechts;
+  FictieveLabdaNeutraalRechts = m.NeutraalRechts;
+  FictieveLabdaPassiefRechts = m.PassiefRechts;
+}
+
+void TVelstoAanpassenLabdasFictief1::reject() {
+  // Closing the window abandons the run.
+  if (Afloop == Einde::Open) {
+    HerstellenMomentopname();
+    Afloop = Einde::Gesloten;
+  }
+  QDialog::reject();
+}
+
+void TVelstoAanpassenLabdasFictief1::keyPressEvent(QKeyEvent* e) {
+  // Escape is the Cancel button.
+  if (e->key() == Qt::Key_Escape) {
+    BitBtn2Click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void OpenenFictieveLabdas() {
+  if (VelstoAanpassenLabdasFictief1) VelstoAanpassenLabdasFictief1->reject();
+  TVelstoAanpassenLabdasFictief1 dialoog(Hoofdvenster());
+  VelstoAanpassenLabdasFictief1 = &dialoog;
+  BewarenVensterStand(&dialoog, "VelstoAanpassenLabdasFictief1", false);
+  if (FictieveLabdasGeopendHaak) {
+    QPointer<TVelstoAanpassenLabdasFictief1> d(&dialoog);
+    QTimer::singleShot(0, &dialoog, [d] {
+      if (d && FictieveLabdasGeopendHaak) FictieveLabdasGeopendHaak(d);
+    });
+  }
+  dialoog.exec();
+  VelstoAanpassenLabdasFictief1 = nullptr;
+  if (dialoog.RekenFout) std::rethrow_exception(dialoog.RekenFout);
+  if (dialoog.Afloop != TVelstoAanpassenLabdasFictief1::Einde::Annuleren) return;
+  // Cancel runs the phases with the computed coefficients and finishes the
+  // report as OK does.
+  Bewaakt("63", "(53)", [] { RekenenEnAfronden(); });
+}
+
+}  // namespace ormitra

@@ -1,0 +1,102 @@
+#pragma once
+// The dialog in which the user inspects and overwrites the fictitious
+// earth-pressure coefficients that the Culmann analyses computed, per wall
+// length, phase and side, before the classic calculation runs with them.
+// The Culmann run opens it when its option for adjusting the coefficients is
+// on; it waits for its answer inside the run (levels are depths meanwhile).
+//
+// OK checks the coefficients of every length (a triple out of order is
+// refused and its length shown), then runs the phases and finishes the
+// report. Cancel puts back both sides' coefficients and runs the phases with
+// the computed ones, finishing the report the same way. Closing the window
+// abandons the run: the coefficients are put back and the run closes its
+// report and converts the levels back.
+
+#include <QDialog>
+#include <QPointer>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace ormitra {
+
+class TStringGrid;
+class TTabSet;
+class TGridUndo;
+class TUndoLijst;
+
+class TVelstoAanpassenLabdasFictief1 : public QDialog {
+ public:
+  explicit TVelstoAanpassenLabdasFictief1(QWidget* ouder = nullptr);
+  ~TVelstoAanpassenLabdasFictief1() override;
+
+  // The length shown (1-based) and its wall length.
+  int L = 1;
+  double TonenLengte = 0;
+  bool ChangeTabSet1 = false;
+
+  // How the dialog ended.
+  enum class Einde { Open, OK, Annuleren, Gesloten };
+  Einde Afloop = Einde::Open;
+  // An error of the calculation that OK ran, passed on to the run.
+  std::exception_ptr RekenFout;
+
+  void VullenRoostersLengte();
+  void TonenRooster(int Zijde);    // 0 left, 1 right
+  void OpslaanRooster(int Zijde);
+  // Checks lengths 1..the last; false after showing the first failure.
+  bool ControlerenFictieveLabdas();
+
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+  QLabel *LabelEffect1, *LabelEffect7, *Label1, *Label2, *Label3, *Label5;
+  TTabSet* TabbedNotebook1;
+  QStackedWidget* Pagina;
+  TStringGrid *StringGrid1, *StringGrid2;
+  TTabSet* TabSet1;
+  QWidget* Panel4;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  QPushButton *UndoButton1, *RedoButton1, *UndoButton2, *RedoButton2;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
+
+  void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  struct Tabellen;
+  int Zijde() const;
+  int Fase() const;
+  int AantalLengteReeks() const;
+  void TonenLengteKeuze(int Lengte, double Wandlengte);
+  void LengteGewijzigd();
+  bool ControlerenLengte(int Lengte);
+  void HerstellenMomentopname();
+
+  std::unique_ptr<Tabellen> momentopname_;
+  std::unique_ptr<TUndoLijst> undoLijst_[2];
+  std::unique_ptr<TGridUndo> undo_[2];
+};
+
+inline QPointer<TVelstoAanpassenLabdasFictief1> VelstoAanpassenLabdasFictief1;
+
+// What the Culmann run calls in place of its phases when the option is on.
+void OpenenFictieveLabdas();
+
+// Called with the dialog once it waits for its answer (tests answer it).
+inline std::function<void(TVelstoAanpassenLabdasFictief1*)> FictieveLabdasGeopendHaak;
+
+}  // namespace ormitra

@@ -1,0 +1,104 @@
+#include "ormitra/vensters/GridUndo.h"
+
+#include <QAbstractButton>
+#include <exception>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+
+namespace ormitra {
+
+namespace {
+
+// Grid editing, undo and redo show one plain message for any failure; the
+// window stays open with what was done so far.
+template <class F>
+void Bewaakt(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+    TonenMelding(ResourceLocalizer::GetString(1067), platform::MeldingSoort::Fout, platform::Knop::OK);
+  }
+}
+
+}  // namespace
+
+TGridUndo::TGridUndo(TStringGrid* Grid, TUndoLijst& Lijst, QAbstractButton* UndoKnop, QAbstractButton* RedoKnop,
+                     Instellingen Opties)
+    : grid_(Grid), lijst_(Lijst), undo_(UndoKnop), redo_(RedoKnop), opties_(std::move(Opties)) {
+  if (undo_) {
+    undo_->setEnabled(false);
+    QObject::connect(undo_, &QAbstractButton::clicked, undo_, [this] { UndoClick(); });
+  }
+  if (redo_) {
+    redo_->setEnabled(false);
+    QObject::connect(redo_, &QAbstractButton::clicked, redo_, [this] { RedoClick(); });
+  }
+}
+
+void TGridUndo::ZettenHints(bool UitTekstTabel) {
+  const QString undo = UitTekstTabel ? QString::fromStdString(ResourceLocalizer::GetString(1859)) + " (cltr-Z)"
+                                     : QStringLiteral("Undo (ctrl-Z)");
+  const QString redo = UitTekstTabel ? QString::fromStdString(ResourceLocalizer::GetString(1858)) + " (cltr-Y)"
+                                     : QStringLiteral("Redo (ctrl-Y)");
+  if (undo_) undo_->setToolTip(undo);
+  if (redo_) redo_->setToolTip(redo);
+}
+
+int TGridUndo::HuidigeTab() const { return opties_.Tab ? std::max(opties_.Tab(), 0) : 0; }
+
+bool TGridUndo::Opneembaar(int ACol, int ARow) const {
+  return ARow >= TStringGrid::EersteDataRij && (!opties_.UndoKolom || opties_.UndoKolom(ACol));
+}
+
+void TGridUndo::GetEditText(int ACol, int ARow, const std::string& Value) {
+  Bewaakt([&] {
+    if (!Opneembaar(ACol, ARow)) return;
+    // While a tab switch refills the grid, nothing is recorded and nothing
+    // typed later may count as that cell's step.
+    const bool onderdrukt = opties_.Onderdrukt && opties_.Onderdrukt();
+    lijst_.Opnemen(HuidigeTab(), ACol, ARow, onderdrukt ? std::string() : Value);
+    BijwerkenKnoppen();
+  });
+}
+
+void TGridUndo::SetEditText(int ACol, int ARow, const std::string& Value) {
+  Bewaakt([&] {
+    if (Opneembaar(ACol, ARow)) lijst_.NieuweTekst(HuidigeTab(), ACol, ARow, Value);
+  });
+}
+
+void TGridUndo::Schrijven(int Tab, const TUndoSchrijven& s) {
+  {
+    TUndoLijst::Schrijven bezig(lijst_, Tab);
+    grid_->Cells(s.ACol, s.ARow, s.Tekst);
+  }
+}
+
+void TGridUndo::UndoClick() {
+  Bewaakt([&] {
+    const int tab = HuidigeTab();
+    if (auto s = lijst_.Ongedaan(tab)) Schrijven(tab, *s);
+    BijwerkenKnoppen();
+    if (opties_.NaSchrijven) opties_.NaSchrijven();
+  });
+}
+
+void TGridUndo::RedoClick() {
+  Bewaakt([&] {
+    const int tab = HuidigeTab();
+    if (auto s = lijst_.Opnieuw(tab)) Schrijven(tab, *s);
+    BijwerkenKnoppen();
+    if (opties_.NaSchrijven) opties_.NaSchrijven();
+  });
+}
+
+void TGridUndo::TabGewisseld() { BijwerkenKnoppen(); }
+
+void TGridUndo::BijwerkenKnoppen() {
+  const int tab = HuidigeTab();
+  if (undo_) undo_->setEnabled(lijst_.UndoMogelijk(tab));
+  if (redo_) redo_->setEnabled(lijst_.RedoMogelijk(tab));
+}
+
+}  // namespace ormitra

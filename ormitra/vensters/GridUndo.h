@@ -1,0 +1,61 @@
+#pragma once
+// Couples the undo log of one grid to the grid and its undo and redo
+// buttons: the window calls GetEditText and SetEditText from its grid's
+// events (after its own cell rules), the buttons run undo and redo, and a
+// phase-tab switch refreshes the buttons for the new tab. The buttons are
+// enabled exactly when their step exists. An exception in these handlers
+// shows "There has been something wrong." (1067) and nothing else.
+
+#include <functional>
+
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/UndoLijst.h"
+
+class QAbstractButton;
+
+namespace ormitra {
+
+class TGridUndo {
+ public:
+  struct Instellingen {
+    // The phase tab whose steps apply (negative counts as 0); none: tab 0.
+    std::function<int()> Tab;
+    // The grid columns whose edits are recorded.
+    std::function<bool(int ACol)> UndoKolom;
+    // True while a phase-tab switch refills the grid: nothing is recorded.
+    std::function<bool()> Onderdrukt;
+    // Runs after an undo or redo wrote its cell: the window stores its grid
+    // without checks and repaints what shows it.
+    std::function<void()> NaSchrijven;
+  };
+
+  TGridUndo(TStringGrid* Grid, TUndoLijst& Lijst, QAbstractButton* UndoKnop, QAbstractButton* RedoKnop,
+            Instellingen Opties);
+
+  // The hints "Undo (cltr-Z)" / "Redo (cltr-Y)" from the string table, or
+  // the fixed English ones of windows that keep them.
+  void ZettenHints(bool UitTekstTabel = true);
+
+  // From the grid's events.
+  void GetEditText(int ACol, int ARow, const std::string& Value);
+  void SetEditText(int ACol, int ARow, const std::string& Value);
+
+  void UndoClick();
+  void RedoClick();
+  // The shown tab changed (or the phase count): buttons for the new tab.
+  void TabGewisseld();
+
+ private:
+  int HuidigeTab() const;
+  bool Opneembaar(int ACol, int ARow) const;
+  void BijwerkenKnoppen();
+  void Schrijven(int Tab, const TUndoSchrijven& s);
+
+  TStringGrid* grid_;
+  TUndoLijst& lijst_;
+  QAbstractButton* undo_;
+  QAbstractButton* redo_;
+  Instellingen opties_;
+};
+
+}  // namespace ormitra

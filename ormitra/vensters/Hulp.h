@@ -1,0 +1,31 @@
+#pragma once
+// The help service: a help button, F1 or a help label opens the page of its
+// context number, "<help folder>/<language>/<context>.html", in the
+// desktop's browser. Where no such page exists the user is told so once per
+// request, with an information message, instead of nothing happening.
+
+#include <functional>
+#include <string>
+
+namespace ormitra {
+
+// The folder holding one subfolder of pages per language. Empty: the "help"
+// folder of the program's data beside the installed program.
+inline std::string HelpMap;
+
+// The subfolder of the current language: "nl", "en" (the third language
+// reads the English pages).
+std::string HelpTaalMap();
+
+// The page of context Context in the current language; empty when it does
+// not exist.
+std::string HelpPagina(int Context);
+
+// Opens the page of Context, or tells the user that there is none (text
+// 5160 followed by the context number). True when a page was opened.
+bool TonenHelp(int Context);
+
+// Opens a page file in the desktop's browser; tests replace it.
+inline std::function<bool(const std::string& Pad)> HelpOpenenHaak;
+
+}  // namespace ormitra

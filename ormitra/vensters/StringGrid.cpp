@@ -1,0 +1,419 @@
+#include "ormitra/vensters/StringGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include "ormitra/model/Getallen.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+// Item roles beside the text: the tag slot and the filled number.
+constexpr int RolObject = Qt::UserRole + 1;
+constexpr int RolWaarde = Qt::UserRole + 2;
+constexpr int RolGevuldeTekst = Qt::UserRole + 3;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+CtrlOpdracht BepalenCtrlOpdracht(int Key, Qt::KeyboardModifiers Modifiers) {
+  if (!(Modifiers & Qt::ControlModifier)) return CtrlOpdracht::Geen;
+  switch (Key) {
+    case Qt::Key_C: return CtrlOpdracht::Kopieren;
+    case Qt::Key_P:
+    case Qt::Key_V: return CtrlOpdracht::Plakken;
+    case Qt::Key_Z: return CtrlOpdracht::Terugzetten;
+    case Qt::Key_Insert:
+    case Qt::Key_I: return CtrlOpdracht::Invoegen;
+    case Qt::Key_Delete:
+    case Qt::Key_D: return CtrlOpdracht::Verwijderen;
+    default: return CtrlOpdracht::Geen;
+  }
+}
+
+// The cell editor: a line edit that reports every change of its text and
+// asks the grid for its text when it takes up a cell; fixed cells and the
+// DrawCell hook set the look.
+class TStringGrid::Delegaat : public QStyledItemDelegate {
+ public:
+  explicit Delegaat(TStringGrid* g) : QStyledItemDelegate(g), grid_(g) {}
+
+  QWidget* createEditor(QWidget* ouder, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    auto* ed = new QLineEdit(ouder);
+    ed->setObjectName(QStringLiteral("InplaceEdit"));
+    ed->setFrame(false);
+    ed->setAccessibleName(grid_->accessibleName().isEmpty() ? grid_->objectName() : grid_->accessibleName());
+    ed->installEventFilter(grid_);
+    const int c = index.column(), r = index.row();
+    TStringGrid* g = grid_;
+    QObject::connect(ed, &QLineEdit::textEdited, g, [g, c, r](const QString& t) { g->EditorTekstGewijzigd(c, r, t); });
+    ed->setProperty("ormitraOpgenomen", false);
+    grid_->editor_ = ed;
+    return ed;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* ed = static_cast<QLineEdit*>(editor);
+    const std::string tekst = grid_->Cells(index.column(), index.row());
+    if (!ed->property("ormitraOpgenomen").toBool()) {
+      // The editor takes up the cell: the window may record it or change
+      // the text the editor starts with.
+      ed->setProperty("ormitraOpgenomen", true);
+      std::string waarde = tekst;
+      if (grid_->GetEditText) grid_->GetEditText(index.column(), index.row(), waarde);
+      ed->setText(Q(waarde));
+      return;
+    }
+    // The cell changed under the editor (a window's cleaning of the typed
+    // text, an undo, a paste): show it; typing already matches.
+    if (ed->text() != Q(tekst)) ed->setText(Q(tekst));
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    const std::string tekst = static_cast<QLineEdit*>(editor)->text().toStdString();
+    if (grid_->Cells(index.column(), index.row()) != tekst) grid_->Cells(index.column(), index.row(), tekst);
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(o, index);
+    const int c = index.column(), r = index.row();
+    TCelStijl stijl;
+    if (c < grid_->fixedCols_ || r < grid_->fixedRows_) stijl.Achtergrond = grid_->palette().color(QPalette::Button);
+    stijl.Uitlijning = o->displayAlignment;
+    if (grid_->DrawCell) grid_->DrawCell(c, r, stijl);
+    if (stijl.Achtergrond.isValid()) o->backgroundBrush = stijl.Achtergrond;
+    if (stijl.Voorgrond.isValid()) o->palette.setColor(QPalette::Text, stijl.Voorgrond);
+    o->font.setBold(stijl.Vet);
+    o->displayAlignment = stijl.Uitlijning;
+  }
+
+ private:
+  TStringGrid* grid_;
+};
+
+TStringGrid::TStringGrid(QWidget* Ouder, const char* Naam) : QTableWidget(Ouder), delegaat_(new Delegaat(this)) {
+  setObjectName(QString::fromLatin1(Naam));
+  setItemDelegate(delegaat_);
+  // Titles and row numbers are cells of the grid itself; Qt's own headers
+  // and corner button stay hidden, marked as Qt's parts for the
+  // accessibility check.
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setObjectName(QStringLiteral("qt_kolomkoppen"));
+  verticalHeader()->setObjectName(QStringLiteral("qt_rijkoppen"));
+  setCornerButtonEnabled(false);
+  for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    b->setObjectName(QStringLiteral("qt_hoekknop"));
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setDragEnabled(false);
+  viewport()->setMouseTracking(true);
+  setMouseTracking(true);
+}
+
+TStringGrid::~TStringGrid() = default;
+
+void TStringGrid::ColCount(int n) {
+  setColumnCount(std::max(n, 0));
+  AanvullenItems();
+}
+
+void TStringGrid::RowCount(int n) {
+  setRowCount(std::max(n, 0));
+  AanvullenItems();
+}
+
+void TStringGrid::FixedCols(int n) {
+  fixedCols_ = std::max(n, 0);
+  AanvullenItems();
+}
+
+void TStringGrid::FixedRows(int n) {
+  fixedRows_ = std::max(n, 0);
+  AanvullenItems();
+}
+
+void TStringGrid::DefaultColWidth(int Breedte) { horizontalHeader()->setDefaultSectionSize(Breedte); }
+
+// Every cell has an item, so that fixed cells can refuse selection and
+// editing; the flags follow the fixed rows and columns.
+void TStringGrid::AanvullenItems() {
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c) {
+      QTableWidgetItem* it = MaakItem(c, r);
+      const bool vast = c < fixedCols_ || r < fixedRows_;
+      const Qt::ItemFlags f = vast ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+      if (it->flags() != f) it->setFlags(f);
+    }
+}
+
+QTableWidgetItem* TStringGrid::Item(int ACol, int ARow) const {
+  if (ACol < 0 || ARow < 0 || ACol >= columnCount() || ARow >= rowCount()) return nullptr;
+  return item(ARow, ACol);
+}
+
+QTableWidgetItem* TStringGrid::MaakItem(int ACol, int ARow) {
+  if (ACol < 0 || ARow < 0 || ACol >= columnCount() || ARow >= rowCount()) return nullptr;
+  QTableWidgetItem* it = item(ARow, ACol);
+  if (!it) {
+    it = new QTableWidgetItem;
+    const bool vast = ACol < fixedCols_ || ARow < fixedRows_;
+    it->setFlags(vast ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    setItem(ARow, ACol, it);
+  }
+  return it;
+}
+
+std::string TStringGrid::Cells(int ACol, int ARow) const {
+  const QTableWidgetItem* it = Item(ACol, ARow);
+  return it ? it->text().toStdString() : std::string();
+}
+
+void TStringGrid::Cells(int ACol, int ARow, const std::string& Tekst) {
+  if (QTableWidgetItem* it = MaakItem(ACol, ARow)) {
+    const QString t = Q(Tekst);
+    if (it->text() != t) it->setText(t);
+  }
+}
+
+void TStringGrid::VullenGetal(int ACol, int ARow, double Waarde, const std::string& Tekst) {
+  if (QTableWidgetItem* it = MaakItem(ACol, ARow)) {
+    it->setData(RolWaarde, Waarde);
+    it->setData(RolGevuldeTekst, Q(Tekst));
+    Cells(ACol, ARow, Tekst);
+  }
+}
+
+double TStringGrid::LezenGetal(int ACol, int ARow) const {
+  const QTableWidgetItem* it = Item(ACol, ARow);
+  if (!it) return 0.0;
+  const QVariant gevuld = it->data(RolGevuldeTekst);
+  if (gevuld.isValid() && gevuld.toString() == it->text()) return it->data(RolWaarde).toDouble();
+  return TekstNaarGetal(it->text().toStdString());
+}
+
+TStringGrid::TCel TStringGrid::LezenCel(int ACol, int ARow) const {
+  TCel cel;
+  const QTableWidgetItem* it = Item(ACol, ARow);
+  if (!it) return cel;
+  cel.Tekst = it->text().toStdString();
+  const QVariant gevuld = it->data(RolGevuldeTekst);
+  cel.Gevuld = gevuld.isValid();
+  if (cel.Gevuld) {
+    cel.GevuldeTekst = gevuld.toString().toStdString();
+    cel.Waarde = it->data(RolWaarde).toDouble();
+  }
+  cel.Object = it->data(RolObject).value<qintptr>();
+  return cel;
+}
+
+void TStringGrid::SchrijvenCel(int ACol, int ARow, const TCel& Cel) {
+  QTableWidgetItem* it = MaakItem(ACol, ARow);
+  if (!it) return;
+  it->setData(RolWaarde, Cel.Gevuld ? QVariant(Cel.Waarde) : QVariant());
+  it->setData(RolGevuldeTekst, Cel.Gevuld ? QVariant(Q(Cel.GevuldeTekst)) : QVariant());
+  it->setData(RolObject, QVariant::fromValue<qintptr>(Cel.Object));
+  Cells(ACol, ARow, Cel.Tekst);
+}
+
+qintptr TStringGrid::Objects(int ACol, int ARow) const {
+  const QTableWidgetItem* it = Item(ACol, ARow);
+  return it ? it->data(RolObject).value<qintptr>() : 0;
+}
+
+void TStringGrid::Objects(int ACol, int ARow, qintptr Waarde) {
+  if (QTableWidgetItem* it = MaakItem(ACol, ARow)) it->setData(RolObject, QVariant::fromValue<qintptr>(Waarde));
+}
+
+int TStringGrid::Col() const { return currentColumn(); }
+int TStringGrid::Row() const { return currentRow(); }
+
+void TStringGrid::ZettenHuidigeCel(int ACol, int ARow) { setCurrentCell(ARow, ACol); }
+
+TGridSelectie TStringGrid::Selection() const {
+  const QList<QTableWidgetSelectionRange> bereiken = selectedRanges();
+  if (!bereiken.isEmpty()) {
+    const QTableWidgetSelectionRange& b = bereiken.front();
+    return {b.leftColumn(), b.topRow(), b.rightColumn(), b.bottomRow()};
+  }
+  return {Col(), Row(), Col(), Row()};
+}
+
+bool TStringGrid::Bewerkbaar(int ACol, int ARow) const {
+  if (ACol < fixedCols_ || ARow < fixedRows_ || ACol >= columnCount() || ARow >= rowCount()) return false;
+  return !SelectCell || SelectCell(ACol, ARow);
+}
+
+void TStringGrid::Bewerken(bool Aan) { bewerken_ = Aan; }
+
+void TStringGrid::EditorAltijdTonen(bool Aan) {
+  altijdEditor_ = Aan;
+  EditTriggers t = QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                   QAbstractItemView::AnyKeyPressed;
+  if (Aan) t |= QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked;
+  setEditTriggers(t);
+}
+
+QLineEdit* TStringGrid::Editor() const { return state() == QAbstractItemView::EditingState ? editor_.data() : nullptr; }
+
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!bewerken_ || !index.isValid() || !Bewerkbaar(index.column(), index.row())) return false;
+  if (sleepStand_ != TSleepStand::Handmatig) return false;
+  return QTableWidget::edit(index, trigger, event);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* e) {
+  QTableWidget::focusInEvent(e);
+  if (altijdEditor_ && state() != QAbstractItemView::EditingState && currentIndex().isValid())
+    edit(currentIndex(), QAbstractItemView::CurrentChanged, nullptr);
+}
+
+void TStringGrid::EditorTekstGewijzigd(int ACol, int ARow, const QString& Tekst) {
+  const std::string t = Tekst.toStdString();
+  // The cell follows the editor at every keystroke, as the window's stores
+  // read the cell while the user types.
+  Cells(ACol, ARow, t);
+  if (SetEditText) SetEditText(ACol, ARow, t);
+}
+
+// Keys of the grid and of its editor go to KeyDown first; a key it sets to
+// 0 goes no further (the editor would otherwise paste or undo by itself).
+bool TStringGrid::ToetsAfgevangen(QKeyEvent* e) {
+  if (!KeyDown) return false;
+  int key = e->key();
+  KeyDown(key, e->modifiers());
+  if (key != 0) return false;
+  e->accept();
+  return true;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+  if (ToetsAfgevangen(e)) return;
+  QTableWidget::keyPressEvent(e);
+}
+
+// The Ctrl commands of the grids reach the grid (and its editor) as key
+// presses rather than as shortcuts of a menu or of the editor itself.
+static bool IsGridOpdracht(QEvent* e) {
+  if (e->type() != QEvent::ShortcutOverride) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  return BepalenCtrlOpdracht(k->key(), k->modifiers()) != CtrlOpdracht::Geen;
+}
+
+bool TStringGrid::event(QEvent* e) {
+  if (KeyDown && IsGridOpdracht(e)) {
+    e->accept();
+    return true;
+  }
+  return QTableWidget::event(e);
+}
+
+bool TStringGrid::eventFilter(QObject* o, QEvent* e) {
+  if (o == editor_) {
+    if (KeyDown && IsGridOpdracht(e)) {
+      e->accept();
+      return true;
+    }
+    if (e->type() == QEvent::KeyPress && ToetsAfgevangen(static_cast<QKeyEvent*>(e))) return true;
+  }
+  return QTableWidget::eventFilter(o, e);
+}
+
+void TStringGrid::BeginnenSlepen() { sleepStand_ = TSleepStand::Automatisch; }
+
+void TStringGrid::mousePressEvent(QMouseEvent* e) {
+  const QModelIndex index = indexAt(e->position().toPoint());
+  if (e->button() == Qt::LeftButton && sleepStand_ == TSleepStand::Automatisch) {
+    // Armed: the press starts the drag instead of selecting.
+    sleepStand_ = TSleepStand::Slepen;
+    e->accept();
+    return;
+  }
+  if (index.isValid() && !(index.column() < fixedCols_ || index.row() < fixedRows_) && SelectCell &&
+      !SelectCell(index.column(), index.row())) {
+    e->accept();
+  } else {
+    QTableWidget::mousePressEvent(e);
+  }
+  if (e->button() == Qt::LeftButton && MouseDown && index.isValid()) MouseDown(index.column(), index.row());
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
+  if (sleepStand_ == TSleepStand::Slepen) {
+    SleepEinde(e);
+    e->accept();
+    return;
+  }
+  QTableWidget::mouseReleaseEvent(e);
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* e) {
+  const QModelIndex index = indexAt(e->position().toPoint());
+  if (Hint) {
+    const QString hint = index.isValid() ? Q(Hint(index.column(), index.row())) : QString();
+    if (hint != toolTip()) setToolTip(hint);
+  }
+  if (sleepStand_ == TSleepStand::Slepen) {
+    e->accept();
+    return;
+  }
+  QTableWidget::mouseMoveEvent(e);
+}
+
+// The release of a drag: over a cell of this grid, or of another grid.
+void TStringGrid::SleepEinde(QMouseEvent* e) {
+  const QPoint hier = e->position().toPoint();
+  if (viewport()->rect().contains(hier)) {
+    const QModelIndex index = indexAt(hier);
+    LoslatenBoven(this, index.isValid() ? index.column() : -1, index.isValid() ? index.row() : -1);
+    return;
+  }
+  const QPoint globaal = e->globalPosition().toPoint();
+  for (QWidget* w = QApplication::widgetAt(globaal); w; w = w->parentWidget()) {
+    if (auto* doel = dynamic_cast<TStringGrid*>(w)) {
+      const QModelIndex index = doel->indexAt(doel->viewport()->mapFromGlobal(globaal));
+      doel->LoslatenBoven(this, index.isValid() ? index.column() : -1, index.isValid() ? index.row() : -1);
+      return;
+    }
+  }
+  sleepStand_ = TSleepStand::Handmatig;
+}
+
+void TStringGrid::LoslatenBoven(TStringGrid* Bron, int ACol, int ARow) {
+  const bool genomen = ACol >= 0 && ARow >= 0 && DragOver && DragOver(Bron, ACol, ARow);
+  // Back to manual before the drop runs, whatever it does: a grid left armed
+  // would turn every later press into a drag.
+  if (Bron) Bron->sleepStand_ = TSleepStand::Handmatig;
+  sleepStand_ = TSleepStand::Handmatig;
+  if (genomen && DragDrop) DragDrop(Bron, ACol, ARow);
+}
+
+void TStringGrid::InstellenRijSlepen(int EersteRij, int EersteKolom, int LaatsteKolom) {
+  MouseDown = [this, EersteRij, EersteKolom, LaatsteKolom](int c, int r) {
+    if (c != 0 || r < EersteRij) return;
+    sleepRij_.clear();
+    for (int k = EersteKolom; k <= LaatsteKolom; ++k) sleepRij_.push_back(LezenCel(k, r));
+    BeginnenSlepen();
+  };
+  DragOver = [this, EersteRij](TStringGrid* bron, int c, int r) {
+    return bron == this && c == 0 && r >= EersteRij && r < rowCount();
+  };
+  DragDrop = [this, EersteKolom](TStringGrid*, int, int r) {
+    for (std::size_t i = 0; i < sleepRij_.size(); ++i)
+      SchrijvenCel(EersteKolom + static_cast<int>(i), r, sleepRij_[i]);
+    platform::Haak().Piepen(platform::PiepSoort::Sterretje);
+  };
+}
+
+}  // namespace ormitra

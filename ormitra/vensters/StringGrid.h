@@ -1,0 +1,174 @@
+#pragma once
+// The string grid of the input windows over a Qt table, with the events the
+// windows are written against:
+// - rows and columns at the top and left can be fixed (titles, units, row
+//   numbers): grey, never edited, never selected;
+// - GetEditText when the cell editor takes up a cell, SetEditText on every
+//   change of the editor's text, with the cell's text already updated, so a
+//   store from the grid sees what is being typed;
+// - KeyDown for every key pressed in the grid or its editor (Ctrl keys: see
+//   BepalenCtrlOpdracht);
+// - SelectCell decides which cells take input; Hint gives the tooltip of the
+//   cell under the mouse; DrawCell adjusts the look of a cell;
+// - a per-cell tag (Objects) and a per-cell filled value: a cell filled with
+//   a number keeps that number and gives it back unchanged while its text is
+//   the text it was filled with, so showing data never rounds it;
+// - an editor that is always shown on the current cell (option);
+// - row drag by column 0: a press on the row number arms the grid, the next
+//   press drags, the release over the row number of another row drops.
+//
+// Rows and columns count from 0 as the windows number them: Cells(c, r).
+
+#include <QPointer>
+#include <QTableWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ormitra/vensters/GridKlembord.h"
+
+class QLineEdit;
+
+namespace ormitra {
+
+// The commands the input grids give Ctrl with a key (letters in either case).
+enum class CtrlOpdracht { Geen, Kopieren, Plakken, Terugzetten, Invoegen, Verwijderen };
+// C copies; P or V pastes; Z takes the last paste back; Insert or I inserts
+// a row; Delete or D deletes one. Geen without Ctrl or for other keys.
+CtrlOpdracht BepalenCtrlOpdracht(int Key, Qt::KeyboardModifiers Modifiers);
+
+// How a cell is drawn; DrawCell may change any of it.
+struct TCelStijl {
+  QColor Achtergrond;  // invalid: the grid's own
+  QColor Voorgrond;
+  bool Vet = false;
+  Qt::Alignment Uitlijning = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// The drag state of a grid: manual (presses select and edit), armed (the
+// next press drags) or dragging (a press is held).
+enum class TSleepStand { Handmatig, Automatisch, Slepen };
+
+class TStringGrid : public QTableWidget, public TCelToegang {
+ public:
+  TStringGrid(QWidget* Ouder, const char* Naam);
+  ~TStringGrid() override;
+
+  // Size. New cells are empty; fixed rows and columns are counted in.
+  int ColCount() const override { return columnCount(); }
+  int RowCount() const override { return rowCount(); }
+  void ColCount(int n);
+  void RowCount(int n);
+  int FixedCols() const { return fixedCols_; }
+  int FixedRows() const { return fixedRows_; }
+  void FixedCols(int n);
+  void FixedRows(int n);
+  void DefaultColWidth(int Breedte);
+  void ColWidths(int ACol, int Breedte) { setColumnWidth(ACol, Breedte); }
+
+  // Cell text. Writing a text that differs from the one a cell was filled
+  // with drops the filled number; the editor of the cell shows the new text.
+  using TCelToegang::Cells;
+  std::string Cells(int ACol, int ARow) const override;
+  void Cells(int ACol, int ARow, const std::string& Tekst) override;
+
+  // Fills a cell with a number and the text it is shown as.
+  void VullenGetal(int ACol, int ARow, double Waarde, const std::string& Tekst);
+  // The number of a cell: the filled number while the text is the filled
+  // text, else the typed text read by TekstNaarGetal (empty or unreadable: 0).
+  double LezenGetal(int ACol, int ARow) const;
+
+  // Copies text, filled number and tag of one cell to another (row moves).
+  struct TCel {
+    std::string Tekst;
+    bool Gevuld = false;
+    double Waarde = 0.0;
+    std::string GevuldeTekst;
+    qintptr Object = 0;
+  };
+  TCel LezenCel(int ACol, int ARow) const;
+  void SchrijvenCel(int ACol, int ARow, const TCel& Cel);
+
+  // The tag slot of a cell (the windows keep colour marks in it).
+  qintptr Objects(int ACol, int ARow) const;
+  void Objects(int ACol, int ARow, qintptr Waarde);
+
+  // Current cell and selection.
+  int Col() const;
+  int Row() const;
+  void ZettenHuidigeCel(int ACol, int ARow);
+  TGridSelectie Selection() const override;
+  // Not fixed and allowed by SelectCell.
+  bool Bewerkbaar(int ACol, int ARow) const override;
+
+  // Options. Editing is on by default; the always-shown editor is off.
+  void Bewerken(bool Aan);
+  void EditorAltijdTonen(bool Aan);
+
+  // The open cell editor, or nullptr (tests type into it).
+  QLineEdit* Editor() const;
+
+  // Events, each optional.
+  std::function<void(int ACol, int ARow, std::string& Value)> GetEditText;
+  std::function<void(int ACol, int ARow, const std::string& Value)> SetEditText;
+  // Key is a Qt key code; set it to 0 to swallow the key.
+  std::function<void(int& Key, Qt::KeyboardModifiers Modifiers)> KeyDown;
+  std::function<bool(int ACol, int ARow)> SelectCell;
+  std::function<std::string(int ACol, int ARow)> Hint;
+  std::function<void(int ACol, int ARow, TCelStijl& Stijl)> DrawCell;
+  // A press on a cell (before selection), left button.
+  std::function<void(int ACol, int ARow)> MouseDown;
+
+  // Dragging. DragOver decides whether a drop at (ACol, ARow) is taken;
+  // DragDrop gets the grid the drag came from. Every end of a drag (a drop
+  // taken or refused, or a release outside any grid) sets the grid back to
+  // manual, so it never stays armed.
+  std::function<bool(TStringGrid* Bron, int ACol, int ARow)> DragOver;
+  std::function<void(TStringGrid* Bron, int ACol, int ARow)> DragDrop;
+  TSleepStand SleepStand() const { return sleepStand_; }
+  void BeginnenSlepen();  // arms the grid (drag mode automatic)
+  // Ends a drag of Bron released over cell (ACol, ARow) of this grid (also
+  // what the mouse does; tests call it directly).
+  void LoslatenBoven(TStringGrid* Bron, int ACol, int ARow);
+
+  // The standard row drag of the input grids: a press on the number of a
+  // data row (row >= EersteRij, column 0) takes the texts of columns
+  // EersteKolom..LaatsteKolom; a drop on the number of a data row of the
+  // same grid writes them there and sounds the asterisk beep. A drop
+  // anywhere else is refused silently.
+  void InstellenRijSlepen(int EersteRij, int EersteKolom, int LaatsteKolom);
+
+  // Rows 2.. are data rows in the input windows (rows 0 and 1: titles, units).
+  static constexpr int EersteDataRij = 2;
+
+ protected:
+  bool event(QEvent* e) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  class Delegaat;
+  friend class Delegaat;
+  QTableWidgetItem* Item(int ACol, int ARow) const;
+  QTableWidgetItem* MaakItem(int ACol, int ARow);
+  void AanvullenItems();
+  void EditorTekstGewijzigd(int ACol, int ARow, const QString& Tekst);
+  bool ToetsAfgevangen(QKeyEvent* e);
+  void SleepEinde(QMouseEvent* e);
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+  int fixedCols_ = 0;
+  int fixedRows_ = 0;
+  bool bewerken_ = true;
+  bool altijdEditor_ = false;
+  TSleepStand sleepStand_ = TSleepStand::Handmatig;
+  std::vector<TCel> sleepRij_;
+  Delegaat* delegaat_;
+  QPointer<QLineEdit> editor_;
+};
+
+}  // namespace ormitra

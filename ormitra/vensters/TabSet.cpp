@@ -1,0 +1,70 @@
+#include "ormitra/vensters/TabSet.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace ormitra {
+
+TTabSet::TTabSet(QWidget* Ouder, const char* Naam) : QTabBar(Ouder) {
+  setObjectName(QString::fromLatin1(Naam));
+  setShape(QTabBar::RoundedSouth);
+  setExpanding(false);
+  setDrawBase(false);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TTabSet::Wissen() {
+  const QSignalBlocker stil(this);
+  while (count() > 0) removeTab(count() - 1);
+  tabIndex_ = -1;
+}
+
+void TTabSet::Toevoegen(const QString& Tekst) {
+  const QSignalBlocker stil(this);
+  addTab(Tekst);
+  // The bar shows a tab as current once it has one; the selection the
+  // windows see stays what it was.
+  if (tabIndex_ >= 0) setCurrentIndex(tabIndex_);
+}
+
+bool TTabSet::TabIndex(int Index) {
+  if (Index < -1 || Index >= count() || Index == tabIndex_) return true;
+  bool toestaan = true;
+  if (OnChange) OnChange(Index, toestaan);
+  if (!toestaan) return false;
+  tabIndex_ = Index;
+  if (Index >= 0) {
+    const QSignalBlocker stil(this);
+    setCurrentIndex(Index);
+  }
+  if (OnClick) OnClick();
+  return true;
+}
+
+// A press on a tab selects it through TabIndex, so the events come in the
+// windows' order; the bar never changes its tab by itself.
+void TTabSet::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    const int i = tabAt(e->position().toPoint());
+    if (i >= 0) TabIndex(i);
+  }
+  e->accept();
+}
+
+void TTabSet::keyPressEvent(QKeyEvent* e) {
+  int doel = tabIndex_;
+  switch (e->key()) {
+    case Qt::Key_Left: doel = tabIndex_ - 1; break;
+    case Qt::Key_Right: doel = tabIndex_ + 1; break;
+    case Qt::Key_Home: doel = 0; break;
+    case Qt::Key_End: doel = count() - 1; break;
+    default: QWidget::keyPressEvent(e); return;
+  }
+  if (doel >= 0 && doel < count()) TabIndex(doel);
+  e->accept();
+}
+
+void TTabSet::wheelEvent(QWheelEvent* e) { e->ignore(); }
+
+}  // namespace ormitra

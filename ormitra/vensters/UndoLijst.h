@@ -1,0 +1,94 @@
+#pragma once
+// The undo and redo log of typed cell edits of one grid, one set per phase
+// tab (or one set for a grid without tabs). Step k (k = 1, 2, ...) keeps its
+// cell and its old text in element k-1 and its new text in ValueRedo of
+// element k, one element further on.
+//
+// The log only holds texts; the window writes the cells it is told to and
+// stores its grid afterwards. Two things differ from a plain reading of the
+// element layout, both to keep data intact:
+// - every recorded step gets its redo element at once, holding the text it
+//   was taken up with, so a step whose editor saw no typing redoes to its
+//   own text (a fresh element would hold "" and a redo would clear the cell);
+// - typed text is kept only while the editor that recorded the step is the
+//   one typing: typing into a cell that was empty when taken up (no step),
+//   or after an undo or redo, leaves every earlier step's redo text alone.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+// A cell to write as the result of an undo or redo.
+struct TUndoSchrijven {
+  int ACol = 0;
+  int ARow = 0;
+  std::string Tekst;
+};
+
+class TUndoLijst {
+ public:
+  explicit TUndoLijst(int AantalTabs = 1) { Instellen(AantalTabs); }
+
+  // A new window: AantalTabs empty sets.
+  void Instellen(int AantalTabs);
+  // The phase count changed: sets added or dropped at the end, the others
+  // kept with their steps.
+  void AanpassenAantal(int AantalTabs);
+  int AantalTabs() const { return static_cast<int>(sets_.size()); }
+
+  // The editor takes up cell (ACol, ARow) holding Waarde. Records a step
+  // unless Waarde is empty or an undo or redo is writing. True when recorded.
+  bool Opnemen(int Tab, int ACol, int ARow, const std::string& Waarde);
+  // The editor's text changed to Waarde: kept as the new text of the step
+  // being typed.
+  void NieuweTekst(int Tab, int ACol, int ARow, const std::string& Waarde);
+
+  // Undo and redo: the cell to write, or nothing at the ends of the range.
+  // The caller writes it inside Schrijven (so the editor's events record
+  // nothing meanwhile).
+  std::optional<TUndoSchrijven> Ongedaan(int Tab);
+  std::optional<TUndoSchrijven> Opnieuw(int Tab);
+
+  bool UndoMogelijk(int Tab) const { return Set(Tab).Positie > 0; }
+  bool RedoMogelijk(int Tab) const { return Set(Tab).Positie < Set(Tab).Aantal; }
+
+  int UndoPositie(int Tab) const { return Set(Tab).Positie; }
+  int UndoAantal(int Tab) const { return Set(Tab).Aantal; }
+  bool UndoBezig(int Tab) const { return Set(Tab).Bezig; }
+  const std::vector<TUndoRedoStringGrid>& Lijst(int Tab) const { return Set(Tab).Lijst; }
+
+  // Sets the busy flag of Tab while a cell is written by undo or redo.
+  class Schrijven {
+   public:
+    Schrijven(TUndoLijst& l, int Tab) : l_(l), tab_(Tab) { l_.SetRef(tab_).Bezig = true; }
+    ~Schrijven() { l_.SetRef(tab_).Bezig = false; }
+    Schrijven(const Schrijven&) = delete;
+    Schrijven& operator=(const Schrijven&) = delete;
+
+   private:
+    TUndoLijst& l_;
+    int tab_;
+  };
+
+ private:
+  struct TSet {
+    int Positie = 0;
+    int Aantal = 0;
+    bool Bezig = false;
+    std::vector<TUndoRedoStringGrid> Lijst;
+    // The cell whose editor recorded the newest step, while it may type.
+    bool Typend = false;
+    int TypendCol = 0;
+    int TypendRow = 0;
+  };
+  const TSet& Set(int Tab) const;
+  TSet& SetRef(int Tab);
+
+  std::vector<TSet> sets_;
+};
+
+}  // namespace ormitra

@@ -1,0 +1,206 @@
+#include "ormitra/vensters/Vensterbasis.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/VensterStand.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  if (!Werkblad) {
+    w->resize(maat.expandedTo(w->sizeHint()));
+    w->show();
+    return w;
+  }
+  QMdiSubWindow* sub = Werkblad->addSubWindow(w);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  // Single border: no minimise and maximise buttons, the system menu stays.
+  sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // Never smaller than its controls need, so no caption is cut off.
+  sub->resize(maat.expandedTo(sub->sizeHint()));
+  sub->show();
+  return sub;
+}
+
+void SluitenKindvenster(QWidget* w) {
+  if (!w) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    sub->close();
+  else
+    w->close();
+}
+
+std::string OnvoorzieneFoutTekst(const std::exception& e, std::string_view Getoond) {
+  return UitzonderingKlasseNaam(e) + " " + ResourceLocalizer::GetString(2271) + " " + e.what() + std::string(Getoond);
+}
+
+bool Bewaakt(std::string_view Site, std::string_view Getoond, const std::function<void()>& Handler) {
+  try {
+    Handler();
+    return true;
+  } catch (const std::exception& e) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    try {
+      RekenDiensten().SafetyStore(true, std::string(Site));
+    } catch (const std::exception&) {
+      // The error dialog below still tells the user; a second failure
+      // must not escape the handler.
+    }
+    TonenMelding(OnvoorzieneFoutTekst(e, Getoond), platform::MeldingSoort::Fout, platform::Knop::OK);
+  }
+  return false;
+}
+
+bool BewaaktRooster(const std::function<void()>& Handler) {
+  try {
+    Handler();
+    return true;
+  } catch (const std::exception&) {
+    TonenMelding(ResourceLocalizer::GetString(1067), platform::MeldingSoort::Fout, platform::Knop::OK);
+  }
+  return false;
+}
+
+bool AnnulerenBevestigd() {
+  return TonenMelding(ResourceLocalizer::GetString(1721), platform::MeldingSoort::Waarschuwing,
+                      platform::Knop::Ja | platform::Knop::Nee) == platform::Resultaat::Ja;
+}
+
+bool OKControleren(const std::function<void(bool& Fout)>& ControlerenEnOpslaan, const std::string& FoutTekst) {
+  InvoerFout = false;
+  ControlerenEnOpslaan(InvoerFout);
+  if (!InvoerFout) return true;
+  TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+  return false;
+}
+
+bool ControlerenFaseKopie(int Van, int Naar) {
+  bool goed = true;
+  auto melden = [&goed](std::string tekst) {
+    TonenMelding(tekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+    goed = false;
+  };
+  const std::string aantal = std::to_string(AantalBouwfasen);
+  if (Van < 1) melden(ResourceLocalizer::GetString(1846));
+  if (Van > AantalBouwfasen) melden(ResourceLocalizer::GetString(1848) + aantal);
+  if (Naar < 1) melden(ResourceLocalizer::GetString(1847));
+  if (Naar > AantalBouwfasen) melden(ResourceLocalizer::GetString(1849) + aantal);
+  return goed;
+}
+
+int BegrenzenKopieFase(int Fase) { return Fase < 1 ? 1 : (Fase > AantalBouwfasen ? std::max(AantalBouwfasen, 1) : Fase); }
+
+bool KopieKnopAan(bool Links, bool Rechts, int Van, int Naar) {
+  return (Links || Rechts) && Van >= 1 && Naar >= 1 && Van != Naar;
+}
+
+TKnipperPijlen::TKnipperPijlen(QWidget* ouder, QLabel* Links, QLabel* Rechts, int Eerste, int Interval, int Totaal)
+    : links_(Links), rechts_(Rechts), timer_(ouder), interval_(Interval), totaal_(Totaal) {
+  for (QLabel* l : {Links, Rechts})
+    if (l) l->setAutoFillBackground(true);
+  Kleuren(false);
+  timer_.setInterval(Eerste);
+  QObject::connect(&timer_, &QTimer::timeout, ouder, [this] { BewaaktOverig([this] { Tik(); }); });
+  timer_.start();
+}
+
+void TKnipperPijlen::Tik() {
+  if (totaal_ > 0) {
+    verstreken_ += timer_.interval();
+    if (verstreken_ >= totaal_) {
+      Kleuren(false);
+      timer_.stop();
+      return;
+    }
+  }
+  timer_.setInterval(interval_);
+  Kleuren(!geel_);
+}
+
+void TKnipperPijlen::Herstarten() {
+  verstreken_ = 0;
+  if (!timer_.isActive()) timer_.start();
+}
+
+void TKnipperPijlen::Kleuren(bool geel) {
+  geel_ = geel;
+  for (QLabel* l : {links_.data(), rechts_.data()}) {
+    if (!l) continue;
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, geel ? QColor(Qt::yellow) : l->style()->standardPalette().color(QPalette::Button));
+    l->setPalette(p);
+  }
+}
+
+TInvoerVenster::TInvoerVenster(const char* FormNaam, QWidget* ouder) : QWidget(ouder), formNaam_(FormNaam) {
+  setObjectName(FormNaam);
+  setAttribute(Qt::WA_DeleteOnClose);
+  Formvariabele(formNaam_) = this;
+}
+
+TInvoerVenster::~TInvoerVenster() {
+  QPointer<QWidget>& v = Formvariabele(formNaam_);
+  if (v == this) v = nullptr;
+}
+
+QWidget* TInvoerVenster::Plaatsen(QSize maat) {
+  QWidget* frame = PlaatsenInFrame(this, maat);
+  BewarenVensterStand(frame, formNaam_, false);
+  return frame;
+}
+
+void TInvoerVenster::Sluiten() { SluitenKindvenster(this); }
+
+void BenoemenRoosterDelen(QWidget* Grid, const QString& Naam) {
+  Grid->setAccessibleName(Naam);
+  if (auto* tabel = qobject_cast<QTableView*>(Grid)) {
+    tabel->horizontalHeader()->setAccessibleName(Naam);
+    tabel->verticalHeader()->setAccessibleName(Naam);
+  }
+  for (QAbstractButton* hoek : Grid->findChildren<QAbstractButton*>()) hoek->setAccessibleName(Naam);
+}
+
+void TInvoerVenster::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  if (!e->isAccepted()) return;
+  QPointer<QWidget>& v = Formvariabele(formNaam_);
+  if (v == this) v = nullptr;
+}
+
+bool TInvoerVenster::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    BewaaktOverig([this] {
+      Geactiveerd = true;
+      AanpassenKnoppenAanDPI(this);
+      FormActivate();
+    });
+  }
+  return QWidget::event(e);
+}
+
+void TInvoerVenster::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1 && HelpContext > 0) {
+    BewaaktOverig([this] { TonenHelp(HelpContext); });
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+}  // namespace ormitra

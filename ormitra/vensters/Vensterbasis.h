@@ -1,0 +1,129 @@
+#pragma once
+// What every input window shares, beside its grids: its place as a child
+// window of the main window's frame, its form variable, the Cancel question,
+// the OK pattern with FoutTekst, the guard around every handler, the blinking
+// arrows and the checks of the phase-copy panel.
+//
+// Every handler of a window runs inside one of the two guards: no exception
+// ever crosses the event loop. A guarded handler that meets an error beeps,
+// saves the input in the safety store under its site code and shows the
+// error's class, text 2271, its message and the handler's shown code; a grid
+// or undo handler shows text 1067 only.
+
+#include <QColor>
+#include <QMdiArea>
+#include <QPointer>
+#include <QSize>
+#include <QTimer>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QLabel;
+
+namespace ormitra {
+
+// The main window's frame for the child windows; set by the main window.
+inline QPointer<QMdiArea> Werkblad;
+
+// Puts w into the frame as a child window with a single border that frees
+// itself when closed; without a frame it stays a window of its own. Gives
+// the frame.
+QWidget* PlaatsenInFrame(QWidget* w, QSize maat);
+// Closes the child window that holds w (or w itself when it has no frame).
+void SluitenKindvenster(QWidget* w);
+
+// The text of a guarded handler's error dialog: class name, text 2271, the
+// message and the shown code ("(53)", or nothing) directly after it.
+std::string OnvoorzieneFoutTekst(const std::exception& e, std::string_view Getoond);
+
+// Runs Handler; an exception is caught as the guarded handlers do: beep,
+// safety store under Site, the error dialog of OnvoorzieneFoutTekst. True
+// when the handler ran to its end.
+bool Bewaakt(std::string_view Site, std::string_view Getoond, const std::function<void()>& Handler);
+// The guard of grid editing, undo and redo: an exception shows text 1067.
+bool BewaaktRooster(const std::function<void()>& Handler);
+// The guard of every other handler (no site code of its own): text 1067 too,
+// so that nothing crosses the event loop.
+inline bool BewaaktOverig(const std::function<void()>& Handler) { return BewaaktRooster(Handler); }
+
+// The Cancel question 1721 (warning, Yes and No): true on Yes.
+bool AnnulerenBevestigd();
+
+// The OK pattern: InvoerFout := False, the window's check-and-store with
+// checking on; when it failed, FoutTekst as an error and false (the window
+// stays open, with what was stored until the failure).
+bool OKControleren(const std::function<void(bool& Fout)>& ControlerenEnOpslaan, const std::string& FoutTekst);
+
+// The phase-copy checks of the windows with one copy button: source below 1
+// (1846), source above the phase count (1848 + count), target below 1
+// (1847), target above (1849 + count); each failing one is shown at once.
+// True when none failed.
+bool ControlerenFaseKopie(int Van, int Naar);
+// The panel of the windows with two phase boxes: a phase typed into a box is
+// held to 1..AantalBouwfasen; "Copy now" is enabled with a side checked and
+// two different phases chosen.
+int BegrenzenKopieFase(int Fase);
+bool KopieKnopAan(bool Links, bool Rechts, int Van, int Naar);
+
+// The arrows beside a count edit that draw attention by blinking between
+// the button face and yellow. The first swap comes after Eerste ms, the
+// following every Interval ms; with Totaal > 0 they stop, in the button
+// face colour, once Totaal ms have passed. The timer's handler Tik is
+// public, so that tests call it directly.
+class TKnipperPijlen {
+ public:
+  TKnipperPijlen(QWidget* ouder, QLabel* Links, QLabel* Rechts, int Eerste, int Interval, int Totaal = 0);
+  void Tik();
+  // Starts the blinking again (a counter back to 0).
+  void Herstarten();
+  bool Geel() const { return geel_; }
+  QTimer* Timer() { return &timer_; }
+
+ private:
+  void Kleuren(bool geel);
+  QPointer<QLabel> links_, rechts_;
+  QTimer timer_;
+  int interval_, totaal_, verstreken_ = 0;
+  bool geel_ = false;
+};
+
+// Names the headers and the corner button of a grid after the grid, so that
+// the accessibility interface presents none of them without a name.
+void BenoemenRoosterDelen(QWidget* Grid, const QString& Naam);
+
+// The base of an input window: a widget whose object name is its form
+// variable's name, which the directory holds while the window lives. A
+// window made with Plaatsen sits in the frame and frees itself on close.
+class TInvoerVenster : public QWidget {
+ public:
+  explicit TInvoerVenster(const char* FormNaam, QWidget* ouder = nullptr);
+  ~TInvoerVenster() override;
+
+  // The text of the first check that failed.
+  std::string FoutTekst;
+  // False until the window was first activated.
+  bool Geactiveerd = false;
+
+  // Into the frame at its saved place (window position, not size).
+  QWidget* Plaatsen(QSize maat);
+  // Closes the window and its frame.
+  void Sluiten();
+
+ protected:
+  // Runs on every activation of the window.
+  virtual void FormActivate() {}
+  bool event(QEvent* e) override;
+  // A closed window is gone for the others at once, also before Qt frees it.
+  void closeEvent(QCloseEvent* e) override;
+  // F1 opens the window's help page.
+  int HelpContext = 0;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  std::string formNaam_;
+};
+
+}  // namespace ormitra

@@ -1,0 +1,121 @@
+#include "ormitra/vensters/Vensterregister.h"
+
+#include <map>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+namespace {
+
+struct TItem {
+  QPointer<QWidget> venster;
+  TVensterOpener opener;
+  QPointer<QWidget> dienstVenster;
+  TVensterDiensten diensten;
+};
+
+std::map<std::string, TItem, std::less<>>& Items() {
+  static std::map<std::string, TItem, std::less<>> items;
+  return items;
+}
+
+TItem& Item(std::string_view naam) {
+  auto& items = Items();
+  auto it = items.find(naam);
+  if (it == items.end()) it = items.emplace(std::string(naam), TItem{}).first;
+  return it->second;
+}
+
+// The services of an item only while the window that registered them lives.
+const TVensterDiensten* Diensten(const TItem& item) {
+  return item.dienstVenster && item.venster == item.dienstVenster ? &item.diensten : nullptr;
+}
+
+QPointer<QWidget> geometrieVenster;
+TGeometriePlot* geometriePlot = nullptr;
+
+}  // namespace
+
+QPointer<QWidget>& Formvariabele(std::string_view Naam) { return Item(Naam).venster; }
+
+void RegistrerenOpener(std::string_view Naam, TVensterOpener Opener) { Item(Naam).opener = std::move(Opener); }
+
+bool OpenerBekend(std::string_view Naam) {
+  auto it = Items().find(Naam);
+  return it != Items().end() && it->second.opener;
+}
+
+QWidget* OpenenVenster(std::string_view Naam, int Fase) {
+  TItem& item = Item(Naam);
+  return item.opener ? item.opener(Fase) : nullptr;
+}
+
+void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDiensten Diensten) {
+  TItem& item = Item(Naam);
+  item.venster = Venster;
+  item.dienstVenster = Venster;
+  item.diensten = std::move(Diensten);
+}
+
+const std::vector<std::string>& NavigatieKetenVolgorde() {
+  static const std::vector<std::string> keten = {
+      "VelstoInstellingen1",        "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
+      "VelstoMaaiveldPeilen1",      "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
+      "VelstoAnkers1",              "VelstoSteunpunten1",        "VolledigeInklemming1",
+      "VelstoHorKracht1",           "VelstoMomenten1",           "VelstoOnderwaterbeton1",
+      "VelstoWillekeurigeBelasting1", "VelstoInvoerScherm1_1",   "VelstoKopierenBouwfasen1",
+      "VelstoPlotGeometry1"};
+  return keten;
+}
+
+bool NavigatieKetenOK() {
+  for (const std::string& naam : NavigatieKetenVolgorde()) {
+    auto it = Items().find(naam);
+    if (it == Items().end() || !it->second.venster) continue;
+    // The hub stands in front of its condition windows: while it is open,
+    // none after it is reached.
+    if (const TVensterDiensten* d = Diensten(it->second); d && d->OK) d->OK();
+    return true;
+  }
+  return false;
+}
+
+void VolgenFaseTab(int TabIndex) {
+  // A window's tab click may close or open windows: walk a copy of the list.
+  std::vector<std::pair<QPointer<QWidget>, std::function<void(int)>>> volgers;
+  for (auto& [naam, item] : Items())
+    if (const TVensterDiensten* d = Diensten(item); d && d->KiezenFase) volgers.emplace_back(item.venster, d->KiezenFase);
+  for (auto& [venster, kiezen] : volgers)
+    if (venster) kiezen(TabIndex);
+}
+
+void RegistrerenGeometriePlot(QWidget* Venster, TGeometriePlot* Plot) {
+  geometrieVenster = Venster;
+  geometriePlot = Venster ? Plot : nullptr;
+  Formvariabele("VelstoPlotGeometry1") = Venster;
+}
+
+TGeometriePlot* GeometriePlot() { return geometrieVenster ? geometriePlot : nullptr; }
+
+namespace {
+TGeometriePlot* PlotMetGeldigeTab() {
+  TGeometriePlot* plot = GeometriePlot();
+  if (plot && (plot->TabIndex() < 0 || plot->TabIndex() > AantalBouwfasen)) plot->KiezenTab(0);
+  return GeometriePlot();
+}
+}  // namespace
+
+void GeometriePlotVolgen() {
+  if (TGeometriePlot* plot = PlotMetGeldigeTab()) plot->TabSet1Click();
+}
+
+void GeometriePlotHertekenen() {
+  if (TGeometriePlot* plot = PlotMetGeldigeTab()) plot->FormPaint();
+}
+
+void AangevenAanwezigeCondities() {
+  if (AangevenAanwezigeConditiesHaak && Formvariabele("VelstoHorizontaleCondities1")) AangevenAanwezigeConditiesHaak();
+}
+
+}  // namespace ormitra

@@ -1,0 +1,87 @@
+#pragma once
+// The window directory. The input, plot and output windows live in libraries
+// that never link each other; they meet here. Every form variable that the
+// windows test before they use another window is kept by its name as a
+// QPointer, so it is null as soon as that window is gone. The shell registers
+// at start-up how each window is opened; the geometry plot, when it is open,
+// offers the few operations the input windows call on it; the windows in
+// the navigation tree's chain register their OK.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ormitra {
+
+// The form variable of a window by its name ("VelstoSteunpunten1"): null
+// while the window is closed. A window sets it when it is made.
+QPointer<QWidget>& Formvariabele(std::string_view Naam);
+
+// The window behind a form variable as its own class; null while closed or
+// when it is of another class.
+template <class T>
+T* Venster(std::string_view Naam) {
+  return dynamic_cast<T*>(Formvariabele(Naam).data());
+}
+
+// Opening a window by its form variable's name on a phase (1-based; 0: the
+// window's own choice). The shell registers the factories; a window that
+// has none yet is skipped and Openen returns null.
+using TVensterOpener = std::function<QWidget*(int Fase)>;
+void RegistrerenOpener(std::string_view Naam, TVensterOpener Opener);
+bool OpenerBekend(std::string_view Naam);
+QWidget* OpenenVenster(std::string_view Naam, int Fase = 0);
+
+// What an open window offers the others through the directory: its OK (for
+// the navigation chain) and the choice of its phase tab (0-based, for the
+// geometry plot, which brings the open input windows to its own phase).
+struct TVensterDiensten {
+  std::function<void()> OK;
+  std::function<void(int TabIndex)> KiezenFase;
+};
+// Registered by a window when it is made; forgotten when it is destroyed.
+void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDiensten Diensten);
+
+// The fixed order in which the navigation tree asks the open input windows
+// to finish: it calls the OK of the first open window of this chain only.
+const std::vector<std::string>& NavigatieKetenVolgorde();
+// Calls that OK as if the user pressed it; false when no window of the
+// chain is open.
+bool NavigatieKetenOK();
+
+// Brings every open window that follows the geometry plot's phase tabs to
+// tab TabIndex (the geometry plot's TabSet1Click).
+void VolgenFaseTab(int TabIndex);
+
+// The geometry plot window as the input windows use it: tabs, repaint,
+// close. Installed by the window itself while it is open.
+class TGeometriePlot {
+ public:
+  virtual ~TGeometriePlot() = default;
+  virtual int AantalTabs() const = 0;
+  virtual int TabIndex() const = 0;
+  // Sets the selected tab; the plot's own tab click then runs.
+  virtual void KiezenTab(int Index) = 0;
+  virtual void TabSet1Click() = 0;
+  virtual void FormPaint() = 0;
+  virtual void Sluiten() = 0;
+};
+void RegistrerenGeometriePlot(QWidget* Venster, TGeometriePlot* Plot);
+// The open geometry plot; null when it is not open.
+TGeometriePlot* GeometriePlot();
+// What an edit of a value cell does to the geometry plot: an index outside
+// 0..AantalBouwfasen back to 0, then its tab click (repaint and follow).
+void GeometriePlotVolgen();
+// What an undo, redo, insert or delete does: the index corrected as above,
+// then a repaint.
+void GeometriePlotHertekenen();
+
+// The hub of the horizontal conditions re-marks which conditions are present
+// after a window stored its phase; installed by the hub while it is open.
+inline std::function<void()> AangevenAanwezigeConditiesHaak;
+void AangevenAanwezigeCondities();
+
+}  // namespace ormitra

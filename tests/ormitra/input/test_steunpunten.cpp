@@ -1,0 +1,422 @@
+// The windows of the spring supports, rigid supports and full fixities,
+// driven offscreen by object name with the user replaced by the recorder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "../QtTestApplicatie.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/model/Melding.h"
+#include "platform/Koppeling.h"
+#include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra::test {
+namespace {
+
+namespace Resultaat = platform::Resultaat;
+
+std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
+
+// A key pressed and released on w, as the user types it.
+void Toets(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& tekst = {}) {
+  QKeyEvent in(QEvent::KeyPress, key, mod, tekst);
+  QApplication::sendEvent(w, &in);
+  QKeyEvent uit(QEvent::KeyRelease, key, mod, tekst);
+  QApplication::sendEvent(w, &uit);
+}
+
+class SteunpuntVenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    InitialiserenInvoer();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+    AantalBouwfasen = 5;
+    NiveausTovNAP = false;
+    RotatieStijfheidVerendeSteunpunten = false;
+  }
+  void TearDown() override {
+    for (const char* n : {"VelstoSteunpunten1", "VelstoStarSteunPt1", "VolledigeInklemming1"})
+      delete Formvariabele(n).data();
+    InitialiserenInvoer();
+  }
+  // A window as the menu opens it, activated once (so tab changes store).
+  TSteunpuntVenster* Openen(TSteunpuntVenster* (*opener)(int)) {
+    TSteunpuntVenster* v = opener(0);
+    v->Geactiveerd = true;
+    return v;
+  }
+  // Types Tekst into the editor of cell (c, r), key by key.
+  void Typen(TSteunpuntVenster* v, int c, int r, const QString& tekst, std::vector<double>* na = nullptr) {
+    v->StringGrid1->ZettenHuidigeCel(c, r);
+    v->StringGrid1->editItem(v->StringGrid1->item(r, c));
+    QLineEdit* e = v->StringGrid1->Editor();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    for (QChar ch : tekst) {
+      Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
+      if (na) na->push_back(VerendSteunpuntDiepte[v->BouwfaseNr][r - 1]);
+    }
+  }
+  std::vector<std::string> Meldingen() const {
+    std::vector<std::string> m;
+    for (auto& x : rec.meldingen) m.push_back(x.tekst);
+    return m;
+  }
+
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+  // The safety store records its site codes instead of writing a file.
+  struct Diensten : TRunDiensten {
+    std::vector<std::string> codes;
+    void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
+  } diensten;
+  platform::HaakBlok dienstenBlok{diensten};
+  std::vector<std::string>& opgeslagen = diensten.codes;
+};
+
+TEST_F(SteunpuntVenster, TypenSlaatBijElkeToetsOpEnPieptEenmaalVoorDeLetter) {
+  AantalVerendeSteunpunten[1] = 1;
+  VerendSteunpuntDiepte[1][1] = 4;
+  auto* v = Openen(OpenenVerendeSteunpunten);
+  std::vector<double> na;
+  Typen(v, 1, 2, "1a.5", &na);
+  // "1", "1a" (the letter removed again), "1.", "1.5".
+  EXPECT_EQ(na, (std::vector<double>{1, 1, 1, 1.5}));
+  EXPECT_EQ(rec.piepen.size(), 1u);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 2), "1.5");
+}
+
+TEST_F(SteunpuntVenster, OKToontDeEersteFoutMetDeTekstenVanHetVenster) {
+  struct Geval {
+    bool nap;
+    double bovenkant, diepte, stijfheid;
+    std::string fout;   // empty: OK closes
+    double stijfheidNa;  // support 2's stiffness after OK
+  };
+  const std::string diepte2 = Tekst(1399) + "2" + Tekst(1400);
+  const Geval gevallen[] = {
+      // The depth fails first and is stored; the stiffness keeps its value.
+      {false, 0, -0.5, -10, diepte2, 7},
+      {true, 1.5, 2, 5, diepte2 + ":  >" + FormaterenGetal(1.5, 9, 9, 3), 7},
+      {false, 0, 3, -1, Tekst(1401) + "2" + Tekst(599), -1},
+      {false, 0, 3, 0, "", 0},
+      {true, 1.5, 1.5, 0, "", 0},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    NiveausTovNAP = g.nap;
+    BovenkantWandNAP = g.bovenkant;
+    AantalVerendeSteunpunten[1] = 2;
+    VerendSteunpuntDiepte[1][1] = g.nap ? 0 : 1;
+    VerendSteunpuntDiepte[1][2] = 1;
+    VerendSteunpuntStijfheid[1][1] = 1000;
+    VerendSteunpuntStijfheid[1][2] = 7;
+    auto* v = Openen(OpenenVerendeSteunpunten);
+    v->StringGrid1->Cells(1, 3, FormaterenGetal(g.diepte, 9, 9, 3));
+    v->StringGrid1->Cells(2, 3, std::to_string(g.stijfheid));
+    v->BitBtn1->click();
+    if (g.fout.empty()) {
+      EXPECT_TRUE(Meldingen().empty()) << g.diepte;
+      EXPECT_TRUE(Formvariabele("VelstoSteunpunten1").isNull());
+    } else {
+      EXPECT_EQ(Meldingen(), std::vector<std::string>{g.fout});
+      ASSERT_FALSE(Formvariabele("VelstoSteunpunten1").isNull());
+      delete v;
+    }
+    EXPECT_DOUBLE_EQ(VerendSteunpuntDiepte[1][2], g.diepte);
+    EXPECT_DOUBLE_EQ(VerendSteunpuntStijfheid[1][2], g.stijfheidNa);
+  }
+}
+
+TEST_F(SteunpuntVenster, AnnulerenMetJaHersteltElkeFaseMetNeeBlijvenDeWijzigingen) {
+  RotatieStijfheidVerendeSteunpunten = true;
+  AantalVerendeSteunpunten[1] = 1;
+  VerendSteunpuntDiepte[1][1] = 2;
+  VerendSteunpuntStijfheid[1][1] = 500;
+  VerendSteunpuntRotatieStijfheid[1][1] = 30;
+  AantalVerendeSteunpunten[3] = 0;
+  const auto aantal = AantalVerendeSteunpunten;
+  const auto diepte = VerendSteunpuntDiepte, stijf = VerendSteunpuntStijfheid, rot = VerendSteunpuntRotatieStijfheid;
+
+  auto* v = Openen(OpenenVerendeSteunpunten);
+  ASSERT_EQ(v->StringGrid1->ColCount(), 4);
+  Typen(v, 3, 2, "99");
+  Typen(v, 1, 2, "3");
+  v->TabSet1->TabIndex(2);
+  v->SpinButton1Up->click();
+  Typen(v, 2, 2, "12");
+  EXPECT_EQ(AantalVerendeSteunpunten[3], 1);
+  EXPECT_DOUBLE_EQ(VerendSteunpuntStijfheid[3][1], 12);
+
+  rec.antwoorden = {Resultaat::Nee};
+  v->BitBtn2->click();
+  EXPECT_EQ(rec.meldingen.at(0).tekst, Tekst(1721));
+  EXPECT_DOUBLE_EQ(VerendSteunpuntDiepte[1][1], 3);
+  ASSERT_FALSE(Formvariabele("VelstoSteunpunten1").isNull());
+
+  rec.antwoorden = {Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_TRUE(Formvariabele("VelstoSteunpunten1").isNull());
+  EXPECT_EQ(AantalVerendeSteunpunten, aantal);
+  EXPECT_EQ(VerendSteunpuntDiepte, diepte);
+  EXPECT_EQ(VerendSteunpuntStijfheid, stijf);
+  EXPECT_EQ(VerendSteunpuntRotatieStijfheid, rot);
+}
+
+TEST_F(SteunpuntVenster, SluitknopControleertNietsEnHersteltNiets) {
+  AantalVasteSteunpunten[1] = 1;
+  VastSteunpuntDiepte[1][1] = 2;
+  auto* v = Openen(OpenenVasteSteunpunten);
+  Typen(v, 1, 2, "-4");
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(rec.meldingen.empty());
+  EXPECT_DOUBLE_EQ(VastSteunpuntDiepte[1][1], -4);
+  EXPECT_TRUE(Formvariabele("VelstoStarSteunPt1").isNull());
+}
+
+TEST_F(SteunpuntVenster, AantalBlijftBinnenNulEnTien) {
+  auto* v = Openen(OpenenVerendeSteunpunten);
+  // Count 0: two rows, row 1 open and empty.
+  EXPECT_EQ(v->StringGrid1->RowCount(), 2);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 1), "");
+  v->SpinButton1Down->click();
+  EXPECT_EQ(AantalVerendeSteunpunten[1], 0);
+  v->Edit1->setText("-1x2");  // no sign, no letter: "12"
+  EXPECT_EQ(v->Edit1->text(), "12");
+  v->Edit1Exit();
+  EXPECT_EQ(AantalVerendeSteunpunten[1], 10);
+  EXPECT_EQ(v->StringGrid1->RowCount(), 12);
+  v->SpinButton1Up->click();
+  EXPECT_EQ(AantalVerendeSteunpunten[1], 10);
+  // Ctrl+Insert at the limit is refused with a beep.
+  v->StringGrid1->ZettenHuidigeCel(1, 3);
+  rec.piepen.clear();
+  Toets(v->StringGrid1, Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(AantalVerendeSteunpunten[1], 10);
+  EXPECT_EQ(v->StringGrid1->RowCount(), 12);
+  EXPECT_FALSE(rec.piepen.empty());
+}
+
+TEST_F(SteunpuntVenster, VerwijderenEnInvoegenVerplaatstDeRij) {
+  AantalVerendeSteunpunten[1] = 3;
+  for (int k = 1; k <= 3; ++k) {
+    VerendSteunpuntDiepte[1][k] = k;
+    VerendSteunpuntStijfheid[1][k] = 100 * k;
+  }
+  auto* v = Openen(OpenenVerendeSteunpunten);
+  v->StringGrid1->ZettenHuidigeCel(1, 3);
+  rec.antwoorden = {Resultaat::Ja};
+  Toets(v->StringGrid1, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(rec.meldingen.at(0).tekst, Tekst(1850));
+  EXPECT_EQ(AantalVerendeSteunpunten[1], 2);
+  v->StringGrid1->ZettenHuidigeCel(1, 2);
+  Toets(v->StringGrid1, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(AantalVerendeSteunpunten[1], 3);
+  v->OpslaanZonderControle();
+  // Support 2 (depth 2, stiffness 200) is now item 1, exactly.
+  EXPECT_EQ(VerendSteunpuntDiepte[1][1], 2);
+  EXPECT_EQ(VerendSteunpuntStijfheid[1][1], 200);
+  EXPECT_EQ(VerendSteunpuntDiepte[1][2], 1);
+  EXPECT_EQ(VerendSteunpuntDiepte[1][3], 3);
+}
+
+TEST_F(SteunpuntVenster, NieuweRijLeegBijVasteSteunpuntenNulBijInklemmingen) {
+  AantalVasteSteunpunten[1] = 2;
+  AantalInklemmingen[1] = 2;
+  for (auto opener : {OpenenVasteSteunpunten, OpenenInklemmingen}) {
+    auto* v = Openen(opener);
+    v->StringGrid1->ZettenHuidigeCel(1, 3);
+    Toets(v->StringGrid1, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(v->StringGrid1->Cells(1, 3), opener == OpenenVasteSteunpunten ? "" : FormaterenGetal(0, 9, 9, 3));
+    EXPECT_EQ(v->StringGrid1->Cells(0, 4), "  3");
+  }
+  EXPECT_EQ(AantalVasteSteunpunten[1], 3);
+  EXPECT_EQ(AantalInklemmingen[1], 3);
+}
+
+TEST_F(SteunpuntVenster, UndoEnRedoPerFaseTab) {
+  AantalInklemmingen[1] = 1;
+  InklemmingDiepte[1][1] = 2;
+  AantalInklemmingen[2] = 1;
+  InklemmingDiepte[2][1] = 6;
+  auto* v = Openen(OpenenInklemmingen);
+  const std::string oud = v->StringGrid1->Cells(1, 2);
+  Typen(v, 1, 2, "4");
+  EXPECT_TRUE(v->UndoButton1->isEnabled());
+  v->UndoButton1->click();
+  EXPECT_EQ(v->StringGrid1->Cells(1, 2), oud);
+  EXPECT_DOUBLE_EQ(InklemmingDiepte[1][1], 2);
+  EXPECT_FALSE(v->UndoButton1->isEnabled());
+  EXPECT_TRUE(v->RedoButton1->isEnabled());
+  v->RedoButton1->click();
+  EXPECT_EQ(v->StringGrid1->Cells(1, 2), "4");
+  EXPECT_DOUBLE_EQ(InklemmingDiepte[1][1], 4);
+  EXPECT_FALSE(v->RedoButton1->isEnabled());
+  // The steps belong to the tab: phase 2 has none, phase 1 keeps its own.
+  v->TabSet1->TabIndex(1);
+  EXPECT_FALSE(v->UndoButton1->isEnabled());
+  EXPECT_FALSE(v->RedoButton1->isEnabled());
+  v->TabSet1->TabIndex(0);
+  EXPECT_TRUE(v->UndoButton1->isEnabled());
+  // The windows of this kind keep the fixed English hints.
+  EXPECT_EQ(v->UndoButton1->toolTip(), "Undo (ctrl-Z)");
+}
+
+TEST_F(SteunpuntVenster, FaseKopie) {
+  AantalVerendeSteunpunten[1] = 1;
+  VerendSteunpuntDiepte[1][1] = 2.5;
+  auto* v = Openen(OpenenVerendeSteunpunten);
+  v->Edit9->setText("0");
+  v->Edit10->setText("9");
+  v->Button4->click();
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(1850), Tekst(1846), Tekst(1849) + "5"}));
+  EXPECT_EQ(AantalVerendeSteunpunten[5], 0);
+
+  // Onto the shown phase: the grid shows the copied data, so the next store
+  // keeps it.
+  AantalVerendeSteunpunten[3] = 2;
+  VerendSteunpuntDiepte[3][2] = 8;
+  v->TabSet1->TabIndex(0);
+  v->Edit9->setText("3");
+  v->Edit10->setText("1");
+  v->Button4->click();
+  EXPECT_EQ(v->TabSet1->TabIndex(), 0);
+  EXPECT_EQ(v->StringGrid1->RowCount(), 4);
+  v->BitBtn1->click();
+  EXPECT_EQ(AantalVerendeSteunpunten[1], 2);
+  EXPECT_DOUBLE_EQ(VerendSteunpuntDiepte[1][2], 8);
+}
+
+// A geometry plot whose operations fail, to reach the windows' guards.
+class KapotPlot : public TGeometriePlot {
+ public:
+  int AantalTabs() const override { return 5; }
+  int TabIndex() const override { return 0; }
+  void KiezenTab(int) override { throw std::runtime_error("tab"); }
+  void TabSet1Click() override { throw std::runtime_error("klik"); }
+  void FormPaint() override {}
+  void Sluiten() override {}
+};
+
+TEST_F(SteunpuntVenster, FoutInEenHandlerWordtOpgevangen) {
+  AantalVerendeSteunpunten[1] = 1;
+  auto* v = Openen(OpenenVerendeSteunpunten);
+  QWidget plotVenster;
+  KapotPlot plot;
+  RegistrerenGeometriePlot(&plotVenster, &plot);
+  v->TabSet1->TabIndex(1);
+  EXPECT_EQ(opgeslagen, std::vector<std::string>{"80"});
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{"Exception " + Tekst(2271) + " tab(56)"});
+  // The tab click stopped half-way: a switch is still going on.
+  EXPECT_TRUE(v->ChangeTabSet1);
+
+  rec.meldingen.clear();
+  v->TabSet1->TabIndex(0);
+  rec.meldingen.clear();
+  opgeslagen.clear();
+  Typen(v, 1, 2, "3");
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1067)});
+  EXPECT_TRUE(opgeslagen.empty());
+  RegistrerenGeometriePlot(nullptr, nullptr);
+}
+
+TEST_F(SteunpuntVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
+                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
+  for (auto voorbeeld : voorbeelden) {
+    InitialiserenInvoer();
+    if (voorbeeld) {
+      voorbeeld();
+    } else {
+      bool fout = false;
+      VoorbeeldAardbeving(fout);
+      ASSERT_FALSE(fout);
+    }
+    // Values that no shown format holds exactly.
+    AantalVerendeSteunpunten[1] = 2;
+    VerendSteunpuntDiepte[1][1] = 1.23456789;
+    VerendSteunpuntStijfheid[1][1] = 12345.6789;
+    AantalVasteSteunpunten[1] = 1;
+    VastSteunpuntDiepte[1][1] = 0.000555;
+    AantalInklemmingen[1] = 1;
+    InklemmingDiepte[1][1] = 7.77777;
+    if (NiveausTovNAP) {
+      VerendSteunpuntDiepte[1][1] = BovenkantWandNAP - 1.23456789;
+      VastSteunpuntDiepte[1][1] = BovenkantWandNAP - 0.000555;
+      InklemmingDiepte[1][1] = BovenkantWandNAP - 7.77777;
+    }
+    LezenProjectbestandTekst(ProjectbestandTekst());
+    const std::string bestand = ProjectbestandTekst();
+    for (int formaat : {0, 1, 2}) {
+      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
+      for (auto opener : {OpenenVerendeSteunpunten, OpenenVasteSteunpunten, OpenenInklemmingen}) {
+        auto* v = Openen(opener);
+        for (int t = 0; t < v->TabSet1->Aantal(); ++t) v->TabSet1->TabIndex(t);
+        v->BitBtn1->click();
+        ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+        const std::string na = ProjectbestandTekst();
+        if (na != bestand) {
+          // The first line that changed, to tell where.
+          std::size_t i = 0;
+          while (i < na.size() && i < bestand.size() && na[i] == bestand[i]) ++i;
+          const std::size_t begin = bestand.rfind('\n', i) == std::string::npos ? 0 : bestand.rfind('\n', i);
+          ADD_FAILURE() << "format " << formaat << " changed at: " << bestand.substr(begin, 120) << " -> "
+                        << na.substr(begin, 120);
+        }
+      }
+    }
+  }
+  QDir::setCurrent(vorige);
+}
+
+TEST_F(SteunpuntVenster, ToegankelijkEnAfgebeeld) {
+  VoorbeeldEenvoudig();
+  AantalVerendeSteunpunten[1] = 2;
+  VerendSteunpuntDiepte[1][1] = 1.5;
+  VerendSteunpuntStijfheid[1][1] = 2500;
+  VerendSteunpuntDiepte[1][2] = 4;
+  VerendSteunpuntStijfheid[1][2] = 10000;
+  const struct {
+    TSteunpuntVenster* (*opener)(int);
+    const char* bestand;
+  } vensters[] = {{OpenenVerendeSteunpunten, "venster-verende-steunpunten.png"},
+                  {OpenenVasteSteunpunten, "venster-vaste-steunpunten.png"},
+                  {OpenenInklemmingen, "venster-inklemmingen.png"}};
+  for (const auto& w : vensters) {
+    auto* v = Openen(w.opener);
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << w.bestand;
+    v->resize(620, 480);
+    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
+  }
+  EXPECT_EQ(Formvariabele("VelstoSteunpunten1")->windowTitle(), "Horizontal spring supports");
+  EXPECT_EQ(Venster<TSteunpuntVenster>("VolledigeInklemming1")->LabelEffect1->text(),
+            "Fully clamped (displacement and rotation are prevented)");
+}
+
+}  // namespace
+}  // namespace ormitra::test

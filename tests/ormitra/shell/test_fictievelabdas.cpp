@@ -1,0 +1,220 @@
+// The dialog adjusting the fictitious earth-pressure coefficients of a
+// classic Culmann run, on the Culmann example: it waits inside the run and
+// is answered from the hook.
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include "ShellTestHulp.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/shell/VelstoAanpassenLabdasFictief.h"
+#include "ormitra/shell/VelstoBesturingBovendam.h"
+#include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
+#include "platform/Haak.h"
+
+namespace ormitra::test {
+namespace {
+
+std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
+
+// The program's own windows, but the report that a run shows is only noted.
+struct UitvoerOpname : TGebruikersKoppeling {
+  TGebruikersKoppeling* onder = nullptr;
+  std::vector<std::string> getoond;
+  void TonenUitvoer(const std::string& naam) override { getoond.push_back(naam); }
+  void TonenOpslagBijFout(const std::string& code) override { onder->TonenOpslagBijFout(code); }
+  void FoutlijstMaken() override { onder->FoutlijstMaken(); }
+  void FoutlijstRegel(const std::string& regel) override { onder->FoutlijstRegel(regel); }
+  void AfdaVoortgang(const TAfdaVoortgang& v) override { onder->AfdaVoortgang(v); }
+  void AfdaVoortgangSluiten() override { onder->AfdaVoortgangSluiten(); }
+  bool CulmannDialoog() override { return onder->CulmannDialoog(); }
+  bool OpenenFictieveLabdas() override { return onder->OpenenFictieveLabdas(); }
+  void SluitenFictieveLabdas() override { onder->SluitenFictieveLabdas(); }
+  void TonenGlijvlakken() override { onder->TonenGlijvlakken(); }
+  void TonenVluchtigeInformatie() override { onder->TonenVluchtigeInformatie(); }
+  void GeometriePlotGlijcirkels() override { onder->GeometriePlotGlijcirkels(); }
+};
+
+class FictieveLabdas : public VensterTest {
+ protected:
+  void SetUp() override {
+    VensterTest::SetUp();
+    StartDialoogGeopendHaak = nullptr;
+    if (VluchtigeInformatie) VluchtigeInformatie->close();
+    Starten();
+    InstallerenBerekening();
+    opname.onder = &Gebruiker();
+    opnameBlok = std::make_unique<platform::HaakBlok>(opname);
+    StandaardDirectory = map_.path().toStdString();
+    venster->VoorbeeldOpenen(VoorbeeldCulmann, Pad("Voorbeelden").toStdString());
+    AantalGlijvlakkenCulmann = 10;
+    KnikInGlijvlakken = false;
+  }
+  void TearDown() override {
+    if (VluchtigeInformatie) VluchtigeInformatie->close();
+    opnameBlok.reset();
+    CulmannDialoogGeopendHaak = nullptr;
+    FictieveLabdasGeopendHaak = nullptr;
+    AanpassingFictieveLabdas = false;
+    AantalGlijvlakkenCulmann = 40;
+    InitialiserenInvoer();
+    VensterTest::TearDown();
+  }
+  // Runs the example with the option as given; the dialog, when it opens,
+  // goes to Antwoord. Gives the report without its clock lines.
+  QString Rekenen(bool aanpassen, std::function<void(TVelstoAanpassenLabdasFictief1*)> antwoord = nullptr) {
+    CulmannDialoogGeopendHaak = [aanpassen](TVelstoBesturingBovendam1* d) {
+      d->CheckBox1->setChecked(aanpassen);
+      d->BitBtn1->click();
+    };
+    FictieveLabdasGeopendHaak = std::move(antwoord);
+    getoond.clear();
+    Opdracht("BerekeningStarten")->trigger();
+    QWidget* start = venster->MdiArea->findChild<QWidget*>("VelstoRekenProces1");
+    if (!start) return {};
+    start->findChild<QPushButton*>("BitBtn1")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile f(Pad("Voorbeelden/ExampleCullmann.ormrep"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QString tekst = QString::fromLatin1(f.readAll());
+    tekst.remove(QRegularExpression(QStringLiteral("[^\\n]*\\d\\d?:\\d\\d:\\d\\d[^\\n]*\\n")));
+    return tekst;
+  }
+
+  UitvoerOpname opname;
+  std::unique_ptr<platform::HaakBlok> opnameBlok;
+  std::vector<std::string>& getoond = opname.getoond;
+};
+
+TEST_F(FictieveLabdas, OKZonderWijzigingGeeftHetRapportZonderDeOptie) {
+  const QString zonder = Rekenen(false);
+  ASSERT_TRUE(zonder.contains("End of the calculation"));
+  const double bovenkant = BovenkantWandNAP;
+  const bool nap = NiveausTovNAP;
+  bool geopend = false;
+  const QString met = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
+    geopend = true;
+    const int n = AantalGlijvlakkenCulmann;
+    EXPECT_EQ(d->StringGrid1->RowCount(), n + 2);
+    EXPECT_EQ(d->StringGrid2->RowCount(), n + 2);
+    EXPECT_EQ(d->windowTitle(), "Calculated fictive soil properties");
+    // The middle of slip-plane layer 1 from the boundary depths of phase 1.
+    const double midden = (CulmannDiepteLinks[1][1][1] + CulmannDiepteLinks[1][1][2]) / 2;
+    EXPECT_EQ(d->StringGrid1->Cells(1, 2), F(NiveausTovNAP ? BovenkantWandNAP - midden : midden));
+    EXPECT_EQ(d->StringGrid1->Cells(0, 2), "       1");
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(d), QStringList{});
+    d->TabbedNotebook1->TabIndex(1);
+    d->TabSet1->TabIndex(d->TabSet1->Aantal() - 1);
+    d->TabbedNotebook1->TabIndex(0);
+    d->resize(640, 520);
+    d->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/venster-fictieve-labdas.png"));
+    d->BitBtn1->click();
+  });
+  EXPECT_TRUE(geopend);
+  EXPECT_EQ(met, zonder);
+  EXPECT_EQ(getoond.size(), 1u);
+  EXPECT_EQ(NiveausTovNAP, nap);
+  EXPECT_EQ(BovenkantWandNAP, bovenkant);
+  EXPECT_FALSE(PeilenOmgerekend);
+  EXPECT_TRUE(VelstoAanpassenLabdasFictief1.isNull());
+}
+
+TEST_F(FictieveLabdas, OngeldigDrietalInEenAndereLengteWordtGeweigerd) {
+  LengteKeuze = 2;
+  StartLengteWand = LengteWand;
+  DeltaLengteWand = 0.5;
+  AantalLengten = 2;
+  std::vector<std::string> meldingen;
+  int getoondeLengte = 0;
+  Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
+    EXPECT_TRUE(d->Panel4->isVisibleTo(d));
+    FictieveLabdaActiefLinks[2][2][3] = FictieveLabdaNeutraalLinks[2][2][3] + 1;
+    haak.meldingen.clear();
+    d->BitBtn1->click();
+    for (auto& m : haak.meldingen) meldingen.push_back(m.tekst);
+    getoondeLengte = d->L;
+    EXPECT_EQ(d->Edit1->text().toStdString(), F(StartLengteWand + 0.5));
+    EXPECT_EQ(d->TabSet1->TabIndex(), 1);
+    ASSERT_FALSE(VelstoAanpassenLabdasFictief1.isNull());
+    d->close();
+  });
+  EXPECT_EQ(meldingen, std::vector<std::string>{ResourceLocalizer::GetString(810) + "3"});
+  EXPECT_EQ(getoondeLengte, 2);
+}
+
+TEST_F(FictieveLabdas, AnnulerenHersteltBeideZijdenEnRondtHetRapportAf) {
+  const QString zonder = Rekenen(false);
+  double rechtsVoor = 0, rechtsNa = -1;
+  const QString geannuleerd = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
+    rechtsVoor = FictieveLabdaPassiefRechts[1][1][1];
+    d->TabbedNotebook1->TabIndex(1);
+    d->StringGrid2->Cells(4, 2, "99");
+    d->TabbedNotebook1->TabIndex(0);  // leaving the page stores it
+    rechtsNa = FictieveLabdaPassiefRechts[1][1][1];
+    d->BitBtn2->click();
+  });
+  EXPECT_EQ(rechtsNa, 99);
+  EXPECT_EQ(FictieveLabdaPassiefRechts[1][1][1], rechtsVoor);
+  EXPECT_EQ(geannuleerd, zonder);
+  EXPECT_FALSE(PeilenOmgerekend);
+}
+
+TEST_F(FictieveLabdas, SluitenBeeindigtDeRunZonderFasen) {
+  double voor = 0;
+  const QString gesloten = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
+    voor = FictieveLabdaActiefLinks[1][1][1];
+    d->StringGrid1->Cells(2, 2, "0.001");
+    d->TabSet1->TabIndex(1);
+    d->close();
+  });
+  EXPECT_EQ(FictieveLabdaActiefLinks[1][1][1], voor);
+  EXPECT_FALSE(gesloten.isEmpty());
+  EXPECT_FALSE(gesloten.contains("End of the calculation"));
+  EXPECT_TRUE(getoond.empty());
+  EXPECT_FALSE(PeilenOmgerekend);
+  EXPECT_TRUE(VelstoAanpassenLabdasFictief1.isNull());
+}
+
+TEST_F(FictieveLabdas, LengteKeuzeInEenReeks) {
+  LengteKeuze = 2;
+  StartLengteWand = 10;
+  DeltaLengteWand = 0.5;
+  AantalLengten = 2;
+  const double wandlengte = LengteWand;
+  TVelstoAanpassenLabdasFictief1 d;
+  EXPECT_EQ(d.L, 1);
+  struct Stap {
+    bool omhoog;
+    int L;
+    double lengte;
+  };
+  const Stap stappen[] = {{true, 2, 10.5}, {true, 3, 11}, {true, 3, 11}, {false, 2, 10.5},
+                          {false, 1, 10},  {false, 1, 10}};
+  for (const Stap& s : stappen) {
+    (s.omhoog ? d.SpinButton1Up : d.SpinButton1Down)->click();
+    EXPECT_EQ(d.L, s.L);
+    EXPECT_EQ(d.Edit1->text().toStdString(), F(s.lengte));
+  }
+  EXPECT_EQ(d.Edit1->text().toStdString(), F(10));
+  // The length box only shows: the input's wall length is left alone.
+  EXPECT_EQ(LengteWand, wandlengte);
+}
+
+}  // namespace
+}  // namespace ormitra::test

@@ -1,0 +1,329 @@
+// The grid adapter driven offscreen: typing into its editor, filled
+// numbers, Ctrl keys, row insert and delete, row drag, and the undo log
+// coupled to its buttons.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensters/GridRijen.h"
+#include "ormitra/vensters/GridUndo.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "platform/Koppeling.h"
+#include "../QtTestApplicatie.h"
+
+namespace ormitra {
+namespace {
+
+using platform::PiepSoort;
+
+// A window with one grid of 5 data rows (grid rows 2..6) and 3 columns:
+// row numbers in column 0, cells "r.c" filled as numbers r + c / 10.
+class GridProef : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    venster.setObjectName("Proefvenster");
+    venster.setAccessibleName("Proefvenster");
+    grid = new TStringGrid(&venster, "StringGrid1");
+    grid->setAccessibleName("Steunpunten");
+    new QVBoxLayout(&venster);
+    venster.layout()->addWidget(grid);
+    grid->ColCount(3);
+    grid->RowCount(7);
+    grid->FixedRows(2);
+    grid->FixedCols(1);
+    for (int r = 2; r < 7; ++r) {
+      grid->Cells(0, r, RijNummerTekst(r - 1));
+      for (int c = 1; c < 3; ++c) grid->VullenGetal(c, r, (r - 1) + c / 10.0, std::to_string(r - 1) + "." + std::to_string(c));
+    }
+    venster.resize(400, 400);
+    venster.show();
+  }
+
+  // The texts of columns 1 and 2 of data rows 1..n as "1.1 1.2|2.1 2.2|...".
+  std::string Rijen() const {
+    std::string s;
+    for (int r = 2; r < grid->RowCount(); ++r) {
+      if (r > 2) s += "|";
+      s += grid->Cells(1, r) + " " + grid->Cells(2, r);
+    }
+    return s;
+  }
+
+  QPoint Midden(int c, int r) const { return grid->visualRect(grid->model()->index(r, c)).center(); }
+
+  struct Applicatie {
+    Applicatie() { test::ZorgenVoorApplicatie(); }
+  } applicatie;
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok{haak};
+  QWidget venster;
+  TStringGrid* grid = nullptr;
+};
+
+TEST_F(GridProef, ElkeToetsaanslagWerktDeCelBijVoorHetEvenement) {
+  grid->Cells(1, 2, "");
+  std::vector<std::string> gezien;
+  std::vector<std::string> opgenomen;
+  grid->GetEditText = [&](int c, int r, std::string& v) { opgenomen.push_back(std::to_string(c) + "," + std::to_string(r) + "=" + v); };
+  // The cell rules of a number column: clean the typed text.
+  grid->SetEditText = [&](int c, int r, const std::string& v) {
+    gezien.push_back(grid->Cells(c, r));
+    std::string schoon;
+    if (VerwijderenOngeldigeTekens(v, schoon)) grid->Cells(c, r, schoon);
+  };
+  grid->EditorAltijdTonen(true);
+  grid->ZettenHuidigeCel(1, 2);
+  ASSERT_NE(grid->Editor(), nullptr);
+  EXPECT_EQ(opgenomen, std::vector<std::string>{"1,2="});
+  QTest::keyClicks(grid->Editor(), "1a.5");
+  EXPECT_EQ(gezien, (std::vector<std::string>{"1", "1a", "1.", "1.5"}));
+  EXPECT_EQ(grid->Cells(1, 2), "1.5");
+  EXPECT_EQ(grid->Editor()->text(), "1.5");
+  EXPECT_DOUBLE_EQ(grid->LezenGetal(1, 2), 1.5);
+  EXPECT_EQ(haak.piepen.size(), 1u);  // one beep for the removed "a"
+  EXPECT_TRUE(platform::qt::NamelozeBedieningen(&venster).isEmpty()) << platform::qt::NamelozeBedieningen(&venster).join(", ").toStdString();
+}
+
+TEST_F(GridProef, GevuldGetalBlijftTotDeTekstVerandert) {
+  // Shown with three decimals, the number itself has more.
+  const double waarde = 5.551e-4;
+  grid->VullenGetal(2, 3, waarde, "0.001");
+  EXPECT_EQ(grid->LezenGetal(2, 3), waarde);
+  grid->Cells(2, 3, "0.0012");
+  EXPECT_DOUBLE_EQ(grid->LezenGetal(2, 3), 0.0012);
+  grid->Cells(2, 3, "0.001");  // typed back to the shown text
+  EXPECT_EQ(grid->LezenGetal(2, 3), waarde);
+  grid->Cells(2, 3, "");
+  EXPECT_EQ(grid->LezenGetal(2, 3), 0.0);
+}
+
+TEST_F(GridProef, VasteCellenEnGeweigerdeCellenNemenGeenInvoer) {
+  grid->SelectCell = [](int c, int r) { return !(c == 2 && r == 4); };
+  EXPECT_FALSE(grid->Bewerkbaar(0, 3));
+  EXPECT_FALSE(grid->Bewerkbaar(1, 1));
+  EXPECT_FALSE(grid->Bewerkbaar(2, 4));
+  EXPECT_TRUE(grid->Bewerkbaar(1, 4));
+  EXPECT_FALSE(grid->Bewerkbaar(3, 4));  // outside the grid
+  grid->EditorAltijdTonen(true);
+  grid->ZettenHuidigeCel(2, 4);
+  EXPECT_EQ(grid->Editor(), nullptr);
+  // A paste skips the refused cell.
+  grid->setCurrentCell(4, 1);
+  haak.klembord = "a\tb\r\n";
+  PlakkenMetUndo(*grid);
+  EXPECT_EQ(grid->Cells(1, 4), "a");
+  EXPECT_EQ(grid->Cells(2, 4), "3.2");
+}
+
+TEST_F(GridProef, CtrlToetsenGaanNaarHetGridNietNaarDeEditor) {
+  EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_V, Qt::ControlModifier), CtrlOpdracht::Plakken);
+  EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier), CtrlOpdracht::Plakken);
+  EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_Insert, Qt::ControlModifier), CtrlOpdracht::Invoegen);
+  EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_D, Qt::ControlModifier), CtrlOpdracht::Verwijderen);
+  EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_V, Qt::NoModifier), CtrlOpdracht::Geen);
+  EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_Y, Qt::ControlModifier), CtrlOpdracht::Geen);
+
+  std::vector<CtrlOpdracht> opdrachten;
+  grid->KeyDown = [&](int& key, Qt::KeyboardModifiers m) {
+    const CtrlOpdracht o = BepalenCtrlOpdracht(key, m);
+    if (o == CtrlOpdracht::Geen) return;
+    opdrachten.push_back(o);
+    if (o == CtrlOpdracht::Plakken) PlakkenMetUndo(*grid);
+    if (o == CtrlOpdracht::Terugzetten) TerugzettenPlakken(*grid);
+    key = 0;
+  };
+  grid->EditorAltijdTonen(true);
+  grid->ZettenHuidigeCel(1, 2);
+  ASSERT_NE(grid->Editor(), nullptr);
+  haak.klembord = "9\r\n";
+  QTest::keyClick(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid->Cells(1, 2), "9");
+  EXPECT_EQ(grid->Editor()->text(), "9");  // not the editor's own paste as well
+  QTest::keyClick(grid->Editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(grid->Cells(1, 2), "1.1");
+  EXPECT_EQ(grid->Editor()->text(), "1.1");
+  QTest::keyClick(grid, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(opdrachten, (std::vector<CtrlOpdracht>{CtrlOpdracht::Plakken, CtrlOpdracht::Terugzetten, CtrlOpdracht::Invoegen}));
+}
+
+TEST_F(GridProef, RijenVerwijderenEnInvoegenMetBuffer) {
+  TRijGrenzen grenzen;
+  grenzen.MaxAantal = 26;
+  grenzen.NieuweTekst = FormaterenGetal(0, 9, 9, 3);
+  TRijBuffer buffer;
+  haak.antwoorden = {platform::Resultaat::Ja};
+  ASSERT_TRUE(VerwijderenRij(*grid, 3, grenzen, buffer));
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, ResourceLocalizer::GetString(1850));
+  EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|4.1 4.2|5.1 5.2");
+  EXPECT_EQ(grid->Cells(0, 5), "  4");
+  // Inserting at row 1 brings the deleted row back there, with its numbers.
+  ASSERT_TRUE(InvoegenRij(*grid, 1, grenzen, buffer));
+  EXPECT_EQ(Rijen(), "3.1 3.2|1.1 1.2|2.1 2.2|4.1 4.2|5.1 5.2");
+  EXPECT_EQ(AantalDataRijen(*grid), 5);
+  EXPECT_EQ(grid->LezenGetal(2, 2), 3.2);
+  EXPECT_EQ(grid->LezenGetal(1, 6), 5.1);
+  for (int r = 2; r < 7; ++r) EXPECT_EQ(grid->Cells(0, r), RijNummerTekst(r - 1));
+  // The buffer is used once: the next insert gives a zero row.
+  ASSERT_TRUE(InvoegenRij(*grid, 2, grenzen, buffer));
+  EXPECT_EQ(grid->Cells(1, 3), grenzen.NieuweTekst);
+  EXPECT_EQ(grid->Cells(2, 3), grenzen.NieuweTekst);
+  EXPECT_EQ(grid->Cells(0, 7), "  6");
+  haak.piepen.clear();
+  // Positions outside the rows are ignored without a sound.
+  EXPECT_FALSE(InvoegenRij(*grid, 0, grenzen, buffer));
+  EXPECT_FALSE(InvoegenRij(*grid, 7, grenzen, buffer));
+  EXPECT_FALSE(VerwijderenRij(*grid, 9, grenzen, buffer));
+  EXPECT_TRUE(haak.piepen.empty());
+  // Answered No: nothing deleted.
+  haak.antwoorden = {platform::Resultaat::Nee};
+  EXPECT_FALSE(VerwijderenRij(*grid, 1, grenzen, buffer));
+  EXPECT_EQ(AantalDataRijen(*grid), 6);
+}
+
+TEST_F(GridProef, RijenBinnenDeGrenzen) {
+  TRijGrenzen grenzen;
+  grenzen.MaxAantal = 26;
+  TRijBuffer buffer;
+  grid->RowCount(2 + 26);
+  EXPECT_FALSE(InvoegenRij(*grid, 1, grenzen, buffer));
+  EXPECT_EQ(AantalDataRijen(*grid), 26);
+  EXPECT_EQ(haak.piepen, std::vector<PiepSoort>{PiepSoort::Standaard});
+  grid->RowCount(3);
+  haak.meldingen.clear();
+  EXPECT_FALSE(VerwijderenRij(*grid, 1, grenzen, buffer));
+  EXPECT_TRUE(haak.meldingen.empty());  // refused before the question
+  EXPECT_EQ(AantalDataRijen(*grid), 1);
+  EXPECT_EQ(haak.piepen.size(), 2u);
+}
+
+TEST_F(GridProef, RijSlepenViaKolomNul) {
+  grid->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 2);
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, Midden(0, 3));
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, Midden(0, 3));
+  EXPECT_EQ(grid->SleepStand(), TSleepStand::Automatisch);
+  // Dropped on a value cell: refused, silent, and the grid is manual again.
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, Midden(0, 3));
+  EXPECT_EQ(grid->SleepStand(), TSleepStand::Slepen);
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, Midden(1, 5));
+  EXPECT_EQ(grid->SleepStand(), TSleepStand::Handmatig);
+  EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
+  EXPECT_TRUE(haak.piepen.empty());
+  // Armed again and dropped on the number of row 4: row 2 copied there.
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, Midden(0, 3));
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, Midden(0, 3));
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, Midden(2, 2));
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, Midden(0, 5));
+  EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|2.1 2.2|5.1 5.2");
+  EXPECT_EQ(grid->LezenGetal(2, 5), 2.2);
+  EXPECT_EQ(haak.piepen, std::vector<PiepSoort>{PiepSoort::Sterretje});
+  EXPECT_EQ(grid->SleepStand(), TSleepStand::Handmatig);
+  // A row from another grid is not taken, and that grid is not left armed.
+  TStringGrid ander(&venster, "StringGrid2");
+  ander.ColCount(3);
+  ander.RowCount(4);
+  ander.BeginnenSlepen();
+  grid->LoslatenBoven(&ander, 0, 3);
+  EXPECT_EQ(ander.SleepStand(), TSleepStand::Handmatig);
+  EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|2.1 2.2|5.1 5.2");
+}
+
+// The undo log on the grid with its two buttons, for a window with tabs.
+class GridUndoProef : public GridProef {
+ protected:
+  void SetUp() override {
+    GridProef::SetUp();
+    undoKnop = new QPushButton("U", &venster);
+    redoKnop = new QPushButton("R", &venster);
+    lijst.Instellen(3);
+    TGridUndo::Instellingen opties;
+    opties.Tab = [this] { return tab; };
+    opties.UndoKolom = [](int c) { return c >= 1; };
+    opties.Onderdrukt = [this] { return tabWissel; };
+    opties.NaSchrijven = [this] {
+      ++opgeslagen;
+      if (fout) throw std::runtime_error("opslag");
+    };
+    undo = std::make_unique<TGridUndo>(grid, lijst, undoKnop, redoKnop, opties);
+    grid->GetEditText = [this](int c, int r, std::string& v) { undo->GetEditText(c, r, v); };
+    grid->SetEditText = [this](int c, int r, const std::string& v) { undo->SetEditText(c, r, v); };
+    grid->EditorAltijdTonen(true);
+  }
+
+  void Typen(int c, int r, const char* tekst) {
+    grid->ZettenHuidigeCel(c, r);
+    ASSERT_NE(grid->Editor(), nullptr);
+    grid->Editor()->selectAll();
+    QTest::keyClicks(grid->Editor(), tekst);
+  }
+
+  TUndoLijst lijst;
+  std::unique_ptr<TGridUndo> undo;
+  QPushButton* undoKnop = nullptr;
+  QPushButton* redoKnop = nullptr;
+  int tab = 0;
+  bool tabWissel = false;
+  bool fout = false;
+  int opgeslagen = 0;
+};
+
+TEST_F(GridUndoProef, KnoppenVolgenDeStappen) {
+  EXPECT_FALSE(undoKnop->isEnabled());
+  EXPECT_FALSE(redoKnop->isEnabled());
+  Typen(1, 2, "7");
+  EXPECT_TRUE(undoKnop->isEnabled());
+  EXPECT_FALSE(redoKnop->isEnabled());
+  undoKnop->click();
+  EXPECT_EQ(grid->Cells(1, 2), "1.1");
+  EXPECT_EQ(grid->LezenGetal(1, 2), 1.1);
+  EXPECT_EQ(opgeslagen, 1);
+  EXPECT_FALSE(undoKnop->isEnabled());
+  EXPECT_TRUE(redoKnop->isEnabled());
+  redoKnop->click();
+  EXPECT_EQ(grid->Cells(1, 2), "7");
+  EXPECT_TRUE(undoKnop->isEnabled());
+  EXPECT_FALSE(redoKnop->isEnabled());
+  // The writes of undo and redo recorded nothing themselves.
+  EXPECT_EQ(lijst.UndoAantal(0), 1);
+}
+
+TEST_F(GridUndoProef, StappenHorenBijHunTab) {
+  Typen(1, 2, "7");
+  tab = 1;
+  undo->TabGewisseld();
+  EXPECT_FALSE(undoKnop->isEnabled());
+  undoKnop->click();  // nothing of tab 1 to undo
+  EXPECT_EQ(grid->Cells(1, 2), "7");
+  tab = 0;
+  undo->TabGewisseld();
+  EXPECT_TRUE(undoKnop->isEnabled());
+  // While a tab switch refills the grid, taking up a cell records nothing.
+  tabWissel = true;
+  grid->ZettenHuidigeCel(2, 3);
+  tabWissel = false;
+  EXPECT_EQ(lijst.UndoAantal(0), 1);
+  // Neither does a cell outside the undo columns or a fixed row.
+  undo->GetEditText(0, 3, "  2");
+  undo->GetEditText(1, 1, "[m]");
+  EXPECT_EQ(lijst.UndoAantal(0), 1);
+}
+
+TEST_F(GridUndoProef, FoutInUndoToontAlleenMelding1067) {
+  Typen(1, 2, "7");
+  fout = true;
+  undoKnop->click();
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, ResourceLocalizer::GetString(1067));
+  EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Fout);
+  EXPECT_EQ(grid->Cells(1, 2), "1.1");  // the step was done before the store failed
+}
+
+}  // namespace
+}  // namespace ormitra

@@ -1,0 +1,151 @@
+// The undo log of typed cell edits, alone (the grid and its buttons are
+// tested with the grid adapter).
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "ormitra/vensters/UndoLijst.h"
+
+namespace ormitra {
+namespace {
+
+// A tiny grid of one row of texts the log's writes go to.
+struct Cellen {
+  std::map<std::pair<int, int>, std::string> t;
+  std::string& at(int c, int r) { return t[{c, r}]; }
+  void Toepassen(const std::optional<TUndoSchrijven>& s) {
+    if (s) at(s->ACol, s->ARow) = s->Tekst;
+  }
+};
+
+// Typing Nieuw into cell (c, r) that holds Oud: the editor takes it up,
+// then reports the text after each keystroke.
+void Typen(TUndoLijst& l, Cellen& g, int tab, int c, int r, const std::string& nieuw) {
+  l.Opnemen(tab, c, r, g.at(c, r));
+  std::string tekst;
+  for (char ch : nieuw) {
+    tekst += ch;
+    l.NieuweTekst(tab, c, r, tekst);
+  }
+  g.at(c, r) = nieuw;
+}
+
+TEST(UndoLijst, TweeBewerkingenTweeKeerTerugEnTweeKeerOpnieuw) {
+  TUndoLijst l;
+  Cellen g;
+  g.at(1, 2) = "1.0";
+  Typen(l, g, 0, 1, 2, "2.0");
+  Typen(l, g, 0, 1, 2, "3.0");
+  EXPECT_EQ(l.UndoPositie(0), 2);
+  EXPECT_EQ(l.UndoAantal(0), 2);
+  EXPECT_EQ(l.Lijst(0).size(), 3u);  // step k's new text lives one element on
+  g.Toepassen(l.Ongedaan(0));
+  EXPECT_EQ(g.at(1, 2), "2.0");
+  g.Toepassen(l.Ongedaan(0));
+  EXPECT_EQ(g.at(1, 2), "1.0");
+  EXPECT_FALSE(l.UndoMogelijk(0));
+  g.Toepassen(l.Opnieuw(0));
+  EXPECT_EQ(g.at(1, 2), "2.0");
+  g.Toepassen(l.Opnieuw(0));
+  EXPECT_EQ(g.at(1, 2), "3.0");
+  EXPECT_FALSE(l.RedoMogelijk(0));
+}
+
+TEST(UndoLijst, GrenzenVeranderenNiets) {
+  TUndoLijst l;
+  EXPECT_FALSE(l.Ongedaan(0));
+  EXPECT_EQ(l.UndoPositie(0), 0);
+  EXPECT_FALSE(l.Opnieuw(0));
+  EXPECT_EQ(l.UndoPositie(0), 0);
+  Cellen g;
+  g.at(1, 2) = "a";
+  Typen(l, g, 0, 1, 2, "b");
+  EXPECT_FALSE(l.Opnieuw(0));  // at the end of the range
+  EXPECT_EQ(l.UndoPositie(0), 1);
+  EXPECT_TRUE(l.Ongedaan(0));
+  EXPECT_FALSE(l.Ongedaan(0));  // at 0
+  EXPECT_EQ(l.UndoPositie(0), 0);
+}
+
+TEST(UndoLijst, BewerkingNaTerugnemenLaatHetRedoBereikVallen) {
+  TUndoLijst l;
+  Cellen g;
+  g.at(1, 2) = "a";
+  g.at(2, 2) = "p";
+  Typen(l, g, 0, 1, 2, "b");
+  Typen(l, g, 0, 1, 2, "c");
+  g.Toepassen(l.Ongedaan(0));
+  g.Toepassen(l.Ongedaan(0));
+  Typen(l, g, 0, 2, 2, "q");
+  EXPECT_EQ(l.UndoPositie(0), 1);
+  EXPECT_EQ(l.UndoAantal(0), 1);
+  EXPECT_FALSE(l.RedoMogelijk(0));
+  g.Toepassen(l.Ongedaan(0));
+  EXPECT_EQ(g.at(2, 2), "p");
+  EXPECT_EQ(g.at(1, 2), "a");
+}
+
+TEST(UndoLijst, CelZonderTypenOpnemenGeeftEenStapDieZichzelfTerugzet) {
+  TUndoLijst l;
+  Cellen g;
+  g.at(1, 2) = "5";
+  g.at(1, 3) = "7";
+  EXPECT_TRUE(l.Opnemen(0, 1, 2, "5"));  // taken up, left unchanged
+  Typen(l, g, 0, 1, 3, "8");
+  g.Toepassen(l.Ongedaan(0));
+  g.Toepassen(l.Ongedaan(0));
+  g.Toepassen(l.Opnieuw(0));
+  EXPECT_EQ(g.at(1, 2), "5");  // its redo keeps the text, never clears it
+  g.Toepassen(l.Opnieuw(0));
+  EXPECT_EQ(g.at(1, 3), "8");
+}
+
+TEST(UndoLijst, TypenInLegeCelLaatEerdereStappenMetRust) {
+  TUndoLijst l;
+  Cellen g;
+  g.at(1, 2) = "1";
+  Typen(l, g, 0, 1, 2, "2");
+  const auto voor = l.Lijst(0);
+  EXPECT_FALSE(l.Opnemen(0, 3, 4, ""));  // an empty cell records nothing
+  l.NieuweTekst(0, 3, 4, "9");
+  ASSERT_EQ(l.Lijst(0).size(), voor.size());
+  for (std::size_t i = 0; i < voor.size(); ++i) EXPECT_EQ(l.Lijst(0)[i].ValueRedo, voor[i].ValueRedo);
+  // Typing on in the cell of an undone step does not count for the step
+  // before it either.
+  g.Toepassen(l.Ongedaan(0));
+  l.NieuweTekst(0, 1, 2, "x");
+  g.Toepassen(l.Opnieuw(0));
+  EXPECT_EQ(g.at(1, 2), "2");
+}
+
+TEST(UndoLijst, BezigSchrijvenNeemtNietsOp) {
+  TUndoLijst l;
+  {
+    TUndoLijst::Schrijven bezig(l, 0);
+    EXPECT_TRUE(l.UndoBezig(0));
+    EXPECT_FALSE(l.Opnemen(0, 1, 2, "a"));
+  }
+  EXPECT_FALSE(l.UndoBezig(0));
+  EXPECT_EQ(l.UndoAantal(0), 0);
+}
+
+TEST(UndoLijst, ElkeTabHeeftZijnEigenStappen) {
+  TUndoLijst l(3);
+  Cellen g;
+  g.at(1, 2) = "a";
+  Typen(l, g, 1, 1, 2, "b");
+  EXPECT_EQ(l.UndoAantal(0), 0);
+  EXPECT_EQ(l.UndoAantal(1), 1);
+  l.AanpassenAantal(5);  // the phase count grew: steps stay
+  EXPECT_EQ(l.UndoAantal(1), 1);
+  EXPECT_EQ(l.AantalTabs(), 5);
+  EXPECT_EQ(l.UndoPositie(-1), l.UndoPositie(0));  // a negative tab counts as tab 0
+  l.Instellen(2);
+  EXPECT_EQ(l.UndoAantal(1), 0);
+}
+
+}  // namespace
+}  // namespace ormitra

@@ -1,0 +1,249 @@
+// The window base: guards, the Cancel question, the OK pattern, the phase-copy
+// checks, the blinking arrows, the help service and the window directory.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "../QtTestApplicatie.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/model/Melding.h"
+#include "platform/Koppeling.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Vensterbasis.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra::test {
+namespace {
+
+using platform::MeldingSoort;
+using platform::PiepSoort;
+
+class Vensterbasis : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+  }
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+  // The safety store records its site codes instead of writing a file.
+  struct Diensten : TRunDiensten {
+    std::vector<std::string> codes;
+    void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
+  } diensten;
+  platform::HaakBlok dienstenBlok{diensten};
+  std::vector<std::string>& opgeslagen = diensten.codes;
+};
+
+TEST_F(Vensterbasis, BewaakteHandlerMeldtKlasseTekst2271EnGetoondeCode) {
+  const bool klaar = Bewaakt("48", "(53)", [] { throw std::out_of_range("index 27"); });
+  EXPECT_FALSE(klaar);
+  // Beep first, then the safety store, then one error message.
+  ASSERT_EQ(rec.piepen.size(), 1u);
+  EXPECT_EQ(rec.piepen[0], PiepSoort::Fout);
+  EXPECT_EQ(opgeslagen, std::vector<std::string>{"48"});
+  ASSERT_EQ(rec.meldingen.size(), 1u);
+  EXPECT_EQ(rec.meldingen[0].tekst, "ERangeError " + ResourceLocalizer::GetString(2271) + " index 27(53)");
+  EXPECT_EQ(rec.meldingen[0].soort, MeldingSoort::Fout);
+
+  // A window without a shown code ends with the message itself.
+  rec.meldingen.clear();
+  Bewaakt("86", "", [] { throw std::runtime_error("x"); });
+  EXPECT_EQ(rec.meldingen.at(0).tekst, "Exception " + ResourceLocalizer::GetString(2271) + " x");
+}
+
+TEST_F(Vensterbasis, RoosterHandlerToontAlleen1067) {
+  EXPECT_TRUE(BewaaktRooster([] {}));
+  EXPECT_FALSE(BewaaktRooster([] { throw std::runtime_error("kapot"); }));
+  ASSERT_EQ(rec.meldingen.size(), 1u);
+  EXPECT_EQ(rec.meldingen[0].tekst, "There has been something wrong.");
+  EXPECT_TRUE(opgeslagen.empty());
+  EXPECT_TRUE(rec.piepen.empty());
+}
+
+TEST_F(Vensterbasis, AnnulerenVraagt1721MetJaEnNee) {
+  rec.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Ja};
+  EXPECT_FALSE(AnnulerenBevestigd());
+  EXPECT_TRUE(AnnulerenBevestigd());
+  ASSERT_EQ(rec.meldingen.size(), 2u);
+  EXPECT_EQ(rec.meldingen[0].tekst, "Changes been made will NOT be saved; is this allright?");
+  EXPECT_EQ(rec.meldingen[0].soort, MeldingSoort::Waarschuwing);
+  EXPECT_EQ(rec.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee);
+}
+
+TEST_F(Vensterbasis, OKToontFoutTekstEnLaatInvoerFoutStaan) {
+  InvoerFout = true;
+  EXPECT_TRUE(OKControleren([](bool&) {}, "ongebruikt"));
+  EXPECT_FALSE(InvoerFout);
+  EXPECT_TRUE(rec.meldingen.empty());
+  EXPECT_FALSE(OKControleren([](bool& f) { f = true; }, "De diepte klopt niet"));
+  EXPECT_TRUE(InvoerFout);
+  ASSERT_EQ(rec.meldingen.size(), 1u);
+  EXPECT_EQ(rec.meldingen[0].tekst, "De diepte klopt niet");
+  EXPECT_EQ(rec.meldingen[0].soort, MeldingSoort::Fout);
+}
+
+TEST_F(Vensterbasis, FaseKopieControlesToonElkeFout) {
+  AantalBouwfasen = 5;
+  struct Geval {
+    int van, naar;
+    std::vector<std::string> teksten;
+  };
+  const std::string van0 = ResourceLocalizer::GetString(1846), naar0 = ResourceLocalizer::GetString(1847);
+  const std::string vanMax = ResourceLocalizer::GetString(1848) + "5", naarMax = ResourceLocalizer::GetString(1849) + "5";
+  const Geval gevallen[] = {
+      {1, 3, {}}, {0, 9, {van0, naarMax}}, {6, 0, {vanMax, naar0}}, {5, 5, {}},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    EXPECT_EQ(ControlerenFaseKopie(g.van, g.naar), g.teksten.empty()) << g.van << "->" << g.naar;
+    std::vector<std::string> getoond;
+    for (auto& m : rec.meldingen) getoond.push_back(m.tekst);
+    EXPECT_EQ(getoond, g.teksten);
+  }
+  EXPECT_EQ(BegrenzenKopieFase(0), 1);
+  EXPECT_EQ(BegrenzenKopieFase(9), 5);
+  EXPECT_EQ(BegrenzenKopieFase(3), 3);
+  EXPECT_FALSE(KopieKnopAan(true, true, 2, 2));
+  EXPECT_FALSE(KopieKnopAan(false, false, 1, 2));
+  EXPECT_TRUE(KopieKnopAan(false, true, 1, 2));
+}
+
+TEST_F(Vensterbasis, KnipperPijlenEersteNaEenSecondeDanSneller) {
+  QWidget w;
+  auto* l = new QLabel("---->", &w);
+  auto* r = new QLabel("<----", &w);
+  TKnipperPijlen pijlen(&w, l, r, 1000, 350);
+  EXPECT_EQ(pijlen.Timer()->interval(), 1000);
+  EXPECT_FALSE(pijlen.Geel());
+  pijlen.Tik();
+  EXPECT_TRUE(pijlen.Geel());
+  EXPECT_EQ(pijlen.Timer()->interval(), 350);
+  EXPECT_EQ(l->palette().color(QPalette::Window), QColor(Qt::yellow));
+  EXPECT_EQ(r->palette().color(QPalette::Window), QColor(Qt::yellow));
+  pijlen.Tik();
+  EXPECT_FALSE(pijlen.Geel());
+
+  // With a limit: 250 ms steps stop in the button face after 4500 ms.
+  TKnipperPijlen beperkt(&w, l, r, 250, 250, 4500);
+  int tikken = 0;
+  while (beperkt.Timer()->isActive() && tikken < 100) {
+    beperkt.Tik();
+    ++tikken;
+  }
+  EXPECT_EQ(tikken, 18);
+  EXPECT_FALSE(beperkt.Geel());
+  beperkt.Herstarten();
+  EXPECT_TRUE(beperkt.Timer()->isActive());
+}
+
+TEST_F(Vensterbasis, HelpOpentDePaginaVanDeTaalOfMeldtDatErGeenIs) {
+  QTemporaryDir map;
+  ASSERT_TRUE(QDir(map.path()).mkpath("nl"));
+  QFile pagina(map.filePath("nl/6000.html"));
+  ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
+  pagina.write("<html></html>");
+  pagina.close();
+  HelpMap = map.path().toStdString();
+  std::vector<std::string> geopend;
+  HelpOpenenHaak = [&](const std::string& p) {
+    geopend.push_back(p);
+    return true;
+  };
+
+  TaalNummer = 1;
+  TaalKeuze();
+  EXPECT_TRUE(TonenHelp(6000));
+  ASSERT_EQ(geopend.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(geopend[0]), QFileInfo(pagina).absoluteFilePath());
+  EXPECT_TRUE(rec.meldingen.empty());
+
+  // The English pages are missing: one information message names the context.
+  TaalNummer = 2;
+  TaalKeuze();
+  EXPECT_FALSE(TonenHelp(6000));
+  EXPECT_EQ(geopend.size(), 1u);
+  ASSERT_EQ(rec.meldingen.size(), 1u);
+  EXPECT_EQ(rec.meldingen[0].tekst, "There is no help page for this subject yet. Help context: 6000");
+  EXPECT_EQ(rec.meldingen[0].soort, MeldingSoort::Informatie);
+  HelpMap.clear();
+  HelpOpenenHaak = nullptr;
+}
+
+TEST_F(Vensterbasis, FormvariabeleIsNulZodraHetVensterWegIs) {
+  auto* v = new TInvoerVenster("TestVenster1");
+  EXPECT_EQ(Formvariabele("TestVenster1").data(), v);
+  EXPECT_EQ(Venster<TInvoerVenster>("TestVenster1"), v);
+  EXPECT_EQ(Venster<QLabel>("TestVenster1"), nullptr);
+  delete v;
+  EXPECT_TRUE(Formvariabele("TestVenster1").isNull());
+}
+
+TEST_F(Vensterbasis, NavigatieKetenRoeptAlleenHetEersteOpenVensterAan) {
+  std::vector<std::string> ok;
+  auto* veren = new TInvoerVenster("VelstoSteunpunten1");
+  RegistrerenDiensten(veren, "VelstoSteunpunten1", {[&] { ok.push_back("veren"); }, nullptr});
+  auto* grond = new TInvoerVenster("VelstoInvoerScherm1_1");
+  RegistrerenDiensten(grond, "VelstoInvoerScherm1_1", {[&] { ok.push_back("grond"); }, nullptr});
+  EXPECT_TRUE(NavigatieKetenOK());
+  EXPECT_EQ(ok, std::vector<std::string>{"veren"});
+  delete veren;
+  EXPECT_TRUE(NavigatieKetenOK());
+  EXPECT_EQ(ok, (std::vector<std::string>{"veren", "grond"}));
+  delete grond;
+  EXPECT_FALSE(NavigatieKetenOK());
+}
+
+TEST_F(Vensterbasis, OpenerVanDeShellOpentOpEenFase) {
+  EXPECT_EQ(OpenenVenster("OnbekendVenster9", 2), nullptr);
+  int fase = -1;
+  RegistrerenOpener("OnbekendVenster9", [&](int f) {
+    fase = f;
+    return static_cast<QWidget*>(nullptr);
+  });
+  EXPECT_TRUE(OpenerBekend("OnbekendVenster9"));
+  OpenenVenster("OnbekendVenster9", 3);
+  EXPECT_EQ(fase, 3);
+}
+
+class NepPlot : public TGeometriePlot {
+ public:
+  int tab = 7, klikken = 0, verven = 0;
+  int AantalTabs() const override { return 3; }
+  int TabIndex() const override { return tab; }
+  void KiezenTab(int i) override { tab = i; }
+  void TabSet1Click() override { ++klikken; }
+  void FormPaint() override { ++verven; }
+  void Sluiten() override {}
+};
+
+TEST_F(Vensterbasis, GeometriePlotAlleenZolangHetOpenIs) {
+  AantalBouwfasen = 3;
+  NepPlot plot;
+  GeometriePlotVolgen();  // nothing open: nothing happens
+  {
+    QWidget venster;
+    RegistrerenGeometriePlot(&venster, &plot);
+    ASSERT_EQ(GeometriePlot(), &plot);
+    GeometriePlotVolgen();
+    // An index outside 0..AantalBouwfasen goes back to 0 first.
+    EXPECT_EQ(plot.tab, 0);
+    EXPECT_EQ(plot.klikken, 1);
+    GeometriePlotHertekenen();
+    EXPECT_EQ(plot.verven, 1);
+  }
+  EXPECT_EQ(GeometriePlot(), nullptr);
+  GeometriePlotHertekenen();
+  EXPECT_EQ(plot.verven, 1);
+}
+
+}  // namespace
+}  // namespace ormitra::test
