@@ -1,15 +1,19 @@
 // The phase solver on the simple example: one phase to convergence, the
-// whole run of its phases, and one solve of the block system of a wall of
-// 200 elements.
+// whole run of its phases, the assembly and solve of the same phase's system
+// against the phase (the ratio is what a phase costs beyond its solves), and
+// one solve of the block system of a wall of 200 elements.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
+#include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/ormitra/engine/Fasenloop.h"
 
 using namespace ormitra;
+using namespace ormitra::stelsel;
 
 namespace {
 
@@ -33,12 +37,51 @@ void BM_FaseEenvoudig(benchmark::State& state) {
   bool gestopt = false, onmogelijk = false;
   for (auto _ : state) {
     BouwfaseRekenen(1, gestopt, onmogelijk);
-    benchmark::DoNotOptimize(VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (gestopt) state.SkipWithError("the phase stopped");
   state.counters["knopen"] = AantalKnopen[1];
 }
 BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
+
+// Seconds per call of f, over a fixed number of calls.
+template <class F>
+double Seconden(int aantal, F f) {
+  const auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < aantal; ++i) f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / aantal;
+}
+
+// Assembling and solving the system of the first phase of the simple example
+// as its passes do, after the phase has run to convergence. The counters:
+// the passes of the phase, and the phase's time over that many assemblies and
+// solves, measured side by side here.
+void BM_FaseStelsel(benchmark::State& state) {
+  VoorbeeldLaden();
+  proef::StartenFase(1);
+  bool gestopt = false, onmogelijk = false;
+  FaseRekenToestand T(gestopt);
+  T.FaseNr = 1;
+  FaseBeginToestand(T);
+  WandIteratie(T, gestopt, onmogelijk);
+  if (gestopt) state.SkipWithError("the phase stopped");
+  const int n = AantalKnopen[LengteVariant], passen = T.IteratieNummer;
+  const int normaalKnoop = PlaatsenOpKnopen(T);
+  const auto oplossen = [&] {
+    StelselOpbouwen(T, n, normaalKnoop);
+    if (!StelselOplossen(T.Stelsel, n)) state.SkipWithError("singular");
+    benchmark::DoNotOptimize(T.Stelsel.Rij[0].Rechterlid(Verplaatsing));
+  };
+  for (auto _ : state) oplossen();
+  const double stelsel = Seconden(2000, oplossen);
+  const double fase = Seconden(200, [&] {
+    BouwfaseRekenen(1, gestopt, onmogelijk);
+    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+  });
+  state.counters["passen"] = passen;
+  state.counters["fase/oplossingen"] = fase / (passen * stelsel);
+}
+BENCHMARK(BM_FaseStelsel)->Unit(benchmark::kMicrosecond);
 
 void BM_RunEenvoudig(benchmark::State& state) {
   VoorbeeldLaden();
@@ -46,7 +89,7 @@ void BM_RunEenvoudig(benchmark::State& state) {
   for (auto _ : state) {
     fasen = 0;
     proef::DoorrekenenFasen([&](int) { ++fasen; });
-    benchmark::DoNotOptimize(VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (fasen != AantalBouwfasen) state.SkipWithError("a phase stopped");
   state.counters["fasen"] = fasen;
@@ -59,21 +102,22 @@ void Balkstelsel(TWandStelsel& S, int n) {
   for (int i = 0; i <= n; ++i) S.Rij[i].Vullen(0);
   for (int i : {0, n}) {
     auto& r = S.Rij[i];
-    r[0] = 1;
-    r[2] = 2 / h;
-    r[3] = k / 2;
-    r[6] = -2 / h;
-    r[7] = k / 2;
+    r.Eigen(Evenwicht, Moment) = 1;
+    r.Eigen(Kromming, Moment) = 2 / h;
+    r.Eigen(Kromming, Verplaatsing) = k / 2;
+    r.Buur(Kromming, Moment) = -2 / h;
+    r.Buur(Kromming, Verplaatsing) = k / 2;
   }
-  S.Rij[0][15] = 200;
+  S.Rij[0].Rechterlid(Kromming) = 200;
   for (int i = 1; i < n; ++i) {
     auto& r = S.Rij[i];
-    r[0] = r[3] = -2 / h;
-    r[1] = -k / 2;
-    r[2] = h / 2 / EI;
-    r[4] = r[7] = r[8] = r[11] = 1 / h;
-    r[5] = r[9] = -k / 4;
-    r[6] = r[10] = h / 4 / EI;
+    r.Eigen(Evenwicht, Moment) = r.Eigen(Kromming, Verplaatsing) = -2 / h;
+    r.Eigen(Evenwicht, Verplaatsing) = -k / 2;
+    r.Eigen(Kromming, Moment) = h / 2 / EI;
+    r.Buur(Evenwicht, Moment) = r.Buur(Kromming, Verplaatsing) = 1 / h;
+    r.Onder(Evenwicht, Moment) = r.Onder(Kromming, Verplaatsing) = 1 / h;
+    r.Buur(Evenwicht, Verplaatsing) = r.Onder(Evenwicht, Verplaatsing) = -k / 4;
+    r.Buur(Kromming, Moment) = r.Onder(Kromming, Moment) = h / 4 / EI;
   }
 }
 
@@ -84,7 +128,7 @@ void BM_StelselOplossen(benchmark::State& state) {
   for (auto _ : state) {
     werk = basis;
     if (!StelselOplossen(werk, n)) state.SkipWithError("singular");
-    benchmark::DoNotOptimize(werk.Rij[0][15]);
+    benchmark::DoNotOptimize(werk.Rij[0].Rechterlid(Verplaatsing));
   }
 }
 BENCHMARK(BM_StelselOplossen)->Unit(benchmark::kMicrosecond);
@@ -94,7 +138,7 @@ void BM_StelselKopie(benchmark::State& state) {
   Balkstelsel(basis, 200);
   for (auto _ : state) {
     werk = basis;
-    benchmark::DoNotOptimize(werk.Rij[0][15]);
+    benchmark::DoNotOptimize(werk.Rij[0].Rechterlid(Verplaatsing));
   }
 }
 BENCHMARK(BM_StelselKopie)->Unit(benchmark::kMicrosecond);

@@ -15,20 +15,6 @@ void DelingDoorNul() { throw RekenFout("EZeroDivide", "Floating point division b
 void OngeldigeBewerking() { throw RekenFout("EInvalidOp", "Invalid floating point operation"); }
 void Overloop() { throw RekenFout("EOverflow", "Floating point overflow"); }
 
-double Eindig(double x) {
-  if (std::isnan(x)) OngeldigeBewerking();
-  if (std::isinf(x)) Overloop();
-  return x;
-}
-
-double Delen(double a, double b) {
-  if (b == 0.0) {
-    if (a == 0.0 || std::isnan(a)) OngeldigeBewerking();
-    DelingDoorNul();
-  }
-  return Eindig(a / b);
-}
-
 double Wortel(double x) {
   if (!(x >= 0.0)) OngeldigeBewerking();
   return Eindig(std::sqrt(x));

@@ -8,6 +8,7 @@
 // logarithm of the calculation goes through these helpers, which throw one
 // error type that the run's handler catches.
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -28,13 +29,25 @@ class RekenFout : public std::runtime_error {
 [[noreturn]] void OngeldigeBewerking();
 [[noreturn]] void Overloop();
 
+// x itself; throws when x is NaN or infinite. Inline, with Delen: the
+// passes of a phase call them for every node.
+inline double Eindig(double x) {
+  if (std::isnan(x)) OngeldigeBewerking();
+  if (std::isinf(x)) Overloop();
+  return x;
+}
+
 // a / b; throws on b == 0 and on a result that is not finite.
-double Delen(double a, double b);
+inline double Delen(double a, double b) {
+  if (b == 0.0) {
+    if (a == 0.0 || std::isnan(a)) OngeldigeBewerking();
+    DelingDoorNul();
+  }
+  return Eindig(a / b);
+}
 // sqrt(x); throws on x < 0 (and NaN).
 double Wortel(double x);
 // ln(x); throws on x <= 0 (and NaN).
 double Logaritme(double x);
-// x itself; throws when x is NaN or infinite.
-double Eindig(double x);
 
 }  // namespace platform

@@ -106,7 +106,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
     // Without equilibrium the design point moves halfway back to the
     // previous one, a bounded number of times.
     for (int h = 0; !Evenwicht && h < MaxHalveringen; ++h) {
-      Nullen(VerplaatsingMoot);
+      Nullen(Knopen.VerplaatsingMoot);
       for (int k = 1; k <= n; ++k) {
         TStochast& s = Lijst.Stochast[k];
         s.OntwerpWaarde = (s.OntwerpWaarde + s.VorigeWaarde) * 0.5;

@@ -150,7 +150,7 @@ bool TStochastenLijst::Toevoegen(const TStochast& s) {
 
 void StochastenInitialiseren(TStochastenLijst& L) {
   L.Leegmaken();
-  Nullen(VerplaatsingMoot);
+  Nullen(Knopen.VerplaatsingMoot);
   if (NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.

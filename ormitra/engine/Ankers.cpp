@@ -146,8 +146,8 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
 
   // Installation displacements: an item that is new or moved starts from
   // the wall position the previous phase ended with.
-  const MOOT& u = VerplaatsingMoot;
-  const MOOT& uv = VerplaatsingVorigeFase;
+  const MOOT& u = Knopen.VerplaatsingMoot;
+  const MOOT& uv = KnopenVorigeFase.VerplaatsingMoot;
   const int n = LaatsteKnoop();
   for (int a = 1; a <= nA; ++a) {
     const bool links = a > nR;
@@ -198,7 +198,7 @@ void AnkerTermen(FaseRekenToestand& T) {
     const TAnker k = Anker(p, nR, a);
     const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
-    const double u = VerplaatsingMoot[AnkerKnoop[a]];
+    const double u = Knopen.VerplaatsingMoot[AnkerKnoop[a]];
     const double rek = k.links ? k.u0 - u : u - k.u0;
     if (!k.vastgezet && k.P > 0 && !prob) {
       // Prestressing: a constant force.
@@ -239,7 +239,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
   const bool prob = ProbabilistischeBerekening;
-  const MOOT& u = VerplaatsingMoot;
+  const MOOT& u = Knopen.VerplaatsingMoot;
   // Force of the wall on each element, by node, for the shear force.
   MOOT opKnoop{};
 

@@ -18,7 +18,7 @@ void ElementLengtePerKnoop(FaseRekenToestand& T, int Knoop) {
 }
 
 double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens& Z, double Boven, double Onder) {
-  const int p = T.FaseNr, L = HuidigeLaag;
+  const int p = T.FaseNr, L = T.HuidigeLaag;
   const double d = T.KnoopDiepte, t = Z.LaagDiepte[p][L];
   if (L < Z.AantalLagen[p]) return Boven + (Onder - Boven) * Delen(d - t, Z.LaagDiepte[p][L + 1] - t);
   if (std::fabs(d - t) <= 1e-9) return Boven;
@@ -31,13 +31,13 @@ double SchelpfactorStijfheid(bool Links, int Knoop) {
 }
 
 double BeddingsmodulusConstant(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f) {
-  const int p = T.FaseNr, L = HuidigeLaag;
+  const int p = T.FaseNr, L = T.HuidigeLaag;
   return f * VeerModulusInterpolatie(T, Z, Z.VeerstijfheidBoven[p][L], Z.VeerstijfheidOnder[p][L]);
 }
 
 double BeddingsmodulusSpanningsafhankelijk(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f,
                                            double SigmaA, double SigmaP) {
-  return f * Delen(SigmaP - SigmaA, Z.LineaireRek[T.FaseNr][HuidigeLaag]);
+  return f * Delen(SigmaP - SigmaA, Z.LineaireRek[T.FaseNr][T.HuidigeLaag]);
 }
 
 double TriLineaireVeerTak(double AbsU, double K1, double K2, double K3, double SigmaA, double Sigma0,

@@ -15,7 +15,7 @@ namespace ormitra {
 // stops the phase.
 void ElementLengtePerKnoop(FaseRekenToestand& T, int Knoop);
 
-// The value at the node's depth in row HuidigeLaag between the value at the
+// The value at the node's depth in row T.HuidigeLaag between the value at the
 // row's top and the one at its bottom; the last row reaches the wall toe.
 double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens& Z, double Boven, double Onder);
 

@@ -137,7 +137,7 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
 
   if (ExtraGrondspanningen) {
     // Linear over the row between its top and bottom values, as the moduli.
-    const int k = HuidigeLaag;
+    const int k = T.HuidigeLaag;
     q += VeerModulusInterpolatie(T, Z, Z.ExtraGrondspanningBoven[p][k], Z.ExtraGrondspanningOnder[p][k]);
   }
 

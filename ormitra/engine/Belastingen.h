@@ -9,7 +9,7 @@
 namespace ormitra {
 
 // The vertical stress of the side's surface loads (and the extra soil stress
-// of the row HuidigeLaag) at the node depth of T; written to T.Bovenbelasting.
+// of the row T.HuidigeLaag) at the node depth of T; written to T.Bovenbelasting.
 // A node above the side's surface gets none.
 void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z);
 

@@ -18,10 +18,10 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   T.ElementLengteMoot.Vullen(0);
   T.KnoopBelasting.Vullen(0);
   // Node 0 is never visited by the spring routine and keeps this code.
-  GrondToestandRechts[0] = u'-';
-  GrondToestandLinks[0] = u'-';
-  GrondToestandRechtsVorigeFase.Vullen(u'-');
-  GrondToestandLinksVorigeFase.Vullen(u'-');
+  Knopen.GrondToestandRechts[0] = u'-';
+  Knopen.GrondToestandLinks[0] = u'-';
+  KnopenVorigeFase.GrondToestandRechts.Vullen(u'-');
+  KnopenVorigeFase.GrondToestandLinks.Vullen(u'-');
   T.EffectieveVeerRechts.Vullen(0);
   T.EffectieveVeerLinks.Vullen(0);
   AnkerOngewijzigdRechts.Vullen(false);
@@ -33,22 +33,23 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   AnkerBeginVerplaatsingLinks.Vullen(0);
 
   constexpr int laatste = MaxKnoop - 1;  // nodes 0..200
-  Vullen(GrondAanwezigRechtsVorigeFase, 0, laatste, false);
-  Vullen(GrondAanwezigLinksVorigeFase, 0, laatste, false);
-  for (MOOT* m : {&VerplaatsingVorigeFase, &BeddingsmodulusRechtsVorigeFase, &BeddingsmodulusLinksVorigeFase,
-                  &NeutraleSpanningRechts, &NeutraleSpanningLinks, &PassieveSpanningRechts,
-                  &PassieveSpanningLinks, &ActieveSpanningRechts, &ActieveSpanningLinks,
-                  &TriLineaireSpanningRechts, &TriLineaireSpanningLinks, &MaxTriLineaireSpanningRechts,
-                  &MaxTriLineaireSpanningLinks, &MaxTriLineaireSpanningRechtsVorigeFase,
-                  &MaxTriLineaireSpanningLinksVorigeFase, &VeerVerschuivingRechts, &VeerVerschuivingLinks,
+  Vullen(KnopenVorigeFase.GrondAanwezigRechts, 0, laatste, false);
+  Vullen(KnopenVorigeFase.GrondAanwezigLinks, 0, laatste, false);
+  TKnoopToestand& k = Knopen;
+  TKnoopToestand& v = KnopenVorigeFase;
+  for (MOOT* m : {&v.VerplaatsingMoot, &v.BeddingsmodulusRechts, &v.BeddingsmodulusLinks,
+                  &k.NeutraleSpanningRechts, &k.NeutraleSpanningLinks, &k.PassieveSpanningRechts,
+                  &k.PassieveSpanningLinks, &k.ActieveSpanningRechts, &k.ActieveSpanningLinks,
+                  &k.TriLineaireSpanningRechts, &k.TriLineaireSpanningLinks, &k.MaxTriLineaireSpanningRechts,
+                  &k.MaxTriLineaireSpanningLinks, &v.MaxTriLineaireSpanningRechts,
+                  &v.MaxTriLineaireSpanningLinks, &VeerVerschuivingRechts, &VeerVerschuivingLinks,
                   &WerkendeBreedteMoot, &MomentMoot, &DwarskrachtMoot, &KorreldrukRechtsMoot,
-                  &KorreldrukLinksMoot, &WaterdrukRechtsMoot, &WaterdrukLinksMoot,
-                  &VerplaatsingVorigeIteratie})
+                  &KorreldrukLinksMoot, &WaterdrukRechtsMoot, &WaterdrukLinksMoot, &VerplaatsingVorigeIteratie})
     Vullen(*m, 0, laatste, 0.0);
   if (MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
-  if (!ProbabilistischeBerekening) Vullen(VerplaatsingMoot, 0, laatste, 0.0);
+  if (!ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
   if (!DamwandGekozen) {
     Vullen(DiepwandEig.GescheurdLinks, 0, laatste, false);
     Vullen(DiepwandEig.GescheurdRechts, 0, laatste, false);
@@ -87,26 +88,7 @@ void FaseBeginToestand(FaseRekenToestand& T) {
 void FaseToestandBewaren() {
   const int n = std::min(AantalKnopen[LengteVariant], MaxKnoop);
   if (n < 0) return;
-  const auto kopieren = [n](const auto& van, auto& naar) {
-    for (int i = 0; i <= n; ++i) naar[i] = van[i];
-  };
-  kopieren(VerplaatsingMoot, VerplaatsingVorigeFase);
-  kopieren(NeutraleSpanningRechts, NeutraleSpanningRechtsVorigeFase);
-  kopieren(NeutraleSpanningLinks, NeutraleSpanningLinksVorigeFase);
-  kopieren(GrondToestandRechts, GrondToestandRechtsVorigeFase);
-  kopieren(GrondToestandLinks, GrondToestandLinksVorigeFase);
-  kopieren(TriLineaireSpanningRechts, TriLineaireSpanningRechtsVorigeFase);
-  kopieren(TriLineaireSpanningLinks, TriLineaireSpanningLinksVorigeFase);
-  kopieren(PassieveSpanningRechts, PassieveSpanningRechtsVorigeFase);
-  kopieren(PassieveSpanningLinks, PassieveSpanningLinksVorigeFase);
-  kopieren(ActieveSpanningRechts, ActieveSpanningRechtsVorigeFase);
-  kopieren(ActieveSpanningLinks, ActieveSpanningLinksVorigeFase);
-  kopieren(GrondAanwezigRechts, GrondAanwezigRechtsVorigeFase);
-  kopieren(GrondAanwezigLinks, GrondAanwezigLinksVorigeFase);
-  kopieren(BeddingsmodulusRechts, BeddingsmodulusRechtsVorigeFase);
-  kopieren(BeddingsmodulusLinks, BeddingsmodulusLinksVorigeFase);
-  kopieren(MaxTriLineaireSpanningRechts, MaxTriLineaireSpanningRechtsVorigeFase);
-  kopieren(MaxTriLineaireSpanningLinks, MaxTriLineaireSpanningLinksVorigeFase);
+  KnopenVorigeFase.Overnemen(Knopen, n);
 }
 
 }  // namespace ormitra

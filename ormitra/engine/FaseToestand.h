@@ -4,15 +4,71 @@
 // outlive a phase (the state of the phase, the copies for the next phase,
 // the installation state of anchors and supports) are in VelstoDeclaraties.h.
 
+#include <limits>
+
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
+
+// The two equations of a node, in this order in each row: the balance of
+// forces (the change of the shear force equals the load and the springs) and
+// the curvature (the second difference of the displacement equals -M/EI). At
+// the top and the toe the curvature equation is the shear balance of the half
+// element times 2/h.
+namespace stelsel {
+enum TVergelijking : int { Evenwicht = 0, Kromming = 1 };
+// The two unknowns of a node, in this order in each block.
+enum TOnbekende : int { Moment = 0, Verplaatsing = 1 };
+}  // namespace stelsel
+
+// One row of the block system: three 2x2 blocks of coefficients (equation,
+// unknown) for the node itself, its neighbour (the node above; at the top
+// node the node below) and the node below (inner nodes only), and the
+// right-hand sides of the two equations, which solving turns into the node's
+// moment and displacement.
+struct TStelselRij : Reeks<double, 0, 15> {
+  double& Eigen(int e, int o) { return (*this)[2 * e + o]; }
+  double& Buur(int e, int o) { return (*this)[4 + 2 * e + o]; }
+  double& Onder(int e, int o) { return (*this)[8 + 2 * e + o]; }
+  double& Rechterlid(int e) { return (*this)[12 + 3 * e]; }
+  // The block of the node's coupling to node c of the chain: the neighbour's
+  // block at the top row, the block below in the others.
+  double& Koppeling(int e, int o, bool bovenste) { return bovenste ? Buur(e, o) : Onder(e, o); }
+};
+
+// The block system of the wall, a chain of nodes: one row per node.
+struct TWandStelsel {
+  Reeks<TStelselRij, 0, MaxKnoop> Rij;
+};
+
+// What the spring routine finds for a node on one side in the initial pass of
+// a phase and every later pass reads back: a node's depth, layer row and
+// water pressure do not change within a phase.
+struct TKnoopZijdeVast {
+  bool Grond;            // soil at the node on this side
+  int Laag;              // its layer row; 0 without soil
+  double Waterspanning;  // water pressure of the node
+  double Freatisch;      // phreatic level of its effective stress
+};
+
+// Per side: the nodes' fixed values, and tan of the wall-friction angles per
+// layer row, kept with the angle they were taken of.
+struct TZijdeFaseVast {
+  Reeks<TKnoopZijdeVast, 0, MaxKnoop> Knoop;
+  Reeks<double, 0, MaxLaagRij> DeltaActief, DeltaPassief, TanDeltaActief, TanDeltaPassief;
+};
 
 // Work state of one phase calculation, passed by reference to every step of
 // the phase solver. Only what FaseBeginToestand and the steps set before
 // reading is meaningful; nothing carries over from one phase to the next.
 struct FaseRekenToestand {
-  explicit FaseRekenToestand(bool& gestopt = BerekeningGestopt) : Gestopt(gestopt) {}
+  explicit FaseRekenToestand(bool& gestopt = BerekeningGestopt) : Gestopt(gestopt) {
+    // No angle is NaN: the first initial pass takes every tangent.
+    for (TZijdeFaseVast* v : {&VastRechts, &VastLinks}) {
+      v->DeltaActief.Vullen(std::numeric_limits<double>::quiet_NaN());
+      v->DeltaPassief.Vullen(std::numeric_limits<double>::quiet_NaN());
+    }
+  }
 
   int FaseNr = 1;
   bool& Gestopt;  // the stop flag of the call
@@ -40,6 +96,11 @@ struct FaseRekenToestand {
   // Scratch values of the spring routine for one node and side.
   double VerticaleSpanning = 0, Waterspanning = 0, GrondSpanning = 0, VeerSnijpunt = 0;
   double Bovenbelasting = 0;
+  // The layer row of the node on the side being computed: set by the spring
+  // routine's layer search, read by the surcharge and the modulus rules.
+  int HuidigeLaag = 0;
+  // Written by the initial pass of the phase, read by the passes after it.
+  TZijdeFaseVast VastRechts{}, VastLinks{};
   // Depths of the zone of a trapezium load (InvloedsDiepten).
   double Z1 = 0, Z2 = 0, Z3 = 0;
 
@@ -61,11 +122,11 @@ struct FaseRekenToestand {
   Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingVeerKracht{};
   Reeks<int, 1, MaxMomenten> MomentKnoop{};
   Reeks<int, 1, MaxHorizontaleKrachten> HorizontaleKrachtKnoop{};
-};
 
-// The layer row of the node on the side being computed; set by the spring
-// routine's layer search, read by the surcharge and the modulus rules.
-inline int HuidigeLaag = 0;
+  // The equation system of the passes; each pass rebuilds it, so it is not
+  // cleared here.
+  TWandStelsel Stelsel;
+};
 
 // Section properties per node (WandStijfheden): elastic and plastic section
 // modulus times width and interlock factor, yield stress (steel) or
@@ -74,6 +135,28 @@ inline MOOT WeerstandsmomentMoot{}, PlastischWeerstandsmomentMoot{};
 inline MOOT VloeispanningMoot{}, WapeningsspanningMoot{};
 
 // Resets the state at the start of a sequence of phases.
+//
+// File-level state of the calculation that neither this reset nor the
+// new-problem reset clears, and why none is needed: each is written in full
+// before it is read, or holds nothing a run can see.
+//   Bouwfase.cpp       BewaardRechts/Links: the reference strength of the
+//                      phi-c reduction, saved at its start, restored at its end.
+//   CulmannRun.cpp     invoerKopie: the input saved at the start of a Culmann
+//                      run and put back at its end.
+//   Berekening.cpp     LabdasFase's design tables, filled for the phase before
+//                      they are read; BerekeningEurocode's saved loads, saved
+//                      at its start and put back at its end.
+//   Rekenstart.cpp     CulmannKopFase: set to the phase before its head is written.
+//   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
+//                      taken once.
+//   WandIteratie.cpp   VoortgangPas's line buffer: rewritten for every line.
+//   Grondveer.cpp      GrondveerMoot's views of both sides: references to the
+//                      tables, which live for the program.
+//   ResultatenFase.cpp the report sink without a report file: writes nothing.
+//   Uitvoerbestand.cpp the report file of the run, opened and closed by it.
+// The equation system, the wall-friction tangents and the layer row of the
+// node being computed belong to FaseRekenToestand: a phase starts without
+// them.
 void FaseBeginToestand(FaseRekenToestand& T);
 // Keeps the end state of a phase computed to the end for the next phase.
 void FaseToestandBewaren();

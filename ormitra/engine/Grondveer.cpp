@@ -15,26 +15,20 @@ using platform::Delen;
 
 namespace {
 
-
-// tan of the wall-friction angles per node and side, taken with the angles in
-// the initial pass so that the passes do not take them again.
-MOOT TanWandwrijvingActiefRechts{}, TanWandwrijvingPassiefRechts{};
-MOOT TanWandwrijvingActiefLinks{}, TanWandwrijvingPassiefLinks{};
-
 // The per-node state of one side: the arrays of the phase, the copies of the
 // previous phase and the side's running totals. The tables live for the
 // program, so each side's references are gathered once; the side's fields of
 // the phase's work state, which the caller passes, are member pointers.
 struct TZijdeToestand {
   bool Links;
-  double Teken;  // stress = V + Teken x k_eff x u: -1 right, +1 left
+  double Teken;   // stress = V + Teken x k_eff x u: -1 right, +1 left
   int FloorCode;  // OnderwaterbetonZijde of this side
   MOOT &Actief, &Passief, &Neutraal, &Modulus, &Nulspanning, &Verschuiving;
   MOOT &TriSpanning, &MaxTriSpanning;
   MootC& Toestand;
   MootB& Aanwezig;
   MOOT &Korreldruk, &Waterdruk;
-  MOOT &WrijvingActief, &WrijvingPassief, &TanWrijvingActief, &TanWrijvingPassief;
+  MOOT &WrijvingActief, &WrijvingPassief;
   const MOOT &ActiefVorig, &PassiefVorig, &NeutraalVorig, &ModulusVorig, &TriSpanningVorig, &MaxTriVorig;
   const MootC& ToestandVorig;
   const MootB& AanwezigVorig;
@@ -43,6 +37,7 @@ struct TZijdeToestand {
   MOOT FaseRekenToestand::*ExtraWater;
   double FaseRekenToestand::*ExtraWaterkracht;
   double FaseRekenToestand::*TotaleSpanningVorige;
+  TZijdeFaseVast FaseRekenToestand::*Vast;
   double &MaxActieveKracht, &MaxPassieveKracht, &MaxNeutraleKracht, &GemobiliseerdeKracht;
   double &Waterkracht, &VerticaleKracht;
   Reeks<MOOT, 1, MaxBouwfasen>& VerticaleKrachtMoot;
@@ -54,41 +49,43 @@ struct TZijdeToestand {
   TCulmannDiepte& CulmannDiepte;
 };
 
+// Both sides name their arrays alike, with the side in the name.
+#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                       \
+  TZijdeToestand {                                                                                              \
+    .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                     \
+    .Actief = Knopen.ActieveSpanning##S, .Passief = Knopen.PassieveSpanning##S,                                 \
+    .Neutraal = Knopen.NeutraleSpanning##S, .Modulus = Knopen.Beddingsmodulus##S,                               \
+    .Nulspanning = VeerNulspanning##S, .Verschuiving = VeerVerschuiving##S,                                     \
+    .TriSpanning = Knopen.TriLineaireSpanning##S, .MaxTriSpanning = Knopen.MaxTriLineaireSpanning##S,           \
+    .Toestand = Knopen.GrondToestand##S, .Aanwezig = Knopen.GrondAanwezig##S,                                   \
+    .Korreldruk = Korreldruk##S##Moot, .Waterdruk = Waterdruk##S##Moot,                                         \
+    .WrijvingActief = WandwrijvingActief##S, .WrijvingPassief = WandwrijvingPassief##S,                         \
+    .ActiefVorig = KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = KnopenVorigeFase.PassieveSpanning##S,   \
+    .NeutraalVorig = KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = KnopenVorigeFase.Beddingsmodulus##S, \
+    .TriSpanningVorig = KnopenVorigeFase.TriLineaireSpanning##S,                                                \
+    .MaxTriVorig = KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                  \
+    .ToestandVorig = KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = KnopenVorigeFase.GrondAanwezig##S,     \
+    .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                    \
+    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                  \
+    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                    \
+    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                \
+    .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S, \
+    .MaxActieveKracht = MaxActieveKracht##S, .MaxPassieveKracht = MaxPassieveKracht##S,                         \
+    .MaxNeutraleKracht = MaxNeutraleKracht##S, .GemobiliseerdeKracht = GemobiliseerdeKracht##S,                 \
+    .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                       \
+    .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = Grondlagen.SchelpfactorSterkte##S,        \
+    .SchelpCohesie = Grondlagen.SchelpfactorCohesie##S, .Handmatig = HandmatigeSchelpfactor##S,                 \
+    .VolumeNat = VolumegewichtVerhang##S, .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,      \
+    .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                     \
+    .CulmannDiepte = CulmannDiepte##S                                                                           \
+  }
+
 TZijdeToestand ZijdeToestand(bool links) {
-  using F = FaseRekenToestand;
-  TGrondlagen& g = Grondlagen;
-  if (links)
-    return {true, 1.0, 2, ActieveSpanningLinks, PassieveSpanningLinks, NeutraleSpanningLinks,
-            BeddingsmodulusLinks, VeerNulspanningLinks, VeerVerschuivingLinks, TriLineaireSpanningLinks,
-            MaxTriLineaireSpanningLinks, GrondToestandLinks, GrondAanwezigLinks, KorreldrukLinksMoot,
-            WaterdrukLinksMoot, WandwrijvingActiefLinks, WandwrijvingPassiefLinks, TanWandwrijvingActiefLinks,
-            TanWandwrijvingPassiefLinks,
-            ActieveSpanningLinksVorigeFase, PassieveSpanningLinksVorigeFase, NeutraleSpanningLinksVorigeFase,
-            BeddingsmodulusLinksVorigeFase, TriLineaireSpanningLinksVorigeFase,
-            MaxTriLineaireSpanningLinksVorigeFase, GrondToestandLinksVorigeFase, GrondAanwezigLinksVorigeFase,
-            &F::EffectieveVeerLinks, &F::KorrelspanningVerticaalLinks, &F::ExtraWaterspanningLinks,
-            &F::ExtraWaterkrachtLinks, &F::TotaleSpanningLinksVorige, MaxActieveKrachtLinks, MaxPassieveKrachtLinks,
-            MaxNeutraleKrachtLinks, GemobiliseerdeKrachtLinks, WaterkrachtLinks, VerticaleKrachtLinks,
-            VerticaleKrachtLinksMoot, g.SchelpfactorSterkteLinks, g.SchelpfactorCohesieLinks,
-            HandmatigeSchelpfactorLinks, VolumegewichtVerhangLinks, VerhangLinks,
-            FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks, FictieveLabdaPassiefLinks,
-            CulmannDiepteLinks};
-  return {false, -1.0, 1, ActieveSpanningRechts, PassieveSpanningRechts, NeutraleSpanningRechts,
-          BeddingsmodulusRechts, VeerNulspanningRechts, VeerVerschuivingRechts, TriLineaireSpanningRechts,
-          MaxTriLineaireSpanningRechts, GrondToestandRechts, GrondAanwezigRechts, KorreldrukRechtsMoot,
-          WaterdrukRechtsMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts, TanWandwrijvingActiefRechts,
-          TanWandwrijvingPassiefRechts,
-          ActieveSpanningRechtsVorigeFase, PassieveSpanningRechtsVorigeFase, NeutraleSpanningRechtsVorigeFase,
-          BeddingsmodulusRechtsVorigeFase, TriLineaireSpanningRechtsVorigeFase,
-          MaxTriLineaireSpanningRechtsVorigeFase, GrondToestandRechtsVorigeFase, GrondAanwezigRechtsVorigeFase,
-          &F::EffectieveVeerRechts, &F::KorrelspanningVerticaalRechts, &F::ExtraWaterspanningRechts,
-          &F::ExtraWaterkrachtRechts, &F::TotaleSpanningRechtsVorige, MaxActieveKrachtRechts, MaxPassieveKrachtRechts,
-          MaxNeutraleKrachtRechts, GemobiliseerdeKrachtRechts, WaterkrachtRechts, VerticaleKrachtRechts,
-          VerticaleKrachtRechtsMoot, g.SchelpfactorSterkteRechts, g.SchelpfactorCohesieRechts,
-          HandmatigeSchelpfactorRechts, VolumegewichtVerhangRechts, VerhangRechts,
-          FictieveLabdaActiefRechts, FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts,
-          CulmannDiepteRechts};
+  if (links) return ORMITRA_ZIJDETOESTAND(Links, true, 1.0, 2);
+  return ORMITRA_ZIJDETOESTAND(Rechts, false, -1.0, 1);
 }
+
+#undef ORMITRA_ZIJDETOESTAND
 
 // A stored shell factor of 0 means none: it is set to 1 in the store.
 double Schelpfactor(MOOT& f, int knoop) {
@@ -110,7 +107,7 @@ struct TKnoopSpanningen {
   double vloerBoven = 0, vloerOnder = 0;
 };
 
-// Water pressure of a node with soil and the phreatic level (every pass);
+// Water pressure of a node with soil and the phreatic level (initial pass);
 // the floor rule may also start the vertical stress.
 void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double g1,
                    double g2, TKnoopSpanningen& k) {
@@ -118,7 +115,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
   const double gamma = VolumegewichtWater;
   const double b = DamwandEig.BreedteSectie[SectieOpDiepte(d)];
   const bool klassiek = KlassiekeCoefficienten;
-  const bool doorlatend = Z.DynamischDoorlatend[HuidigeLaag];
+  const bool doorlatend = Z.DynamischDoorlatend[T.HuidigeLaag];
   const auto water = [&](double x) {
     double u = 0, ud = 0;
     WaterspanningOpDiepte(p, doorlatend, x, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, ud);
@@ -161,7 +158,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
 void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int p,
                                 double g1, double g2, const TKnoopSpanningen& k) {
   const double d = T.KnoopDiepte, Sv = Z.Maaiveld[p], hw = k.hw;
-  const int L = HuidigeLaag;
+  const int L = T.HuidigeLaag;
   const int n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
   const auto t = [&](int i) { return LaagBovenkant(Z, p, i); };
   // Weight of row i between depths a and b: dry above hw, wet below.
@@ -190,7 +187,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, c
   if (hw < Sv) {
     if (!KlassiekeCoefficienten) {
       double u = 0, ud = 0;
-      WaterspanningOpDiepte(p, Z.DynamischDoorlatend[HuidigeLaag], Sv, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking,
+      WaterspanningOpDiepte(p, Z.DynamischDoorlatend[T.HuidigeLaag], Sv, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking,
                             Z.Maaiveld, u, ud);
       sv += u;
     } else {
@@ -210,14 +207,14 @@ double ExtraWaterspanning(const FaseRekenToestand& T, const TZijdeGegevens& Z, i
   const double d = T.KnoopDiepte;
   if (!ExtraWaterspanningen || hw > d) return 0;
   // Linear over the row between its top and bottom values, as the moduli.
-  const int L = HuidigeLaag;
+  const int L = T.HuidigeLaag;
   return VeerModulusInterpolatie(T, Z, Z.ExtraWaterspanningBoven[p][L], Z.ExtraWaterspanningOnder[p][L]);
 }
 
 // Active, neutral and passive stress of the node in the initial pass.
 void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int p, int knoop,
                           double sv, const TKnoopSpanningen& k) {
-  const int L = HuidigeLaag;
+  const int L = T.HuidigeLaag;
   const double d = T.KnoopDiepte;
   const double Ka = Z.LabdaActief[p][L], K0 = Z.LabdaNeutraal[p][L], Kp = Z.LabdaPassief[p][L];
   const double ca = Z.CohesieTermActief[p][L], cp = Z.CohesieTermPassief[p][L];
@@ -262,169 +259,156 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   S.Neutraal[knoop] = s0;
 }
 
-// One side of the node: soil stresses, then the spring.
-void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop, double g1,
-                    double g2) {
-  const int p = T.FaseNr;
-  const double d = T.KnoopDiepte, dL = T.ElementLengte;
-  const bool initieel = T.IteratieNummer == 0;
-  MOOT &effectieveVeer = T.*S.EffectieveVeer, &korrelspanningVerticaal = T.*S.KorrelspanningVerticaal;
-  MOOT& extraWater = T.*S.ExtraWater;
-  double &extraWaterkracht = T.*S.ExtraWaterkracht, &totaleSpanningVorige = T.*S.TotaleSpanningVorige;
-  HuidigeLaag = 0;
-  T.VerticaleSpanning = 0;
-  T.Waterspanning = 0;
-  T.Bovenbelasting = 0;
-  if (initieel) extraWater[knoop] = 0;
-
-  // The node's load and spring over the element above it; T carries over to
-  // the next node.
-  const auto knoopResultaat = [&](double totaal, double keff) {
-    const double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
-    const double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
-    if (S.Links) {
-      T.KnoopBelasting[knoop] -= belasting;
-      T.KnoopVeer[knoop] += veer;
-    } else {
-      T.KnoopBelasting[knoop] = belasting;
-      T.KnoopVeer[knoop] = veer;
-    }
-    totaleSpanningVorige = totaal;
-  };
-
-  // R1: no soil on this side at the node.
-  if (d <= Z.LaagDiepte[p][0] || d <= Z.Maaiveld[p]) {
-    double u = 0;
-    if (!KlassiekeCoefficienten) {
-      double ud = 0;
-      WaterspanningOpDiepte(p, Z.DynamischDoorlatend[0], d, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking,
-                            Z.Maaiveld, u, ud);
-      const bool linksHoger = MaaiveldLinks[p] <= MaaiveldRechts[p];
-      u += (S.Links == linksHoger ? 1 : -1) * ud;
-    } else {
-      const double gw = Z.Grondwater[p];
-      u = d > gw ? (d - gw) * VolumegewichtWater : 0;
-    }
-    T.Waterspanning = u;
-    T.GrondSpanning = 0;
-    T.VeerSnijpunt = 0;
-    effectieveVeer[knoop] = 0;
-    S.Aanwezig[knoop] = false;
-    S.Toestand[knoop] = u'-';
-    S.Waterdruk[knoop] = u;
-    S.Korreldruk[knoop] = 0;
-    knoopResultaat(u, 0);
-    return;
+// The node's load and spring over the element above it, from the total stress
+// and the effective stiffness of this side; the stress carries over to the
+// next node.
+void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double totaal, double keff) {
+  const double dL = T.ElementLengte;
+  double& totaleSpanningVorige = T.*S.TotaleSpanningVorige;
+  const MOOT& effectieveVeer = T.*S.EffectieveVeer;
+  const double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
+  const double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
+  if (S.Links) {
+    T.KnoopBelasting[knoop] -= belasting;
+    T.KnoopVeer[knoop] += veer;
+  } else {
+    T.KnoopBelasting[knoop] = belasting;
+    T.KnoopVeer[knoop] = veer;
   }
+  totaleSpanningVorige = totaal;
+}
 
-  // R2 to R4.
-  HuidigeLaag = LaagOpDiepte(Z, p, d);
+// Water pressure of a node above the soil of its side: the free water,
+// with the hydrodynamic pressure of an earthquake on the side it acts on.
+double WaterZonderGrond(const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double d, double g1, double g2) {
+  if (KlassiekeCoefficienten) {
+    const double gw = Z.Grondwater[p];
+    return d > gw ? (d - gw) * VolumegewichtWater : 0;
+  }
+  double u = 0, ud = 0;
+  WaterspanningOpDiepte(p, Z.DynamischDoorlatend[0], d, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u,
+                        ud);
+  const bool linksHoger = MaaiveldLinks[p] <= MaaiveldRechts[p];
+  return u + (S.Links == linksHoger ? 1 : -1) * ud;
+}
+
+// The underwater concrete floor of the phase as this side sees it.
+TKnoopSpanningen VloerVanZijde(const TZijdeToestand& S, int p) {
   TKnoopSpanningen k;
   k.vloer = OnderwaterbetonZijde[p] == S.FloorCode;
   k.vloerBoven = OnderwaterbetonBovenkant[p];
   k.vloerOnder = OnderwaterbetonOnderkant[p];
-  WaterMetGrond(T, Z, S, p, g1, g2, k);
-  T.Waterspanning = k.u;
+  return k;
+}
 
-  // R5 to R8, in the initial pass only.
-  if (initieel) {
-    VerticaleSpanningBerekenen(T, Z, S, p, g1, g2, k);
-    extraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
-    const double sv = GekniktMaaiveld ? T.VerticaleSpanning - k.u
-                                      : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
-    korrelspanningVerticaal[knoop] = sv;
-    S.WrijvingActief[knoop] = Z.DeltaActief[p][HuidigeLaag];
-    S.WrijvingPassief[knoop] = Z.DeltaPassief[p][HuidigeLaag];
-    S.TanWrijvingActief[knoop] = std::tan(S.WrijvingActief[knoop] * GraadNaarRad);
-    S.TanWrijvingPassief[knoop] = std::tan(S.WrijvingPassief[knoop] * GraadNaarRad);
-    ReferentieSpanningen(T, Z, S, p, knoop, sv, k);
+// tan of a wall-friction angle in degrees, taken once per angle of a layer
+// row.
+double TanWandwrijving(double& hoek, double& tan, double delta) {
+  if (!(hoek == delta)) {
+    hoek = delta;
+    tan = std::tan(delta * GraadNaarRad);
   }
-  const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
-  const double u = VerplaatsingMoot[knoop], uVorig = VerplaatsingVorigeFase[knoop];
-  const double e = extraWater[knoop];
+  return tan;
+}
 
-  // S1: modulus and spring line.
+// The initial pass at a node with soil: the vertical stress, the extra water
+// stress, the wall-friction angles and the active, neutral and passive
+// reference stresses, which hold for the rest of the phase.
+void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
+                          double g1, double g2, const TKnoopSpanningen& k) {
+  const int p = T.FaseNr, L = T.HuidigeLaag;
+  MOOT& extraWater = T.*S.ExtraWater;
+  VerticaleSpanningBerekenen(T, Z, S, p, g1, g2, k);
+  extraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
+  const double sv = GekniktMaaiveld ? T.VerticaleSpanning - k.u
+                                    : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
+  (T.*S.KorrelspanningVerticaal)[knoop] = sv;
+  S.WrijvingActief[knoop] = Z.DeltaActief[p][L];
+  S.WrijvingPassief[knoop] = Z.DeltaPassief[p][L];
+  TZijdeFaseVast& vast = T.*S.Vast;
+  TanWandwrijving(vast.DeltaActief[L], vast.TanDeltaActief[L], S.WrijvingActief[knoop]);
+  TanWandwrijving(vast.DeltaPassief[L], vast.TanDeltaPassief[L], S.WrijvingPassief[knoop]);
+  ReferentieSpanningen(T, Z, S, p, knoop, sv, k);
+}
+
+// The modulus of the spring and, in the initial pass, its line: a node new
+// to soil starts through the neutral stress at the previous phase's
+// displacement; a node that had soil keeps its line, shifted by the change of
+// the neutral stress and of the modulus.
+double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
+                       bool initieel, double sa, double s0, double sp, double uVorig) {
   double kMod = S.Modulus[knoop];
+  if (!initieel && !NietLineaireBeddingstijfheid) return kMod;
+  S.Verschuiving[knoop] = 0;
+  const double f = SchelpfactorStijfheid(S.Links, knoop);
+  kMod = ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
+                                   : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
+  if (initieel) {
+    if (std::fabs(kMod) < 1e-10) kMod = 1e-10;
+    double& V = S.Nulspanning[knoop];
+    if (!S.AanwezigVorig[knoop])
+      V = s0 - S.Teken * kMod * uVorig;
+    else
+      V += s0 - S.NeutraalVorig[knoop] + S.Teken * uVorig * (S.ModulusVorig[knoop] - kMod);
+  }
+  return kMod;
+}
+
+// Unloading from the previous phase: a node that ended it at a limit (or on
+// the tri-linear branch) and now moves back starts from the stress it
+// reached, along the modulus.
+void OntlastenVanafVorigeFase(const TZijdeToestand& S, int knoop, int p, double kMod, double u, double uVorig) {
   double& V = S.Nulspanning[knoop];
-  if (initieel || NietLineaireBeddingstijfheid) {
+  if (p <= 1 || !S.AanwezigVorig[knoop]) {
     S.Verschuiving[knoop] = 0;
-    const double f = SchelpfactorStijfheid(S.Links, knoop);
-    kMod = ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
-                                     : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
-    if (initieel) {
-      if (std::fabs(kMod) < 1e-10) kMod = 1e-10;
-      if (!S.AanwezigVorig[knoop])
-        V = s0 - S.Teken * kMod * uVorig;
-      else
-        V += s0 - S.NeutraalVorig[knoop] + S.Teken * uVorig * (S.ModulusVorig[knoop] - kMod);
+    return;
+  }
+  const char16_t cVorig = S.ToestandVorig[knoop];
+  const double kAcc = kMod == 0 ? 0.1 : kMod;
+  // Moving back: towards the left for the right side, the right for the left.
+  const bool terugNaarLinks = u >= uVorig, terugNaarRechts = u <= uVorig;
+  const bool passiefTerug = S.Links ? terugNaarRechts : terugNaarLinks;
+  const bool actiefTerug = S.Links ? terugNaarLinks : terugNaarRechts;
+  double bron = 0;
+  bool geldt = false;
+  if (cVorig == u'P' && passiefTerug) {
+    bron = S.PassiefVorig[knoop];
+    geldt = true;
+  } else if (cVorig == u'A' && actiefTerug) {
+    bron = S.ActiefVorig[knoop];
+    geldt = true;
+  } else if (cVorig == u'K' && passiefTerug) {
+    bron = S.TriSpanningVorig[knoop];
+    geldt = true;
+  }
+  const double basis = V - S.Verschuiving[knoop];
+  // Moving on where the phase has moved the limit away (a passive limit
+  // up, an active limit down), the virgin line would jump from the stress
+  // reached to the new limit at no displacement, and passes would swing
+  // across that jump for ever. The node then goes on from the stress it
+  // reached. With an unchanged limit both lines clip to the same stress.
+  if (!geldt && (cVorig == u'P' || cVorig == u'A')) {
+    const double bereikt = cVorig == u'P' ? S.PassiefVorig[knoop] : S.ActiefVorig[knoop];
+    const double virgin = basis + S.Teken * kMod * uVorig;  // virgin line at u_prev
+    if (cVorig == u'P' ? bereikt < virgin : bereikt > virgin) {
+      bron = bereikt;
+      geldt = true;
     }
   }
-
-  // S2: a node that ended the previous phase at a limit (or on the
-  // tri-linear branch) and now moves back starts from the stress it reached.
-  const char16_t cVorig = S.ToestandVorig[knoop];
-  if (p > 1 && S.AanwezigVorig[knoop]) {
-    const double kAcc = kMod == 0 ? 0.1 : kMod;
-    // Moving back: towards the left for the right side, the right for the left.
-    const bool terugNaarLinks = u >= uVorig, terugNaarRechts = u <= uVorig;
-    const bool passiefTerug = S.Links ? terugNaarRechts : terugNaarLinks;
-    const bool actiefTerug = S.Links ? terugNaarLinks : terugNaarRechts;
-    double bron = 0;
-    bool geldt = false;
-    if (cVorig == u'P' && passiefTerug) {
-      bron = S.PassiefVorig[knoop];
-      geldt = true;
-    } else if (cVorig == u'A' && actiefTerug) {
-      bron = S.ActiefVorig[knoop];
-      geldt = true;
-    } else if (cVorig == u'K' && passiefTerug) {
-      bron = S.TriSpanningVorig[knoop];
-      geldt = true;
-    }
-    const double basis = V - S.Verschuiving[knoop];
-    // Moving on where the phase has moved the limit away (a passive limit
-    // up, an active limit down), the virgin line would jump from the stress
-    // reached to the new limit at no displacement, and passes would swing
-    // across that jump for ever. The node then goes on from the stress it
-    // reached. With an unchanged limit both lines clip to the same stress.
-    if (!geldt && (cVorig == u'P' || cVorig == u'A')) {
-      const double bereikt = cVorig == u'P' ? S.PassiefVorig[knoop] : S.ActiefVorig[knoop];
-      const double virgin = basis + S.Teken * kMod * uVorig;  // virgin line at u_prev
-      if (cVorig == u'P' ? bereikt < virgin : bereikt > virgin) {
-        bron = bereikt;
-        geldt = true;
-      }
-    }
-    if (geldt) {
-      const double nieuw = bron - S.Teken * kAcc * uVorig;
-      S.Verschuiving[knoop] = nieuw - basis;
-      V = nieuw;
-    } else {
-      S.Verschuiving[knoop] = 0;
-      V = basis;
-    }
+  if (geldt) {
+    const double nieuw = bron - S.Teken * kAcc * uVorig;
+    S.Verschuiving[knoop] = nieuw - basis;
+    V = nieuw;
   } else {
     S.Verschuiving[knoop] = 0;
+    V = basis;
   }
+}
 
-  // S3: tri-linear law.
-  if (NietLineaireBeddingstijfheid) {
-    if (cVorig == u'A' || cVorig == u'P') {
-      T.TriLineairActief = false;
-    } else {
-      const int L = HuidigeLaag;
-      TriLineaireVeer(T, Z, Z.K1Boven[p][L], Z.K1Onder[p][L], Z.K2Boven[p][L], Z.K2Onder[p][L], Z.K3Boven[p][L],
-                      Z.K3Onder[p][L], sa, s0, sp, u, uVorig, kMod, V, S.MaxTriVorig[knoop], S.TriSpanning[knoop],
-                      S.MaxTriSpanning[knoop]);
-    }
-  }
-  S.Modulus[knoop] = kMod;
-
-  // S4: effective stiffness (the modulus carries the shell factor already).
-  double keff = kMod;
-  S.Aanwezig[knoop] = true;
-
-  // S5: damping of oscillating passes, decided on the right side.
+// The displacement the spring sees: damped towards the previous pass while
+// the passes oscillate. The right side, computed first, decides on damping
+// for the node; the counter makes every few nodes a plain one.
+double GedempteVerplaatsing(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double u) {
   if (!S.Links) {
     if (T.IteratieNummer <= 1) {
       T.DempingActief = false;
@@ -441,71 +425,167 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
     }
   }
   const int N = T.DempingTeller;
-  const double uGedempt =
-      T.DempingActief && N >= 1 ? (N * VerplaatsingVorigeIteratie[knoop] + u) / (N + 1) : u;
+  return T.DempingActief && N >= 1 ? (N * VerplaatsingVorigeIteratie[knoop] + u) / (N + 1) : u;
+}
 
-  // S6: stress on the spring line.
-  double sigma = V + S.Teken * keff * uGedempt;
+// The spring's stress on its line and its state after clipping to the
+// limits.
+struct TVeerUitkomst {
+  double sigma;     // stress of the soil on the wall
+  double keff;      // effective stiffness: 0 at a limit
+  double tau;       // wall-friction stress
+  char16_t toestand;
+};
+
+// The stress on the spring line, the wall friction between the limits, then
+// the limits themselves with their state codes. Only the totals read the
+// wall friction, so it is left at 0 in a pass that sums none.
+TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
+                                 double uGedempt, double sa, double s0, double sp, const TKnoopSpanningen& k,
+                                 bool totalen) {
+  const TZijdeFaseVast& vast = T.*S.Vast;
+  const int L = T.HuidigeLaag;
+  TVeerUitkomst r{V + S.Teken * keff * uGedempt, keff, 0,
+                  T.TriLineairActief && NietLineaireBeddingstijfheid ? u'K' : u'-'};
   T.VeerSnijpunt = V;
-  char16_t toestand = T.TriLineairActief && NietLineaireBeddingstijfheid ? u'K' : u'-';
-
-  // S7: first totals, in a counting pass from node 2 on.
-  const bool totalen = TellendePas(T) && knoop >= 2;
-  const double fs = Schelpfactor(S.SchelpSterkte, knoop);
-  if (totalen) {
-    S.MaxActieveKracht += dL * (S.Actief[knoop] + S.Actief[knoop - 1]) / 2 / fs;
-    S.MaxPassieveKracht += dL * (S.Passief[knoop] + S.Passief[knoop - 1]) / 2 * fs;
-    S.MaxNeutraleKracht += dL * (S.Neutraal[knoop] + S.Neutraal[knoop - 1]) / 2;
-  }
-
-  // S8: wall friction between the limits.
-  const bool wrijving = !PhiCReductieBezig && LabdasDoorProgramma;
-  double tau =
-      wrijving ? WandwrijvingSpanning(sigma, sa, s0, sp, S.TanWrijvingActief[knoop], S.TanWrijvingPassief[knoop])
-               : 0;
-
-  // S9: limits and state codes.
-  if (k.vloer && d >= k.vloerOnder && korrelspanningVerticaal[knoop] < 0) {
-    sigma = 0;
-  } else if (sigma <= sa) {
-    sigma = sa;
+  const bool wrijving = totalen && !PhiCReductieBezig && LabdasDoorProgramma;
+  if (wrijving) r.tau = WandwrijvingSpanning(r.sigma, sa, s0, sp, vast.TanDeltaActief[L], vast.TanDeltaPassief[L]);
+  if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
+    r.sigma = 0;
+  } else if (r.sigma <= sa) {
+    r.sigma = sa;
     T.VeerSnijpunt = sa;
-    keff = 0;
-    toestand = u'A';
-    if (wrijving) tau = sa * S.TanWrijvingActief[knoop];
-  } else if (sigma >= sp) {
-    sigma = sp;
+    r.keff = 0;
+    r.toestand = u'A';
+    if (wrijving) r.tau = sa * vast.TanDeltaActief[L];
+  } else if (r.sigma >= sp) {
+    r.sigma = sp;
     T.VeerSnijpunt = sp;
-    keff = 0;
-    toestand = u'P';
-    if (wrijving) tau = sp * S.TanWrijvingPassief[knoop];
+    r.keff = 0;
+    r.toestand = u'P';
+    if (wrijving) r.tau = sp * vast.TanDeltaPassief[L];
   }
-  S.Toestand[knoop] = toestand;
-  if (knoop == 1 && toestand != u'K') S.Toestand[0] = toestand;
-  effectieveVeer[knoop] = keff;
-  T.GrondSpanning = sigma;
+  return r;
+}
 
-  // S10: total stress of the side.
-  const double totaal = T.VeerSnijpunt + k.u + e;
+// The side's phase totals over the element above the node, in a counting
+// pass from node 2 on: limit and neutral forces, wall friction, mobilised
+// soil force and water force.
+void TotalenOverElement(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
+                        double g1, double fs, const TVeerUitkomst& r) {
+  const int p = T.FaseNr;
+  const double dL = T.ElementLengte;
+  S.MaxActieveKracht += dL * (S.Actief[knoop] + S.Actief[knoop - 1]) / 2 / fs;
+  S.MaxPassieveKracht += dL * (S.Passief[knoop] + S.Passief[knoop - 1]) / 2 * fs;
+  S.MaxNeutraleKracht += dL * (S.Neutraal[knoop] + S.Neutraal[knoop - 1]) / 2;
+  S.VerticaleKracht += dL * r.tau;
+  S.VerticaleKrachtMoot[p][knoop] = FaseOngewijzigd && p > 1 ? S.VerticaleKrachtMoot[p - 1][knoop] : S.VerticaleKracht;
+  S.GemobiliseerdeKracht += (r.sigma + S.Korreldruk[knoop - 1]) / 2 * dL;
+  const MOOT& extraWater = T.*S.ExtraWater;
+  double& extraWaterkracht = T.*S.ExtraWaterkracht;
+  extraWaterkracht += dL * (extraWater[knoop] + extraWater[knoop - 1]) / 2;
+  const double gw = Z.Grondwater[p];
+  if (gw <= LengteWand) {
+    S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
+    if (!KlassiekeCoefficienten) S.Waterkracht *= g1;
+  }
+}
 
-  // S11: second totals.
-  if (totalen) {
-    S.VerticaleKracht += dL * tau;
-    S.VerticaleKrachtMoot[p][knoop] =
-        FaseOngewijzigd && p > 1 ? S.VerticaleKrachtMoot[p - 1][knoop] : S.VerticaleKracht;
-    S.GemobiliseerdeKracht += (sigma + S.Korreldruk[knoop - 1]) / 2 * dL;
-    extraWaterkracht += dL * (e + extraWater[knoop - 1]) / 2;
-    const double gw = Z.Grondwater[p];
-    if (gw <= LengteWand) {
-      S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
-      if (!KlassiekeCoefficienten) S.Waterkracht *= g1;
+// Finds what holds for the node on this side for the whole phase: whether it
+// has soil, its layer row and its water pressure. Without soil the water
+// pressure is the free water's.
+void KnoopVastleggen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop, double g1,
+                     double g2, TKnoopSpanningen& k) {
+  const int p = T.FaseNr;
+  const double d = T.KnoopDiepte;
+  TKnoopZijdeVast& v = (T.*S.Vast).Knoop[knoop];
+  v.Grond = !(d <= Z.LaagDiepte[p][0] || d <= Z.Maaiveld[p]);
+  if (!v.Grond) {
+    v.Laag = 0;
+    v.Waterspanning = WaterZonderGrond(Z, S, p, d, g1, g2);
+    v.Freatisch = 0;
+    return;
+  }
+  T.HuidigeLaag = v.Laag = LaagOpDiepte(Z, p, d);
+  WaterMetGrond(T, Z, S, p, g1, g2, k);
+  v.Waterspanning = k.u;
+  v.Freatisch = k.hw;
+}
+
+// A node without soil on this side carries the water alone, with no spring.
+void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double u) {
+  T.Waterspanning = u;
+  T.GrondSpanning = 0;
+  T.VeerSnijpunt = 0;
+  (T.*S.EffectieveVeer)[knoop] = 0;
+  S.Aanwezig[knoop] = false;
+  S.Toestand[knoop] = u'-';
+  S.Waterdruk[knoop] = u;
+  S.Korreldruk[knoop] = 0;
+  KnoopResultaat(T, S, knoop, u, 0);
+}
+
+// One side of the node: water and soil stresses, then the elastic-plastic
+// spring between the active and the passive limit.
+void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop, double g1,
+                    double g2) {
+  const int p = T.FaseNr;
+  const bool initieel = T.IteratieNummer == 0;
+  T.HuidigeLaag = 0;
+  T.VerticaleSpanning = 0;
+  T.Waterspanning = 0;
+  T.Bovenbelasting = 0;
+  if (initieel) (T.*S.ExtraWater)[knoop] = 0;
+
+  TKnoopSpanningen k = VloerVanZijde(S, p);
+  if (initieel) KnoopVastleggen(T, Z, S, knoop, g1, g2, k);
+  const TKnoopZijdeVast& vast = (T.*S.Vast).Knoop[knoop];
+  if (!vast.Grond) return KnoopZonderGrond(T, S, knoop, vast.Waterspanning);
+  T.HuidigeLaag = vast.Laag;
+  k.u = vast.Waterspanning;
+  k.hw = vast.Freatisch;
+  T.Waterspanning = k.u;
+  if (initieel) BeginspanningenGrond(T, Z, S, knoop, g1, g2, k);
+
+  const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
+  const double u = Knopen.VerplaatsingMoot[knoop], uVorig = KnopenVorigeFase.VerplaatsingMoot[knoop];
+  double kMod = VeerlijnBepalen(T, Z, S, knoop, initieel, sa, s0, sp, uVorig);
+  OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
+  const double V = S.Nulspanning[knoop];
+  // The tri-linear law, unless the node ended the previous phase at a limit.
+  if (NietLineaireBeddingstijfheid) {
+    const char16_t cVorig = S.ToestandVorig[knoop];
+    if (cVorig == u'A' || cVorig == u'P') {
+      T.TriLineairActief = false;
+    } else {
+      const int L = T.HuidigeLaag;
+      TriLineaireVeer(T, Z, Z.K1Boven[p][L], Z.K1Onder[p][L], Z.K2Boven[p][L], Z.K2Onder[p][L], Z.K3Boven[p][L],
+                      Z.K3Onder[p][L], sa, s0, sp, u, uVorig, kMod, V, S.MaxTriVorig[knoop], S.TriSpanning[knoop],
+                      S.MaxTriSpanning[knoop]);
     }
   }
+  S.Modulus[knoop] = kMod;
+  // The effective stiffness is the modulus, which carries the shell factor.
+  S.Aanwezig[knoop] = true;
 
-  // S12: results of the node.
-  S.Waterdruk[knoop] = k.u + (d >= k.hw ? e : 0);
-  S.Korreldruk[knoop] = S.Links ? std::fabs(sigma) : sigma;
-  knoopResultaat(totaal, keff);
+  const double uGedempt = GedempteVerplaatsing(T, S, knoop, u);
+  const bool totalen = TellendePas(T) && knoop >= 2;
+  const TVeerUitkomst r = SpanningOpVeerlijn(T, S, knoop, V, kMod, uGedempt, sa, s0, sp, k, totalen);
+  S.Toestand[knoop] = r.toestand;
+  if (knoop == 1 && r.toestand != u'K') S.Toestand[0] = r.toestand;
+  (T.*S.EffectieveVeer)[knoop] = r.keff;
+  T.GrondSpanning = r.sigma;
+  // A stored shell factor of 0 becomes 1 at every node with soil, in every
+  // pass: the single pile's routine may store its factors again.
+  const double fs = Schelpfactor(S.SchelpSterkte, knoop);
+  if (totalen) TotalenOverElement(T, Z, S, knoop, g1, fs, r);
+
+  // The node's results: water pressure (with the extra water stress below the
+  // phreatic level), soil pressure, and the total stress on the wall.
+  const double e = (T.*S.ExtraWater)[knoop];
+  S.Waterdruk[knoop] = k.u + (T.KnoopDiepte >= k.hw ? e : 0);
+  S.Korreldruk[knoop] = S.Links ? std::fabs(r.sigma) : r.sigma;
+  KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 
 }  // namespace

@@ -19,13 +19,9 @@
 namespace ormitra {
 
 using platform::Delen;
+using namespace stelsel;
 
 namespace {
-
-using TRij = Reeks<double, 0, 15>;
-
-// The system lives for the program: a pass rebuilds it in place.
-TWandStelsel Stelsel;
 
 // Beyond this displacement (m) a solution has blown up.
 constexpr double MaxVerplaatsing = 100000;
@@ -37,35 +33,41 @@ int Aantal(int n, int max) { return std::clamp(n, 0, max); }
 // shear balance of the half element times 2/h.
 void Veer(TWandStelsel& S, int n, int i, double k, double F) {
   const double b = WerkendeBreedte(i);
-  TRij& r = S.Rij[i];
+  TStelselRij& r = S.Rij[i];
   if (i == 0 || i == n) {
-    r[3] += 2 * k * b;
-    r[15] += 2 * F * b;
+    r.Eigen(Kromming, Verplaatsing) += 2 * k * b;
+    r.Rechterlid(Kromming) += 2 * F * b;
   } else {
-    r[1] -= k * b;
-    r[12] -= F * b;
+    r.Eigen(Evenwicht, Verplaatsing) -= k * b;
+    r.Rechterlid(Evenwicht) -= F * b;
   }
 }
 
-void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
+}  // namespace
+
+void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
+  TWandStelsel& S = T.Stelsel;
   const int p = T.FaseNr;
   const MOOT& h = T.ElementLengteMoot;
   const MOOT& EI = StijfheidEIMoot;
-  const MOOT& u = VerplaatsingMoot;
+  const MOOT& u = Knopen.VerplaatsingMoot;
   const MOOT& kv = T.KnoopVeer;
   const MOOT& kb = T.KnoopBelasting;
   for (int i = 0; i <= n; ++i) S.Rij[i].Vullen(0);
 
   // Beam and soil.
-  {
-    TRij& r = S.Rij[0];
-    r[0] = 1;
-    r[2] = Delen(2, h[1]);
-    r[3] = kv[1] / 2;
-    r[6] = -r[2];
-    r[7] = kv[1] / 2;
-    r[15] = kb[1];
-  }
+  // The ends: no moment, and the shear balance of the half element with
+  // the node beside it.
+  const auto rand = [&](int i, int naast) {
+    TStelselRij& r = S.Rij[i];
+    r.Eigen(Evenwicht, Moment) = 1;
+    r.Eigen(Kromming, Moment) = Delen(2, h[naast]);
+    r.Eigen(Kromming, Verplaatsing) = kv[naast] / 2;
+    r.Buur(Kromming, Moment) = -r.Eigen(Kromming, Moment);
+    r.Buur(Kromming, Verplaatsing) = kv[naast] / 2;
+    r.Rechterlid(Kromming) = kb[naast];
+  };
+  rand(0, 1);
   for (int i = 1; i < n; ++i) {
     const double hA = h[i], hB = h[i + 1];
     if (hA == 0 || hB == 0) {
@@ -73,30 +75,22 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
       return;
     }
     const double ei = EI[i];
-    TRij& r = S.Rij[i];
-    r[0] = -(1 / hA + 1 / hB);
-    r[1] = -(kv[i] + kv[i + 1]) / 4;
-    r[2] = Delen((hA + hB) * 0.25, ei);
-    r[3] = -(1 / hA + 1 / hB);
-    r[4] = 1 / hA;
-    r[5] = -kv[i] / 4;
-    r[6] = hA * 0.25 / ei;
-    r[7] = 1 / hA;
-    r[8] = 1 / hB;
-    r[9] = -kv[i + 1] / 4;
-    r[10] = hB * 0.25 / ei;
-    r[11] = 1 / hB;
-    r[12] = -(kb[i] + kb[i + 1]) / 2;
+    TStelselRij& r = S.Rij[i];
+    r.Eigen(Evenwicht, Moment) = -(1 / hA + 1 / hB);
+    r.Eigen(Evenwicht, Verplaatsing) = -(kv[i] + kv[i + 1]) / 4;
+    r.Eigen(Kromming, Moment) = Delen((hA + hB) * 0.25, ei);
+    r.Eigen(Kromming, Verplaatsing) = -(1 / hA + 1 / hB);
+    r.Buur(Evenwicht, Moment) = 1 / hA;
+    r.Buur(Evenwicht, Verplaatsing) = -kv[i] / 4;
+    r.Buur(Kromming, Moment) = hA * 0.25 / ei;
+    r.Buur(Kromming, Verplaatsing) = 1 / hA;
+    r.Onder(Evenwicht, Moment) = 1 / hB;
+    r.Onder(Evenwicht, Verplaatsing) = -kv[i + 1] / 4;
+    r.Onder(Kromming, Moment) = hB * 0.25 / ei;
+    r.Onder(Kromming, Verplaatsing) = 1 / hB;
+    r.Rechterlid(Evenwicht) = -(kb[i] + kb[i + 1]) / 2;
   }
-  {
-    TRij& r = S.Rij[n];
-    r[0] = 1;
-    r[2] = Delen(2, h[n]);
-    r[3] = kv[n] / 2;
-    r[6] = -r[2];
-    r[7] = kv[n] / 2;
-    r[15] = kb[n];
-  }
+  rand(n, n);
 
   // Anchors, supports, fixities, floor.
   int nR = Aantal(AantalAnkersRechts[p], MaxAnkers);
@@ -119,8 +113,8 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
       (boven ? T.VloerContactBoven : T.VloerContactOnder) = contact;
       if (!contact) return;
       const double b = WerkendeBreedte(c);
-      S.Rij[c][1] -= StijveVeer * b;
-      S.Rij[c][12] -= StijveVeer * u0 * b;
+      S.Rij[c].Eigen(Evenwicht, Verplaatsing) -= StijveVeer * b;
+      S.Rij[c].Rechterlid(Evenwicht) -= StijveVeer * u0 * b;
     };
     vloer(OnderwaterbetonKnoopBoven[p], OnderwaterbetonVerplaatsingBoven, true);
     vloer(OnderwaterbetonKnoopOnder[p], OnderwaterbetonVerplaatsingOnder, false);
@@ -131,28 +125,28 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
     const int i = T.HorizontaleKrachtKnoop[j];
     const double P = HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
     if (i == 0 || i == n)
-      S.Rij[i][15] += 2 * P;
+      S.Rij[i].Rechterlid(Kromming) += 2 * P;
     else
-      S.Rij[i][12] -= P;
+      S.Rij[i].Rechterlid(Evenwicht) -= P;
   }
   for (int i = 0; i < n; ++i) {
     const double w = T.WandlastKnoop[i] * WerkendeBreedte(i);
     if (i == 0)
-      S.Rij[0][15] += 2 * w;
+      S.Rij[0].Rechterlid(Kromming) += 2 * w;
     else
-      S.Rij[i][12] -= w;
+      S.Rij[i].Rechterlid(Evenwicht) -= w;
   }
   for (int j = 1; j <= Aantal(Momenten.Aantal[p], MaxMomenten); ++j) {
     const int i = T.MomentKnoop[j];
     const double Mp = Momenten.Grootte[p][j] * WerkendeBreedte(i);
     if (i == 0) {
-      S.Rij[0][12] += Mp;  // the top moment itself
+      S.Rij[0].Rechterlid(Evenwicht) += Mp;  // the top moment itself
     } else if (i == n) {
-      S.Rij[n][12] -= Mp;  // the moment just above the toe
+      S.Rij[n].Rechterlid(Evenwicht) -= Mp;  // the moment just above the toe
     } else {
       const double e = Mp / h[i];
-      S.Rij[i - 1][12] += e;
-      S.Rij[i][12] -= e;
+      S.Rij[i - 1].Rechterlid(Evenwicht) += e;
+      S.Rij[i].Rechterlid(Evenwicht) -= e;
     }
   }
 
@@ -176,20 +170,22 @@ void Opbouwen(TWandStelsel& S, FaseRekenToestand& T, int n, int normaalKnoop) {
         d = (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] / h[i + 1] +
             ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
       }
-      S.Rij[i][12] += d;
-      S.Rij[i + 1][12] -= d;
+      S.Rij[i].Rechterlid(Evenwicht) += d;
+      S.Rij[i + 1].Rechterlid(Evenwicht) -= d;
     }
   }
 }
+
+namespace {
 
 // Signed largest change between the displacements and a memory of them,
 // over nodes 1..n; the memory takes the new values.
 double GrootsteVerschil(MOOT& geheugen, int n) {
   double fout = 0;
   for (int i = 1; i <= n; ++i) {
-    const double d = geheugen[i] - VerplaatsingMoot[i];
+    const double d = geheugen[i] - Knopen.VerplaatsingMoot[i];
     if (std::fabs(d) > std::fabs(fout)) fout = d;
-    geheugen[i] = VerplaatsingMoot[i];
+    geheugen[i] = Knopen.VerplaatsingMoot[i];
   }
   return fout;
 }
@@ -249,46 +245,57 @@ PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
 }
 
 bool StelselOplossen(TWandStelsel& S, int n) {
+  // Row c is reduced to the unit block on its own unknowns. What it keeps for
+  // later is its block of the node above and its right-hand sides; its own
+  // block is read only for the pivots, and its block of the node below was
+  // spent when that node was eliminated, so neither is written back.
+  const auto delen = [](TStelselRij& a, int e, double piv) {
+    a.Buur(e, Moment) /= piv;
+    a.Buur(e, Verplaatsing) /= piv;
+    a.Rechterlid(e) /= piv;
+  };
+  const auto aftrekken = [](TStelselRij& a, int doel, int bron, double f) {
+    a.Buur(doel, Moment) -= f * a.Buur(bron, Moment);
+    a.Buur(doel, Verplaatsing) -= f * a.Buur(bron, Verplaatsing);
+    a.Rechterlid(doel) -= f * a.Rechterlid(bron);
+  };
   for (int c = n; c >= 0; --c) {
-    TRij& a = S.Rij[c];
-    double piv = a[0];
+    TStelselRij& a = S.Rij[c];
+    double piv = a.Eigen(Evenwicht, Moment);
     if (!(std::fabs(piv) >= 1e-100)) return false;
-    for (int k : {0, 1, 4, 5, 8, 9, 12}) a[k] /= piv;
-    double f = a[2];
-    for (int k : {0, 4, 8}) {
-      a[k + 2] -= f * a[k];
-      a[k + 3] -= f * a[k + 1];
-    }
-    a[15] -= f * a[12];
-    piv = a[3];
+    delen(a, Evenwicht, piv);
+    const double evenwichtU = a.Eigen(Evenwicht, Verplaatsing) / piv;
+    const double f = a.Eigen(Kromming, Moment);
+    aftrekken(a, Kromming, Evenwicht, f);
+    piv = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
     if (!(std::fabs(piv) >= 1e-100)) return false;
-    for (int k : {2, 3, 6, 7, 10, 11, 15}) a[k] /= piv;
-    f = a[1];
-    for (int k : {0, 4, 8}) {
-      a[k] -= f * a[k + 2];
-      a[k + 1] -= f * a[k + 3];
-    }
-    a[12] -= f * a[15];
+    delen(a, Kromming, piv);
+    aftrekken(a, Evenwicht, Kromming, evenwichtU);
     if (c == 0) break;
 
     // The node above takes over the coupling to node c: its right-hand side
     // and its own block; its block of node c is spent.
-    TRij& b = S.Rij[c - 1];
-    double* C = &b[c == 1 ? 4 : 8];
-    const double C0 = C[0], C1 = C[1], C2 = C[2], C3 = C[3];
-    for (int k = 0; k < 4; ++k) C[k] = 0;
-    b[12] -= C0 * a[12] + C1 * a[15];
-    b[15] -= C2 * a[12] + C3 * a[15];
-    b[0] -= C0 * a[4] + C1 * a[6];
-    b[1] -= C0 * a[5] + C1 * a[7];
-    b[2] -= C2 * a[4] + C3 * a[6];
-    b[3] -= C2 * a[5] + C3 * a[7];
+    TStelselRij& b = S.Rij[c - 1];
+    const bool bovenste = c == 1;
+    double C[2][2];
+    for (int e : {Evenwicht, Kromming})
+      for (int o : {Moment, Verplaatsing}) {
+        C[e][o] = b.Koppeling(e, o, bovenste);
+        b.Koppeling(e, o, bovenste) = 0;
+      }
+    for (int e : {Evenwicht, Kromming})
+      b.Rechterlid(e) -= C[e][Moment] * a.Rechterlid(Evenwicht) + C[e][Verplaatsing] * a.Rechterlid(Kromming);
+    for (int e : {Evenwicht, Kromming})
+      for (int o : {Moment, Verplaatsing})
+        b.Eigen(e, o) -= C[e][Moment] * a.Buur(Evenwicht, o) + C[e][Verplaatsing] * a.Buur(Kromming, o);
   }
+  // Down the chain: each node's solution from the one above.
   for (int c = 1; c <= n; ++c) {
-    TRij& a = S.Rij[c];
-    const TRij& s = S.Rij[c - 1];
-    a[12] -= a[4] * s[12] + a[5] * s[15];
-    a[15] -= a[6] * s[12] + a[7] * s[15];
+    TStelselRij& a = S.Rij[c];
+    TStelselRij& s = S.Rij[c - 1];
+    for (int e : {Evenwicht, Kromming})
+      a.Rechterlid(e) -=
+          a.Buur(e, Moment) * s.Rechterlid(Moment) + a.Buur(e, Verplaatsing) * s.Rechterlid(Verplaatsing);
   }
   return true;
 }
@@ -346,10 +353,10 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   }
 
   for (int i = 0; i < MaxKnoop; ++i) {
-    ActieveSpanningRechts[i] = 0;
-    PassieveSpanningRechts[i] = 0;
-    ActieveSpanningLinks[i] = 0;
-    PassieveSpanningLinks[i] = 0;
+    Knopen.ActieveSpanningRechts[i] = 0;
+    Knopen.PassieveSpanningRechts[i] = 0;
+    Knopen.ActieveSpanningLinks[i] = 0;
+    Knopen.PassieveSpanningLinks[i] = 0;
   }
   KrachtenPerIteratie(T);
   if (Gestopt) return;
@@ -359,9 +366,9 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   for (;;) {
     // Passes until the displacements settle.
     for (;;) {
-      Opbouwen(Stelsel, T, n, normaalKnoop);
+      StelselOpbouwen(T, n, normaalKnoop);
       if (Gestopt) return;
-      if (!StelselOplossen(Stelsel, n)) {
+      if (!StelselOplossen(T.Stelsel, n)) {
         if (PhiCReductie) {
           DamwandStabiel = false;
           return;
@@ -379,10 +386,10 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
 
       bool opgeblazen = false;
       for (int i = 0; i <= n; ++i) {
-        const double M = platform::Eindig(Stelsel.Rij[i][12]);
-        const double u = platform::Eindig(Stelsel.Rij[i][15]);
+        const double M = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment));
+        const double u = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing));
         if (std::fabs(u) > MaxVerplaatsing) opgeblazen = true;
-        VerplaatsingMoot[i] = u;
+        Knopen.VerplaatsingMoot[i] = u;
         MomentMoot[i] = M;
       }
       if (opgeblazen) return Divergentie(p, Gestopt);
@@ -400,7 +407,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       Gestopt = false;
       DamwandStabiel = true;
       const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(VerplaatsingVorigeIteratie, n));
-      VerplaatsingVorigeIteratie[0] = VerplaatsingMoot[0];
+      VerplaatsingVorigeIteratie[0] = Knopen.VerplaatsingMoot[0];
       if (uitkomst == PasUitkomst::Divergentie) return Divergentie(p, Gestopt);
       if (uitkomst == PasUitkomst::Limiet) {
         if (PhiCReductie)

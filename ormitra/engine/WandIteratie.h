@@ -28,18 +28,17 @@ inline constexpr int IteratieLimietPhiC = 150;
 enum class PasUitkomst { Verder, Geconvergeerd, Divergentie, Limiet };
 PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout);
 
-// The block system of the wall, a chain of nodes: one row of four 2x2 blocks
-// per node: its own variables in [0..3], the node above in [4..7] (at the top
-// node the node below), the node below in [8..11] (inner nodes only), the
-// right-hand sides in [12] and [15].
-struct TWandStelsel {
-  Reeks<Reeks<double, 0, 15>, 0, MaxKnoop> Rij;
-};
+// Assembles the system of nodes 0..n of the pass in T.Stelsel: the beam, the
+// soil springs and loads of the last spring update, anchors, supports, the
+// floor, point forces and moments, and the second-order terms of the previous
+// displacements. A zero element length stops the phase.
+void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
 
 // Solves the system of nodes 0..n (n >= 1) in place by block elimination from
 // node n up to node 0 without row exchange; the solution pair of node c is
-// left in [12] (moment) and [15] (displacement). False when a pivot is below
-// 1e-100.
+// left in its right-hand sides, Rechterlid(Moment) and
+// Rechterlid(Verplaatsing); the other slots are spent. False when a pivot is
+// below 1e-100.
 bool StelselOplossen(TWandStelsel& S, int n);
 
 }  // namespace ormitra

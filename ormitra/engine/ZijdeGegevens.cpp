@@ -5,16 +5,26 @@
 namespace ormitra {
 
 // Both sides name their tables alike, with the side at the end.
-#define ORMITRA_ZIJDE(S, Links, WaterRij, DeltaRij, Teken)                                                     \
-  TZijdeGegevens {                                                                                             \
-    Links, g.AantalLagen##S, g.LaagDiepte##S, g.GewichtDroog##S, g.GewichtNat##S, g.Phi##S, g.DeltaActief##S,  \
-        g.DeltaPassief##S, g.Cohesie##S, g.LabdaActief##S, g.LabdaPassief##S, g.LabdaNeutraal##S,              \
-        g.CohesieTermActief##S, g.CohesieTermPassief##S, g.VeerstijfheidBoven##S, g.VeerstijfheidOnder##S,     \
-        g.LineaireRek##S, g.K1Boven##S, g.K1Onder##S, g.K2Boven##S, g.K2Onder##S, g.K3Boven##S, g.K3Onder##S,  \
-        g.ExtraGrondspanningBoven##S, g.ExtraGrondspanningOnder##S, g.ExtraWaterspanningBoven##S,              \
-        g.ExtraWaterspanningOnder##S, g.Schelpfactor1##S, g.Schelpfactor2##S, g.Schelpfactor3##S, g.OCR##S,    \
-        g.MachtX##S, g.OCRAanwezig##S, Maaiveld##S, MaaiveldHelling##S, Grondwaterstand[WaterRij],             \
-        Grondwaterstand[DeltaRij], AardbevingsBelasting.DynamischDoorlatend##S, Teken                          \
+// Both sides name their tables alike, with the side at the end.
+#define ORMITRA_ZIJDE(S, links, waterRij, deltaRij, teken)                                                 \
+  TZijdeGegevens {                                                                                           \
+    .Links = links, .AantalLagen = g.AantalLagen##S, .LaagDiepte = g.LaagDiepte##S,                          \
+    .GewichtDroog = g.GewichtDroog##S, .GewichtNat = g.GewichtNat##S, .Phi = g.Phi##S,                       \
+    .DeltaActief = g.DeltaActief##S, .DeltaPassief = g.DeltaPassief##S, .Cohesie = g.Cohesie##S,             \
+    .LabdaActief = g.LabdaActief##S, .LabdaPassief = g.LabdaPassief##S, .LabdaNeutraal = g.LabdaNeutraal##S, \
+    .CohesieTermActief = g.CohesieTermActief##S, .CohesieTermPassief = g.CohesieTermPassief##S,              \
+    .VeerstijfheidBoven = g.VeerstijfheidBoven##S, .VeerstijfheidOnder = g.VeerstijfheidOnder##S,            \
+    .LineaireRek = g.LineaireRek##S, .K1Boven = g.K1Boven##S, .K1Onder = g.K1Onder##S,                       \
+    .K2Boven = g.K2Boven##S, .K2Onder = g.K2Onder##S, .K3Boven = g.K3Boven##S, .K3Onder = g.K3Onder##S,      \
+    .ExtraGrondspanningBoven = g.ExtraGrondspanningBoven##S,                                                 \
+    .ExtraGrondspanningOnder = g.ExtraGrondspanningOnder##S,                                                 \
+    .ExtraWaterspanningBoven = g.ExtraWaterspanningBoven##S,                                                 \
+    .ExtraWaterspanningOnder = g.ExtraWaterspanningOnder##S, .Schelpfactor1 = g.Schelpfactor1##S,            \
+    .Schelpfactor2 = g.Schelpfactor2##S, .Schelpfactor3 = g.Schelpfactor3##S, .OCR = g.OCR##S,               \
+    .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = Maaiveld##S,                         \
+    .MaaiveldHelling = MaaiveldHelling##S, .Grondwater = Grondwaterstand[waterRij],                          \
+    .GrondwaterAfwijking = Grondwaterstand[deltaRij],                                                        \
+    .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                \
   }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde) {

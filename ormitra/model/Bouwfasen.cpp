@@ -203,31 +203,35 @@ ZijdeAnkers AnkersVan(Zijde zijde) {
   return {AantalAnkersRechts, AnkerDiepteRechts, AnkerTypeNrRechts, AnkerLengteRechts, AnkerHoekRechts};
 }
 
+// Both sides name their load tables alike, with the side at the end.
+#define ORMITRA_BELASTINGEN(S)                                                                               \
+  ZijdeBelastingen {                                                                                         \
+    .GelijkmatigAanwezig = GelijkmatigeBelastingAanwezig##S, .TrapeziumAanwezig = TrapeziumBelastingAanwezig##S, \
+    .LijnlastAanwezig = LijnlastAanwezig##S, .PuntlastAanwezig = PuntlastAanwezig##S,                        \
+    .GGrootte = g.Grootte##S, .GSigma = g.Sigma##S, .GSpreiding = g.Spreiding##S,                            \
+    .GSpreiding45 = g.Spreiding45Graden##S, .GBreedte = g.Breedte##S, .GVariabel = g.Variabel##S,            \
+    .TGrootteQ1 = t.GrootteQ1##S, .TGrootteQ2 = t.GrootteQ2##S, .TAfstandQ1 = t.AfstandQ1##S,                \
+    .TAfstandQ2 = t.AfstandQ2##S, .TSpreiding = t.Spreiding##S, .TSpreiding45 = t.Spreiding45Graden##S,      \
+    .TBreedte = t.Breedte##S, .TVariabel = t.Variabel##S, .LGrootte = Lijnlast.Grootte##S,                   \
+    .LAfstand = Lijnlast.Afstand##S, .LVariabel = Lijnlast.Variabel##S, .PGrootte = Puntlast.Grootte##S,     \
+    .PAfstand = Puntlast.Afstand##S, .PVariabel = Puntlast.Variabel##S, .WAantal = w.Aantal##S,              \
+    .WAfstand = w.Afstand##S, .WGrootte = w.Grootte##S, .WVariabel = w.Variabel##S,                          \
+    .PuntStappen = AantalPuntStappen##S, .AantalBlok = AantalBloklasten##S,                                  \
+    .BlokVariabel = k.BlokVariabel##S, .BlokBegin = k.BlokBegin##S, .BlokEind = k.BlokEind##S,               \
+    .BlokGrootte = k.BlokGrootte##S, .AantalLijn = AantalLijnlasten##S, .LijnVariabel = k.LijnVariabel##S,   \
+    .LijnAfstand = k.LijnAfstand##S, .LijnGrootte = k.LijnGrootte##S                                         \
+  }
+
 ZijdeBelastingen BelastingenVan(Zijde zijde) {
   auto& g = GelijkmatigeBelasting;
   auto& t = TrapeziumBelasting;
   auto& w = WillekeurigeBovenbelasting;
   auto& k = GekniktMaaiveldLasten;
-  if (zijde == Zijde::Links)
-    return {GelijkmatigeBelastingAanwezigLinks, TrapeziumBelastingAanwezigLinks, LijnlastAanwezigLinks,
-            PuntlastAanwezigLinks, g.GrootteLinks, g.SigmaLinks, g.SpreidingLinks, g.Spreiding45GradenLinks,
-            g.BreedteLinks, g.VariabelLinks, t.GrootteQ1Links, t.GrootteQ2Links, t.AfstandQ1Links,
-            t.AfstandQ2Links, t.SpreidingLinks, t.Spreiding45GradenLinks, t.BreedteLinks, t.VariabelLinks,
-            Lijnlast.GrootteLinks, Lijnlast.AfstandLinks, Lijnlast.VariabelLinks, Puntlast.GrootteLinks,
-            Puntlast.AfstandLinks, Puntlast.VariabelLinks, w.AantalLinks, w.AfstandLinks, w.GrootteLinks,
-            w.VariabelLinks, AantalPuntStappenLinks, AantalBloklastenLinks, k.BlokVariabelLinks,
-            k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks, AantalLijnlastenLinks,
-            k.LijnVariabelLinks, k.LijnAfstandLinks, k.LijnGrootteLinks};
-  return {GelijkmatigeBelastingAanwezigRechts, TrapeziumBelastingAanwezigRechts, LijnlastAanwezigRechts,
-          PuntlastAanwezigRechts, g.GrootteRechts, g.SigmaRechts, g.SpreidingRechts, g.Spreiding45GradenRechts,
-          g.BreedteRechts, g.VariabelRechts, t.GrootteQ1Rechts, t.GrootteQ2Rechts, t.AfstandQ1Rechts,
-          t.AfstandQ2Rechts, t.SpreidingRechts, t.Spreiding45GradenRechts, t.BreedteRechts, t.VariabelRechts,
-          Lijnlast.GrootteRechts, Lijnlast.AfstandRechts, Lijnlast.VariabelRechts, Puntlast.GrootteRechts,
-          Puntlast.AfstandRechts, Puntlast.VariabelRechts, w.AantalRechts, w.AfstandRechts, w.GrootteRechts,
-          w.VariabelRechts, AantalPuntStappenRechts, AantalBloklastenRechts, k.BlokVariabelRechts,
-          k.BlokBeginRechts, k.BlokEindRechts, k.BlokGrootteRechts, AantalLijnlastenRechts,
-          k.LijnVariabelRechts, k.LijnAfstandRechts, k.LijnGrootteRechts};
+  if (zijde == Zijde::Links) return ORMITRA_BELASTINGEN(Links);
+  return ORMITRA_BELASTINGEN(Rechts);
 }
+
+#undef ORMITRA_BELASTINGEN
 
 // Count and rows 0..count of the side's soil tables from phase v to phase n.
 void KopierenGrond(Zijde zijde, int v, int n) {

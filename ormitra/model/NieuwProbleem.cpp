@@ -162,7 +162,7 @@ void InitialiserenInvoer() {
   PlotVoorTekstEditor = false;
   // 2. Surcharge loads (variable flags of the others follow in step 24).
   WissenBelastingen();
-  // 3.
+  // 3. One wall section.
   AantalSecties = 1;
   // 4. Levels.
   Nullen(MaaiveldLinks);
@@ -193,7 +193,7 @@ void InitialiserenInvoer() {
   ExtraWaterspanningen = false;
   WandwrijvingActiefGelijkPassief = true;
   GrondConstantAlleBouwfasen = true;
-  // 7.
+  // 7. No fixed supports or fixities, one phase, steel stiffness, no anchor types.
   Nullen(AantalVasteSteunpunten);
   Nullen(AantalInklemmingen);
   AantalBouwfasen = 1;
@@ -208,10 +208,10 @@ void InitialiserenInvoer() {
                       &DamwandEig.VloeispanningSigma})
     Nullen(*s);
   DamwandEig.PlastischModulus = false;
-  // 10.
+  // 10. No normal force on the wall.
   Nullen(NormaalkrachtWand.Plaats);
   Nullen(NormaalkrachtWand.Kracht);
-  // 11.
+  // 11. No arbitrary surcharge on either side.
   Nullen(WillekeurigeBovenbelasting.GrootteRechts);
   Nullen(WillekeurigeBovenbelasting.AfstandRechts);
   Nullen(WillekeurigeBovenbelasting.GrootteLinks);
@@ -257,11 +257,11 @@ void InitialiserenInvoer() {
   Nullen(AnkerTypeVloeikracht);
   Nullen(AnkerTypeVloeikrachtSigma);
   Nullen(AnkerTypeVoorspanning);
-  // 17.
+  // 17. Section width and interlock factor 1; the class data count as complete.
   DamwandEig.BreedteSectie.Vullen(1);
   DamwandEig.Slotfactor.Vullen(1);
   DamwandEig.KlasseGegevensCompleet.Vullen(true);
-  // 18.
+  // 18. No point-load steps.
   Nullen(AantalPuntStappenRechts);
   Nullen(AantalPuntStappenLinks);
   // 19. Engine arrays that carry over between phases.
@@ -271,10 +271,10 @@ void InitialiserenInvoer() {
   Nullen(KorreldrukLinksMoot);
   Nullen(WaterdrukRechtsMoot);
   Nullen(WaterdrukLinksMoot);
-  Nullen(VerplaatsingMoot);
+  Nullen(Knopen.VerplaatsingMoot);
   // 20. Bent surface and the Culmann results that depend on it.
   WissenGekniktMaaiveld();
-  // 21.
+  // 21. Probabilistic and groundwater defaults; no slope deviation, no arbitrary wall load.
   EvenwichtGevonden = true;
   CodeVerdelingGrondwaterRechts = 1;
   CodeVerdelingGrondwaterLinks = 1;
@@ -286,7 +286,7 @@ void InitialiserenInvoer() {
   Nullen(WillekeurigeBelastingWand.Grootte);
   // 22. Soil.
   WissenGrondlagen();
-  // 23.
+  // 23. No section descriptions.
   for (auto& s : SectieOmschrijving) s.clear();
   // 24. Variable flags. The wall load's flag too: a new problem must not
   // inherit whether a previous project's wall load was variable.
@@ -303,7 +303,7 @@ void InitialiserenInvoer() {
   AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = false;
   AnkerschotBovenkantLinks = AnkerschotOnderkantLinks = 0;
   AnkerschotBovenkantRechts = AnkerschotOnderkantRechts = 0;
-  // 26.
+  // 26. Anchor angles, passive-coefficient limit and the Culmann wedge options.
   Nullen(AnkerHoekRechts);
   Nullen(AnkerHoekLinks);
   PassieveLabdasBeperken = false;
@@ -315,12 +315,12 @@ void InitialiserenInvoer() {
   MainForm.MenucodesChecked.Vullen(false);
   BepalenSectiesMap(MainForm.StartDirectory, ProfielenMap);
   MainForm.InstellenMenuCodes();
-  // 28.
+  // 28. Complete report, no anchor-wall check, Culmann planes hidden, report open.
   UitvoerOmvang = 1;
   AnkerschotBerekenen = false;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = false;
   UitvoerAfgesloten = false;
-  // 29.
+  // 29. Water weight, yield stress, tri-linear bend points, central safety factors.
   VolumegewichtWater = 9.81;
   DamwandEig.Vloeispanning[1] = 355;
   TriLineairKnikpuntA = 0.5;
@@ -338,7 +338,7 @@ void InitialiserenInvoer() {
   ec.PartieleFactoren[pf::StaalMateriaal] = 1.0;
   ec.AlleFasenMetFactoren = true;
   Nullen(ec.AfwijkingenGeometrie);
-  // 31.
+  // 31. No national annex, every phase reported, no groundwater deviation.
   NationaleBijlage[1] = false;
   FaseRapporteren = true;
   Nullen(Grondwaterstand[5]);
@@ -359,7 +359,7 @@ void InitialiserenInvoer() {
   MainForm.StijfheidEIdiepwand1.Zichtbaar = false;
   // 34. Diaphragm wall, section 1.
   InstellenDiepwand();
-  // 35.
+  // 35. Levels as entered, a wall rather than a single pile, shell factors computed.
   PeilenOmgerekend = false;
   EnkelePaal = false;
   HandmatigeSchelpfactorLinks = false;
@@ -370,7 +370,7 @@ void InitialiserenInvoer() {
       OpvullenLaag(MenardParameters[boven][zijde][1], 10000);
       OpvullenLaag(MenardParameters[boven][zijde][2], 1.0 / 3.0);
     }
-  // 37.
+  // 37. The main window forgets the slip-circle input.
   MainForm.GlijvlakInvoerVergeten();
   // 38. Slip-circle grid.
   GlijvlakRasterX1 = 1;

@@ -645,32 +645,56 @@ inline double PhiAnkerschot = 0;
 // phase totals. Kept here because the new-problem reset, the report and the
 // plots touch them as well.
 
-inline MOOT VerplaatsingMoot{}, MomentMoot{}, DwarskrachtMoot{};
+// The state of the nodes that a phase hands on to the next: the displacement
+// and, per side, the reference stresses, the modulus, the tri-linear stresses,
+// the state code and the presence of soil. Knopen holds the phase being
+// computed, KnopenVorigeFase what the last phase computed to the end left;
+// keeping a phase for the next is one call.
+struct TKnoopToestand {
+  MOOT VerplaatsingMoot;
+  MOOT ActieveSpanningRechts, ActieveSpanningLinks;
+  MOOT PassieveSpanningRechts, PassieveSpanningLinks;
+  MOOT NeutraleSpanningRechts, NeutraleSpanningLinks;
+  MOOT BeddingsmodulusRechts, BeddingsmodulusLinks;
+  MOOT TriLineaireSpanningRechts, TriLineaireSpanningLinks;
+  MOOT MaxTriLineaireSpanningRechts, MaxTriLineaireSpanningLinks;
+  MootC GrondToestandRechts, GrondToestandLinks;
+  MootB GrondAanwezigRechts, GrondAanwezigLinks;
+
+  // Takes nodes 0..n of every array from k; the nodes beyond keep theirs.
+  void Overnemen(const TKnoopToestand& k, int n) {
+    const auto kopie = [n](auto& naar, const auto& van) {
+      for (int i = 0; i <= n; ++i) naar[i] = van[i];
+    };
+    kopie(VerplaatsingMoot, k.VerplaatsingMoot);
+    kopie(ActieveSpanningRechts, k.ActieveSpanningRechts);
+    kopie(ActieveSpanningLinks, k.ActieveSpanningLinks);
+    kopie(PassieveSpanningRechts, k.PassieveSpanningRechts);
+    kopie(PassieveSpanningLinks, k.PassieveSpanningLinks);
+    kopie(NeutraleSpanningRechts, k.NeutraleSpanningRechts);
+    kopie(NeutraleSpanningLinks, k.NeutraleSpanningLinks);
+    kopie(BeddingsmodulusRechts, k.BeddingsmodulusRechts);
+    kopie(BeddingsmodulusLinks, k.BeddingsmodulusLinks);
+    kopie(TriLineaireSpanningRechts, k.TriLineaireSpanningRechts);
+    kopie(TriLineaireSpanningLinks, k.TriLineaireSpanningLinks);
+    kopie(MaxTriLineaireSpanningRechts, k.MaxTriLineaireSpanningRechts);
+    kopie(MaxTriLineaireSpanningLinks, k.MaxTriLineaireSpanningLinks);
+    kopie(GrondToestandRechts, k.GrondToestandRechts);
+    kopie(GrondToestandLinks, k.GrondToestandLinks);
+    kopie(GrondAanwezigRechts, k.GrondAanwezigRechts);
+    kopie(GrondAanwezigLinks, k.GrondAanwezigLinks);
+  }
+};
+inline TKnoopToestand Knopen{}, KnopenVorigeFase{};
+
+inline MOOT MomentMoot{}, DwarskrachtMoot{};
 inline MOOT KorreldrukRechtsMoot{}, KorreldrukLinksMoot{};
 inline MOOT WaterdrukRechtsMoot{}, WaterdrukLinksMoot{};
-inline MOOT ActieveSpanningRechts{}, ActieveSpanningLinks{};
-inline MOOT PassieveSpanningRechts{}, PassieveSpanningLinks{};
-inline MOOT NeutraleSpanningRechts{}, NeutraleSpanningLinks{};
-inline MOOT BeddingsmodulusRechts{}, BeddingsmodulusLinks{};
 inline MOOT VeerNulspanningRechts{}, VeerNulspanningLinks{};
 inline MOOT VeerVerschuivingRechts{}, VeerVerschuivingLinks{};
-inline MOOT TriLineaireSpanningRechts{}, TriLineaireSpanningLinks{};
-inline MOOT MaxTriLineaireSpanningRechts{}, MaxTriLineaireSpanningLinks{};
-inline MootC GrondToestandRechts{}, GrondToestandLinks{};
-inline MootB GrondAanwezigRechts{}, GrondAanwezigLinks{};
 inline MOOT StijfheidEIMoot{}, WerkendeBreedteMoot{};
 inline Reeks<MOOT, 1, MaxBouwfasen> NormaalkrachtMoot{};
 inline Reeks<MOOT, 1, MaxBouwfasen> VerticaleKrachtRechtsMoot{}, VerticaleKrachtLinksMoot{};
-
-inline MOOT VerplaatsingVorigeFase{};
-inline MOOT NeutraleSpanningRechtsVorigeFase{}, NeutraleSpanningLinksVorigeFase{};
-inline MootC GrondToestandRechtsVorigeFase{}, GrondToestandLinksVorigeFase{};
-inline MOOT TriLineaireSpanningRechtsVorigeFase{}, TriLineaireSpanningLinksVorigeFase{};
-inline MOOT PassieveSpanningRechtsVorigeFase{}, PassieveSpanningLinksVorigeFase{};
-inline MOOT ActieveSpanningRechtsVorigeFase{}, ActieveSpanningLinksVorigeFase{};
-inline MootB GrondAanwezigRechtsVorigeFase{}, GrondAanwezigLinksVorigeFase{};
-inline MOOT BeddingsmodulusRechtsVorigeFase{}, BeddingsmodulusLinksVorigeFase{};
-inline MOOT MaxTriLineaireSpanningRechtsVorigeFase{}, MaxTriLineaireSpanningLinksVorigeFase{};
 
 inline MOOT VerplaatsingVorigeIteratie{}, VerplaatsingVorigeStap{}, StijfheidEIVorigeStap{};
 

@@ -74,7 +74,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   else if (DamwandGekozen) r.Regel(Run(CN, 10, KleurRood, Vet) + M(854));
   else r.Regel(Par() + M(1990));
 
-  const TExtremen u = Extremen(VerplaatsingMoot, N);
+  const TExtremen u = Extremen(Knopen.VerplaatsingMoot, N);
   r.Regel(Run(CN, 10) + M(857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(u.NMax) + " " + M(2316));
   r.Regel(Par() + M(859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(u.NMin) + " " + M(2316));
   MaxVerplaatsingAbsoluut = std::max({MaxVerplaatsingAbsoluut, std::fabs(u.Max), std::fabs(u.Min)});

@@ -73,7 +73,7 @@ void OpslaanResultaten(const TFaseBlok& b) {
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
   for (int n = 1; n <= b.N; ++n) {
-    ResultaatVerplaatsing[f][c][L][p][n] = VerplaatsingMoot[n];
+    ResultaatVerplaatsing[f][c][L][p][n] = Knopen.VerplaatsingMoot[n];
     ResultaatMoment[f][c][L][p][n] = MomentMoot[n];
     ResultaatDwarskracht[f][c][L][p][n] = DwarskrachtMoot[n];
     ResultaatKorreldrukLinks[f][c][L][p][n] = KorreldrukLinksMoot[n];
@@ -117,13 +117,13 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
   for (int n = 1; n <= b.N; ++n) {
     const double sigma = DamwandGekozen ? BuigspanningMoot[n] : WapeningsspanningMoot[n];
     const bool vloei = std::fabs(sigma) >= VloeispanningMoot[n];
-    std::string regel = Par() + X(n) + " " + G(VerplaatsingMoot[n] * 1000, 9, 9, 3) + " ";
+    std::string regel = Par() + X(n) + " " + G(Knopen.VerplaatsingMoot[n] * 1000, 9, 9, 3) + " ";
     regel += RunZelfde(CN, s, vloei ? KleurRood : KleurZwart, vloei ? Vet : Gewoon) + G(sigma, 9, 9, 3);
     regel += RunZelfde(CN, s, KleurZwart, Gewoon) + " " + G(MomentMoot[n], 9, 9, 3) + " " +
              G(DwarskrachtMoot[n], 9, 9, 3) + " " + G(KorreldrukLinksMoot[n], 9, 9, 3) + Sp(2) +
-             echo::T(std::string(1, static_cast<char>(GrondToestandLinks[n]))) + Sp(2) +
+             echo::T(std::string(1, static_cast<char>(Knopen.GrondToestandLinks[n]))) + Sp(2) +
              G(WaterdrukLinksMoot[n], 9, 9, 3) + " " + G(KorreldrukRechtsMoot[n], 9, 9, 3) + Sp(2) +
-             echo::T(std::string(1, static_cast<char>(GrondToestandRechts[n]))) + " " +
+             echo::T(std::string(1, static_cast<char>(Knopen.GrondToestandRechts[n]))) + " " +
              G(WaterdrukRechtsMoot[n], 9, 9, 3);
     if (normaalkracht) regel += Sp(4) + G(NormaalkrachtMoot[b.FaseNr][n], 9, 9, 3);
     r.Regel(regel);

@@ -252,7 +252,8 @@ void TMainForm::MakenMenus() {
     MaakOpdracht(randvoorwaarden, n);
   // The condition windows that exist open through the window directory,
   // where the program registered them at its start.
-  for (const auto& [opdracht, venster] : {std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
+  for (const auto& [opdracht, venster] : {std::pair{"AnkersStempels", "VelstoAnkers1"},
+                                          std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
                                           std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
                                           std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {
     QAction* a = Opdracht(opdracht);

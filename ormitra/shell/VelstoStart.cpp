@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
@@ -399,6 +400,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenRekenVensters();
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
+  RegistrerenAnkerVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

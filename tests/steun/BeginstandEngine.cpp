@@ -13,7 +13,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding engineDeel([](Beginstand& b) {
-  b.Onthouden(HuidigeLaag, WeerstandsmomentMoot, PlastischWeerstandsmomentMoot, VloeispanningMoot,
+  b.Onthouden(WeerstandsmomentMoot, PlastischWeerstandsmomentMoot, VloeispanningMoot,
               WapeningsspanningMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts,
               WandwrijvingActiefLinks, WandwrijvingPassiefLinks, ReductieFactorPhiC, PhiCCycli,
               MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,

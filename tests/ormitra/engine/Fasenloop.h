@@ -141,15 +141,16 @@ inline TEvenwicht EvenwichtFase(int p) {
     links += (WaterdrukLinksMoot[i - 1] + KorreldrukLinksMoot[i - 1] + WaterdrukLinksMoot[i] + KorreldrukLinksMoot[i]) / 2 * h;
   }
   e.Grootste = std::max({e.Grootste, rechts, links});
-  const MOOT& u = VerplaatsingMoot;
+  const MOOT& u = Knopen.VerplaatsingMoot;
   const auto veer = [](const MootB& aanwezig, const MootC& toestand, const MOOT& modulus, int i) {
     return aanwezig[i] && toestand[i] != u'A' && toestand[i] != u'P' ? modulus[i] : 0.0;
   };
   for (int i = 2; i <= n; ++i) {
-    const double dk = veer(GrondAanwezigRechts, GrondToestandRechts, BeddingsmodulusRechts, i) -
-                      veer(GrondAanwezigRechts, GrondToestandRechts, BeddingsmodulusRechts, i - 1) +
-                      veer(GrondAanwezigLinks, GrondToestandLinks, BeddingsmodulusLinks, i) -
-                      veer(GrondAanwezigLinks, GrondToestandLinks, BeddingsmodulusLinks, i - 1);
+    const TKnoopToestand& k = Knopen;
+    const double dk = veer(k.GrondAanwezigRechts, k.GrondToestandRechts, k.BeddingsmodulusRechts, i) -
+                      veer(k.GrondAanwezigRechts, k.GrondToestandRechts, k.BeddingsmodulusRechts, i - 1) +
+                      veer(k.GrondAanwezigLinks, k.GrondToestandLinks, k.BeddingsmodulusLinks, i) -
+                      veer(k.GrondAanwezigLinks, k.GrondToestandLinks, k.BeddingsmodulusLinks, i - 1);
     const double F = (z[i] - z[i - 1]) / 4 * dk * (u[i] - u[i - 1]);
     e.Kracht += F;
     e.Moment += F * (L - (z[i] + z[i - 1]) / 2);

@@ -24,7 +24,7 @@ class Modulus : public proef::EngineProef {
   }
   void Op(double d, int laag) {
     T.KnoopDiepte = d;
-    HuidigeLaag = laag;
+    T.HuidigeLaag = laag;
   }
   FaseRekenToestand T;
   TZijdeGegevens Z = ZijdeGegevens(Zijde::Links);

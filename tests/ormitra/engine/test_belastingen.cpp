@@ -24,7 +24,7 @@ class Bovenbelasting : public proef::EngineProef {
     Grondlagen.PhiRechts[1][0] = 30;
     ExtraGrondspanningen = false;
     EnkelePaal = false;
-    HuidigeLaag = 0;
+    T.HuidigeLaag = 0;
   }
   double Op(double z) {
     T.KnoopDiepte = z;
@@ -144,9 +144,9 @@ TEST_F(Bovenbelasting, ExtraSoilStressAndSinglePileWidth) {
   Grondlagen.ExtraGrondspanningOnderRechts[1][0] = 6;
   Grondlagen.ExtraGrondspanningBovenRechts[1][1] = 10;
   Grondlagen.ExtraGrondspanningOnderRechts[1][1] = 16;
-  HuidigeLaag = 0;
+  T.HuidigeLaag = 0;
   EXPECT_NEAR(Op(1), 3, 1e-12);  // 2 + 4 x 1/4
-  HuidigeLaag = 1;  // the last row reaches the toe at 10
+  T.HuidigeLaag = 1;  // the last row reaches the toe at 10
   EXPECT_NEAR(Op(4), 10, 1e-12);
   EXPECT_NEAR(Op(7), 13, 1e-12);
   EnkelePaal = true;

@@ -18,14 +18,14 @@ class Toestand : public proef::EngineProef {
 };
 
 TEST_F(Toestand, BeginOfASequenceStartsFromNeutralSoil) {
-  GrondToestandRechtsVorigeFase.Vullen(u'P');
-  GrondToestandLinks[0] = u'A';
-  NeutraleSpanningLinks.Vullen(5);
-  GrondAanwezigRechtsVorigeFase.Vullen(true);
+  KnopenVorigeFase.GrondToestandRechts.Vullen(u'P');
+  Knopen.GrondToestandLinks[0] = u'A';
+  Knopen.NeutraleSpanningLinks.Vullen(5);
+  KnopenVorigeFase.GrondAanwezigRechts.Vullen(true);
   AnkerBeginVerplaatsingRechts.Vullen(0.1);
   AnkerVastgezetLinks.Vullen(true);
   InklemmingBeginVerplaatsing[3][2] = 0.2;
-  VerplaatsingMoot.Vullen(0.01);
+  Knopen.VerplaatsingMoot.Vullen(0.01);
   KnoopAfstand[1].Vullen(3);
   T.KnoopVeer.Vullen(9);
   T.IteratieFoutVorige = 0;
@@ -33,14 +33,14 @@ TEST_F(Toestand, BeginOfASequenceStartsFromNeutralSoil) {
   MootIndelingOpnieuw = false;
   ProbabilistischeBerekening = false;
   FaseBeginToestand(T);
-  for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(GrondToestandRechtsVorigeFase[i], u'-');
-  EXPECT_EQ(GrondToestandLinks[0], u'-');
-  EXPECT_EQ(NeutraleSpanningLinks[200], 0);
-  EXPECT_FALSE(GrondAanwezigRechtsVorigeFase[0]);
+  for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[i], u'-');
+  EXPECT_EQ(Knopen.GrondToestandLinks[0], u'-');
+  EXPECT_EQ(Knopen.NeutraleSpanningLinks[200], 0);
+  EXPECT_FALSE(KnopenVorigeFase.GrondAanwezigRechts[0]);
   EXPECT_EQ(AnkerBeginVerplaatsingRechts[0], 0);
   EXPECT_FALSE(AnkerVastgezetLinks[10]);
   EXPECT_EQ(InklemmingBeginVerplaatsing[3][2], 0);
-  EXPECT_EQ(VerplaatsingMoot[100], 0);
+  EXPECT_EQ(Knopen.VerplaatsingMoot[100], 0);
   EXPECT_EQ(KnoopAfstand[1][5], 3);  // the node model stays as built
   EXPECT_EQ(T.KnoopVeer[201], 0);
   EXPECT_EQ(T.IteratieFoutVorige, 1e8);
@@ -49,9 +49,9 @@ TEST_F(Toestand, BeginOfASequenceStartsFromNeutralSoil) {
   // The probabilistic run keeps the displacements as the next start.
   ProbabilistischeBerekening = true;
   MootIndelingOpnieuw = true;
-  VerplaatsingMoot.Vullen(0.01);
+  Knopen.VerplaatsingMoot.Vullen(0.01);
   FaseBeginToestand(T);
-  EXPECT_EQ(VerplaatsingMoot[100], 0.01);
+  EXPECT_EQ(Knopen.VerplaatsingMoot[100], 0.01);
   EXPECT_EQ(KnoopAfstand[1][5], 0);
   ProbabilistischeBerekening = false;
 }
@@ -88,22 +88,22 @@ TEST_F(Toestand, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarlie
 
 TEST_F(Toestand, KeepingCopiesNodesZeroToN) {
   AantalKnopen[1] = 130;
-  VerplaatsingMoot.Vullen(0.02);
-  GrondToestandLinks.Vullen(u'K');
-  MaxTriLineaireSpanningRechts.Vullen(7);
-  GrondAanwezigLinks.Vullen(true);
-  VerplaatsingVorigeFase.Vullen(-1);
+  Knopen.VerplaatsingMoot.Vullen(0.02);
+  Knopen.GrondToestandLinks.Vullen(u'K');
+  Knopen.MaxTriLineaireSpanningRechts.Vullen(7);
+  Knopen.GrondAanwezigLinks.Vullen(true);
+  KnopenVorigeFase.VerplaatsingMoot.Vullen(-1);
   FaseToestandBewaren();
-  EXPECT_EQ(VerplaatsingVorigeFase[0], 0.02);
-  EXPECT_EQ(VerplaatsingVorigeFase[130], 0.02);
-  EXPECT_EQ(VerplaatsingVorigeFase[131], -1);  // beyond the last node
-  EXPECT_EQ(GrondToestandLinksVorigeFase[130], u'K');
-  EXPECT_EQ(MaxTriLineaireSpanningRechtsVorigeFase[7], 7);
-  EXPECT_TRUE(GrondAanwezigLinksVorigeFase[1]);
+  EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
+  EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[130], 0.02);
+  EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[131], -1);  // beyond the last node
+  EXPECT_EQ(KnopenVorigeFase.GrondToestandLinks[130], u'K');
+  EXPECT_EQ(KnopenVorigeFase.MaxTriLineaireSpanningRechts[7], 7);
+  EXPECT_TRUE(KnopenVorigeFase.GrondAanwezigLinks[1]);
   AantalKnopen[1] = -1;
-  VerplaatsingMoot.Vullen(5);
+  Knopen.VerplaatsingMoot.Vullen(5);
   FaseToestandBewaren();
-  EXPECT_EQ(VerplaatsingVorigeFase[0], 0.02);
+  EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
 }
 
 class Stijfheid : public proef::EngineProef {

@@ -70,13 +70,13 @@ TEST_F(GrondveerProef, SpanningenVanEenKnoopInDeTweedeLaag) {
   const double sv = 108 - 4 * VolumegewichtWater;
   EXPECT_NEAR(T.KorrelspanningVerticaalRechts[6], sv, 1e-9);
   EXPECT_NEAR(WaterdrukRechtsMoot[6], 4 * VolumegewichtWater, 1e-9);
-  EXPECT_NEAR(ActieveSpanningRechts[6], 0.3 * sv - 2, 1e-9);
-  EXPECT_NEAR(NeutraleSpanningRechts[6], 0.5 * sv, 1e-9);
-  EXPECT_NEAR(PassieveSpanningRechts[6], 3 * sv + 5, 1e-9);
+  EXPECT_NEAR(Knopen.ActieveSpanningRechts[6], 0.3 * sv - 2, 1e-9);
+  EXPECT_NEAR(Knopen.NeutraleSpanningRechts[6], 0.5 * sv, 1e-9);
+  EXPECT_NEAR(Knopen.PassieveSpanningRechts[6], 3 * sv + 5, 1e-9);
   // First phase, no displacement: the stress is the neutral one.
   EXPECT_NEAR(KorreldrukRechtsMoot[6], 0.5 * sv, 1e-9);
   EXPECT_NEAR(KorreldrukLinksMoot[6], 0.5 * sv, 1e-9);
-  EXPECT_EQ(GrondToestandRechts[6], u'-');
+  EXPECT_EQ(Knopen.GrondToestandRechts[6], u'-');
   // Equal sides: no net load, the springs of both sides add up.
   EXPECT_NEAR(T.KnoopBelasting[6], 0, 1e-9);
   EXPECT_NEAR(T.KnoopVeer[6], 2 * 2000 * 1.0, 1e-9);
@@ -84,10 +84,10 @@ TEST_F(GrondveerProef, SpanningenVanEenKnoopInDeTweedeLaag) {
 
 TEST_F(GrondveerProef, GrensVanEenLaagHoortBijDeLaagEronder) {
   Tot(4);
-  EXPECT_EQ(HuidigeLaag, 1);
+  EXPECT_EQ(T.HuidigeLaag, 1);
   EXPECT_EQ(WandwrijvingActiefRechts[4], 20);
   EXPECT_EQ(WandwrijvingPassiefLinks[4], -20);
-  EXPECT_EQ(BeddingsmodulusRechts[4], 2000);
+  EXPECT_EQ(Knopen.BeddingsmodulusRechts[4], 2000);
   EXPECT_EQ(WandwrijvingActiefRechts[3], 10);
 }
 
@@ -95,9 +95,9 @@ TEST_F(GrondveerProef, KnoopOpMaaiveldHeeftAlleenWater) {
   MaaiveldLinks[1] = 3;
   Grondwaterstand[1][1] = 1;
   Tot(3);
-  EXPECT_FALSE(GrondAanwezigLinks[3]);
-  EXPECT_TRUE(GrondAanwezigRechts[3]);
-  EXPECT_EQ(GrondToestandLinks[3], u'-');
+  EXPECT_FALSE(Knopen.GrondAanwezigLinks[3]);
+  EXPECT_TRUE(Knopen.GrondAanwezigRechts[3]);
+  EXPECT_EQ(Knopen.GrondToestandLinks[3], u'-');
   EXPECT_EQ(KorreldrukLinksMoot[3], 0);
   EXPECT_NEAR(WaterdrukLinksMoot[3], 2 * VolumegewichtWater, 1e-9);
   EXPECT_EQ(T.EffectieveVeerLinks[3], 0);
@@ -106,41 +106,41 @@ TEST_F(GrondveerProef, KnoopOpMaaiveldHeeftAlleenWater) {
 TEST_F(GrondveerProef, GrenzenEnToestanden) {
   // The wall moves 1 m to the left: the right soil unloads to its active
   // limit, the left soil is pushed to its passive limit.
-  VerplaatsingMoot[6] = 1;
+  Knopen.VerplaatsingMoot[6] = 1;
   Tot(6);
-  EXPECT_EQ(GrondToestandRechts[6], u'A');
-  EXPECT_EQ(GrondToestandLinks[6], u'P');
-  EXPECT_EQ(KorreldrukRechtsMoot[6], ActieveSpanningRechts[6]);
-  EXPECT_EQ(KorreldrukLinksMoot[6], PassieveSpanningLinks[6]);
+  EXPECT_EQ(Knopen.GrondToestandRechts[6], u'A');
+  EXPECT_EQ(Knopen.GrondToestandLinks[6], u'P');
+  EXPECT_EQ(KorreldrukRechtsMoot[6], Knopen.ActieveSpanningRechts[6]);
+  EXPECT_EQ(KorreldrukLinksMoot[6], Knopen.PassieveSpanningLinks[6]);
   EXPECT_EQ(T.EffectieveVeerRechts[6], 0);
   EXPECT_EQ(T.EffectieveVeerLinks[6], 0);
   // A node at a limit loads the wall with its limit stress, without spring.
-  const double totaal5 = NeutraleSpanningRechts[5] + WaterdrukRechtsMoot[5] -
-                         (NeutraleSpanningLinks[5] + WaterdrukLinksMoot[5]);
-  const double totaal6 = ActieveSpanningRechts[6] + WaterdrukRechtsMoot[6] -
-                         (PassieveSpanningLinks[6] + WaterdrukLinksMoot[6]);
+  const double totaal5 = Knopen.NeutraleSpanningRechts[5] + WaterdrukRechtsMoot[5] -
+                         (Knopen.NeutraleSpanningLinks[5] + WaterdrukLinksMoot[5]);
+  const double totaal6 = Knopen.ActieveSpanningRechts[6] + WaterdrukRechtsMoot[6] -
+                         (Knopen.PassieveSpanningLinks[6] + WaterdrukLinksMoot[6]);
   EXPECT_NEAR(T.KnoopBelasting[6], (totaal5 + totaal6) / 2, 1e-9);
   EXPECT_NEAR(T.KnoopVeer[6], (0 + 2 * 2000) / 2.0, 1e-9);
   // A small move stays on the spring line: sigma = V - k u on the right.
-  VerplaatsingMoot[6] = 0.001;
+  Knopen.VerplaatsingMoot[6] = 0.001;
   Tot(6);
-  EXPECT_NEAR(KorreldrukRechtsMoot[6], NeutraleSpanningRechts[6] - 2000 * 0.001, 1e-9);
-  EXPECT_NEAR(KorreldrukLinksMoot[6], NeutraleSpanningLinks[6] + 2000 * 0.001, 1e-9);
+  EXPECT_NEAR(KorreldrukRechtsMoot[6], Knopen.NeutraleSpanningRechts[6] - 2000 * 0.001, 1e-9);
+  EXPECT_NEAR(KorreldrukLinksMoot[6], Knopen.NeutraleSpanningLinks[6] + 2000 * 0.001, 1e-9);
 }
 
 TEST_F(GrondveerProef, OntlastenVanafDePassieveGrensVanDeVorigeFase) {
   // Phase 1 ended with the right soil of node 6 at its passive limit at
   // u = -0.1; in phase 2 the wall moves back to -0.09: the right soil
   // unloads from the old passive stress along the modulus.
-  VerplaatsingMoot[6] = -0.1;
+  Knopen.VerplaatsingMoot[6] = -0.1;
   Tot(6);
-  ASSERT_EQ(GrondToestandRechts[6], u'P');
-  const double sp = PassieveSpanningRechts[6];
+  ASSERT_EQ(Knopen.GrondToestandRechts[6], u'P');
+  const double sp = Knopen.PassieveSpanningRechts[6];
   FaseToestandBewaren();
   FaseRekenToestand T2{gestopt};
   T2.FaseNr = 2;
   StartenFase(2);
-  VerplaatsingMoot[6] = -0.09;
+  Knopen.VerplaatsingMoot[6] = -0.09;
   for (int i = 1; i <= 6; ++i) {
     ElementLengtePerKnoop(T2, i);
     GrondveerMoot(T2, i);
@@ -148,7 +148,7 @@ TEST_F(GrondveerProef, OntlastenVanafDePassieveGrensVanDeVorigeFase) {
   // V = sigma_p,prev + k u_prev; sigma = V - k u = sp - 2000 x 0.01 = sp - 20.
   EXPECT_NEAR(VeerNulspanningRechts[6], sp + 2000 * -0.1, 1e-9);
   EXPECT_NEAR(KorreldrukRechtsMoot[6], sp - 20, 1e-9);
-  EXPECT_EQ(GrondToestandRechts[6], u'-');
+  EXPECT_EQ(Knopen.GrondToestandRechts[6], u'-');
 }
 
 TEST_F(GrondveerProef, VerderVoorbijEenVerhoogdeGrensVanafDeBereikteSpanning) {
@@ -168,21 +168,21 @@ TEST_F(GrondveerProef, VerderVoorbijEenVerhoogdeGrensVanafDeBereikteSpanning) {
     SCOPED_TRACE(g.kp2);
     SetUp();
     Grondlagen.LabdaPassiefLinks[2][1] = g.kp2;
-    VerplaatsingMoot[6] = 0.1;
+    Knopen.VerplaatsingMoot[6] = 0.1;
     Tot(6);
-    ASSERT_EQ(GrondToestandLinks[6], u'P');
-    const double sp = PassieveSpanningLinks[6];
+    ASSERT_EQ(Knopen.GrondToestandLinks[6], u'P');
+    const double sp = Knopen.PassieveSpanningLinks[6];
     ASSERT_NEAR(sp, 3 * 68.76 + 5, 1e-9);
     FaseToestandBewaren();
     FaseRekenToestand T2{gestopt};
     T2.FaseNr = 2;
     StartenFase(2);
-    VerplaatsingMoot[6] = 0.1001;
+    Knopen.VerplaatsingMoot[6] = 0.1001;
     for (int i = 1; i <= 6; ++i) {
       ElementLengtePerKnoop(T2, i);
       GrondveerMoot(T2, i);
     }
-    EXPECT_EQ(GrondToestandLinks[6], g.toestand);
+    EXPECT_EQ(Knopen.GrondToestandLinks[6], g.toestand);
     EXPECT_NEAR(KorreldrukLinksMoot[6], g.toestand == u'P' ? sp : sp + 2000 * 0.0001, 1e-9);
   }
 }
@@ -197,7 +197,7 @@ TEST_F(GrondveerProef, NormaalkrachtHoudtDeWrijvingsrichtingVanDeLaatsteTellende
   DamwandGekozen = false;
   NormaalkrachtInStijfheid = true;
   EigenGewichtDiepwand = false;
-  for (int i = 1; i <= 10; ++i) VerplaatsingMoot[i] = 0.05;
+  for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = 0.05;
   T.AfbreekCriterium = 1e-6;
   T.IteratieNummer = 0;  // the initial pass, which counts
   T.IteratieFout = 0;
@@ -219,9 +219,9 @@ TEST_F(GrondveerProef, NieuweGrondGaatDoorDeNeutraleSpanning) {
   // the soil is there and the wall stands at u = 0.02: the new spring passes
   // through sigma_0 at that displacement.
   MaaiveldLinks[1] = 8;
-  VerplaatsingMoot[6] = 0.02;
+  Knopen.VerplaatsingMoot[6] = 0.02;
   Tot(6);
-  ASSERT_FALSE(GrondAanwezigLinks[6]);
+  ASSERT_FALSE(Knopen.GrondAanwezigLinks[6]);
   FaseToestandBewaren();
   FaseRekenToestand T2{gestopt};
   T2.FaseNr = 2;
@@ -230,7 +230,7 @@ TEST_F(GrondveerProef, NieuweGrondGaatDoorDeNeutraleSpanning) {
     ElementLengtePerKnoop(T2, i);
     GrondveerMoot(T2, i);
   }
-  EXPECT_NEAR(KorreldrukLinksMoot[6], NeutraleSpanningLinks[6], 1e-9);
+  EXPECT_NEAR(KorreldrukLinksMoot[6], Knopen.NeutraleSpanningLinks[6], 1e-9);
 }
 
 TEST_F(GrondveerProef, LaagrijVijfentwintigTelt) {
@@ -248,8 +248,8 @@ TEST_F(GrondveerProef, LaagrijVijfentwintigTelt) {
   }
   Z.LabdaNeutraal[1][MaxLaagRij] = 0.9;
   Tot(10);
-  EXPECT_NEAR(NeutraleSpanningRechts[10], 0.9 * T.KorrelspanningVerticaalRechts[10], 1e-9);
-  EXPECT_NEAR(NeutraleSpanningRechts[8], 0.5 * T.KorrelspanningVerticaalRechts[8], 1e-9);
+  EXPECT_NEAR(Knopen.NeutraleSpanningRechts[10], 0.9 * T.KorrelspanningVerticaalRechts[10], 1e-9);
+  EXPECT_NEAR(Knopen.NeutraleSpanningRechts[8], 0.5 * T.KorrelspanningVerticaalRechts[8], 1e-9);
 }
 
 TEST_F(GrondveerProef, DempingWisseltPerKnoop) {

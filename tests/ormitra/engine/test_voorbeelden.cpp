@@ -47,7 +47,7 @@ double VeerTotaal() {
   const auto& z = KnoopAfstand[LengteVariant];
   double k = 0;
   for (int i = 1; i <= AantalKnopen[LengteVariant]; ++i)
-    k += (BeddingsmodulusRechts[i] + BeddingsmodulusLinks[i]) * (z[i] - z[i - 1]);
+    k += (Knopen.BeddingsmodulusRechts[i] + Knopen.BeddingsmodulusLinks[i]) * (z[i] - z[i - 1]);
   return k;
 }
 

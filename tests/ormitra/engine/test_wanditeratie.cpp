@@ -69,7 +69,8 @@ TEST_F(BalkProef, TweeSteunpuntenMetKrachtInHetMidden) {
   const double P = 100, L = 6;
   const int m = Knoop(5);
   EXPECT_NEAR(MomentMoot[m], P * L / 4, 1e-3 * P * L / 4);  // 150 kNm
-  const double u = VerplaatsingMoot[m] - (VerplaatsingMoot[Knoop(2)] + VerplaatsingMoot[Knoop(8)]) / 2;
+  const MOOT& w = Knopen.VerplaatsingMoot;
+  const double u = w[m] - (w[Knoop(2)] + w[Knoop(8)]) / 2;
   const double verwacht = P * L * L * L / (48 * EI);  // 3.861e-3 m
   EXPECT_NEAR(u, verwacht, 1e-3 * verwacht);
   // The overhangs carry no moment; the wall pushes each support with half
@@ -99,7 +100,7 @@ TEST_F(BalkProef, InklemmingMetKrachtAanDeTop) {
   EXPECT_DOUBLE_EQ(a, 9);
   const double P = 50;
   const double verwacht = P * a * a * a / (3 * EI) + P * a * a * h / (4 * EI);  // 0.1049 m, h = 0.077
-  EXPECT_NEAR(VerplaatsingMoot[0], verwacht, 1e-3 * verwacht);
+  EXPECT_NEAR(Knopen.VerplaatsingMoot[0], verwacht, 1e-3 * verwacht);
   EXPECT_NEAR(std::fabs(MomentMoot[m]), P * a, 1e-3 * P * a);
   // The moment line of a cantilever is straight: P z.
   for (int k : {m / 4, m / 2, 3 * m / 4}) {
@@ -154,13 +155,13 @@ TEST_F(BalkProef, LangeWandOpVerendeBedding) {
   Rekenen();
   const double k = 2 * kZijde;
   const double beta = std::pow(k / (4 * EI), 0.25);  // 0.3827 1/m
-  EXPECT_NEAR(VerplaatsingMoot[0], 2 * H * beta / k, 0.01 * 2 * H * beta / k);  // 7.654 mm
+  EXPECT_NEAR(Knopen.VerplaatsingMoot[0], 2 * H * beta / k, 0.01 * 2 * H * beta / k);  // 7.654 mm
   int iMax = 0;
   for (int i = 0; i <= AantalKnopen[1]; ++i)
     if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[iMax])) iMax = i;
   EXPECT_NEAR(std::fabs(MomentMoot[iMax]), 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);  // 84.25 kNm
   EXPECT_NEAR(KnoopAfstand[1][iMax], std::numbers::pi / (4 * beta), 0.2);  // 2.05 m, within one element
-  for (int i = 1; i <= AantalKnopen[1]; ++i) ASSERT_EQ(GrondToestandRechts[i], u'-') << i;
+  for (int i = 1; i <= AantalKnopen[1]; ++i) ASSERT_EQ(Knopen.GrondToestandRechts[i], u'-') << i;
   const TEvenwicht e = EvenwichtFase(1);
   EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste);
 }
@@ -356,13 +357,13 @@ TEST_F(AnkerProef, VeerEnVloeien) {
   // Two springs in parallel: the anchor takes k / (k + 1/c) of the force.
   const double anker = 100 * k / (k + 1 / c);
   EXPECT_NEAR(AnkerKrachtRechts[1], anker, 1e-3 * anker);
-  EXPECT_NEAR(VerplaatsingMoot[AnkerKnoop[1]], (100 - anker) * c, 1e-3 * (100 - anker) * c);
+  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], (100 - anker) * c, 1e-3 * (100 - anker) * c);
 
   // Yielding at 40 kN: the cantilever carries the other 60.
   AnkerTypeVloeikracht[1] = 40;
   Rekenen();
   EXPECT_NEAR(AnkerKrachtRechts[1], 40, 1e-9);
-  EXPECT_NEAR(VerplaatsingMoot[AnkerKnoop[1]], 60 * c, 1e-3 * 60 * c);
+  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], 60 * c, 1e-3 * 60 * c);
 }
 
 TEST_F(AnkerProef, SlapEnVoorgespannen) {
@@ -370,7 +371,7 @@ TEST_F(AnkerProef, SlapEnVoorgespannen) {
   Kracht(0.5, -100);
   Rekenen();
   EXPECT_EQ(AnkerKrachtRechts[1], 0);
-  EXPECT_NEAR(VerplaatsingMoot[AnkerKnoop[1]], -100 * Flexibiliteit(), 1e-3 * 100 * Flexibiliteit());
+  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], -100 * Flexibiliteit(), 1e-3 * 100 * Flexibiliteit());
 
   // Prestressed in the phase of its installation: a constant force that
   // pulls the wall towards the anchor.
@@ -378,7 +379,7 @@ TEST_F(AnkerProef, SlapEnVoorgespannen) {
   AnkerTypeVoorspanning[1] = 25;
   Rekenen();
   EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
-  EXPECT_NEAR(VerplaatsingMoot[AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
+  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
 }
 
 TEST(AnkerTypen, EigenschappenPerFaseUitHetType) {
@@ -467,7 +468,8 @@ TEST_F(DiepwandProef, StijfheidslusMetConstanteStijfheid) {
   EigenGewichtDiepwand = false;  // no normal force, no second-order terms
   Rekenen();
   EXPECT_NEAR(MomentMoot[Knoop(5)], 150, 0.15);
-  const double u = VerplaatsingMoot[Knoop(5)] - (VerplaatsingMoot[Knoop(2)] + VerplaatsingMoot[Knoop(8)]) / 2;
+  const MOOT& w = Knopen.VerplaatsingMoot;
+  const double u = w[Knoop(5)] - (w[Knoop(2)] + w[Knoop(8)]) / 2;
   EXPECT_NEAR(u, 100 * 216 / (48 * EI), 1e-3 * 100 * 216 / (48 * EI));
   // Step 1 compares with no earlier step, step 2 finds the same wall.
   int stappen = 0;
@@ -522,7 +524,8 @@ TEST_F(DiepwandProef, EigenGewichtGeeftDrukEnTweedeOrde) {
   // The compression bends the wall a little further, by the order of
   // N / N_cr with N_cr = pi^2 EI / 6^2 = 31960 kN of the span and N up to
   // 192 kN in it: some 0.6 %, well below 1 %.
-  const double u = VerplaatsingMoot[Knoop(5)] - (VerplaatsingMoot[Knoop(2)] + VerplaatsingMoot[Knoop(8)]) / 2;
+  const MOOT& w = Knopen.VerplaatsingMoot;
+  const double u = w[Knoop(5)] - (w[Knoop(2)] + w[Knoop(8)]) / 2;
   const double u1 = 100 * 216 / (48 * EI);
   EXPECT_GT(u, u1);
   EXPECT_LT(u, u1 * 1.01);

@@ -37,12 +37,12 @@ class Resultaten : public ::testing::Test {
     BepalingGlijvlakken = false;
     ProbabilistischeBerekening = false;
     for (int n = 0; n <= 2; ++n) {
-      VerplaatsingMoot[n] = 0.001 * n;
+      Knopen.VerplaatsingMoot[n] = 0.001 * n;
       MomentMoot[n] = 10.0 * n;
       DwarskrachtMoot[n] = 1;
       WeerstandsmomentMoot[n] = PlastischWeerstandsmomentMoot[n] = 0.5;
       VloeispanningMoot[n] = 200;
-      GrondToestandLinks[n] = GrondToestandRechts[n] = u'-';
+      Knopen.GrondToestandLinks[n] = Knopen.GrondToestandRechts[n] = u'-';
     }
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "project.ormrep";

@@ -1,0 +1,93 @@
+#include "ormitra/input/loads/AnkerControle.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+namespace {
+
+std::string T(int n) { return ResourceLocalizer::GetString(n); }
+
+struct Zijde {
+  bool Links;
+  const FaseAantal& Aantal;
+  const FaseTabel<MaxAnkers, int>& Type;
+  const AnkerTabel& Diepte;
+  const AnkerTabel& Lengte;
+};
+
+const Zijde& ZijdeVan(bool links) {
+  static const Zijde l{true, AantalAnkersLinks, AnkerTypeNrLinks, AnkerDiepteLinks, AnkerLengteLinks};
+  static const Zijde r{false, AantalAnkersRechts, AnkerTypeNrRechts, AnkerDiepteRechts, AnkerLengteRechts};
+  return links ? l : r;
+}
+
+// A stored count as far as the tables reach.
+int Aantal(const Zijde& z, int p) { return std::clamp(z.Aantal[p], 0, MaxAnkers); }
+
+// The first failing text of pass 1 for anchor i of phase p, or empty.
+std::string Pass1(const Zijde& z, int p, int i) {
+  const std::string nr = std::to_string(i);
+  const int type = z.Type[p][i];
+  if (type < 1) return T(z.Links ? 1379 : 1387) + nr + T(1380);
+  if (type > AantalAnkerTypes) return T(z.Links ? 1381 : 1388) + nr + T(1382) + std::to_string(AantalAnkerTypes);
+  if (!NiveausTovNAP && z.Diepte[p][i] < 0) return T(1383) + nr + T(z.Links ? 1384 : 1389);
+  if (z.Lengte[p][i] <= 0) return T(1385) + nr + T(z.Links ? 1386 : 1390);
+  return {};
+}
+
+}  // namespace
+
+std::string DiepteMetPunt(double Diepte) {
+  // to_chars ignores the locale, so the decimal sign is a point under any
+  // number setting of the program or the desktop.
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, Diepte, std::chars_format::fixed, 3);
+  std::string s(buf, r.ptr);
+  if (s.size() < 6) s.insert(0, 6 - s.size(), ' ');
+  return s;
+}
+
+void ControlerenAnkersAlleBouwfasen(bool& Fout, std::string& FoutTekst) {
+  const int fasen = std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
+  for (int p = 1; p <= fasen; ++p)
+    for (bool links : {true, false}) {
+      const Zijde& z = ZijdeVan(links);
+      for (int i = 1; i <= Aantal(z, p); ++i) {
+        std::string tekst = Pass1(z, p, i);
+        if (!tekst.empty()) {
+          FoutTekst = std::move(tekst);
+          Fout = true;
+          return;
+        }
+      }
+    }
+  for (int k = 2; k <= fasen; ++k)
+    for (bool links : {true, false}) {
+      const Zijde& z = ZijdeVan(links);
+      const int n = std::min(Aantal(z, k), Aantal(z, k - 1));
+      for (int i = 1; i <= n; ++i) {
+        if (z.Diepte[k - 1][i] != z.Diepte[k][i] || z.Type[k - 1][i] == z.Type[k][i]) continue;
+        FoutTekst = T(links ? 871 : 877) + " " + T(801) + std::to_string(k) + T(2437) + DiepteMetPunt(z.Diepte[k][i]) +
+                    " [m] " + T(2438) + std::to_string(k - 1) + "; " + T(2439);
+        Fout = true;
+        return;
+      }
+    }
+}
+
+TAnkerRichting AnkerNaarSchot(double Boven, double Onder, double Afstand, double Diepte, bool Nap) {
+  const double midden = (Boven + Onder) / 2;
+  const double s = Nap ? -1.0 : 1.0;
+  TAnkerRichting r;
+  r.Hoek = std::atan(s * (midden - Diepte) / Afstand) * 57.29577951308232;
+  r.Lengte = Afstand / std::cos(r.Hoek * 0.017453292519943295);
+  return r;
+}
+
+}  // namespace ormitra

@@ -1,0 +1,644 @@
+// The anchors window, its check over all phases and the anchor-wall window,
+// driven offscreen by object name with the user replaced by the recorder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <clocale>
+#include <cmath>
+
+#include "../QtTestApplicatie.h"
+#include "ormitra/input/loads/AnkerControle.h"
+#include "ormitra/input/loads/VelstoAnkers.h"
+#include "ormitra/input/loads/VelstoAnkerschot.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+#include "platform/qt/Toegankelijkheid.h"
+
+namespace ormitra::test {
+namespace {
+
+namespace Resultaat = platform::Resultaat;
+
+std::string T(int n) { return ResourceLocalizer::GetString(n); }
+
+void Toets(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& tekst = {}) {
+  QKeyEvent in(QEvent::KeyPress, key, mod, tekst);
+  QApplication::sendEvent(w, &in);
+  QKeyEvent uit(QEvent::KeyRelease, key, mod, tekst);
+  QApplication::sendEvent(w, &uit);
+}
+
+void Activeren(QWidget* w) {
+  QEvent e(QEvent::WindowActivate);
+  QApplication::sendEvent(w, &e);
+}
+
+void ZetType(int t, double e, double a, double vloei, double voorspanning) {
+  AnkerTypeEModulus[t] = e;
+  AnkerTypeOppervlak[t] = a;
+  AnkerTypeVloeikracht[t] = vloei;
+  AnkerTypeVoorspanning[t] = voorspanning;
+}
+
+void ZetAnker(bool links, int p, int i, int type, double diepte, double hoek, double lengte) {
+  const TAnkerZijde z = AnkerZijde(links);
+  z.Aantal[p] = std::max(z.Aantal[p], i);
+  z.Type[p][i] = type;
+  z.Diepte[p][i] = diepte;
+  z.Hoek[p][i] = hoek;
+  z.Lengte[p][i] = lengte;
+}
+
+// A new project with the switches the tests start from.
+void NieuwProject() {
+  InitialiserenInvoer();
+  AantalBouwfasen = 3;
+  NiveausTovNAP = false;
+  LabdasDoorProgramma = true;
+  HellendeWandMaaiveld = false;
+  GekniktMaaiveld = false;
+  ProbabilistischeBerekening = false;
+  KlassiekeCoefficienten = false;
+}
+
+class Ankers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    NieuwProject();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+  }
+  void TearDown() override {
+    for (const char* n : {"VelstoAnkerschot1", "VelstoAnkers1"}) delete Formvariabele(n).data();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InitialiserenInvoer();
+  }
+  TVelstoAnkers1* Openen() {
+    TVelstoAnkers1* v = OpenenAnkers(0);
+    v->Geactiveerd = true;
+    return v;
+  }
+  std::vector<std::string> Meldingen() const {
+    std::vector<std::string> m;
+    for (auto& x : rec.meldingen) m.push_back(x.tekst);
+    return m;
+  }
+  TVelstoAnkerschot1* Schot() const { return Venster<TVelstoAnkerschot1>("VelstoAnkerschot1"); }
+
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+  struct Diensten : TRunDiensten {
+    void SafetyStore(bool, const std::string&) override {}
+  } diensten;
+  platform::HaakBlok dienstenBlok{diensten};
+};
+
+// ---- the check over all phases ----
+
+TEST_F(Ankers, ControleOverAlleFasenGeeftDeEersteFout) {
+  struct Geval {
+    const char* naam;
+    void (*zetten)();
+    std::string fout;  // empty: passes
+  };
+  const Geval gevallen[] = {
+      {"type 0 links", [] { ZetAnker(true, 3, 1, 1, 1, 0, 5); ZetAnker(true, 3, 2, 0, 1, 0, 5); },
+       T(1379) + "2" + T(1380)},
+      {"type boven het aantal rechts", [] { ZetAnker(false, 1, 1, 4, 1, 0, 5); }, T(1388) + "1" + T(1382) + "3"},
+      {"boven de wand", [] { ZetAnker(true, 1, 1, 1, -0.1, 0, 5); }, T(1383) + "1" + T(1384)},
+      {"boven de wand in NAP", [] { NiveausTovNAP = true; ZetAnker(true, 1, 1, 1, 50, 0, 5); }, ""},
+      {"diepte 0", [] { ZetAnker(true, 1, 1, 1, 0, 0, 5); }, ""},
+      {"lengte 0", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0); }, T(1385) + "1" + T(1390)},
+      {"lengte 0.001", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0.001); }, ""},
+      // Right in phase 1 before left in phase 2.
+      {"volgorde fasen", [] { ZetAnker(true, 2, 1, 0, 1, 0, 5); ZetAnker(false, 1, 1, 1, 1, 0, 0); },
+       T(1385) + "1" + T(1390)},
+      // A pass-1 fault in the last phase before a type change in phase 2.
+      {"pass 1 eerst",
+       [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 1, 2, 3, 0, 5); ZetAnker(true, 3, 1, 1, -1, 0, 5); },
+       T(1383) + "1" + T(1384)},
+      {"ander type op dezelfde diepte",
+       [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 1, 2, 3, 0, 5); },
+       T(871) + " " + T(801) + "2" + T(2437) + " 3.000" + " [m] " + T(2438) + "1" + "; " + T(2439)},
+      {"rechts gelijk, links anders",
+       [] {
+         ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 1, 2, 3, 0, 5);
+         ZetAnker(false, 1, 1, 1, 3, 0, 5); ZetAnker(false, 2, 1, 1, 3, 0, 5);
+       },
+       T(871) + " " + T(801) + "2" + T(2437) + " 3.000" + " [m] " + T(2438) + "1" + "; " + T(2439)},
+      {"rechts anders", [] { ZetAnker(false, 1, 1, 1, 12.5, 0, 5); ZetAnker(false, 2, 1, 3, 12.5, 0, 5); },
+       T(877) + " " + T(801) + "2" + T(2437) + "12.500" + " [m] " + T(2438) + "1" + "; " + T(2439)},
+      {"ander ankernummer", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 2, 2, 3, 0, 5);
+                                 ZetAnker(true, 2, 1, 1, 1, 0, 5); }, ""},
+      // Phase 1 no longer has its anchor; the stale slot is no anchor.
+      {"verouderd anker", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); AantalAnkersLinks[1] = 0;
+                               ZetAnker(true, 2, 1, 2, 3, 0, 5); }, ""},
+  };
+  for (const Geval& g : gevallen) {
+    InitialiserenInvoer();
+    AantalBouwfasen = 3;
+    AantalAnkerTypes = 3;
+    NiveausTovNAP = false;
+    g.zetten();
+    bool fout = false;
+    std::string tekst = "vorige";
+    ControlerenAnkersAlleBouwfasen(fout, tekst);
+    EXPECT_EQ(fout, !g.fout.empty()) << g.naam;
+    EXPECT_EQ(fout ? tekst : std::string(), g.fout) << g.naam;
+  }
+  // One phase: pass 2 does not run (and has nothing to compare).
+  InitialiserenInvoer();
+  AantalBouwfasen = 1;
+  AantalAnkerTypes = 2;
+  ZetAnker(true, 1, 1, 1, 3, 0, 5);
+  ZetAnker(true, 2, 1, 2, 3, 0, 5);
+  bool fout = false;
+  std::string tekst;
+  ControlerenAnkersAlleBouwfasen(fout, tekst);
+  EXPECT_FALSE(fout);
+}
+
+TEST_F(Ankers, DiepteInDeFasemeldingAltijdMetPunt) {
+  FormaatDecimaalTeken = ',';
+  const char* vorige = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string bewaard = vorige ? vorige : "C";
+  std::setlocale(LC_NUMERIC, "nl_NL.UTF-8");  // where the desktop has it
+  EXPECT_EQ(DiepteMetPunt(2.5), " 2.500");
+  EXPECT_EQ(DiepteMetPunt(-12.25), "-12.250");
+  EXPECT_EQ(DiepteMetPunt(0), " 0.000");
+  std::setlocale(LC_NUMERIC, bewaard.c_str());
+}
+
+TEST_F(Ankers, AnkerNaarHetMiddenVanHetAnkerschot) {
+  // tan(hoek) = (2 - 1) / 10: atan(0.1) = 5.71059314 degrees, length
+  // 10 / cos(atan 0.1) = sqrt(101) = 10.04987562.
+  const TAnkerRichting diepte = AnkerNaarSchot(1, 3, 10, 1, false);
+  const TAnkerRichting nap = AnkerNaarSchot(-1, -3, 10, -1, true);
+  for (const TAnkerRichting& r : {diepte, nap}) {
+    EXPECT_NEAR(r.Hoek, 5.7106, 1e-4);
+    EXPECT_NEAR(r.Lengte, std::sqrt(101.0), 1e-9);
+  }
+  const TAnkerRichting vlak = AnkerNaarSchot(1, 3, 7.5, 2, false);
+  EXPECT_DOUBLE_EQ(vlak.Hoek, 0);
+  EXPECT_DOUBLE_EQ(vlak.Lengte, 7.5);
+  // The middle above the anchor: the anchor points up.
+  EXPECT_LT(AnkerNaarSchot(1, 3, 10, 4, false).Hoek, 0);
+}
+
+// ---- anchor types ----
+
+TEST_F(Ankers, TypecontrolesBijOK) {
+  struct Geval {
+    int kolom;
+    int type;
+    const char* tekst;
+    bool probabilistisch;
+    int grid;  // 1: type grid, 2: sigma grid
+    std::string fout;
+  };
+  const Geval gevallen[] = {
+      {1, 2, "0", false, 1, T(1370) + "2" + T(1371)},
+      {2, 2, "-1", false, 1, T(1372) + "2" + T(1371)},
+      {3, 1, "0", false, 1, T(1373) + "1" + T(1371)},
+      {4, 1, "-5", false, 1, ""},
+      {1, 3, "-1", true, 2, T(1374) + "3" + T(1375)},
+      {1, 3, "0", true, 2, ""},
+      // Deterministic: the sigma grid is neither read nor tested.
+      {1, 3, "-1", false, 2, ""},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    ProbabilistischeBerekening = g.probabilistisch;
+    AantalAnkerTypes = 3;
+    for (int t = 1; t <= 3; ++t) ZetType(t, 2e8, 0.002, 500, 50);
+    AnkerTypeVloeikrachtSigma[3] = 7;
+    auto* v = Openen();
+    TStringGrid* grid = g.grid == 1 ? v->StringGrid1 : v->StringGrid2;
+    grid->Cells(g.kolom, g.type + 1, g.tekst);
+    // Type 3's modulus typed too: read only when the check passes type 2.
+    v->StringGrid1->Cells(1, 4, "123");
+    v->BitBtn1->click();
+    EXPECT_EQ(Meldingen(), g.fout.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.fout})
+        << g.tekst;
+    // A failing type-grid check ends the store before type 3.
+    EXPECT_DOUBLE_EQ(AnkerTypeEModulus[3], g.grid == 1 && !g.fout.empty() ? 2e8 : 123) << g.kolom;
+    if (g.grid == 2) {
+      EXPECT_DOUBLE_EQ(AnkerTypeVloeikrachtSigma[3], g.probabilistisch ? std::stod(g.tekst) : 7);
+    }
+    if (g.kolom == 1 && g.type == 2 && g.grid == 1) {
+      EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 0);  // the failing value is stored
+    }
+    if (g.kolom == 4) {
+      EXPECT_DOUBLE_EQ(AnkerTypeVoorspanning[1], -5);
+    }
+    EXPECT_EQ(Formvariabele("VelstoAnkers1").isNull(), g.fout.empty());
+    delete Formvariabele("VelstoAnkers1").data();
+  }
+}
+
+TEST_F(Ankers, LaatsteFoutVanDeDrieControlesWordtGetoond) {
+  AantalAnkerTypes = 1;
+  ZetType(1, 0, 0.002, 500, 0);
+  ZetAnker(true, 1, 1, 1, 1, 0, 5);
+  ZetAnker(true, 1, 2, 1, 2, 0, 5);
+  auto* v = Openen();
+  // Anchor 2 of the shown side gets length 0: the window's own check and
+  // the type check fail, and the check over all phases reports it last.
+  v->Pagina(true).Grid->Cells(4, 3, "0");
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1385) + "2" + T(1386)});
+  // Only the type fails: its text.
+  rec.meldingen.clear();
+  v->Pagina(true).Grid->Cells(4, 3, "4");
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1370) + "1" + T(1371)});
+}
+
+TEST_F(Ankers, PermanentKolomKlikKlembordEnKolommen) {
+  AantalAnkerTypes = 2;
+  ZetType(1, 2e8, 0.002, 500, 50);
+  ZetType(2, 1e8, 0.001, 300, 0);
+  EurocodeInstellingen.PermanentAnker[2] = false;
+  auto* v = Openen();
+  TStringGrid* g = v->StringGrid1;
+  // The column takes no typing and is skipped by a paste.
+  EXPECT_FALSE(g->Bewerkbaar(5, 2));
+  EXPECT_TRUE(g->Bewerkbaar(4, 2));
+  ASSERT_NE(g->MouseDown, nullptr);
+  EurocodeInstellingen.PermanentAnker[1] = EurocodeInstellingen.PermanentAnker[2] = false;
+  g->MouseDown(5, 3);
+  EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[2]);
+  EXPECT_EQ(g->item(3, 5)->checkState(), Qt::Checked);
+  EXPECT_FALSE(EurocodeInstellingen.PermanentAnker[1]);
+  g->MouseDown(5, 3);
+  EXPECT_FALSE(EurocodeInstellingen.PermanentAnker[2]);
+  g->MouseDown(5, 3);
+
+  // Ctrl+C: the selected block as tab and CR LF text.
+  g->setCurrentCell(2, 1);
+  g->setRangeSelected(QTableWidgetSelectionRange(2, 1, 3, 2), true);
+  Toets(g, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(rec.klembord, g->Cells(1, 2) + "\t" + g->Cells(2, 2) + "\r\n" + g->Cells(1, 3) + "\t" + g->Cells(2, 3) +
+                              "\r\n");
+  // Ctrl+V stores at once without checks (0 is no valid modulus).
+  rec.klembord = "0\t5\r\n";
+  g->clearSelection();
+  g->setCurrentCell(3, 1);
+  Toets(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 0);
+  EXPECT_DOUBLE_EQ(AnkerTypeOppervlak[2], 5);
+  // Ctrl+Z writes the overwritten texts back and stores them exactly.
+  Toets(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 1e8);
+  EXPECT_DOUBLE_EQ(AnkerTypeOppervlak[2], 0.001);
+
+  // Cancel puts back everything, the Permanent mark included.
+  rec.antwoorden = {Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_FALSE(EurocodeInstellingen.PermanentAnker[2]);
+  EXPECT_TRUE(Formvariabele("VelstoAnkers1").isNull());
+}
+
+TEST_F(Ankers, EersteActiveringVersmaltEnKlassiekZonderPermanent) {
+  struct Geval {
+    bool probabilistisch, klassiek;
+    int smaller, kolommen;
+  };
+  ReferentieSchermHoogte = 1080;
+  SchermHoogteStart = 720;  // f = 1.5: 390 pixels
+  Schermweergave.HDPI_Aware = false;
+  for (const Geval& g : {Geval{false, false, 390, 6}, Geval{false, true, 390, 5}, Geval{true, false, 0, 6}}) {
+    ProbabilistischeBerekening = g.probabilistisch;
+    KlassiekeCoefficienten = g.klassiek;
+    auto* v = OpenenAnkers(0);
+    v->resize(1400, 700);
+    const int breed = v->width();
+    EXPECT_FALSE(v->Geactiveerd);
+    Activeren(v);
+    EXPECT_TRUE(v->Geactiveerd);
+    EXPECT_EQ(breed - v->width(), g.smaller);
+    EXPECT_EQ(v->Panel2->isHidden(), !g.probabilistisch);
+    EXPECT_EQ(v->StringGrid1->ColCount(), g.kolommen);
+    // Only the first activation narrows.
+    Activeren(v);
+    EXPECT_EQ(breed - v->width(), g.smaller);
+    delete v;
+  }
+  SchermHoogteStart = 1080;
+}
+
+TEST_F(Ankers, AantallenBlijvenBinnenDeTabellen) {
+  auto* v = Openen();
+  v->Edit1->setText("99");
+  v->Edit1Exit();
+  EXPECT_EQ(AantalAnkerTypes, 10);
+  v->SpinButton1Up->click();
+  EXPECT_EQ(AantalAnkerTypes, 10);
+  EXPECT_EQ(v->StringGrid1->RowCount(), 12);
+  auto& pg = v->Pagina(true);
+  pg.Edit->setText("1a2");
+  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  EXPECT_EQ(pg.Grid->RowCount(), 12);
+  pg.SpinUp->click();
+  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  pg.Grid->ZettenHuidigeCel(2, 3);
+  rec.piepen.clear();
+  Toets(pg.Grid, Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  EXPECT_FALSE(rec.piepen.empty());
+  for (int i = 0; i < 12; ++i) pg.SpinDown->click();
+  EXPECT_EQ(AantalAnkersLinks[1], 0);
+  EXPECT_EQ(pg.Grid->RowCount(), 2);
+}
+
+// ---- anchors ----
+
+TEST_F(Ankers, RijenVerwijderenInvoegenEnTypenummerAlleenCijfers) {
+  AantalAnkerTypes = 3;
+  for (int i = 1; i <= 3; ++i) ZetAnker(true, 1, i, i, i, 0, 10 * i);
+  auto* v = Openen();
+  TStringGrid* g = v->Pagina(true).Grid;
+  g->ZettenHuidigeCel(2, 2);
+  rec.antwoorden = {Resultaat::Ja};
+  Toets(g, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(g->Cells(0, 3), "  2");
+  v->BitBtn1->click();
+  EXPECT_EQ(AantalAnkersLinks[1], 2);
+  EXPECT_EQ(AnkerLengteLinks[1][1], 20);
+  EXPECT_EQ(AnkerTypeNrLinks[1][2], 3);
+
+  v = Openen();
+  g = v->Pagina(true).Grid;
+  g->ZettenHuidigeCel(1, 2);
+  g->editItem(g->item(2, 1));
+  QLineEdit* e = g->Editor();
+  ASSERT_NE(e, nullptr);
+  e->selectAll();
+  for (QChar ch : QString("1a2")) Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, {}, QString(ch));
+  EXPECT_EQ(g->Cells(1, 2), "12");
+}
+
+TEST_F(Ankers, FaseKopieEnTabwisselingSlaanOp) {
+  AantalAnkerTypes = 2;
+  ZetAnker(true, 1, 1, 1, 2, 0, 8);
+  ZetAnker(false, 1, 1, 2, 4, 0, 9);
+  auto* v = Openen();
+  v->TabSet1->TabIndex(1);
+  v->Edit9->setText("1");
+  v->Edit10->setText("3");
+  rec.antwoorden = {Resultaat::Ja};
+  v->Button4->click();
+  EXPECT_EQ(v->TabSet1->TabIndex(), 2);
+  EXPECT_EQ(AantalAnkersLinks[3], 1);
+  EXPECT_EQ(AantalAnkersRechts[3], 0);  // the shown side only
+  // Onto the shown phase: the grid shows the copy, so the next store keeps it.
+  ZetAnker(true, 2, 1, 2, 5, 0, 6);
+  v->Edit9->setText("2");
+  v->Edit10->setText("3");
+  rec.antwoorden = {Resultaat::Ja};
+  v->Button4->click();
+  v->TabSet1->TabIndex(0);
+  EXPECT_EQ(AnkerTypeNrLinks[3][1], 2);
+  EXPECT_DOUBLE_EQ(AnkerLengteLinks[3][1], 6);
+  // A typed type number is stored by the page change.
+  v->Pagina(true).Grid->Cells(1, 2, "2");
+  v->TabbedNotebook1->setCurrentIndex(1);
+  EXPECT_EQ(AnkerTypeNrLinks[1][1], 2);
+}
+
+// ---- the anchor wall ----
+
+class Ankerschot : public Ankers {
+ protected:
+  void SetUp() override {
+    Ankers::SetUp();
+    AantalAnkerTypes = 1;
+    ZetType(1, 2e8, 0.002, 500, 0);
+    ZetAnker(true, 1, 1, 1, 1, 0, 10);
+    ZetAnker(true, 2, 1, 1, 1, 0, 10);
+    ZetAnker(true, 2, 2, 1, 4, 0, 10);
+    ZetAnker(false, 1, 1, 1, 1, 0, 10);
+  }
+  TVelstoAnkerschot1* Aanvinken(TVelstoAnkers1* v, bool links) {
+    if (!links) v->TabbedNotebook1->setCurrentIndex(1);
+    v->Pagina(links).CheckBox->setChecked(true);
+    return Schot();
+  }
+  void Invullen(TVelstoAnkerschot1* s, const char* boven, const char* onder, const char* afstand) {
+    s->Edit2->setText(boven);
+    s->Edit3->setText(onder);
+    s->Edit1->setText(afstand);
+  }
+};
+
+TEST_F(Ankerschot, OKRichtHetAnkerOpHetMidden) {
+  for (bool nap : {false, true}) {
+    NiveausTovNAP = nap;
+    AnkerDiepteLinks[1][1] = nap ? -1 : 1;
+    auto* v = Openen();
+    TVelstoAnkerschot1* s = Aanvinken(v, true);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(AnkerschotAanwezigLinks);
+    Invullen(s, nap ? "-1" : "1", nap ? "-3" : "3", "10");
+    s->BitBtn1->click();
+    EXPECT_TRUE(rec.meldingen.empty());
+    EXPECT_EQ(Schot(), nullptr);
+    EXPECT_NEAR(AnkerHoekLinks[1][1], 5.7106, 1e-4);
+    EXPECT_NEAR(AnkerLengteLinks[1][1], 10.0499, 1e-4);
+    // The grid shows the new direction at once.
+    EXPECT_EQ(v->Pagina(true).Grid->Cells(3, 2), FormaterenGetal(AnkerHoekLinks[1][1], 9, 9, 3));
+    // Other phases keep their anchors.
+    EXPECT_DOUBLE_EQ(AnkerHoekLinks[2][1], 0);
+    delete v;
+  }
+}
+
+TEST_F(Ankerschot, FoutenEnAnnuleren) {
+  auto* v = Openen();
+  TVelstoAnkerschot1* s = Aanvinken(v, true);
+  ASSERT_NE(s, nullptr);
+  AnkerschotAanwezigLinks = false;
+  Invullen(s, "2", "2", "10");
+  s->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1348)});
+  rec.meldingen.clear();
+  Invullen(s, "1", "3", "0");
+  s->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1349)});
+  EXPECT_DOUBLE_EQ(AnkerschotBovenkantLinks, 1);
+  EXPECT_DOUBLE_EQ(AnkerschotOnderkantLinks, 3);
+  EXPECT_FALSE(AnkerschotAanwezigLinks);
+  EXPECT_DOUBLE_EQ(AnkerHoekLinks[1][1], 0);
+  // Cancel: the levels are back, distance, flag and anchor as they are.
+  Invullen(s, "5", "9", "12");
+  s->BitBtn2->click();
+  EXPECT_EQ(Schot(), nullptr);
+  EXPECT_DOUBLE_EQ(AnkerschotBovenkantLinks, 0);
+  EXPECT_DOUBLE_EQ(AnkerschotOnderkantLinks, 0);
+  EXPECT_DOUBLE_EQ(AnkerschotAfstandLinks, 0);
+  EXPECT_DOUBLE_EQ(AnkerLengteLinks[1][1], 10);
+}
+
+TEST_F(Ankerschot, AlleenBijEenEnkelAnkerEnGebondenAanZijnZijde) {
+  AnkerschotAanwezigLinks = true;
+  auto* v = Openen();
+  // Phase 1 has one left anchor: the box is ticked and the window opens.
+  EXPECT_TRUE(v->Pagina(true).CheckBox->isChecked());
+  ASSERT_NE(Schot(), nullptr);
+  // Phase 2 has two: the box is hidden, no window, nothing recomputed.
+  v->TabSet1->TabIndex(1);
+  EXPECT_EQ(Schot(), nullptr);
+  EXPECT_TRUE(v->Pagina(true).CheckBox->isHidden());
+  v->BitBtn1->click();
+  EXPECT_TRUE(rec.meldingen.empty());
+  EXPECT_TRUE(AnkerschotAanwezigLinks);  // the hidden box does not clear it
+  EXPECT_DOUBLE_EQ(AnkerHoekLinks[2][1], 0);
+
+  // Opened for the left side, stored after the right page was turned to.
+  AnkerschotAanwezigLinks = false;
+  v = Openen();
+  TVelstoAnkerschot1* s = Aanvinken(v, true);
+  ASSERT_NE(s, nullptr);
+  Invullen(s, "1", "3", "10");
+  v->TabbedNotebook1->setCurrentIndex(1);
+  ASSERT_EQ(Schot(), s);
+  s->BitBtn1->click();
+  EXPECT_NEAR(AnkerHoekLinks[1][1], 5.7106, 1e-4);
+  EXPECT_DOUBLE_EQ(AnkerHoekRechts[1][1], 0);
+  EXPECT_FALSE(AnkerschotAanwezigRechts);
+  EXPECT_DOUBLE_EQ(AnkerschotAfstandRechts, 0);
+}
+
+TEST_F(Ankerschot, UitvinkenWistDeVlag) {
+  auto* v = Openen();
+  TVelstoAnkerschot1* s = Aanvinken(v, true);
+  ASSERT_NE(s, nullptr);
+  Invullen(s, "1", "3", "10");
+  v->Pagina(true).CheckBox->setChecked(false);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Schot(), nullptr);
+  // The fields are kept; the side has no anchor wall and the anchor stays.
+  EXPECT_DOUBLE_EQ(AnkerschotAfstandLinks, 10);
+  EXPECT_FALSE(AnkerschotAanwezigLinks);
+  EXPECT_DOUBLE_EQ(AnkerHoekLinks[1][1], 0);
+}
+
+// ---- the whole window against the project ----
+
+TEST_F(Ankers, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
+                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
+  for (auto voorbeeld : voorbeelden) {
+    InitialiserenInvoer();
+    if (voorbeeld) {
+      voorbeeld();
+    } else {
+      bool fout = false;
+      VoorbeeldAardbeving(fout);
+      ASSERT_FALSE(fout);
+    }
+    // Values that no shown format holds exactly, a second anchor on the
+    // left and a type whose sigma the window must not touch.
+    if (AantalAnkerTypes == 0) AantalAnkerTypes = 1;
+    ZetType(1, 2.1e8 + 0.123456, 0.0031415926, 1234.56789, 12.3456789);
+    AnkerTypeVloeikrachtSigma[1] = 3.33333333;
+    for (int p = 1; p <= AantalBouwfasen; ++p) {
+      ZetAnker(true, p, 1, 1, NiveausTovNAP ? BovenkantWandNAP - 1.23456789 : 1.23456789, 3.14159265, 15.7777777);
+    }
+    LezenProjectbestandTekst(ProjectbestandTekst());
+    const std::string bestand = ProjectbestandTekst();
+    for (int formaat : {0, 1, 2}) {
+      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
+      auto* v = Openen();
+      for (int kant : {1, 0})
+        for (int t = 0; t < v->TabSet1->Aantal(); ++t) {
+          v->TabbedNotebook1->setCurrentIndex(kant);
+          v->TabSet1->TabIndex(t);
+        }
+      v->BitBtn1->click();
+      ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      const std::string na = ProjectbestandTekst();
+      if (na != bestand) {
+        std::size_t i = 0;
+        while (i < na.size() && i < bestand.size() && na[i] == bestand[i]) ++i;
+        const std::size_t begin = bestand.rfind('\n', i) == std::string::npos ? 0 : bestand.rfind('\n', i);
+        ADD_FAILURE() << "format " << formaat << " changed at: " << bestand.substr(begin, 120) << " -> "
+                      << na.substr(begin, 120);
+      }
+    }
+  }
+  QDir::setCurrent(vorige);
+}
+
+TEST_F(Ankers, GetyptGeeftDezelfdeGegevensAlsEenNieuwProject) {
+  // Typed into the window...
+  auto* v = Openen();
+  v->SpinButton1Up->click();
+  v->StringGrid1->Cells(1, 2, "210000000");
+  v->StringGrid1->Cells(2, 2, "0.0025");
+  v->StringGrid1->Cells(3, 2, "800");
+  v->StringGrid1->Cells(4, 2, "100");
+  auto& pg = v->Pagina(true);
+  pg.SpinUp->click();
+  pg.Grid->Cells(1, 2, "1");
+  pg.Grid->Cells(2, 2, "2.5");
+  pg.Grid->Cells(3, 2, "30");
+  pg.Grid->Cells(4, 2, "12");
+  v->BitBtn1->click();
+  ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+  const std::string getypt = ProjectbestandTekst();
+  // ...and the same data set directly.
+  NieuwProject();
+  AantalAnkerTypes = 1;
+  ZetType(1, 210000000, 0.0025, 800, 100);
+  ZetAnker(true, 1, 1, 1, 2.5, 30, 12);
+  EXPECT_EQ(getypt, ProjectbestandTekst());
+}
+
+TEST_F(Ankerschot, ToegankelijkEnAfgebeeld) {
+  VoorbeeldEenvoudig();
+  ProbabilistischeBerekening = true;
+  auto* v = OpenenAnkers(3);
+  v->TabbedNotebook1->setCurrentIndex(1);
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
+  v->resize(960, 760);
+  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-ankers.png"));
+  TVelstoAnkerschot1* s = Schot();
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->Links());
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(s), QStringList{});
+  s->resize(480, 260);
+  EXPECT_TRUE(s->grab().save(QCoreApplication::applicationDirPath() + "/venster-ankerschot.png"));
+  EXPECT_EQ(v->windowTitle(), "Input anchors");
+  EXPECT_EQ(s->windowTitle(), "Bulkhead anchor");
+}
+
+}  // namespace
+}  // namespace ormitra::test
