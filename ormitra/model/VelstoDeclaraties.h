@@ -330,6 +330,9 @@ inline FaseGetal GrondwaterstandLinksSigma{}, GrondwaterstandLinksAfknotting{};
 inline FaseGetal GrondwaterstandLinksA{}, GrondwaterstandLinksB{};
 inline FaseGetal GrondwaterstandRechtsSigma{}, GrondwaterstandRechtsAfknotting{};
 inline FaseGetal GrondwaterstandRechtsA{}, GrondwaterstandRechtsB{};
+// The side whose water-level distribution is edited and plotted: true for
+// the left side.
+inline bool LinkerZijdeKansverdeling = true;
 
 // Surcharge loads on a plane surface.
 inline FaseVlag GelijkmatigeBelastingAanwezigLinks{}, TrapeziumBelastingAanwezigLinks{};

@@ -53,14 +53,6 @@ TFictieveLabda& Tabel(int zijde, int kolom) {
 
 int AantalLagen() { return std::clamp(AantalGlijvlakkenCulmann, 0, MaxCulmannStappen); }
 
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setArrowType(pijl);
-  k->setAccessibleName(stap);
-  return k;
-}
-
 // The run's phases with the coefficients as they stand and the end of the
 // report, as the run without this dialog does them.
 void RekenenEnAfronden() {
@@ -184,7 +176,7 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
       g.Cells(c, 0, ResourceLocalizer::GetString(koppen[c]));
       g.Cells(c, 1, c == 1 ? ResourceLocalizer::GetString(2316) : "[-]");
     }
-    BenoemenRoosterDelen(&g, T(z == 0 ? 527 : 528));
+    g.Benoemen(T(z == 0 ? 527 : 528));
   }
   L = 1;
   TonenLengte = LengteKeuze == 2 ? StartLengteWand : LengteWand;
@@ -211,13 +203,13 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
       BewaaktRooster([&] {
         std::string schoon;
         if (VerwijderenOngeldigeTekens(v, schoon)) g->Cells(c, r, schoon);
-        undo_[z]->SetEditText(c, r, v);
+        // The step keeps the text the cell holds, so a redo writes no
+        // character the cell rules removed.
+        undo_[z]->SetEditText(c, r, g->Cells(c, r));
       });
     };
     g->Hint = [](int c, int r) { return ResourceLocalizer::GetString(c <= 1 && r > 1 ? 570 : 824); };
     g->InstellenRijSlepen(TStringGrid::EersteDataRij, 2, 4);
-    connect(knoppen[z][0], &QPushButton::clicked, this, [this, z] { BewaaktRooster([&] { undo_[z]->UndoClick(); }); });
-    connect(knoppen[z][1], &QPushButton::clicked, this, [this, z] { BewaaktRooster([&] { undo_[z]->RedoClick(); }); });
   }
   ChangeTabSet1 = false;
 

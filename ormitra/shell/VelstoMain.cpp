@@ -243,6 +243,12 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(invoer, "Instellingen");
   MaakOpdracht(invoer, "TekstBovenUitvoer");
   MaakOpdracht(invoer, "Eigenschappendamwand1");
+  Opdracht("Eigenschappendamwand1")->setEnabled(true);
+  connect(Opdracht("Eigenschappendamwand1"), &QAction::triggered, this, [this] {
+    BewaaktOverig([] { OpenenVenster("VelstoDamwandEigenschappen1"); });
+    // The item's check mark says whether the wall is filled in, not the click.
+    InstellenMenuCodes();
+  });
   MaakOpdracht(invoer, "Maaiveldpeilen1");
   MaakOpdracht(invoer, "Bovenbelastingenverticaal1");
   QMenu* randvoorwaarden = maakMenu(invoer, "Randvoorwaarden1");
@@ -250,9 +256,10 @@ void TMainForm::MakenMenus() {
                         "Volledigeinklemming1", "Horizontalekrachten1", "Momenten1", "Onderwaterbeton1",
                         "Willekeurigehorizontalebelasting1"})
     MaakOpdracht(randvoorwaarden, n);
-  // The condition windows that exist open through the window directory,
+  // The input windows that exist open through the window directory,
   // where the program registered them at its start.
   for (const auto& [opdracht, venster] : {std::pair{"AnkersStempels", "VelstoAnkers1"},
+                                          std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
                                           std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
                                           std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
                                           std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {

@@ -17,6 +17,8 @@
 
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/levels/VelstoMaaiveld.h"
+#include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -401,6 +403,8 @@ void InstallerenVensterHaken(TMainForm* venster) {
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
   RegistrerenAnkerVensters();
+  RegistrerenDamwandVenster();
+  RegistrerenPeilVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

@@ -1,27 +1,11 @@
 #include "ormitra/vensters/GridUndo.h"
 
 #include <QAbstractButton>
-#include <exception>
 
-#include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensters/Vensterbasis.h"
 
 namespace ormitra {
-
-namespace {
-
-// Grid editing, undo and redo show one plain message for any failure; the
-// window stays open with what was done so far.
-template <class F>
-void Bewaakt(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-    TonenMelding(ResourceLocalizer::GetString(1067), platform::MeldingSoort::Fout, platform::Knop::OK);
-  }
-}
-
-}  // namespace
 
 TGridUndo::TGridUndo(TStringGrid* Grid, TUndoLijst& Lijst, QAbstractButton* UndoKnop, QAbstractButton* RedoKnop,
                      Instellingen Opties)
@@ -52,7 +36,7 @@ bool TGridUndo::Opneembaar(int ACol, int ARow) const {
 }
 
 void TGridUndo::GetEditText(int ACol, int ARow, const std::string& Value) {
-  Bewaakt([&] {
+  BewaaktRooster([&] {
     if (!Opneembaar(ACol, ARow)) return;
     // While a tab switch refills the grid, nothing is recorded and nothing
     // typed later may count as that cell's step.
@@ -63,7 +47,7 @@ void TGridUndo::GetEditText(int ACol, int ARow, const std::string& Value) {
 }
 
 void TGridUndo::SetEditText(int ACol, int ARow, const std::string& Value) {
-  Bewaakt([&] {
+  BewaaktRooster([&] {
     if (Opneembaar(ACol, ARow)) lijst_.NieuweTekst(HuidigeTab(), ACol, ARow, Value);
   });
 }
@@ -76,7 +60,7 @@ void TGridUndo::Schrijven(int Tab, const TUndoSchrijven& s) {
 }
 
 void TGridUndo::UndoClick() {
-  Bewaakt([&] {
+  BewaaktRooster([&] {
     const int tab = HuidigeTab();
     if (auto s = lijst_.Ongedaan(tab)) Schrijven(tab, *s);
     BijwerkenKnoppen();
@@ -85,7 +69,7 @@ void TGridUndo::UndoClick() {
 }
 
 void TGridUndo::RedoClick() {
-  Bewaakt([&] {
+  BewaaktRooster([&] {
     const int tab = HuidigeTab();
     if (auto s = lijst_.Opnieuw(tab)) Schrijven(tab, *s);
     BijwerkenKnoppen();

@@ -1,8 +1,10 @@
 #pragma once
 // Couples the undo log of one grid to the grid and its undo and redo
 // buttons: the window calls GetEditText and SetEditText from its grid's
-// events (after its own cell rules), the buttons run undo and redo, and a
-// phase-tab switch refreshes the buttons for the new tab. The buttons are
+// events (after its own cell rules, with the text the cell then holds), the
+// buttons run undo and redo (connected here: a window that connected them
+// too would take two steps per click), and a phase-tab switch refreshes the
+// buttons for the new tab. The buttons are
 // enabled exactly when their step exists. An exception in these handlers
 // shows "There has been something wrong." (1067) and nothing else.
 
@@ -29,6 +31,8 @@ class TGridUndo {
     std::function<void()> NaSchrijven;
   };
 
+  // Connects the two buttons itself: a window must not connect them again,
+  // or one click takes two steps.
   TGridUndo(TStringGrid* Grid, TUndoLijst& Lijst, QAbstractButton* UndoKnop, QAbstractButton* RedoKnop,
             Instellingen Opties);
 

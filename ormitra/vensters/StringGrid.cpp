@@ -105,7 +105,7 @@ TStringGrid::TStringGrid(QWidget* Ouder, const char* Naam) : QTableWidget(Ouder)
   setItemDelegate(delegaat_);
   // Titles and row numbers are cells of the grid itself; Qt's own headers
   // and corner button stay hidden, marked as Qt's parts for the
-  // accessibility check.
+  // accessibility check, and carry the grid's name.
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setObjectName(QStringLiteral("qt_kolomkoppen"));
@@ -113,6 +113,7 @@ TStringGrid::TStringGrid(QWidget* Ouder, const char* Naam) : QTableWidget(Ouder)
   setCornerButtonEnabled(false);
   for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
     b->setObjectName(QStringLiteral("qt_hoekknop"));
+  Benoemen(objectName());
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -123,6 +124,22 @@ TStringGrid::TStringGrid(QWidget* Ouder, const char* Naam) : QTableWidget(Ouder)
 }
 
 TStringGrid::~TStringGrid() = default;
+
+void TStringGrid::Benoemen(const QString& Naam) {
+  setAccessibleName(Naam);
+  BenoemenDelen();
+}
+
+// The parts take the grid's name as it is now: also a name a window gave
+// with setAccessibleName, checked again whenever the grid is shown.
+void TStringGrid::BenoemenDelen() {
+  const QString naam = accessibleName().isEmpty() ? objectName() : accessibleName();
+  for (QWidget* deel : {static_cast<QWidget*>(horizontalHeader()), static_cast<QWidget*>(verticalHeader())})
+    if (deel->accessibleName() != naam) deel->setAccessibleName(naam);
+  for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    if (b->accessibleName() != naam) b->setAccessibleName(naam);
+  if (editor_ && editor_->accessibleName() != naam) editor_->setAccessibleName(naam);
+}
 
 void TStringGrid::ColCount(int n) {
   setColumnCount(std::max(n, 0));
@@ -312,6 +329,7 @@ static bool IsGridOpdracht(QEvent* e) {
 }
 
 bool TStringGrid::event(QEvent* e) {
+  if (e->type() == QEvent::Show) BenoemenDelen();
   if (KeyDown && IsGridOpdracht(e)) {
     e->accept();
     return true;

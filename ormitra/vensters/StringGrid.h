@@ -105,6 +105,12 @@ class TStringGrid : public QTableWidget, public TCelToegang {
   void Bewerken(bool Aan);
   void EditorAltijdTonen(bool Aan);
 
+  // The accessible name of the grid (its label's text), given also to its
+  // headers, its corner button and every cell editor it opens, so that the
+  // accessibility interface shows no part of it without a name. Until a
+  // window names it, the grid goes by its object name.
+  void Benoemen(const QString& Naam);
+
   // The open cell editor, or nullptr (tests type into it).
   QLineEdit* Editor() const;
 
@@ -160,6 +166,7 @@ class TStringGrid : public QTableWidget, public TCelToegang {
   bool ToetsAfgevangen(QKeyEvent* e);
   void SleepEinde(QMouseEvent* e);
   bool eventFilter(QObject* o, QEvent* e) override;
+  void BenoemenDelen();
 
   int fixedCols_ = 0;
   int fixedRows_ = 0;

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 #include <initializer_list>
 
@@ -17,6 +18,15 @@ W* MaakOnderdeel(QWidget* ouder, const char* naam, const QString& tekst) {
   auto* w = new W(tekst, ouder);
   w->setObjectName(naam);
   return w;
+}
+
+// An arrow button of a count (up or down), named by the step it takes.
+inline QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setArrowType(pijl);
+  k->setAccessibleName(stap);
+  return k;
 }
 
 // The row of buttons at the bottom of a dialog, on the right.

@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QHeaderView>
-#include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -168,15 +166,6 @@ QWidget* TInvoerVenster::Plaatsen(QSize maat) {
 
 void TInvoerVenster::Sluiten() { SluitenKindvenster(this); }
 
-void BenoemenRoosterDelen(QWidget* Grid, const QString& Naam) {
-  Grid->setAccessibleName(Naam);
-  if (auto* tabel = qobject_cast<QTableView*>(Grid)) {
-    tabel->horizontalHeader()->setAccessibleName(Naam);
-    tabel->verticalHeader()->setAccessibleName(Naam);
-  }
-  for (QAbstractButton* hoek : Grid->findChildren<QAbstractButton*>()) hoek->setAccessibleName(Naam);
-}
-
 void TInvoerVenster::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
   if (!e->isAccepted()) return;
@@ -193,6 +182,18 @@ bool TInvoerVenster::event(QEvent* e) {
     });
   }
   return QWidget::event(e);
+}
+
+bool DialoogToetsen(int Key, const std::function<void()>& OK, const std::function<void()>& Annuleren) {
+  if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+    BewaaktOverig(OK);
+    return true;
+  }
+  if (Key == Qt::Key_Escape) {
+    Annuleren();
+    return true;
+  }
+  return false;
 }
 
 void TInvoerVenster::keyPressEvent(QKeyEvent* e) {

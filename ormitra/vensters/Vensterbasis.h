@@ -49,6 +49,11 @@ bool BewaaktRooster(const std::function<void()>& Handler);
 // so that nothing crosses the event loop.
 inline bool BewaaktOverig(const std::function<void()>& Handler) { return BewaaktRooster(Handler); }
 
+// The keys of an input window that works as a dialog: Return or Enter runs
+// OK inside the guard, Escape runs Cancel (which guards itself). True when
+// the key was one of them.
+bool DialoogToetsen(int Key, const std::function<void()>& OK, const std::function<void()>& Annuleren);
+
 // The Cancel question 1721 (warning, Yes and No): true on Yes.
 bool AnnulerenBevestigd();
 
@@ -89,10 +94,6 @@ class TKnipperPijlen {
   int interval_, totaal_, verstreken_ = 0;
   bool geel_ = false;
 };
-
-// Names the headers and the corner button of a grid after the grid, so that
-// the accessibility interface presents none of them without a name.
-void BenoemenRoosterDelen(QWidget* Grid, const QString& Naam);
 
 // The base of an input window: a widget whose object name is its form
 // variable's name, which the directory holds while the window lives. A

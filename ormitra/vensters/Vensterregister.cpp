@@ -58,10 +58,19 @@ void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDienst
   item.diensten = std::move(Diensten);
 }
 
+bool VerversenVenster(std::string_view Naam) {
+  auto it = Items().find(Naam);
+  if (it == Items().end()) return false;
+  const TVensterDiensten* d = Diensten(it->second);
+  if (!d || !d->Verversen) return false;
+  d->Verversen();
+  return true;
+}
+
 const std::vector<std::string>& NavigatieKetenVolgorde() {
   static const std::vector<std::string> keten = {
       "VelstoInstellingen1",        "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
-      "VelstoMaaiveldPeilen1",      "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
+      "VelstoMaaiveld1",            "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
       "VelstoAnkers1",              "VelstoSteunpunten1",        "VolledigeInklemming1",
       "VelstoHorKracht1",           "VelstoMomenten1",           "VelstoOnderwaterbeton1",
       "VelstoWillekeurigeBelasting1", "VelstoInvoerScherm1_1",   "VelstoKopierenBouwfasen1",

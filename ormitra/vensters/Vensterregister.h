@@ -41,9 +41,16 @@ QWidget* OpenenVenster(std::string_view Naam, int Fase = 0);
 struct TVensterDiensten {
   std::function<void()> OK;
   std::function<void(int TabIndex)> KiezenFase;
+  // Computes and draws again from the data as it stands (a diagram whose
+  // input changed in another window).
+  std::function<void()> Verversen;
 };
 // Registered by a window when it is made; forgotten when it is destroyed.
 void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDiensten Diensten);
+
+// Calls the Verversen of the open window Naam; false when it is closed or
+// offers none.
+bool VerversenVenster(std::string_view Naam);
 
 // The fixed order in which the navigation tree asks the open input windows
 // to finish: it calls the OK of the first open window of this chain only.

@@ -147,12 +147,16 @@ int ResultaatVanDialoog(const QMessageBox& dialoog) {
 
 int TonenMeldingDialoog(const std::string& tekst, MeldingSoort soort, Knoppen knoppen) {
   try {
-    QPointer<QMessageBox> box = MakenMeldingDialoog(tekst, soort, knoppen, QApplication::activeWindow());
+    const QPointer<QWidget> eigenaar = QApplication::activeWindow();
+    QPointer<QMessageBox> box = MakenMeldingDialoog(tekst, soort, knoppen, eigenaar);
     if (MeldingGetoondHaak) MeldingGetoondHaak(*box);
     box->exec();
     if (!box) return Resultaat::Geen;
     const int r = ResultaatVanDialoog(*box);
     delete box.data();
+    // The keyboard goes back to the window the message came from; without a
+    // window manager to do it, no window would take keys any more.
+    if (eigenaar && !QApplication::activeWindow()) eigenaar->activateWindow();
     return r;
   } catch (...) {
     // A message must never bring the program down; unanswered counts as

@@ -3,6 +3,8 @@
 // (offscreen), and readable Qt texts in the messages of failed checks.
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QString>
 #include <ostream>
 
@@ -21,6 +23,14 @@ inline void ZorgenVoorApplicatie() {
   new QApplication(argc, argv);
   // As the programs do at their start.
   platform::qt::InstallerenToegankelijkeNamen();
+}
+
+// A key pressed and released on w, as the user types it.
+inline void Toets(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& tekst = {}) {
+  QKeyEvent in(QEvent::KeyPress, key, mod, tekst);
+  QApplication::sendEvent(w, &in);
+  QKeyEvent uit(QEvent::KeyRelease, key, mod, tekst);
+  QApplication::sendEvent(w, &uit);
 }
 
 }  // namespace ormitra::test

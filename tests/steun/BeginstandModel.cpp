@@ -46,7 +46,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
       GekniktMaaiveldXLinks, GekniktMaaiveldYLinks, GekniktMaaiveldXRechts, GekniktMaaiveldYRechts,
       AantalLijnlastenLinks, AantalLijnlastenRechts, AantalBloklastenLinks, AantalBloklastenRechts,
       GekniktMaaiveldLasten, Grondwaterstand, CodeVerdelingGrondwaterLinks,
-      CodeVerdelingGrondwaterRechts, GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting,
+      CodeVerdelingGrondwaterRechts, LinkerZijdeKansverdeling, GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting,
       GrondwaterstandLinksA, GrondwaterstandLinksB, GrondwaterstandRechtsSigma,
       GrondwaterstandRechtsAfknotting, GrondwaterstandRechtsA, GrondwaterstandRechtsB,
       GelijkmatigeBelastingAanwezigLinks, TrapeziumBelastingAanwezigLinks, PuntlastAanwezigLinks,

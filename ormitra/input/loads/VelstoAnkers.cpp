@@ -42,14 +42,6 @@ constexpr int PermanentKolom = 5;
 
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setArrowType(pijl);
-  k->setAccessibleName(stap);
-  return k;
-}
-
 // A whole number in a grid cell (type numbers): 0 when there is none.
 int HeelGetal(const TStringGrid& g, int c, int r) {
   if (r >= g.RowCount()) return 0;
@@ -350,7 +342,7 @@ void TVelstoAnkers1::MakenTypeGebied() {
   };
   StringGrid1->KeyDown = [this](int& k, Qt::KeyboardModifiers m) { BewaaktOverig([&] { StringGrid1KeyDown(k, m); }); };
   StringGrid1->Hint = [](int c, int r) { return S(c == 0 && r > 1 ? 570 : 1391); };
-  BenoemenRoosterDelen(StringGrid1, Tekst(1362));
+  StringGrid1->Benoemen(Tekst(1362));
 
   StringGrid2->GetEditText = [this](int c, int r, std::string& v) {
     BewaaktRooster([&] { sigmaUndo_->GetEditText(c, r, v); });
@@ -364,17 +356,13 @@ void TVelstoAnkers1::MakenTypeGebied() {
   };
   StringGrid2->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 1);
   StringGrid2->Hint = [](int c, int r) { return S(c == 0 && r > 1 ? 570 : 1393); };
-  BenoemenRoosterDelen(StringGrid2, Tekst(1356));
+  StringGrid2->Benoemen(Tekst(1356));
 
   connect(Edit1, &QLineEdit::textChanged, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { BewaaktOverig([this] { Edit1Exit(); }); });
   connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1UpClick(); }); });
   connect(SpinButton1Down, &QToolButton::clicked, this,
           [this] { BewaaktOverig([this] { SpinButton1DownClick(); }); });
-  connect(UndoButton1, &QPushButton::clicked, this, [this] { BewaaktRooster([this] { typeUndo_->UndoClick(); }); });
-  connect(RedoButton1, &QPushButton::clicked, this, [this] { BewaaktRooster([this] { typeUndo_->RedoClick(); }); });
-  connect(UndoButton4, &QPushButton::clicked, this, [this] { BewaaktRooster([this] { sigmaUndo_->UndoClick(); }); });
-  connect(RedoButton4, &QPushButton::clicked, this, [this] { BewaaktRooster([this] { sigmaUndo_->RedoClick(); }); });
   Timer1 = std::make_unique<TKnipperPijlen>(this, Label5, Label9, 1000, 350);
 }
 
@@ -438,18 +426,12 @@ void TVelstoAnkers1::MakenPagina(bool links) {
   };
   g->Hint = [](int c, int r) { return S(c == 0 && r > 1 ? 570 : 1392); };
   g->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 4);
-  BenoemenRoosterDelen(g, Tekst(1369) + " - " + Tekst(links ? 527 : 528));
+  g->Benoemen(Tekst(1369) + " - " + Tekst(links ? 527 : 528));
 
   connect(pg.Edit, &QLineEdit::textChanged, this, [this, links] { BewaaktOverig([&] { EditAantalChange(links); }); });
   connect(pg.SpinUp, &QToolButton::clicked, this, [this, links] { BewaaktOverig([&] { SpinAantal(links, 1); }); });
   connect(pg.SpinDown, &QToolButton::clicked, this, [this, links] { BewaaktOverig([&] { SpinAantal(links, -1); }); });
   connect(pg.CheckBox, &QCheckBox::toggled, this, [this, links] { BewaaktOverig([&] { CheckBoxClick(links); }); });
-  connect(pg.Undo, &QPushButton::clicked, this, [this, links] {
-    BewaaktRooster([&] { Pagina(links).GridUndo->UndoClick(); });
-  });
-  connect(pg.Redo, &QPushButton::clicked, this, [this, links] {
-    BewaaktRooster([&] { Pagina(links).GridUndo->RedoClick(); });
-  });
   pg.Timer = std::make_unique<TKnipperPijlen>(this, pg.PijlLinks, pg.PijlRechts, 1000, 350);
 }
 

@@ -49,14 +49,6 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& stap) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setArrowType(pijl);
-  k->setAccessibleName(stap);
-  return k;
-}
-
 }  // namespace
 
 TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* ouder)
@@ -198,14 +190,12 @@ TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* oude
     return ResourceLocalizer::GetString(c == 0 && r > 1 ? 570 : Soort.GridHint);
   };
   StringGrid1->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, Soort.Stijfheid ? 2 : 1);
-  BenoemenRoosterDelen(StringGrid1, T(Soort.Titel));
+  StringGrid1->Benoemen(T(Soort.Titel));
 
   connect(Edit1, &QLineEdit::textChanged, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { BewaaktOverig([this] { Edit1Exit(); }); });
   connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1UpClick(); }); });
   connect(SpinButton1Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1DownClick(); }); });
-  connect(UndoButton1, &QPushButton::clicked, this, [this] { BewaaktRooster([this] { undo_->UndoClick(); }); });
-  connect(RedoButton1, &QPushButton::clicked, this, [this] { BewaaktRooster([this] { undo_->RedoClick(); }); });
   connect(Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -434,7 +424,9 @@ void TSteunpuntVenster::StringGrid1SetEditText(int ACol, int ARow, const std::st
     ControlerenEnOpslaan(privateFout_, true);
     GeometriePlotVolgen();
   }
-  undo_->SetEditText(ACol, ARow, Value);
+  // The step keeps the text the cell holds, so a redo writes no character
+  // the cell rules removed.
+  undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
 }
 
 void TSteunpuntVenster::StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers) {
@@ -492,14 +484,7 @@ void TSteunpuntVenster::Timer1Timer() { Timer1->Tik(); }
 
 void TSteunpuntVenster::keyPressEvent(QKeyEvent* e) {
   // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    BewaaktOverig([this] { BitBtn1Click(); });
-    return;
-  }
-  if (e->key() == Qt::Key_Escape) {
-    BitBtn2Click();
-    return;
-  }
+  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

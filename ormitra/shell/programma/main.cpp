@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
   venster.FormCreate(argumenten);
   if (!voorbeeldMap.isEmpty()) venster.VoorbeeldOpenen(ormitra::VoorbeeldEenvoudig, voorbeeldMap.toStdString());
   venster.showMaximized();
+  // Desktops give a freshly started program the keyboard through their window
+  // manager; where none runs (a bare X server, a kiosk) the program asks for it.
+  venster.activateWindow();
   const int code = QApplication::exec();
   platform::InstallerenHaak(nullptr);
   platform::InstallerenInstellingen(nullptr);

@@ -34,14 +34,6 @@ namespace Resultaat = platform::Resultaat;
 
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 
-// A key pressed and released on w, as the user types it.
-void Toets(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& tekst = {}) {
-  QKeyEvent in(QEvent::KeyPress, key, mod, tekst);
-  QApplication::sendEvent(w, &in);
-  QKeyEvent uit(QEvent::KeyRelease, key, mod, tekst);
-  QApplication::sendEvent(w, &uit);
-}
-
 class SteunpuntVenster : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -282,6 +274,26 @@ TEST_F(SteunpuntVenster, UndoEnRedoPerFaseTab) {
   EXPECT_TRUE(v->UndoButton1->isEnabled());
   // The windows of this kind keep the fixed English hints.
   EXPECT_EQ(v->UndoButton1->toolTip(), "Undo (ctrl-Z)");
+}
+
+// The undo buttons take one step per click, and a redo writes the text the
+// cell kept after its rules, never the characters they removed.
+TEST_F(SteunpuntVenster, EenKlikIsEenStapEnRedoSchrijftDeGeschoondeTekst) {
+  AantalVerendeSteunpunten[1] = 2;
+  VerendSteunpuntDiepte[1][1] = 1;
+  VerendSteunpuntDiepte[1][2] = 2;
+  auto* v = Openen(OpenenVerendeSteunpunten);
+  Typen(v, 1, 2, "5");
+  Typen(v, 1, 3, "6a");
+  EXPECT_EQ(v->StringGrid1->Cells(1, 3), "6");
+  v->UndoButton1->click();
+  EXPECT_EQ(v->StringGrid1->Cells(1, 3), FormaterenGetal(2, 9, 9, 3));
+  EXPECT_EQ(v->StringGrid1->Cells(1, 2), "5");
+  EXPECT_DOUBLE_EQ(VerendSteunpuntDiepte[1][1], 5);
+  EXPECT_DOUBLE_EQ(VerendSteunpuntDiepte[1][2], 2);
+  v->RedoButton1->click();
+  EXPECT_EQ(v->StringGrid1->Cells(1, 3), "6");
+  EXPECT_DOUBLE_EQ(VerendSteunpuntDiepte[1][2], 6);
 }
 
 TEST_F(SteunpuntVenster, FaseKopie) {

@@ -21,6 +21,7 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/vensters/Vensterregister.h"
 
 namespace ormitra::test {
 namespace {
@@ -132,6 +133,20 @@ TEST_F(BedieningTest, TekstEditorUitMenuEnWerkbalk) {
     EXPECT_TRUE(Opdracht("SpeedButton6")->isEnabled());
   }
   EXPECT_EQ(Opdracht("BekijkenFile")->shortcut(), QKeySequence(Qt::Key_F5));
+}
+
+TEST_F(BedieningTest, PeilvensterUitHetMenuEenmaal) {
+  venster->show();
+  ASSERT_TRUE(Opdracht("Maaiveldpeilen1")->isEnabled());
+  const auto voor = Kinderen().size();
+  for (int keer = 0; keer < 2; ++keer) {
+    Opdracht("Maaiveldpeilen1")->trigger();
+    ASSERT_EQ(Kinderen().size(), voor + 1);
+  }
+  QWidget* peilen = Formvariabele("VelstoMaaiveld1");
+  ASSERT_NE(peilen, nullptr);
+  EXPECT_EQ(peilen->parentWidget(), Kinderen().back());
+  delete Kinderen().back();
 }
 
 // Tiling and cascading on the smallest screen the program is made for: the

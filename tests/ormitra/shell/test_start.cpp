@@ -46,8 +46,8 @@ TEST_F(VensterTest, StartOpLegeInstellingenInHetEngels) {
     EXPECT_FALSE(Opdracht(n)->isEnabled()) << n;
   for (const char* n : {"Instellingen", "TekstBovenUitvoer", "Grondeigenschappen1", "Randvoorwaarden1"})
     EXPECT_FALSE(Opdracht(n)->isChecked()) << n;
-  // Later windows: present and disabled.
-  EXPECT_FALSE(Opdracht("Eigenschappendamwand1")->isEnabled());
+  // The wall properties window exists: its command is on.
+  EXPECT_TRUE(Opdracht("Eigenschappendamwand1")->isEnabled());
   EXPECT_EQ(Opdracht("Eigenschappendamwand1")->text(), "Properties sheet pile wall/diaphragm wall");
 
   // The defaults of a store without the program's key.

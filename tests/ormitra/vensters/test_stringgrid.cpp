@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +68,28 @@ class GridProef : public ::testing::Test {
   QWidget venster;
   TStringGrid* grid = nullptr;
 };
+
+// The accessibility interface shows Qt's own parts of the grid too (headers,
+// corner button) and the cell editor: each carries the grid's name, whether
+// the window named the grid before it was shown or afterwards.
+TEST_F(GridProef, DelenVanHetGridDragenZijnNaam) {
+  auto delen = [this] {
+    QList<QWidget*> d{grid->horizontalHeader(), grid->verticalHeader()};
+    for (QAbstractButton* b : grid->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) d << b;
+    grid->ZettenHuidigeCel(1, 2);
+    grid->editItem(grid->item(2, 1));
+    if (grid->Editor()) d << grid->Editor();
+    return d;
+  };
+  QList<QWidget*> d = delen();
+  ASSERT_EQ(d.size(), 4);  // two headers, the corner button, the editor
+  for (QWidget* w : d) EXPECT_EQ(w->accessibleName(), "Steunpunten") << w->metaObject()->className();
+  grid->Benoemen("Vaste steunpunten");
+  for (QWidget* w : delen()) EXPECT_EQ(w->accessibleName(), "Vaste steunpunten") << w->metaObject()->className();
+  // A grid nobody named goes by its object name.
+  TStringGrid naamloos(&venster, "StringGrid2");
+  EXPECT_EQ(naamloos.horizontalHeader()->accessibleName(), "StringGrid2");
+}
 
 TEST_F(GridProef, ElkeToetsaanslagWerktDeCelBijVoorHetEvenement) {
   grid->Cells(1, 2, "");

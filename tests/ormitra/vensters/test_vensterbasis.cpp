@@ -190,9 +190,9 @@ TEST_F(Vensterbasis, FormvariabeleIsNulZodraHetVensterWegIs) {
 TEST_F(Vensterbasis, NavigatieKetenRoeptAlleenHetEersteOpenVensterAan) {
   std::vector<std::string> ok;
   auto* veren = new TInvoerVenster("VelstoSteunpunten1");
-  RegistrerenDiensten(veren, "VelstoSteunpunten1", {[&] { ok.push_back("veren"); }, nullptr});
+  RegistrerenDiensten(veren, "VelstoSteunpunten1", {[&] { ok.push_back("veren"); }, nullptr, nullptr});
   auto* grond = new TInvoerVenster("VelstoInvoerScherm1_1");
-  RegistrerenDiensten(grond, "VelstoInvoerScherm1_1", {[&] { ok.push_back("grond"); }, nullptr});
+  RegistrerenDiensten(grond, "VelstoInvoerScherm1_1", {[&] { ok.push_back("grond"); }, nullptr, nullptr});
   EXPECT_TRUE(NavigatieKetenOK());
   EXPECT_EQ(ok, std::vector<std::string>{"veren"});
   delete veren;

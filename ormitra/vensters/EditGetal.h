@@ -1,0 +1,19 @@
+#pragma once
+// A number in an edit field, kept as the grid cells keep theirs: an edit
+// filled with a number gives that number back unchanged while its text is
+// the text it was filled with, so opening a window and pressing OK never
+// rounds a value to the shown decimals. Only a typed text is read.
+
+#include <string>
+
+class QLineEdit;
+
+namespace ormitra {
+
+// Fills Edit with Tekst for Waarde, without running its change handlers.
+void VulEdit(QLineEdit* Edit, double Waarde, const std::string& Tekst);
+// The filled number while the text is unchanged, else the text read by
+// TekstNaarGetal (invalid: 0).
+double LeesEdit(const QLineEdit* Edit);
+
+}  // namespace ormitra

@@ -1,0 +1,575 @@
+// The wall properties window, driven offscreen by object name with the user
+// replaced by the recorder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cmath>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "../QtTestApplicatie.h"
+#include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+#include "platform/qt/Toegankelijkheid.h"
+
+namespace ormitra::test {
+namespace {
+
+namespace Resultaat = platform::Resultaat;
+using Venster = TVelstoDamwandEigenschappen1;
+
+std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
+
+void Toets(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& tekst = {}) {
+  QKeyEvent in(QEvent::KeyPress, key, mod, tekst);
+  QApplication::sendEvent(w, &in);
+  QKeyEvent uit(QEvent::KeyRelease, key, mod, tekst);
+  QApplication::sendEvent(w, &uit);
+}
+
+void TypenIn(QWidget* w, const QString& tekst) {
+  for (QChar ch : tekst) Toets(w, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
+}
+
+// Types Tekst into the editor of cell (c, r) of g, key by key.
+void Typen(TStringGrid* g, int c, int r, const QString& tekst) {
+  g->ZettenHuidigeCel(c, r);
+  g->editItem(g->item(r, c));
+  QLineEdit* e = g->Editor();
+  ASSERT_NE(e, nullptr) << c << "," << r;
+  e->selectAll();
+  Toets(e, Qt::Key_Delete);
+  TypenIn(e, tekst);
+}
+
+// The lines of one section of a project file, "&Name" to "&End".
+std::string Sectie(const std::string& bestand, const std::string& naam) {
+  const auto begin = bestand.find(naam + "\r\n");
+  if (begin == std::string::npos) return {};
+  return bestand.substr(begin, bestand.find("&End", begin) - begin);
+}
+
+class DamwandVenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    vorigeMap = QDir::currentPath();
+    QDir::setCurrent(map.path());
+    InitialiserenInvoer();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+    Schermweergave.HDPI_Aware = true;
+    Schermweergave.CurrentScaleFactor = 96;
+  }
+  void TearDown() override {
+    delete Formvariabele("VelstoDamwandEigenschappen1").data();
+    delete Formvariabele("VelstoSetups").data();
+    RegistrerenOpener("VelstoSetups", nullptr);
+    QDir::setCurrent(vorigeMap);
+  }
+  Venster* Openen() {
+    Venster* v = OpenenDamwandEigenschappen();
+    v->FormActivate();
+    return v;
+  }
+  std::vector<std::string> Meldingen() const {
+    std::vector<std::string> m;
+    for (auto& x : rec.meldingen) m.push_back(x.tekst);
+    return m;
+  }
+  bool Open() const { return !Formvariabele("VelstoDamwandEigenschappen1").isNull(); }
+
+  QTemporaryDir map;
+  QString vorigeMap;
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+};
+
+TEST_F(DamwandVenster, OpenenEnOKLaatElkVoorbeeldOngewijzigdInElkFormaat) {
+  struct Geval {
+    const char* naam;
+    std::function<void()> vullen;
+  };
+  const Geval gevallen[] = {
+      {"simple", VoorbeeldEenvoudig},
+      {"trilinear", VoorbeeldEenvoudigTriLineair},
+      {"underwater concrete", VoorbeeldOnderwaterbeton},
+      {"culmann", VoorbeeldCulmann},
+      {"diaphragm", VoorbeeldDiepwand},
+      {"afda", VoorbeeldAFDA},
+      {"earthquake",
+       [] {
+         bool fout = false;
+         VoorbeeldAardbeving(fout);
+       }},
+      // A series with no extra length, a section the Eurocode page shows
+      // and values that no shown format holds.
+      {"series, eurocode",
+       [] {
+         VoorbeeldEenvoudig();
+         KlassiekeCoefficienten = false;
+         LengteKeuze = 2;
+         StartLengteWand = 10.123456;
+         DeltaLengteWand = 0.3333333;
+         AantalLengten = 0;
+         AantalSecties = 2;
+         SectieOmschrijving[2] = "tube";
+         DamwandEig.Traagheidsmoment[2] = 1.23456789e-4;
+         DamwandEig.WeerstandsmomentElastisch[2] = 9.87654e-4;
+         DamwandEig.WeerstandsmomentPlastisch[2] = 1.0000001e-3;
+         DamwandEig.Vloeispanning[2] = 355.5555;
+         DamwandEig.LengteSectie[2] = 3.33333;
+         DamwandEig.BreedteSectie[2] = 0.777777;
+         DamwandEig.Slotfactor[2] = 0.123456;
+         DamwandEig.ProfielVorm[2] = 0;
+       }},
+      {"diaphragm series",
+       [] {
+         VoorbeeldDiepwand();
+         LengteKeuze = 2;
+         StartLengteWand = 21.7;
+         DeltaLengteWand = 0.25;
+         AantalLengten = 0;
+         DiepwandEig.fcm[1] = 2.5648;
+         DiepwandEig.KruipCoefficient[1] = 1.2345;
+         DiepwandEig.LangeduurTreksterkte = 0.66666;
+         GatenWapeningDrukzone = false;
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    InitialiserenInvoer();
+    g.vullen();
+    LezenProjectbestandTekst(ProjectbestandTekst());
+    const std::string bestand = ProjectbestandTekst();
+    for (int formaat : {0, 1, 2}) {
+      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
+      Venster* v = Openen();
+      v->BitBtn1->click();
+      ASSERT_TRUE(rec.meldingen.empty()) << g.naam << ": " << rec.meldingen[0].tekst;
+      EXPECT_FALSE(Open()) << g.naam;
+      EXPECT_EQ(ProjectbestandTekst(), bestand) << g.naam << ", format " << formaat;
+    }
+  }
+}
+
+TEST_F(DamwandVenster, VasteNotatieToontAfgerondEnBewaartOnveranderd) {
+  VoorbeeldEenvoudig();
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+  Venster* v = Openen();
+  EXPECT_EQ(QString::fromStdString(v->StringGrid1->Cells(2, 2)).trimmed(), "0.001");
+  v->BitBtn1->click();
+  EXPECT_EQ(DamwandEig.Traagheidsmoment[1], 5.551e-4);
+}
+
+TEST_F(DamwandVenster, IngetypteWandGeeftDezelfdeSectieAlsHetVoorbeeld) {
+  VoorbeeldEenvoudig();
+  const std::string verwacht = Sectie(ProjectbestandTekst(), "&VelstoProperties");
+  ASSERT_FALSE(verwacht.empty());
+  // The example's settings with the wall's data gone, as a new problem has it;
+  // the Eurocode page is on while typing so that Wpl and the class data can
+  // be entered.
+  const TDamwandEig voorbeeld = DamwandEig;
+  DamwandEig = TDamwandEig{};
+  DamwandEig.Slotfactor.Vullen(1);
+  SectieOmschrijving[1].clear();
+  LengteWand = 0;
+  EModulusWand = 0;
+  KlassiekeCoefficienten = false;
+
+  Venster* v = Openen();
+  v->Edit1->setText("210000000");
+  const struct {
+    TStringGrid* g;
+    int c;
+    const char* tekst;
+  } cellen[] = {{v->StringGrid1, 1, "Arcelor AZ 26"}, {v->StringGrid1, 2, "5.551E-4"}, {v->StringGrid1, 3, "2.6e-3"},
+                {v->StringGrid1, 4, "3.059e-3"},      {v->StringGrid1, 5, "355"},      {v->StringGrid1, 6, "22"},
+                {v->StringGrid1, 7, "1"},             {v->StringGrid3, 2, "0.0198"},   {v->StringGrid3, 3, "12.2"},
+                {v->StringGrid3, 4, "13"},            {v->StringGrid3, 5, "0.347"},    {v->StringGrid3, 6, "0.427"}};
+  for (const auto& c : cellen) Typen(c.g, c.c, 2, c.tekst);
+  v->BitBtn1->click();
+  ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+  EXPECT_EQ(DamwandEig.ProfielVorm[1], voorbeeld.ProfielVorm[1]);
+  KlassiekeCoefficienten = true;
+  EXPECT_EQ(Sectie(ProjectbestandTekst(), "&VelstoProperties"), verwacht);
+  EXPECT_TRUE(DamwandEig.KlasseGegevensCompleet[1]);
+}
+
+TEST_F(DamwandVenster, OKMeldtDeEersteFoutOpZijnPagina) {
+  struct Geval {
+    const char* naam;
+    std::function<void(Venster*)> wijzigen;
+    std::string tekst;
+    int pagina;  // -1: the message turns no page
+  };
+  const std::string n1 = "1", n2 = "2";
+  const Geval gevallen[] = {
+      {"E", [](Venster* v) { v->Edit1->setText("0"); }, Tekst(1209), -1},
+      {"I of 2", [](Venster* v) { Typen(v->StringGrid1, 2, 3, "0"); }, Tekst(1210) + n2 + Tekst(1211), 0},
+      {"Wel", [](Venster* v) { Typen(v->StringGrid1, 3, 2, "-1"); }, Tekst(1212) + n1 + Tekst(1211), 0},
+      {"Wpl < Wel", [](Venster* v) { Typen(v->StringGrid1, 4, 2, "1e-3"); }, Tekst(1801) + n1, 0},
+      {"fy", [](Venster* v) { Typen(v->StringGrid1, 5, 2, "0"); }, Tekst(1213) + n1 + Tekst(1211), 0},
+      {"L", [](Venster* v) { Typen(v->StringGrid1, 6, 2, "0"); }, Tekst(1214) + n1 + Tekst(1211), 0},
+      {"B > 1", [](Venster* v) { Typen(v->StringGrid1, 7, 2, "1.5"); }, Tekst(1215) + n1 + Tekst(1216), 0},
+      {"k = 0", [](Venster* v) { Typen(v->StringGrid1, 8, 2, "0"); }, Tekst(1794) + n1 + Tekst(1796), 0},
+      {"k > 1", [](Venster* v) { Typen(v->StringGrid1, 8, 2, "1.1"); }, Tekst(1794) + n1 + Tekst(1795), 0},
+      {"tw", [](Venster* v) { Typen(v->StringGrid3, 3, 2, "0"); }, Tekst(1811) + n1 + Tekst(1796), 1},
+      {"type", [](Venster* v) { Typen(v->StringGrid3, 7, 2, "X"); }, Tekst(1819) + n1, 1},
+      {"series start",
+       [](Venster* v) {
+         v->RadioGroup1Item1->setChecked(true);
+         v->Edit14->setText("0");
+       },
+       Tekst(1219), -1},
+      {"series step",
+       [](Venster* v) {
+         v->RadioGroup1Item1->setChecked(true);
+         v->Edit14->setText("10");
+         v->Edit6->setText("0");
+       },
+       Tekst(1221), -1},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    VoorbeeldEenvoudig();
+    KlassiekeCoefficienten = false;
+    AantalSecties = 2;
+    SectieOmschrijving[2] = "AZ 18";
+    auto& d = DamwandEig;
+    for (auto* a : {&d.Traagheidsmoment, &d.WeerstandsmomentElastisch, &d.WeerstandsmomentPlastisch, &d.Vloeispanning,
+                    &d.LengteSectie, &d.BreedteSectie, &d.Slotfactor, &d.Oppervlak, &d.DikteLijf, &d.DikteFlens,
+                    &d.BreedteFlens, &d.Hoogte})
+      (*a)[2] = (*a)[1];
+    d.KlasseGegevensCompleet[2] = true;
+    d.ProfielVorm[2] = 2;
+    DamwandEig.LengteSectie[2] = 4;
+    Venster* v = Openen();
+    // Another page than the one the message turns to.
+    v->TabbedNotebook1->setCurrentIndex(g.pagina == 1 ? 0 : 1);
+    Typen(v->StringGrid1, 1, 3, "changed");
+    g.wijzigen(v);
+    v->BitBtn1->click();
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{g.tekst}) << g.naam;
+    ASSERT_TRUE(Open()) << g.naam;
+    EXPECT_EQ(v->TabbedNotebook1->currentIndex(), g.pagina >= 0 ? g.pagina : 1) << g.naam;
+    if (std::string(g.naam) == "I of 2") {
+      // Section 1 and the description of 2 are stored, the rest of 2 not.
+      EXPECT_EQ(SectieOmschrijving[2], "changed");
+      EXPECT_EQ(DamwandEig.Traagheidsmoment[2], 0);
+      EXPECT_EQ(DamwandEig.LengteSectie[2], 4);
+      EXPECT_EQ(LengteWand, DamwandEig.LengteSectie[1]);
+    }
+    delete v;
+  }
+}
+
+TEST_F(DamwandVenster, DiepwandControles) {
+  struct Geval {
+    const char* naam;
+    std::function<void(Venster*)> wijzigen;
+    std::string tekst;
+  };
+  const Geval gevallen[] = {
+      {"no reinforcement", [](Venster* v) { Typen(v->StringGrid4, 2, 2, "0"); }, ""},
+      {"cover", [](Venster* v) { Typen(v->StringGrid4, 3, 2, "0"); }, Tekst(1903) + "1" + Tekst(1901)},
+      {"reinforcement < 0", [](Venster* v) { Typen(v->StringGrid4, 4, 2, "-1"); }, Tekst(1904) + "1" + Tekst(1905)},
+      {"length", [](Venster* v) { Typen(v->StringGrid4, 10, 2, "0"); }, Tekst(1214) + "1" + Tekst(1901)},
+      {"gamma", [](Venster* v) { v->Edit15->setText("0.9"); }, Tekst(1910)},
+      {"gamma steel", [](Venster* v) { v->Edit12->setText("0.9"); }, Tekst(1911)},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    VoorbeeldDiepwand();
+    Venster* v = Openen();
+    g.wijzigen(v);
+    v->BitBtn1->click();
+    if (g.tekst.empty()) {
+      EXPECT_TRUE(Meldingen().empty()) << g.naam;
+      EXPECT_FALSE(Open());
+      continue;
+    }
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{g.tekst}) << g.naam;
+    delete v;
+  }
+}
+
+TEST_F(DamwandVenster, SectieAantalReeksEnWandsoort) {
+  VoorbeeldEenvoudig();
+  Venster* v = Openen();
+  EXPECT_EQ(v->height(), 525);
+  // Typing "12": the count is 10, the edit shows it, the grid has 10 rows.
+  v->Edit2->clear();
+  TypenIn(v->Edit2, "12");
+  EXPECT_EQ(AantalSecties, 10);
+  EXPECT_EQ(v->Edit2->text(), "10");
+  EXPECT_EQ(v->StringGrid1->RowCount(), 12);
+  v->SpinButton1Up->click();
+  EXPECT_EQ(AantalSecties, 10);
+
+  // A plastic modulus typed before a count change is kept.
+  KlassiekeCoefficienten = false;
+  delete v;
+  AantalSecties = 1;
+  v = Openen();
+  Typen(v->StringGrid1, 4, 2, "0.005");
+  v->SpinButton1Up->click();
+  EXPECT_EQ(AantalSecties, 2);
+  EXPECT_EQ(DamwandEig.WeerstandsmomentPlastisch[1], 0.005);
+  v->SpinButton1Down->click();
+  EXPECT_EQ(AantalSecties, 1);
+
+  // Series: start 10, step 0.5.
+  v->RadioGroup1Item1->setChecked(true);
+  EXPECT_EQ(v->height(), 625);
+  const struct {
+    const char* aantal;
+    double totaal;
+    int opgeslagen;
+  } reeksen[] = {{"4", 12, 4}, {"0", 10.5, 0}, {"25", 20, 20}};
+  for (const auto& r : reeksen) {
+    v->Edit14->clear();
+    TypenIn(v->Edit14, "10");
+    v->Edit6->clear();
+    TypenIn(v->Edit6, "0.5");
+    v->Edit13->clear();
+    TypenIn(v->Edit13, r.aantal);
+    EXPECT_EQ(v->Label18->text().toStdString(), Tekst(1154) + FormaterenGetal(r.totaal, 9, 9, 3) + " " + Tekst(2316))
+        << r.aantal;
+    EXPECT_EQ(v->Edit13->text(), r.aantal);
+    bool fout = false;
+    std::string tekst;
+    v->ToekennenWaarden(fout, tekst, true);
+    EXPECT_FALSE(fout) << tekst;
+    EXPECT_EQ(AantalLengten, r.opgeslagen);
+    EXPECT_EQ(LengteWand, 10);
+  }
+
+  // To a diaphragm wall and back: the description of section 1 returns.
+  SectieOmschrijving[1] = "Arcelor AZ 26";
+  v->CheckBox1->setChecked(true);
+  EXPECT_FALSE(DamwandGekozen);
+  EXPECT_EQ(SectieOmschrijving[1], Tekst(1971));
+  EXPECT_EQ(v->height(), 685);
+  EXPECT_EQ(v->RadioGroup1->title().toStdString(), Tekst(1932));
+  v->CheckBox1->setChecked(false);
+  EXPECT_TRUE(DamwandGekozen);
+  EXPECT_EQ(SectieOmschrijving[1], "Arcelor AZ 26");
+  EXPECT_EQ(v->height(), 625);
+}
+
+TEST_F(DamwandVenster, SectielengteWerktTotalenMeteenBij) {
+  VoorbeeldEenvoudig();
+  AantalSecties = 3;
+  DamwandEig.LengteSectie[1] = 5;
+  DamwandEig.LengteSectie[2] = 1;
+  DamwandEig.LengteSectie[3] = 0;
+  Venster* v = Openen();
+  Typen(v->StringGrid1, 6, 3, "4");
+  const std::string verwacht = Tekst(1154) + FormaterenGetal(9, 9, 9, 3) + " " + Tekst(2316);
+  EXPECT_EQ(v->Label5->text().toStdString(), verwacht);
+  EXPECT_EQ(v->Label14->text().toStdString(), verwacht);
+  EXPECT_EQ(LengteWand, 9);
+  // Closed by its close box: the length typed stays, nothing else is read.
+  Typen(v->StringGrid1, 2, 2, "1");
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(DamwandEig.LengteSectie[2], 4);
+  EXPECT_EQ(DamwandEig.Traagheidsmoment[1], 5.551e-4);
+}
+
+TEST_F(DamwandVenster, BetonwaardenUitDeDruksterkte) {
+  const struct {
+    bool klassiek;
+    double fck, t, treksterkte, emodulus;
+  } gevallen[] = {
+      {true, 25, 0.4, 2.7048, 28500},  {true, 25, 0.8, 2.254, 28500},     {false, 30, 0.4, 3.4758, 32836.6},
+      {false, 60, 1.2, 4.3547, 39099.87}, {true, 35, 1.0, 0.7 * 2.8 * 1.4 * 1.0, 31000},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_NEAR(TreksterkteBeton(g.klassiek, g.fck, g.t), g.treksterkte, 1e-4) << g.fck;
+    EXPECT_NEAR(EModulusBeton(g.klassiek, g.fck), g.emodulus, 0.1) << g.fck;
+  }
+  EXPECT_EQ(MateriaalFactorenBeton(true).BetonTrek, 1.4);
+  EXPECT_EQ(MateriaalFactorenBeton(false).BetonDruk, 1.5);
+
+  // In the window: EC2 at fck 30 shows 32837 in the fixed format and keeps
+  // the exact value.
+  VoorbeeldDiepwand();
+  KlassiekeCoefficienten = false;
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+  DiepwandEig.fck[1] = 30;
+  DiepwandEig.Dikte[1] = 0.4;
+  Venster* v = Openen();
+  v->Button1->click();
+  v->Button2->click();
+  v->Button3->click();
+  EXPECT_EQ(QString::fromStdString(v->StringGrid4->Cells(9, 2)).trimmed(), "32837");
+  v->BitBtn1->click();
+  EXPECT_NEAR(DiepwandEig.Ec[1], 22000 * std::pow(3.8, 0.3), 1e-9);
+  EXPECT_NEAR(DiepwandEig.fcm[1], 1.2 * 0.3 * std::pow(30, 2.0 / 3.0), 1e-12);
+  EXPECT_EQ(DiepwandEig.GammaMBetonDruk, 1.5);
+}
+
+TEST_F(DamwandVenster, KruipLangeduurEnOptieAfhankelijkheden) {
+  VoorbeeldDiepwand();
+  Venster* v = Openen();
+  for (const char* t : {"1.5", "-0.2"}) {
+    v->Edit16->setText(t);
+    EXPECT_EQ(DiepwandEig.LangeduurTreksterkte, 1) << t;
+    EXPECT_EQ(v->Edit16->text().toStdString(), FormaterenGetal(1, 9, 9, 3));
+  }
+  Typen(v->StringGrid5, 1, 1, "-2");
+  EXPECT_EQ(DiepwandEig.KruipCoefficient[1], 2);
+  const bool actief = DiepwandEig.KruipAktief[1];
+  v->StringGrid5->MouseDown(2, 1);
+  EXPECT_NE(DiepwandEig.KruipAktief[1], actief);
+
+  // Holes lock the compression reinforcement on; clearing unlocks it.
+  v->CheckBox2->setChecked(true);
+  EXPECT_TRUE(v->CheckBox3->isChecked());
+  EXPECT_FALSE(v->CheckBox3->isEnabled());
+  v->CheckBox2->setChecked(false);
+  EXPECT_TRUE(v->CheckBox3->isEnabled());
+  EXPECT_TRUE(MetInvloedDrukwapening);
+  EXPECT_FALSE(GatenWapeningDrukzone);
+  // The next activation shows them as they are.
+  v->FormActivate();
+  EXPECT_FALSE(GatenWapeningDrukzone);
+
+  // Normal force needs computed coefficients: warning, boxes cleared, the
+  // settings window opened once.
+  int geopend = 0;
+  RegistrerenOpener("VelstoSetups", [&geopend](int) -> QWidget* {
+    ++geopend;
+    auto* w = new QWidget;
+    Formvariabele("VelstoSetups") = w;
+    return w;
+  });
+  LabdasDoorProgramma = false;
+  v->CheckBox5->setChecked(false);
+  EXPECT_FALSE(EigenGewichtDiepwand);
+  EXPECT_FALSE(ExcentriteitSchuifkrachtenGrond);
+  for (int keer = 0; keer < 2; ++keer) {
+    rec.meldingen.clear();
+    v->CheckBox5->setChecked(true);
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(2247)});
+    EXPECT_FALSE(v->CheckBox5->isChecked());
+    EXPECT_FALSE(NormaalkrachtInStijfheid);
+    EXPECT_FALSE(v->CheckBox4->isEnabled());
+  }
+  EXPECT_EQ(geopend, 1);
+}
+
+TEST_F(DamwandVenster, AnnulerenZetAllesTerug) {
+  VoorbeeldEenvoudig();
+  const std::string bestand = ProjectbestandTekst();
+  Venster* v = Openen();
+  Typen(v->StringGrid1, 6, 2, "30");
+  Typen(v->StringGrid1, 1, 2, "other");
+  v->RadioGroup1Item1->setChecked(true);
+  v->Edit13->clear();
+  TypenIn(v->Edit13, "3");
+  v->CheckBox1->setChecked(true);
+  v->CheckBox2->setChecked(false);
+  v->Edit17->setText("25");
+  rec.antwoorden = {Resultaat::Nee};
+  v->BitBtn2->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1721)});
+  ASSERT_TRUE(Open());
+  rec.antwoorden = {Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(ProjectbestandTekst(), bestand);
+  EXPECT_TRUE(GatenWapeningDrukzone);
+  EXPECT_EQ(SoortelijkGewichtDiepwand, 24);
+}
+
+TEST_F(DamwandVenster, UndoRedoSchrijftDoorNaarDeGegevens) {
+  VoorbeeldAFDA();
+  Venster* v = Openen();
+  Typen(v->StringGrid1, 2, 2, "0.002");
+  v->UndoButton1->click();
+  EXPECT_EQ(DamwandEig.Traagheidsmoment[1], 1.1567e-3);
+  EXPECT_FALSE(v->UndoButton1->isEnabled());
+  v->RedoButton1->click();
+  EXPECT_EQ(DamwandEig.Traagheidsmoment[1], 0.002);
+  // The deviation of the yield stress: typed in N/mm², stored in kN/m².
+  Typen(v->StringGrid2, 2, 2, "0.25");
+  v->UndoButton3->click();
+  EXPECT_EQ(DamwandEig.VloeispanningSigma[1], 12000);
+  v->RedoButton3->click();
+  EXPECT_EQ(DamwandEig.VloeispanningSigma[1], 250);
+  EXPECT_EQ(v->UndoButton3->toolTip().toStdString(), Tekst(1859) + " (cltr-Z)");
+  EXPECT_EQ(v->UndoButton4->toolTip(), "Undo (ctrl-Z)");
+}
+
+TEST_F(DamwandVenster, RijSlepenUitDeBibliotheekEnBinnenHetRooster) {
+  VoorbeeldEenvoudig();
+  AantalSecties = 2;
+  Venster* v = Openen();
+  TStringGrid bibliotheek(nullptr, "StringGrid1");
+  v->BibliotheekGrid = &bibliotheek;
+  v->BibliotheekKwaliteit = [] { return std::string("430"); };
+  v->CelRijTekst = {"Arcelor AZ 48", "1.1567E-03", "4.8E-03"};
+  bibliotheek.BeginnenSlepen();
+  v->StringGrid1->LoslatenBoven(&bibliotheek, 0, 3);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 3), "Arcelor AZ 48");
+  EXPECT_EQ(v->StringGrid1->Cells(3, 3), "4.8E-03");
+  EXPECT_EQ(v->StringGrid1->Cells(5, 3), "430");
+  EXPECT_EQ(bibliotheek.SleepStand(), TSleepStand::Handmatig);
+  EXPECT_EQ(v->StringGrid1->SleepStand(), TSleepStand::Handmatig);
+  ASSERT_FALSE(rec.piepen.empty());
+
+  // Within the grid: row 1 onto row 2; a drop elsewhere leaves no grid armed.
+  v->StringGrid1->MouseDown(0, 2);
+  EXPECT_EQ(v->StringGrid1->SleepStand(), TSleepStand::Automatisch);
+  v->StringGrid3->LoslatenBoven(v->StringGrid1, 0, 2);
+  EXPECT_EQ(v->StringGrid1->SleepStand(), TSleepStand::Handmatig);
+  v->StringGrid1->MouseDown(0, 2);
+  v->StringGrid1->LoslatenBoven(v->StringGrid1, 0, 3);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 3), "Arcelor AZ 26");
+  v->BitBtn1->click();
+  EXPECT_EQ(DamwandEig.Traagheidsmoment[2], 5.551e-4);
+}
+
+TEST_F(DamwandVenster, ToegankelijkEnAfgebeeld) {
+  const struct {
+    void (*voorbeeld)();
+    const char* bestand;
+  } gevallen[] = {{VoorbeeldEenvoudig, "venster-damwand.png"},
+                  {VoorbeeldDiepwand, "venster-diepwand.png"},
+                  {VoorbeeldAFDA, "venster-damwand-probabilistisch.png"}};
+  for (const auto& g : gevallen) {
+    InitialiserenInvoer();
+    g.voorbeeld();
+    Venster* v = Openen();
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << g.bestand;
+    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + g.bestand));
+    delete v;
+  }
+}
+
+}  // namespace
+}  // namespace ormitra::test

@@ -1,0 +1,280 @@
+#!/usr/bin/python3
+"""Drives the real program from outside, as a user with assistive technology
+would: through the desktop's accessibility interface (AT-SPI) only.
+
+Runs inside a session bus and an X server (see steunpunten_van_buiten.sh):
+starts the program on a new project, finds the menu command of the spring
+supports window in the accessibility tree, opens the window, adds a support
+with its spin button, clicks the support's depth cell and types a depth,
+presses OK, saves the project under a new name through the file dialog, and
+checks the saved file against the project it started from.
+
+usage: steunpunten_van_buiten.py PROGRAM TEXT_TABLE START.ormjob OUT.ormjob
+"""
+import os
+import subprocess
+import sys
+import time
+
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# get_action_name is the name the installed bindings have.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+# The program runs in another process, so the tree is polled until it shows
+# what is awaited. Each try is followed by a short pause; the bound is
+# generous (TRIES x PAUSE = 120 s), as a loaded build machine may start the
+# program slowly. A step that is met returns at once.
+TRIES = 1200
+PAUSE = 0.1
+
+# The node whose subtree is shown when a step fails, to tell what was there.
+context = []
+
+
+def dump(acc, depth=0, out=sys.stderr):
+    if depth > 25:
+        return
+    try:
+        states = [s.value_nick for s in acc.get_state_set().get_states()]
+        print("%s%s %r %s" % ("  " * depth, acc.get_role_name(), acc.get_name(),
+                              ",".join(s for s in states if s in ("focused", "showing", "editable", "selected"))),
+              file=out)
+        for child in children(acc):
+            dump(child, depth + 1, out)
+    except gi.repository.GLib.Error:
+        pass
+
+
+def fail(message):
+    print("steunpunten_van_buiten: " + message, file=sys.stderr)
+    if context:
+        dump(context[-1])
+        for top in children(context[0]):
+            print("window %r %s" % (top.get_name(), [x.value_nick for x in top.get_state_set().get_states()]),
+                  file=sys.stderr)
+            if top.get_role() == Atspi.Role.ALERT:
+                dump(top)
+    sys.exit(1)
+
+
+def texts(table_file):
+    """English texts of the program's string table by number."""
+    result = {}
+    with open(table_file, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#"):
+                continue
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) >= 2 and fields[0].isdigit():
+                result[int(fields[0])] = fields[1]
+    return result
+
+
+def bare(name):
+    """A caption as the accessibility interface names it (no mnemonic)."""
+    return (name or "").replace("&", "")
+
+
+def poll(what, find):
+    for _ in range(TRIES):
+        try:
+            found = find()
+        except gi.repository.GLib.Error:
+            found = None  # the tree changed under the search: try again
+        if found:
+            return found
+        time.sleep(PAUSE)
+    fail("not found in the accessibility tree: " + what)
+
+
+def children(acc):
+    for i in range(acc.get_child_count()):
+        child = acc.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def search(acc, test, depth=0):
+    """The first node below acc (depth first) that passes test."""
+    if depth > 40:
+        return None
+    for child in children(acc):
+        if test(child):
+            return child
+        found = search(child, test, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def named(role, name):
+    return lambda a: a.get_role() == role and bare(a.get_name()) == bare(name)
+
+
+def showing(acc):
+    return acc.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def act(acc, wanted=("Press", "press", "Click", "click")):
+    """Runs the node's press action. An action that opens a modal dialog may
+    answer only when the dialog closes: the call's time-out is no failure."""
+    names = [acc.get_action_name(i) for i in range(acc.get_n_actions())]
+    for i, n in enumerate(names):
+        if n in wanted:
+            try:
+                acc.do_action(i)
+            except gi.repository.GLib.Error:
+                pass
+            return
+    fail("no press action on %r (actions %r)" % (acc.get_name(), names))
+
+
+def click(acc):
+    r = acc.get_extents(Atspi.CoordType.SCREEN)
+    Atspi.generate_mouse_event(r.x + r.width // 2, r.y + r.height // 2, "b1c")
+
+
+def key(keysym):
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+def type_text(text):
+    for ch in text:
+        key(ord(ch))  # digits and the point: their keysym is their code
+
+
+def main():
+    if len(sys.argv) != 5:
+        fail(__doc__)
+    program, table_file, start_file, out_file = sys.argv[1:]
+    t = texts(table_file)
+    Atspi.init()
+    # The program's calls over the bus answer in time; a modal dialog is the
+    # exception handled in act().
+    Atspi.set_timeout(5000, 60000)
+
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    proc = subprocess.Popen([program, start_file], env=env)
+    try:
+        def app():
+            desktop = Atspi.get_desktop(0)
+            for a in children(desktop):
+                if a.get_process_id() == proc.pid:
+                    return a
+            if proc.poll() is not None:
+                fail("the program ended with status %d" % proc.returncode)
+            return None
+
+        application = poll("the program", app)
+        # Names and states are read fresh each time: the program changes them
+        # while it is driven.
+        application.set_cache_mask(Atspi.Cache.NONE)
+        context.append(application)
+
+        # Started on a file, the program says so once its window is active;
+        # the user answers OK.
+        alert = poll("the message that the file was read", lambda: search(application, lambda a: (
+            a.get_role() == Atspi.Role.ALERT and showing(a) and
+            search(a, lambda b: b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(t[175])))))
+        act(poll("the message's OK button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
+        poll("the message to close", lambda: search(application, lambda a: a.get_role() == Atspi.Role.ALERT and
+                                                    showing(a)) is None)
+
+        # The menu command, found by its caption as any user would see it.
+        command = poll("menu command '%s'" % t[1396],
+                       lambda: search(application, named(Atspi.Role.MENU_ITEM, t[1396])))
+        act(command)
+
+        window = poll("window '%s'" % t[1396],
+                      lambda: search(application, lambda a: a.get_role() != Atspi.Role.MENU_ITEM and
+                                     bare(a.get_name()) == t[1396] and showing(a)))
+        # One support more: the spin button's accessible name is its step.
+        context.append(window)
+        plus = poll("button '+1'", lambda: search(window, named(Atspi.Role.PUSH_BUTTON, "+1")))
+        act(plus)
+
+        grid = poll("the supports grid", lambda: search(window, lambda a: a.get_role() == Atspi.Role.TABLE and
+                                                         bare(a.get_name()) == t[1397]))
+        # Grid row 2 is support 1 (rows 0 and 1: titles and units); column 1
+        # its depth.
+        cell = poll("the depth cell of support 1",
+                    lambda: grid.get_n_rows() >= 3 and grid.get_accessible_at(2, 1))
+        # Keys go to the active window only (the program activates its main
+        # window at start, also where no window manager does it).
+        poll("the main window to become active", lambda: any(
+            a.get_state_set().contains(Atspi.StateType.ACTIVE) for a in children(application)))
+        click(cell)
+        # The always-shown editor opens on the clicked cell; the cell follows
+        # its text at every keystroke, so the cell shows what is typed.
+        key(0xFF57)  # End
+        for _ in range(len(grid.get_accessible_at(2, 1).get_name()) + 2):
+            key(0xFF08)  # BackSpace
+        type_text("2.5")
+        poll("the typed depth in the cell", lambda: grid.get_accessible_at(2, 1).get_name() == "2.5")
+
+        ok = poll("button '%s'" % t[2407], lambda: search(window, named(Atspi.Role.PUSH_BUTTON, t[2407])))
+        act(ok)
+        poll("the window to close", lambda: search(application, lambda a: a.get_role() != Atspi.Role.MENU_ITEM and
+                                                  bare(a.get_name()) == t[1396] and showing(a)) is None)
+
+        # Save: the project came from a file not yet written by this
+        # session, so the command asks for a name.
+        save = poll("menu command '%s'" % t[14], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[14])))
+        act(save)
+        dialog = poll("the file dialog", lambda: search(application, lambda a: a.get_role() in (
+            Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER) and showing(a)))
+        name_field = poll("the file name field", lambda: search(dialog, lambda a: a.get_role() == Atspi.Role.TEXT and
+                                                                 a.get_state_set().contains(Atspi.StateType.EDITABLE)
+                                                                 and showing(a)))
+        name_field.set_text_contents(out_file)
+        poll("the name in the field", lambda: name_field.get_text(0, -1) == out_file)
+        accept = poll("the dialog's Save button", lambda: search(dialog, named(Atspi.Role.PUSH_BUTTON, "Save")))
+        act(accept)
+        poll("the saved file", lambda: os.path.exists(out_file) and os.path.getsize(out_file) > 0 and
+             search(application, lambda a: a.get_role() in (Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER)
+                    and showing(a)) is None)
+    finally:
+        if proc.poll() is None:
+            proc.terminate()
+            try:
+                proc.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+    check(start_file, out_file)
+    print("steunpunten_van_buiten: the typed support reached the saved file")
+
+
+def check(start_file, out_file):
+    """The saved file is the start file with one spring support in phase 1:
+    depth 2.5, stiffness 0 (the new row's value); nothing else changed."""
+    with open(start_file, encoding="latin-1", newline="") as f:
+        before = f.read().split("\r\n")
+    with open(out_file, encoding="latin-1", newline="") as f:
+        after = f.read().split("\r\n")
+    key_line = "   NumberOfSpringSupports"
+    if key_line not in before or key_line not in after:
+        fail("no spring supports section in the files")
+    i = before.index(key_line)
+    if after[:i] != before[:i]:
+        fail("the file changed before the spring supports")
+    if before[i + 1].strip() != "0" or after[i + 1].strip() != "1":
+        fail("count of spring supports in phase 1: %r -> %r" % (before[i + 1], after[i + 1]))
+    if after[i + 2] != before[i + 2]:
+        fail("heading line changed: %r" % after[i + 2])
+    values = [float(v) for v in after[i + 3].split()]
+    if values != [2.5, 0.0]:
+        fail("support 1 of phase 1 is %r, typed 2.5 (stiffness 0)" % after[i + 3])
+    if after[i + 4:] != before[i + 3:]:
+        fail("the file changed after the spring supports")
+
+
+if __name__ == "__main__":
+    main()
