@@ -38,7 +38,7 @@ function(ormitra_testprogramma naam map)
     list(APPEND delen ${d})
   endforeach()
   list(REMOVE_DUPLICATES delen)
-  target_link_libraries(${naam} PRIVATE ${delen} ${ARG_BIBLIOTHEKEN} GTest::gtest GTest::gmock)
+  target_link_libraries(${naam} PRIVATE ${delen} ${ARG_BIBLIOTHEKEN} ormitra_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${naam} PRIVATE
     ORMITRA_BRONMAP="${PROJECT_SOURCE_DIR}"
     ORMITRA_TESTMAP="${map}")

@@ -389,7 +389,7 @@ void TGlijcirkelWerk::LamellenMaken(double dx) {
       s.sinA = (s.xm - Xc) / R;
       s.cosA = (Yc - s.Yb) / R;
       if (s.cosA == 0) s.cosA = 0.001;
-      s.phi = s.Phi * std::numbers::pi / 180;
+      s.phi = s.Phi * GraadNaarRad;
       s.tanPhi = std::sin(s.phi) / std::cos(s.phi);
     }
   }

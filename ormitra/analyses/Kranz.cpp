@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "ormitra/engine/Rapport.h"
@@ -101,7 +100,7 @@ void KranzBerekening(int p, bool rechts) {
   }
   const int rij = LaagOpDiepte(p, rechts, onderkant);
   const double phi = rechts ? Grondlagen.PhiRechts[p][rij] : Grondlagen.PhiLinks[p][rij];
-  PhiAnkerschot = phi * std::numbers::pi / 180;
+  PhiAnkerschot = phi * GraadNaarRad;
 }
 
 bool LaatsteFase(int p) {

@@ -108,7 +108,7 @@ void AnkersTellen(int p, const FaseAantal& Aantal, const AnkerTabel& Vloei, cons
     Som += Vloei[p][j];
     const double s = VloeiSigma[p][j];
     if (s > 0) {
-      const double h = s * std::cos(Hoek[p][j] * 0.017453292519943295);
+      const double h = s * std::cos(Hoek[p][j] * GraadNaarRad);
       Kwadraten += h * h;
     }
   }

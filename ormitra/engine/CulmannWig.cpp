@@ -101,7 +101,7 @@ THoek HoekInRadialen(double hoek) { return {std::sin(hoek), std::cos(hoek), std:
 const THoek& HoekInGraden(int graad) {
   static const std::array<THoek, 90> hoeken = [] {
     std::array<THoek, 90> h{};
-    for (int d = 1; d <= 89; ++d) h[d] = HoekInRadialen(d * std::numbers::pi / 180);
+    for (int d = 1; d <= 89; ++d) h[d] = HoekInRadialen(d * GraadNaarRad);
     return h;
   }();
   return hoeken[graad];

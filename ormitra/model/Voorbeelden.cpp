@@ -18,9 +18,6 @@ namespace ormitra {
 
 namespace {
 
-constexpr double GradenNaarRadialen = 0.017453292519943295;
-constexpr double RadialenNaarGraden = 57.29577951308232;
-
 std::string HuidigeMap() {
   std::error_code ec;
   return fs::current_path(ec).string();
@@ -169,7 +166,7 @@ void VullenEenvoudig() {
   const double diepte = 3;
   const double hoek = std::atan(((0.5 + 6.0) / 2 - diepte) / 20);
   ZettenAnkerType(1, 2.1e8, 0.003, 1200, 0);
-  ZettenAnkerRechts(3, 4, 1, diepte, hoek * RadialenNaarGraden, 20 / std::cos(hoek));
+  ZettenAnkerRechts(3, 4, 1, diepte, hoek * RadNaarGraad, 20 / std::cos(hoek));
   ZettenBelastingRechts(3, 15);
   ZettenBelastingRechts(4, 15);
 }

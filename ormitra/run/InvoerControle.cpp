@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "ormitra/model/Getallen.h"
@@ -164,7 +163,7 @@ class TControle {
       const double helling = std::fabs((rechts ? MaaiveldHellingRechts : MaaiveldHellingLinks)[p]);
       for (int r = 0; r <= n; ++r) {
         const double phid =
-            std::atan(std::tan(std::fabs(phi[q][r]) * std::numbers::pi / 180) / c) * 180 / std::numbers::pi;
+            std::atan(std::tan(std::fabs(phi[q][r]) * GraadNaarRad) / c) * RadNaarGraad;
         if (phid - helling < 1e-9)
           Melden(GetString(801) + N(p) + GetString(rechts ? 807 : 805) + GetString(806) + N(r + 1) +
                  (KlassiekeCoefficienten ? "" : GetString(1959)));

@@ -12,19 +12,19 @@
 
 #include "ormitra/model/Voorbeelden.h"
 #include "platform/Bestand.h"
+#include "tests/support/TijdelijkeMap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   std::vector<fs::path> bestanden;
-  const fs::path voorbeelden = fs::temp_directory_path() / ("fuzz-zaad-" + std::to_string(getpid()));
-  fs::create_directories(voorbeelden);
-  const fs::path vorige = fs::current_path();
-  fs::current_path(voorbeelden);
+  const ormitra::test::TijdelijkeMap voorbeelden("fuzz-zaad");
   bool fout = false;
-  ormitra::MakenAlleVoorbeelden(fout);
-  fs::current_path(vorige);
+  {
+    const ormitra::test::WerkmapBlok werkmap(voorbeelden);
+    ormitra::MakenAlleVoorbeelden(fout);
+  }
   for (const auto& e : fs::directory_iterator(voorbeelden)) bestanden.push_back(e.path());
   for (int i = 1; i < argc; ++i) {
     const fs::path p = argv[i];
@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
     for (std::size_t n = 0; n < inhoud.size(); n += 1 + inhoud.size() / 64)
       LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), n);
   }
-  fs::remove_all(voorbeelden);
   std::printf("%zu seed files read\n", bestanden.size());
   return 0;
 }

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "platform/Bestand.h"
 #include "platform/Codering.h"
 #include "platform/TekstTabel.h"
+#include "tests/support/TijdelijkeMap.h"
 
 using namespace platform;
 
@@ -55,14 +55,6 @@ TEST(TekstTabel, EntriesByLanguageBaseAndTextsCutTo512Characters) {
 
 namespace {
 
-// A new empty folder of its own under the system's temporary folder.
-std::filesystem::path NieuweMap(const std::string& soort) {
-  std::random_device r;
-  const auto map = std::filesystem::temp_directory_path() / ("platform-" + soort + "-" + std::to_string(r()));
-  std::filesystem::create_directories(map);
-  return map;
-}
-
 int AantalBestanden(const std::filesystem::path& map) {
   int n = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++n;
@@ -72,7 +64,7 @@ int AantalBestanden(const std::filesystem::path& map) {
 }  // namespace
 
 TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
-  const auto map = NieuweMap("bestand");
+  const ormitra::test::TijdelijkeMap map("platform-bestand");
   const std::string pad = (map / "f.txt").string();
   OpslaanVeilig(pad, "first");
   OpslaanVeilig(pad, "second");
@@ -96,14 +88,13 @@ TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
   EXPECT_EQ(std::filesystem::status(pad).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                 std::filesystem::perms::group_read);
-  std::filesystem::remove_all(map);
 }
 
 TEST(Bestand, ASaveStoppedByTheFileSizeLimitLeavesNothingBehind) {
   // In a child with a file-size limit of 4 KiB and SIGXFSZ at its default
   // (which ends the process), a 10 KiB save must fail as a write error: the
   // child lives, the earlier file stays, no temporary file is left.
-  const auto map = NieuweMap("limiet");
+  const ormitra::test::TijdelijkeMap map("platform-limiet");
   const std::string pad = (map / "f.txt").string();
   OpslaanVeilig(pad, "earlier");
   const pid_t kind = fork();
@@ -124,11 +115,10 @@ TEST(Bestand, ASaveStoppedByTheFileSizeLimitLeavesNothingBehind) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save did not fail, 2: its message names no file or reason";
   EXPECT_EQ(LezenBestandGeheel(pad), "earlier");
   EXPECT_EQ(AantalBestanden(map), 1);
-  std::filesystem::remove_all(map);
 }
 
 TEST(Bestand, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
-  const auto map = NieuweMap("tijdelijk");
+  const ormitra::test::TijdelijkeMap map("platform-tijdelijk");
   const std::string pad = (map / "f.txt").string();
   OpslaanVeilig(pad, "earlier");
   {
@@ -149,15 +139,12 @@ TEST(Bestand, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
   stukken.Vastleggen();
   EXPECT_EQ(LezenBestandGeheel(pad), "one two");
   EXPECT_TRUE(stukken.Pad().empty());
-  std::filesystem::remove_all(map);
 }
 
 // An input file is read only when it is a regular file within the limit;
 // everything else is refused before a byte is read, with the system's reason.
 TEST(Bestand, InputFileMustBeARegularFileWithinTheLimit) {
-  std::random_device r;
-  const auto map = std::filesystem::temp_directory_path() / ("platform-invoer-" + std::to_string(r()));
-  std::filesystem::create_directories(map);
+  const ormitra::test::TijdelijkeMap map("platform-invoer");
   const auto pad = [&map](const char* naam) { return (map / naam).string(); };
   std::ofstream(pad("tien"), std::ios::binary) << "0123456789";
   std::ofstream(pad("leeg"), std::ios::binary);
@@ -190,12 +177,10 @@ TEST(Bestand, InputFileMustBeARegularFileWithinTheLimit) {
       EXPECT_NE(std::string(fout.what()).find(g.pad), std::string::npos) << fout.what();
     }
   }
-  std::filesystem::remove_all(map);
 }
 
 TEST(Bestand, FailedSaveGivesTheSystemsReason) {
-  std::random_device r;
-  const auto map = std::filesystem::temp_directory_path() / ("platform-reden-" + std::to_string(r()));
+  const ormitra::test::TijdelijkeMap map("platform-reden");
   std::filesystem::create_directories(map / "d");
   try {
     OpslaanVeilig((map / "d").string(), "x");
@@ -209,5 +194,4 @@ TEST(Bestand, FailedSaveGivesTheSystemsReason) {
   } catch (const BestandFout& fout) {
     EXPECT_EQ(fout.Reden(), std::strerror(ENOENT));
   }
-  std::filesystem::remove_all(map);
 }

@@ -10,6 +10,7 @@
 #include "platform/Reeks.h"
 #include "platform/Register.h"
 #include "platform/Rekenfout.h"
+#include "tests/support/TijdelijkeMap.h"
 
 using namespace platform;
 
@@ -129,8 +130,8 @@ TEST(HaakBlok, RestoresWhenTheScopeIsLeftByAnException) {
 }
 
 TEST(Register, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {
-  auto bestand = std::filesystem::temp_directory_path() / "ormitra-register-test.ini";
-  std::filesystem::remove(bestand);
+  const ormitra::test::TijdelijkeMap map("ormitra-register");
+  const auto bestand = map / "ormitra-register-test.ini";
   {
     BestandRegister r(bestand.string());
     r.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", "C:\\map\\Ä b=c.ormjob\nregel");
@@ -150,18 +151,15 @@ TEST(Register, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {
   EXPECT_THROW(r.LezenGeheel("KELVADRA.Instel/SafetyStore", "Filename", 0), RegisterFout);
   EXPECT_EQ(r.Waardenamen("kelvadra.instel/safetystore"),
             (std::vector<std::string>{"Filename", "SafetyStoreHappened"}));
-  std::filesystem::remove(bestand);
 }
 
 TEST(Register, ASettingsFileThatCannotBeWrittenFailsAndLeavesNothingBeside) {
   // The settings "file" is a folder: it reads as empty, and a write fails
   // with the register's error, no temporary file left beside it.
-  const auto map = std::filesystem::temp_directory_path() / "ormitra-register-map-test";
-  std::filesystem::remove_all(map);
+  const ormitra::test::TijdelijkeMap map("ormitra-register-map");
   std::filesystem::create_directories(map / "instellingen.ini");
   BestandRegister r((map / "instellingen.ini").string());
   EXPECT_FALSE(r.SleutelBestaat("KELVADRA.Instel"));
   EXPECT_THROW(r.SchrijvenTekst("KELVADRA.Instel", "Naam", "x"), RegisterFout);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map), {}), 1);
-  std::filesystem::remove_all(map);
 }

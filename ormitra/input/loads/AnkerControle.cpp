@@ -85,8 +85,8 @@ TAnkerRichting AnkerNaarSchot(double Boven, double Onder, double Afstand, double
   const double midden = (Boven + Onder) / 2;
   const double s = Nap ? -1.0 : 1.0;
   TAnkerRichting r;
-  r.Hoek = std::atan(s * (midden - Diepte) / Afstand) * 57.29577951308232;
-  r.Lengte = Afstand / std::cos(r.Hoek * 0.017453292519943295);
+  r.Hoek = std::atan(s * (midden - Diepte) / Afstand) * RadNaarGraad;
+  r.Lengte = Afstand / std::cos(r.Hoek * GraadNaarRad);
   return r;
 }
 

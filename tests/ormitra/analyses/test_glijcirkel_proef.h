@@ -20,6 +20,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
+#include "tests/support/Golden.h"
 
 namespace ormitra::proef {
 
@@ -70,27 +71,9 @@ class AnalyseProef : public ::testing::Test {
 // Compares the report lines with golden/<naam>, or rewrites the file when
 // ORMITRA_GOLDEN_BIJWERKEN=1.
 inline void VergelijkenMetGolden(const std::vector<std::string>& regels, const std::string& naam) {
-  namespace fs = std::filesystem;
-  const fs::path pad = fs::path(ORMITRA_TESTMAP) / "golden" / naam;
   std::string tekst;
   for (const auto& r : regels) tekst += r + "\n";
-  const char* bijwerken = std::getenv("ORMITRA_GOLDEN_BIJWERKEN");
-  if (bijwerken != nullptr && std::string(bijwerken) == "1") {
-    fs::create_directories(pad.parent_path());
-    std::ofstream(pad, std::ios::binary) << tekst;
-    return;
-  }
-  std::ifstream in(pad, std::ios::binary);
-  ASSERT_TRUE(in) << pad << " missing; rerun with ORMITRA_GOLDEN_BIJWERKEN=1";
-  std::stringstream s;
-  s << in.rdbuf();
-  std::vector<std::string> verwacht;
-  std::string regel;
-  std::istringstream lijnen(s.str());
-  while (std::getline(lijnen, regel)) verwacht.push_back(regel);
-  for (size_t i = 0; i < std::min(verwacht.size(), regels.size()); ++i)
-    ASSERT_EQ(regels[i], verwacht[i]) << pad << " line " << i + 1;
-  EXPECT_EQ(regels.size(), verwacht.size()) << pad;
+  golden::Vergelijken(naam, tekst);
 }
 
 }  // namespace ormitra::proef

@@ -68,7 +68,7 @@ double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double
   const double xr = d + std::sqrt(R * R - (Yc - yR) * (Yc - yR));
   EXPECT_LT(xl, 0);
   EXPECT_GT(xr, 0);
-  const double tanPhi = std::tan(p.Phi * std::numbers::pi / 180);
+  const double tanPhi = std::tan(p.Phi * GraadNaarRad);
   const double alfaMin = p.Phi * std::numbers::pi / 360 - std::numbers::pi / 4;
   struct Lamel {
     double b, W, u, alfa;

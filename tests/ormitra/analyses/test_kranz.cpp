@@ -4,7 +4,6 @@
 // phase, and the report lines against golden files.
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "ormitra/analyses/Kranz.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -228,14 +227,14 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   AnkerschotKranz(1, fout);
   EXPECT_FALSE(fout);
   EXPECT_FALSE(KranzMislukt);
-  EXPECT_DOUBLE_EQ(PhiAnkerschot, 32 * std::numbers::pi / 180);
+  EXPECT_DOUBLE_EQ(PhiAnkerschot, 32 * GraadNaarRad);
   EXPECT_FALSE(Bevat(915));
 
   // A bottom above the first row's top (0.5 m) takes the top row.
   AnkerschotBovenkantRechts = 0;
   AnkerschotOnderkantRechts = 0.2;
   AnkerschotKranz(1, fout);
-  EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * std::numbers::pi / 180);
+  EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
   EXPECT_EQ(LaagOpDiepte(1, true, 2.5), 1);
   EXPECT_EQ(LaagOpDiepte(1, true, 50), 1);
@@ -247,7 +246,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
     AnkerschotKranz(1, fout);
     EXPECT_TRUE(fout) << onderkant;
     EXPECT_TRUE(KranzMislukt);
-    EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * std::numbers::pi / 180);
+    EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
     EXPECT_TRUE(Bevat(915) && Bevat(1009) && Bevat(1012) && Bevat(1013));
   }
 

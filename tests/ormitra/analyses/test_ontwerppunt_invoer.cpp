@@ -31,6 +31,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
 #include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra {
 namespace {
@@ -421,12 +422,11 @@ TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien
 // program reads it; the current folder goes back afterwards.
 class AfdaRun : public ::testing::Test {
  protected:
-  fs::path map, vorigeMap;
+  ormitra::test::TijdelijkeMap map{"ormitra-afda"};
+  fs::path vorigeMap;
   std::string bestandTekst;
 
   void SetUp() override {
-    map = fs::temp_directory_path() / ("ormitra-afda-" + std::to_string(::getpid()));
-    fs::create_directories(map);
     vorigeMap = fs::current_path();
     fs::current_path(map);
     VoorbeeldAFDA();
@@ -439,7 +439,6 @@ class AfdaRun : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(vorigeMap);
-    fs::remove_all(map);
   }
   // Writes the changed input as the project file, as the program saves a
   // project before its run.

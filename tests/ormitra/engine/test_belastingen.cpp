@@ -13,7 +13,7 @@ using namespace ormitra;
 
 namespace {
 
-constexpr double Rad = std::numbers::pi / 180;
+constexpr double Rad = GraadNaarRad;
 
 class Bovenbelasting : public proef::EngineProef {
  protected:

@@ -15,6 +15,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {
 namespace {
@@ -225,8 +226,7 @@ TEST_F(MisluktProef, InvoerWordtTeruggelezen) {
   // The project file written at the start of the run holds the input; the
   // run has changed the wall length since.
   namespace fs = std::filesystem;
-  const fs::path map = fs::temp_directory_path() / ("ormitra-mislukt-" + std::to_string(::getpid()));
-  fs::create_directories(map);
+  const ormitra::test::TijdelijkeMap map("ormitra-mislukt");
   bool fout = false;
   LengteWand = 14.5;
   WegschrijvenProjectBestand((map / "project.ormjob").string(), fout);
@@ -237,7 +237,6 @@ TEST_F(MisluktProef, InvoerWordtTeruggelezen) {
   EXPECT_FALSE(InvoerFout);
   EXPECT_EQ(LengteWand, 14.5);
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run stays finished
-  fs::remove_all(map);
 }
 
 TEST_F(EngineProef, ControleNaFaseVraagtPerVlag) {

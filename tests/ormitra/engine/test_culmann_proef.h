@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +17,7 @@
 
 namespace ormitra::proef {
 
-constexpr double Rad = std::numbers::pi / 180;
+constexpr double Rad = GraadNaarRad;
 
 // Coulomb's coefficients for a vertical wall, wall friction delta and a
 // planar surface rising at beta away from the wall, as horizontal components

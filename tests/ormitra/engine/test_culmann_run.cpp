@@ -15,6 +15,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "test_culmann_proef.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {
 namespace {
@@ -177,12 +178,11 @@ TEST_F(CulmannRunProef, VoorbeeldCullmannWordtGeanalyseerd) {
   // into depths as the run does, the soil of phase 1 copied to phase 2: both
   // analyses pass every side of both phases, and below the surface each step
   // keeps active <= neutral < passive.
-  const auto vorige = std::filesystem::current_path();
-  const auto map = std::filesystem::temp_directory_path() / "ormitra-test-culmann";
-  std::filesystem::create_directories(map);
-  std::filesystem::current_path(map);
-  VoorbeeldCulmann();
-  std::filesystem::current_path(vorige);
+  {
+    const ormitra::test::TijdelijkeMap map("ormitra-culmann");
+    const ormitra::test::WerkmapBlok werkmap(map);
+    VoorbeeldCulmann();
+  }
   PeilenNaarBovenzijdeWand();
   if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
   for (bool geknikt : {false, true}) {

@@ -12,7 +12,7 @@ using namespace ormitra;
 
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
+constexpr double Rad = GraadNaarRad;
 
 TEST(BrinchHansen, CoefficientsAtPhi30) {
   // Reference values from his 1961 formulas at phi 30: Kq0 4.753, Kc0 6.974

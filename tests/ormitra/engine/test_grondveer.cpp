@@ -272,12 +272,12 @@ TEST_F(GrondveerProef, DempingWisseltPerKnoop) {
 
 TEST(Wandwrijving, NulBijNeutraalEnDoorlopendNaarDeGrens) {
   // Active wall friction 20 degrees, passive -20.
-  const double tA = std::tan(20 * 0.017453292519943295), tP = std::tan(-20 * 0.017453292519943295);
-  const double ta = 10 * std::tan(20 * 0.017453292519943295);
+  const double tA = std::tan(20 * GraadNaarRad), tP = std::tan(-20 * GraadNaarRad);
+  const double ta = 10 * std::tan(20 * GraadNaarRad);
   EXPECT_EQ(WandwrijvingSpanning(20, 10, 20, 60, tA, tP), 0);
   EXPECT_NEAR(WandwrijvingSpanning(10 + 1e-12, 10, 20, 60, tA, tP), ta, 1e-9);
   EXPECT_NEAR(WandwrijvingSpanning(15, 10, 20, 60, tA, tP), ta / 2, 1e-12);
-  EXPECT_NEAR(WandwrijvingSpanning(60 - 1e-12, 10, 20, 60, tA, tP), 60 * std::tan(-20 * 0.017453292519943295), 1e-9);
+  EXPECT_NEAR(WandwrijvingSpanning(60 - 1e-12, 10, 20, 60, tA, tP), 60 * std::tan(-20 * GraadNaarRad), 1e-9);
 }
 
 }  // namespace

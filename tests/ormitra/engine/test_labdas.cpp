@@ -15,7 +15,7 @@ using ResourceLocalizer::GetString;
 
 namespace {
 
-constexpr double Rad = std::numbers::pi / 180;
+constexpr double Rad = GraadNaarRad;
 
 // Coulomb's total coefficients for a wall whose back leans theta from the
 // vertical (positive when the back leans over the retained soil), a backfill

@@ -9,6 +9,7 @@
 #include "Fasenloop.h"
 #include "Proefopzet.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {
 namespace {
@@ -20,18 +21,16 @@ class VoorbeeldProef : public EngineProef, public ::testing::WithParamInterface<
  protected:
   void SetUp() override {
     EngineProef::SetUp();
-    map_ = fs::temp_directory_path() / ("ormitra-voorbeeld-" + std::to_string(::getpid()));
-    fs::create_directories(map_);
     vorige_ = fs::current_path();
     fs::current_path(map_);
     GewoneRekeninstellingen();
   }
   void TearDown() override {
     fs::current_path(vorige_);
-    fs::remove_all(map_);
     EngineProef::TearDown();
   }
-  fs::path map_, vorige_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-voorbeeld"};
+  fs::path vorige_;
 };
 
 // The break-off criterion of the last pass, from the phase's progress lines.

@@ -17,6 +17,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "tests/support/TijdelijkeMap.h"
 
 using namespace ormitra;
 namespace fs = std::filesystem;
@@ -28,9 +29,6 @@ namespace {
 class Bestandscontrole : public ::testing::Test {
  protected:
   void SetUp() override {
-    map_ = fs::temp_directory_path() / ("ormitra-controle-" + std::to_string(getpid()));
-    fs::remove_all(map_);
-    fs::create_directories(map_);
     taalBasis_ = TaalBasis;
     TaalBasis = 20000;
     vorigRegister_ = platform::InstallerenInstellingen(&register_);
@@ -47,7 +45,6 @@ class Bestandscontrole : public ::testing::Test {
     StandaardDataMap = standaardDataMap_;
     InstallatieMap = installatieMap_;
     fs::permissions(map_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(map_);
   }
 
   static void Schrijven(const fs::path& p, const std::string& inhoud) { std::ofstream(p) << inhoud; }
@@ -55,7 +52,7 @@ class Bestandscontrole : public ::testing::Test {
     return std::distance(fs::directory_iterator(map), fs::directory_iterator());
   }
 
-  fs::path map_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-controle"};
   platform::GeheugenRegister register_;
   platform::OpnameKoppeling opname_;
   platform::HaakBlok blok_{opname_};

@@ -30,6 +30,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace fs = std::filesystem;
 using namespace ormitra;
@@ -45,11 +46,6 @@ void Schrijven(const fs::path& pad, const std::string& inhoud) {
 class Projectbestand : public ::testing::Test {
  protected:
   void SetUp() override {
-    map_ = fs::temp_directory_path() /
-           ("projectbestand-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(map_);
-    fs::create_directories(map_);
     vorigeMap_ = fs::current_path();
     vorigRegister_ = platform::InstallerenInstellingen(&register_);
     taal_ = TaalBasis;
@@ -64,7 +60,6 @@ class Projectbestand : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(vorigeMap_);
-    fs::remove_all(map_);
     platform::InstallerenInstellingen(vorigRegister_);
     TaalBasis = taal_;
     platform::VeiligSchrijvenLimiet = -1;
@@ -87,7 +82,7 @@ class Projectbestand : public ::testing::Test {
   }
   std::string LaatsteMelding() const { return opname_.meldingen.empty() ? "" : opname_.meldingen.back().tekst; }
 
-  fs::path map_;
+  ormitra::test::TijdelijkeMap map_{"projectbestand"};
   fs::path vorigeMap_;
   // The safety store's calls, recorded; the real safety store where a test
   // switches it on.

@@ -18,6 +18,7 @@
 
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra {
 
@@ -413,8 +414,7 @@ TEST_P(ProjectbestandMaximaal, WrittenReadAndWrittenAgainGivesTheSameTextAndRest
 
 TEST_P(ProjectbestandMaximaal, TheSameHoldsThroughFilesWithCrLfInWindows1252) {
   using namespace ormitra;
-  const auto map = std::filesystem::temp_directory_path() / ("maximaal-" + std::to_string(getpid()));
-  std::filesystem::create_directories(map);
+  const ormitra::test::TijdelijkeMap map("maximaal");
   const std::string a = (map / "a.ormjob").string(), b = (map / "b.ormjob").string();
   VullenMaximaal(GetParam(), 1);
   bool fout = true;
@@ -434,7 +434,6 @@ TEST_P(ProjectbestandMaximaal, TheSameHoldsThroughFilesWithCrLfInWindows1252) {
     if (inhoud[i] == '\n') ++lf, crlf += i > 0 && inhoud[i - 1] == '\r';
   EXPECT_EQ(lf, crlf);
   EXPECT_EQ(inhoud.substr(inhoud.size() - 6), "&End\r\n");
-  std::filesystem::remove_all(map);
 }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, ProjectbestandMaximaal,

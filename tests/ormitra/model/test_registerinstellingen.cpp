@@ -9,6 +9,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "platform/Register.h"
+#include "tests/support/TijdelijkeMap.h"
 
 using namespace ormitra;
 namespace fs = std::filesystem;
@@ -21,19 +22,15 @@ class Registerinstellingen : public ::testing::Test {
     vorig_ = platform::InstallerenInstellingen(&register_);
     scherm_ = Schermweergave;
     stijl_ = StijlIndex;
-    map_ = fs::temp_directory_path() / ("ormitra-register-" + std::to_string(getpid()));
-    fs::remove_all(map_);
-    fs::create_directories(map_);
   }
   void TearDown() override {
     platform::InstallerenInstellingen(vorig_);
     Schermweergave = scherm_;
     StijlIndex = stijl_;
-    fs::remove_all(map_);
   }
 
   platform::GeheugenRegister register_;
-  fs::path map_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-register"};
   // The main window: the screen width it reports (the default's 1920 while
   // 0) and the tree font sizes it was shown.
   struct Venster : THoofdvensterKoppeling {

@@ -35,6 +35,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::test {
 namespace {
@@ -47,8 +48,6 @@ class Editor : public ::testing::Test {
     ZorgenVoorApplicatie();
     TaalNummer = 2;  // English texts
     TaalKeuze();
-    map_ = fs::temp_directory_path() / ("ormitra_editor_" + std::to_string(getpid()));
-    fs::create_directories(map_);
     vorigRegister_ = platform::InstallerenInstellingen(&register_);
     frame_ = std::make_unique<QMdiArea>();
     frame_->resize(1000, 800);
@@ -56,7 +55,6 @@ class Editor : public ::testing::Test {
   void TearDown() override {
     frame_.reset();
     platform::InstallerenInstellingen(vorigRegister_);
-    fs::remove_all(map_);
   }
   TEditForm* Openen(const fs::path& pad) { return TonenInEditor(frame_.get(), pad.string()); }
   static fs::path Golden(const char* naam) {
@@ -69,7 +67,7 @@ class Editor : public ::testing::Test {
     };
   }
 
-  fs::path map_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-editor"};
   platform::GeheugenRegister register_;
   platform::Register* vorigRegister_ = nullptr;
   std::unique_ptr<QMdiArea> frame_;

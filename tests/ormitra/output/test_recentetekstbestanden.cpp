@@ -16,6 +16,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::test {
 namespace {
@@ -82,8 +83,7 @@ TEST(RecenteTekstbestanden, EditorHoudtDeLijstBijEnOpentEenPlaats) {
   platform::Register* vorig = platform::InstallerenInstellingen(&reg);
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
-  const fs::path map = fs::temp_directory_path() / ("ormitra_mru_" + std::to_string(getpid()));
-  fs::create_directories(map);
+  const ormitra::test::TijdelijkeMap map("ormitra-mru");
   RecenteTekstbestanden().Laden();  // from the empty settings: five empty places
   QMdiArea frame;
   int getekend = 0;
@@ -112,7 +112,6 @@ TEST(RecenteTekstbestanden, EditorHoudtDeLijstBijEnOpentEenPlaats) {
   MRUOpenChild(&frame, 3);  // an empty place: nothing
   EXPECT_EQ(opname.meldingen.size(), 1u);
   EditorKoppeling.MRUDisplay = nullptr;
-  fs::remove_all(map);
   platform::InstallerenInstellingen(vorig);
 }
 

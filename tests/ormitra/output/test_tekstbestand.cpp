@@ -11,6 +11,7 @@
 #include "TestHulp.h"
 #include "ormitra/output/Tekstbestand.h"
 #include "platform/Bestand.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::test {
 namespace {
@@ -19,11 +20,8 @@ class Tekstbestand : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
-    map_ = std::filesystem::temp_directory_path() / ("ormitra_tekstbestand_" + std::to_string(getpid()));
-    std::filesystem::create_directories(map_);
   }
-  void TearDown() override { std::filesystem::remove_all(map_); }
-  std::filesystem::path map_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-tekstbestand"};
 };
 
 // Every plain-text golden report reads and writes back to the same bytes;

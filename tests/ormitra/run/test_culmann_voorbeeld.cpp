@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "../engine/Fasenloop.h"
-#include "Golden.h"
+#include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -29,6 +29,7 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra {
 namespace {
@@ -59,8 +60,6 @@ void BerekenenEnToetsen(int p) {
 class CulmannVoorbeeld : public ::testing::Test {
  protected:
   void SetUp() override {
-    map_ = fs::temp_directory_path() / ("ormitra-culmann-" + std::to_string(::getpid()));
-    fs::create_directories(map_);
     vorige_ = fs::current_path();
     fs::current_path(map_);
     testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
@@ -71,7 +70,6 @@ class CulmannVoorbeeld : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(vorige_);
-    fs::remove_all(map_);
     testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     UitvoerBestand = nullptr;
@@ -97,7 +95,8 @@ class CulmannVoorbeeld : public ::testing::Test {
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
-  fs::path map_, vorige_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-culmann"};
+  fs::path vorige_;
   platform::OpnameKoppeling opname;
   platform::HaakBlok haak{opname};
 };

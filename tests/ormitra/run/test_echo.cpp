@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "Golden.h"
+#include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
@@ -25,6 +25,7 @@
 #include "platform/Codering.h"
 #include "platform/Codetabel.h"
 #include "platform/Koppeling.h"
+#include "tests/support/TijdelijkeMap.h"
 
 using namespace ormitra;
 namespace fs = std::filesystem;
@@ -105,15 +106,13 @@ std::string ZonderStuurwoorden(const std::string& regel) {
 // Writes the echo of the current project in both forms and compares each with
 // its golden file (or rewrites the golden files).
 void VergelijkenMetGolden(const std::string& naam) {
-  const fs::path tmp = fs::temp_directory_path() / ("ormitra-echo-" + std::to_string(::getpid()));
-  fs::create_directories(tmp);
+  const ormitra::test::TijdelijkeMap tmp("ormitra-echo");
   for (bool rtf : {true, false}) {
     RTFUitvoer = rtf;
     const fs::path doel = tmp / (naam + ".ormrep");
     ASSERT_TRUE(SchrijvenEchoInvoer(doel.string())) << naam;
     golden::Vergelijken(naam + (rtf ? ".rtf" : ".txt"), golden::LezenRapport(doel, tmp));
   }
-  fs::remove_all(tmp);
   RTFUitvoer = true;
 }
 
@@ -140,10 +139,8 @@ TEST_F(Echo, EveryBlockMatchesItsGoldenFileInBothForms) {
 
 TEST_F(Echo, ExampleProjectsMatchTheirGoldenFiles) {
   // The examples write their project files into the current folder.
-  const fs::path tmp = fs::temp_directory_path() / ("ormitra-voorbeelden-" + std::to_string(::getpid()));
-  fs::create_directories(tmp);
-  const fs::path vorige = fs::current_path();
-  fs::current_path(tmp);
+  const ormitra::test::TijdelijkeMap tmp("ormitra-voorbeelden");
+  const ormitra::test::WerkmapBlok werkmap(tmp);
   const std::vector<std::pair<std::string, std::function<void()>>> voorbeelden = {
       {"voorbeeld_eenvoudig", VoorbeeldEenvoudig},
       {"voorbeeld_trilineair", VoorbeeldEenvoudigTriLineair},
@@ -165,8 +162,6 @@ TEST_F(Echo, ExampleProjectsMatchTheirGoldenFiles) {
     testprojecten::VastleggenInstellingen();
     VergelijkenMetGolden(naam);
   }
-  fs::current_path(vorige);
-  fs::remove_all(tmp);
 }
 
 TEST_F(Echo, PlainTextIsTheRichTextWithoutItsControlWords) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "../engine/Fasenloop.h"
-#include "Golden.h"
+#include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -35,6 +35,7 @@
 #include "ormitra/run/ResultaatCsv.h"
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra {
 namespace {
@@ -97,15 +98,12 @@ const std::vector<TVoorbeeld>& Voorbeelden() {
 class Rekenvoorbeelden : public ::testing::Test {
  protected:
   void SetUp() override {
-    map_ = fs::temp_directory_path() / ("ormitra-berekening-" + std::to_string(::getpid()));
-    fs::create_directories(map_);
     vorige_ = fs::current_path();
     fs::current_path(map_);
     testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
   }
   void TearDown() override {
     fs::current_path(vorige_);
-    fs::remove_all(map_);
     testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     UitvoerBestand = nullptr;
@@ -151,7 +149,8 @@ class Rekenvoorbeelden : public ::testing::Test {
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
-  fs::path map_, vorige_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-berekening"};
+  fs::path vorige_;
 };
 
 TEST_F(Rekenvoorbeelden, ReportsMatchTheirGoldenFilesAndEveryPhaseBalances) {

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "Golden.h"
+#include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
@@ -22,6 +22,7 @@
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Koppeling.h"
+#include "tests/support/TijdelijkeMap.h"
 
 using namespace ormitra;
 namespace fs = std::filesystem;
@@ -35,17 +36,15 @@ class Uitvoerbestand : public ::testing::Test {
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
-    map_ = fs::temp_directory_path() / ("ormitra-uitvoer-" + std::to_string(::getpid()));
-    fs::create_directories(map_);
     vorige_ = fs::current_path();
   }
   void TearDown() override {
     fs::current_path(vorige_);
     UitvoerBestand = nullptr;
-    fs::remove_all(map_);
     testprojecten::VastleggenInstellingen();
   }
-  fs::path map_, vorige_;
+  ormitra::test::TijdelijkeMap map_{"ormitra-uitvoer"};
+  fs::path vorige_;
 };
 
 // A sink that fails on its n-th line, as a full disk does.

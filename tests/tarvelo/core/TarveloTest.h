@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/Koppeling.h"
 #include "tarvelo/core/QarnReken.h"
+#include "tests/support/TijdelijkeMap.h"
 
 // The lines of a file with CR LF line ends.
 inline std::vector<std::string> Regels(const std::string& bytes) {
@@ -37,12 +37,9 @@ class TarveloTest : public ::testing::Test {
  protected:
   platform::OpnameKoppeling opname;
   platform::HaakBlok haak{opname};
-  std::filesystem::path map;
+  ormitra::test::TijdelijkeMap map{"tarvelo-test"};
 
   void SetUp() override {
-    std::random_device r;
-    map = std::filesystem::temp_directory_path() / ("tarvelo-test-" + std::to_string(r()));
-    std::filesystem::create_directories(map);
     tarvelo::AantalPalen = 50;
     tarvelo::ReserverenPaalGeheugen();
     tarvelo::InitialiserenProbleem();
@@ -53,10 +50,6 @@ class TarveloTest : public ::testing::Test {
     tarvelo::RTFWeergave = true;
     tarvelo::OutputDirectory = map.string() + "/";
   }
-  void TearDown() override {
-    tarvelo::VrijgevenPaalGeheugen();
-    std::error_code e;
-    std::filesystem::remove_all(map, e);
-  }
+  void TearDown() override { tarvelo::VrijgevenPaalGeheugen(); }
   std::string Pad(const std::string& naam) const { return (map / naam).string(); }
 };

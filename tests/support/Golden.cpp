@@ -1,7 +1,8 @@
-#include "Golden.h"
+#include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -9,13 +10,6 @@
 namespace ormitra::golden {
 
 namespace fs = std::filesystem;
-
-const fs::path& Map() {
-  // The build's absolute test folder, not __FILE__: a compiler cache may
-  // hand back an object built with a path relative to another folder.
-  static const fs::path map = fs::path(ORMITRA_TESTMAP) / "golden";
-  return map;
-}
 
 std::string Lezen(const fs::path& pad) {
   std::ifstream in(pad, std::ios::binary);
@@ -43,9 +37,10 @@ bool Bijwerken() {
   return w != nullptr && std::string(w) == "1";
 }
 
-void Vergelijken(const std::string& naam, const std::string& bytes) {
-  const fs::path golden = Map() / naam;
+void Vergelijken(const fs::path& map, const std::string& naam, const std::string& bytes) {
+  const fs::path golden = map / naam;
   if (Bijwerken()) {
+    fs::create_directories(map);
     std::ofstream(golden, std::ios::binary) << bytes;
     return;
   }

@@ -1,0 +1,51 @@
+# The layers of the code. Each row names a folder and the folders it builds on
+# directly; a folder may include its own headers and those of every folder
+# below it in this table. "Qt" stands for the window toolkit's headers, so the
+# calculation core (model, engine, analyses, run, tarvelo/core) stays free of
+# it. A file that includes anything else fails the build with its file and
+# line (cmake/LagenControleren.cmake, run per folder whenever its sources
+# change). A subfolder with a row of its own is checked against that row.
+include("${CMAKE_CURRENT_LIST_DIR}/LaagFuncties.cmake")
+
+ormitra_laag(platform)
+ormitra_laag(resources)
+ormitra_laag(platform/qt platform Qt)
+ormitra_laag(common platform/qt)
+
+ormitra_laag(ormitra/model platform resources)
+ormitra_laag(ormitra/engine ormitra/model)
+ormitra_laag(ormitra/analyses ormitra/engine)
+ormitra_laag(ormitra/run ormitra/analyses)
+ormitra_laag(ormitra/vensters ormitra/run platform/qt common)
+# The window libraries never include each other: they meet through the
+# window directory of ormitra/vensters.
+ormitra_laag(ormitra/input ormitra/vensters)
+ormitra_laag(ormitra/plots ormitra/vensters)
+ormitra_laag(ormitra/output ormitra/vensters)
+ormitra_laag(ormitra/shell ormitra/input ormitra/plots ormitra/output)
+
+ormitra_laag(tarvelo/core platform resources)
+ormitra_laag(tarvelo/gui tarvelo/core platform/qt common)
+
+# Tools, tests and benchmarks include what they link, and the test helpers.
+ormitra_laag(tools ormitra/run tarvelo/core)
+ormitra_laag(bench ormitra/output tarvelo/core tests/ormitra/engine)
+ormitra_laag(tests/support)
+# The start state put back before every test: one part per library, each
+# linked only into the test programs of that library and those above it.
+ormitra_laag(tests/steun ormitra/shell tarvelo/core)
+ormitra_laag(tests/ormitra platform/qt)
+ormitra_laag(tests/platform platform tests/support)
+ormitra_laag(tests/fuzz ormitra/model tarvelo/core platform/qt tests/support)
+ormitra_laag(tests/ormitra/model ormitra/model tests/support tests/steun)
+ormitra_laag(tests/ormitra/engine ormitra/engine tests/support)
+ormitra_laag(tests/ormitra/analyses ormitra/analyses tests/support)
+ormitra_laag(tests/ormitra/run ormitra/run tests/ormitra/engine tests/support)
+ormitra_laag(tests/ormitra/vensters ormitra/vensters tests/ormitra tests/support)
+ormitra_laag(tests/ormitra/input ormitra/input tests/ormitra tests/support)
+ormitra_laag(tests/ormitra/plots ormitra/plots tests/ormitra tests/support)
+ormitra_laag(tests/ormitra/output ormitra/output tests/ormitra tests/support)
+ormitra_laag(tests/ormitra/shell ormitra/shell tests/ormitra tests/support)
+ormitra_laag(tests/tarvelo/core tarvelo/core tests/support)
+ormitra_laag(tests/tarvelo/gui tarvelo/gui tests/ormitra tests/support)
+ormitra_laag(tests/common common tests/ormitra tests/support)

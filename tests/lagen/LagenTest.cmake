@@ -1,0 +1,55 @@
+# The layer check run on the small tree boom/ against the real layer table:
+# each folder of the tree either passes or fails naming every faulty include
+# with its file and line. Run with cmake -P; CONTROLE is the check script,
+# LAGEN the table.
+cmake_minimum_required(VERSION 3.25)
+
+set(boom "${CMAKE_CURRENT_LIST_DIR}/boom")
+# folder | the texts its report must hold, ";"-separated (none: it passes)
+set(gevallen
+  # the layer's own headers, a relative one, the standard library, a header
+  # from outside the tree and a commented-out upward include are all fine
+  "ormitra/model|"
+  # a relative include of a layer below
+  "ormitra/engine|"
+  # a subfolder with its own row (platform/qt may include Qt) is not checked
+  # as part of its parent
+  "platform|"
+  "platform/qt|"
+  # the window toolkit in the calculation core, in angle brackets and quotes
+  "ormitra/analyses|ormitra/analyses/Teken.h:4: includes QPainter from Qt,ormitra/analyses/Teken.h:6: includes QString from Qt,2 include(s) in ormitra/analyses"
+  # a layer above, with spaces around the hash
+  "ormitra/run|ormitra/run/Opwaarts.h:5: includes ormitra/shell/Hoofd.h from ormitra/shell,1 include(s) in ormitra/run"
+  # a folder without a row, reached through ../
+  "tarvelo/core|tarvelo/core/Paal.h:2: includes losse/Iets.h, which lies in no folder of the layer table"
+)
+
+set(mislukt "")
+foreach(geval IN LISTS gevallen)
+  string(REPLACE "|" ";" delen "${geval}")
+  list(GET delen 0 map)
+  list(LENGTH delen n)
+  set(verwacht "")
+  if(n GREATER 1)
+    list(GET delen 1 verwacht)
+    string(REPLACE "," ";" verwacht "${verwacht}")
+  endif()
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" "-DLAGEN=${LAGEN}" "-DBRONMAP=${boom}" "-DMAP=${map}" -P "${CONTROLE}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE uit ERROR_VARIABLE uit)
+  if(NOT verwacht AND NOT rc EQUAL 0)
+    string(APPEND mislukt "${map} should pass but failed:\n${uit}\n")
+  elseif(verwacht AND rc EQUAL 0)
+    string(APPEND mislukt "${map} should fail but passed:\n${uit}\n")
+  endif()
+  foreach(tekst IN LISTS verwacht)
+    string(FIND "${uit}" "${tekst}" plaats)
+    if(plaats EQUAL -1)
+      string(APPEND mislukt "${map}: report lacks \"${tekst}\":\n${uit}\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(mislukt)
+  message(FATAL_ERROR "${mislukt}")
+endif()

@@ -1,0 +1,6 @@
+#pragma once
+#include "ormitra/engine/Reken.h"
+
+#include <QPainter>
+
+#include "QString"

@@ -1,0 +1,3 @@
+#pragma once
+#include <QMainWindow>
+#include "../run/Opwaarts.h"
