@@ -283,6 +283,10 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
+  // The force plots, from the menu and the tool button, in output mode.
+  Opdracht("KrachtverdelingDamwand11")->setEnabled(true);
+  connect(Opdracht("KrachtverdelingDamwand11"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); }); });
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
@@ -364,7 +368,7 @@ void TMainForm::MakenWerkbalk() {
       {"SpeedButton6", "media-playback-start", &TMainForm::BerekeningStartenClick},
       {"SpeedButton7", "ormitra-plot-geometrie", nullptr},
       {"SpeedButton9", "ormitra-plot-drukken", nullptr},
-      {"SpeedButton8", "ormitra-plot-krachten", nullptr},
+      {"SpeedButton8", "ormitra-plot-krachten", &TMainForm::SpeedButton8Click},
       {"SpeedButton10", "ormitra-plot-stijfheid", nullptr},
       {"SpeedButton17", "x-office-document-template", nullptr},
       {"SpeedButton18", "help-contents", nullptr},
@@ -498,7 +502,7 @@ void TMainForm::ModeAanpassen(int Code) {
     ZettenHint(grafisch, Tekst(53));
     // The plot windows come later; their buttons follow the mode once they
     // exist.
-    Opdracht("SpeedButton8")->setEnabled(false);
+    Opdracht("SpeedButton8")->setEnabled(true);
     Opdracht("SpeedButton9")->setEnabled(false);
     Opdracht("SpeedButton10")->setEnabled(false && !DamwandGekozen);
   }
@@ -554,6 +558,10 @@ void TMainForm::InstellenSplitView1(bool Invoer) {
   // The navigation panel comes with its own part of the program; the flag is
   // kept so that it starts in the right mode.
   InvoerDataSplitView = Invoer;
+}
+
+void TMainForm::SpeedButton8Click() {
+  BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); });
 }
 
 void TMainForm::AlleSchermensluiten1Click() { SluitenAlleKindvensters(); }

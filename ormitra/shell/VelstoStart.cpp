@@ -42,6 +42,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
@@ -416,6 +417,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
   RegistrerenPeilVensters();
+  plots::RegistrerenKrachtVerdeling();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);
