@@ -177,6 +177,8 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
     c.Plot->setMinimumSize(150, 200);
     c.Scroll->setWidget(c.Plot);
     c.Scroll->setWidgetResizable(true);
+    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.Scroll->setAccessibleName(Tekst(s.Titel));
     l->addWidget(c.Scroll, 1);
     c.Tabs = new TTabSet(paneel, s.Namen[8]);
@@ -535,12 +537,17 @@ void TVelstoPlotKrachtsVerdeling1::ZoomToepassen(int k) {
     // A zoomed plot never grows beyond what a paint device holds.
     const QSize maat(std::min(16384, int(std::lround(ZoomFactor[k] * c.Scroll->viewport()->width()))),
                      std::min(16384, int(std::lround(ZoomFactor[k] * c.Scroll->viewport()->height()))));
+    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     c.Scroll->setWidgetResizable(false);
     c.Plot->resize(maat);
   } else {
     ZoomFactor[k] = 1;
     c.ZoomLabel->clear();
     c.Verkleinen->setEnabled(false);
+    // Unzoomed, the plot fills its box exactly: no scroll bars to take room.
+    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.Scroll->setWidgetResizable(true);
   }
   TabClick(k);

@@ -72,8 +72,14 @@ double TXYPlot::ToonXMax() const { return Zicht().x1; }
 double TXYPlot::ToonYMin() const { return Zicht().y0; }
 double TXYPlot::ToonYMax() const { return Zicht().y1; }
 
+QFont TXYPlot::TekenFont() const {
+  QFont f = font();
+  f.setPixelSize(QFontInfo(font()).pixelSize());
+  return f;
+}
+
 QRect TXYPlot::DataVeld(QSize Maat) const {
-  const QFontMetrics fm(font());
+  const QFontMetrics fm(TekenFont());
   const TZicht z = Zicht();
   int breedste = 0;
   TPlotAs l = Links;
@@ -133,12 +139,12 @@ void TekenenMerk(QPainter& p, QPointF c, TMerk m) {
 
 void TXYPlot::Tekenen(QPainter& p, QSize Maat) const {
   p.save();
-  p.setFont(font());
+  p.setFont(TekenFont());
   p.fillRect(QRect(QPoint(0, 0), Maat), Qt::white);
   const QRect v = DataVeld(Maat);
   p.fillRect(v, Veldkleur);
   const TZicht z = Zicht();
-  const QFontMetrics fm(font());
+  const QFontMetrics fm(TekenFont());
   const int h = fm.height();
 
   // Grid and ticks with their labels.
@@ -215,6 +221,7 @@ void TXYPlot::Tekenen(QPainter& p, QSize Maat) const {
   p.restore();
   if (NaTekenen) {
     p.save();
+    p.setFont(TekenFont());
     NaTekenen(p, v);
     p.restore();
   }

@@ -79,6 +79,9 @@ class TXYPlot : public QWidget {
   QPointF NaarPixel(QPointF Punt, QSize Maat) const;
   QPointF NaarWaarde(QPointF Pixel, QSize Maat) const;
 
+  // The plot's font sized in pixels, so that a drawing scaled onto a page
+  // keeps its text in proportion with the lines.
+  QFont TekenFont() const;
   // The whole plot drawn on p into (0, 0, Maat).
   void Tekenen(QPainter& p, QSize Maat) const;
   QImage NaarAfbeelding(QSize Maat) const;

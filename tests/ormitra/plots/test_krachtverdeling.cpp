@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <cmath>
 #include <filesystem>
@@ -217,9 +219,15 @@ TEST_F(KrachtVerdelingTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
   QWidget geometrieVenster;
   TNepGeometrie geometrie;
   RegistrerenGeometriePlot(&geometrieVenster, &geometrie);
+  NietVoldoendeDamwand[2] = true;
   auto v = Openen();
+  EXPECT_TRUE(v->Label8->isHidden());
   v->Kolom[1].Tabs->TabIndex(1);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(v->Kolom[k].Tabs->TabIndex(), 1) << k;
+  // The notice of the moment column follows the phase, also from here.
+  EXPECT_FALSE(v->Label8->isHidden());
+  EXPECT_EQ(v->Label8->text(),
+            "For construction phase no. 2 the safety coefficient of the sheet pile wall does NOT does not suffice (< 1)");
   EXPECT_EQ(v->BouwfaseNrPlot, (std::array<int, 3>{2, 2, 2}));
   EXPECT_EQ(geometrie.index, 1);
   EXPECT_EQ(geometrie.keuzes, 1);
@@ -355,6 +363,9 @@ TEST_F(KrachtVerdelingTest, PrintingAllPhasesGivesOnePagePerPhase) {
   EXPECT_EQ(v->Kolom[0].Tabs->TabIndex(), 0);
   EXPECT_EQ(TekstBovenUitvoer, kop);
 
+  // Kept beside the pictures of the windows, to look at.
+  QFile::remove(QCoreApplication::applicationDirPath() + "/plot-momenten.pdf");
+  QFile::copy(pdf, QCoreApplication::applicationDirPath() + "/plot-momenten.pdf");
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {pdf});
   ASSERT_TRUE(info.waitForFinished());
