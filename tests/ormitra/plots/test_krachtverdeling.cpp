@@ -277,6 +277,11 @@ TEST_F(KrachtVerdelingTest, CombinationChoiceUnderDesignApproachOne) {
   EXPECT_LT(w->Kolom[0].Plot->ToonXMin(), w->Kolom[0].Plot->ToonXMax());
 }
 
+TEST(KrachtVerdeling, RangesRoundOutward) {
+  const std::pair<double, double> gevallen[] = {{-12.3, -13}, {45.6, 46}, {0, 0}, {7, 7}, {-7, -7}, {0.001, 1}};
+  for (const auto& [waarde, verwacht] : gevallen) EXPECT_EQ(AfrondenNaarBuiten(waarde), verwacht) << waarde;
+}
+
 TEST_F(KrachtVerdelingTest, LengthSteps) {
   StartLengteWand = 10;
   DeltaLengteWand = 0.5;

@@ -149,6 +149,65 @@ def type_text(text):
         key(ord(ch))  # digits and the point: their keysym is their code
 
 
+def start(program, project, t):
+    """Starts the program on a project and answers the message that the file
+    was read; gives the process and its application node."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    proc = subprocess.Popen([program, project], env=env)
+
+    def app():
+        for a in children(Atspi.get_desktop(0)):
+            if a.get_process_id() == proc.pid:
+                return a
+        if proc.poll() is not None:
+            fail("the program ended with status %d" % proc.returncode)
+        return None
+
+    try:
+        application = poll("the program", app)
+        # Names and states are read fresh each time: the program changes them
+        # while it is driven.
+        application.set_cache_mask(Atspi.Cache.NONE)
+        context.append(application)
+        # Started on a file, the program says so once its window is active;
+        # the user answers OK.
+        alert = poll("the message that the file was read", lambda: search(application, lambda a: (
+            a.get_role() == Atspi.Role.ALERT and showing(a) and
+            search(a, lambda b: b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(t[175])))))
+        act(poll("the message's OK button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
+        poll("the message to close", lambda: search(application, lambda a: a.get_role() == Atspi.Role.ALERT and
+                                                    showing(a)) is None)
+    except BaseException:
+        stop(proc)
+        raise
+    return proc, application
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def save_as(application, out_file):
+    """Answers the program's file dialog with out_file."""
+    dialog = poll("the file dialog", lambda: search(application, lambda a: a.get_role() in (
+        Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER) and showing(a)))
+    name_field = poll("the file name field", lambda: search(dialog, lambda a: a.get_role() == Atspi.Role.TEXT and
+                                                             a.get_state_set().contains(Atspi.StateType.EDITABLE)
+                                                             and showing(a)))
+    name_field.set_text_contents(out_file)
+    poll("the name in the field", lambda: name_field.get_text(0, -1) == out_file)
+    accept = poll("the dialog's Save button", lambda: search(dialog, named(Atspi.Role.PUSH_BUTTON, "Save")))
+    act(accept)
+    poll("the dialog to close", lambda: search(application, lambda a: a.get_role() in (
+        Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER) and showing(a)) is None)
+
+
 def main():
     if len(sys.argv) != 5:
         fail(__doc__)
@@ -159,33 +218,8 @@ def main():
     # exception handled in act().
     Atspi.set_timeout(5000, 60000)
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    proc = subprocess.Popen([program, start_file], env=env)
+    proc, application = start(program, start_file, t)
     try:
-        def app():
-            desktop = Atspi.get_desktop(0)
-            for a in children(desktop):
-                if a.get_process_id() == proc.pid:
-                    return a
-            if proc.poll() is not None:
-                fail("the program ended with status %d" % proc.returncode)
-            return None
-
-        application = poll("the program", app)
-        # Names and states are read fresh each time: the program changes them
-        # while it is driven.
-        application.set_cache_mask(Atspi.Cache.NONE)
-        context.append(application)
-
-        # Started on a file, the program says so once its window is active;
-        # the user answers OK.
-        alert = poll("the message that the file was read", lambda: search(application, lambda a: (
-            a.get_role() == Atspi.Role.ALERT and showing(a) and
-            search(a, lambda b: b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(t[175])))))
-        act(poll("the message's OK button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
-        poll("the message to close", lambda: search(application, lambda a: a.get_role() == Atspi.Role.ALERT and
-                                                    showing(a)) is None)
-
         # The menu command, found by its caption as any user would see it.
         command = poll("menu command '%s'" % t[1396],
                        lambda: search(application, named(Atspi.Role.MENU_ITEM, t[1396])))
@@ -227,26 +261,10 @@ def main():
         # session, so the command asks for a name.
         save = poll("menu command '%s'" % t[14], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[14])))
         act(save)
-        dialog = poll("the file dialog", lambda: search(application, lambda a: a.get_role() in (
-            Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER) and showing(a)))
-        name_field = poll("the file name field", lambda: search(dialog, lambda a: a.get_role() == Atspi.Role.TEXT and
-                                                                 a.get_state_set().contains(Atspi.StateType.EDITABLE)
-                                                                 and showing(a)))
-        name_field.set_text_contents(out_file)
-        poll("the name in the field", lambda: name_field.get_text(0, -1) == out_file)
-        accept = poll("the dialog's Save button", lambda: search(dialog, named(Atspi.Role.PUSH_BUTTON, "Save")))
-        act(accept)
-        poll("the saved file", lambda: os.path.exists(out_file) and os.path.getsize(out_file) > 0 and
-             search(application, lambda a: a.get_role() in (Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER)
-                    and showing(a)) is None)
+        save_as(application, out_file)
+        poll("the saved file", lambda: os.path.exists(out_file) and os.path.getsize(out_file) > 0)
     finally:
-        if proc.poll() is None:
-            proc.terminate()
-            try:
-                proc.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+        stop(proc)
 
     check(start_file, out_file)
     print("steunpunten_van_buiten: the typed support reached the saved file")
