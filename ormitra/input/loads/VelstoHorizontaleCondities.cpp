@@ -86,6 +86,7 @@ TVelstoHorizontaleCondities1::TVelstoHorizontaleCondities1(QWidget* ouder) : TIn
   lay->addWidget(RadioGroup1);
   lay->addWidget(BitBtn4);
   lay->addWidget(Button2);
+  lay->addStretch();
   lay->addLayout(KnoppenRij({BitBtn2, BitBtn3}));
 
   ItemIndex(0);
