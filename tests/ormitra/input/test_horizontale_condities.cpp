@@ -122,6 +122,17 @@ TEST_F(Overzicht, HorizontaleCondities) {
             regels.end());
 }
 
+TEST_F(Overzicht, InHetNederlands) {
+  TaalNummer = 1;
+  TaalKeuze();
+  AantalBouwfasen = 1;
+  const std::vector<std::string> leeg = {"*** Bouwfase nr.:  1", "Geen data ingevoerd", " "};
+  EXPECT_EQ(OverzichtHorizontaleCondities(), leeg);
+  EXPECT_EQ(OverzichtVerticaleBelastingen(), leeg);
+  HorizontaleKrachten.Aantal[1] = 1;
+  EXPECT_EQ(OverzichtHorizontaleCondities().at(1), "-- HORIZONTALE KRACHTEN");
+}
+
 TEST_F(Overzicht, VerticaleBelastingenVlak) {
   AantalBouwfasen = 3;
   ProbabilistischeBerekening = true;
