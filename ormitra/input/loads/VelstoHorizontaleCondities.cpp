@@ -150,7 +150,7 @@ void TVelstoHorizontaleCondities1::BitBtn2Click() {
 void TVelstoHorizontaleCondities1::Button2Click() { OpenenVenster("VelstoReviewHorizontaal1"); }
 
 void TVelstoHorizontaleCondities1::VrijgevenVensters() {
-  if (AangevenAanwezigeConditiesHaak) AangevenAanwezigeConditiesHaak = nullptr;
+  AangevenAanwezigeConditiesHaak = nullptr;
   for (const char* naam : {"VelstoAnkerschot1", "VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1",
                            "VolledigeInklemming1", "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1",
                            "VelstoWilkBelasting1", "VelstoReviewHorizontaal1", "VelstoPlotGeometry1"})
