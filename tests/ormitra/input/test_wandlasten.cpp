@@ -433,6 +433,65 @@ TEST_F(WandlastVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
   QDir::setCurrent(vorige);
 }
 
+// Text typed into an editor key by key, as the user types it.
+void Typen(QLineEdit* e, const QString& tekst) {
+  e->selectAll();
+  for (QChar ch : tekst)
+    Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : (ch == '-' ? Qt::Key_Minus : Qt::Key_Period), Qt::NoModifier,
+          QString(ch));
+}
+
+TEST_F(WandlastVenster, GetyptGeeftHetzelfdeBestandAlsDeGegevens) {
+  // In the window: a force and an arbitrary load typed into phase 2, a
+  // floor typed into phase 1.
+  AantalBouwfasen = 3;
+  auto* k = Openen(OpenenHorizontaleKrachten);
+  k->TabSet1->TabIndex(1);
+  k->SpinButton1Up->click();
+  for (auto [c, tekst] : {std::pair{1, "1.25"}, std::pair{2, "-40"}}) {
+    k->StringGrid1->ZettenHuidigeCel(c, 2);
+    k->StringGrid1->editItem(k->StringGrid1->item(2, c));
+    Typen(k->StringGrid1->Editor(), tekst);
+  }
+  k->BitBtn1->click();
+  auto* w = Openen(OpenenWillekeurigeBelasting);
+  w->TabSet1->TabIndex(1);
+  const char* teksten[2][2] = {{"0", "5"}, {"6.5", "-2"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 1; c <= 2; ++c) {
+      w->StringGrid1->ZettenHuidigeCel(c, r + 2);
+      w->StringGrid1->editItem(w->StringGrid1->item(r + 2, c));
+      Typen(w->StringGrid1->Editor(), teksten[r][c - 1]);
+    }
+  w->BitBtn1->click();
+  auto* o = Openen(OpenenOnderwaterbeton);
+  o->RadioButton2->click();
+  Typen(o->Edit1, "2");
+  Typen(o->Edit2, "3.5");
+  MaaiveldRechts[1] = 3.5;
+  o->BitBtn1->click();
+  ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+  const std::string getypt = ProjectbestandTekst();
+
+  // The same data set straight into a new project.
+  InitialiserenInvoer();
+  AantalBouwfasen = 3;
+  KlassiekeCoefficienten = false;
+  MaaiveldRechts[1] = 3.5;
+  HorizontaleKrachten.Aantal[2] = 1;
+  HorizontaleKrachten.Plaats[2][1] = 1.25;
+  HorizontaleKrachten.Grootte[2][1] = -40;
+  WillekeurigeBelastingWand.Aantal[2] = 2;
+  WillekeurigeBelastingWand.Grootte[2][1] = 5;
+  WillekeurigeBelastingWand.Coordinaat[2][2] = 6.5;
+  WillekeurigeBelastingWand.Grootte[2][2] = -2;
+  OnderwaterbetonZijde[1] = 1;
+  OnderwaterbetonBovenkant[1] = 2;
+  OnderwaterbetonOnderkant[1] = 3.5;
+  const std::string gezet = ProjectbestandTekst();
+  EXPECT_EQ(getypt, gezet) << Verschil(gezet, getypt);
+}
+
 TEST_F(WandlastVenster, ToegankelijkEnAfgebeeld) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
