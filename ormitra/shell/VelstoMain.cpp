@@ -261,6 +261,7 @@ void TMainForm::MakenMenus() {
   for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
                                           std::pair{"AnkersStempels", "VelstoAnkers1"},
                                           std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
+                                          std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"},
                                           std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
                                           std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
                                           std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {
