@@ -140,6 +140,7 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
     l->addWidget(Panel3, 5, 0, 1, 2);
     l->addWidget(CheckBox2, 6, 0, 1, 2);
     l->setColumnStretch(2, 1);
+    l->setRowStretch(7, 1);
   }
 
   // Panel2: the standard deviation of a uniform load (probabilistic only).
@@ -347,6 +348,11 @@ void TVelstoInvoerBovenbelasting1::TonenBouwfase() {
   for (QWidget* w : std::initializer_list<QWidget*>{Label6, Edit4}) w->setVisible(Soort != SoortGelijkmatig && !willekeurig);
   for (QWidget* w : std::initializer_list<QWidget*>{Label5, Edit5, Label7, Edit6}) w->setVisible(Soort == SoortTrapezium);
   const QString kn2 = QStringLiteral(" ") + T(2323), m = QStringLiteral(" ") + T(2316);
+  // Every field keeps a label (its accessible name), also where it is hidden.
+  Label1->setText(T(573) + kn2);
+  Label6->setText(T(574) + m);
+  Label5->setText(T(583) + kn2);
+  Label7->setText(T(584) + m);
   if (Soort == SoortGelijkmatig) {
     Label1->setText(T(573) + kn2);
   } else if (Soort == SoortTrapezium) {
