@@ -47,7 +47,7 @@ struct TVensterDiensten {
   std::function<void()> Verversen;
   // Named commands of the window that another window calls with one whole
   // number (the geometry plot: "Button1Click", "RadioGroup1" with a kind).
-  std::map<std::string, std::function<void(int)>, std::less<>> Opdrachten;
+  std::map<std::string, std::function<void(int)>, std::less<>> Opdrachten = {};
 };
 // Registered by a window when it is made; forgotten when it is destroyed.
 void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDiensten Diensten);
