@@ -434,6 +434,39 @@ TEST_F(Bovenbelasting, AanwezigeSoortenGroenTotHetVensterSluit) {
   EXPECT_TRUE(v->SoortGemarkeerd(true, SoortPuntlast));
 }
 
+// A geometry plot that records what the windows ask of it.
+class OpnamePlot : public TGeometriePlot {
+ public:
+  std::vector<int> tabs;
+  int gesloten = 0;
+  int AantalTabs() const override { return 5; }
+  int TabIndex() const override { return 0; }
+  void KiezenTab(int i) override { tabs.push_back(i); }
+  void TabSet1Click() override {}
+  void FormPaint() override {}
+  void Sluiten() override { ++gesloten; }
+};
+
+TEST_F(Bovenbelasting, PlotVolgtDeFaseEnSluitMetHetVenster) {
+  QWidget plotVenster;
+  OpnamePlot plot;
+  RegistrerenGeometriePlot(&plotVenster, &plot);
+  // With classic coefficients the disabled mark box stores nothing over a
+  // mark the project holds.
+  KlassiekeCoefficienten = true;
+  NormaalkrachtWand.Variabel[1] = true;
+  auto* v = Openen();
+  EXPECT_FALSE(v->CheckBox1->isEnabled());
+  v->TabSet1->TabIndex(3);
+  EXPECT_EQ(plot.tabs, std::vector<int>{3});
+  EXPECT_TRUE(NormaalkrachtWand.Variabel[1]);
+  // The navigation tree finishes the window through its OK.
+  EXPECT_TRUE(NavigatieKetenOK());
+  EXPECT_EQ(plot.gesloten, 1);
+  EXPECT_TRUE(Formvariabele("VelstoBovenbelasting1").isNull());
+  RegistrerenGeometriePlot(nullptr, nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // The detail window.
 
