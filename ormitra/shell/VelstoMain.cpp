@@ -266,7 +266,8 @@ void TMainForm::MakenMenus() {
   // The input windows that exist open through the window directory,
   // where the program registered them at its start.
   for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
-                                          std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"}}) {
+                                          std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
+                                          std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
     QAction* a = Opdracht(opdracht);
     a->setEnabled(true);
     const std::string naam = venster;

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoBovenbelasting.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoHorizontaleCondities.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
@@ -424,6 +425,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
   RegistrerenPeilVensters();
+  RegistrerenBovenbelastingVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

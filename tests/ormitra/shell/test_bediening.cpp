@@ -136,18 +136,30 @@ TEST_F(BedieningTest, TekstEditorUitMenuEnWerkbalk) {
   EXPECT_EQ(Opdracht("BekijkenFile")->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
-TEST_F(BedieningTest, PeilvensterUitHetMenuEenmaal) {
+TEST_F(BedieningTest, InvoervenstersUitHetMenuEenmaal) {
   venster->show();
-  ASSERT_TRUE(Opdracht("Maaiveldpeilen1")->isEnabled());
-  const auto voor = Kinderen().size();
-  for (int keer = 0; keer < 2; ++keer) {
-    Opdracht("Maaiveldpeilen1")->trigger();
-    ASSERT_EQ(Kinderen().size(), voor + 1);
+  for (auto [opdracht, naam] : {std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
+                                std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
+    SCOPED_TRACE(opdracht);
+    ASSERT_TRUE(Opdracht(opdracht)->isEnabled());
+    const auto voor = Kinderen().size();
+    for (int keer = 0; keer < 2; ++keer) {
+      Opdracht(opdracht)->trigger();
+      ASSERT_EQ(Kinderen().size(), voor + 1);
+    }
+    QWidget* kind = Formvariabele(naam);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->parentWidget(), Kinderen().back());
+    delete Kinderen().back();
   }
-  QWidget* peilen = Formvariabele("VelstoMaaiveld1");
-  ASSERT_NE(peilen, nullptr);
-  EXPECT_EQ(peilen->parentWidget(), Kinderen().back());
-  delete Kinderen().back();
+  // OK of the vertical loads window puts the check mark on its command.
+  MainForm.MenucodesChecked[5] = false;
+  venster->InstellenMenuCodes();
+  Opdracht("Bovenbelastingenverticaal1")->trigger();
+  auto* ok = Formvariabele("VelstoBovenbelasting1")->findChild<QPushButton*>("BitBtn1");
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_TRUE(Opdracht("Bovenbelastingenverticaal1")->isChecked());
 }
 
 // The eight condition commands open their hub on the command's condition
