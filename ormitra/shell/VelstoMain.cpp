@@ -1,5 +1,8 @@
 #include "ormitra/shell/VelstoMain.h"
 
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -193,6 +196,8 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenWerkbalk();
   MakenStatusregel();
   resize(1280, 800);
+  // Every successful save renews the picture beside the project.
+  GeometriePlotHaak = [] { BewarenGeometrieVoorbeeld(QString::fromStdString(MainForm.Databestand)); };
 }
 
 TMainForm::~TMainForm() {
@@ -276,7 +281,9 @@ void TMainForm::MakenMenus() {
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");
   invoer->addSeparator();
-  MaakOpdracht(invoer, "Controleplots1");
+  MaakOpdracht(invoer, "Controleplots1")->setEnabled(true);
+  connect(Opdracht("Controleplots1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotGeometry1"); }); });
   MaakOpdracht(invoer, "Echoinvoergegevens1");
 
   QMenu* grafisch = maakMenu(balk, "GrafischeUitvoer1");

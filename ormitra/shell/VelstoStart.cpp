@@ -21,6 +21,8 @@
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -416,6 +418,10 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
   RegistrerenPeilVensters();
+  RegistrerenGeometriePlotVenster();
+  SchermBreedte = SchermGrootte().width();
+  SchermHoogte = SchermGrootte().height();
+  LogoMap = MainForm.StartDirectory;
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);
