@@ -19,6 +19,7 @@
 
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/vensters/TabSet.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Rapport.h"

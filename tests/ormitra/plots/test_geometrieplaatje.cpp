@@ -180,6 +180,23 @@ TEST_F(GeometriePlaatje, LaagaantalNulToontEenLaagMetNummerEen) {
   EXPECT_TRUE(laag);
 }
 
+// The soil window counts an extra empty row while it is open; the picture
+// shows the layers at rest, and the counts stay as they are.
+TEST_F(GeometriePlaatje, ExtraRijVanHetGrondvensterTeltNietMee) {
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Grondlagen.LaagDiepteRechts[1][1] = 5;
+  const TOpnameCanvas rust = Tekenen();
+  Grondlagen.AantalLagenRechts[1] = 2;
+  Grondlagen.AantalLagenLinks[1] = 1;
+  VerhoogdeLaagAantallen.Rechts[1] = true;
+  VerhoogdeLaagAantallen.Links[1] = true;
+  const TOpnameCanvas open = Tekenen();
+  EXPECT_EQ(open.Teksten(), rust.Teksten());
+  EXPECT_EQ(open.Van(Op::Rechthoek).size(), rust.Van(Op::Rechthoek).size());
+  EXPECT_EQ(Grondlagen.AantalLagenRechts[1], 2);
+  EXPECT_EQ(Grondlagen.AantalLagenLinks[1], 1);
+}
+
 TEST_F(GeometriePlaatje, GlijvlakkenVanHetAnkerschot) {
   // Anchor wall 10 m out, 4 m deep, phi 30 degrees: the active plane leaves
   // the surface at 10 - 4 / tan 30 = 3.0718 m, the passive plane at
