@@ -96,7 +96,6 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
-  Label1->setAccessibleName(Tekst(1109).trimmed());
   Panel5 = new QWidget(this);
   Panel5->setObjectName("Panel5");
   RadioButton1 = new QRadioButton(Tekst(1996), Panel5);
