@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -422,6 +424,14 @@ void InstallerenVensterHaken(TMainForm* venster) {
   SchermBreedte = SchermGrootte().width();
   SchermHoogte = SchermGrootte().height();
   LogoMap = MainForm.StartDirectory;
+  // The print button of the geometry plot asks for the printer (a PDF
+  // file is one of them).
+  GeometrieAfdrukDoelHaak = []() -> std::unique_ptr<QPagedPaintDevice> {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialoog(printer.get(), Hoofdvenster());
+    if (dialoog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
+  };
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);
