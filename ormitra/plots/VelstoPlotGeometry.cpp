@@ -44,7 +44,7 @@ constexpr const char* FormNaam = "VelstoPlotGeometry1";
 const QSize VoorbeeldMaat(800, 600);
 // The largest picture the zoom makes; beyond it the zoom steps back, as
 // when the screen runs out of graphic resources.
-constexpr double MaxBeeldPixels = 40e6;
+constexpr double MaxBeeldPixels = 16e6;
 
 void TekenFase(int fase) { TekenGeometrie(fase, 1, 'B', ' '); }
 

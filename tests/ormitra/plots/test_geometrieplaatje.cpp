@@ -180,6 +180,29 @@ TEST_F(GeometriePlaatje, LaagaantalNulToontEenLaagMetNummerEen) {
   EXPECT_TRUE(laag);
 }
 
+TEST_F(GeometriePlaatje, LogoEnEurocodeRegelInDeKop) {
+  QTemporaryDir map;
+  // Without a logo file: no logo and no message.
+  LogoMap = map.path().toStdString();
+  EXPECT_TRUE(Tekenen().Van(Op::Afbeelding).empty());
+  QImage logo(8, 8, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(map.path() + "/Ormitra.bmp"));
+  EurocodeKeuzeZichtbaar = true;
+  for (bool met : {false, true}) {
+    MetEurocodeVariatiesPeilen = met;
+    const TOpnameCanvas c = Tekenen();
+    // A square of Trunc(0.045 x 800) = 36 px from (2, 2).
+    ASSERT_EQ(c.Van(Op::Afbeelding).size(), 1u);
+    EXPECT_EQ(c.Van(Op::Afbeelding)[0].getallen, (std::vector<int>{2, 2, 36, 36}));
+    bool regel = false;
+    for (const Op& o : c.Van(Op::Tekst))
+      regel |= o.tekst == T(met ? 2341 : 2342) && o.getallen == std::vector<int>{480, 30};
+    EXPECT_TRUE(regel) << met;
+  }
+  EXPECT_TRUE(rec.meldingen.empty());
+}
+
 // The soil window counts an extra empty row while it is open; the picture
 // shows the layers at rest, and the counts stay as they are.
 TEST_F(GeometriePlaatje, ExtraRijVanHetGrondvensterTeltNietMee) {

@@ -117,6 +117,27 @@ TEST_F(PlotGeometrie, ZoomStappenLabelEnTerugMetDeRechterknop) {
   EXPECT_EQ(v->Image1->size(), v->ScrollBox1->viewport()->size());
 }
 
+// Enlarging without end stops short of a picture too large to hold: the
+// step that would pass the limit falls back below the zoom before it.
+TEST_F(PlotGeometrie, VergrotenBlijftBinnenDeGrens) {
+  auto* v = Openen();
+  const QSize kader = v->ScrollBox1->viewport()->size();
+  const double vlak = double(kader.width()) * kader.height();
+  double vorige = 1;
+  for (int i = 0; i < 80 && v->ZoomFactor >= vorige; ++i) {
+    vorige = v->ZoomFactor;
+    v->SpeedButton1->click();
+    const QSize beeld = v->Image1->size();
+    ASSERT_LE(double(beeld.width()) * beeld.height(), 16e6 * 1.01);
+  }
+  // The step back came where one more step would pass 16 million pixels,
+  // and lands just below the zoom before it (1.15 / 1.32251).
+  ASSERT_LT(v->ZoomFactor, vorige);
+  EXPECT_GT(vorige * 1.15 * vorige * 1.15 * vlak, 16e6);
+  EXPECT_NEAR(v->ZoomFactor, vorige * 1.15 / 1.32251, 1e-9);
+  EXPECT_EQ(v->Beeld().size(), v->Image1->size());
+}
+
 TEST_F(PlotGeometrie, TabKeuzeVolgtInOpenVensters) {
   AantalBouwfasen = 3;
   QWidget invoer;

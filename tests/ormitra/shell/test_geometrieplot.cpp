@@ -10,6 +10,7 @@
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -38,6 +39,8 @@ TEST_F(GeometriePlotVanuitHoofdvenster, OpslaanSchrijftHetPlaatjeVanDeLaatsteFas
   haak.antwoorden = {platform::Resultaat::Ja};  // overwrite the project
   Opdracht("SchrijvenGeg")->trigger();
   ASSERT_TRUE(QFile::exists(plaatje));
+  // The next picture goes to the screen again.
+  EXPECT_FALSE(MetafileTekenen);
   QFile f(plaatje);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString svg = QString::fromUtf8(f.readAll());
