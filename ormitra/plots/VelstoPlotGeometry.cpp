@@ -340,8 +340,12 @@ bool TVelstoPlotGeometry1::eventFilter(QObject* o, QEvent* e) {
 
 TVelstoPlotGeometry1* OpenenGeometriePlot(int Fase) {
   if (auto* oud = Venster<TVelstoPlotGeometry1>(FormNaam)) {
+    // Replaced, not closed by the user: the slide-plane choice of the
+    // command that opens the new one stays.
+    const bool schot = GlijvlakkenAnkerschotTonen;
     oud->Sluiten();
     delete oud;
+    GlijvlakkenAnkerschotTonen = schot;
   }
   auto* v = new TVelstoPlotGeometry1;
   if (PlotVoorTekstEditor) {

@@ -1,5 +1,6 @@
 #include "ormitra/shell/VelstoMain.h"
 
+#include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 
@@ -290,6 +291,13 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
+  // The slide planes of the anchor wall are drawn in the geometry plot.
+  connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
+    BewaaktOverig([] {
+      GlijvlakkenAnkerschotTonen = true;
+      OpenenVenster("VelstoPlotGeometry1");
+    });
+  });
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
@@ -387,6 +395,9 @@ void TMainForm::MakenWerkbalk() {
     Panel6->addAction(a);
     if (QWidget* w = Panel6->widgetForAction(a)) w->setObjectName(k.naam);
   }
+  // The geometry plot button opens what the menu command opens.
+  Opdracht("SpeedButton7")->setEnabled(true);
+  connect(Opdracht("SpeedButton7"), &QAction::triggered, Opdracht("Controleplots1"), &QAction::trigger);
   Panel6->addSeparator();
   Panel16 = new QLabel(Panel6);
   Panel16->setObjectName("Panel16");
@@ -548,7 +559,7 @@ void TMainForm::OpdrachtenBijwerken() {
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
   QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
   ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  ankerschot->setEnabled(false);
+  ankerschot->setEnabled(true);
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   // The plot windows these open come later; until then they stay off.

@@ -5,11 +5,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"
@@ -67,6 +69,20 @@ TEST_F(GeometriePlotVanuitHoofdvenster, TabbladenVolgenElkaarInBeideRichtingen) 
   EXPECT_EQ(veren->TabSet1->TabIndex(), 2);
   veren->TabSet1->TabIndex(1);
   EXPECT_EQ(plot->TabSet1->TabIndex(), 1);
+  EXPECT_TRUE(haak.meldingen.empty());
+}
+
+TEST_F(GeometriePlotVanuitHoofdvenster, WerkbalkknopEnAnkerschotGlijvlakkenOpenenHetPlot) {
+  Opdracht("SpeedButton7")->trigger();
+  ASSERT_NE(Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1"), nullptr);
+  EXPECT_FALSE(GlijvlakkenAnkerschotTonen);
+  // The slide planes: the plot is opened anew with them shown, until it closes.
+  Opdracht("Glijvlakkenankerschot11")->trigger();
+  auto* plot = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1");
+  ASSERT_NE(plot, nullptr);
+  EXPECT_TRUE(GlijvlakkenAnkerschotTonen);
+  plot->BitBtn1->click();
+  EXPECT_FALSE(GlijvlakkenAnkerschotTonen);
   EXPECT_TRUE(haak.meldingen.empty());
 }
 
