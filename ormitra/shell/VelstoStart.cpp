@@ -18,7 +18,11 @@
 #include <QToolButton>
 
 #include "ormitra/input/loads/VelstoAnkers.h"
+#include "ormitra/input/loads/VelstoHorizontaleCondities.h"
+#include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+#include "ormitra/input/loads/VelstoReview.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
@@ -415,6 +419,10 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenRekenVensters();
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
+  RegistrerenWandlastVensters();
+  RegistrerenOnderwaterbetonVenster();
+  RegistrerenReviewVensters();
+  RegistrerenHorizontaleCondities();
   RegistrerenGrondVenster();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();

@@ -73,7 +73,7 @@ const std::vector<std::string>& NavigatieKetenVolgorde() {
       "VelstoMaaiveld1",            "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
       "VelstoAnkers1",              "VelstoSteunpunten1",        "VolledigeInklemming1",
       "VelstoHorKracht1",           "VelstoMomenten1",           "VelstoOnderwaterbeton1",
-      "VelstoWillekeurigeBelasting1", "VelstoInvoerScherm1_1",   "VelstoKopierenBouwfasen1",
+      "VelstoWilkBelasting1",      "VelstoInvoerScherm1_1",     "VelstoKopierenBouwfasen1",
       "VelstoPlotGeometry1"};
   return keten;
 }

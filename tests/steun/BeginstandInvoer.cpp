@@ -13,6 +13,8 @@ namespace {
 const Aanmelding invoerDeel([](Beginstand& b) {
   b.Onthouden(GrondImportDialoogHaak);
   b.Daarna([] { delete Formvariabele("VelstoInvoerScherm1_1").data(); });
+  // The hub frees the condition windows it may have opened.
+  b.Daarna([] { delete Formvariabele("VelstoHorizontaleCondities1").data(); });
 });
 
 }  // namespace
