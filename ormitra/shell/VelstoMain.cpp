@@ -1,5 +1,9 @@
 #include "ormitra/shell/VelstoMain.h"
 
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -193,6 +197,8 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenWerkbalk();
   MakenStatusregel();
   resize(1280, 800);
+  // Every successful save renews the picture beside the project.
+  GeometriePlotHaak = [] { BewarenGeometrieVoorbeeld(QString::fromStdString(MainForm.Databestand)); };
 }
 
 TMainForm::~TMainForm() {
@@ -280,13 +286,22 @@ void TMainForm::MakenMenus() {
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");
   invoer->addSeparator();
-  MaakOpdracht(invoer, "Controleplots1");
+  MaakOpdracht(invoer, "Controleplots1")->setEnabled(true);
+  connect(Opdracht("Controleplots1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotGeometry1"); }); });
   MaakOpdracht(invoer, "Echoinvoergegevens1");
 
   QMenu* grafisch = maakMenu(balk, "GrafischeUitvoer1");
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
+  // The slide planes of the anchor wall are drawn in the geometry plot.
+  connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
+    BewaaktOverig([] {
+      GlijvlakkenAnkerschotTonen = true;
+      OpenenVenster("VelstoPlotGeometry1");
+    });
+  });
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
@@ -384,6 +399,9 @@ void TMainForm::MakenWerkbalk() {
     Panel6->addAction(a);
     if (QWidget* w = Panel6->widgetForAction(a)) w->setObjectName(k.naam);
   }
+  // The geometry plot button opens what the menu command opens.
+  Opdracht("SpeedButton7")->setEnabled(true);
+  connect(Opdracht("SpeedButton7"), &QAction::triggered, Opdracht("Controleplots1"), &QAction::trigger);
   Panel6->addSeparator();
   Panel16 = new QLabel(Panel6);
   Panel16->setObjectName("Panel16");
@@ -545,7 +563,7 @@ void TMainForm::OpdrachtenBijwerken() {
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
   QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
   ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  ankerschot->setEnabled(false);
+  ankerschot->setEnabled(true);
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   // The plot windows these open come later; until then they stay off.
