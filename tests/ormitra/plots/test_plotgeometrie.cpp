@@ -218,7 +218,7 @@ TEST_F(PlotGeometrie, AfdrukkenEnKopierenNaarHetKlembord) {
   EXPECT_EQ(rec.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Uitroep});
 }
 
-TEST_F(PlotGeometrie, ToegankelijkEnAfgebeeld) {
+TEST_F(PlotGeometrie, AccessibleAndRendered) {
   BepalingGlijvlakken = true;
   KlassiekeCoefficienten = false;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0.5;

@@ -20,10 +20,10 @@
 namespace ormitra::test {
 namespace {
 
-class GeometriePlotVanuitHoofdvenster : public VensterTest {
+class GeometriePlotVanuitHoofdvenster : public WindowTest {
  protected:
   void SetUp() override {
-    VensterTest::SetUp();
+    WindowTest::SetUp();
     project = SchrijvenVoorbeeld("ExampleSimple.ormjob");
     Starten();
     openen->antwoorden.push_back(project);
