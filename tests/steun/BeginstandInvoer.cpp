@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/wall/VelstoProfielkeuze.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "tests/steun/Beginstand.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 const Aanmelding invoerDeel([](Beginstand& b) {
   b.Onthouden(GrondImportDialoogHaak);
+  b.Onthouden(GebruikersProfielenBestand);
   b.Daarna([] { delete Formvariabele("VelstoInvoerScherm1_1").data(); });
 });
 
