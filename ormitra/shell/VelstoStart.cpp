@@ -18,8 +18,11 @@
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
+#include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
@@ -415,6 +418,9 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
+  RegistrerenProfielVensters();
+  RegistrerenProjectVensters();
+  RegistrerenKansCalculator();
   RegistrerenPeilVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
