@@ -1,14 +1,18 @@
 #include "ormitra/input/wall/VelstoCombiWand.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
@@ -52,6 +56,8 @@ void SluitenOpen(const char* Naam) {
     SluitenKindvenster(oud);
   }
 }
+
+constexpr const char* BrochureAdres = "https://sheetpiling.arcelormittal.com/";
 
 const QColor Kleur485(214, 151, 15);
 const QColor Kleur355(235, 226, 209);
@@ -355,7 +361,16 @@ TOverzichtCombiWandBuizen::TOverzichtCombiWandBuizen(QWidget* ouder) : TInvoerVe
   Label1->setText(Tekst(1897) + "  [mm]");
   RotLab1->setText(Tekst(1137) + "  [mm]");
   LabelEffect1->setText(Tekst(2445));
-  Label4->setText(Tekst(2444));
+  // The link to the maker's brochure; the address is the maker's own page.
+  Label4->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(QString::fromLatin1(BrochureAdres), Tekst(2444)));
+  Label4->setTextFormat(Qt::RichText);
+  Label4->setAccessibleName(Tekst(2444));
+  connect(Label4, &QLabel::linkActivated, this, [](const QString& adres) {
+    BewaaktOverig([&] {
+      if (!QDesktopServices::openUrl(QUrl(adres)))
+        TonenMelding(S(2447), platform::MeldingSoort::Fout, platform::Knop::OK);
+    });
+  });
   Label2->setText(Tekst(1256) + "= 485 [N/mm2]");
   Label2->setStyleSheet(QStringLiteral("color: %1;").arg(Kleur485.name()));
   Label3->setText(Tekst(1256) + "= 355 [N/mm2]");

@@ -403,8 +403,12 @@ TVelstoEigenProfielen::TVelstoEigenProfielen(QWidget* ouder) : TInvoerVenster(Ei
   BitBtn6->setText(Tekst(1180));
   BitBtn4->setToolTip(Tekst(1165));
   BitBtn4->setAccessibleName(Tekst(1165));
-  Label8->setText(Tekst(2366));
+  // "Click for help": the label is a link to the help page of the keys.
+  Label8->setText(QStringLiteral("<a href=\"4022\">%1</a>").arg(Tekst(2366).toHtmlEscaped()));
+  Label8->setTextFormat(Qt::RichText);
+  Label8->setAccessibleName(Tekst(2366));
   Label8->setToolTip(Tekst(2367));
+  connect(Label8, &QLabel::linkActivated, this, [] { BewaaktOverig([] { TonenHelp(4022); }); });
   StringGrid1->Benoemen(Tekst(1177));
   const int kop1[] = {1181, 1141, 1162, 1162};
   for (int c = 1; c <= 4; ++c) StringGrid1->Cells(c, 0, S(kop1[c - 1]));

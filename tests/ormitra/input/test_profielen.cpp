@@ -297,6 +297,11 @@ TEST_F(ProfielVensters, BibliotheekOnderKlassiekeCoefficientenEnZonderBestand) {
   lib->ComboBox1Click();
   EXPECT_EQ(lib->StringGrid1->Cells(1, 2), "H 1");
   EXPECT_EQ(lib->GekozenRij, 2);
+  // A row dragged by its marker cell onto a section row of the wall window.
+  lib->StringGrid1->MouseDown(0, 2);
+  wand->StringGrid1->LoslatenBoven(lib->StringGrid1, 0, 2);
+  EXPECT_EQ(wand->StringGrid1->Cells(1, 2), "Hoesch H 1");
+  EXPECT_EQ(wand->StringGrid1->Cells(5, 2), lib->ComboBox2->currentText().toStdString());
   // A folder without the library: message 1156, the grids as they were.
   const std::string leeg = (map.path() + "/leeg").toStdString();
   QDir().mkpath(QString::fromStdString(leeg));

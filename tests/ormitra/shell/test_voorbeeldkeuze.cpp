@@ -42,11 +42,9 @@ class VoorbeeldKeuzeTest : public VensterTest {
 };
 
 TEST_F(VoorbeeldKeuzeTest, ElkVoorbeeldLaadtMetDeKindvenstersEerstGesloten) {
-  // The shipped earthquake example lies in the examples folder, as installed.
+  // No examples folder yet: the chooser makes it.
   const std::string voorbeelden = StandaardDataMap + "/Examples/";
-  std::filesystem::create_directories(voorbeelden);
-  std::filesystem::copy_file(GeleverdeVoorbeeldenMap() + "/" + std::string(VoorbeeldAardbevingNaam),
-                             voorbeelden + std::string(VoorbeeldAardbevingNaam));
+  ASSERT_FALSE(std::filesystem::exists(voorbeelden));
   const struct {
     const char* bestand;
     int melding;
