@@ -274,6 +274,18 @@ TVelstoAllesCopieren1::TVelstoAllesCopieren1(QWidget* ouder) : TInvoerVenster(Co
       });
     });
   }
+  // A number typed into a phase field counts once the field is left, held
+  // to the phases there are; the field then shows the number taken.
+  auto overnemen = [this](QLineEdit* e, int& fase) {
+    connect(e, &QLineEdit::editingFinished, this, [this, e, &fase] {
+      BewaaktOverig([&] {
+        if (!e->text().trimmed().isEmpty()) fase = BegrenzenKopieFase(e->text().trimmed().toInt());
+        Tonen();
+      });
+    });
+  };
+  overnemen(MaskEdit1, VanBouwFaseCopie);
+  overnemen(MaskEdit2, NaarBouwFaseCopie);
   connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1Click(1); }); });
   connect(SpinButton1Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1Click(-1); }); });
   connect(SpinButton2Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton2Click(1); }); });

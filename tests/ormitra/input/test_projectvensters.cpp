@@ -203,6 +203,10 @@ TEST_F(ProjectVensters, KopieGeweigerdTerwijlEenFasevensterOpenStaat) {
   for (QChar ch : QStringLiteral("1x2"))
     Toets(v->MaskEdit1, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_X, Qt::NoModifier, QString(ch));
   EXPECT_EQ(v->MaskEdit1->text(), "12");
+  // Left, the typed phase is taken, held to the phases there are.
+  emit v->MaskEdit1->editingFinished();
+  EXPECT_EQ(v->VanBouwFaseCopie, 2);
+  EXPECT_EQ(v->MaskEdit1->text(), "  2");
 }
 
 // Reference values: scipy.stats.norm.sf and norm.isf (the table that
