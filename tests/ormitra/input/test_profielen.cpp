@@ -99,7 +99,11 @@ TEST(Profielgegevens, GeleverdeBibliotheekHoudtDeProfielenVanDeVoorbeelden) {
       if ("Arcelor " + x.Naam == naam) return &x;
     return static_cast<const TBibliotheekProfiel*>(nullptr);
   };
-  // The examples' sections, as the examples set them.
+  // The examples' sections, as the examples set them (the examples write
+  // their files into a folder of the test's own).
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
   for (bool az48 : {false, true}) {
     InitialiserenInvoer();
     az48 ? VoorbeeldAFDA() : VoorbeeldEenvoudig();
@@ -109,6 +113,7 @@ TEST(Profielgegevens, GeleverdeBibliotheekHoudtDeProfielenVanDeVoorbeelden) {
     EXPECT_NEAR(x->Wel, DamwandEig.WeerstandsmomentElastisch[1], 1e-12);
     EXPECT_NEAR(x->Wpl, DamwandEig.WeerstandsmomentPlastisch[1], 1e-12);
   }
+  QDir::setCurrent(vorige);
 }
 
 TEST(Profielgegevens, GebruikersBestandsnamenEnRegels) {
