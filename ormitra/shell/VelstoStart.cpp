@@ -15,8 +15,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoBovenbelasting.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
+#include "ormitra/input/loads/VelstoHorizontaleCondities.h"
+#include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+#include "ormitra/input/loads/VelstoReview.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
 #include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
@@ -414,6 +419,10 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenRekenVensters();
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
+  RegistrerenWandlastVensters();
+  RegistrerenOnderwaterbetonVenster();
+  RegistrerenReviewVensters();
+  RegistrerenHorizontaleCondities();
   RegistrerenGrondVenster();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
@@ -422,6 +431,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenProjectVensters();
   RegistrerenKansCalculator();
   RegistrerenPeilVensters();
+  RegistrerenBovenbelastingVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);
