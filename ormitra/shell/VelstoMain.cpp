@@ -30,6 +30,7 @@
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -247,7 +248,17 @@ void TMainForm::MakenMenus() {
   QMenu* invoer = maakMenu(balk, "InvoerControle");
   connect(invoer, &QMenu::aboutToShow, this, [this] { InvoerControleClick(); });
   MaakOpdracht(invoer, "Instellingen");
-  MaakOpdracht(invoer, "TekstBovenUitvoer");
+  MaakOpdracht(invoer, "TekstBovenUitvoer")->setEnabled(true);
+  connect(Opdracht("TekstBovenUitvoer"), &QAction::triggered, this, [this] {
+    BewaaktOverig([this] {
+      // One header text window: its command is off while it is open.
+      QWidget* v = OpenenVenster("VelstoTekstBovenUitvoer1");
+      if (!v) return;
+      Opdracht("TekstBovenUitvoer")->setEnabled(false);
+      connect(v, &QObject::destroyed, this, [this] { Opdracht("TekstBovenUitvoer")->setEnabled(true); });
+    });
+    InstellenMenuCodes();
+  });
   MaakOpdracht(invoer, "Eigenschappendamwand1");
   Opdracht("Eigenschappendamwand1")->setEnabled(true);
   connect(Opdracht("Eigenschappendamwand1"), &QAction::triggered, this, [this] {
@@ -285,6 +296,8 @@ void TMainForm::MakenMenus() {
   for (const char* n : menucodeOpdrachten) Opdracht(n)->setCheckable(true);
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");
+  connect(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoKopierenBouwfasen1"); }); });
   invoer->addSeparator();
   MaakOpdracht(invoer, "Controleplots1")->setEnabled(true);
   connect(Opdracht("Controleplots1"), &QAction::triggered, this,
@@ -305,7 +318,9 @@ void TMainForm::MakenMenus() {
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
-  MaakOpdracht(init, "Voorbeeldinitialiseren2");
+  MaakOpdracht(init, "Voorbeeldinitialiseren2")->setEnabled(true);
+  connect(Opdracht("Voorbeeldinitialiseren2"), &QAction::triggered, this,
+          [this] { BewaaktOverig([this] { OpenenKeuzeVoorbeeld(this); }); });
 
   QMenu* scherm = maakMenu(balk, "SchermEdit");
   QMenu* indeling = maakMenu(scherm, "Schermindelingt1");
@@ -341,7 +356,9 @@ void TMainForm::MakenMenus() {
   toolbar->setChecked(true);
   QMenu* calculator = maakMenu(opties, "Calculator1");
   MaakOpdracht(calculator, "Windowscalculator1");
-  MaakOpdracht(calculator, "Probabilistischecaluculator1");
+  MaakOpdracht(calculator, "Probabilistischecaluculator1")->setEnabled(true);
+  connect(Opdracht("Probabilistischecaluculator1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("ProbabilityCalculator"); }); });
   MaakOpdracht(opties, "MetafileformaatcopierenKLEMbord1", &TMainForm::MetafileformaatcopierenKLEMbord1Click)
       ->setCheckable(true);
   MaakOpdracht(opties, "Achtergrondwerkblad1")->setVisible(false);
@@ -499,8 +516,7 @@ void TMainForm::TaalKeuze() {
 void TMainForm::InstellenMenuCodes() {
   Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   for (int i = 1; i <= 7; ++i) Opdracht(menucodeOpdrachten[i - 1])->setChecked(MainForm.MenucodesChecked[i]);
-  // The copy window comes later: the command stays off until it exists.
-  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1 && false);
+  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1);
 }
 
 void TMainForm::ModeAanpassen(int Code) {

@@ -25,8 +25,11 @@
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
+#include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
@@ -428,6 +431,9 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
+  RegistrerenProfielVensters();
+  RegistrerenProjectVensters();
+  RegistrerenKansCalculator();
   RegistrerenPeilVensters();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
