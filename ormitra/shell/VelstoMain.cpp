@@ -1,5 +1,9 @@
 #include "ormitra/shell/VelstoMain.h"
 
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +30,7 @@
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -193,6 +198,8 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenWerkbalk();
   MakenStatusregel();
   resize(1280, 800);
+  // Every successful save renews the picture beside the project.
+  GeometriePlotHaak = [] { BewarenGeometrieVoorbeeld(QString::fromStdString(MainForm.Databestand)); };
 }
 
 TMainForm::~TMainForm() {
@@ -241,7 +248,17 @@ void TMainForm::MakenMenus() {
   QMenu* invoer = maakMenu(balk, "InvoerControle");
   connect(invoer, &QMenu::aboutToShow, this, [this] { InvoerControleClick(); });
   MaakOpdracht(invoer, "Instellingen");
-  MaakOpdracht(invoer, "TekstBovenUitvoer");
+  MaakOpdracht(invoer, "TekstBovenUitvoer")->setEnabled(true);
+  connect(Opdracht("TekstBovenUitvoer"), &QAction::triggered, this, [this] {
+    BewaaktOverig([this] {
+      // One header text window: its command is off while it is open.
+      QWidget* v = OpenenVenster("VelstoTekstBovenUitvoer1");
+      if (!v) return;
+      Opdracht("TekstBovenUitvoer")->setEnabled(false);
+      connect(v, &QObject::destroyed, this, [this] { Opdracht("TekstBovenUitvoer")->setEnabled(true); });
+    });
+    InstellenMenuCodes();
+  });
   MaakOpdracht(invoer, "Eigenschappendamwand1");
   Opdracht("Eigenschappendamwand1")->setEnabled(true);
   connect(Opdracht("Eigenschappendamwand1"), &QAction::triggered, this, [this] {
@@ -252,18 +269,22 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(invoer, "Maaiveldpeilen1");
   MaakOpdracht(invoer, "Bovenbelastingenverticaal1");
   QMenu* randvoorwaarden = maakMenu(invoer, "Randvoorwaarden1");
+  // The eight conditions open through their hub, which chooses the item
+  // and opens the condition's window (the opener's number is item + 1).
+  int conditie = 0;
   for (const char* n : {"AnkersStempels", "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
                         "Volledigeinklemming1", "Horizontalekrachten1", "Momenten1", "Onderwaterbeton1",
-                        "Willekeurigehorizontalebelasting1"})
-    MaakOpdracht(randvoorwaarden, n);
+                        "Willekeurigehorizontalebelasting1"}) {
+    QAction* a = MaakOpdracht(randvoorwaarden, n);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this,
+            [item = ++conditie] { BewaaktOverig([item] { OpenenVenster("VelstoHorizontaleCondities1", item); }); });
+  }
   // The input windows that exist open through the window directory,
   // where the program registered them at its start.
   for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
-                                          std::pair{"AnkersStempels", "VelstoAnkers1"},
                                           std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
-                                          std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
-                                          std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
-                                          std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {
+                                          std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
     QAction* a = Opdracht(opdracht);
     a->setEnabled(true);
     const std::string naam = venster;
@@ -275,8 +296,12 @@ void TMainForm::MakenMenus() {
   for (const char* n : menucodeOpdrachten) Opdracht(n)->setCheckable(true);
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");
+  connect(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoKopierenBouwfasen1"); }); });
   invoer->addSeparator();
-  MaakOpdracht(invoer, "Controleplots1");
+  MaakOpdracht(invoer, "Controleplots1")->setEnabled(true);
+  connect(Opdracht("Controleplots1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotGeometry1"); }); });
   MaakOpdracht(invoer, "Echoinvoergegevens1");
 
   QMenu* grafisch = maakMenu(balk, "GrafischeUitvoer1");
@@ -287,10 +312,19 @@ void TMainForm::MakenMenus() {
   Opdracht("KrachtverdelingDamwand11")->setEnabled(true);
   connect(Opdracht("KrachtverdelingDamwand11"), &QAction::triggered, this,
           [] { BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); }); });
+  // The slide planes of the anchor wall are drawn in the geometry plot.
+  connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
+    BewaaktOverig([] {
+      GlijvlakkenAnkerschotTonen = true;
+      OpenenVenster("VelstoPlotGeometry1");
+    });
+  });
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
-  MaakOpdracht(init, "Voorbeeldinitialiseren2");
+  MaakOpdracht(init, "Voorbeeldinitialiseren2")->setEnabled(true);
+  connect(Opdracht("Voorbeeldinitialiseren2"), &QAction::triggered, this,
+          [this] { BewaaktOverig([this] { OpenenKeuzeVoorbeeld(this); }); });
 
   QMenu* scherm = maakMenu(balk, "SchermEdit");
   QMenu* indeling = maakMenu(scherm, "Schermindelingt1");
@@ -326,7 +360,9 @@ void TMainForm::MakenMenus() {
   toolbar->setChecked(true);
   QMenu* calculator = maakMenu(opties, "Calculator1");
   MaakOpdracht(calculator, "Windowscalculator1");
-  MaakOpdracht(calculator, "Probabilistischecaluculator1");
+  MaakOpdracht(calculator, "Probabilistischecaluculator1")->setEnabled(true);
+  connect(Opdracht("Probabilistischecaluculator1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("ProbabilityCalculator"); }); });
   MaakOpdracht(opties, "MetafileformaatcopierenKLEMbord1", &TMainForm::MetafileformaatcopierenKLEMbord1Click)
       ->setCheckable(true);
   MaakOpdracht(opties, "Achtergrondwerkblad1")->setVisible(false);
@@ -384,6 +420,9 @@ void TMainForm::MakenWerkbalk() {
     Panel6->addAction(a);
     if (QWidget* w = Panel6->widgetForAction(a)) w->setObjectName(k.naam);
   }
+  // The geometry plot button opens what the menu command opens.
+  Opdracht("SpeedButton7")->setEnabled(true);
+  connect(Opdracht("SpeedButton7"), &QAction::triggered, Opdracht("Controleplots1"), &QAction::trigger);
   Panel6->addSeparator();
   Panel16 = new QLabel(Panel6);
   Panel16->setObjectName("Panel16");
@@ -481,8 +520,7 @@ void TMainForm::TaalKeuze() {
 void TMainForm::InstellenMenuCodes() {
   Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   for (int i = 1; i <= 7; ++i) Opdracht(menucodeOpdrachten[i - 1])->setChecked(MainForm.MenucodesChecked[i]);
-  // The copy window comes later: the command stays off until it exists.
-  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1 && false);
+  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1);
 }
 
 void TMainForm::ModeAanpassen(int Code) {
@@ -545,7 +583,7 @@ void TMainForm::OpdrachtenBijwerken() {
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
   QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
   ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  ankerschot->setEnabled(false);
+  ankerschot->setEnabled(true);
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   // The plot windows these open come later; until then they stay off.

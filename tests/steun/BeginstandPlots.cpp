@@ -1,12 +1,27 @@
-// The plot windows' hooks: where a copied plot and the print dialog go.
+// The pictures and the plot windows: no plot window is open at the start,
+// and the plot state, the picture options, the print target and the hooks
+// of copied plots and the print dialog are as the program starts with them.
+#include <QPointer>
+
+#include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/plots/XYPlot.h"
+#include "ormitra/vensters/Vensterregister.h"
 #include "tests/steun/Beginstand.h"
 
 namespace ormitra::teststeun {
 namespace {
 
-const Aanmelding plotsDeel([](Beginstand& b) { b.Onthouden(plots::PlotKlembordHaak, plots::PrintDialoogHaak); });
+const Aanmelding plotsDeel([](Beginstand& b) {
+  b.Daarna([] { delete Formvariabele("VelstoPlotGeometry1").data(); });
+  b.Onthouden(TekenDoel, PlotBreedte, PlotHoogte, PlotOrigineX, PlotOrigineY, PlotNaarPrinter, MetafileTekenen,
+              BasisFontGrootte, TekenSchaalX, TekenSchaalY, SchermBreedte, SchermHoogte, FontNaamMain, LogoMap);
+  b.Onthouden(RasterGlijvlakkenZichtbaar, GlijvlakkenAnkerschotTonen, EurocodeKeuzeZichtbaar,
+              MetEurocodeVariatiesPeilen, GeometrieAfdrukDoelHaak);
+  b.Onthouden(plots::PlotKlembordHaak, plots::PrintDialoogHaak);
+});
 
 }  // namespace
 }  // namespace ormitra::teststeun

@@ -54,7 +54,7 @@ namespace {
 namespace fs = std::filesystem;
 using TVenster = TVelstoPlotKrachtsVerdeling1;
 
-class KrachtVerdelingTest : public ::testing::Test {
+class ForcePlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ZorgenVoorApplicatie();
@@ -116,7 +116,7 @@ std::pair<double, double> RapportMinimumMoment(const std::string& rapport, int p
   return {NAN, NAN};
 }
 
-TEST_F(KrachtVerdelingTest, MomentOfPhaseTwoMeetsTheReport) {
+TEST_F(ForcePlotTest, MomentOfPhaseTwoMeetsTheReport) {
   BerekenenEenvoudig();
   const auto [moment, diepte] = RapportMinimumMoment(UitvoerBestandsnaam, 2);
   ASSERT_FALSE(std::isnan(moment));
@@ -164,7 +164,7 @@ double KleinsteMoment(int p) {
   return m;
 }
 
-TEST_F(KrachtVerdelingTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
+TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
   BerekenenEenvoudig();
   ASSERT_GE(AantalBouwfasen, 2);
   int diepste = 1;
@@ -189,7 +189,7 @@ TEST_F(KrachtVerdelingTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
   EXPECT_TRUE(v->Kolom[0].Plot->Reeksen.empty());
 }
 
-TEST_F(KrachtVerdelingTest, DatumLevelsRunUpwards) {
+TEST_F(ForcePlotTest, DatumLevelsRunUpwards) {
   BerekenenEenvoudig();
   NiveausTovNAP = true;
   BovenkantWandNAP = 3;
@@ -214,7 +214,7 @@ struct TNepGeometrie : TGeometriePlot {
   void Sluiten() override {}
 };
 
-TEST_F(KrachtVerdelingTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
+TEST_F(ForcePlotTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
   BerekenenEenvoudig();
   QWidget geometrieVenster;
   TNepGeometrie geometrie;
@@ -237,7 +237,7 @@ TEST_F(KrachtVerdelingTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
   RegistrerenGeometriePlot(nullptr, nullptr);
 }
 
-TEST_F(KrachtVerdelingTest, CombinationChoiceUnderDesignApproachOne) {
+TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   // A one-phase result store with partial factors, combination 2 larger.
   AantalBouwfasen = 1;
   LengteKeuze = 1;
@@ -277,12 +277,12 @@ TEST_F(KrachtVerdelingTest, CombinationChoiceUnderDesignApproachOne) {
   EXPECT_LT(w->Kolom[0].Plot->ToonXMin(), w->Kolom[0].Plot->ToonXMax());
 }
 
-TEST(KrachtVerdeling, RangesRoundOutward) {
+TEST(ForcePlot, RangesRoundOutward) {
   const std::pair<double, double> gevallen[] = {{-12.3, -13}, {45.6, 46}, {0, 0}, {7, 7}, {-7, -7}, {0.001, 1}};
   for (const auto& [waarde, verwacht] : gevallen) EXPECT_EQ(AfrondenNaarBuiten(waarde), verwacht) << waarde;
 }
 
-TEST_F(KrachtVerdelingTest, LengthSteps) {
+TEST_F(ForcePlotTest, LengthSteps) {
   StartLengteWand = 10;
   DeltaLengteWand = 0.5;
   AantalLengten = 4;  // 10 .. 12
@@ -310,7 +310,7 @@ TEST_F(KrachtVerdelingTest, LengthSteps) {
   EXPECT_EQ(v->Edit1->text().toStdString(), FormaterenGetal(10, 9, 9, 3).substr(FormaterenGetal(10, 9, 9, 3).find_first_not_of(' ')));
 }
 
-TEST_F(KrachtVerdelingTest, ZoomCopyAndPrintFlags) {
+TEST_F(ForcePlotTest, ZoomCopyAndPrintFlags) {
   BerekenenEenvoudig();
   auto v = Openen();
   v->show();
@@ -344,7 +344,7 @@ TEST_F(KrachtVerdelingTest, ZoomCopyAndPrintFlags) {
   EXPECT_EQ(haak.meldingen.size(), meldingen);
 }
 
-TEST_F(KrachtVerdelingTest, PrintingAllPhasesGivesOnePagePerPhase) {
+TEST_F(ForcePlotTest, PrintingAllPhasesGivesOnePagePerPhase) {
   BerekenenEenvoudig();
   const std::string kop = TekstBovenUitvoer;
   auto v = Openen();

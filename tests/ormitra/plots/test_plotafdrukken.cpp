@@ -18,7 +18,7 @@
 namespace ormitra::plots {
 namespace {
 
-TEST(PlotAfdrukken, MinimumSize) {
+TEST(PlotPrinting, MinimumSize) {
   struct Geval {
     int w, h, W, H;
   } gevallen[] = {{80, 60, 101, 76}, {120, 90, 120, 90}, {100, 75, 100, 75}, {200, 30, 501, 76}};
@@ -30,7 +30,7 @@ TEST(PlotAfdrukken, MinimumSize) {
   }
 }
 
-TEST(PlotAfdrukken, FitRectLiesInsideCentredAtTheAspect) {
+TEST(PlotPrinting, FitRectLiesInsideCentredAtTheAspect) {
   std::mt19937 gen(7);
   std::uniform_int_distribution<int> maat(20, 2000);
   std::uniform_real_distribution<double> aspect(0.2, 5);
@@ -53,7 +53,7 @@ TEST(PlotAfdrukken, FitRectLiesInsideCentredAtTheAspect) {
   EXPECT_EQ(FitRect(400, 400, 4.0 / 3), QRect(0, 50, 400, 300));
 }
 
-TEST(PlotAfdrukken, AdjustToAspect) {
+TEST(PlotPrinting, AdjustToAspect) {
   int w = 300, h = 100;
   AdjustToAspect(w, h, 2);
   EXPECT_EQ(h, 150);
@@ -62,7 +62,7 @@ TEST(PlotAfdrukken, AdjustToAspect) {
   EXPECT_EQ(w, 150);
 }
 
-TEST(PlotAfdrukken, OrientationFromTheFirstPlotAndLayoutBeyondTwoPercent) {
+TEST(PlotPrinting, OrientationFromTheFirstPlotAndLayoutBeyondTwoPercent) {
   test::ZorgenVoorApplicatie();
   test::TijdelijkeMap map("ormitra-plotdruk");
   QPrinter printer(QPrinter::HighResolution);

@@ -12,7 +12,7 @@
 namespace ormitra {
 namespace {
 
-class ResultaatKrommenTest : public ::testing::Test {
+class ResultCurveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // A 10 m wall with 5 nodes 2.5 m apart (node 5 is the toe).
@@ -26,7 +26,7 @@ class ResultaatKrommenTest : public ::testing::Test {
   std::unique_ptr<TResultaatKrommen> krommen;
 };
 
-TEST_F(ResultaatKrommenTest, SignsUnitsAndClosingPoint) {
+TEST_F(ResultCurveTest, SignsUnitsAndClosingPoint) {
   ResultaatVerplaatsing[1][1][1][2][1] = 0.0125;
   ResultaatMoment[1][1][1][2][2] = 40;
   ResultaatDwarskracht[1][1][1][2][3] = -7;
@@ -53,7 +53,7 @@ TEST_F(ResultaatKrommenTest, SignsUnitsAndClosingPoint) {
   }
 }
 
-TEST_F(ResultaatKrommenTest, WithoutResultsTheTableIsLeftAsItWas) {
+TEST_F(ResultCurveTest, WithoutResultsTheTableIsLeftAsItWas) {
   // Moments but no displacement: the phase was not calculated.
   ResultaatMoment[1][1][1][3][2] = 40;
   (*krommen)[1][1] = {5, 6};
@@ -72,7 +72,7 @@ TEST_F(ResultaatKrommenTest, WithoutResultsTheTableIsLeftAsItWas) {
   EXPECT_EQ((*krommen)[3][2].X, 6);
 }
 
-TEST_F(ResultaatKrommenTest, ToeAsDatumLevelAndInASeries) {
+TEST_F(ResultCurveTest, ToeAsDatumLevelAndInASeries) {
   ResultaatVerplaatsing[1][1][3][1][1] = 0.001;
   AantalKnopen[3] = 5;
   for (int j = 0; j <= 5; ++j) KnoopAfstand[3][j] = 2.5 * j;
@@ -96,7 +96,7 @@ TEST_F(ResultaatKrommenTest, ToeAsDatumLevelAndInASeries) {
   }
 }
 
-TEST_F(ResultaatKrommenTest, CombinationOfDesignApproachOneOnly) {
+TEST_F(ResultCurveTest, CombinationOfDesignApproachOneOnly) {
   // Combination 2 holds other moments than combination 1.
   for (int c = 1; c <= 2; ++c) {
     ResultaatVerplaatsing[2][c][1][1][1] = 0.01;
@@ -118,7 +118,7 @@ TEST_F(ResultaatKrommenTest, CombinationOfDesignApproachOneOnly) {
   }
 }
 
-TEST_F(ResultaatKrommenTest, AWallOf201NodesKeepsItsClosingPoint) {
+TEST_F(ResultCurveTest, AWallOf201NodesKeepsItsClosingPoint) {
   AantalKnopen[1] = MaxKnoop;
   for (int j = 0; j <= MaxKnoop; ++j) KnoopAfstand[1][j] = 0.05 * j;
   LengteWand = 0.05 * MaxKnoop;

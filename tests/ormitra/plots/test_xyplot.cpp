@@ -16,7 +16,7 @@
 namespace ormitra::plots {
 namespace {
 
-TEST(XYPlot, LabelsAndEqualEnds) {
+TEST(XYPlotTest, LabelsAndEqualEnds) {
   TPlotAs as;
   as.Min = -13;
   as.Max = 46;
@@ -38,7 +38,7 @@ TEST(XYPlot, LabelsAndEqualEnds) {
   EXPECT_EQ(AsLabels(as).back(), "1");
 }
 
-TEST(XYPlot, InvertedAxesAndTheDataField) {
+TEST(XYPlotTest, InvertedAxesAndTheDataField) {
   test::ZorgenVoorApplicatie();
   TXYPlot plot;
   plot.resize(400, 300);
@@ -71,7 +71,7 @@ TEST(XYPlot, InvertedAxesAndTheDataField) {
   EXPECT_EQ(beeld.pixelColor(1, 1), QColor(Qt::white));
 }
 
-TEST(XYPlot, SeriesAreDrawnAndPicturesCopied) {
+TEST(XYPlotTest, SeriesAreDrawnAndPicturesCopied) {
   test::ZorgenVoorApplicatie();
   TXYPlot plot;
   plot.resize(300, 200);
@@ -106,7 +106,7 @@ void Muis(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::KeyboardM
   QApplication::sendEvent(w, &e);
 }
 
-TEST(XYPlot, ShiftDragZoomsCtrlDragPansRightClickResets) {
+TEST(XYPlotTest, ShiftDragZoomsCtrlDragPansRightClickResets) {
   test::ZorgenVoorApplicatie();
   TXYPlot plot;
   plot.resize(400, 300);

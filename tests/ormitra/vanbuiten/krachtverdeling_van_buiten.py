@@ -28,13 +28,12 @@ def main():
     t = s.texts(table_file)
     Atspi.init()
     Atspi.set_timeout(5000, 60000)
-    proc, application = s.start(program, example, t)
+    proc, application = s.starten(program, example, t)
     try:
         # Calculate: the project is saved first, then the start dialog's Yes.
         s.act(s.poll("menu command '%s'" % t[22], lambda: s.search(application, s.named(Atspi.Role.MENU_ITEM, t[22]))))
-        s.save_as(application, out_file)
-        start = s.poll("the start dialog", lambda: s.search(application, lambda a: (
-            a.get_role() != Atspi.Role.MENU_ITEM and s.bare(a.get_name()) == t[825] and s.showing(a))))
+        s.bestand_kiezen(application, out_file)
+        start = s.poll("the start dialog", lambda: s.search(application, lambda a: s.venster(a, t[825])))
         s.act(s.poll("button '%s'" % t[828], lambda: s.search(start, s.named(Atspi.Role.PUSH_BUTTON, t[828]))))
 
         # The force plots from the output menu, once the run has enabled it.
@@ -52,8 +51,7 @@ def main():
 
         command = s.poll("menu command '%s' enabled" % t[54], after_the_run)
         s.act(command)
-        window = s.poll("window '%s'" % t[1235], lambda: s.search(application, lambda a: (
-            a.get_role() != Atspi.Role.MENU_ITEM and s.bare(a.get_name()) == t[1235] and s.showing(a))))
+        window = s.poll("window '%s'" % t[1235], lambda: s.search(application, lambda a: s.venster(a, t[1235])))
         s.context.append(window)
         memos = [s.poll("memo '%s'" % t[n], lambda n=n: s.search(window, lambda a: (
             a.get_role() == Atspi.Role.TEXT and s.bare(a.get_name()) == t[n]))) for n in (1232, 1233, 1234)]
@@ -79,7 +77,7 @@ def main():
             if t[n] not in m.get_text(0, -1):
                 s.fail("no line '%s' in memo '%s'" % (t[n], m.get_name()))
     finally:
-        s.stop(proc)
+        s.stoppen(proc)
     print("krachtverdeling_van_buiten: a tab click moved all three plots to phase 2")
 
 

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # An input window driven from outside through the accessibility interface
-# (the DRIVER: steunpunten_van_buiten.py, instellingen_van_buiten.py,
-# krachtverdeling_van_buiten.py), in a
+# (the DRIVER, one of the *_van_buiten.py beside this script), in a
 # session of its own: a private
 # home, a virtual X server and a session bus that starts the accessibility
 # bus on demand.

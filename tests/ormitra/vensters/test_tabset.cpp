@@ -11,7 +11,7 @@
 namespace ormitra {
 namespace {
 
-class TabSetProef : public ::testing::Test {
+class TabSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ZorgenVoorApplicatie();
@@ -32,7 +32,7 @@ class TabSetProef : public ::testing::Test {
   bool weigeren = false;
 };
 
-TEST_F(TabSetProef, VolgordeVanDeEvenementen) {
+TEST_F(TabSetTest, OrderOfTheEvents) {
   EXPECT_EQ(tabs->TabIndex(), -1);  // tabs added: none selected yet
   EXPECT_TRUE(log.empty());
   tabs->TabIndex(0);  // from code: both events
@@ -45,7 +45,7 @@ TEST_F(TabSetProef, VolgordeVanDeEvenementen) {
   EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
-TEST_F(TabSetProef, GeweigerdeWisselLaatDeTabStaan) {
+TEST_F(TabSetTest, RefusedChangeKeepsTheTab) {
   tabs->TabIndex(1);
   log.clear();
   weigeren = true;
@@ -59,7 +59,7 @@ TEST_F(TabSetProef, GeweigerdeWisselLaatDeTabStaan) {
 // A screen reader or desktop test tool presses a tab through the
 // accessibility interface: the window's events run as for a click, and a
 // refused change leaves the bar on its tab.
-TEST_F(TabSetProef, TabDrukkenVanBuiten) {
+TEST_F(TabSetTest, TabPressedFromOutside) {
   tabs->TabIndex(0);
   log.clear();
   auto drukken = [this](int i) {
@@ -80,7 +80,7 @@ TEST_F(TabSetProef, TabDrukkenVanBuiten) {
   EXPECT_EQ(log, (std::vector<std::string>{"change 0->2 bar 1", "click 2", "change 2->1 bar 1"}));
 }
 
-TEST_F(TabSetProef, WissenEnBuitenBereik) {
+TEST_F(TabSetTest, ClearAndOutOfRange) {
   tabs->TabIndex(2);
   log.clear();
   tabs->TabIndex(3);
