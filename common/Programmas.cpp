@@ -1,0 +1,25 @@
+#include "common/Programmas.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace common {
+
+QString TProgrammaKoppeling::Zoeken(const QString& Naam) { return QStandardPaths::findExecutable(Naam); }
+
+bool TProgrammaKoppeling::Starten(const QString& Programma, const QStringList& Argumenten) {
+  return QProcess::startDetached(Programma, Argumenten);
+}
+
+bool TProgrammaKoppeling::Openen(const QString& Bestand) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(Bestand));
+}
+
+TProgrammaKoppeling& TProgrammaKoppeling::Standaard() {
+  static TProgrammaKoppeling s;
+  return s;
+}
+
+}  // namespace common
