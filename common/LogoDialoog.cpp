@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "common/RichPrint.h"
 #include "platform/Register.h"
 
 namespace common {
@@ -16,11 +17,7 @@ TLogoInstellingen LezenLogo(const std::string& Sleutel, const TLogoInstellingen&
   TLogoInstellingen l = Standaard;
   platform::Register& r = platform::Instellingen();
   if (!r.SleutelBestaat(Sleutel)) return l;
-  const auto lengte = [&](const char* naam) {
-    if (!r.WaardeBestaat(Sleutel, naam))
-      throw platform::RegisterFout(std::string("Invalid data type for '") + naam + "'");
-    return r.LezenReeel(Sleutel, naam, 0.0);
-  };
+  const auto lengte = [&](const char* naam) { return LezenVerplichtReeel(Sleutel, naam); };
   l.TopLogo = lengte("TopLogo");
   l.LeftLogo = lengte("LeftLogo");
   l.WidthLogo = lengte("WidthLogo");

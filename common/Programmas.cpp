@@ -13,6 +13,14 @@ bool TProgrammaKoppeling::Starten(const QString& Programma, const QStringList& A
   return QProcess::startDetached(Programma, Argumenten);
 }
 
+bool TProgrammaKoppeling::LezerAanwezig(const QString& MimeType) {
+  const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdg.isEmpty()) return false;
+  QProcess p;
+  p.start(xdg, {QStringLiteral("query"), QStringLiteral("default"), MimeType});
+  return p.waitForFinished(5000) && !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
 bool TProgrammaKoppeling::Openen(const QString& Bestand) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Bestand));
 }

@@ -17,6 +17,8 @@ class TProgrammaKoppeling {
   virtual QString Zoeken(const QString& Naam);
   // Starts the program on its own (not waited for); false when it did not.
   virtual bool Starten(const QString& Programma, const QStringList& Argumenten);
+  // True when the desktop has a program that opens files of this type.
+  virtual bool LezerAanwezig(const QString& MimeType);
   // Opens a file with the desktop's program for it; false when none did.
   virtual bool Openen(const QString& Bestand);
   static TProgrammaKoppeling& Standaard();

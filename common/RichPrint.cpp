@@ -31,6 +31,13 @@ unsigned WaardeVanKleur(const QColor& c) {
          (static_cast<unsigned>(c.blue()) << 16);
 }
 
+double LezenVerplichtReeel(const std::string& Sleutel, const char* Naam) {
+  const platform::Register& r = platform::Instellingen();
+  if (!r.WaardeBestaat(Sleutel, Naam))
+    throw platform::RegisterFout(std::string("Invalid data type for '") + Naam + "'");
+  return r.LezenReeel(Sleutel, Naam, 0.0);
+}
+
 QString ReplaceMacro(const QString& Tekst, const QString& Macro, const QString& Waarde) {
   if (Waarde.contains(Macro)) return Tekst;
   QString t = Tekst;
@@ -196,11 +203,7 @@ void TRichPrinter::ReadIniFile() {
   }
   SetMeasureUnit(r.LezenGeheel(RichPrintMarges, "CodeMeasurement", 1) == 1 ? TMeasureUnit::muMillimeters
                                                                               : TMeasureUnit::muInches);
-  const auto marge = [&](const char* naam) {
-    if (!r.WaardeBestaat(RichPrintMarges, naam))
-      throw platform::RegisterFout(std::string("Invalid data type for '") + naam + "'");
-    return r.LezenReeel(RichPrintMarges, naam, 0.0);
-  };
+  const auto marge = [](const char* naam) { return LezenVerplichtReeel(RichPrintMarges, naam); };
   SetMarginLeft(marge("MarginLeft"));
   SetMarginTop(marge("MarginTop"));
   SetMarginBottom(marge("MarginBottom"));
@@ -312,6 +315,10 @@ void TRichPrinter::Pagineren(const QTextDocument& Doc, Apparaat& a, const std::f
   std::unique_ptr<QTextDocument> doc(Doc.clone());
   doc->documentLayout()->setPaintDevice(a.apparaat);
   doc->setDocumentMargin(0);
+  // Paper wraps every line at the printable width, whatever the screen does.
+  QTextOption optie = doc->defaultTextOption();
+  optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  doc->setDefaultTextOption(optie);
   doc->setPageSize(QSizeF(std::max(1, a.W), std::max(1, a.H)));
   int paginas = std::max(1, doc->pageCount());
   // A last page that would hold at most one character (the final paragraph

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -40,6 +41,10 @@ class ELinePrinter : public std::runtime_error {
 // The settings key of the printer and its margins subkey.
 inline constexpr const char* RichPrintSleutel = "RichPrint.Settings";
 inline constexpr const char* RichPrintMarges = "RichPrint.Settings/Marges";
+
+// A real value that an existing settings key must hold: its absence is the
+// settings' read error, as the registry gave it.
+double LezenVerplichtReeel(const std::string& Sleutel, const char* Naam);
 
 // The text with every occurrence of Macro replaced by Waarde; left as it is
 // when Waarde itself holds the macro (replacing would never end).
