@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPageSetupDialog>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +15,22 @@
 #include "platform/Register.h"
 
 namespace common {
+
+QIcon KaderIcoon(bool Aan) {
+  QPixmap beeld(24, 24);
+  beeld.fill(Qt::transparent);
+  QPainter p(&beeld);
+  p.fillRect(QRect(3, 1, 18, 22), Qt::white);
+  p.setPen(QPen(Qt::darkGray, 1));
+  for (int y = 6; y <= 18; y += 3) p.drawLine(7, y, 17, y);
+  if (Aan) {
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(QRect(5, 3, 14, 18));
+  }
+  p.setPen(QPen(Qt::gray, 1));
+  p.drawRect(QRect(3, 1, 18, 22));
+  return QIcon(beeld);
+}
 
 TSetupEdit::TSetupEdit(QWidget* ouder, TRichPrinter& Printer, bool& KaderLijnen, const TPapierTeksten& Teksten)
     : QDialog(ouder), p_(Printer), kaders_(KaderLijnen), t_(Teksten) {
@@ -53,6 +71,7 @@ TSetupEdit::TSetupEdit(QWidget* ouder, TRichPrinter& Printer, bool& KaderLijnen,
   connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { reject(); });
+  KnopKaders();
   Activeren();
 }
 
@@ -72,7 +91,7 @@ void TSetupEdit::Activeren() {
 }
 
 void TSetupEdit::KnopKaders() {
-  BitBtn7->setIcon(style()->standardIcon(kaders_ ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogDiscardButton));
+  BitBtn7->setIcon(KaderIcoon(kaders_));
   BitBtn7->setToolTip(kaders_ ? t_.KadersAan : t_.KadersUit);
 }
 

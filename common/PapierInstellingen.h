@@ -7,6 +7,7 @@
 // border switch stores "Kaderlijnen" there at every press.
 
 #include <QDialog>
+#include <QIcon>
 #include <QMarginsF>
 #include <QString>
 #include <functional>
@@ -19,6 +20,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace common {
+
+// The picture of the border-lines button: a page with text lines, framed
+// when the border lines are on.
+QIcon KaderIcoon(bool Aan);
 
 struct TPapierTeksten {
   QString Titel, Richting, Staand, Liggend, Logo, Kaders, Marges, OK, Annuleren, KadersAan, KadersUit;

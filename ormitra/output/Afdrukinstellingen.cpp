@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "common/PapierInstellingen.h"
 #include "common/RichPrint.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Registerinstellingen.h"
@@ -175,8 +176,7 @@ TForm81::TForm81(QWidget* ouder) : QDialog(ouder) {
 }
 
 void TForm81::KnopKaders() {
-  BitBtn7->setIcon(style()->standardIcon(AfdrukKaderLijnen ? QStyle::SP_DialogApplyButton
-                                                           : QStyle::SP_DialogDiscardButton));
+  BitBtn7->setIcon(common::KaderIcoon(AfdrukKaderLijnen));
   BitBtn7->setToolTip(T(AfdrukKaderLijnen ? 374 : 375));
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -90,6 +91,10 @@ void TEditForm::LogoOpPrinter() {
     if (QFileInfo::exists(l.LogoFileName)) p.BitmapLogo.load(l.LogoFileName);
   } else if (GeenLogo) {
     p.BitmapLogo = QImage();
+  } else {
+    // Neither a logo file nor "no logo": the program's own neutral logo in
+    // the printer's own place.
+    p.BitmapLogo = QIcon(QStringLiteral(":/ormitra.svg")).pixmap(250, 200).toImage();
   }
 }
 
