@@ -151,6 +151,16 @@ TEST_F(Afdrukken, PrintDialogPageRangeIsHonoured) {
   EXPECT_EQ(tekst.count("Page"), 1);
   EXPECT_TRUE(tekst.contains("Page 2"));
   EXPECT_FALSE(tekst.contains("Page 1"));
+
+  // A printer that cannot start: the print error message, nothing thrown.
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  PdfPrinter(v, map_ / "geen-map" / "x.pdf");
+  v->Afdrukkentekstfile1Click();
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_NE(opname.meldingen[0].tekst.find(ResourceLocalizer::GetString(2338)), std::string::npos);
+  EXPECT_NE(opname.meldingen[0].tekst.find("Not be able to start the printing.(10)"), std::string::npos)
+      << opname.meldingen[0].tekst;
 }
 
 TEST_F(Afdrukken, HeaderBordersAndPageNumbersFollowTheSettings) {
@@ -195,6 +205,13 @@ TEST_F(Afdrukken, PdfIsWrittenBesideTheReportWithPageOfCountFooters) {
   ASSERT_GE(bladen.size(), 2);
   EXPECT_TRUE(bladen[0].contains(QStringLiteral("Page 1/%1").arg(bladen.size())));
   EXPECT_TRUE(bladen.last().contains(QStringLiteral("Page %1/%1").arg(bladen.size())));
+
+  // An unnamed text's PDF gets the program's name, in the current folder.
+  WerkmapBlok werkmap(map_.pad());
+  v->Filename.clear();
+  v->PDFKnopClick();
+  EXPECT_TRUE(fs::exists(map_ / "Ormitra.pdf"));
+  EXPECT_FALSE(fs::exists(map_ / ".pdf"));
 }
 
 TEST_F(Afdrukken, WordProcessorHandOffs) {
