@@ -32,6 +32,40 @@ QIcon KaderIcoon(bool Aan) {
   return QIcon(beeld);
 }
 
+namespace {
+double MargeFactor(const TRichPrinter& p) { return p.MeasureUnit() == TMeasureUnit::muInches ? 1000 : 100; }
+}  // namespace
+
+QMarginsF DialoogMarges(const TRichPrinter& p) {
+  const double f = MargeFactor(p);
+  const auto rond = [f](double x) { return std::nearbyint(x * f); };  // halves to even
+  return {rond(p.MarginLeft()), rond(p.MarginTop()), rond(p.MarginRight()), rond(p.MarginBottom())};
+}
+
+bool MargesKiezen(TRichPrinter& p, const TMargeDialoog& Haak, QWidget* Ouder) {
+  const QMarginsF begin = DialoogMarges(p);
+  std::optional<QMarginsF> m;
+  if (Haak) {
+    m = Haak(begin);
+  } else {
+    const bool inch = p.MeasureUnit() == TMeasureUnit::muInches;
+    const QPageLayout::Unit eenheid = inch ? QPageLayout::Inch : QPageLayout::Millimeter;
+    QPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(begin / MargeFactor(p), eenheid);
+    QPageSetupDialog d(&printer, Ouder);
+    if (d.exec() == QDialog::Accepted) m = printer.pageLayout().margins(eenheid) * MargeFactor(p);
+  }
+  if (!m) return false;
+  const double f = MargeFactor(p);
+  p.SetMarginLeft(m->left() / f);
+  p.SetMarginTop(m->top() / f);
+  p.SetMarginRight(m->right() / f);
+  p.SetMarginBottom(m->bottom() / f);
+  p.Refresh();
+  return true;
+}
+
 TSetupEdit::TSetupEdit(QWidget* ouder, TRichPrinter& Printer, bool& KaderLijnen, const TPapierTeksten& Teksten)
     : QDialog(ouder), p_(Printer), kaders_(KaderLijnen), t_(Teksten) {
   setObjectName("SetupEdit");
@@ -119,10 +153,7 @@ void TSetupEdit::LezenPrintInstellingen() {
     p_.Orientation = QPageLayout::Portrait;
     kaders_ = true;
   }
-  const double f = p_.MeasureUnit() == TMeasureUnit::muInches ? 1000 : 100;
-  const auto rond = [f](double x) { return std::nearbyint(x * f); };  // halves to even
-  DialoogMarges = QMarginsF(rond(p_.MarginLeft()), rond(p_.MarginTop()), rond(p_.MarginRight()),
-                            rond(p_.MarginBottom()));
+  DialoogMarges = common::DialoogMarges(p_);
 }
 
 void TSetupEdit::OpslaanPrintInstellingen() {
@@ -137,24 +168,7 @@ void TSetupEdit::OpslaanPrintInstellingen() {
 
 void TSetupEdit::PapierMargesKiezen() {
   try {
-    std::optional<QMarginsF> m;
-    if (PaginaDialoogHaak) {
-      m = PaginaDialoogHaak(DialoogMarges);
-    } else {
-      QPrinter printer;
-      printer.setPageSize(QPageSize(QPageSize::A4));
-      printer.setPageMargins(DialoogMarges / 100, QPageLayout::Millimeter);
-      QPageSetupDialog d(&printer, this);
-      if (d.exec() == QDialog::Accepted) m = printer.pageLayout().margins(QPageLayout::Millimeter) * 100;
-    }
-    if (m) {
-      const double f = p_.MeasureUnit() == TMeasureUnit::muInches ? 1000 : 100;
-      p_.SetMarginLeft(m->left() / f);
-      p_.SetMarginTop(m->top() / f);
-      p_.SetMarginRight(m->right() / f);
-      p_.SetMarginBottom(m->bottom() / f);
-      p_.Refresh();
-    }
+    MargesKiezen(p_, PaginaDialoogHaak, this);
     OpslaanPrintInstellingen();
   } catch (const std::exception&) {
     // A failed page setup leaves the settings as they were.

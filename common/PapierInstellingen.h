@@ -25,6 +25,15 @@ namespace common {
 // when the border lines are on.
 QIcon KaderIcoon(bool Aan);
 
+// The page-setup dialog's margins: hundredths of a millimetre for a
+// millimetre printer, thousandths of an inch for an inch printer.
+using TMargeDialoog = std::function<std::optional<QMarginsF>(const QMarginsF&)>;
+QMarginsF DialoogMarges(const TRichPrinter& Printer);
+// Runs the page-setup dialog (Haak, or the system's when empty) preset with
+// the printer's margins; confirmed margins go to the printer (clamped).
+// Returns whether the user confirmed.
+bool MargesKiezen(TRichPrinter& Printer, const TMargeDialoog& Haak, QWidget* Ouder);
+
 struct TPapierTeksten {
   QString Titel, Richting, Staand, Liggend, Logo, Kaders, Marges, OK, Annuleren, KadersAan, KadersUit;
 };
@@ -43,7 +52,7 @@ class TSetupEdit : public QDialog {
 
   // The page-setup dialog: margins in hundredths of a millimetre in, the
   // confirmed margins out (nothing on Cancel).
-  std::function<std::optional<QMarginsF>(const QMarginsF&)> PaginaDialoogHaak;
+  TMargeDialoog PaginaDialoogHaak;
   // Opens the logo dialog.
   std::function<void()> LogoHaak;
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "common/PapierInstellingen.h"
 #include "common/RichPreview.h"
 
 class QAction;
@@ -132,7 +133,7 @@ class TEditForm : public QWidget {
   // The print dialog (device and page range) and the page-setup dialog;
   // tests answer them.
   std::function<std::optional<common::TAfdrukKeuze>(int Maximum)> PrintDialoogHaak;
-  std::function<void(common::TRichPrinter&)> PaginaInstellingHaak;
+  common::TMargeDialoog PaginaInstellingHaak;
 
   // The close question: true when the window may close.
   bool FormCloseQuery();

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -151,22 +150,8 @@ void TEditForm::Printpreview1Click() {
 }
 
 void TEditForm::Instellenprinter1Click() {
-  common::TRichPrinter& p = Printer();
-  if (PaginaInstellingHaak) {
-    PaginaInstellingHaak(p);
-    return;
-  }
-  if (!Printer_) Printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  const QPageLayout::Unit eenheid =
-      p.MeasureUnit() == common::TMeasureUnit::muMillimeters ? QPageLayout::Millimeter : QPageLayout::Inch;
-  Printer_->setPageMargins(QMarginsF(p.MarginLeft(), p.MarginTop(), p.MarginRight(), p.MarginBottom()), eenheid);
-  QPageSetupDialog d(Printer_.get(), this);
-  d.exec();
-  const QMarginsF m = Printer_->pageLayout().margins(eenheid);
-  p.SetMarginLeft(m.left());
-  p.SetMarginTop(m.top());
-  p.SetMarginRight(m.right());
-  p.SetMarginBottom(m.bottom());
+  // The margins chosen hold for this window; they are not stored.
+  common::MargesKiezen(Printer(), PaginaInstellingHaak, this);
 }
 
 void TEditForm::Kopbovenuitvoeroppapier1Click() { OpenenForm77(this); }

@@ -163,6 +163,22 @@ TEST_F(Afdrukken, PrintDialogPageRangeIsHonoured) {
       << opname.meldingen[0].tekst;
 }
 
+TEST_F(Afdrukken, PageSetupSetsTheMarginsForThisWindowOnly) {
+  TEditForm* v = TonenInEditor(frame_.get(), "");
+  QMarginsF getoond;
+  v->PaginaInstellingHaak = [&](const QMarginsF& m) {
+    getoond = m;
+    return std::optional<QMarginsF>(QMarginsF(2000, 1000, 2000, 1250));
+  };
+  v->Opdracht("Instellenprinter1")->trigger();
+  // Hundredths of a millimetre of 25/30/15/25 (left, top, right, bottom).
+  EXPECT_EQ(getoond, QMarginsF(2500, 3000, 1500, 2500));
+  EXPECT_DOUBLE_EQ(v->Printer().MarginLeft(), 20);
+  EXPECT_DOUBLE_EQ(v->Printer().MarginTop(), 10);
+  EXPECT_DOUBLE_EQ(v->Printer().MarginBottom(), 12.5);
+  EXPECT_FALSE(register_.SleutelBestaat(common::RichPrintMarges));
+}
+
 TEST_F(Afdrukken, HeaderBordersAndPageNumbersFollowTheSettings) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
