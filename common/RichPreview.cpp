@@ -28,8 +28,9 @@ namespace common {
 
 namespace {
 
-// The resolution the preview's pages are drawn at.
-constexpr int PreviewDpi = 150;
+// The resolution the preview's pages are laid out and drawn at: that of
+// the printer, so the preview breaks its pages where the paper does.
+constexpr int PreviewDpi = 1200;
 
 QByteArray LezenBestand(const QString& naam, bool* ok) {
   QFile f(naam);
@@ -180,7 +181,7 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   connect(MaskEdit1, &QLineEdit::textEdited, this, [this] { MaskEdit1Change(); });
   connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-  resize(std::min(900, PreviewPaper.width() + 60), 800);
+  resize(std::max(900, sizeHint().width()), 800);
   RichPreviewForm = this;
 }
 
@@ -297,7 +298,11 @@ void TRichPreviewForm::PaginaGetypt() {
   }
   bool ok = false;
   const int n = Edit1->text().trimmed().toInt(&ok);
-  if (!ok || n < 1 || n > Aantal()) return;  // outside the document: ignored
+  if (!ok || n < 1 || n > Aantal()) {
+    // Outside the document: ignored, the page shown stays in the field.
+    Edit1->setText(QString::asprintf("%4d", ImageIndex + 1));
+    return;
+  }
   ImageIndex = n - 1;
   Tonen();
 }

@@ -324,6 +324,7 @@ TEST_F(Afdrukken, PreviewKeepsCompressedPagesInItsOwnFolderUntilClosed) {
   p->Edit1->setText("999");
   p->PaginaGetypt();
   EXPECT_EQ(p->ImageIndex, 1);
+  EXPECT_EQ(p->Edit1->text().trimmed(), "2");
 
   const QImage beeld = p->grab().toImage();
   ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/afdrukvoorbeeld.png"));
