@@ -2,6 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -120,6 +123,37 @@ struct TRichPrinter::Apparaat {
   int PxX(double inch) const { return Rond(inch * dpiX); }
   int PxY(double inch) const { return Rond(inch * dpiY); }
 };
+
+TRichPrinter::~TRichPrinter() = default;
+
+void TRichPrinter::ShowStatus(const QString& Tekst) {
+  if (!ShowProgress || Tekst.isEmpty()) {
+    fPrntProgDlg.reset();
+    return;
+  }
+  if (!fPrntProgDlg) {
+    auto* d = new QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setObjectName("RichPrntProgDlg");
+    d->setWindowTitle("Print Progress");
+    auto* rooster = new QGridLayout(d);
+    const auto label = [&](const char* naam, const QString& tekst, int rij, int kolom) {
+      auto* l = new QLabel(tekst, d);
+      l->setObjectName(naam);
+      rooster->addWidget(l, rij, kolom);
+    };
+    label("lblStatus", QString(), 0, 0);
+    label("lblTitle", QString(), 1, 0);
+    label("lblPageNumDesc", "Page Number:", 2, 0);
+    label("lblPageNumber", QString(), 2, 1);
+    d->resize(284, 85);
+    fPrntProgDlg.reset(d);
+  }
+  fPrntProgDlg->findChild<QLabel*>("lblStatus")->setText(Tekst);
+  fPrntProgDlg->findChild<QLabel*>("lblTitle")->setText(Title);
+  fPrntProgDlg->findChild<QLabel*>("lblPageNumber")->setText(QString::number(fPageNumber));
+  if (!fPrntProgDlg->isVisible()) fPrntProgDlg->show();
+  fPrntProgDlg->repaint();
+}
 
 TRichPrinter::TRichPrinter() {
   fFont = QFont(QStringLiteral("Courier New"));
@@ -374,6 +408,15 @@ int TRichPrinter::PrintRichEdit(const QTextDocument& Doc, int StartPage, QPagedP
   fLineNumber = 0;
   QPainter p;
   bool eerste = true;
+  if (OnBeginDoc) OnBeginDoc();
+  ShowStatus("Preparing to Print");
+  struct Einde {
+    TRichPrinter& r;
+    ~Einde() {
+      r.ShowStatus({});
+      if (r.OnEndDoc) r.OnEndDoc();
+    }
+  } einde{*this};
   const auto binnen = [&](int i) { return (Van <= 0 || i + 1 >= Van) && (Tot <= 0 || i + 1 <= Tot); };
   Pagineren(Doc, a, binnen, [&](int, const std::function<void(QPainter&)>& tekenen) {
     if (eerste) {
@@ -382,8 +425,11 @@ int TRichPrinter::PrintRichEdit(const QTextDocument& Doc, int StartPage, QPagedP
     } else if (!dev.newPage()) {
       throw ELinePrinter("Not be able to print a new page.");
     }
+    ShowStatus("Currently Printing");
+    if (OnNewPage) OnNewPage();
     tekenen(p);
   });
+  ShowStatus("Finished Printing");
   if (eerste) {
     // Nothing of the range exists: an empty job is not started.
   } else if (!p.end()) {
@@ -403,7 +449,18 @@ int TRichPrinter::PrintRichEditPreview(const QTextDocument& Doc, int Dpi,
   fPageNumber = 0;
   fLineNumber = 0;
   const int gl = Rond(NaarInch(GutterLeft()) * Dpi), gt = Rond(NaarInch(GutterTop()) * Dpi);
+  if (OnBeginDoc) OnBeginDoc();
+  ShowStatus("Preparing to Print Preview");
+  struct Einde {
+    TRichPrinter& r;
+    ~Einde() {
+      r.ShowStatus({});
+      if (r.OnEndDoc) r.OnEndDoc();
+    }
+  } einde{*this};
   Pagineren(Doc, a, [](int) { return true; }, [&](int i, const std::function<void(QPainter&)>& tekenen) {
+    ShowStatus("Currently Printing");
+    if (OnNewPage) OnNewPage();
     Pagina(i, [&](QPainter& p) {
       p.save();
       p.translate(gl, gt);
@@ -411,6 +468,7 @@ int TRichPrinter::PrintRichEditPreview(const QTextDocument& Doc, int Dpi,
       p.restore();
     });
   });
+  ShowStatus("Finished Preparing Preview");
   return fPagesLaatste;
 }
 

@@ -16,10 +16,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+class QDialog;
 class QPainter;
 class QPagedPaintDevice;
 class QTextDocument;
@@ -78,6 +80,9 @@ QStringList WriteWrapped(QString Tekst, double w, const std::function<double(con
 class TRichPrinter {
  public:
   TRichPrinter();
+  ~TRichPrinter();
+  TRichPrinter(const TRichPrinter&) = delete;
+  TRichPrinter& operator=(const TRichPrinter&) = delete;
 
   // Lengths, in the current unit. The margin setters clamp to the gutters.
   TMeasureUnit MeasureUnit() const { return fMeasureUnit; }
@@ -102,6 +107,10 @@ class TRichPrinter {
   QString Title;
   QPageLayout::Orientation Orientation = QPageLayout::Portrait;
   bool SaveMargins = false;
+  // A small window tells the status and page while a document is printed
+  // or previewed.
+  bool ShowProgress = true;
+  std::function<void()> OnBeginDoc, OnEndDoc, OnNewPage;
   bool CompressPreview = true;
   // The company logo printed under the header of every page; empty: none.
   QImage BitmapLogo;
@@ -151,6 +160,9 @@ class TRichPrinter {
   // Turns the paper to the Orientation (the preview has no device to ask).
   void PapierRichten();
 
+  // The progress window while a document runs; null otherwise.
+  QDialog* Voortgang() const { return fPrntProgDlg.get(); }
+
   int PageNumber() const { return fPageNumber; }
   int LineNumber() const { return fLineNumber; }
 
@@ -161,6 +173,8 @@ class TRichPrinter {
   void DrawPageFrame(QPainter& p, const Apparaat& a);
   void WriteTableLine(QPainter& p, const Apparaat& a, const QString& Formaat, const QString& Regel, int y);
   QString ExpandMacros(QString cel) const;
+  void ShowStatus(const QString& Tekst);
+  std::unique_ptr<QDialog> fPrntProgDlg;
   double NaarInch(double x) const;
   double VanMm(double mm) const;
 

@@ -2,7 +2,9 @@
 // whole documents printed to PDF and read back with pdftotext and pdfinfo.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -160,12 +162,25 @@ TEST_F(RichPrint, PrintsADocumentToPdfWithHeaderFootersInOrder) {
   TRichPrinter p;
   p.Title = "Quay wall Noord";
   p.PageBorders = AllePaginaKaders;
+  // The progress window tells the title and each page while printing, and
+  // is gone afterwards.
+  QStringList voortgang;
+  p.OnNewPage = [&] {
+    ASSERT_NE(p.Voortgang(), nullptr);
+    EXPECT_TRUE(p.Voortgang()->isVisible());
+    const auto tekst = [&](const char* naam) { return p.Voortgang()->findChild<QLabel*>(naam)->text(); };
+    voortgang << tekst("lblStatus") + "|" + tekst("lblTitle") + "|" + tekst("lblPageNumber");
+  };
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdf);
   printer.setPageSize(QPageSize(QPageSize::A4));
   const int paginas = p.PrintRichEdit(doc, 1, printer);
   ASSERT_GE(paginas, 3);
+  EXPECT_EQ(p.Voortgang(), nullptr);
+  ASSERT_EQ(voortgang.size(), paginas);
+  EXPECT_EQ(voortgang[1], "Currently Printing|Quay wall Noord|2");
+  p.OnNewPage = nullptr;
   EXPECT_EQ(PdfPaginas(pdf), paginas);
   const QString info = Uitvoer("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains("595.276 x 841.89 pts") || info.contains("595 x 842 pts")) << info.toStdString();
