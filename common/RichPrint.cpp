@@ -126,6 +126,16 @@ struct TRichPrinter::Apparaat {
 
 TRichPrinter::~TRichPrinter() = default;
 
+TRichPrinter::DocumentBlok::DocumentBlok(TRichPrinter& p, const char* status) : r(p) {
+  if (r.OnBeginDoc) r.OnBeginDoc();
+  r.ShowStatus(QString::fromLatin1(status));
+}
+
+TRichPrinter::DocumentBlok::~DocumentBlok() {
+  r.ShowStatus({});
+  if (r.OnEndDoc) r.OnEndDoc();
+}
+
 void TRichPrinter::ShowStatus(const QString& Tekst) {
   if (!ShowProgress || Tekst.isEmpty()) {
     fPrntProgDlg.reset();
@@ -408,15 +418,7 @@ int TRichPrinter::PrintRichEdit(const QTextDocument& Doc, int StartPage, QPagedP
   fLineNumber = 0;
   QPainter p;
   bool eerste = true;
-  if (OnBeginDoc) OnBeginDoc();
-  ShowStatus("Preparing to Print");
-  struct Einde {
-    TRichPrinter& r;
-    ~Einde() {
-      r.ShowStatus({});
-      if (r.OnEndDoc) r.OnEndDoc();
-    }
-  } einde{*this};
+  const DocumentBlok document(*this, "Preparing to Print");
   const auto binnen = [&](int i) { return (Van <= 0 || i + 1 >= Van) && (Tot <= 0 || i + 1 <= Tot); };
   Pagineren(Doc, a, binnen, [&](int, const std::function<void(QPainter&)>& tekenen) {
     if (eerste) {
@@ -449,15 +451,7 @@ int TRichPrinter::PrintRichEditPreview(const QTextDocument& Doc, int Dpi,
   fPageNumber = 0;
   fLineNumber = 0;
   const int gl = Rond(NaarInch(GutterLeft()) * Dpi), gt = Rond(NaarInch(GutterTop()) * Dpi);
-  if (OnBeginDoc) OnBeginDoc();
-  ShowStatus("Preparing to Print Preview");
-  struct Einde {
-    TRichPrinter& r;
-    ~Einde() {
-      r.ShowStatus({});
-      if (r.OnEndDoc) r.OnEndDoc();
-    }
-  } einde{*this};
+  const DocumentBlok document(*this, "Preparing to Print Preview");
   Pagineren(Doc, a, [](int) { return true; }, [&](int i, const std::function<void(QPainter&)>& tekenen) {
     ShowStatus("Currently Printing");
     if (OnNewPage) OnNewPage();

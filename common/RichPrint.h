@@ -174,6 +174,13 @@ class TRichPrinter {
   void WriteTableLine(QPainter& p, const Apparaat& a, const QString& Formaat, const QString& Regel, int y);
   QString ExpandMacros(QString cel) const;
   void ShowStatus(const QString& Tekst);
+  // One document from its start to its end, on every path: the begin and
+  // end notifications and the progress window.
+  struct DocumentBlok {
+    TRichPrinter& r;
+    DocumentBlok(TRichPrinter& p, const char* status);
+    ~DocumentBlok();
+  };
   std::unique_ptr<QDialog> fPrntProgDlg;
   double NaarInch(double x) const;
   double VanMm(double mm) const;
