@@ -339,8 +339,7 @@ void TRichPrinter::DrawPageFrame(QPainter& p, const Apparaat& a) {
   p.restore();
 }
 
-void TRichPrinter::Pagineren(const QTextDocument& Doc, Apparaat& a, const std::function<bool(int)>& Afdrukken,
-                             const std::function<void(int, const std::function<void(QPainter&)>&)>& Pagina) {
+void TRichPrinter::Meten(Apparaat& a) const {
   a.dpiX = a.apparaat->logicalDpiX();
   a.dpiY = a.apparaat->logicalDpiY();
   a.font = fFont;
@@ -353,6 +352,11 @@ void TRichPrinter::Pagineren(const QTextDocument& Doc, Apparaat& a, const std::f
   a.B = std::max(a.PxY(NaarInch(fMarginBottom - GutterBottom())), a.regel);
   a.W = std::max(0, a.PxX(NaarInch(AvailablePageWidth())) - a.L - a.R);
   a.H = std::max(0, a.PxY(NaarInch(AvailablePageHeight())) - a.T - a.B);
+}
+
+void TRichPrinter::Pagineren(const QTextDocument& Doc, Apparaat& a, const std::function<bool(int)>& Afdrukken,
+                             const std::function<void(int, const std::function<void(QPainter&)>&)>& Pagina) {
+  Meten(a);
 
   // The text laid out at the device's resolution on pages of the printable
   // rectangle.
@@ -469,6 +473,96 @@ int TRichPrinter::PrintRichEditPreview(const QTextDocument& Doc, int Dpi,
 }  // namespace common
 
 namespace common {
+
+struct TRichPrinter::Regeldocument {
+  QPagedPaintDevice* apparaat = nullptr;
+  Apparaat a;
+  QPainter p;
+  int y = 0;  // pen position below the printable area's top, pixels
+  std::unique_ptr<DocumentBlok> blok;
+};
+
+void TRichPrinter::BeginDoc(QPagedPaintDevice& dev, int StartPage) {
+  if (SaveMargins) ReadIniFile();
+  auto d = std::make_unique<Regeldocument>();
+  d->apparaat = &dev;
+  d->blok = std::make_unique<DocumentBlok>(*this, "Preparing to Print");
+  dev.setPageOrientation(Orientation);
+  const QPageLayout::Orientation richting = Orientation;
+  ZettenPapier(dev.pageLayout());
+  Orientation = richting;
+  Refresh();
+  d->a.apparaat = &dev;
+  Meten(d->a);
+  if (!d->p.begin(&dev)) throw ELinePrinter("Not be able to start the printing.");
+  fLineNumber = 0;
+  fPageNumber = StartPage;
+  DrawPageFrame(d->p, d->a);
+  regels_ = std::move(d);
+}
+
+void TRichPrinter::EndDoc() {
+  if (!regels_) return;
+  ShowStatus("Finished Printing");
+  const std::unique_ptr<Regeldocument> d = std::move(regels_);
+  if (!d->p.end()) throw ELinePrinter("Not be able to end the printing.");
+}
+
+void TRichPrinter::AbortDoc() {
+  if (!regels_) return;
+  ShowStatus("Aborting Printing");
+  const std::unique_ptr<Regeldocument> d = std::move(regels_);
+  d->p.end();
+  if (OnAbortDoc) OnAbortDoc();
+}
+
+int TRichPrinter::NewPage() {
+  if (!regels_) throw ELinePrinter("Not be able to print a new page.");
+  if (!regels_->apparaat->newPage()) throw ELinePrinter("Not be able to print a new page.");
+  fPageNumber++;
+  ShowStatus("Currently Printing");
+  DrawPageFrame(regels_->p, regels_->a);
+  regels_->y = 0;
+  if (OnNewPage) OnNewPage();
+  return fPageNumber;
+}
+
+int TRichPrinter::NewLine() {
+  if (!regels_) return fLineNumber;
+  regels_->y += regels_->a.regel;
+  fLineNumber++;
+  if (regels_->y + regels_->a.regel >= regels_->a.H) NewPage();
+  return fLineNumber;
+}
+
+void TRichPrinter::WriteLine(const QString& Line) {
+  if (!regels_) throw ELinePrinter("Not be able to start the printing.");
+  Regeldocument& d = *regels_;
+  const QFontMetricsF fm(d.a.font, d.a.apparaat);
+  const auto breedte = [&](const QString& t) { return fm.horizontalAdvance(t); };
+  if (breedte(Line) > d.a.W) {
+    for (const QString& deel : common::WriteWrapped(Line, d.a.W, breedte)) WriteLine(deel);
+    return;
+  }
+  if (d.y + d.a.regel >= d.a.H) NewPage();
+  d.p.save();
+  d.p.setFont(d.a.font);
+  d.p.setPen(KleurVanWaarde(fFontKleur));
+  d.p.drawText(QPointF(d.a.L, d.a.T + d.y + d.a.stijging), Line);
+  d.p.restore();
+  NewLine();
+}
+
+void TRichPrinter::WriteTableLine(const QString& Line) {
+  if (!regels_) throw ELinePrinter("Not be able to start the printing.");
+  Regeldocument& d = *regels_;
+  d.p.save();
+  d.p.setFont(d.a.font);
+  d.p.setPen(KleurVanWaarde(fFontKleur));
+  WriteTableLine(d.p, d.a, TableFormat, Line, d.a.T + d.y);
+  d.p.restore();
+  if (d.y >= 0 && d.y < d.a.H) NewLine();
+}
 
 int TRichPrinter::AantalPaginas(const QTextDocument& Doc, QPagedPaintDevice& dev) {
   dev.setPageOrientation(Orientation);

@@ -160,6 +160,20 @@ class TRichPrinter {
   // Turns the paper to the Orientation (the preview has no device to ask).
   void PapierRichten();
 
+  // Plain line printing on a device: BeginDoc, then WriteLine,
+  // WriteTableLine (cells split at "|", laid out by TableFormat), NewLine and
+  // NewPage, then EndDoc or AbortDoc. Pages break by themselves; every page
+  // gets header, footer, logo and borders. Failures raise ELinePrinter.
+  void BeginDoc(QPagedPaintDevice& Apparaat, int StartPage = 1);
+  void EndDoc();
+  void AbortDoc();
+  int NewPage();
+  int NewLine();
+  void WriteLine(const QString& Line);
+  void WriteTableLine(const QString& Line);
+  QString TableFormat;
+  std::function<void()> OnAbortDoc;
+
   // The progress window while a document runs; null otherwise.
   QDialog* Voortgang() const { return fPrntProgDlg.get(); }
 
@@ -170,6 +184,7 @@ class TRichPrinter {
   struct Apparaat;
   void Pagineren(const QTextDocument& Doc, Apparaat& a, const std::function<bool(int)>& Afdrukken,
                  const std::function<void(int, const std::function<void(QPainter&)>&)>& Pagina);
+  void Meten(Apparaat& a) const;
   void DrawPageFrame(QPainter& p, const Apparaat& a);
   void WriteTableLine(QPainter& p, const Apparaat& a, const QString& Formaat, const QString& Regel, int y);
   QString ExpandMacros(QString cel) const;
@@ -182,6 +197,9 @@ class TRichPrinter {
     ~DocumentBlok();
   };
   std::unique_ptr<QDialog> fPrntProgDlg;
+  // The line-printing document in progress.
+  struct Regeldocument;
+  std::unique_ptr<Regeldocument> regels_;
   double NaarInch(double x) const;
   double VanMm(double mm) const;
 

@@ -214,6 +214,48 @@ TEST_F(RichPrint, PrintsADocumentToPdfWithHeaderFootersInOrder) {
   EXPECT_TRUE(deelTekst.contains("Page 3"));
 }
 
+TEST_F(RichPrint, LinePrintingBreaksPagesAndWrapsLongLines) {
+  ormitra::test::TijdelijkeMap map;
+  const QString pdf = QString::fromStdString((map.pad() / "regels.pdf").string());
+  TRichPrinter p;
+  p.Title = "Lines";
+  p.TableFormat = "<20|>30|^40";
+  QPdfWriter schrijver(pdf);
+  schrijver.setPageSize(QPageSize(QPageSize::A4));
+  p.BeginDoc(schrijver);
+  for (int i = 1; i <= 100; ++i) p.WriteLine(QStringLiteral("Plain line %1").arg(i));
+  // A line twice the width: wrapped after its last blank that fits.
+  QString lang;
+  for (int i = 0; i < 40; ++i) lang += QStringLiteral("word%1 ").arg(i, 2, 10, QLatin1Char('0'));
+  p.WriteLine(lang.trimmed());
+  p.WriteTableLine("left|right|line {$LINE}");
+  EXPECT_GE(p.PageNumber(), 2);
+  p.EndDoc();
+  EXPECT_EQ(p.Voortgang(), nullptr);
+
+  const QString tekst = Uitvoer("pdftotext", {"-layout", pdf, "-"});
+  const QStringList bladen = tekst.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(bladen.size(), p.PageNumber());
+  QStringList woorden;
+  for (int b = 0; b < bladen.size(); ++b) {
+    const QStringList regels = bladen[b].split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(regels.front().simplified(), "Lines");
+    EXPECT_EQ(regels.back().simplified(), QStringLiteral("Page %1").arg(b + 1));
+    for (const QString& r : regels.mid(1, regels.size() - 2)) woorden << r.simplified().split(' ');
+  }
+  QStringList verwacht;
+  for (int i = 1; i <= 100; ++i) verwacht << "Plain" << "line" << QString::number(i);
+  verwacht << lang.simplified().split(' ');
+  // The table cells; {$LINE} is the line number on its page.
+  verwacht << "left" << "right" << "line";
+  ASSERT_EQ(woorden.mid(0, verwacht.size()), verwacht);
+  ASSERT_EQ(woorden.size(), verwacht.size() + 1);
+  EXPECT_GT(woorden.last().toInt(), 0);
+  // The long line took more than one printed line.
+  const QString laatste = bladen.last();
+  EXPECT_FALSE(laatste.contains(lang.trimmed()));
+}
+
 TEST_F(RichPrint, EmptyTextPrintsOnePageAndAFinalParagraphMarkAddsNone) {
   ormitra::test::TijdelijkeMap map;
   const QString pdf = QString::fromStdString((map.pad() / "leeg.pdf").string());
