@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,6 +86,57 @@ bool Uitpakken(const QString& Bron, const QString& Doel) {
   return r == Z_STREAM_END && SchrijvenBestand(Doel, uit);
 }
 
+TLiniaal::TLiniaal(QWidget* ouder, Qt::Orientation Richting) : QWidget(ouder), richting_(Richting) {
+  setObjectName(Richting == Qt::Horizontal ? "LiniaalBoven" : "LiniaalLinks");
+  setAccessibleName(Richting == Qt::Horizontal ? "Horizontal ruler" : "Vertical ruler");
+  if (Richting == Qt::Horizontal) setFixedHeight(22);
+  else setFixedWidth(22);
+}
+
+void TLiniaal::Zetten(double PapierLengte, bool Inch, int Pixels, int Begin) {
+  begin_ = Begin;
+  lengte_ = PapierLengte;
+  inch_ = Inch;
+  pixels_ = Pixels;
+  update();
+}
+
+std::vector<TLiniaal::Streep> TLiniaal::Strepen() const {
+  std::vector<Streep> r;
+  if (lengte_ <= 0 || pixels_ <= 0) return r;
+  const double d = inch_ ? 1 : 10;
+  const int n = std::max(1, static_cast<int>(lengte_ / d));
+  const int stap = static_cast<int>(std::lround(lengte_ / n));
+  const int afstand = static_cast<int>(std::lround(n * stap / lengte_ * pixels_ / n));
+  for (int i = 0; i <= n + 1; ++i)
+    r.push_back({i * afstand, i > 0 && (i % 2 == 0 || inch_) ? i * stap : 0});
+  return r;
+}
+
+void TLiniaal::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().button());
+  p.setPen(QColor(0x80, 0x80, 0x80));
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(7);
+  p.setFont(f);
+  const bool horizontaal = richting_ == Qt::Horizontal;
+  // The page starts inside the scroll area's frame.
+  const int begin = begin_;
+  if (horizontaal) p.drawLine(begin, 11, begin + pixels_, 11);
+  else p.drawLine(11, begin, 11, begin + pixels_);
+  for (const Streep& s : Strepen()) {
+    const int x = begin + s.positie;
+    if (horizontaal) p.drawLine(x, 5, x, 17);
+    else p.drawLine(5, x, 17, x);
+    if (s.getal == 0) continue;
+    p.setPen(Qt::black);
+    if (horizontaal) p.drawText(QPoint(x + 2, 9), QString::number(s.getal));
+    else p.drawText(QPoint(1, x - 2), QString::number(s.getal));
+    p.setPen(QColor(0x80, 0x80, 0x80));
+  }
+}
+
 TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) : QWidget(ouder) {
   setObjectName("RichPreviewForm");
   setWindowTitle("Print Preview (Formatting)");
@@ -98,10 +150,20 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   Image1 = new QLabel(ScrollBox1);
   Image1->setObjectName("Image1");
   Image1->setAccessibleName("Page");
-  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ScrollBox1->setWidget(Image1);
   ScrollBox1->setWidgetResizable(true);
-  kolom->addWidget(ScrollBox1, 1);
+  auto* blad = new QGridLayout;
+  LiniaalBoven = new TLiniaal(this, Qt::Horizontal);
+  LiniaalLinks = new TLiniaal(this, Qt::Vertical);
+  blad->addWidget(LiniaalBoven, 0, 1);
+  blad->addWidget(LiniaalLinks, 1, 0);
+  blad->addWidget(ScrollBox1, 1, 1);
+  blad->setSpacing(0);
+  kolom->addLayout(blad, 1);
+  Inch = Printer.MeasureUnit() == TMeasureUnit::muInches;
+  PaperWidthUnits = Printer.PhysicalPageWidth();
+  PaperHeightUnits = Printer.PhysicalPageHeight();
   auto* paneel = new QWidget(this);
   paneel->setObjectName("Panel1");
   auto* rij = new QHBoxLayout(paneel);
@@ -269,6 +331,8 @@ void TRichPreviewForm::Tonen() {
   }
   p.end();
   Image1->setPixmap(QPixmap::fromImage(beeld));
+  LiniaalBoven->Zetten(PaperWidthUnits, Inch, maat.width(), ScrollBox1->frameWidth());
+  LiniaalLinks->Zetten(PaperHeightUnits, Inch, maat.height(), ScrollBox1->frameWidth());
   Edit1->setText(QString::asprintf("%4d", ImageIndex + 1));
   Knoppen();
 }

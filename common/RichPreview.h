@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/RichPrint.h"
 
@@ -39,6 +40,31 @@ bool Uitpakken(const QString& Bron, const QString& Doel);
 struct TAfdrukKeuze {
   QPagedPaintDevice* Apparaat = nullptr;
   int Van = 1, Tot = 1;
+};
+
+// A ruler beside the page: ticks every 10 mm (every inch), numbered at
+// every other tick in millimetres and at every tick in inches.
+class TLiniaal : public QWidget {
+ public:
+  TLiniaal(QWidget* ouder, Qt::Orientation Richting);
+  // The paper length in its unit and the page's length on screen, pixels.
+  void Zetten(double PapierLengte, bool Inch, int Pixels, int Begin = 0);
+  // The positions and numbers of the ticks (number 0: none written).
+  struct Streep {
+    int positie;
+    int getal;
+  };
+  std::vector<Streep> Strepen() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  Qt::Orientation richting_;
+  double lengte_ = 0;
+  bool inch_ = false;
+  int pixels_ = 0;
+  int begin_ = 0;
 };
 
 class TRichPreviewForm : public QWidget {
@@ -94,6 +120,11 @@ class TRichPreviewForm : public QWidget {
   QCheckBox* CheckBox1 = nullptr;
   QLabel* Label5 = nullptr;
   QPushButton* BitBtn1 = nullptr;
+  TLiniaal* LiniaalBoven = nullptr;
+  TLiniaal* LiniaalLinks = nullptr;
+  // The paper's size in the printer's unit, for the rulers.
+  double PaperWidthUnits = 0, PaperHeightUnits = 0;
+  bool Inch = false;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -11,6 +11,7 @@
 
 #include "common/LogoDialoog.h"
 #include "common/PapierInstellingen.h"
+#include "common/RichPreview.h"
 #include "platform/Register.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 
@@ -115,6 +116,28 @@ TEST_F(Papier, LogoDialogWithThePileProgramsDefaults) {
   EXPECT_EQ(register_.Lezen(sleutel, "GeenLogo"), platform::RegisterWaarde(true));
   EXPECT_EQ(register_.Lezen(sleutel, "WidthLogo"), platform::RegisterWaarde(15.0));
   EXPECT_EQ(register_.Lezen(sleutel, "LogoFileName"), platform::RegisterWaarde(std::string()));
+}
+
+TEST(Liniaal, TicksEveryTenMillimetresOrEveryInch) {
+  ormitra::test::ZorgenVoorApplicatie();
+  TLiniaal l(nullptr, Qt::Horizontal);
+  // A4 across, 210 mm on 630 pixels: n = 21 ticks of 10 mm, 30 pixels apart,
+  // every other one numbered.
+  l.Zetten(210, false, 630);
+  auto s = l.Strepen();
+  ASSERT_EQ(s.size(), 23u);
+  EXPECT_EQ(s[1].positie, 30);
+  EXPECT_EQ(s[1].getal, 0);
+  EXPECT_EQ(s[2].getal, 20);
+  EXPECT_EQ(s[22].positie, 660);
+  // 8.27 inches on 827 pixels: n = 8, step Round(8.27/8) = 1 inch,
+  // Round(8*1/8.27*827/8) = 100 pixels apart, every tick numbered.
+  l.Zetten(8.27, true, 827);
+  s = l.Strepen();
+  ASSERT_EQ(s.size(), 10u);
+  EXPECT_EQ(s[1].positie, 100);
+  EXPECT_EQ(s[1].getal, 1);
+  EXPECT_EQ(s[3].getal, 3);
 }
 
 }  // namespace
