@@ -253,18 +253,22 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(invoer, "Maaiveldpeilen1");
   MaakOpdracht(invoer, "Bovenbelastingenverticaal1");
   QMenu* randvoorwaarden = maakMenu(invoer, "Randvoorwaarden1");
+  // The eight conditions open through their hub, which chooses the item
+  // and opens the condition's window (the opener's number is item + 1).
+  int conditie = 0;
   for (const char* n : {"AnkersStempels", "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
                         "Volledigeinklemming1", "Horizontalekrachten1", "Momenten1", "Onderwaterbeton1",
-                        "Willekeurigehorizontalebelasting1"})
-    MaakOpdracht(randvoorwaarden, n);
+                        "Willekeurigehorizontalebelasting1"}) {
+    QAction* a = MaakOpdracht(randvoorwaarden, n);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this,
+            [item = ++conditie] { BewaaktOverig([item] { OpenenVenster("VelstoHorizontaleCondities1", item); }); });
+  }
   // The input windows that exist open through the window directory,
   // where the program registered them at its start.
   for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
-                                          std::pair{"AnkersStempels", "VelstoAnkers1"},
                                           std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
-                                          std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
-                                          std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
-                                          std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {
+                                          std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
     QAction* a = Opdracht(opdracht);
     a->setEnabled(true);
     const std::string naam = venster;

@@ -15,8 +15,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoBovenbelasting.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
+#include "ormitra/input/loads/VelstoHorizontaleCondities.h"
+#include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+#include "ormitra/input/loads/VelstoReview.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
@@ -411,11 +416,16 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenRekenVensters();
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
+  RegistrerenWandlastVensters();
+  RegistrerenOnderwaterbetonVenster();
+  RegistrerenReviewVensters();
+  RegistrerenHorizontaleCondities();
   RegistrerenGrondVenster();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
   RegistrerenPeilVensters();
+  RegistrerenBovenbelastingVensters();
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

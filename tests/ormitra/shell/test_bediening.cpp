@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QKeyEvent>
@@ -135,18 +136,59 @@ TEST_F(BedieningTest, TekstEditorUitMenuEnWerkbalk) {
   EXPECT_EQ(Opdracht("BekijkenFile")->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
-TEST_F(BedieningTest, PeilvensterUitHetMenuEenmaal) {
+TEST_F(BedieningTest, InvoervenstersUitHetMenuEenmaal) {
   venster->show();
-  ASSERT_TRUE(Opdracht("Maaiveldpeilen1")->isEnabled());
-  const auto voor = Kinderen().size();
-  for (int keer = 0; keer < 2; ++keer) {
-    Opdracht("Maaiveldpeilen1")->trigger();
-    ASSERT_EQ(Kinderen().size(), voor + 1);
+  for (auto [opdracht, naam] : {std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
+                                std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
+    SCOPED_TRACE(opdracht);
+    ASSERT_TRUE(Opdracht(opdracht)->isEnabled());
+    const auto voor = Kinderen().size();
+    for (int keer = 0; keer < 2; ++keer) {
+      Opdracht(opdracht)->trigger();
+      ASSERT_EQ(Kinderen().size(), voor + 1);
+    }
+    QWidget* kind = Formvariabele(naam);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->parentWidget(), Kinderen().back());
+    delete Kinderen().back();
   }
-  QWidget* peilen = Formvariabele("VelstoMaaiveld1");
-  ASSERT_NE(peilen, nullptr);
-  EXPECT_EQ(peilen->parentWidget(), Kinderen().back());
-  delete Kinderen().back();
+  // OK of the vertical loads window puts the check mark on its command.
+  MainForm.MenucodesChecked[5] = false;
+  venster->InstellenMenuCodes();
+  Opdracht("Bovenbelastingenverticaal1")->trigger();
+  auto* ok = Formvariabele("VelstoBovenbelasting1")->findChild<QPushButton*>("BitBtn1");
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_TRUE(Opdracht("Bovenbelastingenverticaal1")->isChecked());
+}
+
+// The eight condition commands open their hub on the command's condition
+// and the hub opens that condition's window; leaving the hub through the
+// navigation marks the conditions as seen in the menu.
+TEST_F(BedieningTest, ConditieOpdrachtenOpenenDeHub) {
+  venster->show();
+  const char* opdrachten[] = {"AnkersStempels",       "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
+                              "Volledigeinklemming1", "Horizontalekrachten1",           "Momenten1",
+                              "Onderwaterbeton1",     "Willekeurigehorizontalebelasting1"};
+  const char* vensters[] = {"VelstoAnkers1",    "VelstoSteunpunten1", "VelstoStarSteunPt1",     "VolledigeInklemming1",
+                            "VelstoHorKracht1", "VelstoMomenten1",    "VelstoOnderwaterbeton1", "VelstoWilkBelasting1"};
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(Opdracht(opdrachten[i])->isEnabled()) << opdrachten[i];
+    Opdracht(opdrachten[i])->trigger();
+    QWidget* hub = Formvariabele("VelstoHorizontaleCondities1");
+    ASSERT_NE(hub, nullptr) << opdrachten[i];
+    auto* keuze = hub->findChild<QRadioButton*>(QString("RadioGroup1Item%1").arg(i));
+    ASSERT_NE(keuze, nullptr);
+    EXPECT_TRUE(keuze->isChecked()) << opdrachten[i];
+    EXPECT_NE(Formvariabele(vensters[i]), nullptr) << vensters[i];
+  }
+  MainForm.MenucodesChecked[6] = false;
+  venster->InstellenMenuCodes();
+  EXPECT_TRUE(NavigatieKetenOK());
+  EXPECT_TRUE(Formvariabele("VelstoHorizontaleCondities1").isNull());
+  EXPECT_TRUE(MainForm.MenucodesChecked[6]);
+  EXPECT_TRUE(Opdracht("Randvoorwaarden1")->isChecked());
+  for (const char* v : vensters) EXPECT_TRUE(Formvariabele(v).isNull()) << v;
 }
 
 // Tiling and cascading on the smallest screen the program is made for: the
