@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
@@ -243,6 +244,8 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   connect(MaskEdit1, &QLineEdit::textEdited, this, [this] { MaskEdit1Change(); });
   connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+  Image1->installEventFilter(this);
+  Label7->installEventFilter(this);
   resize(std::max(900, sizeHint().width()), 800);
   RichPreviewForm = this;
 }
@@ -449,6 +452,24 @@ void TRichPreviewForm::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_S: if (SpeedButton3->isEnabled()) SpeedButton3Click(); return;
     default: QWidget::keyPressEvent(e);
   }
+}
+
+void TRichPreviewForm::OorspronkelijkeGrootte() {
+  Zoomfactor = 1;
+  Tonen();
+}
+
+bool TRichPreviewForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == Image1 && e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+    OorspronkelijkeGrootte();
+    return true;
+  }
+  if (o == Label7 && e->type() == QEvent::MouseButtonDblClick) {
+    OorspronkelijkeGrootte();
+    return true;
+  }
+  return QWidget::eventFilter(o, e);
 }
 
 void TRichPreviewForm::closeEvent(QCloseEvent* e) {

@@ -91,6 +91,7 @@ class TRichPreviewForm : public QWidget {
   void SpeedButton3Click();
   void MaskEdit1Change();
   void CheckBox1Click();
+  void OorspronkelijkeGrootte();
   // Prints the chosen pages (sheets of four in compact mode).
   void SpeedButton1Click();
   // Closes the preview and deletes its page files.
@@ -129,6 +130,9 @@ class TRichPreviewForm : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // A right click on the page or a double click on the zoom factor: the
+  // original size again.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   int Groep() const { return Compact ? 4 : 1; }

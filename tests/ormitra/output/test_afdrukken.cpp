@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPdfWriter>
@@ -321,6 +322,15 @@ TEST_F(Afdrukken, PreviewKeepsCompressedPagesInItsOwnFolderUntilClosed) {
   p->SpeedButton3Click();
   EXPECT_DOUBLE_EQ(p->Zoomfactor, 1.0);
   EXPECT_FALSE(p->SpeedButton3->isEnabled());
+  // A right click on the page returns to the original size.
+  p->SpeedButton2Click();
+  p->SpeedButton2Click();
+  EXPECT_EQ(p->Image1->toolTip(), "Click right mouse button for original size");
+  QMouseEvent rechts(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+  QCoreApplication::sendEvent(p->Image1, &rechts);
+  EXPECT_DOUBLE_EQ(p->Zoomfactor, 1.0);
+  EXPECT_TRUE(p->Image1->toolTip().isEmpty());
   p->Edit1->setText("999");
   p->PaginaGetypt();
   EXPECT_EQ(p->ImageIndex, 1);
