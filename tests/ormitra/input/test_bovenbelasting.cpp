@@ -42,7 +42,7 @@ namespace Resultaat = platform::Resultaat;
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
-class Bovenbelasting : public ::testing::Test {
+class Surcharge : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -103,7 +103,7 @@ class Bovenbelasting : public ::testing::Test {
 // ---------------------------------------------------------------------------
 // The store and checks of one phase of a surface load, on plain values.
 
-TEST_F(Bovenbelasting, OppervlaktelastControlesMetDeTekstenPerZijde) {
+TEST_F(Surcharge, OppervlaktelastControlesMetDeTekstenPerZijde) {
   struct Geval {
     const char* naam;
     int soort;
@@ -166,7 +166,7 @@ TEST_F(Bovenbelasting, OppervlaktelastControlesMetDeTekstenPerZijde) {
   EXPECT_DOUBLE_EQ(Lijnlast.AfstandRechts[2], -3);
 }
 
-TEST_F(Bovenbelasting, WillekeurigeBelastingPuntenAantalEnStappen) {
+TEST_F(Surcharge, WillekeurigeBelastingPuntenAantalEnStappen) {
   struct Geval {
     const char* naam;
     std::vector<std::pair<double, double>> punten;  // size, distance
@@ -223,7 +223,7 @@ TEST_F(Bovenbelasting, WillekeurigeBelastingPuntenAantalEnStappen) {
   EXPECT_DOUBLE_EQ(WillekeurigeBovenbelasting.GrootteLinks[1][2], 5);
 }
 
-TEST_F(Bovenbelasting, KlassiekeCoefficientenBewarenGeenVariabel) {
+TEST_F(Surcharge, KlassiekeCoefficientenBewarenGeenVariabel) {
   KlassiekeCoefficienten = true;
   GelijkmatigeBelasting.VariabelLinks[1] = true;
   TOppervlakteInvoer in;
@@ -238,7 +238,7 @@ TEST_F(Bovenbelasting, KlassiekeCoefficientenBewarenGeenVariabel) {
 // The line and block loads of a bent surface: all phases in order, each
 // phase completely.
 
-TEST_F(Bovenbelasting, GekniktMaaiveldControlePerFaseInVolgorde) {
+TEST_F(Surcharge, GekniktMaaiveldControlePerFaseInVolgorde) {
   auto& g = GekniktMaaiveldLasten;
   struct Geval {
     const char* naam;
@@ -296,7 +296,7 @@ TEST_F(Bovenbelasting, GekniktMaaiveldControlePerFaseInVolgorde) {
 // ---------------------------------------------------------------------------
 // The vertical loads window.
 
-TEST_F(Bovenbelasting, OpenenEnFaseTonenSchrijftNiets) {
+TEST_F(Surcharge, OpenenEnFaseTonenSchrijftNiets) {
   NormaalkrachtWand.Kracht[1] = 12.34567;
   NormaalkrachtWand.Plaats[1] = 1.23456789;
   NormaalkrachtWand.Kracht[2] = 7.0000001;
@@ -311,7 +311,7 @@ TEST_F(Bovenbelasting, OpenenEnFaseTonenSchrijftNiets) {
   EXPECT_TRUE(MainForm.MenucodesChecked[5]);
 }
 
-TEST_F(Bovenbelasting, NormaalkrachtGetyptEnGecontroleerd) {
+TEST_F(Surcharge, NormaalkrachtGetyptEnGecontroleerd) {
   int reviews = 0;
   RegistrerenOpener("VelstoReview1", [&](int) -> QWidget* {
     ++reviews;
@@ -354,7 +354,7 @@ TEST_F(Bovenbelasting, NormaalkrachtGetyptEnGecontroleerd) {
   }
 }
 
-TEST_F(Bovenbelasting, FaseKopieVanDeNormaalkracht) {
+TEST_F(Surcharge, FaseKopieVanDeNormaalkracht) {
   AantalBouwfasen = 25;
   NormaalkrachtWand.Kracht[1] = 10;
   NormaalkrachtWand.Plaats[1] = 2;
@@ -391,7 +391,7 @@ TEST_F(Bovenbelasting, FaseKopieVanDeNormaalkracht) {
   EXPECT_EQ(NormaalkrachtWand.Kracht[3], 10);
 }
 
-TEST_F(Bovenbelasting, AnnulerenHerstelt) {
+TEST_F(Surcharge, AnnulerenHerstelt) {
   NormaalkrachtWand.Kracht[1] = 3;
   auto* v = Openen();
   v->Edit1->setText("8");
@@ -408,7 +408,7 @@ TEST_F(Bovenbelasting, AnnulerenHerstelt) {
   EXPECT_TRUE(Formvariabele("VelstoBovenbelasting1").isNull());
 }
 
-TEST_F(Bovenbelasting, AanwezigeSoortenGroenTotHetVensterSluit) {
+TEST_F(Surcharge, AanwezigeSoortenGroenTotHetVensterSluit) {
   LijnlastAanwezigRechts[4] = true;
   WillekeurigeBovenbelasting.AantalLinks[2] = 3;
   WillekeurigeBovenbelasting.GrootteLinks[2][3] = 6;  // loaded at point 3 only
@@ -447,7 +447,7 @@ class OpnamePlot : public TGeometriePlot {
   void Sluiten() override { ++gesloten; }
 };
 
-TEST_F(Bovenbelasting, PlotVolgtDeFaseEnSluitMetHetVenster) {
+TEST_F(Surcharge, PlotVolgtDeFaseEnSluitMetHetVenster) {
   QWidget plotVenster;
   OpnamePlot plot;
   RegistrerenGeometriePlot(&plotVenster, &plot);
@@ -470,7 +470,7 @@ TEST_F(Bovenbelasting, PlotVolgtDeFaseEnSluitMetHetVenster) {
 // ---------------------------------------------------------------------------
 // The detail window.
 
-TEST_F(Bovenbelasting, DetailvensterToontDeSoortEnBewaartGetypt) {
+TEST_F(Surcharge, DetailvensterToontDeSoortEnBewaartGetypt) {
   auto* v = Openen();
   TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
   auto* d = Detail(v, false, SoortTrapezium);
@@ -501,7 +501,7 @@ TEST_F(Bovenbelasting, DetailvensterToontDeSoortEnBewaartGetypt) {
   EXPECT_FALSE(d->Panel3->isVisibleTo(d));
 }
 
-TEST_F(Bovenbelasting, WillekeurigeBelastingInHetDetailvenster) {
+TEST_F(Surcharge, WillekeurigeBelastingInHetDetailvenster) {
   auto* v = Openen();
   auto& w = WillekeurigeBovenbelasting;
   AantalPuntStappenLinks[1] = 3;
@@ -548,7 +548,7 @@ TEST_F(Bovenbelasting, WillekeurigeBelastingInHetDetailvenster) {
   EXPECT_EQ(d->TabSet1->TabIndex(), 2);
 }
 
-TEST_F(Bovenbelasting, DetailAnnulerenHerstelOokVariabel) {
+TEST_F(Surcharge, DetailAnnulerenHerstelOokVariabel) {
   auto* v = Openen();
   GelijkmatigeBelasting.GrootteLinks[1] = 2;
   auto* d = Detail(v, true, SoortGelijkmatig);
@@ -572,7 +572,7 @@ TEST_F(Bovenbelasting, DetailAnnulerenHerstelOokVariabel) {
 
 // Values typed into the windows give the project file the same data as the
 // same values put into a new project.
-TEST_F(Bovenbelasting, GetyptGeeftHetzelfdeBestandAlsEenNieuwProject) {
+TEST_F(Surcharge, GetyptGeeftHetzelfdeBestandAlsEenNieuwProject) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
@@ -611,7 +611,7 @@ TEST_F(Bovenbelasting, GetyptGeeftHetzelfdeBestandAlsEenNieuwProject) {
 // On every built-in example, in each number format: opening both windows,
 // showing every phase of every kind and page and pressing OK leaves the
 // project file byte for byte as it was.
-TEST_F(Bovenbelasting, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
+TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
@@ -677,10 +677,10 @@ TEST_F(Bovenbelasting, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
 // ---------------------------------------------------------------------------
 // The bent surface pages.
 
-class GekniktMaaiveldPaginas : public Bovenbelasting {
+class GekniktMaaiveldPaginas : public Surcharge {
  protected:
   void SetUp() override {
-    Bovenbelasting::SetUp();
+    Surcharge::SetUp();
     GekniktMaaiveld = true;
   }
 };
@@ -812,7 +812,7 @@ TEST_F(GekniktMaaiveldPaginas, OKControleertAlleFasenEnUndoPerPagina) {
 
 // ---------------------------------------------------------------------------
 
-TEST_F(Bovenbelasting, BereikbaarToegankelijkEnAfgebeeld) {
+TEST_F(Surcharge, BereikbaarToegankelijkEnAfgebeeld) {
   // The geometry plot reaches the window's choices through the directory.
   auto* v = Openen();
   EXPECT_TRUE(UitvoerenOpdracht("VelstoBovenbelasting1", "RadioGroup2", SoortPuntlast));
