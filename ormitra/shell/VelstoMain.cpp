@@ -36,6 +36,7 @@
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/shell/VelstoVerwijderenBestandenVanLijst.h"
 #include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -63,8 +64,9 @@ constexpr std::pair<const char*, const char*> plotOpdrachten[] = {
     {"GlijvlakkenCulmann1", "VelstoPlotCulmannDrukken1"},
     {"StijfheidEIdiepwand1", "EIEffDiepwand"},
 };
-// The toolbar's plot buttons run these menu commands.
-constexpr std::pair<const char*, const char*> plotKnoppen[] = {
+// Toolbar buttons that run these menu commands.
+constexpr std::pair<const char*, const char*> knopOpdrachten[] = {
+    {"SpeedButton18", "HulpIndex1"},
     {"SpeedButton7", "Controleplots1"},
     {"SpeedButton8", "KrachtverdelingDamwand11"},
     {"SpeedButton9", "Drukverdelingtegendamwand11"},
@@ -410,6 +412,12 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"HulpIndex1", "Info1", "Veranderingen1", "Checkfornewerversion1", "Systeeminfo1",
                         "VerbindingmetInterner1", "Homepage1"})
     MaakOpdracht(help, n);
+  // The help index: the contents page of the help in the program's language.
+  Opdracht("HulpIndex1")->setEnabled(true);
+  connect(Opdracht("HulpIndex1"), &QAction::triggered, this, [this] {
+    InstellenHelpBestand();
+    TonenHelp(0);
+  });
 }
 
 void TMainForm::MakenWerkbalk() {
@@ -456,8 +464,9 @@ void TMainForm::MakenWerkbalk() {
     Panel6->addAction(a);
     if (QWidget* w = Panel6->widgetForAction(a)) w->setObjectName(k.naam);
   }
-  for (const auto& [knop, opdracht] : plotKnoppen) {
+  for (const auto& [knop, opdracht] : knopOpdrachten) {
     const QString naam = QString::fromLatin1(opdracht);
+    Opdracht(knop)->setEnabled(Opdracht(naam)->isEnabled());
     connect(Opdracht(knop), &QAction::triggered, this, [this, naam] {
       if (QAction* a = Opdracht(naam)) a->trigger();
     });

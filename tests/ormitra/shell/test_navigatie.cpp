@@ -2,6 +2,7 @@
 // the click that confirms the open input window before the next opens, the
 // help-only mode, the panel's width and side; and the commands beside it:
 // the recent projects with their remove window and the report-format switch.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -135,6 +136,65 @@ TEST_F(NavigatieTest, InvoerknopenMetTekstenHintsEnVetteKnopen) {
   EXPECT_EQ(boom->topLevelItem(0)->text(0).toStdString(), S(44));
   EXPECT_NE(S(44), "Various setups");
   EXPECT_EQ(Rijen().size(), verwacht.size());
+}
+
+TEST_F(NavigatieTest, TaalkeuzeZetDeBijschriftenVanPaneelEnWerkbalk) {
+  auto tekst = [&](const char* naam) -> QString {
+    QObject* o = venster->findChild<QObject*>(naam);
+    if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+    if (auto* k = qobject_cast<QAbstractButton*>(o)) return k->text();
+    return QStringLiteral("?");
+  };
+  auto hint = [&](const char* naam) -> QString {
+    QObject* o = venster->findChild<QObject*>(naam);
+    // An action's tooltip falls back on its caption; its status tip is the hint.
+    if (auto* a = qobject_cast<QAction*>(o)) return a->statusTip();
+    if (auto* w = qobject_cast<QWidget*>(o)) return w->toolTip();
+    return QStringLiteral("?");
+  };
+  struct Geval {
+    const char* naam;
+    const char* tekst;  // nullptr: not checked
+    const char* hint;
+  } gevallen[] = {
+      {"CheckBox1", "Help only", "Switching between context sensitive help versus data entry. Click below."},
+      {"ToggleSwitch1", "Right ", "Left or right visible"},
+      {"BitBtn1", "Input", "Back to input mode"},
+      {"ComboBox1", nullptr, "Font size for this window"},
+      {"SpeedButton19", nullptr, "Open or close the side panel"},
+      {"RadioButton1", "internal", "INTERNAL Webbrowser"},
+      {"RadioButton2", "external", "EXTERNAL Webbrowser"},
+      {"Label7", "A new version is available", "Install the new version please"},
+      {"Panel12", nullptr, "Install the new version please"},
+      {"Label5", nullptr, "Home page of this program on the Internet"},
+      {"Wissenlijst1", nullptr, "Delete from the list of the most recent used files"},
+      {"Wissenlijst2", nullptr, "Delete from the list of the most recent used files"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if (g.tekst) {
+      EXPECT_EQ(tekst(g.naam), g.tekst);
+    }
+    EXPECT_EQ(hint(g.naam), g.hint);
+  }
+  EXPECT_TRUE(hint("PDJRotoLabel2").startsWith("Send an email with suggestions for improvements to the program ("));
+  EXPECT_TRUE(Opdracht("RTFformaatnumeriekeweergave1")->isEnabled());
+  // The third language has no texts: every caption and hint is empty, the
+  // report-format switch is off, the tree keeps its nodes.
+  TaalNummer = 3;
+  venster->TaalKeuze();
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if (g.tekst) {
+      EXPECT_EQ(tekst(g.naam), "");
+    }
+    EXPECT_EQ(hint(g.naam), "");
+  }
+  EXPECT_FALSE(Opdracht("RTFformaatnumeriekeweergave1")->isEnabled());
+  EXPECT_EQ(Rijen().size(), 19u);
+  TaalNummer = 2;
+  venster->TaalKeuze();
 }
 
 TEST_F(NavigatieTest, UitvoerknopenVolgenDeZichtbareMenuopdrachten) {
@@ -459,6 +519,9 @@ TEST_F(RecenteProjectenTest, OpenenVanEenPlaats) {
   QFile::copy(kade, Pad("Kade.txt"));
   const QString kapot = SchrijvenKapotProject("Kapot.ormjob");
   Zetten({Pad("Kade.txt").toStdString(), kapot.toStdString(), kade.toStdString(), Pad("Weg.ormjob").toStdString()});
+  // An open input window closes before the project is read into it.
+  Opdracht("Maaiveldpeilen1")->trigger();
+  ASSERT_FALSE(Formvariabele("VelstoMaaiveld1").isNull());
   const auto lijst = RecenteProjectbestanden().Lijst();
   InitialiserenInvoer();
   LengteWand = 7.25;  // the project in memory, unnamed
@@ -487,6 +550,8 @@ TEST_F(RecenteProjectenTest, OpenenVanEenPlaats) {
     }
   }
   EXPECT_NE(LengteWand, 7.25);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Formvariabele("VelstoMaaiveld1").isNull());
   EXPECT_EQ(Titel().right(kade.size()), kade);
   EXPECT_TRUE(venster->InvoerDataSplitView);
   EXPECT_EQ(RecenteProjectbestanden().Lijst(), lijst);  // opening keeps the order
