@@ -355,6 +355,14 @@ void TMainForm::MakenMenus() {
             [this, naam, verversen] { BewaaktOverig([&] { OpenenPlot(naam, verversen); }); });
   }
 
+  // The slip planes of the anchor bulkhead are drawn by the geometry plot.
+  connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [this] {
+    BewaaktOverig([this] {
+      GlijvlakkenAnkerschotTonen = true;
+      Controleplots1Click();
+    });
+  });
+
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
   MaakOpdracht(init, "Voorbeeldinitialiseren2");
@@ -724,7 +732,7 @@ void TMainForm::OpdrachtenBijwerken() {
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
   QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
   ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  ankerschot->setEnabled(false);
+  ankerschot->setEnabled(OpenerBekend("VelstoPlotGeometry1"));
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   BijwerkenPlotOpdrachten();

@@ -86,6 +86,10 @@ void GeometriePlotVolgen();
 // then a repaint.
 void GeometriePlotHertekenen();
 
+// The geometry plot also draws the slip planes of the anchor bulkhead (set by
+// the main window's command for them, read by the plot).
+inline bool GlijvlakkenAnkerschotTonen = false;
+
 // The hub of the horizontal conditions re-marks which conditions are present
 // after a window stored its phase; installed by the hub while it is open.
 inline std::function<void()> AangevenAanwezigeConditiesHaak;

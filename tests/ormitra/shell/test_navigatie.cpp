@@ -457,6 +457,14 @@ TEST_F(NavigatieTest, PlotsOpenenDoorHetVensterregister) {
   EXPECT_EQ(aantal("VelstoPlotGeometry1"), 1);
   EXPECT_FALSE(Formvariabele("VelstoInvoerScherm1_1").isNull());
   NumeriekPlusGrafisch = true;
+  // The anchor bulkhead's slip planes: the geometry plot anew, with them.
+  MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
+  venster->OpdrachtenBijwerken();
+  const int eerder = geometrie.gemaakt;
+  Opdracht("Glijvlakkenankerschot11")->trigger();
+  EXPECT_TRUE(GlijvlakkenAnkerschotTonen);
+  EXPECT_EQ(geometrie.gemaakt, eerder + 1);
+  EXPECT_EQ(aantal("VelstoPlotGeometry1"), 1);
 }
 
 TEST_F(NavigatieTest, RapportformaatWisselt) {
