@@ -117,6 +117,13 @@ def named(role, name):
     return lambda a: a.get_role() == role and bare(a.get_name()) == bare(name)
 
 
+def an_item(acc):
+    # A menu command or a node of the navigation tree carries the window's
+    # caption too; the window is none of these.
+    return acc.get_role() in (Atspi.Role.MENU_ITEM, Atspi.Role.TREE_ITEM, Atspi.Role.TABLE_CELL,
+                              Atspi.Role.LIST_ITEM)
+
+
 def showing(acc):
     return acc.get_state_set().contains(Atspi.StateType.SHOWING)
 
@@ -192,7 +199,7 @@ def main():
         act(command)
 
         window = poll("window '%s'" % t[1396],
-                      lambda: search(application, lambda a: a.get_role() != Atspi.Role.MENU_ITEM and
+                      lambda: search(application, lambda a: not an_item(a) and
                                      bare(a.get_name()) == t[1396] and showing(a)))
         # One support more: the spin button's accessible name is its step.
         context.append(window)
@@ -220,7 +227,7 @@ def main():
 
         ok = poll("button '%s'" % t[2407], lambda: search(window, named(Atspi.Role.PUSH_BUTTON, t[2407])))
         act(ok)
-        poll("the window to close", lambda: search(application, lambda a: a.get_role() != Atspi.Role.MENU_ITEM and
+        poll("the window to close", lambda: search(application, lambda a: not an_item(a) and
                                                   bare(a.get_name()) == t[1396] and showing(a)) is None)
 
         # Save: the project came from a file not yet written by this
