@@ -1,5 +1,9 @@
 #include "ormitra/shell/VelstoMain.h"
 
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -236,6 +240,8 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
     RecenteTekstbestanden().Opslaan();
     MRUDisplay();
   };
+  // Every successful save renews the picture beside the project.
+  GeometriePlotHaak = [] { BewarenGeometrieVoorbeeld(QString::fromStdString(MainForm.Databestand)); };
 }
 
 TMainForm::~TMainForm() {
@@ -312,18 +318,22 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(invoer, "Maaiveldpeilen1");
   MaakOpdracht(invoer, "Bovenbelastingenverticaal1");
   QMenu* randvoorwaarden = maakMenu(invoer, "Randvoorwaarden1");
+  // The eight conditions open through their hub, which chooses the item
+  // and opens the condition's window (the opener's number is item + 1).
+  int conditie = 0;
   for (const char* n : {"AnkersStempels", "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
                         "Volledigeinklemming1", "Horizontalekrachten1", "Momenten1", "Onderwaterbeton1",
-                        "Willekeurigehorizontalebelasting1"})
-    MaakOpdracht(randvoorwaarden, n);
+                        "Willekeurigehorizontalebelasting1"}) {
+    QAction* a = MaakOpdracht(randvoorwaarden, n);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this,
+            [item = ++conditie] { BewaaktOverig([item] { OpenenVenster("VelstoHorizontaleCondities1", item); }); });
+  }
   // The input windows that exist open through the window directory,
   // where the program registered them at its start.
   for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
-                                          std::pair{"AnkersStempels", "VelstoAnkers1"},
                                           std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
-                                          std::pair{"Horizontaleverendesteunpunten1", "VelstoSteunpunten1"},
-                                          std::pair{"Horizontalestarresteunpunten1", "VelstoStarSteunPt1"},
-                                          std::pair{"Volledigeinklemming1", "VolledigeInklemming1"}}) {
+                                          std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
     QAction* a = Opdracht(opdracht);
     a->setEnabled(true);
     const std::string naam = venster;
@@ -345,6 +355,13 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
+  // The slide planes of the anchor wall are drawn in the geometry plot.
+  connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
+    BewaaktOverig([] {
+      GlijvlakkenAnkerschotTonen = true;
+      OpenenVenster("VelstoPlotGeometry1");
+    });
+  });
 
   // The plots open through the window directory: a command is on while its
   // window is known there (see BijwerkenPlotOpdrachten).
@@ -354,14 +371,6 @@ void TMainForm::MakenMenus() {
     connect(Opdracht(opdracht), &QAction::triggered, this,
             [this, naam, verversen] { BewaaktOverig([&] { OpenenPlot(naam, verversen); }); });
   }
-
-  // The slip planes of the anchor bulkhead are drawn by the geometry plot.
-  connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [this] {
-    BewaaktOverig([this] {
-      GlijvlakkenAnkerschotTonen = true;
-      Controleplots1Click();
-    });
-  });
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
@@ -768,13 +777,14 @@ void TMainForm::OpenenPlot(const std::string& Naam, bool PlotVerversen) {
   if (PlotVerversen && NumeriekPlusGrafisch && Naam != "VelstoPlotGeometry1") Controleplots1Click();
   // The stiffness plot stays when it is open; any other plot is made anew.
   if (Naam == "EIEffDiepwand" && Formvariabele(Naam)) return;
-  if (QWidget* oud = Formvariabele(Naam)) SluitenKindvenster(oud);
+  // The geometry plot's opener replaces its plot itself (keeping the choice
+  // of slip planes of the command that asked for it).
+  if (QWidget* oud = Formvariabele(Naam); oud && Naam != "VelstoPlotGeometry1") SluitenKindvenster(oud);
   OpenenVenster(Naam);
 }
 
 void TMainForm::Controleplots1Click() {
-  if (!OpenerBekend("VelstoPlotGeometry1")) return;
-  if (QWidget* oud = Formvariabele("VelstoPlotGeometry1")) SluitenKindvenster(oud);
+  // The geometry plot's opener replaces an open plot by a new one.
   OpenenVenster("VelstoPlotGeometry1");
 }
 

@@ -10,17 +10,26 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoBovenbelasting.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
+#include "ormitra/input/loads/VelstoHorizontaleCondities.h"
+#include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+#include "ormitra/input/loads/VelstoReview.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -429,11 +438,28 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenRekenVensters();
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenSteunpuntVensters();
+  RegistrerenWandlastVensters();
+  RegistrerenOnderwaterbetonVenster();
+  RegistrerenReviewVensters();
+  RegistrerenHorizontaleCondities();
   RegistrerenGrondVenster();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
   RegistrerenPeilVensters();
+  RegistrerenBovenbelastingVensters();
+  RegistrerenGeometriePlotVenster();
+  SchermBreedte = SchermGrootte().width();
+  SchermHoogte = SchermGrootte().height();
+  LogoMap = MainForm.StartDirectory;
+  // The print button of the geometry plot asks for the printer (a PDF
+  // file is one of them).
+  GeometrieAfdrukDoelHaak = []() -> std::unique_ptr<QPagedPaintDevice> {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialoog(printer.get(), Hoofdvenster());
+    if (dialoog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
+  };
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

@@ -1,5 +1,5 @@
 // The window foundation's shared state: the take-back text of the last paste
-// into a grid and the grid it came from; the geometry plot's slip-plane mark.
+// into a grid and the grid it came from, and the hub's presence hook.
 #include "ormitra/vensters/GridKlembord.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "tests/steun/Beginstand.h"
@@ -7,7 +7,7 @@
 namespace ormitra::teststeun {
 namespace {
 
-const Aanmelding gridsDeel([](Beginstand& b) { b.Onthouden(UndoTekstGrid, UndoTekstGridBron, GlijvlakkenAnkerschotTonen); });
+const Aanmelding gridsDeel([](Beginstand& b) { b.Onthouden(UndoTekstGrid, UndoTekstGridBron, AangevenAanwezigeConditiesHaak); });
 
 }  // namespace
 }  // namespace ormitra::teststeun

@@ -1,5 +1,6 @@
 // The input windows: none is open at the start (one left open by a test is
-// closed, lowering the layer counts it raised), and the soil import asks
+// closed, lowering the layer counts it raised, or taking its detail window
+// along), and the soil import asks
 // the desktop's file dialog.
 #include <QPointer>
 
@@ -13,6 +14,10 @@ namespace {
 const Aanmelding invoerDeel([](Beginstand& b) {
   b.Onthouden(GrondImportDialoogHaak);
   b.Daarna([] { delete Formvariabele("VelstoInvoerScherm1_1").data(); });
+  // The hub frees the condition windows it may have opened.
+  b.Daarna([] { delete Formvariabele("VelstoHorizontaleCondities1").data(); });
+  // The vertical loads window takes its detail window along.
+  b.Daarna([] { delete Formvariabele("VelstoBovenbelasting1").data(); });
 });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
@@ -134,18 +135,13 @@ TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
   MakenPagina(false);
   Label17 = MaakOnderdeel<QLabel>(this, "Label17", {});
   Label18 = MaakOnderdeel<QLabel>(this, "Label18", {});
-  Panel5 = new QWidget(this);
-  Panel5->setObjectName("Panel5");
-  Label12 = MaakOnderdeel<QLabel>(Panel5, "Label12", {});
-  Label10 = MaakOnderdeel<QLabel>(Panel5, "Label10", {});
-  Label11 = MaakOnderdeel<QLabel>(Panel5, "Label11", {});
-  Edit9 = MaakOnderdeel<QLineEdit>(Panel5, "Edit9", {});
-  Edit10 = MaakOnderdeel<QLineEdit>(Panel5, "Edit10", {});
-  Edit9->setMaximumWidth(50);
-  Edit10->setMaximumWidth(50);
-  Label10->setBuddy(Edit9);
-  Label11->setBuddy(Edit10);
-  Button4 = MaakOnderdeel<QPushButton>(Panel5, "Button4", {});
+  Panel5 = new TFaseKopiePaneel(this);
+  Label12 = Panel5->Label12;
+  Label10 = Panel5->Label10;
+  Label11 = Panel5->Label11;
+  Edit9 = Panel5->Edit9;
+  Edit10 = Panel5->Edit10;
+  Button4 = Panel5->Button4;
   BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", {});
   BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", {});
   BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", {});
@@ -189,15 +185,6 @@ TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
   toetsen->addStretch();
   toetsen->addWidget(Label18);
   lay->addLayout(toetsen);
-  auto* kopie = new QHBoxLayout(Panel5);
-  kopie->setContentsMargins(0, 0, 0, 0);
-  kopie->addWidget(Label12);
-  kopie->addWidget(Label10);
-  kopie->addWidget(Edit9);
-  kopie->addWidget(Label11);
-  kopie->addWidget(Edit10);
-  kopie->addWidget(Button4);
-  kopie->addStretch();
   lay->addWidget(Panel5);
   lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
   BitBtn1->setDefault(true);
@@ -246,12 +233,7 @@ TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
   TabSet1->OnClick = [this] { Bewaakt("31", "(21)", [this] { TabSet1Click(); }); };
   if (TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
 
-  Label12->setText(Tekst(1842));
-  Label10->setText(Tekst(1843));
-  Label11->setText(Tekst(1844));
-  Button4->setText(Tekst(1845));
-  Edit9->setText(QStringLiteral("1"));
-  Panel5->setVisible(AantalBouwfasen != 1);
+  Panel5->InstellenTeksten();
   ChangeTabSet1 = false;
   Label18->setText(Tekst(2441));
   Label18->setToolTip(Tekst(2440));
@@ -911,12 +893,7 @@ void TVelstoAnkers1::StringGridKeyDown(bool Links, int& Key, Qt::KeyboardModifie
 }
 
 void TVelstoAnkers1::Button4Click() {
-  if (TonenMelding(S(1850), platform::MeldingSoort::Informatie, platform::Knop::Ja | platform::Knop::Nee) !=
-      platform::Resultaat::Ja)
-    return;
-  BouwFaseCopieVan = Edit9->text().trimmed().toInt();
-  BouwFaseCopieNaar = Edit10->text().trimmed().toInt();
-  if (!ControlerenFaseKopie(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
+  if (!Panel5->Vragen(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   KopierenNaarBouwfase();
   const int index = BouwFaseCopieNaar - 1;
   if (index == TabSet1->TabIndex())

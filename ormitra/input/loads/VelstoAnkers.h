@@ -25,6 +25,7 @@ namespace ormitra {
 
 class TStringGrid;
 class TTabSet;
+class TFaseKopiePaneel;
 class TGridUndo;
 class TUndoLijst;
 struct TRijBuffer;
@@ -125,7 +126,7 @@ class TVelstoAnkers1 : public TInvoerVenster {
   QLabel *LabelEffect2, *Label7, *Label3, *LabelEffect7, *Label1, *Label17, *Label18;
   TTabSet* TabSet1;
   QTabWidget* TabbedNotebook1;
-  QWidget* Panel5;
+  TFaseKopiePaneel* Panel5;
   QLabel *Label12, *Label10, *Label11;
   QLineEdit *Edit9, *Edit10;
   QPushButton *Button4, *BitBtn3, *BitBtn2, *BitBtn1;

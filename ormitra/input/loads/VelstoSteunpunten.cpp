@@ -14,6 +14,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
@@ -81,18 +82,13 @@ TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* oude
   RedoButton1->setEnabled(false);
   TabSet1 = new TTabSet(this, "TabSet1");
 
-  Panel5 = new QWidget(this);
-  Panel5->setObjectName("Panel5");
-  Label12 = MaakOnderdeel<QLabel>(Panel5, "Label12", {});
-  Label10 = MaakOnderdeel<QLabel>(Panel5, "Label10", {});
-  Label11 = MaakOnderdeel<QLabel>(Panel5, "Label11", {});
-  Edit9 = MaakOnderdeel<QLineEdit>(Panel5, "Edit9", {});
-  Edit10 = MaakOnderdeel<QLineEdit>(Panel5, "Edit10", {});
-  Edit9->setMaximumWidth(50);
-  Edit10->setMaximumWidth(50);
-  Label10->setBuddy(Edit9);
-  Label11->setBuddy(Edit10);
-  Button4 = MaakOnderdeel<QPushButton>(Panel5, "Button4", {});
+  Panel5 = new TFaseKopiePaneel(this);
+  Label12 = Panel5->Label12;
+  Label10 = Panel5->Label10;
+  Label11 = Panel5->Label11;
+  Edit9 = Panel5->Edit9;
+  Edit10 = Panel5->Edit10;
+  Button4 = Panel5->Button4;
   BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", {});
   BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", {});
   BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", {});
@@ -118,15 +114,6 @@ TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* oude
   lay->addWidget(TabSet1);
   lay->addWidget(StringGrid1, 1);
   lay->addWidget(Label18);
-  auto* kopie = new QHBoxLayout(Panel5);
-  kopie->setContentsMargins(0, 0, 0, 0);
-  kopie->addWidget(Label12);
-  kopie->addWidget(Label10);
-  kopie->addWidget(Edit9);
-  kopie->addWidget(Label11);
-  kopie->addWidget(Edit10);
-  kopie->addWidget(Button4);
-  kopie->addStretch();
   lay->addWidget(Panel5);
   lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
   BitBtn1->setDefault(true);
@@ -162,12 +149,7 @@ TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* oude
   if (Soort.Stijfheid) momentopname_.Stijfheid = *Soort.Stijfheid;
   if (Soort.Rotatie) momentopname_.Rotatie = *Soort.Rotatie;
 
-  Label12->setText(T(1842));
-  Label10->setText(T(1843));
-  Label11->setText(T(1844));
-  Button4->setText(T(1845));
-  Edit9->setText(QStringLiteral("1"));
-  Panel5->setVisible(AantalBouwfasen != 1);
+  Panel5->InstellenTeksten();
   ChangeTabSet1 = false;
   undo_->ZettenHints(Soort.HintsUitTekstTabel);
   // A window that starts as if a row had been deleted inserts empty cells.
@@ -445,12 +427,7 @@ void TSteunpuntVenster::StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modif
 }
 
 void TSteunpuntVenster::Button4Click() {
-  if (TonenMelding(ResourceLocalizer::GetString(1850), platform::MeldingSoort::Informatie,
-                   platform::Knop::Ja | platform::Knop::Nee) != platform::Resultaat::Ja)
-    return;
-  BouwFaseCopieVan = Edit9->text().trimmed().toInt();
-  BouwFaseCopieNaar = Edit10->text().trimmed().toInt();
-  if (!ControlerenFaseKopie(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
+  if (!Panel5->Vragen(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   if (Soort.OpslaanVoorKopie) ControlerenEnOpslaan(privateFout_, true);
   KopierenNaarBouwfase();
   const int index = BouwFaseCopieNaar - 1;

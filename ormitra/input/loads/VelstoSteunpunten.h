@@ -22,6 +22,7 @@ namespace ormitra {
 
 class TStringGrid;
 class TTabSet;
+class TFaseKopiePaneel;
 class TGridUndo;
 class TUndoLijst;
 struct TRijBuffer;
@@ -85,7 +86,7 @@ class TSteunpuntVenster : public TInvoerVenster {
   TStringGrid* StringGrid1;
   QPushButton *UndoButton1, *RedoButton1;
   TTabSet* TabSet1;
-  QWidget* Panel5;
+  TFaseKopiePaneel* Panel5;
   QLabel *Label12, *Label10, *Label11;
   QLineEdit *Edit9, *Edit10;
   QPushButton *Button4, *BitBtn3, *BitBtn2, *BitBtn1;

@@ -38,7 +38,7 @@ Lijst NaWijziging(const Lijst& voor, const std::function<void(TRecenteTekstbesta
   return l.Lijst();
 }
 
-TEST(RecenteTekstbestanden, BijwerkenZetBovenaan) {
+TEST(RecentTextFiles, UpdatePutsOnTop) {
   struct Geval {
     Lijst voor;
     const char* nieuw;
@@ -60,7 +60,7 @@ TEST(RecenteTekstbestanden, BijwerkenZetBovenaan) {
   }
 }
 
-TEST(RecenteTekstbestanden, EenVerwijderdBestandSchuiftDeLijstOp) {
+TEST(RecentTextFiles, ADeletedFileClosesUpTheList) {
   struct Geval {
     Lijst voor;
     const char* weg;
@@ -78,7 +78,7 @@ TEST(RecenteTekstbestanden, EenVerwijderdBestandSchuiftDeLijstOp) {
   }
 }
 
-TEST(RecenteTekstbestanden, ProjectlijstTeltMetCijfersEnBewaartApart) {
+TEST(RecentTextFiles, ProjectListCountsWithDigitsAndIsKeptApart) {
   platform::GeheugenRegister reg;
   platform::Register* vorig = platform::InstallerenInstellingen(&reg);
   MainForm.StartDirectory = "/w";
@@ -104,7 +104,7 @@ TEST(RecenteTekstbestanden, ProjectlijstTeltMetCijfersEnBewaartApart) {
   platform::InstallerenInstellingen(vorig);
 }
 
-TEST(RecenteTekstbestanden, OpschriftenEnOpslag) {
+TEST(RecentTextFiles, CaptionsAndStorage) {
   platform::GeheugenRegister reg;
   platform::Register* vorig = platform::InstallerenInstellingen(&reg);
   MainForm.StartDirectory = "/home/u/projecten/";
@@ -125,7 +125,7 @@ TEST(RecenteTekstbestanden, OpschriftenEnOpslag) {
   platform::InstallerenInstellingen(vorig);
 }
 
-TEST(RecenteTekstbestanden, EditorHoudtDeLijstBijEnOpentEenPlaats) {
+TEST(RecentTextFiles, EditorKeepsTheListAndOpensAnEntry) {
   ZorgenVoorApplicatie();
   TaalNummer = 2;
   TaalKeuze();

@@ -52,7 +52,7 @@ struct NepVenster {
   }
 };
 
-class NavigatieTest : public VensterTest {
+class NavigationTest : public VensterTest {
  protected:
   void SetUp() override {
     VensterTest::SetUp();
@@ -101,7 +101,7 @@ class NavigatieTest : public VensterTest {
   QTreeWidget* boom = nullptr;
 };
 
-TEST_F(NavigatieTest, InvoerknopenMetTekstenHintsEnVetteKnopen) {
+TEST_F(NavigationTest, InputNodesWithTextsHintsAndBoldNodes) {
   const std::string c = ": Compulsory", n = ": non compulsory";
   // Written out from the table of the input tree, not from the program's.
   const std::vector<std::pair<int, std::string>> verwacht = {
@@ -138,7 +138,7 @@ TEST_F(NavigatieTest, InvoerknopenMetTekstenHintsEnVetteKnopen) {
   EXPECT_EQ(Rijen().size(), verwacht.size());
 }
 
-TEST_F(NavigatieTest, TaalkeuzeZetDeBijschriftenVanPaneelEnWerkbalk) {
+TEST_F(NavigationTest, LanguageSwitchCaptionsPanelAndToolbar) {
   auto tekst = [&](const char* naam) -> QString {
     QObject* o = venster->findChild<QObject*>(naam);
     if (auto* a = qobject_cast<QAction*>(o)) return a->text();
@@ -197,7 +197,7 @@ TEST_F(NavigatieTest, TaalkeuzeZetDeBijschriftenVanPaneelEnWerkbalk) {
   venster->TaalKeuze();
 }
 
-TEST_F(NavigatieTest, UitvoerknopenVolgenDeZichtbareMenuopdrachten) {
+TEST_F(NavigationTest, OutputNodesFollowTheVisibleMenuCommands) {
   struct Geval {
     bool ankerschot, culmann, stijfheid;
     std::vector<std::string> kinderen;
@@ -237,7 +237,7 @@ TEST_F(NavigatieTest, UitvoerknopenVolgenDeZichtbareMenuopdrachten) {
   EXPECT_TRUE(venster->InvoerDataSplitView);
 }
 
-TEST_F(NavigatieTest, EenKlikBevestigtHetOpenVensterEnOpentDanHetGekozen) {
+TEST_F(NavigationTest, AClickConfirmsTheOpenWindowThenOpensTheChosenOne) {
   struct Geval {
     const char* naam;
     std::vector<const char*> open;  // stand-ins of open windows, first of the chain first
@@ -278,7 +278,7 @@ TEST_F(NavigatieTest, EenKlikBevestigtHetOpenVensterEnOpentDanHetGekozen) {
   }
 }
 
-TEST_F(NavigatieTest, AlleenHulpToontDeHulpVanDeKnoop) {
+TEST_F(NavigationTest, HelpOnlyShowsTheNodesHelp) {
   HelpMap = map_.path().toStdString();  // no pages there: the message names the context
   paneel->findChild<QCheckBox*>("CheckBox1")->setChecked(true);
   EXPECT_FALSE(paneel->findChild<QWidget*>("Image6")->isHidden());
@@ -313,7 +313,7 @@ TEST_F(NavigatieTest, AlleenHulpToontDeHulpVanDeKnoop) {
   HelpMap.clear();
 }
 
-TEST_F(NavigatieTest, PaneelbreedteBegrensdEnBewaard) {
+TEST_F(NavigationTest, PanelWidthClampedAndKept) {
   // Hand values for a client width of 1280: 5 % is 64, half is 640.
   struct Geval {
     int gevraagd, client, breedte;
@@ -362,7 +362,7 @@ TEST_F(NavigatieTest, PaneelbreedteBegrensdEnBewaard) {
   EXPECT_EQ(paneel->Breedte(), 64);
 }
 
-TEST_F(NavigatieTest, PaneelOpenDichtEnZijde) {
+TEST_F(NavigationTest, PanelOpenClosedAndSide) {
   // No settings: open, on the left.
   EXPECT_FALSE(paneel->isHidden());
   EXPECT_EQ(venster->dockWidgetArea(paneel), Qt::LeftDockWidgetArea);
@@ -413,7 +413,7 @@ struct NepPlot {
   ~NepPlot() { RegistrerenOpener(naam, nullptr); }
 };
 
-TEST_F(NavigatieTest, PlotsOpenenDoorHetVensterregister) {
+TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
   // Without a plot in the directory its commands stay off.
   venster->ModeAanpassen(1);
   EXPECT_FALSE(Opdracht("KrachtverdelingDamwand11")->isEnabled());
@@ -467,7 +467,7 @@ TEST_F(NavigatieTest, PlotsOpenenDoorHetVensterregister) {
   EXPECT_EQ(aantal("VelstoPlotGeometry1"), 1);
 }
 
-TEST_F(NavigatieTest, RapportformaatWisselt) {
+TEST_F(NavigationTest, ReportFormatToggles) {
   const bool begin = RTFUitvoer;
   for (int keer = 1; keer <= 2; ++keer) {
     haak.meldingen.clear();
@@ -481,10 +481,10 @@ TEST_F(NavigatieTest, RapportformaatWisselt) {
   EXPECT_EQ(S(178), "The numerical output will take place in Rich Text Format (RTF) now");
 }
 
-class RecenteProjectenTest : public NavigatieTest {
+class RecentProjectsTest : public NavigationTest {
  protected:
   void SetUp() override {
-    NavigatieTest::SetUp();
+    NavigationTest::SetUp();
     kade = SchrijvenVoorbeeld("Kade.ormjob");
     Herstarten();
   }
@@ -498,7 +498,7 @@ class RecenteProjectenTest : public NavigatieTest {
   QString kade;
 };
 
-TEST_F(RecenteProjectenTest, MenuToontDeGevuldePlaatsen) {
+TEST_F(RecentProjectsTest, MenuShowsTheFilledPlaces) {
   Zetten({});
   EXPECT_FALSE(Opdracht("Wissenlijst1")->isVisible());
   for (int i = 1; i <= 10; ++i) EXPECT_FALSE(Opdracht(("MRUG" + std::to_string(i)).c_str())->isVisible());
@@ -523,7 +523,7 @@ TEST_F(RecenteProjectenTest, MenuToontDeGevuldePlaatsen) {
             Pad("Nieuw.ormjob").toStdString());
 }
 
-TEST_F(RecenteProjectenTest, OpenenVanEenPlaats) {
+TEST_F(RecentProjectsTest, OpeningAPlace) {
   QFile::copy(kade, Pad("Kade.txt"));
   const QString kapot = SchrijvenKapotProject("Kapot.ormjob");
   Zetten({Pad("Kade.txt").toStdString(), kapot.toStdString(), kade.toStdString(), Pad("Weg.ormjob").toStdString()});
@@ -565,7 +565,7 @@ TEST_F(RecenteProjectenTest, OpenenVanEenPlaats) {
   EXPECT_EQ(RecenteProjectbestanden().Lijst(), lijst);  // opening keeps the order
 }
 
-TEST_F(RecenteProjectenTest, VerwijdervensterLaatPlaatsenLeeg) {
+TEST_F(RecentProjectsTest, RemoveWindowEmptiesPlaces) {
   const std::string a = kade.toStdString(), b = "/weg/b.ormjob";
   Zetten({b, a, b, "/weg/c.ormjob"});
   Opdracht("Wissenlijst1")->trigger();
@@ -613,7 +613,7 @@ TEST_F(RecenteProjectenTest, VerwijdervensterLaatPlaatsenLeeg) {
   for (int i = 0; i < w->CheckListBox1->count(); ++i) EXPECT_EQ(w->CheckListBox1->item(i)->checkState(), Qt::Unchecked);
 }
 
-TEST_F(NavigatieTest, ToegankelijkEnAfgebeeld) {
+TEST_F(NavigationTest, AccessibleAndRendered) {
   venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
   EXPECT_EQ(platform::qt::NamelozeBedieningen(paneel), QStringList{});
   EXPECT_EQ(platform::qt::NamelozeBedieningen(venster.get()), QStringList{});

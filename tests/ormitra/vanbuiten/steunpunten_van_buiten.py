@@ -117,15 +117,16 @@ def named(role, name):
     return lambda a: a.get_role() == role and bare(a.get_name()) == bare(name)
 
 
-def an_item(acc):
-    # A menu command or a node of the navigation tree carries the window's
-    # caption too; the window is none of these.
-    return acc.get_role() in (Atspi.Role.MENU_ITEM, Atspi.Role.TREE_ITEM, Atspi.Role.TABLE_CELL,
-                              Atspi.Role.LIST_ITEM)
-
-
 def showing(acc):
     return acc.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def venster(acc, caption):
+    """A shown window with this caption (a menu command, a choice or a node
+    of the navigation tree may carry the same text)."""
+    return (acc.get_role() not in (Atspi.Role.MENU_ITEM, Atspi.Role.RADIO_BUTTON, Atspi.Role.TREE_ITEM,
+                                   Atspi.Role.TABLE_CELL, Atspi.Role.LIST_ITEM) and
+            bare(acc.get_name()) == caption and showing(acc))
 
 
 def act(acc, wanted=("Press", "press", "Click", "click")):
@@ -156,6 +157,76 @@ def type_text(text):
         key(ord(ch))  # digits and the point: their keysym is their code
 
 
+def starten(program, start_file, t):
+    """Starts the program on start_file, answers its message that the file
+    was read and gives the process and its accessibility node."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    proc = subprocess.Popen([program, start_file], env=env)
+
+    def app():
+        desktop = Atspi.get_desktop(0)
+        for a in children(desktop):
+            if a.get_process_id() == proc.pid:
+                return a
+        if proc.poll() is not None:
+            fail("the program ended with status %d" % proc.returncode)
+        return None
+
+    application = poll("the program", app)
+    # Names and states are read fresh each time: the program changes them
+    # while it is driven.
+    application.set_cache_mask(Atspi.Cache.NONE)
+    context.append(application)
+    alert = poll("the message that the file was read", lambda: search(application, lambda a: (
+        a.get_role() == Atspi.Role.ALERT and showing(a) and
+        search(a, lambda b: b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(t[175])))))
+    act(poll("the message's OK button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
+    poll("the message to close", lambda: search(application, lambda a: a.get_role() == Atspi.Role.ALERT and
+                                                showing(a)) is None)
+    return proc, application
+
+
+def opslaan(application, t, out_file):
+    """Saves the project under out_file through the file dialog (a project
+    not yet written by this session asks for a name)."""
+    save = poll("menu command '%s'" % t[14], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[14])))
+    act(save)
+    dialog = poll("the file dialog", lambda: search(application, lambda a: a.get_role() in (
+        Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER) and showing(a)))
+    name_field = poll("the file name field", lambda: search(dialog, lambda a: a.get_role() == Atspi.Role.TEXT and
+                                                             a.get_state_set().contains(Atspi.StateType.EDITABLE)
+                                                             and showing(a)))
+    name_field.set_text_contents(out_file)
+    poll("the name in the field", lambda: name_field.get_text(0, -1) == out_file)
+    accept = poll("the dialog's Save button", lambda: search(dialog, named(Atspi.Role.PUSH_BUTTON, "Save")))
+    act(accept)
+    poll("the saved file", lambda: os.path.exists(out_file) and os.path.getsize(out_file) > 0 and
+         search(application, lambda a: a.get_role() in (Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER)
+                and showing(a)) is None)
+
+
+def stoppen(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def typen_in_cel(grid, row, col, text):
+    """Clicks a grid cell and replaces its text by typing, as a user would."""
+    click(grid.get_accessible_at(row, col))
+    # The always-shown editor opens on the clicked cell; the cell follows
+    # its text at every keystroke, so the cell shows what is typed.
+    key(0xFF57)  # End
+    for _ in range(len(grid.get_accessible_at(row, col).get_name()) + 2):
+        key(0xFF08)  # BackSpace
+    type_text(text)
+    poll("the typed text in cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col).get_name() == text)
+
+
 def main():
     if len(sys.argv) != 5:
         fail(__doc__)
@@ -166,41 +237,16 @@ def main():
     # exception handled in act().
     Atspi.set_timeout(5000, 60000)
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    proc = subprocess.Popen([program, start_file], env=env)
+    proc, application = starten(program, start_file, t)
     try:
-        def app():
-            desktop = Atspi.get_desktop(0)
-            for a in children(desktop):
-                if a.get_process_id() == proc.pid:
-                    return a
-            if proc.poll() is not None:
-                fail("the program ended with status %d" % proc.returncode)
-            return None
-
-        application = poll("the program", app)
-        # Names and states are read fresh each time: the program changes them
-        # while it is driven.
-        application.set_cache_mask(Atspi.Cache.NONE)
-        context.append(application)
-
-        # Started on a file, the program says so once its window is active;
-        # the user answers OK.
-        alert = poll("the message that the file was read", lambda: search(application, lambda a: (
-            a.get_role() == Atspi.Role.ALERT and showing(a) and
-            search(a, lambda b: b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(t[175])))))
-        act(poll("the message's OK button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
-        poll("the message to close", lambda: search(application, lambda a: a.get_role() == Atspi.Role.ALERT and
-                                                    showing(a)) is None)
-
         # The menu command, found by its caption as any user would see it.
         command = poll("menu command '%s'" % t[1396],
                        lambda: search(application, named(Atspi.Role.MENU_ITEM, t[1396])))
         act(command)
 
-        window = poll("window '%s'" % t[1396],
-                      lambda: search(application, lambda a: not an_item(a) and
-                                     bare(a.get_name()) == t[1396] and showing(a)))
+        # The menu command opens the hub of the horizontal conditions, which
+        # opens the window; the hub's choice of the same caption is no window.
+        window = poll("window '%s'" % t[1396], lambda: search(application, lambda a: venster(a, t[1396])))
         # One support more: the spin button's accessible name is its step.
         context.append(window)
         plus = poll("button '+1'", lambda: search(window, named(Atspi.Role.PUSH_BUTTON, "+1")))
@@ -210,50 +256,21 @@ def main():
                                                          bare(a.get_name()) == t[1397]))
         # Grid row 2 is support 1 (rows 0 and 1: titles and units); column 1
         # its depth.
-        cell = poll("the depth cell of support 1",
-                    lambda: grid.get_n_rows() >= 3 and grid.get_accessible_at(2, 1))
+        poll("the depth cell of support 1",
+             lambda: grid.get_n_rows() >= 3 and grid.get_accessible_at(2, 1))
         # Keys go to the active window only (the program activates its main
         # window at start, also where no window manager does it).
         poll("the main window to become active", lambda: any(
             a.get_state_set().contains(Atspi.StateType.ACTIVE) for a in children(application)))
-        click(cell)
-        # The always-shown editor opens on the clicked cell; the cell follows
-        # its text at every keystroke, so the cell shows what is typed.
-        key(0xFF57)  # End
-        for _ in range(len(grid.get_accessible_at(2, 1).get_name()) + 2):
-            key(0xFF08)  # BackSpace
-        type_text("2.5")
-        poll("the typed depth in the cell", lambda: grid.get_accessible_at(2, 1).get_name() == "2.5")
+        typen_in_cel(grid, 2, 1, "2.5")
 
         ok = poll("button '%s'" % t[2407], lambda: search(window, named(Atspi.Role.PUSH_BUTTON, t[2407])))
         act(ok)
-        poll("the window to close", lambda: search(application, lambda a: not an_item(a) and
-                                                  bare(a.get_name()) == t[1396] and showing(a)) is None)
+        poll("the window to close", lambda: search(application, lambda a: venster(a, t[1396])) is None)
 
-        # Save: the project came from a file not yet written by this
-        # session, so the command asks for a name.
-        save = poll("menu command '%s'" % t[14], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[14])))
-        act(save)
-        dialog = poll("the file dialog", lambda: search(application, lambda a: a.get_role() in (
-            Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER) and showing(a)))
-        name_field = poll("the file name field", lambda: search(dialog, lambda a: a.get_role() == Atspi.Role.TEXT and
-                                                                 a.get_state_set().contains(Atspi.StateType.EDITABLE)
-                                                                 and showing(a)))
-        name_field.set_text_contents(out_file)
-        poll("the name in the field", lambda: name_field.get_text(0, -1) == out_file)
-        accept = poll("the dialog's Save button", lambda: search(dialog, named(Atspi.Role.PUSH_BUTTON, "Save")))
-        act(accept)
-        poll("the saved file", lambda: os.path.exists(out_file) and os.path.getsize(out_file) > 0 and
-             search(application, lambda a: a.get_role() in (Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER)
-                    and showing(a)) is None)
+        opslaan(application, t, out_file)
     finally:
-        if proc.poll() is None:
-            proc.terminate()
-            try:
-                proc.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+        stoppen(proc)
 
     check(start_file, out_file)
     print("steunpunten_van_buiten: the typed support reached the saved file")

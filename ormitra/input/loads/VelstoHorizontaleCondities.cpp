@@ -1,0 +1,180 @@
+#include "ormitra/input/loads/VelstoHorizontaleCondities.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ormitra/input/loads/VelstoReview.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra {
+
+namespace {
+
+constexpr const char* FormNaam = "VelstoHorizontaleCondities1";
+constexpr int ItemTeksten[8] = {1469, 1396, 1404, 2348, 1410, 1470, 1471, 1435};
+
+// Frees a window at once, without its close handler: nothing more is
+// stored or checked.
+void Vrijgeven(const char* Naam) {
+  QWidget* w = Formvariabele(Naam);
+  if (!w) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    delete sub;
+  else
+    delete w;
+  Formvariabele(Naam) = nullptr;
+}
+
+}  // namespace
+
+bool ConditieAanwezig(int Item, int p) {
+  switch (Item) {
+    case 0: return AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0;
+    case 1: return AantalVerendeSteunpunten[p] > 0;
+    case 2: return AantalVasteSteunpunten[p] > 0;
+    case 3: return AantalInklemmingen[p] > 0;
+    case 4: return HorizontaleKrachten.Aantal[p] > 0;
+    case 5: return Momenten.Aantal[p] > 0;
+    case 6: return OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2;
+    case 7: {
+      auto& w = WillekeurigeBelastingWand;
+      if (w.Aantal[p] == 2 && w.Grootte[p][1] == 0 && w.Grootte[p][2] == 0) w.Aantal[p] = 0;
+      return w.Aantal[p] > 0;
+    }
+    default: return false;
+  }
+}
+
+TVelstoHorizontaleCondities1::TVelstoHorizontaleCondities1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  HelpContext = 6000;
+  SchalenFormulier(this);
+  setWindowTitle(Tekst(1466));
+  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", Tekst(1467));
+  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", Tekst(325));
+  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  LabelEffect7->setToolTip(Tekst(2580));
+  RadioGroup1 = new QGroupBox(Tekst(1468), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  auto* keuze = new QVBoxLayout(RadioGroup1);
+  for (int i = 0; i < 8; ++i) {
+    auto* r = MaakOnderdeel<QRadioButton>(RadioGroup1, ("RadioGroup1Item" + std::to_string(i)).c_str(),
+                                          Tekst(ItemTeksten[i]));
+    Items[static_cast<std::size_t>(i)] = r;
+    keuze->addWidget(r);
+  }
+  BitBtn4 = MaakOnderdeel<QPushButton>(this, "BitBtn4", Tekst(536));
+  Button2 = MaakOnderdeel<QPushButton>(this, "Button2", Tekst(541));
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", Tekst(4));
+  BitBtn3->setToolTip(Tekst(83));
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", Tekst(312));
+  BitBtn2->setToolTip(Tekst(311));
+
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(LabelEffect1);
+  lay->addWidget(LabelEffect7);
+  lay->addWidget(RadioGroup1);
+  lay->addWidget(BitBtn4);
+  lay->addWidget(Button2);
+  lay->addStretch();
+  lay->addLayout(KnoppenRij({BitBtn2, BitBtn3}));
+
+  ItemIndex(0);
+  AangevenAanwezigeVertBelasting();
+  AangevenAanwezigeConditiesHaak = [this] { AangevenAanwezigeVertBelasting(); };
+
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button2Click(); }); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  // A close-kind button: it closes the hub without the navigation's menu state.
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { Sluiten(); });
+
+  TVensterDiensten diensten;
+  diensten.OK = [this] { BewaaktOverig([this] { BitBtn2Click(); }); };
+  RegistrerenDiensten(this, FormNaam, std::move(diensten));
+}
+
+TVelstoHorizontaleCondities1::~TVelstoHorizontaleCondities1() { VrijgevenVensters(); }
+
+int TVelstoHorizontaleCondities1::ItemIndex() const {
+  for (int i = 0; i < 8; ++i)
+    if (Items[static_cast<std::size_t>(i)]->isChecked()) return i;
+  return -1;
+}
+
+void TVelstoHorizontaleCondities1::ItemIndex(int Index) {
+  if (Index >= 0 && Index < 8) Items[static_cast<std::size_t>(Index)]->setChecked(true);
+}
+
+void TVelstoHorizontaleCondities1::AangevenAanwezigeVertBelasting() {
+  for (int p = 1; p <= AantalBouwfasen; ++p)
+    for (int i = 0; i < 8; ++i)
+      if (ConditieAanwezig(i, p)) gemarkeerd_[static_cast<std::size_t>(i)] = true;
+  for (int i = 0; i < 8; ++i) {
+    if (!gemarkeerd_[static_cast<std::size_t>(i)]) continue;
+    // Horizontal forces turn green only; the others are bold as well.
+    Items[static_cast<std::size_t>(i)]->setStyleSheet(i == 4 ? QStringLiteral("color: #008000;")
+                                                             : QStringLiteral("color: #008000; font-weight: bold;"));
+  }
+}
+
+void TVelstoHorizontaleCondities1::BitBtn4Click() {
+  // At most one condition window of the hub is open beside a full fixity.
+  for (const char* naam : ConditieVensters)
+    if (std::string_view(naam) != "VolledigeInklemming1") SluitenKindvenster(Formvariabele(naam));
+  const int i = ItemIndex();
+  if (i < 0 || i >= 8) return;
+  const char* naam = ConditieVensters[static_cast<std::size_t>(i)];
+  // A fresh window, with a fresh snapshot.
+  SluitenKindvenster(Formvariabele(naam));
+  Formvariabele(naam) = nullptr;
+  OpenenVenster(naam);
+}
+
+void TVelstoHorizontaleCondities1::BitBtn2Click() {
+  MainForm.MenucodesChecked[6] = true;
+  MainForm.InstellenMenuCodes();
+  Sluiten();
+}
+
+void TVelstoHorizontaleCondities1::Button2Click() { OpenenVenster("VelstoReviewHorizontaal1"); }
+
+void TVelstoHorizontaleCondities1::VrijgevenVensters() {
+  AangevenAanwezigeConditiesHaak = nullptr;
+  for (const char* naam : {"VelstoAnkerschot1", "VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1",
+                           "VolledigeInklemming1", "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1",
+                           "VelstoWilkBelasting1", "VelstoReviewHorizontaal1", "VelstoPlotGeometry1"})
+    Vrijgeven(naam);
+}
+
+void TVelstoHorizontaleCondities1::closeEvent(QCloseEvent* e) {
+  VrijgevenVensters();
+  TInvoerVenster::closeEvent(e);
+}
+
+TVelstoHorizontaleCondities1* OpenenHorizontaleCondities(int Item) {
+  auto* hub = Venster<TVelstoHorizontaleCondities1>(FormNaam);
+  if (!hub) {
+    hub = new TVelstoHorizontaleCondities1();
+    hub->Plaatsen(QSize(380, 420));
+  }
+  hub->ItemIndex(Item);
+  hub->BitBtn4Click();
+  return hub;
+}
+
+void RegistrerenHorizontaleCondities() {
+  RegistrerenOpener(FormNaam, [](int Item) -> QWidget* { return OpenenHorizontaleCondities(Item - 1); });
+}
+
+}  // namespace ormitra

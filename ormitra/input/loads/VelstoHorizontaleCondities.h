@@ -1,0 +1,66 @@
+#pragma once
+// The hub of the horizontal conditions: the user chooses one of eight
+// conditions and the hub opens its window (through the window directory);
+// the hub marks the conditions present in any phase and opens the review.
+// Closing the hub frees every condition window it may have opened.
+
+#include <QWidget>
+#include <array>
+
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ormitra {
+
+// The form variables of the eight condition windows, by item of the choice.
+inline constexpr std::array<const char*, 8> ConditieVensters = {
+    "VelstoAnkers1",        "VelstoSteunpunten1", "VelstoStarSteunPt1",    "VolledigeInklemming1",
+    "VelstoHorKracht1",     "VelstoMomenten1",    "VelstoOnderwaterbeton1", "VelstoWilkBelasting1"};
+
+// Whether condition Item holds in phase p (the arbitrary horizontal load
+// after the two-point zero rule, which it applies to the record).
+bool ConditieAanwezig(int Item, int p);
+
+class TVelstoHorizontaleCondities1 : public TInvoerVenster {
+ public:
+  explicit TVelstoHorizontaleCondities1(QWidget* ouder = nullptr);
+  ~TVelstoHorizontaleCondities1() override;
+
+  int ItemIndex() const;
+  void ItemIndex(int Index);
+  // Re-marks the conditions present in any phase; a mark stays until the
+  // hub closes.
+  void AangevenAanwezigeVertBelasting();
+  // Opens the chosen condition's window afresh.
+  void BitBtn4Click();
+  // The navigation leaves the item: the menu state, then the hub closes.
+  void BitBtn2Click();
+  // Opens a new review of the horizontal conditions.
+  void Button2Click();
+  bool Gemarkeerd(int Item) const { return gemarkeerd_[static_cast<std::size_t>(Item)]; }
+
+  QLabel *LabelEffect1, *LabelEffect7;
+  QGroupBox* RadioGroup1;
+  std::array<QRadioButton*, 8> Items{};
+  QPushButton *BitBtn4, *Button2, *BitBtn3, *BitBtn2;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void VrijgevenVensters();
+  std::array<bool, 8> gemarkeerd_{};
+};
+
+// Opens the hub (or brings the open one forward), chooses Item and opens
+// that condition's window, as the eight menu items do.
+TVelstoHorizontaleCondities1* OpenenHorizontaleCondities(int Item);
+// Registers the hub in the window directory; its opener's number is the
+// chosen item + 1.
+void RegistrerenHorizontaleCondities();
+
+}  // namespace ormitra

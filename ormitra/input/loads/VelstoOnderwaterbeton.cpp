@@ -1,0 +1,289 @@
+#include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensters/FaseKopiePaneel.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra {
+
+namespace {
+
+std::string S(int n) { return ResourceLocalizer::GetString(n); }
+std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
+constexpr const char* FormNaam = "VelstoOnderwaterbeton1";
+
+}  // namespace
+
+TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  HelpContext = 6000;
+  SchalenFormulier(this);
+  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
+  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", {});
+  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  Label7 = MaakOnderdeel<QLabel>(this, "Label7", {});
+  Label5 = MaakOnderdeel<QLabel>(this, "Label5", {});
+  Label1 = MaakOnderdeel<QLabel>(this, "Label1", {});
+  Label3 = MaakOnderdeel<QLabel>(this, "Label3", {});
+  Label2 = MaakOnderdeel<QLabel>(this, "Label2", {});
+  Edit1 = MaakOnderdeel<QLineEdit>(this, "Edit1", {});
+  Edit2 = MaakOnderdeel<QLineEdit>(this, "Edit2", {});
+  Edit1->setMaximumWidth(100);
+  Edit2->setMaximumWidth(100);
+  Label1->setBuddy(Edit1);
+  Label3->setBuddy(Edit2);
+  RadioButton1 = MaakOnderdeel<QRadioButton>(this, "RadioButton1", Tekst(1301));
+  RadioButton2 = MaakOnderdeel<QRadioButton>(this, "RadioButton2", Tekst(1302));
+  TabSet1 = new TTabSet(this, "TabSet1");
+  Panel5 = new TFaseKopiePaneel(this);
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", {});
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", {});
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", {});
+
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(LabelEffect1);
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(Label7);
+  kop->addStretch();
+  kop->addWidget(Label5);
+  kop->addWidget(LabelEffect7);
+  lay->addLayout(kop);
+  lay->addWidget(TabSet1);
+  auto* zijden = new QHBoxLayout;
+  zijden->addWidget(RadioButton1);
+  zijden->addWidget(RadioButton2);
+  zijden->addStretch();
+  lay->addLayout(zijden);
+  lay->addWidget(Label2);
+  auto* niveaus = new QGridLayout;
+  niveaus->addWidget(Label1, 0, 0);
+  niveaus->addWidget(Edit1, 0, 1);
+  niveaus->addWidget(Label3, 1, 0);
+  niveaus->addWidget(Edit2, 1, 1);
+  niveaus->setColumnStretch(2, 1);
+  lay->addLayout(niveaus);
+  lay->addStretch();
+  lay->addWidget(Panel5);
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+  BitBtn1->setDefault(true);
+
+  Geactiveerd = false;
+  TabSet1->Wissen();
+  for (int p = 1; p <= AantalBouwfasen; ++p) TabSet1->Toevoegen(Tekst(619) + QString::number(p));
+  TabSet1->setAccessibleName(Tekst(619));
+  TabSet1->OnChange = [this](int, bool& toestaan) { Bewaakt("44", "(29)", [&] { TabSet1Change(toestaan); }); };
+  TabSet1->OnClick = [this] { Bewaakt("45", "(30)", [this] { TabSet1Click(); }); };
+  if (TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
+  BouwfaseNr = 1;
+  TonenBouwfase();
+  zijde_ = OnderwaterbetonZijde;
+  boven_ = OnderwaterbetonBovenkant;
+  onder_ = OnderwaterbetonOnderkant;
+  Panel5->InstellenTeksten();
+
+  connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton1Click(); }); });
+  connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton1Click(); }); });
+  connect(Edit1, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
+  connect(Edit2, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit2Change(); }); });
+  connect(Panel5->Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+
+  TVensterDiensten diensten;
+  diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
+  diensten.KiezenFase = [this](int i) { TabSet1->TabIndex(i); };
+  RegistrerenDiensten(this, FormNaam, std::move(diensten));
+}
+
+int TVelstoOnderwaterbeton1::GekozenZijde() const { return RadioButton1->isChecked() ? 2 : 1; }
+
+void TVelstoOnderwaterbeton1::TonenZijde() { Label2->setText(Tekst(RadioButton1->isChecked() ? 1431 : 1432)); }
+
+void TVelstoOnderwaterbeton1::TonenBouwfase() {
+  BouwfaseNr = std::max(TabSet1->TabIndex() + 1, 1);
+  const int p = BouwfaseNr;
+  Label7->setText(Tekst(549) + QString::number(p) + Tekst(550) + QString::number(AantalBouwfasen));
+  (OnderwaterbetonZijde[p] == 1 ? RadioButton2 : RadioButton1)->setChecked(true);
+  TonenZijde();
+  {
+    const QSignalBlocker stil1(Edit1), stil2(Edit2);
+    Edit1->setText(QString::fromStdString(F(OnderwaterbetonBovenkant[p])));
+    Edit2->setText(QString::fromStdString(F(OnderwaterbetonOnderkant[p])));
+  }
+  setWindowTitle(Tekst(1422));
+  LabelEffect1->setText(Tekst(1423));
+  Label1->setText(Tekst(1433) + " " + Tekst(2316));
+  Label3->setText(Tekst(1434) + " " + Tekst(2316));
+  Label5->setText(Tekst(NiveausTovNAP ? 1342 : 1343));
+  LabelEffect7->setText(Tekst(325));
+  LabelEffect7->setToolTip(Tekst(2580));
+  BitBtn3->setText(Tekst(4));
+  BitBtn3->setToolTip(Tekst(83));
+  BitBtn1->setText(Tekst(2407));
+  BitBtn1->setToolTip(Tekst(2578));
+  BitBtn2->setText(Tekst(3));
+  BitBtn2->setToolTip(Tekst(2577));
+}
+
+// A level is read only when its text was edited: a shown level stays the
+// exact number it was, whatever the format showed of it.
+namespace {
+double Lezen(QLineEdit* Edit, double Waarde) {
+  const std::string tekst = Edit->text().toStdString();
+  return tekst == F(Waarde) ? Waarde : TekstNaarGetal(tekst);
+}
+}  // namespace
+
+void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, int Fase) {
+  const double boven = Lezen(Edit1, OnderwaterbetonBovenkant[Fase]);
+  const double onder = Lezen(Edit2, OnderwaterbetonOnderkant[Fase]);
+  OnderwaterbetonBovenkant[Fase] = boven;
+  OnderwaterbetonOnderkant[Fase] = onder;
+  if (boven == onder) {
+    OnderwaterbetonZijde[Fase] = 0;
+    AangevenAanwezigeCondities();
+    return;
+  }
+  if (!Controle) {
+    AangevenAanwezigeCondities();
+    return;
+  }
+  const int zijde = OnderwaterbetonZijde[Fase];
+  // Both sides compare within 1e-9: a level typed as shown is the surface.
+  if (zijde == 1 && std::fabs(onder - MaaiveldRechts[Fase]) > 1e-9)
+    TonenMelding(S(1424) + " (" + F(MaaiveldRechts[Fase]) + ") " + S(1425), platform::MeldingSoort::Waarschuwing,
+                 platform::Knop::OK);
+  if (zijde == 2 && std::fabs(onder - MaaiveldLinks[Fase]) > 1e-9)
+    TonenMelding(S(1426) + " (" + F(MaaiveldLinks[Fase]) + ") " + S(1425), platform::MeldingSoort::Waarschuwing,
+                 platform::Knop::OK);
+  auto fout = [&](std::string tekst) {
+    FoutTekst = std::move(tekst);
+    Fout = true;
+  };
+  if (NiveausTovNAP) {
+    if (boven > BovenkantWandNAP) return fout(S(1427) + "; > " + F(BovenkantWandNAP));
+    if (onder > BovenkantWandNAP) return fout(S(1429) + "; > " + F(BovenkantWandNAP));
+    if (boven <= onder) return fout(S(1430));
+  } else {
+    if (boven < 0) return fout(S(1427));
+    if (boven >= onder) return fout(S(1428));
+  }
+  AangevenAanwezigeCondities();
+}
+
+void TVelstoOnderwaterbeton1::RadioButton1Click() {
+  OnderwaterbetonZijde[TabSet1->TabIndex() + 1] = GekozenZijde();
+  TonenZijde();
+}
+
+void TVelstoOnderwaterbeton1::NiveauGewijzigd(QLineEdit* Edit, FaseGetal& Niveau) {
+  std::string schoon;
+  if (VerwijderenOngeldigeTekens(Edit->text().toStdString(), schoon)) {
+    const QSignalBlocker stil(Edit);
+    Edit->setText(QString::fromStdString(schoon));
+  }
+  const int p = TabSet1->TabIndex() + 1;
+  Niveau[p] = TekstNaarGetal(Edit->text().toStdString());
+  OnderwaterbetonZijde[p] = GekozenZijde();
+  GeometriePlotVolgen();
+}
+
+void TVelstoOnderwaterbeton1::Edit1Change() { NiveauGewijzigd(Edit1, OnderwaterbetonBovenkant); }
+void TVelstoOnderwaterbeton1::Edit2Change() { NiveauGewijzigd(Edit2, OnderwaterbetonOnderkant); }
+
+void TVelstoOnderwaterbeton1::TabSet1Change(bool&) {
+  if (!Geactiveerd) return;
+  BouwfaseNr = TabSet1->TabIndex() + 1;
+  bool fout = false;
+  ControlerenEnOpslaan(fout, false, BouwfaseNr);
+}
+
+void TVelstoOnderwaterbeton1::TabSet1Click() {
+  if (TabSet1->TabIndex() < 0 && TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
+  if (TGeometriePlot* plot = GeometriePlot())
+    if (TabSet1->Aantal() > 0 && plot->AantalTabs() > 0 && TabSet1->TabIndex() < plot->AantalTabs())
+      plot->KiezenTab(TabSet1->TabIndex());
+  TonenBouwfase();
+}
+
+void TVelstoOnderwaterbeton1::KopierenNaarBouwfase() {
+  OnderwaterbetonZijde[BouwFaseCopieNaar] = OnderwaterbetonZijde[BouwFaseCopieVan];
+  OnderwaterbetonBovenkant[BouwFaseCopieNaar] = OnderwaterbetonBovenkant[BouwFaseCopieVan];
+  OnderwaterbetonOnderkant[BouwFaseCopieNaar] = OnderwaterbetonOnderkant[BouwFaseCopieVan];
+}
+
+void TVelstoOnderwaterbeton1::Button4Click() {
+  if (!Panel5->Vragen(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
+  KopierenNaarBouwfase();
+  const int index = BouwFaseCopieNaar - 1;
+  if (index == TabSet1->TabIndex())
+    TonenBouwfase();
+  else if (index < TabSet1->Aantal())
+    TabSet1->TabIndex(index);
+}
+
+void TVelstoOnderwaterbeton1::ZijdeNulBijGelijkeNiveaus() {
+  for (int p = 1; p <= AantalBouwfasen; ++p)
+    if (OnderwaterbetonBovenkant[p] == OnderwaterbetonOnderkant[p]) OnderwaterbetonZijde[p] = 0;
+}
+
+void TVelstoOnderwaterbeton1::BitBtn1Click() {
+  const bool goed = OKControleren(
+      [this](bool& Fout) { ControlerenEnOpslaan(Fout, true, TabSet1->TabIndex() + 1); }, FoutTekst);
+  ZijdeNulBijGelijkeNiveaus();
+  if (goed) Sluiten();
+}
+
+void TVelstoOnderwaterbeton1::BitBtn2Click() {
+  Bewaakt("43", "(53)", [this] {
+    if (!AnnulerenBevestigd()) return;
+    OnderwaterbetonZijde = zijde_;
+    OnderwaterbetonBovenkant = boven_;
+    OnderwaterbetonOnderkant = onder_;
+    Sluiten();
+  });
+}
+
+void TVelstoOnderwaterbeton1::keyPressEvent(QKeyEvent* e) {
+  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  TInvoerVenster::keyPressEvent(e);
+}
+
+TVelstoOnderwaterbeton1* OpenenOnderwaterbeton(int Fase) {
+  auto* v = Venster<TVelstoOnderwaterbeton1>(FormNaam);
+  if (!v) {
+    v = new TVelstoOnderwaterbeton1();
+    v->Plaatsen(QSize(520, 340));
+  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
+    sub->showNormal();
+    sub->raise();
+  }
+  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
+  return v;
+}
+
+void RegistrerenOnderwaterbetonVenster() {
+  RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenOnderwaterbeton(f); });
+}
+
+}  // namespace ormitra

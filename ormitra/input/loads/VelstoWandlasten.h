@@ -1,0 +1,143 @@
+#pragma once
+// The windows of the loads that act on the wall at a level, per phase: the
+// horizontal point forces (at most 25), the point moments (at most 10) and
+// the arbitrary horizontal load given by its bend points (0, or 2 to 30).
+// Each row has a level (or depth) and a size. One window serves all three;
+// a row of TWandlastSoort gives each its data, texts, limits and rules.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ormitra {
+
+class TStringGrid;
+class TTabSet;
+class TGridUndo;
+class TUndoLijst;
+class TFaseKopiePaneel;
+struct TRijBuffer;
+
+// The data of one kind as the window reaches it.
+struct TWandlastData {
+  FaseAantal* Aantal;
+  double& (*Plaats)(int p, int k);
+  double& (*Grootte)(int p, int k);
+  FaseVlag* Variabel;
+};
+
+struct TWandlastSoort {
+  const char* FormNaam;
+  TWandlastData Data;
+  int Limiet;
+  // The arbitrary load: 2..30 points in order along the wall, two points
+  // without load are no load, the variable mark is stored with the phase.
+  bool Knikpunten;
+  // Texts: caption, title, count label, column 0's title, size unit, grid
+  // hint, item text of the checks, sign note (0: none).
+  int Bijschrift, Titel, AantalLabel, TitelKolom0, Eenheid, GridHint, ItemTekst, Tekenregel;
+  // Site codes and shown codes of Cancel, tab click and tab change.
+  const char *SiteAnnuleren, *GetoondAnnuleren, *SiteKlik, *GetoondKlik, *SiteWissel, *GetoondWissel;
+};
+
+extern const TWandlastSoort HorizontaleKrachtenSoort, MomentenSoort, WillekeurigeBelastingSoort;
+
+class TWandlastVenster : public TInvoerVenster {
+ public:
+  explicit TWandlastVenster(const TWandlastSoort& Soort, QWidget* ouder = nullptr);
+  ~TWandlastVenster() override;
+
+  const TWandlastSoort& Soort;
+  int BouwfaseNr = 1;
+  bool ChangeTabSet1 = false;
+  int BouwFaseCopieVan = 0, BouwFaseCopieNaar = 0;
+
+  void TonenBouwfase();
+  void ControlerenEnOpslaan(bool& Fout, bool Controle);
+  void OpslaanZonderControle();
+  void KopierenNaarBouwfase();
+  void InvoegenRij(int Nr);
+  void VerwijderenRij(int Nr);
+
+  void TabSet1Change(bool& Toestaan);
+  void TabSet1Click();
+  void Edit1Change();
+  void Edit1Exit();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers);
+  void CheckBox2Click();
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void Timer1Timer();
+
+  QLabel *LabelEffect1, *LabelEffect7, *Label1, *Label2, *Label3, *Label9, *Label5, *Label7, *Label8, *Label18;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  QCheckBox* CheckBox2;
+  TStringGrid* StringGrid1;
+  QPushButton *UndoButton1, *RedoButton1;
+  TTabSet* TabSet1;
+  TFaseKopiePaneel* Panel5;
+  QPushButton *BitBtn3, *BitBtn2, *BitBtn1;
+  std::unique_ptr<TKnipperPijlen> Timer1;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  struct Momentopname {
+    FaseAantal Aantal;
+    std::vector<double> Plaats, Grootte;
+    FaseVlag Variabel;
+  };
+  int MinAantal() const { return Soort.Knikpunten ? 2 : 0; }
+  int Begrensd(int n) const;
+  double& Waarde(int ACol, int p, int k) const;
+  bool ControlerenPlaats(int k, double x);
+  void OpslaanRijen(int Aantal);
+  int AantalUitEdit1() const;
+  void SchrijvenAantal(int n, bool DrieTekens);
+  void NemenMomentopname();
+
+  Momentopname momentopname_;
+  std::unique_ptr<TUndoLijst> undoLijst_;
+  std::unique_ptr<TGridUndo> undo_;
+  std::unique_ptr<TRijBuffer> rijBuffer_;
+  bool privateFout_ = false;
+};
+
+class TVelstoHorKracht1 : public TWandlastVenster {
+ public:
+  explicit TVelstoHorKracht1(QWidget* ouder = nullptr) : TWandlastVenster(HorizontaleKrachtenSoort, ouder) {}
+};
+class TVelstoMomenten1 : public TWandlastVenster {
+ public:
+  explicit TVelstoMomenten1(QWidget* ouder = nullptr) : TWandlastVenster(MomentenSoort, ouder) {}
+};
+class TVelstoWilkBelasting1 : public TWandlastVenster {
+ public:
+  explicit TVelstoWilkBelasting1(QWidget* ouder = nullptr) : TWandlastVenster(WillekeurigeBelastingSoort, ouder) {}
+};
+
+// Opens the window in the frame (or brings the open one forward) on phase
+// Fase (0: the first).
+TWandlastVenster* OpenenHorizontaleKrachten(int Fase = 0);
+TWandlastVenster* OpenenMomenten(int Fase = 0);
+TWandlastVenster* OpenenWillekeurigeBelasting(int Fase = 0);
+
+// Registers the three openers in the window directory (by the shell).
+void RegistrerenWandlastVensters();
+
+}  // namespace ormitra

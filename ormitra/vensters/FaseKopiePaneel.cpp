@@ -1,0 +1,56 @@
+#include "ormitra/vensters/FaseKopiePaneel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterbasis.h"
+
+namespace ormitra {
+
+TFaseKopiePaneel::TFaseKopiePaneel(QWidget* ouder) : QWidget(ouder) {
+  setObjectName("Panel5");
+  Label12 = MaakOnderdeel<QLabel>(this, "Label12", {});
+  Label10 = MaakOnderdeel<QLabel>(this, "Label10", {});
+  Label11 = MaakOnderdeel<QLabel>(this, "Label11", {});
+  Edit9 = MaakOnderdeel<QLineEdit>(this, "Edit9", {});
+  Edit10 = MaakOnderdeel<QLineEdit>(this, "Edit10", {});
+  Edit9->setMaximumWidth(50);
+  Edit10->setMaximumWidth(50);
+  Label10->setBuddy(Edit9);
+  Label11->setBuddy(Edit10);
+  Button4 = MaakOnderdeel<QPushButton>(this, "Button4", {});
+  auto* kopie = new QHBoxLayout(this);
+  kopie->setContentsMargins(0, 0, 0, 0);
+  kopie->addWidget(Label12);
+  kopie->addWidget(Label10);
+  kopie->addWidget(Edit9);
+  kopie->addWidget(Label11);
+  kopie->addWidget(Edit10);
+  kopie->addWidget(Button4);
+  kopie->addStretch();
+}
+
+void TFaseKopiePaneel::InstellenTeksten() {
+  Label12->setText(Tekst(1842));
+  Label10->setText(Tekst(1843));
+  Label11->setText(Tekst(1844));
+  Button4->setText(Tekst(1845));
+  Edit9->setText(QStringLiteral("1"));
+  setVisible(AantalBouwfasen != 1);
+}
+
+bool TFaseKopiePaneel::Vragen(int& Van, int& Naar) const {
+  if (TonenMelding(ResourceLocalizer::GetString(1850), platform::MeldingSoort::Informatie,
+                   platform::Knop::Ja | platform::Knop::Nee) != platform::Resultaat::Ja)
+    return false;
+  Van = Edit9->text().trimmed().toInt();
+  Naar = Edit10->text().trimmed().toInt();
+  return ControlerenFaseKopie(Van, Naar);
+}
+
+}  // namespace ormitra

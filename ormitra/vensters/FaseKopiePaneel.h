@@ -1,0 +1,32 @@
+#pragma once
+// The phase-copy panel of the input windows with one copy button: "copy
+// phase ... to phase ..." with the button "Copy now". Made once here, so
+// that every window shows the same controls under the same names (Panel5,
+// Label12, Label10, Edit9, Label11, Edit10, Button4).
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ormitra {
+
+class TFaseKopiePaneel : public QWidget {
+ public:
+  explicit TFaseKopiePaneel(QWidget* ouder);
+
+  // The texts of the panel, the source phase "1" and the panel hidden when
+  // the project has one phase only.
+  void InstellenTeksten();
+  // What a click on "Copy now" asks before the window copies: question 1850,
+  // then the phase checks of the copy. True with Van and Naar the phases
+  // typed, when the user agreed and both are valid.
+  bool Vragen(int& Van, int& Naar) const;
+
+  QLabel *Label12, *Label10, *Label11;
+  QLineEdit *Edit9, *Edit10;
+  QPushButton* Button4;
+};
+
+}  // namespace ormitra

@@ -1,0 +1,527 @@
+// The windows of the horizontal forces, moments, arbitrary horizontal load
+// and underwater concrete, driven offscreen by object name with the user
+// replaced by the recorder.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "InvoerTest.h"
+#include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+#include "ormitra/input/loads/VelstoWandlasten.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/vensters/FaseKopiePaneel.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+#include "platform/qt/Toegankelijkheid.h"
+
+namespace ormitra::test {
+namespace {
+
+namespace Resultaat = platform::Resultaat;
+
+std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
+std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
+
+constexpr const char* Vensters[] = {"VelstoHorKracht1", "VelstoMomenten1", "VelstoWilkBelasting1",
+                                    "VelstoOnderwaterbeton1"};
+
+class WandlastVenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    InitialiserenInvoer();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+    AantalBouwfasen = 4;
+    NiveausTovNAP = false;
+    BovenkantWandNAP = 0;
+    KlassiekeCoefficienten = false;
+    RegistrerenWandlastVensters();
+    RegistrerenOnderwaterbetonVenster();
+  }
+  void TearDown() override {
+    for (const char* n : Vensters) delete Formvariabele(n).data();
+    InitialiserenInvoer();
+  }
+  template <class V>
+  V* Openen(V* (*opener)(int)) {
+    V* v = opener(0);
+    v->Geactiveerd = true;
+    return v;
+  }
+  std::vector<std::string> Meldingen() const {
+    std::vector<std::string> m;
+    for (auto& x : rec.meldingen) m.push_back(x.tekst);
+    return m;
+  }
+  // Fills the grid of phase 1 with the levels and sizes as typed texts.
+  static void Invullen(TWandlastVenster* v, const std::vector<double>& plaats, const std::vector<double>& grootte) {
+    v->Edit1->setText(QString::number(plaats.size()));
+    v->Edit1Exit();
+    for (std::size_t i = 0; i < plaats.size(); ++i) {
+      const int r = static_cast<int>(i) + 2;
+      v->StringGrid1->Cells(1, r, std::to_string(plaats[i]));
+      v->StringGrid1->Cells(2, r, std::to_string(grootte[i]));
+    }
+  }
+
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+  struct Diensten : TRunDiensten {
+    void SafetyStore(bool, const std::string&) override {}
+  } diensten;
+  platform::HaakBlok dienstenBlok{diensten};
+};
+
+TEST_F(WandlastVenster, NiveaucontroleVanKrachtenEnMomenten) {
+  struct Geval {
+    TWandlastVenster* (*opener)(int);
+    bool nap;
+    double plaats2;
+    std::string fout;  // empty: OK closes
+  };
+  // Wall top at level 1.5 in datum mode; depth 0 is the wall top otherwise.
+  const std::string kracht2 = Tekst(1414) + "2" + Tekst(1400), moment2 = Tekst(1420) + "2" + Tekst(1400);
+  const Geval gevallen[] = {
+      {OpenenHorizontaleKrachten, true, 1.5, ""},
+      {OpenenHorizontaleKrachten, true, 1.501, kracht2 + ":  >" + F(1.5)},
+      {OpenenHorizontaleKrachten, false, 0, ""},
+      {OpenenHorizontaleKrachten, false, -0.2, kracht2},
+      {OpenenMomenten, true, 1.501, moment2 + ":  >" + F(1.5)},
+      {OpenenMomenten, false, -0.2, moment2},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    InitialiserenInvoer();
+    AantalBouwfasen = 4;
+    KlassiekeCoefficienten = false;
+    NiveausTovNAP = g.nap;
+    BovenkantWandNAP = 1.5;
+    auto* v = Openen(g.opener);
+    const bool krachten = v->Soort.FormNaam == std::string("VelstoHorKracht1");
+    auto& data = krachten ? HorizontaleKrachten.Aantal : Momenten.Aantal;
+    Invullen(v, {g.nap ? 1.0 : 2.0, g.plaats2, g.nap ? -3.0 : 5.0}, {10, -5, 7});
+    v->CheckBox2->setChecked(true);
+    v->BitBtn1->click();
+    const double plaats3 = krachten ? HorizontaleKrachten.Plaats[1][3] : Momenten.Plaats[1][3];
+    const double plaats2 = krachten ? HorizontaleKrachten.Plaats[1][2] : Momenten.Plaats[1][2];
+    const bool variabel = krachten ? HorizontaleKrachten.Variabel[1] : Momenten.Variabel[1];
+    EXPECT_DOUBLE_EQ(plaats2, g.plaats2);
+    EXPECT_EQ(data[1], 3);
+    if (g.fout.empty()) {
+      EXPECT_TRUE(Meldingen().empty()) << g.plaats2;
+      EXPECT_TRUE(Formvariabele(v->Soort.FormNaam).isNull());
+      EXPECT_TRUE(variabel);
+    } else {
+      // The third item and the variable mark are not stored after the failure.
+      EXPECT_EQ(Meldingen(), std::vector<std::string>{g.fout});
+      EXPECT_DOUBLE_EQ(plaats3, 0);
+      EXPECT_FALSE(variabel);
+      delete v;
+    }
+  }
+}
+
+TEST_F(WandlastVenster, AantallenWordenBegrensd) {
+  struct Geval {
+    TWandlastVenster* (*opener)(int);
+    const char* getypt;
+    int getoond;
+  };
+  const Geval gevallen[] = {{OpenenHorizontaleKrachten, "30", 25}, {OpenenMomenten, "12", 10},
+                            {OpenenWillekeurigeBelasting, "1", 2}, {OpenenWillekeurigeBelasting, "40", 30},
+                            {OpenenHorizontaleKrachten, "0", 0}};
+  for (const Geval& g : gevallen) {
+    auto* v = Openen(g.opener);
+    v->Edit1->setText(g.getypt);
+    v->Edit1Exit();
+    EXPECT_EQ(v->Edit1->text().trimmed().toInt(), g.getoond) << g.getypt;
+    EXPECT_EQ(v->StringGrid1->RowCount(), g.getoond > 0 ? g.getoond + 2 : 2);
+    EXPECT_LE((*v->Soort.Data.Aantal)[1], v->Soort.Limiet);
+    delete v;
+  }
+  // The arbitrary load never goes above 30 points: an insert there beeps.
+  auto* v = Openen(OpenenWillekeurigeBelasting);
+  v->Edit1->setText("30");
+  v->Edit1Exit();
+  rec.piepen.clear();
+  v->InvoegenRij(5);
+  EXPECT_EQ(WillekeurigeBelastingWand.Aantal[1], 30);
+  EXPECT_EQ(v->StringGrid1->RowCount(), 32);
+  EXPECT_EQ(rec.piepen.size(), 1u);
+  // Nor below 2: a delete at two points beeps before any question.
+  v->Edit1->setText("2");
+  v->Edit1Exit();
+  rec.piepen.clear();
+  v->VerwijderenRij(1);
+  EXPECT_EQ(v->StringGrid1->RowCount(), 4);
+  EXPECT_EQ(rec.piepen.size(), 1u);
+  EXPECT_TRUE(rec.meldingen.empty());
+}
+
+TEST_F(WandlastVenster, VolgordeEnNiveauVanDeKnikpunten) {
+  struct Geval {
+    bool nap;
+    std::vector<double> plaats;
+    std::string fout;
+  };
+  const std::string punt = Tekst(1437);
+  const Geval gevallen[] = {
+      {false, {0, 3, 3, 7}, ""},
+      {false, {0, 3, 2}, punt + "  3" + Tekst(1438)},
+      {false, {-0.1, 3}, punt + "  1" + Tekst(1400)},
+      {true, {0, -2, -2, -5}, ""},
+      {true, {0, -2, -1}, punt + "  3" + Tekst(1438)},
+      {true, {0.5, -2}, punt + "  1" + Tekst(1400) + "; >" + FormaterenGetal(0, 8, 8, 3)},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    NiveausTovNAP = g.nap;
+    BovenkantWandNAP = 0;
+    auto* v = Openen(OpenenWillekeurigeBelasting);
+    Invullen(v, g.plaats, std::vector<double>(g.plaats.size(), 4.0));
+    v->BitBtn1->click();
+    if (g.fout.empty()) {
+      EXPECT_TRUE(Meldingen().empty()) << Meldingen().at(0);
+      EXPECT_EQ(WillekeurigeBelastingWand.Aantal[1], static_cast<int>(g.plaats.size()));
+    } else {
+      EXPECT_EQ(Meldingen(), std::vector<std::string>{g.fout});
+      delete v;
+    }
+  }
+}
+
+TEST_F(WandlastVenster, TweeKnikpuntenZonderBelastingZijnGeenBelasting) {
+  struct Geval {
+    double q1, q2;
+    int aantal;
+  };
+  for (const Geval& g : {Geval{0, 0, 0}, Geval{0, 5, 2}, Geval{3, 0, 2}}) {
+    WillekeurigeBelastingWand.Aantal[1] = 0;
+    auto* v = Openen(OpenenWillekeurigeBelasting);
+    // Showing a phase without the load changes nothing in the record.
+    EXPECT_EQ(WillekeurigeBelastingWand.Aantal[1], 0);
+    EXPECT_EQ(v->StringGrid1->RowCount(), 4);
+    Invullen(v, {1, 4}, {g.q1, g.q2});
+    v->BitBtn1->click();
+    EXPECT_TRUE(rec.meldingen.empty());
+    EXPECT_EQ(WillekeurigeBelastingWand.Aantal[1], g.aantal) << g.q1 << " " << g.q2;
+  }
+}
+
+TEST_F(WandlastVenster, VariabelAlleenMetPartieleFactoren) {
+  // Partial factors: the arbitrary load's box reaches the record at OK only,
+  // and leaves the forces' mark of the phase alone.
+  HorizontaleKrachten.Variabel[1] = true;
+  WillekeurigeBelastingWand.Variabel[1] = true;
+  WillekeurigeBelastingWand.Aantal[1] = 2;
+  WillekeurigeBelastingWand.Grootte[1][1] = 5;
+  auto* v = Openen(OpenenWillekeurigeBelasting);
+  EXPECT_TRUE(v->CheckBox2->isChecked());
+  v->CheckBox2->click();
+  EXPECT_TRUE(WillekeurigeBelastingWand.Variabel[1]);
+  v->BitBtn1->click();
+  EXPECT_FALSE(WillekeurigeBelastingWand.Variabel[1]);
+  EXPECT_TRUE(HorizontaleKrachten.Variabel[1]);
+
+  // Classic coefficients: the box is off; neither OK nor the copy changes a mark.
+  KlassiekeCoefficienten = true;
+  Momenten.Variabel[1] = true;
+  Momenten.Variabel[3] = false;
+  Momenten.Aantal[1] = 1;
+  Momenten.Plaats[1][1] = 2;
+  auto* m = Openen(OpenenMomenten);
+  EXPECT_FALSE(m->CheckBox2->isEnabled());
+  m->Panel5->Edit9->setText("1");
+  m->Panel5->Edit10->setText("3");
+  rec.antwoorden = {Resultaat::Ja};
+  m->Panel5->Button4->click();
+  EXPECT_EQ(Momenten.Aantal[3], 1);
+  EXPECT_FALSE(Momenten.Variabel[3]);
+  m->BitBtn1->click();
+  EXPECT_TRUE(Momenten.Variabel[1]);
+}
+
+TEST_F(WandlastVenster, AnnulerenHerstelt) {
+  HorizontaleKrachten.Aantal[2] = 1;
+  HorizontaleKrachten.Plaats[2][1] = 1.25;
+  HorizontaleKrachten.Grootte[2][1] = 10;
+  WillekeurigeBelastingWand.Aantal[1] = 0;
+  const auto krachten = HorizontaleKrachten;
+  const auto wand = WillekeurigeBelastingWand;
+
+  auto* v = Openen(OpenenHorizontaleKrachten);
+  v->TabSet1->TabIndex(1);
+  v->StringGrid1->Cells(2, 2, "99");
+  v->StringGrid1SetEditText(2, 2, "99");
+  v->CheckBox2->click();
+  EXPECT_DOUBLE_EQ(HorizontaleKrachten.Grootte[2][1], 99);
+  EXPECT_TRUE(HorizontaleKrachten.Variabel[2]);
+  rec.antwoorden = {Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_EQ(rec.meldingen.at(0).tekst, Tekst(1721));
+  EXPECT_TRUE(Formvariabele("VelstoHorKracht1").isNull());
+  // Everything the window wrote goes back, the variable mark included.
+  EXPECT_EQ(HorizontaleKrachten.Aantal, krachten.Aantal);
+  EXPECT_EQ(HorizontaleKrachten.Grootte, krachten.Grootte);
+  EXPECT_EQ(HorizontaleKrachten.Variabel, krachten.Variabel);
+
+  // The arbitrary load asks too and gives back the count it found (0).
+  rec.meldingen.clear();
+  auto* w = Openen(OpenenWillekeurigeBelasting);
+  Invullen(w, {1, 2}, {3, 4});
+  w->TabSet1->TabIndex(1);
+  EXPECT_EQ(WillekeurigeBelastingWand.Aantal[1], 2);
+  rec.antwoorden = {Resultaat::Ja};
+  w->BitBtn2->click();
+  EXPECT_EQ(rec.meldingen.at(0).tekst, Tekst(1721));
+  EXPECT_EQ(WillekeurigeBelastingWand.Aantal, wand.Aantal);
+  EXPECT_EQ(WillekeurigeBelastingWand.Grootte, wand.Grootte);
+}
+
+TEST_F(WandlastVenster, EnkelePaalNotitie) {
+  EnkelePaal = true;
+  auto* k = Openen(OpenenHorizontaleKrachten);
+  auto* m = Openen(OpenenMomenten);
+  EXPECT_FALSE(k->Label1->isHidden());
+  EXPECT_EQ(k->Label1->text().toStdString(), Tekst(2095) + " " + Tekst(2313));
+  EXPECT_EQ(m->Label1->text().toStdString(), Tekst(2095) + " " + Tekst(2318));
+  EXPECT_EQ(k->Label2->text().toStdString(), Tekst(1413));
+  EXPECT_TRUE(m->Label2->isHidden());
+  EnkelePaal = false;
+}
+
+TEST_F(WandlastVenster, OnderwaterbetonControles) {
+  struct Geval {
+    bool nap;
+    int zijde;  // 1 right, 2 left
+    double boven, onder;
+    std::vector<std::string> meldingen;
+    bool dicht;
+  };
+  // Right surface at -1 (datum) or 1 (depth); left surface at the floor's
+  // bottom so that no warning comes from it.
+  const std::string rechtsWaarschuwing = Tekst(1424) + " (" + F(-1) + ") " + Tekst(1425);
+  const Geval gevallen[] = {
+      {true, 1, -1, -1.5, {rechtsWaarschuwing}, true},
+      {false, 2, 3, 2, {Tekst(1428)}, false},
+      {false, 2, 2, 3, {}, true},
+      {true, 2, -1, -1.5, {}, true},
+      {true, 2, -1.5, -1, {Tekst(1430)}, false},
+      {true, 2, 0.5, -1, {Tekst(1427) + "; > " + F(0)}, false},
+      {false, 2, -0.5, 1, {Tekst(1427)}, false},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    NiveausTovNAP = g.nap;
+    BovenkantWandNAP = 0;
+    MaaiveldRechts[1] = g.nap ? -1 : 1;
+    MaaiveldLinks[1] = g.onder;
+    OnderwaterbetonZijde[1] = g.zijde;
+    OnderwaterbetonBovenkant[1] = g.boven;
+    OnderwaterbetonOnderkant[1] = g.onder;
+    auto* v = Openen(OpenenOnderwaterbeton);
+    EXPECT_EQ(v->RadioButton2->isChecked(), g.zijde == 1);
+    EXPECT_EQ(v->Label2->text().toStdString(), Tekst(g.zijde == 1 ? 1432 : 1431));
+    v->BitBtn1->click();
+    EXPECT_EQ(Meldingen(), g.meldingen) << g.boven << " " << g.onder;
+    EXPECT_EQ(Formvariabele("VelstoOnderwaterbeton1").isNull(), g.dicht);
+    EXPECT_EQ(OnderwaterbetonZijde[1], g.zijde);
+    if (!g.dicht) delete v;
+  }
+}
+
+TEST_F(WandlastVenster, OnderwaterbetonZonderVloerEnAnnuleren) {
+  // A typed level marks the floor; equal levels take the mark away at OK,
+  // in every phase, also when the shown phase fails.
+  OnderwaterbetonZijde[3] = 2;
+  OnderwaterbetonBovenkant[3] = OnderwaterbetonOnderkant[3] = 4;
+  auto* v = Openen(OpenenOnderwaterbeton);
+  v->Edit1->setText("3");
+  v->Edit1Change();
+  v->Edit2->setText("2");
+  v->Edit2Change();
+  EXPECT_EQ(OnderwaterbetonZijde[1], 2);
+  v->BitBtn1->click();
+  // The left surface (0) is not the floor's bottom: the warning comes first.
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(1426) + " (" + F(0) + ") " + Tekst(1425), Tekst(1428)}));
+  EXPECT_EQ(OnderwaterbetonZijde[3], 0);
+  v->Edit1->setText("0");
+  v->Edit1Change();
+  v->Edit2->setText("0");
+  v->Edit2Change();
+  v->BitBtn1->click();
+  EXPECT_EQ(OnderwaterbetonZijde[1], 0);
+  EXPECT_TRUE(Formvariabele("VelstoOnderwaterbeton1").isNull());
+
+  // Cancel with Yes gives every phase back.
+  OnderwaterbetonZijde[2] = 1;
+  OnderwaterbetonBovenkant[2] = 2;
+  OnderwaterbetonOnderkant[2] = 5;
+  const auto zijde = OnderwaterbetonZijde;
+  const auto boven = OnderwaterbetonBovenkant;
+  auto* w = Openen(OpenenOnderwaterbeton);
+  w->TabSet1->TabIndex(1);
+  w->RadioButton1->click();
+  w->Edit1->setText("1");
+  w->Edit1Change();
+  EXPECT_EQ(OnderwaterbetonZijde[2], 2);
+  rec.antwoorden = {Resultaat::Ja};
+  w->BitBtn2->click();
+  EXPECT_EQ(OnderwaterbetonZijde, zijde);
+  EXPECT_EQ(OnderwaterbetonBovenkant, boven);
+}
+
+TEST_F(WandlastVenster, OpeningWithoutEditingLeavesTheProjectUnchanged) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  VoorAlleVoorbeelden([this] {
+    // Values that no shown format holds exactly, below the wall top.
+    const double top = NiveausTovNAP ? BovenkantWandNAP : 0, richting = NiveausTovNAP ? -1 : 1;
+    HorizontaleKrachten.Aantal[1] = 2;
+    HorizontaleKrachten.Plaats[1][1] = top + richting * 1.23456789;
+    HorizontaleKrachten.Grootte[1][1] = 12.345678;
+    HorizontaleKrachten.Plaats[1][2] = top + richting * 2.0000001;
+    HorizontaleKrachten.Grootte[1][2] = -0.0004;
+    Momenten.Aantal[1] = 1;
+    Momenten.Plaats[1][1] = top + richting * 0.000555;
+    Momenten.Grootte[1][1] = 7.77777;
+    WillekeurigeBelastingWand.Aantal[1] = 3;
+    for (int i = 1; i <= 3; ++i) {
+      WillekeurigeBelastingWand.Coordinaat[1][i] = top + richting * (i * 1.11111);
+      WillekeurigeBelastingWand.Grootte[1][i] = i * 3.33333;
+    }
+    OnderwaterbetonZijde[1] = 1;
+    OnderwaterbetonBovenkant[1] = top + richting * 1.0000004;
+    OnderwaterbetonOnderkant[1] = MaaiveldRechts[1] = top + richting * 2.2222222;
+    LezenProjectbestandTekst(ProjectbestandTekst());
+    const std::string bestand = ProjectbestandTekst();
+    for (int formaat : {0, 1, 2}) {
+      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
+      for (const char* naam : Vensters) {
+        QWidget* w = OpenenVenster(naam);
+        ASSERT_NE(w, nullptr) << naam;
+        auto* tabs = w->findChild<TTabSet*>("TabSet1");
+        static_cast<TInvoerVenster*>(w)->Geactiveerd = true;
+        for (int t = 0; t < tabs->Aantal(); ++t) tabs->TabIndex(t);
+        tabs->TabIndex(0);
+        w->findChild<QPushButton*>("BitBtn1")->click();
+        ASSERT_TRUE(rec.meldingen.empty()) << naam << ": " << rec.meldingen[0].tekst;
+        ASSERT_TRUE(Formvariabele(naam).isNull()) << naam;
+        const std::string na = ProjectbestandTekst();
+        EXPECT_EQ(na, bestand) << naam << ", format " << formaat << " changed at: " << Verschil(bestand, na);
+      }
+    }
+  });
+  QDir::setCurrent(vorige);
+}
+
+// Text typed into an editor key by key, as the user types it.
+void Typen(QLineEdit* e, const QString& tekst) {
+  e->selectAll();
+  for (QChar ch : tekst)
+    Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : (ch == '-' ? Qt::Key_Minus : Qt::Key_Period), Qt::NoModifier,
+          QString(ch));
+}
+
+TEST_F(WandlastVenster, GetyptGeeftHetzelfdeBestandAlsDeGegevens) {
+  // In the window: a force and an arbitrary load typed into phase 2, a
+  // floor typed into phase 1.
+  AantalBouwfasen = 3;
+  auto* k = Openen(OpenenHorizontaleKrachten);
+  k->TabSet1->TabIndex(1);
+  k->SpinButton1Up->click();
+  for (auto [c, tekst] : {std::pair{1, "1.25"}, std::pair{2, "-40"}}) {
+    k->StringGrid1->ZettenHuidigeCel(c, 2);
+    k->StringGrid1->editItem(k->StringGrid1->item(2, c));
+    Typen(k->StringGrid1->Editor(), tekst);
+  }
+  k->BitBtn1->click();
+  auto* w = Openen(OpenenWillekeurigeBelasting);
+  w->TabSet1->TabIndex(1);
+  const char* teksten[2][2] = {{"0", "5"}, {"6.5", "-2"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 1; c <= 2; ++c) {
+      w->StringGrid1->ZettenHuidigeCel(c, r + 2);
+      w->StringGrid1->editItem(w->StringGrid1->item(r + 2, c));
+      Typen(w->StringGrid1->Editor(), teksten[r][c - 1]);
+    }
+  w->BitBtn1->click();
+  auto* o = Openen(OpenenOnderwaterbeton);
+  o->RadioButton2->click();
+  Typen(o->Edit1, "2");
+  Typen(o->Edit2, "3.5");
+  MaaiveldRechts[1] = 3.5;
+  o->BitBtn1->click();
+  ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+  const std::string getypt = ProjectbestandTekst();
+
+  // The same data set straight into a new project.
+  InitialiserenInvoer();
+  AantalBouwfasen = 3;
+  KlassiekeCoefficienten = false;
+  MaaiveldRechts[1] = 3.5;
+  HorizontaleKrachten.Aantal[2] = 1;
+  HorizontaleKrachten.Plaats[2][1] = 1.25;
+  HorizontaleKrachten.Grootte[2][1] = -40;
+  WillekeurigeBelastingWand.Aantal[2] = 2;
+  WillekeurigeBelastingWand.Grootte[2][1] = 5;
+  WillekeurigeBelastingWand.Coordinaat[2][2] = 6.5;
+  WillekeurigeBelastingWand.Grootte[2][2] = -2;
+  OnderwaterbetonZijde[1] = 1;
+  OnderwaterbetonBovenkant[1] = 2;
+  OnderwaterbetonOnderkant[1] = 3.5;
+  const std::string gezet = ProjectbestandTekst();
+  EXPECT_EQ(getypt, gezet) << Verschil(gezet, getypt);
+}
+
+TEST_F(WandlastVenster, AccessibleAndRendered) {
+  VoorbeeldEenvoudig();
+  KlassiekeCoefficienten = false;
+  HorizontaleKrachten.Aantal[1] = 2;
+  HorizontaleKrachten.Plaats[1][1] = 1.5;
+  HorizontaleKrachten.Grootte[1][1] = 10;
+  HorizontaleKrachten.Plaats[1][2] = 4;
+  HorizontaleKrachten.Grootte[1][2] = -5;
+  Momenten.Aantal[1] = 1;
+  Momenten.Plaats[1][1] = 2;
+  Momenten.Grootte[1][1] = 25;
+  WillekeurigeBelastingWand.Aantal[1] = 3;
+  WillekeurigeBelastingWand.Coordinaat[1][2] = 2;
+  WillekeurigeBelastingWand.Coordinaat[1][3] = 6;
+  WillekeurigeBelastingWand.Grootte[1][2] = 8;
+  OnderwaterbetonZijde[1] = 1;
+  OnderwaterbetonBovenkant[1] = 6;
+  OnderwaterbetonOnderkant[1] = 7;
+  const char* bestanden[] = {"venster-horizontale-krachten.png", "venster-momenten.png",
+                             "venster-willekeurige-belasting.png", "venster-onderwaterbeton.png"};
+  for (int i = 0; i < 4; ++i) {
+    QWidget* v = OpenenVenster(Vensters[i]);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << Vensters[i];
+    v->resize(600, 520);
+    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + bestanden[i]));
+  }
+  EXPECT_EQ(Formvariabele("VelstoMomenten1")->windowTitle(), "Moment loads");
+  EXPECT_EQ(Formvariabele("VelstoOnderwaterbeton1")->windowTitle(), "Under water concrete floor");
+}
+
+}  // namespace
+}  // namespace ormitra::test
