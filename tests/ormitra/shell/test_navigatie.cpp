@@ -23,6 +23,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
+#include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/shell/Navigatiepaneel.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoVerwijderenBestandenVanLijst.h"
@@ -39,23 +40,26 @@ std::string S(int n) { return ResourceLocalizer::GetString(n); }
 // An open input window that stands in for one of the chain: its OK counts
 // and, when it refuses, says so as the real windows do.
 struct NepVenster {
-  QWidget w;
+  // The program may close and free it (the hub frees the condition window
+  // it replaces): held by a guarded pointer.
+  QPointer<QWidget> w = new QWidget;
   int ok = 0;
   bool weigert = false;
+  ~NepVenster() { delete w.data(); }
   NepVenster(const char* naam) {
     TVensterDiensten d;
     d.OK = [this] {
       ++ok;
       if (weigert) platform::Haak().TonenMelding("invalid levels", platform::MeldingSoort::Fout, platform::Knop::OK);
     };
-    RegistrerenDiensten(&w, naam, d);
+    RegistrerenDiensten(w, naam, d);
   }
 };
 
-class NavigationTest : public VensterTest {
+class NavigationTest : public WindowTest {
  protected:
   void SetUp() override {
-    VensterTest::SetUp();
+    WindowTest::SetUp();
     Herstarten();
   }
   // A new main window on the settings as they stand.
@@ -71,7 +75,7 @@ class NavigationTest : public VensterTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     HelpOpenenHaak = nullptr;
     InitialiserenInvoer();
-    VensterTest::TearDown();
+    WindowTest::TearDown();
   }
   // The rows of the tree in display order: depth, text, hint.
   struct Rij {
@@ -255,6 +259,7 @@ TEST_F(NavigationTest, AClickConfirmsTheOpenWindowThenOpensTheChosenOne) {
        "VolledigeInklemming1"},
       {"the separator does nothing", {"VelstoMaaiveld1"}, false, std::string(55, '-'), {0}, nullptr},
   };
+  NumeriekPlusGrafisch = false;  // the window alone, no geometry plot beside it
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     haak.meldingen.clear();
@@ -268,8 +273,9 @@ TEST_F(NavigationTest, AClickConfirmsTheOpenWindowThenOpensTheChosenOne) {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{"invalid levels"});
     }
     if (g.opent) {
+      // The condition windows open through their hub, which stays open too.
       EXPECT_FALSE(Formvariabele(g.opent).isNull());
-      EXPECT_EQ(Kinderen(), voor + 1);
+      EXPECT_GT(Kinderen(), voor);
     } else {
       EXPECT_EQ(Kinderen(), voor);
     }
@@ -401,6 +407,8 @@ struct NepPlot {
   int gemaakt = 0;
   explicit NepPlot(const char* n) : naam(n) {
     RegistrerenOpener(naam, [this](int) -> QWidget* {
+      // As the plots' openers do: an open one is replaced.
+      if (QWidget* oud = Formvariabele(naam)) delete oud->parentWidget();
       auto* w = new QWidget;
       w->setObjectName(QString::fromStdString(naam));
       w->setAccessibleName(QString::fromStdString(naam));
