@@ -29,7 +29,9 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/MenuHint.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Uiterlijk.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -196,6 +198,8 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenMenus();
   MakenWerkbalk();
   MakenStatusregel();
+  MenuHintOnCreate(this);
+  InstallerenUiterlijkOpdrachten(this);
   resize(1280, 800);
   // Every successful save renews the picture beside the project.
   GeometriePlotHaak = [] { BewarenGeometrieVoorbeeld(QString::fromStdString(MainForm.Databestand)); };
