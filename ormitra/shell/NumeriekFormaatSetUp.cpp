@@ -192,9 +192,9 @@ TNumeriekFormaatSetUp::TNumeriekFormaatSetUp(QWidget* ouder) : TInvoerVenster("N
   RadioButton2->setText(Tekst(2400));
   Panel2->setAccessibleName(Tekst(2399) + QStringLiteral(" / ") + Tekst(2400));
   label3->setText(Tekst(2396));
-  Label1->setAccessibleName(Tekst(2395));
-  Label2->setAccessibleName(Tekst(2394));
-  Label4->setAccessibleName(Tekst(2397));
+  Label1->setAccessibleDescription(Tekst(2395));
+  Label2->setAccessibleDescription(Tekst(2394));
+  Label4->setAccessibleDescription(Tekst(2397));
   Image1->setToolTip(Tekst(2403));
   Image1->setAccessibleName(Tekst(2403));
   bitBtn1->setText(Tekst(2407));

@@ -39,7 +39,7 @@ QIcon Vlag(QColor a, QColor b, QColor c) {
   return QIcon(p);
 }
 
-// The third place shows a flag of its own; its language has no texts.
+// A cross on blue for English.
 QIcon KruisVlag() {
   QPixmap p(36, 24);
   p.fill(QColor(1, 33, 105));
@@ -61,8 +61,8 @@ TTaalKeuzeVelsto::TTaalKeuzeVelsto(QWidget* ouder) : TInvoerVenster("TaalKeuzeVe
   auto* hoofd = new QHBoxLayout(this);
   auto* vlaggen = new QVBoxLayout;
   hoofd->addLayout(vlaggen);
-  const QIcon iconen[3] = {Vlag(QColor(174, 28, 40), Qt::white, QColor(33, 70, 139)),
-                           Vlag(QColor(0, 36, 125), Qt::white, QColor(207, 20, 43)), KruisVlag()};
+  const QIcon iconen[3] = {Vlag(QColor(174, 28, 40), Qt::white, QColor(33, 70, 139)), KruisVlag(),
+                           Vlag(Qt::white, QColor(0, 57, 166), QColor(213, 43, 30))};
   const char* hints[3] = {"Welkom", "Welcome", "добро пожаловать"};
   for (int i = 0; i < 3; ++i) {
     auto* b = new QToolButton(this);
