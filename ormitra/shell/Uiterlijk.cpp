@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +39,34 @@ void AanpassenUnits(TMainForm* Hoofd) {
   if (!Hoofd) return;
   const int n = UnitsTekst(EenhedenKeuze.ISO_units, EenhedenKeuze.EenheidNr);
   if (QAction* a = Hoofd->Opdracht("UnitskNandmeters1"); a && n) a->setText(Tekst(n));
+}
+
+std::optional<TMenuFont> BepalenMenuFont(bool HDPI_Aware, bool Automatisch, int SchermHoogte, int Referentie,
+                                         int Start) {
+  if (HDPI_Aware || Start <= 0) return std::nullopt;
+  const double r = (Automatisch ? SchermHoogte : Referentie) / static_cast<double>(Start);
+  return TMenuFont{r > 1 ? QStringLiteral("Times New Roman") : QStringLiteral("Segoe UI"), AfrondenEven(9 * r)};
+}
+
+void AanpassenFontMenu(TMainForm* Hoofd) {
+  if (!Hoofd) return;
+  QScreen* scherm = QGuiApplication::primaryScreen();
+  const int hoogte = scherm ? scherm->geometry().height() : SchermHoogteStart;
+  const auto font = BepalenMenuFont(Schermweergave.HDPI_Aware, AutomatischeSchermHoogte, hoogte,
+                                    ReferentieSchermHoogte, SchermHoogteStart);
+  if (!font) return;
+  QFont f = Hoofd->menuBar()->font();
+  f.setFamily(font->Naam);
+  f.setPointSize(std::max(font->Grootte, 1));
+  Hoofd->menuBar()->setFont(f);
+  for (QMenu* m : Hoofd->menuBar()->findChildren<QMenu*>()) m->setFont(f);
+  if (auto* m = Hoofd->findChild<QMenu*>("Bestanden")) m->setTitle("|| " + Tekst(10) + " ");
+}
+
+void MonitorDpiGewijzigd(TMainForm* Hoofd, int NewDPI) {
+  Schermweergave.CurrentScaleFactor = NewDPI;
+  Schermweergave.DPIGewijzigd = true;
+  if (Hoofd) AanpassenKnoppenAanDPI(Hoofd);
 }
 
 int LeidendGetal(const QString& Tekst) {
@@ -188,6 +218,7 @@ void TAanpassenFormaatSchermen::BitBtn1Click() {
   }
   if (TMainForm* h = Hoofdvenster()) {
     SchalenFormulier(h);
+    AanpassenFontMenu(h);
     h->UpdateMainform();
   }
   if (sluiten) Sluiten();
@@ -245,6 +276,11 @@ void InstallerenUiterlijkOpdrachten(TMainForm* Hoofd) {
     QObject::connect(glas, &QAction::toggled, Hoofd,
                      [](bool aan) { BewaaktOverig([aan] { InstellenVergrootglas(aan); }); });
   }
+  // The menus and glyphs follow the monitor's density.
+  if (QScreen* scherm = QGuiApplication::primaryScreen())
+    QObject::connect(scherm, &QScreen::logicalDotsPerInchChanged, Hoofd, [Hoofd](qreal dpi) {
+      BewaaktOverig([Hoofd, dpi] { MonitorDpiGewijzigd(Hoofd, static_cast<int>(std::nearbyint(dpi))); });
+    });
   // The status line's panels open their dialogs too.
   auto* klik = new TStatusKlik(Hoofd);
   for (const char* n : {"Panel7", "Panel9", "Label2", "Label3", "Label4"})

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 #include "ormitra/vensters/Vensterbasis.h"
 
@@ -22,6 +23,21 @@ class TMainForm;
 void AanpassenUnits(TMainForm* Hoofd);
 // The text number of a units choice, 0 for none.
 int UnitsTekst(bool ISO_units, int EenheidNr);
+
+// The menu font for the screen-height ratio r (the real screen height over
+// the start height when automatic, else the reference height over it):
+// "Times New Roman" when r > 1, else "Segoe UI", size Round(9 r). Nothing
+// in the per-monitor density mode, where the menus follow the density.
+struct TMenuFont {
+  QString Naam;
+  int Grootte = 9;
+};
+std::optional<TMenuFont> BepalenMenuFont(bool HDPI_Aware, bool Automatisch, int SchermHoogte, int Referentie,
+                                         int Start);
+// Sets the menu font and the File menu's caption by that rule.
+void AanpassenFontMenu(TMainForm* Hoofd);
+// The monitor's density changed: kept, marked as changed, glyphs redrawn.
+void MonitorDpiGewijzigd(TMainForm* Hoofd, int NewDPI);
 
 // The whole number at the start of a text: leading blanks and a sign
 // allowed, 0 when no digit follows.

@@ -392,6 +392,35 @@ TEST(UnitsCaption, TextByChoice) {
     EXPECT_EQ(UnitsTekst(g.si, g.nr), g.tekst) << g.si << " " << g.nr;
 }
 
+TEST(MenuFont, FollowsTheScreenHeightRatio) {
+  struct Geval {
+    bool hdpi, automatisch;
+    int scherm, referentie, start;
+    std::optional<TMenuFont> font;
+  };
+  const Geval gevallen[] = {
+      {false, true, 1350, 0, 1080, TMenuFont{"Times New Roman", 11}},  // r 1.25: Round(11.25)
+      {false, true, 1080, 0, 1080, TMenuFont{"Segoe UI", 9}},
+      {false, false, 1080, 1200, 1000, TMenuFont{"Times New Roman", 11}},  // 10.8 -> 11
+      {false, false, 1080, 800, 1000, TMenuFont{"Segoe UI", 7}},          // 7.2 -> 7
+      {false, true, 2160, 0, 1080, TMenuFont{"Times New Roman", 18}},     // r 2
+      {true, true, 1350, 0, 1080, std::nullopt},  // the density mode changes nothing
+  };
+  for (const Geval& g : gevallen) {
+    const auto f = BepalenMenuFont(g.hdpi, g.automatisch, g.scherm, g.referentie, g.start);
+    ASSERT_EQ(f.has_value(), g.font.has_value()) << g.scherm;
+    if (!f) continue;
+    EXPECT_EQ(f->Naam, g.font->Naam) << g.scherm;
+    EXPECT_EQ(f->Grootte, g.font->Grootte) << g.scherm;
+  }
+}
+
+TEST_F(Appearance, DensityChangeIsKept) {
+  MonitorDpiGewijzigd(venster.get(), 144);
+  EXPECT_EQ(Schermweergave.CurrentScaleFactor, 144);
+  EXPECT_TRUE(Schermweergave.DPIGewijzigd);
+}
+
 // ---------------------------------------------------------------- appearance
 
 TEST(StyleList, WindowsFirstThenSorted) {
