@@ -21,7 +21,9 @@
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/RadioGroep.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/Voorbeelden.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/shell/MenuHint.h"
 #include "ormitra/shell/NumeriekFormaatSetUp.h"
@@ -669,6 +671,36 @@ TEST_F(Appearance, CapturePutsThePictureOnTheClipboard) {
   EXPECT_EQ(haak.piepen, std::vector{platform::PiepSoort::Fout});
   EXPECT_EQ(Meldingen(), std::vector<std::string>{ResourceLocalizer::GetString(2127)});
   Renderen(c, "schermafdruk");
+}
+
+TEST_F(Appearance, SettingsDialogsLeaveTheProjectAlone) {
+  // Each dialog opened and confirmed without edits, on every built-in
+  // example in every number format: the project text stays byte for byte.
+  StijlNamenHaak = [] { return QStringList{"Fusion"}; };
+  SchermHoogteStart = 1080;
+  for (const auto& routine : {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
+                              VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA}) {
+    venster->VoorbeeldOpenen(routine, Pad("Voorbeelden").toStdString());
+    for (int formaat : {0, 1, 2}) {
+      SCOPED_TRACE(formaat);
+      reg.SchrijvenGeheel(Sub("UitvoerNumeriekFormaat"), "UitvoerNumeriekFormaat", formaat);
+      LezenNumeriekFormaat();
+      const std::string voor = ProjectbestandTekst();
+      OpenenNumeriekFormaatSetUp()->findChild<QPushButton*>("BitBtn1")->click();
+      OpenenTaalKeuzeVelsto()->findChild<QPushButton*>("BitBtn1")->click();
+      auto* formaten = OpenenAanpassenFormaatSchermen();
+      formaten->CheckBox1->setChecked(true);
+      formaten->findChild<QPushButton*>("BitBtn1")->click();
+      OpenenForm12()->findChild<QPushButton*>("BitBtn1")->click();
+      auto* werkblad = OpenenVelstoWerkblad1();
+      werkblad->FormActivate();
+      werkblad->findChild<QPushButton*>("BitBtn2")->click();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(ProjectbestandTekst(), voor);
+      EXPECT_EQ(NumeriekeInstellingen.UitvoerNumeriekFormaat, formaat);
+    }
+  }
+  for (auto* f : venster->findChildren<TForm12*>()) f->close();
 }
 
 TEST_F(Appearance, MainWindowWithItsPainting) {
