@@ -59,6 +59,7 @@
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/shell/Werkblad.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
@@ -340,6 +341,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   }
   AanpassenKnoppenAanDPI(this);
   SplitView1WidthDefault = static_cast<int>(std::nearbyint(schermMaat.width() / 1920.0 * 251));
+  InlezenWerkbladAchtergrond(MdiArea, AfsluitenProgramma);
 }
 
 void TMainForm::FormActivate() {
