@@ -23,6 +23,7 @@
 #include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
 #include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Bestandscontrole.h"
@@ -420,6 +421,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenReviewVensters();
   RegistrerenHorizontaleCondities();
   RegistrerenGrondVenster();
+  RegistrerenGrondSubvensters();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();

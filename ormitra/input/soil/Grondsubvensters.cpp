@@ -1,0 +1,13 @@
+#include "ormitra/input/soil/Grondsubvensters.h"
+
+#include "ormitra/input/soil/VelstoAardbeving.h"
+#include "ormitra/input/soil/VelstoTriLineair.h"
+
+namespace ormitra {
+
+void RegistrerenGrondSubvensters() {
+  RegistrerenTriLineairVenster();
+  RegistrerenAardbevingVenster();
+}
+
+}  // namespace ormitra
