@@ -86,13 +86,10 @@ TAardBevingsBelastingEurocode8::TAardBevingsBelastingEurocode8(QWidget* ouder)
   }
   CheckBox4 = MaakOnderdeel<QCheckBox>(this, "CheckBox4", T(1860) + T(2475));
   CheckBox4->setToolTip(T(2474));
-  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", T(2407));
-  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", T(3));
-  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", T(4));
-  BitBtn1->setToolTip(T(2578));
-  BitBtn2->setToolTip(T(2577));
-  BitBtn3->setToolTip(T(83));
-  BitBtn1->setDefault(true);
+  const TDialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+  BitBtn1 = knoppen.OK;
+  BitBtn2 = knoppen.Annuleren;
+  BitBtn3 = knoppen.Help;
 
   TabbedNotebook1 = new QTabWidget(this);
   TabbedNotebook1->setObjectName("TabbedNotebook1");

@@ -40,13 +40,10 @@ TVelstoTriLineair::TVelstoTriLineair(QWidget* ouder)
   Label2->setBuddy(Edit2);
   Edit1->setAccessibleName(Label1->text());
   Edit2->setAccessibleName(Label2->text());
-  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", T(2407));
-  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", T(3));
-  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", T(4));
-  BitBtn1->setToolTip(T(2578));
-  BitBtn2->setToolTip(T(2577));
-  BitBtn3->setToolTip(T(83));
-  BitBtn1->setDefault(true);
+  const TDialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+  BitBtn1 = knoppen.OK;
+  BitBtn2 = knoppen.Annuleren;
+  BitBtn3 = knoppen.Help;
   QFont f = LabelEffect1->font();
   f.setBold(true);
   LabelEffect1->setFont(f);

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,6 +17,7 @@
 #include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoAardbeving.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/soil/VelstoLaagWaarden.h"
 #include "ormitra/input/soil/VelstoTriLineair.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -21,6 +25,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 
@@ -351,6 +356,277 @@ TEST_F(GrondSubvenster, ToegankelijkEnAfgebeeld) {
   }
   EXPECT_EQ(Formvariabele("VelstoTriLineair")->windowTitle(), "TriLinearStiffnessProperties");
   EXPECT_EQ(Formvariabele("AardBevingsBelastingEurocode8")->windowTitle(), "Parameters EN 1998-1 and EN 1998-5");
+}
+
+}  // namespace
+}  // namespace ormitra::test
+
+namespace ormitra::test {
+namespace {
+
+// ---- standard deviations and extra stresses --------------------------------
+
+class LaagWaarden : public GrondSubvenster {
+ protected:
+  void SetUp() override {
+    GrondSubvenster::SetUp();
+    AantalBouwfasen = 3;
+    GrondConstantAlleBouwfasen = false;
+    for (int p = 1; p <= 3; ++p) {
+      Grondlagen.AantalLagenLinks[p] = 2;  // three layers
+      Grondlagen.AantalLagenRechts[p] = 1;  // two layers
+    }
+  }
+  void TearDown() override {
+    for (const char* n : {"VelstoLabdaProb1", "VelstoExtraGrWat1"}) delete Formvariabele(n).data();
+    GrondSubvenster::TearDown();
+  }
+  // Types Tekst into the editor of cell (c, r).
+  static void Typen(TStringGrid* g, int c, int r, const QString& tekst) {
+    g->ZettenHuidigeCel(c, r);
+    g->editItem(g->item(r, c));
+    QLineEdit* e = g->Editor();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    for (QChar ch : tekst) Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
+  }
+};
+
+TEST_F(LaagWaarden, AfwijkingOnderNulWordtGemeldMetFaseZijdeEnLaag) {
+  const std::string fase3 = Tekst(1482) + "3";
+  struct Geval {
+    bool constant;
+    bool links;
+    int kolom, fase, laag;  // the negative value
+    std::string tekst;
+  } const gevallen[] = {
+      {false, false, 5, 3, 2, Tekst(1491) + "2" + Tekst(1497) + fase3 + Tekst(1493)},
+      {false, true, 5, 3, 2, Tekst(1491) + "2" + Tekst(1492) + fase3 + Tekst(1493)},
+      {false, true, 1, 3, 1, Tekst(1483) + fase3 + Tekst(1484) + "1" + Tekst(1485)},
+      {false, false, 2, 3, 1, Tekst(1486) + fase3 + Tekst(1484) + "1" + Tekst(1494)},
+      {false, true, 3, 3, 3, Tekst(1487) + "3" + Tekst(1488) + fase3 + Tekst(1489)},
+      {false, false, 4, 3, 1, Tekst(1496) + "1" + Tekst(1488) + fase3 + Tekst(1495)},
+      {false, true, 4, 3, 1, Tekst(1490) + "1" + Tekst(1488) + fase3 + Tekst(1489)},
+      // The same soil in all phases: phase 1 only, no phase part.
+      {true, false, 5, 1, 2, Tekst(1491) + "2" + Tekst(1497) + Tekst(1493)},
+      {true, false, 5, 3, 2, ""},
+  };
+  const std::array<LAAG TGrondlagen::*, 5> links = {&TGrondlagen::GewichtDroogSigmaLinks, &TGrondlagen::GewichtNatSigmaLinks,
+                                                    &TGrondlagen::PhiSigmaLinks, &TGrondlagen::DeltaSigmaLinks,
+                                                    &TGrondlagen::CohesieSigmaLinks};
+  const std::array<LAAG TGrondlagen::*, 5> rechts = {
+      &TGrondlagen::GewichtDroogSigmaRechts, &TGrondlagen::GewichtNatSigmaRechts, &TGrondlagen::PhiSigmaRechts,
+      &TGrondlagen::DeltaSigmaRechts, &TGrondlagen::CohesieSigmaRechts};
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    GrondConstantAlleBouwfasen = g.constant;
+    const TGrondlagen schoon = Grondlagen;
+    (Grondlagen.*(g.links ? links : rechts)[g.kolom - 1])[g.fase][g.laag - 1] = -0.001;
+    auto* v = OpenenStandaardAfwijkingen();
+    // A zero is accepted; the value is in a phase that is not shown.
+    v->BitBtn1->click();
+    if (g.tekst.empty()) {
+      EXPECT_TRUE(Meldingen().empty());
+      EXPECT_FALSE(Open("VelstoLabdaProb1"));
+    } else {
+      EXPECT_EQ(Meldingen(), std::vector<std::string>{g.tekst});
+      EXPECT_TRUE(Open("VelstoLabdaProb1"));
+    }
+    Grondlagen = schoon;
+  }
+}
+
+TEST_F(LaagWaarden, AlleenDeEersteFoutInDeVolgordeFaseZijdeLaagKolom) {
+  Grondlagen.CohesieSigmaLinks[2][2] = -1;
+  Grondlagen.GewichtDroogSigmaRechts[2][0] = -1;
+  Grondlagen.PhiSigmaLinks[3][0] = -1;
+  auto* v = OpenenStandaardAfwijkingen();
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1491) + "3" + Tekst(1492) + Tekst(1482) + "2" + Tekst(1493)});
+}
+
+TEST_F(LaagWaarden, KopierenEnAnnulerenLatenDeLaagaantallenMetRust) {
+  Grondlagen.AantalLagenLinks[1] = 3;  // four layers
+  Grondlagen.AantalLagenLinks[2] = 1;  // two layers
+  for (int i = 0; i < 4; ++i) Grondlagen.CohesieSigmaLinks[1][i] = i + 1;
+  Grondlagen.CohesieSigmaLinks[2][5] = 42;
+  const TGrondlagen voor = Grondlagen;
+  auto* v = OpenenStandaardAfwijkingen();
+  v->ComboBox1->setCurrentIndex(0);
+  v->ComboBox2->setCurrentIndex(1);
+  EXPECT_FALSE(v->BitBtn4->isEnabled());  // no side ticked yet
+  v->CheckBox1->setChecked(true);
+  ASSERT_TRUE(v->BitBtn4->isEnabled());
+  v->BitBtn4->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1498)});
+  EXPECT_EQ(Grondlagen.AantalLagenLinks, voor.AantalLagenLinks);
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[2][i], i + 1);
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[2][5], 42);
+  // Meanwhile the soil window adds a layer; Cancel restores the values only.
+  Grondlagen.AantalLagenLinks[3] = 4;
+  rec.antwoorden = {platform::Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_FALSE(Open("VelstoLabdaProb1"));
+  EXPECT_EQ(Grondlagen.AantalLagenLinks[3], 4);
+  EXPECT_EQ(Grondlagen.CohesieSigmaLinks, voor.CohesieSigmaLinks);
+}
+
+TEST_F(LaagWaarden, GetypteWaardenOverlevenPaginaEnFasewissel) {
+  auto* v = OpenenStandaardAfwijkingen();
+  Typen(v->Links.Grid, 3, 2, "2.5");
+  EXPECT_DOUBLE_EQ(Grondlagen.PhiSigmaLinks[1][0], 0);  // typing stores nothing
+  v->TabbedNotebook1->setCurrentIndex(1);
+  EXPECT_DOUBLE_EQ(Grondlagen.PhiSigmaLinks[1][0], 2.5);
+  Typen(v->Rechts.Grid, 5, 3, "4");
+  v->Rechts.Tabs->TabIndex(2);
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaRechts[1][1], 4);
+  EXPECT_EQ(v->BouwfaseNr, 3);
+  Typen(v->Rechts.Grid, 5, 2, "7");
+  v->BitBtn1->click();
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaRechts[3][0], 7);
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaRechts[1][0], 0);
+}
+
+TEST_F(LaagWaarden, EenFaseZonderTabsKopieertLinksNaarRechts) {
+  GrondConstantAlleBouwfasen = true;
+  Grondlagen.PhiSigmaLinks[1][1] = 3;
+  auto* v = OpenenStandaardAfwijkingen();
+  EXPECT_TRUE(v->Links.Tabs->isHidden());
+  EXPECT_EQ(v->Links.FaseLabel->text().toStdString(), Tekst(1474));
+  EXPECT_EQ(v->Label6->text().toStdString(), Tekst(1472));
+  v->BitBtn4->click();
+  EXPECT_DOUBLE_EQ(Grondlagen.PhiSigmaRechts[1][1], 3);
+  // The extra stresses keep their tabs: they differ per phase.
+  auto* w = OpenenExtraSpanningen();
+  EXPECT_FALSE(w->Links.Tabs->isHidden());
+  EXPECT_EQ(w->Links.Tabs->Aantal(), 3);
+}
+
+// A geometry plot that counts its repaints.
+class TelPlot : public TGeometriePlot {
+ public:
+  int AantalTabs() const override { return 3; }
+  int TabIndex() const override { return index; }
+  void KiezenTab(int i) override { index = i; }
+  void TabSet1Click() override {}
+  void FormPaint() override { ++getekend; }
+  void Sluiten() override {}
+  int index = 2, getekend = 0;
+};
+
+TEST_F(LaagWaarden, ExtraSpanningenZonderControleMetSlepenEnHertekenen) {
+  Grondlagen.AantalLagenLinks[1] = 4;  // five layers
+  for (int c = 0; c < 5; ++c) Grondlagen.ExtraWaterspanningOnderLinks[1][c] = 10 * c;
+  QWidget plotVenster;
+  TelPlot plot;
+  RegistrerenGeometriePlot(&plotVenster, &plot);
+  auto* v = OpenenExtraSpanningen();
+  // Opening brings the plot to phase 1.
+  EXPECT_EQ(plot.index, 0);
+  Typen(v->Links.Grid, 1, 2, "-5");
+  // Layer 3's row dragged onto layer 5's number; onto a value cell: nothing.
+  TStringGrid* g = v->Links.Grid;
+  EXPECT_EQ(g->Hint(0, 4), Tekst(570));
+  EXPECT_EQ(g->Hint(1, 4), Tekst(1506));
+  g->ZettenHuidigeCel(0, 4);
+  g->BeginnenSlepen();
+  g->LoslatenBoven(v->Rechts.Grid, 0, 3);  // another grid writes nothing
+  g->BeginnenSlepen();
+  g->LoslatenBoven(g, 2, 6);
+  v->Rechts.Grid->LoslatenBoven(g, 0, 2);
+  EXPECT_EQ(v->Rechts.Grid->Cells(4, 2), FormaterenGetal(0, 9, 9, 3));
+  v->BitBtn1->click();
+  EXPECT_TRUE(Meldingen().empty());
+  EXPECT_FALSE(Open("VelstoExtraGrWat1"));
+  EXPECT_DOUBLE_EQ(Grondlagen.ExtraGrondspanningBovenLinks[1][0], -5);
+  EXPECT_DOUBLE_EQ(Grondlagen.ExtraWaterspanningOnderLinks[1][4], 40);
+
+  // Undo stores and repaints the plot.
+  v = OpenenExtraSpanningen();
+  plot.getekend = 0;
+  Typen(v->Links.Grid, 2, 3, "8");
+  ASSERT_TRUE(v->Links.Undo->isEnabled());
+  v->Links.Undo->click();
+  EXPECT_EQ(plot.getekend, 1);
+  EXPECT_DOUBLE_EQ(Grondlagen.ExtraGrondspanningOnderLinks[1][1], 0);
+  RegistrerenGeometriePlot(nullptr, nullptr);
+}
+
+TEST_F(LaagWaarden, RijSlepenKopieertDeVierTeksten) {
+  Grondlagen.AantalLagenLinks[1] = 4;
+  for (int c = 0; c < 5; ++c) Grondlagen.ExtraGrondspanningBovenLinks[1][c] = c + 0.5;
+  auto* v = OpenenExtraSpanningen();
+  TStringGrid* g = v->Links.Grid;
+  // The number of layer 3 (row 4) picked up and dropped on layer 5 (row 6).
+  QMouseEvent druk(QEvent::MouseButtonPress, g->visualItemRect(g->item(4, 0)).center(),
+                   g->viewport()->mapToGlobal(g->visualItemRect(g->item(4, 0)).center()), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(g->viewport(), &druk);
+  EXPECT_EQ(g->SleepStand(), TSleepStand::Automatisch);
+  g->LoslatenBoven(g, 0, 6);
+  EXPECT_EQ(g->Cells(1, 6), g->Cells(1, 4));
+  v->BitBtn1->click();
+  EXPECT_DOUBLE_EQ(Grondlagen.ExtraGrondspanningBovenLinks[1][4], 2.5);
+}
+
+TEST_F(LaagWaarden, DeGrondknoppenOpenenDeVensters) {
+  ProbabilistischeBerekening = true;
+  ExtraWaterspanningen = true;
+  auto* grond = OpenenGrondeigenschappen(0);
+  grond->NetGeopend = false;
+  ASSERT_TRUE(grond->Button1->isEnabled());
+  grond->Button1->click();
+  EXPECT_TRUE(Open("VelstoLabdaProb1"));
+  ASSERT_TRUE(grond->Button2->isEnabled());
+  grond->Button2->click();
+  EXPECT_TRUE(Open("VelstoExtraGrWat1"));
+  // With the soil window open the counts are raised; the windows still
+  // show the layers of the phase.
+  EXPECT_EQ(Venster<TLaagWaardenVenster>("VelstoLabdaProb1")->Links.Grid->RowCount(), 3 + 2);
+  grond->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Open("VelstoLabdaProb1"));
+  EXPECT_FALSE(Open("VelstoExtraGrWat1"));
+}
+
+TEST_F(LaagWaarden, OpenenEnOKLaatHetProjectOngewijzigd) {
+  NalopenVoorbeelden(
+      [] {
+        for (int p = 1; p <= std::max(AantalBouwfasen, 1); ++p) {
+          Grondlagen.CohesieSigmaLinks[p][0] = 1.23456789;
+          Grondlagen.PhiSigmaRechts[p][0] = 0.000555;
+          Grondlagen.ExtraWaterspanningBovenLinks[p][0] = 12345.6789;
+          Grondlagen.ExtraGrondspanningOnderRechts[p][0] = -7.77777;
+        }
+      },
+      {[this] {
+         rec.meldingen.clear();
+         for (auto opener : {OpenenStandaardAfwijkingen, OpenenExtraSpanningen}) {
+           auto* v = opener(0);
+           // Every page and phase shown once.
+           for (auto* p : {&v->Rechts, &v->Links}) {
+             v->TabbedNotebook1->setCurrentIndex(p == &v->Links ? 0 : 1);
+             for (int t = p->Tabs->Aantal() - 1; t >= 0; --t) p->Tabs->TabIndex(t);
+           }
+           v->BitBtn1->click();
+         }
+         EXPECT_TRUE(Meldingen().empty());
+       }});
+}
+
+TEST_F(LaagWaarden, ToegankelijkEnAfgebeeld) {
+  VoorbeeldAFDA();
+  const struct {
+    TLaagWaardenVenster* (*opener)(int);
+    const char* bestand;
+  } vensters[] = {{OpenenStandaardAfwijkingen, "venster-standaardafwijkingen.png"},
+                  {OpenenExtraSpanningen, "venster-extra-spanningen.png"}};
+  for (const auto& [opener, bestand] : vensters) {
+    auto* v = opener(0);
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << bestand;
+    v->resize(800, 460);
+    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + bestand));
+  }
 }
 
 }  // namespace
