@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
@@ -32,9 +33,6 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
-// The layers of a side in phase p, counted at rest (rows 0..n: n + 1 layers),
-// so the number is right with and without the soil window's raised counts.
-int AantalLagen(bool Links, int p) { return std::clamp(RustAantalLagen(Links, p) + 1, 0, MaxLaagRij + 1); }
 
 LaagVlag& Vlaggen(bool Links) {
   return Links ? AardbevingsBelasting.DynamischDoorlatendLinks : AardbevingsBelasting.DynamischDoorlatendRechts;
@@ -182,7 +180,7 @@ TAardBevingsBelastingEurocode8::~TAardBevingsBelastingEurocode8() = default;
 
 void TAardBevingsBelastingEurocode8::VullenGrid(bool Links) {
   TStringGrid* g = Links ? StringGrid1 : StringGrid2;
-  const int n = AantalLagen(Links, AantalFasen() < 1 ? 1 : AantalFasen());
+  const int n = LagenInFase(Links, AantalFasen() < 1 ? 1 : AantalFasen());
   g->RowCount(std::max(n + 1, 2));
   g->Cells(0, 0, S(565));
   g->Cells(1, 0, S(1872));
@@ -270,7 +268,7 @@ void TAardBevingsBelastingEurocode8::BitBtn1Click() {
       bool gewaarschuwd = false;
       for (bool links : {true, false}) {
         const LAAG& c = links ? Grondlagen.CohesieLinks : Grondlagen.CohesieRechts;
-        const int n = AantalLagen(links, p);
+        const int n = LagenInFase(links, p);
         for (int r = 0; r < n; ++r)
           if (c[p][r] > 0) {
             TonenMelding(S(2472) + " (" + S(links ? 527 : 528) + ")", platform::MeldingSoort::Waarschuwing,

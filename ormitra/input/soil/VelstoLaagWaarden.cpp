@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -53,9 +54,6 @@ namespace {
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
-// The layers of a side in phase p, counted at rest (rows 0..n), so the
-// number is right whether or not the soil window has raised the counts.
-int AantalLagen(bool Links, int p) { return std::clamp(RustAantalLagen(Links, p) + 1, 0, MaxLaagRij + 1); }
 
 LAAG& Veld(const TLaagWaardenSoort& s, bool Links, int Kolom) {
   return Grondlagen.*(Links ? s.Links : s.Rechts)[Kolom - 1];
@@ -93,10 +91,7 @@ TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget
   LabelEffect3->setFont(vet);
   LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", T(Soort.Invoersoort));
   LabelEffect7->setToolTip(T(Soort.InvoersoortHint));
-  Label8 = MaakOnderdeel<QLabel>(this, "Label8", QStringLiteral("<a href=\"#\">%1</a>").arg(T(2366).toHtmlEscaped()));
-  Label8->setToolTip(T(2367));
-  Label8->setAccessibleName(T(2366));
-  connect(Label8, &QLabel::linkActivated, this, [] { BewaaktOverig([] { TonenHelp(4022); }); });
+  Label8 = ToetsenHelpLabel(this, "Label8");
 
   TabbedNotebook1 = new QTabWidget(this);
   TabbedNotebook1->setObjectName("TabbedNotebook1");
@@ -275,7 +270,7 @@ bool TLaagWaardenVenster::EenFase() const {
 void TLaagWaardenVenster::VullenGrid(TPagina& p) {
   if (BouwfaseNr <= 0) BouwfaseNr = 1;
   TStringGrid& g = *p.Grid;
-  const int n = AantalLagen(p.Links, BouwfaseNr);
+  const int n = LagenInFase(p.Links, BouwfaseNr);
   g.RowCount(n + 2);
   g.FixedRows(n == 0 ? 1 : 2);
   for (int c = 0; c <= Soort.Kolommen; ++c) g.Cells(c, 0, S(Soort.Koppen[c]));
@@ -292,7 +287,7 @@ void TLaagWaardenVenster::VullenGrid(TPagina& p) {
 void TLaagWaardenVenster::OpslaanGridBouwfase(int Fase) {
   if (Fase < 1 || Fase > MaxBouwfasen) return;
   TPagina& p = Getoond();
-  const int n = std::min(AantalLagen(p.Links, Fase), p.Grid->RowCount() - 2);
+  const int n = std::min(LagenInFase(p.Links, Fase), p.Grid->RowCount() - 2);
   for (int i = 1; i <= n; ++i)
     for (int c = 1; c <= Soort.Kolommen; ++c) Veld(Soort, p.Links, c)[Fase][i - 1] = p.Grid->LezenGetal(c, i + 1);
 }
@@ -342,7 +337,7 @@ void TLaagWaardenVenster::BitBtn4Click() {
   // The values of the source's layers; the layer counts stay the soil
   // window's (copying a count here would leave the soil table out of step).
   const auto kopie = [this](bool vanLinks, bool naarLinks, int van, int naar) {
-    const int n = AantalLagen(vanLinks, van);
+    const int n = LagenInFase(vanLinks, van);
     for (int c = 1; c <= Soort.Kolommen; ++c)
       for (int i = 0; i < n; ++i) Veld(Soort, naarLinks, c)[naar][i] = Veld(Soort, vanLinks, c)[van][i];
   };
@@ -365,7 +360,7 @@ bool TLaagWaardenVenster::Controleren() {
   for (int p = 1; p <= k; ++p) {
     const std::string P = GrondConstantAlleBouwfasen ? std::string() : S(1482) + std::to_string(p);
     for (bool links : {true, false})
-      for (int i = 1; i <= AantalLagen(links, p); ++i)
+      for (int i = 1; i <= LagenInFase(links, p); ++i)
         for (int c = 1; c <= Soort.Kolommen; ++c)
           if (Veld(Soort, links, c)[p][i - 1] < 0.0) {
             FoutTekst = AfwijkingFout(links, c, i, P);

@@ -18,6 +18,7 @@
 #include "ormitra/input/soil/VelstoAardbeving.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/soil/VelstoLaagWaarden.h"
+#include "ormitra/input/soil/VelstoOverconsolidatie.h"
 #include "ormitra/input/soil/VelstoTriLineair.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -627,6 +628,125 @@ TEST_F(LaagWaarden, ToegankelijkEnAfgebeeld) {
     v->resize(800, 460);
     EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + bestand));
   }
+}
+
+}  // namespace
+}  // namespace ormitra::test
+
+namespace ormitra::test {
+namespace {
+
+// ---- over-consolidation ------------------------------------------------------
+
+class Overconsolidatie : public LaagWaarden {
+ protected:
+  void TearDown() override {
+    delete Formvariabele("OverconsolidatieRatio").data();
+    LaagWaarden::TearDown();
+  }
+};
+
+TEST_F(Overconsolidatie, OKMeldtFoutenEnWaarschuwingInVolgorde) {
+  const auto waarschuwing = [](int zijde) { return Tekst(2470) + " (" + Tekst(zijde) + " OCR < 1)"; };
+  struct Geval {
+    bool links;
+    const char *ocr, *x;
+    std::vector<std::string> meldingen;
+    bool open;
+  } const gevallen[] = {
+      {true, "1", "0", {}, false},
+      {true, "1", "1", {}, false},
+      {true, "0.5", "0.5", {waarschuwing(527)}, false},
+      {false, "0.5", "0.5", {waarschuwing(528)}, false},
+      {true, "0", "0.5", {Tekst(2068), waarschuwing(527)}, true},
+      {true, "2", "1.5", {Tekst(2069)}, true},
+      {false, "0", "-1", {Tekst(2068), Tekst(2069), waarschuwing(528)}, true},
+  };
+  for (const Geval& g : gevallen) {
+    rec.meldingen.clear();
+    const TGrondlagen voor = Grondlagen;
+    auto* v = new TOverconsolidatieRatio(g.links);
+    v->StringGrid1->Cells(1, 2, g.ocr);
+    v->StringGrid1->Cells(2, 2, g.x);
+    v->BitBtn1->click();
+    EXPECT_EQ(Meldingen(), g.meldingen) << g.ocr << " " << g.x;
+    const LAAG& ocr = g.links ? Grondlagen.OCRLinks : Grondlagen.OCRRechts;
+    // Stored before the checks, into every phase.
+    for (int p = 1; p <= 3; ++p) EXPECT_DOUBLE_EQ(ocr[p][1], TekstNaarGetal(g.ocr));
+    EXPECT_EQ(Open("OverconsolidatieRatio"), g.open);
+    if (g.open) {
+      // Cancel after the refused OK puts back both sides.
+      v->BitBtn2->click();
+      EXPECT_FALSE(Open("OverconsolidatieRatio"));
+      EXPECT_EQ(Grondlagen.OCRLinks, voor.OCRLinks);
+      EXPECT_EQ(Grondlagen.OCRRechts, voor.OCRRechts);
+      EXPECT_EQ(Grondlagen.MachtXLinks, voor.MachtXLinks);
+    }
+    Grondlagen = voor;
+  }
+}
+
+TEST_F(Overconsolidatie, OKSchrijftAlleenDeLagenDieElkeFaseHeeft) {
+  Grondlagen.AantalLagenLinks[1] = 1;  // two layers
+  Grondlagen.AantalLagenLinks[2] = 3;  // four layers
+  Grondlagen.AantalLagenLinks[3] = 0;  // one layer
+  Grondlagen.OCRLinks[2][3] = 3;
+  Grondlagen.MachtXLinks[3][0] = 0.25;
+  auto* v = new TOverconsolidatieRatio(true);
+  ASSERT_EQ(v->StringGrid1->RowCount(), 3);
+  v->StringGrid1->Cells(1, 1, "2");
+  v->BitBtn1->click();
+  EXPECT_TRUE(Meldingen().empty());
+  EXPECT_FALSE(Open("OverconsolidatieRatio"));
+  for (int p = 1; p <= 3; ++p) EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[p][0], 2) << p;
+  // Rows the grid does not have, and values nobody typed, keep theirs.
+  EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[2][3], 3);
+  EXPECT_DOUBLE_EQ(Grondlagen.MachtXLinks[3][0], 0.25);
+}
+
+TEST_F(Overconsolidatie, DeVinkVanDeGrondOpentHetVensterVoorZijnZijde) {
+  auto* grond = OpenenGrondeigenschappen(0);
+  grond->NetGeopend = false;
+  grond->Rechts.OCR->setChecked(true);
+  auto* v = Venster<TOverconsolidatieRatio>("OverconsolidatieRatio");
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->Links);
+  EXPECT_EQ(v->LabelEffect1->text().toStdString(), Tekst(2066));
+  // The phase tabs of the two windows follow each other.
+  v->TabSet1->TabIndex(2);
+  EXPECT_EQ(grond->Rechts.Tabs->TabIndex(), 2);
+  grond->Rechts.Tabs->TabIndex(1);
+  EXPECT_EQ(v->TabSet1->TabIndex(), 1);
+  grond->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Open("OverconsolidatieRatio"));
+}
+
+TEST_F(Overconsolidatie, OpenenEnOKLaatHetProjectOngewijzigd) {
+  NalopenVoorbeelden(
+      [] {
+        for (int p = 1; p <= std::max(AantalBouwfasen, 1); ++p) {
+          Grondlagen.OCRLinks[p][0] = 1.23456789 + p;
+          Grondlagen.MachtXRechts[p][0] = 0.000555 * p;
+        }
+      },
+      {[this] {
+         for (bool links : {true, false}) {
+           rec.meldingen.clear();
+           auto* v = new TOverconsolidatieRatio(links);
+           for (int t = v->TabSet1->Aantal() - 1; t >= 0; --t) v->TabSet1->TabIndex(t);
+           v->BitBtn1->click();
+           EXPECT_TRUE(Meldingen().empty());
+         }
+       }});
+}
+
+TEST_F(Overconsolidatie, ToegankelijkEnAfgebeeld) {
+  VoorbeeldAFDA();
+  auto* v = new TOverconsolidatieRatio(true);
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
+  v->resize(380, 360);
+  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-overconsolidatie.png"));
 }
 
 }  // namespace
