@@ -3,6 +3,7 @@
 #include "ormitra/input/soil/VelstoAardbeving.h"
 #include "ormitra/input/soil/VelstoLaagWaarden.h"
 #include "ormitra/input/soil/VelstoOverconsolidatie.h"
+#include "ormitra/input/soil/VelstoSchelpfactor.h"
 #include "ormitra/input/soil/VelstoTriLineair.h"
 
 #include <QLabel>
@@ -31,6 +32,7 @@ void RegistrerenGrondSubvensters() {
   RegistrerenAardbevingVenster();
   RegistrerenLaagWaardenVensters();
   RegistrerenOverconsolidatieVenster();
+  RegistrerenSchelpfactorVenster();
 }
 
 }  // namespace ormitra

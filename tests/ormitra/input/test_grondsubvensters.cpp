@@ -19,6 +19,7 @@
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/soil/VelstoLaagWaarden.h"
 #include "ormitra/input/soil/VelstoOverconsolidatie.h"
+#include "ormitra/input/soil/VelstoSchelpfactor.h"
 #include "ormitra/input/soil/VelstoTriLineair.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -747,6 +748,128 @@ TEST_F(Overconsolidatie, ToegankelijkEnAfgebeeld) {
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(380, 360);
   EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-overconsolidatie.png"));
+}
+
+}  // namespace
+}  // namespace ormitra::test
+
+namespace ormitra::test {
+namespace {
+
+// ---- shell factors of a single pile ------------------------------------------
+
+class Schelpfactor : public LaagWaarden {
+ protected:
+  void TearDown() override {
+    delete Formvariabele("ShellFactor").data();
+    LaagWaarden::TearDown();
+  }
+  static void Activeren(QWidget* v) {
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(v, &e);
+  }
+};
+
+TEST_F(Schelpfactor, AlfaBlijftEenDerdeEnDeMeldingKomtEenmaal) {
+  MenardParameters[1][1][2][1][0] = 1.0 / 3;
+  MaaiveldLinks[1] = 0;
+  MaaiveldRechts[1] = 2;
+  auto* v = new TShellFactor(true);
+  EXPECT_TRUE(v->Panel3->isHidden());
+  EXPECT_EQ(v->StringGrid2->Cells(2, 2), FormaterenGetal(1.0 / 3, 9, 9, 4));
+  Activeren(v);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(2109)});
+  // Typed values survive the next activation, which says nothing.
+  v->StringGrid2->Cells(1, 3, "25000");
+  Activeren(v);
+  EXPECT_EQ(v->StringGrid2->Cells(1, 3), "25000");
+  EXPECT_EQ(Meldingen().size(), 1u);
+  v->BitBtn1->click();
+  EXPECT_FALSE(Open("ShellFactor"));
+  EXPECT_EQ(MenardParameters[1][1][2][1][0], 1.0 / 3);
+  EXPECT_DOUBLE_EQ(MenardParameters[1][1][1][1][1], 25000);
+}
+
+TEST_F(Schelpfactor, WaardenBovenNulBijOKEnBijFasewissel) {
+  for (int p = 1; p <= 3; ++p) Grondlagen.Schelpfactor2Rechts[p][0] = 1.5;
+  const TGrondlagen voor = Grondlagen;
+  const TMenardParameters menard = MenardParameters;
+  auto* v = new TShellFactor(false);
+  v->CheckBox3->setChecked(true);
+  EXPECT_TRUE(HandmatigeSchelpfactorRechts);  // follows the box at once
+  EXPECT_FALSE(v->Panel3->isHidden());
+  ASSERT_FALSE(v->TabSet1->isHidden());
+  // A phase change with a zero stores it, says 2102 and goes on.
+  v->StringGrid1->Cells(2, 2, "0");
+  v->TabSet1->TabIndex(1);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(2102)});
+  EXPECT_EQ(v->Fase(), 2);
+  EXPECT_DOUBLE_EQ(Grondlagen.Schelpfactor2Rechts[1][0], 0);
+  v->StringGrid1->Cells(3, 3, "-1");
+  rec.meldingen.clear();
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(2097)});
+  ASSERT_TRUE(Open("ShellFactor"));
+  EXPECT_DOUBLE_EQ(Grondlagen.Schelpfactor3Rechts[2][1], -1);
+  // Cancel puts back the factors, the pressuremeter data and the choice.
+  v->CheckBox3->setChecked(false);
+  v->StringGrid2->Cells(1, 2, "5");
+  v->TabSet1->TabIndex(2);
+  v->BitBtn2->click();
+  EXPECT_FALSE(Open("ShellFactor"));
+  EXPECT_EQ(Grondlagen.Schelpfactor2Rechts, voor.Schelpfactor2Rechts);
+  EXPECT_EQ(Grondlagen.Schelpfactor3Rechts, voor.Schelpfactor3Rechts);
+  EXPECT_EQ(MenardParameters, menard);
+  EXPECT_FALSE(HandmatigeSchelpfactorRechts);
+}
+
+TEST_F(Schelpfactor, DeKnopVanDeGrondOpentHetVensterVoorZijnZijde) {
+  EnkelePaal = true;
+  auto* grond = OpenenGrondeigenschappen(0);
+  grond->NetGeopend = false;
+  grond->Rechts.Tabs->TabIndex(2);
+  ASSERT_TRUE(grond->Rechts.Schelp->isEnabled());
+  grond->Rechts.Schelp->click();
+  auto* v = Venster<TShellFactor>("ShellFactor");
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->Links);
+  EXPECT_EQ(v->Fase(), 3);
+  // A second click opens no second window, also from the other side.
+  grond->Links.Schelp->click();
+  EXPECT_EQ(Venster<TShellFactor>("ShellFactor"), v);
+  grond->Rechts.Tabs->TabIndex(0);
+  EXPECT_EQ(v->Fase(), 1);
+}
+
+TEST_F(Schelpfactor, OpenenEnOKLaatHetProjectOngewijzigd) {
+  NalopenVoorbeelden(
+      [] {
+        for (int p = 1; p <= std::max(AantalBouwfasen, 1); ++p) {
+          Grondlagen.Schelpfactor1Links[p][0] = 1.23456789;
+          MenardParameters[1][2][1][p][0] = 12345.678;
+          MenardParameters[2][1][2][p][0] = 1.0 / 3;
+        }
+      },
+      {[this] {
+         for (bool links : {true, false})
+           for (bool hand : {true, false}) {
+             rec.meldingen.clear();
+             HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = hand;
+             auto* v = new TShellFactor(links);
+             for (int t = v->TabSet1->Aantal() - 1; t >= 0; --t) v->TabSet1->TabIndex(t);
+             v->BitBtn1->click();
+             EXPECT_TRUE(Meldingen().empty());
+             HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = false;
+           }
+       }});
+}
+
+TEST_F(Schelpfactor, ToegankelijkEnAfgebeeld) {
+  VoorbeeldDiepwand();
+  auto* v = new TShellFactor(true);
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
+  v->resize(640, 460);
+  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-schelpfactor.png"));
 }
 
 }  // namespace
