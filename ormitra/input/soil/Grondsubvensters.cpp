@@ -1,6 +1,7 @@
 #include "ormitra/input/soil/Grondsubvensters.h"
 
 #include "ormitra/input/soil/VelstoAardbeving.h"
+#include "ormitra/input/soil/VelstoBeddingConstante.h"
 #include "ormitra/input/soil/VelstoLaagWaarden.h"
 #include "ormitra/input/soil/VelstoOverconsolidatie.h"
 #include "ormitra/input/soil/VelstoSchelpfactor.h"
@@ -33,6 +34,7 @@ void RegistrerenGrondSubvensters() {
   RegistrerenLaagWaardenVensters();
   RegistrerenOverconsolidatieVenster();
   RegistrerenSchelpfactorVenster();
+  RegistrerenBeddingConstanteVenster();
 }
 
 }  // namespace ormitra

@@ -16,6 +16,8 @@
 #include "Voorbeeldidentiteit.h"
 #include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoAardbeving.h"
+#include "ormitra/input/soil/VelstoBeddingConstante.h"
+#include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/soil/VelstoLaagWaarden.h"
 #include "ormitra/input/soil/VelstoOverconsolidatie.h"
@@ -870,6 +872,115 @@ TEST_F(Schelpfactor, ToegankelijkEnAfgebeeld) {
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(640, 460);
   EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-schelpfactor.png"));
+}
+
+}  // namespace
+}  // namespace ormitra::test
+
+namespace ormitra::test {
+namespace {
+
+// ---- subgrade modulus wizard -------------------------------------------------
+
+class Beddingswijzer : public LaagWaarden {
+ protected:
+  void TearDown() override {
+    delete Formvariabele("BeddingConstante").data();
+    LaagWaarden::TearDown();
+  }
+  // A press of the right button alone on cell (c, r) of a soil grid.
+  static void RechtsKlikken(TStringGrid* g, int c, int r) {
+    g->scrollToItem(g->item(r, c));
+    const QPoint punt = g->visualItemRect(g->item(r, c)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, punt, g->viewport()->mapToGlobal(punt), Qt::RightButton,
+                  Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+  }
+};
+
+TEST_F(Beddingswijzer, DeTabellenEnWatKiesbaarIs) {
+  NietLineaireBeddingstijfheid = true;
+  Schermweergave.KeuzeKolom = 11;
+  TBeddingConstante v;
+  EXPECT_TRUE(v.Panel1->isHidden());
+  EXPECT_FALSE(v.Panel2->isHidden());
+  EXPECT_EQ(v.StringGrid1->Cells(1, 4), "45000");
+  EXPECT_EQ(v.StringGrid1->Cells(0, 2), Tekst(2421) + "  5-10");
+  EXPECT_EQ(v.StringGrid2->Cells(6, 10), "560");
+  EXPECT_EQ(v.StringGrid2->Cells(3, 0), "k2 " + Tekst(2427));
+  // Soft clay and moderate peat hold the same six values.
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(v.StringGrid2->Cells(c, 6), v.StringGrid2->Cells(c, 11));
+
+  struct Geval {
+    int tabel, kolom, c, r;
+    bool kiesbaar;
+  } const gevallen[] = {
+      {2, 11, 3, 2, true},  {2, 12, 4, 11, true}, {2, 11, 1, 2, false}, {2, 11, 5, 3, false},
+      {2, 11, 3, 1, false}, {2, 11, 3, 0, false}, {2, 11, 0, 3, false}, {2, 9, 2, 7, true},
+      {2, 14, 6, 8, true},  {2, 8, 1, 2, false},  {1, 9, 1, 2, true},   {1, 10, 3, 11, true},
+      {1, 9, 2, 5, false},  {1, 9, 2, 0, false},  {1, 9, 0, 6, false},
+  };
+  for (const Geval& g : gevallen) {
+    Schermweergave.KeuzeKolom = g.kolom;
+    EXPECT_EQ(TBeddingConstante::Kiesbaar(g.tabel, g.c, g.r), g.kiesbaar) << g.tabel << " " << g.c << " " << g.r;
+    v.LabeledEdit1->setText("x");
+    v.GridMouseDown(g.tabel, g.c, g.r);
+    TStringGrid* grid = g.tabel == 1 ? v.StringGrid1 : v.StringGrid2;
+    EXPECT_EQ(v.LabeledEdit1->text().toStdString(), g.kiesbaar ? grid->Cells(g.c, g.r) : "");
+  }
+}
+
+TEST_F(Beddingswijzer, RechtsKlikOpentEnToepassenSchrijftInDieCel) {
+  ConstanteBeddingstijfheid = true;
+  NietLineaireBeddingstijfheid = true;
+  auto* grond = OpenenGrondeigenschappen(0);
+  grond->NetGeopend = false;
+  grond->TabbedNotebook1->setCurrentIndex(1);
+  RechtsKlikken(grond->Rechts.Grid, 11, 3);
+  auto* v = Venster<TBeddingConstante>("BeddingConstante");
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Schermweergave.Zijde, 1);
+  // Apply with nothing chosen does nothing; a k1 value is not taken.
+  const std::string voor = grond->Rechts.Grid->Cells(11, 3), links = grond->Links.Grid->Cells(11, 3);
+  v->GridMouseDown(2, 1, 3);
+  v->BitBtn1->click();
+  EXPECT_EQ(grond->Rechts.Grid->Cells(11, 3), voor);
+  EXPECT_TRUE(rec.piepen.empty());
+  // The user moves on in the grid; the value still goes to the cell clicked.
+  grond->Rechts.Grid->ZettenHuidigeCel(2, 2);
+  v->GridMouseDown(2, 4, 7);
+  v->BitBtn1->click();
+  EXPECT_EQ(grond->Rechts.Grid->Cells(11, 3), "4500");
+  EXPECT_EQ(grond->Links.Grid->Cells(11, 3), links);
+  EXPECT_EQ(rec.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Sterretje});
+  EXPECT_TRUE(Open("BeddingConstante"));  // stays open for more
+  // Opened on a title row, Apply writes nothing.
+  RechtsKlikken(grond->Rechts.Grid, 12, 1);
+  v = Venster<TBeddingConstante>("BeddingConstante");
+  ASSERT_NE(v, nullptr);
+  const std::string titel = grond->Rechts.Grid->Cells(12, 1);
+  v->GridMouseDown(2, 3, 2);
+  v->BitBtn1->click();
+  EXPECT_EQ(grond->Rechts.Grid->Cells(12, 1), titel);
+  // Without a constant subgrade stiffness a right click opens nothing.
+  delete v;
+  ConstanteBeddingstijfheid = false;
+  RechtsKlikken(grond->Rechts.Grid, 11, 3);
+  EXPECT_FALSE(Open("BeddingConstante"));
+}
+
+TEST_F(Beddingswijzer, ToegankelijkEnAfgebeeld) {
+  VoorbeeldEenvoudigTriLineair();
+  Schermweergave.KeuzeKolom = 12;
+  for (bool tri : {false, true}) {
+    NietLineaireBeddingstijfheid = tri;
+    auto* v = OpenenBeddingConstante();
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
+    v->resize(tri ? 700 : 620, 440);
+    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() +
+                               (tri ? "/venster-bedding-trilineair.png" : "/venster-bedding-constant.png")));
+    delete v;
+  }
 }
 
 }  // namespace
