@@ -1,5 +1,9 @@
 #include "ormitra/shell/VelstoMain.h"
 
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +30,7 @@
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -193,6 +198,8 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenWerkbalk();
   MakenStatusregel();
   resize(1280, 800);
+  // Every successful save renews the picture beside the project.
+  GeometriePlotHaak = [] { BewarenGeometrieVoorbeeld(QString::fromStdString(MainForm.Databestand)); };
 }
 
 TMainForm::~TMainForm() {
@@ -241,7 +248,17 @@ void TMainForm::MakenMenus() {
   QMenu* invoer = maakMenu(balk, "InvoerControle");
   connect(invoer, &QMenu::aboutToShow, this, [this] { InvoerControleClick(); });
   MaakOpdracht(invoer, "Instellingen");
-  MaakOpdracht(invoer, "TekstBovenUitvoer");
+  MaakOpdracht(invoer, "TekstBovenUitvoer")->setEnabled(true);
+  connect(Opdracht("TekstBovenUitvoer"), &QAction::triggered, this, [this] {
+    BewaaktOverig([this] {
+      // One header text window: its command is off while it is open.
+      QWidget* v = OpenenVenster("VelstoTekstBovenUitvoer1");
+      if (!v) return;
+      Opdracht("TekstBovenUitvoer")->setEnabled(false);
+      connect(v, &QObject::destroyed, this, [this] { Opdracht("TekstBovenUitvoer")->setEnabled(true); });
+    });
+    InstellenMenuCodes();
+  });
   MaakOpdracht(invoer, "Eigenschappendamwand1");
   Opdracht("Eigenschappendamwand1")->setEnabled(true);
   connect(Opdracht("Eigenschappendamwand1"), &QAction::triggered, this, [this] {
@@ -266,7 +283,8 @@ void TMainForm::MakenMenus() {
   // The input windows that exist open through the window directory,
   // where the program registered them at its start.
   for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
-                                          std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"}}) {
+                                          std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
+                                          std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
     QAction* a = Opdracht(opdracht);
     a->setEnabled(true);
     const std::string naam = venster;
@@ -278,18 +296,31 @@ void TMainForm::MakenMenus() {
   for (const char* n : menucodeOpdrachten) Opdracht(n)->setCheckable(true);
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");
+  connect(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoKopierenBouwfasen1"); }); });
   invoer->addSeparator();
-  MaakOpdracht(invoer, "Controleplots1");
+  MaakOpdracht(invoer, "Controleplots1")->setEnabled(true);
+  connect(Opdracht("Controleplots1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotGeometry1"); }); });
   MaakOpdracht(invoer, "Echoinvoergegevens1");
 
   QMenu* grafisch = maakMenu(balk, "GrafischeUitvoer1");
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
+  // The slide planes of the anchor wall are drawn in the geometry plot.
+  connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
+    BewaaktOverig([] {
+      GlijvlakkenAnkerschotTonen = true;
+      OpenenVenster("VelstoPlotGeometry1");
+    });
+  });
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
-  MaakOpdracht(init, "Voorbeeldinitialiseren2");
+  MaakOpdracht(init, "Voorbeeldinitialiseren2")->setEnabled(true);
+  connect(Opdracht("Voorbeeldinitialiseren2"), &QAction::triggered, this,
+          [this] { BewaaktOverig([this] { OpenenKeuzeVoorbeeld(this); }); });
 
   QMenu* scherm = maakMenu(balk, "SchermEdit");
   QMenu* indeling = maakMenu(scherm, "Schermindelingt1");
@@ -325,7 +356,9 @@ void TMainForm::MakenMenus() {
   toolbar->setChecked(true);
   QMenu* calculator = maakMenu(opties, "Calculator1");
   MaakOpdracht(calculator, "Windowscalculator1");
-  MaakOpdracht(calculator, "Probabilistischecaluculator1");
+  MaakOpdracht(calculator, "Probabilistischecaluculator1")->setEnabled(true);
+  connect(Opdracht("Probabilistischecaluculator1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("ProbabilityCalculator"); }); });
   MaakOpdracht(opties, "MetafileformaatcopierenKLEMbord1", &TMainForm::MetafileformaatcopierenKLEMbord1Click)
       ->setCheckable(true);
   MaakOpdracht(opties, "Achtergrondwerkblad1")->setVisible(false);
@@ -383,6 +416,9 @@ void TMainForm::MakenWerkbalk() {
     Panel6->addAction(a);
     if (QWidget* w = Panel6->widgetForAction(a)) w->setObjectName(k.naam);
   }
+  // The geometry plot button opens what the menu command opens.
+  Opdracht("SpeedButton7")->setEnabled(true);
+  connect(Opdracht("SpeedButton7"), &QAction::triggered, Opdracht("Controleplots1"), &QAction::trigger);
   Panel6->addSeparator();
   Panel16 = new QLabel(Panel6);
   Panel16->setObjectName("Panel16");
@@ -480,8 +516,7 @@ void TMainForm::TaalKeuze() {
 void TMainForm::InstellenMenuCodes() {
   Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   for (int i = 1; i <= 7; ++i) Opdracht(menucodeOpdrachten[i - 1])->setChecked(MainForm.MenucodesChecked[i]);
-  // The copy window comes later: the command stays off until it exists.
-  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1 && false);
+  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1);
 }
 
 void TMainForm::ModeAanpassen(int Code) {
@@ -544,7 +579,7 @@ void TMainForm::OpdrachtenBijwerken() {
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
   QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
   ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  ankerschot->setEnabled(false);
+  ankerschot->setEnabled(true);
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   // The plot windows these open come later; until then they stay off.

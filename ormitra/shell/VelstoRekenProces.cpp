@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/vensters/TabSet.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Rapport.h"
@@ -306,6 +309,17 @@ class TRekenVensters : public TGebruikersKoppeling {
     return true;
   }
   void TonenVluchtigeInformatie() override { ormitra::TonenVluchtigeInformatie(); }
+  // After the slip circles of the last phase: the geometry plot with the
+  // grid shown, on the last phase (an open plot is kept).
+  void GeometriePlotGlijcirkels() override {
+    RasterGlijvlakkenZichtbaar = true;
+    auto* v = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1");
+    if (!v) v = OpenenGeometriePlot();
+    v->CheckBox1->setVisible(true);
+    v->CheckBox1->setChecked(true);
+    if (v->TabSet1->Aantal() > 0) v->TabSet1->TabIndex(v->TabSet1->Aantal() - 1);
+    v->FormPaint();
+  }
 };
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ormitra/input/loads/VelstoBovenbelasting.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoHorizontaleCondities.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
@@ -22,10 +25,15 @@
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
+#include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -425,7 +433,23 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
+  RegistrerenProfielVensters();
+  RegistrerenProjectVensters();
+  RegistrerenKansCalculator();
   RegistrerenPeilVensters();
+  RegistrerenBovenbelastingVensters();
+  RegistrerenGeometriePlotVenster();
+  SchermBreedte = SchermGrootte().width();
+  SchermHoogte = SchermGrootte().height();
+  LogoMap = MainForm.StartDirectory;
+  // The print button of the geometry plot asks for the printer (a PDF
+  // file is one of them).
+  GeometrieAfdrukDoelHaak = []() -> std::unique_ptr<QPagedPaintDevice> {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialoog(printer.get(), Hoofdvenster());
+    if (dialoog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
+  };
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

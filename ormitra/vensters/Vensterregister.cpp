@@ -67,6 +67,19 @@ bool VerversenVenster(std::string_view Naam) {
   return true;
 }
 
+bool UitvoerenOpdracht(std::string_view Naam, std::string_view Opdracht, int Waarde) {
+  auto it = Items().find(Naam);
+  if (it == Items().end()) return false;
+  const TVensterDiensten* d = Diensten(it->second);
+  if (!d) return false;
+  auto o = d->Opdrachten.find(Opdracht);
+  if (o == d->Opdrachten.end() || !o->second) return false;
+  // A copy: the command may close the window and so drop its services.
+  const std::function<void(int)> opdracht = o->second;
+  opdracht(Waarde);
+  return true;
+}
+
 const std::vector<std::string>& NavigatieKetenVolgorde() {
   static const std::vector<std::string> keten = {
       "VelstoSetups",               "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",

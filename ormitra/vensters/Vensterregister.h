@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ struct TVensterDiensten {
   // Computes and draws again from the data as it stands (a diagram whose
   // input changed in another window).
   std::function<void()> Verversen;
+  // Named commands of the window that another window calls with one whole
+  // number (the geometry plot: "Button1Click", "RadioGroup1" with a kind).
+  std::map<std::string, std::function<void(int)>, std::less<>> Opdrachten = {};
 };
 // Registered by a window when it is made; forgotten when it is destroyed.
 void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDiensten Diensten);
@@ -51,6 +55,10 @@ void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDienst
 // Calls the Verversen of the open window Naam; false when it is closed or
 // offers none.
 bool VerversenVenster(std::string_view Naam);
+
+// Runs command Opdracht of the open window Naam with Waarde; false when the
+// window is closed or offers no such command.
+bool UitvoerenOpdracht(std::string_view Naam, std::string_view Opdracht, int Waarde = 0);
 
 // The fixed order in which the navigation tree asks the open input windows
 // to finish: it calls the OK of the first open window of this chain only.

@@ -18,7 +18,7 @@
 
 using namespace platform;
 
-TEST(Codering, Utf8AndCodePointsBothWays) {
+TEST(Encoding, Utf8AndCodePointsBothWays) {
   // 'a', U+1D11E (four bytes), a stray continuation byte, U+00E9 cut short.
   const std::u32string tekens = Utf8NaarCodepunten("a\xF0\x9D\x84\x9E\x80\xC3");
   EXPECT_EQ(tekens, (std::u32string{U'a', 0x1D11E, 0xFFFD, 0xFFFD}));
@@ -26,7 +26,7 @@ TEST(Codering, Utf8AndCodePointsBothWays) {
   EXPECT_EQ(Utf8NaarCodepunten("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));  // overlong '/'
 }
 
-TEST(TekstTabel, ParsesFieldsEscapesAndMissingTexts) {
+TEST(TextTable, ParsesFieldsEscapesAndMissingTexts) {
   const TekstTabel t("# comment\n0\tEnglish\tNederlands\n5\t a\\tb\\\\ \t\n7\t\tAlleen\r\nx\tbad\n");
   EXPECT_EQ(t.Tekst(0, TekstTabel::Nederlands), "Nederlands");
   EXPECT_EQ(t.Tekst(5, TekstTabel::Engels), " a\tb\\ ");
@@ -36,7 +36,7 @@ TEST(TekstTabel, ParsesFieldsEscapesAndMissingTexts) {
   EXPECT_FALSE(t.Tekst(8, TekstTabel::Engels));
 }
 
-TEST(TekstTabel, EntriesByLanguageBaseAndTextsCutTo512Characters) {
+TEST(TextTable, EntriesByLanguageBaseAndTextsCutTo512Characters) {
   // 600 times U+00E9 (two bytes): kept as its first 512 characters, 1024 bytes.
   std::string lang;
   for (int i = 0; i < 600; ++i) lang += "\u00E9";
@@ -63,7 +63,7 @@ int AantalBestanden(const std::filesystem::path& map) {
 
 }  // namespace
 
-TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
+TEST(FileAccess, SafeSaveReplacesOnlyWhenComplete) {
   const ormitra::test::TijdelijkeMap map("platform-bestand");
   const std::string pad = (map / "f.txt").string();
   OpslaanVeilig(pad, "first");
@@ -90,7 +90,7 @@ TEST(Bestand, SafeSaveReplacesOnlyWhenComplete) {
                 std::filesystem::perms::group_read);
 }
 
-TEST(Bestand, ASaveStoppedByTheFileSizeLimitLeavesNothingBehind) {
+TEST(FileAccess, ASaveStoppedByTheFileSizeLimitLeavesNothingBehind) {
   // In a child with a file-size limit of 4 KiB and SIGXFSZ at its default
   // (which ends the process), a 10 KiB save must fail as a write error: the
   // child lives, the earlier file stays, no temporary file is left.
@@ -117,7 +117,7 @@ TEST(Bestand, ASaveStoppedByTheFileSizeLimitLeavesNothingBehind) {
   EXPECT_EQ(AantalBestanden(map), 1);
 }
 
-TEST(Bestand, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
+TEST(FileAccess, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
   const ormitra::test::TijdelijkeMap map("platform-tijdelijk");
   const std::string pad = (map / "f.txt").string();
   OpslaanVeilig(pad, "earlier");
@@ -143,7 +143,7 @@ TEST(Bestand, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
 
 // An input file is read only when it is a regular file within the limit;
 // everything else is refused before a byte is read, with the system's reason.
-TEST(Bestand, InputFileMustBeARegularFileWithinTheLimit) {
+TEST(FileAccess, InputFileMustBeARegularFileWithinTheLimit) {
   const ormitra::test::TijdelijkeMap map("platform-invoer");
   const auto pad = [&map](const char* naam) { return (map / naam).string(); };
   std::ofstream(pad("tien"), std::ios::binary) << "0123456789";
@@ -179,7 +179,7 @@ TEST(Bestand, InputFileMustBeARegularFileWithinTheLimit) {
   }
 }
 
-TEST(Bestand, FailedSaveGivesTheSystemsReason) {
+TEST(FileAccess, FailedSaveGivesTheSystemsReason) {
   const ormitra::test::TijdelijkeMap map("platform-reden");
   std::filesystem::create_directories(map / "d");
   try {

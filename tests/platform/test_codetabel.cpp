@@ -22,7 +22,7 @@ const CodePagina paginas[] = {
 
 }  // namespace
 
-TEST(Codetabel, EveryDefinedByteSurvivesTheRoundTripAndUndefinedBytesBecomeQuestionMarks) {
+TEST(CodePage, EveryDefinedByteSurvivesTheRoundTripAndUndefinedBytesBecomeQuestionMarks) {
   for (const auto& p : paginas) {
     for (int b = 0x80; b <= 0xFF; ++b) {
       const std::string byte(1, static_cast<char>(b));
@@ -41,7 +41,7 @@ TEST(Codetabel, EveryDefinedByteSurvivesTheRoundTripAndUndefinedBytesBecomeQuest
   }
 }
 
-TEST(Codetabel, KnownCharactersOfBothCodePages) {
+TEST(CodePage, KnownCharactersOfBothCodePages) {
   // Code points from the published code page charts.
   struct Geval {
     std::string (*vanUtf8)(std::string_view);
@@ -62,7 +62,7 @@ TEST(Codetabel, KnownCharactersOfBothCodePages) {
   for (const auto& g : gevallen) EXPECT_EQ(g.vanUtf8(g.utf8), g.bytes) << g.utf8;
 }
 
-TEST(Codetabel, MalformedUtf8BecomesOneQuestionMarkPerBadByte) {
+TEST(CodePage, MalformedUtf8BecomesOneQuestionMarkPerBadByte) {
   struct Geval {
     std::string in;
     std::string uit;
@@ -77,7 +77,7 @@ TEST(Codetabel, MalformedUtf8BecomesOneQuestionMarkPerBadByte) {
   for (const auto& g : gevallen) EXPECT_EQ(Utf8NaarWindows1252(g.in), g.uit);
 }
 
-TEST(Codetabel, SingleCharactersOfTheTables) {
+TEST(CodePage, SingleCharactersOfTheTables) {
   EXPECT_EQ(Windows1252Teken('A'), U'A');
   EXPECT_EQ(Windows1252Teken(0x80), U'\u20AC');
   EXPECT_EQ(Windows1252Teken(0x81), U'?');
@@ -85,7 +85,7 @@ TEST(Codetabel, SingleCharactersOfTheTables) {
   EXPECT_EQ(Windows1251Teken(0x98), U'?');
 }
 
-TEST(Codetabel, ByteOfACharacterIsTheTablesReverse) {
+TEST(CodePage, ByteOfACharacterIsTheTablesReverse) {
   // Every defined byte comes back from its own character.
   for (int b = 0x80; b <= 0xFF; ++b) {
     const char32_t c = Windows1252Teken(static_cast<unsigned char>(b));
@@ -101,7 +101,7 @@ TEST(Codetabel, ByteOfACharacterIsTheTablesReverse) {
 // A plain-text report cannot hold what the code page lacks; it writes the
 // character's plain form instead of "?". The code page's own characters and
 // plain ASCII pass unchanged.
-TEST(Codetabel, PlainReportTextWritesAReadableFormForWhatTheCodePageLacks) {
+TEST(CodePage, PlainReportTextWritesAReadableFormForWhatTheCodePageLacks) {
   const struct {
     const char* utf8;
     const char* bytes;

@@ -25,7 +25,7 @@ void ControlerenWissen(unsigned char* buffer, std::size_t grootte, std::size_t v
 
 }  // namespace
 
-TEST(Geheugen, ClearsExactlyTheRangeAndNothingBeside) {
+TEST(Memory, ClearsExactlyTheRangeAndNothingBeside) {
   // Ranges that start and end inside pages, a range within one page, and the
   // whole buffer; in static storage (whole pages released) and on the heap
   // (written).
@@ -39,7 +39,7 @@ TEST(Geheugen, ClearsExactlyTheRangeAndNothingBeside) {
   }
 }
 
-TEST(Geheugen, ReleasedPagesCanBeWrittenAndClearedAgain) {
+TEST(Memory, ReleasedPagesCanBeWrittenAndClearedAgain) {
   // A store is used by one run after another: what a run writes after a
   // clear is read back, and the next clear removes it again.
   for (int run = 1; run <= 3; ++run) {

@@ -34,7 +34,7 @@ const KleurGeval kleurGevallen[] = {
     {"inactive column, silver", clSilver, {192, 192, 192}},
 };
 
-TEST(Kleur, ConstantenAlsRoodGroenBlauw) {
+TEST(Colour, ConstantsAsRedGreenBlue) {
   for (const KleurGeval& g : kleurGevallen) {
     SCOPED_TRACE(g.waar);
     EXPECT_EQ(NaarRgb(g.kleur), g.verwacht);
@@ -44,7 +44,7 @@ TEST(Kleur, ConstantenAlsRoodGroenBlauw) {
   }
 }
 
-TEST(Kleur, SysteemkleurenHebbenHunIndex) {
+TEST(Colour, SystemColoursHaveTheirIndex) {
   EXPECT_TRUE(IsSysteemKleur(clBtnFace));
   EXPECT_EQ(SysteemKleurIndex(clBtnFace), 15);
   EXPECT_EQ(SysteemKleurIndex(clInfoBk), 24);

@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-TEST(Reeks, IndexesFromItsLowerBoundLastIndexFastest) {
+TEST(BoundedArray, IndexesFromItsLowerBoundLastIndexFastest) {
   static Reeks<Reeks<double, 0, 25>, 1, 25> laag;  // phases 1..25, rows 0..25
   laag[1][0] = 1.0;
   laag[25][25] = 2.0;
@@ -27,7 +27,7 @@ TEST(Reeks, IndexesFromItsLowerBoundLastIndexFastest) {
   EXPECT_THROW(laag[1][26], std::out_of_range);
 }
 
-TEST(Reeks, StaticStorageStartsAtZeroAndCopiesAsOneBlock) {
+TEST(BoundedArray, StaticStorageStartsAtZeroAndCopiesAsOneBlock) {
   static Reeks<int, 1, 10> a;
   for (int x : a) EXPECT_EQ(x, 0);
   a[3] = 7;
@@ -36,7 +36,7 @@ TEST(Reeks, StaticStorageStartsAtZeroAndCopiesAsOneBlock) {
   EXPECT_EQ(b[3], 7);
 }
 
-TEST(Rekenfout, GuardedArithmeticThrowsWhereThePlatformRaised) {
+TEST(ArithmeticFault, GuardedArithmeticThrowsWhereThePlatformRaised) {
   EXPECT_DOUBLE_EQ(Delen(1, 4), 0.25);
   EXPECT_DOUBLE_EQ(Wortel(9), 3);
   EXPECT_DOUBLE_EQ(Logaritme(1), 0);
@@ -61,7 +61,7 @@ TEST(Rekenfout, GuardedArithmeticThrowsWhereThePlatformRaised) {
   }
 }
 
-TEST(Koppeling, RecorderLogsAndAnswersFromItsQueue) {
+TEST(UserInterfaceLink, RecorderLogsAndAnswersFromItsQueue) {
   OpnameKoppeling opname;
   HaakBlok blok(opname);
   opname.antwoorden.push_back(Resultaat::Nee);
@@ -95,7 +95,7 @@ struct Zeven : Vijf {
   int Waarde() override { return 7; }
 };
 
-TEST(HaakBlok, InstallsUnderTheInterfaceAndRestoresInReverseOrder) {
+TEST(HookScope, InstallsUnderTheInterfaceAndRestoresInReverseOrder) {
   EXPECT_FALSE(HaakGeinstalleerd<Teller>());
   EXPECT_EQ(Haak<Teller>().Waarde(), 0);  // the default
   Vijf vijf;
@@ -119,7 +119,7 @@ TEST(HaakBlok, InstallsUnderTheInterfaceAndRestoresInReverseOrder) {
   EXPECT_EQ(Haak<Teller>().Waarde(), 0);
 }
 
-TEST(HaakBlok, RestoresWhenTheScopeIsLeftByAnException) {
+TEST(HookScope, RestoresWhenTheScopeIsLeftByAnException) {
   Vijf vijf;
   try {
     HaakBlok blok(vijf);
@@ -129,7 +129,7 @@ TEST(HaakBlok, RestoresWhenTheScopeIsLeftByAnException) {
   EXPECT_EQ(Haak<Teller>().Waarde(), 0);
 }
 
-TEST(Register, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {
+TEST(Registry, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {
   const ormitra::test::TijdelijkeMap map("ormitra-register");
   const auto bestand = map / "ormitra-register-test.ini";
   {
@@ -153,7 +153,7 @@ TEST(Register, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {
             (std::vector<std::string>{"Filename", "SafetyStoreHappened"}));
 }
 
-TEST(Register, ASettingsFileThatCannotBeWrittenFailsAndLeavesNothingBeside) {
+TEST(Registry, ASettingsFileThatCannotBeWrittenFailsAndLeavesNothingBeside) {
   // The settings "file" is a folder: it reads as empty, and a write fails
   // with the register's error, no temporary file left beside it.
   const ormitra::test::TijdelijkeMap map("ormitra-register-map");

@@ -1,9 +1,11 @@
 // The input windows: none is open at the start (one left open by a test is
-// closed, lowering the layer counts it raised), and the soil import asks
+// closed, lowering the layer counts it raised, or taking its detail window
+// along), and the soil import asks
 // the desktop's file dialog.
 #include <QPointer>
 
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/wall/VelstoProfielkeuze.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "tests/steun/Beginstand.h"
 
@@ -12,9 +14,12 @@ namespace {
 
 const Aanmelding invoerDeel([](Beginstand& b) {
   b.Onthouden(GrondImportDialoogHaak);
+  b.Onthouden(GebruikersProfielenBestand);
   b.Daarna([] { delete Formvariabele("VelstoInvoerScherm1_1").data(); });
   // The hub frees the condition windows it may have opened.
   b.Daarna([] { delete Formvariabele("VelstoHorizontaleCondities1").data(); });
+  // The vertical loads window takes its detail window along.
+  b.Daarna([] { delete Formvariabele("VelstoBovenbelasting1").data(); });
 });
 
 }  // namespace

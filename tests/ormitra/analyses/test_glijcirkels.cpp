@@ -109,7 +109,7 @@ double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double
   return F;
 }
 
-class Glijcirkels : public proef::AnalyseProef {};
+class SlipCircles : public proef::AnalyseProef {};
 
 // Profiles: left surface at the wall top, right surface 4 m or 7 m lower;
 // dry (water 50 m deep) or with water (1 m free water above the 4 m
@@ -143,7 +143,7 @@ double Referentie(const TProfiel& p, const Cirkel& c) {
 // slices coarse. Circles around centres 3 m below the wall top over the 7 m
 // excavation leave the soil at a moderate angle; there 30 slices are within
 // 2e-4 to 6e-4 of the converged value, so they are compared at 1e-3.
-TEST_F(Glijcirkels, FactorAgreesWithAnIndependentBishopCalculation) {
+TEST_F(SlipCircles, FactorAgreesWithAnIndependentBishopCalculation) {
   const Cirkel cirkels[] = {{1, -3, 0}, {3, -3, 0}, {1, -3, 2}, {3, -3, 2}};
   for (const TProfiel* p : {&Diep, &DiepCohesie, &DiepNat, &DiepNatCohesie, &DiepBelast}) {
     Instellen(*p);
@@ -164,7 +164,7 @@ TEST_F(Glijcirkels, FactorAgreesWithAnIndependentBishopCalculation) {
 
 // Elsewhere the slices' share stays below 1 % of F: centres above the wall
 // top and the shallower excavation.
-TEST_F(Glijcirkels, FactorStaysWithinTheSlicesShareElsewhere) {
+TEST_F(SlipCircles, FactorStaysWithinTheSlicesShareElsewhere) {
   const Cirkel cirkels[] = {{1, 1, 0}, {4, 3, 0}, {2.5, 2, 2}, {6, 1, 1}};
   for (const TProfiel* p : {&Droog, &DroogCohesie, &Nat, &NatCohesie}) {
     Instellen(*p);
@@ -177,7 +177,7 @@ TEST_F(Glijcirkels, FactorStaysWithinTheSlicesShareElsewhere) {
   }
 }
 
-TEST_F(Glijcirkels, MirroredProfileGivesTheSameFactor) {
+TEST_F(SlipCircles, MirroredProfileGivesTheSameFactor) {
   // The same section seen from the other side: the centres move to the left
   // and the mass slides to the left.
   for (const TProfiel* p : {&Diep, &DiepNatCohesie}) {
@@ -199,7 +199,7 @@ TEST_F(Glijcirkels, MirroredProfileGivesTheSameFactor) {
   }
 }
 
-TEST_F(Glijcirkels, SinglePileScalesBothMomentsByItsWidth) {
+TEST_F(SlipCircles, SinglePileScalesBothMomentsByItsWidth) {
   // Every load, pore pressure and cohesion of a slice counts over the pile's
   // width: both moments scale by it and the factor stays.
   Instellen(DiepNatCohesie);
@@ -220,7 +220,7 @@ TEST_F(Glijcirkels, SinglePileScalesBothMomentsByItsWidth) {
   EXPECT_NEAR(p.F, w.F, 1e-6);
 }
 
-TEST_F(Glijcirkels, SideOfTheCentres) {
+TEST_F(SlipCircles, SideOfTheCentres) {
   // Centres above the lower surface; on equal surfaces the deeper water side.
   struct Geval {
     double mL, mR, wL, wR;
@@ -235,7 +235,7 @@ TEST_F(Glijcirkels, SideOfTheCentres) {
   }
 }
 
-TEST_F(Glijcirkels, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
+TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
   Instellen(NatCohesie);
   GlijcirkelsBerekenen(1);
   {
@@ -266,7 +266,7 @@ TEST_F(Glijcirkels, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
   EXPECT_TRUE(Bevat(2173));  // "Very large"
 }
 
-TEST_F(Glijcirkels, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
+TEST_F(SlipCircles, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
   Instellen(Droog);
   {
     TGlijcirkelAnalyse a;
@@ -297,7 +297,7 @@ TEST_F(Glijcirkels, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
 // 4 m excavation: only a circle that enters through the left surface and
 // leaves through the right one, passing the wall at or below its toe,
 // describes a body sliding with the wall.
-TEST_F(Glijcirkels, OnlyCirclesFromSurfaceToSurfaceBelowTheToeAreCalculated) {
+TEST_F(SlipCircles, OnlyCirclesFromSurfaceToSurfaceBelowTheToeAreCalculated) {
   struct Geval {
     const char* wat;
     double d, Yc, R;
@@ -325,7 +325,7 @@ TEST_F(Glijcirkels, OnlyCirclesFromSurfaceToSurfaceBelowTheToeAreCalculated) {
   }
 }
 
-TEST_F(Glijcirkels, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) {
+TEST_F(SlipCircles, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) {
   // Centres from 14 m below the wall top (4 m below its 10 m toe) up to 2 m
   // above it: many circles of the lower rows meet the wall face or one
   // surface twice. Cut off at the wall, such a circle would leave the soil
@@ -365,7 +365,7 @@ TEST_F(Glijcirkels, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) 
   EXPECT_NEAR(a.Stabiliteit(a.Xw() + d, Yc, R).F, F, 0.01 * F);
 }
 
-TEST_F(Glijcirkels, EveryCircleOfTheGridMeetsTheSurfaceInsideTheSection) {
+TEST_F(SlipCircles, EveryCircleOfTheGridMeetsTheSurfaceInsideTheSection) {
   // The largest circles of the highest centres reach far beyond 1.1 (L + A2)
   // from the wall; the section is long enough for all of them.
   Instellen(NatCohesie);
@@ -378,7 +378,7 @@ TEST_F(Glijcirkels, EveryCircleOfTheGridMeetsTheSurfaceInsideTheSection) {
     for (int j = 1; j <= 3; ++j) EXPECT_TRUE(a.Rij(i, j).Aanwezig) << i << " " << j;
 }
 
-TEST_F(Glijcirkels, OtherGeometriesAreSkippedWithAReportLine) {
+TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
   struct Geval {
     bool geknikt, hellend;
     int knikL, knikR;
@@ -407,7 +407,7 @@ TEST_F(Glijcirkels, OtherGeometriesAreSkippedWithAReportLine) {
   GekniktMaaiveld = HellendeWandMaaiveld = false;
 }
 
-TEST_F(Glijcirkels, GridLimitsAndTheDefaultLargestDistance) {
+TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
   Instellen(Droog);
   GlijvlakAfstand2 = 0;
   TGlijcirkelAnalyse a;
@@ -422,7 +422,7 @@ TEST_F(Glijcirkels, GridLimitsAndTheDefaultLargestDistance) {
   EXPECT_FALSE(Bevat(2169));
 }
 
-TEST_F(Glijcirkels, ReportSectionMatchesItsGoldenFiles) {
+TEST_F(SlipCircles, ReportSectionMatchesItsGoldenFiles) {
   for (bool rtf : {true, false}) {
     Instellen(NatCohesie);
     GelijkmatigeBelastingAanwezigLinks[1] = true;

@@ -165,7 +165,7 @@ class Vezelmodel {
   double h_ = 0, yT_ = 0, AsT_ = 0, yC_ = 0, AsC_ = 0;
 };
 
-class MKappaProef : public ::testing::Test {
+class MKappaDiagram : public ::testing::Test {
  protected:
   void SetUp() override { proef::ZettenMKappaBegin(0.7); }
   void TearDown() override { proef::HerstellenMKappaOpties(); }
@@ -208,7 +208,7 @@ void VergelijkRelatief(double berekend, double referentie, const std::string& wa
   EXPECT_NEAR(berekend, referentie, 1e-6 * std::fabs(referentie)) << wat;
 }
 
-TEST_F(MKappaProef, PointsAgreeWithIntegrationOfTheMaterialLaws) {
+TEST_F(MKappaDiagram, PointsAgreeWithIntegrationOfTheMaterialLaws) {
   int vergeleken = 0;
   for (const Variant& v : kVarianten) {
     int blokEerst = 0;  // cases where the face reaches eps_c first
@@ -262,7 +262,7 @@ TEST_F(MKappaProef, PointsAgreeWithIntegrationOfTheMaterialLaws) {
 // Under a large compression the compression layer yields already at the
 // elastic point, where the face has passed eps_c; such sections are brittle
 // (code 8) but their elastic and plastic points still balance.
-TEST_F(MKappaProef, ElasticPointWithAYieldingCompressionLayer) {
+TEST_F(MKappaDiagram, ElasticPointWithAYieldingCompressionLayer) {
   const Sectie s = kSecties[4];  // 8000 mm2/m in tension, 1000 mm2/m in compression
   const double N = -8000;
   for (bool gaten : {false, true}) {
@@ -283,7 +283,7 @@ TEST_F(MKappaProef, ElasticPointWithAYieldingCompressionLayer) {
 }
 
 // Uncracked section without reinforcement: Mr = fctm W with W = b h^2 / 6.
-TEST_F(MKappaProef, CrackingMomentOfThePlainSectionIsTensileStrengthTimesModulus) {
+TEST_F(MKappaDiagram, CrackingMomentOfThePlainSectionIsTensileStrengthTimesModulus) {
   for (double h : {0.4, 0.8, 1.5}) {
     const Sectie s{h, 0.05, 0, 0.05, 0, 30, 2.9, 500, 33000};
     const TMKappaPunten P = Punten(s, true, 0);
@@ -297,7 +297,7 @@ TEST_F(MKappaProef, CrackingMomentOfThePlainSectionIsTensileStrengthTimesModulus
 // With reinforcement the cracking moment is fctd EI/(Ecd h/2) on the
 // transformed section; symmetric sections crack alike in both directions;
 // deducting the displaced concrete lowers it (steel counts as Es - Ecd).
-TEST_F(MKappaProef, CrackingMomentOfTheTransformedSection) {
+TEST_F(MKappaDiagram, CrackingMomentOfTheTransformedSection) {
   const Sectie s = kSecties[0];
   const double h = 800, z = 350, Ec = 33000, Es = 200000;
   const double EI = Ec * 1000 * h * h * h / 12 + 2 * Es * 2000 * z * z;
@@ -314,7 +314,7 @@ TEST_F(MKappaProef, CrackingMomentOfTheTransformedSection) {
 
 // Strain limits of EN 1992-1-1 table 3.1 and the creep stretch of the
 // linear branch, as the values the section routine uses.
-TEST_F(MKappaProef, MaterialValues) {
+TEST_F(MKappaDiagram, MaterialValues) {
   KlassiekeCoefficienten = false;
   TMateriaalMKappa w = MateriaalWaardenMKappa(60, 4.4, 500, 39000, true, false, 0);
   EXPECT_NEAR(w.EpsC, 0.0018875, 1e-12);   // (1.75 + 0.55 * 10 / 40) / 1000
@@ -347,7 +347,7 @@ TEST_F(MKappaProef, MaterialValues) {
 
 // Creep flattens the concrete law: the diagram still balances (checked by
 // integrating the stretched law).
-TEST_F(MKappaProef, CreepStretchesTheConcreteLaw) {
+TEST_F(MKappaDiagram, CreepStretchesTheConcreteLaw) {
   const Sectie s = kSecties[0];
   const TMKappaPunten P = MKappaDoorsnede(true, true, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts,
                                           s.AsRechts, s.fck, s.fcm, s.fs, s.Ec, -400, false, true, 1.5);
@@ -363,7 +363,7 @@ TEST_F(MKappaProef, CreepStretchesTheConcreteLaw) {
   EXPECT_GT(P.Kpl, zonder.Kpl);
 }
 
-TEST_F(MKappaProef, FullyCrackedByTensionGivesCode4AndItsDialog) {
+TEST_F(MKappaDiagram, FullyCrackedByTensionGivesCode4AndItsDialog) {
   const Sectie s = kSecties[0];
   TMKappaPunten P = Punten(s, true, 8000);
   EXPECT_EQ(FoutcodeMKappa, 4);
@@ -387,7 +387,7 @@ TEST_F(MKappaProef, FullyCrackedByTensionGivesCode4AndItsDialog) {
   EXPECT_EQ(FoutcodeMKappa, 4);
 }
 
-TEST_F(MKappaProef, CompressionBeyondTheUltimateStrainGivesCode5AndItsDialog) {
+TEST_F(MKappaDiagram, CompressionBeyondTheUltimateStrainGivesCode5AndItsDialog) {
   const Sectie s = kSecties[0];
   MKappaDoorsnede(true, false, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck, s.fcm, s.fs,
                   s.Ec, -120000, false, false, 0);
@@ -398,7 +398,7 @@ TEST_F(MKappaProef, CompressionBeyondTheUltimateStrainGivesCode5AndItsDialog) {
 
 // No tension layer and the compression layer not counted: the elastic
 // point has no compression-zone height (both roots 0).
-TEST_F(MKappaProef, NoCompressionZoneGivesCode6) {
+TEST_F(MKappaDiagram, NoCompressionZoneGivesCode6) {
   MetInvloedDrukwapening = false;
   const Sectie s{0.8, 0.05, 0, 0.05, 2000, 30, 2.9, 500, 33000};
   const TMKappaPunten P = Punten(s, true, 0);
@@ -409,7 +409,7 @@ TEST_F(MKappaProef, NoCompressionZoneGivesCode6) {
 
 // Too little steel: the reinforcement carries less than the cracking
 // moment; every point is still returned.
-TEST_F(MKappaProef, LittleReinforcementGivesCode7) {
+TEST_F(MKappaDiagram, LittleReinforcementGivesCode7) {
   const Sectie s{0.8, 0.05, 200, 0.05, 200, 30, 2.9, 500, 33000};
   const TMKappaPunten P = Punten(s, true, 0);
   EXPECT_EQ(FoutcodeMKappa, 7);
@@ -421,7 +421,7 @@ TEST_F(MKappaProef, LittleReinforcementGivesCode7) {
 // Without the compression layer and with much steel the plastic height
 // exceeds the section: code 6 at the plastic point, turned into brittle (8)
 // by the final check because the elastic point exists and Ku stays 0.
-TEST_F(MKappaProef, HeavyReinforcementIsBrittle) {
+TEST_F(MKappaDiagram, HeavyReinforcementIsBrittle) {
   MetInvloedDrukwapening = false;
   const Sectie s{0.8, 0.05, 30000, 0.05, 0, 30, 2.9, 500, 33000};
   TMKappaPunten P = Punten(s, true, 0);
@@ -438,7 +438,7 @@ TEST_F(MKappaProef, HeavyReinforcementIsBrittle) {
 }
 
 // Invalid input never escapes as an error: code 6.
-TEST_F(MKappaProef, MeaninglessInputGivesCode6) {
+TEST_F(MKappaDiagram, MeaninglessInputGivesCode6) {
   Sectie s = kSecties[0];
   s.Ec = 0;
   Punten(s, true, 0);

@@ -17,7 +17,7 @@
 namespace ormitra {
 namespace {
 
-class RapportProef : public ::testing::Test {
+class MKappaReport : public ::testing::Test {
  protected:
   void SetUp() override {
     proef::ZettenMKappaBegin(1.0);
@@ -68,7 +68,7 @@ class RapportProef : public ::testing::Test {
   TGeheugenUitvoer uit;
 };
 
-TEST_F(RapportProef, StiffnessTableOfTheFirstPhase) {
+TEST_F(MKappaReport, StiffnessTableOfTheFirstPhase) {
   EXPECT_FALSE(SchrijvenDiepwandStijfheid(uit, 1));
   ASSERT_EQ(uit.regels.size(), 5u + 4u);
   EXPECT_EQ(uit.regels[0], "");
@@ -87,7 +87,7 @@ TEST_F(RapportProef, StiffnessTableOfTheFirstPhase) {
 // In a later phase a node cracked before, now below its cracking moment on
 // a higher branch, says so without a value, and shows its hysteresis when
 // its stored moment exceeds the present one.
-TEST_F(RapportProef, CrackedEarlierAndHysteresisInALaterPhase) {
+TEST_F(MKappaReport, CrackedEarlierAndHysteresisInALaterPhase) {
   auto& d = DiepwandEig;
   d.KappaLijnLinks[1] = 2;
   d.GescheurdLinks[1] = true;
@@ -105,7 +105,7 @@ TEST_F(RapportProef, CrackedEarlierAndHysteresisInALaterPhase) {
 
 // A node without a stiffness (never computed) prints a zero curvature, not
 // an infinite one.
-TEST_F(RapportProef, NodeWithoutStiffnessPrintsZeroCurvature) {
+TEST_F(MKappaReport, NodeWithoutStiffnessPrintsZeroCurvature) {
   StijfheidEIMoot[4] = 0;
   SchrijvenDiepwandStijfheid(uit, 1);
   EXPECT_EQ(uit.regels[8], "    4.000           0      0.000     0.250(Left  )=     No");
@@ -113,7 +113,7 @@ TEST_F(RapportProef, NodeWithoutStiffnessPrintsZeroCurvature) {
 
 // A failed cross-section analysis: the warning, worded by the sign of the
 // wall's normal force (negative is tension), and the phase block ends.
-TEST_F(RapportProef, FailedSectionWritesItsWarningOnly) {
+TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
   struct Geval {
     int code;
     double kracht;
@@ -133,7 +133,7 @@ TEST_F(RapportProef, FailedSectionWritesItsWarningOnly) {
 
 // Rich text: the warning heading is red, underlined Courier New one point
 // above the node table's type (9 points, or 8 with the normal-force column).
-TEST_F(RapportProef, RichTextRuns) {
+TEST_F(MKappaReport, RichTextRuns) {
   RTFUitvoer = true;
   FoutcodeMKappa = 4;
   SchrijvenDiepwandStijfheid(uit, 1);

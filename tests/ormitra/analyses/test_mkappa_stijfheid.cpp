@@ -33,7 +33,7 @@ struct Knoop {
   bool Gescheurd = false;
 };
 
-class StijfheidProef : public ::testing::Test {
+class MKappaStiffness : public ::testing::Test {
  protected:
   void SetUp() override {
     proef::ZettenMKappaBegin(1.0);
@@ -65,11 +65,11 @@ class StijfheidProef : public ::testing::Test {
   const double EI0 = Ec * b * h * h * h / 12 + 2 * Es * As * 350 * 350;
 };
 
-TEST_F(StijfheidProef, TheAnalysesInstallTheEngineHook) {
+TEST_F(MKappaStiffness, TheAnalysesInstallTheEngineHook) {
   EXPECT_EQ(MKappaStijfheid, &BepalenMKappaStijfheid);
 }
 
-TEST_F(StijfheidProef, LoadHistoryFollowsTheDiagramWithItsMemory) {
+TEST_F(MKappaStiffness, LoadHistoryFollowsTheDiagramWithItsMemory) {
   ASSERT_EQ(FoutcodeMKappa, 0);
   ASSERT_LT(P.Mr, P.Me);
   ASSERT_LE(P.Me, P.Mpl);
@@ -157,7 +157,7 @@ TEST_F(StijfheidProef, LoadHistoryFollowsTheDiagramWithItsMemory) {
   EXPECT_DOUBLE_EQ(k.MaxMoment, M6);
 }
 
-TEST_F(StijfheidProef, EveryStiffnessStaysAboveTheUltimateSecant) {
+TEST_F(MKappaStiffness, EveryStiffnessStaysAboveTheUltimateSecant) {
   Knoop k;
   for (double f : {0.1, 0.5, 0.9, 1.0, 1.2, 1.5, 2.0, 3.0}) {
     const double M = f * P.Me;
@@ -171,7 +171,7 @@ TEST_F(StijfheidProef, EveryStiffnessStaysAboveTheUltimateSecant) {
 // compression zone between those two points comes from the balance of the
 // state at its curvature; it lies between the heights of the two points,
 // and the steel stress follows from it.
-TEST_F(StijfheidProef, CompressionZoneBetweenThePlasticAndTheElasticPoint) {
+TEST_F(MKappaStiffness, CompressionZoneBetweenThePlasticAndTheElasticPoint) {
   const double AsT = 8000;
   const TMKappaPunten Q = MKappaDoorsnede(true, true, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, 0, false, false, 0);
   ASSERT_GT(Q.Me, Q.Mpl);
@@ -191,7 +191,7 @@ TEST_F(StijfheidProef, CompressionZoneBetweenThePlasticAndTheElasticPoint) {
 
 // A node that cracked under a positive moment and is now bent the other way
 // is judged on the other face's history: uncracked there.
-TEST_F(StijfheidProef, TheSideInTensionCarriesItsOwnHistory) {
+TEST_F(MKappaStiffness, TheSideInTensionCarriesItsOwnHistory) {
   Knoop links, rechts;
   Stap(links, 1.5 * P.Mr / 1e6, true);
   EXPECT_TRUE(links.Gescheurd);
@@ -203,7 +203,7 @@ TEST_F(StijfheidProef, TheSideInTensionCarriesItsOwnHistory) {
 
 // A pass with partial factors keeps the characteristic diagram but works
 // with the design modulus: 20 / 0.00175 = 11428.6 N/mm2 for C30.
-TEST_F(StijfheidProef, PartialFactorsUseTheDesignModulus) {
+TEST_F(MKappaStiffness, PartialFactorsUseTheDesignModulus) {
   Knoop k;
   const double Ecd = 20 / 0.00175;
   const double EI0d = Ecd * b * h * h * h / 12 + 2 * Es * As * 350 * 350;
@@ -219,7 +219,7 @@ TEST_F(StijfheidProef, PartialFactorsUseTheDesignModulus) {
 // (the slope from the mirrored cracking point): all three land on EI0d, as a
 // node below cracking does. Near yield (0.9 Me) the secant, 1.96e14, is
 // below the cap and the same as in the pass without factors.
-TEST_F(StijfheidProef, CrackedNodesWithPartialFactorsTakeTheCappedCharacteristicSecant) {
+TEST_F(MKappaStiffness, CrackedNodesWithPartialFactorsTakeTheCappedCharacteristicSecant) {
   const double EI0d = 20 / 0.00175 * b * h * h * h / 12 + 2 * Es * As * 350 * 350;
   auto lijn2 = [&](double M) { return OpLijn(P.Kr, P.Mr, P.Ke, P.Me, M); };
   ASSERT_LT(P.Me, P.Mpl) << "the first cracked branch ends at the elastic point";
@@ -245,7 +245,7 @@ TEST_F(StijfheidProef, CrackedNodesWithPartialFactorsTakeTheCappedCharacteristic
 }
 
 // Deducting the displaced concrete counts the layers with Es - Ecd.
-TEST_F(StijfheidProef, DisplacedConcreteLowersTheUncrackedStiffness) {
+TEST_F(MKappaStiffness, DisplacedConcreteLowersTheUncrackedStiffness) {
   GatenWapeningDrukzone = true;
   Knoop k;
   const double EI0g = Ec * b * h * h * h / 12 + 2 * (Es - Ec) * As * 350 * 350;
@@ -259,7 +259,7 @@ TEST_F(StijfheidProef, DisplacedConcreteLowersTheUncrackedStiffness) {
 
 // Unloading from the first cracked branch with creep, when the creep
 // diagram cracks above the stored moment: the cracking secant.
-TEST_F(StijfheidProef, CreepUnloadingBelowTheCrackingMoment) {
+TEST_F(MKappaStiffness, CreepUnloadingBelowTheCrackingMoment) {
   Knoop k;
   const double Ms = 1.05 * P.Mr;
   Stap(k, Ms / 1e6, true);
@@ -276,7 +276,7 @@ TEST_F(StijfheidProef, CreepUnloadingBelowTheCrackingMoment) {
 
 // A section that fails for its normal force keeps that reason; the
 // stiffness is the uncracked one.
-TEST_F(StijfheidProef, AFailedSectionKeepsItsReason) {
+TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
   Knoop k;
   MKappaStijfheid(100, 8000, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
                   k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
@@ -287,7 +287,7 @@ TEST_F(StijfheidProef, AFailedSectionKeepsItsReason) {
 
 // The wall model: the side follows the sign of the node moment, EI comes
 // back in kN m2, and the loop stops at the first failing node.
-TEST_F(StijfheidProef, WallModelTakesTheStiffnessPerNode) {
+TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   DamwandGekozen = false;
   AantalSecties = 1;
   LengteVariant = 1;

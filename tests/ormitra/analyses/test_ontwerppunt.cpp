@@ -95,7 +95,7 @@ struct Analyse {
 
 // Beta = (muR - muS) / sqrt(sR^2 + sS^2) for normal R and S: the first
 // linearisation is exact, the second confirms it.
-TEST(Ontwerppunt, NormaleRenSGevenDeGeslotenVorm) {
+TEST(DesignPoint, NormalRAndSGiveTheClosedForm) {
   const struct {
     double muR, sR, muS, sS;
   } gevallen[] = {{10, 1.5, 5, 1}, {300, 30, 150, 40}, {4, 1, 5, 0.5}, {2, 0.1, 1.99, 0.2}};
@@ -120,7 +120,7 @@ TEST(Ontwerppunt, NormaleRenSGevenDeGeslotenVorm) {
 // sqrt(sLnR^2 + sLnS^2) with sLn^2 = ln(1 + (s/m)^2), muLn = ln m - sLn^2/2.
 // The tail and the quantile are approximations (7.5e-8 and 4.5e-4 in z),
 // hence the tolerance beyond the break-off error.
-TEST(Ontwerppunt, LognormaleRenSMetLogaritmenGevenDeGeslotenVorm) {
+TEST(DesignPoint, LognormalRAndSWithLogarithmsGiveTheClosedForm) {
   const struct {
     double mR, sR, mS, sS;
   } gevallen[] = {{10, 2, 5, 1}, {200, 20, 120, 30}, {1, 0.3, 0.9, 0.1}};
@@ -168,7 +168,7 @@ const FormReferentie Form[] = {
     {"TypeIKleinsteMinNormaal", {6, 10.0, 1.0, 0.0}, {1, 4.0, 1.0, 0.0}, 1.0, 2.6641413279357757, 4.883906362846291, 4.8839063628468065},
 };
 
-TEST(Ontwerppunt, NietNormaleVariabelenVolgenEenOnafhankelijkeFORM) {
+TEST(DesignPoint, NonNormalVariablesFollowAnIndependentFORM) {
   for (const auto& r : Form) {
     SCOPED_TRACE(r.Naam);
     Analyse a;
@@ -202,7 +202,7 @@ const FormReferentie Begrensd[] = {
     {"LognormaalMinNormaal", {9, 1.0, 0.8, 0.0}, {1, -0.5, 0.3, 0.0}, 1.0, 2.9769701037197493, 0.2614383556188381, 0.2614383556188381},
 };
 
-TEST(Ontwerppunt, BegrensdeVerdelingenBereikenHetOntwerppunt) {
+TEST(DesignPoint, BoundedDistributionsReachTheDesignPoint) {
   for (const auto& r : Begrensd) {
     SCOPED_TRACE(r.Naam);
     Analyse a;
@@ -221,7 +221,7 @@ TEST(Ontwerppunt, BegrensdeVerdelingenBereikenHetOntwerppunt) {
 // differentiates both soil stochasts and neither of the others, mechanism 2
 // adds the wall. Z = R + W - S + 0 x A is linear, so Beta is exact:
 // (muR + muW - muS) / sqrt of the summed variances of the stochasts taken.
-TEST(Ontwerppunt, AfgeleidenOverslaanNaarSoortNietNaarPlaats) {
+TEST(DesignPoint, DerivativesSkippedByKindNotByPosition) {
   for (int m : {MechanismeGrond, MechanismeBuiging, MechanismeAnkers}) {
     Analyse a;
     a.Toevoegen(Maken("NuvatWallModulus", {1, 3, 0.4, 0}, StochastSoort::WandModulus));
@@ -251,7 +251,7 @@ TEST(Ontwerppunt, AfgeleidenOverslaanNaarSoortNietNaarPlaats) {
 
 // A forward step that loses equilibrium is taken backward; for a linear Z
 // the derivative stays exact.
-TEST(Ontwerppunt, AfgeleideAchterwaartsBijVerliesVanEvenwicht) {
+TEST(DesignPoint, BackwardDerivativeOnLossOfEquilibrium) {
   Analyse a;
   a.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
   a.Toevoegen(Maken("S", {1, 5, 1, 0}));
@@ -275,7 +275,7 @@ TEST(Ontwerppunt, AfgeleideAchterwaartsBijVerliesVanEvenwicht) {
 // angle drawn below the surface slope) are ground that fails there: the
 // iteration steps back from such a point as from one without equilibrium and
 // still finds the design point. At the mean values they end the analysis.
-TEST(Ontwerppunt, CoefficientenFoutBuitenGemiddeldenIsGeenEvenwicht) {
+TEST(DesignPoint, CoefficientErrorAwayFromTheMeansIsNoEquilibrium) {
   // The coefficients fail for S in (van, tot].
   const auto functie = [](double van, double tot, int& fouten) {
     return [van, tot, &fouten](int, const TStochastenLijst& L) {
@@ -309,7 +309,7 @@ TEST(Ontwerppunt, CoefficientenFoutBuitenGemiddeldenIsGeenEvenwicht) {
 // Every loop ends: a Z no stochast moves, an empty list, and a Z whose Beta
 // never settles all stop with the report that names the evaluations, which
 // ends the report.
-TEST(Ontwerppunt, IteratieBegrensdMetStopmelding) {
+TEST(DesignPoint, IterationBoundedWithAStopMessage) {
   struct Geval {
     const char* Naam;
     int Stochasten;
@@ -361,7 +361,7 @@ TEST(Ontwerppunt, IteratieBegrensdMetStopmelding) {
 
 // Z exactly 0 at the means still has a break-off error to meet: the
 // percentage of R and S.
-TEST(Ontwerppunt, ZNulBijGemiddeldenConvergeert) {
+TEST(DesignPoint, ZeroZAtTheMeansConverges) {
   Analyse a;
   a.Toevoegen(Maken("R", {1, 5, 1.5, 0}));
   a.Toevoegen(Maken("S", {1, 5, 1, 0}));
@@ -373,7 +373,7 @@ TEST(Ontwerppunt, ZNulBijGemiddeldenConvergeert) {
 
 // The progress lines of a converged linear case: one "R= ... S= ..." per
 // design point, and per convergence on Z the lines "Rb" and message 985.
-TEST(Ontwerppunt, Voortgangsregels) {
+TEST(DesignPoint, ProgressLines) {
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok(haak);
   TaalNummer = 2;

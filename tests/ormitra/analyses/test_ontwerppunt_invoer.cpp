@@ -68,7 +68,7 @@ void KleinProject() {
   LogNormaleGrondeigenschappen = GrondLinksRechtsGecorreleerd = false;
 }
 
-TEST(Stochasten, VerzamelenInVasteVolgordeMetNamenEnSoorten) {
+TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
   KleinProject();
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = true;
@@ -121,7 +121,7 @@ TEST(Stochasten, VerzamelenInVasteVolgordeMetNamenEnSoorten) {
 
 // A friction angle of 0 stops the collection with the report naming the
 // layer (row + 1) and side, whether or not the row has deviations.
-TEST(Stochasten, WrijvingshoekNulStoptMetMelding) {
+TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
   KleinProject();
   Grondlagen.PhiRechts[1][1] = 0;
   ProefRapport r;
@@ -140,7 +140,7 @@ TEST(Stochasten, WrijvingshoekNulStoptMetMelding) {
   EXPECT_EQ(r.haak.piepen.size(), 1u);
 }
 
-TEST(Stochasten, OntwerpWaardenInDeInvoer) {
+TEST(RandomVariables, DesignValuesInTheInput) {
   KleinProject();
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
@@ -183,7 +183,7 @@ TEST(Stochasten, OntwerpWaardenInDeInvoer) {
 
 // The wall function: the design point into the input, the phase through
 // the run services, then R and S of the mechanism from the phase results.
-TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
+TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   KleinProject();
   LabdasDoorProgramma = false;
   auto L = std::make_unique<TStochastenLijst>();
@@ -255,7 +255,7 @@ TEST(Stochasten, WandfunctieNeemtRenSUitDeFase) {
 // The stochast tables: soil rows grouped by layer, numbered from the first
 // row with a deviation; the level and other rows with their own spacing;
 // the total of the percentages; the moments of mechanism 2.
-TEST(Stochasten, TabellenVanHetMechanisme) {
+TEST(RandomVariables, TablesOfTheMechanism) {
   InitialiserenInvoer();
   FaseProbabilistisch = 1;
   auto& g = Grondlagen;
@@ -308,7 +308,7 @@ TEST(Stochasten, TabellenVanHetMechanisme) {
 
 // Section K in rich text: the mechanism continues the paragraph of message
 // 987 ("\\plain\\" without "\\par "); the number by the exponent pattern.
-TEST(Stochasten, MeestKritiekMechanismeInEenAlinea) {
+TEST(RandomVariables, MostCriticalMechanismInOneParagraph) {
   ProefRapport r;
   RTFUitvoer = true;
   SchrijvenMeestKritiekMechanisme(MechanismeBuiging, 1.5e-3);
@@ -320,7 +320,7 @@ TEST(Stochasten, MeestKritiekMechanismeInEenAlinea) {
 
 // Points outside a support move just inside it, also for a bound of 0 or
 // below 0, where a factor on the bound would not move it or move it out.
-TEST(Stochasten, PuntInDragerBinnenwaarts) {
+TEST(RandomVariables, PointIsMovedInsideTheSupport) {
   const struct {
     int Code;
     double A, B, C, x;
@@ -360,7 +360,7 @@ TEST(Stochasten, PuntInDragerBinnenwaarts) {
 // The normal tail approximation: a Weibull water level with a = 0 whose
 // design point lies below 0 transforms instead of stopping, and the
 // equivalent normal matches the distribution at the point.
-TEST(Stochasten, TransformatieVanEenNietNormaleStochast) {
+TEST(RandomVariables, TransformOfANonNormalVariable) {
   auto L = std::make_unique<TStochastenLijst>();
   L->Leegmaken();
   TStochast s;
@@ -420,7 +420,7 @@ TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien
 
 // The built-in reliability example in a folder of its own, read as the
 // program reads it; the current folder goes back afterwards.
-class AfdaRun : public ::testing::Test {
+class ReliabilityRun : public ::testing::Test {
  protected:
   ormitra::test::TijdelijkeMap map{"ormitra-afda"};
   fs::path vorigeMap;
@@ -457,7 +457,7 @@ class AfdaRun : public ::testing::Test {
   }
 };
 
-TEST_F(AfdaRun, AlleMechanismenMetRapportEnHersteldeInvoer) {
+TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   ProefRapport r;
   int Evaluaties = 0;
   bool Gestopt = true;
@@ -493,7 +493,7 @@ TEST_F(AfdaRun, AlleMechanismenMetRapportEnHersteldeInvoer) {
 
 // A stop in the middle of a mechanism, or an arithmetic error, leaves the
 // project's own input, not the last design point.
-TEST_F(AfdaRun, InvoerHersteldNaStopEnFout) {
+TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
   for (bool Gooien : {false, true}) {
     ProefRapport r;
     int Evaluaties = 0;
@@ -515,7 +515,7 @@ TEST_F(AfdaRun, InvoerHersteldNaStopEnFout) {
 
 // With only mechanism 2 asked for (in the project file, which every pass
 // reads), one mechanism and no section K.
-TEST_F(AfdaRun, EenMechanisme) {
+TEST_F(ReliabilityRun, OneMechanism) {
   BezwijkMechanisme = 2;
   Opslaan();
   ProefRapport r;
@@ -529,7 +529,7 @@ TEST_F(AfdaRun, EenMechanisme) {
 // All mechanisms asked for in a phase without anchors: soil and bending
 // only; bending differentiates every stochast, so its Beta is 3 and its
 // probability the larger: section K names it.
-TEST_F(AfdaRun, ZonderAnkersTweeMechanismen) {
+TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   Nullen(AantalAnkersRechts);
   Nullen(AantalAnkersLinks);
   Opslaan();
@@ -544,7 +544,7 @@ TEST_F(AfdaRun, ZonderAnkersTweeMechanismen) {
 }
 
 // No equilibrium at the mean values: the stability report, a stop.
-TEST_F(AfdaRun, GeenEvenwichtBijGemiddelden) {
+TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
   ProefRapport r;
   bool Gestopt = false;
   struct Vensters : TGebruikersKoppeling {

@@ -241,7 +241,7 @@ const ReferentiePunt Referentie[] = {
 // eight-digit constant of the density adds a relative 1e-9. The densities
 // are exact but for that constant, except those of the truncated normals,
 // whose normalising factor carries the tail's error at the bound.
-TEST(Verdelingen, OverschrijdingEnDichtheidVolgenScipy) {
+TEST(Distributions, ExceedanceAndDensityFollowScipy) {
   for (const auto& r : Referentie) {
     double Q = -1, f = -1;
     bool Binnen = false;
@@ -259,7 +259,7 @@ TEST(Verdelingen, OverschrijdingEnDichtheidVolgenScipy) {
 }
 
 // norm.isf; 26.2.23 bounds the error by 4.5e-4.
-TEST(Verdelingen, InverseNormaalVolgtScipy) {
+TEST(Distributions, InverseNormalFollowsScipy) {
   const struct {
     double p, z;
   } punten[] = {
@@ -280,7 +280,7 @@ TEST(Verdelingen, InverseNormaalVolgtScipy) {
 }
 
 // norm.sf; the same tail polynomial, so within 7.5e-8.
-TEST(Verdelingen, FaalKansVolgtScipy) {
+TEST(Distributions, FailureProbabilityFollowsScipy) {
   const struct {
     double Beta, Pf;
   } punten[] = {
@@ -298,7 +298,7 @@ TEST(Verdelingen, FaalKansVolgtScipy) {
   EXPECT_NEAR(FaalKans(5) / 2.866515718791933e-07, 1, 2e-3);
 }
 
-TEST(Verdelingen, NormaleStaartIsSymmetrischEnAfgekapt) {
+TEST(Distributions, NormalTailIsSymmetricAndClipped) {
   for (double x : {0.3, 1.0, 2.5, 7.0, 11.8})
     EXPECT_DOUBLE_EQ(NormaleOverschrijding(-x), 1 - NormaleOverschrijding(x)) << x;
   // Beyond sqrt(140) the density's cut makes the tail exact.
@@ -309,7 +309,7 @@ TEST(Verdelingen, NormaleStaartIsSymmetrischEnAfgekapt) {
 
 // Where each distribution's support and far tails begin: exceedance 0 or 1,
 // density 0 and Binnen false outside, Binnen true on the bounds themselves.
-TEST(Verdelingen, RandenVanDeDrager) {
+TEST(Distributions, EdgesOfTheSupport) {
   struct Geval {
     int Code;
     double x, P1, P2, P3;
@@ -360,7 +360,7 @@ TEST(Verdelingen, RandenVanDeDrager) {
 }
 
 // Invalid parameters give error 1 and leave every output as it was.
-TEST(Verdelingen, OngeldigeParametersLatenUitvoerStaan) {
+TEST(Distributions, InvalidParametersLeaveTheOutput) {
   const struct {
     int Code;
     double P1, P2, P3;
@@ -379,7 +379,7 @@ TEST(Verdelingen, OngeldigeParametersLatenUitvoerStaan) {
   }
 }
 
-TEST(Verdelingen, LognormaalMetKleineSpreidingRondHetGemiddelde) {
+TEST(Distributions, LognormalWithSmallSpreadAroundTheMean) {
   double Q, f;
   bool Binnen;
   int Fout;
@@ -388,7 +388,7 @@ TEST(Verdelingen, LognormaalMetKleineSpreidingRondHetGemiddelde) {
   EXPECT_NEAR(Q, 0.5, 1e-4);
 }
 
-TEST(Verdelingen, Machtsverheffen) {
+TEST(Distributions, RaisingToAPower) {
   const double e = std::exp(1.0);
   const struct {
     double x, y, Uitkomst;

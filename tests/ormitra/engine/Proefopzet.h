@@ -18,7 +18,7 @@
 
 namespace ormitra::proef {
 
-class EngineProef : public ::testing::Test {
+class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();

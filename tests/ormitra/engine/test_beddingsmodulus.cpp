@@ -9,10 +9,10 @@ using namespace ormitra;
 
 namespace {
 
-class Modulus : public proef::EngineProef {
+class Modulus : public proef::EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     Grondlagen.AantalLagenLinks[1] = 1;
     Grondlagen.LaagDiepteLinks[1][0] = 0;
     Grondlagen.LaagDiepteLinks[1][1] = 4;

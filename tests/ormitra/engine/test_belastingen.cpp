@@ -15,10 +15,10 @@ namespace {
 
 constexpr double Rad = GraadNaarRad;
 
-class Bovenbelasting : public proef::EngineProef {
+class Surcharge : public proef::EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     Grondlagen.AantalLagenRechts[1] = 0;
     Grondlagen.LaagDiepteRechts[1][0] = 0;
     Grondlagen.PhiRechts[1][0] = 30;
@@ -42,7 +42,7 @@ class Bovenbelasting : public proef::EngineProef {
   TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
 };
 
-TEST_F(Bovenbelasting, LineLoadIntegratesToQOverPi) {
+TEST_F(Surcharge, LineLoadIntegratesToQOverPi) {
   LijnlastAanwezigRechts[1] = true;
   Lijnlast.GrootteRechts[1] = 100;
   Lijnlast.AfstandRechts[1] = 3;
@@ -55,7 +55,7 @@ TEST_F(Bovenbelasting, LineLoadIntegratesToQOverPi) {
   EXPECT_EQ(Op(2), 0);
 }
 
-TEST_F(Bovenbelasting, UniformStripSpreadsAsQBOverBPlus2d) {
+TEST_F(Surcharge, UniformStripSpreadsAsQBOverBPlus2d) {
   GelijkmatigeBelastingAanwezigRechts[1] = true;
   GelijkmatigeBelasting.GrootteRechts[1] = 10;
   EXPECT_EQ(Op(4), 10);  // without spreading
@@ -79,7 +79,7 @@ TEST_F(Bovenbelasting, UniformStripSpreadsAsQBOverBPlus2d) {
   EXPECT_EQ(Op(0.5), 0);
 }
 
-TEST_F(Bovenbelasting, TrapeziumActsBetweenItsInfluenceDepths) {
+TEST_F(Surcharge, TrapeziumActsBetweenItsInfluenceDepths) {
   TrapeziumBelastingAanwezigRechts[1] = true;
   TrapeziumBelasting.AfstandQ1Rechts[1] = 1;
   TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
@@ -103,7 +103,7 @@ TEST_F(Bovenbelasting, TrapeziumActsBetweenItsInfluenceDepths) {
   EXPECT_NEAR(T.Z3, 2 + (z3 - 2) * std::tan(55 * Rad) / std::tan(60 * Rad), 1e-12);
 }
 
-TEST_F(Bovenbelasting, PointLoadAddsOnlyWithinItsZone) {
+TEST_F(Surcharge, PointLoadAddsOnlyWithinItsZone) {
   PuntlastAanwezigRechts[1] = true;
   Puntlast.AfstandRechts[1] = 1;
   Puntlast.GrootteRechts[1] = 0;
@@ -121,7 +121,7 @@ TEST_F(Bovenbelasting, PointLoadAddsOnlyWithinItsZone) {
   EXPECT_EQ(Op(0.5), 0);
 }
 
-TEST_F(Bovenbelasting, ArbitraryLoadIsABandOfLineLoads) {
+TEST_F(Surcharge, ArbitraryLoadIsABandOfLineLoads) {
   WillekeurigeBovenbelasting.AantalRechts[1] = 1;
   WillekeurigeBovenbelasting.AfstandRechts[1][1] = 2;
   WillekeurigeBovenbelasting.GrootteRechts[1][1] = 10;
@@ -136,7 +136,7 @@ TEST_F(Bovenbelasting, ArbitraryLoadIsABandOfLineLoads) {
   EXPECT_NEAR(Geintegreerd(4000, 400000), 10 * 2 / std::numbers::pi, 1e-4);
 }
 
-TEST_F(Bovenbelasting, ExtraSoilStressAndSinglePileWidth) {
+TEST_F(Surcharge, ExtraSoilStressAndSinglePileWidth) {
   ExtraGrondspanningen = true;
   Grondlagen.AantalLagenRechts[1] = 1;
   Grondlagen.LaagDiepteRechts[1][1] = 4;
@@ -154,10 +154,10 @@ TEST_F(Bovenbelasting, ExtraSoilStressAndSinglePileWidth) {
   EXPECT_NEAR(Op(7), 13 * 0.6, 1e-12);
 }
 
-class Wandlast : public proef::EngineProef {
+class WallLoad : public proef::EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     AantalKnopen[1] = 4;
     const double z[] = {0, 1, 2, 4, 6};
     for (int i = 0; i <= 4; ++i) KnoopAfstand[1][i] = z[i];
@@ -166,7 +166,7 @@ class Wandlast : public proef::EngineProef {
   bool fout = true;
 };
 
-TEST_F(Wandlast, NodalForcesTakeHalfTheAdjoiningElements) {
+TEST_F(WallLoad, NodalForcesTakeHalfTheAdjoiningElements) {
   auto& w = WillekeurigeBelastingWand;
   w.Aantal[1] = 2;
   w.Coordinaat[1][1] = 0, w.Grootte[1][1] = 10;
@@ -188,7 +188,7 @@ TEST_F(Wandlast, NodalForcesTakeHalfTheAdjoiningElements) {
   EXPECT_DOUBLE_EQ(T.WandlastKnoop[2], 8 * 1.5);
 }
 
-TEST_F(Wandlast, ZeroElementStopsThePhase) {
+TEST_F(WallLoad, ZeroElementStopsThePhase) {
   KnoopAfstand[1][2] = 1;
   WillekeurigeBelastingWand.Aantal[1] = 2;
   WillekeurigeBelastingWand.Coordinaat[1][2] = 6;

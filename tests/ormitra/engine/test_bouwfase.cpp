@@ -23,7 +23,7 @@ namespace {
 // One phase of a wall on two rigid supports in soil that balances itself
 // (as in the beam tests), with the phi-c reduction switched on and the
 // stability of each cycle decided by the test.
-class PhiCProef : public EngineProef {
+class PhiCReduction : public EngineTest {
  protected:
   std::vector<double> factoren;
   std::vector<double> phiInCyclus;
@@ -31,7 +31,7 @@ class PhiCProef : public EngineProef {
   // The phi-c section records its factor; the stability test of each cycle
   // is the test's own once Stabiel sets it.
   struct Diensten : TRekenDiensten {
-    PhiCProef* proef = nullptr;
+    PhiCReduction* proef = nullptr;
     double grens = 0;
     bool toets = false;
     void SchrijvenResultatenPhiC(double f) override { proef->gemeldeFactor = f; }
@@ -47,7 +47,7 @@ class PhiCProef : public EngineProef {
   platform::HaakBlok dienstenBlok{diensten};
 
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     ZettenBalkproject(2.1e8, 5.551e-4);
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
       const TZijdeGegevens Z = ZijdeGegevens(zijde);
@@ -64,7 +64,7 @@ class PhiCProef : public EngineProef {
   }
   void TearDown() override {
     PhiCReductie = false;
-    EngineProef::TearDown();
+    EngineTest::TearDown();
   }
 
   // The wall is stable while the factor stays above Grens.
@@ -74,7 +74,7 @@ class PhiCProef : public EngineProef {
   }
 };
 
-TEST_F(PhiCProef, AltijdStabielLooptTot0Komma01) {
+TEST_F(PhiCReduction, AlwaysStableRunsTo0Point01) {
   Stabiel(-1);
   DoorrekenenFasen();
   // 1 - 99 x 0.01 in double precision lies just below 0.01: the step is no
@@ -99,7 +99,7 @@ TEST_F(PhiCProef, AltijdStabielLooptTot0Komma01) {
   EXPECT_EQ(v[v.size() - 4], ResourceLocalizer::GetString(1071));
 }
 
-TEST_F(PhiCProef, NooitStabielHalveertDeStap) {
+TEST_F(PhiCReduction, NeverStableHalvesTheStep) {
   // Every reduced factor fails: back to 1 with half the step each time;
   // after 10 cycles the step is 0.01 / 1024 < 1e-5. Safety factor 1.
   Stabiel(2);
@@ -111,7 +111,7 @@ TEST_F(PhiCProef, NooitStabielHalveertDeStap) {
   EXPECT_DOUBLE_EQ(gemeldeFactor, 1.0);
 }
 
-TEST_F(PhiCProef, BezwijktBij0Komma80) {
+TEST_F(PhiCReduction, FailsAt0Point80) {
   // 0.99 .. 0.81 stable, 0.80 not: back to 0.81 with step 0.005; 0.805
   // stable, 0.80 not again, back to 0.805 with step 0.0025, and so on: the
   // factor closes in on 0.80 from above.
@@ -128,7 +128,7 @@ TEST_F(PhiCProef, BezwijktBij0Komma80) {
   EXPECT_LE(factoren.size(), 251u);
 }
 
-TEST_F(PhiCProef, EchteFaseInDeCyclusBlijftStabiel) {
+TEST_F(PhiCReduction, RealPhaseInTheCycleStaysStable) {
   // Without the stub every cycle computes the phase itself; the supports
   // hold the wall however weak the soil, so the loop runs to 0.01.
   DoorrekenenFasen();
@@ -137,7 +137,7 @@ TEST_F(PhiCProef, EchteFaseInDeCyclusBlijftStabiel) {
   EXPECT_FALSE(BerekeningGestopt);
 }
 
-TEST_F(EngineProef, ReducerenTot0Komma001StoptMetMelding) {
+TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   GewoneRekeninstellingen();
   AantalBouwfasen = 1;
   Grondlagen.AantalLagenLinks[1] = Grondlagen.AantalLagenRechts[1] = 0;
@@ -160,10 +160,10 @@ TEST_F(EngineProef, ReducerenTot0Komma001StoptMetMelding) {
   EXPECT_EQ(Grondlagen.PhiLinks[1][0], 30);
 }
 
-class MisluktProef : public EngineProef {
+class PhaseFailure : public EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     LengteKeuze = 1;
     DamwandGekozen = true;
     HellendeWandMaaiveld = false;
@@ -172,7 +172,7 @@ class MisluktProef : public EngineProef {
   }
 };
 
-TEST_F(MisluktProef, BlokMetRedenEnUitleg) {
+TEST_F(PhaseFailure, BlockWithReasonAndExplanation) {
   BouwfaseMislukt(3, "5");
   EXPECT_FALSE(BouwfaseGeslaagd);
   const std::vector<std::string> verwacht = {
@@ -197,7 +197,7 @@ TEST_F(MisluktProef, BlokMetRedenEnUitleg) {
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
 }
 
-TEST_F(MisluktProef, DiepwandMetBrosBezwijken) {
+TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   DamwandGekozen = false;
   FoutcodeMKappa = 8;
   BouwfaseMislukt(1, "1");
@@ -208,7 +208,7 @@ TEST_F(MisluktProef, DiepwandMetBrosBezwijken) {
   EXPECT_EQ(rapport.regels[7], RTFNieuweAlinea() + RapportTekst(2261));
 }
 
-TEST_F(MisluktProef, ReeksVanLengtesLaatHetRapportOpen) {
+TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   LengteKeuze = 2;
   StartLengteWand = 8;
   DeltaLengteWand = 1;
@@ -222,7 +222,7 @@ TEST_F(MisluktProef, ReeksVanLengtesLaatHetRapportOpen) {
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
-TEST_F(MisluktProef, InvoerWordtTeruggelezen) {
+TEST_F(PhaseFailure, InputIsReadBack) {
   // The project file written at the start of the run holds the input; the
   // run has changed the wall length since.
   namespace fs = std::filesystem;
@@ -239,7 +239,7 @@ TEST_F(MisluktProef, InvoerWordtTeruggelezen) {
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run stays finished
 }
 
-TEST_F(EngineProef, ControleNaFaseVraagtPerVlag) {
+TEST_F(EngineTest, CheckAfterPhaseAsksPerFlag) {
   AantalBouwfasen = 3;
   KlassiekeCoefficienten = false;
   Nullen(NietVoldoende);
@@ -263,7 +263,7 @@ TEST_F(EngineProef, ControleNaFaseVraagtPerVlag) {
   EXPECT_EQ(opname.meldingen.size(), 2u);
 }
 
-TEST_F(EngineProef, FasenGelijkOpWrijvingsgegevens) {
+TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   AantalBouwfasen = 2;
   KopierenBouwfase(1, 2, true, true, true, true, true, true);
   bool gelijk = false;

@@ -48,9 +48,9 @@ struct TCoulombGeval {
   bool geknikt;
 };
 
-class CulmannCoulomb : public CulmannProef, public ::testing::WithParamInterface<TCoulombGeval> {};
+class CulmannCoulomb : public CulmannWedge, public ::testing::WithParamInterface<TCoulombGeval> {};
 
-TEST_P(CulmannCoulomb, FictieveLabdasZijnDieVanCoulombInElkeStap) {
+TEST_P(CulmannCoulomb, FictitiousLambdasAreCoulombsInEveryStep) {
   const auto [phi, delta, beta] = std::tuple{GetParam().phi, GetParam().delta, GetParam().beta};
   const double tb = std::tan(beta * Rad);
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
@@ -75,7 +75,7 @@ TEST_P(CulmannCoulomb, FictieveLabdasZijnDieVanCoulombInElkeStap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Gevallen, CulmannCoulomb,
+    Cases, CulmannCoulomb,
     ::testing::Values(TCoulombGeval{30, 0, 0, false}, TCoulombGeval{30, 0, 0, true}, TCoulombGeval{30, 20, 0, false},
                       TCoulombGeval{30, 20, 0, true}, TCoulombGeval{35, 23.3, 0, false},
                       TCoulombGeval{35, 23.3, 0, true}, TCoulombGeval{25, 10, 0, false},
@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         return (x < 0 ? "min" : "") + t;
       };
       return "phi" + getal(i.param.phi) + "_delta" + getal(i.param.delta) + "_beta" + getal(i.param.beta) +
-             (i.param.geknikt ? "_geknikt" : "_recht");
+             (i.param.geknikt ? "_kinked" : "_straight");
     });
 
-TEST_F(CulmannProef, NeutraleLabdaIsDieVanJakyOpEenVlakMaaiveld) {
+TEST_F(CulmannWedge, NeutralLambdaIsJakysOnAFlatSurface) {
   for (const auto& [phi, delta] : {std::pair{30.0, 0.0}, {30.0, 20.0}, {35.0, 23.3}, {20.0, 0.0}, {40.0, 10.0}}) {
     for (bool geknikt : {false, true}) {
       for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, phi, delta);
@@ -113,7 +113,7 @@ TEST_F(CulmannProef, NeutraleLabdaIsDieVanJakyOpEenVlakMaaiveld) {
   }
 }
 
-TEST_F(CulmannProef, WerkvoorbeeldKrachtenEnDrukkenVanEenDrogeLaag) {
+TEST_F(CulmannWedge, WorkedExampleForcesAndPressuresOfADryLayer) {
   // phi 30, delta 0, gamma 18, L = 20, N = 40: the active force at depth D is
   // 1/2 gamma D^2 / 3 (75 kN/m at D = 5), so the pressure of a step is
   // gamma z / 3 at its middle; the passive one gamma z * 3.
@@ -128,7 +128,7 @@ TEST_F(CulmannProef, WerkvoorbeeldKrachtenEnDrukkenVanEenDrogeLaag) {
   EXPECT_NEAR(CulmannKrachten[10], 675.0, 1e-9);
 }
 
-TEST_F(CulmannProef, ToeNauwelijksOnderHetMaaiveldKrijgtGeenKracht) {
+TEST_F(CulmannWedge, ToeJustBelowTheSurfaceGetsNoForce) {
   // L = 20, N = 40: a toe less than 0.01 L = 0.2 m below the surface at the
   // wall gets no force. Surface at 3.0 m: the toe at 3.5 m counts; at 3.35 m
   // it does not, so its step (3.35..3.5 m) has no pressure, and the next
@@ -147,7 +147,7 @@ TEST_F(CulmannProef, ToeNauwelijksOnderHetMaaiveldKrijgtGeenKracht) {
   }
 }
 
-TEST_F(CulmannProef, RechtEnGekniktGelijkVoorEenLaagMetBelastingen) {
+TEST_F(CulmannWedge, StraightAndKinkedAgreeForALayerWithLoads) {
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     Grond(z, 0, -2, 32, 12, 17);
     Maaiveld(z, {{0, 0.5}, {4, -1}, {9, -1.5}, {30, -1.5}});
@@ -195,9 +195,9 @@ double LijnlastWig(double z, double gamma, double phi, double Q, double a) {
   return std::max(grootste(1e-9, std::min(alfaA, recht), 0), alfaA < recht ? grootste(alfaA, recht, Q) : 0.0);
 }
 
-class CulmannLijnlast : public CulmannProef, public ::testing::WithParamInterface<bool> {};
+class CulmannLineLoad : public CulmannWedge, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(CulmannLijnlast, LijnlastVerhoogtDeDrukZoalsDeWigZegt) {
+TEST_P(CulmannLineLoad, LineLoadRaisesThePressureAsTheWedgeSays) {
   Analyseren(GetParam());
   const auto zonder = CulmannGronddruk[1][1];
   AantalLijnlastenRechts[1] = 1;
@@ -225,7 +225,7 @@ TEST_P(CulmannLijnlast, LijnlastVerhoogtDeDrukZoalsDeWigZegt) {
   EXPECT_DOUBLE_EQ(CulmannGronddruk[1][1][1][2], zonder[1][2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeideAnalyses, CulmannLijnlast, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannLineLoad, ::testing::Bool());
 
 // ---------------------------------------------------------------------------
 // A kinked surface: the extreme wedge between two whole degrees.
@@ -329,9 +329,9 @@ struct TDitch {
   }
 };
 
-class CulmannSloot : public CulmannProef, public ::testing::WithParamInterface<bool> {};
+class CulmannDitch : public CulmannWedge, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(CulmannSloot, ExtremeWedgeOfAKinkedSurfaceIsFoundBetweenWholeDegrees) {
+TEST_P(CulmannDitch, ExtremeWedgeOfAKinkedSurfaceIsFoundBetweenWholeDegrees) {
   // A ditch 1.5 m deep, 2 m from the wall, with 1:1 banks; phi 27.5, delta
   // 2/3 phi; a 10 m wall in 40 steps.
   const TDitch sloot{{{0, 0}, {2, 0}, {3.5, 1.5}, {5, 1.5}, {6.5, 0}, {100, 0}}, 18, 27.5, 27.5 * 2 / 3};
@@ -356,9 +356,9 @@ TEST_P(CulmannSloot, ExtremeWedgeOfAKinkedSurfaceIsFoundBetweenWholeDegrees) {
   EXPECT_GT(fout, 0.02);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeideAnalyses, CulmannSloot, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannDitch, ::testing::Bool());
 
-TEST_F(CulmannProef, LijnlastOpDeStrookgrensTeltInDeVolgendeStrook) {
+TEST_F(CulmannWedge, LineLoadOnAStripBoundaryCountsInTheNextStrip) {
   // A line load at x = 0.05 L = 1 m lies in strip 2 (1..2 m, centre 1.5 m,
   // factor 2 - 1.5/20): the neutral coefficient gains the strip-load stress
   // Z 2 Q xm^2 z / (pi (xm^2 + z^2)^2) over the effective stress gamma z.
@@ -377,7 +377,7 @@ TEST_F(CulmannProef, LijnlastOpDeStrookgrensTeltInDeVolgendeStrook) {
   }
 }
 
-TEST(CulmannBelasting, GrenzenVanLijnEnBloklast) {
+TEST(CulmannLoad, LimitsOfLineAndBlockLoads) {
   culmann::TGegevens g;
   g.nl = 1;
   g.LijnX[1] = 2;
@@ -397,7 +397,7 @@ TEST(CulmannBelasting, GrenzenVanLijnEnBloklast) {
 // ---------------------------------------------------------------------------
 // Slope check, wedge records, over-limit refusals.
 
-TEST_F(CulmannProef, TaludDoorTweeLagenGeeftDeMeldingEnStopt) {
+TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     Grond(z, 0, 0, 30, 0);
     Grond(z, 1, 5, 30, 0);
@@ -433,7 +433,7 @@ TEST_F(CulmannProef, TaludDoorTweeLagenGeeftDeMeldingEnStopt) {
   EXPECT_TRUE(foutlijst.empty());
 }
 
-TEST_F(CulmannProef, WiggenVanDeKritiekeVlakken) {
+TEST_F(CulmannWedge, WedgesOfTheCriticalPlanes) {
   std::memset(static_cast<void*>(&CulmannWiggen[1][1]), 0x45, sizeof CulmannWiggen[1][1]);
   double ongezet;
   std::memset(static_cast<void*>(&ongezet), 0x45, sizeof ongezet);
@@ -454,7 +454,7 @@ TEST_F(CulmannProef, WiggenVanDeKritiekeVlakken) {
   EXPECT_EQ(std::memcmp(&CulmannWiggen[1][1][41].Rechts[0], &ongezet, sizeof ongezet), 0);
 }
 
-TEST_F(CulmannProef, GeknikteWiggenVolgenDeLagen) {
+TEST_F(CulmannWedge, KinkedWedgesFollowTheLayers) {
   std::memset(static_cast<void*>(&CulmannWiggen[1][1]), 0x45, sizeof CulmannWiggen[1][1]);
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     Grond(z, 0, 0, 30, 0);
@@ -477,7 +477,7 @@ TEST_F(CulmannProef, GeknikteWiggenVolgenDeLagen) {
   EXPECT_TRUE(gezien);
 }
 
-TEST_F(CulmannProef, LengteBuitenDeCulmannOpslagWordtGeweigerd) {
+TEST_F(CulmannWedge, LengthBeyondTheCulmannStoreIsRefused) {
   LengteVariant = MaxLengtenCulmann + 1;
   bool stop = false;
   CulmannLabdasAlleFasen(stop);
@@ -488,7 +488,7 @@ TEST_F(CulmannProef, LengteBuitenDeCulmannOpslagWordtGeweigerd) {
   LengteVariant = 1;
 }
 
-TEST_F(CulmannProef, ZijdeZonderKnikpuntenHoudtZijnMaaiveld) {
+TEST_F(CulmannWedge, SideWithoutKinkPointsKeepsItsSurface) {
   AantalKnikpuntenLinks[1] = 0;
   MaaiveldLinks[1] = 2;
   Analyseren(false);
@@ -503,7 +503,7 @@ TEST_F(CulmannProef, ZijdeZonderKnikpuntenHoudtZijnMaaiveld) {
   EXPECT_EQ(MaaiveldRechts[1], 1);
 }
 
-TEST_F(CulmannProef, DeWigzoektochtAlloceertNiets) {
+TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   // Several rows, a bent surface and loads on both sides, 80 steps.
   AantalGlijvlakkenCulmann = 80;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
@@ -535,7 +535,7 @@ TEST_F(CulmannProef, DeWigzoektochtAlloceertNiets) {
   EXPECT_GT(toewijzingen - voor, 0);
 }
 
-TEST_F(CulmannProef, NegatieveKorrelspanningGeeftDrijfzand) {
+TEST_F(CulmannWedge, NegativeEffectiveStressGivesQuickSand) {
   // Submerged soil lighter than water: the effective stress of every step is
   // negative, so each pass warns per step and the coefficients are 0.
   Grondwaterstand[2][1] = 0;
@@ -557,7 +557,7 @@ TEST_F(CulmannProef, NegatieveKorrelspanningGeeftDrijfzand) {
 // ---------------------------------------------------------------------------
 // Seepage and the strengths of a pass.
 
-TEST_F(CulmannProef, VerhangVanHetRekenvoorbeeld) {
+TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   // Toe at 10 m, water at 1 m left and 3 m right, surfaces at the wall top:
   // the left side is the high side, h_H = 9, h_O = 7, m = sqrt(63);
   // i_L = -0.7 * 2 / (9 + m), i_R = 0.7 * 2 / (7 + m); the water forces
@@ -587,7 +587,7 @@ TEST_F(CulmannProef, VerhangVanHetRekenvoorbeeld) {
   EXPECT_EQ(VolumegewichtVerhangRechts[0], 20);
 }
 
-TEST_F(CulmannProef, SterkteVanEenPassMetEnZonderFactoren) {
+TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
   EurocodeInstellingen.Combinatie = 2;

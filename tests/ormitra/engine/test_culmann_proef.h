@@ -33,10 +33,10 @@ inline double CoulombPassief(double phi, double delta, double beta = 0) {
   return std::cos(p) * std::cos(p) / (std::cos(d) * (1 - w) * (1 - w)) * std::cos(d);
 }
 
-class CulmannProef : public EngineProef {
+class CulmannWedge : public EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     AantalBouwfasen = 1;
     LengteWand = 20;
     AantalGlijvlakkenCulmann = 40;

@@ -20,10 +20,10 @@
 namespace ormitra::proef {
 namespace {
 
-class CulmannRunProef : public CulmannProef {
+class CulmannRunTest : public CulmannWedge {
  protected:
   void SetUp() override {
-    CulmannProef::SetUp();
+    CulmannWedge::SetUp();
     LengteKeuze = 1;
     AanpassingFictieveLabdas = false;
     NiveausTovNAP = false;
@@ -45,7 +45,7 @@ class CulmannRunProef : public CulmannProef {
   std::vector<TAanroep> aanroepen;
 };
 
-TEST_F(CulmannRunProef, ReeksVanMeerDan20LengtesWordtGeweigerd) {
+TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
   // A series of 21 lengths: nothing is prepared, analysed or computed.
   LengteKeuze = 2;
   StartLengteWand = 10;
@@ -72,7 +72,7 @@ TEST_F(CulmannRunProef, ReeksVanMeerDan20LengtesWordtGeweigerd) {
   EXPECT_DOUBLE_EQ(CulmannDiepteRechts[20][1][41], 19.5);
 }
 
-TEST_F(CulmannRunProef, KlassiekeRunRondtHetRapportAf) {
+TEST_F(CulmannRunTest, ClassicRunFinishesTheReport) {
   RTFUitvoer = false;
   CulmannWiggen[1][1][1999].Links[0] = 3;
   BerekeningCulmannStarten();
@@ -89,7 +89,7 @@ TEST_F(CulmannRunProef, KlassiekeRunRondtHetRapportAf) {
   EXPECT_EQ(getoond, std::vector<std::string>{"proef.rtf"});
 }
 
-TEST_F(CulmannRunProef, AanpassenVanDeLabdasNeemtDeFasenOver) {
+TEST_F(CulmannRunTest, AdjustingTheLambdasLeavesThePhasesToTheDialog) {
   AanpassingFictieveLabdas = true;
   BerekeningCulmannStarten();
   EXPECT_EQ(vensters.fictieveLabdasGeopend, 1);
@@ -97,7 +97,7 @@ TEST_F(CulmannRunProef, AanpassenVanDeLabdasNeemtDeFasenOver) {
   EXPECT_FALSE(UitvoerAfgesloten);
 }
 
-TEST_F(CulmannRunProef, ZonderDialoogVoorDeLabdasLopenDeFasenDoor) {
+TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
   // Without the dialog (the default of the windows) the phases run on the
   // coefficients as computed and the report is finished.
   AanpassingFictieveLabdas = true;
@@ -108,7 +108,7 @@ TEST_F(CulmannRunProef, ZonderDialoogVoorDeLabdasLopenDeFasenDoor) {
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
-TEST_F(CulmannRunProef, MisluktTaludStoptDeKlassiekeRunZonderRapportEinde) {
+TEST_F(CulmannRunTest, FailedSlopeStopsTheClassicRunWithoutReportEnd) {
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
   BerekeningCulmannStarten();
@@ -117,7 +117,7 @@ TEST_F(CulmannRunProef, MisluktTaludStoptDeKlassiekeRunZonderRapportEinde) {
   EXPECT_FALSE(UitvoerAfgesloten);
 }
 
-TEST_F(CulmannRunProef, Eurocode1PassenPerCombinatieMetDeSterkteVanDePass) {
+TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
   KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
   EurocodeInstellingen.AlleFasenMetFactoren = true;
@@ -157,7 +157,7 @@ TEST_F(CulmannRunProef, Eurocode1PassenPerCombinatieMetDeSterkteVanDePass) {
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
-TEST_F(CulmannRunProef, MisluktTaludInDePassZonderFactoren) {
+TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 2;
   EurocodeInstellingen.AlleFasenMetFactoren = true;
@@ -173,7 +173,7 @@ TEST_F(CulmannRunProef, MisluktTaludInDePassZonderFactoren) {
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
-TEST_F(CulmannRunProef, VoorbeeldCullmannWordtGeanalyseerd) {
+TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
   // The built-in example (written into a folder of its own), levels turned
   // into depths as the run does, the soil of phase 1 copied to phase 2: both
   // analyses pass every side of both phases, and below the surface each step
@@ -214,7 +214,7 @@ TEST_F(CulmannRunProef, VoorbeeldCullmannWordtGeanalyseerd) {
 // ---------------------------------------------------------------------------
 // The fictitious soil data in the report.
 
-TEST_F(CulmannRunProef, FictieveGrondgegevensInHetRapport) {
+TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   RTFUitvoer = false;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";

@@ -34,10 +34,10 @@ TEST(Menard, PressuremeterModulus) {
   EXPECT_NEAR(MenardModulus(10000, 1.0 / 3, 0.5, 0.3), 37196, 1);
 }
 
-class Paal : public proef::EngineProef {
+class SinglePile : public proef::EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     AantalKnopen[1] = 3;
     KnoopAfstand[1][0] = 0, KnoopAfstand[1][1] = 1, KnoopAfstand[1][2] = 3, KnoopAfstand[1][3] = 10;
     AantalSecties = 1;
@@ -63,7 +63,7 @@ class Paal : public proef::EngineProef {
   }
 };
 
-TEST_F(Paal, OffGivesOnesAndLeavesCohesionFactors) {
+TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
   EnkelePaal = false;
   Grondlagen.SchelpfactorCohesieLinks[2] = 4;
   Grondlagen.SchelpfactorSterkteRechts[200] = 3;
@@ -73,7 +73,7 @@ TEST_F(Paal, OffGivesOnesAndLeavesCohesionFactors) {
   EXPECT_EQ(Grondlagen.SchelpfactorCohesieLinks[2], 4);
 }
 
-TEST_F(Paal, ComputedFactorsKeepTheEnteredCoefficients) {
+TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
   EnkelePaal = true;
   LabdasDoorProgramma = false;
   EnkelePaalBrinchHansen();
@@ -94,7 +94,7 @@ TEST_F(Paal, ComputedFactorsKeepTheEnteredCoefficients) {
   EXPECT_NEAR(Grondlagen.LabdaPassiefRechts[1][0], 3, 1e-12);
 }
 
-TEST_F(Paal, HandEnteredFactorsTimesTheWidth) {
+TEST_F(SinglePile, HandEnteredFactorsTimesTheWidth) {
   EnkelePaal = true;
   HandmatigeSchelpfactorRechts = true;
   Grondlagen.Schelpfactor1Rechts[1][0] = 2;

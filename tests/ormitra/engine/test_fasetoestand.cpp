@@ -12,12 +12,12 @@ using namespace ormitra;
 
 namespace {
 
-class Toestand : public proef::EngineProef {
+class PhaseState : public proef::EngineTest {
  protected:
   FaseRekenToestand T;
 };
 
-TEST_F(Toestand, BeginOfASequenceStartsFromNeutralSoil) {
+TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   KnopenVorigeFase.GrondToestandRechts.Vullen(u'P');
   Knopen.GrondToestandLinks[0] = u'A';
   Knopen.NeutraleSpanningLinks.Vullen(5);
@@ -56,7 +56,7 @@ TEST_F(Toestand, BeginOfASequenceStartsFromNeutralSoil) {
   ProbabilistischeBerekening = false;
 }
 
-TEST_F(Toestand, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarlierRun) {
+TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarlierRun) {
   // A sequence from phase 1 clears every phase; one from phase 3 (the phase
   // of a probabilistic analysis) keeps phases 1 and 2, which an unchanged
   // phase 3 takes over.
@@ -86,7 +86,7 @@ TEST_F(Toestand, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarlie
   FaseBeginToestand(T);  // leaves no forces for the tests after this one
 }
 
-TEST_F(Toestand, KeepingCopiesNodesZeroToN) {
+TEST_F(PhaseState, KeepingCopiesNodesZeroToN) {
   AantalKnopen[1] = 130;
   Knopen.VerplaatsingMoot.Vullen(0.02);
   Knopen.GrondToestandLinks.Vullen(u'K');
@@ -106,10 +106,10 @@ TEST_F(Toestand, KeepingCopiesNodesZeroToN) {
   EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
 }
 
-class Stijfheid : public proef::EngineProef {
+class WallStiffness : public proef::EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     AantalKnopen[1] = 6;
     const double z[] = {0, 1, 2, 3, 3.5, 4, 10};
     for (int i = 0; i <= 6; ++i) KnoopAfstand[1][i] = z[i];
@@ -131,7 +131,7 @@ class Stijfheid : public proef::EngineProef {
   bool vlag = false;
 };
 
-TEST_F(Stijfheid, SheetPileSectionsFollowTheirLengths) {
+TEST_F(WallStiffness, SheetPileSectionsFollowTheirLengths) {
   DamwandGekozen = true;
   WandStijfheden(T, vlag, false);
   EXPECT_TRUE(vlag);
@@ -168,7 +168,7 @@ void NepMKappa(double M, double, double Dikte, double, double, double, double, d
   if (static_cast<int>(aanroepen.size()) == stopBijAanroep) FoutcodeMKappa = 3;
 }
 
-TEST_F(Stijfheid, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
+TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   DamwandGekozen = false;
   MKappaStijfheid = NepMKappa;
   aanroepen.clear();

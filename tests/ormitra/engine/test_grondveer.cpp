@@ -15,13 +15,13 @@ namespace {
 // Two layers on both sides, classic factors, nodes every metre of a 10 m
 // wall: row 0 from the top (dry 16, wet 18), row 1 from 4 m (dry 18, wet 20),
 // groundwater at 2 m.
-class GrondveerProef : public EngineProef {
+class SoilSpring : public EngineTest {
  protected:
   FaseRekenToestand T{gestopt};
   bool gestopt = false;
 
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     GewoneRekeninstellingen();
     KlassiekeCoefficienten = true;
     LabdasDoorProgramma = false;
@@ -64,7 +64,7 @@ class GrondveerProef : public EngineProef {
   }
 };
 
-TEST_F(GrondveerProef, SpanningenVanEenKnoopInDeTweedeLaag) {
+TEST_F(SoilSpring, StressesOfANodeInTheSecondLayer) {
   Tot(6);
   // sigma_v = 2 x 16 + 2 x 18 + 2 x 20 = 108; u = 4 x 9.81 = 39.24.
   const double sv = 108 - 4 * VolumegewichtWater;
@@ -82,7 +82,7 @@ TEST_F(GrondveerProef, SpanningenVanEenKnoopInDeTweedeLaag) {
   EXPECT_NEAR(T.KnoopVeer[6], 2 * 2000 * 1.0, 1e-9);
 }
 
-TEST_F(GrondveerProef, GrensVanEenLaagHoortBijDeLaagEronder) {
+TEST_F(SoilSpring, LayerBoundaryBelongsToTheLayerBelow) {
   Tot(4);
   EXPECT_EQ(T.HuidigeLaag, 1);
   EXPECT_EQ(WandwrijvingActiefRechts[4], 20);
@@ -91,7 +91,7 @@ TEST_F(GrondveerProef, GrensVanEenLaagHoortBijDeLaagEronder) {
   EXPECT_EQ(WandwrijvingActiefRechts[3], 10);
 }
 
-TEST_F(GrondveerProef, KnoopOpMaaiveldHeeftAlleenWater) {
+TEST_F(SoilSpring, NodeAtTheSurfaceHasOnlyWater) {
   MaaiveldLinks[1] = 3;
   Grondwaterstand[1][1] = 1;
   Tot(3);
@@ -103,7 +103,7 @@ TEST_F(GrondveerProef, KnoopOpMaaiveldHeeftAlleenWater) {
   EXPECT_EQ(T.EffectieveVeerLinks[3], 0);
 }
 
-TEST_F(GrondveerProef, GrenzenEnToestanden) {
+TEST_F(SoilSpring, LimitsAndStates) {
   // The wall moves 1 m to the left: the right soil unloads to its active
   // limit, the left soil is pushed to its passive limit.
   Knopen.VerplaatsingMoot[6] = 1;
@@ -128,7 +128,7 @@ TEST_F(GrondveerProef, GrenzenEnToestanden) {
   EXPECT_NEAR(KorreldrukLinksMoot[6], Knopen.NeutraleSpanningLinks[6] + 2000 * 0.001, 1e-9);
 }
 
-TEST_F(GrondveerProef, OntlastenVanafDePassieveGrensVanDeVorigeFase) {
+TEST_F(SoilSpring, UnloadingFromThePassiveLimitOfThePreviousPhase) {
   // Phase 1 ended with the right soil of node 6 at its passive limit at
   // u = -0.1; in phase 2 the wall moves back to -0.09: the right soil
   // unloads from the old passive stress along the modulus.
@@ -151,7 +151,7 @@ TEST_F(GrondveerProef, OntlastenVanafDePassieveGrensVanDeVorigeFase) {
   EXPECT_EQ(Knopen.GrondToestandRechts[6], u'-');
 }
 
-TEST_F(GrondveerProef, VerderVoorbijEenVerhoogdeGrensVanafDeBereikteSpanning) {
+TEST_F(SoilSpring, FurtherPastARaisedLimitFromTheReachedStress) {
   // Phase 1 ends with the left soil of node 6 at its passive limit at
   // u = 0.1 (sigma'_v = 108 - 39.24 = 68.76, so sigma_p = 3 x 68.76 + 5 =
   // 211.28 and sigma_0 = 34.38). Phase 2 goes on to u = 0.1001, pressing
@@ -187,7 +187,7 @@ TEST_F(GrondveerProef, VerderVoorbijEenVerhoogdeGrensVanafDeBereikteSpanning) {
   }
 }
 
-TEST_F(GrondveerProef, NormaalkrachtHoudtDeWrijvingsrichtingVanDeLaatsteTellendePas) {
+TEST_F(SoilSpring, NormalForceKeepsTheFrictionDirectionOfTheLastCountingPass) {
   // A diaphragm wall whose normal force is the wall friction alone. The wall
   // stands 5 cm to the left, so the left soil is mobilised beyond neutral and
   // the left side's friction sets the sign: N = VL - VR. A pass whose error
@@ -214,7 +214,7 @@ TEST_F(GrondveerProef, NormaalkrachtHoudtDeWrijvingsrichtingVanDeLaatsteTellende
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(NormaalkrachtMoot[1][i], 10) << "node " << i;
 }
 
-TEST_F(GrondveerProef, NieuweGrondGaatDoorDeNeutraleSpanning) {
+TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
   // Node 6 had no soil on the left in phase 1 (surface at 8 m); in phase 2
   // the soil is there and the wall stands at u = 0.02: the new spring passes
   // through sigma_0 at that displacement.
@@ -233,7 +233,7 @@ TEST_F(GrondveerProef, NieuweGrondGaatDoorDeNeutraleSpanning) {
   EXPECT_NEAR(KorreldrukLinksMoot[6], Knopen.NeutraleSpanningLinks[6], 1e-9);
 }
 
-TEST_F(GrondveerProef, LaagrijVijfentwintigTelt) {
+TEST_F(SoilSpring, LayerRowTwentyFiveCounts) {
   // All 26 rows in use on the right, the last one from 9.5 m with its own
   // coefficients: a node at 10 m belongs to row 25.
   const TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
@@ -252,7 +252,7 @@ TEST_F(GrondveerProef, LaagrijVijfentwintigTelt) {
   EXPECT_NEAR(Knopen.NeutraleSpanningRechts[8], 0.5 * T.KorrelspanningVerticaalRechts[8], 1e-9);
 }
 
-TEST_F(GrondveerProef, DempingWisseltPerKnoop) {
+TEST_F(SoilSpring, DampingCyclesPerNode) {
   // An error that changes sign damps: the counter runs 3, 2, 1, then a
   // plain node, then 2, 1, plain, ...
   Tot(10);
@@ -270,7 +270,7 @@ TEST_F(GrondveerProef, DempingWisseltPerKnoop) {
   }
 }
 
-TEST(Wandwrijving, NulBijNeutraalEnDoorlopendNaarDeGrens) {
+TEST(WallFriction, ZeroAtNeutralAndContinuousToTheLimit) {
   // Active wall friction 20 degrees, passive -20.
   const double tA = std::tan(20 * GraadNaarRad), tP = std::tan(-20 * GraadNaarRad);
   const double ta = 10 * std::tan(20 * GraadNaarRad);

@@ -35,10 +35,10 @@ double CoulombPassief(double phi, double delta, double theta, double beta) {
          (std::pow(std::cos(theta), 2) * std::cos(delta - theta) * std::pow(1 - w, 2));
 }
 
-class Labdas : public proef::EngineProef {
+class Lambdas : public proef::EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     ProbabilistischeBerekening = false;
     KlassiekeCoefficienten = true;
     HellendeWandMaaiveld = false;
@@ -65,7 +65,7 @@ class Labdas : public proef::EngineProef {
   std::string melding;
 };
 
-TEST_F(Labdas, WithoutWallFrictionTheyAreRankinesOverPhi15To45) {
+TEST_F(Lambdas, WithoutWallFrictionTheyAreRankinesOverPhi15To45) {
   for (bool gekromd : {false, true}) {
     GekromdePassieveGlijvlakken = gekromd;  // curved planes with delta 0 are straight
     for (double phi = 15; phi <= 45; phi += 2.5) {
@@ -78,7 +78,7 @@ TEST_F(Labdas, WithoutWallFrictionTheyAreRankinesOverPhi15To45) {
   }
 }
 
-TEST_F(Labdas, WithWallFrictionTheyAreCoulombsHorizontalComponents) {
+TEST_F(Lambdas, WithWallFrictionTheyAreCoulombsHorizontalComponents) {
   // Table over phi 15..45 and delta/phi 0, 1/3, 1/2, 2/3, 1 (passive delta
   // held as a negative number).
   for (double phi = 15; phi <= 45; phi += 5)
@@ -95,7 +95,7 @@ TEST_F(Labdas, WithWallFrictionTheyAreCoulombsHorizontalComponents) {
   EXPECT_NEAR(w.K0, 0.5, 1e-12);  // 1 - sin 30
 }
 
-TEST_F(Labdas, CurvedPassivePlanes) {
+TEST_F(Lambdas, CurvedPassivePlanes) {
   GekromdePassieveGlijvlakken = true;
   EXPECT_NEAR(Laag(30, 20, -20).Kp, 4.633, 5e-4);
   // |delta| above phi limits the ratio to 1, so v = phi - |delta|:
@@ -108,7 +108,7 @@ TEST_F(Labdas, CurvedPassivePlanes) {
   EXPECT_NEAR(Laag(0, 0, -10).Kp, 1.0, 1e-12);
 }
 
-TEST_F(Labdas, NeutralCoefficientCohesionTermsAndCap) {
+TEST_F(Lambdas, NeutralCoefficientCohesionTermsAndCap) {
   EXPECT_NEAR(Laag(30, 0, 0, 5).K0, 0.475, 1e-12);  // 0.95 (1 - sin 30) with cohesion
   Grondlagen.OCRAanwezigRechts = true;
   Grondlagen.OCRRechts[1][0] = 4;
@@ -128,7 +128,7 @@ TEST_F(Labdas, NeutralCoefficientCohesionTermsAndCap) {
   EXPECT_NEAR(w.CohesieTermActief, 2 * 10 * std::sqrt(1.0 / 3), 1e-12);
 }
 
-TEST_F(Labdas, InclinedFormulasReduceToTheLevelOnes) {
+TEST_F(Lambdas, InclinedFormulasReduceToTheLevelOnes) {
   for (double phi : {20.0, 30.0, 40.0})
     for (double d : {0.0, 10.0, 20.0}) {
       HellendeWandMaaiveld = false;
@@ -142,7 +142,7 @@ TEST_F(Labdas, InclinedFormulasReduceToTheLevelOnes) {
     }
 }
 
-TEST_F(Labdas, InclinedWallAndSlopeGiveCoulombsHorizontalComponents) {
+TEST_F(Lambdas, InclinedWallAndSlopeGiveCoulombsHorizontalComponents) {
   // The side's inclination theta leans the wall's back away from the soil;
   // in the textbook convention that is -theta.
   HellendeWandMaaiveld = true;
@@ -156,7 +156,7 @@ TEST_F(Labdas, InclinedWallAndSlopeGiveCoulombsHorizontalComponents) {
   EXPECT_NEAR(w.Kp / (CoulombPassief(32, 15, -5, 10) * std::cos((15 + 5) * Rad)), 1, 1e-12);
 }
 
-TEST_F(Labdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
+TEST_F(Lambdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
   HellendeWandMaaiveld = true;
   MaaiveldHellingRechts[1] = 15;
   Grondwaterstand[2][1] = 20;  // dry
@@ -173,7 +173,7 @@ TEST_F(Labdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
   EXPECT_DOUBLE_EQ(Laag(30, 0, 0).K0, 0.123);
 }
 
-TEST_F(Labdas, FailureMessagesAreBuiltExactly) {
+TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
   HellendeWandMaaiveld = true;
   Grondlagen.AantalLagenRechts[1] = 1;
   Grondlagen.LaagDiepteRechts[1][1] = 4;
@@ -211,7 +211,7 @@ TEST_F(Labdas, FailureMessagesAreBuiltExactly) {
   EXPECT_EQ(opname.piepen.back(), platform::PiepSoort::Uitroep);
 }
 
-TEST_F(Labdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
+TEST_F(Lambdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
   AantalBouwfasen = 2;
   HellendeWandMaaiveld = true;
   for (int p : {1, 2})
@@ -231,7 +231,7 @@ TEST_F(Labdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
   EXPECT_EQ(Grondlagen.LabdaActiefRechts[2][0], -1);
 }
 
-TEST_F(Labdas, EffectiveVerticalStressByHand) {
+TEST_F(Lambdas, EffectiveVerticalStressByHand) {
   // Surface 0, water 2, rows at 0 (17 dry, 19 wet) and 4 (18, 20), L = 10.
   Grondlagen.AantalLagenRechts[1] = 1;
   Grondlagen.LaagDiepteRechts[1][1] = 4;
@@ -253,7 +253,7 @@ TEST_F(Labdas, EffectiveVerticalStressByHand) {
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 7, Z, false), 9.81 + 3 * 19 + 3 * 20 - 7 * 9.81 - 20, 1e-9);
 }
 
-TEST_F(Labdas, EffectiveStressReachesTheLastOfTwentySixRows) {
+TEST_F(Lambdas, EffectiveStressReachesTheLastOfTwentySixRows) {
   // Rows 0..25 one metre thick from the surface, dry; row 25 weighs 30.
   Grondlagen.AantalLagenRechts[1] = MaxLaagRij;
   for (int l = 0; l <= MaxLaagRij; ++l) {
@@ -273,10 +273,10 @@ double EnActief(double phi, double delta, double hoek) {
          (std::cos(hoek) * std::pow(std::sin(psi), 2) * std::sin(psi - hoek - delta) * std::pow(1 + w, 2));
 }
 
-class LabdasAardbeving : public Labdas {
+class EarthquakeLambdas : public Lambdas {
  protected:
   void SetUp() override {
-    Labdas::SetUp();
+    Lambdas::SetUp();
     TAardbevingsBelasting& a = AardbevingsBelasting;
     a.Aanwezig = true;
     a.ReferentiePiekversnelling = 2.0;
@@ -299,7 +299,7 @@ class LabdasAardbeving : public Labdas {
   }
 };
 
-TEST_F(LabdasAardbeving, DryLayerFollowsAnnexE) {
+TEST_F(EarthquakeLambdas, DryLayerFollowsAnnexE) {
   // kh = 2.0 x 1.2 / 9.81 / 2 = 0.1223; |avg/ag| 0.9 > 0.6 gives kv = kh / 2.
   const double kh = 2.0 * 1.2 / 9.81 / 2, kv = 0.5 * kh;
   const TLabdaWaarden w = Bereken();
@@ -320,7 +320,7 @@ TEST_F(LabdasAardbeving, DryLayerFollowsAnnexE) {
   }
 }
 
-TEST_F(LabdasAardbeving, SubmergedLayersAndWallFrictionLimit) {
+TEST_F(EarthquakeLambdas, SubmergedLayersAndWallFrictionLimit) {
   const double kh = 2.0 * 1.2 / 9.81 / 2, kv = 0.5 * kh;
   Grondwaterstand[2][1] = 0;  // layer middle below the water
   // Impervious: tan = gs / (gs - gw) kh / (1 - kv) = 2 kh / (1 - kv).
@@ -336,7 +336,7 @@ TEST_F(LabdasAardbeving, SubmergedLayersAndWallFrictionLimit) {
   EXPECT_NEAR(Bereken().Ka, (1 - kv) * EnActief(30 * Rad, 15 * Rad, std::atan(2 * kh / (1 - kv))), 1e-12);
 }
 
-TEST_F(LabdasAardbeving, FailureMessages) {
+TEST_F(EarthquakeLambdas, FailureMessages) {
   // 1 - kv = 0: kh = 2 and kv = kh / 2.
   AardbevingsBelasting.ReferentiePiekversnelling = 9.81 * 2;
   AardbevingsBelasting.Grondfactor = 1;

@@ -12,10 +12,10 @@ using namespace ormitra;
 
 namespace {
 
-class Knopen : public proef::EngineProef {
+class NodeLayout : public proef::EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     AantalBouwfasen = 1;
   }
   void Bouwen() {
@@ -46,7 +46,7 @@ class Knopen : public proef::EngineProef {
   bool gestopt = true, onmogelijk = true;
 };
 
-TEST_F(Knopen, TenMetreWallWithoutLevelsHas127Nodes) {
+TEST_F(NodeLayout, TenMetreWallWithoutLevelsHas127Nodes) {
   Bouwen();
   EXPECT_FALSE(gestopt);
   EXPECT_FALSE(onmogelijk);
@@ -57,7 +57,7 @@ TEST_F(Knopen, TenMetreWallWithoutLevelsHas127Nodes) {
   EXPECT_TRUE(rapport.regels.empty());
 }
 
-TEST_F(Knopen, CloseLevelsBecomeOneNodeOrMergeAtTheirMean) {
+TEST_F(NodeLayout, CloseLevelsBecomeOneNodeOrMergeAtTheirMean) {
   AantalAnkersRechts[1] = 2;
   AnkerDiepteRechts[1][1] = 3.0;
   AnkerDiepteRechts[1][2] = 3.00005;  // closer than 0.1 mm: one node at 3
@@ -72,7 +72,7 @@ TEST_F(Knopen, CloseLevelsBecomeOneNodeOrMergeAtTheirMean) {
   StriktStijgendTotDeTeen();
 }
 
-TEST_F(Knopen, ItemsAtTheTopOrTheToeActInsideTheWall) {
+TEST_F(NodeLayout, ItemsAtTheTopOrTheToeActInsideTheWall) {
   AantalAnkersRechts[1] = 1;
   AnkerDiepteRechts[1][1] = 0;
   AantalVasteSteunpunten[1] = 1;
@@ -85,7 +85,7 @@ TEST_F(Knopen, ItemsAtTheTopOrTheToeActInsideTheWall) {
   StriktStijgendTotDeTeen();
 }
 
-TEST_F(Knopen, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImpossible) {
+TEST_F(NodeLayout, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImpossible) {
   Grondwaterstand[1][1] = 12;
   Grondlagen.AantalLagenLinks[1] = 1;
   Grondlagen.LaagDiepteLinks[1][1] = 10;
@@ -126,7 +126,7 @@ TEST_F(Knopen, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImpossi
   EXPECT_TRUE(rapport.regels.empty());
 }
 
-TEST_F(Knopen, PlainTextReportHasNoControlWords) {
+TEST_F(NodeLayout, PlainTextReportHasNoControlWords) {
   RTFUitvoer = false;
   HorizontaleKrachten.Aantal[1] = 1;
   HorizontaleKrachten.Plaats[1][1] = 10.2;  // a force below the toe
@@ -137,7 +137,7 @@ TEST_F(Knopen, PlainTextReportHasNoControlWords) {
   EXPECT_EQ(rapport.regels[6], "***  End of the calculation");
 }
 
-TEST_F(Knopen, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
+TEST_F(NodeLayout, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
   // 25 phases of 20 anchors at the same depths: 500 and more collected
   // levels before any layer level; the right layer boundary of the last
   // phase must still get its node.
@@ -157,7 +157,7 @@ TEST_F(Knopen, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
   StriktStijgendTotDeTeen();
 }
 
-TEST_F(Knopen, PointMomentGetsANodeAndOneJustAboveIt) {
+TEST_F(NodeLayout, PointMomentGetsANodeAndOneJustAboveIt) {
   Momenten.Aantal[1] = 1;
   Momenten.Plaats[1][1] = 4.0;
   Bouwen();
@@ -170,7 +170,7 @@ TEST_F(Knopen, PointMomentGetsANodeAndOneJustAboveIt) {
   StriktStijgendTotDeTeen();
 }
 
-TEST_F(Knopen, ManyLevelsStayWithin125To200Elements) {
+TEST_F(NodeLayout, ManyLevelsStayWithin125To200Elements) {
   // 60 distinct levels 3 cm apart in a 2 m wall: at m = 2/125 each interval
   // takes round(1.875) + 1 = 3 elements, 193 in all with the last 0.2 m,
   // so every level stays a node within the limits.
@@ -189,7 +189,7 @@ TEST_F(Knopen, ManyLevelsStayWithin125To200Elements) {
   for (int k = 1; k <= 60; ++k) EXPECT_TRUE(HeeftKnoop(0.03 * k, 1e-9)) << k;
 }
 
-TEST_F(Knopen, MoreIntervalsThanElementsFailInOrder) {
+TEST_F(NodeLayout, MoreIntervalsThanElementsFailInOrder) {
   AantalBouwfasen = MaxBouwfasen;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     AantalAnkersRechts[p] = MaxAnkers;

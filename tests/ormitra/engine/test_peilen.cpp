@@ -8,9 +8,9 @@ using namespace ormitra;
 
 namespace {
 
-class Peilen : public proef::EngineProef {};
+class LevelConversion : public proef::EngineTest {};
 
-TEST_F(Peilen, ConvertAndBackAndOnlyWhatIsInUse) {
+TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
   AantalBouwfasen = 2;
   BovenkantWandNAP = 0;
   MaaiveldRechts[2] = -4.5;

@@ -17,17 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // The examples write their project file into the current folder.
-class VoorbeeldProef : public EngineProef, public ::testing::WithParamInterface<void (*)()> {
+class ExampleRun : public EngineTest, public ::testing::WithParamInterface<void (*)()> {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     vorige_ = fs::current_path();
     fs::current_path(map_);
     GewoneRekeninstellingen();
   }
   void TearDown() override {
     fs::current_path(vorige_);
-    EngineProef::TearDown();
+    EngineTest::TearDown();
   }
   ormitra::test::TijdelijkeMap map_{"ormitra-voorbeeld"};
   fs::path vorige_;
@@ -51,7 +51,7 @@ double VeerTotaal() {
   return k;
 }
 
-TEST_P(VoorbeeldProef, ElkeFaseInEvenwicht) {
+TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
   GetParam()();
   int berekend = 0;
   DoorrekenenFasen([&](int p) {
@@ -89,7 +89,7 @@ TEST_P(VoorbeeldProef, ElkeFaseInEvenwicht) {
   EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
 }
 
-INSTANTIATE_TEST_SUITE_P(Voorbeelden, VoorbeeldProef,
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,
                          ::testing::Values(&VoorbeeldEenvoudig, &VoorbeeldEenvoudigTriLineair,
                                            &VoorbeeldOnderwaterbeton));
 

@@ -20,10 +20,10 @@ namespace {
 constexpr double E = 2.1e8, I = 5.551e-4;
 constexpr double EI = E * I;  // 116571 kNm2 per metre
 
-class BalkProef : public EngineProef {
+class BeamTest : public EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     ZettenBalkproject(E, I);
   }
 
@@ -60,7 +60,7 @@ class BalkProef : public EngineProef {
   }
 };
 
-TEST_F(BalkProef, TweeSteunpuntenMetKrachtInHetMidden) {
+TEST_F(BeamTest, TwoSupportsWithAForceInTheMiddle) {
   // Span 6 m between supports at 2 and 8 m, P = 100 kN at 5 m.
   VastSteunpunt(2);
   VastSteunpunt(8);
@@ -83,7 +83,7 @@ TEST_F(BalkProef, TweeSteunpuntenMetKrachtInHetMidden) {
   EXPECT_EQ(opname.voortgang.back().substr(0, 5), "    3");
 }
 
-TEST_F(BalkProef, InklemmingMetKrachtAanDeTop) {
+TEST_F(BeamTest, FixedEndWithAForceAtTheTop) {
   // The fixity holds its node and the node below at their place: a
   // cantilever of length a, u = P a^3 / 3EI and M = P a at the fixity, plus
   // the turn of the fixity's own element of length h. The scheme lumps the
@@ -110,7 +110,7 @@ TEST_F(BalkProef, InklemmingMetKrachtAanDeTop) {
   EXPECT_NEAR(MomentMoot[m + 2], 0, 1e-6);  // nothing below the fixity
 }
 
-TEST_F(BalkProef, PuntmomentGeeftRechteMomentlijnen) {
+TEST_F(BeamTest, PointMomentGivesStraightMomentLines) {
   // Supports at 2 and 8 m, a moment of 60 kNm at 5 m: reactions of 10 kN,
   // the moment line rises 10 kNm per metre from each support towards the
   // moment and jumps by 60 there.
@@ -135,7 +135,7 @@ TEST_F(BalkProef, PuntmomentGeeftRechteMomentlijnen) {
   EXPECT_NEAR(std::fabs(MomentMoot[i5 - 1] - MomentMoot[i5 + 1] - helling * (z[i5 - 1] - z[i5 + 1])), 60, 0.1);
 }
 
-TEST_F(BalkProef, LangeWandOpVerendeBedding) {
+TEST_F(BeamTest, LongWallOnAnElasticBed) {
   // Hetenyi's semi-infinite beam with a free head and a force H at the top:
   // y0 = 2 H beta / k, M_max = 0.3224 H / beta at z = pi / (4 beta), with k
   // the springs of both sides together. The springs stay elastic: a surcharge
@@ -166,7 +166,7 @@ TEST_F(BalkProef, LangeWandOpVerendeBedding) {
   EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste);
 }
 
-TEST_F(BalkProef, OpgeblazenOplossingIsDivergentie) {
+TEST_F(BeamTest, BlownUpSolutionIsDivergence) {
   // Only the floor stiffness of the springs holds the wall: the solution runs
   // to some 1e11 m. It must stop the phase with the divergence block, not
   // pass as converged with zero displacements.
@@ -182,7 +182,7 @@ TEST_F(BalkProef, OpgeblazenOplossingIsDivergentie) {
   EXPECT_EQ(opname.meldingen.back().tekst, ResourceLocalizer::GetString(2449));
 }
 
-TEST_F(BalkProef, OpgeblazenInPhiCReductieIsNietStabiel) {
+TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
   // During the phi-c reduction a blown-up solution is a collapse: no block,
   // the wall is not stable.
   PhiCReductie = true;
@@ -198,7 +198,7 @@ TEST_F(BalkProef, OpgeblazenInPhiCReductieIsNietStabiel) {
   EXPECT_TRUE(rapport.regels.empty());
 }
 
-TEST_F(BalkProef, ZwevendeWandIsOnmogelijk) {
+TEST_F(BeamTest, FloatingWallIsImpossible) {
   MaaiveldLinks[1] = 10;
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
@@ -212,7 +212,7 @@ TEST_F(BalkProef, ZwevendeWandIsOnmogelijk) {
   EXPECT_EQ(getoond.size(), 1u);
 }
 
-TEST_F(BalkProef, SingulierStelselFaaltDeFase) {
+TEST_F(BeamTest, SingularSystemFailsThePhase) {
   // Soil without any strength sits at its limits everywhere: no spring holds
   // the toe, and the eliminator finds no pivot there.
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
@@ -229,7 +229,7 @@ TEST_F(BalkProef, SingulierStelselFaaltDeFase) {
 }
 
 // The rules after each pass, driven with chosen errors.
-class PasProef : public EngineProef {
+class IterationPasses : public EngineTest {
  protected:
   FaseRekenToestand T{gestopt};
   bool gestopt = false;
@@ -246,7 +246,7 @@ class PasProef : public EngineProef {
     T.AfbreekCriterium = 1e-6;
   }
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     PhiCReductie = false;
     DamwandGekozen = true;
     MoeizameConvergentie = false;
@@ -254,7 +254,7 @@ class PasProef : public EngineProef {
   }
 };
 
-TEST_F(PasProef, MinstensDriePassenEnTweeFoutenOnderHetCriterium) {
+TEST_F(IterationPasses, AtLeastThreePassesAndTwoErrorsBelowTheCriterion) {
   EXPECT_EQ(Pas(0), PasUitkomst::Verder);  // the previous error starts at 0 here
   EXPECT_EQ(Pas(0), PasUitkomst::Verder);
   EXPECT_EQ(Pas(0), PasUitkomst::Geconvergeerd);
@@ -265,7 +265,7 @@ TEST_F(PasProef, MinstensDriePassenEnTweeFoutenOnderHetCriterium) {
   EXPECT_EQ(Pas(-5e-7), PasUitkomst::Geconvergeerd);
 }
 
-TEST_F(PasProef, CriteriumGroeitElkeTienPassen) {
+TEST_F(IterationPasses, CriterionGrowsEveryTenPasses) {
   // 1e-6 grows 2.5 times at passes 11, 21, ...: 1e-6 x 2.5^7 at pass 71.
   LengteWand = 100;  // no divergence below 4 m
   for (int pas = 1; pas <= 71; ++pas) {
@@ -276,7 +276,7 @@ TEST_F(PasProef, CriteriumGroeitElkeTienPassen) {
   EXPECT_TRUE(MoeizameConvergentie);  // beyond pass 30 for a sheet pile wall
 }
 
-TEST_F(PasProef, LimietNaPas75Of150) {
+TEST_F(IterationPasses, LimitAfterPass75Or150) {
   LengteWand = 10;
   for (int pas = 1; pas <= 75; ++pas) ASSERT_EQ(Pas(0.39), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
@@ -288,14 +288,14 @@ TEST_F(PasProef, LimietNaPas75Of150) {
   EXPECT_FALSE(MoeizameConvergentie);
 }
 
-TEST_F(PasProef, DivergentiePasVanafPas26) {
+TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
   // An error above L/25 = 0.4 m is tolerated up to pass 25.
   LengteWand = 10;
   for (int pas = 1; pas <= 25; ++pas) ASSERT_EQ(Pas(pas % 2 ? 0.5 : -0.5), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.5), PasUitkomst::Divergentie);
 }
 
-TEST_F(PasProef, DiepwandPasLaterMoeizaam) {
+TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
   DamwandGekozen = false;
   for (int pas = 1; pas <= 45; ++pas) Pas(0.1);
   EXPECT_FALSE(MoeizameConvergentie);  // 0.6 x 75 = 45 passes for a diaphragm wall
@@ -303,7 +303,7 @@ TEST_F(PasProef, DiepwandPasLaterMoeizaam) {
   EXPECT_TRUE(MoeizameConvergentie);
 }
 
-TEST_F(EngineProef, StopblokGeenStabiliteit) {
+TEST_F(EngineTest, StopBlockNoStability) {
   SchrijvenStopBlok(StopBlok::GeenStabiliteit, 3);
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1007));
@@ -326,10 +326,10 @@ namespace {
 // the anchor takes the force that pushes the wall into it up to its yield
 // force, none when the wall moves away, and its prestress in the phase it is
 // installed. The cantilever's own stiffness is the one checked above.
-class AnkerProef : public BalkProef {
+class AnchorBehaviour : public BeamTest {
  protected:
   void SetUp() override {
-    BalkProef::SetUp();
+    BeamTest::SetUp();
     const int j = ++AantalInklemmingen[1];
     InklemmingDiepte[1][j] = 9;
     AantalAnkersRechts[1] = 1;
@@ -350,7 +350,7 @@ class AnkerProef : public BalkProef {
   }
 };
 
-TEST_F(AnkerProef, VeerEnVloeien) {
+TEST_F(AnchorBehaviour, SpringAndYield) {
   Kracht(0.5, 100);
   Rekenen();
   const double c = Flexibiliteit(), k = 2.1e8 * 0.01 / 10;
@@ -366,7 +366,7 @@ TEST_F(AnkerProef, VeerEnVloeien) {
   EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], 60 * c, 1e-3 * 60 * c);
 }
 
-TEST_F(AnkerProef, SlapEnVoorgespannen) {
+TEST_F(AnchorBehaviour, SlackAndPrestressed) {
   // Pulled away from the anchor: an anchor never pushes.
   Kracht(0.5, -100);
   Rekenen();
@@ -382,7 +382,7 @@ TEST_F(AnkerProef, SlapEnVoorgespannen) {
   EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
 }
 
-TEST(AnkerTypen, EigenschappenPerFaseUitHetType) {
+TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
   AantalBouwfasen = 2;
   AantalAnkersLinks[1] = 1;
   AantalAnkersLinks[2] = 2;
@@ -440,10 +440,10 @@ void MKappaPerEvaluatie(double, double, double, double, double, double, double, 
   EInmm2 = (evaluatie % 2 ? 2 : 1) * EI * 1e9;
 }
 
-class DiepwandProef : public BalkProef {
+class DiaphragmWall : public BeamTest {
  protected:
   void SetUp() override {
-    BalkProef::SetUp();
+    BeamTest::SetUp();
     DamwandGekozen = false;
     NormaalkrachtInStijfheid = true;
     ExcentriteitSchuifkrachtenGrond = true;
@@ -460,11 +460,11 @@ class DiepwandProef : public BalkProef {
   void TearDown() override {
     MKappaStijfheid = nullptr;
     FoutcodeMKappa = 0;
-    BalkProef::TearDown();
+    BeamTest::TearDown();
   }
 };
 
-TEST_F(DiepwandProef, StijfheidslusMetConstanteStijfheid) {
+TEST_F(DiaphragmWall, StiffnessLoopWithConstantStiffness) {
   EigenGewichtDiepwand = false;  // no normal force, no second-order terms
   Rekenen();
   EXPECT_NEAR(MomentMoot[Knoop(5)], 150, 0.15);
@@ -478,7 +478,7 @@ TEST_F(DiepwandProef, StijfheidslusMetConstanteStijfheid) {
   EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
 }
 
-TEST_F(DiepwandProef, LusZonderConvergentieIsMoeizaam) {
+TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
   // 51 steps at the most; the phase is accepted, but marked laborious.
   MKappaWisselend = true;
   EigenGewichtDiepwand = false;
@@ -496,7 +496,7 @@ TEST_F(DiepwandProef, LusZonderConvergentieIsMoeizaam) {
 // 11-20, 0.6 for 21-30, 0.5 for 31-40 and 0.4 from 41 on. The alternating
 // relation never settles, so all 51 steps run; the expected stiffnesses are
 // built from that table alone.
-TEST_F(DiepwandProef, StijfheidslusDemptVolgensDeStaptabel) {
+TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   MKappaStijfheid = &MKappaPerEvaluatie;
   GebruikteEI.clear();
   EigenGewichtDiepwand = false;
@@ -517,7 +517,7 @@ TEST_F(DiepwandProef, StijfheidslusDemptVolgensDeStaptabel) {
   EXPECT_TRUE(MoeizameConvergentie);
 }
 
-TEST_F(DiepwandProef, EigenGewichtGeeftDrukEnTweedeOrde) {
+TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
   Rekenen();
   // Self weight of the wall: 0.8 m x 24 kN/m3 per metre of depth.
   EXPECT_NEAR(NormaalkrachtMoot[1][Knoop(5)], -5 * 0.8 * 24, 1e-9);
@@ -532,7 +532,7 @@ TEST_F(DiepwandProef, EigenGewichtGeeftDrukEnTweedeOrde) {
   EXPECT_GT(MomentMoot[Knoop(5)], 150);
 }
 
-TEST_F(DiepwandProef, FoutBijDeEindstijfheidStoptDeFaseNiet) {
+TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   MKappaFoutBijEind = 3;
   DoorrekenenFasen();
   EXPECT_FALSE(BerekeningGestopt);

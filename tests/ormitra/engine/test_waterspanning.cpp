@@ -11,10 +11,10 @@ using namespace ormitra;
 
 namespace {
 
-class Water : public proef::EngineProef {
+class Water : public proef::EngineTest {
  protected:
   void SetUp() override {
-    EngineProef::SetUp();
+    EngineTest::SetUp();
     VolumegewichtWater = 10;
     AardbevingsBelasting.Aanwezig = false;
     AantalBouwfasen = 2;

@@ -81,7 +81,7 @@ void NieuwProject() {
   KlassiekeCoefficienten = false;
 }
 
-class Ankers : public ::testing::Test {
+class AnchorWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -118,7 +118,7 @@ class Ankers : public ::testing::Test {
 
 // ---- the check over all phases ----
 
-TEST_F(Ankers, ControleOverAlleFasenGeeftDeEersteFout) {
+TEST_F(AnchorWindow, CheckOverAllPhasesGivesTheFirstError) {
   struct Geval {
     const char* naam;
     void (*zetten)();
@@ -181,7 +181,7 @@ TEST_F(Ankers, ControleOverAlleFasenGeeftDeEersteFout) {
   EXPECT_FALSE(fout);
 }
 
-TEST_F(Ankers, DiepteInDeFasemeldingAltijdMetPunt) {
+TEST_F(AnchorWindow, DepthInThePhaseMessageAlwaysWithAPoint) {
   FormaatDecimaalTeken = ',';
   const char* vorige = std::setlocale(LC_NUMERIC, nullptr);
   const std::string bewaard = vorige ? vorige : "C";
@@ -192,7 +192,7 @@ TEST_F(Ankers, DiepteInDeFasemeldingAltijdMetPunt) {
   std::setlocale(LC_NUMERIC, bewaard.c_str());
 }
 
-TEST_F(Ankers, AnkerNaarHetMiddenVanHetAnkerschot) {
+TEST_F(AnchorWindow, AnchorToTheMiddleOfTheAnchorWall) {
   // tan(hoek) = (2 - 1) / 10: atan(0.1) = 5.71059314 degrees, length
   // 10 / cos(atan 0.1) = sqrt(101) = 10.04987562.
   const TAnkerRichting diepte = AnkerNaarSchot(1, 3, 10, 1, false);
@@ -210,7 +210,7 @@ TEST_F(Ankers, AnkerNaarHetMiddenVanHetAnkerschot) {
 
 // ---- anchor types ----
 
-TEST_F(Ankers, TypecontrolesBijOK) {
+TEST_F(AnchorWindow, TypeChecksOnOK) {
   struct Geval {
     int kolom;
     int type;
@@ -259,7 +259,7 @@ TEST_F(Ankers, TypecontrolesBijOK) {
   }
 }
 
-TEST_F(Ankers, LaatsteFoutVanDeDrieControlesWordtGetoond) {
+TEST_F(AnchorWindow, LastErrorOfTheThreeChecksIsShown) {
   AantalAnkerTypes = 1;
   ZetType(1, 0, 0.002, 500, 0);
   ZetAnker(true, 1, 1, 1, 1, 0, 5);
@@ -277,7 +277,7 @@ TEST_F(Ankers, LaatsteFoutVanDeDrieControlesWordtGetoond) {
   EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1370) + "1" + T(1371)});
 }
 
-TEST_F(Ankers, PermanentKolomKlikKlembordEnKolommen) {
+TEST_F(AnchorWindow, PermanentColumnClickClipboardAndColumns) {
   AantalAnkerTypes = 2;
   ZetType(1, 2e8, 0.002, 500, 50);
   ZetType(2, 1e8, 0.001, 300, 0);
@@ -322,7 +322,7 @@ TEST_F(Ankers, PermanentKolomKlikKlembordEnKolommen) {
   EXPECT_TRUE(Formvariabele("VelstoAnkers1").isNull());
 }
 
-TEST_F(Ankers, EersteActiveringVersmaltEnKlassiekZonderPermanent) {
+TEST_F(AnchorWindow, FirstActivationNarrowsAndClassicHasNoPermanent) {
   struct Geval {
     bool probabilistisch, klassiek;
     int smaller, kolommen;
@@ -350,7 +350,7 @@ TEST_F(Ankers, EersteActiveringVersmaltEnKlassiekZonderPermanent) {
   SchermHoogteStart = 1080;
 }
 
-TEST_F(Ankers, AantallenBlijvenBinnenDeTabellen) {
+TEST_F(AnchorWindow, CountsStayWithinTheTables) {
   auto* v = Openen();
   v->Edit1->setText("99");
   v->Edit1Exit();
@@ -376,7 +376,7 @@ TEST_F(Ankers, AantallenBlijvenBinnenDeTabellen) {
 
 // ---- anchors ----
 
-TEST_F(Ankers, RijenVerwijderenInvoegenEnTypenummerAlleenCijfers) {
+TEST_F(AnchorWindow, DeleteAndInsertRowsAndTypeNumberDigitsOnly) {
   AantalAnkerTypes = 3;
   for (int i = 1; i <= 3; ++i) ZetAnker(true, 1, i, i, i, 0, 10 * i);
   auto* v = Openen();
@@ -401,7 +401,7 @@ TEST_F(Ankers, RijenVerwijderenInvoegenEnTypenummerAlleenCijfers) {
   EXPECT_EQ(g->Cells(1, 2), "12");
 }
 
-TEST_F(Ankers, FaseKopieEnTabwisselingSlaanOp) {
+TEST_F(AnchorWindow, PhaseCopyAndTabChangeStore) {
   AantalAnkerTypes = 2;
   ZetAnker(true, 1, 1, 1, 2, 0, 8);
   ZetAnker(false, 1, 1, 2, 4, 0, 9);
@@ -431,10 +431,10 @@ TEST_F(Ankers, FaseKopieEnTabwisselingSlaanOp) {
 
 // ---- the anchor wall ----
 
-class Ankerschot : public Ankers {
+class AnchorWallWindow : public AnchorWindow {
  protected:
   void SetUp() override {
-    Ankers::SetUp();
+    AnchorWindow::SetUp();
     AantalAnkerTypes = 1;
     ZetType(1, 2e8, 0.002, 500, 0);
     ZetAnker(true, 1, 1, 1, 1, 0, 10);
@@ -454,7 +454,7 @@ class Ankerschot : public Ankers {
   }
 };
 
-TEST_F(Ankerschot, OKRichtHetAnkerOpHetMidden) {
+TEST_F(AnchorWallWindow, OKAimsTheAnchorAtTheMiddle) {
   for (bool nap : {false, true}) {
     NiveausTovNAP = nap;
     AnkerDiepteLinks[1][1] = nap ? -1 : 1;
@@ -476,7 +476,7 @@ TEST_F(Ankerschot, OKRichtHetAnkerOpHetMidden) {
   }
 }
 
-TEST_F(Ankerschot, FoutenEnAnnuleren) {
+TEST_F(AnchorWallWindow, ErrorsAndCancel) {
   auto* v = Openen();
   TVelstoAnkerschot1* s = Aanvinken(v, true);
   ASSERT_NE(s, nullptr);
@@ -502,7 +502,7 @@ TEST_F(Ankerschot, FoutenEnAnnuleren) {
   EXPECT_DOUBLE_EQ(AnkerLengteLinks[1][1], 10);
 }
 
-TEST_F(Ankerschot, AlleenBijEenEnkelAnkerEnGebondenAanZijnZijde) {
+TEST_F(AnchorWallWindow, OnlyWithASingleAnchorAndBoundToItsSide) {
   AnkerschotAanwezigLinks = true;
   auto* v = Openen();
   // Phase 1 has one left anchor: the box is ticked and the window opens.
@@ -532,7 +532,7 @@ TEST_F(Ankerschot, AlleenBijEenEnkelAnkerEnGebondenAanZijnZijde) {
   EXPECT_DOUBLE_EQ(AnkerschotAfstandRechts, 0);
 }
 
-TEST_F(Ankerschot, UitvinkenWistDeVlag) {
+TEST_F(AnchorWallWindow, UncheckingClearsTheFlag) {
   auto* v = Openen();
   TVelstoAnkerschot1* s = Aanvinken(v, true);
   ASSERT_NE(s, nullptr);
@@ -548,7 +548,7 @@ TEST_F(Ankerschot, UitvinkenWistDeVlag) {
 
 // ---- the whole window against the project ----
 
-TEST_F(Ankers, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
+TEST_F(AnchorWindow, OpeningWithoutEditingLeavesTheProjectUnchanged) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
@@ -597,7 +597,7 @@ TEST_F(Ankers, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
   QDir::setCurrent(vorige);
 }
 
-TEST_F(Ankers, GetyptGeeftDezelfdeGegevensAlsEenNieuwProject) {
+TEST_F(AnchorWindow, TypingGivesTheSameDataAsANewProject) {
   // Typed into the window...
   auto* v = Openen();
   v->SpinButton1Up->click();
@@ -622,7 +622,7 @@ TEST_F(Ankers, GetyptGeeftDezelfdeGegevensAlsEenNieuwProject) {
   EXPECT_EQ(getypt, ProjectbestandTekst());
 }
 
-TEST_F(Ankerschot, ToegankelijkEnAfgebeeld) {
+TEST_F(AnchorWallWindow, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   ProbabilistischeBerekening = true;
   auto* v = OpenenAnkers(3);

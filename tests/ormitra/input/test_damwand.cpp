@@ -69,7 +69,7 @@ std::string Sectie(const std::string& bestand, const std::string& naam) {
   return bestand.substr(begin, bestand.find("&End", begin) - begin);
 }
 
-class DamwandVenster : public ::testing::Test {
+class SheetPileWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -107,7 +107,7 @@ class DamwandVenster : public ::testing::Test {
   platform::HaakBlok blok{rec};
 };
 
-TEST_F(DamwandVenster, OpenenEnOKLaatElkVoorbeeldOngewijzigdInElkFormaat) {
+TEST_F(SheetPileWindow, OpenAndOKLeaveEveryExampleUnchangedInEveryFormat) {
   struct Geval {
     const char* naam;
     std::function<void()> vullen;
@@ -174,7 +174,7 @@ TEST_F(DamwandVenster, OpenenEnOKLaatElkVoorbeeldOngewijzigdInElkFormaat) {
   }
 }
 
-TEST_F(DamwandVenster, VasteNotatieToontAfgerondEnBewaartOnveranderd) {
+TEST_F(SheetPileWindow, FixedNotationShowsRoundedAndStoresUnchanged) {
   VoorbeeldEenvoudig();
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   Venster* v = Openen();
@@ -183,7 +183,7 @@ TEST_F(DamwandVenster, VasteNotatieToontAfgerondEnBewaartOnveranderd) {
   EXPECT_EQ(DamwandEig.Traagheidsmoment[1], 5.551e-4);
 }
 
-TEST_F(DamwandVenster, IngetypteWandGeeftDezelfdeSectieAlsHetVoorbeeld) {
+TEST_F(SheetPileWindow, TypedWallGivesTheSameSectionAsTheExample) {
   VoorbeeldEenvoudig();
   const std::string verwacht = Sectie(ProjectbestandTekst(), "&VelstoProperties");
   ASSERT_FALSE(verwacht.empty());
@@ -217,7 +217,7 @@ TEST_F(DamwandVenster, IngetypteWandGeeftDezelfdeSectieAlsHetVoorbeeld) {
   EXPECT_TRUE(DamwandEig.KlasseGegevensCompleet[1]);
 }
 
-TEST_F(DamwandVenster, OKMeldtDeEersteFoutOpZijnPagina) {
+TEST_F(SheetPileWindow, OKReportsTheFirstErrorOnItsPage) {
   struct Geval {
     const char* naam;
     std::function<void(Venster*)> wijzigen;
@@ -285,7 +285,7 @@ TEST_F(DamwandVenster, OKMeldtDeEersteFoutOpZijnPagina) {
   }
 }
 
-TEST_F(DamwandVenster, DiepwandControles) {
+TEST_F(SheetPileWindow, DiaphragmWallChecks) {
   struct Geval {
     const char* naam;
     std::function<void(Venster*)> wijzigen;
@@ -315,7 +315,7 @@ TEST_F(DamwandVenster, DiepwandControles) {
   }
 }
 
-TEST_F(DamwandVenster, SectieAantalReeksEnWandsoort) {
+TEST_F(SheetPileWindow, SectionCountSeriesAndWallKind) {
   VoorbeeldEenvoudig();
   Venster* v = Openen();
   EXPECT_EQ(v->height(), 525);
@@ -379,7 +379,7 @@ TEST_F(DamwandVenster, SectieAantalReeksEnWandsoort) {
   EXPECT_EQ(v->height(), 625);
 }
 
-TEST_F(DamwandVenster, SectielengteWerktTotalenMeteenBij) {
+TEST_F(SheetPileWindow, SectionLengthUpdatesTotalsAtOnce) {
   VoorbeeldEenvoudig();
   AantalSecties = 3;
   DamwandEig.LengteSectie[1] = 5;
@@ -399,7 +399,7 @@ TEST_F(DamwandVenster, SectielengteWerktTotalenMeteenBij) {
   EXPECT_EQ(DamwandEig.Traagheidsmoment[1], 5.551e-4);
 }
 
-TEST_F(DamwandVenster, BetonwaardenUitDeDruksterkte) {
+TEST_F(SheetPileWindow, ConcreteValuesFromTheCompressiveStrength) {
   const struct {
     bool klassiek;
     double fck, t, treksterkte, emodulus;
@@ -432,7 +432,7 @@ TEST_F(DamwandVenster, BetonwaardenUitDeDruksterkte) {
   EXPECT_EQ(DiepwandEig.GammaMBetonDruk, 1.5);
 }
 
-TEST_F(DamwandVenster, KruipLangeduurEnOptieAfhankelijkheden) {
+TEST_F(SheetPileWindow, CreepLongTermAndOptionDependencies) {
   VoorbeeldDiepwand();
   Venster* v = Openen();
   for (const char* t : {"1.5", "-0.2"}) {
@@ -482,7 +482,7 @@ TEST_F(DamwandVenster, KruipLangeduurEnOptieAfhankelijkheden) {
   EXPECT_EQ(geopend, 1);
 }
 
-TEST_F(DamwandVenster, AnnulerenZetAllesTerug) {
+TEST_F(SheetPileWindow, CancelRestoresEverything) {
   VoorbeeldEenvoudig();
   const std::string bestand = ProjectbestandTekst();
   Venster* v = Openen();
@@ -506,7 +506,7 @@ TEST_F(DamwandVenster, AnnulerenZetAllesTerug) {
   EXPECT_EQ(SoortelijkGewichtDiepwand, 24);
 }
 
-TEST_F(DamwandVenster, UndoRedoSchrijftDoorNaarDeGegevens) {
+TEST_F(SheetPileWindow, UndoRedoWritesThroughToTheData) {
   VoorbeeldAFDA();
   Venster* v = Openen();
   Typen(v->StringGrid1, 2, 2, "0.002");
@@ -525,7 +525,7 @@ TEST_F(DamwandVenster, UndoRedoSchrijftDoorNaarDeGegevens) {
   EXPECT_EQ(v->UndoButton4->toolTip(), "Undo (ctrl-Z)");
 }
 
-TEST_F(DamwandVenster, RijSlepenUitDeBibliotheekEnBinnenHetRooster) {
+TEST_F(SheetPileWindow, RowDragFromTheLibraryAndWithinTheGrid) {
   VoorbeeldEenvoudig();
   AantalSecties = 2;
   Venster* v = Openen();
@@ -554,7 +554,7 @@ TEST_F(DamwandVenster, RijSlepenUitDeBibliotheekEnBinnenHetRooster) {
   EXPECT_EQ(DamwandEig.Traagheidsmoment[2], 5.551e-4);
 }
 
-TEST_F(DamwandVenster, ToegankelijkEnAfgebeeld) {
+TEST_F(SheetPileWindow, AccessibleAndRendered) {
   const struct {
     void (*voorbeeld)();
     const char* bestand;

@@ -23,7 +23,7 @@ void NAP() {
     for (int p = 1; p <= 2; ++p) (*GrondZijde(l).Diepte)[p][1] = -5;
 }
 
-class GrondControle : public ::testing::Test {
+class SoilCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     TaalNummer = 2;
@@ -70,7 +70,7 @@ class GrondControle : public ::testing::Test {
   void TearDown() override { InitialiserenInvoer(); }
 };
 
-TEST_F(GrondControle, ElkeControleMeldtZichMetDeTekstVanZijnZijde) {
+TEST_F(SoilCheck, EveryCheckReportsWithTheTextOfItsSide) {
   struct Geval {
     void (*Zetten)(bool Links, const TGrondZijde& z);
     std::array<const char*, 2> Tekst;  // LEFT, RIGHT
@@ -185,7 +185,7 @@ TEST_F(GrondControle, ElkeControleMeldtZichMetDeTekstVanZijnZijde) {
   }
 }
 
-TEST_F(GrondControle, AlleenDeEersteFoutEnZonderFaseBijDezelfdeGrond) {
+TEST_F(SoilCheck, OnlyTheFirstErrorAndNoPhaseForTheSameSoil) {
   Grondlagen.PhiRechts[2][1] = 0;
   Grondlagen.CohesieLinks[1][1] = -1;
   std::string fout;
@@ -203,7 +203,7 @@ TEST_F(GrondControle, AlleenDeEersteFoutEnZonderFaseBijDezelfdeGrond) {
             "LEFT side, this is not right however");
 }
 
-TEST_F(GrondControle, GrenswaardenDieDoorgaan) {
+TEST_F(SoilCheck, LimitValuesThatPass) {
   struct Geval {
     const char* wat;
     std::function<void()> zetten;
@@ -245,7 +245,7 @@ struct ImportGeval {
   std::vector<std::pair<int, std::string>> velden;
 };
 
-TEST(GrondImport, ScheidingstekensAanhalingstekensEnFouten) {
+TEST(SoilImport, SeparatorsQuotesAndErrors) {
   const std::string titel = "Layer;Name;Top;Dry;Sat;Phi;Da;Dp;C;K1;K2\r\n";
   const ImportGeval gevallen[] = {
       {"semicolons with decimal commas",
@@ -303,7 +303,7 @@ TEST(GrondImport, ScheidingstekensAanhalingstekensEnFouten) {
   }
 }
 
-TEST(GrondImport, HoogstensZesentwintigLagen) {
+TEST(SoilImport, AtMostTwentySixLayers) {
   std::string inhoud = "t\n";
   for (int k = 1; k <= MaxGrondRijen; ++k) inhoud += std::to_string(k) + ";a;" + std::to_string(k) + ";1;1;1;1;1;1;1;1\n";
   EXPECT_EQ(LezenGrondtabel(inhoud, false, false).Regels.size(), 26u);

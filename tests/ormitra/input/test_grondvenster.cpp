@@ -48,7 +48,7 @@ std::string GrondSectie(const std::string& bestand) {
   return bestand.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
 }
 
-class GrondVenster : public ::testing::Test {
+class SoilWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -107,7 +107,7 @@ class GrondVenster : public ::testing::Test {
   platform::HaakBlok dienstenBlok{diensten};
 };
 
-TEST_F(GrondVenster, GetypteLagenGevenDeGrondVanHetVoorbeeld) {
+TEST_F(SoilWindow, TypedLayersGiveTheSoilOfTheExample) {
   QDir::setCurrent(map.path());
   VoorbeeldEenvoudig();
   const std::string verwacht = GrondSectie(ProjectbestandTekst());
@@ -148,7 +148,7 @@ TEST_F(GrondVenster, GetypteLagenGevenDeGrondVanHetVoorbeeld) {
   EXPECT_EQ(na, verwacht) << Verschil(verwacht, na);
 }
 
-TEST_F(GrondVenster, OpenenEnSluitenLaatHetProjectOngewijzigd) {
+TEST_F(SoilWindow, OpenAndCloseLeaveTheProjectUnchanged) {
   QDir::setCurrent(map.path());
   VoorAlleVoorbeelden([this] {
     // Values that no shown format holds exactly.
@@ -186,7 +186,7 @@ TEST_F(GrondVenster, OpenenEnSluitenLaatHetProjectOngewijzigd) {
   });
 }
 
-TEST_F(GrondVenster, LadenTerwijlHetVensterOpenIsHoudtDeAantallen) {
+TEST_F(SoilWindow, LoadingWhileTheWindowIsOpenKeepsTheCounts) {
   QDir::setCurrent(map.path());
   VoorbeeldEenvoudig();
   const std::string eenvoudig = ProjectbestandTekst();
@@ -211,7 +211,7 @@ TEST_F(GrondVenster, LadenTerwijlHetVensterOpenIsHoudtDeAantallen) {
   for (int p = 1; p <= AantalBouwfasen; ++p) EXPECT_EQ(Grondlagen.AantalLagenLinks[p], culmannLinks[p]) << p;
 }
 
-TEST_F(GrondVenster, FaseAantalVerlagenAlleenWatVerhoogdIs) {
+TEST_F(SoilWindow, PhaseCountLowersOnlyWhatWasRaised) {
   AantalBouwfasen = 3;
   GrondConstantAlleBouwfasen = false;
   for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.AantalLagenLinks[p] = 1;
@@ -223,7 +223,7 @@ TEST_F(GrondVenster, FaseAantalVerlagenAlleenWatVerhoogdIs) {
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(Grondlagen.AantalLagenLinks[p], 1) << p;
 }
 
-TEST_F(GrondVenster, KolommenPerStijfheidEnCoefficienten) {
+TEST_F(SoilWindow, ColumnsPerStiffnessAndCoefficients) {
   struct Geval {
     bool constant, niet, labdas;
     std::vector<std::string> koppen;  // row 0 from column 5 on
@@ -265,7 +265,7 @@ TEST_F(GrondVenster, KolommenPerStijfheidEnCoefficienten) {
   }
 }
 
-TEST_F(GrondVenster, TriLineairSchrijftEenGetypteK1OokInDeConstanteVeer) {
+TEST_F(SoilWindow, TriLinearWritesATypedK1IntoTheConstantSpringToo) {
   ConstanteBeddingstijfheid = true;
   NietLineaireBeddingstijfheid = true;
   Grondlagen.VeerstijfheidBovenLinks[1][0] = 5000;
@@ -283,7 +283,7 @@ TEST_F(GrondVenster, TriLineairSchrijftEenGetypteK1OokInDeConstanteVeer) {
   EXPECT_EQ(Grondlagen.VeerstijfheidOnderLinks[1][0], 5000);
 }
 
-TEST_F(GrondVenster, AantalTussenEenEnZesentwintigRijenEnNieuweRijLeeg) {
+TEST_F(SoilWindow, CountBetweenOneAndTwentySixRowsAndNewRowEmpty) {
   Grondlagen.AantalLagenLinks[1] = 0;
   LaagNaamLinks[1][0] = "Clay";
   Grondlagen.GewichtDroogLinks[1][1] = 99;         // beyond the table: overwritten by 0
@@ -313,7 +313,7 @@ TEST_F(GrondVenster, AantalTussenEenEnZesentwintigRijenEnNieuweRijLeeg) {
   EXPECT_EQ(Grondlagen.AantalLagenLinks[1], MaxLaagRij);
 }
 
-TEST_F(GrondVenster, FasenEnPaginasSlaanAlleenHunEigenFaseOp) {
+TEST_F(SoilWindow, PhasesAndPagesStoreOnlyTheirOwnPhase) {
   AantalBouwfasen = 3;
   GrondConstantAlleBouwfasen = false;
   for (int p = 1; p <= 3; ++p) {
@@ -349,7 +349,7 @@ TEST_F(GrondVenster, FasenEnPaginasSlaanAlleenHunEigenFaseOp) {
   EXPECT_EQ(Grondlagen.CohesieLinks[2][0], 22);
 }
 
-TEST_F(GrondVenster, OKMeldtDeEersteFoutEnLaatGekromdeGlijvlakkenStaan) {
+TEST_F(SoilWindow, OKReportsTheFirstErrorAndKeepsCurvedSlipPlanes) {
   AantalBouwfasen = 2;
   GrondConstantAlleBouwfasen = false;
   LabdasDoorProgramma = true;
@@ -383,7 +383,7 @@ TEST_F(GrondVenster, OKMeldtDeEersteFoutEnLaatGekromdeGlijvlakkenStaan) {
   EXPECT_TRUE(MainForm.MenucodesChecked[7]);
 }
 
-TEST_F(GrondVenster, AnnulerenHerstelAllesOokWatDeImportSchreef) {
+TEST_F(SoilWindow, CancelRestoresEverythingEvenWhatTheImportWrote) {
   Grondlagen.AantalLagenLinks[1] = 1;
   LaagNaamLinks[1][0] = "Clay";
   Grondlagen.K1BovenLinks[1][0] = 3;
@@ -403,7 +403,7 @@ TEST_F(GrondVenster, AnnulerenHerstelAllesOokWatDeImportSchreef) {
   EXPECT_EQ(LaagNaamLinks, namen);
 }
 
-TEST_F(GrondVenster, ImportUitBestanden) {
+TEST_F(SoilWindow, ImportFromFiles) {
   ConstanteBeddingstijfheid = true;
   NietLineaireBeddingstijfheid = true;
   AantalBouwfasen = 2;
@@ -466,7 +466,7 @@ TEST_F(GrondVenster, ImportUitBestanden) {
   EXPECT_EQ(p.Grid->Cells(1, 2), "Peat");
 }
 
-TEST_F(GrondVenster, TabelNaarKlembordEnKolomKopie) {
+TEST_F(SoilWindow, TableToClipboardAndColumnCopy) {
   ConstanteBeddingstijfheid = true;
   Grondlagen.AantalLagenLinks[1] = 1;
   Grondlagen.VeerstijfheidBovenLinks[1][0] = 100;
@@ -487,7 +487,7 @@ TEST_F(GrondVenster, TabelNaarKlembordEnKolomKopie) {
   EXPECT_EQ(std::count(klembord.begin(), klembord.end(), '\n'), 4);
 }
 
-TEST_F(GrondVenster, EnkelePaalMeldtZichBijDeEersteActiveringAlleen) {
+TEST_F(SoilWindow, SinglePileSpeaksUpOnTheFirstActivationOnly) {
   EnkelePaal = true;
   Venster* v = OpenenGrondeigenschappen(0);
   EXPECT_TRUE(v->Links.Schelp->isEnabled() == OpenerBekend("ShellFactor"));
@@ -503,7 +503,7 @@ TEST_F(GrondVenster, EnkelePaalMeldtZichBijDeEersteActiveringAlleen) {
   EXPECT_NE(v->Links.Schelp->styleSheet(), eerst);
 }
 
-TEST_F(GrondVenster, WizardAlleenMetDeRechterknopAlleenOpEenStijfheid) {
+TEST_F(SoilWindow, WizardOnlyByRightClickOnlyOnAStiffness) {
   Grondlagen.AantalLagenRechts[1] = 1;
   Venster* v = Openen();
   TStringGrid* g = v->Rechts.Grid;
@@ -535,7 +535,7 @@ TEST_F(GrondVenster, WizardAlleenMetDeRechterknopAlleenOpEenStijfheid) {
   }
 }
 
-TEST_F(GrondVenster, ToegankelijkEnAfgebeeld) {
+TEST_F(SoilWindow, AccessibleAndRendered) {
   QDir::setCurrent(map.path());
   VoorbeeldEenvoudigTriLineair();
   GrondConstantAlleBouwfasen = false;

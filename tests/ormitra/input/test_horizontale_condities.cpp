@@ -335,7 +335,7 @@ TEST_F(Hub, NavigatieSluitMetMenustand) {
   EXPECT_TRUE(Formvariabele("VelstoMomenten1").isNull());
 }
 
-TEST_F(Hub, ToegankelijkEnAfgebeeld) {
+TEST_F(Hub, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   HorizontaleKrachten.Aantal[1] = 2;
   HorizontaleKrachten.Plaats[1][1] = 1.5;

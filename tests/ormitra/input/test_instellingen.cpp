@@ -41,7 +41,7 @@ namespace Resultaat = platform::Resultaat;
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 double& K(int k) { return EurocodeInstellingen.PartieleFactoren[k]; }
 
-class Instellingen : public ::testing::Test {
+class SettingsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -82,7 +82,7 @@ class Instellingen : public ::testing::Test {
   platform::HaakBlok blok{rec};
 };
 
-TEST_F(Instellingen, OpenenEnOKZonderWijzigingLaatHetProjectOngewijzigd) {
+TEST_F(SettingsWindow, OpenAndOKWithoutChangeLeaveTheProjectUnchanged) {
   bool aardbeving = false;
   auto aanpassen = [&aardbeving] {
     // Values no shown format holds exactly (1.175 is the RC2 M2 factor).
@@ -110,7 +110,7 @@ TEST_F(Instellingen, OpenenEnOKZonderWijzigingLaatHetProjectOngewijzigd) {
   NalopenVoorbeelden(aanpassen, {instellingen, probabilistisch});
 }
 
-TEST_F(Instellingen, EurocodeMetIngevoerdeLabdasWordtGeweigerd) {
+TEST_F(SettingsWindow, EurocodeWithEnteredLambdasIsRefused) {
   LabdasDoorProgramma = false;
   auto* v = OpenenInstellingen();
   // The page cannot be chosen by hand ...
@@ -127,7 +127,7 @@ TEST_F(Instellingen, EurocodeMetIngevoerdeLabdasWordtGeweigerd) {
   EXPECT_EQ(AantalBouwfasen, 3);
 }
 
-TEST_F(Instellingen, FasenAantalBegrensdEnAardbevingAlleenBijWijziging) {
+TEST_F(SettingsWindow, PhaseCountBoundedAndEarthquakeOnlyOnChange) {
   struct Geval {
     const char* tekst;
     int fasen;
@@ -157,7 +157,7 @@ TEST_F(Instellingen, FasenAantalBegrensdEnAardbevingAlleenBijWijziging) {
   EXPECT_FALSE(v->Button3->isEnabled());
 }
 
-TEST_F(Instellingen, BeschikbaarheidPerCombinatie) {
+TEST_F(SettingsWindow, AvailabilityPerCombination) {
   struct Geval {
     const char* naam;
     bool prob, krey, culmann, paal, labdas, nietLineair, passief;
@@ -212,7 +212,7 @@ TEST_F(Instellingen, BeschikbaarheidPerCombinatie) {
   }
 }
 
-TEST_F(Instellingen, BeschikbaarheidVolgtDeKeuzes) {
+TEST_F(SettingsWindow, AvailabilityFollowsTheChoices) {
   const bool constant = GrondConstantAlleBouwfasen;
   auto* v = OpenenInstellingen();
   // Krey: plane surface, coefficients by the program.
@@ -267,7 +267,7 @@ TEST_F(Instellingen, BeschikbaarheidVolgtDeKeuzes) {
   EXPECT_FALSE(ExtraGrondspanningen || ExtraWaterspanningen);
 }
 
-TEST_F(Instellingen, ControlesOpDeFactorpaginas) {
+TEST_F(SettingsWindow, ChecksOnTheFactorPages) {
   KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 2;
   auto* v = OpenenInstellingen();
@@ -305,7 +305,7 @@ TEST_F(Instellingen, ControlesOpDeFactorpaginas) {
   EXPECT_EQ(LokaleFactorenBestand().rfind(config_.path().toStdString(), 0), 0u);
 }
 
-TEST_F(Instellingen, KlassiekeCoefficientEnOnschrijfbareMap) {
+TEST_F(SettingsWindow, ClassicCoefficientAndUnwritableFolder) {
   auto* v = OpenenInstellingen();
   v->StringGrid1->Cells(1, 3, "0.99");
   v->BitBtn1->click();
@@ -327,7 +327,7 @@ TEST_F(Instellingen, KlassiekeCoefficientEnOnschrijfbareMap) {
   EXPECT_EQ(CentraleVeiligheidGrond, 1.3);
 }
 
-TEST_F(Instellingen, BijlagenEnBetrouwbaarheidsKlasse) {
+TEST_F(SettingsWindow, AnnexesAndReliabilityClass) {
   KlassiekeCoefficienten = false;
   auto* v = OpenenInstellingen();
   v->CheckBox2->click();  // UK
@@ -372,7 +372,7 @@ TEST_F(Instellingen, BijlagenEnBetrouwbaarheidsKlasse) {
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1761)});
 }
 
-TEST_F(Instellingen, ProbabilistischeControles) {
+TEST_F(SettingsWindow, ProbabilisticChecks) {
   AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
   AfbreekfoutBeta.Vullen(0.02);
   AfbreekfoutBetrouwbaarheidsfunctie[2] = AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
@@ -415,7 +415,7 @@ TEST_F(Instellingen, ProbabilistischeControles) {
 }
 
 
-TEST_F(Instellingen, StandaardInstellingLaatDeFactorkeuzeStaan) {
+TEST_F(SettingsWindow, DefaultSettingKeepsTheFactorChoice) {
   KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 2;
   EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[2] = 0.4;
@@ -461,7 +461,7 @@ class TelPlot : public TGeometriePlot {
   void Sluiten() override { ++gesloten; }
 };
 
-TEST_F(Instellingen, SluitenSluitDeGeometrieplotEnHersteltNiets) {
+TEST_F(SettingsWindow, CloseClosesTheGeometryPlotAndRestoresNothing) {
   QWidget plotVenster;
   TelPlot plot;
   RegistrerenGeometriePlot(&plotVenster, &plot);
@@ -477,7 +477,7 @@ TEST_F(Instellingen, SluitenSluitDeGeometrieplotEnHersteltNiets) {
   RegistrerenGeometriePlot(nullptr, nullptr);
 }
 
-TEST_F(Instellingen, ToegankelijkEnAfgebeeld) {
+TEST_F(SettingsWindow, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
   LabdasDoorProgramma = true;

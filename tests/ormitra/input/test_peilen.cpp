@@ -60,7 +60,7 @@ std::string Sectie(const std::string& bestand, const std::string& kop) {
   return bestand.substr(begin, bestand.find("&End", begin) - begin);
 }
 
-class PeilVenster : public ::testing::Test {
+class LevelsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -120,7 +120,7 @@ class PeilVenster : public ::testing::Test {
   platform::HaakBlok dienstenBlok{diensten};
 };
 
-TEST_F(PeilVenster, OpenenZonderBewerkenLaatElkVoorbeeldOngewijzigd) {
+TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
   void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
                              VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
   for (auto voorbeeld : voorbeelden) {
@@ -175,7 +175,7 @@ TEST_F(PeilVenster, OpenenZonderBewerkenLaatElkVoorbeeldOngewijzigd) {
   }
 }
 
-TEST_F(PeilVenster, GetypteNiveausGevenDeSectieVanHetVoorbeeld) {
+TEST_F(LevelsWindow, TypedLevelsGiveTheSectionOfTheExample) {
   VoorbeeldEenvoudig();
   const std::string verwacht = Sectie(ProjectbestandTekst(), "&SurfaceLevelProperties");
   ASSERT_FALSE(verwacht.empty());
@@ -205,7 +205,7 @@ TEST_F(PeilVenster, GetypteNiveausGevenDeSectieVanHetVoorbeeld) {
   EXPECT_TRUE(MainForm.MenucodesChecked[4]);
 }
 
-TEST_F(PeilVenster, OKMeldtDeEersteFoutMetDeTekstVanDeControle) {
+TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
   const std::string boven = Tekst(1321);
   struct Geval {
     const char* naam;
@@ -269,7 +269,7 @@ TEST_F(PeilVenster, OKMeldtDeEersteFoutMetDeTekstVanDeControle) {
   EXPECT_TRUE(OK(Openen()));
 }
 
-TEST_F(PeilVenster, EenFoutieveWaardeIsOpgeslagenWatErnaKomtNiet) {
+TEST_F(LevelsWindow, AWrongValueIsStoredWhatFollowsIsNot) {
   for (int p = 1; p <= 3; ++p) MaaiveldLinks[p] = MaaiveldRechts[p] = Grondwaterstand[1][p] = 1;
   auto* v = Openen();
   for (int p = 1; p <= 3; ++p) {
@@ -297,7 +297,7 @@ TEST_F(PeilVenster, EenFoutieveWaardeIsOpgeslagenWatErnaKomtNiet) {
   EXPECT_EQ(MaaiveldLinks[3], 5);
 }
 
-TEST_F(PeilVenster, TypenSlaatDirectOpEnFiltertOokHetEurocodeGrid) {
+TEST_F(LevelsWindow, TypingStoresAtOnceAndFiltersTheEurocodeGridToo) {
   KlassiekeCoefficienten = false;
   auto* v = Openen();
   rec.piepen.clear();
@@ -317,7 +317,7 @@ TEST_F(PeilVenster, TypenSlaatDirectOpEnFiltertOokHetEurocodeGrid) {
   EXPECT_EQ(Grondwaterstand[1][1], 0);
 }
 
-TEST_F(PeilVenster, EurocodePaginaGeweigerdBijKlassiekeCoefficienten) {
+TEST_F(LevelsWindow, EurocodePageRefusedWithClassicCoefficients) {
   KlassiekeCoefficienten = true;
   auto* v = Openen();
   EXPECT_EQ(v->TabbedNotebook2->currentIndex(), 1);  // as laid out
@@ -328,7 +328,7 @@ TEST_F(PeilVenster, EurocodePaginaGeweigerdBijKlassiekeCoefficienten) {
   EXPECT_EQ(v->TabbedNotebook2->currentIndex(), 0);
 }
 
-TEST_F(PeilVenster, MaatEnPanelenVolgenDeProjectopties) {
+TEST_F(LevelsWindow, SizeAndPanelsFollowTheProjectOptions) {
   struct Geval {
     bool prob, helling, geknikt;
     QSize maat;
@@ -361,7 +361,7 @@ TEST_F(PeilVenster, MaatEnPanelenVolgenDeProjectopties) {
   EXPECT_EQ(TVelstoMaaiveld1::Maatfactor(), 1.5);
 }
 
-TEST_F(PeilVenster, KnikpuntAantalNooitBovenVijftig) {
+TEST_F(LevelsWindow, KinkPointCountNeverAboveFifty) {
   BendPoints(1, 49, 0);
   auto* v = Openen();
   v->SpinButton1Up->click();
@@ -389,7 +389,7 @@ TEST_F(PeilVenster, KnikpuntAantalNooitBovenVijftig) {
   EXPECT_EQ(v->Grid(6)->RowCount(), 2);
 }
 
-TEST_F(PeilVenster, KnikpuntInvoegenEnVerwijderen) {
+TEST_F(LevelsWindow, InsertAndDeleteKinkPoints) {
   BendPoints(1, 5, 2);
   BendPoints(2, 3, 4);
   auto* v = Openen();
@@ -437,7 +437,7 @@ TEST_F(PeilVenster, KnikpuntInvoegenEnVerwijderen) {
   EXPECT_EQ(AantalKnikpuntenLinks[1], 5);
 }
 
-TEST_F(PeilVenster, ActiverenToontFase1ZonderDeGetoondePuntenInFase1TeSchrijven) {
+TEST_F(LevelsWindow, ActivatingShowsPhase1WithoutWritingTheShownPointsIntoPhase1) {
   BendPoints(1, 2, 2);
   BendPoints(2, 3, 3);
   const auto x1 = GekniktMaaiveldXLinks[1], xr1 = GekniktMaaiveldXRechts[1];
@@ -458,7 +458,7 @@ TEST_F(PeilVenster, ActiverenToontFase1ZonderDeGetoondePuntenInFase1TeSchrijven)
   EXPECT_EQ(AantalKnikpuntenLinks[2], 3);
 }
 
-TEST_F(PeilVenster, UndoVanKnikpuntenPerFase) {
+TEST_F(LevelsWindow, UndoOfKinkPointsPerPhase) {
   BendPoints(1, 2, 0);
   BendPoints(2, 2, 0);
   auto* v = Openen();
@@ -473,7 +473,7 @@ TEST_F(PeilVenster, UndoVanKnikpuntenPerFase) {
   EXPECT_EQ(GekniktMaaiveldXLinks[2][1], 12);
 }
 
-TEST_F(PeilVenster, AnnulerenHerstelAllesWatHetVensterSchreef) {
+TEST_F(LevelsWindow, CancelRestoresEverythingTheWindowWrote) {
   ProbabilistischeBerekening = true;
   HellendeWandMaaiveld = true;
   BendPoints(1, 2, 2);
@@ -501,7 +501,7 @@ TEST_F(PeilVenster, AnnulerenHerstelAllesWatHetVensterSchreef) {
   EXPECT_EQ(ProjectbestandTekst(), voor);
 }
 
-TEST_F(PeilVenster, GekoppeldScrollen) {
+TEST_F(LevelsWindow, CoupledScrolling) {
   AantalBouwfasen = 25;
   KlassiekeCoefficienten = false;
   auto* v = Openen();
@@ -524,10 +524,10 @@ TEST_F(PeilVenster, GekoppeldScrollen) {
 // ---------------------------------------------------------------------------
 // The distribution parameters.
 
-class KansVerdeling : public PeilVenster {
+class DistributionWindow : public LevelsWindow {
  protected:
   void SetUp() override {
-    PeilVenster::SetUp();
+    LevelsWindow::SetUp();
     ProbabilistischeBerekening = true;
     AantalBouwfasen = 4;
     for (int p = 1; p <= 4; ++p) {
@@ -547,7 +547,7 @@ class KansVerdeling : public PeilVenster {
   }
 };
 
-TEST_F(KansVerdeling, KolommenPerCode) {
+TEST_F(DistributionWindow, ColumnsPerCode) {
   struct Geval {
     int code;
     std::vector<std::string> koppen;
@@ -591,7 +591,7 @@ TEST_F(KansVerdeling, KolommenPerCode) {
   EXPECT_EQ(GrondwaterstandLinksAfknotting[1], 6);
 }
 
-TEST_F(KansVerdeling, NegatieveStandaardafwijkingInFase3) {
+TEST_F(DistributionWindow, NegativeStandardDeviationInPhase3) {
   CodeVerdelingGrondwaterRechts = 2;
   auto* v = Openen();
   auto* k = OpenenZijde(v, false);
@@ -616,7 +616,7 @@ TEST_F(KansVerdeling, NegatieveStandaardafwijkingInFase3) {
   EXPECT_TRUE(Formvariabele("VelstoKansVerdelingsFuncties1").isNull());
 }
 
-TEST_F(KansVerdeling, OnbepaaldeConstantenGeweigerd) {
+TEST_F(DistributionWindow, UndefinedConstantsRefused) {
   struct Geval {
     int code;
     bool links;
@@ -649,7 +649,7 @@ TEST_F(KansVerdeling, OnbepaaldeConstantenGeweigerd) {
   }
 }
 
-TEST_F(KansVerdeling, AnnulerenHerstelBeideCodesEnAlleReeksen) {
+TEST_F(DistributionWindow, CancelRestoresBothCodesAndEverySeries) {
   CodeVerdelingGrondwaterLinks = 1;
   CodeVerdelingGrondwaterRechts = 4;
   const std::string voor = ProjectbestandTekst();
@@ -668,7 +668,7 @@ TEST_F(KansVerdeling, AnnulerenHerstelBeideCodesEnAlleReeksen) {
   EXPECT_EQ(v->RadioKnoppen2->checkedId(), 3);
 }
 
-TEST_F(KansVerdeling, CodeWisselTerwijlOpenLegtHetGridOpnieuwUit) {
+TEST_F(DistributionWindow, CodeChangeWhileOpenLaysOutTheGridAgain) {
   CodeVerdelingGrondwaterLinks = 2;
   auto* v = Openen();
   auto* k = OpenenZijde(v, true);
@@ -685,7 +685,7 @@ TEST_F(KansVerdeling, CodeWisselTerwijlOpenLegtHetGridOpnieuwUit) {
   EXPECT_EQ(GrondwaterstandLinksA[1], 1);
 }
 
-TEST_F(KansVerdeling, ToegankelijkEnAfgebeeld) {
+TEST_F(DistributionWindow, AccessibleAndRendered) {
   VoorbeeldAFDA();
   auto* v = Openen();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});

@@ -35,7 +35,7 @@ namespace Resultaat = platform::Resultaat;
 
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 
-class SteunpuntVenster : public ::testing::Test {
+class SupportWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -88,7 +88,7 @@ class SteunpuntVenster : public ::testing::Test {
   std::vector<std::string>& opgeslagen = diensten.codes;
 };
 
-TEST_F(SteunpuntVenster, TypenSlaatBijElkeToetsOpEnPieptEenmaalVoorDeLetter) {
+TEST_F(SupportWindow, TypingStoresOnEveryKeyAndBeepsOnceForTheLetter) {
   AantalVerendeSteunpunten[1] = 1;
   VerendSteunpuntDiepte[1][1] = 4;
   auto* v = Openen(OpenenVerendeSteunpunten);
@@ -100,7 +100,7 @@ TEST_F(SteunpuntVenster, TypenSlaatBijElkeToetsOpEnPieptEenmaalVoorDeLetter) {
   EXPECT_EQ(v->StringGrid1->Cells(1, 2), "1.5");
 }
 
-TEST_F(SteunpuntVenster, OKToontDeEersteFoutMetDeTekstenVanHetVenster) {
+TEST_F(SupportWindow, OKShowsTheFirstErrorWithTheWindowsTexts) {
   struct Geval {
     bool nap;
     double bovenkant, diepte, stijfheid;
@@ -142,7 +142,7 @@ TEST_F(SteunpuntVenster, OKToontDeEersteFoutMetDeTekstenVanHetVenster) {
   }
 }
 
-TEST_F(SteunpuntVenster, AnnulerenMetJaHersteltElkeFaseMetNeeBlijvenDeWijzigingen) {
+TEST_F(SupportWindow, CancelWithYesRestoresEveryPhaseWithNoTheChangesStay) {
   RotatieStijfheidVerendeSteunpunten = true;
   AantalVerendeSteunpunten[1] = 1;
   VerendSteunpuntDiepte[1][1] = 2;
@@ -177,7 +177,7 @@ TEST_F(SteunpuntVenster, AnnulerenMetJaHersteltElkeFaseMetNeeBlijvenDeWijziginge
   EXPECT_EQ(VerendSteunpuntRotatieStijfheid, rot);
 }
 
-TEST_F(SteunpuntVenster, SluitknopControleertNietsEnHersteltNiets) {
+TEST_F(SupportWindow, CloseButtonChecksNothingAndRestoresNothing) {
   AantalVasteSteunpunten[1] = 1;
   VastSteunpuntDiepte[1][1] = 2;
   auto* v = Openen(OpenenVasteSteunpunten);
@@ -189,7 +189,7 @@ TEST_F(SteunpuntVenster, SluitknopControleertNietsEnHersteltNiets) {
   EXPECT_TRUE(Formvariabele("VelstoStarSteunPt1").isNull());
 }
 
-TEST_F(SteunpuntVenster, AantalBlijftBinnenNulEnTien) {
+TEST_F(SupportWindow, CountStaysWithinZeroAndTen) {
   auto* v = Openen(OpenenVerendeSteunpunten);
   // Count 0: two rows, row 1 open and empty.
   EXPECT_EQ(v->StringGrid1->RowCount(), 2);
@@ -212,7 +212,7 @@ TEST_F(SteunpuntVenster, AantalBlijftBinnenNulEnTien) {
   EXPECT_FALSE(rec.piepen.empty());
 }
 
-TEST_F(SteunpuntVenster, VerwijderenEnInvoegenVerplaatstDeRij) {
+TEST_F(SupportWindow, DeleteAndInsertMoveTheRow) {
   AantalVerendeSteunpunten[1] = 3;
   for (int k = 1; k <= 3; ++k) {
     VerendSteunpuntDiepte[1][k] = k;
@@ -235,7 +235,7 @@ TEST_F(SteunpuntVenster, VerwijderenEnInvoegenVerplaatstDeRij) {
   EXPECT_EQ(VerendSteunpuntDiepte[1][3], 3);
 }
 
-TEST_F(SteunpuntVenster, NieuweRijLeegBijVasteSteunpuntenNulBijInklemmingen) {
+TEST_F(SupportWindow, NewRowEmptyForFixedSupportsZeroForClampings) {
   AantalVasteSteunpunten[1] = 2;
   AantalInklemmingen[1] = 2;
   for (auto opener : {OpenenVasteSteunpunten, OpenenInklemmingen}) {
@@ -249,7 +249,7 @@ TEST_F(SteunpuntVenster, NieuweRijLeegBijVasteSteunpuntenNulBijInklemmingen) {
   EXPECT_EQ(AantalInklemmingen[1], 3);
 }
 
-TEST_F(SteunpuntVenster, UndoEnRedoPerFaseTab) {
+TEST_F(SupportWindow, UndoAndRedoPerPhaseTab) {
   AantalInklemmingen[1] = 1;
   InklemmingDiepte[1][1] = 2;
   AantalInklemmingen[2] = 1;
@@ -279,7 +279,7 @@ TEST_F(SteunpuntVenster, UndoEnRedoPerFaseTab) {
 
 // The undo buttons take one step per click, and a redo writes the text the
 // cell kept after its rules, never the characters they removed.
-TEST_F(SteunpuntVenster, EenKlikIsEenStapEnRedoSchrijftDeGeschoondeTekst) {
+TEST_F(SupportWindow, AClickIsOneStepAndRedoWritesTheCleanedText) {
   AantalVerendeSteunpunten[1] = 2;
   VerendSteunpuntDiepte[1][1] = 1;
   VerendSteunpuntDiepte[1][2] = 2;
@@ -297,7 +297,7 @@ TEST_F(SteunpuntVenster, EenKlikIsEenStapEnRedoSchrijftDeGeschoondeTekst) {
   EXPECT_DOUBLE_EQ(VerendSteunpuntDiepte[1][2], 6);
 }
 
-TEST_F(SteunpuntVenster, FaseKopie) {
+TEST_F(SupportWindow, PhaseCopy) {
   AantalVerendeSteunpunten[1] = 1;
   VerendSteunpuntDiepte[1][1] = 2.5;
   auto* v = Openen(OpenenVerendeSteunpunten);
@@ -333,7 +333,7 @@ class KapotPlot : public TGeometriePlot {
   void Sluiten() override {}
 };
 
-TEST_F(SteunpuntVenster, FoutInEenHandlerWordtOpgevangen) {
+TEST_F(SupportWindow, AnErrorInAHandlerIsCaught) {
   AantalVerendeSteunpunten[1] = 1;
   auto* v = Openen(OpenenVerendeSteunpunten);
   QWidget plotVenster;
@@ -355,7 +355,7 @@ TEST_F(SteunpuntVenster, FoutInEenHandlerWordtOpgevangen) {
   RegistrerenGeometriePlot(nullptr, nullptr);
 }
 
-TEST_F(SteunpuntVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
+TEST_F(SupportWindow, OpeningWithoutEditingLeavesTheProjectUnchanged) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
@@ -390,7 +390,7 @@ TEST_F(SteunpuntVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
   QDir::setCurrent(vorige);
 }
 
-TEST_F(SteunpuntVenster, ToegankelijkEnAfgebeeld) {
+TEST_F(SupportWindow, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   AantalVerendeSteunpunten[1] = 2;
   VerendSteunpuntDiepte[1][1] = 1.5;

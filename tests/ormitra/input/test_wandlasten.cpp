@@ -388,7 +388,7 @@ TEST_F(WandlastVenster, OnderwaterbetonZonderVloerEnAnnuleren) {
   EXPECT_EQ(OnderwaterbetonBovenkant, boven);
 }
 
-TEST_F(WandlastVenster, OpenenZonderBewerkenLaatHetProjectOngewijzigd) {
+TEST_F(WandlastVenster, OpeningWithoutEditingLeavesTheProjectUnchanged) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
@@ -492,7 +492,7 @@ TEST_F(WandlastVenster, GetyptGeeftHetzelfdeBestandAlsDeGegevens) {
   EXPECT_EQ(getypt, gezet) << Verschil(gezet, getypt);
 }
 
-TEST_F(WandlastVenster, ToegankelijkEnAfgebeeld) {
+TEST_F(WandlastVenster, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
   HorizontaleKrachten.Aantal[1] = 2;

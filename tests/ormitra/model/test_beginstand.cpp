@@ -13,7 +13,7 @@
 
 using namespace ormitra;
 
-TEST(Beginstand, EverythingATestChangedIsBackAtItsStartValue) {
+TEST(StartState, EverythingATestChangedIsBackAtItsStartValue) {
   namespace fs = std::filesystem;
   const fs::path map = fs::current_path();
   platform::StilleKoppeling koppeling;

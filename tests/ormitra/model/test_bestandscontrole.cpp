@@ -26,7 +26,7 @@ namespace {
 
 // A fresh temporary folder, English texts, an empty settings store, a
 // recording hook, and the folder globals restored afterwards.
-class Bestandscontrole : public ::testing::Test {
+class FileChecks : public ::testing::Test {
  protected:
   void SetUp() override {
     taalBasis_ = TaalBasis;
@@ -75,7 +75,7 @@ class HuidigeMap {
 
 }  // namespace
 
-TEST_F(Bestandscontrole, AWritableFolderPassesAndKeepsNoTestFile) {
+TEST_F(FileChecks, AWritableFolderPassesAndKeepsNoTestFile) {
   EXPECT_TRUE(ControlerenSchrijfbareMap((map_ / "project.ormjob").string()));
   EXPECT_EQ(Aantal(map_), 0u);
   {
@@ -86,7 +86,7 @@ TEST_F(Bestandscontrole, AWritableFolderPassesAndKeepsNoTestFile) {
   EXPECT_TRUE(opname_.meldingen.empty());
 }
 
-TEST_F(Bestandscontrole, AFolderThatCannotTakeFilesIsReportedWithItsSeparator) {
+TEST_F(FileChecks, AFolderThatCannotTakeFilesIsReportedWithItsSeparator) {
   // A path below a regular file can hold no file, whoever runs the test.
   Schrijven(map_ / "gewoon.txt", "x");
   const std::string map = (map_ / "gewoon.txt" / "sub").string();
@@ -97,7 +97,7 @@ TEST_F(Bestandscontrole, AFolderThatCannotTakeFilesIsReportedWithItsSeparator) {
   EXPECT_EQ(opname_.meldingen[0].knoppen, platform::Knoppen(platform::Knop::OK));
 }
 
-TEST_F(Bestandscontrole, AReadOnlyFolderIsNotWritable) {
+TEST_F(FileChecks, AReadOnlyFolderIsNotWritable) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
   const fs::path alleenLezen = map_ / "alleen-lezen";
   fs::create_directory(alleenLezen);
@@ -106,7 +106,7 @@ TEST_F(Bestandscontrole, AReadOnlyFolderIsNotWritable) {
   fs::permissions(alleenLezen, fs::perms::owner_all);
 }
 
-TEST_F(Bestandscontrole, AFileIsInUseWhenAnotherOpenHoldsALock) {
+TEST_F(FileChecks, AFileIsInUseWhenAnotherOpenHoldsALock) {
   const fs::path bestand = map_ / "project.ormjob";
   EXPECT_FALSE(BestandBezet(bestand.string()));  // does not exist
   Schrijven(bestand, "inhoud\r\n");
@@ -133,7 +133,7 @@ TEST_F(Bestandscontrole, AFileIsInUseWhenAnotherOpenHoldsALock) {
   EXPECT_EQ(platform::LezenBestandGeheel(bestand.string()), "inhoud\r\n");
 }
 
-TEST_F(Bestandscontrole, AReadOnlyFileIsInUse) {
+TEST_F(FileChecks, AReadOnlyFileIsInUse) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
   const fs::path bestand = map_ / "alleen-lezen.ormjob";
   Schrijven(bestand, "x");
@@ -141,7 +141,7 @@ TEST_F(Bestandscontrole, AReadOnlyFileIsInUse) {
   EXPECT_TRUE(BestandBezet(bestand.string()));
 }
 
-TEST_F(Bestandscontrole, ProtectedFoldersAreReplacedByTheDataFolder) {
+TEST_F(FileChecks, ProtectedFoldersAreReplacedByTheDataFolder) {
   Schrijven(map_ / "gewoon.txt", "x");
   const std::string gevallen[] = {
       "c:\\program files\\Ormitra",                    // the name, in any case
@@ -168,7 +168,7 @@ TEST_F(Bestandscontrole, ProtectedFoldersAreReplacedByTheDataFolder) {
   }
 }
 
-TEST_F(Bestandscontrole, AnOrdinaryFolderIsLeftAlone) {
+TEST_F(FileChecks, AnOrdinaryFolderIsLeftAlone) {
   for (const std::string& gewoon : {(map_ / "werk").string(), (map_ / "nieuw" / "map").string(), std::string()}) {
     std::string map = gewoon;
     ControlerenProgramFilesMap(map);
@@ -178,7 +178,7 @@ TEST_F(Bestandscontrole, AnOrdinaryFolderIsLeftAlone) {
   EXPECT_FALSE(register_.SleutelBestaat("KELVADRA.Instel/DefaultDir"));
 }
 
-TEST_F(Bestandscontrole, ADataFolderThatCannotBeMadeRaises) {
+TEST_F(FileChecks, ADataFolderThatCannotBeMadeRaises) {
   Schrijven(map_ / "gewoon.txt", "x");
   StandaardDataMap = (map_ / "gewoon.txt" / "Ormitra").string();
   std::string map = "/opt/Program Files/x";
@@ -191,7 +191,7 @@ TEST_F(Bestandscontrole, ADataFolderThatCannotBeMadeRaises) {
   EXPECT_EQ(map, "");
 }
 
-TEST_F(Bestandscontrole, TextFileErrorTexts) {
+TEST_F(FileChecks, TextFileErrorTexts) {
   const std::pair<int, const char*> gevallen[] = {
       {100, "Disk read error; try again"},         {101, "Disk write error; try again"},
       {102, "File not assigned; try again"},       {103, "File not open; try again"},
@@ -204,7 +204,7 @@ TEST_F(Bestandscontrole, TextFileErrorTexts) {
   EXPECT_EQ(IOFoutTekst(101), "Disk write error; probeer het opnieuw");
 }
 
-TEST_F(Bestandscontrole, DataFolderLiesInTheUsersDocuments) {
+TEST_F(FileChecks, DataFolderLiesInTheUsersDocuments) {
   const char* vorigHome = std::getenv("HOME");
   const char* vorigConfig = std::getenv("XDG_CONFIG_HOME");
   const std::string thuis = (map_ / "thuis").string();

@@ -12,7 +12,7 @@ using namespace ormitra;
 
 namespace {
 
-class Bouwfasen : public ::testing::Test {
+class ConstructionPhases : public ::testing::Test {
  protected:
   void SetUp() override { InitialiserenInvoer(); }
 };
@@ -33,7 +33,7 @@ void VullenGrond(Zijde zijde, int p, int aantal, int basis) {
 
 }  // namespace
 
-TEST_F(Bouwfasen, SoilTablesOfASideAreThirtyDistinctTables) {
+TEST_F(ConstructionPhases, SoilTablesOfASideAreThirtyDistinctTables) {
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     const auto& t = GrondTabellen(z).Tabellen;
     for (size_t i = 0; i < t.size(); ++i)
@@ -44,7 +44,7 @@ TEST_F(Bouwfasen, SoilTablesOfASideAreThirtyDistinctTables) {
     for (auto b : GrondTabellen(Zijde::Rechts).Tabellen) EXPECT_NE(a, b);
 }
 
-TEST_F(Bouwfasen, RowCopyOfOnePhasesLayersCopiesExactlyThatPhase) {
+TEST_F(ConstructionPhases, RowCopyOfOnePhasesLayersCopiesExactlyThatPhase) {
   AantalBouwfasen = 25;
   for (int p = 1; p <= 25; ++p) VullenGrond(Zijde::Rechts, p, 25, 1);
   // Source phase 3 with 2 layers (rows 0..2); target phase 5 had 5.
@@ -71,7 +71,7 @@ TEST_F(Bouwfasen, RowCopyOfOnePhasesLayersCopiesExactlyThatPhase) {
   EXPECT_EQ(Grondlagen.AantalLagenLinks[5], 1);
 }
 
-TEST_F(Bouwfasen, MaximalProblemFitsAndCopiesWhole) {
+TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
   // 25 phases, 26 layer rows per side, 10 sections, 10 anchors per side and
   // phase, 25 horizontal forces, 30 wall-load points, 20 surface-load points,
   // 50 bend points: every top index is written, with index checking on.
@@ -117,7 +117,7 @@ TEST_F(Bouwfasen, MaximalProblemFitsAndCopiesWhole) {
   EXPECT_EQ(GekniktMaaiveldLasten.BlokEindLinks[n][MaxStrooklasten], 6);
 }
 
-TEST_F(Bouwfasen, CopyingOneSideCopiesTheWallItemsAllTheSame) {
+TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   AantalBouwfasen = 5;
   // Source phase 3.
   MaaiveldLinks[3] = -1;
@@ -168,14 +168,14 @@ TEST_F(Bouwfasen, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   EXPECT_EQ(MaaiveldLinks[3], -1);
 }
 
-TEST_F(Bouwfasen, PhaseNumbersOutsideTheRangeCopyNothing) {
+TEST_F(ConstructionPhases, PhaseNumbersOutsideTheRangeCopyNothing) {
   MaaiveldLinks[1] = -3;
   KopierenBouwfase(1, 26, true, true, true, true, true, true);
   KopierenBouwfase(0, 1, true, true, true, true, true, true);
   EXPECT_EQ(MaaiveldLinks[1], -3);
 }
 
-TEST_F(Bouwfasen, SoilOfPhaseOneReachesEveryPhase) {
+TEST_F(ConstructionPhases, SoilOfPhaseOneReachesEveryPhase) {
   AantalBouwfasen = 4;
   VullenGrond(Zijde::Links, 1, 3, 1);
   VullenGrond(Zijde::Rechts, 1, 5, 40);
@@ -207,7 +207,7 @@ TEST_F(Bouwfasen, SoilOfPhaseOneReachesEveryPhase) {
   EXPECT_EQ(Grondlagen.PhiLinks[5][0], voor.PhiLinks[5][0]);
 }
 
-TEST_F(Bouwfasen, ACountOfZeroIsOneLayerRow) {
+TEST_F(ConstructionPhases, ACountOfZeroIsOneLayerRow) {
   // Count n means rows 0..n: a count of 0 copies row 0 and nothing more.
   AantalBouwfasen = 2;
   VullenGrond(Zijde::Links, 1, 0, 1);
@@ -218,7 +218,7 @@ TEST_F(Bouwfasen, ACountOfZeroIsOneLayerRow) {
   EXPECT_EQ(Grondlagen.LaagDiepteLinks[2][1], Merk(50, 2, 1));
 }
 
-TEST_F(Bouwfasen, OnePhaseLeavesTheSoilAsItIs) {
+TEST_F(ConstructionPhases, OnePhaseLeavesTheSoilAsItIs) {
   AantalBouwfasen = 1;
   VullenGrond(Zijde::Links, 2, 4, 1);
   const TGrondlagen voor = Grondlagen;
@@ -249,7 +249,7 @@ Peilen ZettenEnToepassen(const Peilen& in, double dH, double dLaag, double dHoog
 
 }  // namespace
 
-TEST_F(Bouwfasen, GeometricDeviationsFollowTheExcavationSide) {
+TEST_F(ConstructionPhases, GeometricDeviationsFollowTheExcavationSide) {
   BovenkantWandNAP = 1.0;
   const struct {
     const char* wat;
@@ -284,7 +284,7 @@ TEST_F(Bouwfasen, GeometricDeviationsFollowTheExcavationSide) {
   }
 }
 
-TEST_F(Bouwfasen, RestoringLevelsGivesBackEveryLevelExactly) {
+TEST_F(ConstructionPhases, RestoringLevelsGivesBackEveryLevelExactly) {
   AantalBouwfasen = MaxBouwfasen;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     // Values without an exact binary form, so a round trip through
@@ -309,7 +309,7 @@ TEST_F(Bouwfasen, RestoringLevelsGivesBackEveryLevelExactly) {
   EXPECT_EQ(Grondwaterstand[2], WR);
 }
 
-TEST(Bovenbelasting, TwoEmptyPointsCountAsNoLoad) {
+TEST(Surcharge, TwoEmptyPointsCountAsNoLoad) {
   static QWILLEKEURIG afstand, grootte;
   static NWILLEKEURIG aantal;
   const struct {

@@ -15,7 +15,7 @@ namespace {
 long DoublesVanaf(const double* begin, const double* element) { return element - begin; }
 }  // namespace
 
-TEST(Declaraties, StoresHaveTheirFixedSizes) {
+TEST(Declarations, StoresHaveTheirFixedSizes) {
   // 2 x 2 x 21 x 25 x 202 Doubles = 424200 x 8 bytes.
   EXPECT_EQ(sizeof ResultaatMoment, 3393600u);
   // 20 lengths x 25 phases x 2000 wedges x 16 Doubles x 8 bytes.
@@ -35,7 +35,7 @@ TEST(Declaraties, StoresHaveTheirFixedSizes) {
   EXPECT_TRUE(std::is_trivially_copyable_v<TDiepwandEig>);
 }
 
-TEST(Declaraties, ResultElementSitsAtItsIndexFormula) {
+TEST(Declarations, ResultElementSitsAtItsIndexFormula) {
   const double* begin = &ResultaatMoment[1][1][1][1][0];
   // f*212100 + c*106050 + L*5050 + p*202 + n - 323402.
   auto formule = [](long f, long c, long L, long p, long n) {
@@ -52,7 +52,7 @@ TEST(Declaraties, ResultElementSitsAtItsIndexFormula) {
         << g[0] << "," << g[1] << "," << g[2] << "," << g[3] << "," << g[4];
 }
 
-TEST(Declaraties, LayerTableHoldsOnePhaseAsOneBlock) {
+TEST(Declarations, LayerTableHoldsOnePhaseAsOneBlock) {
   // Phase p, row r at (p - 1) * 26 + r: all rows of a phase, then the next.
   auto& tabel = Grondlagen.GewichtNatLinks;
   const double* begin = &tabel[1][0];
@@ -67,14 +67,14 @@ TEST(Declaraties, LayerTableHoldsOnePhaseAsOneBlock) {
   EXPECT_EQ(&h[2][1] - &h[1][1], 25);
 }
 
-TEST(Declaraties, LargeStoresStartZero) {
+TEST(Declarations, LargeStoresStartZero) {
   // Zero-initialised static storage: spot checks at both ends.
   EXPECT_EQ(ResultaatWapeningsspanningNegatief[2][2][21][25][201], 0.0);
   EXPECT_EQ(CulmannWiggen[20][25][2000].Rechts[7], 0.0);
   EXPECT_EQ(CulmannWiggen[1][1][1].Links[0], 0.0);
 }
 
-TEST(Declaraties, StartValuesBeforeAnyReset) {
+TEST(Declarations, StartValuesBeforeAnyReset) {
   EXPECT_TRUE(DamwandGekozen);
   EXPECT_TRUE(KlassiekeCoefficienten);
   EXPECT_TRUE(GekromdePassieveGlijvlakken);
@@ -97,7 +97,7 @@ TEST(Declaraties, StartValuesBeforeAnyReset) {
   EXPECT_EQ(FaseCulmann, 1);
 }
 
-TEST(Declaraties, MainWindowRunsHeadless) {
+TEST(Declarations, MainWindowRunsHeadless) {
   // No window: the methods do nothing and the fields are plain data.
   THoofdvenster venster;
   venster.InstellenMenuCodes();

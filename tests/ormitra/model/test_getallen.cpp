@@ -19,7 +19,7 @@ namespace {
 // Every test starts from the settings at load (point, exponent notation,
 // left-aligned) with an empty settings store and a recording hook, and leaves
 // the process-wide settings as it found them.
-class Getallen : public ::testing::Test {
+class Numbers : public ::testing::Test {
  protected:
   void SetUp() override {
     instellingen_ = NumeriekeInstellingen;
@@ -94,7 +94,7 @@ void Controleren(const Opmaak& g) {
 
 }  // namespace
 
-TEST_F(Getallen, ExponentNotationByKind) {
+TEST_F(Numbers, ExponentNotationByKind) {
   // Mantissa rounded to the kind's decimals (kind - 7), halves away from
   // zero; the exponent signed with at least two digits.
   const Opmaak gevallen[] = {
@@ -123,7 +123,7 @@ TEST_F(Getallen, ExponentNotationByKind) {
   for (const auto& g : gevallen) Controleren(g);
 }
 
-TEST_F(Getallen, FixedNotationWithWidthAndAlignment) {
+TEST_F(Numbers, FixedNotationWithWidthAndAlignment) {
   const Opmaak gevallen[] = {
       {1, '.', "-", 3.14159, 0, 10, 3, "3.142     "},  // %-10.3f
       {1, '.', "", 3.14159, 0, 10, 3, "     3.142"},   // %10.3f
@@ -139,7 +139,7 @@ TEST_F(Getallen, FixedNotationWithWidthAndAlignment) {
   for (const auto& g : gevallen) Controleren(g);
 }
 
-TEST_F(Getallen, GeneralNotationOfThePlatform) {
+TEST_F(Numbers, GeneralNotationOfThePlatform) {
   // At most `decimalen` significant digits; fixed while the integer digits
   // fit and the value is at least 0.00001; exponent without "+", three digits.
   const Opmaak gevallen[] = {
@@ -164,7 +164,7 @@ TEST_F(Getallen, GeneralNotationOfThePlatform) {
   for (const auto& g : gevallen) Controleren(g);
 }
 
-TEST_F(Getallen, FormatFloatPatterns) {
+TEST_F(Numbers, FormatFloatPatterns) {
   EXPECT_EQ(FormatFloat(FormaatExponent5, -123.456), "-1.23456E+02");
   EXPECT_EQ(FormatFloat(FormaatWetenschappelijk7, 1.0), " 1.0000000E+00");
   EXPECT_EQ(FormatFloat("0.00", 3.14159), "3.14");
@@ -174,7 +174,7 @@ TEST_F(Getallen, FormatFloatPatterns) {
   EXPECT_EQ(FormatFloat(FormaatExponent2, std::nan("")), "NAN");
 }
 
-TEST_F(Getallen, TextToNumberUnderAPointSeparator) {
+TEST_F(Numbers, TextToNumberUnderAPointSeparator) {
   struct Geval {
     const char* tekst;
     double getal;
@@ -189,14 +189,14 @@ TEST_F(Getallen, TextToNumberUnderAPointSeparator) {
   for (const auto& g : gevallen) EXPECT_EQ(TekstNaarGetal(g.tekst), g.getal) << '"' << g.tekst << '"';
 }
 
-TEST_F(Getallen, TextToNumberUnderACommaSeparator) {
+TEST_F(Numbers, TextToNumberUnderACommaSeparator) {
   FormaatDecimaalTeken = ',';
   EXPECT_EQ(TekstNaarGetal("12.5"), 12.5);  // the first point becomes the comma
   EXPECT_EQ(TekstNaarGetal("1,5"), 1.5);
   EXPECT_EQ(TekstNaarGetal("1.234,5"), 0);
 }
 
-TEST_F(Getallen, CharacterSetsAfterParsingAndAfterReadingTheFormat) {
+TEST_F(Numbers, CharacterSetsAfterParsingAndAfterReadingTheFormat) {
   std::string schoon;
   TekstNaarGetal("1");
   EXPECT_FALSE(VerwijderenOngeldigeTekens("1#", schoon));  // "#" stays allowed after a parse
@@ -221,7 +221,7 @@ TEST_F(Getallen, CharacterSetsAfterParsingAndAfterReadingTheFormat) {
   EXPECT_FALSE(InSet(ToegestaneTekensGetalZonderSpatie, '.'));
 }
 
-TEST_F(Getallen, InputFiltersRemoveOneCharacterPerCall) {
+TEST_F(Numbers, InputFiltersRemoveOneCharacterPerCall) {
   std::string schoon;
   EXPECT_TRUE(VerwijderenOngeldigeTekens("1a2b", schoon));
   EXPECT_EQ(schoon, "1a2");  // the last offender goes; the edit box calls again
@@ -240,7 +240,7 @@ TEST_F(Getallen, InputFiltersRemoveOneCharacterPerCall) {
   EXPECT_EQ(opname_.piepen.size(), 3u);  // the digit filter never beeps
 }
 
-TEST_F(Getallen, FormatSettingsSurviveAWriteAndAFreshRead) {
+TEST_F(Numbers, FormatSettingsSurviveAWriteAndAFreshRead) {
   NumeriekeInstellingen.WindowsDecimaalScheidingsTeken = ',';
   LezenNumeriekFormaat();  // nothing stored: exponent, left-aligned, the system's separator
   EXPECT_EQ(NumeriekeInstellingen.UitvoerNumeriekFormaat, 0);
@@ -267,7 +267,7 @@ TEST_F(Getallen, FormatSettingsSurviveAWriteAndAFreshRead) {
   EXPECT_FALSE(register_.LezenLogisch("KELVADRA.Instel/Uitlijnen", "Uitlijnen", true));
 }
 
-TEST_F(Getallen, AFailedReadGoesToTheSafetyStoreAndTheErrorDialog) {
+TEST_F(Numbers, AFailedReadGoesToTheSafetyStoreAndTheErrorDialog) {
   const std::vector<std::string>& codes = diensten_.codes;
   register_.SchrijvenGeheel("KELVADRA.Instel/DecimaalScheidingsTeken", "DecimaalScheidingsTeken", 2);
   register_.SchrijvenTekst("KELVADRA.Instel/Uitlijnen", "Uitlijnen", "ja");  // not a Boolean

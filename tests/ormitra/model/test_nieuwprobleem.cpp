@@ -30,7 +30,7 @@ bool Overal(const LAAG& t, double w) {
 
 }  // namespace
 
-TEST(NieuwProbleem, StandardPartialFactorsAreTheRecommendedValuesOfAnnexA) {
+TEST(NewProblem, StandardPartialFactorsAreTheRecommendedValuesOfAnnexA) {
   EurocodeInstellingen.PartieleFactoren.Vullen(9);
   InstellenStandaardPartieleFactoren();
   // EN 1997-1 Annex A: A.3 (actions), A.4 (soil), A.12 (pre-stressed
@@ -57,7 +57,7 @@ TEST(NieuwProbleem, StandardPartialFactorsAreTheRecommendedValuesOfAnnexA) {
   EXPECT_EQ(DiepwandEig.GammaMWapening, 1.15);
 }
 
-TEST(NieuwProbleem, EveryDefaultHoldsAfterTheReset) {
+TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   // Leave a previous problem behind in everything the reset sets.
   AantalBouwfasen = 7;
   AantalSecties = 4;
@@ -221,7 +221,7 @@ TEST(NieuwProbleem, EveryDefaultHoldsAfterTheReset) {
   EXPECT_EQ(menuAanroepen, 1) << "the menus are refreshed once";
 }
 
-TEST(NieuwProbleem, LeavesAloneWhatANewProblemInherits) {
+TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
   InitialiserenInvoer();
   // Each row: set a value the reset would not give, then check it survived.
   struct Blijft {
@@ -287,7 +287,7 @@ TEST(NieuwProbleem, LeavesAloneWhatANewProblemInherits) {
   KlassiekeCoefficienten = true;
 }
 
-TEST(NieuwProbleem, ANewProblemAfterEurocodeStillUsesEurocode) {
+TEST(NewProblem, ANewProblemAfterEurocodeStillUsesEurocode) {
   KlassiekeCoefficienten = false;
   EurocodeInstellingen.PartieleFactoren[7] = 1.4;  // a user's own M2 factor
   InitialiserenInvoer();

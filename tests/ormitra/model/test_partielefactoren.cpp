@@ -10,7 +10,7 @@ using namespace ormitra;
 
 namespace {
 
-class Factoren : public ::testing::Test {
+class PartialFactors : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();
@@ -22,7 +22,7 @@ class Factoren : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Factoren, DesignApproach1FactorsUniformLoadsByKind) {
+TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   EurocodeInstellingen.OntwerpMethode = 1;
   GelijkmatigeBelasting.GrootteLinks[1] = 10;
   GelijkmatigeBelasting.VariabelLinks[1] = true;
@@ -52,7 +52,7 @@ TEST_F(Factoren, DesignApproach1FactorsUniformLoadsByKind) {
   EXPECT_EQ(Grondwaterstand.FactorVariabel2, 1.3);
 }
 
-TEST_F(Factoren, PresenceRulesOfTheLoads) {
+TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
   EurocodeInstellingen.OntwerpMethode = 1;
   // Line load left: at distance 0 with a size; right: away from the wall with size 0.
   Lijnlast.GrootteLinks[1] = 20;
@@ -80,7 +80,7 @@ TEST_F(Factoren, PresenceRulesOfTheLoads) {
   EXPECT_EQ(Momenten.Factor[3][1], 1.0);
 }
 
-TEST_F(Factoren, SoilFactorsReachTheLayerCountOnly) {
+TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
   EurocodeInstellingen.OntwerpMethode = 3;
   Grondlagen.AantalLagenLinks[2] = 2;
   InstellenPartieleFactorenPerFase();
@@ -96,7 +96,7 @@ TEST_F(Factoren, SoilFactorsReachTheLayerCountOnly) {
   EXPECT_EQ(Grondwaterstand.FactorVariabel1, 1.3);
 }
 
-TEST_F(Factoren, DesignApproach2UsesOneCombination) {
+TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
   EurocodeInstellingen.OntwerpMethode = 2;
   GelijkmatigeBelasting.GrootteRechts[1] = 10;
   GelijkmatigeBelasting.VariabelRechts[1] = true;
@@ -113,7 +113,7 @@ TEST_F(Factoren, DesignApproach2UsesOneCombination) {
   EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[2], 1.0);
 }
 
-TEST_F(Factoren, ClassicCoefficientsLeaveEveryFactorAtOne) {
+TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   EurocodeInstellingen.OntwerpMethode = 1;
   GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();  // fill with approach 1 first
@@ -126,7 +126,7 @@ TEST_F(Factoren, ClassicCoefficientsLeaveEveryFactorAtOne) {
   EXPECT_EQ(Grondwaterstand.FactorVariabel2, 1.0);
 }
 
-TEST_F(Factoren, AnUnknownApproachLeavesOnes) {
+TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {
   EurocodeInstellingen.OntwerpMethode = 4;
   GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();

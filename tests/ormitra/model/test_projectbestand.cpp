@@ -43,7 +43,7 @@ void Schrijven(const fs::path& pad, const std::string& inhoud) {
   std::ofstream(pad, std::ios::binary) << inhoud;
 }
 
-class Projectbestand : public ::testing::Test {
+class ProjectFile : public ::testing::Test {
  protected:
   void SetUp() override {
     vorigeMap_ = fs::current_path();
@@ -119,7 +119,7 @@ bool EindigtOp(const std::string& t, const std::string& eind) {
 // ---------------------------------------------------------------------------
 // The built-in examples.
 
-TEST_F(Projectbestand, EveryExampleWrittenReadAndWrittenAgainIsByteIdentical) {
+TEST_F(ProjectFile, EveryExampleWrittenReadAndWrittenAgainIsByteIdentical) {
   fs::current_path(map_);
   bool fout = true;
   MakenAlleVoorbeelden(fout);
@@ -137,7 +137,7 @@ TEST_F(Projectbestand, EveryExampleWrittenReadAndWrittenAgainIsByteIdentical) {
   EXPECT_TRUE(codes_.empty());
 }
 
-TEST_F(Projectbestand, TheSimpleExampleAimsItsAnchorAtTheMiddleOfTheAnchorWall) {
+TEST_F(ProjectFile, TheSimpleExampleAimsItsAnchorAtTheMiddleOfTheAnchorWall) {
   fs::current_path(map_);
   VoorbeeldEenvoudig();
   ASSERT_FALSE(Lezen(Pad("ExampleSimple.ormjob")));
@@ -149,7 +149,7 @@ TEST_F(Projectbestand, TheSimpleExampleAimsItsAnchorAtTheMiddleOfTheAnchorWall) 
   EXPECT_EQ(TekstBovenUitvoer, ResourceLocalizer::GetString(482) + "\r" + ResourceLocalizer::GetString(483) + "\r");
 }
 
-TEST_F(Projectbestand, TheDiaphragmWallExampleLeavesTheSimpleExampleBesideIt) {
+TEST_F(ProjectFile, TheDiaphragmWallExampleLeavesTheSimpleExampleBesideIt) {
   fs::current_path(map_);
   VoorbeeldDiepwand();
   EXPECT_EQ(MainForm.Databestand, "ExampleDiaphragmWall.ormjob");
@@ -164,7 +164,7 @@ TEST_F(Projectbestand, TheDiaphragmWallExampleLeavesTheSimpleExampleBesideIt) {
   EXPECT_EQ(SectieOmschrijving[1], "Diaphragm wall: 1");  // message 1971, ": " and the number
 }
 
-TEST_F(Projectbestand, TheShippedEarthquakeExampleIsWhatItsSourceWrites) {
+TEST_F(ProjectFile, TheShippedEarthquakeExampleIsWhatItsSourceWrites) {
   const fs::path geleverd = fs::path(GeleverdeVoorbeeldenMap()) / VoorbeeldAardbevingNaam;
   ASSERT_TRUE(fs::exists(geleverd)) << geleverd;
   VullenAardbevingsvoorbeeld();
@@ -184,7 +184,7 @@ TEST_F(Projectbestand, TheShippedEarthquakeExampleIsWhatItsSourceWrites) {
   EXPECT_EQ(MainForm.Databestand, "ExampleEarthquake.ormjob");
 }
 
-TEST_F(Projectbestand, AMissingEarthquakeExampleGivesTheReadersMessage) {
+TEST_F(ProjectFile, AMissingEarthquakeExampleGivesTheReadersMessage) {
   fs::current_path(map_);
   bool fout = false;
   InlezenProjectBestand(Pad("ExampleEarthquake-missing.ormjob"), fout);
@@ -195,7 +195,7 @@ TEST_F(Projectbestand, AMissingEarthquakeExampleGivesTheReadersMessage) {
 // ---------------------------------------------------------------------------
 // Edge cases of the frame, as small files.
 
-TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
+TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
   struct Geval {
     const char* bestand;
     bool fout;
@@ -294,7 +294,7 @@ TEST_F(Projectbestand, EdgeCasesOfHandEditedFiles) {
   }
 }
 
-TEST_F(Projectbestand, AFileThatIsNoProjectIsRefusedNotReadAsABlankProject) {
+TEST_F(ProjectFile, AFileThatIsNoProjectIsRefusedNotReadAsABlankProject) {
   // Neither the banner nor a section keyword: an empty file, a note, random
   // bytes, and a project saved as UTF-16 (its keywords hold NUL bytes).
   for (const char* naam : {"geen_project_leeg.ormjob", "geen_project_notitie.ormjob", "geen_project_bytes.ormjob",
@@ -321,20 +321,20 @@ TEST_F(Projectbestand, AFileThatIsNoProjectIsRefusedNotReadAsABlankProject) {
   EXPECT_THROW(LezenProjectbestandTekst("just a note\r\n"), GeenProjectbestandFout);
 }
 
-TEST_F(Projectbestand, ACountBeyondItsArrayIsRefusedWithAClearMessage) {
+TEST_F(ProjectFile, ACountBeyondItsArrayIsRefusedWithAClearMessage) {
   EXPECT_TRUE(Lezen(Bestanden / "te_veel_lagen.ormjob"));
   EXPECT_NE(LaatsteMelding().find("The count 26 of \"NumberOfSoilLayers\" (line 5) lies outside 0..25"),
             std::string::npos)
       << LaatsteMelding();
 }
 
-TEST_F(Projectbestand, ACommaAsDecimalSeparatorIsAnInvalidNumber) {
+TEST_F(ProjectFile, ACommaAsDecimalSeparatorIsAnInvalidNumber) {
   EXPECT_TRUE(Lezen(Bestanden / "getal_komma.ormjob"));
   EXPECT_EQ(LaatsteMelding(),
             "EInOutError  error raised, with message:  Invalid numeric format (line 4: \"1,5\")(40)");
 }
 
-TEST_F(Projectbestand, LfLineEndsReadAsCrLf) {
+TEST_F(ProjectFile, LfLineEndsReadAsCrLf) {
   fs::current_path(map_);
   VoorbeeldAFDA();
   std::string inhoud = platform::LezenBestandGeheel(Pad("ExampleAFDA.ormjob"));
@@ -347,7 +347,7 @@ TEST_F(Projectbestand, LfLineEndsReadAsCrLf) {
   EXPECT_EQ(platform::LezenBestandGeheel(Pad("crlf.ormjob")), inhoud);
 }
 
-TEST_F(Projectbestand, ProbabilisticAndKinkedKeepTheValuesTheFileDoesNotHold) {
+TEST_F(ProjectFile, ProbabilisticAndKinkedKeepTheValuesTheFileDoesNotHold) {
   ProbabilistischeBerekening = true;
   GekniktMaaiveld = true;
   MaaiveldLinks[1] = 4.25;
@@ -359,7 +359,7 @@ TEST_F(Projectbestand, ProbabilisticAndKinkedKeepTheValuesTheFileDoesNotHold) {
 // ---------------------------------------------------------------------------
 // Names and folders.
 
-TEST_F(Projectbestand, APathOf255CharactersIsAcceptedAnd256AreNot) {
+TEST_F(ProjectFile, APathOf255CharactersIsAcceptedAnd256AreNot) {
   // A folder name that brings the whole path to exactly 255 characters.
   const std::string basis = map_.string() + "/";
   const std::string naam255 = basis + std::string(255 - basis.size() - 7, 'a') + ".ormjob";
@@ -378,7 +378,7 @@ TEST_F(Projectbestand, APathOf255CharactersIsAcceptedAnd256AreNot) {
   EXPECT_TRUE(codes_.empty());
 }
 
-TEST_F(Projectbestand, AFolderThatCannotHoldFilesGivesTheFolderMessage) {
+TEST_F(ProjectFile, AFolderThatCannotHoldFilesGivesTheFolderMessage) {
   // Permission bits do not stop root; a folder below a plain file cannot
   // hold anything for anybody.
   Schrijven(map_ / "gewoon", "x");
@@ -393,7 +393,7 @@ TEST_F(Projectbestand, AFolderThatCannotHoldFilesGivesTheFolderMessage) {
   EXPECT_FALSE(opname_.cursor.back());
 }
 
-TEST_F(Projectbestand, AnExistingFileThatCannotBeOpenedIsAFailure) {
+TEST_F(ProjectFile, AnExistingFileThatCannotBeOpenedIsAFailure) {
   // A folder with the project's name exists but cannot be read as a file.
   fs::create_directories(map_ / "map.ormjob");
   EXPECT_TRUE(Lezen(map_ / "map.ormjob"));
@@ -405,7 +405,7 @@ TEST_F(Projectbestand, AnExistingFileThatCannotBeOpenedIsAFailure) {
   EXPECT_NE(LaatsteMelding().find("Not a regular file"), std::string::npos) << LaatsteMelding();
 }
 
-TEST_F(Projectbestand, AnEmptyNameDoesNothing) {
+TEST_F(ProjectFile, AnEmptyNameDoesNothing) {
   EModulusWand = 7;
   bool fout = true;
   InlezenProjectBestand("", fout);
@@ -417,7 +417,7 @@ TEST_F(Projectbestand, AnEmptyNameDoesNothing) {
 // ---------------------------------------------------------------------------
 // Safe saving.
 
-TEST_F(Projectbestand, ASaveThatFailsHalfWayLeavesTheEarlierFileUnchanged) {
+TEST_F(ProjectFile, ASaveThatFailsHalfWayLeavesTheEarlierFileUnchanged) {
   const std::string doel = Pad("project.ormjob");
   EModulusWand = 1.25e8;
   ASSERT_FALSE(SchrijvenNaar(doel));
@@ -445,7 +445,7 @@ TEST_F(Projectbestand, ASaveThatFailsHalfWayLeavesTheEarlierFileUnchanged) {
   EXPECT_NE(LaatsteMelding().find("No space left on device"), std::string::npos) << LaatsteMelding();
 }
 
-TEST_F(Projectbestand, AFileInUseIsNotOverwritten) {
+TEST_F(ProjectFile, AFileInUseIsNotOverwritten) {
   const std::string doel = Pad("bezet.ormjob");
   Schrijven(doel, "earlier");
   std::ofstream open(doel, std::ios::app);
@@ -471,7 +471,7 @@ TEST_F(Projectbestand, AFileInUseIsNotOverwritten) {
   EXPECT_EQ(platform::LezenBestandGeheel(doel), "earlier");
 }
 
-TEST_F(Projectbestand, TheModeOfAnExistingFileIsKept) {
+TEST_F(ProjectFile, TheModeOfAnExistingFileIsKept) {
   const std::string doel = Pad("modus.ormjob");
   Schrijven(doel, "x");
   fs::permissions(doel, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -483,7 +483,7 @@ TEST_F(Projectbestand, TheModeOfAnExistingFileIsKept) {
 // ---------------------------------------------------------------------------
 // Data the original format lost.
 
-TEST_F(Projectbestand, TheUnitWeightOfWaterSurvivesAKinkedSurface) {
+TEST_F(ProjectFile, TheUnitWeightOfWaterSurvivesAKinkedSurface) {
   GekniktMaaiveld = true;
   VolumegewichtWater = 10.05;
   ASSERT_FALSE(SchrijvenNaar(Pad("geknikt.ormjob")));
@@ -494,7 +494,7 @@ TEST_F(Projectbestand, TheUnitWeightOfWaterSurvivesAKinkedSurface) {
   EXPECT_EQ(VolumegewichtWater, 10.05);
 }
 
-TEST_F(Projectbestand, ExtraStressesSurviveConstantSoil) {
+TEST_F(ProjectFile, ExtraStressesSurviveConstantSoil) {
   GrondConstantAlleBouwfasen = true;
   ExtraGrondspanningen = ExtraWaterspanningen = true;
   AantalBouwfasen = 2;
@@ -509,7 +509,7 @@ TEST_F(Projectbestand, ExtraStressesSurviveConstantSoil) {
   EXPECT_EQ(Grondlagen.ExtraGrondspanningBovenLinks[2][1], 12.5);
 }
 
-TEST_F(Projectbestand, OneExtraStressSwitchOnSurvivesTheSoilPerPhase) {
+TEST_F(ProjectFile, OneExtraStressSwitchOnSurvivesTheSoilPerPhase) {
   // The soil per phase holds one flag for both switches; a pair with only
   // the water stresses on kept reading back as both off.
   GrondConstantAlleBouwfasen = false;
@@ -526,7 +526,7 @@ TEST_F(Projectbestand, OneExtraStressSwitchOnSurvivesTheSoilPerPhase) {
   }
 }
 
-TEST_F(Projectbestand, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
+TEST_F(ProjectFile, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
   TekstBovenUitvoer = "one\r\ntwo\nthree";
   AantalBouwfasen = 2;
   TekstBouwfase[1] = "broken\r\nphase text";
@@ -541,7 +541,7 @@ TEST_F(Projectbestand, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
 // ---------------------------------------------------------------------------
 // The safety store.
 
-TEST_F(Projectbestand, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
+TEST_F(ProjectFile, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
   EXPECT_EQ(SafetyStoreBestandsnaam(), map_.string() + "/SafetyStore.ormjob");
   StandaardDirectory = "/data/projects/";
   EXPECT_EQ(SafetyStoreBestandsnaam(), "/data/projects/SafetyStore.ormjob");
@@ -550,7 +550,7 @@ TEST_F(Projectbestand, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
   StandaardDirectory.clear();
 }
 
-TEST_F(Projectbestand, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {
+TEST_F(ProjectFile, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {
   const std::vector<std::string>& notices = vensters_.notices;
   EModulusWand = 1.75e8;
   OpslaanSafetyStore(true, "12");
@@ -576,7 +576,7 @@ TEST_F(Projectbestand, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {
   EXPECT_FALSE(HerstellenSafetyStore());
 }
 
-TEST_F(Projectbestand, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
+TEST_F(ProjectFile, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
   // The user's save fails on a full disk; the safety store that the writer's
   // failure path calls fails the same way and calls the safety store again,
   // which returns at once.
@@ -594,7 +594,7 @@ TEST_F(Projectbestand, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
   EXPECT_FALSE(fs::exists(map_ / "SafetyStore.ormjob"));
 }
 
-TEST_F(Projectbestand, ARecordWithoutItsSafetyFileIsClearedAfterOneMessage) {
+TEST_F(ProjectFile, ARecordWithoutItsSafetyFileIsClearedAfterOneMessage) {
   register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", "1");
   register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", Pad("gone.ormjob"));
   EXPECT_FALSE(HerstellenSafetyStore());
@@ -602,7 +602,7 @@ TEST_F(Projectbestand, ARecordWithoutItsSafetyFileIsClearedAfterOneMessage) {
   EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "0");
 }
 
-TEST_F(Projectbestand, ASafetyFileThatFailsToReadIsKeptForTheNextStart) {
+TEST_F(ProjectFile, ASafetyFileThatFailsToReadIsKeptForTheNextStart) {
   diensten_.echt = true;
   const std::string naam = Pad("SafetyStore.ormjob");
   const std::string inhoud = platform::LezenBestandGeheel((Bestanden / "getal_komma.ormjob").string());
@@ -616,7 +616,7 @@ TEST_F(Projectbestand, ASafetyFileThatFailsToReadIsKeptForTheNextStart) {
   EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "1");
 }
 
-TEST_F(Projectbestand, WithoutTheSafetyStoreKeyNothingIsRestored) {
+TEST_F(ProjectFile, WithoutTheSafetyStoreKeyNothingIsRestored) {
   EXPECT_FALSE(HerstellenSafetyStore());
   EXPECT_TRUE(opname_.meldingen.empty());
 }
@@ -624,7 +624,7 @@ TEST_F(Projectbestand, WithoutTheSafetyStoreKeyNothingIsRestored) {
 // ---------------------------------------------------------------------------
 // Edge cases of the sections, as texts read without a file.
 
-TEST_F(Projectbestand, EdgeCasesOfTheSections) {
+TEST_F(ProjectFile, EdgeCasesOfTheSections) {
   struct Geval {
     const char* naam;
     std::string tekst;
@@ -716,7 +716,7 @@ TEST_F(Projectbestand, EdgeCasesOfTheSections) {
   }
 }
 
-TEST_F(Projectbestand, BothKappaFlagsOnOneLineAreAnInvalidNumber) {
+TEST_F(ProjectFile, BothKappaFlagsOnOneLineAreAnInvalidNumber) {
   // The second flag is looked for on the next line, which holds a keyword.
   const std::string tekst =
       "banner\n&SetUps\n  Sheet pile wall or diaphragm wall\n   0\n&End\n&DiaphragmWallProperties\n"

@@ -329,7 +329,7 @@ namespace {
 
 using ormitra::Variant;
 
-class ProjectbestandMaximaal : public ::testing::TestWithParam<Variant> {
+class ProjectFileMaximal : public ::testing::TestWithParam<Variant> {
  protected:
   void TearDown() override {
     // Leave a new problem behind, with the inherited switches of a fresh one.
@@ -348,7 +348,7 @@ class ProjectbestandMaximaal : public ::testing::TestWithParam<Variant> {
 
 }  // namespace
 
-TEST_P(ProjectbestandMaximaal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestoresEveryValue) {
+TEST_P(ProjectFileMaximal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestoresEveryValue) {
   using namespace ormitra;
   const Variant v = GetParam();
   VullenMaximaal(v, 1);
@@ -412,7 +412,7 @@ TEST_P(ProjectbestandMaximaal, WrittenReadAndWrittenAgainGivesTheSameTextAndRest
   EXPECT_TRUE(opname_.meldingen.empty());
 }
 
-TEST_P(ProjectbestandMaximaal, TheSameHoldsThroughFilesWithCrLfInWindows1252) {
+TEST_P(ProjectFileMaximal, TheSameHoldsThroughFilesWithCrLfInWindows1252) {
   using namespace ormitra;
   const ormitra::test::TijdelijkeMap map("maximaal");
   const std::string a = (map / "a.ormjob").string(), b = (map / "b.ormjob").string();
@@ -436,13 +436,13 @@ TEST_P(ProjectbestandMaximaal, TheSameHoldsThroughFilesWithCrLfInWindows1252) {
   EXPECT_EQ(inhoud.substr(inhoud.size() - 6), "&End\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Varianten, ProjectbestandMaximaal,
+INSTANTIATE_TEST_SUITE_P(Variants, ProjectFileMaximal,
                          ::testing::Values(Variant{},                                  // plane, springs, tri-linear
                                            Variant{true, true, false, false, false},   // kinked, coefficients, stretch
                                            Variant{false, false, true, true, false},   // diaphragm wall
                                            Variant{false, true, true, false, true}));  // diaphragm, kinked
 
-TEST(ProjectbestandRegels, TheWriterWritesTheLinesAsStoredFilesHaveThem) {
+TEST(ProjectFileLines, TheWriterWritesTheLinesAsStoredFilesHaveThem) {
   using namespace ormitra;
   VullenMaximaal(Variant{}, 1);
   const std::string tekst = ProjectbestandTekst();

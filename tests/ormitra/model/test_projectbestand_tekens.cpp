@@ -9,7 +9,7 @@
 
 using namespace ormitra;
 
-TEST(ProjectbestandTekens, RealsAreWrittenInTheTwentyThreeCharacterForm) {
+TEST(ProjectFileTokens, RealsAreWrittenInTheTwentyThreeCharacterForm) {
   struct Geval {
     double x;
     const char* tekst;
@@ -35,7 +35,7 @@ TEST(ProjectbestandTekens, RealsAreWrittenInTheTwentyThreeCharacterForm) {
   }
 }
 
-TEST(ProjectbestandTekens, AWrittenRealReadsBackToFifteenSignificantDigits) {
+TEST(ProjectFileTokens, AWrittenRealReadsBackToFifteenSignificantDigits) {
   for (double x : {1.5, -0.025, 1.0 / 3.0, 123456.789012345, 6.02214076e23, -1.602176634e-19, 0.1, 355.0}) {
     const std::string tekst = ReeelTekst(x);
     ProjectbestandLezer l(tekst);
@@ -48,7 +48,7 @@ TEST(ProjectbestandTekens, AWrittenRealReadsBackToFifteenSignificantDigits) {
   }
 }
 
-TEST(ProjectbestandTekens, TokensSkipBlanksTabsAndLineEnds) {
+TEST(ProjectFileTokens, TokensSkipBlanksTabsAndLineEnds) {
   // "1.5", "1.5E0", blanks before and after, a tab, and a number on a later
   // line all read as numbers; integers and reals alike.
   ProjectbestandLezer l("   1.5\t1.5E0  \r\n\r\n  -2 +3\n1.5e+00 .5 5. 15E-1");
@@ -67,7 +67,7 @@ TEST(ProjectbestandTekens, TokensSkipBlanksTabsAndLineEnds) {
   EXPECT_TRUE(l.Einde());
 }
 
-TEST(ProjectbestandTekens, BadTokensFailWithErrorCode106) {
+TEST(ProjectFileTokens, BadTokensFailWithErrorCode106) {
   for (const char* tekst : {"1,5", "abc", "1.5.2", "E5", "1E", "--1", "+", "1.5x", "inf", "nan", "1e400"}) {
     ProjectbestandLezer l(tekst);
     try {
@@ -88,13 +88,13 @@ TEST(ProjectbestandTekens, BadTokensFailWithErrorCode106) {
   EXPECT_EQ(grens.LezenGeheel(), -2147483647 - 1);
 }
 
-TEST(ProjectbestandTekens, UnderflowReadsAsZero) {
+TEST(ProjectFileTokens, UnderflowReadsAsZero) {
   ProjectbestandLezer l("1e-400 -1e-400");
   EXPECT_EQ(l.LezenReeel(), 0.0);
   EXPECT_EQ(l.LezenReeel(), 0.0);
 }
 
-TEST(ProjectbestandTekens, ATokenLongerThanANumberCanBeIsRefusedWithItsLine) {
+TEST(ProjectFileTokens, ATokenLongerThanANumberCanBeIsRefusedWithItsLine) {
   // 64 characters of a real and 32 of an integer still read; one more is
   // refused whole, never cut into two values. A 200-digit value once read as
   // about 1.1e63 with its rest as the next value.
@@ -126,7 +126,7 @@ TEST(ProjectbestandTekens, ATokenLongerThanANumberCanBeIsRefusedWithItsLine) {
   }
 }
 
-TEST(ProjectbestandTekens, LinesEndAtCrLfLfOrCr) {
+TEST(ProjectFileTokens, LinesEndAtCrLfLfOrCr) {
   ProjectbestandLezer l("een\r\ntwee\ndrie\rvier\r\n\r\n  vijf  ");
   EXPECT_EQ(l.LezenRegel(), "een");
   EXPECT_EQ(l.LezenRegel(), "twee");
@@ -137,7 +137,7 @@ TEST(ProjectbestandTekens, LinesEndAtCrLfLfOrCr) {
   EXPECT_TRUE(l.Einde());
 }
 
-TEST(ProjectbestandTekens, SkippingTheRestOfALineAfterANumber) {
+TEST(ProjectFileTokens, SkippingTheRestOfALineAfterANumber) {
   ProjectbestandLezer l("   7 extra values\r\nnext\r\n");
   EXPECT_EQ(l.LezenGeheel(), 7);
   l.OverslaanRestRegel();

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Registerinstellingen : public ::testing::Test {
+class RegistrySettings : public ::testing::Test {
  protected:
   void SetUp() override {
     vorig_ = platform::InstallerenInstellingen(&register_);
@@ -49,7 +49,7 @@ class Registerinstellingen : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Registerinstellingen, SectionsFolderFromBaseOrStoreOrTheRelativeFallback) {
+TEST_F(RegistrySettings, SectionsFolderFromBaseOrStoreOrTheRelativeFallback) {
   const std::string basis = map_.string();
   std::string map;
   BepalenSectiesMap(basis, map);
@@ -68,7 +68,7 @@ TEST_F(Registerinstellingen, SectionsFolderFromBaseOrStoreOrTheRelativeFallback)
   EXPECT_EQ(map, "./Sections/");
 }
 
-TEST_F(Registerinstellingen, SkinNumberIsNeverNegative) {
+TEST_F(RegistrySettings, SkinNumberIsNeverNegative) {
   StijlIndex = 5;
   LezenSkinNummer();
   EXPECT_EQ(StijlIndex, 0);  // absent
@@ -82,7 +82,7 @@ TEST_F(Registerinstellingen, SkinNumberIsNeverNegative) {
   EXPECT_EQ(StijlIndex, 0);
 }
 
-TEST_F(Registerinstellingen, TreeDefaultsFollowTheScreenWidth) {
+TEST_F(RegistrySettings, TreeDefaultsFollowTheScreenWidth) {
   // round-half-even(width / 1920 * 251): 1280 -> 167.33 -> 167;
   // 2880 -> 376.5 -> 376 (even); without a screen 1920 -> 251.
   const std::pair<int, int> gevallen[] = {{1280, 167}, {2880, 376}, {1920, 251}, {3840, 502}};
@@ -100,7 +100,7 @@ TEST_F(Registerinstellingen, TreeDefaultsFollowTheScreenWidth) {
   EXPECT_EQ(Schermweergave.TreeViewBreedteInvoer, 251);
 }
 
-TEST_F(Registerinstellingen, StoredTreeSettingsAndStoredZeros) {
+TEST_F(RegistrySettings, StoredTreeSettingsAndStoredZeros) {
   venster_.scherm = 1280;
   const std::vector<int>& getoond = venster_.getoond;
   Schermweergave.TreeViewBreedteInvoer = 300;
@@ -137,7 +137,7 @@ TEST_F(Registerinstellingen, StoredTreeSettingsAndStoredZeros) {
   EXPECT_EQ(register_.Subsleutels("KELVADRA.Instel").size(), 2u);
 }
 
-TEST_F(Registerinstellingen, EveryValueTypeSurvivesAFreshReadFromTheSettingsFile) {
+TEST_F(RegistrySettings, EveryValueTypeSurvivesAFreshReadFromTheSettingsFile) {
   const std::string bestand = (map_ / "ormitra.ini").string();
   const std::string sectiesMap = (map_ / "Secties").string() + "/";
   fs::create_directory(sectiesMap);

@@ -13,7 +13,7 @@ using namespace ormitra;
 namespace {
 
 // Keeps the language globals and the table of a test apart from the others.
-class Teksten : public ::testing::Test {
+class Texts : public ::testing::Test {
  protected:
   void SetUp() override {
     basis_ = TaalBasis;
@@ -36,7 +36,7 @@ std::string Tekst(int basis, int n) {
 
 }  // namespace
 
-TEST_F(Teksten, MessagesInBothLanguagesAndInOneLanguageOnly) {
+TEST_F(Texts, MessagesInBothLanguagesAndInOneLanguageOnly) {
   // Texts as the program's table holds them (dialog captions, the language
   // names at 0, the Dutch-only sentence ending 2298, the English-only 3902).
   struct Geval {
@@ -64,7 +64,7 @@ TEST_F(Teksten, MessagesInBothLanguagesAndInOneLanguageOnly) {
   }
 }
 
-TEST_F(Teksten, TaalKeuzeSetsTheBaseFromTheLanguageNumber) {
+TEST_F(Texts, LanguageChoiceSetsTheBaseFromTheLanguageNumber) {
   const std::pair<int, int> gevallen[] = {{1, 10000}, {2, 20000}, {3, 30000}, {0, 20000}, {7, 20000}};
   for (auto [nummer, basis] : gevallen) {
     TaalNummer = nummer;
@@ -73,7 +73,7 @@ TEST_F(Teksten, TaalKeuzeSetsTheBaseFromTheLanguageNumber) {
   }
 }
 
-TEST_F(Teksten, LanguageListHoldsDutchThenEnglish) {
+TEST_F(Texts, LanguageListHoldsDutchThenEnglish) {
   std::vector<TaalItem> talen{{"stale", 1}};
   ResourceLocalizer::GetLanguages(talen);
   EXPECT_EQ(talen, (std::vector<TaalItem>{{"Nederlands", 10000}, {"English", 20000}}));
@@ -83,7 +83,7 @@ TEST_F(Teksten, LanguageListHoldsDutchThenEnglish) {
   EXPECT_EQ(talen.size(), 2u);
 }
 
-TEST_F(Teksten, LongTextsComeBackCutTo512Characters) {
+TEST_F(Texts, LongTextsComeBackCutTo512Characters) {
   // 600 two-byte characters and 279 / 512 one-byte ones; escapes undone.
   std::string lang;
   for (int i = 0; i < 600; ++i) lang += "\u00E9";
@@ -99,7 +99,7 @@ TEST_F(Teksten, LongTextsComeBackCutTo512Characters) {
   EXPECT_EQ(Tekst(10000, 4), "e\\");
 }
 
-TEST_F(Teksten, EveryMessageOfTheTableHasItsEnglishText) {
+TEST_F(Texts, EveryMessageOfTheTableHasItsEnglishText) {
   // Only these stay empty in English: 268 (a hint the table never held),
   // 2298 (a Dutch sentence ending) and 4940 (empty in both languages).
   const std::set<int> zonderEngels = {268, 2298, 4940};
@@ -117,7 +117,7 @@ TEST_F(Teksten, EveryMessageOfTheTableHasItsEnglishText) {
   EXPECT_GT(aantal, 2000);
 }
 
-TEST(Melding, ForwardsToTheInstalledHook) {
+TEST(Message, ForwardsToTheInstalledHook) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   opname.antwoorden.push_back(platform::Resultaat::Nee);

@@ -74,7 +74,7 @@ void Controleren(const char* programma, std::string_view tsv, const Uitzondering
   }
 }
 
-TEST(TekstenTalen, OrmitraHasACompleteDutchTable) {
+TEST(TextLanguages, OrmitraHasACompleteDutchTable) {
   Uitzonderingen u;
   u.eenTaal = {2298, 3902};
   u.gelijk = {6,    208,  301,  899,  940,  942,  943,  1137, 1224, 1236, 1307, 1308, 1477,
@@ -89,7 +89,7 @@ TEST(TekstenTalen, OrmitraHasACompleteDutchTable) {
 // Plain-text reports are Windows-1252: every character of every Ormitra
 // text must survive there, in the code page or in a plain form (m4 for m⁴),
 // so that no unit or symbol of a report reads "?".
-TEST(TekstenTalen, NoOrmitraTextLosesACharacterInPlainText) {
+TEST(TextLanguages, NoOrmitraTextLosesACharacterInPlainText) {
   const auto vraagtekens = [](const std::string& s) { return std::count(s.begin(), s.end(), '?'); };
   for (const auto& [n, t] : Lezen(bronnen::OrmitraTekstTabel()))
     for (const std::string& tekst : {t.engels, t.nederlands})
@@ -97,7 +97,7 @@ TEST(TekstenTalen, NoOrmitraTextLosesACharacterInPlainText) {
           << "message " << n << ": " << tekst;
 }
 
-TEST(TekstenTalen, TarveloHasACompleteDutchTable) {
+TEST(TextLanguages, TarveloHasACompleteDutchTable) {
   Uitzonderingen u;
   u.gelijk = {5, 7, 12};
   Controleren("Tarvelo", bronnen::TarveloTekstTabel(), u);

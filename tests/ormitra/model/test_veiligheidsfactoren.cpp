@@ -23,7 +23,7 @@ namespace {
 
 double& K(int k) { return EurocodeInstellingen.PartieleFactoren[k]; }
 
-class Veiligheid : public ::testing::Test {
+class SafetyFactors : public ::testing::Test {
  protected:
   void SetUp() override {
     TaalNummer = 2;
@@ -37,7 +37,7 @@ class Veiligheid : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Veiligheid, NietVanToepassingPerOntwerpBenadering) {
+TEST_F(SafetyFactors, NotApplicablePerDesignApproach) {
   // Soil R: bearing 10..12, earth 13..15, sliding 16..18 (R1..R3); anchors
   // temporary 19..22, permanent 23..26 (R1..R4); actions 0..3 (A1 perm., A2
   // perm., A1 var., A2 var.); soil 4..6 M1, 7..9 M2.
@@ -51,7 +51,7 @@ TEST_F(Veiligheid, NietVanToepassingPerOntwerpBenadering) {
       EXPECT_EQ(FactorNietVanToepassing(da, k), na[da - 1].count(k) == 1) << "DA" << da << " k" << k;
 }
 
-TEST_F(Veiligheid, EersteFalendeControleMetTekstEnGroep) {
+TEST_F(SafetyFactors, FirstFailingCheckWithTextAndGroup) {
   struct Geval {
     int da;
     std::vector<std::pair<int, double>> waarden;
@@ -94,7 +94,7 @@ TEST_F(Veiligheid, EersteFalendeControleMetTekstEnGroep) {
   }
 }
 
-TEST_F(Veiligheid, KlassiekeCoefficientenPerRij) {
+TEST_F(SafetyFactors, ClassicCoefficientsPerRow) {
   DiepwandEig.GammaBuigingKlassiek = 1.7;
   EXPECT_FALSE(ControlerenKlassiekeCoefficienten().has_value());
   CentraleVeiligheidGrond = 0.99;
@@ -110,7 +110,7 @@ TEST_F(Veiligheid, KlassiekeCoefficientenPerRij) {
             "Central classic safety coefficient.Bending concrete diaphragm wall has be larger or equal to one");
 }
 
-TEST_F(Veiligheid, BetrouwbaarheidsKlassenVanDeNederlandseBijlage) {
+TEST_F(SafetyFactors, ReliabilityClassesOfTheDutchAnnex) {
   struct Geval {
     int klasse;
     bool tegenproef;
@@ -149,7 +149,7 @@ TEST_F(Veiligheid, BetrouwbaarheidsKlassenVanDeNederlandseBijlage) {
   }
 }
 
-TEST_F(Veiligheid, EngelseBijlage) {
+TEST_F(SafetyFactors, EnglishAnnex) {
   K(0) = 2;
   DiepwandEig.GammaMBetonTrek = 3;
   EurocodeInstellingen.OntwerpMethode = 3;
@@ -166,7 +166,7 @@ TEST_F(Veiligheid, EngelseBijlage) {
   EXPECT_EQ(EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingLaagWater[3], 0);
 }
 
-TEST_F(Veiligheid, LokaalBestandVierRegelsMetVasteGetalvorm) {
+TEST_F(SafetyFactors, LocalFileFourLinesWithAFixedNumberFormat) {
   CentraleVeiligheidDamwand = 1.5;
   CentraleVeiligheidAnker = -1.25;
   CentraleVeiligheidGrond = 0;
@@ -184,7 +184,7 @@ TEST_F(Veiligheid, LokaalBestandVierRegelsMetVasteGetalvorm) {
   EXPECT_EQ(LokaalGetal(1.175), " 1.17500000000000E+0000");
 }
 
-TEST_F(Veiligheid, LokaalBestandTerugGelezen) {
+TEST_F(SafetyFactors, LocalFileReadBack) {
   const auto dir = std::filesystem::temp_directory_path() / ("ormitra-lf-" + std::to_string(::getpid()));
   const std::string naam = (dir / "sub" / "LocalPartialCoefficients").string();
   for (int k = 0; k <= 27; ++k) K(k) = 1 + k / 7.0;
@@ -207,7 +207,7 @@ TEST_F(Veiligheid, LokaalBestandTerugGelezen) {
   std::filesystem::remove_all(dir);
 }
 
-TEST_F(Veiligheid, LokaalBestandKortOfOnleesbaar) {
+TEST_F(SafetyFactors, LocalFileShortOrUnreadable) {
   // 27 numbers: the steel factor reads as 0.
   std::string t = "Classic coefficients\r\n1.6 1.7 1.8\r\nEurocode coefficients\r\n";
   for (int i = 0; i < 27; ++i) t += " 1.20000000000000E+0000";

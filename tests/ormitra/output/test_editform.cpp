@@ -73,7 +73,7 @@ class Editor : public ::testing::Test {
   std::unique_ptr<QMdiArea> frame_;
 };
 
-TEST_F(Editor, ElkRapportOpentEnSlaatOpAlsHetzelfdeDocument) {
+TEST_F(Editor, EveryReportOpensAndSavesAsTheSameDocument) {
   int rapporten = 0;
   for (const auto& e : fs::directory_iterator(Golden(""))) {
     if (e.path().extension() != ".rtf") continue;
@@ -100,7 +100,7 @@ TEST_F(Editor, ElkRapportOpentEnSlaatOpAlsHetzelfdeDocument) {
   EXPECT_GE(rapporten, 20);
 }
 
-TEST_F(Editor, PlatteTekstGaatExactTerugAlsPlatGekozen) {
+TEST_F(Editor, PlainTextGoesBackExactlyWhenPlainIsChosen) {
   const fs::path bron = Golden("voorbeeld_eenvoudig.txt");
   TEditForm* v = Openen(bron);
   const fs::path kopie = map_ / "kopie.txt";
@@ -117,7 +117,7 @@ TEST_F(Editor, PlatteTekstGaatExactTerugAlsPlatGekozen) {
   EXPECT_TRUE(platform::LezenBestandGeheel((map_ / "rijk.txt").string()).starts_with("{\\rtf1"));
 }
 
-TEST_F(Editor, OntbrekendBestandLaatDeTekstStaan) {
+TEST_F(Editor, MissingFileLeavesTheText) {
   TEditForm* v = Openen(map_ / "bestaat_niet.ormrep");
   v->RichEdit1->setPlainText("eigen tekst");
   v->Open(QString::fromStdString((map_ / "ook_niet.txt").string()));
@@ -128,7 +128,7 @@ TEST_F(Editor, OntbrekendBestandLaatDeTekstStaan) {
 }
 
 // Closing a changed text asks " '<caption>' saving content?"; the answers.
-TEST_F(Editor, SluitvraagBewaartNietGeschrevenWijzigingen) {
+TEST_F(Editor, CloseQuestionKeepsUnwrittenChanges) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   TEditForm* v = TonenInEditor(frame_.get(), "");
@@ -186,7 +186,7 @@ void ZettenVervangen(TEditForm* v, const QString& zoek, const QString& door) {
   v->ReplaceDialog1->findChild<QLineEdit*>("ReplaceText")->setText(door);
 }
 
-TEST_F(Editor, VervangenZoektDeHeleHuidigeTekst) {
+TEST_F(Editor, ReplaceSearchesTheWholeCurrentText) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   // A window opened on no file (the length at opening is 0): typed text is found.
@@ -225,7 +225,7 @@ TEST_F(Editor, VervangenZoektDeHeleHuidigeTekst) {
   EXPECT_EQ(w->RichEdit1->toPlainText(), "Pal X palen");
 }
 
-TEST_F(Editor, ZoekenVanafHetEindVanDeSelectie) {
+TEST_F(Editor, SearchFromTheEndOfTheSelection) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   TEditForm* v = TonenInEditor(frame_.get(), "");
@@ -242,7 +242,7 @@ TEST_F(Editor, ZoekenVanafHetEindVanDeSelectie) {
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
 }
 
-TEST_F(Editor, OpmaakOpDeHeleTekstOfDeSelectie) {
+TEST_F(Editor, FormattingOnTheWholeTextOrTheSelection) {
   TEditForm* v = TonenInEditor(frame_.get(), "");
   v->RichEdit1->setPlainText("een twee");
   QTextCursor c(v->RichEdit1->document());
@@ -271,7 +271,7 @@ TEST_F(Editor, OpmaakOpDeHeleTekstOfDeSelectie) {
 
 // Dragging a ruler marker sets the indent of the caret's paragraph; the
 // toolbar refresh afterwards shows the size without applying it.
-TEST_F(Editor, LiniaalZetInspringingZonderDeGroottesTeWijzigen) {
+TEST_F(Editor, RulerSetsIndentsWithoutChangingTheSizes) {
   TEditForm* v = Openen(Golden("voorbeeld_eenvoudig.rtf"));
   v->CheckBox1->setChecked(true);
   const std::string voor = Beschrijving(*v->RichEdit1->document());
@@ -297,7 +297,7 @@ TEST_F(Editor, LiniaalZetInspringingZonderDeGroottesTeWijzigen) {
   EXPECT_EQ(na.substr(na.find('\n')), voor.substr(voor.find('\n')));
 }
 
-TEST_F(Editor, SchaalFactorFiguren) {
+TEST_F(Editor, FigureScaleFactor) {
   TEditForm* v = TonenInEditor(frame_.get(), "");
   EXPECT_EQ(v->Edit2->text(), "100%");
   v->Edit2->setText("10%");
@@ -317,7 +317,7 @@ TEST_F(Editor, SchaalFactorFiguren) {
   EXPECT_EQ(w->Edit2->text(), "35%");
 }
 
-TEST_F(Editor, UitgeschakeldeOpdrachtenVanLaterWerk) {
+TEST_F(Editor, DisabledCommandsOfLaterWork) {
   TEditForm* v = TonenInEditor(frame_.get(), "");
   for (const char* n : {"PrintButton", "SpeedButton1", "PDFKnop", "SpeedButton17", "WordEditor", "OpenOfficeWriter",
                         "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6"}) {
@@ -333,7 +333,7 @@ TEST_F(Editor, UitgeschakeldeOpdrachtenVanLaterWerk) {
 
 // The viewer's look: the report's red title and blue section name and its
 // Courier New tables, rendered offscreen into the build folder.
-TEST_F(Editor, SchermafdrukVanEenRapport) {
+TEST_F(Editor, ScreenshotOfAReport) {
   TEditForm* v = Openen(Golden("voorbeeld_eenvoudig.rtf"));
   QMdiSubWindow* sub = frame_->subWindowList().last();
   sub->resize(900, 700);
@@ -367,7 +367,7 @@ namespace {
 
 // A finished report, as the engine hands it over, opens in a new viewer
 // window of the frame with the text of the file.
-TEST_F(Editor, AfgerondRapportOpentInDeViewer) {
+TEST_F(Editor, FinishedReportOpensInTheViewer) {
   const auto viewer = InstallerenRapportViewer(frame_.get());
   const fs::path rapport = Golden("voorbeeld_eenvoudig.rtf");
   ASSERT_TRUE(viewer);
@@ -389,7 +389,7 @@ TEST_F(Editor, AfgerondRapportOpentInDeViewer) {
 namespace ormitra::test {
 namespace {
 
-TEST_F(Editor, BewerkOpdrachten) {
+TEST_F(Editor, EditCommands) {
   TEditForm* v = TonenInEditor(frame_.get(), "");
   v->RichEdit1->setPlainText("een twee");
   // Cut, copy and delete follow the selection.

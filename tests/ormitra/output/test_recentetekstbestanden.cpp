@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lijst = std::array<std::string, 5>;
 
-TEST(RecenteTekstbestanden, BijwerkenZetBovenaan) {
+TEST(RecentTextFiles, UpdatePutsOnTop) {
   struct Geval {
     Lijst voor;
     const char* nieuw;
@@ -54,7 +54,7 @@ TEST(RecenteTekstbestanden, BijwerkenZetBovenaan) {
   }
 }
 
-TEST(RecenteTekstbestanden, OpschriftenEnOpslag) {
+TEST(RecentTextFiles, CaptionsAndStorage) {
   platform::GeheugenRegister reg;
   platform::Register* vorig = platform::InstallerenInstellingen(&reg);
   MainForm.StartDirectory = "/home/u/projecten/";
@@ -75,7 +75,7 @@ TEST(RecenteTekstbestanden, OpschriftenEnOpslag) {
   platform::InstallerenInstellingen(vorig);
 }
 
-TEST(RecenteTekstbestanden, EditorHoudtDeLijstBijEnOpentEenPlaats) {
+TEST(RecentTextFiles, EditorKeepsTheListAndOpensAnEntry) {
   ZorgenVoorApplicatie();
   TaalNummer = 2;
   TaalKeuze();

@@ -42,7 +42,7 @@ std::vector<std::filesystem::path> GoudenRapporten(const char* extensie) {
   return r;
 }
 
-TEST_F(Rtf, ElkRapportLeestTerugAlsHetzelfdeDocument) {
+TEST_F(Rtf, EveryReportReadsBackAsTheSameDocument) {
   const auto rapporten = GoudenRapporten(".rtf");
   ASSERT_GE(rapporten.size(), 20u);
   for (const auto& pad : rapporten) {
@@ -71,7 +71,7 @@ std::string ZonderRegeleinden(QString tekst) {
 // the reader takes out of the rich report is the report's text. (The two
 // forms differ only in where lines break: the rich writer breaks a few lines
 // with "\par" where the plain one goes on, and the other way round.)
-TEST_F(Rtf, TekstVanHetRapportIsDeTekstVanDePlatteUitvoer) {
+TEST_F(Rtf, ReportTextIsThePlainOutputsText) {
   int vergeleken = 0;
   for (const auto& pad : GoudenRapporten(".rtf")) {
     auto plat = pad;
@@ -88,7 +88,7 @@ TEST_F(Rtf, TekstVanHetRapportIsDeTekstVanDePlatteUitvoer) {
   EXPECT_GE(vergeleken, 20);
 }
 
-TEST_F(Rtf, KoppenEnTabellenHoudenHunOpmaak) {
+TEST_F(Rtf, HeadingsAndTablesKeepTheirFormatting) {
   QTextDocument doc;
   LezenRtf(LezenBronbestand("tests/ormitra/run/golden/aardbeving.rtf"), doc);
   // "\plain\f4\fs28\cf1\b\ul Sheet Pile Wall program (Ormitra)": font 4 of
@@ -118,7 +118,7 @@ TEST_F(Rtf, KoppenEnTabellenHoudenHunOpmaak) {
   EXPECT_FALSE(doc.find("File C:\\Data\\Pit").isNull());
 }
 
-TEST_F(Rtf, EscapesEnSprongtellingen) {
+TEST_F(Rtf, EscapesAndSkipCounts) {
   struct Geval {
     const char* rtf;
     const char* tekst;  // UTF-8
@@ -147,7 +147,7 @@ TEST_F(Rtf, EscapesEnSprongtellingen) {
   }
 }
 
-TEST_F(Rtf, OnbekendeEnOverslaanBestemmingenGevenGeenTekst) {
+TEST_F(Rtf, UnknownAndIgnorableDestinationsGiveNoText) {
   QTextDocument doc;
   LezenRtf(R"({\rtf1{\fonttbl{\f0 Arial;}}{\*\generator Iets 1.0;}{\stylesheet{\s0 Normal;}})"
            R"({\info{\title Titel}}{\header kop}{\*\onbekend {geneste} tekst}\foo12 \bar a)"
@@ -156,7 +156,7 @@ TEST_F(Rtf, OnbekendeEnOverslaanBestemmingenGevenGeenTekst) {
   EXPECT_EQ(doc.toPlainText(), "abcd");
 }
 
-TEST_F(Rtf, AlineaOpmaakEnTabs) {
+TEST_F(Rtf, ParagraphFormattingAndTabs) {
   QTextDocument doc;
   LezenRtf(R"({\rtf1\deftab720 \pard\qc\li300\ri150\fi-200\sb60\sa120\tx1440\tqr\tx2880 a\par b\pard\qr c\par\pard d})",
            doc);
@@ -178,7 +178,7 @@ TEST_F(Rtf, AlineaOpmaakEnTabs) {
   EXPECT_EQ(doc.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
-TEST_F(Rtf, GroepenHerstellenDeTekenopmaak) {
+TEST_F(Rtf, GroupsRestoreTheCharacterFormatting) {
   QTextDocument doc;
   LezenRtf(R"({\rtf1{\fonttbl{\f0\fnil Arial;}{\f1\fnil Courier New;}}{\colortbl;\red0\green0\blue255;})"
            R"(\f1\fs20 a{\b\i\ul\cf1\f0\fs30 b}c\b d\b0 e\ul f\ulnone g})",
@@ -198,7 +198,7 @@ QImage Proefbeeld() {
   return beeld;
 }
 
-TEST_F(Rtf, EenZelfGemaaktDocumentMetAllesLeestTerug) {
+TEST_F(Rtf, AHandMadeDocumentWithEverythingReadsBack) {
   QTextDocument doc;
   doc.setDefaultFont(QFont("Courier New", 10));
   QTextCursor c(&doc);
@@ -251,7 +251,7 @@ TEST_F(Rtf, EenZelfGemaaktDocumentMetAllesLeestTerug) {
 
 // Input that is broken, truncated or built to hurt: it reads without a
 // crash, without reading past its end, and the letters that are text remain.
-TEST_F(Rtf, KwaadaardigeInvoer) {
+TEST_F(Rtf, HostileInput) {
   struct Geval {
     std::string rtf;
     const char* tekst;
@@ -298,7 +298,7 @@ TEST_F(Rtf, KwaadaardigeInvoer) {
 // A report cut off anywhere, or with bytes changed at random (a fixed seed):
 // every version reads, and writing what was read gives RTF that reads back
 // to the same document.
-TEST_F(Rtf, BeschadigdeRapporten) {
+TEST_F(Rtf, DamagedReports) {
   const std::string rapport = LezenBronbestand("tests/ormitra/run/golden/aardbeving.rtf");
   std::vector<std::string> versies;
   for (std::size_t lengte = 0; lengte < rapport.size(); lengte += 97) versies.push_back(rapport.substr(0, lengte));
@@ -320,7 +320,7 @@ TEST_F(Rtf, BeschadigdeRapporten) {
   }
 }
 
-TEST_F(Rtf, AlleenRtfAlsHetZoBegint) {
+TEST_F(Rtf, RtfOnlyWhenItStartsAsRtf) {
   EXPECT_TRUE(platform::qt::IsRtf("{\\rtf1\\ansi}"));
   EXPECT_TRUE(platform::qt::IsRtf("\r\n {\\rtf1}"));
   EXPECT_FALSE(platform::qt::IsRtf("{\\rt"));

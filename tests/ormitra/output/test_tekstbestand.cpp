@@ -16,7 +16,7 @@
 namespace ormitra::test {
 namespace {
 
-class Tekstbestand : public ::testing::Test {
+class TextFile : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -26,7 +26,7 @@ class Tekstbestand : public ::testing::Test {
 
 // Every plain-text golden report reads and writes back to the same bytes;
 // one written with LF alone comes back with CR LF, the files' line end.
-TEST_F(Tekstbestand, PlatteTekstGaatExactHeenEnTerug) {
+TEST_F(TextFile, PlainTextRoundTripsExactly) {
   int gelezen = 0;
   for (const char* map : {"tests/ormitra/run/golden", "tests/ormitra/analyses/golden"})
     for (const auto& e : std::filesystem::directory_iterator(std::string(ORMITRA_BRONMAP) + "/" + map)) {
@@ -46,7 +46,7 @@ TEST_F(Tekstbestand, PlatteTekstGaatExactHeenEnTerug) {
   EXPECT_GE(gelezen, 20);
 }
 
-TEST_F(Tekstbestand, CodepaginaEnRegeleinden) {
+TEST_F(TextFile, CodePageAndLineEnds) {
   QTextDocument doc;
   // 0x80 euro, 0xE9 e acute, 0x81 undefined in the code page; LF, CR LF and
   // a lone CR all end a line.
@@ -58,7 +58,7 @@ TEST_F(Tekstbestand, CodepaginaEnRegeleinden) {
   EXPECT_EQ(SchrijvenPlatteTekst(doc), "?\x80\r\nx");
 }
 
-TEST_F(Tekstbestand, RijkOfPlatNaarInhoudNietNaarNaam) {
+TEST_F(TextFile, RichOrPlainByContentNotByName) {
   const auto rtf = (map_ / "rapport.txt").string();
   const auto tekst = (map_ / "rapport.rtf").string();
   QTextDocument doc;
@@ -73,7 +73,7 @@ TEST_F(Tekstbestand, RijkOfPlatNaarInhoudNietNaarNaam) {
   EXPECT_EQ(b.toPlainText(), doc.toPlainText());
 }
 
-TEST_F(Tekstbestand, MisluktOpslaanLaatHetOudeBestandHeel) {
+TEST_F(TextFile, FailedSaveLeavesTheOldFileIntact) {
   const auto pad = map_ / "bezet";
   // A folder where the file should go: the rename over it fails.
   std::filesystem::create_directories(pad / "inhoud");

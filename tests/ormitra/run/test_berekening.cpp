@@ -133,7 +133,7 @@ std::vector<TStap> VerwachtePassen(const TGeval& g, int lengte) {
   return v;
 }
 
-class Berekening : public ::testing::Test {
+class Calculation : public ::testing::Test {
  protected:
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
@@ -220,7 +220,7 @@ const TGeval Gevallen[] = {
     {"da3_fase", Soort::DA3, false, true, 1},
 };
 
-TEST_F(Berekening, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
+TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
   for (const TGeval& g : Gevallen) {
     SCOPED_TRACE(g.naam);
     SetUp();
@@ -261,7 +261,7 @@ TEST_F(Berekening, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
   }
 }
 
-TEST_F(Berekening, SeriesComputesEachLengthUnderItsOwnIndex) {
+TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
   // Start 11 m, step 0.5 m, three lengths: 11, 11.5, 12; the end test of the
   // report sees the last one at start + 2 steps.
   const TGeval g{"reeks", Soort::DA2, true, false, 3};
@@ -277,7 +277,7 @@ TEST_F(Berekening, SeriesComputesEachLengthUnderItsOwnIndex) {
   EXPECT_EQ(LengteWand, 12);  // the input length, given by Basisproject
 }
 
-TEST_F(Berekening, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
+TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
   for (const TGeval& g : {TGeval{"da1", Soort::DA1, true, false, 1}, TGeval{"da3_fase", Soort::DA3, false, false, 1},
                           TGeval{"da1_reeks", Soort::DA1, false, false, 3}}) {
     SCOPED_TRACE(g.naam);
@@ -302,7 +302,7 @@ TEST_F(Berekening, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
   }
 }
 
-TEST_F(Berekening, CoefficientErrorStopsBothRunsAndClosesTheReport) {
+TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
   // A surface steeper than the friction angle: the coefficients of phase 1
   // cannot be computed. No phase may then be computed with the coefficients
   // left from before, and nothing more may be written into the report.
@@ -327,7 +327,7 @@ TEST_F(Berekening, CoefficientErrorStopsBothRunsAndClosesTheReport) {
   }
 }
 
-TEST_F(Berekening, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
+TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
   // An EN 1997 run stopped in its pass without factors, then a classic run:
   // the classic run must report every phase (FaseRapporteren) without
   // factors, and its report end test must not see a pass without factors.
@@ -349,7 +349,7 @@ TEST_F(Berekening, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
   }
 }
 
-TEST_F(Berekening, FactorsComeFromTheLoadsBeforeTheRun) {
+TEST_F(Calculation, FactorsComeFromTheLoadsBeforeTheRun) {
   // Applying the factors of a phase twice gives the loads of once; a load of
   // exactly 0 stays 0 and a trapezium load is factored when one end is set.
   GelijkmatigeBelasting.GrootteRechts[1] = 0;

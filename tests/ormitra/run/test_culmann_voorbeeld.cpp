@@ -57,7 +57,7 @@ void BerekenenEnToetsen(int p) {
   ++Fasen;
 }
 
-class CulmannVoorbeeld : public ::testing::Test {
+class CulmannExample : public ::testing::Test {
  protected:
   void SetUp() override {
     vorige_ = fs::current_path();
@@ -101,7 +101,7 @@ class CulmannVoorbeeld : public ::testing::Test {
   platform::HaakBlok haak{opname};
 };
 
-TEST_F(CulmannVoorbeeld, RapportIsHetGoldenBestandEnElkeFaseIsInEvenwicht) {
+TEST_F(CulmannExample, ReportIsTheGoldenFileAndEveryPhaseIsInEquilibrium) {
   for (bool rtf : {true, false}) {
     const std::string bytes = Berekenen(rtf, false);
     // Forces and moments of both phases sum to zero within the iteration's
@@ -113,7 +113,7 @@ TEST_F(CulmannVoorbeeld, RapportIsHetGoldenBestandEnElkeFaseIsInEvenwicht) {
   }
 }
 
-TEST_F(CulmannVoorbeeld, GeknikteGlijvlakkenGevenEvenwichtIederFase) {
+TEST_F(CulmannExample, KinkedSlipPlanesGiveEquilibriumInEveryPhase) {
   const auto regels = Regels(Berekenen(false, true));
   EXPECT_EQ(Fasen, 2);
   EXPECT_LT(KrachtFout, Toegestaan);

@@ -26,7 +26,7 @@ namespace {
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
-class Invoercontrole : public ::testing::Test {
+class InputCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
@@ -46,7 +46,7 @@ class Invoercontrole : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Invoercontrole, CorrectProjectGivesNoLineAndOpensNoList) {
+TEST_F(InputCheck, CorrectProjectGivesNoLineAndOpensNoList) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   EXPECT_TRUE(Controleren().empty());
@@ -54,7 +54,7 @@ TEST_F(Invoercontrole, CorrectProjectGivesNoLineAndOpensNoList) {
   EXPECT_TRUE(opname.piepen.empty());
 }
 
-TEST_F(Invoercontrole, EveryRuleGivesExactlyItsNumberedLines) {
+TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
   struct Geval {
     const char* regel;
     std::function<void()> maken;
@@ -261,7 +261,7 @@ TEST_F(Invoercontrole, EveryRuleGivesExactlyItsNumberedLines) {
   }
 }
 
-TEST_F(Invoercontrole, TextsOfTheRulesExistInTheTable) {
+TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
                 800, 801, 802, 803, 804, 805, 806, 807, 1324, 1829, 1830, 1831, 1832, 1833, 1855, 1856, 1944, 1959,
@@ -269,7 +269,7 @@ TEST_F(Invoercontrole, TextsOfTheRulesExistInTheTable) {
     EXPECT_FALSE(T(n).empty()) << n;
 }
 
-TEST_F(Invoercontrole, TheListNumbersOnUntilItIsClosed) {
+TEST_F(InputCheck, TheListNumbersOnUntilItIsClosed) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   // The error list's window: how often it was made, the lines it got.

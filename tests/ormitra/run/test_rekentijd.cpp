@@ -16,14 +16,14 @@
 namespace ormitra {
 namespace {
 
-TEST(Rekentijd, DurationSumsTheSignedFieldDifferencesAndCountsMidnight) {
+TEST(CalculationTime, DurationSumsTheSignedFieldDifferencesAndCountsMidnight) {
   // 10:59:59.900 to 11:00:00.100: 3600 - 3540 - 59 - 0.8 = 0.2 s.
   EXPECT_NEAR(RekenDuur({10, 59, 59, 900}, {11, 0, 0, 100}), 0.2, 1e-12);
   // 23:59:59 to 00:00:01 passes midnight: 2 s, not -86398 s.
   EXPECT_NEAR(RekenDuur({23, 59, 59, 0}, {0, 0, 1, 0}), 2, 1e-12);
 }
 
-TEST(Rekentijd, StartAndEndLinesGoToTheCalculationMessages) {
+TEST(CalculationTime, StartAndEndLinesGoToTheCalculationMessages) {
   testprojecten::VastleggenInstellingen();
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";

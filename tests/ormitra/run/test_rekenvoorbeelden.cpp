@@ -95,7 +95,7 @@ const std::vector<TVoorbeeld>& Voorbeelden() {
   return v;
 }
 
-class Rekenvoorbeelden : public ::testing::Test {
+class WorkedExamples : public ::testing::Test {
  protected:
   void SetUp() override {
     vorige_ = fs::current_path();
@@ -153,7 +153,7 @@ class Rekenvoorbeelden : public ::testing::Test {
   fs::path vorige_;
 };
 
-TEST_F(Rekenvoorbeelden, ReportsMatchTheirGoldenFilesAndEveryPhaseBalances) {
+TEST_F(WorkedExamples, ReportsMatchTheirGoldenFilesAndEveryPhaseBalances) {
   for (const TVoorbeeld& v : Voorbeelden()) {
     SCOPED_TRACE(v.naam);
     Maken(v);
@@ -169,7 +169,7 @@ TEST_F(Rekenvoorbeelden, ReportsMatchTheirGoldenFilesAndEveryPhaseBalances) {
   }
 }
 
-TEST_F(Rekenvoorbeelden, ReliabilityExampleReportsEveryMechanismAndKeepsItsInput) {
+TEST_F(WorkedExamples, ReliabilityExampleReportsEveryMechanismAndKeepsItsInput) {
   // The probabilistic example as the start button runs it: each mechanism
   // gets its reliability index, the report its golden text, and the input
   // in memory is the project file's again afterwards (Berekenen checks it).
@@ -185,7 +185,7 @@ TEST_F(Rekenvoorbeelden, ReliabilityExampleReportsEveryMechanismAndKeepsItsInput
   }
 }
 
-TEST_F(Rekenvoorbeelden, ReportEndsOnceWithTheEndLine) {
+TEST_F(WorkedExamples, ReportEndsOnceWithTheEndLine) {
   // The end line closes the report after the last reported phase, once; a
   // rich-text report then ends its document.
   Maken(Voorbeelden().front());
@@ -209,7 +209,7 @@ void BerekenenEnNoteren(int p) {
   BerekenenEnToetsen(p);
 }
 
-TEST_F(Rekenvoorbeelden, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
+TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
   // The outcome is "stopped" whichever phase stopped, also when later
   // phases compute again, and the report's last lines tell it.
   const struct {
@@ -259,7 +259,7 @@ TEST_F(Rekenvoorbeelden, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
   }
 }
 
-TEST_F(Rekenvoorbeelden, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) {
+TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) {
   // The anchor-wall check ends the report itself on the last phase; when it
   // does not run there (the project has no anchor wall), the phase report
   // must end it.
@@ -276,7 +276,7 @@ TEST_F(Rekenvoorbeelden, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
-TEST_F(Rekenvoorbeelden, EN1997RunsReportEveryPassAndEndOnce) {
+TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
   // The simple example with the EN 1997 factors. Approach 3 carries the wall
   // through every pass: each phase once without factors and once with them,
   // the summary and the end line once, after the last. With the factors of
@@ -316,7 +316,7 @@ TEST_F(Rekenvoorbeelden, EN1997RunsReportEveryPassAndEndOnce) {
   }
 }
 
-TEST_F(Rekenvoorbeelden, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
+TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   // The simple example: classic, one length, every phase once: one row per
   // phase and node after the header; the moment column is the store's.
   Maken(Voorbeelden().front());
@@ -340,7 +340,7 @@ TEST_F(Rekenvoorbeelden, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   EXPECT_EQ(std::stod(v[7]), ResultaatMoment[1][1][1][AantalBouwfasen][N]);
 }
 
-TEST_F(Rekenvoorbeelden, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) {
+TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) {
   // A run on a disk that fills up while the echo is written, or only at the
   // report's very last byte, and a table saved on that disk: the report and
   // the table of the earlier run stay whole, no temporary file is left, and

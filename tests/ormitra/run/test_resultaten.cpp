@@ -20,7 +20,7 @@
 namespace ormitra {
 namespace {
 
-class Resultaten : public ::testing::Test {
+class Results : public ::testing::Test {
  protected:
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
@@ -66,7 +66,7 @@ class Resultaten : public ::testing::Test {
   TGeheugenUitvoer rapport;
 };
 
-TEST_F(Resultaten, TheStoreKeepsEachPassInItsOwnSlot) {
+TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   int f = 0, c = 0;
   KlassiekeCoefficienten = true;
   EXPECT_TRUE(ResultaatPlaats(f, c));
@@ -97,7 +97,7 @@ TEST_F(Resultaten, TheStoreKeepsEachPassInItsOwnSlot) {
   EXPECT_EQ(&ResultaatMoment[2][2][1][1][2] - begin, 2 * 212100 + 2 * 106050 + 5050 + 202 + 2 - 323402);
 }
 
-TEST_F(Resultaten, AFinishedReportGetsNothingMore) {
+TEST_F(Results, AFinishedReportGetsNothingMore) {
   NietVoldoendeAnker[1] = true;
   VerticaleKrachtLinksMoot[1][2] = 7;
   UitvoerAfgesloten = true;
@@ -111,7 +111,7 @@ TEST_F(Resultaten, AFinishedReportGetsNothingMore) {
   EXPECT_EQ(VerticaleKrachtLinks, 7);
 }
 
-TEST_F(Resultaten, AFailedPhaseWritesItsLengthAndStoresNothing) {
+TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   RTFUitvoer = false;
   LengteWand = 12.5;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
@@ -128,7 +128,7 @@ TEST_F(Resultaten, AFailedPhaseWritesItsLengthAndStoresNothing) {
   EXPECT_EQ(rapport.regels[1], ResourceLocalizer::GetString(844) + "1");
 }
 
-TEST_F(Resultaten, ASeriesEndsTheReportAtItsLastLengthOnly) {
+TEST_F(Results, ASeriesEndsTheReportAtItsLastLengthOnly) {
   // Start 10 m, 2 extra lengths of 0.5 m: the last length is 11 m; a length
   // within 1e-8 of it counts as the last.
   LengteKeuze = 2;
@@ -150,7 +150,7 @@ TEST_F(Resultaten, ASeriesEndsTheReportAtItsLastLengthOnly) {
   EXPECT_EQ(rapport.regels.back(), "\\par }");
 }
 
-TEST_F(Resultaten, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
+TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   // Factored pass, sheet pile wall without class data, gamma = 1: u.c. =
   // |M / (W fy 1000 / gamma)| = 100000 / (0.5 x 200 x 1000) = 1 at node 2.
   KlassiekeCoefficienten = false;
@@ -175,7 +175,7 @@ TEST_F(Resultaten, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   EXPECT_TRUE(NietVoldoendeDamwand[1]);
 }
 
-TEST_F(Resultaten, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
+TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
   // f = 0.8 gives the safety 1 / 0.8 = 1.25, N(8, 8, 4) in fixed notation,
   // right-aligned: "  1.2500". Layer count 1 on the left gives rows 1 and 2.
   RTFUitvoer = false;

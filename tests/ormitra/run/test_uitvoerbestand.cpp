@@ -31,7 +31,7 @@ namespace {
 
 using golden::Lezen;
 
-class Uitvoerbestand : public ::testing::Test {
+class OutputFile : public ::testing::Test {
  protected:
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
@@ -65,7 +65,7 @@ class TVolleSchijf : public TUitvoerBestand {
 
 }  // namespace
 
-TEST_F(Uitvoerbestand, RichTextEscapesEveryCharacterOutsideAsciiPlainTextUsesTheCodePage) {
+TEST_F(OutputFile, RichTextEscapesEveryCharacterOutsideAsciiPlainTextUsesTheCodePage) {
   // m² holds a Windows-1252 character (0xB2); m⁴ (U+2074) and the dagger's
   // neighbour ≤ (U+2264) have none.
   RTFUitvoer = true;
@@ -77,7 +77,7 @@ TEST_F(Uitvoerbestand, RichTextEscapesEveryCharacterOutsideAsciiPlainTextUsesThe
   EXPECT_EQ(CoderenUitvoerRegel("[m\u00B2] [m\u2074] \u2020 \u2264"), "[m\xB2] [m4] \x86 <=");
 }
 
-TEST_F(Uitvoerbestand, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
+TEST_F(OutputFile, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   const std::string naam = (map_ / "Pit.ormrep").string();
   RTFUitvoer = true;
   ASSERT_TRUE(SchrijvenEchoInvoer(naam));
@@ -107,7 +107,7 @@ TEST_F(Uitvoerbestand, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   UitvoerAfgesloten = false;
 }
 
-TEST_F(Uitvoerbestand, OnlyTheExactNameVelstoEchoGetsTheEndLines) {
+TEST_F(OutputFile, OnlyTheExactNameVelstoEchoGetsTheEndLines) {
   fs::current_path(map_);
   for (bool rtf : {true, false}) {
     RTFUitvoer = rtf;
@@ -123,7 +123,7 @@ TEST_F(Uitvoerbestand, OnlyTheExactNameVelstoEchoGetsTheEndLines) {
   }
 }
 
-TEST_F(Uitvoerbestand, AFolderThatCannotTakeFilesLeavesEverythingAsItWas) {
+TEST_F(OutputFile, AFolderThatCannotTakeFilesLeavesEverythingAsItWas) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   const fs::path naam = map_ / "missing" / "Pit.ormrep";
@@ -133,7 +133,7 @@ TEST_F(Uitvoerbestand, AFolderThatCannotTakeFilesLeavesEverythingAsItWas) {
   EXPECT_FALSE(fs::exists(naam));
 }
 
-TEST_F(Uitvoerbestand, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose) {
+TEST_F(OutputFile, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   struct Venster : THoofdvensterKoppeling {
@@ -152,7 +152,7 @@ TEST_F(Uitvoerbestand, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose
   EXPECT_EQ(gesloten, 1);
 }
 
-TEST_F(Uitvoerbestand, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
+TEST_F(OutputFile, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   struct Diensten : testprojecten::TProefDiensten {
@@ -178,7 +178,7 @@ TEST_F(Uitvoerbestand, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRu
   UitvoerAfgesloten = false;
 }
 
-TEST_F(Uitvoerbestand, UserTextCannotBreakTheRichTextDocument) {
+TEST_F(OutputFile, UserTextCannotBreakTheRichTextDocument) {
   // Braces and backslashes in every user text: header, file name, section,
   // phase and layer names.
   TekstBovenUitvoer = "a}b{c\\d\r";
@@ -209,7 +209,7 @@ TEST_F(Uitvoerbestand, UserTextCannotBreakTheRichTextDocument) {
 // locale: a Dutch report on an English system and an English report on a
 // Dutch system alike. The first and last day and month catch a table read
 // one place off.
-TEST_F(Uitvoerbestand, TheDateLineSpeaksTheReportsLanguageWhateverTheLocale) {
+TEST_F(OutputFile, TheDateLineSpeaksTheReportsLanguageWhateverTheLocale) {
   struct Geval {
     int taal;
     TDatumTijd moment;
@@ -239,7 +239,7 @@ TEST_F(Uitvoerbestand, TheDateLineSpeaksTheReportsLanguageWhateverTheLocale) {
   std::setlocale(LC_ALL, vorigeLocale.c_str());
 }
 
-TEST_F(Uitvoerbestand, ReportNameOfAProject) {
+TEST_F(OutputFile, ReportNameOfAProject) {
   EXPECT_EQ(BepalenUitvoerBestandsnaam("/data/pit.v2/Pit.ormjob"), "/data/pit.v2/Pit.ormrep");
   EXPECT_EQ(BepalenUitvoerBestandsnaam("/data/pit.v2/Pit"), "/data/pit.v2/Pit.ormrep");
 }
@@ -260,7 +260,7 @@ std::vector<fs::path> PlatteGoldenRapporten() {
 
 // A "?" squeezed between two characters ("[m?/m']", "(?I)") is a character
 // the code page lacked; a question of the report ends its sentence.
-TEST(PlatteTekst, NoPlainReportHoldsAQuestionMarkForACharacter) {
+TEST(PlainText, NoPlainReportHoldsAQuestionMarkForACharacter) {
   const auto rapporten = PlatteGoldenRapporten();
   ASSERT_GE(rapporten.size(), 20u);
   for (const fs::path& pad : rapporten) {

@@ -13,7 +13,7 @@
 
 namespace ormitra::test {
 
-void VensterTest::SetUp() {
+void WindowTest::SetUp() {
   ZorgenVoorApplicatie();
   ASSERT_TRUE(map_.isValid());
   vorigeMap_ = QDir::currentPath();
@@ -38,7 +38,7 @@ void VensterTest::SetUp() {
   ProgrammaVersie = "1.43";
 }
 
-void VensterTest::TearDown() {
+void WindowTest::TearDown() {
   // Destroyed without its closing question (the tests close it themselves
   // where the question matters).
   venster.reset();
@@ -52,7 +52,7 @@ void VensterTest::TearDown() {
     unsetenv("XDG_CONFIG_HOME");
 }
 
-void VensterTest::Starten(const QStringList& argumenten) {
+void WindowTest::Starten(const QStringList& argumenten) {
   venster = std::make_unique<TMainForm>();
   InstallerenVensterHaken(venster.get());
   auto o = openen;
@@ -62,7 +62,7 @@ void VensterTest::Starten(const QStringList& argumenten) {
   venster->FormCreate(argumenten);
 }
 
-QString VensterTest::SchrijvenVoorbeeld(const QString& naam) {
+QString WindowTest::SchrijvenVoorbeeld(const QString& naam) {
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map_.path());
   VoorbeeldEenvoudig();
@@ -73,7 +73,7 @@ QString VensterTest::SchrijvenVoorbeeld(const QString& naam) {
   return Pad(naam);
 }
 
-QString VensterTest::SchrijvenKapotProject(const QString& naam) {
+QString WindowTest::SchrijvenKapotProject(const QString& naam) {
   QFile f(Pad(naam));
   f.open(QIODevice::WriteOnly);
   f.write("Ormitra project file: input data of a retaining wall calculation\r\n&SetUps\r\n"
@@ -81,7 +81,7 @@ QString VensterTest::SchrijvenKapotProject(const QString& naam) {
   return Pad(naam);
 }
 
-std::vector<std::string> VensterTest::Meldingen() const {
+std::vector<std::string> WindowTest::Meldingen() const {
   std::vector<std::string> r;
   for (const auto& m : haak.meldingen) r.push_back(m.tekst);
   return r;

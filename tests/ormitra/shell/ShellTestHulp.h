@@ -39,7 +39,7 @@ struct DialoogAntwoorden {
   }
 };
 
-class VensterTest : public ::testing::Test {
+class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -35,10 +35,10 @@ void Toets(QWidget* w, Qt::Key toets) {
   QApplication::sendEvent(w, &uit);
 }
 
-class BedieningTest : public VensterTest {
+class ControlsTest : public WindowTest {
  protected:
   void SetUp() override {
-    VensterTest::SetUp();
+    WindowTest::SetUp();
     StartDialoogGeopendHaak = nullptr;  // the tests answer the dialog with keys
     Starten();
     StandaardDirectory = map_.path().toStdString();
@@ -48,7 +48,7 @@ class BedieningTest : public VensterTest {
     if (venster) venster->SluitenAlleKindvensters();
     Opruimen();
     InitialiserenInvoer();
-    VensterTest::TearDown();
+    WindowTest::TearDown();
   }
   static void Opruimen() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   std::vector<QMdiSubWindow*> Kinderen() const {
@@ -57,7 +57,7 @@ class BedieningTest : public VensterTest {
   }
 };
 
-TEST_F(BedieningTest, StartdialoogEnterIsJaEscIsNee) {
+TEST_F(ControlsTest, StartDialogEnterIsYesEscIsNo) {
   struct Geval {
     const char* naam;
     Qt::Key toets;
@@ -95,7 +95,7 @@ TEST_F(BedieningTest, StartdialoogEnterIsJaEscIsNee) {
   }
 }
 
-TEST_F(BedieningTest, AnnulerenBijHetAfsluitenHoudtProgrammaEnRapport) {
+TEST_F(ControlsTest, CancellingTheCloseKeepsProgramAndReport) {
   venster->show();
   Opdracht("BekijkenFile")->trigger();
   ASSERT_FALSE(EditForm.isNull());
@@ -117,7 +117,7 @@ TEST_F(BedieningTest, AnnulerenBijHetAfsluitenHoudtProgrammaEnRapport) {
   EXPECT_TRUE(venster->AfsluitenProgramma);
 }
 
-TEST_F(BedieningTest, TekstEditorUitMenuEnWerkbalk) {
+TEST_F(ControlsTest, TextEditorFromMenuAndToolbar) {
   venster->show();
   Opdracht("SpeedButton6")->setEnabled(false);
   for (const char* opdracht : {"BekijkenFile", "SpeedButton5"}) {
@@ -136,24 +136,36 @@ TEST_F(BedieningTest, TekstEditorUitMenuEnWerkbalk) {
   EXPECT_EQ(Opdracht("BekijkenFile")->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
-TEST_F(BedieningTest, PeilvensterUitHetMenuEenmaal) {
+TEST_F(ControlsTest, InputWindowsFromTheMenuOnce) {
   venster->show();
-  ASSERT_TRUE(Opdracht("Maaiveldpeilen1")->isEnabled());
-  const auto voor = Kinderen().size();
-  for (int keer = 0; keer < 2; ++keer) {
-    Opdracht("Maaiveldpeilen1")->trigger();
-    ASSERT_EQ(Kinderen().size(), voor + 1);
+  for (auto [opdracht, naam] : {std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
+                                std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
+    SCOPED_TRACE(opdracht);
+    ASSERT_TRUE(Opdracht(opdracht)->isEnabled());
+    const auto voor = Kinderen().size();
+    for (int keer = 0; keer < 2; ++keer) {
+      Opdracht(opdracht)->trigger();
+      ASSERT_EQ(Kinderen().size(), voor + 1);
+    }
+    QWidget* kind = Formvariabele(naam);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->parentWidget(), Kinderen().back());
+    delete Kinderen().back();
   }
-  QWidget* peilen = Formvariabele("VelstoMaaiveld1");
-  ASSERT_NE(peilen, nullptr);
-  EXPECT_EQ(peilen->parentWidget(), Kinderen().back());
-  delete Kinderen().back();
+  // OK of the vertical loads window puts the check mark on its command.
+  MainForm.MenucodesChecked[5] = false;
+  venster->InstellenMenuCodes();
+  Opdracht("Bovenbelastingenverticaal1")->trigger();
+  auto* ok = Formvariabele("VelstoBovenbelasting1")->findChild<QPushButton*>("BitBtn1");
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_TRUE(Opdracht("Bovenbelastingenverticaal1")->isChecked());
 }
 
 // The eight condition commands open their hub on the command's condition
 // and the hub opens that condition's window; leaving the hub through the
 // navigation marks the conditions as seen in the menu.
-TEST_F(BedieningTest, ConditieOpdrachtenOpenenDeHub) {
+TEST_F(ControlsTest, ConditieOpdrachtenOpenenDeHub) {
   venster->show();
   const char* opdrachten[] = {"AnkersStempels",       "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
                               "Volledigeinklemming1", "Horizontalekrachten1",           "Momenten1",
@@ -182,7 +194,7 @@ TEST_F(BedieningTest, ConditieOpdrachtenOpenenDeHub) {
 // Tiling and cascading on the smallest screen the program is made for: the
 // main window keeps its size, and children that do not fit beside each
 // other are reached by scrolling the frame.
-TEST_F(BedieningTest, SchikkenHoudtHetHoofdvensterOpHetScherm) {
+TEST_F(ControlsTest, ArrangingKeepsTheMainWindowOnScreen) {
   const QSize scherm(1024, 768);
   venster->resize(scherm);
   venster->show();
@@ -216,7 +228,7 @@ TEST_F(BedieningTest, SchikkenHoudtHetHoofdvensterOpHetScherm) {
   }
 }
 
-TEST_F(BedieningTest, DeVoortgangsvenstersPassenOpEenKleinScherm) {
+TEST_F(ControlsTest, TheProgressWindowsFitASmallScreen) {
   // The frame of a 1024 x 768 screen less the main window's bars.
   const QSize ruimte(1024, 768 - 120);
   OpenenVoortgangRekenen(venster.get());
@@ -233,7 +245,7 @@ TEST_F(BedieningTest, DeVoortgangsvenstersPassenOpEenKleinScherm) {
 }
 
 // Every menu command shows a caption of its own, never its component name.
-TEST_F(BedieningTest, MenuBijschriftenZijnGeenOnderdeelnamen) {
+TEST_F(ControlsTest, MenuCaptionsAreNotObjectNames) {
   for (int taal : {2, 1}) {
     TaalNummer = taal;
     venster->TaalKeuze();
@@ -257,7 +269,7 @@ TEST_F(BedieningTest, MenuBijschriftenZijnGeenOnderdeelnamen) {
 }
 
 // Qt's own buttons and dialogs follow the program's language.
-TEST_F(BedieningTest, QtsEigenTekstenInDeGekozenTaal) {
+TEST_F(ControlsTest, QtsOwnTextsInTheChosenLanguage) {
   const auto annuleren = [] {
     QDialogButtonBox knoppen(QDialogButtonBox::Cancel);
     return knoppen.button(QDialogButtonBox::Cancel)->text().remove('&');

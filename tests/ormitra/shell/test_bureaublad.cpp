@@ -61,9 +61,9 @@ void AlleVenstersNalopen(TMainForm* hoofd) {
 
 // A suite of its own: the main-window tests of the other files keep their
 // order when the whole program runs.
-class BureaubladTest : public VensterTest {};
+class DesktopTest : public WindowTest {};
 
-TEST_F(BureaubladTest, ElkeBedieningHeeftEenNaamInBeideTalen) {
+TEST_F(DesktopTest, EveryControlHasANameInBothLanguages) {
   Starten();
   AlleVenstersNalopen(venster.get());
   // An icon-only button is named by its tooltip, and follows it into the
@@ -79,7 +79,7 @@ TEST_F(BureaubladTest, ElkeBedieningHeeftEenNaamInBeideTalen) {
   venster->TaalKeuze();
 }
 
-TEST(Toegankelijkheid, EenNaamlozeBedieningWordtGevonden) {
+TEST(Accessibility, AControlWithoutANameIsFound) {
   // The check itself: a field without label or tooltip and an empty button
   // are reported; a label's buddy and a captioned button are not.
   ZorgenVoorApplicatie();
@@ -117,7 +117,7 @@ QList<QToolButton*> Werkbalkknoppen(QWidget* w) {
   return knoppen;
 }
 
-TEST_F(BureaubladTest, WerkbalkenTonenIconenOokZonderThema) {
+TEST_F(DesktopTest, ToolbarsShowIconsEvenWithoutATheme) {
   // With a theme that does not exist every icon comes from the copies
   // compiled into the program: none may be missing.
   const QString thema = QIcon::themeName();
@@ -137,7 +137,7 @@ TEST_F(BureaubladTest, WerkbalkenTonenIconenOokZonderThema) {
   }
 }
 
-TEST(Iconen, ThemaEerstDanDeEigenKopie) {
+TEST(Icons, ThemeFirstThenTheOwnCopy) {
   ZorgenVoorApplicatie();
   platform::qt::InstellenIcoonThema();
   // Where the theme has the icon it is the theme's (by name); our own plot
@@ -165,7 +165,7 @@ TEST(Iconen, ThemaEerstDanDeEigenKopie) {
   }
 }
 
-TEST(Kleuren, ConstantenEnSysteemkleurenInQt) {
+TEST(Colours, ConstantsAndSystemColoursInQt) {
   ZorgenVoorApplicatie();
   // Cream $F0FBFF is red 255, green 251, blue 240 (not the light blue
   // #F0FBFF); the error list's light yellow $80FFFF is #FFFF80.

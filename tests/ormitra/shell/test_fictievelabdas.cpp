@@ -51,10 +51,10 @@ struct UitvoerOpname : TGebruikersKoppeling {
   void GeometriePlotGlijcirkels() override { onder->GeometriePlotGlijcirkels(); }
 };
 
-class FictieveLabdas : public VensterTest {
+class FictitiousLambdas : public WindowTest {
  protected:
   void SetUp() override {
-    VensterTest::SetUp();
+    WindowTest::SetUp();
     StartDialoogGeopendHaak = nullptr;
     if (VluchtigeInformatie) VluchtigeInformatie->close();
     Starten();
@@ -74,7 +74,7 @@ class FictieveLabdas : public VensterTest {
     AanpassingFictieveLabdas = false;
     AantalGlijvlakkenCulmann = 40;
     InitialiserenInvoer();
-    VensterTest::TearDown();
+    WindowTest::TearDown();
   }
   // Runs the example with the option as given; the dialog, when it opens,
   // goes to Antwoord. Gives the report without its clock lines.
@@ -102,7 +102,7 @@ class FictieveLabdas : public VensterTest {
   std::vector<std::string>& getoond = opname.getoond;
 };
 
-TEST_F(FictieveLabdas, OKZonderWijzigingGeeftHetRapportZonderDeOptie) {
+TEST_F(FictitiousLambdas, OKWithoutChangeGivesTheReportWithoutTheOption) {
   const QString zonder = Rekenen(false);
   ASSERT_TRUE(zonder.contains("End of the calculation"));
   const double bovenkant = BovenkantWandNAP;
@@ -135,7 +135,7 @@ TEST_F(FictieveLabdas, OKZonderWijzigingGeeftHetRapportZonderDeOptie) {
   EXPECT_TRUE(VelstoAanpassenLabdasFictief1.isNull());
 }
 
-TEST_F(FictieveLabdas, OngeldigDrietalInEenAndereLengteWordtGeweigerd) {
+TEST_F(FictitiousLambdas, InvalidTripleInAnotherLengthIsRefused) {
   LengteKeuze = 2;
   StartLengteWand = LengteWand;
   DeltaLengteWand = 0.5;
@@ -158,7 +158,7 @@ TEST_F(FictieveLabdas, OngeldigDrietalInEenAndereLengteWordtGeweigerd) {
   EXPECT_EQ(getoondeLengte, 2);
 }
 
-TEST_F(FictieveLabdas, AnnulerenHersteltBeideZijdenEnRondtHetRapportAf) {
+TEST_F(FictitiousLambdas, CancelRestoresBothSidesAndFinishesTheReport) {
   const QString zonder = Rekenen(false);
   double rechtsVoor = 0, rechtsNa = -1;
   const QString geannuleerd = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
@@ -175,7 +175,7 @@ TEST_F(FictieveLabdas, AnnulerenHersteltBeideZijdenEnRondtHetRapportAf) {
   EXPECT_FALSE(PeilenOmgerekend);
 }
 
-TEST_F(FictieveLabdas, SluitenBeeindigtDeRunZonderFasen) {
+TEST_F(FictitiousLambdas, ClosingEndsTheRunWithoutPhases) {
   double voor = 0;
   const QString gesloten = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
     voor = FictieveLabdaActiefLinks[1][1][1];
@@ -191,7 +191,7 @@ TEST_F(FictieveLabdas, SluitenBeeindigtDeRunZonderFasen) {
   EXPECT_TRUE(VelstoAanpassenLabdasFictief1.isNull());
 }
 
-TEST_F(FictieveLabdas, LengteKeuzeInEenReeks) {
+TEST_F(FictitiousLambdas, LengthChoiceInASeries) {
   LengteKeuze = 2;
   StartLengteWand = 10;
   DeltaLengteWand = 0.5;

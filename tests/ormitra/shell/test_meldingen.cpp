@@ -29,7 +29,7 @@ using platform::qt::Kleur;
 using platform::qt::MeldingOpmaak;
 using platform::qt::MeldingTeksten;
 
-TEST(MeldingDialoog, TitelKleurEnLettertypePerSoort) {
+TEST(MessageDialog, TitleColourAndFontPerKind) {
   const MeldingTeksten en;
   struct Geval {
     MeldingSoort soort;
@@ -65,7 +65,7 @@ TEST(MeldingDialoog, TitelKleurEnLettertypePerSoort) {
   EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 0.8).PuntGrootte, 9);
 }
 
-TEST(MeldingDialoog, KnoppenHetenNaarHunEigenKnop) {
+TEST(MessageDialog, ButtonsAreNamedAfterTheirKind) {
   ZorgenVoorApplicatie();
   MeldingTeksten nl;
   nl.Ja = "Ja";
@@ -94,7 +94,7 @@ TEST(MeldingDialoog, KnoppenHetenNaarHunEigenKnop) {
   platform::qt::MeldingTekstenHaak = nullptr;
 }
 
-TEST(MeldingDialoog, GeeftHetResultaatVanDeGedrukteKnop) {
+TEST(MessageDialog, ReturnsTheResultOfThePressedButton) {
   ZorgenVoorApplicatie();
   struct Geval {
     platform::Knoppen knoppen;
@@ -124,7 +124,7 @@ TEST(MeldingDialoog, GeeftHetResultaatVanDeGedrukteKnop) {
   platform::qt::MeldingGetoondHaak = nullptr;
 }
 
-TEST(QtKoppeling, BezigCursorEnKlembord) {
+TEST(QtLink, BusyCursorAndClipboard) {
   ZorgenVoorApplicatie();
   platform::qt::QtKoppeling qt;
   qt.BezigCursor(true);
@@ -137,7 +137,7 @@ TEST(QtKoppeling, BezigCursorEnKlembord) {
   EXPECT_EQ(qt.KlembordLezen(), "a\tb\r\n");
 }
 
-TEST(OpslagBijFoutVenster, EenMeldingMetDeEersteCode) {
+TEST(SafetyStoreWindow, OneMessageWithTheFirstCode) {
   ZorgenVoorApplicatie();
   TaalNummer = 2;
   TaalKeuze();
@@ -171,7 +171,7 @@ TEST(OpslagBijFoutVenster, EenMeldingMetDeEersteCode) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(Schaling, FactorPlaatsEnMaten) {
+TEST(Scaling, FactorPositionAndSizes) {
   // Density mode: dpi / 96. Otherwise target height / start height.
   EXPECT_DOUBLE_EQ(SchaalFactor(true, 144, true, 1080, 1080, 1080), 1.5);
   EXPECT_DOUBLE_EQ(SchaalFactor(false, 144, true, 1080, 1080, 1080), 1.0);

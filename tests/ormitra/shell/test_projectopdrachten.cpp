@@ -44,10 +44,10 @@ void SchrijvenPlaatje(const QString& naam) {
   p.fillRect(QRect(10, 10, 80, 80), Qt::blue);
 }
 
-class ProjectTest : public VensterTest {
+class ProjectTest : public WindowTest {
  protected:
   void SetUp() override {
-    VensterTest::SetUp();
+    WindowTest::SetUp();
     project = SchrijvenVoorbeeld("Kade.ormjob");
     Starten();
   }
@@ -59,7 +59,7 @@ class ProjectTest : public VensterTest {
   QString project;
 };
 
-TEST_F(ProjectTest, OpenenMaaktHetProjectHuidig) {
+TEST_F(ProjectTest, OpeningMakesTheProjectCurrent) {
   Openen(project);
   EXPECT_EQ(MainForm.Databestand, project.toStdString());
   EXPECT_EQ(StandaardDirectory, map_.path().toStdString() + "/");
@@ -78,7 +78,7 @@ TEST_F(ProjectTest, OpenenMaaktHetProjectHuidig) {
   EXPECT_TRUE(haak.meldingen.empty());
 }
 
-TEST_F(ProjectTest, VoorbeeldplaatjeBijHetBladeren) {
+TEST_F(ProjectTest, PreviewPictureWhileBrowsing) {
   SchrijvenPlaatje(Pad("Kade.svg"));
   const QString zonder = SchrijvenVoorbeeld("Zonder.ormjob");
   Starten();
@@ -105,7 +105,7 @@ TEST_F(ProjectTest, VoorbeeldplaatjeBijHetBladeren) {
   EXPECT_EQ(VoorbeeldPlaatje("/a/b/Kade.ormjob"), "/a/b/Kade.svg");
 }
 
-TEST_F(ProjectTest, EenAfgewezenProjectWordtNietHuidig) {
+TEST_F(ProjectTest, ARefusedProjectDoesNotBecomeCurrent) {
   Openen(project);
   const double lengte = LengteWand;
   Openen(SchrijvenKapotProject("Kapot.ormjob"));
@@ -116,7 +116,7 @@ TEST_F(ProjectTest, EenAfgewezenProjectWordtNietHuidig) {
   EXPECT_TRUE(Opdracht("Grondeigenschappen1")->isChecked());
 }
 
-TEST_F(ProjectTest, EenAndereExtensieWordtNietGelezen) {
+TEST_F(ProjectTest, AnotherExtensionIsNotRead) {
   QFile::copy(project, Pad("Kade.txt"));
   LengteWand = 0;
   Openen(Pad("Kade.txt"));
@@ -127,7 +127,7 @@ TEST_F(ProjectTest, EenAndereExtensieWordtNietGelezen) {
   EXPECT_DOUBLE_EQ(LengteWand, 0.0);
 }
 
-TEST_F(ProjectTest, NieuwProbleemVergeetDeNaam) {
+TEST_F(ProjectTest, NewProblemForgetsTheName) {
   Openen(project);
   haak.antwoorden = {platform::Resultaat::Annuleren};
   Opdracht("Nieuwprobleem1")->trigger();
@@ -150,7 +150,7 @@ TEST_F(ProjectTest, NieuwProbleemVergeetDeNaam) {
   EXPECT_GT(LengteInBestand(project), 0.0);
 }
 
-TEST_F(ProjectTest, OpslaanAlsEnDaarnaOpslaanZonderDialoog) {
+TEST_F(ProjectTest, SaveAsThenSaveWithoutADialog) {
   Openen(project);
   const double lengte = LengteWand;
   const QString nieuw = Pad("Kade2.ormjob");
@@ -174,7 +174,7 @@ TEST_F(ProjectTest, OpslaanAlsEnDaarnaOpslaanZonderDialoog) {
   EXPECT_TRUE(haak.meldingen.empty());
 }
 
-TEST_F(ProjectTest, OpslaanAlsGeannuleerdOfNietOverschrevenHoudtHetProject) {
+TEST_F(ProjectTest, SaveAsCancelledOrNotOverwrittenKeepsTheProject) {
   Openen(project);
   const QString ander = SchrijvenVoorbeeld("Ander.ormjob");
   Openen(project);
@@ -201,7 +201,7 @@ TEST_F(ProjectTest, OpslaanAlsGeannuleerdOfNietOverschrevenHoudtHetProject) {
   EXPECT_TRUE(venster->Weggeschreven);
 }
 
-TEST_F(ProjectTest, BestandVerwijderen) {
+TEST_F(ProjectTest, DeleteFile) {
   auto verwijder = std::make_shared<DialoogAntwoorden>();
   venster->VerwijderDialoogHaak = [verwijder](const TBestandsVraag& v) { return (*verwijder)(v); };
   std::vector<std::string> uitLijst;
@@ -224,7 +224,7 @@ TEST_F(ProjectTest, BestandVerwijderen) {
   EXPECT_EQ(uitLijst.size(), 1u);
 }
 
-TEST_F(ProjectTest, RekenenZonderInvoer) {
+TEST_F(ProjectTest, CalculateWithoutInput) {
   LengteWand = 0;  // no wall entered yet
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
@@ -235,7 +235,7 @@ TEST_F(ProjectTest, RekenenZonderInvoer) {
   EXPECT_TRUE(haak.cursor.size() >= 2 && !haak.cursor.back());
 }
 
-TEST_F(ProjectTest, RekenenSchrijftEerstEnGaatNaarUitvoermodus) {
+TEST_F(ProjectTest, CalculateSavesFirstAndGoesToOutputMode) {
   Openen(project);
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
@@ -258,7 +258,7 @@ TEST_F(ProjectTest, RekenenSchrijftEerstEnGaatNaarUitvoermodus) {
   EXPECT_TRUE(Opdracht("GrafischeUitvoer1")->isEnabled());
 }
 
-TEST_F(ProjectTest, EenFoutTijdensHetOpenenWordtGemeldEnBewaard) {
+TEST_F(ProjectTest, AnErrorWhileOpeningIsReportedAndKept) {
   struct Diensten : TRunDiensten {
     std::vector<std::string> codes;
     void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
@@ -280,7 +280,7 @@ TEST_F(ProjectTest, EenFoutTijdensHetOpenenWordtGemeldEnBewaard) {
   EXPECT_FALSE(venster->findChild<TFormBitmapOPenFile*>("FormBitmapOPenFile")->isVisible());
 }
 
-TEST_F(ProjectTest, TijdensDeBerekeningZijnMenusEnWerkbalkUit) {
+TEST_F(ProjectTest, MenusAndToolbarAreOffDuringTheCalculation) {
   Openen(project);
   opslaan->antwoorden.push_back(project);
   bool menusAan = true, werkbalkAan = true;
@@ -298,7 +298,7 @@ TEST_F(ProjectTest, TijdensDeBerekeningZijnMenusEnWerkbalkUit) {
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
 }
 
-TEST_F(ProjectTest, DeInvoercontroleToontZijnLijstEnRekentNiet) {
+TEST_F(ProjectTest, TheInputCheckShowsItsListAndDoesNotCalculate) {
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
   venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
@@ -322,7 +322,7 @@ TEST_F(ProjectTest, DeInvoercontroleToontZijnLijstEnRekentNiet) {
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
 }
 
-TEST_F(ProjectTest, RekenenAanEenVoorbeeld) {
+TEST_F(ProjectTest, CalculatingAnExample) {
   int runs = 0;
   std::string gerekend;
   BerekeningUitvoerenHaak = [&](const std::string& p) {
@@ -359,7 +359,7 @@ TEST_F(ProjectTest, RekenenAanEenVoorbeeld) {
   EXPECT_EQ(na.readAll(), eigenInhoud);
 }
 
-TEST_F(ProjectTest, DeBerekeningVanHetVoorbeeldSchrijftHaarRapport) {
+TEST_F(ProjectTest, TheExampleCalculationWritesItsReport) {
   InstallerenBerekening();
   StandaardDirectory = map_.path().toStdString();
   venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
@@ -389,7 +389,7 @@ namespace {
 
 // The look of the window with an open project, rendered beside the test
 // program for a person to look at (not kept in the repository).
-TEST_F(ProjectTest, SchermafdrukMetEenOpenProject) {
+TEST_F(ProjectTest, ScreenshotWithAnOpenProject) {
   Openen(project);
   venster->resize(1280, 800);
   venster->show();

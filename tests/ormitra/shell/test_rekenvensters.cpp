@@ -56,10 +56,10 @@ W* Kind(QWidget* w, const char* naam) {
   return w ? w->findChild<W*>(naam) : nullptr;
 }
 
-class RekenVensterTest : public VensterTest {
+class CalculationWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    VensterTest::SetUp();
+    WindowTest::SetUp();
     StartDialoogGeopendHaak = nullptr;  // these tests answer the dialog themselves
     // A hint left by an earlier run elsewhere.
     if (VluchtigeInformatie) VluchtigeInformatie->close();
@@ -80,7 +80,7 @@ class RekenVensterTest : public VensterTest {
     ExterneEditorKeuze = 0;
     ExternDocumentNaam.clear();
     InitialiserenInvoer();  // the next test starts from a new problem
-    VensterTest::TearDown();
+    WindowTest::TearDown();
   }
   void Voorbeeld(void (*routine)()) { venster->VoorbeeldOpenen(routine, Pad("Voorbeelden").toStdString()); }
   // The calculate command; gives the start dialog it opened (or nullptr).
@@ -93,7 +93,7 @@ class RekenVensterTest : public VensterTest {
   std::vector<std::string> getoond;
 };
 
-TEST_F(RekenVensterTest, HetEenvoudigeVoorbeeldDoorDeStartdialoogTotHetRapport) {
+TEST_F(CalculationWindowTest, TheSimpleExampleThroughTheStartDialogToTheReport) {
   Voorbeeld(VoorbeeldEenvoudig);
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
@@ -132,7 +132,7 @@ TEST_F(RekenVensterTest, HetEenvoudigeVoorbeeldDoorDeStartdialoogTotHetRapport) 
   EXPECT_FALSE(RekenenBezig);
 }
 
-TEST_F(RekenVensterTest, HetRapportStaatInDeEigenViewer) {
+TEST_F(CalculationWindowTest, TheReportOpensInTheOwnViewer) {
   // The viewer as the program installs it at start.
   EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
   Voorbeeld(VoorbeeldEenvoudig);
@@ -157,7 +157,7 @@ TEST_F(RekenVensterTest, HetRapportStaatInDeEigenViewer) {
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
 }
 
-TEST_F(RekenVensterTest, InvoerfoutenInDeLijstEnGeenBerekening) {
+TEST_F(CalculationWindowTest, InputErrorsInTheListAndNoCalculation) {
   Voorbeeld(VoorbeeldEenvoudig);
   // Levels against the datum with the wall top far below the surface: the
   // input check lists the soil above the wall top.
@@ -177,7 +177,7 @@ TEST_F(RekenVensterTest, InvoerfoutenInDeLijstEnGeenBerekening) {
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
 }
 
-TEST_F(RekenVensterTest, DeFoutlijstNummertEnHoudtZijnPlaats) {
+TEST_F(CalculationWindowTest, TheErrorListNumbersAndKeepsItsPlace) {
   ToevoegenFoutmelding("eerste");
   ToevoegenFoutmelding("");
   ASSERT_FALSE(Form116.isNull());
@@ -196,7 +196,7 @@ TEST_F(RekenVensterTest, DeFoutlijstNummertEnHoudtZijnPlaats) {
   EXPECT_EQ(Form116->parentWidget()->size(), QSize(500, 250));
 }
 
-TEST_F(RekenVensterTest, EenRapportDatNietGeschrevenKanWordenStoptDeStart) {
+TEST_F(CalculationWindowTest, AReportThatCannotBeWrittenStopsTheStart) {
   Voorbeeld(VoorbeeldEenvoudig);
   // A folder where the report would go: the echo cannot create the file.
   ASSERT_TRUE(QDir(Pad("Voorbeelden")).mkdir("ExampleSimple.ormrep"));
@@ -216,7 +216,7 @@ TEST_F(RekenVensterTest, EenRapportDatNietGeschrevenKanWordenStoptDeStart) {
   EXPECT_TRUE(VluchtigeInformatie.isNull());
 }
 
-TEST_F(RekenVensterTest, NeeSluitEnRekentNiet) {
+TEST_F(CalculationWindowTest, NoClosesAndDoesNotCalculate) {
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
   Voorbeeld(VoorbeeldEenvoudig);
@@ -229,7 +229,7 @@ TEST_F(RekenVensterTest, NeeSluitEnRekentNiet) {
   EXPECT_FALSE(MainForm.BerekeningUitgevoerd);
 }
 
-TEST_F(RekenVensterTest, TijdensDeBerekeningGaatAllesUitBehalveDeVoortgang) {
+TEST_F(CalculationWindowTest, DuringTheCalculationAllButTheProgressIsOff) {
   Voorbeeld(VoorbeeldEenvoudig);
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
@@ -265,7 +265,7 @@ TEST_F(RekenVensterTest, TijdensDeBerekeningGaatAllesUitBehalveDeVoortgang) {
   EXPECT_EQ(haak.voortgang.back(), "fase 1");
 }
 
-TEST_F(RekenVensterTest, DeStartdialoogVolgtHetProject) {
+TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
   Voorbeeld(VoorbeeldEenvoudig);
@@ -330,7 +330,7 @@ TEST_F(RekenVensterTest, DeStartdialoogVolgtHetProject) {
   EXPECT_EQ(runs, 1);
 }
 
-TEST_F(RekenVensterTest, EenUitgevinkteAnkerschotcontroleWordtNietGerekend) {
+TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   Voorbeeld(VoorbeeldEenvoudig);
   AnkerschotAanwezigRechts = true;
   AnkerschotBerekenen = true;
@@ -351,10 +351,10 @@ TEST_F(RekenVensterTest, EenUitgevinkteAnkerschotcontroleWordtNietGerekend) {
 }
 
 // The Culmann example: its options dialog waits inside the run.
-class CulmannTest : public RekenVensterTest {
+class CulmannTest : public CalculationWindowTest {
  protected:
   void SetUp() override {
-    RekenVensterTest::SetUp();
+    CalculationWindowTest::SetUp();
     Voorbeeld(VoorbeeldCulmann);
     AantalGlijvlakkenCulmann = 40;
     KnikInGlijvlakken = false;
@@ -363,11 +363,11 @@ class CulmannTest : public RekenVensterTest {
   void TearDown() override {
     AantalGlijvlakkenCulmann = 40;
     KnikInGlijvlakken = false;
-    RekenVensterTest::TearDown();
+    CalculationWindowTest::TearDown();
   }
 };
 
-TEST_F(CulmannTest, OKRekentMetDeGekozenOpties) {
+TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   int aantalBijOK = 0;
   QString titel, modusTijdensWachten;
   CulmannDialoogGeopendHaak = [&](TVelstoBesturingBovendam1* d) {
@@ -398,7 +398,7 @@ TEST_F(CulmannTest, OKRekentMetDeGekozenOpties) {
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
 }
 
-TEST_F(CulmannTest, AnnulerenZetDeOptiesTerugEnRekentNiet) {
+TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
   const double bovenkant = BovenkantWandNAP;
   const bool nap = NiveausTovNAP;
   CulmannDialoogGeopendHaak = [](TVelstoBesturingBovendam1* d) {
@@ -424,7 +424,7 @@ TEST_F(CulmannTest, AnnulerenZetDeOptiesTerugEnRekentNiet) {
   EXPECT_TRUE(venster->menuBar()->isEnabled());
 }
 
-TEST_F(CulmannTest, HetAantalGlijvlakken) {
+TEST_F(CulmannTest, TheNumberOfSlipPlanes) {
   PhiCReductie = true;
   TVelstoBesturingBovendam1 d;
   // With phi-c reduction the adjusting of the coefficients is off.
@@ -455,7 +455,7 @@ TEST_F(CulmannTest, HetAantalGlijvlakken) {
   EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
 }
 
-TEST_F(RekenVensterTest, DeProbabilistischeVoortgang) {
+TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
   Voorbeeld(VoorbeeldEenvoudig);
   ProbabilistischeBerekening = true;
   QWidget* dialoog = Rekenen();
@@ -499,7 +499,7 @@ TEST_F(RekenVensterTest, DeProbabilistischeVoortgang) {
   EXPECT_EQ(haak.voortgang.back(), "na het sluiten");
 }
 
-TEST_F(RekenVensterTest, HetProbabilistischeVoorbeeldDoorDeStartdialoog) {
+TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   Voorbeeld(VoorbeeldAFDA);
   // A probabilistic project is saved before every run.
   opslaan->antwoorden.push_back(Pad("ExampleAFDA.ormjob"));
@@ -541,7 +541,7 @@ TEST_F(RekenVensterTest, HetProbabilistischeVoorbeeldDoorDeStartdialoog) {
   EXPECT_TRUE(kader->grab().save(QCoreApplication::applicationDirPath() + "/voortgang_afda.png"));
 }
 
-TEST(HintNaDeBerekening, SchuiftWegEnSluit) {
+TEST(HintAfterCalculation, SlidesAwayAndCloses) {
   ZorgenVoorApplicatie();
   TaalNummer = 2;
   TaalKeuze();
@@ -566,7 +566,7 @@ TEST(HintNaDeBerekening, SchuiftWegEnSluit) {
   EXPECT_TRUE(VluchtigeInformatie.isNull());
 }
 
-TEST_F(RekenVensterTest, DeWoordverwerkerKrijgtHetVolledigePad) {
+TEST_F(CalculationWindowTest, TheWordProcessorGetsTheFullPath) {
   std::vector<std::pair<int, std::string>> gestart;
   std::vector<std::string> titels;
   bool lukt = true;

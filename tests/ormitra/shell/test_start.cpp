@@ -23,7 +23,7 @@ const std::string K = "KELVADRA.Instel/";
 
 QString Basis() { return QString::fromStdString("Ormitra  Version: " + ProgrammaVersie + " (64 bits)"); }
 
-TEST_F(VensterTest, StartOpLegeInstellingenInHetEngels) {
+TEST_F(WindowTest, StartOnEmptySettingsInEnglish) {
   Starten();
   EXPECT_EQ(TaalNummer, 2);
   EXPECT_EQ(TaalBasis, 20000);
@@ -76,7 +76,7 @@ TEST_F(VensterTest, StartOpLegeInstellingenInHetEngels) {
   EXPECT_TRUE(haak.meldingen.empty());
 }
 
-TEST_F(VensterTest, StartLeestDeOpgeslagenInstellingen) {
+TEST_F(WindowTest, StartReadsTheStoredSettings) {
   reg.SchrijvenTekst(K + "TaalUitvoer", "TaalkeuzeNr", "1");
   reg.SchrijvenTekst(K + "RTF_weergave", "RTF", "0");
   reg.SchrijvenTekst(K + "DefaultDir", "DefaultDirectory", "/tmp");
@@ -110,14 +110,14 @@ TEST_F(VensterTest, StartLeestDeOpgeslagenInstellingen) {
   StringGridTekenStijl = 0;
 }
 
-TEST_F(VensterTest, EenTaalnummerBuitenEenByteGeeftEngels) {
+TEST_F(WindowTest, ALanguageNumberBeyondAByteGivesEnglish) {
   reg.SchrijvenTekst(K + "TaalUitvoer", "TaalkeuzeNr", "300");
   Starten();
   EXPECT_EQ(TaalNummer, 2);
   EXPECT_EQ(Opdracht("InlezenGeg")->text(), "Load input");
 }
 
-TEST_F(VensterTest, DerdeTaalZonderTeksten) {
+TEST_F(WindowTest, ThirdLanguageWithoutTexts) {
   reg.SchrijvenTekst(K + "TaalUitvoer", "TaalkeuzeNr", "3");
   Starten();
   EXPECT_EQ(TaalBasis, 30000);
@@ -127,14 +127,14 @@ TEST_F(VensterTest, DerdeTaalZonderTeksten) {
   TaalNummer = 2;
 }
 
-TEST_F(VensterTest, HintVanDeOpdrachtOpDeStatusregel) {
+TEST_F(WindowTest, HintOfTheCommandOnTheStatusLine) {
   Starten();
   QStatusTipEvent tip(Opdracht("InlezenGeg")->statusTip());
   QApplication::sendEvent(venster.get(), &tip);
   EXPECT_EQ(Tekst("StatusLine"), "Loading of saved job");
 }
 
-TEST_F(VensterTest, ProjectOpDeOpdrachtregel) {
+TEST_F(WindowTest, ProjectOnTheCommandLine) {
   // Mixed case in the name and the extension: the name is taken as given.
   const QString naam = SchrijvenVoorbeeld("Kade Noord.ORMJOB");
   Starten({naam});
@@ -155,7 +155,7 @@ TEST_F(VensterTest, ProjectOpDeOpdrachtregel) {
   EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Informatie);
 }
 
-TEST_F(VensterTest, OpdrachtregelZonderLeesbaarProject) {
+TEST_F(WindowTest, CommandLineWithoutAReadableProject) {
   struct Geval {
     const char* naam;
     const char* inhoud;  // nullptr: no file
@@ -190,7 +190,7 @@ TEST_F(VensterTest, OpdrachtregelZonderLeesbaarProject) {
   }
 }
 
-TEST_F(VensterTest, VeiligheidsopslagWordtBijDeStartTeruggelezen) {
+TEST_F(WindowTest, SafetyStoreIsReadBackAtTheStart) {
   const QString naam = SchrijvenVoorbeeld("SafetyStore.ormjob");
   reg.SchrijvenTekst(K + "SafetyStore", "SafetyStoreHappened", "1");
   reg.SchrijvenTekst(K + "SafetyStore", "Filename", "  " + naam.toStdString() + " ");
@@ -207,7 +207,7 @@ TEST_F(VensterTest, VeiligheidsopslagWordtBijDeStartTeruggelezen) {
   EXPECT_EQ(haak.piepen.size(), 1u);
 }
 
-TEST_F(VensterTest, AfsluitenMetZijnVraagBeideAntwoorden) {
+TEST_F(WindowTest, ClosingWithItsQuestionBothAnswers) {
   Starten();
   venster->show();
   StandaardDirectory = map_.path().toStdString() + "/";
@@ -231,7 +231,7 @@ TEST_F(VensterTest, AfsluitenMetZijnVraagBeideAntwoorden) {
   EXPECT_EQ(reg.LezenTekst(K + "KeyboardAfmetingen", "TouchKeyBoardVisible", ""), "0");
 }
 
-TEST_F(VensterTest, AfsluitenTijdensEenDownloadVraagtNiets) {
+TEST_F(WindowTest, ClosingDuringADownloadAsksNothing) {
   Starten();
   venster->show();
   DownloadNieuweVersieGestart = true;
@@ -239,7 +239,7 @@ TEST_F(VensterTest, AfsluitenTijdensEenDownloadVraagtNiets) {
   EXPECT_TRUE(haak.meldingen.empty());
 }
 
-TEST_F(VensterTest, ModusEnMenucodes) {
+TEST_F(WindowTest, ModeAndMenuCodes) {
   Starten();
   venster->ModeAanpassen(1);
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
@@ -269,7 +269,7 @@ TEST_F(VensterTest, ModusEnMenucodes) {
 // The start reads the user's last confirmed safety factors from the
 // configuration folder; a file with a value that is no number keeps the
 // built-in factors, is told once and the program starts all the same.
-TEST_F(VensterTest, StartLeestDeBewaardeVeiligheidsfactoren) {
+TEST_F(WindowTest, StartReadsTheSavedSafetyFactors) {
   QDir(map_.path()).mkpath("Ormitra");
   auto schrijven = [this](const QByteArray& inhoud) {
     QFile f(Pad("Ormitra/LocalPartialCoefficients"));

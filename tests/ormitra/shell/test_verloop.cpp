@@ -13,7 +13,7 @@
 namespace ormitra::test {
 namespace {
 
-TEST_F(VensterTest, EenSessieVanStartTotAfsluiten) {
+TEST_F(WindowTest, ASessionFromStartToClose) {
   const QString basis = QString::fromStdString("Ormitra  Version: " + ProgrammaVersie + " (64 bits)");
   const QString project = SchrijvenVoorbeeld("Kade.ormjob");
   const QString kopie = Pad("Kade-kopie.ormjob");

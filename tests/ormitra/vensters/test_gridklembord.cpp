@@ -38,7 +38,7 @@ class ProefGrid : public TCelToegang {
   std::vector<std::string> cellen_;
 };
 
-class GridKlembord : public ::testing::Test {
+class GridClipboard : public ::testing::Test {
  protected:
   void SetUp() override {
     UndoTekstGrid.clear();
@@ -48,7 +48,7 @@ class GridKlembord : public ::testing::Test {
   platform::HaakBlok blok{haak};
 };
 
-TEST_F(GridKlembord, KopierenGeeftTabsTussenCellenEnRegeleindenPerRij) {
+TEST_F(GridClipboard, CopyGivesTabsBetweenCellsAndLineEndsPerRow) {
   ProefGrid g(4, 4);
   g.selectie = {1, 2, 1, 2};
   KopierenGridNaarKlembord(g);
@@ -72,7 +72,7 @@ std::string Rij(const ProefGrid& g, int r) {
   return g.Cells(1, r) + "|" + g.Cells(2, r) + "|" + g.Cells(3, r);
 }
 
-TEST_F(GridKlembord, PlakkenVolgtHetTekstformaat) {
+TEST_F(GridClipboard, PasteFollowsTheTextFormat) {
   const std::vector<PlakGeval> gevallen = {
       {"blok van twee bij twee", "a\tb\r\nc\td\r\n", 1, {"a|b|3,1", "c|d|3,2", "1,3|2,3|3,3"}},
       // Three columns at the second-to-last column: the third value is dropped.
@@ -107,7 +107,7 @@ TEST_F(GridKlembord, PlakkenVolgtHetTekstformaat) {
   }
 }
 
-TEST_F(GridKlembord, UndoTekstBevatWatDePlakOverschreef) {
+TEST_F(GridClipboard, UndoTextHoldsWhatThePasteOverwrote) {
   ProefGrid g(4, 4);
   g.selectie = {2, 2, 2, 2};
   haak.klembord = "a\tb\tc\r\nd\r\n";
@@ -118,7 +118,7 @@ TEST_F(GridKlembord, UndoTekstBevatWatDePlakOverschreef) {
   EXPECT_EQ(undo, "2,2\t3,2\t\r\n2,3\r\n");
 }
 
-TEST_F(GridKlembord, CtrlZZetTerugEnNogmaalsGeeftDezelfdeTeksten) {
+TEST_F(GridClipboard, CtrlZRestoresAndAgainGivesTheSameTexts) {
   ProefGrid g(4, 4);
   g.selectie = {1, 1, 1, 1};
   haak.klembord = "a\tb\r\n";
@@ -141,7 +141,7 @@ TEST_F(GridKlembord, CtrlZZetTerugEnNogmaalsGeeftDezelfdeTeksten) {
   EXPECT_EQ(Rij(g, 1), "1,1|2,1|3,1");
 }
 
-TEST_F(GridKlembord, TerugzettenWerktAlleenInHetGridVanDePlak) {
+TEST_F(GridClipboard, RestoreWorksOnlyInTheGridOfThePaste) {
   ProefGrid a(4, 4), b(4, 4);
   a.selectie = b.selectie = {1, 1, 1, 1};
   haak.klembord = "x\r\n";
@@ -157,7 +157,7 @@ TEST_F(GridKlembord, TerugzettenWerktAlleenInHetGridVanDePlak) {
   EXPECT_EQ(a.Cells(1, 1), "1,1");
 }
 
-TEST_F(GridKlembord, PlakEnTerugzettenSlaanCellenZonderInvoerOver) {
+TEST_F(GridClipboard, PasteAndRestoreSkipCellsWithoutInput) {
   ProefGrid g(4, 4);
   g.vast = {{2, 1}};
   g.selectie = {1, 1, 1, 1};

@@ -27,7 +27,7 @@ using platform::PiepSoort;
 
 // A window with one grid of 5 data rows (grid rows 2..6) and 3 columns:
 // row numbers in column 0, cells "r.c" filled as numbers r + c / 10.
-class GridProef : public ::testing::Test {
+class GridTest : public ::testing::Test {
  protected:
   void SetUp() override {
     venster.setObjectName("Proefvenster");
@@ -72,7 +72,7 @@ class GridProef : public ::testing::Test {
 // The accessibility interface shows Qt's own parts of the grid too (headers,
 // corner button) and the cell editor: each carries the grid's name, whether
 // the window named the grid before it was shown or afterwards.
-TEST_F(GridProef, DelenVanHetGridDragenZijnNaam) {
+TEST_F(GridTest, PartsOfTheGridCarryItsName) {
   auto delen = [this] {
     QList<QWidget*> d{grid->horizontalHeader(), grid->verticalHeader()};
     for (QAbstractButton* b : grid->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) d << b;
@@ -91,7 +91,7 @@ TEST_F(GridProef, DelenVanHetGridDragenZijnNaam) {
   EXPECT_EQ(naamloos.horizontalHeader()->accessibleName(), "StringGrid2");
 }
 
-TEST_F(GridProef, ElkeToetsaanslagWerktDeCelBijVoorHetEvenement) {
+TEST_F(GridTest, EveryKeystrokeUpdatesTheCellBeforeTheEvent) {
   grid->Cells(1, 2, "");
   std::vector<std::string> gezien;
   std::vector<std::string> opgenomen;
@@ -115,7 +115,7 @@ TEST_F(GridProef, ElkeToetsaanslagWerktDeCelBijVoorHetEvenement) {
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(&venster).isEmpty()) << platform::qt::NamelozeBedieningen(&venster).join(", ").toStdString();
 }
 
-TEST_F(GridProef, GevuldGetalBlijftTotDeTekstVerandert) {
+TEST_F(GridTest, FilledNumberStaysUntilTheTextChanges) {
   // Shown with three decimals, the number itself has more.
   const double waarde = 5.551e-4;
   grid->VullenGetal(2, 3, waarde, "0.001");
@@ -128,7 +128,7 @@ TEST_F(GridProef, GevuldGetalBlijftTotDeTekstVerandert) {
   EXPECT_EQ(grid->LezenGetal(2, 3), 0.0);
 }
 
-TEST_F(GridProef, VasteCellenEnGeweigerdeCellenNemenGeenInvoer) {
+TEST_F(GridTest, FixedCellsAndRefusedCellsTakeNoInput) {
   grid->SelectCell = [](int c, int r) { return !(c == 2 && r == 4); };
   EXPECT_FALSE(grid->Bewerkbaar(0, 3));
   EXPECT_FALSE(grid->Bewerkbaar(1, 1));
@@ -146,7 +146,7 @@ TEST_F(GridProef, VasteCellenEnGeweigerdeCellenNemenGeenInvoer) {
   EXPECT_EQ(grid->Cells(2, 4), "3.2");
 }
 
-TEST_F(GridProef, CtrlToetsenGaanNaarHetGridNietNaarDeEditor) {
+TEST_F(GridTest, CtrlKeysGoToTheGridNotToTheEditor) {
   EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_V, Qt::ControlModifier), CtrlOpdracht::Plakken);
   EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier), CtrlOpdracht::Plakken);
   EXPECT_EQ(BepalenCtrlOpdracht(Qt::Key_Insert, Qt::ControlModifier), CtrlOpdracht::Invoegen);
@@ -177,7 +177,7 @@ TEST_F(GridProef, CtrlToetsenGaanNaarHetGridNietNaarDeEditor) {
   EXPECT_EQ(opdrachten, (std::vector<CtrlOpdracht>{CtrlOpdracht::Plakken, CtrlOpdracht::Terugzetten, CtrlOpdracht::Invoegen}));
 }
 
-TEST_F(GridProef, RijenVerwijderenEnInvoegenMetBuffer) {
+TEST_F(GridTest, DeleteAndInsertRowsWithABuffer) {
   TRijGrenzen grenzen;
   grenzen.MaxAantal = 26;
   grenzen.NieuweTekst = FormaterenGetal(0, 9, 9, 3);
@@ -212,7 +212,7 @@ TEST_F(GridProef, RijenVerwijderenEnInvoegenMetBuffer) {
   EXPECT_EQ(AantalDataRijen(*grid), 6);
 }
 
-TEST_F(GridProef, RijenBinnenDeGrenzen) {
+TEST_F(GridTest, RowsWithinTheLimits) {
   TRijGrenzen grenzen;
   grenzen.MaxAantal = 26;
   TRijBuffer buffer;
@@ -228,7 +228,7 @@ TEST_F(GridProef, RijenBinnenDeGrenzen) {
   EXPECT_EQ(haak.piepen.size(), 2u);
 }
 
-TEST_F(GridProef, RijSlepenViaKolomNul) {
+TEST_F(GridTest, RowDragThroughColumnZero) {
   grid->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 2);
   QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, Midden(0, 3));
   QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, Midden(0, 3));
@@ -260,10 +260,10 @@ TEST_F(GridProef, RijSlepenViaKolomNul) {
 }
 
 // The undo log on the grid with its two buttons, for a window with tabs.
-class GridUndoProef : public GridProef {
+class GridUndoTest : public GridTest {
  protected:
   void SetUp() override {
-    GridProef::SetUp();
+    GridTest::SetUp();
     undoKnop = new QPushButton("U", &venster);
     redoKnop = new QPushButton("R", &venster);
     lijst.Instellen(3);
@@ -298,7 +298,7 @@ class GridUndoProef : public GridProef {
   int opgeslagen = 0;
 };
 
-TEST_F(GridUndoProef, KnoppenVolgenDeStappen) {
+TEST_F(GridUndoTest, ButtonsFollowTheSteps) {
   EXPECT_FALSE(undoKnop->isEnabled());
   EXPECT_FALSE(redoKnop->isEnabled());
   Typen(1, 2, "7");
@@ -318,7 +318,7 @@ TEST_F(GridUndoProef, KnoppenVolgenDeStappen) {
   EXPECT_EQ(lijst.UndoAantal(0), 1);
 }
 
-TEST_F(GridUndoProef, StappenHorenBijHunTab) {
+TEST_F(GridUndoTest, StepsBelongToTheirTab) {
   Typen(1, 2, "7");
   tab = 1;
   undo->TabGewisseld();
@@ -339,7 +339,7 @@ TEST_F(GridUndoProef, StappenHorenBijHunTab) {
   EXPECT_EQ(lijst.UndoAantal(0), 1);
 }
 
-TEST_F(GridUndoProef, FoutInUndoToontAlleenMelding1067) {
+TEST_F(GridUndoTest, ErrorInUndoShowsOnlyMessage1067) {
   Typen(1, 2, "7");
   fout = true;
   undoKnop->click();

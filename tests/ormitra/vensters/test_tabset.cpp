@@ -10,7 +10,7 @@
 namespace ormitra {
 namespace {
 
-class TabSetProef : public ::testing::Test {
+class TabSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ZorgenVoorApplicatie();
@@ -31,7 +31,7 @@ class TabSetProef : public ::testing::Test {
   bool weigeren = false;
 };
 
-TEST_F(TabSetProef, VolgordeVanDeEvenementen) {
+TEST_F(TabSetTest, OrderOfTheEvents) {
   EXPECT_EQ(tabs->TabIndex(), -1);  // tabs added: none selected yet
   EXPECT_TRUE(log.empty());
   tabs->TabIndex(0);  // from code: both events
@@ -44,7 +44,7 @@ TEST_F(TabSetProef, VolgordeVanDeEvenementen) {
   EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
-TEST_F(TabSetProef, GeweigerdeWisselLaatDeTabStaan) {
+TEST_F(TabSetTest, RefusedChangeKeepsTheTab) {
   tabs->TabIndex(1);
   log.clear();
   weigeren = true;
@@ -55,7 +55,7 @@ TEST_F(TabSetProef, GeweigerdeWisselLaatDeTabStaan) {
   EXPECT_EQ(log, (std::vector<std::string>{"change 1->2 bar 1", "change 1->0 bar 1"}));
 }
 
-TEST_F(TabSetProef, WissenEnBuitenBereik) {
+TEST_F(TabSetTest, ClearAndOutOfRange) {
   tabs->TabIndex(2);
   log.clear();
   tabs->TabIndex(3);

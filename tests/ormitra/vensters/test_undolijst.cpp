@@ -33,7 +33,7 @@ void Typen(TUndoLijst& l, Cellen& g, int tab, int c, int r, const std::string& n
   g.at(c, r) = nieuw;
 }
 
-TEST(UndoLijst, TweeBewerkingenTweeKeerTerugEnTweeKeerOpnieuw) {
+TEST(UndoList, TwoEditsUndoneTwiceAndRedoneTwice) {
   TUndoLijst l;
   Cellen g;
   g.at(1, 2) = "1.0";
@@ -54,7 +54,7 @@ TEST(UndoLijst, TweeBewerkingenTweeKeerTerugEnTweeKeerOpnieuw) {
   EXPECT_FALSE(l.RedoMogelijk(0));
 }
 
-TEST(UndoLijst, GrenzenVeranderenNiets) {
+TEST(UndoList, LimitsChangeNothing) {
   TUndoLijst l;
   EXPECT_FALSE(l.Ongedaan(0));
   EXPECT_EQ(l.UndoPositie(0), 0);
@@ -70,7 +70,7 @@ TEST(UndoLijst, GrenzenVeranderenNiets) {
   EXPECT_EQ(l.UndoPositie(0), 0);
 }
 
-TEST(UndoLijst, BewerkingNaTerugnemenLaatHetRedoBereikVallen) {
+TEST(UndoList, EditAfterUndoDropsTheRedoRange) {
   TUndoLijst l;
   Cellen g;
   g.at(1, 2) = "a";
@@ -88,7 +88,7 @@ TEST(UndoLijst, BewerkingNaTerugnemenLaatHetRedoBereikVallen) {
   EXPECT_EQ(g.at(1, 2), "a");
 }
 
-TEST(UndoLijst, CelZonderTypenOpnemenGeeftEenStapDieZichzelfTerugzet) {
+TEST(UndoList, RecordingACellWithoutTypingGivesAStepThatRestoresItself) {
   TUndoLijst l;
   Cellen g;
   g.at(1, 2) = "5";
@@ -103,7 +103,7 @@ TEST(UndoLijst, CelZonderTypenOpnemenGeeftEenStapDieZichzelfTerugzet) {
   EXPECT_EQ(g.at(1, 3), "8");
 }
 
-TEST(UndoLijst, TypenInLegeCelLaatEerdereStappenMetRust) {
+TEST(UndoList, TypingInAnEmptyCellLeavesEarlierStepsAlone) {
   TUndoLijst l;
   Cellen g;
   g.at(1, 2) = "1";
@@ -121,7 +121,7 @@ TEST(UndoLijst, TypenInLegeCelLaatEerdereStappenMetRust) {
   EXPECT_EQ(g.at(1, 2), "2");
 }
 
-TEST(UndoLijst, BezigSchrijvenNeemtNietsOp) {
+TEST(UndoList, BusyWritingRecordsNothing) {
   TUndoLijst l;
   {
     TUndoLijst::Schrijven bezig(l, 0);
@@ -132,7 +132,7 @@ TEST(UndoLijst, BezigSchrijvenNeemtNietsOp) {
   EXPECT_EQ(l.UndoAantal(0), 0);
 }
 
-TEST(UndoLijst, ElkeTabHeeftZijnEigenStappen) {
+TEST(UndoList, EveryTabHasItsOwnSteps) {
   TUndoLijst l(3);
   Cellen g;
   g.at(1, 2) = "a";

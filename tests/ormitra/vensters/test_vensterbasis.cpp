@@ -25,7 +25,7 @@ namespace {
 using platform::MeldingSoort;
 using platform::PiepSoort;
 
-class Vensterbasis : public ::testing::Test {
+class WindowBase : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -43,7 +43,7 @@ class Vensterbasis : public ::testing::Test {
   std::vector<std::string>& opgeslagen = diensten.codes;
 };
 
-TEST_F(Vensterbasis, BewaakteHandlerMeldtKlasseTekst2271EnGetoondeCode) {
+TEST_F(WindowBase, GuardedHandlerReportsClassText2271AndTheShownCode) {
   const bool klaar = Bewaakt("48", "(53)", [] { throw std::out_of_range("index 27"); });
   EXPECT_FALSE(klaar);
   // Beep first, then the safety store, then one error message.
@@ -60,7 +60,7 @@ TEST_F(Vensterbasis, BewaakteHandlerMeldtKlasseTekst2271EnGetoondeCode) {
   EXPECT_EQ(rec.meldingen.at(0).tekst, "Exception " + ResourceLocalizer::GetString(2271) + " x");
 }
 
-TEST_F(Vensterbasis, RoosterHandlerToontAlleen1067) {
+TEST_F(WindowBase, GridHandlerShowsOnly1067) {
   EXPECT_TRUE(BewaaktRooster([] {}));
   EXPECT_FALSE(BewaaktRooster([] { throw std::runtime_error("kapot"); }));
   ASSERT_EQ(rec.meldingen.size(), 1u);
@@ -69,7 +69,7 @@ TEST_F(Vensterbasis, RoosterHandlerToontAlleen1067) {
   EXPECT_TRUE(rec.piepen.empty());
 }
 
-TEST_F(Vensterbasis, AnnulerenVraagt1721MetJaEnNee) {
+TEST_F(WindowBase, CancelAsks1721WithYesAndNo) {
   rec.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Ja};
   EXPECT_FALSE(AnnulerenBevestigd());
   EXPECT_TRUE(AnnulerenBevestigd());
@@ -79,7 +79,7 @@ TEST_F(Vensterbasis, AnnulerenVraagt1721MetJaEnNee) {
   EXPECT_EQ(rec.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee);
 }
 
-TEST_F(Vensterbasis, OKToontFoutTekstEnLaatInvoerFoutStaan) {
+TEST_F(WindowBase, OKShowsTheErrorTextAndKeepsTheInputError) {
   InvoerFout = true;
   EXPECT_TRUE(OKControleren([](bool&) {}, "ongebruikt"));
   EXPECT_FALSE(InvoerFout);
@@ -91,7 +91,7 @@ TEST_F(Vensterbasis, OKToontFoutTekstEnLaatInvoerFoutStaan) {
   EXPECT_EQ(rec.meldingen[0].soort, MeldingSoort::Fout);
 }
 
-TEST_F(Vensterbasis, FaseKopieControlesToonElkeFout) {
+TEST_F(WindowBase, PhaseCopyChecksShowEveryError) {
   AantalBouwfasen = 5;
   struct Geval {
     int van, naar;
@@ -117,7 +117,7 @@ TEST_F(Vensterbasis, FaseKopieControlesToonElkeFout) {
   EXPECT_TRUE(KopieKnopAan(false, true, 1, 2));
 }
 
-TEST_F(Vensterbasis, KnipperPijlenEersteNaEenSecondeDanSneller) {
+TEST_F(WindowBase, BlinkingArrowsFirstAfterASecondThenFaster) {
   QWidget w;
   auto* l = new QLabel("---->", &w);
   auto* r = new QLabel("<----", &w);
@@ -145,7 +145,7 @@ TEST_F(Vensterbasis, KnipperPijlenEersteNaEenSecondeDanSneller) {
   EXPECT_TRUE(beperkt.Timer()->isActive());
 }
 
-TEST_F(Vensterbasis, HelpOpentDePaginaVanDeTaalOfMeldtDatErGeenIs) {
+TEST_F(WindowBase, HelpOpensTheLanguagesPageOrSaysThereIsNone) {
   QTemporaryDir map;
   ASSERT_TRUE(QDir(map.path()).mkpath("nl"));
   QFile pagina(map.filePath("nl/6000.html"));
@@ -178,7 +178,7 @@ TEST_F(Vensterbasis, HelpOpentDePaginaVanDeTaalOfMeldtDatErGeenIs) {
   HelpOpenenHaak = nullptr;
 }
 
-TEST_F(Vensterbasis, FormvariabeleIsNulZodraHetVensterWegIs) {
+TEST_F(WindowBase, FormVariableIsNullOnceTheWindowIsGone) {
   auto* v = new TInvoerVenster("TestVenster1");
   EXPECT_EQ(Formvariabele("TestVenster1").data(), v);
   EXPECT_EQ(Venster<TInvoerVenster>("TestVenster1"), v);
@@ -187,7 +187,7 @@ TEST_F(Vensterbasis, FormvariabeleIsNulZodraHetVensterWegIs) {
   EXPECT_TRUE(Formvariabele("TestVenster1").isNull());
 }
 
-TEST_F(Vensterbasis, NavigatieKetenRoeptAlleenHetEersteOpenVensterAan) {
+TEST_F(WindowBase, NavigationChainCallsOnlyTheFirstOpenWindow) {
   std::vector<std::string> ok;
   auto* veren = new TInvoerVenster("VelstoSteunpunten1");
   RegistrerenDiensten(veren, "VelstoSteunpunten1", {[&] { ok.push_back("veren"); }, nullptr, nullptr});
@@ -202,7 +202,7 @@ TEST_F(Vensterbasis, NavigatieKetenRoeptAlleenHetEersteOpenVensterAan) {
   EXPECT_FALSE(NavigatieKetenOK());
 }
 
-TEST_F(Vensterbasis, OpenerVanDeShellOpentOpEenFase) {
+TEST_F(WindowBase, ShellOpenerOpensOnAPhase) {
   EXPECT_EQ(OpenenVenster("OnbekendVenster9", 2), nullptr);
   int fase = -1;
   RegistrerenOpener("OnbekendVenster9", [&](int f) {
@@ -225,7 +225,7 @@ class NepPlot : public TGeometriePlot {
   void Sluiten() override {}
 };
 
-TEST_F(Vensterbasis, GeometriePlotAlleenZolangHetOpenIs) {
+TEST_F(WindowBase, GeometryPlotOnlyWhileItIsOpen) {
   AantalBouwfasen = 3;
   NepPlot plot;
   GeometriePlotVolgen();  // nothing open: nothing happens

@@ -39,7 +39,7 @@ void VullenKleinProbleem() {
 }
 }  // namespace
 
-TEST(Reeel, WrittenInTwentyThreeCharacters) {
+TEST(Real, WrittenInTwentyThreeCharacters) {
   // Expected values from Python: format(abs(x), '.14E') with the exponent
   // padded to four digits and a sign slot in front.
   struct Geval {
@@ -59,7 +59,7 @@ TEST(Reeel, WrittenInTwentyThreeCharacters) {
   }
 }
 
-TEST(TekenCodes, CodeListWhereTheFileCannotCarryTheText) {
+TEST(CharacterCodes, CodeListWhereTheFileCannotCarryTheText) {
   EXPECT_EQ(CoderenTekenCodes("\xCE\xA9" "a"), "937,97,");
   EXPECT_EQ(CoderenTekenCodes("plain"), "plain");
   EXPECT_EQ(CoderenTekenCodes(""), "");

@@ -49,7 +49,7 @@ TEST_F(TarveloTest, ExampleProblem) {
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Informatie);
 }
 
-TEST(Teksten, LookupByOffsetAndNumber) {
+TEST(Texts, LookupByOffsetAndNumber) {
   std::vector<std::pair<std::string, int>> talen;
   TResourceLocalizer::GetLanguages(talen);
   ASSERT_EQ(talen.size(), 2u);
@@ -66,7 +66,7 @@ TEST(Teksten, LookupByOffsetAndNumber) {
   EXPECT_EQ(lijst, (std::vector<std::string>{"Explanatory text", "Two lines with arbitrary text above the numerical output"}));
 }
 
-TEST(Tekens, FilterKeepsBlanksAndDigits) {
+TEST(Characters, FilterKeepsBlanksAndDigits) {
   struct Geval {
     std::string in, uit;
   } gevallen[] = {{"1,2a3", "123"}, {"ab12", "12"}, {"   ", "   "}, {"", ""}, {" 4 -5.", " 4 5"}};

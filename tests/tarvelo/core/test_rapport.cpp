@@ -19,7 +19,7 @@ struct OpnameHoofdvenster : HoofdvensterKoppeling {
 };
 }  // namespace
 
-class RapportTest : public TarveloTest {
+class ReportTest : public TarveloTest {
  protected:
   OpnameHoofdvenster hoofdvenster;
   void SetUp() override {
@@ -36,7 +36,7 @@ class RapportTest : public TarveloTest {
   }
 };
 
-TEST_F(RapportTest, ExampleReportStatesTheKnownResults) {
+TEST_F(ReportTest, ExampleReportStatesTheKnownResults) {
   InitialiserenVoorbeeld();
   RTFWeergave = false;
   const std::string r = Rapport();
@@ -71,7 +71,7 @@ TEST_F(RapportTest, ExampleReportStatesTheKnownResults) {
   EXPECT_FALSE(Bevat(r, "Load no.        Description"));  // no descriptions, no table
 }
 
-TEST_F(RapportTest, RichTextLayoutAndEscapes) {
+TEST_F(ReportTest, RichTextLayoutAndEscapes) {
   InitialiserenVoorbeeld();
   Titel1 = "Pier \xCE\xA9";            // U+03A9: the whole line as \u escapes
   Titel2 = "{Caf\xC3\xA9} \\ end";     // braces and backslash escaped, e acute as its byte
@@ -93,7 +93,7 @@ TEST_F(RapportTest, RichTextLayoutAndEscapes) {
   EXPECT_TRUE(Bevat(r, "\\par \\plain\\f4\\fs20\\cf3\\b \\par LOAD CASE no.:   1"));
 }
 
-TEST(RTFOpmaak, FormatCodes) {
+TEST(RTFMarkup, FormatCodes) {
   RTFWeergave = true;
   EXPECT_EQ(RTFOpmaakCode("Courier New", 10, Kleur::Zwart, false, true, false, false), "\\par \\plain\\f3\\fs20\\cf0\\b ");
   EXPECT_EQ(RTFOpmaakCode("Courier New", 8, Kleur::Zwart, true, false, false, true), "\\plain\\f3\\fs16\\cf0\\i ");
@@ -113,7 +113,7 @@ TEST(RTFOpmaak, FormatCodes) {
   EXPECT_EQ(Vast(12345678.9, 7, 2), "12345678.90");  // wider when needed
 }
 
-TEST(DatumRegel, LanguageDecidesTheWords) {
+TEST(DateLine, LanguageDecidesTheWords) {
   const std::time_t t = 1765540800;  // some moment in December 2025
   TaalKeuzeNr = 1;
   const std::string nl = DatumTijdRegel(t);
@@ -130,7 +130,7 @@ TEST(DatumRegel, LanguageDecidesTheWords) {
   TaalKeuzeNr = 2;
 }
 
-TEST_F(RapportTest, CombinationsAreSumsOfTheirTerms) {
+TEST_F(ReportTest, CombinationsAreSumsOfTheirTerms) {
   InitialiserenVoorbeeld();
   RTFWeergave = false;
   AantalCombinaties = 2;
@@ -157,10 +157,10 @@ TEST_F(RapportTest, CombinationsAreSumsOfTheirTerms) {
 // Four vertical piles held sideways only by raked piles of negligible
 // stiffness: a vertical load is carried, a horizontal one moves the cap by
 // about 1000 kN / (1e-4 kN/m / 17) = 1.7e8 m, far beyond the 100 m bound.
-class OnstabielTest : public RapportTest {
+class UnstableTest : public ReportTest {
  protected:
   void SetUp() override {
-    RapportTest::SetUp();
+    ReportTest::SetUp();
     RTFWeergave = false;
     AantalPalen = 7;
     ZettenPaal(1, 1, 1, 0, 0, 1e5);
@@ -182,7 +182,7 @@ class OnstabielTest : public RapportTest {
   }
 };
 
-TEST_F(OnstabielTest, UnstableCaseIsReportedAndStoresNothing) {
+TEST_F(UnstableTest, UnstableCaseIsReportedAndStoresNothing) {
   // Stale results of an earlier run must not survive for the unstable case.
   VervormingenBasis.assign(4, Componenten{});
   VervormingenBasis[3][2] = 0.5;
@@ -205,7 +205,7 @@ TEST_F(OnstabielTest, UnstableCaseIsReportedAndStoresNothing) {
 // stable cases beyond the 100 m bound gives the instability lines, and
 // nothing of it is stored. Case 1 of the example moves the cap 2.052e-3 m
 // down and nothing else: times 1e5 that is 205 m, times 4e4 it is 82 m.
-TEST_F(RapportTest, CombinationBeyondTheBoundIsReportedAsNotStable) {
+TEST_F(ReportTest, CombinationBeyondTheBoundIsReportedAsNotStable) {
   InitialiserenVoorbeeld();
   RTFWeergave = false;
   AantalCombinaties = 2;
@@ -234,7 +234,7 @@ TEST_F(RapportTest, CombinationBeyondTheBoundIsReportedAsNotStable) {
   EXPECT_FALSE(Bevat(r, "inf"));
 }
 
-TEST_F(OnstabielTest, CombinationsAreReportedWhateverTheLastCaseDid) {
+TEST_F(UnstableTest, CombinationsAreReportedWhateverTheLastCaseDid) {
   const std::string r = Rapport();
   // The combination of the two stable cases is calculated although the last
   // base case is unstable; the one that uses the unstable case says so.
@@ -249,7 +249,7 @@ TEST_F(OnstabielTest, CombinationsAreReportedWhateverTheLastCaseDid) {
   EXPECT_TRUE(Bevat(r, "*** End of calculation"));
 }
 
-TEST_F(RapportTest, SubstitutionFailureEndsTheReport) {
+TEST_F(ReportTest, SubstitutionFailureEndsTheReport) {
   // Heads on the Y axis at Z = 0: no pile resists a rotation about Y, but
   // the first five columns eliminate; the last diagonal is exactly zero.
   AantalPalen = 6;
@@ -266,7 +266,7 @@ TEST_F(RapportTest, SubstitutionFailureEndsTheReport) {
   EXPECT_EQ(hoofdvenster.plotAan, 0);
 }
 
-TEST_F(RapportTest, StandAloneEcho) {
+TEST_F(ReportTest, StandAloneEcho) {
   InitialiserenVoorbeeld();
   Titel1.clear();
   Titel2.clear();
@@ -296,7 +296,7 @@ TEST_F(RapportTest, StandAloneEcho) {
   EXPECT_EQ(opname.meldingen[0].tekst, "The data hold a value that is not a finite number, for pile no. 2.");
   EXPECT_EQ(platform::LezenBestandGeheel(Pad("EchoInput")), r);
 }
-TEST_F(RapportTest, SingularCapGivesTheMessagesNotNumbers) {
+TEST_F(ReportTest, SingularCapGivesTheMessagesNotNumbers) {
   struct Geval {
     const char* naam;
     int palen;
@@ -317,7 +317,7 @@ TEST_F(RapportTest, SingularCapGivesTheMessagesNotNumbers) {
   }
 }
 
-TEST_F(RapportTest, PileWithoutLengthIsNamedWhenEALIsComputed) {
+TEST_F(ReportTest, PileWithoutLengthIsNamedWhenEALIsComputed) {
   InitialiserenVoorbeeld();
   opname.meldingen.clear();
   PaalLengte[5] = 0;
@@ -330,7 +330,7 @@ TEST_F(RapportTest, PileWithoutLengthIsNamedWhenEALIsComputed) {
   for (int p = 1; p <= 20; ++p) EXPECT_TRUE(std::isfinite(PaalStijfheid[p])) << p;
 }
 
-TEST(RapportNaam, FilePartWithTheReportExtension) {
+TEST(ReportName, FilePartWithTheReportExtension) {
   // Only a real extension is replaced; the dot of a hidden name stays.
   const std::pair<const char*, const char*> gevallen[] = {
       {"/data/jobs/quay.TarveloIN", "quay.TarveloOUT"},
@@ -349,7 +349,7 @@ TEST(RapportNaam, FilePartWithTheReportExtension) {
 // An input that would overflow, or that is no number, stops the calculation
 // with a message naming it: no report, nothing stored, never a "division by
 // zero" or an unstable group that is really an absurd value.
-TEST_F(RapportTest, ValuesBeyondTheCalculationNameTheInput) {
+TEST_F(ReportTest, ValuesBeyondTheCalculationNameTheInput) {
   struct Geval {
     const char* naam;
     void (*zetten)();
@@ -406,7 +406,7 @@ TEST_F(RapportTest, ValuesBeyondTheCalculationNameTheInput) {
   EXPECT_TRUE(BerekeningGereed);
 }
 
-TEST_F(RapportTest, CountsBeyondTheTablesAreNeverReadBeyond) {
+TEST_F(ReportTest, CountsBeyondTheTablesAreNeverReadBeyond) {
   InitialiserenVoorbeeld();
   opname.meldingen.clear();
   AantalPalen = 10001;
@@ -429,7 +429,7 @@ TEST_F(RapportTest, CountsBeyondTheTablesAreNeverReadBeyond) {
 
 // A report or echo that cannot be saved names the file and the system's
 // reason.
-TEST_F(RapportTest, FailedReportSaveGivesTheReason) {
+TEST_F(ReportTest, FailedReportSaveGivesTheReason) {
   InitialiserenVoorbeeld();
   OutputDirectory = Pad("missing") + "/";
   const std::pair<const char*, void (*)()> gevallen[] = {

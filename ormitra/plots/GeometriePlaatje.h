@@ -1,0 +1,24 @@
+#pragma once
+// The schematic cross-section of one construction phase: the page frame with
+// title, logo and legend, the scales, the wall and its sections, soil
+// layers, surface and water levels, loads, supports, anchors and forces, and
+// on request the slip-circle grid with the critical circle, the slide planes
+// of an anchor wall and the Culmann pressure diagram with its wedges. It
+// draws on the target the caller prepared (Tekenen.h).
+
+namespace ormitra {
+
+// Options of the geometry plot window that the picture reads.
+inline bool RasterGlijvlakkenZichtbaar = false;  // the slip-circle grid is shown
+inline bool GlijvlakkenAnkerschotTonen = false;  // the anchor-wall slide planes are shown
+inline bool EurocodeKeuzeZichtbaar = false;      // the WITH/WITHOUT levels choice is shown
+inline bool MetEurocodeVariatiesPeilen = false;  // the levels WITH the deviations are in the model
+
+// Draws phase Fase. LengteNr: the length of a series (Culmann pictures);
+// Zijde 'L', 'R' or 'B' (both); Soort 'A' active, 'P' passive (a Culmann
+// picture of one side) or ' ' (the geometry plot). Datum levels are depths
+// below the wall top while it draws and datum levels again afterwards, on
+// every path.
+void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort);
+
+}  // namespace ormitra

@@ -1,0 +1,444 @@
+// The geometry picture drawn on a recording canvas (positions checked against
+// hand calculations), on images and on PDF pages.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <climits>
+#include <cmath>
+
+#include "../QtTestApplicatie.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/PlaatjeDoelen.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/run/Rekenstart.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra::test {
+namespace {
+
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+QString Getal(double x) { return QString::fromStdString(FormaterenGetal(x, 9, 9, 3)); }
+
+using Op = TTekenOpdracht;
+
+// An 800 x 600 target: W = 800; the band's H = Round(0.7 x 600) = 420;
+// the toe at Round(0.925 x 420) = Round(388.5) = 388 (half to even).
+constexpr int W = 800, Hband = 420, Teen = 388;
+
+class GeometriePlaatje : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    InitialiserenInvoer();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+    // One phase, a 12 m wall of one section, one soil layer on each side.
+    AantalBouwfasen = 1;
+    NiveausTovNAP = false;
+    LengteKeuze = 1;
+    AantalSecties = 1;
+    DamwandEig.LengteSectie[1] = 12;
+    Grondlagen.AantalLagenLinks[1] = 0;
+    Grondlagen.AantalLagenRechts[1] = 0;
+    BasisFontGrootte = 10;
+  }
+  TOpnameCanvas Tekenen(char zijde = 'B', char soort = ' ', int lengteNr = 1) {
+    TOpnameCanvas c;
+    TekenDoel = {&c, W, 600, true};
+    TekenGeometrie(1, lengteNr, zijde, soort);
+    TekenDoel = {};
+    return c;
+  }
+  // y of a depth z on a 12 m wall drawn over the whole band:
+  // TekenSchaalY = 0.825 x 420 / 12 = 28.875 px/m.
+  static int y(double z) { return Teen - static_cast<int>(std::nearbyint((12 - z) * 28.875)); }
+  static bool HeeftLijn(const TOpnameCanvas& c, std::vector<int> g) {
+    for (const Op& o : c.Van(Op::Lijn))
+      if (o.getallen == g) return true;
+    return false;
+  }
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+};
+
+TEST_F(GeometriePlaatje, ZonderWandlengteAlleenKaderTitelLegendaEnMelding) {
+  for (bool nap : {false, true}) {
+    AantalSecties = 0;
+    NiveausTovNAP = nap;
+    BovenkantWandNAP = 3;
+    MaaiveldRechts[1] = 1.5;  // a datum level in the datum mode
+    const TOpnameCanvas c = Tekenen();
+    // The second viewport is the band; after it only the message is drawn.
+    std::size_t band = 0, n = 0;
+    for (std::size_t i = 0; i < c.opdrachten.size(); ++i)
+      if (c.opdrachten[i].soort == Op::Viewport && ++n == 2) band = i;
+    ASSERT_GT(band, 0u);
+    ASSERT_EQ(c.opdrachten.size(), band + 2);
+    const Op& melding = c.opdrachten.back();
+    EXPECT_EQ(melding.soort, Op::Tekst);
+    EXPECT_EQ(melding.tekst, T(1128));
+    EXPECT_EQ(melding.getallen, (std::vector<int>{80, 210}));  // Round(0.1 W), Round(0.5 x 420)
+    const std::vector<QString> t = c.Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), T(1110) + "1"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), T(1116)), t.end());
+    // The frame is the first rectangle, the whole target.
+    EXPECT_EQ(c.Van(Op::Rechthoek).front().getallen, (std::vector<int>{0, 0, 800, 600}));
+    EXPECT_DOUBLE_EQ(MaaiveldRechts[1], 1.5);
+    EXPECT_FALSE(PeilenOmgerekend);
+    EXPECT_EQ(PlotHoogte, Hband);
+  }
+}
+
+TEST_F(GeometriePlaatje, AfstandsschaalVanEenAnkerschotOpTwintigMeter) {
+  AnkerschotAanwezigRechts = true;
+  AnkerschotAfstandRechts = 20;
+  // The right side alone, so the label at the wall is drawn once.
+  const TOpnameCanvas c = Tekenen('R', 'A');
+  // 0.35 W over 20 m: 14 px/m; labels every Round(20) / 5 = 4 m under the
+  // axis at Round(0.95 x 420) + 5 = 404.
+  EXPECT_DOUBLE_EQ(TekenSchaalX, 14.0);
+  std::vector<std::pair<int, QString>> rechts;
+  for (const Op& o : c.Van(Op::Tekst))
+    if (o.getallen[1] == 404 && o.getallen[0] >= 400) rechts.emplace_back(o.getallen[0], o.tekst);
+  const std::vector<std::pair<int, QString>> verwacht = {{400, Getal(0)},  {456, Getal(4)},  {512, Getal(8)},
+                                                         {568, Getal(12)}, {624, Getal(16)}, {680, Getal(20)}};
+  EXPECT_EQ(rechts, verwacht);
+}
+
+TEST_F(GeometriePlaatje, AnkerEindigtOpHeleMeters) {
+  AantalAnkersRechts[1] = 1;
+  AnkerDiepteRechts[1][1] = 2;
+  AnkerHoekRechts[1][1] = 30;
+  AnkerLengteRechts[1][1] = 12.4;
+  const TOpnameCanvas c = Tekenen();
+  // cos 30 x 12.4 = 10.74 -> 11 m out; 2 + sin 30 x 12.4 = 8.2 -> 8 m deep.
+  // TekenSchaalX = 0.35 x 800 / 12 = 23.333: 11 m is Round(256.67) = 257 px.
+  // y(2) = 388 - Round(288.75) = 99; y(8) = 388 - Round(115.5) = 272.
+  EXPECT_TRUE(HeeftLijn(c, {400, 99, 657, 272}));
+  // The right arrowhead at its end, legs Round((800 + 420) / 200) = 6 px.
+  EXPECT_TRUE(HeeftLijn(c, {657, 272, 651, 278}));
+  EXPECT_TRUE(HeeftLijn(c, {657, 272, 651, 266}));
+}
+
+TEST_F(GeometriePlaatje, KrachtpijlenNaarGrootteEnZijde) {
+  HorizontaleKrachten.Aantal[1] = 2;
+  HorizontaleKrachten.Plaats[1][1] = 3;
+  HorizontaleKrachten.Grootte[1][1] = 50;
+  HorizontaleKrachten.Plaats[1][2] = 5;
+  HorizontaleKrachten.Grootte[1][2] = -100;
+  const struct {
+    char zijde;
+    bool links, rechts;
+  } gevallen[] = {{'B', true, true}, {'R', false, true}, {'L', true, false}};
+  for (const auto& g : gevallen) {
+    const TOpnameCanvas c = Tekenen(g.zijde, 'A');
+    // +50 kN: 0.05 W = 40 px to the left; -100 kN: 0.1 W = 80 px to the right.
+    EXPECT_EQ(HeeftLijn(c, {400, y(3), 360, y(3)}), g.links) << g.zijde;
+    EXPECT_EQ(HeeftLijn(c, {400, y(5), 480, y(5)}), g.rechts) << g.zijde;
+  }
+}
+
+TEST_F(GeometriePlaatje, TrapeziumlastOrdinatenNaarDeGrootsteLast) {
+  TrapeziumBelasting.AfstandQ1Rechts[1] = 2;
+  TrapeziumBelasting.AfstandQ2Rechts[1] = 6;
+  TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
+  TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
+  const TOpnameCanvas c = Tekenen();
+  // Base line at Round(0.1 x 420) = 42; x1 = Round(400 + 2 x 23.333) = 447,
+  // x2 = 447 + Round(4 x 23.333) = 540; ordinates Round(10.5) = 10 (0.025 H,
+  // half to even) and Round(21) = 21 (0.05 H).
+  EXPECT_TRUE(HeeftLijn(c, {447, 32, 540, 21}));
+  EXPECT_TRUE(HeeftLijn(c, {447, 42, 540, 42}));
+  EXPECT_TRUE(HeeftLijn(c, {447, 32, 447, 42}));
+  EXPECT_TRUE(HeeftLijn(c, {540, 21, 540, 42}));
+}
+
+TEST_F(GeometriePlaatje, LaagaantalNulToontEenLaagMetNummerEen) {
+  const TOpnameCanvas c = Tekenen();
+  std::vector<int> xs;
+  for (const Op& o : c.Van(Op::Tekst))
+    if (o.tekst == " 1" && o.fontKleur == kleur::Rood) xs.push_back(o.getallen[0]);
+  // Right column at Round(0.85 W), left at Round(0.15 W).
+  EXPECT_EQ(xs, (std::vector<int>{680, 120}));
+  // The hatched layer reaches from the surface row to the toe.
+  bool laag = false;
+  for (const Op& o : c.Van(Op::Rechthoek))
+    laag |= o.getallen == std::vector<int>{640, Teen, 720, y(0)} && o.vulStijl == TVulStijl::Voorwaarts;
+  EXPECT_TRUE(laag);
+}
+
+TEST_F(GeometriePlaatje, LogoEnEurocodeRegelInDeKop) {
+  QTemporaryDir map;
+  // Without a logo file: no logo and no message.
+  LogoMap = map.path().toStdString();
+  EXPECT_TRUE(Tekenen().Van(Op::Afbeelding).empty());
+  QImage logo(8, 8, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(map.path() + "/Ormitra.bmp"));
+  EurocodeKeuzeZichtbaar = true;
+  for (bool met : {false, true}) {
+    MetEurocodeVariatiesPeilen = met;
+    const TOpnameCanvas c = Tekenen();
+    // A square of Trunc(0.045 x 800) = 36 px from (2, 2).
+    ASSERT_EQ(c.Van(Op::Afbeelding).size(), 1u);
+    EXPECT_EQ(c.Van(Op::Afbeelding)[0].getallen, (std::vector<int>{2, 2, 36, 36}));
+    bool regel = false;
+    for (const Op& o : c.Van(Op::Tekst))
+      regel |= o.tekst == T(met ? 2341 : 2342) && o.getallen == std::vector<int>{480, 30};
+    EXPECT_TRUE(regel) << met;
+  }
+  EXPECT_TRUE(rec.meldingen.empty());
+}
+
+// The soil window counts an extra empty row while it is open; the picture
+// shows the layers at rest, and the counts stay as they are.
+TEST_F(GeometriePlaatje, ExtraRijVanHetGrondvensterTeltNietMee) {
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Grondlagen.LaagDiepteRechts[1][1] = 5;
+  const TOpnameCanvas rust = Tekenen();
+  Grondlagen.AantalLagenRechts[1] = 2;
+  Grondlagen.AantalLagenLinks[1] = 1;
+  VerhoogdeLaagAantallen.Rechts[1] = true;
+  VerhoogdeLaagAantallen.Links[1] = true;
+  const TOpnameCanvas open = Tekenen();
+  EXPECT_EQ(open.Teksten(), rust.Teksten());
+  EXPECT_EQ(open.Van(Op::Rechthoek).size(), rust.Van(Op::Rechthoek).size());
+  EXPECT_EQ(Grondlagen.AantalLagenRechts[1], 2);
+  EXPECT_EQ(Grondlagen.AantalLagenLinks[1], 1);
+}
+
+TEST_F(GeometriePlaatje, GlijvlakkenVanHetAnkerschot) {
+  // Anchor wall 10 m out, 4 m deep, phi 30 degrees: the active plane leaves
+  // the surface at 10 - 4 / tan 30 = 3.0718 m, the passive plane at
+  // 10 + 4 / tan 60 = 12.3094 m (computed apart, in Python).
+  AantalAnkersRechts[1] = 1;
+  AnkerDiepteRechts[1][1] = 1;
+  AnkerschotAanwezigRechts = true;
+  AnkerschotAfstandRechts = 10;
+  AnkerschotBovenkantRechts = 1;
+  AnkerschotOnderkantRechts = 4;
+  PhiAnkerschot = 30 * GraadNaarRad;
+  DwarskrachtNulpunt = 8;
+  GlijvlakkenAnkerschotTonen = true;
+  const struct {
+    double a, van;  // distance of the wall, start of the active plane
+    bool opMaaiveld;
+  } gevallen[] = {{10, 3.0718, true}, {2, 4 - std::tan(30 * GraadNaarRad) * 2, false}};
+  for (const auto& g : gevallen) {
+    AnkerschotAfstandRechts = g.a;
+    const TOpnameCanvas c = Tekenen();
+    std::vector<Op> vlakken;
+    for (const Op& o : c.Van(Op::Lijn))
+      if (o.penKleur == kleur::Fuchsia && o.penStijl == TPenStijl::Punt) vlakken.push_back(o);
+    ASSERT_EQ(vlakken.size(), 4u);
+    const int xa = static_cast<int>(std::nearbyint(400 + g.a * TekenSchaalX));
+    const auto xR = [](double d) { return 400 + d * TekenSchaalX; };
+    if (g.opMaaiveld) {
+      EXPECT_NEAR(vlakken[1].getallen[0], xR(g.van), 1.0);
+      EXPECT_EQ(vlakken[1].getallen[1], y(0));
+      EXPECT_NEAR(vlakken[2].getallen[0], xR(12.3094), 1.0);
+    } else {
+      // Too close: the active plane meets the wall at depth b - t a.
+      EXPECT_EQ(vlakken[1].getallen[0], 400);
+      EXPECT_NEAR(vlakken[1].getallen[1], Teen - (12 - g.van) * 28.875, 1.0);
+    }
+    EXPECT_EQ(vlakken[0].getallen, (std::vector<int>{400, y(8), xa, y(4)}));
+    for (int i : {1, 2}) EXPECT_EQ((std::vector<int>{vlakken[i].getallen[2], vlakken[i].getallen[3]}),
+                                   (std::vector<int>{xa, y(4)}));
+  }
+}
+
+TEST_F(GeometriePlaatje, OnbruikbaarRasterWordtNietGetekend) {
+  BepalingGlijvlakken = true;
+  RasterGlijvlakkenZichtbaar = true;
+  GlijvlakRasterX1 = 2;
+  GlijvlakRasterX2 = 8;
+  GlijvlakRasterY1 = 1;
+  GlijvlakRasterY2 = 6;
+  GlijvlakAfstand2 = 4;
+  GlijvlakAantalStralen = 0;
+  const struct {
+    int nx, ny;
+    std::size_t lijnen;
+  } gevallen[] = {{3, 4, 7}, {1, 4, 0}, {4, 0, 0}, {65536, 65536, 0}, {20, 16, 0}};
+  for (const auto& g : gevallen) {
+    GlijvlakAantalX = g.nx;
+    GlijvlakAantalY = g.ny;
+    const TOpnameCanvas c = Tekenen();
+    // Grid lines are the silver lines in the band (after its viewport) off
+    // the wall's radius line.
+    std::size_t raster = 0;
+    int viewports = 0;
+    for (const Op& o : c.opdrachten) {
+      if (o.soort == Op::Viewport) ++viewports;
+      if (o.soort != Op::Lijn) continue;
+      for (int v : o.getallen) ASSERT_LT(std::abs(v), 100000);
+      if (viewports == 2 && o.penKleur == kleur::Zilver && o.getallen[0] != 400) ++raster;
+    }
+    EXPECT_EQ(raster, g.lijnen) << g.nx << " x " << g.ny;
+  }
+}
+
+TEST_F(GeometriePlaatje, KleineKritiekeCirkelWordtTochGetekend) {
+  BepalingGlijvlakken = true;
+  RasterGlijvlakkenZichtbaar = true;
+  GlijvlakAantalX = GlijvlakAantalY = 2;
+  GlijvlakRasterX1 = 1;
+  GlijvlakRasterX2 = 2;
+  GlijvlakRasterY1 = 1;
+  GlijvlakRasterY2 = 2;
+  GlijvlakAfstand2 = 1;
+  ResultatenActueel = true;
+  MaaiveldLinks[1] = 0;
+  MaaiveldRechts[1] = 0;
+  // A circle of 1 m radius is about 50 px across: one chord per pixel.
+  KritiekeGlijcirkel.Middelpunt[1] = {2, 0.5};
+  KritiekeGlijcirkel.Straal[1] = 1;
+  const TOpnameCanvas c = Tekenen();
+  std::size_t koorden = 0;
+  for (const Op& o : c.Van(Op::Lijn))
+    if (o.penKleur == kleur::Rood && o.penStijl == TPenStijl::Vol && o.penBreedte == 1) ++koorden;
+  EXPECT_GT(koorden, 20u);
+}
+
+TEST_F(GeometriePlaatje, CulmannDiagramAlleenBinnenDeTabellen) {
+  GekniktMaaiveld = true;
+  AantalKnikpuntenRechts[1] = 2;
+  GekniktMaaiveldXRechts[1][1] = 0;
+  GekniktMaaiveldXRechts[1][2] = 50;
+  AantalGlijvlakkenCulmann = 4;
+  for (int j = 0; j <= 5; ++j) CulmannDiepteRechts[1][1][j] = 3.0 * j;
+  for (int e = 1; e <= 3; ++e) CulmannWiggen[1][1][e].Rechts[0] = 1e30;
+  const auto label = [](const TOpnameCanvas& c) {
+    std::vector<Op> r;
+    for (const Op& o : c.Van(Op::Tekst))
+      if (o.tekst.startsWith(T(1134))) r.push_back(o);
+    return r;
+  };
+  // All pressures 0: 1 px per kN/m2, ticks every 0.2 within a pixel of the wall.
+  const TOpnameCanvas c = Tekenen('R', 'A', 1);
+  ASSERT_EQ(label(c).size(), 1u);
+  EXPECT_EQ(label(c)[0].tekst, T(1134) + " [kN/m²/m']: " + Getal(0));
+  int ticks = 0;
+  for (const Op& o : c.Van(Op::Tekst))
+    for (double v : {0.2, 0.4, 0.6, 0.8, 1.0})
+      if (o.tekst == Getal(v) && o.getallen[1] == 404 && std::abs(o.getallen[0] - 400) <= 1) ++ticks;
+  EXPECT_EQ(ticks, 5);
+  // Length number 21 or more than 80 steps: the tables hold nothing there.
+  EXPECT_TRUE(label(Tekenen('R', 'A', 21)).empty());
+  AantalGlijvlakkenCulmann = 81;
+  EXPECT_TRUE(label(Tekenen('R', 'A', 1)).empty());
+}
+
+TEST_F(GeometriePlaatje, PrinterGebiedOpEenA4InBeideRichtingen) {
+  QTemporaryDir map;
+  SchermBreedte = 4000;
+  SchermHoogte = 3000;
+  for (auto richting : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+    QPdfWriter pdf(map.path() + "/a4.pdf");
+    pdf.setResolution(72);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(richting);
+    const int w = pdf.width(), h = pdf.height();
+    int breedte = 0, hoogte = 0, ox = 0, oy = 0, pen = 0;
+    ASSERT_TRUE(AfdrukkenPaginas(pdf, 1, [&](int) {
+      BepalenTekenDoel();
+      breedte = PlotBreedte;
+      hoogte = PlotHoogte;
+      ox = PlotOrigineX;
+      oy = PlotOrigineY;
+      // A page smaller than the screen: (w + h) / 7000 x 1 rounds to 0.
+      pen = PenBreedteOpDoel(1);
+      TekenGeometrie(1, 1, 'B', ' ');
+    }));
+    const bool liggend = richting == QPageLayout::Landscape;
+    EXPECT_EQ(breedte, std::lround(w * (liggend ? 0.85 : 0.8)));
+    EXPECT_EQ(hoogte, static_cast<int>(std::nearbyint(h * (liggend ? 0.8 : 0.4))));
+    EXPECT_EQ(ox, static_cast<int>(std::nearbyint(w * 0.1)));
+    EXPECT_EQ(oy, static_cast<int>(std::nearbyint(h * 0.1)));
+    EXPECT_EQ(pen, 1);
+    EXPECT_FALSE(PlotNaarPrinter);
+  }
+}
+
+// Every phase of every built-in example, on an image and on a PDF page; the
+// levels are as before afterwards.
+TEST_F(GeometriePlaatje, AlleVoorbeeldenAlleFasen) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
+                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
+  for (auto voorbeeld : voorbeelden) {
+    InitialiserenInvoer();
+    if (voorbeeld) {
+      voorbeeld();
+    } else {
+      bool fout = false;
+      VoorbeeldAardbeving(fout);
+      ASSERT_FALSE(fout);
+    }
+    const std::string voor = ProjectbestandTekst();
+    QPdfWriter pdf(map.path() + "/fasen.pdf");
+    ASSERT_TRUE(GeometrieAfdrukken(pdf, 1, AantalBouwfasen));
+    EXPECT_GT(QFileInfo(map.path() + "/fasen.pdf").size(), 1000);
+    for (int fase = 1; fase <= AantalBouwfasen; ++fase) {
+      const QImage beeld = GeometrieAfbeelding(fase, QSize(800, 600));
+      EXPECT_EQ(PlotHoogte, Hband);
+      EXPECT_FALSE(PeilenOmgerekend);
+      // The grey wall stands at Round(W / 2).
+      bool wand = false;
+      for (int yy = 100; yy < 500 && !wand; ++yy) wand = beeld.pixelColor(400, yy) == QColor(128, 128, 128);
+      EXPECT_TRUE(wand) << MainForm.Databestand << " phase " << fase;
+      if (voorbeeld == VoorbeeldEenvoudig && fase == 2) {
+        EXPECT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/geometrie-voorbeeld-fase2.png"));
+      }
+    }
+    EXPECT_EQ(ProjectbestandTekst(), voor) << MainForm.Databestand;
+    EXPECT_TRUE(rec.meldingen.empty());
+  }
+  QDir::setCurrent(vorige);
+}
+
+// The Culmann picture of the example after its calculation: the diagram of
+// the right side's active pressures and the wedges' slip planes.
+TEST_F(GeometriePlaatje, CulmannPlaatjeVanHetVoorbeeld) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  VoorbeeldCulmann();
+  const std::string project = map.path().toStdString() + "/ExampleCullmann.ormjob";
+  MainForm.Databestand = project;
+  InstallerenRekenHaken();
+  ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+  const TOpnameCanvas c = Tekenen('R', 'A', 1);
+  std::size_t balken = 0, wiggen = 0;
+  for (const Op& o : c.Van(Op::Rechthoek)) balken += o.vulKleur == kleur::Roze;
+  bool wigGebied = false;
+  for (const Op& o : c.opdrachten) {
+    if (o.soort == Op::Viewport && o.getallen[0] == 160) wigGebied = true;
+    if (wigGebied && o.soort == Op::Lijn) ++wiggen;
+  }
+  EXPECT_GT(balken, 0u);
+  EXPECT_GT(wiggen, 0u);
+  BasisFontGrootte = 10;
+  const QImage beeld = TekenenAfbeelding(QSize(800, 600), [] { TekenGeometrie(1, 1, 'R', 'A'); });
+  EXPECT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/geometrie-culmann.png"));
+  QDir::setCurrent(vorige);
+}
+
+}  // namespace
+}  // namespace ormitra::test

@@ -1,0 +1,90 @@
+// The geometry plot as the main window reaches it: its menu command, the
+// picture beside a saved project, and the phase tabs it shares with the
+// input windows.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "ShellTestHulp.h"
+#include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra::test {
+namespace {
+
+class GeometriePlotVanuitHoofdvenster : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    project = SchrijvenVoorbeeld("ExampleSimple.ormjob");
+    Starten();
+    openen->antwoorden.push_back(project);
+    Opdracht("InlezenGeg")->trigger();
+  }
+  QString project;
+};
+
+TEST_F(GeometriePlotVanuitHoofdvenster, OpslaanSchrijftHetPlaatjeVanDeLaatsteFase) {
+  const QString plaatje = Pad("ExampleSimple.svg");
+  // Reading the project wrote none.
+  ASSERT_EQ(MainForm.Databestand, project.toStdString());
+  EXPECT_FALSE(QFile::exists(plaatje));
+  opslaan->antwoorden.push_back(project);
+  haak.antwoorden = {platform::Resultaat::Ja};  // overwrite the project
+  Opdracht("SchrijvenGeg")->trigger();
+  ASSERT_TRUE(QFile::exists(plaatje));
+  // The next picture goes to the screen again.
+  EXPECT_FALSE(MetafileTekenen);
+  QFile f(plaatje);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(f.readAll());
+  const QString titel = QString::fromStdString(ResourceLocalizer::GetString(1110)) + QString::number(AantalBouwfasen);
+  EXPECT_TRUE(svg.contains(titel.toHtmlEscaped())) << titel.toStdString();
+  // Reading it again leaves the picture alone.
+  const auto gemaakt = QFileInfo(plaatje).lastModified();
+  openen->antwoorden.push_back(project);
+  Opdracht("InlezenGeg")->trigger();
+  EXPECT_EQ(QFileInfo(plaatje).lastModified(), gemaakt);
+  EXPECT_EQ(haak.meldingen.size(), 1u);  // only the question whether to overwrite
+}
+
+TEST_F(GeometriePlotVanuitHoofdvenster, TabbladenVolgenElkaarInBeideRichtingen) {
+  ASSERT_TRUE(Opdracht("Controleplots1")->isEnabled());
+  Opdracht("Horizontaleverendesteunpunten1")->trigger();
+  Opdracht("Controleplots1")->trigger();
+  auto* plot = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1");
+  auto* veren = Venster<TSteunpuntVenster>("VelstoSteunpunten1");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_NE(veren, nullptr);
+  ASSERT_GE(AantalBouwfasen, 3);
+  plot->TabSet1->TabIndex(2);
+  EXPECT_EQ(veren->TabSet1->TabIndex(), 2);
+  veren->TabSet1->TabIndex(1);
+  EXPECT_EQ(plot->TabSet1->TabIndex(), 1);
+  EXPECT_TRUE(haak.meldingen.empty());
+}
+
+TEST_F(GeometriePlotVanuitHoofdvenster, WerkbalkknopEnAnkerschotGlijvlakkenOpenenHetPlot) {
+  Opdracht("SpeedButton7")->trigger();
+  ASSERT_NE(Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1"), nullptr);
+  EXPECT_FALSE(GlijvlakkenAnkerschotTonen);
+  // The slide planes: the plot is opened anew with them shown, until it closes.
+  Opdracht("Glijvlakkenankerschot11")->trigger();
+  auto* plot = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1");
+  ASSERT_NE(plot, nullptr);
+  EXPECT_TRUE(GlijvlakkenAnkerschotTonen);
+  plot->BitBtn1->click();
+  EXPECT_FALSE(GlijvlakkenAnkerschotTonen);
+  EXPECT_TRUE(haak.meldingen.empty());
+}
+
+}  // namespace
+}  // namespace ormitra::test

@@ -1,0 +1,24 @@
+// The pictures and the plot windows: no plot window is open at the start,
+// and the plot state, the picture options and the print target are as the
+// program starts with them.
+#include <QPointer>
+
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "tests/steun/Beginstand.h"
+
+namespace ormitra::teststeun {
+namespace {
+
+const Aanmelding plotsDeel([](Beginstand& b) {
+  b.Daarna([] { delete Formvariabele("VelstoPlotGeometry1").data(); });
+  b.Onthouden(TekenDoel, PlotBreedte, PlotHoogte, PlotOrigineX, PlotOrigineY, PlotNaarPrinter, MetafileTekenen,
+              BasisFontGrootte, TekenSchaalX, TekenSchaalY, SchermBreedte, SchermHoogte, FontNaamMain, LogoMap);
+  b.Onthouden(RasterGlijvlakkenZichtbaar, GlijvlakkenAnkerschotTonen, EurocodeKeuzeZichtbaar,
+              MetEurocodeVariatiesPeilen, GeometrieAfdrukDoelHaak);
+});
+
+}  // namespace
+}  // namespace ormitra::teststeun
