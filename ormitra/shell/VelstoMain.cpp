@@ -27,6 +27,7 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/Afdrukinstellingen.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -308,6 +309,10 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
+  // The force plots, from the menu and the tool button, in output mode.
+  Opdracht("KrachtverdelingDamwand11")->setEnabled(true);
+  connect(Opdracht("KrachtverdelingDamwand11"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); }); });
   // The slide planes of the anchor wall are drawn in the geometry plot.
   connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
     BewaaktOverig([] {
@@ -362,9 +367,11 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(opties, "MetafileformaatcopierenKLEMbord1", &TMainForm::MetafileformaatcopierenKLEMbord1Click)
       ->setCheckable(true);
   MaakOpdracht(opties, "Achtergrondwerkblad1")->setVisible(false);
-  MaakOpdracht(opties, "Bedrijfslogo1");
+  MaakOpdracht(opties, "Bedrijfslogo1", nullptr)->setEnabled(true);
+  connect(Opdracht("Bedrijfslogo1"), &QAction::triggered, this, [this] { OpenenForm85(this); });
   MaakOpdracht(opties, "RTFformaatnumeriekeweergave1", &TMainForm::RTFformaatnumeriekeweergave1Click);
-  MaakOpdracht(opties, "Printerinstellingen1");
+  MaakOpdracht(opties, "Printerinstellingen1", nullptr)->setEnabled(true);
+  connect(Opdracht("Printerinstellingen1"), &QAction::triggered, this, [this] { OpenenForm81(this); });
   MaakOpdracht(opties, "NumeriekGrafisch1", &TMainForm::NumeriekGrafisch1Click)->setCheckable(true);
   MaakOpdracht(opties, "UnitskNandmeters1")->setVisible(false);
   MaakOpdracht(opties, "StartWord1");
@@ -400,7 +407,7 @@ void TMainForm::MakenWerkbalk() {
       {"SpeedButton6", "media-playback-start", &TMainForm::BerekeningStartenClick},
       {"SpeedButton7", "ormitra-plot-geometrie", nullptr},
       {"SpeedButton9", "ormitra-plot-drukken", nullptr},
-      {"SpeedButton8", "ormitra-plot-krachten", nullptr},
+      {"SpeedButton8", "ormitra-plot-krachten", &TMainForm::SpeedButton8Click},
       {"SpeedButton10", "ormitra-plot-stijfheid", nullptr},
       {"SpeedButton17", "x-office-document-template", nullptr},
       {"SpeedButton18", "help-contents", nullptr},
@@ -536,7 +543,7 @@ void TMainForm::ModeAanpassen(int Code) {
     ZettenHint(grafisch, Tekst(53));
     // The plot windows come later; their buttons follow the mode once they
     // exist.
-    Opdracht("SpeedButton8")->setEnabled(false);
+    Opdracht("SpeedButton8")->setEnabled(true);
     Opdracht("SpeedButton9")->setEnabled(false);
     Opdracht("SpeedButton10")->setEnabled(false && !DamwandGekozen);
   }
@@ -592,6 +599,10 @@ void TMainForm::InstellenSplitView1(bool Invoer) {
   // The navigation panel comes with its own part of the program; the flag is
   // kept so that it starts in the right mode.
   InvoerDataSplitView = Invoer;
+}
+
+void TMainForm::SpeedButton8Click() {
+  BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); });
 }
 
 void TMainForm::AlleSchermensluiten1Click() { SluitenAlleKindvensters(); }

@@ -60,6 +60,7 @@ class TMainForm : public QMainWindow {
   // Project commands.
   void Nieuwprobleem1Click();
   void SpeedButton16Click();
+  void SpeedButton8Click();
   void InlezenGegClick();
   void Opendialog1SelectionChange(const QString& Naam);
   void SchrijvenGegClick();

@@ -55,6 +55,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
@@ -437,6 +438,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenProjectVensters();
   RegistrerenKansCalculator();
   RegistrerenPeilVensters();
+  plots::RegistrerenKrachtVerdeling();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   SchermBreedte = SchermGrootte().width();
