@@ -40,7 +40,7 @@ std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 
 constexpr const char* Namen[] = {"VelstoTriLineair", "AardBevingsBelastingEurocode8", "VelstoInvoerScherm1_1"};
 
-class GrondSubvenster : public ::testing::Test {
+class SoilSubWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -68,7 +68,7 @@ class GrondSubvenster : public ::testing::Test {
 
 // ---- tri-linear break points ----------------------------------------------
 
-TEST_F(GrondSubvenster, KnikpuntenWordenOpgeslagenEnAlleenDeEersteFoutGemeld) {
+TEST_F(SoilSubWindow, BreakPointsAreStoredAndOnlyTheFirstFailureShown) {
   struct Geval {
     const char *a, *b;
     int fout;  // 0: OK closes
@@ -107,7 +107,7 @@ TEST_F(GrondSubvenster, KnikpuntenWordenOpgeslagenEnAlleenDeEersteFoutGemeld) {
   }
 }
 
-TEST_F(GrondSubvenster, KnikpuntenFilterenLetters) {
+TEST_F(SoilSubWindow, BreakPointsDropLetters) {
   auto* v = OpenenTriLineair();
   v->Edit1->setText("0x.6");
   EXPECT_EQ(v->Edit1->text(), "0.6");
@@ -125,7 +125,7 @@ void EurocodeProject(int a) {
   AardbevingsBelasting.AantalBouwfasenZonderAardbeving = 0;
 }
 
-TEST_F(GrondSubvenster, AanzettenKopieertDeLaatsteFaseEenmaalEnAnnulerenZetHetTerug) {
+TEST_F(SoilSubWindow, SwitchingOnCopiesTheLastPhaseOnceAndCancelUndoesIt) {
   EurocodeProject(3);
   Grondlagen.AantalLagenLinks[3] = 2;
   Grondlagen.CohesieLinks[3][2] = 4.5;
@@ -152,7 +152,7 @@ TEST_F(GrondSubvenster, AanzettenKopieertDeLaatsteFaseEenmaalEnAnnulerenZetHetTe
   EXPECT_EQ(Grondlagen.AantalLagenLinks[4], 0);
 }
 
-TEST_F(GrondSubvenster, AanzettenMetVijfentwintigFasenWordtGeweigerd) {
+TEST_F(SoilSubWindow, SwitchingOnWithTwentyFivePhasesIsRefused) {
   EurocodeProject(MaxBouwfasen);
   auto* v = OpenenAardbeving();
   v->CheckBox4->setChecked(true);
@@ -168,7 +168,7 @@ TEST_F(GrondSubvenster, AanzettenMetVijfentwintigFasenWordtGeweigerd) {
   EXPECT_EQ(AantalBouwfasen, MaxBouwfasen);
 }
 
-TEST_F(GrondSubvenster, AardbevingOpenenMetDeOptieAanKopieertNiets) {
+TEST_F(SoilSubWindow, OpeningWithTheOptionOnCopiesNothing) {
   EurocodeProject(2);
   AardbevingsBelasting.Aanwezig = true;
   AardbevingsBelasting.AantalBouwfasenZonderAardbeving = 2;
@@ -188,7 +188,7 @@ TEST_F(GrondSubvenster, AardbevingOpenenMetDeOptieAanKopieertNiets) {
   EXPECT_TRUE(AardbevingsBelasting.Aanwezig);
 }
 
-TEST_F(GrondSubvenster, AardbevingParametersControleren) {
+TEST_F(SoilSubWindow, EarthquakeParametersAreChecked) {
   struct Geval {
     const char *agR, *S, *gI;
     int fout;
@@ -222,7 +222,7 @@ TEST_F(GrondSubvenster, AardbevingParametersControleren) {
   }
 }
 
-TEST_F(GrondSubvenster, CohesiewaarschuwingLeestDeGegevensPerFase) {
+TEST_F(SoilSubWindow, CohesionWarningReadsTheDataPerPhase) {
   const std::string links = Tekst(2472) + " (" + Tekst(527) + ")", rechts = Tekst(2472) + " (" + Tekst(528) + ")";
   struct Geval {
     int fase;           // the phase with cohesion (0: none)
@@ -260,7 +260,7 @@ TEST_F(GrondSubvenster, CohesiewaarschuwingLeestDeGegevensPerFase) {
   }
 }
 
-TEST_F(GrondSubvenster, DoorlatendheidPerLaagOmschakelen) {
+TEST_F(SoilSubWindow, PerviousFlagPerLayerToggles) {
   EurocodeProject(2);
   Grondlagen.AantalLagenLinks[2] = 2;   // three layers
   Grondlagen.AantalLagenRechts[2] = -1;  // none
@@ -283,7 +283,7 @@ TEST_F(GrondSubvenster, DoorlatendheidPerLaagOmschakelen) {
   EXPECT_EQ(AardbevingsBelasting.DynamischDoorlatendRechts[0], rechts);
 }
 
-TEST_F(GrondSubvenster, AardbevingKnipperenEnZijdeVolgen) {
+TEST_F(SoilSubWindow, EarthquakeSwitchBlinks) {
   auto* v = OpenenAardbeving();
   EXPECT_EQ(v->Timer1->interval(), 500);
   v->Timer1Timer();
@@ -294,7 +294,7 @@ TEST_F(GrondSubvenster, AardbevingKnipperenEnZijdeVolgen) {
 
 // ---- reached from the soil window, identity, names and look ---------------
 
-TEST_F(GrondSubvenster, DeGrondknoppenOpenenDeVensters) {
+TEST_F(SoilSubWindow, SoilWindowButtonsOpenTheWindows) {
   EurocodeProject(2);
   ConstanteBeddingstijfheid = true;
   NietLineaireBeddingstijfheid = true;
@@ -322,7 +322,7 @@ TEST_F(GrondSubvenster, DeGrondknoppenOpenenDeVensters) {
   EXPECT_EQ(Grondlagen.AantalLagenLinks[2], rust);
 }
 
-TEST_F(GrondSubvenster, OpenenEnOKLaatHetProjectOngewijzigd) {
+TEST_F(SoilSubWindow, OpenAndOkLeaveTheProjectUnchanged) {
   NalopenVoorbeelden(
       [] {
         TriLineairKnikpuntA = 0.123456789;
@@ -346,7 +346,7 @@ TEST_F(GrondSubvenster, OpenenEnOKLaatHetProjectOngewijzigd) {
        }});
 }
 
-TEST_F(GrondSubvenster, ToegankelijkEnAfgebeeld) {
+TEST_F(SoilSubWindow, AccessibleAndRendered) {
   bool fout = false;
   VoorbeeldAardbeving(fout);
   ASSERT_FALSE(fout);
@@ -370,10 +370,10 @@ namespace {
 
 // ---- standard deviations and extra stresses --------------------------------
 
-class LaagWaarden : public GrondSubvenster {
+class LayerValues : public SoilSubWindow {
  protected:
   void SetUp() override {
-    GrondSubvenster::SetUp();
+    SoilSubWindow::SetUp();
     AantalBouwfasen = 3;
     GrondConstantAlleBouwfasen = false;
     for (int p = 1; p <= 3; ++p) {
@@ -383,7 +383,7 @@ class LaagWaarden : public GrondSubvenster {
   }
   void TearDown() override {
     for (const char* n : {"VelstoLabdaProb1", "VelstoExtraGrWat1"}) delete Formvariabele(n).data();
-    GrondSubvenster::TearDown();
+    SoilSubWindow::TearDown();
   }
   // Types Tekst into the editor of cell (c, r).
   static void Typen(TStringGrid* g, int c, int r, const QString& tekst) {
@@ -396,7 +396,7 @@ class LaagWaarden : public GrondSubvenster {
   }
 };
 
-TEST_F(LaagWaarden, AfwijkingOnderNulWordtGemeldMetFaseZijdeEnLaag) {
+TEST_F(LayerValues, DeviationBelowZeroNamesPhaseSideAndLayer) {
   const std::string fase3 = Tekst(1482) + "3";
   struct Geval {
     bool constant;
@@ -440,7 +440,7 @@ TEST_F(LaagWaarden, AfwijkingOnderNulWordtGemeldMetFaseZijdeEnLaag) {
   }
 }
 
-TEST_F(LaagWaarden, AlleenDeEersteFoutInDeVolgordeFaseZijdeLaagKolom) {
+TEST_F(LayerValues, OnlyTheFirstFailureInPhaseSideLayerColumnOrder) {
   Grondlagen.CohesieSigmaLinks[2][2] = -1;
   Grondlagen.GewichtDroogSigmaRechts[2][0] = -1;
   Grondlagen.PhiSigmaLinks[3][0] = -1;
@@ -449,7 +449,7 @@ TEST_F(LaagWaarden, AlleenDeEersteFoutInDeVolgordeFaseZijdeLaagKolom) {
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1491) + "3" + Tekst(1492) + Tekst(1482) + "2" + Tekst(1493)});
 }
 
-TEST_F(LaagWaarden, KopierenEnAnnulerenLatenDeLaagaantallenMetRust) {
+TEST_F(LayerValues, CopyAndCancelLeaveTheLayerCountsAlone) {
   Grondlagen.AantalLagenLinks[1] = 3;  // four layers
   Grondlagen.AantalLagenLinks[2] = 1;  // two layers
   for (int i = 0; i < 4; ++i) Grondlagen.CohesieSigmaLinks[1][i] = i + 1;
@@ -475,7 +475,7 @@ TEST_F(LaagWaarden, KopierenEnAnnulerenLatenDeLaagaantallenMetRust) {
   EXPECT_EQ(Grondlagen.CohesieSigmaLinks, voor.CohesieSigmaLinks);
 }
 
-TEST_F(LaagWaarden, GetypteWaardenOverlevenPaginaEnFasewissel) {
+TEST_F(LayerValues, TypedValuesSurvivePageAndPhaseChanges) {
   auto* v = OpenenStandaardAfwijkingen();
   Typen(v->Links.Grid, 3, 2, "2.5");
   EXPECT_DOUBLE_EQ(Grondlagen.PhiSigmaLinks[1][0], 0);  // typing stores nothing
@@ -491,7 +491,7 @@ TEST_F(LaagWaarden, GetypteWaardenOverlevenPaginaEnFasewissel) {
   EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaRechts[1][0], 0);
 }
 
-TEST_F(LaagWaarden, EenFaseZonderTabsKopieertLinksNaarRechts) {
+TEST_F(LayerValues, OnePhaseHasNoTabsAndCopiesLeftToRight) {
   GrondConstantAlleBouwfasen = true;
   Grondlagen.PhiSigmaLinks[1][1] = 3;
   auto* v = OpenenStandaardAfwijkingen();
@@ -518,7 +518,7 @@ class TelPlot : public TGeometriePlot {
   int index = 2, getekend = 0;
 };
 
-TEST_F(LaagWaarden, ExtraSpanningenZonderControleMetSlepenEnHertekenen) {
+TEST_F(LayerValues, ExtraStressesUncheckedWithDragAndRepaint) {
   Grondlagen.AantalLagenLinks[1] = 4;  // five layers
   for (int c = 0; c < 5; ++c) Grondlagen.ExtraWaterspanningOnderLinks[1][c] = 10 * c;
   QWidget plotVenster;
@@ -556,7 +556,7 @@ TEST_F(LaagWaarden, ExtraSpanningenZonderControleMetSlepenEnHertekenen) {
   RegistrerenGeometriePlot(nullptr, nullptr);
 }
 
-TEST_F(LaagWaarden, RijSlepenKopieertDeVierTeksten) {
+TEST_F(LayerValues, RowDragCopiesTheFourTexts) {
   Grondlagen.AantalLagenLinks[1] = 4;
   for (int c = 0; c < 5; ++c) Grondlagen.ExtraGrondspanningBovenLinks[1][c] = c + 0.5;
   auto* v = OpenenExtraSpanningen();
@@ -573,7 +573,7 @@ TEST_F(LaagWaarden, RijSlepenKopieertDeVierTeksten) {
   EXPECT_DOUBLE_EQ(Grondlagen.ExtraGrondspanningBovenLinks[1][4], 2.5);
 }
 
-TEST_F(LaagWaarden, DeGrondknoppenOpenenDeVensters) {
+TEST_F(LayerValues, SoilWindowButtonsOpenTheWindows) {
   ProbabilistischeBerekening = true;
   ExtraWaterspanningen = true;
   auto* grond = OpenenGrondeigenschappen(0);
@@ -593,7 +593,7 @@ TEST_F(LaagWaarden, DeGrondknoppenOpenenDeVensters) {
   EXPECT_FALSE(Open("VelstoExtraGrWat1"));
 }
 
-TEST_F(LaagWaarden, OpenenEnOKLaatHetProjectOngewijzigd) {
+TEST_F(LayerValues, OpenAndOkLeaveTheProjectUnchanged) {
   NalopenVoorbeelden(
       [] {
         for (int p = 1; p <= std::max(AantalBouwfasen, 1); ++p) {
@@ -618,7 +618,7 @@ TEST_F(LaagWaarden, OpenenEnOKLaatHetProjectOngewijzigd) {
        }});
 }
 
-TEST_F(LaagWaarden, ToegankelijkEnAfgebeeld) {
+TEST_F(LayerValues, AccessibleAndRendered) {
   VoorbeeldAFDA();
   const struct {
     TLaagWaardenVenster* (*opener)(int);
@@ -641,15 +641,15 @@ namespace {
 
 // ---- over-consolidation ------------------------------------------------------
 
-class Overconsolidatie : public LaagWaarden {
+class OverConsolidation : public LayerValues {
  protected:
   void TearDown() override {
     delete Formvariabele("OverconsolidatieRatio").data();
-    LaagWaarden::TearDown();
+    LayerValues::TearDown();
   }
 };
 
-TEST_F(Overconsolidatie, OKMeldtFoutenEnWaarschuwingInVolgorde) {
+TEST_F(OverConsolidation, OkShowsErrorsAndWarningInOrder) {
   const auto waarschuwing = [](int zijde) { return Tekst(2470) + " (" + Tekst(zijde) + " OCR < 1)"; };
   struct Geval {
     bool links;
@@ -689,7 +689,7 @@ TEST_F(Overconsolidatie, OKMeldtFoutenEnWaarschuwingInVolgorde) {
   }
 }
 
-TEST_F(Overconsolidatie, OKSchrijftAlleenDeLagenDieElkeFaseHeeft) {
+TEST_F(OverConsolidation, OkWritesOnlyTheLayersEachPhaseHas) {
   Grondlagen.AantalLagenLinks[1] = 1;  // two layers
   Grondlagen.AantalLagenLinks[2] = 3;  // four layers
   Grondlagen.AantalLagenLinks[3] = 0;  // one layer
@@ -707,7 +707,7 @@ TEST_F(Overconsolidatie, OKSchrijftAlleenDeLagenDieElkeFaseHeeft) {
   EXPECT_DOUBLE_EQ(Grondlagen.MachtXLinks[3][0], 0.25);
 }
 
-TEST_F(Overconsolidatie, DeVinkVanDeGrondOpentHetVensterVoorZijnZijde) {
+TEST_F(OverConsolidation, SoilCheckBoxOpensTheWindowForItsSide) {
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
   grond->Rechts.OCR->setChecked(true);
@@ -725,7 +725,7 @@ TEST_F(Overconsolidatie, DeVinkVanDeGrondOpentHetVensterVoorZijnZijde) {
   EXPECT_FALSE(Open("OverconsolidatieRatio"));
 }
 
-TEST_F(Overconsolidatie, OpenenEnOKLaatHetProjectOngewijzigd) {
+TEST_F(OverConsolidation, OpenAndOkLeaveTheProjectUnchanged) {
   NalopenVoorbeelden(
       [] {
         for (int p = 1; p <= std::max(AantalBouwfasen, 1); ++p) {
@@ -744,7 +744,7 @@ TEST_F(Overconsolidatie, OpenenEnOKLaatHetProjectOngewijzigd) {
        }});
 }
 
-TEST_F(Overconsolidatie, ToegankelijkEnAfgebeeld) {
+TEST_F(OverConsolidation, AccessibleAndRendered) {
   VoorbeeldAFDA();
   auto* v = new TOverconsolidatieRatio(true);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
@@ -760,11 +760,11 @@ namespace {
 
 // ---- shell factors of a single pile ------------------------------------------
 
-class Schelpfactor : public LaagWaarden {
+class ShellFactorWindow : public LayerValues {
  protected:
   void TearDown() override {
     delete Formvariabele("ShellFactor").data();
-    LaagWaarden::TearDown();
+    LayerValues::TearDown();
   }
   static void Activeren(QWidget* v) {
     QEvent e(QEvent::WindowActivate);
@@ -772,7 +772,7 @@ class Schelpfactor : public LaagWaarden {
   }
 };
 
-TEST_F(Schelpfactor, AlfaBlijftEenDerdeEnDeMeldingKomtEenmaal) {
+TEST_F(ShellFactorWindow, AlfaStaysOneThirdAndTheWarningComesOnce) {
   MenardParameters[1][1][2][1][0] = 1.0 / 3;
   MaaiveldLinks[1] = 0;
   MaaiveldRechts[1] = 2;
@@ -792,7 +792,7 @@ TEST_F(Schelpfactor, AlfaBlijftEenDerdeEnDeMeldingKomtEenmaal) {
   EXPECT_DOUBLE_EQ(MenardParameters[1][1][1][1][1], 25000);
 }
 
-TEST_F(Schelpfactor, WaardenBovenNulBijOKEnBijFasewissel) {
+TEST_F(ShellFactorWindow, ValuesAboveZeroAtOkAndPhaseChange) {
   for (int p = 1; p <= 3; ++p) Grondlagen.Schelpfactor2Rechts[p][0] = 1.5;
   const TGrondlagen voor = Grondlagen;
   const TMenardParameters menard = MenardParameters;
@@ -825,7 +825,7 @@ TEST_F(Schelpfactor, WaardenBovenNulBijOKEnBijFasewissel) {
   EXPECT_FALSE(HandmatigeSchelpfactorRechts);
 }
 
-TEST_F(Schelpfactor, DeKnopVanDeGrondOpentHetVensterVoorZijnZijde) {
+TEST_F(ShellFactorWindow, SoilButtonOpensTheWindowForItsSide) {
   EnkelePaal = true;
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
@@ -843,7 +843,7 @@ TEST_F(Schelpfactor, DeKnopVanDeGrondOpentHetVensterVoorZijnZijde) {
   EXPECT_EQ(v->Fase(), 1);
 }
 
-TEST_F(Schelpfactor, OpenenEnOKLaatHetProjectOngewijzigd) {
+TEST_F(ShellFactorWindow, OpenAndOkLeaveTheProjectUnchanged) {
   NalopenVoorbeelden(
       [] {
         for (int p = 1; p <= std::max(AantalBouwfasen, 1); ++p) {
@@ -866,7 +866,7 @@ TEST_F(Schelpfactor, OpenenEnOKLaatHetProjectOngewijzigd) {
        }});
 }
 
-TEST_F(Schelpfactor, ToegankelijkEnAfgebeeld) {
+TEST_F(ShellFactorWindow, AccessibleAndRendered) {
   VoorbeeldDiepwand();
   auto* v = new TShellFactor(true);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
@@ -882,11 +882,11 @@ namespace {
 
 // ---- subgrade modulus wizard -------------------------------------------------
 
-class Beddingswijzer : public LaagWaarden {
+class SubgradeWizard : public LayerValues {
  protected:
   void TearDown() override {
     delete Formvariabele("BeddingConstante").data();
-    LaagWaarden::TearDown();
+    LayerValues::TearDown();
   }
   // A press of the right button alone on cell (c, r) of a soil grid.
   static void RechtsKlikken(TStringGrid* g, int c, int r) {
@@ -898,7 +898,7 @@ class Beddingswijzer : public LaagWaarden {
   }
 };
 
-TEST_F(Beddingswijzer, DeTabellenEnWatKiesbaarIs) {
+TEST_F(SubgradeWizard, TablesAndWhatCanBeChosen) {
   NietLineaireBeddingstijfheid = true;
   Schermweergave.KeuzeKolom = 11;
   TBeddingConstante v;
@@ -930,7 +930,7 @@ TEST_F(Beddingswijzer, DeTabellenEnWatKiesbaarIs) {
   }
 }
 
-TEST_F(Beddingswijzer, RechtsKlikOpentEnToepassenSchrijftInDieCel) {
+TEST_F(SubgradeWizard, RightClickOpensAndApplyWritesIntoThatCell) {
   ConstanteBeddingstijfheid = true;
   NietLineaireBeddingstijfheid = true;
   auto* grond = OpenenGrondeigenschappen(0);
@@ -969,7 +969,7 @@ TEST_F(Beddingswijzer, RechtsKlikOpentEnToepassenSchrijftInDieCel) {
   EXPECT_FALSE(Open("BeddingConstante"));
 }
 
-TEST_F(Beddingswijzer, ToegankelijkEnAfgebeeld) {
+TEST_F(SubgradeWizard, AccessibleAndRendered) {
   VoorbeeldEenvoudigTriLineair();
   Schermweergave.KeuzeKolom = 12;
   for (bool tri : {false, true}) {
