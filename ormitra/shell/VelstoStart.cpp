@@ -28,6 +28,7 @@
 #include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
+#include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
@@ -449,6 +450,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenReviewVensters();
   RegistrerenHorizontaleCondities();
   RegistrerenGrondVenster();
+  RegistrerenGrondSubvensters();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
