@@ -295,6 +295,8 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
+  connect(Opdracht("GlijvlakkenCulmann1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotCulmannDrukken1"); }); });
   // The slide planes of the anchor wall are drawn in the geometry plot.
   connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
     BewaaktOverig([] {
@@ -567,7 +569,7 @@ void TMainForm::OpdrachtenBijwerken() {
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   // The plot windows these open come later; until then they stay off.
-  culmann->setEnabled(false);
+  culmann->setEnabled(true);
   ei->setEnabled(false);
   knop->setEnabled(false);
 }
