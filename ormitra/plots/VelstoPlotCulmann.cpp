@@ -21,6 +21,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/PlaatjeDoelen.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/Tekenen.h"
@@ -30,7 +31,6 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
-#include "platform/qt/Iconen.h"
 
 namespace ormitra {
 
@@ -40,19 +40,6 @@ constexpr const char* FormNaam = "VelstoPlotCulmannDrukken1";
 constexpr int MaxCulmannLengte = 20;
 constexpr double MaxBeeldPixels = 16e6;
 
-QToolButton* Knop(QWidget* ouder, const char* naam, const char* icoon, const QString& tekst, const QString& hint) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  const QIcon i = platform::qt::ThemaIcoon(QString::fromLatin1(icoon));
-  if (i.isNull())
-    k->setText(tekst);
-  else
-    k->setIcon(i);
-  k->setToolTip(hint);
-  k->setAccessibleName(hint);
-  k->setAutoRaise(true);
-  return k;
-}
 
 QString Lengte(double x) { return QString::fromStdString(FormaterenGetal(x, 9, 9, 3)); }
 
@@ -88,10 +75,10 @@ TVelstoPlotCulmannDrukken1::TVelstoPlotCulmannDrukken1(QWidget* ouder) : TInvoer
 
   auto* balk = new QWidget(this);
   balk->setObjectName("DocPanel3");
-  SpeedButton5 = Knop(balk, "SpeedButton5", "edit-copy", Tekst(1103), Tekst(1103));
-  SpeedButton3 = Knop(balk, "SpeedButton3", "document-print", Tekst(1104), Tekst(1104));
-  SpeedButton1 = Knop(balk, "SpeedButton1", "zoom-in", QStringLiteral("+"), Tekst(1105));
-  SpeedButton2 = Knop(balk, "SpeedButton2", "zoom-out", QStringLiteral("-"), Tekst(1106));
+  SpeedButton5 = GereedschapKnop(balk, "SpeedButton5", "edit-copy", Tekst(1103), Tekst(1103));
+  SpeedButton3 = GereedschapKnop(balk, "SpeedButton3", "document-print", Tekst(1104), Tekst(1104));
+  SpeedButton1 = GereedschapKnop(balk, "SpeedButton1", "zoom-in", QStringLiteral("+"), Tekst(1105));
+  SpeedButton2 = GereedschapKnop(balk, "SpeedButton2", "zoom-out", QStringLiteral("-"), Tekst(1106));
   auto* bl = new QHBoxLayout(balk);
   bl->setContentsMargins(0, 0, 0, 0);
   for (QToolButton* k : {SpeedButton5, SpeedButton3, SpeedButton1, SpeedButton2}) bl->addWidget(k);
@@ -108,8 +95,8 @@ TVelstoPlotCulmannDrukken1::TVelstoPlotCulmannDrukken1(QWidget* ouder) : TInvoer
   Edit1->setMaximumWidth(90);
   Label5->setBuddy(Edit1);
   Edit1->setAccessibleName(Tekst(821));
-  SpinButton1Up = Knop(Panel4, "SpinButton1Up", "go-up", QStringLiteral("+"), Tekst(821) + " +");
-  SpinButton1Down = Knop(Panel4, "SpinButton1Down", "go-down", QStringLiteral("-"), Tekst(821) + " -");
+  SpinButton1Up = GereedschapKnop(Panel4, "SpinButton1Up", "go-up", QStringLiteral("+"), Tekst(821) + " +");
+  SpinButton1Down = GereedschapKnop(Panel4, "SpinButton1Down", "go-down", QStringLiteral("-"), Tekst(821) + " -");
   auto* pl = new QHBoxLayout(Panel4);
   pl->setContentsMargins(0, 0, 0, 0);
   pl->addWidget(Label5);

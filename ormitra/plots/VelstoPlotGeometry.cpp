@@ -26,6 +26,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/PlaatjeDoelen.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/Tekenen.h"
@@ -34,7 +35,6 @@
 #include "ormitra/vensters/VensterStand.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
-#include "platform/qt/Iconen.h"
 
 namespace ormitra {
 
@@ -60,21 +60,6 @@ bool AfwijkingenAanwezig() {
   return false;
 }
 
-// A tool button with the theme's icon of that name, its text where the
-// theme has none.
-QToolButton* Knop(QWidget* ouder, const char* naam, const char* icoon, const QString& tekst, const QString& hint) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  const QIcon i = platform::qt::ThemaIcoon(QString::fromLatin1(icoon));
-  if (i.isNull())
-    k->setText(tekst);
-  else
-    k->setIcon(i);
-  k->setToolTip(hint);
-  k->setAccessibleName(hint);
-  k->setAutoRaise(true);
-  return k;
-}
 
 }  // namespace
 
@@ -87,10 +72,10 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
 
   auto* DocPanel3 = new QWidget(this);
   DocPanel3->setObjectName("DocPanel3");
-  SpeedButton1 = Knop(DocPanel3, "SpeedButton1", "zoom-in", QStringLiteral("+"), Tekst(1105));
-  SpeedButton2 = Knop(DocPanel3, "SpeedButton2", "zoom-out", QStringLiteral("-"), Tekst(1106));
-  SpeedButton5 = Knop(DocPanel3, "SpeedButton5", "edit-copy", Tekst(1103), Tekst(1103));
-  SpeedButton3 = Knop(DocPanel3, "SpeedButton3", "document-print", Tekst(1104), Tekst(1104));
+  SpeedButton1 = GereedschapKnop(DocPanel3, "SpeedButton1", "zoom-in", QStringLiteral("+"), Tekst(1105));
+  SpeedButton2 = GereedschapKnop(DocPanel3, "SpeedButton2", "zoom-out", QStringLiteral("-"), Tekst(1106));
+  SpeedButton5 = GereedschapKnop(DocPanel3, "SpeedButton5", "edit-copy", Tekst(1103), Tekst(1103));
+  SpeedButton3 = GereedschapKnop(DocPanel3, "SpeedButton3", "document-print", Tekst(1104), Tekst(1104));
   auto* gereedschap = new QHBoxLayout(DocPanel3);
   gereedschap->setContentsMargins(0, 0, 0, 0);
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton3}) gereedschap->addWidget(k);
