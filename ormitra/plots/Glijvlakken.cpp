@@ -47,8 +47,13 @@ TStringGrid* Rooster(QWidget* ouder, const char* naam, int kolommen, const QStri
   g->EditorAltijdTonen(true);
   g->Benoemen(label);
   g->DefaultColWidth(110);
-  g->setFixedHeight(3 * 24 + 6);
-  g->setFixedWidth(kolommen * 110 + 6);
+  if (kolommen == 2) g->ColWidths(1, 170);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int hoog = 2 * g->frameWidth(), breed = 2 * g->frameWidth();
+  for (int r = 0; r < 3; ++r) hoog += g->rowHeight(r);
+  for (int c = 0; c < kolommen; ++c) breed += g->columnWidth(c);
+  g->setFixedSize(breed, hoog);
   return g;
 }
 
