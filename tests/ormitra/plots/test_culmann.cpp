@@ -21,6 +21,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -158,6 +159,10 @@ TEST_F(PicturePrinting, CulmannSidesAndKindsRedrawAndCopy) {
 
 TEST_F(PicturePrinting, CulmannAllPhasesBothSidesBothKindsGiveTwelveJobsInOrder) {
   Fasen(3);
+  // The header text of the report is the user's: printing a picture uses
+  // the product name as the job's title only.
+  TekstBovenUitvoer = "Quay wall, design B";
+  const std::string project = ProjectbestandTekst();
   PdfTaken pdf;
   auto* v = Culmann();
   pdf.Beschrijven = [v] {
@@ -177,6 +182,9 @@ TEST_F(PicturePrinting, CulmannAllPhasesBothSidesBothKindsGiveTwelveJobsInOrder)
   EXPECT_EQ(wat, (std::vector<std::string>{"1LA", "1LP", "1RA", "1RP", "2LA", "2LP", "2RA", "2RP", "3LA", "3LP",
                                            "3RA", "3RP"}));
   EXPECT_EQ(PdfInfo(pdf.taken[11].bestand, "Pages"), "1");
+  EXPECT_EQ(PdfInfo(pdf.taken[11].bestand, "Title"), T(6));
+  EXPECT_EQ(TekstBovenUitvoer, "Quay wall, design B");
+  EXPECT_EQ(ProjectbestandTekst(), project);
   EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), nullptr);
   EXPECT_TRUE(rec.meldingen.empty());
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "../QtTestApplicatie.h"
 #include "ormitra/model/Getallen.h"
@@ -22,7 +23,6 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/Toegankelijkheid.h"
-#include "tests/ormitra/Voorbeeldtest.h"
 
 namespace ormitra::test {
 namespace {
@@ -194,7 +194,13 @@ TEST_F(SlipPlaneWindow, OKWithoutEditsLeavesTheProjectUnchanged) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
-  VoorAlleVoorbeelden([this] {
+  bool aardbevingFout = false;
+  for (auto laden : std::initializer_list<std::function<void()>>{
+           VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton, VoorbeeldCulmann,
+           VoorbeeldDiepwand, VoorbeeldAFDA, [&aardbevingFout] { VoorbeeldAardbeving(aardbevingFout); }}) {
+    InitialiserenInvoer();
+    laden();
+    ASSERT_FALSE(aardbevingFout);
     // Values that no shown format holds exactly.
     GlijvlakRasterX1 = 1.23456789;
     GlijvlakRasterX2 = 7.000444;
@@ -214,10 +220,10 @@ TEST_F(SlipPlaneWindow, OKWithoutEditsLeavesTheProjectUnchanged) {
       v->BitBtn1->click();
       ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
       const std::string na = ProjectbestandTekst();
-      EXPECT_EQ(na, bestand) << "format " << formaat << " changed at: " << Verschil(bestand, na);
+      EXPECT_EQ(na, bestand) << "format " << formaat;
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-  });
+  }
   QDir::setCurrent(vorige);
 }
 
