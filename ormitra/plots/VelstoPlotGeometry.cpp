@@ -28,7 +28,7 @@
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/PlaatjeDoelen.h"
-#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/TabSet.h"

@@ -23,12 +23,15 @@
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
+#include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
-#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/Glijvlakken.h"
-#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotCulmann.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/model/Bestandscontrole.h"
@@ -52,6 +55,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
@@ -429,7 +433,11 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
+  RegistrerenProfielVensters();
+  RegistrerenProjectVensters();
+  RegistrerenKansCalculator();
   RegistrerenPeilVensters();
+  plots::RegistrerenKrachtVerdeling();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   RegistrerenGlijvlakkenVenster();

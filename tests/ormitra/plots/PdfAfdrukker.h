@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
 
 namespace ormitra::test {
 

@@ -26,7 +26,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
-#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotCulmann.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
