@@ -27,6 +27,7 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/Afdrukinstellingen.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -368,9 +369,11 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(opties, "MetafileformaatcopierenKLEMbord1", &TMainForm::MetafileformaatcopierenKLEMbord1Click)
       ->setCheckable(true);
   MaakOpdracht(opties, "Achtergrondwerkblad1")->setVisible(false);
-  MaakOpdracht(opties, "Bedrijfslogo1");
+  MaakOpdracht(opties, "Bedrijfslogo1", nullptr)->setEnabled(true);
+  connect(Opdracht("Bedrijfslogo1"), &QAction::triggered, this, [this] { OpenenForm85(this); });
   MaakOpdracht(opties, "RTFformaatnumeriekeweergave1", &TMainForm::RTFformaatnumeriekeweergave1Click);
-  MaakOpdracht(opties, "Printerinstellingen1");
+  MaakOpdracht(opties, "Printerinstellingen1", nullptr)->setEnabled(true);
+  connect(Opdracht("Printerinstellingen1"), &QAction::triggered, this, [this] { OpenenForm81(this); });
   MaakOpdracht(opties, "NumeriekGrafisch1", &TMainForm::NumeriekGrafisch1Click)->setCheckable(true);
   MaakOpdracht(opties, "UnitskNandmeters1")->setVisible(false);
   MaakOpdracht(opties, "StartWord1");

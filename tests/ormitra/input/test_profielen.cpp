@@ -52,7 +52,7 @@ std::string Lezen(const std::string& pad) {
 
 // ---- The data routines ----
 
-TEST(Profielgegevens, BibliotheekRegelsMetEenhedenVormEnLeverancier) {
+TEST(SectionData, LibraryLinesWithUnitsShapeAndMaker) {
   QTemporaryDir map;
   const std::string pad = (map.path() + "/Velsto.ormsec").toStdString();
   Schrijven(pad,
@@ -91,7 +91,7 @@ TEST(Profielgegevens, BibliotheekRegelsMetEenhedenVormEnLeverancier) {
   EXPECT_EQ(ongewijzigd.size(), 3u);
 }
 
-TEST(Profielgegevens, GeleverdeBibliotheekHoudtDeProfielenVanDeVoorbeelden) {
+TEST(SectionData, ShippedLibraryHoldsTheSectionsOfTheExamples) {
   std::vector<TBibliotheekProfiel> p;
   ASSERT_TRUE(LezenBibliotheek(GeleverdeSectiesMap() + BibliotheekBestand, "Arcelor", p));
   auto zoek = [&](const std::string& naam) {
@@ -116,7 +116,7 @@ TEST(Profielgegevens, GeleverdeBibliotheekHoudtDeProfielenVanDeVoorbeelden) {
   QDir::setCurrent(vorige);
 }
 
-TEST(Profielgegevens, GebruikersBestandsnamenEnRegels) {
+TEST(SectionData, UserFileNamesAndLines) {
   const struct {
     const char* gekozen;
     const char* bestand;
@@ -138,7 +138,7 @@ TEST(Profielgegevens, GebruikersBestandsnamenEnRegels) {
 // (also the integral of π r³ dr over the wall, 0.594..0.61);
 // B = 1.22 + 2·0.63 = 2.48; I = (It + 2·5.551e-4)/B = 4.870329e-3;
 // Wel = 2It/D/B = 7.250275e-3; Wpl = (D³ − di³)/6/B = 9.352912e-3.
-TEST(Profielgegevens, CombiwandRekenvoorbeeld) {
+TEST(SectionData, CombiWallWorkedExample) {
   const TCombiInvoer in{1.22, 0.016, 20, 5.551e-4, 0.63, 14, 355, 2};
   ASSERT_EQ(ControlerenCombi(in), 0);
   const TCombiResultaat r = BerekenenCombi(in);
@@ -168,7 +168,7 @@ TEST(Profielgegevens, CombiwandRekenvoorbeeld) {
   for (const auto& f : fouten) EXPECT_EQ(ControlerenCombi(f.in), f.fout) << f.fout;
 }
 
-TEST(Profielgegevens, BuizenAanbodEnKwaliteit) {
+TEST(SectionData, TubeRangeAndSteelGrade) {
   ASSERT_EQ(AantalBuisRijen(), 39);
   ASSERT_EQ(AantalBuisKolommen(), 15);
   auto kolom = [](const std::string& dikte) {
@@ -203,7 +203,7 @@ TEST(Profielgegevens, BuizenAanbodEnKwaliteit) {
 
 // ---- The windows ----
 
-class ProfielVensters : public ::testing::Test {
+class SectionWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -250,7 +250,7 @@ class ProfielVensters : public ::testing::Test {
   platform::HaakBlok blok{rec};
 };
 
-TEST_F(ProfielVensters, BibliotheekVultDeGekozenWandrijMetDeGelezenWaarden) {
+TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
   EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
@@ -283,7 +283,7 @@ TEST_F(ProfielVensters, BibliotheekVultDeGekozenWandrijMetDeGelezenWaarden) {
   EXPECT_TRUE(DamwandEig.KlasseGegevensCompleet[1]);
 }
 
-TEST_F(ProfielVensters, BibliotheekOnderKlassiekeCoefficientenEnZonderBestand) {
+TEST_F(SectionWindows, LibraryUnderClassicCoefficientsAndWithoutAFile) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = true;
   EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
@@ -322,7 +322,7 @@ TEST_F(ProfielVensters, BibliotheekOnderKlassiekeCoefficientenEnZonderBestand) {
   EXPECT_EQ(opgeslagen, leeg);
 }
 
-TEST_F(ProfielVensters, BibliotheekVultHetOpenCombivenster) {
+TEST_F(SectionWindows, LibraryFillsTheOpenCombiWallWindow) {
   EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n");
   auto* wand = Wand();
   wand->BitBtn5->click();
@@ -336,7 +336,7 @@ TEST_F(ProfielVensters, BibliotheekVultHetOpenCombivenster) {
   EXPECT_DOUBLE_EQ(TekstNaarGetal(combi->Edit7->text().toStdString()), 0.63);
 }
 
-TEST_F(ProfielVensters, EigenProfielenHeenEnTerug) {
+TEST_F(SectionWindows, OwnSectionsRoundTrip) {
   auto* v = OpenenEigenProfielen();
   const std::vector<TGebruikersProfiel> drie = {
       {"AZ 18 own", "3.42E-4", "1.8E-3", "2.1E-3"}, {"second", "1.5E-4", "9E-4", "1E-3"}, {"third", "1", "2", "3"}};
@@ -378,7 +378,7 @@ TEST_F(ProfielVensters, EigenProfielenHeenEnTerug) {
   EXPECT_EQ(terug.size(), 2u);
 }
 
-TEST_F(ProfielVensters, EigenProfielenWeigertWatNietTerugTeLezenIs) {
+TEST_F(SectionWindows, OwnSectionsRefuseWhatCannotBeReadBack) {
   auto* v = OpenenEigenProfielen();
   // An apostrophe in a description: nothing written.
   v->StringGrid1->Cells(1, 2, "Larssen 'special'");
@@ -419,7 +419,7 @@ TEST_F(ProfielVensters, EigenProfielenWeigertWatNietTerugTeLezenIs) {
   EXPECT_EQ(rec.piepen.size(), 1u);
 }
 
-TEST_F(ProfielVensters, EigenProfielToepassenWistDeKlassegegevens) {
+TEST_F(SectionWindows, ApplyingAnOwnSectionClearsTheClassData) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
   auto* wand = Wand();
@@ -438,7 +438,7 @@ TEST_F(ProfielVensters, EigenProfielToepassenWistDeKlassegegevens) {
   EXPECT_FALSE(DamwandEig.KlasseGegevensCompleet[1]);
 }
 
-TEST_F(ProfielVensters, CombiwandSchrijftTweeSectiesInHetWandvenster) {
+TEST_F(SectionWindows, CombiWallWritesTwoSectionsIntoTheWallWindow) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
   auto* wand = Wand();
@@ -481,7 +481,7 @@ TEST_F(ProfielVensters, CombiwandSchrijftTweeSectiesInHetWandvenster) {
   EXPECT_EQ(DamwandEig.Doorsnedeklasse[1], 4);
 }
 
-TEST_F(ProfielVensters, CombiwandEenSectieEnGeweigerdeInvoer) {
+TEST_F(SectionWindows, CombiWallOneSectionAndRefusedInput) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = true;
   auto* wand = Wand();
@@ -511,7 +511,7 @@ TEST_F(ProfielVensters, CombiwandEenSectieEnGeweigerdeInvoer) {
   EXPECT_EQ(LengteWand, 10);
 }
 
-TEST_F(ProfielVensters, BuizenoverzichtVultHetCombivenster) {
+TEST_F(SectionWindows, TubeOverviewFillsTheCombiWallWindow) {
   auto* c = OpenenCombiWand();
   c->Button2->click();
   auto* b = Venster<TOverzichtCombiWandBuizen>("OverzichtCombiWandBuizen");
@@ -538,7 +538,7 @@ TEST_F(ProfielVensters, BuizenoverzichtVultHetCombivenster) {
   EXPECT_TRUE(b->LabeledEdit1->text().contains("1219"));
 }
 
-TEST_F(ProfielVensters, AccessibleAndRendered) {
+TEST_F(SectionWindows, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
   EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"

@@ -36,7 +36,7 @@ namespace {
 namespace Resultaat = platform::Resultaat;
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 
-TEST(Koptekst, RegelsEnTerug) {
+TEST(HeaderText, LinesAndBackAgain) {
   const struct {
     std::string tekst;
     std::vector<std::string> regels;
@@ -58,7 +58,7 @@ TEST(Koptekst, RegelsEnTerug) {
   for (const auto& g : terug) EXPECT_EQ(KoptekstUitRegels(g.regels), g.tekst);
 }
 
-class ProjectVensters : public ::testing::Test {
+class ProjectWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -88,12 +88,12 @@ class ProjectVensters : public ::testing::Test {
   platform::HaakBlok blok{rec};
 };
 
-TEST_F(ProjectVensters, KoptekstOpenenEnOKLaatElkVoorbeeldOngewijzigd) {
+TEST_F(ProjectWindows, HeaderTextOpenAndOKLeaveEveryExampleUnchanged) {
   NalopenVoorbeelden([] { TekstBouwfase[1] = "  phase one, leading blanks"; },
                      {[] { OpenenTekstBovenUitvoer()->BitBtn1Click(); }});
 }
 
-TEST_F(ProjectVensters, KoptekstToontEnBewaart) {
+TEST_F(ProjectWindows, HeaderTextShowsAndStores) {
   VoorbeeldEenvoudig();
   AantalBouwfasen = 3;
   TekstBovenUitvoer = "first line\rsecond line";
@@ -148,7 +148,7 @@ void VullenFase(int f) {
   InklemmingDiepte[f][1] = 40 + f;
 }
 
-TEST_F(ProjectVensters, KopieBewaaktEnKopieertDeGekozenGroepen) {
+TEST_F(ProjectWindows, PhaseCopyGuardsAndCopiesTheChosenGroups) {
   VoorbeeldEenvoudig();
   AantalBouwfasen = 3;
   for (int f = 1; f <= 3; ++f) VullenFase(f);
@@ -189,7 +189,7 @@ TEST_F(ProjectVensters, KopieBewaaktEnKopieertDeGekozenGroepen) {
   ASSERT_FALSE(Formvariabele("VelstoKopierenBouwfasen1").isNull());
 }
 
-TEST_F(ProjectVensters, KopieGeweigerdTerwijlEenFasevensterOpenStaat) {
+TEST_F(ProjectWindows, PhaseCopyRefusedWhileAPhaseWindowIsOpen) {
   VoorbeeldEenvoudig();
   AantalBouwfasen = 2;
   for (int f = 1; f <= 2; ++f) VullenFase(f);
@@ -213,7 +213,7 @@ TEST_F(ProjectVensters, KopieGeweigerdTerwijlEenFasevensterOpenStaat) {
 // tests/ormitra/analyses/maken_verdelingen_tabel.py prints), and for 3.6
 // and 1e-6 Python's 0.5·erfc(β/√2) and NormalDist().inv_cdf, the same
 // functions to double precision.
-TEST_F(ProjectVensters, KansCalculatorTegenReferentie) {
+TEST_F(ProjectWindows, ProbabilityCalculatorAgainstReferenceValues) {
   auto* v = OpenenKansCalculator();
   EXPECT_EQ(v->Edit1->text(), "3.6");
   EXPECT_EQ(v->Edit4->text(), " 1.0000000E-06");
@@ -269,7 +269,7 @@ TEST_F(ProjectVensters, KansCalculatorTegenReferentie) {
   EXPECT_EQ(rec.piepen.size(), 1u);
 }
 
-TEST_F(ProjectVensters, AccessibleAndRendered) {
+TEST_F(ProjectWindows, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   const struct {
     QWidget* v;

@@ -22,7 +22,7 @@ namespace {
 
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
 
-class VoorbeeldKeuzeTest : public WindowTest {
+class ExampleChoiceTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -41,7 +41,7 @@ class VoorbeeldKeuzeTest : public WindowTest {
   static void Opruimen() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-TEST_F(VoorbeeldKeuzeTest, ElkVoorbeeldLaadtMetDeKindvenstersEerstGesloten) {
+TEST_F(ExampleChoiceTest, EveryExampleLoadsWithTheChildWindowsClosedFirst) {
   // No examples folder yet: the chooser makes it.
   const std::string voorbeelden = StandaardDataMap + "/Examples/";
   ASSERT_FALSE(std::filesystem::exists(voorbeelden));
@@ -75,7 +75,7 @@ TEST_F(VoorbeeldKeuzeTest, ElkVoorbeeldLaadtMetDeKindvenstersEerstGesloten) {
   }
 }
 
-TEST_F(VoorbeeldKeuzeTest, AardbevingZonderBestandEnSchrijffout) {
+TEST_F(ExampleChoiceTest, EarthquakeWithoutFileAndWriteError) {
   // No earthquake file to read: only the reader's message, the chooser
   // stays and the menus are not touched.
   auto* k = Kiezer();
@@ -104,7 +104,7 @@ TEST_F(VoorbeeldKeuzeTest, AardbevingZonderBestandEnSchrijffout) {
   EXPECT_TRUE(venster->Voorbeeld);
 }
 
-TEST_F(VoorbeeldKeuzeTest, OpdrachtenEnAfbeelding) {
+TEST_F(ExampleChoiceTest, CommandsAndScreenshot) {
   for (const char* n : {"Voorbeeldinitialiseren2", "TekstBovenUitvoer", "Probabilistischecaluculator1"})
     EXPECT_TRUE(Opdracht(n)->isEnabled()) << n;
   // The copy between phases needs two phases.
