@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -32,7 +30,10 @@
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
+#include "ormitra/plots/Glijvlakken.h"
 #include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotCulmann.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
@@ -461,17 +462,14 @@ void InstallerenVensterHaken(TMainForm* venster) {
   plots::RegistrerenKrachtVerdeling();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
+  RegistrerenGlijvlakkenVenster();
+  RegistrerenCulmannVenster();
   SchermBreedte = SchermGrootte().width();
   SchermHoogte = SchermGrootte().height();
   LogoMap = MainForm.StartDirectory;
   // The print button of the geometry plot asks for the printer (a PDF
   // file is one of them).
-  GeometrieAfdrukDoelHaak = []() -> std::unique_ptr<QPagedPaintDevice> {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialoog(printer.get(), Hoofdvenster());
-    if (dialoog.exec() != QDialog::Accepted) return nullptr;
-    return printer;
-  };
+  AfdrukDialoogHaak = [](QWidget* ouder) { return KiezenPrinter(ouder ? ouder : Hoofdvenster()); };
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);
