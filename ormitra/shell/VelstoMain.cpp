@@ -1,4 +1,5 @@
 #include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VelstoStarten.h"
 
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
@@ -196,6 +197,7 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenMenus();
   MakenWerkbalk();
   MakenStatusregel();
+  KoppelenStartOpdrachten(this);
   resize(1280, 800);
   // Every successful save renews the picture beside the project.
   GeometriePlotHaak = [] { BewarenGeometrieVoorbeeld(QString::fromStdString(MainForm.Databestand)); };
