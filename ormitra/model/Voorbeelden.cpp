@@ -31,6 +31,7 @@ void ZettenDatabestand(std::string_view naam) {
 void Schrijven() {
   bool fout = false;
   WegschrijvenProjectBestand(HuidigeMap() + "/" + MainForm.Databestand, fout);
+  VoorbeeldNietGeschreven = fout;
 }
 
 // One soil layer as the example tables give it.

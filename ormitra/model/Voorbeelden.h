@@ -11,6 +11,10 @@ namespace ormitra {
 
 inline constexpr std::string_view VoorbeeldAardbevingNaam = "ExampleEarthquake.ormjob";
 
+// Set by an example whose project file could not be written (the writer has
+// told the user why); cleared by one that was written.
+inline bool VoorbeeldNietGeschreven = false;
+
 void VoorbeeldEenvoudig();
 void VoorbeeldEenvoudigTriLineair();
 void VoorbeeldOnderwaterbeton();

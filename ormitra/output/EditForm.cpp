@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -184,6 +185,11 @@ TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder) {
           [this](const QPoint& p) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(p)); });
   connect(RichEdit1, &QTextEdit::copyAvailable, this, [this](bool) { BijwerkenBewerkItems(); });
   RichEdit1->installEventFilter(this);
+  try {
+    ActiverenAfdrukInstellingen();
+  } catch (const std::exception&) {
+    // Unreadable print settings: read again, and reported, when printing.
+  }
   EditForm = this;
 }
 
@@ -222,11 +228,14 @@ void TEditForm::MakenMenus() {
   MaakOpdracht(bestanden, "Eindeteksteditor1", [this] { Eindeteksteditor1Click(); });
   QMenu* printer = MainMenu1->addMenu("Printer1");
   printer->setObjectName("Printer1");
-  MaakOpdracht(printer, "Afdrukkentekstfile1", nullptr)->setShortcut(QKeySequence("Ctrl+P"));
-  for (const char* n : {"Instellenprinter1", "Kopbovenuitvoeroppapier1", "BitmapLogobovenelkepagina1",
-                        "Kaderlijnenrondom1", "Printpreview1"})
-    MaakOpdracht(printer, n, nullptr);
-  QAction* paginas = MaakOpdracht(printer, "Paginasnummeren1", nullptr);
+  MaakOpdracht(printer, "Afdrukkentekstfile1", [this] { Afdrukkentekstfile1Click(); })
+      ->setShortcut(QKeySequence("Ctrl+P"));
+  MaakOpdracht(printer, "Instellenprinter1", [this] { Instellenprinter1Click(); });
+  MaakOpdracht(printer, "Kopbovenuitvoeroppapier1", [this] { Kopbovenuitvoeroppapier1Click(); });
+  MaakOpdracht(printer, "BitmapLogobovenelkepagina1", [this] { BitmapLogobovenelkepagina1Click(); });
+  MaakOpdracht(printer, "Kaderlijnenrondom1", [this] { Kaderlijnenrondom1Click(); })->setCheckable(true);
+  MaakOpdracht(printer, "Printpreview1", [this] { Printpreview1Click(); });
+  QAction* paginas = MaakOpdracht(printer, "Paginasnummeren1", [this] { Paginasnummeren1Click(); });
   paginas->setCheckable(true);
   paginas->setChecked(true);
   QMenu* edit = MainMenu1->addMenu("Edit1");
@@ -274,7 +283,7 @@ void TEditForm::MakenMenus() {
   MaakOpdracht(PopupMenu1, "Copy2", [this] { Copy1Click(); });
   MaakOpdracht(PopupMenu1, "Paste2", [this] { PasteButtonClick(); });
   MaakOpdracht(PopupMenu1, "Allesselecteren1", [this] { SelectAll1Click(); });
-  MaakOpdracht(PopupMenu1, "Printen1", nullptr);
+  MaakOpdracht(PopupMenu1, "Printen1", [this] { Afdrukkentekstfile1Click(); });
 }
 
 void TEditForm::MakenWerkbalk() {
@@ -299,17 +308,17 @@ void TEditForm::MakenWerkbalk() {
   MaakKnop(rij1, "OpenButton", [this] { Inlezentekstbestand1Click(); })->setIcon(icoon("document-open"));
   MaakKnop(rij1, "SaveButton", [this] { SchrijventekstbestandAls1Click(); })->setIcon(icoon("document-save"));
   MaakKnop(rij1, "UndoButton", [this] { Herstel1Click(); })->setIcon(icoon("edit-undo"));
-  MaakKnop(rij1, "PrintButton", nullptr)->setIcon(icoon("document-print"));
-  MaakKnop(rij1, "SpeedButton1", nullptr)->setIcon(icoon("document-page-setup"));
+  MaakKnop(rij1, "PrintButton", [this] { Afdrukkentekstfile1Click(); })->setIcon(icoon("document-print"));
+  MaakKnop(rij1, "SpeedButton1", [this] { SpeedButton1Click(); })->setIcon(icoon("document-page-setup"));
   MaakKnop(rij1, "CutButton", [this] { Cut1Click(); })->setIcon(icoon("edit-cut"));
   MaakKnop(rij1, "CopyButton", [this] { Copy1Click(); })->setIcon(icoon("edit-copy"));
   MaakKnop(rij1, "PasteButton", [this] { PasteButtonClick(); })->setIcon(icoon("edit-paste"));
-  MaakKnop(rij1, "PDFKnop", nullptr)->setIcon(icoon("application-pdf"));
-  MaakKnop(rij1, "SpeedButton17", nullptr)->setIcon(icoon("text-html"));
-  MaakKnop(rij1, "WordEditor", nullptr)->setIcon(icoon("x-office-document"));
+  MaakKnop(rij1, "PDFKnop", [this] { PDFKnopClick(); })->setIcon(icoon("application-pdf"));
+  MaakKnop(rij1, "SpeedButton17", [this] { SpeedButton17Click(); })->setIcon(icoon("text-html"));
+  MaakKnop(rij1, "WordEditor", [this] { WordEditorClick(); })->setIcon(icoon("x-office-document"));
   // The Writer's own icon where LibreOffice is installed.
   QIcon writer = platform::qt::ThemaIcoon(QStringLiteral("libreoffice-writer"));
-  MaakKnop(rij1, "OpenOfficeWriter", nullptr)->setIcon(writer.isNull() ? icoon("x-office-document") : writer);
+  MaakKnop(rij1, "OpenOfficeWriter", [this] { OpenOfficeWriterClick(); })->setIcon(writer.isNull() ? icoon("x-office-document") : writer);
   FontName = new QComboBox(rij1);
   FontName->setObjectName("FontName");
   FontName->setMinimumWidth(160);

@@ -11,8 +11,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "common/PapierInstellingen.h"
+#include "common/RichPreview.h"
 
 class QAction;
 class QCheckBox;
@@ -24,6 +28,7 @@ class QLineEdit;
 class QMdiArea;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QSpinBox;
 class QTextCharFormat;
 class QTextEdit;
@@ -106,6 +111,30 @@ class TEditForm : public QWidget {
   void SpinButton1DownClick();
   void SpinButton1UpClick();
 
+  // Output: printer, preview, page setup, the print settings windows and
+  // toggles, PDF, the word processors and HTML.
+  void Afdrukkentekstfile1Click();
+  void Printpreview1Click();
+  void Instellenprinter1Click();
+  void Kopbovenuitvoeroppapier1Click();
+  void BitmapLogobovenelkepagina1Click();
+  void SpeedButton1Click();
+  void Kaderlijnenrondom1Click();
+  void Paginasnummeren1Click();
+  void PDFKnopClick();
+  void WordEditorClick();
+  void OpenOfficeWriterClick();
+  void SpeedButton17Click();
+  // The header, borders and footer settings onto the printer (at every
+  // print, preview and PDF).
+  void LezenKopTekstInstellingen();
+  void ActiverenAfdrukInstellingen();
+  common::TRichPrinter& Printer();
+  // The print dialog (device and page range) and the page-setup dialog;
+  // tests answer them.
+  std::function<std::optional<common::TAfdrukKeuze>(int Maximum)> PrintDialoogHaak;
+  common::TMargeDialoog PaginaInstellingHaak;
+
   // The close question: true when the window may close.
   bool FormCloseQuery();
 
@@ -181,6 +210,12 @@ class TEditForm : public QWidget {
   void MRUUpdate();
   void FormClose();
   void MarkeringLosgelaten(QLabel* markering);
+  void LogoOpPrinter();
+  std::optional<common::TAfdrukKeuze> KiezenPrinter(int Maximum);
+  QString NaamMetExtensie(const QString& Extensie) const;
+  bool SchrijvenKopie(const QString& naam, const std::string& bezetTekst);
+  std::unique_ptr<common::TRichPrinter> RichPrinter1;
+  std::unique_ptr<QPrinter> Printer_;
   bool gesloten_ = false;
 };
 

@@ -1,32 +1,30 @@
 #include "ormitra/shell/ExterneDiensten.h"
 
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 
+#include "common/Programmas.h"
+#include "platform/Haak.h"
 #include "platform/Versie.h"
 
 namespace ormitra {
 
-bool OpenenUrl(const QUrl& Adres) {
-  if (UrlOpenenHaak) return UrlOpenenHaak(Adres);
-  return QDesktopServices::openUrl(Adres);
-}
+namespace {
+common::TProgrammaKoppeling& Programmas() { return platform::Haak<common::TProgrammaKoppeling>(); }
+}  // namespace
+
+bool OpenenUrl(const QUrl& Adres) { return Programmas().OpenenAdres(Adres); }
 
 bool StartenProgramma(const QString& Programma, const QStringList& Argumenten) {
-  if (ProgrammaStartenHaak) return ProgrammaStartenHaak(Programma, Argumenten);
-  return QProcess::startDetached(Programma, Argumenten);
+  return Programmas().Starten(Programma, Argumenten);
 }
 
 QString ZoekenProgramma(const QStringList& Namen) {
-  if (ProgrammaZoekenHaak) return ProgrammaZoekenHaak(Namen);
   for (const QString& n : Namen) {
-    const QString pad = QStandardPaths::findExecutable(n);
+    const QString pad = Programmas().Zoeken(n);
     if (!pad.isEmpty()) return pad;
   }
   return {};

@@ -1,8 +1,9 @@
 #pragma once
 // The program's ways out: opening an address in the desktop's program (web
-// page, mail, folder), starting another program, and fetching an address
-// over the network. Each goes through a hook that tests replace, so that no
-// test starts a program or reaches beyond the loopback address.
+// page, mail, folder) and starting another program go through the programs
+// hook (common/Programmas.h); fetching an address over the network has a
+// hook of its own. Tests replace both, so that no test starts a program or
+// reaches beyond the loopback address.
 
 #include <QByteArray>
 #include <QString>
@@ -14,16 +15,10 @@
 namespace ormitra {
 
 // Opens Adres with the desktop's program for it; true when that succeeded.
-inline std::function<bool(const QUrl& Adres)> UrlOpenenHaak;
 bool OpenenUrl(const QUrl& Adres);
-
 // Starts Programma (a full path) with Argumenten, detached; true when it ran.
-inline std::function<bool(const QString& Programma, const QStringList& Argumenten)> ProgrammaStartenHaak;
 bool StartenProgramma(const QString& Programma, const QStringList& Argumenten);
-
-// The first of Namen found on the search path (full path), or empty. Tests
-// replace the search.
-inline std::function<QString(const QStringList& Namen)> ProgrammaZoekenHaak;
+// The first of Namen found on the search path (full path), or empty.
 QString ZoekenProgramma(const QStringList& Namen);
 
 // What one GET of an address gave: whether a server answered at all, its

@@ -28,9 +28,11 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/output/Afdrukinstellingen.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -249,7 +251,17 @@ void TMainForm::MakenMenus() {
   QMenu* invoer = maakMenu(balk, "InvoerControle");
   connect(invoer, &QMenu::aboutToShow, this, [this] { InvoerControleClick(); });
   MaakOpdracht(invoer, "Instellingen");
-  MaakOpdracht(invoer, "TekstBovenUitvoer");
+  MaakOpdracht(invoer, "TekstBovenUitvoer")->setEnabled(true);
+  connect(Opdracht("TekstBovenUitvoer"), &QAction::triggered, this, [this] {
+    BewaaktOverig([this] {
+      // One header text window: its command is off while it is open.
+      QWidget* v = OpenenVenster("VelstoTekstBovenUitvoer1");
+      if (!v) return;
+      Opdracht("TekstBovenUitvoer")->setEnabled(false);
+      connect(v, &QObject::destroyed, this, [this] { Opdracht("TekstBovenUitvoer")->setEnabled(true); });
+    });
+    InstellenMenuCodes();
+  });
   MaakOpdracht(invoer, "Eigenschappendamwand1");
   Opdracht("Eigenschappendamwand1")->setEnabled(true);
   connect(Opdracht("Eigenschappendamwand1"), &QAction::triggered, this, [this] {
@@ -287,6 +299,8 @@ void TMainForm::MakenMenus() {
   for (const char* n : menucodeOpdrachten) Opdracht(n)->setCheckable(true);
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");
+  connect(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoKopierenBouwfasen1"); }); });
   invoer->addSeparator();
   MaakOpdracht(invoer, "Controleplots1")->setEnabled(true);
   connect(Opdracht("Controleplots1"), &QAction::triggered, this,
@@ -297,6 +311,10 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
+  // The force plots, from the menu and the tool button, in output mode.
+  Opdracht("KrachtverdelingDamwand11")->setEnabled(true);
+  connect(Opdracht("KrachtverdelingDamwand11"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); }); });
   // The slide planes of the anchor wall are drawn in the geometry plot.
   connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
     BewaaktOverig([] {
@@ -307,7 +325,9 @@ void TMainForm::MakenMenus() {
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
-  MaakOpdracht(init, "Voorbeeldinitialiseren2");
+  MaakOpdracht(init, "Voorbeeldinitialiseren2")->setEnabled(true);
+  connect(Opdracht("Voorbeeldinitialiseren2"), &QAction::triggered, this,
+          [this] { BewaaktOverig([this] { OpenenKeuzeVoorbeeld(this); }); });
 
   QMenu* scherm = maakMenu(balk, "SchermEdit");
   QMenu* indeling = maakMenu(scherm, "Schermindelingt1");
@@ -343,13 +363,17 @@ void TMainForm::MakenMenus() {
   toolbar->setChecked(true);
   QMenu* calculator = maakMenu(opties, "Calculator1");
   MaakOpdracht(calculator, "Windowscalculator1");
-  MaakOpdracht(calculator, "Probabilistischecaluculator1");
+  MaakOpdracht(calculator, "Probabilistischecaluculator1")->setEnabled(true);
+  connect(Opdracht("Probabilistischecaluculator1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("ProbabilityCalculator"); }); });
   MaakOpdracht(opties, "MetafileformaatcopierenKLEMbord1", &TMainForm::MetafileformaatcopierenKLEMbord1Click)
       ->setCheckable(true);
   MaakOpdracht(opties, "Achtergrondwerkblad1")->setVisible(false);
-  MaakOpdracht(opties, "Bedrijfslogo1");
+  MaakOpdracht(opties, "Bedrijfslogo1", nullptr)->setEnabled(true);
+  connect(Opdracht("Bedrijfslogo1"), &QAction::triggered, this, [this] { OpenenForm85(this); });
   MaakOpdracht(opties, "RTFformaatnumeriekeweergave1", &TMainForm::RTFformaatnumeriekeweergave1Click);
-  MaakOpdracht(opties, "Printerinstellingen1");
+  MaakOpdracht(opties, "Printerinstellingen1", nullptr)->setEnabled(true);
+  connect(Opdracht("Printerinstellingen1"), &QAction::triggered, this, [this] { OpenenForm81(this); });
   MaakOpdracht(opties, "NumeriekGrafisch1", &TMainForm::NumeriekGrafisch1Click)->setCheckable(true);
   MaakOpdracht(opties, "UnitskNandmeters1")->setVisible(false);
   MaakOpdracht(opties, "StartWord1");
@@ -385,7 +409,7 @@ void TMainForm::MakenWerkbalk() {
       {"SpeedButton6", "media-playback-start", &TMainForm::BerekeningStartenClick},
       {"SpeedButton7", "ormitra-plot-geometrie", nullptr},
       {"SpeedButton9", "ormitra-plot-drukken", nullptr},
-      {"SpeedButton8", "ormitra-plot-krachten", nullptr},
+      {"SpeedButton8", "ormitra-plot-krachten", &TMainForm::SpeedButton8Click},
       {"SpeedButton10", "ormitra-plot-stijfheid", nullptr},
       {"SpeedButton17", "x-office-document-template", nullptr},
       {"SpeedButton18", "help-contents", nullptr},
@@ -501,8 +525,7 @@ void TMainForm::TaalKeuze() {
 void TMainForm::InstellenMenuCodes() {
   Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   for (int i = 1; i <= 7; ++i) Opdracht(menucodeOpdrachten[i - 1])->setChecked(MainForm.MenucodesChecked[i]);
-  // The copy window comes later: the command stays off until it exists.
-  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1 && false);
+  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1);
 }
 
 void TMainForm::ModeAanpassen(int Code) {
@@ -522,7 +545,7 @@ void TMainForm::ModeAanpassen(int Code) {
     ZettenHint(grafisch, Tekst(53));
     // The plot windows come later; their buttons follow the mode once they
     // exist.
-    Opdracht("SpeedButton8")->setEnabled(false);
+    Opdracht("SpeedButton8")->setEnabled(true);
     Opdracht("SpeedButton9")->setEnabled(false);
     Opdracht("SpeedButton10")->setEnabled(false && !DamwandGekozen);
   }
@@ -578,6 +601,10 @@ void TMainForm::InstellenSplitView1(bool Invoer) {
   // The navigation panel comes with its own part of the program; the flag is
   // kept so that it starts in the right mode.
   InvoerDataSplitView = Invoer;
+}
+
+void TMainForm::SpeedButton8Click() {
+  BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); });
 }
 
 void TMainForm::AlleSchermensluiten1Click() { SluitenAlleKindvensters(); }

@@ -60,6 +60,7 @@ class TMainForm : public QMainWindow {
   // Project commands.
   void Nieuwprobleem1Click();
   void SpeedButton16Click();
+  void SpeedButton8Click();
   void InlezenGegClick();
   void Opendialog1SelectionChange(const QString& Naam);
   void SchrijvenGegClick();
@@ -79,6 +80,9 @@ class TMainForm : public QMainWindow {
   // Opens a built-in example: Map becomes the current folder, Routine builds
   // the example there.
   void VoorbeeldOpenen(const std::function<void()>& Routine, const std::string& Map);
+  // What follows the building of an example in the current folder: its full
+  // name, every input group counted as filled in, input mode.
+  void VoorbeeldAfronden();
 
   // Settings kept by the main window.
   void LezenToetsenbordAfmetingen();

@@ -378,6 +378,10 @@ void TMainForm::VoorbeeldOpenen(const std::function<void()>& Routine, const std:
   // The input windows close before the example replaces their data.
   AlleSchermensluiten1Click();
   Routine();
+  VoorbeeldAfronden();
+}
+
+void TMainForm::VoorbeeldAfronden() {
   // The example keeps its full name: the run writes it and its report there,
   // in the examples folder, not in the default folder, where a project of
   // the user's with the same name could lie.

@@ -25,8 +25,11 @@
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
+#include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
@@ -51,6 +54,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/Versiecontrole.h"
@@ -431,7 +435,11 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
+  RegistrerenProfielVensters();
+  RegistrerenProjectVensters();
+  RegistrerenKansCalculator();
   RegistrerenPeilVensters();
+  plots::RegistrerenKrachtVerdeling();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   SchermBreedte = SchermGrootte().width();

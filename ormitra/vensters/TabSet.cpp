@@ -12,6 +12,18 @@ TTabSet::TTabSet(QWidget* Ouder, const char* Naam) : QTabBar(Ouder) {
   setExpanding(false);
   setDrawBase(false);
   setFocusPolicy(Qt::StrongFocus);
+  // A tab chosen from outside (the accessibility interface switches the
+  // bar's current tab directly) goes through TabIndex as a click does, so
+  // the window sees its events; the bar shows the old tab while OnChange
+  // runs and keeps it when the change is refused.
+  connect(this, &QTabBar::currentChanged, this, [this](int i) {
+    if (i < 0 || i == tabIndex_) return;
+    if (tabIndex_ >= 0) {
+      const QSignalBlocker stil(this);
+      setCurrentIndex(tabIndex_);
+    }
+    TabIndex(i);
+  });
 }
 
 void TTabSet::Wissen() {

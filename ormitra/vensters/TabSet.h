@@ -5,7 +5,8 @@
 //   selected (TabIndex() gives the old index), and may refuse the change;
 // - OnClick runs after it, with the new tab selected;
 // - setting TabIndex from code runs both, as a click does;
-// - selecting the tab already selected runs neither.
+// - selecting the tab already selected runs neither;
+// - a tab pressed through the accessibility interface runs both, as a click.
 // Tabs added to an empty row leave it without a selected tab (-1) until
 // TabIndex is set.
 

@@ -67,6 +67,15 @@ bool VerversenVenster(std::string_view Naam) {
   return true;
 }
 
+bool KiezenFaseVenster(std::string_view Naam, int TabIndex) {
+  auto it = Items().find(Naam);
+  if (it == Items().end()) return false;
+  const TVensterDiensten* d = Diensten(it->second);
+  if (!d || !d->KiezenFase) return false;
+  d->KiezenFase(TabIndex);
+  return true;
+}
+
 bool UitvoerenOpdracht(std::string_view Naam, std::string_view Opdracht, int Waarde) {
   auto it = Items().find(Naam);
   if (it == Items().end()) return false;

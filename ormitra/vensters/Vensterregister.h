@@ -67,6 +67,10 @@ const std::vector<std::string>& NavigatieKetenVolgorde();
 // chain is open.
 bool NavigatieKetenOK();
 
+// Calls the KiezenFase of the open window Naam; false when it is closed or
+// offers none.
+bool KiezenFaseVenster(std::string_view Naam, int TabIndex);
+
 // Brings every open window that follows the geometry plot's phase tabs to
 // tab TabIndex (the geometry plot's TabSet1Click).
 void VolgenFaseTab(int TabIndex);

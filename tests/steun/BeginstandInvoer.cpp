@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/input/wall/VelstoProfielkeuze.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "tests/steun/Beginstand.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 const Aanmelding invoerDeel([](Beginstand& b) {
   b.Onthouden(GrondImportDialoogHaak);
+  b.Onthouden(GebruikersProfielenBestand);
   b.Daarna([] { delete Formvariabele("VelstoInvoerScherm1_1").data(); });
   // The hub frees the condition windows it may have opened.
   b.Daarna([] { delete Formvariabele("VelstoHorizontaleCondities1").data(); });

@@ -103,6 +103,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
   b.Onthouden(NumeriekeInstellingen, FormaatDecimaalTeken, UitlijnTeken, ToegestaneTekensGetal,
               ToegestaneTekensGetalZonderSpatie);
   b.Onthouden(Schermweergave, StijlIndex);
+  b.Onthouden(VoorbeeldNietGeschreven);
   b.Onthouden(StandaardDirectory, StandaardDataMap, ProfielenMap, InstallatieMap);
   b.Onthouden(BezigMetInlezen, platform::VeiligSchrijvenLimiet, RTFUitvoer, MainForm);
   // The core's interfaces to the layers above.

@@ -1,11 +1,13 @@
 // The pictures and the plot windows: no plot window is open at the start,
-// and the plot state, the picture options and the print target are as the
-// program starts with them.
+// and the plot state, the picture options, the print target and the hooks
+// of copied plots and the print dialog are as the program starts with them.
 #include <QPointer>
 
 #include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "tests/steun/Beginstand.h"
 
@@ -18,6 +20,7 @@ const Aanmelding plotsDeel([](Beginstand& b) {
               BasisFontGrootte, TekenSchaalX, TekenSchaalY, SchermBreedte, SchermHoogte, FontNaamMain, LogoMap);
   b.Onthouden(RasterGlijvlakkenZichtbaar, GlijvlakkenAnkerschotTonen, EurocodeKeuzeZichtbaar,
               MetEurocodeVariatiesPeilen, GeometrieAfdrukDoelHaak);
+  b.Onthouden(plots::PlotKlembordHaak, plots::PrintDialoogHaak);
 });
 
 }  // namespace

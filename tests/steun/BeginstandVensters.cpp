@@ -31,7 +31,7 @@ const Aanmelding venstersDeel([](Beginstand& b) {
   // The version check, the ways out of the program and the choices of the
   // external-programs dialog.
   b.Onthouden(UpdateAdres, VersieInternetNr, NieuweVersieBeschikbaar, VersieInformatieRegels, DownloadMap,
-              DownloadMapHaak, UrlOpenenHaak, ProgrammaStartenHaak, ProgrammaZoekenHaak, InternetOphalenHaak,
+              DownloadMapHaak, InternetOphalenHaak,
               AutomatischeVersieControle, ExterneEditorKeuze, CodeExterneSpreadSheet, SpreadsheetBovenop,
               InterneBrowser);
 });

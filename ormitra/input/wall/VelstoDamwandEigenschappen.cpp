@@ -1,5 +1,7 @@
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 
+#include "ormitra/input/Codetabelfilter.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -95,22 +97,6 @@ double LeesGeschaald(const TStringGrid* g, int c, int r, double Schaal, double O
   const TStringGrid::TCel cel = g->LezenCel(c, r);
   if (cel.Gevuld && cel.Tekst == cel.GevuldeTekst) return cel.Waarde;
   return TekstNaarGetal(cel.Tekst) * Schaal;
-}
-
-// Keeps only the characters a Windows-1252 project file can hold; a beep
-// when something was dropped.
-bool FilterenCodetabel(std::string& tekst) {
-  const QString q = QString::fromStdString(tekst);
-  QString schoon;
-  for (QChar ch : q) {
-    const char16_t c = ch.unicode();
-    const bool past = c < 0x80 || (c >= 0xA0 && c <= 0xFF) || QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ").contains(ch);
-    if (past) schoon += ch;
-  }
-  if (schoon == q) return false;
-  tekst = schoon.toStdString();
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
-  return true;
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ class Surcharge : public ::testing::Test {
 // ---------------------------------------------------------------------------
 // The store and checks of one phase of a surface load, on plain values.
 
-TEST_F(Surcharge, OppervlaktelastControlesMetDeTekstenPerZijde) {
+TEST_F(Surcharge, SurfaceLoadChecksWithTheTextsOfEachSide) {
   struct Geval {
     const char* naam;
     int soort;
@@ -166,7 +166,7 @@ TEST_F(Surcharge, OppervlaktelastControlesMetDeTekstenPerZijde) {
   EXPECT_DOUBLE_EQ(Lijnlast.AfstandRechts[2], -3);
 }
 
-TEST_F(Surcharge, WillekeurigeBelastingPuntenAantalEnStappen) {
+TEST_F(Surcharge, ArbitraryLoadPointsCountAndSteps) {
   struct Geval {
     const char* naam;
     std::vector<std::pair<double, double>> punten;  // size, distance
@@ -223,7 +223,7 @@ TEST_F(Surcharge, WillekeurigeBelastingPuntenAantalEnStappen) {
   EXPECT_DOUBLE_EQ(WillekeurigeBovenbelasting.GrootteLinks[1][2], 5);
 }
 
-TEST_F(Surcharge, KlassiekeCoefficientenBewarenGeenVariabel) {
+TEST_F(Surcharge, ClassicCoefficientsStoreNoVariableMark) {
   KlassiekeCoefficienten = true;
   GelijkmatigeBelasting.VariabelLinks[1] = true;
   TOppervlakteInvoer in;
@@ -238,7 +238,7 @@ TEST_F(Surcharge, KlassiekeCoefficientenBewarenGeenVariabel) {
 // The line and block loads of a bent surface: all phases in order, each
 // phase completely.
 
-TEST_F(Surcharge, GekniktMaaiveldControlePerFaseInVolgorde) {
+TEST_F(Surcharge, KinkedSurfaceLoadsCheckedPhaseByPhaseInOrder) {
   auto& g = GekniktMaaiveldLasten;
   struct Geval {
     const char* naam;
@@ -296,7 +296,7 @@ TEST_F(Surcharge, GekniktMaaiveldControlePerFaseInVolgorde) {
 // ---------------------------------------------------------------------------
 // The vertical loads window.
 
-TEST_F(Surcharge, OpenenEnFaseTonenSchrijftNiets) {
+TEST_F(Surcharge, OpeningAndShowingPhasesWritesNothing) {
   NormaalkrachtWand.Kracht[1] = 12.34567;
   NormaalkrachtWand.Plaats[1] = 1.23456789;
   NormaalkrachtWand.Kracht[2] = 7.0000001;
@@ -311,7 +311,7 @@ TEST_F(Surcharge, OpenenEnFaseTonenSchrijftNiets) {
   EXPECT_TRUE(MainForm.MenucodesChecked[5]);
 }
 
-TEST_F(Surcharge, NormaalkrachtGetyptEnGecontroleerd) {
+TEST_F(Surcharge, NormalForceTypedAndChecked) {
   int reviews = 0;
   RegistrerenOpener("VelstoReview1", [&](int) -> QWidget* {
     ++reviews;
@@ -354,7 +354,7 @@ TEST_F(Surcharge, NormaalkrachtGetyptEnGecontroleerd) {
   }
 }
 
-TEST_F(Surcharge, FaseKopieVanDeNormaalkracht) {
+TEST_F(Surcharge, PhaseCopyOfTheNormalForce) {
   AantalBouwfasen = 25;
   NormaalkrachtWand.Kracht[1] = 10;
   NormaalkrachtWand.Plaats[1] = 2;
@@ -391,7 +391,7 @@ TEST_F(Surcharge, FaseKopieVanDeNormaalkracht) {
   EXPECT_EQ(NormaalkrachtWand.Kracht[3], 10);
 }
 
-TEST_F(Surcharge, AnnulerenHerstelt) {
+TEST_F(Surcharge, CancelRestores) {
   NormaalkrachtWand.Kracht[1] = 3;
   auto* v = Openen();
   v->Edit1->setText("8");
@@ -408,7 +408,7 @@ TEST_F(Surcharge, AnnulerenHerstelt) {
   EXPECT_TRUE(Formvariabele("VelstoBovenbelasting1").isNull());
 }
 
-TEST_F(Surcharge, AanwezigeSoortenGroenTotHetVensterSluit) {
+TEST_F(Surcharge, PresentKindsStayGreenUntilTheWindowCloses) {
   LijnlastAanwezigRechts[4] = true;
   WillekeurigeBovenbelasting.AantalLinks[2] = 3;
   WillekeurigeBovenbelasting.GrootteLinks[2][3] = 6;  // loaded at point 3 only
@@ -447,7 +447,7 @@ class OpnamePlot : public TGeometriePlot {
   void Sluiten() override { ++gesloten; }
 };
 
-TEST_F(Surcharge, PlotVolgtDeFaseEnSluitMetHetVenster) {
+TEST_F(Surcharge, PlotFollowsThePhaseAndClosesWithTheWindow) {
   QWidget plotVenster;
   OpnamePlot plot;
   RegistrerenGeometriePlot(&plotVenster, &plot);
@@ -470,7 +470,7 @@ TEST_F(Surcharge, PlotVolgtDeFaseEnSluitMetHetVenster) {
 // ---------------------------------------------------------------------------
 // The detail window.
 
-TEST_F(Surcharge, DetailvensterToontDeSoortEnBewaartGetypt) {
+TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
   auto* v = Openen();
   TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
   auto* d = Detail(v, false, SoortTrapezium);
@@ -501,7 +501,7 @@ TEST_F(Surcharge, DetailvensterToontDeSoortEnBewaartGetypt) {
   EXPECT_FALSE(d->Panel3->isVisibleTo(d));
 }
 
-TEST_F(Surcharge, WillekeurigeBelastingInHetDetailvenster) {
+TEST_F(Surcharge, ArbitraryLoadInTheDetailWindow) {
   auto* v = Openen();
   auto& w = WillekeurigeBovenbelasting;
   AantalPuntStappenLinks[1] = 3;
@@ -548,7 +548,7 @@ TEST_F(Surcharge, WillekeurigeBelastingInHetDetailvenster) {
   EXPECT_EQ(d->TabSet1->TabIndex(), 2);
 }
 
-TEST_F(Surcharge, DetailAnnulerenHerstelOokVariabel) {
+TEST_F(Surcharge, DetailCancelRestoresTheVariableMarkToo) {
   auto* v = Openen();
   GelijkmatigeBelasting.GrootteLinks[1] = 2;
   auto* d = Detail(v, true, SoortGelijkmatig);
@@ -572,7 +572,7 @@ TEST_F(Surcharge, DetailAnnulerenHerstelOokVariabel) {
 
 // Values typed into the windows give the project file the same data as the
 // same values put into a new project.
-TEST_F(Surcharge, GetyptGeeftHetzelfdeBestandAlsEenNieuwProject) {
+TEST_F(Surcharge, TypingGivesTheSameFileAsANewProject) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
@@ -677,7 +677,7 @@ TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
 // ---------------------------------------------------------------------------
 // The bent surface pages.
 
-class GekniktMaaiveldPaginas : public Surcharge {
+class KinkedSurfacePages : public Surcharge {
  protected:
   void SetUp() override {
     Surcharge::SetUp();
@@ -685,7 +685,7 @@ class GekniktMaaiveldPaginas : public Surcharge {
   }
 };
 
-TEST_F(GekniktMaaiveldPaginas, AantalTussenNulEnTwintig) {
+TEST_F(KinkedSurfacePages, CountBetweenZeroAndTwenty) {
   auto* v = Openen();
   ASSERT_TRUE(v->Panel6->isVisibleTo(v));
   ASSERT_FALSE(v->Panel1->isVisibleTo(v));
@@ -711,7 +711,7 @@ TEST_F(GekniktMaaiveldPaginas, AantalTussenNulEnTwintig) {
   EXPECT_EQ(AantalLijnlastenLinks[1], 20);
 }
 
-TEST_F(GekniktMaaiveldPaginas, SoortWisselEnPaginaWisselNemenSoortEnFaseMee) {
+TEST_F(KinkedSurfacePages, KindAndPageChangesCarryKindAndPhase) {
   auto& g = GekniktMaaiveldLasten;
   AantalLijnlastenLinks[4] = 1;
   g.LijnAfstandLinks[4][1] = 3;
@@ -734,7 +734,7 @@ TEST_F(GekniktMaaiveldPaginas, SoortWisselEnPaginaWisselNemenSoortEnFaseMee) {
   EXPECT_EQ(rechts.Grid->Cells(0, 0), Tekst(565));
 }
 
-TEST_F(GekniktMaaiveldPaginas, VerwijderdeRijGedeeldEnSlepenBinnenEenGrid) {
+TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
   auto& g = GekniktMaaiveldLasten;
   AantalLijnlastenLinks[1] = 2;
   g.LijnAfstandLinks[1][1] = 1;
@@ -780,7 +780,7 @@ TEST_F(GekniktMaaiveldPaginas, VerwijderdeRijGedeeldEnSlepenBinnenEenGrid) {
   EXPECT_EQ(rechts.Grid->Cells(1, 2), F(4));
 }
 
-TEST_F(GekniktMaaiveldPaginas, OKControleertAlleFasenEnUndoPerPagina) {
+TEST_F(KinkedSurfacePages, OKChecksEveryPhaseAndUndoIsPerPage) {
   auto& g = GekniktMaaiveldLasten;
   AantalBloklastenLinks[3] = 1;
   g.BlokBeginLinks[3][1] = 2;
@@ -812,7 +812,7 @@ TEST_F(GekniktMaaiveldPaginas, OKControleertAlleFasenEnUndoPerPagina) {
 
 // ---------------------------------------------------------------------------
 
-TEST_F(Surcharge, BereikbaarToegankelijkEnAfgebeeld) {
+TEST_F(Surcharge, ReachableAccessibleAndRendered) {
   // The geometry plot reaches the window's choices through the directory.
   auto* v = Openen();
   EXPECT_TRUE(UitvoerenOpdracht("VelstoBovenbelasting1", "RadioGroup2", SoortPuntlast));

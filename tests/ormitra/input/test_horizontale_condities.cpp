@@ -37,7 +37,7 @@ std::string Samen(const std::vector<std::string>& regels) {
   return s;
 }
 
-class Overzicht : public ::testing::Test {
+class LoadReviews : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -53,7 +53,7 @@ class Overzicht : public ::testing::Test {
   void TearDown() override { InitialiserenInvoer(); }
 };
 
-TEST_F(Overzicht, HorizontaleCondities) {
+TEST_F(LoadReviews, HorizontalConditions) {
   AantalBouwfasen = 5;
   // Phase 2: one left anchor with its anchor wall, two right anchors.
   AantalAnkersLinks[2] = 1;
@@ -122,7 +122,7 @@ TEST_F(Overzicht, HorizontaleCondities) {
             regels.end());
 }
 
-TEST_F(Overzicht, InHetNederlands) {
+TEST_F(LoadReviews, InDutch) {
   TaalNummer = 1;
   TaalKeuze();
   AantalBouwfasen = 1;
@@ -133,7 +133,7 @@ TEST_F(Overzicht, InHetNederlands) {
   EXPECT_EQ(OverzichtHorizontaleCondities().at(1), "-- HORIZONTALE KRACHTEN");
 }
 
-TEST_F(Overzicht, VerticaleBelastingenVlak) {
+TEST_F(LoadReviews, VerticalLoadsOnAFlatSurface) {
   AantalBouwfasen = 3;
   ProbabilistischeBerekening = true;
   auto& g = GelijkmatigeBelasting;
@@ -194,7 +194,7 @@ TEST_F(Overzicht, VerticaleBelastingenVlak) {
   golden::Vergelijken("overzicht-verticaal-vlak.txt", Samen(OverzichtVerticaleBelastingen()));
 }
 
-TEST_F(Overzicht, VerticaleBelastingenGeknikt) {
+TEST_F(LoadReviews, VerticalLoadsOnAKinkedSurface) {
   AantalBouwfasen = 2;
   GekniktMaaiveld = true;
   auto& k = GekniktMaaiveldLasten;
@@ -222,10 +222,10 @@ TEST_F(Overzicht, VerticaleBelastingenGeknikt) {
   golden::Vergelijken("overzicht-verticaal-geknikt.txt", Samen(OverzichtVerticaleBelastingen()));
 }
 
-class Hub : public Overzicht {
+class Hub : public LoadReviews {
  protected:
   void SetUp() override {
-    Overzicht::SetUp();
+    LoadReviews::SetUp();
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     AantalBouwfasen = 3;
     RegistrerenSteunpuntVensters();
@@ -236,7 +236,7 @@ class Hub : public Overzicht {
   }
   void TearDown() override {
     delete Formvariabele("VelstoHorizontaleCondities1").data();
-    Overzicht::TearDown();
+    LoadReviews::TearDown();
   }
   static TVelstoHorizontaleCondities1* HubVenster() {
     return Venster<TVelstoHorizontaleCondities1>("VelstoHorizontaleCondities1");
@@ -245,7 +245,7 @@ class Hub : public Overzicht {
   platform::HaakBlok blok{rec};
 };
 
-TEST_F(Hub, EenKeuzeOpentSteedsEenNieuwVenster) {
+TEST_F(Hub, EachChoiceOpensAFreshWindow) {
   // The menu item of the spring supports, then the full fixity, then moments.
   OpenenVenster("VelstoHorizontaleCondities1", 2);
   TVelstoHorizontaleCondities1* hub = HubVenster();
@@ -289,7 +289,7 @@ TEST_F(Hub, EenKeuzeOpentSteedsEenNieuwVenster) {
   EXPECT_FALSE(static_cast<bool>(AangevenAanwezigeConditiesHaak));
 }
 
-TEST_F(Hub, AanwezigheidWordtGemarkeerd) {
+TEST_F(Hub, PresenceIsMarked) {
   HorizontaleKrachten.Aantal[3] = 1;
   AantalAnkersRechts[1] = 1;
   // Two points without load in phase 2 lose their points when the hub is
@@ -319,7 +319,7 @@ TEST_F(Hub, AanwezigheidWordtGemarkeerd) {
   delete hub;
 }
 
-TEST_F(Hub, NavigatieSluitMetMenustand) {
+TEST_F(Hub, OnlyNavigationSetsTheMenuState) {
   OpenenVenster("VelstoHorizontaleCondities1", 5);
   ASSERT_NE(Formvariabele("VelstoHorKracht1"), nullptr);
   MainForm.MenucodesChecked[6] = false;

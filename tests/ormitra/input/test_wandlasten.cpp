@@ -39,7 +39,7 @@ std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 constexpr const char* Vensters[] = {"VelstoHorKracht1", "VelstoMomenten1", "VelstoWilkBelasting1",
                                     "VelstoOnderwaterbeton1"};
 
-class WandlastVenster : public ::testing::Test {
+class WallLoadWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -89,7 +89,7 @@ class WandlastVenster : public ::testing::Test {
   platform::HaakBlok dienstenBlok{diensten};
 };
 
-TEST_F(WandlastVenster, NiveaucontroleVanKrachtenEnMomenten) {
+TEST_F(WallLoadWindows, LevelCheckOfForcesAndMoments) {
   struct Geval {
     TWandlastVenster* (*opener)(int);
     bool nap;
@@ -138,7 +138,7 @@ TEST_F(WandlastVenster, NiveaucontroleVanKrachtenEnMomenten) {
   }
 }
 
-TEST_F(WandlastVenster, AantallenWordenBegrensd) {
+TEST_F(WallLoadWindows, CountsAreBounded) {
   struct Geval {
     TWandlastVenster* (*opener)(int);
     const char* getypt;
@@ -175,7 +175,7 @@ TEST_F(WandlastVenster, AantallenWordenBegrensd) {
   EXPECT_TRUE(rec.meldingen.empty());
 }
 
-TEST_F(WandlastVenster, VolgordeEnNiveauVanDeKnikpunten) {
+TEST_F(WallLoadWindows, OrderAndLevelOfTheKinkPoints) {
   struct Geval {
     bool nap;
     std::vector<double> plaats;
@@ -207,7 +207,7 @@ TEST_F(WandlastVenster, VolgordeEnNiveauVanDeKnikpunten) {
   }
 }
 
-TEST_F(WandlastVenster, TweeKnikpuntenZonderBelastingZijnGeenBelasting) {
+TEST_F(WallLoadWindows, TwoKinkPointsWithoutLoadAreNoLoad) {
   struct Geval {
     double q1, q2;
     int aantal;
@@ -225,7 +225,7 @@ TEST_F(WandlastVenster, TweeKnikpuntenZonderBelastingZijnGeenBelasting) {
   }
 }
 
-TEST_F(WandlastVenster, VariabelAlleenMetPartieleFactoren) {
+TEST_F(WallLoadWindows, VariableMarkOnlyWithPartialFactors) {
   // Partial factors: the arbitrary load's box reaches the record at OK only,
   // and leaves the forces' mark of the phase alone.
   HorizontaleKrachten.Variabel[1] = true;
@@ -258,7 +258,7 @@ TEST_F(WandlastVenster, VariabelAlleenMetPartieleFactoren) {
   EXPECT_TRUE(Momenten.Variabel[1]);
 }
 
-TEST_F(WandlastVenster, AnnulerenHerstelt) {
+TEST_F(WallLoadWindows, CancelRestores) {
   HorizontaleKrachten.Aantal[2] = 1;
   HorizontaleKrachten.Plaats[2][1] = 1.25;
   HorizontaleKrachten.Grootte[2][1] = 10;
@@ -295,7 +295,7 @@ TEST_F(WandlastVenster, AnnulerenHerstelt) {
   EXPECT_EQ(WillekeurigeBelastingWand.Grootte, wand.Grootte);
 }
 
-TEST_F(WandlastVenster, EnkelePaalNotitie) {
+TEST_F(WallLoadWindows, SinglePileNote) {
   EnkelePaal = true;
   auto* k = Openen(OpenenHorizontaleKrachten);
   auto* m = Openen(OpenenMomenten);
@@ -307,7 +307,7 @@ TEST_F(WandlastVenster, EnkelePaalNotitie) {
   EnkelePaal = false;
 }
 
-TEST_F(WandlastVenster, OnderwaterbetonControles) {
+TEST_F(WallLoadWindows, UnderwaterFloorChecks) {
   struct Geval {
     bool nap;
     int zijde;  // 1 right, 2 left
@@ -347,7 +347,7 @@ TEST_F(WandlastVenster, OnderwaterbetonControles) {
   }
 }
 
-TEST_F(WandlastVenster, OnderwaterbetonZonderVloerEnAnnuleren) {
+TEST_F(WallLoadWindows, UnderwaterFloorClearedByEqualLevelsAndCancel) {
   // A typed level marks the floor; equal levels take the mark away at OK,
   // in every phase, also when the shown phase fails.
   OnderwaterbetonZijde[3] = 2;
@@ -388,7 +388,7 @@ TEST_F(WandlastVenster, OnderwaterbetonZonderVloerEnAnnuleren) {
   EXPECT_EQ(OnderwaterbetonBovenkant, boven);
 }
 
-TEST_F(WandlastVenster, OpeningWithoutEditingLeavesTheProjectUnchanged) {
+TEST_F(WallLoadWindows, OpeningWithoutEditingLeavesTheProjectUnchanged) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
@@ -441,7 +441,7 @@ void Typen(QLineEdit* e, const QString& tekst) {
           QString(ch));
 }
 
-TEST_F(WandlastVenster, GetyptGeeftHetzelfdeBestandAlsDeGegevens) {
+TEST_F(WallLoadWindows, TypingGivesTheSameFileAsTheData) {
   // In the window: a force and an arbitrary load typed into phase 2, a
   // floor typed into phase 1.
   AantalBouwfasen = 3;
@@ -492,7 +492,7 @@ TEST_F(WandlastVenster, GetyptGeeftHetzelfdeBestandAlsDeGegevens) {
   EXPECT_EQ(getypt, gezet) << Verschil(gezet, getypt);
 }
 
-TEST_F(WandlastVenster, AccessibleAndRendered) {
+TEST_F(WallLoadWindows, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
   HorizontaleKrachten.Aantal[1] = 2;

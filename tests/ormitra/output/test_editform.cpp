@@ -319,14 +319,21 @@ TEST_F(Editor, FigureScaleFactor) {
 
 TEST_F(Editor, DisabledCommandsOfLaterWork) {
   TEditForm* v = TonenInEditor(frame_.get(), "");
-  for (const char* n : {"PrintButton", "SpeedButton1", "PDFKnop", "SpeedButton17", "WordEditor", "OpenOfficeWriter",
-                        "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6"}) {
+  // The figure buttons come later; the output channels work.
+  for (const char* n : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6"}) {
     SCOPED_TRACE(n);
     ASSERT_NE(v->findChild<QToolButton*>(n), nullptr);
     EXPECT_FALSE(v->findChild<QToolButton*>(n)->isEnabled());
   }
-  for (const char* n : {"Afdrukkentekstfile1", "Printpreview1", "Printen1", "Instellenprinter1"})
-    EXPECT_FALSE(v->Opdracht(n)->isEnabled()) << n;
+  for (const char* n : {"PrintButton", "SpeedButton1", "PDFKnop", "SpeedButton17", "WordEditor", "OpenOfficeWriter"}) {
+    SCOPED_TRACE(n);
+    ASSERT_NE(v->findChild<QToolButton*>(n), nullptr);
+    EXPECT_TRUE(v->findChild<QToolButton*>(n)->isEnabled());
+  }
+  for (const char* n : {"Afdrukkentekstfile1", "Printpreview1", "Printen1", "Instellenprinter1",
+                        "Kopbovenuitvoeroppapier1", "BitmapLogobovenelkepagina1", "Kaderlijnenrondom1",
+                        "Paginasnummeren1"})
+    EXPECT_TRUE(v->Opdracht(n)->isEnabled()) << n;
   EXPECT_EQ(v->Opdracht("Zoeken1")->text(), "Searching ...");
   EXPECT_EQ(v->findChild<QCheckBox*>("CheckBox1")->text(), QString::fromUtf8("\u2191 entire text formatting \u2191"));
 }

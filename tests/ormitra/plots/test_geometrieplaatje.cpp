@@ -36,7 +36,7 @@ using Op = TTekenOpdracht;
 // the toe at Round(0.925 x 420) = Round(388.5) = 388 (half to even).
 constexpr int W = 800, Hband = 420, Teen = 388;
 
-class GeometriePlaatje : public ::testing::Test {
+class GeometryDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -74,7 +74,7 @@ class GeometriePlaatje : public ::testing::Test {
   platform::HaakBlok blok{rec};
 };
 
-TEST_F(GeometriePlaatje, ZonderWandlengteAlleenKaderTitelLegendaEnMelding) {
+TEST_F(GeometryDrawing, WithoutWallLengthOnlyFrameTitleLegendAndMessage) {
   for (bool nap : {false, true}) {
     AantalSecties = 0;
     NiveausTovNAP = nap;
@@ -102,7 +102,7 @@ TEST_F(GeometriePlaatje, ZonderWandlengteAlleenKaderTitelLegendaEnMelding) {
   }
 }
 
-TEST_F(GeometriePlaatje, AfstandsschaalVanEenAnkerschotOpTwintigMeter) {
+TEST_F(GeometryDrawing, DistanceScaleOfAnAnchorWallAtTwentyMetres) {
   AnkerschotAanwezigRechts = true;
   AnkerschotAfstandRechts = 20;
   // The right side alone, so the label at the wall is drawn once.
@@ -118,7 +118,7 @@ TEST_F(GeometriePlaatje, AfstandsschaalVanEenAnkerschotOpTwintigMeter) {
   EXPECT_EQ(rechts, verwacht);
 }
 
-TEST_F(GeometriePlaatje, AnkerEindigtOpHeleMeters) {
+TEST_F(GeometryDrawing, AnchorEndsOnWholeMetres) {
   AantalAnkersRechts[1] = 1;
   AnkerDiepteRechts[1][1] = 2;
   AnkerHoekRechts[1][1] = 30;
@@ -133,7 +133,7 @@ TEST_F(GeometriePlaatje, AnkerEindigtOpHeleMeters) {
   EXPECT_TRUE(HeeftLijn(c, {657, 272, 651, 266}));
 }
 
-TEST_F(GeometriePlaatje, KrachtpijlenNaarGrootteEnZijde) {
+TEST_F(GeometryDrawing, ForceArrowsBySizeAndSide) {
   HorizontaleKrachten.Aantal[1] = 2;
   HorizontaleKrachten.Plaats[1][1] = 3;
   HorizontaleKrachten.Grootte[1][1] = 50;
@@ -151,7 +151,7 @@ TEST_F(GeometriePlaatje, KrachtpijlenNaarGrootteEnZijde) {
   }
 }
 
-TEST_F(GeometriePlaatje, TrapeziumlastOrdinatenNaarDeGrootsteLast) {
+TEST_F(GeometryDrawing, TrapeziumOrdinatesScaledToTheLargestLoad) {
   TrapeziumBelasting.AfstandQ1Rechts[1] = 2;
   TrapeziumBelasting.AfstandQ2Rechts[1] = 6;
   TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
@@ -166,7 +166,7 @@ TEST_F(GeometriePlaatje, TrapeziumlastOrdinatenNaarDeGrootsteLast) {
   EXPECT_TRUE(HeeftLijn(c, {540, 21, 540, 42}));
 }
 
-TEST_F(GeometriePlaatje, LaagaantalNulToontEenLaagMetNummerEen) {
+TEST_F(GeometryDrawing, LayerCountZeroShowsOneLayerNumberedOne) {
   const TOpnameCanvas c = Tekenen();
   std::vector<int> xs;
   for (const Op& o : c.Van(Op::Tekst))
@@ -180,7 +180,7 @@ TEST_F(GeometriePlaatje, LaagaantalNulToontEenLaagMetNummerEen) {
   EXPECT_TRUE(laag);
 }
 
-TEST_F(GeometriePlaatje, LogoEnEurocodeRegelInDeKop) {
+TEST_F(GeometryDrawing, LogoAndEurocodeLineInTheHeading) {
   QTemporaryDir map;
   // Without a logo file: no logo and no message.
   LogoMap = map.path().toStdString();
@@ -205,7 +205,7 @@ TEST_F(GeometriePlaatje, LogoEnEurocodeRegelInDeKop) {
 
 // The soil window counts an extra empty row while it is open; the picture
 // shows the layers at rest, and the counts stay as they are.
-TEST_F(GeometriePlaatje, ExtraRijVanHetGrondvensterTeltNietMee) {
+TEST_F(GeometryDrawing, ExtraRowOfTheSoilWindowDoesNotCount) {
   Grondlagen.AantalLagenRechts[1] = 1;
   Grondlagen.LaagDiepteRechts[1][1] = 5;
   const TOpnameCanvas rust = Tekenen();
@@ -220,7 +220,7 @@ TEST_F(GeometriePlaatje, ExtraRijVanHetGrondvensterTeltNietMee) {
   EXPECT_EQ(Grondlagen.AantalLagenLinks[1], 1);
 }
 
-TEST_F(GeometriePlaatje, GlijvlakkenVanHetAnkerschot) {
+TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {
   // Anchor wall 10 m out, 4 m deep, phi 30 degrees: the active plane leaves
   // the surface at 10 - 4 / tan 30 = 3.0718 m, the passive plane at
   // 10 + 4 / tan 60 = 12.3094 m (computed apart, in Python).
@@ -261,7 +261,7 @@ TEST_F(GeometriePlaatje, GlijvlakkenVanHetAnkerschot) {
   }
 }
 
-TEST_F(GeometriePlaatje, OnbruikbaarRasterWordtNietGetekend) {
+TEST_F(GeometryDrawing, UnusableGridIsNotDrawn) {
   BepalingGlijvlakken = true;
   RasterGlijvlakkenZichtbaar = true;
   GlijvlakRasterX1 = 2;
@@ -292,7 +292,7 @@ TEST_F(GeometriePlaatje, OnbruikbaarRasterWordtNietGetekend) {
   }
 }
 
-TEST_F(GeometriePlaatje, KleineKritiekeCirkelWordtTochGetekend) {
+TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
   BepalingGlijvlakken = true;
   RasterGlijvlakkenZichtbaar = true;
   GlijvlakAantalX = GlijvlakAantalY = 2;
@@ -314,7 +314,7 @@ TEST_F(GeometriePlaatje, KleineKritiekeCirkelWordtTochGetekend) {
   EXPECT_GT(koorden, 20u);
 }
 
-TEST_F(GeometriePlaatje, CulmannDiagramAlleenBinnenDeTabellen) {
+TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   GekniktMaaiveld = true;
   AantalKnikpuntenRechts[1] = 2;
   GekniktMaaiveldXRechts[1][1] = 0;
@@ -343,7 +343,7 @@ TEST_F(GeometriePlaatje, CulmannDiagramAlleenBinnenDeTabellen) {
   EXPECT_TRUE(label(Tekenen('R', 'A', 1)).empty());
 }
 
-TEST_F(GeometriePlaatje, PrinterGebiedOpEenA4InBeideRichtingen) {
+TEST_F(GeometryDrawing, PrinterAreaOnAnA4InBothOrientations) {
   QTemporaryDir map;
   SchermBreedte = 4000;
   SchermHoogte = 3000;
@@ -376,7 +376,7 @@ TEST_F(GeometriePlaatje, PrinterGebiedOpEenA4InBeideRichtingen) {
 
 // Every phase of every built-in example, on an image and on a PDF page; the
 // levels are as before afterwards.
-TEST_F(GeometriePlaatje, AlleVoorbeeldenAlleFasen) {
+TEST_F(GeometryDrawing, EveryExampleEveryPhase) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
@@ -415,7 +415,7 @@ TEST_F(GeometriePlaatje, AlleVoorbeeldenAlleFasen) {
 
 // The Culmann picture of the example after its calculation: the diagram of
 // the right side's active pressures and the wedges' slip planes.
-TEST_F(GeometriePlaatje, CulmannPlaatjeVanHetVoorbeeld) {
+TEST_F(GeometryDrawing, CulmannDrawingOfTheExample) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());

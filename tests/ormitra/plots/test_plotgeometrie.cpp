@@ -38,7 +38,7 @@ namespace {
 
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 
-class PlotGeometrie : public ::testing::Test {
+class GeometryPlotWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ZorgenVoorApplicatie();
@@ -69,7 +69,7 @@ class PlotGeometrie : public ::testing::Test {
   platform::HaakBlok dienstenBlok{diensten};
 };
 
-TEST_F(PlotGeometrie, TabbladenPerFaseEnDeAardbevingskopie) {
+TEST_F(GeometryPlotWindow, TabsPerPhaseAndTheEarthquakeCopy) {
   const struct {
     int fasen;
     bool aardbeving;
@@ -88,7 +88,7 @@ TEST_F(PlotGeometrie, TabbladenPerFaseEnDeAardbevingskopie) {
   }
 }
 
-TEST_F(PlotGeometrie, ZoomStappenLabelEnTerugMetDeRechterknop) {
+TEST_F(GeometryPlotWindow, ZoomStepsLabelAndBackByRightClick) {
   auto* v = Openen();
   const QSize kader = v->ScrollBox1->viewport()->size();
   EXPECT_FALSE(v->SpeedButton2->isEnabled());
@@ -119,7 +119,7 @@ TEST_F(PlotGeometrie, ZoomStappenLabelEnTerugMetDeRechterknop) {
 
 // Enlarging without end stops short of a picture too large to hold: the
 // step that would pass the limit falls back below the zoom before it.
-TEST_F(PlotGeometrie, VergrotenBlijftBinnenDeGrens) {
+TEST_F(GeometryPlotWindow, EnlargingStaysWithinTheLimit) {
   auto* v = Openen();
   const QSize kader = v->ScrollBox1->viewport()->size();
   const double vlak = double(kader.width()) * kader.height();
@@ -138,7 +138,7 @@ TEST_F(PlotGeometrie, VergrotenBlijftBinnenDeGrens) {
   EXPECT_EQ(v->Beeld().size(), v->Image1->size());
 }
 
-TEST_F(PlotGeometrie, TabKeuzeVolgtInOpenVensters) {
+TEST_F(GeometryPlotWindow, TabChoiceIsFollowedInOpenWindows) {
   AantalBouwfasen = 3;
   QWidget invoer;
   std::vector<int> gekozen;
@@ -155,7 +155,7 @@ TEST_F(PlotGeometrie, TabKeuzeVolgtInOpenVensters) {
   TekenDoel = {};
 }
 
-TEST_F(PlotGeometrie, FoutInDeTabklikWordtOpgevangen) {
+TEST_F(GeometryPlotWindow, ErrorInTheTabClickIsCaught) {
   AantalBouwfasen = 3;
   QWidget invoer;
   RegistrerenDiensten(&invoer, "VelstoSteunpunten1", {nullptr, [](int) { throw std::runtime_error("volgen"); }, nullptr});
@@ -168,7 +168,7 @@ TEST_F(PlotGeometrie, FoutInDeTabklikWordtOpgevangen) {
   EXPECT_EQ(v->TabSet1->TabIndex(), 1);
 }
 
-TEST_F(PlotGeometrie, MetEnZonderEurocodeAfwijkingen) {
+TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
   const double water = Grondwaterstand[2][1];
   // Classic coefficients, or no deviation: no choice and nothing saved.
   KlassiekeCoefficienten = true;
@@ -203,7 +203,7 @@ TEST_F(PlotGeometrie, MetEnZonderEurocodeAfwijkingen) {
   EXPECT_FALSE(MetEurocodeVariatiesPeilen);
 }
 
-TEST_F(PlotGeometrie, AfdrukkenEnKopierenNaarHetKlembord) {
+TEST_F(GeometryPlotWindow, PrintAndCopyToTheClipboard) {
   QTemporaryDir map;
   const QString pdf = map.path() + "/plot.pdf";
   GeometrieAfdrukDoelHaak = [pdf] { return std::make_unique<QPdfWriter>(pdf); };
@@ -218,7 +218,7 @@ TEST_F(PlotGeometrie, AfdrukkenEnKopierenNaarHetKlembord) {
   EXPECT_EQ(rec.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Uitroep});
 }
 
-TEST_F(PlotGeometrie, AccessibleAndRendered) {
+TEST_F(GeometryPlotWindow, AccessibleAndRendered) {
   BepalingGlijvlakken = true;
   KlassiekeCoefficienten = false;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0.5;

@@ -165,7 +165,7 @@ TEST_F(ControlsTest, InputWindowsFromTheMenuOnce) {
 // The eight condition commands open their hub on the command's condition
 // and the hub opens that condition's window; leaving the hub through the
 // navigation marks the conditions as seen in the menu.
-TEST_F(ControlsTest, ConditieOpdrachtenOpenenDeHub) {
+TEST_F(ControlsTest, ConditionCommandsOpenTheHub) {
   venster->show();
   const char* opdrachten[] = {"AnkersStempels",       "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
                               "Volledigeinklemming1", "Horizontalekrachten1",           "Momenten1",

@@ -20,7 +20,7 @@
 namespace ormitra::test {
 namespace {
 
-class GeometriePlotVanuitHoofdvenster : public WindowTest {
+class MainWindowGeometryPlotTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -32,7 +32,7 @@ class GeometriePlotVanuitHoofdvenster : public WindowTest {
   QString project;
 };
 
-TEST_F(GeometriePlotVanuitHoofdvenster, OpslaanSchrijftHetPlaatjeVanDeLaatsteFase) {
+TEST_F(MainWindowGeometryPlotTest, SavingWritesThePictureOfTheLastPhase) {
   const QString plaatje = Pad("ExampleSimple.svg");
   // Reading the project wrote none.
   ASSERT_EQ(MainForm.Databestand, project.toStdString());
@@ -56,7 +56,7 @@ TEST_F(GeometriePlotVanuitHoofdvenster, OpslaanSchrijftHetPlaatjeVanDeLaatsteFas
   EXPECT_EQ(haak.meldingen.size(), 1u);  // only the question whether to overwrite
 }
 
-TEST_F(GeometriePlotVanuitHoofdvenster, TabbladenVolgenElkaarInBeideRichtingen) {
+TEST_F(MainWindowGeometryPlotTest, TabsFollowEachOtherBothWays) {
   ASSERT_TRUE(Opdracht("Controleplots1")->isEnabled());
   Opdracht("Horizontaleverendesteunpunten1")->trigger();
   Opdracht("Controleplots1")->trigger();
@@ -72,7 +72,7 @@ TEST_F(GeometriePlotVanuitHoofdvenster, TabbladenVolgenElkaarInBeideRichtingen) 
   EXPECT_TRUE(haak.meldingen.empty());
 }
 
-TEST_F(GeometriePlotVanuitHoofdvenster, WerkbalkknopEnAnkerschotGlijvlakkenOpenenHetPlot) {
+TEST_F(MainWindowGeometryPlotTest, ToolbarButtonAndAnchorWallSlipPlanesOpenThePlot) {
   Opdracht("SpeedButton7")->trigger();
   ASSERT_NE(Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1"), nullptr);
   EXPECT_FALSE(GlijvlakkenAnkerschotTonen);

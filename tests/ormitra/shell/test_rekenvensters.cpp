@@ -41,6 +41,7 @@
 #include "ormitra/shell/VelstoBesturingBovendam.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/vensters/Vensterregister.h"
 
 namespace ormitra::test {
 namespace {
@@ -155,6 +156,30 @@ TEST_F(CalculationWindowTest, TheReportOpensInTheOwnViewer) {
   Opruimen();
   EXPECT_TRUE(EditForm.isNull());
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
+}
+
+TEST_F(CalculationWindowTest, TheForcePlotsOpenInOutputMode) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  EXPECT_FALSE(Opdracht("SpeedButton8")->isEnabled());
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  // From the output menu and from the tool button, one window at a time.
+  ASSERT_TRUE(Opdracht("GrafischeUitvoer1")->isEnabled());
+  ASSERT_TRUE(Opdracht("KrachtverdelingDamwand11")->isEnabled());
+  ASSERT_TRUE(Opdracht("SpeedButton8")->isEnabled());
+  Opdracht("KrachtverdelingDamwand11")->trigger();
+  QPointer<QWidget> eerste = Formvariabele("VelstoPlotKrachtsVerdeling1");
+  ASSERT_FALSE(eerste.isNull());
+  EXPECT_NE(qobject_cast<QMdiSubWindow*>(eerste->parentWidget()), nullptr);
+  Opdracht("SpeedButton8")->trigger();
+  Opruimen();
+  EXPECT_TRUE(eerste.isNull());
+  ASSERT_FALSE(Formvariabele("VelstoPlotKrachtsVerdeling1").isNull());
+  EXPECT_EQ(Formvariabele("VelstoPlotKrachtsVerdeling1")->windowTitle(), "Plot calculation results sheet pile wall");
+  venster->ModeAanpassen(0);
+  EXPECT_FALSE(Opdracht("SpeedButton8")->isEnabled());
 }
 
 TEST_F(CalculationWindowTest, InputErrorsInTheListAndNoCalculation) {

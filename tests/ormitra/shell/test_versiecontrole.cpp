@@ -24,7 +24,9 @@
 #include <map>
 
 #include "ShellTestHulp.h"
+#include "common/Programmas.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "platform/Haak.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ExterneDiensten.h"
@@ -128,14 +130,7 @@ class UpdateCheck : public WindowTest {
     // main window.
     reg.SchrijvenTekst(KelvadraSubsleutel("AutomaticVersionCheck"), "UpdateAddress", UpdateAdres);
     AutomatischeVersieControle = true;
-    UrlOpenenHaak = [this](const QUrl& u) {
-      geopend << u;
-      return true;
-    };
-    ProgrammaStartenHaak = [this](const QString& p, const QStringList&) {
-      gestart << p;
-      return true;
-    };
+    programmas_ = std::make_unique<platform::HaakBlok>(programmas);
     server->paginas["/"] = {200, "<html>home</html>"};
   }
   void TearDown() override {
@@ -158,8 +153,27 @@ class UpdateCheck : public WindowTest {
 
   std::unique_ptr<LusServer> server;
   std::string downloads;
-  QList<QUrl> geopend;
-  QStringList gestart;
+  // The desktop: addresses opened and programs started are only noted.
+  struct Programmas : common::TProgrammaKoppeling {
+    using Haakinterface = common::TProgrammaKoppeling;
+    QList<QUrl> geopend;
+    QStringList gestart;
+    bool openenLukt = true;
+    bool vinden = true;
+    QString Zoeken(const QString& naam) override { return vinden ? "/usr/bin/" + naam : QString(); }
+    bool Starten(const QString& p, const QStringList&) override {
+      gestart << p;
+      return true;
+    }
+    bool Openen(const QString& f) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
+    bool OpenenAdres(const QUrl& u) override {
+      geopend << u;
+      return openenLukt;
+    }
+  } programmas;
+  QList<QUrl>& geopend = programmas.geopend;
+  QStringList& gestart = programmas.gestart;
+  std::unique_ptr<platform::HaakBlok> programmas_;
 };
 
 TEST(VersionFile, FirstTokenAndNewsLines) {
@@ -449,16 +463,17 @@ TEST_F(UpdateCheck, ExternalProgramsChoiceSurvivesARestart) {
 }
 
 TEST_F(UpdateCheck, LaunchFailuresSayWhy) {
-  ProgrammaZoekenHaak = [](const QStringList&) { return QString(); };
+  // The first calculator found on the search path is started.
+  Windowscalculator1Click();
+  EXPECT_EQ(gestart, QStringList{"/usr/bin/gnome-calculator"});
+  EXPECT_TRUE(haak.meldingen.empty());
+  gestart.clear();
+  programmas.vinden = false;
   Windowscalculator1Click();
   Systeeminfo1Click();
-  UrlOpenenHaak = [this](const QUrl& u) {
-    geopend << u;
-    return false;
-  };
+  programmas.openenLukt = false;
   VerbindingmetInterner1Click();
   Homepage1Click();
-  ProgrammaZoekenHaak = nullptr;
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(206), "Function not available", T(182),
                                                  T(2360) + UpdateAdres + "/" + T(2361)}));
   ASSERT_EQ(geopend.size(), 2);

@@ -190,6 +190,12 @@ def opslaan(application, t, out_file):
     not yet written by this session asks for a name)."""
     save = poll("menu command '%s'" % t[14], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[14])))
     act(save)
+    bestand_kiezen(application, out_file)
+
+
+def bestand_kiezen(application, out_file):
+    """Answers the program's file dialog with out_file, once the file is
+    written and the dialog gone."""
     dialog = poll("the file dialog", lambda: search(application, lambda a: a.get_role() in (
         Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER) and showing(a)))
     name_field = poll("the file name field", lambda: search(dialog, lambda a: a.get_role() == Atspi.Role.TEXT and

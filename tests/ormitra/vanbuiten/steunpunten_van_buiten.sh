@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # An input window driven from outside through the accessibility interface
-# (the DRIVER: steunpunten_van_buiten.py, instellingen_van_buiten.py), in a
+# (the DRIVER, one of the *_van_buiten.py beside this script), in a
 # session of its own: a private
 # home, a virtual X server and a session bus that starts the accessibility
 # bus on demand.
@@ -33,5 +33,7 @@ if ! dbus-run-session -- true >/dev/null 2>&1; then
 fi
 
 "$bestandsgereedschap" new "$map/begin.ormjob" || exit 1
+# The built-in examples beside it, for the drivers that calculate one.
+"$bestandsgereedschap" examples "$map/voorbeelden" >/dev/null || exit 1
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
   dbus-run-session -- /usr/bin/python3 "$sturing" "$programma" "$teksten" "$map/begin.ormjob" "$map/opgeslagen.ormjob"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 
 #include "ormitra/vensters/TabSet.h"
@@ -53,6 +54,30 @@ TEST_F(TabSetTest, RefusedChangeKeepsTheTab) {
   EXPECT_EQ(tabs->TabIndex(), 1);
   EXPECT_EQ(tabs->currentIndex(), 1);
   EXPECT_EQ(log, (std::vector<std::string>{"change 1->2 bar 1", "change 1->0 bar 1"}));
+}
+
+// A screen reader or desktop test tool presses a tab through the
+// accessibility interface: the window's events run as for a click, and a
+// refused change leaves the bar on its tab.
+TEST_F(TabSetTest, TabPressedFromOutside) {
+  tabs->TabIndex(0);
+  log.clear();
+  auto drukken = [this](int i) {
+    QAccessibleInterface* balk = QAccessible::queryAccessibleInterface(tabs.get());
+    ASSERT_NE(balk, nullptr);
+    QAccessibleInterface* tab = balk->child(i);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->actionInterface(), nullptr);
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  };
+  drukken(2);
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  weigeren = true;
+  drukken(1);
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"change 0->2 bar 1", "click 2", "change 2->1 bar 1"}));
 }
 
 TEST_F(TabSetTest, ClearAndOutOfRange) {

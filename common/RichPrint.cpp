@@ -1,0 +1,597 @@
+#include "common/RichPrint.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
+#include <memory>
+
+#include "platform/Register.h"
+
+namespace common {
+
+namespace {
+
+int Rond(double x) { return static_cast<int>(std::lround(x)); }
+
+// A length of millimetres in the unit, and back.
+double MmNaar(double mm, TMeasureUnit u) { return u == TMeasureUnit::muInches ? mm / 25.4 : mm; }
+
+}  // namespace
+
+QColor KleurVanWaarde(unsigned w) { return QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF); }
+unsigned WaardeVanKleur(const QColor& c) {
+  return static_cast<unsigned>(c.red()) | (static_cast<unsigned>(c.green()) << 8) |
+         (static_cast<unsigned>(c.blue()) << 16);
+}
+
+double LezenVerplichtReeel(const std::string& Sleutel, const char* Naam) {
+  const platform::Register& r = platform::Instellingen();
+  if (!r.WaardeBestaat(Sleutel, Naam))
+    throw platform::RegisterFout(std::string("Invalid data type for '") + Naam + "'");
+  return r.LezenReeel(Sleutel, Naam, 0.0);
+}
+
+QString ReplaceMacro(const QString& Tekst, const QString& Macro, const QString& Waarde) {
+  if (Waarde.contains(Macro)) return Tekst;
+  QString t = Tekst;
+  t.replace(Macro, Waarde, Qt::CaseSensitive);
+  return t;
+}
+
+QStringList SplitAtBars(const QString& Formaat) { return Formaat.split(QLatin1Char('|')); }
+
+TKolom ParseColumnFormat(const QString& Spec, double DefaultColWidth) {
+  TKolom k;
+  QString s = Spec;
+  if (s.isEmpty()) return {'<', DefaultColWidth};
+  const QChar c = s.front();
+  if (c == u'<' || c == u'>' || c == u'^') {
+    k.Uitlijning = static_cast<char>(c.toLatin1());
+    s.remove(0, 1);
+  }
+  bool ok = false;
+  const double b = s.trimmed().toDouble(&ok);
+  k.Breedte = ok ? b : DefaultColWidth;
+  return k;
+}
+
+QString OmrekenenFormaat(const QString& Formaat, double Factor) {
+  bool ok = false;
+  const double w = Formaat.mid(1).trimmed().toDouble(&ok);
+  return QStringLiteral(">") + QString::asprintf("%8.3f", (ok ? w : 0.0) * Factor);
+}
+
+int FitToWidth(const QString& Tekst, double w, const std::function<double(const QString&)>& Breedte) {
+  if (Breedte(Tekst) <= w) return static_cast<int>(Tekst.size());
+  int laag = 1, hoog = static_cast<int>(Tekst.size()), mid = -1;
+  for (;;) {
+    const int nieuw = (laag + hoog) / 2;
+    if (nieuw == mid || laag >= hoog) break;
+    mid = nieuw;
+    const double b = Breedte(Tekst.left(mid));
+    if (b > w) hoog = mid;
+    else if (b == w) laag = hoog;
+    else laag = mid;
+  }
+  return mid < 0 ? laag : mid;
+}
+
+QStringList WriteWrapped(QString Tekst, double w, const std::function<double(const QString&)>& Breedte) {
+  QStringList delen;
+  while (!Tekst.isEmpty()) {
+    int n = std::max(1, FitToWidth(Tekst, w, Breedte));
+    QString deel = Tekst.left(n);
+    int verbruikt = n;
+    if (n < Tekst.size()) {
+      if (Tekst[n].unicode() <= 32) {
+        verbruikt = n + 1;
+      } else {
+        // Cut after the last blank of the part, when it has one.
+        for (int i = n - 1; i >= 0; --i)
+          if (deel[i].unicode() <= 32) {
+            deel = deel.left(i + 1);
+            verbruikt = i + 1;
+            break;
+          }
+      }
+    }
+    delen << deel;
+    Tekst.remove(0, verbruikt);
+  }
+  return delen;
+}
+
+// What one document is printed with: the device's resolution, the printable
+// rectangle (L, T, W, H with the right and bottom offsets R, B), the line
+// spacing of the header font and that font at the device.
+struct TRichPrinter::Apparaat {
+  QPaintDevice* apparaat = nullptr;
+  double dpiX = 600, dpiY = 600;
+  int L = 0, T = 0, R = 0, B = 0, W = 0, H = 0;
+  int regel = 10, stijging = 8;
+  QFont font;
+  int PxX(double inch) const { return Rond(inch * dpiX); }
+  int PxY(double inch) const { return Rond(inch * dpiY); }
+};
+
+TRichPrinter::~TRichPrinter() = default;
+
+TRichPrinter::DocumentBlok::DocumentBlok(TRichPrinter& p, const char* status) : r(p) {
+  if (r.OnBeginDoc) r.OnBeginDoc();
+  r.ShowStatus(QString::fromLatin1(status));
+}
+
+TRichPrinter::DocumentBlok::~DocumentBlok() {
+  r.ShowStatus({});
+  if (r.OnEndDoc) r.OnEndDoc();
+}
+
+void TRichPrinter::ShowStatus(const QString& Tekst) {
+  if (!ShowProgress || Tekst.isEmpty()) {
+    fPrntProgDlg.reset();
+    return;
+  }
+  if (!fPrntProgDlg) {
+    auto* d = new QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setObjectName("RichPrntProgDlg");
+    d->setWindowTitle("Print Progress");
+    auto* rooster = new QGridLayout(d);
+    const auto label = [&](const char* naam, const QString& tekst, int rij, int kolom) {
+      auto* l = new QLabel(tekst, d);
+      l->setObjectName(naam);
+      rooster->addWidget(l, rij, kolom);
+    };
+    label("lblStatus", QString(), 0, 0);
+    label("lblTitle", QString(), 1, 0);
+    label("lblPageNumDesc", "Page Number:", 2, 0);
+    label("lblPageNumber", QString(), 2, 1);
+    d->resize(284, 85);
+    fPrntProgDlg.reset(d);
+  }
+  fPrntProgDlg->findChild<QLabel*>("lblStatus")->setText(Tekst);
+  fPrntProgDlg->findChild<QLabel*>("lblTitle")->setText(Title);
+  fPrntProgDlg->findChild<QLabel*>("lblPageNumber")->setText(QString::number(fPageNumber));
+  if (!fPrntProgDlg->isVisible()) fPrntProgDlg->show();
+  fPrntProgDlg->repaint();
+}
+
+TRichPrinter::TRichPrinter() {
+  fFont = QFont(QStringLiteral("Courier New"));
+  fFont.setPointSizeF(10);
+}
+
+double TRichPrinter::NaarInch(double x) const {
+  return fMeasureUnit == TMeasureUnit::muMillimeters ? x / 25.4 : x;
+}
+double TRichPrinter::VanMm(double mm) const { return MmNaar(mm, fMeasureUnit); }
+
+void TRichPrinter::ZettenPapier(const QPageLayout& layout) {
+  const QRectF vol = layout.fullRect(QPageLayout::Millimeter);
+  const QRectF verf = layout.paintRect(QPageLayout::Millimeter);
+  papierB_ = vol.width();
+  papierH_ = vol.height();
+  gutL_ = verf.left() - vol.left();
+  gutT_ = verf.top() - vol.top();
+  gutR_ = vol.right() - verf.right();
+  gutB_ = vol.bottom() - verf.bottom();
+  Orientation = layout.orientation();
+}
+
+double TRichPrinter::PhysicalPageWidth() const { return VanMm(papierB_); }
+double TRichPrinter::PhysicalPageHeight() const { return VanMm(papierH_); }
+double TRichPrinter::GutterTop() const { return VanMm(gutT_); }
+double TRichPrinter::GutterBottom() const { return VanMm(gutB_); }
+double TRichPrinter::GutterLeft() const { return VanMm(gutL_); }
+double TRichPrinter::GutterRight() const { return VanMm(gutR_); }
+
+void TRichPrinter::SetMarginTop(double v) {
+  fMarginTop = std::clamp(v, GutterTop(), std::max(GutterTop(), PhysicalPageHeight() - GutterBottom()));
+}
+void TRichPrinter::SetMarginBottom(double v) {
+  fMarginBottom = std::clamp(v, GutterBottom(), std::max(GutterBottom(), PhysicalPageHeight() - GutterTop()));
+}
+void TRichPrinter::SetMarginLeft(double v) {
+  fMarginLeft = std::clamp(v, GutterLeft(), std::max(GutterLeft(), PhysicalPageWidth() - GutterRight()));
+}
+void TRichPrinter::SetMarginRight(double v) {
+  fMarginRight = std::clamp(v, GutterRight(), std::max(GutterRight(), PhysicalPageWidth() - GutterLeft()));
+}
+
+void TRichPrinter::Refresh() {
+  SetMarginTop(fMarginTop);
+  SetMarginBottom(fMarginBottom);
+  SetMarginLeft(fMarginLeft);
+  SetMarginRight(fMarginRight);
+}
+
+void TRichPrinter::SetMeasureUnit(TMeasureUnit u) {
+  if (u == fMeasureUnit) return;
+  const double f = u == TMeasureUnit::muInches ? 1 / 25.4 : 25.4;
+  const double top = fMarginTop * f, onder = fMarginBottom * f, links = fMarginLeft * f, rechts = fMarginRight * f;
+  fMeasureUnit = u;
+  SetMarginTop(top);
+  SetMarginBottom(onder);
+  SetMarginLeft(links);
+  SetMarginRight(rechts);
+  BorderOffset *= f;
+  DefaultColWidth *= f;
+  LogoTop *= f;
+  LogoLeft *= f;
+  LogoWidth *= f;
+  LogoHeight *= f;
+  FooterFormat = OmrekenenFormaat(FooterFormat, f);
+  HeaderFormat = OmrekenenFormaat(HeaderFormat, f);
+  Refresh();
+}
+
+void TRichPrinter::SetFont_HeaderFooter(const QFont& f, unsigned kleur) {
+  fFont = f;
+  fFontKleur = (kleur & 0xFFFFFF) == 0xFFFFFF ? 0 : kleur;
+}
+
+void TRichPrinter::ReadIniFile() {
+  platform::Register& r = platform::Instellingen();
+  if (!r.SleutelBestaat(RichPrintMarges)) {
+    Refresh();
+    return;
+  }
+  SetMeasureUnit(r.LezenGeheel(RichPrintMarges, "CodeMeasurement", 1) == 1 ? TMeasureUnit::muMillimeters
+                                                                              : TMeasureUnit::muInches);
+  const auto marge = [](const char* naam) { return LezenVerplichtReeel(RichPrintMarges, naam); };
+  SetMarginLeft(marge("MarginLeft"));
+  SetMarginTop(marge("MarginTop"));
+  SetMarginBottom(marge("MarginBottom"));
+  SetMarginRight(marge("MarginRight"));
+  Orientation = r.LezenGeheel(RichPrintMarges, "CodeDirection", 1) == 1 ? QPageLayout::Portrait
+                                                                         : QPageLayout::Landscape;
+}
+
+void TRichPrinter::WriteIniFile() {
+  platform::Register& r = platform::Instellingen();
+  r.SchrijvenReeel(RichPrintMarges, "MarginLeft", fMarginLeft);
+  r.SchrijvenReeel(RichPrintMarges, "MarginTop", fMarginTop);
+  r.SchrijvenReeel(RichPrintMarges, "MarginBottom", fMarginBottom);
+  r.SchrijvenReeel(RichPrintMarges, "MarginRight", fMarginRight);
+  r.SchrijvenGeheel(RichPrintMarges, "CodeMeasurement", fMeasureUnit == TMeasureUnit::muMillimeters ? 1 : 0);
+  r.SchrijvenGeheel(RichPrintMarges, "CodeDirection", Orientation == QPageLayout::Portrait ? 1 : 0);
+}
+
+void TRichPrinter::WriteCompressSetting() {
+  platform::Instellingen().SchrijvenLogisch(std::string(RichPrintSleutel) + "/Compress", "CompressPreview",
+                                            CompressPreview);
+}
+
+QString TRichPrinter::ExpandMacros(QString cel) const {
+  if (!cel.contains(QStringLiteral("{$"))) return cel;
+  cel = ReplaceMacro(cel, QStringLiteral("{$LINE}"), QString::number(fLineNumber));
+  cel = ReplaceMacro(cel, QStringLiteral("{$PAGE}"), QString::number(fPageNumber));
+  const QDateTime nu = QDateTime::currentDateTime();
+  cel = ReplaceMacro(cel, QStringLiteral("{$DATE}"), QLocale().toString(nu.date(), QLocale::ShortFormat));
+  cel = ReplaceMacro(cel, QStringLiteral("{$TIME}"), QLocale().toString(nu.time(), QLocale::LongFormat));
+  return ReplaceMacro(cel, QStringLiteral("{$TITLE}"), Title);
+}
+
+void TRichPrinter::WriteTableLine(QPainter& p, const Apparaat& a, const QString& Formaat, const QString& Regel,
+                                  int y) {
+  const QFontMetricsF fm(a.font, a.apparaat);
+  const auto breedte = [&](const QString& s) { return fm.horizontalAdvance(s); };
+  const QStringList specs = SplitAtBars(Formaat);
+  const QStringList cellen = Regel.split(QLatin1Char('|'));
+  const int inzet = (static_cast<int>(a.dpiX) / 600) * 6;
+  int x = a.L;
+  for (int i = 0; i < specs.size(); ++i) {
+    const TKolom k = ParseColumnFormat(specs[i], DefaultColWidth);
+    const int w = a.PxX(NaarInch(k.Breedte));
+    QString cel = ExpandMacros(i < cellen.size() ? cellen[i] : QString());
+    cel = cel.left(FitToWidth(cel, w, breedte));
+    const double tb = breedte(cel);
+    double verschuiving = k.Uitlijning == '>' ? w - tb : k.Uitlijning == '^' ? std::floor((w - tb) / 2) : 0;
+    if (tb < w - inzet) {
+      if (k.Uitlijning == '>') verschuiving -= inzet;
+      else if (k.Uitlijning == '<') verschuiving += inzet;
+    }
+    p.drawText(QPointF(x + verschuiving, y + a.stijging), cel);
+    x += w;
+  }
+}
+
+void TRichPrinter::DrawPageFrame(QPainter& p, const Apparaat& a) {
+  p.save();
+  p.setFont(a.font);
+  p.setPen(KleurVanWaarde(fFontKleur));
+  if (!Header.isEmpty()) {
+    WriteTableLine(p, a, HeaderFormat, Header, Rond((a.T - a.regel) / 2.0));
+    if (!BitmapLogo.isNull()) {
+      const int y0 = (a.T - a.regel) / 2 + a.regel, x0 = a.L;
+      const int boven = y0 + Rond(LogoTop / PhysicalPageHeight() * a.H);
+      const int links = x0 + Rond(LogoLeft / PhysicalPageWidth() * a.W);
+      const int rechts = links + Rond(LogoWidth / PhysicalPageWidth() * a.W);
+      const int onder = boven + Rond(LogoHeight / PhysicalPageHeight() * a.H);
+      const QRect r(QPoint(links, boven), QPoint(rechts, onder));
+      p.drawImage(r, BitmapLogo);
+      p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+      p.drawRect(r);
+      p.setPen(KleurVanWaarde(fFontKleur));
+    }
+  }
+  if (!Footer.isEmpty()) WriteTableLine(p, a, FooterFormat, Footer, a.T + a.H + (a.B - a.regel) / 2);
+  fLineNumber = 0;
+  const int penY = (static_cast<int>(a.dpiY) / 600) * 2, penX = (static_cast<int>(a.dpiX) / 600) * 2;
+  const int L = a.L, T = a.T, W = a.W, H = a.H;
+  int o = a.PxY(NaarInch(BorderOffset));
+  p.setPen(QPen(Qt::black, penY));
+  if (PageBorders & pbTop) p.drawLine(L - o, T - o, L + W + o, T - o);
+  if (PageBorders & pbBottom) p.drawLine(L - o, T + H + 2 * o, L + W + o, T + H + 2 * o);
+  o = a.PxX(NaarInch(BorderOffset));
+  p.setPen(QPen(Qt::black, penX));
+  if (PageBorders & pbLeft) p.drawLine(L - o, T - o, L - o, T + H + 2 * o);
+  if (PageBorders & pbRight) p.drawLine(L + W + o, T - o, L + W + o, T + H + 2 * o);
+  p.restore();
+}
+
+void TRichPrinter::Meten(Apparaat& a) const {
+  a.dpiX = a.apparaat->logicalDpiX();
+  a.dpiY = a.apparaat->logicalDpiY();
+  a.font = fFont;
+  const QFontMetricsF fm(a.font, a.apparaat);
+  a.regel = Rond(fm.lineSpacing());
+  a.stijging = Rond(fm.ascent());
+  a.L = a.PxX(NaarInch(fMarginLeft - GutterLeft()));
+  a.T = a.PxY(NaarInch(fMarginTop - GutterTop()));
+  a.R = a.PxX(NaarInch(fMarginRight - GutterRight()));
+  a.B = std::max(a.PxY(NaarInch(fMarginBottom - GutterBottom())), a.regel);
+  a.W = std::max(0, a.PxX(NaarInch(AvailablePageWidth())) - a.L - a.R);
+  a.H = std::max(0, a.PxY(NaarInch(AvailablePageHeight())) - a.T - a.B);
+}
+
+void TRichPrinter::Pagineren(const QTextDocument& Doc, Apparaat& a, const std::function<bool(int)>& Afdrukken,
+                             const std::function<void(int, const std::function<void(QPainter&)>&)>& Pagina) {
+  Meten(a);
+
+  // The text laid out at the device's resolution on pages of the printable
+  // rectangle.
+  std::unique_ptr<QTextDocument> doc(Doc.clone());
+  doc->documentLayout()->setPaintDevice(a.apparaat);
+  doc->setDocumentMargin(0);
+  // Paper wraps every line at the printable width, whatever the screen does.
+  QTextOption optie = doc->defaultTextOption();
+  optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  doc->setDefaultTextOption(optie);
+  doc->setPageSize(QSizeF(std::max(1, a.W), std::max(1, a.H)));
+  int paginas = std::max(1, doc->pageCount());
+  // A last page that would hold at most one character (the final paragraph
+  // mark) is not printed.
+  if (paginas > 1) {
+    const double begin = (paginas - 1) * static_cast<double>(a.H);
+    int pos = doc->characterCount();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+      if (r.bottom() <= begin) continue;
+      const QTextLayout* tl = b.layout();
+      int gevonden = -1;
+      for (int i = 0; tl && i < tl->lineCount(); ++i)
+        if (r.top() + tl->lineAt(i).y() >= begin - 0.5) {
+          gevonden = b.position() + tl->lineAt(i).textStart();
+          break;
+        }
+      if (gevonden >= 0) {
+        pos = gevonden;
+        break;
+      }
+    }
+    if (doc->characterCount() - pos <= 1) --paginas;
+  }
+  for (int i = 0; i < paginas; ++i) {
+    fPageNumber++;
+    if (!Afdrukken(i)) continue;
+    Pagina(i, [&, i](QPainter& p) {
+      DrawPageFrame(p, a);
+      p.save();
+      p.translate(a.L, a.T - static_cast<double>(i) * a.H);
+      QAbstractTextDocumentLayout::PaintContext ctx;
+      // A line that starts right at the next page's top belongs to that page
+      // only; the layout draws every line touching its clip rectangle.
+      ctx.clip = QRectF(0, static_cast<double>(i) * a.H, a.W, a.H - 1);
+      p.setClipRect(QRectF(0, static_cast<double>(i) * a.H, a.W, a.H));
+      doc->documentLayout()->draw(&p, ctx);
+      p.restore();
+    });
+  }
+  fPagesLaatste = paginas;
+}
+
+int TRichPrinter::PrintRichEdit(const QTextDocument& Doc, int StartPage, QPagedPaintDevice& dev, int Van, int Tot) {
+  dev.setPageOrientation(Orientation);
+  const QPageLayout::Orientation richting = Orientation;
+  ZettenPapier(dev.pageLayout());
+  Orientation = richting;
+  Refresh();
+  Apparaat a;
+  a.apparaat = &dev;
+  fPageNumber = StartPage - 1;
+  fLineNumber = 0;
+  QPainter p;
+  bool eerste = true;
+  const DocumentBlok document(*this, "Preparing to Print");
+  const auto binnen = [&](int i) { return (Van <= 0 || i + 1 >= Van) && (Tot <= 0 || i + 1 <= Tot); };
+  Pagineren(Doc, a, binnen, [&](int, const std::function<void(QPainter&)>& tekenen) {
+    if (eerste) {
+      if (!p.begin(&dev)) throw ELinePrinter("Not be able to start the printing.");
+      eerste = false;
+    } else if (!dev.newPage()) {
+      throw ELinePrinter("Not be able to print a new page.");
+    }
+    ShowStatus("Currently Printing");
+    if (OnNewPage) OnNewPage();
+    tekenen(p);
+  });
+  ShowStatus("Finished Printing");
+  if (eerste) {
+    // Nothing of the range exists: an empty job is not started.
+  } else if (!p.end()) {
+    throw ELinePrinter("Not be able to end the printing.");
+  }
+  return fPagesLaatste;
+}
+
+int TRichPrinter::PrintRichEditPreview(const QTextDocument& Doc, int Dpi,
+                                       const std::function<void(int, const std::function<void(QPainter&)>&)>& Pagina) {
+  PapierRichten();
+  QImage maat(1, 1, QImage::Format_RGB32);
+  maat.setDotsPerMeterX(Rond(Dpi / 0.0254));
+  maat.setDotsPerMeterY(Rond(Dpi / 0.0254));
+  Apparaat a;
+  a.apparaat = &maat;
+  fPageNumber = 0;
+  fLineNumber = 0;
+  const int gl = Rond(NaarInch(GutterLeft()) * Dpi), gt = Rond(NaarInch(GutterTop()) * Dpi);
+  const DocumentBlok document(*this, "Preparing to Print Preview");
+  Pagineren(Doc, a, [](int) { return true; }, [&](int i, const std::function<void(QPainter&)>& tekenen) {
+    ShowStatus("Currently Printing");
+    if (OnNewPage) OnNewPage();
+    Pagina(i, [&](QPainter& p) {
+      p.save();
+      p.translate(gl, gt);
+      tekenen(p);
+      p.restore();
+    });
+  });
+  ShowStatus("Finished Preparing Preview");
+  return fPagesLaatste;
+}
+
+}  // namespace common
+
+namespace common {
+
+struct TRichPrinter::Regeldocument {
+  QPagedPaintDevice* apparaat = nullptr;
+  Apparaat a;
+  QPainter p;
+  int y = 0;  // pen position below the printable area's top, pixels
+  std::unique_ptr<DocumentBlok> blok;
+};
+
+void TRichPrinter::BeginDoc(QPagedPaintDevice& dev, int StartPage) {
+  if (SaveMargins) ReadIniFile();
+  auto d = std::make_unique<Regeldocument>();
+  d->apparaat = &dev;
+  d->blok = std::make_unique<DocumentBlok>(*this, "Preparing to Print");
+  dev.setPageOrientation(Orientation);
+  const QPageLayout::Orientation richting = Orientation;
+  ZettenPapier(dev.pageLayout());
+  Orientation = richting;
+  Refresh();
+  d->a.apparaat = &dev;
+  Meten(d->a);
+  if (!d->p.begin(&dev)) throw ELinePrinter("Not be able to start the printing.");
+  fLineNumber = 0;
+  fPageNumber = StartPage;
+  DrawPageFrame(d->p, d->a);
+  regels_ = std::move(d);
+}
+
+void TRichPrinter::EndDoc() {
+  if (!regels_) return;
+  ShowStatus("Finished Printing");
+  const std::unique_ptr<Regeldocument> d = std::move(regels_);
+  if (!d->p.end()) throw ELinePrinter("Not be able to end the printing.");
+}
+
+void TRichPrinter::AbortDoc() {
+  if (!regels_) return;
+  ShowStatus("Aborting Printing");
+  const std::unique_ptr<Regeldocument> d = std::move(regels_);
+  d->p.end();
+  if (OnAbortDoc) OnAbortDoc();
+}
+
+int TRichPrinter::NewPage() {
+  if (!regels_) throw ELinePrinter("Not be able to print a new page.");
+  if (!regels_->apparaat->newPage()) throw ELinePrinter("Not be able to print a new page.");
+  fPageNumber++;
+  ShowStatus("Currently Printing");
+  DrawPageFrame(regels_->p, regels_->a);
+  regels_->y = 0;
+  if (OnNewPage) OnNewPage();
+  return fPageNumber;
+}
+
+int TRichPrinter::NewLine() {
+  if (!regels_) return fLineNumber;
+  regels_->y += regels_->a.regel;
+  fLineNumber++;
+  if (regels_->y + regels_->a.regel >= regels_->a.H) NewPage();
+  return fLineNumber;
+}
+
+void TRichPrinter::WriteLine(const QString& Line) {
+  if (!regels_) throw ELinePrinter("Not be able to start the printing.");
+  Regeldocument& d = *regels_;
+  const QFontMetricsF fm(d.a.font, d.a.apparaat);
+  const auto breedte = [&](const QString& t) { return fm.horizontalAdvance(t); };
+  if (breedte(Line) > d.a.W) {
+    for (const QString& deel : common::WriteWrapped(Line, d.a.W, breedte)) WriteLine(deel);
+    return;
+  }
+  if (d.y + d.a.regel >= d.a.H) NewPage();
+  d.p.save();
+  d.p.setFont(d.a.font);
+  d.p.setPen(KleurVanWaarde(fFontKleur));
+  d.p.drawText(QPointF(d.a.L, d.a.T + d.y + d.a.stijging), Line);
+  d.p.restore();
+  NewLine();
+}
+
+void TRichPrinter::WriteTableLine(const QString& Line) {
+  if (!regels_) throw ELinePrinter("Not be able to start the printing.");
+  Regeldocument& d = *regels_;
+  d.p.save();
+  d.p.setFont(d.a.font);
+  d.p.setPen(KleurVanWaarde(fFontKleur));
+  WriteTableLine(d.p, d.a, TableFormat, Line, d.a.T + d.y);
+  d.p.restore();
+  if (d.y >= 0 && d.y < d.a.H) NewLine();
+}
+
+int TRichPrinter::AantalPaginas(const QTextDocument& Doc, QPagedPaintDevice& dev) {
+  dev.setPageOrientation(Orientation);
+  const QPageLayout::Orientation richting = Orientation;
+  ZettenPapier(dev.pageLayout());
+  Orientation = richting;
+  Refresh();
+  Apparaat a;
+  a.apparaat = &dev;
+  const int eerder = fPageNumber;
+  Pagineren(Doc, a, [](int) { return false; }, {});
+  fPageNumber = eerder;
+  return fPagesLaatste;
+}
+
+QSize TRichPrinter::PapierPixels(int Dpi) const {
+  return {Rond(papierB_ / 25.4 * Dpi), Rond(papierH_ / 25.4 * Dpi)};
+}
+
+void TRichPrinter::PapierRichten() {
+  const bool liggend = papierB_ > papierH_;
+  if (liggend != (Orientation == QPageLayout::Landscape)) {
+    std::swap(papierB_, papierH_);
+    const double l = gutL_, t = gutT_, r = gutR_, b = gutB_;
+    gutL_ = t;
+    gutT_ = r;
+    gutR_ = b;
+    gutB_ = l;
+  }
+}
+
+}  // namespace common

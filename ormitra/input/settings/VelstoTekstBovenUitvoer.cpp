@@ -1,0 +1,369 @@
+#include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ormitra/input/Codetabelfilter.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra {
+
+namespace {
+
+// The names the navigation tree knows these windows by.
+constexpr const char* TekstNaam = "VelstoTekstBovenUitvoer1";
+constexpr const char* CopieNaam = "VelstoKopierenBouwfasen1";
+
+std::string S(int n) { return Tekst(n).toStdString(); }
+QString Rechts3(int n) { return QString::number(n).rightJustified(3, QLatin1Char(' ')); }
+
+bool Blanco(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c == ' ' || c == '\t'; });
+}
+
+void SluitenGeometriePlot() {
+  if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
+}
+
+}  // namespace
+
+std::vector<std::string> RegelsKoptekst(const std::string& Tekst) {
+  std::vector<std::string> regels;
+  std::size_t begin = 0;
+  while (begin < Tekst.size()) {
+    const std::size_t cr = Tekst.find('\r', begin);
+    if (cr == std::string::npos) {
+      regels.push_back(Tekst.substr(begin));
+      break;
+    }
+    regels.push_back(Tekst.substr(begin, cr - begin));
+    begin = cr + 1;
+  }
+  return regels;
+}
+
+std::string KoptekstUitRegels(const std::vector<std::string>& Regels) {
+  std::string tekst;
+  for (const std::string& r : Regels)
+    if (!Blanco(r)) tekst += r + '\r';
+  return tekst.empty() ? std::string("\r") : tekst;
+}
+
+// ---- Header text ----
+
+TTekstBovenUItvoer1::TTekstBovenUItvoer1(QWidget* ouder) : TInvoerVenster(TekstNaam, ouder) {
+  HelpContext = 1500;
+  SchalenFormulier(this);
+  TabbedNotebook1 = new QTabWidget(this);
+  TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+  auto* algemeen = new QWidget;
+  auto* fasen = new QWidget;
+  Label1 = MaakOnderdeel<QLabel>(algemeen, "Label1", {});
+  LabelEffect1 = MaakOnderdeel<QLabel>(algemeen, "LabelEffect1", {});
+  LabelEffect7 = MaakOnderdeel<QLabel>(fasen, "LabelEffect7", {});
+  for (QLabel* l : {LabelEffect1, LabelEffect7}) l->setStyleSheet(QStringLiteral("color: red;"));
+  Memo1 = new QPlainTextEdit(algemeen);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Label1->setBuddy(Memo1);
+  StringGrid1 = new TStringGrid(fasen, "StringGrid1");
+  StringGrid1->ColCount(2);
+  StringGrid1->FixedRows(1);
+  StringGrid1->FixedCols(1);
+  StringGrid1->ColWidths(0, 160);
+  StringGrid1->ColWidths(1, 420);
+  auto* la = new QVBoxLayout(algemeen);
+  la->addWidget(Label1);
+  la->addWidget(Memo1, 1);
+  la->addWidget(LabelEffect1);
+  auto* lf = new QVBoxLayout(fasen);
+  lf->addWidget(StringGrid1, 1);
+  lf->addWidget(LabelEffect7);
+  TabbedNotebook1->addTab(algemeen, Tekst(1809));
+  TabbedNotebook1->addTab(fasen, Tekst(2023));
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", Tekst(2407));
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", Tekst(3));
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", Tekst(4));
+  BitBtn1->setToolTip(Tekst(2578));
+  BitBtn2->setToolTip(Tekst(2577));
+  BitBtn3->setToolTip(Tekst(83));
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(TabbedNotebook1, 1);
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+
+  setWindowTitle(Tekst(323));
+  setToolTip(Tekst(323));
+  Label1->setText(Tekst(324));
+  for (QLabel* l : {LabelEffect1, LabelEffect7}) {
+    l->setText(Tekst(325));
+    l->setToolTip(Tekst(2580));
+  }
+  StringGrid1->Cells(0, 0, S(641));
+  StringGrid1->Cells(1, 0, S(2024));
+  StringGrid1->Benoemen(Tekst(2024));
+
+  // The memo as the text stands; the window knows the filled text, so that
+  // an OK without edits leaves the text exactly as it was.
+  QStringList regels;
+  for (const std::string& r : RegelsKoptekst(TekstBovenUitvoer)) regels << QString::fromStdString(r);
+  gevuld_ = regels.join(QLatin1Char('\n'));
+  Memo1->setPlainText(gevuld_);
+  kopie_ = TekstBovenUitvoer;
+  const int n = std::clamp(AantalBouwfasen, 1, MaxBouwfasen);
+  StringGrid1->RowCount(n + 1);
+  for (int r = 1; r <= n; ++r) {
+    StringGrid1->Cells(0, r, "   " + Rechts3(r).toStdString());
+    StringGrid1->Cells(1, r, TekstBouwfase[r]);
+  }
+  TabbedNotebook1->setCurrentIndex(0);
+
+  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+    BewaaktOverig([this] {
+      std::string t = Memo1->toPlainText().toStdString();
+      if (FilterenCodetabel(t)) {
+        const QSignalBlocker stil(Memo1);
+        Memo1->setPlainText(QString::fromStdString(t));
+      }
+    });
+  });
+  StringGrid1->SetEditText = [this](int c, int r, const std::string& v) {
+    BewaaktRooster([&] {
+      std::string t = v;
+      if (FilterenCodetabel(t)) StringGrid1->Cells(c, r, t);
+    });
+  };
+  StringGrid1->MouseDown = [this](int c, int r) { BewaaktOverig([&] { StringGrid1MouseDown(c, r); }); };
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  RegistrerenDiensten(this, TekstNaam, {[this] { BewaaktOverig([this] { BitBtn1Click(); }); }, {}, {}});
+}
+
+void TTekstBovenUItvoer1::BitBtn1Click() {
+  const QString memo = Memo1->toPlainText();
+  if (memo != gevuld_) {
+    std::vector<std::string> regels;
+    for (const QString& r : memo.split(QLatin1Char('\n'))) regels.push_back(r.toStdString());
+    // An emptied memo is one empty line.
+    if (memo.isEmpty()) regels.clear();
+    TekstBovenUitvoer = KoptekstUitRegels(regels);
+  }
+  for (int r = 1; r <= AantalBouwfasen && r < StringGrid1->RowCount(); ++r) TekstBouwfase[r] = StringGrid1->Cells(1, r);
+  MainForm.MenucodesChecked[2] = true;
+  MainForm.InstellenMenuCodes();
+  Sluiten();
+}
+
+void TTekstBovenUItvoer1::BitBtn2Click() {
+  Bewaakt("17", "(53)", [this] {
+    if (!AnnulerenBevestigd()) return;
+    TekstBovenUitvoer = kopie_;
+    Sluiten();
+  });
+}
+
+void TTekstBovenUItvoer1::StringGrid1MouseDown(int, int ARow) {
+  TGeometriePlot* plot = GeometriePlot();
+  if (!plot || ARow < 1 || ARow >= StringGrid1->RowCount()) return;
+  if (ARow - 1 < plot->AantalTabs()) plot->KiezenTab(ARow - 1);
+}
+
+void TTekstBovenUItvoer1::closeEvent(QCloseEvent* e) {
+  SluitenGeometriePlot();
+  TInvoerVenster::closeEvent(e);
+}
+
+// ---- Copy between phases ----
+
+const std::vector<std::string>& FaseInvoerVensters() {
+  static const std::vector<std::string> namen = {
+      "VelstoMaaiveld1",       "VelstoBovenbelasting1",        "VelstoInvoerBovenbelasting1",
+      "VelstoHorizontaleCondities1", "VelstoAnkers1",          "VelstoAnkerschot1",
+      "VelstoSteunpunten1",    "VelstoStarSteunPt1",           "VolledigeInklemming1",
+      "VelstoHorKracht1",      "VelstoMomenten1",              "VelstoOnderwaterbeton1",
+      "VelstoWilkBelasting1",  "VelstoWillekeurigeBelasting1", "VelstoInvoerScherm1_1"};
+  return namen;
+}
+
+TVelstoAllesCopieren1::TVelstoAllesCopieren1(QWidget* ouder) : TInvoerVenster(CopieNaam, ouder) {
+  HelpContext = 7250;
+  SchalenFormulier(this);
+  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", Tekst(1671));
+  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  LabelEffect2 = MaakOnderdeel<QLabel>(this, "LabelEffect2", Tekst(1675));
+  Label3 = MaakOnderdeel<QLabel>(this, "Label3", Tekst(1674) + QString::number(AantalBouwfasen));
+  Label1 = MaakOnderdeel<QLabel>(this, "Label1", Tekst(1672) + QStringLiteral("   --------->"));
+  Label2 = MaakOnderdeel<QLabel>(this, "Label2", Tekst(1673));
+  MaskEdit1 = MaakOnderdeel<QLineEdit>(this, "MaskEdit1", {});
+  MaskEdit2 = MaakOnderdeel<QLineEdit>(this, "MaskEdit2", {});
+  Label1->setBuddy(MaskEdit1);
+  Label2->setBuddy(MaskEdit2);
+  auto s1 = MaakSpinKnoppen(this);
+  auto s2 = MaakSpinKnoppen(this);
+  SpinButton1Up = s1.Op;
+  SpinButton1Down = s1.Neer;
+  SpinButton2Up = s2.Op;
+  SpinButton2Down = s2.Neer;
+  SpinButton2Up->setObjectName(QStringLiteral("SpinButton2Up"));
+  SpinButton2Down->setObjectName(QStringLiteral("SpinButton2Down"));
+  CheckBox2 = MaakOnderdeel<QCheckBox>(this, "CheckBox2", Tekst(133));
+  CheckBox3 = MaakOnderdeel<QCheckBox>(this, "CheckBox3", Tekst(1676));
+  CheckBox4 = MaakOnderdeel<QCheckBox>(this, "CheckBox4", Tekst(137));
+  CheckBox5 = MaakOnderdeel<QCheckBox>(this, "CheckBox5", Tekst(139));
+  CheckBox6 = MaakOnderdeel<QCheckBox>(this, "CheckBox6", Tekst(527));
+  CheckBox7 = MaakOnderdeel<QCheckBox>(this, "CheckBox7", Tekst(528));
+  for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7}) c->setChecked(true);
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", Tekst(1481));
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", Tekst(312));
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", Tekst(4));
+  BitBtn2->setToolTip(Tekst(311));
+  BitBtn3->setToolTip(Tekst(83));
+  BitBtn1->setDefault(true);
+
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(LabelEffect1);
+  lay->addWidget(Label3);
+  auto* fasen = new QGridLayout;
+  fasen->addWidget(Label1, 0, 0);
+  fasen->addWidget(MaskEdit1, 0, 1);
+  fasen->addLayout(s1.Kolom, 0, 2);
+  fasen->addWidget(Label2, 0, 3);
+  fasen->addWidget(MaskEdit2, 0, 4);
+  fasen->addLayout(s2.Kolom, 0, 5);
+  lay->addLayout(fasen);
+  lay->addWidget(LabelEffect2);
+  auto* keuze = new QGridLayout;
+  keuze->addWidget(CheckBox2, 0, 0);
+  keuze->addWidget(CheckBox3, 1, 0);
+  keuze->addWidget(CheckBox4, 2, 0);
+  keuze->addWidget(CheckBox5, 3, 0);
+  keuze->addWidget(CheckBox6, 0, 1);
+  keuze->addWidget(CheckBox7, 1, 1);
+  lay->addLayout(keuze);
+  lay->addStretch();
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+  setWindowTitle(Tekst(1670));
+  Tonen();
+
+  for (QLineEdit* e : {MaskEdit1, MaskEdit2}) {
+    connect(e, &QLineEdit::textEdited, this, [e] {
+      BewaaktOverig([e] {
+        std::string t = e->text().toStdString();
+        VerwijderenNietCijfers(t);
+        if (QString::fromStdString(t) != e->text()) {
+          const QSignalBlocker stil(e);
+          e->setText(QString::fromStdString(t));
+        }
+      });
+    });
+  }
+  // A number typed into a phase field counts once the field is left, held
+  // to the phases there are; the field then shows the number taken.
+  auto overnemen = [this](QLineEdit* e, int& fase) {
+    connect(e, &QLineEdit::editingFinished, this, [this, e, &fase] {
+      BewaaktOverig([&] {
+        if (!e->text().trimmed().isEmpty()) fase = BegrenzenKopieFase(e->text().trimmed().toInt());
+        Tonen();
+      });
+    });
+  };
+  overnemen(MaskEdit1, VanBouwFaseCopie);
+  overnemen(MaskEdit2, NaarBouwFaseCopie);
+  connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1Click(1); }); });
+  connect(SpinButton1Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1Click(-1); }); });
+  connect(SpinButton2Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton2Click(1); }); });
+  connect(SpinButton2Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton2Click(-1); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn2Click(); }); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  RegistrerenDiensten(this, CopieNaam, {[this] { BewaaktOverig([this] { BitBtn2Click(); }); }, {}, {}});
+}
+
+void TVelstoAllesCopieren1::Tonen() {
+  const QSignalBlocker s1(MaskEdit1), s2(MaskEdit2);
+  MaskEdit1->setText(Rechts3(VanBouwFaseCopie));
+  MaskEdit2->setText(Rechts3(NaarBouwFaseCopie));
+}
+
+void TVelstoAllesCopieren1::SpinButton1Click(int Stap) {
+  VanBouwFaseCopie = std::clamp(VanBouwFaseCopie + Stap, 1, std::max(1, AantalBouwfasen));
+  Tonen();
+}
+
+void TVelstoAllesCopieren1::SpinButton2Click(int Stap) {
+  NaarBouwFaseCopie = std::clamp(NaarBouwFaseCopie + Stap, 1, std::max(1, AantalBouwfasen));
+  Tonen();
+}
+
+void TVelstoAllesCopieren1::BitBtn1Click() {
+  auto waarschuwing = [](const std::string& t) {
+    TonenMelding(t, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  };
+  if (VanBouwFaseCopie == NaarBouwFaseCopie) return waarschuwing(S(1677));
+  const bool groepen[] = {CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked(),
+                          CheckBox5->isChecked()};
+  if (std::none_of(std::begin(groepen), std::end(groepen), [](bool b) { return b; })) return waarschuwing(S(1678));
+  if (!CheckBox6->isChecked() && !CheckBox7->isChecked()) return waarschuwing(S(1679));
+  // An open phase window would store its grids over the copy when it is
+  // next stored or closed with OK.
+  for (const std::string& naam : FaseInvoerVensters())
+    if (!Formvariabele(naam).isNull()) return waarschuwing(S(5804));
+  if (TonenMelding(S(1680), platform::MeldingSoort::Waarschuwing, platform::Knop::OK | platform::Knop::Nee) !=
+      platform::Resultaat::OK)
+    return;
+  // The model's copy of the horizontal conditions takes the full fixities
+  // along; this dialog never changes them, so the target keeps its own.
+  const int n = NaarBouwFaseCopie;
+  const int aantalInklemmingen = AantalInklemmingen[n];
+  const auto inklemmingen = InklemmingDiepte[n];
+  KopierenBouwfase(VanBouwFaseCopie, n, groepen[0], groepen[1], groepen[2], groepen[3], CheckBox6->isChecked(),
+                   CheckBox7->isChecked());
+  AantalInklemmingen[n] = aantalInklemmingen;
+  InklemmingDiepte[n] = inklemmingen;
+  TonenMelding(S(1681), platform::MeldingSoort::Informatie, platform::Knop::OK);
+}
+
+void TVelstoAllesCopieren1::BitBtn2Click() {
+  SluitenGeometriePlot();
+  Sluiten();
+}
+
+TTekstBovenUItvoer1* OpenenTekstBovenUitvoer() {
+  if (auto* v = Venster<TTekstBovenUItvoer1>(TekstNaam)) return v;
+  auto* v = new TTekstBovenUItvoer1();
+  v->Plaatsen(QSize(680, 420));
+  return v;
+}
+
+TVelstoAllesCopieren1* OpenenAllesCopieren() {
+  if (auto* v = Venster<TVelstoAllesCopieren1>(CopieNaam)) return v;
+  auto* v = new TVelstoAllesCopieren1();
+  v->Plaatsen(QSize(520, 330));
+  return v;
+}
+
+void RegistrerenProjectVensters() {
+  RegistrerenOpener(TekstNaam, [](int) -> QWidget* { return OpenenTekstBovenUitvoer(); });
+  RegistrerenOpener(CopieNaam, [](int) -> QWidget* { return OpenenAllesCopieren(); });
+}
+
+}  // namespace ormitra

@@ -1,0 +1,638 @@
+#include "ormitra/plots/KrachtVerdeling.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/XYPlot.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/VensterStand.h"
+#include "ormitra/vensters/Venstertekst.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra::plots {
+
+double AfrondenNaarBuiten(double Waarde) { return Waarde > 0 ? std::ceil(Waarde) : std::floor(Waarde); }
+
+TExtremen BepalenExtremen(const TResultaatKrommen& Krommen, int Fase, int n) {
+  TExtremen e;
+  for (int j = 0; j < n; ++j) {
+    const double v = -Krommen[Fase][j].X, y = Krommen[Fase][j].Y;
+    e.Grootste = std::max(e.Grootste, v);
+    e.Kleinste = std::min(e.Kleinste, v);
+    if (j >= 1) {
+      e.GrootsteKnoop = std::max(e.GrootsteKnoop, v);
+      e.KleinsteKnoop = std::min(e.KleinsteKnoop, v);
+    }
+    e.GrootsteY = std::max(e.GrootsteY, y);
+    e.KleinsteY = std::min(e.KleinsteY, y);
+  }
+  return e;
+}
+
+namespace {
+
+int ZoekNummer(double PlotLengte) {
+  int nummer = 0;
+  double c = StartLengteWand;
+  for (int i = 0; i < AantalLengten; ++i) {
+    if (c > PlotLengte * 1.0000001) break;
+    c += DeltaLengteWand;
+    ++nummer;
+  }
+  return std::max(nummer, 1);
+}
+
+}  // namespace
+
+TLengteKeuze LengteOmlaag(double PlotLengte) {
+  PlotLengte -= DeltaLengteWand;
+  if (PlotLengte < StartLengteWand * 0.99999999) return {StartLengteWand, 1};
+  return {PlotLengte, ZoekNummer(PlotLengte)};
+}
+
+TLengteKeuze LengteOmhoog(double PlotLengte) {
+  const double laatste = StartLengteWand + AantalLengten * DeltaLengteWand;
+  PlotLengte += DeltaLengteWand;
+  if (PlotLengte > laatste * 0.9999999) return {laatste, AantalLengten + 1};
+  return {PlotLengte, ZoekNummer(PlotLengte)};
+}
+
+namespace {
+
+struct TSoort {
+  void (*Ophalen)(int, TResultaatKrommen&, bool&, int, bool);
+  QColor Kleur;
+  int Titel, AsNaam, MaxTekst, MinTekst;
+  bool Sluitpunt, Breedte;
+  const char* Namen[12];  // title, zoom label, copy, print, enlarge, reduce, scroll, plot, tabs, memo, bar, panel
+};
+
+const TSoort Soorten[3] = {
+    {OphalenMomentKromme, QColor(0xFF, 0, 0), 1232, 1236, 1247, 1248, false, true,
+     {"LabelEffect3", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1", "SpeedButton2", "ScrollBox1",
+      "sp_XYPlot1", "TabSet1", "Memo1", "DocPanel1", "Panel1"}},
+    {OphalenDwarskrachtKromme, QColor(0, 0, 0x80), 1233, 1238, 1251, 1252, true, true,
+     {"LabelEffect4", "Label2", "SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8", "ScrollBox2",
+      "sp_XYPlot2", "TabSet2", "Memo2", "ToolBar1", "Panel2"}},
+    {OphalenVerplaatsingKromme, QColor(0x80, 0, 0), 1234, 1234, 1253, 1254, false, false,
+     {"LabelEffect6", "Label3", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12", "ScrollBox3",
+      "sp_XYPlot3", "TabSet3", "Memo3", "ToolBar2", "Panel3"}},
+};
+
+bool BreedteNietEen() {
+  for (int s = 1; s <= std::clamp(AantalSecties, 0, MaxSecties); ++s)
+    if (DamwandEig.BreedteSectie[s] != 1.0) return true;
+  return false;
+}
+
+QString Eenheid(int k) {
+  if (k == 2) return Tekst(2317);
+  if (BreedteNietEen()) return Tekst(k == 0 ? 2310 : 2309);
+  return Tekst(k == 0 ? 2318 : 2313);
+}
+
+// A number in the user's number format (kind and width as the memo and
+// labels use them).
+QString G(double v, int Soort, int Breedte, int Decimalen) {
+  return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
+}
+
+QToolButton* Knop(QWidget* ouder, const char* naam, const char* icoon, int hint) {
+  auto* b = new QToolButton(ouder);
+  b->setObjectName(QString::fromLatin1(naam));
+  b->setIcon(QIcon::fromTheme(QString::fromLatin1(icoon)));
+  b->setToolTip(Tekst(hint));
+  b->setAccessibleName(Tekst(hint));
+  b->setAutoRaise(true);
+  return b;
+}
+
+constexpr const char* AndereVensters[] = {"VelstoPlotDrukVerdeling1", "EIEffDiepwand"};
+
+}  // namespace
+
+TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  HelpContext = 8000;
+  setWindowTitle(Tekst(1235));
+  setAccessibleName(windowTitle());
+  auto* hoofd = new QVBoxLayout(this);
+  auto* kolommen = new QHBoxLayout;
+  hoofd->addLayout(kolommen, 1);
+  for (int k = 0; k < 3; ++k) {
+    const TSoort& s = Soorten[k];
+    TKolom& c = Kolom[k];
+    auto* paneel = new QWidget(this);
+    paneel->setObjectName(QString::fromLatin1(s.Namen[11]));
+    auto* l = new QVBoxLayout(paneel);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* kop = new QHBoxLayout;
+    c.Titel = new QLabel(Tekst(s.Titel), paneel);
+    c.Titel->setObjectName(QString::fromLatin1(s.Namen[0]));
+    QFont vet = c.Titel->font();
+    vet.setBold(true);
+    c.Titel->setFont(vet);
+    c.ZoomLabel = new QLabel(paneel);
+    c.ZoomLabel->setObjectName(QString::fromLatin1(s.Namen[1]));
+    auto* balk = new QWidget(paneel);
+    balk->setObjectName(QString::fromLatin1(s.Namen[10]));
+    auto* bl = new QHBoxLayout(balk);
+    bl->setContentsMargins(0, 0, 0, 0);
+    c.Kopieren = Knop(balk, s.Namen[2], "edit-copy", 1239);
+    c.Printen = Knop(balk, s.Namen[3], "document-print", 1240);
+    c.Vergroten = Knop(balk, s.Namen[4], "zoom-in", 1241);
+    c.Verkleinen = Knop(balk, s.Namen[5], "zoom-out", 1242);
+    c.Verkleinen->setEnabled(false);
+    for (QToolButton* b : {c.Kopieren, c.Printen, c.Vergroten, c.Verkleinen}) bl->addWidget(b);
+    kop->addWidget(c.Titel);
+    kop->addStretch();
+    kop->addWidget(c.ZoomLabel);
+    kop->addWidget(balk);
+    l->addLayout(kop);
+    c.Scroll = new QScrollArea(paneel);
+    c.Scroll->setObjectName(QString::fromLatin1(s.Namen[6]));
+    c.Plot = new TXYPlot(nullptr, s.Namen[7]);
+    c.Plot->Links.Ticks = 11;
+    c.Plot->Onder.Ticks = 6;
+    c.Plot->setToolTip(Tekst(1244));
+    c.Plot->setAccessibleName(Tekst(s.Titel));
+    c.Plot->setMinimumSize(150, 200);
+    c.Scroll->setWidget(c.Plot);
+    c.Scroll->setWidgetResizable(true);
+    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.Scroll->setAccessibleName(Tekst(s.Titel));
+    l->addWidget(c.Scroll, 1);
+    c.Tabs = new TTabSet(paneel, s.Namen[8]);
+    c.Tabs->setAccessibleName(Tekst(619));
+    l->addWidget(c.Tabs);
+    c.Memo = new QPlainTextEdit(paneel);
+    c.Memo->setObjectName(QString::fromLatin1(s.Namen[9]));
+    c.Memo->setReadOnly(true);
+    c.Memo->setAccessibleName(Tekst(s.Titel));
+    c.Memo->setStyleSheet(QStringLiteral("background: #FFFBF0"));
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    c.Memo->setFont(mono);
+    c.Memo->setFixedHeight(110);
+    c.Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    l->addWidget(c.Memo);
+    kolommen->addWidget(paneel, 1);
+
+    // The caption box in the corner of the data field.
+    c.Plot->NaTekenen = [this, k](QPainter& p, const QRect& veld) {
+      QStringList regels{Tekst(641) + QString::number(BouwfaseNrPlot[k])};
+      if (AardbevingsBelasting.Aanwezig && Kolom[k].Tabs->TabIndex() + 1 == Kolom[k].Tabs->Aantal())
+        regels << Tekst(2480);
+      const QFontMetrics fm(p.font());
+      int w = 0;
+      for (const QString& r : regels) w = std::max(w, fm.horizontalAdvance(r));
+      if (w <= 0) return;
+      const int h = fm.height() + 2;
+      const QRect kader(QPoint(veld.left() + 2, veld.top() + 2),
+                        QPoint(veld.left() + 2 + w + h / 2 + 8, veld.top() + 2 + h * int(regels.size()) + 2));
+      if (kader.bottom() > veld.bottom() - 2) return;
+      p.setBrush(Qt::white);
+      p.setPen(QPen(Qt::black, 1));
+      p.drawRect(kader);
+      p.setPen(Soorten[k].Kleur);
+      for (int i = 0; i < regels.size(); ++i)
+        p.drawText(QRect(kader.left() + 3, kader.top() + 1 + i * h, w + 4, h), Qt::AlignLeft | Qt::AlignVCenter,
+                   regels[i]);
+    };
+    c.Plot->RechtsKlik = [this, k] {
+      BewaaktOverig([&] {
+        ZoomFactor[k] = 1;
+        Verkleinen(k);
+      });
+    };
+    c.Tabs->OnClick = [this, k] {
+      Bewaakt(k == 0 ? "69" : k == 1 ? "70" : "71", k == 0 ? "(47)" : k == 1 ? "(48)" : "(49)",
+              [&] { TabClick(k); });
+    };
+    QObject::connect(c.Kopieren, &QToolButton::clicked, this, [this, k] { BewaaktOverig([&] { Kopieren(k); }); });
+    QObject::connect(c.Printen, &QToolButton::clicked, this, [this, k] { BewaaktOverig([&] { Printen(k); }); });
+    QObject::connect(c.Vergroten, &QToolButton::clicked, this, [this, k] { BewaaktOverig([&] { Vergroten(k); }); });
+    QObject::connect(c.Verkleinen, &QToolButton::clicked, this,
+                     [this, k] { BewaaktOverig([&] { Verkleinen(k); }); });
+  }
+  // The memos scroll together.
+  for (int k = 0; k < 3; ++k)
+    QObject::connect(Kolom[k].Memo->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, k](int w) {
+      for (int j = 0; j < 3; ++j)
+        if (j != k && Kolom[j].Memo->verticalScrollBar()->value() != w) Kolom[j].Memo->verticalScrollBar()->setValue(w);
+    });
+
+  // The strip at the bottom.
+  auto* strip = new QHBoxLayout;
+  hoofd->addLayout(strip);
+  auto* links = new QVBoxLayout;
+  strip->addLayout(links);
+  Label4 = new QLabel(this);
+  Label4->setObjectName(QStringLiteral("Label4"));
+  Label4->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  Label6 = new QLabel(this);
+  Label6->setObjectName(QStringLiteral("Label6"));
+  Label6->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
+  Label8 = new QLabel(this);
+  Label8->setObjectName(QStringLiteral("Label8"));
+  Label8->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  Label8->hide();
+  links->addWidget(Label4);
+  links->addWidget(Label6);
+  links->addWidget(Label8);
+
+  Panel4 = new QWidget(this);
+  Panel4->setObjectName(QStringLiteral("Panel4"));
+  auto* p4 = new QHBoxLayout(Panel4);
+  Label5 = new QLabel(Tekst(821), Panel4);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  Edit1 = new QLineEdit(Panel4);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setReadOnly(true);
+  Label5->setBuddy(Edit1);
+  Edit1->setAccessibleName(Tekst(821));
+  SpinButton1Down = new QToolButton(Panel4);
+  SpinButton1Down->setObjectName(QStringLiteral("SpinButton1Down"));
+  SpinButton1Down->setArrowType(Qt::DownArrow);
+  SpinButton1Up = new QToolButton(Panel4);
+  SpinButton1Up->setObjectName(QStringLiteral("SpinButton1Up"));
+  SpinButton1Up->setArrowType(Qt::UpArrow);
+  SpinButton1Up->setAccessibleName(Tekst(821) + QStringLiteral(" +"));
+  SpinButton1Down->setAccessibleName(Tekst(821) + QStringLiteral(" -"));
+  for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Edit1),
+                     static_cast<QWidget*>(SpinButton1Down), static_cast<QWidget*>(SpinButton1Up)})
+    p4->addWidget(w);
+  strip->addWidget(Panel4);
+
+  Panel5 = new QWidget(this);
+  Panel5->setObjectName(QStringLiteral("Panel5"));
+  Panel5->setToolTip(Tekst(2479));
+  auto* p5 = new QVBoxLayout(Panel5);
+  RadioButton1 = new QRadioButton(Tekst(1996), Panel5);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton1->setToolTip(Tekst(1774));
+  RadioButton2 = new QRadioButton(Tekst(1995), Panel5);
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  RadioButton2->setToolTip(Tekst(1773));
+  RadioButton2->setChecked(true);
+  p5->addWidget(RadioButton1);
+  p5->addWidget(RadioButton2);
+  strip->addWidget(Panel5);
+
+  RadioGroup1 = new QGroupBox(QStringLiteral("EC7 ") + Tekst(1754) + QStringLiteral("  1"), this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* rg = new QVBoxLayout(RadioGroup1);
+  Combinatie1 = new QRadioButton(Tekst(1756) + QStringLiteral(" 1"), RadioGroup1);
+  Combinatie1->setObjectName(QStringLiteral("RadioGroup1Item0"));
+  Combinatie2 = new QRadioButton(Tekst(1756) + QStringLiteral(" 2"), RadioGroup1);
+  Combinatie2->setObjectName(QStringLiteral("RadioGroup1Item1"));
+  rg->addWidget(Combinatie1);
+  rg->addWidget(Combinatie2);
+  strip->addWidget(RadioGroup1);
+
+  CheckBox3 = new QCheckBox(Tekst(2572), this);
+  CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+  CheckBox3->setToolTip(Tekst(2573));
+  CheckBox3->setStyleSheet(QStringLiteral("color: blue"));
+  strip->addWidget(CheckBox3);
+  strip->addStretch();
+
+  auto* knoppen = new QVBoxLayout;
+  BitBtn2 = new QPushButton(Tekst(4), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2->setToolTip(Tekst(83));
+  BitBtn1 = new QPushButton(Tekst(312), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setToolTip(Tekst(311));
+  knoppen->addWidget(BitBtn2);
+  knoppen->addWidget(BitBtn1);
+  strip->addLayout(knoppen);
+  setToolTip(Tekst(2302));
+
+  QObject::connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton1Click(); }); });
+  QObject::connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton2Click(); }); });
+  for (QRadioButton* r : {Combinatie1, Combinatie2})
+    QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
+      if (aan) BewaaktOverig([&] { RadioGroup1Click(); });
+    });
+  QObject::connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpinButton1UpClick(); }); });
+  QObject::connect(SpinButton1Down, &QToolButton::clicked, this,
+                   [this] { BewaaktOverig([&] { SpinButton1DownClick(); }); });
+  QObject::connect(CheckBox3, &QCheckBox::clicked, this, [this] { BewaaktOverig([&] { CheckBox3Click(); }); });
+  QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
+  QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
+
+  // Creation: length choice, combination 1, the texts, tabs and first drawings.
+  PlotLengteNummer = 1;
+  if (LengteKeuze == 2) {
+    PlotLengte = StartLengteWand;
+    Panel4->show();
+    Edit1->setText(G(StartLengteWand, 9, 9, 3).trimmed());
+  } else {
+    PlotLengte = LengteWand;
+    Panel4->hide();
+  }
+  EurocodeInstellingen.Combinatie = 1;
+  InitialiserenPlots();
+  RadioButton2Click();
+  TonenWaarschuwingBouwfase(1);
+  klaar_ = true;
+
+  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { Kolom[0].Tabs->TabIndex(i); }, [this] { RedrawAll(); }});
+}
+
+TVelstoPlotKrachtsVerdeling1::~TVelstoPlotKrachtsVerdeling1() { Afsluiten = true; }
+
+void TVelstoPlotKrachtsVerdeling1::InitialiserenPlots() {
+  const bool metFactoren = !KlassiekeCoefficienten;
+  Panel5->setVisible(metFactoren);
+  RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
+  Combinatie1->blockSignals(true);
+  Combinatie1->setChecked(true);
+  Combinatie1->blockSignals(false);
+  Label4->setText(KlassiekeCoefficienten ? Tekst(1243) : QString());
+  Label4->setVisible(ProbabilistischeBerekening);
+  Label6->setText(Tekst(1245) + QString::number(AantalBouwfasen));
+  for (int k = 0; k < 3; ++k) {
+    TKolom& c = Kolom[k];
+    c.Plot->Onder.Titel = Tekst(Soorten[k].AsNaam) + QStringLiteral(" ") + Eenheid(k);
+    c.Plot->Onder.Omgekeerd = true;
+    c.Plot->Links.Titel = NiveausTovNAP ? Tekst(1255) : Tekst(1237);
+    c.Tabs->Wissen();
+    for (int i = 1; i <= AantalFasen(); ++i) c.Tabs->Toevoegen(Tekst(619) + QString::number(i));
+  }
+  // Selecting the first tab of each row draws it; the rows follow each other.
+  for (int k = 0; k < 3; ++k)
+    if (Kolom[k].Tabs->Aantal() > 0 && Kolom[k].Tabs->TabIndex() < 0) Kolom[k].Tabs->TabIndex(0);
+}
+
+bool TVelstoPlotKrachtsVerdeling1::ZonderFactoren() const {
+  return Panel5->isHidden() || RadioButton2->isChecked();
+}
+
+void TVelstoPlotKrachtsVerdeling1::TabClick(int k) {
+  if (Afsluiten) return;
+  TTabSet* t = Kolom[k].Tabs;
+  if (t->Aantal() > 0 && t->TabIndex() < 0) t->TabIndex(0);
+  const int index = t->TabIndex();
+  TekenenPlot(k, index + 1);
+  for (int j = 0; j < 3; ++j)
+    if (j != k && Kolom[j].Tabs->TabIndex() != -1) Kolom[j].Tabs->TabIndex(index);
+  if (TGeometriePlot* g = GeometriePlot(); g && g->AantalTabs() > 0 && t->Aantal() > 0 && index < g->AantalTabs())
+    g->KiezenTab(index);
+  if (k != 0) return;
+  for (const char* naam : AndereVensters) KiezenFaseVenster(naam, index);
+  TonenWaarschuwingBouwfase(index + 1);
+}
+
+void TVelstoPlotKrachtsVerdeling1::RedrawAll() {
+  for (int k = 0; k < 3; ++k) TabClick(k);
+}
+
+void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
+  const TSoort& s = Soorten[k];
+  TKolom& c = Kolom[k];
+  TXYPlot& plot = *c.Plot;
+  plot.Reeksen.clear();
+  const QString eenheid = Eenheid(k);
+  QStringList m;
+  BouwfaseNrPlot[k] = Fase;
+  m << Tekst(s.Titel);
+  QString fase = QString::number(Fase);
+  if (AardbevingsBelasting.Aanwezig && Fase == AantalBouwfasen)
+    fase += QStringLiteral(" (") + Tekst(1883) + QStringLiteral(")");
+  m << Tekst(1246) + fase;
+  if (!KlassiekeCoefficienten) {
+    if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
+      m << Tekst(1970) + QString::number(EurocodeInstellingen.Combinatie);
+    m << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
+  }
+  m << Tekst(855) + G(PlotLengte, 9, 9, 3);
+  const bool zonder = ZonderFactoren();
+  const int n = AantalKrommePunten(PlotLengteNummer);
+  const auto tabel = std::make_unique<TResultaatKrommen>();
+  TResultaatKrommen& krommen = *tabel;
+  double alleMax = -1e28, alleMin = 1e28;
+  if (SchalenOverAlleFasen) {
+    for (int i = 1; i <= AantalFasen(); ++i) {
+      bool geen = true;
+      s.Ophalen(i, krommen, geen, PlotLengteNummer, zonder);
+      if (geen) continue;
+      const TExtremen e = BepalenExtremen(krommen, i, n);
+      alleMax = std::max(alleMax, e.Grootste);
+      alleMin = std::min(alleMin, e.Kleinste);
+    }
+  }
+  bool geen = true;
+  s.Ophalen(Fase, krommen, geen, PlotLengteNummer, zonder);
+  if (geen) {
+    m << (ProbabilistischeBerekening ? Tekst(1250) : Tekst(1249));
+  } else {
+    if (NiveausTovNAP)
+      for (int j = 0; j < n; ++j) krommen[Fase][j].Y = BovenkantWandNAP - krommen[Fase][j].Y;
+    const TExtremen e = BepalenExtremen(krommen, Fase, n);
+    const double lo = SchalenOverAlleFasen ? alleMin : e.Kleinste, hi = SchalenOverAlleFasen ? alleMax : e.Grootste;
+    double ylo = e.KleinsteY, yhi = e.GrootsteY;
+    if (s.Sluitpunt) {
+      ylo = std::min(ylo, krommen[Fase][n].Y);
+      yhi = std::max(yhi, krommen[Fase][n].Y);
+    }
+    plot.ZettenBereik(AfrondenNaarBuiten(lo), AfrondenNaarBuiten(hi), AfrondenNaarBuiten(ylo),
+                      AfrondenNaarBuiten(yhi));
+    plot.Links.Omgekeerd = !NiveausTovNAP;
+    plot.Onder.Omgekeerd = true;
+    TPlotReeks r;
+    r.Kleur = s.Kleur;
+    r.Merk = TMerk::Kruis;
+    r.Legenda = Tekst(549) + QString::number(Fase);
+    for (int j = 0; j < n; ++j) r.Punten.emplace_back(-krommen[Fase][j].X, krommen[Fase][j].Y);
+    if (s.Sluitpunt) r.Punten.emplace_back(0.0, krommen[Fase][n].Y);
+    plot.Reeksen.push_back(std::move(r));
+    const QString na = k == 0 ? QStringLiteral("  ") : QStringLiteral(" ");
+    m << Tekst(s.MaxTekst) + na + eenheid + QStringLiteral(": ") + G(e.GrootsteKnoop, 10, 10, 3);
+    m << Tekst(s.MinTekst) + QStringLiteral(" ") + eenheid + QStringLiteral(": ") + G(e.KleinsteKnoop, 10, 10, 3);
+  }
+  if (s.Breedte && BreedteNietEen())
+    m << Tekst(2493) + (EnkelePaal ? QStringLiteral(" ") + Tekst(2092) : QString());
+  c.Memo->setPlainText(m.join(QLatin1Char('\n')));
+  c.Memo->verticalScrollBar()->setValue(0);
+  plot.update();
+}
+
+QStringList TVelstoPlotKrachtsVerdeling1::MemoRegels(int k) const {
+  return Kolom[k].Memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TVelstoPlotKrachtsVerdeling1::RadioButton2Click() {
+  if (RadioButton2->isChecked()) {
+    Combinatie1->blockSignals(true);
+    Combinatie1->setChecked(true);
+    Combinatie1->blockSignals(false);
+    EurocodeInstellingen.Combinatie = 1;
+  }
+  RedrawAll();
+}
+
+void TVelstoPlotKrachtsVerdeling1::RadioButton1Click() {
+  RadioButton2->setChecked(!RadioButton1->isChecked());
+  RedrawAll();
+}
+
+void TVelstoPlotKrachtsVerdeling1::RadioGroup1Click() {
+  if (!klaar_) return;
+  EurocodeInstellingen.Combinatie = Combinatie2->isChecked() ? 2 : 1;
+  RedrawAll();
+}
+
+void TVelstoPlotKrachtsVerdeling1::SpinButton1DownClick() {
+  const TLengteKeuze l = LengteOmlaag(PlotLengte);
+  PlotLengte = l.Lengte;
+  PlotLengteNummer = l.Nummer;
+  // Both steps keep the wall length of the model in step with the shown one.
+  LengteWand = PlotLengte;
+  Edit1->setText(G(PlotLengte, 9, 9, 3).trimmed());
+  AndereLengte = true;
+  RedrawAll();
+}
+
+void TVelstoPlotKrachtsVerdeling1::SpinButton1UpClick() {
+  const TLengteKeuze l = LengteOmhoog(PlotLengte);
+  PlotLengte = l.Lengte;
+  PlotLengteNummer = l.Nummer;
+  LengteWand = PlotLengte;
+  Edit1->setText(G(PlotLengte, 9, 9, 3).trimmed());
+  AndereLengte = true;
+  RedrawAll();
+}
+
+void TVelstoPlotKrachtsVerdeling1::CheckBox3Click() {
+  SchalenOverAlleFasen = CheckBox3->isChecked();
+  RedrawAll();
+}
+
+void TVelstoPlotKrachtsVerdeling1::ZoomToepassen(int k) {
+  TKolom& c = Kolom[k];
+  if (ZoomFactor[k] > 1) {
+    c.ZoomLabel->setText(Tekst(1109) + G(ZoomFactor[k], 9, 9, 3).trimmed());
+    c.Verkleinen->setEnabled(true);
+    // A zoomed plot never grows beyond what a paint device holds.
+    const QSize maat(std::min(16384, int(std::lround(ZoomFactor[k] * c.Scroll->viewport()->width()))),
+                     std::min(16384, int(std::lround(ZoomFactor[k] * c.Scroll->viewport()->height()))));
+    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    c.Scroll->setWidgetResizable(false);
+    c.Plot->resize(maat);
+  } else {
+    ZoomFactor[k] = 1;
+    c.ZoomLabel->clear();
+    c.Verkleinen->setEnabled(false);
+    // Unzoomed, the plot fills its box exactly: no scroll bars to take room.
+    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.Scroll->setWidgetResizable(true);
+  }
+  TabClick(k);
+}
+
+void TVelstoPlotKrachtsVerdeling1::Vergroten(int k) {
+  ZoomFactor[k] *= 1.15;
+  ZoomToepassen(k);
+}
+
+void TVelstoPlotKrachtsVerdeling1::Verkleinen(int k) {
+  ZoomFactor[k] /= 1.15;
+  if (ZoomFactor[k] < 1) ZoomFactor[k] = 1;
+  ZoomToepassen(k);
+}
+
+void TVelstoPlotKrachtsVerdeling1::Kopieren(int k) {
+  Kolom[k].Plot->KopierenNaarKlembord();
+  platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+}
+
+void TVelstoPlotKrachtsVerdeling1::Printen(int k) {
+  PrintType = k + 1;
+  PrintenVelstoPlotKrachtsVerdeling1 = true;
+  if (VelstoSturingPrintPlot1) VelstoSturingPrintPlot1->close();
+  TPrintBron bron;
+  bron.Titel = Tekst(Soorten[k].Titel);
+  bron.AantalFasen = AantalFasen();
+  bron.ToonFase = [this, k](int Fase) { Kolom[k].Tabs->TabIndex(Fase - 1); };
+  bron.Plot = [this, k]() -> const TXYPlot* { return Kolom[k].Plot; };
+  bron.Memo = [this, k] { return MemoRegels(k); };
+  bron.MemoRegels = 4;
+  QPointer<TVelstoPlotKrachtsVerdeling1> zelf(this);
+  bron.VlagWissen = [zelf] {
+    if (zelf) zelf->PrintenVelstoPlotKrachtsVerdeling1 = false;
+  };
+  VelstoSturingPrintPlot1 = new TVelstoSturingPrintPlot1(this, std::move(bron));
+  VelstoSturingPrintPlot1->show();
+}
+
+void TVelstoPlotKrachtsVerdeling1::TonenWaarschuwingBouwfase(int Fase) {
+  Label8->hide();
+  if (Fase < 1 || Fase > MaxBouwfasen) return;
+  QString t;
+  if (KlassiekeCoefficienten) {
+    if (NietVoldoendeDamwand[Fase]) t = Tekst(2520);
+    if (NietVoldoendeDiepwand[Fase]) t = Tekst(2521);
+  } else {
+    if (NietVoldoendeDamwand[Fase]) t = Tekst(2524);
+    if (NietVoldoendeDiepwand[Fase]) t = Tekst(2525);
+  }
+  if (t.isEmpty()) return;
+  Label8->setText(Tekst(1324) + QString::number(Fase) + QStringLiteral(" ") + t);
+  Label8->show();
+}
+
+void TVelstoPlotKrachtsVerdeling1::resizeEvent(QResizeEvent* e) {
+  TInvoerVenster::resizeEvent(e);
+  if (!klaar_) return;
+  BewaaktOverig([&] {
+    for (int k = 0; k < 3; ++k) {
+      ZoomFactor[k] = 1;
+      Kolom[k].Plot->Herstellen();
+      ZoomToepassen(k);
+    }
+  });
+}
+
+void TVelstoPlotKrachtsVerdeling1::closeEvent(QCloseEvent* e) {
+  Afsluiten = true;
+  if (VelstoSturingPrintPlot1) VelstoSturingPrintPlot1->close();
+  if (TGeometriePlot* g = GeometriePlot()) g->Sluiten();
+  TInvoerVenster::closeEvent(e);
+}
+
+TVelstoPlotKrachtsVerdeling1* OpenenKrachtVerdeling() {
+  if (auto* oud = Venster<TVelstoPlotKrachtsVerdeling1>(TVelstoPlotKrachtsVerdeling1::FormNaam)) oud->Sluiten();
+  auto* v = new TVelstoPlotKrachtsVerdeling1;
+  // Place and size are kept between sessions.
+  BewarenVensterStand(PlaatsenInFrame(v, QSize(1100, 720)), TVelstoPlotKrachtsVerdeling1::FormNaam, true);
+  return v;
+}
+
+void RegistrerenKrachtVerdeling() {
+  RegistrerenOpener(TVelstoPlotKrachtsVerdeling1::FormNaam, [](int) -> QWidget* { return OpenenKrachtVerdeling(); });
+}
+
+}  // namespace ormitra::plots

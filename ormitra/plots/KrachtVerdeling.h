@@ -1,0 +1,130 @@
+#pragma once
+// The force-distribution window of the results: bending moment, shear force
+// and displacement of one construction phase along the wall, side by side,
+// each with its phase tabs, copy, print, enlarge and reduce buttons and a
+// memo with the extremes. The strip at the bottom chooses results with or
+// without partial factors, the combination of design approach 1, the wall
+// length of a series and whether the horizontal scale spans all phases.
+//
+// The mechanics shared with the other result plots (tabs that keep each
+// other in step, factor and combination choice, length steps, axis ranges,
+// zoom, memos that scroll together, printing, copying) live here and are
+// reused by them through the helpers below.
+
+#include <QPointer>
+#include <QStringList>
+#include <array>
+
+#include "ormitra/plots/ResultaatKrommen.h"
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QToolButton;
+
+namespace ormitra {
+class TTabSet;
+}
+
+namespace ormitra::plots {
+
+class TXYPlot;
+class TVelstoSturingPrintPlot1;
+
+// A value above 0 up to the next whole number, any other value down.
+double AfrondenNaarBuiten(double Waarde);
+
+struct TExtremen {
+  double Grootste = -1e50, Kleinste = 1e50;          // plotted value over points 0..n-1
+  double GrootsteY = -1e50, KleinsteY = 1e50;
+  double GrootsteKnoop = -1e50, KleinsteKnoop = 1e50;  // over the wall nodes 1..n-1
+};
+// The extremes of row Fase, n points, of the plotted value -X.
+TExtremen BepalenExtremen(const TResultaatKrommen& Krommen, int Fase, int n);
+
+// The steps of the wall-length choice of a length series: the new length
+// and its number 1..AantalLengten+1.
+struct TLengteKeuze {
+  double Lengte;
+  int Nummer;
+};
+TLengteKeuze LengteOmlaag(double PlotLengte);
+TLengteKeuze LengteOmhoog(double PlotLengte);
+
+class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster {
+ public:
+  static constexpr const char* FormNaam = "VelstoPlotKrachtsVerdeling1";
+  explicit TVelstoPlotKrachtsVerdeling1(QWidget* ouder = nullptr);
+  ~TVelstoPlotKrachtsVerdeling1() override;
+
+  struct TKolom {
+    QLabel* Titel;
+    QLabel* ZoomLabel;
+    QToolButton *Kopieren, *Printen, *Vergroten, *Verkleinen;
+    QScrollArea* Scroll;
+    TXYPlot* Plot;
+    TTabSet* Tabs;
+    QPlainTextEdit* Memo;
+  };
+  std::array<TKolom, 3> Kolom{};
+  std::array<int, 3> BouwfaseNrPlot{1, 1, 1};
+  std::array<double, 3> ZoomFactor{1, 1, 1};
+  double PlotLengte = 0;
+  int PlotLengteNummer = 1;
+  bool AndereLengte = false, Afsluiten = false, Geopend = true, SchalenOverAlleFasen = false;
+  int PrintType = 1;
+  bool PrintenVelstoPlotKrachtsVerdeling1 = false;
+
+  QLabel *Label4, *Label5, *Label6, *Label8;
+  QWidget *Panel4, *Panel5;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QGroupBox* RadioGroup1;
+  QRadioButton *Combinatie1, *Combinatie2;
+  QCheckBox* CheckBox3;
+  QPushButton *BitBtn1, *BitBtn2;
+  QPointer<TVelstoSturingPrintPlot1> VelstoSturingPrintPlot1;
+
+  // The handlers, as the user and the other windows call them.
+  void TabClick(int k);  // k = 0 moment, 1 shear force, 2 displacement
+  void RedrawAll();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioGroup1Click();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void CheckBox3Click();
+  void Vergroten(int k);
+  void Verkleinen(int k);
+  void Kopieren(int k);
+  void Printen(int k);
+  void TonenWaarschuwingBouwfase(int Fase);
+  // The memo lines of column k as shown.
+  QStringList MemoRegels(int k) const;
+  // Whether curves are fetched without partial factors now.
+  bool ZonderFactoren() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void InitialiserenPlots();
+  void TekenenPlot(int k, int Fase);
+  void ZoomToepassen(int k);
+  void ZettenCombinatie(int Index);
+  bool klaar_ = false;
+};
+
+TVelstoPlotKrachtsVerdeling1* OpenenKrachtVerdeling();
+// Registers the window's opener in the window directory.
+void RegistrerenKrachtVerdeling();
+
+}  // namespace ormitra::plots

@@ -1,0 +1,59 @@
+#pragma once
+// Printing a plot on one page: the page model of the plot print dialog (a
+// page preview 370 by 369 pixels, margins of 10 %, the plot centred in what
+// is left at its own proportions or stretched to fill it) and the printing
+// of the plot and the first lines of its memo under it.
+//
+// Every print command makes a new TPlotAfdruk; all phases of one command
+// go to one document, one page per phase.
+
+#include <QRect>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace ormitra::plots {
+
+class TXYPlot;
+
+// Round as the page model does: halves to the even neighbour.
+int AfrondenEven(double x);
+// A plot smaller than 100 by 75 pixels grows, keeping its proportions.
+void EnsureMinimumSize(int& W, int& H);
+// The largest rectangle of width/height ratio Aspect inside a W by H box,
+// centred, with the box's origin at (0, 0).
+QRect FitRect(int W, int H, double Aspect);
+void AdjustToAspect(int& W, int& H, double Aspect);
+
+class TPlotAfdruk {
+ public:
+  // Printer: where the pages go; it must outlive this object.
+  explicit TPlotAfdruk(QPrinter& Printer);
+  ~TPlotAfdruk();
+
+  bool FitToPage = false;
+  bool JustCreated = true;
+  int pltw = 0, plth = 0;
+  QRect PageShape, DAR, PlotImage;
+
+  // One page: the plot at its own pixel size stretched onto the page, its
+  // height times ReductieFactorHoogte, and lines 1..AantalTekstRegels of
+  // Memo (as far as it has them) under it in bold 11 points.
+  void PrintPlot(const TXYPlot& Plot, double ReductieFactorHoogte, int AantalTekstRegels, const QStringList& Memo);
+  // The document ends (also when the object goes); false when no page was
+  // printed or the printer failed.
+  bool Afsluiten();
+  // The rectangle on the page of the last printed plot (device pixels).
+  QRect Afgedrukt;
+
+ private:
+  void LayoutPage();
+  void PlaceImage();
+  QPrinter& printer_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+}  // namespace ormitra::plots

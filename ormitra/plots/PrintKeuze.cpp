@@ -1,0 +1,107 @@
+#include "ormitra/plots/PrintKeuze.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ormitra/plots/PlotAfdrukken.h"
+#include "ormitra/plots/XYPlot.h"
+#include "ormitra/vensters/Venstertekst.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra::plots {
+
+namespace {
+bool PrintDialoog(QPrinter& printer) {
+  if (PrintDialoogHaak) return PrintDialoogHaak(printer);
+  QPrintDialog d(&printer);
+  return d.exec() == QDialog::Accepted;
+}
+}  // namespace
+
+TVelstoSturingPrintPlot1::TVelstoSturingPrintPlot1(QWidget* ouder, TPrintBron Bron)
+    : QWidget(ouder, Qt::Dialog), bron_(std::move(Bron)) {
+  setObjectName(QStringLiteral("VelstoSturingPrintPlot1"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(Tekst(1228));
+  auto* l = new QVBoxLayout(this);
+  LabelEffect1 = new QLabel(bron_.Titel, this);
+  LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
+  QFont f = LabelEffect1->font();
+  f.setBold(true);
+  LabelEffect1->setFont(f);
+  LabelEffect1->setStyleSheet(QStringLiteral("color: grey"));
+  Label1 = new QLabel(Tekst(1229), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  RadioButton1 = new QRadioButton(Tekst(1230), this);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton2 = new QRadioButton(Tekst(1231), this);
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  RadioButton2->setEnabled(bron_.AantalFasen > 1);
+  RadioButton1->setChecked(true);
+  BitBtn1 = new QPushButton(Tekst(1225), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Tekst(3), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  for (QWidget* w : {static_cast<QWidget*>(LabelEffect1), static_cast<QWidget*>(Label1),
+                     static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2)})
+    l->addWidget(w);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addStretch();
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn2);
+  l->addLayout(knoppen);
+  setAccessibleName(windowTitle());
+  QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+TVelstoSturingPrintPlot1::~TVelstoSturingPrintPlot1() { VlagWissen(); }
+
+void TVelstoSturingPrintPlot1::VlagWissen() {
+  if (gewist_) return;
+  gewist_ = true;
+  if (bron_.VlagWissen) bron_.VlagWissen();
+}
+
+void TVelstoSturingPrintPlot1::BitBtn1Click() {
+  // Whatever happens while printing, the choice closes and the flag goes.
+  try {
+    QPrinter printer(QPrinter::HighResolution);
+    // The product name names the job; the user's header text stays his.
+    printer.setDocName(Tekst(6));
+    if (PrintDialoog(printer)) {
+      TPlotAfdruk afdruk(printer);
+      auto pagina = [&] {
+        if (const TXYPlot* p = bron_.Plot()) afdruk.PrintPlot(*p, 0.85, bron_.MemoRegels, bron_.Memo());
+      };
+      if (RadioButton2->isChecked()) {
+        for (int i = 1; i <= bron_.AantalFasen; ++i) {
+          bron_.ToonFase(i);
+          pagina();
+        }
+        bron_.ToonFase(1);
+      } else {
+        pagina();
+      }
+      afdruk.Afsluiten();
+    }
+  } catch (const std::exception& e) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    platform::Haak().TonenMelding(e.what(), platform::MeldingSoort::Fout, platform::Knop::OK);
+  }
+  VlagWissen();
+  close();
+}
+
+void TVelstoSturingPrintPlot1::BitBtn2Click() {
+  VlagWissen();
+  close();
+}
+
+}  // namespace ormitra::plots

@@ -1,0 +1,57 @@
+#pragma once
+// The print choice of the result plots: the open construction phase or all
+// of them, one page per phase, through the system print dialog and the plot
+// page model. The window that asks for a print describes what to print in a
+// TPrintBron; whichever way the choice is left, the asking window's print
+// flag is cleared, so a later print from another window never prints this
+// one's plot as well.
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+
+namespace ormitra::plots {
+
+class TXYPlot;
+
+struct TPrintBron {
+  QString Titel;      // what is printed ("MOMENT distribution")
+  int AantalFasen = 1;
+  int HuidigeFase = 1;
+  // Shows phase Fase (1-based) in the asking window, plot and memo.
+  std::function<void(int Fase)> ToonFase;
+  std::function<const TXYPlot*()> Plot;
+  std::function<QStringList()> Memo;
+  int MemoRegels = 0;
+  std::function<void()> VlagWissen;
+};
+
+// The system print dialog; true when the user confirmed. Tests answer it
+// (and send the pages to a PDF file).
+inline std::function<bool(QPrinter&)> PrintDialoogHaak;
+
+class TVelstoSturingPrintPlot1 : public QWidget {
+ public:
+  TVelstoSturingPrintPlot1(QWidget* ouder, TPrintBron Bron);
+  ~TVelstoSturingPrintPlot1() override;
+
+  QLabel *LabelEffect1, *Label1;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QPushButton *BitBtn1, *BitBtn2;
+
+  void BitBtn1Click();  // print, then close
+  void BitBtn2Click();  // close without printing
+
+ private:
+  TPrintBron bron_;
+  bool gewist_ = false;
+  void VlagWissen();
+};
+
+}  // namespace ormitra::plots

@@ -1,0 +1,101 @@
+#include "ormitra/plots/ResultaatKrommen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ormitra {
+
+namespace {
+
+enum class Toets { Verplaatsing, Lopend };
+
+// One node value of the curve at node j.
+using TWaarde = double (*)(int f, int c, int L, int p, int j);
+
+int Combinatie() {
+  if (!KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
+    return std::clamp<int>(EurocodeInstellingen.Combinatie, 1, 2);
+  return 1;
+}
+
+void Ophalen(int Fase, TResultaatKrommen& Krommen, bool& GeenResultaten, int Lengte, bool ZonderFactoren,
+             TWaarde Waarde, Toets toets, bool Sluitpunt) {
+  GeenResultaten = true;
+  if (Fase < 1 || Fase > MaxBouwfasen || Lengte < 1 || Lengte > MaxLengten) return;
+  const int c = Combinatie();
+  const int f = ZonderFactoren ? 1 : 2;
+  const int n = AantalKrommePunten(Lengte);
+
+  if (toets == Toets::Verplaatsing) {
+    double grootste = 0;
+    for (int j = 0; j < n; ++j)
+      grootste = std::max(grootste, std::fabs(ResultaatVerplaatsing[f][c][Lengte][Fase][j]));
+    if (grootste == 0) return;
+  } else {
+    double v = 0;
+    for (int j = 0; j < n; ++j) {
+      const double w = Waarde(f, c, Lengte, Fase, j);
+      if (std::fabs(w) > v) v = w;
+    }
+    if (!(v > 0)) return;
+  }
+
+  GeenResultaten = false;
+  for (int p = 1; p <= MaxBouwfasen; ++p)
+    for (int j = 0; j <= MaxKnoop; ++j) Krommen[p][j] = {0, 0};
+  for (int j = 0; j < n; ++j) Krommen[Fase][j] = {Waarde(f, c, Lengte, Fase, j), KnoopAfstand[Lengte][j]};
+  if (Sluitpunt) Krommen[Fase][n] = {0, TeenKromme(Lengte)};
+}
+
+}  // namespace
+
+int AantalKrommePunten(int Lengte) {
+  if (Lengte < 1 || Lengte > MaxLengten) return 0;
+  return std::clamp(AantalKnopen[Lengte], 0, MaxKnoop);
+}
+
+double TeenKromme(int Lengte) {
+  const double d = LengteKeuze == 2 ? StartLengteWand + (Lengte - 1) * DeltaLengteWand : LengteWand;
+  return NiveausTovNAP ? BovenkantWandNAP - d : d;
+}
+
+void OphalenMomentKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
+  Ophalen(Fase, K, G, L, Z, [](int f, int c, int l, int p, int j) { return -ResultaatMoment[f][c][l][p][j]; },
+          Toets::Verplaatsing, true);
+}
+void OphalenDwarskrachtKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
+  Ophalen(Fase, K, G, L, Z,
+          [](int f, int c, int l, int p, int j) { return -ResultaatDwarskracht[f][c][l][p][j]; },
+          Toets::Verplaatsing, true);
+}
+void OphalenVerplaatsingKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
+  Ophalen(Fase, K, G, L, Z,
+          [](int f, int c, int l, int p, int j) { return ResultaatVerplaatsing[f][c][l][p][j] * -1000; },
+          Toets::Verplaatsing, false);
+}
+void OphalenDrukKrommeLinks(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
+  Ophalen(Fase, K, G, L, Z,
+          [](int f, int c, int l, int p, int j) {
+            return ResultaatKorreldrukLinks[f][c][l][p][j] + ResultaatWaterdrukLinks[f][c][l][p][j];
+          },
+          Toets::Lopend, false);
+}
+void OphalenDrukKrommeRechts(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
+  Ophalen(Fase, K, G, L, Z,
+          [](int f, int c, int l, int p, int j) {
+            return ResultaatKorreldrukRechts[f][c][l][p][j] + ResultaatWaterdrukRechts[f][c][l][p][j];
+          },
+          Toets::Lopend, false);
+}
+void OphalenWaterdrukKrommeLinks(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
+  Ophalen(Fase, K, G, L, Z,
+          [](int f, int c, int l, int p, int j) { return ResultaatWaterdrukLinks[f][c][l][p][j]; },
+          Toets::Lopend, false);
+}
+void OphalenWaterdrukKrommeRechts(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
+  Ophalen(Fase, K, G, L, Z,
+          [](int f, int c, int l, int p, int j) { return ResultaatWaterdrukRechts[f][c][l][p][j]; },
+          Toets::Lopend, false);
+}
+
+}  // namespace ormitra

@@ -1,0 +1,309 @@
+// The rich-text printer: its column formats, macros, units and settings, and
+// whole documents printed to PDF and read back with pdftotext and pdfinfo.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+
+#include "common/RichPrint.h"
+#include "platform/Register.h"
+#include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/support/TijdelijkeMap.h"
+
+namespace common {
+namespace {
+
+class RichPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ormitra::test::ZorgenVoorApplicatie();
+    vorig_ = platform::InstallerenInstellingen(&register_);
+  }
+  void TearDown() override { platform::InstallerenInstellingen(vorig_); }
+  platform::GeheugenRegister register_;
+  platform::Register* vorig_ = nullptr;
+};
+
+// Every character one unit wide: the wrapping rules without fonts.
+double Tekens(const QString& s) { return static_cast<double>(s.size()); }
+
+TEST_F(RichPrint, SwitchingToInchesConvertsLengthsAndFormats) {
+  TRichPrinter p;
+  p.SetMeasureUnit(TMeasureUnit::muInches);
+  // 30/25.4 = 1.1811, 25/25.4 = 0.98425, 15/25.4 = 0.59055, 100/25.4 = 3.937.
+  EXPECT_NEAR(p.MarginTop(), 1.181, 5e-4);
+  EXPECT_NEAR(p.MarginBottom(), 0.984, 5e-4);
+  EXPECT_NEAR(p.MarginLeft(), 0.984, 5e-4);
+  EXPECT_NEAR(p.MarginRight(), 0.591, 5e-4);
+  EXPECT_EQ(p.HeaderFormat, ">   3.937");
+  EXPECT_EQ(p.FooterFormat, ">   3.937");
+  EXPECT_NEAR(p.BorderOffset, 2 / 25.4, 1e-12);
+  p.SetMeasureUnit(TMeasureUnit::muMillimeters);
+  EXPECT_NEAR(p.MarginTop(), 30, 1e-9);
+  EXPECT_EQ(p.HeaderFormat, "> 100.000");
+}
+
+TEST_F(RichPrint, MacrosAndColumnFormats) {
+  EXPECT_EQ(ReplaceMacro("{$PAGE} of {$PAGE}", "{$PAGE}", "3"), "3 of 3");
+  // A title that holds the macro itself is left in place.
+  EXPECT_EQ(ReplaceMacro("[{$TITLE}]", "{$TITLE}", "a {$TITLE} b"), "[{$TITLE}]");
+  EXPECT_EQ(ReplaceMacro("{$page}", "{$PAGE}", "3"), "{$page}");
+
+  const QStringList specs = SplitAtBars("|>30|^");
+  ASSERT_EQ(specs.size(), 3);
+  const struct {
+    QString spec;
+    char uitlijning;
+    double breedte;
+  } gevallen[] = {{"", '<', 0}, {">30", '>', 30}, {"^", '^', 0}, {"<12.5", '<', 12.5}, {"x7", '<', 0}};
+  for (const auto& g : gevallen) {
+    const TKolom k = ParseColumnFormat(g.spec, 0);
+    EXPECT_EQ(k.Uitlijning, g.uitlijning) << g.spec.toStdString();
+    EXPECT_DOUBLE_EQ(k.Breedte, g.breedte) << g.spec.toStdString();
+  }
+}
+
+TEST_F(RichPrint, WrappingBreaksAtBlanksOrAtTheWidth) {
+  const struct {
+    QString tekst;
+    double breedte;
+    QStringList delen;
+  } gevallen[] = {
+      // No blanks: cut at the width.
+      {"abcdefghij", 5, {"abcde", "fghij"}},
+      // The text that fits ends just before a blank: the blank is dropped.
+      {"abc def ghi", 7, {"abc def", "ghi"}},
+      // Otherwise the break follows the last blank that fits, which stays.
+      {"abcd efgh", 6, {"abcd ", "efgh"}},
+      {"ab", 5, {"ab"}},
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(WriteWrapped(g.tekst, g.breedte, Tekens), g.delen) << g.tekst.toStdString();
+  EXPECT_EQ(FitToWidth("abcdefgh", 3, Tekens), 3);
+  EXPECT_EQ(FitToWidth("abc", 3, Tekens), 3);
+}
+
+TEST_F(RichPrint, MarginsAreRaisedToTheGutterAndRoundTripThroughTheSettings) {
+  TRichPrinter p;
+  p.ZettenPapier(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6, 7, 8, 9),
+                             QPageLayout::Millimeter));
+  p.SetMarginLeft(2);
+  p.SetMarginTop(1);
+  EXPECT_NEAR(p.MarginLeft(), 6, 1e-9);
+  EXPECT_NEAR(p.MarginTop(), 7, 1e-9);
+  p.SetMarginRight(20);
+  p.SetMarginBottom(22);
+  p.Orientation = QPageLayout::Landscape;
+  p.WriteIniFile();
+  EXPECT_EQ(register_.LezenGeheel(RichPrintMarges, "CodeMeasurement", -1), 1);
+  EXPECT_EQ(register_.LezenGeheel(RichPrintMarges, "CodeDirection", -1), 0);
+
+  TRichPrinter q;
+  q.ReadIniFile();
+  EXPECT_DOUBLE_EQ(q.MarginLeft(), 6);
+  EXPECT_DOUBLE_EQ(q.MarginTop(), 7);
+  EXPECT_DOUBLE_EQ(q.MarginRight(), 20);
+  EXPECT_DOUBLE_EQ(q.MarginBottom(), 22);
+  EXPECT_EQ(q.Orientation, QPageLayout::Landscape);
+
+  // Stored in inches: read in inches.
+  register_.SchrijvenGeheel(RichPrintMarges, "CodeMeasurement", 0);
+  register_.SchrijvenReeel(RichPrintMarges, "MarginLeft", 1.5);
+  TRichPrinter r;
+  r.ReadIniFile();
+  EXPECT_EQ(r.MeasureUnit(), TMeasureUnit::muInches);
+  EXPECT_DOUBLE_EQ(r.MarginLeft(), 1.5);
+
+  register_.WaardeVerwijderen(RichPrintMarges, "MarginBottom");
+  TRichPrinter s;
+  EXPECT_THROW(s.ReadIniFile(), platform::RegisterFout);
+}
+
+QString Uitvoer(const QString& programma, const QStringList& argumenten) {
+  QProcess p;
+  p.start(programma, argumenten);
+  if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::unique_ptr<QTextDocument> RegelsDoc(int n, bool slotAlinea) {
+  auto doc = std::make_unique<QTextDocument>();
+  QTextCursor c(doc.get());
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) c.insertBlock();
+    c.insertText(QStringLiteral("Report line %1").arg(i));
+  }
+  if (slotAlinea) c.insertBlock();
+  return doc;
+}
+
+int PdfPaginas(const QString& pdf) {
+  const QString info = Uitvoer("pdfinfo", {pdf});
+  const int i = info.indexOf("Pages:");
+  return i < 0 ? -1 : info.mid(i + 6).section('\n', 0, 0).trimmed().toInt();
+}
+
+TEST_F(RichPrint, PrintsADocumentToPdfWithHeaderFootersInOrder) {
+  ormitra::test::TijdelijkeMap map;
+  const QString pdf = QString::fromStdString((map.pad() / "rapport.pdf").string());
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  for (int i = 1; i <= 150; ++i) {
+    if (i > 1) c.insertBlock();
+    c.insertText(QStringLiteral("Report line %1").arg(i));
+  }
+  TRichPrinter p;
+  p.Title = "Quay wall Noord";
+  p.PageBorders = AllePaginaKaders;
+  // The progress window tells the title and each page while printing, and
+  // is gone afterwards.
+  QStringList voortgang;
+  p.OnNewPage = [&] {
+    ASSERT_NE(p.Voortgang(), nullptr);
+    EXPECT_TRUE(p.Voortgang()->isVisible());
+    const auto tekst = [&](const char* naam) { return p.Voortgang()->findChild<QLabel*>(naam)->text(); };
+    voortgang << tekst("lblStatus") + "|" + tekst("lblTitle") + "|" + tekst("lblPageNumber");
+  };
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  const int paginas = p.PrintRichEdit(doc, 1, printer);
+  ASSERT_GE(paginas, 3);
+  EXPECT_EQ(p.Voortgang(), nullptr);
+  ASSERT_EQ(voortgang.size(), paginas);
+  EXPECT_EQ(voortgang[1], "Currently Printing|Quay wall Noord|2");
+  p.OnNewPage = nullptr;
+  EXPECT_EQ(PdfPaginas(pdf), paginas);
+  const QString info = Uitvoer("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains("595.276 x 841.89 pts") || info.contains("595 x 842 pts")) << info.toStdString();
+
+  const QString tekst = Uitvoer("pdftotext", {"-layout", pdf, "-"});
+  const QStringList bladen = tekst.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(bladen.size(), paginas);
+  int vorige = 0;
+  for (int b = 0; b < paginas; ++b) {
+    const QStringList regels = bladen[b].split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(regels.size(), 3);
+    EXPECT_EQ(regels.front().trimmed(), "Quay wall Noord") << b;
+    EXPECT_EQ(regels.back().trimmed(), QStringLiteral("Page %1").arg(b + 1));
+    // The report's lines follow on, page after page, none lost.
+    for (const QString& r : regels.mid(1, regels.size() - 2)) {
+      const int n = r.trimmed().section(' ', 2).toInt();
+      EXPECT_EQ(n, vorige + 1) << r.toStdString();
+      vorige = n;
+    }
+  }
+  EXPECT_EQ(vorige, 150);
+
+  // A page range prints only those pages, numbered as in the whole.
+  const QString deel = QString::fromStdString((map.pad() / "deel.pdf").string());
+  printer.setOutputFileName(deel);
+  p.PrintRichEdit(doc, 1, printer, 2, 3);
+  EXPECT_EQ(PdfPaginas(deel), 2);
+  const QString deelTekst = Uitvoer("pdftotext", {"-layout", deel, "-"});
+  EXPECT_FALSE(deelTekst.contains("Page 1\n"));
+  EXPECT_TRUE(deelTekst.contains("Page 2"));
+  EXPECT_TRUE(deelTekst.contains("Page 3"));
+}
+
+TEST_F(RichPrint, LinePrintingBreaksPagesAndWrapsLongLines) {
+  ormitra::test::TijdelijkeMap map;
+  const QString pdf = QString::fromStdString((map.pad() / "regels.pdf").string());
+  TRichPrinter p;
+  p.Title = "Lines";
+  p.TableFormat = "<20|>30|^40";
+  QPdfWriter schrijver(pdf);
+  schrijver.setPageSize(QPageSize(QPageSize::A4));
+  p.BeginDoc(schrijver);
+  for (int i = 1; i <= 100; ++i) p.WriteLine(QStringLiteral("Plain line %1").arg(i));
+  // A line twice the width: wrapped after its last blank that fits.
+  QString lang;
+  for (int i = 0; i < 40; ++i) lang += QStringLiteral("word%1 ").arg(i, 2, 10, QLatin1Char('0'));
+  p.WriteLine(lang.trimmed());
+  p.WriteTableLine("left|right|line {$LINE}");
+  EXPECT_GE(p.PageNumber(), 2);
+  p.EndDoc();
+  EXPECT_EQ(p.Voortgang(), nullptr);
+
+  const QString tekst = Uitvoer("pdftotext", {"-layout", pdf, "-"});
+  const QStringList bladen = tekst.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(bladen.size(), p.PageNumber());
+  QStringList woorden;
+  for (int b = 0; b < bladen.size(); ++b) {
+    const QStringList regels = bladen[b].split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(regels.front().simplified(), "Lines");
+    EXPECT_EQ(regels.back().simplified(), QStringLiteral("Page %1").arg(b + 1));
+    for (const QString& r : regels.mid(1, regels.size() - 2)) woorden << r.simplified().split(' ');
+  }
+  QStringList verwacht;
+  for (int i = 1; i <= 100; ++i) verwacht << "Plain" << "line" << QString::number(i);
+  verwacht << lang.simplified().split(' ');
+  // The table cells; {$LINE} is the line number on its page.
+  verwacht << "left" << "right" << "line";
+  ASSERT_EQ(woorden.mid(0, verwacht.size()), verwacht);
+  ASSERT_EQ(woorden.size(), verwacht.size() + 1);
+  EXPECT_GT(woorden.last().toInt(), 0);
+  // The long line took more than one printed line.
+  const QString laatste = bladen.last();
+  EXPECT_FALSE(laatste.contains(lang.trimmed()));
+}
+
+TEST_F(RichPrint, EmptyTextPrintsOnePageAndAFinalParagraphMarkAddsNone) {
+  ormitra::test::TijdelijkeMap map;
+  const QString pdf = QString::fromStdString((map.pad() / "leeg.pdf").string());
+  TRichPrinter p;
+  p.Title = "Leeg";
+  QPdfWriter schrijver(pdf);
+  schrijver.setPageSize(QPageSize(QPageSize::A4));
+  QTextDocument leeg;
+  EXPECT_EQ(p.PrintRichEdit(leeg, 1, schrijver), 1);
+  const QString tekst = Uitvoer("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(tekst.contains("Leeg"));
+  EXPECT_TRUE(tekst.contains("Page 1"));
+
+  // The count of lines that just fill page one: with one line more, page two
+  // starts. A final empty paragraph after them must not add that page.
+  QPdfWriter maat(QString::fromStdString((map.pad() / "maat.pdf").string()));
+  maat.setPageSize(QPageSize(QPageSize::A4));
+  int n = 1;
+  while (p.AantalPaginas(*RegelsDoc(n + 1, false), maat) == 1) ++n;
+  ASSERT_EQ(p.AantalPaginas(*RegelsDoc(n, false), maat), 1);
+  EXPECT_EQ(p.AantalPaginas(*RegelsDoc(n, true), maat), 1);
+  EXPECT_EQ(p.AantalPaginas(*RegelsDoc(n + 1, true), maat), 2);
+}
+
+TEST_F(RichPrint, BorderLinesLieAroundThePrintableArea) {
+  TRichPrinter p;
+  p.PageBorders = AllePaginaKaders;
+  p.Header.clear();
+  p.Footer.clear();
+  QImage pagina;
+  p.PrintRichEditPreview(*RegelsDoc(3, false), 300, [&](int, const std::function<void(QPainter&)>& tekenen) {
+    pagina = QImage(p.PapierPixels(300), QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter schilder(&pagina);
+    tekenen(schilder);
+  });
+  ASSERT_EQ(pagina.size(), QSize(2480, 3508));
+  // At 300 dpi: T = Round(30/25.4*300) = 354, B = 295, H = 3508-354-295 = 2859,
+  // offset o = Round(2/25.4*300) = 24. The top line lies at T-o = 330, the
+  // bottom line twice the offset below the area: T+H+2o = 3261.
+  const int x = 1200;
+  const auto donker = [&](int y) { return qGray(pagina.pixel(x, y)) < 128; };
+  EXPECT_TRUE(donker(330));
+  EXPECT_TRUE(donker(3261));
+  EXPECT_FALSE(donker(3237));
+  // Left line at L-o: L = Round(25/25.4*300) = 295, o = 24.
+  EXPECT_TRUE(qGray(pagina.pixel(271, 2000)) < 128);
+}
+
+}  // namespace
+}  // namespace common

@@ -1,0 +1,577 @@
+// The section windows of the wall: the shipped library, the user's own
+// section files, the combi-wall and the tube chart, driven offscreen by
+// object name with the user replaced by the recorder.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+#include <fstream>
+
+#include "../QtTestApplicatie.h"
+#include "ormitra/input/wall/Profielgegevens.h"
+#include "ormitra/input/wall/VelstoCombiWand.h"
+#include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/input/wall/VelstoProfielkeuze.h"
+#include "ormitra/model/Bestandscontrole.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "platform/qt/Toegankelijkheid.h"
+
+namespace ormitra::test {
+namespace {
+
+std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
+
+void Schrijven(const std::string& pad, const std::string& inhoud) {
+  std::ofstream uit(pad, std::ios::binary);
+  uit << inhoud;
+}
+
+std::string Lezen(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// ---- The data routines ----
+
+TEST(SectionData, LibraryLinesWithUnitsShapeAndMaker) {
+  QTemporaryDir map;
+  const std::string pad = (map.path() + "/Velsto.ormsec").toStdString();
+  Schrijven(pad,
+            "header line, never read\r\n"
+            "'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\r\n"
+            "\r\n"
+            "'Arcelor','short',1,2,3\r\n"
+            "'arcelor','AZ 99',1,1,1,1,1,1,1,1,1,1\r\n"
+            "'Arcelor','PU 12',21600,1200,1410,600,140,9.0,9.8,0,360,1\r\n"
+            "'Arcelor','odd',x,1,1,1,1,1,1,1,1,0\r\n"
+            "'Larssen','L 603',1,1,1,1,1,1,1,1,1,1\r\n");
+  std::vector<TBibliotheekProfiel> p;
+  ASSERT_TRUE(LezenBibliotheek(pad, "Arcelor", p));
+  // The empty and the short line are no profiles; the lower-case maker is
+  // another maker.
+  ASSERT_EQ(p.size(), 3u);
+  // 55510 cm⁴/m = 5.551e-4 m⁴/m'; 2600 cm³/m = 2.6e-3 m³/m'; 630 mm = 0.63 m;
+  // 198 cm²/m = 0.0198 m²; 12.2 mm = 0.0122 m.
+  EXPECT_EQ(p[0].Naam, "AZ 26");
+  EXPECT_NEAR(p[0].I, 5.551e-4, 1e-15);
+  EXPECT_NEAR(p[0].Wel, 2.6e-3, 1e-15);
+  EXPECT_NEAR(p[0].Wpl, 3.059e-3, 1e-15);
+  EXPECT_NEAR(p[0].Breedte, 0.63, 1e-15);
+  EXPECT_NEAR(p[0].Oppervlak, 0.0198, 1e-15);
+  EXPECT_NEAR(p[0].DikteLijf, 0.0122, 1e-15);
+  EXPECT_NEAR(p[0].DikteFlens, 0.013, 1e-15);
+  EXPECT_NEAR(p[0].BreedteFlens, 0.347, 1e-15);
+  EXPECT_NEAR(p[0].Hoogte, 0.427, 1e-15);
+  EXPECT_EQ(p[0].Vorm(), "Z");
+  EXPECT_EQ(p[1].Vorm(), "U");
+  // A field that is no number counts as 0; a shape 0 is a Z profile.
+  EXPECT_EQ(p[2].I, 0);
+  EXPECT_EQ(p[2].Vorm(), "Z");
+  std::vector<TBibliotheekProfiel> ongewijzigd = p;
+  EXPECT_FALSE(LezenBibliotheek(pad + ".none", "Arcelor", ongewijzigd));
+  EXPECT_EQ(ongewijzigd.size(), 3u);
+}
+
+TEST(SectionData, ShippedLibraryHoldsTheSectionsOfTheExamples) {
+  std::vector<TBibliotheekProfiel> p;
+  ASSERT_TRUE(LezenBibliotheek(GeleverdeSectiesMap() + BibliotheekBestand, "Arcelor", p));
+  auto zoek = [&](const std::string& naam) {
+    for (const auto& x : p)
+      if ("Arcelor " + x.Naam == naam) return &x;
+    return static_cast<const TBibliotheekProfiel*>(nullptr);
+  };
+  // The examples' sections, as the examples set them (the examples write
+  // their files into a folder of the test's own).
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  for (bool az48 : {false, true}) {
+    InitialiserenInvoer();
+    az48 ? VoorbeeldAFDA() : VoorbeeldEenvoudig();
+    const TBibliotheekProfiel* x = zoek(SectieOmschrijving[1]);
+    ASSERT_NE(x, nullptr) << SectieOmschrijving[1];
+    EXPECT_NEAR(x->I, DamwandEig.Traagheidsmoment[1], 1e-12);
+    EXPECT_NEAR(x->Wel, DamwandEig.WeerstandsmomentElastisch[1], 1e-12);
+    EXPECT_NEAR(x->Wpl, DamwandEig.WeerstandsmomentPlastisch[1], 1e-12);
+  }
+  QDir::setCurrent(vorige);
+}
+
+TEST(SectionData, UserFileNamesAndLines) {
+  const struct {
+    const char* gekozen;
+    const char* bestand;
+  } namen[] = {{"/d/my.walls.UserSect", "/d/my.UserSect"},
+               {"/d/plain", "/d/plain.UserSect"},
+               {"/d/a.txt", "/d/a.UserSect"}};
+  for (const auto& n : namen) EXPECT_EQ(GebruikersBestandsnaam(n.gekozen), n.bestand);
+  EXPECT_TRUE(GebruikersExtensie("x/a.usersect"));
+  EXPECT_TRUE(GebruikersExtensie("x/a.UserSect"));
+  EXPECT_FALSE(GebruikersExtensie("x/a.txt"));
+  EXPECT_FALSE(GebruikersExtensie("x/UserSect"));
+  // A decimal comma is written as a point: the comma separates the fields.
+  EXPECT_EQ(GebruikersRegel({"AZ 18", "3,42E-4", "1.8E-3", "2,1E-3"}), "'AZ 18',3.42E-4,1.8E-3,2.1E-3");
+  EXPECT_EQ(OnschrijfbareOmschrijving({{"a", "1", "1", "1"}, {"b's", "1", "1", "1"}}), 1);
+  EXPECT_EQ(OnschrijfbareOmschrijving({{"a", "1", "1", "1"}}), -1);
+}
+
+// D 1.22, t 0.016: di = 1.188; It = π(1.22⁴ − 1.188⁴)/64 = 1.096822e-2 m⁴
+// (also the integral of π r³ dr over the wall, 0.594..0.61);
+// B = 1.22 + 2·0.63 = 2.48; I = (It + 2·5.551e-4)/B = 4.870329e-3;
+// Wel = 2It/D/B = 7.250275e-3; Wpl = (D³ − di³)/6/B = 9.352912e-3.
+TEST(SectionData, CombiWallWorkedExample) {
+  const TCombiInvoer in{1.22, 0.016, 20, 5.551e-4, 0.63, 14, 355, 2};
+  ASSERT_EQ(ControlerenCombi(in), 0);
+  const TCombiResultaat r = BerekenenCombi(in);
+  EXPECT_NEAR(r.B, 2.48, 1e-12);
+  EXPECT_NEAR(r.It / 1.09682e-2, 1, 5e-6);
+  EXPECT_NEAR(r.I / 4.87033e-3, 1, 5e-6);
+  EXPECT_NEAR(r.Wel / 7.25028e-3, 1, 5e-6);
+  EXPECT_NEAR(r.Wpl / 9.35291e-3, 1, 5e-6);
+  // D/t = 76.25 against 50, 70, 90 · 235/fy.
+  const struct {
+    double D, t, fy;
+    int klasse;
+  } klassen[] = {{1.22, 0.016, 355, 4}, {1.22, 0.016, 235, 3}, {0.5, 0.016, 235, 1},
+                 {1.0, 0.016, 235, 2},  {0.5, 0.016, 460, 2},  {0.47, 0.01, 235, 1}};
+  for (const auto& k : klassen) EXPECT_EQ(KlasseBuis(k.D, k.t, k.fy), k.klasse) << k.D << " " << k.fy;
+  // Each input in its order, then the wall that leaves no hole and the
+  // number of sheet piles outside 1..3.
+  const struct {
+    TCombiInvoer in;
+    int fout;
+  } fouten[] = {{{0, 0, 0, 0, 0, 0, 0, 2}, 1146},          {{1, 0, 0, 0, 0, 0, 0, 2}, 1147},
+                {{1, 0.1, 0, 0, 0, 0, 0, 2}, 1148},        {{1, 0.1, 5, 0, 0, 0, 0, 2}, 1149},
+                {{1, 0.1, 5, 1e-4, 0, 0, 0, 2}, 1150},     {{1, 0.1, 5, 1e-4, 0.6, 0, 0, 2}, 1151},
+                {{1, 0.1, 5, 1e-4, 0.6, 4, 0, 2}, 1152},   {{1, 0.5, 5, 1e-4, 0.6, 4, 355, 2}, 5800},
+                {{1, 0.6, 5, 1e-4, 0.6, 4, 355, 2}, 5800}, {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 0}, 5801},
+                {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 4}, 5801}, {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 3}, 0}};
+  for (const auto& f : fouten) EXPECT_EQ(ControlerenCombi(f.in), f.fout) << f.fout;
+}
+
+TEST(SectionData, TubeRangeAndSteelGrade) {
+  ASSERT_EQ(AantalBuisRijen(), 39);
+  ASSERT_EQ(AantalBuisKolommen(), 15);
+  auto kolom = [](const std::string& dikte) {
+    for (int c = 1; c <= 15; ++c)
+      if (BuisDikteTekst(c) == dikte || BuisDikteTekst(c) == " " + dikte) return c;
+    return -1;
+  };
+  auto rij = [](const std::string& d) {
+    for (int r = 1; r <= 39; ++r)
+      if (BuisDiameterTekst(r) == d) return r;
+    return -1;
+  };
+  const struct {
+    const char *D, *t;
+    bool beschikbaar;
+    const char* kwaliteit;
+  } gevallen[] = {{"1676", "13", false, ""},    {"1676", "14", true, "485"}, {"1880", "15", false, ""},
+                  {"1880", "16", true, "485"},  {"1067", "23", true, "355"}, {"1118", "23", true, "485"},
+                  {"1168", "25.4", true, "355"}, {"1219", "25", true, "485"}, {"914", "12", true, "485"},
+                  {"2845", "25.4", true, "485"}, {"1626", "12", true, "485"}};
+  for (const auto& g : gevallen) {
+    const int c = kolom(g.t), r = rij(g.D);
+    ASSERT_GT(c, 0) << g.t;
+    ASSERT_GT(r, 0) << g.D;
+    EXPECT_EQ(BuisBeschikbaar(c, r), g.beschikbaar) << g.D << "/" << g.t;
+    if (g.beschikbaar) {
+      EXPECT_EQ(BuisKwaliteit(c, r), g.kwaliteit) << g.D << "/" << g.t;
+    }
+  }
+  for (auto [c, r] : {std::pair{0, 5}, {5, 0}, {0, 0}, {16, 1}, {1, 40}}) EXPECT_FALSE(BuisBeschikbaar(c, r));
+}
+
+// ---- The windows ----
+
+class SectionWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    platform::InstallerenInstellingen(&register_);
+    vorigeMap = QDir::currentPath();
+    QDir::setCurrent(map.path());
+    InitialiserenInvoer();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+    MainForm.StartDirectory = map.path().toStdString();
+    RegistrerenProfielVensters();
+  }
+  void TearDown() override {
+    for (const char* n : {"VelstoKeuzeProfielen1", "VelstoEigenProfielen", "OverzichtCombiWandBuizen",
+                          "VelstoCombiWall1", "VelstoDamwandEigenschappen1"})
+      delete Formvariabele(n).data();
+    QDir::setCurrent(vorigeMap);
+  }
+  std::vector<std::string> Meldingen() const {
+    std::vector<std::string> m;
+    for (auto& x : rec.meldingen) m.push_back(x.tekst);
+    return m;
+  }
+  TVelstoDamwandEigenschappen1* Wand() {
+    auto* w = OpenenDamwandEigenschappen();
+    w->FormActivate();
+    return w;
+  }
+  // A library folder of the test's own, chosen as the user would.
+  std::string EigenBibliotheek(const std::string& inhoud) {
+    const std::string m = (map.path() + "/lib").toStdString();
+    QDir().mkpath(QString::fromStdString(m));
+    Schrijven(m + "/Velsto.ormsec", inhoud);
+    OpslaanSectiesMap(m + "/");
+    return m;
+  }
+
+  platform::GeheugenRegister register_;
+  QTemporaryDir map;
+  QString vorigeMap;
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+};
+
+TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
+  VoorbeeldEenvoudig();
+  KlassiekeCoefficienten = false;
+  EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
+                   "'Arcelor','AZ 48',115670,4800,5553,580,307,15.0,19.0,387,482,2\n");
+  // Fixed notation with three decimals shows 5.551e-4 as 0.001; the value
+  // applied must stay the one read.
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+  auto* wand = Wand();
+  wand->BitBtn4->click();
+  auto* lib = Venster<TVelstoKeuzeProfielen1>("VelstoKeuzeProfielen1");
+  ASSERT_NE(lib, nullptr);
+  ASSERT_EQ(lib->StringGrid1->RowCount(), 4);
+  EXPECT_EQ(lib->StringGrid1->Cells(1, 3), "AZ 48");
+  EXPECT_EQ(lib->StringGrid1->Cells(0, 2), " ---->");
+  lib->KiezenRij(3);
+  EXPECT_EQ(lib->StringGrid1->Cells(0, 2), "");
+  lib->ComboBox2->setCurrentText("355");
+  lib->BitBtn1->click();
+  EXPECT_EQ(rec.piepen.back(), platform::PiepSoort::Sterretje);
+  EXPECT_EQ(wand->StringGrid1->Cells(1, 2), "Arcelor AZ 48");
+  EXPECT_EQ(wand->StringGrid1->Cells(5, 2), "355");
+  EXPECT_EQ(wand->StringGrid3->Cells(7, 2), "Z");
+  wand->BitBtn1->click();
+  ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+  EXPECT_EQ(SectieOmschrijving[1], "Arcelor AZ 48");
+  EXPECT_DOUBLE_EQ(DamwandEig.Traagheidsmoment[1], 115670e-8);
+  EXPECT_DOUBLE_EQ(DamwandEig.WeerstandsmomentPlastisch[1], 5553e-6);
+  EXPECT_DOUBLE_EQ(DamwandEig.DikteLijf[1], 0.015);
+  EXPECT_DOUBLE_EQ(DamwandEig.Vloeispanning[1], 355);
+  EXPECT_TRUE(DamwandEig.KlasseGegevensCompleet[1]);
+}
+
+TEST_F(SectionWindows, LibraryUnderClassicCoefficientsAndWithoutAFile) {
+  VoorbeeldEenvoudig();
+  KlassiekeCoefficienten = true;
+  EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
+                   "'Hoesch','H 1',1,1,1,1,1,1,1,1,1,1\n");
+  auto* wand = Wand();
+  auto* lib = OpenenKeuzeProfielen(wand);
+  lib->BitBtn1Click();
+  EXPECT_EQ(wand->StringGrid1->Cells(4, 2), Tekst(1803));
+  // The Eurocode page is refused under classic coefficients.
+  lib->TabbedNotebook1->setCurrentIndex(1);
+  EXPECT_EQ(lib->TabbedNotebook1->currentIndex(), 0);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1808)});
+  rec.meldingen.clear();
+  // Another maker: its rows, the marker on the first.
+  lib->ComboBox1->setCurrentIndex(2);
+  lib->ComboBox1Click();
+  EXPECT_EQ(lib->StringGrid1->Cells(1, 2), "H 1");
+  EXPECT_EQ(lib->GekozenRij, 2);
+  // A row dragged by its marker cell onto a section row of the wall window.
+  lib->StringGrid1->MouseDown(0, 2);
+  wand->StringGrid1->LoslatenBoven(lib->StringGrid1, 0, 2);
+  EXPECT_EQ(wand->StringGrid1->Cells(1, 2), "Hoesch H 1");
+  EXPECT_EQ(wand->StringGrid1->Cells(5, 2), lib->ComboBox2->currentText().toStdString());
+  // A folder without the library: message 1156, the grids as they were.
+  const std::string leeg = (map.path() + "/leeg").toStdString();
+  QDir().mkpath(QString::fromStdString(leeg));
+  lib->KiezenMap = [&](const std::string&) { return leeg; };
+  lib->BitBtn4Click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1156)});
+  EXPECT_EQ(lib->StringGrid1->Cells(1, 2), "H 1");
+  // The folder is kept even when the choice is cancelled.
+  lib->KiezenMap = [](const std::string&) { return std::string(); };
+  lib->BitBtn4Click();
+  std::string opgeslagen;
+  BepalenSectiesMap(MainForm.StartDirectory, opgeslagen);
+  EXPECT_EQ(opgeslagen, leeg);
+}
+
+TEST_F(SectionWindows, LibraryFillsTheOpenCombiWallWindow) {
+  EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n");
+  auto* wand = Wand();
+  wand->BitBtn5->click();
+  auto* combi = Venster<TVelstoCombiWall1>("VelstoCombiWall1");
+  ASSERT_NE(combi, nullptr);
+  // Opened from the wall window, the library still serves the combi-wall.
+  auto* lib = OpenenKeuzeProfielen(wand);
+  lib->BitBtn1Click();
+  EXPECT_EQ(combi->Edit5->text(), "AZ 26");
+  EXPECT_DOUBLE_EQ(TekstNaarGetal(combi->Edit6->text().toStdString()), 5.551e-4);
+  EXPECT_DOUBLE_EQ(TekstNaarGetal(combi->Edit7->text().toStdString()), 0.63);
+}
+
+TEST_F(SectionWindows, OwnSectionsRoundTrip) {
+  auto* v = OpenenEigenProfielen();
+  const std::vector<TGebruikersProfiel> drie = {
+      {"AZ 18 own", "3.42E-4", "1.8E-3", "2.1E-3"}, {"second", "1.5E-4", "9E-4", "1E-3"}, {"third", "1", "2", "3"}};
+  v->ZettenAantal(3);
+  for (int i = 0; i < 3; ++i) {
+    const auto& p = drie[static_cast<std::size_t>(i)];
+    v->StringGrid1->Cells(1, i + 2, p.Omschrijving);
+    v->StringGrid1->Cells(2, i + 2, p.I);
+    v->StringGrid1->Cells(3, i + 2, p.Wel);
+    v->StringGrid1->Cells(4, i + 2, p.Wpl);
+  }
+  const std::string gekozen = (map.path() + "/my.walls.UserSect").toStdString();
+  v->Opslaan(gekozen);
+  const std::string pad = (map.path() + "/my.UserSect").toStdString();
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(pad)));
+  EXPECT_EQ(Lezen(pad), std::string(GebruikersKopregel) + "\r\n'AZ 18 own',3.42E-4,1.8E-3,2.1E-3\r\n"
+                                                          "'second',1.5E-4,9E-4,1E-3\r\n'third',1,2,3\r\n");
+  // A new window reads the same cells.
+  delete v;
+  v = OpenenEigenProfielen();
+  v->Openen(pad);
+  ASSERT_EQ(v->Profielen().size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(v->Profielen()[static_cast<std::size_t>(i)].Omschrijving, drie[static_cast<std::size_t>(i)].Omschrijving);
+    EXPECT_EQ(v->Profielen()[static_cast<std::size_t>(i)].Wpl, drie[static_cast<std::size_t>(i)].Wpl);
+  }
+  EXPECT_EQ(v->Edit1->text(), "3");
+  EXPECT_EQ(StandaardDirectory, map.path().toStdString() + "/");
+  // The count lowered to 2 writes two lines; overwriting asks first.
+  v->ZettenAantal(2);
+  rec.antwoorden = {platform::Resultaat::Nee};
+  v->Opslaan(pad);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(156) + pad + Tekst(157)});
+  EXPECT_EQ(v->Profielen().size(), 2u);
+  rec.antwoorden = {platform::Resultaat::Ja};
+  v->Opslaan(pad);
+  std::vector<TGebruikersProfiel> terug;
+  ASSERT_TRUE(LezenGebruikersProfielen(pad, terug));
+  EXPECT_EQ(terug.size(), 2u);
+}
+
+TEST_F(SectionWindows, OwnSectionsRefuseWhatCannotBeReadBack) {
+  auto* v = OpenenEigenProfielen();
+  // An apostrophe in a description: nothing written.
+  v->StringGrid1->Cells(1, 2, "Larssen 'special'");
+  v->StringGrid1->Cells(2, 2, "1E-4");
+  const std::string pad = (map.path() + "/a.UserSect").toStdString();
+  v->Opslaan(pad);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(5802) + "1" + Tekst(5803)});
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pad)));
+  rec.meldingen.clear();
+  // Comma decimals are written with points and read back whole.
+  FormaatDecimaalTeken = ',';
+  v->StringGrid1->Cells(1, 2, "comma");
+  v->StringGrid1->Cells(2, 2, "1,5E-4");
+  v->StringGrid1->Cells(3, 2, "2,5");
+  v->StringGrid1->Cells(4, 2, "3");
+  v->Opslaan(pad);
+  std::vector<TGebruikersProfiel> terug;
+  ASSERT_TRUE(LezenGebruikersProfielen(pad, terug));
+  ASSERT_EQ(terug.size(), 1u);
+  EXPECT_EQ(terug[0].I, "1.5E-4");
+  EXPECT_EQ(terug[0].Wel, "2.5");
+  // The extension in any case; a .txt file refused.
+  const std::string klein = (map.path() + "/b.usersect").toStdString();
+  Schrijven(klein, "h\r\n'x',1,2,3\r\n\r\n'short'\r\n");
+  v->Openen(klein);
+  EXPECT_TRUE(Meldingen().empty());
+  EXPECT_EQ(v->Profielen().size(), 1u);
+  Schrijven((map.path() + "/c.txt").toStdString(), "h\r\n'y',1,2,3\r\n");
+  v->Openen((map.path() + "/c.txt").toStdString());
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1175)});
+  EXPECT_EQ(v->StringGrid1->Cells(1, 2), "x");
+  // A count typed far beyond any list is capped, with a beep.
+  rec.piepen.clear();
+  v->Edit1->setText("999999999");
+  emit v->Edit1->textEdited(v->Edit1->text());
+  EXPECT_EQ(v->AantalProfielen, MaxGebruikersProfielen);
+  EXPECT_EQ(v->StringGrid1->RowCount(), MaxGebruikersProfielen + 2);
+  EXPECT_EQ(rec.piepen.size(), 1u);
+}
+
+TEST_F(SectionWindows, ApplyingAnOwnSectionClearsTheClassData) {
+  VoorbeeldEenvoudig();
+  KlassiekeCoefficienten = false;
+  auto* wand = Wand();
+  auto* v = OpenenEigenProfielen();
+  v->StringGrid1->Cells(1, 2, "own");
+  v->StringGrid1->Cells(2, 2, "4E-4");
+  v->StringGrid1->Cells(3, 2, "2E-3");
+  v->StringGrid1->Cells(4, 2, "2.4E-3");
+  v->BitBtn1Click();
+  EXPECT_EQ(wand->StringGrid3->Cells(3, 2), "0.000");
+  EXPECT_EQ(wand->StringGrid3->Cells(7, 2), "");
+  wand->BitBtn1->click();
+  ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+  EXPECT_EQ(SectieOmschrijving[1], "own");
+  EXPECT_DOUBLE_EQ(DamwandEig.Traagheidsmoment[1], 4e-4);
+  EXPECT_FALSE(DamwandEig.KlasseGegevensCompleet[1]);
+}
+
+TEST_F(SectionWindows, CombiWallWritesTwoSectionsIntoTheWallWindow) {
+  VoorbeeldEenvoudig();
+  KlassiekeCoefficienten = false;
+  auto* wand = Wand();
+  wand->BitBtn5->click();
+  auto* c = Venster<TVelstoCombiWall1>("VelstoCombiWall1");
+  ASSERT_NE(c, nullptr);
+  c->Edit2->setText("1.22");
+  c->Edit3->setText("0.016");
+  c->Edit4->setText("20");
+  // Leaving the tube fields with the sheet piles still empty tells at once.
+  emit c->Edit4->editingFinished();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1149)});
+  rec.meldingen.clear();
+  c->Edit6->setText("5.551E-4");
+  c->Edit7->setText("0.63");
+  c->Edit8->setText("14");
+  c->Edit5->setText("AZ 26");
+  c->ComboBox1->setCurrentText("355");
+  c->BitBtn1->click();
+  ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+  EXPECT_EQ(c->Label11->text(), QString::fromStdString(Tekst(1820)) + "4");
+  EXPECT_EQ(c->Label10->text(), QString::fromStdString(Tekst(1852)));
+  EXPECT_EQ(wand->Edit2->text(), " 2");
+  EXPECT_EQ(wand->StringGrid1->Cells(1, 2),
+            Tekst(1153) + " (" + FormaterenGetal(1.22, 9, 9, 3) + "," + FormaterenGetal(0.016, 9, 9, 3) + ")+2*AZ 26");
+  EXPECT_EQ(wand->StringGrid1->Cells(2, 2), " 4.87033E-03");
+  EXPECT_EQ(wand->StringGrid1->Cells(4, 2), " 7.25028E-03");
+  EXPECT_EQ(wand->StringGrid1->Cells(6, 3), FormaterenGetal(6, 9, 9, 3));
+  EXPECT_EQ(LengteWand, 20);
+  wand->BitBtn1->click();
+  ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+  EXPECT_EQ(AantalSecties, 2);
+  // The numbers arrive whole, not rounded to the five decimals shown.
+  const TCombiResultaat r = BerekenenCombi(c->Invoer());
+  EXPECT_DOUBLE_EQ(DamwandEig.Traagheidsmoment[1], r.I);
+  EXPECT_DOUBLE_EQ(DamwandEig.WeerstandsmomentPlastisch[1], r.Wel);
+  EXPECT_DOUBLE_EQ(DamwandEig.Traagheidsmoment[2], r.It / r.B);
+  EXPECT_DOUBLE_EQ(DamwandEig.LengteSectie[1], 14);
+  EXPECT_DOUBLE_EQ(DamwandEig.LengteSectie[2], 6);
+  EXPECT_EQ(DamwandEig.Doorsnedeklasse[1], 4);
+}
+
+TEST_F(SectionWindows, CombiWallOneSectionAndRefusedInput) {
+  VoorbeeldEenvoudig();
+  KlassiekeCoefficienten = true;
+  auto* wand = Wand();
+  auto* c = OpenenCombiWand();
+  EXPECT_FALSE(c->CheckBox1->isEnabled());
+  for (auto [e, t] : {std::pair{c->Edit2, "1"}, {c->Edit3, "0.02"}, {c->Edit4, "10"}, {c->Edit6, "1E-4"},
+                      {c->Edit7, "0.6"}, {c->Edit8, "12"}})
+    e->setText(QString::fromLatin1(t));
+  const std::string wpl = wand->StringGrid1->Cells(4, 2);
+  c->BitBtn1Click();
+  EXPECT_EQ(wand->Edit2->text(), " 1");
+  EXPECT_EQ(wand->StringGrid1->RowCount(), 3);
+  EXPECT_EQ(wand->StringGrid1->Cells(4, 2), wpl);
+  EXPECT_FALSE(c->Label11->isVisible());
+  EXPECT_EQ(LengteWand, 10);
+  // The arrows keep n within 1..3; a typed 4 or a wall of half the diameter
+  // is refused and writes nothing.
+  for (int i = 0; i < 4; ++i) c->SpinButton4Up->click();
+  EXPECT_EQ(c->Edit9->text(), "  3");
+  c->Edit9->setText("4");
+  c->Edit2->setText("9");
+  EXPECT_FALSE(c->Berekenen(true));
+  c->Edit9->setText("2");
+  c->Edit3->setText("4.5");
+  EXPECT_FALSE(c->Berekenen(true));
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(5801), Tekst(5800)}));
+  EXPECT_EQ(LengteWand, 10);
+}
+
+TEST_F(SectionWindows, TubeOverviewFillsTheCombiWallWindow) {
+  auto* c = OpenenCombiWand();
+  c->Button2->click();
+  auto* b = Venster<TOverzichtCombiWandBuizen>("OverzichtCombiWandBuizen");
+  ASSERT_NE(b, nullptr);
+  // Before any click, and on a header or a tube not on offer: only a beep.
+  for (auto [col, rij] : {std::pair{-1, -1}, {0, 7}, {1, 16}}) {
+    if (col >= 0) b->Aanklikken(col, rij);
+    rec.piepen.clear();
+    b->BitBtn1->click();
+    EXPECT_EQ(rec.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Uitroep}) << col << "," << rij;
+    EXPECT_TRUE(c->Edit2->text().isEmpty());
+  }
+  EXPECT_EQ(b->StringGrid1->Cells(0, 7), "1219");
+  EXPECT_EQ(b->StringGrid1->Cells(5, 0), " 16");
+  for (char teken : {'.', ','}) {
+    FormaatDecimaalTeken = teken;
+    b->Aanklikken(5, 7);
+    b->BitBtn1->click();
+    const QString s = QString(QChar::fromLatin1(teken));
+    EXPECT_EQ(c->Edit2->text(), " 1" + s + "219");
+    EXPECT_EQ(c->Edit3->text(), "0" + s + "0160");
+    EXPECT_EQ(c->ComboBox1->currentText(), "485");
+  }
+  EXPECT_TRUE(b->LabeledEdit1->text().contains("1219"));
+}
+
+TEST_F(SectionWindows, AccessibleAndRendered) {
+  VoorbeeldEenvoudig();
+  KlassiekeCoefficienten = false;
+  EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
+                   "'Arcelor','AZ 48',115670,4800,5553,580,307,15.0,19.0,387,482,2\n");
+  Wand();
+  auto* c = OpenenCombiWand();
+  c->Edit2->setText("1.22");
+  c->Edit3->setText("0.016");
+  c->Edit4->setText("20");
+  c->Edit6->setText("5.551E-4");
+  c->Edit7->setText("0.63");
+  c->Edit8->setText("14");
+  c->ComboBox1->setCurrentText("355");
+  c->Berekenen(false);
+  auto* b = OpenenBuizenOverzicht();
+  b->Aanklikken(5, 7);
+  auto* e = OpenenEigenProfielen();
+  e->StringGrid1->Cells(1, 2, "own");
+  auto* lib = OpenenKeuzeProfielen();
+  const struct {
+    QWidget* v;
+    const char* bestand;
+    QSize maat;
+  } vensters[] = {{c, "venster-combiwand.png", {520, 520}},
+                  {b, "venster-buizen.png", {760, 640}},
+                  {e, "venster-eigen-profielen.png", {640, 420}},
+                  {lib, "venster-profielbibliotheek.png", {760, 420}}};
+  for (const auto& w : vensters) {
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(w.v), QStringList{}) << w.bestand;
+    w.v->resize(w.maat);
+    EXPECT_TRUE(w.v->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
+  }
+}
+
+}  // namespace
+}  // namespace ormitra::test

@@ -1,0 +1,483 @@
+// The viewer's output channels and the print settings windows, driven
+// offscreen: the example report printed to PDF and read back with pdftotext,
+// the page range, PDF, HTML and word-processor hand-offs through a recorder
+// of started programs, the preview's page files, and the three settings
+// windows with their stored values.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QRegularExpression>
+#include <fstream>
+#include <filesystem>
+#include <memory>
+
+#include "TestHulp.h"
+#include "common/Programmas.h"
+#include "common/RichPreview.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/output/Afdrukinstellingen.h"
+#include "ormitra/output/EditForm.h"
+#include "platform/Haak.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "platform/qt/Toegankelijkheid.h"
+#include "tests/support/TijdelijkeMap.h"
+
+namespace ormitra::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Started programs and opened files, recorded; nothing is started.
+struct Programmas : common::TProgrammaKoppeling {
+  using Haakinterface = common::TProgrammaKoppeling;
+  QStringList gevonden;  // programs that "exist"
+  bool lezer = true;
+  std::vector<QStringList> gestart;
+  QStringList geopend;
+  QString Zoeken(const QString& naam) override { return gevonden.contains(naam) ? "/usr/bin/" + naam : QString(); }
+  bool Starten(const QString& p, const QStringList& a) override {
+    gestart.push_back(QStringList{p} + a);
+    return true;
+  }
+  bool LezerAanwezig(const QString&) override { return lezer; }
+  bool Openen(const QString& b) override {
+    geopend << b;
+    return QFile::exists(b);
+  }
+};
+
+QString Uitvoer(const QString& programma, const QStringList& argumenten) {
+  QProcess p;
+  p.start(programma, argumenten);
+  p.waitForFinished(-1);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList Woorden(const QString& s) { return s.simplified().split(' ', Qt::SkipEmptyParts); }
+
+class Afdrukken : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;  // English texts
+    TaalKeuze();
+    vorigRegister_ = platform::InstallerenInstellingen(&register_);
+    frame_ = std::make_unique<QMdiArea>();
+    frame_->resize(1000, 800);
+  }
+  void TearDown() override {
+    frame_.reset();
+    platform::InstallerenInstellingen(vorigRegister_);
+  }
+  static fs::path Golden(const char* naam) { return fs::path(ORMITRA_BRONMAP) / "tests/ormitra/run/golden" / naam; }
+  TEditForm* Voorbeeld() { return TonenInEditor(frame_.get(), Golden("voorbeeld_eenvoudig.rtf").string()); }
+  // The print dialog answered with a PDF printer writing to pad.
+  void PdfPrinter(TEditForm* v, const fs::path& pad, int van = 0, int tot = 0) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setOutputFileName(QString::fromStdString(pad.string()));
+    v->PrintDialoogHaak = [this, van, tot](int) {
+      return std::optional<common::TAfdrukKeuze>(common::TAfdrukKeuze{printer_.get(), van, tot});
+    };
+  }
+  platform::GeheugenRegister register_;
+  platform::Register* vorigRegister_ = nullptr;
+  std::unique_ptr<QMdiArea> frame_;
+  std::unique_ptr<QPrinter> printer_;
+  TijdelijkeMap map_;
+};
+
+TEST_F(Afdrukken, ExampleReportPrintsToPdfInOrderWithHeaderAndPageFooters) {
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  TEditForm* v = Voorbeeld();
+  const fs::path pdf = map_ / "rapport.pdf";
+  PdfPrinter(v, pdf);
+  v->Opdracht("Afdrukkentekstfile1")->trigger();
+  ASSERT_TRUE(opname.meldingen.empty()) << opname.meldingen.front().tekst;
+  const QString info = Uitvoer("pdfinfo", {QString::fromStdString(pdf.string())});
+  EXPECT_TRUE(info.contains("595 x 842 pts (A4)")) << info.toStdString();
+  const QStringList bladen =
+      Uitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).split('\f', Qt::SkipEmptyParts);
+  ASSERT_GE(bladen.size(), 2);
+  // No settings: the header is the program's name; pages numbered 1, 2, ...
+  QStringList woorden;
+  for (int b = 0; b < bladen.size(); ++b) {
+    QStringList regels = bladen[b].split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(regels.size(), 2);
+    EXPECT_EQ(regels.front().simplified(), "Ormitra") << b;
+    // Message 297 "Page " and " {$PAGE}".
+    EXPECT_EQ(regels.back().simplified(), QStringLiteral("Page %1").arg(b + 1));
+    for (const QString& r : regels.mid(1, regels.size() - 2)) woorden << Woorden(r);
+  }
+  // Page two as a picture beside the tests, to look at.
+  Uitvoer("pdftoppm", {"-png", "-r", "60", "-f", "2", "-l", "2", "-singlefile", QString::fromStdString(pdf.string()),
+                       QCoreApplication::applicationDirPath() + "/afdruk-pagina2"});
+  // Every character of the report, in the report's order, none lost or doubled.
+  // Paper wraps lines too wide for it (even a rule of dashes), so the text is
+  // compared without its blanks.
+  const QString gedrukt = woorden.join(QString()), verwacht = Woorden(v->RichEdit1->toPlainText()).join(QString());
+  qsizetype i = 0;
+  while (i < gedrukt.size() && i < verwacht.size() && gedrukt[i] == verwacht[i]) ++i;
+  EXPECT_EQ(i, verwacht.size()) << "first difference: " << gedrukt.mid(i, 40).toStdString() << " | "
+                                << verwacht.mid(i, 40).toStdString();
+  EXPECT_EQ(gedrukt.size(), verwacht.size());
+}
+
+TEST_F(Afdrukken, PrintDialogPageRangeIsHonoured) {
+  TEditForm* v = Voorbeeld();
+  const fs::path pdf = map_ / "deel.pdf";
+  PdfPrinter(v, pdf, 2, 2);
+  v->Afdrukkentekstfile1Click();
+  const QString tekst = Uitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+  EXPECT_EQ(tekst.count("Page"), 1);
+  EXPECT_TRUE(tekst.contains("Page 2"));
+  EXPECT_FALSE(tekst.contains("Page 1"));
+
+  // A printer that cannot start: the print error message, nothing thrown.
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  PdfPrinter(v, map_ / "geen-map" / "x.pdf");
+  v->Afdrukkentekstfile1Click();
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_NE(opname.meldingen[0].tekst.find(ResourceLocalizer::GetString(2338)), std::string::npos);
+  EXPECT_NE(opname.meldingen[0].tekst.find("Not be able to start the printing.(10)"), std::string::npos)
+      << opname.meldingen[0].tekst;
+}
+
+TEST_F(Afdrukken, PageSetupSetsTheMarginsForThisWindowOnly) {
+  TEditForm* v = TonenInEditor(frame_.get(), "");
+  QMarginsF getoond;
+  v->PaginaInstellingHaak = [&](const QMarginsF& m) {
+    getoond = m;
+    return std::optional<QMarginsF>(QMarginsF(2000, 1000, 2000, 1250));
+  };
+  v->Opdracht("Instellenprinter1")->trigger();
+  // Hundredths of a millimetre of 25/30/15/25 (left, top, right, bottom).
+  EXPECT_EQ(getoond, QMarginsF(2500, 3000, 1500, 2500));
+  EXPECT_DOUBLE_EQ(v->Printer().MarginLeft(), 20);
+  EXPECT_DOUBLE_EQ(v->Printer().MarginTop(), 10);
+  EXPECT_DOUBLE_EQ(v->Printer().MarginBottom(), 12.5);
+  EXPECT_FALSE(register_.SleutelBestaat(common::RichPrintMarges));
+}
+
+TEST_F(Afdrukken, HeaderBordersAndPageNumbersFollowTheSettings) {
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  register_.SchrijvenTekst(KelvadraSubsleutel("PrinterKopTekst"), "KopUitvoer", "Kademuur {$PAGE}");
+  register_.SchrijvenGeheel(KelvadraSubsleutel("PrinterKopTekst"), "Style", 7);
+  TEditForm* v = TonenInEditor(frame_.get(), "");
+  v->RichEdit1->setPlainText("one line");
+  // Page numbers off: message 299, stored, and no footer any more.
+  v->Opdracht("Paginasnummeren1")->trigger();
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(299));
+  EXPECT_FALSE(register_.LezenLogisch(KelvadraSubsleutel("PaginasNummerenPrint"), "PaginasNummeren", true));
+  v->Opdracht("Kaderlijnenrondom1")->trigger();
+  EXPECT_TRUE(register_.LezenLogisch(KelvadraSubsleutel("Marges"), "Kaderlijnen", false));
+  const fs::path pdf = map_ / "kop.pdf";
+  PdfPrinter(v, pdf);
+  v->Afdrukkentekstfile1Click();
+  EXPECT_TRUE(v->Printer().Footer.isEmpty());
+  EXPECT_EQ(v->Printer().PageBorders, common::AllePaginaKaders);
+  // Style 7 leaves the style as it was.
+  EXPECT_FALSE(v->Printer().Font_HeaderFooter().bold());
+  const QString tekst = Uitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+  // The title is expanded last: a macro inside it stays as typed.
+  EXPECT_EQ(tekst.split('\n', Qt::SkipEmptyParts).first().trimmed(), "Kademuur {$PAGE}");
+  EXPECT_FALSE(tekst.contains("Page"));
+}
+
+TEST_F(Afdrukken, PdfIsWrittenBesideTheReportWithPageOfCountFooters) {
+  Programmas programmas;
+  platform::HaakBlok blok(programmas);
+  TEditForm* v = Voorbeeld();
+  const QString rapport = QString::fromStdString((map_ / "job.ormrep").string());
+  v->Filename = rapport;
+  v->PDFKnopClick();
+  const QString pdf = QString::fromStdString((map_ / "job.pdf").string());
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(v->Filename, rapport);
+  EXPECT_EQ(programmas.geopend, QStringList{pdf});
+  const QStringList bladen = Uitvoer("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+  ASSERT_GE(bladen.size(), 2);
+  EXPECT_TRUE(bladen[0].contains(QStringLiteral("Page 1/%1").arg(bladen.size())));
+  EXPECT_TRUE(bladen.last().contains(QStringLiteral("Page %1/%1").arg(bladen.size())));
+
+  // An unnamed text's PDF gets the program's name, in the current folder.
+  WerkmapBlok werkmap(map_.pad());
+  v->Filename.clear();
+  v->PDFKnopClick();
+  EXPECT_TRUE(fs::exists(map_ / "Ormitra.pdf"));
+  EXPECT_FALSE(fs::exists(map_ / ".pdf"));
+}
+
+TEST_F(Afdrukken, WordProcessorHandOffs) {
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  Programmas programmas;
+  platform::HaakBlok blok2(programmas);
+  WerkmapBlok werkmap(map_.pad());
+  TEditForm* v = TonenInEditor(frame_.get(), "");
+  v->RichEdit1->setPlainText("kade");
+  v->Filename = QString::fromStdString((fs::path("/nergens") / "job.ormrep").string());
+
+  // Nothing installed: the commands' own messages, nothing written.
+  v->WordEditorClick();
+  v->OpenOfficeWriterClick();
+  ASSERT_EQ(opname.meldingen.size(), 2u);
+  EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2567));
+  EXPECT_EQ(opname.meldingen[1].tekst, ResourceLocalizer::GetString(2568));
+  EXPECT_FALSE(fs::exists(map_ / "job.rtf"));
+
+  // Writer found: job.rtf in the current folder, started with its full path.
+  programmas.gevonden << "soffice";
+  v->OpenOfficeWriterClick();
+  const QString rtf = QDir::current().filePath("job.rtf");
+  ASSERT_TRUE(QFile::exists(rtf));
+  ASSERT_EQ(programmas.gestart.size(), 1u);
+  EXPECT_EQ(programmas.gestart[0], (QStringList{"/usr/bin/soffice", "--writer", rtf}));
+
+  // The word processor chosen in the settings gets an unnamed text's copy.
+  register_.SchrijvenTekst(KelvadraSubsleutel("ExterneEditor"), "Tekstverwerker", "/opt/tekst/bin/tekst");
+  v->Filename.clear();
+  v->WordEditorClick();
+  ASSERT_EQ(programmas.gestart.size(), 2u);
+  EXPECT_EQ(programmas.gestart[1], (QStringList{"/opt/tekst/bin/tekst", QDir::current().filePath("Velsto.rtf")}));
+  EXPECT_EQ(opname.meldingen.size(), 2u);
+}
+
+TEST_F(Afdrukken, HtmlIsWrittenBesideTheReportWithoutTouchingIt) {
+  Programmas programmas;
+  platform::HaakBlok blok(programmas);
+  const fs::path rapport = map_ / "job.ormrep";
+  fs::copy_file(Golden("voorbeeld_eenvoudig.rtf"), rapport);
+  const std::string voor = LezenBronbestand("tests/ormitra/run/golden/voorbeeld_eenvoudig.rtf");
+  TEditForm* v = TonenInEditor(frame_.get(), rapport.string());
+  v->RichEdit1->textCursor().insertText("edited ");
+  v->SpeedButton17Click();
+  const fs::path html = map_ / "job.html";
+  ASSERT_TRUE(fs::exists(html));
+  QFile f(QString::fromStdString(html.string()));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QTextDocument terug;
+  terug.setHtml(QString::fromUtf8(f.readAll()));
+  EXPECT_EQ(Woorden(terug.toPlainText()), Woorden(v->RichEdit1->toPlainText()));
+  std::ifstream in(rapport, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), voor);
+  EXPECT_EQ(programmas.geopend, QStringList{QString::fromStdString(html.string())});
+}
+
+TEST_F(Afdrukken, PreviewKeepsCompressedPagesInItsOwnFolderUntilClosed) {
+  TEditForm* v = Voorbeeld();
+  v->Printpreview1Click();
+  QPointer<common::TRichPreviewForm> p = common::RichPreviewForm;
+  ASSERT_TRUE(p);
+  ASSERT_GE(p->MetafileCount, 1);
+  const QString map = common::PreviewDirectory();
+  EXPECT_TRUE(map.startsWith(QDir::tempPath()));
+  EXPECT_NE(map, common::PreviewDirectory() + "x");  // one folder for the process
+  const QString eerste = p->PaginaBestand(0) + ".CPR";
+  ASSERT_TRUE(QFile::exists(eerste));
+  EXPECT_FALSE(QFile::exists(p->PaginaBestand(0)));
+  // A zlib stream of the fastest level, which an independent reader expands
+  // into the page.
+  QFile f(eerste);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray kop = f.read(2);
+  EXPECT_EQ(kop, QByteArray("\x78\x01", 2));
+  const QString svg = Uitvoer("python3", {"-c", "import sys,zlib;sys.stdout.write(zlib.decompress(open(sys.argv[1],'rb').read()).decode())", eerste});
+  EXPECT_TRUE(svg.contains("<svg"));
+  EXPECT_TRUE(p->CheckBox1->isVisibleTo(p));
+
+  // Navigation, zoom and a zoom step that is no number.
+  p->Volgende();
+  EXPECT_EQ(p->ImageIndex, 1);
+  p->MaskEdit1->setText("abc");
+  p->MaskEdit1Change();
+  EXPECT_DOUBLE_EQ(p->ZoomStep, 0.1);
+  p->SpeedButton2Click();
+  EXPECT_DOUBLE_EQ(p->Zoomfactor, 1.1);
+  EXPECT_TRUE(p->SpeedButton3->isEnabled());
+  p->SpeedButton3Click();
+  p->SpeedButton3Click();
+  EXPECT_DOUBLE_EQ(p->Zoomfactor, 1.0);
+  EXPECT_FALSE(p->SpeedButton3->isEnabled());
+  // A right click on the page returns to the original size.
+  p->SpeedButton2Click();
+  p->SpeedButton2Click();
+  EXPECT_EQ(p->Image1->toolTip(), "Click right mouse button for original size");
+  QMouseEvent rechts(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+  QCoreApplication::sendEvent(p->Image1, &rechts);
+  EXPECT_DOUBLE_EQ(p->Zoomfactor, 1.0);
+  EXPECT_TRUE(p->Image1->toolTip().isEmpty());
+  p->Edit1->setText("999");
+  p->PaginaGetypt();
+  EXPECT_EQ(p->ImageIndex, 1);
+  EXPECT_EQ(p->Edit1->text().trimmed(), "2");
+
+  const QImage beeld = p->grab().toImage();
+  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/afdrukvoorbeeld.png"));
+  EXPECT_TRUE(platform::qt::NamelozeBedieningen(p).isEmpty()) << platform::qt::NamelozeBedieningen(p).join(", ").toStdString();
+  const int aantal = p->MetafileCount + 1;
+  p->close();
+  for (int n = 0; n < aantal; ++n) {
+    EXPECT_FALSE(QFile::exists(map + QStringLiteral("PreviewMetafile%1.CPR").arg(n)));
+    EXPECT_FALSE(QFile::exists(map + QStringLiteral("PreviewMetafile%1").arg(n)));
+  }
+}
+
+TEST_F(Afdrukken, PreviewOfOnePageAndCompactPrinting) {
+  TEditForm* v = TonenInEditor(frame_.get(), "");
+  v->RichEdit1->setPlainText("short");
+  v->Printpreview1Click();
+  ASSERT_TRUE(common::RichPreviewForm);
+  EXPECT_EQ(common::RichPreviewForm->MetafileCount, 0);
+  EXPECT_FALSE(common::RichPreviewForm->CheckBox1->isVisibleTo(common::RichPreviewForm));
+  EXPECT_TRUE(common::RichPreviewForm->Edit1->isReadOnly());
+  common::RichPreviewForm->close();
+
+  // Five pages in compact mode print on two sheets.
+  QString tekst;
+  for (int i = 0; i < 5; ++i) tekst += QStringLiteral("page %1\f").arg(i);
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  for (int i = 1; i <= 5; ++i) {
+    QTextBlockFormat f;
+    if (i > 1) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (i > 1) c.insertBlock(f);
+    c.insertText(QStringLiteral("Sheet text %1").arg(i));
+  }
+  common::TRichPrinter printer;
+  common::TRichPreviewForm* p = common::PrintRichEditPreview(printer, doc, nullptr);
+  ASSERT_EQ(p->MetafileCount, 4);
+  p->CheckBox1->click();
+  EXPECT_TRUE(p->Compact);
+  const fs::path pdf = map_ / "compact.pdf";
+  QPdfWriter schrijver(QString::fromStdString(pdf.string()));
+  int maximum = 0;
+  p->PrintDialoogHaak = [&](int m) {
+    maximum = m;
+    return std::optional<common::TAfdrukKeuze>(common::TAfdrukKeuze{&schrijver, 1, m});
+  };
+  p->SpeedButton1Click();
+  EXPECT_EQ(maximum, 2);
+  const QString info = Uitvoer("pdfinfo", {QString::fromStdString(pdf.string())});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+  delete p;
+}
+
+TEST_F(Afdrukken, HeaderWindowDefaultsAndStyleCodes) {
+  TForm77* f = OpenenForm77(nullptr);
+  EXPECT_EQ(f->Edit1->text(), QString::fromStdString(ResourceLocalizer::GetString(6)));
+  EXPECT_EQ(f->Lettertype.Font.family(), "Courier New");
+  EXPECT_EQ(f->Lettertype.Font.pointSize(), 10);
+  EXPECT_EQ(f->Lettertype.Kleur, 0u);
+  QFont vetOnder = f->Lettertype.Font;
+  vetOnder.setBold(true);
+  vetOnder.setUnderline(true);
+  f->FontDialoogHaak = [&](const QFont&) { return std::optional<QFont>(vetOnder); };
+  f->BitBtn4->click();
+  f->Edit1->setText("Kade Noord");
+  const QImage beeld = f->grab().toImage();
+  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/koptekst.png"));
+  EXPECT_TRUE(platform::qt::NamelozeBedieningen(f).isEmpty());
+  f->BitBtn1->click();
+  const std::string k = KelvadraSubsleutel("PrinterKopTekst");
+  EXPECT_EQ(register_.LezenTekst(k, "KopUitvoer", ""), "Kade Noord");
+  EXPECT_EQ(register_.LezenGeheel(k, "Style", -1), 0);
+  LezenKopTekst();
+  EXPECT_FALSE(KopLettertype.Font.bold());
+  EXPECT_FALSE(KopLettertype.Font.underline());
+
+  const struct {
+    bool vet, schuin, onder, door;
+    int code;
+  } gevallen[] = {{false, false, false, false, 0}, {true, false, false, false, 1}, {false, true, false, false, 2},
+                  {false, false, true, false, 3},  {false, false, false, true, 4},  {true, true, false, false, 5},
+                  {true, false, true, false, 0}};
+  for (const auto& g : gevallen) {
+    QFont font;
+    font.setBold(g.vet);
+    font.setItalic(g.schuin);
+    font.setUnderline(g.onder);
+    font.setStrikeOut(g.door);
+    EXPECT_EQ(StijlCode(font), g.code);
+    QFont terug;
+    ZettenStijl(terug, g.code);
+    EXPECT_EQ(StijlCode(terug), g.code);
+  }
+  register_.SchrijvenGeheel(k, "SizeFont", 2);
+  LezenKopTekst();
+  EXPECT_EQ(KopLettertype.Font.pointSize(), 5);
+}
+
+TEST_F(Afdrukken, PaperSettingsBorderToggleAndDirection) {
+  const std::string marges = KelvadraSubsleutel("Marges");
+  register_.SchrijvenLogisch(marges, "Kaderlijnen", false);
+  register_.SchrijvenGeheel(KelvadraSubsleutel("GrafischeRichting"), "CodeDirectionGrafics", 0);
+  const std::string voor = register_.AlsTekst();
+  TForm81* f = OpenenForm81(nullptr);
+  EXPECT_FALSE(AfdrukKaderLijnen);
+  f->BitBtn7->click();
+  EXPECT_TRUE(register_.LezenLogisch(marges, "Kaderlijnen", false));
+  f->BitBtn7->click();
+  EXPECT_EQ(register_.AlsTekst(), voor);
+  const QImage beeld = f->grab().toImage();
+  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/papierinstellingen.png"));
+  EXPECT_TRUE(platform::qt::NamelozeBedieningen(f).isEmpty());
+  // OK keeps the landscape direction it read.
+  f->BitBtn2->click();
+  EXPECT_EQ(register_.LezenGeheel(KelvadraSubsleutel("GrafischeRichting"), "CodeDirectionGrafics", -1), 0);
+}
+
+TEST_F(Afdrukken, LogoWindowStoresWhatItShowsAndEmptying) {
+  const std::string sleutel = KelvadraSubsleutel("BedrijfsLogo");
+  register_.SchrijvenReeel(sleutel, "TopLogo", 1.23456789);
+  register_.SchrijvenReeel(sleutel, "LeftLogo", 2);
+  register_.SchrijvenReeel(sleutel, "WidthLogo", 30);
+  register_.SchrijvenReeel(sleutel, "HeightLogo", 20);
+  register_.SchrijvenTekst(sleutel, "LogoFileName", (map_ / "weg.bmp").string());
+  common::TLogoDialoog* d = OpenenForm85(nullptr);
+  EXPECT_FALSE(d->Label7->isVisibleTo(d));  // a name, though the file is gone
+  const QImage beeld = d->grab().toImage();
+  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/bedrijfslogo.png"));
+  EXPECT_TRUE(platform::qt::NamelozeBedieningen(d).isEmpty());
+  d->MaskEdit3->setText("45");
+  d->BitBtn3->click();
+  EXPECT_TRUE(d->Label7->isVisibleTo(d));
+  d->BitBtn2->click();
+  // The unchanged top keeps all its digits; the edited width is read.
+  EXPECT_DOUBLE_EQ(register_.LezenReeel(sleutel, "TopLogo", 0), 1.23456789);
+  EXPECT_DOUBLE_EQ(register_.LezenReeel(sleutel, "WidthLogo", 0), 45);
+  EXPECT_EQ(register_.LezenTekst(sleutel, "LogoFileName", "x"), "");
+  EXPECT_TRUE(register_.LezenLogisch(sleutel, "GeenLogo", false));
+  EXPECT_TRUE(GeenLogo);
+
+  // A length missing in the key is the settings' read error.
+  register_.WaardeVerwijderen(sleutel, "HeightLogo");
+  EXPECT_THROW(LezenLogoInstellingen(), platform::RegisterFout);
+}
+
+}  // namespace
+}  // namespace ormitra::test

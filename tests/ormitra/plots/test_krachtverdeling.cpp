@@ -1,0 +1,392 @@
+// The force-distribution window on the simple example after a real run:
+// the memo's extremes against the report, the axes (scale over all phases,
+// inversion), tabs that keep every column and the geometry window in step,
+// the factor and combination choice under design approach 1, the length
+// steps, zoom, copy, printing all phases to a PDF read back as text, the
+// print flag on every way out, accessible names and a rendered picture.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/XYPlot.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+#include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/support/TijdelijkeMap.h"
+
+namespace ormitra::plots {
+namespace {
+
+namespace fs = std::filesystem;
+using TVenster = TVelstoPlotKrachtsVerdeling1;
+
+class ForcePlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    vorige_ = fs::current_path();
+    fs::current_path(map_);
+  }
+  void TearDown() override { fs::current_path(vorige_); }
+
+  // The simple example as the start button runs it, plain-text report.
+  void BerekenenEenvoudig() {
+    TaalNummer = 2;
+    TaalKeuze();
+    VoorbeeldEenvoudig();
+    bool fout = true;
+    const std::string project = (map_ / "ExampleSimple.ormjob").string();
+    InlezenProjectBestand(project, fout);
+    ASSERT_FALSE(fout);
+    RTFUitvoer = false;
+    MainForm.Databestand = project;
+    InstallerenRekenHaken();
+    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+  }
+
+  std::unique_ptr<TVenster> Openen() {
+    auto v = std::make_unique<TVenster>();
+    v->setAttribute(Qt::WA_DeleteOnClose, false);
+    v->resize(1200, 760);
+    return v;
+  }
+
+  static QString Regel(const TVenster& v, int k, const QString& begin) {
+    for (const QString& r : v.MemoRegels(k))
+      if (r.startsWith(begin)) return r;
+    return {};
+  }
+  static double Waarde(const QString& regel) { return regel.mid(regel.lastIndexOf(':') + 1).trimmed().toDouble(); }
+
+  test::TijdelijkeMap map_{"ormitra-krachten"};
+  fs::path vorige_;
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok{haak};
+  TGereedschapDiensten diensten;
+  platform::HaakBlok dienstenBlok{diensten};
+};
+
+// The report's "Largest negative moment" line of phase p: value and depth.
+std::pair<double, double> RapportMinimumMoment(const std::string& rapport, int p) {
+  std::ifstream in(rapport);
+  std::string regel;
+  int fase = 0;
+  const std::regex patroon(R"(Largest negative moment:\s+(\S+) .*at X=\s*(\S+))");
+  while (std::getline(in, regel)) {
+    if (regel.rfind("CONSTRUCTION PHASE no:", 0) == 0) fase = std::stoi(regel.substr(22));
+    std::smatch m;
+    if (fase == p && std::regex_search(regel, m, patroon)) return {std::stod(m[1]), std::stod(m[2])};
+  }
+  return {NAN, NAN};
+}
+
+TEST_F(ForcePlotTest, MomentOfPhaseTwoMeetsTheReport) {
+  BerekenenEenvoudig();
+  const auto [moment, diepte] = RapportMinimumMoment(UitvoerBestandsnaam, 2);
+  ASSERT_FALSE(std::isnan(moment));
+  auto v = Openen();
+  // Classic coefficients: neither the factor nor the combination choice.
+  EXPECT_TRUE(v->Panel5->isHidden());
+  EXPECT_TRUE(v->RadioGroup1->isHidden());
+  v->Kolom[0].Tabs->TabIndex(1);
+  EXPECT_EQ(v->BouwfaseNrPlot, (std::array<int, 3>{2, 2, 2}));
+  const QString min = Regel(*v, 0, QStringLiteral("Minimum moment"));
+  ASSERT_FALSE(min.isEmpty());
+  EXPECT_TRUE(min.startsWith(QStringLiteral("Minimum moment [kN.m/m']: "))) << min.toStdString();
+  // The report prints three significant digits.
+  EXPECT_NEAR(Waarde(min), moment, 0.005 * std::fabs(moment)) << min.toStdString();
+  EXPECT_TRUE(Regel(*v, 0, QStringLiteral("Maximum moment  [kN.m/m']: ")).size() > 0);
+  EXPECT_EQ(v->MemoRegels(0).at(1), QStringLiteral("** CONSTRUCTION PHASE no.: 2"));
+  // The curve holds the extreme at the reported depth.
+  const TPlotReeks& r = v->Kolom[0].Plot->Reeksen.at(0);
+  bool gevonden = false;
+  for (const QPointF& q : r.Punten)
+    if (std::fabs(q.y() - diepte) < 0.006 && std::fabs(q.x() - moment) < 0.005 * std::fabs(moment)) gevonden = true;
+  EXPECT_TRUE(gevonden);
+
+  // Both axes run the other way in depth mode: values to the left, depth down.
+  EXPECT_TRUE(v->Kolom[0].Plot->Onder.Omgekeerd);
+  EXPECT_TRUE(v->Kolom[0].Plot->Links.Omgekeerd);
+  // The range rounded outward around the extremes.
+  EXPECT_EQ(v->Kolom[0].Plot->Onder.Min, std::floor(Waarde(min)));
+  // The shear curve comes back to zero at the toe; the moment curve does not.
+  const auto& dwars = v->Kolom[1].Plot->Reeksen.at(0).Punten;
+  EXPECT_EQ(dwars.back().x(), 0);
+  EXPECT_DOUBLE_EQ(dwars.back().y(), LengteWand);
+  EXPECT_LT(r.Punten.back().y(), LengteWand);
+
+  // The picture of the window, to look at.
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(v.get()), QStringList{});
+  v->show();
+  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-krachtverdeling.png"));
+}
+
+// The smallest stored moment of phase p over the points of its curve.
+double KleinsteMoment(int p) {
+  double m = 0;
+  for (int j = 0; j < AantalKnopen[1]; ++j) m = std::min(m, ResultaatMoment[1][1][1][p][j]);
+  return m;
+}
+
+TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
+  BerekenenEenvoudig();
+  ASSERT_GE(AantalBouwfasen, 2);
+  int diepste = 1;
+  for (int p = 2; p <= AantalBouwfasen; ++p)
+    if (KleinsteMoment(p) < KleinsteMoment(diepste)) diepste = p;
+  const int andere = diepste == 1 ? 2 : 1;
+  auto v = Openen();
+  v->Kolom[0].Tabs->TabIndex(andere - 1);
+  EXPECT_EQ(v->Kolom[0].Plot->Onder.Min, std::floor(KleinsteMoment(andere)));
+  v->CheckBox3->click();
+  EXPECT_TRUE(v->SchalenOverAlleFasen);
+  EXPECT_EQ(v->Kolom[0].Plot->Onder.Min, std::floor(KleinsteMoment(diepste)));
+  // That phase without results (no displacement): its moments no longer count.
+  for (int j = 0; j <= MaxKnoop; ++j) ResultaatVerplaatsing[1][1][1][diepste][j] = 0;
+  double verwacht = 0;
+  for (int p = 1; p <= AantalBouwfasen; ++p)
+    if (p != diepste) verwacht = std::min(verwacht, KleinsteMoment(p));
+  v->RedrawAll();
+  EXPECT_EQ(v->Kolom[0].Plot->Onder.Min, std::floor(verwacht));
+  v->Kolom[0].Tabs->TabIndex(diepste - 1);
+  EXPECT_EQ(Regel(*v, 0, QStringLiteral("No calculation results")), QStringLiteral("No calculation results"));
+  EXPECT_TRUE(v->Kolom[0].Plot->Reeksen.empty());
+}
+
+TEST_F(ForcePlotTest, DatumLevelsRunUpwards) {
+  BerekenenEenvoudig();
+  NiveausTovNAP = true;
+  BovenkantWandNAP = 3;
+  auto v = Openen();
+  EXPECT_FALSE(v->Kolom[0].Plot->Links.Omgekeerd);
+  const auto& p = v->Kolom[1].Plot->Reeksen.at(0).Punten;
+  EXPECT_EQ(p.front().y(), 3);
+  EXPECT_DOUBLE_EQ(p.back().y(), 3 - LengteWand);
+  EXPECT_EQ(v->Kolom[0].Plot->Links.Titel, QString::fromStdString(ResourceLocalizer::GetString(1255)));
+}
+
+struct TNepGeometrie : TGeometriePlot {
+  int tabs = 2, index = 0, keuzes = 0;
+  int AantalTabs() const override { return tabs; }
+  int TabIndex() const override { return index; }
+  void KiezenTab(int i) override {
+    if (i != index) ++keuzes;
+    index = i;
+  }
+  void TabSet1Click() override {}
+  void FormPaint() override {}
+  void Sluiten() override {}
+};
+
+TEST_F(ForcePlotTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
+  BerekenenEenvoudig();
+  QWidget geometrieVenster;
+  TNepGeometrie geometrie;
+  RegistrerenGeometriePlot(&geometrieVenster, &geometrie);
+  NietVoldoendeDamwand[2] = true;
+  auto v = Openen();
+  EXPECT_TRUE(v->Label8->isHidden());
+  v->Kolom[1].Tabs->TabIndex(1);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(v->Kolom[k].Tabs->TabIndex(), 1) << k;
+  // The notice of the moment column follows the phase, also from here.
+  EXPECT_FALSE(v->Label8->isHidden());
+  EXPECT_EQ(v->Label8->text(),
+            "For construction phase no. 2 the safety coefficient of the sheet pile wall does NOT does not suffice (< 1)");
+  EXPECT_EQ(v->BouwfaseNrPlot, (std::array<int, 3>{2, 2, 2}));
+  EXPECT_EQ(geometrie.index, 1);
+  EXPECT_EQ(geometrie.keuzes, 1);
+  // The geometry window's own tab brings this window along.
+  VolgenFaseTab(0);
+  EXPECT_EQ(v->Kolom[2].Tabs->TabIndex(), 0);
+  RegistrerenGeometriePlot(nullptr, nullptr);
+}
+
+TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
+  // A one-phase result store with partial factors, combination 2 larger.
+  AantalBouwfasen = 1;
+  LengteKeuze = 1;
+  LengteWand = 4;
+  AantalKnopen[1] = 4;
+  for (int j = 0; j <= 4; ++j) KnoopAfstand[1][j] = j;
+  KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 1;
+  for (int f = 1; f <= 2; ++f)
+    for (int c = 1; c <= 2; ++c) {
+      ResultaatVerplaatsing[f][c][1][1][1] = 0.01;
+      ResultaatMoment[f][c][1][1][2] = 10 * f + c;
+    }
+  auto v = Openen();
+  EXPECT_FALSE(v->Panel5->isHidden());
+  EXPECT_FALSE(v->RadioGroup1->isHidden());
+  EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 11);
+  v->RadioButton1->click();
+  EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 21);
+  v->Combinatie2->click();
+  EXPECT_EQ(EurocodeInstellingen.Combinatie, 2);
+  EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 22);
+  EXPECT_EQ(v->MemoRegels(0).at(2), QStringLiteral("EC7  Design approach 1; combination 2"));
+  EXPECT_EQ(v->MemoRegels(0).at(3), QStringLiteral("WITH Eurocode factors"));
+  v->RadioButton2->click();
+  EXPECT_EQ(EurocodeInstellingen.Combinatie, 1);
+  EXPECT_TRUE(v->Combinatie1->isChecked());
+  EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 11);
+  // Approach 2: no combination choice.
+  EurocodeInstellingen.OntwerpMethode = 2;
+  auto w = Openen();
+  EXPECT_TRUE(w->RadioGroup1->isHidden());
+  // All-zero moments: the axis keeps a range.
+  for (int f = 1; f <= 2; ++f)
+    for (int c = 1; c <= 2; ++c) ResultaatMoment[f][c][1][1][2] = 0;
+  w->RedrawAll();
+  EXPECT_LT(w->Kolom[0].Plot->ToonXMin(), w->Kolom[0].Plot->ToonXMax());
+}
+
+TEST(ForcePlot, RangesRoundOutward) {
+  const std::pair<double, double> gevallen[] = {{-12.3, -13}, {45.6, 46}, {0, 0}, {7, 7}, {-7, -7}, {0.001, 1}};
+  for (const auto& [waarde, verwacht] : gevallen) EXPECT_EQ(AfrondenNaarBuiten(waarde), verwacht) << waarde;
+}
+
+TEST_F(ForcePlotTest, LengthSteps) {
+  StartLengteWand = 10;
+  DeltaLengteWand = 0.5;
+  AantalLengten = 4;  // 10 .. 12
+  struct Geval {
+    bool omhoog;
+    double van, naar;
+    int nummer;
+  } gevallen[] = {{false, 10, 10, 1}, {false, 11, 10.5, 2}, {true, 10, 10.5, 2},
+                  {true, 11.5, 12, 5}, {true, 12, 12, 5}};
+  for (const Geval& g : gevallen) {
+    const TLengteKeuze l = g.omhoog ? LengteOmhoog(g.van) : LengteOmlaag(g.van);
+    EXPECT_DOUBLE_EQ(l.Lengte, g.naar) << g.van;
+    EXPECT_EQ(l.Nummer, g.nummer) << g.van;
+  }
+  // In the window both steps write the shown length into the model.
+  AantalBouwfasen = 1;
+  LengteKeuze = 2;
+  auto v = Openen();
+  EXPECT_FALSE(v->Panel4->isHidden());
+  v->SpinButton1Up->click();
+  EXPECT_EQ(LengteWand, 10.5);
+  EXPECT_EQ(v->PlotLengteNummer, 2);
+  v->SpinButton1Down->click();
+  EXPECT_EQ(LengteWand, 10);
+  EXPECT_EQ(v->Edit1->text().toStdString(), FormaterenGetal(10, 9, 9, 3).substr(FormaterenGetal(10, 9, 9, 3).find_first_not_of(' ')));
+}
+
+TEST_F(ForcePlotTest, ZoomCopyAndPrintFlags) {
+  BerekenenEenvoudig();
+  auto v = Openen();
+  v->show();
+  v->Kolom[0].Vergroten->click();
+  EXPECT_EQ(v->Kolom[0].ZoomLabel->text().toStdString(), "Zoom factor: " + FormaterenGetal(1.15, 9, 9, 3).substr(FormaterenGetal(1.15, 9, 9, 3).find_first_not_of(' ')));
+  EXPECT_TRUE(v->Kolom[0].Verkleinen->isEnabled());
+  v->Kolom[0].Plot->RechtsKlik();
+  EXPECT_EQ(v->ZoomFactor[0], 1);
+  EXPECT_FALSE(v->Kolom[0].Verkleinen->isEnabled());
+  EXPECT_TRUE(v->Kolom[0].ZoomLabel->text().isEmpty());
+
+  std::unique_ptr<QMimeData> klembord;
+  PlotKlembordHaak = [&](QMimeData* m) { klembord.reset(m); };
+  v->Kolom[2].Kopieren->click();
+  ASSERT_TRUE(klembord);
+  EXPECT_TRUE(klembord->hasFormat("image/svg+xml"));
+  EXPECT_TRUE(klembord->hasFormat("image/png"));
+
+  // The print flag goes on every way out: Cancel, and a cancelled dialog.
+  const std::size_t meldingen = haak.meldingen.size();
+  v->Kolom[1].Printen->click();
+  EXPECT_TRUE(v->PrintenVelstoPlotKrachtsVerdeling1);
+  EXPECT_EQ(v->PrintType, 2);
+  ASSERT_TRUE(v->VelstoSturingPrintPlot1);
+  v->VelstoSturingPrintPlot1->BitBtn2->click();
+  EXPECT_FALSE(v->PrintenVelstoPlotKrachtsVerdeling1);
+  PrintDialoogHaak = [](QPrinter&) { return false; };
+  v->Kolom[0].Printen->click();
+  v->VelstoSturingPrintPlot1->BitBtn1->click();
+  EXPECT_FALSE(v->PrintenVelstoPlotKrachtsVerdeling1);
+  EXPECT_EQ(haak.meldingen.size(), meldingen);
+}
+
+TEST_F(ForcePlotTest, PrintingAllPhasesGivesOnePagePerPhase) {
+  BerekenenEenvoudig();
+  const std::string kop = TekstBovenUitvoer;
+  auto v = Openen();
+  v->show();
+  const QString pdf = QString::fromStdString((map_ / "momenten.pdf").string());
+  PrintDialoogHaak = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  };
+  v->Kolom[0].Printen->click();
+  ASSERT_TRUE(v->VelstoSturingPrintPlot1);
+  auto* keuze = v->VelstoSturingPrintPlot1.data();
+  EXPECT_EQ(keuze->LabelEffect1->text(), QStringLiteral("MOMENT distribution"));
+  EXPECT_TRUE(keuze->RadioButton2->isEnabled());
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(keuze), QStringList{});
+  EXPECT_TRUE(keuze->grab().save(QCoreApplication::applicationDirPath() + "/venster-printkeuze.png"));
+  keuze->RadioButton2->click();
+  keuze->BitBtn1->click();
+  EXPECT_FALSE(v->PrintenVelstoPlotKrachtsVerdeling1);
+  EXPECT_EQ(v->Kolom[0].Tabs->TabIndex(), 0);
+  EXPECT_EQ(TekstBovenUitvoer, kop);
+
+  // Kept beside the pictures of the windows, to look at.
+  QFile::remove(QCoreApplication::applicationDirPath() + "/plot-momenten.pdf");
+  QFile::copy(pdf, QCoreApplication::applicationDirPath() + "/plot-momenten.pdf");
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                  .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(AantalBouwfasen))));
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    QProcess tekst;
+    tekst.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"), QString::number(p), pdf,
+                 QStringLiteral("-")});
+    ASSERT_TRUE(tekst.waitForFinished());
+    const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
+    EXPECT_TRUE(t.contains(QStringLiteral("** CONSTRUCTION PHASE no.: %1").arg(p))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Maximum moment"))) << t.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace ormitra::plots

@@ -1,0 +1,142 @@
+// The example chooser, opened from the main window's menu and driven by
+// object name.
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "ShellTestHulp.h"
+#include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/qt/Toegankelijkheid.h"
+
+namespace ormitra::test {
+namespace {
+
+std::string T(int n) { return ResourceLocalizer::GetString(n); }
+
+class ExampleChoiceTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Starten();
+    StandaardDataMap = map_.path().toStdString();
+  }
+  void TearDown() override {
+    delete Formvariabele("VelstoKeuzeVoorbeeld1").data();
+    InitialiserenInvoer();
+    WindowTest::TearDown();
+  }
+  TVelstoKeuzeVoorbeeld1* Kiezer() {
+    Opdracht("Voorbeeldinitialiseren2")->trigger();
+    return Venster<TVelstoKeuzeVoorbeeld1>("VelstoKeuzeVoorbeeld1");
+  }
+  static void Opruimen() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(ExampleChoiceTest, EveryExampleLoadsWithTheChildWindowsClosedFirst) {
+  // No examples folder yet: the chooser makes it.
+  const std::string voorbeelden = StandaardDataMap + "/Examples/";
+  ASSERT_FALSE(std::filesystem::exists(voorbeelden));
+  const struct {
+    const char* bestand;
+    int melding;
+  } gevallen[] = {{"ExampleSimple.ormjob", 1657},          {"ExampleSimpleTriLinear.ormjob", 1658},
+                  {"ExampleUnderWaterConcrete.ormjob", 1659}, {"ExampleCullmann.ormjob", 1660},
+                  {"ExampleDiaphragmWall.ormjob", 2017},    {"ExampleAFDA.ormjob", 1661},
+                  {"ExampleEarthquake.ormjob", 2327}};
+  for (int i = 0; i < 7; ++i) {
+    haak.meldingen.clear();
+    InitialiserenInvoer();
+    // A child window open on the old project: it must close before the
+    // example is built, so that it cannot store its old data over it.
+    AantalVerendeSteunpunten[1] = 1;
+    VerendSteunpuntDiepte[1][1] = 99;
+    OpenenVerendeSteunpunten(0);
+    auto* k = Kiezer();
+    ASSERT_NE(k, nullptr);
+    k->RadioGroup1Items[static_cast<std::size_t>(i)]->setChecked(true);
+    k->BitBtn1->click();
+    Opruimen();
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{T(gevallen[i].melding)}) << i;
+    EXPECT_TRUE(Formvariabele("VelstoSteunpunten1").isNull());
+    EXPECT_TRUE(Formvariabele("VelstoKeuzeVoorbeeld1").isNull());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(voorbeelden + gevallen[i].bestand))) << i;
+    EXPECT_NE(VerendSteunpuntDiepte[1][1], 99) << i;
+    EXPECT_TRUE(venster->Voorbeeld);
+    EXPECT_TRUE(venster->InvoerDataSplitView);
+  }
+}
+
+TEST_F(ExampleChoiceTest, EarthquakeWithoutFileAndWriteError) {
+  // No earthquake file to read: only the reader's message, the chooser
+  // stays and the menus are not touched.
+  auto* k = Kiezer();
+  k->RadioGroup1Items[6]->setChecked(true);
+  venster->Voorbeeld = false;
+  const bool gevinkt = venster->Opdracht("Instellingen")->isChecked();
+  // The shipped file cannot reach the examples folder: a folder stands
+  // where it would be copied to.
+  std::filesystem::create_directories(StandaardDataMap + "/Examples/" + std::string(VoorbeeldAardbevingNaam));
+  k->BitBtn1->click();
+  Opruimen();
+  ASSERT_FALSE(Formvariabele("VelstoKeuzeVoorbeeld1").isNull());
+  EXPECT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_NE(Meldingen()[0], T(2327));
+  EXPECT_FALSE(venster->Voorbeeld);
+  EXPECT_EQ(venster->Opdracht("Instellingen")->isChecked(), gevinkt);
+  // A project file that cannot be written: the writer's message, no success.
+  haak.meldingen.clear();
+  const std::string eenvoudig = StandaardDataMap + "/Examples/ExampleSimple.ormjob";
+  std::filesystem::create_directories(eenvoudig);
+  k->RadioGroup1Items[0]->setChecked(true);
+  k->BitBtn1->click();
+  Opruimen();
+  ASSERT_FALSE(Meldingen().empty());
+  for (const std::string& m : Meldingen()) EXPECT_NE(m, T(1657));
+  EXPECT_TRUE(venster->Voorbeeld);
+}
+
+TEST_F(ExampleChoiceTest, CommandsAndScreenshot) {
+  for (const char* n : {"Voorbeeldinitialiseren2", "TekstBovenUitvoer", "Probabilistischecaluculator1"})
+    EXPECT_TRUE(Opdracht(n)->isEnabled()) << n;
+  // The copy between phases needs two phases.
+  AantalBouwfasen = 1;
+  venster->InstellenMenuCodes();
+  EXPECT_FALSE(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->isEnabled());
+  AantalBouwfasen = 3;
+  venster->InstellenMenuCodes();
+  ASSERT_TRUE(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->isEnabled());
+  Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->trigger();
+  EXPECT_FALSE(Formvariabele("VelstoKopierenBouwfasen1").isNull());
+  Opdracht("Probabilistischecaluculator1")->trigger();
+  EXPECT_FALSE(Formvariabele("ProbabilityCalculator").isNull());
+  // One header text window: its command is off while it is open.
+  Opdracht("TekstBovenUitvoer")->trigger();
+  ASSERT_FALSE(Formvariabele("VelstoTekstBovenUitvoer1").isNull());
+  EXPECT_FALSE(Opdracht("TekstBovenUitvoer")->isEnabled());
+  delete Formvariabele("VelstoTekstBovenUitvoer1").data();
+  EXPECT_TRUE(Opdracht("TekstBovenUitvoer")->isEnabled());
+  for (const char* n : {"VelstoKopierenBouwfasen1", "ProbabilityCalculator"}) delete Formvariabele(n).data();
+
+  auto* k = Kiezer();
+  EXPECT_TRUE(k->RadioGroup1Items[0]->isChecked());
+  EXPECT_TRUE(k->BitBtn1->isDefault());
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(k), QStringList{});
+  k->resize(480, 340);
+  EXPECT_TRUE(k->grab().save(QCoreApplication::applicationDirPath() + "/venster-voorbeeldkeuze.png"));
+  // Closed without loading: the navigation panel shows the input.
+  venster->InvoerDataSplitView = false;
+  delete k;
+  EXPECT_TRUE(venster->InvoerDataSplitView);
+}
+
+}  // namespace
+}  // namespace ormitra::test

@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+"""Drives the force-distribution plots of the real program from outside,
+through the desktop's accessibility interface (AT-SPI) only, with the
+helpers of steunpunten_van_buiten.py.
+
+Starts the program on the simple example, calculates it through the start
+dialog, opens the force distribution from the graphical-output menu, clicks
+the tab of phase 2 in the shear-force column and checks that all three memos
+now head phase 2 and hold their extremes.
+
+usage: krachtverdeling_van_buiten.py PROGRAM TEXT_TABLE START.ormjob OUT.ormjob
+(START's folder holds the examples in "voorbeelden"; the project read from
+the command line is saved as OUT before it is calculated, as the program asks.)
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import steunpunten_van_buiten as s  # noqa: E402
+from steunpunten_van_buiten import Atspi  # noqa: E402
+
+
+def main():
+    if len(sys.argv) != 5:
+        s.fail(__doc__)
+    program, table_file, start_file, out_file = sys.argv[1:]
+    example = os.path.join(os.path.dirname(start_file), "voorbeelden", "ExampleSimple.ormjob")
+    t = s.texts(table_file)
+    Atspi.init()
+    Atspi.set_timeout(5000, 60000)
+    proc, application = s.starten(program, example, t)
+    try:
+        # Calculate: the project is saved first, then the start dialog's Yes.
+        s.act(s.poll("menu command '%s'" % t[22], lambda: s.search(application, s.named(Atspi.Role.MENU_ITEM, t[22]))))
+        s.bestand_kiezen(application, out_file)
+        start = s.poll("the start dialog", lambda: s.search(application, lambda a: s.venster(a, t[825])))
+        s.act(s.poll("button '%s'" % t[828], lambda: s.search(start, s.named(Atspi.Role.PUSH_BUTTON, t[828]))))
+
+        # The force plots from the output menu, once the run has enabled it.
+        # The run warns of phases whose wall does not suffice: the user
+        # answers Yes (no more of these warnings).
+        def after_the_run():
+            warning = s.search(application, lambda a: a.get_role() == Atspi.Role.ALERT and s.showing(a))
+            if warning is not None:
+                yes = s.search(warning, s.named(Atspi.Role.PUSH_BUTTON, t[828]))
+                if yes is not None:
+                    s.act(yes)
+                return None
+            return s.search(application, lambda a: (
+                s.named(Atspi.Role.MENU_ITEM, t[54])(a) and a.get_state_set().contains(Atspi.StateType.ENABLED)))
+
+        command = s.poll("menu command '%s' enabled" % t[54], after_the_run)
+        s.act(command)
+        window = s.poll("window '%s'" % t[1235], lambda: s.search(application, lambda a: s.venster(a, t[1235])))
+        s.context.append(window)
+        memos = [s.poll("memo '%s'" % t[n], lambda n=n: s.search(window, lambda a: (
+            a.get_role() == Atspi.Role.TEXT and s.bare(a.get_name()) == t[n]))) for n in (1232, 1233, 1234)]
+        heading = t[1246] + "1"
+        s.poll("phase 1 in the memos", lambda: all(heading in m.get_text(0, -1) for m in memos))
+
+        # The shear-force column is the second tab row; its tab of phase 2.
+        rows = []
+
+        def tab_rows():
+            rows[:] = []
+            s.search(window, lambda a: (a.get_role() == Atspi.Role.PAGE_TAB_LIST and s.showing(a) and
+                                        rows.append(a)) and False)
+            return len(rows) == 3
+
+        s.poll("three tab rows", tab_rows)
+        rows.sort(key=lambda a: a.get_extents(Atspi.CoordType.SCREEN).x)
+        tab = s.poll("tab '%s2'" % t[619], lambda: s.search(rows[1], s.named(Atspi.Role.PAGE_TAB, t[619] + "2")))
+        s.act(tab)
+        heading = t[1246] + "2"
+        s.poll("phase 2 in all three memos", lambda: all(heading in m.get_text(0, -1) for m in memos))
+        for m, n in zip(memos, (1247, 1251, 1253)):
+            if t[n] not in m.get_text(0, -1):
+                s.fail("no line '%s' in memo '%s'" % (t[n], m.get_name()))
+    finally:
+        s.stoppen(proc)
+    print("krachtverdeling_van_buiten: a tab click moved all three plots to phase 2")
+
+
+if __name__ == "__main__":
+    main()
