@@ -360,6 +360,10 @@ QWidget* OpenenWebBrowser(const QString& Adres) {
   auto* terug = knop("SpeedButton1", "go-previous", QStringLiteral("Backwards"));
   auto* vooruit = knop("SpeedButton2", "go-next", QStringLiteral("Forwards"));
   auto* opnieuw = knop("SpeedButton3", "view-refresh", QStringLiteral("Refresh"));
+  // Where the icon theme has no arrows the buttons still show what they do.
+  terug->setArrowType(Qt::LeftArrow);
+  vooruit->setArrowType(Qt::RightArrow);
+  if (opnieuw->icon().isNull()) opnieuw->setText(QStringLiteral("\u21bb"));
   balk->addStretch();
   auto* sluit = MaakOnderdeel<QPushButton>(w, "BitBtn1", Tekst(312));
   balk->addWidget(sluit);
