@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <map>
 
@@ -509,14 +510,14 @@ TEST_F(UpdateCheck, BrowserGoesBackAndForward) {
 TEST_F(UpdateCheck, HomePageInTheChosenBrowser) {
   Starten();
   server->paginas["/"] = {200, "<html><body><p>Welcome to the home page</p></body></html>"};
-  venster->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+  venster->findChild<QToolBar*>("Panel4")->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
   EXPECT_TRUE(InterneBrowser);
   Opdracht("Homepage1")->trigger();
   ASSERT_TRUE(BrenikWebBrowser);
   EXPECT_TRUE(BrenikWebBrowser->findChild<QTextBrowser*>("WebBrowser1")->toPlainText().contains("Welcome"));
   EXPECT_TRUE(geopend.isEmpty());
   // The desktop's browser: the built-in one closes.
-  venster->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
+  venster->findChild<QToolBar*>("Panel4")->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
   Opdracht("Homepage1")->trigger();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(BrenikWebBrowser);
