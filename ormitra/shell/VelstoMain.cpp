@@ -1,4 +1,5 @@
 #include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VelstoStarten.h"
 
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
@@ -227,6 +228,7 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenMenus();
   MakenWerkbalk();
   MakenStatusregel();
+  KoppelenStartOpdrachten(this);
   SplitView1 = new TNavigatiePaneel(this);
   addDockWidget(Qt::LeftDockWidgetArea, SplitView1);
   MenuHintOnCreate(this);

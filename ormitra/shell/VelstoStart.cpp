@@ -62,6 +62,7 @@
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/Werkblad.h"
+#include "ormitra/shell/Versiecontrole.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
@@ -305,6 +306,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
 
   AutomatischeVersieControle = LezenVlagSub("AutomaticVersionCheck", "VersionCheck", true);
   Opdracht("Automatischeversiecontrole1")->setChecked(AutomatischeVersieControle);
+  LezenUpdateAdres();
   Geactiveerd = false;
   StijlIndex = 0;
   try {
@@ -344,6 +346,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   AanpassenKnoppenAanDPI(this);
   SplitView1WidthDefault = static_cast<int>(std::nearbyint(schermMaat.width() / 1920.0 * 251));
   InlezenWerkbladAchtergrond(MdiArea, AfsluitenProgramma);
+  VersieControleBijStart();
 }
 
 void TMainForm::FormActivate() {

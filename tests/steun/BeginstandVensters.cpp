@@ -11,10 +11,15 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Werkblad.h"
 #include "ormitra/vensters/Schaling.h"
+#include "ormitra/shell/ExterneDiensten.h"
 #include "ormitra/shell/OpslagBijFout.h"
+#include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoBesturingBovendam.h"
+#include "ormitra/shell/VelstoInformatie.h"
+#include "ormitra/shell/VelstoNieuweVersie.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/shell/Versiecontrole.h"
 #include "tests/steun/Beginstand.h"
 
 namespace ormitra::teststeun {
@@ -36,8 +41,15 @@ const Aanmelding venstersDeel([](Beginstand& b) {
     Sluiten(NumeriekFormaatSetUp, TaalKeuzeVelsto, AanpassenFormaatSchermen, VelstoWerkblad1, Vergrootglas,
             ScreenCapture);
     Sluiten(OpslagBijFout, Form116, VelstoBesturingBovendam1, VelstoRekenProces1,
-            VelstoVoortgangRekenen1, VelstoVoortgangAfda1, VluchtigeInformatie);
+            VelstoVoortgangRekenen1, VelstoVoortgangAfda1, VluchtigeInformatie, Form94, VelstoAbout1, Form68, VelstoWijzigen,
+            Form96, BrenikWebBrowser);
   });
+  // The version check, the ways out of the program and the choices of the
+  // external-programs dialog.
+  b.Onthouden(UpdateAdres, VersieInternetNr, NieuweVersieBeschikbaar, VersieInformatieRegels, DownloadMap,
+              DownloadMapHaak, InternetOphalenHaak,
+              AutomatischeVersieControle, ExterneEditorKeuze, CodeExterneSpreadSheet, SpreadsheetBovenop,
+              InterneBrowser);
 });
 
 }  // namespace
