@@ -13,7 +13,6 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ExterneDiensten.h"
 #include "ormitra/shell/OpslagBijFout.h"
-#include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoBesturingBovendam.h"
 #include "ormitra/shell/VelstoInformatie.h"
 #include "ormitra/shell/VelstoNieuweVersie.h"
