@@ -57,6 +57,23 @@ struct TLengteKeuze {
 TLengteKeuze LengteOmlaag(double PlotLengte);
 TLengteKeuze LengteOmhoog(double PlotLengte);
 
+// A flat tool button of the plot windows with its icon and hint.
+QToolButton* PlotKnop(QWidget* ouder, const char* naam, const char* icoon, int hint);
+
+// The choices below the result plots: the wall length of a series (Panel4),
+// results with or without factors (Panel5) and the combination of design
+// approach 1 (RadioGroup1), under the names the windows share.
+struct TKeuzeStrook {
+  QWidget *Panel4, *Panel5;
+  QLabel* Label5;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QGroupBox* RadioGroup1;
+  QRadioButton *Combinatie1, *Combinatie2;
+};
+TKeuzeStrook MakenKeuzeStrook(QWidget* ouder);
+
 class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster {
  public:
   static constexpr const char* FormNaam = "VelstoPlotKrachtsVerdeling1";

@@ -313,6 +313,9 @@ void TMainForm::MakenMenus() {
   Opdracht("KrachtverdelingDamwand11")->setEnabled(true);
   connect(Opdracht("KrachtverdelingDamwand11"), &QAction::triggered, this,
           [] { BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); }); });
+  Opdracht("Drukverdelingtegendamwand11")->setEnabled(true);
+  connect(Opdracht("Drukverdelingtegendamwand11"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotDrukVerdeling1"); }); });
   // The slide planes of the anchor wall are drawn in the geometry plot.
   connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
     BewaaktOverig([] {
@@ -426,6 +429,7 @@ void TMainForm::MakenWerkbalk() {
   // The geometry plot button opens what the menu command opens.
   Opdracht("SpeedButton7")->setEnabled(true);
   connect(Opdracht("SpeedButton7"), &QAction::triggered, Opdracht("Controleplots1"), &QAction::trigger);
+  connect(Opdracht("SpeedButton9"), &QAction::triggered, Opdracht("Drukverdelingtegendamwand11"), &QAction::trigger);
   Panel6->addSeparator();
   Panel16 = new QLabel(Panel6);
   Panel16->setObjectName("Panel16");
@@ -544,7 +548,7 @@ void TMainForm::ModeAanpassen(int Code) {
     // The plot windows come later; their buttons follow the mode once they
     // exist.
     Opdracht("SpeedButton8")->setEnabled(true);
-    Opdracht("SpeedButton9")->setEnabled(false);
+    Opdracht("SpeedButton9")->setEnabled(true);
     Opdracht("SpeedButton10")->setEnabled(false && !DamwandGekozen);
   }
 }

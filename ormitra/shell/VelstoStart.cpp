@@ -54,6 +54,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
@@ -437,6 +438,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenKansCalculator();
   RegistrerenPeilVensters();
   plots::RegistrerenKrachtVerdeling();
+  plots::RegistrerenDrukVerdeling();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   SchermBreedte = SchermGrootte().width();
