@@ -316,6 +316,8 @@ void TMainForm::MakenMenus() {
   Opdracht("Drukverdelingtegendamwand11")->setEnabled(true);
   connect(Opdracht("Drukverdelingtegendamwand11"), &QAction::triggered, this,
           [] { BewaaktOverig([] { OpenenVenster("VelstoPlotDrukVerdeling1"); }); });
+  connect(Opdracht("StijfheidEIdiepwand1"), &QAction::triggered, this,
+          [] { BewaaktOverig([] { OpenenVenster("EIEffDiepwand"); }); });
   // The slide planes of the anchor wall are drawn in the geometry plot.
   connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
     BewaaktOverig([] {
@@ -430,6 +432,7 @@ void TMainForm::MakenWerkbalk() {
   Opdracht("SpeedButton7")->setEnabled(true);
   connect(Opdracht("SpeedButton7"), &QAction::triggered, Opdracht("Controleplots1"), &QAction::trigger);
   connect(Opdracht("SpeedButton9"), &QAction::triggered, Opdracht("Drukverdelingtegendamwand11"), &QAction::trigger);
+  connect(Opdracht("SpeedButton10"), &QAction::triggered, Opdracht("StijfheidEIdiepwand1"), &QAction::trigger);
   Panel6->addSeparator();
   Panel16 = new QLabel(Panel6);
   Panel16->setObjectName("Panel16");
@@ -549,7 +552,7 @@ void TMainForm::ModeAanpassen(int Code) {
     // exist.
     Opdracht("SpeedButton8")->setEnabled(true);
     Opdracht("SpeedButton9")->setEnabled(true);
-    Opdracht("SpeedButton10")->setEnabled(false && !DamwandGekozen);
+    Opdracht("SpeedButton10")->setEnabled(!DamwandGekozen);
   }
 }
 
@@ -593,10 +596,10 @@ void TMainForm::OpdrachtenBijwerken() {
   ankerschot->setEnabled(true);
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
-  // The plot windows these open come later; until then they stay off.
+  // The Culmann plot window comes later; until then it stays off.
   culmann->setEnabled(false);
-  ei->setEnabled(false);
-  knop->setEnabled(false);
+  ei->setEnabled(true);
+  knop->setEnabled(MainForm.SpeedButton10.Ingeschakeld);
 }
 
 void TMainForm::InstellenSplitView1(bool Invoer) {

@@ -56,6 +56,7 @@
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
@@ -439,6 +440,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenPeilVensters();
   plots::RegistrerenKrachtVerdeling();
   plots::RegistrerenDrukVerdeling();
+  plots::RegistrerenStijfheidDiepwand();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   SchermBreedte = SchermGrootte().width();
