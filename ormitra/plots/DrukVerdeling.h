@@ -54,7 +54,7 @@ TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool Zonder
 class TVelstoPlotDrukken1 : public TInvoerVenster {
  public:
   // The name the other result windows reach it by.
-  static constexpr const char* FormNaam = "VelstoPlotDrukVerdeling1";
+  static constexpr const char* FormNaam = "VelstoPlotDrukken1";
   explicit TVelstoPlotDrukken1(QWidget* ouder = nullptr);
   ~TVelstoPlotDrukken1() override;
 

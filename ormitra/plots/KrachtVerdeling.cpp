@@ -116,7 +116,7 @@ QString G(double v, int Soort, int Breedte, int Decimalen) {
   return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
 }
 
-constexpr const char* AndereVensters[] = {"VelstoPlotDrukVerdeling1", "EIEffDiepwand"};
+constexpr const char* AndereVensters[] = {"VelstoPlotDrukken1", "EIEffDiepwand"};
 
 }  // namespace
 
