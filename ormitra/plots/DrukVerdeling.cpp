@@ -333,7 +333,11 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   TonenWaarschuwingGrondwig();
   Geopend = false;
 
-  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { TabSet1->TabIndex(i); }, [this] { TabSet1Click(); }});
+  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { TabSet1->TabIndex(i); }, [this] { TabSet1Click(); },
+                       {{"Factoren", [this](int w) {
+                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                            w == 1 ? RadioButton1Click() : RadioButton2Click();
+                        }}}});
 }
 
 TVelstoPlotDrukken1::~TVelstoPlotDrukken1() { Afsluiten = true; }
@@ -410,6 +414,7 @@ void TVelstoPlotDrukken1::RadioButton2Click() {
   Combinatie1->setEnabled(!RadioButton2->isChecked());
   Combinatie2->setEnabled(!RadioButton2->isChecked());
   TabSet1Click();
+  if (!Geopend) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
 }
 
 void TVelstoPlotDrukken1::RadioButton1Click() {
@@ -417,6 +422,7 @@ void TVelstoPlotDrukken1::RadioButton1Click() {
   Combinatie1->setEnabled(RadioButton1->isChecked());
   Combinatie2->setEnabled(RadioButton1->isChecked());
   TabSet1Click();
+  VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
 }
 
 void TVelstoPlotDrukken1::RadioGroup1Click() {

@@ -130,6 +130,18 @@ QToolButton* PlotKnop(QWidget* ouder, const char* naam, const char* icoon, int h
   return b;
 }
 
+void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren) {
+  if (!EurocodeInstellingen.AlleFasenMetFactoren) return;
+  for (const char* naam : {"VelstoPlotKrachtsVerdeling1", "VelstoPlotDrukken1", "EIEffDiepwand"})
+    if (Zelf != naam) UitvoerenOpdracht(naam, "Factoren", MetFactoren ? 1 : 0);
+}
+
+bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren) {
+  if (Met->isChecked() == MetFactoren) return false;
+  (MetFactoren ? Met : Zonder)->setChecked(true);
+  return true;
+}
+
 TKeuzeStrook MakenKeuzeStrook(QWidget* ouder) {
   TKeuzeStrook k;
   k.Panel4 = new QWidget(ouder);
@@ -373,7 +385,14 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   TonenWaarschuwingBouwfase(1);
   klaar_ = true;
 
-  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { Kolom[0].Tabs->TabIndex(i); }, [this] { RedrawAll(); }});
+  RegistrerenDiensten(this, FormNaam,
+                      {nullptr,
+                       [this](int i) { Kolom[0].Tabs->TabIndex(i); },
+                       [this] { RedrawAll(); },
+                       {{"Factoren", [this](int w) {
+                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                            w == 1 ? RadioButton1Click() : RadioButton2Click();
+                        }}}});
 }
 
 TVelstoPlotKrachtsVerdeling1::~TVelstoPlotKrachtsVerdeling1() { Afsluiten = true; }
@@ -506,11 +525,13 @@ void TVelstoPlotKrachtsVerdeling1::RadioButton2Click() {
     EurocodeInstellingen.Combinatie = 1;
   }
   RedrawAll();
+  if (klaar_) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
 }
 
 void TVelstoPlotKrachtsVerdeling1::RadioButton1Click() {
   RadioButton2->setChecked(!RadioButton1->isChecked());
   RedrawAll();
+  VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
 }
 
 void TVelstoPlotKrachtsVerdeling1::RadioGroup1Click() {

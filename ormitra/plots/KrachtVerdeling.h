@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <string_view>
 
 #include "ormitra/plots/ResultaatKrommen.h"
 #include "ormitra/vensters/Vensterbasis.h"
@@ -73,6 +74,13 @@ struct TKeuzeStrook {
   QRadioButton *Combinatie1, *Combinatie2;
 };
 TKeuzeStrook MakenKeuzeStrook(QWidget* ouder);
+// When every phase was calculated with partial factors, the result windows
+// show the same factor choice: the others open get MetFactoren through
+// their command "Factoren" (1 with, 0 without).
+void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren);
+// What such a command does to a window's two buttons; false when they
+// already show the choice (so windows that follow each other stop).
+bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren);
 
 class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster {
  public:

@@ -268,7 +268,11 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   RadioButton2Click();
   Geopend = false;
   RegistrerenDiensten(this, FormNaam,
-                      {nullptr, [this](int i) { Pagina[0].Tabs->TabIndex(i); }, [this] { TabClick(0); }});
+                      {nullptr, [this](int i) { Pagina[0].Tabs->TabIndex(i); }, [this] { TabClick(0); },
+                       {{"Factoren", [this](int w) {
+                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                            w == 1 ? RadioButton1Click() : RadioButton2Click();
+                        }}}});
 }
 
 TEIEffDiepwand::~TEIEffDiepwand() { Afsluiten = true; }
@@ -336,6 +340,7 @@ void TEIEffDiepwand::RadioButton2Click() {
   Combinatie2->setEnabled(!RadioButton2->isChecked());
   TabClick(0);
   TabClick(1);
+  if (!Geopend) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
 }
 
 void TEIEffDiepwand::RadioButton1Click() {
@@ -344,6 +349,7 @@ void TEIEffDiepwand::RadioButton1Click() {
   Combinatie2->setEnabled(RadioButton1->isChecked());
   TabClick(0);
   TabClick(1);
+  VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
 }
 
 void TEIEffDiepwand::RadioGroup1Click() {

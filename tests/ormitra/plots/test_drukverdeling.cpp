@@ -264,5 +264,21 @@ TEST_F(PressurePlotTest, TabMirrorsIntoTheForceWindowAndOpensFromTheDirectory) {
   v->Sluiten();
 }
 
+TEST_F(PressurePlotTest, FactorChoiceFollowsOnlyWhenEveryPhaseHasFactors) {
+  for (const bool alle : {false, true}) {
+    SCOPED_TRACE(alle);
+    EurocodeInstellingen.AlleFasenMetFactoren = alle;
+    auto krachten = std::make_unique<TVelstoPlotKrachtsVerdeling1>();
+    krachten->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto v = Openen();
+    v->RadioButton1->click();
+    EXPECT_EQ(krachten->RadioButton1->isChecked(), alle);
+    // And back, from the other side.
+    krachten->RadioButton2->click();
+    EXPECT_EQ(v->RadioButton2->isChecked(), alle);
+  }
+  EurocodeInstellingen.AlleFasenMetFactoren = false;
+}
+
 }  // namespace
 }  // namespace ormitra::plots
