@@ -37,7 +37,9 @@
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/shell/Navigatiepaneel.h"
+#include "ormitra/shell/MenuHint.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Uiterlijk.h"
 #include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/shell/VelstoVerwijderenBestandenVanLijst.h"
@@ -227,6 +229,8 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenStatusregel();
   SplitView1 = new TNavigatiePaneel(this);
   addDockWidget(Qt::LeftDockWidgetArea, SplitView1);
+  MenuHintOnCreate(this);
+  InstallerenUiterlijkOpdrachten(this);
   resize(1280, 800);
   // The project commands keep the recent projects up to date; a deleted file
   // leaves both lists.

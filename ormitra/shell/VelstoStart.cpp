@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -28,10 +26,14 @@
 #include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
+#include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
+#include "ormitra/plots/Glijvlakken.h"
 #include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotCulmann.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
@@ -61,6 +63,7 @@
 #include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/shell/Werkblad.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
@@ -342,6 +345,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   }
   AanpassenKnoppenAanDPI(this);
   SplitView1WidthDefault = static_cast<int>(std::nearbyint(schermMaat.width() / 1920.0 * 251));
+  InlezenWerkbladAchtergrond(MdiArea, AfsluitenProgramma);
 }
 
 void TMainForm::FormActivate() {
@@ -449,6 +453,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenReviewVensters();
   RegistrerenHorizontaleCondities();
   RegistrerenGrondVenster();
+  RegistrerenGrondSubvensters();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
@@ -461,17 +466,14 @@ void InstallerenVensterHaken(TMainForm* venster) {
   plots::RegistrerenStijfheidDiepwand();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
+  RegistrerenGlijvlakkenVenster();
+  RegistrerenCulmannVenster();
   SchermBreedte = SchermGrootte().width();
   SchermHoogte = SchermGrootte().height();
   LogoMap = MainForm.StartDirectory;
   // The print button of the geometry plot asks for the printer (a PDF
   // file is one of them).
-  GeometrieAfdrukDoelHaak = []() -> std::unique_ptr<QPagedPaintDevice> {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialoog(printer.get(), Hoofdvenster());
-    if (dialoog.exec() != QDialog::Accepted) return nullptr;
-    return printer;
-  };
+  AfdrukDialoogHaak = [](QWidget* ouder) { return KiezenPrinter(ouder ? ouder : Hoofdvenster()); };
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

@@ -3,6 +3,14 @@
 #include <QPointer>
 
 #include "ormitra/shell/Foutlijstvenster.h"
+#include "ormitra/shell/NumeriekFormaatSetUp.h"
+#include "ormitra/shell/TaalKeuzeVelsto.h"
+#include "ormitra/shell/Uiterlijk.h"
+#include "ormitra/shell/Vergrootglas.h"
+#include "ormitra/shell/Vormgeving.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Werkblad.h"
+#include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/shell/VelstoBesturingBovendam.h"
 #include "ormitra/shell/VelstoRekenProces.h"
@@ -18,7 +26,15 @@ void Sluiten(QPointer<W>&... vensters) {
 }
 
 const Aanmelding venstersDeel([](Beginstand& b) {
+  // The work-area picture and the hooks of the look and the screen tools.
+  b.Onthouden(Werkbladstand, KlokHaak, BureaubladAchtergrondHaak, OpenenWebpaginaHaak, WerkbladProgrammaMap,
+              SchermBronHaak, StijlToepassenHaak, StijlNamenHaak, AfbeeldingKiezenHaak);
+  // The look the appearance windows set.
+  b.Onthouden(StringGridTekenStijl, AutomatischeSchermHoogte, ReferentieSchermHoogte, SchermHoogteStart,
+              ButtonFlatStyle, TaalKeuzeIndex, EenhedenKeuze, SkinningBijStart);
   b.Daarna([] {
+    Sluiten(NumeriekFormaatSetUp, TaalKeuzeVelsto, AanpassenFormaatSchermen, VelstoWerkblad1, Vergrootglas,
+            ScreenCapture);
     Sluiten(OpslagBijFout, Form116, VelstoBesturingBovendam1, VelstoRekenProces1,
             VelstoVoortgangRekenen1, VelstoVoortgangAfda1, VluchtigeInformatie);
   });
