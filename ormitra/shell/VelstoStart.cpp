@@ -58,7 +58,9 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/Werkblad.h"
@@ -463,6 +465,8 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenKansCalculator();
   RegistrerenPeilVensters();
   plots::RegistrerenKrachtVerdeling();
+  plots::RegistrerenDrukVerdeling();
+  plots::RegistrerenStijfheidDiepwand();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   RegistrerenGlijvlakkenVenster();

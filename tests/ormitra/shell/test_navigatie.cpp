@@ -423,8 +423,9 @@ struct NepPlot {
 
 TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
   // Without a plot in the directory its commands stay off (the program
-  // registers the force plot at its start: take it out for this test).
-  RegistrerenOpener("VelstoPlotKrachtsVerdeling1", nullptr);
+  // registers its real result plots at the start: taken out here).
+  for (const char* naam : {"VelstoPlotKrachtsVerdeling1", "VelstoPlotDrukken1", "EIEffDiepwand"})
+    RegistrerenOpener(naam, nullptr);
   venster->ModeAanpassen(1);
   EXPECT_FALSE(Opdracht("KrachtverdelingDamwand11")->isEnabled());
   EXPECT_FALSE(Opdracht("SpeedButton8")->isEnabled());
