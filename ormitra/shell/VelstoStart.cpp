@@ -296,8 +296,10 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
     reg.SchrijvenReeel(m, "MarginTop", 25);
     reg.SchrijvenReeel(m, "MarginBottom", 25);
     reg.SchrijvenReeel(m, "MarginRight", 15);
-    reg.SchrijvenTekst(m, "CodeMeasurement", "1");
-    reg.SchrijvenTekst(m, "CodeDirection", "1");
+    // Whole numbers: the report viewer's printing reads the orientation as
+    // one, and a text value there stops print preview with an error.
+    reg.SchrijvenGeheel(m, "CodeMeasurement", 1);
+    reg.SchrijvenGeheel(m, "CodeDirection", 1);
   }
   DownloadNieuweVersieGestart = false;
   QScreen* scherm = QGuiApplication::primaryScreen();
