@@ -6,7 +6,7 @@ SANBUILD   ?= build-san
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitizers bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
+.PHONY: deps configure build run test test-sanitizers format bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
 
 deps:
 	@./scripts/install-deps
@@ -25,6 +25,10 @@ run: configure
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitizers
+
+# Formats every C++ source in the style of .clang-format; make test checks it.
+format: deps
+	@cmake -DBRON=$(CURDIR) -DCLANG_FORMAT=clang-format-14 -DOPLOSSEN=ON -P cmake/FormaatControleren.cmake
 
 # The core libraries and their tests (no windows) once more, built with
 # AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own.

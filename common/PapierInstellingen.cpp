@@ -137,7 +137,7 @@ void TSetupEdit::LezenPrintInstellingen() {
     const TMeasureUnit opgeslagen = r.LezenGeheel(RichPrintMarges, "CodeMeasurement", 1) == 1
                                         ? TMeasureUnit::muMillimeters
                                         : TMeasureUnit::muInches;
-    const double factor = opgeslagen == p_.MeasureUnit()                   ? 1.0
+    const double factor = opgeslagen == p_.MeasureUnit()                    ? 1.0
                           : p_.MeasureUnit() == TMeasureUnit::muMillimeters ? 25.4
                                                                             : 1 / 25.4;
     const auto marge = [factor](const char* naam) { return LezenVerplichtReeel(RichPrintMarges, naam) * factor; };

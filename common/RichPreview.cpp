@@ -90,8 +90,10 @@ bool Uitpakken(const QString& Bron, const QString& Doel) {
 TLiniaal::TLiniaal(QWidget* ouder, Qt::Orientation Richting) : QWidget(ouder), richting_(Richting) {
   setObjectName(Richting == Qt::Horizontal ? "LiniaalBoven" : "LiniaalLinks");
   setAccessibleName(Richting == Qt::Horizontal ? "Horizontal ruler" : "Vertical ruler");
-  if (Richting == Qt::Horizontal) setFixedHeight(22);
-  else setFixedWidth(22);
+  if (Richting == Qt::Horizontal)
+    setFixedHeight(22);
+  else
+    setFixedWidth(22);
 }
 
 void TLiniaal::Zetten(double PapierLengte, bool Inch, int Pixels, int Begin) {
@@ -124,16 +126,22 @@ void TLiniaal::paintEvent(QPaintEvent*) {
   const bool horizontaal = richting_ == Qt::Horizontal;
   // The page starts inside the scroll area's frame.
   const int begin = begin_;
-  if (horizontaal) p.drawLine(begin, 11, begin + pixels_, 11);
-  else p.drawLine(11, begin, 11, begin + pixels_);
+  if (horizontaal)
+    p.drawLine(begin, 11, begin + pixels_, 11);
+  else
+    p.drawLine(11, begin, 11, begin + pixels_);
   for (const Streep& s : Strepen()) {
     const int x = begin + s.positie;
-    if (horizontaal) p.drawLine(x, 5, x, 17);
-    else p.drawLine(5, x, 17, x);
+    if (horizontaal)
+      p.drawLine(x, 5, x, 17);
+    else
+      p.drawLine(5, x, 17, x);
     if (s.getal == 0) continue;
     p.setPen(Qt::black);
-    if (horizontaal) p.drawText(QPoint(x + 2, 9), QString::number(s.getal));
-    else p.drawText(QPoint(1, x - 2), QString::number(s.getal));
+    if (horizontaal)
+      p.drawText(QPoint(x + 2, 9), QString::number(s.getal));
+    else
+      p.drawText(QPoint(1, x - 2), QString::number(s.getal));
     p.setPen(QColor(0x80, 0x80, 0x80));
   }
 }
@@ -401,7 +409,7 @@ void TRichPreviewForm::SpeedButton1Click() {
   try {
     QPagedPaintDevice& dev = *keuze->Apparaat;
     dev.setPageOrientation(PreviewPaper.width() > PreviewPaper.height() ? QPageLayout::Landscape
-                                                                         : QPageLayout::Portrait);
+                                                                        : QPageLayout::Portrait);
     QPainter p;
     bool eerste = true;
     for (int i = std::max(1, keuze->Van) - 1; i < std::min(maximum, keuze->Tot); ++i) {
@@ -449,7 +457,9 @@ void TRichPreviewForm::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_End: Einde(); return;
     case Qt::Key_P: SpeedButton1Click(); return;
     case Qt::Key_L: SpeedButton2Click(); return;
-    case Qt::Key_S: if (SpeedButton3->isEnabled()) SpeedButton3Click(); return;
+    case Qt::Key_S:
+      if (SpeedButton3->isEnabled()) SpeedButton3Click();
+      return;
     default: QWidget::keyPressEvent(e);
   }
 }

@@ -79,9 +79,12 @@ int FitToWidth(const QString& Tekst, double w, const std::function<double(const 
     if (nieuw == mid || laag >= hoog) break;
     mid = nieuw;
     const double b = Breedte(Tekst.left(mid));
-    if (b > w) hoog = mid;
-    else if (b == w) laag = hoog;
-    else laag = mid;
+    if (b > w)
+      hoog = mid;
+    else if (b == w)
+      laag = hoog;
+    else
+      laag = mid;
   }
   return mid < 0 ? laag : mid;
 }
@@ -246,14 +249,14 @@ void TRichPrinter::ReadIniFile() {
     return;
   }
   SetMeasureUnit(r.LezenGeheel(RichPrintMarges, "CodeMeasurement", 1) == 1 ? TMeasureUnit::muMillimeters
-                                                                              : TMeasureUnit::muInches);
+                                                                           : TMeasureUnit::muInches);
   const auto marge = [](const char* naam) { return LezenVerplichtReeel(RichPrintMarges, naam); };
   SetMarginLeft(marge("MarginLeft"));
   SetMarginTop(marge("MarginTop"));
   SetMarginBottom(marge("MarginBottom"));
   SetMarginRight(marge("MarginRight"));
   Orientation = r.LezenGeheel(RichPrintMarges, "CodeDirection", 1) == 1 ? QPageLayout::Portrait
-                                                                         : QPageLayout::Landscape;
+                                                                        : QPageLayout::Landscape;
 }
 
 void TRichPrinter::WriteIniFile() {
@@ -295,10 +298,13 @@ void TRichPrinter::WriteTableLine(QPainter& p, const Apparaat& a, const QString&
     QString cel = ExpandMacros(i < cellen.size() ? cellen[i] : QString());
     cel = cel.left(FitToWidth(cel, w, breedte));
     const double tb = breedte(cel);
-    double verschuiving = k.Uitlijning == '>' ? w - tb : k.Uitlijning == '^' ? std::floor((w - tb) / 2) : 0;
+    double verschuiving = k.Uitlijning == '>' ? w - tb : k.Uitlijning == '^' ? std::floor((w - tb) / 2)
+                                                                             : 0;
     if (tb < w - inzet) {
-      if (k.Uitlijning == '>') verschuiving -= inzet;
-      else if (k.Uitlijning == '<') verschuiving += inzet;
+      if (k.Uitlijning == '>')
+        verschuiving -= inzet;
+      else if (k.Uitlijning == '<')
+        verschuiving += inzet;
     }
     p.drawText(QPointF(x + verschuiving, y + a.stijging), cel);
     x += w;
@@ -456,7 +462,8 @@ int TRichPrinter::PrintRichEditPreview(const QTextDocument& Doc, int Dpi,
   fLineNumber = 0;
   const int gl = Rond(NaarInch(GutterLeft()) * Dpi), gt = Rond(NaarInch(GutterTop()) * Dpi);
   const DocumentBlok document(*this, "Preparing to Print Preview");
-  Pagineren(Doc, a, [](int) { return true; }, [&](int i, const std::function<void(QPainter&)>& tekenen) {
+  Pagineren(
+      Doc, a, [](int) { return true; }, [&](int i, const std::function<void(QPainter&)>& tekenen) {
     ShowStatus("Currently Printing");
     if (OnNewPage) OnNewPage();
     Pagina(i, [&](QPainter& p) {
@@ -464,8 +471,7 @@ int TRichPrinter::PrintRichEditPreview(const QTextDocument& Doc, int Dpi,
       p.translate(gl, gt);
       tekenen(p);
       p.restore();
-    });
-  });
+    }); });
   ShowStatus("Finished Preparing Preview");
   return fPagesLaatste;
 }

@@ -28,10 +28,14 @@ class QTextDocument;
 
 namespace common {
 
-enum class TMeasureUnit { muMillimeters, muInches };
+enum class TMeasureUnit { muMillimeters,
+                          muInches };
 
 // Which border lines are drawn around the printable area (a set of bits).
-enum TPageBorderStyle : unsigned { pbTop = 1, pbBottom = 2, pbLeft = 4, pbRight = 8 };
+enum TPageBorderStyle : unsigned { pbTop = 1,
+                                   pbBottom = 2,
+                                   pbLeft = 4,
+                                   pbRight = 8 };
 inline constexpr unsigned AllePaginaKaders = pbTop | pbBottom | pbLeft | pbRight;
 
 // A failure of the printer, with its message.

@@ -114,13 +114,13 @@ std::string_view PlatteVorm(char32_t c) {
   // final sigma. The capitals (U+0391..U+03A9) take the same names with a
   // capital first letter.
   static constexpr std::string_view kleineGrieks[] = {
-      "alpha", "beta", "gamma", "delta",   "epsilon", "zeta", "eta", "theta", "iota",
-      "kappa", "lambda", "mu",  "nu",      "xi",      "omicron", "pi", "rho", "sigma",
-      "sigma", "tau",  "upsilon", "phi", "chi",     "psi",  "omega"};
+      "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota",
+      "kappa", "lambda", "mu", "nu", "xi", "omicron", "pi", "rho", "sigma",
+      "sigma", "tau", "upsilon", "phi", "chi", "psi", "omega"};
   static constexpr std::string_view hoofdGrieks[] = {
-      "Alpha", "Beta", "Gamma", "Delta",   "Epsilon", "Zeta", "Eta", "Theta", "Iota",
-      "Kappa", "Lambda", "Mu",  "Nu",      "Xi",      "Omicron", "Pi", "Rho", "",
-      "Sigma", "Tau",  "Upsilon", "Phi", "Chi",     "Psi",  "Omega"};
+      "Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta", "Iota",
+      "Kappa", "Lambda", "Mu", "Nu", "Xi", "Omicron", "Pi", "Rho", "",
+      "Sigma", "Tau", "Upsilon", "Phi", "Chi", "Psi", "Omega"};
   static constexpr std::string_view cijfers[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   if (c == 0x03BC) return "\xB5";  // μ as the code page's micro sign, as in µm
   if (c >= 0x03B1 && c <= 0x03C9) return kleineGrieks[c - 0x03B1];

@@ -14,11 +14,26 @@
 namespace platform {
 
 // Kinds of the message dialog, numbered as the callers store them.
-enum class MeldingSoort : int { Waarschuwing = 0, Fout = 1, Informatie = 2, Bevestiging = 3, Eigen = 4 };
+enum class MeldingSoort : int { Waarschuwing = 0,
+                                Fout = 1,
+                                Informatie = 2,
+                                Bevestiging = 3,
+                                Eigen = 4 };
 
 // Buttons of the message dialog, in the order the dialog lays them out.
 enum class Knop : unsigned {
-  Ja = 0, Nee, OK, Annuleren, Afbreken, Opnieuw, Negeren, Alles, NeeAlles, JaAlles, Help, Sluiten
+  Ja = 0,
+  Nee,
+  OK,
+  Annuleren,
+  Afbreken,
+  Opnieuw,
+  Negeren,
+  Alles,
+  NeeAlles,
+  JaAlles,
+  Help,
+  Sluiten
 };
 
 // A set of buttons.
@@ -47,7 +62,10 @@ constexpr int Geen = 0, OK = 1, Annuleren = 2, Afbreken = 3, Opnieuw = 4, Negere
 int ResultaatVanKnop(Knop k);
 
 // The four system beeps.
-enum class PiepSoort { Fout, Uitroep, Sterretje, Standaard };
+enum class PiepSoort { Fout,
+                       Uitroep,
+                       Sterretje,
+                       Standaard };
 
 class Koppeling {
  public:

@@ -36,10 +36,14 @@ std::string Codeer(const RegisterWaarde& w) {
   if (auto* s = std::get_if<std::string>(&w)) {
     std::string r = "s:";
     for (char c : *s) {
-      if (c == '\\') r += "\\\\";
-      else if (c == '\n') r += "\\n";
-      else if (c == '\r') r += "\\r";
-      else r += c;
+      if (c == '\\')
+        r += "\\\\";
+      else if (c == '\n')
+        r += "\\n";
+      else if (c == '\r')
+        r += "\\r";
+      else
+        r += c;
     }
     return r;
   }
@@ -59,7 +63,8 @@ std::optional<RegisterWaarde> Decodeer(std::string_view t) {
       for (size_t k = 0; k < v.size(); ++k) {
         if (v[k] == '\\' && k + 1 < v.size()) {
           char c = v[++k];
-          r += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+          r += c == 'n' ? '\n' : c == 'r' ? '\r'
+                                          : c;
         } else {
           r += v[k];
         }

@@ -89,7 +89,7 @@ class GeheugenRegister : public Register {
     RegisterWaarde waarde;
   };
   struct Sleutel {
-    std::string pad;                       // in the case it was made with
+    std::string pad;                        // in the case it was made with
     std::map<std::string, Waarde> waarden;  // by lower-case name
   };
   std::map<std::string, Sleutel> sleutels_;  // by lower-case path

@@ -11,7 +11,8 @@ std::string Ontsnappen(std::string_view veld) {
   for (std::size_t i = 0; i < veld.size(); ++i) {
     if (veld[i] == '\\' && i + 1 < veld.size()) {
       const char c = veld[++i];
-      uit += c == 't' ? '\t' : c == 'n' ? '\n' : c;
+      uit += c == 't' ? '\t' : c == 'n' ? '\n'
+                                        : c;
     } else {
       uit += veld[i];
     }

@@ -25,7 +25,8 @@ void LezenTekstRegels(std::string_view tsv,
 // stands in the table, so a program starts without copying its texts.
 class TekstTabel {
  public:
-  enum Taal { Engels = 0, Nederlands = 1 };
+  enum Taal { Engels = 0,
+              Nederlands = 1 };
   static constexpr int AantalBerichten = 10000;
   static constexpr std::size_t MaxTekens = 512;
 
@@ -50,8 +51,8 @@ class TekstTabel {
   TekstTabel(std::string_view tsv, Vast);
   void Opbouwen(std::string_view tsv);
 
-  std::string kopie_;                       // the table, when it is not compiled in
-  std::deque<std::string> bewerkt_;         // texts with escapes or cut
+  std::string kopie_;                         // the table, when it is not compiled in
+  std::deque<std::string> bewerkt_;           // texts with escapes or cut
   std::vector<std::string_view> teksten_[2];  // by message number; empty is missing
 };
 

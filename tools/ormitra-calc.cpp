@@ -41,11 +41,16 @@ int main(int argc, char** argv) {
   std::string csv, project;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--plain") plat = true;
-    else if (a == "--dutch") nederlands = true;
-    else if (a == "--csv" && i + 1 < argc) csv = argv[++i];
-    else if (!a.empty() && a[0] != '-' && project.empty()) project = a;
-    else return Gebruik();
+    if (a == "--plain")
+      plat = true;
+    else if (a == "--dutch")
+      nederlands = true;
+    else if (a == "--csv" && i + 1 < argc)
+      csv = argv[++i];
+    else if (!a.empty() && a[0] != '-' && project.empty())
+      project = a;
+    else
+      return Gebruik();
   }
   if (project.empty()) return Gebruik();
 

@@ -36,10 +36,14 @@ int main(int argc, char** argv) {
   std::string naam;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--plain") plat = true;
-    else if (a == "--example") voorbeeld = true;
-    else if (naam.empty() && !a.empty() && a[0] != '-') naam = a;
-    else return Gebruik();
+    if (a == "--plain")
+      plat = true;
+    else if (a == "--example")
+      voorbeeld = true;
+    else if (naam.empty() && !a.empty() && a[0] != '-')
+      naam = a;
+    else
+      return Gebruik();
   }
   if (naam.empty()) return Gebruik();
 

@@ -27,9 +27,9 @@ inline constexpr int MeldingCirkelsZonderWeerstand = 5011;
 // Sizes of the working tables of one phase.
 inline constexpr int MaxGlijcirkelMiddelpunten = 300;
 inline constexpr int MaxGlijcirkelStralen = 25;
-inline constexpr int MaxGlijcirkelLijnpunten = 20;   // surface and water line, points 0..20
-inline constexpr int MaxGlijcirkelGrenzen = 61;      // slice boundaries of one circle
-inline constexpr int MaxGlijcirkelLamellen = 120;    // slices of one circle
+inline constexpr int MaxGlijcirkelLijnpunten = 20;  // surface and water line, points 0..20
+inline constexpr int MaxGlijcirkelGrenzen = 61;     // slice boundaries of one circle
+inline constexpr int MaxGlijcirkelLamellen = 120;   // slices of one circle
 inline constexpr int MaxGlijcirkelLagen = MaxLaagRij + 1;
 
 // The whole analysis of one phase with its report section.
@@ -49,9 +49,9 @@ enum class TGlijcirkelOverslag {
 struct TGlijcirkelUitkomst {
   bool Geldig = false;  // enters and leaves on the two surfaces, and resists
   TGlijcirkelOverslag Overslag = TGlijcirkelOverslag::Ligging;
-  double F = 0;         // stability factor (1000 without driving moment)
-  double Mr = 0;        // resisting moment (kNm per m)
-  double Md = 0;        // driving moment (kNm per m)
+  double F = 0;   // stability factor (1000 without driving moment)
+  double Mr = 0;  // resisting moment (kNm per m)
+  double Md = 0;  // driving moment (kNm per m)
   int AantalLamellen = 0;
   int AantalIteraties = 0;
 };
@@ -72,7 +72,10 @@ class TGlijcirkelWerk;
 // the grid walk allocates nothing.
 class TGlijcirkelAnalyse {
  public:
-  enum class Start { Gereed, TeVeelKnikpunten, AndereGeometrie, RasterTeGroot };
+  enum class Start { Gereed,
+                     TeVeelKnikpunten,
+                     AndereGeometrie,
+                     RasterTeGroot };
 
   TGlijcirkelAnalyse();
   ~TGlijcirkelAnalyse();

@@ -46,8 +46,11 @@ bool Eindig(double x) { return std::isfinite(x); }
 // the elastic point) leaves the balance linear, it is solved directly.
 // Every step that finds no height sets code 6 and ends the points; the
 // final checks always follow.
-enum class Beton { Driehoek, Blok };       // linear triangle, or with a constant part
-enum class Gat { Geen, Lineair, Constant };  // concrete stress at the compression layer
+enum class Beton { Driehoek,
+                   Blok };  // linear triangle, or with a constant part
+enum class Gat { Geen,
+                 Lineair,
+                 Constant };  // concrete stress at the compression layer
 
 struct Staat {
   bool staalSpil = false;  // pinned by the tension layer, else by the face
@@ -143,7 +146,7 @@ class Doorsnede {
     const double b = BreedteStrook, Es = EsWapening, Ecd = w_.Ecd, fcd = w_.fcd, fyd = w_.fyd;
     const double AsC = AsC_, AsT = AsT_, cC = cC_, d = d_, N = N_;
     double A2 = 0, A1 = 0, A0 = 0;  // the multiplied balance
-    double alfa = 0, beta = 0;       // the balance itself when linear: alfa x + beta
+    double alfa = 0, beta = 0;      // the balance itself when linear: alfa x + beta
     bool rationeel = false;
     if (s.staalSpil) {
       // Multiplied by d - x; the tension layer at fyd.
@@ -266,8 +269,10 @@ class Doorsnede {
       Blokdelen(s, x, xel, xpl);
       blok = b * fcd * xpl * (h_ / 2 - xpl / 2) + b * fcd * xel / 2 * (h_ / 2 - xpl - xel / 3);
     }
-    const double staal = m_ == 0 ? 0 : s.drukVloei != 0 ? s.drukVloei * w_.fyd : EsWapening * k * (x - cC_);
-    const double gat = s.gat == Gat::Lineair ? w_.Ecd * k * (x - cC_) : s.gat == Gat::Constant ? fcd : 0;
+    const double staal = m_ == 0 ? 0 : s.drukVloei != 0 ? s.drukVloei * w_.fyd
+                                                        : EsWapening * k * (x - cC_);
+    const double gat = s.gat == Gat::Lineair ? w_.Ecd * k * (x - cC_) : s.gat == Gat::Constant ? fcd
+                                                                                               : 0;
     const double trek = s.trekVloeit ? w_.fyd : EsWapening * k * (d_ - x);
     M = blok + AsC_ * (staal - gat) * (h_ / 2 - cC_) + AsT_ * trek * (h_ / 2 - cT_);
     K = k;

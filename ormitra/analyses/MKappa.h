@@ -22,8 +22,8 @@ struct TMateriaalMKappa {
   double EpsC = 0;   // end of the linear branch of concrete in compression
   double EpsCu = 0;  // ultimate concrete strain
   double fcd = 0, fyd = 0, fctd = 0;
-  double Ecd = 0;    // fcd / EpsC
-  double n = 0;      // Es / Ecd
+  double Ecd = 0;  // fcd / EpsC
+  double n = 0;    // Es / Ecd
 };
 
 // The material values: characteristic (Ontwerp false) or design values with

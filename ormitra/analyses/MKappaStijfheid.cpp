@@ -27,7 +27,13 @@ double Interpoleren(double v1, double M1, double v2, double M2, double Ma) {
   return v1 + (v2 - v1) * (Ma - M1) / (M2 - M1);
 }
 
-enum class Toestand { Geen, Ongescheurd, OnderMrGescheurd, Tak2, Tak3, Tak4, Ontlasten };
+enum class Toestand { Geen,
+                      Ongescheurd,
+                      OnderMrGescheurd,
+                      Tak2,
+                      Tak3,
+                      Tak4,
+                      Ontlasten };
 
 class Stijfheid {
  public:
@@ -115,7 +121,8 @@ class Stijfheid {
         if (Ku != 0 || FoutcodeMKappa == 0) FoutcodeMKappa = 3;
       }
       if (nieuweTak != 0) {
-        toestand = nieuweTak == 2 ? Toestand::Tak2 : nieuweTak == 3 ? Toestand::Tak3 : Toestand::Tak4;
+        toestand = nieuweTak == 2 ? Toestand::Tak2 : nieuweTak == 3 ? Toestand::Tak3
+                                                                    : Toestand::Tak4;
         if (Eind) {
           KappaLijn = static_cast<std::uint8_t>(nieuweTak);
           MaxMoment = M_;
@@ -169,7 +176,8 @@ class Stijfheid {
     const double b = BreedteStrook, Es = EsWapening;
     const bool gaten = GatenWapeningDrukzone && MetInvloedDrukwapening;
     const double m = MetInvloedDrukwapening ? 1 : 0;
-    auto betonSpanning = [&](double eps) { return eps <= 0 ? 0 : eps >= w.EpsC ? w.fcd : w.Ecd * eps; };
+    auto betonSpanning = [&](double eps) { return eps <= 0 ? 0 : eps >= w.EpsC ? w.fcd
+                                                                               : w.Ecd * eps; };
     auto kracht = [&](double x) {
       const double face = kappa * x;
       const double blok =

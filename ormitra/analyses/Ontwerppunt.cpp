@@ -403,7 +403,8 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
-  int m = BezwijkMechanisme == 2 ? MechanismeBuiging : BezwijkMechanisme == 3 ? MechanismeAnkers : MechanismeGrond;
+  int m = BezwijkMechanisme == 2 ? MechanismeBuiging : BezwijkMechanisme == 3 ? MechanismeAnkers
+                                                                              : MechanismeGrond;
   const int p = FaseProbabilistisch;
 
   for (;;) {

@@ -55,13 +55,13 @@ class TAfdaAnalyse {
   double SigmaZ = 0;
   double Weerstand = 0;
   double Belasting = 0;
-  bool Evenwicht = true;  // of the last evaluation
+  bool Evenwicht = true;        // of the last evaluation
   bool BijGemiddelden = false;  // the evaluation is the one at the mean values
   Reeks<double, 1, 3> Faalkansen{};
   Reeks<double, 1, 3> AfbreekfoutZAbsoluut{};
   bool EersteLinearisatie = true;
   bool KopGeschreven = false;
-  int Linearisaties = 0;  // of the current mechanism
+  int Linearisaties = 0;     // of the current mechanism
   int TotaalEvaluaties = 0;  // of the whole run
 
   // The state of a new mechanism: Beta values, counters and derivatives to

@@ -36,21 +36,21 @@ struct TStochast {
   double Spreiding = 0;
   double NormaalGemiddelde = 0;  // of the equivalent normal variable
   double NormaalSpreiding = 0;
-  double OntwerpWaarde = 0;      // current design point
-  double VorigeWaarde = 0;       // previous design point
-  double Alfa = 0;               // sensitivity
-  double Afgeleide = 0;          // dZ/dx
+  double OntwerpWaarde = 0;  // current design point
+  double VorigeWaarde = 0;   // previous design point
+  double Alfa = 0;           // sensitivity
+  double Afgeleide = 0;      // dZ/dx
   // a, b and c of the distributions 4 to 8, the truncation bound c of 2 and 3.
   double A = 0, B = 0, C = 0;
   StochastSoort Soort = StochastSoort::Grond;
   // The cell of the problem data that takes the design-point value; none
   // for the wall sections and the anchor capacity, which only enter R.
   double* Doel = nullptr;
-  bool Tegengesteld = false;     // stored with the opposite sign (passive wall friction)
-  bool Wrijvingshoek = false;    // a friction angle: must stay positive
-  int Rij = 0;                   // soil: the layer row
-  char Zijde = 'R';              // soil: 'R' right, 'L' left
-  int Sectie = 0;                // wall: the section
+  bool Tegengesteld = false;   // stored with the opposite sign (passive wall friction)
+  bool Wrijvingshoek = false;  // a friction angle: must stay positive
+  int Rij = 0;                 // soil: the layer row
+  char Zijde = 'R';            // soil: 'R' right, 'L' left
+  int Sectie = 0;              // wall: the section
 };
 
 struct TStochastenLijst {

@@ -12,7 +12,9 @@ void SchrijvenEindeBerekening();
 
 // The three stop blocks of the wall iteration; each starts with the error
 // beep and finishes the report. Nothing happens once the report is finished.
-enum class StopBlok { Zwevend, Divergentie, GeenStabiliteit };
+enum class StopBlok { Zwevend,
+                      Divergentie,
+                      GeenStabiliteit };
 void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
 
 // A phase for which no solution was found: the warning block with the reason

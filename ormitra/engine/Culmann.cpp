@@ -365,7 +365,8 @@ TZoekResultaat SegmentZoeken(bool Actief, bool Na, Schijf&& schijf, const TKnikH
   }
   if (res.graad == 0) return res;
   THoek hoek = HoekInGraden(res.graad);
-  Verfijnen(Actief, Egraad, knik, [&](const THoek& h) { return schijf(h).E; }, res.E, hoek);
+  Verfijnen(
+      Actief, Egraad, knik, [&](const THoek& h) { return schijf(h).E; }, res.E, hoek);
   const TSchijf b = schijf(hoek);
   res.x1 = b.x1;
   res.y1 = b.y1;

@@ -34,15 +34,15 @@ struct TGrondKolommen {
   FaseAantal TGrondlagen::*AantalLagen;
 };
 
-constexpr TGrondKolommen KolommenLinks{&TGrondlagen::PhiLinks,          &TGrondlagen::DeltaActiefLinks,
+constexpr TGrondKolommen KolommenLinks{&TGrondlagen::PhiLinks, &TGrondlagen::DeltaActiefLinks,
                                        &TGrondlagen::DeltaPassiefLinks, &TGrondlagen::CohesieLinks,
                                        &TGrondlagen::GewichtDroogLinks, &TGrondlagen::GewichtNatLinks,
-                                       &TGrondlagen::FactorPhiLinks,    &TGrondlagen::FactorCohesieLinks,
+                                       &TGrondlagen::FactorPhiLinks, &TGrondlagen::FactorCohesieLinks,
                                        &TGrondlagen::FactorGewichtLinks, &TGrondlagen::AantalLagenLinks};
-constexpr TGrondKolommen KolommenRechts{&TGrondlagen::PhiRechts,          &TGrondlagen::DeltaActiefRechts,
+constexpr TGrondKolommen KolommenRechts{&TGrondlagen::PhiRechts, &TGrondlagen::DeltaActiefRechts,
                                         &TGrondlagen::DeltaPassiefRechts, &TGrondlagen::CohesieRechts,
                                         &TGrondlagen::GewichtDroogRechts, &TGrondlagen::GewichtNatRechts,
-                                        &TGrondlagen::FactorPhiRechts,    &TGrondlagen::FactorCohesieRechts,
+                                        &TGrondlagen::FactorPhiRechts, &TGrondlagen::FactorCohesieRechts,
                                         &TGrondlagen::FactorGewichtRechts, &TGrondlagen::AantalLagenRechts};
 
 void GrondZetten(int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {

@@ -12,8 +12,8 @@
 
 namespace ormitra::culmann {
 
-inline constexpr double Oneindig = 1e20;   // a slice without passive equilibrium
-inline constexpr double Zeer = 999;        // bottom of the last layer row
+inline constexpr double Oneindig = 1e20;      // a slice without passive equilibrium
+inline constexpr double Zeer = 999;           // bottom of the last layer row
 inline constexpr double VerstePunt = 100000;  // x of the far point closing the surface
 
 // One side of one phase, as the analyses read it.
@@ -36,13 +36,13 @@ struct TGegevens {
   int nl = 0, nk = 0;
   std::array<double, MaxStrooklasten + 1> LijnX{}, LijnQ{}, BlokX1{}, BlokX2{}, BlokQ{};
 
-  double GW = 0;            // groundwater level
-  double Mlev = 0;          // the side's surface level of the phase
+  double GW = 0;    // groundwater level
+  double Mlev = 0;  // the side's surface level of the phase
   double GammaW = 9.81;
-  double Verhang = 0;       // the side's seepage gradient
+  double Verhang = 0;          // the side's seepage gradient
   bool VerhangActief = false;  // seepage on and no underwater concrete floor
-  int h = 1;                // HuidigeLaagNr: the surface lies in row h - 1
-  double Foc = 1;           // over-consolidation factor of the surface row
+  int h = 1;                   // HuidigeLaagNr: the surface lies in row h - 1
+  double Foc = 1;              // over-consolidation factor of the surface row
 };
 
 // Copies the side's data of phase p (the wall-friction angles of the active

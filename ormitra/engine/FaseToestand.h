@@ -16,9 +16,11 @@ namespace ormitra {
 // the top and the toe the curvature equation is the shear balance of the half
 // element times 2/h.
 namespace stelsel {
-enum TVergelijking : int { Evenwicht = 0, Kromming = 1 };
+enum TVergelijking : int { Evenwicht = 0,
+                           Kromming = 1 };
 // The two unknowns of a node, in this order in each block.
-enum TOnbekende : int { Moment = 0, Verplaatsing = 1 };
+enum TOnbekende : int { Moment = 0,
+                        Verplaatsing = 1 };
 }  // namespace stelsel
 
 // One row of the block system: three 2x2 blocks of coefficients (equation,

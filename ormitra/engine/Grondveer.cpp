@@ -100,9 +100,9 @@ double GrondwaterOnderwaterbeton(const TZijdeGegevens& Z, int p) {
 }
 
 struct TKnoopSpanningen {
-  double u = 0;       // water pressure of the node
-  double uDyn = 0;    // hydrodynamic pressure of free water
-  double hw = 0;      // phreatic level of the effective stress
+  double u = 0;        // water pressure of the node
+  double uDyn = 0;     // hydrodynamic pressure of free water
+  double hw = 0;       // phreatic level of the effective stress
   bool vloer = false;  // the floor lies on this side
   double vloerBoven = 0, vloerOnder = 0;
 };
@@ -431,9 +431,9 @@ double GedempteVerplaatsing(FaseRekenToestand& T, const TZijdeToestand& S, int k
 // The spring's stress on its line and its state after clipping to the
 // limits.
 struct TVeerUitkomst {
-  double sigma;     // stress of the soil on the wall
-  double keff;      // effective stiffness: 0 at a limit
-  double tau;       // wall-friction stress
+  double sigma;  // stress of the soil on the wall
+  double keff;   // effective stiffness: 0 at a limit
+  double tau;    // wall-friction stress
   char16_t toestand;
 };
 

@@ -53,14 +53,14 @@ void GrondVergelijken(TVergelijking& v, Zijde zijde) {
   const TZijdeGegevens Z = ZijdeGegevens(zijde);
   v.Item(Z.AantalLagen);
   if (!v.gelijk) return;
-  const LAAG* tabellen[] = {&Z.LaagDiepte,        &Z.GewichtDroog,       &Z.GewichtNat,
-                            &Z.Phi,               &Z.DeltaActief,        &Z.DeltaPassief,
-                            &Z.Cohesie,           &Z.LabdaActief,        &Z.LabdaPassief,
-                            &Z.LabdaNeutraal,     &Z.VeerstijfheidBoven, &Z.VeerstijfheidOnder,
-                            &Z.LineaireRek,       &Z.ExtraGrondspanningBoven, &Z.ExtraGrondspanningOnder,
+  const LAAG* tabellen[] = {&Z.LaagDiepte, &Z.GewichtDroog, &Z.GewichtNat,
+                            &Z.Phi, &Z.DeltaActief, &Z.DeltaPassief,
+                            &Z.Cohesie, &Z.LabdaActief, &Z.LabdaPassief,
+                            &Z.LabdaNeutraal, &Z.VeerstijfheidBoven, &Z.VeerstijfheidOnder,
+                            &Z.LineaireRek, &Z.ExtraGrondspanningBoven, &Z.ExtraGrondspanningOnder,
                             &Z.ExtraWaterspanningBoven, &Z.ExtraWaterspanningOnder, &Z.CohesieTermActief,
-                            &Z.CohesieTermPassief, &Z.K1Boven,           &Z.K1Onder,
-                            &Z.K2Boven,           &Z.K2Onder,            &Z.K3Boven,
+                            &Z.CohesieTermPassief, &Z.K1Boven, &Z.K1Onder,
+                            &Z.K2Boven, &Z.K2Onder, &Z.K3Boven,
                             &Z.K3Onder};
   const int n = Aantal(Z.AantalLagen[v.b()], MaxLaagRij);
   for (const LAAG* t : tabellen)

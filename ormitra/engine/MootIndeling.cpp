@@ -131,7 +131,9 @@ int GewijzigdeMomenten() {
   return c;
 }
 
-enum class Verdeling { Goed, TeVeel, TeWeinig };
+enum class Verdeling { Goed,
+                       TeVeel,
+                       TeWeinig };
 
 // Divides every interval of the level list into elements of about m; the
 // nodes below the top go to knoop[1..], their count to aantal.

@@ -439,7 +439,11 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       Gestopt = true;
       return;
     }
-    const double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5 : stap >= 21 ? 0.6 : stap >= 11 ? 0.7 : stap >= 6 ? 0.8 : 1.0;
+    const double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5
+                                    : stap >= 21   ? 0.6
+                                    : stap >= 11   ? 0.7
+                                    : stap >= 6    ? 0.8
+                                                   : 1.0;
     if (c < 1)
       for (int i = 1; i <= n; ++i) StijfheidEIMoot[i] = c * StijfheidEIMoot[i] + (1 - c) * StijfheidEIVorigeStap[i];
     ++stap;

@@ -25,7 +25,10 @@ inline constexpr int IteratieLimietPhiC = 150;
 // laborious-convergence flag, the criterion growing 2.5 times when the
 // counter passes 10, and convergence (two errors below the criterion after
 // at least three passes).
-enum class PasUitkomst { Verder, Geconvergeerd, Divergentie, Limiet };
+enum class PasUitkomst { Verder,
+                         Geconvergeerd,
+                         Divergentie,
+                         Limiet };
 PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout);
 
 // Assembles the system of nodes 0..n of the pass in T.Stelsel: the beam, the

@@ -6,7 +6,7 @@ namespace ormitra {
 
 // Both sides name their tables alike, with the side at the end.
 // Both sides name their tables alike, with the side at the end.
-#define ORMITRA_ZIJDE(S, links, waterRij, deltaRij, teken)                                                 \
+#define ORMITRA_ZIJDE(S, links, waterRij, deltaRij, teken)                                                   \
   TZijdeGegevens {                                                                                           \
     .Links = links, .AantalLagen = g.AantalLagen##S, .LaagDiepte = g.LaagDiepte##S,                          \
     .GewichtDroog = g.GewichtDroog##S, .GewichtNat = g.GewichtNat##S, .Phi = g.Phi##S,                       \

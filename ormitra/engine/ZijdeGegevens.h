@@ -12,8 +12,8 @@ namespace ormitra {
 
 struct TZijdeGegevens {
   bool Links;
-  FaseAantal& AantalLagen;
-  LAAG& LaagDiepte;
+  FaseAantal &AantalLagen;
+  LAAG &LaagDiepte;
   LAAG &GewichtDroog, &GewichtNat;
   LAAG &Phi, &DeltaActief, &DeltaPassief, &Cohesie;
   LAAG &LabdaActief, &LabdaPassief, &LabdaNeutraal;
@@ -24,10 +24,10 @@ struct TZijdeGegevens {
   LAAG &ExtraWaterspanningBoven, &ExtraWaterspanningOnder;
   LAAG &Schelpfactor1, &Schelpfactor2, &Schelpfactor3;
   LAAG &OCR, &MachtX;
-  bool& OCRAanwezig;
+  bool &OCRAanwezig;
   FaseGetal &Maaiveld, &MaaiveldHelling;
   FaseGetal &Grondwater, &GrondwaterAfwijking;  // rows 1/2 and 5/6 of Grondwaterstand
-  LaagVlag& DynamischDoorlatend;
+  LaagVlag &DynamischDoorlatend;
   // Sign of the wall inclination on this side: the left side sees -HellingWand.
   double HellingTeken;
 };
@@ -36,13 +36,13 @@ TZijdeGegevens ZijdeGegevens(Zijde zijde);
 
 // Top of layer row k of phase p on a side; the row below the last one starts
 // at the wall toe.
-inline double LaagBovenkant(const TZijdeGegevens& z, int p, int k) {
+inline double LaagBovenkant(const TZijdeGegevens &z, int p, int k) {
   return k > z.AantalLagen[p] ? LengteWand : z.LaagDiepte[p][k];
 }
 
 // The layer row holding depth d on a side: the last row 0..n whose top lies
 // at or above d.
-inline int LaagOpDiepte(const TZijdeGegevens& z, int p, double d) {
+inline int LaagOpDiepte(const TZijdeGegevens &z, int p, double d) {
   const int n = std::clamp(z.AantalLagen[p], 0, MaxLaagRij);
   int L = 0;
   while (L < n && z.LaagDiepte[p][L + 1] <= d) ++L;
@@ -50,6 +50,6 @@ inline int LaagOpDiepte(const TZijdeGegevens& z, int p, double d) {
 }
 
 // Over-consolidation factor of a row: OCR^X when the side uses it, else 1.
-double OverconsolidatieFactor(const TZijdeGegevens& z, int p, int l);
+double OverconsolidatieFactor(const TZijdeGegevens &z, int p, int l);
 
 }  // namespace ormitra

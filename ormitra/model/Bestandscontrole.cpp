@@ -170,8 +170,8 @@ void ControlerenProgramFilesMap(std::string& Map) {
 }
 
 std::string IOFoutTekst(int Code) {
-  static constexpr const char* teksten[] = {"Disk read error",         "Disk write error",
-                                            "File not assigned",       "File not open",
+  static constexpr const char* teksten[] = {"Disk read error", "Disk write error",
+                                            "File not assigned", "File not open",
                                             "File not open for input", "File not open for output",
                                             "Invalid numeric format"};
   std::string t = Code >= 100 && Code <= 106 ? teksten[Code - 100] : "";

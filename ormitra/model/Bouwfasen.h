@@ -8,7 +8,8 @@
 
 namespace ormitra {
 
-enum class Zijde { Links, Rechts };
+enum class Zijde { Links,
+                   Rechts };
 
 // The soil of one side as the phase copies see it: the layer counts and the
 // 30 layer tables that travel with a layer (depth, weights, strength and its

@@ -15,9 +15,11 @@ void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uin
   const double epsilon = std::sqrt(235.0 / fy);
   const double r = b / t / epsilon;
   if (Profiel == 1)
-    Klasse = r <= 37 ? 2 : r <= 49 ? 3 : 4;
+    Klasse = r <= 37 ? 2 : r <= 49 ? 3
+                                   : 4;
   else if (Profiel == 2)
-    Klasse = r <= 45 ? 2 : r <= 66 ? 3 : 4;
+    Klasse = r <= 45 ? 2 : r <= 66 ? 3
+                                   : 4;
 }
 
 }  // namespace ormitra

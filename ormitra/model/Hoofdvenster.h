@@ -36,9 +36,9 @@ class THoofdvensterKoppeling {
   virtual void ModeAanpassen(int /*Code*/) {}  // 0 input mode, 1 output mode
   virtual void TonenDecimaalScheidingsTeken() {}
   virtual void TaalKeuze() {}
-  virtual void SluitenKindvensters() {}       // close all child windows, last first
-  virtual void OpdrachtenBijwerken() {}       // redraw the command states of MainForm
-  virtual void GlijvlakInvoerVergeten() {}    // drop the slip-circle input window
+  virtual void SluitenKindvensters() {}                      // close all child windows, last first
+  virtual void OpdrachtenBijwerken() {}                      // redraw the command states of MainForm
+  virtual void GlijvlakInvoerVergeten() {}                   // drop the slip-circle input window
   virtual void TitelZetten(const std::string& /*Titel*/) {}  // the window caption
   // The width of the screen in pixels, for the default tree width; without a
   // screen the reference width 1920.
@@ -59,9 +59,9 @@ struct THoofdvenster {
   std::string FontNaamMain;
 
   // Output-mode commands whose state the model sets.
-  TOpdrachtToestand GlijvlakkenCulmann1;   // Culmann slip-plane plot
-  TOpdrachtToestand StijfheidEIdiepwand1;  // diaphragm-wall stiffness plot (menu)
-  TOpdrachtToestand SpeedButton10;         // diaphragm-wall stiffness plot (tool button)
+  TOpdrachtToestand GlijvlakkenCulmann1;                   // Culmann slip-plane plot
+  TOpdrachtToestand StijfheidEIdiepwand1;                  // diaphragm-wall stiffness plot (menu)
+  TOpdrachtToestand SpeedButton10;                         // diaphragm-wall stiffness plot (tool button)
   TOpdrachtToestand Glijvlakkenankerschot11{false, true};  // anchor-wall slip-plane plot
 
   // Methods of the window, through the installed THoofdvensterKoppeling.

@@ -11,15 +11,15 @@ namespace ormitra {
 void InstellenStandaardPartieleFactoren() {
   // EN 1997-1 Annex A, recommended values; roles by index in the record.
   static constexpr double standaard[27] = {
-      1.35, 1.0,             // permanent actions A1, A2
-      1.5,  1.3,             // variable actions A1, A2
-      1.0,  1.0,  1.0,       // soil M1: phi, c', gamma
-      1.25, 1.25, 1.0,       // soil M2
-      1.0,  1.4,  1.0,       // bearing capacity R1, R2, R3
-      1.0,  1.4,  1.0,       // earth resistance R1, R2, R3
-      1.0,  1.1,  1.0,       // sliding R1, R2, R3
-      1.1,  1.1,  1.0, 1.1,  // temporary anchors R1..R4
-      1.1,  1.1,  1.0, 1.1,  // permanent anchors R1..R4
+      1.35, 1.0,           // permanent actions A1, A2
+      1.5, 1.3,            // variable actions A1, A2
+      1.0, 1.0, 1.0,       // soil M1: phi, c', gamma
+      1.25, 1.25, 1.0,     // soil M2
+      1.0, 1.4, 1.0,       // bearing capacity R1, R2, R3
+      1.0, 1.4, 1.0,       // earth resistance R1, R2, R3
+      1.0, 1.1, 1.0,       // sliding R1, R2, R3
+      1.1, 1.1, 1.0, 1.1,  // temporary anchors R1..R4
+      1.1, 1.1, 1.0, 1.1,  // permanent anchors R1..R4
   };
   for (int i = 0; i < 27; ++i) EurocodeInstellingen.PartieleFactoren[i] = standaard[i];
   DiepwandEig.GammaMBetonDruk = 1.5;

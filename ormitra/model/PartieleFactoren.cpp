@@ -110,7 +110,7 @@ void OpEen(int fasen) {
 // What a design approach takes from PartieleFactoren, per combination j.
 struct Benadering {
   int Combinaties;
-  int Grond[2];             // first index of the soil set (phi, c', gamma)
+  int Grond[2];  // first index of the soil set (phi, c', gamma)
   int Draagvermogen, Glijden, Gronddrukweerstand;
   int AnkerTijdelijk[2], AnkerPermanent[2];
   int ActiePermanent[2], ActieVariabel[2];  // action factors of the pass
@@ -118,16 +118,12 @@ struct Benadering {
 
 constexpr Benadering benaderingen[3] = {
     // DA1: combination 1 with A1+M1+R1, combination 2 with A2+M2 (R4 for anchors).
-    {2, {pf::PhiM1, pf::PhiM2}, pf::DraagvermogenR1, pf::GlijdenR1, pf::GronddrukweerstandR1,
-     {pf::AnkerTijdelijkR1, pf::AnkerTijdelijkR4}, {pf::AnkerPermanentR1, pf::AnkerPermanentR4},
-     {pf::PermanentA1, pf::PermanentA2}, {pf::VariabelA1, pf::VariabelA2}},
+    {2, {pf::PhiM1, pf::PhiM2}, pf::DraagvermogenR1, pf::GlijdenR1, pf::GronddrukweerstandR1, {pf::AnkerTijdelijkR1, pf::AnkerTijdelijkR4}, {pf::AnkerPermanentR1, pf::AnkerPermanentR4}, {pf::PermanentA1, pf::PermanentA2}, {pf::VariabelA1, pf::VariabelA2}},
     // DA2: A1+M1+R2.
-    {1, {pf::PhiM1, 0}, pf::DraagvermogenR2, pf::GlijdenR2, pf::GronddrukweerstandR2,
-     {pf::AnkerTijdelijkR2, 0}, {pf::AnkerPermanentR2, 0}, {pf::PermanentA1, 0}, {pf::VariabelA1, 0}},
+    {1, {pf::PhiM1, 0}, pf::DraagvermogenR2, pf::GlijdenR2, pf::GronddrukweerstandR2, {pf::AnkerTijdelijkR2, 0}, {pf::AnkerPermanentR2, 0}, {pf::PermanentA1, 0}, {pf::VariabelA1, 0}},
     // DA3: structural loads A1, soil M2, R3; the geotechnical actions (water
     // pressures) with set A2.
-    {1, {pf::PhiM2, 0}, pf::DraagvermogenR3, pf::GlijdenR3, pf::GronddrukweerstandR3,
-     {pf::AnkerTijdelijkR3, 0}, {pf::AnkerPermanentR3, 0}, {pf::PermanentA2, 0}, {pf::VariabelA2, 0}},
+    {1, {pf::PhiM2, 0}, pf::DraagvermogenR3, pf::GlijdenR3, pf::GronddrukweerstandR3, {pf::AnkerTijdelijkR3, 0}, {pf::AnkerPermanentR3, 0}, {pf::PermanentA2, 0}, {pf::VariabelA2, 0}},
 };
 
 }  // namespace

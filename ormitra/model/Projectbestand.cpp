@@ -61,7 +61,7 @@ void TonenFout(const std::exception& e, const char* code, const char* plaats) {
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   RoepenSafetyStore(code);
   const std::string klasse = dynamic_cast<const ProjectbestandFout*>(&e) ? ProjectbestandFout::Klasse()
-                                                                          : UitzonderingKlasseNaam(e);
+                                                                         : UitzonderingKlasseNaam(e);
   TonenMelding(FoutmeldingTekst(klasse, e, plaats), platform::MeldingSoort::Fout, platform::Knop::OK);
 }
 
@@ -95,7 +95,7 @@ std::string NaarWindows1252(std::string tekst) {
 
 bool IsSectieSleutel(std::string_view regel) {
   static constexpr std::string_view sleutels[] = {
-      "&SetUps",        "&HeaderText",           "&VelstoProperties", "&DiaphragmWallProperties",
+      "&SetUps", "&HeaderText", "&VelstoProperties", "&DiaphragmWallProperties",
       "&SurfaceLevelProperties", "&VerticalLoads", "&HorizontalConditions", "&SoilProperties",
       "&DeepCircularSlipPlanes"};
   for (std::string_view s : sleutels)

@@ -8,7 +8,7 @@ namespace ormitra::projectbestand {
 namespace {
 
 // The partial factors in the order of their line in the file.
-constexpr int FactorVolgorde[AantalPartieleFactoren] = {0,  2,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16,
+constexpr int FactorVolgorde[AantalPartieleFactoren] = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16,
                                                         17, 18, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
 constexpr std::string_view PhaseTextSleutel = "  Text_At_Each_Construction_Phase";

@@ -10,11 +10,13 @@ std::string RTFOpmaak(std::string_view FontNaam, int Grootte, std::uint32_t Kleu
                       bool Onderstreept, bool ZonderAlinea) {
   if (!RTFUitvoer) return "";
   static constexpr std::string_view fonts[] = {"Microsoft Sans Serif", "Verdana", "Calibri",
-                                               "Courier New",          "Times New Roman", "Arial"};
+                                               "Courier New", "Times New Roman", "Arial"};
   int font = -1;
   for (int i = 0; i < 6; ++i)
     if (FontNaam == fonts[i]) font = i;
-  const int kleur = Kleur == KleurRood ? 1 : Kleur == KleurGroen ? 2 : Kleur == KleurBlauw ? 3 : 0;
+  const int kleur = Kleur == KleurRood ? 1 : Kleur == KleurGroen ? 2
+                                         : Kleur == KleurBlauw   ? 3
+                                                                 : 0;
   return platform::RtfOpmaakBegin(font, Grootte, kleur, Cursief, Vet, Onderstreept, ZonderAlinea);
 }
 

@@ -25,7 +25,8 @@ const TreeViewSleutels* SleutelsVanModus(int modus) {
   static const TreeViewSleutels uitvoer{"TreeView_Uitvoer", "TreeView_Breedte_Uitvoer",
                                         "TreeView1_Font_Size_Uitvoer", &TSchermweergave::TreeViewBreedteUitvoer,
                                         &TSchermweergave::TreeView1_Font_Size_Uitvoer};
-  return modus == 0 ? &invoer : modus == 1 ? &uitvoer : nullptr;
+  return modus == 0 ? &invoer : modus == 1 ? &uitvoer
+                                           : nullptr;
 }
 
 }  // namespace

@@ -18,17 +18,17 @@ std::string KelvadraSubsleutel(std::string_view subsleutel);
 
 // The screen state of the program.
 struct TSchermweergave {
-  std::string NewName;  // scratch file name (the work-area wallpaper copy)
-  int Zijde = 0;        // a wall side chosen in one input window for another
-  int KeuzeRij = 0;     // a grid row chosen in one input window for another
-  int KeuzeKolom = 0;   // a grid column chosen in one input window for another
+  std::string NewName;          // scratch file name (the work-area wallpaper copy)
+  int Zijde = 0;                // a wall side chosen in one input window for another
+  int KeuzeRij = 0;             // a grid row chosen in one input window for another
+  int KeuzeKolom = 0;           // a grid column chosen in one input window for another
   int CurrentScaleFactor = 96;  // pixel density of the monitor, dots per inch
   int TreeViewBreedteInvoer = 0;
   int TreeView1_Font_Size_Invoer = 0;
   int TreeViewBreedteUitvoer = 0;
   int TreeView1_Font_Size_Uitvoer = 0;
-  bool HDPI_Aware = false;       // windows follow the monitor's pixel density
-  bool DPIGewijzigd = false;     // the density differs from 96 or has changed
+  bool HDPI_Aware = false;    // windows follow the monitor's pixel density
+  bool DPIGewijzigd = false;  // the density differs from 96 or has changed
   bool SplitView1Linkerzijde = false;
   bool HoofdmenuIconenZichtbaar = false;
 };

@@ -19,7 +19,8 @@ const platform::TekstTabel& HuidigeTabel() {
 }  // namespace
 
 void TaalKeuze() {
-  TaalBasis = TaalNummer == 1 ? 10000 : TaalNummer == 3 ? 30000 : 20000;
+  TaalBasis = TaalNummer == 1 ? 10000 : TaalNummer == 3 ? 30000
+                                                        : 20000;
 }
 
 namespace ResourceLocalizer {

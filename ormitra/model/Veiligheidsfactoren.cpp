@@ -88,7 +88,7 @@ void BetonFactoren() {
 
 // The order of the factors in the file: the actions column by column, the
 // soil resistances in the screen's row order, then the rest.
-constexpr int bestandsVolgorde[AantalPartieleFactoren] = {0,  2,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16,
+constexpr int bestandsVolgorde[AantalPartieleFactoren] = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16,
                                                           17, 18, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
 }  // namespace

@@ -16,7 +16,10 @@ bool FactorNietVanToepassing(int Benadering, int k);
 
 // The group of the factor pages a failing check belongs to; the window turns
 // to its page.
-enum class TFactorGroep { Grondweerstand, Ankers, Belastingen, Grondparameters };
+enum class TFactorGroep { Grondweerstand,
+                          Ankers,
+                          Belastingen,
+                          Grondparameters };
 
 struct TFactorFout {
   TFactorGroep Groep;
@@ -59,7 +62,9 @@ std::string LokaalGetal(double x);
 // that fails.
 bool SchrijvenLokaleFactoren(const std::string& Bestandsnaam, std::string& Fout);
 
-enum class TLokaleFactorenUitkomst { Afwezig, Gelezen, Onleesbaar };
+enum class TLokaleFactorenUitkomst { Afwezig,
+                                     Gelezen,
+                                     Onleesbaar };
 // Reads the file into the classic coefficients and the factors. A token that
 // is no number leaves every value as it was (Onleesbaar); a number missing
 // at the end of the file reads as 0.

@@ -72,11 +72,11 @@ inline constexpr int AantalPartieleFactoren = 28;  // PartieleFactoren 0..27
 using TSECTIES = Reeks<double, 1, MaxSecties>;
 using TKruip = Reeks<bool, 1, MaxSecties>;
 using TKruipCoeff = Reeks<double, 1, MaxSecties>;
-using LAAG = Reeks<Reeks<double, 0, MaxLaagRij>, 1, MaxBouwfasen>;     // [phase, layer row]
-using MOOT = Reeks<double, 0, MaxKnoop>;                              // [node]
+using LAAG = Reeks<Reeks<double, 0, MaxLaagRij>, 1, MaxBouwfasen>;  // [phase, layer row]
+using MOOT = Reeks<double, 0, MaxKnoop>;                            // [node]
 using MootI = Reeks<std::uint8_t, 0, MaxKnoop>;
 using MootB = Reeks<bool, 0, MaxKnoop>;
-using MootC = Reeks<char16_t, 0, MaxKnoop>;                           // soil state codes
+using MootC = Reeks<char16_t, 0, MaxKnoop>;  // soil state codes
 using QWILLEKEURIG = Reeks<Reeks<double, 1, MaxWillekeurigePunten>, 1, MaxBouwfasen>;
 using NWILLEKEURIG = Reeks<int, 1, MaxBouwfasen>;
 using TTekstArray = std::vector<std::string>;
@@ -89,7 +89,7 @@ struct TUndoRedoStringGrid {
 };
 
 // Per-phase shapes used throughout.
-using FaseGetal = Reeks<double, 1, MaxBouwfasen>;     // [phase]
+using FaseGetal = Reeks<double, 1, MaxBouwfasen>;  // [phase]
 using FaseVlag = Reeks<bool, 1, MaxBouwfasen>;
 using FaseAantal = Reeks<int, 1, MaxBouwfasen>;
 using FaseTekst = Reeks<std::string, 1, MaxBouwfasen>;
@@ -98,14 +98,14 @@ using FaseFactor = Reeks<Reeks<double, 1, 2>, 1, MaxBouwfasen>;
 // [phase, item] tables.
 template <int Hoog, class T = double>
 using FaseTabel = Reeks<Reeks<T, 1, Hoog>, 1, MaxBouwfasen>;
-using AnkerTabel = FaseTabel<MaxAnkers>;               // [phase, anchor 1..10]
-using SteunpuntTabel = FaseTabel<MaxSteunpunten>;      // [phase, support 1..10]
-using KnikpuntTabel = Reeks<Reeks<double, 0, MaxKnikpunten>, 1, MaxBouwfasen>;   // [phase, 0..50]
-using StrooklastTabel = Reeks<Reeks<double, 0, MaxStrooklasten>, 1, MaxBouwfasen>; // [phase, 0..20]
+using AnkerTabel = FaseTabel<MaxAnkers>;                                            // [phase, anchor 1..10]
+using SteunpuntTabel = FaseTabel<MaxSteunpunten>;                                   // [phase, support 1..10]
+using KnikpuntTabel = Reeks<Reeks<double, 0, MaxKnikpunten>, 1, MaxBouwfasen>;      // [phase, 0..50]
+using StrooklastTabel = Reeks<Reeks<double, 0, MaxStrooklasten>, 1, MaxBouwfasen>;  // [phase, 0..20]
 // Soil partial factor of the pass, [phase, layer row, DA1 combination].
 using GRONDFACTOR = Reeks<Reeks<Reeks<double, 1, 2>, 0, MaxLaagRij>, 1, MaxBouwfasen>;
 using LaagTekst = Reeks<Reeks<std::string, 0, MaxLaagRij>, 1, MaxBouwfasen>;
-using LaagVlag = Reeks<bool, 0, MaxLaagRij>;           // one flag per layer row
+using LaagVlag = Reeks<bool, 0, MaxLaagRij>;  // one flag per layer row
 
 // ---------------------------------------------------------------------------
 // Run options, wall and settings.
@@ -248,9 +248,9 @@ inline constexpr int StaalMateriaal = 27;
 
 // The EN 1997 geometric deviations per phase (m).
 struct TAfwijkingenGeometrie {
-  FaseGetal ExtraKerendeHoogte;   // surface level on the excavation side
-  FaseGetal AfwijkingLaagWater;   // low groundwater level
-  FaseGetal AfwijkingHoogWater;   // high groundwater level
+  FaseGetal ExtraKerendeHoogte;  // surface level on the excavation side
+  FaseGetal AfwijkingLaagWater;  // low groundwater level
+  FaseGetal AfwijkingHoogWater;  // high groundwater level
 };
 
 struct TEurocodeInstellingen {
@@ -259,10 +259,10 @@ struct TEurocodeInstellingen {
   std::uint8_t Combinatie;              // DA1 combination of the pass (run state)
   std::uint8_t BetrouwbaarheidsKlasse;  // RC1..RC3
   Reeks<bool, 1, MaxAnkerTypes> PermanentAnker;
-  bool PassZonderFactoren;              // run state
+  bool PassZonderFactoren;  // run state
   bool AlleFasenMetFactoren;
-  bool LaatsteCombinatie;               // run state
-  int AantalCombinaties;                // run state: 3 with prestress, else 2
+  bool LaatsteCombinatie;  // run state
+  int AantalCombinaties;   // run state: 3 with prestress, else 2
   TAfwijkingenGeometrie AfwijkingenGeometrie;
 };
 inline TEurocodeInstellingen EurocodeInstellingen{};

@@ -392,8 +392,9 @@ std::string GeleverdeVoorbeeldenMap() {
 
 void VullenAardbevingsvoorbeeld() {
   InitialiserenInvoer();
-  TekstBovenUitvoer = "Anchored sheet pile wall under earthquake loading in its last phase.\r"
-                      "Water on both sides; the sand layers are dynamically pervious, the clay is not.\r";
+  TekstBovenUitvoer =
+      "Anchored sheet pile wall under earthquake loading in its last phase.\r"
+      "Water on both sides; the sand layers are dynamically pervious, the clay is not.\r";
   ZettenGemeenschappelijk(16);
   ZettenProfiel(false);
   // Phases 1 and 2 are ordinary; phase 3 repeats phase 2 with the earthquake.

@@ -204,7 +204,7 @@ void TForm81::BitBtn2Click() {
 
 common::TLogoDialoog* MakenForm85(QWidget* ouder) {
   const common::TLogoTeksten t{T(349), T(350), T(351), T(352), T(353), T(354), T(355), T(312),
-                               T(311), T(4),   T(83),  T(356), T(357), T(358), T(348)};
+                               T(311), T(4), T(83), T(356), T(357), T(358), T(348)};
   common::TLogoInstellingen start = LezenLogoInstellingen();
   GeenLogo = start.GeenLogo;
   auto* d = new common::TLogoDialoog(

@@ -201,8 +201,10 @@ QAction* TEditForm::MaakOpdracht(QMenu* menu, const char* naam, std::function<vo
   auto* a = new QAction(QString::fromLatin1(naam), menu ? static_cast<QObject*>(menu) : this);
   a->setObjectName(naam);
   if (menu) menu->addAction(a);
-  if (actie) connect(a, &QAction::triggered, this, [actie = std::move(actie)] { actie(); });
-  else a->setEnabled(false);  // its command comes with the printing and the figures
+  if (actie)
+    connect(a, &QAction::triggered, this, [actie = std::move(actie)] { actie(); });
+  else
+    a->setEnabled(false);  // its command comes with the printing and the figures
   return a;
 }
 
@@ -210,8 +212,10 @@ QToolButton* TEditForm::MaakKnop(QWidget* ouder, const char* naam, std::function
   auto* k = new QToolButton(ouder);
   k->setObjectName(naam);
   k->setCheckable(schakel);
-  if (actie) connect(k, &QToolButton::clicked, this, [actie = std::move(actie)] { actie(); });
-  else k->setEnabled(false);
+  if (actie)
+    connect(k, &QToolButton::clicked, this, [actie = std::move(actie)] { actie(); });
+  else
+    k->setEnabled(false);
   if (ouder && ouder->layout()) ouder->layout()->addWidget(k);
   return k;
 }
@@ -337,17 +341,23 @@ void TEditForm::MakenWerkbalk() {
   connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) { FontSize->setText(QString::number(v)); });
   connect(FontSize, &QLineEdit::textChanged, this, [this] { FontSizeChange(); });
   connect(FontName, &QComboBox::activated, this, [this] { FontNameChange(); });
-  BoldButton = MaakKnop(rij1, "BoldButton", [this] { BoldButtonClick(); }, true);
+  BoldButton = MaakKnop(
+      rij1, "BoldButton", [this] { BoldButtonClick(); }, true);
   BoldButton->setIcon(icoon("format-text-bold"));
-  ItalicButton = MaakKnop(rij1, "ItalicButton", [this] { ItalicButtonClick(); }, true);
+  ItalicButton = MaakKnop(
+      rij1, "ItalicButton", [this] { ItalicButtonClick(); }, true);
   ItalicButton->setIcon(icoon("format-text-italic"));
-  UnderlineButton = MaakKnop(rij1, "UnderlineButton", [this] { UnderlineButtonClick(); }, true);
+  UnderlineButton = MaakKnop(
+      rij1, "UnderlineButton", [this] { UnderlineButtonClick(); }, true);
   UnderlineButton->setIcon(icoon("format-text-underline"));
-  LeftAlign = MaakKnop(rij1, "LeftAlign", [this] { AlignClick(Qt::AlignLeft); }, true);
+  LeftAlign = MaakKnop(
+      rij1, "LeftAlign", [this] { AlignClick(Qt::AlignLeft); }, true);
   LeftAlign->setIcon(icoon("format-justify-left"));
-  CenterAlign = MaakKnop(rij1, "CenterAlign", [this] { AlignClick(Qt::AlignHCenter); }, true);
+  CenterAlign = MaakKnop(
+      rij1, "CenterAlign", [this] { AlignClick(Qt::AlignHCenter); }, true);
   CenterAlign->setIcon(icoon("format-justify-center"));
-  RightAlign = MaakKnop(rij1, "RightAlign", [this] { AlignClick(Qt::AlignRight); }, true);
+  RightAlign = MaakKnop(
+      rij1, "RightAlign", [this] { AlignClick(Qt::AlignRight); }, true);
   RightAlign->setIcon(icoon("format-justify-right"));
   for (QToolButton* k : {LeftAlign, CenterAlign, RightAlign}) k->setAutoExclusive(true);
   l1->addStretch(1);
@@ -363,8 +373,10 @@ void TEditForm::MakenWerkbalk() {
   // The figure insertions: the geometry, the forces, the pressures, the
   // stiffness and all figures, with the plot pictures of the main window.
   const std::pair<const char*, const char*> figuren[] = {
-      {"SpeedButton5", "ormitra-plot-geometrie"}, {"SpeedButton3", "ormitra-plot-krachten"},
-      {"SpeedButton4", "ormitra-plot-drukken"},   {"SpeedButton7", "ormitra-plot-stijfheid"},
+      {"SpeedButton5", "ormitra-plot-geometrie"},
+      {"SpeedButton3", "ormitra-plot-krachten"},
+      {"SpeedButton4", "ormitra-plot-drukken"},
+      {"SpeedButton7", "ormitra-plot-stijfheid"},
       {"SpeedButton6", "ormitra-plot-alle"},
   };
   for (const auto& [naam, plaatje] : figuren) MaakKnop(rij2, naam, nullptr)->setIcon(icoon(plaatje));
@@ -468,15 +480,41 @@ void TEditForm::ZettenTeksten() {
     const char* naam;
     int tekst;
   } opschriften[] = {
-      {"Nieuwtekstbestand1", 212}, {"Inlezentekstbestand1", 213}, {"Schrijventekstbestand1", 214},
-      {"SchrijventekstbestandAls1", 215}, {"Eindeteksteditor1", 216}, {"Afdrukkentekstfile1", 219},
-      {"Instellenprinter1", 220}, {"Kopbovenuitvoeroppapier1", 221}, {"BitmapLogobovenelkepagina1", 222},
-      {"Kaderlijnenrondom1", 223}, {"Printpreview1", 224}, {"Herstel1", 225}, {"Zoeken1", 226},
-      {"ZoekVolgende1", 227}, {"Vervangen1", 228}, {"Cut1", 229}, {"Copy1", 230}, {"Paste1", 231},
-      {"Delete1", 232}, {"Tekstschermschoon1", 233}, {"SelectAll1", 234}, {"Left1", 236}, {"Right1", 237},
-      {"Center1", 238}, {"Wordwrap1", 239}, {"Fonts1", 240}, {"Vet1", 241}, {"Schuin1", 242},
-      {"Onderstreept1", 243}, {"Paginasnummeren1", 294}, {"Cut2", 229}, {"Copy2", 230}, {"Paste2", 231},
-      {"Allesselecteren1", 234}, {"Printen1", 219},
+      {"Nieuwtekstbestand1", 212},
+      {"Inlezentekstbestand1", 213},
+      {"Schrijventekstbestand1", 214},
+      {"SchrijventekstbestandAls1", 215},
+      {"Eindeteksteditor1", 216},
+      {"Afdrukkentekstfile1", 219},
+      {"Instellenprinter1", 220},
+      {"Kopbovenuitvoeroppapier1", 221},
+      {"BitmapLogobovenelkepagina1", 222},
+      {"Kaderlijnenrondom1", 223},
+      {"Printpreview1", 224},
+      {"Herstel1", 225},
+      {"Zoeken1", 226},
+      {"ZoekVolgende1", 227},
+      {"Vervangen1", 228},
+      {"Cut1", 229},
+      {"Copy1", 230},
+      {"Paste1", 231},
+      {"Delete1", 232},
+      {"Tekstschermschoon1", 233},
+      {"SelectAll1", 234},
+      {"Left1", 236},
+      {"Right1", 237},
+      {"Center1", 238},
+      {"Wordwrap1", 239},
+      {"Fonts1", 240},
+      {"Vet1", 241},
+      {"Schuin1", 242},
+      {"Onderstreept1", 243},
+      {"Paginasnummeren1", 294},
+      {"Cut2", 229},
+      {"Copy2", 230},
+      {"Paste2", 231},
+      {"Allesselecteren1", 234},
+      {"Printen1", 219},
   };
   for (const auto& o : opschriften)
     if (QAction* a = Opdracht(o.naam)) a->setText(Tekst(o.tekst));
@@ -487,24 +525,71 @@ void TEditForm::ZettenTeksten() {
     const char* naam;
     int tekst;
   } hints[] = {
-      {"Afdrukkentekstfile1", 244}, {"Allesselecteren1", 245}, {"BitmapLogobovenelkepagina1", 246},
-      {"BoldButton", 247}, {"Center1", 248}, {"CenterAlign", 249}, {"Copy1", 250}, {"Copy2", 251},
-      {"CopyButton", 252}, {"Cut1", 253}, {"Cut2", 254}, {"CutButton", 255}, {"Delete1", 256},
-      {"Eindeteksteditor1", 258}, {"FontName", 259}, {"Fonts1", 260}, {"FontSize", 261}, {"Herstel1", 262},
-      {"Inlezentekstbestand1", 263}, {"Instellenprinter1", 264}, {"ItalicButton", 265}, {"Karakters1", 266},
-      {"Kopbovenuitvoeroppapier1", 267}, {"Left1", 268}, {"LeftAlign", 269}, {"Nieuwtekstbestand1", 270},
-      {"OpenButton", 271}, {"Paste1", 272}, {"Paste2", 273}, {"PasteButton", 274}, {"PrintButton", 275},
-      {"Printen1", 276}, {"Printpreview1", 277}, {"RichEdit1", 278}, {"Right1", 279}, {"RightAlign", 279},
-      {"SaveButton", 281}, {"SchrijventekstbestandAls1", 281}, {"Schrijventekstbestand1", 282},
-      {"SelectAll1", 284}, {"Tekstschermschoon1", 286}, {"UnderlineButton", 287}, {"UndoButton", 288},
-      {"Vervangen1", 289}, {"Wordwrap1", 290}, {"Zoeken1", 291}, {"ZoekVolgende1", 292}, {"SpeedButton1", 108},
-      {"Paginasnummeren1", 295}, {"PDFKnop", 2219}, {"SpeedButton5", 2273}, {"SpeedButton3", 2274},
-      {"SpeedButton4", 2275}, {"SpeedButton7", 2276}, {"SpeedButton6", 2277}, {"WordEditor", 2335},
-      {"OpenOfficeWriter", 2336}, {"CheckBox1", 2508}, {"SpeedButton17", 2582},
+      {"Afdrukkentekstfile1", 244},
+      {"Allesselecteren1", 245},
+      {"BitmapLogobovenelkepagina1", 246},
+      {"BoldButton", 247},
+      {"Center1", 248},
+      {"CenterAlign", 249},
+      {"Copy1", 250},
+      {"Copy2", 251},
+      {"CopyButton", 252},
+      {"Cut1", 253},
+      {"Cut2", 254},
+      {"CutButton", 255},
+      {"Delete1", 256},
+      {"Eindeteksteditor1", 258},
+      {"FontName", 259},
+      {"Fonts1", 260},
+      {"FontSize", 261},
+      {"Herstel1", 262},
+      {"Inlezentekstbestand1", 263},
+      {"Instellenprinter1", 264},
+      {"ItalicButton", 265},
+      {"Karakters1", 266},
+      {"Kopbovenuitvoeroppapier1", 267},
+      {"Left1", 268},
+      {"LeftAlign", 269},
+      {"Nieuwtekstbestand1", 270},
+      {"OpenButton", 271},
+      {"Paste1", 272},
+      {"Paste2", 273},
+      {"PasteButton", 274},
+      {"PrintButton", 275},
+      {"Printen1", 276},
+      {"Printpreview1", 277},
+      {"RichEdit1", 278},
+      {"Right1", 279},
+      {"RightAlign", 279},
+      {"SaveButton", 281},
+      {"SchrijventekstbestandAls1", 281},
+      {"Schrijventekstbestand1", 282},
+      {"SelectAll1", 284},
+      {"Tekstschermschoon1", 286},
+      {"UnderlineButton", 287},
+      {"UndoButton", 288},
+      {"Vervangen1", 289},
+      {"Wordwrap1", 290},
+      {"Zoeken1", 291},
+      {"ZoekVolgende1", 292},
+      {"SpeedButton1", 108},
+      {"Paginasnummeren1", 295},
+      {"PDFKnop", 2219},
+      {"SpeedButton5", 2273},
+      {"SpeedButton3", 2274},
+      {"SpeedButton4", 2275},
+      {"SpeedButton7", 2276},
+      {"SpeedButton6", 2277},
+      {"WordEditor", 2335},
+      {"OpenOfficeWriter", 2336},
+      {"CheckBox1", 2508},
+      {"SpeedButton17", 2582},
   };
   for (const auto& h : hints) {
-    if (QAction* a = Opdracht(h.naam)) a->setToolTip(Tekst(h.tekst));
-    else if (auto* w = findChild<QWidget*>(h.naam)) w->setToolTip(Tekst(h.tekst));
+    if (QAction* a = Opdracht(h.naam))
+      a->setToolTip(Tekst(h.tekst));
+    else if (auto* w = findChild<QWidget*>(h.naam))
+      w->setToolTip(Tekst(h.tekst));
   }
   setToolTip(Tekst(257));
   findChild<QPushButton*>("BitBtn3")->setText(Tekst(82));
@@ -606,7 +691,8 @@ void TEditForm::Inlezentekstbestand1Click() {
     filter = delen.join('|');
   }
   std::optional<QString> naam;
-  if (OpenDialoogHaak) naam = OpenDialoogHaak(filter);
+  if (OpenDialoogHaak)
+    naam = OpenDialoogHaak(filter);
   else {
     const QString n = QFileDialog::getOpenFileName(this, QString(), QFileInfo(Filename).path(), QtFilter(filter));
     if (!n.isEmpty()) naam = n;
@@ -660,8 +746,10 @@ bool TEditForm::SchrijventekstbestandAls1Click() {
 }
 
 void TEditForm::Eindeteksteditor1Click() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-  else close();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
 }
 
 bool TEditForm::FormCloseQuery() {
@@ -813,7 +901,8 @@ void TEditForm::AlignClick(Qt::Alignment Uitlijning) {
   if (BewerkingGeheleTekst) c.select(QTextCursor::Document);
   AlineasWijzigen(c, [Uitlijning](QTextBlockFormat& f) { f.setAlignment(Uitlijning); });
   if (BewerkingGeheleTekst) RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
-  (Uitlijning == Qt::AlignRight ? RightAlign : Uitlijning == Qt::AlignHCenter ? CenterAlign : LeftAlign)
+  (Uitlijning == Qt::AlignRight ? RightAlign : Uitlijning == Qt::AlignHCenter ? CenterAlign
+                                                                              : LeftAlign)
       ->setChecked(true);
 }
 
@@ -880,9 +969,12 @@ void TEditForm::SelectionChange() {
   const QStringList namen = f.fontFamilies().toStringList();
   FontName->setCurrentText(namen.isEmpty() ? RichEdit1->document()->defaultFont().family() : namen.first());
   const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-  if (a & Qt::AlignRight) RightAlign->setChecked(true);
-  else if (a & Qt::AlignHCenter) CenterAlign->setChecked(true);
-  else LeftAlign->setChecked(true);
+  if (a & Qt::AlignRight)
+    RightAlign->setChecked(true);
+  else if (a & Qt::AlignHCenter)
+    CenterAlign->setChecked(true);
+  else
+    LeftAlign->setChecked(true);
 }
 
 void TEditForm::GetFontNames() {
@@ -980,8 +1072,10 @@ bool TEditForm::Zoeken(const QString& tekst, int vanaf, bool hoofdletters, bool 
 void TEditForm::Zoeken1Click() {
   auto* tekst = FindDialog1->findChild<QLineEdit*>("FindText");
   const QTextCursor c = RichEdit1->textCursor();
-  if (c.hasSelection()) tekst->setText(c.selectedText());
-  else if (const QMimeData* m = QApplication::clipboard()->mimeData(); m && m->hasText()) tekst->setText(m->text());
+  if (c.hasSelection())
+    tekst->setText(c.selectedText());
+  else if (const QMimeData* m = QApplication::clipboard()->mimeData(); m && m->hasText())
+    tekst->setText(m->text());
   FindDialog1->show();
   Opdracht("ZoekVolgende1")->setEnabled(true);
 }

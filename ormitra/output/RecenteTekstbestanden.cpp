@@ -61,8 +61,10 @@ void TRecenteLijst<N>::MRUUpdate(const std::string& AddFileName) {
   std::vector<std::string> l(lijst_.begin(), lijst_.end());
   // The last place is not compared: it drops off anyway.
   for (std::size_t i = 0; i + 1 < l.size();) {
-    if (l[i] == AddFileName) l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
-    else ++i;
+    if (l[i] == AddFileName)
+      l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
   }
   l.resize(MaxIndex);
   l.insert(l.begin(), AddFileName);

@@ -39,8 +39,10 @@ std::string SchrijvenPlatteTekst(const QTextDocument& doc) {
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     if (b != doc.begin()) tekst += QLatin1String("\r\n");
     for (QChar c : b.text()) {
-      if (c == QChar::LineSeparator) tekst += QLatin1String("\r\n");
-      else if (c != QChar::ObjectReplacementCharacter) tekst += c;
+      if (c == QChar::LineSeparator)
+        tekst += QLatin1String("\r\n");
+      else if (c != QChar::ObjectReplacementCharacter)
+        tekst += c;
     }
   }
   return platform::Utf8NaarWindows1252(tekst.toStdString());

@@ -55,7 +55,7 @@ void SluitenPrintInformatie();
 // What the geometry print choice prints: the phase shown, the phase count,
 // a page of phase Fase and the screen picture afterwards.
 struct TGeometrieBron {
-  std::function<int()> Fase;           // 1-based
+  std::function<int()> Fase;            // 1-based
   std::function<void(int)> KiezenFase;  // 1-based
   std::function<bool(QPagedPaintDevice&, int Van, int Tot)> Afdrukken;
   std::function<void()> Hertekenen;

@@ -47,7 +47,7 @@ constexpr TCurve Curven[4] = {{OphalenDrukKrommeLinks, true, 1531, 1532},
                               {OphalenWaterdrukKrommeRechts, false, 1537, 1538}};
 
 const QColor Kleuren[7] = {QColor(0x80, 0, 0), QColor(0x80, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0, 0xFF),
-                           Qt::black,          Qt::black,          QColor(0xFF, 0, 0)};
+                           Qt::black, Qt::black, QColor(0xFF, 0, 0)};
 
 // Pressures per square metre of wall when single piles carry sections of
 // another width than 1 m; else per metre run of wall.
@@ -333,11 +333,10 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   TonenWaarschuwingGrondwig();
   Geopend = false;
 
-  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { TabSet1->TabIndex(i); }, [this] { TabSet1Click(); },
-                       {{"Factoren", [this](int w) {
-                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
-                            w == 1 ? RadioButton1Click() : RadioButton2Click();
-                        }}}});
+  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { TabSet1->TabIndex(i); }, [this] { TabSet1Click(); }, {{"Factoren", [this](int w) {
+                                                                                                                         if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                                                                                                                           w == 1 ? RadioButton1Click() : RadioButton2Click();
+                                                                                                                       }}}});
 }
 
 TVelstoPlotDrukken1::~TVelstoPlotDrukken1() { Afsluiten = true; }

@@ -208,8 +208,8 @@ TGlijvlakken::TGlijvlakken(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
 }
 
 TGlijvlakken::TStand TGlijvlakken::Lezen() {
-  return {GlijvlakRasterX1, GlijvlakRasterX2, GlijvlakRasterY1,      GlijvlakRasterY2,    GlijvlakAfstand1,
-          GlijvlakAfstand2, GlijvlakAantalX,  GlijvlakAantalY,       GlijvlakAantalStralen, BepalingGlijvlakken,
+  return {GlijvlakRasterX1, GlijvlakRasterX2, GlijvlakRasterY1, GlijvlakRasterY2, GlijvlakAfstand1,
+          GlijvlakAfstand2, GlijvlakAantalX, GlijvlakAantalY, GlijvlakAantalStralen, BepalingGlijvlakken,
           ResultatenActueel};
 }
 
@@ -295,7 +295,8 @@ void TGlijvlakken::closeEvent(QCloseEvent* e) {
 }
 
 void TGlijvlakken::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

@@ -87,15 +87,9 @@ struct TSoort {
 };
 
 const TSoort Soorten[3] = {
-    {OphalenMomentKromme, QColor(0xFF, 0, 0), 1232, 1236, 1247, 1248, false, true,
-     {"LabelEffect3", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1", "SpeedButton2", "ScrollBox1",
-      "sp_XYPlot1", "TabSet1", "Memo1", "DocPanel1", "Panel1"}},
-    {OphalenDwarskrachtKromme, QColor(0, 0, 0x80), 1233, 1238, 1251, 1252, true, true,
-     {"LabelEffect4", "Label2", "SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8", "ScrollBox2",
-      "sp_XYPlot2", "TabSet2", "Memo2", "ToolBar1", "Panel2"}},
-    {OphalenVerplaatsingKromme, QColor(0x80, 0, 0), 1234, 1234, 1253, 1254, false, false,
-     {"LabelEffect6", "Label3", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12", "ScrollBox3",
-      "sp_XYPlot3", "TabSet3", "Memo3", "ToolBar2", "Panel3"}},
+    {OphalenMomentKromme, QColor(0xFF, 0, 0), 1232, 1236, 1247, 1248, false, true, {"LabelEffect3", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1", "SpeedButton2", "ScrollBox1", "sp_XYPlot1", "TabSet1", "Memo1", "DocPanel1", "Panel1"}},
+    {OphalenDwarskrachtKromme, QColor(0, 0, 0x80), 1233, 1238, 1251, 1252, true, true, {"LabelEffect4", "Label2", "SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8", "ScrollBox2", "sp_XYPlot2", "TabSet2", "Memo2", "ToolBar1", "Panel2"}},
+    {OphalenVerplaatsingKromme, QColor(0x80, 0, 0), 1234, 1234, 1253, 1254, false, false, {"LabelEffect6", "Label3", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12", "ScrollBox3", "sp_XYPlot3", "TabSet3", "Memo3", "ToolBar2", "Panel3"}},
 };
 
 bool BreedteNietEen() {
@@ -287,7 +281,10 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
       });
     };
     c.Tabs->OnClick = [this, k] {
-      Bewaakt(k == 0 ? "69" : k == 1 ? "70" : "71", k == 0 ? "(47)" : k == 1 ? "(48)" : "(49)",
+      Bewaakt(k == 0 ? "69" : k == 1 ? "70"
+                                     : "71",
+              k == 0 ? "(47)" : k == 1 ? "(48)"
+                                       : "(49)",
               [&] { TabClick(k); });
     };
     QObject::connect(c.Kopieren, &QToolButton::clicked, this, [this, k] { BewaaktOverig([&] { Kopieren(k); }); });
@@ -390,9 +387,9 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
                        [this](int i) { Kolom[0].Tabs->TabIndex(i); },
                        [this] { RedrawAll(); },
                        {{"Factoren", [this](int w) {
-                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
-                            w == 1 ? RadioButton1Click() : RadioButton2Click();
-                        }}}});
+                           if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                             w == 1 ? RadioButton1Click() : RadioButton2Click();
+                         }}}});
 }
 
 TVelstoPlotKrachtsVerdeling1::~TVelstoPlotKrachtsVerdeling1() { Afsluiten = true; }

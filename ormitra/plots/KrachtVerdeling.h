@@ -42,7 +42,7 @@ class TVelstoSturingPrintPlot1;
 double AfrondenNaarBuiten(double Waarde);
 
 struct TExtremen {
-  double Grootste = -1e50, Kleinste = 1e50;          // plotted value over points 0..n-1
+  double Grootste = -1e50, Kleinste = 1e50;  // plotted value over points 0..n-1
   double GrootsteY = -1e50, KleinsteY = 1e50;
   double GrootsteKnoop = -1e50, KleinsteKnoop = 1e50;  // over the wall nodes 1..n-1
 };

@@ -29,9 +29,9 @@ struct TOpdrachtStap {
   bool operator==(const TOpdrachtStap&) const = default;
 };
 struct TElementTreffer {
-  int Hint = 0;          // message number of the element's name
-  std::string Venster;   // window to open
-  bool MetFase = true;   // the window is opened on the plot's phase
+  int Hint = 0;         // message number of the element's name
+  std::string Venster;  // window to open
+  bool MetFase = true;  // the window is opened on the plot's phase
   std::vector<TOpdrachtStap> Stappen;
   bool operator==(const TElementTreffer&) const = default;
 };

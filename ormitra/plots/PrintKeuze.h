@@ -21,12 +21,12 @@ namespace ormitra::plots {
 class TXYPlot;
 
 struct TPrintBron {
-  QString Titel;      // what is printed ("MOMENT distribution")
+  QString Titel;  // what is printed ("MOMENT distribution")
   int AantalFasen = 1;
   int HuidigeFase = 1;
   // Shows phase Fase (1-based) in the asking window, plot and memo.
   std::function<void(int Fase)> ToonFase;
-  std::function<const TXYPlot*()> Plot;
+  std::function<const TXYPlot *()> Plot;
   std::function<QStringList()> Memo;
   int MemoRegels = 0;
   std::function<void()> VlagWissen;
@@ -34,11 +34,11 @@ struct TPrintBron {
 
 // The system print dialog; true when the user confirmed. Tests answer it
 // (and send the pages to a PDF file).
-inline std::function<bool(QPrinter&)> PrintDialoogHaak;
+inline std::function<bool(QPrinter &)> PrintDialoogHaak;
 
 class TVelstoSturingPrintPlot1 : public QWidget {
  public:
-  TVelstoSturingPrintPlot1(QWidget* ouder, TPrintBron Bron);
+  TVelstoSturingPrintPlot1(QWidget *ouder, TPrintBron Bron);
   ~TVelstoSturingPrintPlot1() override;
 
   QLabel *LabelEffect1, *Label1;

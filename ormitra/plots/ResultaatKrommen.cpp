@@ -7,7 +7,8 @@ namespace ormitra {
 
 namespace {
 
-enum class Toets { Verplaatsing, Lopend };
+enum class Toets { Verplaatsing,
+                   Lopend };
 
 // One node value of the curve at node j.
 using TWaarde = double (*)(int f, int c, int L, int p, int j);
@@ -60,42 +61,49 @@ double TeenKromme(int Lengte) {
 }
 
 void OphalenMomentKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
-  Ophalen(Fase, K, G, L, Z, [](int f, int c, int l, int p, int j) { return -ResultaatMoment[f][c][l][p][j]; },
-          Toets::Verplaatsing, true);
+  Ophalen(
+      Fase, K, G, L, Z, [](int f, int c, int l, int p, int j) { return -ResultaatMoment[f][c][l][p][j]; },
+      Toets::Verplaatsing, true);
 }
 void OphalenDwarskrachtKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
-  Ophalen(Fase, K, G, L, Z,
-          [](int f, int c, int l, int p, int j) { return -ResultaatDwarskracht[f][c][l][p][j]; },
-          Toets::Verplaatsing, true);
+  Ophalen(
+      Fase, K, G, L, Z,
+      [](int f, int c, int l, int p, int j) { return -ResultaatDwarskracht[f][c][l][p][j]; },
+      Toets::Verplaatsing, true);
 }
 void OphalenVerplaatsingKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
-  Ophalen(Fase, K, G, L, Z,
-          [](int f, int c, int l, int p, int j) { return ResultaatVerplaatsing[f][c][l][p][j] * -1000; },
-          Toets::Verplaatsing, false);
+  Ophalen(
+      Fase, K, G, L, Z,
+      [](int f, int c, int l, int p, int j) { return ResultaatVerplaatsing[f][c][l][p][j] * -1000; },
+      Toets::Verplaatsing, false);
 }
 void OphalenDrukKrommeLinks(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
-  Ophalen(Fase, K, G, L, Z,
-          [](int f, int c, int l, int p, int j) {
-            return ResultaatKorreldrukLinks[f][c][l][p][j] + ResultaatWaterdrukLinks[f][c][l][p][j];
-          },
-          Toets::Lopend, false);
+  Ophalen(
+      Fase, K, G, L, Z,
+      [](int f, int c, int l, int p, int j) {
+        return ResultaatKorreldrukLinks[f][c][l][p][j] + ResultaatWaterdrukLinks[f][c][l][p][j];
+      },
+      Toets::Lopend, false);
 }
 void OphalenDrukKrommeRechts(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
-  Ophalen(Fase, K, G, L, Z,
-          [](int f, int c, int l, int p, int j) {
-            return ResultaatKorreldrukRechts[f][c][l][p][j] + ResultaatWaterdrukRechts[f][c][l][p][j];
-          },
-          Toets::Lopend, false);
+  Ophalen(
+      Fase, K, G, L, Z,
+      [](int f, int c, int l, int p, int j) {
+        return ResultaatKorreldrukRechts[f][c][l][p][j] + ResultaatWaterdrukRechts[f][c][l][p][j];
+      },
+      Toets::Lopend, false);
 }
 void OphalenWaterdrukKrommeLinks(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
-  Ophalen(Fase, K, G, L, Z,
-          [](int f, int c, int l, int p, int j) { return ResultaatWaterdrukLinks[f][c][l][p][j]; },
-          Toets::Lopend, false);
+  Ophalen(
+      Fase, K, G, L, Z,
+      [](int f, int c, int l, int p, int j) { return ResultaatWaterdrukLinks[f][c][l][p][j]; },
+      Toets::Lopend, false);
 }
 void OphalenWaterdrukKrommeRechts(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
-  Ophalen(Fase, K, G, L, Z,
-          [](int f, int c, int l, int p, int j) { return ResultaatWaterdrukRechts[f][c][l][p][j]; },
-          Toets::Lopend, false);
+  Ophalen(
+      Fase, K, G, L, Z,
+      [](int f, int c, int l, int p, int j) { return ResultaatWaterdrukRechts[f][c][l][p][j]; },
+      Toets::Lopend, false);
 }
 
 }  // namespace ormitra

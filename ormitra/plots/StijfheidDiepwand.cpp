@@ -187,8 +187,10 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
       if (!Boodschap.isEmpty()) kader({Boodschap}, veld.topLeft() + QPoint(20, 20), false);
       const QStringList regels = Bijschrift(b);
       const int onder = veld.bottom() - 4 - h * int(regels.size());
-      if (b == 0) kader(regels, QPoint(veld.left() + 8, onder), false);
-      else kader(regels, QPoint(veld.right() - 15, onder), true);
+      if (b == 0)
+        kader(regels, QPoint(veld.left() + 8, onder), false);
+      else
+        kader(regels, QPoint(veld.right() - 15, onder), true);
     };
     pg.Plot->RechtsKlik = [this, b] {
       BewaaktOverig([&] {
@@ -268,11 +270,10 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   RadioButton2Click();
   Geopend = false;
   RegistrerenDiensten(this, FormNaam,
-                      {nullptr, [this](int i) { Pagina[0].Tabs->TabIndex(i); }, [this] { TabClick(0); },
-                       {{"Factoren", [this](int w) {
-                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
-                            w == 1 ? RadioButton1Click() : RadioButton2Click();
-                        }}}});
+                      {nullptr, [this](int i) { Pagina[0].Tabs->TabIndex(i); }, [this] { TabClick(0); }, {{"Factoren", [this](int w) {
+                                                                                                             if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                                                                                                               w == 1 ? RadioButton1Click() : RadioButton2Click();
+                                                                                                           }}}});
 }
 
 TEIEffDiepwand::~TEIEffDiepwand() { Afsluiten = true; }
@@ -285,8 +286,10 @@ QStringList TEIEffDiepwand::Bijschrift(int Blad) const {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
       r << QStringLiteral("EC 7 ") + Tekst(1754) + QStringLiteral(" 1; ") + Tekst(1756) + QStringLiteral(" ") +
                QString::number(Combinatie2->isChecked() ? 2 : 1);
-    if (Blad == 0) r << (RadioButton2->isChecked() ? Tekst(2010) : Tekst(2011));
-    else r << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
+    if (Blad == 0)
+      r << (RadioButton2->isChecked() ? Tekst(2010) : Tekst(2011));
+    else
+      r << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
   }
   if (Blad == 1) r << Tekst(2014) << Tekst(2015);
   return r;

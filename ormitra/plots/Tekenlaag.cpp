@@ -46,7 +46,8 @@ void TPainterCanvas::Pen(TKleur k, TPenStijl s, int b) {
   penBreedte_ = b;
   QPen pen(Kleur(k));
   pen.setWidth(std::max(b, 1));
-  pen.setStyle(s == TPenStijl::Streep ? Qt::DashLine : s == TPenStijl::Punt ? Qt::DotLine : Qt::SolidLine);
+  pen.setStyle(s == TPenStijl::Streep ? Qt::DashLine : s == TPenStijl::Punt ? Qt::DotLine
+                                                                            : Qt::SolidLine);
   pen.setCapStyle(Qt::FlatCap);
   p_.setPen(pen);
 }

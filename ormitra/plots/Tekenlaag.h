@@ -28,10 +28,16 @@ inline constexpr TKleur Zilver = 0xC0C0C0, Fuchsia = 0xFF00FF, Bleek = 0xFFFFF8,
 }  // namespace kleur
 
 // Pen styles: 0 solid, 1 dash, 2 dot.
-enum class TPenStijl : int { Vol = 0, Streep = 1, Punt = 2 };
+enum class TPenStijl : int { Vol = 0,
+                             Streep = 1,
+                             Punt = 2 };
 // Fill styles: 0 solid, 1 none, 4 forward diagonal (lines falling to the right),
 // 5 backward diagonal, 7 diagonal cross.
-enum class TVulStijl : int { Vol = 0, Leeg = 1, Voorwaarts = 4, Achterwaarts = 5, Kruis = 7 };
+enum class TVulStijl : int { Vol = 0,
+                             Leeg = 1,
+                             Voorwaarts = 4,
+                             Achterwaarts = 5,
+                             Kruis = 7 };
 
 // One canvas. The state (pen, font, fill) stays until it is set again.
 class TCanvas {
@@ -88,7 +94,13 @@ class TPainterCanvas : public TCanvas {
 // numbers as given (after the viewport origin, which is kept apart), the
 // text, and the pen, fill and font in force.
 struct TTekenOpdracht {
-  enum Soort { Lijn, Tekst, Ellips, Rechthoek, Boog, Afbeelding, Viewport } soort = Lijn;
+  enum Soort { Lijn,
+               Tekst,
+               Ellips,
+               Rechthoek,
+               Boog,
+               Afbeelding,
+               Viewport } soort = Lijn;
   std::vector<int> getallen;
   QString tekst;
   TKleur penKleur = 0;

@@ -35,7 +35,10 @@ struct TPlotAs {
   bool Raster = true;
 };
 
-enum class TMerk { Geen, Kruis, Driehoek, Vierkant };
+enum class TMerk { Geen,
+                   Kruis,
+                   Driehoek,
+                   Vierkant };
 
 struct TPlotReeks {
   std::vector<QPointF> Punten;
@@ -107,7 +110,9 @@ class TXYPlot : public QWidget {
     double x0, x1, y0, y1;
   };
   TZicht Zicht() const;
-  enum class Sleep { Geen, Zoom, Pan } sleep_ = Sleep::Geen;
+  enum class Sleep { Geen,
+                     Zoom,
+                     Pan } sleep_ = Sleep::Geen;
   QPoint begin_, laatste_;
   std::optional<TZicht> zicht_;
 };

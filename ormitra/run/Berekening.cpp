@@ -66,8 +66,8 @@ void HerstellenBelastingen(const TBelastingen& b) {
 }
 
 TBelastingInvoer Invoer(const TBelastingen& b) {
-  return {b.Normaalkracht, b.Horizontaal, b.Momenten,  b.WillekeurigWand,  b.Gelijkmatig,
-          b.Trapezium,     b.Lijnlast,    b.Puntlast, b.WillekeurigBoven, b.Geknikt};
+  return {b.Normaalkracht, b.Horizontaal, b.Momenten, b.WillekeurigWand, b.Gelijkmatig,
+          b.Trapezium, b.Lijnlast, b.Puntlast, b.WillekeurigBoven, b.Geknikt};
 }
 
 // Factor set of the loads on the wall and of the surcharge loads.
@@ -362,8 +362,10 @@ void SluitenRapportNaFout() {
 // coefficients are in place).
 void KlassiekeCoefficientenStap(bool& Fout) {
   Fout = false;
-  if ((HellendeWandMaaiveld || LabdasDoorProgramma) && !GekniktMaaiveld) LabdasAlleFasen(Fout);
-  else if (!GekniktMaaiveld) CohesieTermenBerekenen();
+  if ((HellendeWandMaaiveld || LabdasDoorProgramma) && !GekniktMaaiveld)
+    LabdasAlleFasen(Fout);
+  else if (!GekniktMaaiveld)
+    CohesieTermenBerekenen();
 }
 
 void BouwfasenUitvoeren(bool& Stop) {

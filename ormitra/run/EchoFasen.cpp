@@ -299,7 +299,8 @@ void SchrijvenAnkers(TRegels& r, int p, bool rechts) {
   const auto& type = rechts ? AnkerTypeNrRechts : AnkerTypeNrLinks;
   r.Regel(Par());
   r.Regel(rechts ? Run(CN, 12, Vet) + M(759) : Run(CN, 10, Vet) + M(747));
-  r.Regel(Run(CN, 10) + M(NiveausTovNAP ? 748 : DamwandGekozen ? 749 : 1987));
+  r.Regel(Run(CN, 10) + M(NiveausTovNAP ? 748 : DamwandGekozen ? 749
+                                                               : 1987));
   r.Regel(Par());
   const bool schot = rechts ? AnkerschotAanwezigRechts : AnkerschotAanwezigLinks;
   if (n == 1 && schot && !HellendeWandMaaiveld) {

@@ -17,7 +17,10 @@ inline constexpr std::string_view TNR = "Times New Roman";
 inline constexpr std::string_view CN = "Courier New";
 
 // Styles of a run prefix.
-enum Stijl : unsigned { Gewoon = 0, Vet = 1, Cursief = 2, Onderstreept = 4 };
+enum Stijl : unsigned { Gewoon = 0,
+                        Vet = 1,
+                        Cursief = 2,
+                        Onderstreept = 4 };
 constexpr Stijl operator|(Stijl a, Stijl b) { return Stijl(unsigned(a) | unsigned(b)); }
 
 // Writes whole lines to the sink; Deel keeps text that the next line continues

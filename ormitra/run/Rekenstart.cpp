@@ -75,7 +75,7 @@ void LezenStartOpties() {
 // The loads that the Culmann run keeps for its passes.
 TBelastingInvoer CulmannBelastingen() {
   const TInvoerCulmann& i = InvoerCulmann();
-  return {i.NormaalkrachtWand, i.HorizontaleKrachten, i.Momenten,  i.WillekeurigeBelastingWand,
+  return {i.NormaalkrachtWand, i.HorizontaleKrachten, i.Momenten, i.WillekeurigeBelastingWand,
           i.GelijkmatigeBelasting, i.TrapeziumBelasting, i.Lijnlast, i.Puntlast,
           i.WillekeurigeBovenbelasting, i.GekniktMaaiveldLasten};
 }
@@ -223,8 +223,10 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
         if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten();
       } else {
         StartTijdNoteren();
-        if (KlassiekeCoefficienten) BerekeningKlassiek(stop);
-        else BerekeningEurocode(stop);
+        if (KlassiekeCoefficienten)
+          BerekeningKlassiek(stop);
+        else
+          BerekeningEurocode(stop);
       }
     }
   } catch (const std::exception& e) {

@@ -16,9 +16,9 @@
 namespace ormitra {
 
 enum class TRekenUitkomst {
-  Voltooid,     // every phase reported and the report finished
-  Gestopt,      // the run began but stopped or left its report unfinished
-  NietGestart,  // the report could not be written; nothing was calculated
+  Voltooid,        // every phase reported and the report finished
+  Gestopt,         // the run began but stopped or left its report unfinished
+  NietGestart,     // the report could not be written; nothing was calculated
   RapportMislukt,  // the run's report could not be written (the user was
                    // told); an earlier report stays as it was
 };

@@ -38,8 +38,10 @@ void UnityChecks(int n, double& ucM, double& ucV, bool& schuif) {
   ucM = ucV = 0;
   auto& d = DamwandEig;
   if (!DamwandGekozen) {
-    if (M > 0 && DiepwandEig.MuLinks[n] > 0) ucM = std::fabs(M) * 1e6 / DiepwandEig.MuLinks[n];
-    else if (M <= 0 && DiepwandEig.MuRechts[n] > 0) ucM = std::fabs(M) * 1e6 / DiepwandEig.MuRechts[n];
+    if (M > 0 && DiepwandEig.MuLinks[n] > 0)
+      ucM = std::fabs(M) * 1e6 / DiepwandEig.MuLinks[n];
+    else if (M <= 0 && DiepwandEig.MuRechts[n] > 0)
+      ucM = std::fabs(M) * 1e6 / DiepwandEig.MuRechts[n];
     return;
   }
   if (d.KlasseGegevensCompleet[1]) {
@@ -70,9 +72,12 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
     if (LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(LengteWand, 9, 9, 3));
   }
   r.Regel(Par());
-  if (NiveausTovNAP) r.Regel(Run(CN, 10, KleurRood, Vet) + M(853));
-  else if (DamwandGekozen) r.Regel(Run(CN, 10, KleurRood, Vet) + M(854));
-  else r.Regel(Par() + M(1990));
+  if (NiveausTovNAP)
+    r.Regel(Run(CN, 10, KleurRood, Vet) + M(853));
+  else if (DamwandGekozen)
+    r.Regel(Run(CN, 10, KleurRood, Vet) + M(854));
+  else
+    r.Regel(Par() + M(1990));
 
   const TExtremen u = Extremen(Knopen.VerplaatsingMoot, N);
   r.Regel(Run(CN, 10) + M(857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(u.NMax) + " " + M(2316));
@@ -122,7 +127,8 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
         r.Regel(Run(CN, 9) + M(864) + G(veiligheid, 9, 9, 3));
       }
     } else if (factoren) {
-      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(!DamwandGekozen ? 1982 : schuif ? 1778 : 1834));
+      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(!DamwandGekozen ? 1982 : schuif ? 1778
+                                                                                  : 1834));
       if (UCWaarde(r, b.MaxUCWandFase)) vlag[b.FaseNr] = true;
       MaxUCWand = std::max(MaxUCWand, b.MaxUCWandFase);
     }
@@ -292,7 +298,9 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Par() + M(damwand ? 904 : 1993) + G(VerticaleKrachtRechts, 13, 13, 3) + " " + eenheid);
     const double Ne = NormaalkrachtWand.Kracht[p];
     if (Ne != 0)
-      r.Regel(Par() + M(!damwand ? 2250 : EnkelePaal ? 2283 : 2249) + G(Ne, 13, 13, 3) + " " + eenheid);
+      r.Regel(Par() + M(!damwand ? 2250 : EnkelePaal ? 2283
+                                                     : 2249) +
+              G(Ne, 13, 13, 3) + " " + eenheid);
     double eigenGewicht = 0;
     if (!damwand && NormaalkrachtInStijfheid && EigenGewichtDiepwand) {
       for (int i = 1; i <= std::clamp(AantalSecties, 0, MaxSecties); ++i)
@@ -326,8 +334,10 @@ void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(tekst));
     if (UCWaarde(r, waarde)) vlag[p] = true;
   };
-  if (DamwandGekozen) regel(1779, MaxUCWand, NietVoldoendeDamwand);
-  else regel(1983, MaxUCWand, NietVoldoendeDiepwand);
+  if (DamwandGekozen)
+    regel(1779, MaxUCWand, NietVoldoendeDamwand);
+  else
+    regel(1983, MaxUCWand, NietVoldoendeDiepwand);
   if (MaxUCAnkers > 0) regel(1782, MaxUCAnkers, NietVoldoendeAnker);
   if (b.MaxUCGrondLinks > 0) regel(1784, b.MaxUCGrondLinks, NietVoldoendeGrond);
   if (b.MaxUCGrondRechts > 0) regel(1785, b.MaxUCGrondRechts, NietVoldoendeGrond);

@@ -13,6 +13,7 @@ namespace ormitra::resultaten {
 using echo::CN;
 using echo::Cursief;
 using echo::G;
+using echo::Gewoon;
 using echo::I;
 using echo::M;
 using echo::Onderstreept;
@@ -23,7 +24,6 @@ using echo::Stijl;
 using echo::Streep;
 using echo::TNR;
 using echo::Vet;
-using echo::Gewoon;
 
 // A run prefix that continues the current paragraph.
 std::string RunZelfde(std::string_view font, int grootte, std::uint32_t kleur, Stijl stijl);
@@ -34,7 +34,7 @@ TUitvoerBestand& Uitvoer();
 // State of one call of SchrijvenResultatenFase.
 struct TFaseBlok {
   int FaseNr = 1;
-  int N = 0;  // last node of the current length
+  int N = 0;             // last node of the current length
   bool Breedte = false;  // some acting width differs from 1 (units per acting width)
   double MaxUCWandFase = -1e30;
   double MaxUCAnkerFase = -1e30;

@@ -307,7 +307,8 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
     if (!KlassiekeCoefficienten && !ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
     if (compleet) {
       r.Regel(Run(CN, 10, KleurRood, Vet));
-      r.Regel(Par() + M(NiveausTovNAP ? 853 : DamwandGekozen ? 854 : 1990));
+      r.Regel(Par() + M(NiveausTovNAP ? 853 : DamwandGekozen ? 854
+                                                             : 1990));
     }
     if (LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(LengteWand, 8, 8, 3));
     r.Regel(Par());

@@ -54,7 +54,7 @@ bool TFormBitmapOPenFile::TonenVoorbeeld(const QString& Naam) {
   QSvgRenderer renderer;
   if (!plaatje.isEmpty() && QFileInfo(plaatje).isReadable() && renderer.load(plaatje)) {
     const QSize maat = Image1->size().isValid() && Image1->width() > 1 ? Image1->size()
-                                                                        : QSize(width(), height() - Panel1->height());
+                                                                       : QSize(width(), height() - Panel1->height());
     QPixmap pixmap(maat);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);

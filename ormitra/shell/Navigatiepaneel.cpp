@@ -50,7 +50,10 @@ double Schaal() {
   return s;
 }
 
-enum Rol { RolOpdracht = Qt::UserRole, RolHelp, RolBeeld, RolTekst };
+enum Rol { RolOpdracht = Qt::UserRole,
+           RolHelp,
+           RolBeeld,
+           RolTekst };
 
 }  // namespace
 
@@ -191,8 +194,10 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
     });
   });
   connect(Image6, &QToolButton::clicked, this, [this] {
-    if (QAction* a = hoofd_->Opdracht("HulpIndex1"); a && a->isEnabled()) a->trigger();
-    else TonenHelp(0);
+    if (QAction* a = hoofd_->Opdracht("HulpIndex1"); a && a->isEnabled())
+      a->trigger();
+    else
+      TonenHelp(0);
   });
   ZettenBreedte(breedte_);
 }
@@ -452,8 +457,10 @@ void TNavigatiePaneel::UpdateDimensionsScrollBox1() {
 }
 
 void TNavigatiePaneel::Panel13MouseDown(Qt::MouseButton Knop) {
-  if (Knop == Qt::RightButton) Panel13Click();
-  else RedrawDimensionsScrollBox1 = false;
+  if (Knop == Qt::RightButton)
+    Panel13Click();
+  else
+    RedrawDimensionsScrollBox1 = false;
   MouseDown = true;
   geklikt_ = true;
 }
@@ -519,8 +526,10 @@ void TNavigatiePaneel::ComboBox1Change() {
     if (!c.isDigit()) break;
     n = n * 10 + c.digitValue();
   }
-  if (Modus() == 0) Schermweergave.TreeView1_Font_Size_Invoer = n;
-  else Schermweergave.TreeView1_Font_Size_Uitvoer = n;
+  if (Modus() == 0)
+    Schermweergave.TreeView1_Font_Size_Invoer = n;
+  else
+    Schermweergave.TreeView1_Font_Size_Uitvoer = n;
   OpslaanTreeViewInstellingen(Modus());
   UpdateDimensionsScrollBox1();
   KopFontsVolgen();

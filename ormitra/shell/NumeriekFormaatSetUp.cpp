@@ -221,7 +221,9 @@ TNumeriekFormaatSetUp::TNumeriekFormaatSetUp(QWidget* ouder) : TInvoerVenster("N
   LezenEnTonenNumeriekFormaat();
   RadioGroup1->ItemIndex(std::clamp(NumeriekeInstellingen.DecimaalScheidingsTeken, 0, 2));
   const int code = NumeriekeInstellingen.UitvoerNumeriekFormaat;
-  RadioGroup2->ItemIndex(code == 0 ? 0 : code == 1 ? 2 : code == 2 ? 1 : -1);
+  RadioGroup2->ItemIndex(code == 0 ? 0 : code == 1 ? 2
+                                     : code == 2   ? 1
+                                                   : -1);
   TestVariableG = 3.141592653589793;
   TestVariableGBool = false;
   RadioButton1->setChecked(UitlijnTeken == "-");
@@ -252,7 +254,8 @@ void TNumeriekFormaatSetUp::RadioGroup1Click() { TekenenVoorbeelden(); }
 void TNumeriekFormaatSetUp::RadioGroup2Click() {
   const int item = RadioGroup2->ItemIndex();
   if (item < 0) return;
-  NumeriekeInstellingen.UitvoerNumeriekFormaat = item == 0 ? 0 : item == 1 ? 2 : 1;
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = item == 0 ? 0 : item == 1 ? 2
+                                                                           : 1;
   Panel2->setVisible(item != 0);
   TekenenVoorbeelden();
   OpslaanNumeriekFormaat();
@@ -274,7 +277,8 @@ void TNumeriekFormaatSetUp::Timer1Timer() {
 void TNumeriekFormaatSetUp::BitBtn1Click() {
   NumeriekeInstellingen.DecimaalScheidingsTeken = std::max(RadioGroup1->ItemIndex(), 0);
   const int item = RadioGroup2->ItemIndex();
-  if (item >= 0) NumeriekeInstellingen.UitvoerNumeriekFormaat = item == 0 ? 0 : item == 1 ? 2 : 1;
+  if (item >= 0) NumeriekeInstellingen.UitvoerNumeriekFormaat = item == 0 ? 0 : item == 1 ? 2
+                                                                                          : 1;
   OpslaanEnTonenNumeriekFormaat();
   Sluiten();
 }

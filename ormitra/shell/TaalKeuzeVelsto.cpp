@@ -101,7 +101,8 @@ TTaalKeuzeVelsto::TTaalKeuzeVelsto(QWidget* ouder) : TInvoerVenster("TaalKeuzeVe
   connect(ok, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
   connect(annuleren, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn2Click(); }); });
 
-  const int item = TaalNummer == 1 ? 0 : TaalNummer == 3 ? 2 : 1;
+  const int item = TaalNummer == 1 ? 0 : TaalNummer == 3 ? 2
+                                                         : 1;
   LanguagesRadioGroup->ItemIndex(std::min(item, LanguagesRadioGroup->Aantal() - 1));
   Bijschriften();
 }

@@ -44,13 +44,16 @@ class TVelstoAanpassenLabdasFictief1 : public QDialog {
   bool ChangeTabSet1 = false;
 
   // How the dialog ended.
-  enum class Einde { Open, OK, Annuleren, Gesloten };
+  enum class Einde { Open,
+                     OK,
+                     Annuleren,
+                     Gesloten };
   Einde Afloop = Einde::Open;
   // An error of the calculation that OK ran, passed on to the run.
   std::exception_ptr RekenFout;
 
   void VullenRoostersLengte();
-  void TonenRooster(int Zijde);    // 0 left, 1 right
+  void TonenRooster(int Zijde);  // 0 left, 1 right
   void OpslaanRooster(int Zijde);
   // Checks lengths 1..the last; false after showing the first failure.
   bool ControlerenFictieveLabdas();

@@ -35,9 +35,7 @@ struct TVoorbeeld {
 };
 // The earthquake example (the last) is read, not built: its routine differs.
 constexpr TVoorbeeld voorbeelden[6] = {
-    {1665, 1657, VoorbeeldEenvoudig}, {1666, 1658, VoorbeeldEenvoudigTriLineair},
-    {1667, 1659, VoorbeeldOnderwaterbeton}, {1668, 1660, VoorbeeldCulmann},
-    {2016, 2017, VoorbeeldDiepwand}, {1669, 1661, VoorbeeldAFDA}};
+    {1665, 1657, VoorbeeldEenvoudig}, {1666, 1658, VoorbeeldEenvoudigTriLineair}, {1667, 1659, VoorbeeldOnderwaterbeton}, {1668, 1660, VoorbeeldCulmann}, {2016, 2017, VoorbeeldDiepwand}, {1669, 1661, VoorbeeldAFDA}};
 
 }  // namespace
 

@@ -61,8 +61,8 @@ TMainForm* huidigVenster = nullptr;
 QString ProgrammaNaam(QString tekst) { return tekst.replace(QStringLiteral("Brenlo"), QStringLiteral("Ormitra")); }
 
 // The seven input commands whose check marks show the menu-state codes.
-constexpr const char* menucodeOpdrachten[7] = {"Instellingen",      "TekstBovenUitvoer",          "Eigenschappendamwand1",
-                                               "Maaiveldpeilen1",   "Bovenbelastingenverticaal1", "Randvoorwaarden1",
+constexpr const char* menucodeOpdrachten[7] = {"Instellingen", "TekstBovenUitvoer", "Eigenschappendamwand1",
+                                               "Maaiveldpeilen1", "Bovenbelastingenverticaal1", "Randvoorwaarden1",
                                                "Grondeigenschappen1"};
 
 // The plot commands and the plot windows they open.
@@ -188,8 +188,10 @@ void ZettenHint(QObject* o, const QString& hint) {
 }
 
 void ZettenTekst(QObject* o, const QString& tekst) {
-  if (auto* a = qobject_cast<QAction*>(o)) a->setText(tekst);
-  else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(tekst);
+  if (auto* a = qobject_cast<QAction*>(o))
+    a->setText(tekst);
+  else if (auto* l = qobject_cast<QLabel*>(o))
+    l->setText(tekst);
 }
 
 // Qt's own texts (file dialogs, standard buttons) in the program's language:
@@ -277,8 +279,10 @@ void TMainForm::MakenMenus() {
     auto* m = new QMenu(QString::fromLatin1(naam), ouder);
     m->setObjectName(naam);
     m->menuAction()->setObjectName(naam);
-    if (auto* b = qobject_cast<QMenuBar*>(ouder)) b->addMenu(m);
-    else if (auto* om = qobject_cast<QMenu*>(ouder)) om->addMenu(m);
+    if (auto* b = qobject_cast<QMenuBar*>(ouder))
+      b->addMenu(m);
+    else if (auto* om = qobject_cast<QMenu*>(ouder))
+      om->addMenu(m);
     return m;
   };
 
@@ -635,8 +639,10 @@ void TMainForm::TaalKeuze() {
     if (!o) o = findChild<QWidget*>(b.naam);
     if (!o) continue;
     if (b.tekst) {
-      if (auto* m = findChild<QMenu*>(b.naam)) m->setTitle(Tekst(b.tekst));
-      else ZettenTekst(o, Tekst(b.tekst));
+      if (auto* m = findChild<QMenu*>(b.naam))
+        m->setTitle(Tekst(b.tekst));
+      else
+        ZettenTekst(o, Tekst(b.tekst));
     }
     if (b.hint) ZettenHint(o, Tekst(b.hint));
   }
@@ -644,7 +650,7 @@ void TMainForm::TaalKeuze() {
   // The mode label in the new language; it keeps the mode it shows, so the
   // navigation tree rebuilt below keeps its node set.
   Panel16->setText(ModusUitvoer ? Tekst(2505) + QString::fromUtf8(" \u2191")
-                                                              : Tekst(2504) + QString::fromUtf8(" \u2193"));
+                                : Tekst(2504) + QString::fromUtf8(" \u2193"));
   // Two hidden commands without a caption of their own are named by their
   // hints.
   for (const char* n : {"Defaultdirectory1", "UnitskNandmeters1"}) Opdracht(n)->setText(Opdracht(n)->toolTip());
@@ -676,8 +682,10 @@ void TMainForm::TaalKeuze() {
     QWidget* w = findChild<QWidget*>(r.naam);
     if (!w) continue;
     if (r.tekst) {
-      if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Tekst(r.tekst));
-      else if (auto* k = qobject_cast<QAbstractButton*>(w)) k->setText(Tekst(r.tekst));
+      if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(Tekst(r.tekst));
+      else if (auto* k = qobject_cast<QAbstractButton*>(w))
+        k->setText(Tekst(r.tekst));
     }
     ZettenHint(w, Tekst(r.hint));
     w->setAccessibleName(Tekst(r.hint));
@@ -783,8 +791,10 @@ void TMainForm::PlaatsPanel14(bool Links) {
   const auto acties = Panel6->actions();
   if (acties.isEmpty() || (Links ? acties.first() : acties.last()) == knop) return;
   Panel6->removeAction(knop);
-  if (Links || acties.isEmpty()) Panel6->insertAction(Panel6->actions().value(0), knop);
-  else Panel6->addAction(knop);
+  if (Links || acties.isEmpty())
+    Panel6->insertAction(Panel6->actions().value(0), knop);
+  else
+    Panel6->addAction(knop);
   if (QWidget* w = Panel6->widgetForAction(knop)) w->setObjectName("SpeedButton19");
 }
 

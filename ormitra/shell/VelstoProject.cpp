@@ -323,7 +323,7 @@ void TMainForm::BerekeningStartenClick() {
       // The question opens where the project is, when it has a folder.
       const QFileInfo project(QString::fromStdString(MainForm.Databestand));
       vraag.Map = !MainForm.Databestand.empty() && project.isAbsolute() ? project.absolutePath()
-                                                                       : QString::fromStdString(StandaardDirectory);
+                                                                        : QString::fromStdString(StandaardDirectory);
       vraag.Bestandsnaam = QString::fromStdString(FilenameBestandExclExtensie) + ".ormjob";
       const std::optional<QString> keuze =
           SaveDialoogHaak ? SaveDialoogHaak(vraag) : StandaardDialoog(this, vraag, true, false);

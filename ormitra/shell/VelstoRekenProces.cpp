@@ -189,8 +189,10 @@ void TVelstoRekenProces1::VullenStartDialoog() {
   const bool ankerschot = AnkerschotAangeboden();
   CheckBox2->setChecked(ankerschot);
   CheckBox2->setVisible(ankerschot);
-  if (UitvoerOmvang == 1) RadioButton1->setChecked(true);
-  else if (UitvoerOmvang == 2) RadioButton2->setChecked(true);
+  if (UitvoerOmvang == 1)
+    RadioButton1->setChecked(true);
+  else if (UitvoerOmvang == 2)
+    RadioButton2->setChecked(true);
   if (!KlassiekeCoefficienten) {
     CheckBox1->hide();
     ComboBox1->hide();
@@ -209,8 +211,10 @@ void TVelstoRekenProces1::LezenStartDialoog() {
     FaseProbabilistisch = 1;
     PhiCReductie = (HellendeWandMaaiveld || LabdasDoorProgramma) && CheckBox1->isChecked();
   }
-  if (RadioButton1->isChecked()) UitvoerOmvang = 1;
-  else if (RadioButton2->isChecked()) UitvoerOmvang = 2;
+  if (RadioButton1->isChecked())
+    UitvoerOmvang = 1;
+  else if (RadioButton2->isChecked())
+    UitvoerOmvang = 2;
   CompleteUitvoer = UitvoerOmvang == 1;
   if (!CheckBox2->isHidden()) AnkerschotGekozen = CheckBox2->isChecked();
 }

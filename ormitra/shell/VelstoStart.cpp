@@ -172,7 +172,7 @@ void TMainForm::InstellenHelpBestand() {
   const QString naam = TaalNummer == 1 ? QStringLiteral("VelstoNed") : QStringLiteral("VelstoEng");
   const QString map = QString::fromStdString(MainForm.StartDirectory) + "/HELP/";
   HelpBestand = QFileInfo::exists(map + naam + ".chm") ? (map + naam + ".chm").toStdString()
-                                                         : ("./Help/" + naam + ".chm").toStdString();
+                                                       : ("./Help/" + naam + ".chm").toStdString();
   BepalenSectiesMap(MainForm.StartDirectory, ProfielenMap);
 }
 
@@ -243,7 +243,8 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   long long taal = LezenGetalSub("TaalUitvoer", "TaalkeuzeNr", 2);
   if (taal < 0 || taal > 255) taal = 2;
   TaalNummer = static_cast<int>(taal);
-  TaalKeuzeIndex = TaalNummer == 1 ? 0 : TaalNummer == 3 ? 2 : 1;
+  TaalKeuzeIndex = TaalNummer == 1 ? 0 : TaalNummer == 3 ? 2
+                                                         : 1;
   TaalKeuze();
   ModeAanpassen(0);
 

@@ -89,12 +89,13 @@ namespace {
 // The window on one list; a removal is kept in the settings at once.
 template <class L>
 TVerwijderenBestandenLijst* Openen(L& l, std::function<void()> Tonen) {
-  auto* v = new TVerwijderenBestandenLijst({l.Lijst().begin(), l.Lijst().end()},
-                                           [&l](const std::string& n) {
-                                             l.Verwijderen(n);
-                                             l.Opslaan();
-                                           },
-                                           std::move(Tonen));
+  auto* v = new TVerwijderenBestandenLijst(
+      {l.Lijst().begin(), l.Lijst().end()},
+      [&l](const std::string& n) {
+        l.Verwijderen(n);
+        l.Opslaan();
+      },
+      std::move(Tonen));
   v->Plaatsen(QSize(520, 300));
   return v;
 }

@@ -55,8 +55,10 @@ QPushButton* Knop(QWidget* ouder, const char* naam, int tekst, int hint = 0) {
 }
 
 void ToepassenStijl(const QString& naam) {
-  if (StijlToepassenHaak) StijlToepassenHaak(naam);
-  else if (QStyle* s = QStyleFactory::create(naam)) QApplication::setStyle(s);
+  if (StijlToepassenHaak)
+    StijlToepassenHaak(naam);
+  else if (QStyle* s = QStyleFactory::create(naam))
+    QApplication::setStyle(s);
 }
 
 }  // namespace
@@ -324,8 +326,10 @@ void TVelstoWerkblad1::FormActivate() {
     if (type >= 0 && type <= 4) {
       const int keuze = static_cast<int>(type);
       // The same choice applies once more (the wallpaper is read again).
-      if (keuze == RadioGroup1->ItemIndex()) RadioGroup1Click();
-      else RadioGroup1->ItemIndex(keuze);
+      if (keuze == RadioGroup1->ItemIndex())
+        RadioGroup1Click();
+      else
+        RadioGroup1->ItemIndex(keuze);
     }
   }
 }

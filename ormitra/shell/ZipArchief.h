@@ -13,7 +13,7 @@ namespace ormitra {
 
 struct TZipUitpakResultaat {
   bool Gelukt = false;
-  std::string Fout;                  // why nothing (more) was unpacked
+  std::string Fout;                    // why nothing (more) was unpacked
   std::vector<std::string> Bestanden;  // files written, relative to the folder
 };
 

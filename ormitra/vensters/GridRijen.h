@@ -21,10 +21,10 @@ struct TRijBuffer {
 };
 
 struct TRijGrenzen {
-  int EersteKolom = 1;        // columns EersteKolom..last move and are filled
-  int MinAantal = 1;          // a delete at this many rows is refused
-  int MaxAantal = 25;         // an insert at this many rows is refused
-  std::string NieuweTekst;    // text of a new row's cells without a buffer
+  int EersteKolom = 1;      // columns EersteKolom..last move and are filled
+  int MinAantal = 1;        // a delete at this many rows is refused
+  int MaxAantal = 25;       // an insert at this many rows is refused
+  std::string NieuweTekst;  // text of a new row's cells without a buffer
 };
 
 // The row number as column 0 shows it: right-aligned in three characters.

@@ -21,7 +21,9 @@ inline int SchermHoogteStart = 1080;
 // Drawing style of the input grids: 0 classic, 1 gradient, 2 themed.
 inline int StringGridTekenStijl = 0;
 
-enum class TGridTekenStijl { Klassiek, Verloop, Thema };
+enum class TGridTekenStijl { Klassiek,
+                             Verloop,
+                             Thema };
 
 // The scale factor from the given screen state (the rule, without a screen).
 double SchaalFactor(bool hdpi, int dpi, bool automatisch, int schermHoogte, int referentie, int start);

@@ -32,7 +32,12 @@ class QLineEdit;
 namespace ormitra {
 
 // The commands the input grids give Ctrl with a key (letters in either case).
-enum class CtrlOpdracht { Geen, Kopieren, Plakken, Terugzetten, Invoegen, Verwijderen };
+enum class CtrlOpdracht { Geen,
+                          Kopieren,
+                          Plakken,
+                          Terugzetten,
+                          Invoegen,
+                          Verwijderen };
 // C copies; P or V pastes; Z takes the last paste back; Insert or I inserts
 // a row; Delete or D deletes one. Geen without Ctrl or for other keys.
 CtrlOpdracht BepalenCtrlOpdracht(int Key, Qt::KeyboardModifiers Modifiers);
@@ -52,7 +57,9 @@ struct TCelStijl {
 
 // The drag state of a grid: manual (presses select and edit), armed (the
 // next press drags) or dragging (a press is held).
-enum class TSleepStand { Handmatig, Automatisch, Slepen };
+enum class TSleepStand { Handmatig,
+                         Automatisch,
+                         Slepen };
 
 class TStringGrid : public QTableWidget, public TCelToegang {
  public:

@@ -19,8 +19,8 @@ class TTabSet : public QTabBar {
  public:
   TTabSet(QWidget* Ouder, const char* Naam);
 
-  void Wissen();                          // no tabs, index -1; no events
-  void Toevoegen(const QString& Tekst);   // adds a tab; no events
+  void Wissen();                         // no tabs, index -1; no events
+  void Toevoegen(const QString& Tekst);  // adds a tab; no events
   int Aantal() const { return count(); }
 
   int TabIndex() const { return tabIndex_; }

@@ -91,12 +91,12 @@ bool UitvoerenOpdracht(std::string_view Naam, std::string_view Opdracht, int Waa
 
 const std::vector<std::string>& NavigatieKetenVolgorde() {
   static const std::vector<std::string> keten = {
-      "VelstoSetups",               "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
-      "VelstoMaaiveld1",            "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
-      "VelstoAnkers1",              "VelstoSteunpunten1",        "VelstoStarSteunPt1",
+      "VelstoSetups", "VelstoTekstBovenUitvoer1", "VelstoDamwandEigenschappen1",
+      "VelstoMaaiveld1", "VelstoBovenbelasting1", "VelstoHorizontaleCondities1",
+      "VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1",
       "VolledigeInklemming1",
-      "VelstoHorKracht1",           "VelstoMomenten1",           "VelstoOnderwaterbeton1",
-      "VelstoWilkBelasting1",      "VelstoInvoerScherm1_1",     "VelstoKopierenBouwfasen1",
+      "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1",
+      "VelstoWilkBelasting1", "VelstoInvoerScherm1_1", "VelstoKopierenBouwfasen1",
       "VelstoPlotGeometry1"};
   return keten;
 }
@@ -109,7 +109,8 @@ bool NavigatieKetenOK() {
     // none after it is reached.
     if (const TVensterDiensten* d = Diensten(it->second); d && d->OK) d->OK();
     // The geometry plot at the end of the chain is closed, not confirmed.
-    else if (naam == "VelstoPlotGeometry1" && GeometriePlot()) GeometriePlot()->Sluiten();
+    else if (naam == "VelstoPlotGeometry1" && GeometriePlot())
+      GeometriePlot()->Sluiten();
     return true;
   }
   return false;

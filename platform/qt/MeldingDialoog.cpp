@@ -59,7 +59,8 @@ MeldingOpmaak BepalenMeldingOpmaak(MeldingSoort soort, Knoppen knoppen, const Me
       o.AchtergrondKleur = {250, 234, 222};
       break;
     case MeldingSoort::Informatie:
-      o.Titel = jaNee ? t.Bevestiging : knoppen.Bevat(Knop::OK) ? t.Informatie : std::string();
+      o.Titel = jaNee ? t.Bevestiging : knoppen.Bevat(Knop::OK) ? t.Informatie
+                                                                : std::string();
       o.Tekst = {128, 0, 0};
       o.AchtergrondSoort = MeldingOpmaak::Achtergrond::Tooltip;
       break;

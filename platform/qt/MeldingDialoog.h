@@ -42,7 +42,9 @@ struct MeldingOpmaak {
   bool Vet = false;
   // The background: an own colour, or the system colour of tooltips or of
   // button faces.
-  enum class Achtergrond { Eigen, Tooltip, Knopvlak } AchtergrondSoort = Achtergrond::Eigen;
+  enum class Achtergrond { Eigen,
+                           Tooltip,
+                           Knopvlak } AchtergrondSoort = Achtergrond::Eigen;
   Kleur AchtergrondKleur;
   int PuntGrootte = 11;
 };

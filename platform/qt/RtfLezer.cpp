@@ -48,7 +48,11 @@ struct Alineaopmaak {
   QTextOption::TabType volgendeTab = QTextOption::LeftTab;
 };
 
-enum class Bestemming { Tekst, Overslaan, Fonttabel, Kleurtabel, Plaatje };
+enum class Bestemming { Tekst,
+                        Overslaan,
+                        Fonttabel,
+                        Kleurtabel,
+                        Plaatje };
 
 struct Groep {
   Tekenopmaak teken;
@@ -81,12 +85,12 @@ long long Begrensd(long long v, long long laag, long long hoog) { return std::cl
 // The destinations whose content is no body text.
 bool IsOverslaanBestemming(std::string_view w) {
   static constexpr std::array<std::string_view, 34> namen = {
-      "stylesheet",  "info",      "header",      "headerl",      "headerr",      "headerf",
-      "footer",      "footerl",   "footerr",     "footerf",      "footnote",     "fldinst",
-      "nonshppict",  "listtable", "listoverridetable", "rsidtbl", "generator",   "xmlnstbl",
-      "themedata",   "colorschememapping", "latentstyles", "datastore", "filetbl", "revtbl",
-      "pgdsctbl",    "template",  "annotation",  "atnid",        "xe",           "tc",
-      "objdata",     "bkmkstart", "bkmkend",     "pnseclvl"};
+      "stylesheet", "info", "header", "headerl", "headerr", "headerf",
+      "footer", "footerl", "footerr", "footerf", "footnote", "fldinst",
+      "nonshppict", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl",
+      "themedata", "colorschememapping", "latentstyles", "datastore", "filetbl", "revtbl",
+      "pgdsctbl", "template", "annotation", "atnid", "xe", "tc",
+      "objdata", "bkmkstart", "bkmkend", "pnseclvl"};
   return std::find(namen.begin(), namen.end(), w) != namen.end();
 }
 
@@ -260,9 +264,12 @@ class Lezer {
     }
     if (g.bestemming == Bestemming::Kleurtabel) {
       const int comp = static_cast<int>(Begrensd(v, 0, 255));
-      if (w == "red") kleur_.setRed(comp), kleurBegonnen_ = true;
-      else if (w == "green") kleur_.setGreen(comp), kleurBegonnen_ = true;
-      else if (w == "blue") kleur_.setBlue(comp), kleurBegonnen_ = true;
+      if (w == "red")
+        kleur_.setRed(comp), kleurBegonnen_ = true;
+      else if (w == "green")
+        kleur_.setGreen(comp), kleurBegonnen_ = true;
+      else if (w == "blue")
+        kleur_.setBlue(comp), kleurBegonnen_ = true;
       return;
     }
     if (w == "pict") {
@@ -281,7 +288,8 @@ class Lezer {
     Tekenopmaak& t = g.teken;
     Alineaopmaak& a = g.alinea;
     const bool aan = !p || v != 0;
-    if (w == "par") Alinea();
+    if (w == "par")
+      Alinea();
     else if (w == "plain") {
       t = Tekenopmaak{};
     } else if (w == "f") {
@@ -401,8 +409,10 @@ class Lezer {
         }
         return;
       case Bestemming::Fonttabel:
-        if (b == ';') FontnaamAf();
-        else if (b >= 0x20) fontnaam_ += CodeTeken(b);
+        if (b == ';')
+          FontnaamAf();
+        else if (b >= 0x20)
+          fontnaam_ += CodeTeken(b);
         return;
       case Bestemming::Tekst:
         break;
@@ -499,14 +509,22 @@ class Lezer {
   }
 
   void PlaatjeWoord(std::string_view w, bool p, int v) {
-    if (w == "pngblip") plaatje_.soort = "PNG";
-    else if (w == "jpegblip") plaatje_.soort = "JPG";
-    else if (w == "picw") plaatje_.breedte = v;
-    else if (w == "pich") plaatje_.hoogte = v;
-    else if (w == "picwgoal") plaatje_.doelBreedte = Begrensd(v, 0, MaxTwips);
-    else if (w == "pichgoal") plaatje_.doelHoogte = Begrensd(v, 0, MaxTwips);
-    else if (w == "picscalex" && p) plaatje_.schaalX = Begrensd(v, 1, 1000);
-    else if (w == "picscaley" && p) plaatje_.schaalY = Begrensd(v, 1, 1000);
+    if (w == "pngblip")
+      plaatje_.soort = "PNG";
+    else if (w == "jpegblip")
+      plaatje_.soort = "JPG";
+    else if (w == "picw")
+      plaatje_.breedte = v;
+    else if (w == "pich")
+      plaatje_.hoogte = v;
+    else if (w == "picwgoal")
+      plaatje_.doelBreedte = Begrensd(v, 0, MaxTwips);
+    else if (w == "pichgoal")
+      plaatje_.doelHoogte = Begrensd(v, 0, MaxTwips);
+    else if (w == "picscalex" && p)
+      plaatje_.schaalX = Begrensd(v, 1, 1000);
+    else if (w == "picscaley" && p)
+      plaatje_.schaalY = Begrensd(v, 1, 1000);
     else if (w == "bin" && p) {
       const std::size_t rest = rtf_.size() - i_;
       const std::size_t lengte = static_cast<std::size_t>(Begrensd(v, 0, static_cast<long long>(rest)));

@@ -93,9 +93,12 @@ class Schrijver {
     const QTextBlockFormat f = b.blockFormat();
     uit_ += "\\pard";
     const Qt::Alignment h = f.alignment() & Qt::AlignHorizontal_Mask;
-    if (h & Qt::AlignHCenter) uit_ += "\\qc";
-    else if (h & Qt::AlignRight) uit_ += "\\qr";
-    else if (h & Qt::AlignJustify) uit_ += "\\qj";
+    if (h & Qt::AlignHCenter)
+      uit_ += "\\qc";
+    else if (h & Qt::AlignRight)
+      uit_ += "\\qr";
+    else if (h & Qt::AlignJustify)
+      uit_ += "\\qj";
     auto maat = [&](const char* w, double px) {
       const long t = Twips(px);
       if (t != 0) uit_ += std::string("\\") + w + std::to_string(t);
@@ -106,9 +109,12 @@ class Schrijver {
     maat("sb", f.topMargin());
     maat("sa", f.bottomMargin());
     for (const QTextOption::Tab& tab : f.tabPositions()) {
-      if (tab.type == QTextOption::RightTab) uit_ += "\\tqr";
-      else if (tab.type == QTextOption::CenterTab) uit_ += "\\tqc";
-      else if (tab.type == QTextOption::DelimiterTab) uit_ += "\\tqdec";
+      if (tab.type == QTextOption::RightTab)
+        uit_ += "\\tqr";
+      else if (tab.type == QTextOption::CenterTab)
+        uit_ += "\\tqc";
+      else if (tab.type == QTextOption::DelimiterTab)
+        uit_ += "\\tqdec";
       uit_ += "\\tx" + std::to_string(Twips(tab.position));
     }
     uit_ += ' ';

@@ -82,8 +82,8 @@ struct WaardenOpSchermTypeN {
 
 struct TypeGeneratieInstellingen {
   std::uint16_t AantalX = 0, AantalY = 0;  // piles along X and along Y
-  double AfstandX = 0, AfstandY = 0;        // centre distances, m
-  double Hoek = 0;                          // angle between the rows, degrees
+  double AfstandX = 0, AfstandY = 0;       // centre distances, m
+  double Hoek = 0;                         // angle between the rows, degrees
   friend bool operator==(const TypeGeneratieInstellingen&, const TypeGeneratieInstellingen&) = default;
 };
 
@@ -106,11 +106,11 @@ struct TypeProbleem {
   bool StijfheidDirectIngevoerd = false;
   TypeGeneratieInstellingen GeneratieInstellingen;
 
-  PaalTabel<VectorType> PaalKoppen;  // m, stored order
-  PaalTabel<double> PaalEModulus;    // kN/m2
-  PaalTabel<double> PaalOppervlak;   // m2
-  PaalTabel<double> PaalLengte;      // m
-  PaalTabel<double> PaalStijfheid;   // EA/L, kN/m
+  PaalTabel<VectorType> PaalKoppen;    // m, stored order
+  PaalTabel<double> PaalEModulus;      // kN/m2
+  PaalTabel<double> PaalOppervlak;     // m2
+  PaalTabel<double> PaalLengte;        // m
+  PaalTabel<double> PaalStijfheid;     // EA/L, kN/m
   PaalTabel<double> PaalRichtingHoek;  // degrees, from X towards Y
   PaalTabel<double> PaalHelling;       // n of n:1
 

@@ -69,18 +69,18 @@ std::string DecoderenTekenCodes(std::string_view tekst);
 
 // ---- Calculation --------------------------------------------------------------
 using Matrix6 = Reeks<Componenten, 1, 6>;
-inline Matrix6 StijfheidsMatrix;  // K as assembled
-inline Matrix6 WerkMatrix;        // U on and above the diagonal, multipliers below
+inline Matrix6 StijfheidsMatrix;                                     // K as assembled
+inline Matrix6 WerkMatrix;                                           // U on and above the diagonal, multipliers below
 inline Reeks<Componenten, 1, MaxBelastingGevallen> WerkBelastingen;  // at the origin, interchanged
-inline PaalTabel<double> HellingsHoeken;   // alpha, rad
-inline PaalTabel<double> RichtingsHoeken;  // beta, rad
+inline PaalTabel<double> HellingsHoeken;                             // alpha, rad
+inline PaalTabel<double> RichtingsHoeken;                            // beta, rad
 // Each pile's unit axis and its moment about the origin (PaalVector), set
 // when the stiffness is assembled: every load case reuses them. Component
 // by component ([i][p]), so that the forces of neighbouring piles are
 // computed side by side.
 inline Reeks<PaalTabel<double>, 1, 6> PaalVectoren;
-inline Componenten KapVerplaatsing;        // u of the case last solved
-inline PaalTabel<double> PaalKrachten;     // N of the case last evaluated
+inline Componenten KapVerplaatsing;     // u of the case last solved
+inline PaalTabel<double> PaalKrachten;  // N of the case last evaluated
 
 void OpbouwenStijfheidsMatrix();
 void EliminerenStijfheidsMatrix();

@@ -17,10 +17,7 @@ struct KleurIndex {
 };
 // Silver stands twice in the table; its code is the later entry.
 constexpr KleurIndex kKleuren[] = {
-    {Kleur::Zwart, 0},   {Kleur::Rood, 1},    {Kleur::Groen, 2},     {Kleur::Blauw, 3},
-    {Kleur::Geel, 4},    {Kleur::Aqua, 5},    {Kleur::Fuchsia, 6},   {Kleur::Limoen, 7},
-    {Kleur::Grijs, 8},   {Kleur::Kastanje, 10}, {Kleur::Marine, 11}, {Kleur::Olijf, 12},
-    {Kleur::Paars, 13},  {Kleur::Zilver, 14}, {Kleur::Wintertaling, 15}};
+    {Kleur::Zwart, 0}, {Kleur::Rood, 1}, {Kleur::Groen, 2}, {Kleur::Blauw, 3}, {Kleur::Geel, 4}, {Kleur::Aqua, 5}, {Kleur::Fuchsia, 6}, {Kleur::Limoen, 7}, {Kleur::Grijs, 8}, {Kleur::Kastanje, 10}, {Kleur::Marine, 11}, {Kleur::Olijf, 12}, {Kleur::Paars, 13}, {Kleur::Zilver, 14}, {Kleur::Wintertaling, 15}};
 constexpr const char* kFonts[] = {"MS Sans Serif", "Symbol", "System", "Courier New", "Times New Roman", "Arial"};
 }  // namespace
 
@@ -45,10 +42,7 @@ std::string RTFKop() {
 }
 
 std::string RTFKleurTabel() {
-  static constexpr int rgb[16][3] = {{0, 0, 0},     {255, 0, 0},   {0, 128, 0},     {0, 0, 255},
-                                     {255, 255, 0}, {0, 255, 255}, {255, 0, 255},   {0, 255, 0},
-                                     {128, 128, 128}, {192, 192, 192}, {128, 0, 0}, {0, 0, 128},
-                                     {128, 128, 0}, {128, 0, 128}, {192, 192, 192}, {0, 128, 128}};
+  static constexpr int rgb[16][3] = {{0, 0, 0}, {255, 0, 0}, {0, 128, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {0, 255, 0}, {128, 128, 128}, {192, 192, 192}, {128, 0, 0}, {0, 0, 128}, {128, 128, 0}, {128, 0, 128}, {192, 192, 192}, {0, 128, 128}};
   std::string s = "{\\colortbl";
   for (const auto& k : rgb)
     s += "\\red" + std::to_string(k[0]) + "\\green" + std::to_string(k[1]) + "\\blue" + std::to_string(k[2]) + ";";
@@ -92,10 +86,10 @@ std::string DatumTijdRegel() { return DatumTijdRegel(std::time(nullptr)); }
 std::string DatumTijdRegel(std::time_t t) {
   static constexpr const char* dagenNl[] = {"zondag", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag"};
   static constexpr const char* dagenEn[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-  static constexpr const char* maandenNl[] = {"januari", "februari", "maart",     "april",   "mei",      "juni",
-                                              "juli",    "augustus", "september", "oktober", "november", "december"};
-  static constexpr const char* maandenEn[] = {"January", "February", "March",     "April",   "May",      "June",
-                                              "July",    "August",   "September", "October", "November", "December"};
+  static constexpr const char* maandenNl[] = {"januari", "februari", "maart", "april", "mei", "juni",
+                                              "juli", "augustus", "september", "oktober", "november", "december"};
+  static constexpr const char* maandenEn[] = {"January", "February", "March", "April", "May", "June",
+                                              "July", "August", "September", "October", "November", "December"};
   if (TaalKeuzeNr != 1 && TaalKeuzeNr != 2) return {};
   std::tm tm{};
   localtime_r(&t, &tm);

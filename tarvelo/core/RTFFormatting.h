@@ -11,15 +11,27 @@ namespace tarvelo {
 
 // Colours as 0x00BBGGRR, the sixteen standard ones.
 enum class Kleur : std::uint32_t {
-  Zwart = 0x000000, Rood = 0x0000FF, Groen = 0x008000, Blauw = 0xFF0000, Geel = 0x00FFFF,
-  Aqua = 0xFFFF00, Fuchsia = 0xFF00FF, Limoen = 0x00FF00, Grijs = 0x808080, Kastanje = 0x000080,
-  Marine = 0x800000, Olijf = 0x008080, Paars = 0x800080, Zilver = 0xC0C0C0, Wintertaling = 0x808000
+  Zwart = 0x000000,
+  Rood = 0x0000FF,
+  Groen = 0x008000,
+  Blauw = 0xFF0000,
+  Geel = 0x00FFFF,
+  Aqua = 0xFFFF00,
+  Fuchsia = 0xFF00FF,
+  Limoen = 0x00FF00,
+  Grijs = 0x808080,
+  Kastanje = 0x000080,
+  Marine = 0x800000,
+  Olijf = 0x008080,
+  Paars = 0x800080,
+  Zilver = 0xC0C0C0,
+  Wintertaling = 0x808000
 };
 
 std::string RTFOpmaakCode(std::string_view font, int grootte, Kleur kleur, bool cursief, bool vet,
                           bool onderstreept, bool zelfdeAlinea);
 std::string RTFRegelEinde();
-std::string RTFKop();        // the header line with the font table
+std::string RTFKop();         // the header line with the font table
 std::string RTFKleurTabel();  // the colour-table line
 // A text for the file: in rich text the code page with escapes (all of it as
 // \u escapes when it holds a character of 257 or above; \, { and } escaped),

@@ -214,8 +214,7 @@ void OnstabielBlok(Uitvoer& u, const std::string& kop, const Componenten& v) {
     const char* as;
     bool moment;
   };
-  static constexpr Deel volgorde[] = {{2, " X-", false}, {3, " Y-", false}, {1, " Z-", false},
-                                      {5, " X-", true},  {6, " Y-", true},  {4, " Z-", true}};
+  static constexpr Deel volgorde[] = {{2, " X-", false}, {3, " Y-", false}, {1, " Z-", false}, {5, " X-", true}, {6, " Y-", true}, {4, " Z-", true}};
   for (const Deel& d : volgorde)
     if (!(std::fabs(v[d.i]) <= 100))
       u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(d.moment ? 99 : 97) + d.as +
@@ -313,8 +312,10 @@ bool OpstellenRapport(Uitvoer& u) {
       for (int j = 0; j < termen; ++j) {
         const int c = CombinatieGevallen[k - 1][j];
         u.Schrijf(" " + Geheel(c, 3) + "(*" + Vast(CombinatieFactoren[k - 1][j], 7, 3) + ")");
-        if (c < 1 || c > nb) ++ontbrekend;
-        else if (!BasisGeldig[c]) ++onstabiel;
+        if (c < 1 || c > nb)
+          ++ontbrekend;
+        else if (!BasisGeldig[c])
+          ++onstabiel;
       }
       if (!RTFWeergave) {
         u.Regel("");

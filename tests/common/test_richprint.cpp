@@ -244,10 +244,13 @@ TEST_F(RichPrint, LinePrintingBreaksPagesAndWrapsLongLines) {
     for (const QString& r : regels.mid(1, regels.size() - 2)) woorden << r.simplified().split(' ');
   }
   QStringList verwacht;
-  for (int i = 1; i <= 100; ++i) verwacht << "Plain" << "line" << QString::number(i);
+  for (int i = 1; i <= 100; ++i) verwacht << "Plain"
+                                          << "line" << QString::number(i);
   verwacht << lang.simplified().split(' ');
   // The table cells; {$LINE} is the line number on its page.
-  verwacht << "left" << "right" << "line";
+  verwacht << "left"
+           << "right"
+           << "line";
   ASSERT_EQ(woorden.mid(0, verwacht.size()), verwacht);
   ASSERT_EQ(woorden.size(), verwacht.size() + 1);
   EXPECT_GT(woorden.last().toInt(), 0);

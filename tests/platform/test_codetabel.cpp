@@ -48,16 +48,16 @@ TEST(CodePage, KnownCharactersOfBothCodePages) {
     const char* utf8;
     const char* bytes;
   } gevallen[] = {
-      {Utf8NaarWindows1252, "\u20AC", "\x80"},          // euro sign
-      {Utf8NaarWindows1252, "Ok\u00E9", "Ok\xE9"},      // e acute, Dutch "Oké"
-      {Utf8NaarWindows1252, "\u0178", "\x9F"},          // Y diaeresis
-      {Utf8NaarWindows1252, "\u2014", "\x97"},          // em dash
-      {Utf8NaarWindows1252, "\u03A9", "?"},             // Greek omega: not in 1252
-      {Utf8NaarWindows1252, "\u0414", "?"},             // Cyrillic De: not in 1252
+      {Utf8NaarWindows1252, "\u20AC", "\x80"},            // euro sign
+      {Utf8NaarWindows1252, "Ok\u00E9", "Ok\xE9"},        // e acute, Dutch "Oké"
+      {Utf8NaarWindows1252, "\u0178", "\x9F"},            // Y diaeresis
+      {Utf8NaarWindows1252, "\u2014", "\x97"},            // em dash
+      {Utf8NaarWindows1252, "\u03A9", "?"},               // Greek omega: not in 1252
+      {Utf8NaarWindows1252, "\u0414", "?"},               // Cyrillic De: not in 1252
       {Utf8NaarWindows1251, "\u0410\u044F", "\xC0\xFF"},  // Cyrillic A, ya
-      {Utf8NaarWindows1251, "\u20AC", "\x88"},          // the euro sits elsewhere in 1251
-      {Utf8NaarWindows1251, "\u00E9", "?"},             // e acute: not in 1251
-      {Utf8NaarWindows1251, "\u2116", "\xB9"},          // numero sign
+      {Utf8NaarWindows1251, "\u20AC", "\x88"},            // the euro sits elsewhere in 1251
+      {Utf8NaarWindows1251, "\u00E9", "?"},               // e acute: not in 1251
+      {Utf8NaarWindows1251, "\u2116", "\xB9"},            // numero sign
   };
   for (const auto& g : gevallen) EXPECT_EQ(g.vanUtf8(g.utf8), g.bytes) << g.utf8;
 }
@@ -67,12 +67,12 @@ TEST(CodePage, MalformedUtf8BecomesOneQuestionMarkPerBadByte) {
     std::string in;
     std::string uit;
   } gevallen[] = {
-      {"a\xC3", "a?"},                  // cut short at the end
-      {"\xE2\x82", "??"},              // three-byte sequence missing its last byte
-      {"\xC0\xAF", "??"},              // overlong "/"
-      {"\xED\xA0\x80", "???"},         // a surrogate
-      {"\xF0\x9F\x98\x80!", "?!"},     // a character beyond the basic plane
-      {"\x80x", "?x"},                 // a lone continuation byte
+      {"a\xC3", "a?"},              // cut short at the end
+      {"\xE2\x82", "??"},           // three-byte sequence missing its last byte
+      {"\xC0\xAF", "??"},           // overlong "/"
+      {"\xED\xA0\x80", "???"},      // a surrogate
+      {"\xF0\x9F\x98\x80!", "?!"},  // a character beyond the basic plane
+      {"\x80x", "?x"},              // a lone continuation byte
   };
   for (const auto& g : gevallen) EXPECT_EQ(Utf8NaarWindows1252(g.in), g.uit);
 }
@@ -106,20 +106,20 @@ TEST(CodePage, PlainReportTextWritesAReadableFormForWhatTheCodePageLacks) {
     const char* utf8;
     const char* bytes;
   } gevallen[] = {
-      {"[m\u2074/m']", "[m4/m']"},                   // m⁴: superscript four
-      {"[m\u00B2] [m\u00B3]", "[m\xB2] [m\xB3]"},    // m² and m³ are in the code page
-      {"10\u207B\u2076", "10-6"},                     // superscript minus and six
-      {"(\u03B3I)", "(gammaI)"},                      // γ
-      {"\u03C3 \u03A3 \u03C2", "sigma Sigma sigma"},  // small, capital and final sigma
+      {"[m\u2074/m']", "[m4/m']"},                             // m⁴: superscript four
+      {"[m\u00B2] [m\u00B3]", "[m\xB2] [m\xB3]"},              // m² and m³ are in the code page
+      {"10\u207B\u2076", "10-6"},                              // superscript minus and six
+      {"(\u03B3I)", "(gammaI)"},                               // γ
+      {"\u03C3 \u03A3 \u03C2", "sigma Sigma sigma"},           // small, capital and final sigma
       {"\u03B1\u03C9 \u0391\u03A9", "alphaomega AlphaOmega"},  // both ends of the alphabet
       {"\u03B2 = 3", "beta = 3"},
-      {"5 \u03BCm", "5 \xB5m"},                       // Greek mu as the micro sign
+      {"5 \u03BCm", "5 \xB5m"},  // Greek mu as the micro sign
       {"N \u2264 0 \u2265 \u2260 \u2248", "N <= 0 >= <> ~"},
-      {"\u22120.5", "-0.5"},                          // minus sign
-      {"x\u2080 x\u2089", "x0 x9"},                   // subscripts
+      {"\u22120.5", "-0.5"},         // minus sign
+      {"x\u2080 x\u2089", "x0 x9"},  // subscripts
       {"Oké \u20AC", "Ok\xE9 \x80"},
-      {"\u0414 \u2713", "? ?"},                       // Cyrillic, a tick: no plain form
-      {"a\xC3", "a?"},                                // malformed stays one "?"
+      {"\u0414 \u2713", "? ?"},  // Cyrillic, a tick: no plain form
+      {"a\xC3", "a?"},           // malformed stays one "?"
   };
   for (const auto& g : gevallen) EXPECT_EQ(Utf8NaarWindows1252Leesbaar(g.utf8), g.bytes) << g.utf8;
   // A character the code page holds has no plain form of its own.

@@ -296,7 +296,8 @@ void TVelstoKansVerdelingsFuncties1::BitBtn2Click() {
 
 void TVelstoKansVerdelingsFuncties1::keyPressEvent(QKeyEvent* e) {
   // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

@@ -995,7 +995,8 @@ void TVelstoMaaiveld1::closeEvent(QCloseEvent* e) {
 
 void TVelstoMaaiveld1::keyPressEvent(QKeyEvent* e) {
   // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

@@ -14,7 +14,11 @@
 namespace ormitra {
 
 // The surface-load kinds in the order of the windows' kind choice.
-enum TOppervlakteSoort : int { SoortGelijkmatig = 0, SoortTrapezium = 1, SoortLijnlast = 2, SoortPuntlast = 3, SoortWillekeurig = 4 };
+enum TOppervlakteSoort : int { SoortGelijkmatig = 0,
+                               SoortTrapezium = 1,
+                               SoortLijnlast = 2,
+                               SoortPuntlast = 3,
+                               SoortWillekeurig = 4 };
 
 // What the detail window's controls hold for one phase. A number a field
 // still shows as it was filled comes back exactly as stored.

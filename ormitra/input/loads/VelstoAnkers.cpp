@@ -94,7 +94,7 @@ struct TVelstoAnkers1::Momentopname {
     HoekL = AnkerHoekLinks, HoekR = AnkerHoekRechts;
     LengteL = AnkerLengteLinks, LengteR = AnkerLengteRechts;
     SchotL = AnkerschotAanwezigLinks, SchotR = AnkerschotAanwezigRechts;
-    const double s[6] = {AnkerschotBovenkantLinks,  AnkerschotOnderkantLinks,  AnkerschotAfstandLinks,
+    const double s[6] = {AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks,
                          AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts};
     std::copy(s, s + 6, Schot);
   }
@@ -350,9 +350,9 @@ void TVelstoAnkers1::MakenTypeGebied() {
 
 void TVelstoAnkers1::MakenPagina(bool links) {
   TPagina& pg = Pagina(links);
-  const char* n[] = {links ? "Page0" : "Page1",       links ? "StringGrid4" : "StringGrid5",
-                     links ? "Label2" : "Label4",      links ? "Label6" : "Label14",
-                     links ? "Label13" : "Label15",    links ? "Edit3" : "Edit4",
+  const char* n[] = {links ? "Page0" : "Page1", links ? "StringGrid4" : "StringGrid5",
+                     links ? "Label2" : "Label4", links ? "Label6" : "Label14",
+                     links ? "Label13" : "Label15", links ? "Edit3" : "Edit4",
                      links ? "SpinButton3Up" : "SpinButton4Up", links ? "SpinButton3Down" : "SpinButton4Down",
                      links ? "CheckBox2" : "CheckBox3", links ? "UndoButton2" : "UndoButton3",
                      links ? "RedoButton2" : "RedoButton3"};

@@ -546,7 +546,8 @@ void TVelstoBovenbelasting1::closeEvent(QCloseEvent* e) {
 }
 
 void TVelstoBovenbelasting1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

@@ -18,8 +18,8 @@ namespace ormitra {
 
 // The form variables of the eight condition windows, by item of the choice.
 inline constexpr std::array<const char*, 8> ConditieVensters = {
-    "VelstoAnkers1",        "VelstoSteunpunten1", "VelstoStarSteunPt1",    "VolledigeInklemming1",
-    "VelstoHorKracht1",     "VelstoMomenten1",    "VelstoOnderwaterbeton1", "VelstoWilkBelasting1"};
+    "VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1", "VolledigeInklemming1",
+    "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1", "VelstoWilkBelasting1"};
 
 // Whether condition Item holds in phase p (the arbitrary horizontal load
 // after the two-point zero rule, which it applies to the record).

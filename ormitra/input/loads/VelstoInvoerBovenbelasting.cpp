@@ -85,8 +85,7 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
   HelpContext = 5000;
   SchalenFormulier(this);
   setWindowTitle(T(620));
-  LabelEffect8 = MaakOnderdeel<QLabel>(this, "LabelEffect8", QStringLiteral("<------------- ") + T(621) +
-                                                                  QStringLiteral("  ---------------->"));
+  LabelEffect8 = MaakOnderdeel<QLabel>(this, "LabelEffect8", QStringLiteral("<------------- ") + T(621) + QStringLiteral("  ---------------->"));
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
   LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
   TabSet1 = new TTabSet(this, "TabSet1");
@@ -491,7 +490,9 @@ void TVelstoInvoerBovenbelasting1::EditWaardeChange(QLineEdit* e) {
   }
   if (Soort == SoortWillekeurig) return;
   const TOppervlakteVelden v = OppervlakteVelden(Links, Soort);
-  FaseGetal* veld = e == Edit1 ? v.Grootte1 : e == Edit4 ? v.Afstand1 : e == Edit5 ? v.Grootte2 : v.Afstand2;
+  FaseGetal* veld = e == Edit1 ? v.Grootte1 : e == Edit4 ? v.Afstand1
+                                          : e == Edit5   ? v.Grootte2
+                                                         : v.Afstand2;
   if (!veld) return;
   (*veld)[BouwfaseNr] = LeesEdit(e);
   VernieuwenAanwezigheid(Links, Soort, BouwfaseNr);
@@ -603,7 +604,8 @@ void TVelstoInvoerBovenbelasting1::BitBtn2Click() {
 }
 
 void TVelstoInvoerBovenbelasting1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

@@ -31,7 +31,7 @@ class TVelstoBovenbelasting1;
 
 class TVelstoInvoerBovenbelasting1 : public TInvoerVenster {
  public:
-  TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting1* Hoofd, bool Links, int Soort);
+  TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting1 *Hoofd, bool Links, int Soort);
   ~TVelstoInvoerBovenbelasting1() override;
 
   const bool Links;
@@ -41,12 +41,12 @@ class TVelstoInvoerBovenbelasting1 : public TInvoerVenster {
   int BouwFaseCopieVan = 0, BouwFaseCopieNaar = 0;
 
   void TonenBouwfase();
-  void ControlerenEnOpslaan(bool& Fout);
+  void ControlerenEnOpslaan(bool &Fout);
   void OpslaanGrid();
   void OpslaanZonderControle();
-  void TabSet1Change(bool& Toestaan);
+  void TabSet1Change(bool &Toestaan);
   void TabSet1Click();
-  void EditWaardeChange(QLineEdit* Edit);
+  void EditWaardeChange(QLineEdit *Edit);
   void Edit2Exit();
   void Edit7Exit();
   void SpinButton1(int Stap);
@@ -54,20 +54,20 @@ class TVelstoInvoerBovenbelasting1 : public TInvoerVenster {
   void CheckBox1Click();
   void RadioButton1Click();
   void CheckBoxVariabelClick();
-  void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid1SetEditText(int ACol, int ARow, const std::string &Value);
   void Button1Click();
   void BitBtn1Click();
   void BitBtn2Click();
 
   QLabel *LabelEffect1, *LabelEffect8, *LabelEffect9, *LabelEffect7, *Label2;
-  TTabSet* TabSet1;
+  TTabSet *TabSet1;
   QWidget *Panel1, *Panel2, *Panel3, *Panel4, *Panel5;
   QLabel *Label1, *Label6, *Label5, *Label7, *Label3, *Label4, *Label8, *Label9;
   QLineEdit *Edit1, *Edit4, *Edit5, *Edit6, *Edit2, *Edit3, *Edit7, *Edit8;
   QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
   QRadioButton *RadioButton1, *RadioButton2;
   QToolButton *SpinButton1Up, *SpinButton1Down, *SpinButton2Up, *SpinButton2Down;
-  TStringGrid* StringGrid1;
+  TStringGrid *StringGrid1;
   QPushButton *UndoButton1, *RedoButton1;
   QLabel *Label12, *Label10, *Label11;
   QLineEdit *Edit9, *Edit10;
@@ -75,7 +75,7 @@ class TVelstoInvoerBovenbelasting1 : public TInvoerVenster {
 
  protected:
   void FormActivate() override;
-  void keyPressEvent(QKeyEvent* e) override;
+  void keyPressEvent(QKeyEvent *e) override;
 
  private:
   struct Momentopname;
@@ -95,6 +95,6 @@ class TVelstoInvoerBovenbelasting1 : public TInvoerVenster {
 
 // Opens the detail window for the side and kind chosen in the vertical
 // loads window Hoofd, closing one that is open.
-TVelstoInvoerBovenbelasting1* OpenenInvoerBovenbelasting(TVelstoBovenbelasting1* Hoofd);
+TVelstoInvoerBovenbelasting1 *OpenenInvoerBovenbelasting(TVelstoBovenbelasting1 *Hoofd);
 
 }  // namespace ormitra

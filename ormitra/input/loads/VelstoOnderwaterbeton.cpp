@@ -265,7 +265,8 @@ void TVelstoOnderwaterbeton1::BitBtn2Click() {
 }
 
 void TVelstoOnderwaterbeton1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

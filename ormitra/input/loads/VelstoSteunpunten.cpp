@@ -458,7 +458,8 @@ void TSteunpuntVenster::Timer1Timer() { Timer1->Tik(); }
 
 void TSteunpuntVenster::keyPressEvent(QKeyEvent* e) {
   // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

@@ -35,14 +35,14 @@ struct TSteunpuntSoort {
   int TitelKolom0, Bijschrift, Titel, TitelVervolg, AantalLabel, GridHint, ItemTekst;
   FaseAantal* Aantal;
   SteunpuntTabel* Diepte;
-  SteunpuntTabel* Stijfheid;  // null: one value column
-  SteunpuntTabel* Rotatie;    // null: no rotation column
+  SteunpuntTabel* Stijfheid;   // null: one value column
+  SteunpuntTabel* Rotatie;     // null: no rotation column
   bool RijVerwijderdBijStart;  // a fresh insert gives an empty cell
   bool HintsUitTekstTabel;     // undo hints "(cltr-Z)" from the table
   bool TabAltijdNaarPlot;      // the plot's tab follows without condition
   bool VolgtPlot;              // the plot's tab click sets this window's tab
   bool InNavigatieKeten;
-  bool OpslaanVoorKopie;       // the shown phase is stored before a copy
+  bool OpslaanVoorKopie;  // the shown phase is stored before a copy
   // Site codes and shown codes of Cancel, tab click and tab change.
   const char *SiteAnnuleren, *GetoondAnnuleren, *SiteKlik, *GetoondKlik, *SiteWissel, *GetoondWissel;
 };

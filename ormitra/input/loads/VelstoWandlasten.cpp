@@ -33,15 +33,43 @@ const TWandlastSoort HorizontaleKrachtenSoort = {
     "VelstoHorKracht1",
     {&HorizontaleKrachten.Aantal, [](int p, int k) -> double& { return HorizontaleKrachten.Plaats[p][k]; },
      [](int p, int k) -> double& { return HorizontaleKrachten.Grootte[p][k]; }, &HorizontaleKrachten.Variabel},
-    MaxHorizontaleKrachten, false, 1410, 1411, 1412, 1409, 2313, 1415, 1414, 1413,
-    "37", "(53)", "38", "(25)", "39", "(26)"};
+    MaxHorizontaleKrachten,
+    false,
+    1410,
+    1411,
+    1412,
+    1409,
+    2313,
+    1415,
+    1414,
+    1413,
+    "37",
+    "(53)",
+    "38",
+    "(25)",
+    "39",
+    "(26)"};
 
 const TWandlastSoort MomentenSoort = {
     "VelstoMomenten1",
     {&Momenten.Aantal, [](int p, int k) -> double& { return Momenten.Plaats[p][k]; },
      [](int p, int k) -> double& { return Momenten.Grootte[p][k]; }, &Momenten.Variabel},
-    MaxMomenten, false, 1417, 1418, 1419, 1416, 2318, 1421, 1420, 0,
-    "40", "(53)", "41", "(27)", "42", "(28)"};
+    MaxMomenten,
+    false,
+    1417,
+    1418,
+    1419,
+    1416,
+    2318,
+    1421,
+    1420,
+    0,
+    "40",
+    "(53)",
+    "41",
+    "(27)",
+    "42",
+    "(28)"};
 
 // Cancel of this window had no guard of its own; it gets the family's.
 const TWandlastSoort WillekeurigeBelastingSoort = {
@@ -50,8 +78,22 @@ const TWandlastSoort WillekeurigeBelastingSoort = {
      [](int p, int k) -> double& { return WillekeurigeBelastingWand.Coordinaat[p][k]; },
      [](int p, int k) -> double& { return WillekeurigeBelastingWand.Grootte[p][k]; },
      &WillekeurigeBelastingWand.Variabel},
-    MaxWandlastPunten, true, 1435, 1436, 588, 590, 2313, 1439, 1437, 1413,
-    "46", "(53)", "46", "(31)", "47", "(32)"};
+    MaxWandlastPunten,
+    true,
+    1435,
+    1436,
+    588,
+    590,
+    2313,
+    1439,
+    1437,
+    1413,
+    "46",
+    "(53)",
+    "46",
+    "(31)",
+    "47",
+    "(32)"};
 
 namespace {
 
@@ -480,7 +522,8 @@ void TWandlastVenster::BitBtn2Click() {
 void TWandlastVenster::Timer1Timer() { Timer1->Tik(); }
 
 void TWandlastVenster::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

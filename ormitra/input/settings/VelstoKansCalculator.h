@@ -18,7 +18,7 @@ double BetaUitFaalkans(double Kans);
 
 class TProbabilityCalculator : public TInvoerVenster {
  public:
-  explicit TProbabilityCalculator(QWidget* ouder = nullptr);
+  explicit TProbabilityCalculator(QWidget *ouder = nullptr);
 
   void BitBtn2Click();  // probability of the index
   void BitBtn4Click();  // index of the probability
@@ -32,7 +32,7 @@ class TProbabilityCalculator : public TInvoerVenster {
   QPushButton *BitBtn1, *BitBtn2, *BitBtn4;
 };
 
-TProbabilityCalculator* OpenenKansCalculator();
+TProbabilityCalculator *OpenenKansCalculator();
 void RegistrerenKansCalculator();
 
 }  // namespace ormitra

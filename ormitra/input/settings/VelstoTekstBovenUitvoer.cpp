@@ -196,11 +196,11 @@ void TTekstBovenUItvoer1::closeEvent(QCloseEvent* e) {
 
 const std::vector<std::string>& FaseInvoerVensters() {
   static const std::vector<std::string> namen = {
-      "VelstoMaaiveld1",       "VelstoBovenbelasting1",        "VelstoInvoerBovenbelasting1",
-      "VelstoHorizontaleCondities1", "VelstoAnkers1",          "VelstoAnkerschot1",
-      "VelstoSteunpunten1",    "VelstoStarSteunPt1",           "VolledigeInklemming1",
-      "VelstoHorKracht1",      "VelstoMomenten1",              "VelstoOnderwaterbeton1",
-      "VelstoWilkBelasting1",  "VelstoWillekeurigeBelasting1", "VelstoInvoerScherm1_1"};
+      "VelstoMaaiveld1", "VelstoBovenbelasting1", "VelstoInvoerBovenbelasting1",
+      "VelstoHorizontaleCondities1", "VelstoAnkers1", "VelstoAnkerschot1",
+      "VelstoSteunpunten1", "VelstoStarSteunPt1", "VolledigeInklemming1",
+      "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1",
+      "VelstoWilkBelasting1", "VelstoWillekeurigeBelasting1", "VelstoInvoerScherm1_1"};
   return namen;
 }
 

@@ -101,7 +101,12 @@ std::string GrondKolomTekst(bool Links, int c, double x) {
 namespace {
 
 // Parts of a composed message: a text number, or one of these values.
-enum Deel : int { F = -1, P = -2, L = -3, L1 = -4, T = -5, S = -6 };
+enum Deel : int { F = -1,
+                  P = -2,
+                  L = -3,
+                  L1 = -4,
+                  T = -5,
+                  S = -6 };
 
 // One check of one layer: its failure condition and the parts of its
 // message for the left and for the right side.
@@ -277,7 +282,11 @@ std::string_view Getrimd(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
-enum class Modus { Geen, Puntkomma, Aanhalingsteken, KommaAanhalingsteken, Komma };
+enum class Modus { Geen,
+                   Puntkomma,
+                   Aanhalingsteken,
+                   KommaAanhalingsteken,
+                   Komma };
 
 Modus BepalenModus(std::string_view regel) {
   for (std::size_t i = 0; i < regel.size(); ++i) {
@@ -295,8 +304,10 @@ bool SplitsenRegel(std::string_view regel, bool prn, Modus modus, bool tri, std:
                    bool& teVeel) {
   const int laatsteVeld = tri ? 15 : 11;
   auto toevoegen = [&](int veld, char c) {
-    if (veld >= 1 && veld <= laatsteVeld) velden[static_cast<std::size_t>(veld - 1)] += c;
-    else if (veld >= 16) teVeel = true;
+    if (veld >= 1 && veld <= laatsteVeld)
+      velden[static_cast<std::size_t>(veld - 1)] += c;
+    else if (veld >= 16)
+      teVeel = true;
     // Fields 12..15 outside the tri-linear model are passed over silently.
   };
   if (prn) {

@@ -17,7 +17,9 @@
 namespace ormitra {
 
 // The three ways the subgrade stiffness is given.
-enum class TStijfheidsModus { Spanningsafhankelijk, Constant, TriLineair };
+enum class TStijfheidsModus { Spanningsafhankelijk,
+                              Constant,
+                              TriLineair };
 TStijfheidsModus Stijfheidsmodus();
 // Columns of the table in the current mode, row numbers included: 10, 11, 15.
 int GrondKolommen();

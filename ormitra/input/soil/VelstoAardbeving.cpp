@@ -253,9 +253,12 @@ void TAardBevingsBelastingEurocode8::BitBtn1Click() {
   a.Grondfactor = LeesEdit(Edit2);
   a.Invloedsfactor = LeesEdit(Edit4);
   int fout = 0;
-  if (a.ReferentiePiekversnelling <= 0) fout = 1874;
-  else if (a.Grondfactor <= 0) fout = 1875;
-  else if (a.Invloedsfactor <= 0) fout = 1876;
+  if (a.ReferentiePiekversnelling <= 0)
+    fout = 1874;
+  else if (a.Grondfactor <= 0)
+    fout = 1875;
+  else if (a.Invloedsfactor <= 0)
+    fout = 1876;
   if (fout) {
     TonenMelding(S(fout), platform::MeldingSoort::Fout, platform::Knop::OK);
     return;
@@ -302,7 +305,8 @@ void TAardBevingsBelastingEurocode8::BitBtn2Click() {
 }
 
 void TAardBevingsBelastingEurocode8::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

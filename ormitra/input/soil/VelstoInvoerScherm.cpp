@@ -52,10 +52,10 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
 // The sub-windows this window owns, by their form variables.
-constexpr const char* subvensters[] = {"VelstoLabdaProb1",    "VelstoExtraGrWat1", "BerekendeLabdas",
-                                       "VelstoTriLineair",    "VelstoGrondVeerkarakteristiek1",
+constexpr const char* subvensters[] = {"VelstoLabdaProb1", "VelstoExtraGrWat1", "BerekendeLabdas",
+                                       "VelstoTriLineair", "VelstoGrondVeerkarakteristiek1",
                                        "OverconsolidatieRatio", "AardBevingsBelastingEurocode8",
-                                       "ShellFactor",          "BeddingConstante"};
+                                       "ShellFactor", "BeddingConstante"};
 
 QToolButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint) {
   auto* k = new QToolButton(ouder);
@@ -990,8 +990,10 @@ void TVelstoInvoerScherm1_1::FormActivate() {
 }
 
 void TVelstoInvoerScherm1_1::OpenenSubvenster(const char* Naam, bool EerstSluiten) {
-  if (EerstSluiten) delete Formvariabele(Naam).data();
-  else if (!Formvariabele(Naam).isNull()) return;
+  if (EerstSluiten)
+    delete Formvariabele(Naam).data();
+  else if (!Formvariabele(Naam).isNull())
+    return;
   OpenenVenster(Naam, BouwfaseNr);
 }
 

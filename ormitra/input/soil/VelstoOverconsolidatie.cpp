@@ -132,7 +132,8 @@ void TOverconsolidatieRatio::OpslaanGridBouwfase() {
   const int p = getoondeFase_;
   const int n = std::min(LagenInFase(Links, p), StringGrid1->RowCount() - 1);
   for (int r = 1; r <= n; ++r) {
-    OCR(Links)[p][r - 1] = StringGrid1->LezenGetal(1, r);
+    OCR(Links)
+    [p][r - 1] = StringGrid1->LezenGetal(1, r);
     MachtX(Links)[p][r - 1] = StringGrid1->LezenGetal(2, r);
   }
 }
@@ -149,7 +150,8 @@ void TOverconsolidatieRatio::BitBtn1Click() {
     for (int q = 1; q <= laatste; ++q) {
       if (q == p) continue;
       for (int r = 1; r <= std::min(LagenInFase(Links, q), rijen); ++r) {
-        if (Ingevoerd(*StringGrid1, 1, r)) OCR(Links)[q][r - 1] = StringGrid1->LezenGetal(1, r);
+        if (Ingevoerd(*StringGrid1, 1, r)) OCR(Links)
+        [q][r - 1] = StringGrid1->LezenGetal(1, r);
         if (Ingevoerd(*StringGrid1, 2, r)) MachtX(Links)[q][r - 1] = StringGrid1->LezenGetal(2, r);
       }
     }
@@ -180,7 +182,8 @@ void TOverconsolidatieRatio::BitBtn2Click() {
 }
 
 void TOverconsolidatieRatio::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

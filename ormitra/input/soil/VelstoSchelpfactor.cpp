@@ -214,8 +214,10 @@ void TShellFactor::VullenGridsBouwfase(int p) {
         g.Cells(c, 0, S(koppen1[c]));
         g.Cells(c, 1, c ? S(eenheden1[c]) : std::string());
       } else {
-        g.Cells(c, 0, c == 0 ? S(565) : c % 2 ? S(2101) : std::string("Alfa"));
-        g.Cells(c, 1, c == 0 ? std::string() : c % 2 ? std::string("[kN/m2]") : std::string("[-]"));
+        g.Cells(c, 0, c == 0 ? S(565) : c % 2 ? S(2101)
+                                              : std::string("Alfa"));
+        g.Cells(c, 1, c == 0 ? std::string() : c % 2 ? std::string("[kN/m2]")
+                                                     : std::string("[-]"));
       }
     }
     for (int i = 1; i <= n; ++i) {
@@ -285,7 +287,8 @@ void TShellFactor::BitBtn2Click() {
 }
 
 void TShellFactor::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

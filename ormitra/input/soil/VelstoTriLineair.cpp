@@ -73,9 +73,12 @@ void TVelstoTriLineair::BitBtn1Click() {
   TriLineairKnikpuntA = LeesEdit(Edit1);
   TriLineairKnikpuntB = LeesEdit(Edit2);
   int fout = 0;
-  if (TriLineairKnikpuntA <= 0) fout = 1521;
-  else if (TriLineairKnikpuntB <= 0) fout = 1522;
-  else if (TriLineairKnikpuntA >= TriLineairKnikpuntB) fout = 1523;
+  if (TriLineairKnikpuntA <= 0)
+    fout = 1521;
+  else if (TriLineairKnikpuntB <= 0)
+    fout = 1522;
+  else if (TriLineairKnikpuntA >= TriLineairKnikpuntB)
+    fout = 1523;
   if (fout) {
     TonenMelding(ResourceLocalizer::GetString(fout), platform::MeldingSoort::Fout, platform::Knop::OK);
     return;
@@ -90,7 +93,8 @@ void TVelstoTriLineair::BitBtn2Click() {
 }
 
 void TVelstoTriLineair::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  if (DialoogToetsen(
+          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
   TInvoerVenster::keyPressEvent(e);
 }
 

@@ -929,11 +929,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
       double* waarde;
       bool nulMag;
       int tekst, einde;
-    } kolommen[] = {{&w.Dikte[i], false, 1900, 1901},        {&w.AsWapLinks[i], true, 1902, 1905},
-                    {&w.DekkingLinks[i], false, 1903, 1901}, {&w.AsWapRechts[i], true, 1904, 1905},
-                    {&w.DekkingRechts[i], false, 1906, 1901}, {&w.fck[i], false, 1907, 1901},
-                    {&w.fcm[i], false, 1914, 1901},          {&w.fs[i], false, 1908, 1901},
-                    {&w.Ec[i], false, 1909, 1901},           {&d.LengteSectie[i], false, 1214, 1901}};
+    } kolommen[] = {{&w.Dikte[i], false, 1900, 1901}, {&w.AsWapLinks[i], true, 1902, 1905}, {&w.DekkingLinks[i], false, 1903, 1901}, {&w.AsWapRechts[i], true, 1904, 1905}, {&w.DekkingRechts[i], false, 1906, 1901}, {&w.fck[i], false, 1907, 1901}, {&w.fcm[i], false, 1914, 1901}, {&w.fs[i], false, 1908, 1901}, {&w.Ec[i], false, 1909, 1901}, {&d.LengteSectie[i], false, 1214, 1901}};
     for (int k = 0; k < 10; ++k) {
       double& x = *kolommen[k].waarde;
       x = Lees(g4, k + 1, r, x);
@@ -1331,7 +1327,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid4() {
   for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
     const int r = i + 1;
     double* kolommen[] = {&w.Dikte[i], &w.AsWapLinks[i], &w.DekkingLinks[i], &w.AsWapRechts[i], &w.DekkingRechts[i],
-                          &w.fck[i],   &w.fcm[i],        &w.fs[i],           &w.Ec[i],         &DamwandEig.LengteSectie[i]};
+                          &w.fck[i], &w.fcm[i], &w.fs[i], &w.Ec[i], &DamwandEig.LengteSectie[i]};
     for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
   }
   GeometriePlotHertekenen();

@@ -65,7 +65,8 @@ class Vezelmodel {
   void Integreren(double a, double k, bool ongescheurd, double& N, double& M) const {
     auto beton = [&](double e) {
       if (ongescheurd) return w_.Ecd * e;
-      return e <= 0 ? 0.0 : e < w_.epsC ? w_.Ecd * e : w_.fcd;
+      return e <= 0 ? 0.0 : e < w_.epsC ? w_.Ecd * e
+                                        : w_.fcd;
     };
     auto staal = [&](double e) {
       return ongescheurd ? 200000.0 * e : std::clamp(200000.0 * e, -w_.fyd, w_.fyd);
@@ -122,13 +123,16 @@ class Vezelmodel {
   // Tension layer at its yield strain.
   Punt Elastisch(double Nextern) const {
     const double ey = w_.fyd / 200000;
-    return Hoogte(Nextern, [&](double x) { return ey / (yT_ - x); }, 1e-9, yT_ - 1e-9);
+    return Hoogte(
+        Nextern, [&](double x) { return ey / (yT_ - x); }, 1e-9, yT_ - 1e-9);
   }
   Punt Plastisch(double Nextern) const {
-    return Hoogte(Nextern, [&](double x) { return w_.epsC / x; }, 1e-9, 50 * h_);
+    return Hoogte(
+        Nextern, [&](double x) { return w_.epsC / x; }, 1e-9, 50 * h_);
   }
   Punt Uiterst(double Nextern) const {
-    return Hoogte(Nextern, [&](double x) { return w_.epsCu / x; }, 1e-9, 50 * h_);
+    return Hoogte(
+        Nextern, [&](double x) { return w_.epsCu / x; }, 1e-9, 50 * h_);
   }
   // Strain of the tension layer in a cracked state of height x and curvature k.
   double TrekRek(double x, double k) const { return k * (yT_ - x); }
@@ -336,7 +340,7 @@ TEST_F(MKappaDiagram, MaterialValues) {
   EXPECT_DOUBLE_EQ(w.fctd, 2.9);
   w = MateriaalWaardenMKappa(30, 2.9, 500, 33000, false, true, 2);
   EXPECT_NEAR(w.EpsC, 3 * 30 / 33000.0, 1e-15);  // 0.0027273
-  EXPECT_NEAR(w.fctd, 2.9 * 0.7, 1e-12);          // long-term tensile strength
+  EXPECT_NEAR(w.fctd, 2.9 * 0.7, 1e-12);         // long-term tensile strength
   w = MateriaalWaardenMKappa(30, 2.9, 500, 33000, false, true, 3);
   EXPECT_DOUBLE_EQ(w.EpsC, 0.0035);  // capped
   // Creep leaves the design strain limits alone but lowers the tension.

@@ -43,10 +43,10 @@ class MKappaReport : public ::testing::Test {
       d.GescheurdLinks[n] = d.GescheurdRechts[n] = false;
       d.MaxMomentLinks[n] = d.MaxMomentRechts[n] = 0;
     }
-    MomentMoot[1] = 100;   // below cracking
-    MomentMoot[2] = 700;   // exactly the yield moment
-    MomentMoot[3] = -710;  // right face, between yield and plastic
-    MomentMoot[4] = 800;   // beyond the ultimate moment
+    MomentMoot[1] = 100;     // below cracking
+    MomentMoot[2] = 700;     // exactly the yield moment
+    MomentMoot[3] = -710;    // right face, between yield and plastic
+    MomentMoot[4] = 800;     // beyond the ultimate moment
     StijfheidEIMoot[3] = 2;  // a curvature that shows in three decimals
   }
   void TearDown() override {

@@ -180,8 +180,8 @@ TEST_F(MKappaStiffness, CompressionZoneBetweenThePlasticAndTheElasticPoint) {
   MKappaStijfheid(M / 1e6, 0, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
                   k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
   EXPECT_EQ(k.KappaLijn, 3);
-  const double xPl = 30.0 / Ec / Q.Kpl;       // face at eps_c = fck/Ec
-  const double xE = d - fy / Es / Q.Ke;        // tension layer at its yield strain
+  const double xPl = 30.0 / Ec / Q.Kpl;  // face at eps_c = fck/Ec
+  const double xE = d - fy / Es / Q.Ke;  // tension layer at its yield strain
   EXPECT_GT(k.Xu, std::min(xPl, xE));
   EXPECT_LT(k.Xu, std::max(xPl, xE));
   const double kappa = M / k.EI;

@@ -144,8 +144,8 @@ TEST(DesignPoint, LognormalRAndSWithLogarithmsGiveTheClosedForm) {
 struct FormReferentie {
   const char* Naam;
   Verdeling X1, X2;
-  double f;                // Z = f X1 - X2
-  double Beta, x1, x2;     // OpenTURNS FORM: index and design point
+  double f;             // Z = f X1 - X2
+  double Beta, x1, x2;  // OpenTURNS FORM: index and design point
 };
 
 // The analysis of a reference row, run; false when it stopped.

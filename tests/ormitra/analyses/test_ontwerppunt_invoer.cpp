@@ -325,15 +325,15 @@ TEST(RandomVariables, PointIsMovedInsideTheSupport) {
     int Code;
     double A, B, C, x;
   } gevallen[] = {
-      {7, 0, 1, 2, -0.5},     // Weibull with a = 0
-      {7, -2, 1, 2, -3},      // Weibull with a < 0
-      {7, 1, 1, 2, 1},        // Weibull at a itself
-      {4, -1, 2, 0, -5},      // exponential with a < 0
-      {2, 0, 0, 0, 1},        // right-truncated at 0
-      {3, 0, 0, -1, -2},      // left-truncated at -1
-      {8, -3, 0, 0, -4},      // uniform below a < 0
-      {8, -3, -1, 0, 0},      // uniform above b < 0
-      {9, 0, 0, 0, 0},        // lognormal at 0
+      {7, 0, 1, 2, -0.5},  // Weibull with a = 0
+      {7, -2, 1, 2, -3},   // Weibull with a < 0
+      {7, 1, 1, 2, 1},     // Weibull at a itself
+      {4, -1, 2, 0, -5},   // exponential with a < 0
+      {2, 0, 0, 0, 1},     // right-truncated at 0
+      {3, 0, 0, -1, -2},   // left-truncated at -1
+      {8, -3, 0, 0, -4},   // uniform below a < 0
+      {8, -3, -1, 0, 0},   // uniform above b < 0
+      {9, 0, 0, 0, 0},     // lognormal at 0
       {9, 0, 0, 0, -2},
   };
   for (const auto& g : gevallen) {

@@ -133,7 +133,7 @@ inline TEvenwicht EvenwichtFase(int p) {
   for (int i = 1; i <= n; ++i) {
     const double h = z[i] - z[i - 1];
     const double p0 = WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i - 1] -
-                       KorreldrukLinksMoot[i - 1];
+                      KorreldrukLinksMoot[i - 1];
     const double p1 = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i];
     e.Kracht += (p0 + p1) / 2 * h;
     e.Moment += h / 6 * (p0 * (2 * (L - z[i - 1]) + (L - z[i])) + p1 * ((L - z[i - 1]) + 2 * (L - z[i])));

@@ -146,7 +146,7 @@ TEST_F(Surcharge, ExtraSoilStressAndSinglePileWidth) {
   Grondlagen.ExtraGrondspanningOnderRechts[1][1] = 16;
   T.HuidigeLaag = 0;
   EXPECT_NEAR(Op(1), 3, 1e-12);  // 2 + 4 x 1/4
-  T.HuidigeLaag = 1;  // the last row reaches the toe at 10
+  T.HuidigeLaag = 1;             // the last row reaches the toe at 10
   EXPECT_NEAR(Op(4), 10, 1e-12);
   EXPECT_NEAR(Op(7), 13, 1e-12);
   EnkelePaal = true;

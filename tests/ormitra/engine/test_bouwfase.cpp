@@ -251,7 +251,7 @@ TEST_F(EngineTest, CheckAfterPhaseAsksPerFlag) {
   // The third warning is not shown: the user stopped at the second.
   ASSERT_EQ(opname.meldingen.size(), 2u);
   EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " + ResourceLocalizer::GetString(1043) +
-                                            "2" + ResourceLocalizer::GetString(2517));
+                                           "2" + ResourceLocalizer::GetString(2517));
   EXPECT_EQ(opname.meldingen[1].tekst.substr(0, ResourceLocalizer::GetString(2515).size()),
             ResourceLocalizer::GetString(2515));
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);

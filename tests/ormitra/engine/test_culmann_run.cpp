@@ -138,8 +138,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
   // carries the flag of the last combination.
   ASSERT_EQ(aanroepen.size(), 6u);
   const std::vector<std::tuple<bool, int, int, bool>> verwacht = {
-      {true, 0, 1, false}, {true, 0, 2, false}, {false, 1, 1, false},
-      {false, 1, 2, false}, {false, 2, 1, false}, {false, 2, 2, true}};
+      {true, 0, 1, false}, {true, 0, 2, false}, {false, 1, 1, false}, {false, 1, 2, false}, {false, 2, 1, false}, {false, 2, 2, true}};
   for (std::size_t k = 0; k < 6; ++k) {
     const auto& a = aanroepen[k];
     EXPECT_EQ(std::get<0>(verwacht[k]), a.zonderFactoren) << k;

@@ -154,13 +154,13 @@ TEST_F(BeamTest, LongWallOnAnElasticBed) {
   Kracht(0, H);
   Rekenen();
   const double k = 2 * kZijde;
-  const double beta = std::pow(k / (4 * EI), 0.25);  // 0.3827 1/m
+  const double beta = std::pow(k / (4 * EI), 0.25);                                    // 0.3827 1/m
   EXPECT_NEAR(Knopen.VerplaatsingMoot[0], 2 * H * beta / k, 0.01 * 2 * H * beta / k);  // 7.654 mm
   int iMax = 0;
   for (int i = 0; i <= AantalKnopen[1]; ++i)
     if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[iMax])) iMax = i;
   EXPECT_NEAR(std::fabs(MomentMoot[iMax]), 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);  // 84.25 kNm
-  EXPECT_NEAR(KnoopAfstand[1][iMax], std::numbers::pi / (4 * beta), 0.2);  // 2.05 m, within one element
+  EXPECT_NEAR(KnoopAfstand[1][iMax], std::numbers::pi / (4 * beta), 0.2);                 // 2.05 m, within one element
   for (int i = 1; i <= AantalKnopen[1]; ++i) ASSERT_EQ(Knopen.GrondToestandRechts[i], u'-') << i;
   const TEvenwicht e = EvenwichtFase(1);
   EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste);
@@ -504,7 +504,11 @@ TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   // Evaluation 0 at the start of the phase, evaluation k + 1 in step k.
   ASSERT_EQ(GebruikteEI.size(), 52u);
   auto doel = [](int evaluatie) { return (evaluatie % 2 ? 2 : 1) * EI; };
-  auto c = [](int k) { return k <= 5 ? 1.0 : k <= 10 ? 0.8 : k <= 20 ? 0.7 : k <= 30 ? 0.6 : k <= 40 ? 0.5 : 0.4; };
+  auto c = [](int k) { return k <= 5 ? 1.0 : k <= 10 ? 0.8
+                                         : k <= 20   ? 0.7
+                                         : k <= 30   ? 0.6
+                                         : k <= 40   ? 0.5
+                                                     : 0.4; };
   double verwacht = doel(0);  // the first passes use the start's stiffness
   EXPECT_NEAR(GebruikteEI[1], verwacht, 1e-12 * verwacht);
   for (int k = 0; k + 2 < static_cast<int>(GebruikteEI.size()); ++k) {

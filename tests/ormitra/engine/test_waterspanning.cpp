@@ -101,7 +101,7 @@ TEST_F(Water, SectionAtDepth) {
   EXPECT_EQ(SectieOpDiepte(3), 1);  // a boundary belongs to the upper section
   EXPECT_EQ(SectieOpDiepte(3.01), 2);
   EXPECT_EQ(SectieOpDiepte(6.5), 3);
-  EXPECT_EQ(SectieOpDiepte(9), 3);    // beyond all sections: the last
+  EXPECT_EQ(SectieOpDiepte(9), 3);     // beyond all sections: the last
   EXPECT_EQ(SectieOpDiepte(10.5), 1);  // below the toe: the first
   AantalSecties = 1;
   EXPECT_EQ(SectieOpDiepte(8), 1);

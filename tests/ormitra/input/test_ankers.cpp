@@ -145,8 +145,10 @@ TEST_F(AnchorWindow, CheckOverAllPhasesGivesTheFirstError) {
        T(871) + " " + T(801) + "2" + T(2437) + " 3.000" + " [m] " + T(2438) + "1" + "; " + T(2439)},
       {"rechts gelijk, links anders",
        [] {
-         ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 1, 2, 3, 0, 5);
-         ZetAnker(false, 1, 1, 1, 3, 0, 5); ZetAnker(false, 2, 1, 1, 3, 0, 5);
+         ZetAnker(true, 1, 1, 1, 3, 0, 5);
+         ZetAnker(true, 2, 1, 2, 3, 0, 5);
+         ZetAnker(false, 1, 1, 1, 3, 0, 5);
+         ZetAnker(false, 2, 1, 1, 3, 0, 5);
        },
        T(871) + " " + T(801) + "2" + T(2437) + " 3.000" + " [m] " + T(2438) + "1" + "; " + T(2439)},
       {"rechts anders", [] { ZetAnker(false, 1, 1, 1, 12.5, 0, 5); ZetAnker(false, 2, 1, 3, 12.5, 0, 5); },

@@ -836,7 +836,7 @@ TEST_F(Surcharge, ReachableAccessibleAndRendered) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(d), QStringList{}) << soort;
     d->resize(640, 480);
     EXPECT_TRUE(d->grab().save(map + (soort == SoortTrapezium ? "venster-trapeziumbelasting.png"
-                                                               : "venster-willekeurige-bovenbelasting.png")));
+                                                              : "venster-willekeurige-bovenbelasting.png")));
   }
   delete v;
 

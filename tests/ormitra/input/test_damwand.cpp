@@ -204,10 +204,7 @@ TEST_F(SheetPileWindow, TypedWallGivesTheSameSectionAsTheExample) {
     TStringGrid* g;
     int c;
     const char* tekst;
-  } cellen[] = {{v->StringGrid1, 1, "Arcelor AZ 26"}, {v->StringGrid1, 2, "5.551E-4"}, {v->StringGrid1, 3, "2.6e-3"},
-                {v->StringGrid1, 4, "3.059e-3"},      {v->StringGrid1, 5, "355"},      {v->StringGrid1, 6, "22"},
-                {v->StringGrid1, 7, "1"},             {v->StringGrid3, 2, "0.0198"},   {v->StringGrid3, 3, "12.2"},
-                {v->StringGrid3, 4, "13"},            {v->StringGrid3, 5, "0.347"},    {v->StringGrid3, 6, "0.427"}};
+  } cellen[] = {{v->StringGrid1, 1, "Arcelor AZ 26"}, {v->StringGrid1, 2, "5.551E-4"}, {v->StringGrid1, 3, "2.6e-3"}, {v->StringGrid1, 4, "3.059e-3"}, {v->StringGrid1, 5, "355"}, {v->StringGrid1, 6, "22"}, {v->StringGrid1, 7, "1"}, {v->StringGrid3, 2, "0.0198"}, {v->StringGrid3, 3, "12.2"}, {v->StringGrid3, 4, "13"}, {v->StringGrid3, 5, "0.347"}, {v->StringGrid3, 6, "0.427"}};
   for (const auto& c : cellen) Typen(c.g, c.c, 2, c.tekst);
   v->BitBtn1->click();
   ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
@@ -404,8 +401,11 @@ TEST_F(SheetPileWindow, ConcreteValuesFromTheCompressiveStrength) {
     bool klassiek;
     double fck, t, treksterkte, emodulus;
   } gevallen[] = {
-      {true, 25, 0.4, 2.7048, 28500},  {true, 25, 0.8, 2.254, 28500},     {false, 30, 0.4, 3.4758, 32836.6},
-      {false, 60, 1.2, 4.3547, 39099.87}, {true, 35, 1.0, 0.7 * 2.8 * 1.4 * 1.0, 31000},
+      {true, 25, 0.4, 2.7048, 28500},
+      {true, 25, 0.8, 2.254, 28500},
+      {false, 30, 0.4, 3.4758, 32836.6},
+      {false, 60, 1.2, 4.3547, 39099.87},
+      {true, 35, 1.0, 0.7 * 2.8 * 1.4 * 1.0, 31000},
   };
   for (const auto& g : gevallen) {
     EXPECT_NEAR(TreksterkteBeton(g.klassiek, g.fck, g.t), g.treksterkte, 1e-4) << g.fck;

@@ -225,9 +225,9 @@ TEST_F(SoilSubWindow, EarthquakeParametersAreChecked) {
 TEST_F(SoilSubWindow, CohesionWarningReadsTheDataPerPhase) {
   const std::string links = Tekst(2472) + " (" + Tekst(527) + ")", rechts = Tekst(2472) + " (" + Tekst(528) + ")";
   struct Geval {
-    int fase;           // the phase with cohesion (0: none)
-    bool l, r;          // on which sides
-    int laterRechts;    // a later phase with cohesion on the right (0: none)
+    int fase;         // the phase with cohesion (0: none)
+    bool l, r;        // on which sides
+    int laterRechts;  // a later phase with cohesion on the right (0: none)
     std::vector<std::string> meldingen;
   } const gevallen[] = {
       {0, false, false, 0, {}},
@@ -262,7 +262,7 @@ TEST_F(SoilSubWindow, CohesionWarningReadsTheDataPerPhase) {
 
 TEST_F(SoilSubWindow, PerviousFlagPerLayerToggles) {
   EurocodeProject(2);
-  Grondlagen.AantalLagenLinks[2] = 2;   // three layers
+  Grondlagen.AantalLagenLinks[2] = 2;    // three layers
   Grondlagen.AantalLagenRechts[2] = -1;  // none
   AardbevingsBelasting.DynamischDoorlatendLinks[1] = true;
   auto* v = OpenenAardbeving();
@@ -377,7 +377,7 @@ class LayerValues : public SoilSubWindow {
     AantalBouwfasen = 3;
     GrondConstantAlleBouwfasen = false;
     for (int p = 1; p <= 3; ++p) {
-      Grondlagen.AantalLagenLinks[p] = 2;  // three layers
+      Grondlagen.AantalLagenLinks[p] = 2;   // three layers
       Grondlagen.AantalLagenRechts[p] = 1;  // two layers
     }
   }
@@ -604,18 +604,18 @@ TEST_F(LayerValues, OpenAndOkLeaveTheProjectUnchanged) {
         }
       },
       {[this] {
-         rec.meldingen.clear();
-         for (auto opener : {OpenenStandaardAfwijkingen, OpenenExtraSpanningen}) {
-           auto* v = opener(0);
-           // Every page and phase shown once.
-           for (auto* p : {&v->Rechts, &v->Links}) {
-             v->TabbedNotebook1->setCurrentIndex(p == &v->Links ? 0 : 1);
-             for (int t = p->Tabs->Aantal() - 1; t >= 0; --t) p->Tabs->TabIndex(t);
-           }
-           v->BitBtn1->click();
-         }
-         EXPECT_TRUE(Meldingen().empty());
-       }});
+        rec.meldingen.clear();
+        for (auto opener : {OpenenStandaardAfwijkingen, OpenenExtraSpanningen}) {
+          auto* v = opener(0);
+          // Every page and phase shown once.
+          for (auto* p : {&v->Rechts, &v->Links}) {
+            v->TabbedNotebook1->setCurrentIndex(p == &v->Links ? 0 : 1);
+            for (int t = p->Tabs->Aantal() - 1; t >= 0; --t) p->Tabs->TabIndex(t);
+          }
+          v->BitBtn1->click();
+        }
+        EXPECT_TRUE(Meldingen().empty());
+      }});
 }
 
 TEST_F(LayerValues, AccessibleAndRendered) {
@@ -734,14 +734,14 @@ TEST_F(OverConsolidation, OpenAndOkLeaveTheProjectUnchanged) {
         }
       },
       {[this] {
-         for (bool links : {true, false}) {
-           rec.meldingen.clear();
-           auto* v = new TOverconsolidatieRatio(links);
-           for (int t = v->TabSet1->Aantal() - 1; t >= 0; --t) v->TabSet1->TabIndex(t);
-           v->BitBtn1->click();
-           EXPECT_TRUE(Meldingen().empty());
-         }
-       }});
+        for (bool links : {true, false}) {
+          rec.meldingen.clear();
+          auto* v = new TOverconsolidatieRatio(links);
+          for (int t = v->TabSet1->Aantal() - 1; t >= 0; --t) v->TabSet1->TabIndex(t);
+          v->BitBtn1->click();
+          EXPECT_TRUE(Meldingen().empty());
+        }
+      }});
 }
 
 TEST_F(OverConsolidation, AccessibleAndRendered) {
@@ -853,17 +853,17 @@ TEST_F(ShellFactorWindow, OpenAndOkLeaveTheProjectUnchanged) {
         }
       },
       {[this] {
-         for (bool links : {true, false})
-           for (bool hand : {true, false}) {
-             rec.meldingen.clear();
-             HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = hand;
-             auto* v = new TShellFactor(links);
-             for (int t = v->TabSet1->Aantal() - 1; t >= 0; --t) v->TabSet1->TabIndex(t);
-             v->BitBtn1->click();
-             EXPECT_TRUE(Meldingen().empty());
-             HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = false;
-           }
-       }});
+        for (bool links : {true, false})
+          for (bool hand : {true, false}) {
+            rec.meldingen.clear();
+            HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = hand;
+            auto* v = new TShellFactor(links);
+            for (int t = v->TabSet1->Aantal() - 1; t >= 0; --t) v->TabSet1->TabIndex(t);
+            v->BitBtn1->click();
+            EXPECT_TRUE(Meldingen().empty());
+            HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = false;
+          }
+      }});
 }
 
 TEST_F(ShellFactorWindow, AccessibleAndRendered) {
@@ -915,10 +915,21 @@ TEST_F(SubgradeWizard, TablesAndWhatCanBeChosen) {
     int tabel, kolom, c, r;
     bool kiesbaar;
   } const gevallen[] = {
-      {2, 11, 3, 2, true},  {2, 12, 4, 11, true}, {2, 11, 1, 2, false}, {2, 11, 5, 3, false},
-      {2, 11, 3, 1, false}, {2, 11, 3, 0, false}, {2, 11, 0, 3, false}, {2, 9, 2, 7, true},
-      {2, 14, 6, 8, true},  {2, 8, 1, 2, false},  {1, 9, 1, 2, true},   {1, 10, 3, 11, true},
-      {1, 9, 2, 5, false},  {1, 9, 2, 0, false},  {1, 9, 0, 6, false},
+      {2, 11, 3, 2, true},
+      {2, 12, 4, 11, true},
+      {2, 11, 1, 2, false},
+      {2, 11, 5, 3, false},
+      {2, 11, 3, 1, false},
+      {2, 11, 3, 0, false},
+      {2, 11, 0, 3, false},
+      {2, 9, 2, 7, true},
+      {2, 14, 6, 8, true},
+      {2, 8, 1, 2, false},
+      {1, 9, 1, 2, true},
+      {1, 10, 3, 11, true},
+      {1, 9, 2, 5, false},
+      {1, 9, 2, 0, false},
+      {1, 9, 0, 6, false},
   };
   for (const Geval& g : gevallen) {
     Schermweergave.KeuzeKolom = g.kolom;

@@ -231,14 +231,10 @@ TEST_F(SoilWindow, ColumnsPerStiffnessAndCoefficients) {
   const Geval gevallen[] = {
       {false, false, true, {"Phi", "Delta active", "Delta passive", "Cohesion", "Linear stretch"}},
       {true, false, true, {"Phi", "Delta active", "Delta passive", "Cohesion", "Stiff.TOP", "Stiff.BOTTOM"}},
-      {true, true, true,
-       {"Phi", "Delta active", "Delta passive", "Cohesion", "k1 TOP", "k1 BOTTOM", "k2 TOP", "k2 BOTTOM", "k3 TOP",
-        "k3 BOTTOM"}},
+      {true, true, true, {"Phi", "Delta active", "Delta passive", "Cohesion", "k1 TOP", "k1 BOTTOM", "k2 TOP", "k2 BOTTOM", "k3 TOP", "k3 BOTTOM"}},
       {false, false, false, {"Labda active", "Labda neutral", "Labda passive", "Cohesion", "Linear stretch"}},
       {true, false, false, {"Labda active", "Labda neutral", "Labda passive", "Cohesion", "Stiff.TOP", "Stiff.BOTTOM"}},
-      {true, true, false,
-       {"Labda active", "Labda neutral", "Labda passive", "Cohesion", "k1 TOP", "k1 BOTTOM", "k2 TOP", "k2 BOTTOM",
-        "k3 TOP", "k3 BOTTOM"}},
+      {true, true, false, {"Labda active", "Labda neutral", "Labda passive", "Cohesion", "k1 TOP", "k1 BOTTOM", "k2 TOP", "k2 BOTTOM", "k3 TOP", "k3 BOTTOM"}},
   };
   for (const Geval& g : gevallen) {
     InitialiserenInvoer();
@@ -286,7 +282,7 @@ TEST_F(SoilWindow, TriLinearWritesATypedK1IntoTheConstantSpringToo) {
 TEST_F(SoilWindow, CountBetweenOneAndTwentySixRowsAndNewRowEmpty) {
   Grondlagen.AantalLagenLinks[1] = 0;
   LaagNaamLinks[1][0] = "Clay";
-  Grondlagen.GewichtDroogLinks[1][1] = 99;         // beyond the table: overwritten by 0
+  Grondlagen.GewichtDroogLinks[1][1] = 99;          // beyond the table: overwritten by 0
   Grondlagen.VeerstijfheidBovenLinks[1][1] = 4321;  // kept
   Venster* v = Openen();
   TGrondPagina& p = v->Links;
@@ -421,14 +417,13 @@ TEST_F(SoilWindow, ImportFromFiles) {
     std::vector<std::string> meldingen;  // shown, in order
     int aantal;                          // right count of phase 2 afterwards (window count)
   };
-  const std::string goed = "Layer;Name;Top\r\n1;Clay;0;16;18;20;10;10;8;5000;5000;3000;3000;1000;1000\r\n"
-                           "2;Sand;7;18;20;30;20;20;0;25000;25000;9000;9000;2000;2000;77\r\n";
+  const std::string goed =
+      "Layer;Name;Top\r\n1;Clay;0;16;18;20;10;10;8;5000;5000;3000;3000;1000;1000\r\n"
+      "2;Sand;7;18;20;30;20;20;0;25000;25000;9000;9000;2000;2000;77\r\n";
   const Geval gevallen[] = {
       {"not a CSV or PRN name", "soil.txt", goed, {Tekst(271)}, 1},
-      {"a layer number out of range", "bad.csv", "t\n1;a;0;1;1;1;1;1;1;1;1\n5;b;1;1;1;1;1;1;1;1;1\n",
-       {Tekst(2460), Tekst(5301)}, 1},
-      {"a required field empty", "bad.CSV", "t\n1;a;0;1;1;1;1;1;1;1;1\n2;b;;1;1;1;1;1;1;1;1\n", {Tekst(2460), Tekst(2462)},
-       1},
+      {"a layer number out of range", "bad.csv", "t\n1;a;0;1;1;1;1;1;1;1;1\n5;b;1;1;1;1;1;1;1;1;1\n", {Tekst(2460), Tekst(5301)}, 1},
+      {"a required field empty", "bad.CSV", "t\n1;a;0;1;1;1;1;1;1;1;1\n2;b;;1;1;1;1;1;1;1;1\n", {Tekst(2460), Tekst(2462)}, 1},
       {"title only", "empty.csv", "t\n", {Tekst(2460), Tekst(5303)}, 1},
       {"two layers, the second with a 16th field", "soil.Csv", goed, {Tekst(2460), Tekst(2466)}, 2},
   };
@@ -482,8 +477,9 @@ TEST_F(SoilWindow, TableToClipboardAndColumnCopy) {
   EXPECT_EQ(Grondlagen.VeerstijfheidOnderLinks[1][1], 300);
   p.NaarKlembord->click();
   const std::string& klembord = rec.klembord;
-  EXPECT_EQ(klembord.substr(0, klembord.find("\r\n")), "Layer no.\tDescription\tTop side\tVol.weight.DRY\tVol.weight.SAT"
-                                                         "\tPhi\tDelta active\tDelta passive\tCohesion\tStiff.TOP\tStiff.BOTTOM");
+  EXPECT_EQ(klembord.substr(0, klembord.find("\r\n")),
+            "Layer no.\tDescription\tTop side\tVol.weight.DRY\tVol.weight.SAT"
+            "\tPhi\tDelta active\tDelta passive\tCohesion\tStiff.TOP\tStiff.BOTTOM");
   EXPECT_EQ(std::count(klembord.begin(), klembord.end(), '\n'), 4);
 }
 

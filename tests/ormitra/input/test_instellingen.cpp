@@ -386,9 +386,13 @@ TEST_F(SettingsWindow, ProbabilisticChecks) {
     int melding;  // 0: OK closes
   };
   const Geval gevallen[] = {
-      {1, 0, "", 0},        // bending only: the empty soil field is not checked
-      {3, 0, "100", 0},     {3, 0, "100.5", 403}, {3, 0, "0", 403},
-      {3, 6, "0.005", 409}, {3, 6, "0.0051", 0},  {2, 5, "0", 408},
+      {1, 0, "", 0},  // bending only: the empty soil field is not checked
+      {3, 0, "100", 0},
+      {3, 0, "100.5", 403},
+      {3, 0, "0", 403},
+      {3, 6, "0.005", 409},
+      {3, 6, "0.0051", 0},
+      {2, 5, "0", 408},
   };
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();

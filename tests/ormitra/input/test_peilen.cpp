@@ -672,7 +672,7 @@ TEST_F(DistributionWindow, CodeChangeWhileOpenLaysOutTheGridAgain) {
   CodeVerdelingGrondwaterLinks = 2;
   auto* v = Openen();
   auto* k = OpenenZijde(v, true);
-  k->StringGrid1->Cells(2, 2, "4.5");  // truncation limit of phase 1, typed
+  k->StringGrid1->Cells(2, 2, "4.5");    // truncation limit of phase 1, typed
   v->RadioKnoppen1->button(6)->click();  // Weibull
   // The typed limit was stored under the old layout, then the grid shows
   // a, b and c; no store reads a column as something it is not.

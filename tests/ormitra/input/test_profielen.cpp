@@ -151,20 +151,14 @@ TEST(SectionData, CombiWallWorkedExample) {
   const struct {
     double D, t, fy;
     int klasse;
-  } klassen[] = {{1.22, 0.016, 355, 4}, {1.22, 0.016, 235, 3}, {0.5, 0.016, 235, 1},
-                 {1.0, 0.016, 235, 2},  {0.5, 0.016, 460, 2},  {0.47, 0.01, 235, 1}};
+  } klassen[] = {{1.22, 0.016, 355, 4}, {1.22, 0.016, 235, 3}, {0.5, 0.016, 235, 1}, {1.0, 0.016, 235, 2}, {0.5, 0.016, 460, 2}, {0.47, 0.01, 235, 1}};
   for (const auto& k : klassen) EXPECT_EQ(KlasseBuis(k.D, k.t, k.fy), k.klasse) << k.D << " " << k.fy;
   // Each input in its order, then the wall that leaves no hole and the
   // number of sheet piles outside 1..3.
   const struct {
     TCombiInvoer in;
     int fout;
-  } fouten[] = {{{0, 0, 0, 0, 0, 0, 0, 2}, 1146},          {{1, 0, 0, 0, 0, 0, 0, 2}, 1147},
-                {{1, 0.1, 0, 0, 0, 0, 0, 2}, 1148},        {{1, 0.1, 5, 0, 0, 0, 0, 2}, 1149},
-                {{1, 0.1, 5, 1e-4, 0, 0, 0, 2}, 1150},     {{1, 0.1, 5, 1e-4, 0.6, 0, 0, 2}, 1151},
-                {{1, 0.1, 5, 1e-4, 0.6, 4, 0, 2}, 1152},   {{1, 0.5, 5, 1e-4, 0.6, 4, 355, 2}, 5800},
-                {{1, 0.6, 5, 1e-4, 0.6, 4, 355, 2}, 5800}, {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 0}, 5801},
-                {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 4}, 5801}, {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 3}, 0}};
+  } fouten[] = {{{0, 0, 0, 0, 0, 0, 0, 2}, 1146}, {{1, 0, 0, 0, 0, 0, 0, 2}, 1147}, {{1, 0.1, 0, 0, 0, 0, 0, 2}, 1148}, {{1, 0.1, 5, 0, 0, 0, 0, 2}, 1149}, {{1, 0.1, 5, 1e-4, 0, 0, 0, 2}, 1150}, {{1, 0.1, 5, 1e-4, 0.6, 0, 0, 2}, 1151}, {{1, 0.1, 5, 1e-4, 0.6, 4, 0, 2}, 1152}, {{1, 0.5, 5, 1e-4, 0.6, 4, 355, 2}, 5800}, {{1, 0.6, 5, 1e-4, 0.6, 4, 355, 2}, 5800}, {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 0}, 5801}, {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 4}, 5801}, {{1, 0.1, 5, 1e-4, 0.6, 4, 355, 3}, 0}};
   for (const auto& f : fouten) EXPECT_EQ(ControlerenCombi(f.in), f.fout) << f.fout;
 }
 
@@ -185,10 +179,7 @@ TEST(SectionData, TubeRangeAndSteelGrade) {
     const char *D, *t;
     bool beschikbaar;
     const char* kwaliteit;
-  } gevallen[] = {{"1676", "13", false, ""},    {"1676", "14", true, "485"}, {"1880", "15", false, ""},
-                  {"1880", "16", true, "485"},  {"1067", "23", true, "355"}, {"1118", "23", true, "485"},
-                  {"1168", "25.4", true, "355"}, {"1219", "25", true, "485"}, {"914", "12", true, "485"},
-                  {"2845", "25.4", true, "485"}, {"1626", "12", true, "485"}};
+  } gevallen[] = {{"1676", "13", false, ""}, {"1676", "14", true, "485"}, {"1880", "15", false, ""}, {"1880", "16", true, "485"}, {"1067", "23", true, "355"}, {"1118", "23", true, "485"}, {"1168", "25.4", true, "355"}, {"1219", "25", true, "485"}, {"914", "12", true, "485"}, {"2845", "25.4", true, "485"}, {"1626", "12", true, "485"}};
   for (const auto& g : gevallen) {
     const int c = kolom(g.t), r = rij(g.D);
     ASSERT_GT(c, 0) << g.t;
@@ -253,8 +244,9 @@ class SectionWindows : public ::testing::Test {
 TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
-  EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
-                   "'Arcelor','AZ 48',115670,4800,5553,580,307,15.0,19.0,387,482,2\n");
+  EigenBibliotheek(
+      "h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
+      "'Arcelor','AZ 48',115670,4800,5553,580,307,15.0,19.0,387,482,2\n");
   // Fixed notation with three decimals shows 5.551e-4 as 0.001; the value
   // applied must stay the one read.
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
@@ -286,8 +278,9 @@ TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
 TEST_F(SectionWindows, LibraryUnderClassicCoefficientsAndWithoutAFile) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = true;
-  EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
-                   "'Hoesch','H 1',1,1,1,1,1,1,1,1,1,1\n");
+  EigenBibliotheek(
+      "h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
+      "'Hoesch','H 1',1,1,1,1,1,1,1,1,1,1\n");
   auto* wand = Wand();
   auto* lib = OpenenKeuzeProfielen(wand);
   lib->BitBtn1Click();
@@ -352,8 +345,9 @@ TEST_F(SectionWindows, OwnSectionsRoundTrip) {
   v->Opslaan(gekozen);
   const std::string pad = (map.path() + "/my.UserSect").toStdString();
   ASSERT_TRUE(QFile::exists(QString::fromStdString(pad)));
-  EXPECT_EQ(Lezen(pad), std::string(GebruikersKopregel) + "\r\n'AZ 18 own',3.42E-4,1.8E-3,2.1E-3\r\n"
-                                                          "'second',1.5E-4,9E-4,1E-3\r\n'third',1,2,3\r\n");
+  EXPECT_EQ(Lezen(pad), std::string(GebruikersKopregel) +
+                            "\r\n'AZ 18 own',3.42E-4,1.8E-3,2.1E-3\r\n"
+                            "'second',1.5E-4,9E-4,1E-3\r\n'third',1,2,3\r\n");
   // A new window reads the same cells.
   delete v;
   v = OpenenEigenProfielen();
@@ -487,8 +481,7 @@ TEST_F(SectionWindows, CombiWallOneSectionAndRefusedInput) {
   auto* wand = Wand();
   auto* c = OpenenCombiWand();
   EXPECT_FALSE(c->CheckBox1->isEnabled());
-  for (auto [e, t] : {std::pair{c->Edit2, "1"}, {c->Edit3, "0.02"}, {c->Edit4, "10"}, {c->Edit6, "1E-4"},
-                      {c->Edit7, "0.6"}, {c->Edit8, "12"}})
+  for (auto [e, t] : {std::pair{c->Edit2, "1"}, {c->Edit3, "0.02"}, {c->Edit4, "10"}, {c->Edit6, "1E-4"}, {c->Edit7, "0.6"}, {c->Edit8, "12"}})
     e->setText(QString::fromLatin1(t));
   const std::string wpl = wand->StringGrid1->Cells(4, 2);
   c->BitBtn1Click();
@@ -541,8 +534,9 @@ TEST_F(SectionWindows, TubeOverviewFillsTheCombiWallWindow) {
 TEST_F(SectionWindows, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
   KlassiekeCoefficienten = false;
-  EigenBibliotheek("h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
-                   "'Arcelor','AZ 48',115670,4800,5553,580,307,15.0,19.0,387,482,2\n");
+  EigenBibliotheek(
+      "h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
+      "'Arcelor','AZ 48',115670,4800,5553,580,307,15.0,19.0,387,482,2\n");
   Wand();
   auto* c = OpenenCombiWand();
   c->Edit2->setText("1.22");

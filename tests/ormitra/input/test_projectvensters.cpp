@@ -220,8 +220,7 @@ TEST_F(ProjectWindows, ProbabilityCalculatorAgainstReferenceValues) {
   EXPECT_EQ(v->Edit2->text().toStdString(), FormatFloat(FormaatWetenschappelijk7, FaalkansUitBeta(3.6)));
   const struct {
     double beta, kans;
-  } staart[] = {{0.0, 0.5}, {0.5, 0.3085375387259869}, {1.5, 0.06680720126885807}, {3.0, 0.0013498980316300933},
-                {3.6, 0.000159108590157534}, {5.0, 2.866515718791933e-07}};
+  } staart[] = {{0.0, 0.5}, {0.5, 0.3085375387259869}, {1.5, 0.06680720126885807}, {3.0, 0.0013498980316300933}, {3.6, 0.000159108590157534}, {5.0, 2.866515718791933e-07}};
   for (const auto& s : staart) {
     v->Edit1->setText(QString::number(s.beta));
     v->BitBtn2->click();
@@ -230,8 +229,7 @@ TEST_F(ProjectWindows, ProbabilityCalculatorAgainstReferenceValues) {
   EXPECT_NEAR(FaalkansUitBeta(3.6), 1.5915e-4, 5e-9);
   const struct {
     double kans, beta;
-  } kwantiel[] = {{0.5, 0.0}, {0.3, 0.5244005127080409}, {0.1, 1.2815515655446004}, {0.0227, 2.0009293881015724},
-                  {1e-4, 3.7190164854556804}, {1e-6, 4.753424308822899}, {1e-9, 5.9978070150076865}};
+  } kwantiel[] = {{0.5, 0.0}, {0.3, 0.5244005127080409}, {0.1, 1.2815515655446004}, {0.0227, 2.0009293881015724}, {1e-4, 3.7190164854556804}, {1e-6, 4.753424308822899}, {1e-9, 5.9978070150076865}};
   for (const auto& k : kwantiel) {
     v->Edit4->setText(QString::number(k.kans));
     v->BitBtn4->click();

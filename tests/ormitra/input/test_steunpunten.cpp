@@ -104,7 +104,7 @@ TEST_F(SupportWindow, OKShowsTheFirstErrorWithTheWindowsTexts) {
   struct Geval {
     bool nap;
     double bovenkant, diepte, stijfheid;
-    std::string fout;   // empty: OK closes
+    std::string fout;    // empty: OK closes
     double stijfheidNa;  // support 2's stiffness after OK
   };
   const std::string diepte2 = Tekst(1399) + "2" + Tekst(1400);

@@ -144,9 +144,7 @@ TEST_F(WallLoadWindows, CountsAreBounded) {
     const char* getypt;
     int getoond;
   };
-  const Geval gevallen[] = {{OpenenHorizontaleKrachten, "30", 25}, {OpenenMomenten, "12", 10},
-                            {OpenenWillekeurigeBelasting, "1", 2}, {OpenenWillekeurigeBelasting, "40", 30},
-                            {OpenenHorizontaleKrachten, "0", 0}};
+  const Geval gevallen[] = {{OpenenHorizontaleKrachten, "30", 25}, {OpenenMomenten, "12", 10}, {OpenenWillekeurigeBelasting, "1", 2}, {OpenenWillekeurigeBelasting, "40", 30}, {OpenenHorizontaleKrachten, "0", 0}};
   for (const Geval& g : gevallen) {
     auto* v = Openen(g.opener);
     v->Edit1->setText(g.getypt);

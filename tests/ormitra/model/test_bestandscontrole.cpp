@@ -144,7 +144,7 @@ TEST_F(FileChecks, AReadOnlyFileIsInUse) {
 TEST_F(FileChecks, ProtectedFoldersAreReplacedByTheDataFolder) {
   Schrijven(map_ / "gewoon.txt", "x");
   const std::string gevallen[] = {
-      "c:\\program files\\Ormitra",                    // the name, in any case
+      "c:\\program files\\Ormitra",  // the name, in any case
       (map_ / "Program Files" / "data").string(),
       (map_ / "prefix" / "share" / "ormitra").string(),  // below the installation prefix
       (map_ / "gewoon.txt" / "sub").string(),            // cannot be written
@@ -193,11 +193,16 @@ TEST_F(FileChecks, ADataFolderThatCannotBeMadeRaises) {
 
 TEST_F(FileChecks, TextFileErrorTexts) {
   const std::pair<int, const char*> gevallen[] = {
-      {100, "Disk read error; try again"},         {101, "Disk write error; try again"},
-      {102, "File not assigned; try again"},       {103, "File not open; try again"},
-      {104, "File not open for input; try again"}, {105, "File not open for output; try again"},
-      {106, "Invalid numeric format; try again"},  {5, "; try again"},
-      {99, "; try again"},                         {107, "; try again"},
+      {100, "Disk read error; try again"},
+      {101, "Disk write error; try again"},
+      {102, "File not assigned; try again"},
+      {103, "File not open; try again"},
+      {104, "File not open for input; try again"},
+      {105, "File not open for output; try again"},
+      {106, "Invalid numeric format; try again"},
+      {5, "; try again"},
+      {99, "; try again"},
+      {107, "; try again"},
   };
   for (auto [code, tekst] : gevallen) EXPECT_EQ(IOFoutTekst(code), tekst) << code;
   TaalBasis = 10000;  // the fixed texts stay English
@@ -212,9 +217,16 @@ TEST_F(FileChecks, DataFolderLiesInTheUsersDocuments) {
   setenv("XDG_CONFIG_HOME", (map_ / "config").c_str(), 1);
   EXPECT_EQ(BepalenStandaardDataMap(), thuis + "/Documents/Ormitra");
   fs::create_directories(map_ / "config");
-  Schrijven(map_ / "config" / "user-dirs.dirs", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\n"
-                                                "XDG_DOCUMENTS_DIR=\"$HOME/Documenten\"\n");
+  Schrijven(map_ / "config" / "user-dirs.dirs",
+            "# comment\nXDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\n"
+            "XDG_DOCUMENTS_DIR=\"$HOME/Documenten\"\n");
   EXPECT_EQ(BepalenStandaardDataMap(), thuis + "/Documenten/Ormitra");
-  if (vorigHome) setenv("HOME", vorigHome, 1); else unsetenv("HOME");
-  if (vorigConfig) setenv("XDG_CONFIG_HOME", vorigConfig, 1); else unsetenv("XDG_CONFIG_HOME");
+  if (vorigHome)
+    setenv("HOME", vorigHome, 1);
+  else
+    unsetenv("HOME");
+  if (vorigConfig)
+    setenv("XDG_CONFIG_HOME", vorigConfig, 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }

@@ -43,9 +43,7 @@ TEST(Declarations, ResultElementSitsAtItsIndexFormula) {
   };
   EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][2][21][25][201]), 424199);
   EXPECT_EQ(formule(2, 2, 21, 25, 201), 424199);  // the last Double of 424200
-  const long gevallen[][5] = {{1, 1, 1, 1, 0},  {1, 1, 1, 1, 201}, {1, 1, 1, 2, 0},
-                              {1, 1, 2, 1, 0},  {1, 2, 1, 1, 0},   {2, 1, 1, 1, 0},
-                              {2, 1, 13, 7, 99}, {1, 2, 21, 25, 201}};
+  const long gevallen[][5] = {{1, 1, 1, 1, 0}, {1, 1, 1, 1, 201}, {1, 1, 1, 2, 0}, {1, 1, 2, 1, 0}, {1, 2, 1, 1, 0}, {2, 1, 1, 1, 0}, {2, 1, 13, 7, 99}, {1, 2, 21, 25, 201}};
   for (const auto& g : gevallen)
     EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[g[0]][g[1]][g[2]][g[3]][g[4]]),
               formule(g[0], g[1], g[2], g[3], g[4]))
@@ -149,7 +147,7 @@ TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
   AnkerTypeVoorspanning[3] = 100;
   AnkerTypeNrLinks[2][3] = 3;  // beyond the count: not placed
   AnkerTypeNrRechts[4][1] = 3;
-  AantalAnkersRechts[4] = 1;   // phase 4 beyond AantalBouwfasen
+  AantalAnkersRechts[4] = 1;  // phase 4 beyond AantalBouwfasen
   EXPECT_FALSE(AanwezigVoorspankracht()) << "prestressed type only on unplaced anchors";
   AantalAnkersRechts[3] = 1;
   AnkerTypeNrRechts[3][1] = 3;

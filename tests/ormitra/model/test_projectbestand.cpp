@@ -124,8 +124,8 @@ TEST_F(ProjectFile, EveryExampleWrittenReadAndWrittenAgainIsByteIdentical) {
   bool fout = true;
   MakenAlleVoorbeelden(fout);
   EXPECT_FALSE(fout);
-  const char* namen[] = {"ExampleSimple.ormjob",   "ExampleSimpleTriLinear.ormjob", "ExampleUnderWaterConcrete.ormjob",
-                         "ExampleCullmann.ormjob", "ExampleDiaphragmWall.ormjob",   "ExampleAFDA.ormjob",
+  const char* namen[] = {"ExampleSimple.ormjob", "ExampleSimpleTriLinear.ormjob", "ExampleUnderWaterConcrete.ormjob",
+                         "ExampleCullmann.ormjob", "ExampleDiaphragmWall.ormjob", "ExampleAFDA.ormjob",
                          "ExampleEarthquake.ormjob"};
   for (const char* naam : namen) {
     ASSERT_TRUE(fs::exists(Pad(naam))) << naam;

@@ -18,7 +18,7 @@ TEST(ProjectFileTokens, RealsAreWrittenInTheTwentyThreeCharacterForm) {
       {1.5, " 1.50000000000000E+0000"},     // the example of the file format
       {-0.025, "-2.50000000000000E-0002"},  // the other example
       {0.0, " 0.00000000000000E+0000"},     // zero has exponent +0000
-      {-0.0, " 0.00000000000000E+0000"},   // -0 is not negative: blank sign position
+      {-0.0, " 0.00000000000000E+0000"},    // -0 is not negative: blank sign position
       {2.1e8, " 2.10000000000000E+0008"},
       {1.0 / 3.0, " 3.33333333333333E-0001"},  // rounded to 15 significant digits
       {2.0 / 3.0, " 6.66666666666667E-0001"},
@@ -116,8 +116,10 @@ TEST(ProjectFileTokens, ATokenLongerThanANumberCanBeIsRefusedWithItsLine) {
   for (const Geval& g : gevallen) {
     ProjectbestandLezer l(g.tekst);
     try {
-      if (g.reeel) l.LezenReeel();
-      else l.LezenGeheel();
+      if (g.reeel)
+        l.LezenReeel();
+      else
+        l.LezenGeheel();
       ADD_FAILURE() << g.tekst << " was accepted";
     } catch (const ProjectbestandFout& e) {
       EXPECT_EQ(e.Code(), 106);

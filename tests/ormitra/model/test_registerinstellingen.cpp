@@ -149,15 +149,15 @@ TEST_F(RegistrySettings, EveryValueTypeSurvivesAFreshReadFromTheSettingsFile) {
   {
     platform::BestandRegister schrijver(bestand);
     platform::InstallerenInstellingen(&schrijver);
-    OpslaanSectiesMap(sectiesMap);                      // text
-    OpslaanSkinNummer(3);                               // integer
+    OpslaanSectiesMap(sectiesMap);  // text
+    OpslaanSkinNummer(3);           // integer
     Schermweergave.TreeViewBreedteUitvoer = 222;
     Schermweergave.TreeView1_Font_Size_Uitvoer = 10;
     OpslaanTreeViewInstellingen(1);
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
     NumeriekeInstellingen.DecimaalScheidingsTeken = 2;
     UitlijnTeken = "";
-    OpslaanNumeriekFormaat();                           // integers and a Boolean
+    OpslaanNumeriekFormaat();  // integers and a Boolean
     StandaardDirectory = "/home/iemand/Projecten é";
     OpslaanStandaardDirectory();
   }

@@ -41,12 +41,12 @@ size_t Regeleinden(const std::string& s) {
 }
 
 struct Uitzonderingen {
-  std::set<int> eenTaal;        // messages that exist in one language only
-  std::set<int> gelijk;         // the same word in Dutch: names, units, symbols
-  std::set<int> alsGeciteerd;   // Dutch kept exactly as the program always had it
-  std::set<int> kolombreedte;   // report labels padded to the value column
-  std::set<int> eigenBlanken;   // Dutch blanks of their own: a space the quoted English lacks, a
-                                // longer label that keeps the value column with fewer blanks
+  std::set<int> eenTaal;       // messages that exist in one language only
+  std::set<int> gelijk;        // the same word in Dutch: names, units, symbols
+  std::set<int> alsGeciteerd;  // Dutch kept exactly as the program always had it
+  std::set<int> kolombreedte;  // report labels padded to the value column
+  std::set<int> eigenBlanken;  // Dutch blanks of their own: a space the quoted English lacks, a
+                               // longer label that keeps the value column with fewer blanks
 };
 
 void Controleren(const char* programma, std::string_view tsv, const Uitzonderingen& u) {
@@ -77,7 +77,7 @@ void Controleren(const char* programma, std::string_view tsv, const Uitzondering
 TEST(TextLanguages, OrmitraHasACompleteDutchTable) {
   Uitzonderingen u;
   u.eenTaal = {2298, 3902};
-  u.gelijk = {6,    208,  301,  899,  940,  942,  943,  1137, 1224, 1236, 1307, 1308, 1477,
+  u.gelijk = {6, 208, 301, 899, 940, 942, 943, 1137, 1224, 1236, 1307, 1308, 1477,
               1478, 1488, 1764, 1769, 1896, 2043, 2075, 2076, 2307, 2308, 2309, 2310, 2311, 2313,
               2314, 2315, 2316, 2317, 2318, 2319, 2320, 2321, 2322, 2323, 2324, 2329, 2374, 5222};
   u.alsGeciteerd = {490, 491, 493, 499, 500, 503, 507, 523, 1082, 1595, 1628};

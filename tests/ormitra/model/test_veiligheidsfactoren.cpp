@@ -63,21 +63,16 @@ TEST_F(SafetyFactors, FirstFailingCheckWithTextAndGroup) {
       {2, {{11, 0.9}}, "Soil.Bearing capacity.R2 has to be larger or equal to one", G},
       // DA1 checks the anchors at R1 and R4 only.
       {1, {{20, 0.5}, {21, 0.5}, {24, 0.5}, {25, 0.5}}, "", G},
-      {1, {{26, 0.9}}, "Resistance factors.Prestressed anchors.Permanent.R4 has to be larger or equal to one",
-       TFactorGroep::Ankers},
+      {1, {{26, 0.9}}, "Resistance factors.Prestressed anchors.Permanent.R4 has to be larger or equal to one", TFactorGroep::Ankers},
       // DA2 checks the actions of A1 only.
       {2, {{1, 0.5}, {3, 0.5}}, "", G},
-      {2, {{2, 0.99}}, "Actions/soil.Actions.Variable load(s).A1 has to be larger or equal to one",
-       TFactorGroep::Belastingen},
+      {2, {{2, 0.99}}, "Actions/soil.Actions.Variable load(s).A1 has to be larger or equal to one", TFactorGroep::Belastingen},
       // Only the first failure, in the order soil R, anchors, actions, soil.
-      {3, {{8, 0}, {1, 0}, {25, 0}}, "Resistance factors.Prestressed anchors.Permanent.R3 has to be larger or equal to one",
-       TFactorGroep::Ankers},
-      {3, {{8, 0}}, "Actions/soil.Soil material parameters.Efective cohesion.M2 has to be larger or equal to one",
-       TFactorGroep::Grondparameters},
+      {3, {{8, 0}, {1, 0}, {25, 0}}, "Resistance factors.Prestressed anchors.Permanent.R3 has to be larger or equal to one", TFactorGroep::Ankers},
+      {3, {{8, 0}}, "Actions/soil.Soil material parameters.Efective cohesion.M2 has to be larger or equal to one", TFactorGroep::Grondparameters},
       // DA3 ignores M1; DA1 fails on it.
       {3, {{4, 0}, {5, 0}, {6, 0}}, "", G},
-      {1, {{4, 0}}, "Actions/soil.Soil material parameters.Angle of shearing resistance.M1 has to be larger or equal to one",
-       TFactorGroep::Grondparameters},
+      {1, {{4, 0}}, "Actions/soil.Soil material parameters.Angle of shearing resistance.M1 has to be larger or equal to one", TFactorGroep::Grondparameters},
       {1, {{0, 1.0}}, "", G},
   };
   for (const Geval& g : gevallen) {

@@ -413,9 +413,7 @@ TEST_F(Afdrukken, HeaderWindowDefaultsAndStyleCodes) {
   const struct {
     bool vet, schuin, onder, door;
     int code;
-  } gevallen[] = {{false, false, false, false, 0}, {true, false, false, false, 1}, {false, true, false, false, 2},
-                  {false, false, true, false, 3},  {false, false, false, true, 4},  {true, true, false, false, 5},
-                  {true, false, true, false, 0}};
+  } gevallen[] = {{false, false, false, false, 0}, {true, false, false, false, 1}, {false, true, false, false, 2}, {false, false, true, false, 3}, {false, false, false, true, 4}, {true, true, false, false, 5}, {true, false, true, false, 0}};
   for (const auto& g : gevallen) {
     QFont font;
     font.setBold(g.vet);

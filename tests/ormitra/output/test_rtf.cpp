@@ -125,19 +125,23 @@ TEST_F(Rtf, EscapesAndSkipCounts) {
   } gevallen[] = {
       {R"({\rtf1 a\'e9b})", "aéb"},
       {R"({\rtf1 \'80\'9f})", "€Ÿ"},                         // 0x80 euro, 0x9F Y diaeresis
-      {R"({\rtf1 x\u8364?y})", "x€y"},                         // default skip count 1
-      {R"({\rtf1\uc2 x\u8364??y})", "x€y"},                    // two stand-ins skipped
-      {R"({\rtf1\uc1 x\u8364\'80y})", "x€y"},                  // the stand-in is an escape
-      {R"({\rtf1\uc0 x\u8364 y})", "x€y"},                     // no stand-in; blank is the delimiter
-      {R"({\rtf1 \u-4064?})", "\xEF\x80\xA0"},                 // negative: 65536 - 4064 = U+F020
-      {R"({\rtf1 \u-10179?\u-8704?})", "\xF0\x9F\x98\x80"},    // surrogate pair D83D DE00
-      {R"({\rtf1 {\uc3 a\u233???}b\u233?c})", "aébéc"},        // uc belongs to its group
-      {R"({\rtf1 a\tab b\line c})", "a\tb\xE2\x80\xA8" "c"},
+      {R"({\rtf1 x\u8364?y})", "x€y"},                       // default skip count 1
+      {R"({\rtf1\uc2 x\u8364??y})", "x€y"},                  // two stand-ins skipped
+      {R"({\rtf1\uc1 x\u8364\'80y})", "x€y"},                // the stand-in is an escape
+      {R"({\rtf1\uc0 x\u8364 y})", "x€y"},                   // no stand-in; blank is the delimiter
+      {R"({\rtf1 \u-4064?})", "\xEF\x80\xA0"},               // negative: 65536 - 4064 = U+F020
+      {R"({\rtf1 \u-10179?\u-8704?})", "\xF0\x9F\x98\x80"},  // surrogate pair D83D DE00
+      {R"({\rtf1 {\uc3 a\u233???}b\u233?c})", "aébéc"},      // uc belongs to its group
+      {R"({\rtf1 a\tab b\line c})",
+       "a\tb\xE2\x80\xA8"
+       "c"},
       {R"({\rtf1 \{\}\\})", "{}\\"},
-      {R"({\rtf1 a\~b\-c\_d})", "a\xC2\xA0" "bc-d"},
+      {R"({\rtf1 a\~b\-c\_d})",
+       "a\xC2\xA0"
+       "bc-d"},
       {R"({\rtf1 \emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})", "—–•‘’“”"},
-      {"{\\rtf1 a\r\nb\nc}", "abc"},                           // line ends are no text
-      {R"({\rtf1\ansi\ansicpg1251 \'c0})", "А"},               // Cyrillic code page
+      {"{\\rtf1 a\r\nb\nc}", "abc"},              // line ends are no text
+      {R"({\rtf1\ansi\ansicpg1251 \'c0})", "А"},  // Cyrillic code page
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.rtf);
@@ -260,28 +264,32 @@ TEST_F(Rtf, HostileInput) {
       {"", ""},
       {"{", ""},
       {"}}}}{\\rtf1 a}}}}b", "ab"},
-      {"{\\rtf1 a", "a"},                                   // never closed
-      {"{\\rtf1 a\\", "a"},                                 // ends in a backslash
-      {"{\\rtf1 a\\'", "a"},                                // ends in an escape
-      {"{\\rtf1 a\\'4", "a4"},  // an escape cut short shows nothing
-      {"{\\rtf1 a\\'zz b}", "azz b"},                       // no hex digits
+      {"{\\rtf1 a", "a"},              // never closed
+      {"{\\rtf1 a\\", "a"},            // ends in a backslash
+      {"{\\rtf1 a\\'", "a"},           // ends in an escape
+      {"{\\rtf1 a\\'4", "a4"},         // an escape cut short shows nothing
+      {"{\\rtf1 a\\'zz b}", "azz b"},  // no hex digits
       {"{\\rtf1 a\\u", "a"},
       {"{\\rtf1 a\\u-", "a-"},
-      {"{\\rtf1 a\\u99999999999999999999?b}", "a\xEF\xBF\xBF" "b"},  // clamped to a 16-bit unit
+      {"{\\rtf1 a\\u99999999999999999999?b}",
+       "a\xEF\xBF\xBF"
+       "b"},                                                            // clamped to a 16-bit unit
       {"{\\rtf1\\uc99999999 a\\u233 bcdefghijklmnopqrstu}", "aérstu"},  // skip count capped at 16
       {"{\\rtf1\\fs-5\\fs0\\fs99999999999 x}", "x"},
       {"{\\rtf1{\\colortbl\\red999\\green-4\\blue;;}\\cf99999\\cf-3 x}", "x"},
       {"{\\rtf1{\\fonttbl{\\f-1 Min;}{\\f99999999999 Groot}\\f2 Zonder puntkomma}\\f99999 x}", "x"},
       {"{\\rtf1\\li99999999999\\fi-99999999999\\tx-5\\tx99999999999 x}", "x"},
-      {"{\\rtf1 a\\bin99999999999 bc}", "a"},               // \bin longer than the rest
+      {"{\\rtf1 a\\bin99999999999 bc}", "a"},  // \bin longer than the rest
       {"{\\rtf1 a\\bin-5 b}", "ab"},
       {"{\\rtf1 a{\\pict\\pngblip\\picwgoal99999999999 0123456789abcdefg}b}", "ab"},  // no PNG
       {"{\\rtf1 a{\\pict\\pngblip\\bin999999 }b}", "a"},
       {"{\\rtf1 a{\\pict{\\pict\\pngblip 00}\\jpegblip ff}b}", "ab"},
       {"{\\rtf1 \\" + std::string(5000, 'a') + " b}", "b"},  // a control word with no end
       {"{\\rtf1 a\\*b}", "ab"},
-      {"{\\rtf1 a" + std::string(1, '\0') + "b\x01" "c}", "abc"},
-      {"{\\rtf1 \x80\xff}", "€ÿ"},                           // raw high bytes
+      {"{\\rtf1 a" + std::string(1, '\0') + "b\x01"
+                                            "c}",
+       "abc"},
+      {"{\\rtf1 \x80\xff}", "€ÿ"},  // raw high bytes
   };
   // Nested far past the depth limit, and back.
   gevallen.push_back({"{\\rtf1 " + std::string(100000, '{') + "a" + std::string(100000, '}') + "b}", "ab"});

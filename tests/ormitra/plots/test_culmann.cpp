@@ -71,7 +71,7 @@ class PicturePrinting : public ::testing::Test {
   std::string Richting() const {
     const std::string s = KelvadraSubsleutel("GrafischeRichting");
     return reg.WaardeBestaat(s, "CodeDirectionGrafics") ? std::to_string(reg.LezenGeheel(s, "CodeDirectionGrafics", -1))
-                                                         : "-";
+                                                        : "-";
   }
   platform::GeheugenRegister reg;
   platform::OpnameKoppeling rec;

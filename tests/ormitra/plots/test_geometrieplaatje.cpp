@@ -113,8 +113,7 @@ TEST_F(GeometryDrawing, DistanceScaleOfAnAnchorWallAtTwentyMetres) {
   std::vector<std::pair<int, QString>> rechts;
   for (const Op& o : c.Van(Op::Tekst))
     if (o.getallen[1] == 404 && o.getallen[0] >= 400) rechts.emplace_back(o.getallen[0], o.tekst);
-  const std::vector<std::pair<int, QString>> verwacht = {{400, Getal(0)},  {456, Getal(4)},  {512, Getal(8)},
-                                                         {568, Getal(12)}, {624, Getal(16)}, {680, Getal(20)}};
+  const std::vector<std::pair<int, QString>> verwacht = {{400, Getal(0)}, {456, Getal(4)}, {512, Getal(8)}, {568, Getal(12)}, {624, Getal(16)}, {680, Getal(20)}};
   EXPECT_EQ(rechts, verwacht);
 }
 

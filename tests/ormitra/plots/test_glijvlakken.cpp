@@ -70,8 +70,7 @@ TEST(SlipPlaneCounts, ReadAsTheLeadingWholeNumberWithinABound) {
   const struct {
     const char* tekst;
     long long n;
-  } gevallen[] = {{"  3", 3},   {"12abc", 12}, {"abc", 0},          {"", 0},
-                  {"-4", -4},   {" +7 ", 7},   {"4294967296", 1000000000}, {"99999999999999999999", 1000000000}};
+  } gevallen[] = {{"  3", 3}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"-4", -4}, {" +7 ", 7}, {"4294967296", 1000000000}, {"99999999999999999999", 1000000000}};
   for (const auto& g : gevallen) EXPECT_EQ(LezenAantal(g.tekst), g.n) << g.tekst;
 }
 
@@ -98,7 +97,9 @@ TEST_F(SlipPlaneWindow, EachCheckWithItsExactText) {
     if (g.grid == 0)
       v->Edit1->setText(g.tekst);
     else
-      (g.grid == 1 ? v->StringGrid1 : g.grid == 2 ? v->StringGrid2 : v->StringGrid3)->Cells(g.c, g.r, g.tekst);
+      (g.grid == 1 ? v->StringGrid1 : g.grid == 2 ? v->StringGrid2
+                                                  : v->StringGrid3)
+          ->Cells(g.c, g.r, g.tekst);
     v->BitBtn1->click();
     EXPECT_EQ(Meldingen(), std::vector<std::string>{g.melding}) << g.tekst;
     EXPECT_EQ(rec.meldingen.size() == 1 ? rec.meldingen[0].soort : platform::MeldingSoort::Eigen,

@@ -290,8 +290,7 @@ TEST_F(ForcePlotTest, LengthSteps) {
     bool omhoog;
     double van, naar;
     int nummer;
-  } gevallen[] = {{false, 10, 10, 1}, {false, 11, 10.5, 2}, {true, 10, 10.5, 2},
-                  {true, 11.5, 12, 5}, {true, 12, 12, 5}};
+  } gevallen[] = {{false, 10, 10, 1}, {false, 11, 10.5, 2}, {true, 10, 10.5, 2}, {true, 11.5, 12, 5}, {true, 12, 12, 5}};
   for (const Geval& g : gevallen) {
     const TLengteKeuze l = g.omhoog ? LengteOmhoog(g.van) : LengteOmlaag(g.van);
     EXPECT_DOUBLE_EQ(l.Lengte, g.naar) << g.van;

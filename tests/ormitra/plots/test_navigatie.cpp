@@ -80,7 +80,7 @@ TEST_F(HitTest, ElementsInTheirOrderWithTheirMessages) {
   InklemmingDiepte[1][1] = 6;
   HorizontaleKrachten.Aantal[1] = 2;
   HorizontaleKrachten.Plaats[1][1] = 8;
-  HorizontaleKrachten.Grootte[1][1] = 50;   // 0.05 W = 40 px to the left
+  HorizontaleKrachten.Grootte[1][1] = 50;  // 0.05 W = 40 px to the left
   HorizontaleKrachten.Plaats[1][2] = 9;
   HorizontaleKrachten.Grootte[1][2] = -100;  // 0.1 W = 80 px to the right
   Momenten.Aantal[1] = 1;
@@ -249,13 +249,13 @@ TEST_F(HitTest, TheSlipPlaneGridSideFollowsTheLevels) {
     double maaiveldL, maaiveldR, waterL, waterR;
     bool rechtsVerwacht;
   } gevallen[] = {
-      {true, 0, 0, -1, -1, false},   // equal everything, datum: left
-      {false, 0, 0, 1, 1, true},     // equal everything, depth: right
-      {true, 0, -2, 0, 0, true},     // datum: left surface higher
-      {false, 0, 2, 0, 0, true},     // depth: left surface higher
-      {false, 2, 0, 0, 0, false},    // depth: right surface higher
-      {true, 0, 0, -1, -3, true},    // datum: left water higher
-      {false, 0, 0, 3, 1, false},    // depth: left water deeper
+      {true, 0, 0, -1, -1, false},  // equal everything, datum: left
+      {false, 0, 0, 1, 1, true},    // equal everything, depth: right
+      {true, 0, -2, 0, 0, true},    // datum: left surface higher
+      {false, 0, 2, 0, 0, true},    // depth: left surface higher
+      {false, 2, 0, 0, 0, false},   // depth: right surface higher
+      {true, 0, 0, -1, -3, true},   // datum: left water higher
+      {false, 0, 0, 3, 1, false},   // depth: left water deeper
   };
   for (const auto& g : gevallen) {
     NiveausTovNAP = g.datum;
@@ -379,8 +379,8 @@ TEST_F(PlotNavigation, MovingShowsTheNameClickingOpensOnThePhase) {
   v->Image1MouseMove(xp, yp);
   v->Image1Click();
   EXPECT_EQ(opdrachten, (std::vector<TOpdrachtStap>{{"VelstoBovenbelasting1", "RadioGroup1", 3},
-                                                   {"VelstoBovenbelasting1", "Button1Click", 0},
-                                                   {"VelstoInvoerBovenbelasting1", "TabSet1", 1}}));
+                                                    {"VelstoBovenbelasting1", "Button1Click", 0},
+                                                    {"VelstoInvoerBovenbelasting1", "TabSet1", 1}}));
   EXPECT_TRUE(rec.meldingen.empty());
 }
 

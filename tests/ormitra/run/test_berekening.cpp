@@ -29,10 +29,10 @@ namespace {
 struct TStap {
   int Fase = 0;
   bool Zonder = false, Met = false, Rapporteren = false;
-  int Combinatie = 0;    // -1: not looked at
-  int WandSet = 0;       // load factor set seen on the wall: 0 none, 1, 2
-  int BovenSet = 0;      // and on the surcharge
-  bool Ontwerp = false;  // the coefficients hold design strengths (material set 2)
+  int Combinatie = 0;      // -1: not looked at
+  int WandSet = 0;         // load factor set seen on the wall: 0 none, 1, 2
+  int BovenSet = 0;        // and on the surcharge
+  bool Ontwerp = false;    // the coefficients hold design strengths (material set 2)
   bool Afwijking = false;  // the levels carry the geometric deviations
   int Lengte = 1;
   friend bool operator==(const TStap&, const TStap&) = default;
@@ -85,7 +85,10 @@ void Opnemen(int p) {
   if (static_cast<int>(Opname.size()) == StopBijStap) BerekeningGestopt = true;
 }
 
-enum class Soort { Klassiek, DA1, DA2, DA3 };
+enum class Soort { Klassiek,
+                   DA1,
+                   DA2,
+                   DA3 };
 
 struct TGeval {
   const char* naam;
@@ -106,7 +109,8 @@ std::vector<TStap> VerwachtePassen(const TGeval& g, int lengte) {
     for (int p = 1; p <= Fasen; ++p) stap(p, false, false, true, -1, 0, 0, false, false);
     return v;
   }
-  const int da = g.soort == Soort::DA1 ? 1 : g.soort == Soort::DA2 ? 2 : 3;
+  const int da = g.soort == Soort::DA1 ? 1 : g.soort == Soort::DA2 ? 2
+                                                                   : 3;
   const int nc = g.voorspanning ? 3 : 2;
   // The combination the phases see before the run sets one: the project's.
   const int vooraf = -1;
@@ -166,7 +170,8 @@ class Calculation : public ::testing::Test {
   void Instellen(const TGeval& g) {
     KlassiekeCoefficienten = g.soort == Soort::Klassiek;
     auto& e = EurocodeInstellingen;
-    e.OntwerpMethode = g.soort == Soort::DA1 ? 1 : g.soort == Soort::DA2 ? 2 : 3;
+    e.OntwerpMethode = g.soort == Soort::DA1 ? 1 : g.soort == Soort::DA2 ? 2
+                                                                         : 3;
     e.AlleFasenMetFactoren = g.alleFasen;
     e.Combinatie = 0;
     AnkerTypeVoorspanning[1] = g.voorspanning ? 50 : 0;
@@ -199,8 +204,10 @@ class Calculation : public ::testing::Test {
   }
 
   void Uitvoeren(const TGeval& g, bool& stop) {
-    if (g.soort == Soort::Klassiek) BerekeningKlassiek(stop);
-    else BerekeningEurocode(stop);
+    if (g.soort == Soort::Klassiek)
+      BerekeningKlassiek(stop);
+    else
+      BerekeningEurocode(stop);
   }
 
  private:
@@ -369,10 +376,10 @@ TEST_F(Calculation, FactorsComeFromTheLoadsBeforeTheRun) {
   const TGekniktMaaiveldLasten gk = GekniktMaaiveldLasten;
   const TBelastingInvoer bron{nk, hk, mo, ww, gb, tb, ll, pl, wb, gk};
   for (int keer = 0; keer < 2; ++keer) ToepassenFactorenBovenbelasting(bron, 1, 3, 1);  // approach 3: set 2
-  EXPECT_DOUBLE_EQ(GelijkmatigeBelasting.GrootteLinks[1], 13);  // 1.3 x 10
+  EXPECT_DOUBLE_EQ(GelijkmatigeBelasting.GrootteLinks[1], 13);                          // 1.3 x 10
   EXPECT_EQ(GelijkmatigeBelasting.GrootteRechts[1], 0);
-  EXPECT_EQ(TrapeziumBelasting.GrootteQ1Links[1], 0);             // 1.3 x 0
-  EXPECT_DOUBLE_EQ(TrapeziumBelasting.GrootteQ2Links[1], 5.2);    // 1.3 x 4
+  EXPECT_EQ(TrapeziumBelasting.GrootteQ1Links[1], 0);           // 1.3 x 0
+  EXPECT_DOUBLE_EQ(TrapeziumBelasting.GrootteQ2Links[1], 5.2);  // 1.3 x 4
   HerstellenBovenbelasting(bron, 1);
   EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[1], 10);
   EXPECT_EQ(TrapeziumBelasting.GrootteQ2Links[1], 4);

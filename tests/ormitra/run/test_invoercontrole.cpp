@@ -72,7 +72,8 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"diaphragm wall: reinforcement below cracking moment (second pass)",
        [] {
          DamwandGekozen = false;
-         testprojecten::ProefDiensten().MKappa = [](int, bool links, bool reken) { return links && reken ? 7 : links ? 6 : 0; };
+         testprojecten::ProefDiensten().MKappa = [](int, bool links, bool reken) { return links && reken ? 7 : links ? 6
+                                                                                                                     : 0; };
        },
        [] {
          return std::vector{"1: " + T(2044) + "1; " + T(527) + T(2347),
@@ -106,8 +107,9 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          NormaalkrachtWand.Plaats[1] = 12.5;  // wall length 12
        },
        [] {
-         return std::vector<std::string>{"1: For construction phase no. 1 a vertical load, acting onto the sheet "
-                                         "pile wall, has been entered below the bottom of the wall"};
+         return std::vector<std::string>{
+             "1: For construction phase no. 1 a vertical load, acting onto the sheet "
+             "pile wall, has been entered below the bottom of the wall"};
        }},
       {"vertical load above the top (datum levels); a zero load is skipped",
        [] {

@@ -309,7 +309,8 @@ TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
       const int n = AantalBouwfasen;
       const int combinaties = benadering == 1 ? 2 : 1;
       EXPECT_EQ(tel(1773), n);
-      EXPECT_EQ(tel(2025), voltooid ? n : alleFasen ? n - 1 : (n - 1) * combinaties);
+      EXPECT_EQ(tel(2025), voltooid ? n : alleFasen ? n - 1
+                                                    : (n - 1) * combinaties);
       EXPECT_EQ(tel(1779), voltooid ? 1 : 0);
       EXPECT_EQ(tel(823), 1);
     }

@@ -188,7 +188,9 @@ TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
   Grondlagen.PhiLinks[1][1] = 24;
   SchrijvenResultatenPhiC(0.8);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(911) + "  1.2500"));
-  EXPECT_TRUE(Bevat("  2      " "   24.000"));  // I(3), 6 blanks, N(9, 9, 3)
+  EXPECT_TRUE(Bevat(
+      "  2      "
+      "   24.000"));  // I(3), 6 blanks, N(9, 9, 3)
   EXPECT_FALSE(Bevat("  3   "));
   EXPECT_TRUE(UitvoerAfgesloten);
   EXPECT_EQ(Tel(ResourceLocalizer::GetString(823)), 1);

@@ -76,8 +76,9 @@ QString WindowTest::SchrijvenVoorbeeld(const QString& naam) {
 QString WindowTest::SchrijvenKapotProject(const QString& naam) {
   QFile f(Pad(naam));
   f.open(QIODevice::WriteOnly);
-  f.write("Ormitra project file: input data of a retaining wall calculation\r\n&SetUps\r\n"
-          "  NumberOfConstructionPhases\r\n   99\r\n&End\r\n");
+  f.write(
+      "Ormitra project file: input data of a retaining wall calculation\r\n&SetUps\r\n"
+      "  NumberOfConstructionPhases\r\n   99\r\n&End\r\n");
   return Pad(naam);
 }
 

@@ -170,11 +170,11 @@ TEST_F(ControlsTest, InputWindowsFromTheMenuOnce) {
 // navigation marks the conditions as seen in the menu.
 TEST_F(ControlsTest, ConditionCommandsOpenTheHub) {
   venster->show();
-  const char* opdrachten[] = {"AnkersStempels",       "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
-                              "Volledigeinklemming1", "Horizontalekrachten1",           "Momenten1",
-                              "Onderwaterbeton1",     "Willekeurigehorizontalebelasting1"};
-  const char* vensters[] = {"VelstoAnkers1",    "VelstoSteunpunten1", "VelstoStarSteunPt1",     "VolledigeInklemming1",
-                            "VelstoHorKracht1", "VelstoMomenten1",    "VelstoOnderwaterbeton1", "VelstoWilkBelasting1"};
+  const char* opdrachten[] = {"AnkersStempels", "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
+                              "Volledigeinklemming1", "Horizontalekrachten1", "Momenten1",
+                              "Onderwaterbeton1", "Willekeurigehorizontalebelasting1"};
+  const char* vensters[] = {"VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1", "VolledigeInklemming1",
+                            "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1", "VelstoWilkBelasting1"};
   for (int i = 0; i < 8; ++i) {
     ASSERT_TRUE(Opdracht(opdrachten[i])->isEnabled()) << opdrachten[i];
     Opdracht(opdrachten[i])->trigger();

@@ -206,8 +206,7 @@ TEST_F(FictitiousLambdas, LengthChoiceInASeries) {
     int L;
     double lengte;
   };
-  const Stap stappen[] = {{true, 2, 10.5}, {true, 3, 11}, {true, 3, 11}, {false, 2, 10.5},
-                          {false, 1, 10},  {false, 1, 10}};
+  const Stap stappen[] = {{true, 2, 10.5}, {true, 3, 11}, {true, 3, 11}, {false, 2, 10.5}, {false, 1, 10}, {false, 1, 10}};
   for (const Stap& s : stappen) {
     (s.omhoog ? d.SpinButton1Up : d.SpinButton1Down)->click();
     EXPECT_EQ(d.L, s.L);

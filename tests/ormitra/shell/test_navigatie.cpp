@@ -109,12 +109,7 @@ TEST_F(NavigationTest, InputNodesWithTextsHintsAndBoldNodes) {
   const std::string c = ": Compulsory", n = ": non compulsory";
   // Written out from the table of the input tree, not from the program's.
   const std::vector<std::pair<int, std::string>> verwacht = {
-      {0, "Various setups"}, {0, "Text above the output"}, {0, "Properties sheet pile/diaphragm wall"},
-      {0, "Surface field/groundwater levels"}, {0, "Vertical loads"}, {0, "Horizontal conditions"},
-      {1, "Anchors (or strutts/bulkheads)"}, {1, "Horizontal spring supports"}, {1, "Horizontal fixed supports"},
-      {1, "Fully clamped"}, {1, "Horizontal forces"}, {1, "Moments"}, {1, "Under water concrete"},
-      {1, "Arbitrary shaped horizontal loads"}, {0, "Soil properties"}, {0, "Copy data from phase to other phase"},
-      {0, std::string(55, '-')}, {0, "Check plots input data"}, {0, "Echo input data"}};
+      {0, "Various setups"}, {0, "Text above the output"}, {0, "Properties sheet pile/diaphragm wall"}, {0, "Surface field/groundwater levels"}, {0, "Vertical loads"}, {0, "Horizontal conditions"}, {1, "Anchors (or strutts/bulkheads)"}, {1, "Horizontal spring supports"}, {1, "Horizontal fixed supports"}, {1, "Fully clamped"}, {1, "Horizontal forces"}, {1, "Moments"}, {1, "Under water concrete"}, {1, "Arbitrary shaped horizontal loads"}, {0, "Soil properties"}, {0, "Copy data from phase to other phase"}, {0, std::string(55, '-')}, {0, "Check plots input data"}, {0, "Echo input data"}};
   const auto rijen = Rijen();
   ASSERT_EQ(rijen.size(), verwacht.size());
   const std::set<std::string> verplicht = {"Various setups", "Text above the output",
@@ -127,8 +122,10 @@ TEST_F(NavigationTest, InputNodesWithTextsHintsAndBoldNodes) {
     EXPECT_EQ(rijen[i].diepte, verwacht[i].first);
     EXPECT_EQ(rijen[i].tekst.toStdString(), verwacht[i].second);
     const std::string t = verwacht[i].second;
-    if (i == 16) EXPECT_EQ(rijen[i].hint, "");  // the separator has no hint
-    else EXPECT_EQ(rijen[i].hint.toStdString(), t + (verplicht.count(t) ? c : n));
+    if (i == 16)
+      EXPECT_EQ(rijen[i].hint, "");  // the separator has no hint
+    else
+      EXPECT_EQ(rijen[i].hint.toStdString(), t + (verplicht.count(t) ? c : n));
     EXPECT_EQ(rijen[i].vet, vet.count(t) == 1);
   }
   EXPECT_EQ(Knoop("Soil properties")->foreground(0).color(), QColor(0, 0, 0x80));
@@ -207,11 +204,8 @@ TEST_F(NavigationTest, OutputNodesFollowTheVisibleMenuCommands) {
     std::vector<std::string> kinderen;
   } gevallen[] = {
       {false, false, false, {"Force distribution in sheet pile wall", "Pressure distribution against wall"}},
-      {true, true, true,
-       {"Force distribution in sheet pile wall", "Pressure distribution against wall", "Slide planes anchor bulkhead",
-        "Slide planes Culmann", "Stiffness EI diaphragm wall"}},
-      {false, true, false,
-       {"Force distribution in sheet pile wall", "Pressure distribution against wall", "Slide planes Culmann"}},
+      {true, true, true, {"Force distribution in sheet pile wall", "Pressure distribution against wall", "Slide planes anchor bulkhead", "Slide planes Culmann", "Stiffness EI diaphragm wall"}},
+      {false, true, false, {"Force distribution in sheet pile wall", "Pressure distribution against wall", "Slide planes Culmann"}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.kinderen.size());
@@ -250,13 +244,10 @@ TEST_F(NavigationTest, AClickConfirmsTheOpenWindowThenOpensTheChosenOne) {
     std::vector<int> okVerwacht;  // OK calls per stand-in
     const char* opent;            // the window that is then open; nullptr: nothing opened
   } gevallen[] = {
-      {"invalid levels, then anchors", {"VelstoMaaiveld1"}, true, "Anchors (or strutts/bulkheads)", {1},
-       "VelstoAnkers1"},
+      {"invalid levels, then anchors", {"VelstoMaaiveld1"}, true, "Anchors (or strutts/bulkheads)", {1}, "VelstoAnkers1"},
       {"wall, then the heading only", {"VelstoDamwandEigenschappen1"}, false, "Horizontal conditions", {1}, nullptr},
-      {"only the first of the chain", {"VelstoSetups", "VelstoMaaiveld1"}, false, "Horizontal spring supports",
-       {1, 0}, "VelstoSteunpunten1"},
-      {"fixed supports are in the chain", {"VelstoStarSteunPt1"}, false, "Fully clamped", {1},
-       "VolledigeInklemming1"},
+      {"only the first of the chain", {"VelstoSetups", "VelstoMaaiveld1"}, false, "Horizontal spring supports", {1, 0}, "VelstoSteunpunten1"},
+      {"fixed supports are in the chain", {"VelstoStarSteunPt1"}, false, "Fully clamped", {1}, "VolledigeInklemming1"},
       {"the separator does nothing", {"VelstoMaaiveld1"}, false, std::string(55, '-'), {0}, nullptr},
   };
   NumeriekPlusGrafisch = false;  // the window alone, no geometry plot beside it
@@ -323,8 +314,7 @@ TEST_F(NavigationTest, PanelWidthClampedAndKept) {
   // Hand values for a client width of 1280: 5 % is 64, half is 640.
   struct Geval {
     int gevraagd, client, breedte;
-  } gevallen[] = {{10, 1280, 64}, {64, 1280, 64}, {300, 1280, 300}, {900, 1280, 640}, {333, 1001, 333},
-                  {700, 1001, 500}, {20, 1010, 50}};
+  } gevallen[] = {{10, 1280, 64}, {64, 1280, 64}, {300, 1280, 300}, {900, 1280, 640}, {333, 1001, 333}, {700, 1001, 500}, {20, 1010, 50}};
   for (const Geval& g : gevallen) EXPECT_EQ(BegrenzenPaneelBreedte(g.gevraagd, g.client), g.breedte) << g.gevraagd;
   EXPECT_EQ(BoomLettergrootte(251, 251), 9);
   EXPECT_EQ(BoomLettergrootte(502, 251), 18);
@@ -550,9 +540,9 @@ TEST_F(RecentProjectsTest, OpeningAPlace) {
     std::string melding;
     std::string databestand;  // the project's name afterwards
   } gevallen[] = {
-      {0, S(154), ""},                       // not a project file: refused, not reported as read
-      {3, S(171), ""},                       // gone
-      {1, "", ""},                           // rejected by the reader: the previous project stays
+      {0, S(154), ""},  // not a project file: refused, not reported as read
+      {3, S(171), ""},  // gone
+      {1, "", ""},      // rejected by the reader: the previous project stays
       {2, S(172) + kade.toStdString(), kade.toStdString()},
   };
   for (const Geval& g : gevallen) {

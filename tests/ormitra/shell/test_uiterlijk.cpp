@@ -404,9 +404,9 @@ TEST(MenuFont, FollowsTheScreenHeightRatio) {
       {false, true, 1350, 0, 1080, TMenuFont{"Times New Roman", 11}},  // r 1.25: Round(11.25)
       {false, true, 1080, 0, 1080, TMenuFont{"Segoe UI", 9}},
       {false, false, 1080, 1200, 1000, TMenuFont{"Times New Roman", 11}},  // 10.8 -> 11
-      {false, false, 1080, 800, 1000, TMenuFont{"Segoe UI", 7}},          // 7.2 -> 7
-      {false, true, 2160, 0, 1080, TMenuFont{"Times New Roman", 18}},     // r 2
-      {true, true, 1350, 0, 1080, std::nullopt},  // the density mode changes nothing
+      {false, false, 1080, 800, 1000, TMenuFont{"Segoe UI", 7}},           // 7.2 -> 7
+      {false, true, 2160, 0, 1080, TMenuFont{"Times New Roman", 18}},      // r 2
+      {true, true, 1350, 0, 1080, std::nullopt},                           // the density mode changes nothing
   };
   for (const Geval& g : gevallen) {
     const auto f = BepalenMenuFont(g.hdpi, g.automatisch, g.scherm, g.referentie, g.start);
@@ -539,8 +539,12 @@ TEST_F(Appearance, WindowSizePercentageIsHeldTo80To150) {
     int referentie;
   };
   const Geval gevallen[] = {
-      {"79", false, "80", 2297, -1},  {"letters", false, "80", 2297, -1}, {"151", false, "150", 2299, -1},
-      {"150", false, "150", 0, 1500}, {"80", false, "80", 0, 800},        {"125", true, "125", 0, 1000},
+      {"79", false, "80", 2297, -1},
+      {"letters", false, "80", 2297, -1},
+      {"151", false, "150", 2299, -1},
+      {"150", false, "150", 0, 1500},
+      {"80", false, "80", 0, 800},
+      {"125", true, "125", 0, 1000},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.invoer);
@@ -593,11 +597,11 @@ TEST(MagnifierSource, RectangleStaysOnTheScreen) {
   };
   // Picture 200 x 160: half widths W/(4z), H/(4z) rounded (halves to even).
   const Geval gevallen[] = {
-      {{500, 400}, 1, {450, 360, 100, 80}, {100, 80}},  // centred, 2x
-      {{500, 400}, 2, {475, 380, 50, 40}, {100, 80}},   // 4x
-      {{500, 400}, 3, {483, 387, 34, 26}, {102, 78}},   // 6x: 16.67 -> 17, 13.33 -> 13
-      {{500, 400}, 4, {488, 390, 24, 20}, {96, 80}},    // 8x: 12.5 -> 12, 10
-      {{5, 5}, 1, {0, 0, 100, 80}, {10, 10}},           // top left corner: shifted right and down
+      {{500, 400}, 1, {450, 360, 100, 80}, {100, 80}},   // centred, 2x
+      {{500, 400}, 2, {475, 380, 50, 40}, {100, 80}},    // 4x
+      {{500, 400}, 3, {483, 387, 34, 26}, {102, 78}},    // 6x: 16.67 -> 17, 13.33 -> 13
+      {{500, 400}, 4, {488, 390, 24, 20}, {96, 80}},     // 8x: 12.5 -> 12, 10
+      {{5, 5}, 1, {0, 0, 100, 80}, {10, 10}},            // top left corner: shifted right and down
       {{995, 795}, 1, {900, 720, 100, 80}, {190, 150}},  // bottom right: shifted left and up
       {{0, 799}, 4, {0, 780, 24, 20}, {0, 152}},
   };

@@ -100,20 +100,47 @@ QByteArray MaakZip(const std::vector<ZipItem>& items) {
   for (const ZipItem& it : items) {
     const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(it.inhoud.data()), it.inhoud.size());
     const uint32_t plaats = uit.size();
-    l32(uit, 0x04034b50); l16(uit, 20); l16(uit, 0); l16(uit, 0); l16(uit, 0); l16(uit, 0);
-    l32(uit, crc); l32(uit, it.inhoud.size()); l32(uit, it.inhoud.size());
-    l16(uit, it.naam.size()); l16(uit, 0);
+    l32(uit, 0x04034b50);
+    l16(uit, 20);
+    l16(uit, 0);
+    l16(uit, 0);
+    l16(uit, 0);
+    l16(uit, 0);
+    l32(uit, crc);
+    l32(uit, it.inhoud.size());
+    l32(uit, it.inhoud.size());
+    l16(uit, it.naam.size());
+    l16(uit, 0);
     uit.append(it.naam.data(), it.naam.size()).append(it.inhoud.data(), it.inhoud.size());
-    l32(map, 0x02014b50); l16(map, 3 << 8 | 20); l16(map, 20); l16(map, 0); l16(map, 0); l16(map, 0); l16(map, 0);
-    l32(map, crc); l32(map, it.inhoud.size()); l32(map, it.inhoud.size());
-    l16(map, it.naam.size()); l16(map, 0); l16(map, 0); l16(map, 0); l16(map, 0);
-    l32(map, (it.link ? 0120777u : 0100644u) << 16); l32(map, plaats);
+    l32(map, 0x02014b50);
+    l16(map, 3 << 8 | 20);
+    l16(map, 20);
+    l16(map, 0);
+    l16(map, 0);
+    l16(map, 0);
+    l16(map, 0);
+    l32(map, crc);
+    l32(map, it.inhoud.size());
+    l32(map, it.inhoud.size());
+    l16(map, it.naam.size());
+    l16(map, 0);
+    l16(map, 0);
+    l16(map, 0);
+    l16(map, 0);
+    l32(map, (it.link ? 0120777u : 0100644u) << 16);
+    l32(map, plaats);
     map.append(it.naam.data(), it.naam.size());
   }
   const uint32_t begin = uit.size();
   uit += map;
-  l32(uit, 0x06054b50); l16(uit, 0); l16(uit, 0); l16(uit, items.size()); l16(uit, items.size());
-  l32(uit, map.size()); l32(uit, begin); l16(uit, 0);
+  l32(uit, 0x06054b50);
+  l16(uit, 0);
+  l16(uit, 0);
+  l16(uit, items.size());
+  l16(uit, items.size());
+  l32(uit, map.size());
+  l32(uit, begin);
+  l16(uit, 0);
   return uit;
 }
 
@@ -357,10 +384,7 @@ TEST_F(UpdateCheck, UnwritableFolderStopsBeforeTheDownload) {
 }
 
 TEST(ZipArchive, EntryNamesOutsideTheFolderAreRefused) {
-  for (auto [naam, veilig] : {std::pair{"a.txt", true}, {"sub/b.txt", true}, {"x..y.txt", true},
-                              {"../a.txt", false}, {"sub/../../a", false}, {"/etc/passwd", false},
-                              {"\\windows\\a", false}, {"C:/a.txt", false}, {"sub\\..\\..\\a", false},
-                              {"..", false}, {"", false}})
+  for (auto [naam, veilig] : {std::pair{"a.txt", true}, {"sub/b.txt", true}, {"x..y.txt", true}, {"../a.txt", false}, {"sub/../../a", false}, {"/etc/passwd", false}, {"\\windows\\a", false}, {"C:/a.txt", false}, {"sub\\..\\..\\a", false}, {"..", false}, {"", false}})
     EXPECT_EQ(ZipNaamVeilig(naam), veilig) << naam;
 }
 

@@ -48,10 +48,7 @@ TEST_F(ExampleChoiceTest, EveryExampleLoadsWithTheChildWindowsClosedFirst) {
   const struct {
     const char* bestand;
     int melding;
-  } gevallen[] = {{"ExampleSimple.ormjob", 1657},          {"ExampleSimpleTriLinear.ormjob", 1658},
-                  {"ExampleUnderWaterConcrete.ormjob", 1659}, {"ExampleCullmann.ormjob", 1660},
-                  {"ExampleDiaphragmWall.ormjob", 2017},    {"ExampleAFDA.ormjob", 1661},
-                  {"ExampleEarthquake.ormjob", 2327}};
+  } gevallen[] = {{"ExampleSimple.ormjob", 1657}, {"ExampleSimpleTriLinear.ormjob", 1658}, {"ExampleUnderWaterConcrete.ormjob", 1659}, {"ExampleCullmann.ormjob", 1660}, {"ExampleDiaphragmWall.ormjob", 2017}, {"ExampleAFDA.ormjob", 1661}, {"ExampleEarthquake.ormjob", 2327}};
   for (int i = 0; i < 7; ++i) {
     haak.meldingen.clear();
     InitialiserenInvoer();

@@ -102,7 +102,10 @@ TEST_F(WindowBase, PhaseCopyChecksShowEveryError) {
   const std::string van0 = ResourceLocalizer::GetString(1846), naar0 = ResourceLocalizer::GetString(1847);
   const std::string vanMax = ResourceLocalizer::GetString(1848) + "5", naarMax = ResourceLocalizer::GetString(1849) + "5";
   const Geval gevallen[] = {
-      {1, 3, {}}, {0, 9, {van0, naarMax}}, {6, 0, {vanMax, naar0}}, {5, 5, {}},
+      {1, 3, {}},
+      {0, 9, {van0, naarMax}},
+      {6, 0, {vanMax, naar0}},
+      {5, 5, {}},
   };
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();

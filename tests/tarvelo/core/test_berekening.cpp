@@ -49,17 +49,14 @@ TEST_F(TarveloTest, ExampleGivesTheStatedDisplacementsAndForces) {
   struct Geval {
     int c, i;
     double u;
-  } verplaatsingen[] = {{1, 1, 2.052067418e-03}, {2, 1, 2.565084273e-05}, {2, 2, 2.005359320e-03},
-                        {2, 6, 1.422473970e-06}, {3, 3, 1.949659023e-03}, {3, 4, 6.144310022e-05},
-                        {3, 5, -6.452361851e-06}};
+  } verplaatsingen[] = {{1, 1, 2.052067418e-03}, {2, 1, 2.565084273e-05}, {2, 2, 2.005359320e-03}, {2, 6, 1.422473970e-06}, {3, 3, 1.949659023e-03}, {3, 4, 6.144310022e-05}, {3, 5, -6.452361851e-06}};
   for (const auto& g : verplaatsingen) EXPECT_NEAR(Oplossen(g.c)[g.i], g.u, 1e-9 * std::fabs(g.u)) << g.c << "," << g.i;
   const Componenten u1 = Oplossen(1);
   for (int i = 2; i <= 6; ++i) EXPECT_NEAR(u1[i], 0, 1e-15);  // case 1 moves the cap only vertically
   struct Kracht {
     int c, p;
     double N;
-  } krachten[] = {{1, 1, -805.226482}, {1, 2, -861.509353}, {1, 8, -795.995918}, {2, 1, -7.386089},
-                  {2, 8, 205.767928},  {3, 1, -238.222357}, {3, 2, -6.976458}};
+  } krachten[] = {{1, 1, -805.226482}, {1, 2, -861.509353}, {1, 8, -795.995918}, {2, 1, -7.386089}, {2, 8, 205.767928}, {3, 1, -238.222357}, {3, 2, -6.976458}};
   for (const auto& k : krachten) {
     BerekenenPaalKrachten(PaalKrachten, Oplossen(k.c));
     EXPECT_NEAR(PaalKrachten[k.p], k.N, 1e-6) << k.c << "," << k.p;
@@ -72,9 +69,7 @@ TEST_F(TarveloTest, ForcesBalanceTheLoadsForAnyLayoutAndReferencePoint) {
   // depths, stiffnesses apart, loads in all six components about an
   // off-origin reference point.
   AantalPalen = 9;
-  const double rij[9][5] = {{3, 1, 4, 10, 2e5},   {-2, 2.5, 3, 100, 3e5}, {0.5, -3, 5, 200, 1e5},
-                            {-4, -1, 2.5, 300, 4e5}, {1, 0, 0, 0, 2.5e5},  {2, -2, 6, 45, 1.5e5},
-                            {-1, 1, 3.5, 160, 2e5},  {4, 3, 1e-40, 0, 3e5}, {-3, 0, 4, 250, 1e5}};
+  const double rij[9][5] = {{3, 1, 4, 10, 2e5}, {-2, 2.5, 3, 100, 3e5}, {0.5, -3, 5, 200, 1e5}, {-4, -1, 2.5, 300, 4e5}, {1, 0, 0, 0, 2.5e5}, {2, -2, 6, 45, 1.5e5}, {-1, 1, 3.5, 160, 2e5}, {4, 3, 1e-40, 0, 3e5}, {-3, 0, 4, 250, 1e5}};
   for (int p = 1; p <= 9; ++p) {
     ZettenPaal(p, rij[p - 1][0], rij[p - 1][1], rij[p - 1][2], rij[p - 1][3], rij[p - 1][4]);
     PaalKoppen[p].x = 0.1 * p;
@@ -145,8 +140,7 @@ TEST_F(TarveloTest, StaticallyDeterminateLayoutIgnoresTheStiffnesses) {
   // Six piles whose axes and moment arms are independent: six equations for
   // six forces, so the forces follow from equilibrium alone.
   AantalPalen = 6;
-  const double rij[6][4] = {{2, 0, 0, 0},    {-2, 1, 3, 0}, {0, 2, 3, 90},
-                            {0, -2, 3, 180}, {1, 1, 3, 270}, {-1, -1, 1e-40, 0}};
+  const double rij[6][4] = {{2, 0, 0, 0}, {-2, 1, 3, 0}, {0, 2, 3, 90}, {0, -2, 3, 180}, {1, 1, 3, 270}, {-1, -1, 1e-40, 0}};
   AantalBelastingGevallen = 1;
   const double last[6] = {4000, 250, -300, 80, 600, -900};
   for (int i = 1; i <= 6; ++i) Belastingen[1][i] = last[i - 1];

@@ -18,7 +18,7 @@ void VullenKleinProbleem() {
   StijfheidsInvoer = 1;
   StijfheidDirectIngevoerd = false;
   Titel1 = "Quay 3, north side";  // a comma in a plain title
-  Titel2 = "\xCE\xA9 load";         // U+03A9: a code list
+  Titel2 = "\xCE\xA9 load";       // U+03A9: a code list
   PaalEModulus[1] = 3.1e7;
   PaalOppervlak[2] = 0.1225;
   PaalLengte[1] = 12.5;
@@ -45,9 +45,7 @@ TEST(Real, WrittenInTwentyThreeCharacters) {
   struct Geval {
     double x;
     const char* tekst;
-  } gevallen[] = {{3.0e7, " 3.00000000000000E+0007"},   {0.144, " 1.44000000000000E-0001"},
-                  {-2550, "-2.55000000000000E+0003"},    {0.0, " 0.00000000000000E+0000"},
-                  {1.0e-35, " 1.00000000000000E-0035"},  {4.0e7 * 0.144 / 14.2, " 4.05633802816901E+0005"}};
+  } gevallen[] = {{3.0e7, " 3.00000000000000E+0007"}, {0.144, " 1.44000000000000E-0001"}, {-2550, "-2.55000000000000E+0003"}, {0.0, " 0.00000000000000E+0000"}, {1.0e-35, " 1.00000000000000E-0035"}, {4.0e7 * 0.144 / 14.2, " 4.05633802816901E+0005"}};
   for (const auto& g : gevallen) {
     TypeProbleem p;
     InitialiserenProbleemGegevens(p);
@@ -60,18 +58,22 @@ TEST(Real, WrittenInTwentyThreeCharacters) {
 }
 
 TEST(CharacterCodes, CodeListWhereTheFileCannotCarryTheText) {
-  EXPECT_EQ(CoderenTekenCodes("\xCE\xA9" "a"), "937,97,");
+  EXPECT_EQ(CoderenTekenCodes("\xCE\xA9"
+                              "a"),
+            "937,97,");
   EXPECT_EQ(CoderenTekenCodes("plain"), "plain");
   EXPECT_EQ(CoderenTekenCodes(""), "");
   EXPECT_EQ(CoderenTekenCodes("\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9");  // é is in the code page
   EXPECT_EQ(CoderenTekenCodes("\xC4\x81"), "257,");                        // U+0101
-  EXPECT_EQ(CoderenTekenCodes("\xC4\x80"), "256,");  // U+0100 is not in the code page either
-  EXPECT_EQ(CoderenTekenCodes("a,b"), "97,44,98,");  // a comma would read back as a code list
+  EXPECT_EQ(CoderenTekenCodes("\xC4\x80"), "256,");                        // U+0100 is not in the code page either
+  EXPECT_EQ(CoderenTekenCodes("a,b"), "97,44,98,");                        // a comma would read back as a code list
 
-  EXPECT_EQ(DecoderenTekenCodes("937,97,"), "\xCE\xA9" "a");
+  EXPECT_EQ(DecoderenTekenCodes("937,97,"),
+            "\xCE\xA9"
+            "a");
   EXPECT_EQ(DecoderenTekenCodes("937,97"), "\xCE\xA9");  // the last code without a comma is lost
   EXPECT_EQ(DecoderenTekenCodes("no comma"), "no comma");
-  EXPECT_EQ(DecoderenTekenCodes("Wind, gusts"), "Wind, gusts");  // not a code list
+  EXPECT_EQ(DecoderenTekenCodes("Wind, gusts"), "Wind, gusts");   // not a code list
   EXPECT_EQ(DecoderenTekenCodes("119070,"), "\xF0\x9D\x84\x9E");  // beyond 16 bits
 }
 
@@ -150,8 +152,10 @@ TEST_F(TarveloTest, BadFilesLeaveTheProblemAsItWas) {
   const std::string goed = InvoerBestandTekst(Probleem);
   auto vervang = [&](const std::string& van, const std::string& naar) {
     std::string s = goed;
-    if (s.find(van) == std::string::npos) ADD_FAILURE() << van;
-    else s.replace(s.find(van), van.size(), naar);
+    if (s.find(van) == std::string::npos)
+      ADD_FAILURE() << van;
+    else
+      s.replace(s.find(van), van.size(), naar);
     return s;
   };
   // The first term of combination 1 (case 1, factor 1.35) stands on line 34:

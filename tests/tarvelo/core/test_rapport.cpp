@@ -73,8 +73,8 @@ TEST_F(ReportTest, ExampleReportStatesTheKnownResults) {
 
 TEST_F(ReportTest, RichTextLayoutAndEscapes) {
   InitialiserenVoorbeeld();
-  Titel1 = "Pier \xCE\xA9";            // U+03A9: the whole line as \u escapes
-  Titel2 = "{Caf\xC3\xA9} \\ end";     // braces and backslash escaped, e acute as its byte
+  Titel1 = "Pier \xCE\xA9";         // U+03A9: the whole line as \u escapes
+  Titel2 = "{Caf\xC3\xA9} \\ end";  // braces and backslash escaped, e acute as its byte
   BelastingOmschrijving = {"", "", "Wind {gust}", ""};
   const std::string r = Rapport();
   const auto regels = Regels(r);
@@ -139,8 +139,9 @@ TEST_F(ReportTest, CombinationsAreSumsOfTheirTerms) {
   CombinatieGevallen = {{1, 2}, {1, 1}, {}};
   CombinatieFactoren = {{1.5, 0.8}, {1.5, 0.5}, {}};
   const std::string r = Rapport();
-  EXPECT_TRUE(Bevat(r, "-- Load Combinations\r\nCombined load case no.1\r\n  ULS  \r\n"
-                       "-- Base load no. :   1(*  1.500)   2(*  0.800)\r\n\r\n"));
+  EXPECT_TRUE(Bevat(r,
+                    "-- Load Combinations\r\nCombined load case no.1\r\n  ULS  \r\n"
+                    "-- Base load no. :   1(*  1.500)   2(*  0.800)\r\n\r\n"));
   EXPECT_TRUE(Bevat(r, "Combined load case no.2\r\n-- Base load no. :   1(*  1.500)   1(*  0.500)\r\n"));
   for (int i = 1; i <= 6; ++i) {
     EXPECT_NEAR(VervormingenCombinatie[1][i], 1.5 * VervormingenBasis[1][i] + 0.8 * VervormingenBasis[2][i], 1e-15);
@@ -189,8 +190,9 @@ TEST_F(UnstableTest, UnstableCaseIsReportedAndStoresNothing) {
   PaalKrachtenBasis.assign(4, std::vector<double>(8, 7.0));
   const std::string r = Rapport();
   EXPECT_TRUE(BerekeningGereed);
-  EXPECT_TRUE(Bevat(r, "** The pile group is not stable for load case no.   3\r\n\r\n"
-                       "Force equilibrium into X-direction is not present !!\r\n"));
+  EXPECT_TRUE(Bevat(r,
+                    "** The pile group is not stable for load case no.   3\r\n\r\n"
+                    "Force equilibrium into X-direction is not present !!\r\n"));
   EXPECT_FALSE(Bevat(r, "Force equilibrium into Z-direction"));
   EXPECT_TRUE(Bevat(r, "\r\nThe user could apply a 'dummy' pile if necessary (with a negligible stiffness).\r\n"));
   EXPECT_FALSE(Bevat(r, "not stable for load case no.   1"));
@@ -218,8 +220,9 @@ TEST_F(ReportTest, CombinationBeyondTheBoundIsReportedAsNotStable) {
   const std::size_t a = r.find("Combined load case no.1"), b = r.find("Combined load case no.2");
   ASSERT_LT(a, b);
   const std::string eerste = r.substr(a, b - a);
-  EXPECT_TRUE(Bevat(eerste, "** The pile group is not stable for load combination no.   1\r\n\r\n"
-                            "Force equilibrium into Z-direction is not present !!\r\n\r\n"));
+  EXPECT_TRUE(Bevat(eerste,
+                    "** The pile group is not stable for load combination no.   1\r\n\r\n"
+                    "Force equilibrium into Z-direction is not present !!\r\n\r\n"));
   EXPECT_FALSE(Bevat(eerste, "X-direction"));
   EXPECT_FALSE(Bevat(eerste, "Pile number"));
   EXPECT_TRUE(Bevat(eerste, "The user could apply a 'dummy' pile"));
