@@ -82,6 +82,7 @@ TForm9::TForm9(TSDIAppForm* hoofd) : QDialog(hoofd), hoofd_(hoofd) {
   rij->addWidget(ok_);
   rij->addWidget(annuleren_);
   vak->addLayout(rij);
+  Bijschriften();
   connect(knoppen_, &QButtonGroup::idClicked, this, [this](int i) { LanguageClick(i); });
   connect(ok_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(annuleren_, &QPushButton::clicked, this, &QDialog::close);
@@ -134,6 +135,7 @@ TForm12::TForm12(TSDIAppForm* hoofd) : QDialog(hoofd) {
   vak->addWidget(effect_);
   lijst_ = new QListWidget(this);
   lijst_->setObjectName(QStringLiteral("ListBox1"));
+  lijst_->setAccessibleName(QStringLiteral("Appearance"));
   lijst_->addItem(QStringLiteral("Default"));
   for (const Schema& s : schemas) lijst_->addItem(QString::fromLatin1(s.naam));
   lijst_->setCurrentRow(0);
@@ -144,6 +146,8 @@ TForm12::TForm12(TSDIAppForm* hoofd) : QDialog(hoofd) {
   rij->addWidget(toepassen_);
   rij->addWidget(sluiten_);
   vak->addLayout(rij);
+  toepassen_->setText(Q(Tekst(61)));
+  sluiten_->setText(Q(Tekst(62)));
   connect(toepassen_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(sluiten_, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -233,6 +237,7 @@ TTarveloAboutBox::TTarveloAboutBox(TSDIAppForm* hoofd) : QDialog(hoofd) {
   rij->addWidget(voorbeeld_);
   rij->addWidget(ok_);
   vak->addLayout(rij);
+  FormActivate();
   connect(voorbeeld_, &QPushButton::clicked, this, [this] {
     InitialiserenVoorbeeld();
     hide();
@@ -263,6 +268,7 @@ TTarveloVerwijderenBestandenVanLijst::TTarveloVerwijderenBestandenVanLijst(TSDIA
   tekst_->setObjectName(QStringLiteral("StaticText1"));
   lijst_ = new QListWidget(this);
   lijst_->setObjectName(QStringLiteral("CheckListBox1"));
+  lijst_->setAccessibleName(QStringLiteral("Recent files"));
   lijst_->setMouseTracking(true);
   vak->addWidget(tekst_);
   vak->addWidget(lijst_);
@@ -276,6 +282,8 @@ TTarveloVerwijderenBestandenVanLijst::TTarveloVerwijderenBestandenVanLijst(TSDIA
   rij->addWidget(annuleren_);
   rij->addWidget(alles_);
   vak->addLayout(rij);
+  annuleren_->setText(Q(Tekst(4)));
+  alles_->setText(Q(Tekst(348)));
   connect(ok_, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(annuleren_, &QPushButton::clicked, this, &QDialog::close);
   connect(alles_, &QPushButton::clicked, this, [this] { CheckAllClick(); });

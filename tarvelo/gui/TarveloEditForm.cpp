@@ -147,12 +147,13 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   ZoekTekst->setObjectName(QStringLiteral("FindText"));
   ZoekTekst->setAccessibleName(QStringLiteral("Find what"));
   ZoekOmlaag = new QCheckBox(QStringLiteral("Down"), FindDialog1);
-  ZoekOmlaag->setObjectName(QStringLiteral("Down"));
+  ZoekOmlaag->setObjectName(QStringLiteral("ZoekOmlaag"));
   ZoekOmlaag->setChecked(true);
   ZoekHoofdletters = new QCheckBox(QStringLiteral("Match case"), FindDialog1);
-  ZoekHoofdletters->setObjectName(QStringLiteral("MatchCase"));
+  ZoekHoofdletters->setObjectName(QStringLiteral("ZoekHoofdletters"));
   ZoekHeelWoord = new QCheckBox(QStringLiteral("Whole word"), FindDialog1);
-  ZoekHeelWoord->setObjectName(QStringLiteral("WholeWord"));
+  ZoekHeelWoord->setObjectName(QStringLiteral("ZoekHeelWoord"));
+  for (QCheckBox* c : {ZoekOmlaag, ZoekHoofdletters, ZoekHeelWoord}) c->setAccessibleName(c->text());
   auto* zoek = new QPushButton(QStringLiteral("Find next"), FindDialog1);
   zoek->setObjectName(QStringLiteral("FindNext"));
   for (QWidget* w : std::initializer_list<QWidget*>{ZoekTekst, ZoekOmlaag, ZoekHoofdletters, ZoekHeelWoord, zoek})
