@@ -18,19 +18,24 @@
 
 namespace ormitra {
 
-std::string RecenteTekstSleutel(const std::string& StartDirectory) {
+std::string RecenteSleutel(const std::string& StartDirectory, const char* Bestand, const char* Subsleutel) {
   // Every folder of the start path is one key level; no empty first level.
   std::string pad = StartDirectory;
   while (!pad.empty() && (pad.front() == '/' || pad.front() == '\\')) pad.erase(pad.begin());
   while (!pad.empty() && (pad.back() == '/' || pad.back() == '\\')) pad.pop_back();
   for (char& c : pad)
     if (c == '\\') c = '/';
-  return (pad.empty() ? std::string() : pad + "/") + "VelstoTEXTEDIT.INI/MRU";
+  return (pad.empty() ? std::string() : pad + "/") + Bestand + "/" + Subsleutel;
 }
 
-void TRecenteTekstbestanden::Laden() {
+std::string RecenteTekstSleutel(const std::string& StartDirectory) {
+  return RecenteSleutel(StartDirectory, "VelstoTEXTEDIT.INI", "MRU");
+}
+
+template <int N>
+void TRecenteLijst<N>::Laden() {
   const platform::Register& reg = platform::Instellingen();
-  const std::string sleutel = RecenteTekstSleutel(MainForm.StartDirectory);
+  const std::string sleutel = RecenteSleutel(MainForm.StartDirectory, bestand_, subsleutel_);
   for (int i = 0; i <= MaxIndex; ++i) {
     try {
       lijst_[i] = reg.LezenTekst(sleutel, std::to_string(i), "");
@@ -40,17 +45,19 @@ void TRecenteTekstbestanden::Laden() {
   }
 }
 
-void TRecenteTekstbestanden::Opslaan() const {
+template <int N>
+void TRecenteLijst<N>::Opslaan() const {
   try {
     platform::Register& reg = platform::Instellingen();
-    const std::string sleutel = RecenteTekstSleutel(MainForm.StartDirectory);
+    const std::string sleutel = RecenteSleutel(MainForm.StartDirectory, bestand_, subsleutel_);
     for (int i = 0; i <= MaxIndex; ++i) reg.SchrijvenTekst(sleutel, std::to_string(i), lijst_[i]);
   } catch (...) {
     // The list holds for this run even when it cannot be kept.
   }
 }
 
-void TRecenteTekstbestanden::MRUUpdate(const std::string& AddFileName) {
+template <int N>
+void TRecenteLijst<N>::MRUUpdate(const std::string& AddFileName) {
   std::vector<std::string> l(lijst_.begin(), lijst_.end());
   // The last place is not compared: it drops off anyway.
   for (std::size_t i = 0; i + 1 < l.size();) {
@@ -62,27 +69,67 @@ void TRecenteTekstbestanden::MRUUpdate(const std::string& AddFileName) {
   std::copy(l.begin(), l.end(), lijst_.begin());
 }
 
-void TRecenteTekstbestanden::Verwijderen(const std::string& naam) {
+template <int N>
+void TRecenteLijst<N>::Verwijderen(const std::string& naam) {
   for (std::string& e : lijst_)
     if (e == naam) e.clear();
 }
 
-std::string TRecenteTekstbestanden::Opschrift(int k) const {
+template <int N>
+void TRecenteLijst<N>::Schrappen(const std::string& naam) {
+  for (int i = 0, verschoven = 0; i <= MaxIndex - verschoven;) {
+    if (lijst_[i] != naam) {
+      ++i;
+      continue;
+    }
+    for (int j = i; j < MaxIndex; ++j) lijst_[j] = lijst_[j + 1];
+    lijst_[MaxIndex].clear();
+    ++verschoven;
+  }
+}
+
+template <int N>
+bool TRecenteLijst<N>::Leeg() const {
+  for (const std::string& e : lijst_)
+    if (!e.empty()) return false;
+  return true;
+}
+
+template <int N>
+std::string TRecenteLijst<N>::Opschrift(int k) const {
   if (k < 0 || k > MaxIndex || lijst_[k].empty()) return {};
   int teller = 0;
   for (int i = 0; i < k; ++i)
     if (!lijst_[i].empty()) ++teller;
-  return std::string("&") + static_cast<char>('a' + teller) + " " + lijst_[k];
+  std::string uit = "&" + (cijfers_ ? std::to_string(teller + 1) : std::string(1, static_cast<char>('a' + teller))) + " ";
+  for (char c : lijst_[k]) {
+    if (c == '&') uit += '&';
+    uit += c;
+  }
+  return uit;
 }
 
-TRecenteTekstbestanden& RecenteTekstbestanden() {
-  static TRecenteTekstbestanden* lijst = [] {
-    auto* l = new TRecenteTekstbestanden;
+template class TRecenteLijst<4>;
+template class TRecenteLijst<9>;
+
+namespace {
+
+// A list of the program, read from the settings on first use.
+template <class L>
+L& GeladenLijst() {
+  static L* lijst = [] {
+    auto* l = new L;
     l->Laden();
     return l;
   }();
   return *lijst;
 }
+
+}  // namespace
+
+TRecenteTekstbestanden& RecenteTekstbestanden() { return GeladenLijst<TRecenteTekstbestanden>(); }
+
+TRecenteProjectbestanden& RecenteProjectbestanden() { return GeladenLijst<TRecenteProjectbestanden>(); }
 
 void MRUOpenChild(QMdiArea* Frame, int k) {
   if (k < 0 || k > TRecenteTekstbestanden::MaxIndex) return;

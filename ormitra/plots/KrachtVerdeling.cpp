@@ -126,7 +126,7 @@ QToolButton* Knop(QWidget* ouder, const char* naam, const char* icoon, int hint)
   return b;
 }
 
-constexpr const char* AndereVensters[] = {"VelstoPlotDrukVerdeling1", "EIEffDiepwand"};
+constexpr const char* AndereVensters[] = {"VelstoPlotDrukken1", "EIEffDiepwand"};
 
 }  // namespace
 

@@ -49,6 +49,11 @@ inline bool GeometrieEmfOpslaan = false;
 // calculate command ends after the input check.
 inline std::function<bool(const std::string& Projectbestand)> BerekeningUitvoerenHaak;
 
+// A Boolean setting of subkey Sub of "KELVADRA.Instel" as the registry keeps
+// it (a number or a text holding one; non-zero is true); the default when
+// the subkey, the value or a number is missing.
+bool LezenInstellingVlag(const char* Sub, const char* Naam, bool Standaard);
+
 // Installs the run of the calculation behind the calculate command.
 void InstallerenBerekening();
 

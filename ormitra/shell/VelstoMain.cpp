@@ -14,6 +14,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+#include <QToolButton>
+#include <QLocale>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -30,9 +35,14 @@
 #include "ormitra/output/Afdrukinstellingen.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/output/RecenteTekstbestanden.h"
+#include "ormitra/shell/Navigatiepaneel.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
+#include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/shell/VelstoVerwijderenBestandenVanLijst.h"
 #include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -51,6 +61,23 @@ QString ProgrammaNaam(QString tekst) { return tekst.replace(QStringLiteral("Bren
 constexpr const char* menucodeOpdrachten[7] = {"Instellingen",      "TekstBovenUitvoer",          "Eigenschappendamwand1",
                                                "Maaiveldpeilen1",   "Bovenbelastingenverticaal1", "Randvoorwaarden1",
                                                "Grondeigenschappen1"};
+
+// The plot commands and the plot windows they open.
+constexpr std::pair<const char*, const char*> plotOpdrachten[] = {
+    {"Controleplots1", "VelstoPlotGeometry1"},
+    {"KrachtverdelingDamwand11", "VelstoPlotKrachtsVerdeling1"},
+    {"Drukverdelingtegendamwand11", "VelstoPlotDrukken1"},
+    {"GlijvlakkenCulmann1", "VelstoPlotCulmannDrukken1"},
+    {"StijfheidEIdiepwand1", "EIEffDiepwand"},
+};
+// Toolbar buttons that run these menu commands.
+constexpr std::pair<const char*, const char*> knopOpdrachten[] = {
+    {"SpeedButton18", "HulpIndex1"},
+    {"SpeedButton7", "Controleplots1"},
+    {"SpeedButton8", "KrachtverdelingDamwand11"},
+    {"SpeedButton9", "Drukverdelingtegendamwand11"},
+    {"SpeedButton10", "StijfheidEIdiepwand1"},
+};
 
 // Captions and hints by component: text numbers, 0 for none.
 struct Bijschrift {
@@ -198,7 +225,23 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenMenus();
   MakenWerkbalk();
   MakenStatusregel();
+  SplitView1 = new TNavigatiePaneel(this);
+  addDockWidget(Qt::LeftDockWidgetArea, SplitView1);
   resize(1280, 800);
+  // The project commands keep the recent projects up to date; a deleted file
+  // leaves both lists.
+  RecenteInvoerBijwerkenHaak = [this](const std::string& naam) {
+    MRUGUpdate(naam);
+    MRUGDisplay();
+  };
+  RecenteBestandenVerwijderenHaak = [this](const std::string& naam) {
+    RecenteProjectbestanden().Schrappen(naam);
+    RecenteProjectbestanden().Opslaan();
+    MRUGDisplay();
+    RecenteTekstbestanden().Schrappen(naam);
+    RecenteTekstbestanden().Opslaan();
+    MRUDisplay();
+  };
   // Every successful save renews the picture beside the project.
   GeometriePlotHaak = [] { BewarenGeometrieVoorbeeld(QString::fromStdString(MainForm.Databestand)); };
 }
@@ -235,11 +278,28 @@ void TMainForm::MakenMenus() {
 
   QMenu* bestanden = maakMenu(balk, "Bestanden");
   MaakOpdracht(bestanden, "InlezenGeg", &TMainForm::InlezenGegClick)->setShortcut(Qt::Key_F2);
+  // The recent projects below the open command, the recent text files below
+  // the text editor; each list ends with its remove command.
+  auto maakRecent = [&](const char* voorvoegsel, int aantal, void (TMainForm::*open)(int), const char* wissen,
+                        void (TMainForm::*wissenActie)()) {
+    for (int k = 0; k < aantal; ++k) {
+      const QByteArray naam = QByteArray(voorvoegsel) + QByteArray::number(k + 1);
+      QAction* a = MaakOpdracht(bestanden, naam.constData());
+      a->setEnabled(true);
+      a->setVisible(false);
+      connect(a, &QAction::triggered, this, [this, open, k] { (this->*open)(k); });
+    }
+    MaakOpdracht(bestanden, wissen, wissenActie)->setText(QStringLiteral("Wissen lijst"));
+  };
+  maakRecent("MRUG", TRecenteProjectbestanden::MaxIndex + 1, &TMainForm::MRUGOpenChild, "Wissenlijst1",
+             &TMainForm::Wissenlijst1Click);
   MaakOpdracht(bestanden, "SchrijvenGeg", &TMainForm::SchrijvenGegClick)->setShortcut(Qt::Key_F3);
   MaakOpdracht(bestanden, "SchrijvenGegAls", &TMainForm::SchrijvenGegAlsClick);
   MaakOpdracht(bestanden, "Verwijderenbestand1", &TMainForm::Verwijderenbestand1Click);
   bestanden->addSeparator();
   MaakOpdracht(bestanden, "BekijkenFile", &TMainForm::BekijkenFileClick)->setShortcut(Qt::Key_F5);
+  maakRecent("MRU", TRecenteTekstbestanden::MaxIndex + 1, &TMainForm::MRUOpenChild, "Wissenlijst2",
+             &TMainForm::Wissenlijst2Click);
   MaakOpdracht(bestanden, "BerekeningStarten", &TMainForm::BerekeningStartenClick)->setShortcut(Qt::Key_F8);
   bestanden->addSeparator();
   MaakOpdracht(bestanden, "Defaultdirectory1")->setVisible(false);
@@ -263,7 +323,7 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(invoer, "Eigenschappendamwand1");
   Opdracht("Eigenschappendamwand1")->setEnabled(true);
   connect(Opdracht("Eigenschappendamwand1"), &QAction::triggered, this, [this] {
-    BewaaktOverig([] { OpenenVenster("VelstoDamwandEigenschappen1"); });
+    BewaaktOverig([this] { OpenenInvoerVenster("VelstoDamwandEigenschappen1"); });
     // The item's check mark says whether the wall is filled in, not the click.
     InstellenMenuCodes();
   });
@@ -289,21 +349,21 @@ void TMainForm::MakenMenus() {
     QAction* a = Opdracht(opdracht);
     a->setEnabled(true);
     const std::string naam = venster;
-    connect(a, &QAction::triggered, this, [naam] { BewaaktOverig([&naam] { OpenenVenster(naam); }); });
+    // The settings window opens without the geometry plot.
+    connect(a, &QAction::triggered, this,
+            [this, naam] { BewaaktOverig([&] { OpenenInvoerVenster(naam, naam != "VelstoSetups"); }); });
   }
   MaakOpdracht(invoer, "Grondeigenschappen1")->setEnabled(true);
   connect(Opdracht("Grondeigenschappen1"), &QAction::triggered, this,
-          [] { BewaaktOverig([] { OpenenVenster("VelstoInvoerScherm1_1"); }); });
+          [this] { BewaaktOverig([this] { OpenenInvoerVenster("VelstoInvoerScherm1_1"); }); });
   for (const char* n : menucodeOpdrachten) Opdracht(n)->setCheckable(true);
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");
   connect(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1"), &QAction::triggered, this,
           [] { BewaaktOverig([] { OpenenVenster("VelstoKopierenBouwfasen1"); }); });
   invoer->addSeparator();
-  MaakOpdracht(invoer, "Controleplots1")->setEnabled(true);
-  connect(Opdracht("Controleplots1"), &QAction::triggered, this,
-          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotGeometry1"); }); });
-  MaakOpdracht(invoer, "Echoinvoergegevens1");
+  MaakOpdracht(invoer, "Controleplots1");
+  MaakOpdracht(invoer, "Echoinvoergegevens1", &TMainForm::Echoinvoergegevens1Click);
 
   QMenu* grafisch = maakMenu(balk, "GrafischeUitvoer1");
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
@@ -320,6 +380,15 @@ void TMainForm::MakenMenus() {
       OpenenVenster("VelstoPlotGeometry1");
     });
   });
+
+  // The plots open through the window directory: a command is on while its
+  // window is known there (see BijwerkenPlotOpdrachten).
+  for (const auto& [opdracht, venster] : plotOpdrachten) {
+    const std::string naam = venster;
+    const bool verversen = naam != "VelstoPlotGeometry1" && naam != "VelstoPlotCulmannDrukken1";
+    connect(Opdracht(opdracht), &QAction::triggered, this,
+            [this, naam, verversen] { BewaaktOverig([&] { OpenenPlot(naam, verversen); }); });
+  }
 
   QMenu* init = maakMenu(balk, "Initialisatie1");
   MaakOpdracht(init, "Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
@@ -384,6 +453,12 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"HulpIndex1", "Info1", "Veranderingen1", "Checkfornewerversion1", "Systeeminfo1",
                         "VerbindingmetInterner1", "Homepage1"})
     MaakOpdracht(help, n);
+  // The help index: the contents page of the help in the program's language.
+  Opdracht("HulpIndex1")->setEnabled(true);
+  connect(Opdracht("HulpIndex1"), &QAction::triggered, this, [this] {
+    InstellenHelpBestand();
+    TonenHelp(0);
+  });
 }
 
 void TMainForm::MakenWerkbalk() {
@@ -414,6 +489,13 @@ void TMainForm::MakenWerkbalk() {
       {"SpeedButton25", "zoom-in", nullptr},
       {"SpeedButton1", "applets-screenshooter", nullptr},
   };
+  // The side panel's button sits at the toolbar's edge on the panel's side.
+  QAction* paneel = MaakOpdracht(nullptr, "SpeedButton19", &TMainForm::SpeedButton19Click);
+  paneel->setText(QString());
+  paneel->setCheckable(true);
+  paneel->setIcon(platform::qt::ThemaIcoon(QStringLiteral("format-justify-left")));
+  Panel6->addAction(paneel);
+  if (QWidget* w = Panel6->widgetForAction(paneel)) w->setObjectName("SpeedButton19");
   for (const Knop& k : knoppen) {
     QAction* a = MaakOpdracht(nullptr, k.naam, k.actie);
     // Icon only: no caption (the component name is none); the hint names
@@ -423,9 +505,13 @@ void TMainForm::MakenWerkbalk() {
     Panel6->addAction(a);
     if (QWidget* w = Panel6->widgetForAction(a)) w->setObjectName(k.naam);
   }
-  // The geometry plot button opens what the menu command opens.
-  Opdracht("SpeedButton7")->setEnabled(true);
-  connect(Opdracht("SpeedButton7"), &QAction::triggered, Opdracht("Controleplots1"), &QAction::trigger);
+  for (const auto& [knop, opdracht] : knopOpdrachten) {
+    const QString naam = QString::fromLatin1(opdracht);
+    Opdracht(knop)->setEnabled(Opdracht(naam)->isEnabled());
+    connect(Opdracht(knop), &QAction::triggered, this, [this, naam] {
+      if (QAction* a = Opdracht(naam)) a->trigger();
+    });
+  }
   Panel6->addSeparator();
   Panel16 = new QLabel(Panel6);
   Panel16->setObjectName("Panel16");
@@ -433,7 +519,62 @@ void TMainForm::MakenWerkbalk() {
   QFont f = Panel16->font();
   f.setBold(true);
   Panel16->setFont(f);
+  // A new window is in input mode; the navigation tree reads this label.
+  Panel16->setText(Tekst(2504) + QString::fromUtf8(" \u2193"));
   Panel6->addWidget(Panel16);
+
+  // The right-hand group: the home page, the browser choice and the clock;
+  // the notice of a new version and the feedback link stay hidden until
+  // their commands show them. The on-screen keyboard has no counterpart on
+  // this system: it has no button here.
+  auto* vulling = new QWidget(Panel6);
+  vulling->setObjectName("Panel6Vulling");
+  vulling->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  Panel6->addWidget(vulling);
+  auto* panel4 = new QWidget(Panel6);
+  panel4->setObjectName("Panel4");
+  auto* rechts = new QHBoxLayout(panel4);
+  rechts->setContentsMargins(4, 0, 4, 0);
+  auto* panel12 = new QLabel(panel4);
+  panel12->setObjectName("Panel12");
+  panel12->setVisible(false);
+  auto* label7 = new QLabel(panel12);
+  label7->setObjectName("Label7");
+  auto* label5 = new QLabel(panel4);
+  label5->setObjectName("Label5");
+  label5->setText(QStringLiteral("<a href=\"#\">Home page</a>"));
+  connect(label5, &QLabel::linkActivated, this, [this] {
+    if (QAction* a = Opdracht("Homepage1"); a && a->isEnabled()) a->trigger();
+  });
+  auto* radio1 = new QRadioButton(panel4);
+  radio1->setObjectName("RadioButton1");
+  auto* radio2 = new QRadioButton(panel4);
+  radio2->setObjectName("RadioButton2");
+  radio2->setChecked(true);
+  Label1 = new QLabel(panel4);
+  Label1->setObjectName("Label1");
+  auto* panel18 = new QWidget(panel4);
+  panel18->setObjectName("Panel18");
+  panel18->setVisible(false);
+  auto* feedback = new QPushButton(QStringLiteral("Feedback"), panel18);
+  feedback->setObjectName("PDJRotoLabel2");
+  connect(feedback, &QPushButton::clicked, this, [this] {
+    if (QAction* a = Opdracht("VerbindingmetInterner1"); a && a->isEnabled()) a->trigger();
+  });
+  for (QWidget* w : {static_cast<QWidget*>(panel12), static_cast<QWidget*>(label5), static_cast<QWidget*>(radio1),
+                     static_cast<QWidget*>(radio2), static_cast<QWidget*>(Label1), panel18})
+    rechts->addWidget(w);
+  Panel6->addWidget(panel4);
+  auto* klok = new QTimer(this);
+  klok->setObjectName("Timer2");
+  klok->setInterval(250);
+  connect(klok, &QTimer::timeout, this, [this] { Timer2Timer(); });
+  klok->start();
+  Timer2Timer();
+}
+
+void TMainForm::Timer2Timer() {
+  Label1->setText(QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
 }
 
 void TMainForm::MakenStatusregel() {
@@ -498,6 +639,13 @@ void TMainForm::TaalKeuze() {
     if (b.hint) ZettenHint(o, Tekst(b.hint));
   }
   Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? Tekst(78) : Tekst(79));
+  // The mode label in the new language; it keeps the mode it shows, so the
+  // navigation tree rebuilt below keeps its node set.
+  Panel16->setText(ModusUitvoer ? Tekst(2505) + QString::fromUtf8(" \u2191")
+                                                              : Tekst(2504) + QString::fromUtf8(" \u2193"));
+  // Two hidden commands without a caption of their own are named by their
+  // hints.
+  for (const char* n : {"Defaultdirectory1", "UnitskNandmeters1"}) Opdracht(n)->setText(Opdracht(n)->toolTip());
   // Captions the string table has no text for.
   const bool nederlands = TaalNummer == 1;
   Opdracht("VerbindingmetInterner1")->setText(QStringLiteral("E-mail"));
@@ -514,6 +662,27 @@ void TMainForm::TaalKeuze() {
     Panel7->setText(Tekst(2292));
     ZettenHint(Panel7, Tekst(2301));
   }
+  for (const char* n : {"Wissenlijst1", "Wissenlijst2"}) ZettenHint(Opdracht(n), Tekst(2537));
+  ZettenHint(Opdracht("SpeedButton19"), Tekst(2552));
+  // The right-hand group of the toolbar and its hidden companions.
+  struct Rechts {
+    const char* naam;
+    int tekst, hint;
+  };
+  for (const Rechts& r : {Rechts{"Label7", 2481, 2482}, Rechts{"Panel12", 0, 2482}, Rechts{"RadioButton1", 2529, 2527},
+                          Rechts{"RadioButton2", 2530, 2528}, Rechts{"Label5", 0, 2532}}) {
+    QWidget* w = findChild<QWidget*>(r.naam);
+    if (!w) continue;
+    if (r.tekst) {
+      if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Tekst(r.tekst));
+      else if (auto* k = qobject_cast<QAbstractButton*>(w)) k->setText(Tekst(r.tekst));
+    }
+    ZettenHint(w, Tekst(r.hint));
+    w->setAccessibleName(Tekst(r.hint));
+  }
+  if (auto* l = findChild<QWidget*>("PDJRotoLabel2"))
+    ZettenHint(l, Tekst(2531) + " (" + QStringLiteral("support@ormitra.example") + ")");
+  if (SplitView1) SplitView1->TaalKeuze();
   ZettenHint(Opdracht("Uitvoerwetenschappelijkformaat1"), Tekst(2405) + "; " + Tekst(2406));
   Opdracht("Uitvoerwetenschappelijkformaat1")->setText(Tekst(2388));
   UpdateMainform();
@@ -528,6 +697,7 @@ void TMainForm::InstellenMenuCodes() {
 
 void TMainForm::ModeAanpassen(int Code) {
   QAction* grafisch = Opdracht("GrafischeUitvoer1");
+  if (Code == 0 || Code == 1) ModusUitvoer = Code == 1;
   if (Code == 0) {
     Panel16->setText(Tekst(2504) + QString::fromUtf8(" \u2193"));
     // The output of the last run no longer belongs to the input being edited.
@@ -541,12 +711,20 @@ void TMainForm::ModeAanpassen(int Code) {
     Panel16->setText(Tekst(2505) + QString::fromUtf8(" \u2191"));
     grafisch->setEnabled(true);
     ZettenHint(grafisch, Tekst(53));
-    // The plot windows come later; their buttons follow the mode once they
-    // exist.
-    Opdracht("SpeedButton8")->setEnabled(true);
-    Opdracht("SpeedButton9")->setEnabled(false);
-    Opdracht("SpeedButton10")->setEnabled(false && !DamwandGekozen);
   }
+  BijwerkenPlotOpdrachten();
+}
+
+void TMainForm::BijwerkenPlotOpdrachten() {
+  // A plot command is on while its window is known to the directory; the
+  // result plots only in output mode, the stiffness plot for a diaphragm
+  // wall only.
+  const bool uitvoer = Opdracht("GrafischeUitvoer1")->isEnabled();
+  for (const auto& [opdracht, venster] : plotOpdrachten) Opdracht(opdracht)->setEnabled(OpenerBekend(venster));
+  Opdracht("SpeedButton7")->setEnabled(Opdracht("Controleplots1")->isEnabled());
+  Opdracht("SpeedButton8")->setEnabled(uitvoer && Opdracht("KrachtverdelingDamwand11")->isEnabled());
+  Opdracht("SpeedButton9")->setEnabled(uitvoer && Opdracht("Drukverdelingtegendamwand11")->isEnabled());
+  Opdracht("SpeedButton10")->setEnabled(uitvoer && !DamwandGekozen && Opdracht("StijfheidEIdiepwand1")->isEnabled());
 }
 
 void TMainForm::UpdateMainform() {
@@ -586,19 +764,55 @@ void TMainForm::OpdrachtenBijwerken() {
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
   QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
   ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  ankerschot->setEnabled(true);
+  ankerschot->setEnabled(OpenerBekend("VelstoPlotGeometry1"));
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
-  // The plot windows these open come later; until then they stay off.
-  culmann->setEnabled(false);
-  ei->setEnabled(false);
-  knop->setEnabled(false);
+  BijwerkenPlotOpdrachten();
 }
 
 void TMainForm::InstellenSplitView1(bool Invoer) {
-  // The navigation panel comes with its own part of the program; the flag is
-  // kept so that it starts in the right mode.
   InvoerDataSplitView = Invoer;
+  if (SplitView1) SplitView1->InstellenSplitView1(Invoer);
+}
+
+void TMainForm::PlaatsPanel14(bool Links) {
+  QAction* knop = Opdracht("SpeedButton19");
+  if (!knop) return;
+  const auto acties = Panel6->actions();
+  if (acties.isEmpty() || (Links ? acties.first() : acties.last()) == knop) return;
+  Panel6->removeAction(knop);
+  if (Links || acties.isEmpty()) Panel6->insertAction(Panel6->actions().value(0), knop);
+  else Panel6->addAction(knop);
+  if (QWidget* w = Panel6->widgetForAction(knop)) w->setObjectName("SpeedButton19");
+}
+
+void TMainForm::SpeedButton19Click() {
+  if (SplitView1) SplitView1->SpeedButton19Click(Opdracht("SpeedButton19")->isChecked());
+}
+
+void TMainForm::OpenenInvoerVenster(const std::string& Naam, bool PlotVerversen) {
+  if (PlotVerversen && NumeriekPlusGrafisch) Controleplots1Click();
+  // An open window's opener brings it to the front instead of making another.
+  OpenenVenster(Naam);
+}
+
+void TMainForm::OpenenPlot(const std::string& Naam, bool PlotVerversen) {
+  if (PlotVerversen && NumeriekPlusGrafisch && Naam != "VelstoPlotGeometry1") Controleplots1Click();
+  // The stiffness plot stays when it is open; any other plot is made anew.
+  if (Naam == "EIEffDiepwand" && Formvariabele(Naam)) return;
+  // The geometry plot's opener replaces its plot itself (keeping the choice
+  // of slip planes of the command that asked for it).
+  if (QWidget* oud = Formvariabele(Naam); oud && Naam != "VelstoPlotGeometry1") SluitenKindvenster(oud);
+  OpenenVenster(Naam);
+}
+
+void TMainForm::Controleplots1Click() {
+  // The geometry plot's opener replaces an open plot by a new one.
+  OpenenVenster("VelstoPlotGeometry1");
+}
+
+void TMainForm::Echoinvoergegevens1Click() {
+  if (SchrijvenEchoInvoer("VelstoEcho")) TonenUitvoer("VelstoEcho");
 }
 
 void TMainForm::SpeedButton8Click() {

@@ -20,6 +20,7 @@ class QToolButton;
 namespace ormitra {
 
 class TFormBitmapOPenFile;
+class TNavigatiePaneel;
 
 // What a file dialog is asked: title, filter ("Text {*.ext}|*.ext"), start
 // folder and proposed file name.
@@ -56,6 +57,30 @@ class TMainForm : public QMainWindow {
   void TonenDecimaalScheidingsTeken();
   void OpdrachtenBijwerken();
   void InstellenSplitView1(bool Invoer);
+  // Places the panel button at the toolbar's edge on the panel's side.
+  void PlaatsPanel14(bool Links);
+  // The toolbar button of the side panel: down closes it, up opens it.
+  void SpeedButton19Click();
+
+  // Opening windows through the window directory. An input window: the
+  // geometry plot first (when numerical plus graphical is on), then the
+  // window (an open one comes to the front). A plot: an open one of its kind is closed and
+  // a new one made.
+  void OpenenInvoerVenster(const std::string& Naam, bool PlotVerversen = true);
+  void OpenenPlot(const std::string& Naam, bool PlotVerversen);
+  // The geometry check plot: an open one is closed, a new one made.
+  void Controleplots1Click();
+  void Echoinvoergegevens1Click();
+
+  // Recent-file lists in the File menu.
+  void MRUGUpdate(const std::string& AddFileName);
+  void MRUGDisplay();
+  void MRUDisplay();
+  // A click on the project place k (0-based) or the text place k.
+  void MRUGOpenChild(int k);
+  void MRUOpenChild(int k);
+  void Wissenlijst1Click();
+  void Wissenlijst2Click();
 
   // Project commands.
   void Nieuwprobleem1Click();
@@ -114,6 +139,8 @@ class TMainForm : public QMainWindow {
   bool AboutBoxCreate = false;              // the about window is due at start
   bool InlezenInvoerFile = false;           // read from the command line; told once
   bool InvoerDataSplitView = true;          // navigation panel shows the input items
+  bool KeuzelijstJobs = true;               // the remove window edits the project list
+  bool ModusUitvoer = false;                // output mode (the mode label shows it)
   bool ToolbarAanwezig = true;
   bool AfsluitenProgramma = false;
   bool Geactiveerd = false;
@@ -127,6 +154,7 @@ class TMainForm : public QMainWindow {
   int PlotType = 0;
 
   QMdiArea* MdiArea = nullptr;
+  TNavigatiePaneel* SplitView1 = nullptr;  // side panel with the navigation tree
   QToolBar* Panel6 = nullptr;
   QLabel* Panel16 = nullptr;  // mode label
   QLabel* StatusLine = nullptr;
@@ -136,6 +164,9 @@ class TMainForm : public QMainWindow {
   QLabel* Label4 = nullptr;  // decimal separator
   QLabel* Label3 = nullptr;
   QLabel* Label2 = nullptr;  // number format name
+  QLabel* Label1 = nullptr;  // clock of the toolbar
+  // The clock's tick: the current time in the long time format.
+  void Timer2Timer();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -146,6 +177,7 @@ class TMainForm : public QMainWindow {
   void MakenMenus();
   void MakenWerkbalk();
   void MakenStatusregel();
+  void BijwerkenPlotOpdrachten();
   QAction* MaakOpdracht(QMenu* menu, const char* naam, void (TMainForm::*actie)() = nullptr);
   void VerwerkenOpdrachtregel(const QStringList& Argumenten);
   bool HerstellenSafetyStore();

@@ -47,6 +47,8 @@
 #include "ormitra/model/Veiligheidsfactoren.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/output/EditForm.h"
+#include "ormitra/output/RecenteTekstbestanden.h"
+#include "ormitra/shell/Navigatiepaneel.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
@@ -91,6 +93,14 @@ bool LezenVlagSub(const char* sub, const char* naam, bool standaard) {
   const std::string s = Sub(sub);
   return platform::Instellingen().SleutelBestaat(s) ? LezenVlag(s, naam, standaard) : standaard;
 }
+
+}  // namespace
+
+bool LezenInstellingVlag(const char* Sub, const char* Naam, bool Standaard) {
+  return LezenVlagSub(Sub, Naam, Standaard);
+}
+
+namespace {
 
 long long LezenGetalSub(const char* sub, const char* naam, long long standaard) {
   const std::string s = Sub(sub);
@@ -147,6 +157,8 @@ void TMainForm::NumeriekGrafisch1Click() {
 void TMainForm::RTFformaatnumeriekeweergave1Click() {
   RTFUitvoer = !RTFUitvoer;
   Opdracht("RTFformaatnumeriekeweergave1")->setText(RTFUitvoer ? Tekst(78) : Tekst(79));
+  platform::Haak().TonenMelding(ResourceLocalizer::GetString(RTFUitvoer ? 178 : 179),
+                                platform::MeldingSoort::Informatie, platform::Knop::OK);
   platform::Instellingen().SchrijvenTekst(Sub("RTF_weergave"), "RTF", RTFUitvoer ? "1" : "0");
 }
 
@@ -212,6 +224,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   LezenToetsenbordAfmetingen();
   InvoerDataSplitView = true;
   ScheidingsLijn = std::string(55, '-');
+  SplitView1->Starten();
   InstellenSplitView1(InvoerDataSplitView);
   Panel16->setToolTip(Tekst(2506));
   AfsluitenProgramma = false;
@@ -259,6 +272,10 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   Voorbeeld = false;
   ToolbarAanwezig = true;
   InitialiserenInvoer();
+  RecenteTekstbestanden().Laden();
+  MRUDisplay();
+  RecenteProjectbestanden().Laden();
+  MRUGDisplay();
   FileLocaleCoefficienten(LokaleFactorenBestand());
   const bool hersteld = HerstellenSafetyStore();
   VerwerkenOpdrachtregel(Argumenten);
@@ -369,7 +386,8 @@ bool TMainForm::FormClose() {
 }
 
 void TMainForm::FormDestroy() {
-  // The recent-file lists write themselves back once they exist.
+  RecenteTekstbestanden().Opslaan();
+  RecenteProjectbestanden().Opslaan();
 }
 
 void InstallerenBerekening() {
@@ -472,6 +490,10 @@ void InstallerenVensterHaken(TMainForm* venster) {
   // window, or in the word processor the user chose instead (TonenUitvoer).
   EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
   EditorKoppeling.BerekeningGestart = [] { return BerekeningGestart; };
+  // The editor's changes to the recent text files show in the File menu.
+  EditorKoppeling.MRUDisplay = [v = QPointer<TMainForm>(venster)] {
+    if (v) v->MRUDisplay();
+  };
   EditorKoppeling.ButtonFlatStyle = [] { return ButtonFlatStyle; };
 }
 

@@ -93,7 +93,8 @@ const std::vector<std::string>& NavigatieKetenVolgorde() {
   static const std::vector<std::string> keten = {
       "VelstoSetups",               "VelstoTekstBovenUitvoer1",  "VelstoDamwandEigenschappen1",
       "VelstoMaaiveld1",            "VelstoBovenbelasting1",     "VelstoHorizontaleCondities1",
-      "VelstoAnkers1",              "VelstoSteunpunten1",        "VolledigeInklemming1",
+      "VelstoAnkers1",              "VelstoSteunpunten1",        "VelstoStarSteunPt1",
+      "VolledigeInklemming1",
       "VelstoHorKracht1",           "VelstoMomenten1",           "VelstoOnderwaterbeton1",
       "VelstoWilkBelasting1",      "VelstoInvoerScherm1_1",     "VelstoKopierenBouwfasen1",
       "VelstoPlotGeometry1"};
@@ -107,6 +108,8 @@ bool NavigatieKetenOK() {
     // The hub stands in front of its condition windows: while it is open,
     // none after it is reached.
     if (const TVensterDiensten* d = Diensten(it->second); d && d->OK) d->OK();
+    // The geometry plot at the end of the chain is closed, not confirmed.
+    else if (naam == "VelstoPlotGeometry1" && GeometriePlot()) GeometriePlot()->Sluiten();
     return true;
   }
   return false;

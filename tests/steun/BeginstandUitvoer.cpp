@@ -1,9 +1,10 @@
 // The report viewer the program keeps one of: none is open at the start;
 // the print settings as the program starts with them, no settings window
-// and no preview open.
+// and no preview open; the recent-file lists start empty.
 #include "common/RichPreview.h"
 #include "ormitra/output/Afdrukinstellingen.h"
 #include "ormitra/output/EditForm.h"
+#include "ormitra/output/RecenteTekstbestanden.h"
 #include "tests/steun/Beginstand.h"
 
 namespace ormitra::teststeun {
@@ -21,6 +22,8 @@ const Aanmelding uitvoerDeel([](Beginstand& b) {
     GeenLogo = false;
     PaginasNummeren = true;
     KopLettertype = StandaardKopLettertype();
+    RecenteTekstbestanden() = TRecenteTekstbestanden{};
+    RecenteProjectbestanden() = TRecenteProjectbestanden{};
   });
 });
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QTextEdit>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include "TestHulp.h"
@@ -23,6 +24,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lijst = std::array<std::string, 5>;
+
+// The list after one change, starting from these places in the settings.
+Lijst NaWijziging(const Lijst& voor, const std::function<void(TRecenteTekstbestanden&)>& wijziging) {
+  platform::GeheugenRegister reg;
+  platform::Register* vorig = platform::InstallerenInstellingen(&reg);
+  MainForm.StartDirectory = "/werk";
+  for (int i = 0; i < 5; ++i) reg.SchrijvenTekst("werk/VelstoTEXTEDIT.INI/MRU", std::to_string(i), voor[i]);
+  TRecenteTekstbestanden l;
+  l.Laden();
+  wijziging(l);
+  platform::InstallerenInstellingen(vorig);
+  return l.Lijst();
+}
 
 TEST(RecentTextFiles, UpdatePutsOnTop) {
   struct Geval {
@@ -42,16 +56,52 @@ TEST(RecentTextFiles, UpdatePutsOnTop) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.nieuw);
-    platform::GeheugenRegister reg;
-    platform::Register* vorig = platform::InstallerenInstellingen(&reg);
-    MainForm.StartDirectory = "/werk";
-    for (int i = 0; i < 5; ++i) reg.SchrijvenTekst("werk/VelstoTEXTEDIT.INI/MRU", std::to_string(i), g.voor[i]);
-    TRecenteTekstbestanden l;
-    l.Laden();
-    l.MRUUpdate(g.nieuw);
-    EXPECT_EQ(l.Lijst(), g.na);
-    platform::InstallerenInstellingen(vorig);
+    EXPECT_EQ(NaWijziging(g.voor, [&](TRecenteTekstbestanden& l) { l.MRUUpdate(g.nieuw); }), g.na);
   }
+}
+
+TEST(RecentTextFiles, ADeletedFileClosesUpTheList) {
+  struct Geval {
+    Lijst voor;
+    const char* weg;
+    Lijst na;
+  } gevallen[] = {
+      {{"a", "b", "c", "d", "e"}, "b", {"a", "c", "d", "e", ""}},
+      // Two in a row both go: the place that moved up is looked at again.
+      {{"a", "b", "b", "c", ""}, "b", {"a", "c", "", "", ""}},
+      {{"b", "a", "b", "", "b"}, "b", {"a", "", "", "", ""}},
+      {{"a", "", "c", "", ""}, "x", {"a", "", "c", "", ""}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.weg);
+    EXPECT_EQ(NaWijziging(g.voor, [&](TRecenteTekstbestanden& l) { l.Schrappen(g.weg); }), g.na);
+  }
+}
+
+TEST(RecentTextFiles, ProjectListCountsWithDigitsAndIsKeptApart) {
+  platform::GeheugenRegister reg;
+  platform::Register* vorig = platform::InstallerenInstellingen(&reg);
+  MainForm.StartDirectory = "/w";
+  TRecenteProjectbestanden p;
+  p.Laden();
+  for (int i = 0; i < 12; ++i) p.MRUUpdate("/p/" + std::to_string(i) + ".ormjob");
+  // Twelve names in ten places: the two oldest dropped off.
+  EXPECT_EQ(p.Lijst()[0], "/p/11.ormjob");
+  EXPECT_EQ(p.Lijst()[9], "/p/2.ormjob");
+  p.Verwijderen("/p/10.ormjob");
+  EXPECT_EQ(p.Opschrift(0), "&1 /p/11.ormjob");
+  EXPECT_EQ(p.Opschrift(2), "&2 /p/9.ormjob");
+  EXPECT_EQ(p.Opschrift(9), "&9 /p/2.ormjob");
+  p.MRUUpdate("/a&b/R&D.ormjob");
+  EXPECT_EQ(p.Opschrift(0), "&1 /a&&b/R&&D.ormjob");
+  p.Opslaan();
+  EXPECT_EQ(reg.LezenTekst("w/VelstoGEGEVENS.INI/MRUG", "0", "?"), "/a&b/R&D.ormjob");
+  EXPECT_EQ(reg.LezenTekst("w/VelstoGEGEVENS.INI/MRUG", "9", "?"), "/p/3.ormjob");
+  EXPECT_FALSE(reg.SleutelBestaat("w/VelstoTEXTEDIT.INI/MRU"));
+  TRecenteProjectbestanden terug;
+  terug.Laden();
+  EXPECT_EQ(terug.Lijst(), p.Lijst());
+  platform::InstallerenInstellingen(vorig);
 }
 
 TEST(RecentTextFiles, CaptionsAndStorage) {

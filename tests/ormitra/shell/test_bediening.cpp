@@ -138,6 +138,9 @@ TEST_F(ControlsTest, TextEditorFromMenuAndToolbar) {
 
 TEST_F(ControlsTest, InputWindowsFromTheMenuOnce) {
   venster->show();
+  // Without the geometry plot beside each window (that one is counted in
+  // the navigation tests).
+  NumeriekPlusGrafisch = false;
   for (auto [opdracht, naam] : {std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
                                 std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
     SCOPED_TRACE(opdracht);

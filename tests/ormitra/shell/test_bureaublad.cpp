@@ -127,7 +127,7 @@ TEST_F(DesktopTest, ToolbarsShowIconsEvenWithoutATheme) {
   QIcon::setThemeName(thema);
   const QList<QToolButton*> hoofd = Werkbalkknoppen(venster->findChild<QToolBar*>("Panel6"));
   const QList<QToolButton*> editor = Werkbalkknoppen(viewer.get());
-  EXPECT_EQ(hoofd.size(), 13);
+  EXPECT_EQ(hoofd.size(), 14);
   EXPECT_EQ(editor.size(), 23);
   for (QToolButton* k : hoofd + editor) {
     SCOPED_TRACE(k->objectName().toStdString());

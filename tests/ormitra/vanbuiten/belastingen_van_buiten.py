@@ -20,8 +20,8 @@ from steunpunten_van_buiten import Atspi  # noqa: E402
 
 
 def window_named(application, title):
-    return lambda: s.search(application, lambda a: (
-        a.get_role() != Atspi.Role.MENU_ITEM and s.bare(a.get_name()) == title and s.showing(a)))
+    # A menu command or a node of the navigation tree carries the caption too.
+    return lambda: s.search(application, lambda a: s.venster(a, title))
 
 
 def main():

@@ -122,9 +122,10 @@ def showing(acc):
 
 
 def venster(acc, caption):
-    """A shown window with this caption (a menu command or a choice may carry
-    the same text)."""
-    return (acc.get_role() not in (Atspi.Role.MENU_ITEM, Atspi.Role.RADIO_BUTTON) and
+    """A shown window with this caption (a menu command, a choice or a node
+    of the navigation tree may carry the same text)."""
+    return (acc.get_role() not in (Atspi.Role.MENU_ITEM, Atspi.Role.RADIO_BUTTON, Atspi.Role.TREE_ITEM,
+                                   Atspi.Role.TABLE_CELL, Atspi.Role.LIST_ITEM) and
             bare(acc.get_name()) == caption and showing(acc))
 
 

@@ -1,0 +1,588 @@
+#include "ormitra/shell/Navigatiepaneel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/Vensterbasis.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "ormitra/vensters/Venstertekst.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "platform/qt/Iconen.h"
+
+namespace ormitra {
+
+namespace {
+
+constexpr int Verplicht = 2549;
+constexpr int NietVerplicht = 2550;
+constexpr int NietKlikbaar = 2555;
+
+int Rond(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+double Schaal() {
+  double s = 1;
+  BepalenSchaalFactor(s);
+  return s;
+}
+
+enum Rol { RolOpdracht = Qt::UserRole, RolHelp, RolBeeld, RolTekst };
+
+}  // namespace
+
+const std::vector<TNavigatieKnoop>& InvoerKnopen() {
+  static const std::vector<TNavigatieKnoop> knopen = {
+      {false, 44, 77, "document-page-setup", "Instellingen", 2000, Verplicht, true, nullptr},
+      {false, 46, 78, "format-text-bold", "TekstBovenUitvoer", 1500, Verplicht, false, nullptr},
+      {false, 2554, 133, "ormitra-plot-stijfheid", "Eigenschappendamwand1", 3000, Verplicht, true, nullptr},
+      {false, 133, 134, "format-justify-center", "Maaiveldpeilen1", 4000, Verplicht, true, nullptr},
+      {false, 135, 9, "ormitra-plot-drukken", "Bovenbelastingenverticaal1", 5000, NietVerplicht, false, nullptr},
+      {false, 137, 136, "ormitra-plot-krachten", nullptr, 6000, NietVerplicht, false, nullptr},
+      {true, 2551, 137, nullptr, "AnkersStempels", 6000, NietVerplicht, false, nullptr},
+      {true, 1396, 138, nullptr, "Horizontaleverendesteunpunten1", 6000, NietVerplicht, false, nullptr},
+      {true, 1404, 139, nullptr, "Horizontalestarresteunpunten1", 6000, NietVerplicht, false, nullptr},
+      {true, 2348, 140, nullptr, "Volledigeinklemming1", 6000, NietVerplicht, false, nullptr},
+      {true, 1410, 141, nullptr, "Horizontalekrachten1", 6000, NietVerplicht, false, nullptr},
+      {true, 1470, 142, nullptr, "Momenten1", 6000, NietVerplicht, false, nullptr},
+      {true, 1471, 143, nullptr, "Onderwaterbeton1", 6000, NietVerplicht, false, nullptr},
+      {true, 1435, 144, nullptr, "Willekeurigehorizontalebelasting1", 6000, NietVerplicht, false, nullptr},
+      {false, 139, 135, "format-justify-left", "Grondeigenschappen1", 7000, Verplicht, true, nullptr},
+      {false, 2553, 32, "edit-copy", "CopieerALLEdatavanbouwfasenaarbouwfase1", 7250, NietVerplicht, false, nullptr},
+      {false, 0, -1, nullptr, nullptr, 0, 0, false, nullptr},
+      {false, 48, 44, "ormitra-plot-geometrie", "Controleplots1", 7500, NietVerplicht, false, nullptr},
+      {false, 50, 43, "x-office-document", "Echoinvoergegevens1", 160, NietVerplicht, false, nullptr},
+  };
+  return knopen;
+}
+
+const std::vector<TNavigatieKnoop>& UitvoerKnopen() {
+  static const std::vector<TNavigatieKnoop> knopen = {
+      {false, 52, 44, "ormitra-plot-alle", nullptr, 0, NietKlikbaar, false, nullptr},
+      {true, 54, 145, "ormitra-plot-krachten", "KrachtverdelingDamwand11", 8000, NietVerplicht, false, nullptr},
+      {true, 143, 147, "ormitra-plot-drukken", "Drukverdelingtegendamwand11", 8200, NietVerplicht, false, nullptr},
+      {true, 142, 149, "ormitra-plot-geometrie", "Glijvlakkenankerschot11", 7500, NietVerplicht, false,
+       "Glijvlakkenankerschot11"},
+      {true, 144, 150, "ormitra-plot-drukken", "GlijvlakkenCulmann1", 8300, NietVerplicht, false, "GlijvlakkenCulmann1"},
+      {true, 2009, 151, "ormitra-plot-stijfheid", "StijfheidEIdiepwand1", 3030, NietVerplicht, false,
+       "StijfheidEIdiepwand1"},
+  };
+  return knopen;
+}
+
+int BegrenzenPaneelBreedte(int Breedte, int ClientBreedte) {
+  return std::clamp(Breedte, Rond(0.05 * ClientBreedte), Rond(0.5 * ClientBreedte));
+}
+
+int BoomLettergrootte(int Breedte, int ReferentieBreedte) {
+  return ReferentieBreedte > 0 ? Rond(static_cast<double>(Breedte) / ReferentieBreedte * 9) : 9;
+}
+
+int KopLettergrootte(int BoomGrootte) { return std::min(14, Rond(BoomGrootte / 9.0 * 11)); }
+
+bool InGreepZone(int X, int Breedte, bool Links) {
+  return Links ? X > Rond(0.8 * Breedte) : X < Rond(0.2 * Breedte);
+}
+
+TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd_(Hoofd) {
+  setObjectName("SplitView1");
+  setFeatures(QDockWidget::NoDockWidgetFeatures);
+  setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+
+  Panel13 = new QWidget(this);
+  Panel13->setObjectName("Panel13");
+  Panel13->setMouseTracking(true);
+  Panel13->installEventFilter(this);
+  auto* kop = new QVBoxLayout(Panel13);
+  kop->setContentsMargins(4, 2, 4, 2);
+  kop->setSpacing(2);
+  LabelEffect1 = new QLabel(Panel13);
+  LabelEffect1->setObjectName("LabelEffect1");
+  QFont f = LabelEffect1->font();
+  f.setBold(true);
+  f.setPointSize(11);
+  LabelEffect1->setFont(f);
+  LabelEffect1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelEffect1->setWordWrap(true);
+  kop->addWidget(LabelEffect1);
+  auto* rij = new QHBoxLayout;
+  CheckBox1 = new QCheckBox(Panel13);
+  CheckBox1->setObjectName("CheckBox1");
+  Image6 = new QToolButton(Panel13);
+  Image6->setObjectName("Image6");
+  Image6->setIcon(platform::qt::ThemaIcoon(QStringLiteral("help-contents")));
+  Image6->setAutoRaise(true);
+  Image6->setVisible(false);
+  BitBtn1 = new QPushButton(Panel13);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setVisible(false);
+  ToggleSwitch1 = new QCheckBox(Panel13);
+  ToggleSwitch1->setObjectName("ToggleSwitch1");
+  ComboBox1 = new QComboBox(Panel13);
+  ComboBox1->setObjectName("ComboBox1");
+  // The box shows the size a drag gives, also one outside its list.
+  ComboBox1->setEditable(true);
+  rij->addWidget(CheckBox1);
+  rij->addWidget(Image6);
+  rij->addWidget(BitBtn1);
+  rij->addStretch(1);
+  kop->addLayout(rij);
+  auto* rij2 = new QHBoxLayout;
+  rij2->addWidget(ComboBox1);
+  rij2->addStretch(1);
+  rij2->addWidget(ToggleSwitch1);
+  kop->addLayout(rij2);
+  setTitleBarWidget(Panel13);
+
+  ScrollBox1 = new QWidget(this);
+  ScrollBox1->setObjectName("ScrollBox1");
+  auto* lay = new QVBoxLayout(ScrollBox1);
+  lay->setContentsMargins(0, 0, 0, 0);
+  TreeView1 = new QTreeWidget(ScrollBox1);
+  TreeView1->setObjectName("TreeView1");
+  TreeView1->setHeaderHidden(true);
+  TreeView1->setIndentation(19);
+  TreeView1->setMouseTracking(true);
+  TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A narrow panel scrolls its texts rather than cutting them short.
+  TreeView1->setTextElideMode(Qt::ElideNone);
+  TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  TreeView1->header()->setStretchLastSection(false);
+  lay->addWidget(TreeView1);
+  setWidget(ScrollBox1);
+
+  connect(TreeView1, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* k) { BewaaktOverig([this, k] { TreeView1Click(k); }); });
+  connect(TreeView1, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* k) { TreeView1HelpContext(k); });
+  connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { BewaaktOverig([this] { Panel13DblClick(); }); });
+  connect(TreeView1, &QTreeWidget::itemExpanded, this, [this] { UpdateDimensionsScrollBox1(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+  connect(ToggleSwitch1, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { ToggleSwitch1Click(); }); });
+  connect(ComboBox1, &QComboBox::activated, this, [this] { BewaaktOverig([this] { ComboBox1Change(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    BewaaktOverig([this] {
+      hoofd_->InvoerControleClick();
+      hoofd_->ModeAanpassen(0);
+      hoofd_->InvoerDataSplitView = true;
+      hoofd_->InstellenSplitView1(true);
+    });
+  });
+  connect(Image6, &QToolButton::clicked, this, [this] {
+    if (QAction* a = hoofd_->Opdracht("HulpIndex1"); a && a->isEnabled()) a->trigger();
+    else TonenHelp(0);
+  });
+  ZettenBreedte(breedte_);
+}
+
+int TNavigatiePaneel::Modus() const { return hoofd_->InvoerDataSplitView ? 0 : 1; }
+
+int TNavigatiePaneel::BoomFont() const { return TreeView1->font().pointSize(); }
+
+void TNavigatiePaneel::ZettenBoomFont(int grootte) {
+  QFont f = TreeView1->font();
+  f.setPointSize(std::max(1, grootte));
+  TreeView1->setFont(f);
+}
+
+void TNavigatiePaneel::ZettenBreedte(int b) {
+  breedte_ = b;
+  // The header and the tree follow the panel; the window's own splitter is
+  // not used, the header is the drag handle.
+  setFixedWidth(std::max(b, 1));
+}
+
+void TNavigatiePaneel::KopFontsVolgen() {
+  const int kopGrootte = KopLettergrootte(BoomFont());
+  QFont f = LabelEffect1->font();
+  f.setPointSize(std::max(1, kopGrootte));
+  LabelEffect1->setFont(f);
+  for (QWidget* w : {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(ToggleSwitch1)}) {
+    QFont g = w->font();
+    g.setPointSize(std::max(1, kopGrootte - 1));
+    w->setFont(g);
+  }
+}
+
+void TNavigatiePaneel::OpslaanModus() {
+  if (Modus() == 0) {
+    Schermweergave.TreeViewBreedteInvoer = breedte_;
+    Schermweergave.TreeView1_Font_Size_Invoer = BoomFont();
+  } else {
+    Schermweergave.TreeViewBreedteUitvoer = breedte_;
+    Schermweergave.TreeView1_Font_Size_Uitvoer = BoomFont();
+  }
+  OpslaanTreeViewInstellingen(Modus());
+}
+
+void TNavigatiePaneel::VullenComboBox() {
+  ComboBox1->clear();
+  for (int i = 6; i <= 20; ++i) ComboBox1->addItem(QString::number(i));
+}
+
+void TNavigatiePaneel::LezenGeopendZijnSplitView1() {
+  SplitView1Geopend = LezenInstellingVlag("SplitView1Open", "SplitView1Open", true);
+  if (!platform::Instellingen().SleutelBestaat(KelvadraSubsleutel("SplitView1Open")))
+    Schermweergave.SplitView1Linkerzijde = true;
+  else
+    Schermweergave.SplitView1Linkerzijde = LezenInstellingVlag("SplitView1Open/SplitView1OpenZijde",
+                                                               "SplitView1OpenZijde",
+                                                               Schermweergave.SplitView1Linkerzijde);
+}
+
+void TNavigatiePaneel::BewarenGeopendZijnSplitView1() {
+  platform::Register& reg = platform::Instellingen();
+  reg.SchrijvenTekst(KelvadraSubsleutel("SplitView1Open"), "SplitView1Open", SplitView1Geopend ? "1" : "0");
+  Schermweergave.SplitView1Linkerzijde = !ToggleSwitch1->isChecked();
+  reg.SchrijvenTekst(KelvadraSubsleutel("SplitView1Open/SplitView1OpenZijde"), "SplitView1OpenZijde",
+                     Schermweergave.SplitView1Linkerzijde ? "1" : "0");
+}
+
+void TNavigatiePaneel::Starten() {
+  LezenGeopendZijnSplitView1();
+  {
+    const QSignalBlocker blok(ToggleSwitch1);
+    ToggleSwitch1->setChecked(!Schermweergave.SplitView1Linkerzijde);
+  }
+  hoofd_->addDockWidget(Schermweergave.SplitView1Linkerzijde ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea,
+                        this);
+  hoofd_->PlaatsPanel14(Schermweergave.SplitView1Linkerzijde);
+  setVisible(SplitView1Geopend);
+  if (QAction* knop = hoofd_->Opdracht("SpeedButton19")) knop->setChecked(!SplitView1Geopend);
+}
+
+void TNavigatiePaneel::TaalKeuze() {
+  ToggleSwitch1->setText(ToggleSwitch1->isChecked() ? Tekst(1951) : Tekst(1952));
+  ToggleSwitch1->setToolTip(Tekst(2541));
+  ToggleSwitch1->setAccessibleName(Tekst(2541));
+  CheckBox1->setText(Tekst(2542));
+  CheckBox1->setToolTip(Tekst(2543));
+  ComboBox1->setToolTip(Tekst(2544));
+  ComboBox1->setAccessibleName(Tekst(2544));
+  BitBtn1->setText(Tekst(2547));
+  BitBtn1->setToolTip(Tekst(2548));
+  Image6->setToolTip(Tekst(98));
+  Image6->setAccessibleName(Tekst(98));
+  TreeView1->setAccessibleName(Tekst(2545));
+  TreeView1->header()->setAccessibleName(Tekst(2545));
+  Panel13->setToolTip(Tekst(2540));
+  setWindowTitle(LabelEffect1->text().isEmpty() ? Tekst(2545) : LabelEffect1->text());
+}
+
+void TNavigatiePaneel::ToevoegenKnopen(const std::vector<TNavigatieKnoop>& knopen, bool invoer) {
+  QTreeWidgetItem* ouder = nullptr;
+  for (const TNavigatieKnoop& k : knopen) {
+    if (k.ZichtbaarAls) {
+      QAction* a = hoofd_->Opdracht(k.ZichtbaarAls);
+      if (!a || !a->isVisible()) continue;
+    }
+    const QString tekst = k.Tekst ? Tekst(k.Tekst) : QString::fromStdString(hoofd_->ScheidingsLijn);
+    auto* item = k.Kind && ouder ? new QTreeWidgetItem(ouder) : new QTreeWidgetItem(TreeView1);
+    if (!k.Kind) ouder = item;
+    item->setText(0, tekst);
+    item->setData(0, RolOpdracht, k.Opdracht ? QString::fromLatin1(k.Opdracht) : QString());
+    item->setData(0, RolHelp, k.HelpContext);
+    item->setData(0, RolBeeld, k.Beeld);
+    item->setData(0, RolTekst, k.Tekst);
+    if (k.Icoon) item->setIcon(0, platform::qt::ThemaIcoon(QString::fromLatin1(k.Icoon)));
+    // The hint names the node and says whether its input is needed.
+    if (k.Tekst && k.HintAchtervoegsel) item->setToolTip(0, tekst + ": " + Tekst(k.HintAchtervoegsel));
+    if (k.Vet) {
+      QFont f = item->font(0);
+      f.setBold(true);
+      item->setFont(0, f);
+      item->setForeground(0, QColor(0, 0, 0x80));
+    }
+  }
+  (void)invoer;
+}
+
+void TNavigatiePaneel::InstellenSplitView1(bool Invoer) {
+  LezenGeopendZijnSplitView1();
+  SplitView1Geopend = !isHidden();
+  hoofd_->InvoerDataSplitView = Invoer;
+  if (SplitView1Geopend) {
+    platform::BezigBlok bezig;
+    try {
+      Schermweergave.HoofdmenuIconenZichtbaar = LezenInstellingVlag("HoofdMenuIconenTonen", "HoofdMenuIconenTonen", true);
+      LezenTreeViewInstellingen(Invoer ? 0 : 1);
+      const int grootte = Invoer ? Schermweergave.TreeView1_Font_Size_Invoer : Schermweergave.TreeView1_Font_Size_Uitvoer;
+      const int breedte = Invoer ? Schermweergave.TreeViewBreedteInvoer : Schermweergave.TreeViewBreedteUitvoer;
+      ZettenBoomFont(grootte);
+      // A stored width of none (0 or less) opens at the reference width.
+      ZettenBreedte(breedte > 0 ? breedte : hoofd_->SplitView1WidthDefault);
+      // The node set follows the mode label, whatever the argument says.
+      const bool invoerKnopen = hoofd_->Panel16->text().contains(Tekst(2504), Qt::CaseInsensitive);
+      TreeView1->clear();
+      if (invoerKnopen) {
+        BitBtn1->setVisible(false);
+        LabelEffect1->setText(Tekst(2545));
+        ToevoegenKnopen(InvoerKnopen(), true);
+      } else {
+        setVisible(true);
+        BitBtn1->setVisible(true);
+        LabelEffect1->setText(Tekst(2546));
+        ToevoegenKnopen(UitvoerKnopen(), false);
+      }
+      setWindowTitle(LabelEffect1->text());
+    } catch (...) {
+      TreeView1->expandAll();
+      throw;
+    }
+  }
+  TreeView1->expandAll();
+}
+
+QTreeWidgetItem* TNavigatiePaneel::Knoop(int tekst) const {
+  for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+    if ((*it)->data(0, RolTekst).toInt() == tekst) return *it;
+  return nullptr;
+}
+
+void TNavigatiePaneel::TreeView1HelpContext(QTreeWidgetItem* Knoop) {
+  try {
+    if (CheckBox1->isChecked() && Knoop) {
+      const int context = Knoop->data(0, RolHelp).toInt();
+      if (context) HelpContext = context;
+    }
+    delete Formvariabele("VelstoAbout1").data();
+  } catch (...) {
+    // The help context stays as it was.
+  }
+}
+
+void TNavigatiePaneel::TreeView1Click(QTreeWidgetItem* Knoop) {
+  if (!Knoop) return;
+  const bool scheiding = Knoop->data(0, RolTekst).toInt() == 0;
+  if (CheckBox1->isChecked()) {
+    if (scheiding) return;
+    TreeView1HelpContext(Knoop);
+    TonenHelp(HelpContext);
+    return;
+  }
+  if (scheiding || Knoop->data(0, RolTekst).toInt() == 52) return;
+  TreeView1Aangeklikt(Knoop);
+}
+
+void TNavigatiePaneel::TreeView1Aangeklikt(QTreeWidgetItem* Knoop) {
+  if (!hoofd_->InvoerDataSplitView) {
+    // At most one window makes room for the plot: the calculation messages,
+    // else the first open plot.
+    if (VelstoVoortgangRekenen1) {
+      delete VelstoVoortgangRekenen1.data();
+    } else {
+      for (const char* naam : {"VelstoPlotKrachtsVerdeling1", "VelstoPlotDrukken1", "VelstoPlotGeometry1"}) {
+        if (QWidget* w = Formvariabele(naam)) {
+          SluitenKindvenster(w);
+          break;
+        }
+      }
+    }
+  } else {
+    // The open input window is confirmed first; when it refuses, its
+    // message has been shown and the chosen window opens all the same.
+    NavigatieKetenOK();
+  }
+  const QString opdracht = Knoop->data(0, RolOpdracht).toString();
+  if (opdracht.isEmpty()) return;
+  if (QAction* a = hoofd_->Opdracht(opdracht); a && a->isEnabled()) a->trigger();
+}
+
+void TNavigatiePaneel::UpdateDimensionsScrollBox1() {
+  if (TreeView1->topLevelItemCount() == 0 || isHidden()) return;
+  try {
+    const double s = Schaal();
+    if (ComboBox1->count() == 0) {
+      VullenComboBox();
+      ComboBox1->setCurrentText(QStringLiteral("9"));
+    }
+    ZettenBoomFont(Rond(9 * s));
+    int W = -1;
+    if (!RedrawDimensionsScrollBox1) {
+      LezenTreeViewInstellingen(Modus());
+      const int b = Modus() == 0 ? Schermweergave.TreeViewBreedteInvoer : Schermweergave.TreeViewBreedteUitvoer;
+      const int g = Modus() == 0 ? Schermweergave.TreeView1_Font_Size_Invoer : Schermweergave.TreeView1_Font_Size_Uitvoer;
+      if (b > 0) {
+        ZettenBoomFont(g);
+        W = b;
+      }
+    } else {
+      // The widest node decides: its text and its indent, a child one and a
+      // half indents further in.
+      const QFontMetrics fm(TreeView1->font());
+      const int inspringen = TreeView1->indentation();
+      const int icoon = TreeView1->iconSize().width() > 0 ? TreeView1->iconSize().width() : 16;
+      for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+        const int tekst = fm.horizontalAdvance((*it)->text(0)) + icoon;
+        const double factor = (*it)->parent() ? 3.1 * 1.5 : 3.1;
+        W = std::max(W, tekst + Rond(factor * inspringen));
+      }
+      RedrawDimensionsScrollBox1 = false;
+    }
+    // No stored width (0 or less, also for output mode): the reference
+    // width rather than a panel of no width.
+    if (W <= 0) W = hoofd_->SplitView1WidthDefault > 0 ? hoofd_->SplitView1WidthDefault : OpenBreedteStandaard;
+    ZettenBreedte(W);
+    OpslaanModus();
+  } catch (...) {
+    // The previous sizes stay.
+  }
+}
+
+void TNavigatiePaneel::Panel13MouseDown(Qt::MouseButton Knop) {
+  if (Knop == Qt::RightButton) Panel13Click();
+  else RedrawDimensionsScrollBox1 = false;
+  MouseDown = true;
+  geklikt_ = true;
+}
+
+void TNavigatiePaneel::Panel13MouseMove(int X) {
+  const bool links = !ToggleSwitch1->isChecked();
+  geklikt_ = false;
+  if (InGreepZone(X, breedte_, links)) {
+    Panel13->setCursor(Qt::SizeHorCursor);
+    Panel13->setToolTip(Tekst(2539));
+    if (MouseDown) {
+      const int nieuw = BegrenzenPaneelBreedte(links ? X : breedte_ - X, hoofd_->width());
+      ZettenBreedte(nieuw);
+      if (!SplitViewFontAangepast) {
+        ZettenBoomFont(BoomLettergrootte(nieuw, hoofd_->SplitView1WidthDefault));
+        ComboBox1->setCurrentText(QString::number(BoomFont()));
+      }
+    }
+  } else {
+    Panel13->unsetCursor();
+    Panel13->setToolTip(Tekst(2540));
+  }
+  KopFontsVolgen();
+  OpslaanModus();
+}
+
+void TNavigatiePaneel::Panel13MouseUp() {
+  if (MouseDown) {
+    OpslaanModus();
+    VullenComboBox();
+    ComboBox1->setCurrentText(QString::number(BoomFont()));
+  }
+  MouseDown = false;
+}
+
+void TNavigatiePaneel::Panel13Click() {
+  const double s = Schaal();
+  ZettenBoomFont(Rond(9 * s));
+  QFont f = LabelEffect1->font();
+  f.setPointSize(Rond(11 * s));
+  LabelEffect1->setFont(f);
+  QFont c = CheckBox1->font();
+  c.setPointSize(Rond(9 * s));
+  CheckBox1->setFont(c);
+  RedrawDimensionsScrollBox1 = true;
+  UpdateDimensionsScrollBox1();
+  OpslaanModus();
+  ComboBox1->setCurrentText(QString::number(BoomFont()));
+  SplitViewFontAangepast = false;
+}
+
+void TNavigatiePaneel::Panel13DblClick() {
+  const int helft = Rond(0.5 * hoofd_->width());
+  if (!isHidden() && breedte_ > helft) ZettenBreedte(helft);
+  Panel13Click();
+}
+
+void TNavigatiePaneel::ComboBox1Change() {
+  // The leading number of the text; 0 when there is none.
+  const QString t = ComboBox1->currentText().trimmed();
+  int n = 0;
+  for (QChar c : t) {
+    if (!c.isDigit()) break;
+    n = n * 10 + c.digitValue();
+  }
+  if (Modus() == 0) Schermweergave.TreeView1_Font_Size_Invoer = n;
+  else Schermweergave.TreeView1_Font_Size_Uitvoer = n;
+  OpslaanTreeViewInstellingen(Modus());
+  UpdateDimensionsScrollBox1();
+  KopFontsVolgen();
+  SplitViewFontAangepast = true;
+}
+
+void TNavigatiePaneel::CheckBox1Click() { Image6->setVisible(CheckBox1->isChecked()); }
+
+void TNavigatiePaneel::ToggleSwitch1Click() {
+  const bool links = !ToggleSwitch1->isChecked();
+  hoofd_->addDockWidget(links ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, this);
+  hoofd_->PlaatsPanel14(links);
+  ToggleSwitch1->setText(ToggleSwitch1->isChecked() ? Tekst(1951) : Tekst(1952));
+  SplitView1Geopend = !isHidden();
+  if (SplitView1Geopend) BewarenGeopendZijnSplitView1();
+}
+
+void TNavigatiePaneel::SpeedButton19Click(bool Neer) {
+  if (Neer) {
+    setVisible(false);
+    SplitView1Geopend = false;
+    BewarenGeopendZijnSplitView1();
+    return;
+  }
+  setVisible(true);
+  SplitView1Geopend = true;
+  if (breedte_ <= 0) ZettenBreedte(OpenBreedteStandaard);
+  QAction* grafisch = hoofd_->Opdracht("GrafischeUitvoer1");
+  hoofd_->InvoerDataSplitView = !(grafisch && grafisch->isEnabled());
+  InstellenSplitView1(hoofd_->InvoerDataSplitView);
+  RedrawDimensionsScrollBox1 = true;
+  UpdateDimensionsScrollBox1();
+  BewarenGeopendZijnSplitView1();
+  InstellenSplitView1(hoofd_->InvoerDataSplitView);
+}
+
+bool TNavigatiePaneel::eventFilter(QObject* o, QEvent* e) {
+  if (o == Panel13) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        BewaaktOverig([this, e] { Panel13MouseDown(static_cast<QMouseEvent*>(e)->button()); });
+        return true;
+      case QEvent::MouseMove:
+        BewaaktOverig([this, e] { Panel13MouseMove(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x())); });
+        return true;
+      case QEvent::MouseButtonRelease: {
+        // A press and release without a drag is a click on the header; a
+        // drag is not, so it keeps the width it gave.
+        const bool klik = geklikt_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        BewaaktOverig([this, klik] {
+          Panel13MouseUp();
+          if (klik) Panel13Click();
+        });
+        return true;
+      }
+      case QEvent::MouseButtonDblClick:
+        BewaaktOverig([this] { Panel13DblClick(); });
+        return true;
+      default: break;
+    }
+  }
+  return QDockWidget::eventFilter(o, e);
+}
+
+}  // namespace ormitra
