@@ -25,6 +25,8 @@ bool TProgrammaKoppeling::Openen(const QString& Bestand) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Bestand));
 }
 
+bool TProgrammaKoppeling::OpenenAdres(const QUrl& Adres) { return QDesktopServices::openUrl(Adres); }
+
 TProgrammaKoppeling& TProgrammaKoppeling::Standaard() {
   static TProgrammaKoppeling s;
   return s;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace common {
 
@@ -21,6 +22,8 @@ class TProgrammaKoppeling {
   virtual bool LezerAanwezig(const QString& MimeType);
   // Opens a file with the desktop's program for it; false when none did.
   virtual bool Openen(const QString& Bestand);
+  // Opens an address (web page, mail) with the desktop's program for it.
+  virtual bool OpenenAdres(const QUrl& Adres);
   static TProgrammaKoppeling& Standaard();
 };
 

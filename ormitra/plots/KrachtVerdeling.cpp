@@ -116,7 +116,11 @@ QString G(double v, int Soort, int Breedte, int Decimalen) {
   return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
 }
 
-QToolButton* Knop(QWidget* ouder, const char* naam, const char* icoon, int hint) {
+constexpr const char* AndereVensters[] = {"VelstoPlotDrukken1", "EIEffDiepwand"};
+
+}  // namespace
+
+QToolButton* PlotKnop(QWidget* ouder, const char* naam, const char* icoon, int hint) {
   auto* b = new QToolButton(ouder);
   b->setObjectName(QString::fromLatin1(naam));
   b->setIcon(QIcon::fromTheme(QString::fromLatin1(icoon)));
@@ -126,9 +130,67 @@ QToolButton* Knop(QWidget* ouder, const char* naam, const char* icoon, int hint)
   return b;
 }
 
-constexpr const char* AndereVensters[] = {"VelstoPlotDrukken1", "EIEffDiepwand"};
+void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren) {
+  if (!EurocodeInstellingen.AlleFasenMetFactoren) return;
+  for (const char* naam : {"VelstoPlotKrachtsVerdeling1", "VelstoPlotDrukken1", "EIEffDiepwand"})
+    if (Zelf != naam) UitvoerenOpdracht(naam, "Factoren", MetFactoren ? 1 : 0);
+}
 
-}  // namespace
+bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren) {
+  if (Met->isChecked() == MetFactoren) return false;
+  (MetFactoren ? Met : Zonder)->setChecked(true);
+  return true;
+}
+
+TKeuzeStrook MakenKeuzeStrook(QWidget* ouder) {
+  TKeuzeStrook k;
+  k.Panel4 = new QWidget(ouder);
+  k.Panel4->setObjectName(QStringLiteral("Panel4"));
+  auto* p4 = new QHBoxLayout(k.Panel4);
+  k.Label5 = new QLabel(Tekst(821), k.Panel4);
+  k.Label5->setObjectName(QStringLiteral("Label5"));
+  k.Edit1 = new QLineEdit(k.Panel4);
+  k.Edit1->setObjectName(QStringLiteral("Edit1"));
+  k.Edit1->setReadOnly(true);
+  k.Label5->setBuddy(k.Edit1);
+  k.Edit1->setAccessibleName(Tekst(821));
+  k.SpinButton1Down = new QToolButton(k.Panel4);
+  k.SpinButton1Down->setObjectName(QStringLiteral("SpinButton1Down"));
+  k.SpinButton1Down->setArrowType(Qt::DownArrow);
+  k.SpinButton1Up = new QToolButton(k.Panel4);
+  k.SpinButton1Up->setObjectName(QStringLiteral("SpinButton1Up"));
+  k.SpinButton1Up->setArrowType(Qt::UpArrow);
+  k.SpinButton1Up->setAccessibleName(Tekst(821) + QStringLiteral(" +"));
+  k.SpinButton1Down->setAccessibleName(Tekst(821) + QStringLiteral(" -"));
+  for (QWidget* w : {static_cast<QWidget*>(k.Label5), static_cast<QWidget*>(k.Edit1),
+                     static_cast<QWidget*>(k.SpinButton1Down), static_cast<QWidget*>(k.SpinButton1Up)})
+    p4->addWidget(w);
+
+  k.Panel5 = new QWidget(ouder);
+  k.Panel5->setObjectName(QStringLiteral("Panel5"));
+  auto* p5 = new QVBoxLayout(k.Panel5);
+  k.RadioButton1 = new QRadioButton(Tekst(1996), k.Panel5);
+  k.RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  k.RadioButton1->setToolTip(Tekst(1774));
+  k.RadioButton2 = new QRadioButton(Tekst(1995), k.Panel5);
+  k.RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  k.RadioButton2->setToolTip(Tekst(1773));
+  k.RadioButton2->setChecked(true);
+  p5->addWidget(k.RadioButton1);
+  p5->addWidget(k.RadioButton2);
+
+  k.RadioGroup1 = new QGroupBox(QStringLiteral("EC7 ") + Tekst(1754) + QStringLiteral("  1"), ouder);
+  k.RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* rg = new QVBoxLayout(k.RadioGroup1);
+  k.Combinatie1 = new QRadioButton(Tekst(1756) + QStringLiteral(" 1"), k.RadioGroup1);
+  k.Combinatie1->setObjectName(QStringLiteral("RadioGroup1Item0"));
+  k.Combinatie2 = new QRadioButton(Tekst(1756) + QStringLiteral(" 2"), k.RadioGroup1);
+  k.Combinatie2->setObjectName(QStringLiteral("RadioGroup1Item1"));
+  rg->addWidget(k.Combinatie1);
+  rg->addWidget(k.Combinatie2);
+
+  return k;
+}
 
 TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
   HelpContext = 8000;
@@ -156,10 +218,10 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
     balk->setObjectName(QString::fromLatin1(s.Namen[10]));
     auto* bl = new QHBoxLayout(balk);
     bl->setContentsMargins(0, 0, 0, 0);
-    c.Kopieren = Knop(balk, s.Namen[2], "edit-copy", 1239);
-    c.Printen = Knop(balk, s.Namen[3], "document-print", 1240);
-    c.Vergroten = Knop(balk, s.Namen[4], "zoom-in", 1241);
-    c.Verkleinen = Knop(balk, s.Namen[5], "zoom-out", 1242);
+    c.Kopieren = PlotKnop(balk, s.Namen[2], "edit-copy", 1239);
+    c.Printen = PlotKnop(balk, s.Namen[3], "document-print", 1240);
+    c.Vergroten = PlotKnop(balk, s.Namen[4], "zoom-in", 1241);
+    c.Verkleinen = PlotKnop(balk, s.Namen[5], "zoom-out", 1242);
     c.Verkleinen->setEnabled(false);
     for (QToolButton* b : {c.Kopieren, c.Printen, c.Vergroten, c.Verkleinen}) bl->addWidget(b);
     kop->addWidget(c.Titel);
@@ -260,54 +322,20 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   links->addWidget(Label6);
   links->addWidget(Label8);
 
-  Panel4 = new QWidget(this);
-  Panel4->setObjectName(QStringLiteral("Panel4"));
-  auto* p4 = new QHBoxLayout(Panel4);
-  Label5 = new QLabel(Tekst(821), Panel4);
-  Label5->setObjectName(QStringLiteral("Label5"));
-  Edit1 = new QLineEdit(Panel4);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setReadOnly(true);
-  Label5->setBuddy(Edit1);
-  Edit1->setAccessibleName(Tekst(821));
-  SpinButton1Down = new QToolButton(Panel4);
-  SpinButton1Down->setObjectName(QStringLiteral("SpinButton1Down"));
-  SpinButton1Down->setArrowType(Qt::DownArrow);
-  SpinButton1Up = new QToolButton(Panel4);
-  SpinButton1Up->setObjectName(QStringLiteral("SpinButton1Up"));
-  SpinButton1Up->setArrowType(Qt::UpArrow);
-  SpinButton1Up->setAccessibleName(Tekst(821) + QStringLiteral(" +"));
-  SpinButton1Down->setAccessibleName(Tekst(821) + QStringLiteral(" -"));
-  for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Edit1),
-                     static_cast<QWidget*>(SpinButton1Down), static_cast<QWidget*>(SpinButton1Up)})
-    p4->addWidget(w);
-  strip->addWidget(Panel4);
-
-  Panel5 = new QWidget(this);
-  Panel5->setObjectName(QStringLiteral("Panel5"));
+  const TKeuzeStrook strook = MakenKeuzeStrook(this);
+  Panel4 = strook.Panel4;
+  Panel5 = strook.Panel5;
+  Label5 = strook.Label5;
+  Edit1 = strook.Edit1;
+  SpinButton1Up = strook.SpinButton1Up;
+  SpinButton1Down = strook.SpinButton1Down;
+  RadioButton1 = strook.RadioButton1;
+  RadioButton2 = strook.RadioButton2;
+  RadioGroup1 = strook.RadioGroup1;
+  Combinatie1 = strook.Combinatie1;
+  Combinatie2 = strook.Combinatie2;
+  for (QWidget* w : {Panel4, Panel5, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
   Panel5->setToolTip(Tekst(2479));
-  auto* p5 = new QVBoxLayout(Panel5);
-  RadioButton1 = new QRadioButton(Tekst(1996), Panel5);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton1->setToolTip(Tekst(1774));
-  RadioButton2 = new QRadioButton(Tekst(1995), Panel5);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton2->setToolTip(Tekst(1773));
-  RadioButton2->setChecked(true);
-  p5->addWidget(RadioButton1);
-  p5->addWidget(RadioButton2);
-  strip->addWidget(Panel5);
-
-  RadioGroup1 = new QGroupBox(QStringLiteral("EC7 ") + Tekst(1754) + QStringLiteral("  1"), this);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  auto* rg = new QVBoxLayout(RadioGroup1);
-  Combinatie1 = new QRadioButton(Tekst(1756) + QStringLiteral(" 1"), RadioGroup1);
-  Combinatie1->setObjectName(QStringLiteral("RadioGroup1Item0"));
-  Combinatie2 = new QRadioButton(Tekst(1756) + QStringLiteral(" 2"), RadioGroup1);
-  Combinatie2->setObjectName(QStringLiteral("RadioGroup1Item1"));
-  rg->addWidget(Combinatie1);
-  rg->addWidget(Combinatie2);
-  strip->addWidget(RadioGroup1);
 
   CheckBox3 = new QCheckBox(Tekst(2572), this);
   CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
@@ -357,7 +385,14 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   TonenWaarschuwingBouwfase(1);
   klaar_ = true;
 
-  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { Kolom[0].Tabs->TabIndex(i); }, [this] { RedrawAll(); }});
+  RegistrerenDiensten(this, FormNaam,
+                      {nullptr,
+                       [this](int i) { Kolom[0].Tabs->TabIndex(i); },
+                       [this] { RedrawAll(); },
+                       {{"Factoren", [this](int w) {
+                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                            w == 1 ? RadioButton1Click() : RadioButton2Click();
+                        }}}});
 }
 
 TVelstoPlotKrachtsVerdeling1::~TVelstoPlotKrachtsVerdeling1() { Afsluiten = true; }
@@ -490,11 +525,13 @@ void TVelstoPlotKrachtsVerdeling1::RadioButton2Click() {
     EurocodeInstellingen.Combinatie = 1;
   }
   RedrawAll();
+  if (klaar_) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
 }
 
 void TVelstoPlotKrachtsVerdeling1::RadioButton1Click() {
   RadioButton2->setChecked(!RadioButton1->isChecked());
   RedrawAll();
+  VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
 }
 
 void TVelstoPlotKrachtsVerdeling1::RadioGroup1Click() {

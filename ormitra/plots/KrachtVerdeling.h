@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <string_view>
 
 #include "ormitra/plots/ResultaatKrommen.h"
 #include "ormitra/vensters/Vensterbasis.h"
@@ -56,6 +57,30 @@ struct TLengteKeuze {
 };
 TLengteKeuze LengteOmlaag(double PlotLengte);
 TLengteKeuze LengteOmhoog(double PlotLengte);
+
+// A flat tool button of the plot windows with its icon and hint.
+QToolButton* PlotKnop(QWidget* ouder, const char* naam, const char* icoon, int hint);
+
+// The choices below the result plots: the wall length of a series (Panel4),
+// results with or without factors (Panel5) and the combination of design
+// approach 1 (RadioGroup1), under the names the windows share.
+struct TKeuzeStrook {
+  QWidget *Panel4, *Panel5;
+  QLabel* Label5;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QGroupBox* RadioGroup1;
+  QRadioButton *Combinatie1, *Combinatie2;
+};
+TKeuzeStrook MakenKeuzeStrook(QWidget* ouder);
+// When every phase was calculated with partial factors, the result windows
+// show the same factor choice: the others open get MetFactoren through
+// their command "Factoren" (1 with, 0 without).
+void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren);
+// What such a command does to a window's two buttons; false when they
+// already show the choice (so windows that follow each other stop).
+bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren);
 
 class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster {
  public:

@@ -26,14 +26,15 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/PlaatjeDoelen.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/VensterStand.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
-#include "platform/qt/Iconen.h"
 
 namespace ormitra {
 
@@ -59,21 +60,6 @@ bool AfwijkingenAanwezig() {
   return false;
 }
 
-// A tool button with the theme's icon of that name, its text where the
-// theme has none.
-QToolButton* Knop(QWidget* ouder, const char* naam, const char* icoon, const QString& tekst, const QString& hint) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  const QIcon i = platform::qt::ThemaIcoon(QString::fromLatin1(icoon));
-  if (i.isNull())
-    k->setText(tekst);
-  else
-    k->setIcon(i);
-  k->setToolTip(hint);
-  k->setAccessibleName(hint);
-  k->setAutoRaise(true);
-  return k;
-}
 
 }  // namespace
 
@@ -86,10 +72,10 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
 
   auto* DocPanel3 = new QWidget(this);
   DocPanel3->setObjectName("DocPanel3");
-  SpeedButton1 = Knop(DocPanel3, "SpeedButton1", "zoom-in", QStringLiteral("+"), Tekst(1105));
-  SpeedButton2 = Knop(DocPanel3, "SpeedButton2", "zoom-out", QStringLiteral("-"), Tekst(1106));
-  SpeedButton5 = Knop(DocPanel3, "SpeedButton5", "edit-copy", Tekst(1103), Tekst(1103));
-  SpeedButton3 = Knop(DocPanel3, "SpeedButton3", "document-print", Tekst(1104), Tekst(1104));
+  SpeedButton1 = GereedschapKnop(DocPanel3, "SpeedButton1", "zoom-in", QStringLiteral("+"), Tekst(1105));
+  SpeedButton2 = GereedschapKnop(DocPanel3, "SpeedButton2", "zoom-out", QStringLiteral("-"), Tekst(1106));
+  SpeedButton5 = GereedschapKnop(DocPanel3, "SpeedButton5", "edit-copy", Tekst(1103), Tekst(1103));
+  SpeedButton3 = GereedschapKnop(DocPanel3, "SpeedButton3", "document-print", Tekst(1104), Tekst(1104));
   auto* gereedschap = new QHBoxLayout(DocPanel3);
   gereedschap->setContentsMargins(0, 0, 0, 0);
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton3}) gereedschap->addWidget(k);
@@ -127,6 +113,7 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
   Image1->setAccessibleName(Tekst(2087));
   Image1->setScaledContents(true);
   Image1->installEventFilter(this);
+  Image1->setMouseTracking(true);
   ScrollBox1->setWidget(Image1);
 
   TabSet1 = new TTabSet(this, "TabSet1");
@@ -191,6 +178,11 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
 }
 
 TVelstoPlotGeometry1::~TVelstoPlotGeometry1() {
+  // Its print choice goes with it.
+  if (QWidget* keuze = Formvariabele("VelstoKeuzePrinten1")) {
+    SluitenKindvenster(keuze);
+    delete keuze;
+  }
   PeilenTerug();
   if (GeometriePlot() == this) RegistrerenGeometriePlot(nullptr, nullptr);
   EurocodeKeuzeZichtbaar = false;
@@ -214,6 +206,9 @@ void TVelstoPlotGeometry1::FormPaint() {
   BasisFontGrootte = BepalenBasisFontGrootte(ScrollBox1->width(), ScrollBox1->height());
   const int fase = TabSet1->TabIndex() + 1;
   beeld_ = TekenenAfbeelding(maat, [fase] { TekenFase(fase); });
+  // Kept apart: a Culmann picture or a print job drawn later changes the
+  // shared scales, while the mouse still points into this picture.
+  schalen_ = LaatsteSchalen();
   Image1->setPixmap(QPixmap::fromImage(beeld_));
 }
 
@@ -259,6 +254,30 @@ void TVelstoPlotGeometry1::Image1MouseDown(Qt::MouseButton knop) {
   SpeedButton2Click();
 }
 
+void TVelstoPlotGeometry1::Image1MouseMove(int X, int Y) {
+  XPunt = X;
+  YPunt = Y;
+  BepalenElementOnderMuis(true);
+}
+
+void TVelstoPlotGeometry1::Image1Click() { BepalenElementOnderMuis(false); }
+
+void TVelstoPlotGeometry1::BepalenElementOnderMuis(bool AlleenTonen) {
+  Bewaakt("67", "(45)", [&] {
+    Image1->setCursor(Qt::ArrowCursor);
+    Image1->setToolTip(Tekst(2087));
+    const int fase = std::max(TabSet1->TabIndex() + 1, 1);
+    const std::vector<TElementTreffer> treffers = ormitra::BepalenElementOnderMuis(XPunt, YPunt, fase, schalen_);
+    if (treffers.empty()) return;
+    if (AlleenTonen) {
+      Image1->setCursor(Qt::CrossCursor);
+      Image1->setToolTip(Tekst(treffers.back().Hint));
+    } else {
+      UitvoerenTreffers(treffers, fase);
+    }
+  });
+}
+
 void TVelstoPlotGeometry1::SpeedButton5Click() {
   const int fase = TabSet1->TabIndex() + 1;
   auto* data = new QMimeData;
@@ -270,11 +289,17 @@ void TVelstoPlotGeometry1::SpeedButton5Click() {
 }
 
 void TVelstoPlotGeometry1::SpeedButton3Click() {
-  if (!GeometrieAfdrukDoelHaak) return;
-  std::unique_ptr<QPagedPaintDevice> doel = GeometrieAfdrukDoelHaak();
-  if (!doel) return;
-  const int fase = TabSet1->TabIndex() + 1;
-  GeometrieAfdrukken(*doel, fase, fase);
+  QPointer<TVelstoPlotGeometry1> zelf(this);
+  TGeometrieBron bron;
+  bron.Fase = [zelf] { return zelf ? zelf->TabSet1->TabIndex() + 1 : 1; };
+  bron.KiezenFase = [zelf](int f) {
+    if (zelf) zelf->KiezenTab(f - 1);
+  };
+  bron.Afdrukken = [](QPagedPaintDevice& d, int van, int tot) { return GeometrieAfdrukken(d, van, tot); };
+  bron.Hertekenen = [zelf] {
+    if (zelf) zelf->FormPaint();
+  };
+  OpenenKeuzePrinten(std::move(bron));
 }
 
 void TVelstoPlotGeometry1::RadioButton1Click() {
@@ -332,8 +357,11 @@ bool TVelstoPlotGeometry1::eventFilter(QObject* o, QEvent* e) {
       Bewaakt("65", "(43)", [this] { Image1MouseDown(Qt::RightButton); });
   } else if (o == Image1 && e->type() == QEvent::MouseMove) {
     auto* m = static_cast<QMouseEvent*>(e);
-    XPunt = m->position().toPoint().x();
-    YPunt = m->position().toPoint().y();
+    const QPoint q = m->position().toPoint();
+    Bewaakt("66", "(44)", [this, q] { Image1MouseMove(q.x(), q.y()); });
+  } else if (o == Image1 && e->type() == QEvent::MouseButtonRelease) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() == Qt::LeftButton) Bewaakt("68", "(46)", [this] { Image1Click(); });
   }
   return TInvoerVenster::eventFilter(o, e);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ormitra/plots/Navigatie.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
 
@@ -49,6 +50,14 @@ class TVelstoPlotGeometry1 : public TInvoerVenster, public TGeometriePlot {
   void CheckBox1Click();
   // The right mouse button alone: back to the fitting picture.
   void Image1MouseDown(Qt::MouseButton Knop);
+  // The mouse over the picture: the element under it shows its name and
+  // the cross cursor; a click opens its window on this phase.
+  void Image1MouseMove(int X, int Y);
+  void Image1Click();
+  // Hint mode (AlleenTonen) or click mode at the last mouse position.
+  void BepalenElementOnderMuis(bool AlleenTonen);
+  // The plot size and scales of this window's last picture.
+  const TPlotSchalen& Schalen() const { return schalen_; }
 
   // The picture of the selected tab as last drawn.
   const QImage& Beeld() const { return beeld_; }
@@ -77,6 +86,7 @@ class TVelstoPlotGeometry1 : public TInvoerVenster, public TGeometriePlot {
   void PeilenTerug();
   QSize Kader() const;
   QImage beeld_;
+  TPlotSchalen schalen_;
   bool peilenBewaard_ = false;
 };
 
@@ -89,10 +99,6 @@ TVelstoPlotGeometry1* OpenenGeometriePlot(int Fase = 0);
 QImage GeometrieAfbeelding(int Fase, QSize Maat);
 // The pictures of phases Van..Tot on the pages of a printer or PDF file.
 bool GeometrieAfdrukken(QPagedPaintDevice& Doel, int Van, int Tot);
-
-// The print target of the print button (a printer the user chose, or
-// none); the tests answer it with a PDF writer.
-inline std::function<std::unique_ptr<QPagedPaintDevice>()> GeometrieAfdrukDoelHaak;
 
 // The picture beside a saved project: <project base>.svg showing the last
 // phase. Writes nothing while a project is being read. False when it could

@@ -5,24 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ormitra/model/Doorsnedeklasse.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoDelen.h"
 
 namespace ormitra::echo {
 namespace {
-
-// EN 1993-5 section class from the yield stress, flange and profile; false
-// when a value it needs is zero.
-bool BepalenDoorsnedeKlasse(double fy, double t, double b, int profiel, std::uint8_t& klasse) {
-  klasse = 2;
-  if (fy == 0 || t == 0 || b == 0) return false;
-  const double r = b / t / std::sqrt(235.0 / fy);
-  if (profiel == 1)
-    klasse = r <= 37 ? 2 : r <= 49 ? 3 : 4;
-  else if (profiel == 2)
-    klasse = r <= 45 ? 2 : r <= 66 ? 3 : 4;
-  return true;
-}
 
 double MaximaleLengte() {
   double l = StartLengteWand;
@@ -66,10 +54,10 @@ void SchrijvenSectie(TRegels& r, int i) {
     r.Regel(Par() + M(1817) + " " + G(d.BreedteFlens[i], 9, 9, 5));
     r.Regel(Par() + M(1823) + " " + G(d.Hoogte[i], 9, 9, 5));
     std::uint8_t klasse = 2;
-    const bool bepaald =
-        BepalenDoorsnedeKlasse(d.Vloeispanning[i], d.DikteFlens[i], d.BreedteFlens[i], d.ProfielVorm[i], klasse);
+    bool fout = false;
+    BepalenDoorsnedeKlasse(d.Vloeispanning[i], d.DikteFlens[i], d.BreedteFlens[i], d.ProfielVorm[i], klasse, fout);
     d.Doorsnedeklasse[i] = klasse;
-    if (bepaald) r.Regel(Par() + M(1820) + I(klasse));
+    if (!fout) r.Regel(Par() + M(1820) + I(klasse));
   }
 }
 

@@ -22,6 +22,10 @@ inline int ExterneEditorKeuze = 0;
 inline int CodeExterneSpreadSheet = 0;
 // Plots go to the clipboard as vector pictures ("VectorFormatToClipboard").
 inline bool VectorFormaatKlembord = true;
+// The spreadsheet window stays on top (not stored; on at each start).
+inline bool SpreadsheetBovenop = true;
+// The home page opens in the built-in browser instead of the desktop's.
+inline bool InterneBrowser = false;
 // Check for a newer version at start-up ("AutomaticVersionCheck").
 inline bool AutomatischeVersieControle = true;
 // Position of the language in the language list: 0, 1 or 2.

@@ -1,4 +1,5 @@
 #include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VelstoStarten.h"
 
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
@@ -37,7 +38,9 @@
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/shell/Navigatiepaneel.h"
+#include "ormitra/shell/MenuHint.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Uiterlijk.h"
 #include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/shell/VelstoVerwijderenBestandenVanLijst.h"
@@ -225,8 +228,11 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MakenMenus();
   MakenWerkbalk();
   MakenStatusregel();
+  KoppelenStartOpdrachten(this);
   SplitView1 = new TNavigatiePaneel(this);
   addDockWidget(Qt::LeftDockWidgetArea, SplitView1);
+  MenuHintOnCreate(this);
+  InstallerenUiterlijkOpdrachten(this);
   resize(1280, 800);
   // The project commands keep the recent projects up to date; a deleted file
   // leaves both lists.
@@ -369,10 +375,6 @@ void TMainForm::MakenMenus() {
   for (const char* n : {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
                         "GlijvlakkenCulmann1", "StijfheidEIdiepwand1"})
     MaakOpdracht(grafisch, n);
-  // The force plots, from the menu and the tool button, in output mode.
-  Opdracht("KrachtverdelingDamwand11")->setEnabled(true);
-  connect(Opdracht("KrachtverdelingDamwand11"), &QAction::triggered, this,
-          [] { BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); }); });
   // The slide planes of the anchor wall are drawn in the geometry plot.
   connect(Opdracht("Glijvlakkenankerschot11"), &QAction::triggered, this, [] {
     BewaaktOverig([] {
@@ -482,7 +484,7 @@ void TMainForm::MakenWerkbalk() {
       {"SpeedButton6", "media-playback-start", &TMainForm::BerekeningStartenClick},
       {"SpeedButton7", "ormitra-plot-geometrie", nullptr},
       {"SpeedButton9", "ormitra-plot-drukken", nullptr},
-      {"SpeedButton8", "ormitra-plot-krachten", &TMainForm::SpeedButton8Click},
+      {"SpeedButton8", "ormitra-plot-krachten", nullptr},
       {"SpeedButton10", "ormitra-plot-stijfheid", nullptr},
       {"SpeedButton17", "x-office-document-template", nullptr},
       {"SpeedButton18", "help-contents", nullptr},
@@ -816,7 +818,8 @@ void TMainForm::Echoinvoergegevens1Click() {
 }
 
 void TMainForm::SpeedButton8Click() {
-  BewaaktOverig([] { OpenenVenster("VelstoPlotKrachtsVerdeling1"); });
+  // The tool button runs the menu command, which opens the plot once.
+  Opdracht("SpeedButton8")->trigger();
 }
 
 void TMainForm::AlleSchermensluiten1Click() { SluitenAlleKindvensters(); }

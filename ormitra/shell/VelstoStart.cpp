@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -28,10 +26,14 @@
 #include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
+#include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
+#include "ormitra/plots/Glijvlakken.h"
 #include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotCulmann.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
@@ -56,9 +58,13 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
+#include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/shell/Werkblad.h"
+#include "ormitra/shell/Versiecontrole.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
@@ -290,8 +296,10 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
     reg.SchrijvenReeel(m, "MarginTop", 25);
     reg.SchrijvenReeel(m, "MarginBottom", 25);
     reg.SchrijvenReeel(m, "MarginRight", 15);
-    reg.SchrijvenTekst(m, "CodeMeasurement", "1");
-    reg.SchrijvenTekst(m, "CodeDirection", "1");
+    // Whole numbers: the report viewer's printing reads the orientation as
+    // one, and a text value there stops print preview with an error.
+    reg.SchrijvenGeheel(m, "CodeMeasurement", 1);
+    reg.SchrijvenGeheel(m, "CodeDirection", 1);
   }
   DownloadNieuweVersieGestart = false;
   QScreen* scherm = QGuiApplication::primaryScreen();
@@ -302,6 +310,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
 
   AutomatischeVersieControle = LezenVlagSub("AutomaticVersionCheck", "VersionCheck", true);
   Opdracht("Automatischeversiecontrole1")->setChecked(AutomatischeVersieControle);
+  LezenUpdateAdres();
   Geactiveerd = false;
   StijlIndex = 0;
   try {
@@ -340,6 +349,8 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   }
   AanpassenKnoppenAanDPI(this);
   SplitView1WidthDefault = static_cast<int>(std::nearbyint(schermMaat.width() / 1920.0 * 251));
+  InlezenWerkbladAchtergrond(MdiArea, AfsluitenProgramma);
+  VersieControleBijStart();
 }
 
 void TMainForm::FormActivate() {
@@ -447,6 +458,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenReviewVensters();
   RegistrerenHorizontaleCondities();
   RegistrerenGrondVenster();
+  RegistrerenGrondSubvensters();
   RegistrerenInstellingVensters();
   RegistrerenAnkerVensters();
   RegistrerenDamwandVenster();
@@ -455,19 +467,18 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenKansCalculator();
   RegistrerenPeilVensters();
   plots::RegistrerenKrachtVerdeling();
+  plots::RegistrerenDrukVerdeling();
+  plots::RegistrerenStijfheidDiepwand();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
+  RegistrerenGlijvlakkenVenster();
+  RegistrerenCulmannVenster();
   SchermBreedte = SchermGrootte().width();
   SchermHoogte = SchermGrootte().height();
   LogoMap = MainForm.StartDirectory;
   // The print button of the geometry plot asks for the printer (a PDF
   // file is one of them).
-  GeometrieAfdrukDoelHaak = []() -> std::unique_ptr<QPagedPaintDevice> {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialoog(printer.get(), Hoofdvenster());
-    if (dialoog.exec() != QDialog::Accepted) return nullptr;
-    return printer;
-  };
+  AfdrukDialoogHaak = [](QWidget* ouder) { return KiezenPrinter(ouder ? ouder : Hoofdvenster()); };
   platform::qt::SchaalFactorHaak = [] {
     double f = 1;
     BepalenSchaalFactor(f);

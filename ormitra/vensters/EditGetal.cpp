@@ -27,4 +27,12 @@ double LeesEdit(const QLineEdit* Edit) {
   return TekstNaarGetal(Edit->text().toStdString());
 }
 
+bool SchonenEdit(QLineEdit* Edit) {
+  std::string schoon;
+  if (!VerwijderenOngeldigeTekens(Edit->text().toStdString(), schoon)) return false;
+  const QSignalBlocker stil(Edit);
+  Edit->setText(QString::fromStdString(schoon));
+  return true;
+}
+
 }  // namespace ormitra

@@ -15,5 +15,9 @@ void VulEdit(QLineEdit* Edit, double Waarde, const std::string& Tekst);
 // The filled number while the text is unchanged, else the text read by
 // TekstNaarGetal (invalid: 0).
 double LeesEdit(const QLineEdit* Edit);
+// Drops from Edit's text the characters a number cannot hold
+// (VerwijderenOngeldigeTekens), without running its change handlers; true
+// when something was dropped.
+bool SchonenEdit(QLineEdit* Edit);
 
 }  // namespace ormitra

@@ -434,4 +434,18 @@ void TStringGrid::InstellenRijSlepen(int EersteRij, int EersteKolom, int Laatste
   };
 }
 
+bool UitvoerenKlembordOpdracht(TStringGrid& Grid, CtrlOpdracht Opdracht) {
+  switch (Opdracht) {
+    case CtrlOpdracht::Kopieren:
+      KopierenGridNaarKlembord(Grid);
+      return false;
+    case CtrlOpdracht::Plakken:
+      return PlakkenMetUndo(Grid);
+    case CtrlOpdracht::Terugzetten:
+      return TerugzettenPlakken(Grid);
+    default:
+      return false;
+  }
+}
+
 }  // namespace ormitra

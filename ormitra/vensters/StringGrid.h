@@ -37,6 +37,11 @@ enum class CtrlOpdracht { Geen, Kopieren, Plakken, Terugzetten, Invoegen, Verwij
 // a row; Delete or D deletes one. Geen without Ctrl or for other keys.
 CtrlOpdracht BepalenCtrlOpdracht(int Key, Qt::KeyboardModifiers Modifiers);
 
+class TStringGrid;
+// The clipboard commands of a grid (copy, paste, take back the paste); true
+// when the grid changed, so that the window stores it.
+bool UitvoerenKlembordOpdracht(TStringGrid& Grid, CtrlOpdracht Opdracht);
+
 // How a cell is drawn; DrawCell may change any of it.
 struct TCelStijl {
   QColor Achtergrond;  // invalid: the grid's own

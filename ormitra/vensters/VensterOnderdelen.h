@@ -3,6 +3,7 @@
 // Qt string, a control with its component name as object name, a button row.
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QString>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,6 +54,24 @@ inline TSpinKnoppen MaakSpinKnoppen(QWidget* ouder) {
   s.Kolom->addWidget(s.Op);
   s.Kolom->addWidget(s.Neer);
   return s;
+}
+
+// The OK, Cancel and Help buttons of a dialog-like window ("BitBtn1",
+// "BitBtn2", "BitBtn3") with their texts and hints; OK is the default.
+struct TDialoogKnoppen {
+  QPushButton* OK;
+  QPushButton* Annuleren;
+  QPushButton* Help;
+};
+inline TDialoogKnoppen MaakDialoogKnoppen(QWidget* ouder) {
+  TDialoogKnoppen k{MaakOnderdeel<QPushButton>(ouder, "BitBtn1", Tekst(2407)),
+                    MaakOnderdeel<QPushButton>(ouder, "BitBtn2", Tekst(3)),
+                    MaakOnderdeel<QPushButton>(ouder, "BitBtn3", Tekst(4))};
+  k.OK->setToolTip(Tekst(2578));
+  k.Annuleren->setToolTip(Tekst(2577));
+  k.Help->setToolTip(Tekst(83));
+  k.OK->setDefault(true);
+  return k;
 }
 
 }  // namespace ormitra

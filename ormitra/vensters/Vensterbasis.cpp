@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +34,16 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
   sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   // Never smaller than its controls need, so no caption is cut off.
   sub->resize(maat.expandedTo(sub->sizeHint()));
+  // The toolkit tells a window inside the work area it became active only
+  // when the whole program gains focus, not when its frame becomes the
+  // active one; the windows set their controls from the data on activation,
+  // so the frame passes its own activation on.
+  QObject::connect(sub, &QMdiSubWindow::windowStateChanged, w,
+                   [w](Qt::WindowStates oud, Qt::WindowStates nieuw) {
+                     if (oud.testFlag(Qt::WindowActive) || !nieuw.testFlag(Qt::WindowActive)) return;
+                     QEvent actief(QEvent::WindowActivate);
+                     QCoreApplication::sendEvent(w, &actief);
+                   });
   sub->show();
   return sub;
 }

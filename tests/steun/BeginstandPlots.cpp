@@ -3,6 +3,7 @@
 // of copied plots and the print dialog are as the program starts with them.
 #include <QPointer>
 
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/Tekenen.h"
@@ -15,11 +16,15 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding plotsDeel([](Beginstand& b) {
-  b.Daarna([] { delete Formvariabele("VelstoPlotGeometry1").data(); });
+  b.Daarna([] {
+    for (const char* n : {"VelstoPrintCulmann1", "VelstoKeuzePrinten1", "VelstoPlotCulmannDrukken1",
+                          "Glijvlakken", "VelstoPlotGeometry1", "VelstoPrintInformatie1"})
+      delete Formvariabele(n).data();
+  });
   b.Onthouden(TekenDoel, PlotBreedte, PlotHoogte, PlotOrigineX, PlotOrigineY, PlotNaarPrinter, MetafileTekenen,
               BasisFontGrootte, TekenSchaalX, TekenSchaalY, SchermBreedte, SchermHoogte, FontNaamMain, LogoMap);
   b.Onthouden(RasterGlijvlakkenZichtbaar, GlijvlakkenAnkerschotTonen, EurocodeKeuzeZichtbaar,
-              MetEurocodeVariatiesPeilen, GeometrieAfdrukDoelHaak);
+              MetEurocodeVariatiesPeilen, AfdrukDialoogHaak);
   b.Onthouden(plots::PlotKlembordHaak, plots::PrintDialoogHaak);
 });
 

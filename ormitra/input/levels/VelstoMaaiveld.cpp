@@ -519,6 +519,9 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster("VelstoMaaiv
     for (int zijde = 0; zijde < 2; ++zijde)
       if (i >= 0 && i < KnikTabs(zijde)->Aantal()) KnikTabs(zijde)->TabIndex(i);
   };
+  // The geometry plot's click on a bend point or water level: its side's tab.
+  diensten.Opdrachten["TabSet2"] = [this](int i) { KnikTabs(0)->TabIndex(i); };
+  diensten.Opdrachten["TabSet3"] = [this](int i) { KnikTabs(1)->TabIndex(i); };
   RegistrerenDiensten(this, "VelstoMaaiveld1", std::move(diensten));
 }
 

@@ -303,6 +303,8 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   BitBtn2->setToolTip(T(2577));
   BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", T(4));
   BitBtn3->setToolTip(T(83));
+  BitBtn4 = MaakOnderdeel<QPushButton>(this, "BitBtn4", T(2188));
+  BitBtn4->setEnabled(OpenerBekend("Glijvlakken"));
 
   // Layout: the options in two columns, the factors below.
   auto* lay = new QVBoxLayout(this);
@@ -342,7 +344,7 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   lay->addLayout(boven);
   lay->addWidget(LabelEffect9);
   lay->addWidget(PageControl1, 1);
-  auto* knoppen = KnoppenRij({Button1, Button2, BitBtn1, BitBtn2, BitBtn3});
+  auto* knoppen = KnoppenRij({Button1, Button2, BitBtn4, BitBtn1, BitBtn2, BitBtn3});
   lay->addLayout(knoppen);
   BitBtn1->setDefault(true);
 
@@ -483,6 +485,8 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  // Opens the slip-plane grid window unless it is open.
+  connect(BitBtn4, &QPushButton::clicked, this, [] { BewaaktOverig([] { OpenenVenster("Glijvlakken"); }); });
   Timer1 = std::make_unique<TKnipperPijlen>(this, Label1, Label3, 1000, 350);
 
   // Creation: at least one phase, the snapshot, the first filling.

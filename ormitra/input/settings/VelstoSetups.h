@@ -73,6 +73,7 @@ class TVelstoSetups : public TInvoerVenster {
   TStringGrid *StringGrid1, *StringGrid2, *StringGrid3, *StringGrid4, *StringGrid5, *StringGrid6, *StringGrid7;
   QPlainTextEdit* Memo1;
   QPushButton *Button1, *Button2, *Button3, *Button4, *BitBtn1, *BitBtn2, *BitBtn3;
+  QPushButton* BitBtn4;  // the slip-plane grid window
   std::unique_ptr<TKnipperPijlen> Timer1;
 
  protected:

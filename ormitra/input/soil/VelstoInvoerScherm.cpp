@@ -238,6 +238,10 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
     for (TGrondPagina* p : {&Links, &Rechts})
       if (tabsZichtbaar_ && i >= 0 && i < p->Tabs->Aantal()) p->Tabs->TabIndex(i);
   };
+  // The geometry plot's click on a soil region: its side's page and tab.
+  diensten.Opdrachten["TabbedNotebook1"] = [this](int p) { TabbedNotebook1->setCurrentIndex(p); };
+  diensten.Opdrachten["TabSet2"] = [this](int i) { Links.Tabs->TabIndex(i); };
+  diensten.Opdrachten["TabSet1"] = [this](int i) { Rechts.Tabs->TabIndex(i); };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
   gebouwd_ = true;
 }

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "../QtTestApplicatie.h"
+#include "PdfAfdrukker.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
@@ -204,12 +205,14 @@ TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
 }
 
 TEST_F(GeometryPlotWindow, PrintAndCopyToTheClipboard) {
-  QTemporaryDir map;
-  const QString pdf = map.path() + "/plot.pdf";
-  GeometrieAfdrukDoelHaak = [pdf] { return std::make_unique<QPdfWriter>(pdf); };
+  PdfTaken pdf;
   auto* v = Openen();
   v->SpeedButton3->click();
-  EXPECT_GT(QFileInfo(pdf).size(), 1000);
+  auto* keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  ASSERT_NE(keuze, nullptr);
+  keuze->BitBtn1->click();
+  ASSERT_EQ(pdf.taken.size(), 1u);
+  EXPECT_GT(QFileInfo(pdf.taken[0].bestand).size(), 1000);
   v->SpeedButton5->click();
   const QMimeData* data = QApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);

@@ -77,7 +77,7 @@ class FictitiousLambdas : public WindowTest {
     WindowTest::TearDown();
   }
   // Runs the example with the option as given; the dialog, when it opens,
-  // goes to Antwoord. Gives the report without its clock lines.
+  // goes to Antwoord. Gives the report without its clock lines and its time of day.
   QString Rekenen(bool aanpassen, std::function<void(TVelstoAanpassenLabdasFictief1*)> antwoord = nullptr) {
     CulmannDialoogGeopendHaak = [aanpassen](TVelstoBesturingBovendam1* d) {
       d->CheckBox1->setChecked(aanpassen);
@@ -94,6 +94,8 @@ class FictitiousLambdas : public WindowTest {
     if (!f.open(QIODevice::ReadOnly)) return {};
     QString tekst = QString::fromLatin1(f.readAll());
     tekst.remove(QRegularExpression(QStringLiteral("[^\\n]*\\d\\d?:\\d\\d:\\d\\d[^\\n]*\\n")));
+    // The title block's "at: 13.14 hour": two runs may fall either side of a minute.
+    tekst.remove(QRegularExpression(QStringLiteral("[^\\n]*\\d\\d?\\.\\d\\d (hour|uur)[^\\n]*\\n")));
     return tekst;
   }
 

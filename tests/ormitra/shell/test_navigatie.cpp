@@ -422,7 +422,10 @@ struct NepPlot {
 };
 
 TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
-  // Without a plot in the directory its commands stay off.
+  // Without a plot in the directory its commands stay off (the program
+  // registers its real result plots at the start: taken out here).
+  for (const char* naam : {"VelstoPlotKrachtsVerdeling1", "VelstoPlotDrukken1", "EIEffDiepwand"})
+    RegistrerenOpener(naam, nullptr);
   venster->ModeAanpassen(1);
   EXPECT_FALSE(Opdracht("KrachtverdelingDamwand11")->isEnabled());
   EXPECT_FALSE(Opdracht("SpeedButton8")->isEnabled());

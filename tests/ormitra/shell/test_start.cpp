@@ -68,8 +68,10 @@ TEST_F(WindowTest, StartOnEmptySettingsInEnglish) {
   EXPECT_DOUBLE_EQ(reg.LezenReeel(m, "MarginTop", 0), 25);
   EXPECT_DOUBLE_EQ(reg.LezenReeel(m, "MarginBottom", 0), 25);
   EXPECT_DOUBLE_EQ(reg.LezenReeel(m, "MarginRight", 0), 15);
-  EXPECT_EQ(reg.LezenTekst(m, "CodeMeasurement", ""), "1");
-  EXPECT_EQ(reg.LezenTekst(m, "CodeDirection", ""), "1");
+  // Read as the report viewer's printing reads them: whole numbers, so a
+  // text value here would stop print preview and page setup with an error.
+  EXPECT_EQ(reg.LezenGeheel(m, "CodeMeasurement", -1), 1);
+  EXPECT_EQ(reg.LezenGeheel(m, "CodeDirection", -1), 1);
   // Readers make no subkeys.
   EXPECT_FALSE(reg.SleutelBestaat(K + "TaalUitvoer"));
   EXPECT_FALSE(reg.SleutelBestaat(K + "KeyboardAfmetingen"));

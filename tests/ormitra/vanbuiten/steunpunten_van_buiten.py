@@ -126,7 +126,14 @@ def venster(acc, caption):
     of the navigation tree may carry the same text)."""
     return (acc.get_role() not in (Atspi.Role.MENU_ITEM, Atspi.Role.RADIO_BUTTON, Atspi.Role.TREE_ITEM,
                                    Atspi.Role.TABLE_CELL, Atspi.Role.LIST_ITEM) and
-            bare(acc.get_name()) == caption and showing(acc))
+            bare(acc.get_name()) == caption and (showing(acc) or focused(acc)))
+
+
+def focused(acc):
+    """A window the user works in. Qt does not call an inner window showing
+    when part of it lies beyond the visible part of the main window's work
+    area, as an input window opened beside the geometry plot may."""
+    return acc.get_state_set().contains(Atspi.StateType.FOCUSED)
 
 
 def act(acc, wanted=("Press", "press", "Click", "click")):

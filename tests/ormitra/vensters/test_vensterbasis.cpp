@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -185,6 +187,36 @@ TEST_F(WindowBase, FormVariableIsNullOnceTheWindowIsGone) {
   EXPECT_EQ(Venster<QLabel>("TestVenster1"), nullptr);
   delete v;
   EXPECT_TRUE(Formvariabele("TestVenster1").isNull());
+}
+
+// A window in the work area sets its controls from the data when it becomes
+// active: on opening and each time its frame is chosen again, not only when
+// the whole program gains focus.
+TEST_F(WindowBase, ChoosingAFrameInTheWorkAreaActivatesItsWindow) {
+  struct Teller : TInvoerVenster {
+    using TInvoerVenster::TInvoerVenster;
+    int keren = 0;
+    void FormActivate() override { ++keren; }
+  };
+  QMdiArea werkblad;
+  werkblad.resize(800, 600);
+  werkblad.show();
+  Werkblad = &werkblad;
+  auto* a = new Teller("TestVensterA");
+  a->Plaatsen(QSize(300, 200));
+  auto* b = new Teller("TestVensterB");
+  b->Plaatsen(QSize(300, 200));
+  werkblad.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+  werkblad.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+  werkblad.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+  // Each turns active on opening; a is chosen twice more, b once more.
+  EXPECT_EQ(a->keren, 3);
+  EXPECT_EQ(b->keren, 2);
+  // Choosing the frame that is already active is no new activation.
+  werkblad.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+  EXPECT_EQ(a->keren, 3);
+  Werkblad = nullptr;
+  werkblad.closeAllSubWindows();
 }
 
 TEST_F(WindowBase, NavigationChainCallsOnlyTheFirstOpenWindow) {

@@ -1,0 +1,202 @@
+#include "ormitra/input/soil/VelstoOverconsolidatie.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ormitra/input/soil/Grondsubvensters.h"
+#include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra {
+
+namespace {
+
+constexpr const char* FormNaam = "OverconsolidatieRatio";
+std::string S(int n) { return ResourceLocalizer::GetString(n); }
+
+LAAG& OCR(bool Links) { return Links ? Grondlagen.OCRLinks : Grondlagen.OCRRechts; }
+LAAG& MachtX(bool Links) { return Links ? Grondlagen.MachtXLinks : Grondlagen.MachtXRechts; }
+
+// A cell whose text is still the text it was filled with was not entered.
+bool Ingevoerd(const TStringGrid& g, int c, int r) {
+  const TStringGrid::TCel cel = g.LezenCel(c, r);
+  return !cel.Gevuld || cel.Tekst != cel.GevuldeTekst;
+}
+
+}  // namespace
+
+TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
+    : TInvoerVenster(FormNaam, ouder),
+      Links(links),
+      momentopname_(new Momentopname{Grondlagen.OCRLinks, Grondlagen.MachtXLinks, Grondlagen.OCRRechts,
+                                     Grondlagen.MachtXRechts}) {
+  HelpContext = 3040;
+  setWindowTitle(Tekst(2064));
+  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", Tekst(Links ? 2065 : 2066));
+  QFont vet = LabelEffect1->font();
+  vet.setBold(true);
+  LabelEffect1->setFont(vet);
+  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", Tekst(325));
+  Label8 = ToetsenHelpLabel(this, "Label8");
+  TabSet1 = new TTabSet(this, "TabSet1");
+  TabSet1->setAccessibleName(Tekst(619));
+  StringGrid1 = new TStringGrid(this, "StringGrid1");
+  StringGrid1->Benoemen(Tekst(2064) + " - " + LabelEffect1->text());
+  StringGrid1->ColCount(3);
+  StringGrid1->FixedCols(1);
+  const TDialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+  BitBtn1 = knoppen.OK;
+  BitBtn2 = knoppen.Annuleren;
+  BitBtn3 = knoppen.Help;
+
+  auto* lay = new QVBoxLayout(this);
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(LabelEffect1);
+  kop->addStretch();
+  kop->addWidget(LabelEffect7);
+  lay->addLayout(kop);
+  lay->addWidget(TabSet1);
+  lay->addWidget(StringGrid1, 1);
+  auto* onder = KnoppenRij({BitBtn1, BitBtn2, BitBtn3});
+  onder->insertWidget(0, Label8);
+  lay->addLayout(onder);
+
+  StringGrid1->SetEditText = [this](int c, int r, const std::string& v) {
+    BewaaktRooster([&] {
+      std::string schoon;
+      if (VerwijderenOngeldigeTekens(v, schoon)) StringGrid1->Cells(c, r, schoon);
+    });
+  };
+  StringGrid1->KeyDown = [this](int& k, Qt::KeyboardModifiers m) {
+    BewaaktOverig([&] {
+      if (UitvoerenKlembordOpdracht(*StringGrid1, BepalenCtrlOpdracht(k, m))) OpslaanGridBouwfase();
+    });
+  };
+  TabSet1->OnChange = [this](int, bool&) { BewaaktOverig([this] { OpslaanGridBouwfase(); }); };
+  TabSet1->OnClick = [this] {
+    BewaaktOverig([this] {
+      getoondeFase_ = Fase();
+      VullenGrid();
+      // The soil window's tab row of this side follows.
+      if (auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1")) {
+        TTabSet* tabs = grond->Pagina(Links).Tabs;
+        if (TabSet1->TabIndex() < tabs->Aantal()) tabs->TabIndex(TabSet1->TabIndex());
+      }
+    });
+  };
+  const bool tabs = !GrondConstantAlleBouwfasen && AantalBouwfasen > 1;
+  TabSet1->setVisible(tabs);
+  VullenGrid();
+  if (tabs) {
+    for (int p = 1; p <= AantalBouwfasen; ++p) TabSet1->Toevoegen(Tekst(619) + QString::number(p).rightJustified(3));
+    TabSet1->setMinimumHeight(TabSet1->sizeHint().height());
+    TabSet1->TabIndex(0);
+  }
+
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+}
+
+TOverconsolidatieRatio::~TOverconsolidatieRatio() = default;
+
+int TOverconsolidatieRatio::Fase() const {
+  return TabSet1->isHidden() ? 1 : std::max(TabSet1->TabIndex(), 0) + 1;
+}
+
+void TOverconsolidatieRatio::VullenGrid() {
+  const int p = getoondeFase_, n = LagenInFase(Links, p);
+  TStringGrid& g = *StringGrid1;
+  g.RowCount(n + 1);
+  g.FixedRows(1);
+  g.Cells(0, 0, S(565));
+  g.Cells(1, 0, "OCR");
+  g.Cells(2, 0, S(2063));
+  for (int r = 1; r <= n; ++r) {
+    g.Cells(0, r, QString::number(r).rightJustified(3).toStdString());
+    g.VullenGetal(1, r, OCR(Links)[p][r - 1], FormaterenGetal(OCR(Links)[p][r - 1], 9, 9, 3));
+    g.VullenGetal(2, r, MachtX(Links)[p][r - 1], FormaterenGetal(MachtX(Links)[p][r - 1], 9, 9, 3));
+  }
+}
+
+void TOverconsolidatieRatio::OpslaanGridBouwfase() {
+  const int p = getoondeFase_;
+  const int n = std::min(LagenInFase(Links, p), StringGrid1->RowCount() - 1);
+  for (int r = 1; r <= n; ++r) {
+    OCR(Links)[p][r - 1] = StringGrid1->LezenGetal(1, r);
+    MachtX(Links)[p][r - 1] = StringGrid1->LezenGetal(2, r);
+  }
+}
+
+void TOverconsolidatieRatio::BitBtn1Click() {
+  OpslaanGridBouwfase();
+  const int p = getoondeFase_;
+  const int rijen = StringGrid1->RowCount() - 1;
+  const bool alleFasen = !GrondConstantAlleBouwfasen;
+  const int laatste = alleFasen ? std::max(AantalFasen(), 1) : 1;
+  // What was entered on the tab shown goes into the same layer of every
+  // phase that has it.
+  if (alleFasen)
+    for (int q = 1; q <= laatste; ++q) {
+      if (q == p) continue;
+      for (int r = 1; r <= std::min(LagenInFase(Links, q), rijen); ++r) {
+        if (Ingevoerd(*StringGrid1, 1, r)) OCR(Links)[q][r - 1] = StringGrid1->LezenGetal(1, r);
+        if (Ingevoerd(*StringGrid1, 2, r)) MachtX(Links)[q][r - 1] = StringGrid1->LezenGetal(2, r);
+      }
+    }
+  bool ocrFout = false, xFout = false, waarschuwing = false;
+  for (int q = alleFasen ? 1 : p; q <= (alleFasen ? laatste : p); ++q)
+    for (int r = 0; r < LagenInFase(Links, q); ++r) {
+      const double ocr = OCR(Links)[q][r], x = MachtX(Links)[q][r];
+      ocrFout = ocrFout || ocr <= 0;
+      waarschuwing = waarschuwing || ocr < 1;
+      xFout = xFout || x < 0 || x > 1;
+    }
+  if (ocrFout) TonenMelding(S(2068), platform::MeldingSoort::Fout, platform::Knop::OK);
+  if (xFout) TonenMelding(S(2069), platform::MeldingSoort::Fout, platform::Knop::OK);
+  if (waarschuwing)
+    TonenMelding(S(2470) + " (" + S(Links ? 527 : 528) + " OCR < 1)", platform::MeldingSoort::Waarschuwing,
+                 platform::Knop::OK);
+  if (!ocrFout && !xFout) Sluiten();
+}
+
+void TOverconsolidatieRatio::BitBtn2Click() {
+  Bewaakt("78", "(53)", [this] {
+    Grondlagen.OCRLinks = momentopname_->OCRLinks;
+    Grondlagen.MachtXLinks = momentopname_->MachtXLinks;
+    Grondlagen.OCRRechts = momentopname_->OCRRechts;
+    Grondlagen.MachtXRechts = momentopname_->MachtXRechts;
+    Sluiten();
+  });
+}
+
+void TOverconsolidatieRatio::keyPressEvent(QKeyEvent* e) {
+  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  TInvoerVenster::keyPressEvent(e);
+}
+
+TOverconsolidatieRatio* OpenenOverconsolidatie(int) {
+  auto* v = Venster<TOverconsolidatieRatio>(FormNaam);
+  if (!v) {
+    // The side the soil window asked for (its check box that was ticked).
+    auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+    v = new TOverconsolidatieRatio(grond ? grond->LinkerZijdeConsolidatie : true);
+    v->Plaatsen(QSize(380, 420));
+  }
+  return v;
+}
+
+void RegistrerenOverconsolidatieVenster() {
+  RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenOverconsolidatie(f); });
+}
+
+}  // namespace ormitra

@@ -1,0 +1,54 @@
+#pragma once
+// The over-consolidation ratio OCR and its power X per layer of one side.
+// The grid shows the layers of one phase; OK applies what was entered on
+// the tab shown to the same layers of every phase that has them (a phase
+// with fewer layers takes the rows it has; values nobody typed stay as they
+// are in each phase), then checks OCR > 0 and 0 <= X <= 1 and warns about
+// an OCR below 1. Cancel puts back both sides as the window found them.
+
+#include <memory>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QLabel;
+class QPushButton;
+
+namespace ormitra {
+
+class TStringGrid;
+class TTabSet;
+
+class TOverconsolidatieRatio : public TInvoerVenster {
+ public:
+  explicit TOverconsolidatieRatio(bool Links, QWidget* ouder = nullptr);
+  ~TOverconsolidatieRatio() override;
+
+  const bool Links;
+  TStringGrid* StringGrid1;
+  TTabSet* TabSet1;
+  QLabel *LabelEffect1, *LabelEffect7, *Label8;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
+
+  // The phase the grid shows (1-based).
+  int Fase() const;
+  void VullenGrid();
+  void OpslaanGridBouwfase();
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  struct Momentopname {
+    LAAG OCRLinks, MachtXLinks, OCRRechts, MachtXRechts;
+  };
+  std::unique_ptr<Momentopname> momentopname_;
+  int getoondeFase_ = 1;
+};
+
+TOverconsolidatieRatio* OpenenOverconsolidatie(int Fase = 0);
+void RegistrerenOverconsolidatieVenster();
+
+}  // namespace ormitra

@@ -1,0 +1,306 @@
+#include "ormitra/input/soil/VelstoSchelpfactor.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ormitra/input/soil/Grondsubvensters.h"
+#include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra {
+
+namespace {
+
+constexpr const char* FormNaam = "ShellFactor";
+std::string S(int n) { return ResourceLocalizer::GetString(n); }
+
+// The values of a grid column: the field and its decimals.
+struct TKolom {
+  LAAG* Veld;
+  int Decimalen;
+};
+
+// Column c (1-based) of the manual grid (strength, stiffness top and
+// bottom) or of the pressuremeter grid (Em and alfa at the top, then at
+// the bottom).
+TKolom Kolom(bool Links, bool Handmatig, int c) {
+  TGrondlagen& g = Grondlagen;
+  if (Handmatig) {
+    LAAG* velden[] = {Links ? &g.Schelpfactor1Links : &g.Schelpfactor1Rechts,
+                      Links ? &g.Schelpfactor2Links : &g.Schelpfactor2Rechts,
+                      Links ? &g.Schelpfactor3Links : &g.Schelpfactor3Rechts};
+    return {velden[c - 1], 3};
+  }
+  const int zijde = Links ? 1 : 2, plaats = c <= 2 ? 1 : 2, grootheid = c % 2 == 1 ? 1 : 2;
+  return {&MenardParameters[plaats][zijde][grootheid], grootheid == 1 ? 0 : 4};
+}
+
+bool& Handmatig(bool Links) { return Links ? HandmatigeSchelpfactorLinks : HandmatigeSchelpfactorRechts; }
+
+}  // namespace
+
+struct TShellFactor::Momentopname {
+  LAAG Sterkte, Boven, Onder;
+  TMenardParameters Menard;
+  bool HandLinks, HandRechts;
+};
+
+TShellFactor::TShellFactor(bool links, QWidget* ouder)
+    : TInvoerVenster(FormNaam, ouder), Links(links) {
+  {
+    const TKolom s = Kolom(Links, true, 1), b = Kolom(Links, true, 2), o = Kolom(Links, true, 3);
+    momentopname_.reset(new Momentopname{*s.Veld, *b.Veld, *o.Veld, MenardParameters, HandmatigeSchelpfactorLinks,
+                                         HandmatigeSchelpfactorRechts});
+  }
+  HelpContext = 3042;
+  setWindowTitle(Tekst(2089));
+  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", Tekst(Links ? 2065 : 2066));
+  QFont vet = LabelEffect1->font();
+  vet.setBold(true);
+  LabelEffect1->setFont(vet);
+  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", Tekst(325));
+  Label7 = MaakOnderdeel<QLabel>(this, "Label7", {});
+  Label8 = ToetsenHelpLabel(this, "Label8");
+  TabSet1 = new TTabSet(this, "TabSet1");
+  TabSet1->setAccessibleName(Tekst(619));
+  CheckBox3 = MaakOnderdeel<QCheckBox>(this, "CheckBox3", Tekst(2104));
+
+  Panel3 = new QWidget(this);
+  Panel3->setObjectName("Panel3");
+  auto* label4 = MaakOnderdeel<QLabel>(Panel3, "Label4", Tekst(2104));
+  StringGrid1 = new TStringGrid(Panel3, "StringGrid1");
+  StringGrid1->Benoemen(Tekst(2104));
+  auto* l3 = new QVBoxLayout(Panel3);
+  l3->addWidget(label4);
+  l3->addWidget(StringGrid1, 1);
+
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName("Panel1");
+  auto* label1 = MaakOnderdeel<QLabel>(Panel1, "Label1", Tekst(2103));
+  auto* label2 = MaakOnderdeel<QLabel>(Panel1, "Label2", Tekst(2107));
+  auto* label3 = MaakOnderdeel<QLabel>(Panel1, "Label3", Tekst(2108));
+  StringGrid2 = new TStringGrid(Panel1, "StringGrid2");
+  StringGrid2->Benoemen(Tekst(2103));
+  auto* l1 = new QVBoxLayout(Panel1);
+  l1->addWidget(label1);
+  auto* pijlen = new QHBoxLayout;
+  pijlen->addSpacing(60);
+  pijlen->addWidget(label2, 1);
+  pijlen->addWidget(label3, 1);
+  l1->addLayout(pijlen);
+  l1->addWidget(StringGrid2, 1);
+
+  auto* Panel2 = new QWidget(this);
+  Panel2->setObjectName("Panel2");
+  auto* l2 = new QVBoxLayout(Panel2);
+  l2->addWidget(MaakOnderdeel<QLabel>(Panel2, "Label5", Tekst(2105)));
+  l2->addWidget(MaakOnderdeel<QLabel>(Panel2, "Label6", Tekst(2106)));
+
+  const TDialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+  BitBtn1 = knoppen.OK;
+  BitBtn2 = knoppen.Annuleren;
+  BitBtn3 = knoppen.Help;
+
+  auto* lay = new QVBoxLayout(this);
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(LabelEffect1);
+  kop->addStretch();
+  kop->addWidget(LabelEffect7);
+  lay->addLayout(kop);
+  auto* midden = new QHBoxLayout;
+  midden->addWidget(CheckBox3);
+  midden->addStretch();
+  midden->addWidget(Label7);
+  lay->addLayout(midden);
+  lay->addWidget(TabSet1);
+  lay->addWidget(Panel3, 1);
+  lay->addWidget(Panel1, 1);
+  lay->addWidget(Panel2);
+  auto* onder = KnoppenRij({BitBtn1, BitBtn2, BitBtn3});
+  onder->insertWidget(0, Label8);
+  lay->addLayout(onder);
+
+  // Titles, units and widths of both grids.
+  StringGrid1->ColCount(4);
+  StringGrid2->ColCount(5);
+  for (TStringGrid* g : {StringGrid1, StringGrid2}) {
+    g->FixedCols(1);
+    g->DefaultColWidth(128);
+    g->ColWidths(0, 80);
+    g->SetEditText = [g](int c, int r, const std::string& v) {
+      BewaaktRooster([&] {
+        std::string schoon;
+        if (VerwijderenOngeldigeTekens(v, schoon)) g->Cells(c, r, schoon);
+      });
+    };
+    g->KeyDown = [this, g](int& k, Qt::KeyboardModifiers m) {
+      BewaaktOverig([&] {
+        bool fout = false;
+        if (UitvoerenKlembordOpdracht(*g, BepalenCtrlOpdracht(k, m))) ControlerenEnOpslaan(fase_, fout);
+      });
+    };
+  }
+
+  // The manual choice shows its grid; it follows the box at once.
+  {
+    const QSignalBlocker stil(CheckBox3);
+    CheckBox3->setChecked(Handmatig(Links));
+  }
+  Panel3->setVisible(CheckBox3->isChecked());
+  Panel1->setVisible(!CheckBox3->isChecked());
+  connect(CheckBox3, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox3Click(); }); });
+
+  const bool tabs = !GrondConstantAlleBouwfasen && AantalBouwfasen > 1;
+  TabSet1->setVisible(tabs);
+  Label7->setVisible(tabs);
+  auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+  if (tabs) {
+    for (int p = 1; p <= AantalBouwfasen; ++p) TabSet1->Toevoegen(Tekst(619) + QString::number(p).rightJustified(3));
+    TabSet1->setMinimumHeight(TabSet1->sizeHint().height());
+    const int index = grond ? std::max(grond->Pagina(Links).Tabs->TabIndex(), 0) : 0;
+    fase_ = std::min(index, TabSet1->Aantal() - 1) + 1;
+    TabSet1->TabIndex(fase_ - 1);
+  }
+  Label7->setText(Tekst(549) + QString::number(fase_));
+  VullenGridsBouwfase(fase_);
+
+  // Every phase change stores the grid into the phase it showed.
+  TabSet1->OnChange = [this](int, bool&) {
+    BewaaktOverig([this] {
+      bool fout = false;
+      ControlerenEnOpslaan(fase_, fout);
+      if (fout) TonenMelding(S(2102), platform::MeldingSoort::Fout, platform::Knop::OK);
+    });
+  };
+  TabSet1->OnClick = [this] {
+    BewaaktOverig([this] {
+      fase_ = std::max(TabSet1->TabIndex(), 0) + 1;
+      Label7->setText(Tekst(549) + QString::number(fase_));
+      VullenGridsBouwfase(fase_);
+      if (auto* g = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1")) {
+        TTabSet* t = g->Pagina(Links).Tabs;
+        if (TabSet1->TabIndex() < t->Aantal()) t->TabIndex(TabSet1->TabIndex());
+      }
+    });
+  };
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+}
+
+TShellFactor::~TShellFactor() = default;
+
+void TShellFactor::VullenGridsBouwfase(int p) {
+  const int n = LagenInFase(Links, p);
+  const int koppen1[] = {565, 2100, 1500, 1501}, eenheden1[] = {0, 2090, 2096, 2096};
+  for (bool hand : {true, false}) {
+    TStringGrid& g = hand ? *StringGrid1 : *StringGrid2;
+    g.RowCount(n + 2);
+    g.FixedRows(2);
+    for (int c = 0; c < g.ColCount(); ++c) {
+      if (hand) {
+        g.Cells(c, 0, S(koppen1[c]));
+        g.Cells(c, 1, c ? S(eenheden1[c]) : std::string());
+      } else {
+        g.Cells(c, 0, c == 0 ? S(565) : c % 2 ? S(2101) : std::string("Alfa"));
+        g.Cells(c, 1, c == 0 ? std::string() : c % 2 ? std::string("[kN/m2]") : std::string("[-]"));
+      }
+    }
+    for (int i = 1; i <= n; ++i) {
+      g.Cells(0, i + 1, QString::number(i).rightJustified(3).toStdString());
+      for (int c = 1; c < g.ColCount(); ++c) {
+        const TKolom k = Kolom(Links, hand, c);
+        const double x = (*k.Veld)[p][i - 1];
+        g.VullenGetal(c, i + 1, x, FormaterenGetal(x, 9, 9, k.Decimalen));
+      }
+    }
+  }
+}
+
+void TShellFactor::ControlerenEnOpslaan(int p, bool& Fout) {
+  const bool hand = CheckBox3->isChecked();
+  Handmatig(Links) = hand;
+  TStringGrid& g = hand ? *StringGrid1 : *StringGrid2;
+  const int n = std::min(LagenInFase(Links, p), g.RowCount() - 2);
+  for (int i = 1; i <= n; ++i)
+    for (int c = 1; c < g.ColCount(); ++c) {
+      const double x = g.LezenGetal(c, i + 1);
+      (*Kolom(Links, hand, c).Veld)[p][i - 1] = x;
+      if (x <= 0) Fout = true;
+    }
+}
+
+void TShellFactor::CheckBox3Click() {
+  const bool hand = CheckBox3->isChecked();
+  Panel3->setVisible(hand);
+  Panel1->setVisible(!hand);
+  Handmatig(Links) = hand;
+  if (hand) return;
+  // Brinch-Hansen needs equal surface levels; said once per opening.
+  if (!oppervlakteGemeld_ && MaaiveldLinks[fase_] != MaaiveldRechts[fase_]) {
+    oppervlakteGemeld_ = true;
+    TonenMelding(S(2109), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  }
+}
+
+void TShellFactor::FormActivate() {
+  // Activation keeps what was typed in the grids; the surface-level
+  // warning of the pressuremeter mode comes at the first one only.
+  if (!CheckBox3->isChecked()) CheckBox3Click();
+}
+
+void TShellFactor::BitBtn1Click() {
+  bool fout = false;
+  ControlerenEnOpslaan(fase_, fout);
+  if (fout) {
+    TonenMelding(S(2097), platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
+  }
+  Sluiten();
+}
+
+void TShellFactor::BitBtn2Click() {
+  Bewaakt("82", "(53)", [this] {
+    const Momentopname& m = *momentopname_;
+    *Kolom(Links, true, 1).Veld = m.Sterkte;
+    *Kolom(Links, true, 2).Veld = m.Boven;
+    *Kolom(Links, true, 3).Veld = m.Onder;
+    MenardParameters = m.Menard;
+    HandmatigeSchelpfactorLinks = m.HandLinks;
+    HandmatigeSchelpfactorRechts = m.HandRechts;
+    Sluiten();
+  });
+}
+
+void TShellFactor::keyPressEvent(QKeyEvent* e) {
+  if (DialoogToetsen(e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
+  TInvoerVenster::keyPressEvent(e);
+}
+
+TShellFactor* OpenenSchelpfactor(int) {
+  auto* v = Venster<TShellFactor>(FormNaam);
+  if (!v) {
+    auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+    v = new TShellFactor(grond ? grond->LinkerZijdeSchelpfactor : true);
+    v->Plaatsen(QSize(640, 460));
+  }
+  return v;
+}
+
+void RegistrerenSchelpfactorVenster() {
+  RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenSchelpfactor(f); });
+}
+
+}  // namespace ormitra

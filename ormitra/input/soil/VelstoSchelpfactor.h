@@ -1,0 +1,58 @@
+#pragma once
+// The shell factors of a single pile for one side: per layer either the
+// pressuremeter modulus Em and the factor alfa at the top and bottom of the
+// layer (the calculation derives the factors from them) or the three
+// factors entered by hand. The check box chooses which, per side. Every
+// value must be above zero. Cancel puts back all the window changed: the
+// factors, the pressuremeter data and the manual choice.
+
+#include <memory>
+
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace ormitra {
+
+class TStringGrid;
+class TTabSet;
+
+class TShellFactor : public TInvoerVenster {
+ public:
+  explicit TShellFactor(bool Links, QWidget* ouder = nullptr);
+  ~TShellFactor() override;
+
+  const bool Links;
+  TStringGrid *StringGrid1, *StringGrid2;
+  QWidget *Panel1, *Panel3;
+  QCheckBox* CheckBox3;
+  TTabSet* TabSet1;
+  QLabel *Label7, *LabelEffect1, *LabelEffect7, *Label8;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
+
+  int Fase() const { return fase_; }
+  // Stores the grid of the active mode into phase p; Fout when a value is
+  // not above zero (all values are stored).
+  void ControlerenEnOpslaan(int p, bool& Fout);
+  void VullenGridsBouwfase(int p);
+  void CheckBox3Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+ protected:
+  void FormActivate() override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  struct Momentopname;
+  std::unique_ptr<Momentopname> momentopname_;
+  int fase_ = 1;
+  bool oppervlakteGemeld_ = false;
+};
+
+TShellFactor* OpenenSchelpfactor(int Fase = 0);
+void RegistrerenSchelpfactorVenster();
+
+}  // namespace ormitra

@@ -1,0 +1,23 @@
+#include "ormitra/model/Doorsnedeklasse.h"
+
+#include <cmath>
+
+namespace ormitra {
+
+void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uint8_t& Klasse, bool& Fout) {
+  Fout = false;
+  Klasse = 2;
+  // Written so that a value that is not a number also counts as wrong.
+  if (!(fy > 0) || !(t > 0) || !(b > 0)) {
+    Fout = true;
+    return;
+  }
+  const double epsilon = std::sqrt(235.0 / fy);
+  const double r = b / t / epsilon;
+  if (Profiel == 1)
+    Klasse = r <= 37 ? 2 : r <= 49 ? 3 : 4;
+  else if (Profiel == 2)
+    Klasse = r <= 45 ? 2 : r <= 66 ? 3 : 4;
+}
+
+}  // namespace ormitra

@@ -1,0 +1,16 @@
+#pragma once
+// Cross-section class of a steel sheet pile (EN 1993-5, table 5.1): the
+// flange slenderness b / t against the limits of the profile shape.
+
+#include <cstdint>
+
+namespace ormitra {
+
+// fy the yield strength, t the flange thickness, b the flange width, in
+// consistent units; Profiel 1 a U-profile, 2 a Z-profile (any other shape
+// keeps class 2). Fout is set, with class 2, when fy, t or b is not
+// positive: the slenderness then has no meaning (a negative fy would take
+// the root of a negative number). Class 1 is never given.
+void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uint8_t& Klasse, bool& Fout);
+
+}  // namespace ormitra

@@ -1,0 +1,110 @@
+#pragma once
+// Printing the pictures: the printer the user chose, the "printing now"
+// notice that stays on top while a job is prepared, and the two print
+// choices: the geometry plot (open phase or all phases, one job) and the
+// Culmann plot (phases, sides and kinds, one job per picture). Both keep
+// the page orientation in the settings under "GrafischeRichting".
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QLabel;
+class QPagedPaintDevice;
+class QPushButton;
+class QRadioButton;
+
+namespace ormitra {
+
+class TVelstoPlotCulmannDrukken1;
+
+// The printer chosen in the print dialog, for one or more jobs.
+class TAfdrukker {
+ public:
+  virtual ~TAfdrukker() = default;
+  // The device of the next job, in the orientation given and titled
+  // Titel; null when no job can start.
+  virtual QPagedPaintDevice* Taak(bool Liggend, const QString& Titel) = 0;
+};
+// The print dialog: the printer the user chose, or null when cancelled.
+// The program shows the platform's dialog; tests answer with PDF files.
+inline std::function<std::unique_ptr<TAfdrukker>(QWidget* Ouder)> AfdrukDialoogHaak;
+// The platform's print dialog over a printer of its own.
+std::unique_ptr<TAfdrukker> KiezenPrinter(QWidget* Ouder);
+
+// The page orientation of the pictures as the settings hold it: landscape
+// when "CodeDirectionGrafics" is there and not 1; portrait otherwise, also
+// when only the key is there.
+bool GrafischLiggend();
+void BewarenGrafischeRichting(bool Liggend);
+
+// The notice "printing now": at most one, on top of every window, shown
+// at once (the job that follows blocks the event loop).
+class TVelstoPrintInformatie1 : public QWidget {
+ public:
+  TVelstoPrintInformatie1();
+  ~TVelstoPrintInformatie1() override;
+  QLabel *Label1, *Label2;
+};
+// Closes an open notice and shows a new one with Tekst.
+TVelstoPrintInformatie1* TonenPrintInformatie(const QString& Tekst);
+void SluitenPrintInformatie();
+
+// What the geometry print choice prints: the phase shown, the phase count,
+// a page of phase Fase and the screen picture afterwards.
+struct TGeometrieBron {
+  std::function<int()> Fase;           // 1-based
+  std::function<void(int)> KiezenFase;  // 1-based
+  std::function<bool(QPagedPaintDevice&, int Van, int Tot)> Afdrukken;
+  std::function<void()> Hertekenen;
+};
+
+// "What to print op paper": the open phase or all phases, portrait or
+// landscape.
+class TVelstoKeuzePrinten1 : public TInvoerVenster {
+ public:
+  TVelstoKeuzePrinten1(TGeometrieBron Bron, QWidget* ouder = nullptr);
+  void BitBtn1Click();
+
+  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+  QPushButton *BitBtn1, *BitBtn3;
+
+ private:
+  TGeometrieBron bron_;
+};
+// Closes an open print choice and opens one over Bron.
+TVelstoKeuzePrinten1* OpenenKeuzePrinten(TGeometrieBron Bron);
+
+// "What to print to paper?" of the Culmann window.
+class TVelstoPrintCulmann1 : public TInvoerVenster {
+ public:
+  explicit TVelstoPrintCulmann1(TVelstoPlotCulmannDrukken1* Culmann);
+  void BitBtn1Click();
+  void Button1Click();  // print all
+  void Button2Click();  // the visible plot
+  // One job of the Culmann window's current picture, then the screen again.
+  void PrintenCulmannFiguur();
+  // The chosen sides and kinds of the current phase.
+  void PrintenSelectie();
+
+  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+  QRadioButton *RadioButton5, *RadioButton6, *RadioButton7;
+  QRadioButton *RadioButton8, *RadioButton9, *RadioButton10;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *Button1, *Button2;
+  bool NetOpGestart = true;
+
+ protected:
+  void FormActivate() override;
+
+ private:
+  void ZijdeGekozen();
+  void SoortGekozen();
+  QPointer<TVelstoPlotCulmannDrukken1> culmann_;
+  TAfdrukker* afdrukker_ = nullptr;
+  bool liggend_ = false;
+};
+TVelstoPrintCulmann1* OpenenPrintCulmann(TVelstoPlotCulmannDrukken1* Culmann);
+
+}  // namespace ormitra

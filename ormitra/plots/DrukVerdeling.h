@@ -1,0 +1,113 @@
+#pragma once
+// The pressure-distribution window of the results: for one construction
+// phase the total pressure (soil plus water) and the water pressure on both
+// faces of the wall, the left face drawn to the left of the wall line, on
+// request the total differential pressure, a legend, a memo of the extremes
+// and a red notice when the passive soil wedge of some phase does not hold.
+// Tabs, factor and combination choice, length steps, zoom and printing work
+// as in the force-distribution window, whose helpers it shares.
+
+#include <QPointF>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "ormitra/plots/ResultaatKrommen.h"
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QToolButton;
+
+namespace ormitra {
+class TTabSet;
+}
+
+namespace ormitra::plots {
+
+class TXYPlot;
+class TVelstoSturingPrintPlot1;
+struct TLengteKeuze;
+
+// The plotted curves of one phase and the memo lines of their extremes, as
+// the window draws them; kept apart from the widgets so that the numbers can
+// be checked on their own.
+struct TDrukkenFiguur {
+  // Series 0..6: total left, total right, water left, water right, the wall,
+  // (unused), the differential; empty when absent.
+  std::array<std::vector<QPointF>, 7> Reeksen;
+  QStringList Memo;  // the lines of the extremes and, without any result, 1539/1540
+  double XMin = 0, XMax = 1, YMin = 0, YMax = 1;
+  bool Resultaten = false;
+};
+// Phase Fase of wall length Nummer (shown length Lengte) without or with
+// factors; AlleFasen gives the horizontal range over every phase.
+TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool ZonderFactoren, bool AlleFasen);
+
+class TVelstoPlotDrukken1 : public TInvoerVenster {
+ public:
+  // The name the other result windows reach it by.
+  static constexpr const char* FormNaam = "VelstoPlotDrukken1";
+  explicit TVelstoPlotDrukken1(QWidget* ouder = nullptr);
+  ~TVelstoPlotDrukken1() override;
+
+  double Zoomfactor = 1;
+  int BouwfaseNrPlot = 1;
+  double PlotLengteDrukken = 0;
+  int PlotLengteNummerDrukken = 1;
+  bool AndereLengte = false, Afsluiten = false, Geopend = true;
+  bool TotaleDrukken = false, TonenLegenda = true, SchalenOverAlleFasen = false;
+
+  QLabel *LabelEffect1, *Label1, *Label2, *Label3, *Label5, *Label6;
+  QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton5;
+  QScrollArea* ScrollBox1;
+  TXYPlot* sp_XYPlot1;
+  TTabSet* TabSet1;
+  QPlainTextEdit* Memo1;
+  QWidget *Panel4, *Panel5;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QGroupBox* RadioGroup1;
+  QRadioButton *Combinatie1, *Combinatie2;
+  QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
+  QPushButton *BitBtn1, *BitBtn2;
+  QPointer<TVelstoSturingPrintPlot1> VelstoSturingPrintPlotDrukken1;
+
+  void TabSet1Click();
+  void CheckBoxClick();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioGroup1Click();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void SpeedButton1Click();  // enlarge
+  void SpeedButton2Click();  // reduce
+  void SpeedButton3Click();  // print
+  void SpeedButton5Click();  // copy
+  void TonenWaarschuwingGrondwig();
+  QStringList MemoRegels() const;
+  bool ZonderFactoren() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void TekenenDrukkenPlot(int Fase);
+  void ZoomToepassen();
+  void LengteKiezen(const TLengteKeuze& l);
+  bool klaar_ = false;
+};
+
+TVelstoPlotDrukken1* OpenenDrukVerdeling();
+void RegistrerenDrukVerdeling();
+
+}  // namespace ormitra::plots

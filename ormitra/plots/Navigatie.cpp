@@ -1,0 +1,390 @@
+#include "ormitra/plots/Navigatie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra {
+
+TPlotSchalen LaatsteSchalen() { return {PlotBreedte, PlotHoogte, TekenSchaalX, TekenSchaalY}; }
+
+namespace {
+
+constexpr int t = 3;  // tolerance in pixels
+constexpr double Pi = 3.14159265358979323846;
+
+struct TToets {
+  int X, Y, p;
+  TPlotSchalen S;
+  double L = LengteWand;
+  int xc = 0, yT = 0, yW = 0;
+  std::vector<TElementTreffer> treffers;
+
+  TToets(int x, int y, int fase, const TPlotSchalen& s) : X(x), Y(y), p(fase), S(s) {
+    xc = Rond(0.5 * S.W);
+    yT = Raster() ? Rond(1.04 * S.H - GlijvlakAfstand2 * S.SchaalY) : Rond(1.04 * S.H);
+    yW = yT - Rond(L * S.SchaalY);
+  }
+  static bool Raster() { return BepalingGlijvlakken && RasterGlijvlakkenZichtbaar; }
+  static double Diepte(double z) { return NiveausTovNAP ? std::fabs(z - BovenkantWandNAP) : z; }
+  int y(double z) const { return yT - Rond((L - Diepte(z)) * S.SchaalY); }
+  bool In(int x1, int x2, int y1, int y2) const { return x1 <= X && X <= x2 && y1 <= Y && Y <= y2; }
+  bool InBand(int x1, int x2, double z) const { return In(x1, x2, y(z) - t, y(z) + t); }
+  int Xf(double f) const { return Rond(f * S.W); }
+  int Yf(double f) const { return Rond(f * S.H); }
+
+  void Treffer(int hint, std::string venster, bool metFase = true, std::vector<TOpdrachtStap> stappen = {}) {
+    TElementTreffer e{hint, std::move(venster), metFase, std::move(stappen)};
+    // A scan along a sloping element meets the same element in several
+    // boxes: one action is enough.
+    if (treffers.empty() || !(treffers.back() == e)) treffers.push_back(std::move(e));
+  }
+  TElementTreffer Eenvoudig(int hint, const char* venster) const { return {hint, venster, true, {}}; }
+
+  bool Wand();
+  bool Ankers();
+  bool Ankers(bool links);
+  bool Steunpunten();
+  bool Krachten();
+  bool Momentenlijst();
+  bool Onderwaterbetonvloer();
+  bool Normaalkracht();
+  bool BovenbelastingenGeknikt();
+  bool BovenbelastingenVlak();
+  bool Grond();
+  bool MaaiveldLijn();
+  bool Waterpeilen();
+  bool Glijvlakraster();
+  void Alles();
+};
+
+bool TToets::Wand() {
+  if (!In(xc - t, xc + t, yW, yT)) return false;
+  Treffer(131, "VelstoDamwandEigenschappen1", false);
+  return true;
+}
+
+bool TToets::Ankers(bool links) {
+  const int n = Begrensd(links ? AantalAnkersLinks[p] : AantalAnkersRechts[p], MaxAnkers);
+  const double sigma = links ? -1 : 1;
+  const bool schot = links ? AnkerschotAanwezigLinks : AnkerschotAanwezigRechts;
+  for (int j = 1; j <= n; ++j) {
+    const double z = links ? AnkerDiepteLinks[p][j] : AnkerDiepteRechts[p][j];
+    const double yA = yT - S.SchaalY * (L - Diepte(z));
+    double k = 0, e = 0;
+    if (n == 1 && schot) {
+      const double A = links ? AnkerschotAfstandLinks : AnkerschotAfstandRechts;
+      if (A == 0) return false;
+      const double zM = links ? 0.5 * (AnkerschotBovenkantLinks + AnkerschotOnderkantLinks)
+                              : 0.5 * (AnkerschotBovenkantRechts + AnkerschotOnderkantRechts);
+      if (zM != z && S.SchaalX != 0) {
+        const double yM = yT - S.SchaalY * (L - Diepte(zM));
+        k = sigma * (yM - yA) / (A * S.SchaalX);
+      }
+      e = A * S.SchaalX;
+    } else {
+      const double a = (links ? AnkerHoekLinks[p][j] : AnkerHoekRechts[p][j]) * Pi / 180;
+      const double La = links ? AnkerLengteLinks[p][j] : AnkerLengteRechts[p][j];
+      const double dx = La * std::cos(a), dy = La * std::sin(a);
+      e = dx * S.SchaalX;
+      // A vertical anchor (+-90 degrees) has no horizontal extent and no
+      // finite slope: it lies along the wall, whose region came first.
+      if (std::fabs(e) < 1e-9 || !std::isfinite(e)) continue;
+      k = sigma * dy * S.SchaalY / (dx * S.SchaalX);
+    }
+    if (!std::isfinite(k)) continue;
+    const double c = yA - k * 0.5 * S.W;
+    const int x0 = Rond(0.5 * S.W);
+    const int grens = links ? Rond(0.5 * S.W - e) : Rond(0.5 * S.W + e);
+    const int stap = links ? -t : t;
+    // A count bound as well: a huge extent never makes the scan run long.
+    for (int x = x0, i = 0; (links ? x >= grens : x <= grens) && i < 100000; x += stap, ++i) {
+      const int yx = Rond(k * x + c);
+      if (In(x - 2 * t, x + 2 * t, yx - t, yx + t)) {
+        Treffer(1361, "VelstoAnkers1");
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool TToets::Ankers() { return Ankers(true) || Ankers(false); }
+
+bool TToets::Steunpunten() {
+  for (int j = 1; j <= Begrensd(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+    if (InBand(xc - t, Xf(0.575) + t, VerendSteunpuntDiepte[p][j])) return Treffer(1123, "VelstoSteunpunten1"), true;
+  for (int j = 1; j <= Begrensd(AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    if (InBand(xc + 2 * t, xc + 4 * t, VastSteunpuntDiepte[p][j])) return Treffer(1124, "VelstoStarSteunPt1"), true;
+  for (int j = 1; j <= Begrensd(AantalInklemmingen[p], MaxSteunpunten); ++j)
+    if (InBand(xc - 4 * t, xc + 4 * t, InklemmingDiepte[p][j])) return Treffer(1124, "VolledigeInklemming1"), true;
+  return false;
+}
+
+bool TToets::Krachten() {
+  const int n = Begrensd(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten);
+  double m = 0;
+  for (int j = 1; j <= n; ++j) m = std::max(m, std::fabs(HorizontaleKrachten.Grootte[p][j]));
+  if (m == 0) m = 1;
+  for (int j = 1; j <= n; ++j) {
+    const double F = HorizontaleKrachten.Grootte[p][j];
+    const int b = Rond(std::fabs(F) / m * 0.1 * S.W);
+    const bool raak = F > 0 ? InBand(xc - b, xc, HorizontaleKrachten.Plaats[p][j])
+                            : InBand(xc, xc + b, HorizontaleKrachten.Plaats[p][j]);
+    if (raak) return Treffer(1410, "VelstoHorKracht1"), true;
+  }
+  return false;
+}
+
+bool TToets::Momentenlijst() {
+  for (int j = 1; j <= Begrensd(Momenten.Aantal[p], MaxMomenten); ++j) {
+    const double z = Momenten.Plaats[p][j];
+    if (InBand(xc + t, xc + 3 * t, z) || InBand(xc - 3 * t, xc - t, z)) return Treffer(1236, "VelstoMomenten1"), true;
+  }
+  return false;
+}
+
+bool TToets::Onderwaterbetonvloer() {
+  const int zijde = OnderwaterbetonZijde[p];
+  if (zijde != 1 && zijde != 2) return false;
+  const int y1 = y(OnderwaterbetonBovenkant[p]) - t, y2 = y(OnderwaterbetonOnderkant[p]) + t;
+  const bool raak = zijde == 1 ? In(xc + t, Xf(0.85), y1, y2) : In(Xf(0.15), xc - t, y1, y2);
+  if (raak) Treffer(1471, "VelstoOnderwaterbeton1");
+  return raak;
+}
+
+bool TToets::Normaalkracht() {
+  const double K = NormaalkrachtWand.Kracht[p];
+  if (K == 0) return false;
+  const int yP = y(NormaalkrachtWand.Plaats[p]);
+  const bool raak = K > 0 ? In(xc + t, xc + 3 * t, yP, yP + Yf(0.1) + t) : In(xc + t, xc + 3 * t, yP - Yf(0.1) - t, yP);
+  if (raak) Treffer(135, "VelstoBovenbelasting1");
+  return raak;
+}
+
+bool TToets::BovenbelastingenGeknikt() {
+  const auto& G = GekniktMaaiveldLasten;
+  const auto stappen = [this](bool links, int soort) {
+    const std::string v = "VelstoBovenbelasting1";
+    return std::vector<TOpdrachtStap>{{v, links ? "RadioGroup3" : "RadioGroup4", soort},
+                                      {v, "TabbedNotebook1", links ? 0 : 1},
+                                      {v, links ? "TabSet2" : "TabSet3", p - 1},
+                                      {v, "TabSet1", p - 1}};
+  };
+  const auto regio = [this](double X, bool links, double grootte, double m) {
+    const int x = links ? Rond(0.5 * S.W - X * S.SchaalX) : Rond(0.5 * S.W + X * S.SchaalX);
+    return In(x - t, x + t, Yf(0.2) - Rond(grootte / m * 0.05 * S.H), Yf(0.2) + t);
+  };
+  // Line loads: a hit ends the test.
+  for (bool links : {true, false}) {
+    const int n = Begrensd(links ? AantalLijnlastenLinks[p] : AantalLijnlastenRechts[p], MaxStrooklasten);
+    const auto& grootte = links ? G.LijnGrootteLinks : G.LijnGrootteRechts;
+    const auto& afstand = links ? G.LijnAfstandLinks : G.LijnAfstandRechts;
+    double m = 0;
+    for (int j = 1; j <= n; ++j) m = std::max(m, std::fabs(grootte[p][j]));
+    if (m == 0) continue;
+    for (int j = 1; j <= n; ++j)
+      if (regio(afstand[p][j], links, grootte[p][j], m)) {
+        Treffer(135, "VelstoBovenbelasting1", false, stappen(links, 0));
+        return true;
+      }
+  }
+  // Block loads: a hit does not end the test.
+  for (bool links : {true, false}) {
+    const int n = Begrensd(links ? AantalBloklastenLinks[p] : AantalBloklastenRechts[p], MaxStrooklasten);
+    const auto& grootte = links ? G.BlokGrootteLinks : G.BlokGrootteRechts;
+    const auto& begin = links ? G.BlokBeginLinks : G.BlokBeginRechts;
+    const auto& eind = links ? G.BlokEindLinks : G.BlokEindRechts;
+    double m = 0;
+    for (int j = 1; j <= n; ++j) m = std::max(m, std::fabs(grootte[p][j]));
+    if (m == 0) continue;
+    for (int j = 1; j <= n; ++j)
+      for (double X : {begin[p][j], eind[p][j]})
+        if (regio(X, links, grootte[p][j], m)) Treffer(135, "VelstoBovenbelasting1", false, stappen(links, 1));
+  }
+  return false;
+}
+
+bool TToets::BovenbelastingenVlak() {
+  const int boven1 = yW - t - Yf(0.05), boven2 = yW - t;
+  const auto actie = [this](bool links, int soort) {
+    const std::string v = "VelstoBovenbelasting1";
+    Treffer(135, v, false,
+            {{v, links ? "RadioGroup1" : "RadioGroup2", soort},
+             {v, links ? "Button1Click" : "Button2Click", 0},
+             {"VelstoInvoerBovenbelasting1", "TabSet1", p - 1}});
+    return true;
+  };
+  const auto xAf = [this](bool links, double d) {
+    return links ? Rond(0.5 * S.W - d * S.SchaalX) : Rond(0.5 * S.W + d * S.SchaalX);
+  };
+  const auto lastband = [this](double grootte, double m, int top) {
+    return std::pair{Yf(0.2) - Rond(grootte / m * 0.05 * S.H), top};
+  };
+  if (GelijkmatigeBelastingAanwezigLinks[p] && In(xc - t - Xf(0.35), xc - t, boven1, boven2)) return actie(true, 0);
+  if (GelijkmatigeBelastingAanwezigRechts[p] && In(xc + t, xc + t + Xf(0.35), boven1, boven2)) return actie(false, 0);
+  const auto& T = TrapeziumBelasting;
+  for (bool links : {true, false}) {
+    if (!(links ? TrapeziumBelastingAanwezigLinks[p] : TrapeziumBelastingAanwezigRechts[p])) continue;
+    const double q1 = links ? T.GrootteQ1Links[p] : T.GrootteQ1Rechts[p];
+    const double q2 = links ? T.GrootteQ2Links[p] : T.GrootteQ2Rechts[p];
+    const double a1 = links ? T.AfstandQ1Links[p] : T.AfstandQ1Rechts[p];
+    const double a2 = links ? T.AfstandQ2Links[p] : T.AfstandQ2Rechts[p];
+    const double m = std::max(std::fabs(q1), std::fabs(q2));
+    // Both ordinates zero: no band height to compute, nothing drawn to hit.
+    if (m == 0) continue;
+    for (auto [a, q] : {std::pair{a1, q1}, std::pair{a2, q2}}) {
+      const int x = xAf(links, a);
+      const auto [y1, y2] = lastband(q, m, Yf(0.2));
+      if (In(x - t, x + t, std::min(y1, y2), std::max(y1, y2))) return actie(links, 1);
+    }
+  }
+  for (auto [last, vlagL, vlagR, soort] : {std::tuple{&Puntlast, &PuntlastAanwezigLinks, &PuntlastAanwezigRechts, 3},
+                                           std::tuple{&Lijnlast, &LijnlastAanwezigLinks, &LijnlastAanwezigRechts, 2}})
+    for (bool links : {true, false}) {
+      if (!(links ? (*vlagL)[p] : (*vlagR)[p])) continue;
+      const int x = xAf(links, links ? last->AfstandLinks[p] : last->AfstandRechts[p]);
+      if (In(x - t, x + t, boven1, boven2)) return actie(links, soort);
+    }
+  const auto& W = WillekeurigeBovenbelasting;
+  for (bool links : {true, false}) {
+    const int n = Begrensd(links ? W.AantalLinks[p] : W.AantalRechts[p], MaxWillekeurigePunten);
+    const auto& grootte = links ? W.GrootteLinks : W.GrootteRechts;
+    const auto& afstand = links ? W.AfstandLinks : W.AfstandRechts;
+    double m = 0;
+    for (int k = 1; k <= n; ++k) m = std::max(m, std::fabs(grootte[p][k]));
+    if (m == 0) continue;
+    for (int k = 1; k <= n; ++k) {
+      const int x = xAf(links, afstand[p][k]);
+      const auto [y1, y2] = lastband(grootte[p][k], m, Yf(0.2) + t);
+      if (In(x - t, x + t, std::min(y1, y2), std::max(y1, y2))) return actie(links, 4);
+    }
+  }
+  return false;
+}
+
+bool TToets::Grond() {
+  for (bool links : {true, false}) {
+    const bool raak = links ? In(Xf(0.1) - t, Xf(0.2) + t, yW, yT) : In(Xf(0.8) - t, Xf(0.9) + t, yW, yT);
+    if (!raak) continue;
+    const std::string v = "VelstoInvoerScherm1_1";
+    std::vector<TOpdrachtStap> stappen{{v, "TabbedNotebook1", links ? 0 : 1}};
+    if (!GrondConstantAlleBouwfasen && AantalBouwfasen != 1) stappen.push_back({v, links ? "TabSet2" : "TabSet1", p - 1});
+    Treffer(139, v, false, std::move(stappen));
+    return true;
+  }
+  return false;
+}
+
+bool TToets::MaaiveldLijn() {
+  const std::string v = "VelstoMaaiveld1";
+  if (HellendeWandMaaiveld) {
+    for (bool links : {false, true}) {
+      const double beta = links ? MaaiveldHellingLinks[p] : MaaiveldHellingRechts[p];
+      const double z = links ? MaaiveldLinks[p] : MaaiveldRechts[p];
+      const double yS = yT - S.SchaalY * (L - Diepte(z));
+      const double k = std::fabs(beta) < 1e-9 ? 0 : (links ? 1 : -1) * beta * Pi / 180;
+      const double y0 = std::fabs(beta) < 1e-9 ? y(z) : yS;
+      const int x0 = Rond(0.5 * S.W);
+      const int grens = links ? Rond(0.5 * S.W - L * S.SchaalX) : Rond(0.5 * S.W + L * S.SchaalX);
+      for (int x = x0, i = 0; (links ? x >= grens : x <= grens) && i < 100000; x += links ? -t : t, ++i) {
+        const int yx = Rond(y0 + k * (x - 0.5 * S.W));
+        if (In(x - 2 * t, x + 2 * t, yx - t, yx + t)) Treffer(133, v, false);
+      }
+    }
+    return false;
+  }
+  if (GekniktMaaiveld) {
+    for (bool links : {true, false}) {
+      const int n = Begrensd(links ? AantalKnikpuntenLinks[p] : AantalKnikpuntenRechts[p], MaxKnikpunten);
+      for (int j = 1; j <= n; ++j) {
+        const double Xk = links ? GekniktMaaiveldXLinks[p][j] : GekniktMaaiveldXRechts[p][j];
+        const double Yk = links ? GekniktMaaiveldYLinks[p][j] : GekniktMaaiveldYRechts[p][j];
+        const int x = links ? Rond(0.5 * S.W - Xk * S.SchaalX) : Rond(0.5 * S.W + Xk * S.SchaalX);
+        const double D = NiveausTovNAP ? BovenkantWandNAP - Yk : Yk;
+        const int yk = yT - Rond((L - D) * S.SchaalY);
+        if (In(x - 2 * t, x + 2 * t, yk - t, yk + t)) {
+          Treffer(133, v, false, {{v, links ? "TabSet2" : "TabSet3", p - 1}});
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  if (InBand(Xf(0.15) - t, xc + t, MaaiveldLinks[p]) || InBand(xc - t, Xf(0.85) + t, MaaiveldRechts[p])) {
+    Treffer(133, v, false);
+    return true;
+  }
+  return false;
+}
+
+bool TToets::Waterpeilen() {
+  const std::string v = "VelstoMaaiveld1";
+  for (bool links : {true, false}) {
+    const bool raak = links ? InBand(Xf(0.15) - t, xc + t, Grondwaterstand[1][p])
+                            : InBand(xc - t, Xf(0.85) + t, Grondwaterstand[2][p]);
+    if (!raak) continue;
+    std::vector<TOpdrachtStap> stappen;
+    if (GekniktMaaiveld) stappen.push_back({v, links ? "TabSet2" : "TabSet3", p - 1});
+    Treffer(133, v, false, std::move(stappen));
+    return true;
+  }
+  return false;
+}
+
+bool TToets::Glijvlakraster() {
+  if (!Raster()) return false;
+  const double mL = MaaiveldLinks[p], mR = MaaiveldRechts[p];
+  bool rechts;
+  if (mL != mR) {
+    rechts = NiveausTovNAP ? mL >= mR : mL <= mR;
+  } else {
+    const double wL = Grondwaterstand[1][p], wR = Grondwaterstand[2][p];
+    rechts = NiveausTovNAP ? wL > wR : wL <= wR;
+  }
+  const double s = GekniktMaaiveld ? S.SchaalX : S.SchaalY;
+  const int x1 = rechts ? Rond(0.5 * S.W + GlijvlakRasterX1 * s) : Rond(0.5 * S.W - GlijvlakRasterX2 * s);
+  const int x2 = rechts ? Rond(0.5 * S.W + GlijvlakRasterX2 * s) : Rond(0.5 * S.W - GlijvlakRasterX1 * s);
+  const int y1 = yT - Rond((L + GlijvlakRasterY2) * S.SchaalY);
+  const int y2 = yT - Rond((L + GlijvlakRasterY1) * S.SchaalY);
+  if (In(std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)) ||
+      In(xc - t, xc + t, yT, yT + Rond(GlijvlakAfstand2 * S.SchaalY))) {
+    Treffer(2188, "Glijvlakken", false);
+    return true;
+  }
+  return false;
+}
+
+void TToets::Alles() {
+  if (Wand()) return;
+  if (Ankers() || Steunpunten() || Krachten() || Momentenlijst() || Onderwaterbetonvloer() || Normaalkracht()) return;
+  if (GekniktMaaiveld ? BovenbelastingenGeknikt() : BovenbelastingenVlak()) return;
+  if (Grond()) return;
+  if (MaaiveldLijn()) return;
+  if (Waterpeilen()) return;
+  Glijvlakraster();
+}
+
+}  // namespace
+
+std::vector<TElementTreffer> BepalenElementOnderMuis(int X, int Y, int Fase, const TPlotSchalen& S) {
+  if (Fase < 1 || Fase > MaxBouwfasen || S.W <= 0 || S.H <= 0) return {};
+  TToets toets(X, Y, Fase, S);
+  toets.Alles();
+  return std::move(toets.treffers);
+}
+
+void UitvoerenTreffers(const std::vector<TElementTreffer>& Treffers, int Fase) {
+  for (const TElementTreffer& e : Treffers) {
+    if (!OpenerBekend(e.Venster)) continue;
+    OpenenVenster(e.Venster, e.MetFase ? Fase : 0);
+    for (const TOpdrachtStap& s : e.Stappen) UitvoerenOpdracht(s.Venster, s.Opdracht, s.Waarde);
+  }
+}
+
+}  // namespace ormitra

@@ -1,0 +1,444 @@
+#include "ormitra/plots/StijfheidDiepwand.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/plots/DrukVerdeling.h"
+#include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/XYPlot.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/VensterStand.h"
+#include "ormitra/vensters/Venstertekst.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra::plots {
+
+double AfrondenNaarNul(double Waarde) { return std::trunc(Waarde); }
+
+namespace {
+
+int Combinatie() {
+  if (!KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
+    return std::clamp<int>(EurocodeInstellingen.Combinatie, 1, 2);
+  return 1;
+}
+
+double Ordinaat(double Diepte) { return NiveausTovNAP ? BovenkantWandNAP - Diepte : Diepte; }
+
+// The upper end of a value axis: a little room above the largest value,
+// never below it.
+double AsEinde(double Grootste, double Ruimte) {
+  return std::max(std::round(AfrondenNaarNul(Grootste) * Ruimte), std::ceil(Grootste));
+}
+
+QString G(double v) { return QString::fromStdString(FormaterenGetal(v, 9, 9, 3)).trimmed(); }
+
+}  // namespace
+
+TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool ZonderFactoren, bool Spanning) {
+  TStijfheidFiguur f;
+  if (Fase < 1 || Fase > MaxBouwfasen || Nummer < 1 || Nummer > MaxLengten) return f;
+  const int fi = ZonderFactoren ? 1 : 2, c = Combinatie();
+  const int n = std::clamp(AantalKnopen[Nummer], 0, MaxKnoop);
+  const auto& moment = ResultaatMoment[fi][c][Nummer][Fase];
+  const auto& ei = ResultaatStijfheidEI[fi][c][Nummer][Fase];
+  const auto& pos = ResultaatWapeningsspanningPositief[fi][c][Nummer][Fase];
+  const auto& neg = ResultaatWapeningsspanningNegatief[fi][c][Nummer][Fase];
+  const double top = Ordinaat(0);
+  // The wall as a whole on the height axis, whatever the rounding.
+  const double laag = Ordinaat(NiveausTovNAP ? Lengte : 0), hoog = Ordinaat(NiveausTovNAP ? 0 : Lengte);
+  f.YMin = std::floor(laag);
+  f.YMax = std::max(std::ceil(hoog), std::round(AfrondenNaarNul(hoog) * 1.025));
+
+  bool geenBerekening = true, nietGescheurd = true;
+  for (int s = 0; s < 2; ++s) {
+    std::vector<QPointF> punten{{0, top}};
+    bool aanwezig = false;
+    for (int k = 1; k <= n; ++k) {
+      double x;
+      if (Spanning) {
+        x = s == 0 ? pos[k] : neg[k];
+        aanwezig = true;
+      } else {
+        const bool hoort = s == 0 ? moment[k] >= 0 : moment[k] < 0;
+        aanwezig = aanwezig || hoort;
+        x = hoort ? ei[k] : ei[1];
+      }
+      punten.emplace_back(x, Ordinaat(KnoopAfstand[Nummer][k]));
+      if (x > 0) geenBerekening = false;
+      if (!Spanning && k >= 2 && k <= n - 2 && x != punten[k - 1].x()) nietGescheurd = false;
+    }
+    // The stress curve closes at the last node, the stiffness at the toe.
+    punten.emplace_back(0, Spanning ? Ordinaat(KnoopAfstand[Nummer][std::max(n, 1)]) : Ordinaat(Lengte));
+    if (n > 0 && aanwezig) f.Reeksen[s] = std::move(punten);
+  }
+  double grootste = 0;
+  for (int s = 0; s < (Spanning ? 2 : 1); ++s)
+    for (std::size_t k = 1; k + 1 < f.Reeksen[s].size(); ++k) grootste = std::max(grootste, f.Reeksen[s][k].x());
+  if (!Spanning)  // the range follows the positive-moment curve, or all nodes when it is absent
+    for (int k = 1; k <= n && f.Reeksen[0].empty(); ++k) grootste = std::max(grootste, ei[k]);
+  f.XMin = 0;
+  f.XMax = grootste > 0 ? AsEinde(grootste, Spanning ? 1.075 : 1.025) : 1;
+  if (geenBerekening)
+    f.Boodschap = Tekst(1324) + QString::number(Fase) + Tekst(1947);
+  else if (!Spanning && nietGescheurd)
+    f.Boodschap = Tekst(1948);
+  return f;
+}
+
+TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  HelpContext = 8000;
+  setWindowTitle(Tekst(1945));
+  setAccessibleName(windowTitle());
+  auto* hoofd = new QVBoxLayout(this);
+  TabbedNotebook1 = new QTabWidget(this);
+  TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+  TabbedNotebook1->setAccessibleName(Tekst(1945));
+  hoofd->addWidget(TabbedNotebook1, 1);
+  struct TNamen {
+    const char *Paneel, *Titel, *Zoom, *Kopie, *Print, *Groot, *Klein, *Scroll, *Plot, *Tabs;
+    int TitelTekst, PaginaTekst, AsTekst;
+  };
+  const TNamen namen[2] = {{"Panel1", "LabelEffect1", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1",
+                            "SpeedButton2", "ScrollBox1", "sp_XYPlot1", "TabSet1", 1946, 1395, 0},
+                           {"Panel3", "LabelEffect3", "Label3", "SpeedButton9", "SpeedButton10", "SpeedButton11",
+                            "SpeedButton12", "ScrollBox3", "sp_XYPlot3", "TabSet3", 2001, 1998, 1}};
+  for (int b = 0; b < 2; ++b) {
+    const TNamen& nm = namen[b];
+    TPagina& pg = Pagina[b];
+    auto* paneel = new QWidget(TabbedNotebook1);
+    paneel->setObjectName(QString::fromLatin1(nm.Paneel));
+    auto* l = new QVBoxLayout(paneel);
+    auto* kop = new QHBoxLayout;
+    pg.Titel = new QLabel(Tekst(nm.TitelTekst), paneel);
+    pg.Titel->setObjectName(QString::fromLatin1(nm.Titel));
+    QFont vet = pg.Titel->font();
+    vet.setBold(true);
+    pg.Titel->setFont(vet);
+    pg.ZoomLabel = new QLabel(paneel);
+    pg.ZoomLabel->setObjectName(QString::fromLatin1(nm.Zoom));
+    pg.Kopieren = PlotKnop(paneel, nm.Kopie, "edit-copy", 1239);
+    pg.Printen = PlotKnop(paneel, nm.Print, "document-print", 1240);
+    pg.Vergroten = PlotKnop(paneel, nm.Groot, "zoom-in", 1241);
+    pg.Verkleinen = PlotKnop(paneel, nm.Klein, "zoom-out", 1242);
+    pg.Verkleinen->setEnabled(false);
+    kop->addWidget(pg.Titel);
+    kop->addStretch();
+    kop->addWidget(pg.ZoomLabel);
+    for (QToolButton* t : {pg.Kopieren, pg.Printen, pg.Vergroten, pg.Verkleinen}) kop->addWidget(t);
+    l->addLayout(kop);
+    auto* scroll = new QScrollArea(paneel);
+    scroll->setObjectName(QString::fromLatin1(nm.Scroll));
+    scroll->setAccessibleName(Tekst(nm.TitelTekst));
+    pg.Plot = new TXYPlot(nullptr, nm.Plot);
+    pg.Plot->Links.Ticks = 11;
+    pg.Plot->Onder.Ticks = 6;
+    pg.Plot->Onder.Patroon = "####0";
+    pg.Plot->Veldkleur = QColor(0xF5, 0xF6, 0xE4);
+    pg.Plot->setToolTip(Tekst(1244));
+    pg.Plot->setAccessibleName(Tekst(nm.TitelTekst));
+    pg.Plot->setMinimumSize(200, 200);
+    pg.Plot->Onder.Titel = b == 0 ? Tekst(1395) + QStringLiteral("  EI    ") + Tekst(2321)
+                                  : Tekst(2000) + QStringLiteral("   ") + Tekst(2311);
+    pg.Plot->Links.Titel = Tekst(1949) + QStringLiteral("   ") + Tekst(2316);
+    scroll->setWidget(pg.Plot);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->addWidget(scroll, 1);
+    pg.Tabs = new TTabSet(paneel, nm.Tabs);
+    pg.Tabs->setAccessibleName(Tekst(619));
+    l->addWidget(pg.Tabs);
+    TabbedNotebook1->addTab(paneel, Tekst(nm.PaginaTekst));
+
+    pg.Plot->NaTekenen = [this, b](QPainter& p, const QRect& veld) {
+      const QFontMetrics fm(p.font());
+      const int h = fm.height() + 2;
+      auto kader = [&](const QStringList& regels, QPoint hoek, bool rechts) {
+        int w = 0;
+        for (const QString& r : regels) w = std::max(w, fm.horizontalAdvance(r));
+        if (w == 0) return;
+        const int breedte = w + h / 2 + 8;
+        QRect k(hoek, QSize(breedte, h * int(regels.size()) + 2));
+        if (rechts) k.moveRight(hoek.x());
+        if (k.left() < veld.left() - 2 || k.bottom() > veld.bottom() - 2) return;
+        p.setBrush(Qt::white);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(k);
+        p.setPen(QColor(0xFF, 0, 0));
+        for (int i = 0; i < regels.size(); ++i)
+          p.drawText(QRect(k.left() + 3, k.top() + 1 + i * h, w + 4, h), Qt::AlignLeft | Qt::AlignVCenter, regels[i]);
+      };
+      if (!Boodschap.isEmpty()) kader({Boodschap}, veld.topLeft() + QPoint(20, 20), false);
+      const QStringList regels = Bijschrift(b);
+      const int onder = veld.bottom() - 4 - h * int(regels.size());
+      if (b == 0) kader(regels, QPoint(veld.left() + 8, onder), false);
+      else kader(regels, QPoint(veld.right() - 15, onder), true);
+    };
+    pg.Plot->RechtsKlik = [this, b] {
+      BewaaktOverig([&] {
+        ZoomFactorEI = 1;
+        Verkleinen(b);
+      });
+    };
+    pg.Tabs->OnClick = [this, b] { Bewaakt("75", "(53)", [&] { TabClick(b); }); };
+    QObject::connect(pg.Kopieren, &QToolButton::clicked, this,
+                     [this, b] { BewaaktOverig([&] { Pagina[b].Plot->KopierenNaarKlembord(); }); });
+    QObject::connect(pg.Printen, &QToolButton::clicked, this, [this, b] { BewaaktOverig([&] { Printen(b); }); });
+    QObject::connect(pg.Vergroten, &QToolButton::clicked, this, [this, b] { BewaaktOverig([&] { Vergroten(b); }); });
+    QObject::connect(pg.Verkleinen, &QToolButton::clicked, this,
+                     [this, b] { BewaaktOverig([&] { Verkleinen(b); }); });
+  }
+
+  auto* strip = new QHBoxLayout;
+  hoofd->addLayout(strip);
+  const TKeuzeStrook strook = MakenKeuzeStrook(this);
+  Panel4 = strook.Panel4;
+  Panel2 = strook.Panel5;
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Edit1 = strook.Edit1;
+  SpinButton1Up = strook.SpinButton1Up;
+  SpinButton1Down = strook.SpinButton1Down;
+  RadioButton1 = strook.RadioButton1;
+  RadioButton2 = strook.RadioButton2;
+  RadioButton1->setText(Tekst(2011));
+  RadioButton2->setText(Tekst(2010));
+  RadioGroup1 = strook.RadioGroup1;
+  Combinatie1 = strook.Combinatie1;
+  Combinatie2 = strook.Combinatie2;
+  for (QWidget* w : {Panel4, Panel2, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
+  strip->addStretch();
+  BitBtn2 = new QPushButton(Tekst(82), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2->setToolTip(Tekst(83));
+  BitBtn1 = new QPushButton(Tekst(312), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setToolTip(Tekst(311));
+  strip->addWidget(BitBtn2);
+  strip->addWidget(BitBtn1);
+
+  QObject::connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton1Click(); }); });
+  QObject::connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton2Click(); }); });
+  for (QRadioButton* r : {Combinatie1, Combinatie2})
+    QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
+      if (aan) BewaaktOverig([&] { RadioGroup1Click(); });
+    });
+  QObject::connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpinButton1UpClick(); }); });
+  QObject::connect(SpinButton1Down, &QToolButton::clicked, this,
+                   [this] { BewaaktOverig([&] { SpinButton1DownClick(); }); });
+  QObject::connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int blad) {
+    BewaaktOverig([&] {
+      ZoomFactorEI = 1;
+      if (blad == 0 || blad == 1) TabClick(blad);
+    });
+  });
+  QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
+  QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
+
+  PlotLengteNummerEI = 1;
+  if (LengteKeuze == 2) {
+    PlotLengteEI = StartLengteWand;
+    Edit1->setText(G(StartLengteWand));
+  } else {
+    PlotLengteEI = LengteWand;
+    Panel4->hide();
+  }
+  const bool metFactoren = !KlassiekeCoefficienten;
+  Panel2->setVisible(metFactoren);
+  RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
+  Combinatie1->setChecked(true);
+  for (TPagina& pg : Pagina)
+    for (int i = 1; i <= AantalFasen(); ++i) pg.Tabs->Toevoegen(Tekst(619) + QString::number(i));
+  klaar_ = true;
+  RadioButton2Click();
+  Geopend = false;
+  RegistrerenDiensten(this, FormNaam,
+                      {nullptr, [this](int i) { Pagina[0].Tabs->TabIndex(i); }, [this] { TabClick(0); },
+                       {{"Factoren", [this](int w) {
+                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                            w == 1 ? RadioButton1Click() : RadioButton2Click();
+                        }}}});
+}
+
+TEIEffDiepwand::~TEIEffDiepwand() { Afsluiten = true; }
+
+bool TEIEffDiepwand::ZonderFactoren() const { return Panel2->isHidden() || RadioButton2->isChecked(); }
+
+QStringList TEIEffDiepwand::Bijschrift(int Blad) const {
+  QStringList r{Tekst(641) + QString::number(std::max(Pagina[Blad].Tabs->TabIndex(), 0) + 1)};
+  if (!KlassiekeCoefficienten) {
+    if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
+      r << QStringLiteral("EC 7 ") + Tekst(1754) + QStringLiteral(" 1; ") + Tekst(1756) + QStringLiteral(" ") +
+               QString::number(Combinatie2->isChecked() ? 2 : 1);
+    if (Blad == 0) r << (RadioButton2->isChecked() ? Tekst(2010) : Tekst(2011));
+    else r << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
+  }
+  if (Blad == 1) r << Tekst(2014) << Tekst(2015);
+  return r;
+}
+
+void TEIEffDiepwand::TabClick(int Blad) {
+  if (Afsluiten || !klaar_) return;
+  TTabSet* t = Pagina[Blad].Tabs;
+  if (t->Aantal() > 0 && t->TabIndex() < 0) t->TabIndex(0);
+  const int index = std::max(t->TabIndex(), 0);
+  // The two pages show the same phase; the other result windows follow.
+  TTabSet* ander = Pagina[1 - Blad].Tabs;
+  if (ander->TabIndex() >= 0 && ander->TabIndex() != index) ander->TabIndex(index);
+  if (t->Aantal() > 0) {
+    if (TGeometriePlot* g = GeometriePlot(); g && index < g->AantalTabs()) g->KiezenTab(index);
+    KiezenFaseVenster(TVelstoPlotKrachtsVerdeling1::FormNaam, index);
+    KiezenFaseVenster(TVelstoPlotDrukken1::FormNaam, index);
+  }
+  Tekenen(Blad);
+}
+
+void TEIEffDiepwand::Tekenen(int Blad) {
+  TPagina& pg = Pagina[Blad];
+  const int fase = std::max(pg.Tabs->TabIndex(), 0) + 1;
+  const TStijfheidFiguur f = BerekenenStijfheid(fase, PlotLengteNummerEI, PlotLengteEI, ZonderFactoren(), Blad == 1);
+  Boodschap = f.Boodschap;
+  TXYPlot& plot = *pg.Plot;
+  plot.Reeksen.clear();
+  const QColor kleuren[2] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF)};
+  for (int s = 0; s < 2; ++s) {
+    TPlotReeks r;
+    r.Kleur = kleuren[s];
+    r.Dikte = 2;
+    r.Merk = TMerk::Kruis;
+    r.Punten = f.Reeksen[s];
+    plot.Reeksen.push_back(std::move(r));
+  }
+  plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
+  plot.Links.Omgekeerd = !NiveausTovNAP;
+  plot.update();
+}
+
+void TEIEffDiepwand::RadioButton2Click() {
+  if (RadioButton2->isChecked()) {
+    Combinatie1->blockSignals(true);
+    Combinatie1->setChecked(true);
+    Combinatie1->blockSignals(false);
+    EurocodeInstellingen.Combinatie = 1;
+  }
+  Combinatie1->setEnabled(!RadioButton2->isChecked());
+  Combinatie2->setEnabled(!RadioButton2->isChecked());
+  TabClick(0);
+  TabClick(1);
+  if (!Geopend) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
+}
+
+void TEIEffDiepwand::RadioButton1Click() {
+  RadioButton2->setChecked(!RadioButton1->isChecked());
+  Combinatie1->setEnabled(RadioButton1->isChecked());
+  Combinatie2->setEnabled(RadioButton1->isChecked());
+  TabClick(0);
+  TabClick(1);
+  VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
+}
+
+void TEIEffDiepwand::RadioGroup1Click() {
+  if (Geopend) return;
+  EurocodeInstellingen.Combinatie = Combinatie2->isChecked() ? 2 : 1;
+  TabClick(0);
+  TabClick(1);
+}
+
+void TEIEffDiepwand::SpinButton1DownClick() { LengteKiezen(LengteOmlaag(PlotLengteEI)); }
+void TEIEffDiepwand::SpinButton1UpClick() { LengteKiezen(LengteOmhoog(PlotLengteEI)); }
+
+void TEIEffDiepwand::LengteKiezen(const TLengteKeuze& l) {
+  PlotLengteEI = l.Lengte;
+  PlotLengteNummerEI = l.Nummer;
+  LengteWand = PlotLengteEI;
+  Edit1->setText(G(PlotLengteEI));
+  AndereLengte = true;
+  TabClick(0);
+  TabClick(1);
+}
+
+void TEIEffDiepwand::ZoomToepassen(int Blad) {
+  TPagina& pg = Pagina[Blad];
+  auto* scroll = qobject_cast<QScrollArea*>(pg.Plot->parentWidget()->parentWidget());
+  if (ZoomFactorEI > 1 && scroll) {
+    pg.ZoomLabel->setText(Tekst(1109) + G(ZoomFactorEI));
+    pg.Verkleinen->setEnabled(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidgetResizable(false);
+    pg.Plot->resize(std::min(16384, int(std::lround(ZoomFactorEI * scroll->viewport()->width()))),
+                    std::min(16384, int(std::lround(ZoomFactorEI * scroll->viewport()->height()))));
+  } else {
+    ZoomFactorEI = 1;
+    pg.ZoomLabel->clear();
+    pg.Verkleinen->setEnabled(false);
+    if (scroll) {
+      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll->setWidgetResizable(true);
+    }
+  }
+  TabClick(Blad);
+}
+
+void TEIEffDiepwand::Vergroten(int Blad) {
+  ZoomFactorEI *= 1.15;
+  ZoomToepassen(Blad);
+}
+
+void TEIEffDiepwand::Verkleinen(int Blad) {
+  ZoomFactorEI = std::max(1.0, ZoomFactorEI / 1.15);
+  ZoomToepassen(Blad);
+}
+
+void TEIEffDiepwand::Printen(int Blad) {
+  PrintenEIEffDiepwand = true;
+  if (VelstoSturingPrintPlot1) VelstoSturingPrintPlot1->close();
+  TPrintBron bron;
+  bron.Titel = Pagina[Blad].Titel->text();
+  bron.AantalFasen = AantalFasen();
+  bron.ToonFase = [this, Blad](int Fase) { Pagina[Blad].Tabs->TabIndex(Fase - 1); };
+  bron.Plot = [this, Blad]() -> const TXYPlot* { return Pagina[Blad].Plot; };
+  bron.Memo = [] { return QStringList(); };
+  QPointer<TEIEffDiepwand> zelf(this);
+  bron.VlagWissen = [zelf] {
+    if (zelf) zelf->PrintenEIEffDiepwand = false;
+  };
+  VelstoSturingPrintPlot1 = new TVelstoSturingPrintPlot1(this, std::move(bron));
+  VelstoSturingPrintPlot1->show();
+}
+
+void TEIEffDiepwand::closeEvent(QCloseEvent* e) {
+  Afsluiten = true;
+  if (VelstoSturingPrintPlot1) VelstoSturingPrintPlot1->close();
+  TInvoerVenster::closeEvent(e);
+}
+
+TEIEffDiepwand* OpenenStijfheidDiepwand() {
+  // One window at a time: the command brings nothing new while it is open.
+  if (auto* open = Venster<TEIEffDiepwand>(TEIEffDiepwand::FormNaam)) return open;
+  auto* v = new TEIEffDiepwand;
+  BewarenVensterStand(PlaatsenInFrame(v, QSize(900, 760)), "AfmetingenPlotEIDiepwand", true);
+  return v;
+}
+
+void RegistrerenStijfheidDiepwand() {
+  RegistrerenOpener(TEIEffDiepwand::FormNaam, [](int) -> QWidget* { return OpenenStijfheidDiepwand(); });
+}
+
+}  // namespace ormitra::plots

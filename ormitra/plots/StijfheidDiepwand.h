@@ -1,0 +1,104 @@
+#pragma once
+// The stiffness window of a reinforced-concrete diaphragm wall: per phase
+// the effective bending stiffness over the height, red where the node's
+// moment is zero or positive and blue where it is negative, and on a second
+// page the tension stress of the reinforcement on the left (red) and right
+// (blue) face. A notice says when the phase has no results or when the
+// cracking moment is exceeded nowhere.
+
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "ormitra/vensters/Vensterbasis.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+namespace ormitra {
+class TTabSet;
+}
+
+namespace ormitra::plots {
+
+class TXYPlot;
+class TVelstoSturingPrintPlot1;
+struct TLengteKeuze;
+
+// The two curves of one page with their ranges and notice, apart from the
+// widgets. A curve is empty when no node belongs to it.
+struct TStijfheidFiguur {
+  std::array<std::vector<QPointF>, 2> Reeksen;
+  double XMin = 0, XMax = 1, YMin = 0, YMax = 1;
+  QString Boodschap;
+};
+// The whole part of Waarde towards zero.
+double AfrondenNaarNul(double Waarde);
+// Stiffness (Spanning false) or reinforcement stress of phase Fase, wall
+// length number Nummer of length Lengte.
+TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool ZonderFactoren, bool Spanning);
+
+class TEIEffDiepwand : public TInvoerVenster {
+ public:
+  static constexpr const char* FormNaam = "EIEffDiepwand";
+  explicit TEIEffDiepwand(QWidget* ouder = nullptr);
+  ~TEIEffDiepwand() override;
+
+  double ZoomFactorEI = 1;
+  double PlotLengteEI = 0;
+  int PlotLengteNummerEI = 1;
+  bool Geopend = true, AndereLengte = false, Afsluiten = false, PrintenEIEffDiepwand = false;
+  QString Boodschap;
+
+  QTabWidget* TabbedNotebook1;
+  // Page 0 stiffness, page 1 reinforcement stress.
+  struct TPagina {
+    QLabel *Titel, *ZoomLabel;
+    QToolButton *Kopieren, *Printen, *Vergroten, *Verkleinen;
+    TXYPlot* Plot;
+    TTabSet* Tabs;
+  };
+  std::array<TPagina, 2> Pagina{};
+  QWidget *Panel4, *Panel2;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QGroupBox* RadioGroup1;
+  QRadioButton *Combinatie1, *Combinatie2;
+  QPushButton *BitBtn1, *BitBtn2;
+  QPointer<TVelstoSturingPrintPlot1> VelstoSturingPrintPlot1;
+
+  void TabClick(int Blad);  // 0 = TabSet1 (stiffness), 1 = TabSet3 (stress)
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioGroup1Click();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void Vergroten(int Blad);
+  void Verkleinen(int Blad);
+  void Printen(int Blad);
+  bool ZonderFactoren() const;
+  // The lines of the caption box of page Blad.
+  QStringList Bijschrift(int Blad) const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Tekenen(int Blad);
+  void LengteKiezen(const TLengteKeuze& l);
+  void ZoomToepassen(int Blad);
+  bool klaar_ = false;
+};
+
+TEIEffDiepwand* OpenenStijfheidDiepwand();
+void RegistrerenStijfheidDiepwand();
+
+}  // namespace ormitra::plots

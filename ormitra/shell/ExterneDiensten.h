@@ -1,0 +1,38 @@
+#pragma once
+// The program's ways out: opening an address in the desktop's program (web
+// page, mail, folder) and starting another program go through the programs
+// hook (common/Programmas.h); fetching an address over the network has a
+// hook of its own. Tests replace both, so that no test starts a program or
+// reaches beyond the loopback address.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <string>
+
+namespace ormitra {
+
+// Opens Adres with the desktop's program for it; true when that succeeded.
+bool OpenenUrl(const QUrl& Adres);
+// Starts Programma (a full path) with Argumenten, detached; true when it ran.
+bool StartenProgramma(const QString& Programma, const QStringList& Argumenten);
+// The first of Namen found on the search path (full path), or empty.
+QString ZoekenProgramma(const QStringList& Namen);
+
+// What one GET of an address gave: whether a server answered at all, its
+// status code and the body.
+struct TInternetAntwoord {
+  bool Geopend = false;
+  int Status = 0;
+  QByteArray Inhoud;
+};
+
+// Fetches Adres (certificate checks on, at most TijdGrens ms); blocks while
+// the user-interface thread keeps serving events. The hook replaces the
+// network.
+inline std::function<TInternetAntwoord(const QUrl& Adres)> InternetOphalenHaak;
+TInternetAntwoord InternetOphalen(const QUrl& Adres, int TijdGrens = 30000);
+
+}  // namespace ormitra

@@ -1,0 +1,200 @@
+#include "ormitra/shell/TaalKeuzeVelsto.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ormitra/input/loads/RadioGroep.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Uiterlijk.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/Venstertekst.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+
+namespace ormitra {
+
+namespace {
+
+// Three horizontal bands of a flag.
+QIcon Vlag(QColor a, QColor b, QColor c) {
+  QPixmap p(36, 24);
+  QPainter s(&p);
+  s.fillRect(0, 0, 36, 8, a);
+  s.fillRect(0, 8, 36, 8, b);
+  s.fillRect(0, 16, 36, 8, c);
+  s.setPen(Qt::gray);
+  s.drawRect(0, 0, 35, 23);
+  return QIcon(p);
+}
+
+// A cross on blue for English.
+QIcon KruisVlag() {
+  QPixmap p(36, 24);
+  p.fill(QColor(1, 33, 105));
+  QPainter s(&p);
+  s.setPen(QPen(Qt::white, 6));
+  s.drawLine(0, 12, 36, 12);
+  s.drawLine(18, 0, 18, 24);
+  s.setPen(QPen(QColor(200, 16, 46), 3));
+  s.drawLine(0, 12, 36, 12);
+  s.drawLine(18, 0, 18, 24);
+  return QIcon(p);
+}
+
+}  // namespace
+
+TTaalKeuzeVelsto::TTaalKeuzeVelsto(QWidget* ouder) : TInvoerVenster("TaalKeuzeVelsto", ouder) {
+  basisBijOpenen_ = TaalBasis;
+  indexBijOpenen_ = TaalKeuzeIndex;
+  auto* hoofd = new QHBoxLayout(this);
+  auto* vlaggen = new QVBoxLayout;
+  hoofd->addLayout(vlaggen);
+  const QIcon iconen[3] = {Vlag(QColor(174, 28, 40), Qt::white, QColor(33, 70, 139)), KruisVlag(),
+                           Vlag(Qt::white, QColor(0, 57, 166), QColor(213, 43, 30))};
+  const char* hints[3] = {"Welkom", "Welcome", "добро пожаловать"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+    b->setIcon(iconen[i]);
+    b->setIconSize(QSize(36, 24));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setToolTip(QString::fromUtf8(hints[i]));
+    b->setAccessibleName(QString::fromUtf8(hints[i]));
+    b->setVisible(i < 2);
+    vlaggen->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, i] { BewaaktOverig([this, i] { VlagKlik(i); }); });
+  }
+  vlaggen->addStretch();
+  LanguagesRadioGroup = new TRadioGroup(this, "LanguagesRadioGroup");
+  hoofd->addWidget(LanguagesRadioGroup, 1);
+  auto* knoppen = new QVBoxLayout;
+  auto* ok = new QPushButton(this);
+  ok->setObjectName("BitBtn1");
+  ok->setDefault(true);
+  auto* annuleren = new QPushButton(this);
+  annuleren->setObjectName("BitBtn2");
+  knoppen->addWidget(ok);
+  knoppen->addWidget(annuleren);
+  knoppen->addStretch();
+  hoofd->addLayout(knoppen);
+
+  SchalenFormulier(this);
+  std::vector<TaalItem> talen;
+  ResourceLocalizer::GetLanguages(talen);
+  QStringList namen;
+  for (const TaalItem& t : talen) namen << QString::fromStdString(t.naam);
+  LanguagesRadioGroup->Items(namen);
+  LanguagesRadioGroup->OnClick = [this] { BewaaktOverig([this] { LanguagesRadioGroupClick(); }); };
+  connect(ok, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
+  connect(annuleren, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn2Click(); }); });
+
+  const int item = TaalNummer == 1 ? 0 : TaalNummer == 3 ? 2 : 1;
+  LanguagesRadioGroup->ItemIndex(std::min(item, LanguagesRadioGroup->Aantal() - 1));
+  Bijschriften();
+}
+
+TTaalKeuzeVelsto::~TTaalKeuzeVelsto() = default;
+
+void TTaalKeuzeVelsto::Bijschriften() {
+  setWindowTitle(Tekst(1));
+  setAccessibleName(Tekst(1));
+  LanguagesRadioGroup->setTitle(Tekst(2));
+  findChild<QPushButton*>("BitBtn2")->setText(Tekst(3));
+  findChild<QPushButton*>("BitBtn1")->setText(Tekst(2407));
+  if (auto* sub = parentWidget()) sub->setWindowTitle(Tekst(1));
+}
+
+void TTaalKeuzeVelsto::LanguagesRadioGroupClick() {
+  const int i = LanguagesRadioGroup->ItemIndex();
+  if (i < 0) return;
+  std::vector<TaalItem> talen;
+  ResourceLocalizer::GetLanguages(talen);
+  TaalKeuzeIndex = i;
+  TaalBasis = talen.at(static_cast<std::size_t>(i)).basis;
+  Bijschriften();
+}
+
+void TTaalKeuzeVelsto::VlagKlik(int Item) {
+  const int i = std::min(Item, LanguagesRadioGroup->Aantal() - 1);
+  if (i == LanguagesRadioGroup->ItemIndex()) {
+    LanguagesRadioGroupClick();
+    return;
+  }
+  LanguagesRadioGroup->ItemIndex(i);
+}
+
+void TTaalKeuzeVelsto::DerdeTaalTonen() {
+  // With no third language in the table its place stays empty.
+  if (auto* b = findChild<QToolButton*>("Image3")) b->setVisible(true);
+  adjustSize();
+}
+
+void TTaalKeuzeVelsto::BitBtn1Click() {
+  TaalKeuzeIndex = std::max(LanguagesRadioGroup->ItemIndex(), 0);
+  TaalNummer = TaalKeuzeIndex + 1;
+  platform::Haak().BezigCursor(true);
+  platform::Register& reg = platform::Instellingen();
+  reg.SchrijvenGeheel(KelvadraSubsleutel("TaalUitvoer"), "TaalkeuzeNr", TaalNummer);
+  reg.SchrijvenTekst(KelvadraSubsleutel("PrinterKopTekst"), "KopUitvoer", ResourceLocalizer::GetString(6));
+  bevestigd_ = true;
+  if (TMainForm* h = Hoofdvenster()) {
+    h->TaalKeuze();
+    h->InstellenSplitView1(h->InvoerDataSplitView);
+    AanpassenUnits(h);
+  } else {
+    ormitra::TaalKeuze();
+  }
+  TonenMelding(ResourceLocalizer::GetString(5), platform::MeldingSoort::Informatie, platform::Knop::OK);
+  platform::Haak().BezigCursor(false);
+  Sluiten();
+}
+
+void TTaalKeuzeVelsto::BitBtn2Click() { Sluiten(); }
+
+void TTaalKeuzeVelsto::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier)) {
+    DerdeTaalTonen();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape) {
+    BitBtn2Click();
+    return;
+  }
+  TInvoerVenster::keyPressEvent(e);
+}
+
+void TTaalKeuzeVelsto::closeEvent(QCloseEvent* e) {
+  // Without OK the preview is undone: the program goes on in the language
+  // it had when the dialog opened.
+  if (!bevestigd_) {
+    TaalBasis = basisBijOpenen_;
+    TaalKeuzeIndex = indexBijOpenen_;
+  }
+  TInvoerVenster::closeEvent(e);
+}
+
+TTaalKeuzeVelsto* OpenenTaalKeuzeVelsto() {
+  if (TaalKeuzeVelsto) {
+    TaalKeuzeVelsto->activateWindow();
+    return TaalKeuzeVelsto;
+  }
+  auto* v = new TTaalKeuzeVelsto;
+  TaalKeuzeVelsto = v;
+  v->Plaatsen(QSize(380, 200));
+  return v;
+}
+
+}  // namespace ormitra

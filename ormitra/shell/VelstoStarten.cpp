@@ -1,0 +1,114 @@
+#include "ormitra/shell/VelstoStarten.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/ExterneDiensten.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoInformatie.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/Versiecontrole.h"
+#include "ormitra/vensters/Vensterbasis.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+std::string T(int n) { return ResourceLocalizer::GetString(n); }
+// The support address of the program's mail command.
+constexpr const char* SupportAdres = "support@ormitra.invalid";
+}  // namespace
+
+void Windowscalculator1Click() {
+  // The desktop's calculators, the first one found.
+  const QString pad = ZoekenProgramma({QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                       QStringLiteral("galculator"), QStringLiteral("mate-calc"),
+                                       QStringLiteral("xcalc")});
+  if (pad.isEmpty() || !StartenProgramma(pad, {})) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    TonenMelding(T(206), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  }
+}
+
+void Systeeminfo1Click() {
+  TonenMelding("Function not available", platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
+void VerbindingmetInterner1Click() {
+  if (TMainForm* h = Hoofdvenster())
+    if (QAction* a = h->Opdracht(QStringLiteral("VerbindingmetInterner1"))) a->setToolTip(QString::fromStdString(T(180)));
+  QUrl adres(QStringLiteral("mailto:") + QString::fromLatin1(SupportAdres));
+  adres.setQuery(QStringLiteral("Subject=") + QString::fromStdString(T(181) + ProgrammaVersie + ")"));
+  if (!OpenenUrl(adres)) TonenMelding(T(182), platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+
+void Homepage1Click() {
+  const std::string adres = HomepageAdres();
+  if (InterneBrowser) {
+    OpenenWebBrowser(QString::fromStdString(adres));
+    return;
+  }
+  if (BrenikWebBrowser) SluitenKindvenster(BrenikWebBrowser);
+  // Without a site, or when the desktop cannot open it: the texts that say
+  // the page cannot be reached.
+  if (adres.empty() || !OpenenUrl(QUrl(QString::fromStdString(adres))))
+    TonenMelding(T(2360) + adres + T(2361), platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+
+bool EindeSessieToegestaan() {
+  return TonenMelding(T(177), platform::MeldingSoort::Waarschuwing, platform::Knop::OK | platform::Knop::Annuleren) ==
+         platform::Resultaat::OK;
+}
+
+void KoppelenStartOpdrachten(TMainForm* Venster) {
+  const std::pair<const char*, void (*)()> opdrachten[] = {
+      {"Windowscalculator1", &Windowscalculator1Click},
+      {"Systeeminfo1", &Systeeminfo1Click},
+      {"VerbindingmetInterner1", &VerbindingmetInterner1Click},
+      {"Homepage1", &Homepage1Click},
+      {"Checkfornewerversion1", &Checkfornewerversion1Click},
+      {"Automatischeversiecontrole1", &Automatischeversiecontrole1Click},
+      {"Veranderingen1", [] { OpenenWijzigingen(); }},
+      {"StartWord1", [] { OpenenExterneProgrammas(); }},
+      {"Info1", [] { OpenenAbout(); }},
+  };
+  for (const auto& [naam, actie] : opdrachten) {
+    QAction* a = Venster->Opdracht(QString::fromLatin1(naam));
+    if (!a) continue;
+    a->setEnabled(true);
+    QObject::connect(a, &QAction::triggered, Venster, [actie] { BewaaktOverig([actie] { actie(); }); });
+  }
+  // The browser choice of the right-hand tool bar: the home page in the
+  // built-in browser or in the desktop's.
+  auto* panel4 = new QToolBar(Venster);
+  panel4->setObjectName(QStringLiteral("Panel4"));
+  panel4->setMovable(false);
+  panel4->setOrientation(Qt::Vertical);
+  auto* groep = new QButtonGroup(panel4);
+  const std::pair<const char*, int> keuzes[] = {{"RadioButton1", 5903}, {"RadioButton2", 5904}};
+  for (const auto& [naam, tekst] : keuzes) {
+    auto* r = new QRadioButton(QString::fromStdString(T(tekst)), panel4);
+    r->setObjectName(QString::fromLatin1(naam));
+    groep->addButton(r);
+    panel4->addWidget(r);
+  }
+  auto* intern = panel4->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
+  panel4->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->setChecked(!InterneBrowser);
+  intern->setChecked(InterneBrowser);
+  QObject::connect(intern, &QRadioButton::toggled, Venster, [](bool aan) { InterneBrowser = aan; });
+  Venster->addToolBar(Qt::RightToolBarArea, panel4);
+  if (auto* app = qobject_cast<QGuiApplication*>(QGuiApplication::instance()))
+    QObject::connect(app, &QGuiApplication::commitDataRequest, Venster, [](QSessionManager& sessie) {
+      if (sessie.allowsInteraction() && !EindeSessieToegestaan()) sessie.cancel();
+      sessie.release();
+    });
+}
+
+}  // namespace ormitra

@@ -1,0 +1,20 @@
+#pragma once
+// The main window's commands that reach outside the program (calculator,
+// system information, mail, home page), the version-check commands, the
+// information windows and the answer to the end of the desktop session.
+
+namespace ormitra {
+
+class TMainForm;
+
+void Windowscalculator1Click();
+void Systeeminfo1Click();
+void VerbindingmetInterner1Click();
+void Homepage1Click();
+// The end-of-session question 177: true when the session may end.
+bool EindeSessieToegestaan();
+
+// Connects these commands to the main window's menu and enables them.
+void KoppelenStartOpdrachten(TMainForm* Venster);
+
+}  // namespace ormitra

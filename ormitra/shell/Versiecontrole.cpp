@@ -1,0 +1,264 @@
+#include "ormitra/shell/Versiecontrole.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <cstdlib>
+#include <sstream>
+
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/ExterneDiensten.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "ormitra/shell/VelstoNieuweVersie.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+
+namespace ormitra {
+
+namespace {
+
+std::string T(int n) { return ResourceLocalizer::GetString(n); }
+
+// Version numbers are real numbers with a point, whatever the locale.
+std::optional<double> LezenGetal(const std::string& s, size_t& eind) {
+  std::istringstream in(s);
+  in.imbue(std::locale::classic());
+  double v = 0.0;
+  if (!(in >> v)) return std::nullopt;
+  eind = in.eof() ? s.size() : static_cast<size_t>(in.tellg());
+  return v;
+}
+
+double EigenVersie() {
+  size_t eind = 0;
+  return LezenGetal(ProgrammaVersie, eind).value_or(0.0);
+}
+
+// The fetched version file, read back from disk as the check left it.
+std::optional<TVersieBestand> LezenLokaal(const std::string& naam) {
+  QFile f(QString::fromStdString(naam));
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return LezenVersieBestand(f.readAll().toStdString());
+}
+
+void Overnemen(const TVersieBestand& b) {
+  VersieInternetNr = b.Versie;
+  VersieInformatieRegels = b.Regels;
+}
+
+// The version file's path for the automatic check or the menu command
+// (which asks with two slashes) in the user's language.
+std::string VersieAdres(bool Menu) {
+  const char* naam = TaalNummer == 1 ? "VelstoVersieNed.txt" : "VelstoVersie.txt";
+  return WebsiteAdres((Menu ? "//" : "/") + std::string(naam));
+}
+
+void Waarschuwing(const std::string& t) {
+  TonenMelding(t, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
+}  // namespace
+
+std::optional<TVersieBestand> LezenVersieBestand(const std::string& Inhoud) {
+  std::string tekst = Inhoud;
+  // Leading blanks and line ends before the number are skipped, as a read
+  // of the first token does.
+  const size_t begin = tekst.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return std::nullopt;
+  tekst.erase(0, begin);
+  size_t eind = 0;
+  const auto v = LezenGetal(tekst, eind);
+  if (!v) return std::nullopt;
+  // The number must be the whole token: "1.44<html>" is no version.
+  if (eind < tekst.size() && tekst[eind] != ' ' && tekst[eind] != '\t' && tekst[eind] != '\r' &&
+      tekst[eind] != '\n')
+    return std::nullopt;
+  TVersieBestand b;
+  b.Versie = *v;
+  b.Regels.push_back({});
+  std::string rest = tekst.substr(eind);
+  std::istringstream in(rest);
+  std::string regel;
+  while (std::getline(in, regel)) {
+    if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    b.Regels.push_back(regel);
+  }
+  if (b.Regels.size() == 1) b.Regels.push_back({});
+  return b;
+}
+
+std::vector<std::string> NieuwsRegels(const std::vector<std::string>& Regels) {
+  std::vector<std::string> uit;
+  bool balk = false;
+  for (size_t i = 1; i < Regels.size(); ++i) balk = balk || Regels[i].find('|') != std::string::npos;
+  for (size_t i = 1; i < Regels.size(); ++i) {
+    if (!balk) {
+      uit.push_back(Regels[i]);
+      continue;
+    }
+    std::string item;
+    for (char c : Regels[i]) {
+      if (c != '|') {
+        item += c;
+        continue;
+      }
+      if (!item.empty() && item.front() == ' ') item.erase(0, 1);
+      uit.push_back(item);
+      item.clear();
+    }
+  }
+  return uit;
+}
+
+bool StatusBereikbaar(int Status) { return Status == 200 || Status == 401; }
+
+std::string WebsiteAdres(const std::string& Pad) {
+  if (UpdateAdres.empty()) return {};
+  std::string wortel = UpdateAdres;
+  while (!wortel.empty() && wortel.back() == '/') wortel.pop_back();
+  return wortel + Pad;
+}
+
+std::string HomepageAdres() { return WebsiteAdres(TaalKeuzeIndex == 0 ? "/IndexDutch.html" : "/"); }
+
+std::string VersieBestandNaam() {
+  QString map = QString::fromStdString(DownloadMap);
+  if (map.isEmpty()) map = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  QDir().mkpath(map);
+  return QDir(map).filePath(QStringLiteral("VersieCheck.txt")).toStdString();
+}
+
+bool InternetAdresBereikbaar(const std::string& Url) {
+  if (Url.empty()) return false;
+  const TInternetAntwoord a = InternetOphalen(QUrl(QString::fromStdString(Url)));
+  return a.Geopend && StatusBereikbaar(a.Status);
+}
+
+bool InternetVerbindingControleren() {
+  try {
+    const std::string home = WebsiteAdres("/");
+    if (InternetAdresBereikbaar(home)) return true;
+    Waarschuwing(T(2330) + ". " + T(2360) + home + T(2361));
+    return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool OphalenInternetBestand(const std::string& Url, const std::string& Bestandsnaam) {
+  try {
+    const TInternetAntwoord a = InternetOphalen(QUrl(QString::fromStdString(Url)));
+    if (!a.Geopend) {
+      Waarschuwing(T(2490));
+      return false;
+    }
+    QFile f(QString::fromStdString(Bestandsnaam));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // A page that is not there is no version file: an empty file is read
+    // as "no number", like a web page is.
+    if (a.Status == 200) f.write(a.Inhoud);
+    return true;
+  } catch (const std::exception&) {
+    platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+    Waarschuwing(T(2489));
+    return false;
+  }
+}
+
+void NieuweVersieAanwezig(bool Melding) {
+  if (UpdateAdres.empty()) return;
+  const std::string lokaal = VersieBestandNaam();
+  if (!OphalenInternetBestand(VersieAdres(false), lokaal)) return;
+  const auto b = LezenLokaal(lokaal);
+  if (!b) return;
+  Overnemen(*b);
+  if (EigenVersie() >= VersieInternetNr) {
+    NieuweVersieBeschikbaar = false;
+    TonenNieuweVersiePaneel(false);
+    return;
+  }
+  NieuweVersieBeschikbaar = true;
+  if (Melding && !Form94) {
+    TonenNieuweVersiePaneel(false);
+    OpenenNieuweVersie();
+  } else {
+    TonenNieuweVersiePaneel(true);
+  }
+}
+
+void Checkfornewerversion1Click() {
+  platform::BezigBlok bezig;
+  if (UpdateAdres.empty()) {
+    Waarschuwing(T(2330));
+    return;
+  }
+  const std::string lokaal = VersieBestandNaam();
+  const auto mislukt = [] {
+    TonenMelding(T(195) + HomepageAdres() + T(196) + WebsiteAdres("/"), platform::MeldingSoort::Fout,
+                 platform::Knop::OK);
+  };
+  if (!OphalenInternetBestand(VersieAdres(true), lokaal)) {
+    mislukt();
+    return;
+  }
+  const auto b = LezenLokaal(lokaal);
+  if (!b) {
+    mislukt();
+    return;
+  }
+  Overnemen(*b);
+  NieuweVersieBeschikbaar = EigenVersie() < VersieInternetNr;
+  if (!Form94) {
+    TonenNieuweVersiePaneel(false);
+    OpenenNieuweVersie();
+  }
+}
+
+void Automatischeversiecontrole1Click() {
+  AutomatischeVersieControle = !AutomatischeVersieControle;
+  if (TMainForm* h = Hoofdvenster())
+    if (QAction* a = h->Opdracht(QStringLiteral("Automatischeversiecontrole1")))
+      a->setChecked(AutomatischeVersieControle);
+  platform::Instellingen().SchrijvenLogisch(KelvadraSubsleutel("AutomaticVersionCheck"), "VersionCheck",
+                                            AutomatischeVersieControle);
+  TonenMelding(T(AutomatischeVersieControle ? 204 : 205), platform::MeldingSoort::Informatie, platform::Knop::OK);
+  // Switching off asks nothing of the network any more.
+  if (AutomatischeVersieControle) NieuweVersieAanwezig(true);
+}
+
+void VersieControleBijStart() {
+  if (!AutomatischeVersieControle || UpdateAdres.empty()) return;
+  if (InternetVerbindingControleren()) NieuweVersieAanwezig(true);
+}
+
+void LezenUpdateAdres() {
+  UpdateAdres = platform::Instellingen().LezenTekst(KelvadraSubsleutel("AutomaticVersionCheck"), "UpdateAddress", "");
+}
+
+void TonenNieuweVersiePaneel(bool Zichtbaar) {
+  TMainForm* h = Hoofdvenster();
+  if (!h || !h->Panel6) return;
+  auto* paneel = h->Panel6->findChild<QLabel*>(QStringLiteral("Panel12"));
+  if (!paneel) {
+    if (!Zichtbaar) return;
+    paneel = new QLabel(h->Panel6);
+    paneel->setObjectName(QStringLiteral("Panel12"));
+    paneel->setStyleSheet(QStringLiteral("background: yellow; color: red; font-weight: bold; padding: 2px;"));
+    h->Panel6->addWidget(paneel);
+  }
+  paneel->setText(QString::fromStdString(T(2481)));
+  paneel->setToolTip(QString::fromStdString(T(2482)));
+  paneel->setAccessibleName(paneel->text());
+  // A widget of a tool bar is shown and hidden through its action.
+  for (QAction* a : h->Panel6->actions())
+    if (h->Panel6->widgetForAction(a) == paneel) a->setVisible(Zichtbaar);
+}
+
+}  // namespace ormitra

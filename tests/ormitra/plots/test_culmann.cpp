@@ -1,0 +1,349 @@
+// The Culmann window and the printing of the pictures: the print dialog
+// answered with PDF files, the settings in a register of the test's own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "../QtTestApplicatie.h"
+#include "PdfAfdrukker.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/plots/AfbeeldingAfdrukken.h"
+#include "ormitra/plots/Tekenen.h"
+#include "ormitra/plots/VelstoPlotCulmann.h"
+#include "ormitra/plots/VelstoPlotGeometry.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "platform/qt/Toegankelijkheid.h"
+
+namespace ormitra::test {
+namespace {
+
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+
+class PicturePrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    TaalNummer = 2;
+    TaalKeuze();
+    InitialiserenInvoer();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    FormaatDecimaalTeken = '.';
+    VoorbeeldCulmann();
+    platform::InstallerenInstellingen(&reg);
+  }
+  void TearDown() override {
+    for (const char* n : {"VelstoPrintCulmann1", "VelstoKeuzePrinten1", "VelstoPlotCulmannDrukken1",
+                          "VelstoPlotGeometry1", "VelstoPrintInformatie1"})
+      delete Formvariabele(n).data();
+  }
+  TVelstoPlotCulmannDrukken1* Culmann() {
+    auto* v = OpenenPlotCulmann();
+    v->resize(640, 520);
+    return v;
+  }
+  // The phases as copies of the first.
+  static void Fasen(int n) {
+    AantalBouwfasen = n;
+    for (int p = 2; p <= n; ++p) KopierenBouwfase(1, p, true, true, true, true, true, true);
+  }
+  std::string Richting() const {
+    const std::string s = KelvadraSubsleutel("GrafischeRichting");
+    return reg.WaardeBestaat(s, "CodeDirectionGrafics") ? std::to_string(reg.LezenGeheel(s, "CodeDirectionGrafics", -1))
+                                                         : "-";
+  }
+  platform::GeheugenRegister reg;
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+};
+
+TEST(WallLengthSeries, StepsUpAndDownStayWithinTheSeries) {
+  StartLengteWand = 10;
+  DeltaLengteWand = 2;
+  AantalLengten = 3;
+  double l = 10;
+  std::vector<std::pair<double, int>> op;
+  for (int i = 0; i < 4; ++i) {
+    const int n = StapLengte(l, true);
+    op.emplace_back(l, n);
+  }
+  EXPECT_EQ(op, (std::vector<std::pair<double, int>>{{12, 2}, {14, 3}, {16, 4}, {16, 4}}));
+  l = 12;
+  EXPECT_EQ(StapLengte(l, false), 1);
+  EXPECT_EQ(l, 10);
+  EXPECT_EQ(StapLengte(l, false), 1);
+  EXPECT_EQ(l, 10);
+  // The longest series: the last length is number 21, the Culmann tables
+  // hold 20.
+  StartLengteWand = 5;
+  DeltaLengteWand = 1;
+  AantalLengten = 20;
+  l = 24;
+  EXPECT_EQ(StapLengte(l, true), 20);
+  EXPECT_EQ(l, 25);
+  InitialiserenInvoer();
+}
+
+TEST_F(PicturePrinting, CulmannTabsLengthsAndZoom) {
+  Fasen(4);
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+  ASSERT_EQ(FormaterenGetal(1.520875, 9, 9, 3).find("1.521") != std::string::npos, true)
+      << FormaterenGetal(1.520875, 9, 9, 3);
+  LengteKeuze = 2;
+  StartLengteWand = 10;
+  DeltaLengteWand = 2;
+  AantalLengten = 3;
+  auto* v = Culmann();
+  ASSERT_EQ(v->TabSet1->Aantal(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(v->TabSet1->tabText(i), T(619) + QString::number(i + 1));
+  EXPECT_FALSE(v->Panel4->isHidden());
+  EXPECT_EQ(v->Edit1->text().toStdString(), FormaterenGetal(10, 9, 9, 3));
+  v->SpinButton1Up->click();
+  EXPECT_EQ(v->Edit1->text().toStdString(), FormaterenGetal(12, 9, 9, 3));
+  EXPECT_EQ(v->LengteIndex, 2);
+  EXPECT_EQ(LengteWand, 12);
+  v->SpinButton1Down->click();
+  EXPECT_EQ(v->LengteIndex, 1);
+  // Zoom: three enlargements.
+  for (int i = 0; i < 3; ++i) v->SpeedButton1->click();
+  EXPECT_EQ(v->Label1->text(), T(1109) + QString::fromStdString(FormaterenGetal(1.520875, 9, 9, 3)));
+  const QSize box = v->ScrollBox1->viewport()->size();
+  EXPECT_EQ(v->Image1->width(), Rond(1.15 * 1.15 * 1.15 * box.width()));
+  for (int i = 0; i < 3; ++i) v->SpeedButton2->click();
+  EXPECT_FALSE(v->SpeedButton2->isEnabled());
+  EXPECT_TRUE(v->Label1->text().isEmpty());
+  // Without a series the panel is hidden.
+  LengteKeuze = 1;
+  v = Culmann();
+  EXPECT_TRUE(v->Panel4->isHidden());
+  EXPECT_TRUE(rec.meldingen.empty());
+}
+
+TEST_F(PicturePrinting, CulmannSidesAndKindsRedrawAndCopy) {
+  auto* v = Culmann();
+  const QImage links = v->Beeld();
+  v->KiezenPagina(1);
+  EXPECT_EQ(v->Zijde(), 'R');
+  const QImage rechts = v->Beeld();
+  EXPECT_NE(links, rechts);
+  v->RadioGroup2Passief->click();
+  EXPECT_EQ(v->Soort(), 'P');
+  EXPECT_NE(v->Beeld(), rechts);
+  v->SpeedButton5->click();
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_FALSE(data->data("image/svg+xml").isEmpty());
+}
+
+TEST_F(PicturePrinting, CulmannAllPhasesBothSidesBothKindsGiveTwelveJobsInOrder) {
+  Fasen(3);
+  // The header text of the report is the user's: printing a picture uses
+  // the product name as the job's title only.
+  TekstBovenUitvoer = "Quay wall, design B";
+  const std::string project = ProjectbestandTekst();
+  PdfTaken pdf;
+  auto* v = Culmann();
+  pdf.Beschrijven = [v] {
+    return std::to_string(v->TabSet1->TabIndex() + 1) + v->Zijde() + v->Soort();
+  };
+  v->SpeedButton3->click();
+  auto* keuze = Venster<TVelstoPrintCulmann1>("VelstoPrintCulmann1");
+  ASSERT_NE(keuze, nullptr);
+  keuze->Button1->click();
+  EXPECT_TRUE(keuze->RadioButton2->isChecked());
+  keuze->BitBtn1->click();
+  std::vector<std::string> wat;
+  for (const auto& t : pdf.taken) {
+    wat.push_back(t.wat);
+    EXPECT_EQ(t.titel, T(6));
+  }
+  EXPECT_EQ(wat, (std::vector<std::string>{"1LA", "1LP", "1RA", "1RP", "2LA", "2LP", "2RA", "2RP", "3LA", "3LP",
+                                           "3RA", "3RP"}));
+  EXPECT_EQ(PdfInfo(pdf.taken[11].bestand, "Pages"), "1");
+  EXPECT_EQ(PdfInfo(pdf.taken[11].bestand, "Title"), T(6));
+  EXPECT_EQ(TekstBovenUitvoer, "Quay wall, design B");
+  EXPECT_EQ(ProjectbestandTekst(), project);
+  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), nullptr);
+  EXPECT_TRUE(rec.meldingen.empty());
+}
+
+TEST_F(PicturePrinting, CulmannVisiblePlotAndLiveSelection) {
+  Fasen(2);
+  PdfTaken pdf;
+  auto* v = Culmann();
+  v->KiezenPagina(1);
+  v->KiezenSoort(1, 1);
+  v->TabSet1->TabIndex(1);
+  pdf.Beschrijven = [v] { return std::to_string(v->TabSet1->TabIndex() + 1) + v->Zijde() + v->Soort(); };
+  auto* keuze = OpenenPrintCulmann(v);
+  QApplication::sendEvent(keuze, new QEvent(QEvent::WindowActivate));
+  // Activation chose what is visible.
+  EXPECT_TRUE(keuze->RadioButton1->isChecked());
+  EXPECT_TRUE(keuze->RadioButton6->isChecked());
+  EXPECT_TRUE(keuze->RadioButton8->isChecked());
+  EXPECT_FALSE(keuze->NetOpGestart);
+  // Choosing left and active moves the Culmann window along.
+  keuze->RadioButton5->click();
+  EXPECT_EQ(v->Pagina(), 0);
+  keuze->RadioButton9->click();
+  EXPECT_EQ(v->Soort(), 'A');
+  keuze->BitBtn1->click();
+  ASSERT_EQ(pdf.taken.size(), 1u);
+  EXPECT_EQ(pdf.taken[0].wat, "2LA");
+}
+
+TEST_F(PicturePrinting, GeometryAllPhasesIsOneJobOfOnePagePerPhase) {
+  Fasen(3);
+  PdfTaken pdf;
+  auto* plot = OpenenGeometriePlot(2);
+  plot->resize(600, 500);
+  plot->SpeedButton3->click();
+  auto* keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  ASSERT_NE(keuze, nullptr);
+  EXPECT_TRUE(keuze->RadioButton1->isChecked());
+  EXPECT_TRUE(keuze->RadioButton3->isChecked());
+  keuze->RadioButton2->click();
+  keuze->BitBtn1->click();
+  ASSERT_EQ(pdf.taken.size(), 1u);
+  EXPECT_EQ(PdfInfo(pdf.taken[0].bestand, "Pages"), "3");
+  EXPECT_EQ(PdfInfo(pdf.taken[0].bestand, "Title"), T(6));
+  EXPECT_EQ(plot->TabIndex(), 0);
+  EXPECT_EQ(Formvariabele("VelstoKeuzePrinten1").data(), nullptr);
+  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), nullptr);
+  // The open phase: one page.
+  plot->SpeedButton3->click();
+  Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1")->BitBtn1->click();
+  ASSERT_EQ(pdf.taken.size(), 2u);
+  EXPECT_EQ(PdfInfo(pdf.taken[1].bestand, "Pages"), "1");
+}
+
+TEST_F(PicturePrinting, OrientationIsKeptAndACancelledDialogWritesNothing) {
+  PdfTaken pdf;
+  auto* plot = OpenenGeometriePlot(1);
+  plot->resize(600, 500);
+  EXPECT_EQ(Richting(), "-");
+  pdf.annuleren = true;
+  plot->SpeedButton3->click();
+  auto* keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  keuze->RadioButton4->click();
+  keuze->BitBtn1->click();
+  EXPECT_TRUE(pdf.taken.empty());
+  EXPECT_EQ(Richting(), "-");
+  pdf.annuleren = false;
+  plot->SpeedButton3->click();
+  keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  keuze->RadioButton4->click();
+  keuze->BitBtn1->click();
+  ASSERT_EQ(pdf.taken.size(), 1u);
+  EXPECT_TRUE(pdf.taken[0].liggend);
+  EXPECT_EQ(Richting(), "0");
+  // The next dialog, of either kind, opens on landscape.
+  plot->SpeedButton3->click();
+  EXPECT_TRUE(Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1")->RadioButton4->isChecked());
+  auto* c = OpenenPrintCulmann(Culmann());
+  EXPECT_TRUE(c->RadioButton4->isChecked());
+  // Only the key, no value: portrait.
+  reg.WaardeVerwijderen(KelvadraSubsleutel("GrafischeRichting"), "CodeDirectionGrafics");
+  EXPECT_FALSE(GrafischLiggend());
+  // One phase: the open phase only.
+  AantalBouwfasen = 1;
+  c = OpenenPrintCulmann(Culmann());
+  EXPECT_TRUE(c->RadioButton1->isChecked());
+  EXPECT_FALSE(c->RadioButton2->isEnabled());
+  plot = OpenenGeometriePlot(1);
+  plot->SpeedButton3->click();
+  EXPECT_FALSE(Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1")->RadioButton2->isEnabled());
+}
+
+TEST_F(PicturePrinting, PortraitInkStaysInTheUpperPlotArea) {
+  PdfTaken pdf;
+  auto* plot = OpenenGeometriePlot(1);
+  plot->resize(600, 500);
+  plot->SpeedButton3->click();
+  Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1")->BitBtn1->click();
+  ASSERT_EQ(pdf.taken.size(), 1u);
+  EXPECT_FALSE(pdf.taken[0].liggend);
+  const QString png = pdf.map.path() + "/pagina";
+  QProcess p;
+  p.start("pdftoppm", {"-png", "-r", "40", "-singlefile", pdf.taken[0].bestand, png});
+  ASSERT_TRUE(p.waitForFinished());
+  QImage beeld(png + ".png");
+  ASSERT_FALSE(beeld.isNull());
+  ASSERT_LT(beeld.width(), beeld.height());
+  // Every dark pixel lies inside x 10..90 %, y 10..50 % of the page (one
+  // pixel of rendering slack).
+  int inkt = 0;
+  for (int yy = 0; yy < beeld.height(); ++yy)
+    for (int x = 0; x < beeld.width(); ++x)
+      if (qGray(beeld.pixel(x, yy)) < 200) {
+        ++inkt;
+        EXPECT_TRUE(x >= 0.1 * beeld.width() - 1 && x <= 0.9 * beeld.width() + 1 && yy >= 0.1 * beeld.height() - 1 &&
+                    yy <= 0.5 * beeld.height() + 1)
+            << x << "," << yy;
+        if (::testing::Test::HasFailure()) return;
+      }
+  EXPECT_GT(inkt, 100);
+}
+
+TEST_F(PicturePrinting, AtMostOneNotice) {
+  auto* a = TonenPrintInformatie(T(461));
+  EXPECT_EQ(a->Label1->text(), T(461));
+  EXPECT_EQ(a->windowTitle(), T(359));
+  EXPECT_TRUE(a->windowFlags() & Qt::WindowStaysOnTopHint);
+  QPointer<TVelstoPrintInformatie1> eerste(a);
+  auto* b = TonenPrintInformatie(T(461));
+  EXPECT_TRUE(eerste.isNull());
+  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), b);
+  EXPECT_TRUE(b->grab().save(QCoreApplication::applicationDirPath() + "/venster-printinformatie.png"));
+  SluitenPrintInformatie();
+  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), nullptr);
+}
+
+TEST_F(PicturePrinting, AccessibleAndRendered) {
+  Fasen(3);
+  auto* v = Culmann();
+  v->KiezenPagina(1);
+  auto* plot = OpenenGeometriePlot(1);
+  plot->SpeedButton3->click();
+  auto* keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  auto* culmannKeuze = OpenenPrintCulmann(v);
+  const struct {
+    QWidget* w;
+    const char* bestand;
+  } vensters[] = {{v, "venster-culmann.png"},
+                  {keuze, "venster-keuzeprinten.png"},
+                  {culmannKeuze, "venster-printculmann.png"}};
+  for (const auto& w : vensters) {
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(w.w), QStringList{}) << w.bestand;
+    if (w.w != v) w.w->resize(w.w->sizeHint());
+    EXPECT_TRUE(w.w->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
+  }
+  EXPECT_EQ(v->windowTitle(), T(1102));
+  EXPECT_EQ(keuze->windowTitle(), T(462));
+  EXPECT_EQ(culmannKeuze->windowTitle(), T(1089));
+}
+
+}  // namespace
+}  // namespace ormitra::test

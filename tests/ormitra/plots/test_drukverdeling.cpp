@@ -1,0 +1,284 @@
+// The pressure-distribution window on the simple example after a real run:
+// the memo's extremes against the stored pressures, the sign of the left
+// face, the differential as right minus left that never widens the axes,
+// the wall line at the shown length, a phase without results, the
+// passive-wedge notice, tab mirroring, accessible names, a rendered picture
+// and a printed page read back as text.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/plots/DrukVerdeling.h"
+#include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/XYPlot.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+#include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/support/TijdelijkeMap.h"
+
+namespace ormitra::plots {
+namespace {
+
+namespace fs = std::filesystem;
+using TVenster = TVelstoPlotDrukken1;
+
+class PressurePlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZorgenVoorApplicatie();
+    vorige_ = fs::current_path();
+    fs::current_path(map_);
+    TaalNummer = 2;
+    TaalKeuze();
+    VoorbeeldEenvoudig();
+    bool fout = true;
+    const std::string project = (map_ / "ExampleSimple.ormjob").string();
+    InlezenProjectBestand(project, fout);
+    ASSERT_FALSE(fout);
+    RTFUitvoer = false;
+    MainForm.Databestand = project;
+    InstallerenRekenHaken();
+    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+  }
+  void TearDown() override { fs::current_path(vorige_); }
+
+  std::unique_ptr<TVenster> Openen() {
+    auto v = std::make_unique<TVenster>();
+    v->setAttribute(Qt::WA_DeleteOnClose, false);
+    v->resize(900, 760);
+    return v;
+  }
+  static QString Regel(const TVenster& v, const QString& begin) {
+    for (const QString& r : v.MemoRegels())
+      if (r.startsWith(begin)) return r;
+    return {};
+  }
+
+  test::TijdelijkeMap map_{"ormitra-drukken"};
+  fs::path vorige_;
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok{haak};
+  TGereedschapDiensten diensten;
+  platform::HaakBlok dienstenBlok{diensten};
+};
+
+// Extremes straight from the result store, without factors, length 1.
+struct TOpgeslagen {
+  double Min = 1e300, Max = -1e300;
+};
+TOpgeslagen Opgeslagen(int Fase, bool Links, bool AlleenWater) {
+  TOpgeslagen o;
+  for (int j = 0; j < AantalKnopen[1]; ++j) {
+    const double water = Links ? ResultaatWaterdrukLinks[1][1][1][Fase][j] : ResultaatWaterdrukRechts[1][1][1][Fase][j];
+    const double korrel = Links ? ResultaatKorreldrukLinks[1][1][1][Fase][j] : ResultaatKorreldrukRechts[1][1][1][Fase][j];
+    const double v = AlleenWater ? water : water + korrel;
+    o.Min = std::min(o.Min, v);
+    o.Max = std::max(o.Max, v);
+  }
+  return o;
+}
+
+TEST_F(PressurePlotTest, PhaseTwoMemoMatchesTheStoredPressures) {
+  auto v = Openen();
+  v->TabSet1->TabIndex(1);
+  ASSERT_EQ(v->BouwfaseNrPlot, 2);
+  EXPECT_EQ(v->MemoRegels().at(0), QStringLiteral("PRESSURE distribution"));
+  EXPECT_EQ(v->MemoRegels().at(1), QStringLiteral("** CONSTRUCTION PHASE no.: 2"));
+  // Left values are drawn sign-reversed: the left maximum is minus the
+  // smallest stored pressure.
+  struct Geval {
+    const char *Max, *Min;
+    bool Links, Water;
+  };
+  const Geval gevallen[] = {{"Maximum total pressure  LEFT", "Minimum total pressure  LEFT", true, false},
+                            {"Maximum total pressure RIGHT", "Minimum total pressure RIGHT", false, false},
+                            {"Maximum water pressure  LEFT", "Minimum water pressure  LEFT", true, true},
+                            {"Maximum water pressure RIGHT", "Minimum water pressure RIGHT", false, true}};
+  for (const Geval& g : gevallen) {
+    const TOpgeslagen o = Opgeslagen(2, g.Links, g.Water);
+    const QString max = Regel(*v, QString::fromLatin1(g.Max)), min = Regel(*v, QString::fromLatin1(g.Min));
+    ASSERT_FALSE(max.isEmpty()) << g.Max;
+    EXPECT_TRUE(max.contains(QString::fromUtf8(" [kN/m\u00B2/m']: "))) << max.toStdString();
+    // The memo shows the number in the output format (significant digits).
+    const auto getal = [](double x) { return QString::fromStdString(FormaterenGetal(x, 10, 10, 3)); };
+    EXPECT_TRUE(max.endsWith(QStringLiteral(": ") + getal(g.Links ? -o.Min : o.Max))) << max.toStdString();
+    EXPECT_TRUE(min.endsWith(QStringLiteral(": ") + getal(g.Links ? -o.Max : o.Min))) << min.toStdString();
+  }
+  const auto& reeksen = v->sp_XYPlot1->Reeksen;
+  ASSERT_EQ(reeksen.size(), 7u);
+  // Nothing of the total left pressure is drawn right of the wall.
+  for (const QPointF& p : reeksen[0].Punten) EXPECT_LE(p.x(), 1e-12);
+  // The wall line spans the wall; the differential is off by default.
+  EXPECT_EQ(reeksen[4].Punten, (std::vector<QPointF>{{0, LengteWand}, {0, 0}}));
+  EXPECT_TRUE(reeksen[6].Punten.empty());
+  EXPECT_TRUE(v->sp_XYPlot1->Links.Omgekeerd);
+
+  // The differential: right minus left as stored, point by point, and the
+  // axes stay where they were.
+  const double xmin = v->sp_XYPlot1->Onder.Min, xmax = v->sp_XYPlot1->Onder.Max;
+  v->CheckBox1->click();
+  EXPECT_TRUE(v->TotaleDrukken);
+  const auto& verschil = v->sp_XYPlot1->Reeksen[6].Punten;
+  ASSERT_EQ(verschil.size(), std::size_t(AantalKnopen[1]));
+  for (int j = 0; j < AantalKnopen[1]; ++j) {
+    const double links = ResultaatKorreldrukLinks[1][1][1][2][j] + ResultaatWaterdrukLinks[1][1][1][2][j];
+    const double rechts = ResultaatKorreldrukRechts[1][1][1][2][j] + ResultaatWaterdrukRechts[1][1][1][2][j];
+    EXPECT_NEAR(verschil[j].x(), rechts - links, 1e-9) << j;
+  }
+  EXPECT_EQ(v->sp_XYPlot1->Onder.Min, xmin);
+  EXPECT_EQ(v->sp_XYPlot1->Onder.Max, xmax);
+
+  EXPECT_EQ(platform::qt::NamelozeBedieningen(v.get()), QStringList{});
+  v->show();
+  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-drukverdeling.png"));
+}
+
+TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
+  // A phase whose results are wiped reads as not stable (or, in a
+  // probabilistic run, as not calculated).
+  for (int j = 0; j <= MaxKnoop; ++j)
+    for (auto* t : {&ResultaatKorreldrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukLinks,
+                    &ResultaatWaterdrukRechts})
+      (*t)[1][1][1][1][j] = 0;
+  for (const bool prob : {false, true}) {
+    ProbabilistischeBerekening = prob;
+    auto v = Openen();
+    EXPECT_EQ(v->MemoRegels().back(), prob ? QStringLiteral("This construction phase has not been calculated")
+                                           : QStringLiteral("Sheet pile wall is NOT stable"));
+    EXPECT_TRUE(v->sp_XYPlot1->Reeksen[0].Punten.empty());
+  }
+  ProbabilistischeBerekening = false;
+
+  // Datum levels: the axis points up and every curve is drawn against
+  // levels, the wall from its top down to the top minus its length.
+  NiveausTovNAP = true;
+  BovenkantWandNAP = 1.5;
+  auto v = Openen();
+  v->TabSet1->TabIndex(1);
+  EXPECT_FALSE(v->sp_XYPlot1->Links.Omgekeerd);
+  EXPECT_EQ(v->sp_XYPlot1->Links.Titel, QStringLiteral("PLACE [m]  (related to national surveying system)"));
+  EXPECT_EQ(v->sp_XYPlot1->Reeksen[4].Punten, (std::vector<QPointF>{{0, 1.5 - LengteWand}, {0, 1.5}}));
+  EXPECT_DOUBLE_EQ(v->sp_XYPlot1->Reeksen[0].Punten.at(0).y(), 1.5);
+}
+
+TEST_F(PressurePlotTest, WallLineUsesTheShownLength) {
+  // Another window may leave the model's wall length at another value of the
+  // series; the window draws the wall it shows.
+  auto v = Openen();
+  const double getoond = v->PlotLengteDrukken;
+  LengteWand = getoond + 3;
+  v->TabSet1Click();
+  EXPECT_EQ(v->sp_XYPlot1->Reeksen[4].Punten.front().y(), getoond);
+}
+
+TEST_F(PressurePlotTest, PassiveWedgeNoticeFollowsTheCoefficientKind) {
+  struct Geval {
+    bool Klassiek;
+    const char* Tekst;
+  };
+  for (const Geval& g : {Geval{true, "The safety coefficient of the passive soil wedge"},
+                         Geval{false, "The u.c. value of the passive soil wedge is NOT sufficient (> 1)"}}) {
+    KlassiekeCoefficienten = g.Klassiek;
+    NietVoldoendeGrond[AantalBouwfasen] = true;
+    auto v = Openen();
+    EXPECT_FALSE(v->Label3->isHidden());
+    EXPECT_TRUE(v->Label3->text().startsWith(QString::fromLatin1(g.Tekst))) << v->Label3->text().toStdString();
+  }
+  NietVoldoendeGrond[AantalBouwfasen] = false;
+  auto v = Openen();
+  EXPECT_TRUE(v->Label3->isHidden());
+}
+
+TEST_F(PressurePlotTest, ScaleOverAllPhasesCoversEveryPhase) {
+  auto v = Openen();
+  v->CheckBox3->click();
+  double lo = 0, hi = 0;  // phases without results count as zeros
+  for (int p = 1; p <= AantalBouwfasen; ++p)
+    for (const bool links : {true, false})
+      for (const bool water : {true, false}) {
+        const TOpgeslagen o = Opgeslagen(p, links, water);
+        lo = std::min(lo, links ? -o.Max : o.Min);
+        hi = std::max(hi, links ? -o.Min : o.Max);
+      }
+  for (int i = 0; i < AantalBouwfasen; ++i) {
+    v->TabSet1->TabIndex(i);
+    EXPECT_EQ(v->sp_XYPlot1->Onder.Min, AfrondenNaarBuiten(lo)) << i;
+    EXPECT_EQ(v->sp_XYPlot1->Onder.Max, AfrondenNaarBuiten(hi)) << i;
+  }
+}
+
+TEST_F(PressurePlotTest, PrintingPutsTenMemoLinesUnderThePlot) {
+  auto v = Openen();
+  v->show();
+  v->TabSet1->TabIndex(1);
+  const QString pdf = QString::fromStdString((map_ / "drukken.pdf").string());
+  PrintDialoogHaak = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  };
+  v->SpeedButton3->click();
+  ASSERT_TRUE(v->VelstoSturingPrintPlotDrukken1);
+  v->VelstoSturingPrintPlotDrukken1->BitBtn1->click();
+  PrintDialoogHaak = nullptr;
+  QProcess tekst;
+  tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(tekst.waitForFinished());
+  const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
+  const QStringList memo = v->MemoRegels();
+  ASSERT_GE(memo.size(), 11);
+  // The tenth line is printed, the eleventh is not.
+  EXPECT_TRUE(t.contains(memo[9].simplified().left(25))) << t.toStdString();
+  EXPECT_FALSE(t.contains(memo[10].simplified().left(28))) << t.toStdString();
+}
+
+TEST_F(PressurePlotTest, TabMirrorsIntoTheForceWindowAndOpensFromTheDirectory) {
+  RegistrerenDrukVerdeling();
+  QWidget* w = OpenenVenster(TVenster::FormNaam);
+  ASSERT_NE(w, nullptr);
+  auto* v = Venster<TVenster>(TVenster::FormNaam);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(KiezenFaseVenster(TVenster::FormNaam, 1));
+  EXPECT_EQ(v->BouwfaseNrPlot, 2);
+  v->Sluiten();
+}
+
+TEST_F(PressurePlotTest, FactorChoiceFollowsOnlyWhenEveryPhaseHasFactors) {
+  for (const bool alle : {false, true}) {
+    SCOPED_TRACE(alle);
+    EurocodeInstellingen.AlleFasenMetFactoren = alle;
+    auto krachten = std::make_unique<TVelstoPlotKrachtsVerdeling1>();
+    krachten->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto v = Openen();
+    v->RadioButton1->click();
+    EXPECT_EQ(krachten->RadioButton1->isChecked(), alle);
+    // And back, from the other side.
+    krachten->RadioButton2->click();
+    EXPECT_EQ(v->RadioButton2->isChecked(), alle);
+  }
+  EurocodeInstellingen.AlleFasenMetFactoren = false;
+}
+
+}  // namespace
+}  // namespace ormitra::plots

@@ -1,0 +1,558 @@
+// The version check, the new-version dialog and its download against a
+// server on the loopback address that the test runs in this process, the
+// archive checks, the information windows, the external-programs choice,
+// the built-in browser and the launch commands.
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <map>
+
+#include "ShellTestHulp.h"
+#include "common/Programmas.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "platform/Haak.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/EchoInvoer.h"
+#include "ormitra/shell/ExterneDiensten.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoInformatie.h"
+#include "ormitra/shell/VelstoNieuweVersie.h"
+#include "ormitra/shell/VelstoStarten.h"
+#include "ormitra/shell/Versiecontrole.h"
+#include "ormitra/shell/ZipArchief.h"
+#include "platform/qt/Toegankelijkheid.h"
+
+namespace ormitra::test {
+namespace {
+
+std::string T(int n) { return ResourceLocalizer::GetString(n); }
+
+// A small HTTP server on 127.0.0.1: each path answers with a status and a
+// body; every request is counted. A body may be cut short (Afgekapt): the
+// header promises more than is sent and the connection stays open.
+class LusServer : public QObject {
+ public:
+  struct Pagina {
+    int status = 200;
+    QByteArray inhoud;
+    bool afgekapt = false;
+  };
+  std::map<QString, Pagina> paginas;
+  QStringList gevraagd;
+  // Runs after each answer has been sent (the user acting meanwhile).
+  std::function<void(const QString&)> naAntwoord;
+
+  LusServer() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(s, &QTcpSocket::readyRead, this, [this, s, buffer] {
+          *buffer += s->readAll();
+          if (!buffer->contains("\r\n\r\n")) return;
+          const QString pad = QString::fromLatin1(buffer->split(' ').value(1));
+          buffer->clear();
+          gevraagd << pad;
+          const auto p = paginas.count(pad) ? paginas[pad] : Pagina{404, "<html>not found</html>"};
+          const qsizetype lengte = p.afgekapt ? p.inhoud.size() * 100 : p.inhoud.size();
+          s->write("HTTP/1.1 " + QByteArray::number(p.status) + " X\r\nContent-Length: " +
+                   QByteArray::number(lengte) + "\r\nConnection: close\r\n\r\n" + p.inhoud);
+          if (!p.afgekapt) s->disconnectFromHost();
+          s->flush();
+          if (naAntwoord) naAntwoord(pad);
+        });
+      }
+    });
+  }
+  QString Adres() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+ private:
+  QTcpServer server_;
+};
+
+// A zip archive of stored entries; a link entry carries the unix link mode.
+struct ZipItem {
+  std::string naam;
+  std::string inhoud;
+  bool link = false;
+};
+QByteArray MaakZip(const std::vector<ZipItem>& items) {
+  QByteArray uit, map;
+  auto l16 = [](QByteArray& b, uint16_t v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
+  auto l32 = [&](QByteArray& b, uint32_t v) { l16(b, v & 0xffff); l16(b, v >> 16); };
+  for (const ZipItem& it : items) {
+    const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(it.inhoud.data()), it.inhoud.size());
+    const uint32_t plaats = uit.size();
+    l32(uit, 0x04034b50); l16(uit, 20); l16(uit, 0); l16(uit, 0); l16(uit, 0); l16(uit, 0);
+    l32(uit, crc); l32(uit, it.inhoud.size()); l32(uit, it.inhoud.size());
+    l16(uit, it.naam.size()); l16(uit, 0);
+    uit.append(it.naam.data(), it.naam.size()).append(it.inhoud.data(), it.inhoud.size());
+    l32(map, 0x02014b50); l16(map, 3 << 8 | 20); l16(map, 20); l16(map, 0); l16(map, 0); l16(map, 0); l16(map, 0);
+    l32(map, crc); l32(map, it.inhoud.size()); l32(map, it.inhoud.size());
+    l16(map, it.naam.size()); l16(map, 0); l16(map, 0); l16(map, 0); l16(map, 0);
+    l32(map, (it.link ? 0120777u : 0100644u) << 16); l32(map, plaats);
+    map.append(it.naam.data(), it.naam.size());
+  }
+  const uint32_t begin = uit.size();
+  uit += map;
+  l32(uit, 0x06054b50); l16(uit, 0); l16(uit, 0); l16(uit, items.size()); l16(uit, items.size());
+  l32(uit, map.size()); l32(uit, begin); l16(uit, 0);
+  return uit;
+}
+
+class UpdateCheck : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    // Made once the application exists: its socket needs the event loop.
+    server = std::make_unique<LusServer>();
+    downloads = Pad("downloads").toStdString();
+    DownloadMapHaak = [this] { return downloads; };
+    DownloadMap = downloads + "/";
+    UpdateAdres = server->Adres().toStdString();
+    // The address as the settings hold it, for the tests that start the
+    // main window.
+    reg.SchrijvenTekst(KelvadraSubsleutel("AutomaticVersionCheck"), "UpdateAddress", UpdateAdres);
+    AutomatischeVersieControle = true;
+    programmas_ = std::make_unique<platform::HaakBlok>(programmas);
+    server->paginas["/"] = {200, "<html>home</html>"};
+  }
+  void TearDown() override {
+    if (Form94) delete Form94.data();
+    for (QPointer<QWidget>* w : {&VelstoAbout1, &Form68, &VelstoWijzigen, &Form96, &BrenikWebBrowser})
+      if (*w) delete w->data();
+    WindowTest::TearDown();
+  }
+  void Versie(const QByteArray& inhoud, int status = 200) {
+    server->paginas["/VelstoVersie.txt"] = {status, inhoud};
+    server->paginas["//VelstoVersie.txt"] = {status, inhoud};
+  }
+  // Runs the event loop until the dialog's download has ended.
+  void WachtenOpDownload(TForm94* d) {
+    QEventLoop lus;
+    d->DownloadKlaar = [&lus] { lus.quit(); };
+    lus.exec();
+  }
+  std::vector<std::string> Teksten() const { return Meldingen(); }
+
+  std::unique_ptr<LusServer> server;
+  std::string downloads;
+  // The desktop: addresses opened and programs started are only noted.
+  struct Programmas : common::TProgrammaKoppeling {
+    using Haakinterface = common::TProgrammaKoppeling;
+    QList<QUrl> geopend;
+    QStringList gestart;
+    bool openenLukt = true;
+    bool vinden = true;
+    QString Zoeken(const QString& naam) override { return vinden ? "/usr/bin/" + naam : QString(); }
+    bool Starten(const QString& p, const QStringList&) override {
+      gestart << p;
+      return true;
+    }
+    bool Openen(const QString& f) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
+    bool OpenenAdres(const QUrl& u) override {
+      geopend << u;
+      return openenLukt;
+    }
+  } programmas;
+  QList<QUrl>& geopend = programmas.geopend;
+  QStringList& gestart = programmas.gestart;
+  std::unique_ptr<platform::HaakBlok> programmas_;
+};
+
+TEST(VersionFile, FirstTokenAndNewsLines) {
+  const auto a = LezenVersieBestand("1.50 |\nFirst entry|\nSecond entry|\n");
+  ASSERT_TRUE(a);
+  EXPECT_DOUBLE_EQ(a->Versie, 1.50);
+  EXPECT_EQ(a->Regels, (std::vector<std::string>{"", " |", "First entry|", "Second entry|"}));
+  for (const char* geen : {"", "<html><body>1.44</body></html>", "1.44<br>", "version 1.44"})
+    EXPECT_FALSE(LezenVersieBestand(geen)) << geen;
+  EXPECT_DOUBLE_EQ(LezenVersieBestand("  1.5\r\n")->Versie, 1.5);
+}
+
+TEST(VersionFile, NewsSplitsAtBars) {
+  // Two entries on the first line, one with a leading blank on the second;
+  // text after the last bar is dropped.
+  EXPECT_EQ(NieuwsRegels({"", "one|two|rest", " three|"}), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(NieuwsRegels({"", " a", "b"}), (std::vector<std::string>{" a", "b"}));
+}
+
+TEST(VersionFile, ReachableStatusCodes) {
+  for (auto [status, bereikbaar] : {std::pair{200, true}, {401, true}, {404, false}, {500, false}, {0, false}})
+    EXPECT_EQ(StatusBereikbaar(status), bereikbaar) << status;
+}
+
+TEST_F(UpdateCheck, StartUpOffersOnlyANewerVersion) {
+  struct Geval {
+    QByteArray inhoud;
+    bool dialoog;
+  };
+  for (const Geval& g : {Geval{"1.44 Better anchors|\n", true}, Geval{"1.43\n", false},
+                         Geval{"<!DOCTYPE html><html>moved</html>", false}}) {
+    SCOPED_TRACE(g.inhoud.toStdString());
+    Versie(g.inhoud);
+    haak.meldingen.clear();
+    VersieControleBijStart();
+    EXPECT_EQ(bool(Form94), g.dialoog);
+    EXPECT_TRUE(haak.meldingen.empty());  // a web page is silent at start-up
+    if (Form94) {
+      EXPECT_TRUE(NieuweVersieBeschikbaar);
+      EXPECT_TRUE(Form94->LabelEffect1->text().endsWith(" 1.44."));
+      EXPECT_EQ(Form94->RichEdit1->toPlainText(), QStringLiteral("Better anchors"));
+      delete Form94.data();
+    }
+  }
+  EXPECT_TRUE(server->gevraagd.contains("/VelstoVersie.txt"));
+}
+
+TEST_F(UpdateCheck, NoRequestWithTheOptionOffOrWithoutAddress) {
+  Versie("1.44\n");
+  AutomatischeVersieControle = false;
+  VersieControleBijStart();
+  AutomatischeVersieControle = true;
+  UpdateAdres.clear();
+  VersieControleBijStart();
+  QApplication::processEvents();
+  EXPECT_TRUE(server->gevraagd.isEmpty());
+  EXPECT_FALSE(Form94);
+  // The menu command says that no address is set.
+  Checkfornewerversion1Click();
+  EXPECT_EQ(Teksten(), std::vector<std::string>{T(2330)});
+}
+
+TEST_F(UpdateCheck, UnreachableHomePageGivesOneMessage) {
+  Versie("1.44\n");
+  for (int status : {404, 500}) {
+    server->paginas["/"] = {status, "no"};
+    haak.meldingen.clear();
+    VersieControleBijStart();
+    ASSERT_EQ(haak.meldingen.size(), 1u) << status;
+    EXPECT_EQ(haak.meldingen[0].tekst, T(2330) + ". " + T(2360) + UpdateAdres + "/" + T(2361));
+    EXPECT_FALSE(Form94);
+  }
+  server->paginas["/"] = {401, "login"};
+  VersieControleBijStart();
+  EXPECT_TRUE(Form94);
+}
+
+TEST_F(UpdateCheck, MenuCommandReportsAndAlwaysOpensTheDialog) {
+  Versie("<html>maintenance</html>");
+  Checkfornewerversion1Click();
+  EXPECT_EQ(Teksten(), std::vector<std::string>{T(195) + UpdateAdres + "/" + T(196) + UpdateAdres + "/"});
+  // The menu's own address ("//" before the name) reaches the same file.
+  EXPECT_EQ(server->gevraagd, QStringList{"/VelstoVersie.txt"});
+  Versie("1.43\n");
+  Checkfornewerversion1Click();
+  ASSERT_TRUE(Form94);
+  EXPECT_FALSE(NieuweVersieBeschikbaar);
+  EXPECT_EQ(Form94->LabelEffect1->text().toStdString(), T(1651));
+  EXPECT_TRUE(Form94->BitBtn2->isHidden());
+  EXPECT_TRUE(Form94->Panel2->isHidden());
+}
+
+TEST_F(UpdateCheck, ToggleStoresAndChecksOnlyWhenSwitchedOn) {
+  Starten();
+  haak.meldingen.clear();
+  Versie("1.44\n");
+  const int voor = server->gevraagd.size();
+  Automatischeversiecontrole1Click();  // on -> off
+  EXPECT_FALSE(AutomatischeVersieControle);
+  EXPECT_EQ(server->gevraagd.size(), voor);
+  EXPECT_EQ(reg.LezenLogisch(KelvadraSubsleutel("AutomaticVersionCheck"), "VersionCheck", true), false);
+  Automatischeversiecontrole1Click();  // off -> on: checks with the dialog
+  EXPECT_TRUE(Form94);
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(205), T(204)}));
+}
+
+TEST_F(UpdateCheck, DownloadUnpacksIntoItsOwnFolderAndRunsNothing) {
+  Versie("1.44 news|\n");
+  server->paginas["/Brenlo64.zip"] = {200, MaakZip({{"Brenlo64.exe", "installer"}, {"docs/readme.txt", "hello"}})};
+  Checkfornewerversion1Click();
+  ASSERT_TRUE(Form94);
+  haak.antwoorden = {platform::Resultaat::Ja};
+  Form94->BitBtn2->click();
+  WachtenOpDownload(Form94);
+  const QString map = QString::fromStdString(downloads) + "/Brenlo64/";
+  QFile exe(map + "Brenlo64.exe"), leesmij(map + "docs/readme.txt");
+  ASSERT_TRUE(exe.open(QIODevice::ReadOnly));
+  EXPECT_EQ(exe.readAll(), "installer");
+  ASSERT_TRUE(leesmij.open(QIODevice::ReadOnly));
+  EXPECT_EQ(leesmij.readAll(), "hello");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(downloads) + "/Brenlo64.zip"));
+  EXPECT_EQ(Teksten(), std::vector<std::string>{T(5900) + map.chopped(1).toStdString() + T(5901)});
+  // Yes opens the folder; nothing is started and the program goes on.
+  ASSERT_EQ(geopend.size(), 1);
+  EXPECT_EQ(geopend[0], QUrl::fromLocalFile(map.chopped(1)));
+  EXPECT_TRUE(gestart.isEmpty());
+  EXPECT_FALSE(DownloadNieuweVersieGestart);
+  EXPECT_TRUE(Form94);
+}
+
+TEST_F(UpdateCheck, HostileArchiveIsNotUnpacked) {
+  Versie("1.44\n");
+  server->paginas["/Brenlo64.zip"] = {200, MaakZip({{"ok.txt", "x"}, {"../escape.txt", "evil"}})};
+  Checkfornewerversion1Click();
+  ASSERT_TRUE(Form94);
+  Form94->BitBtn2->click();
+  WachtenOpDownload(Form94);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(downloads) + "/escape.txt"));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(downloads) + "/Brenlo64/ok.txt"));
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst.rfind(T(5902), 0), 0u);
+}
+
+TEST_F(UpdateCheck, EscapeStopsTheTransferAndRemovesThePart) {
+  Versie("1.44\n");
+  server->paginas["/Brenlo64.zip"] = {200, QByteArray(4096, 'z'), true};
+  Checkfornewerversion1Click();
+  ASSERT_TRUE(Form94);
+  TForm94* d = Form94;
+  // Esc while the archive is on its way.
+  server->naAntwoord = [d](const QString& pad) {
+    if (pad != "/Brenlo64.zip") return;
+    EXPECT_TRUE(d->DownLoadGestart);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(d, &esc);
+  };
+  haak.antwoorden = {platform::Resultaat::OK, platform::Resultaat::Nee};
+  d->BitBtn2->click();
+  WachtenOpDownload(d);
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(2364), T(2358)}));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(downloads) + "/Brenlo64.zip"));
+  EXPECT_TRUE(geopend.isEmpty());
+  EXPECT_TRUE(Form94);
+}
+
+TEST_F(UpdateCheck, UnwritableFolderStopsBeforeTheDownload) {
+  Versie("1.44\n");
+  Checkfornewerversion1Click();
+  ASSERT_TRUE(Form94);
+  // A file where the folder should be: the folder test fails.
+  ASSERT_TRUE(QDir(QString::fromStdString(downloads)).removeRecursively());
+  QFile blok(QString::fromStdString(downloads));
+  ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+  blok.close();
+  Form94->BitBtn2->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(server->gevraagd.contains("/Brenlo64.zip"));
+  EXPECT_FALSE(Form94->DownLoadGestart);
+  EXPECT_EQ(Teksten().size(), 1u);
+}
+
+TEST(ZipArchive, EntryNamesOutsideTheFolderAreRefused) {
+  for (auto [naam, veilig] : {std::pair{"a.txt", true}, {"sub/b.txt", true}, {"x..y.txt", true},
+                              {"../a.txt", false}, {"sub/../../a", false}, {"/etc/passwd", false},
+                              {"\\windows\\a", false}, {"C:/a.txt", false}, {"sub\\..\\..\\a", false},
+                              {"..", false}, {"", false}})
+    EXPECT_EQ(ZipNaamVeilig(naam), veilig) << naam;
+}
+
+TEST(ZipArchive, LinksAndAbsoluteNamesRefuseTheWholeArchive) {
+  QTemporaryDir map;
+  const std::vector<std::vector<ZipItem>> gevallen = {
+      {{"goed.txt", "1"}, {"link", "/etc/passwd", true}},
+      {{"goed.txt", "1"}, {"/tmp/abs.txt", "2"}},
+      {{"goed.txt", "1"}, {"a/../../b.txt", "3"}},
+  };
+  for (const auto& items : gevallen) {
+    QFile f(map.filePath("a.zip"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(MaakZip(items));
+    f.close();
+    const auto r = UitpakkenZip(f.fileName().toStdString(), map.filePath("uit").toStdString());
+    EXPECT_FALSE(r.Gelukt);
+    EXPECT_TRUE(r.Bestanden.empty());
+    EXPECT_FALSE(QFile::exists(map.filePath("uit/goed.txt")));
+  }
+  // A damaged body is found by its checksum.
+  QByteArray zip = MaakZip({{"c.txt", "content"}});
+  zip[30 + 5] = 'X';
+  QFile f(map.filePath("b.zip"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(zip);
+  f.close();
+  EXPECT_FALSE(UitpakkenZip(f.fileName().toStdString(), map.filePath("uit2").toStdString()).Gelukt);
+}
+
+TEST_F(UpdateCheck, CapabilitiesListTheLimits) {
+  const auto r = CapaciteitRegels();
+  ASSERT_EQ(r.size(), 5u + 16u + 3u);
+  EXPECT_EQ(r[0], T(327));
+  const int grenzen[] = {25, 25, 10, 10, 10, 10, 10, 25, 10, 20, 30, 80, 50, 20, 1000, 200};
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(r[5 + i].substr(0, T(330 + i).size()), T(330 + i));
+    EXPECT_EQ(r[5 + i].substr(r[5 + i].rfind("|  ")), "|  " + std::to_string(grenzen[i]));
+    EXPECT_EQ(r[5 + i].find('|'), r[5].find('|'));  // one column
+  }
+  EXPECT_EQ(r[22].rfind(T(346), 0), 0u);
+}
+
+TEST_F(UpdateCheck, ScreenSizeChangeErasesWindowPlacesOnce) {
+  const std::string plaats = KelvadraSubsleutel("Form116");
+  reg.SchrijvenGeheel(plaats, "Left", 5);
+  reg.SchrijvenGeheel(plaats, "Top", 6);
+  reg.SchrijvenGeheel(plaats, "Kolom", 7);
+  EXPECT_FALSE(ControlerenSchermformaat(1920, 1080));  // nothing stored yet
+  EXPECT_TRUE(reg.WaardeBestaat(plaats, "Left"));
+  EXPECT_FALSE(ControlerenSchermformaat(1920, 1080));
+  EXPECT_TRUE(ControlerenSchermformaat(1280, 800));
+  EXPECT_FALSE(reg.WaardeBestaat(plaats, "Left"));
+  EXPECT_FALSE(reg.WaardeBestaat(plaats, "Top"));
+  EXPECT_EQ(reg.LezenGeheel(plaats, "Kolom", 0), 7);
+  EXPECT_EQ(reg.LezenTekst(KelvadraSubsleutel("Schermformaat"), "Schermformaat", ""), "(1280*800)");
+  reg.SchrijvenGeheel(plaats, "Left", 5);
+  EXPECT_FALSE(ControlerenSchermformaat(1280, 800));
+  EXPECT_TRUE(reg.WaardeBestaat(plaats, "Left"));
+}
+
+TEST_F(UpdateCheck, AboutWindowOwnsTheCapabilities) {
+  QWidget* over = OpenenAbout();
+  over->findChild<QPushButton*>("BitBtn2")->click();
+  ASSERT_TRUE(Form68);
+  EXPECT_EQ(over->findChild<QPushButton*>("Label3D2")->text().toStdString(), T(300) + ProgrammaVersie);
+  delete over;
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Form68);
+}
+
+TEST_F(UpdateCheck, ChangesFollowTheLanguage) {
+  TaalNummer = 1;
+  EXPECT_EQ(WijzigingRegels().front(), "Versie 1.0");
+  TaalNummer = 2;
+  const auto en = WijzigingRegels();
+  EXPECT_EQ(en.front(), "Version 1.0");
+  EXPECT_EQ(en[2], "1. Beta version");
+}
+
+TEST_F(UpdateCheck, ExternalProgramsChoiceSurvivesARestart) {
+  Starten();
+  Opdracht("StartWord1")->trigger();
+  ASSERT_TRUE(Form96);
+  Form96->findChild<QRadioButton*>("RadioGroup2_1")->setChecked(true);
+  Form96->findChild<QRadioButton*>("RadioGroup1_2")->setChecked(true);
+  Form96->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+  EXPECT_FALSE(SpreadsheetBovenop);  // at once, without OK
+  Form96->findChild<QPushButton*>("BitBtn1")->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Form96);
+  const std::string editor = KelvadraSubsleutel("ExterneEditor");
+  EXPECT_EQ(reg.LezenGeheel(editor + "/ExterneSpreadSheet", "ExterneSpreadSheet", -1), 1);
+  EXPECT_EQ(reg.LezenGeheel(editor, "ExterneEditor", -1), 2);
+  CodeExterneSpreadSheet = 0;
+  ExterneEditorKeuze = 0;
+  venster.reset();
+  Starten();
+  EXPECT_EQ(CodeExterneSpreadSheet, 1);
+  EXPECT_EQ(ExterneEditorKeuze, 2);
+}
+
+TEST_F(UpdateCheck, LaunchFailuresSayWhy) {
+  // The first calculator found on the search path is started.
+  Windowscalculator1Click();
+  EXPECT_EQ(gestart, QStringList{"/usr/bin/gnome-calculator"});
+  EXPECT_TRUE(haak.meldingen.empty());
+  gestart.clear();
+  programmas.vinden = false;
+  Windowscalculator1Click();
+  Systeeminfo1Click();
+  programmas.openenLukt = false;
+  VerbindingmetInterner1Click();
+  Homepage1Click();
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(206), "Function not available", T(182),
+                                                 T(2360) + UpdateAdres + "/" + T(2361)}));
+  ASSERT_EQ(geopend.size(), 2);
+  EXPECT_EQ(geopend[0].scheme(), "mailto");
+  EXPECT_TRUE(geopend[0].query().contains(QString::fromStdString(T(181) + ProgrammaVersie + ")")));
+  EXPECT_TRUE(gestart.isEmpty());
+  // The end-of-session question: Cancel refuses.
+  haak.antwoorden = {platform::Resultaat::Annuleren, platform::Resultaat::OK};
+  EXPECT_FALSE(EindeSessieToegestaan());
+  EXPECT_TRUE(EindeSessieToegestaan());
+}
+
+TEST_F(UpdateCheck, BrowserGoesBackAndForward) {
+  QFile a(Pad("a.html")), b(Pad("b.html"));
+  ASSERT_TRUE(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
+  a.write("<html><body><p>Page A</p><a href=\"b.html\">to b</a></body></html>");
+  b.write("<html><body><p>Page B</p></body></html>");
+  a.close();
+  b.close();
+  QWidget* w = OpenenWebBrowser(Pad("a.html"));
+  auto* browser = w->findChild<QTextBrowser*>("WebBrowser1");
+  EXPECT_TRUE(browser->toPlainText().contains("Page A"));
+  browser->setSource(QUrl::fromLocalFile(Pad("b.html")));
+  EXPECT_TRUE(browser->toPlainText().contains("Page B"));
+  w->findChild<QToolButton*>("SpeedButton1")->click();
+  EXPECT_TRUE(browser->toPlainText().contains("Page A"));
+  w->findChild<QToolButton*>("SpeedButton2")->click();
+  EXPECT_TRUE(browser->toPlainText().contains("Page B"));
+  w->findChild<QToolButton*>("SpeedButton3")->click();
+  EXPECT_TRUE(browser->toPlainText().contains("Page B"));
+}
+
+TEST_F(UpdateCheck, HomePageInTheChosenBrowser) {
+  Starten();
+  server->paginas["/"] = {200, "<html><body><p>Welcome to the home page</p></body></html>"};
+  venster->findChild<QToolBar*>("Panel4")->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+  EXPECT_TRUE(InterneBrowser);
+  Opdracht("Homepage1")->trigger();
+  ASSERT_TRUE(BrenikWebBrowser);
+  EXPECT_TRUE(BrenikWebBrowser->findChild<QTextBrowser*>("WebBrowser1")->toPlainText().contains("Welcome"));
+  EXPECT_TRUE(geopend.isEmpty());
+  // The desktop's browser: the built-in one closes.
+  venster->findChild<QToolBar*>("Panel4")->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
+  Opdracht("Homepage1")->trigger();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(BrenikWebBrowser);
+  ASSERT_EQ(geopend.size(), 1);
+  EXPECT_EQ(geopend[0].toString().toStdString(), UpdateAdres + "/");
+}
+
+TEST_F(UpdateCheck, WindowsAreNamedAndRendered) {
+  Starten();
+  Versie("1.44 Better anchors|Faster phases|\n");
+  Checkfornewerversion1Click();
+  ASSERT_TRUE(Form94);
+  QFile a(Pad("a.html"));
+  ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+  a.write("<html><body><h1>Ormitra</h1><p>Home page</p></body></html>");
+  a.close();
+  const std::pair<QWidget*, const char*> vensters[] = {
+      {Form94, "nieuwe-versie"},
+      {OpenenAbout(), "over"},
+      {OpenenCapaciteiten(), "capaciteiten"},
+      {OpenenWijzigingen(), "wijzigingen"},
+      {OpenenExterneProgrammas(), "externe-programmas"},
+      {OpenenWebBrowser(Pad("a.html")), "webbrowser"},
+  };
+  for (const auto& [w, naam] : vensters) {
+    EXPECT_EQ(platform::qt::NamelozeBedieningen(w), QStringList{}) << naam;
+    QWidget* beeld = w->parentWidget() ? w->parentWidget() : w;
+    beeld->show();
+    EXPECT_TRUE(beeld->grab().save(QCoreApplication::applicationDirPath() + "/venster-" + naam + ".png"));
+  }
+  // Every command of these windows is enabled in the menu.
+  for (const char* n : {"Info1", "Windowscalculator1", "Systeeminfo1", "VerbindingmetInterner1", "Homepage1",
+                        "Checkfornewerversion1", "Automatischeversiecontrole1", "Veranderingen1", "StartWord1"})
+    EXPECT_TRUE(Opdracht(n)->isEnabled()) << n;
+}
+
+}  // namespace
+}  // namespace ormitra::test
