@@ -6,7 +6,7 @@ SANBUILD   ?= build-san
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitizers format bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
+.PHONY: deps configure build run run-tarvelo test test-sanitizers format bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
 
 deps:
 	@./scripts/install-deps
@@ -21,6 +21,11 @@ build: configure
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target ormitra
 	@./scripts/run-ormitra $(BUILD)
+
+# Starts Tarvelo with its built-in example loaded.
+run-tarvelo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tarvelo
+	@./scripts/run-tarvelo $(BUILD)
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,90 @@
+#pragma once
+// The small dialogs of Tarvelo's main window: the language, the appearance
+// (skins), the about box and the removal of recent files. Each stays on top
+// and is shown without blocking the main window.
+
+#include <QDialog>
+
+class QButtonGroup;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace tarvelo {
+
+class TSDIAppForm;
+
+// The language dialog: Dutch or English; OK stores it and applies it at once.
+class TForm9 : public QDialog {
+ public:
+  explicit TForm9(TSDIAppForm* hoofd);
+  void Tonen();
+  void FormActivate();
+  void LanguageClick(int index);
+  void BitBtn1Click();  // OK
+  QRadioButton* Taal(int index) const;
+
+ private:
+  void Bijschriften();
+  TSDIAppForm* hoofd_;
+  QGroupBox* groep_;
+  QButtonGroup* knoppen_;
+  QPushButton *ok_, *annuleren_;
+  std::vector<int> offsets_;
+};
+
+// The appearance dialog: the platform's default look and thirteen colour schemes.
+class TForm12 : public QDialog {
+ public:
+  explicit TForm12(TSDIAppForm* hoofd);
+  void Tonen();
+  void FormActivate();
+  void BitBtn1Click();  // Apply
+  void SetStyleByIndex(int index);
+  QListWidget* Lijst() const { return lijst_; }
+  bool SkinBijActiveren = true;
+  bool StijlWordtToegepast = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  QListWidget* lijst_;
+  QLabel* effect_;
+  QPushButton *toepassen_, *sluiten_;
+};
+
+// The about box, with a button that loads the example.
+class TTarveloAboutBox : public QDialog {
+ public:
+  explicit TTarveloAboutBox(TSDIAppForm* hoofd);
+  void Tonen();
+  void FormActivate();
+
+ private:
+  QLabel *versie_, *titel_;
+  QPushButton *voorbeeld_, *ok_;
+};
+
+// Removes checked entries from the recent-files list.
+class TTarveloVerwijderenBestandenVanLijst : public QDialog {
+ public:
+  explicit TTarveloVerwijderenBestandenVanLijst(TSDIAppForm* hoofd);
+  void Tonen();
+  void FormActivate();
+  void CheckAllClick();
+  void OKClick();
+  QListWidget* Lijst() const { return lijst_; }
+  int Aantal = 0;
+  bool CheckAll = false;
+
+ private:
+  TSDIAppForm* hoofd_;
+  QLabel* tekst_;
+  QListWidget* lijst_;
+  QPushButton *ok_, *annuleren_, *alles_;
+};
+
+}  // namespace tarvelo

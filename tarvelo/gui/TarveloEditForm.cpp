@@ -1,0 +1,408 @@
+#include "tarvelo/gui/TarveloEditForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <fstream>
+#include <sstream>
+
+#include "common/Programmas.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "platform/qt/Rtf.h"
+#include "tarvelo/core/QarnDecla.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+
+namespace tarvelo {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const std::string Instel = "Tarvelo.Instel";
+
+long long Geheel(const std::string& sleutel, const char* naam, long long standaard) {
+  auto& reg = platform::Instellingen();
+  try {
+    return reg.LezenGeheel(sleutel, naam, standaard);
+  } catch (const platform::RegisterFout&) {
+    try {
+      return std::stoll(reg.LezenTekst(sleutel, naam, ""));
+    } catch (const std::exception&) {
+      return standaard;
+    }
+  }
+}
+
+QFont Rapportletter() {
+  QFont f(QStringLiteral("Courier New"), 10);
+  f.setStyleHint(QFont::Monospace);
+  return f;
+}
+
+}  // namespace
+
+KopInstellingen LezenKopTekstInstellingen() {
+  KopInstellingen k;
+  auto& reg = platform::Instellingen();
+  const std::string sleutel = Instel + "/PrinterKopTekst";
+  try {
+    if (!reg.SleutelBestaat(sleutel)) return k;
+    PrintTitel = reg.LezenTekst(sleutel, "KopUitvoer", PrintTitel);
+    const std::string naam = reg.LezenTekst(sleutel, "NameFont", "");
+    k.Naam = naam.empty() ? QStringLiteral("Courier New") : Q(naam);
+    const long long stijl = Geheel(sleutel, "Style", 0);
+    if (stijl >= 0 && stijl <= 5) k.Stijl = static_cast<int>(stijl);
+    const long long grootte = Geheel(sleutel, "SizeFont", 8);
+    k.Grootte = grootte < 6 ? 6 : grootte > 100 ? 10 : static_cast<int>(grootte);
+    const long long kleur = Geheel(sleutel, "NColor", 0);
+    k.Kleur = kleur > 255 || kleur < 0 ? 0u : static_cast<unsigned>(kleur);
+  } catch (const std::exception&) {
+    // Broken header settings print with what was read so far.
+  }
+  return k;
+}
+
+TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_unique<common::TRichPrinter>()) {
+  setObjectName(QStringLiteral("EditForm"));
+  setWindowFlag(Qt::Window);
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  resize(936, 642);
+  RichEdit1 = new QTextEdit(this);
+  RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+  RichEdit1->setAccessibleName(QStringLiteral("Report text"));
+  RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+  RichEdit1->setFont(Rapportletter());
+  setCentralWidget(RichEdit1);
+  printer_->Footer = QStringLiteral("Pagina {$PAGE}");
+
+  QMenu* bestanden = menuBar()->addMenu(QString());
+  bestanden->menuAction()->setObjectName(QStringLiteral("Bestanden1"));
+  acties_["Bestanden1"] = {bestanden->menuAction(), 270};
+  Actie(bestanden, "Inlezentekstbestand1", 272, [this] { Inlezentekstbestand1Click(); });
+  Actie(bestanden, "Schrijventekstbestand1", 273, [this] { Schrijventekstbestand1Click(); })
+      ->setShortcut(QKeySequence::Save);
+  Actie(bestanden, "SchrijventekstbestandAls1", 274, [this] { SchrijventekstbestandAls1Click(); });
+  Actie(bestanden, "Eindeteksteditor1", 275, [this] { close(); });
+  QMenu* printer = menuBar()->addMenu(QString());
+  printer->menuAction()->setObjectName(QStringLiteral("Printer1"));
+  acties_["Printer1"] = {printer->menuAction(), 276};
+  Actie(printer, "Afdrukkentekstfile1", 277, [this] { Afdrukkentekstfile1Click(); });
+  Actie(printer, "Printpreview1", 282, [this] { Printpreview1Click(); });
+  Actie(printer, "Paginasnummeren1", 646, [this] { Paginasnummeren1Click(); })->setCheckable(true);
+  QMenu* bewerken = menuBar()->addMenu(QStringLiteral("&Edit"));
+  bewerken->menuAction()->setObjectName(QStringLiteral("Edit1"));
+  Actie(bewerken, "Herstel1", 283, [this] { RichEdit1->undo(); });
+  Actie(bewerken, "Zoeken1", 284, [this] { Zoeken1Click(); });
+  Actie(bewerken, "ZoekVolgende1", 285, [this] { FindDialog1Find(); })->setShortcut(Qt::Key_F3);
+  Actie(bewerken, "Cut1", 287, [this] { RichEdit1->cut(); });
+  Actie(bewerken, "Copy1", 288, [this] { RichEdit1->copy(); });
+  Actie(bewerken, "Paste1", 289, [this] { RichEdit1->paste(); });
+  Actie(bewerken, "Tekstschermschoon1", 291, [this] { RichEdit1->clear(); });
+  Actie(bewerken, "SelectAll1", 292, [this] { RichEdit1->selectAll(); });
+
+  auto* balk = addToolBar(QString());
+  balk->setObjectName(QStringLiteral("SpeedBar"));
+  auto knop = [&](const char* naam, const QString& tekst, std::function<void()> doen) {
+    auto* a = balk->addAction(tekst);
+    a->setObjectName(QString::fromLatin1(naam));
+    connect(a, &QAction::triggered, this, [this, doen = std::move(doen)] {
+      try {
+        doen();
+      } catch (const std::exception& fout) {
+        platform::Haak().Piepen(platform::PiepSoort::Fout);
+        platform::Haak().TonenMelding(fout.what(), platform::MeldingSoort::Fout, platform::Knop::OK);
+      }
+    });
+    return a;
+  };
+  knop("OpenButton", QStringLiteral("Open"), [this] { Inlezentekstbestand1Click(); });
+  knop("SaveButton", QStringLiteral("Save"), [this] { SchrijventekstbestandAls1Click(); });
+  knop("PrintButton", QStringLiteral("Print"), [this] { Afdrukkentekstfile1Click(); });
+  knop("SpeedButton2", QStringLiteral("Preview"), [this] { Printpreview1Click(); });
+  knop("PDFKnop", QStringLiteral("PDF"), [this] { PDFKnopClick(); });
+  knop("BitBtn1", QStringLiteral("Close"), [this] { close(); });
+
+  FindDialog1 = new QDialog(this);
+  FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+  FindDialog1->setWindowTitle(QStringLiteral("Find"));
+  auto* vak = new QVBoxLayout(FindDialog1);
+  ZoekTekst = new QLineEdit(FindDialog1);
+  ZoekTekst->setObjectName(QStringLiteral("FindText"));
+  ZoekTekst->setAccessibleName(QStringLiteral("Find what"));
+  ZoekOmlaag = new QCheckBox(QStringLiteral("Down"), FindDialog1);
+  ZoekOmlaag->setObjectName(QStringLiteral("ZoekOmlaag"));
+  ZoekOmlaag->setChecked(true);
+  ZoekHoofdletters = new QCheckBox(QStringLiteral("Match case"), FindDialog1);
+  ZoekHoofdletters->setObjectName(QStringLiteral("ZoekHoofdletters"));
+  ZoekHeelWoord = new QCheckBox(QStringLiteral("Whole word"), FindDialog1);
+  ZoekHeelWoord->setObjectName(QStringLiteral("ZoekHeelWoord"));
+  for (QCheckBox* c : {ZoekOmlaag, ZoekHoofdletters, ZoekHeelWoord}) c->setAccessibleName(c->text());
+  auto* zoek = new QPushButton(QStringLiteral("Find next"), FindDialog1);
+  zoek->setObjectName(QStringLiteral("FindNext"));
+  for (QWidget* w : std::initializer_list<QWidget*>{ZoekTekst, ZoekOmlaag, ZoekHoofdletters, ZoekHeelWoord, zoek})
+    vak->addWidget(w);
+  connect(zoek, &QPushButton::clicked, this, [this] { FindDialog1Find(); });
+  FormActivate();
+}
+
+TEditForm::~TEditForm() = default;
+
+QAction* TEditForm::Actie(QMenu* menu, const char* naam, int tekst, std::function<void()> doen) {
+  QAction* a = menu->addAction(QString());
+  a->setObjectName(QString::fromLatin1(naam));
+  connect(a, &QAction::triggered, this, [doen = std::move(doen)] {
+    try {
+      doen();
+    } catch (const std::exception& fout) {
+      platform::Haak().Piepen(platform::PiepSoort::Fout);
+      platform::Haak().TonenMelding(fout.what(), platform::MeldingSoort::Fout, platform::Knop::OK);
+    }
+  });
+  acties_[naam] = {a, tekst};
+  return a;
+}
+
+QAction* TEditForm::Opdracht(const char* naam) const {
+  auto it = acties_.find(naam);
+  return it == acties_.end() ? nullptr : it->second.first;
+}
+
+void TEditForm::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  QMainWindow::changeEvent(e);
+}
+
+void TEditForm::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_P && (e->modifiers() & Qt::ControlModifier)) {
+    Afdrukkentekstfile1Click();
+    return;
+  }
+  QMainWindow::keyReleaseEvent(e);
+}
+
+void TEditForm::InstellenPrinter() {
+  const KopInstellingen k = LezenKopTekstInstellingen();
+  QFont f(k.Naam, k.Grootte);
+  f.setBold(k.Stijl == 1 || k.Stijl == 5);
+  f.setItalic(k.Stijl == 2 || k.Stijl == 5);
+  f.setUnderline(k.Stijl == 3);
+  f.setStrikeOut(k.Stijl == 4);
+  printer_->SetFont_HeaderFooter(f, k.Kleur);
+  printer_->Title = Q(PrintTitel);
+  auto& reg = platform::Instellingen();
+  if (reg.SleutelBestaat("RichPrint.Settings/Marges")) {
+    printer_->Orientation = Geheel("RichPrint.Settings/Marges", "CodeDirection", 1) == 1
+                                ? QPageLayout::Portrait
+                                : QPageLayout::Landscape;
+    KaderLijnen = Geheel("RichPrint.Settings/Marges", "Kaderlijnen", 1) != 0;
+  }
+  PaginasNummeren = Geheel(Instel + "/PaginasNummerenPrint", "PaginasNummeren", 1) != 0;
+  printer_->Footer = PaginasNummeren ? QStringLiteral("Pagina {$PAGE}") : QString();
+}
+
+void TEditForm::FormActivate() {
+  InstellenPrinter();
+  if (auto* a = Opdracht("Paginasnummeren1")) a->setChecked(PaginasNummeren);
+  for (auto& [naam, actie] : acties_) {
+    if (actie.second == 646) {
+      // The page-number item has no text in the table: own wording.
+      actie.first->setText(TaalOffset == 10000 ? QStringLiteral("Pagina nummering afdruk")
+                                               : QStringLiteral("Page numbers on print"));
+      continue;
+    }
+    actie.first->setText(Q(Tekst(actie.second)));
+  }
+  if (auto* pdf = findChild<QAction*>(QStringLiteral("PDFKnop"))) pdf->setToolTip(Q(Tekst(319)));
+}
+
+void TEditForm::Tonen(const QString& naam) {
+  show();
+  raise();
+  platform::BezigBlok bezig;
+  RichEdit1->clear();
+  RichEdit1->document()->setModified(false);
+  RichEdit1->setFont(Rapportletter());
+  Open(naam);
+}
+
+void TEditForm::Open(const QString& AFilename) {
+  // Reports and echoes are always read from the output folder.
+  Laden(Q(OutputDirectory) + QFileInfo(AFilename).fileName());
+}
+
+void TEditForm::Laden(const QString& naam) {
+  Filename = naam;
+  setWindowTitle(QStringLiteral("Editor:  ") + QFileInfo(naam).fileName());
+  std::ifstream in(Filename.toStdString(), std::ios::binary);
+  if (!in) {
+    platform::Haak().TonenMelding(Tekst(320), platform::MeldingSoort::Fout, platform::Knop::Ja);
+    return;
+  }
+  std::ostringstream inhoud;
+  inhoud << in.rdbuf();
+  const std::string bytes = inhoud.str();
+  if (!(platform::qt::IsRtf(bytes) && platform::qt::LezenRtf(bytes, *RichEdit1->document())))
+    RichEdit1->setPlainText(QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size())));
+  RichEdit1->setFocus();
+  RichEdit1->document()->setModified(false);
+}
+
+void TEditForm::Inlezentekstbestand1Click() {
+  std::optional<QString> keuze;
+  if (BestandsDialoogHaak) {
+    keuze = BestandsDialoogHaak(Filename, false);
+  } else {
+    const QString n = QFileDialog::getOpenFileName(this, QString(), Q(OutputDirectory),
+                                                   QStringLiteral("ASCII files (*);;Rich Text Files (*.RTF)"));
+    if (!n.isEmpty()) keuze = n;
+  }
+  if (!keuze) return;
+  RichEdit1->setFont(Rapportletter());
+  // The file is read from the folder the user chose, not from the output
+  // folder under the same name.
+  Laden(QFileInfo(*keuze).absoluteFilePath());
+  show();
+}
+
+void TEditForm::Schrijven(const QString& naam) {
+  const std::string rtf = platform::qt::SchrijvenRtf(*RichEdit1->document());
+  std::ofstream uit(naam.toStdString(), std::ios::binary | std::ios::trunc);
+  uit << rtf;
+  if (!uit.flush()) throw std::runtime_error("The file " + naam.toStdString() + " could not be written.");
+  setWindowTitle(QStringLiteral("Editor:  ") + QFileInfo(naam).fileName());
+  RichEdit1->document()->setModified(false);
+}
+
+void TEditForm::Schrijventekstbestand1Click() {
+  if (Filename.isEmpty())
+    SchrijventekstbestandAls1Click();
+  else
+    Schrijven(Filename);
+}
+
+void TEditForm::SchrijventekstbestandAls1Click() {
+  std::optional<QString> keuze;
+  if (BestandsDialoogHaak) {
+    keuze = BestandsDialoogHaak(Filename, true);
+  } else {
+    const QString n = QFileDialog::getSaveFileName(this, QString(), Filename,
+                                                   QStringLiteral("ASCII files (*);;Rich Text Files (*.RTF)"));
+    if (!n.isEmpty()) keuze = n;
+  }
+  if (!keuze) return;
+  Filename = *keuze;
+  Schrijven(Filename);
+}
+
+bool TEditForm::ZoekenInTekst(const QString& tekst, const ZoekOpties& opties) {
+  const QString inhoud = RichEdit1->toPlainText();
+  if (tekst.isEmpty() || inhoud.isEmpty()) return false;
+  QTextCursor c = RichEdit1->textCursor();
+  const int start = c.selectionStart(), lengte = c.selectionEnd() - c.selectionStart();
+  const auto p = ZoekenInBuffer(std::u16string_view(reinterpret_cast<const char16_t*>(inhoud.utf16()), inhoud.size()),
+                                start, lengte,
+                                std::u16string_view(reinterpret_cast<const char16_t*>(tekst.utf16()), tekst.size()),
+                                opties);
+  if (!p) return false;
+  c.setPosition(*p);
+  c.setPosition(*p + static_cast<int>(tekst.size()), QTextCursor::KeepAnchor);
+  RichEdit1->setTextCursor(c);
+  return true;
+}
+
+void TEditForm::Zoeken1Click() {
+  FindDialog1->show();
+  FindDialog1->raise();
+}
+
+void TEditForm::FindDialog1Find() {
+  const QString tekst = ZoekTekst->text();
+  ZoekOpties o;
+  o.Omlaag = ZoekOmlaag->isChecked();
+  o.HoofdletterGevoelig = ZoekHoofdletters->isChecked();
+  o.HeelWoord = ZoekHeelWoord->isChecked();
+  // The match found is the one selected: no second search skips it.
+  if (!ZoekenInTekst(tekst, o))
+    platform::Haak().TonenMelding("Niet gevonden " + tekst.toStdString() + "'.", platform::MeldingSoort::Informatie,
+                                  platform::Knop::OK);
+  else
+    RichEdit1->setFocus();
+}
+
+void TEditForm::Afdrukkentekstfile1Click() {
+  InstellenPrinter();
+  std::optional<common::TAfdrukKeuze> keuze;
+  if (PrintDialoogHaak) {
+    keuze = PrintDialoogHaak(0);
+  } else {
+    if (!echtePrinter_) echtePrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog d(echtePrinter_.get(), this);
+    d.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (d.exec() != QDialog::Accepted) return;
+    common::TAfdrukKeuze k;
+    k.Apparaat = echtePrinter_.get();
+    const bool reeks = d.printRange() == QAbstractPrintDialog::PageRange;
+    k.Van = reeks ? echtePrinter_->fromPage() : 0;
+    k.Tot = reeks ? echtePrinter_->toPage() : 0;
+    keuze = k;
+  }
+  if (!keuze || !keuze->Apparaat) return;
+  printer_->PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
+}
+
+void TEditForm::Printpreview1Click() {
+  InstellenPrinter();
+  common::PrintRichEditPreview(*printer_, *RichEdit1->document(), this);
+}
+
+void TEditForm::PDFKnopClick() {
+  InstellenPrinter();
+  const QFileInfo info(Filename.isEmpty() ? Q(OutputDirectory) + QStringLiteral("Tarvelo") : Filename);
+  const QString pdf = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
+  platform::BezigBlok bezig;
+  const QString voettekst = printer_->Footer;
+  {
+    QPdfWriter schrijver(pdf);
+    schrijver.setPageSize(QPageSize(QPageSize::A4));
+    schrijver.setTitle(printer_->Title);
+    const int n = printer_->AantalPaginas(*RichEdit1->document(), schrijver);
+    printer_->Footer = QStringLiteral("{$PAGE}/") + QString::number(n);
+    try {
+      printer_->PrintRichEdit(*RichEdit1->document(), 1, schrijver);
+    } catch (...) {
+      printer_->Footer = voettekst;
+      throw;
+    }
+  }
+  printer_->Footer = voettekst;
+  platform::Haak<common::TProgrammaKoppeling>().Openen(pdf);
+}
+
+void TEditForm::Paginasnummeren1Click() {
+  PaginasNummeren = !PaginasNummeren;
+  platform::Haak().TonenMelding(PaginasNummeren ? "De pagina`s worden genummerd bij het afdrukken"
+                                                : "De pagina`s worden NIET genummerd bij het afdrukken",
+                                platform::MeldingSoort::Informatie, platform::Knop::OK);
+  Opdracht("Paginasnummeren1")->setChecked(PaginasNummeren);
+  platform::Instellingen().SchrijvenTekst(Instel + "/PaginasNummerenPrint", "PaginasNummeren",
+                                          PaginasNummeren ? "1" : "0");
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,89 @@
+#pragma once
+// Tarvelo's report editor: shows the report or the input echo, edits,
+// searches, saves, prints, previews and writes PDF through the shared
+// rich-text printer. It lives for the whole run; closing only hides it.
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+#include <memory>
+#include <optional>
+
+#include "common/RichPreview.h"
+#include "common/RichPrint.h"
+#include "tarvelo/gui/Zoeken.h"
+
+class QAction;
+class QTextEdit;
+class QToolButton;
+class QLineEdit;
+class QCheckBox;
+class QDialog;
+class QMenu;
+class QPrinter;
+
+namespace tarvelo {
+
+// The header font of printouts as the settings give it, clamped: a size
+// below 6 becomes 6, above 100 becomes 10; a colour above 255 is black.
+struct KopInstellingen {
+  QString Naam = QStringLiteral("Courier New");
+  int Grootte = 8;
+  unsigned Kleur = 0;
+  int Stijl = 0;  // 0 none, 1 bold, 2 italic, 3 underline, 4 strike-out, 5 bold italic
+};
+KopInstellingen LezenKopTekstInstellingen();
+
+class TEditForm : public QMainWindow {
+ public:
+  explicit TEditForm(QWidget* ouder = nullptr);
+  ~TEditForm() override;
+
+  // Shows a file of the output folder, as the report and the echo are shown.
+  void Tonen(const QString& naam);
+  void Open(const QString& AFilename);
+  void FormActivate();
+
+  // Selects the next match of the text; false (and the not-found message
+  // when asked) when there is none.
+  bool ZoekenInTekst(const QString& tekst, const ZoekOpties& opties);
+  void FindDialog1Find();
+  void Zoeken1Click();
+
+  void Afdrukkentekstfile1Click();
+  void Printpreview1Click();
+  void PDFKnopClick();
+  void Inlezentekstbestand1Click();
+  void Schrijventekstbestand1Click();
+  void SchrijventekstbestandAls1Click();
+  void Paginasnummeren1Click();
+
+  QTextEdit* RichEdit1 = nullptr;
+  QString Filename;
+  bool PaginasNummeren = true;
+  common::TRichPrinter& Printer() { return *printer_; }
+  QAction* Opdracht(const char* naam) const;
+
+  // Tests answer these themselves.
+  std::function<std::optional<common::TAfdrukKeuze>(int Maximum)> PrintDialoogHaak;
+  std::function<std::optional<QString>(const QString& voorstel, bool opslaan)> BestandsDialoogHaak;
+  QDialog* FindDialog1 = nullptr;
+  QLineEdit* ZoekTekst = nullptr;
+  QCheckBox *ZoekOmlaag = nullptr, *ZoekHoofdletters = nullptr, *ZoekHeelWoord = nullptr;
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  QAction* Actie(QMenu* menu, const char* naam, int tekst, std::function<void()> doen);
+  void InstellenPrinter();
+  void Schrijven(const QString& naam);
+  void Laden(const QString& naam);
+  std::unique_ptr<common::TRichPrinter> printer_;
+  std::unique_ptr<QPrinter> echtePrinter_;
+  std::map<std::string, std::pair<QAction*, int>> acties_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,467 @@
+#include "tarvelo/gui/TarveloMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+
+#include "common/Programmas.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/RecenteBestanden.h"
+#include "tarvelo/gui/TarveloDialogen.h"
+#include "tarvelo/gui/TarveloEditForm.h"
+
+namespace tarvelo {
+
+namespace {
+
+TSDIAppForm* hoofdvenster = nullptr;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int Melding(const std::string& tekst, platform::MeldingSoort soort,
+            platform::Knoppen knoppen = platform::Knop::OK) {
+  return platform::Haak().TonenMelding(tekst, soort, knoppen);
+}
+
+// Caption message of each menu item; the report-format item is set apart.
+struct MenuTekst {
+  const char* naam;
+  int nummer;
+};
+constexpr MenuTekst menuTeksten[] = {
+    {"File1", 8}, {"InlezenGegevens", 13}, {"Wissenlijst1", 345}, {"SchrijvenGegevensBestand", 14},
+    {"SchrijvenGegevensAls", 15}, {"Berekening1", 16}, {"Einde", 17}, {"InvoerControle", 9},
+    {"TekstBovenUitvoer", 18}, {"PlaatsVanDePalen", 20}, {"EigenschappenPalen", 21},
+    {"HellingenPalen", 22}, {"Draagkrachtpalen1", 259}, {"BelastingPalenplan", 23},
+    {"PlottenGeometriePalenplan", 24}, {"Plottenbelastingen1", 244},
+    {"PlottenVervormingenPalenplan", 25}, {"EchoInvoergegevens1", 171}, {"Initialisatie", 10},
+    {"NieuwProbleem", 26}, {"VoorbeeldInitialiseren", 27}, {"Opties", 11}, {"Taalkeuze1", 28},
+    {"Bedrijfslogo1", 257}, {"Uiterlijk1", 323}, {"VerwijderToolbar", 29}, {"Calculator1", 30},
+    {"Automatischeversiecontrole1", 317}, {"Hulp", 12}, {"HulpIndex", 31}, {"HelpAboutItem", 32},
+    {"Controlenieuweversie1", 318},
+};
+// Tool buttons: name, hint message, the menu command they run.
+struct KnopTekst {
+  const char* naam;
+  int hint;
+  const char* opdracht;
+};
+constexpr KnopTekst knopTeksten[] = {
+    {"ToolButton1", 134, "InlezenGegevens"}, {"ToolButton2", 135, "SchrijvenGegevensBestand"},
+    {"ToolButton4", 136, "Berekening1"}, {"ToolButton9", 137, "PlottenGeometriePalenplan"},
+    {"ToolButton12", 269, "Plottenbelastingen1"}, {"ToolButton10", 138, "PlottenVervormingenPalenplan"},
+    {"ToolButton11", 141, "NieuwProbleem"}, {"ToolButton5", 139, "VoorbeeldInitialiseren"},
+    {"ToolButton7", 140, "HulpIndex"},
+};
+constexpr const char* invoerItems[] = {"TekstBovenUitvoer", "PlaatsVanDePalen", "EigenschappenPalen",
+                                       "HellingenPalen", "BelastingPalenplan"};
+
+const std::string Instel = "Tarvelo.Instel";
+
+}  // namespace
+
+TSDIAppForm* SDIAppForm() { return hoofdvenster; }
+
+TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
+  setObjectName(QStringLiteral("SDIAppForm"));
+  hoofdvenster = this;
+  ReserverenPaalGeheugen();
+  StartDirectory = QDir::currentPath().toStdString();
+  std::error_code fout;
+  std::filesystem::create_directories(OutputDirectory, fout);
+  std::filesystem::create_directories(IniDirectory, fout);
+
+  auto* balk = menuBar();
+  auto menu = [&](const char* naam) {
+    QMenu* m = balk->addMenu(QString());
+    m->setObjectName(QString::fromLatin1(naam));
+    m->menuAction()->setObjectName(QString::fromLatin1(naam));
+    acties_[naam] = m->menuAction();
+    return m;
+  };
+  QMenu* bestand = menu("File1");
+  Actie(bestand, "InlezenGegevens", Qt::Key_F2, [this] { InlezenGegevensClick(); });
+  for (int k = 1; k <= MRUGMaxIndex + 1; ++k) {
+    const std::string naam = "MRUG" + std::to_string(k);
+    QAction* a = Actie(bestand, naam.c_str(), {}, [this, k] { MRUGOpenChild(k); });
+    a->setText(QStringLiteral("&%1").arg(k));
+    a->setVisible(false);
+    mrug_.push_back(a);
+  }
+  Actie(bestand, "Wissenlijst1", {}, [this] { Verwijderen->Tonen(); })->setVisible(false);
+  Actie(bestand, "SchrijvenGegevensBestand", Qt::Key_F3, [this] { SchrijvenGegevensBestandClick(); });
+  Actie(bestand, "SchrijvenGegevensAls", {}, [this] { SchrijvenGegevensAlsClick(); });
+  bestand->addSeparator();
+  Actie(bestand, "Berekening1", Qt::Key_F4, [this] { Berekening1Click(); });
+  bestand->addSeparator();
+  Actie(bestand, "Einde", {}, [this] { close(); });
+
+  // The input windows and the views come with their own windows; until then
+  // the commands set what they are to show.
+  QMenu* invoer = menu("InvoerControle");
+  Actie(invoer, "TekstBovenUitvoer", QKeySequence(Qt::CTRL | Qt::Key_T), [] {});
+  Actie(invoer, "PlaatsVanDePalen", QKeySequence(Qt::CTRL | Qt::Key_P), [] { PlotModus.PlotGeometrie = true; });
+  Actie(invoer, "EigenschappenPalen", QKeySequence(Qt::CTRL | Qt::Key_E), [] { PlotModus.PlotGeometrie = true; });
+  Actie(invoer, "HellingenPalen", QKeySequence(Qt::CTRL | Qt::Key_H), [] { PlotModus.PlotGeometrie = true; });
+  Actie(invoer, "Draagkrachtpalen1", QKeySequence(Qt::CTRL | Qt::Key_K), [] {})->setVisible(false);
+  Actie(invoer, "BelastingPalenplan", QKeySequence(Qt::CTRL | Qt::Key_B), [] { PlotModus.PlotGeometrie = true; });
+  invoer->addSeparator();
+  Actie(invoer, "PlottenGeometriePalenplan", QKeySequence(Qt::CTRL | Qt::Key_G),
+        [] { PlotModus = {true, false, false}; });
+  Actie(invoer, "Plottenbelastingen1", QKeySequence(Qt::CTRL | Qt::Key_L), [] { PlotModus = {true, true, false}; });
+  Actie(invoer, "PlottenVervormingenPalenplan", QKeySequence(Qt::CTRL | Qt::Key_D), [] {
+    PlotModus = {false, false, true};
+    PlotCombinatie = false;
+  });
+  invoer->addSeparator();
+  Actie(invoer, "EchoInvoergegevens1", {}, [this] { EchoInvoergegevens1Click(); });
+  for (const char* n : invoerItems) Opdracht(n)->setCheckable(true);
+
+  QMenu* init = menu("Initialisatie");
+  Actie(init, "NieuwProbleem", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NieuwProbleemClick(); });
+  Actie(init, "VoorbeeldInitialiseren", QKeySequence(Qt::CTRL | Qt::Key_I), [] { InitialiserenVoorbeeld(); });
+
+  // Shortcuts that stand twice go to the item first in menu order only.
+  QMenu* opties = menu("Opties");
+  Actie(opties, "Taalkeuze1", {}, [this] { Form9->Tonen(); });
+  opties->addSeparator();
+  Actie(opties, "RTFformaatnumeriekeweergave1", {}, [this] { RTFformaatClick(); });
+  opties->addSeparator();
+  Actie(opties, "Bedrijfslogo1", {}, [] {});
+  Actie(opties, "Uiterlijk1", {}, [this] { Form12->Tonen(); });
+  Actie(opties, "VerwijderToolbar", {}, [this] { toolbar_->setVisible(!Opdracht("VerwijderToolbar")->isChecked()); })
+      ->setCheckable(true);
+  // Named apart from its caption, which reads the same: the accessibility
+  // check takes a caption equal to the object name for a missing one.
+  Actie(opties, "Calculator1", {}, [this] { CalculatorClick(); });
+  opties->addSeparator();
+  Actie(opties, "Automatischeversiecontrole1", {}, [this] { AutomatischeVersieControleClick(); })->setCheckable(true);
+
+  QMenu* hulp = menu("Hulp");
+  Actie(hulp, "HulpIndex", {}, [] {});
+  Actie(hulp, "HelpAboutItem", {}, [this] { AboutBox->Tonen(); });
+  Actie(hulp, "Controlenieuweversie1", {}, [] {});
+  // No help pages and no version service exist yet: their commands stay off.
+  for (const char* n : {"HulpIndex", "Controlenieuweversie1", "Bedrijfslogo1", "TekstBovenUitvoer"})
+    Opdracht(n)->setEnabled(false);
+
+  toolbar_ = addToolBar(QString());
+  toolbar_->setObjectName(QStringLiteral("ToolBar1"));
+  toolbar_->setMovable(false);
+  for (const KnopTekst& k : knopTeksten) {
+    if (k.naam == std::string("ToolButton4") || k.naam == std::string("ToolButton11") ||
+        k.naam == std::string("ToolButton7"))
+      toolbar_->addSeparator();
+    Werkknop(k.naam, k.opdracht);
+  }
+
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  auto* klok = new QTimer(this);
+  klok->setObjectName(QStringLiteral("Timer1"));
+  klok->setInterval(250);
+  connect(klok, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  klok->start();
+
+  EditForm = new TEditForm(this);
+  Form9 = new TForm9(this);
+  Form12 = new TForm12(this);
+  Verwijderen = new TTarveloVerwijderenBestandenVanLijst(this);
+  AboutBox = new TTarveloAboutBox(this);
+
+  ProbleemNietIngevoerd();
+  AllesNietAfgevinkt();
+  MRUGLijst = MRUGLezen(StartDirectory);
+  MRUGDisplay();
+  InstallerenHoofdvenster(this);
+  Activeren();
+}
+
+TSDIAppForm::~TSDIAppForm() {
+  InstallerenHoofdvenster(nullptr);
+  VrijgevenPaalGeheugen();
+  try {
+    MRUGSchrijven(StartDirectory, MRUGLijst);
+  } catch (const std::exception&) {
+    // A settings store that cannot be written loses the list, nothing else.
+  }
+  if (hoofdvenster == this) hoofdvenster = nullptr;
+}
+
+QAction* TSDIAppForm::Actie(QMenu* menu, const char* naam, const QKeySequence& toets, std::function<void()> doen) {
+  QAction* a = menu->addAction(QString());
+  a->setObjectName(QString::fromLatin1(naam));
+  if (!toets.isEmpty()) {
+    // A key taken by an earlier item stays with that item.
+    bool bezet = false;
+    for (auto& [n, b] : acties_)
+      if (b->shortcut() == toets) bezet = true;
+    if (!bezet) a->setShortcut(toets);
+  }
+  connect(a, &QAction::triggered, this, [doen = std::move(doen)] {
+    try {
+      doen();
+    } catch (const std::exception& fout) {
+      platform::Haak().Piepen(platform::PiepSoort::Fout);
+      Melding(fout.what(), platform::MeldingSoort::Fout);
+    }
+  });
+  acties_[naam] = a;
+  return a;
+}
+
+QToolButton* TSDIAppForm::Werkknop(const char* naam, const char* opdracht) {
+  auto* knop = new QToolButton(toolbar_);
+  knop->setObjectName(QString::fromLatin1(naam));
+  knop->setText(QString::fromLatin1(opdracht));
+  toolbar_->addWidget(knop);
+  QAction* a = Opdracht(opdracht);
+  connect(knop, &QToolButton::clicked, a, &QAction::trigger);
+  auto volgen = [knop, a] { knop->setEnabled(a->isEnabled()); };
+  connect(a, &QAction::changed, knop, volgen);
+  volgen();
+  knoppen_[naam] = knop;
+  return knop;
+}
+
+QAction* TSDIAppForm::Opdracht(const char* naam) const {
+  auto it = acties_.find(naam);
+  return it == acties_.end() ? nullptr : it->second;
+}
+
+QToolButton* TSDIAppForm::Knop(const char* naam) const {
+  auto it = knoppen_.find(naam);
+  return it == knoppen_.end() ? nullptr : it->second;
+}
+
+void TSDIAppForm::Inschakelen(std::initializer_list<const char*> namen, bool aan) {
+  for (const char* n : namen) Opdracht(n)->setEnabled(aan);
+}
+
+void TSDIAppForm::ProbleemIngevoerd() {
+  Inschakelen({"Berekening1", "PlottenGeometriePalenplan", "Plottenbelastingen1"}, true);
+  Inschakelen({"PlottenVervormingenPalenplan"}, false);
+}
+void TSDIAppForm::ProbleemNietIngevoerd() {
+  Inschakelen({"Berekening1", "PlottenGeometriePalenplan", "Plottenbelastingen1", "PlottenVervormingenPalenplan"},
+              false);
+}
+void TSDIAppForm::Afvinken(bool aan) {
+  for (const char* n : invoerItems) Opdracht(n)->setChecked(aan);
+}
+void TSDIAppForm::AllesAfgevinkt() { Afvinken(true); }
+void TSDIAppForm::AllesNietAfgevinkt() { Afvinken(false); }
+void TSDIAppForm::BerekeningInschakelen() { AllesIngevoerd(); }
+void TSDIAppForm::VervormingenPlotInschakelen() { Inschakelen({"PlottenVervormingenPalenplan"}, true); }
+
+void TSDIAppForm::AllesIngevoerd() {
+  const bool vlaggen = InvoerGereed.Plaats && InvoerGereed.Eigenschappen && InvoerGereed.Hellingen &&
+                       InvoerGereed.Belasting;
+  bool vinken = true;
+  for (const char* n : {"PlaatsVanDePalen", "EigenschappenPalen", "HellingenPalen", "BelastingPalenplan"})
+    vinken = vinken && Opdracht(n)->isChecked();
+  if (vlaggen || vinken) ProbleemIngevoerd();
+}
+
+void TSDIAppForm::TonenUitvoerInEditor(const std::string& naam) {
+  EditForm->Tonen(Q(naam));
+}
+
+void TSDIAppForm::TaalKeuze() {
+  TaalOffset = TaalKeuzeNr == 1 ? 10000 : 20000;
+  captionBasis_ = Q(Tekst(7) + "    " + Tekst(1) + "  1.2");
+  for (const MenuTekst& m : menuTeksten) Opdracht(m.naam)->setText(Q(Tekst(m.nummer)));
+  Opdracht("Wissenlijst1")->setStatusTip(Q(Tekst(346)));
+  Opdracht("RTFformaatnumeriekeweergave1")->setText(Q(Tekst(RTFWeergave ? 173 : 174)));
+  for (const KnopTekst& k : knopTeksten) {
+    Knop(k.naam)->setToolTip(Q(Tekst(k.hint)));
+    Knop(k.naam)->setAccessibleName(Q(Tekst(k.hint)));
+    Knop(k.naam)->setText(Q(Tekst(k.hint)));
+  }
+  Opdracht("Hulp")->setStatusTip(QStringLiteral("Help topics"));
+  if (windowTitle().isEmpty()) setWindowTitle(captionBasis_);
+  MRUGDisplay();
+}
+
+void TSDIAppForm::Timer1Timer() {
+  setWindowTitle(captionBasis_ + QString(11, QLatin1Char(' ')) + QTime::currentTime().toString(Qt::TextDate));
+}
+
+void TSDIAppForm::Activeren() {
+  auto& reg = platform::Instellingen();
+  auto geheel = [&](const std::string& sleutel, const char* naam, long long standaard) {
+    if (!reg.SleutelBestaat(sleutel)) return standaard;
+    try {
+      return reg.LezenGeheel(sleutel, naam, standaard);
+    } catch (const platform::RegisterFout&) {
+      // Stored as text: a number in it counts, anything else is missing.
+      try {
+        return std::stoll(reg.LezenTekst(sleutel, naam, ""));
+      } catch (const std::exception&) {
+        return standaard;
+      }
+    }
+  };
+  TaalKeuzeNr = static_cast<int>(geheel(Instel + "/TaalUitvoer", "TaalkeuzeNr", 2));
+  TaalIndex = TaalKeuzeNr == 1 ? 0 : 1;
+  RTFWeergave = geheel(Instel + "/RTF_weergave", "RTF", 1) != 0;
+  TaalKeuze();
+  AutomatischeVersieControle = geheel(Instel + "/AutomaticVersionCheck", "VersionCheck", 1) != 0;
+  Opdracht("Automatischeversiecontrole1")->setChecked(AutomatischeVersieControle);
+  if (Form12->SkinBijActiveren) {
+    const long long index = geheel("Tarvelo.Settings/SkinNumber", "ChoiceSkinNumber", 0);
+    Form12->SetStyleByIndex(static_cast<int>(index));
+  }
+}
+
+void TSDIAppForm::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activeren();
+  QMainWindow::changeEvent(e);
+}
+
+void TSDIAppForm::MRUGDisplay() {
+  const auto items = MRUGItems(MRUGLijst);
+  Opdracht("Wissenlijst1")->setVisible(!items.empty());
+  for (auto* a : mrug_) a->setVisible(false);
+  for (const MRUGItem& item : items) {
+    QAction* a = mrug_[item.Entry];
+    a->setVisible(true);
+    a->setText(Q(item.Caption));
+    a->setStatusTip(item.Aanwezig ? QString() : Q(Tekst(344)));
+  }
+}
+
+bool TSDIAppForm::BestandInGebruik(const std::string& naam) {
+  // Reading needs read access only: a read-only file is read as any other.
+  std::ifstream in(naam, std::ios::binary);
+  return !in;
+}
+
+void TSDIAppForm::MRUGOpenChild(int item) {
+  if (item < 1 || item > static_cast<int>(MRUGLijst.size())) return;
+  const std::string naam = MRUGLijst[item - 1];
+  if (naam.empty()) return;
+  AboutBox->hide();
+  try {
+    std::error_code fout;
+    if (!std::filesystem::is_directory(std::filesystem::path(naam).parent_path(), fout)) {
+      Melding(Tekst(344), platform::MeldingSoort::Waarschuwing);
+      return;
+    }
+    if (std::filesystem::exists(naam, fout) && BestandInGebruik(naam)) {
+      Melding(Tekst(5288), platform::MeldingSoort::Waarschuwing);
+      return;
+    }
+    InlezenInvoerBestand(naam);
+    MRUGDisplay();
+    NaamInvoerBestand = naam;
+  } catch (const std::exception&) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    Melding(Tekst(4940), platform::MeldingSoort::Fout);
+  }
+}
+
+void TSDIAppForm::SluitenAndereVensters() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+}
+
+void TSDIAppForm::InlezenGegevensClick() {
+  const QString voorstel = Q(NaamInvoerBestand);
+  std::optional<QString> keuze;
+  if (OpenDialoogHaak) {
+    keuze = OpenDialoogHaak(voorstel);
+  } else {
+    const QString n = QFileDialog::getOpenFileName(this, QString(), voorstel,
+                                                   Q(Tekst(34)) + QStringLiteral(" (*.TarveloIN)"));
+    if (!n.isEmpty()) keuze = n;
+  }
+  if (!keuze) return;
+  const std::string naam = keuze->toStdString();
+  InlezenInvoerBestand(naam);
+  NaamInvoerBestand = naam;
+  SluitenAndereVensters();
+  MRUGUpdate(MRUGLijst, NaamInvoerBestand);
+  MRUGDisplay();
+}
+
+void TSDIAppForm::SchrijvenGegevensBestandClick() {
+  if (NaamInvoerBestand.empty())
+    SchrijvenGegevensAlsClick();
+  else
+    WegschrijvenInvoerBestand(NaamInvoerBestand);
+}
+
+void TSDIAppForm::SchrijvenGegevensAlsClick() {
+  const QString voorstel = Q(NaamInvoerBestand);
+  std::optional<QString> keuze;
+  if (SaveDialoogHaak) {
+    keuze = SaveDialoogHaak(voorstel);
+  } else {
+    QString n = QFileDialog::getSaveFileName(this, QString(), voorstel,
+                                             Q(Tekst(34)) + QStringLiteral(" (*.TarveloIN)"));
+    if (!n.isEmpty() && QFileInfo(n).suffix().isEmpty()) n += QStringLiteral(".TarveloIN");
+    if (!n.isEmpty()) keuze = n;
+  }
+  if (!keuze) return;
+  WegschrijvenInvoerBestand(keuze->toStdString());
+  NaamInvoerBestand = keuze->toStdString();
+}
+
+void TSDIAppForm::NieuwProbleemClick() {
+  InitialiserenProbleem();
+  Melding(Tekst(35), platform::MeldingSoort::Informatie);
+  SluitenAndereVensters();
+}
+
+void TSDIAppForm::Berekening1Click() { RekenenPalenplan(RapportNaam(NaamInvoerBestand)); }
+
+void TSDIAppForm::EchoInvoergegevens1Click() { SchrijvenInvoerEcho(); }
+
+void TSDIAppForm::CalculatorClick() {
+  bool gestart = false;
+  if (CalculatorHaak) {
+    gestart = CalculatorHaak();
+  } else {
+    auto& p = platform::Haak<common::TProgrammaKoppeling>();
+    for (const char* naam : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}) {
+      const QString pad = p.Zoeken(QString::fromLatin1(naam));
+      if (!pad.isEmpty() && p.Starten(pad, {})) {
+        gestart = true;
+        break;
+      }
+    }
+  }
+  if (!gestart) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    Melding(Tekst(33), platform::MeldingSoort::Waarschuwing);
+  }
+}
+
+void TSDIAppForm::RTFformaatClick() {
+  RTFWeergave = !RTFWeergave;
+  Opdracht("RTFformaatnumeriekeweergave1")->setText(Q(Tekst(RTFWeergave ? 173 : 174)));
+  Melding(Tekst(RTFWeergave ? 175 : 176), platform::MeldingSoort::Informatie);
+  platform::Instellingen().SchrijvenTekst(Instel + "/RTF_weergave", "RTF", RTFWeergave ? "1" : "0");
+}
+
+void TSDIAppForm::AutomatischeVersieControleClick() {
+  AutomatischeVersieControle = !AutomatischeVersieControle;
+  Opdracht("Automatischeversiecontrole1")->setChecked(AutomatischeVersieControle);
+  platform::Instellingen().SchrijvenTekst(Instel + "/AutomaticVersionCheck", "VersionCheck",
+                                          AutomatischeVersieControle ? "1" : "0");
+  Melding(Tekst(AutomatischeVersieControle ? 312 : 313), platform::MeldingSoort::Informatie);
+}
+
+}  // namespace tarvelo

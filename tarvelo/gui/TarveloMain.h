@@ -1,0 +1,105 @@
+#pragma once
+// Tarvelo's main window: menus and tool bar for every command, the command
+// states the core switches through its main-window hook, the recent-files
+// list, the settings it applies at activation and the language of its texts.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tarvelo/core/QarnReken.h"
+
+class QAction;
+class QMenu;
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+namespace tarvelo {
+
+class TEditForm;
+class TForm9;
+class TForm12;
+class TTarveloAboutBox;
+class TTarveloVerwijderenBestandenVanLijst;
+
+// A file question of the open and save dialogs; tests answer it themselves.
+using BestandsVraag = std::function<std::optional<QString>(const QString& voorstel)>;
+
+class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
+ public:
+  explicit TSDIAppForm(QWidget* ouder = nullptr);
+  ~TSDIAppForm() override;
+
+  // The core's hook.
+  void ProbleemNietIngevoerd() override;
+  void AllesNietAfgevinkt() override;
+  void ProbleemIngevoerd() override;
+  void AllesAfgevinkt() override;
+  void BerekeningInschakelen() override;
+  void VervormingenPlotInschakelen() override;
+  void TonenUitvoerInEditor(const std::string& naam) override;
+
+  // Enables the calculation once every part of the input is in.
+  void AllesIngevoerd();
+  // Applies TaalKeuzeNr to every caption and hint.
+  void TaalKeuze();
+  // Reads the settings and applies them, as every activation does.
+  void Activeren();
+  void MRUGDisplay();
+  void MRUGOpenChild(int item);  // item 1..10
+
+  QAction* Opdracht(const char* naam) const;
+  QToolButton* Knop(const char* naam) const;
+  const QString& CaptionBasis() const { return captionBasis_; }
+  void Timer1Timer();
+
+  std::vector<std::string> MRUGLijst;
+  std::string StartDirectory;
+
+  TEditForm* EditForm = nullptr;
+  TForm9* Form9 = nullptr;
+  TForm12* Form12 = nullptr;
+  TTarveloVerwijderenBestandenVanLijst* Verwijderen = nullptr;
+  TTarveloAboutBox* AboutBox = nullptr;
+
+  BestandsVraag OpenDialoogHaak, SaveDialoogHaak;
+  // The desktop calculator; the default looks for one on the search path.
+  std::function<bool()> CalculatorHaak;
+
+ protected:
+  void changeEvent(QEvent* e) override;
+
+ private:
+  QAction* Actie(QMenu* menu, const char* naam, const QKeySequence& toets, std::function<void()> doen);
+  QToolButton* Werkknop(const char* naam, const char* opdracht);
+  void Inschakelen(std::initializer_list<const char*> namen, bool aan);
+  void Afvinken(bool aan);
+  void SluitenAndereVensters();
+  bool BestandInGebruik(const std::string& naam);
+
+  void InlezenGegevensClick();
+  void SchrijvenGegevensBestandClick();
+  void SchrijvenGegevensAlsClick();
+  void NieuwProbleemClick();
+  void Berekening1Click();
+  void EchoInvoergegevens1Click();
+  void CalculatorClick();
+  void RTFformaatClick();
+  void AutomatischeVersieControleClick();
+
+  std::map<std::string, QAction*> acties_;
+  std::map<std::string, QToolButton*> knoppen_;
+  std::vector<QAction*> mrug_;
+  QToolBar* toolbar_ = nullptr;
+  QString captionBasis_;
+};
+
+// The installed main window (the program has one).
+TSDIAppForm* SDIAppForm();
+
+}  // namespace tarvelo

@@ -1,0 +1,218 @@
+// Tarvelo's main window, driven offscreen: command states, the recent-files
+// list, calculating the example into the report editor, settings, language.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+
+#include "../../ormitra/QtTestApplicatie.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/RecenteBestanden.h"
+#include "tarvelo/gui/TarveloDialogen.h"
+#include "tarvelo/gui/TarveloEditForm.h"
+#include "tarvelo/gui/TarveloMain.h"
+
+namespace tarvelo {
+namespace {
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ormitra::test::ZorgenVoorApplicatie();
+    ASSERT_TRUE(map_.isValid());
+    vorigeMap_ = QDir::currentPath();
+    QDir::setCurrent(map_.path());
+    OutputDirectory = map_.path().toStdString() + "/Output/";
+    IniDirectory = map_.path().toStdString() + "/INI/";
+    vorigRegister_ = platform::InstallerenInstellingen(&reg);
+    vorigeHaak_ = platform::InstallerenHaak(&haak);
+  }
+  void TearDown() override {
+    venster.reset();
+    platform::InstallerenHaak(vorigeHaak_);
+    platform::InstallerenInstellingen(vorigRegister_);
+    QDir::setCurrent(vorigeMap_);
+  }
+  void Starten() { venster = std::make_unique<TSDIAppForm>(); }
+  bool Aan(const char* naam) { return venster->Opdracht(naam)->isEnabled(); }
+  // The state of calculation / plots / displacement plot / check marks.
+  std::string Stand() {
+    std::string s;
+    for (const char* n : {"Berekening1", "PlottenGeometriePalenplan", "Plottenbelastingen1",
+                          "PlottenVervormingenPalenplan"})
+      s += Aan(n) ? '1' : '0';
+    for (const char* n : {"ToolButton4", "ToolButton9", "ToolButton12", "ToolButton10"})
+      s += venster->Knop(n)->isEnabled() ? '1' : '0';
+    s += ' ';
+    for (const char* n : {"TekstBovenUitvoer", "PlaatsVanDePalen", "EigenschappenPalen", "HellingenPalen",
+                          "BelastingPalenplan"})
+      s += venster->Opdracht(n)->isChecked() ? '1' : '0';
+    return s;
+  }
+  std::string Pad(const std::string& naam) const { return map_.path().toStdString() + "/" + naam; }
+  // Writes the example as an input file.
+  std::string SchrijvenVoorbeeld(const std::string& naam) {
+    platform::StilleKoppeling stil;
+    platform::HaakBlok blok(stil);
+    TypeProbleem bewaard = Probleem;
+    InitialiserenVoorbeeld();
+    WegschrijvenInvoerBestand(Pad(naam));
+    Probleem = bewaard;
+    return Pad(naam);
+  }
+  std::vector<std::string> Zichtbaar() {
+    std::vector<std::string> s;
+    for (int k = 1; k <= 10; ++k) {
+      QAction* a = venster->Opdracht(("MRUG" + std::to_string(k)).c_str());
+      if (a->isVisible()) s.push_back(a->text().toStdString());
+    }
+    return s;
+  }
+
+  QTemporaryDir map_;
+  QString vorigeMap_;
+  platform::GeheugenRegister reg;
+  platform::OpnameKoppeling haak;
+  std::unique_ptr<TSDIAppForm> venster;
+
+ private:
+  platform::Register* vorigRegister_ = nullptr;
+  platform::Koppeling* vorigeHaak_ = nullptr;
+};
+
+TEST_F(MainWindow, CommandStatesFollowTheInputState) {
+  Starten();
+  EXPECT_EQ(Stand(), "00000000 00000") << "start";
+  venster->Opdracht("VoorbeeldInitialiseren")->trigger();
+  EXPECT_EQ(Stand(), "11101110 11111") << "example";
+  haak.antwoorden = {platform::Resultaat::OK};
+  venster->Opdracht("NieuwProbleem")->trigger();
+  EXPECT_EQ(Stand(), "00000000 00000") << "new problem";
+  EXPECT_EQ(haak.meldingen.back().tekst, Tekst(35));
+  // Input confirmed part by part: the calculation comes once all four are in.
+  for (const char* n : {"PlaatsVanDePalen", "EigenschappenPalen", "HellingenPalen"}) {
+    venster->Opdracht(n)->setChecked(true);
+    venster->AllesIngevoerd();
+    EXPECT_EQ(Stand().substr(0, 4), "0000") << n;
+  }
+  venster->Opdracht("BelastingPalenplan")->setChecked(true);
+  venster->AllesIngevoerd();
+  EXPECT_EQ(Stand(), "11101110 01111") << "all four confirmed";
+  // Reading a file checks all and enables as the example does.
+  const std::string f = SchrijvenVoorbeeld("a.TarveloIN");
+  venster->OpenDialoogHaak = [&](const QString&) { return std::optional<QString>(QString::fromStdString(f)); };
+  venster->Opdracht("InlezenGegevens")->trigger();
+  EXPECT_EQ(Stand(), "11101110 11111") << "read";
+  EXPECT_EQ(NaamInvoerBestand, f);
+}
+
+TEST_F(MainWindow, CalculatingTheExampleShowsTheReportAndEnablesDisplacements) {
+  Starten();
+  venster->Opdracht("VoorbeeldInitialiseren")->trigger();
+  NaamInvoerBestand.clear();  // a problem never written
+  venster->Knop("ToolButton4")->click();
+  EXPECT_TRUE(venster->EditForm->isVisible());
+  EXPECT_TRUE(venster->EditForm->RichEdit1->toPlainText().contains(QStringLiteral("LOAD CASE no.:   1")));
+  EXPECT_TRUE(Aan("PlottenVervormingenPalenplan"));
+  EXPECT_TRUE(venster->Knop("ToolButton10")->isEnabled());
+  // An unnamed problem's report keeps the bare extension as its name.
+  EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + ".TarveloOUT");
+  EXPECT_TRUE(std::filesystem::exists(OutputDirectory + ".TarveloOUT"));
+
+  venster->Opdracht("EchoInvoergegevens1")->trigger();
+  EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + "EchoInput");
+  EXPECT_TRUE(std::filesystem::exists(OutputDirectory + "EchoInput"));
+  EXPECT_FALSE(venster->EditForm->RichEdit1->toPlainText().isEmpty());
+}
+
+TEST(RecentFiles, UpdateKeepsTheTenNewestAndMovesRepeatsUp) {
+  std::vector<std::string> lijst(10);
+  for (int i = 1; i <= 11; ++i) MRUGUpdate(lijst, "/m/f" + std::to_string(i));
+  ASSERT_EQ(lijst.size(), 10u);
+  EXPECT_EQ(lijst.front(), "/m/f11");
+  EXPECT_EQ(lijst.back(), "/m/f2");
+  MRUGUpdate(lijst, "/m/f5");
+  EXPECT_EQ(lijst[0], "/m/f5");
+  EXPECT_EQ(std::count(lijst.begin(), lijst.end(), "/m/f5"), 1);
+  EXPECT_EQ(lijst.back(), "/m/f2") << "a repeat pushes nothing out";
+  MRUGUpdate(lijst, "/m/F5");
+  EXPECT_EQ(lijst[0], "/m/F5");
+  EXPECT_EQ(lijst[1], "/m/f5") << "a name differing in case is another entry";
+  // The last entry is dropped also when it is the name added again.
+  MRUGUpdate(lijst, lijst.back());
+  EXPECT_EQ(std::count(lijst.begin(), lijst.end(), lijst[0]), 1);
+}
+
+TEST_F(MainWindow, ElevenFilesReadLeaveTheTenNewestNumberedAndSurviveARestart) {
+  Starten();
+  std::vector<std::string> namen;
+  for (int i = 1; i <= 11; ++i) namen.push_back(SchrijvenVoorbeeld("f" + std::to_string(i) + ".TarveloIN"));
+  for (const std::string& n : namen) {
+    venster->OpenDialoogHaak = [n](const QString&) { return std::optional<QString>(QString::fromStdString(n)); };
+    venster->Opdracht("InlezenGegevens")->trigger();
+  }
+  auto items = Zichtbaar();
+  ASSERT_EQ(items.size(), 10u);
+  EXPECT_EQ(items[0], "&1 " + namen[10]);
+  EXPECT_EQ(items[9], "&10 " + namen[1]);
+  venster.reset();
+  const std::string sleutel = MRUGSleutel(map_.path().toStdString());
+  EXPECT_EQ(reg.LezenTekst(sleutel, "0", ""), namen[10]);
+  EXPECT_EQ(reg.LezenTekst(sleutel, "9", ""), namen[1]);
+  Starten();
+  EXPECT_EQ(Zichtbaar(), items);
+}
+
+TEST_F(MainWindow, GapsAreRenumberedAndAMissingFolderIsReported) {
+  const std::string a = SchrijvenVoorbeeld("a.TarveloIN"), c = SchrijvenVoorbeeld("c.TarveloIN");
+  const std::string weg = Pad("weg/b.TarveloIN");
+  const std::string sleutel = MRUGSleutel(map_.path().toStdString());
+  reg.SchrijvenTekst(sleutel, "0", a);
+  reg.SchrijvenTekst(sleutel, "2", c);
+  reg.SchrijvenTekst(sleutel, "3", weg);
+  Starten();
+  EXPECT_EQ(Zichtbaar(), (std::vector<std::string>{"&1 " + a, "&2 " + c, "&3 " + weg}));
+  EXPECT_TRUE(venster->Opdracht("MRUG4")->statusTip().isEmpty() == false);
+  EXPECT_EQ(venster->Opdracht("MRUG4")->statusTip().toStdString(), Tekst(344));
+  EXPECT_TRUE(venster->Opdracht("MRUG1")->statusTip().isEmpty());
+
+  venster->Opdracht("MRUG3")->trigger();  // the second item shown: entry 2
+  EXPECT_EQ(NaamInvoerBestand, c);
+  venster->Opdracht("MRUG4")->trigger();
+  ASSERT_FALSE(haak.meldingen.empty());
+  EXPECT_EQ(haak.meldingen.back().tekst, Tekst(344));
+  EXPECT_EQ(NaamInvoerBestand, c) << "nothing read";
+}
+
+TEST_F(MainWindow, AReadOnlyRecentFileIsRead) {
+  const std::string a = SchrijvenVoorbeeld("alleenlezen.TarveloIN");
+  std::filesystem::permissions(a, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+  reg.SchrijvenTekst(MRUGSleutel(map_.path().toStdString()), "0", a);
+  Starten();
+  venster->Opdracht("MRUG1")->trigger();
+  EXPECT_EQ(NaamInvoerBestand, a);
+  EXPECT_TRUE(haak.meldingen.empty() || haak.meldingen.back().tekst != Tekst(5288));
+}
+
+TEST_F(MainWindow, AnEmptyListHidesTheRemovalCommand) {
+  Starten();
+  EXPECT_FALSE(venster->Opdracht("Wissenlijst1")->isVisible());
+  MRUGUpdate(venster->MRUGLijst, Pad("x.TarveloIN"));
+  venster->MRUGDisplay();
+  EXPECT_TRUE(venster->Opdracht("Wissenlijst1")->isVisible());
+}
+
+}  // namespace
+}  // namespace tarvelo

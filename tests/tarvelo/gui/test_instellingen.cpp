@@ -1,0 +1,173 @@
+// Tarvelo's settings at activation, the report-format switch, the language
+// dialog, the appearance dialog and the removal of recent files.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "../../ormitra/QtTestApplicatie.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/RecenteBestanden.h"
+#include "tarvelo/gui/TarveloDialogen.h"
+#include "tarvelo/gui/TarveloEditForm.h"
+#include "tarvelo/gui/TarveloMain.h"
+
+namespace tarvelo {
+namespace {
+
+class Settings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ormitra::test::ZorgenVoorApplicatie();
+    vorigeMap_ = QDir::currentPath();
+    QDir::setCurrent(map_.path());
+    OutputDirectory = map_.path().toStdString() + "/Output/";
+    vorigRegister_ = platform::InstallerenInstellingen(&reg);
+    vorigeHaak_ = platform::InstallerenHaak(&haak);
+  }
+  void TearDown() override {
+    venster.reset();
+    platform::InstallerenHaak(vorigeHaak_);
+    platform::InstallerenInstellingen(vorigRegister_);
+    QDir::setCurrent(vorigeMap_);
+  }
+  QString Caption(const char* n) { return venster->Opdracht(n)->text(); }
+
+  QTemporaryDir map_;
+  QString vorigeMap_;
+  platform::GeheugenRegister reg;
+  platform::OpnameKoppeling haak;
+  std::unique_ptr<TSDIAppForm> venster;
+
+ private:
+  platform::Register* vorigRegister_ = nullptr;
+  platform::Koppeling* vorigeHaak_ = nullptr;
+};
+
+TEST_F(Settings, NoSettingsGiveEnglishRichTextAndTheAutomaticCheck) {
+  venster = std::make_unique<TSDIAppForm>();
+  EXPECT_EQ(TaalOffset, 20000);
+  EXPECT_TRUE(RTFWeergave);
+  EXPECT_TRUE(AutomatischeVersieControle);
+  EXPECT_TRUE(venster->Opdracht("Automatischeversiecontrole1")->isChecked());
+  EXPECT_EQ(Caption("InlezenGegevens"), QStringLiteral("&Load data"));
+  EXPECT_EQ(Caption("RTFformaatnumeriekeweergave1"), QStringLiteral("RTF format numerical output data"));
+  EXPECT_EQ(venster->Knop("ToolButton4")->toolTip(), QStringLiteral("Start calculation"));
+  EXPECT_EQ(venster->CaptionBasis(), QStringLiteral("Tarvelo    Version number  1.2"));
+}
+
+TEST_F(Settings, StoredLanguageNumberPicksTheTexts) {
+  struct Geval {
+    const char* opgeslagen;
+    int offset;
+  };
+  for (const Geval& g : {Geval{"1", 10000}, Geval{"7", 20000}, Geval{"x", 20000}, Geval{"2", 20000}}) {
+    reg.SchrijvenTekst("Tarvelo.Instel/TaalUitvoer", "TaalkeuzeNr", g.opgeslagen);
+    venster = std::make_unique<TSDIAppForm>();
+    EXPECT_EQ(TaalOffset, g.offset) << g.opgeslagen;
+    EXPECT_EQ(Caption("InlezenGegevens").toStdString(), TResourceLocalizer::GetString(g.offset, 13)) << g.opgeslagen;
+    venster.reset();
+  }
+}
+
+TEST_F(Settings, ReportFormatSwitchTellsAndStores) {
+  venster = std::make_unique<TSDIAppForm>();
+  const QString eerst = Caption("RTFformaatnumeriekeweergave1");
+  venster->Opdracht("RTFformaatnumeriekeweergave1")->trigger();
+  EXPECT_FALSE(RTFWeergave);
+  EXPECT_EQ(haak.meldingen.back().tekst, Tekst(176));
+  EXPECT_EQ(reg.LezenTekst("Tarvelo.Instel/RTF_weergave", "RTF", ""), "0");
+  EXPECT_EQ(Caption("RTFformaatnumeriekeweergave1").toStdString(), Tekst(174));
+  venster->Opdracht("RTFformaatnumeriekeweergave1")->trigger();
+  EXPECT_TRUE(RTFWeergave);
+  EXPECT_EQ(haak.meldingen.back().tekst, Tekst(175));
+  EXPECT_EQ(reg.LezenTekst("Tarvelo.Instel/RTF_weergave", "RTF", ""), "1");
+  EXPECT_EQ(Caption("RTFformaatnumeriekeweergave1"), eerst);
+  // The stored choice holds at the next activation.
+  venster->Opdracht("RTFformaatnumeriekeweergave1")->trigger();
+  venster->Activeren();
+  EXPECT_FALSE(RTFWeergave);
+}
+
+TEST_F(Settings, LanguageOkChangesTheCaptionsAtOnce) {
+  venster = std::make_unique<TSDIAppForm>();
+  venster->Opdracht("Taalkeuze1")->trigger();
+  TForm9* d = venster->Form9;
+  ASSERT_TRUE(d->isVisible());
+  EXPECT_EQ(d->Taal(0)->text(), QStringLiteral("Nederlands"));
+  d->Taal(0)->click();
+  EXPECT_EQ(d->windowTitle().toStdString(), TResourceLocalizer::GetString(10000, 3)) << "the clicked language at once";
+  d->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+  EXPECT_EQ(reg.LezenTekst("Tarvelo.Instel/TaalUitvoer", "TaalkeuzeNr", ""), "1");
+  EXPECT_EQ(TaalOffset, 10000);
+  EXPECT_EQ(Caption("InlezenGegevens").toStdString(), TResourceLocalizer::GetString(10000, 13));
+  EXPECT_EQ(venster->Knop("ToolButton1")->toolTip().toStdString(), TResourceLocalizer::GetString(10000, 134));
+  EXPECT_EQ(haak.meldingen.back().tekst, TResourceLocalizer::GetString(10000, 6));
+  EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(Settings, SkinListAndApplyStoresTheIndex) {
+  venster = std::make_unique<TSDIAppForm>();
+  venster->Opdracht("Uiterlijk1")->trigger();
+  TForm12* d = venster->Form12;
+  EXPECT_EQ(d->Lijst()->count(), 14) << "the default look and thirteen schemes";
+  d->Lijst()->setCurrentRow(3);
+  d->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+  EXPECT_EQ(reg.LezenTekst("Tarvelo.Settings/SkinNumber", "ChoiceSkinNumber", ""), "3");
+  EXPECT_FALSE(d->SkinBijActiveren);
+  d->close();
+  EXPECT_TRUE(d->SkinBijActiveren);
+  QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+TEST_F(Settings, RemovalDialogEmptiesExactlyTheCheckedEntries) {
+  const std::string sleutel = MRUGSleutel(map_.path().toStdString());
+  for (int i = 0; i < 4; ++i) reg.SchrijvenTekst(sleutel, std::to_string(i), "/nergens/f" + std::to_string(i));
+  venster = std::make_unique<TSDIAppForm>();
+  venster->Opdracht("Wissenlijst1")->trigger();
+  auto* d = venster->Verwijderen;
+  ASSERT_EQ(d->Lijst()->count(), 4);
+  auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+  ok->click();
+  EXPECT_EQ(haak.meldingen.back().tekst, Tekst(350));
+  EXPECT_TRUE(d->isVisible());
+  d->Lijst()->item(1)->setCheckState(Qt::Checked);
+  d->Lijst()->item(3)->setCheckState(Qt::Checked);
+  haak.antwoorden = {platform::Resultaat::Ja};
+  ok->click();
+  EXPECT_EQ(venster->MRUGLijst[0], "/nergens/f0");
+  EXPECT_EQ(venster->MRUGLijst[1], "");
+  EXPECT_EQ(venster->MRUGLijst[2], "/nergens/f2");
+  EXPECT_EQ(venster->MRUGLijst[3], "");
+  EXPECT_EQ(venster->Opdracht("MRUG3")->text().toStdString(), "&2 /nergens/f2");
+  EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(Settings, EveryControlHasAnAccessibleNameAndTheWindowsRender) {
+  venster = std::make_unique<TSDIAppForm>();
+  venster->resize(900, 600);
+  for (QWidget* w : std::initializer_list<QWidget*>{venster.get(), venster->Form9, venster->Form12,
+                                                    venster->AboutBox, venster->Verwijderen, venster->EditForm}) {
+    if (auto* a = dynamic_cast<TForm9*>(w)) a->FormActivate();
+    if (auto* a = dynamic_cast<TForm12*>(w)) a->FormActivate();
+    if (auto* a = dynamic_cast<TTarveloAboutBox*>(w)) a->FormActivate();
+    if (auto* a = dynamic_cast<TTarveloVerwijderenBestandenVanLijst*>(w)) a->FormActivate();
+    EXPECT_TRUE(platform::qt::NamelozeBedieningen(w).isEmpty())
+        << w->objectName().toStdString() << ": " << platform::qt::NamelozeBedieningen(w).join(QStringLiteral(", ")).toStdString();
+    w->adjustSize();
+    const QString pad = QStringLiteral(ORMITRA_BRONMAP "/build/tarvelo-%1.png").arg(w->objectName());
+    w->grab().save(pad);
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo
