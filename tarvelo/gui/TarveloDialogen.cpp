@@ -44,12 +44,18 @@ struct Schema {
   QRgb venster, accent;
 };
 constexpr Schema schemas[] = {
-    {"Amethyst Kamri", 0xe6dff0, 0x7b5ea7},   {"Aqua Graphite", 0xd9dde2, 0x5a6b7d},
-    {"Aqua Light Slate", 0xe4eaf0, 0x4f7fa8}, {"Cobalt XEMedia", 0x2f3b52, 0x3d7bd9},
-    {"Emerald Light Slate", 0xe2efe8, 0x2e8b57}, {"Golden Graphite", 0x3a3630, 0xd4a017},
-    {"Iceberg Classico", 0xeef4f8, 0x6aa5c8}, {"Lavender Classico", 0xece6f5, 0x9678b6},
-    {"Lilac", 0xf0e4f0, 0xb57edc},            {"Orange Graphite", 0x3b3835, 0xe8772e},
-    {"Pink", 0xf8e4ec, 0xe0709c},             {"Ruby Graphite", 0x3a3334, 0xc0303c},
+    {"Amethyst Kamri", 0xe6dff0, 0x7b5ea7},
+    {"Aqua Graphite", 0xd9dde2, 0x5a6b7d},
+    {"Aqua Light Slate", 0xe4eaf0, 0x4f7fa8},
+    {"Cobalt XEMedia", 0x2f3b52, 0x3d7bd9},
+    {"Emerald Light Slate", 0xe2efe8, 0x2e8b57},
+    {"Golden Graphite", 0x3a3630, 0xd4a017},
+    {"Iceberg Classico", 0xeef4f8, 0x6aa5c8},
+    {"Lavender Classico", 0xece6f5, 0x9678b6},
+    {"Lilac", 0xf0e4f0, 0xb57edc},
+    {"Orange Graphite", 0x3b3835, 0xe8772e},
+    {"Pink", 0xf8e4ec, 0xe0709c},
+    {"Ruby Graphite", 0x3a3334, 0xc0303c},
     {"Smokey Quartz Kamri", 0xd8d2cc, 0x8a7968},
 };
 

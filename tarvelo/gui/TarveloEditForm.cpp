@@ -70,7 +70,8 @@ KopInstellingen LezenKopTekstInstellingen() {
     const long long stijl = Geheel(sleutel, "Style", 0);
     if (stijl >= 0 && stijl <= 5) k.Stijl = static_cast<int>(stijl);
     const long long grootte = Geheel(sleutel, "SizeFont", 8);
-    k.Grootte = grootte < 6 ? 6 : grootte > 100 ? 10 : static_cast<int>(grootte);
+    k.Grootte = grootte < 6 ? 6 : grootte > 100 ? 10
+                                                : static_cast<int>(grootte);
     const long long kleur = Geheel(sleutel, "NColor", 0);
     k.Kleur = kleur > 255 || kleur < 0 ? 0u : static_cast<unsigned>(kleur);
   } catch (const std::exception&) {

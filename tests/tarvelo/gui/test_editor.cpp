@@ -31,18 +31,18 @@ struct ZoekGeval {
 
 TEST(EditorSearch, FindsWhatAHandScanFinds) {
   const ZoekGeval gevallen[] = {
-      {u"abc xx abc", 0, 0, u"abc", true, false, false, 0},   // first position
-      {u"abc xx abc", 0, 3, u"abc", true, false, false, 7},   // from the end of the selection
-      {u"xx abc", 0, 0, u"abc", true, false, false, 3},       // last position
-      {u"xx ABC", 0, 0, u"abc", true, false, false, 3},       // case ignored
-      {u"xx ABC", 0, 0, u"abc", true, true, false, -1},       // case kept
-      {u"abcd abc", 0, 0, u"abc", true, false, true, 5},      // whole word skips "abcd"
-      {u"xabc abc", 0, 0, u"abc", true, false, true, 5},      // and "xabc"
-      {u"a-abc.", 0, 0, u"abc", true, false, true, 2},        // delimiters around
-      {u"xx abc", 6, 0, u"abc", false, false, false, 3},      // up from the end
-      {u"abc xx", 6, 0, u"abc", false, false, false, 0},      // up to the first position
-      {u"abc abc", 4, 3, u"abc", false, false, false, 0},     // up before the selection
-      {u"abc", 0, 0, u"abcd", true, false, false, -1},        // longer than the text
+      {u"abc xx abc", 0, 0, u"abc", true, false, false, 0},  // first position
+      {u"abc xx abc", 0, 3, u"abc", true, false, false, 7},  // from the end of the selection
+      {u"xx abc", 0, 0, u"abc", true, false, false, 3},      // last position
+      {u"xx ABC", 0, 0, u"abc", true, false, false, 3},      // case ignored
+      {u"xx ABC", 0, 0, u"abc", true, true, false, -1},      // case kept
+      {u"abcd abc", 0, 0, u"abc", true, false, true, 5},     // whole word skips "abcd"
+      {u"xabc abc", 0, 0, u"abc", true, false, true, 5},     // and "xabc"
+      {u"a-abc.", 0, 0, u"abc", true, false, true, 2},       // delimiters around
+      {u"xx abc", 6, 0, u"abc", false, false, false, 3},     // up from the end
+      {u"abc xx", 6, 0, u"abc", false, false, false, 0},     // up to the first position
+      {u"abc abc", 4, 3, u"abc", false, false, false, 0},    // up before the selection
+      {u"abc", 0, 0, u"abcd", true, false, false, -1},       // longer than the text
       {u"", 0, 0, u"a", true, false, false, -1},
       {u"aaa", 0, 0, u"", true, false, false, -1},
   };
