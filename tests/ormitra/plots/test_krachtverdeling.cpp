@@ -227,7 +227,7 @@ TEST_F(ForcePlotTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
   // The notice of the moment column follows the phase, also from here.
   EXPECT_FALSE(v->Label8->isHidden());
   EXPECT_EQ(v->Label8->text(),
-            "For construction phase no. 2 the safety coefficient of the sheet pile wall does NOT does not suffice (< 1)");
+            "For construction phase no. 2 the safety coefficient of the sheet pile wall does NOT suffice (< 1)");
   EXPECT_EQ(v->BouwfaseNrPlot, (std::array<int, 3>{2, 2, 2}));
   EXPECT_EQ(geometrie.index, 1);
   EXPECT_EQ(geometrie.keuzes, 1);
