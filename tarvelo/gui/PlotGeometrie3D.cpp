@@ -44,30 +44,20 @@
 
 namespace tarvelo {
 
-// The drawing image: shows the picture, reports mouse moves and clicks.
-class TBeeld3D : public QWidget {
- public:
-  TBeeld3D(TPlotGeometrie3D* venster, QWidget* ouder) : QWidget(ouder), venster_(venster) {
-    setObjectName(QStringLiteral("Image1"));
-    setMouseTracking(true);
-  }
-  QImage Plaatje;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, Plaatje);
-  }
-  void mouseMoveEvent(QMouseEvent* e) override {
-    venster_->Image1MouseMove(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) venster_->Image1Click();
-  }
-
- private:
-  TPlotGeometrie3D* venster_;
-};
+TBeeld3D::TBeeld3D(TPlotGeometrie3D* venster, QWidget* ouder) : QWidget(ouder), venster_(venster) {
+  setObjectName(QStringLiteral("Image1"));
+  setMouseTracking(true);
+}
+void TBeeld3D::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, Plaatje);
+}
+void TBeeld3D::mouseMoveEvent(QMouseEvent* e) {
+  venster_->Image1MouseMove(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+}
+void TBeeld3D::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) venster_->Image1Click();
+}
 
 namespace {
 
@@ -230,7 +220,7 @@ void TPlotGeometrie3D::Bouwen() {
     for (int k = 0; k < 3; ++k) {
       auto* e = new QLineEdit(kader);
       e->setObjectName(QStringLiteral("Edit%1").arg(eerste + k));
-      e->setMaximumWidth(58);
+      e->setMaximumWidth(66);
       edits_[static_cast<std::size_t>(eerste + k)] = e;
       const int nummer = eerste + k;
       connect(e, &QLineEdit::textEdited, this, [this, nummer] { Stil([&] { EditGewijzigd(nummer); }); });
@@ -246,7 +236,7 @@ void TPlotGeometrie3D::Bouwen() {
       s->setRange(min, max);
       s->setValue(start);
       s->setPageStep(1);
-      s->setMaximumWidth(58);
+      s->setMaximumWidth(66);
       schuiven_[static_cast<std::size_t>(nummer)] = s;
       connect(s, &QSlider::valueChanged, this, [this, nummer](int p) {
         if (!schuivenStil_) Stil([&] { SchuifGewijzigd(nummer, p); });
@@ -613,8 +603,18 @@ void TPlotGeometrie3D::FormShow() {
     HelpContext = 1085;
 }
 
+QSize TPlotGeometrie3D::VakMaat() const {
+  // The scroll box's inside without its scroll bars, which come and go with
+  // the zoom.
+  const int rand = 2 * ScrollBox1->frameWidth();
+  return {std::max(ScrollBox1->width() - rand, 1), std::max(ScrollBox1->height() - rand, 1)};
+}
+
 void TPlotGeometrie3D::BeeldMaat() {
-  const QSize vak = ScrollBox1->viewport()->size();
+  const Qt::ScrollBarPolicy schuifbalk = ZoomFactor != 1.0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  ScrollBox1->setHorizontalScrollBarPolicy(schuifbalk);
+  ScrollBox1->setVerticalScrollBarPolicy(schuifbalk);
+  const QSize vak = VakMaat();
   if (ZoomFactor == 1.0) {
     Image1->resize(vak);
   } else {
@@ -645,9 +645,6 @@ void TPlotGeometrie3D::Tekenen(QImage& beeld) {
 }
 
 void TPlotGeometrie3D::FormPaint() {
-  const Qt::ScrollBarPolicy schuifbalk = ZoomFactor != 1.0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-  ScrollBox1->setHorizontalScrollBarPolicy(schuifbalk);
-  ScrollBox1->setVerticalScrollBarPolicy(schuifbalk);
   QImage beeld(Image1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   beeld.fill(Qt::white);
   const bool stijl = SDIAppForm() && SDIAppForm()->Form12 && SDIAppForm()->Form12->StijlWordtToegepast;
@@ -850,7 +847,7 @@ void TPlotGeometrie3D::ZoomLabel() {
 
 void TPlotGeometrie3D::ZoomIn() {
   ZoomFactor *= 1.25;
-  const QSize vak = ScrollBox1->viewport()->size();
+  const QSize vak = VakMaat();
   const long long pixels =
       static_cast<long long>(Afronden3D(vak.width() * ZoomFactor)) * Afronden3D(vak.height() * ZoomFactor);
   // Too large an image: back by one step, as a zoom step that ran out of

@@ -33,7 +33,22 @@ class QPushButton;
 
 namespace tarvelo {
 
-class TBeeld3D;
+class TPlotGeometrie3D;
+
+// The drawing image: shows the picture, reports mouse moves and clicks.
+class TBeeld3D : public QWidget {
+ public:
+  TBeeld3D(TPlotGeometrie3D* venster, QWidget* ouder);
+  QImage Plaatje;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  TPlotGeometrie3D* venster_;
+};
 
 class TPlotGeometrie3D : public QMainWindow {
  public:
@@ -114,6 +129,7 @@ class TPlotGeometrie3D : public QMainWindow {
   void EditGewijzigd(int nummer);
   void ZoomLabel();
   void BeeldMaat();
+  QSize VakMaat() const;
   void Tekenen(QImage& beeld);
   // Sets an edit's text; its change handler runs only when the text changes.
   void Schrijven(int edit, const QString& tekst);
