@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -97,9 +98,7 @@ void Stil(F&& doen) {
 }
 
 constexpr double Graden = 180 / std::numbers::pi;
-// The largest image a zoom step makes; beyond it the step is undone as one
-// that ran out of graphic resources.
-constexpr long long MaxBeeldPixels = 64LL * 1024 * 1024;
+const std::string Plaatsing = "Tarvelo/PlotGeometrie3D";
 
 QPointer<TPlotGeometrie3D> instantie;
 
@@ -118,6 +117,29 @@ TPlotGeometrie3D::TPlotGeometrie3D(QWidget* ouder) : QMainWindow(ouder) {
   Bouwen();
   Teksten();
   resize(801, 519 + menuBar()->sizeHint().height());
+  PlaatsingLezen();
+}
+
+void TPlotGeometrie3D::PlaatsingLezen() {
+  // The position (not the size) of the last run, pulled back onto the screen.
+  Stil([&] {
+    auto& reg = platform::Instellingen();
+    if (!reg.WaardeBestaat(Plaatsing, "Left") || !reg.WaardeBestaat(Plaatsing, "Top")) return;
+    long long links = reg.LezenGeheel(Plaatsing, "Left", 0), boven = reg.LezenGeheel(Plaatsing, "Top", 0);
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const QRect s = scherm ? scherm->geometry() : QRect(0, 0, 1024, 768);
+    if (boven > s.height()) boven = Afronden3D(0.5 * s.height());
+    if (links > s.width()) links = Afronden3D(0.5 * s.width());
+    if (boven < 0) boven = 0;
+    move(static_cast<int>(std::max<long long>(links, -s.width())), static_cast<int>(boven));
+  });
+}
+
+void TPlotGeometrie3D::PlaatsingSchrijven() {
+  Stil([&] {
+    platform::Instellingen().SchrijvenGeheel(Plaatsing, "Left", x());
+    platform::Instellingen().SchrijvenGeheel(Plaatsing, "Top", y());
+  });
 }
 
 QAction* TPlotGeometrie3D::Opdracht(const char* naam) const {
@@ -507,6 +529,7 @@ void TPlotGeometrie3D::changeEvent(QEvent* e) {
 
 void TPlotGeometrie3D::closeEvent(QCloseEvent* e) {
   Camera3D.WaardenGetoond = false;
+  PlaatsingSchrijven();
   QMainWindow::closeEvent(e);
 }
 
@@ -852,7 +875,7 @@ void TPlotGeometrie3D::ZoomIn() {
       static_cast<long long>(Afronden3D(vak.width() * ZoomFactor)) * Afronden3D(vak.height() * ZoomFactor);
   // Too large an image: back by one step, as a zoom step that ran out of
   // graphic resources does.
-  if (pixels > MaxBeeldPixels) ZoomFactor = ZoomFactor / 1.5625 * 1.25;
+  if (pixels > MaxBeeldPixels3D) ZoomFactor = ZoomFactor / 1.5625 * 1.25;
   ZoomLabel();
   BeeldMaat();
   FormPaint();

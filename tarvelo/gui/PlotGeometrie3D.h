@@ -134,6 +134,8 @@ class TPlotGeometrie3D : public QMainWindow {
   // Sets an edit's text; its change handler runs only when the text changes.
   void Schrijven(int edit, const QString& tekst);
   void Hulp(int context);
+  void PlaatsingLezen();
+  void PlaatsingSchrijven();
 
   std::array<QLineEdit*, 13> edits_{};
   std::array<QSlider*, 13> schuiven_{};
@@ -142,6 +144,10 @@ class TPlotGeometrie3D : public QMainWindow {
   bool tekent_ = false, toepassenNaTekenen_ = false, schuivenStil_ = false;
   int vorigeSpinner_ = 15;
 };
+
+// The largest image a zoom step makes; beyond it the step is undone as one
+// that ran out of graphic resources.
+inline long long MaxBeeldPixels3D = 64LL * 1024 * 1024;
 
 // The program's one three-dimensional view (made on first use, as a child
 // window of the main window when there is one).

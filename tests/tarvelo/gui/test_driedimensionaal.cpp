@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -438,6 +441,72 @@ TEST_F(View3D, TheMagnificationSpinnerDoublesTheBaseOnItsFirstClick) {
   EXPECT_DOUBLE_EQ(VergrotingsBasis3D, 106.67);
   Typen(v->Edit(12), QStringLiteral("5"));
   EXPECT_EQ(VergrotingsFactor, 5);
+}
+
+
+TEST_F(View3D, ReturningToTheWindowResetsZoomPanAndTypedCamera) {
+  TPlotGeometrie3D* v = Openen();
+  v->SpeedButton8->click();
+  v->Pijlen[3]->click();
+  Typen(v->Edit(5), QStringLiteral("33"));
+  v->Image1Click();
+  ASSERT_TRUE(Camera3D.Vastgelegd[4]);
+  v->FormActivate();
+  EXPECT_EQ(ZoomFactor, 1.0);
+  EXPECT_EQ(Verschuiving3D.Y, 0);
+  EXPECT_EQ(v->TellerKlikDown, 1);
+  EXPECT_FALSE(v->SpeedButton9->isEnabled());
+  for (bool vast : Camera3D.Vastgelegd) EXPECT_FALSE(vast);
+  EXPECT_TRUE(Camera3D.StartBeeldBewaren);
+  v->FormPaint();
+  EXPECT_DOUBLE_EQ(Camera3D.Oogpunt.Y, 0.8 * Camera3D.Oogpunt.X) << "the automatic eye point again";
+  EXPECT_FALSE(Camera3D.StartBeeldBewaren);
+  EXPECT_EQ(Camera3D.StartOogpunt, Camera3D.Oogpunt);
+}
+
+TEST_F(View3D, AZoomBeyondTheLargestImageStepsBack) {
+  TPlotGeometrie3D* v = Openen();
+  const QSize basis = v->Image1->size();
+  const long long vorige = MaxBeeldPixels3D;
+  // Room for two steps (area 1.25^4 = 2.44 times the first), not three (3.81).
+  MaxBeeldPixels3D = 3LL * basis.width() * basis.height();
+  for (int k = 0; k < 8; ++k) v->ZoomIn();
+  MaxBeeldPixels3D = vorige;
+  EXPECT_EQ(ZoomFactor, 1.25 * 1.25);
+  EXPECT_EQ(v->Label9->text(), QStringLiteral("Zoom:  1.562")) << "halves to even in the label too";
+  EXPECT_EQ(v->Beeld().size(), v->Image1->size());
+}
+
+TEST_F(View3D, HelpCopyLogoAndWindowPosition) {
+  // A logo in the start folder is drawn unscaled at (2, 2).
+  QImage logo(8, 6, QImage::Format_RGB32);
+  logo.fill(QColor(0x12, 0x34, 0x56));
+  ASSERT_TRUE(logo.save(map_.filePath(QStringLiteral("Tarvelo.bmp")), "BMP"));
+  reg.SchrijvenGeheel("Tarvelo/PlotGeometrie3D", "Left", 100000);
+  reg.SchrijvenGeheel("Tarvelo/PlotGeometrie3D", "Top", -40);
+  TPlotGeometrie3D* v = Openen();
+  EXPECT_EQ(v->Beeld().pixel(2, 2) & 0xFFFFFF, 0x123456u);
+  EXPECT_EQ(v->Beeld().pixel(9, 7) & 0xFFFFFF, 0x123456u);
+  EXPECT_NE(v->Beeld().pixel(10, 8) & 0xFFFFFF, 0x123456u);
+  const QRect scherm = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(v->pos(), QPoint(static_cast<int>(std::nearbyint(0.5 * scherm.width())), 0));
+  v->move(30, 40);
+  v->close();
+  EXPECT_EQ(reg.LezenGeheel("Tarvelo/PlotGeometrie3D", "Left", 0), 30);
+  EXPECT_EQ(reg.LezenGeheel("Tarvelo/PlotGeometrie3D", "Top", 0), 40);
+  EXPECT_FALSE(Camera3D.WaardenGetoond);
+
+  v = Openen();
+  v->SpeedButton10->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image(), v->Beeld().convertToFormat(QImage::Format_RGB32));
+  // No help pages exist: the help button says so, naming the topic.
+  v->BitBtn2->click();
+  ASSERT_FALSE(haak.meldingen.empty());
+  EXPECT_NE(haak.meldingen.back().tekst.find("1062"), std::string::npos) << haak.meldingen.back().tekst;
+  int onderwerp = 0;
+  v->HulpHaak = [&](int c) { onderwerp = c; };
+  v->findChild<QToolButton*>(QStringLiteral("Image2"))->click();
+  EXPECT_EQ(onderwerp, 3040);
 }
 
 }  // namespace
