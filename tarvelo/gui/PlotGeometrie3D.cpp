@@ -368,13 +368,26 @@ void TPlotGeometrie3D::Bouwen() {
   }
   rechts->addWidget(RadioGroup1);
 
-  Panel1 = new QFrame(midden);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  auto* vergrotingVak = new QHBoxLayout(Panel1);
-  vergrotingVak->setContentsMargins(2, 2, 2, 2);
-  auto* label8 = new QLabel(Panel1);
-  label8->setObjectName(QStringLiteral("Label8"));
-  vergrotingVak->addWidget(label8);
+  // A panel holding a row: its label first.
+  struct Paneel {
+    QFrame* vak;
+    QHBoxLayout* rij;
+    QLabel* label;
+  };
+  auto paneel = [&](const char* naam, const char* labelNaam) {
+    auto* vak = new QFrame(midden);
+    vak->setObjectName(QString::fromLatin1(naam));
+    auto* rij = new QHBoxLayout(vak);
+    rij->setContentsMargins(2, 2, 2, 2);
+    auto* label = new QLabel(vak);
+    label->setObjectName(QString::fromLatin1(labelNaam));
+    rij->addWidget(label);
+    return Paneel{vak, rij, label};
+  };
+  const Paneel vergroting = paneel("Panel1", "Label8");
+  Panel1 = vergroting.vak;
+  QHBoxLayout* vergrotingVak = vergroting.rij;
+  QLabel* label8 = vergroting.label;
   auto* edit12 = new QLineEdit(Panel1);
   edit12->setObjectName(QStringLiteral("Edit12"));
   edit12->setMaximumWidth(60);
@@ -397,13 +410,10 @@ void TPlotGeometrie3D::Bouwen() {
   vergrotingVak->addWidget(UpDown3);
   rechts->addWidget(Panel1);
 
-  Panel7 = new QFrame(midden);
-  Panel7->setObjectName(QStringLiteral("Panel7"));
-  auto* markeerVak = new QHBoxLayout(Panel7);
-  markeerVak->setContentsMargins(2, 2, 2, 2);
-  auto* label11 = new QLabel(Panel7);
-  label11->setObjectName(QStringLiteral("Label11"));
-  markeerVak->addWidget(label11);
+  const Paneel markeren = paneel("Panel7", "Label11");
+  Panel7 = markeren.vak;
+  QHBoxLayout* markeerVak = markeren.rij;
+  QLabel* label11 = markeren.label;
   ComboBox1 = new QComboBox(Panel7);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(true);

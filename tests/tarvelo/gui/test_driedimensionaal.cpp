@@ -14,12 +14,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSvgGenerator>
@@ -89,14 +91,16 @@ class View3D : public ::testing::Test {
     TekenAlles3D(p, b, h, k);
     return beeld;
   }
-  // The texts of one drawing, written as SVG.
-  static QString Teksten() {
+  // The texts of one drawing, written as SVG; lastSoort: the window's
+  // load-kind choice (-1 none).
+  static QString Teksten(int lastSoort = -1) {
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(614, 436));
     QPainter p(&svg);
     TTekenKader3D k;
+    k.LastSoort = lastSoort;
     TekenAlles3D(p, 614, 436, k);
     p.end();
     return QString::fromUtf8(buffer.data());
@@ -507,6 +511,58 @@ TEST_F(View3D, HelpCopyLogoAndWindowPosition) {
   v->HulpHaak = [&](int c) { onderwerp = c; };
   v->findChild<QToolButton*>(QStringLiteral("Image2"))->click();
   EXPECT_EQ(onderwerp, 3040);
+}
+
+
+TEST_F(View3D, ProjectionButtonsLookAlongAnAxisAndFixTheCamera) {
+  TPlotGeometrie3D* v = Openen();
+  v->findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();  // X-Y plane
+  const Punt3D B = Camera3D.BoxMidden;
+  EXPECT_EQ(Camera3D.Oogpunt.X, 0.00001);
+  EXPECT_EQ(Camera3D.Oogpunt.Y, 0.00001);
+  EXPECT_EQ(Camera3D.Kijkpunt.Z, 0.001);
+  EXPECT_NEAR(Camera3D.Kijkpunt.X, B.X, 0.0005);
+  EXPECT_EQ(Camera3D.Draaiingsvector.Y, -1);
+  for (bool vast : Camera3D.Vastgelegd) EXPECT_TRUE(vast);
+  // Looking down Z the vertical force points at the eye: a shaft without
+  // head or name.
+  EXPECT_FALSE(Teksten().contains(QStringLiteral(">Fz<")));
+  v->findChild<QPushButton*>(QStringLiteral("BitBtn6"))->click();  // Y-Z plane
+  EXPECT_EQ(Camera3D.Kijkpunt.X, 0.00001);
+  EXPECT_EQ(Camera3D.Oogpunt.Z, 0.00001);
+  EXPECT_EQ(Camera3D.Draaiingsvector.Y, 1) << "Default put the other components back";
+}
+
+TEST_F(View3D, TheLoadKindChoiceSwitchesBetweenCasesAndCombinations) {
+  AantalCombinaties = 2;
+  CombinatieOmschrijving = {"", "dead", "dead and live"};
+  CombinatieAantal = {1, 2};
+  CombinatieGevallen = {{1}, {1, 2}};
+  CombinatieFactoren = {{1.35}, {1.2, 1.5}};
+  hoofd->Knop("ToolButton4")->click();
+  ASSERT_TRUE(BerekeningGereed);
+  PlotModus = {false, false, true};
+  PlotCombinatie = false;
+  TPlotGeometrie3D* v = PlotGeometrie3D();
+  v->Tonen();
+  EXPECT_FALSE(v->RadioGroup1->isHidden());
+  EXPECT_TRUE(v->RadioKeuze[0]->isChecked());
+  EXPECT_EQ(v->TabSet1->count(), 3);
+  v->RadioKeuze[1]->click();
+  EXPECT_TRUE(PlotCombinatie);
+  ASSERT_EQ(v->TabSet1->count(), 2);
+  EXPECT_EQ(v->TabSet1->tabText(1).toStdString(), Tekst(180) + "2");
+  v->TabSet1->setCurrentIndex(1);
+  EXPECT_EQ(GekozenBelastingGeval, 2);
+  EXPECT_TRUE(Teksten(1).contains(QString::fromStdString(Tekst(238) + "2")));
+  EXPECT_TRUE(Teksten(0).contains(QString::fromStdString(Tekst(237) + "2")));
+  EXPECT_FALSE(Teksten(-1).contains(QString::fromStdString(Tekst(237)))) << "no choice: no title";
+  // The line of pile 1 names its force in combination 2.
+  const auto& s = SchermPosities3D;
+  v->Image1MouseMove((s.X[1] + s.X[2]) / 2, (s.Y[1] + s.Y[2]) / 2);
+  const QString hint = v->Image1->toolTip();
+  EXPECT_TRUE(hint.endsWith(QStringLiteral(" [kN]"))) << hint.toStdString();
+  EXPECT_TRUE(hint.contains(QString::number(PaalKrachtenCombinatie[2][1], 'f', 3))) << hint.toStdString();
 }
 
 }  // namespace
