@@ -522,8 +522,11 @@ void TPlotGeometrie3D::Teksten() {
 
 // ---- Showing and drawing --------------------------------------------------------
 
-void TPlotGeometrie3D::Tonen() {
-  if (isVisible()) close();
+void TPlotGeometrie3D::Tonen(bool eerstSluiten) {
+  if (isVisible()) {
+    if (!eerstSluiten) return;
+    close();
+  }
   FormShow();
   show();
   raise();
@@ -539,6 +542,7 @@ void TPlotGeometrie3D::changeEvent(QEvent* e) {
 
 void TPlotGeometrie3D::closeEvent(QCloseEvent* e) {
   Camera3D.WaardenGetoond = false;
+  KnopIngedrukt3D.fill(false);  // no pan keeps running unseen
   PlaatsingSchrijven();
   QMainWindow::closeEvent(e);
 }

@@ -55,7 +55,10 @@ class TPlotGeometrie3D : public QMainWindow {
   explicit TPlotGeometrie3D(QWidget* ouder = nullptr);
 
   // Shows the window as the openers do: the load tabs rebuilt, activated.
-  void Tonen();
+  // The main window, the plan view and the load-case window close it first
+  // when it is visible; the rakes window only shows it (eerstSluiten false),
+  // which leaves a visible window as it is.
+  void Tonen(bool eerstSluiten = true);
   void FormActivate();
   void FormShow();
   void FormPaint();

@@ -95,7 +95,9 @@ class Tekenaar {
     const int xd = R(0.7 * (v.Rechts - v.X0)) + v.Links;
     Pen(Rood, 1);
     p_.setBrush(Qt::white);
-    p_.drawRect(QRect(QPoint(v.Links, v.Boven), QPoint(v.Breedte - 5, v.Hoogte - 5)));
+    // The canvas's rectangle leaves out its right and bottom ends: edges at
+    // Breedte - 5 and Hoogte - 5.
+    p_.drawRect(QRect(v.Links, v.Boven, v.Breedte - 5 - v.Links, v.Hoogte - 5 - v.Boven));
     Lijnstuk(v.Links, v.TitelOnder - 1, v.Breedte, v.TitelOnder - 1);
     Lijnstuk(xd, v.Boven, xd, v.TitelOnder - 1);
     std::string titel;
