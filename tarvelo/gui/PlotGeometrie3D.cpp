@@ -536,7 +536,12 @@ void TPlotGeometrie3D::Tonen(bool eerstSluiten) {
 }
 
 void TPlotGeometrie3D::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([&] { FormActivate(); });
+  // Activation resets the view and resizes the image; the paint that
+  // follows it draws the automatic view.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([&] {
+    FormActivate();
+    FormPaint();
+  });
   QMainWindow::changeEvent(e);
 }
 

@@ -149,6 +149,10 @@ TEST_F(View3D, TheMenuCommandOpensTheLoadsViewOfTheFirstCase) {
   // Another case chosen on the tabs.
   v->TabSet1->setCurrentIndex(1);
   EXPECT_EQ(GekozenBelastingGeval, 2);
+  // The tool button runs the same command: the view opens again on case 1.
+  hoofd->Knop("ToolButton12")->click();
+  EXPECT_EQ(GekozenBelastingGeval, 1);
+  EXPECT_EQ(v->TabSet1->currentIndex(), 0);
 }
 
 TEST_F(View3D, PileFiftyOneOfSixtyRecordsItsEndsAndTurnsRedWhenMarked) {
