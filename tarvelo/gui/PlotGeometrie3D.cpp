@@ -950,12 +950,14 @@ void TPlotGeometrie3D::Afdrukken() {
 
 void TPlotGeometrie3D::RadioGroup1Click() {
   PlotCombinatie = RadioKeuze[1]->isChecked();
+  if (PlanLastSoort) PlanLastSoort(PlotCombinatie ? 1 : 0);
   FormShow();
 }
 
 void TPlotGeometrie3D::TabSet1Click(int index) {
   Stil([&] {
     GekozenBelastingGeval = index + 1;
+    if (!PlotModus.PlotBelastingen && PlanTab) PlanTab(index);
     FormPaint();
   });
 }
@@ -965,6 +967,7 @@ void TPlotGeometrie3D::Edit12Change() {
     VergrotingsFactor = *x;
     VergrotingsBasis3D = VergrotingsFactor;
   }
+  if (PlanVergroting) PlanVergroting(Edit(12)->text());
   FormPaint();
 }
 

@@ -117,6 +117,13 @@ class TPlotGeometrie3D : public QMainWindow {
   // printer as set up) and help by context number.
   std::function<bool(QPrinter&)> PrintDialoogHaak;
   std::function<void(int)> HulpHaak;
+  // The plan view follows this window through these (it installs them and
+  // acts only while it is visible): the load-kind choice (0 base, 1
+  // combination), the selected tab (from 0; only outside the loads view) and
+  // the magnification text.
+  std::function<void(int)> PlanLastSoort;
+  std::function<void(int)> PlanTab;
+  std::function<void(const QString&)> PlanVergroting;
 
  protected:
   void changeEvent(QEvent* e) override;

@@ -552,12 +552,20 @@ TEST_F(View3D, TheLoadKindChoiceSwitchesBetweenCasesAndCombinations) {
   EXPECT_FALSE(v->RadioGroup1->isHidden());
   EXPECT_TRUE(v->RadioKeuze[0]->isChecked());
   EXPECT_EQ(v->TabSet1->count(), 3);
+  std::vector<std::string> plan;
+  v->PlanLastSoort = [&](int k) { plan.push_back("soort " + std::to_string(k)); };
+  v->PlanTab = [&](int t) { plan.push_back("tab " + std::to_string(t)); };
+  v->PlanVergroting = [&](const QString& t) { plan.push_back("vergroting " + t.toStdString()); };
   v->RadioKeuze[1]->click();
   EXPECT_TRUE(PlotCombinatie);
   ASSERT_EQ(v->TabSet1->count(), 2);
   EXPECT_EQ(v->TabSet1->tabText(1).toStdString(), Tekst(180) + "2");
   v->TabSet1->setCurrentIndex(1);
   EXPECT_EQ(GekozenBelastingGeval, 2);
+  Typen(v->Edit(12), QStringLiteral("20"));
+  // The plan view follows the choice, the first tab shown, the tab chosen
+  // and the factor.
+  EXPECT_EQ(plan, (std::vector<std::string>{"soort 1", "tab 0", "tab 1", "vergroting 20"}));
   EXPECT_TRUE(Teksten(1).contains(QString::fromStdString(Tekst(238) + "2")));
   EXPECT_TRUE(Teksten(0).contains(QString::fromStdString(Tekst(237) + "2")));
   EXPECT_FALSE(Teksten(-1).contains(QString::fromStdString(Tekst(237)))) << "no choice: no title";
