@@ -409,10 +409,11 @@ TEST_F(View3D, PrintingDrawsTheSceneOnThePage) {
   EXPECT_TRUE(tekst.contains(QStringLiteral("(20)"))) << tekst.toStdString();
   // Ink on the page: the page as a small grey picture, its dark pixels counted.
   const QString ppm = map_.filePath(QStringLiteral("pagina"));
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-gray"),
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
                                                  QStringLiteral("-singlefile"), pdf, ppm});
   QImage pagina(ppm + QStringLiteral(".pgm"));
   ASSERT_FALSE(pagina.isNull());
+  pagina.save(PngPad(QStringLiteral("tarvelo-3d-afdruk.png")));
   EXPECT_LT(pagina.width(), pagina.height()) << "portrait";
   int inkt = 0;
   for (int y = 0; y < pagina.height(); ++y)
