@@ -578,5 +578,20 @@ TEST_F(View3D, TheLoadKindChoiceSwitchesBetweenCasesAndCombinations) {
   EXPECT_TRUE(hint.contains(QString::number(PaalKrachtenCombinatie[2][1], 'f', 3))) << hint.toStdString();
 }
 
+
+TEST_F(View3D, AGroupWithoutPilesOrWithAHugeHeadStillDraws) {
+  // No piles: the cap outline spans the start values of its extents.
+  AantalPalen = 0;
+  PlotModus = {true, true, false};
+  QImage beeld = Tekening();
+  EXPECT_EQ(SchermPosities3D.X.size(), 23u);
+  // A head far beyond the others: lines run off towards the vanishing point.
+  AantalPalen = 2;
+  PaalKoppen[2] = VectorType{0, 1e8, -1e8};
+  beeld = Tekening();
+  EXPECT_FALSE(beeld.isNull());
+  for (int k = 1; k <= 4; ++k) EXPECT_LE(std::abs(SchermPosities3D.X[static_cast<std::size_t>(k)]), 10000000) << k;
+}
+
 }  // namespace
 }  // namespace tarvelo
