@@ -557,8 +557,6 @@ void TPlotGeometrie3D::resizeEvent(QResizeEvent* e) {
   Bewaakt([&] { FormResize(); });
 }
 
-void TPlotGeometrie3D::keyReleaseEvent(QKeyEvent* e) { QMainWindow::keyReleaseEvent(e); }
-
 void TPlotGeometrie3D::FormActivate() {
   // Print orientation: portrait unless the setting names another.
   auto& reg = platform::Instellingen();
@@ -674,14 +672,19 @@ void TPlotGeometrie3D::FormResize() {
   if (isVisible()) FormPaint();
 }
 
-void TPlotGeometrie3D::Tekenen(QImage& beeld) {
-  QPainter p(&beeld);
+TTekenKader3D TPlotGeometrie3D::Kader() const {
   TTekenKader3D k;
   k.TabIndex = TabSet1->currentIndex();
   k.LastSoort = RadioKeuze[0]->isChecked() ? 0 : RadioKeuze[1]->isChecked() ? 1
                                                                             : -1;
   if (TSDIAppForm* h = SDIAppForm()) k.Logo = QString::fromStdString(h->StartDirectory) + QStringLiteral("/Tarvelo.bmp");
   k.Schrift = 96.0 / 72.0;
+  return k;
+}
+
+void TPlotGeometrie3D::Tekenen(QImage& beeld) {
+  QPainter p(&beeld);
+  TTekenKader3D k = Kader();
   k.ToonCameraWaarden = [this] { ToonCameraWaarden(); };
   TekenAlles3D(p, beeld.width(), beeld.height(), k);
 }
@@ -931,11 +934,7 @@ void TPlotGeometrie3D::Afdrukken() {
   const double schaal = printer.resolution() / 96.0;
   const int breedte = Afronden3D(pagina.width() / schaal), hoogte = Afronden3D(pagina.height() / schaal);
   p.scale(schaal, schaal);
-  TTekenKader3D k;
-  k.TabIndex = TabSet1->currentIndex();
-  k.LastSoort = RadioKeuze[0]->isChecked() ? 0 : RadioKeuze[1]->isChecked() ? 1
-                                                                            : -1;
-  k.Schrift = 96.0 / 72.0;
+  const TTekenKader3D k = Kader();
   // The positions the mouse tests use stay those of the screen picture.
   const WaardenOpSchermTypeN posities = SchermPosities3D;
   const TBeeldvlak3D vlak = Beeldvlak3D;

@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 
+#include "tarvelo/gui/Tekenen3D.h"
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -129,7 +131,6 @@ class TPlotGeometrie3D : public QMainWindow {
   void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
   void Bouwen();
@@ -141,6 +142,7 @@ class TPlotGeometrie3D : public QMainWindow {
   void BeeldMaat();
   QSize VakMaat() const;
   void Tekenen(QImage& beeld);
+  TTekenKader3D Kader() const;
   // Sets an edit's text; its change handler runs only when the text changes.
   void Schrijven(int edit, const QString& tekst);
   void Hulp(int context);
