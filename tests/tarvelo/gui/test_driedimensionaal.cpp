@@ -197,17 +197,18 @@ TEST_F(View3D, TheFirstLoadsViewAfterTheStartHasZeroLengthArrows) {
     EXPECT_EQ(SchermPosities3D.X[static_cast<std::size_t>(2 * n + 16 + j)], SchermPosities3D.X[0]) << j;
     EXPECT_EQ(SchermPosities3D.Y[static_cast<std::size_t>(2 * n + 16 + j)], SchermPosities3D.Y[0]) << j;
   }
-  for (const char* t : {">Fx<", ">FY<", ">Fz<", ">Mx<"}) EXPECT_FALSE(svg.contains(QLatin1String(t))) << t;
+  const char* namen[] = {">Fx<", ">FY<", ">Fz<", ">Mx<", ">My<", ">Mz<"};
+  for (const char* t : namen) EXPECT_FALSE(svg.contains(QLatin1String(t))) << t;
   // From the next drawing on they have their lengths and names.
   svg = Teksten();
   const std::size_t fz = static_cast<std::size_t>(2 * n + 19);  // the example's first case: Fz only
   EXPECT_NE(SchermPosities3D.Y[fz], SchermPosities3D.Y[0]);
-  const Componenten& b = Belastingen[1];
-  const struct {
-    const char* tekst;
-    double waarde;
-  } pijlen[] = {{">Fx<", b[2]}, {">FY<", b[3]}, {">Fz<", b[1]}, {">Mx<", b[5]}, {">My<", b[6]}, {">Mz<", b[4]}};
-  for (const auto& p : pijlen) EXPECT_EQ(svg.contains(QLatin1String(p.tekst)), p.waarde != 0) << p.tekst;
+  EXPECT_TRUE(svg.contains(QLatin1String(">Fz<")));
+  EXPECT_FALSE(svg.contains(QLatin1String(">Fx<"))) << "a zero force collapses: no head, no name";
+  // Every component given: six arrows, each with its name.
+  Belastingen[1] = Componenten{{100, 50, -30, 10, 20, -40}};
+  svg = Teksten();
+  for (const char* t : namen) EXPECT_TRUE(svg.contains(QLatin1String(t))) << t;
   EXPECT_TRUE(svg.contains(QString::fromStdString(Tekst(245) + "1")));
   EXPECT_TRUE(svg.contains(QString::fromStdString(Tekst(146))));
 }
