@@ -21,6 +21,7 @@
 #include "tarvelo/gui/RecenteBestanden.h"
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
+#include "tarvelo/gui/PlotGeometrie3D.h"
 
 namespace tarvelo {
 
@@ -146,7 +147,10 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   invoer->addSeparator();
   Actie(invoer, "PlottenGeometriePalenplan", QKeySequence(Qt::CTRL | Qt::Key_G),
         [] { PlotModus = {true, false, false}; });
-  Actie(invoer, "Plottenbelastingen1", QKeySequence(Qt::CTRL | Qt::Key_L), [] { PlotModus = {true, true, false}; });
+  Actie(invoer, "Plottenbelastingen1", QKeySequence(Qt::CTRL | Qt::Key_L), [] {
+    PlotModus = {true, true, false};
+    PlotGeometrie3D()->Tonen();
+  });
   Actie(invoer, "PlottenVervormingenPalenplan", QKeySequence(Qt::CTRL | Qt::Key_D), [] {
     PlotModus = {false, false, true};
     PlotCombinatie = false;

@@ -1,4 +1,6 @@
 // The problem data, results, settings and main-window hook of Tarvelo.
+#include "tarvelo/core/Camera3D.h"
+#include "tarvelo/core/Palen3D.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tests/steun/Beginstand.h"
@@ -19,6 +21,8 @@ const ormitra::teststeun::Aanmelding tarveloDeel([](Beginstand& b) {
               PrintTitel, OutputDirectory, IniDirectory, DownloadDirectory);
   b.Onthouden(StijfheidsMatrix, WerkMatrix, WerkBelastingen, HellingsHoeken, RichtingsHoeken,
               KapVerplaatsing, PaalKrachten);
+  b.Onthouden(Camera3D, Beeldvlak3D, Grenzen3D, Verschuiving3D, VerschuivingStap3D, VergrotingsBasis3D,
+              VorigeSpinnerPositie3D, ModelGrenzen3D);
   b.Haak(&InstallerenHoofdvenster);
 });
 
