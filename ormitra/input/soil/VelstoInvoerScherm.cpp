@@ -243,6 +243,7 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   diensten.Opdrachten["TabSet2"] = [this](int i) { Links.Tabs->TabIndex(i); };
   diensten.Opdrachten["TabSet1"] = [this](int i) { Rechts.Tabs->TabIndex(i); };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
+  RegistrerenGrondTabelBron(this, this);
   gebouwd_ = true;
 }
 
@@ -547,6 +548,14 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
   // Timer3 blinks the left page's arrows, Timer2 the right page's.
   p.Knipper = std::make_unique<TKnipperPijlen>(this, p.PijlLinks, p.PijlRechts, 250, 250, 4500);
   p.Knipper->Timer()->setObjectName(p.Links ? "Timer3" : "Timer2");
+}
+
+TStringGrid* TVelstoInvoerScherm1_1::Tabel(bool links) const { return links ? Links.Grid : Rechts.Grid; }
+TTabSet* TVelstoInvoerScherm1_1::FaseTabs(bool links) const { return links ? Links.Tabs : Rechts.Tabs; }
+int TVelstoInvoerScherm1_1::Fase(bool links) const { return FaseVan(links ? Links : Rechts); }
+int TVelstoInvoerScherm1_1::AantalLagen(bool links, int f) const {
+  if (f < 1 || f > MaxBouwfasen) return 0;
+  return std::clamp((*GrondZijde(links).Aantal)[f], 0, MaxGrondRijen);
 }
 
 TGrondPagina& TVelstoInvoerScherm1_1::Getoond() { return getoondePagina_ == 0 ? Links : Rechts; }
@@ -1000,6 +1009,7 @@ void TVelstoInvoerScherm1_1::OpenenSubvenster(const char* Naam, bool EerstSluite
 void TVelstoInvoerScherm1_1::Afsluiten() {
   if (afgesloten_) return;
   afgesloten_ = true;
+  RegistrerenGrondTabelBron(nullptr, nullptr);
   for (int f = 1; f <= MaxBouwfasen; ++f) {
     for (bool links : {true, false}) {
       FaseVlag& v = links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
