@@ -52,6 +52,7 @@ TBerekendeLabdas::TBerekendeLabdas(QWidget* ouder) : TInvoerVenster(FormNaam, ou
   StringGrid1->ColCount(6);
   StringGrid1->RowCount(2);
   StringGrid1->FixedRows(2);
+  StringGrid1->FixedCols(1);
   const int breedten[6] = {64, 95, 106, 116, 115, 114};
   for (int c = 0; c < 6; ++c) StringGrid1->ColWidths(c, breedten[c]);
   StringGrid1->Hint = [](int, int) { return S(5921); };
