@@ -20,7 +20,8 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/KrachtVerdeling.h"
-#include "ormitra/plots/VelstoGrondVeerkarakteristiek.h"
+#include "ormitra/plots/PrintKeuze.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -39,7 +40,6 @@ constexpr const char* PeilNaam = "VelstoMaaiveld1";
 
 const QColor Navy(0, 0, 128);
 
-QString G(double v) { return QString::fromStdString(FormaterenGetal(v, 9, 9, 3)); }
 
 int Code() { return LinkerZijdeKansverdeling ? CodeVerdelingGrondwaterLinks : CodeVerdelingGrondwaterRechts; }
 
@@ -108,7 +108,7 @@ TVelstoAfbeeldingKansFuncties1::TVelstoAfbeeldingKansFuncties1(QWidget* ouder) :
     QFont vet = pn.Titel->font();
     vet.setBold(true);
     pn.Titel->setFont(vet);
-    pn.ZoomLabel = new QLabel(QStringLiteral(" "), pn.Paneel);
+    pn.ZoomLabel = new QLabel(pn.Paneel);
     pn.ZoomLabel->setObjectName(QString::fromLatin1(nm.Zoom));
     pn.Kopieren = PlotKnop(pn.Paneel, nm.Kopie, "edit-copy", 1239);
     pn.Printen = PlotKnop(pn.Paneel, nm.Print, "document-print", 1240);
@@ -289,34 +289,17 @@ void TVelstoAfbeeldingKansFuncties1::TabSet1Click() {
 
 void TVelstoAfbeeldingKansFuncties1::ZoomToepassen(int Paneel) {
   TPaneel& pn = Panelen[static_cast<std::size_t>(Paneel)];
-  if (pn.Zoomfactor > 1) {
-    pn.ZoomLabel->setText(Tekst(1109) + G(pn.Zoomfactor));
-    pn.Verkleinen->setEnabled(true);
-    pn.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pn.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pn.Scroll->setWidgetResizable(false);
-    pn.Plot->resize(int(std::lround(pn.Zoomfactor * pn.Scroll->viewport()->width())),
-                    int(std::lround(pn.Zoomfactor * pn.Scroll->viewport()->height())));
-  } else {
-    pn.Zoomfactor = 1;
-    pn.ZoomLabel->setText(QStringLiteral(" "));
-    pn.Verkleinen->setEnabled(false);
-    pn.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pn.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pn.Scroll->setWidgetResizable(true);
-  }
+  ToepassenZoom(pn.Zoomfactor, *pn.Scroll, *pn.Plot, *pn.ZoomLabel, *pn.Verkleinen);
   TabSet1Click();
 }
 
 void TVelstoAfbeeldingKansFuncties1::Vergroten(int Paneel) {
-  double& z = Panelen[static_cast<std::size_t>(Paneel)].Zoomfactor;
-  z = std::min(z * 1.15, MaxZoomfactor);
+  Panelen[static_cast<std::size_t>(Paneel)].Zoomfactor *= 1.15;
   ZoomToepassen(Paneel);
 }
 
 void TVelstoAfbeeldingKansFuncties1::Verkleinen(int Paneel) {
-  double& z = Panelen[static_cast<std::size_t>(Paneel)].Zoomfactor;
-  z = std::max(1.0, z / 1.15);
+  Panelen[static_cast<std::size_t>(Paneel)].Zoomfactor /= 1.15;
   ZoomToepassen(Paneel);
 }
 
@@ -355,36 +338,13 @@ void TVelstoAfbeeldingKansFuncties1::closeEvent(QCloseEvent* e) {
 TVelstoSturingPlotKansverdelingen1::TVelstoSturingPlotKansverdelingen1(TVelstoAfbeeldingKansFuncties1* Plot)
     : QWidget(Plot, Qt::Dialog), plot_(Plot) {
   setObjectName(QStringLiteral("VelstoSturingPlotKansverdelingen1"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(Tekst(1228));
-  setAccessibleName(windowTitle());
-  auto* l = new QVBoxLayout(this);
-  LabelEffect1 = new QLabel(Tekst(Plot->PrintType == 2 ? 1258 : 1257), this);
-  LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
-  QFont vet = LabelEffect1->font();
-  vet.setBold(true);
-  LabelEffect1->setFont(vet);
-  Label1 = new QLabel(Tekst(1229), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  RadioButton1 = new QRadioButton(Tekst(1230), this);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(Tekst(1231), this);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton2->setEnabled(AantalBouwfasen > 1);
-  RadioButton1->setChecked(true);
-  BitBtn1 = new QPushButton(Tekst(1225), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Tekst(3), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  for (QWidget* w : {static_cast<QWidget*>(LabelEffect1), static_cast<QWidget*>(Label1),
-                     static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2)})
-    l->addWidget(w);
-  auto* knoppen = new QHBoxLayout;
-  knoppen->addStretch();
-  knoppen->addWidget(BitBtn1);
-  knoppen->addWidget(BitBtn2);
-  l->addLayout(knoppen);
+  const TPrintKeuzeOnderdelen k = MakenPrintKeuze(this, Tekst(Plot->PrintType == 2 ? 1258 : 1257), AantalBouwfasen);
+  LabelEffect1 = k.LabelEffect1;
+  Label1 = k.Label1;
+  RadioButton1 = k.RadioButton1;
+  RadioButton2 = k.RadioButton2;
+  BitBtn1 = k.BitBtn1;
+  BitBtn2 = k.BitBtn2;
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
 }

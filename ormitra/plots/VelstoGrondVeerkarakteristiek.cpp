@@ -379,33 +379,16 @@ void TVelstoGrondVeerkarakteristiek1::CheckBox2Click() {
 }
 
 void TVelstoGrondVeerkarakteristiek1::ZoomToepassen() {
-  if (Zoomfactor > 1) {
-    Label1->setText(Tekst(1109) + G(Zoomfactor));
-    Label1->show();
-    SpeedButton2->setEnabled(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setWidgetResizable(false);
-    sp_XYPlot1->resize(int(std::lround(Zoomfactor * ScrollBox1->viewport()->width())),
-                       int(std::lround(Zoomfactor * ScrollBox1->viewport()->height())));
-  } else {
-    Zoomfactor = 1;
-    Label1->clear();
-    SpeedButton2->setEnabled(false);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setWidgetResizable(true);
-  }
-  sp_XYPlot1->update();
+  ToepassenZoom(Zoomfactor, *ScrollBox1, *sp_XYPlot1, *Label1, *SpeedButton2);
 }
 
 void TVelstoGrondVeerkarakteristiek1::SpeedButton1Click() {
-  Zoomfactor = std::min(Zoomfactor * 1.15, MaxZoomfactor);
+  Zoomfactor *= 1.15;
   ZoomToepassen();
 }
 
 void TVelstoGrondVeerkarakteristiek1::SpeedButton2Click() {
-  Zoomfactor = std::max(1.0, Zoomfactor / 1.15);
+  Zoomfactor /= 1.15;
   ZoomToepassen();
 }
 

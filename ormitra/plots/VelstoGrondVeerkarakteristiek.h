@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "ormitra/plots/Grondconstanten.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
 class QCheckBox;
@@ -30,9 +31,6 @@ namespace ormitra::plots {
 
 class TXYPlot;
 class TVelstoSturingPrintPlot1;
-
-// The largest zoom of the plot windows: each step enlarges the plot widget.
-inline constexpr double MaxZoomfactor = 8;
 
 class TVelstoGrondVeerkarakteristiek1 : public TInvoerVenster {
  public:
