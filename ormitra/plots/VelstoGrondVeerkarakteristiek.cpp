@@ -335,6 +335,10 @@ void TVelstoGrondVeerkarakteristiek1::BerekenenVeerkarakteristiek() {
   const double x0 = HorizontaleAsNietSchalen ? plot.Onder.Min : k.XMin;
   const double x1 = HorizontaleAsNietSchalen ? plot.Onder.Max : k.XMax;
   plot.ZettenBereik(x0, x1, k.YMin, k.YMax);
+  // What the information box says, for a screen reader too.
+  QStringList regels = Informatie();
+  regels.removeAll(QString());
+  plot.setAccessibleDescription(regels.join(QStringLiteral("; ")));
 }
 
 QStringList TVelstoGrondVeerkarakteristiek1::Informatie() const {
