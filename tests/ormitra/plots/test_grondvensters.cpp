@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +100,13 @@ class NepGrondvenster : public TGrondTabelBron {
   bool VeerZijdeLinks() const override { return veer; }
   bool LabdasZijdeLinks() const override { return labdas; }
 };
+
+QString PdfTekst(const QString& bestand) {
+  QProcess p;
+  p.start("pdftotext", {bestand, "-"});
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 class SoilDisplayWindows : public ::testing::Test {
  protected:
@@ -232,6 +240,27 @@ TEST_F(SoilDisplayWindows, SpringPhaseTabsFollowTheSoilTableAndRefillTheLayers) 
   VolgenFaseTab(0);
   EXPECT_EQ(v->BouwfaseNr, 1);
   EXPECT_EQ(v->ComboBox1->count(), 3);
+
+  // Print puts this plot on paper (not the input geometry): every phase a
+  // page of its own, with its information box; phase 1 shown afterwards.
+  v->show();
+  QApplication::processEvents();
+  const QString pdf = QString::fromStdString((map_ / "veer.pdf").string());
+  PrintDialoogHaak = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  };
+  v->SpeedButton3->click();
+  ASSERT_TRUE(v->VelstoKeuzePrinten1);
+  v->VelstoKeuzePrinten1->RadioButton2->setChecked(true);
+  v->VelstoKeuzePrinten1->BitBtn1->click();
+  PrintDialoogHaak = nullptr;
+  EXPECT_EQ(test::PdfInfo(pdf, "Pages"), "3");
+  const QString tekst = PdfTekst(pdf);
+  for (int f = 1; f <= 3; ++f)
+    EXPECT_TRUE(tekst.contains(QString::fromStdString(T(641)).trimmed() + " " + QString::number(f))) << f;
+  EXPECT_EQ(v->BouwfaseNr, 1);
 }
 
 TEST_F(SoilDisplayWindows, CoefficientTableStopsAtTheFirstBadLayer) {
@@ -352,13 +381,6 @@ struct NepKansVensters {
     p->Cells(3, f + 1, FormaterenGetal(p3, 9, 9, 3));
   }
 };
-
-QString PdfTekst(const QString& bestand) {
-  QProcess p;
-  p.start("pdftotext", {bestand, "-"});
-  p.waitForFinished();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST_F(SoilDisplayWindows, DistributionPlotsOfEachPhaseAndTheirPrintJobs) {
   AantalBouwfasen = 3;
