@@ -686,6 +686,8 @@ void TVelstoInvoerScherm1_1::TabClick(TGrondPagina& p) {
     if (QWidget* w = Formvariabele(naam))
       if (auto* tabs = w->findChild<TTabSet*>("TabSet1"))
         if (index < tabs->Aantal()) tabs->TabIndex(index);
+  // The spring picture of this side reads this table: it shows its phase.
+  if (p.Links == VeerZijdeLinks()) KiezenFaseVenster("VelstoGrondVeerkarakteristiek1", index);
   ChangeTabSet1 = false;
 }
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "ShellTestHulp.h"
 #include "ormitra/input/levels/VelstoKansVerdeling.h"
@@ -21,6 +22,7 @@
 #include "ormitra/plots/VelstoBerekendeLabdas.h"
 #include "ormitra/plots/VelstoGrondVeerkarakteristiek.h"
 #include "ormitra/plots/XYPlot.h"
+#include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensterregister.h"
 
@@ -75,6 +77,23 @@ TEST_F(SoilDisplayInProgram, SoilWindowButtonsOpenTheWindowsAndTheProjectStays) 
   EXPECT_TRUE(Formvariabele("VelstoGrondVeerkarakteristiek1").isNull());
   EXPECT_TRUE(Formvariabele("BerekendeLabdas").isNull());
   EXPECT_TRUE(ProjectbestandTekst() == voor);
+}
+
+TEST_F(SoilDisplayInProgram, SpringPictureAndSoilTableShowTheSamePhase) {
+  GrondConstantAlleBouwfasen = false;
+  ASSERT_GE(AantalBouwfasen, 2);
+  TVelstoInvoerScherm1_1* grond = OpenenGrondeigenschappen(1);
+  grond->Links.Veer->click();
+  auto* veer = Venster<plots::TVelstoGrondVeerkarakteristiek1>("VelstoGrondVeerkarakteristiek1");
+  ASSERT_NE(veer, nullptr);
+  grond->Links.Tabs->TabIndex(1);
+  EXPECT_EQ(veer->BouwfaseNr, 2);
+  veer->TabSet1->TabIndex(0);
+  EXPECT_EQ(grond->Links.Tabs->TabIndex(), 0);
+  // The other side's tabs leave the left picture alone.
+  grond->TabbedNotebook1->setCurrentIndex(1);
+  grond->Rechts.Tabs->TabIndex(1);
+  EXPECT_EQ(veer->BouwfaseNr, 1);
 }
 
 TEST_F(SoilDisplayInProgram, ParameterWindowPictureButtonOpensThePlotsItOwns) {
