@@ -5,7 +5,6 @@
 namespace ormitra {
 
 // Both sides name their tables alike, with the side at the end.
-// Both sides name their tables alike, with the side at the end.
 #define ORMITRA_ZIJDE(S, links, waterRij, deltaRij, teken)                                                   \
   TZijdeGegevens {                                                                                           \
     .Links = links, .AantalLagen = g.AantalLagen##S, .LaagDiepte = g.LaagDiepte##S,                          \
@@ -27,8 +26,9 @@ namespace ormitra {
     .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                \
   }
 
-TZijdeGegevens ZijdeGegevens(Zijde zijde) {
-  TGrondlagen& g = Grondlagen;
+TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Grondlagen); }
+
+TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g) {
   if (zijde == Zijde::Links) return ORMITRA_ZIJDE(Links, true, 1, 5, -1.0);
   return ORMITRA_ZIJDE(Rechts, false, 2, 6, 1.0);
 }

@@ -33,6 +33,9 @@ struct TZijdeGegevens {
 };
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde);
+// The same over another soil record (a copy that a display computes on);
+// the level tables are the project's.
+TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g);
 
 // Top of layer row k of phase p on a side; the row below the last one starts
 // at the wall toe.

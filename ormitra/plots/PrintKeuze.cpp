@@ -23,40 +23,52 @@ bool PrintDialoog(QPrinter& printer) {
 }
 }  // namespace
 
-TVelstoSturingPrintPlot1::TVelstoSturingPrintPlot1(QWidget* ouder, TPrintBron Bron)
-    : QWidget(ouder, Qt::Dialog), bron_(std::move(Bron)) {
-  setObjectName(QStringLiteral("VelstoSturingPrintPlot1"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(Tekst(1228));
-  auto* l = new QVBoxLayout(this);
-  LabelEffect1 = new QLabel(bron_.Titel, this);
-  LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
-  QFont f = LabelEffect1->font();
+TPrintKeuzeOnderdelen MakenPrintKeuze(QWidget* Venster, const QString& Titel, int AantalFasen) {
+  Venster->setAttribute(Qt::WA_DeleteOnClose);
+  Venster->setWindowTitle(Tekst(1228));
+  auto* l = new QVBoxLayout(Venster);
+  TPrintKeuzeOnderdelen k;
+  k.LabelEffect1 = new QLabel(Titel, Venster);
+  k.LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
+  QFont f = k.LabelEffect1->font();
   f.setBold(true);
-  LabelEffect1->setFont(f);
-  LabelEffect1->setStyleSheet(QStringLiteral("color: grey"));
-  Label1 = new QLabel(Tekst(1229), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  RadioButton1 = new QRadioButton(Tekst(1230), this);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(Tekst(1231), this);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton2->setEnabled(bron_.AantalFasen > 1);
-  RadioButton1->setChecked(true);
-  BitBtn1 = new QPushButton(Tekst(1225), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Tekst(3), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  for (QWidget* w : {static_cast<QWidget*>(LabelEffect1), static_cast<QWidget*>(Label1),
-                     static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2)})
+  k.LabelEffect1->setFont(f);
+  k.LabelEffect1->setStyleSheet(QStringLiteral("color: grey"));
+  k.Label1 = new QLabel(Tekst(1229), Venster);
+  k.Label1->setObjectName(QStringLiteral("Label1"));
+  k.RadioButton1 = new QRadioButton(Tekst(1230), Venster);
+  k.RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  k.RadioButton2 = new QRadioButton(Tekst(1231), Venster);
+  k.RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  k.RadioButton2->setEnabled(AantalFasen > 1);
+  k.RadioButton1->setChecked(true);
+  k.BitBtn1 = new QPushButton(Tekst(1225), Venster);
+  k.BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  k.BitBtn1->setDefault(true);
+  k.BitBtn2 = new QPushButton(Tekst(3), Venster);
+  k.BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  for (QWidget* w : {static_cast<QWidget*>(k.LabelEffect1), static_cast<QWidget*>(k.Label1),
+                     static_cast<QWidget*>(k.RadioButton1), static_cast<QWidget*>(k.RadioButton2)})
     l->addWidget(w);
   auto* knoppen = new QHBoxLayout;
   knoppen->addStretch();
-  knoppen->addWidget(BitBtn1);
-  knoppen->addWidget(BitBtn2);
+  knoppen->addWidget(k.BitBtn1);
+  knoppen->addWidget(k.BitBtn2);
   l->addLayout(knoppen);
-  setAccessibleName(windowTitle());
+  Venster->setAccessibleName(Venster->windowTitle());
+  return k;
+}
+
+TVelstoSturingPrintPlot1::TVelstoSturingPrintPlot1(QWidget* ouder, TPrintBron Bron)
+    : QWidget(ouder, Qt::Dialog), bron_(std::move(Bron)) {
+  setObjectName(QStringLiteral("VelstoSturingPrintPlot1"));
+  const TPrintKeuzeOnderdelen k = MakenPrintKeuze(this, bron_.Titel, bron_.AantalFasen);
+  LabelEffect1 = k.LabelEffect1;
+  Label1 = k.Label1;
+  RadioButton1 = k.RadioButton1;
+  RadioButton2 = k.RadioButton2;
+  BitBtn1 = k.BitBtn1;
+  BitBtn2 = k.BitBtn2;
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }

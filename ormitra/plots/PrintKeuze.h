@@ -36,6 +36,16 @@ struct TPrintBron {
 // (and send the pages to a PDF file).
 inline std::function<bool(QPrinter &)> PrintDialoogHaak;
 
+// The controls of a print choice of phases: the title, "What to print?",
+// the open phase or all of them (all only with more than one phase), Print
+// and Cancel, laid out on Venster, which becomes a dialog with caption 1228.
+struct TPrintKeuzeOnderdelen {
+  QLabel *LabelEffect1, *Label1;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QPushButton *BitBtn1, *BitBtn2;
+};
+TPrintKeuzeOnderdelen MakenPrintKeuze(QWidget *Venster, const QString &Titel, int AantalFasen);
+
 class TVelstoSturingPrintPlot1 : public QWidget {
  public:
   TVelstoSturingPrintPlot1(QWidget *ouder, TPrintBron Bron);

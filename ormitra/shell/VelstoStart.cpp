@@ -61,6 +61,9 @@
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/StijfheidDiepwand.h"
+#include "ormitra/plots/VelstoAfbeeldingKansFuncties.h"
+#include "ormitra/plots/VelstoBerekendeLabdas.h"
+#include "ormitra/plots/VelstoGrondVeerkarakteristiek.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/Werkblad.h"
@@ -470,6 +473,9 @@ void InstallerenVensterHaken(TMainForm* venster) {
   plots::RegistrerenKrachtVerdeling();
   plots::RegistrerenDrukVerdeling();
   plots::RegistrerenStijfheidDiepwand();
+  plots::RegistrerenVeerkarakteristiek();
+  plots::RegistrerenBerekendeLabdas();
+  plots::RegistrerenKansFuncties();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   RegistrerenGlijvlakkenVenster();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Grondtabelbron.h"
 
 namespace ormitra {
 
@@ -34,6 +35,8 @@ const TVensterDiensten* Diensten(const TItem& item) {
 
 QPointer<QWidget> geometrieVenster;
 TGeometriePlot* geometriePlot = nullptr;
+QPointer<QWidget> grondVenster;
+TGrondTabelBron* grondBron = nullptr;
 
 }  // namespace
 
@@ -132,6 +135,13 @@ void RegistrerenGeometriePlot(QWidget* Venster, TGeometriePlot* Plot) {
 }
 
 TGeometriePlot* GeometriePlot() { return geometrieVenster ? geometriePlot : nullptr; }
+
+void RegistrerenGrondTabelBron(QWidget* Venster, TGrondTabelBron* Bron) {
+  grondVenster = Venster;
+  grondBron = Venster ? Bron : nullptr;
+}
+
+TGrondTabelBron* GrondTabelBron() { return grondVenster ? grondBron : nullptr; }
 
 namespace {
 TGeometriePlot* PlotMetGeldigeTab() {

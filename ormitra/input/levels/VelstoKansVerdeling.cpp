@@ -165,7 +165,10 @@ TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
   Label34->setToolTip(Tekst(2367));
 }
 
-TVelstoKansVerdelingsFuncties1::~TVelstoKansVerdelingsFuncties1() = default;
+// The plots of the distribution belong to this window and go with it.
+TVelstoKansVerdelingsFuncties1::~TVelstoKansVerdelingsFuncties1() {
+  delete Formvariabele("VelstoAfbeeldingKansFuncties1").data();
+}
 
 FaseGetal* TVelstoKansVerdelingsFuncties1::Kolom(int ACol) const {
   const bool l = LinkerZijdeKansverdeling;

@@ -243,6 +243,7 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   diensten.Opdrachten["TabSet2"] = [this](int i) { Links.Tabs->TabIndex(i); };
   diensten.Opdrachten["TabSet1"] = [this](int i) { Rechts.Tabs->TabIndex(i); };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
+  RegistrerenGrondTabelBron(this, this);
   gebouwd_ = true;
 }
 
@@ -549,6 +550,14 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
   p.Knipper->Timer()->setObjectName(p.Links ? "Timer3" : "Timer2");
 }
 
+TStringGrid* TVelstoInvoerScherm1_1::Tabel(bool links) const { return links ? Links.Grid : Rechts.Grid; }
+TTabSet* TVelstoInvoerScherm1_1::FaseTabs(bool links) const { return links ? Links.Tabs : Rechts.Tabs; }
+int TVelstoInvoerScherm1_1::Fase(bool links) const { return FaseVan(links ? Links : Rechts); }
+int TVelstoInvoerScherm1_1::AantalLagen(bool links, int f) const {
+  if (f < 1 || f > MaxBouwfasen) return 0;
+  return std::clamp((*GrondZijde(links).Aantal)[f], 0, MaxGrondRijen);
+}
+
 TGrondPagina& TVelstoInvoerScherm1_1::Getoond() { return getoondePagina_ == 0 ? Links : Rechts; }
 
 int TVelstoInvoerScherm1_1::FaseVan(const TGrondPagina& p) const {
@@ -677,6 +686,8 @@ void TVelstoInvoerScherm1_1::TabClick(TGrondPagina& p) {
     if (QWidget* w = Formvariabele(naam))
       if (auto* tabs = w->findChild<TTabSet*>("TabSet1"))
         if (index < tabs->Aantal()) tabs->TabIndex(index);
+  // The spring picture of this side reads this table: it shows its phase.
+  if (p.Links == VeerZijdeLinks()) KiezenFaseVenster("VelstoGrondVeerkarakteristiek1", index);
   ChangeTabSet1 = false;
 }
 
@@ -1000,6 +1011,7 @@ void TVelstoInvoerScherm1_1::OpenenSubvenster(const char* Naam, bool EerstSluite
 void TVelstoInvoerScherm1_1::Afsluiten() {
   if (afgesloten_) return;
   afgesloten_ = true;
+  RegistrerenGrondTabelBron(nullptr, nullptr);
   for (int f = 1; f <= MaxBouwfasen; ++f) {
     for (bool links : {true, false}) {
       FaseVlag& v = links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;

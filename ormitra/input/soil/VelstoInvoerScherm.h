@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "ormitra/vensters/Grondtabelbron.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
 class QCheckBox;
@@ -64,7 +65,7 @@ struct TGrondPagina {
   bool ToetsGedrukt = false;
 };
 
-class TVelstoInvoerScherm1_1 : public TInvoerVenster {
+class TVelstoInvoerScherm1_1 : public TInvoerVenster, public TGrondTabelBron {
  public:
   explicit TVelstoInvoerScherm1_1(QWidget* ouder = nullptr);
   ~TVelstoInvoerScherm1_1() override;
@@ -92,6 +93,15 @@ class TVelstoInvoerScherm1_1 : public TInvoerVenster {
 
   // The phase a page's table shows (1-based).
   int FaseVan(const TGrondPagina& p) const;
+
+  // What the spring characteristic and the coefficient table read.
+  TStringGrid* Tabel(bool Links) const override;
+  TTabSet* FaseTabs(bool Links) const override;
+  bool FaseTabsZichtbaar() const override { return tabsZichtbaar_; }
+  int Fase(bool Links) const override;
+  int AantalLagen(bool Links, int Fase) const override;
+  bool VeerZijdeLinks() const override { return ZijdeAfbeeldingVeerKarakteristiek == "LINKS"; }
+  bool LabdasZijdeLinks() const override { return ZijdeGrondDrukConstanten == "LINKS"; }
   void VullenGrid(TGrondPagina& p, int Fase);
   // Stores the rows of a page's table into phase Fase, columns 1..TotKolom.
   void OpslaanGrid(TGrondPagina& p, int Fase, int TotKolom = 14);
