@@ -299,8 +299,7 @@ void THojaCalc::SetCellValue(int row, int col, const QVariant& Waarde) {
   SetCellText(row, col, Waarde.toString());
 }
 
-QString THojaCalc::GetCellTextByName(const QString& Range) {
-  const int bewaard = actief_;
+std::pair<int, int> THojaCalc::CelVanNaam(const QString& Range) {
   QString bereik = Range;
   if (const qsizetype uitroep = Range.indexOf(QLatin1Char('!')); uitroep >= 0) {
     const QString blad = Range.left(uitroep);
@@ -308,24 +307,30 @@ QString THojaCalc::GetCellTextByName(const QString& Range) {
       throw THojaCalcFout("Sheet \"" + blad.toStdString() + "\" not present in the document.");
     bereik = Range.mid(uitroep + 1, 999);
   }
-  const auto [r, c] = CelPositie(bereik.section(QLatin1Char(':'), 0, 0));
-  const QString t = GetCellText(r, c);
-  actief_ = bewaard;
-  return t;
+  return CelPositie(bereik.section(QLatin1Char(':'), 0, 0));
+}
+
+namespace {
+
+// Puts the active sheet back on every path.
+struct TActiefTerug {
+  int& actief;
+  int bewaard;
+  ~TActiefTerug() { actief = bewaard; }
+};
+
+}  // namespace
+
+QString THojaCalc::GetCellTextByName(const QString& Range) {
+  const TActiefTerug terug{actief_, actief_};
+  const auto [r, c] = CelVanNaam(Range);
+  return GetCellText(r, c);
 }
 
 void THojaCalc::SetCellTextByName(const QString& Range, const QString& Txt) {
-  const int bewaard = actief_;
-  QString bereik = Range;
-  if (const qsizetype uitroep = Range.indexOf(QLatin1Char('!')); uitroep >= 0) {
-    const QString blad = Range.left(uitroep);
-    if (!ActivateSheetByName(blad, false))
-      throw THojaCalcFout("Sheet \"" + blad.toStdString() + "\" not present in the document.");
-    bereik = Range.mid(uitroep + 1, 999);
-  }
-  const auto [r, c] = CelPositie(bereik.section(QLatin1Char(':'), 0, 0));
+  const TActiefTerug terug{actief_, actief_};
+  const auto [r, c] = CelVanNaam(Range);
   SetCellText(r, c, Txt);
-  actief_ = bewaard;
 }
 
 // ----------------------------------------------------------------- ranges

@@ -144,6 +144,9 @@ class THojaCalc {
  private:
   TBlad& Actief();
   const TBlad& Actief() const;
+  // The cell of a name with an optional sheet ("Sheet2!C3"), that sheet
+  // made active; a sheet that does not exist raises.
+  std::pair<int, int> CelVanNaam(const QString& Range);
   void Lezen(const QString& Pad);
   void Schrijven(const QString& Pad) const;
 
