@@ -743,6 +743,10 @@ void THojaCalc::Lezen(const QString& Pad) {
   };
   std::vector<std::vector<TRun>> runs;
   std::vector<int> volgendeKolom;  // per sheet: the next column a column element describes
+  // Per sheet the default cell style of runs of columns, for the cells that
+  // name no style of their own; and that of the row being read.
+  std::vector<std::vector<TRun>> kolomStandaard;
+  QString rijStandaard;
   long long cellen = 0;
   bladen_.clear();
 
@@ -822,6 +826,7 @@ void THojaCalc::Lezen(const QString& Pad) {
       bladen_.push_back(std::move(blad));
       runs.emplace_back();
       volgendeKolom.push_back(1);
+      kolomStandaard.emplace_back();
       inTabel = true;
       rij = 1;
       kolom = 1;
@@ -829,10 +834,14 @@ void THojaCalc::Lezen(const QString& Pad) {
       const int herhaald = std::max(1, a.value(NsTable, QStringLiteral("number-columns-repeated")).toInt());
       const QString stijl = a.value(NsTable, QStringLiteral("style-name")).toString();
       int& eerste = volgendeKolom.back();
-      runs.back().push_back({0, eerste, 0, std::min(eerste + herhaald - 1, MaxKolom), stijl});
+      const int laatste = std::min(eerste + herhaald - 1, MaxKolom);
+      runs.back().push_back({0, eerste, 0, laatste, stijl});
+      const QString standaard = a.value(NsTable, QStringLiteral("default-cell-style-name")).toString();
+      if (!standaard.isEmpty()) kolomStandaard.back().push_back({0, eerste, 0, laatste, standaard});
       eerste = std::min(eerste + herhaald, MaxKolom + 1);
     } else if (inTabel && ns == NsTable && n == QLatin1String("table-row")) {
       rijHerhaald = std::max(1, a.value(NsTable, QStringLiteral("number-rows-repeated")).toInt());
+      rijStandaard = a.value(NsTable, QStringLiteral("default-cell-style-name")).toString();
       kolom = 1;
     } else if (inTabel && ns == NsTable &&
                (n == QLatin1String("table-cell") || n == QLatin1String("covered-table-cell"))) {
@@ -856,12 +865,15 @@ void THojaCalc::Lezen(const QString& Pad) {
       // The text of the cell's paragraphs: a string without its own value,
       // and the text of a value the reader could not take.
       QString tekst;
-      int alineas = 0;
+      int alineas = 0, inAlinea = 0;
       for (int diepte = 1; diepte > 0 && !x.atEnd();) {
         x.readNext();
         if (x.isStartElement()) {
           ++diepte;
-          if (x.name() == QLatin1String("p") && alineas++ > 0) tekst += QLatin1Char('\n');
+          if (x.name() == QLatin1String("p") || x.name() == QLatin1String("h")) {
+            if (alineas++ > 0) tekst += QLatin1Char('\n');
+            if (inAlinea == 0) inAlinea = diepte;
+          }
           if (x.name() == QLatin1String("s"))
             tekst += QString(std::max(1, x.attributes().value(NsText, QStringLiteral("c")).toInt()), QLatin1Char(' '));
           if (x.name() == QLatin1String("tab")) tekst += QLatin1Char('\t');
@@ -871,8 +883,11 @@ void THojaCalc::Lezen(const QString& Pad) {
             --diepte;
           }
         } else if (x.isEndElement()) {
+          if (diepte == inAlinea) inAlinea = 0;
           --diepte;
-        } else if (x.isCharacters()) {
+        } else if (x.isCharacters() && inAlinea > 0) {
+          // Only the paragraphs' text: the blanks that lay out the file
+          // between the elements are not the cell's.
           tekst += x.text();
         }
       }
@@ -887,7 +902,16 @@ void THojaCalc::Lezen(const QString& Pad) {
         for (int r = rij; r <= r2; ++r)
           for (int c = kolom; c <= c2; ++c) bladen_.back()->Cellen[{r, c}] = cel;
       }
-      if (!stijl.isEmpty() && rij <= MaxRij && kolom <= MaxKolom) runs.back().push_back({rij, kolom, r2, c2, stijl});
+      if (rij <= MaxRij && kolom <= MaxKolom) {
+        if (!stijl.isEmpty() || !rijStandaard.isEmpty()) {
+          runs.back().push_back({rij, kolom, r2, c2, stijl.isEmpty() ? rijStandaard : stijl});
+        } else {
+          // The default styles of the columns the cells lie in.
+          for (const TRun& k : kolomStandaard.back())
+            if (k.C2 >= kolom && k.C1 <= c2)
+              runs.back().push_back({rij, std::max(k.C1, kolom), r2, std::min(k.C2, c2), k.Stijl});
+        }
+      }
       kolom += herhaald;
     }
   }

@@ -275,6 +275,36 @@ TEST(Werkmap, AnIndependentParserReadsWhatWasWritten) {
   EXPECT_TRUE(cel(20, 2)["waarde"].isNull());
 }
 
+// The workbook of VullenVoorbeeld as the office suite saved it again (its
+// own styles, default cell styles of columns, repeated rows, text laid out
+// over lines). Converted without a window, it kept no view: no frozen rows.
+TEST(Werkmap, ReadsTheFileAsTheOfficeSuiteSavedIt) {
+  THojaCalc h(QStringLiteral(ORMITRA_TESTMAP "/werkmap_door_calc_bewaard.fods"), true);
+  ASSERT_EQ(h.CountSheets(), 2);
+  EXPECT_EQ(h.ActiveSheetName(), "Phase no. 1 LEFT side");
+  EXPECT_EQ(h.FrozenRows(), 0);
+  EXPECT_TRUE(h.IsActiveSheetProtected());
+  EXPECT_EQ(h.getUsedRange(), 3);
+  EXPECT_EQ(h.GetCellText(1, 3), "Top side");
+  EXPECT_EQ(h.GetCellText(4, 2), "Clay <4> & \"sand\"");
+  EXPECT_EQ(h.GetCellValue(3, 3).toDouble(), -3.75);
+  EXPECT_EQ(h.GetCellText(2, 1), "1");
+  EXPECT_EQ(h.CellBackColor(1, 2), 0xFF9696);
+  EXPECT_EQ(h.CellBackColor(65535, 1), 0xFFD2D2);
+  EXPECT_EQ(h.CellBackColor(30, 3), 0xD2FFD2);
+  EXPECT_EQ(h.CellBackColor(30, 4), -1);
+  EXPECT_FALSE(h.CellLocked(30, 3));
+  EXPECT_TRUE(h.CellLocked(30, 1));
+  EXPECT_TRUE(h.CellLocked(30, 4));
+  EXPECT_EQ(h.CellNumberFormat(3, 3), "0.000 ;-0.000");
+  // Kept in inches with four decimals: within 1/100 mm.
+  EXPECT_NEAR(h.ColumnWidthOf(2), 6000, 1);
+  EXPECT_NEAR(h.ColumnWidthOf(3), 3000, 1);
+  h.ActivateSheetByIndex(2);
+  EXPECT_EQ(h.GetCellText(7, 4), "3.5");
+  EXPECT_EQ(h.getUsedRange(), 6);
+}
+
 TEST(Werkmap, AFileThatIsNoSpreadsheetIsRefused) {
   test::TijdelijkeMap map("werkmap");
   const QString pad = Q(map / "kapot.fods");
