@@ -259,6 +259,36 @@ TEST_F(SoilSpreadsheet, ShownEditsAreExportedAndImportsShowOnBothPages) {
   EXPECT_EQ(Grondlagen.GewichtDroogLinks[1][0], 17.5);
 }
 
+TEST_F(SoilSpreadsheet, TheSameSoilInAllPhasesHasTwoSheets) {
+  VullenDrieFasen();
+  GrondConstantAlleBouwfasen = true;
+  Venster* v = Openen();
+  // What the table shows, typed with a positive passive friction, is
+  // stored the way the table stores it before it is exported.
+  v->Links.Grid->Cells(7, 2, "12.5");
+  v->Rechts.NaarExcel->click();
+  ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+  auto w = Werkmap();
+  ASSERT_EQ(w->CountSheets(), 2);
+  EXPECT_EQ(w->ActiveSheetName(), "LEFT side");
+  EXPECT_EQ(w->GetCellValue(2, 8).toDouble(), -12.5);
+  EXPECT_EQ(w->getUsedRange(), 2);  // phase 1: two layers
+  w->ActivateSheetByIndex(2);
+  EXPECT_EQ(w->ActiveSheetName(), "RIGHT side");
+  // Edited and read back: phase 1 only; the other phases keep their data.
+  w->SetCellText(3, 9, "4.75");
+  w->SetCellText(4, 3, "9");  // a third layer
+  w->SaveDoc();
+  const double fase2 = Grondlagen.CohesieRechts[2][1];
+  v->Links.VanExcel->click();
+  ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+  EXPECT_EQ(Grondlagen.CohesieRechts[1][1], 4.75);
+  EXPECT_EQ(Grondlagen.AantalLagenRechts[1], 3);
+  EXPECT_EQ(Grondlagen.LaagDiepteRechts[1][2], 9);
+  EXPECT_EQ(Grondlagen.CohesieRechts[2][1], fase2);
+  EXPECT_EQ(v->Rechts.Grid->RowCount(), 3 + 2);
+}
+
 TEST_F(SoilSpreadsheet, SheetsThatCannotBeTakenChangeNothing) {
   VullenDrieFasen();
   Venster* v = Openen();
