@@ -8,6 +8,7 @@
 
 #include "common/Programmas.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -58,7 +59,11 @@ QString WerkmapBestand() {
           ? SpreadsheetMap
           : QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("Spreadsheet"));
   QDir().mkpath(map);
-  return QDir(map).filePath(QStringLiteral("Grondlagen.fods"));
+  // Named after the project, so that two projects open at once keep their
+  // workbooks apart.
+  const QString project = QFileInfo(QString::fromStdString(MainForm.Databestand)).completeBaseName();
+  return QDir(map).filePath((project.isEmpty() ? QString() : project + QLatin1Char('-')) +
+                            QStringLiteral("Grondlagen.fods"));
 }
 
 // The name of the sheet of phase Fase and one side.

@@ -27,8 +27,9 @@ inline int CodeExterneSpreadSheet = 0;
 // desktop gives no portable way to raise another program's window; kept for
 // the settings that show it.
 inline bool SpreadsheetBovenop = true;
-// The folder of the workbook file; empty: "Spreadsheet" in the program's
-// data folder. Tests point it at a folder of their own.
+// The folder of the workbook file ("<project>-Grondlagen.fods"); empty:
+// "Spreadsheet" in the program's data folder. Tests point it at a folder of
+// their own.
 inline QString SpreadsheetMap;
 
 // Opens a link with a new workbook: with PerZijde the sheets "LEFT side" and

@@ -17,6 +17,7 @@
 #include "../QtTestApplicatie.h"
 #include "common/Programmas.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/Spreadsheetkoppeling.h"
@@ -459,6 +460,7 @@ TEST_F(Koppeling, ShownWithTheChosenProgramAndAskedAboutWhileOpen) {
   const QString bestand = SpreadSheetBestand();
   EXPECT_TRUE(QFile::exists(bestand));
   EXPECT_EQ(QFileInfo(bestand).dir(), QDir(Q(map.pad())));
+  EXPECT_EQ(QFileInfo(bestand).fileName(), "Grondlagen.fods");  // no project name yet
   ASSERT_EQ(programmas.gestart.size(), 1u);
   EXPECT_EQ(programmas.gestart[0], (QStringList{"/usr/bin/soffice", "--calc", bestand}));
   EXPECT_TRUE(programmas.geopend.empty());
@@ -480,12 +482,15 @@ TEST_F(Koppeling, ShownWithTheChosenProgramAndAskedAboutWhileOpen) {
   EXPECT_TRUE(QFile::exists(bestand));  // what the user saved stays
 
   // The desktop's program when chosen and present; else the office suite.
+  // A named project names the workbook.
+  MainForm.Databestand = "/data/Quay wall.ormjob";
   programmas.gestart.clear();
   CodeExterneSpreadSheet = 0;
   programmas.lezer = true;
   AanmakenSpreadSheet(true, gelukt);
   ASSERT_TRUE(TonenSpreadSheet());
   EXPECT_EQ(programmas.geopend, QStringList{SpreadSheetBestand()});
+  EXPECT_EQ(QFileInfo(SpreadSheetBestand()).fileName(), "Quay wall-Grondlagen.fods");
   EXPECT_TRUE(programmas.gestart.empty());
   EXPECT_EQ(CodeExterneSpreadSheet, 0);
   programmas.lezer = false;
