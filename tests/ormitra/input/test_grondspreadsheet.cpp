@@ -92,12 +92,7 @@ void VullenDrieFasen() {
 class SoilSpreadsheet : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZorgenVoorApplicatie();
-    TaalNummer = 2;
-    TaalKeuze();
-    InitialiserenInvoer();
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
-    FormaatDecimaalTeken = '.';
+    BeginnenInvoerTest();
     SpreadsheetMap = map.path();
     CodeExterneSpreadSheet = 1;
     QDir::setCurrent(map.path());
@@ -133,10 +128,7 @@ class SoilSpreadsheet : public ::testing::Test {
   platform::HaakBlok programmaBlok{programmas};
   platform::OpnameKoppeling rec;
   platform::HaakBlok blok{rec};
-  struct Diensten : TRunDiensten {
-    std::vector<std::string> codes;
-    void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
-  } diensten;
+  TVeiligheidsOpname diensten;
   platform::HaakBlok dienstenBlok{diensten};
 };
 
