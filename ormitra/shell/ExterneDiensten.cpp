@@ -1,5 +1,6 @@
 #include "ormitra/shell/ExterneDiensten.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -33,6 +34,8 @@ QString ZoekenProgramma(const QStringList& Namen) {
 TInternetAntwoord InternetOphalen(const QUrl& Adres, int TijdGrens) {
   if (InternetOphalenHaak) return InternetOphalenHaak(Adres);
   TInternetAntwoord a;
+  QElapsedTimer klok;
+  klok.start();
   QNetworkAccessManager net;
   QNetworkRequest vraag(Adres);
   vraag.setHeader(QNetworkRequest::UserAgentHeader,
@@ -47,6 +50,7 @@ TInternetAntwoord InternetOphalen(const QUrl& Adres, int TijdGrens) {
   a.Geopend = status.isValid();
   a.Status = status.toInt();
   a.Inhoud = antwoord->readAll();
+  a.Duur = klok.elapsed();
   antwoord->deleteLater();
   return a;
 }

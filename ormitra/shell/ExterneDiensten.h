@@ -27,6 +27,8 @@ struct TInternetAntwoord {
   bool Geopend = false;
   int Status = 0;
   QByteArray Inhoud;
+  // How long the answer took, in milliseconds.
+  qint64 Duur = 0;
 };
 
 // Fetches Adres (certificate checks on, at most TijdGrens ms); blocks while

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+// The spreadsheet choice and its companions live with the spreadsheet link.
+#include "ormitra/vensters/Spreadsheetkoppeling.h"
+
 namespace ormitra {
 
 // Open the geometry plot with the input windows ("Schermweergave").
@@ -18,12 +21,8 @@ struct TEenhedenKeuze {
 inline TEenhedenKeuze EenhedenKeuze;
 // 0 own viewer, 1 word processor, 2 office writer ("ExterneEditor").
 inline int ExterneEditorKeuze = 0;
-// 0 spreadsheet, 1 office calc ("ExterneSpreadSheet" below "ExterneEditor").
-inline int CodeExterneSpreadSheet = 0;
 // Plots go to the clipboard as vector pictures ("VectorFormatToClipboard").
 inline bool VectorFormaatKlembord = true;
-// The spreadsheet window stays on top (not stored; on at each start).
-inline bool SpreadsheetBovenop = true;
 // The home page opens in the built-in browser instead of the desktop's.
 inline bool InterneBrowser = false;
 // Check for a newer version at start-up ("AutomaticVersionCheck").

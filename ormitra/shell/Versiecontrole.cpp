@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoNieuweVersie.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 
@@ -138,7 +140,16 @@ std::string VersieBestandNaam() {
 bool InternetAdresBereikbaar(const std::string& Url) {
   if (Url.empty()) return false;
   const TInternetAntwoord a = InternetOphalen(QUrl(QString::fromStdString(Url)));
-  return a.Geopend && StatusBereikbaar(a.Status);
+  if (!a.Geopend) return false;
+  // A slow site is asked about once per run: the user may switch the
+  // automatic check off.
+  if (a.Duur > TraagContactGrens && !TraagContactGemeld) {
+    TraagContactGemeld = true;
+    if (TonenMelding(T(2590) + Url + T(2591), platform::MeldingSoort::Waarschuwing,
+                     platform::Knop::Ja | platform::Knop::Nee) == platform::Resultaat::Ja)
+      Automatischeversiecontrole1Click();
+  }
+  return StatusBereikbaar(a.Status);
 }
 
 bool InternetVerbindingControleren() {
@@ -242,23 +253,82 @@ void LezenUpdateAdres() {
   UpdateAdres = platform::Instellingen().LezenTekst(KelvadraSubsleutel("AutomaticVersionCheck"), "UpdateAddress", "");
 }
 
+namespace {
+
+constexpr int KnipperTijd = 500, KnipperDuur = 10000;
+const QString Geel = QStringLiteral("background: yellow; color: red; font-weight: bold; padding: 2px;");
+const QString Fuchsia = QStringLiteral("background: fuchsia; color: red; font-weight: bold; padding: 2px;");
+
+QLabel* NieuweVersiePaneel() {
+  TMainForm* h = Hoofdvenster();
+  return h && h->Panel6 ? h->Panel6->findChild<QLabel*>(QStringLiteral("Panel12")) : nullptr;
+}
+
+// A widget placed on the tool bar itself is shown and hidden through its
+// action; one inside another widget of the bar by itself.
+QAction* PaneelActie(QLabel* paneel) {
+  TMainForm* h = Hoofdvenster();
+  for (QAction* a : h->Panel6->actions())
+    if (h->Panel6->widgetForAction(a) == paneel) return a;
+  return nullptr;
+}
+
+bool PaneelZichtbaar(QLabel* paneel) {
+  QAction* a = PaneelActie(paneel);
+  return a ? a->isVisible() : !paneel->isHidden();
+}
+
+// The blinks so far, in milliseconds.
+int KnipperSom = 0;
+
+}  // namespace
+
+void Timer6Timer() {
+  QLabel* paneel = NieuweVersiePaneel();
+  if (!paneel) return;
+  auto* timer = paneel->findChild<QTimer*>(QStringLiteral("Timer6"));
+  KnipperSom += KnipperTijd;
+  if (!PaneelZichtbaar(paneel) || KnipperSom > KnipperDuur) {
+    if (timer) timer->stop();
+    paneel->setStyleSheet(Geel);
+    return;
+  }
+  paneel->setStyleSheet(paneel->styleSheet() == Geel ? Fuchsia : Geel);
+}
+
 void TonenNieuweVersiePaneel(bool Zichtbaar) {
   TMainForm* h = Hoofdvenster();
   if (!h || !h->Panel6) return;
-  auto* paneel = h->Panel6->findChild<QLabel*>(QStringLiteral("Panel12"));
+  auto* paneel = NieuweVersiePaneel();
   if (!paneel) {
     if (!Zichtbaar) return;
     paneel = new QLabel(h->Panel6);
     paneel->setObjectName(QStringLiteral("Panel12"));
-    paneel->setStyleSheet(QStringLiteral("background: yellow; color: red; font-weight: bold; padding: 2px;"));
     h->Panel6->addWidget(paneel);
   }
+  // The notice carries its text itself (a label laid over it would be cut
+  // to the notice's own size).
+  if (auto* label = paneel->findChild<QLabel*>(QStringLiteral("Label7"))) label->hide();
   paneel->setText(QString::fromStdString(T(2481)));
   paneel->setToolTip(QString::fromStdString(T(2482)));
   paneel->setAccessibleName(paneel->text());
-  // A widget of a tool bar is shown and hidden through its action.
-  for (QAction* a : h->Panel6->actions())
-    if (h->Panel6->widgetForAction(a) == paneel) a->setVisible(Zichtbaar);
+  if (QAction* a = PaneelActie(paneel))
+    a->setVisible(Zichtbaar);
+  else
+    paneel->setVisible(Zichtbaar);
+  auto* timer = paneel->findChild<QTimer*>(QStringLiteral("Timer6"));
+  if (!timer) {
+    timer = new QTimer(paneel);
+    timer->setObjectName(QStringLiteral("Timer6"));
+    timer->setInterval(KnipperTijd);
+    QObject::connect(timer, &QTimer::timeout, paneel, [] { BewaaktOverig([] { Timer6Timer(); }); });
+  }
+  KnipperSom = 0;
+  paneel->setStyleSheet(Geel);
+  if (Zichtbaar)
+    timer->start();
+  else
+    timer->stop();
 }
 
 }  // namespace ormitra

@@ -20,6 +20,11 @@ inline bool NieuweVersieBeschikbaar = false;
 // News lines: element 0 empty, 1 the rest of the number's line, 2.. the
 // following lines.
 inline std::vector<std::string> VersieInformatieRegels;
+// The question about a slow connection was asked in this run.
+inline bool TraagContactGemeld = false;
+// Opening an address slower than this (ms) asks whether to switch the
+// automatic check off.
+inline constexpr long long TraagContactGrens = 7500;
 // Folder of the update files (ends with a separator once set); empty: the
 // program's own data folder.
 inline std::string DownloadMap;
@@ -61,7 +66,11 @@ void VersieControleBijStart();
 // Reads and writes the address setting.
 void LezenUpdateAdres();
 
-// Shows or hides the main window's new-version notice.
+// Shows or hides the main window's new-version notice. Shown, it blinks
+// (Timer6, every 500 ms) between fuchsia and yellow for ten seconds.
 void TonenNieuweVersiePaneel(bool Zichtbaar);
+// One blink of the notice; the timer stops, the notice yellow, once the
+// blinks add up to more than 10000 ms or the notice is hidden.
+void Timer6Timer();
 
 }  // namespace ormitra

@@ -19,6 +19,8 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/shell/VelstoInformatie.h"
+#include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -180,8 +182,11 @@ void InlezenWerkbladAchtergrond(QMdiArea* Werkblad, bool AfsluitenProgramma) {
       }
     }
     TonenWerkbladAchtergrond(Werkblad);
-    // The start-up information window, when due, belongs to another part
-    // of the program; it opens here once it is there.
+    // The start-up information window, when due, comes on the picture.
+    if (TMainForm* h = Hoofdvenster(); h && h->AboutBoxCreate) {
+      h->AboutBoxCreate = false;
+      OpenenAbout();
+    }
   } catch (const std::exception& e) {
     MeldenFout(e, "10", "(9)");
   }

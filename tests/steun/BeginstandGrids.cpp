@@ -1,13 +1,19 @@
 // The window foundation's shared state: the take-back text of the last paste
-// into a grid and the grid it came from, and the hub's presence hook.
+// into a grid and the grid it came from, the hub's presence hook, and the
+// spreadsheet link with its settings (no link at the start).
 #include "ormitra/vensters/GridKlembord.h"
+#include "ormitra/vensters/Spreadsheetkoppeling.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "tests/steun/Beginstand.h"
 
 namespace ormitra::teststeun {
 namespace {
 
-const Aanmelding gridsDeel([](Beginstand& b) { b.Onthouden(UndoTekstGrid, UndoTekstGridBron, AangevenAanwezigeConditiesHaak); });
+const Aanmelding gridsDeel([](Beginstand& b) {
+  b.Onthouden(UndoTekstGrid, UndoTekstGridBron, AangevenAanwezigeConditiesHaak);
+  b.Onthouden(CodeExterneSpreadSheet, SpreadsheetBovenop, SpreadsheetMap);
+  b.Daarna([] { AfsluitenSpreadSheet(); });
+});
 
 }  // namespace
 }  // namespace ormitra::teststeun

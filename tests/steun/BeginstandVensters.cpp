@@ -45,7 +45,7 @@ const Aanmelding venstersDeel([](Beginstand& b) {
   });
   // The version check, the ways out of the program and the choices of the
   // external-programs dialog.
-  b.Onthouden(UpdateAdres, VersieInternetNr, NieuweVersieBeschikbaar, VersieInformatieRegels, DownloadMap,
+  b.Onthouden(UpdateAdres, VersieInternetNr, NieuweVersieBeschikbaar, VersieInformatieRegels, DownloadMap, TraagContactGemeld,
               DownloadMapHaak, InternetOphalenHaak,
               AutomatischeVersieControle, ExterneEditorKeuze, CodeExterneSpreadSheet, SpreadsheetBovenop,
               InterneBrowser);

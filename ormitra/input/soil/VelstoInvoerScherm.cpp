@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,11 +29,13 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/GridKlembord.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
+#include "ormitra/vensters/Spreadsheetkoppeling.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -41,6 +44,7 @@
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
+#include "platform/qt/HojaCalc.h"
 
 namespace ormitra {
 
@@ -293,6 +297,11 @@ void TVelstoInvoerScherm1_1::MakenPagina(TGrondPagina& p, bool links) {
   p.Import = Knop(w, links ? "CSV_Bestand" : "SpeedButton1", QStringLiteral("CSV/PRN"), T(2453));
   p.NaarKlembord = Knop(w, links ? "SpeedButton2" : "SpeedButton3", {}, T(2454));
   p.NaarKlembord->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  p.NaarExcel = Knop(w, links ? "NaarExcelLinks" : "NaarExcelRechts", {}, T(2131));
+  p.NaarExcel->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  p.VanExcel = Knop(w, links ? "VanExcelLinks" : "VanExcelRechts", {}, T(2132));
+  p.VanExcel->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  p.VanExcel->setEnabled(false);
   p.Toetsen = MaakOnderdeel<QLabel>(w, links ? "Label8" : "Label7", T(2366));
   p.Toetsen->setToolTip(T(2367));
   // Column-copy arrows: left page UpDown1, 4, 6; right page UpDown2, 3, 5.
@@ -341,6 +350,8 @@ void TVelstoInvoerScherm1_1::MakenPagina(TGrondPagina& p, bool links) {
   for (QWidget* u : p.UpDown) r2->addWidget(u);
   r2->addWidget(p.Import);
   r2->addWidget(p.NaarKlembord);
+  r2->addWidget(p.NaarExcel);
+  r2->addWidget(p.VanExcel);
   r2->addWidget(p.Undo);
   r2->addWidget(p.Redo);
   lay->addLayout(r2);
@@ -509,6 +520,8 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
   connect(p.Import, &QToolButton::clicked, this, [this, pp] { BewaaktOverig([&] { InlezenTekstBestand(*pp); }); });
   connect(p.NaarKlembord, &QToolButton::clicked, this,
           [this, pp] { BewaaktOverig([&] { KopierenTabelNaarKlembord(*pp); }); });
+  connect(p.NaarExcel, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { NaarExcelLinksClick(); }); });
+  connect(p.VanExcel, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { VanExcelLinksClick(); }); });
   for (int i = 0; i < 3; ++i) {
     const int kolom = 9 + 2 * i;
     connect(p.KolomKopie[i][0], &QToolButton::clicked, this,
@@ -689,6 +702,7 @@ void TVelstoInvoerScherm1_1::TabClick(TGrondPagina& p) {
   // The spring picture of this side reads this table: it shows its phase.
   if (p.Links == VeerZijdeLinks()) KiezenFaseVenster("VelstoGrondVeerkarakteristiek1", index);
   ChangeTabSet1 = false;
+  if (&p == &Getoond()) VolgenWerkblad();
 }
 
 void TVelstoInvoerScherm1_1::PaginaGewisseld(int Index) {
@@ -703,6 +717,7 @@ void TVelstoInvoerScherm1_1::PaginaGewisseld(int Index) {
   p.Knipper->Herstarten();
   if (QWidget* w = Formvariabele("AardBevingsBelastingEurocode8"))
     if (auto* boek = w->findChild<QTabWidget*>()) boek->setCurrentIndex(getoondePagina_);
+  VolgenWerkblad();
 }
 
 void TVelstoInvoerScherm1_1::SpinClick(TGrondPagina& p, int Stap) {
@@ -962,6 +977,7 @@ void TVelstoInvoerScherm1_1::BitBtn1Click() {
   if (!OKControleren([this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }, FoutTekst)) return;
   MainForm.MenucodesChecked[7] = true;
   MainForm.InstellenMenuCodes();
+  if (!VragenAfsluitenSpreadSheet()) return;
   Sluiten();
 }
 
@@ -986,6 +1002,202 @@ void TVelstoInvoerScherm1_1::BitBtn2Click() {
     VerhoogdeLaagAantallen = m.Verhoogd;
     Sluiten();
   });
+}
+
+namespace {
+
+// A failure of the exchange: cursor back, beep, safety store, and the
+// class, text Tekst and the failure's own words, followed by Getoond.
+void MeldenSpreadsheetFout(const std::exception& e, const char* Site, int Tekst, const char* Getoond) {
+  SpreadSheetCursorNormaal();
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  try {
+    RekenDiensten().SafetyStore(true, Site);
+  } catch (const std::exception&) {
+  }
+  TonenMelding(UitzonderingKlasseNaam(e) + " " + S(Tekst) + " " + e.what() + Getoond, platform::MeldingSoort::Fout,
+               platform::Knop::OK);
+}
+
+// The sheet column of grid column c (0-based) as its letter.
+QString KolomLetter(int c) { return QString(QChar(QLatin1Char('A').unicode() + c)); }
+
+// A value cell as a number: empty is 0, a text only when it reads as a
+// number (with a point or a comma).
+double CelGetal(const QVariant& v, int Rij, int Kolom, const QString& Blad) {
+  if (!v.isValid()) return 0;
+  if (v.typeId() != QMetaType::QString) return v.toDouble();
+  QString t = v.toString().trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double x = QLocale::c().toDouble(t, &ok);
+  if (ok && std::isfinite(x)) return x;
+  throw platform::qt::THojaCalcFout(QStringLiteral("Cell %1%2 of sheet \"%3\" is not a number: \"%4\"")
+                                        .arg(KolomLetter(Kolom - 1))
+                                        .arg(Rij)
+                                        .arg(Blad, v.toString())
+                                        .toStdString());
+}
+
+}  // namespace
+
+void TVelstoInvoerScherm1_1::NaarExcelLinksClick() {
+  if (SpreadSheetGeopend()) {
+    TonenMelding(S(2148), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+    return;
+  }
+  // The export reads the data: what the tables show goes there first.
+  OpslaanGrid(Links, FaseVan(Links));
+  OpslaanGrid(Rechts, FaseVan(Rechts));
+  try {
+    bool gelukt = false;
+    AanmakenSpreadSheet(GrondConstantAlleBouwfasen, gelukt);
+    if (!gelukt) return;
+    const int fasen = GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
+    const TStijfheidsModus modus = Stijfheidsmodus();
+    // Sheet column c + 1 holds what grid column c shows.
+    const int kolommen = GrondKolommen();
+    const QString laatste = KolomLetter(kolommen - 1);
+    int blad = 0;
+    for (int f = 1; f <= fasen; ++f) {
+      for (bool links : {true, false}) {
+        ActiverenWerkblad(++blad);
+        BevriezenRijen(QStringLiteral("B2"));
+        InstellenGetalFormaat(QStringLiteral("B2"), QStringLiteral("I65535"), QStringLiteral("###0.000"));
+        if (modus == TStijfheidsModus::Spanningsafhankelijk)
+          InstellenGetalFormaat(QStringLiteral("J2"), QStringLiteral("J65535"), QStringLiteral("###0.000"));
+        const TGrondZijde& z = GrondZijde(links);
+        const int n = std::clamp((*z.Aantal)[f], 0, MaxGrondRijen);
+        for (int k = 1; k <= n; ++k) {
+          SchrijvenCel(k + 1, 1, k);
+          SchrijvenCel(k + 1, 2, QString::fromStdString((*z.Naam)[f][k - 1]));
+          for (int c = 2; c < kolommen; ++c) SchrijvenCel(k + 1, c + 1, (*GrondKolomVeld(z, c))[f][k - 1]);
+        }
+        for (int c = 0; c < kolommen; ++c) SchrijvenCel(1, c + 1, QString::fromStdString(Links.Grid->Cells(c, 0)));
+        InstellenAchtergrondKleur(QStringLiteral("A2"), QStringLiteral("A65535"), 255, 210, 210);
+        InstellenAchtergrondKleur(QStringLiteral("A1"), laatste + QStringLiteral("1"), 255, 150, 150);
+        InstellenAchtergrondKleur(QStringLiteral("B2"), laatste + QStringLiteral("65535"), 210, 255, 210);
+        BlokkerenCellen(QStringLiteral("A1"), QStringLiteral("A65535"), true);
+        BlokkerenCellen(QStringLiteral("B1"), laatste + QStringLiteral("1"), true);
+        BlokkerenCellen(QStringLiteral("B2"), laatste + QStringLiteral("65535"), false);
+        InstellenKolomBreedte(QStringLiteral("B1"), QStringLiteral("B1"), 30);
+        InstellenKolomBreedte(QStringLiteral("C1"), laatste + QStringLiteral("1"), 15);
+        if (modus == TStijfheidsModus::TriLineair) InstellenKolomBreedte(QStringLiteral("J1"), QStringLiteral("O1"), 12);
+        for (int c = 1; c <= kolommen; ++c) {
+          TekenenCelRand(1, c, "Thin");
+          for (int r = 2; r <= n + 1; ++r) TekenenCelRand(r, c, "Hairline");
+        }
+        AfrondenOpmaak();
+      }
+    }
+    for (TGrondPagina* p : {&Links, &Rechts}) p->VanExcel->setEnabled(true);
+    ActiverenWerkblad(1);
+    SpreadSheetCursorNormaal();
+    TonenSpreadSheet();
+  } catch (const std::exception& e) {
+    MeldenSpreadsheetFout(e, "54", 2133, "(38)");
+    AfsluitenSpreadSheet();
+  }
+}
+
+void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
+  const QString bestand = SpreadSheetBestand();
+  if (bestand.isEmpty() || !QFileInfo::exists(bestand)) {
+    TonenMelding(S(2137) + S(2138), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+    SpreadSheetCursorNormaal();
+    return;
+  }
+  // Every sheet is read and checked before anything changes: a sheet that
+  // cannot be taken leaves the data as they were.
+  struct TZijde {
+    bool Links;
+    int Fase;
+    std::vector<std::string> Namen;
+    std::vector<std::array<double, 15>> Waarden;  // by grid column
+  };
+  std::vector<TZijde> gelezen;
+  const int fasen = GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
+  const int kolommen = GrondKolommen();
+  try {
+    SpreadSheetCursorBezig();
+    InlezenSpreadSheet();
+    platform::qt::THojaCalc& d = *SpreadSheetDocument();
+    int blad = 0;
+    for (int f = 1; f <= fasen; ++f) {
+      for (bool links : {true, false}) {
+        if (++blad > d.CountSheets()) {
+          SpreadSheetCursorNormaal();
+          TonenMelding(T(5941).arg(blad).toStdString(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+          return;
+        }
+        d.ActivateSheetByIndex(blad);
+        int n = 0;
+        BepalenAantalRijen(QStringLiteral("C65535"), 1, n);
+        if (n < 1 || n > MaxGrondRijen) {
+          SpreadSheetCursorNormaal();
+          TonenMelding(T(5940).arg(d.ActiveSheetName()).arg(n).arg(MaxGrondRijen).toStdString(),
+                       platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+          return;
+        }
+        TZijde z{links, f, {}, {}};
+        for (int r = 2; r <= n + 1; ++r) {
+          const QVariant naam = LezenCel(r, 2);
+          z.Namen.push_back(naam.isValid() ? naam.toString().toStdString() : std::string());
+          std::array<double, 15> w{};
+          for (int c = 2; c < kolommen; ++c)
+            w[static_cast<std::size_t>(c)] = CelGetal(LezenCel(r, c + 1), r, c + 1, d.ActiveSheetName());
+          z.Waarden.push_back(w);
+        }
+        gelezen.push_back(std::move(z));
+      }
+    }
+  } catch (const std::exception& e) {
+    MeldenSpreadsheetFout(e, "55", 2135, "(39)");
+    return;
+  }
+  // The tables show phase 1 of the left page while the data change (the
+  // tab changes store what they showed first).
+  if (!GrondConstantAlleBouwfasen) {
+    TabbedNotebook1->setCurrentIndex(0);
+    for (TGrondPagina* p : {&Links, &Rechts})
+      if (p->Tabs->Aantal() > 0) p->Tabs->TabIndex(0);
+  }
+  OpslaanGrid(Links, FaseVan(Links));
+  OpslaanGrid(Rechts, FaseVan(Rechts));
+  const bool tri = Stijfheidsmodus() == TStijfheidsModus::TriLineair;
+  for (const TZijde& g : gelezen) {
+    const TGrondZijde& z = GrondZijde(g.Links);
+    (*z.Aantal)[g.Fase] = static_cast<int>(g.Namen.size());
+    for (std::size_t l = 0; l < g.Namen.size(); ++l) {
+      const int laag = static_cast<int>(l);
+      (*z.Naam)[g.Fase][laag] = g.Namen[l];
+      for (int c = 2; c < kolommen; ++c) {
+        double x = g.Waarden[l][static_cast<std::size_t>(c)];
+        // The passive wall friction is kept negative, as the table stores it.
+        if (c == 7 && LabdasDoorProgramma) x = -std::fabs(x);
+        (*GrondKolomVeld(z, c))[g.Fase][laag] = x;
+        if (tri && ConstanteBeddingstijfheid && (c == 9 || c == 10))
+          (*(c == 9 ? z.VeerBoven : z.VeerOnder))[g.Fase][laag] = x;
+      }
+    }
+  }
+  // Both tables show what was read, so that OK stores it back unchanged.
+  VullenGrid(Links, FaseVan(Links));
+  VullenGrid(Rechts, FaseVan(Rechts));
+  GeometriePlotHertekenen();
+  ActiverenWerkblad(TabbedNotebook1->currentIndex() + 1);
+  SpreadSheetCursorNormaal();
+}
+
+void TVelstoInvoerScherm1_1::VolgenWerkblad() {
+  if (!SpreadSheetGeopend()) return;
+  const int zijde = getoondePagina_;
+  const int blad = GrondConstantAlleBouwfasen ? zijde + 1 : 2 * (FaseVan(Getoond()) - 1) + zijde + 1;
+  try {
+    ActiverenWerkblad(blad);
+  } catch (const std::exception& e) {
+    MeldenSpreadsheetFout(e, "49", 2135, "(33)");
+  }
 }
 
 void TVelstoInvoerScherm1_1::Timer1Timer() {
@@ -1022,6 +1234,7 @@ void TVelstoInvoerScherm1_1::Afsluiten() {
   }
   for (const char* naam : subvensters) delete Formvariabele(naam).data();
   if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
+  AfsluitenSpreadSheet();
 }
 
 void TVelstoInvoerScherm1_1::closeEvent(QCloseEvent* e) {

@@ -54,6 +54,9 @@ struct TGrondPagina {
   QLabel *VerwijderLabel = nullptr, *InvoegLabel = nullptr, *AltLabel = nullptr, *Toetsen = nullptr;
   QComboBox *Verwijderen = nullptr, *Invoegen = nullptr;
   QToolButton *Import = nullptr, *NaarKlembord = nullptr;
+  // To and from the spreadsheet: NaarExcelLinks/VanExcelLinks on the left
+  // page, NaarExcelRechts/VanExcelRechts on the right; both pairs act alike.
+  QToolButton *NaarExcel = nullptr, *VanExcel = nullptr;
   // The column-copy arrows of the pairs 9/10, 11/12, 13/14: [pair][0] copies
   // the right column into the left one, [pair][1] the left into the right.
   std::array<QWidget*, 3> UpDown{};
@@ -119,6 +122,10 @@ class TVelstoInvoerScherm1_1 : public TInvoerVenster, public TGrondTabelBron {
   void KopierenTabelNaarKlembord(TGrondPagina& p);
   void InlezenTekstBestand(TGrondPagina& p);
   void BitBtn4Click();
+  // The soil tables of every phase and side to a new spreadsheet workbook,
+  // and back from the workbook as the user saved it.
+  void NaarExcelLinksClick();
+  void VanExcelLinksClick();
   void BitBtn1Click();
   void BitBtn2Click();
   // The blinking of the shell-factor buttons (Timer1) and of the count
@@ -145,6 +152,8 @@ class TVelstoInvoerScherm1_1 : public TInvoerVenster, public TGrondTabelBron {
   void VullenLaagKeuzes(TGrondPagina& p);
   void OpenenSubvenster(const char* Naam, bool EerstSluiten);
   void BijwerkenKopieKnop();
+  // While the spreadsheet is open its sheet follows the phase and side shown.
+  void VolgenWerkblad();
   // Lowers the raised counts and closes what this window owns; once.
   void Afsluiten();
 

@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Rekenstart.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 
 namespace ormitra::test {
@@ -33,6 +37,23 @@ inline void VoorAlleVoorbeelden(const std::function<void()>& Test) {
     Test();
   }
 }
+
+// The start of an input-window test: the application, English texts, a new
+// problem, numbers with a point in the plain format.
+inline void BeginnenInvoerTest() {
+  ZorgenVoorApplicatie();
+  TaalNummer = 2;
+  TaalKeuze();
+  InitialiserenInvoer();
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+  FormaatDecimaalTeken = '.';
+}
+
+// The run's services with the safety store's site codes recorded.
+struct TVeiligheidsOpname : TRunDiensten {
+  std::vector<std::string> codes;
+  void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
+};
 
 // The line where two texts first differ, before and after.
 inline std::string Verschil(const std::string& a, const std::string& b) {

@@ -51,12 +51,7 @@ std::string GrondSectie(const std::string& bestand) {
 class SoilWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZorgenVoorApplicatie();
-    TaalNummer = 2;
-    TaalKeuze();
-    InitialiserenInvoer();
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
-    FormaatDecimaalTeken = '.';
+    BeginnenInvoerTest();
     GrondImportDialoogHaak = [this](const QString&, const QString&, const QString&) { return importNaam; };
   }
   void TearDown() override {
@@ -100,10 +95,7 @@ class SoilWindow : public ::testing::Test {
   std::optional<QString> importNaam;
   platform::OpnameKoppeling rec;
   platform::HaakBlok blok{rec};
-  struct Diensten : TRunDiensten {
-    std::vector<std::string> codes;
-    void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
-  } diensten;
+  TVeiligheidsOpname diensten;
   platform::HaakBlok dienstenBlok{diensten};
 };
 

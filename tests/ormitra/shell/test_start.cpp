@@ -15,6 +15,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/VelstoInformatie.h"
 
 namespace ormitra::test {
 namespace {
@@ -59,7 +60,9 @@ TEST_F(WindowTest, StartOnEmptySettingsInEnglish) {
   EXPECT_TRUE(AutomatischeVersieControle);
   EXPECT_TRUE(Opdracht("Automatischeversiecontrole1")->isChecked());
   EXPECT_TRUE(VectorFormaatKlembord);
-  EXPECT_TRUE(venster->AboutBoxCreate);
+  // The about window came up on the work-area picture; the flag is spent.
+  EXPECT_TRUE(VelstoAbout1);
+  EXPECT_FALSE(venster->AboutBoxCreate);
   EXPECT_TRUE(MainForm.Databestand.empty());
   EXPECT_EQ(MainForm.StartDirectory, map_.path().toStdString());
   // The margins are written at the first start: 25, 25, 25, 15, 1, 1.
@@ -178,8 +181,10 @@ TEST_F(WindowTest, CommandLineWithoutAReadableProject) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(g.inhoud);
     }
+    delete VelstoAbout1.data();
     Starten({Pad(g.naam)});
-    EXPECT_EQ(venster->AboutBoxCreate, g.about);
+    EXPECT_EQ(bool(VelstoAbout1), g.about);
+    EXPECT_FALSE(venster->AboutBoxCreate);
     // A file the reader rejects does not become the current project.
     EXPECT_TRUE(MainForm.Databestand.empty());
     EXPECT_EQ(Titel(), Basis() + "  ");

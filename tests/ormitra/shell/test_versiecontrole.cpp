@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <map>
@@ -306,6 +307,73 @@ TEST_F(UpdateCheck, ToggleStoresAndChecksOnlyWhenSwitchedOn) {
   Automatischeversiecontrole1Click();  // off -> on: checks with the dialog
   EXPECT_TRUE(Form94);
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(205), T(204)}));
+}
+
+TEST_F(UpdateCheck, ASlowSiteAsksOncePerRunWhetherToSwitchOff) {
+  Starten();
+  haak.meldingen.clear();
+  // The network answers at once; only the time it reports differs.
+  qint64 duur = 0;
+  InternetOphalenHaak = [&](const QUrl& adres) {
+    TInternetAntwoord a{true, 200, adres.path() == "/" ? QByteArray("<html>home</html>") : QByteArray("1.43\n")};
+    a.Duur = adres.path() == "/" ? duur : 0;
+    return a;
+  };
+  const std::string vraag = T(2590) + UpdateAdres + "/" + T(2591);
+  duur = TraagContactGrens;  // not more than the bound: no question
+  VersieControleBijStart();
+  EXPECT_TRUE(Teksten().empty());
+  duur = TraagContactGrens + 1;
+  haak.antwoorden = {platform::Resultaat::Nee};
+  VersieControleBijStart();
+  EXPECT_EQ(Teksten(), std::vector<std::string>{vraag});
+  EXPECT_TRUE(AutomatischeVersieControle);
+  VersieControleBijStart();  // asked once per run
+  EXPECT_EQ(Teksten().size(), 1u);
+  // In a new run, Yes switches the check off, stores and reports it.
+  TraagContactGemeld = false;
+  haak.meldingen.clear();
+  haak.antwoorden = {platform::Resultaat::Ja};
+  VersieControleBijStart();
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{vraag, T(205)}));
+  EXPECT_FALSE(AutomatischeVersieControle);
+  EXPECT_FALSE(Opdracht("Automatischeversiecontrole1")->isChecked());
+  EXPECT_EQ(reg.LezenLogisch(KelvadraSubsleutel("AutomaticVersionCheck"), "VersionCheck", true), false);
+}
+
+TEST_F(UpdateCheck, TheNoticeBlinksForTenSeconds) {
+  Starten();
+  TonenNieuweVersiePaneel(true);
+  auto* paneel = venster->Panel6->findChild<QLabel*>("Panel12");
+  ASSERT_TRUE(paneel);
+  auto* timer = paneel->findChild<QTimer*>("Timer6");
+  ASSERT_TRUE(timer);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 500);
+  EXPECT_TRUE(paneel->styleSheet().contains("yellow"));
+  EXPECT_FALSE(paneel->isHidden());
+  EXPECT_EQ(paneel->text().toStdString(), T(2481));
+  venster->Panel6->resize(1400, venster->Panel6->sizeHint().height());
+  EXPECT_TRUE(venster->Panel6->grab().save(QCoreApplication::applicationDirPath() + "/nieuwe-versie-melding.png"));
+  // Twenty blinks of 500 ms make 10000 ms: fuchsia, yellow, ...; the next
+  // one passes the ten seconds and stops on yellow.
+  for (int i = 1; i <= 20; ++i) {
+    Timer6Timer();
+    EXPECT_TRUE(paneel->styleSheet().contains(i % 2 ? "fuchsia" : "yellow")) << i;
+    EXPECT_TRUE(timer->isActive()) << i;
+  }
+  Timer6Timer();
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_TRUE(paneel->styleSheet().contains("yellow"));
+  // Shown again: ten seconds more; hidden: still.
+  TonenNieuweVersiePaneel(true);
+  EXPECT_TRUE(timer->isActive());
+  Timer6Timer();
+  EXPECT_TRUE(paneel->styleSheet().contains("fuchsia"));
+  TonenNieuweVersiePaneel(false);
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_TRUE(paneel->isHidden());
+  EXPECT_TRUE(paneel->styleSheet().contains("yellow"));
 }
 
 TEST_F(UpdateCheck, DownloadUnpacksIntoItsOwnFolderAndRunsNothing) {
