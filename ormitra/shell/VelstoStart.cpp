@@ -61,6 +61,7 @@
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/StijfheidDiepwand.h"
+#include "ormitra/plots/MKappaDiagram.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/Werkblad.h"
@@ -470,6 +471,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   plots::RegistrerenKrachtVerdeling();
   plots::RegistrerenDrukVerdeling();
   plots::RegistrerenStijfheidDiepwand();
+  plots::RegistrerenMKappaDiagram();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   RegistrerenGlijvlakkenVenster();
