@@ -215,6 +215,15 @@ TEST_F(MKappaWindowTest, OpensOnTheLeftSideWithTheCurveAndTheResults) {
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v.get()), QStringList{});
   v->show();
   Typen(v->Edit1, QStringLiteral("100"));
+  // The copy holds the plot with its text blocks, drawn as vectors.
+  std::unique_ptr<QMimeData> gekopieerd;
+  PlotKlembordHaak = [&](QMimeData* d) { gekopieerd.reset(d); };
+  v->SpeedButton5->click();
+  ASSERT_TRUE(gekopieerd);
+  EXPECT_TRUE(gekopieerd->hasImage());
+  const QString svg = QString::fromUtf8(gekopieerd->data(QStringLiteral("image/svg+xml")));
+  EXPECT_TRUE(svg.contains(QStringLiteral("Section no.: 1  LEFT side"))) << svg.left(300).toStdString();
+  EXPECT_TRUE(svg.contains(QStringLiteral("Mu= 300.000   Ku= 40.000*1E-6")));
   EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-mkappa.png"));
 }
 
