@@ -44,6 +44,7 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   const auto& kromme = m->sp_XYPlot1->Reeksen[0].Punten;
   ASSERT_EQ(kromme.size(), 5u);
   EXPECT_DOUBLE_EQ(kromme[4].y(), P.Mu / 1e6);
+  EXPECT_TRUE(m->grab().save(QCoreApplication::applicationDirPath() + "/venster-mkappa-voorbeeld.png"));
   // Pressing it again brings no second diagram.
   knop->click();
   EXPECT_EQ(Venster<plots::TPlotten_M_Kappadiagram>("Plotten_M_Kappadiagram"), m);
