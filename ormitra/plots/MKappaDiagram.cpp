@@ -355,11 +355,14 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
     }
   };
 
-  // Opening: the moment and force edits at zero, the strain of the project.
-  VulEdit(Edit16, DiepwandEig.BreukrekS, FormaterenGetal(DiepwandEig.BreukrekS, 9, 9, 3));
-  VulEdit(Edit1, MomentBer, FormaterenGetal(MomentBer, 10, 10, 3));
-  VulEdit(Edit2, KappaBer, FormaterenGetal(KappaBer, 9, 9, 3));
-  VulEdit(Edit4, NormKrBer, FormaterenGetal(NormKrBer, 10, 10, 3));
+  // Opening: the moment at zero, the strain of the project, and the normal
+  // force the diagram is computed with (kept from an earlier diagram of
+  // this run), so that the edit never shows another force than the curve.
+  NormKrBer = NormaalkrachtMKappa;
+  VulEdit(Edit16, DiepwandEig.BreukrekS, F(DiepwandEig.BreukrekS, 9, 9).toStdString());
+  VulEdit(Edit1, MomentBer, F(MomentBer, 10, 10).toStdString());
+  VulEdit(Edit2, KappaBer, F(KappaBer, 9, 9).toStdString());
+  VulEdit(Edit4, NormKrBer, F(NormKrBer, 10, 10).toStdString());
   for (int i = 1; i <= AantalSecties; ++i) TabSet1->Toevoegen(Tekst(1186) + QStringLiteral(" ") + QString::number(i));
   if (TabSet1->Aantal() > 0) {
     const QSignalBlocker stil(TabSet1);

@@ -367,10 +367,14 @@ TEST_F(MKappaWindowTest, ChoicesReachTheComputation) {
   // The strain capacity typed here is the project's.
   Typen(v->Edit16, QStringLiteral("2.5"));
   EXPECT_EQ(DiepwandEig.BreukrekS, 2.5);
-  // Without creep anywhere the box never shows.
+  // Without creep anywhere the box never shows. A new diagram shows the
+  // force of the run, which it computes with.
   DiepwandEig.KruipAktief[1] = false;
+  v.reset();
   auto w = std::make_unique<TPlotten_M_Kappadiagram>();
   EXPECT_TRUE(w->CheckBox1->isHidden());
+  EXPECT_EQ(w->Edit4->text(), QStringLiteral("-250.000"));
+  EXPECT_EQ(vragen_.back().N, -250);
 }
 
 TEST_F(MKappaWindowTest, StrainWarningAgainstTheStrainCapacity) {
