@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -382,7 +383,12 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
                                        }});
 }
 
-TPlotten_M_Kappadiagram::~TPlotten_M_Kappadiagram() { PlotVoorTekstEditor = false; }
+TPlotten_M_Kappadiagram::~TPlotten_M_Kappadiagram() {
+  PlotVoorTekstEditor = false;
+  // Freed without being closed (the wall window takes it along): its frame
+  // in the work area goes too.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->deleteLater();
+}
 
 int TPlotten_M_Kappadiagram::Sectie() const { return std::max(TabSet1->TabIndex(), 0) + 1; }
 bool TPlotten_M_Kappadiagram::Links() const { return !SpeedButton6->isChecked(); }

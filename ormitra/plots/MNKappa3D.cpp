@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -154,6 +155,11 @@ TPlot_M_N_Kappa_Digram_3D::TPlot_M_N_Kappa_Digram_3D(QWidget* ouder) : TInvoerVe
   klik(SpeedButton5, &TPlot_M_N_Kappa_Digram_3D::SpeedButton5Click);
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
   TekenM_N_KappaDiagram();
+}
+
+TPlot_M_N_Kappa_Digram_3D::~TPlot_M_N_Kappa_Digram_3D() {
+  // Freed without being closed: its frame in the work area goes too.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->deleteLater();
 }
 
 void TPlot_M_N_Kappa_Digram_3D::TekenM_N_KappaDiagram() {

@@ -50,6 +50,7 @@ class TPlot_M_N_Kappa_Digram_3D : public TInvoerVenster {
  public:
   static constexpr const char* FormNaam = "Plot_M_N_Kappa_Digram_3D";
   explicit TPlot_M_N_Kappa_Digram_3D(QWidget* ouder = nullptr);
+  ~TPlot_M_N_Kappa_Digram_3D() override;
 
   double ZoomFactorMNKappa3D = 1;
   TMNKappaDiagram Diagram;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "ShellTestHulp.h"
@@ -13,6 +15,7 @@
 #include "ormitra/plots/MKappaDiagram.h"
 #include "ormitra/plots/MNKappa3D.h"
 #include "ormitra/plots/XYPlot.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
 
 namespace ormitra::test {
@@ -53,10 +56,14 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   ASSERT_FALSE(drieD.isNull());
   QPointer<QWidget> diagram(m);
   EXPECT_TRUE(Meldingen().empty());
-  wand->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  dynamic_cast<TInvoerVenster*>(wand)->Sluiten();
+  // The windows go first, then the frames they leave.
+  for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(diagram.isNull());
   EXPECT_TRUE(drieD.isNull());
+  // No empty frame stays behind in the work area.
+  ASSERT_TRUE(Werkblad);
+  for (QMdiSubWindow* frame : Werkblad->subWindowList()) EXPECT_NE(frame->widget(), nullptr);
 }
 
 }  // namespace
