@@ -3,6 +3,7 @@
 // both gone with the wall window.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,6 +49,22 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   ASSERT_EQ(kromme.size(), 5u);
   EXPECT_DOUBLE_EQ(kromme[4].y(), P.Mu / 1e6);
   EXPECT_TRUE(m->grab().save(QCoreApplication::applicationDirPath() + "/venster-mkappa-voorbeeld.png"));
+  // The holes option of the wall window computes the diagram again.
+  // (Activating the wall window sets its boxes from the options.)
+  QEvent actief(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(wand, &actief);
+  auto* gaten = wand->findChild<QCheckBox*>("CheckBox2");
+  ASSERT_NE(gaten, nullptr);
+  ASSERT_TRUE(gaten->isChecked());
+  EXPECT_EQ(m->TekstBlokken().back().Regels.value(1), QStringLiteral("Calculated WITH compression reinforcement (incl. holes)"));
+  gaten->click();
+  ASSERT_FALSE(GatenWapeningDrukzone);
+  EXPECT_EQ(m->TekstBlokken().back().Regels.value(1), QStringLiteral("Calculated WITH stiffness compression reinforcement"));
+  const TMKappaPunten zonder = MKappaDoorsnede(true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
+                                               d.DekkingRechts[1], d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1],
+                                               d.Ec[1], 0, false, false, 0);
+  EXPECT_DOUBLE_EQ(kromme[4].y(), zonder.Mu / 1e6);
+  EXPECT_DOUBLE_EQ(kromme[1].y(), zonder.Mr / 1e6);
   // Pressing it again brings no second diagram.
   knop->click();
   EXPECT_EQ(Venster<plots::TPlotten_M_Kappadiagram>("Plotten_M_Kappadiagram"), m);
