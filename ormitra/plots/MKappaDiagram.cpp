@@ -568,11 +568,7 @@ void TPlotten_M_Kappadiagram::SpeedButton2Click() {
 void TPlotten_M_Kappadiagram::SpeedButton3Click() {
   if (PrMKappaDiagram) PrMKappaDiagram->close();
   TPrintBron bron;
-  bron.Venstertitel = Tekst(5934);
-  bron.Naam = QStringLiteral("PrMKappaDiagram");
   bron.Titel = Tekst(1925);
-  bron.Keuze1 = Tekst(1926);
-  bron.Keuze2 = Tekst(1927);
   bron.AantalFasen = AantalSecties;
   bron.HuidigeFase = Sectie();
   bron.ToonFase = [this](int i) {
@@ -581,6 +577,12 @@ void TPlotten_M_Kappadiagram::SpeedButton3Click() {
   bron.Plot = [this]() -> const TXYPlot* { return sp_XYPlot1; };
   bron.Memo = [] { return QStringList(); };
   PrMKappaDiagram = new TVelstoSturingPrintPlot1(this, std::move(bron));
+  // The phase choice, worded for sections.
+  PrMKappaDiagram->setObjectName(QStringLiteral("PrMKappaDiagram"));
+  PrMKappaDiagram->setWindowTitle(Tekst(5934));
+  PrMKappaDiagram->setAccessibleName(Tekst(5934));
+  PrMKappaDiagram->RadioButton1->setText(Tekst(1926));
+  PrMKappaDiagram->RadioButton2->setText(Tekst(1927));
   PrMKappaDiagram->show();
 }
 

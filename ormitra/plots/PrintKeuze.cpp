@@ -25,10 +25,9 @@ bool PrintDialoog(QPrinter& printer) {
 
 TVelstoSturingPrintPlot1::TVelstoSturingPrintPlot1(QWidget* ouder, TPrintBron Bron)
     : QWidget(ouder, Qt::Dialog), bron_(std::move(Bron)) {
-  auto ofStandaard = [](const QString& eigen, const QString& standaard) { return eigen.isEmpty() ? standaard : eigen; };
-  setObjectName(ofStandaard(bron_.Naam, QStringLiteral("VelstoSturingPrintPlot1")));
+  setObjectName(QStringLiteral("VelstoSturingPrintPlot1"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(ofStandaard(bron_.Venstertitel, Tekst(1228)));
+  setWindowTitle(Tekst(1228));
   auto* l = new QVBoxLayout(this);
   LabelEffect1 = new QLabel(bron_.Titel, this);
   LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
@@ -38,9 +37,9 @@ TVelstoSturingPrintPlot1::TVelstoSturingPrintPlot1(QWidget* ouder, TPrintBron Br
   LabelEffect1->setStyleSheet(QStringLiteral("color: grey"));
   Label1 = new QLabel(Tekst(1229), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  RadioButton1 = new QRadioButton(ofStandaard(bron_.Keuze1, Tekst(1230)), this);
+  RadioButton1 = new QRadioButton(Tekst(1230), this);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(ofStandaard(bron_.Keuze2, Tekst(1231)), this);
+  RadioButton2 = new QRadioButton(Tekst(1231), this);
   RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   RadioButton2->setEnabled(bron_.AantalFasen > 1);
   RadioButton1->setChecked(true);

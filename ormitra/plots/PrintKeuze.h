@@ -30,9 +30,6 @@ struct TPrintBron {
   std::function<QStringList()> Memo;
   int MemoRegels = 0;
   std::function<void()> VlagWissen;
-  // The dialog's caption, object name and its two choices; empty: those of
-  // the phase choice.
-  QString Venstertitel, Naam, Keuze1, Keuze2;
 };
 
 // The system print dialog; true when the user confirmed. Tests answer it

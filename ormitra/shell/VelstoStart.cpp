@@ -60,8 +60,8 @@
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
-#include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/plots/MKappaDiagram.h"
+#include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/Werkblad.h"
@@ -468,10 +468,10 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenProjectVensters();
   RegistrerenKansCalculator();
   RegistrerenPeilVensters();
+  plots::RegistrerenMKappaDiagram();
   plots::RegistrerenKrachtVerdeling();
   plots::RegistrerenDrukVerdeling();
   plots::RegistrerenStijfheidDiepwand();
-  plots::RegistrerenMKappaDiagram();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   RegistrerenGlijvlakkenVenster();
