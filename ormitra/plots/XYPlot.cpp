@@ -138,6 +138,7 @@ void TekenenMerk(QPainter& p, QPointF c, TMerk m) {
 }  // namespace
 
 void TXYPlot::Tekenen(QPainter& p, QSize Maat) const {
+  tekenMaat_ = Maat;
   p.save();
   p.setFont(TekenFont());
   p.fillRect(QRect(QPoint(0, 0), Maat), Qt::white);

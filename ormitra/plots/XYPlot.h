@@ -87,6 +87,9 @@ class TXYPlot : public QWidget {
   QFont TekenFont() const;
   // The whole plot drawn on p into (0, 0, Maat).
   void Tekenen(QPainter& p, QSize Maat) const;
+  // The size of the drawing under way (for NaTekenen, which places its
+  // text by fractions of the whole drawing).
+  QSize TekenMaat() const { return tekenMaat_; }
   QImage NaarAfbeelding(QSize Maat) const;
   QByteArray NaarSvg(QSize Maat) const;
   // SVG and PNG of the plot at its own size, for the clipboard.
@@ -115,6 +118,7 @@ class TXYPlot : public QWidget {
                      Pan } sleep_ = Sleep::Geen;
   QPoint begin_, laatste_;
   std::optional<TZicht> zicht_;
+  mutable QSize tekenMaat_;
 };
 
 // Where a copied plot goes: the system clipboard; tests put their own here.

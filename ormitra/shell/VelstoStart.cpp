@@ -60,6 +60,7 @@
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/MKappaDiagram.h"
 #include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/plots/VelstoAfbeeldingKansFuncties.h"
 #include "ormitra/plots/VelstoBerekendeLabdas.h"
@@ -470,6 +471,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   RegistrerenProjectVensters();
   RegistrerenKansCalculator();
   RegistrerenPeilVensters();
+  plots::RegistrerenMKappaDiagram();
   plots::RegistrerenKrachtVerdeling();
   plots::RegistrerenDrukVerdeling();
   plots::RegistrerenStijfheidDiepwand();

@@ -5,6 +5,7 @@
 
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/MKappaDiagram.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
@@ -18,14 +19,16 @@ namespace {
 const Aanmelding plotsDeel([](Beginstand& b) {
   b.Daarna([] {
     for (const char* n : {"VelstoPrintCulmann1", "VelstoKeuzePrinten1", "VelstoPlotCulmannDrukken1",
-                          "Glijvlakken", "VelstoPlotGeometry1", "VelstoPrintInformatie1"})
+                          "Glijvlakken", "VelstoPlotGeometry1", "VelstoPrintInformatie1", "Plotten_M_Kappadiagram",
+                          "Plot_M_N_Kappa_Digram_3D"})
       delete Formvariabele(n).data();
   });
   b.Onthouden(TekenDoel, PlotBreedte, PlotHoogte, PlotOrigineX, PlotOrigineY, PlotNaarPrinter, MetafileTekenen,
               BasisFontGrootte, TekenSchaalX, TekenSchaalY, SchermBreedte, SchermHoogte, FontNaamMain, LogoMap);
   b.Onthouden(RasterGlijvlakkenZichtbaar, GlijvlakkenAnkerschotTonen, EurocodeKeuzeZichtbaar,
               MetEurocodeVariatiesPeilen, AfdrukDialoogHaak);
-  b.Onthouden(plots::PlotKlembordHaak, plots::PrintDialoogHaak);
+  b.Onthouden(plots::PlotKlembordHaak, plots::PrintDialoogHaak, plots::MKappaBerekeningHaak,
+              plots::NormaalkrachtMKappa);
 });
 
 }  // namespace
