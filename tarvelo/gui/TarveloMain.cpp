@@ -21,6 +21,7 @@
 #include "tarvelo/gui/RecenteBestanden.h"
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
+#include "tarvelo/gui/TarveloVensters.h"
 
 namespace tarvelo {
 
@@ -138,19 +139,15 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   // the commands set what they are to show.
   QMenu* invoer = menu("InvoerControle");
   Actie(invoer, "TekstBovenUitvoer", QKeySequence(Qt::CTRL | Qt::Key_T), [] {});
-  Actie(invoer, "PlaatsVanDePalen", QKeySequence(Qt::CTRL | Qt::Key_P), [] { PlotModus.PlotGeometrie = true; });
-  Actie(invoer, "EigenschappenPalen", QKeySequence(Qt::CTRL | Qt::Key_E), [] { PlotModus.PlotGeometrie = true; });
-  Actie(invoer, "HellingenPalen", QKeySequence(Qt::CTRL | Qt::Key_H), [] { PlotModus.PlotGeometrie = true; });
+  Actie(invoer, "PlaatsVanDePalen", QKeySequence(Qt::CTRL | Qt::Key_P), [] { PlaatsVanDePalenClick(); });
+  Actie(invoer, "EigenschappenPalen", QKeySequence(Qt::CTRL | Qt::Key_E), [] { EigenschappenPalenClick(); });
+  Actie(invoer, "HellingenPalen", QKeySequence(Qt::CTRL | Qt::Key_H), [] { HellingenPalenClick(); });
   Actie(invoer, "Draagkrachtpalen1", QKeySequence(Qt::CTRL | Qt::Key_K), [] {})->setVisible(false);
-  Actie(invoer, "BelastingPalenplan", QKeySequence(Qt::CTRL | Qt::Key_B), [] { PlotModus.PlotGeometrie = true; });
+  Actie(invoer, "BelastingPalenplan", QKeySequence(Qt::CTRL | Qt::Key_B), [] { BelastingPalenplanClick(); });
   invoer->addSeparator();
-  Actie(invoer, "PlottenGeometriePalenplan", QKeySequence(Qt::CTRL | Qt::Key_G),
-        [] { PlotModus = {true, false, false}; });
+  Actie(invoer, "PlottenGeometriePalenplan", QKeySequence(Qt::CTRL | Qt::Key_G), [] { PlottenGeometrieClick(); });
   Actie(invoer, "Plottenbelastingen1", QKeySequence(Qt::CTRL | Qt::Key_L), [] { PlotModus = {true, true, false}; });
-  Actie(invoer, "PlottenVervormingenPalenplan", QKeySequence(Qt::CTRL | Qt::Key_D), [] {
-    PlotModus = {false, false, true};
-    PlotCombinatie = false;
-  });
+  Actie(invoer, "PlottenVervormingenPalenplan", QKeySequence(Qt::CTRL | Qt::Key_D), [] { PlottenVervormingenClick(); });
   invoer->addSeparator();
   Actie(invoer, "EchoInvoergegevens1", {}, [this] { EchoInvoergegevens1Click(); });
   for (const char* n : invoerItems) Opdracht(n)->setCheckable(true);
@@ -205,6 +202,7 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   Form12 = new TForm12(this);
   Verwijderen = new TTarveloVerwijderenBestandenVanLijst(this);
   AboutBox = new TTarveloAboutBox(this);
+  MakenInvoerVensters(this);
 
   ProbleemNietIngevoerd();
   AllesNietAfgevinkt();

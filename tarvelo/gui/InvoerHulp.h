@@ -1,0 +1,69 @@
+#pragma once
+// What Tarvelo's input windows and views share: the number conversions of
+// their cells and fields, the fixed-width number texts, grid cells that keep
+// the value they were filled with while their text stays as filled, the
+// guard every handler runs in, and the help buttons' hook.
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QTableWidget;
+class QWidget;
+class QPushButton;
+class QLabel;
+
+namespace tarvelo {
+
+// The real number at the start of a text (blanks before it allowed, the point
+// as decimal separator, what follows ignored); 0 when there is none, and for
+// a number too large to be held.
+double TekstNaarReeel(const QString& tekst);
+// The whole number formed by the leading digits (blanks before them allowed);
+// 0 when there is none; a number beyond `grens` gives grens + 1, so a check
+// against the limit still refuses it.
+long long TekstNaarGeheel(const QString& tekst, long long grens = 1000000000);
+// v with `dec` decimals right-aligned in `breedte` characters.
+QString Getal(double v, int dec, int breedte);
+QString Geheel(long long v, int breedte);
+// A number in scientific notation as a two-section format such as
+// " 0.00000E+00;-0.00000E+00" gives it: the section by sign, the decimals by
+// the zeros after the point, the exponent with its sign and two digits.
+QString Wetenschappelijk(double v, const std::string& formaat);
+// Keeps only the characters of TekensGetal.
+QString AlleenGetalTekens(const QString& tekst);
+
+// Grid cells: Vullen writes the text and remembers the value it stands for;
+// Lezen gives that value while the text is unchanged, else the text's value.
+// So a window never changes a number it only showed.
+void CelVullen(QTableWidget* grid, int rij, int kolom, const QString& tekst, double waarde);
+void CelTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst);
+double CelLezen(QTableWidget* grid, int rij, int kolom);
+QString CelInhoud(QTableWidget* grid, int rij, int kolom);
+bool CelGewijzigd(QTableWidget* grid, int rij, int kolom);
+// The same for free text: the cell shows `tekst` (say, trimmed) and gives
+// `origineel` back while it is unchanged.
+void CelVullenTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst, const std::string& origineel);
+std::string CelTekstLezen(QTableWidget* grid, int rij, int kolom);
+// A grid with `vast` header rows, as the windows use them.
+QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toegankelijk);
+void GridMaat(QTableWidget* grid, int rijen, int kolommen);
+
+QPushButton* MaakKnop(QWidget* ouder, const char* naam);
+QLabel* MaakLabel(QWidget* ouder, const char* naam);
+
+// Runs a handler; an exception it raises is shown as the program's error
+// message instead of crossing the event loop.
+void Bewaakt(const std::function<void()>& doen);
+
+// Help for a context number; the program installs the help service, without
+// one nothing happens.
+inline std::function<void(int)> HulpHaak;
+void HulpTonen(int context);
+
+// A message through the platform's hook (kind and OK button).
+int Waarschuwen(const std::string& tekst);
+int FoutMelden(const std::string& tekst);
+int Informeren(const std::string& tekst);
+
+}  // namespace tarvelo
