@@ -1,5 +1,6 @@
 #include "tarvelo/gui/InvoerHulp.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -152,6 +153,10 @@ QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toeganke
   // The two header rows are rows of the grid, as the windows number them.
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
+  g->verticalHeader()->setDefaultSectionSize(22);
+  g->horizontalHeader()->setAccessibleName(QStringLiteral("columns"));
+  g->verticalHeader()->setAccessibleName(QStringLiteral("rows"));
+  for (auto* hoek : g->findChildren<QAbstractButton*>()) hoek->setAccessibleName(QStringLiteral("select all"));
   g->setFont(QFont(QStringLiteral("Courier New"), 9));
   return g;
 }

@@ -526,6 +526,17 @@ TForm3::TForm3(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTo
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
   connect(BitBtn2, &QPushButton::clicked, this, [] { HulpTonen(1050); });
   resize(480, 500);
+  Teksten();
+}
+
+void TForm3::Teksten() {
+  setWindowTitle(Q(Tekst(188)));
+  setAccessibleName(windowTitle());
+  Label1->setText(Q(Tekst(187)));
+  Label2->setText(Q(Tekst(233)));
+  BitBtn1->setText(Q(Tekst(62)));
+  BitBtn2->setText(Q(Tekst(5)));
+  StringGrid1->setAccessibleName(Q(Tekst(187)));
 }
 
 void TForm3::Tonen() {
@@ -536,13 +547,7 @@ void TForm3::Tonen() {
 }
 
 void TForm3::FormActivate() {
-  setWindowTitle(Q(Tekst(188)));
-  setAccessibleName(windowTitle());
-  Label1->setText(Q(Tekst(187)));
-  Label2->setText(Q(Tekst(233)));
-  BitBtn1->setText(Q(Tekst(62)));
-  BitBtn2->setText(Q(Tekst(5)));
-  StringGrid1->setAccessibleName(Q(Tekst(187)));
+  Teksten();
   const int n = std::min<int>(AantalPalen, MaxPalen);
   GridMaat(StringGrid1, n + 2, 4);
   Kopregels(StringGrid1, Q(Tekst(71)), QStringLiteral("  [-]"), Q(Tekst(46)), QStringLiteral("  [m]"));

@@ -94,6 +94,9 @@ class TForm3 : public QWidget {
  protected:
   void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Teksten();
 };
 
 }  // namespace tarvelo

@@ -244,6 +244,10 @@ void TPlanBeeld::paintEvent(QPaintEvent*) {
   p.drawImage(QPoint(0, 0), Beeld);
 }
 
+void TPlanBeeld::resizeEvent(QResizeEvent*) {
+  if (MaatGewijzigd && Beeld.size() != size()) MaatGewijzigd();
+}
+
 void TPlanBeeld::mouseMoveEvent(QMouseEvent* e) {
   if (Bewegen) Bewegen(e->position().toPoint());
 }
@@ -319,6 +323,10 @@ TForm8::TForm8(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTo
   ZoomUitKnop->setEnabled(false);
 
   Image1->Bewegen = [this](QPoint pt) { Bewaakt([&] { ZoekenPaal(pt); }); };
+  // The picture follows its widget's size once the window is laid out.
+  Image1->MaatGewijzigd = [this] {
+    if (isVisible() && !EersteTekeningOverslaan) Bewaakt([this] { FormPaint(); });
+  };
   connect(TabSet1, &QTabBar::tabBarClicked, this, [this](int i) { Bewaakt([&] { TabSet1Click(i); }); });
   connect(keuze_, &QButtonGroup::idClicked, this, [this](int i) { Bewaakt([&] { RadioGroup1Click(i); }); });
   connect(MaskEdit1, &QLineEdit::textEdited, this, [this] { Bewaakt([&] { MaskEdit1Change(); }); });

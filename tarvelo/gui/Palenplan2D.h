@@ -63,9 +63,11 @@ class TPlanBeeld : public QWidget {
   explicit TPlanBeeld(QWidget* ouder);
   QImage Beeld;
   std::function<void(QPoint)> Bewegen;
+  std::function<void()> MaatGewijzigd;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 };
 
