@@ -23,7 +23,7 @@
 #include "ormitra/shell/ExterneDiensten.h"
 #include "ormitra/shell/Versiecontrole.h"
 #include "ormitra/shell/VelstoInformatie.h"
-#include "ormitra/shell/ZipArchief.h"
+#include "common/ZipArchief.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Koppeling.h"
@@ -263,8 +263,8 @@ void TForm94::Afronden() {
   }
   ProgressBar2->show();
   StaticText1->show();
-  const TZipUitpakResultaat r =
-      UitpakkenZip(archief.toStdString(), UitpakMap().toStdString(), [this](const std::string& naam, int procent) {
+  const common::TZipUitpakResultaat r =
+      common::UitpakkenZip(archief.toStdString(), UitpakMap().toStdString(), [this](const std::string& naam, int procent) {
         StaticText1->setText(QStringLiteral("Extract Zip file: ") + QFileInfo(QString::fromStdString(naam)).fileName());
         ProgressBar2->setValue(procent);
       });

@@ -1,0 +1,29 @@
+#include "common/Internet.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace common {
+
+TInternetAntwoord InternetOphalen(const QUrl& Adres, const QString& Agent, int TijdGrens) {
+  TInternetAntwoord a;
+  QNetworkAccessManager net;
+  QNetworkRequest vraag(Adres);
+  vraag.setHeader(QNetworkRequest::UserAgentHeader, Agent);
+  vraag.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  vraag.setTransferTimeout(TijdGrens);
+  QNetworkReply* antwoord = net.get(vraag);
+  QEventLoop lus;
+  QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
+  lus.exec(QEventLoop::ExcludeUserInputEvents);
+  const QVariant status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  a.Geopend = status.isValid();
+  a.Status = status.toInt();
+  a.Inhoud = antwoord->readAll();
+  antwoord->deleteLater();
+  return a;
+}
+
+}  // namespace common
