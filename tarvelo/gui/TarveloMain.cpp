@@ -22,6 +22,7 @@
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloVensters.h"
+#include "tarvelo/gui/TarveloVersie.h"
 
 namespace tarvelo {
 
@@ -175,9 +176,9 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   QMenu* hulp = menu("Hulp");
   Actie(hulp, "HulpIndex", {}, [] {});
   Actie(hulp, "HelpAboutItem", {}, [this] { AboutBox->Tonen(); });
-  Actie(hulp, "Controlenieuweversie1", {}, [] {});
-  // No help pages and no version service exist yet: their commands stay off.
-  for (const char* n : {"HulpIndex", "Controlenieuweversie1", "Bedrijfslogo1", "TekstBovenUitvoer"})
+  Actie(hulp, "Controlenieuweversie1", {}, [] { Controlenieuweversie1Click(); });
+  // No help pages exist yet: their commands stay off.
+  for (const char* n : {"HulpIndex", "Bedrijfslogo1", "TekstBovenUitvoer"})
     Opdracht(n)->setEnabled(false);
 
   toolbar_ = addToolBar(QString());
