@@ -56,8 +56,7 @@ std::vector<int> OpschonenCombinaties() {
 
 // ---- TForm7 ---------------------------------------------------------------------
 
-TForm7::TForm7(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form7"));
+TForm7::TForm7(QWidget* ouder) : TTarveloVenster(ouder, "Form7") {
   auto* lay = new QVBoxLayout(this);
   Label2 = MaakLabel(this, "Label2");
   lay->addWidget(Label2);
@@ -135,12 +134,6 @@ void TForm7::Teksten() {
   StringGrid2->setAccessibleName(Q(Tekst(80)));
   UpDownOp->setAccessibleName(Q(Tekst(81)) + QStringLiteral(" +1"));
   UpDownNeer->setAccessibleName(Q(Tekst(81)) + QStringLiteral(" -1"));
-}
-
-void TForm7::Tonen() {
-  show();
-  raise();
-  FormActivate();
 }
 
 void TForm7::FormActivate() {
@@ -243,11 +236,6 @@ void TForm7::CelGekozen(int rij) {
   if (DrieD.Hertekenen) DrieD.Hertekenen();
 }
 
-void TForm7::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
-}
-
 void TForm7::closeEvent(QCloseEvent* e) {
   Bewaakt([] {
     // A combination may not name a case that no longer exists: the file
@@ -262,14 +250,12 @@ void TForm7::closeEvent(QCloseEvent* e) {
   if (DrieDZichtbaar() && DrieD.Sluiten) DrieD.Sluiten();
   if (QarnBelastingCombinaties) QarnBelastingCombinaties->close();
   if (Form8) Form8->close();
-  QWidget::closeEvent(e);
+  TTarveloVenster::closeEvent(e);
 }
 
 // ---- the combinations -----------------------------------------------------------
 
-TQarnBelastingCombinaties::TQarnBelastingCombinaties(QWidget* ouder)
-    : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("QarnBelastingCombinaties"));
+TQarnBelastingCombinaties::TQarnBelastingCombinaties(QWidget* ouder) : TTarveloVenster(ouder, "QarnBelastingCombinaties") {
   auto* lay = new QVBoxLayout(this);
   Label1 = MaakLabel(this, "Label1");
   lay->addWidget(Label1);
@@ -331,12 +317,6 @@ void TQarnBelastingCombinaties::Teksten() {
   StringGrid1->setAccessibleName(Q(Tekst(151)));
   UpDownOp->setAccessibleName(Q(Tekst(154)) + QStringLiteral(" +1"));
   UpDownNeer->setAccessibleName(Q(Tekst(154)) + QStringLiteral(" -1"));
-}
-
-void TQarnBelastingCombinaties::Tonen() {
-  show();
-  raise();
-  FormActivate();
 }
 
 void TQarnBelastingCombinaties::FactorCel(int rij, int geval) {
@@ -492,11 +472,6 @@ void TQarnBelastingCombinaties::BitBtn1Click() {
     }
   }
   if (!Fout) close();
-}
-
-void TQarnBelastingCombinaties::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
 }
 
 }  // namespace tarvelo

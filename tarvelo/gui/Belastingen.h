@@ -4,7 +4,7 @@
 // the load combinations, each a description and a set of base cases with a
 // factor, chosen by check marks (TQarnBelastingCombinaties).
 
-#include <QWidget>
+#include "tarvelo/gui/InvoerHulp.h"
 #include <string>
 #include <vector>
 
@@ -20,11 +20,10 @@ namespace tarvelo {
 // the numbers of the combinations that lost a term (1-based).
 std::vector<int> OpschonenCombinaties();
 
-class TForm7 : public QWidget {
+class TForm7 : public TTarveloVenster {
  public:
-  explicit TForm7(QWidget* ouder);
-  void Tonen();
-  void FormActivate();
+  explicit TForm7(QWidget *ouder);
+  void FormActivate() override;
   void Edit1Change();
   void Omlaag();
   void Omhoog();
@@ -32,15 +31,14 @@ class TForm7 : public QWidget {
   void BitBtn1Click();  // OK
   void CelGekozen(int rij);
 
-  QLineEdit* Edit1;
+  QLineEdit *Edit1;
   QToolButton *UpDownOp, *UpDownNeer;
   QTableWidget *StringGrid1, *StringGrid2;
   QLabel *Label1, *Label2, *Label3, *Label4;
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;
 
  protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void closeEvent(QCloseEvent *e) override;
 
  private:
   void Teksten();
@@ -48,11 +46,10 @@ class TForm7 : public QWidget {
   bool vullen_ = false;
 };
 
-class TQarnBelastingCombinaties : public QWidget {
+class TQarnBelastingCombinaties : public TTarveloVenster {
  public:
-  explicit TQarnBelastingCombinaties(QWidget* ouder);
-  void Tonen();
-  void FormActivate();
+  explicit TQarnBelastingCombinaties(QWidget *ouder);
+  void FormActivate() override;
   void Edit1Change();  // drops what is no digit or blank
   void Edit1Exit();    // applies the count
   void Omhoog();
@@ -60,16 +57,13 @@ class TQarnBelastingCombinaties : public QWidget {
   void BitBtn1Click();  // OK
   void CelGewijzigd(int rij, int kolom);
 
-  QTableWidget* StringGrid1;
-  QLineEdit* Edit1;
+  QTableWidget *StringGrid1;
+  QLineEdit *Edit1;
   QToolButton *UpDownOp, *UpDownNeer;
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *LabelBasis;
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
   std::vector<std::vector<bool>> CombinatieActief;
   bool Fout = false;
-
- protected:
-  void changeEvent(QEvent* e) override;
 
  private:
   void Teksten();

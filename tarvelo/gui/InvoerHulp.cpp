@@ -1,6 +1,7 @@
 #include "tarvelo/gui/InvoerHulp.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -197,6 +198,24 @@ void Bewaakt(const std::function<void()>& doen) {
     platform::Haak().TonenMelding(std::string(typeid(fout).name()) + Tekst(351) + fout.what(), platform::MeldingSoort::Fout,
                                   platform::Knop::OK);
   }
+}
+
+TTarveloVenster::TTarveloVenster(QWidget* ouder, const char* naam)
+    : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
+  setObjectName(QString::fromLatin1(naam));
+}
+
+void TTarveloVenster::Tonen() {
+  const bool was = isVisible();
+  show();
+  raise();
+  if (!was) FormShow();
+  FormActivate();
+}
+
+void TTarveloVenster::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
+  QWidget::changeEvent(e);
 }
 
 void HulpTonen(int context) {

@@ -5,6 +5,7 @@
 // guard every handler runs in, and the help buttons' hook.
 
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -55,6 +56,22 @@ QLabel* MaakLabel(QWidget* ouder, const char* naam);
 // Runs a handler; an exception it raises is shown as the program's error
 // message instead of crossing the event loop.
 void Bewaakt(const std::function<void()>& doen);
+
+// An input window or view of Tarvelo: its own top-level window that stays on
+// top; every activation runs FormActivate, as the windows reload their texts
+// and data then.
+class TTarveloVenster : public QWidget {
+ public:
+  TTarveloVenster(QWidget* ouder, const char* naam);
+  // Shows and raises the window; FormShow when it was hidden, then the
+  // activation.
+  void Tonen();
+  virtual void FormShow() {}
+  virtual void FormActivate() {}
+
+ protected:
+  void changeEvent(QEvent* e) override;
+};
 
 // Help for a context number; the program installs the help service, without
 // one nothing happens.

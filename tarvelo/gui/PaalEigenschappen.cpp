@@ -38,8 +38,7 @@ QHBoxLayout* Knoppenrij(QPushButton* ok, QPushButton* annuleren, QPushButton* hu
 
 // ---- TForm5 ---------------------------------------------------------------------
 
-TForm5::TForm5(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form5"));
+TForm5::TForm5(QWidget* ouder) : TTarveloVenster(ouder, "Form5") {
   auto* lay = new QVBoxLayout(this);
   Label1 = MaakLabel(this, "Label1");
   lay->addWidget(Label1);
@@ -119,16 +118,7 @@ void TForm5::Teksten() {
   StringGrid2->setAccessibleName(Q(Tekst(68)));
 }
 
-void TForm5::Tonen() {
-  show();
-  raise();
-  FormActivate();
-}
-
-void TForm5::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  Bewaakt([this] { VullenGrids(); });
-}
+void TForm5::FormShow() { VullenGrids(); }
 
 void TForm5::FormActivate() {
   // Showing the stored choices changes nothing in the data.
@@ -245,20 +235,14 @@ void TForm5::BitBtn1Click() {
   close();
 }
 
-void TForm5::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
-}
-
 void TForm5::closeEvent(QCloseEvent* e) {
   if (Form8) Form8->close();
-  QWidget::closeEvent(e);
+  TTarveloVenster::closeEvent(e);
 }
 
 // ---- TForm6 ---------------------------------------------------------------------
 
-TForm6::TForm6(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form6"));
+TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
   auto* lay = new QVBoxLayout(this);
   Label1 = MaakLabel(this, "Label1");
   Label2 = MaakLabel(this, "Label2");
@@ -295,13 +279,6 @@ TForm6::TForm6(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTo
     });
   });
   resize(520, 520);
-  FormActivate();
-}
-
-void TForm6::Tonen() {
-  show();
-  raise();
-  FormShow();
   FormActivate();
 }
 
@@ -363,17 +340,12 @@ void TForm6::BitBtn1Click() {
   close();
 }
 
-void TForm6::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
-}
-
 void TForm6::closeEvent(QCloseEvent* e) {
   if (DrieDZichtbaar() && DrieD.Sluiten) DrieD.Sluiten();
   if (Form4) Form4->close();
   if (Form3) Form3->close();
   if (Form8) Form8->close();
-  QWidget::closeEvent(e);
+  TTarveloVenster::closeEvent(e);
 }
 
 }  // namespace tarvelo

@@ -4,7 +4,7 @@
 // every pile as n of n:1 with "V" for a vertical pile, and its direction in
 // plan (TForm6).
 
-#include <QWidget>
+#include "tarvelo/gui/InvoerHulp.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -15,11 +15,11 @@ class QTableWidget;
 
 namespace tarvelo {
 
-class TForm5 : public QWidget {
+class TForm5 : public TTarveloVenster {
  public:
   explicit TForm5(QWidget* ouder);
-  void Tonen();
-  void FormActivate();
+  void FormShow() override;
+  void FormActivate() override;
   void VullenGrids();
   void RadioGroup1Click(int index);
   void CheckBox1Click(bool aan);
@@ -35,20 +35,17 @@ class TForm5 : public QWidget {
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
 
  protected:
-  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   void Teksten();
 };
 
-class TForm6 : public QWidget {
+class TForm6 : public TTarveloVenster {
  public:
   explicit TForm6(QWidget* ouder);
-  void Tonen();
-  void FormShow();
-  void FormActivate();
+  void FormShow() override;
+  void FormActivate() override;
   void BitBtn1Click();  // OK
 
   QTableWidget* StringGrid1;
@@ -56,7 +53,6 @@ class TForm6 : public QWidget {
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;
 
  protected:
-  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 };
 

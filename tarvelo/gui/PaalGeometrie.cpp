@@ -93,8 +93,7 @@ void PaalVerwijderen(int p) {
 
 // ---- TForm4 ---------------------------------------------------------------------
 
-TForm4::TForm4(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form4"));
+TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   auto* lay = new QVBoxLayout(this);
   Label6 = MaakLabel(this, "Label6");
   Label2 = MaakLabel(this, "Label2");
@@ -192,12 +191,6 @@ void TForm4::Teksten() {
   StringGrid1->setAccessibleName(Q(Tekst(48)));
   UpDownOp->setAccessibleName(Q(Tekst(41)) + QStringLiteral(" +1"));
   UpDownNeer->setAccessibleName(Q(Tekst(41)) + QStringLiteral(" -1"));
-}
-
-void TForm4::Tonen() {
-  show();
-  raise();
-  FormActivate();
 }
 
 void TForm4::FormActivate() {
@@ -336,23 +329,16 @@ void TForm4::AlleenLezen(bool aan) {
   LabelAlleenLezen->setVisible(aan);
 }
 
-void TForm4::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
-}
-
 void TForm4::closeEvent(QCloseEvent* e) {
   KopieKoppen.clear();
   if (Form8) Form8->close();
   if (QarnGeneratieCoordinaten) QarnGeneratieCoordinaten->close();
-  QWidget::closeEvent(e);
+  TTarveloVenster::closeEvent(e);
 }
 
 // ---- the generator --------------------------------------------------------------
 
-TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder)
-    : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("QarnGeneratieCoordinaten"));
+TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder) : TTarveloVenster(ouder, "QarnGeneratieCoordinaten") {
   auto* lay = new QVBoxLayout(this);
   Label1 = MaakLabel(this, "Label1");
   Label2 = MaakLabel(this, "Label2");
@@ -425,12 +411,6 @@ TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder)
   FormActivate();
 }
 
-void TQarnGeneratieCoordinaten::Tonen() {
-  show();
-  raise();
-  FormActivate();
-}
-
 void TQarnGeneratieCoordinaten::FormActivate() {
   Label1->setText(Q(Tekst(52)));
   setWindowTitle(Q(Tekst(53)));
@@ -498,15 +478,9 @@ void TQarnGeneratieCoordinaten::Genereren() {
   Informeren(Tekst(129));
 }
 
-void TQarnGeneratieCoordinaten::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
-}
-
 // ---- TForm3 ---------------------------------------------------------------------
 
-TForm3::TForm3(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form3"));
+TForm3::TForm3(QWidget* ouder) : TTarveloVenster(ouder, "Form3") {
   auto* lay = new QVBoxLayout(this);
   Label1 = MaakLabel(this, "Label1");
   Label2 = MaakLabel(this, "Label2");
@@ -539,15 +513,9 @@ void TForm3::Teksten() {
   StringGrid1->setAccessibleName(Q(Tekst(187)));
 }
 
-void TForm3::Tonen() {
-  show();
-  raise();
-  FormActivate();
-  if (Form4) Form4->AlleenLezen(true);
-}
-
 void TForm3::FormActivate() {
   Teksten();
+  if (Form4) Form4->AlleenLezen(true);
   const int n = std::min<int>(AantalPalen, MaxPalen);
   GridMaat(StringGrid1, n + 2, 4);
   Kopregels(StringGrid1, Q(Tekst(71)), QStringLiteral("  [-]"), Q(Tekst(46)), QStringLiteral("  [m]"));
@@ -564,14 +532,9 @@ void TForm3::FormActivate() {
   }
 }
 
-void TForm3::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
-}
-
 void TForm3::closeEvent(QCloseEvent* e) {
   if (Form4) Form4->AlleenLezen(false);
-  QWidget::closeEvent(e);
+  TTarveloVenster::closeEvent(e);
 }
 
 }  // namespace tarvelo

@@ -4,7 +4,7 @@
 // possibly skewed grid of pile heads (TQarnGeneratieCoordinaten); and the
 // read-only list of the pile toes (TForm3).
 
-#include <QWidget>
+#include "tarvelo/gui/InvoerHulp.h"
 #include <vector>
 
 #include "tarvelo/core/QarnDecla.h"
@@ -27,11 +27,10 @@ bool PaalInvoegen(int p);
 // Moves piles p+1..count one place down.
 void PaalVerwijderen(int p);
 
-class TForm4 : public QWidget {
+class TForm4 : public TTarveloVenster {
  public:
   explicit TForm4(QWidget* ouder);
-  void Tonen();
-  void FormActivate();
+  void FormActivate() override;
   // Stores the grid and the count; mag: whether the window may close.
   void Toekennen(bool& mag);
   void Edit1Change();
@@ -54,7 +53,6 @@ class TForm4 : public QWidget {
   std::vector<VectorType> KopieKoppen;
 
  protected:
-  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -63,11 +61,10 @@ class TForm4 : public QWidget {
   bool vullen_ = false;
 };
 
-class TQarnGeneratieCoordinaten : public QWidget {
+class TQarnGeneratieCoordinaten : public TTarveloVenster {
  public:
   explicit TQarnGeneratieCoordinaten(QWidget* ouder);
-  void Tonen();
-  void FormActivate();
+  void FormActivate() override;
   void Genereren();
 
   QTableWidget* StringGrid1;
@@ -77,22 +74,17 @@ class TQarnGeneratieCoordinaten : public QWidget {
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
   int StartKop = 1;
   VectorType StartKopCoordinaten;
-
- protected:
-  void changeEvent(QEvent* e) override;
 };
 
-class TForm3 : public QWidget {
+class TForm3 : public TTarveloVenster {
  public:
   explicit TForm3(QWidget* ouder);
-  void Tonen();
-  void FormActivate();
+  void FormActivate() override;
   QTableWidget* StringGrid1;
   QLabel *Label1, *Label2;
   QPushButton *BitBtn1, *BitBtn2;
 
  protected:
-  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

@@ -254,8 +254,7 @@ void TPlanBeeld::mouseMoveEvent(QMouseEvent* e) {
 
 // ---- the window -----------------------------------------------------------------
 
-TForm8::TForm8(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form8"));
+TForm8::TForm8(QWidget* ouder) : TTarveloVenster(ouder, "Form8") {
   auto* lay = new QVBoxLayout(this);
   auto* boven = new QHBoxLayout;
   ZoomInKnop = MaakKnop(this, "ZoomIn");
@@ -373,14 +372,6 @@ void TForm8::Teksten() {
   Image1->setAccessibleName(Q(Tekst(PlotModus.PlotGeometrie ? 84 : 242)));
   ScrollBox1->setAccessibleName(Image1->accessibleName());
   setAccessibleName(windowTitle());
-}
-
-void TForm8::Tonen() {
-  const bool was = isVisible();
-  show();
-  raise();
-  if (!was) FormShow();
-  FormActivate();
 }
 
 void TForm8::FormShow() {
@@ -591,13 +582,8 @@ int TForm8::ZoekenPaal(QPoint punt) {
   return GevondenPaal;
 }
 
-void TForm8::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
-}
-
 void TForm8::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  TTarveloVenster::resizeEvent(e);
   if (!isVisible()) return;
   ZoomFactor = 1;
   Bewaakt([this] {
@@ -609,7 +595,7 @@ void TForm8::resizeEvent(QResizeEvent* e) {
 void TForm8::closeEvent(QCloseEvent* e) {
   if (DrieDZichtbaar() && !PlotModus.PlotBelastingen && DrieD.Sluiten) DrieD.Sluiten();
   if (Form3) Form3->close();
-  QWidget::closeEvent(e);
+  TTarveloVenster::closeEvent(e);
 }
 
 bool DrieDZichtbaar() { return DrieD.Zichtbaar && DrieD.Zichtbaar(); }

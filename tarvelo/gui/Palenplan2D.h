@@ -6,7 +6,7 @@
 // zooms, copies, prints it landscape and names the pile under the mouse.
 
 #include <QImage>
-#include <QWidget>
+#include "tarvelo/gui/InvoerHulp.h"
 #include <array>
 #include <functional>
 
@@ -71,14 +71,13 @@ class TPlanBeeld : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-class TForm8 : public QWidget {
+class TForm8 : public TTarveloVenster {
  public:
   explicit TForm8(QWidget* ouder);
 
   // Shows the window in the mode of PlotModus (FormShow, then activation).
-  void Tonen();
-  void FormShow();
-  void FormActivate();
+  void FormShow() override;
+  void FormActivate() override;
   // The paint handler: a new picture of the image's size, drawn.
   void FormPaint();
   void TabSet1Click(int index);
@@ -117,7 +116,6 @@ class TForm8 : public QWidget {
   bool GevondenKnoop = false;
 
  protected:
-  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
