@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
@@ -225,11 +223,8 @@ TForm11::TForm11(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOn
 TForm11::~TForm11() {
   // A download still running ends with its dialog, without questions; its
   // partial archive goes.
-  if (antwoord_) {
-    antwoord_->disconnect(this);
-    antwoord_->abort();
-    antwoord_->deleteLater();
-    bestand_.reset();
+  if (download_ && download_->Bezig()) {
+    delete download_;
     QFile::remove(Q(DownloadDirectory + UpdateArchief));
   }
 }
@@ -255,30 +250,21 @@ void TForm11::BitBtn2Click() {
   SourceFile = WebAdres("/") + UpdateArchief;
   QDir().mkpath(Q(DownloadDirectory));
   QFile::remove(Q(DownloadDirectory + UpdateArchief));
-  bestand_ = std::make_unique<QFile>(Q(DownloadDirectory + UpdateArchief));
-  if (!bestand_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    bestand_.reset();
-    DownLoadCompleet = true;
-    if (Ja(Tekst(336), platform::MeldingSoort::Waarschuwing) && !Programmas().OpenenAdres(QUrl(Q(WebAdres("/")))))
-      FoutMelden(Tekst(337));
-    return;
+  if (!download_) {
+    download_ = new common::TDownload(this);
+    download_->Voortgang = [this](qint64 ontvangen, qint64 totaal) {
+      if (totaal > 0) ProgressBar1->setMaximum(static_cast<int>(std::min<qint64>(totaal, INT32_MAX)));
+      ProgressBar1->setValue(static_cast<int>(std::min<qint64>(ontvangen, INT32_MAX)));
+    };
+    download_->Klaar = [this](bool gelukt) { Bewaakt([this, gelukt] { Afronden(gelukt); }); };
   }
   Panel3->show();
   FCanceled = false;
   DownLoadGestart = true;
   ProgressBar1->setValue(0);
-  if (!net_) net_ = new QNetworkAccessManager(this);
-  QNetworkRequest vraag{QUrl(Q(SourceFile))};
-  vraag.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Tarvelo/") + QString::fromLatin1(EigenVersieTekst));
-  antwoord_ = net_->get(vraag);
-  connect(antwoord_, &QNetworkReply::readyRead, this, [this] {
-    if (antwoord_ && bestand_) bestand_->write(antwoord_->readAll());
-  });
-  connect(antwoord_, &QNetworkReply::downloadProgress, this, [this](qint64 ontvangen, qint64 totaal) {
-    if (totaal > 0) ProgressBar1->setMaximum(static_cast<int>(std::min<qint64>(totaal, INT32_MAX)));
-    ProgressBar1->setValue(static_cast<int>(std::min<qint64>(ontvangen, INT32_MAX)));
-  });
-  connect(antwoord_, &QNetworkReply::finished, this, [this] { Bewaakt([this] { Afronden(); }); });
+  if (!download_->Starten(QUrl(Q(SourceFile)), Q(DownloadDirectory + UpdateArchief),
+                          QStringLiteral("Tarvelo/") + QString::fromLatin1(EigenVersieTekst)))
+    Afronden(false);
 }
 
 void TForm11::Stoppen() {
@@ -286,7 +272,7 @@ void TForm11::Stoppen() {
   FCanceled = true;
   DownLoadGestart = false;
   Waarschuwen(Tekst(342));
-  if (antwoord_) antwoord_->abort();
+  if (download_) download_->Afbreken();
 }
 
 void TForm11::keyPressEvent(QKeyEvent* e) {
@@ -297,19 +283,10 @@ void TForm11::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-void TForm11::Afronden() {
-  QNetworkReply* a = antwoord_;
-  const bool gelukt = a && a->error() == QNetworkReply::NoError && !FCanceled &&
-                      a->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-  if (a) {
-    if (bestand_ && a->isOpen()) bestand_->write(a->readAll());
-    a->deleteLater();
-  }
-  antwoord_.clear();
+void TForm11::Afronden(bool gelukt) {
+  gelukt = gelukt && !FCanceled;
   DownLoadGestart = false;
   const QString archief = Q(DownloadDirectory + UpdateArchief);
-  if (bestand_) bestand_->close();
-  bestand_.reset();
   Panel3->hide();
   if (!gelukt) {
     QFile::remove(archief);

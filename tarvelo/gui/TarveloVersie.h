@@ -10,15 +10,14 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
-class QFile;
+#include "common/Download.h"
+
 class QGroupBox;
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
@@ -86,10 +85,8 @@ class TForm11 : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void Afronden();
-  QNetworkAccessManager* net_ = nullptr;
-  QPointer<QNetworkReply> antwoord_;
-  std::unique_ptr<QFile> bestand_;
+  void Afronden(bool gelukt);
+  common::TDownload* download_ = nullptr;
 };
 
 inline QPointer<TForm11> Form11;
