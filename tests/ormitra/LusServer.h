@@ -1,22 +1,27 @@
 #pragma once
 // What the version-check tests of both programs share: a small HTTP server
 // on the loopback address inside the test process, and zip archives made
-// byte by byte (stored entries, optionally a link entry).
+// byte by byte (stored entries, optionally a link entry), and a desktop that
+// only notes the addresses opened and the programs started.
 
 #include <zlib.h>
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "common/Programmas.h"
 
 namespace ormitra::test {
 
@@ -119,5 +124,23 @@ inline QByteArray MaakZip(const std::vector<ZipItem>& items) {
   l16(uit, 0);
   return uit;
 }
+
+struct ProgrammaOpname : common::TProgrammaKoppeling {
+  using Haakinterface = common::TProgrammaKoppeling;
+  QList<QUrl> geopend;
+  QStringList gestart;
+  bool openenLukt = true;
+  bool vinden = true;
+  QString Zoeken(const QString& naam) override { return vinden ? "/usr/bin/" + naam : QString(); }
+  bool Starten(const QString& p, const QStringList&) override {
+    gestart << p;
+    return true;
+  }
+  bool Openen(const QString& f) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
+  bool OpenenAdres(const QUrl& u) override {
+    geopend << u;
+    return openenLukt;
+  }
+};
 
 }  // namespace ormitra::test

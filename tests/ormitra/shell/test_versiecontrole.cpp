@@ -83,23 +83,7 @@ class UpdateCheck : public WindowTest {
   std::unique_ptr<LusServer> server;
   std::string downloads;
   // The desktop: addresses opened and programs started are only noted.
-  struct Programmas : common::TProgrammaKoppeling {
-    using Haakinterface = common::TProgrammaKoppeling;
-    QList<QUrl> geopend;
-    QStringList gestart;
-    bool openenLukt = true;
-    bool vinden = true;
-    QString Zoeken(const QString& naam) override { return vinden ? "/usr/bin/" + naam : QString(); }
-    bool Starten(const QString& p, const QStringList&) override {
-      gestart << p;
-      return true;
-    }
-    bool Openen(const QString& f) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
-    bool OpenenAdres(const QUrl& u) override {
-      geopend << u;
-      return openenLukt;
-    }
-  } programmas;
+  ProgrammaOpname programmas;
   QList<QUrl>& geopend = programmas.geopend;
   QStringList& gestart = programmas.gestart;
   std::unique_ptr<platform::HaakBlok> programmas_;

@@ -72,21 +72,7 @@ class VersionCheck : public ::testing::Test {
   platform::GeheugenRegister reg;
   platform::OpnameKoppeling haak;
   std::unique_ptr<LusServer> server;
-  // The desktop: addresses opened and programs started are only noted.
-  struct Programmas : common::TProgrammaKoppeling {
-    using Haakinterface = common::TProgrammaKoppeling;
-    QList<QUrl> geopend;
-    QStringList gestart;
-    bool Starten(const QString& p, const QStringList&) override {
-      gestart << p;
-      return true;
-    }
-    bool Openen(const QString& f) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
-    bool OpenenAdres(const QUrl& u) override {
-      geopend << u;
-      return true;
-    }
-  } programmas;
+  ormitra::test::ProgrammaOpname programmas;
 
  private:
   std::unique_ptr<platform::HaakBlok> programmas_;
