@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -254,6 +255,30 @@ TEST_F(InputWindows, PrintedPlanIsALandscapePageWithItsTitleAndScale) {
   for (int i = 0; i <= 10; ++i)
     EXPECT_TRUE(t.contains(QStringLiteral("%1.000").arg(i))) << i;
   EXPECT_TRUE(t.contains(QStringLiteral("2.500")));  // Y labels in steps of 0.5
+  Form8->close();
+}
+
+TEST_F(InputWindows, MagnificationSpinnerDoublesTheBaseAndTheFieldRounds) {
+  Palen({{0, 0}, {10, 5}});
+  VervormingenBasis.assign(2, Componenten{});
+  PlotModus = {false, false, true};
+  VergrotingsFactor = 50;
+  VorigeSpinnerPositie = 1;
+  Form8->Tonen();
+  EXPECT_EQ(Form8->MaskEdit1->text(), QStringLiteral(" 50.00"));
+  // Position 15 before the step, above the previous 1: the base 50 doubles;
+  // (1 - (14 - 15) / 15) * 100 = 106.667, shown and kept as 106.67.
+  Form8->UpDown1->stepUp();
+  EXPECT_EQ(Form8->MaskEdit1->text(), QStringLiteral("106.67"));
+  EXPECT_DOUBLE_EQ(VergrotingsFactor, 106.67);
+  // The field's value is the new base: (1 + 2/15) * 213.34 = 241.785.
+  Form8->UpDown1->stepUp();
+  EXPECT_EQ(Form8->MaskEdit1->text(), QStringLiteral("241.79"));
+  // A factor typed into the field is taken at once.
+  Form8->MaskEdit1->setText(QStringLiteral("12.5"));
+  Form8->MaskEdit1Change();
+  EXPECT_EQ(VergrotingsFactor, 12.5);
+  EXPECT_EQ(VergrotingsBasis, 12.5);
   Form8->close();
 }
 
