@@ -236,17 +236,25 @@ void TForm7::CelGekozen(int rij) {
   if (DrieD.Hertekenen) DrieD.Hertekenen();
 }
 
+void TForm7::OpschonenMetMelding() {
+  // A combination may not name a case that no longer exists: the file
+  // would not read back and the calculation would read beyond the table.
+  // Checked when the window is left, not while a count is being typed.
+  const std::vector<int> geraakt = OpschonenCombinaties();
+  if (geraakt.empty()) return;
+  std::string lijst;
+  for (int i : geraakt) lijst += (lijst.empty() ? "" : ", ") + std::to_string(i);
+  Waarschuwen(Tekst(6065) + lijst + ".");
+}
+
+void TForm7::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+    Bewaakt([this] { OpschonenMetMelding(); });
+  TTarveloVenster::changeEvent(e);
+}
+
 void TForm7::closeEvent(QCloseEvent* e) {
-  Bewaakt([] {
-    // A combination may not name a case that no longer exists: the file
-    // would not read back and the calculation would read beyond the table.
-    const std::vector<int> geraakt = OpschonenCombinaties();
-    if (!geraakt.empty()) {
-      std::string lijst;
-      for (int i : geraakt) lijst += (lijst.empty() ? "" : ", ") + std::to_string(i);
-      Waarschuwen(Tekst(6065) + lijst + ".");
-    }
-  });
+  Bewaakt([this] { OpschonenMetMelding(); });
   if (DrieDZichtbaar() && DrieD.Sluiten) DrieD.Sluiten();
   if (QarnBelastingCombinaties) QarnBelastingCombinaties->close();
   if (Form8) Form8->close();

@@ -38,11 +38,13 @@ class TForm7 : public TTarveloVenster {
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;
 
  protected:
+  void changeEvent(QEvent *e) override;
   void closeEvent(QCloseEvent *e) override;
 
  private:
   void Teksten();
   void BouwenGrid();
+  void OpschonenMetMelding();
   bool vullen_ = false;
 };
 
