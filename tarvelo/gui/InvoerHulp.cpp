@@ -5,12 +5,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <cmath>
 #include <cstdlib>
 #include <typeinfo>
 
 #include "platform/Koppeling.h"
+#include "platform/Register.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 
@@ -206,6 +208,24 @@ TTarveloVenster::TTarveloVenster(QWidget* ouder, const char* naam)
 }
 
 void TTarveloVenster::Tonen() {
+  if (!plaatsGelezen_) {
+    plaatsGelezen_ = true;
+    Bewaakt([this] {
+      platform::Register& r = platform::Instellingen();
+      const std::string sleutel = "Tarvelo/" + objectName().toStdString();
+      if (!r.WaardeBestaat(sleutel, "Left")) return;
+      const QRect scherm = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+      int links = static_cast<int>(r.LezenGeheel(sleutel, "Left", 0));
+      int boven = static_cast<int>(r.LezenGeheel(sleutel, "Top", 0));
+      const int breedte = static_cast<int>(r.LezenGeheel(sleutel, "Width", width()));
+      const int hoogte = static_cast<int>(r.LezenGeheel(sleutel, "Height", height()));
+      if (links > scherm.width()) links = scherm.width() / 2;
+      if (boven > scherm.height()) boven = scherm.height() / 2;
+      if (boven < 0) boven = 0;
+      move(links, boven);
+      if (breedte > 0 && hoogte > 0) resize(breedte, hoogte);
+    });
+  }
   const bool was = isVisible();
   show();
   raise();
@@ -216,6 +236,18 @@ void TTarveloVenster::Tonen() {
 void TTarveloVenster::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
   QWidget::changeEvent(e);
+}
+
+void TTarveloVenster::hideEvent(QHideEvent* e) {
+  Bewaakt([this] {
+    platform::Register& r = platform::Instellingen();
+    const std::string sleutel = "Tarvelo/" + objectName().toStdString();
+    r.SchrijvenGeheel(sleutel, "Left", x());
+    r.SchrijvenGeheel(sleutel, "Top", y());
+    r.SchrijvenGeheel(sleutel, "Width", width());
+    r.SchrijvenGeheel(sleutel, "Height", height());
+  });
+  QWidget::hideEvent(e);
 }
 
 void HulpTonen(int context) {

@@ -59,7 +59,9 @@ void Bewaakt(const std::function<void()>& doen);
 
 // An input window or view of Tarvelo: its own top-level window that stays on
 // top; every activation runs FormActivate, as the windows reload their texts
-// and data then.
+// and data then. Its place and size are kept in the settings under
+// "Tarvelo/<object name>"; a place beyond the screen comes back to half the
+// screen, a top above it to 0.
 class TTarveloVenster : public QWidget {
  public:
   TTarveloVenster(QWidget* ouder, const char* naam);
@@ -71,6 +73,10 @@ class TTarveloVenster : public QWidget {
 
  protected:
   void changeEvent(QEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  bool plaatsGelezen_ = false;
 };
 
 // Help for a context number; the program installs the help service, without

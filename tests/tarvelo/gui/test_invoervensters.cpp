@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -694,6 +695,25 @@ TEST_F(InputWindows, MenuOpensEachWindowWithThePlan) {
   EXPECT_TRUE(Form8->isVisible());
   EXPECT_EQ(Form8->windowTitle().toStdString(), Tekst(84));
   Form8->close();
+}
+
+TEST_F(InputWindows, WindowPlacesAreKeptAndPulledBackOntoTheScreen) {
+  Form4->Tonen();
+  Form4->move(40, 50);
+  Form4->resize(500, 400);
+  Form4->close();
+  EXPECT_EQ(reg.LezenGeheel("Tarvelo/Form4", "Left", 0), Form4->x());
+  EXPECT_EQ(reg.LezenGeheel("Tarvelo/Form4", "Width", 0), 500);
+  // Stored beyond the screen: back to half its width, the top to 0.
+  const QRect scherm = Form5->screen()->geometry();
+  reg.SchrijvenGeheel("Tarvelo/Form5", "Left", scherm.width() + 100);
+  reg.SchrijvenGeheel("Tarvelo/Form5", "Top", -30);
+  reg.SchrijvenGeheel("Tarvelo/Form5", "Width", 700);
+  reg.SchrijvenGeheel("Tarvelo/Form5", "Height", 600);
+  Form5->Tonen();
+  EXPECT_EQ(Form5->pos(), QPoint(scherm.width() / 2, 0));
+  EXPECT_EQ(Form5->size(), QSize(700, 600));
+  Form5->close();
 }
 
 TEST_F(InputWindows, EveryControlHasAnAccessibleNameAndTheWindowsRender) {
