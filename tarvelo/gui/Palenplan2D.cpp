@@ -1,6 +1,7 @@
 #include "tarvelo/gui/Palenplan2D.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSvgGenerator>
 #include <QTabBar>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -505,7 +508,26 @@ void TForm8::ZoomUit() {
   FormPaint();
 }
 
-void TForm8::Kopieren() { QApplication::clipboard()->setImage(Image1->Beeld); }
+void TForm8::Kopieren() {
+  // The picture as shown, and the same plan as a drawing that scales.
+  auto* data = new QMimeData;
+  data->setImageData(Image1->Beeld);
+  QBuffer svg;
+  svg.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&svg);
+  generator.setSize(Image1->Beeld.size());
+  generator.setViewBox(QRect(QPoint(0, 0), Image1->Beeld.size()));
+  generator.setTitle(windowTitle());
+  {
+    QPainter p(&generator);
+    bool mislukt = false;
+    TekenPalenplan2D(p, Image1->Beeld.width(), Image1->Beeld.height(), false, PlotModus.PlotGeometrie,
+                     GekozenBelastingGeval, mislukt, ZoomFactor);
+  }
+  data->setData(QStringLiteral("image/svg+xml"), svg.data());
+  QApplication::clipboard()->setMimeData(data);
+}
 
 void TForm8::Afdrukken() {
   QPrinter printer(QPrinter::HighResolution);

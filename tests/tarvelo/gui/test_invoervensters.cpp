@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -202,6 +204,12 @@ TEST_F(InputWindows, ZoomStepsAndTheLabel) {
   Form8->MaxBeeldPixels = 1;
   Form8->ZoomIn();
   EXPECT_DOUBLE_EQ(ZoomFactor, 1.25);
+  // A copy holds the picture and the plan as a drawing.
+  Form8->Kopieren();
+  const QMimeData* klembord = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(klembord);
+  EXPECT_EQ(qvariant_cast<QImage>(klembord->imageData()).size(), Form8->Image1->Beeld.size());
+  EXPECT_TRUE(klembord->data(QStringLiteral("image/svg+xml")).contains(Tekst(144).c_str()));
   Form8->ZoomUit();
   EXPECT_DOUBLE_EQ(ZoomFactor, 1.0);
   EXPECT_TRUE(Form8->LabelZoom->text().isEmpty());
