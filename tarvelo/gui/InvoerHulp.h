@@ -46,7 +46,7 @@ bool CelGewijzigd(QTableWidget* grid, int rij, int kolom);
 // `origineel` back while it is unchanged.
 void CelVullenTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst, const std::string& origineel);
 std::string CelTekstLezen(QTableWidget* grid, int rij, int kolom);
-// A grid with `vast` header rows, as the windows use them.
+// A grid whose first two rows are its headers, as the windows number them.
 QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toegankelijk);
 void GridMaat(QTableWidget* grid, int rijen, int kolommen);
 

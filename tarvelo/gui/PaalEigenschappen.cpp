@@ -16,6 +16,7 @@
 #include "tarvelo/gui/InvoerHulp.h"
 #include "tarvelo/gui/PaalGeometrie.h"
 #include "tarvelo/gui/Palenplan2D.h"
+#include "tarvelo/gui/Schetsen.h"
 #include "tarvelo/gui/TarveloVensters.h"
 
 namespace tarvelo {
@@ -249,7 +250,14 @@ TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
   Label2->setWordWrap(true);
   lay->addWidget(Label1);
   StringGrid1 = MaakGrid(this, "StringGrid1", QString());
-  lay->addWidget(StringGrid1, 1);
+  auto* rij = new QHBoxLayout;
+  rij->addWidget(StringGrid1, 1);
+  auto* schetsen = new QVBoxLayout;
+  schetsen->addWidget(new TSchets(this, "Image1", TSchets::Soort::Helling));
+  schetsen->addWidget(new TSchets(this, "Image2", TSchets::Soort::Richting));
+  schetsen->addStretch();
+  rij->addLayout(schetsen);
+  lay->addLayout(rij, 1);
   lay->addWidget(Label2);
   auto* midden = new QHBoxLayout;
   BitBtn4 = MaakKnop(this, "BitBtn4");
@@ -298,6 +306,7 @@ void TForm6::FormShow() {
     CelVullen(StringGrid1, k + 1, 1, h >= VerticaalGrens ? Getal(h, 3, 7) : QStringLiteral("   V"), h);
     CelVullen(StringGrid1, k + 1, 2, Getal(PaalRichtingHoek[k], 3, 8), PaalRichtingHoek[k]);
   }
+  StringGrid1->resizeColumnsToContents();
 }
 
 void TForm6::FormActivate() {

@@ -17,6 +17,7 @@
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/InvoerHulp.h"
 #include "tarvelo/gui/Palenplan2D.h"
+#include "tarvelo/gui/Schetsen.h"
 #include "tarvelo/gui/TarveloVensters.h"
 
 namespace tarvelo {
@@ -95,9 +96,7 @@ void PaalVerwijderen(int p) {
 
 TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   auto* lay = new QVBoxLayout(this);
-  Label6 = MaakLabel(this, "Label6");
   Label2 = MaakLabel(this, "Label2");
-  lay->addWidget(Label6);
   lay->addWidget(Label2);
   auto* rij = new QHBoxLayout;
   Label1 = MaakLabel(this, "Label1");
@@ -122,7 +121,11 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   rij->addWidget(LabelAlleenLezen);
   lay->addLayout(rij);
   StringGrid1 = MaakGrid(this, "StringGrid1", QString());
-  lay->addWidget(StringGrid1, 1);
+  auto* midden = new QHBoxLayout;
+  midden->addWidget(StringGrid1, 1);
+  auto* assen = new TSchets(this, "Image1", TSchets::Soort::Assen);
+  midden->addWidget(assen, 0, Qt::AlignTop);
+  lay->addLayout(midden, 1);
   auto* lijsten = new QHBoxLayout;
   Label3 = MaakLabel(this, "Label3");
   ComboBox1 = new QComboBox(this);
@@ -171,7 +174,7 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     if (QarnGeneratieCoordinaten) QarnGeneratieCoordinaten->Tonen();
   });
-  resize(560, 560);
+  resize(660, 560);
   Teksten();
 }
 
@@ -187,7 +190,6 @@ void TForm4::Teksten() {
   Label5->setText(Q(Tekst(149)));
   Label1->setText(Q(Tekst(41)));
   LabelAlleenLezen->setText(Q(Tekst(233)));
-  Label6->setText(QString());
   StringGrid1->setAccessibleName(Q(Tekst(48)));
   UpDownOp->setAccessibleName(Q(Tekst(41)) + QStringLiteral(" +1"));
   UpDownNeer->setAccessibleName(Q(Tekst(41)) + QStringLiteral(" -1"));
@@ -214,6 +216,7 @@ void TForm4::VullenGrid() {
     CelVullen(StringGrid1, k + 1, 2, Getal(v.z, 3, 8), v.z);
     CelVullen(StringGrid1, k + 1, 3, Getal(v.x, 3, 8), v.x);
   }
+  StringGrid1->resizeColumnsToContents();
   for (QComboBox* c : {ComboBox1, ComboBox2}) {
     const QSignalBlocker stil(c);
     c->clear();
@@ -347,7 +350,10 @@ TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder) : TTarveloV
   StringGrid1 = MaakGrid(this, "StringGrid1", QString());
   GridMaat(StringGrid1, 3, 4);
   StringGrid1->setMaximumHeight(110);
-  lay->addWidget(StringGrid1);
+  auto* boven = new QHBoxLayout;
+  boven->addWidget(StringGrid1, 1);
+  boven->addWidget(new TSchets(this, "Image1", TSchets::Soort::Nummering));
+  lay->addLayout(boven);
   auto* r = new QGridLayout;
   auto veld = [&](const char* naam, const char* tekst) {
     auto* e = new QLineEdit(this);

@@ -48,7 +48,7 @@ class TForm4 : public TTarveloVenster {
   QLineEdit* Edit1;
   QToolButton *UpDownOp, *UpDownNeer;
   QComboBox *ComboBox1, *ComboBox2;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *LabelAlleenLezen, *Label6;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *LabelAlleenLezen;
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
   std::vector<VectorType> KopieKoppen;
 
