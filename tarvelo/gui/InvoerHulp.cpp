@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -11,10 +12,13 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "common/Programmas.h"
+#include "platform/Haak.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/TarveloMain.h"
 
 namespace tarvelo {
 
@@ -251,7 +255,13 @@ void TTarveloVenster::hideEvent(QHideEvent* e) {
 }
 
 void HulpTonen(int context) {
-  if (HulpHaak) HulpHaak(context);
+  if (HulpHaak) return HulpHaak(context);
+  // The page of the context number in the folder HELP below the start folder.
+  const TSDIAppForm* h = SDIAppForm();
+  const QString pagina = QString::fromStdString(h ? h->StartDirectory : std::string(".")) +
+                         QStringLiteral("/HELP/%1/%2.html").arg(TaalKeuzeNr == 1 ? "nl" : "en").arg(context);
+  if (QFileInfo::exists(pagina) && platform::Haak<common::TProgrammaKoppeling>().Openen(pagina)) return;
+  Informeren(Tekst(6060) + std::to_string(context) + ").");
 }
 
 int Waarschuwen(const std::string& tekst) {

@@ -79,8 +79,9 @@ class TTarveloVenster : public QWidget {
   bool plaatsGelezen_ = false;
 };
 
-// Help for a context number; the program installs the help service, without
-// one nothing happens.
+// Help for a context number: the hook when one is installed, else the page
+// HELP/<nl|en>/<context>.html below the start folder, else a message that
+// there is none.
 inline std::function<void(int)> HulpHaak;
 void HulpTonen(int context);
 

@@ -705,6 +705,12 @@ TEST_F(InputWindows, MenuOpensEachWindowWithThePlan) {
   Form8->close();
 }
 
+TEST_F(InputWindows, HelpButtonsNameTheirTopicWhenNoPageExists) {
+  Form4->BitBtn3->click();
+  Form5->BitBtn3->click();
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(6060) + "1030).", Tekst(6060) + "1040)."}));
+}
+
 TEST_F(InputWindows, WindowPlacesAreKeptAndPulledBackOntoTheScreen) {
   Form4->Tonen();
   Form4->move(40, 50);
