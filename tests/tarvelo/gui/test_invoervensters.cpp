@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
+#include <QGroupBox>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -154,7 +156,9 @@ TEST_F(InputWindows, RakeDirectionFillsTheSquaresThePileLeansTowards) {
     const QPoint midden[4] = {{px + 3, py - 3}, {px + 3, py + 3}, {px - 3, py + 3}, {px - 3, py - 3}};
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(beeld.pixelColor(midden[i]) == QColor(0, 255, 0), g.groen[i]) << i;
-    if (g.n > 1) EXPECT_EQ(HellingVlakken(g.hoek), g.groen);
+    if (g.n > 1) {
+      EXPECT_EQ(HellingVlakken(g.hoek), g.groen);
+    }
   }
 }
 
@@ -702,6 +706,24 @@ TEST_F(InputWindows, MenuOpensEachWindowWithThePlan) {
   venster->Opdracht("PlottenGeometriePalenplan")->trigger();
   EXPECT_TRUE(Form8->isVisible());
   EXPECT_EQ(Form8->windowTitle().toStdString(), Tekst(84));
+  EXPECT_TRUE(Form8->TabSet1->isHidden());
+  Form8->close();
+  // After the calculation the tool button shows the displaced heads, one
+  // tab per base case; the second tab draws case 2.
+  venster->Knop("ToolButton4")->click();
+  ASSERT_TRUE(venster->Knop("ToolButton10")->isEnabled());
+  venster->Knop("ToolButton10")->click();
+  EXPECT_TRUE(Form8->isVisible());
+  EXPECT_EQ(Form8->windowTitle().toStdString(), Tekst(242));
+  ASSERT_EQ(Form8->TabSet1->count(), 3);
+  EXPECT_EQ(Form8->TabSet1->tabText(1).toStdString(), Tekst(86) + "2");
+  EXPECT_TRUE(Form8->RadioGroup1->isHidden());  // no combinations
+  Form8->TabSet1Click(1);
+  EXPECT_EQ(GekozenBelastingGeval, 2);
+  const TSchaal2D s = BepalenSchaal2D(Form8->Image1->Beeld.width(), Form8->Image1->Beeld.height(), false, 2);
+  double X, Y, Z;
+  VerplaatstePositiePaal(1, 2, false, VergrotingsFactor, X, Y, Z);
+  EXPECT_EQ(Form8->Image1->Beeld.pixelColor(s.Px(X), s.Py(Y)), QColor(10, 10, 255));
   Form8->close();
 }
 
