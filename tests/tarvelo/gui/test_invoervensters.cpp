@@ -689,6 +689,51 @@ TEST_F(InputWindows, OkWithoutEditsSavesTheSameFile) {
   EXPECT_EQ(Bestand("gezet.TarveloIN"), getypt);
 }
 
+TEST_F(InputWindows, TheExampleTypedIntoANewProblemSavesAsTheExample) {
+  InitialiserenVoorbeeld();
+  const TypeProbleem vb = Probleem;
+  const std::string verwacht = Bestand("voorbeeld.TarveloIN");
+  InitialiserenProbleem();
+  auto getal = [](double v) { return QString::number(v); };  // "4.8", "4e+07": as typed
+  Form4->Tonen();
+  Form4->Edit1->setText(QStringLiteral("20"));
+  Form4->Edit1Change();
+  for (int k = 1; k <= 20; ++k) {
+    Typen(Form4->StringGrid1, k + 1, 1, getal(vb.PaalKoppen[k].y));
+    Typen(Form4->StringGrid1, k + 1, 2, getal(vb.PaalKoppen[k].z));
+  }
+  Form4->BitBtn1Click();
+  Form5->Tonen();
+  Form5->RadioGroup1Click(1);
+  for (int k = 1; k <= 20; ++k) {
+    Typen(Form5->StringGrid2, k + 1, 1, getal(vb.PaalEModulus[k]));
+    Typen(Form5->StringGrid2, k + 1, 2, getal(vb.PaalOppervlak[k]));
+    Typen(Form5->StringGrid2, k + 1, 3, getal(vb.PaalLengte[k]));
+  }
+  Form5->BitBtn1Click();
+  Form6->Tonen();
+  for (int k = 1; k <= 20; ++k) {
+    Typen(Form6->StringGrid1, k + 1, 1, vb.PaalHelling[k] < VerticaalGrens ? QStringLiteral("V") : getal(vb.PaalHelling[k]));
+    Typen(Form6->StringGrid1, k + 1, 2, getal(vb.PaalRichtingHoek[k]));
+  }
+  Form6->BitBtn1Click();
+  Form7->Tonen();
+  Form7->Edit1->setText(QStringLiteral("3"));
+  Form7->Edit1Change();
+  const int kolom[7] = {0, 4, 2, 3, 7, 5, 6};  // grid column of stored component 1..6
+  for (int g = 1; g <= 3; ++g)
+    for (int c = 1; c <= 6; ++c)
+      if (vb.Belastingen[g][c] != 0) Typen(Form7->StringGrid1, g + 1, kolom[c], getal(vb.Belastingen[g][c]));
+  Form7->BitBtn1Click();
+  EXPECT_TRUE(Meldingen().empty() || Meldingen().back() == Tekst(36)) << Meldingen().back();
+  // What these windows do not edit: the titles (their own window) and EA/L,
+  // which the calculation forms from E, A and L in this way of input.
+  Titel1 = vb.Titel1;
+  Titel2 = vb.Titel2;
+  PaalStijfheid = vb.PaalStijfheid;
+  EXPECT_EQ(Bestand("getypt.TarveloIN"), verwacht);
+}
+
 TEST_F(InputWindows, MenuOpensEachWindowWithThePlan) {
   InitialiserenVoorbeeld();
   struct Geval {
