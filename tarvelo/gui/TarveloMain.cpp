@@ -136,8 +136,8 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   bestand->addSeparator();
   Actie(bestand, "Einde", {}, [this] { close(); });
 
-  // The input windows and the views come with their own windows; until then
-  // the commands set what they are to show.
+  // The input windows open with the plan view; the loads plot in three
+  // dimensions sets what it is to show until its window comes.
   QMenu* invoer = menu("InvoerControle");
   Actie(invoer, "TekstBovenUitvoer", QKeySequence(Qt::CTRL | Qt::Key_T), [] {});
   Actie(invoer, "PlaatsVanDePalen", QKeySequence(Qt::CTRL | Qt::Key_P), [] { PlaatsVanDePalenClick(); });
