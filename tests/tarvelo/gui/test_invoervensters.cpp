@@ -813,6 +813,7 @@ TEST_F(InputWindows, EveryControlHasAnAccessibleNameAndTheWindowsRender) {
   Form3->Tonen();
   Form8->resize(900, 650);
   Form8->Tonen();
+  QApplication::processEvents();  // the layout settles and the plan follows it
   QDir().mkpath(QStringLiteral(ORMITRA_BRONMAP "/build/tests"));
   for (QWidget* w : std::initializer_list<QWidget*>{Form3, Form4, Form5, Form6, Form7, Form8,
                                                     QarnGeneratieCoordinaten, QarnBelastingCombinaties}) {
