@@ -24,13 +24,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Grid column c of the load grid and the stored component it shows.
 constexpr int Component[8] = {0, 0, 2, 3, 1, 5, 6, 4};
-
-QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(QString::fromLatin1(naam));
-  k->setArrowType(pijl);
-  return k;
-}
 }  // namespace
 
 std::vector<int> OpschonenCombinaties() {
@@ -62,16 +55,7 @@ TForm7::TForm7(QWidget* ouder) : TTarveloVenster(ouder, "Form7") {
   lay->addWidget(Label2);
   auto* rij = new QHBoxLayout;
   Label1 = MaakLabel(this, "Label1");
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setMaximumWidth(70);
-  Label1->setBuddy(Edit1);
-  UpDownNeer = Pijl(this, "UpDown1Neer", Qt::DownArrow);
-  UpDownOp = Pijl(this, "UpDown1Op", Qt::UpArrow);
-  rij->addWidget(Label1);
-  rij->addWidget(Edit1);
-  rij->addWidget(UpDownNeer);
-  rij->addWidget(UpDownOp);
+  MaakTelVeld(this, rij, Label1, Edit1, UpDownNeer, UpDownOp);
   rij->addStretch();
   lay->addLayout(rij);
   StringGrid1 = MaakGrid(this, "StringGrid1", QString());
@@ -122,14 +106,7 @@ TForm7::TForm7(QWidget* ouder) : TTarveloVenster(ouder, "Form7") {
 void TForm7::Teksten() {
   setWindowTitle(Q(Tekst(78)));
   setAccessibleName(windowTitle());
-  Label1->setText(Q(Tekst(81)));
-  Label2->setText(Q(Tekst(79)));
-  Label3->setText(Q(Tekst(80)));
-  Label4->setText(Q(Tekst(149)));
-  BitBtn4->setText(Q(Tekst(154)));
-  BitBtn5->setText(Q(Tekst(231)));
-  BitBtn2->setText(Q(Tekst(4)));
-  BitBtn3->setText(Q(Tekst(5)));
+  Bijschriften({{Label1, 81}, {Label2, 79}, {Label3, 80}, {Label4, 149}, {BitBtn4, 154}, {BitBtn5, 231}, {BitBtn2, 4}, {BitBtn3, 5}});
   StringGrid1->setAccessibleName(Q(Tekst(79)));
   StringGrid2->setAccessibleName(Q(Tekst(80)));
   UpDownOp->setAccessibleName(Q(Tekst(81)) + QStringLiteral(" +1"));
@@ -273,16 +250,8 @@ TQarnBelastingCombinaties::TQarnBelastingCombinaties(QWidget* ouder) : TTarveloV
   LabelBasis = MaakLabel(this, "Label7");
   Label4 = MaakLabel(this, "Label4");
   Label5 = MaakLabel(this, "Label5");
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setMaximumWidth(70);
-  Label5->setBuddy(Edit1);
-  UpDownNeer = Pijl(this, "UpDown1Neer", Qt::DownArrow);
-  UpDownOp = Pijl(this, "UpDown1Op", Qt::UpArrow);
-  for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(LabelBasis),
-                     static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Edit1),
-                     static_cast<QWidget*>(UpDownNeer), static_cast<QWidget*>(UpDownOp)})
-    rij->addWidget(w);
+  for (QWidget* w : {Label2, Label3, LabelBasis, Label4}) rij->addWidget(w);
+  MaakTelVeld(this, rij, Label5, Edit1, UpDownNeer, UpDownOp);
   rij->addStretch();
   lay->addLayout(rij);
   StringGrid1 = MaakGrid(this, "StringGrid1", QString());
@@ -313,14 +282,7 @@ TQarnBelastingCombinaties::TQarnBelastingCombinaties(QWidget* ouder) : TTarveloV
 void TQarnBelastingCombinaties::Teksten() {
   setWindowTitle(Q(Tekst(150)));
   setAccessibleName(windowTitle());
-  Label1->setText(Q(Tekst(151)));
-  Label2->setText(Q(Tekst(153)));
-  Label3->setText(Q(Tekst(152)));
-  Label4->setText(Q(Tekst(154)));
-  Label5->setText(Q(Tekst(152)));
-  Label6->setText(Q(Tekst(148)));
-  BitBtn2->setText(Q(Tekst(4)));
-  BitBtn3->setText(Q(Tekst(5)));
+  Bijschriften({{Label1, 151}, {Label2, 153}, {Label3, 152}, {Label4, 154}, {Label5, 152}, {Label6, 148}, {BitBtn2, 4}, {BitBtn3, 5}});
   Edit1->setAccessibleName(Q(Tekst(154)) + QStringLiteral(" ") + Q(Tekst(152)));
   StringGrid1->setAccessibleName(Q(Tekst(151)));
   UpDownOp->setAccessibleName(Q(Tekst(154)) + QStringLiteral(" +1"));
@@ -364,11 +326,7 @@ void TQarnBelastingCombinaties::BouwenKolommen(int m) {
     StringGrid1->item(i + 1, 0)->setFlags(Qt::ItemIsEnabled);
     if (!StringGrid1->item(i + 1, 1)) CelTekst(StringGrid1, i + 1, 1, QString());
     for (int k = 1; k <= n; ++k) {
-      auto* c = StringGrid1->item(i + 1, 2 * k);
-      if (!c) {
-        c = new QTableWidgetItem;
-        StringGrid1->setItem(i + 1, 2 * k, c);
-      }
+      auto* c = Cel(StringGrid1, i + 1, 2 * k);
       const QSignalBlocker stil(StringGrid1);
       c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
       c->setBackground(QColor(224, 224, 224));

@@ -1,10 +1,16 @@
 #include "tarvelo/gui/InvoerHulp.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -98,12 +104,22 @@ QString AlleenGetalTekens(const QString& tekst) {
   return uit;
 }
 
-void CelVullen(QTableWidget* grid, int rij, int kolom, const QString& tekst, double waarde) {
+QTableWidgetItem* Cel(QTableWidget* grid, int rij, int kolom) {
   auto* item = grid->item(rij, kolom);
   if (!item) {
+    const QSignalBlocker stil(grid);
     item = new QTableWidgetItem;
     grid->setItem(rij, kolom, item);
   }
+  return item;
+}
+
+void Bijschriften(std::initializer_list<std::pair<QWidget*, int>> lijst) {
+  for (const auto& [w, n] : lijst) w->setProperty("text", QString::fromStdString(Tekst(n)));
+}
+
+void CelVullen(QTableWidget* grid, int rij, int kolom, const QString& tekst, double waarde) {
+  auto* item = Cel(grid, rij, kolom);
   const QSignalBlocker stil(grid);
   item->setText(tekst);
   item->setData(WaardeRol, waarde);
@@ -112,11 +128,7 @@ void CelVullen(QTableWidget* grid, int rij, int kolom, const QString& tekst, dou
 }
 
 void CelTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst) {
-  auto* item = grid->item(rij, kolom);
-  if (!item) {
-    item = new QTableWidgetItem;
-    grid->setItem(rij, kolom, item);
-  }
+  auto* item = Cel(grid, rij, kolom);
   const QSignalBlocker stil(grid);
   item->setText(tekst);
   item->setData(WaardeRol, QVariant());
@@ -174,11 +186,7 @@ void GridMaat(QTableWidget* grid, int rijen, int kolommen) {
   grid->setRowCount(rijen);
   for (int k = 0; k < kolommen; ++k)
     for (int r = 0; r < std::min(2, rijen); ++r) {
-      auto* item = grid->item(r, k);
-      if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(r, k, item);
-      }
+      auto* item = Cel(grid, r, k);
       item->setFlags(Qt::ItemIsEnabled);
       item->setBackground(grid->palette().button());
     }
@@ -188,6 +196,50 @@ QPushButton* MaakKnop(QWidget* ouder, const char* naam) {
   auto* k = new QPushButton(ouder);
   k->setObjectName(QString::fromLatin1(naam));
   return k;
+}
+
+QGroupBox* MaakKeuze(QWidget* ouder, QButtonGroup*& groep, Qt::Orientation richting) {
+  auto* vak = new QGroupBox(ouder);
+  vak->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* lay = new QBoxLayout(richting == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, vak);
+  groep = new QButtonGroup(ouder);
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(vak);
+    r->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+    groep->addButton(r, i);
+    lay->addWidget(r);
+  }
+  return vak;
+}
+
+void MaakTelVeld(QWidget* ouder, QHBoxLayout* rij, QLabel* label, QLineEdit*& veld, QToolButton*& neer,
+                 QToolButton*& op) {
+  veld = new QLineEdit(ouder);
+  veld->setObjectName(QStringLiteral("Edit1"));
+  veld->setMaximumWidth(80);
+  label->setBuddy(veld);
+  neer = new QToolButton(ouder);
+  neer->setObjectName(QStringLiteral("UpDown1Neer"));
+  neer->setArrowType(Qt::DownArrow);
+  op = new QToolButton(ouder);
+  op->setObjectName(QStringLiteral("UpDown1Op"));
+  op->setArrowType(Qt::UpArrow);
+  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(veld), static_cast<QWidget*>(neer),
+                     static_cast<QWidget*>(op)})
+    rij->addWidget(w);
+}
+
+QHBoxLayout* MaakOkRij(QWidget* ouder, QPushButton*& ok, QPushButton*& annuleren, QPushButton*& hulp,
+                       QLabel* links) {
+  ok = MaakKnop(ouder, "BitBtn1");
+  ok->setText(QStringLiteral("OK"));
+  annuleren = MaakKnop(ouder, "BitBtn2");
+  hulp = MaakKnop(ouder, "BitBtn3");
+  auto* r = new QHBoxLayout;
+  r->addWidget(links);
+  r->addStretch();
+  for (QWidget* w : {ok, annuleren, hulp}) r->addWidget(w);
+  return r;
 }
 
 QLabel* MaakLabel(QWidget* ouder, const char* naam) {

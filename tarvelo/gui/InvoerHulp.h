@@ -7,12 +7,20 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 class QPushButton;
+class QButtonGroup;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QToolButton;
 
 namespace tarvelo {
 
@@ -51,7 +59,21 @@ QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toeganke
 void GridMaat(QTableWidget* grid, int rijen, int kolommen);
 
 QPushButton* MaakKnop(QWidget* ouder, const char* naam);
+// The item of a cell, made when the cell has none.
+QTableWidgetItem* Cel(QTableWidget* grid, int rij, int kolom);
+// Captions by message number, for labels and buttons alike.
+void Bijschriften(std::initializer_list<std::pair<QWidget*, int>> lijst);
 QLabel* MaakLabel(QWidget* ouder, const char* naam);
+// A group of two choices ("RadioGroup1", items "RadioGroup1Item0" and
+// "RadioGroup1Item1"), the items numbered 0 and 1 in `groep`.
+QGroupBox* MaakKeuze(QWidget* ouder, QButtonGroup*& groep, Qt::Orientation richting);
+// A count field ("Edit1") after its label, with its down and up buttons
+// ("UpDown1Neer", "UpDown1Op"), appended to `rij`.
+void MaakTelVeld(QWidget* ouder, QHBoxLayout* rij, QLabel* label, QLineEdit*& veld, QToolButton*& neer,
+                 QToolButton*& op);
+// The row of OK, Cancel and Help ("BitBtn1".."BitBtn3") after a label.
+QHBoxLayout* MaakOkRij(QWidget* ouder, QPushButton*& ok, QPushButton*& annuleren, QPushButton*& hulp,
+                       QLabel* links);
 
 // Runs a handler; an exception it raises is shown as the program's error
 // message instead of crossing the event loop.

@@ -25,16 +25,6 @@ void InvoerAfgerond(const char* menuItem);
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QHBoxLayout* Knoppenrij(QPushButton* ok, QPushButton* annuleren, QPushButton* hulp, QLabel* verplicht) {
-  auto* r = new QHBoxLayout;
-  r->addWidget(verplicht);
-  r->addStretch();
-  r->addWidget(ok);
-  r->addWidget(annuleren);
-  r->addWidget(hulp);
-  return r;
-}
 }  // namespace
 
 // ---- TForm5 ---------------------------------------------------------------------
@@ -44,16 +34,7 @@ TForm5::TForm5(QWidget* ouder) : TTarveloVenster(ouder, "Form5") {
   Label1 = MaakLabel(this, "Label1");
   lay->addWidget(Label1);
   auto* boven = new QHBoxLayout;
-  RadioGroup1 = new QGroupBox(this);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  auto* rg = new QVBoxLayout(RadioGroup1);
-  keuze_ = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(RadioGroup1);
-    r->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-    keuze_->addButton(r, i);
-    rg->addWidget(r);
-  }
+  RadioGroup1 = MaakKeuze(this, keuze_, Qt::Vertical);
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   boven->addWidget(RadioGroup1);
@@ -74,11 +55,7 @@ TForm5::TForm5(QWidget* ouder) : TTarveloVenster(ouder, "Form5") {
   gelijk->addStretch();
   lay->addLayout(gelijk);
   Label3 = MaakLabel(this, "Label3");
-  BitBtn1 = MaakKnop(this, "BitBtn1");
-  BitBtn1->setText(QStringLiteral("OK"));
-  BitBtn2 = MaakKnop(this, "BitBtn2");
-  BitBtn3 = MaakKnop(this, "BitBtn3");
-  lay->addLayout(Knoppenrij(BitBtn1, BitBtn2, BitBtn3, Label3));
+  lay->addLayout(MaakOkRij(this, BitBtn1, BitBtn2, BitBtn3, Label3));
   connect(keuze_, &QButtonGroup::idClicked, this, [this](int i) { Bewaakt([&] { RadioGroup1Click(i); }); });
   connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) { Bewaakt([&] { CheckBox1Click(aan); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(1); }); });
@@ -96,14 +73,11 @@ void TForm5::Teksten() {
   // The title reads the same in both languages.
   setWindowTitle(QStringLiteral("Invoer eigenschappen palen"));
   setAccessibleName(windowTitle());
-  Label1->setText(Q(Tekst(63)));
-  Label2->setText(Q(Tekst(68)));
-  Label3->setText(Q(Tekst(149)));
+  Bijschriften({{Label1, 63}, {Label2, 68}, {Label3, 149}, {CheckBox1, 67}, {BitBtn2, 4}, {BitBtn3, 5}});
   RadioGroup1->setTitle(Q(Tekst(64)));
   RadioGroup1->setAccessibleName(Q(Tekst(64)));
   keuze_->button(0)->setText(Q(Tekst(65)));
   keuze_->button(1)->setText(Q(Tekst(66)));
-  CheckBox1->setText(Q(Tekst(67)));
   const QString gelijk = Q(Tekst(179)) + QStringLiteral("^");
   const char* kolommen[] = {"E.A/L", "E-modulus", "Area", "Length"};
   const int teksten[] = {0, 0, 69, 70};
@@ -113,8 +87,6 @@ void TForm5::Teksten() {
     knoppen[i]->setAccessibleName(gelijk + QStringLiteral(" ") +
                                   (teksten[i] ? Q(Tekst(teksten[i])) : QString::fromLatin1(kolommen[i])));
   }
-  BitBtn2->setText(Q(Tekst(4)));
-  BitBtn3->setText(Q(Tekst(5)));
   StringGrid1->setAccessibleName(Q(Tekst(63)));
   StringGrid2->setAccessibleName(Q(Tekst(68)));
 }
@@ -267,11 +239,7 @@ TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
   midden->addStretch();
   lay->addLayout(midden);
   Label3 = MaakLabel(this, "Label3");
-  BitBtn1 = MaakKnop(this, "BitBtn1");
-  BitBtn1->setText(QStringLiteral("OK"));
-  BitBtn2 = MaakKnop(this, "BitBtn2");
-  BitBtn3 = MaakKnop(this, "BitBtn3");
-  lay->addLayout(Knoppenrij(BitBtn1, BitBtn2, BitBtn3, Label3));
+  lay->addLayout(MaakOkRij(this, BitBtn1, BitBtn2, BitBtn3, Label3));
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([&] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
   connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1050); });
@@ -312,13 +280,7 @@ void TForm6::FormShow() {
 void TForm6::FormActivate() {
   setWindowTitle(Q(Tekst(72)));
   setAccessibleName(windowTitle());
-  Label1->setText(Q(Tekst(73)));
-  Label2->setText(Q(Tekst(74)));
-  Label3->setText(Q(Tekst(149)));
-  BitBtn2->setText(Q(Tekst(4)));
-  BitBtn3->setText(Q(Tekst(5)));
-  BitBtn4->setText(Q(Tekst(187)));
-  BitBtn5->setText(Q(Tekst(231)));
+  Bijschriften({{Label1, 73}, {Label2, 74}, {Label3, 149}, {BitBtn2, 4}, {BitBtn3, 5}, {BitBtn4, 187}, {BitBtn5, 231}});
   StringGrid1->setAccessibleName(Q(Tekst(73)));
   BitBtn4->setVisible(!StijfheidDirectIngevoerd);
   BitBtn5->setVisible(!StijfheidDirectIngevoerd);

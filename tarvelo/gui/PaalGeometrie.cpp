@@ -100,20 +100,7 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   lay->addWidget(Label2);
   auto* rij = new QHBoxLayout;
   Label1 = MaakLabel(this, "Label1");
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setMaximumWidth(80);
-  Label1->setBuddy(Edit1);
-  UpDownOp = new QToolButton(this);
-  UpDownOp->setObjectName(QStringLiteral("UpDown1Op"));
-  UpDownOp->setArrowType(Qt::UpArrow);
-  UpDownNeer = new QToolButton(this);
-  UpDownNeer->setObjectName(QStringLiteral("UpDown1Neer"));
-  UpDownNeer->setArrowType(Qt::DownArrow);
-  rij->addWidget(Label1);
-  rij->addWidget(Edit1);
-  rij->addWidget(UpDownNeer);
-  rij->addWidget(UpDownOp);
+  MaakTelVeld(this, rij, Label1, Edit1, UpDownNeer, UpDownOp);
   rij->addStretch();
   LabelAlleenLezen = MaakLabel(this, "Label233");
   LabelAlleenLezen->setStyleSheet(QStringLiteral("color: red;"));
@@ -181,15 +168,7 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
 void TForm4::Teksten() {
   setWindowTitle(Q(Tekst(47)));
   setAccessibleName(windowTitle());
-  Label2->setText(Q(Tekst(48)));
-  Label3->setText(Q(Tekst(49)));
-  Label4->setText(Q(Tekst(50)));
-  BitBtn4->setText(Q(Tekst(51)));
-  BitBtn2->setText(Q(Tekst(4)));
-  BitBtn3->setText(Q(Tekst(5)));
-  Label5->setText(Q(Tekst(149)));
-  Label1->setText(Q(Tekst(41)));
-  LabelAlleenLezen->setText(Q(Tekst(233)));
+  Bijschriften({{Label2, 48}, {Label3, 49}, {Label4, 50}, {BitBtn4, 51}, {BitBtn2, 4}, {BitBtn3, 5}, {Label5, 149}, {Label1, 41}, {LabelAlleenLezen, 233}});
   StringGrid1->setAccessibleName(Q(Tekst(48)));
   UpDownOp->setAccessibleName(Q(Tekst(41)) + QStringLiteral(" +1"));
   UpDownNeer->setAccessibleName(Q(Tekst(41)) + QStringLiteral(" -1"));
@@ -512,10 +491,7 @@ TForm3::TForm3(QWidget* ouder) : TTarveloVenster(ouder, "Form3") {
 void TForm3::Teksten() {
   setWindowTitle(Q(Tekst(188)));
   setAccessibleName(windowTitle());
-  Label1->setText(Q(Tekst(187)));
-  Label2->setText(Q(Tekst(233)));
-  BitBtn1->setText(Q(Tekst(62)));
-  BitBtn2->setText(Q(Tekst(5)));
+  Bijschriften({{Label1, 187}, {Label2, 233}, {BitBtn1, 62}, {BitBtn2, 5}});
   StringGrid1->setAccessibleName(Q(Tekst(187)));
 }
 

@@ -299,16 +299,7 @@ TForm8::TForm8(QWidget* ouder) : TTarveloVenster(ouder, "Form8") {
   TabSet1->setShape(QTabBar::RoundedSouth);
   lay->addWidget(TabSet1);
   auto* onder = new QHBoxLayout;
-  RadioGroup1 = new QGroupBox(this);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  auto* rg = new QHBoxLayout(RadioGroup1);
-  keuze_ = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(RadioGroup1);
-    r->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-    keuze_->addButton(r, i);
-    rg->addWidget(r);
-  }
+  RadioGroup1 = MaakKeuze(this, keuze_, Qt::Horizontal);
   onder->addWidget(RadioGroup1);
   BitBtn3 = MaakKnop(this, "BitBtn3");
   BitBtn4 = MaakKnop(this, "BitBtn4");
