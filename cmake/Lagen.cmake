@@ -34,7 +34,7 @@ ormitra_laag(tests/support)
 # The start state put back before every test: one part per library, each
 # linked only into the test programs of that library and those above it.
 ormitra_laag(tests/steun ormitra/shell tarvelo/core)
-ormitra_laag(tests/ormitra platform/qt)
+ormitra_laag(tests/ormitra platform/qt common)
 ormitra_laag(tests/platform platform tests/support)
 ormitra_laag(tests/fuzz ormitra/model tarvelo/core platform/qt tests/support)
 ormitra_laag(tests/ormitra/model ormitra/model tests/support tests/steun)

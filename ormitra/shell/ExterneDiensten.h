@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "common/Internet.h"
+
 namespace ormitra {
 
 // Opens Adres with the desktop's program for it; true when that succeeded.
@@ -21,15 +23,7 @@ bool StartenProgramma(const QString& Programma, const QStringList& Argumenten);
 // The first of Namen found on the search path (full path), or empty.
 QString ZoekenProgramma(const QStringList& Namen);
 
-// What one GET of an address gave: whether a server answered at all, its
-// status code and the body.
-struct TInternetAntwoord {
-  bool Geopend = false;
-  int Status = 0;
-  QByteArray Inhoud;
-  // How long the answer took, in milliseconds.
-  qint64 Duur = 0;
-};
+using TInternetAntwoord = common::TInternetAntwoord;
 
 // Fetches Adres (certificate checks on, at most TijdGrens ms); blocks while
 // the user-interface thread keeps serving events. The hook replaces the

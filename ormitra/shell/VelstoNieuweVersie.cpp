@@ -7,8 +7,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -23,7 +21,7 @@
 #include "ormitra/shell/ExterneDiensten.h"
 #include "ormitra/shell/Versiecontrole.h"
 #include "ormitra/shell/VelstoInformatie.h"
-#include "ormitra/shell/ZipArchief.h"
+#include "common/ZipArchief.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Koppeling.h"
@@ -144,11 +142,8 @@ TForm94::TForm94(QWidget* ouder) : QWidget(ouder, Qt::Dialog | Qt::WindowStaysOn
 TForm94::~TForm94() {
   // A download still running ends with its dialog, without questions; its
   // partial file goes.
-  if (antwoord_) {
-    antwoord_->disconnect(this);
-    antwoord_->abort();
-    antwoord_->deleteLater();
-    bestand_.reset();
+  if (download_ && download_->Bezig()) {
+    delete download_;
     QFile::remove(QString::fromStdString(DownloadMap + UpdateArchiefNaam));
   }
 }
@@ -191,39 +186,37 @@ void TForm94::BitBtn2Click() {
   }
   DownLoadCompleet = false;
   SourceFile = WebsiteAdres("/") + UpdateArchiefNaam;
-  bestand_ = std::make_unique<QFile>(QString::fromStdString(DownloadMap + UpdateArchiefNaam));
-  if (!bestand_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    TonenMelding(T(2484) + bestand_->fileName().toStdString() + " " + T(2485), platform::MeldingSoort::Waarschuwing,
-                 platform::Knop::OK);
-    bestand_.reset();
-    DownLoadCompleet = true;
-    return;
+  if (!download_) {
+    download_ = new common::TDownload(this);
+    download_->Voortgang = [this](qint64 ontvangen, qint64 totaal) {
+      if (totaal > 0) {
+        ProgressBar1->setMaximum(static_cast<int>(std::min<qint64>(totaal, INT32_MAX)));
+        Label3->setText(QStringLiteral("(") + Tekst(2488) + QString::number(totaal) + QStringLiteral(" bytes)"));
+      }
+      ProgressBar1->setValue(static_cast<int>(std::min<qint64>(ontvangen, INT32_MAX)));
+    };
+    download_->Klaar = [this](bool gelukt) { BewaaktOverig([this, gelukt] { Afronden(gelukt); }); };
   }
-  Panel3->show();
+  const QString archief = QString::fromStdString(DownloadMap + UpdateArchiefNaam);
   FCanceled = false;
   DownLoadGestart = true;
   ProgressBar1->setValue(0);
-  if (!net_) net_ = new QNetworkAccessManager(this);
-  QNetworkRequest vraag{QUrl(QString::fromStdString(SourceFile))};
-  antwoord_ = net_->get(vraag);
-  connect(antwoord_, &QNetworkReply::readyRead, this, [this] {
-    if (antwoord_ && bestand_) bestand_->write(antwoord_->readAll());
-  });
-  connect(antwoord_, &QNetworkReply::downloadProgress, this, [this](qint64 ontvangen, qint64 totaal) {
-    if (totaal > 0) {
-      ProgressBar1->setMaximum(static_cast<int>(std::min<qint64>(totaal, INT32_MAX)));
-      Label3->setText(QStringLiteral("(") + Tekst(2488) + QString::number(totaal) + QStringLiteral(" bytes)"));
-    }
-    ProgressBar1->setValue(static_cast<int>(std::min<qint64>(ontvangen, INT32_MAX)));
-  });
-  connect(antwoord_, &QNetworkReply::finished, this, [this] { BewaaktOverig([this] { Afronden(); }); });
+  Panel3->show();
+  if (!download_->Starten(QUrl(QString::fromStdString(SourceFile)), archief,
+                          QStringLiteral("Ormitra/") + QString::fromStdString(ProgrammaVersie))) {
+    Panel3->hide();
+    DownLoadGestart = false;
+    DownLoadCompleet = true;
+    TonenMelding(T(2484) + archief.toStdString() + " " + T(2485), platform::MeldingSoort::Waarschuwing,
+                 platform::Knop::OK);
+  }
 }
 
 void TForm94::Stoppen() {
   if (!DownLoadGestart) return;
   FCanceled = true;
   DownLoadGestart = false;
-  if (antwoord_) antwoord_->abort();
+  if (download_) download_->Afbreken();
 }
 
 void TForm94::keyPressEvent(QKeyEvent* e) {
@@ -234,20 +227,11 @@ void TForm94::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-void TForm94::Afronden() {
-  QNetworkReply* a = antwoord_;
-  const bool gelukt = a && a->error() == QNetworkReply::NoError && !FCanceled &&
-                      a->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-  if (a) {
-    if (bestand_ && a->isOpen()) bestand_->write(a->readAll());
-    a->deleteLater();
-  }
-  antwoord_.clear();
+void TForm94::Afronden(bool Gelukt) {
+  const bool gelukt = Gelukt && !FCanceled;
   const bool gestopt = FCanceled;
   DownLoadGestart = false;
   const QString archief = QString::fromStdString(DownloadMap + UpdateArchiefNaam);
-  if (bestand_) bestand_->close();
-  bestand_.reset();
   if (gestopt) TonenMelding(T(2364), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
   if (!gelukt) {
     Panel3->hide();
@@ -263,8 +247,8 @@ void TForm94::Afronden() {
   }
   ProgressBar2->show();
   StaticText1->show();
-  const TZipUitpakResultaat r =
-      UitpakkenZip(archief.toStdString(), UitpakMap().toStdString(), [this](const std::string& naam, int procent) {
+  const common::TZipUitpakResultaat r =
+      common::UitpakkenZip(archief.toStdString(), UitpakMap().toStdString(), [this](const std::string& naam, int procent) {
         StaticText1->setText(QStringLiteral("Extract Zip file: ") + QFileInfo(QString::fromStdString(naam)).fileName());
         ProgressBar2->setValue(procent);
       });

@@ -6,15 +6,13 @@
 // run and the program never ends on its own: the user is told where the
 // files are and may open that folder.
 
-#include <QFile>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <memory>
+
+#include "common/Download.h"
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QTextBrowser;
@@ -72,10 +70,8 @@ class TForm94 : public QWidget {
 
  private:
   bool OpruimenUpdateBestanden();
-  void Afronden();
-  QNetworkAccessManager* net_ = nullptr;
-  QPointer<QNetworkReply> antwoord_;
-  std::unique_ptr<QFile> bestand_;
+  void Afronden(bool Gelukt);
+  common::TDownload* download_ = nullptr;
 };
 
 inline QPointer<TForm94> Form94;

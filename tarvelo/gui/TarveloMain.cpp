@@ -22,6 +22,8 @@
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/PlotGeometrie3D.h"
+#include "tarvelo/gui/TarveloVensters.h"
+#include "tarvelo/gui/TarveloVersie.h"
 
 namespace tarvelo {
 
@@ -135,26 +137,22 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   bestand->addSeparator();
   Actie(bestand, "Einde", {}, [this] { close(); });
 
-  // The input windows and the views come with their own windows; until then
-  // the commands set what they are to show.
+  // The input windows open with the plan view; the loads plot in three
+  // dimensions sets what it is to show until its window comes.
   QMenu* invoer = menu("InvoerControle");
   Actie(invoer, "TekstBovenUitvoer", QKeySequence(Qt::CTRL | Qt::Key_T), [] {});
-  Actie(invoer, "PlaatsVanDePalen", QKeySequence(Qt::CTRL | Qt::Key_P), [] { PlotModus.PlotGeometrie = true; });
-  Actie(invoer, "EigenschappenPalen", QKeySequence(Qt::CTRL | Qt::Key_E), [] { PlotModus.PlotGeometrie = true; });
-  Actie(invoer, "HellingenPalen", QKeySequence(Qt::CTRL | Qt::Key_H), [] { PlotModus.PlotGeometrie = true; });
+  Actie(invoer, "PlaatsVanDePalen", QKeySequence(Qt::CTRL | Qt::Key_P), [] { PlaatsVanDePalenClick(); });
+  Actie(invoer, "EigenschappenPalen", QKeySequence(Qt::CTRL | Qt::Key_E), [] { EigenschappenPalenClick(); });
+  Actie(invoer, "HellingenPalen", QKeySequence(Qt::CTRL | Qt::Key_H), [] { HellingenPalenClick(); });
   Actie(invoer, "Draagkrachtpalen1", QKeySequence(Qt::CTRL | Qt::Key_K), [] {})->setVisible(false);
-  Actie(invoer, "BelastingPalenplan", QKeySequence(Qt::CTRL | Qt::Key_B), [] { PlotModus.PlotGeometrie = true; });
+  Actie(invoer, "BelastingPalenplan", QKeySequence(Qt::CTRL | Qt::Key_B), [] { BelastingPalenplanClick(); });
   invoer->addSeparator();
-  Actie(invoer, "PlottenGeometriePalenplan", QKeySequence(Qt::CTRL | Qt::Key_G),
-        [] { PlotModus = {true, false, false}; });
+  Actie(invoer, "PlottenGeometriePalenplan", QKeySequence(Qt::CTRL | Qt::Key_G), [] { PlottenGeometrieClick(); });
   Actie(invoer, "Plottenbelastingen1", QKeySequence(Qt::CTRL | Qt::Key_L), [] {
     PlotModus = {true, true, false};
     PlotGeometrie3D()->Tonen();
   });
-  Actie(invoer, "PlottenVervormingenPalenplan", QKeySequence(Qt::CTRL | Qt::Key_D), [] {
-    PlotModus = {false, false, true};
-    PlotCombinatie = false;
-  });
+  Actie(invoer, "PlottenVervormingenPalenplan", QKeySequence(Qt::CTRL | Qt::Key_D), [] { PlottenVervormingenClick(); });
   invoer->addSeparator();
   Actie(invoer, "EchoInvoergegevens1", {}, [this] { EchoInvoergegevens1Click(); });
   for (const char* n : invoerItems) Opdracht(n)->setCheckable(true);
@@ -182,9 +180,9 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   QMenu* hulp = menu("Hulp");
   Actie(hulp, "HulpIndex", {}, [] {});
   Actie(hulp, "HelpAboutItem", {}, [this] { AboutBox->Tonen(); });
-  Actie(hulp, "Controlenieuweversie1", {}, [] {});
-  // No help pages and no version service exist yet: their commands stay off.
-  for (const char* n : {"HulpIndex", "Controlenieuweversie1", "Bedrijfslogo1", "TekstBovenUitvoer"})
+  Actie(hulp, "Controlenieuweversie1", {}, [] { Controlenieuweversie1Click(); });
+  // No help pages exist yet: their commands stay off.
+  for (const char* n : {"HulpIndex", "Bedrijfslogo1", "TekstBovenUitvoer"})
     Opdracht(n)->setEnabled(false);
 
   toolbar_ = addToolBar(QString());
@@ -209,6 +207,7 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   Form12 = new TForm12(this);
   Verwijderen = new TTarveloVerwijderenBestandenVanLijst(this);
   AboutBox = new TTarveloAboutBox(this);
+  MakenInvoerVensters(this);
 
   ProbleemNietIngevoerd();
   AllesNietAfgevinkt();

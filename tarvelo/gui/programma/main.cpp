@@ -1,6 +1,7 @@
 // The program Tarvelo: the main window on the user's settings, with the hooks
 // to the user as Qt windows.
 #include <QApplication>
+#include <QTimer>
 #include <clocale>
 #include <exception>
 
@@ -10,7 +11,9 @@
 #include "platform/qt/QtKoppeling.h"
 #include "platform/qt/Toegankelijkheid.h"
 #include "tarvelo/core/QarnReken.h"
+#include "tarvelo/gui/InvoerHulp.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tarvelo/gui/TarveloVersie.h"
 
 namespace {
 
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
 
   tarvelo::TSDIAppForm venster;
   venster.show();
+  // The automatic version check once the window is up.
+  QTimer::singleShot(0, &venster, [] { tarvelo::Bewaakt([] { tarvelo::VersieControleBijStart(); }); });
   if (app.arguments().contains(QStringLiteral("--voorbeeld"))) tarvelo::InitialiserenVoorbeeld();
   return app.exec();
 }

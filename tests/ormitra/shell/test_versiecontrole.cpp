@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "../LusServer.h"
 #include "ShellTestHulp.h"
 #include "common/Programmas.h"
 #include "ormitra/model/Registerinstellingen.h"
@@ -37,113 +38,13 @@
 #include "ormitra/shell/VelstoNieuweVersie.h"
 #include "ormitra/shell/VelstoStarten.h"
 #include "ormitra/shell/Versiecontrole.h"
-#include "ormitra/shell/ZipArchief.h"
+#include "common/ZipArchief.h"
 #include "platform/qt/Toegankelijkheid.h"
 
 namespace ormitra::test {
 namespace {
 
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
-
-// A small HTTP server on 127.0.0.1: each path answers with a status and a
-// body; every request is counted. A body may be cut short (Afgekapt): the
-// header promises more than is sent and the connection stays open.
-class LusServer : public QObject {
- public:
-  struct Pagina {
-    int status = 200;
-    QByteArray inhoud;
-    bool afgekapt = false;
-  };
-  std::map<QString, Pagina> paginas;
-  QStringList gevraagd;
-  // Runs after each answer has been sent (the user acting meanwhile).
-  std::function<void(const QString&)> naAntwoord;
-
-  LusServer() {
-    server_.listen(QHostAddress::LocalHost, 0);
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* s = server_.nextPendingConnection()) {
-        auto buffer = std::make_shared<QByteArray>();
-        connect(s, &QTcpSocket::readyRead, this, [this, s, buffer] {
-          *buffer += s->readAll();
-          if (!buffer->contains("\r\n\r\n")) return;
-          const QString pad = QString::fromLatin1(buffer->split(' ').value(1));
-          buffer->clear();
-          gevraagd << pad;
-          const auto p = paginas.count(pad) ? paginas[pad] : Pagina{404, "<html>not found</html>"};
-          const qsizetype lengte = p.afgekapt ? p.inhoud.size() * 100 : p.inhoud.size();
-          s->write("HTTP/1.1 " + QByteArray::number(p.status) + " X\r\nContent-Length: " +
-                   QByteArray::number(lengte) + "\r\nConnection: close\r\n\r\n" + p.inhoud);
-          if (!p.afgekapt) s->disconnectFromHost();
-          s->flush();
-          if (naAntwoord) naAntwoord(pad);
-        });
-      }
-    });
-  }
-  QString Adres() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
-
- private:
-  QTcpServer server_;
-};
-
-// A zip archive of stored entries; a link entry carries the unix link mode.
-struct ZipItem {
-  std::string naam;
-  std::string inhoud;
-  bool link = false;
-};
-QByteArray MaakZip(const std::vector<ZipItem>& items) {
-  QByteArray uit, map;
-  auto l16 = [](QByteArray& b, uint16_t v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
-  auto l32 = [&](QByteArray& b, uint32_t v) { l16(b, v & 0xffff); l16(b, v >> 16); };
-  for (const ZipItem& it : items) {
-    const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(it.inhoud.data()), it.inhoud.size());
-    const uint32_t plaats = uit.size();
-    l32(uit, 0x04034b50);
-    l16(uit, 20);
-    l16(uit, 0);
-    l16(uit, 0);
-    l16(uit, 0);
-    l16(uit, 0);
-    l32(uit, crc);
-    l32(uit, it.inhoud.size());
-    l32(uit, it.inhoud.size());
-    l16(uit, it.naam.size());
-    l16(uit, 0);
-    uit.append(it.naam.data(), it.naam.size()).append(it.inhoud.data(), it.inhoud.size());
-    l32(map, 0x02014b50);
-    l16(map, 3 << 8 | 20);
-    l16(map, 20);
-    l16(map, 0);
-    l16(map, 0);
-    l16(map, 0);
-    l16(map, 0);
-    l32(map, crc);
-    l32(map, it.inhoud.size());
-    l32(map, it.inhoud.size());
-    l16(map, it.naam.size());
-    l16(map, 0);
-    l16(map, 0);
-    l16(map, 0);
-    l16(map, 0);
-    l32(map, (it.link ? 0120777u : 0100644u) << 16);
-    l32(map, plaats);
-    map.append(it.naam.data(), it.naam.size());
-  }
-  const uint32_t begin = uit.size();
-  uit += map;
-  l32(uit, 0x06054b50);
-  l16(uit, 0);
-  l16(uit, 0);
-  l16(uit, items.size());
-  l16(uit, items.size());
-  l32(uit, map.size());
-  l32(uit, begin);
-  l16(uit, 0);
-  return uit;
-}
 
 class UpdateCheck : public WindowTest {
  protected:
@@ -183,23 +84,7 @@ class UpdateCheck : public WindowTest {
   std::unique_ptr<LusServer> server;
   std::string downloads;
   // The desktop: addresses opened and programs started are only noted.
-  struct Programmas : common::TProgrammaKoppeling {
-    using Haakinterface = common::TProgrammaKoppeling;
-    QList<QUrl> geopend;
-    QStringList gestart;
-    bool openenLukt = true;
-    bool vinden = true;
-    QString Zoeken(const QString& naam) override { return vinden ? "/usr/bin/" + naam : QString(); }
-    bool Starten(const QString& p, const QStringList&) override {
-      gestart << p;
-      return true;
-    }
-    bool Openen(const QString& f) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
-    bool OpenenAdres(const QUrl& u) override {
-      geopend << u;
-      return openenLukt;
-    }
-  } programmas;
+  ProgrammaOpname programmas;
   QList<QUrl>& geopend = programmas.geopend;
   QStringList& gestart = programmas.gestart;
   std::unique_ptr<platform::HaakBlok> programmas_;
@@ -453,7 +338,7 @@ TEST_F(UpdateCheck, UnwritableFolderStopsBeforeTheDownload) {
 
 TEST(ZipArchive, EntryNamesOutsideTheFolderAreRefused) {
   for (auto [naam, veilig] : {std::pair{"a.txt", true}, {"sub/b.txt", true}, {"x..y.txt", true}, {"../a.txt", false}, {"sub/../../a", false}, {"/etc/passwd", false}, {"\\windows\\a", false}, {"C:/a.txt", false}, {"sub\\..\\..\\a", false}, {"..", false}, {"", false}})
-    EXPECT_EQ(ZipNaamVeilig(naam), veilig) << naam;
+    EXPECT_EQ(common::ZipNaamVeilig(naam), veilig) << naam;
 }
 
 TEST(ZipArchive, LinksAndAbsoluteNamesRefuseTheWholeArchive) {
@@ -468,7 +353,7 @@ TEST(ZipArchive, LinksAndAbsoluteNamesRefuseTheWholeArchive) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(MaakZip(items));
     f.close();
-    const auto r = UitpakkenZip(f.fileName().toStdString(), map.filePath("uit").toStdString());
+    const auto r = common::UitpakkenZip(f.fileName().toStdString(), map.filePath("uit").toStdString());
     EXPECT_FALSE(r.Gelukt);
     EXPECT_TRUE(r.Bestanden.empty());
     EXPECT_FALSE(QFile::exists(map.filePath("uit/goed.txt")));
@@ -480,7 +365,7 @@ TEST(ZipArchive, LinksAndAbsoluteNamesRefuseTheWholeArchive) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(zip);
   f.close();
-  EXPECT_FALSE(UitpakkenZip(f.fileName().toStdString(), map.filePath("uit2").toStdString()).Gelukt);
+  EXPECT_FALSE(common::UitpakkenZip(f.fileName().toStdString(), map.filePath("uit2").toStdString()).Gelukt);
 }
 
 TEST_F(UpdateCheck, CapabilitiesListTheLimits) {

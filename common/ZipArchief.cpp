@@ -1,4 +1,4 @@
-#include "ormitra/shell/ZipArchief.h"
+#include "common/ZipArchief.h"
 
 #include <zlib.h>
 
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace ormitra {
+namespace common {
 
 namespace fs = std::filesystem;
 
@@ -194,4 +194,4 @@ TZipUitpakResultaat UitpakkenZip(const std::string& Archief, const std::string& 
   return r;
 }
 
-}  // namespace ormitra
+}  // namespace common

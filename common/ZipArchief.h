@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ormitra {
+namespace common {
 
 struct TZipUitpakResultaat {
   bool Gelukt = false;
@@ -26,4 +26,4 @@ bool ZipNaamVeilig(const std::string& Naam);
 TZipUitpakResultaat UitpakkenZip(const std::string& Archief, const std::string& Doelmap,
                                  const std::function<void(const std::string&, int)>& Voortgang = {});
 
-}  // namespace ormitra
+}  // namespace common

@@ -1,0 +1,45 @@
+#pragma once
+// One file fetched from an address into a file on disk, asynchronously on
+// the user-interface thread (no thread of its own): the programs' update
+// dialogs start it, show its progress and hear once how it ended. A transfer
+// that is stopped, fails or answers with another status than 200 ends
+// unsuccessfully; the file is closed in every case (removing it is the
+// caller's choice).
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace common {
+
+class TDownload : public QObject {
+ public:
+  explicit TDownload(QObject* ouder);
+  // A transfer still running is stopped without a call of Klaar.
+  ~TDownload() override;
+  // Starts the transfer; false (and nothing started) when the file cannot
+  // be created.
+  bool Starten(const QUrl& Adres, const QString& Bestand, const QString& Agent);
+  bool Bezig() const { return !antwoord_.isNull(); }
+  // Stops a running transfer: it ends through Klaar(false).
+  void Afbreken();
+
+  std::function<void(qint64 Ontvangen, qint64 Totaal)> Voortgang;
+  std::function<void(bool Gelukt)> Klaar;
+
+ private:
+  void Afronden();
+  QNetworkAccessManager* net_ = nullptr;
+  QPointer<QNetworkReply> antwoord_;
+  std::unique_ptr<QFile> bestand_;
+  bool afgebroken_ = false;
+};
+
+}  // namespace common

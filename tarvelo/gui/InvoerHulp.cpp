@@ -1,0 +1,329 @@
+#include "tarvelo/gui/InvoerHulp.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <cmath>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "common/Programmas.h"
+#include "platform/Haak.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "tarvelo/core/QarnDecla.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/TarveloMain.h"
+
+namespace tarvelo {
+
+namespace {
+constexpr int WaardeRol = Qt::UserRole + 1;
+constexpr int GevuldRol = Qt::UserRole + 2;
+constexpr int TekstRol = Qt::UserRole + 3;
+}  // namespace
+
+double TekstNaarReeel(const QString& tekst) {
+  const std::string s = tekst.trimmed().toStdString();
+  if (s.empty()) return 0.0;
+  // The longest leading part that is a number with a point decimal
+  // separator; strtod would follow the locale and accept hex and "inf".
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t cijfers = 0;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++cijfers;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++cijfers;
+  }
+  if (cijfers == 0) return 0.0;
+  std::size_t eind = i;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    const std::size_t begin = j;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    if (j > begin) eind = j;
+  }
+  bool ok = false;
+  const double v = QString::fromStdString(s.substr(0, eind)).toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+long long TekstNaarGeheel(const QString& tekst, long long grens) {
+  int i = 0;
+  while (i < tekst.size() && tekst[i] == QLatin1Char(' ')) ++i;
+  long long v = 0;
+  bool cijfer = false;
+  while (i < tekst.size() && tekst[i].isDigit() && tekst[i].unicode() < 128) {
+    cijfer = true;
+    v = v * 10 + (tekst[i].unicode() - '0');
+    if (v > grens) return grens + 1;
+    ++i;
+  }
+  return cijfer ? v : 0;
+}
+
+QString Getal(double v, int dec, int breedte) {
+  // Pascal's Str(v:breedte:dec): "-0.000" becomes "0.000" only when the
+  // value is zero itself.
+  if (v == 0.0) v = 0.0;
+  return QString::asprintf("%*.*f", breedte, dec, v);
+}
+
+QString Geheel(long long v, int breedte) { return QStringLiteral("%1").arg(v, breedte); }
+
+QString Wetenschappelijk(double v, const std::string& formaat) {
+  const std::size_t punt = formaat.find(';');
+  const std::string sectie = v < 0 && punt != std::string::npos ? formaat.substr(punt + 1) : formaat.substr(0, punt);
+  const std::size_t p = sectie.find('.'), e = sectie.find('E');
+  const int dec = p == std::string::npos || e == std::string::npos ? 0 : static_cast<int>(e - p - 1);
+  const std::string voor = sectie.substr(0, sectie.find('0'));
+  const double a = std::fabs(v);
+  QString m = QString::asprintf("%.*E", dec, a);
+  // C writes at least two exponent digits already; the section asks for two.
+  if (v < 0 && punt == std::string::npos) m.prepend(QLatin1Char('-'));
+  return QString::fromStdString(voor) + m;
+}
+
+QString AlleenGetalTekens(const QString& tekst) {
+  QString uit;
+  for (QChar c : tekst)
+    if (c.unicode() < 128 && TekensGetal.find(static_cast<char>(c.unicode())) != std::string::npos) uit += c;
+  return uit;
+}
+
+QTableWidgetItem* Cel(QTableWidget* grid, int rij, int kolom) {
+  auto* item = grid->item(rij, kolom);
+  if (!item) {
+    const QSignalBlocker stil(grid);
+    item = new QTableWidgetItem;
+    grid->setItem(rij, kolom, item);
+  }
+  return item;
+}
+
+void Bijschriften(std::initializer_list<std::pair<QWidget*, int>> lijst) {
+  for (const auto& [w, n] : lijst) w->setProperty("text", QString::fromStdString(Tekst(n)));
+}
+
+void CelVullen(QTableWidget* grid, int rij, int kolom, const QString& tekst, double waarde) {
+  auto* item = Cel(grid, rij, kolom);
+  const QSignalBlocker stil(grid);
+  item->setText(tekst);
+  item->setData(WaardeRol, waarde);
+  item->setData(GevuldRol, tekst);
+  item->setData(TekstRol, QVariant());
+}
+
+void CelTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst) {
+  auto* item = Cel(grid, rij, kolom);
+  const QSignalBlocker stil(grid);
+  item->setText(tekst);
+  item->setData(WaardeRol, QVariant());
+  item->setData(GevuldRol, QVariant());
+}
+
+QString CelInhoud(QTableWidget* grid, int rij, int kolom) {
+  const auto* item = grid->item(rij, kolom);
+  return item ? item->text() : QString();
+}
+
+bool CelGewijzigd(QTableWidget* grid, int rij, int kolom) {
+  const auto* item = grid->item(rij, kolom);
+  if (!item) return true;
+  const QVariant gevuld = item->data(GevuldRol);
+  return !gevuld.isValid() || gevuld.toString() != item->text();
+}
+
+double CelLezen(QTableWidget* grid, int rij, int kolom) {
+  if (!CelGewijzigd(grid, rij, kolom)) return grid->item(rij, kolom)->data(WaardeRol).toDouble();
+  return TekstNaarReeel(CelInhoud(grid, rij, kolom));
+}
+
+void CelVullenTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst, const std::string& origineel) {
+  CelVullen(grid, rij, kolom, tekst, 0);
+  grid->item(rij, kolom)->setData(TekstRol, QString::fromStdString(origineel));
+}
+
+std::string CelTekstLezen(QTableWidget* grid, int rij, int kolom) {
+  if (!CelGewijzigd(grid, rij, kolom)) {
+    const QVariant o = grid->item(rij, kolom)->data(TekstRol);
+    if (o.isValid()) return o.toString().toStdString();
+  }
+  return CelInhoud(grid, rij, kolom).toStdString();
+}
+
+QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toegankelijk) {
+  auto* g = new QTableWidget(ouder);
+  g->setObjectName(QString::fromLatin1(naam));
+  g->setAccessibleName(toegankelijk);
+  // The two header rows are rows of the grid, as the windows number them.
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setDefaultSectionSize(22);
+  g->horizontalHeader()->setAccessibleName(QStringLiteral("columns"));
+  g->verticalHeader()->setAccessibleName(QStringLiteral("rows"));
+  for (auto* hoek : g->findChildren<QAbstractButton*>()) hoek->setAccessibleName(QStringLiteral("select all"));
+  g->setFont(QFont(QStringLiteral("Courier New"), 9));
+  return g;
+}
+
+void GridMaat(QTableWidget* grid, int rijen, int kolommen) {
+  const QSignalBlocker stil(grid);
+  grid->setColumnCount(kolommen);
+  grid->setRowCount(rijen);
+  for (int k = 0; k < kolommen; ++k)
+    for (int r = 0; r < std::min(2, rijen); ++r) {
+      auto* item = Cel(grid, r, k);
+      item->setFlags(Qt::ItemIsEnabled);
+      item->setBackground(grid->palette().button());
+    }
+}
+
+QPushButton* MaakKnop(QWidget* ouder, const char* naam) {
+  auto* k = new QPushButton(ouder);
+  k->setObjectName(QString::fromLatin1(naam));
+  return k;
+}
+
+QGroupBox* MaakKeuze(QWidget* ouder, QButtonGroup*& groep, Qt::Orientation richting) {
+  auto* vak = new QGroupBox(ouder);
+  vak->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* lay = new QBoxLayout(richting == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, vak);
+  groep = new QButtonGroup(ouder);
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(vak);
+    r->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+    groep->addButton(r, i);
+    lay->addWidget(r);
+  }
+  return vak;
+}
+
+void MaakTelVeld(QWidget* ouder, QHBoxLayout* rij, QLabel* label, QLineEdit*& veld, QToolButton*& neer,
+                 QToolButton*& op) {
+  veld = new QLineEdit(ouder);
+  veld->setObjectName(QStringLiteral("Edit1"));
+  veld->setMaximumWidth(80);
+  label->setBuddy(veld);
+  neer = new QToolButton(ouder);
+  neer->setObjectName(QStringLiteral("UpDown1Neer"));
+  neer->setArrowType(Qt::DownArrow);
+  op = new QToolButton(ouder);
+  op->setObjectName(QStringLiteral("UpDown1Op"));
+  op->setArrowType(Qt::UpArrow);
+  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(veld), static_cast<QWidget*>(neer),
+                     static_cast<QWidget*>(op)})
+    rij->addWidget(w);
+}
+
+QHBoxLayout* MaakOkRij(QWidget* ouder, QPushButton*& ok, QPushButton*& annuleren, QPushButton*& hulp,
+                       QLabel* links) {
+  ok = MaakKnop(ouder, "BitBtn1");
+  ok->setText(QStringLiteral("OK"));
+  annuleren = MaakKnop(ouder, "BitBtn2");
+  hulp = MaakKnop(ouder, "BitBtn3");
+  auto* r = new QHBoxLayout;
+  r->addWidget(links);
+  r->addStretch();
+  for (QWidget* w : {ok, annuleren, hulp}) r->addWidget(w);
+  return r;
+}
+
+QLabel* MaakLabel(QWidget* ouder, const char* naam) {
+  auto* l = new QLabel(ouder);
+  l->setObjectName(QString::fromLatin1(naam));
+  return l;
+}
+
+void Bewaakt(const std::function<void()>& doen) {
+  try {
+    doen();
+  } catch (const std::exception& fout) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    platform::Haak().TonenMelding(std::string(typeid(fout).name()) + Tekst(351) + fout.what(), platform::MeldingSoort::Fout,
+                                  platform::Knop::OK);
+  }
+}
+
+TTarveloVenster::TTarveloVenster(QWidget* ouder, const char* naam)
+    : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
+  setObjectName(QString::fromLatin1(naam));
+}
+
+void TTarveloVenster::Tonen() {
+  if (!plaatsGelezen_) {
+    plaatsGelezen_ = true;
+    Bewaakt([this] {
+      platform::Register& r = platform::Instellingen();
+      const std::string sleutel = "Tarvelo/" + objectName().toStdString();
+      if (!r.WaardeBestaat(sleutel, "Left")) return;
+      const QRect scherm = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+      int links = static_cast<int>(r.LezenGeheel(sleutel, "Left", 0));
+      int boven = static_cast<int>(r.LezenGeheel(sleutel, "Top", 0));
+      const int breedte = static_cast<int>(r.LezenGeheel(sleutel, "Width", width()));
+      const int hoogte = static_cast<int>(r.LezenGeheel(sleutel, "Height", height()));
+      if (links > scherm.width()) links = scherm.width() / 2;
+      if (boven > scherm.height()) boven = scherm.height() / 2;
+      if (boven < 0) boven = 0;
+      move(links, boven);
+      if (breedte > 0 && hoogte > 0) resize(breedte, hoogte);
+    });
+  }
+  const bool was = isVisible();
+  show();
+  raise();
+  if (!was) FormShow();
+  FormActivate();
+}
+
+void TTarveloVenster::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
+  QWidget::changeEvent(e);
+}
+
+void TTarveloVenster::hideEvent(QHideEvent* e) {
+  Bewaakt([this] {
+    platform::Register& r = platform::Instellingen();
+    const std::string sleutel = "Tarvelo/" + objectName().toStdString();
+    r.SchrijvenGeheel(sleutel, "Left", x());
+    r.SchrijvenGeheel(sleutel, "Top", y());
+    r.SchrijvenGeheel(sleutel, "Width", width());
+    r.SchrijvenGeheel(sleutel, "Height", height());
+  });
+  QWidget::hideEvent(e);
+}
+
+void HulpTonen(int context) {
+  if (HulpHaak) return HulpHaak(context);
+  // The page of the context number in the folder HELP below the start folder.
+  const TSDIAppForm* h = SDIAppForm();
+  const QString pagina = QString::fromStdString(h ? h->StartDirectory : std::string(".")) +
+                         QStringLiteral("/HELP/%1/%2.html").arg(TaalKeuzeNr == 1 ? "nl" : "en").arg(context);
+  if (QFileInfo::exists(pagina) && platform::Haak<common::TProgrammaKoppeling>().Openen(pagina)) return;
+  Informeren(Tekst(6060) + std::to_string(context) + ").");
+}
+
+int Waarschuwen(const std::string& tekst) {
+  return platform::Haak().TonenMelding(tekst, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+int FoutMelden(const std::string& tekst) {
+  return platform::Haak().TonenMelding(tekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+int Informeren(const std::string& tekst) {
+  return platform::Haak().TonenMelding(tekst, platform::MeldingSoort::Informatie, platform::Knop::OK);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,115 @@
+#pragma once
+// What Tarvelo's input windows and views share: the number conversions of
+// their cells and fields, the fixed-width number texts, grid cells that keep
+// the value they were filled with while their text stays as filled, the
+// guard every handler runs in, and the help buttons' hook.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <string>
+
+class QTableWidget;
+class QTableWidgetItem;
+class QWidget;
+class QPushButton;
+class QButtonGroup;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace tarvelo {
+
+// The real number at the start of a text (blanks before it allowed, the point
+// as decimal separator, what follows ignored); 0 when there is none, and for
+// a number too large to be held.
+double TekstNaarReeel(const QString& tekst);
+// The whole number formed by the leading digits (blanks before them allowed);
+// 0 when there is none; a number beyond `grens` gives grens + 1, so a check
+// against the limit still refuses it.
+long long TekstNaarGeheel(const QString& tekst, long long grens = 1000000000);
+// v with `dec` decimals right-aligned in `breedte` characters.
+QString Getal(double v, int dec, int breedte);
+QString Geheel(long long v, int breedte);
+// A number in scientific notation as a two-section format such as
+// " 0.00000E+00;-0.00000E+00" gives it: the section by sign, the decimals by
+// the zeros after the point, the exponent with its sign and two digits.
+QString Wetenschappelijk(double v, const std::string& formaat);
+// Keeps only the characters of TekensGetal.
+QString AlleenGetalTekens(const QString& tekst);
+
+// Grid cells: Vullen writes the text and remembers the value it stands for;
+// Lezen gives that value while the text is unchanged, else the text's value.
+// So a window never changes a number it only showed.
+void CelVullen(QTableWidget* grid, int rij, int kolom, const QString& tekst, double waarde);
+void CelTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst);
+double CelLezen(QTableWidget* grid, int rij, int kolom);
+QString CelInhoud(QTableWidget* grid, int rij, int kolom);
+bool CelGewijzigd(QTableWidget* grid, int rij, int kolom);
+// The same for free text: the cell shows `tekst` (say, trimmed) and gives
+// `origineel` back while it is unchanged.
+void CelVullenTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst, const std::string& origineel);
+std::string CelTekstLezen(QTableWidget* grid, int rij, int kolom);
+// A grid whose first two rows are its headers, as the windows number them.
+QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toegankelijk);
+void GridMaat(QTableWidget* grid, int rijen, int kolommen);
+
+QPushButton* MaakKnop(QWidget* ouder, const char* naam);
+// The item of a cell, made when the cell has none.
+QTableWidgetItem* Cel(QTableWidget* grid, int rij, int kolom);
+// Captions by message number, for labels and buttons alike.
+void Bijschriften(std::initializer_list<std::pair<QWidget*, int>> lijst);
+QLabel* MaakLabel(QWidget* ouder, const char* naam);
+// A group of two choices ("RadioGroup1", items "RadioGroup1Item0" and
+// "RadioGroup1Item1"), the items numbered 0 and 1 in `groep`.
+QGroupBox* MaakKeuze(QWidget* ouder, QButtonGroup*& groep, Qt::Orientation richting);
+// A count field ("Edit1") after its label, with its down and up buttons
+// ("UpDown1Neer", "UpDown1Op"), appended to `rij`.
+void MaakTelVeld(QWidget* ouder, QHBoxLayout* rij, QLabel* label, QLineEdit*& veld, QToolButton*& neer,
+                 QToolButton*& op);
+// The row of OK, Cancel and Help ("BitBtn1".."BitBtn3") after a label.
+QHBoxLayout* MaakOkRij(QWidget* ouder, QPushButton*& ok, QPushButton*& annuleren, QPushButton*& hulp,
+                       QLabel* links);
+
+// Runs a handler; an exception it raises is shown as the program's error
+// message instead of crossing the event loop.
+void Bewaakt(const std::function<void()>& doen);
+
+// An input window or view of Tarvelo: its own top-level window that stays on
+// top; every activation runs FormActivate, as the windows reload their texts
+// and data then. Its place and size are kept in the settings under
+// "Tarvelo/<object name>"; a place beyond the screen comes back to half the
+// screen, a top above it to 0.
+class TTarveloVenster : public QWidget {
+ public:
+  TTarveloVenster(QWidget* ouder, const char* naam);
+  // Shows and raises the window; FormShow when it was hidden, then the
+  // activation.
+  void Tonen();
+  virtual void FormShow() {}
+  virtual void FormActivate() {}
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  bool plaatsGelezen_ = false;
+};
+
+// Help for a context number: the hook when one is installed, else the page
+// HELP/<nl|en>/<context>.html below the start folder, else a message that
+// there is none.
+inline std::function<void(int)> HulpHaak;
+void HulpTonen(int context);
+
+// A message through the platform's hook (kind and OK button).
+int Waarschuwen(const std::string& tekst);
+int FoutMelden(const std::string& tekst);
+int Informeren(const std::string& tekst);
+
+}  // namespace tarvelo

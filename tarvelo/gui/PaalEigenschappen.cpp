@@ -1,0 +1,322 @@
+#include "tarvelo/gui/PaalEigenschappen.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/InvoerHulp.h"
+#include "tarvelo/gui/PaalGeometrie.h"
+#include "tarvelo/gui/Palenplan2D.h"
+#include "tarvelo/gui/Schetsen.h"
+#include "tarvelo/gui/TarveloVensters.h"
+
+namespace tarvelo {
+
+void InvoerAfgerond(const char* menuItem);
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+// ---- TForm5 ---------------------------------------------------------------------
+
+TForm5::TForm5(QWidget* ouder) : TTarveloVenster(ouder, "Form5") {
+  auto* lay = new QVBoxLayout(this);
+  Label1 = MaakLabel(this, "Label1");
+  lay->addWidget(Label1);
+  auto* boven = new QHBoxLayout;
+  RadioGroup1 = MaakKeuze(this, keuze_, Qt::Vertical);
+  CheckBox1 = new QCheckBox(this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  boven->addWidget(RadioGroup1);
+  boven->addWidget(CheckBox1);
+  lay->addLayout(boven);
+  Label2 = MaakLabel(this, "Label2");
+  lay->addWidget(Label2);
+  StringGrid1 = MaakGrid(this, "StringGrid1", QString());
+  StringGrid2 = MaakGrid(this, "StringGrid2", QString());
+  lay->addWidget(StringGrid1, 1);
+  lay->addWidget(StringGrid2, 1);
+  auto* gelijk = new QHBoxLayout;
+  Button1 = MaakKnop(this, "Button1");
+  Button2 = MaakKnop(this, "Button2");
+  Button3 = MaakKnop(this, "Button3");
+  Button4 = MaakKnop(this, "Button4");
+  for (QPushButton* b : {Button1, Button2, Button3, Button4}) gelijk->addWidget(b);
+  gelijk->addStretch();
+  lay->addLayout(gelijk);
+  Label3 = MaakLabel(this, "Label3");
+  lay->addLayout(MaakOkRij(this, BitBtn1, BitBtn2, BitBtn3, Label3));
+  connect(keuze_, &QButtonGroup::idClicked, this, [this](int i) { Bewaakt([&] { RadioGroup1Click(i); }); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) { Bewaakt([&] { CheckBox1Click(aan); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(1); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(2); }); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(3); }); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(4); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([&] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1040); });
+  resize(560, 520);
+  Teksten();
+}
+
+void TForm5::Teksten() {
+  // The title reads the same in both languages.
+  setWindowTitle(QStringLiteral("Invoer eigenschappen palen"));
+  setAccessibleName(windowTitle());
+  Bijschriften({{Label1, 63}, {Label2, 68}, {Label3, 149}, {CheckBox1, 67}, {BitBtn2, 4}, {BitBtn3, 5}});
+  RadioGroup1->setTitle(Q(Tekst(64)));
+  RadioGroup1->setAccessibleName(Q(Tekst(64)));
+  keuze_->button(0)->setText(Q(Tekst(65)));
+  keuze_->button(1)->setText(Q(Tekst(66)));
+  const QString gelijk = Q(Tekst(179)) + QStringLiteral("^");
+  const char* kolommen[] = {"E.A/L", "E-modulus", "Area", "Length"};
+  const int teksten[] = {0, 0, 69, 70};
+  QPushButton* knoppen[] = {Button1, Button2, Button3, Button4};
+  for (int i = 0; i < 4; ++i) {
+    knoppen[i]->setText(gelijk);
+    knoppen[i]->setAccessibleName(gelijk + QStringLiteral(" ") +
+                                  (teksten[i] ? Q(Tekst(teksten[i])) : QString::fromLatin1(kolommen[i])));
+  }
+  StringGrid1->setAccessibleName(Q(Tekst(63)));
+  StringGrid2->setAccessibleName(Q(Tekst(68)));
+}
+
+void TForm5::FormShow() { VullenGrids(); }
+
+void TForm5::FormActivate() {
+  // Showing the stored choices changes nothing in the data.
+  {
+    const QSignalBlocker a(keuze_), b(CheckBox1);
+    keuze_->button(StijfheidDirectIngevoerd ? 0 : 1)->setChecked(true);
+    CheckBox1->setChecked(KeuzeEigenschappen == 1);
+  }
+  Teksten();
+}
+
+void TForm5::RadioGroup1Click(int index) {
+  StijfheidDirectIngevoerd = index == 0;
+  StijfheidsInvoer = index == 0 ? 0 : 1;
+  VullenGrids();
+}
+
+void TForm5::CheckBox1Click(bool aan) {
+  KeuzeEigenschappen = aan ? 1 : 0;
+  VullenGrids();
+}
+
+void TForm5::VullenGrids() {
+  const bool direct = StijfheidDirectIngevoerd, gelijk = KeuzeEigenschappen == 1;
+  const int n = std::min<int>(AantalPalen, MaxPalen);
+  const int rijen = gelijk ? 1 : n;
+  StringGrid1->setVisible(direct);
+  StringGrid2->setVisible(!direct);
+  Label2->setVisible(!direct);
+  Button1->setVisible(direct);
+  for (QPushButton* b : {Button2, Button3, Button4}) b->setVisible(!direct);
+  for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->setEnabled(!gelijk);
+  const QString nummerKop = gelijk ? QString() : Q(Tekst(71)), nummerEenheid = gelijk ? QString() : QStringLiteral("[-]");
+  GridMaat(StringGrid1, rijen + 2, 2);
+  CelTekst(StringGrid1, 0, 0, nummerKop);
+  CelTekst(StringGrid1, 1, 0, nummerEenheid);
+  CelTekst(StringGrid1, 0, 1, QStringLiteral("E.A/L"));
+  CelTekst(StringGrid1, 1, 1, QStringLiteral("[kN/m]"));
+  GridMaat(StringGrid2, rijen + 2, 4);
+  CelTekst(StringGrid2, 0, 0, nummerKop);
+  CelTekst(StringGrid2, 1, 0, nummerEenheid);
+  CelTekst(StringGrid2, 0, 1, QStringLiteral("E-modulus"));
+  CelTekst(StringGrid2, 1, 1, QStringLiteral("[kN/m2]"));
+  CelTekst(StringGrid2, 0, 2, Q(Tekst(69)));
+  CelTekst(StringGrid2, 1, 2, QStringLiteral("[m2]"));
+  CelTekst(StringGrid2, 0, 3, Q(Tekst(70)));
+  CelTekst(StringGrid2, 1, 3, QStringLiteral("[m]"));
+  for (int r = 1; r <= rijen; ++r) {
+    const QString nummer = gelijk ? QString() : Geheel(r, 4);
+    for (QTableWidget* g : {StringGrid1, StringGrid2}) {
+      CelTekst(g, r + 1, 0, nummer);
+      g->item(r + 1, 0)->setFlags(Qt::ItemIsEnabled);
+    }
+    CelVullen(StringGrid1, r + 1, 1, Wetenschappelijk(PaalStijfheid[r], FormaatUitvoer), PaalStijfheid[r]);
+    CelVullen(StringGrid2, r + 1, 1, Wetenschappelijk(PaalEModulus[r], FormaatEcho), PaalEModulus[r]);
+    CelVullen(StringGrid2, r + 1, 2, Getal(PaalOppervlak[r], 6, 9), PaalOppervlak[r]);
+    CelVullen(StringGrid2, r + 1, 3, Getal(PaalLengte[r], 3, 7), PaalLengte[r]);
+  }
+}
+
+void TForm5::GelijkKlik(int knop) {
+  QTableWidget* g = knop == 1 ? StringGrid1 : StringGrid2;
+  const int kolom = knop == 1 ? 1 : knop - 1;
+  const int rijen = g->rowCount();
+  if (rijen < 4 || !g->item(2, kolom)) return;
+  // The cell goes with the value it stands for, so an unedited copy keeps
+  // the first pile's full value.
+  for (int r = 3; r < rijen; ++r) g->setItem(r, kolom, g->item(2, kolom)->clone());
+}
+
+void TForm5::BitBtn1Click() {
+  const bool direct = StijfheidDirectIngevoerd, gelijk = KeuzeEigenschappen == 1;
+  const int n = std::min<int>(AantalPalen, MaxPalen);
+  auto fout = [](int paal, int melding) {
+    FoutMelden(Tekst(117) + std::to_string(paal) + Tekst(melding));
+    return false;
+  };
+  // Reads row r into pile k; false after reporting the first value not above zero.
+  auto lezen = [&](int r, int k) {
+    if (direct) {
+      PaalStijfheid[k] = CelLezen(StringGrid1, r + 1, 1);
+      if (!(PaalStijfheid[k] > 0)) return fout(k, 118);
+      return true;
+    }
+    PaalEModulus[k] = CelLezen(StringGrid2, r + 1, 1);
+    PaalOppervlak[k] = CelLezen(StringGrid2, r + 1, 2);
+    PaalLengte[k] = CelLezen(StringGrid2, r + 1, 3);
+    if (!(PaalEModulus[k] > 0)) return fout(k, 119);
+    if (!(PaalOppervlak[k] > 0)) return fout(k, 120);
+    if (!(PaalLengte[k] > 0)) return fout(k, 121);
+    return true;
+  };
+  if (gelijk) {
+    bool goed = true;
+    for (int k = 1; k <= n; ++k) {
+      if (k == 1) {
+        goed = lezen(1, 1);
+      } else if (direct) {
+        PaalStijfheid[k] = PaalStijfheid[1];
+      } else {
+        PaalEModulus[k] = PaalEModulus[1];
+        PaalOppervlak[k] = PaalOppervlak[1];
+        PaalLengte[k] = PaalLengte[1];
+      }
+    }
+    if (!goed) return;
+  } else {
+    for (int k = 1; k <= n && k + 1 < (direct ? StringGrid1 : StringGrid2)->rowCount(); ++k)
+      if (!lezen(k, k)) return;
+  }
+  BerekeningGereed = false;
+  InvoerGereed.Eigenschappen = true;
+  InvoerAfgerond("EigenschappenPalen");
+  close();
+}
+
+void TForm5::closeEvent(QCloseEvent* e) {
+  if (Form8) Form8->close();
+  TTarveloVenster::closeEvent(e);
+}
+
+// ---- TForm6 ---------------------------------------------------------------------
+
+TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
+  auto* lay = new QVBoxLayout(this);
+  Label1 = MaakLabel(this, "Label1");
+  Label2 = MaakLabel(this, "Label2");
+  Label2->setWordWrap(true);
+  lay->addWidget(Label1);
+  StringGrid1 = MaakGrid(this, "StringGrid1", QString());
+  auto* rij = new QHBoxLayout;
+  rij->addWidget(StringGrid1, 1);
+  auto* schetsen = new QVBoxLayout;
+  schetsen->addWidget(new TSchets(this, "Image1", TSchets::Soort::Helling));
+  schetsen->addWidget(new TSchets(this, "Image2", TSchets::Soort::Richting));
+  schetsen->addStretch();
+  rij->addLayout(schetsen);
+  lay->addLayout(rij, 1);
+  lay->addWidget(Label2);
+  auto* midden = new QHBoxLayout;
+  BitBtn4 = MaakKnop(this, "BitBtn4");
+  BitBtn5 = MaakKnop(this, "BitBtn5");
+  midden->addWidget(BitBtn4);
+  midden->addWidget(BitBtn5);
+  midden->addStretch();
+  lay->addLayout(midden);
+  Label3 = MaakLabel(this, "Label3");
+  lay->addLayout(MaakOkRij(this, BitBtn1, BitBtn2, BitBtn3, Label3));
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([&] { BitBtn1Click(); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1050); });
+  connect(BitBtn4, &QPushButton::clicked, this, [] {
+    Bewaakt([] {
+      if (Form4) Form4->Tonen();
+      if (Form3) Form3->Tonen();
+    });
+  });
+  connect(BitBtn5, &QPushButton::clicked, this, [] {
+    Bewaakt([] {
+      if (DrieD.Tonen) DrieD.Tonen();
+    });
+  });
+  resize(520, 520);
+  FormActivate();
+}
+
+void TForm6::FormShow() {
+  const int n = std::min<int>(AantalPalen, MaxPalen);
+  GridMaat(StringGrid1, n + 2, 3);
+  CelTekst(StringGrid1, 0, 0, Q(Tekst(71)));
+  CelTekst(StringGrid1, 1, 0, QStringLiteral("[-]"));
+  CelTekst(StringGrid1, 0, 1, Q(Tekst(75)) + QStringLiteral(" [1:n]"));
+  CelTekst(StringGrid1, 1, 1, QStringLiteral("  n"));
+  CelTekst(StringGrid1, 0, 2, Q(Tekst(76)));
+  CelTekst(StringGrid1, 1, 2, QStringLiteral("  ") + Q(Tekst(77)));
+  for (int k = 1; k <= n; ++k) {
+    CelTekst(StringGrid1, k + 1, 0, Geheel(k, 4));
+    StringGrid1->item(k + 1, 0)->setFlags(Qt::ItemIsEnabled);
+    const double h = PaalHelling[k];
+    CelVullen(StringGrid1, k + 1, 1, h >= VerticaalGrens ? Getal(h, 3, 7) : QStringLiteral("   V"), h);
+    CelVullen(StringGrid1, k + 1, 2, Getal(PaalRichtingHoek[k], 3, 8), PaalRichtingHoek[k]);
+  }
+  StringGrid1->resizeColumnsToContents();
+}
+
+void TForm6::FormActivate() {
+  setWindowTitle(Q(Tekst(72)));
+  setAccessibleName(windowTitle());
+  Bijschriften({{Label1, 73}, {Label2, 74}, {Label3, 149}, {BitBtn2, 4}, {BitBtn3, 5}, {BitBtn4, 187}, {BitBtn5, 231}});
+  StringGrid1->setAccessibleName(Q(Tekst(73)));
+  BitBtn4->setVisible(!StijfheidDirectIngevoerd);
+  BitBtn5->setVisible(!StijfheidDirectIngevoerd);
+}
+
+void TForm6::BitBtn1Click() {
+  const int n = std::min({static_cast<int>(AantalPalen), MaxPalen, StringGrid1->rowCount() - 2});
+  bool nietAllesVerticaal = false, nul = false;
+  for (int k = 1; k <= n; ++k) {
+    const QString t = CelInhoud(StringGrid1, k + 1, 1).trimmed();
+    if (t == QStringLiteral("V") || t == QStringLiteral("v")) {
+      PaalHelling[k] = VerticaleHelling;
+    } else {
+      PaalHelling[k] = CelLezen(StringGrid1, k + 1, 1);
+      nietAllesVerticaal = true;
+    }
+    if (PaalHelling[k] == 0 && !nul) {
+      nul = true;
+      FoutMelden(Tekst(117) + std::to_string(k) + Tekst(122));
+    }
+    PaalRichtingHoek[k] = CelLezen(StringGrid1, k + 1, 2);
+  }
+  if (!nietAllesVerticaal) FoutMelden(Tekst(186));
+  if (nul || !nietAllesVerticaal) return;
+  BerekeningGereed = false;
+  InvoerGereed.Hellingen = true;
+  InvoerAfgerond("HellingenPalen");
+  close();
+}
+
+void TForm6::closeEvent(QCloseEvent* e) {
+  if (DrieDZichtbaar() && DrieD.Sluiten) DrieD.Sluiten();
+  if (Form4) Form4->close();
+  if (Form3) Form3->close();
+  if (Form8) Form8->close();
+  TTarveloVenster::closeEvent(e);
+}
+
+}  // namespace tarvelo

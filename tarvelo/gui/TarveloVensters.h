@@ -1,0 +1,56 @@
+#pragma once
+// The input windows and views of Tarvelo, each held as the one instance the
+// program makes at its start, so that windows can open, repaint and close
+// each other. The three-dimensional view is reached through hooks that it
+// fills when it exists; without it they do nothing.
+
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+
+namespace tarvelo {
+
+class TSDIAppForm;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+class TQarnGeneratieCoordinaten;
+class TQarnBelastingCombinaties;
+
+inline QPointer<TForm3> Form3;
+inline QPointer<TForm4> Form4;
+inline QPointer<TForm5> Form5;
+inline QPointer<TForm6> Form6;
+inline QPointer<TForm7> Form7;
+inline QPointer<TForm8> Form8;
+inline QPointer<TQarnGeneratieCoordinaten> QarnGeneratieCoordinaten;
+inline QPointer<TQarnBelastingCombinaties> QarnBelastingCombinaties;
+
+// Makes every window above once, owned by the main window.
+void MakenInvoerVensters(TSDIAppForm* hoofd);
+// The main window's commands that open them.
+void PlaatsVanDePalenClick();
+void EigenschappenPalenClick();
+void HellingenPalenClick();
+void BelastingPalenplanClick();
+void PlottenGeometrieClick();
+void PlottenVervormingenClick();
+
+// The three-dimensional view, as far as these windows need it.
+struct TDrieDKoppeling {
+  std::function<bool()> Zichtbaar;
+  std::function<void()> Tonen;  // closes it when visible, then shows it
+  std::function<void()> Sluiten;
+  std::function<void()> Hertekenen;
+  std::function<void(int)> TabKiezen;  // tab index
+  std::function<void(bool)> CombinatieKiezen;
+  std::function<void(const QString&)> FactorZetten;
+};
+inline TDrieDKoppeling DrieD;
+bool DrieDZichtbaar();
+
+}  // namespace tarvelo

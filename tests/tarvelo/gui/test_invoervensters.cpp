@@ -1,0 +1,829 @@
+// Tarvelo's plan view and its input windows, driven offscreen: the plan's
+// scales against their closed form, the rake squares and displaced heads by
+// the colour of the pixels drawn, the printed plan read back with pdftotext
+// and pdfinfo, the windows' messages, and files saved after opening a window
+// compared byte for byte with the file saved before.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSpinBox>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+
+#include "../../ormitra/QtTestApplicatie.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/Belastingen.h"
+#include "tarvelo/gui/InvoerHulp.h"
+#include "tarvelo/gui/PaalEigenschappen.h"
+#include "tarvelo/gui/PaalGeometrie.h"
+#include "tarvelo/gui/Palenplan2D.h"
+#include "tarvelo/gui/TarveloMain.h"
+#include "tarvelo/gui/TarveloVensters.h"
+
+namespace tarvelo {
+namespace {
+
+class InputWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ormitra::test::ZorgenVoorApplicatie();
+    ASSERT_TRUE(map_.isValid());
+    vorigeMap_ = QDir::currentPath();
+    QDir::setCurrent(map_.path());
+    OutputDirectory = map_.path().toStdString() + "/Output/";
+    IniDirectory = map_.path().toStdString() + "/INI/";
+    vorigRegister_ = platform::InstallerenInstellingen(&reg);
+    vorigeHaak_ = platform::InstallerenHaak(&haak);
+    venster = std::make_unique<TSDIAppForm>();
+    InitialiserenProbleem();
+    EersteTekeningOverslaan = false;
+    PlotModus = {true, false, false};
+    PlotCombinatie = false;
+    GekozenBelastingGeval = 1;
+    VervormingenBasis.clear();
+    VervormingenCombinatie.clear();
+    haak.meldingen.clear();
+  }
+  void TearDown() override {
+    venster.reset();
+    platform::InstallerenHaak(vorigeHaak_);
+    platform::InstallerenInstellingen(vorigRegister_);
+    QDir::setCurrent(vorigeMap_);
+  }
+  std::string Pad(const std::string& naam) const { return map_.path().toStdString() + "/" + naam; }
+  std::vector<std::string> Meldingen() const {
+    std::vector<std::string> s;
+    for (const auto& m : haak.meldingen) s.push_back(m.tekst);
+    return s;
+  }
+  static void Palen(std::initializer_list<std::pair<double, double>> koppen) {
+    AantalPalen = static_cast<std::uint16_t>(koppen.size());
+    int k = 1;
+    for (auto [x, y] : koppen) {
+      PaalKoppen[k] = VectorType{0, x, y};
+      PaalHelling[k] = VerticaleHelling;
+      PaalRichtingHoek[k] = 0;
+      ++k;
+    }
+  }
+  static QImage Tekenen(int W = 800, int H = 600) {
+    QImage beeld(W, H, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter p(&beeld);
+    bool mislukt = false;
+    TekenPalenplan2D(p, W, H, false, PlotModus.PlotGeometrie, GekozenBelastingGeval, mislukt, 1.0);
+    return beeld;
+  }
+  static void Typen(QTableWidget* g, int r, int c, const QString& t) { g->item(r, c)->setText(t); }
+  std::string Bestand(const std::string& naam) {
+    WegschrijvenInvoerBestand(Pad(naam));
+    QFile f(QString::fromStdString(Pad(naam)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll().toStdString();
+  }
+
+  QTemporaryDir map_;
+  QString vorigeMap_;
+  platform::GeheugenRegister reg;
+  platform::OpnameKoppeling haak;
+  std::unique_ptr<TSDIAppForm> venster;
+
+ private:
+  platform::Register* vorigRegister_ = nullptr;
+  platform::Koppeling* vorigeHaak_ = nullptr;
+};
+
+// ---- plan view ------------------------------------------------------------------
+
+TEST_F(InputWindows, PlanScalesFollowTheExtentsOfThePiles) {
+  Palen({{0, 0}, {10, 5}});
+  const TSchaal2D s = BepalenSchaal2D(800, 600, true, 1);
+  ASSERT_FALSE(s.Mislukt);
+  // m = Round(800/32) = 25; sx = 775 * 0.875 / 10, sy = 575 * 0.775 / 5.
+  EXPECT_EQ(s.m, 25);
+  EXPECT_DOUBLE_EQ(s.sx, 67.8125);
+  EXPECT_DOUBLE_EQ(s.sy, 89.125);
+  EXPECT_DOUBLE_EQ(s.dX, 1.0);
+  EXPECT_DOUBLE_EQ(s.dY, 0.5);
+  // x0 = Round(60) = 60, y0 = Round(99) = 99: pile 2 at 60 + 25 + Round(678.125).
+  EXPECT_EQ(s.Px(10), 60 + 25 + 678);
+  EXPECT_EQ(s.Py(5), 99 + 25 + Rond(445.625));
+  // A plan without extent in one direction cannot be drawn.
+  Palen({{0, 2}, {3, 2}, {7, 2}});
+  EXPECT_TRUE(BepalenSchaal2D(800, 600, true, 1).Mislukt);
+  Palen({{4, 4}});
+  EXPECT_TRUE(BepalenSchaal2D(800, 600, true, 1).Mislukt);
+  AantalPalen = 0;
+  EXPECT_TRUE(BepalenSchaal2D(800, 600, true, 1).Mislukt);
+}
+
+TEST_F(InputWindows, RakeDirectionFillsTheSquaresThePileLeansTowards) {
+  struct Geval {
+    double n, hoek;
+    std::array<bool, 4> groen;  // upper right, lower right, lower left, upper left
+  };
+  const Geval gevallen[] = {{3, 90, {false, true, true, false}}, {3, 45, {false, true, false, false}}, {3, 400, {false, false, false, false}}, {VerticaleHelling, 90, {false, false, false, false}}, {3, 0, {true, true, false, false}}, {3, -90, {true, false, false, true}}, {3, 200, {false, false, false, true}}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.hoek);
+    Palen({{0, 0}, {10, 5}});
+    PaalHelling[1] = g.n;
+    PaalRichtingHoek[1] = g.hoek;
+    const QImage beeld = Tekenen();
+    const TSchaal2D s = BepalenSchaal2D(800, 600, true, 1);
+    const int px = s.Px(0), py = s.Py(0);
+    // Squares of side Round(1400/250) = 6; their centres 3 px off the head.
+    const QPoint midden[4] = {{px + 3, py - 3}, {px + 3, py + 3}, {px - 3, py + 3}, {px - 3, py - 3}};
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(beeld.pixelColor(midden[i]) == QColor(0, 255, 0), g.groen[i]) << i;
+    if (g.n > 1) {
+      EXPECT_EQ(HellingVlakken(g.hoek), g.groen);
+    }
+  }
+}
+
+TEST_F(InputWindows, DisplacedHeadsLieMagnifiedBesideTheHeads) {
+  Palen({{0, 0}, {10, 5}});
+  AantalCombinaties = 2;
+  VervormingenCombinatie.assign(3, Componenten{});
+  VervormingenCombinatie[2][2] = 0.001;  // cap translation along X
+  VergrotingsFactor = 50;
+  PlotModus = {false, false, true};
+  PlotCombinatie = true;
+  GekozenBelastingGeval = 2;
+  const TSchaal2D s = BepalenSchaal2D(800, 600, false, 2);
+  // 0.001 m magnified 50 times: 0.05 m to the right of each head.
+  EXPECT_DOUBLE_EQ(s.Xmax, 10.05);
+  const QImage beeld = Tekenen();
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 5.0}}) {
+    EXPECT_EQ(beeld.pixelColor(s.Px(x + 0.05), s.Py(y)), QColor(10, 10, 255)) << x;
+    EXPECT_NE(beeld.pixelColor(s.Px(x + 0.05) + 7, s.Py(y)), QColor(10, 10, 255)) << x;
+  }
+}
+
+TEST_F(InputWindows, FirstPaintAfterStartIsEmpty) {
+  Palen({{0, 0}, {10, 5}});
+  EersteTekeningOverslaan = true;
+  Form8->resize(800, 600);
+  Form8->FormPaint();
+  const QImage leeg = Form8->Image1->Beeld;
+  EXPECT_TRUE(std::all_of(reinterpret_cast<const QRgb*>(leeg.constBits()),
+                          reinterpret_cast<const QRgb*>(leeg.constBits()) + leeg.width() * leeg.height(),
+                          [](QRgb c) { return c == qRgb(255, 255, 255); }));
+  EXPECT_FALSE(EersteTekeningOverslaan);
+  Form8->FormPaint();
+  EXPECT_EQ(Form8->Image1->Beeld.pixelColor(0, 0), QColor(Qt::black));  // the frame
+}
+
+TEST_F(InputWindows, ZoomStepsAndTheLabel) {
+  Palen({{0, 0}, {10, 5}});
+  Form8->Tonen();
+  EXPECT_EQ(ZoomFactor, 1.0);
+  Form8->ZoomIn();
+  EXPECT_DOUBLE_EQ(ZoomFactor, 1.25);
+  EXPECT_EQ(Form8->LabelZoom->text(), QStringLiteral("Zoomfactor=  1.250"));
+  EXPECT_TRUE(Form8->ZoomUitKnop->isEnabled());
+  EXPECT_TRUE(Form8->ZoemenWindow);
+  // A picture beyond memory keeps the factor of the step before.
+  Form8->MaxBeeldPixels = 1;
+  Form8->ZoomIn();
+  EXPECT_DOUBLE_EQ(ZoomFactor, 1.25);
+  // A copy holds the picture and the plan as a drawing.
+  Form8->Kopieren();
+  const QMimeData* klembord = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(klembord);
+  EXPECT_EQ(qvariant_cast<QImage>(klembord->imageData()).size(), Form8->Image1->Beeld.size());
+  EXPECT_TRUE(klembord->data(QStringLiteral("image/svg+xml")).contains(Tekst(144).c_str()));
+  Form8->ZoomUit();
+  EXPECT_DOUBLE_EQ(ZoomFactor, 1.0);
+  EXPECT_TRUE(Form8->LabelZoom->text().isEmpty());
+  EXPECT_FALSE(Form8->ZoomUitKnop->isEnabled());
+  Form8->close();
+}
+
+TEST_F(InputWindows, PickFindsTheLowerNumberedPileWithinThreePixels) {
+  // Pile 3 lies 0.01 m beside pile 1: Round(0.678) = 1 pixel.
+  Palen({{0, 0}, {10, 5}, {0.01, 0}});
+  Form8->resize(800, 600);
+  Form8->Tonen();
+  const QPoint p1(SchermPosities2D.X[1], SchermPosities2D.Y[1]);
+  ASSERT_EQ(SchermPosities2D.X[3], p1.x() + 1);
+  EXPECT_EQ(Form8->ZoekenPaal(QPoint(SchermPosities2D.X[3], p1.y())), 1);
+  EXPECT_EQ(Form8->Image1->toolTip().toStdString(),
+            Tekst(46) + " (X=   0.000, Y=    0.000, Z=    0.000) [m]");
+  // Round(hypot(3, 1.5)) = 3 still counts; a distance of 4 does not.
+  EXPECT_EQ(Form8->ZoekenPaal(QPoint(p1.x() - 3, p1.y() + 1)), 1);
+  EXPECT_EQ(Form8->ZoekenPaal(QPoint(p1.x() - 4, p1.y())), 0);
+  EXPECT_EQ(Form8->Image1->toolTip().toStdString(), Tekst(203));
+  Form8->close();
+}
+
+TEST_F(InputWindows, PrintedPlanIsALandscapePageWithItsTitleAndScale) {
+  Palen({{0, 0}, {10, 5}});
+  NaamInvoerBestand = "/a/b/PLAN.TarveloIN";
+  const QString pdf = QString::fromStdString(Pad("plan.pdf"));
+  Form8->PrintDialoogHaak = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  };
+  Form8->Tonen();
+  Form8->Afdrukken();
+  EXPECT_FALSE(PlotNaarPrinter);
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  const QString i = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(i.contains(QStringLiteral("Boven aanzicht palenplan"))) << i.toStdString();
+  const QRegularExpression maat(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+  const auto m = maat.match(i);
+  ASSERT_TRUE(m.hasMatch()) << i.toStdString();
+  EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());  // landscape
+  QProcess tekst;
+  tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(tekst.waitForFinished());
+  const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
+  EXPECT_TRUE(t.contains(QString::fromStdString(Tekst(144)))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("PLAN.TarveloIN")));
+  for (int i = 0; i <= 10; ++i)
+    EXPECT_TRUE(t.contains(QStringLiteral("%1.000").arg(i))) << i;
+  EXPECT_TRUE(t.contains(QStringLiteral("2.500")));  // Y labels in steps of 0.5
+  Form8->close();
+}
+
+TEST_F(InputWindows, MagnificationSpinnerDoublesTheBaseAndTheFieldRounds) {
+  Palen({{0, 0}, {10, 5}});
+  VervormingenBasis.assign(2, Componenten{});
+  PlotModus = {false, false, true};
+  VergrotingsFactor = 50;
+  VorigeSpinnerPositie = 1;
+  Form8->Tonen();
+  EXPECT_EQ(Form8->MaskEdit1->text(), QStringLiteral(" 50.00"));
+  // Position 15 before the step, above the previous 1: the base 50 doubles;
+  // (1 - (14 - 15) / 15) * 100 = 106.667, shown and kept as 106.67.
+  Form8->UpDown1->stepUp();
+  EXPECT_EQ(Form8->MaskEdit1->text(), QStringLiteral("106.67"));
+  EXPECT_DOUBLE_EQ(VergrotingsFactor, 106.67);
+  // The field's value is the new base: (1 + 2/15) * 213.34 = 241.785.
+  Form8->UpDown1->stepUp();
+  EXPECT_EQ(Form8->MaskEdit1->text(), QStringLiteral("241.79"));
+  // A factor typed into the field is taken at once.
+  Form8->MaskEdit1->setText(QStringLiteral("12.5"));
+  Form8->MaskEdit1Change();
+  EXPECT_EQ(VergrotingsFactor, 12.5);
+  EXPECT_EQ(VergrotingsBasis, 12.5);
+  Form8->close();
+}
+
+// ---- pile geometry --------------------------------------------------------------
+
+TEST_F(InputWindows, PileCountIsKeptWithinOneToTenThousand) {
+  Palen({{0, 0}, {10, 5}});
+  Form4->Tonen();
+  Form4->Edit1->setText(QStringLiteral("0"));
+  Form4->Edit1Change();
+  Form4->BitBtn1Click();
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(43), Tekst(43)}));
+  EXPECT_TRUE(Form4->isVisible());
+  haak.meldingen.clear();
+  // A typed count above the tables is refused and never stored.
+  Form4->Edit1->setText(QStringLiteral("10001"));
+  Form4->Edit1Change();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(44) + "10000"});
+  EXPECT_EQ(AantalPalen, 0);
+  haak.meldingen.clear();
+  AantalPalen = MaxPalen;
+  Form4->Omhoog();
+  Form4->ToevoegenPaal(1);
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(166) + "10000" + Tekst(167), Tekst(115) + "10000" + Tekst(116)}));
+  EXPECT_EQ(haak.meldingen[1].soort, platform::MeldingSoort::Fout);
+  EXPECT_EQ(AantalPalen, MaxPalen);
+  AantalPalen = 1;
+  haak.meldingen.clear();
+  Form4->FormActivate();
+  Form4->Omlaag();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(165)});
+  Form4->close();
+}
+
+TEST_F(InputWindows, AddingAndRemovingPilesMovesWholePiles) {
+  Palen({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+  for (int k = 1; k <= 5; ++k) PaalLengte[k] = 10 + k;
+  Form4->Tonen();
+  Form4->ComboBox1->setCurrentIndex(2);
+  Form4->ToevoegenPaal(3);
+  ASSERT_EQ(AantalPalen, 6);
+  const double X[] = {1, 2, 0, 3, 4, 5};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(PaalKoppen[k].y, X[k - 1]) << k;
+  EXPECT_EQ(PaalKoppen[3], VectorType{});
+  EXPECT_EQ(PaalLengte[4], 13);  // pile 3's length went with it
+  EXPECT_EQ(Form4->StringGrid1->rowCount(), 8);
+  EXPECT_EQ(Form4->ComboBox2->count(), 6);
+  Form4->VerwijderenPaal(3);
+  ASSERT_EQ(AantalPalen, 5);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(PaalKoppen[k].y, k) << k;
+  Palen({{1, 1}});
+  Form4->FormActivate();
+  Form4->VerwijderenPaal(1);
+  EXPECT_EQ(AantalPalen, 0);
+  EXPECT_EQ(Meldingen().back(), Tekst(43));
+  Form4->close();
+}
+
+TEST_F(InputWindows, CellsKeepOnlyNumberCharactersAndReadWithAPoint) {
+  Palen({{0, 0}, {10, 5}});
+  Form4->Tonen();
+  Typen(Form4->StringGrid1, 2, 1, QStringLiteral("1,5"));
+  Typen(Form4->StringGrid1, 2, 2, QStringLiteral("2.5e1"));
+  Typen(Form4->StringGrid1, 3, 3, QStringLiteral("x-0.25m"));
+  EXPECT_EQ(Form4->StringGrid1->item(2, 1)->text(), QStringLiteral("15"));
+  EXPECT_EQ(Form4->StringGrid1->item(3, 3)->text(), QStringLiteral("-0.25"));
+  Form4->BitBtn1Click();
+  EXPECT_EQ(PaalKoppen[1], (VectorType{0, 15, 25}));
+  EXPECT_EQ(PaalKoppen[2], (VectorType{-0.25, 10, 5}));
+  EXPECT_TRUE(InvoerGereed.Plaats);
+  EXPECT_TRUE(venster->Opdracht("PlaatsVanDePalen")->isChecked());
+  EXPECT_FALSE(Form4->isVisible());
+  // The conversion itself: leading number, point decimals, 0 for none.
+  for (auto [t, v] : {std::pair{"", 0.0}, {"  7.5xyz", 7.5}, {"1.2.3", 1.2}, {"e5", 0.0}, {"1e", 1.0}, {"-3E+2", -300.0}, {"1e999", 0.0}, {"+.5", 0.5}})
+    EXPECT_EQ(TekstNaarReeel(QString::fromLatin1(t)), v) << t;
+}
+
+TEST_F(InputWindows, CancelRestoresTheCellEditsSinceActivation) {
+  Palen({{0, 0}, {10, 5}});
+  Form4->Tonen();
+  Typen(Form4->StringGrid1, 2, 1, QStringLiteral("3"));
+  Form4->StringGrid1->setCurrentCell(3, 1);  // leaving the cell stores it
+  EXPECT_EQ(PaalKoppen[1].y, 3);
+  Form4->BitBtn2Click();
+  EXPECT_EQ(PaalKoppen[1].y, 0);
+}
+
+TEST_F(InputWindows, GeneratorLaysOutTheGridRowByRow) {
+  struct Geval {
+    double hoek;
+    std::vector<std::pair<double, double>> koppen;
+  };
+  // Start (10, 5), 2 x 2 piles, dX = 1, dY = 2; at 135 degrees the second
+  // row shifts by s = -2 cos 135 / sin 135 = 2.
+  const Geval gevallen[] = {{90, {{10, 5}, {9, 5}, {10, 3}, {9, 3}}}, {135, {{10, 5}, {9, 5}, {12, 3}, {11, 3}}}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.hoek);
+    Palen({{0, 0}, {1, 1}, {2, 2}});
+    haak.meldingen.clear();
+    auto* d = QarnGeneratieCoordinaten.data();
+    d->Tonen();
+    Typen(d->StringGrid1, 2, 0, QStringLiteral("1"));
+    Typen(d->StringGrid1, 2, 1, QStringLiteral("10"));
+    Typen(d->StringGrid1, 2, 2, QStringLiteral("5"));
+    d->EditAantalX->setText(QStringLiteral("2"));
+    d->EditAantalY->setText(QStringLiteral("2"));
+    d->EditAfstandX->setText(QStringLiteral("1"));
+    d->EditAfstandY->setText(QStringLiteral("2"));
+    d->EditHoek->setText(QString::number(g.hoek));
+    d->Genereren();
+    ASSERT_EQ(AantalPalen, 4);
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_NEAR(PaalKoppen[k].y, g.koppen[k - 1].first, 1e-12) << k;
+      EXPECT_NEAR(PaalKoppen[k].z, g.koppen[k - 1].second, 1e-12) << k;
+      EXPECT_EQ(PaalKoppen[k].x, 0);
+    }
+    EXPECT_EQ(d->Gegenereerd->text(), QStringLiteral("1"));  // 4 - 3
+    EXPECT_EQ(d->Totaal->text(), QStringLiteral("4"));
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(129)});
+    EXPECT_EQ(GeneratieInstellingen, (TypeGeneratieInstellingen{2, 2, 1, 2, g.hoek}));
+    d->close();
+  }
+}
+
+TEST_F(InputWindows, GeneratorRefusesZeroCountsAndDistancesAndTooManyPiles) {
+  struct Geval {
+    const char *nX, *nY, *dX, *dY, *hoek;
+    std::string melding;
+  };
+  const Geval gevallen[] = {
+      {"0", "0", "0", "1", "90", Tekst(123) + Tekst(6061) + Tekst(125)},
+      {"2", "0", "0", "1", "90", Tekst(123) + Tekst(6062) + Tekst(125)},
+      {"2", "2", "0", "0", "90", Tekst(127) + Tekst(6061) + Tekst(128)},
+      {"2", "2", "1", "0", "90", Tekst(127) + Tekst(6062) + Tekst(128)},
+      {"2", "2", "1", "1", "0", Tekst(6063)},
+      {"101", "100", "1", "1", "90", Tekst(115) + "10000" + Tekst(116)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.melding);
+    Palen({{0, 0}, {1, 1}});
+    haak.meldingen.clear();
+    auto* d = QarnGeneratieCoordinaten.data();
+    d->EditAantalX->setText(QString::fromLatin1(g.nX));
+    d->EditAantalY->setText(QString::fromLatin1(g.nY));
+    d->EditAfstandX->setText(QString::fromLatin1(g.dX));
+    d->EditAfstandY->setText(QString::fromLatin1(g.dY));
+    d->EditHoek->setText(QString::fromLatin1(g.hoek));
+    d->Genereren();
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{g.melding});
+    EXPECT_EQ(AantalPalen, 2);
+    EXPECT_EQ(PaalKoppen[2], (VectorType{0, 1, 1}));
+  }
+  // The messages name the user's axes.
+  EXPECT_NE(Tekst(6061).find('X'), std::string::npos);
+}
+
+TEST_F(InputWindows, ToesFollowFromRakeDirectionAndLength) {
+  Palen({{0, 0}, {0, 0}, {2, 3}});
+  PaalHelling[1] = 1;
+  PaalLengte[1] = 10;
+  PaalLengte[2] = 10;  // vertical
+  PaalHelling[3] = 3;
+  PaalRichtingHoek[3] = 90;
+  PaalLengte[3] = std::sqrt(10.0);  // 1 across, 3 down
+  PaalKoppen[3].x = -1;
+  const VectorType a = PaalVoet(1), b = PaalVoet(2), c = PaalVoet(3);
+  EXPECT_NEAR(a.y, 7.0710678, 1e-6);
+  EXPECT_NEAR(a.z, 0, 1e-12);
+  EXPECT_NEAR(a.x, 7.0710678, 1e-6);
+  EXPECT_EQ(b, (VectorType{10, 0, 0}));
+  EXPECT_NEAR(c.y, 2, 1e-12);
+  EXPECT_NEAR(c.z, 4, 1e-12);
+  EXPECT_NEAR(c.x, 2, 1e-12);
+  Form3->Tonen();
+  EXPECT_EQ(Form3->StringGrid1->item(2, 1)->text(), QStringLiteral("   7.071"));
+  EXPECT_EQ(Form3->StringGrid1->item(2, 3)->text(), QStringLiteral("   7.071"));
+  // While the toes are shown the heads cannot be edited.
+  Form4->Tonen();
+  Form3->Tonen();
+  EXPECT_EQ(Form4->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_TRUE(Form4->LabelAlleenLezen->isVisibleTo(Form4));
+  Form3->close();
+  EXPECT_NE(Form4->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+  Form4->close();
+}
+
+// ---- pile properties and rakes --------------------------------------------------
+
+TEST_F(InputWindows, NewProblemRefusesZeroStiffness) {
+  Palen({{0, 0}, {10, 5}});
+  Form5->Tonen();
+  ASSERT_TRUE(StijfheidDirectIngevoerd);
+  EXPECT_TRUE(Form5->StringGrid1->isVisibleTo(Form5));
+  EXPECT_EQ(Form5->StringGrid1->rowCount(), 4);
+  EXPECT_EQ(Form5->StringGrid1->item(2, 1)->text(), QStringLiteral(" 0.00000E+00"));
+  Form5->BitBtn1Click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(117) + "1" + Tekst(118)});
+  EXPECT_TRUE(Form5->isVisible());
+  // E, A and L for all piles at once.
+  Form5->RadioGroup1Click(1);
+  Form5->CheckBox1Click(true);
+  EXPECT_EQ(StijfheidsInvoer, 1);
+  EXPECT_EQ(Form5->StringGrid2->rowCount(), 3);
+  Typen(Form5->StringGrid2, 2, 1, QStringLiteral("3.0e7"));
+  Typen(Form5->StringGrid2, 2, 2, QStringLiteral("0.1"));
+  Typen(Form5->StringGrid2, 2, 3, QStringLiteral("10"));
+  Form5->BitBtn1Click();
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(PaalEModulus[k], 3.0e7);
+    EXPECT_EQ(PaalOppervlak[k], 0.1);
+    EXPECT_EQ(PaalLengte[k], 10);
+  }
+  EXPECT_TRUE(InvoerGereed.Eigenschappen);
+  EXPECT_FALSE(Form5->isVisible());
+  KeuzeEigenschappen = 0;
+}
+
+TEST_F(InputWindows, EqualCopiesThePileOneCellDownItsColumn) {
+  Palen({{0, 0}, {10, 5}, {3, 3}});
+  StijfheidDirectIngevoerd = false;
+  for (int k = 1; k <= 3; ++k) {
+    PaalEModulus[k] = 1e7 * k;
+    PaalOppervlak[k] = 0.1 * k;
+    PaalLengte[k] = 1.0 / 3 + k;
+  }
+  Form5->Tonen();
+  Form5->GelijkKlik(4);
+  EXPECT_EQ(Form5->StringGrid2->item(4, 3)->text(), QStringLiteral("  1.333"));
+  EXPECT_EQ(PaalLengte[3], 1.0 / 3 + 3);  // the data change on OK
+  Form5->BitBtn1Click();
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(PaalLengte[k], 1.0 / 3 + 1) << k;  // the full value, not the shown one
+    EXPECT_EQ(PaalEModulus[k], 1e7 * k);
+  }
+}
+
+TEST_F(InputWindows, RakesVerticalZeroAndAllVertical) {
+  Palen({{0, 0}, {10, 5}, {3, 3}, {4, 4}, {5, 5}});
+  for (int k = 1; k <= 5; ++k) PaalHelling[k] = 3;
+  Form6->Tonen();
+  Typen(Form6->StringGrid1, 2, 1, QStringLiteral("v"));
+  Typen(Form6->StringGrid1, 3, 1, QStringLiteral(" V "));
+  Typen(Form6->StringGrid1, 4, 1, QStringLiteral("V"));
+  Form6->BitBtn1Click();
+  EXPECT_TRUE(Meldingen().empty());
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(PaalHelling[k], VerticaleHelling);
+  EXPECT_TRUE(InvoerGereed.Hellingen);
+  Form6->Tonen();
+  EXPECT_EQ(Form6->StringGrid1->item(2, 1)->text(), QStringLiteral("   V"));
+  EXPECT_EQ(Form6->StringGrid1->item(5, 1)->text(), QStringLiteral("  3.000"));
+  // Zero on piles 2 and 5: only pile 2 is named.
+  Typen(Form6->StringGrid1, 3, 1, QStringLiteral("0"));
+  Typen(Form6->StringGrid1, 6, 1, QStringLiteral("0"));
+  Form6->BitBtn1Click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(117) + "2" + Tekst(122)});
+  EXPECT_TRUE(Form6->isVisible());
+  haak.meldingen.clear();
+  for (int r = 2; r <= 6; ++r) Typen(Form6->StringGrid1, r, 1, QStringLiteral("V"));
+  Form6->BitBtn1Click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(186)});
+  EXPECT_TRUE(Form6->isVisible());
+  Form6->close();
+}
+
+// ---- loads and combinations -----------------------------------------------------
+
+TEST_F(InputWindows, LoadCasesCountAndComponents) {
+  AantalBelastingGevallen = 0;
+  Form7->Tonen();
+  EXPECT_EQ(AantalBelastingGevallen, 1);
+  Form7->Edit1->setText(QStringLiteral("0"));
+  Form7->Edit1Change();
+  EXPECT_EQ(AantalBelastingGevallen, 1);
+  EXPECT_TRUE(Meldingen().empty());
+  Form7->Omlaag();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(168)});
+  haak.meldingen.clear();
+  Form7->Edit1->setText(QStringLiteral("101"));
+  Form7->Edit1Change();
+  AantalBelastingGevallen = 100;
+  Form7->Omhoog();
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(166) + "100" + Tekst(169), Tekst(166) + "100" + Tekst(169)}));
+  EXPECT_EQ(AantalBelastingGevallen, 100);
+  AantalBelastingGevallen = 2;
+  Form7->FormActivate();
+  // Columns Fx, Fy, Fz, Mx, My, Mz.
+  Typen(Form7->StringGrid1, 3, 1, QStringLiteral("wind"));
+  Typen(Form7->StringGrid1, 3, 2, QStringLiteral("350"));
+  Typen(Form7->StringGrid1, 3, 4, QStringLiteral("200"));
+  Typen(Form7->StringGrid1, 3, 6, QStringLiteral("-2550"));
+  Typen(Form7->StringGrid2, 2, 0, QStringLiteral("1.5"));
+  Form7->BitBtn1Click();
+  const double verwacht[] = {200, 350, 0, 0, 0, -2550};
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(Belastingen[2][c], verwacht[c - 1]) << c;
+  EXPECT_EQ(BelastingOmschrijving[2], "wind");
+  EXPECT_EQ(ReferentiePunt, (VectorType{0, 1.5, 0}));
+  EXPECT_TRUE(InvoerGereed.Belasting);
+  EXPECT_TRUE(venster->Opdracht("BelastingPalenplan")->isChecked());
+}
+
+TEST_F(InputWindows, LoweringTheCaseCountDropsTermsOfRemovedCases) {
+  AantalBelastingGevallen = 3;
+  AantalCombinaties = 2;
+  CombinatieOmschrijving = {"", "a", "b"};
+  CombinatieAantal = {2, 1};
+  CombinatieGevallen = {{1, 3}, {2}};
+  CombinatieFactoren = {{1.5, 2.0}, {1.0}};
+  Form7->Tonen();
+  Form7->Edit1->setText(QStringLiteral("2"));
+  Form7->Edit1Change();
+  Form7->close();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(6065) + "1."});
+  EXPECT_EQ(CombinatieGevallen[0], std::vector<int>{1});
+  EXPECT_EQ(CombinatieFactoren[0], std::vector<double>{1.5});
+  EXPECT_EQ(CombinatieAantal[0], 1);
+  EXPECT_EQ(CombinatieGevallen[1], std::vector<int>{2});
+  // The file written now reads back.
+  WegschrijvenInvoerBestand(Pad("kort.TarveloIN"));
+  EXPECT_NO_THROW(InlezenInvoerBestand(Pad("kort.TarveloIN")));
+}
+
+TEST_F(InputWindows, CombinationsMarksFactorsAndEmptyCombinations) {
+  AantalBelastingGevallen = 2;
+  AantalCombinaties = 0;
+  auto* d = QarnBelastingCombinaties.data();
+  d->Tonen();
+  d->Omlaag();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(161)});
+  haak.meldingen.clear();
+  d->Omhoog();
+  ASSERT_EQ(AantalCombinaties, 1);
+  ASSERT_EQ(d->StringGrid1->rowCount(), 3);
+  ASSERT_EQ(d->StringGrid1->columnCount(), 6);
+  // Unmarked factors are grey and cannot be chosen; every factor shows 1.000.
+  EXPECT_EQ(d->StringGrid1->item(2, 5)->text(), QStringLiteral("1.000"));
+  EXPECT_EQ(d->StringGrid1->item(2, 5)->flags(), Qt::NoItemFlags);
+  d->BitBtn1Click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(246) + "   1" + Tekst(247)});
+  EXPECT_TRUE(d->Fout);
+  d->StringGrid1->item(2, 4)->setCheckState(Qt::Checked);
+  EXPECT_TRUE(d->StringGrid1->item(2, 5)->flags() & Qt::ItemIsEditable);
+  d->BitBtn1Click();
+  EXPECT_FALSE(d->Fout);
+  EXPECT_EQ(CombinatieGevallen, std::vector<std::vector<int>>{{2}});
+  EXPECT_EQ(CombinatieFactoren, std::vector<std::vector<double>>{{1.0}});
+  d->Tonen();
+  EXPECT_EQ(d->StringGrid1->item(2, 5)->text(), QStringLiteral("  1.000"));
+  Typen(d->StringGrid1, 2, 5, QStringLiteral("1.5"));
+  d->StringGrid1->item(2, 2)->setCheckState(Qt::Checked);
+  Typen(d->StringGrid1, 2, 3, QString());  // an empty factor returns as 1
+  EXPECT_EQ(d->StringGrid1->item(2, 3)->text(), QStringLiteral("1.000"));
+  d->BitBtn1Click();
+  EXPECT_EQ(CombinatieGevallen, (std::vector<std::vector<int>>{{1, 2}}));
+  EXPECT_EQ(CombinatieFactoren, (std::vector<std::vector<double>>{{1.0, 1.5}}));
+  // Cancel after marking: the next showing shows the stored marks.
+  d->Tonen();
+  d->StringGrid1->item(2, 2)->setCheckState(Qt::Unchecked);
+  d->close();
+  d->Tonen();
+  EXPECT_EQ(d->StringGrid1->item(2, 2)->checkState(), Qt::Checked);
+  d->close();
+}
+
+// ---- every window ---------------------------------------------------------------
+
+TEST_F(InputWindows, OkWithoutEditsSavesTheSameFile) {
+  InitialiserenVoorbeeld();
+  AantalCombinaties = 1;
+  CombinatieOmschrijving = {"", " wind and weight "};
+  CombinatieAantal = {2};
+  CombinatieGevallen = {{1, 3}};
+  CombinatieFactoren = {{1.0 / 3, 1.35}};
+  BelastingOmschrijving.resize(4);
+  BelastingOmschrijving[2] = "  leading blanks";
+  ReferentiePunt = VectorType{0.1234567, 1.0 / 7, -2.0 / 3};
+  const std::string voor = Bestand("voor.TarveloIN");
+  Form4->Tonen();
+  Form4->BitBtn1Click();
+  Form5->Tonen();
+  Form5->BitBtn1Click();
+  Form6->Tonen();
+  Form6->BitBtn1Click();
+  Form7->Tonen();
+  Form7->BitBtn1Click();
+  QarnBelastingCombinaties->Tonen();
+  QarnBelastingCombinaties->BitBtn1Click();
+  EXPECT_TRUE(Meldingen().empty() || Meldingen() == std::vector<std::string>{Tekst(36)});
+  EXPECT_EQ(Bestand("na.TarveloIN"), voor);
+  // A typed value saves as the same value set in the data.
+  Form4->Tonen();
+  Typen(Form4->StringGrid1, 2, 1, QStringLiteral("4.85"));
+  Form4->BitBtn1Click();
+  const std::string getypt = Bestand("getypt.TarveloIN");
+  PaalKoppen[1].y = 4.85;
+  EXPECT_EQ(Bestand("gezet.TarveloIN"), getypt);
+}
+
+TEST_F(InputWindows, TheExampleTypedIntoANewProblemSavesAsTheExample) {
+  InitialiserenVoorbeeld();
+  const TypeProbleem vb = Probleem;
+  const std::string verwacht = Bestand("voorbeeld.TarveloIN");
+  InitialiserenProbleem();
+  auto getal = [](double v) { return QString::number(v); };  // "4.8", "4e+07": as typed
+  Form4->Tonen();
+  Form4->Edit1->setText(QStringLiteral("20"));
+  Form4->Edit1Change();
+  for (int k = 1; k <= 20; ++k) {
+    Typen(Form4->StringGrid1, k + 1, 1, getal(vb.PaalKoppen[k].y));
+    Typen(Form4->StringGrid1, k + 1, 2, getal(vb.PaalKoppen[k].z));
+  }
+  Form4->BitBtn1Click();
+  Form5->Tonen();
+  Form5->RadioGroup1Click(1);
+  for (int k = 1; k <= 20; ++k) {
+    Typen(Form5->StringGrid2, k + 1, 1, getal(vb.PaalEModulus[k]));
+    Typen(Form5->StringGrid2, k + 1, 2, getal(vb.PaalOppervlak[k]));
+    Typen(Form5->StringGrid2, k + 1, 3, getal(vb.PaalLengte[k]));
+  }
+  Form5->BitBtn1Click();
+  Form6->Tonen();
+  for (int k = 1; k <= 20; ++k) {
+    Typen(Form6->StringGrid1, k + 1, 1, vb.PaalHelling[k] < VerticaalGrens ? QStringLiteral("V") : getal(vb.PaalHelling[k]));
+    Typen(Form6->StringGrid1, k + 1, 2, getal(vb.PaalRichtingHoek[k]));
+  }
+  Form6->BitBtn1Click();
+  Form7->Tonen();
+  Form7->Edit1->setText(QStringLiteral("3"));
+  Form7->Edit1Change();
+  const int kolom[7] = {0, 4, 2, 3, 7, 5, 6};  // grid column of stored component 1..6
+  for (int g = 1; g <= 3; ++g)
+    for (int c = 1; c <= 6; ++c)
+      if (vb.Belastingen[g][c] != 0) Typen(Form7->StringGrid1, g + 1, kolom[c], getal(vb.Belastingen[g][c]));
+  Form7->BitBtn1Click();
+  EXPECT_TRUE(Meldingen().empty() || Meldingen().back() == Tekst(36)) << Meldingen().back();
+  // What these windows do not edit: the titles (their own window) and EA/L,
+  // which the calculation forms from E, A and L in this way of input.
+  Titel1 = vb.Titel1;
+  Titel2 = vb.Titel2;
+  PaalStijfheid = vb.PaalStijfheid;
+  EXPECT_EQ(Bestand("getypt.TarveloIN"), verwacht);
+}
+
+TEST_F(InputWindows, MenuOpensEachWindowWithThePlan) {
+  InitialiserenVoorbeeld();
+  struct Geval {
+    const char* opdracht;
+    QWidget* venster;
+  };
+  for (const Geval& g : {Geval{"PlaatsVanDePalen", Form4}, Geval{"EigenschappenPalen", Form5},
+                         Geval{"HellingenPalen", Form6}, Geval{"BelastingPalenplan", Form7}}) {
+    venster->Opdracht(g.opdracht)->trigger();
+    EXPECT_TRUE(g.venster->isVisible()) << g.opdracht;
+    EXPECT_TRUE(Form8->isVisible()) << g.opdracht;
+    g.venster->close();
+    EXPECT_FALSE(Form8->isVisible()) << g.opdracht;
+  }
+  venster->Opdracht("PlottenGeometriePalenplan")->trigger();
+  EXPECT_TRUE(Form8->isVisible());
+  EXPECT_EQ(Form8->windowTitle().toStdString(), Tekst(84));
+  EXPECT_TRUE(Form8->TabSet1->isHidden());
+  Form8->close();
+  // After the calculation the tool button shows the displaced heads, one
+  // tab per base case; the second tab draws case 2.
+  venster->Knop("ToolButton4")->click();
+  ASSERT_TRUE(venster->Knop("ToolButton10")->isEnabled());
+  venster->Knop("ToolButton10")->click();
+  EXPECT_TRUE(Form8->isVisible());
+  EXPECT_EQ(Form8->windowTitle().toStdString(), Tekst(242));
+  ASSERT_EQ(Form8->TabSet1->count(), 3);
+  EXPECT_EQ(Form8->TabSet1->tabText(1).toStdString(), Tekst(86) + "2");
+  EXPECT_TRUE(Form8->RadioGroup1->isHidden());  // no combinations
+  Form8->TabSet1Click(1);
+  EXPECT_EQ(GekozenBelastingGeval, 2);
+  const TSchaal2D s = BepalenSchaal2D(Form8->Image1->Beeld.width(), Form8->Image1->Beeld.height(), false, 2);
+  double X, Y, Z;
+  VerplaatstePositiePaal(1, 2, false, VergrotingsFactor, X, Y, Z);
+  EXPECT_EQ(Form8->Image1->Beeld.pixelColor(s.Px(X), s.Py(Y)), QColor(10, 10, 255));
+  Form8->close();
+}
+
+TEST_F(InputWindows, HelpButtonsNameTheirTopicWhenNoPageExists) {
+  Form4->BitBtn3->click();
+  Form5->BitBtn3->click();
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(6060) + "1030).", Tekst(6060) + "1040)."}));
+}
+
+TEST_F(InputWindows, WindowPlacesAreKeptAndPulledBackOntoTheScreen) {
+  Form4->Tonen();
+  Form4->move(40, 50);
+  Form4->resize(500, 400);
+  Form4->close();
+  EXPECT_EQ(reg.LezenGeheel("Tarvelo/Form4", "Left", 0), Form4->x());
+  EXPECT_EQ(reg.LezenGeheel("Tarvelo/Form4", "Width", 0), 500);
+  // Stored beyond the screen: back to half its width, the top to 0.
+  const QRect scherm = Form5->screen()->geometry();
+  reg.SchrijvenGeheel("Tarvelo/Form5", "Left", scherm.width() + 100);
+  reg.SchrijvenGeheel("Tarvelo/Form5", "Top", -30);
+  reg.SchrijvenGeheel("Tarvelo/Form5", "Width", 700);
+  reg.SchrijvenGeheel("Tarvelo/Form5", "Height", 600);
+  Form5->Tonen();
+  EXPECT_EQ(Form5->pos(), QPoint(scherm.width() / 2, 0));
+  EXPECT_EQ(Form5->size(), QSize(700, 600));
+  Form5->close();
+}
+
+TEST_F(InputWindows, EveryControlHasAnAccessibleNameAndTheWindowsRender) {
+  InitialiserenVoorbeeld();
+  AantalCombinaties = 1;
+  CombinatieOmschrijving = {"", "all"};
+  CombinatieAantal = {1};
+  CombinatieGevallen = {{2}};
+  CombinatieFactoren = {{1.5}};
+  Form4->Tonen();
+  Form5->Tonen();
+  Form6->Tonen();
+  Form7->Tonen();
+  QarnBelastingCombinaties->Tonen();
+  QarnGeneratieCoordinaten->Tonen();
+  Form3->Tonen();
+  Form8->resize(900, 650);
+  Form8->Tonen();
+  QApplication::processEvents();  // the layout settles and the plan follows it
+  QDir().mkpath(QStringLiteral(ORMITRA_BRONMAP "/build/tests"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Form3, Form4, Form5, Form6, Form7, Form8,
+                                                    QarnGeneratieCoordinaten, QarnBelastingCombinaties}) {
+    EXPECT_TRUE(platform::qt::NamelozeBedieningen(w).isEmpty())
+        << w->objectName().toStdString() << ": "
+        << platform::qt::NamelozeBedieningen(w).join(QStringLiteral(", ")).toStdString();
+    w->grab().save(QStringLiteral(ORMITRA_BRONMAP "/build/tests/tarvelo-%1.png").arg(w->objectName()));
+    w->close();
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo

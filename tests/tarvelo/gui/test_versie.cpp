@@ -1,0 +1,235 @@
+// Tarvelo's version check and update download against an HTTP server on
+// 127.0.0.1 inside the test process: the version file's number and news,
+// the manual and automatic checks, and the download with its safe unpacking,
+// its stop key and the removal of the archive.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "../../ormitra/LusServer.h"
+#include "../../ormitra/QtTestApplicatie.h"
+#include "common/Programmas.h"
+#include "platform/Haak.h"
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+#include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/TarveloVersie.h"
+
+namespace tarvelo {
+namespace {
+
+using ormitra::test::LusServer;
+using ormitra::test::MaakZip;
+
+class VersionCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ormitra::test::ZorgenVoorApplicatie();
+    ASSERT_TRUE(map_.isValid());
+    IniDirectory = map_.path().toStdString() + "/INI/";
+    DownloadDirectory = map_.path().toStdString() + "/Download/";
+    vorigRegister_ = platform::InstallerenInstellingen(&reg);
+    vorigeHaak_ = platform::InstallerenHaak(&haak);
+    programmas_ = std::make_unique<platform::HaakBlok>(programmas);
+    server = std::make_unique<LusServer>();
+    UpdateAdres = server->Adres().toStdString();
+    TaalKeuzeNr = 2;
+    TaalOffset = 20000;
+    AutomatischeVersieControle = true;
+    NieuwsRegels.clear();
+  }
+  void TearDown() override {
+    if (Form11) delete Form11.data();
+    programmas_.reset();
+    platform::InstallerenHaak(vorigeHaak_);
+    platform::InstallerenInstellingen(vorigRegister_);
+    UpdateAdres.clear();
+  }
+  void Versie(const QByteArray& inhoud) { server->paginas["/en/VersieCheckTarvelo.txt"] = {200, inhoud}; }
+  std::vector<std::string> Meldingen() const {
+    std::vector<std::string> s;
+    for (const auto& m : haak.meldingen) s.push_back(m.tekst);
+    return s;
+  }
+  void WachtenOpDownload(TForm11* d) {
+    QEventLoop lus;
+    d->DownloadKlaar = [&lus] { lus.quit(); };
+    lus.exec();
+  }
+  QString Download(const char* pad) const { return QString::fromStdString(DownloadDirectory) + pad; }
+
+  QTemporaryDir map_;
+  platform::GeheugenRegister reg;
+  platform::OpnameKoppeling haak;
+  std::unique_ptr<LusServer> server;
+  ormitra::test::ProgrammaOpname programmas;
+
+ private:
+  std::unique_ptr<platform::HaakBlok> programmas_;
+  platform::Register* vorigRegister_ = nullptr;
+  platform::Koppeling* vorigeHaak_ = nullptr;
+};
+
+TEST(VersionFileTarvelo, NumberThenNewsLines) {
+  NieuwsRegels = {"", "old"};
+  ASSERT_TRUE(LezenVersieBestand("1.3\nA\nB\n"));
+  EXPECT_EQ(VersieInternetNr, 1.3);
+  EXPECT_EQ(NieuwsRegels, (std::vector<std::string>{"", "", "A", "B"}));
+  EXPECT_TRUE(NieuweVersieBeschikbaar);
+  // Compared as decimal fractions: 1.10 is older than 1.2.
+  ASSERT_TRUE(LezenVersieBestand("1.10"));
+  EXPECT_FALSE(NieuweVersieBeschikbaar);
+  EXPECT_EQ(NieuwsRegels, (std::vector<std::string>{"", "", "A", "B"}));  // no news: kept
+  ASSERT_TRUE(LezenVersieBestand("  1.2 same\r\n"));
+  EXPECT_FALSE(NieuweVersieBeschikbaar);
+  EXPECT_EQ(NieuwsRegels, (std::vector<std::string>{"", " same"}));
+  for (const char* geen : {"", "version 1.3", "<html>1.3</html>", "1,3", "1.3abc"}) EXPECT_FALSE(LezenVersieBestand(geen)) << geen;
+}
+
+TEST_F(VersionCheck, ManualCheckOffersANewerVersionWithItsNews) {
+  Versie("1.3\nA\nB\n");
+  Controlenieuweversie1Click();
+  ASSERT_TRUE(Form11);
+  EXPECT_TRUE(Meldingen().empty());
+  EXPECT_EQ(Form11->LabelEffect1->text().toStdString(), Tekst(307) + "1.2. " + Tekst(308) + " 1.30.");
+  EXPECT_EQ(Form11->RichEdit1->toPlainText(), QStringLiteral("\nA\nB"));
+  EXPECT_FALSE(Form11->BitBtn2->isHidden());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(IniDirectory) + "VersieCheckTarvelo.txt"));
+}
+
+TEST_F(VersionCheck, UpToDateAndUnreadableFiles) {
+  struct Geval {
+    QByteArray inhoud;
+    int status;
+    bool handDialoog;
+    std::vector<std::string> handMeldingen;
+  };
+  const std::string mislukt = Tekst(303) + UpdateAdres + "/" + Tekst(304);
+  const Geval gevallen[] = {{"1.2\n", 200, true, {}},
+                            {"1.10\n", 200, true, {}},
+                            {"news 1.3\n", 200, false, {mislukt}},
+                            {"1.3\n", 404, false, {mislukt}}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.inhoud.toStdString());
+    server->paginas["/en/VersieCheckTarvelo.txt"] = {g.status, g.inhoud};
+    haak.meldingen.clear();
+    Controlenieuweversie1Click();
+    EXPECT_EQ(bool(Form11), g.handDialoog);
+    EXPECT_EQ(Meldingen(), g.handMeldingen);
+    if (Form11) {
+      EXPECT_EQ(Form11->LabelEffect1->text().toStdString(), Tekst(306));
+      EXPECT_TRUE(Form11->BitBtn2->isHidden());
+      delete Form11.data();
+    }
+    // The automatic check says nothing and shows nothing.
+    haak.meldingen.clear();
+    NieuweVersieAanwezig();
+    EXPECT_FALSE(Form11);
+    EXPECT_TRUE(haak.meldingen.empty());
+  }
+  Versie("1.3\n");
+  NieuweVersieAanwezig();
+  EXPECT_TRUE(Form11);
+}
+
+TEST_F(VersionCheck, NoAddressOrCheckOffMakesNoRequest) {
+  Versie("1.3\n");
+  AutomatischeVersieControle = false;
+  reg.SchrijvenTekst("Tarvelo.Instel/AutomaticVersionCheck", "UpdateAddress", UpdateAdres);
+  VersieControleBijStart();
+  AutomatischeVersieControle = true;
+  reg.SchrijvenTekst("Tarvelo.Instel/AutomaticVersionCheck", "UpdateAddress", "");
+  VersieControleBijStart();
+  EXPECT_TRUE(server->gevraagd.isEmpty());
+  EXPECT_FALSE(Form11);
+  Controlenieuweversie1Click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(6067)});
+  EXPECT_TRUE(server->gevraagd.isEmpty());
+}
+
+TEST_F(VersionCheck, DownloadUnpacksPrivatelyRunsNothingAndRemovesTheArchive) {
+  Versie("1.3\nA\n");
+  server->paginas["/Brenlo.zip"] = {200, MaakZip({{"Brenlo.EXE", "installer"}, {"docs/lees.txt", "hallo"}})};
+  Controlenieuweversie1Click();
+  ASSERT_TRUE(Form11);
+  haak.antwoorden = {platform::Resultaat::Ja};
+  Form11->BitBtn2->click();
+  EXPECT_TRUE(UpdateBezig);
+  WachtenOpDownload(Form11);
+  QFile exe(Download("Brenlo/Brenlo.EXE"));
+  ASSERT_TRUE(exe.open(QIODevice::ReadOnly));
+  EXPECT_EQ(exe.readAll(), "installer");
+  EXPECT_TRUE(QFile::exists(Download("Brenlo/docs/lees.txt")));
+  EXPECT_FALSE(QFile::exists(Download("Brenlo.zip")));
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(6069) + UitpakMap() + Tekst(6070)});
+  ASSERT_EQ(programmas.geopend.size(), 1);
+  EXPECT_EQ(programmas.geopend[0], QUrl::fromLocalFile(QString::fromStdString(UitpakMap())));
+  EXPECT_TRUE(programmas.gestart.isEmpty());
+  EXPECT_TRUE(Form11);  // the program goes on
+}
+
+TEST_F(VersionCheck, ArchiveWithAnEntryOutsideItsFolderIsRefused) {
+  Versie("1.3\n");
+  server->paginas["/Brenlo.zip"] = {200, MaakZip({{"ok.txt", "x"}, {"../x", "evil"}})};
+  Controlenieuweversie1Click();
+  ASSERT_TRUE(Form11);
+  Form11->BitBtn2->click();
+  WachtenOpDownload(Form11);
+  EXPECT_FALSE(QFile::exists(Download("x")));
+  EXPECT_FALSE(QFile::exists(Download("Brenlo/ok.txt")));
+  EXPECT_FALSE(QFile::exists(Download("Brenlo.zip")));
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst.rfind(Tekst(6068), 0), 0u);
+  EXPECT_TRUE(programmas.geopend.isEmpty());
+}
+
+TEST_F(VersionCheck, EscapeStopsTheDownloadAndOffersTheHomePage) {
+  Versie("1.3\n");
+  server->paginas["/Brenlo.zip"] = {200, QByteArray(4096, 'z'), true};
+  Controlenieuweversie1Click();
+  ASSERT_TRUE(Form11);
+  TForm11* d = Form11;
+  server->naAntwoord = [d](const QString& pad) {
+    if (pad != "/Brenlo.zip") return;
+    EXPECT_TRUE(d->DownLoadGestart);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(d, &esc);
+  };
+  haak.antwoorden = {platform::Resultaat::OK, platform::Resultaat::Ja};
+  d->BitBtn2->click();
+  WachtenOpDownload(d);
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(342), Tekst(336)}));
+  EXPECT_TRUE(d->FCanceled);
+  EXPECT_FALSE(QFile::exists(Download("Brenlo.zip")));
+  EXPECT_FALSE(QDir(Download("Brenlo")).exists());
+  ASSERT_EQ(programmas.geopend.size(), 1);  // Yes: the home page
+  EXPECT_EQ(programmas.geopend[0], QUrl(QString::fromStdString(UpdateAdres + "/")));
+}
+
+TEST_F(VersionCheck, DialogControlsHaveNamesAndRender) {
+  Versie("1.3\nFaster\nSmaller\n");
+  Controlenieuweversie1Click();
+  ASSERT_TRUE(Form11);
+  EXPECT_TRUE(platform::qt::NamelozeBedieningen(Form11).isEmpty())
+      << platform::qt::NamelozeBedieningen(Form11).join(QStringLiteral(", ")).toStdString();
+  // The glyph jumps from side to side.
+  const auto richting = Form11->BitBtn2->layoutDirection();
+  Form11->Timer1Timer();
+  Form11->Timer1Timer();
+  EXPECT_NE(Form11->BitBtn2->layoutDirection(), richting);
+  QDir().mkpath(QStringLiteral(ORMITRA_BRONMAP "/build/tests"));
+  Form11->grab().save(QStringLiteral(ORMITRA_BRONMAP "/build/tests/tarvelo-Form11.png"));
+}
+
+}  // namespace
+}  // namespace tarvelo
