@@ -76,11 +76,15 @@ double WaterOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend) 
   return u;
 }
 
-// Refuses a straight passive plane without a coefficient: the run's error
-// handling ends the calculation, whichever caller asked.
-void EisenRechtPassief(int p, int l, const TZijdeGegevens& Z, double beta, double theta) {
-  if (!RechtPassiefGedefinieerd(Z.Phi[p][l], Z.DeltaPassief[p][l], beta, theta))
-    throw platform::RekenFout("EInvalidOp", RechtPassiefMelding(p, l, Z.Links));
+// A straight passive plane without a coefficient fails the layer like the
+// routine's other failures: the run stops with the message, and a
+// probabilistic analysis steps back from the point.
+bool ZonderRechtPassief(int p, int l, const TZijdeGegevens& Z, double beta, double theta, bool& Fout,
+                        std::string& Melding) {
+  if (RechtPassiefGedefinieerd(Z.Phi[p][l], Z.DeltaPassief[p][l], beta, theta)) return false;
+  Fout = true;
+  Melding = RechtPassiefMelding(p, l, Z.Links);
+  return true;
 }
 
 }  // namespace
@@ -162,7 +166,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
   if (!HellendeWandMaaiveld) {
     W.Ka = cos2Phi / Kwadraat(1 + std::sqrt(std::max(0.0, std::sin(phi + da) * sinPhi / std::cos(da))));
     if (!GekromdePassieveGlijvlakken) {
-      EisenRechtPassief(p, l, Z, 0, 0);
+      if (ZonderRechtPassief(p, l, Z, 0, 0, Fout, Melding)) return;
       const double s = std::max(0.0, std::sin(phi - dp) * sinPhi / std::cos(dp));
       W.Kp = Delen(cos2Phi, Kwadraat(1 - std::sqrt(s)));
     } else {
@@ -211,7 +215,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     const double Kp = Kwadraat(std::cos(phi - theta)) / D;
     // Near the limit the check below stops the run; beyond it Kp is finite
     // but belongs to the wrong root.
-    if (std::fabs(Kp) <= 1e10) EisenRechtPassief(p, l, Z, betaGraden, Theta);
+    if (std::fabs(Kp) <= 1e10 && ZonderRechtPassief(p, l, Z, betaGraden, Theta, Fout, Melding)) return;
     W.Kp = Kp;
   }
   if (D == 0 || std::fabs(W.Kp) > 1e10) {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/model/Getallen.h"
-#include "platform/Rekenfout.h"
 
 using namespace ormitra;
 using ResourceLocalizer::GetString;
@@ -103,7 +103,7 @@ TEST_F(Lambdas, WithWallFrictionTheyAreCoulombsHorizontalComponents) {
 // s < 1 exactly while phi + |dp| < 90 degrees. At 45/45 the denominator
 // vanishes (s rounds to 1 - 1e-16 and Kp to about 1e32); at 50/50 s = 1.1737
 // and the formula gave the finite cos^2 50 / (1 - 1.0834)^2 = 59.5 of the
-// wrong root. Both now stop the run with a message naming the layer.
+// wrong root. Both now fail the layer with a message naming it.
 TEST_F(Lambdas, StraightPassivePlaneHasACoefficientOnlyBelowARightAngle) {
   struct Geval {
     double phi, delta;
@@ -130,14 +130,10 @@ TEST_F(Lambdas, StraightPassivePlaneHasACoefficientOnlyBelowARightAngle) {
       g.LabdaPassief[1][0] = -7;
       EXPECT_EQ(RechtPassiefGedefinieerd(c.phi, -c.delta, 0, 0), !std::isnan(c.Kp));
       if (std::isnan(c.Kp)) {
-        try {
-          LabdasLaag(1, 0, g, fout, 0, melding, 1);
-          ADD_FAILURE() << "no error";
-        } catch (const platform::RekenFout& e) {
-          EXPECT_EQ(std::string(e.what()), GetString(1324) + "1" + GetString(5980) + "1" +
-                                               GetString(g.Links ? 5981 : 5982));
-        }
-        EXPECT_EQ(g.LabdaPassief[1][0], -7);  // nothing written
+        LabdasLaag(1, 0, g, fout, 0, melding, 1);
+        EXPECT_TRUE(fout);
+        EXPECT_EQ(melding, GetString(1324) + "1" + GetString(5980) + "1" + GetString(g.Links ? 5981 : 5982));
+        EXPECT_EQ(g.LabdaPassief[1][0], -7);  // not written
       } else {
         LabdasLaag(1, 0, g, fout, 0, melding, 1);
         EXPECT_FALSE(fout);
@@ -151,6 +147,12 @@ TEST_F(Lambdas, StraightPassivePlaneHasACoefficientOnlyBelowARightAngle) {
       EXPECT_GT(g.LabdaPassief[1][0], 1);
     }
   }
+  // The run's loop over the phases (both rows are at 50/50 now): the left
+  // side's line ends it.
+  bool f = false;
+  LabdasAlleFasen(f);
+  EXPECT_TRUE(f);
+  EXPECT_EQ(opname.voortgang, std::vector<std::string>{RechtPassiefMelding(1, 0, true)});
   EXPECT_EQ(RechtPassiefMelding(3, 1, false),
             "For construction phase no. 3 the passive earth-pressure coefficient of a straight slip plane is not "
             "defined for layer no. 2 at the RIGHT side: PHI together with delta-passive (and the slope of the surface "
@@ -184,7 +186,9 @@ TEST_F(Lambdas, StraightPassiveLimitWithSlopeAndInclination) {
   HellendeWandMaaiveld = true;
   MaaiveldRechts[1] = 0;
   MaaiveldHellingRechts[1] = 28;
-  EXPECT_THROW(Laag(30, 20, -20, 0, 15), platform::RekenFout);
+  Laag(30, 20, -20, 0, 15);
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(melding, RechtPassiefMelding(1, 0, false));
   MaaiveldHellingRechts[1] = 24;
   const TLabdaWaarden w = Laag(30, 20, -20, 0, 15);
   EXPECT_FALSE(fout);
