@@ -76,7 +76,41 @@ double WaterOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend) 
   return u;
 }
 
+// A straight passive plane without a coefficient fails the layer like the
+// routine's other failures: the run stops with the message, and a
+// probabilistic analysis steps back from the point.
+bool ZonderRechtPassief(int p, int l, const TZijdeGegevens& Z, double beta, double theta, bool& Fout,
+                        std::string& Melding) {
+  if (RechtPassiefGedefinieerd(Z.Phi[p][l], Z.DeltaPassief[p][l], beta, theta)) return false;
+  Fout = true;
+  Melding = RechtPassiefMelding(p, l, Z.Links);
+  return true;
+}
+
 }  // namespace
+
+bool RechtPassiefGedefinieerd(double Phi, double DeltaPassief, double Beta, double Theta) {
+  // The closed form is cos^2(phi - theta) / (cos^2 theta (1 - sqrt(t))^2) with
+  //   t = sin(phi - dp) sin(phi + beta) / (cos(dp - theta) cos(theta + beta)).
+  // Its denominator minus its numerator is, by the product-to-sum rules,
+  //   cos(dp - theta) cos(theta + beta) - sin(phi - dp) sin(phi + beta)
+  //     = cos(phi - dp + beta + theta) cos(phi - theta),
+  // so where both cosines of the denominator and cos(phi - theta) are
+  // positive, t < 1 exactly while phi - dp + beta + theta < 90 degrees. The
+  // sum is compared in degrees: at 45 and -45 the sines round to either side
+  // of 1, the angles do not.
+  const double phi = Phi * GraadNaarRad, dp = DeltaPassief * GraadNaarRad;
+  const double beta = Beta * GraadNaarRad, theta = Theta * GraadNaarRad;
+  const double noemer = std::cos(dp - theta) * std::cos(theta + beta);
+  if (noemer > 0 && std::cos(phi - theta) > 0) return Phi - DeltaPassief + Beta + Theta < 90;
+  // Geometry beyond a right angle: only the term itself can tell.
+  return noemer != 0 && std::sin(phi - dp) * std::sin(phi + beta) / noemer < 1;
+}
+
+std::string RechtPassiefMelding(int p, int l, bool Links) {
+  return GetString(1324) + std::to_string(p) + GetString(5980) + std::to_string(l + 1) +
+         GetString(Links ? 5981 : 5982);
+}
 
 TLabdaWaarden LezenLabdas(const TZijdeGegevens& Z, int p, int l) {
   return {Z.LabdaActief[p][l], Z.LabdaNeutraal[p][l], Z.LabdaPassief[p][l], Z.CohesieTermActief[p][l],
@@ -132,6 +166,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
   if (!HellendeWandMaaiveld) {
     W.Ka = cos2Phi / Kwadraat(1 + std::sqrt(std::max(0.0, std::sin(phi + da) * sinPhi / std::cos(da))));
     if (!GekromdePassieveGlijvlakken) {
+      if (ZonderRechtPassief(p, l, Z, 0, 0, Fout, Melding)) return;
       const double s = std::max(0.0, std::sin(phi - dp) * sinPhi / std::cos(dp));
       W.Kp = Delen(cos2Phi, Kwadraat(1 - std::sqrt(s)));
     } else {
@@ -176,7 +211,13 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
   }
   const double D = cos2Theta * Kwadraat(1 - Wortel(Delen(std::sin(phi - dp) * std::sin(phi + beta),
                                                          std::cos(dp - theta) * std::cos(theta + beta))));
-  if (D != 0) W.Kp = Kwadraat(std::cos(phi - theta)) / D;
+  if (D != 0) {
+    const double Kp = Kwadraat(std::cos(phi - theta)) / D;
+    // Near the limit the check below stops the run; beyond it Kp is finite
+    // but belongs to the wrong root.
+    if (std::fabs(Kp) <= 1e10 && ZonderRechtPassief(p, l, Z, betaGraden, Theta, Fout, Melding)) return;
+    W.Kp = Kp;
+  }
   if (D == 0 || std::fabs(W.Kp) > 1e10) {
     platform::Haak().Piepen(platform::PiepSoort::Uitroep);
     Fout = true;

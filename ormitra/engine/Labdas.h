@@ -31,6 +31,17 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
 // failure Fout is set and Melding holds the text for the user.
 void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc);
 
+// Whether the passive coefficient of a straight slip plane exists for these
+// angles (degrees; DeltaPassief held negative, Beta the surface slope with
+// its sign, Theta the wall inclination as the side sees it; 0 and 0 for a
+// level surface and a vertical wall). Beyond the limit the closed form
+// divides by zero or returns the value of the wrong root.
+bool RechtPassiefGedefinieerd(double Phi, double DeltaPassief, double Beta, double Theta);
+
+// The text naming phase p, layer row l and the side for an undefined
+// straight passive coefficient.
+std::string RechtPassiefMelding(int p, int l, bool Links);
+
 // Effective vertical stress at depth z on the side (kN/m2).
 double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend);
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -142,18 +145,23 @@ class TControle {
     }
   }
 
+  // The factors on tan phi of the material sets the design approach uses;
+  // 1 alone with classic coefficients or another approach.
+  static std::vector<double> PhiFactoren() {
+    if (KlassiekeCoefficienten) return {1};
+    const auto& pf = EurocodeInstellingen.PartieleFactoren;
+    switch (EurocodeInstellingen.OntwerpMethode) {
+      case 1: return {pf[4], pf[7]};
+      case 2: return {pf[4]};
+      case 3: return {pf[7]};
+      default: return {1};
+    }
+  }
+
   void Hellingen(int p) {
     if (!HellendeWandMaaiveld) return;
-    const auto& pf = EurocodeInstellingen.PartieleFactoren;
-    double c = 1;
-    if (!KlassiekeCoefficienten) {
-      switch (EurocodeInstellingen.OntwerpMethode) {
-        case 1: c = std::max(pf[4], pf[7]); break;
-        case 2: c = pf[4]; break;
-        case 3: c = pf[7]; break;
-        default: c = 1;
-      }
-    }
+    const std::vector<double> factoren = PhiFactoren();
+    double c = *std::max_element(factoren.begin(), factoren.end());
     // A factor that is not above zero divides nothing: the run treats it as 1.
     if (!(c > 0)) c = 1;
     const int q = GrondConstantAlleBouwfasen ? 1 : p;
@@ -171,6 +179,37 @@ class TControle {
     };
     zijde(false);
     zijde(true);
+  }
+
+  // Straight passive slip planes have a coefficient only while phi and the
+  // passive wall friction (with the slope and the wall inclination in the
+  // inclined case) stay below a right angle; beyond it the calculation would
+  // stop halfway. Checked with the characteristic angles, which every run
+  // computes with, and with the design angles of the approach in force.
+  void PassieveGlijvlakken() {
+    const bool recht = HellendeWandMaaiveld || (LabdasDoorProgramma && !GekromdePassieveGlijvlakken);
+    if (GekniktMaaiveld || !recht) return;
+    std::vector<double> factoren = PhiFactoren();
+    factoren.push_back(1);
+    const auto ontwerp = [](double graden, double f) {
+      return f > 0 ? std::atan(std::tan(graden * GraadNaarRad) / f) * RadNaarGraad : graden;
+    };
+    for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p) {
+      // Soil equal in all phases on a level surface: one phase says it all.
+      if (GrondConstantAlleBouwfasen && !HellendeWandMaaiveld && p > 1) break;
+      const int q = GrondConstantAlleBouwfasen ? 1 : p;
+      for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+        const TZijdeGegevens Z = ZijdeGegevens(zijde);
+        const double beta = HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
+        const double theta = HellendeWandMaaiveld ? Z.HellingTeken * HellingWand : 0;
+        for (int r = 0; r <= std::clamp(Z.AantalLagen[q], 0, MaxLaagRij); ++r) {
+          const bool fout = std::any_of(factoren.begin(), factoren.end(), [&](double f) {
+            return !RechtPassiefGedefinieerd(ontwerp(Z.Phi[q][r], f), ontwerp(Z.DeltaPassief[q][r], f), beta, theta);
+          });
+          if (fout) Melden(RechtPassiefMelding(p, r, Z.Links));
+        }
+      }
+    }
   }
 
   void EnkelePaalControle() {
@@ -239,6 +278,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   c.AnkerTypen();
   c.EnkelePaalControle();
   c.Grondgegevens();
+  c.PassieveGlijvlakken();
   FoutGevonden = c.gevonden;
 }
 

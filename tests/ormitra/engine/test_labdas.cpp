@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Labdas.h"
@@ -84,6 +85,7 @@ TEST_F(Lambdas, WithWallFrictionTheyAreCoulombsHorizontalComponents) {
   for (double phi = 15; phi <= 45; phi += 5)
     for (double r : {0.0, 1.0 / 3, 0.5, 2.0 / 3, 1.0}) {
       const double d = r * phi;
+      if (phi + d >= 90) continue;  // no straight passive plane: see the limit tests
       const TLabdaWaarden w = Laag(phi, d, -d);
       EXPECT_NEAR(w.Ka, CoulombActief(phi, d, 0, 0) * std::cos(d * Rad), 1e-12) << phi << " " << d;
       EXPECT_NEAR(w.Kp / (CoulombPassief(phi, d, 0, 0) * std::cos(d * Rad)), 1, 1e-12) << phi << " " << d;
@@ -93,6 +95,105 @@ TEST_F(Lambdas, WithWallFrictionTheyAreCoulombsHorizontalComponents) {
   EXPECT_NEAR(w.Ka, 0.2794, 5e-5);
   EXPECT_NEAR(w.Kp, 5.737, 5e-4);
   EXPECT_NEAR(w.K0, 0.5, 1e-12);  // 1 - sin 30
+}
+
+// The straight passive plane's closed form cos^2 phi / (1 - sqrt(s))^2 with
+// s = sin(phi - dp) sin phi / cos dp: since
+//   cos dp - sin(phi - dp) sin phi = cos(phi - dp) cos phi,
+// s < 1 exactly while phi + |dp| < 90 degrees. At 45/45 the denominator
+// vanishes (s rounds to 1 - 1e-16 and Kp to about 1e32); at 50/50 s = 1.1737
+// and the formula gave the finite cos^2 50 / (1 - 1.0834)^2 = 59.5 of the
+// wrong root. Both now fail the layer with a message naming it.
+TEST_F(Lambdas, StraightPassivePlaneHasACoefficientOnlyBelowARightAngle) {
+  struct Geval {
+    double phi, delta;
+    double Kp;  // NaN where no coefficient exists
+  };
+  const double geen = std::nan("");
+  const Geval gevallen[] = {
+      // s = sin 50 sin 30 / cos 20 = 0.407604, sqrt 0.638439,
+      // Kp = 0.75 / (1 - 0.638439)^2 = 0.75 / 0.130726 = 5.737160.
+      {30, 20, 5.737160},
+      // 89.8 degrees: large but finite; Coulomb's total times cos delta.
+      {44.9, 44.9, CoulombPassief(44.9, 44.9, 0, 0) * std::cos(44.9 * Rad)},
+      {45, 45, geen},
+      {50, 50, geen},
+  };
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens g = ZijdeGegevens(zijde);
+    g.AantalLagen[1] = 0;
+    for (const Geval& c : gevallen) {
+      SCOPED_TRACE(std::to_string(c.phi) + (g.Links ? " left" : " right"));
+      g.Phi[1][0] = c.phi;
+      g.DeltaActief[1][0] = c.delta;
+      g.DeltaPassief[1][0] = -c.delta;
+      g.LabdaPassief[1][0] = -7;
+      EXPECT_EQ(RechtPassiefGedefinieerd(c.phi, -c.delta, 0, 0), !std::isnan(c.Kp));
+      if (std::isnan(c.Kp)) {
+        LabdasLaag(1, 0, g, fout, 0, melding, 1);
+        EXPECT_TRUE(fout);
+        EXPECT_EQ(melding, GetString(1324) + "1" + GetString(5980) + "1" + GetString(g.Links ? 5981 : 5982));
+        EXPECT_EQ(g.LabdaPassief[1][0], -7);  // not written
+      } else {
+        LabdasLaag(1, 0, g, fout, 0, melding, 1);
+        EXPECT_FALSE(fout);
+        EXPECT_NEAR(g.LabdaPassief[1][0] / c.Kp, 1, 1e-7);
+      }
+      // Curved planes have a value at every one of these angles.
+      GekromdePassieveGlijvlakken = true;
+      LabdasLaag(1, 0, g, fout, 0, melding, 1);
+      GekromdePassieveGlijvlakken = false;
+      EXPECT_TRUE(std::isfinite(g.LabdaPassief[1][0]));
+      EXPECT_GT(g.LabdaPassief[1][0], 1);
+    }
+  }
+  // The run's loop over the phases (both rows are at 50/50 now): the left
+  // side's line ends it.
+  bool f = false;
+  LabdasAlleFasen(f);
+  EXPECT_TRUE(f);
+  EXPECT_EQ(opname.voortgang, std::vector<std::string>{RechtPassiefMelding(1, 0, true)});
+  EXPECT_EQ(RechtPassiefMelding(3, 1, false),
+            "For construction phase no. 3 the passive earth-pressure coefficient of a straight slip plane is not "
+            "defined for layer no. 2 at the RIGHT side: PHI together with delta-passive (and the slope of the surface "
+            "and the inclination of the wall) reaches 90 degrees. Use smaller angles or (without inclined wall or "
+            "surface) curved passive slip planes.");
+}
+
+// With a slope beta and a wall inclination theta the root term is
+//   t = sin(phi - dp) sin(phi + beta) / (cos(dp - theta) cos(theta + beta)),
+// and its denominator minus its numerator is
+//   cos(phi - dp + beta + theta) cos(phi - theta),
+// so the limit is phi - dp + beta + theta = 90 degrees. Away from the limit
+// the rule is checked against the term itself; on it, against the angles.
+TEST_F(Lambdas, StraightPassiveLimitWithSlopeAndInclination) {
+  struct Geval {
+    double phi, dp, beta, theta;
+  };
+  for (const Geval& c : {Geval{30, -20, 10, 5}, Geval{40, -30, 15, 10}, Geval{40, -30, 15, -10},
+                         Geval{35, -35, -20, 30}, Geval{45, -40, 5, 0}, Geval{20, 0, -15, -10},
+                         Geval{38, -25, 25, 20}}) {
+    const double t = std::sin((c.phi - c.dp) * Rad) * std::sin((c.phi + c.beta) * Rad) /
+                     (std::cos((c.dp - c.theta) * Rad) * std::cos((c.theta + c.beta) * Rad));
+    EXPECT_EQ(RechtPassiefGedefinieerd(c.phi, c.dp, c.beta, c.theta), t < 1)
+        << c.phi << " " << c.dp << " " << c.beta << " " << c.theta << " t=" << t;
+  }
+  EXPECT_FALSE(RechtPassiefGedefinieerd(40, -30, 10, 10));  // 90 exactly
+  EXPECT_TRUE(RechtPassiefGedefinieerd(40, -30, 10, 9.99));
+
+  // The engine: slope 28 and inclination 15 with phi 30, dp -20 add up to
+  // 93 (finite Kp of the wrong root before); slope 24 to 89.
+  HellendeWandMaaiveld = true;
+  MaaiveldRechts[1] = 0;
+  MaaiveldHellingRechts[1] = 28;
+  Laag(30, 20, -20, 0, 15);
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(melding, RechtPassiefMelding(1, 0, false));
+  MaaiveldHellingRechts[1] = 24;
+  const TLabdaWaarden w = Laag(30, 20, -20, 0, 15);
+  EXPECT_FALSE(fout);
+  EXPECT_TRUE(std::isfinite(w.Kp));
+  EXPECT_NEAR(w.Kp / (CoulombPassief(30, 20, -15, 24) * std::cos((20 + 15) * Rad)), 1, 1e-9);
 }
 
 TEST_F(Lambdas, CurvedPassivePlanes) {

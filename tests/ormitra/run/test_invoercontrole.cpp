@@ -26,6 +26,14 @@ namespace {
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
+// Friction angle and passive wall friction (held negative) of a row, all phases.
+void Hoeken(bool rechts, int rij, double phi, double deltaP) {
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    (rechts ? Grondlagen.PhiRechts : Grondlagen.PhiLinks)[p][rij] = phi;
+    (rechts ? Grondlagen.DeltaPassiefRechts : Grondlagen.DeltaPassiefLinks)[p][rij] = -deltaP;
+  }
+}
+
 class InputCheck : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -232,6 +240,37 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          Grondlagen.LineaireRekRechts[2][0] = 0;
        },
        [] { return std::vector{"1: " + T(1324) + "2" + T(2158) + "1" + T(2150)}; }},
+      // phi + |delta-passive| (+ slope + wall inclination) at 90 degrees or
+      // more leaves the straight passive plane without a coefficient.
+      {"straight passive planes: phi with delta-passive reaching a right angle, both sides, once for equal soil",
+       [] {
+         GekromdePassieveGlijvlakken = false;
+         Hoeken(false, 0, 45, 45);      // 90: refused
+         Hoeken(false, 1, 44.9, 44.9);  // 89.8: accepted
+         Hoeken(true, 1, 50, 50);       // 100: refused
+       },
+       [] {
+         return std::vector{"1: " + T(1324) + "1" + T(5980) + "1" + T(5981),
+                            "2: " + T(1324) + "1" + T(5980) + "2" + T(5982)};
+       }},
+      {"curved passive planes allow the same angles",
+       [] {
+         Hoeken(false, 0, 45, 45);
+         Hoeken(true, 1, 50, 50);
+       },
+       [] { return std::vector<std::string>{}; }},
+      {"straight passive planes under a slope and an inclined wall, per phase",
+       [] {
+         HellendeWandMaaiveld = true;  // straight planes whatever the curved switch says
+         HellingWand = 15;             // the right side sees +15, the left -15
+         MaaiveldHellingRechts[2] = 28;
+         // Right, phase 2: 30 + 20 + 28 + 15 = 93 and 32.5 + 21.7 + 28 + 15 = 97.2;
+         // phase 1 (no slope): 65 and 69.2; left: 30 + 20 - 15 = 35 and 39.2.
+       },
+       [] {
+         return std::vector{"1: " + T(1324) + "2" + T(5980) + "1" + T(5982),
+                            "2: " + T(1324) + "2" + T(5980) + "2" + T(5982)};
+       }},
       // Each of these ended in a division by zero inside the wall iteration.
       {"sheet pile wall: Young's modulus not positive", [] { EModulusWand = 0; },
        [] { return std::vector{"1: " + T(5040)}; }},
@@ -267,7 +306,7 @@ TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
                 800, 801, 802, 803, 804, 805, 806, 807, 1324, 1829, 1830, 1831, 1832, 1833, 1855, 1856, 1944, 1959,
-                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 5040, 5041, 5042, 5043, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528})
+                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 5040, 5041, 5042, 5043, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528, 5980, 5981, 5982})
     EXPECT_FALSE(T(n).empty()) << n;
 }
 
