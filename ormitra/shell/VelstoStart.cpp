@@ -60,6 +60,7 @@
 #include "ormitra/shell/Uitvoertonen.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/RapportFiguren.h"
 #include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
@@ -470,6 +471,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   plots::RegistrerenKrachtVerdeling();
   plots::RegistrerenDrukVerdeling();
   plots::RegistrerenStijfheidDiepwand();
+  plots::RegistrerenRapportFiguren();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   RegistrerenGlijvlakkenVenster();

@@ -1,6 +1,15 @@
 // The windows of a run: the start dialog and what its Yes hands over, the
 // Culmann options, the calculation messages, the probabilistic progress, the
 // hint after a run, the error list and the output opener.
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
+#include <QUrl>
+#include <QToolButton>
+#include <QTextImageFormat>
+#include <QTextBlock>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -156,6 +165,77 @@ TEST_F(CalculationWindowTest, TheReportOpensInTheOwnViewer) {
   Opruimen();
   EXPECT_TRUE(EditForm.isNull());
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
+}
+
+// The figure buttons of the viewer with the real plot windows: each phase's
+// geometry below the wall properties and its moment, shear force,
+// displacement and pressure plots at its results, drawn by the windows off
+// screen; none of them stays open, and the user's clipboard is untouched.
+TEST_F(CalculationWindowTest, TheViewerTakesTheFiguresOfThePlotWindows) {
+  EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
+  Voorbeeld(VoorbeeldEenvoudig);
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  ASSERT_FALSE(EditForm.isNull());
+  QGuiApplication::clipboard()->setText("van de gebruiker");
+  auto* alle = EditForm->findChild<QToolButton*>("SpeedButton6");
+  ASSERT_TRUE(alle->isEnabled());
+  alle->click();
+  Opruimen();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "van de gebruiker");
+  EXPECT_TRUE(Formvariabele("VelstoPlotKrachtsVerdeling1").isNull());
+  EXPECT_TRUE(Formvariabele("VelstoPlotDrukken1").isNull());
+  // The figures by the block they stand in.
+  const QTextDocument& doc = *EditForm->RichEdit1->document();
+  std::vector<std::vector<QImage>> blokken;
+  std::vector<QString> teksten;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    std::vector<QImage> beelden;
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat())
+        beelden.push_back(doc.resource(QTextDocument::ImageResource,
+                                       QUrl(it.fragment().charFormat().toImageFormat().name()))
+                              .value<QImage>());
+    blokken.push_back(beelden);
+    teksten.push_back(b.text());
+  }
+  int geometrie = 0, fasen = 0;
+  for (std::size_t i = 0; i < blokken.size(); ++i) {
+    if (teksten[i].startsWith("-- P R O P E R T I E S   O F   T H E   S H E E T"))
+      for (int p = 1; p <= AantalBouwfasen; ++p) geometrie += blokken[i + 2 * p].size() == 1;
+    if (teksten[i].startsWith("Distance relative to top sheet pile wall") && !blokken[i - 1].empty()) {
+      ++fasen;
+      // Moment, shear force, displacement, pressure; each a real drawing.
+      ASSERT_EQ(blokken[i - 1].size(), 4u) << i;
+      for (const QImage& b : blokken[i - 1]) {
+        EXPECT_GT(b.width(), 100);
+        EXPECT_GT(b.height(), 100);
+        EXPECT_NE(b.pixelColor(b.width() / 2, b.height() / 2), b.pixelColor(2, 2));
+      }
+    }
+  }
+  EXPECT_EQ(geometrie, AantalBouwfasen);
+  EXPECT_EQ(fasen, AantalBouwfasen);
+  EXPECT_FALSE(alle->isEnabled());
+  venster->resize(1200, 900);
+  venster->show();
+  QWidget* kader = EditForm->parentWidget() ? EditForm->parentWidget() : EditForm.data();
+  kader->resize(1000, 800);
+  QTextCursor c(EditForm->RichEdit1->document());
+  c.setPosition(doc.find("** O U T P U T").position());
+  EditForm->RichEdit1->setTextCursor(c);
+  EditForm->RichEdit1->ensureCursorVisible();
+  // The text lays itself out in steps on a timer; the picture wants all of it.
+  doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+  EditForm->RichEdit1->ensureCursorVisible();
+  QApplication::processEvents();
+  doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+  EditForm->RichEdit1->verticalScrollBar()->setValue(
+      static_cast<int>(doc.documentLayout()->blockBoundingRect(doc.find("** O U T P U T").block()).top()) - 40);
+  EXPECT_TRUE(kader->grab().save(QCoreApplication::applicationDirPath() + "/venster-rapport-figuren.png"));
+  venster->hide();
 }
 
 TEST_F(CalculationWindowTest, TheForcePlotsOpenInOutputMode) {
