@@ -17,9 +17,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/plots/DrukVerdeling.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
@@ -42,6 +44,20 @@ int Combinatie() {
   return 1;
 }
 
+// The results per node that both pages and the 3-D view read: phase Fase,
+// wall length number Nummer, with or without factors.
+struct TKnoopResultaten {
+  using TRij = std::remove_cvref_t<decltype(ResultaatMoment[1][1][1][1])>;
+  TKnoopResultaten(int Fase, int Nummer, bool ZonderFactoren)
+      : n(std::clamp(AantalKnopen[Nummer], 0, MaxKnoop)),
+        Moment(ResultaatMoment[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
+        EI(ResultaatStijfheidEI[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
+        Positief(ResultaatWapeningsspanningPositief[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
+        Negatief(ResultaatWapeningsspanningNegatief[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]) {}
+  int n;
+  const TRij &Moment, &EI, &Positief, &Negatief;
+};
+
 double Ordinaat(double Diepte) { return NiveausTovNAP ? BovenkantWandNAP - Diepte : Diepte; }
 
 // The upper end of a value axis: a little room above the largest value,
@@ -57,12 +73,9 @@ QString G(double v) { return QString::fromStdString(FormaterenGetal(v, 9, 9, 3))
 TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool ZonderFactoren, bool Spanning) {
   TStijfheidFiguur f;
   if (Fase < 1 || Fase > MaxBouwfasen || Nummer < 1 || Nummer > MaxLengten) return f;
-  const int fi = ZonderFactoren ? 1 : 2, c = Combinatie();
-  const int n = std::clamp(AantalKnopen[Nummer], 0, MaxKnoop);
-  const auto& moment = ResultaatMoment[fi][c][Nummer][Fase];
-  const auto& ei = ResultaatStijfheidEI[fi][c][Nummer][Fase];
-  const auto& pos = ResultaatWapeningsspanningPositief[fi][c][Nummer][Fase];
-  const auto& neg = ResultaatWapeningsspanningNegatief[fi][c][Nummer][Fase];
+  const TKnoopResultaten r(Fase, Nummer, ZonderFactoren);
+  const int n = r.n;
+  const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   const double top = Ordinaat(0);
   // The wall as a whole on the height axis, whatever the rounding.
   const double laag = Ordinaat(NiveausTovNAP ? Lengte : 0), hoog = Ordinaat(NiveausTovNAP ? 0 : Lengte);
@@ -109,12 +122,9 @@ void Tekenen3D(platform::qt::TChart3D& Chart, int Fase, int Nummer, double Lengt
                T3DKeuze Keuze) {
   Chart.Wissen();
   if (Fase < 1 || Fase > MaxBouwfasen || Nummer < 1 || Nummer > MaxLengten) return;
-  const int fi = ZonderFactoren ? 1 : 2, c = Combinatie();
-  const int n = std::clamp(AantalKnopen[Nummer], 0, MaxKnoop);
-  const auto& moment = ResultaatMoment[fi][c][Nummer][Fase];
-  const auto& ei = ResultaatStijfheidEI[fi][c][Nummer][Fase];
-  const auto& pos = ResultaatWapeningsspanningPositief[fi][c][Nummer][Fase];
-  const auto& neg = ResultaatWapeningsspanningNegatief[fi][c][Nummer][Fase];
+  const TKnoopResultaten r(Fase, Nummer, ZonderFactoren);
+  const int n = r.n;
+  const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   // Height up: levels as they are, depths negated. The wall stands in the
   // same measure as the nodes, also with levels.
   auto hoogte = [](double diepte) { return NiveausTovNAP ? BovenkantWandNAP - diepte : -diepte; };
@@ -181,22 +191,13 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
     paneel->setObjectName(QString::fromLatin1(nm.Paneel));
     auto* l = new QVBoxLayout(paneel);
     auto* kop = new QHBoxLayout;
-    pg.Titel = new QLabel(Tekst(nm.TitelTekst), paneel);
-    pg.Titel->setObjectName(QString::fromLatin1(nm.Titel));
-    QFont vet = pg.Titel->font();
-    vet.setBold(true);
-    pg.Titel->setFont(vet);
-    pg.ZoomLabel = new QLabel(paneel);
-    pg.ZoomLabel->setObjectName(QString::fromLatin1(nm.Zoom));
-    pg.Kopieren = PlotKnop(paneel, nm.Kopie, "edit-copy", 1239);
-    pg.Printen = PlotKnop(paneel, nm.Print, "document-print", 1240);
-    pg.Vergroten = PlotKnop(paneel, nm.Groot, "zoom-in", 1241);
-    pg.Verkleinen = PlotKnop(paneel, nm.Klein, "zoom-out", 1242);
-    pg.Verkleinen->setEnabled(false);
-    kop->addWidget(pg.Titel);
-    kop->addStretch();
-    kop->addWidget(pg.ZoomLabel);
-    for (QToolButton* t : {pg.Kopieren, pg.Printen, pg.Vergroten, pg.Verkleinen}) kop->addWidget(t);
+    const TPlotKop plotKop = MakenPlotKop(paneel, kop, nm.TitelTekst, {nm.Titel, nm.Zoom, nm.Kopie, nm.Print, nm.Groot, nm.Klein});
+    pg.Titel = plotKop.Titel;
+    pg.ZoomLabel = plotKop.ZoomLabel;
+    pg.Kopieren = plotKop.Kopieren;
+    pg.Printen = plotKop.Printen;
+    pg.Vergroten = plotKop.Vergroten;
+    pg.Verkleinen = plotKop.Verkleinen;
     l->addLayout(kop);
     auto* scroll = new QScrollArea(paneel);
     scroll->setObjectName(QString::fromLatin1(nm.Scroll));
@@ -283,14 +284,9 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   Combinatie2 = strook.Combinatie2;
   for (QWidget* w : {Panel4, Panel2, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
   strip->addStretch();
-  BitBtn2 = new QPushButton(Tekst(82), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setToolTip(Tekst(83));
-  BitBtn1 = new QPushButton(Tekst(312), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setToolTip(Tekst(311));
-  strip->addWidget(BitBtn2);
-  strip->addWidget(BitBtn1);
+  const THulpSluiten hulpSluiten = MakenHulpSluiten(this, strip, 82);
+  BitBtn2 = hulpSluiten.Hulp;
+  BitBtn1 = hulpSluiten.Sluiten;
 
   QObject::connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton1Click(); }); });
   QObject::connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton2Click(); }); });
@@ -340,21 +336,14 @@ void TEIEffDiepwand::MakenDriedimensionaal() {
   paneel->setObjectName(QStringLiteral("Panel5"));
   auto* l = new QVBoxLayout(paneel);
   auto* kop = new QHBoxLayout;
-  LabelEffect4 = new QLabel(Tekst(2083), paneel);
-  LabelEffect4->setObjectName(QStringLiteral("LabelEffect4"));
-  QFont vet = LabelEffect4->font();
-  vet.setBold(true);
-  LabelEffect4->setFont(vet);
-  Label4 = new QLabel(paneel);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  SpeedButton4 = PlotKnop(paneel, "SpeedButton4", "edit-copy", 1239);
-  SpeedButton6 = PlotKnop(paneel, "SpeedButton6", "document-print", 1240);
-  SpeedButton7 = PlotKnop(paneel, "SpeedButton7", "zoom-in", 1241);
-  SpeedButton8 = PlotKnop(paneel, "SpeedButton8", "zoom-out", 1242);
-  kop->addWidget(LabelEffect4);
-  kop->addStretch();
-  kop->addWidget(Label4);
-  for (QToolButton* t : {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8}) kop->addWidget(t);
+  const TPlotKop plotKop = MakenPlotKop(
+      paneel, kop, 2083, {"LabelEffect4", "Label4", "SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8"});
+  LabelEffect4 = plotKop.Titel;
+  Label4 = plotKop.ZoomLabel;
+  SpeedButton4 = plotKop.Kopieren;
+  SpeedButton6 = plotKop.Printen;
+  SpeedButton7 = plotKop.Vergroten;
+  SpeedButton8 = plotKop.Verkleinen;
   l->addLayout(kop);
   auto* midden = new QHBoxLayout;
   Rot3D1 = new platform::qt::TChart3D(paneel, "Rot3D1");

@@ -115,22 +115,18 @@ class Figures : public ::testing::Test {
       RegistrerenFiguurMaker(s, nullptr);
     platform::InstallerenInstellingen(vorigRegister_);
   }
+  // A golden report in the viewer with the model marks of its project.
+  TEditForm* Openen(const char* rapport, bool damwand, bool klassiek, int fasen) {
+    DamwandGekozen = damwand;
+    KlassiekeCoefficienten = klassiek;
+    AantalBouwfasen = fasen;
+    UitvoerOmvang = 1;
+    return TonenInEditor(frame_.get(), Golden(rapport).string());
+  }
   // ExampleSimple: a sheet pile wall, four phases, classic coefficients.
-  TEditForm* Eenvoudig() {
-    DamwandGekozen = true;
-    KlassiekeCoefficienten = true;
-    AantalBouwfasen = 4;
-    UitvoerOmvang = 1;
-    return TonenInEditor(frame_.get(), Golden("berekening_eenvoudig.rtf").string());
-  }
+  TEditForm* Eenvoudig() { return Openen("berekening_eenvoudig.rtf", true, true, 4); }
   // ExampleDiaphragmWall: ten phases with partial factors.
-  TEditForm* Diepwand() {
-    DamwandGekozen = false;
-    KlassiekeCoefficienten = false;
-    AantalBouwfasen = 10;
-    UitvoerOmvang = 1;
-    return TonenInEditor(frame_.get(), Golden("berekening_diepwand.rtf").string());
-  }
+  TEditForm* Diepwand() { return Openen("berekening_diepwand.rtf", false, false, 10); }
   static fs::path Golden(const char* naam) { return fs::path(ORMITRA_BRONMAP) / "tests/ormitra/run/golden" / naam; }
   static QToolButton* Knop(TEditForm* v, const char* n) { return v->findChild<QToolButton*>(n); }
 

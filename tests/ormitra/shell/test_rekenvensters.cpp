@@ -99,6 +99,17 @@ class CalculationWindowTest : public WindowTest {
     return venster->MdiArea->findChild<QWidget*>("VelstoRekenProces1");
   }
   static void Opruimen() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  // The simple example calculated, its report in the viewer as the program
+  // installs it at start.
+  void RekenenInViewer() {
+    EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
+    Voorbeeld(VoorbeeldEenvoudig);
+    QWidget* dialoog = Rekenen();
+    ASSERT_NE(dialoog, nullptr);
+    Kind<QPushButton>(dialoog, "BitBtn1")->click();
+    Opruimen();
+    ASSERT_FALSE(EditForm.isNull());
+  }
 
   std::vector<std::string> getoond;
 };
@@ -143,14 +154,7 @@ TEST_F(CalculationWindowTest, TheSimpleExampleThroughTheStartDialogToTheReport) 
 }
 
 TEST_F(CalculationWindowTest, TheReportOpensInTheOwnViewer) {
-  // The viewer as the program installs it at start.
-  EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
-  Voorbeeld(VoorbeeldEenvoudig);
-  QWidget* dialoog = Rekenen();
-  ASSERT_NE(dialoog, nullptr);
-  Kind<QPushButton>(dialoog, "BitBtn1")->click();
-  Opruimen();
-  ASSERT_FALSE(EditForm.isNull());
+  ASSERT_NO_FATAL_FAILURE(RekenenInViewer());
   // The viewer shows the text of the report file, read on its own.
   QTextDocument rapport;
   LezenTekstbestand(Pad("Voorbeelden/ExampleSimple.ormrep").toStdString(), rapport);
@@ -172,13 +176,7 @@ TEST_F(CalculationWindowTest, TheReportOpensInTheOwnViewer) {
 // displacement and pressure plots at its results, drawn by the windows off
 // screen; none of them stays open, and the user's clipboard is untouched.
 TEST_F(CalculationWindowTest, TheViewerTakesTheFiguresOfThePlotWindows) {
-  EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
-  Voorbeeld(VoorbeeldEenvoudig);
-  QWidget* dialoog = Rekenen();
-  ASSERT_NE(dialoog, nullptr);
-  Kind<QPushButton>(dialoog, "BitBtn1")->click();
-  Opruimen();
-  ASSERT_FALSE(EditForm.isNull());
+  ASSERT_NO_FATAL_FAILURE(RekenenInViewer());
   QGuiApplication::clipboard()->setText("van de gebruiker");
   auto* alle = EditForm->findChild<QToolButton*>("SpeedButton6");
   ASSERT_TRUE(alle->isEnabled());
