@@ -236,6 +236,22 @@ TEST_F(CalculationWindowTest, TheViewerTakesTheFiguresOfThePlotWindows) {
   venster->hide();
 }
 
+// A diaphragm wall's run brings the stiffness plot command to the menu and
+// the tool bar; the stiffness window opens from it.
+TEST_F(CalculationWindowTest, TheStiffnessCommandAppearsAfterADiaphragmWallRun) {
+  Voorbeeld(VoorbeeldDiepwand);
+  EXPECT_FALSE(Opdracht("StijfheidEIdiepwand1")->isVisible());
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  ASSERT_TRUE(MainForm.BerekeningUitgevoerd);
+  EXPECT_TRUE(Opdracht("StijfheidEIdiepwand1")->isVisible());
+  EXPECT_TRUE(Opdracht("StijfheidEIdiepwand1")->isEnabled());
+  Opdracht("StijfheidEIdiepwand1")->trigger();
+  EXPECT_FALSE(Formvariabele("EIEffDiepwand").isNull());
+}
+
 TEST_F(CalculationWindowTest, TheForcePlotsOpenInOutputMode) {
   Voorbeeld(VoorbeeldEenvoudig);
   EXPECT_FALSE(Opdracht("SpeedButton8")->isEnabled());

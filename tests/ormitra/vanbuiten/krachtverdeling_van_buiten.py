@@ -30,26 +30,8 @@ def main():
     Atspi.set_timeout(5000, 60000)
     proc, application = s.starten(program, example, t)
     try:
-        # Calculate: the project is saved first, then the start dialog's Yes.
-        s.act(s.poll("menu command '%s'" % t[22], lambda: s.search(application, s.named(Atspi.Role.MENU_ITEM, t[22]))))
-        s.bestand_kiezen(application, out_file)
-        start = s.poll("the start dialog", lambda: s.search(application, lambda a: s.venster(a, t[825])))
-        s.act(s.poll("button '%s'" % t[828], lambda: s.search(start, s.named(Atspi.Role.PUSH_BUTTON, t[828]))))
-
-        # The force plots from the output menu, once the run has enabled it.
-        # The run warns of phases whose wall does not suffice: the user
-        # answers Yes (no more of these warnings).
-        def after_the_run():
-            warning = s.search(application, lambda a: a.get_role() == Atspi.Role.ALERT and s.showing(a))
-            if warning is not None:
-                yes = s.search(warning, s.named(Atspi.Role.PUSH_BUTTON, t[828]))
-                if yes is not None:
-                    s.act(yes)
-                return None
-            return s.search(application, lambda a: (
-                s.named(Atspi.Role.MENU_ITEM, t[54])(a) and a.get_state_set().contains(Atspi.StateType.ENABLED)))
-
-        command = s.poll("menu command '%s' enabled" % t[54], after_the_run)
+        # Calculate, then the force plots from the output menu.
+        command = s.berekenen(application, t, out_file, t[54])
         s.act(command)
         window = s.poll("window '%s'" % t[1235], lambda: s.search(application, lambda a: s.venster(a, t[1235])))
         s.context.append(window)

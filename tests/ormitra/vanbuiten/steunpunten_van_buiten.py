@@ -218,6 +218,30 @@ def bestand_kiezen(application, out_file):
                 and showing(a)) is None)
 
 
+def berekenen(application, t, out_file, command_text):
+    """Calculates the project read at the start: the project is saved as
+    out_file first (the program asks for a name), then the start dialog's
+    Yes. The run warns of phases whose wall does not suffice: the user
+    answers Yes (no more of these warnings). Gives the output menu command
+    command_text once the run has enabled it."""
+    act(poll("menu command '%s'" % t[22], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[22]))))
+    bestand_kiezen(application, out_file)
+    start = poll("the start dialog", lambda: search(application, lambda a: venster(a, t[825])))
+    act(poll("button '%s'" % t[828], lambda: search(start, named(Atspi.Role.PUSH_BUTTON, t[828]))))
+
+    def after_the_run():
+        warning = search(application, lambda a: a.get_role() == Atspi.Role.ALERT and showing(a))
+        if warning is not None:
+            yes = search(warning, named(Atspi.Role.PUSH_BUTTON, t[828]))
+            if yes is not None:
+                act(yes)
+            return None
+        return search(application, lambda a: (
+            named(Atspi.Role.MENU_ITEM, command_text)(a) and a.get_state_set().contains(Atspi.StateType.ENABLED)))
+
+    return poll("menu command '%s' enabled" % command_text, after_the_run)
+
+
 def stoppen(proc):
     if proc.poll() is None:
         proc.terminate()
