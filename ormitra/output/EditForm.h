@@ -49,6 +49,8 @@ struct TEditorKoppeling {
   std::function<bool()> BerekeningGestart;
   // The tool buttons are flat.
   std::function<bool()> ButtonFlatStyle;
+  // Shows a passing hint with this text (closes by itself).
+  std::function<void(const QString& Tekst)> TonenWachtVenster;
 };
 inline TEditorKoppeling EditorKoppeling;
 

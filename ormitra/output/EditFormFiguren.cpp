@@ -131,6 +131,8 @@ void TEditForm::Invoegen(const std::function<void()>& Opdracht) {
   ++invoegenDiepte_;
   PlaatjesAfbeelden = true;
   ToonFiguurKnoppen();
+  if (invoegenDiepte_ == 1 && EditorKoppeling.TonenWachtVenster)
+    EditorKoppeling.TonenWachtVenster(QString::fromStdString(ResourceLocalizer::GetString(2278)));
   struct TEinde {
     TEditForm* f;
     ~TEinde() {

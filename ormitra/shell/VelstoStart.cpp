@@ -64,6 +64,7 @@
 #include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/shell/Werkblad.h"
 #include "ormitra/shell/Versiecontrole.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
@@ -509,6 +510,11 @@ void InstallerenVensterHaken(TMainForm* venster) {
     if (v) v->MRUDisplay();
   };
   EditorKoppeling.ButtonFlatStyle = [] { return ButtonFlatStyle; };
+  // While figures go into a report: the passing hint with the wait text.
+  EditorKoppeling.TonenWachtVenster = [](const QString& Tekst) {
+    TonenVluchtigeInformatie();
+    VluchtigeInformatie->Label1->setText(Tekst);
+  };
 }
 
 }  // namespace ormitra

@@ -101,6 +101,7 @@ class Figures : public ::testing::Test {
         return std::make_unique<TNepMaker>(s, verslag_);
       });
     GeheugenBelastingHaak = [] { return 40; };
+    EditorKoppeling.TonenWachtVenster = [this](const QString& t) { wachten_.push_back(t); };
     Schermweergave.HDPI_Aware = false;
     AutomatischeSchermHoogte = false;
     ReferentieSchermHoogte = SchermHoogteStart = 1080;
@@ -111,6 +112,7 @@ class Figures : public ::testing::Test {
   void TearDown() override {
     frame_.reset();
     GeheugenBelastingHaak = nullptr;
+    EditorKoppeling.TonenWachtVenster = nullptr;
     for (auto s : {TFiguurSoort::Geometrie, TFiguurSoort::Krachten, TFiguurSoort::Drukken, TFiguurSoort::Stijfheid})
       RegistrerenFiguurMaker(s, nullptr);
     platform::InstallerenInstellingen(vorigRegister_);
@@ -174,6 +176,7 @@ class Figures : public ::testing::Test {
   platform::OpnameKoppeling haak_;
   platform::HaakBlok blok_{haak_};
   TVerslag verslag_;
+  std::vector<QString> wachten_;
 };
 
 TEST_F(Figures, GeometryBelowTheWallPropertiesInPhaseOrder) {
@@ -270,6 +273,8 @@ TEST_F(Figures, PartialFactorsGiveTwoPassesAndStiffnessBelowItsHeading) {
   EXPECT_EQ(verslag_.factoren, keuzes);
   for (const char* n : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"})
     EXPECT_FALSE(Knop(v, n)->isEnabled()) << n;
+  // One wait hint for the whole command.
+  EXPECT_EQ(wachten_, std::vector<QString>{QString::fromStdString(ResourceLocalizer::GetString(2278))});
   // The caret back at the start of the text.
   EXPECT_EQ(v->RichEdit1->textCursor().position(), 0);
 }

@@ -181,6 +181,9 @@ TEST_F(CalculationWindowTest, TheViewerTakesTheFiguresOfThePlotWindows) {
   auto* alle = EditForm->findChild<QToolButton*>("SpeedButton6");
   ASSERT_TRUE(alle->isEnabled());
   alle->click();
+  // The passing hint asked to wait while the figures went in.
+  ASSERT_FALSE(VluchtigeInformatie.isNull());
+  EXPECT_EQ(VluchtigeInformatie->Label1->text(), QString::fromStdString(ResourceLocalizer::GetString(2278)));
   Opruimen();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "van de gebruiker");
   EXPECT_TRUE(Formvariabele("VelstoPlotKrachtsVerdeling1").isNull());
