@@ -248,6 +248,24 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalLinesFollowTheResults) {
   EXPECT_TRUE(beide[0] && beide[1]);
 }
 
+// With datum levels the wall stands at the same heights as the nodes: from
+// the top level down by the wall's length.
+TEST_F(StiffnessPlotTest, ThreeDimensionalWallFollowsDatumLevels) {
+  NiveausTovNAP = true;
+  BovenkantWandNAP = 2.5;
+  auto v = Openen();
+  v->TabSet2->TabIndex(1);
+  const auto& s = v->Rot3D1->Segmenten();
+  const int n = AantalKnopen[1];
+  ASSERT_EQ(s.size(), std::size_t(n + 2));
+  EXPECT_DOUBLE_EQ(s[0].Van.Z, 2.5);
+  EXPECT_DOUBLE_EQ(s[0].Naar.Z, 2.5 - v->PlotLengteEI);
+  EXPECT_DOUBLE_EQ(s[1].Van.Z, 2.5);
+  for (int k = 1; k <= n; ++k) EXPECT_DOUBLE_EQ(s[k].Naar.Z, 2.5 - KnoopAfstand[1][k]) << k;
+  // The toe of the line lies within the wall.
+  EXPECT_GE(s[n + 1].Naar.Z, s[0].Naar.Z - 1e-9);
+}
+
 TEST_F(StiffnessPlotTest, MagnificationOpensAt1Point2AndStepsWithinLimits) {
   auto v = Openen();
   v->show();
