@@ -103,12 +103,16 @@ class CalculationWindowTest : public WindowTest {
   // installs it at start.
   void RekenenInViewer() {
     EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
-    Voorbeeld(VoorbeeldEenvoudig);
+    ASSERT_NO_FATAL_FAILURE(BerekenenVoorbeeld(VoorbeeldEenvoudig));
+    ASSERT_FALSE(EditForm.isNull());
+  }
+  // A built-in example calculated through the start dialog's Yes.
+  void BerekenenVoorbeeld(void (*routine)()) {
+    Voorbeeld(routine);
     QWidget* dialoog = Rekenen();
     ASSERT_NE(dialoog, nullptr);
     Kind<QPushButton>(dialoog, "BitBtn1")->click();
     Opruimen();
-    ASSERT_FALSE(EditForm.isNull());
   }
 
   std::vector<std::string> getoond;
@@ -242,12 +246,8 @@ TEST_F(CalculationWindowTest, TheViewerTakesTheFiguresOfThePlotWindows) {
 // A diaphragm wall's run brings the stiffness plot command to the menu and
 // the tool bar; the stiffness window opens from it.
 TEST_F(CalculationWindowTest, TheStiffnessCommandAppearsAfterADiaphragmWallRun) {
-  Voorbeeld(VoorbeeldDiepwand);
   EXPECT_FALSE(Opdracht("StijfheidEIdiepwand1")->isVisible());
-  QWidget* dialoog = Rekenen();
-  ASSERT_NE(dialoog, nullptr);
-  Kind<QPushButton>(dialoog, "BitBtn1")->click();
-  Opruimen();
+  ASSERT_NO_FATAL_FAILURE(BerekenenVoorbeeld(VoorbeeldDiepwand));
   ASSERT_TRUE(MainForm.BerekeningUitgevoerd);
   EXPECT_TRUE(Opdracht("StijfheidEIdiepwand1")->isVisible());
   EXPECT_TRUE(Opdracht("StijfheidEIdiepwand1")->isEnabled());

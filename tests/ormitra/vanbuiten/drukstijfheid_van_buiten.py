@@ -28,14 +28,7 @@ def step(what):
 
 
 def main():
-    if len(sys.argv) != 5:
-        s.fail(__doc__)
-    program, table_file, start_file, out_file = sys.argv[1:]
-    example = os.path.join(os.path.dirname(start_file), "voorbeelden", "ExampleDiaphragmWall.ormjob")
-    t = s.texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 60000)
-    proc, application = s.starten(program, example, t)
+    proc, application, t, out_file = s.starten_met_voorbeeld(__doc__, "ExampleDiaphragmWall.ormjob")
     try:
         step("calculating")
         s.act(s.berekenen(application, t, out_file, t[2009]))

@@ -21,14 +21,7 @@ from steunpunten_van_buiten import Atspi  # noqa: E402
 
 
 def main():
-    if len(sys.argv) != 5:
-        s.fail(__doc__)
-    program, table_file, start_file, out_file = sys.argv[1:]
-    example = os.path.join(os.path.dirname(start_file), "voorbeelden", "ExampleSimple.ormjob")
-    t = s.texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 60000)
-    proc, application = s.starten(program, example, t)
+    proc, application, t, out_file = s.starten_met_voorbeeld(__doc__, "ExampleSimple.ormjob")
     try:
         # Calculate, then the force plots from the output menu.
         command = s.berekenen(application, t, out_file, t[54])

@@ -218,6 +218,22 @@ def bestand_kiezen(application, out_file):
                 and showing(a)) is None)
 
 
+def starten_met_voorbeeld(doc, example_name):
+    """The start of a driver that calculates a built-in example: its four
+    arguments (usage doc otherwise), the texts, the accessibility interface
+    and the program on the example, which lies in "voorbeelden" beside
+    START. Gives the process, its node, the texts and OUT."""
+    if len(sys.argv) != 5:
+        fail(doc)
+    program, table_file, start_file, out_file = sys.argv[1:]
+    example = os.path.join(os.path.dirname(start_file), "voorbeelden", example_name)
+    t = texts(table_file)
+    Atspi.init()
+    Atspi.set_timeout(5000, 60000)
+    proc, application = starten(program, example, t)
+    return proc, application, t, out_file
+
+
 def berekenen(application, t, out_file, command_text):
     """Calculates the project read at the start: the project is saved as
     out_file first (the program asks for a name), then the start dialog's
