@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -39,6 +40,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -48,6 +50,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -156,10 +159,12 @@ TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder) {
   Label2->setEnabled(false);
   BewerkingGeheleTekst = true;
   ZettenTeksten();
-  // The figure insertion needs results; it comes with the figures themselves.
-  for (const char* n : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7"})
-    if (auto* k = findChild<QToolButton*>(n)) k->setEnabled(false);
-  if (auto* k = findChild<QToolButton*>("SpeedButton7")) k->setVisible(!DamwandGekozen && UitvoerOmvang == 1);
+  // The phase figures need results, the stiffness a diaphragm wall with the
+  // complete output.
+  const bool stijfheid = !DamwandGekozen && UitvoerOmvang == 1;
+  figuurKnopAan_ = {true, ResultatenActueel, ResultatenActueel, ResultatenActueel && stijfheid, ResultatenActueel};
+  ToonFiguurKnoppen();
+  if (auto* k = findChild<QToolButton*>("SpeedButton7")) k->setVisible(stijfheid);
   GetFontNames();
   SelectionChange();
   InstellenLiniaal();
@@ -185,6 +190,7 @@ TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder) {
           [this](const QPoint& p) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(p)); });
   connect(RichEdit1, &QTextEdit::copyAvailable, this, [this](bool) { BijwerkenBewerkItems(); });
   RichEdit1->installEventFilter(this);
+  RichEdit1->viewport()->installEventFilter(this);
   try {
     ActiverenAfdrukInstellingen();
   } catch (const std::exception&) {
@@ -372,14 +378,15 @@ void TEditForm::MakenWerkbalk() {
 
   // The figure insertions: the geometry, the forces, the pressures, the
   // stiffness and all figures, with the plot pictures of the main window.
-  const std::pair<const char*, const char*> figuren[] = {
-      {"SpeedButton5", "ormitra-plot-geometrie"},
-      {"SpeedButton3", "ormitra-plot-krachten"},
-      {"SpeedButton4", "ormitra-plot-drukken"},
-      {"SpeedButton7", "ormitra-plot-stijfheid"},
-      {"SpeedButton6", "ormitra-plot-alle"},
+  const std::tuple<const char*, const char*, void (TEditForm::*)()> figuren[] = {
+      {"SpeedButton5", "ormitra-plot-geometrie", &TEditForm::SpeedButton5Click},
+      {"SpeedButton3", "ormitra-plot-krachten", &TEditForm::SpeedButton3Click},
+      {"SpeedButton4", "ormitra-plot-drukken", &TEditForm::SpeedButton4Click},
+      {"SpeedButton7", "ormitra-plot-stijfheid", &TEditForm::SpeedButton7Click},
+      {"SpeedButton6", "ormitra-plot-alle", &TEditForm::SpeedButton6Click},
   };
-  for (const auto& [naam, plaatje] : figuren) MaakKnop(rij2, naam, nullptr)->setIcon(icoon(plaatje));
+  for (const auto& [naam, plaatje, opdracht] : figuren)
+    MaakKnop(rij2, naam, [this, opdracht] { BewaaktOverig([&] { (this->*opdracht)(); }); })->setIcon(icoon(plaatje));
   Label2 = new QLabel(rij2);
   Label2->setObjectName("Label2");
   l2->addWidget(Label2);
@@ -1036,6 +1043,18 @@ bool TEditForm::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() == QEvent::MouseButtonRelease && FDragging) {
       MarkeringLosgelaten(m);
+      return true;
+    }
+  }
+  if (PlaatjesAfbeelden && (o == RichEdit1 || o == RichEdit1->viewport())) {
+    // While figures go in, Escape or a click (not the right button) asks
+    // whether to stop.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+      StopVraag();
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) {
+      StopVraag();
       return true;
     }
   }

@@ -3,13 +3,15 @@
 // text file: a child window of the main window's multiple-document frame
 // that shows the file, edits and formats it like a small word processor and
 // saves it as rich or plain text. Every control carries its component name as
-// object name. Print, preview, PDF, the word-processor hand-offs and the
-// figure insertion are present but disabled here.
+// object name. Five buttons put the program's plots into a report, phase by
+// phase, next to the results they illustrate.
 
 #include <QFont>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,8 +49,15 @@ struct TEditorKoppeling {
   std::function<bool()> BerekeningGestart;
   // The tool buttons are flat.
   std::function<bool()> ButtonFlatStyle;
+  // Shows a passing hint with this text (closes by itself).
+  std::function<void(const QString& Tekst)> TonenWachtVenster;
 };
 inline TEditorKoppeling EditorKoppeling;
+
+// How much of the computer's memory is in use, in percent (from
+// /proc/meminfo); tests put their own here.
+inline std::function<int()> GeheugenBelastingHaak;
+int GeheugenBelasting();
 
 // The answer of the save dialog: the name and the form to write.
 struct TOpslagKeuze {
@@ -135,6 +144,21 @@ class TEditForm : public QWidget {
   std::function<std::optional<common::TAfdrukKeuze>(int Maximum)> PrintDialoogHaak;
   common::TMargeDialoog PaginaInstellingHaak;
 
+  // Figure insertion: geometry below the wall properties, forces, pressures
+  // and stiffness at the results of every phase, or all of them. Each
+  // button works once per window; all five stay disabled while one runs.
+  void SpeedButton5Click();  // geometry
+  void SpeedButton3Click();  // forces
+  void SpeedButton4Click();  // pressures
+  void SpeedButton7Click();  // stiffness
+  void SpeedButton6Click();  // all
+  // Escape or a click in the text while figures go in: the stop question.
+  void StopVraag();
+  void BepalenVerhouding();
+  void UitschakelenFiguurKnoppen();
+  // The picture at the caret of the text.
+  void PlakkenFiguur(const QImage& Figuur);
+
   // The close question: true when the window may close.
   bool FormCloseQuery();
 
@@ -214,6 +238,23 @@ class TEditForm : public QWidget {
   std::optional<common::TAfdrukKeuze> KiezenPrinter(int Maximum);
   QString NaamMetExtensie(const QString& Extensie) const;
   bool SchrijvenKopie(const QString& naam, const std::string& bezetTekst);
+  // The figure buttons as they would be without a running insertion:
+  // geometry, forces, pressures, stiffness, all.
+  enum TFiguurKnop { KnopGeometrie,
+                     KnopKrachten,
+                     KnopDrukken,
+                     KnopStijfheid,
+                     KnopAlle };
+  std::array<bool, 5> figuurKnopAan_{};
+  int invoegenDiepte_ = 0;
+  QToolButton* FiguurKnop(TFiguurKnop k) const;
+  void ToonFiguurKnoppen();
+  // Runs one insertion command with the buttons held disabled.
+  void Invoegen(const std::function<void()>& Opdracht);
+  void InvoegenGeometrie();
+  void InvoegenFasen(int Soort);
+  bool GeheugenVol();
+  int figuurNummer_ = 0;
   std::unique_ptr<common::TRichPrinter> RichPrinter1;
   std::unique_ptr<QPrinter> Printer_;
   bool gesloten_ = false;

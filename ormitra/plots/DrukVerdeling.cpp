@@ -1,3 +1,4 @@
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/DrukVerdeling.h"
 
 #include <QCheckBox>
@@ -137,22 +138,14 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   setAccessibleName(windowTitle());
   auto* hoofd = new QVBoxLayout(this);
   auto* kop = new QHBoxLayout;
-  LabelEffect1 = new QLabel(Tekst(1526), this);
-  LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
-  QFont vet = LabelEffect1->font();
-  vet.setBold(true);
-  LabelEffect1->setFont(vet);
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  SpeedButton5 = PlotKnop(this, "SpeedButton5", "edit-copy", 1239);
-  SpeedButton3 = PlotKnop(this, "SpeedButton3", "document-print", 1240);
-  SpeedButton1 = PlotKnop(this, "SpeedButton1", "zoom-in", 1241);
-  SpeedButton2 = PlotKnop(this, "SpeedButton2", "zoom-out", 1242);
-  SpeedButton2->setEnabled(false);
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(Label1);
-  for (QToolButton* b : {SpeedButton5, SpeedButton3, SpeedButton1, SpeedButton2}) kop->addWidget(b);
+  const TPlotKop plotKop = MakenPlotKop(
+      this, kop, 1526, {"LabelEffect1", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1", "SpeedButton2"});
+  LabelEffect1 = plotKop.Titel;
+  Label1 = plotKop.ZoomLabel;
+  SpeedButton5 = plotKop.Kopieren;
+  SpeedButton3 = plotKop.Printen;
+  SpeedButton1 = plotKop.Vergroten;
+  SpeedButton2 = plotKop.Verkleinen;
   hoofd->addLayout(kop);
 
   ScrollBox1 = new QScrollArea(this);
@@ -186,21 +179,10 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
 
   auto* strip = new QHBoxLayout;
   hoofd->addLayout(strip);
-  auto* links = new QVBoxLayout;
-  strip->addLayout(links);
-  Label2 = new QLabel(this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  Label6 = new QLabel(this);
-  Label6->setObjectName(QStringLiteral("Label6"));
-  Label6->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
-  Label3 = new QLabel(this);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  Label3->hide();
-  links->addWidget(Label2);
-  links->addWidget(Label6);
-  links->addWidget(Label3);
+  const auto meldingen = MakenMeldingen(this, strip, {"Label2", "Label6", "Label3"});
+  Label2 = meldingen[0];
+  Label6 = meldingen[1];
+  Label3 = meldingen[2];
 
   const TKeuzeStrook strook = MakenKeuzeStrook(this);
   Panel4 = strook.Panel4;
@@ -232,16 +214,9 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   strip->addLayout(vakjes);
   strip->addStretch();
 
-  auto* knoppen = new QVBoxLayout;
-  BitBtn2 = new QPushButton(Tekst(4), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setToolTip(Tekst(83));
-  BitBtn1 = new QPushButton(Tekst(312), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setToolTip(Tekst(311));
-  knoppen->addWidget(BitBtn2);
-  knoppen->addWidget(BitBtn1);
-  strip->addLayout(knoppen);
+  const THulpSluiten hulpSluiten = MakenHulpSluiten(this, strip, 4);
+  BitBtn2 = hulpSluiten.Hulp;
+  BitBtn1 = hulpSluiten.Sluiten;
   setToolTip(Tekst(2302));
 
   // The caption box top left and the legend top right of the data field.

@@ -1,8 +1,14 @@
 #pragma once
-// The tool buttons of the plot windows.
+// The pieces the result plot windows share: tool buttons, the head line of
+// a plot (bold title, zoom text, copy, print, enlarge and reduce), the
+// coloured notice lines below it and the help and close buttons.
 
 #include <QString>
+#include <array>
 
+class QBoxLayout;
+class QLabel;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -13,4 +19,26 @@ namespace ormitra {
 QToolButton* GereedschapKnop(QWidget* Ouder, const char* Naam, const char* Icoon, const QString& Tekst,
                              const QString& Hint);
 
+namespace plots {
+
+// The head line of a plot, added to In: the title in bold, a stretch, the
+// zoom text and the four buttons (copy, print, enlarge, reduce; reduce
+// disabled at first). Namen: title, zoom text, then the four buttons.
+struct TPlotKop {
+  QLabel *Titel, *ZoomLabel;
+  QToolButton *Kopieren, *Printen, *Vergroten, *Verkleinen;
+};
+TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen);
+
+// The notice lines below a result plot, stacked in a column added to In:
+// red, green, and a second red one hidden at first.
+std::array<QLabel*, 3> MakenMeldingen(QWidget* Ouder, QBoxLayout* In, const std::array<const char*, 3>& Namen);
+
+// Help (text HulpTekst) above Close, stacked in a column added to In.
+struct THulpSluiten {
+  QPushButton *Hulp, *Sluiten;
+};
+THulpSluiten MakenHulpSluiten(QWidget* Ouder, QBoxLayout* In, int HulpTekst);
+
+}  // namespace plots
 }  // namespace ormitra

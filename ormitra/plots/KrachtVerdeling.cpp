@@ -1,3 +1,4 @@
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 
 #include <QCheckBox>
@@ -303,21 +304,10 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   // The strip at the bottom.
   auto* strip = new QHBoxLayout;
   hoofd->addLayout(strip);
-  auto* links = new QVBoxLayout;
-  strip->addLayout(links);
-  Label4 = new QLabel(this);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label4->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  Label6 = new QLabel(this);
-  Label6->setObjectName(QStringLiteral("Label6"));
-  Label6->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
-  Label8 = new QLabel(this);
-  Label8->setObjectName(QStringLiteral("Label8"));
-  Label8->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  Label8->hide();
-  links->addWidget(Label4);
-  links->addWidget(Label6);
-  links->addWidget(Label8);
+  const auto meldingen = MakenMeldingen(this, strip, {"Label4", "Label6", "Label8"});
+  Label4 = meldingen[0];
+  Label6 = meldingen[1];
+  Label8 = meldingen[2];
 
   const TKeuzeStrook strook = MakenKeuzeStrook(this);
   Panel4 = strook.Panel4;
@@ -341,16 +331,9 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   strip->addWidget(CheckBox3);
   strip->addStretch();
 
-  auto* knoppen = new QVBoxLayout;
-  BitBtn2 = new QPushButton(Tekst(4), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setToolTip(Tekst(83));
-  BitBtn1 = new QPushButton(Tekst(312), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setToolTip(Tekst(311));
-  knoppen->addWidget(BitBtn2);
-  knoppen->addWidget(BitBtn1);
-  strip->addLayout(knoppen);
+  const THulpSluiten hulpSluiten = MakenHulpSluiten(this, strip, 4);
+  BitBtn2 = hulpSluiten.Hulp;
+  BitBtn1 = hulpSluiten.Sluiten;
   setToolTip(Tekst(2302));
 
   QObject::connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton1Click(); }); });

@@ -60,12 +60,21 @@ void TPlotAfdruk::PlaceImage() {
     PlotImage = FitRect(DAR.width(), DAR.height(), static_cast<double>(pltw) / plth).translated(DAR.topLeft());
 }
 
+TTekening TekeningVan(const TXYPlot& Plot) {
+  return {Plot.size(), [&Plot](QPainter& p, QSize Maat) { Plot.Tekenen(p, Maat); }, Plot.font()};
+}
+
 void TPlotAfdruk::PrintPlot(const TXYPlot& Plot, double ReductieFactorHoogte, int AantalTekstRegels,
                             const QStringList& Memo) {
+  PrintTekening(TekeningVan(Plot), ReductieFactorHoogte, AantalTekstRegels, Memo);
+}
+
+void TPlotAfdruk::PrintTekening(const TTekening& Tekening, double ReductieFactorHoogte, int AantalTekstRegels,
+                                const QStringList& Memo) {
   if (!printer_.isValid()) throw std::runtime_error(Tekst(5750).toStdString());
   const int W0 = pltw, H0 = plth;
-  pltw = Plot.width();
-  plth = Plot.height();
+  pltw = Tekening.Maat.width();
+  plth = Tekening.Maat.height();
   EnsureMinimumSize(pltw, plth);
   if (JustCreated)
     printer_.setPageOrientation(pltw > plth ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -99,10 +108,10 @@ void TPlotAfdruk::PrintPlot(const TXYPlot& Plot, double ReductieFactorHoogte, in
   p.save();
   p.translate(R.topLeft());
   p.scale(static_cast<double>(R.width()) / w, static_cast<double>(R.height()) / h);
-  Plot.Tekenen(p, QSize(w, h));
+  Tekening.Tekenen(p, QSize(w, h));
   p.restore();
 
-  QFont f = Plot.font();
+  QFont f = Tekening.Font;
   f.setBold(true);
   f.setPointSize(11);
   p.setFont(f);

@@ -7,7 +7,9 @@
 // Every print command makes a new TPlotAfdruk; all phases of one command
 // go to one document, one page per phase.
 
+#include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -18,6 +20,15 @@ class QPrinter;
 namespace ormitra::plots {
 
 class TXYPlot;
+
+// Anything that draws itself at a given size: a plot, a chart. Maat is its
+// size on the screen, which sets the page's proportions.
+struct TTekening {
+  QSize Maat;
+  std::function<void(QPainter& p, QSize Maat)> Tekenen;
+  QFont Font;
+};
+TTekening TekeningVan(const TXYPlot& Plot);
 
 // Round as the page model does: halves to the even neighbour.
 int AfrondenEven(double x);
@@ -43,6 +54,8 @@ class TPlotAfdruk {
   // height times ReductieFactorHoogte, and lines 1..AantalTekstRegels of
   // Memo (as far as it has them) under it in bold 11 points.
   void PrintPlot(const TXYPlot& Plot, double ReductieFactorHoogte, int AantalTekstRegels, const QStringList& Memo);
+  void PrintTekening(const TTekening& Tekening, double ReductieFactorHoogte, int AantalTekstRegels,
+                     const QStringList& Memo);
   // The document ends (also when the object goes); false when no page was
   // printed or the printer failed.
   bool Afsluiten();

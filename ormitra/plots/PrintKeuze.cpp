@@ -90,7 +90,10 @@ void TVelstoSturingPrintPlot1::BitBtn1Click() {
     if (PrintDialoog(printer)) {
       TPlotAfdruk afdruk(printer);
       auto pagina = [&] {
-        if (const TXYPlot* p = bron_.Plot()) afdruk.PrintPlot(*p, 0.85, bron_.MemoRegels, bron_.Memo());
+        if (bron_.Tekening)
+          afdruk.PrintTekening(bron_.Tekening(), 0.85, bron_.MemoRegels, bron_.Memo());
+        else if (const TXYPlot* p = bron_.Plot())
+          afdruk.PrintPlot(*p, 0.85, bron_.MemoRegels, bron_.Memo());
       };
       if (RadioButton2->isChecked()) {
         for (int i = 1; i <= bron_.AantalFasen; ++i) {

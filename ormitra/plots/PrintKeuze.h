@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "ormitra/plots/PlotAfdrukken.h"
+
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -27,6 +29,9 @@ struct TPrintBron {
   // Shows phase Fase (1-based) in the asking window, plot and memo.
   std::function<void(int Fase)> ToonFase;
   std::function<const TXYPlot *()> Plot;
+  // What to print where it is no XY plot (the three-dimensional chart);
+  // used when set.
+  std::function<TTekening()> Tekening;
   std::function<QStringList()> Memo;
   int MemoRegels = 0;
   std::function<void()> VlagWissen;

@@ -4,7 +4,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,9 +17,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/plots/DrukVerdeling.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
@@ -25,6 +30,7 @@
 #include "ormitra/vensters/VensterStand.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
+#include "platform/qt/Chart3D.h"
 
 namespace ormitra::plots {
 
@@ -37,6 +43,20 @@ int Combinatie() {
     return std::clamp<int>(EurocodeInstellingen.Combinatie, 1, 2);
   return 1;
 }
+
+// The results per node that both pages and the 3-D view read: phase Fase,
+// wall length number Nummer, with or without factors.
+struct TKnoopResultaten {
+  using TRij = std::remove_cvref_t<decltype(ResultaatMoment[1][1][1][1])>;
+  TKnoopResultaten(int Fase, int Nummer, bool ZonderFactoren)
+      : n(std::clamp(AantalKnopen[Nummer], 0, MaxKnoop)),
+        Moment(ResultaatMoment[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
+        EI(ResultaatStijfheidEI[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
+        Positief(ResultaatWapeningsspanningPositief[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
+        Negatief(ResultaatWapeningsspanningNegatief[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]) {}
+  int n;
+  const TRij &Moment, &EI, &Positief, &Negatief;
+};
 
 double Ordinaat(double Diepte) { return NiveausTovNAP ? BovenkantWandNAP - Diepte : Diepte; }
 
@@ -53,12 +73,9 @@ QString G(double v) { return QString::fromStdString(FormaterenGetal(v, 9, 9, 3))
 TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool ZonderFactoren, bool Spanning) {
   TStijfheidFiguur f;
   if (Fase < 1 || Fase > MaxBouwfasen || Nummer < 1 || Nummer > MaxLengten) return f;
-  const int fi = ZonderFactoren ? 1 : 2, c = Combinatie();
-  const int n = std::clamp(AantalKnopen[Nummer], 0, MaxKnoop);
-  const auto& moment = ResultaatMoment[fi][c][Nummer][Fase];
-  const auto& ei = ResultaatStijfheidEI[fi][c][Nummer][Fase];
-  const auto& pos = ResultaatWapeningsspanningPositief[fi][c][Nummer][Fase];
-  const auto& neg = ResultaatWapeningsspanningNegatief[fi][c][Nummer][Fase];
+  const TKnoopResultaten r(Fase, Nummer, ZonderFactoren);
+  const int n = r.n;
+  const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   const double top = Ordinaat(0);
   // The wall as a whole on the height axis, whatever the rounding.
   const double laag = Ordinaat(NiveausTovNAP ? Lengte : 0), hoog = Ordinaat(NiveausTovNAP ? 0 : Lengte);
@@ -101,6 +118,55 @@ TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool Zo
   return f;
 }
 
+void Tekenen3D(platform::qt::TChart3D& Chart, int Fase, int Nummer, double Lengte, bool ZonderFactoren,
+               T3DKeuze Keuze) {
+  Chart.Wissen();
+  if (Fase < 1 || Fase > MaxBouwfasen || Nummer < 1 || Nummer > MaxLengten) return;
+  const TKnoopResultaten r(Fase, Nummer, ZonderFactoren);
+  const int n = r.n;
+  const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
+  // Height up: levels as they are, depths negated. The wall stands in the
+  // same measure as the nodes, also with levels.
+  auto hoogte = [](double diepte) { return NiveausTovNAP ? BovenkantWandNAP - diepte : -diepte; };
+  const QColor rood(0xFF, 0, 0), blauw(0, 0, 0xFF);
+  Chart.ZettenKleur(QColor(0x80, 0, 0));
+  Chart.NaarPunt(0, 0, hoogte(0));
+  Chart.LijnNaar(0, 0, hoogte(Lengte));
+  Chart.ZettenKleur(blauw);
+  Chart.NaarPunt(0, 0, hoogte(0));
+  for (int k = 1; k <= n; ++k) {
+    const double m = moment[k], s = ei[k];
+    const double kromming = s == 0 ? 0 : m / s;
+    double x = m, y = 0;
+    switch (Keuze) {
+      case T3DKeuze::MomentKromming:
+        y = kromming;
+        break;
+      case T3DKeuze::MomentStijfheid:
+        y = s;
+        break;
+      case T3DKeuze::KrommingStijfheid:
+        x = kromming;
+        y = s;
+        break;
+      case T3DKeuze::MomentSpanning:
+        if (std::fabs(pos[k]) > std::fabs(neg[k])) {
+          Chart.ZettenKleur(rood);
+          y = pos[k];
+        } else {
+          Chart.ZettenKleur(blauw);
+          y = neg[k];
+        }
+        break;
+    }
+    Chart.LijnNaar(x, y, hoogte(KnoopAfstand[Nummer][k]));
+  }
+  if (n > 0) Chart.LijnNaar(0, 0, hoogte(KnoopAfstand[Nummer][n]));
+}
+
+double Vergroten3D(double Factor) { return std::min(5.0, Factor * 1.1); }
+double Verkleinen3D(double Factor) { return std::max(0.1, Factor / 1.1); }
+
 TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
   HelpContext = 8000;
   setWindowTitle(Tekst(1945));
@@ -125,22 +191,13 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
     paneel->setObjectName(QString::fromLatin1(nm.Paneel));
     auto* l = new QVBoxLayout(paneel);
     auto* kop = new QHBoxLayout;
-    pg.Titel = new QLabel(Tekst(nm.TitelTekst), paneel);
-    pg.Titel->setObjectName(QString::fromLatin1(nm.Titel));
-    QFont vet = pg.Titel->font();
-    vet.setBold(true);
-    pg.Titel->setFont(vet);
-    pg.ZoomLabel = new QLabel(paneel);
-    pg.ZoomLabel->setObjectName(QString::fromLatin1(nm.Zoom));
-    pg.Kopieren = PlotKnop(paneel, nm.Kopie, "edit-copy", 1239);
-    pg.Printen = PlotKnop(paneel, nm.Print, "document-print", 1240);
-    pg.Vergroten = PlotKnop(paneel, nm.Groot, "zoom-in", 1241);
-    pg.Verkleinen = PlotKnop(paneel, nm.Klein, "zoom-out", 1242);
-    pg.Verkleinen->setEnabled(false);
-    kop->addWidget(pg.Titel);
-    kop->addStretch();
-    kop->addWidget(pg.ZoomLabel);
-    for (QToolButton* t : {pg.Kopieren, pg.Printen, pg.Vergroten, pg.Verkleinen}) kop->addWidget(t);
+    const TPlotKop plotKop = MakenPlotKop(paneel, kop, nm.TitelTekst, {nm.Titel, nm.Zoom, nm.Kopie, nm.Print, nm.Groot, nm.Klein});
+    pg.Titel = plotKop.Titel;
+    pg.ZoomLabel = plotKop.ZoomLabel;
+    pg.Kopieren = plotKop.Kopieren;
+    pg.Printen = plotKop.Printen;
+    pg.Vergroten = plotKop.Vergroten;
+    pg.Verkleinen = plotKop.Verkleinen;
     l->addLayout(kop);
     auto* scroll = new QScrollArea(paneel);
     scroll->setObjectName(QString::fromLatin1(nm.Scroll));
@@ -207,6 +264,8 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
                      [this, b] { BewaaktOverig([&] { Verkleinen(b); }); });
   }
 
+  MakenDriedimensionaal();
+
   auto* strip = new QHBoxLayout;
   hoofd->addLayout(strip);
   const TKeuzeStrook strook = MakenKeuzeStrook(this);
@@ -225,14 +284,9 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   Combinatie2 = strook.Combinatie2;
   for (QWidget* w : {Panel4, Panel2, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
   strip->addStretch();
-  BitBtn2 = new QPushButton(Tekst(82), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setToolTip(Tekst(83));
-  BitBtn1 = new QPushButton(Tekst(312), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setToolTip(Tekst(311));
-  strip->addWidget(BitBtn2);
-  strip->addWidget(BitBtn1);
+  const THulpSluiten hulpSluiten = MakenHulpSluiten(this, strip, 82);
+  BitBtn2 = hulpSluiten.Hulp;
+  BitBtn1 = hulpSluiten.Sluiten;
 
   QObject::connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton1Click(); }); });
   QObject::connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton2Click(); }); });
@@ -243,12 +297,8 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   QObject::connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpinButton1UpClick(); }); });
   QObject::connect(SpinButton1Down, &QToolButton::clicked, this,
                    [this] { BewaaktOverig([&] { SpinButton1DownClick(); }); });
-  QObject::connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int blad) {
-    BewaaktOverig([&] {
-      ZoomFactorEI = 1;
-      if (blad == 0 || blad == 1) TabClick(blad);
-    });
-  });
+  QObject::connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
+                   [this](int blad) { BewaaktOverig([&] { TabbedNotebook1Click(blad); }); });
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
 
@@ -264,19 +314,134 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   Panel2->setVisible(metFactoren);
   RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
   Combinatie1->setChecked(true);
-  for (TPagina& pg : Pagina)
-    for (int i = 1; i <= AantalFasen(); ++i) pg.Tabs->Toevoegen(Tekst(619) + QString::number(i));
+  for (TTabSet* t : {Pagina[0].Tabs, Pagina[1].Tabs, TabSet2})
+    for (int i = 1; i <= AantalFasen(); ++i) t->Toevoegen(Tekst(619) + QString::number(i));
   klaar_ = true;
+  RadioGroup2Items[0]->setChecked(true);
   RadioButton2Click();
   Geopend = false;
   RegistrerenDiensten(this, FormNaam,
-                      {nullptr, [this](int i) { Pagina[0].Tabs->TabIndex(i); }, [this] { TabClick(0); }, {{"Factoren", [this](int w) {
-                                                                                                             if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
-                                                                                                               w == 1 ? RadioButton1Click() : RadioButton2Click();
-                                                                                                           }}}});
+                      {nullptr, [this](int i) {
+                        Pagina[0].Tabs->TabIndex(i);
+                        TabSet2->TabIndex(i); }, [this] { TabClick(0); }, {{"Factoren", [this](int w) {
+                                                                                if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
+                                                                                  w == 1 ? RadioButton1Click() : RadioButton2Click();
+                                                                              }}}});
 }
 
 TEIEffDiepwand::~TEIEffDiepwand() { Afsluiten = true; }
+
+void TEIEffDiepwand::MakenDriedimensionaal() {
+  auto* paneel = new QWidget(TabbedNotebook1);
+  paneel->setObjectName(QStringLiteral("Panel5"));
+  auto* l = new QVBoxLayout(paneel);
+  auto* kop = new QHBoxLayout;
+  const TPlotKop plotKop = MakenPlotKop(
+      paneel, kop, 2083, {"LabelEffect4", "Label4", "SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8"});
+  LabelEffect4 = plotKop.Titel;
+  Label4 = plotKop.ZoomLabel;
+  SpeedButton4 = plotKop.Kopieren;
+  SpeedButton6 = plotKop.Printen;
+  SpeedButton7 = plotKop.Vergroten;
+  SpeedButton8 = plotKop.Verkleinen;
+  l->addLayout(kop);
+  auto* midden = new QHBoxLayout;
+  Rot3D1 = new platform::qt::TChart3D(paneel, "Rot3D1");
+  Rot3D1->setToolTip(Tekst(2262));
+  Rot3D1->setAccessibleName(Tekst(2076));
+  Rot3D1->AsNamen[2] = Tekst(1821);
+  Rot3D1->ZettenHoeken(110, 150, 210);
+  Rot3D1->ZettenVergroting(1.2);
+  midden->addWidget(Rot3D1, 1);
+  RadioGroup2 = new QGroupBox(Tekst(2081), paneel);
+  RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+  auto* keuzes = new QVBoxLayout(RadioGroup2);
+  const int teksten[4] = {2078, 2079, 2080, 2085};
+  for (int i = 0; i < 4; ++i) {
+    auto* r = new QRadioButton(Tekst(teksten[i]), RadioGroup2);
+    r->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));
+    keuzes->addWidget(r);
+    RadioGroup2Items[i] = r;
+    QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
+      if (aan) Bewaakt("77", "(55)", [&] { RadioGroup2Click(); });
+    });
+  }
+  keuzes->addStretch();
+  midden->addWidget(RadioGroup2, 0, Qt::AlignTop);
+  l->addLayout(midden, 1);
+  TabSet2 = new TTabSet(paneel, "TabSet2");
+  TabSet2->setAccessibleName(Tekst(619));
+  l->addWidget(TabSet2);
+  TabbedNotebook1->addTab(paneel, Tekst(2076));
+
+  TabSet2->OnClick = [this] { Bewaakt("77", "(55)", [&] { TabSet2Click(); }); };
+  QObject::connect(SpeedButton4, &QToolButton::clicked, this, [this] {
+    BewaaktOverig([&] {
+      TakeShot();
+      auto* m = new QMimeData;
+      m->setImageData(Image1);
+      if (PlotKlembordHaak)
+        PlotKlembordHaak(m);
+      else
+        QGuiApplication::clipboard()->setMimeData(m);
+    });
+  });
+  QObject::connect(SpeedButton6, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { Printen(2); }); });
+  QObject::connect(SpeedButton7, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpeedButton7Click(); }); });
+  QObject::connect(SpeedButton8, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpeedButton8Click(); }); });
+}
+
+int TEIEffDiepwand::Keuze3D() const {
+  for (int i = 0; i < 4; ++i)
+    if (RadioGroup2Items[i]->isChecked()) return i;
+  return 0;
+}
+
+void TEIEffDiepwand::RadioGroup2Click() {
+  // Moment, curvature, stiffness, stress: the two axes each choice shows.
+  static constexpr int namen[4][2] = {{2075, 2074}, {2075, 2077}, {2074, 2077}, {2075, 2084}};
+  const int i = Keuze3D();
+  Rot3D1->AsNamen[0] = Tekst(namen[i][0]);
+  Rot3D1->AsNamen[1] = Tekst(namen[i][1]);
+  TabSet2Click();
+}
+
+void TEIEffDiepwand::TabSet2Click() {
+  if (Afsluiten || !klaar_) return;
+  if (TabSet2->Aantal() > 0 && TabSet2->TabIndex() < 0) TabSet2->TabIndex(0);
+  const int index = std::max(TabSet2->TabIndex(), 0);
+  Tekenen3D(*Rot3D1, index + 1, PlotLengteNummerEI, PlotLengteEI, ZonderFactoren(), static_cast<T3DKeuze>(Keuze3D()));
+  if (TabSet2->Aantal() > 0) {
+    if (TGeometriePlot* g = GeometriePlot(); g && index < g->AantalTabs()) g->KiezenTab(index);
+    KiezenFaseVenster(TVelstoPlotKrachtsVerdeling1::FormNaam, index);
+    KiezenFaseVenster(TVelstoPlotDrukken1::FormNaam, index);
+  }
+}
+
+void TEIEffDiepwand::ZettenVergroting3D(double Factor) {
+  ZoomFactorEI = Factor;
+  Rot3D1->ZettenVergroting(Factor);
+  Label4->setText(Tekst(1109) + G(Factor));
+  SpeedButton8->setEnabled(Factor > 0.1 + 1e-9);
+  SpeedButton7->setEnabled(Factor < 5 - 1e-9);
+}
+
+void TEIEffDiepwand::SpeedButton7Click() { ZettenVergroting3D(Vergroten3D(ZoomFactorEI)); }
+void TEIEffDiepwand::SpeedButton8Click() { ZettenVergroting3D(Verkleinen3D(ZoomFactorEI)); }
+
+void TEIEffDiepwand::TabbedNotebook1Click(int Blad) {
+  ZoomFactorEI = 1;
+  if (Blad == 0 || Blad == 1) {
+    TabClick(Blad);
+    return;
+  }
+  // The chart opens a little magnified; the factor the buttons step from is
+  // the one shown, so the first magnify step enlarges.
+  ZettenVergroting3D(1.2);
+  TabSet2Click();
+}
+
+void TEIEffDiepwand::TakeShot() { Image1 = Rot3D1->NaarAfbeelding(); }
 
 bool TEIEffDiepwand::ZonderFactoren() const { return Panel2->isHidden() || RadioButton2->isChecked(); }
 
@@ -343,6 +508,7 @@ void TEIEffDiepwand::RadioButton2Click() {
   Combinatie2->setEnabled(!RadioButton2->isChecked());
   TabClick(0);
   TabClick(1);
+  TabSet2Click();
   if (!Geopend) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
 }
 
@@ -352,6 +518,7 @@ void TEIEffDiepwand::RadioButton1Click() {
   Combinatie2->setEnabled(RadioButton1->isChecked());
   TabClick(0);
   TabClick(1);
+  TabSet2Click();
   VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
 }
 
@@ -373,6 +540,7 @@ void TEIEffDiepwand::LengteKiezen(const TLengteKeuze& l) {
   AndereLengte = true;
   TabClick(0);
   TabClick(1);
+  TabSet2Click();
 }
 
 void TEIEffDiepwand::ZoomToepassen(int Blad) {
@@ -413,10 +581,21 @@ void TEIEffDiepwand::Printen(int Blad) {
   PrintenEIEffDiepwand = true;
   if (VelstoSturingPrintPlot1) VelstoSturingPrintPlot1->close();
   TPrintBron bron;
-  bron.Titel = Pagina[Blad].Titel->text();
   bron.AantalFasen = AantalFasen();
-  bron.ToonFase = [this, Blad](int Fase) { Pagina[Blad].Tabs->TabIndex(Fase - 1); };
-  bron.Plot = [this, Blad]() -> const TXYPlot* { return Pagina[Blad].Plot; };
+  if (Blad == 2) {
+    // The chart draws itself onto the page, as it stands in its widget.
+    bron.Titel = LabelEffect4->text();
+    bron.ToonFase = [this](int Fase) { TabSet2->TabIndex(Fase - 1); };
+    bron.Plot = [] { return nullptr; };
+    bron.Tekening = [this] {
+      const platform::qt::TChart3D* c = Rot3D1;
+      return TTekening{c->size(), [c](QPainter& p, QSize Maat) { c->Tekenen(p, Maat); }, c->font()};
+    };
+  } else {
+    bron.Titel = Pagina[Blad].Titel->text();
+    bron.ToonFase = [this, Blad](int Fase) { Pagina[Blad].Tabs->TabIndex(Fase - 1); };
+    bron.Plot = [this, Blad]() -> const TXYPlot* { return Pagina[Blad].Plot; };
+  }
   bron.Memo = [] { return QStringList(); };
   QPointer<TEIEffDiepwand> zelf(this);
   bron.VlagWissen = [zelf] {

@@ -4,8 +4,11 @@
 // moment is zero or positive and blue where it is negative, and on a second
 // page the tension stress of the reinforcement on the left (red) and right
 // (blue) face. A notice says when the phase has no results or when the
-// cracking moment is exceeded nowhere.
+// cracking moment is exceeded nowhere. A third page turns a line of moment,
+// curvature, stiffness or reinforcement stress against the height in three
+// dimensions.
 
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
@@ -24,6 +27,9 @@ class QToolButton;
 
 namespace ormitra {
 class TTabSet;
+}
+namespace platform::qt {
+class TChart3D;
 }
 
 namespace ormitra::plots {
@@ -44,6 +50,19 @@ double AfrondenNaarNul(double Waarde);
 // Stiffness (Spanning false) or reinforcement stress of phase Fase, wall
 // length number Nummer of length Lengte.
 TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool ZonderFactoren, bool Spanning);
+// What the three-dimensional page shows against the height.
+enum class T3DKeuze { MomentKromming,
+                      MomentStijfheid,
+                      KrommingStijfheid,
+                      MomentSpanning };
+// Draws phase Fase on Chart: the wall in maroon, then one line through the
+// nodes, blue, or for the reinforcement stress each segment red or blue by
+// the face with the larger stress at its end node.
+void Tekenen3D(platform::qt::TChart3D& Chart, int Fase, int Nummer, double Lengte, bool ZonderFactoren,
+               T3DKeuze Keuze);
+// The magnification steps of the three-dimensional page.
+double Vergroten3D(double Factor);
+double Verkleinen3D(double Factor);
 
 class TEIEffDiepwand : public TInvoerVenster {
  public:
@@ -73,9 +92,26 @@ class TEIEffDiepwand : public TInvoerVenster {
   QGroupBox* RadioGroup1;
   QRadioButton *Combinatie1, *Combinatie2;
   QPushButton *BitBtn1, *BitBtn2;
+  // Page 2, the three-dimensional view.
+  platform::qt::TChart3D* Rot3D1;
+  TTabSet* TabSet2;
+  QGroupBox* RadioGroup2;
+  std::array<QRadioButton*, 4> RadioGroup2Items{};
+  QLabel *LabelEffect4, *Label4;
+  QToolButton *SpeedButton4, *SpeedButton6, *SpeedButton7, *SpeedButton8;
+  // The last picture of the three-dimensional chart (TakeShot).
+  QImage Image1;
   QPointer<TVelstoSturingPrintPlot1> VelstoSturingPrintPlot1;
 
   void TabClick(int Blad);  // 0 = TabSet1 (stiffness), 1 = TabSet3 (stress)
+  void TabSet2Click();
+  void RadioGroup2Click();
+  void SpeedButton7Click();  // magnify the three-dimensional chart
+  void SpeedButton8Click();  // and reduce it
+  // The chart rendered from the widget itself into Image1, so that nothing
+  // lying over it on the screen ends up in the picture.
+  void TakeShot();
+  void TabbedNotebook1Click(int Blad);
   void RadioButton1Click();
   void RadioButton2Click();
   void RadioGroup1Click();
@@ -83,7 +119,7 @@ class TEIEffDiepwand : public TInvoerVenster {
   void SpinButton1DownClick();
   void Vergroten(int Blad);
   void Verkleinen(int Blad);
-  void Printen(int Blad);
+  void Printen(int Blad);  // 2 = the three-dimensional page
   bool ZonderFactoren() const;
   // The lines of the caption box of page Blad.
   QStringList Bijschrift(int Blad) const;
@@ -95,6 +131,9 @@ class TEIEffDiepwand : public TInvoerVenster {
   void Tekenen(int Blad);
   void LengteKiezen(const TLengteKeuze& l);
   void ZoomToepassen(int Blad);
+  void MakenDriedimensionaal();
+  void ZettenVergroting3D(double Factor);
+  int Keuze3D() const;
   bool klaar_ = false;
 };
 

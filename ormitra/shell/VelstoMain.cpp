@@ -722,7 +722,9 @@ void TMainForm::ModeAanpassen(int Code) {
     grafisch->setEnabled(true);
     ZettenHint(grafisch, Tekst(53));
   }
-  BijwerkenPlotOpdrachten();
+  // A run shows or hides the commands that depend on its results (the
+  // stiffness plot of a diaphragm wall).
+  OpdrachtenBijwerken();
 }
 
 void TMainForm::BijwerkenPlotOpdrachten() {

@@ -61,12 +61,14 @@
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/MKappaDiagram.h"
+#include "ormitra/plots/RapportFiguren.h"
 #include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/plots/VelstoAfbeeldingKansFuncties.h"
 #include "ormitra/plots/VelstoBerekendeLabdas.h"
 #include "ormitra/plots/VelstoGrondVeerkarakteristiek.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/shell/Werkblad.h"
 #include "ormitra/shell/Versiecontrole.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
@@ -478,6 +480,7 @@ void InstallerenVensterHaken(TMainForm* venster) {
   plots::RegistrerenVeerkarakteristiek();
   plots::RegistrerenBerekendeLabdas();
   plots::RegistrerenKansFuncties();
+  plots::RegistrerenRapportFiguren();
   RegistrerenBovenbelastingVensters();
   RegistrerenGeometriePlotVenster();
   RegistrerenGlijvlakkenVenster();
@@ -515,6 +518,11 @@ void InstallerenVensterHaken(TMainForm* venster) {
     if (v) v->MRUDisplay();
   };
   EditorKoppeling.ButtonFlatStyle = [] { return ButtonFlatStyle; };
+  // While figures go into a report: the passing hint with the wait text.
+  EditorKoppeling.TonenWachtVenster = [](const QString& Tekst) {
+    TonenVluchtigeInformatie();
+    VluchtigeInformatie->Label1->setText(Tekst);
+  };
 }
 
 }  // namespace ormitra

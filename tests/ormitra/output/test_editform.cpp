@@ -319,12 +319,14 @@ TEST_F(Editor, FigureScaleFactor) {
 
 TEST_F(Editor, DisabledCommandsOfLaterWork) {
   TEditForm* v = TonenInEditor(frame_.get(), "");
-  // The figure buttons come later; the output channels work.
-  for (const char* n : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6"}) {
+  // Without results only the geometry figures can go in; the output
+  // channels work.
+  for (const char* n : {"SpeedButton3", "SpeedButton4", "SpeedButton6"}) {
     SCOPED_TRACE(n);
     ASSERT_NE(v->findChild<QToolButton*>(n), nullptr);
     EXPECT_FALSE(v->findChild<QToolButton*>(n)->isEnabled());
   }
+  EXPECT_TRUE(v->findChild<QToolButton*>("SpeedButton5")->isEnabled());
   for (const char* n : {"PrintButton", "SpeedButton1", "PDFKnop", "SpeedButton17", "WordEditor", "OpenOfficeWriter"}) {
     SCOPED_TRACE(n);
     ASSERT_NE(v->findChild<QToolButton*>(n), nullptr);

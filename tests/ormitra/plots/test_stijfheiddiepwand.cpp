@@ -2,29 +2,43 @@
 // real run: stiffness curves split by the sign of the node's moment, the
 // reinforcement stress per face, the height axis over the whole wall, the
 // notices for a phase without results and for a wall that never cracks,
-// both pages in step, accessible names and rendered pictures.
+// both pages in step, accessible names and rendered pictures; the
+// three-dimensional page: its lines against the stored results, colours per
+// segment, magnification steps, a picture of the chart itself (nothing
+// covering it) and its print.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QProcess>
+#include <QToolButton>
 #include <QRadioButton>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/StijfheidDiepwand.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
+#include "platform/qt/Chart3D.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -164,6 +178,181 @@ TEST_F(StiffnessPlotTest, OpensOnceFromTheDirectory) {
   EXPECT_TRUE(KiezenFaseVenster(TEIEffDiepwand::FormNaam, 1));
   EXPECT_EQ(Venster<TEIEffDiepwand>(TEIEffDiepwand::FormNaam)->Pagina[1].Tabs->TabIndex(), 1);
   Venster<TEIEffDiepwand>(TEIEffDiepwand::FormNaam)->Sluiten();
+}
+
+TEST_F(StiffnessPlotTest, ThreeDimensionalLinesFollowTheResults) {
+  auto v = Openen();
+  const int fase = AantalBouwfasen, n = AantalKnopen[1];
+  ASSERT_GT(n, 3);
+  v->TabSet2->TabIndex(fase - 1);
+  const auto& moment = ResultaatMoment[1][1][1][fase];
+  const auto& ei = ResultaatStijfheidEI[1][1][1][fase];
+  const auto& pos = ResultaatWapeningsspanningPositief[1][1][1][fase];
+  const auto& neg = ResultaatWapeningsspanningNegatief[1][1][1][fase];
+  const QColor bruin(0x80, 0, 0), rood(Qt::red), blauw(Qt::blue);
+  struct Geval {
+    int keuze;
+    const char* x;
+    const char* y;
+  };
+  const Geval gevallen[] = {{0, "Moment", "Curvature"},
+                            {1, "Moment", "Stiffness EI"},
+                            {2, "Curvature", "Stiffness EI"},
+                            {3, "Moment", "Reinforc. stress"}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.keuze);
+    v->RadioGroup2Items[g.keuze]->setChecked(true);
+    const platform::qt::TChart3D& c = *v->Rot3D1;
+    EXPECT_EQ(c.AsNamen[0], g.x);
+    EXPECT_EQ(c.AsNamen[1], g.y);
+    EXPECT_EQ(c.AsNamen[2], "Height");
+    // The wall, one segment per node, and back to the wall at the toe.
+    const auto& s = c.Segmenten();
+    ASSERT_EQ(s.size(), std::size_t(n + 2));
+    EXPECT_EQ(s[0].Kleur, bruin);
+    EXPECT_DOUBLE_EQ(s[0].Naar.Z, -v->PlotLengteEI);
+    for (int k = 1; k <= n; ++k) {
+      const struct {
+        double x, y, z;
+      } e{s[k].Naar.X, s[k].Naar.Y, s[k].Naar.Z};
+      const double kromming = ei[k] == 0 ? 0 : moment[k] / ei[k];
+      EXPECT_DOUBLE_EQ(e.z, -KnoopAfstand[1][k]) << k;
+      switch (g.keuze) {
+        case 0:
+          EXPECT_DOUBLE_EQ(e.x, moment[k]);
+          EXPECT_DOUBLE_EQ(e.y, kromming);
+          EXPECT_EQ(s[k].Kleur, blauw);
+          break;
+        case 1:
+          EXPECT_DOUBLE_EQ(e.y, ei[k]);
+          break;
+        case 2:
+          EXPECT_DOUBLE_EQ(e.x, kromming);
+          EXPECT_DOUBLE_EQ(e.y, ei[k]);
+          break;
+        case 3: {
+          // Red where the left face carries the larger stress.
+          const bool links = std::fabs(pos[k]) > std::fabs(neg[k]);
+          EXPECT_EQ(s[k].Kleur, links ? rood : blauw) << k;
+          EXPECT_DOUBLE_EQ(e.y, links ? pos[k] : neg[k]) << k;
+          break;
+        }
+      }
+    }
+    EXPECT_DOUBLE_EQ(s[n + 1].Naar.X, 0);
+    EXPECT_DOUBLE_EQ(s[n + 1].Naar.Z, -KnoopAfstand[1][n]);
+  }
+  // Both faces occur in this example, so the colours really differ.
+  bool beide[2] = {false, false};
+  for (int k = 1; k <= n; ++k) beide[std::fabs(pos[k]) > std::fabs(neg[k]) ? 0 : 1] = true;
+  EXPECT_TRUE(beide[0] && beide[1]);
+}
+
+// With datum levels the wall stands at the same heights as the nodes: from
+// the top level down by the wall's length.
+TEST_F(StiffnessPlotTest, ThreeDimensionalWallFollowsDatumLevels) {
+  NiveausTovNAP = true;
+  BovenkantWandNAP = 2.5;
+  auto v = Openen();
+  v->TabSet2->TabIndex(1);
+  const auto& s = v->Rot3D1->Segmenten();
+  const int n = AantalKnopen[1];
+  ASSERT_EQ(s.size(), std::size_t(n + 2));
+  EXPECT_DOUBLE_EQ(s[0].Van.Z, 2.5);
+  EXPECT_DOUBLE_EQ(s[0].Naar.Z, 2.5 - v->PlotLengteEI);
+  EXPECT_DOUBLE_EQ(s[1].Van.Z, 2.5);
+  for (int k = 1; k <= n; ++k) EXPECT_DOUBLE_EQ(s[k].Naar.Z, 2.5 - KnoopAfstand[1][k]) << k;
+  // The toe of the line lies within the wall.
+  EXPECT_GE(s[n + 1].Naar.Z, s[0].Naar.Z - 1e-9);
+}
+
+TEST_F(StiffnessPlotTest, MagnificationOpensAt1Point2AndStepsWithinLimits) {
+  auto v = Openen();
+  v->show();
+  v->TabbedNotebook1->setCurrentIndex(2);
+  EXPECT_DOUBLE_EQ(v->Rot3D1->Vergroting(), 1.2);
+  auto zoom = [](double f) { return Tekst(1109) + QString::fromStdString(FormaterenGetal(f, 9, 9, 3)).trimmed(); };
+  EXPECT_EQ(v->Label4->text(), zoom(1.2));
+  // The first step enlarges from what is shown: 1.2 * 1.1 = 1.32.
+  v->SpeedButton7->click();
+  EXPECT_NEAR(v->Rot3D1->Vergroting(), 1.32, 1e-12);
+  EXPECT_EQ(v->Label4->text(), zoom(1.32));
+  // 1.2 * 1.1^18 = 6.67 > 5: held at 5, and the button gives up.
+  for (int i = 0; i < 20 && v->SpeedButton7->isEnabled(); ++i) v->SpeedButton7->click();
+  EXPECT_DOUBLE_EQ(v->Rot3D1->Vergroting(), 5);
+  EXPECT_FALSE(v->SpeedButton7->isEnabled());
+  for (int i = 0; i < 60 && v->SpeedButton8->isEnabled(); ++i) v->SpeedButton8->click();
+  EXPECT_DOUBLE_EQ(v->Rot3D1->Vergroting(), 0.1);
+  EXPECT_FALSE(v->SpeedButton8->isEnabled());
+  EXPECT_TRUE(v->SpeedButton7->isEnabled());
+  EXPECT_DOUBLE_EQ(Vergroten3D(4.9), 5);
+  EXPECT_NEAR(Verkleinen3D(1.1), 1, 1e-12);
+  // Back on a 2-D page the zoom starts anew.
+  v->TabbedNotebook1->setCurrentIndex(0);
+  EXPECT_DOUBLE_EQ(v->ZoomFactorEI, 1);
+}
+
+TEST_F(StiffnessPlotTest, ShotIsTheChartNotWhatCoversIt) {
+  auto v = Openen();
+  v->show();
+  v->TabbedNotebook1->setCurrentIndex(2);
+  // A window part lying over the chart: a screen capture would show it.
+  QWidget deksel(v->Rot3D1->parentWidget());
+  deksel.setAutoFillBackground(true);
+  QPalette pal;
+  pal.setColor(QPalette::Window, QColor(0, 255, 0));
+  deksel.setPalette(pal);
+  deksel.setGeometry(v->Rot3D1->geometry());
+  deksel.show();
+  deksel.raise();
+  EXPECT_EQ(v->grab().toImage().pixelColor(v->Rot3D1->mapTo(v.get(), QPoint(30, 30))), QColor(0, 255, 0));
+  std::vector<QMimeData*> klembord;
+  PlotKlembordHaak = [&](QMimeData* m) { klembord.push_back(m); };
+  v->SpeedButton4->click();
+  PlotKlembordHaak = nullptr;
+  ASSERT_EQ(klembord.size(), 1u);
+  const QImage beeld = qvariant_cast<QImage>(klembord[0]->imageData());
+  delete klembord[0];
+  EXPECT_EQ(beeld.size(), v->Rot3D1->size());
+  EXPECT_EQ(v->Image1.size(), v->Rot3D1->size());
+  int groen = 0;
+  for (int y = 0; y < beeld.height(); y += 7)
+    for (int x = 0; x < beeld.width(); x += 7) groen += beeld.pixelColor(x, y) == QColor(0, 255, 0);
+  EXPECT_EQ(groen, 0);
+  // What the chart draws is in the picture: the wall's maroon somewhere.
+  const QPointF a = v->Rot3D1->Projecteren(v->Rot3D1->Segmenten()[0].Van, beeld.size());
+  const QPointF b = v->Rot3D1->Projecteren(v->Rot3D1->Segmenten()[0].Naar, beeld.size());
+  EXPECT_NE(beeld.pixelColor(((a + b) / 2).toPoint()), v->Rot3D1->palette().color(QPalette::ToolTipBase));
+  deksel.hide();
+  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-stijfheid-3d.png"));
+}
+
+TEST_F(StiffnessPlotTest, PrintOfTheThreeDimensionalPage) {
+  auto v = Openen();
+  v->show();
+  v->TabbedNotebook1->setCurrentIndex(2);
+  const QString pdf = QString::fromStdString((map_ / "stijfheid3d.pdf").string());
+  PrintDialoogHaak = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    return true;
+  };
+  v->SpeedButton6->click();
+  ASSERT_TRUE(v->VelstoSturingPrintPlot1);
+  v->VelstoSturingPrintPlot1->RadioButton2->setChecked(true);  // every phase
+  v->VelstoSturingPrintPlot1->BitBtn1->click();
+  PrintDialoogHaak = nullptr;
+  EXPECT_FALSE(v->PrintenEIEffDiepwand);
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(AantalBouwfasen))));
+  QProcess tekst;
+  tekst.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(tekst.waitForFinished());
+  const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
+  // The chart draws its axis names as text onto every page.
+  EXPECT_EQ(t.count(QStringLiteral("Height")), AantalBouwfasen) << t.toStdString();
 }
 
 }  // namespace

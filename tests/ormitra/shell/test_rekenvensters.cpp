@@ -1,6 +1,15 @@
 // The windows of a run: the start dialog and what its Yes hands over, the
 // Culmann options, the calculation messages, the probabilistic progress, the
 // hint after a run, the error list and the output opener.
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
+#include <QUrl>
+#include <QToolButton>
+#include <QTextImageFormat>
+#include <QTextBlock>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -90,6 +99,21 @@ class CalculationWindowTest : public WindowTest {
     return venster->MdiArea->findChild<QWidget*>("VelstoRekenProces1");
   }
   static void Opruimen() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  // The simple example calculated, its report in the viewer as the program
+  // installs it at start.
+  void RekenenInViewer() {
+    EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
+    ASSERT_NO_FATAL_FAILURE(BerekenenVoorbeeld(VoorbeeldEenvoudig));
+    ASSERT_FALSE(EditForm.isNull());
+  }
+  // A built-in example calculated through the start dialog's Yes.
+  void BerekenenVoorbeeld(void (*routine)()) {
+    Voorbeeld(routine);
+    QWidget* dialoog = Rekenen();
+    ASSERT_NE(dialoog, nullptr);
+    Kind<QPushButton>(dialoog, "BitBtn1")->click();
+    Opruimen();
+  }
 
   std::vector<std::string> getoond;
 };
@@ -134,14 +158,7 @@ TEST_F(CalculationWindowTest, TheSimpleExampleThroughTheStartDialogToTheReport) 
 }
 
 TEST_F(CalculationWindowTest, TheReportOpensInTheOwnViewer) {
-  // The viewer as the program installs it at start.
-  EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
-  Voorbeeld(VoorbeeldEenvoudig);
-  QWidget* dialoog = Rekenen();
-  ASSERT_NE(dialoog, nullptr);
-  Kind<QPushButton>(dialoog, "BitBtn1")->click();
-  Opruimen();
-  ASSERT_FALSE(EditForm.isNull());
+  ASSERT_NO_FATAL_FAILURE(RekenenInViewer());
   // The viewer shows the text of the report file, read on its own.
   QTextDocument rapport;
   LezenTekstbestand(Pad("Voorbeelden/ExampleSimple.ormrep").toStdString(), rapport);
@@ -156,6 +173,86 @@ TEST_F(CalculationWindowTest, TheReportOpensInTheOwnViewer) {
   Opruimen();
   EXPECT_TRUE(EditForm.isNull());
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
+}
+
+// The figure buttons of the viewer with the real plot windows: each phase's
+// geometry below the wall properties and its moment, shear force,
+// displacement and pressure plots at its results, drawn by the windows off
+// screen; none of them stays open, and the user's clipboard is untouched.
+TEST_F(CalculationWindowTest, TheViewerTakesTheFiguresOfThePlotWindows) {
+  ASSERT_NO_FATAL_FAILURE(RekenenInViewer());
+  QGuiApplication::clipboard()->setText("van de gebruiker");
+  auto* alle = EditForm->findChild<QToolButton*>("SpeedButton6");
+  ASSERT_TRUE(alle->isEnabled());
+  alle->click();
+  // The passing hint asked to wait while the figures went in.
+  ASSERT_FALSE(VluchtigeInformatie.isNull());
+  EXPECT_EQ(VluchtigeInformatie->Label1->text(), QString::fromStdString(ResourceLocalizer::GetString(2278)));
+  Opruimen();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "van de gebruiker");
+  EXPECT_TRUE(Formvariabele("VelstoPlotKrachtsVerdeling1").isNull());
+  EXPECT_TRUE(Formvariabele("VelstoPlotDrukken1").isNull());
+  // The figures by the block they stand in.
+  const QTextDocument& doc = *EditForm->RichEdit1->document();
+  std::vector<std::vector<QImage>> blokken;
+  std::vector<QString> teksten;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    std::vector<QImage> beelden;
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat())
+        beelden.push_back(doc.resource(QTextDocument::ImageResource,
+                                       QUrl(it.fragment().charFormat().toImageFormat().name()))
+                              .value<QImage>());
+    blokken.push_back(beelden);
+    teksten.push_back(b.text());
+  }
+  int geometrie = 0, fasen = 0;
+  for (std::size_t i = 0; i < blokken.size(); ++i) {
+    if (teksten[i].startsWith("-- P R O P E R T I E S   O F   T H E   S H E E T"))
+      for (int p = 1; p <= AantalBouwfasen; ++p) geometrie += blokken[i + 2 * p].size() == 1;
+    if (teksten[i].startsWith("Distance relative to top sheet pile wall") && !blokken[i - 1].empty()) {
+      ++fasen;
+      // Moment, shear force, displacement, pressure; each a real drawing.
+      ASSERT_EQ(blokken[i - 1].size(), 4u) << i;
+      for (const QImage& b : blokken[i - 1]) {
+        EXPECT_GT(b.width(), 100);
+        EXPECT_GT(b.height(), 100);
+        EXPECT_NE(b.pixelColor(b.width() / 2, b.height() / 2), b.pixelColor(2, 2));
+      }
+    }
+  }
+  EXPECT_EQ(geometrie, AantalBouwfasen);
+  EXPECT_EQ(fasen, AantalBouwfasen);
+  EXPECT_FALSE(alle->isEnabled());
+  venster->resize(1200, 900);
+  venster->show();
+  QWidget* kader = EditForm->parentWidget() ? EditForm->parentWidget() : EditForm.data();
+  kader->resize(1000, 800);
+  QTextCursor c(EditForm->RichEdit1->document());
+  c.setPosition(doc.find("** O U T P U T").position());
+  EditForm->RichEdit1->setTextCursor(c);
+  EditForm->RichEdit1->ensureCursorVisible();
+  // The text lays itself out in steps on a timer; the picture wants all of it.
+  doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+  EditForm->RichEdit1->ensureCursorVisible();
+  QApplication::processEvents();
+  doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+  EditForm->RichEdit1->verticalScrollBar()->setValue(
+      static_cast<int>(doc.documentLayout()->blockBoundingRect(doc.find("** O U T P U T").block()).top()) - 40);
+  EXPECT_TRUE(kader->grab().save(QCoreApplication::applicationDirPath() + "/venster-rapport-figuren.png"));
+  venster->hide();
+}
+
+// A diaphragm wall's run brings the stiffness plot command to the menu and
+// the tool bar; the stiffness window opens from it.
+TEST_F(CalculationWindowTest, TheStiffnessCommandAppearsAfterADiaphragmWallRun) {
+  EXPECT_FALSE(Opdracht("StijfheidEIdiepwand1")->isVisible());
+  ASSERT_NO_FATAL_FAILURE(BerekenenVoorbeeld(VoorbeeldDiepwand));
+  ASSERT_TRUE(MainForm.BerekeningUitgevoerd);
+  EXPECT_TRUE(Opdracht("StijfheidEIdiepwand1")->isVisible());
+  EXPECT_TRUE(Opdracht("StijfheidEIdiepwand1")->isEnabled());
+  Opdracht("StijfheidEIdiepwand1")->trigger();
+  EXPECT_FALSE(Formvariabele("EIEffDiepwand").isNull());
 }
 
 TEST_F(CalculationWindowTest, TheForcePlotsOpenInOutputMode) {

@@ -21,35 +21,10 @@ from steunpunten_van_buiten import Atspi  # noqa: E402
 
 
 def main():
-    if len(sys.argv) != 5:
-        s.fail(__doc__)
-    program, table_file, start_file, out_file = sys.argv[1:]
-    example = os.path.join(os.path.dirname(start_file), "voorbeelden", "ExampleSimple.ormjob")
-    t = s.texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 60000)
-    proc, application = s.starten(program, example, t)
+    proc, application, t, out_file = s.starten_met_voorbeeld(__doc__, "ExampleSimple.ormjob")
     try:
-        # Calculate: the project is saved first, then the start dialog's Yes.
-        s.act(s.poll("menu command '%s'" % t[22], lambda: s.search(application, s.named(Atspi.Role.MENU_ITEM, t[22]))))
-        s.bestand_kiezen(application, out_file)
-        start = s.poll("the start dialog", lambda: s.search(application, lambda a: s.venster(a, t[825])))
-        s.act(s.poll("button '%s'" % t[828], lambda: s.search(start, s.named(Atspi.Role.PUSH_BUTTON, t[828]))))
-
-        # The force plots from the output menu, once the run has enabled it.
-        # The run warns of phases whose wall does not suffice: the user
-        # answers Yes (no more of these warnings).
-        def after_the_run():
-            warning = s.search(application, lambda a: a.get_role() == Atspi.Role.ALERT and s.showing(a))
-            if warning is not None:
-                yes = s.search(warning, s.named(Atspi.Role.PUSH_BUTTON, t[828]))
-                if yes is not None:
-                    s.act(yes)
-                return None
-            return s.search(application, lambda a: (
-                s.named(Atspi.Role.MENU_ITEM, t[54])(a) and a.get_state_set().contains(Atspi.StateType.ENABLED)))
-
-        command = s.poll("menu command '%s' enabled" % t[54], after_the_run)
+        # Calculate, then the force plots from the output menu.
+        command = s.berekenen(application, t, out_file, t[54])
         s.act(command)
         window = s.poll("window '%s'" % t[1235], lambda: s.search(application, lambda a: s.venster(a, t[1235])))
         s.context.append(window)

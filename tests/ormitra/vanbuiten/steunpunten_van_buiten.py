@@ -218,6 +218,46 @@ def bestand_kiezen(application, out_file):
                 and showing(a)) is None)
 
 
+def starten_met_voorbeeld(doc, example_name):
+    """The start of a driver that calculates a built-in example: its four
+    arguments (usage doc otherwise), the texts, the accessibility interface
+    and the program on the example, which lies in "voorbeelden" beside
+    START. Gives the process, its node, the texts and OUT."""
+    if len(sys.argv) != 5:
+        fail(doc)
+    program, table_file, start_file, out_file = sys.argv[1:]
+    example = os.path.join(os.path.dirname(start_file), "voorbeelden", example_name)
+    t = texts(table_file)
+    Atspi.init()
+    Atspi.set_timeout(5000, 60000)
+    proc, application = starten(program, example, t)
+    return proc, application, t, out_file
+
+
+def berekenen(application, t, out_file, command_text):
+    """Calculates the project read at the start: the project is saved as
+    out_file first (the program asks for a name), then the start dialog's
+    Yes. The run warns of phases whose wall does not suffice: the user
+    answers Yes (no more of these warnings). Gives the output menu command
+    command_text once the run has enabled it."""
+    act(poll("menu command '%s'" % t[22], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[22]))))
+    bestand_kiezen(application, out_file)
+    start = poll("the start dialog", lambda: search(application, lambda a: venster(a, t[825])))
+    act(poll("button '%s'" % t[828], lambda: search(start, named(Atspi.Role.PUSH_BUTTON, t[828]))))
+
+    def after_the_run():
+        warning = search(application, lambda a: a.get_role() == Atspi.Role.ALERT and showing(a))
+        if warning is not None:
+            yes = search(warning, named(Atspi.Role.PUSH_BUTTON, t[828]))
+            if yes is not None:
+                act(yes)
+            return None
+        return search(application, lambda a: (
+            named(Atspi.Role.MENU_ITEM, command_text)(a) and a.get_state_set().contains(Atspi.StateType.ENABLED)))
+
+    return poll("menu command '%s' enabled" % command_text, after_the_run)
+
+
 def stoppen(proc):
     if proc.poll() is None:
         proc.terminate()
