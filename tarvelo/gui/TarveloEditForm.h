@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/RichPreview.h"
+#include "common/PapierInstellingen.h"
 #include "common/RichPrint.h"
 #include "tarvelo/gui/Zoeken.h"
 
@@ -21,7 +22,18 @@ class QLineEdit;
 class QCheckBox;
 class QDialog;
 class QMenu;
+class QToolBar;
 class QPrinter;
+class QComboBox;
+class QSpinBox;
+class QLabel;
+class QFrame;
+class QTextCharFormat;
+class QTimer;
+
+namespace common {
+class TSetupEdit;
+}
 
 namespace tarvelo {
 
@@ -34,6 +46,23 @@ struct KopInstellingen {
   int Stijl = 0;  // 0 none, 1 bold, 2 italic, 3 underline, 4 strike-out, 5 bold italic
 };
 KopInstellingen LezenKopTekstInstellingen();
+
+// The indents of a paragraph as the ruler shows them, in points: the first
+// line from the margin, the other lines from the first line, the right side
+// from the right margin.
+struct Inspringingen {
+  double Eerste = 0, Links = 0, Rechts = 0;
+};
+// The left edges of the markers FirstInd, LeftInd and RightInd on a ruler
+// of that width (points are 4/3 pixel; the gutter is 6).
+struct Markeringen {
+  int Eerste, Links, Rechts;
+};
+Markeringen MarkeringenVan(const Inspringingen& i, int RulerBreedte);
+// The indents after a marker (0 FirstInd, 1 LeftInd, 2 RightInd) was let go
+// with its left edge at Links; DragOfs is half its width. Letting go of the
+// first-line marker also keeps the other lines where LeftInd stands.
+Inspringingen NaSlepen(Inspringingen i, int Marker, int Links, int LeftIndLinks, int DragOfs, int RulerBreedte);
 
 class TEditForm : public QMainWindow {
  public:
@@ -58,6 +87,31 @@ class TEditForm : public QMainWindow {
   void Schrijventekstbestand1Click();
   void SchrijventekstbestandAls1Click();
   void Paginasnummeren1Click();
+  void Kaderlijnenrondom1Click();
+  void Instellenprinter1Click();
+  void SpeedButton1Click();  // page settings
+
+  // Replace: the selection when it is the find text (any case), then the
+  // next match; Replace All goes on to the end. Nothing found: the
+  // not-found message after Replace only.
+  void Vervangen1Click();
+  void ReplaceDialog1Find();
+  void ReplaceDialog1Replace(bool Alles);
+
+  // Formatting of the selection, or of what is typed next.
+  void SelectionChange();
+  void GetFontNames();
+  void BoldButtonClick();
+  void ItalicButtonClick();
+  void UnderlineButtonClick();
+  void AlignClick(Qt::Alignment Uitlijning);
+  void FontNameChange();
+  void FontSizeChange();
+  void Fonts1Click();
+  void Wordwrap1Click();
+  void RulerResize();
+  // A ruler marker let go at its present place.
+  void MarkeringLosgelaten(QLabel* Marker);
 
   QTextEdit* RichEdit1 = nullptr;
   QString Filename;
@@ -68,17 +122,41 @@ class TEditForm : public QMainWindow {
   // Tests answer these themselves.
   std::function<std::optional<common::TAfdrukKeuze>(int Maximum)> PrintDialoogHaak;
   std::function<std::optional<QString>(const QString& voorstel, bool opslaan)> BestandsDialoogHaak;
+  std::function<std::optional<QFont>(const QFont&)> FontDialoogHaak;
+  common::TMargeDialoog PaginaInstellingHaak;
   QDialog* FindDialog1 = nullptr;
+  QDialog* ReplaceDialog1 = nullptr;
+  QLineEdit *ReplaceFindText = nullptr, *ReplaceText = nullptr;
+  QCheckBox *ReplaceHoofdletters = nullptr, *ReplaceHeelWoord = nullptr;
+  common::TSetupEdit* SetupEdit = nullptr;
+  QComboBox* FontName = nullptr;
+  QLineEdit* FontSize = nullptr;
+  QSpinBox* UpDown1 = nullptr;
+  QToolButton *BoldButton = nullptr, *ItalicButton = nullptr, *UnderlineButton = nullptr;
+  QToolButton *LeftAlign = nullptr, *CenterAlign = nullptr, *RightAlign = nullptr;
+  QWidget* Ruler = nullptr;
+  QLabel *FirstInd = nullptr, *LeftInd = nullptr, *RightInd = nullptr;
+  QFrame* RulerLine = nullptr;
+  bool FUpdating = false;
+  bool FDragging = false;
+  int FDragOfs = 0;
   QLineEdit* ZoekTekst = nullptr;
   QCheckBox *ZoekOmlaag = nullptr, *ZoekHoofdletters = nullptr, *ZoekHeelWoord = nullptr;
 
  protected:
   void changeEvent(QEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   QAction* Actie(QMenu* menu, const char* naam, int tekst, std::function<void()> doen);
   void InstellenPrinter();
+  void MakenOpmaak();
+  void MakenLiniaal();
+  void MakenVervangen();
+  void Opmaken(const std::function<void(QTextCharFormat&)>& wijziging);
+  bool Vinden(const QString& tekst, const ZoekOpties& opties, bool melden);
   void Schrijven(const QString& naam);
   void Laden(const QString& naam);
   std::unique_ptr<common::TRichPrinter> printer_;

@@ -1,0 +1,410 @@
+// The report editor's formatting tools, its ruler and its replace dialog.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+
+#include "platform/Koppeling.h"
+#include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/TarveloEditForm.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Points to pixels on the ruler and in the document (96 per inch).
+constexpr double RulerFactor = 4.0 / 3.0;
+constexpr int GutterWid = 6;
+
+int Trunc(double x) { return static_cast<int>(std::trunc(x)); }
+
+// Qt keeps a left margin for every line and an extra indent of the first
+// line, both in pixels.
+Inspringingen LezenInspringingen(const QTextBlockFormat& f) {
+  return {(f.leftMargin() + f.textIndent()) / RulerFactor, -f.textIndent() / RulerFactor,
+          f.rightMargin() / RulerFactor};
+}
+
+// Applies a change to the format of every paragraph the cursor covers.
+void AlineasWijzigen(const QTextCursor& c, const std::function<void(QTextBlockFormat&)>& wijziging) {
+  const int begin = c.selectionStart(), eind = c.selectionEnd();
+  QTextCursor w(c.document());
+  w.beginEditBlock();
+  for (QTextBlock b = c.document()->findBlock(begin); b.isValid() && b.position() <= eind; b = b.next()) {
+    w.setPosition(b.position());
+    QTextBlockFormat f = b.blockFormat();
+    wijziging(f);
+    w.setBlockFormat(f);
+  }
+  w.endEditBlock();
+}
+
+// The ruler: a tick at every tab stop of the text.
+class Liniaal : public QWidget {
+ public:
+  Liniaal(QWidget* ouder, QTextEdit* tekst) : QWidget(ouder), tekst_(tekst) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const double stap = tekst_->tabStopDistance() > 4 ? tekst_->tabStopDistance() : 80;
+    for (double x = GutterWid + stap; x < width() - GutterWid; x += stap)
+      p.drawLine(QPointF(x, 16), QPointF(x, 22));
+  }
+
+ private:
+  QTextEdit* tekst_;
+};
+
+}  // namespace
+
+Markeringen MarkeringenVan(const Inspringingen& i, int b) {
+  return {Trunc(i.Eerste * RulerFactor) + 2, Trunc((i.Links + i.Eerste) * RulerFactor) + 2,
+          b - Trunc((i.Rechts + GutterWid) * RulerFactor) - GutterWid};
+}
+
+Inspringingen NaSlepen(Inspringingen i, int Marker, int Links, int LeftIndLinks, int DragOfs, int b) {
+  if (Marker == 0) {
+    i.Eerste = Trunc((Links + DragOfs - GutterWid) / RulerFactor);
+    Links = LeftIndLinks;
+    Marker = 1;
+  }
+  if (Marker == 1) i.Links = Trunc((Links + DragOfs - GutterWid) / RulerFactor) - i.Eerste;
+  if (Marker == 2) i.Rechts = Trunc((b + DragOfs - Links - 2) / RulerFactor) - 12;
+  return i;
+}
+
+void TEditForm::MakenOpmaak() {
+  addToolBarBreak();
+  QToolBar* balk = addToolBar(QString());
+  balk->setObjectName(QStringLiteral("SpeedBar2"));
+  FontName = new QComboBox(balk);
+  FontName->setObjectName(QStringLiteral("FontName"));
+  FontName->setMinimumWidth(160);
+  FontName->addItem(QStringLiteral("Courier New"));
+  balk->addWidget(FontName);
+  FontSize = new QLineEdit(QStringLiteral("10"), balk);
+  FontSize->setObjectName(QStringLiteral("FontSize"));
+  FontSize->setMaximumWidth(40);
+  balk->addWidget(FontSize);
+  UpDown1 = new QSpinBox(balk);
+  UpDown1->setObjectName(QStringLiteral("UpDown1"));
+  UpDown1->setRange(1, 1638);
+  UpDown1->setValue(10);
+  UpDown1->setMaximumWidth(18);
+  balk->addWidget(UpDown1);
+  connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) { FontSize->setText(QString::number(v)); });
+  connect(FontSize, &QLineEdit::textChanged, this, [this] { FontSizeChange(); });
+  connect(FontName, &QComboBox::activated, this, [this] { FontNameChange(); });
+  const auto knop = [&](const char* naam, const char* icoon, const char* tekst, std::function<void()> doen) {
+    auto* k = new QToolButton(balk);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setCheckable(true);
+    k->setText(QString::fromLatin1(tekst));
+    k->setIcon(QIcon::fromTheme(QString::fromLatin1(icoon)));
+    k->setToolTip(QString::fromLatin1(tekst));
+    k->setAccessibleName(QString::fromLatin1(tekst));
+    balk->addWidget(k);
+    connect(k, &QToolButton::clicked, this, [doen = std::move(doen)] { doen(); });
+    return k;
+  };
+  BoldButton = knop("BoldButton", "format-text-bold", "Bold", [this] { BoldButtonClick(); });
+  ItalicButton = knop("ItalicButton", "format-text-italic", "Italic", [this] { ItalicButtonClick(); });
+  UnderlineButton = knop("UnderlineButton", "format-text-underline", "Underline", [this] { UnderlineButtonClick(); });
+  LeftAlign = knop("LeftAlign", "format-justify-left", "Left", [this] { AlignClick(Qt::AlignLeft); });
+  CenterAlign = knop("CenterAlign", "format-justify-center", "Center", [this] { AlignClick(Qt::AlignHCenter); });
+  RightAlign = knop("RightAlign", "format-justify-right", "Right", [this] { AlignClick(Qt::AlignRight); });
+  for (QToolButton* k : {LeftAlign, CenterAlign, RightAlign}) k->setAutoExclusive(true);
+  FontName->setAccessibleName(QStringLiteral("Font"));
+  FontSize->setAccessibleName(QStringLiteral("Font size"));
+  UpDown1->setAccessibleName(QStringLiteral("Font size up or down"));
+}
+
+void TEditForm::MakenLiniaal() {
+  Ruler = new Liniaal(this, RichEdit1);
+  Ruler->setObjectName(QStringLiteral("Ruler"));
+  Ruler->setFixedHeight(26);
+  Ruler->installEventFilter(this);
+  RulerLine = new QFrame(Ruler);
+  RulerLine->setObjectName(QStringLiteral("RulerLine"));
+  RulerLine->setFrameShape(QFrame::HLine);
+  RulerLine->setGeometry(4, 12, 100, 2);
+  const auto maak = [this](const char* naam, const char* toegankelijk, QChar teken, int y) {
+    auto* m = new QLabel(QString(teken), Ruler);
+    m->setObjectName(QString::fromLatin1(naam));
+    m->setAccessibleName(QString::fromLatin1(toegankelijk));
+    m->setFixedSize(10, 10);
+    m->setAlignment(Qt::AlignCenter);
+    m->move(2, y);
+    m->installEventFilter(this);
+    return m;
+  };
+  FirstInd = maak("FirstInd", "First line indent", QChar(0x25BC), 2);
+  LeftInd = maak("LeftInd", "Left indent", QChar(0x25B2), 14);
+  RightInd = maak("RightInd", "Right indent", QChar(0x25B2), 14);
+}
+
+void TEditForm::MakenVervangen() {
+  ReplaceDialog1 = new QDialog(this);
+  ReplaceDialog1->setObjectName(QStringLiteral("ReplaceDialog1"));
+  ReplaceDialog1->setWindowTitle(QStringLiteral("Replace"));
+  auto* rooster = new QGridLayout(ReplaceDialog1);
+  const auto veld = [&](const char* naam, const char* label, int rij) {
+    auto* l = new QLabel(QString::fromLatin1(label), ReplaceDialog1);
+    auto* e = new QLineEdit(ReplaceDialog1);
+    e->setObjectName(QString::fromLatin1(naam));
+    l->setBuddy(e);
+    e->setAccessibleName(l->text());
+    rooster->addWidget(l, rij, 0);
+    rooster->addWidget(e, rij, 1, 1, 2);
+    return e;
+  };
+  ReplaceFindText = veld("ReplaceFindText", "Find what", 0);
+  ReplaceText = veld("ReplaceText", "Replace with", 1);
+  ReplaceHoofdletters = new QCheckBox(QStringLiteral("Match case"), ReplaceDialog1);
+  ReplaceHoofdletters->setObjectName(QStringLiteral("ReplaceHoofdletters"));
+  ReplaceHeelWoord = new QCheckBox(QStringLiteral("Whole word"), ReplaceDialog1);
+  ReplaceHeelWoord->setObjectName(QStringLiteral("ReplaceHeelWoord"));
+  for (QCheckBox* c : {ReplaceHoofdletters, ReplaceHeelWoord}) c->setAccessibleName(c->text());
+  rooster->addWidget(ReplaceHoofdletters, 2, 0);
+  rooster->addWidget(ReplaceHeelWoord, 2, 1);
+  int kolom = 0;
+  for (auto [naam, tekst, doen] : {std::tuple<const char*, const char*, std::function<void()>>{
+                                       "ReplaceFind", "Find next", [this] { ReplaceDialog1Find(); }},
+                                   {"ReplaceOne", "Replace", [this] { ReplaceDialog1Replace(false); }},
+                                   {"ReplaceAllButton", "Replace all", [this] { ReplaceDialog1Replace(true); }}}) {
+    auto* k = new QPushButton(QString::fromLatin1(tekst), ReplaceDialog1);
+    k->setObjectName(QString::fromLatin1(naam));
+    connect(k, &QPushButton::clicked, this, [doen = std::move(doen)] { doen(); });
+    rooster->addWidget(k, 3, kolom++);
+  }
+}
+
+bool TEditForm::Vinden(const QString& tekst, const ZoekOpties& opties, bool melden) {
+  if (ZoekenInTekst(tekst, opties)) {
+    RichEdit1->setFocus();
+    return true;
+  }
+  if (melden)
+    platform::Haak().TonenMelding("Niet gevonden " + tekst.toStdString() + "'.", platform::MeldingSoort::Informatie,
+                                  platform::Knop::OK);
+  return false;
+}
+
+void TEditForm::Vervangen1Click() {
+  ReplaceDialog1->show();
+  ReplaceDialog1->raise();
+}
+
+void TEditForm::ReplaceDialog1Find() {
+  Vinden(ReplaceFindText->text(), {true, ReplaceHoofdletters->isChecked(), ReplaceHeelWoord->isChecked()}, true);
+}
+
+void TEditForm::ReplaceDialog1Replace(bool Alles) {
+  const QString zoek = ReplaceFindText->text(), door = ReplaceText->text();
+  const ZoekOpties o{true, ReplaceHoofdletters->isChecked(), ReplaceHeelWoord->isChecked()};
+  QTextCursor c = RichEdit1->textCursor();
+  c.beginEditBlock();
+  if (!zoek.isEmpty() && c.selectedText().compare(zoek, Qt::CaseInsensitive) == 0) {
+    c.insertText(door);
+    RichEdit1->setTextCursor(c);
+  }
+  bool gevonden = ZoekenInTekst(zoek, o);
+  // Each search starts behind the text just put in, so a replacement that
+  // holds the find text is not replaced again.
+  while (gevonden && Alles) {
+    QTextCursor s = RichEdit1->textCursor();
+    s.insertText(door);
+    RichEdit1->setTextCursor(s);
+    gevonden = ZoekenInTekst(zoek, o);
+  }
+  c.endEditBlock();
+  if (!gevonden && !Alles)
+    platform::Haak().TonenMelding("Niet gevonden " + zoek.toStdString() + "'.", platform::MeldingSoort::Informatie,
+                                  platform::Knop::OK);
+}
+
+void TEditForm::Opmaken(const std::function<void(QTextCharFormat&)>& wijziging) {
+  QTextCharFormat f;
+  wijziging(f);
+  RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TEditForm::BoldButtonClick() {
+  if (FUpdating) return;
+  const bool aan = BoldButton->isChecked();
+  Opmaken([aan](QTextCharFormat& f) { f.setFontWeight(aan ? QFont::Bold : QFont::Normal); });
+}
+
+void TEditForm::ItalicButtonClick() {
+  if (FUpdating) return;
+  const bool aan = ItalicButton->isChecked();
+  Opmaken([aan](QTextCharFormat& f) { f.setFontItalic(aan); });
+}
+
+void TEditForm::UnderlineButtonClick() {
+  if (FUpdating) return;
+  const bool aan = UnderlineButton->isChecked();
+  Opmaken([aan](QTextCharFormat& f) { f.setFontUnderline(aan); });
+}
+
+void TEditForm::AlignClick(Qt::Alignment Uitlijning) {
+  if (FUpdating) return;
+  AlineasWijzigen(RichEdit1->textCursor(), [Uitlijning](QTextBlockFormat& f) { f.setAlignment(Uitlijning); });
+  (Uitlijning == Qt::AlignRight ? RightAlign : Uitlijning == Qt::AlignHCenter ? CenterAlign
+                                                                              : LeftAlign)
+      ->setChecked(true);
+}
+
+void TEditForm::FontNameChange() {
+  if (FUpdating) return;
+  const QString naam = FontName->currentText();
+  Opmaken([&naam](QTextCharFormat& f) { f.setFontFamilies({naam}); });
+}
+
+void TEditForm::FontSizeChange() {
+  // Runs also while the toolbar is refreshed. A size that is no whole
+  // number above 0 (also while it is being typed) changes nothing.
+  bool ok = false;
+  const int grootte = FontSize->text().trimmed().toInt(&ok);
+  if (!ok || grootte <= 0) return;
+  Opmaken([grootte](QTextCharFormat& f) { f.setFontPointSize(grootte); });
+}
+
+void TEditForm::Fonts1Click() {
+  const QFont huidig = RichEdit1->currentFont();
+  std::optional<QFont> keuze;
+  if (FontDialoogHaak) {
+    keuze = FontDialoogHaak(huidig);
+  } else {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, huidig, this);
+    if (ok) keuze = f;
+  }
+  if (!keuze) return;
+  QTextCharFormat f;
+  f.setFontFamilies({keuze->family()});
+  f.setFontWeight(keuze->bold() ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(keuze->italic());
+  f.setFontUnderline(keuze->underline());
+  f.setFontStrikeOut(keuze->strikeOut());
+  f.setFontPointSize(keuze->pointSizeF() > 0 ? keuze->pointSizeF() : 10);
+  RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TEditForm::Wordwrap1Click() {
+  const bool vouwen = RichEdit1->lineWrapMode() == QTextEdit::NoWrap;
+  RichEdit1->setLineWrapMode(vouwen ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  RichEdit1->setHorizontalScrollBarPolicy(vouwen ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  Opdracht("Wordwrap1")->setChecked(vouwen);
+}
+
+void TEditForm::SelectionChange() {
+  FUpdating = true;
+  struct Terug {
+    bool& v;
+    ~Terug() { v = false; }
+  } terug{FUpdating};
+  const QTextCursor c = RichEdit1->textCursor();
+  const Markeringen m = MarkeringenVan(LezenInspringingen(c.blockFormat()), Ruler->width());
+  FirstInd->move(m.Eerste, FirstInd->y());
+  LeftInd->move(m.Links, LeftInd->y());
+  RightInd->move(m.Rechts, RightInd->y());
+  const QTextCharFormat f = c.hasSelection() ? c.charFormat() : RichEdit1->currentCharFormat();
+  BoldButton->setChecked(f.fontWeight() > QFont::Medium);
+  ItalicButton->setChecked(f.fontItalic());
+  UnderlineButton->setChecked(f.fontUnderline());
+  const double pt = f.fontPointSize() > 0 ? f.fontPointSize() : RichEdit1->font().pointSizeF();
+  {
+    // Showing the size applies nothing.
+    const QSignalBlocker stil(FontSize);
+    FontSize->setText(QString::number(static_cast<int>(std::nearbyint(pt))));
+  }
+  const QStringList namen = f.fontFamilies().toStringList();
+  FontName->setCurrentText(namen.isEmpty() ? RichEdit1->font().family() : namen.first());
+  const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+  (a & Qt::AlignRight ? RightAlign : a & Qt::AlignHCenter ? CenterAlign
+                                                          : LeftAlign)
+      ->setChecked(true);
+}
+
+void TEditForm::GetFontNames() {
+  QStringList namen;
+  for (const QString& n : QFontDatabase::families())
+    if (n.size() <= 32) namen << n;
+  // The reports name this font; the screen shows its look-alike.
+  namen << QStringLiteral("Courier New");
+  namen.sort();
+  namen.removeDuplicates();
+  const QString huidig = FontName->currentText();
+  FontName->clear();
+  FontName->addItems(namen);
+  FontName->setCurrentText(huidig);
+}
+
+void TEditForm::RulerResize() { RulerLine->setFixedWidth(std::max(0, Ruler->width() - 2 * RulerLine->x())); }
+
+void TEditForm::MarkeringLosgelaten(QLabel* m) {
+  FDragging = false;
+  QTextCursor c = RichEdit1->textCursor();
+  const int marker = m == FirstInd ? 0 : m == LeftInd ? 1
+                                                      : 2;
+  const Inspringingen i =
+      NaSlepen(LezenInspringingen(c.blockFormat()), marker, m->x(), LeftInd->x(), FDragOfs, Ruler->width());
+  AlineasWijzigen(c, [&i](QTextBlockFormat& f) {
+    f.setLeftMargin((i.Eerste + i.Links) * RulerFactor);
+    f.setTextIndent(-i.Links * RulerFactor);
+    f.setRightMargin(i.Rechts * RulerFactor);
+  });
+  SelectionChange();
+}
+
+bool TEditForm::eventFilter(QObject* o, QEvent* e) {
+  auto* m = qobject_cast<QLabel*>(o);
+  if (m && (m == FirstInd || m == LeftInd || m == RightInd)) {
+    const auto naar = [&] {
+      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
+    };
+    if (e->type() == QEvent::MouseButtonPress) {
+      FDragOfs = m->width() / 2;
+      naar();
+      FDragging = true;
+      return true;
+    }
+    if (e->type() == QEvent::MouseMove && FDragging) {
+      naar();
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && FDragging) {
+      MarkeringLosgelaten(m);
+      return true;
+    }
+  }
+  if (o == Ruler && e->type() == QEvent::Resize) {
+    // The right marker keeps its distance from the right edge.
+    RulerResize();
+    SelectionChange();
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+}  // namespace tarvelo
