@@ -8,6 +8,7 @@
 #include "platform/Register.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/VensterPlaats.h"
 
 namespace tarvelo {
 
@@ -50,6 +51,7 @@ common::TLogoDialoog* OpenenForm10(QWidget* ouder) {
   // No help pages exist yet.
   d->BitBtn4->setEnabled(false);
   if (d->Logo.LogoFileName.isEmpty()) d->BitBtn3Click();
+  BewarenPlaats(d, "Form10");
   Form10 = d;
   d->show();
   return d;

@@ -31,6 +31,7 @@
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloAfdrukken.h"
+#include "tarvelo/gui/VensterPlaats.h"
 
 namespace tarvelo {
 
@@ -219,6 +220,7 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   GetFontNames();
   SelectionChange();
   FormActivate();
+  BewarenPlaats(this, "EditForm");
 }
 
 TEditForm::~TEditForm() = default;
@@ -483,6 +485,7 @@ void TEditForm::SpeedButton1Click() {
   if (!SetupEdit) {
     SetupEdit = new common::TSetupEdit(this, *printer_, KaderLijnen, PapierTeksten());
     SetupEdit->setWindowFlag(Qt::Window);
+    BewarenPlaats(SetupEdit, "SetupEdit");
     SetupEdit->PaginaDialoogHaak = PaginaInstellingHaak;
     SetupEdit->LogoHaak = [this] { OpenenForm10(SetupEdit); };
   } else {
