@@ -17,15 +17,12 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "../../ormitra/QtTestApplicatie.h"
 #include "common/Programmas.h"
-#include "platform/Koppeling.h"
-#include "platform/Register.h"
-#include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloAfdrukken.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
 namespace {
@@ -49,26 +46,21 @@ QString Uitvoer(const QString& programma, const QStringList& argumenten) {
 
 const std::string Logo = "Tarvelo.Instel/BedrijfsLogo";
 
-class PrintSettings : public ::testing::Test {
+class PrintSettings : public test::VensterTest {
  protected:
   void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    ASSERT_TRUE(map_.isValid());
-    OutputDirectory = map_.path().toStdString() + "/";
-    TaalOffset = 20000;
+    VensterTest::SetUp();
     KaderLijnen = false;
     GeenLogoAfdrukken = false;
-    vorigRegister_ = platform::InstallerenInstellingen(&reg);
-    vorigeHaak_ = platform::InstallerenHaak(&haak);
     editor = std::make_unique<TEditForm>();
   }
   void TearDown() override {
     if (Form10) delete Form10.data();
     editor.reset();
-    platform::InstallerenHaak(vorigeHaak_);
-    platform::InstallerenInstellingen(vorigRegister_);
+    VensterTest::TearDown();
   }
-  QString Pad(const QString& naam) const { return map_.path() + QLatin1Char('/') + naam; }
+  // A file of the output folder.
+  QString Pad(const QString& naam) const { return QString::fromStdString(OutputDirectory) + naam; }
   // A report of n numbered lines, shown as the editor shows reports.
   void Rapport(int n) {
     QString tekst;
@@ -87,16 +79,9 @@ class PrintSettings : public ::testing::Test {
     EXPECT_TRUE(beeld.save(pad));
     return pad;
   }
-  QTemporaryDir map_;
-  platform::GeheugenRegister reg;
-  platform::OpnameKoppeling haak;
   Programmas programmas;
   platform::HaakBlok programmaBlok{programmas};
   std::unique_ptr<TEditForm> editor;
-
- private:
-  platform::Register* vorigRegister_ = nullptr;
-  platform::Koppeling* vorigeHaak_ = nullptr;
 };
 
 TEST_F(PrintSettings, LogoDialogStartsFromTheDefaultsAndStoresAtEveryClose) {
@@ -288,10 +273,6 @@ TEST_F(PrintSettings, PdfPagesCarryTheLogoAndNumbersOfTheirCount) {
 }
 
 TEST_F(PrintSettings, TheMainWindowOpensTheLogoDialog) {
-  QTemporaryDir start;
-  const QString vorige = QDir::currentPath();
-  QDir::setCurrent(start.path());
-  IniDirectory = start.path().toStdString() + "/INI/";
   {
     TSDIAppForm venster;
     QAction* a = venster.Opdracht("Bedrijfslogo1");
@@ -303,7 +284,6 @@ TEST_F(PrintSettings, TheMainWindowOpensTheLogoDialog) {
     EXPECT_EQ(Form10->parentWidget(), &venster);
   }
   EXPECT_FALSE(Form10);
-  QDir::setCurrent(vorige);
 }
 
 }  // namespace

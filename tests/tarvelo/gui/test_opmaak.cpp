@@ -13,27 +13,22 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "../../ormitra/QtTestApplicatie.h"
-#include "platform/Koppeling.h"
-#include "platform/Register.h"
 #include "tarvelo/gui/TarveloEditForm.h"
+#include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
 namespace {
 
-class EditorTools : public ::testing::Test {
+class EditorTools : public test::VensterTest {
  protected:
   void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    vorigRegister_ = platform::InstallerenInstellingen(&reg);
-    vorigeHaak_ = platform::InstallerenHaak(&haak);
+    VensterTest::SetUp();
     editor = std::make_unique<TEditForm>();
     editor->resize(936, 642);
   }
   void TearDown() override {
     editor.reset();
-    platform::InstallerenHaak(vorigeHaak_);
-    platform::InstallerenInstellingen(vorigRegister_);
+    VensterTest::TearDown();
   }
   // The text with the characters van..tot selected (van == tot: the caret).
   // The text in the document's default format.
@@ -47,13 +42,7 @@ class EditorTools : public ::testing::Test {
     c.setPosition(tot, QTextCursor::KeepAnchor);
     editor->RichEdit1->setTextCursor(c);
   }
-  platform::GeheugenRegister reg;
-  platform::OpnameKoppeling haak;
   std::unique_ptr<TEditForm> editor;
-
- private:
-  platform::Register* vorigRegister_ = nullptr;
-  platform::Koppeling* vorigeHaak_ = nullptr;
 };
 
 TEST_F(EditorTools, ReplaceOneOrAllFromTheCaret) {

@@ -10,14 +10,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "../../ormitra/QtTestApplicatie.h"
-#include "platform/Koppeling.h"
-#include "platform/Register.h"
-#include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/VensterPlaats.h"
+#include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
 namespace {
@@ -41,31 +38,7 @@ TEST(WindowPlace, RestoredPlacesComeBackOntoTheScreen) {
   }
 }
 
-class Windows : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    vorigeMap_ = QDir::currentPath();
-    QDir::setCurrent(map_.path());
-    OutputDirectory = map_.path().toStdString() + "/Output/";
-    IniDirectory = map_.path().toStdString() + "/INI/";
-    vorigRegister_ = platform::InstallerenInstellingen(&reg);
-    vorigeHaak_ = platform::InstallerenHaak(&haak);
-  }
-  void TearDown() override {
-    platform::InstallerenHaak(vorigeHaak_);
-    platform::InstallerenInstellingen(vorigRegister_);
-    QDir::setCurrent(vorigeMap_);
-  }
-  QTemporaryDir map_;
-  QString vorigeMap_;
-  platform::GeheugenRegister reg;
-  platform::OpnameKoppeling haak;
-
- private:
-  platform::Register* vorigRegister_ = nullptr;
-  platform::Koppeling* vorigeHaak_ = nullptr;
-};
+class Windows : public test::VensterTest {};
 
 TEST_F(Windows, DialogsAndTheEditorOpenWhereTheyWereLeft) {
   // The place is kept with the window's frame; the platform may count a
