@@ -1,5 +1,6 @@
 // The editor window: its controls, the file commands, editing, formatting,
 // the ruler, find and replace, the close question and its settings.
+#include "common/TekstOpmaak.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/output/EditForm.h"
 
@@ -60,46 +61,11 @@ namespace {
 
 // The first-line indent every opened file gets, in points.
 constexpr int EersteRegelInspringing = 10;
-// Points to pixels on the ruler and in the document (96 per inch).
-constexpr double RulerFactor = 4.0 / 3.0;
-constexpr int GutterWid = 6;
-
 std::string EditFormSleutel() { return KelvadraSubsleutel("EditForm"); }
 
 int Afronden(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-// The indents of a paragraph as the ruler speaks of them, in points: the
-// first line from the margin, the other lines from the first line, the right
-// side from the right margin. The document keeps a left margin for all lines
-// and an extra indent of the first line, in pixels.
-struct Inspringingen {
-  double eerste, links, rechts;
-};
-
-Inspringingen LezenInspringingen(const QTextBlockFormat& f) {
-  return {(f.leftMargin() + f.textIndent()) / RulerFactor, -f.textIndent() / RulerFactor,
-          f.rightMargin() / RulerFactor};
-}
-
-void ZettenInspringingen(QTextBlockFormat& f, const Inspringingen& i) {
-  f.setLeftMargin((i.eerste + i.links) * RulerFactor);
-  f.setTextIndent(-i.links * RulerFactor);
-  f.setRightMargin(i.rechts * RulerFactor);
-}
-
-// Applies a change to the format of every paragraph the cursor covers.
-void AlineasWijzigen(QTextCursor c, const std::function<void(QTextBlockFormat&)>& wijziging) {
-  const int begin = c.selectionStart(), eind = c.selectionEnd();
-  QTextCursor w(c.document());
-  w.beginEditBlock();
-  for (QTextBlock b = c.document()->findBlock(begin); b.isValid() && b.position() <= eind; b = b.next()) {
-    w.setPosition(b.position());
-    QTextBlockFormat f = b.blockFormat();
-    wijziging(f);
-    w.setBlockFormat(f);
-  }
-  w.endEditBlock();
-}
+using common::AlineasWijzigen, common::Inspringingen, common::LezenInspringingen, common::ZettenInspringingen;
 
 // A filter of the form "Text {*.ext}|*.ext|..." as a file dialog wants it.
 QString QtFilter(const QString& filter) {
@@ -646,7 +612,7 @@ void TEditForm::Open(const QString& AFilename) {
     alles.select(QTextCursor::Document);
     AlineasWijzigen(alles, [](QTextBlockFormat& f) {
       Inspringingen i = LezenInspringingen(f);
-      i.eerste = EersteRegelInspringing;
+      i.Eerste = EersteRegelInspringing;
       ZettenInspringingen(f, i);
     });
     d->setUndoRedoEnabled(undo);
@@ -951,11 +917,10 @@ void TEditForm::SelectionChange() {
     ~Terugzetten() { v = false; }
   } terug{FUpdating};
   const QTextCursor c = RichEdit1->textCursor();
-  const Inspringingen i = LezenInspringingen(c.blockFormat());
-  FirstInd->move(static_cast<int>(std::trunc(i.eerste * RulerFactor)) + 2, FirstInd->y());
-  LeftInd->move(static_cast<int>(std::trunc((i.links + i.eerste) * RulerFactor)) + 2, LeftInd->y());
-  RightInd->move(Ruler->width() - static_cast<int>(std::trunc((i.rechts + GutterWid) * RulerFactor)) - GutterWid,
-                 RightInd->y());
+  const common::Markeringen m = common::MarkeringenVan(LezenInspringingen(c.blockFormat()), Ruler->width());
+  FirstInd->move(m.Eerste, FirstInd->y());
+  LeftInd->move(m.Links, LeftInd->y());
+  RightInd->move(m.Rechts, RightInd->y());
   const QTextCharFormat f = c.hasSelection() ? c.charFormat() : RichEdit1->currentCharFormat();
   BoldButton->setChecked(f.fontWeight() > QFont::Medium);
   ItalicButton->setChecked(f.fontItalic());
@@ -978,18 +943,9 @@ void TEditForm::SelectionChange() {
 }
 
 void TEditForm::GetFontNames() {
-  QStringList namen;
-  for (const QString& n : QFontDatabase::families())
-    if (n.size() <= 32) namen << n;
   // The reports name these fonts; the screen shows their look-alikes.
-  for (const char* n : {"Courier New", "Times New Roman", "Arial"})
-    if (!namen.contains(QString::fromLatin1(n))) namen << QString::fromLatin1(n);
-  namen.sort();
-  namen.removeDuplicates();
-  const QString huidig = FontName->currentText();
-  FontName->clear();
-  FontName->addItems(namen);
-  FontName->setCurrentText(huidig);
+  common::VullenLettertypen(*FontName, {QStringLiteral("Courier New"), QStringLiteral("Times New Roman"),
+                                        QStringLiteral("Arial")});
 }
 
 // --- Ruler ---------------------------------------------------------------
@@ -1007,16 +963,9 @@ void TEditForm::RulerResize() { RulerLine->setFixedWidth(std::max(0, Ruler->widt
 void TEditForm::MarkeringLosgelaten(QLabel* m) {
   FDragging = false;
   QTextCursor c = RichEdit1->textCursor();
-  Inspringingen i = LezenInspringingen(c.blockFormat());
-  if (m == FirstInd) {
-    i.eerste = std::trunc((FirstInd->x() + FDragOfs - GutterWid) / RulerFactor);
-    m = LeftInd;  // then as for the left marker
-  }
-  if (m == LeftInd) {
-    i.links = std::trunc((LeftInd->x() + FDragOfs - GutterWid) / RulerFactor) - i.eerste;
-  } else if (m == RightInd) {
-    i.rechts = std::trunc((Ruler->width() + FDragOfs - RightInd->x() - 2) / RulerFactor) - 12;
-  }
+  const Inspringingen i = common::NaSlepen(LezenInspringingen(c.blockFormat()), m == FirstInd ? 0 : m == LeftInd ? 1
+                                                                                                                 : 2,
+                                           m->x(), LeftInd->x(), FDragOfs, Ruler->width());
   AlineasWijzigen(c, [&i](QTextBlockFormat& f) { ZettenInspringingen(f, i); });
   SelectionChange();
 }

@@ -47,23 +47,6 @@ struct KopInstellingen {
 };
 KopInstellingen LezenKopTekstInstellingen();
 
-// The indents of a paragraph as the ruler shows them, in points: the first
-// line from the margin, the other lines from the first line, the right side
-// from the right margin.
-struct Inspringingen {
-  double Eerste = 0, Links = 0, Rechts = 0;
-};
-// The left edges of the markers FirstInd, LeftInd and RightInd on a ruler
-// of that width (points are 4/3 pixel; the gutter is 6).
-struct Markeringen {
-  int Eerste, Links, Rechts;
-};
-Markeringen MarkeringenVan(const Inspringingen& i, int RulerBreedte);
-// The indents after a marker (0 FirstInd, 1 LeftInd, 2 RightInd) was let go
-// with its left edge at Links; DragOfs is half its width. Letting go of the
-// first-line marker also keeps the other lines where LeftInd stands.
-Inspringingen NaSlepen(Inspringingen i, int Marker, int Links, int LeftIndLinks, int DragOfs, int RulerBreedte);
-
 class TEditForm : public QMainWindow {
  public:
   explicit TEditForm(QWidget* ouder = nullptr);

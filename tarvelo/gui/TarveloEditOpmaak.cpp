@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "common/TekstOpmaak.h"
 #include "platform/Koppeling.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloEditForm.h"
@@ -30,32 +31,7 @@ namespace tarvelo {
 
 namespace {
 
-// Points to pixels on the ruler and in the document (96 per inch).
-constexpr double RulerFactor = 4.0 / 3.0;
 constexpr int GutterWid = 6;
-
-int Trunc(double x) { return static_cast<int>(std::trunc(x)); }
-
-// Qt keeps a left margin for every line and an extra indent of the first
-// line, both in pixels.
-Inspringingen LezenInspringingen(const QTextBlockFormat& f) {
-  return {(f.leftMargin() + f.textIndent()) / RulerFactor, -f.textIndent() / RulerFactor,
-          f.rightMargin() / RulerFactor};
-}
-
-// Applies a change to the format of every paragraph the cursor covers.
-void AlineasWijzigen(const QTextCursor& c, const std::function<void(QTextBlockFormat&)>& wijziging) {
-  const int begin = c.selectionStart(), eind = c.selectionEnd();
-  QTextCursor w(c.document());
-  w.beginEditBlock();
-  for (QTextBlock b = c.document()->findBlock(begin); b.isValid() && b.position() <= eind; b = b.next()) {
-    w.setPosition(b.position());
-    QTextBlockFormat f = b.blockFormat();
-    wijziging(f);
-    w.setBlockFormat(f);
-  }
-  w.endEditBlock();
-}
 
 // The ruler: a tick at every tab stop of the text.
 class Liniaal : public QWidget {
@@ -76,22 +52,6 @@ class Liniaal : public QWidget {
 };
 
 }  // namespace
-
-Markeringen MarkeringenVan(const Inspringingen& i, int b) {
-  return {Trunc(i.Eerste * RulerFactor) + 2, Trunc((i.Links + i.Eerste) * RulerFactor) + 2,
-          b - Trunc((i.Rechts + GutterWid) * RulerFactor) - GutterWid};
-}
-
-Inspringingen NaSlepen(Inspringingen i, int Marker, int Links, int LeftIndLinks, int DragOfs, int b) {
-  if (Marker == 0) {
-    i.Eerste = Trunc((Links + DragOfs - GutterWid) / RulerFactor);
-    Links = LeftIndLinks;
-    Marker = 1;
-  }
-  if (Marker == 1) i.Links = Trunc((Links + DragOfs - GutterWid) / RulerFactor) - i.Eerste;
-  if (Marker == 2) i.Rechts = Trunc((b + DragOfs - Links - 2) / RulerFactor) - 12;
-  return i;
-}
 
 void TEditForm::MakenOpmaak() {
   addToolBarBreak();
@@ -269,7 +229,7 @@ void TEditForm::UnderlineButtonClick() {
 
 void TEditForm::AlignClick(Qt::Alignment Uitlijning) {
   if (FUpdating) return;
-  AlineasWijzigen(RichEdit1->textCursor(), [Uitlijning](QTextBlockFormat& f) { f.setAlignment(Uitlijning); });
+  common::AlineasWijzigen(RichEdit1->textCursor(), [Uitlijning](QTextBlockFormat& f) { f.setAlignment(Uitlijning); });
   (Uitlijning == Qt::AlignRight ? RightAlign : Uitlijning == Qt::AlignHCenter ? CenterAlign
                                                                               : LeftAlign)
       ->setChecked(true);
@@ -325,7 +285,7 @@ void TEditForm::SelectionChange() {
     ~Terug() { v = false; }
   } terug{FUpdating};
   const QTextCursor c = RichEdit1->textCursor();
-  const Markeringen m = MarkeringenVan(LezenInspringingen(c.blockFormat()), Ruler->width());
+  const common::Markeringen m = common::MarkeringenVan(common::LezenInspringingen(c.blockFormat()), Ruler->width());
   FirstInd->move(m.Eerste, FirstInd->y());
   LeftInd->move(m.Links, LeftInd->y());
   RightInd->move(m.Rechts, RightInd->y());
@@ -348,17 +308,8 @@ void TEditForm::SelectionChange() {
 }
 
 void TEditForm::GetFontNames() {
-  QStringList namen;
-  for (const QString& n : QFontDatabase::families())
-    if (n.size() <= 32) namen << n;
   // The reports name this font; the screen shows its look-alike.
-  namen << QStringLiteral("Courier New");
-  namen.sort();
-  namen.removeDuplicates();
-  const QString huidig = FontName->currentText();
-  FontName->clear();
-  FontName->addItems(namen);
-  FontName->setCurrentText(huidig);
+  common::VullenLettertypen(*FontName, {QStringLiteral("Courier New")});
 }
 
 void TEditForm::RulerResize() { RulerLine->setFixedWidth(std::max(0, Ruler->width() - 2 * RulerLine->x())); }
@@ -368,13 +319,9 @@ void TEditForm::MarkeringLosgelaten(QLabel* m) {
   QTextCursor c = RichEdit1->textCursor();
   const int marker = m == FirstInd ? 0 : m == LeftInd ? 1
                                                       : 2;
-  const Inspringingen i =
-      NaSlepen(LezenInspringingen(c.blockFormat()), marker, m->x(), LeftInd->x(), FDragOfs, Ruler->width());
-  AlineasWijzigen(c, [&i](QTextBlockFormat& f) {
-    f.setLeftMargin((i.Eerste + i.Links) * RulerFactor);
-    f.setTextIndent(-i.Links * RulerFactor);
-    f.setRightMargin(i.Rechts * RulerFactor);
-  });
+  const common::Inspringingen i =
+      common::NaSlepen(common::LezenInspringingen(c.blockFormat()), marker, m->x(), LeftInd->x(), FDragOfs, Ruler->width());
+  common::AlineasWijzigen(c, [&i](QTextBlockFormat& f) { common::ZettenInspringingen(f, i); });
   SelectionChange();
 }
 

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "common/TekstOpmaak.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tests/tarvelo/gui/VensterTest.h"
 
@@ -110,6 +111,7 @@ TEST_F(EditorTools, ReplaceOneOrAllFromTheCaret) {
 }
 
 TEST(Ruler, MarkersAndIndentsByHand) {
+  using common::Inspringingen, common::Markeringen, common::MarkeringenVan, common::NaSlepen;
   // Points are 4/3 pixel. FirstInd at Trunc(first x 4/3) + 2, LeftInd at
   // Trunc((left + first) x 4/3) + 2, RightInd at width - Trunc((right + 6)
   // x 4/3) - 6.

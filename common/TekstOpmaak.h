@@ -1,0 +1,45 @@
+#pragma once
+// What both report editors format their text with: the indents of a
+// paragraph as their rulers show them, the places of the ruler's markers,
+// the indents a dragged marker gives, changes to every paragraph of a
+// selection, and the font list of their tool bars.
+
+#include <QStringList>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <functional>
+
+class QComboBox;
+
+namespace common {
+
+// The indents of a paragraph in points: the first line from the margin, the
+// other lines from the first line, the right side from the right margin.
+struct Inspringingen {
+  double Eerste = 0, Links = 0, Rechts = 0;
+};
+// The document keeps a left margin for all lines and an extra indent of the
+// first line, in pixels (points are 4/3 pixel).
+Inspringingen LezenInspringingen(const QTextBlockFormat& f);
+void ZettenInspringingen(QTextBlockFormat& f, const Inspringingen& i);
+
+// Applies a change to the format of every paragraph the cursor covers.
+void AlineasWijzigen(const QTextCursor& c, const std::function<void(QTextBlockFormat&)>& Wijziging);
+
+// The left edges of the markers FirstInd, LeftInd and RightInd on a ruler of
+// that width: Trunc(first x 4/3) + 2, Trunc((left + first) x 4/3) + 2 and
+// width - Trunc((right + 6) x 4/3) - 6.
+struct Markeringen {
+  int Eerste, Links, Rechts;
+};
+Markeringen MarkeringenVan(const Inspringingen& i, int RulerBreedte);
+// The indents after a marker (0 FirstInd, 1 LeftInd, 2 RightInd) was let go
+// with its left edge at Links; DragOfs is half its width. Letting go of the
+// first-line marker also sets the other lines where LeftInd stands.
+Inspringingen NaSlepen(Inspringingen i, int Marker, int Links, int LeftIndLinks, int DragOfs, int RulerBreedte);
+
+// The font names of the screen (up to 32 characters) with the given ones
+// added, sorted, into the box; the name it showed stays shown.
+void VullenLettertypen(QComboBox& Box, const QStringList& Extra);
+
+}  // namespace common
