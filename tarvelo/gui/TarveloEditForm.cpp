@@ -324,6 +324,8 @@ void TEditForm::Laden(const QString& naam) {
   const std::string bytes = inhoud.str();
   if (!(platform::qt::IsRtf(bytes) && platform::qt::LezenRtf(bytes, *RichEdit1->document())))
     RichEdit1->setPlainText(QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size())));
+  // A text shown starts at its top, the caret there: searches start there.
+  RichEdit1->moveCursor(QTextCursor::Start);
   RichEdit1->setFocus();
   RichEdit1->document()->setModified(false);
 }

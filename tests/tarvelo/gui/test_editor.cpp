@@ -118,11 +118,13 @@ TEST_F(ReportEditor, LoadReadsTheChosenFolderAndOpenTheOutputFolder) {
   QTemporaryDir elders;
   QFile f(elders.path() + QStringLiteral("/x.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("elsewhere");
+  f.write("{\\rtf1\\ansi elsewhere}");  // rich text, as reports are
   f.close();
   editor->BestandsDialoogHaak = [&](const QString&, bool) { return std::optional<QString>(f.fileName()); };
   editor->Inlezentekstbestand1Click();
   EXPECT_EQ(editor->RichEdit1->toPlainText(), QStringLiteral("elsewhere"));
+  // The caret at the top, where a search starts.
+  EXPECT_EQ(editor->RichEdit1->textCursor().position(), 0);
   // A report is always read from the output folder, where x.txt is not.
   editor->Open(f.fileName());
   EXPECT_EQ(haak.meldingen.back().tekst, Tekst(320));
