@@ -2,6 +2,10 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cmath>
@@ -65,6 +69,40 @@ void VullenLettertypen(QComboBox& box, const QStringList& extra) {
   box.clear();
   box.addItems(namen);
   box.setCurrentText(huidig);
+}
+
+void TonenOpmaak(const TOpmaakBalk& b, const QTextEdit& tekst) {
+  const QTextCursor c = tekst.textCursor();
+  const Markeringen m = MarkeringenVan(LezenInspringingen(c.blockFormat()), b.Ruler->width());
+  b.FirstInd->move(m.Eerste, b.FirstInd->y());
+  b.LeftInd->move(m.Links, b.LeftInd->y());
+  b.RightInd->move(m.Rechts, b.RightInd->y());
+  const QTextCharFormat f = c.hasSelection() ? c.charFormat() : tekst.currentCharFormat();
+  const QFont standaard = tekst.document()->defaultFont();
+  b.Bold->setChecked(f.fontWeight() > QFont::Medium);
+  b.Italic->setChecked(f.fontItalic());
+  b.Underline->setChecked(f.fontUnderline());
+  const double pt = f.fontPointSize() > 0 ? f.fontPointSize() : standaard.pointSizeF();
+  {
+    const QSignalBlocker stil(b.FontSize);
+    b.FontSize->setText(QString::number(static_cast<int>(std::nearbyint(pt))));
+  }
+  const QStringList namen = f.fontFamilies().toStringList();
+  b.FontName->setCurrentText(namen.isEmpty() ? standaard.family() : namen.first());
+  const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+  (a & Qt::AlignRight ? b.Right : a & Qt::AlignHCenter ? b.Center
+                                                       : b.Left)
+      ->setChecked(true);
+}
+
+QTextCharFormat OpmaakVan(const QFont& k) {
+  QTextCharFormat f;
+  f.setFontFamilies({k.family()});
+  f.setFontWeight(k.bold() ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(k.italic());
+  f.setFontUnderline(k.underline());
+  f.setFontPointSize(k.pointSizeF() > 0 ? k.pointSizeF() : 10);
+  return f;
 }
 
 }  // namespace common

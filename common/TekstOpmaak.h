@@ -4,12 +4,17 @@
 // the indents a dragged marker gives, changes to every paragraph of a
 // selection, and the font list of their tool bars.
 
+#include <QFont>
 #include <QStringList>
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
+class QTextEdit;
+class QToolButton;
 
 namespace common {
 
@@ -41,5 +46,21 @@ Inspringingen NaSlepen(Inspringingen i, int Marker, int Links, int LeftIndLinks,
 // The font names of the screen (up to 32 characters) with the given ones
 // added, sorted, into the box; the name it showed stays shown.
 void VullenLettertypen(QComboBox& Box, const QStringList& Extra);
+
+// The controls of a tool bar and ruler that show the format where the caret
+// is.
+struct TOpmaakBalk {
+  QComboBox* FontName;
+  QLineEdit* FontSize;
+  QToolButton *Bold, *Italic, *Underline, *Left, *Center, *Right;
+  QWidget *Ruler, *FirstInd, *LeftInd, *RightInd;
+};
+// Shows the paragraph's indents on the ruler, the format of the selection
+// (else of what is typed next) and the paragraph's alignment. Showing the
+// size in its field applies nothing.
+void TonenOpmaak(const TOpmaakBalk& Balk, const QTextEdit& Tekst);
+
+// The font dialog's choice as a character format: name, style and size.
+QTextCharFormat OpmaakVan(const QFont& Keuze);
 
 }  // namespace common

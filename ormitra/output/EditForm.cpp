@@ -899,13 +899,7 @@ void TEditForm::Fonts1Click() {
     if (ok) keuze = f;
   }
   if (!keuze) return;
-  const QFont f = *keuze;
-  QTextCharFormat opmaak;
-  opmaak.setFontFamilies({f.family()});
-  opmaak.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
-  opmaak.setFontItalic(f.italic());
-  opmaak.setFontUnderline(f.underline());
-  opmaak.setFontPointSize(f.pointSizeF() > 0 ? f.pointSizeF() : 10);
+  QTextCharFormat opmaak = common::OpmaakVan(*keuze);
   opmaak.setForeground(kleur);
   RichEdit1->mergeCurrentCharFormat(opmaak);
 }
@@ -916,30 +910,9 @@ void TEditForm::SelectionChange() {
     bool& v;
     ~Terugzetten() { v = false; }
   } terug{FUpdating};
-  const QTextCursor c = RichEdit1->textCursor();
-  const common::Markeringen m = common::MarkeringenVan(LezenInspringingen(c.blockFormat()), Ruler->width());
-  FirstInd->move(m.Eerste, FirstInd->y());
-  LeftInd->move(m.Links, LeftInd->y());
-  RightInd->move(m.Rechts, RightInd->y());
-  const QTextCharFormat f = c.hasSelection() ? c.charFormat() : RichEdit1->currentCharFormat();
-  BoldButton->setChecked(f.fontWeight() > QFont::Medium);
-  ItalicButton->setChecked(f.fontItalic());
-  UnderlineButton->setChecked(f.fontUnderline());
-  const double pt = f.fontPointSize() > 0 ? f.fontPointSize() : RichEdit1->document()->defaultFont().pointSizeF();
-  // Showing the size applies nothing: the text keeps the sizes it has.
-  {
-    const QSignalBlocker stil(FontSize);
-    FontSize->setText(QString::number(Afronden(pt)));
-  }
-  const QStringList namen = f.fontFamilies().toStringList();
-  FontName->setCurrentText(namen.isEmpty() ? RichEdit1->document()->defaultFont().family() : namen.first());
-  const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-  if (a & Qt::AlignRight)
-    RightAlign->setChecked(true);
-  else if (a & Qt::AlignHCenter)
-    CenterAlign->setChecked(true);
-  else
-    LeftAlign->setChecked(true);
+  common::TonenOpmaak({FontName, FontSize, BoldButton, ItalicButton, UnderlineButton, LeftAlign, CenterAlign,
+                       RightAlign, Ruler, FirstInd, LeftInd, RightInd},
+                      *RichEdit1);
 }
 
 void TEditForm::GetFontNames() {

@@ -261,14 +261,7 @@ void TEditForm::Fonts1Click() {
     if (ok) keuze = f;
   }
   if (!keuze) return;
-  QTextCharFormat f;
-  f.setFontFamilies({keuze->family()});
-  f.setFontWeight(keuze->bold() ? QFont::Bold : QFont::Normal);
-  f.setFontItalic(keuze->italic());
-  f.setFontUnderline(keuze->underline());
-  f.setFontStrikeOut(keuze->strikeOut());
-  f.setFontPointSize(keuze->pointSizeF() > 0 ? keuze->pointSizeF() : 10);
-  RichEdit1->mergeCurrentCharFormat(f);
+  RichEdit1->mergeCurrentCharFormat(common::OpmaakVan(*keuze));
 }
 
 void TEditForm::Wordwrap1Click() {
@@ -284,27 +277,9 @@ void TEditForm::SelectionChange() {
     bool& v;
     ~Terug() { v = false; }
   } terug{FUpdating};
-  const QTextCursor c = RichEdit1->textCursor();
-  const common::Markeringen m = common::MarkeringenVan(common::LezenInspringingen(c.blockFormat()), Ruler->width());
-  FirstInd->move(m.Eerste, FirstInd->y());
-  LeftInd->move(m.Links, LeftInd->y());
-  RightInd->move(m.Rechts, RightInd->y());
-  const QTextCharFormat f = c.hasSelection() ? c.charFormat() : RichEdit1->currentCharFormat();
-  BoldButton->setChecked(f.fontWeight() > QFont::Medium);
-  ItalicButton->setChecked(f.fontItalic());
-  UnderlineButton->setChecked(f.fontUnderline());
-  const double pt = f.fontPointSize() > 0 ? f.fontPointSize() : RichEdit1->font().pointSizeF();
-  {
-    // Showing the size applies nothing.
-    const QSignalBlocker stil(FontSize);
-    FontSize->setText(QString::number(static_cast<int>(std::nearbyint(pt))));
-  }
-  const QStringList namen = f.fontFamilies().toStringList();
-  FontName->setCurrentText(namen.isEmpty() ? RichEdit1->font().family() : namen.first());
-  const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-  (a & Qt::AlignRight ? RightAlign : a & Qt::AlignHCenter ? CenterAlign
-                                                          : LeftAlign)
-      ->setChecked(true);
+  common::TonenOpmaak({FontName, FontSize, BoldButton, ItalicButton, UnderlineButton, LeftAlign, CenterAlign,
+                       RightAlign, Ruler, FirstInd, LeftInd, RightInd},
+                      *RichEdit1);
 }
 
 void TEditForm::GetFontNames() {

@@ -87,7 +87,9 @@ TEST_F(EditorTools, ReplaceOneOrAllFromTheCaret) {
     const int geval = static_cast<int>(&g - gevallen);
     EXPECT_EQ(editor->RichEdit1->toPlainText(), QString::fromLatin1(g.verwacht)) << geval;
     EXPECT_EQ(static_cast<int>(haak.meldingen.size()), g.nietGevonden) << geval;
-    if (!haak.meldingen.empty()) EXPECT_EQ(haak.meldingen[0].tekst, "Niet gevonden " + std::string(g.zoek) + "'.");
+    if (!haak.meldingen.empty()) {
+      EXPECT_EQ(haak.meldingen[0].tekst, "Niet gevonden " + std::string(g.zoek) + "'.");
+    }
   }
   // Replace all is one step to undo.
   Tekst("abc abc", 0, 0);
