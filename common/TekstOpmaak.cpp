@@ -2,7 +2,11 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolButton>
@@ -73,10 +77,7 @@ void VullenLettertypen(QComboBox& box, const QStringList& extra) {
 
 void TonenOpmaak(const TOpmaakBalk& b, const QTextEdit& tekst) {
   const QTextCursor c = tekst.textCursor();
-  const Markeringen m = MarkeringenVan(LezenInspringingen(c.blockFormat()), b.Ruler->width());
-  b.FirstInd->move(m.Eerste, b.FirstInd->y());
-  b.LeftInd->move(m.Links, b.LeftInd->y());
-  b.RightInd->move(m.Rechts, b.RightInd->y());
+  b.Ruler->Tonen();
   const QTextCharFormat f = c.hasSelection() ? c.charFormat() : tekst.currentCharFormat();
   const QFont standaard = tekst.document()->defaultFont();
   b.Bold->setChecked(f.fontWeight() > QFont::Medium);
@@ -103,6 +104,86 @@ QTextCharFormat OpmaakVan(const QFont& k) {
   f.setFontUnderline(k.underline());
   f.setFontPointSize(k.pointSizeF() > 0 ? k.pointSizeF() : 10);
   return f;
+}
+
+TTekstLiniaal::TTekstLiniaal(QWidget* ouder, QTextEdit* tekst) : QWidget(ouder), tekst_(tekst) {
+  setObjectName(QStringLiteral("Ruler"));
+  setFixedHeight(26);
+  RulerLine = new QFrame(this);
+  RulerLine->setObjectName(QStringLiteral("RulerLine"));
+  RulerLine->setFrameShape(QFrame::HLine);
+  RulerLine->setGeometry(4, 12, 100, 2);
+  const auto maak = [this](const char* naam, const char* toegankelijk, QChar teken, int y) {
+    auto* m = new QLabel(QString(teken), this);
+    m->setObjectName(QString::fromLatin1(naam));
+    m->setAccessibleName(QString::fromLatin1(toegankelijk));
+    m->setFixedSize(10, 10);
+    m->setAlignment(Qt::AlignCenter);
+    m->move(2, y);
+    m->installEventFilter(this);
+    return m;
+  };
+  FirstInd = maak("FirstInd", "First line indent", QChar(0x25BC), 2);
+  LeftInd = maak("LeftInd", "Left indent", QChar(0x25B2), 14);
+  RightInd = maak("RightInd", "Right indent", QChar(0x25B2), 14);
+}
+
+void TTekstLiniaal::Tonen() {
+  const Markeringen m = MarkeringenVan(LezenInspringingen(tekst_->textCursor().blockFormat()), width());
+  FirstInd->move(m.Eerste, FirstInd->y());
+  LeftInd->move(m.Links, LeftInd->y());
+  RightInd->move(m.Rechts, RightInd->y());
+}
+
+void TTekstLiniaal::RulerResize() { RulerLine->setFixedWidth(std::max(0, width() - 2 * RulerLine->x())); }
+
+void TTekstLiniaal::Losgelaten(QLabel* m) {
+  FDragging = false;
+  const QTextCursor c = tekst_->textCursor();
+  const Inspringingen i = NaSlepen(LezenInspringingen(c.blockFormat()), m == FirstInd ? 0 : m == LeftInd ? 1
+                                                                                                         : 2,
+                                   m->x(), LeftInd->x(), FDragOfs, width());
+  AlineasWijzigen(c, [&i](QTextBlockFormat& f) { ZettenInspringingen(f, i); });
+  Tonen();
+  if (Gewijzigd) Gewijzigd();
+}
+
+void TTekstLiniaal::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::WindowText));
+  const double stap = tekst_->tabStopDistance() > 4 ? tekst_->tabStopDistance() : 80;
+  for (double x = GutterWid + stap; x < width() - GutterWid; x += stap) p.drawLine(QPointF(x, 16), QPointF(x, 22));
+}
+
+void TTekstLiniaal::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // The right marker keeps its distance from the right edge.
+  RulerResize();
+  Tonen();
+}
+
+bool TTekstLiniaal::eventFilter(QObject* o, QEvent* e) {
+  auto* m = qobject_cast<QLabel*>(o);
+  if (m && (m == FirstInd || m == LeftInd || m == RightInd)) {
+    const auto naar = [&] {
+      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
+    };
+    if (e->type() == QEvent::MouseButtonPress) {
+      FDragOfs = m->width() / 2;
+      naar();
+      FDragging = true;
+      return true;
+    }
+    if (e->type() == QEvent::MouseMove && FDragging) {
+      naar();
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && FDragging) {
+      Losgelaten(m);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
 }
 
 }  // namespace common

@@ -9,9 +9,12 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QWidget>
 #include <functional>
 
 class QComboBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QTextEdit;
 class QToolButton;
@@ -47,13 +50,40 @@ Inspringingen NaSlepen(Inspringingen i, int Marker, int Links, int LeftIndLinks,
 // added, sorted, into the box; the name it showed stays shown.
 void VullenLettertypen(QComboBox& Box, const QStringList& Extra);
 
+// The ruler above an editor's text: a tick at every tab stop, a line, and
+// the three markers of the indents of the paragraph at the caret, which the
+// user drags with the mouse. Letting go of a marker sets the indents of the
+// paragraphs of the selection, then calls Gewijzigd.
+class TTekstLiniaal : public QWidget {
+ public:
+  TTekstLiniaal(QWidget* Ouder, QTextEdit* Tekst);
+  // The markers where the indents of the paragraph at the caret put them.
+  void Tonen();
+  void RulerResize();
+  void Losgelaten(QLabel* Marker);
+
+  QFrame* RulerLine = nullptr;
+  QLabel *FirstInd = nullptr, *LeftInd = nullptr, *RightInd = nullptr;
+  int FDragOfs = 0;  // half the width of the marker being dragged
+  bool FDragging = false;
+  std::function<void()> Gewijzigd;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QTextEdit* tekst_;
+};
+
 // The controls of a tool bar and ruler that show the format where the caret
 // is.
 struct TOpmaakBalk {
   QComboBox* FontName;
   QLineEdit* FontSize;
   QToolButton *Bold, *Italic, *Underline, *Left, *Center, *Right;
-  QWidget *Ruler, *FirstInd, *LeftInd, *RightInd;
+  TTekstLiniaal* Ruler;
 };
 // Shows the paragraph's indents on the ruler, the format of the selection
 // (else of what is typed next) and the paragraph's alignment. Showing the

@@ -380,25 +380,12 @@ void TEditForm::MakenWerkbalk() {
 }
 
 void TEditForm::MakenLiniaal() {
-  Ruler = new QWidget(this);
-  Ruler->setObjectName("Ruler");
-  Ruler->setFixedHeight(26);
-  RulerLine = new QFrame(Ruler);
-  RulerLine->setObjectName("RulerLine");
-  RulerLine->setFrameShape(QFrame::HLine);
-  RulerLine->setGeometry(4, 12, 100, 2);
-  auto maak = [this](const char* naam, const QString& teken, int y) {
-    auto* m = new QLabel(teken, Ruler);
-    m->setObjectName(naam);
-    m->setFixedSize(10, 10);
-    m->setAlignment(Qt::AlignCenter);
-    m->move(2, y);
-    m->installEventFilter(this);
-    return m;
-  };
-  FirstInd = maak("FirstInd", QString(QChar(0x25BC)), 2);
-  LeftInd = maak("LeftInd", QString(QChar(0x25B2)), 14);
-  RightInd = maak("RightInd", QString(QChar(0x25B2)), 14);
+  Ruler = new common::TTekstLiniaal(this, RichEdit1);
+  Ruler->Gewijzigd = [this] { SelectionChange(); };
+  RulerLine = Ruler->RulerLine;
+  FirstInd = Ruler->FirstInd;
+  LeftInd = Ruler->LeftInd;
+  RightInd = Ruler->RightInd;
 }
 
 void TEditForm::MakenZoekvensters() {
@@ -911,7 +898,7 @@ void TEditForm::SelectionChange() {
     ~Terugzetten() { v = false; }
   } terug{FUpdating};
   common::TonenOpmaak({FontName, FontSize, BoldButton, ItalicButton, UnderlineButton, LeftAlign, CenterAlign,
-                       RightAlign, Ruler, FirstInd, LeftInd, RightInd},
+                       RightAlign, Ruler},
                       *RichEdit1);
 }
 
@@ -931,36 +918,9 @@ void TEditForm::InstellenLiniaal() {
   RulerResize();
 }
 
-void TEditForm::RulerResize() { RulerLine->setFixedWidth(std::max(0, Ruler->width() - 2 * RulerLine->x())); }
-
-void TEditForm::MarkeringLosgelaten(QLabel* m) {
-  FDragging = false;
-  QTextCursor c = RichEdit1->textCursor();
-  const Inspringingen i = common::NaSlepen(LezenInspringingen(c.blockFormat()), m == FirstInd ? 0 : m == LeftInd ? 1
-                                                                                                                 : 2,
-                                           m->x(), LeftInd->x(), FDragOfs, Ruler->width());
-  AlineasWijzigen(c, [&i](QTextBlockFormat& f) { ZettenInspringingen(f, i); });
-  SelectionChange();
-}
+void TEditForm::RulerResize() { Ruler->RulerResize(); }
 
 bool TEditForm::eventFilter(QObject* o, QEvent* e) {
-  auto* m = qobject_cast<QLabel*>(o);
-  if (m && (m == FirstInd || m == LeftInd || m == RightInd)) {
-    if (e->type() == QEvent::MouseButtonPress) {
-      FDragOfs = m->width() / 2;
-      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
-      FDragging = true;
-      return true;
-    }
-    if (e->type() == QEvent::MouseMove && FDragging) {
-      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
-      return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease && FDragging) {
-      MarkeringLosgelaten(m);
-      return true;
-    }
-  }
   if (o == RichEdit1 && (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonRelease))
     BijwerkenBewerkItems();
   return QWidget::eventFilter(o, e);

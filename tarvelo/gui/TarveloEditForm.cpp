@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "common/Programmas.h"
+#include "common/TekstOpmaak.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Rtf.h"

@@ -33,7 +33,8 @@ class QTimer;
 
 namespace common {
 class TSetupEdit;
-}
+class TTekstLiniaal;
+}  // namespace common
 
 namespace tarvelo {
 
@@ -92,9 +93,6 @@ class TEditForm : public QMainWindow {
   void FontSizeChange();
   void Fonts1Click();
   void Wordwrap1Click();
-  void RulerResize();
-  // A ruler marker let go at its present place.
-  void MarkeringLosgelaten(QLabel* Marker);
 
   QTextEdit* RichEdit1 = nullptr;
   QString Filename;
@@ -117,12 +115,10 @@ class TEditForm : public QMainWindow {
   QSpinBox* UpDown1 = nullptr;
   QToolButton *BoldButton = nullptr, *ItalicButton = nullptr, *UnderlineButton = nullptr;
   QToolButton *LeftAlign = nullptr, *CenterAlign = nullptr, *RightAlign = nullptr;
-  QWidget* Ruler = nullptr;
+  common::TTekstLiniaal* Ruler = nullptr;
   QLabel *FirstInd = nullptr, *LeftInd = nullptr, *RightInd = nullptr;
   QFrame* RulerLine = nullptr;
   bool FUpdating = false;
-  bool FDragging = false;
-  int FDragOfs = 0;
   QLineEdit* ZoekTekst = nullptr;
   QCheckBox *ZoekOmlaag = nullptr, *ZoekHoofdletters = nullptr, *ZoekHeelWoord = nullptr;
 
@@ -130,7 +126,6 @@ class TEditForm : public QMainWindow {
   void changeEvent(QEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   QAction* Actie(QMenu* menu, const char* naam, int tekst, std::function<void()> doen);

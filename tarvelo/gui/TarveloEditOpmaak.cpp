@@ -4,23 +4,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QFontDialog>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <cmath>
 
 #include "common/TekstOpmaak.h"
 #include "platform/Koppeling.h"
@@ -28,30 +21,6 @@
 #include "tarvelo/gui/TarveloEditForm.h"
 
 namespace tarvelo {
-
-namespace {
-
-constexpr int GutterWid = 6;
-
-// The ruler: a tick at every tab stop of the text.
-class Liniaal : public QWidget {
- public:
-  Liniaal(QWidget* ouder, QTextEdit* tekst) : QWidget(ouder), tekst_(tekst) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    const double stap = tekst_->tabStopDistance() > 4 ? tekst_->tabStopDistance() : 80;
-    for (double x = GutterWid + stap; x < width() - GutterWid; x += stap)
-      p.drawLine(QPointF(x, 16), QPointF(x, 22));
-  }
-
- private:
-  QTextEdit* tekst_;
-};
-
-}  // namespace
 
 void TEditForm::MakenOpmaak() {
   addToolBarBreak();
@@ -100,27 +69,12 @@ void TEditForm::MakenOpmaak() {
 }
 
 void TEditForm::MakenLiniaal() {
-  Ruler = new Liniaal(this, RichEdit1);
-  Ruler->setObjectName(QStringLiteral("Ruler"));
-  Ruler->setFixedHeight(26);
-  Ruler->installEventFilter(this);
-  RulerLine = new QFrame(Ruler);
-  RulerLine->setObjectName(QStringLiteral("RulerLine"));
-  RulerLine->setFrameShape(QFrame::HLine);
-  RulerLine->setGeometry(4, 12, 100, 2);
-  const auto maak = [this](const char* naam, const char* toegankelijk, QChar teken, int y) {
-    auto* m = new QLabel(QString(teken), Ruler);
-    m->setObjectName(QString::fromLatin1(naam));
-    m->setAccessibleName(QString::fromLatin1(toegankelijk));
-    m->setFixedSize(10, 10);
-    m->setAlignment(Qt::AlignCenter);
-    m->move(2, y);
-    m->installEventFilter(this);
-    return m;
-  };
-  FirstInd = maak("FirstInd", "First line indent", QChar(0x25BC), 2);
-  LeftInd = maak("LeftInd", "Left indent", QChar(0x25B2), 14);
-  RightInd = maak("RightInd", "Right indent", QChar(0x25B2), 14);
+  Ruler = new common::TTekstLiniaal(this, RichEdit1);
+  Ruler->Gewijzigd = [this] { SelectionChange(); };
+  RulerLine = Ruler->RulerLine;
+  FirstInd = Ruler->FirstInd;
+  LeftInd = Ruler->LeftInd;
+  RightInd = Ruler->RightInd;
 }
 
 void TEditForm::MakenVervangen() {
@@ -278,55 +232,13 @@ void TEditForm::SelectionChange() {
     ~Terug() { v = false; }
   } terug{FUpdating};
   common::TonenOpmaak({FontName, FontSize, BoldButton, ItalicButton, UnderlineButton, LeftAlign, CenterAlign,
-                       RightAlign, Ruler, FirstInd, LeftInd, RightInd},
+                       RightAlign, Ruler},
                       *RichEdit1);
 }
 
 void TEditForm::GetFontNames() {
   // The reports name this font; the screen shows its look-alike.
   common::VullenLettertypen(*FontName, {QStringLiteral("Courier New")});
-}
-
-void TEditForm::RulerResize() { RulerLine->setFixedWidth(std::max(0, Ruler->width() - 2 * RulerLine->x())); }
-
-void TEditForm::MarkeringLosgelaten(QLabel* m) {
-  FDragging = false;
-  QTextCursor c = RichEdit1->textCursor();
-  const int marker = m == FirstInd ? 0 : m == LeftInd ? 1
-                                                      : 2;
-  const common::Inspringingen i =
-      common::NaSlepen(common::LezenInspringingen(c.blockFormat()), marker, m->x(), LeftInd->x(), FDragOfs, Ruler->width());
-  common::AlineasWijzigen(c, [&i](QTextBlockFormat& f) { common::ZettenInspringingen(f, i); });
-  SelectionChange();
-}
-
-bool TEditForm::eventFilter(QObject* o, QEvent* e) {
-  auto* m = qobject_cast<QLabel*>(o);
-  if (m && (m == FirstInd || m == LeftInd || m == RightInd)) {
-    const auto naar = [&] {
-      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
-    };
-    if (e->type() == QEvent::MouseButtonPress) {
-      FDragOfs = m->width() / 2;
-      naar();
-      FDragging = true;
-      return true;
-    }
-    if (e->type() == QEvent::MouseMove && FDragging) {
-      naar();
-      return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease && FDragging) {
-      MarkeringLosgelaten(m);
-      return true;
-    }
-  }
-  if (o == Ruler && e->type() == QEvent::Resize) {
-    // The right marker keeps its distance from the right edge.
-    RulerResize();
-    SelectionChange();
-  }
-  return QMainWindow::eventFilter(o, e);
 }
 
 }  // namespace tarvelo

@@ -153,9 +153,9 @@ TEST(Ruler, MarkersAndIndentsByHand) {
 
 TEST_F(EditorTools, DraggedMarkerIndentsTheParagraphsOfTheSelection) {
   Tekst("one\ntwo\nthree", 0, 5);  // the first two paragraphs
-  editor->FDragOfs = 5;
+  editor->Ruler->FDragOfs = 5;
   editor->FirstInd->move(32, editor->FirstInd->y());
-  editor->MarkeringLosgelaten(editor->FirstInd);
+  editor->Ruler->Losgelaten(editor->FirstInd);
   // First line 23 points in (30.67 pixels), the other lines at 0.
   const QTextDocument* d = editor->RichEdit1->document();
   for (int b = 0; b < 2; ++b) {
