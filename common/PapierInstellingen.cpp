@@ -158,6 +158,8 @@ void TSetupEdit::LezenPrintInstellingen() {
   } else {
     p_.Orientation = QPageLayout::Portrait;
     kaders_ = true;
+    // The button tells the state in force, not the one it was made with.
+    KnopKaders();
   }
   DialoogMarges = common::DialoogMarges(p_);
 }

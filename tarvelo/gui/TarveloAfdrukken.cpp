@@ -28,7 +28,12 @@ common::TLogoInstellingen LezenLogo() {
 }  // namespace
 
 common::TLogoDialoog* OpenenForm10(QWidget* ouder) {
-  if (Form10) Form10->close();
+  // The dialog closed last stays until the next one is made: desktop tools
+  // that still hold it then find it hidden, not gone.
+  if (Form10) {
+    Form10->close();
+    Form10->deleteLater();
+  }
   const common::TLogoTeksten t{T(1580), T(248), T(249), T(250), T(251), T(252), T(253), T(17),
                                T(17), T(12), T(12), T(254), T(255), T(256), T(1570)};
   auto* d = new common::TLogoDialoog(
@@ -45,7 +50,6 @@ common::TLogoDialoog* OpenenForm10(QWidget* ouder) {
         common::OpslaanLogo("Tarvelo.Instel/Bedrijfslogo", l);
       });
   d->setObjectName(QStringLiteral("Form10"));
-  d->setAttribute(Qt::WA_DeleteOnClose);
   d->setWindowFlag(Qt::Window);
   d->setWindowFlag(Qt::WindowStaysOnTopHint);
   // No help pages exist yet.

@@ -10,8 +10,8 @@
 
 namespace tarvelo {
 
-// The logo dialog, read anew from the settings each time it opens; an open
-// one closes (and stores) first. Closing stores the settings.
+// The logo dialog, read anew from the settings each time it opens; the one
+// made before closes (and stores) first. Closing stores the settings.
 common::TLogoDialoog* OpenenForm10(QWidget* ouder);
 inline QPointer<common::TLogoDialoog> Form10;
 

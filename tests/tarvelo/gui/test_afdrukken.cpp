@@ -148,6 +148,7 @@ TEST_F(PrintSettings, PageSettingsOfTheEditorOnItsPrinter) {
   EXPECT_TRUE(s->RadioButton2->isChecked());
   EXPECT_EQ(editor->Printer().Orientation, QPageLayout::Landscape);
   EXPECT_TRUE(KaderLijnen);
+  EXPECT_EQ(s->BitBtn7->toolTip(), QString::fromStdString(Tekst(2253)));
   EXPECT_FALSE(reg.SleutelBestaat(common::RichPrintMarges));
   s->grab().save(QCoreApplication::applicationDirPath() + "/tarvelo-papier.png");
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(s).isEmpty());
