@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <cmath>
 
 #include "common/RichPrint.h"
 #include "platform/Register.h"
@@ -132,7 +133,11 @@ void TLogoDialoog::Opslaan() {
   double* waarden[4] = {&Logo.TopLogo, &Logo.LeftLogo, &Logo.WidthLogo, &Logo.HeightLogo};
   const QLineEdit* velden[4] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4};
   for (int i = 0; i < 4; ++i)
-    if (velden[i]->text() != gevuld_[i]) *waarden[i] = lezen_(velden[i]->text());
+    if (velden[i]->text() != gevuld_[i]) {
+      // A text that reads as no number (NaN) keeps the length it had.
+      const double x = lezen_(velden[i]->text());
+      if (!std::isnan(x)) *waarden[i] = x;
+    }
   if (opslaan_) opslaan_(Logo);
 }
 

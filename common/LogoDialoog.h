@@ -36,7 +36,8 @@ struct TLogoTeksten {
 
 class TLogoDialoog : public QDialog {
  public:
-  // Formatteren writes a length into its field, Lezen reads an edited one;
+  // Formatteren writes a length into its field, Lezen reads an edited one
+  // (NaN: no number, the length stays as it was);
   // Opslaan stores the settings when the dialog closes.
   TLogoDialoog(QWidget* ouder, const TLogoTeksten& Teksten, const TLogoInstellingen& Start,
                std::function<QString(double)> Formatteren, std::function<double(const QString&)> Lezen,

@@ -140,11 +140,17 @@ void TSetupEdit::LezenPrintInstellingen() {
     const double factor = opgeslagen == p_.MeasureUnit()                    ? 1.0
                           : p_.MeasureUnit() == TMeasureUnit::muMillimeters ? 25.4
                                                                             : 1 / 25.4;
-    const auto marge = [factor](const char* naam) { return LezenVerplichtReeel(RichPrintMarges, naam) * factor; };
-    p_.SetMarginLeft(marge("MarginLeft"));
-    p_.SetMarginTop(marge("MarginTop"));
-    p_.SetMarginBottom(marge("MarginBottom"));
-    p_.SetMarginRight(marge("MarginRight"));
+    // The border switch creates the subkey on its own, before any margin is
+    // stored: a margin not stored yet keeps the printer's own, so the dialog
+    // still opens. A margin stored as something else than a number is the
+    // settings' read error.
+    const auto marge = [&r, factor](const char* naam, double eigen) {
+      return r.WaardeBestaat(RichPrintMarges, naam) ? LezenVerplichtReeel(RichPrintMarges, naam) * factor : eigen;
+    };
+    p_.SetMarginLeft(marge("MarginLeft", p_.MarginLeft()));
+    p_.SetMarginTop(marge("MarginTop", p_.MarginTop()));
+    p_.SetMarginBottom(marge("MarginBottom", p_.MarginBottom()));
+    p_.SetMarginRight(marge("MarginRight", p_.MarginRight()));
     CodeRichtingPrinten = static_cast<int>(r.LezenGeheel(RichPrintMarges, "CodeDirection", 1));
     p_.Orientation = CodeRichtingPrinten == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
     kaders_ = r.LezenLogisch(RichPrintMarges, "Kaderlijnen", true);
@@ -152,6 +158,8 @@ void TSetupEdit::LezenPrintInstellingen() {
   } else {
     p_.Orientation = QPageLayout::Portrait;
     kaders_ = true;
+    // The button tells the state in force, not the one it was made with.
+    KnopKaders();
   }
   DialoogMarges = common::DialoogMarges(p_);
 }

@@ -1,5 +1,6 @@
 // The editor window: its controls, the file commands, editing, formatting,
 // the ruler, find and replace, the close question and its settings.
+#include "common/TekstOpmaak.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/output/EditForm.h"
 
@@ -63,46 +64,11 @@ namespace {
 
 // The first-line indent every opened file gets, in points.
 constexpr int EersteRegelInspringing = 10;
-// Points to pixels on the ruler and in the document (96 per inch).
-constexpr double RulerFactor = 4.0 / 3.0;
-constexpr int GutterWid = 6;
-
 std::string EditFormSleutel() { return KelvadraSubsleutel("EditForm"); }
 
 int Afronden(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-// The indents of a paragraph as the ruler speaks of them, in points: the
-// first line from the margin, the other lines from the first line, the right
-// side from the right margin. The document keeps a left margin for all lines
-// and an extra indent of the first line, in pixels.
-struct Inspringingen {
-  double eerste, links, rechts;
-};
-
-Inspringingen LezenInspringingen(const QTextBlockFormat& f) {
-  return {(f.leftMargin() + f.textIndent()) / RulerFactor, -f.textIndent() / RulerFactor,
-          f.rightMargin() / RulerFactor};
-}
-
-void ZettenInspringingen(QTextBlockFormat& f, const Inspringingen& i) {
-  f.setLeftMargin((i.eerste + i.links) * RulerFactor);
-  f.setTextIndent(-i.links * RulerFactor);
-  f.setRightMargin(i.rechts * RulerFactor);
-}
-
-// Applies a change to the format of every paragraph the cursor covers.
-void AlineasWijzigen(QTextCursor c, const std::function<void(QTextBlockFormat&)>& wijziging) {
-  const int begin = c.selectionStart(), eind = c.selectionEnd();
-  QTextCursor w(c.document());
-  w.beginEditBlock();
-  for (QTextBlock b = c.document()->findBlock(begin); b.isValid() && b.position() <= eind; b = b.next()) {
-    w.setPosition(b.position());
-    QTextBlockFormat f = b.blockFormat();
-    wijziging(f);
-    w.setBlockFormat(f);
-  }
-  w.endEditBlock();
-}
+using common::AlineasWijzigen, common::Inspringingen, common::LezenInspringingen, common::ZettenInspringingen;
 
 // A filter of the form "Text {*.ext}|*.ext|..." as a file dialog wants it.
 QString QtFilter(const QString& filter) {
@@ -421,25 +387,12 @@ void TEditForm::MakenWerkbalk() {
 }
 
 void TEditForm::MakenLiniaal() {
-  Ruler = new QWidget(this);
-  Ruler->setObjectName("Ruler");
-  Ruler->setFixedHeight(26);
-  RulerLine = new QFrame(Ruler);
-  RulerLine->setObjectName("RulerLine");
-  RulerLine->setFrameShape(QFrame::HLine);
-  RulerLine->setGeometry(4, 12, 100, 2);
-  auto maak = [this](const char* naam, const QString& teken, int y) {
-    auto* m = new QLabel(teken, Ruler);
-    m->setObjectName(naam);
-    m->setFixedSize(10, 10);
-    m->setAlignment(Qt::AlignCenter);
-    m->move(2, y);
-    m->installEventFilter(this);
-    return m;
-  };
-  FirstInd = maak("FirstInd", QString(QChar(0x25BC)), 2);
-  LeftInd = maak("LeftInd", QString(QChar(0x25B2)), 14);
-  RightInd = maak("RightInd", QString(QChar(0x25B2)), 14);
+  Ruler = new common::TTekstLiniaal(this, RichEdit1);
+  Ruler->Gewijzigd = [this] { SelectionChange(); };
+  RulerLine = Ruler->RulerLine;
+  FirstInd = Ruler->FirstInd;
+  LeftInd = Ruler->LeftInd;
+  RightInd = Ruler->RightInd;
 }
 
 void TEditForm::MakenZoekvensters() {
@@ -653,7 +606,7 @@ void TEditForm::Open(const QString& AFilename) {
     alles.select(QTextCursor::Document);
     AlineasWijzigen(alles, [](QTextBlockFormat& f) {
       Inspringingen i = LezenInspringingen(f);
-      i.eerste = EersteRegelInspringing;
+      i.Eerste = EersteRegelInspringing;
       ZettenInspringingen(f, i);
     });
     d->setUndoRedoEnabled(undo);
@@ -940,13 +893,7 @@ void TEditForm::Fonts1Click() {
     if (ok) keuze = f;
   }
   if (!keuze) return;
-  const QFont f = *keuze;
-  QTextCharFormat opmaak;
-  opmaak.setFontFamilies({f.family()});
-  opmaak.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
-  opmaak.setFontItalic(f.italic());
-  opmaak.setFontUnderline(f.underline());
-  opmaak.setFontPointSize(f.pointSizeF() > 0 ? f.pointSizeF() : 10);
+  QTextCharFormat opmaak = common::OpmaakVan(*keuze);
   opmaak.setForeground(kleur);
   RichEdit1->mergeCurrentCharFormat(opmaak);
 }
@@ -957,46 +904,15 @@ void TEditForm::SelectionChange() {
     bool& v;
     ~Terugzetten() { v = false; }
   } terug{FUpdating};
-  const QTextCursor c = RichEdit1->textCursor();
-  const Inspringingen i = LezenInspringingen(c.blockFormat());
-  FirstInd->move(static_cast<int>(std::trunc(i.eerste * RulerFactor)) + 2, FirstInd->y());
-  LeftInd->move(static_cast<int>(std::trunc((i.links + i.eerste) * RulerFactor)) + 2, LeftInd->y());
-  RightInd->move(Ruler->width() - static_cast<int>(std::trunc((i.rechts + GutterWid) * RulerFactor)) - GutterWid,
-                 RightInd->y());
-  const QTextCharFormat f = c.hasSelection() ? c.charFormat() : RichEdit1->currentCharFormat();
-  BoldButton->setChecked(f.fontWeight() > QFont::Medium);
-  ItalicButton->setChecked(f.fontItalic());
-  UnderlineButton->setChecked(f.fontUnderline());
-  const double pt = f.fontPointSize() > 0 ? f.fontPointSize() : RichEdit1->document()->defaultFont().pointSizeF();
-  // Showing the size applies nothing: the text keeps the sizes it has.
-  {
-    const QSignalBlocker stil(FontSize);
-    FontSize->setText(QString::number(Afronden(pt)));
-  }
-  const QStringList namen = f.fontFamilies().toStringList();
-  FontName->setCurrentText(namen.isEmpty() ? RichEdit1->document()->defaultFont().family() : namen.first());
-  const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-  if (a & Qt::AlignRight)
-    RightAlign->setChecked(true);
-  else if (a & Qt::AlignHCenter)
-    CenterAlign->setChecked(true);
-  else
-    LeftAlign->setChecked(true);
+  common::TonenOpmaak({FontName, FontSize, BoldButton, ItalicButton, UnderlineButton, LeftAlign, CenterAlign,
+                       RightAlign, Ruler},
+                      *RichEdit1);
 }
 
 void TEditForm::GetFontNames() {
-  QStringList namen;
-  for (const QString& n : QFontDatabase::families())
-    if (n.size() <= 32) namen << n;
   // The reports name these fonts; the screen shows their look-alikes.
-  for (const char* n : {"Courier New", "Times New Roman", "Arial"})
-    if (!namen.contains(QString::fromLatin1(n))) namen << QString::fromLatin1(n);
-  namen.sort();
-  namen.removeDuplicates();
-  const QString huidig = FontName->currentText();
-  FontName->clear();
-  FontName->addItems(namen);
-  FontName->setCurrentText(huidig);
+  common::VullenLettertypen(*FontName, {QStringLiteral("Courier New"), QStringLiteral("Times New Roman"),
+                                        QStringLiteral("Arial")});
 }
 
 // --- Ruler ---------------------------------------------------------------
@@ -1009,43 +925,9 @@ void TEditForm::InstellenLiniaal() {
   RulerResize();
 }
 
-void TEditForm::RulerResize() { RulerLine->setFixedWidth(std::max(0, Ruler->width() - 2 * RulerLine->x())); }
-
-void TEditForm::MarkeringLosgelaten(QLabel* m) {
-  FDragging = false;
-  QTextCursor c = RichEdit1->textCursor();
-  Inspringingen i = LezenInspringingen(c.blockFormat());
-  if (m == FirstInd) {
-    i.eerste = std::trunc((FirstInd->x() + FDragOfs - GutterWid) / RulerFactor);
-    m = LeftInd;  // then as for the left marker
-  }
-  if (m == LeftInd) {
-    i.links = std::trunc((LeftInd->x() + FDragOfs - GutterWid) / RulerFactor) - i.eerste;
-  } else if (m == RightInd) {
-    i.rechts = std::trunc((Ruler->width() + FDragOfs - RightInd->x() - 2) / RulerFactor) - 12;
-  }
-  AlineasWijzigen(c, [&i](QTextBlockFormat& f) { ZettenInspringingen(f, i); });
-  SelectionChange();
-}
+void TEditForm::RulerResize() { Ruler->RulerResize(); }
 
 bool TEditForm::eventFilter(QObject* o, QEvent* e) {
-  auto* m = qobject_cast<QLabel*>(o);
-  if (m && (m == FirstInd || m == LeftInd || m == RightInd)) {
-    if (e->type() == QEvent::MouseButtonPress) {
-      FDragOfs = m->width() / 2;
-      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
-      FDragging = true;
-      return true;
-    }
-    if (e->type() == QEvent::MouseMove && FDragging) {
-      m->move(static_cast<int>(static_cast<QMouseEvent*>(e)->position().x()) + m->x() - FDragOfs, m->y());
-      return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease && FDragging) {
-      MarkeringLosgelaten(m);
-      return true;
-    }
-  }
   if (PlaatjesAfbeelden && (o == RichEdit1 || o == RichEdit1->viewport())) {
     // While figures go in, Escape or a click (not the right button) asks
     // whether to stop.

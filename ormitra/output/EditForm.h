@@ -19,6 +19,7 @@
 
 #include "common/PapierInstellingen.h"
 #include "common/RichPreview.h"
+#include "common/TekstOpmaak.h"
 
 class QAction;
 class QCheckBox;
@@ -173,10 +174,8 @@ class TEditForm : public QWidget {
   // Fields of the window.
   QString Filename;
   bool FUpdating = false;
-  int FDragOfs = 0;
   int SchaalFactorFiguren = 100;
   int ToEndDocument = 0;
-  bool FDragging = false;
   bool StoppenAfbeeldingen = false;
   bool PlaatjesAfbeelden = false;
   bool MtFileKlembordOorspr = false;
@@ -202,7 +201,8 @@ class TEditForm : public QWidget {
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLineEdit* Edit2 = nullptr;
-  QWidget* Ruler = nullptr;
+  // The ruler; it keeps the dragged marker's offset and state.
+  common::TTekstLiniaal* Ruler = nullptr;
   QLabel* FirstInd = nullptr;
   QLabel* LeftInd = nullptr;
   QLabel* RightInd = nullptr;
@@ -233,7 +233,6 @@ class TEditForm : public QWidget {
   bool Schrijven(const QString& naam, bool plat, const char* achtervoegsel);
   void MRUUpdate();
   void FormClose();
-  void MarkeringLosgelaten(QLabel* markering);
   void LogoOpPrinter();
   std::optional<common::TAfdrukKeuze> KiezenPrinter(int Maximum);
   QString NaamMetExtensie(const QString& Extensie) const;

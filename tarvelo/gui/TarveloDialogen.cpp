@@ -11,14 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
 
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/qt/Iconen.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tarvelo/gui/VensterPlaats.h"
 
 namespace tarvelo {
 
@@ -32,10 +35,11 @@ QPushButton* Knop(QWidget* ouder, const char* naam) {
   return k;
 }
 
-void BovenHouden(QDialog* d, const char* naam) {
+void BovenHouden(QDialog* d, const char* naam, bool Corrigeren = true) {
   d->setObjectName(QString::fromLatin1(naam));
   d->setWindowFlag(Qt::WindowStaysOnTopHint);
   d->setModal(false);
+  BewarenPlaats(d, naam, Corrigeren);
 }
 
 // The thirteen colour schemes: window and highlight colours.
@@ -238,17 +242,49 @@ TTarveloAboutBox::TTarveloAboutBox(TSDIAppForm* hoofd) : QDialog(hoofd) {
   QFont vf = voorbeeld_->font();
   vf.setBold(true);
   voorbeeld_->setFont(vf);
+  voorbeeld_->setIcon(platform::qt::ProgrammaIcoon(QStringLiteral("tarvelo")));
   ok_ = Knop(this, "OKButton");
   ok_->setText(QStringLiteral("OK"));
   rij->addWidget(voorbeeld_);
   rij->addWidget(ok_);
   vak->addLayout(rij);
   FormActivate();
+  ZettenGlyph(false);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(500);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  Timer1->start();
+  // The box greets the user when the main window first shows, and takes
+  // up the language at every size change of it.
+  hoofd->installEventFilter(this);
   connect(voorbeeld_, &QPushButton::clicked, this, [this] {
     InitialiserenVoorbeeld();
     hide();
   });
   connect(ok_, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void TTarveloAboutBox::ZettenGlyph(bool Rechts) {
+  glyphRechts_ = Rechts;
+  voorbeeld_->setLayoutDirection(Rechts ? Qt::RightToLeft : Qt::LeftToRight);
+  QPalette p = voorbeeld_->palette();
+  p.setColor(QPalette::ButtonText, Rechts ? Qt::blue : Qt::red);
+  voorbeeld_->setPalette(p);
+}
+
+void TTarveloAboutBox::Timer1Timer() { ZettenGlyph(!glyphRechts_); }
+
+bool TTarveloAboutBox::eventFilter(QObject* o, QEvent* e) {
+  if (o == parent()) {
+    if (e->type() == QEvent::Show && !begroet_) {
+      begroet_ = true;
+      Tonen();
+    } else if (e->type() == QEvent::Resize) {
+      FormActivate();
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void TTarveloAboutBox::Tonen() {
@@ -268,7 +304,8 @@ void TTarveloAboutBox::FormActivate() {
 
 TTarveloVerwijderenBestandenVanLijst::TTarveloVerwijderenBestandenVanLijst(TSDIAppForm* hoofd)
     : QDialog(hoofd), hoofd_(hoofd) {
-  BovenHouden(this, "TarveloVerwijderenBestandenVanLijst");
+  // This one keeps the place it had, on the screen or not.
+  BovenHouden(this, "TarveloVerwijderenBestandenVanLijst", false);
   auto* vak = new QVBoxLayout(this);
   tekst_ = new QLabel(this);
   tekst_->setObjectName(QStringLiteral("StaticText1"));

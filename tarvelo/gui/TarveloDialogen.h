@@ -11,6 +11,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class QTimer;
 
 namespace tarvelo {
 
@@ -56,16 +57,29 @@ class TForm12 : public QDialog {
   QPushButton *toepassen_, *sluiten_;
 };
 
-// The about box, with a button that loads the example.
+// The about box, with a button that loads the example. It shows itself
+// when the main window is first shown; its timer moves the button's picture
+// from one side of the text to the other, the text red with the picture on
+// the left and blue with it on the right.
 class TTarveloAboutBox : public QDialog {
  public:
   explicit TTarveloAboutBox(TSDIAppForm* hoofd);
   void Tonen();
   void FormActivate();
+  void Timer1Timer();
+  bool GlyphRechts() const { return glyphRechts_; }
+  QPushButton* VoorbeeldKnop() const { return voorbeeld_; }
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void ZettenGlyph(bool Rechts);
   QLabel *versie_, *titel_;
   QPushButton *voorbeeld_, *ok_;
+  bool glyphRechts_ = false;
+  bool begroet_ = false;
 };
 
 // Removes checked entries from the recent-files list.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -18,16 +19,20 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <fstream>
 #include <sstream>
 
 #include "common/Programmas.h"
+#include "common/TekstOpmaak.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Rtf.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/TarveloAfdrukken.h"
+#include "tarvelo/gui/VensterPlaats.h"
 
 namespace tarvelo {
 
@@ -90,12 +95,21 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   RichEdit1->setAccessibleName(QStringLiteral("Report text"));
   RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
   RichEdit1->setFont(Rapportletter());
-  setCentralWidget(RichEdit1);
+  auto* midden = new QWidget(this);
+  auto* kolom = new QVBoxLayout(midden);
+  kolom->setContentsMargins(0, 0, 0, 0);
+  kolom->setSpacing(0);
+  MakenLiniaal();
+  kolom->addWidget(Ruler);
+  kolom->addWidget(RichEdit1);
+  setCentralWidget(midden);
   printer_->Footer = QStringLiteral("Pagina {$PAGE}");
 
   QMenu* bestanden = menuBar()->addMenu(QString());
   bestanden->menuAction()->setObjectName(QStringLiteral("Bestanden1"));
   acties_["Bestanden1"] = {bestanden->menuAction(), 270};
+  // A new text file is no command of this editor: the item does nothing.
+  Actie(bestanden, "Nieuwtekstbestand1", 271, [] {});
   Actie(bestanden, "Inlezentekstbestand1", 272, [this] { Inlezentekstbestand1Click(); });
   Actie(bestanden, "Schrijventekstbestand1", 273, [this] { Schrijventekstbestand1Click(); })
       ->setShortcut(QKeySequence::Save);
@@ -105,6 +119,12 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   printer->menuAction()->setObjectName(QStringLiteral("Printer1"));
   acties_["Printer1"] = {printer->menuAction(), 276};
   Actie(printer, "Afdrukkentekstfile1", 277, [this] { Afdrukkentekstfile1Click(); });
+  Actie(printer, "Instellenprinter1", 278, [this] { Instellenprinter1Click(); });
+  // The header and the logo are set in their own dialogs (the page settings
+  // and the main window): these two items do nothing.
+  Actie(printer, "Kopbovenuitvoeroppapier1", 279, [] {});
+  Actie(printer, "BitmapLogobovenelkepagina1", 280, [] {});
+  Actie(printer, "Kaderlijnenrondom1", 281, [this] { Kaderlijnenrondom1Click(); })->setCheckable(true);
   Actie(printer, "Printpreview1", 282, [this] { Printpreview1Click(); });
   Actie(printer, "Paginasnummeren1", 646, [this] { Paginasnummeren1Click(); })->setCheckable(true);
   QMenu* bewerken = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -112,11 +132,40 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   Actie(bewerken, "Herstel1", 283, [this] { RichEdit1->undo(); });
   Actie(bewerken, "Zoeken1", 284, [this] { Zoeken1Click(); });
   Actie(bewerken, "ZoekVolgende1", 285, [this] { FindDialog1Find(); })->setShortcut(Qt::Key_F3);
+  Actie(bewerken, "Vervangen1", 286, [this] { Vervangen1Click(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   Actie(bewerken, "Cut1", 287, [this] { RichEdit1->cut(); });
   Actie(bewerken, "Copy1", 288, [this] { RichEdit1->copy(); });
   Actie(bewerken, "Paste1", 289, [this] { RichEdit1->paste(); });
-  Actie(bewerken, "Tekstschermschoon1", 291, [this] { RichEdit1->clear(); });
+  Actie(bewerken, "Delete1", 290, [this] { RichEdit1->textCursor().removeSelectedText(); });
+  Actie(bewerken, "Tekstschermschoon1", 291, [this] {
+    RichEdit1->clear();
+    RichEdit1->document()->setModified(false);
+  });
   Actie(bewerken, "SelectAll1", 292, [this] { RichEdit1->selectAll(); });
+  QMenu* karakters = bewerken->addMenu(QString());
+  karakters->menuAction()->setObjectName(QStringLiteral("Karakters1"));
+  acties_["Karakters1"] = {karakters->menuAction(), 293};
+  Actie(karakters, "Left1", 294, [this] { AlignClick(Qt::AlignLeft); });
+  Actie(karakters, "Right1", 295, [this] { AlignClick(Qt::AlignRight); });
+  Actie(karakters, "Center1", 296, [this] { AlignClick(Qt::AlignHCenter); });
+  Actie(karakters, "Wordwrap1", 297, [this] { Wordwrap1Click(); })->setCheckable(true);
+  Actie(karakters, "Fonts1", 298, [this] { Fonts1Click(); });
+  // The menu items flip their button first.
+  const auto stijl = [this](QToolButton* k, void (TEditForm::*klik)()) {
+    k->toggle();
+    (this->*klik)();
+  };
+  Actie(karakters, "Vet1", 299, [this, stijl] { stijl(BoldButton, &TEditForm::BoldButtonClick); })
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  Actie(karakters, "Schuin1", 300, [this, stijl] { stijl(ItalicButton, &TEditForm::ItalicButtonClick); })
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  Actie(karakters, "Onderstreept1", 301, [this, stijl] { stijl(UnderlineButton, &TEditForm::UnderlineButtonClick); })
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+  connect(bewerken, &QMenu::aboutToShow, this, [this] {
+    const bool selectie = RichEdit1->textCursor().hasSelection();
+    for (const char* n : {"Cut1", "Copy1", "Delete1"}) Opdracht(n)->setEnabled(selectie);
+    Opdracht("Paste1")->setEnabled(RichEdit1->canPaste());
+  });
 
   auto* balk = addToolBar(QString());
   balk->setObjectName(QStringLiteral("SpeedBar"));
@@ -135,10 +184,18 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   };
   knop("OpenButton", QStringLiteral("Open"), [this] { Inlezentekstbestand1Click(); });
   knop("SaveButton", QStringLiteral("Save"), [this] { SchrijventekstbestandAls1Click(); });
+  knop("UndoButton", QStringLiteral("Undo"), [this] { RichEdit1->undo(); });
   knop("PrintButton", QStringLiteral("Print"), [this] { Afdrukkentekstfile1Click(); });
+  knop("CutButton", QStringLiteral("Cut"), [this] { RichEdit1->cut(); });
+  knop("CopyButton", QStringLiteral("Copy"), [this] { RichEdit1->copy(); });
+  knop("PasteButton", QStringLiteral("Paste"), [this] { RichEdit1->paste(); });
+  knop("SpeedButton1", QStringLiteral("Page settings"), [this] { SpeedButton1Click(); });
   knop("SpeedButton2", QStringLiteral("Preview"), [this] { Printpreview1Click(); });
   knop("PDFKnop", QStringLiteral("PDF"), [this] { PDFKnopClick(); });
+  // No help pages exist yet.
+  knop("BitBtn3", QStringLiteral("Help"), [] {})->setEnabled(false);
   knop("BitBtn1", QStringLiteral("Close"), [this] { close(); });
+  MakenOpmaak();
 
   FindDialog1 = new QDialog(this);
   FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
@@ -160,7 +217,11 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   for (QWidget* w : std::initializer_list<QWidget*>{ZoekTekst, ZoekOmlaag, ZoekHoofdletters, ZoekHeelWoord, zoek})
     vak->addWidget(w);
   connect(zoek, &QPushButton::clicked, this, [this] { FindDialog1Find(); });
+  MakenVervangen();
+  GetFontNames();
+  SelectionChange();
   FormActivate();
+  BewarenPlaats(this, "EditForm");
 }
 
 TEditForm::~TEditForm() = default;
@@ -181,8 +242,9 @@ QAction* TEditForm::Actie(QMenu* menu, const char* naam, int tekst, std::functio
 }
 
 QAction* TEditForm::Opdracht(const char* naam) const {
+  // A menu item, else a tool-bar command.
   auto it = acties_.find(naam);
-  return it == acties_.end() ? nullptr : it->second.first;
+  return it == acties_.end() ? findChild<QAction*>(QString::fromLatin1(naam)) : it->second.first;
 }
 
 void TEditForm::changeEvent(QEvent* e) {
@@ -214,6 +276,8 @@ void TEditForm::InstellenPrinter() {
                                 : QPageLayout::Landscape;
     KaderLijnen = Geheel("RichPrint.Settings/Marges", "Kaderlijnen", 1) != 0;
   }
+  printer_->PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
+  if (auto* a = Opdracht("Kaderlijnenrondom1")) a->setChecked(KaderLijnen);
   PaginasNummeren = Geheel(Instel + "/PaginasNummerenPrint", "PaginasNummeren", 1) != 0;
   printer_->Footer = PaginasNummeren ? QStringLiteral("Pagina {$PAGE}") : QString();
 }
@@ -261,6 +325,8 @@ void TEditForm::Laden(const QString& naam) {
   const std::string bytes = inhoud.str();
   if (!(platform::qt::IsRtf(bytes) && platform::qt::LezenRtf(bytes, *RichEdit1->document())))
     RichEdit1->setPlainText(QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size())));
+  // A text shown starts at its top, the caret there: searches start there.
+  RichEdit1->moveCursor(QTextCursor::Start);
   RichEdit1->setFocus();
   RichEdit1->document()->setModified(false);
 }
@@ -365,16 +431,19 @@ void TEditForm::Afdrukkentekstfile1Click() {
     keuze = k;
   }
   if (!keuze || !keuze->Apparaat) return;
+  LogoOpPrinter(*printer_);
   printer_->PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
 }
 
 void TEditForm::Printpreview1Click() {
   InstellenPrinter();
+  LogoOpPrinter(*printer_);
   common::PrintRichEditPreview(*printer_, *RichEdit1->document(), this);
 }
 
 void TEditForm::PDFKnopClick() {
   InstellenPrinter();
+  LogoOpPrinter(*printer_);
   const QFileInfo info(Filename.isEmpty() ? Q(OutputDirectory) + QStringLiteral("Tarvelo") : Filename);
   const QString pdf = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
   platform::BezigBlok bezig;
@@ -404,6 +473,35 @@ void TEditForm::Paginasnummeren1Click() {
   Opdracht("Paginasnummeren1")->setChecked(PaginasNummeren);
   platform::Instellingen().SchrijvenTekst(Instel + "/PaginasNummerenPrint", "PaginasNummeren",
                                           PaginasNummeren ? "1" : "0");
+}
+
+void TEditForm::Kaderlijnenrondom1Click() {
+  KaderLijnen = !KaderLijnen;
+  Opdracht("Kaderlijnenrondom1")->setChecked(KaderLijnen);
+  printer_->PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
+  platform::Instellingen().SchrijvenLogisch(common::RichPrintMarges, "Kaderlijnen", KaderLijnen);
+}
+
+void TEditForm::Instellenprinter1Click() { common::MargesKiezen(*printer_, PaginaInstellingHaak, this); }
+
+void TEditForm::SpeedButton1Click() {
+  if (!SetupEdit) {
+    SetupEdit = new common::TSetupEdit(this, *printer_, KaderLijnen, PapierTeksten());
+    SetupEdit->setWindowFlag(Qt::Window);
+    BewarenPlaats(SetupEdit, "SetupEdit");
+    SetupEdit->PaginaDialoogHaak = PaginaInstellingHaak;
+    SetupEdit->LogoHaak = [this] { OpenenForm10(SetupEdit); };
+  } else {
+    SetupEdit->PaginaDialoogHaak = PaginaInstellingHaak;
+    SetupEdit->Activeren();
+  }
+  SetupEdit->show();
+  SetupEdit->raise();
+}
+
+void TEditForm::closeEvent(QCloseEvent* e) {
+  if (SetupEdit) SetupEdit->close();
+  QMainWindow::closeEvent(e);
 }
 
 }  // namespace tarvelo

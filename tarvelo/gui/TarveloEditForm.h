@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/RichPreview.h"
+#include "common/PapierInstellingen.h"
 #include "common/RichPrint.h"
 #include "tarvelo/gui/Zoeken.h"
 
@@ -21,7 +22,19 @@ class QLineEdit;
 class QCheckBox;
 class QDialog;
 class QMenu;
+class QToolBar;
 class QPrinter;
+class QComboBox;
+class QSpinBox;
+class QLabel;
+class QFrame;
+class QTextCharFormat;
+class QTimer;
+
+namespace common {
+class TSetupEdit;
+class TTekstLiniaal;
+}  // namespace common
 
 namespace tarvelo {
 
@@ -58,6 +71,28 @@ class TEditForm : public QMainWindow {
   void Schrijventekstbestand1Click();
   void SchrijventekstbestandAls1Click();
   void Paginasnummeren1Click();
+  void Kaderlijnenrondom1Click();
+  void Instellenprinter1Click();
+  void SpeedButton1Click();  // page settings
+
+  // Replace: the selection when it is the find text (any case), then the
+  // next match; Replace All goes on to the end. Nothing found: the
+  // not-found message after Replace only.
+  void Vervangen1Click();
+  void ReplaceDialog1Find();
+  void ReplaceDialog1Replace(bool Alles);
+
+  // Formatting of the selection, or of what is typed next.
+  void SelectionChange();
+  void GetFontNames();
+  void BoldButtonClick();
+  void ItalicButtonClick();
+  void UnderlineButtonClick();
+  void AlignClick(Qt::Alignment Uitlijning);
+  void FontNameChange();
+  void FontSizeChange();
+  void Fonts1Click();
+  void Wordwrap1Click();
 
   QTextEdit* RichEdit1 = nullptr;
   QString Filename;
@@ -68,17 +103,38 @@ class TEditForm : public QMainWindow {
   // Tests answer these themselves.
   std::function<std::optional<common::TAfdrukKeuze>(int Maximum)> PrintDialoogHaak;
   std::function<std::optional<QString>(const QString& voorstel, bool opslaan)> BestandsDialoogHaak;
+  std::function<std::optional<QFont>(const QFont&)> FontDialoogHaak;
+  common::TMargeDialoog PaginaInstellingHaak;
   QDialog* FindDialog1 = nullptr;
+  QDialog* ReplaceDialog1 = nullptr;
+  QLineEdit *ReplaceFindText = nullptr, *ReplaceText = nullptr;
+  QCheckBox *ReplaceHoofdletters = nullptr, *ReplaceHeelWoord = nullptr;
+  common::TSetupEdit* SetupEdit = nullptr;
+  QComboBox* FontName = nullptr;
+  QLineEdit* FontSize = nullptr;
+  QSpinBox* UpDown1 = nullptr;
+  QToolButton *BoldButton = nullptr, *ItalicButton = nullptr, *UnderlineButton = nullptr;
+  QToolButton *LeftAlign = nullptr, *CenterAlign = nullptr, *RightAlign = nullptr;
+  common::TTekstLiniaal* Ruler = nullptr;
+  QLabel *FirstInd = nullptr, *LeftInd = nullptr, *RightInd = nullptr;
+  QFrame* RulerLine = nullptr;
+  bool FUpdating = false;
   QLineEdit* ZoekTekst = nullptr;
   QCheckBox *ZoekOmlaag = nullptr, *ZoekHoofdletters = nullptr, *ZoekHeelWoord = nullptr;
 
  protected:
   void changeEvent(QEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   QAction* Actie(QMenu* menu, const char* naam, int tekst, std::function<void()> doen);
   void InstellenPrinter();
+  void MakenOpmaak();
+  void MakenLiniaal();
+  void MakenVervangen();
+  void Opmaken(const std::function<void(QTextCharFormat&)>& wijziging);
+  bool Vinden(const QString& tekst, const ZoekOpties& opties, bool melden);
   void Schrijven(const QString& naam);
   void Laden(const QString& naam);
   std::unique_ptr<common::TRichPrinter> printer_;

@@ -19,6 +19,7 @@
 #include "platform/Register.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/RecenteBestanden.h"
+#include "tarvelo/gui/TarveloAfdrukken.h"
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/PlotGeometrie3D.h"
@@ -167,7 +168,7 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   opties->addSeparator();
   Actie(opties, "RTFformaatnumeriekeweergave1", {}, [this] { RTFformaatClick(); });
   opties->addSeparator();
-  Actie(opties, "Bedrijfslogo1", {}, [] {});
+  Actie(opties, "Bedrijfslogo1", {}, [this] { OpenenForm10(this); });
   Actie(opties, "Uiterlijk1", {}, [this] { Form12->Tonen(); });
   Actie(opties, "VerwijderToolbar", {}, [this] { toolbar_->setVisible(!Opdracht("VerwijderToolbar")->isChecked()); })
       ->setCheckable(true);
@@ -182,7 +183,7 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   Actie(hulp, "HelpAboutItem", {}, [this] { AboutBox->Tonen(); });
   Actie(hulp, "Controlenieuweversie1", {}, [] { Controlenieuweversie1Click(); });
   // No help pages exist yet: their commands stay off.
-  for (const char* n : {"HulpIndex", "Bedrijfslogo1", "TekstBovenUitvoer"})
+  for (const char* n : {"HulpIndex", "TekstBovenUitvoer"})
     Opdracht(n)->setEnabled(false);
 
   toolbar_ = addToolBar(QString());

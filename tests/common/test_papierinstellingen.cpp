@@ -94,9 +94,16 @@ TEST_F(Papier, MarginsChosenAndStoredInTheirUnit) {
   EXPECT_NEAR(q.MarginTop(), 12.7, 1e-9);
   EXPECT_EQ(q.HeaderFormat, ">100");
 
+  // A margin not stored yet (the border switch made the subkey alone)
+  // keeps the printer's own; one stored as text is the read error.
   register_.WaardeVerwijderen(RichPrintMarges, "MarginTop");
   TRichPrinter r;
-  EXPECT_THROW(TSetupEdit(nullptr, r, kaders, Teksten()), platform::RegisterFout);
+  TSetupEdit f(nullptr, r, kaders, Teksten());
+  EXPECT_DOUBLE_EQ(r.MarginTop(), 30);
+  EXPECT_DOUBLE_EQ(r.MarginLeft(), 25.4);
+  register_.SchrijvenTekst(RichPrintMarges, "MarginTop", "abc");
+  TRichPrinter s;
+  EXPECT_THROW(TSetupEdit(nullptr, s, kaders, Teksten()), platform::RegisterFout);
 }
 
 TEST_F(Papier, LogoDialogWithThePileProgramsDefaults) {

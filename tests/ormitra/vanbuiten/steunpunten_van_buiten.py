@@ -164,11 +164,11 @@ def type_text(text):
         key(ord(ch))  # digits and the point: their keysym is their code
 
 
-def starten(program, start_file, t):
-    """Starts the program on start_file, answers its message that the file
-    was read and gives the process and its accessibility node."""
+def openen(command):
+    """Starts the program (a command line) and gives the process and its
+    accessibility node, once the node is there."""
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    proc = subprocess.Popen([program, start_file], env=env)
+    proc = subprocess.Popen(command, env=env)
 
     def app():
         desktop = Atspi.get_desktop(0)
@@ -184,6 +184,13 @@ def starten(program, start_file, t):
     # while it is driven.
     application.set_cache_mask(Atspi.Cache.NONE)
     context.append(application)
+    return proc, application
+
+
+def starten(program, start_file, t):
+    """Starts the program on start_file, answers its message that the file
+    was read and gives the process and its accessibility node."""
+    proc, application = openen([program, start_file])
     alert = poll("the message that the file was read", lambda: search(application, lambda a: (
         a.get_role() == Atspi.Role.ALERT and showing(a) and
         search(a, lambda b: b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(t[175])))))

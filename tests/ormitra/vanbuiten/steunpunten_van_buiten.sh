@@ -5,6 +5,9 @@
 # home, a virtual X server and a session bus that starts the accessibility
 # bus on demand.
 #   steunpunten_van_buiten.sh PROGRAM FILE_TOOL TEXT_TABLE DRIVER
+# FILE_TOOL "-": no start project is written (a program that starts without
+# one) and the program starts in the private home; the driver still gets the
+# two file names there.
 # Exit 77 (skipped) only when no session bus can start here.
 set -u
 programma=$1 bestandsgereedschap=$2 teksten=$3 sturing=$4
@@ -32,8 +35,14 @@ if ! dbus-run-session -- true >/dev/null 2>&1; then
   exit 77
 fi
 
-"$bestandsgereedschap" new "$map/begin.ormjob" || exit 1
-# The built-in examples beside it, for the drivers that calculate one.
-"$bestandsgereedschap" examples "$map/voorbeelden" >/dev/null || exit 1
+if [ "$bestandsgereedschap" != "-" ]; then
+  "$bestandsgereedschap" new "$map/begin.ormjob" || exit 1
+  # The built-in examples beside it, for the drivers that calculate one.
+  "$bestandsgereedschap" examples "$map/voorbeelden" >/dev/null || exit 1
+else
+  # Started from the private home: what the program keeps beside its start
+  # folder stays there.
+  cd "$map" || exit 1
+fi
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
   dbus-run-session -- /usr/bin/python3 "$sturing" "$programma" "$teksten" "$map/begin.ormjob" "$map/opgeslagen.ormjob"

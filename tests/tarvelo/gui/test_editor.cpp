@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "../../ormitra/QtTestApplicatie.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/Zoeken.h"
+#include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
 namespace {
@@ -52,28 +52,17 @@ TEST(EditorSearch, FindsWhatAHandScanFinds) {
   }
 }
 
-class ReportEditor : public ::testing::Test {
+class ReportEditor : public test::VensterTest {
  protected:
   void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    OutputDirectory = map_.path().toStdString() + "/";
-    vorigRegister_ = platform::InstallerenInstellingen(&reg);
-    vorigeHaak_ = platform::InstallerenHaak(&haak);
+    VensterTest::SetUp();
     editor = std::make_unique<TEditForm>();
   }
   void TearDown() override {
     editor.reset();
-    platform::InstallerenHaak(vorigeHaak_);
-    platform::InstallerenInstellingen(vorigRegister_);
+    VensterTest::TearDown();
   }
-  QTemporaryDir map_;
-  platform::GeheugenRegister reg;
-  platform::OpnameKoppeling haak;
   std::unique_ptr<TEditForm> editor;
-
- private:
-  platform::Register* vorigRegister_ = nullptr;
-  platform::Koppeling* vorigeHaak_ = nullptr;
 };
 
 TEST_F(ReportEditor, FindSelectsTheFirstMatchAndReportsNone) {
@@ -129,11 +118,13 @@ TEST_F(ReportEditor, LoadReadsTheChosenFolderAndOpenTheOutputFolder) {
   QTemporaryDir elders;
   QFile f(elders.path() + QStringLiteral("/x.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("elsewhere");
+  f.write("{\\rtf1\\ansi elsewhere}");  // rich text, as reports are
   f.close();
   editor->BestandsDialoogHaak = [&](const QString&, bool) { return std::optional<QString>(f.fileName()); };
   editor->Inlezentekstbestand1Click();
   EXPECT_EQ(editor->RichEdit1->toPlainText(), QStringLiteral("elsewhere"));
+  // The caret at the top, where a search starts.
+  EXPECT_EQ(editor->RichEdit1->textCursor().position(), 0);
   // A report is always read from the output folder, where x.txt is not.
   editor->Open(f.fileName());
   EXPECT_EQ(haak.meldingen.back().tekst, Tekst(320));

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../ormitra/QtTestApplicatie.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "tarvelo/core/QarnReken.h"
@@ -23,27 +22,16 @@
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public test::VensterTest {
  protected:
-  void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    ASSERT_TRUE(map_.isValid());
-    vorigeMap_ = QDir::currentPath();
-    QDir::setCurrent(map_.path());
-    OutputDirectory = map_.path().toStdString() + "/Output/";
-    IniDirectory = map_.path().toStdString() + "/INI/";
-    vorigRegister_ = platform::InstallerenInstellingen(&reg);
-    vorigeHaak_ = platform::InstallerenHaak(&haak);
-  }
   void TearDown() override {
     venster.reset();
-    platform::InstallerenHaak(vorigeHaak_);
-    platform::InstallerenInstellingen(vorigRegister_);
-    QDir::setCurrent(vorigeMap_);
+    VensterTest::TearDown();
   }
   void Starten() { venster = std::make_unique<TSDIAppForm>(); }
   bool Aan(const char* naam) { return venster->Opdracht(naam)->isEnabled(); }
@@ -81,15 +69,7 @@ class MainWindow : public ::testing::Test {
     return s;
   }
 
-  QTemporaryDir map_;
-  QString vorigeMap_;
-  platform::GeheugenRegister reg;
-  platform::OpnameKoppeling haak;
   std::unique_ptr<TSDIAppForm> venster;
-
- private:
-  platform::Register* vorigRegister_ = nullptr;
-  platform::Koppeling* vorigeHaak_ = nullptr;
 };
 
 TEST_F(MainWindow, CommandStatesFollowTheInputState) {

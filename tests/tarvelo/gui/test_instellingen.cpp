@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "../../ormitra/QtTestApplicatie.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "tarvelo/core/QarnReken.h"
@@ -20,37 +19,20 @@
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
 namespace {
 
-class Settings : public ::testing::Test {
+class Settings : public test::VensterTest {
  protected:
-  void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    vorigeMap_ = QDir::currentPath();
-    QDir::setCurrent(map_.path());
-    OutputDirectory = map_.path().toStdString() + "/Output/";
-    vorigRegister_ = platform::InstallerenInstellingen(&reg);
-    vorigeHaak_ = platform::InstallerenHaak(&haak);
-  }
   void TearDown() override {
     venster.reset();
-    platform::InstallerenHaak(vorigeHaak_);
-    platform::InstallerenInstellingen(vorigRegister_);
-    QDir::setCurrent(vorigeMap_);
+    VensterTest::TearDown();
   }
   QString Caption(const char* n) { return venster->Opdracht(n)->text(); }
 
-  QTemporaryDir map_;
-  QString vorigeMap_;
-  platform::GeheugenRegister reg;
-  platform::OpnameKoppeling haak;
   std::unique_ptr<TSDIAppForm> venster;
-
- private:
-  platform::Register* vorigRegister_ = nullptr;
-  platform::Koppeling* vorigeHaak_ = nullptr;
 };
 
 TEST_F(Settings, NoSettingsGiveEnglishRichTextAndTheAutomaticCheck) {
