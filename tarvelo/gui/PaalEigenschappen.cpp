@@ -251,7 +251,7 @@ TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
   });
   connect(BitBtn5, &QPushButton::clicked, this, [] {
     Bewaakt([] {
-      if (DrieD.Tonen) DrieD.Tonen();
+      if (DrieD.Verschijnen) DrieD.Verschijnen();
     });
   });
   resize(520, 520);

@@ -59,8 +59,10 @@ void ZetPaal(int k, const PaalGegevens& p) {
   MaxCapaciteiten[k] = p.cap;
 }
 
+// A changed pile shows at once in the plan and in the 3-D view.
 void HertekenenPlan() {
   if (Form8 && Form8->isVisible()) Form8->FormPaint();
+  if (DrieDZichtbaar() && DrieD.Hertekenen) DrieD.Hertekenen();
 }
 
 }  // namespace
@@ -459,7 +461,7 @@ void TQarnGeneratieCoordinaten::Genereren() {
   Gegenereerd->setText(QString::number(int(AantalPalen) - oud));
   Totaal->setText(QString::number(AantalPalen));
   if (Form4) Form4->FormActivate();
-  if (Form8 && Form8->isVisible()) Form8->FormPaint();
+  HertekenenPlan();
   Informeren(Tekst(129));
 }
 

@@ -43,7 +43,8 @@ void PlottenVervormingenClick();
 // The three-dimensional view, as far as these windows need it.
 struct TDrieDKoppeling {
   std::function<bool()> Zichtbaar;
-  std::function<void()> Tonen;  // closes it when visible, then shows it
+  std::function<void()> Tonen;        // closes it when visible, then shows it
+  std::function<void()> Verschijnen;  // shows it; a visible one stays as it is
   std::function<void()> Sluiten;
   std::function<void()> Hertekenen;
   std::function<void(int)> TabKiezen;  // tab index
