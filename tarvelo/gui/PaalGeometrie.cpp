@@ -422,6 +422,7 @@ void TQarnGeneratieCoordinaten::FormActivate() {
   BitBtn3->setText(Q(Tekst(5)));
   StringGrid1->setAccessibleName(Q(Tekst(52)));
   Kopregels(StringGrid1, Q(Tekst(45)), QStringLiteral("[-]"), Q(Tekst(46)), QStringLiteral("[m]"));
+  StringGrid1->resizeColumnsToContents();
   Totaal->setText(QString::number(AantalPalen));
 }
 
@@ -514,6 +515,7 @@ void TForm3::FormActivate() {
     CelTekst(StringGrid1, k + 1, 2, Getal(v.z, 3, 8));
     CelTekst(StringGrid1, k + 1, 3, Getal(v.x, 3, 8));
   }
+  StringGrid1->resizeColumnsToContents();
 }
 
 void TForm3::closeEvent(QCloseEvent* e) {
