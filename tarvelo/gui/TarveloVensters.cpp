@@ -44,10 +44,12 @@ void Volgen(const std::function<void()>& doen) {
 }
 
 bool PlanZichtbaar() { return Form8 && Form8->isVisible(); }
+QPointer<TPlotGeometrie3D> gemaakt3D;
 void KoppelenPlan(TPlotGeometrie3D* drieD);
 
 void KoppelenDrieD() {
-  DrieD.Zichtbaar = [] { return PlotGeometrie3D()->isVisible(); };
+  // Asking whether it is visible does not make it.
+  DrieD.Zichtbaar = [] { return gemaakt3D && gemaakt3D->isVisible(); };
   DrieD.Tonen = [] { PlotGeometrie3D()->Tonen(true); };
   DrieD.Verschijnen = [] { PlotGeometrie3D()->Tonen(false); };
   DrieD.Sluiten = [] { PlotGeometrie3D()->close(); };
@@ -81,7 +83,10 @@ void KoppelenDrieD() {
     });
   };
 
-  Bijmaken3D = [](TPlotGeometrie3D* drieD) { KoppelenPlan(drieD); };
+  Bijmaken3D = [](TPlotGeometrie3D* drieD) {
+    gemaakt3D = drieD;
+    KoppelenPlan(drieD);
+  };
 }
 
 void KoppelenPlan(TPlotGeometrie3D* drieD) {
