@@ -126,6 +126,7 @@ void TForm7::FormActivate() {
     CelTekst(StringGrid2, 1, k, QStringLiteral("  [m]"));
     CelVullen(StringGrid2, 2, k, Getal(ref[k], 3, 10), ref[k]);
   }
+  StringGrid2->resizeColumnsToContents();
 }
 
 void TForm7::BouwenGrid() {

@@ -150,6 +150,7 @@ void TForm5::VullenGrids() {
     CelVullen(StringGrid2, r + 1, 2, Getal(PaalOppervlak[r], 6, 9), PaalOppervlak[r]);
     CelVullen(StringGrid2, r + 1, 3, Getal(PaalLengte[r], 3, 7), PaalLengte[r]);
   }
+  for (QTableWidget* g : {StringGrid1, StringGrid2}) g->resizeColumnsToContents();
 }
 
 void TForm5::GelijkKlik(int knop) {
@@ -251,7 +252,7 @@ TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
   });
   connect(BitBtn5, &QPushButton::clicked, this, [] {
     Bewaakt([] {
-      if (DrieD.Tonen) DrieD.Tonen();
+      if (DrieD.Verschijnen) DrieD.Verschijnen();
     });
   });
   resize(520, 520);

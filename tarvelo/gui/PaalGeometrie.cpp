@@ -59,8 +59,10 @@ void ZetPaal(int k, const PaalGegevens& p) {
   MaxCapaciteiten[k] = p.cap;
 }
 
+// A changed pile shows at once in the plan and in the 3-D view.
 void HertekenenPlan() {
   if (Form8 && Form8->isVisible()) Form8->FormPaint();
+  if (DrieDZichtbaar() && DrieD.Hertekenen) DrieD.Hertekenen();
 }
 
 }  // namespace
@@ -420,6 +422,7 @@ void TQarnGeneratieCoordinaten::FormActivate() {
   BitBtn3->setText(Q(Tekst(5)));
   StringGrid1->setAccessibleName(Q(Tekst(52)));
   Kopregels(StringGrid1, Q(Tekst(45)), QStringLiteral("[-]"), Q(Tekst(46)), QStringLiteral("[m]"));
+  StringGrid1->resizeColumnsToContents();
   Totaal->setText(QString::number(AantalPalen));
 }
 
@@ -459,7 +462,7 @@ void TQarnGeneratieCoordinaten::Genereren() {
   Gegenereerd->setText(QString::number(int(AantalPalen) - oud));
   Totaal->setText(QString::number(AantalPalen));
   if (Form4) Form4->FormActivate();
-  if (Form8 && Form8->isVisible()) Form8->FormPaint();
+  HertekenenPlan();
   Informeren(Tekst(129));
 }
 
@@ -512,6 +515,7 @@ void TForm3::FormActivate() {
     CelTekst(StringGrid1, k + 1, 2, Getal(v.z, 3, 8));
     CelTekst(StringGrid1, k + 1, 3, Getal(v.x, 3, 8));
   }
+  StringGrid1->resizeColumnsToContents();
 }
 
 void TForm3::closeEvent(QCloseEvent* e) {

@@ -105,7 +105,10 @@ QPointer<TPlotGeometrie3D> instantie;
 }  // namespace
 
 TPlotGeometrie3D* PlotGeometrie3D() {
-  if (!instantie) instantie = new TPlotGeometrie3D(SDIAppForm());
+  if (!instantie) {
+    instantie = new TPlotGeometrie3D(SDIAppForm());
+    if (Bijmaken3D) Bijmaken3D(instantie);
+  }
   return instantie;
 }
 

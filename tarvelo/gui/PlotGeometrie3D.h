@@ -162,7 +162,9 @@ class TPlotGeometrie3D : public QMainWindow {
 inline long long MaxBeeldPixels3D = 64LL * 1024 * 1024;
 
 // The program's one three-dimensional view (made on first use, as a child
-// window of the main window when there is one).
+// window of the main window when there is one). The windows that follow it
+// set Bijmaken3D to couple themselves to it once it is made.
 TPlotGeometrie3D* PlotGeometrie3D();
+inline std::function<void(TPlotGeometrie3D*)> Bijmaken3D;
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -358,6 +359,13 @@ void TSDIAppForm::Activeren() {
 void TSDIAppForm::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activeren();
   QMainWindow::changeEvent(e);
+}
+
+// Closing ends the program: every other window closes with it, as its own
+// close would (keeping its place, closing the windows that belong to it).
+void TSDIAppForm::closeEvent(QCloseEvent* e) {
+  QMainWindow::closeEvent(e);
+  if (e->isAccepted()) SluitenAndereVensters();
 }
 
 void TSDIAppForm::MRUGDisplay() {

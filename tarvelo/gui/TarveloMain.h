@@ -73,6 +73,7 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
 
  protected:
   void changeEvent(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   QAction* Actie(QMenu* menu, const char* naam, const QKeySequence& toets, std::function<void()> doen);

@@ -1,12 +1,17 @@
 #include "tarvelo/gui/TarveloVensters.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
 
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/gui/Belastingen.h"
 #include "tarvelo/gui/PaalEigenschappen.h"
 #include "tarvelo/gui/PaalGeometrie.h"
 #include "tarvelo/gui/Palenplan2D.h"
+#include "tarvelo/gui/PlotGeometrie3D.h"
 #include "tarvelo/gui/TarveloMain.h"
 
 namespace tarvelo {
@@ -20,6 +25,98 @@ void InvoerAfgerond(const char* menuItem) {
   h->AllesIngevoerd();
 }
 
+namespace {
+
+// The plan view and the 3-D view follow each other's tab, load kind and
+// magnification. What one window passes on is not passed back while the
+// other follows it, so neither echoes the change to the first.
+bool volgt = false;
+void Volgen(const std::function<void()>& doen) {
+  if (volgt) return;
+  volgt = true;
+  try {
+    doen();
+  } catch (...) {
+    volgt = false;
+    throw;
+  }
+  volgt = false;
+}
+
+bool PlanZichtbaar() { return Form8 && Form8->isVisible(); }
+QPointer<TPlotGeometrie3D> gemaakt3D;
+void KoppelenPlan(TPlotGeometrie3D* drieD);
+
+void KoppelenDrieD() {
+  // Asking whether it is visible does not make it.
+  DrieD.Zichtbaar = [] { return gemaakt3D && gemaakt3D->isVisible(); };
+  DrieD.Tonen = [] { PlotGeometrie3D()->Tonen(true); };
+  DrieD.Verschijnen = [] { PlotGeometrie3D()->Tonen(false); };
+  DrieD.Sluiten = [] { PlotGeometrie3D()->close(); };
+  DrieD.Hertekenen = [] { PlotGeometrie3D()->FormPaint(); };
+  DrieD.TabKiezen = [](int index) {
+    Volgen([index] {
+      TPlotGeometrie3D* v = PlotGeometrie3D();
+      if (index < 0 || index >= v->TabSet1->count()) return;
+      {
+        const QSignalBlocker stil(v->TabSet1);
+        v->TabSet1->setCurrentIndex(index);
+      }
+      v->TabSet1Click(index);
+    });
+  };
+  DrieD.CombinatieKiezen = [](bool combinatie) {
+    Volgen([combinatie] {
+      TPlotGeometrie3D* v = PlotGeometrie3D();
+      QRadioButton* knop = v->RadioKeuze[combinatie ? 1 : 0];
+      if (knop->isChecked()) return;
+      knop->setChecked(true);
+      v->RadioGroup1Click();
+    });
+  };
+  DrieD.FactorZetten = [](const QString& tekst) {
+    Volgen([&tekst] {
+      TPlotGeometrie3D* v = PlotGeometrie3D();
+      if (v->Edit(12)->text() == tekst) return;
+      v->Edit(12)->setText(tekst);
+      v->Edit12Change();
+    });
+  };
+
+  Bijmaken3D = [](TPlotGeometrie3D* drieD) {
+    gemaakt3D = drieD;
+    KoppelenPlan(drieD);
+  };
+}
+
+void KoppelenPlan(TPlotGeometrie3D* drieD) {
+  drieD->PlanLastSoort = [](int keuze) {
+    if (!PlanZichtbaar()) return;
+    Volgen([keuze] {
+      QAbstractButton* knop = Form8->keuze_->button(keuze);
+      if (!knop || knop->isChecked()) return;
+      knop->setChecked(true);
+      Form8->RadioGroup1Click(keuze);
+    });
+  };
+  drieD->PlanTab = [](int index) {
+    if (!PlanZichtbaar()) return;
+    Volgen([index] {
+      if (index < Form8->TabSet1->count()) Form8->TabSet1Click(index);
+    });
+  };
+  drieD->PlanVergroting = [](const QString& tekst) {
+    if (!PlanZichtbaar()) return;
+    Volgen([&tekst] {
+      if (Form8->MaskEdit1->text() == tekst) return;
+      Form8->MaskEdit1->setText(tekst);
+      Form8->MaskEdit1Change();
+    });
+  };
+}
+
+}  // namespace
+
 void MakenInvoerVensters(TSDIAppForm* hoofd) {
   Form8 = new TForm8(hoofd);
   Form4 = new TForm4(hoofd);
@@ -29,6 +126,8 @@ void MakenInvoerVensters(TSDIAppForm* hoofd) {
   Form6 = new TForm6(hoofd);
   Form7 = new TForm7(hoofd);
   QarnBelastingCombinaties = new TQarnBelastingCombinaties(hoofd);
+  // The 3-D view itself is made when first shown, and coupled then.
+  KoppelenDrieD();
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // The input windows and views of Tarvelo, each held as the one instance the
 // program makes at its start, so that windows can open, repaint and close
-// each other. The three-dimensional view is reached through hooks that it
-// fills when it exists; without it they do nothing.
+// each other. The three-dimensional view is reached through hooks that
+// MakenInvoerVensters fills, together with the hooks through which the plan
+// view follows that view; left empty (a window tested alone) they do nothing.
 
 #include <QPointer>
 #include <functional>
@@ -43,7 +44,8 @@ void PlottenVervormingenClick();
 // The three-dimensional view, as far as these windows need it.
 struct TDrieDKoppeling {
   std::function<bool()> Zichtbaar;
-  std::function<void()> Tonen;  // closes it when visible, then shows it
+  std::function<void()> Tonen;        // closes it when visible, then shows it
+  std::function<void()> Verschijnen;  // shows it; a visible one stays as it is
   std::function<void()> Sluiten;
   std::function<void()> Hertekenen;
   std::function<void(int)> TabKiezen;  // tab index

@@ -1,12 +1,16 @@
 // Tarvelo's three-dimensional view, driven offscreen: the drawing and the
 // positions it records, the window's zoom, camera edits, sliders, pan,
-// Default, pile marking, hover hints and printing. Drawings are also written
+// Default, pile marking, hover hints and printing; and the view together with
+// the plan view and the input windows, which follow each other's tab, load
+// kind and magnification and redraw it after an edit. Drawings are also written
 // as SVG and read back for their texts, and printed to PDF and read back with
 // pdftotext and pdftoppm.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QTableWidget>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,8 +41,13 @@
 #include "tarvelo/core/Palen3D.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/Belastingen.h"
+#include "tarvelo/gui/PaalEigenschappen.h"
+#include "tarvelo/gui/PaalGeometrie.h"
+#include "tarvelo/gui/Palenplan2D.h"
 #include "tarvelo/gui/PlotGeometrie3D.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tarvelo/gui/TarveloVensters.h"
 #include "tarvelo/gui/Tekenen3D.h"
 
 namespace tarvelo {
@@ -592,6 +601,179 @@ TEST_F(View3D, AGroupWithoutPilesOrWithAHugeHeadStillDraws) {
   beeld = Tekening();
   EXPECT_FALSE(beeld.isNull());
   for (int k = 1; k <= 4; ++k) EXPECT_LE(std::abs(SchermPosities3D.X[static_cast<std::size_t>(k)]), 10000000) << k;
+}
+
+// ---- together with the plan view and the input windows ----------------------------
+
+// The example with one combination, calculated, its displacements shown in
+// the plan view and from there in the 3-D view.
+class ViewsTogether : public View3D {
+ protected:
+  void SetUp() override {
+    View3D::SetUp();
+    EersteTekeningOverslaan = false;
+  }
+  TPlotGeometrie3D* BeideVervormingen() {
+    AantalCombinaties = 1;
+    CombinatieOmschrijving = {"", "all"};
+    CombinatieAantal = {1};
+    CombinatieGevallen = {{2}};
+    CombinatieFactoren = {{1.5}};
+    hoofd->Knop("ToolButton4")->click();
+    EXPECT_TRUE(hoofd->Knop("ToolButton10")->isEnabled());
+    hoofd->Knop("ToolButton10")->click();
+    EXPECT_TRUE(Form8->isVisible());
+    Form8->BitBtn4->click();
+    TPlotGeometrie3D* v = PlotGeometrie3D();
+    EXPECT_TRUE(v->isVisible());
+    return v;
+  }
+};
+
+TEST_F(ViewsTogether, TabsFollowEachOtherBothWays) {
+  TPlotGeometrie3D* v = BeideVervormingen();
+  ASSERT_EQ(Form8->TabSet1->count(), 3);
+  ASSERT_EQ(v->TabSet1->count(), 3);
+  // The plan's tab as the user clicks it.
+  emit Form8->TabSet1->tabBarClicked(2);
+  EXPECT_EQ(Form8->TabSet1->currentIndex(), 2);
+  EXPECT_EQ(v->TabSet1->currentIndex(), 2);
+  EXPECT_EQ(GekozenBelastingGeval, 3);
+  // The 3-D view's tab.
+  v->TabSet1->setCurrentIndex(1);
+  EXPECT_EQ(Form8->TabSet1->currentIndex(), 1);
+  EXPECT_EQ(GekozenBelastingGeval, 2);
+  // The plan draws case 2 again: the title names it.
+  EXPECT_EQ(Form8->TabSet1->tabText(Form8->TabSet1->currentIndex()).toStdString(), Tekst(86) + "2");
+}
+
+TEST_F(ViewsTogether, LoadKindFollowsEachOtherAndRebuildsTheTabs) {
+  TPlotGeometrie3D* v = BeideVervormingen();
+  // The plan chooses the combinations: the 3-D view shows them too.
+  Form8->keuze_->button(1)->click();
+  EXPECT_TRUE(PlotCombinatie);
+  EXPECT_TRUE(v->RadioKeuze[1]->isChecked());
+  ASSERT_EQ(v->TabSet1->count(), 1);
+  EXPECT_EQ(v->TabSet1->tabText(0).toStdString(), Tekst(180) + "1");
+  EXPECT_EQ(Form8->TabSet1->count(), 1);
+  EXPECT_EQ(GekozenBelastingGeval, 1);
+  // And back from the 3-D view.
+  v->RadioKeuze[0]->click();
+  EXPECT_FALSE(PlotCombinatie);
+  EXPECT_TRUE(Form8->keuze_->button(0)->isChecked());
+  EXPECT_EQ(Form8->TabSet1->count(), 3);
+  EXPECT_EQ(v->TabSet1->count(), 3);
+  EXPECT_EQ(Form8->TabSet1->currentIndex(), v->TabSet1->currentIndex());
+}
+
+TEST_F(ViewsTogether, MagnificationFollowsEachOther) {
+  TPlotGeometrie3D* v = BeideVervormingen();
+  Typen(Form8->MaskEdit1, QStringLiteral(" 25.00"));
+  EXPECT_EQ(v->Edit(12)->text(), QStringLiteral(" 25.00"));
+  EXPECT_DOUBLE_EQ(VergrotingsFactor, 25.0);
+  Typen(v->Edit(12), QStringLiteral("7.5"));
+  EXPECT_EQ(Form8->MaskEdit1->text(), QStringLiteral("7.5"));
+  EXPECT_DOUBLE_EQ(VergrotingsFactor, 7.5);
+  // The plan's spinner writes its rounded factor into both fields.
+  Form8->UpDown1->setValue(Form8->UpDown1->value() + 1);
+  EXPECT_EQ(v->Edit(12)->text(), Form8->MaskEdit1->text());
+  EXPECT_EQ(v->Edit(12)->text().trimmed().toDouble(), VergrotingsFactor);
+}
+
+TEST_F(ViewsTogether, AHiddenViewIsLeftAlone) {
+  TPlotGeometrie3D* v = BeideVervormingen();
+  v->close();
+  emit Form8->TabSet1->tabBarClicked(2);
+  EXPECT_EQ(v->TabSet1->currentIndex(), 0);
+  Typen(Form8->MaskEdit1, QStringLiteral("3.00"));
+  EXPECT_NE(v->Edit(12)->text(), QStringLiteral("3.00"));
+  // The plan hidden: the 3-D view's choices stay its own.
+  v->Tonen();
+  Form8->hide();
+  const int tab = Form8->TabSet1->currentIndex();
+  const QString factor = Form8->MaskEdit1->text();
+  v->TabSet1->setCurrentIndex(tab == 1 ? 2 : 1);
+  EXPECT_EQ(Form8->TabSet1->currentIndex(), tab);
+  Typen(v->Edit(12), QStringLiteral("4.00"));
+  EXPECT_EQ(Form8->MaskEdit1->text(), factor);
+}
+
+TEST_F(ViewsTogether, EditsInTheInputWindowsRedrawTheView) {
+  // Loads: the loads window's 3-D button shows the loads view; choosing
+  // another cell stores the typed load and redraws, a row picks its case.
+  hoofd->Opdracht("BelastingPalenplan")->trigger();
+  Form7->BitBtn5->click();
+  TPlotGeometrie3D* v = PlotGeometrie3D();
+  ASSERT_TRUE(v->isVisible());
+  EXPECT_TRUE(PlotModus.PlotBelastingen);
+  const QImage voor = v->Beeld().copy();
+  QTableWidget* g = Form7->StringGrid1;
+  g->setCurrentCell(2, 2);
+  g->item(2, 2)->setText(QStringLiteral("-5000"));
+  g->setCurrentCell(2, 3);
+  EXPECT_NE(v->Beeld(), voor);
+  g->setCurrentCell(3, 3);
+  EXPECT_EQ(v->TabSet1->currentIndex(), 1);
+  EXPECT_EQ(GekozenBelastingGeval, 2);
+  Form7->close();
+  EXPECT_FALSE(v->isVisible());
+
+  // Pile heads: leaving a changed cell moves the pile in the 3-D view.
+  hoofd->Opdracht("PlaatsVanDePalen")->trigger();
+  Form8->BitBtn4->click();
+  ASSERT_TRUE(v->isVisible());
+  const int x = SchermPosities3D.X[1], y = SchermPosities3D.Y[1];
+  Form4->StringGrid1->setCurrentCell(2, 1);
+  Form4->StringGrid1->item(2, 1)->setText(QString::number(PaalKoppen[1].y + 3, 'f', 3));
+  Form4->StringGrid1->setCurrentCell(2, 2);
+  EXPECT_NE(std::make_pair(SchermPosities3D.X[1], SchermPosities3D.Y[1]), std::make_pair(x, y));
+  Form4->close();
+}
+
+TEST_F(ViewsTogether, RakesWindowShowsTheViewAndLeavesAnOpenOneAsItIs) {
+  hoofd->Opdracht("HellingenPalen")->trigger();
+  Form6->BitBtn5->click();
+  TPlotGeometrie3D* v = PlotGeometrie3D();
+  ASSERT_TRUE(v->isVisible());
+  v->ZoomIn();
+  ASSERT_GT(ZoomFactor, 1.0);
+  // Shown again from the rakes window, the zoomed view stays; from the
+  // plan view it is closed and shown afresh at zoom 1.
+  Form6->BitBtn5->click();
+  EXPECT_GT(ZoomFactor, 1.0);
+  Form8->BitBtn4->click();
+  EXPECT_DOUBLE_EQ(ZoomFactor, 1.0);
+  EXPECT_TRUE(v->isVisible());
+  Form6->close();
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_FALSE(Form8->isVisible());
+}
+
+TEST_F(ViewsTogether, ClosingThePlanClosesTheViewExceptTheLoadsView) {
+  struct Geval {
+    bool belastingen;
+    bool blijftOpen;
+  };
+  for (const Geval g : {Geval{false, false}, Geval{true, true}}) {
+    hoofd->Opdracht("PlottenGeometriePalenplan")->trigger();
+    PlotModus.PlotBelastingen = g.belastingen;
+    Form8->BitBtn4->click();
+    ASSERT_TRUE(PlotGeometrie3D()->isVisible());
+    Form8->close();
+    EXPECT_EQ(PlotGeometrie3D()->isVisible(), g.blijftOpen) << g.belastingen;
+    PlotGeometrie3D()->close();
+  }
+}
+
+TEST_F(ViewsTogether, ClosingTheMainWindowClosesEveryWindow) {
+  hoofd->show();
+  hoofd->Opdracht("PlaatsVanDePalen")->trigger();
+  Form8->BitBtn4->click();
+  Form4->BitBtn4->click();  // the generator
+  std::vector<QWidget*> open{Form4, Form8, QarnGeneratieCoordinaten, PlotGeometrie3D()};
+  for (QWidget* w : open) ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  hoofd->close();
+  for (QWidget* w : open) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
 }  // namespace

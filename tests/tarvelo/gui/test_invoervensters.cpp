@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -795,6 +796,40 @@ TEST_F(InputWindows, WindowPlacesAreKeptAndPulledBackOntoTheScreen) {
   EXPECT_EQ(Form5->pos(), QPoint(scherm.width() / 2, 0));
   EXPECT_EQ(Form5->size(), QSize(700, 600));
   Form5->close();
+}
+
+// Every column of every grid is as wide as its texts need: none is cut off.
+// The grids get a font wider than the offscreen one, as a desktop may give
+// them, so a column of fixed width shows; the delegate's size hint holds
+// the cell margins.
+TEST_F(InputWindows, GridColumnsAreWideEnoughForTheirTexts) {
+  InitialiserenVoorbeeld();
+  AantalCombinaties = 1;
+  CombinatieOmschrijving = {"", "all"};
+  CombinatieAantal = {1};
+  CombinatieGevallen = {{2}};
+  CombinatieFactoren = {{1.5}};
+  const std::initializer_list<TTarveloVenster*> vensters{
+      Form4, Form5, Form6, Form7, QarnBelastingCombinaties, QarnGeneratieCoordinaten, Form3};
+  for (TTarveloVenster* w : vensters) {
+    for (QTableWidget* g : w->findChildren<QTableWidget*>()) g->setFont(QFont(g->font().family(), 13));
+    w->Tonen();
+    for (QTableWidget* g : w->findChildren<QTableWidget*>()) {
+      QStyleOptionViewItem optie;
+      optie.initFrom(g);
+      optie.font = g->font();
+      optie.fontMetrics = QFontMetrics(g->font());
+      for (int r = 0; r < std::min(g->rowCount(), 40); ++r)
+        for (int c = 0; c < g->columnCount(); ++c) {
+          const QTableWidgetItem* cel = g->item(r, c);
+          if (!cel || cel->text().isEmpty()) continue;
+          EXPECT_GE(g->columnWidth(c), g->itemDelegate()->sizeHint(optie, g->model()->index(r, c)).width())
+              << w->objectName().toStdString() << "." << g->objectName().toStdString() << " row " << r
+              << ": " << cel->text().toStdString();
+        }
+    }
+  }
+  for (TTarveloVenster* w : vensters) w->close();
 }
 
 TEST_F(InputWindows, EveryControlHasAnAccessibleNameAndTheWindowsRender) {
