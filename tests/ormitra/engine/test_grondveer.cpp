@@ -252,6 +252,48 @@ TEST_F(SoilSpring, LayerRowTwentyFiveCounts) {
   EXPECT_NEAR(Knopen.NeutraleSpanningRechts[8], 0.5 * T.KorrelspanningVerticaalRechts[8], 1e-9);
 }
 
+TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
+  // An underwater concrete floor on the right from 5 to 6 m, placed in this
+  // phase, and an extra water stress of 1000 in row 1 that lifts the
+  // vertical effective stress below the floor under 0. The node at 8 m then
+  // has the token limits 0.0001 / 0.0003 / 0.001. The initial pass starts it
+  // at zero stress on its elastic line; the passes after it, which read a
+  // cleared vertical effective stress, clip the spring to the token limits,
+  // so a displaced wall meets no more than 0.001 and no stiffness there. Were
+  // the zero-stress rule kept in those passes too, the node would stay on its
+  // elastic line and push back without limit.
+  OnderwaterbetonZijde[1] = 1;
+  OnderwaterbetonBovenkant[1] = 5;
+  OnderwaterbetonOnderkant[1] = 6;
+  BouwfaseOnderwaterbeton = 1;
+  ExtraWaterspanningen = true;
+  const TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
+  Z.ExtraWaterspanningBoven[1][1] = Z.ExtraWaterspanningOnder[1][1] = 1000;
+  T.AfbreekCriterium = 1e-6;
+  T.IteratieNummer = 0;
+  KrachtenPerIteratie(T);
+  ASSERT_LT(T.KorrelspanningVerticaalRechts[8], 0);
+  EXPECT_EQ(Knopen.ActieveSpanningRechts[8], 0.0001);
+  EXPECT_EQ(Knopen.NeutraleSpanningRechts[8], 0.0003);
+  EXPECT_EQ(Knopen.PassieveSpanningRechts[8], 0.001);
+  EXPECT_EQ(KorreldrukRechtsMoot[8], 0);
+  EXPECT_EQ(T.EffectieveVeerRechts[8], Knopen.BeddingsmodulusRechts[8]);
+  EXPECT_GT(T.EffectieveVeerRechts[8], 0);
+  // The wall moves 1 cm either way in the next pass.
+  for (double u : {0.01, -0.01}) {
+    SCOPED_TRACE(u);
+    for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = u;
+    T.IteratieNummer = 1;
+    KrachtenPerIteratie(T);
+    EXPECT_EQ(T.KorrelspanningVerticaalRechts[8], 0);
+    // Moving left unloads the right soil to its active limit, moving right
+    // loads it to its passive one.
+    EXPECT_EQ(Knopen.GrondToestandRechts[8], u > 0 ? u'A' : u'P');
+    EXPECT_EQ(KorreldrukRechtsMoot[8], u > 0 ? 0.0001 : 0.001);
+    EXPECT_EQ(T.EffectieveVeerRechts[8], 0);
+  }
+}
+
 TEST_F(SoilSpring, DampingCyclesPerNode) {
   // An error that changes sign damps: the counter runs 3, 2, 1, then a
   // plain node, then 2, 1, plain, ...
