@@ -94,6 +94,11 @@ struct FaseRekenToestand {
   MOOT ExtraWaterspanningRechts{}, ExtraWaterspanningLinks{};
   double ExtraWaterkrachtRechts = 0, ExtraWaterkrachtLinks = 0;
   double TotaleSpanningRechtsVorige = 0, TotaleSpanningLinksVorige = 0;
+  // Per node with soil, as the last pass left it: the stress on the spring
+  // line and the soil stress within the limits, which the pass's totals read
+  // after its nodes. Written before they are read, so not cleared.
+  MOOT VeerlijnSpanningRechts, VeerlijnSpanningLinks;
+  MOOT BegrensdeSpanningRechts, BegrensdeSpanningLinks;
 
   // Scratch values of the spring routine for one node and side.
   double VerticaleSpanning = 0, Waterspanning = 0, GrondSpanning = 0, VeerSnijpunt = 0;

@@ -217,13 +217,17 @@ void KrachtenPerIteratie(FaseRekenToestand& T) {
 
   if (EnkelePaal) EnkelePaalBrinchHansen();
 
+  // The soil totals are summed over the nodes done, also when a node stops
+  // the pass.
+  const TGrondveerPas pas = GrondveerPasBegin(T);
   for (int c = 1; c <= n; ++c) {
     ElementLengtePerKnoop(T, c);
-    if (T.Gestopt) return;
-    GrondveerMoot(T, c);
+    if (T.Gestopt) return GrondveerTotalen(T, c - 1, pas);
+    GrondveerMoot(T, c, pas);
     NormaalkrachtMoot[p][c] = 0;
-    if (T.Gestopt) return;
+    if (T.Gestopt) return GrondveerTotalen(T, c, pas);
   }
+  GrondveerTotalen(T, n, pas);
 
   const bool diepwandN = !DamwandGekozen && NormaalkrachtInStijfheid;
   FaseOngewijzigd = false;

@@ -191,8 +191,10 @@ double GrootsteVerschil(MOOT& geheugen, int n) {
 }
 
 // One progress line of a pass: the prefix, the number, the error and the
-// criterion. The buffer keeps its capacity, so a pass does not allocate.
+// criterion. The buffer keeps its capacity, so a pass does not allocate; with
+// no one shown the lines, nothing is formatted.
 void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double criterium) {
+  if (!platform::Haak().VoortgangGetoond()) return;
   static std::string regel;
   regel.assign(voor);
   const std::string getal = std::to_string(nummer);
@@ -207,6 +209,7 @@ void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double 
 
 void KopRegels(int p) {
   auto& haak = platform::Haak();
+  if (!haak.VoortgangGetoond()) return;
   haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(LengteWand, 9, 9, 3));
   haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
   if (!KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(MetPartieleFactoren ? 1996 : 1995));
