@@ -477,17 +477,21 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   const MOOT& lijn = T.*S.VeerlijnSpanning;
   const MOOT& sigma = T.*S.BegrensdeSpanning;
   const MOOT& extraWater = T.*S.ExtraWater;
-  double& extraWaterkracht = T.*S.ExtraWaterkracht;
-  const double gw = Z.Grondwater[p];
   const bool overnemen = FaseOngewijzigd && p > 1;
+  // The sums in registers, in the order of the nodes.
+  double actieveKracht = S.MaxActieveKracht, passieveKracht = S.MaxPassieveKracht;
+  double neutraleKracht = S.MaxNeutraleKracht, verticaleKracht = S.VerticaleKracht;
+  double gemobiliseerd = S.GemobiliseerdeKracht, extraWaterkracht = T.*S.ExtraWaterkracht;
+  bool geteld = false;
   for (int c = 2; c <= n; ++c) {
     const TKnoopZijdeVast& v = vast.Knoop[c];
     if (!v.Grond) continue;
+    geteld = true;
     const double dL = h[c];
     const double sa = S.Actief[c], s0 = S.Neutraal[c], sp = S.Passief[c];
-    const double tanA = vast.TanDeltaActief[v.Laag], tanP = vast.TanDeltaPassief[v.Laag];
     double tau = 0;
     if (pas.wrijving) {
+      const double tanA = vast.TanDeltaActief[v.Laag], tanP = vast.TanDeltaPassief[v.Laag];
       const char16_t toestand = S.Toestand[c];
       tau = toestand == u'A'   ? sa * tanA
             : toestand == u'P' ? sp * tanP
@@ -497,17 +501,25 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
     // factor of 1 changes nothing, and most nodes have none.
     const double fs = S.SchelpSterkte[c];
     const double actief = dL * (sa + S.Actief[c - 1]) / 2;
-    S.MaxActieveKracht += fs == 1 ? actief : actief / fs;
-    S.MaxPassieveKracht += dL * (sp + S.Passief[c - 1]) / 2 * fs;
-    S.MaxNeutraleKracht += dL * (s0 + S.Neutraal[c - 1]) / 2;
-    S.VerticaleKracht += dL * tau;
-    S.VerticaleKrachtMoot[p][c] = overnemen ? S.VerticaleKrachtMoot[p - 1][c] : S.VerticaleKracht;
-    S.GemobiliseerdeKracht += (sigma[c] + S.Korreldruk[c - 1]) / 2 * dL;
+    actieveKracht += fs == 1 ? actief : actief / fs;
+    passieveKracht += dL * (sp + S.Passief[c - 1]) / 2 * fs;
+    neutraleKracht += dL * (s0 + S.Neutraal[c - 1]) / 2;
+    verticaleKracht += dL * tau;
+    S.VerticaleKrachtMoot[p][c] = overnemen ? S.VerticaleKrachtMoot[p - 1][c] : verticaleKracht;
+    gemobiliseerd += (sigma[c] + S.Korreldruk[c - 1]) / 2 * dL;
     extraWaterkracht += dL * (extraWater[c] + extraWater[c - 1]) / 2;
-    if (gw <= LengteWand) {
-      S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
-      if (!KlassiekeCoefficienten) S.Waterkracht *= pas.g1;
-    }
+  }
+  S.MaxActieveKracht = actieveKracht;
+  S.MaxPassieveKracht = passieveKracht;
+  S.MaxNeutraleKracht = neutraleKracht;
+  S.VerticaleKracht = verticaleKracht;
+  S.GemobiliseerdeKracht = gemobiliseerd;
+  T.*S.ExtraWaterkracht = extraWaterkracht;
+  // The water force with the extra water force down to the last node.
+  const double gw = Z.Grondwater[p];
+  if (geteld && gw <= LengteWand) {
+    S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
+    if (!KlassiekeCoefficienten) S.Waterkracht *= pas.g1;
   }
 }
 
