@@ -469,15 +469,15 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
 // order, from what each node kept, so that the nodes' loop carries no sums.
 // The wall friction is that of the limit the node is held at, else that of
 // its stress on the spring line; it counts only where the pass says so.
-void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int n,
-                  const TGrondveerPas& pas) {
-  const int p = T.FaseNr;
+void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S,
+                  const FaseRekenToestand::TOpenTotalen& pas) {
+  const int p = T.FaseNr, n = pas.Knopen;
   const TZijdeFaseVast& vast = T.*S.Vast;
   const MOOT& h = T.ElementLengteMoot;
   const MOOT& lijn = T.*S.VeerlijnSpanning;
   const MOOT& sigma = T.*S.BegrensdeSpanning;
   const MOOT& extraWater = T.*S.ExtraWater;
-  const bool overnemen = FaseOngewijzigd && p > 1;
+  const bool overnemen = pas.Overnemen;
   // The sums in registers, in the order of the nodes.
   double actieveKracht = S.MaxActieveKracht, passieveKracht = S.MaxPassieveKracht;
   double neutraleKracht = S.MaxNeutraleKracht, verticaleKracht = S.VerticaleKracht;
@@ -490,7 +490,7 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
     const double dL = h[c];
     const double sa = S.Actief[c], s0 = S.Neutraal[c], sp = S.Passief[c];
     double tau = 0;
-    if (pas.wrijving) {
+    if (pas.Wrijving) {
       const double tanA = vast.TanDeltaActief[v.Laag], tanP = vast.TanDeltaPassief[v.Laag];
       const char16_t toestand = S.Toestand[c];
       tau = toestand == u'A'   ? sa * tanA
@@ -519,7 +519,7 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   const double gw = Z.Grondwater[p];
   if (geteld && gw <= LengteWand) {
     S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
-    if (!KlassiekeCoefficienten) S.Waterkracht *= pas.g1;
+    if (!KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
   }
 }
 
@@ -650,11 +650,26 @@ double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double S
   return 0;
 }
 
-void GrondveerTotalen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
+void GrondveerTotalenUitstellen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
   if (!pas.totalen) return;
+  T.OpenTotalen = {.Open = true,
+                   .Knopen = n,
+                   .G1 = pas.g1,
+                   .Wrijving = pas.wrijving,
+                   .Overnemen = FaseOngewijzigd && T.FaseNr > 1};
+}
+
+void OpenTotalenSommeren(FaseRekenToestand& T) {
+  if (!T.OpenTotalen.Open) return;
+  T.OpenTotalen.Open = false;
   const TZijden& z = Zijden();
-  ZijdeTotalen(T, z.Zrechts, z.rechts, n, pas);
-  ZijdeTotalen(T, z.Zlinks, z.links, n, pas);
+  ZijdeTotalen(T, z.Zrechts, z.rechts, T.OpenTotalen);
+  ZijdeTotalen(T, z.Zlinks, z.links, T.OpenTotalen);
+}
+
+void GrondveerTotalen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
+  GrondveerTotalenUitstellen(T, n, pas);
+  OpenTotalenSommeren(T);
 }
 
 TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {

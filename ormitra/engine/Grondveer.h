@@ -34,6 +34,10 @@ void GrondveerMoot(FaseRekenToestand& T, int Knoop);
 // both sides over the elements of nodes 2..n with soil, in node order, from
 // what the nodes kept.
 void GrondveerTotalen(FaseRekenToestand& T, int n, const TGrondveerPas& pas);
+// The same, left open in T.OpenTotalen for a later OpenTotalenSommeren.
+void GrondveerTotalenUitstellen(FaseRekenToestand& T, int n, const TGrondveerPas& pas);
+// Sums the totals left open, if any.
+void OpenTotalenSommeren(FaseRekenToestand& T);
 
 // A pass whose soil totals (limit, mobilised and wall-friction forces) are
 // summed: the error of the previous pass is near the criterion, the pass is

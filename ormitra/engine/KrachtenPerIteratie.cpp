@@ -201,8 +201,17 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
   Gelijk = v.gelijk;
 }
 
-void KrachtenPerIteratie(FaseRekenToestand& T) {
+void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
+  const bool diepwandN = !DamwandGekozen && NormaalkrachtInStijfheid;
+  // Open totals of the pass before: a counting pass sums anew over the same
+  // nodes; a pass that does not count keeps the per-node friction forces of
+  // the last one that did, so those are summed first.
+  const TGrondveerPas pas = GrondveerPasBegin(T);
+  if (pas.totalen)
+    T.OpenTotalen.Open = false;
+  else
+    OpenTotalenSommeren(T);
   T.TotaleSpanningRechtsVorige = 0;
   T.TotaleSpanningLinksVorige = 0;
   for (double* x : {&GemobiliseerdeKrachtRechts, &GemobiliseerdeKrachtLinks, &VerticaleKrachtRechts,
@@ -219,7 +228,6 @@ void KrachtenPerIteratie(FaseRekenToestand& T) {
 
   // The soil totals are summed over the nodes done, also when a node stops
   // the pass.
-  const TGrondveerPas pas = GrondveerPasBegin(T);
   for (int c = 1; c <= n; ++c) {
     ElementLengtePerKnoop(T, c);
     if (T.Gestopt) return GrondveerTotalen(T, c - 1, pas);
@@ -227,9 +235,11 @@ void KrachtenPerIteratie(FaseRekenToestand& T) {
     NormaalkrachtMoot[p][c] = 0;
     if (T.Gestopt) return GrondveerTotalen(T, c, pas);
   }
-  GrondveerTotalen(T, n, pas);
+  if (TotalenUitstellen && !diepwandN)
+    GrondveerTotalenUitstellen(T, n, pas);
+  else
+    GrondveerTotalen(T, n, pas);
 
-  const bool diepwandN = !DamwandGekozen && NormaalkrachtInStijfheid;
   FaseOngewijzigd = false;
   if (!diepwandN) {
     if (p > 1 && !ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);

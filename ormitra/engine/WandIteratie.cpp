@@ -8,6 +8,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Belastingen.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/MootIndeling.h"
 #include "ormitra/engine/WandStijfheden.h"
@@ -305,6 +306,12 @@ bool StelselOplossen(TWandStelsel& S, int n) {
 
 void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   const int p = T.FaseNr;
+  // The passes leave the soil totals open (only the last pass's are read);
+  // they are summed whichever way the phase ends.
+  struct TTotalenBijEinde {
+    FaseRekenToestand& T;
+    ~TTotalenBijEinde() { OpenTotalenSommeren(T); }
+  } totalenBijEinde{T};
   DamwandStabiel = true;
   T.DempingActief = false;
   T.DempingTeller = 4;
@@ -361,7 +368,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     Knopen.ActieveSpanningLinks[i] = 0;
     Knopen.PassieveSpanningLinks[i] = 0;
   }
-  KrachtenPerIteratie(T);
+  KrachtenPerIteratie(T, true);
   if (Gestopt) return;
   VerplaatsingVorigeStap.Vullen(0);
   int stap = 0;
@@ -404,7 +411,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
 
       ++T.CriteriumTeller;
       ++T.IteratieNummer;
-      KrachtenPerIteratie(T);
+      KrachtenPerIteratie(T, true);
       if (Gestopt) return;
 
       Gestopt = false;
