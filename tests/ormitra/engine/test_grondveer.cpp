@@ -1,6 +1,7 @@
 // The soil routine of one node against hand calculations: stresses, limits,
 // state codes, history from the previous phase, node load and spring.
 #include <cmath>
+#include <vector>
 
 #include "Proefopzet.h"
 #include "Rekeninstellingen.h"
@@ -212,6 +213,64 @@ TEST_F(SoilSpring, NormalForceKeepsTheFrictionDirectionOfTheLastCountingPass) {
   ASSERT_FALSE(TellendePas(T));
   KrachtenPerIteratie(T);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(NormaalkrachtMoot[1][i], 10) << "node " << i;
+}
+
+// The soil totals and the per-node friction forces after a sequence of
+// passes.
+struct SoilTotals {
+  double waarden[14];
+  Reeks<double, 1, 10> rechts, links;
+  bool operator==(const SoilTotals&) const = default;
+};
+
+SoilTotals Totals() {
+  SoilTotals t{{GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks,
+                MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks,
+                MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks,
+                VerticaleKrachtRechtsMoot[1][10], VerticaleKrachtLinksMoot[1][10]},
+               {},
+               {}};
+  for (int i = 1; i <= 10; ++i) {
+    t.rechts[i] = VerticaleKrachtRechtsMoot[1][i];
+    t.links[i] = VerticaleKrachtLinksMoot[1][i];
+  }
+  return t;
+}
+
+TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
+  // Sequences of counting (error 0) and non-counting (error 0.01) passes,
+  // the wall moving between them: with the totals left open and summed at
+  // the end they are, bit for bit, those summed in every pass. A pass that
+  // does not count keeps the friction forces per node of the last one that
+  // did and has its totals at 0.
+  const std::vector<std::vector<bool>> reeksen = {
+      {true}, {true, true}, {true, false}, {true, true, false, false}, {false, true}, {true, false, true}};
+  LabdasDoorProgramma = true;  // the wall friction counts
+  for (const auto& reeks : reeksen) {
+    SoilTotals uitkomst[2];
+    for (bool open : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "open " << open << ", " << reeks.size() << " passes");
+      FaseRekenToestand P{gestopt};
+      P.FaseNr = 1;
+      FaseBeginToestand(P);
+      AantalKnopen[1] = 10;
+      for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
+      P.AfbreekCriterium = 1e-6;
+      for (std::size_t k = 0; k < reeks.size(); ++k) {
+        for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = 0.002 * (k + 1) * (i % 3 - 1);
+        P.IteratieNummer = static_cast<int>(k);
+        P.IteratieFout = reeks[k] ? 0 : 0.01;
+        KrachtenPerIteratie(P, open);
+      }
+      OpenTotalenSommeren(P);
+      uitkomst[open] = Totals();
+    }
+    EXPECT_TRUE(uitkomst[0] == uitkomst[1]);
+    // Some pass counted: friction forces per node; totals only after a
+    // counting last pass.
+    EXPECT_NE(uitkomst[1].rechts[10], 0);
+    EXPECT_EQ(uitkomst[1].waarden[7] != 0, reeks.back());
+  }
 }
 
 TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
