@@ -169,7 +169,7 @@ inline MOOT VloeispanningMoot{}, WapeningsspanningMoot{};
 //   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
 //                      taken once.
 //   WandIteratie.cpp   VoortgangPas's line buffer: rewritten for every line.
-//   Grondveer.cpp      GrondveerMoot's views of both sides: references to the
+//   Grondveer.cpp      Zijden(), the views of both sides: references to the
 //                      tables, which live for the program.
 //   ResultatenFase.cpp the report sink without a report file: writes nothing.
 //   Uitvoerbestand.cpp the report file of the run, opened and closed by it.
