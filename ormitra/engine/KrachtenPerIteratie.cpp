@@ -243,11 +243,14 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   FaseOngewijzigd = false;
   if (!diepwandN) {
     if (p > 1 && !ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);
-    if (FaseOngewijzigd)
+    if (FaseOngewijzigd) {
       for (int c = 1; c <= n; ++c) {
         VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];
         VerticaleKrachtLinksMoot[p][c] = VerticaleKrachtLinksMoot[p - 1][c];
       }
+      // Totals left open sum after this copy, so they take it over too.
+      T.OpenTotalen.Overnemen = true;
+    }
   } else {
     if (p > 1) FasenGelijk(p - 1, p, FaseOngewijzigd);
     NormaalkrachtDiepwand(T);

@@ -223,16 +223,16 @@ struct SoilTotals {
   bool operator==(const SoilTotals&) const = default;
 };
 
-SoilTotals Totals() {
+SoilTotals Totals(int p) {
   SoilTotals t{{GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks,
                 MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks,
                 MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks,
-                VerticaleKrachtRechtsMoot[1][10], VerticaleKrachtLinksMoot[1][10]},
+                VerticaleKrachtRechtsMoot[p][10], VerticaleKrachtLinksMoot[p][10]},
                {},
                {}};
   for (int i = 1; i <= 10; ++i) {
-    t.rechts[i] = VerticaleKrachtRechtsMoot[1][i];
-    t.links[i] = VerticaleKrachtLinksMoot[1][i];
+    t.rechts[i] = VerticaleKrachtRechtsMoot[p][i];
+    t.links[i] = VerticaleKrachtLinksMoot[p][i];
   }
   return t;
 }
@@ -242,35 +242,44 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
   // the wall moving between them: with the totals left open and summed at
   // the end they are, bit for bit, those summed in every pass. A pass that
   // does not count keeps the friction forces per node of the last one that
-  // did and has its totals at 0.
+  // did and has its totals at 0. Phase 2 equals phase 1 and so takes phase
+  // 1's friction forces over, though the phase before it left the flag off:
+  // its first pass sums with the flag off and then copies.
   const std::vector<std::vector<bool>> reeksen = {
       {true}, {true, true}, {true, false}, {true, true, false, false}, {false, true}, {true, false, true}};
   LabdasDoorProgramma = true;  // the wall friction counts
-  for (const auto& reeks : reeksen) {
-    SoilTotals uitkomst[2];
-    for (bool open : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "open " << open << ", " << reeks.size() << " passes");
-      FaseRekenToestand P{gestopt};
-      P.FaseNr = 1;
-      FaseBeginToestand(P);
-      AantalKnopen[1] = 10;
-      for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
-      P.AfbreekCriterium = 1e-6;
-      for (std::size_t k = 0; k < reeks.size(); ++k) {
-        for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = 0.002 * (k + 1) * (i % 3 - 1);
-        P.IteratieNummer = static_cast<int>(k);
-        P.IteratieFout = reeks[k] ? 0 : 0.01;
-        KrachtenPerIteratie(P, open);
+  for (int p : {1, 2})
+    for (const auto& reeks : reeksen) {
+      SoilTotals uitkomst[2];
+      for (bool open : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "phase " << p << ", open " << open << ", " << reeks.size()
+                                        << " passes");
+        FaseRekenToestand P{gestopt};
+        P.FaseNr = p;
+        StartenFase(p);
+        FaseBeginToestand(P);
+        VerticaleKrachtRechtsMoot[1].Vullen(7);
+        VerticaleKrachtLinksMoot[1].Vullen(-7);
+        FaseOngewijzigd = false;
+        AantalKnopen[1] = 10;
+        for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
+        P.AfbreekCriterium = 1e-6;
+        for (std::size_t k = 0; k < reeks.size(); ++k) {
+          for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = 0.002 * (k + 1) * (i % 3 - 1);
+          P.IteratieNummer = static_cast<int>(k);
+          P.IteratieFout = reeks[k] ? 0 : 0.01;
+          KrachtenPerIteratie(P, open);
+        }
+        OpenTotalenSommeren(P);
+        uitkomst[open] = Totals(p);
       }
-      OpenTotalenSommeren(P);
-      uitkomst[open] = Totals();
+      EXPECT_TRUE(uitkomst[0] == uitkomst[1]) << "phase " << p << ", " << reeks.size() << " passes";
+      // Some pass counted: friction forces per node (phase 1's in phase 2);
+      // totals only after a counting last pass.
+      EXPECT_EQ(uitkomst[1].rechts[10], p == 2 ? 7 : uitkomst[1].rechts[10]);
+      EXPECT_NE(uitkomst[1].rechts[10], 0);
+      EXPECT_EQ(uitkomst[1].waarden[7] != 0, reeks.back());
     }
-    EXPECT_TRUE(uitkomst[0] == uitkomst[1]);
-    // Some pass counted: friction forces per node; totals only after a
-    // counting last pass.
-    EXPECT_NE(uitkomst[1].rechts[10], 0);
-    EXPECT_EQ(uitkomst[1].waarden[7] != 0, reeks.back());
-  }
 }
 
 TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
