@@ -4,8 +4,10 @@
 // one solve of the block system of a wall of 200 elements.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/WandIteratie.h"
@@ -44,18 +46,18 @@ void BM_FaseEenvoudig(benchmark::State& state) {
 }
 BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 
-// Seconds per call of f, over a fixed number of calls.
-template <class F>
-double Seconden(int aantal, F f) {
-  const auto begin = std::chrono::steady_clock::now();
-  for (int i = 0; i < aantal; ++i) f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / aantal;
+// The median of a list of times.
+double Mediaan(std::vector<double> t) {
+  std::nth_element(t.begin(), t.begin() + t.size() / 2, t.end());
+  return t[t.size() / 2];
 }
 
-// Assembling and solving the system of the first phase of the simple example
-// as its passes do, after the phase has run to convergence. The counters:
-// the passes of the phase, and the phase's time over that many assemblies and
-// solves, measured side by side here.
+// One phase of the simple example against assembling and solving its system
+// as often as the phase has passes, after the phase has run to convergence.
+// Each round times one phase and then the passes' assemblies and solves, so
+// that a load on the machine meets both alike. The counters: the passes, the
+// medians over the rounds of the phase and of one assembly and solve (µs),
+// and the phase's median over that many assemblies and solves.
 void BM_FaseStelsel(benchmark::State& state) {
   VoorbeeldLaden();
   proef::StartenFase(1);
@@ -72,13 +74,24 @@ void BM_FaseStelsel(benchmark::State& state) {
     if (!StelselOplossen(T.Stelsel, n)) state.SkipWithError("singular");
     benchmark::DoNotOptimize(T.Stelsel.Rij[0].Rechterlid(Verplaatsing));
   };
-  for (auto _ : state) oplossen();
-  const double stelsel = Seconden(2000, oplossen);
-  const double fase = Seconden(200, [&] {
+  using Klok = std::chrono::steady_clock;
+  const auto micro = [](Klok::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+  std::vector<double> fasen, stelsels;
+  for (auto _ : state) {
+    const auto begin = Klok::now();
     BouwfaseRekenen(1, gestopt, onmogelijk);
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
-  });
+    const auto midden = Klok::now();
+    for (int i = 0; i < passen; ++i) oplossen();
+    const auto eind = Klok::now();
+    fasen.push_back(micro(midden - begin));
+    stelsels.push_back(micro(eind - midden) / passen);
+  }
+  if (gestopt) state.SkipWithError("the phase stopped");
+  const double fase = Mediaan(fasen), stelsel = Mediaan(stelsels);
   state.counters["passen"] = passen;
+  state.counters["fase_us"] = fase;
+  state.counters["oplossing_us"] = stelsel;
   state.counters["fase/oplossingen"] = fase / (passen * stelsel);
 }
 BENCHMARK(BM_FaseStelsel)->Unit(benchmark::kMicrosecond);

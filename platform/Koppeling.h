@@ -79,6 +79,9 @@ class Koppeling {
   virtual void Piepen(PiepSoort soort) = 0;
   // Adds one line to the progress window of a calculation, when it is open.
   virtual void VoortgangRegel(const std::string& regel) = 0;
+  // Whether progress lines are shown at all: when not, a calculation need
+  // not build them.
+  virtual bool VoortgangGetoond() const { return true; }
   virtual void BezigCursor(bool aan) = 0;
   virtual void KlembordSchrijven(const std::string& tekst) = 0;
   virtual std::string KlembordLezen() = 0;
@@ -108,6 +111,7 @@ class StilleKoppeling : public Koppeling {
   int TonenMelding(const std::string& tekst, MeldingSoort soort, Knoppen knoppen) override;
   void Piepen(PiepSoort) override {}
   void VoortgangRegel(const std::string& regel) override;
+  bool VoortgangGetoond() const override { return voortgangTonen; }
   void BezigCursor(bool) override {}
   void KlembordSchrijven(const std::string& tekst) override { klembord_ = tekst; }
   std::string KlembordLezen() override { return klembord_; }

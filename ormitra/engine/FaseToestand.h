@@ -94,6 +94,23 @@ struct FaseRekenToestand {
   MOOT ExtraWaterspanningRechts{}, ExtraWaterspanningLinks{};
   double ExtraWaterkrachtRechts = 0, ExtraWaterkrachtLinks = 0;
   double TotaleSpanningRechtsVorige = 0, TotaleSpanningLinksVorige = 0;
+  // The soil totals of the last counting pass, when the wall iteration left
+  // them to be summed: only the last pass's totals are read, and a pass that
+  // counts again sums them anew over the same nodes. Kept with what the sums
+  // read of the pass: its last node, the action factor, whether the wall
+  // friction counts and whether the phase takes the previous phase's friction
+  // forces over.
+  struct TOpenTotalen {
+    bool Open = false;
+    int Knopen = 0;
+    double G1 = 1;
+    bool Wrijving = false, Overnemen = false;
+  } OpenTotalen;
+  // Per node with soil, as the last pass left it: the stress on the spring
+  // line and the soil stress within the limits, which the pass's totals read
+  // after its nodes. Written before they are read, so not cleared.
+  MOOT VeerlijnSpanningRechts, VeerlijnSpanningLinks;
+  MOOT BegrensdeSpanningRechts, BegrensdeSpanningLinks;
 
   // Scratch values of the spring routine for one node and side.
   double VerticaleSpanning = 0, Waterspanning = 0, GrondSpanning = 0, VeerSnijpunt = 0;
@@ -152,7 +169,7 @@ inline MOOT VloeispanningMoot{}, WapeningsspanningMoot{};
 //   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
 //                      taken once.
 //   WandIteratie.cpp   VoortgangPas's line buffer: rewritten for every line.
-//   Grondveer.cpp      GrondveerMoot's views of both sides: references to the
+//   Grondveer.cpp      Zijden(), the views of both sides: references to the
 //                      tables, which live for the program.
 //   ResultatenFase.cpp the report sink without a report file: writes nothing.
 //   Uitvoerbestand.cpp the report file of the run, opened and closed by it.

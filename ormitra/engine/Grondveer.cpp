@@ -33,6 +33,8 @@ struct TZijdeToestand {
   const MootC& ToestandVorig;
   const MootB& AanwezigVorig;
   MOOT FaseRekenToestand::*EffectieveVeer;
+  MOOT FaseRekenToestand::*VeerlijnSpanning;
+  MOOT FaseRekenToestand::*BegrensdeSpanning;
   MOOT FaseRekenToestand::*KorrelspanningVerticaal;
   MOOT FaseRekenToestand::*ExtraWater;
   double FaseRekenToestand::*ExtraWaterkracht;
@@ -66,6 +68,8 @@ struct TZijdeToestand {
     .MaxTriVorig = KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                  \
     .ToestandVorig = KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = KnopenVorigeFase.GrondAanwezig##S,     \
     .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                    \
+    .VeerlijnSpanning = &FaseRekenToestand::VeerlijnSpanning##S,                                                \
+    .BegrensdeSpanning = &FaseRekenToestand::BegrensdeSpanning##S,                                              \
     .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                  \
     .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                    \
     .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                \
@@ -431,25 +435,18 @@ double GedempteVerplaatsing(FaseRekenToestand& T, const TZijdeToestand& S, int k
 // The spring's stress on its line and its state after clipping to the
 // limits.
 struct TVeerUitkomst {
+  double lijn;   // stress on the spring line
   double sigma;  // stress of the soil on the wall
   double keff;   // effective stiffness: 0 at a limit
-  double tau;    // wall-friction stress
   char16_t toestand;
 };
 
-// The stress on the spring line, the wall friction between the limits, then
-// the limits themselves with their state codes. Only the totals read the
-// wall friction, so it is left at 0 in a pass that sums none.
+// The stress on the spring line, then the limits with their state codes.
 TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
-                                 double uGedempt, double sa, double s0, double sp, const TKnoopSpanningen& k,
-                                 bool totalen) {
-  const TZijdeFaseVast& vast = T.*S.Vast;
-  const int L = T.HuidigeLaag;
-  TVeerUitkomst r{V + S.Teken * keff * uGedempt, keff, 0,
-                  T.TriLineairActief && NietLineaireBeddingstijfheid ? u'K' : u'-'};
+                                 double uGedempt, double sa, double sp, const TKnoopSpanningen& k) {
+  const double lijn = V + S.Teken * keff * uGedempt;
+  TVeerUitkomst r{lijn, lijn, keff, T.TriLineairActief && NietLineaireBeddingstijfheid ? u'K' : u'-'};
   T.VeerSnijpunt = V;
-  const bool wrijving = totalen && !PhiCReductieBezig && LabdasDoorProgramma;
-  if (wrijving) r.tau = WandwrijvingSpanning(r.sigma, sa, s0, sp, vast.TanDeltaActief[L], vast.TanDeltaPassief[L]);
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;
   } else if (r.sigma <= sa) {
@@ -457,37 +454,72 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
     T.VeerSnijpunt = sa;
     r.keff = 0;
     r.toestand = u'A';
-    if (wrijving) r.tau = sa * vast.TanDeltaActief[L];
   } else if (r.sigma >= sp) {
     r.sigma = sp;
     T.VeerSnijpunt = sp;
     r.keff = 0;
     r.toestand = u'P';
-    if (wrijving) r.tau = sp * vast.TanDeltaPassief[L];
   }
   return r;
 }
 
-// The side's phase totals over the element above the node, in a counting
-// pass from node 2 on: limit and neutral forces, wall friction, mobilised
-// soil force and water force.
-void TotalenOverElement(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
-                        double g1, double fs, const TVeerUitkomst& r) {
-  const int p = T.FaseNr;
-  const double dL = T.ElementLengte;
-  S.MaxActieveKracht += dL * (S.Actief[knoop] + S.Actief[knoop - 1]) / 2 / fs;
-  S.MaxPassieveKracht += dL * (S.Passief[knoop] + S.Passief[knoop - 1]) / 2 * fs;
-  S.MaxNeutraleKracht += dL * (S.Neutraal[knoop] + S.Neutraal[knoop - 1]) / 2;
-  S.VerticaleKracht += dL * r.tau;
-  S.VerticaleKrachtMoot[p][knoop] = FaseOngewijzigd && p > 1 ? S.VerticaleKrachtMoot[p - 1][knoop] : S.VerticaleKracht;
-  S.GemobiliseerdeKracht += (r.sigma + S.Korreldruk[knoop - 1]) / 2 * dL;
+// The side's phase totals over the elements of nodes 2..n with soil, in a
+// counting pass: limit and neutral forces, wall friction, mobilised soil force
+// and water force. They are summed after the pass over the nodes, in node
+// order, from what each node kept, so that the nodes' loop carries no sums.
+// The wall friction is that of the limit the node is held at, else that of
+// its stress on the spring line; it counts only where the pass says so.
+void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S,
+                  const FaseRekenToestand::TOpenTotalen& pas) {
+  const int p = T.FaseNr, n = pas.Knopen;
+  const TZijdeFaseVast& vast = T.*S.Vast;
+  const MOOT& h = T.ElementLengteMoot;
+  const MOOT& lijn = T.*S.VeerlijnSpanning;
+  const MOOT& sigma = T.*S.BegrensdeSpanning;
   const MOOT& extraWater = T.*S.ExtraWater;
-  double& extraWaterkracht = T.*S.ExtraWaterkracht;
-  extraWaterkracht += dL * (extraWater[knoop] + extraWater[knoop - 1]) / 2;
+  const bool overnemen = pas.Overnemen;
+  // The sums in registers, in the order of the nodes.
+  double actieveKracht = S.MaxActieveKracht, passieveKracht = S.MaxPassieveKracht;
+  double neutraleKracht = S.MaxNeutraleKracht, verticaleKracht = S.VerticaleKracht;
+  double gemobiliseerd = S.GemobiliseerdeKracht, extraWaterkracht = T.*S.ExtraWaterkracht;
+  bool geteld = false;
+  for (int c = 2; c <= n; ++c) {
+    const TKnoopZijdeVast& v = vast.Knoop[c];
+    if (!v.Grond) continue;
+    geteld = true;
+    const double dL = h[c];
+    const double sa = S.Actief[c], s0 = S.Neutraal[c], sp = S.Passief[c];
+    double tau = 0;
+    if (pas.Wrijving) {
+      const double tanA = vast.TanDeltaActief[v.Laag], tanP = vast.TanDeltaPassief[v.Laag];
+      const char16_t toestand = S.Toestand[c];
+      tau = toestand == u'A'   ? sa * tanA
+            : toestand == u'P' ? sp * tanP
+                               : WandwrijvingSpanning(lijn[c], sa, s0, sp, tanA, tanP);
+    }
+    // The spring pass has set a stored shell factor of 0 to 1; dividing by a
+    // factor of 1 changes nothing, and most nodes have none.
+    const double fs = S.SchelpSterkte[c];
+    const double actief = dL * (sa + S.Actief[c - 1]) / 2;
+    actieveKracht += fs == 1 ? actief : actief / fs;
+    passieveKracht += dL * (sp + S.Passief[c - 1]) / 2 * fs;
+    neutraleKracht += dL * (s0 + S.Neutraal[c - 1]) / 2;
+    verticaleKracht += dL * tau;
+    S.VerticaleKrachtMoot[p][c] = overnemen ? S.VerticaleKrachtMoot[p - 1][c] : verticaleKracht;
+    gemobiliseerd += (sigma[c] + S.Korreldruk[c - 1]) / 2 * dL;
+    extraWaterkracht += dL * (extraWater[c] + extraWater[c - 1]) / 2;
+  }
+  S.MaxActieveKracht = actieveKracht;
+  S.MaxPassieveKracht = passieveKracht;
+  S.MaxNeutraleKracht = neutraleKracht;
+  S.VerticaleKracht = verticaleKracht;
+  S.GemobiliseerdeKracht = gemobiliseerd;
+  T.*S.ExtraWaterkracht = extraWaterkracht;
+  // The water force with the extra water force down to the last node.
   const double gw = Z.Grondwater[p];
-  if (gw <= LengteWand) {
+  if (geteld && gw <= LengteWand) {
     S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
-    if (!KlassiekeCoefficienten) S.Waterkracht *= g1;
+    if (!KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
   }
 }
 
@@ -527,8 +559,9 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
 
 // One side of the node: water and soil stresses, then the elastic-plastic
 // spring between the active and the passive limit.
-void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop, double g1,
-                    double g2) {
+void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
+                    const TGrondveerPas& pas) {
+  const double g1 = pas.g1, g2 = pas.g2;
   const int p = T.FaseNr;
   const bool initieel = T.IteratieNummer == 0;
   T.HuidigeLaag = 0;
@@ -569,16 +602,16 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   S.Aanwezig[knoop] = true;
 
   const double uGedempt = GedempteVerplaatsing(T, S, knoop, u);
-  const bool totalen = TellendePas(T) && knoop >= 2;
-  const TVeerUitkomst r = SpanningOpVeerlijn(T, S, knoop, V, kMod, uGedempt, sa, s0, sp, k, totalen);
+  const TVeerUitkomst r = SpanningOpVeerlijn(T, S, knoop, V, kMod, uGedempt, sa, sp, k);
+  (T.*S.VeerlijnSpanning)[knoop] = r.lijn;
+  (T.*S.BegrensdeSpanning)[knoop] = r.sigma;
   S.Toestand[knoop] = r.toestand;
   if (knoop == 1 && r.toestand != u'K') S.Toestand[0] = r.toestand;
   (T.*S.EffectieveVeer)[knoop] = r.keff;
   T.GrondSpanning = r.sigma;
   // A stored shell factor of 0 becomes 1 at every node with soil, in every
   // pass: the single pile's routine may store its factors again.
-  const double fs = Schelpfactor(S.SchelpSterkte, knoop);
-  if (totalen) TotalenOverElement(T, Z, S, knoop, g1, fs, r);
+  Schelpfactor(S.SchelpSterkte, knoop);
 
   // The node's results: water pressure (with the extra water stress below the
   // phreatic level), soil pressure, and the total stress on the wall.
@@ -586,6 +619,18 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   S.Waterdruk[knoop] = k.u + (T.KnoopDiepte >= k.hw ? e : 0);
   S.Korreldruk[knoop] = S.Links ? std::fabs(r.sigma) : r.sigma;
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
+}
+
+// Both sides' views, gathered once: every node of every pass reads the same
+// tables.
+struct TZijden {
+  TZijdeToestand rechts, links;
+  TZijdeGegevens Zrechts, Zlinks;
+};
+const TZijden& Zijden() {
+  static const TZijden z{ZijdeToestand(false), ZijdeToestand(true), ZijdeGegevens(Zijde::Rechts),
+                         ZijdeGegevens(Zijde::Links)};
+  return z;
 }
 
 }  // namespace
@@ -605,14 +650,42 @@ double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double S
   return 0;
 }
 
-void GrondveerMoot(FaseRekenToestand& T, int Knoop) {
-  // Gathered once: every node of every pass reads the same tables.
-  static const TZijdeToestand rechts = ZijdeToestand(false), links = ZijdeToestand(true);
-  static const TZijdeGegevens Zrechts = ZijdeGegevens(Zijde::Rechts), Zlinks = ZijdeGegevens(Zijde::Links);
-  double g1 = 1, g2 = 1;
-  PartieleFactorenBelasting(g1, g2);
-  ZijdeBerekenen(T, Zrechts, rechts, Knoop, g1, g2);
-  ZijdeBerekenen(T, Zlinks, links, Knoop, g1, g2);
+void GrondveerTotalenUitstellen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
+  if (!pas.totalen) return;
+  T.OpenTotalen = {.Open = true,
+                   .Knopen = n,
+                   .G1 = pas.g1,
+                   .Wrijving = pas.wrijving,
+                   .Overnemen = FaseOngewijzigd && T.FaseNr > 1};
+}
+
+void OpenTotalenSommeren(FaseRekenToestand& T) {
+  if (!T.OpenTotalen.Open) return;
+  T.OpenTotalen.Open = false;
+  const TZijden& z = Zijden();
+  ZijdeTotalen(T, z.Zrechts, z.rechts, T.OpenTotalen);
+  ZijdeTotalen(T, z.Zlinks, z.links, T.OpenTotalen);
+}
+
+void GrondveerTotalen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
+  GrondveerTotalenUitstellen(T, n, pas);
+  OpenTotalenSommeren(T);
+}
+
+TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
+  TGrondveerPas pas;
+  PartieleFactorenBelasting(pas.g1, pas.g2);
+  pas.totalen = TellendePas(T);
+  pas.wrijving = pas.totalen && !PhiCReductieBezig && LabdasDoorProgramma;
+  return pas;
+}
+
+void GrondveerMoot(FaseRekenToestand& T, int Knoop) { GrondveerMoot(T, Knoop, GrondveerPasBegin(T)); }
+
+void GrondveerMoot(FaseRekenToestand& T, int Knoop, const TGrondveerPas& pas) {
+  const TZijden& z = Zijden();
+  ZijdeBerekenen(T, z.Zrechts, z.rechts, Knoop, pas);
+  ZijdeBerekenen(T, z.Zlinks, z.links, Knoop, pas);
   if (EnkelePaal) {
     T.KnoopBelasting[Knoop] *= WerkendeBreedteMoot[Knoop];
     T.KnoopVeer[Knoop] *= WerkendeBreedteMoot[Knoop];

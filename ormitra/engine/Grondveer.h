@@ -15,9 +15,29 @@ namespace ormitra {
 inline MOOT WandwrijvingActiefRechts{}, WandwrijvingPassiefRechts{};
 inline MOOT WandwrijvingActiefLinks{}, WandwrijvingPassiefLinks{};
 
+// What holds for every node of one pass of the soil routine: the action
+// factors, whether the pass sums the soil totals, and whether those include
+// the wall friction.
+struct TGrondveerPas {
+  double g1 = 1, g2 = 1;
+  bool totalen = false;
+  bool wrijving = false;
+};
+TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T);
+
 // Soil and water at node Knoop (1..n) on both sides: writes T.KnoopBelasting
-// and T.KnoopVeer of the node and the per-node state arrays.
+// and T.KnoopVeer of the node and the per-node state arrays. A pass over the
+// nodes takes its pass values once.
+void GrondveerMoot(FaseRekenToestand& T, int Knoop, const TGrondveerPas& pas);
 void GrondveerMoot(FaseRekenToestand& T, int Knoop);
+// After a counting pass over nodes 1..n (pas.totalen): the soil totals of
+// both sides over the elements of nodes 2..n with soil, in node order, from
+// what the nodes kept.
+void GrondveerTotalen(FaseRekenToestand& T, int n, const TGrondveerPas& pas);
+// The same, left open in T.OpenTotalen for a later OpenTotalenSommeren.
+void GrondveerTotalenUitstellen(FaseRekenToestand& T, int n, const TGrondveerPas& pas);
+// Sums the totals left open, if any.
+void OpenTotalenSommeren(FaseRekenToestand& T);
 
 // A pass whose soil totals (limit, mobilised and wall-friction forces) are
 // summed: the error of the previous pass is near the criterion, the pass is

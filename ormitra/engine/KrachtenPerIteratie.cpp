@@ -201,8 +201,17 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
   Gelijk = v.gelijk;
 }
 
-void KrachtenPerIteratie(FaseRekenToestand& T) {
+void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
+  const bool diepwandN = !DamwandGekozen && NormaalkrachtInStijfheid;
+  // Open totals of the pass before: a counting pass sums anew over the same
+  // nodes; a pass that does not count keeps the per-node friction forces of
+  // the last one that did, so those are summed first.
+  const TGrondveerPas pas = GrondveerPasBegin(T);
+  if (pas.totalen)
+    T.OpenTotalen.Open = false;
+  else
+    OpenTotalenSommeren(T);
   T.TotaleSpanningRechtsVorige = 0;
   T.TotaleSpanningLinksVorige = 0;
   for (double* x : {&GemobiliseerdeKrachtRechts, &GemobiliseerdeKrachtLinks, &VerticaleKrachtRechts,
@@ -217,23 +226,31 @@ void KrachtenPerIteratie(FaseRekenToestand& T) {
 
   if (EnkelePaal) EnkelePaalBrinchHansen();
 
+  // The soil totals are summed over the nodes done, also when a node stops
+  // the pass.
   for (int c = 1; c <= n; ++c) {
     ElementLengtePerKnoop(T, c);
-    if (T.Gestopt) return;
-    GrondveerMoot(T, c);
+    if (T.Gestopt) return GrondveerTotalen(T, c - 1, pas);
+    GrondveerMoot(T, c, pas);
     NormaalkrachtMoot[p][c] = 0;
-    if (T.Gestopt) return;
+    if (T.Gestopt) return GrondveerTotalen(T, c, pas);
   }
+  if (TotalenUitstellen && !diepwandN)
+    GrondveerTotalenUitstellen(T, n, pas);
+  else
+    GrondveerTotalen(T, n, pas);
 
-  const bool diepwandN = !DamwandGekozen && NormaalkrachtInStijfheid;
   FaseOngewijzigd = false;
   if (!diepwandN) {
     if (p > 1 && !ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);
-    if (FaseOngewijzigd)
+    if (FaseOngewijzigd) {
       for (int c = 1; c <= n; ++c) {
         VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];
         VerticaleKrachtLinksMoot[p][c] = VerticaleKrachtLinksMoot[p - 1][c];
       }
+      // Totals left open sum after this copy, so they take it over too.
+      T.OpenTotalen.Overnemen = true;
+    }
   } else {
     if (p > 1) FasenGelijk(p - 1, p, FaseOngewijzigd);
     NormaalkrachtDiepwand(T);

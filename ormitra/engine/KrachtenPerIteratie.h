@@ -10,8 +10,13 @@
 namespace ormitra {
 
 // Recomputes springs and forces of the phase T.FaseNr. Returns at once when
-// a step stops the phase (T.Gestopt).
-void KrachtenPerIteratie(FaseRekenToestand& T);
+// a step stops the phase (T.Gestopt). With TotalenUitstellen, and when no
+// step of the pass reads them (any wall but a diaphragm wall whose normal
+// force enters its stiffness), the soil totals of a counting pass are left
+// open in T.OpenTotalen: the next pass drops them when it counts itself and
+// sums them first when it does not, and the caller sums what is open when it
+// reads them.
+void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen = false);
 
 // Gelijk: every input of phase a that governs the wall friction equals that
 // of phase b (reals compared exactly); a prestressed anchor in phase b makes

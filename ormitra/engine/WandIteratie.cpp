@@ -8,6 +8,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Belastingen.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/MootIndeling.h"
 #include "ormitra/engine/WandStijfheden.h"
@@ -191,8 +192,10 @@ double GrootsteVerschil(MOOT& geheugen, int n) {
 }
 
 // One progress line of a pass: the prefix, the number, the error and the
-// criterion. The buffer keeps its capacity, so a pass does not allocate.
+// criterion. The buffer keeps its capacity, so a pass does not allocate; with
+// no one shown the lines, nothing is formatted.
 void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double criterium) {
+  if (!platform::Haak().VoortgangGetoond()) return;
   static std::string regel;
   regel.assign(voor);
   const std::string getal = std::to_string(nummer);
@@ -207,6 +210,7 @@ void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double 
 
 void KopRegels(int p) {
   auto& haak = platform::Haak();
+  if (!haak.VoortgangGetoond()) return;
   haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(LengteWand, 9, 9, 3));
   haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
   if (!KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(MetPartieleFactoren ? 1996 : 1995));
@@ -302,6 +306,12 @@ bool StelselOplossen(TWandStelsel& S, int n) {
 
 void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   const int p = T.FaseNr;
+  // The passes leave the soil totals open (only the last pass's are read);
+  // they are summed whichever way the phase ends.
+  struct TTotalenBijEinde {
+    FaseRekenToestand& T;
+    ~TTotalenBijEinde() { OpenTotalenSommeren(T); }
+  } totalenBijEinde{T};
   DamwandStabiel = true;
   T.DempingActief = false;
   T.DempingTeller = 4;
@@ -358,7 +368,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     Knopen.ActieveSpanningLinks[i] = 0;
     Knopen.PassieveSpanningLinks[i] = 0;
   }
-  KrachtenPerIteratie(T);
+  KrachtenPerIteratie(T, true);
   if (Gestopt) return;
   VerplaatsingVorigeStap.Vullen(0);
   int stap = 0;
@@ -401,7 +411,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
 
       ++T.CriteriumTeller;
       ++T.IteratieNummer;
-      KrachtenPerIteratie(T);
+      KrachtenPerIteratie(T, true);
       if (Gestopt) return;
 
       Gestopt = false;

@@ -1,6 +1,7 @@
 // The soil routine of one node against hand calculations: stresses, limits,
 // state codes, history from the previous phase, node load and spring.
 #include <cmath>
+#include <vector>
 
 #include "Proefopzet.h"
 #include "Rekeninstellingen.h"
@@ -214,6 +215,73 @@ TEST_F(SoilSpring, NormalForceKeepsTheFrictionDirectionOfTheLastCountingPass) {
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(NormaalkrachtMoot[1][i], 10) << "node " << i;
 }
 
+// The soil totals and the per-node friction forces after a sequence of
+// passes.
+struct SoilTotals {
+  double waarden[14];
+  Reeks<double, 1, 10> rechts, links;
+  bool operator==(const SoilTotals&) const = default;
+};
+
+SoilTotals Totals(int p) {
+  SoilTotals t{{GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks,
+                MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks,
+                MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks,
+                VerticaleKrachtRechtsMoot[p][10], VerticaleKrachtLinksMoot[p][10]},
+               {},
+               {}};
+  for (int i = 1; i <= 10; ++i) {
+    t.rechts[i] = VerticaleKrachtRechtsMoot[p][i];
+    t.links[i] = VerticaleKrachtLinksMoot[p][i];
+  }
+  return t;
+}
+
+TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
+  // Sequences of counting (error 0) and non-counting (error 0.01) passes,
+  // the wall moving between them: with the totals left open and summed at
+  // the end they are, bit for bit, those summed in every pass. A pass that
+  // does not count keeps the friction forces per node of the last one that
+  // did and has its totals at 0. Phase 2 equals phase 1 and so takes phase
+  // 1's friction forces over, though the phase before it left the flag off:
+  // its first pass sums with the flag off and then copies.
+  const std::vector<std::vector<bool>> reeksen = {
+      {true}, {true, true}, {true, false}, {true, true, false, false}, {false, true}, {true, false, true}};
+  LabdasDoorProgramma = true;  // the wall friction counts
+  for (int p : {1, 2})
+    for (const auto& reeks : reeksen) {
+      SoilTotals uitkomst[2];
+      for (bool open : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "phase " << p << ", open " << open << ", " << reeks.size()
+                                        << " passes");
+        FaseRekenToestand P{gestopt};
+        P.FaseNr = p;
+        StartenFase(p);
+        FaseBeginToestand(P);
+        VerticaleKrachtRechtsMoot[1].Vullen(7);
+        VerticaleKrachtLinksMoot[1].Vullen(-7);
+        FaseOngewijzigd = false;
+        AantalKnopen[1] = 10;
+        for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
+        P.AfbreekCriterium = 1e-6;
+        for (std::size_t k = 0; k < reeks.size(); ++k) {
+          for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = 0.002 * (k + 1) * (i % 3 - 1);
+          P.IteratieNummer = static_cast<int>(k);
+          P.IteratieFout = reeks[k] ? 0 : 0.01;
+          KrachtenPerIteratie(P, open);
+        }
+        OpenTotalenSommeren(P);
+        uitkomst[open] = Totals(p);
+      }
+      EXPECT_TRUE(uitkomst[0] == uitkomst[1]) << "phase " << p << ", " << reeks.size() << " passes";
+      // Some pass counted: friction forces per node (phase 1's in phase 2);
+      // totals only after a counting last pass.
+      EXPECT_EQ(uitkomst[1].rechts[10], p == 2 ? 7 : uitkomst[1].rechts[10]);
+      EXPECT_NE(uitkomst[1].rechts[10], 0);
+      EXPECT_EQ(uitkomst[1].waarden[7] != 0, reeks.back());
+    }
+}
+
 TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
   // Node 6 had no soil on the left in phase 1 (surface at 8 m); in phase 2
   // the soil is there and the wall stands at u = 0.02: the new spring passes
@@ -250,6 +318,48 @@ TEST_F(SoilSpring, LayerRowTwentyFiveCounts) {
   Tot(10);
   EXPECT_NEAR(Knopen.NeutraleSpanningRechts[10], 0.9 * T.KorrelspanningVerticaalRechts[10], 1e-9);
   EXPECT_NEAR(Knopen.NeutraleSpanningRechts[8], 0.5 * T.KorrelspanningVerticaalRechts[8], 1e-9);
+}
+
+TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
+  // An underwater concrete floor on the right from 5 to 6 m, placed in this
+  // phase, and an extra water stress of 1000 in row 1 that lifts the
+  // vertical effective stress below the floor under 0. The node at 8 m then
+  // has the token limits 0.0001 / 0.0003 / 0.001. The initial pass starts it
+  // at zero stress on its elastic line; the passes after it, which read a
+  // cleared vertical effective stress, clip the spring to the token limits,
+  // so a displaced wall meets no more than 0.001 and no stiffness there. Were
+  // the zero-stress rule kept in those passes too, the node would stay on its
+  // elastic line and push back without limit.
+  OnderwaterbetonZijde[1] = 1;
+  OnderwaterbetonBovenkant[1] = 5;
+  OnderwaterbetonOnderkant[1] = 6;
+  BouwfaseOnderwaterbeton = 1;
+  ExtraWaterspanningen = true;
+  const TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
+  Z.ExtraWaterspanningBoven[1][1] = Z.ExtraWaterspanningOnder[1][1] = 1000;
+  T.AfbreekCriterium = 1e-6;
+  T.IteratieNummer = 0;
+  KrachtenPerIteratie(T);
+  ASSERT_LT(T.KorrelspanningVerticaalRechts[8], 0);
+  EXPECT_EQ(Knopen.ActieveSpanningRechts[8], 0.0001);
+  EXPECT_EQ(Knopen.NeutraleSpanningRechts[8], 0.0003);
+  EXPECT_EQ(Knopen.PassieveSpanningRechts[8], 0.001);
+  EXPECT_EQ(KorreldrukRechtsMoot[8], 0);
+  EXPECT_EQ(T.EffectieveVeerRechts[8], Knopen.BeddingsmodulusRechts[8]);
+  EXPECT_GT(T.EffectieveVeerRechts[8], 0);
+  // The wall moves 1 cm either way in the next pass.
+  for (double u : {0.01, -0.01}) {
+    SCOPED_TRACE(u);
+    for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = u;
+    T.IteratieNummer = 1;
+    KrachtenPerIteratie(T);
+    EXPECT_EQ(T.KorrelspanningVerticaalRechts[8], 0);
+    // Moving left unloads the right soil to its active limit, moving right
+    // loads it to its passive one.
+    EXPECT_EQ(Knopen.GrondToestandRechts[8], u > 0 ? u'A' : u'P');
+    EXPECT_EQ(KorreldrukRechtsMoot[8], u > 0 ? 0.0001 : 0.001);
+    EXPECT_EQ(T.EffectieveVeerRechts[8], 0);
+  }
 }
 
 TEST_F(SoilSpring, DampingCyclesPerNode) {
