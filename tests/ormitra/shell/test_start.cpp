@@ -30,7 +30,7 @@ TEST_F(WindowTest, StartOnEmptySettingsInEnglish) {
   // Caption: text 176 with the program's name, the version, " (64 bits)",
   // two blanks and the (empty) project name.
   EXPECT_EQ(Titel(), Basis() + "  ");
-  EXPECT_EQ(venster->findChild<QMenu*>("Bestanden")->title(), "|| Files");
+  EXPECT_EQ(venster->findChild<QMenu*>("Bestanden")->title(), "Files");
   EXPECT_EQ(Opdracht("InlezenGeg")->text(), "Load input");
   EXPECT_EQ(Opdracht("InlezenGeg")->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(Opdracht("BerekeningStarten")->text(), "Start Calculation");
