@@ -144,6 +144,8 @@ TEST_F(WindowTest, ProjectOnTheCommandLine) {
   EXPECT_EQ(Titel(), Basis() + "  " + naam);
   EXPECT_EQ(venster->FilenameBestandExclExtensie, "Kade Noord");
   EXPECT_FALSE(venster->AboutBoxCreate);
+  // Save and the run write back under the name read, without a dialog.
+  EXPECT_TRUE(venster->Weggeschreven);
   EXPECT_GT(LengteWand, 0.0);
   for (const char* n : {"Instellingen", "TekstBovenUitvoer", "Eigenschappendamwand1", "Maaiveldpeilen1",
                         "Bovenbelastingenverticaal1", "Randvoorwaarden1", "Grondeigenschappen1"})
