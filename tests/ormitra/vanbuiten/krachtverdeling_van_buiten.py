@@ -9,8 +9,9 @@ the tab of phase 2 in the shear-force column and checks that all three memos
 now head phase 2 and hold their extremes.
 
 usage: krachtverdeling_van_buiten.py PROGRAM TEXT_TABLE START.ormjob OUT.ormjob
-(START's folder holds the examples in "voorbeelden"; the project read from
-the command line is saved as OUT before it is calculated, as the program asks.)
+(START's folder holds the examples in "voorbeelden"; the example read from
+the command line is written back under its own name before it is calculated;
+OUT is not used.)
 """
 import os
 import sys
@@ -21,18 +22,13 @@ from steunpunten_van_buiten import Atspi  # noqa: E402
 
 
 def main():
-    if len(sys.argv) != 5:
-        s.fail(__doc__)
-    program, table_file, start_file, out_file = sys.argv[1:]
-    example = os.path.join(os.path.dirname(start_file), "voorbeelden", "ExampleSimple.ormjob")
-    t = s.texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 60000)
+    program, _, start_file, _, t = s.begin(__doc__)
+    example = s.voorbeeld(start_file, "ExampleSimple.ormjob")
     proc, application = s.starten(program, example, t)
     try:
-        # Calculate: the project is saved first, then the start dialog's Yes.
-        s.act(s.poll("menu command '%s'" % t[22], lambda: s.search(application, s.named(Atspi.Role.MENU_ITEM, t[22]))))
-        s.bestand_kiezen(application, out_file)
+        # Calculate: the project read is written back under its own name,
+        # with no question, then the start dialog's Yes.
+        s.menu(application, t[22])
         start = s.poll("the start dialog", lambda: s.search(application, lambda a: s.venster(a, t[825])))
         s.act(s.poll("button '%s'" % t[828], lambda: s.search(start, s.named(Atspi.Role.PUSH_BUTTON, t[828]))))
 
