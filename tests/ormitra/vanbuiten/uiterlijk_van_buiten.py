@@ -31,7 +31,7 @@ def dutch_texts(table_file):
 
 
 def main():
-    program, _, start_file, _, t = s.begin(__doc__)
+    program, table_file, start_file, _, t = s.begin(__doc__)
     nl = dutch_texts(table_file)
     proc, application = s.starten(program, start_file, t)
     try:
