@@ -55,7 +55,8 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
 
 void HoudenInWerkblad(QWidget* Frame) {
   auto* sub = qobject_cast<QMdiSubWindow*>(Frame);
-  if (!sub || !Werkblad || sub->mdiArea() != Werkblad) return;
+  // A work area not on the screen has no visible part to keep to yet.
+  if (!sub || !Werkblad || sub->mdiArea() != Werkblad || !Werkblad->isVisible()) return;
   const QSize ruimte = Werkblad->viewport()->size();
   if (ruimte.isEmpty()) return;
   const QSize maat = sub->size().boundedTo(ruimte).expandedTo(sub->minimumSize());
