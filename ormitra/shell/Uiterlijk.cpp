@@ -60,7 +60,9 @@ void AanpassenFontMenu(TMainForm* Hoofd) {
   f.setPointSize(std::max(font->Grootte, 1));
   Hoofd->menuBar()->setFont(f);
   for (QMenu* m : Hoofd->menuBar()->findChildren<QMenu*>()) m->setFont(f);
-  if (auto* m = Hoofd->findChild<QMenu*>("Bestanden")) m->setTitle("|| " + Tekst(10) + " ");
+  // The File menu's caption is its text alone: bars drawn by the desktop
+  // show any marker around it literally.
+  if (auto* m = Hoofd->findChild<QMenu*>("Bestanden")) m->setTitle(Tekst(10));
 }
 
 void MonitorDpiGewijzigd(TMainForm* Hoofd, int NewDPI) {

@@ -632,7 +632,7 @@ void TMainForm::TaalKeuze() {
   MainForm.MainformCaptionBasis = ProgrammaNaam(Tekst(9)).toStdString() + ProgrammaVersie;
   setWindowTitle(QString::fromStdString(MainForm.MainformCaptionBasis));
 
-  if (auto* m = findChild<QMenu*>("Bestanden")) m->setTitle("|| " + Tekst(10));
+  if (auto* m = findChild<QMenu*>("Bestanden")) m->setTitle(Tekst(10));
   ZettenHint(Opdracht("Bestanden"), Tekst(11));
   for (const Bijschrift& b : bijschriften) {
     QObject* o = Opdracht(b.naam);

@@ -135,7 +135,7 @@ class TMainForm : public QMainWindow {
   // Fields of the window.
   std::string FilenameBestandExclExtensie;  // file name of the project up to its first "."
   bool Voorbeeld = false;                   // the project is a built-in example
-  bool Weggeschreven = false;               // written under Databestand in this run
+  bool Weggeschreven = false;               // read or written under Databestand in this run
   bool AboutBoxCreate = false;              // the about window is due at start
   bool InlezenInvoerFile = false;           // read from the command line; told once
   bool InvoerDataSplitView = true;          // navigation panel shows the input items

@@ -186,7 +186,9 @@ void TMainForm::InlezenGegClick() {
         for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
         MainForm.BerekeningUitgevoerd = false;
         Voorbeeld = false;
-        Weggeschreven = false;
+        // The file just read holds this project: Save and the run write
+        // back under its name without asking for one.
+        Weggeschreven = true;
         if (RecenteInvoerBijwerkenHaak) RecenteInvoerBijwerkenHaak(naam);
       }
       ModeAanpassen(0);
@@ -316,10 +318,16 @@ void TMainForm::BerekeningStartenClick() {
   AlleSchermensluiten1Click();
   MapRegel();
   if (!Voorbeeld || ProbabilistischeBerekening) {
-    if (!Weggeschreven || ProbabilistischeBerekening) {
+    if (Weggeschreven && !ProbabilistischeBerekening) {
+      // A project with its own file is written there, as Save does, so the
+      // report beside it is the report of what the file holds.
+      if (!Opslaan(MainForm.Databestand, false)) return;
+      UpdateMainform();
+    } else {
       if (FilenameBestandExclExtensie.empty()) FilenameBestandExclExtensie = S(159);
       TBestandsVraag vraag;
-      vraag.Filter = Tekst(152);
+      // The same question as Save's.
+      vraag.Filter = Tekst(155);
       // The question opens where the project is, when it has a folder.
       const QFileInfo project(QString::fromStdString(MainForm.Databestand));
       vraag.Map = !MainForm.Databestand.empty() && project.isAbsolute() ? project.absolutePath()

@@ -104,7 +104,9 @@ void TMainForm::MRUGOpenChild(int k) {
     KorteNaamRegel();
     for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
     Voorbeeld = false;
-    Weggeschreven = false;
+    // The file just read holds this project: Save and the run write back
+    // under its name without asking for one.
+    Weggeschreven = true;
     MainForm.BerekeningUitgevoerd = false;
     MRUGDisplay();
     platform::Haak().TonenMelding(ResourceLocalizer::GetString(172) + MainForm.Databestand,

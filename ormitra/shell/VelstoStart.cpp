@@ -215,6 +215,9 @@ void TMainForm::VerwerkenOpdrachtregel(const QStringList& Argumenten) {
   for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
   MainForm.BerekeningUitgevoerd = false;
   Voorbeeld = false;
+  // The file just read holds this project: Save and the run write back
+  // under its name without asking for one.
+  Weggeschreven = true;
   if (RecenteInvoerBijwerkenHaak) RecenteInvoerBijwerkenHaak(MainForm.Databestand);
   UpdateMainform();
 }

@@ -2,7 +2,10 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
+#include <algorithm>
 
 #include "ormitra/model/Getallen.h"
 
@@ -33,6 +36,22 @@ bool SchonenEdit(QLineEdit* Edit) {
   const QSignalBlocker stil(Edit);
   Edit->setText(QString::fromStdString(schoon));
   return true;
+}
+
+void BreedteVoorGetal(QLineEdit* Edit, int Tekens) {
+  QStyleOptionFrame opt;
+  opt.initFrom(Edit);
+  opt.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, Edit) : 0;
+  const QMargins marge = Edit->textMargins();
+  // The widest digit for every character, the line edit's own margin of two
+  // pixels on each side, and room for the cursor.
+  const int tekst = Edit->fontMetrics().horizontalAdvance(QString(Tekens, QLatin1Char('0'))) + 2 * 2 +
+                    marge.left() + marge.right() + 2;
+  const QSize maat =
+      Edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(tekst, Edit->sizeHint().height()), Edit);
+  const int breedte = std::max(maat.width(), tekst + 2 * opt.lineWidth);
+  if (Edit->maximumWidth() < breedte) Edit->setMaximumWidth(breedte);
+  if (Edit->minimumWidth() < breedte) Edit->setMinimumWidth(breedte);
 }
 
 }  // namespace ormitra

@@ -19,5 +19,9 @@ double LeesEdit(const QLineEdit* Edit);
 // (VerwijderenOngeldigeTekens), without running its change handlers; true
 // when something was dropped.
 bool SchonenEdit(QLineEdit* Edit);
+// Widens Edit (never narrows it) until Tekens characters of a number show in
+// full inside its frame: a filled text is padded to its width, and a field too
+// narrow for it shows the end and cuts off the leading digits.
+void BreedteVoorGetal(QLineEdit* Edit, int Tekens);
 
 }  // namespace ormitra

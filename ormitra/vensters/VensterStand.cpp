@@ -1,5 +1,7 @@
 #include "ormitra/vensters/VensterStand.h"
 
+#include "ormitra/vensters/Vensterbasis.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -61,6 +63,8 @@ void BewarenVensterStand(QWidget* Frame, const std::string& Naam, bool MetMaat) 
   } catch (const platform::RegisterFout&) {
     // A stored place that cannot be read: the window stays where it is.
   }
+  // A place kept from a larger screen or work area is brought into this one.
+  HoudenInWerkblad(Frame);
   Frame->installEventFilter(new TStandBewaarder(Frame, sleutel, MetMaat));
 }
 

@@ -1,5 +1,7 @@
 #include "ormitra/vensters/Vensterbasis.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,7 +47,23 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
                      QCoreApplication::sendEvent(w, &actief);
                    });
   sub->show();
+  // The work area places a new window beside the others, also where that
+  // runs past its visible part.
+  HoudenInWerkblad(sub);
   return sub;
+}
+
+void HoudenInWerkblad(QWidget* Frame) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(Frame);
+  // A work area not on the screen has no visible part to keep to yet.
+  if (!sub || !Werkblad || sub->mdiArea() != Werkblad || !Werkblad->isVisible()) return;
+  const QSize ruimte = Werkblad->viewport()->size();
+  if (ruimte.isEmpty()) return;
+  const QSize maat = sub->size().boundedTo(ruimte).expandedTo(sub->minimumSize());
+  if (maat != sub->size()) sub->resize(maat);
+  const int x = std::clamp(sub->x(), 0, std::max(0, ruimte.width() - sub->width()));
+  const int y = std::clamp(sub->y(), 0, std::max(0, ruimte.height() - sub->height()));
+  if (x != sub->x() || y != sub->y()) sub->move(x, y);
 }
 
 void SluitenKindvenster(QWidget* w) {

@@ -32,6 +32,11 @@ inline QPointer<QMdiArea> Werkblad;
 // itself when closed; without a frame it stays a window of its own. Gives
 // the frame.
 QWidget* PlaatsenInFrame(QWidget* w, QSize maat);
+// Brings a child window of the work area wholly into its visible part:
+// shrunk to it where larger (never below the frame's minimum), then moved
+// left and up until its right and lower edges are inside. Anything else is
+// left alone.
+void HoudenInWerkblad(QWidget* Frame);
 // Closes the child window that holds w (or w itself when it has no frame).
 void SluitenKindvenster(QWidget* w);
 

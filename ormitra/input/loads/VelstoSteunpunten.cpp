@@ -53,7 +53,7 @@ std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 }  // namespace
 
 TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* ouder)
-    : TInvoerVenster(soort.FormNaam, ouder), Soort(soort) {
+    : TFaseGridVenster(soort.FormNaam, ouder), Soort(soort) {
   HelpContext = 6000;
   SchalenFormulier(this);
 
@@ -454,29 +454,11 @@ void TSteunpuntVenster::BitBtn2Click() {
   });
 }
 
-void TSteunpuntVenster::Timer1Timer() { Timer1->Tik(); }
-
-void TSteunpuntVenster::keyPressEvent(QKeyEvent* e) {
-  // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
-}
-
 namespace {
 
-template <class T>
-TSteunpuntVenster* Openen(const TSteunpuntSoort& soort, int Fase) {
-  auto* v = Venster<TSteunpuntVenster>(soort.FormNaam);
-  if (!v) {
-    v = new T();
-    v->Plaatsen(QSize(560, 460));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
-  return v;
+template <class T, class TSoort>
+TSteunpuntVenster* Openen(const TSoort& soort, int Fase) {
+  return OpenenFaseGridVenster<T, TSteunpuntVenster>(soort.FormNaam, QSize(560, 460), Fase);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/vensters/Vensterbasis.h"
+#include "ormitra/vensters/FaseGridVenster.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,15 +49,12 @@ struct TSteunpuntSoort {
 
 extern const TSteunpuntSoort VerendeSteunpuntenSoort, VasteSteunpuntenSoort, InklemmingenSoort;
 
-class TSteunpuntVenster : public TInvoerVenster {
+class TSteunpuntVenster : public TFaseGridVenster {
  public:
   explicit TSteunpuntVenster(const TSteunpuntSoort& Soort, QWidget* ouder = nullptr);
   ~TSteunpuntVenster() override;
 
   const TSteunpuntSoort& Soort;
-  int BouwfaseNr = 1;
-  bool ChangeTabSet1 = false;
-  int BouwFaseCopieVan = 0, BouwFaseCopieNaar = 0;
 
   void TonenBouwfase();
   void ControlerenEnOpslaan(bool& Fout, bool Controle);
@@ -75,25 +72,13 @@ class TSteunpuntVenster : public TInvoerVenster {
   void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
   void StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers);
   void Button4Click();
-  void BitBtn1Click();
-  void BitBtn2Click();
-  // The blinking arrows' timer handler.
-  void Timer1Timer();
+  void BitBtn1Click() override;
+  void BitBtn2Click() override;
 
   QLabel *LabelEffect1, *LabelEffect7, *Label1, *Label9, *Label5, *Label7, *Label8, *Label18;
-  QLineEdit* Edit1;
-  QToolButton *SpinButton1Up, *SpinButton1Down;
-  TStringGrid* StringGrid1;
-  QPushButton *UndoButton1, *RedoButton1;
-  TTabSet* TabSet1;
-  TFaseKopiePaneel* Panel5;
   QLabel *Label12, *Label10, *Label11;
   QLineEdit *Edit9, *Edit10;
-  QPushButton *Button4, *BitBtn3, *BitBtn2, *BitBtn1;
-  std::unique_ptr<TKnipperPijlen> Timer1;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
+  QPushButton* Button4;
 
  private:
   struct Momentopname {
@@ -112,10 +97,6 @@ class TSteunpuntVenster : public TInvoerVenster {
   void SchrijvenAantal(int n, bool DrieTekens);
 
   Momentopname momentopname_;
-  std::unique_ptr<TUndoLijst> undoLijst_;
-  std::unique_ptr<TGridUndo> undo_;
-  std::unique_ptr<TRijBuffer> rijBuffer_;
-  bool privateFout_ = false;
 };
 
 // The three windows by their class names, for the directory.

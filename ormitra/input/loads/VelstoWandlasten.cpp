@@ -104,7 +104,7 @@ std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 }  // namespace
 
 TWandlastVenster::TWandlastVenster(const TWandlastSoort& soort, QWidget* ouder)
-    : TInvoerVenster(soort.FormNaam, ouder), Soort(soort) {
+    : TFaseGridVenster(soort.FormNaam, ouder), Soort(soort) {
   HelpContext = 6000;
   SchalenFormulier(this);
 
@@ -519,28 +519,11 @@ void TWandlastVenster::BitBtn2Click() {
   });
 }
 
-void TWandlastVenster::Timer1Timer() { Timer1->Tik(); }
-
-void TWandlastVenster::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
-}
-
 namespace {
 
-template <class T>
-TWandlastVenster* Openen(const TWandlastSoort& soort, int Fase) {
-  auto* v = Venster<TWandlastVenster>(soort.FormNaam);
-  if (!v) {
-    v = new T();
-    v->Plaatsen(QSize(560, 500));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
-  return v;
+template <class T, class TSoort>
+TWandlastVenster* Openen(const TSoort& soort, int Fase) {
+  return OpenenFaseGridVenster<T, TWandlastVenster>(soort.FormNaam, QSize(560, 500), Fase);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/vensters/Vensterbasis.h"
+#include "ormitra/vensters/FaseGridVenster.h"
 
 class QCheckBox;
 class QLabel;
@@ -51,15 +51,12 @@ struct TWandlastSoort {
 
 extern const TWandlastSoort HorizontaleKrachtenSoort, MomentenSoort, WillekeurigeBelastingSoort;
 
-class TWandlastVenster : public TInvoerVenster {
+class TWandlastVenster : public TFaseGridVenster {
  public:
   explicit TWandlastVenster(const TWandlastSoort& Soort, QWidget* ouder = nullptr);
   ~TWandlastVenster() override;
 
   const TWandlastSoort& Soort;
-  int BouwfaseNr = 1;
-  bool ChangeTabSet1 = false;
-  int BouwFaseCopieVan = 0, BouwFaseCopieNaar = 0;
 
   void TonenBouwfase();
   void ControlerenEnOpslaan(bool& Fout, bool Controle);
@@ -78,23 +75,11 @@ class TWandlastVenster : public TInvoerVenster {
   void StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers);
   void CheckBox2Click();
   void Button4Click();
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void Timer1Timer();
+  void BitBtn1Click() override;
+  void BitBtn2Click() override;
 
   QLabel *LabelEffect1, *LabelEffect7, *Label1, *Label2, *Label3, *Label9, *Label5, *Label7, *Label8, *Label18;
-  QLineEdit* Edit1;
-  QToolButton *SpinButton1Up, *SpinButton1Down;
   QCheckBox* CheckBox2;
-  TStringGrid* StringGrid1;
-  QPushButton *UndoButton1, *RedoButton1;
-  TTabSet* TabSet1;
-  TFaseKopiePaneel* Panel5;
-  QPushButton *BitBtn3, *BitBtn2, *BitBtn1;
-  std::unique_ptr<TKnipperPijlen> Timer1;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct Momentopname {
@@ -112,10 +97,6 @@ class TWandlastVenster : public TInvoerVenster {
   void NemenMomentopname();
 
   Momentopname momentopname_;
-  std::unique_ptr<TUndoLijst> undoLijst_;
-  std::unique_ptr<TGridUndo> undo_;
-  std::unique_ptr<TRijBuffer> rijBuffer_;
-  bool privateFout_ = false;
 };
 
 class TVelstoHorKracht1 : public TWandlastVenster {

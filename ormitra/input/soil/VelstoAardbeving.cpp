@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ormitra/input/soil/Grondsubvensters.h"
+#include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
@@ -33,6 +34,8 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
+
+TVelstoInvoerScherm1_1* Grondvenster() { return Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1"); }
 
 LaagVlag& Vlaggen(bool Links) {
   return Links ? AardbevingsBelasting.DynamischDoorlatendLinks : AardbevingsBelasting.DynamischDoorlatendRechts;
@@ -200,6 +203,9 @@ void TAardBevingsBelastingEurocode8::GridMouseDown(bool Links, int ACol, int ARo
 void TAardBevingsBelastingEurocode8::CheckBox4Click() {
   TAardbevingsBelasting& a = AardbevingsBelasting;
   const bool aan = CheckBox4->isChecked();
+  // The copy of the last regular phase takes what the open soil window's
+  // tables show.
+  if (TVelstoInvoerScherm1_1* grond = Grondvenster()) grond->OpslaanGetoondeFasen();
   if (aan && !a.Aanwezig) {
     // From off to on: the regular phases are all the phases there are.
     const int regulier = std::max(AantalBouwfasen, 1);
@@ -228,9 +234,7 @@ void TAardBevingsBelastingEurocode8::CheckBox4Click() {
 }
 
 void TAardBevingsBelastingEurocode8::BijwerkenGrondKnop() {
-  if (QWidget* grond = Formvariabele("VelstoInvoerScherm1_1"))
-    if (auto* knop = grond->findChild<QPushButton*>("BitBtn7"))
-      knop->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
+  if (TVelstoInvoerScherm1_1* grond = Grondvenster()) grond->FasenGewijzigd();
 }
 
 void TAardBevingsBelastingEurocode8::TabbedNotebook1Click() {
@@ -289,6 +293,7 @@ void TAardBevingsBelastingEurocode8::BitBtn1Click() {
 void TAardBevingsBelastingEurocode8::BitBtn2Click() {
   Bewaakt("74", "(53)", [this] {
     const Momentopname& m = *momentopname_;
+    if (TVelstoInvoerScherm1_1* grond = Grondvenster()) grond->OpslaanGetoondeFasen();
     AardbevingsBelasting = m.Aardbeving;
     // A phase the switch added or removed comes back with the counts it had.
     for (int p = std::min(m.Fasen, AantalBouwfasen) + 1; p <= std::max(m.Fasen, AantalBouwfasen); ++p)

@@ -368,7 +368,7 @@ void TVelstoInvoerScherm1_1::MakenPagina(TGrondPagina& p, bool links) {
   lay->addLayout(r3);
 }
 
-void TVelstoInvoerScherm1_1::VullenGrids() {
+void TVelstoInvoerScherm1_1::VerhogenAantallen() {
   // Every phase's counts are raised by one; the phases raised are noted so
   // that exactly these are lowered again.
   for (int f = 1; f <= std::max(AantalFasen(), 1); ++f) {
@@ -380,6 +380,10 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
       v[f] = true;
     }
   }
+}
+
+void TVelstoInvoerScherm1_1::VullenGrids() {
+  VerhogenAantallen();
   const int kolommen = GrondKolommen();
   const TStijfheidsModus modus = Stijfheidsmodus();
   for (TGrondPagina* p : {&Links, &Rechts}) {
@@ -453,6 +457,10 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
   Button2->setEnabled((ExtraGrondspanningen || ExtraWaterspanningen) && OpenerBekend("VelstoExtraGrWat1"));
   Button5->setVisible(ConstanteBeddingstijfheid && NietLineaireBeddingstijfheid);
   Button5->setEnabled(OpenerBekend("VelstoTriLineair"));
+  VullenKopiePaneel();
+}
+
+void TVelstoInvoerScherm1_1::VullenKopiePaneel() {
   // The copy panel: left to right for phase 1, or between two phases.
   const bool enkel = !tabsZichtbaar_;
   Label6->setText(T(enkel ? 1472 : 1473));
@@ -470,6 +478,40 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
   ComboBox1->setAccessibleName(T(1473));
   ComboBox2->setAccessibleName(T(1473));
   BitBtn4->setEnabled(enkel);
+}
+
+void TVelstoInvoerScherm1_1::OpslaanGetoondeFasen() {
+  OpslaanGrid(Links, FaseVan(Links));
+  OpslaanGrid(Rechts, FaseVan(Rechts));
+}
+
+void TVelstoInvoerScherm1_1::FasenGewijzigd() {
+  // A phase that came is raised like the others; one that went keeps its
+  // raised mark, so it is lowered with the rest when the window closes.
+  VerhogenAantallen();
+  tabsZichtbaar_ = !(GrondConstantAlleBouwfasen || AantalFasen() <= 1);
+  for (TGrondPagina* p : {&Links, &Rechts}) {
+    const int was = std::max(p->Tabs->TabIndex(), 0);
+    // Emptied, the row selects nothing, so choosing the tab below stores no
+    // table: what it showed is stored already.
+    p->Tabs->Wissen();
+    p->Tabs->setVisible(tabsZichtbaar_);
+    if (tabsZichtbaar_) {
+      for (int f = 1; f <= AantalFasen(); ++f)
+        p->Tabs->Toevoegen(T(619) + QString::number(f).rightJustified(3, QLatin1Char(' ')));
+      p->Tabs->setMinimumHeight(p->Tabs->sizeHint().height());
+      p->Tabs->TabIndex(std::min(was, AantalFasen() - 1));
+    } else {
+      p->FaseLabel->setText(T(1474));
+      VullenGrid(*p, 1);
+      p->UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
+      p->UndoKoppeling->TabGewisseld();
+    }
+  }
+  BouwfaseNr = FaseVan(Getoond());
+  VullenKopiePaneel();
+  BitBtn7->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
+  GeometriePlotHertekenen();
 }
 
 void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {

@@ -110,6 +110,11 @@ class TVelstoInvoerScherm1_1 : public TInvoerVenster, public TGrondTabelBron {
   void OpslaanGrid(TGrondPagina& p, int Fase, int TotKolom = 14);
   void ControlerenEnOpslaan(bool& Fout, bool Controleren);
   void OpslaanEnHertekenen();
+  // Stores both tables into the phases they show.
+  void OpslaanGetoondeFasen();
+  // The phase count changed while the window is open (the earthquake
+  // switch): the tab rows, the tables and the copy panel follow at once.
+  void FasenGewijzigd();
 
   void TabChange(TGrondPagina& p);
   void TabClick(TGrondPagina& p);
@@ -146,6 +151,8 @@ class TVelstoInvoerScherm1_1 : public TInvoerVenster, public TGrondTabelBron {
   struct Momentopname;
   void MakenPagina(TGrondPagina& p, bool links);
   void VullenGrids();
+  void VerhogenAantallen();
+  void VullenKopiePaneel();
   void KoppelenPagina(TGrondPagina& p);
   void CelGewijzigd(TGrondPagina& p, int ACol, int ARow, const std::string& Value);
   void ToetsInGrid(TGrondPagina& p, int& Key, Qt::KeyboardModifiers Modifiers);

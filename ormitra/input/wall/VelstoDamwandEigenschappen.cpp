@@ -24,6 +24,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/EditGetal.h"
@@ -247,9 +248,25 @@ TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
+  projectBijOpenen_ = ProjectMetScherm();
 }
 
 TVelstoDamwandEigenschappen1::~TVelstoDamwandEigenschappen1() = default;
+
+std::string TVelstoDamwandEigenschappen1::ProjectMetScherm() {
+  // What OK would store, without its checks, written as a project; the data
+  // are put back as they were, so asking changes nothing.
+  Momentopname nu;
+  nu.Nemen();
+  bool fout = false;
+  std::string tekst;
+  ToekennenWaarden(fout, tekst, false);
+  std::string project = ProjectbestandTekst();
+  nu.Terugzetten();
+  return project;
+}
+
+bool TVelstoDamwandEigenschappen1::Gewijzigd() { return ProjectMetScherm() != projectBijOpenen_; }
 
 void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   auto label = [](QWidget* ouder, const char* naam) { return MaakOnderdeel<QLabel>(ouder, naam, {}); };
@@ -457,6 +474,8 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   CheckBox6 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox6", {});
   CheckBox4 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox4", {});
   Edit17 = Invoer(Panel13, "Edit17", nullptr, 90);
+  // The weight is shown in nine characters, blanks in front.
+  BreedteVoorGetal(Edit17, 9);
   Label27 = label(Panel13, "Label27");
   CheckBox2 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox2", {});
   CheckBox3 = MaakOnderdeel<QCheckBox>(Panel13, "CheckBox3", {});
@@ -1605,7 +1624,8 @@ void TVelstoDamwandEigenschappen1::BitBtn1Click() {
 
 void TVelstoDamwandEigenschappen1::BitBtn2Click() {
   Bewaakt("17", "(53)", [this] {
-    if (!AnnulerenBevestigd()) return;
+    // Only a change is worth the question.
+    if (Gewijzigd() && !AnnulerenBevestigd()) return;
     momentopname_->Terugzetten();
     Sluiten();
   });

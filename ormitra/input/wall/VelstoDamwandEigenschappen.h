@@ -176,6 +176,11 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void VernieuwenMKappa();
   void Openen(const char* Naam);
   int AantalRijen() const;
+  // The project as OK would leave it now, and whether it differs from the
+  // one at opening (what Cancel would throw away).
+  std::string ProjectMetScherm();
+  bool Gewijzigd();
+  std::string projectBijOpenen_;
 
   std::unique_ptr<Momentopname> momentopname_;
   std::unique_ptr<TUndoLijst> undoLijst_[4];

@@ -13,11 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "../QtTestApplicatie.h"
+#include "InvoerTest.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -506,6 +509,39 @@ TEST_F(SheetPileWindow, CancelRestoresEverything) {
   EXPECT_EQ(SoortelijkGewichtDiepwand, 24);
 }
 
+// Cancel asks its question only when the window would throw something away:
+// every example opened and cancelled closes at once and unchanged; a typed
+// weight, or a box switched, is worth the question.
+TEST_F(SheetPileWindow, CancelAsksOnlyAfterAChange) {
+  VoorAlleVoorbeelden([this] {
+    const std::string bestand = ProjectbestandTekst();
+    rec.meldingen.clear();
+    Openen()->BitBtn2->click();
+    EXPECT_TRUE(Meldingen().empty()) << LengteWand;
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(ProjectbestandTekst(), bestand);
+  });
+  VoorbeeldDiepwand();
+  Venster* v = Openen();
+  v->Edit17->setText("25");
+  rec.antwoorden = {Resultaat::Nee};
+  v->BitBtn2->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1721)});
+  ASSERT_TRUE(Open());
+  // Typed back to what it showed: nothing to lose any more.
+  rec.meldingen.clear();
+  v->Edit17->setText(v->Edit17->property("ormitraGevuldeTekst").toString());
+  v->BitBtn2->click();
+  EXPECT_TRUE(Meldingen().empty());
+  EXPECT_FALSE(Open());
+  v = Openen();
+  v->CheckBox2->click();
+  rec.antwoorden = {Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1721)});
+  EXPECT_FALSE(Open());
+}
+
 TEST_F(SheetPileWindow, UndoRedoWritesThroughToTheData) {
   VoorbeeldAFDA();
   Venster* v = Openen();
@@ -567,6 +603,16 @@ TEST_F(SheetPileWindow, AccessibleAndRendered) {
     Venster* v = Openen();
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << g.bestand;
     EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + g.bestand));
+    // The self-weight shows every character of its padded text: the room
+    // inside the frame, less the line edit's two-pixel margins, holds it.
+    if (!DamwandGekozen) {
+      QLineEdit* e = v->Edit17;
+      QStyleOptionFrame opt;
+      opt.initFrom(e);
+      opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+      const QRect binnen = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+      EXPECT_GE(binnen.width() - 4, e->fontMetrics().horizontalAdvance(e->text())) << e->text().toStdString();
+    }
     delete v;
   }
 }

@@ -61,6 +61,15 @@ class SoilSubWindow : public ::testing::Test {
     return m;
   }
   static bool Open(const char* naam) { return !Formvariabele(naam).isNull(); }
+  // Types Tekst into the editor of cell (c, r).
+  static void Typen(TStringGrid* g, int c, int r, const QString& tekst) {
+    g->ZettenHuidigeCel(c, r);
+    g->editItem(g->item(r, c));
+    QLineEdit* e = g->Editor();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    for (QChar ch : tekst) Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
+  }
 
   platform::OpnameKoppeling rec;
   platform::HaakBlok blok{rec};
@@ -322,6 +331,93 @@ TEST_F(SoilSubWindow, SoilWindowButtonsOpenTheWindows) {
   EXPECT_EQ(Grondlagen.AantalLagenLinks[2], rust);
 }
 
+// The open soil window follows the earthquake switch at once: a phase tab
+// comes and goes on both pages and in the copy panel, the copied phase takes
+// what the table showed but had not stored, and Cancel of the soil window
+// still puts back the phase count, the switch and every layer.
+TEST_F(SoilSubWindow, SoilWindowTabsFollowTheEarthquakeSwitch) {
+  EurocodeProject(2);
+  GrondConstantAlleBouwfasen = false;
+  for (int p = 1; p <= 3; ++p) {
+    Grondlagen.AantalLagenLinks[p] = 1;
+    Grondlagen.AantalLagenRechts[p] = 1;
+    Grondlagen.CohesieLinks[p][0] = p;
+  }
+  const TGrondlagen rust = Grondlagen;
+  auto* grond = OpenenGrondeigenschappen(2);
+  grond->NetGeopend = false;
+  ASSERT_EQ(grond->Links.Tabs->Aantal(), 2);
+  ASSERT_EQ(grond->Links.Tabs->TabIndex(), 1);
+  Typen(grond->Links.Grid, 8, 2, "6");  // cohesion of layer 1, phase 2, not stored yet
+  grond->BitBtn7->click();
+  auto* aard = Venster<TAardBevingsBelastingEurocode8>("AardBevingsBelastingEurocode8");
+  ASSERT_NE(aard, nullptr);
+
+  aard->CheckBox4->setChecked(true);
+  for (TGrondPagina* p : {&grond->Links, &grond->Rechts}) {
+    EXPECT_EQ(p->Tabs->Aantal(), 3);
+    EXPECT_EQ(p->Tabs->TabIndex(), 1);
+  }
+  EXPECT_EQ(grond->ComboBox1->count(), 3);
+  EXPECT_EQ(grond->ComboBox2->count(), 3);
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieLinks[2][0], 6);
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieLinks[3][0], 6);
+  // The new phase shows its copy with the extra empty row of the window.
+  grond->Links.Tabs->TabIndex(2);
+  EXPECT_EQ(grond->Links.Grid->RowCount(), 2 + 2);
+  EXPECT_DOUBLE_EQ(TekstNaarGetal(grond->Links.Grid->Cells(8, 2)), 6);
+  EXPECT_EQ(grond->BouwfaseNr, 3);
+  Typen(grond->Links.Grid, 8, 2, "9");
+
+  // Off again while the earthquake phase is shown: its tab goes and the
+  // last regular phase is shown.
+  aard->CheckBox4->setChecked(false);
+  EXPECT_EQ(grond->Links.Tabs->Aantal(), 2);
+  EXPECT_EQ(grond->Rechts.Tabs->Aantal(), 2);
+  EXPECT_EQ(grond->Links.Tabs->TabIndex(), 1);
+  EXPECT_EQ(grond->ComboBox1->count(), 2);
+  EXPECT_DOUBLE_EQ(TekstNaarGetal(grond->Links.Grid->Cells(8, 2)), 6);
+  EXPECT_TRUE(grond->BitBtn7->text().startsWith(QString::fromUtf8("\u2716")));
+
+  aard->CheckBox4->setChecked(true);
+  aard->BitBtn1->click();
+  EXPECT_FALSE(Open("AardBevingsBelastingEurocode8"));
+  EXPECT_EQ(grond->Links.Tabs->Aantal(), 3);
+  rec.antwoorden.push_back(platform::Resultaat::Ja);  // the "without saving?" question
+  grond->BitBtn2->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Open("VelstoInvoerScherm1_1"));
+  EXPECT_FALSE(AardbevingsBelasting.Aanwezig);
+  EXPECT_EQ(AantalBouwfasen, 2);
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_EQ(Grondlagen.AantalLagenLinks[p], rust.AantalLagenLinks[p]) << p;
+    EXPECT_EQ(Grondlagen.AantalLagenRechts[p], rust.AantalLagenRechts[p]) << p;
+    EXPECT_DOUBLE_EQ(Grondlagen.CohesieLinks[p][0], rust.CohesieLinks[p][0]) << p;
+    EXPECT_FALSE(VerhoogdeLaagAantallen.Links[p]) << p;
+  }
+}
+
+// One phase shows no tabs; switching the earthquake on gives two.
+TEST_F(SoilSubWindow, OnePhaseSoilWindowGetsTabsWithTheEarthquakePhase) {
+  EurocodeProject(1);
+  GrondConstantAlleBouwfasen = false;
+  auto* grond = OpenenGrondeigenschappen(0);
+  grond->NetGeopend = false;
+  EXPECT_TRUE(grond->Links.Tabs->isHidden());
+  grond->BitBtn7->click();
+  auto* aard = Venster<TAardBevingsBelastingEurocode8>("AardBevingsBelastingEurocode8");
+  ASSERT_NE(aard, nullptr);
+  aard->CheckBox4->setChecked(true);
+  EXPECT_FALSE(grond->Links.Tabs->isHidden());
+  EXPECT_EQ(grond->Rechts.Tabs->Aantal(), 2);
+  EXPECT_FALSE(grond->ComboBox1->isHidden());
+  EXPECT_EQ(grond->Label6->text().toStdString(), Tekst(1473));
+  aard->BitBtn2->click();
+  EXPECT_EQ(AantalBouwfasen, 1);
+  EXPECT_TRUE(grond->Links.Tabs->isHidden());
+  EXPECT_EQ(grond->Label6->text().toStdString(), Tekst(1472));
+}
+
 TEST_F(SoilSubWindow, OpenAndOkLeaveTheProjectUnchanged) {
   NalopenVoorbeelden(
       [] {
@@ -384,15 +480,6 @@ class LayerValues : public SoilSubWindow {
   void TearDown() override {
     for (const char* n : {"VelstoLabdaProb1", "VelstoExtraGrWat1"}) delete Formvariabele(n).data();
     SoilSubWindow::TearDown();
-  }
-  // Types Tekst into the editor of cell (c, r).
-  static void Typen(TStringGrid* g, int c, int r, const QString& tekst) {
-    g->ZettenHuidigeCel(c, r);
-    g->editItem(g->item(r, c));
-    QLineEdit* e = g->Editor();
-    ASSERT_NE(e, nullptr);
-    e->selectAll();
-    for (QChar ch : tekst) Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
   }
 };
 

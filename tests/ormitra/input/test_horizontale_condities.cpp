@@ -319,6 +319,31 @@ TEST_F(Hub, PresenceIsMarked) {
   delete hub;
 }
 
+// The marks as they are drawn, for a condition present at opening and for
+// one filled in while the hub is shown: green, and bold except the forces.
+TEST_F(Hub, MarksAreDrawnGreenAndBold) {
+  AantalAnkersRechts[1] = 1;
+  auto* hub = new TVelstoHorizontaleCondities1();
+  hub->show();
+  QCoreApplication::processEvents();
+  AantalVerendeSteunpunten[1] = 1;
+  HorizontaleKrachten.Aantal[1] = 1;
+  AangevenAanwezigeCondities();
+  QCoreApplication::processEvents();
+  const struct {
+    int item;
+    bool vet;
+  } gevallen[] = {{0, true}, {1, true}, {4, false}};
+  for (const auto& g : gevallen) {
+    QRadioButton* b = hub->Items[static_cast<std::size_t>(g.item)];
+    b->ensurePolished();
+    EXPECT_EQ(b->font().bold(), g.vet) << g.item;
+    EXPECT_EQ(b->palette().color(QPalette::WindowText), QColor(0, 0x80, 0)) << g.item;
+  }
+  EXPECT_FALSE(hub->Items[2]->font().bold());
+  delete hub;
+}
+
 TEST_F(Hub, OnlyNavigationSetsTheMenuState) {
   OpenenVenster("VelstoHorizontaleCondities1", 5);
   ASSERT_NE(Formvariabele("VelstoHorKracht1"), nullptr);

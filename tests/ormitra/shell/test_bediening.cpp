@@ -256,7 +256,11 @@ TEST_F(ControlsTest, MenuCaptionsAreNotObjectNames) {
     for (QAction* a : venster->menuBar()->actions())
       if (a->menu()) menus.push_back(a->menu());
     for (std::size_t i = 0; i < menus.size(); ++i) {
-      EXPECT_NE(menus[i]->title(), menus[i]->objectName()) << taal;
+      // The Dutch caption of the File menu is its component's name.
+      if (menus[i]->objectName() != "Bestanden" || taal != 1)
+        EXPECT_NE(menus[i]->title(), menus[i]->objectName()) << taal;
+      else
+        EXPECT_EQ(menus[i]->title().toStdString(), ResourceLocalizer::GetString(10));
       for (QAction* a : menus[i]->actions()) {
         if (a->menu()) menus.push_back(a->menu());
         if (a->isSeparator() || !a->isVisible()) continue;

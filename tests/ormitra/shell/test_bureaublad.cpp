@@ -34,9 +34,14 @@ void AlleVenstersNalopen(TMainForm* hoofd) {
   // their captions come with the work on the menu captions. Take each off
   // this list when it has its caption.
   const QStringList nogZonderBijschrift = {"Defaultdirectory1", "UnitskNandmeters1"};
+  // The Dutch caption of the File menu is its component's name, "Bestanden".
+  const QString bestanden = QString::fromStdString(ResourceLocalizer::GetString(10));
   auto nalopen = [&](QWidget* w) {
     QStringList naamloos = platform::qt::NamelozeBedieningen(w);
-    naamloos.removeIf([&](const QString& n) { return nogZonderBijschrift.contains(n.section(' ', 0, 0)); });
+    naamloos.removeIf([&](const QString& n) {
+      const QString naam = n.section(' ', 0, 0);
+      return nogZonderBijschrift.contains(naam) || (naam == QStringLiteral("Bestanden") && bestanden == naam);
+    });
     EXPECT_TRUE(naamloos.isEmpty()) << w->objectName().toStdString() << ": "
                                     << naamloos.join(QStringLiteral(", ")).toStdString();
   };

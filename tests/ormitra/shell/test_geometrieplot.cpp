@@ -37,9 +37,9 @@ TEST_F(MainWindowGeometryPlotTest, SavingWritesThePictureOfTheLastPhase) {
   // Reading the project wrote none.
   ASSERT_EQ(MainForm.Databestand, project.toStdString());
   EXPECT_FALSE(QFile::exists(plaatje));
-  opslaan->antwoorden.push_back(project);
-  haak.antwoorden = {platform::Resultaat::Ja};  // overwrite the project
+  // The project read is written back under its own name, without a dialog.
   Opdracht("SchrijvenGeg")->trigger();
+  EXPECT_TRUE(opslaan->vragen.empty());
   ASSERT_TRUE(QFile::exists(plaatje));
   // The next picture goes to the screen again.
   EXPECT_FALSE(MetafileTekenen);
@@ -53,7 +53,7 @@ TEST_F(MainWindowGeometryPlotTest, SavingWritesThePictureOfTheLastPhase) {
   openen->antwoorden.push_back(project);
   Opdracht("InlezenGeg")->trigger();
   EXPECT_EQ(QFileInfo(plaatje).lastModified(), gemaakt);
-  EXPECT_EQ(haak.meldingen.size(), 1u);  // only the question whether to overwrite
+  EXPECT_TRUE(haak.meldingen.empty());
 }
 
 TEST_F(MainWindowGeometryPlotTest, TabsFollowEachOtherBothWays) {

@@ -65,7 +65,8 @@ TEST_F(ProjectTest, OpeningMakesTheProjectCurrent) {
   EXPECT_EQ(StandaardDirectory, map_.path().toStdString() + "/");
   EXPECT_EQ(Titel(), Basis() + "  " + project);
   EXPECT_EQ(venster->FilenameBestandExclExtensie, "Kade");
-  EXPECT_FALSE(venster->Weggeschreven);
+  // The file read holds the project: Save writes back without a dialog.
+  EXPECT_TRUE(venster->Weggeschreven);
   EXPECT_FALSE(venster->Voorbeeld);
   EXPECT_GT(LengteWand, 0.0);
   EXPECT_TRUE(Opdracht("Grondeigenschappen1")->isChecked());
@@ -239,23 +240,47 @@ TEST_F(ProjectTest, CalculateSavesFirstAndGoesToOutputMode) {
   Openen(project);
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
-  // Not written in this run: the save dialog proposes the short name.
-  opslaan->antwoorden.push_back(std::nullopt);
+  // Opened and unchanged: the run writes it back under its own name, with
+  // no question, and goes on.
+  const double lengte = LengteWand;
+  LengteWand = lengte + 1;
   Opdracht("SpeedButton6")->trigger();
-  ASSERT_EQ(opslaan->vragen.size(), 1u);
-  EXPECT_EQ(opslaan->vragen[0].Bestandsnaam, "Kade.ormjob");
-  EXPECT_EQ(haak.meldingen.back().tekst,
-            "The input data have to be written firstly to the disc before the start of the calculation");
-  EXPECT_EQ(runs, 0);
-  // Saved under its own name: the input check, the run, output mode.
-  opslaan->antwoorden.push_back(project);
-  Opdracht("SpeedButton6")->trigger();
+  EXPECT_TRUE(opslaan->vragen.empty());
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(venster->Weggeschreven);
   EXPECT_EQ(UitvoerBestandsnaam, "Kade");
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
   EXPECT_TRUE(Opdracht("GrafischeUitvoer1")->isEnabled());
+  EXPECT_DOUBLE_EQ(LengteInBestand(project), lengte + 1);
+}
+
+TEST_F(ProjectTest, CalculateAsksForANameOnceWithSavesFilter) {
+  // A new problem has no file: the run asks, with Save's own filter.
+  haak.antwoorden = {platform::Resultaat::OK};
+  Opdracht("Nieuwprobleem1")->trigger();
+  haak.meldingen.clear();
+  VoorbeeldEenvoudig();
+  int runs = 0;
+  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  opslaan->antwoorden.push_back(std::nullopt);
+  Opdracht("BerekeningStarten")->trigger();
+  ASSERT_EQ(opslaan->vragen.size(), 1u);
+  EXPECT_EQ(opslaan->vragen[0].Bestandsnaam, "NoName.ormjob");
+  EXPECT_EQ(opslaan->vragen[0].Filter, "Input sheet pile wall {*.ormjob}|*.ormjob");
+  EXPECT_EQ(haak.meldingen.back().tekst,
+            "The input data have to be written firstly to the disc before the start of the calculation");
+  EXPECT_EQ(runs, 0);
+  const QString nieuw = Pad("Nieuw.ormjob");
+  opslaan->antwoorden.push_back(nieuw);
+  Opdracht("BerekeningStarten")->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(QFile::exists(nieuw));
+  // Named now: Save and the next run write without asking.
+  Opdracht("SchrijvenGeg")->trigger();
+  Opdracht("BerekeningStarten")->trigger();
+  EXPECT_EQ(opslaan->vragen.size(), 2u);
+  EXPECT_EQ(runs, 2);
 }
 
 TEST_F(ProjectTest, AnErrorWhileOpeningIsReportedAndKept) {

@@ -31,7 +31,7 @@ TEST_F(WindowTest, StartOnEmptySettingsInEnglish) {
   // Caption: text 176 with the program's name, the version, " (64 bits)",
   // two blanks and the (empty) project name.
   EXPECT_EQ(Titel(), Basis() + "  ");
-  EXPECT_EQ(venster->findChild<QMenu*>("Bestanden")->title(), "|| Files");
+  EXPECT_EQ(venster->findChild<QMenu*>("Bestanden")->title(), "Files");
   EXPECT_EQ(Opdracht("InlezenGeg")->text(), "Load input");
   EXPECT_EQ(Opdracht("InlezenGeg")->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(Opdracht("BerekeningStarten")->text(), "Start Calculation");
@@ -147,6 +147,8 @@ TEST_F(WindowTest, ProjectOnTheCommandLine) {
   EXPECT_EQ(Titel(), Basis() + "  " + naam);
   EXPECT_EQ(venster->FilenameBestandExclExtensie, "Kade Noord");
   EXPECT_FALSE(venster->AboutBoxCreate);
+  // Save and the run write back under the name read, without a dialog.
+  EXPECT_TRUE(venster->Weggeschreven);
   EXPECT_GT(LengteWand, 0.0);
   for (const char* n : {"Instellingen", "TekstBovenUitvoer", "Eigenschappendamwand1", "Maaiveldpeilen1",
                         "Bovenbelastingenverticaal1", "Randvoorwaarden1", "Grondeigenschappen1"})

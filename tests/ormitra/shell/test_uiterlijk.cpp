@@ -32,6 +32,7 @@
 #include "ormitra/shell/Uiterlijk.h"
 #include "ormitra/shell/Vergrootglas.h"
 #include "ormitra/shell/Vormgeving.h"
+#include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/Werkblad.h"
 #include "ormitra/vensters/Schaling.h"
 #include "platform/qt/Toegankelijkheid.h"
@@ -415,6 +416,16 @@ TEST(MenuFont, FollowsTheScreenHeightRatio) {
     EXPECT_EQ(f->Naam, g.font->Naam) << g.scherm;
     EXPECT_EQ(f->Grootte, g.font->Grootte) << g.scherm;
   }
+}
+
+// The menu font is set with the File menu's caption: its text alone, as the
+// desktop's menu bar shows it literally.
+TEST_F(Appearance, MenuFontKeepsTheFileCaptionPlain) {
+  Schermweergave.HDPI_Aware = false;
+  AutomatischeSchermHoogte = true;
+  SchermHoogteStart = 1080;
+  AanpassenFontMenu(venster.get());
+  EXPECT_EQ(venster->findChild<QMenu*>("Bestanden")->title(), "Files");
 }
 
 TEST_F(Appearance, DensityChangeIsKept) {

@@ -9,8 +9,9 @@ the tab of phase 2 in the shear-force column and checks that all three memos
 now head phase 2 and hold their extremes.
 
 usage: krachtverdeling_van_buiten.py PROGRAM TEXT_TABLE START.ormjob OUT.ormjob
-(START's folder holds the examples in "voorbeelden"; the project read from
-the command line is saved as OUT before it is calculated, as the program asks.)
+(START's folder holds the examples in "voorbeelden"; the example read from
+the command line is written back under its own name before it is calculated;
+OUT is not used.)
 """
 import os
 import sys

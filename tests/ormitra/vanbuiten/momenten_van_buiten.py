@@ -20,12 +20,7 @@ from steunpunten_van_buiten import Atspi  # noqa: E402
 
 
 def main():
-    if len(sys.argv) != 5:
-        s.fail(__doc__)
-    program, table_file, start_file, out_file = sys.argv[1:]
-    t = s.texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 60000)
+    program, _, start_file, out_file, t = s.begin(__doc__)
     proc, application = s.starten(program, start_file, t)
     try:
         s.act(s.poll("menu command '%s'" % t[1470],

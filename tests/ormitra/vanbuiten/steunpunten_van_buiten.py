@@ -113,6 +113,29 @@ def search(acc, test, depth=0):
     return None
 
 
+# Nodes whose children are items, never windows or controls: a search for
+# a window, button or field need not read them (a grid has hundreds of
+# cells, each read over the bus).
+ITEM_HOLDERS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE, Atspi.Role.TREE, Atspi.Role.LIST, Atspi.Role.MENU_BAR,
+                Atspi.Role.MENU)
+
+
+def zoeken(acc, test, depth=0):
+    """As search, without reading the items of grids, lists, trees and menus;
+    the holders themselves are tested."""
+    if depth > 40:
+        return None
+    for child in children(acc):
+        if test(child):
+            return child
+        if child.get_role() in ITEM_HOLDERS:
+            continue
+        found = zoeken(child, test, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
 def named(role, name):
     return lambda a: a.get_role() == role and bare(a.get_name()) == bare(name)
 
@@ -184,28 +207,111 @@ def openen(command):
     # while it is driven.
     application.set_cache_mask(Atspi.Cache.NONE)
     context.append(application)
-    return proc, application
-
-
-def starten(program, start_file, t):
-    """Starts the program on start_file, answers its message that the file
-    was read and gives the process and its accessibility node."""
-    proc, application = openen([program, start_file])
-    alert = poll("the message that the file was read", lambda: search(application, lambda a: (
-        a.get_role() == Atspi.Role.ALERT and showing(a) and
-        search(a, lambda b: b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(t[175])))))
-    act(poll("the message's OK button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
-    poll("the message to close", lambda: search(application, lambda a: a.get_role() == Atspi.Role.ALERT and
-                                                showing(a)) is None)
+    melding_beantwoorden(application, begin_text=t[175])
     return proc, application
 
 
 def opslaan(application, t, out_file):
-    """Saves the project under out_file through the file dialog (a project
-    not yet written by this session asks for a name)."""
-    save = poll("menu command '%s'" % t[14], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[14])))
-    act(save)
+    """Saves the project under out_file through the file dialog. "Save input"
+    writes a project read from a file back under its own name without a
+    dialog, so this asks through "Save input As..."."""
+    opslaan_als(application, t, out_file)
+
+
+def opslaan_als(application, t, out_file):
+    """Saves the project under out_file through "Save input As..." and its
+    file dialog; returns once the file is written and the dialog gone."""
+    menu(application, t[16])
     bestand_kiezen(application, out_file)
+
+
+def begin(doc):
+    """A driver's start: its four arguments checked (doc is its usage), the
+    English texts read and the accessibility library ready. Gives program,
+    text table, start file, output file and the texts."""
+    if len(sys.argv) != 5:
+        fail(doc)
+    program, table_file, start_file, out_file = sys.argv[1:]
+    t = texts(table_file)
+    Atspi.init()
+    # The program's calls over the bus answer in time; a modal dialog is the
+    # exception handled in act().
+    Atspi.set_timeout(5000, 60000)
+    return program, table_file, start_file, out_file, t
+
+
+def voorbeeld(start_file, name):
+    """A built-in example written beside the start file (folder voorbeelden)."""
+    return os.path.join(os.path.dirname(start_file), "voorbeelden", name)
+
+
+def menu(application, caption):
+    """Runs the menu command with this caption."""
+    act(poll("menu command '%s'" % caption, lambda: search(application, named(Atspi.Role.MENU_ITEM, caption))))
+
+
+def venster_open(application, caption, test=None):
+    """Waits for the shown window with this caption (and, where given, for
+    which test holds too), makes it the context of a failure and gives it."""
+    window = poll("window '%s'" % caption, lambda: zoeken(application, lambda a: (
+        venster(a, caption) and (test is None or test(a)))))
+    context.append(window)
+    return window
+
+
+def venster_dicht(application, caption, test=None):
+    """Waits until no window with this caption is shown any more."""
+    poll("window '%s' to close" % caption, lambda: zoeken(application, lambda a: (
+        venster(a, caption) and (test is None or test(a)))) is None)
+    if len(context) > 1:
+        context.pop()
+
+
+def knop(window, caption):
+    """Presses the push button with this caption in window."""
+    act(poll("button '%s'" % caption, lambda: zoeken(window, named(Atspi.Role.PUSH_BUTTON, caption))))
+
+
+def veld(window, name):
+    """The shown text field the accessibility tree names name (its label)."""
+    return poll("field '%s'" % name, lambda: zoeken(window, lambda a: (
+        a.get_role() == Atspi.Role.TEXT and bare(a.get_name()) == bare(name) and showing(a))))
+
+
+def invullen(field, text):
+    """Replaces the text of a field, as pasting it would, and waits until the
+    field shows it."""
+    field.set_text_contents(text)
+    poll("'%s' in field '%s'" % (text, field.get_name()), lambda: field.get_text(0, -1) == text)
+
+
+def melding(application, begin_text=None):
+    """The shown message box (whose text starts with begin_text, where
+    given); None while there is none. A message box is a window of its own,
+    a child of the application's node."""
+    for a in children(application):
+        if a.get_role() == Atspi.Role.ALERT and showing(a) and (begin_text is None or search(a, lambda b: (
+                b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(begin_text))) is not None):
+            return a
+    return None
+
+
+def melding_beantwoorden(application, caption=None, begin_text=None):
+    """Waits for a message box (with a text starting with begin_text, where
+    given), presses its button caption (or its only button) and waits until
+    it is gone."""
+    alert = poll("the message %r" % (begin_text or ""), lambda: melding(application, begin_text))
+    if caption is None:
+        act(poll("the message's button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
+    else:
+        knop(alert, caption)
+    poll("the message to close", lambda: melding(application) is None)
+
+
+def projectregels(path):
+    """The lines of a project file (Windows line ends, Latin-1)."""
+    with open(path, encoding="latin-1", newline="") as f:
+        return f.read().split("\r\n")
 
 
 def bestand_kiezen(application, out_file):
@@ -242,13 +348,12 @@ def starten_met_voorbeeld(doc, example_name):
 
 
 def berekenen(application, t, out_file, command_text):
-    """Calculates the project read at the start: the project is saved as
-    out_file first (the program asks for a name), then the start dialog's
-    Yes. The run warns of phases whose wall does not suffice: the user
-    answers Yes (no more of these warnings). Gives the output menu command
-    command_text once the run has enabled it."""
-    act(poll("menu command '%s'" % t[22], lambda: search(application, named(Atspi.Role.MENU_ITEM, t[22]))))
-    bestand_kiezen(application, out_file)
+    """Calculates the project read at the start: the project read is written
+    back under its own name, with no question, then the start dialog's Yes.
+    The run warns of phases whose wall does not suffice: the user answers Yes
+    (no more of these warnings). Gives the output menu command command_text
+    once the run has enabled it. out_file is not written."""
+    menu(application, t[22])
     start = poll("the start dialog", lambda: search(application, lambda a: venster(a, t[825])))
     act(poll("button '%s'" % t[828], lambda: search(start, named(Atspi.Role.PUSH_BUTTON, t[828]))))
 

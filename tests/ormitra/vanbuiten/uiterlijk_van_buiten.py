@@ -31,13 +31,8 @@ def dutch_texts(table_file):
 
 
 def main():
-    if len(sys.argv) != 5:
-        s.fail(__doc__)
-    program, table_file, start_file, _ = sys.argv[1:]
-    t = s.texts(table_file)
+    program, table_file, start_file, _, t = s.begin(__doc__)
     nl = dutch_texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 60000)
     proc, application = s.starten(program, start_file, t)
     try:
         s.act(s.poll("menu command '%s'" % t[2388],

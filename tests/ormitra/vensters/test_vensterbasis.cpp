@@ -222,6 +222,26 @@ TEST_F(WindowBase, ChoosingAFrameInTheWorkAreaActivatesItsWindow) {
   werkblad.closeAllSubWindows();
 }
 
+// Windows opened one beside the other, and one larger than the work area,
+// all end up wholly inside its visible part; the first keeps its place.
+TEST_F(WindowBase, WindowsStayInsideTheVisibleWorkArea) {
+  QMdiArea werkblad;
+  werkblad.resize(700, 450);
+  werkblad.show();
+  Werkblad = &werkblad;
+  const QRect zicht(QPoint(0, 0), werkblad.viewport()->size());
+  auto* hub = new TInvoerVenster("TestVensterA");
+  QWidget* a = hub->Plaatsen(QSize(380, 420));
+  const QPoint eerst = a->pos();
+  QWidget* b = (new TInvoerVenster("TestVensterB"))->Plaatsen(QSize(560, 300));
+  QWidget* c = PlaatsenInFrame(new QWidget, QSize(1100, 720));
+  for (QWidget* f : {a, b, c}) EXPECT_TRUE(zicht.contains(f->geometry())) << f->geometry().x() << "," << f->geometry().y() << " " << f->width() << "x" << f->height();
+  EXPECT_EQ(a->pos(), eerst);
+  EXPECT_EQ(c->size(), zicht.size());
+  Werkblad = nullptr;
+  werkblad.closeAllSubWindows();
+}
+
 TEST_F(WindowBase, NavigationChainCallsOnlyTheFirstOpenWindow) {
   std::vector<std::string> ok;
   auto* veren = new TInvoerVenster("VelstoSteunpunten1");
