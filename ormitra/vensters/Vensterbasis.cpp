@@ -1,5 +1,7 @@
 #include "ormitra/vensters/Vensterbasis.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,6 +47,15 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
                      QCoreApplication::sendEvent(w, &actief);
                    });
   sub->show();
+  // The area's own placing puts a new window beside the open ones even where
+  // that runs past the visible part (beside a window larger than the area):
+  // its caption, close button and buttons would be out of sight. It is moved
+  // back inside, over the others, as far as it fits.
+  const QRect zicht = Werkblad->viewport()->rect();
+  QRect plaats = sub->geometry();
+  plaats.moveLeft(std::max(zicht.left(), std::min(plaats.left(), zicht.right() + 1 - plaats.width())));
+  plaats.moveTop(std::max(zicht.top(), std::min(plaats.top(), zicht.bottom() + 1 - plaats.height())));
+  if (plaats.topLeft() != sub->pos()) sub->move(plaats.topLeft());
   return sub;
 }
 
