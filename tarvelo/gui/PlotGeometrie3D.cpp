@@ -517,6 +517,9 @@ void TPlotGeometrie3D::Teksten() {
   BitBtn2->setText(T(5));
   BitBtn8->setText(T(17));
   TabSet1->setAccessibleName(T(181));
+  // The tabs of the cases or combinations shown follow a change of language too.
+  for (int i = 0; i < TabSet1->count(); ++i)
+    TabSet1->setTabText(i, T(PlotCombinatie ? 180 : 86) + QString::number(i + 1));
   UpDown3->setAccessibleName(T(85));
 }
 
