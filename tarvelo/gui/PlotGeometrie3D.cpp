@@ -190,7 +190,9 @@ void TPlotGeometrie3D::Bouwen() {
   SpeedButton8 = knop("SpeedButton8", "INzoemen1", QStyle::SP_ArrowUp);
   SpeedButton9 = knop("SpeedButton9", "UITzoemen1", QStyle::SP_ArrowDown);
   SpeedButton10 = knop("SpeedButton10", "NaarKlembord1", QStyle::SP_DialogSaveButton);
-  knop("SpeedButton11", nullptr, QStyle::SP_FileDialogDetailedView);
+  // A settings button without a command of its own: shown, but not offered as
+  // one that does something.
+  knop("SpeedButton11", nullptr, QStyle::SP_FileDialogDetailedView)->setEnabled(false);
   SpeedButton12 = knop("SpeedButton12", "NaarPrinter1", QStyle::SP_FileDialogContentsView);
   balkVak->addSpacing(12);
   Label9 = new QLabel(balk);
@@ -466,7 +468,7 @@ void TPlotGeometrie3D::Teksten() {
   hint(SpeedButton8, T(189));
   hint(SpeedButton9, T(190));
   hint(SpeedButton10, T(191));
-  hint(findChild<QToolButton*>(QStringLiteral("SpeedButton11")), QStringLiteral("Instellingen"));
+  hint(findChild<QToolButton*>(QStringLiteral("SpeedButton11")), T(6110));
   hint(SpeedButton12, T(192));
   Opdracht("PlottenGeometrie1")->setText(T(206));
   Opdracht("INzoemen1")->setText(T(207));

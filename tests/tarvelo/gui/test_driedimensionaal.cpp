@@ -475,7 +475,7 @@ TEST_F(View3D, ReturningToTheWindowResetsZoomPanAndTypedCamera) {
 }
 
 // Dutch chosen while the view is open: returning to it shows every caption,
-// the case tabs included, in Dutch.
+// the case tabs and the tool bar's hints included, in Dutch.
 TEST_F(View3D, ReturningAfterAChangeOfLanguageRelabelsTheCaseTabs) {
   TPlotGeometrie3D* v = Openen();
   const int vorige = TaalKeuzeNr;
@@ -490,6 +490,12 @@ TEST_F(View3D, ReturningAfterAChangeOfLanguageRelabelsTheCaseTabs) {
     for (int i = 0; i < v->TabSet1->count(); ++i)
       EXPECT_EQ(v->TabSet1->tabText(i).toStdString(), Tekst(86) + std::to_string(i + 1));
     eersteTab << v->TabSet1->tabText(0);
+    // The tool bar's settings button, which has no command, is named in the
+    // language chosen and is not offered for clicking.
+    auto* instellingen = v->findChild<QToolButton*>(QStringLiteral("SpeedButton11"));
+    ASSERT_TRUE(instellingen);
+    EXPECT_EQ(instellingen->toolTip().toStdString(), Tekst(6110));
+    EXPECT_FALSE(instellingen->isEnabled());
   }
   EXPECT_NE(eersteTab[0], eersteTab[1]) << "the two languages name the case differently";
   TaalKeuzeNr = vorige;
