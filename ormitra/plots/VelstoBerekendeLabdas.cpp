@@ -1,6 +1,7 @@
 #include "ormitra/plots/VelstoBerekendeLabdas.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -119,7 +120,16 @@ void TBerekendeLabdas::VullenTabel() {
   Foutief = false;
   TStringGrid& g = *StringGrid1;
   const int koppen[6] = {565, 818, 819, 820, 1509, 1510};
-  for (int c = 0; c < 6; ++c) g.Cells(c, 0, S(koppen[c]));
+  // The two cohesion headings differ only at their ends: a column is never
+  // narrower than its heading, and the table shows all columns side by side.
+  const QFontMetrics maat(g.font());
+  int breed = 2 * g.frameWidth();
+  for (int c = 0; c < 6; ++c) {
+    g.Cells(c, 0, S(koppen[c]));
+    g.ColWidths(c, std::max(g.columnWidth(c), maat.horizontalAdvance(Tekst(koppen[c])) + 12));
+    breed += g.columnWidth(c);
+  }
+  g.setMinimumWidth(breed);
   g.Cells(0, 1, "");
   for (int c = 1; c <= 3; ++c) g.Cells(c, 1, "     [-]");
   for (int c = 4; c <= 5; ++c) g.Cells(c, 1, "   [kN/m²]");

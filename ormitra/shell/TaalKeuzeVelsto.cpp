@@ -39,11 +39,20 @@ QIcon Vlag(QColor a, QColor b, QColor c) {
   return QIcon(p);
 }
 
-// A cross on blue for English.
+// The crosses on blue for English: without the diagonals it reads as
+// another country's flag.
 QIcon KruisVlag() {
   QPixmap p(36, 24);
   p.fill(QColor(1, 33, 105));
   QPainter s(&p);
+  s.setRenderHint(QPainter::Antialiasing);
+  s.setPen(QPen(Qt::white, 5));
+  s.drawLine(0, 0, 36, 24);
+  s.drawLine(0, 24, 36, 0);
+  s.setPen(QPen(QColor(200, 16, 46), 2));
+  s.drawLine(0, 0, 36, 24);
+  s.drawLine(0, 24, 36, 0);
+  s.setRenderHint(QPainter::Antialiasing, false);
   s.setPen(QPen(Qt::white, 6));
   s.drawLine(0, 12, 36, 12);
   s.drawLine(18, 0, 18, 24);

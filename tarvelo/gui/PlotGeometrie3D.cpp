@@ -193,7 +193,9 @@ void TPlotGeometrie3D::Bouwen() {
   SpeedButton8 = knop("SpeedButton8", "INzoemen1", QStyle::SP_ArrowUp);
   SpeedButton9 = knop("SpeedButton9", "UITzoemen1", QStyle::SP_ArrowDown);
   SpeedButton10 = knop("SpeedButton10", "NaarKlembord1", QStyle::SP_DialogSaveButton);
-  knop("SpeedButton11", nullptr, QStyle::SP_FileDialogDetailedView);
+  // A settings button without a command of its own: shown, but not offered as
+  // one that does something.
+  knop("SpeedButton11", nullptr, QStyle::SP_FileDialogDetailedView)->setEnabled(false);
   SpeedButton12 = knop("SpeedButton12", "NaarPrinter1", QStyle::SP_FileDialogContentsView);
   balkVak->addSpacing(12);
   Label9 = new QLabel(balk);
@@ -469,7 +471,7 @@ void TPlotGeometrie3D::Teksten() {
   hint(SpeedButton8, T(189));
   hint(SpeedButton9, T(190));
   hint(SpeedButton10, T(191));
-  hint(findChild<QToolButton*>(QStringLiteral("SpeedButton11")), QStringLiteral("Instellingen"));
+  hint(findChild<QToolButton*>(QStringLiteral("SpeedButton11")), T(6110));
   hint(SpeedButton12, T(192));
   Opdracht("PlottenGeometrie1")->setText(T(206));
   Opdracht("INzoemen1")->setText(T(207));
@@ -520,6 +522,9 @@ void TPlotGeometrie3D::Teksten() {
   BitBtn2->setText(T(5));
   BitBtn8->setText(T(17));
   TabSet1->setAccessibleName(T(181));
+  // The tabs of the cases or combinations shown follow a change of language too.
+  for (int i = 0; i < TabSet1->count(); ++i)
+    TabSet1->setTabText(i, T(PlotCombinatie ? 180 : 86) + QString::number(i + 1));
   UpDown3->setAccessibleName(T(85));
 }
 

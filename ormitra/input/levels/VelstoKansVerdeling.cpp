@@ -86,7 +86,8 @@ TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
   RedoButton1 = MaakOnderdeel<QPushButton>(this, "RedoButton1", Tekst(1858));
   UndoButton1->setEnabled(false);
   RedoButton1->setEnabled(false);
-  Label34 = MaakOnderdeel<QLabel>(this, "Label34", QStringLiteral("Kopie (Ctlr-C); Verplaats (Ctrl-V); Opheffen (Ctrl-Z)"));
+  // The clipboard keys in the chosen language, as beside every other grid.
+  Label34 = MaakOnderdeel<QLabel>(this, "Label34", Tekst(2366));
   LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", Tekst(451));
   LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
   BitBtn4 = MaakOnderdeel<QPushButton>(this, "BitBtn4", Tekst(1277));

@@ -685,6 +685,21 @@ TEST_F(DistributionWindow, CodeChangeWhileOpenLaysOutTheGridAgain) {
   EXPECT_EQ(GrondwaterstandLinksA[1], 1);
 }
 
+// The note of the clipboard keys was Dutch in the English program.
+TEST_F(DistributionWindow, ClipboardKeysNamedInTheChosenLanguage) {
+  VoorbeeldAFDA();
+  for (int taal : {1, 2}) {
+    TaalNummer = taal;
+    TaalKeuze();
+    auto* v = Openen();
+    auto* k = OpenenZijde(v, true);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Label34->text().toStdString(), Tekst(2366)) << taal;
+    delete k;
+    delete v;
+  }
+}
+
 TEST_F(DistributionWindow, AccessibleAndRendered) {
   VoorbeeldAFDA();
   auto* v = Openen();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -292,6 +293,29 @@ TEST_F(SoilDisplayWindows, CoefficientTableStopsAtTheFirstBadLayer) {
   EXPECT_EQ(v->Label2->text(), QString::fromStdString(T(1512)));
   EXPECT_TRUE(v->CheckBox1->isHidden());
   EXPECT_TRUE(ProjectbestandTekst() == voor);
+}
+
+// "Coh. constant active" and "Coh. constant passive" cut to the same
+// "Coh. constant ..." could not be told apart.
+TEST_F(SoilDisplayWindows, CoefficientHeadingsFitTheirColumnsInBothLanguages) {
+  NepGrondvenster grond;
+  grond.Laag(true, 1, {{5, 30}});
+  for (int taal : {1, 2}) {
+    TaalNummer = taal;
+    TaalKeuze();
+    auto v = Labdas();
+    const TStringGrid& g = *v->StringGrid1;
+    const QFontMetrics maat(g.font());
+    int breed = 0;
+    for (int c = 0; c < g.ColCount(); ++c) {
+      const QString kop = QString::fromStdString(g.Cells(c, 0));
+      EXPECT_GE(g.columnWidth(c), maat.horizontalAdvance(kop) + 8) << taal << " " << kop.toStdString();
+      breed += g.columnWidth(c);
+    }
+    // All columns in sight without scrolling the table sideways.
+    EXPECT_GE(g.minimumWidth(), breed);
+    EXPECT_GE(v->minimumSizeHint().width(), breed);
+  }
 }
 
 TEST_F(SoilDisplayWindows, EqualWallFrictionTakesTheActiveOneOnBothSides) {

@@ -327,6 +327,26 @@ TEST_F(Appearance, NumberFormatOpensOnStoredCodesAndOKStoresTheComma) {
 
 // ---------------------------------------------------------------- language
 
+// The English flag carries its diagonals: a plain cross on blue is another
+// country's flag.
+TEST_F(Appearance, TheEnglishFlagHasItsDiagonals) {
+  Opdracht("UitvoerNEDERLANDS1")->trigger();
+  TTaalKeuzeVelsto* d = TaalKeuzeVelsto;
+  ASSERT_NE(d, nullptr);
+  auto* knop = d->findChild<QToolButton*>(QStringLiteral("Image2"));
+  ASSERT_TRUE(knop);
+  const QImage vlag = knop->icon().pixmap(QSize(36, 24)).toImage();
+  ASSERT_EQ(vlag.size(), QSize(36, 24));
+  const QColor blauw(1, 33, 105);
+  // On a diagonal, halfway between the centre and each corner: not the field.
+  for (QPoint p : {QPoint(9, 6), QPoint(27, 6), QPoint(9, 18), QPoint(27, 18)})
+    EXPECT_NE(vlag.pixelColor(p).rgb(), blauw.rgb()) << p.x() << "," << p.y();
+  // Off every cross: the blue field.
+  EXPECT_EQ(vlag.pixelColor(12, 2).rgb(), blauw.rgb());
+  d->Sluiten();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Appearance, LanguagePreviewCancelRestoresAndOKSwitches) {
   ASSERT_EQ(TaalBasis, 20000);
   struct Sluiter {

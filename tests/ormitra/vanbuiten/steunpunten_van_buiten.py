@@ -207,6 +207,13 @@ def openen(command):
     # while it is driven.
     application.set_cache_mask(Atspi.Cache.NONE)
     context.append(application)
+    return proc, application
+
+
+def starten(program, start_file, t):
+    """Starts the program on start_file, answers its message that the file
+    was read and gives the process and its accessibility node."""
+    proc, application = openen([program, start_file])
     melding_beantwoorden(application, begin_text=t[175])
     return proc, application
 

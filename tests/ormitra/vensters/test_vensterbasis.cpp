@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -240,6 +241,45 @@ TEST_F(WindowBase, WindowsStayInsideTheVisibleWorkArea) {
   EXPECT_EQ(c->size(), zicht.size());
   Werkblad = nullptr;
   werkblad.closeAllSubWindows();
+}
+
+// A window opened while the work area is full comes up inside its visible
+// part: its caption, its close button and its buttons can be reached without
+// scrolling the work area first.
+TEST_F(WindowBase, AWindowOpensInsideTheVisibleWorkArea) {
+  QMdiArea werkblad;
+  werkblad.resize(1070, 880);
+  werkblad.show();
+  Werkblad = &werkblad;
+  struct Vak {
+    QPoint plaats;
+    QSize maat;
+  };
+  struct Geval {
+    std::vector<Vak> open;
+    QSize nieuw;
+  };
+  // A plot beside a table window wider and taller than the area (as the soil
+  // window with its graphical check), a full area, and a small window only.
+  for (const Geval& g : {Geval{{{{0, 0}, {566, 395}}, {{0, 395}, {1100, 1000}}}, {639, 282}},
+                         Geval{{{{0, 0}, {566, 395}}, {{0, 395}, {1100, 1000}}}, {477, 614}},
+                         Geval{{{{0, 0}, {1200, 1000}}}, {639, 282}}, Geval{{{{20, 20}, {300, 200}}}, {639, 282}}}) {
+    SCOPED_TRACE(testing::Message() << g.open.size() << " open, new " << g.nieuw.width());
+    for (const Vak& v : g.open) {
+      auto* w = new QWidget;
+      w->setMinimumSize(v.maat);
+      PlaatsenInFrame(w, v.maat)->move(v.plaats);
+    }
+    auto* w = new QWidget;
+    QWidget* frame = PlaatsenInFrame(w, g.nieuw);
+    const QRect zicht = werkblad.viewport()->rect();
+    EXPECT_TRUE(zicht.contains(frame->geometry())) << frame->geometry().x() << "," << frame->geometry().y() << " "
+                                                   << frame->width() << "x" << frame->height() << " in "
+                                                   << zicht.width() << "x" << zicht.height();
+    werkblad.closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  Werkblad = nullptr;
 }
 
 TEST_F(WindowBase, NavigationChainCallsOnlyTheFirstOpenWindow) {

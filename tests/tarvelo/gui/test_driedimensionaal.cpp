@@ -483,6 +483,34 @@ TEST_F(View3D, ReturningToTheWindowResetsZoomPanAndTypedCamera) {
   EXPECT_EQ(Camera3D.StartOogpunt, Camera3D.Oogpunt);
 }
 
+// Dutch chosen while the view is open: returning to it shows every caption,
+// the case tabs and the tool bar's hints included, in Dutch.
+TEST_F(View3D, ReturningAfterAChangeOfLanguageRelabelsTheCaseTabs) {
+  TPlotGeometrie3D* v = Openen();
+  const int vorige = TaalKeuzeNr;
+  QStringList eersteTab;
+  for (int taal : {1, 2}) {
+    TaalKeuzeNr = taal;
+    hoofd->TaalKeuze();
+    v->FormActivate();
+    SCOPED_TRACE(taal);
+    EXPECT_EQ(v->windowTitle().toStdString(), Tekst(205));
+    ASSERT_EQ(v->TabSet1->count(), AantalBelastingGevallen);
+    for (int i = 0; i < v->TabSet1->count(); ++i)
+      EXPECT_EQ(v->TabSet1->tabText(i).toStdString(), Tekst(86) + std::to_string(i + 1));
+    eersteTab << v->TabSet1->tabText(0);
+    // The tool bar's settings button, which has no command, is named in the
+    // language chosen and is not offered for clicking.
+    auto* instellingen = v->findChild<QToolButton*>(QStringLiteral("SpeedButton11"));
+    ASSERT_TRUE(instellingen);
+    EXPECT_EQ(instellingen->toolTip().toStdString(), Tekst(6110));
+    EXPECT_FALSE(instellingen->isEnabled());
+  }
+  EXPECT_NE(eersteTab[0], eersteTab[1]) << "the two languages name the case differently";
+  TaalKeuzeNr = vorige;
+  hoofd->TaalKeuze();
+}
+
 TEST_F(View3D, AZoomBeyondTheLargestImageStepsBack) {
   TPlotGeometrie3D* v = Openen();
   const QSize basis = v->Image1->size();
