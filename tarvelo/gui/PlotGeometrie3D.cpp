@@ -66,6 +66,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString T(int n) { return Q(Tekst(n)); }
 QString V(double x, int w, int d) { return Q(Vast(x, w, d)); }
 
+// A screen reader reads the zoom label by its name: the name carries the
+// factor shown, or says what the label is for while it shows none.
+void ZoomNaam(QLabel* label) { label->setAccessibleName(label->text().isEmpty() ? T(235) : label->text()); }
+
 // The number of a whole text (blanks around it allowed); none otherwise.
 std::optional<double> Getal(const QString& tekst) {
   const std::string s = tekst.trimmed().toStdString();
@@ -478,7 +482,7 @@ void TPlotGeometrie3D::Teksten() {
   Opdracht("UITzoemen1")->setText(T(209));
   Opdracht("NaarKlembord1")->setText(T(211));
   Opdracht("NaarPrinter1")->setText(T(213));
-  Label9->setAccessibleName(T(235));
+  ZoomNaam(Label9);
   findChild<QWidget*>(QStringLiteral("Bevel6"))->setToolTip(T(199));
   zet("Label3", T(194));
   zet("Label4", T(195) + QStringLiteral(":"));
@@ -518,6 +522,8 @@ void TPlotGeometrie3D::Teksten() {
   zet("Label8", T(85));
   Panel7->setToolTip(T(225));
   zet("Label11", T(230));
+  // The typing field inside the marking list, named as the list.
+  ComboBox1->lineEdit()->setAccessibleName(T(230));
   hint(findChild<QToolButton*>(QStringLiteral("Image2")), T(204));
   BitBtn2->setText(T(5));
   BitBtn8->setText(T(17));
@@ -589,7 +595,7 @@ void TPlotGeometrie3D::FormActivate() {
   Teksten();
   Opdracht("UITzoemen1")->setEnabled(false);
   SpeedButton9->setEnabled(false);
-  Label9->clear();
+  ZoomLabel();
   const int n = std::clamp<int>(AantalPalen, 0, MaxPalen);
   TekenenStaven.resize(static_cast<std::size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) TekenenStaven[static_cast<std::size_t>(i)] = {true, 0};
@@ -842,7 +848,7 @@ void TPlotGeometrie3D::Standaard() {
   Camera3D.WaardenGetoond = false;
   Verschuiving3D = {0, 0};
   ZoomFactor = 1.0;
-  Label9->clear();
+  ZoomLabel();
   Opdracht("UITzoemen1")->setEnabled(false);
   SpeedButton9->setEnabled(false);
   BeeldMaat();
@@ -896,6 +902,7 @@ void TPlotGeometrie3D::ZoomLabel() {
   } else {
     Label9->clear();
   }
+  ZoomNaam(Label9);
 }
 
 void TPlotGeometrie3D::ZoomIn() {
@@ -919,7 +926,7 @@ void TPlotGeometrie3D::ZoomUit() {
   } else {
     Opdracht("UITzoemen1")->setEnabled(false);
     SpeedButton9->setEnabled(false);
-    Label9->clear();
+    ZoomLabel();
   }
   BeeldMaat();
   FormPaint();

@@ -474,3 +474,46 @@ def check(start_file, out_file):
 
 if __name__ == "__main__":
     main()
+
+
+def bovenvenster(application, caption):
+    """The shown window of the program with this caption, looked for among
+    its windows only: a picture or a menu command inside one may carry the
+    same text."""
+    for top in children(application):
+        if bare(top.get_name()) == caption and (showing(top) or focused(top)):
+            return top
+    return None
+
+
+def typen_in_tabelcel(grid, row, col, text):
+    """Types text into a cell of a plain table, as a user would: a click
+    makes it the current cell, F2 opens its editor, End and BackSpace clear
+    the old text and Return stores the new one."""
+    cell = poll("cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col))
+    old = cell.get_name() or ""
+    click(cell)
+    poll("cell (%d, %d) to become the current one" % (row, col),
+         lambda: grid.get_accessible_at(row, col).get_state_set().contains(Atspi.StateType.FOCUSED) or
+         grid.get_accessible_at(row, col).get_state_set().contains(Atspi.StateType.SELECTED))
+    key(0xFFBF)  # F2
+    key(0xFF57)  # End
+    for _ in range(len(old) + 2):
+        key(0xFF08)  # BackSpace
+    type_text(text)
+    key(0xFF0D)  # Return
+    poll("the typed text in cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col).get_name() == text)
+
+
+def openen_zonder_bestand(doc, genade=60000):
+    """The start of a driver for a program that starts without a file: its
+    four arguments (usage doc otherwise), the texts and the accessibility
+    interface, whose calls give up after 5 s once the program has run for
+    genade ms. Gives the process, its node and the texts."""
+    if len(sys.argv) != 5:
+        fail(doc)
+    t = texts(sys.argv[2])
+    Atspi.init()
+    Atspi.set_timeout(5000, genade)
+    proc, application = openen([sys.argv[1]])
+    return proc, application, t

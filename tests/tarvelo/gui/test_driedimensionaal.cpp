@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
 #include <QTableWidget>
@@ -271,6 +272,30 @@ TEST_F(View3D, ZoomStepsByAQuarterAndReturnsExactlyToOne) {
   EXPECT_FALSE(v->Opdracht("UITzoemen1")->isEnabled());
   EXPECT_TRUE(v->Label9->text().isEmpty());
   EXPECT_EQ(v->Image1->size(), basis);
+}
+
+// A screen reader knows a control by its accessible name only: the zoom
+// label's name follows the factor it shows, and the typing field of the
+// marking list has a name of its own.
+TEST_F(View3D, TheZoomLabelAndTheMarkingFieldAreNamedForScreenReaders) {
+  TPlotGeometrie3D* v = Openen();
+  auto naam = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+  const QString leeg = QString::fromStdString(Tekst(235));
+  EXPECT_EQ(naam(v->Label9), leeg);
+  for (int k = 0; k < 3; ++k) v->SpeedButton8->click();
+  EXPECT_EQ(naam(v->Label9), QStringLiteral("Zoom:  1.953"));
+  v->SpeedButton9->click();
+  EXPECT_EQ(naam(v->Label9), QStringLiteral("Zoom:  1.562"));
+  for (auto terug : {+[](TPlotGeometrie3D* w) { w->Standaard(); }, +[](TPlotGeometrie3D* w) { w->FormActivate(); },
+                     +[](TPlotGeometrie3D* w) {
+                       while (ZoomFactor > 1) w->ZoomUit();
+                     }}) {
+    v->ZoomIn();
+    ASSERT_TRUE(naam(v->Label9).startsWith(QStringLiteral("Zoom:  1."))) << naam(v->Label9).toStdString();
+    terug(v);
+    EXPECT_EQ(naam(v->Label9), leeg) << "back at zoom 1";
+  }
+  EXPECT_EQ(naam(v->ComboBox1->lineEdit()), QString::fromStdString(Tekst(230)));
 }
 
 TEST_F(View3D, CameraEditsAreLimitedAndAZeroRotationVectorIsRepaired) {
