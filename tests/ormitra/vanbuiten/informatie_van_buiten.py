@@ -25,7 +25,7 @@ def main():
     t = s.texts(table_file)
     about = t[301] + " Ormitra"
     Atspi.init()
-    Atspi.set_timeout(5000, 60000)
+    Atspi.set_timeout(5000, 0)
     proc, application = s.starten(program, start_file, t)
     try:
         if s.search(application, lambda a: s.venster(a, about)) is not None:

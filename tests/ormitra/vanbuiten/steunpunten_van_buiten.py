@@ -242,8 +242,10 @@ def begin(doc):
     t = texts(table_file)
     Atspi.init()
     # The program's calls over the bus answer in time; a modal dialog is the
-    # exception handled in act().
-    Atspi.set_timeout(5000, 60000)
+    # exception handled in act(). No start-up allowance: with one, a command
+    # that opens a modal dialog in the program's first minute blocks its call
+    # for that minute.
+    Atspi.set_timeout(5000, 0)
     return program, table_file, start_file, out_file, t
 
 
@@ -349,7 +351,7 @@ def starten_met_voorbeeld(doc, example_name):
     example = os.path.join(os.path.dirname(start_file), "voorbeelden", example_name)
     t = texts(table_file)
     Atspi.init()
-    Atspi.set_timeout(5000, 60000)
+    Atspi.set_timeout(5000, 0)
     proc, application = starten(program, example, t)
     return proc, application, t, out_file
 
@@ -406,8 +408,10 @@ def main():
     t = texts(table_file)
     Atspi.init()
     # The program's calls over the bus answer in time; a modal dialog is the
-    # exception handled in act().
-    Atspi.set_timeout(5000, 60000)
+    # exception handled in act(). No start-up allowance: with one, a command
+    # that opens a modal dialog in the program's first minute blocks its call
+    # for that minute.
+    Atspi.set_timeout(5000, 0)
 
     proc, application = starten(program, start_file, t)
     try:
@@ -505,7 +509,7 @@ def typen_in_tabelcel(grid, row, col, text):
     poll("the typed text in cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col).get_name() == text)
 
 
-def openen_zonder_bestand(doc, genade=60000):
+def openen_zonder_bestand(doc, genade=0):
     """The start of a driver for a program that starts without a file: its
     four arguments (usage doc otherwise), the texts and the accessibility
     interface, whose calls give up after 5 s once the program has run for

@@ -31,7 +31,7 @@ def main():
     example = os.path.join(os.path.dirname(start_file), "voorbeelden", "ExampleSimple.ormjob")
     t = s.texts(table_file)
     Atspi.init()
-    Atspi.set_timeout(5000, 60000)
+    Atspi.set_timeout(5000, 0)
     proc, application = s.starten(program, example, t)
     try:
         s.act(s.poll("menu command '%s'" % t[139],

@@ -58,7 +58,7 @@ def main():
     program, table_file = sys.argv[1:3]
     t = s.texts(table_file)
     Atspi.init()
-    Atspi.set_timeout(5000, 60000)
+    Atspi.set_timeout(5000, 0)
     proc, application = s.openen([program])
     try:
         s.act(button(window(application, t[133]), "OK"))

@@ -49,7 +49,7 @@ def main():
     program, table_file = sys.argv[1:3]
     t = s.texts(table_file)
     Atspi.init()
-    Atspi.set_timeout(5000, 60000)
+    Atspi.set_timeout(5000, 0)
     proc, application = s.openen([program])
     try:
         about = s.poll("the about box '%s'" % t[133], lambda: s.search(application, lambda a: s.venster(a, t[133])))
