@@ -21,6 +21,7 @@
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Hulp.h"
@@ -423,20 +424,12 @@ void TVelstoPlotDrukken1::ZoomToepassen() {
   if (Zoomfactor > 1) {
     Label1->setText(Tekst(1109) + G(Zoomfactor, 9, 9, 3).trimmed());
     SpeedButton2->setEnabled(true);
-    const QSize maat(std::min(16384, int(std::lround(Zoomfactor * ScrollBox1->viewport()->width()))),
-                     std::min(16384, int(std::lround(Zoomfactor * ScrollBox1->viewport()->height()))));
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setWidgetResizable(false);
-    sp_XYPlot1->resize(maat);
   } else {
     Zoomfactor = 1;
     Label1->clear();
     SpeedButton2->setEnabled(false);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setWidgetResizable(true);
   }
+  ScrollenVoorZoom(*ScrollBox1, *sp_XYPlot1, Zoomfactor);
   TabSet1Click();
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "ormitra/model/Getallen.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Hulp.h"
@@ -551,22 +552,12 @@ void TVelstoPlotKrachtsVerdeling1::ZoomToepassen(int k) {
   if (ZoomFactor[k] > 1) {
     c.ZoomLabel->setText(Tekst(1109) + G(ZoomFactor[k], 9, 9, 3).trimmed());
     c.Verkleinen->setEnabled(true);
-    // A zoomed plot never grows beyond what a paint device holds.
-    const QSize maat(std::min(16384, int(std::lround(ZoomFactor[k] * c.Scroll->viewport()->width()))),
-                     std::min(16384, int(std::lround(ZoomFactor[k] * c.Scroll->viewport()->height()))));
-    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    c.Scroll->setWidgetResizable(false);
-    c.Plot->resize(maat);
   } else {
     ZoomFactor[k] = 1;
     c.ZoomLabel->clear();
     c.Verkleinen->setEnabled(false);
-    // Unzoomed, the plot fills its box exactly: no scroll bars to take room.
-    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Scroll->setWidgetResizable(true);
   }
+  ScrollenVoorZoom(*c.Scroll, *c.Plot, ZoomFactor[k]);
   TabClick(k);
 }
 

@@ -21,6 +21,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/MNKappa3D.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/EditGetal.h"
@@ -539,19 +540,12 @@ void TPlotten_M_Kappadiagram::ZoomToepassen() {
   if (ZoomFactorMKappa > 1) {
     Label1->setText(Tekst(1109) + F(ZoomFactorMKappa, 9, 9));
     SpeedButton2->setEnabled(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setWidgetResizable(false);
-    sp_XYPlot1->resize(std::min(16384, int(std::lround(ZoomFactorMKappa * ScrollBox1->viewport()->width()))),
-                       std::min(16384, int(std::lround(ZoomFactorMKappa * ScrollBox1->viewport()->height()))));
   } else {
     ZoomFactorMKappa = 1;
     Label1->clear();
     SpeedButton2->setEnabled(false);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setWidgetResizable(true);
   }
+  ScrollenVoorZoom(*ScrollBox1, *sp_XYPlot1, ZoomFactorMKappa);
   TabSet1Click();
 }
 

@@ -31,4 +31,19 @@ void ToepassenZoom(double& Factor, QScrollArea& Scroll, TXYPlot& Plot, QLabel& L
   Plot.update();
 }
 
+void ScrollenVoorZoom(QScrollArea& Scroll, QWidget& Plot, double Factor) {
+  if (Factor > 1) {
+    const QSize maat(std::min(16384, int(std::lround(Factor * Scroll.viewport()->width()))),
+                     std::min(16384, int(std::lround(Factor * Scroll.viewport()->height()))));
+    Scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Scroll.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Scroll.setWidgetResizable(false);
+    Plot.resize(maat);
+  } else {
+    Scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Scroll.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Scroll.setWidgetResizable(true);
+  }
+}
+
 }  // namespace ormitra::plots

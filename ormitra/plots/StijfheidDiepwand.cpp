@@ -23,6 +23,7 @@
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Hulp.h"
@@ -549,21 +550,12 @@ void TEIEffDiepwand::ZoomToepassen(int Blad) {
   if (ZoomFactorEI > 1 && scroll) {
     pg.ZoomLabel->setText(Tekst(1109) + G(ZoomFactorEI));
     pg.Verkleinen->setEnabled(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setWidgetResizable(false);
-    pg.Plot->resize(std::min(16384, int(std::lround(ZoomFactorEI * scroll->viewport()->width()))),
-                    std::min(16384, int(std::lround(ZoomFactorEI * scroll->viewport()->height()))));
   } else {
     ZoomFactorEI = 1;
     pg.ZoomLabel->clear();
     pg.Verkleinen->setEnabled(false);
-    if (scroll) {
-      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      scroll->setWidgetResizable(true);
-    }
   }
+  if (scroll) ScrollenVoorZoom(*scroll, *pg.Plot, ZoomFactorEI);
   TabClick(Blad);
 }
 
