@@ -28,7 +28,8 @@ QToolButton* GereedschapKnop(QWidget* ouder, const char* naam, const char* icoon
 
 namespace plots {
 
-TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen) {
+TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen,
+                      int Tussenruimte) {
   TPlotKop k;
   k.Titel = new QLabel(Tekst(TitelTekst), Ouder);
   k.Titel->setObjectName(QString::fromLatin1(Namen[0]));
@@ -45,7 +46,11 @@ TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std:
   In->addWidget(k.Titel);
   In->addStretch();
   In->addWidget(k.ZoomLabel);
-  for (QToolButton* b : {k.Kopieren, k.Printen, k.Vergroten, k.Verkleinen}) In->addWidget(b);
+  In->addWidget(k.Kopieren);
+  In->addWidget(k.Printen);
+  if (Tussenruimte > 0) In->addSpacing(Tussenruimte);
+  In->addWidget(k.Vergroten);
+  In->addWidget(k.Verkleinen);
   return k;
 }
 

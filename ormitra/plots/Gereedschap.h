@@ -24,11 +24,13 @@ namespace plots {
 // The head line of a plot, added to In: the title in bold, a stretch, the
 // zoom text and the four buttons (copy, print, enlarge, reduce; reduce
 // disabled at first). Namen: title, zoom text, then the four buttons.
+// Tussenruimte (pixels) parts copy and print from the zoom buttons.
 struct TPlotKop {
   QLabel *Titel, *ZoomLabel;
   QToolButton *Kopieren, *Printen, *Vergroten, *Verkleinen;
 };
-TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen);
+TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen,
+                      int Tussenruimte = 0);
 
 // The notice lines below a result plot, stacked in a column added to In:
 // red, green, and a second red one hidden at first.

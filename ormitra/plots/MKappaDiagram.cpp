@@ -19,6 +19,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/MNKappa3D.h"
 #include "ormitra/plots/PlotZoom.h"
@@ -146,22 +147,14 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
   auto* hoofd = new QVBoxLayout(this);
 
   auto* kop = new QHBoxLayout;
-  LabelEffect1 = new QLabel(Tekst(1928), this);
-  LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
-  QFont vet = LabelEffect1->font();
-  vet.setBold(true);
-  LabelEffect1->setFont(vet);
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  SpeedButton5 = PlotKnop(this, "SpeedButton5", "edit-copy", 1239);
-  SpeedButton3 = PlotKnop(this, "SpeedButton3", "document-print", 1240);
-  SpeedButton1 = PlotKnop(this, "SpeedButton1", "zoom-in", 1241);
-  SpeedButton2 = PlotKnop(this, "SpeedButton2", "zoom-out", 1242);
-  SpeedButton2->setEnabled(false);
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(Label1);
-  for (QToolButton* t : {SpeedButton5, SpeedButton3, SpeedButton1, SpeedButton2}) kop->addWidget(t);
+  const TPlotKop plotKop = MakenPlotKop(
+      this, kop, 1928, {"LabelEffect1", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1", "SpeedButton2"});
+  LabelEffect1 = plotKop.Titel;
+  Label1 = plotKop.ZoomLabel;
+  SpeedButton5 = plotKop.Kopieren;
+  SpeedButton3 = plotKop.Printen;
+  SpeedButton1 = plotKop.Vergroten;
+  SpeedButton2 = plotKop.Verkleinen;
   hoofd->addLayout(kop);
 
   ScrollBox1 = new QScrollArea(this);
