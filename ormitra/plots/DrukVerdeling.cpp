@@ -149,20 +149,12 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   SpeedButton2 = plotKop.Verkleinen;
   hoofd->addLayout(kop);
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setAccessibleName(Tekst(1526));
-  sp_XYPlot1 = new TXYPlot(nullptr, "sp_XYPlot1");
+  const TPlotScroll plotScroll = MakenPlotScroll(this, "ScrollBox1", "sp_XYPlot1", Tekst(1526));
+  ScrollBox1 = plotScroll.Scroll;
+  sp_XYPlot1 = plotScroll.Plot;
   sp_XYPlot1->Links.Ticks = 11;
   sp_XYPlot1->Onder.Ticks = 6;
   sp_XYPlot1->Veldkleur = QColor(0xF5, 0xF6, 0xE4);
-  sp_XYPlot1->setToolTip(Tekst(1244));
-  sp_XYPlot1->setAccessibleName(Tekst(1526));
-  sp_XYPlot1->setMinimumSize(200, 200);
-  ScrollBox1->setWidget(sp_XYPlot1);
-  ScrollBox1->setWidgetResizable(true);
-  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   hoofd->addWidget(ScrollBox1, 1);
   TabSet1 = new TTabSet(this, "TabSet1");
   TabSet1->setAccessibleName(Tekst(619));

@@ -3,9 +3,11 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/qt/Iconen.h"
 
@@ -82,6 +84,23 @@ THulpSluiten MakenHulpSluiten(QWidget* Ouder, QBoxLayout* In, int HulpTekst) {
   kolom->addWidget(k.Sluiten);
   In->addLayout(kolom);
   return k;
+}
+
+TPlotScroll MakenPlotScroll(QWidget* Ouder, const char* ScrollNaam, const char* PlotNaam, const QString& Toegankelijk,
+                            QSize Minimum) {
+  TPlotScroll r;
+  r.Scroll = new QScrollArea(Ouder);
+  r.Scroll->setObjectName(QString::fromLatin1(ScrollNaam));
+  r.Scroll->setAccessibleName(Toegankelijk);
+  r.Plot = new TXYPlot(nullptr, PlotNaam);
+  r.Plot->setToolTip(Tekst(1244));
+  r.Plot->setAccessibleName(Toegankelijk);
+  r.Plot->setMinimumSize(Minimum);
+  r.Scroll->setWidget(r.Plot);
+  r.Scroll->setWidgetResizable(true);
+  r.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  r.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return r;
 }
 
 }  // namespace plots

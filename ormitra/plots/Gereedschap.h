@@ -3,12 +3,14 @@
 // a plot (bold title, zoom text, copy, print, enlarge and reduce), the
 // coloured notice lines below it and the help and close buttons.
 
+#include <QSize>
 #include <QString>
 #include <array>
 
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QWidget;
 
@@ -20,6 +22,8 @@ QToolButton* GereedschapKnop(QWidget* Ouder, const char* Naam, const char* Icoon
                              const QString& Hint);
 
 namespace plots {
+
+class TXYPlot;
 
 // The head line of a plot, added to In: the title in bold, a stretch, the
 // zoom text and the four buttons (copy, print, enlarge, reduce; reduce
@@ -41,6 +45,16 @@ struct THulpSluiten {
   QPushButton *Hulp, *Sluiten;
 };
 THulpSluiten MakenHulpSluiten(QWidget* Ouder, QBoxLayout* In, int HulpTekst);
+
+// A result plot in a scroll box that it fills, with no scroll bars until it
+// is zoomed: the box ScrollNaam in Ouder, the plot PlotNaam with the plots'
+// hint and a minimum size; both take Toegankelijk as accessible name.
+struct TPlotScroll {
+  QScrollArea* Scroll;
+  TXYPlot* Plot;
+};
+TPlotScroll MakenPlotScroll(QWidget* Ouder, const char* ScrollNaam, const char* PlotNaam, const QString& Toegankelijk,
+                            QSize Minimum = QSize(200, 200));
 
 }  // namespace plots
 }  // namespace ormitra

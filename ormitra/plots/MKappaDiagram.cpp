@@ -157,22 +157,14 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
   SpeedButton2 = plotKop.Verkleinen;
   hoofd->addLayout(kop);
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setAccessibleName(Tekst(1928));
-  sp_XYPlot1 = new TXYPlot(nullptr, "sp_XYPlot1");
+  const TPlotScroll plotScroll = MakenPlotScroll(this, "ScrollBox1", "sp_XYPlot1", Tekst(1928));
+  ScrollBox1 = plotScroll.Scroll;
+  sp_XYPlot1 = plotScroll.Plot;
   sp_XYPlot1->Links.Ticks = 11;
   sp_XYPlot1->Onder.Ticks = 11;
   sp_XYPlot1->Links.Patroon = sp_XYPlot1->Onder.Patroon = "###0.##";
   sp_XYPlot1->Links.Titel = Tekst(2075) + QStringLiteral(" [kN.m]");
   sp_XYPlot1->Veldkleur = QColor(0xFF, 0xFB, 0xF0);
-  sp_XYPlot1->setToolTip(Tekst(1244));
-  sp_XYPlot1->setAccessibleName(Tekst(1928));
-  sp_XYPlot1->setMinimumSize(200, 200);
-  ScrollBox1->setWidget(sp_XYPlot1);
-  ScrollBox1->setWidgetResizable(true);
-  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   hoofd->addWidget(ScrollBox1, 1);
   // The curve, the secant line and the unloading line.
   const QColor kleuren[3] = {Rood, Blauw, Groen};
