@@ -35,6 +35,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::plots {
@@ -51,15 +52,7 @@ class PressurePlotTest : public ::testing::Test {
     fs::current_path(map_);
     TaalNummer = 2;
     TaalKeuze();
-    VoorbeeldEenvoudig();
-    bool fout = true;
-    const std::string project = (map_ / "ExampleSimple.ormjob").string();
-    InlezenProjectBestand(project, fout);
-    ASSERT_FALSE(fout);
-    RTFUitvoer = false;
-    MainForm.Databestand = project;
-    InstallerenRekenHaken();
-    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldEenvoudig, (map_ / "ExampleSimple.ormjob").string()));
   }
   void TearDown() override { fs::current_path(vorige_); }
 

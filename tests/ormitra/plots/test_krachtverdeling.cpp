@@ -46,6 +46,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::plots {
@@ -69,15 +70,7 @@ class ForcePlotTest : public ::testing::Test {
   void BerekenenEenvoudig() {
     TaalNummer = 2;
     TaalKeuze();
-    VoorbeeldEenvoudig();
-    bool fout = true;
-    const std::string project = (map_ / "ExampleSimple.ormjob").string();
-    InlezenProjectBestand(project, fout);
-    ASSERT_FALSE(fout);
-    RTFUitvoer = false;
-    MainForm.Databestand = project;
-    InstallerenRekenHaken();
-    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldEenvoudig, (map_ / "ExampleSimple.ormjob").string()));
   }
 
   std::unique_ptr<TVenster> Openen() {

@@ -40,6 +40,7 @@
 #include "platform/Koppeling.h"
 #include "platform/qt/Chart3D.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::plots {
@@ -55,15 +56,7 @@ class StiffnessPlotTest : public ::testing::Test {
     fs::current_path(map_);
     TaalNummer = 2;
     TaalKeuze();
-    VoorbeeldDiepwand();
-    bool fout = true;
-    const std::string project = (map_ / "ExampleDiaphragmWall.ormjob").string();
-    InlezenProjectBestand(project, fout);
-    ASSERT_FALSE(fout);
-    RTFUitvoer = false;
-    MainForm.Databestand = project;
-    InstallerenRekenHaken();
-    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldDiepwand, (map_ / "ExampleDiaphragmWall.ormjob").string()));
   }
   void TearDown() override { fs::current_path(vorige_); }
 
