@@ -413,15 +413,8 @@ void TVelstoPlotDrukken1::LengteKiezen(const TLengteKeuze& l) {
 }
 
 void TVelstoPlotDrukken1::ZoomToepassen() {
-  if (Zoomfactor > 1) {
-    Label1->setText(Tekst(1109) + G(Zoomfactor, 9, 9, 3).trimmed());
-    SpeedButton2->setEnabled(true);
-  } else {
-    Zoomfactor = 1;
-    Label1->clear();
-    SpeedButton2->setEnabled(false);
-  }
-  ScrollenVoorZoom(*ScrollBox1, *sp_XYPlot1, Zoomfactor);
+  ToepassenResultaatZoom(Zoomfactor, ScrollBox1, *sp_XYPlot1, *Label1, *SpeedButton2,
+                         Tekst(1109) + G(Zoomfactor, 9, 9, 3).trimmed());
   TabSet1Click();
 }
 

@@ -541,15 +541,8 @@ void TVelstoPlotKrachtsVerdeling1::CheckBox3Click() {
 
 void TVelstoPlotKrachtsVerdeling1::ZoomToepassen(int k) {
   TKolom& c = Kolom[k];
-  if (ZoomFactor[k] > 1) {
-    c.ZoomLabel->setText(Tekst(1109) + G(ZoomFactor[k], 9, 9, 3).trimmed());
-    c.Verkleinen->setEnabled(true);
-  } else {
-    ZoomFactor[k] = 1;
-    c.ZoomLabel->clear();
-    c.Verkleinen->setEnabled(false);
-  }
-  ScrollenVoorZoom(*c.Scroll, *c.Plot, ZoomFactor[k]);
+  ToepassenResultaatZoom(ZoomFactor[k], c.Scroll, *c.Plot, *c.ZoomLabel, *c.Verkleinen,
+                         Tekst(1109) + G(ZoomFactor[k], 9, 9, 3).trimmed());
   TabClick(k);
 }
 

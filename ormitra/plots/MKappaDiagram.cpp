@@ -522,15 +522,8 @@ void TPlotten_M_Kappadiagram::CheckBox1Click() {
 }
 
 void TPlotten_M_Kappadiagram::ZoomToepassen() {
-  if (ZoomFactorMKappa > 1) {
-    Label1->setText(Tekst(1109) + F(ZoomFactorMKappa, 9, 9));
-    SpeedButton2->setEnabled(true);
-  } else {
-    ZoomFactorMKappa = 1;
-    Label1->clear();
-    SpeedButton2->setEnabled(false);
-  }
-  ScrollenVoorZoom(*ScrollBox1, *sp_XYPlot1, ZoomFactorMKappa);
+  ToepassenResultaatZoom(ZoomFactorMKappa, ScrollBox1, *sp_XYPlot1, *Label1, *SpeedButton2,
+                         Tekst(1109) + F(ZoomFactorMKappa, 9, 9));
   TabSet1Click();
 }
 

@@ -46,4 +46,17 @@ void ScrollenVoorZoom(QScrollArea& Scroll, QWidget& Plot, double Factor) {
   }
 }
 
+void ToepassenResultaatZoom(double& Factor, QScrollArea* Scroll, QWidget& Plot, QLabel& Label,
+                            QToolButton& Verkleinen, const QString& ZoomTekst) {
+  if (Factor > 1 && Scroll) {
+    Label.setText(ZoomTekst);
+    Verkleinen.setEnabled(true);
+  } else {
+    Factor = 1;
+    Label.clear();
+    Verkleinen.setEnabled(false);
+  }
+  if (Scroll) ScrollenVoorZoom(*Scroll, Plot, Factor);
+}
+
 }  // namespace ormitra::plots

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QScrollArea;
+class QString;
 class QToolButton;
 class QWidget;
 
@@ -24,5 +25,12 @@ void ToepassenZoom(double& Factor, QScrollArea& Scroll, TXYPlot& Plot, QLabel& L
 // what a paint device holds (16384 pixels), with scroll bars as needed; at 1
 // or below it fills the box exactly, with no scroll bars to take room.
 void ScrollenVoorZoom(QScrollArea& Scroll, QWidget& Plot, double Factor);
+
+// The same with the zoom label and the zoom-out button of the plot's head:
+// above 1 the label shows ZoomTekst and zoom-out is enabled; else Factor
+// becomes 1, the label is cleared and zoom-out disabled. Without a scroll
+// box the plot cannot be zoomed.
+void ToepassenResultaatZoom(double& Factor, QScrollArea* Scroll, QWidget& Plot, QLabel& Label,
+                            QToolButton& Verkleinen, const QString& ZoomTekst);
 
 }  // namespace ormitra::plots

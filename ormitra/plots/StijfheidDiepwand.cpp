@@ -538,15 +538,7 @@ void TEIEffDiepwand::LengteKiezen(const TLengteKeuze& l) {
 void TEIEffDiepwand::ZoomToepassen(int Blad) {
   TPagina& pg = Pagina[Blad];
   auto* scroll = qobject_cast<QScrollArea*>(pg.Plot->parentWidget()->parentWidget());
-  if (ZoomFactorEI > 1 && scroll) {
-    pg.ZoomLabel->setText(Tekst(1109) + G(ZoomFactorEI));
-    pg.Verkleinen->setEnabled(true);
-  } else {
-    ZoomFactorEI = 1;
-    pg.ZoomLabel->clear();
-    pg.Verkleinen->setEnabled(false);
-  }
-  if (scroll) ScrollenVoorZoom(*scroll, *pg.Plot, ZoomFactorEI);
+  ToepassenResultaatZoom(ZoomFactorEI, scroll, *pg.Plot, *pg.ZoomLabel, *pg.Verkleinen, Tekst(1109) + G(ZoomFactorEI));
   TabClick(Blad);
 }
 
