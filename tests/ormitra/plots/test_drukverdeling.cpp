@@ -44,17 +44,13 @@ namespace {
 namespace fs = std::filesystem;
 using TVenster = TVelstoPlotDrukken1;
 
-class PressurePlotTest : public ::testing::Test {
+class PressurePlotTest : public test::PlotMapTest {
  protected:
+  PressurePlotTest() : PlotMapTest("ormitra-drukken") {}
   void SetUp() override {
-    test::ZorgenVoorApplicatie();
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    TaalNummer = 2;
-    TaalKeuze();
+    PlotMapTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldEenvoudig, (map_ / "ExampleSimple.ormjob").string()));
   }
-  void TearDown() override { fs::current_path(vorige_); }
 
   std::unique_ptr<TVenster> Openen() {
     auto v = std::make_unique<TVenster>();
@@ -68,8 +64,6 @@ class PressurePlotTest : public ::testing::Test {
     return {};
   }
 
-  test::TijdelijkeMap map_{"ormitra-drukken"};
-  fs::path vorige_;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
   TGereedschapDiensten diensten;

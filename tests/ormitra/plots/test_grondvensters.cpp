@@ -41,6 +41,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -108,14 +109,11 @@ QString PdfTekst(const QString& bestand) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class SoilDisplayWindows : public ::testing::Test {
+class SoilDisplayWindows : public test::PlotMapTest {
  protected:
+  SoilDisplayWindows() : PlotMapTest("ormitra-grondvensters") {}
   void SetUp() override {
-    test::ZorgenVoorApplicatie();
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    TaalNummer = 2;
-    TaalKeuze();
+    PlotMapTest::SetUp();
     InitialiserenInvoer();
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     FormaatDecimaalTeken = '.';
@@ -132,7 +130,7 @@ class SoilDisplayWindows : public ::testing::Test {
                              TVelstoAfbeeldingKansFuncties1::FormNaam})
       delete Formvariabele(naam).data();
     InitialiserenInvoer();
-    fs::current_path(vorige_);
+    PlotMapTest::TearDown();
   }
   static std::unique_ptr<TVelstoGrondVeerkarakteristiek1> Veer() {
     auto v = std::make_unique<TVelstoGrondVeerkarakteristiek1>();
@@ -156,8 +154,6 @@ class SoilDisplayWindows : public ::testing::Test {
     }
   }
 
-  test::TijdelijkeMap map_{"ormitra-grondvensters"};
-  fs::path vorige_;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
 };

@@ -55,16 +55,9 @@ namespace {
 namespace fs = std::filesystem;
 using TVenster = TVelstoPlotKrachtsVerdeling1;
 
-class ForcePlotTest : public ::testing::Test {
+class ForcePlotTest : public test::PlotMapTest {
  protected:
-  void SetUp() override {
-    test::ZorgenVoorApplicatie();
-    TaalNummer = 2;
-    TaalKeuze();
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-  }
-  void TearDown() override { fs::current_path(vorige_); }
+  ForcePlotTest() : PlotMapTest("ormitra-krachten") {}
 
   // The simple example as the start button runs it, plain-text report.
   void BerekenenEenvoudig() {
@@ -87,8 +80,6 @@ class ForcePlotTest : public ::testing::Test {
   }
   static double Waarde(const QString& regel) { return regel.mid(regel.lastIndexOf(':') + 1).trimmed().toDouble(); }
 
-  test::TijdelijkeMap map_{"ormitra-krachten"};
-  fs::path vorige_;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
   TGereedschapDiensten diensten;

@@ -48,17 +48,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StiffnessPlotTest : public ::testing::Test {
+class StiffnessPlotTest : public test::PlotMapTest {
  protected:
+  StiffnessPlotTest() : PlotMapTest("ormitra-stijfheid") {}
   void SetUp() override {
-    test::ZorgenVoorApplicatie();
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    TaalNummer = 2;
-    TaalKeuze();
+    PlotMapTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldDiepwand, (map_ / "ExampleDiaphragmWall.ormjob").string()));
   }
-  void TearDown() override { fs::current_path(vorige_); }
 
   std::unique_ptr<TEIEffDiepwand> Openen() {
     auto v = std::make_unique<TEIEffDiepwand>();
@@ -67,8 +63,6 @@ class StiffnessPlotTest : public ::testing::Test {
     return v;
   }
 
-  test::TijdelijkeMap map_{"ormitra-stijfheid"};
-  fs::path vorige_;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
   TGereedschapDiensten diensten;
