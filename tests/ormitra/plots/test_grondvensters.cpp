@@ -42,6 +42,7 @@
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
+#include "tests/ormitra/plots/GrondOpties.h"
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -117,13 +118,7 @@ class SoilDisplayWindows : public test::PlotMapTest {
     InitialiserenInvoer();
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     FormaatDecimaalTeken = '.';
-    AantalBouwfasen = 1;
-    GrondConstantAlleBouwfasen = true;
-    LabdasDoorProgramma = true;
-    ConstanteBeddingstijfheid = true;
-    NietLineaireBeddingstijfheid = false;
-    GekromdePassieveGlijvlakken = false;
-    WandwrijvingActiefGelijkPassief = false;
+    test::ZettenEenvoudigeGrondOpties();
   }
   void TearDown() override {
     for (const char* naam : {TVelstoGrondVeerkarakteristiek1::FormNaam, TBerekendeLabdas::FormNaam,
