@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,28 @@ QTextCharFormat OpmaakVan(const QFont& k) {
   f.setFontUnderline(k.underline());
   f.setFontPointSize(k.pointSizeF() > 0 ? k.pointSizeF() : 10);
   return f;
+}
+
+std::optional<QFont> KiezenLettertype(QWidget* ouder, const QFont& huidig, const LettertypeHaak& haak) {
+  if (haak) return haak(huidig);
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, huidig, ouder);
+  if (!ok) return std::nullopt;
+  return f;
+}
+
+std::optional<int> GrootteVan(const QString& veld) {
+  bool ok = false;
+  const int grootte = veld.trimmed().toInt(&ok);
+  if (!ok || grootte <= 0) return std::nullopt;
+  return grootte;
+}
+
+void Uitlijnen(const QTextCursor& c, Qt::Alignment u, QToolButton* links, QToolButton* midden, QToolButton* rechts) {
+  AlineasWijzigen(c, [u](QTextBlockFormat& f) { f.setAlignment(u); });
+  (u == Qt::AlignRight ? rechts : u == Qt::AlignHCenter ? midden
+                                                        : links)
+      ->setChecked(true);
 }
 
 TTekstLiniaal::TTekstLiniaal(QWidget* ouder, QTextEdit* tekst) : QWidget(ouder), tekst_(tekst) {

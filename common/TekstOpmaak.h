@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -92,5 +93,19 @@ void TonenOpmaak(const TOpmaakBalk& Balk, const QTextEdit& Tekst);
 
 // The font dialog's choice as a character format: name, style and size.
 QTextCharFormat OpmaakVan(const QFont& Keuze);
+
+// The font the user picks starting from Huidig: the hook's answer where a
+// test set one, else the font dialog's; nothing when cancelled.
+using LettertypeHaak = std::function<std::optional<QFont>(const QFont& Huidig)>;
+std::optional<QFont> KiezenLettertype(QWidget* Ouder, const QFont& Huidig, const LettertypeHaak& Haak);
+
+// The size in the size field: a whole number above 0, else nothing (also
+// while it is being typed), and the text keeps its size.
+std::optional<int> GrootteVan(const QString& Veld);
+
+// Aligns every paragraph the cursor covers and checks the alignment's
+// button among the bar's Left, Center and Right.
+void Uitlijnen(const QTextCursor& c, Qt::Alignment Uitlijning, QToolButton* Left, QToolButton* Center,
+               QToolButton* Right);
 
 }  // namespace common

@@ -15,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -859,11 +858,8 @@ void TEditForm::AlignClick(Qt::Alignment Uitlijning) {
   if (FUpdating) return;
   QTextCursor c = RichEdit1->textCursor();
   if (BewerkingGeheleTekst) c.select(QTextCursor::Document);
-  AlineasWijzigen(c, [Uitlijning](QTextBlockFormat& f) { f.setAlignment(Uitlijning); });
+  common::Uitlijnen(c, Uitlijning, LeftAlign, CenterAlign, RightAlign);
   if (BewerkingGeheleTekst) RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
-  (Uitlijning == Qt::AlignRight ? RightAlign : Uitlijning == Qt::AlignHCenter ? CenterAlign
-                                                                              : LeftAlign)
-      ->setChecked(true);
 }
 
 void TEditForm::FontNameChange() {
@@ -874,24 +870,13 @@ void TEditForm::FontNameChange() {
 
 void TEditForm::FontSizeChange() {
   // Runs also while the toolbar is refreshed: the size shown is applied.
-  bool ok = false;
-  const int grootte = FontSize->text().trimmed().toInt(&ok);
-  if (!ok || grootte < 0) return;
-  if (grootte == 0) return;  // a size of nothing: the text keeps its size
-  Opmaken([grootte](QTextCharFormat& f) { f.setFontPointSize(grootte); });
+  if (const auto grootte = common::GrootteVan(FontSize->text()))
+    Opmaken([g = *grootte](QTextCharFormat& f) { f.setFontPointSize(g); });
 }
 
 void TEditForm::Fonts1Click() {
-  const QFont huidig = RichEdit1->currentFont();
-  std::optional<QFont> keuze;
-  QColor kleur = RichEdit1->textColor();
-  if (FontDialoogHaak) {
-    keuze = FontDialoogHaak(huidig);
-  } else {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, huidig, this);
-    if (ok) keuze = f;
-  }
+  const QColor kleur = RichEdit1->textColor();
+  const auto keuze = common::KiezenLettertype(this, RichEdit1->currentFont(), FontDialoogHaak);
   if (!keuze) return;
   QTextCharFormat opmaak = common::OpmaakVan(*keuze);
   opmaak.setForeground(kleur);

@@ -21,6 +21,7 @@
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Hulp.h"
@@ -148,20 +149,12 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   SpeedButton2 = plotKop.Verkleinen;
   hoofd->addLayout(kop);
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setAccessibleName(Tekst(1526));
-  sp_XYPlot1 = new TXYPlot(nullptr, "sp_XYPlot1");
+  const TPlotScroll plotScroll = MakenPlotScroll(this, "ScrollBox1", "sp_XYPlot1", Tekst(1526));
+  ScrollBox1 = plotScroll.Scroll;
+  sp_XYPlot1 = plotScroll.Plot;
   sp_XYPlot1->Links.Ticks = 11;
   sp_XYPlot1->Onder.Ticks = 6;
   sp_XYPlot1->Veldkleur = QColor(0xF5, 0xF6, 0xE4);
-  sp_XYPlot1->setToolTip(Tekst(1244));
-  sp_XYPlot1->setAccessibleName(Tekst(1526));
-  sp_XYPlot1->setMinimumSize(200, 200);
-  ScrollBox1->setWidget(sp_XYPlot1);
-  ScrollBox1->setWidgetResizable(true);
-  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   hoofd->addWidget(ScrollBox1, 1);
   TabSet1 = new TTabSet(this, "TabSet1");
   TabSet1->setAccessibleName(Tekst(619));
@@ -420,23 +413,8 @@ void TVelstoPlotDrukken1::LengteKiezen(const TLengteKeuze& l) {
 }
 
 void TVelstoPlotDrukken1::ZoomToepassen() {
-  if (Zoomfactor > 1) {
-    Label1->setText(Tekst(1109) + G(Zoomfactor, 9, 9, 3).trimmed());
-    SpeedButton2->setEnabled(true);
-    const QSize maat(std::min(16384, int(std::lround(Zoomfactor * ScrollBox1->viewport()->width()))),
-                     std::min(16384, int(std::lround(Zoomfactor * ScrollBox1->viewport()->height()))));
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setWidgetResizable(false);
-    sp_XYPlot1->resize(maat);
-  } else {
-    Zoomfactor = 1;
-    Label1->clear();
-    SpeedButton2->setEnabled(false);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setWidgetResizable(true);
-  }
+  ToepassenResultaatZoom(Zoomfactor, ScrollBox1, *sp_XYPlot1, *Label1, *SpeedButton2,
+                         Tekst(1109) + G(Zoomfactor, 9, 9, 3).trimmed());
   TabSet1Click();
 }
 

@@ -3,9 +3,11 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/qt/Iconen.h"
 
@@ -28,7 +30,8 @@ QToolButton* GereedschapKnop(QWidget* ouder, const char* naam, const char* icoon
 
 namespace plots {
 
-TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen) {
+TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen,
+                      int Tussenruimte) {
   TPlotKop k;
   k.Titel = new QLabel(Tekst(TitelTekst), Ouder);
   k.Titel->setObjectName(QString::fromLatin1(Namen[0]));
@@ -45,7 +48,11 @@ TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std:
   In->addWidget(k.Titel);
   In->addStretch();
   In->addWidget(k.ZoomLabel);
-  for (QToolButton* b : {k.Kopieren, k.Printen, k.Vergroten, k.Verkleinen}) In->addWidget(b);
+  In->addWidget(k.Kopieren);
+  In->addWidget(k.Printen);
+  if (Tussenruimte > 0) In->addSpacing(Tussenruimte);
+  In->addWidget(k.Vergroten);
+  In->addWidget(k.Verkleinen);
   return k;
 }
 
@@ -77,6 +84,23 @@ THulpSluiten MakenHulpSluiten(QWidget* Ouder, QBoxLayout* In, int HulpTekst) {
   kolom->addWidget(k.Sluiten);
   In->addLayout(kolom);
   return k;
+}
+
+TPlotScroll MakenPlotScroll(QWidget* Ouder, const char* ScrollNaam, const char* PlotNaam, const QString& Toegankelijk,
+                            QSize Minimum) {
+  TPlotScroll r;
+  r.Scroll = new QScrollArea(Ouder);
+  r.Scroll->setObjectName(QString::fromLatin1(ScrollNaam));
+  r.Scroll->setAccessibleName(Toegankelijk);
+  r.Plot = new TXYPlot(nullptr, PlotNaam);
+  r.Plot->setToolTip(Tekst(1244));
+  r.Plot->setAccessibleName(Toegankelijk);
+  r.Plot->setMinimumSize(Minimum);
+  r.Scroll->setWidget(r.Plot);
+  r.Scroll->setWidgetResizable(true);
+  r.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  r.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return r;
 }
 
 }  // namespace plots

@@ -3,12 +3,14 @@
 // a plot (bold title, zoom text, copy, print, enlarge and reduce), the
 // coloured notice lines below it and the help and close buttons.
 
+#include <QSize>
 #include <QString>
 #include <array>
 
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QWidget;
 
@@ -21,14 +23,18 @@ QToolButton* GereedschapKnop(QWidget* Ouder, const char* Naam, const char* Icoon
 
 namespace plots {
 
+class TXYPlot;
+
 // The head line of a plot, added to In: the title in bold, a stretch, the
 // zoom text and the four buttons (copy, print, enlarge, reduce; reduce
 // disabled at first). Namen: title, zoom text, then the four buttons.
+// Tussenruimte (pixels) parts copy and print from the zoom buttons.
 struct TPlotKop {
   QLabel *Titel, *ZoomLabel;
   QToolButton *Kopieren, *Printen, *Vergroten, *Verkleinen;
 };
-TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen);
+TPlotKop MakenPlotKop(QWidget* Ouder, QBoxLayout* In, int TitelTekst, const std::array<const char*, 6>& Namen,
+                      int Tussenruimte = 0);
 
 // The notice lines below a result plot, stacked in a column added to In:
 // red, green, and a second red one hidden at first.
@@ -39,6 +45,16 @@ struct THulpSluiten {
   QPushButton *Hulp, *Sluiten;
 };
 THulpSluiten MakenHulpSluiten(QWidget* Ouder, QBoxLayout* In, int HulpTekst);
+
+// A result plot in a scroll box that it fills, with no scroll bars until it
+// is zoomed: the box ScrollNaam in Ouder, the plot PlotNaam with the plots'
+// hint and a minimum size; both take Toegankelijk as accessible name.
+struct TPlotScroll {
+  QScrollArea* Scroll;
+  TXYPlot* Plot;
+};
+TPlotScroll MakenPlotScroll(QWidget* Ouder, const char* ScrollNaam, const char* PlotNaam, const QString& Toegankelijk,
+                            QSize Minimum = QSize(200, 200));
 
 }  // namespace plots
 }  // namespace ormitra

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "ormitra/model/Getallen.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Hulp.h"
@@ -224,19 +225,11 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
     kop->addWidget(c.ZoomLabel);
     kop->addWidget(balk);
     l->addLayout(kop);
-    c.Scroll = new QScrollArea(paneel);
-    c.Scroll->setObjectName(QString::fromLatin1(s.Namen[6]));
-    c.Plot = new TXYPlot(nullptr, s.Namen[7]);
+    const TPlotScroll plotScroll = MakenPlotScroll(paneel, s.Namen[6], s.Namen[7], Tekst(s.Titel), QSize(150, 200));
+    c.Scroll = plotScroll.Scroll;
+    c.Plot = plotScroll.Plot;
     c.Plot->Links.Ticks = 11;
     c.Plot->Onder.Ticks = 6;
-    c.Plot->setToolTip(Tekst(1244));
-    c.Plot->setAccessibleName(Tekst(s.Titel));
-    c.Plot->setMinimumSize(150, 200);
-    c.Scroll->setWidget(c.Plot);
-    c.Scroll->setWidgetResizable(true);
-    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Scroll->setAccessibleName(Tekst(s.Titel));
     l->addWidget(c.Scroll, 1);
     c.Tabs = new TTabSet(paneel, s.Namen[8]);
     c.Tabs->setAccessibleName(Tekst(619));
@@ -548,25 +541,8 @@ void TVelstoPlotKrachtsVerdeling1::CheckBox3Click() {
 
 void TVelstoPlotKrachtsVerdeling1::ZoomToepassen(int k) {
   TKolom& c = Kolom[k];
-  if (ZoomFactor[k] > 1) {
-    c.ZoomLabel->setText(Tekst(1109) + G(ZoomFactor[k], 9, 9, 3).trimmed());
-    c.Verkleinen->setEnabled(true);
-    // A zoomed plot never grows beyond what a paint device holds.
-    const QSize maat(std::min(16384, int(std::lround(ZoomFactor[k] * c.Scroll->viewport()->width()))),
-                     std::min(16384, int(std::lround(ZoomFactor[k] * c.Scroll->viewport()->height()))));
-    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    c.Scroll->setWidgetResizable(false);
-    c.Plot->resize(maat);
-  } else {
-    ZoomFactor[k] = 1;
-    c.ZoomLabel->clear();
-    c.Verkleinen->setEnabled(false);
-    // Unzoomed, the plot fills its box exactly: no scroll bars to take room.
-    c.Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Scroll->setWidgetResizable(true);
-  }
+  ToepassenResultaatZoom(ZoomFactor[k], c.Scroll, *c.Plot, *c.ZoomLabel, *c.Verkleinen,
+                         Tekst(1109) + G(ZoomFactor[k], 9, 9, 3).trimmed());
   TabClick(k);
 }
 

@@ -19,8 +19,10 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/MNKappa3D.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/EditGetal.h"
@@ -145,40 +147,24 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
   auto* hoofd = new QVBoxLayout(this);
 
   auto* kop = new QHBoxLayout;
-  LabelEffect1 = new QLabel(Tekst(1928), this);
-  LabelEffect1->setObjectName(QStringLiteral("LabelEffect1"));
-  QFont vet = LabelEffect1->font();
-  vet.setBold(true);
-  LabelEffect1->setFont(vet);
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  SpeedButton5 = PlotKnop(this, "SpeedButton5", "edit-copy", 1239);
-  SpeedButton3 = PlotKnop(this, "SpeedButton3", "document-print", 1240);
-  SpeedButton1 = PlotKnop(this, "SpeedButton1", "zoom-in", 1241);
-  SpeedButton2 = PlotKnop(this, "SpeedButton2", "zoom-out", 1242);
-  SpeedButton2->setEnabled(false);
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(Label1);
-  for (QToolButton* t : {SpeedButton5, SpeedButton3, SpeedButton1, SpeedButton2}) kop->addWidget(t);
+  const TPlotKop plotKop = MakenPlotKop(
+      this, kop, 1928, {"LabelEffect1", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1", "SpeedButton2"});
+  LabelEffect1 = plotKop.Titel;
+  Label1 = plotKop.ZoomLabel;
+  SpeedButton5 = plotKop.Kopieren;
+  SpeedButton3 = plotKop.Printen;
+  SpeedButton1 = plotKop.Vergroten;
+  SpeedButton2 = plotKop.Verkleinen;
   hoofd->addLayout(kop);
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setAccessibleName(Tekst(1928));
-  sp_XYPlot1 = new TXYPlot(nullptr, "sp_XYPlot1");
+  const TPlotScroll plotScroll = MakenPlotScroll(this, "ScrollBox1", "sp_XYPlot1", Tekst(1928));
+  ScrollBox1 = plotScroll.Scroll;
+  sp_XYPlot1 = plotScroll.Plot;
   sp_XYPlot1->Links.Ticks = 11;
   sp_XYPlot1->Onder.Ticks = 11;
   sp_XYPlot1->Links.Patroon = sp_XYPlot1->Onder.Patroon = "###0.##";
   sp_XYPlot1->Links.Titel = Tekst(2075) + QStringLiteral(" [kN.m]");
   sp_XYPlot1->Veldkleur = QColor(0xFF, 0xFB, 0xF0);
-  sp_XYPlot1->setToolTip(Tekst(1244));
-  sp_XYPlot1->setAccessibleName(Tekst(1928));
-  sp_XYPlot1->setMinimumSize(200, 200);
-  ScrollBox1->setWidget(sp_XYPlot1);
-  ScrollBox1->setWidgetResizable(true);
-  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   hoofd->addWidget(ScrollBox1, 1);
   // The curve, the secant line and the unloading line.
   const QColor kleuren[3] = {Rood, Blauw, Groen};
@@ -536,22 +522,8 @@ void TPlotten_M_Kappadiagram::CheckBox1Click() {
 }
 
 void TPlotten_M_Kappadiagram::ZoomToepassen() {
-  if (ZoomFactorMKappa > 1) {
-    Label1->setText(Tekst(1109) + F(ZoomFactorMKappa, 9, 9));
-    SpeedButton2->setEnabled(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setWidgetResizable(false);
-    sp_XYPlot1->resize(std::min(16384, int(std::lround(ZoomFactorMKappa * ScrollBox1->viewport()->width()))),
-                       std::min(16384, int(std::lround(ZoomFactorMKappa * ScrollBox1->viewport()->height()))));
-  } else {
-    ZoomFactorMKappa = 1;
-    Label1->clear();
-    SpeedButton2->setEnabled(false);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setWidgetResizable(true);
-  }
+  ToepassenResultaatZoom(ZoomFactorMKappa, ScrollBox1, *sp_XYPlot1, *Label1, *SpeedButton2,
+                         Tekst(1109) + F(ZoomFactorMKappa, 9, 9));
   TabSet1Click();
 }
 

@@ -31,4 +31,32 @@ void ToepassenZoom(double& Factor, QScrollArea& Scroll, TXYPlot& Plot, QLabel& L
   Plot.update();
 }
 
+void ScrollenVoorZoom(QScrollArea& Scroll, QWidget& Plot, double Factor) {
+  if (Factor > 1) {
+    const QSize maat(std::min(16384, int(std::lround(Factor * Scroll.viewport()->width()))),
+                     std::min(16384, int(std::lround(Factor * Scroll.viewport()->height()))));
+    Scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Scroll.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Scroll.setWidgetResizable(false);
+    Plot.resize(maat);
+  } else {
+    Scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Scroll.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Scroll.setWidgetResizable(true);
+  }
+}
+
+void ToepassenResultaatZoom(double& Factor, QScrollArea* Scroll, QWidget& Plot, QLabel& Label,
+                            QToolButton& Verkleinen, const QString& ZoomTekst) {
+  if (Factor > 1 && Scroll) {
+    Label.setText(ZoomTekst);
+    Verkleinen.setEnabled(true);
+  } else {
+    Factor = 1;
+    Label.clear();
+    Verkleinen.setEnabled(false);
+  }
+  if (Scroll) ScrollenVoorZoom(*Scroll, Plot, Factor);
+}
+
 }  // namespace ormitra::plots

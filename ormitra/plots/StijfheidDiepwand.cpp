@@ -23,6 +23,7 @@
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
+#include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Hulp.h"
@@ -199,25 +200,16 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
     pg.Vergroten = plotKop.Vergroten;
     pg.Verkleinen = plotKop.Verkleinen;
     l->addLayout(kop);
-    auto* scroll = new QScrollArea(paneel);
-    scroll->setObjectName(QString::fromLatin1(nm.Scroll));
-    scroll->setAccessibleName(Tekst(nm.TitelTekst));
-    pg.Plot = new TXYPlot(nullptr, nm.Plot);
+    const TPlotScroll plotScroll = MakenPlotScroll(paneel, nm.Scroll, nm.Plot, Tekst(nm.TitelTekst));
+    pg.Plot = plotScroll.Plot;
     pg.Plot->Links.Ticks = 11;
     pg.Plot->Onder.Ticks = 6;
     pg.Plot->Onder.Patroon = "####0";
     pg.Plot->Veldkleur = QColor(0xF5, 0xF6, 0xE4);
-    pg.Plot->setToolTip(Tekst(1244));
-    pg.Plot->setAccessibleName(Tekst(nm.TitelTekst));
-    pg.Plot->setMinimumSize(200, 200);
     pg.Plot->Onder.Titel = b == 0 ? Tekst(1395) + QStringLiteral("  EI    ") + Tekst(2321)
                                   : Tekst(2000) + QStringLiteral("   ") + Tekst(2311);
     pg.Plot->Links.Titel = Tekst(1949) + QStringLiteral("   ") + Tekst(2316);
-    scroll->setWidget(pg.Plot);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->addWidget(scroll, 1);
+    l->addWidget(plotScroll.Scroll, 1);
     pg.Tabs = new TTabSet(paneel, nm.Tabs);
     pg.Tabs->setAccessibleName(Tekst(619));
     l->addWidget(pg.Tabs);
@@ -546,24 +538,7 @@ void TEIEffDiepwand::LengteKiezen(const TLengteKeuze& l) {
 void TEIEffDiepwand::ZoomToepassen(int Blad) {
   TPagina& pg = Pagina[Blad];
   auto* scroll = qobject_cast<QScrollArea*>(pg.Plot->parentWidget()->parentWidget());
-  if (ZoomFactorEI > 1 && scroll) {
-    pg.ZoomLabel->setText(Tekst(1109) + G(ZoomFactorEI));
-    pg.Verkleinen->setEnabled(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setWidgetResizable(false);
-    pg.Plot->resize(std::min(16384, int(std::lround(ZoomFactorEI * scroll->viewport()->width()))),
-                    std::min(16384, int(std::lround(ZoomFactorEI * scroll->viewport()->height()))));
-  } else {
-    ZoomFactorEI = 1;
-    pg.ZoomLabel->clear();
-    pg.Verkleinen->setEnabled(false);
-    if (scroll) {
-      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      scroll->setWidgetResizable(true);
-    }
-  }
+  ToepassenResultaatZoom(ZoomFactorEI, scroll, *pg.Plot, *pg.ZoomLabel, *pg.Verkleinen, Tekst(1109) + G(ZoomFactorEI));
   TabClick(Blad);
 }
 

@@ -19,6 +19,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/PlotZoom.h"
@@ -103,26 +104,14 @@ TVelstoAfbeeldingKansFuncties1::TVelstoAfbeeldingKansFuncties1(QWidget* ouder) :
     pn.Paneel->setObjectName(QString::fromLatin1(nm.Paneel));
     auto* l = new QVBoxLayout(pn.Paneel);
     auto* kop = new QHBoxLayout;
-    pn.Titel = new QLabel(Tekst(nm.TitelTekst), pn.Paneel);
-    pn.Titel->setObjectName(QString::fromLatin1(nm.Titel));
-    QFont vet = pn.Titel->font();
-    vet.setBold(true);
-    pn.Titel->setFont(vet);
-    pn.ZoomLabel = new QLabel(pn.Paneel);
-    pn.ZoomLabel->setObjectName(QString::fromLatin1(nm.Zoom));
-    pn.Kopieren = PlotKnop(pn.Paneel, nm.Kopie, "edit-copy", 1239);
-    pn.Printen = PlotKnop(pn.Paneel, nm.Print, "document-print", 1240);
-    pn.Vergroten = PlotKnop(pn.Paneel, nm.Groot, "zoom-in", 1241);
-    pn.Verkleinen = PlotKnop(pn.Paneel, nm.Klein, "zoom-out", 1242);
-    pn.Verkleinen->setEnabled(false);
-    kop->addWidget(pn.Titel);
-    kop->addStretch();
-    kop->addWidget(pn.ZoomLabel);
-    kop->addWidget(pn.Kopieren);
-    kop->addWidget(pn.Printen);
-    kop->addSpacing(12);
-    kop->addWidget(pn.Vergroten);
-    kop->addWidget(pn.Verkleinen);
+    const TPlotKop plotKop = MakenPlotKop(pn.Paneel, kop, nm.TitelTekst,
+                                          {nm.Titel, nm.Zoom, nm.Kopie, nm.Print, nm.Groot, nm.Klein}, 12);
+    pn.Titel = plotKop.Titel;
+    pn.ZoomLabel = plotKop.ZoomLabel;
+    pn.Kopieren = plotKop.Kopieren;
+    pn.Printen = plotKop.Printen;
+    pn.Vergroten = plotKop.Vergroten;
+    pn.Verkleinen = plotKop.Verkleinen;
     l->addLayout(kop);
     pn.Scroll = new QScrollArea(pn.Paneel);
     pn.Scroll->setObjectName(QString::fromLatin1(nm.Scroll));

@@ -20,6 +20,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
@@ -88,22 +89,15 @@ TVelstoGrondVeerkarakteristiek1::TVelstoGrondVeerkarakteristiek1(QWidget* ouder)
   balk->addWidget(SpeedButton1);
   balk->addWidget(SpeedButton2);
 
-  ScrollBox1 = new QScrollArea(Panel1);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setAccessibleName(Tekst(1541));
-  sp_XYPlot1 = new TXYPlot(nullptr, "sp_XYPlot1");
+  const TPlotScroll plotScroll = MakenPlotScroll(Panel1, "ScrollBox1", "sp_XYPlot1", Tekst(1541));
+  ScrollBox1 = plotScroll.Scroll;
+  sp_XYPlot1 = plotScroll.Plot;
   TXYPlot& plot = *sp_XYPlot1;
   plot.Onder.Titel = Tekst(1544) + QStringLiteral(" ") + Tekst(2317);
   plot.Links.Titel = Tekst(1545) + QStringLiteral(" ") + Tekst(2307);
   plot.Onder.Ticks = plot.Links.Ticks = 11;
   plot.Veldkleur = QColor(0xF5, 0xF6, 0xE4);
-  plot.setToolTip(Tekst(1244));
   plot.setAccessibleName(Tekst(1551));
-  plot.setMinimumSize(200, 200);
-  ScrollBox1->setWidget(sp_XYPlot1);
-  ScrollBox1->setWidgetResizable(true);
-  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TabSet1 = new TTabSet(Panel1, "TabSet1");
   TabSet1->setAccessibleName(Tekst(619));
   auto* l1 = new QVBoxLayout(Panel1);

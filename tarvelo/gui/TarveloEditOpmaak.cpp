@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,10 +182,7 @@ void TEditForm::UnderlineButtonClick() {
 
 void TEditForm::AlignClick(Qt::Alignment Uitlijning) {
   if (FUpdating) return;
-  common::AlineasWijzigen(RichEdit1->textCursor(), [Uitlijning](QTextBlockFormat& f) { f.setAlignment(Uitlijning); });
-  (Uitlijning == Qt::AlignRight ? RightAlign : Uitlijning == Qt::AlignHCenter ? CenterAlign
-                                                                              : LeftAlign)
-      ->setChecked(true);
+  common::Uitlijnen(RichEdit1->textCursor(), Uitlijning, LeftAlign, CenterAlign, RightAlign);
 }
 
 void TEditForm::FontNameChange() {
@@ -196,26 +192,14 @@ void TEditForm::FontNameChange() {
 }
 
 void TEditForm::FontSizeChange() {
-  // Runs also while the toolbar is refreshed. A size that is no whole
-  // number above 0 (also while it is being typed) changes nothing.
-  bool ok = false;
-  const int grootte = FontSize->text().trimmed().toInt(&ok);
-  if (!ok || grootte <= 0) return;
-  Opmaken([grootte](QTextCharFormat& f) { f.setFontPointSize(grootte); });
+  // Runs also while the toolbar is refreshed.
+  if (const auto grootte = common::GrootteVan(FontSize->text()))
+    Opmaken([g = *grootte](QTextCharFormat& f) { f.setFontPointSize(g); });
 }
 
 void TEditForm::Fonts1Click() {
-  const QFont huidig = RichEdit1->currentFont();
-  std::optional<QFont> keuze;
-  if (FontDialoogHaak) {
-    keuze = FontDialoogHaak(huidig);
-  } else {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, huidig, this);
-    if (ok) keuze = f;
-  }
-  if (!keuze) return;
-  RichEdit1->mergeCurrentCharFormat(common::OpmaakVan(*keuze));
+  if (const auto keuze = common::KiezenLettertype(this, RichEdit1->currentFont(), FontDialoogHaak))
+    RichEdit1->mergeCurrentCharFormat(common::OpmaakVan(*keuze));
 }
 
 void TEditForm::Wordwrap1Click() {

@@ -81,30 +81,24 @@ inline QByteArray MaakZip(const std::vector<ZipItem>& items) {
   for (const ZipItem& it : items) {
     const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(it.inhoud.data()), it.inhoud.size());
     const uint32_t plaats = uit.size();
+    // What the local header and the directory entry both hold: the version
+    // needed, no flags, stored, no time or date, the checksum, both sizes,
+    // the name's length and no extra field.
+    auto gedeeld = [&](QByteArray& b) {
+      l16(b, 20);
+      for (int i = 0; i < 4; ++i) l16(b, 0);
+      l32(b, crc);
+      l32(b, it.inhoud.size());
+      l32(b, it.inhoud.size());
+      l16(b, it.naam.size());
+      l16(b, 0);
+    };
     l32(uit, 0x04034b50);
-    l16(uit, 20);
-    l16(uit, 0);
-    l16(uit, 0);
-    l16(uit, 0);
-    l16(uit, 0);
-    l32(uit, crc);
-    l32(uit, it.inhoud.size());
-    l32(uit, it.inhoud.size());
-    l16(uit, it.naam.size());
-    l16(uit, 0);
+    gedeeld(uit);
     uit.append(it.naam.data(), it.naam.size()).append(it.inhoud.data(), it.inhoud.size());
     l32(map, 0x02014b50);
     l16(map, 3 << 8 | 20);
-    l16(map, 20);
-    l16(map, 0);
-    l16(map, 0);
-    l16(map, 0);
-    l16(map, 0);
-    l32(map, crc);
-    l32(map, it.inhoud.size());
-    l32(map, it.inhoud.size());
-    l16(map, it.naam.size());
-    l16(map, 0);
+    gedeeld(map);
     l16(map, 0);
     l16(map, 0);
     l16(map, 0);

@@ -43,12 +43,7 @@ constexpr const char* Namen[] = {"VelstoTriLineair", "AardBevingsBelastingEuroco
 class SoilSubWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZorgenVoorApplicatie();
-    TaalNummer = 2;
-    TaalKeuze();
-    InitialiserenInvoer();
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
-    FormaatDecimaalTeken = '.';
+    BeginnenInvoerTest();
     RegistrerenGrondSubvensters();
   }
   void TearDown() override {

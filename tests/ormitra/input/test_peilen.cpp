@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "../QtTestApplicatie.h"
+#include "InvoerTest.h"
 #include "ormitra/input/levels/VelstoKansVerdeling.h"
 #include "ormitra/input/levels/VelstoMaaiveld.h"
 #include "ormitra/model/Getallen.h"
@@ -63,12 +64,7 @@ std::string Sectie(const std::string& bestand, const std::string& kop) {
 class LevelsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZorgenVoorApplicatie();
-    TaalNummer = 2;
-    TaalKeuze();
-    InitialiserenInvoer();
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
-    FormaatDecimaalTeken = '.';
+    BeginnenInvoerTest();
     AantalBouwfasen = 3;
     NiveausTovNAP = false;
     VolumegewichtWater = 10;

@@ -38,12 +38,7 @@ std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 class SupportWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZorgenVoorApplicatie();
-    TaalNummer = 2;
-    TaalKeuze();
-    InitialiserenInvoer();
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
-    FormaatDecimaalTeken = '.';
+    BeginnenInvoerTest();
     AantalBouwfasen = 5;
     NiveausTovNAP = false;
     RotatieStijfheidVerendeSteunpunten = false;

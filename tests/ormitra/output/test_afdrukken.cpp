@@ -38,6 +38,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Toegankelijkheid.h"
+#include "tests/ormitra/ProgrammaLijst.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::test {
@@ -45,19 +46,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Started programs and opened files, recorded; nothing is started.
-struct Programmas : common::TProgrammaKoppeling {
-  using Haakinterface = common::TProgrammaKoppeling;
-  QStringList gevonden;  // programs that "exist"
-  bool lezer = true;
-  std::vector<QStringList> gestart;
-  QStringList geopend;
-  QString Zoeken(const QString& naam) override { return gevonden.contains(naam) ? "/usr/bin/" + naam : QString(); }
-  bool Starten(const QString& p, const QStringList& a) override {
-    gestart.push_back(QStringList{p} + a);
-    return true;
-  }
-  bool LezerAanwezig(const QString&) override { return lezer; }
+// A reader is there; opening succeeds for a file that exists.
+struct Programmas : test::ProgrammaLijst {
+  Programmas() { lezer = true; }
   bool Openen(const QString& b) override {
     geopend << b;
     return QFile::exists(b);

@@ -35,6 +35,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::plots {
@@ -43,25 +44,13 @@ namespace {
 namespace fs = std::filesystem;
 using TVenster = TVelstoPlotDrukken1;
 
-class PressurePlotTest : public ::testing::Test {
+class PressurePlotTest : public test::PlotMapTest {
  protected:
+  PressurePlotTest() : PlotMapTest("ormitra-drukken") {}
   void SetUp() override {
-    test::ZorgenVoorApplicatie();
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    TaalNummer = 2;
-    TaalKeuze();
-    VoorbeeldEenvoudig();
-    bool fout = true;
-    const std::string project = (map_ / "ExampleSimple.ormjob").string();
-    InlezenProjectBestand(project, fout);
-    ASSERT_FALSE(fout);
-    RTFUitvoer = false;
-    MainForm.Databestand = project;
-    InstallerenRekenHaken();
-    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    PlotMapTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldEenvoudig, (map_ / "ExampleSimple.ormjob").string()));
   }
-  void TearDown() override { fs::current_path(vorige_); }
 
   std::unique_ptr<TVenster> Openen() {
     auto v = std::make_unique<TVenster>();
@@ -75,8 +64,6 @@ class PressurePlotTest : public ::testing::Test {
     return {};
   }
 
-  test::TijdelijkeMap map_{"ormitra-drukken"};
-  fs::path vorige_;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
   TGereedschapDiensten diensten;

@@ -26,6 +26,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/Grondconstanten.h"
 #include "ormitra/plots/Kansfuncties.h"
+#include "tests/ormitra/plots/GrondOpties.h"
 
 namespace ormitra::plots {
 namespace {
@@ -38,15 +39,7 @@ class SoilConstants : public ::testing::Test {
     TaalNummer = 2;
     TaalKeuze();
     InitialiserenInvoer();
-    AantalBouwfasen = 1;
-    GrondConstantAlleBouwfasen = true;
-    LabdasDoorProgramma = true;
-    ConstanteBeddingstijfheid = true;
-    NietLineaireBeddingstijfheid = false;
-    GekromdePassieveGlijvlakken = false;
-    HellendeWandMaaiveld = false;
-    PassieveLabdasBeperken = false;
-    WandwrijvingActiefGelijkPassief = false;
+    test::ZettenEenvoudigeGrondOpties();
   }
   void TearDown() override { InitialiserenInvoer(); }
 

@@ -42,6 +42,8 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
+#include "tests/ormitra/plots/GrondOpties.h"
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -109,31 +111,22 @@ QString PdfTekst(const QString& bestand) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class SoilDisplayWindows : public ::testing::Test {
+class SoilDisplayWindows : public test::PlotMapTest {
  protected:
+  SoilDisplayWindows() : PlotMapTest("ormitra-grondvensters") {}
   void SetUp() override {
-    test::ZorgenVoorApplicatie();
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    TaalNummer = 2;
-    TaalKeuze();
+    PlotMapTest::SetUp();
     InitialiserenInvoer();
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     FormaatDecimaalTeken = '.';
-    AantalBouwfasen = 1;
-    GrondConstantAlleBouwfasen = true;
-    LabdasDoorProgramma = true;
-    ConstanteBeddingstijfheid = true;
-    NietLineaireBeddingstijfheid = false;
-    GekromdePassieveGlijvlakken = false;
-    WandwrijvingActiefGelijkPassief = false;
+    test::ZettenEenvoudigeGrondOpties();
   }
   void TearDown() override {
     for (const char* naam : {TVelstoGrondVeerkarakteristiek1::FormNaam, TBerekendeLabdas::FormNaam,
                              TVelstoAfbeeldingKansFuncties1::FormNaam})
       delete Formvariabele(naam).data();
     InitialiserenInvoer();
-    fs::current_path(vorige_);
+    PlotMapTest::TearDown();
   }
   static std::unique_ptr<TVelstoGrondVeerkarakteristiek1> Veer() {
     auto v = std::make_unique<TVelstoGrondVeerkarakteristiek1>();
@@ -157,8 +150,6 @@ class SoilDisplayWindows : public ::testing::Test {
     }
   }
 
-  test::TijdelijkeMap map_{"ormitra-grondvensters"};
-  fs::path vorige_;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
 };

@@ -46,6 +46,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::plots {
@@ -54,30 +55,15 @@ namespace {
 namespace fs = std::filesystem;
 using TVenster = TVelstoPlotKrachtsVerdeling1;
 
-class ForcePlotTest : public ::testing::Test {
+class ForcePlotTest : public test::PlotMapTest {
  protected:
-  void SetUp() override {
-    test::ZorgenVoorApplicatie();
-    TaalNummer = 2;
-    TaalKeuze();
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-  }
-  void TearDown() override { fs::current_path(vorige_); }
+  ForcePlotTest() : PlotMapTest("ormitra-krachten") {}
 
   // The simple example as the start button runs it, plain-text report.
   void BerekenenEenvoudig() {
     TaalNummer = 2;
     TaalKeuze();
-    VoorbeeldEenvoudig();
-    bool fout = true;
-    const std::string project = (map_ / "ExampleSimple.ormjob").string();
-    InlezenProjectBestand(project, fout);
-    ASSERT_FALSE(fout);
-    RTFUitvoer = false;
-    MainForm.Databestand = project;
-    InstallerenRekenHaken();
-    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldEenvoudig, (map_ / "ExampleSimple.ormjob").string()));
   }
 
   std::unique_ptr<TVenster> Openen() {
@@ -94,8 +80,6 @@ class ForcePlotTest : public ::testing::Test {
   }
   static double Waarde(const QString& regel) { return regel.mid(regel.lastIndexOf(':') + 1).trimmed().toDouble(); }
 
-  test::TijdelijkeMap map_{"ormitra-krachten"};
-  fs::path vorige_;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
   TGereedschapDiensten diensten;

@@ -40,6 +40,7 @@
 #include "platform/Koppeling.h"
 #include "platform/qt/Chart3D.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::plots {
@@ -47,25 +48,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StiffnessPlotTest : public ::testing::Test {
+class StiffnessPlotTest : public test::PlotMapTest {
  protected:
+  StiffnessPlotTest() : PlotMapTest("ormitra-stijfheid") {}
   void SetUp() override {
-    test::ZorgenVoorApplicatie();
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    TaalNummer = 2;
-    TaalKeuze();
-    VoorbeeldDiepwand();
-    bool fout = true;
-    const std::string project = (map_ / "ExampleDiaphragmWall.ormjob").string();
-    InlezenProjectBestand(project, fout);
-    ASSERT_FALSE(fout);
-    RTFUitvoer = false;
-    MainForm.Databestand = project;
-    InstallerenRekenHaken();
-    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    PlotMapTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldDiepwand, (map_ / "ExampleDiaphragmWall.ormjob").string()));
   }
-  void TearDown() override { fs::current_path(vorige_); }
 
   std::unique_ptr<TEIEffDiepwand> Openen() {
     auto v = std::make_unique<TEIEffDiepwand>();
@@ -74,8 +63,6 @@ class StiffnessPlotTest : public ::testing::Test {
     return v;
   }
 
-  test::TijdelijkeMap map_{"ormitra-stijfheid"};
-  fs::path vorige_;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
   TGereedschapDiensten diensten;

@@ -23,6 +23,7 @@
 #include "ormitra/vensters/Spreadsheetkoppeling.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/HojaCalc.h"
+#include "tests/ormitra/ProgrammaLijst.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra {
@@ -319,24 +320,7 @@ TEST(Werkmap, AFileThatIsNoSpreadsheetIsRefused) {
 
 // ---------------------------------------------------------------- the link
 
-// Started programs and opened files, recorded; nothing is started.
-struct Programmas : common::TProgrammaKoppeling {
-  using Haakinterface = common::TProgrammaKoppeling;
-  QStringList gevonden;
-  bool lezer = false;
-  std::vector<QStringList> gestart;
-  QStringList geopend;
-  QString Zoeken(const QString& naam) override { return gevonden.contains(naam) ? "/usr/bin/" + naam : QString(); }
-  bool Starten(const QString& p, const QStringList& a) override {
-    gestart.push_back(QStringList{p} + a);
-    return true;
-  }
-  bool LezerAanwezig(const QString&) override { return lezer; }
-  bool Openen(const QString& b) override {
-    geopend << b;
-    return lezer;
-  }
-};
+using Programmas = test::ProgrammaLijst;
 
 class Koppeling : public ::testing::Test {
  protected:

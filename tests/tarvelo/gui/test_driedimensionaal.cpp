@@ -50,6 +50,7 @@
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/TarveloVensters.h"
 #include "tarvelo/gui/Tekenen3D.h"
+#include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
 namespace {
@@ -63,25 +64,16 @@ QString Uitvoer(const QString& programma, const QStringList& args) {
 
 QString PngPad(const QString& naam) { return QCoreApplication::applicationDirPath() + QStringLiteral("/") + naam; }
 
-class View3D : public ::testing::Test {
+class View3D : public test::VensterTest {
  protected:
   void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    ASSERT_TRUE(map_.isValid());
-    vorigeMap_ = QDir::currentPath();
-    QDir::setCurrent(map_.path());
-    OutputDirectory = map_.path().toStdString() + "/Output/";
-    IniDirectory = map_.path().toStdString() + "/INI/";
-    vorigRegister_ = platform::InstallerenInstellingen(&reg);
-    vorigeHaak_ = platform::InstallerenHaak(&haak);
+    VensterTest::SetUp();
     hoofd = std::make_unique<TSDIAppForm>();
     hoofd->Opdracht("VoorbeeldInitialiseren")->trigger();
   }
   void TearDown() override {
     hoofd.reset();
-    platform::InstallerenHaak(vorigeHaak_);
-    platform::InstallerenInstellingen(vorigRegister_);
-    QDir::setCurrent(vorigeMap_);
+    VensterTest::TearDown();
   }
   // The view opened in the loads view, as the main window's command does.
   TPlotGeometrie3D* Openen() {
@@ -129,15 +121,7 @@ class View3D : public ::testing::Test {
     emit e->textEdited(tekst);
   }
 
-  QTemporaryDir map_;
-  QString vorigeMap_;
-  platform::GeheugenRegister reg;
-  platform::OpnameKoppeling haak;
   std::unique_ptr<TSDIAppForm> hoofd;
-
- private:
-  platform::Register* vorigRegister_ = nullptr;
-  platform::Koppeling* vorigeHaak_ = nullptr;
 };
 
 TEST_F(View3D, TheMenuCommandOpensTheLoadsViewOfTheFirstCase) {

@@ -41,21 +41,15 @@
 #include "tarvelo/gui/Palenplan2D.h"
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/TarveloVensters.h"
+#include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
 namespace {
 
-class InputWindows : public ::testing::Test {
+class InputWindows : public test::VensterTest {
  protected:
   void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    ASSERT_TRUE(map_.isValid());
-    vorigeMap_ = QDir::currentPath();
-    QDir::setCurrent(map_.path());
-    OutputDirectory = map_.path().toStdString() + "/Output/";
-    IniDirectory = map_.path().toStdString() + "/INI/";
-    vorigRegister_ = platform::InstallerenInstellingen(&reg);
-    vorigeHaak_ = platform::InstallerenHaak(&haak);
+    VensterTest::SetUp();
     venster = std::make_unique<TSDIAppForm>();
     InitialiserenProbleem();
     EersteTekeningOverslaan = false;
@@ -68,9 +62,7 @@ class InputWindows : public ::testing::Test {
   }
   void TearDown() override {
     venster.reset();
-    platform::InstallerenHaak(vorigeHaak_);
-    platform::InstallerenInstellingen(vorigRegister_);
-    QDir::setCurrent(vorigeMap_);
+    VensterTest::TearDown();
   }
   std::string Pad(const std::string& naam) const { return map_.path().toStdString() + "/" + naam; }
   std::vector<std::string> Meldingen() const {
@@ -104,15 +96,7 @@ class InputWindows : public ::testing::Test {
     return f.readAll().toStdString();
   }
 
-  QTemporaryDir map_;
-  QString vorigeMap_;
-  platform::GeheugenRegister reg;
-  platform::OpnameKoppeling haak;
   std::unique_ptr<TSDIAppForm> venster;
-
- private:
-  platform::Register* vorigRegister_ = nullptr;
-  platform::Koppeling* vorigeHaak_ = nullptr;
 };
 
 // ---- plan view ------------------------------------------------------------------

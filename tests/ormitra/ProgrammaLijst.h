@@ -1,0 +1,32 @@
+#pragma once
+// Started programs and opened files, recorded; nothing is started. The
+// programs named in gevonden are found; a reader is there when lezer says
+// so, and opening a file succeeds as a reader would open it.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "common/Programmas.h"
+
+namespace ormitra::test {
+
+struct ProgrammaLijst : common::TProgrammaKoppeling {
+  using Haakinterface = common::TProgrammaKoppeling;
+  QStringList gevonden;
+  bool lezer = false;
+  std::vector<QStringList> gestart;
+  QStringList geopend;
+  QString Zoeken(const QString& naam) override { return gevonden.contains(naam) ? "/usr/bin/" + naam : QString(); }
+  bool Starten(const QString& p, const QStringList& a) override {
+    gestart.push_back(QStringList{p} + a);
+    return true;
+  }
+  bool LezerAanwezig(const QString&) override { return lezer; }
+  bool Openen(const QString& b) override {
+    geopend << b;
+    return lezer;
+  }
+};
+
+}  // namespace ormitra::test

@@ -1,0 +1,53 @@
+#pragma once
+// What the result plot tests start from: the application and English
+// texts with a temporary folder as the current folder, and a built-in
+// example written there, read back as a project and run as the start button
+// runs it, with a plain-text report.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/Rekenstart.h"
+#include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/support/TijdelijkeMap.h"
+
+namespace ormitra::test {
+
+// The current folder is the temporary folder map_ (named after Naam) from
+// SetUp to TearDown.
+class PlotMapTest : public ::testing::Test {
+ protected:
+  explicit PlotMapTest(const std::string& Naam) : map_(Naam) {}
+  void SetUp() override {
+    ZorgenVoorApplicatie();
+    vorige_ = std::filesystem::current_path();
+    std::filesystem::current_path(map_);
+    TaalNummer = 2;
+    TaalKeuze();
+  }
+  void TearDown() override { std::filesystem::current_path(vorige_); }
+
+  TijdelijkeMap map_;
+  std::filesystem::path vorige_;
+};
+
+// Voorbeeld writes the example as Project; call inside
+// ASSERT_NO_FATAL_FAILURE so that a failed read or run stops the test.
+inline void BerekenenVoorbeeld(void (*Voorbeeld)(), const std::string& Project) {
+  Voorbeeld();
+  bool fout = true;
+  InlezenProjectBestand(Project, fout);
+  ASSERT_FALSE(fout);
+  RTFUitvoer = false;
+  MainForm.Databestand = Project;
+  InstallerenRekenHaken();
+  ASSERT_EQ(StartenBerekening(Project), TRekenUitkomst::Voltooid);
+}
+
+}  // namespace ormitra::test
