@@ -55,10 +55,13 @@ def main():
         # The cohesion of the clay brings a warning for each side that has
         # it; OK goes on after them.
         def after_ok():
+            # The warning is looked up afresh each round: the next side's
+            # warning replaces the one just answered.
             alert = s.melding(application)
             if alert is not None:
-                s.act(s.poll("the warning's button", lambda: s.zoeken(alert, lambda a: (
-                    a.get_role() == Atspi.Role.PUSH_BUTTON))))
+                button = s.zoeken(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)
+                if button is not None:
+                    s.act(button)
                 return None
             return s.zoeken(application, lambda a: s.venster(a, t[1879])) is None
 
