@@ -322,8 +322,13 @@ TEST_F(Hub, PresenceIsMarked) {
 // The marks as they are drawn, for a condition present at opening and for
 // one filled in while the hub is shown: green, and bold except the forces.
 TEST_F(Hub, MarksAreDrawnGreenAndBold) {
+  // A hub an earlier test closed is deleted first: its going frees the
+  // marking hook, which would otherwise take this hub's with it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   AantalAnkersRechts[1] = 1;
   auto* hub = new TVelstoHorizontaleCondities1();
+  // Marks reach the hub through its form variable, as when the program opens it.
+  Formvariabele("VelstoHorizontaleCondities1") = hub;
   hub->show();
   QCoreApplication::processEvents();
   AantalVerendeSteunpunten[1] = 1;
