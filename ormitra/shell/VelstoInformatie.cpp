@@ -240,7 +240,23 @@ QWidget* OpenenAbout() {
     if (voorbeeld) voorbeeld->trigger();
     w->close();
   });
-  QObject::connect(capaciteiten, &QPushButton::clicked, w, [] { BewaaktOverig([] { OpenenCapaciteiten(); }); });
+  QObject::connect(capaciteiten, &QPushButton::clicked, w, [w] {
+    BewaaktOverig([w] {
+      // The list lies in the main window's frame, which this window, kept on
+      // top, would half cover: it steps back behind the main window so the
+      // list it opened is read whole.
+      if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        w->show();
+      }
+      w->lower();
+      if (QWidget* lijst = OpenenCapaciteiten()) {
+        QWidget* boven = lijst->window();
+        boven->raise();
+        boven->activateWindow();
+      }
+    });
+  });
   QObject::connect(help, &QPushButton::clicked, w, [] { TonenHelp(12200); });
   QObject::connect(sluit, &QPushButton::clicked, w, &QWidget::close);
   // The capabilities window belongs to the about window.
