@@ -191,7 +191,13 @@ bool ControlerenSchermformaat(int Breedte, int Hoogte) {
 }
 
 QWidget* OpenenAbout() {
-  if (VelstoAbout1) return VelstoAbout1;
+  if (VelstoAbout1) {
+    // It may have stepped back behind the main window for its capabilities
+    // list: asked for again, it comes to the front.
+    VelstoAbout1->raise();
+    VelstoAbout1->activateWindow();
+    return VelstoAbout1;
+  }
   auto* w = new QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
   w->setObjectName(QStringLiteral("VelstoAbout1"));
   w->setAttribute(Qt::WA_DeleteOnClose);

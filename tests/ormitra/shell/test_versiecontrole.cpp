@@ -409,6 +409,8 @@ TEST_F(UpdateCheck, AboutWindowOwnsTheCapabilities) {
   EXPECT_FALSE(over->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(over->isVisible());
   EXPECT_TRUE(Form68->isVisible());
+  // Asked for again, the same window comes forward; no second one opens.
+  EXPECT_EQ(OpenenAbout(), over);
   EXPECT_EQ(over->findChild<QPushButton*>("Label3D2")->text().toStdString(), T(300) + ProgrammaVersie);
   delete over;
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
