@@ -191,7 +191,13 @@ bool ControlerenSchermformaat(int Breedte, int Hoogte) {
 }
 
 QWidget* OpenenAbout() {
-  if (VelstoAbout1) return VelstoAbout1;
+  if (VelstoAbout1) {
+    // It may have stepped back behind the main window for its capabilities
+    // list: asked for again, it comes to the front.
+    VelstoAbout1->raise();
+    VelstoAbout1->activateWindow();
+    return VelstoAbout1;
+  }
   auto* w = new QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
   w->setObjectName(QStringLiteral("VelstoAbout1"));
   w->setAttribute(Qt::WA_DeleteOnClose);
@@ -240,7 +246,23 @@ QWidget* OpenenAbout() {
     if (voorbeeld) voorbeeld->trigger();
     w->close();
   });
-  QObject::connect(capaciteiten, &QPushButton::clicked, w, [] { BewaaktOverig([] { OpenenCapaciteiten(); }); });
+  QObject::connect(capaciteiten, &QPushButton::clicked, w, [w] {
+    BewaaktOverig([w] {
+      // The list lies in the main window's frame, which this window, kept on
+      // top, would half cover: it steps back behind the main window so the
+      // list it opened is read whole.
+      if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        w->show();
+      }
+      w->lower();
+      if (QWidget* lijst = OpenenCapaciteiten()) {
+        QWidget* boven = lijst->window();
+        boven->raise();
+        boven->activateWindow();
+      }
+    });
+  });
   QObject::connect(help, &QPushButton::clicked, w, [] { TonenHelp(12200); });
   QObject::connect(sluit, &QPushButton::clicked, w, &QWidget::close);
   // The capabilities window belongs to the about window.

@@ -548,7 +548,6 @@ void TMainForm::MakenWerkbalk() {
   label7->setObjectName("Label7");
   auto* label5 = new QLabel(panel4);
   label5->setObjectName("Label5");
-  label5->setText(QStringLiteral("<a href=\"#\">Home page</a>"));
   connect(label5, &QLabel::linkActivated, this, [this] {
     if (QAction* a = Opdracht("Homepage1"); a && a->isEnabled()) a->trigger();
   });
@@ -657,7 +656,11 @@ void TMainForm::TaalKeuze() {
   // Captions the string table has no text for.
   const bool nederlands = TaalNummer == 1;
   Opdracht("VerbindingmetInterner1")->setText(QStringLiteral("E-mail"));
-  Opdracht("Homepage1")->setText(nederlands ? QStringLiteral("Homepage") : QStringLiteral("Home page"));
+  Opdracht("Homepage1")->setText(Tekst(5990));
+  if (auto* l = findChild<QLabel*>("Label5"))
+    l->setText(QStringLiteral("<a href=\"#\">") + Tekst(5990).toHtmlEscaped() + QStringLiteral("</a>"));
+  // The number-format panel of the status bar in the new language.
+  TonenDecimaalScheidingsTeken();
   Opdracht("Windowscalculator1")
       ->setText(nederlands ? QStringLiteral("Windows-rekenmachine") : QStringLiteral("Windows calculator"));
   LadenQtVertaling(nederlands);

@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QStyle>
 
 #include "ormitra/model/Melding.h"
@@ -64,6 +66,35 @@ void HoudenInWerkblad(QWidget* Frame) {
   const int x = std::clamp(sub->x(), 0, std::max(0, ruimte.width() - sub->width()));
   const int y = std::clamp(sub->y(), 0, std::max(0, ruimte.height() - sub->height()));
   if (x != sub->x() || y != sub->y()) sub->move(x, y);
+}
+
+namespace {
+
+class TSchuifvlak : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  // The body's own size: the plain scroll area caps its wish at a few dozen
+  // lines, which would open every such window smaller than its controls.
+  QSize sizeHint() const override {
+    const int rand = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(rand, rand) : QScrollArea::sizeHint();
+  }
+};
+
+}  // namespace
+
+QWidget* SchuifbareInhoud(QWidget* Venster, QLayout* Inhoud) {
+  auto* vlak = new TSchuifvlak(Venster);
+  vlak->setObjectName(QStringLiteral("Schuifvlak"));
+  vlak->setFrameShape(QFrame::NoFrame);
+  vlak->setWidgetResizable(true);
+  auto* binnen = new QWidget(vlak);
+  binnen->setObjectName(QStringLiteral("SchuifvlakInhoud"));
+  // Setting the layout moves its widgets into the pane.
+  binnen->setLayout(Inhoud);
+  Inhoud->setContentsMargins(0, 0, 0, 0);
+  vlak->setWidget(binnen);
+  return vlak;
 }
 
 void SluitenKindvenster(QWidget* w) {

@@ -22,6 +22,7 @@
 #include <string_view>
 
 class QLabel;
+class QLayout;
 
 namespace ormitra {
 
@@ -37,6 +38,12 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat);
 // left and up until its right and lower edges are inside. Anything else is
 // left alone.
 void HoudenInWerkblad(QWidget* Frame);
+// Moves a window's body (Inhoud, a layout with no widget yet) into a pane
+// that scrolls inside the window, and gives that pane. The rows the caller
+// keeps outside it (the OK/Cancel row) then stay in sight where the work area
+// is smaller than the body. The pane asks for the body's whole size, so
+// where there is room the window opens as large as without it.
+QWidget* SchuifbareInhoud(QWidget* Venster, QLayout* Inhoud);
 // Closes the child window that holds w (or w itself when it has no frame).
 void SluitenKindvenster(QWidget* w);
 

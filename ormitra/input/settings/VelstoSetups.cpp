@@ -307,7 +307,8 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   BitBtn4->setEnabled(OpenerBekend("Glijvlakken"));
 
   // Layout: the options in two columns, the factors below.
-  auto* lay = new QVBoxLayout(this);
+  // The body scrolls inside the window; the button row stays below it.
+  auto* lay = new QVBoxLayout;
   auto* boven = new QHBoxLayout;
   auto* links = new QVBoxLayout;
   links->addWidget(RadioGroup1.Box);
@@ -344,8 +345,9 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   lay->addLayout(boven);
   lay->addWidget(LabelEffect9);
   lay->addWidget(PageControl1, 1);
-  auto* knoppen = KnoppenRij({Button1, Button2, BitBtn4, BitBtn1, BitBtn2, BitBtn3});
-  lay->addLayout(knoppen);
+  auto* venster = new QVBoxLayout(this);
+  venster->addWidget(SchuifbareInhoud(this, lay), 1);
+  venster->addLayout(KnoppenRij({Button1, Button2, BitBtn4, BitBtn1, BitBtn2, BitBtn3}));
   BitBtn1->setDefault(true);
 
   // The factor cells of the EN 1997-1 grids and their index in the table.

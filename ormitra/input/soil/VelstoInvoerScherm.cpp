@@ -176,7 +176,8 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(500);
 
-  auto* lay = new QVBoxLayout(this);
+  // The body scrolls inside the window; the OK row stays below it.
+  auto* lay = new QVBoxLayout;
   auto* kop = new QHBoxLayout;
   kop->addWidget(Label4);
   kop->addStretch();
@@ -198,7 +199,9 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox3, BitBtn7, Button1, Button2, Button5}) opties->addWidget(w);
   opties->addStretch();
   lay->addLayout(opties);
-  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+  auto* venster = new QVBoxLayout(this);
+  venster->addWidget(SchuifbareInhoud(this, lay), 1);
+  venster->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
 
   // Creation, in the order the handlers rely on.
   NetGeopend = true;
@@ -331,11 +334,16 @@ void TVelstoInvoerScherm1_1::MakenPagina(TGrondPagina& p, bool links) {
   r1->addWidget(p.Titel);
   r1->addWidget(p.FaseLabel);
   r1->addStretch();
-  r1->addWidget(p.OCR);
-  r1->addWidget(p.Schelp);
-  r1->addWidget(p.Labdas);
-  r1->addWidget(p.Veer);
   lay->addLayout(r1);
+  // The page's options on a row of their own, from the left: on a narrow
+  // work area they stay in sight where the wide rows below scroll.
+  auto* opties = new QHBoxLayout;
+  opties->addWidget(p.OCR);
+  opties->addWidget(p.Schelp);
+  opties->addWidget(p.Labdas);
+  opties->addWidget(p.Veer);
+  opties->addStretch();
+  lay->addLayout(opties);
   auto* r2 = new QHBoxLayout;
   r2->addWidget(aantalLabel);
   r2->addWidget(p.PijlRechts);

@@ -1,6 +1,7 @@
 // How the main window and its dialogs answer the keyboard and the frame:
 // the start dialog's Enter and Esc, closing with an edited report, tiling on a
 // small screen, the text-editor command, menu captions and Qt's own texts.
+#include <QTextDocument>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <QTextEdit>
 
 #include "ShellTestHulp.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -247,6 +249,50 @@ TEST_F(ControlsTest, TheProgressWindowsFitASmallScreen) {
   }
 }
 
+// On a 1024 x 768 screen the soil and settings windows, sized to the work
+// area, keep their OK/Cancel/Help row (and the soil pages' buttons) in the
+// visible part of the work area, with the work area itself not scrolled.
+TEST_F(ControlsTest, InputWindowsKeepTheirButtonsInSightOnASmallScreen) {
+  // The screen less the window manager's title bar and a panel.
+  venster->resize(1024, 768 - 60);
+  venster->show();
+  QApplication::processEvents();
+  struct Geval {
+    const char *opdracht, *venster;
+    std::vector<const char*> knoppen;
+  };
+  for (const Geval& g : {Geval{"Grondeigenschappen1", "VelstoInvoerScherm1_1", {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn8", "BitBtn11"}},
+                         Geval{"Instellingen", "VelstoSetups", {"BitBtn1", "BitBtn2", "BitBtn3"}}}) {
+    SCOPED_TRACE(g.venster);
+    Opdracht(g.opdracht)->trigger();
+    QApplication::processEvents();
+    QWidget* w = venster->findChild<QWidget*>(g.venster);
+    ASSERT_NE(w, nullptr);
+    QMdiArea* frame = venster->MdiArea;
+    const QRect zichtbaar = frame->viewport()->rect();
+    EXPECT_EQ(frame->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(frame->horizontalScrollBar()->value(), 0);
+    if (const char* map = std::getenv("ORMITRA_SCHERMAFDRUK"))
+      venster->grab().save(QString::fromLocal8Bit(map) + "/klein-scherm-" + g.venster + ".png");
+    for (const char* naam : g.knoppen) {
+      SCOPED_TRACE(naam);
+      auto* knop = w->findChild<QPushButton*>(naam);
+      ASSERT_NE(knop, nullptr);
+      EXPECT_TRUE(knop->isVisibleTo(w));
+      // The button's whole face, in the work area's visible part and not
+      // clipped by a scroll area inside the window.
+      const QRect vlak(knop->mapTo(frame->viewport(), QPoint(0, 0)), knop->size());
+      EXPECT_TRUE(zichtbaar.contains(vlak)) << vlak.x() << "," << vlak.y() << " " << vlak.width() << "x"
+                                            << vlak.height() << " in " << zichtbaar.width() << "x"
+                                            << zichtbaar.height();
+      EXPECT_FALSE(knop->visibleRegion().isEmpty());
+      EXPECT_EQ(knop->visibleRegion().boundingRect(), knop->rect());
+    }
+    SluitenKindvenster(w);
+    QApplication::processEvents();
+  }
+}
+
 // Every menu command shows a caption of its own, never its component name.
 TEST_F(ControlsTest, MenuCaptionsAreNotObjectNames) {
   for (int taal : {2, 1}) {
@@ -273,6 +319,29 @@ TEST_F(ControlsTest, MenuCaptionsAreNotObjectNames) {
   TaalNummer = 2;
   venster->TaalKeuze();
   EXPECT_EQ(Opdracht("Homepage1")->text(), "Home page");
+}
+
+// The status bar's number-format panel and the home-page link follow a
+// language switch; switching back restores the English captions.
+TEST_F(ControlsTest, StatusBarAndHomePageFollowTheLanguage) {
+  struct Geval {
+    int taal;
+    const char *scheiding, *formaat, *homepage;
+  };
+  for (const Geval& g : {Geval{1, " als decimaal scheidingsteken", "Wetenschappelijke notatie", "Homepage"},
+                         Geval{2, " as decimal separation character", "Scientific format", "Home page"}}) {
+    SCOPED_TRACE(g.taal);
+    TaalNummer = g.taal;
+    venster->TaalKeuze();
+    EXPECT_EQ(Tekst("Label3"), QString::fromUtf8(g.scheiding));
+    EXPECT_EQ(Tekst("Label2"), QString::fromUtf8(g.formaat));
+    EXPECT_EQ(Opdracht("Homepage1")->text(), QString::fromUtf8(g.homepage));
+    const QLabel* link = venster->findChild<QLabel*>("Label5");
+    ASSERT_NE(link, nullptr);
+    QTextDocument d;
+    d.setHtml(link->text());
+    EXPECT_EQ(d.toPlainText(), QString::fromUtf8(g.homepage));
+  }
 }
 
 // Qt's own buttons and dialogs follow the program's language.

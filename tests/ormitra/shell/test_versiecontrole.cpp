@@ -401,8 +401,16 @@ TEST_F(UpdateCheck, ScreenSizeChangeErasesWindowPlacesOnce) {
 
 TEST_F(UpdateCheck, AboutWindowOwnsTheCapabilities) {
   QWidget* over = OpenenAbout();
+  EXPECT_TRUE(over->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   over->findChild<QPushButton*>("BitBtn2")->click();
   ASSERT_TRUE(Form68);
+  // The about window steps back so the list it opened is not half hidden
+  // behind it; it stays open.
+  EXPECT_FALSE(over->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(over->isVisible());
+  EXPECT_TRUE(Form68->isVisible());
+  // Asked for again, the same window comes forward; no second one opens.
+  EXPECT_EQ(OpenenAbout(), over);
   EXPECT_EQ(over->findChild<QPushButton*>("Label3D2")->text().toStdString(), T(300) + ProgrammaVersie);
   delete over;
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
