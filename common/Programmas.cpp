@@ -64,7 +64,11 @@ bool TProgrammaKoppeling::LezerAanwezig(const QString& MimeType) {
   return p.waitForFinished(5000) && !p.readAllStandardOutput().trimmed().isEmpty();
 }
 
-bool TProgrammaKoppeling::Openen(const QString& Bestand) {
+bool TProgrammaKoppeling::Openen(const QString& Bestand, Mislukking Mislukt) {
+  // The desktop's opener ends with an error when the program it chose does
+  // not come up; run as a program it can tell us so.
+  const QString opener = Mislukt ? QStandardPaths::findExecutable(QStringLiteral("xdg-open")) : QString();
+  if (!opener.isEmpty()) return Starten(opener, {Bestand}, std::move(Mislukt));
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Bestand));
 }
 

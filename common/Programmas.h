@@ -28,7 +28,9 @@ class TProgrammaKoppeling {
   // True when the desktop has a program that opens files of this type.
   virtual bool LezerAanwezig(const QString& MimeType);
   // Opens a file with the desktop's program for it; false when none did.
-  virtual bool Openen(const QString& Bestand);
+  // With Mislukt, the opening is watched as a start with Mislukt is (where
+  // the desktop's opener can be run as a program).
+  virtual bool Openen(const QString& Bestand, Mislukking Mislukt = {});
   // Opens an address (web page, mail) with the desktop's program for it.
   virtual bool OpenenAdres(const QUrl& Adres);
   static TProgrammaKoppeling& Standaard();

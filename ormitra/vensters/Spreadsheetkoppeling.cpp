@@ -199,15 +199,16 @@ bool TonenSpreadSheet() {
   d.SaveDocAs(bestand, false);
   Link().Bestand = bestand;
   auto& p = platform::Haak<common::TProgrammaKoppeling>();
+  // The program may end at once with an error of its own (a broken
+  // profile, no display); then the user is told all the same.
+  const auto mislukt = [bestand](const QString& fout) {
+    MeldenNietGetoond(T(5986).arg(fout) + QStringLiteral("\n\n"), bestand);
+  };
   bool getoond = false;
-  if (CodeExterneSpreadSheet == 0) getoond = p.Openen(bestand);
+  if (CodeExterneSpreadSheet == 0) getoond = p.Openen(bestand, mislukt);
   if (!getoond) {
     const QString calc = ZoekenCalc();
-    // The office suite may end at once with an error of its own (a broken
-    // profile, no display); then the user is told all the same.
-    getoond = !calc.isEmpty() && p.Starten(calc, {QStringLiteral("--calc"), bestand}, [bestand](const QString& fout) {
-      MeldenNietGetoond(T(5986).arg(fout) + QStringLiteral("\n\n"), bestand);
-    });
+    getoond = !calc.isEmpty() && p.Starten(calc, {QStringLiteral("--calc"), bestand}, mislukt);
     if (getoond) CodeExterneSpreadSheet = 1;
   }
   if (!getoond) MeldenNietGetoond({}, bestand);

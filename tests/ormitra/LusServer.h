@@ -130,7 +130,7 @@ struct ProgrammaOpname : common::TProgrammaKoppeling {
     gestart << p;
     return true;
   }
-  bool Openen(const QString& f) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
+  bool Openen(const QString& f, Mislukking = {}) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
   bool OpenenAdres(const QUrl& u) override {
     geopend << u;
     return openenLukt;

@@ -16,7 +16,7 @@ struct ProgrammaLijst : common::TProgrammaKoppeling {
   QStringList gevonden;
   bool lezer = false;
   std::vector<QStringList> gestart;
-  // What each start was given to call when the program fails soon after
+  // What each start or opening was given to call when the program fails soon after
   // it started (empty where nothing watches it); a test calls it as the
   // program would.
   std::vector<Mislukking> bewaakt;
@@ -28,8 +28,9 @@ struct ProgrammaLijst : common::TProgrammaKoppeling {
     return true;
   }
   bool LezerAanwezig(const QString&) override { return lezer; }
-  bool Openen(const QString& b) override {
+  bool Openen(const QString& b, Mislukking m = {}) override {
     geopend << b;
+    bewaakt.push_back(std::move(m));
     return lezer;
   }
 };

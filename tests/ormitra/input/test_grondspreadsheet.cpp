@@ -51,7 +51,7 @@ struct Programmas : common::TProgrammaKoppeling {
     return true;
   }
   bool LezerAanwezig(const QString&) override { return false; }
-  bool Openen(const QString&) override { return false; }
+  bool Openen(const QString&, Mislukking = {}) override { return false; }
 };
 
 // Three phases of soil that pass the window's checks, each layer and column

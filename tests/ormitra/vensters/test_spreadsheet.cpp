@@ -489,10 +489,12 @@ TEST_F(Koppeling, AWorkbookNoProgramShowsIsNamedAndKept) {
   struct Geval {
     const char* naam;
     bool calcGevonden;  // the office suite is on the path when shown
+    bool desktop;       // the desktop's program for spreadsheets is chosen and there
     const char* fout;   // what the started program says as it ends; null: it did not start
   } gevallen[] = {
-      {"no program any more", false, nullptr},
-      {"office suite ends at once", true, "Unspecified Application Error"},
+      {"no program any more", false, false, nullptr},
+      {"office suite ends at once", true, false, "Unspecified Application Error"},
+      {"desktop's program ends at once", false, true, "exit code 4"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -500,7 +502,9 @@ TEST_F(Koppeling, AWorkbookNoProgramShowsIsNamedAndKept) {
     programmas.gestart.clear();
     programmas.bewaakt.clear();
     programmas.gevonden = {"soffice"};
-    CodeExterneSpreadSheet = 1;
+    CodeExterneSpreadSheet = g.desktop ? 0 : 1;
+    programmas.lezer = g.desktop;
+    programmas.geopend.clear();
     bool gelukt = false;
     AanmakenSpreadSheet(true, gelukt);
     ASSERT_TRUE(gelukt);
@@ -512,6 +516,7 @@ TEST_F(Koppeling, AWorkbookNoProgramShowsIsNamedAndKept) {
     if (g.fout) {
       EXPECT_TRUE(getoond);
       EXPECT_TRUE(opname.meldingen.empty());  // nothing known yet
+      EXPECT_EQ(programmas.geopend.size() + programmas.gestart.size(), 1u);
       ASSERT_EQ(programmas.bewaakt.size(), 1u);
       ASSERT_TRUE(programmas.bewaakt[0]);
       programmas.bewaakt[0](QString::fromLatin1(g.fout));
@@ -534,6 +539,7 @@ TEST_F(Koppeling, AWorkbookNoProgramShowsIsNamedAndKept) {
     EXPECT_EQ(SpreadSheetDocument()->GetCellText(2, 2), "kept");
     AfsluitenSpreadSheet();
   }
+  programmas.lezer = false;
 }
 
 }  // namespace
