@@ -71,6 +71,13 @@ QString BladNaam(int Fase, bool Links) {
   return T(619) + QString::number(Fase) + QLatin1Char(' ') + T(Links ? 527 : 528);
 }
 
+// The workbook was written but no program shows it: the user is told
+// where it is, so that it can be opened, edited and read back by hand.
+void MeldenNietGetoond(const QString& Oorzaak, const QString& Bestand) {
+  TonenMelding((Oorzaak + T(5985).arg(QDir::toNativeSeparators(Bestand))).toStdString(),
+               platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
 }  // namespace
 
 void AanmakenSpreadSheet(bool PerZijde, bool& Gelukt) {
@@ -192,15 +199,19 @@ bool TonenSpreadSheet() {
   d.SaveDocAs(bestand, false);
   Link().Bestand = bestand;
   auto& p = platform::Haak<common::TProgrammaKoppeling>();
+  // The program may end at once with an error of its own (a broken
+  // profile, no display); then the user is told all the same.
+  const auto mislukt = [bestand](const QString& fout) {
+    MeldenNietGetoond(T(5986).arg(fout) + QStringLiteral("\n\n"), bestand);
+  };
   bool getoond = false;
-  if (CodeExterneSpreadSheet == 0) getoond = p.Openen(bestand);
+  if (CodeExterneSpreadSheet == 0) getoond = p.Openen(bestand, mislukt);
   if (!getoond) {
     const QString calc = ZoekenCalc();
-    getoond = !calc.isEmpty() && p.Starten(calc, {QStringLiteral("--calc"), bestand});
+    getoond = !calc.isEmpty() && p.Starten(calc, {QStringLiteral("--calc"), bestand}, mislukt);
     if (getoond) CodeExterneSpreadSheet = 1;
   }
-  if (!getoond)
-    TonenMelding(ResourceLocalizer::GetString(2134), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  if (!getoond) MeldenNietGetoond({}, bestand);
   return getoond;
 }
 

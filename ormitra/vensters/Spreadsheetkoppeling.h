@@ -77,8 +77,11 @@ void TekenenCelRand(int Rij, int Kolom, const std::string& Dikte);
 void AfrondenOpmaak();
 
 // Writes the workbook file and opens it in the spreadsheet program. False,
-// after message 2134, when no program could be started (the file is
-// written all the same); raises when the file cannot be written.
+// after a message naming the file, when no program could be started (the
+// file is written all the same, and can be read back once the user saved
+// it); raises when the file cannot be written. A program that ends with
+// an error soon after its start gives the same message later, with what it
+// said.
 bool TonenSpreadSheet();
 // Reads the link's file back as the user saved it; sheet 1 becomes active.
 // Raises when it cannot be read.

@@ -126,7 +126,7 @@ TMuisVondst3D ZoekenOnderMuis3D(int x, int y, int breedte, int hoogte, int tabIn
     }
     return v;
   }
-  v.Hint = Tekst(203);
+  v.Hint = Tekst(6130);
   return v;
 }
 

@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <charconv>
 #include <cmath>
@@ -469,7 +470,7 @@ void TPlotGeometrie3D::Teksten() {
     w->setToolTip(tekst);
     w->setAccessibleName(tekst);
   };
-  Image1->setToolTip(T(203));
+  Image1->setToolTip(T(6130));
   Image1->setAccessibleName(T(205));
   findChild<QWidget*>(QStringLiteral("DocPanel1"))->setToolTip(T(193));
   hint(SpeedButton8, T(189));
@@ -1058,8 +1059,10 @@ void TPlotGeometrie3D::Image1MouseMove(int x, int y) {
     const TMuisVondst3D v = ZoekenOnderMuis3D(x, y, Image1->width(), Image1->height(), TabSet1->currentIndex());
     if (v.GevondenKnoop || v.GevondenBelasting) Camera3D.GevondenPaal = v.GevondenPaal;
     Image1->setCursor(v.Kruis ? Qt::CrossCursor : Qt::ArrowCursor);
+    // The values show in the picture's hint, as this window has no status
+    // line; a hint already open follows the mouse.
     Image1->setToolTip(Q(v.Hint));
-    Image1->setStatusTip(Q(v.Hint));
+    if (QToolTip::isVisible()) QToolTip::showText(Image1->mapToGlobal(QPoint(x, y)), Q(v.Hint), Image1);
   });
 }
 

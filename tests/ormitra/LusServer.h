@@ -126,11 +126,11 @@ struct ProgrammaOpname : common::TProgrammaKoppeling {
   bool openenLukt = true;
   bool vinden = true;
   QString Zoeken(const QString& naam) override { return vinden ? "/usr/bin/" + naam : QString(); }
-  bool Starten(const QString& p, const QStringList&) override {
+  bool Starten(const QString& p, const QStringList&, Mislukking = {}) override {
     gestart << p;
     return true;
   }
-  bool Openen(const QString& f) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
+  bool Openen(const QString& f, Mislukking = {}) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
   bool OpenenAdres(const QUrl& u) override {
     geopend << u;
     return openenLukt;

@@ -16,15 +16,21 @@ struct ProgrammaLijst : common::TProgrammaKoppeling {
   QStringList gevonden;
   bool lezer = false;
   std::vector<QStringList> gestart;
+  // What each start or opening was given to call when the program fails soon after
+  // it started (empty where nothing watches it); a test calls it as the
+  // program would.
+  std::vector<Mislukking> bewaakt;
   QStringList geopend;
   QString Zoeken(const QString& naam) override { return gevonden.contains(naam) ? "/usr/bin/" + naam : QString(); }
-  bool Starten(const QString& p, const QStringList& a) override {
+  bool Starten(const QString& p, const QStringList& a, Mislukking m = {}) override {
     gestart.push_back(QStringList{p} + a);
+    bewaakt.push_back(std::move(m));
     return true;
   }
   bool LezerAanwezig(const QString&) override { return lezer; }
-  bool Openen(const QString& b) override {
+  bool Openen(const QString& b, Mislukking m = {}) override {
     geopend << b;
+    bewaakt.push_back(std::move(m));
     return lezer;
   }
 };

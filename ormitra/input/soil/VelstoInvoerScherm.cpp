@@ -45,6 +45,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/HojaCalc.h"
+#include "platform/qt/Iconen.h"
 
 namespace ormitra {
 
@@ -301,9 +302,11 @@ void TVelstoInvoerScherm1_1::MakenPagina(TGrondPagina& p, bool links) {
   p.NaarKlembord = Knop(w, links ? "SpeedButton2" : "SpeedButton3", {}, T(2454));
   p.NaarKlembord->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   p.NaarExcel = Knop(w, links ? "NaarExcelLinks" : "NaarExcelRechts", {}, T(2131));
-  p.NaarExcel->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  // Icons of our own in full colour: the desktop theme's arrows are grey
+  // symbols that look disabled beside the coloured buttons.
+  p.NaarExcel->setIcon(platform::qt::EigenIcoon(QStringLiteral("ormitra-naar-spreadsheet")));
   p.VanExcel = Knop(w, links ? "VanExcelLinks" : "VanExcelRechts", {}, T(2132));
-  p.VanExcel->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  p.VanExcel->setIcon(platform::qt::EigenIcoon(QStringLiteral("ormitra-van-spreadsheet")));
   p.VanExcel->setEnabled(false);
   p.Toetsen = MaakOnderdeel<QLabel>(w, links ? "Label8" : "Label7", T(2366));
   p.Toetsen->setToolTip(T(2367));

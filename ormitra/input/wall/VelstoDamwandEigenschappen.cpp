@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -356,27 +357,39 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   l3->addLayout(Rij({UndoButton3, RedoButton3, Label33}));
   l3->addWidget(StringGrid2, 1);
 
-  Panel4 = new QWidget(Panel1);
-  Panel4->setObjectName("Panel4");
-  LabelEffect2 = label(Panel4, "LabelEffect2");
-  kop(LabelEffect2);
-  Label6 = label(Panel4, "Label6");
-  Edit14 = Invoer(Panel4, "Edit14", Label6, 70);
-  Label16 = label(Panel4, "Label16");
-  Edit6 = Invoer(Panel4, "Edit6", Label16, 70);
-  Label17 = label(Panel4, "Label17");
-  Edit13 = Invoer(Panel4, "Edit13", Label17, 40);
-  SpinButton4Up = Pijl(Panel4, "SpinButton4Up", Qt::UpArrow, QStringLiteral("+1"));
-  SpinButton4Down = Pijl(Panel4, "SpinButton4Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
-  Label18 = label(Panel4, "Label18");
-  auto* l4 = new QVBoxLayout(Panel4);
-  l4->setContentsMargins(0, 0, 0, 0);
-  l4->addWidget(LabelEffect2);
-  auto* serie = Rij({Label6, Edit14, Label16, Edit6, Label17, Edit13}, false);
-  serie->addLayout(Spin(SpinButton4Up, SpinButton4Down));
-  serie->addWidget(Label18);
-  serie->addStretch();
-  l4->addLayout(serie);
+  // The panel of a series of lengths (start, step and count, the count with
+  // +1/-1 arrows), built alike for the sheet pile wall and the diaphragm
+  // wall; the names in order: panel, heading, then each label before its
+  // field, the arrows up and down and the closing label.
+  using TReeks = std::tuple<QWidget*, QLabel*, QLabel*, QLineEdit*, QLabel*, QLineEdit*, QLabel*, QLineEdit*,
+                            QToolButton*, QToolButton*, QLabel*>;
+  auto reeks = [&](QWidget* ouder, const std::array<const char*, 11>& n) {
+    auto* vak = new QWidget(ouder);
+    vak->setObjectName(n[0]);
+    QLabel* kopje = label(vak, n[1]);
+    kop(kopje);
+    QLabel* t1 = label(vak, n[2]);
+    QLineEdit* v1 = Invoer(vak, n[3], t1, 70);
+    QLabel* t2 = label(vak, n[4]);
+    QLineEdit* v2 = Invoer(vak, n[5], t2, 70);
+    QLabel* t3 = label(vak, n[6]);
+    QLineEdit* v3 = Invoer(vak, n[7], t3, 40);
+    QToolButton* op = Pijl(vak, n[8], Qt::UpArrow, QStringLiteral("+1"));
+    QToolButton* neer = Pijl(vak, n[9], Qt::DownArrow, QString::fromUtf8("\u22121"));
+    QLabel* slot = label(vak, n[10]);
+    auto* kolom = new QVBoxLayout(vak);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->addWidget(kopje);
+    auto* reeksrij = Rij({t1, v1, t2, v2, t3, v3}, false);
+    reeksrij->addLayout(Spin(op, neer));
+    reeksrij->addWidget(slot);
+    reeksrij->addStretch();
+    kolom->addLayout(reeksrij);
+    return TReeks{vak, kopje, t1, v1, t2, v2, t3, v3, op, neer, slot};
+  };
+  std::tie(Panel4, LabelEffect2, Label6, Edit14, Label16, Edit6, Label17, Edit13, SpinButton4Up, SpinButton4Down,
+           Label18) = reeks(Panel1, {"Panel4", "LabelEffect2", "Label6", "Edit14", "Label16", "Edit6", "Label17",
+                                     "Edit13", "SpinButton4Up", "SpinButton4Down", "Label18"});
 
   BitBtn4 = knop(Panel1, "BitBtn4");
   BitBtn5 = knop(Panel1, "BitBtn5");
@@ -429,27 +442,9 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   Button3 = knop(Panel8, "Button3");
   BitBtn9 = knop(Panel8, "BitBtn9");
 
-  Panel11 = new QWidget(Panel8);
-  Panel11->setObjectName("Panel11");
-  LabelEffect8 = label(Panel11, "LabelEffect8");
-  kop(LabelEffect8);
-  Label13 = label(Panel11, "Label13");
-  Edit11 = Invoer(Panel11, "Edit11", Label13, 70);
-  Label15 = label(Panel11, "Label15");
-  Edit9 = Invoer(Panel11, "Edit9", Label15, 70);
-  Label19 = label(Panel11, "Label19");
-  Edit10 = Invoer(Panel11, "Edit10", Label19, 40);
-  SpinButton3Up = Pijl(Panel11, "SpinButton3Up", Qt::UpArrow, QStringLiteral("+1"));
-  SpinButton3Down = Pijl(Panel11, "SpinButton3Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
-  Label20 = label(Panel11, "Label20");
-  auto* l11 = new QVBoxLayout(Panel11);
-  l11->setContentsMargins(0, 0, 0, 0);
-  l11->addWidget(LabelEffect8);
-  auto* serie2 = Rij({Label13, Edit11, Label15, Edit9, Label19, Edit10}, false);
-  serie2->addLayout(Spin(SpinButton3Up, SpinButton3Down));
-  serie2->addWidget(Label20);
-  serie2->addStretch();
-  l11->addLayout(serie2);
+  std::tie(Panel11, LabelEffect8, Label13, Edit11, Label15, Edit9, Label19, Edit10, SpinButton3Up, SpinButton3Down,
+           Label20) = reeks(Panel8, {"Panel11", "LabelEffect8", "Label13", "Edit11", "Label15", "Edit9", "Label19",
+                                     "Edit10", "SpinButton3Up", "SpinButton3Down", "Label20"});
 
   Panel12 = new QWidget(Panel8);
   Panel12->setObjectName("Panel12");

@@ -46,12 +46,12 @@ struct Programmas : common::TProgrammaKoppeling {
   using Haakinterface = common::TProgrammaKoppeling;
   std::vector<QStringList> gestart;
   QString Zoeken(const QString& naam) override { return naam == "soffice" ? "/usr/bin/soffice" : QString(); }
-  bool Starten(const QString& p, const QStringList& a) override {
+  bool Starten(const QString& p, const QStringList& a, Mislukking = {}) override {
     gestart.push_back(QStringList{p} + a);
     return true;
   }
   bool LezerAanwezig(const QString&) override { return false; }
-  bool Openen(const QString&) override { return false; }
+  bool Openen(const QString&, Mislukking = {}) override { return false; }
 };
 
 // Three phases of soil that pass the window's checks, each layer and column

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -527,10 +529,52 @@ TEST_F(SoilWindow, AccessibleAndRendered) {
   QDir::setCurrent(map.path());
   VoorbeeldEenvoudigTriLineair();
   GrondConstantAlleBouwfasen = false;
+  // A desktop theme whose arrows are grey symbols, as many themes draw them.
+  const QString thema = QIcon::themeName();
+  const QStringList themaPaden = QIcon::themeSearchPaths();
+  QDir(map.path()).mkpath("grijs/24x24/actions");
+  {
+    QFile index(map.filePath("grijs/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=grijs\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+  }
+  for (const char* naam : {"go-up", "go-down"}) {
+    QImage grijs(24, 24, QImage::Format_ARGB32);
+    grijs.fill(QColor(128, 128, 128));
+    ASSERT_TRUE(grijs.save(map.filePath(QStringLiteral("grijs/24x24/actions/%1.png").arg(naam))));
+  }
+  QIcon::setThemeSearchPaths({map.path()});
+  QIcon::setThemeName("grijs");
   Venster* v = Openen();
+  QIcon::setThemeSearchPaths(themaPaden);
+  QIcon::setThemeName(thema);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   EXPECT_EQ(v->windowTitle(), "Input soil properties");
   v->resize(1180, 560);
+  // The spreadsheet arrows keep their colour whatever the desktop's icon
+  // theme (whose grey arrows looked disabled): an enabled one shows
+  // strongly coloured pixels, and only a disabled one is drawn grey.
+  auto gekleurd = [](const QToolButton* k) {
+    const QIcon::Mode modus = k->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    const QImage beeld = k->icon().pixmap(QSize(24, 24), modus).toImage();
+    int n = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+      for (int x = 0; x < beeld.width(); ++x) {
+        const QColor c = beeld.pixelColor(x, y);
+        if (c.alpha() > 200 && c.hsvSaturation() > 120) ++n;
+      }
+    return n > 20;
+  };
+  for (TGrondPagina* p : {&v->Links, &v->Rechts}) {
+    ASSERT_TRUE(p->NaarExcel->isEnabled());
+    EXPECT_TRUE(gekleurd(p->NaarExcel)) << p->NaarExcel->objectName().toStdString();
+    ASSERT_FALSE(p->VanExcel->isEnabled());
+    EXPECT_FALSE(gekleurd(p->VanExcel));
+    p->VanExcel->setEnabled(true);
+    EXPECT_TRUE(gekleurd(p->VanExcel)) << p->VanExcel->objectName().toStdString();
+  }
+  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-grondlagen-uitwisseling.png"));
+  for (TGrondPagina* p : {&v->Links, &v->Rechts}) p->VanExcel->setEnabled(false);
   EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-grondlagen.png"));
 }
 

@@ -49,7 +49,7 @@ namespace fs = std::filesystem;
 // A reader is there; opening succeeds for a file that exists.
 struct Programmas : test::ProgrammaLijst {
   Programmas() { lezer = true; }
-  bool Openen(const QString& b) override {
+  bool Openen(const QString& b, Mislukking = {}) override {
     geopend << b;
     return QFile::exists(b);
   }

@@ -482,5 +482,65 @@ TEST_F(Koppeling, ShownWithTheChosenProgramAndAskedAboutWhileOpen) {
   EXPECT_EQ(CodeExterneSpreadSheet, 1);
 }
 
+// The workbook is written before any program is asked to show it; when none
+// can, or the office suite ends at once with an error, the user learns where
+// the file is, and the link keeps it for reading back.
+TEST_F(Koppeling, AWorkbookNoProgramShowsIsNamedAndKept) {
+  struct Geval {
+    const char* naam;
+    bool calcGevonden;  // the office suite is on the path when shown
+    bool desktop;       // the desktop's program for spreadsheets is chosen and there
+    const char* fout;   // what the started program says as it ends; null: it did not start
+  } gevallen[] = {
+      {"no program any more", false, false, nullptr},
+      {"office suite ends at once", true, false, "Unspecified Application Error"},
+      {"desktop's program ends at once", false, true, "exit code 4"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    opname.meldingen.clear();
+    programmas.gestart.clear();
+    programmas.bewaakt.clear();
+    programmas.gevonden = {"soffice"};
+    CodeExterneSpreadSheet = g.desktop ? 0 : 1;
+    programmas.lezer = g.desktop;
+    programmas.geopend.clear();
+    bool gelukt = false;
+    AanmakenSpreadSheet(true, gelukt);
+    ASSERT_TRUE(gelukt);
+    SchrijvenCel(2, 2, QStringLiteral("kept"));
+    if (!g.calcGevonden) programmas.gevonden.clear();
+    const bool getoond = TonenSpreadSheet();
+    const QString bestand = SpreadSheetBestand();
+    ASSERT_FALSE(bestand.isEmpty());
+    if (g.fout) {
+      EXPECT_TRUE(getoond);
+      EXPECT_TRUE(opname.meldingen.empty());  // nothing known yet
+      EXPECT_EQ(programmas.geopend.size() + programmas.gestart.size(), 1u);
+      ASSERT_EQ(programmas.bewaakt.size(), 1u);
+      ASSERT_TRUE(programmas.bewaakt[0]);
+      programmas.bewaakt[0](QString::fromLatin1(g.fout));
+    } else {
+      EXPECT_FALSE(getoond);
+      EXPECT_TRUE(programmas.gestart.empty());
+    }
+    ASSERT_EQ(opname.meldingen.size(), 1u);
+    const std::string& tekst = opname.meldingen[0].tekst;
+    EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+    EXPECT_NE(tekst.find(QDir::toNativeSeparators(bestand).toStdString()), std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find("Both the spreadsheet"), std::string::npos) << tekst;
+    if (g.fout) {
+      EXPECT_NE(tekst.find(g.fout), std::string::npos) << tekst;
+    }
+    // The file is there and the link still reads it back.
+    EXPECT_EQ(SpreadSheetBestand(), bestand);
+    ASSERT_TRUE(QFile::exists(bestand));
+    InlezenSpreadSheet();
+    EXPECT_EQ(SpreadSheetDocument()->GetCellText(2, 2), "kept");
+    AfsluitenSpreadSheet();
+  }
+  programmas.lezer = false;
+}
+
 }  // namespace
 }  // namespace ormitra

@@ -322,7 +322,7 @@ TEST_F(Muis3D, APileLineIsFoundWithinTwoPixelsAndNeverBeyondItsEnds) {
     EXPECT_EQ(ZoekStaafBijMuis3D(SchermPosities3D, 2, g.x, g.y), g.paal) << g.x << "," << g.y;
     const TMuisVondst3D v = ZoekenOnderMuis3D(g.x, g.y, 614, 436, 0);
     EXPECT_EQ(v.KeuzeStaaf, g.paal);
-    EXPECT_EQ(v.Hint, g.paal ? Tekst(236) + std::to_string(g.paal) : Tekst(203)) << g.x << "," << g.y;
+    EXPECT_EQ(v.Hint, g.paal ? Tekst(236) + std::to_string(g.paal) : Tekst(6130)) << g.x << "," << g.y;
   }
 }
 
@@ -391,8 +391,8 @@ TEST_F(Muis3D, LoadsViewTestsTheReferencePointFirstAndLoadTipsLast) {
   PlotModus = {true, false, false};
   SchermPosities3D.X[0] = 400;
   SchermPosities3D.Y[0] = 300;
-  EXPECT_EQ(ZoekenOnderMuis3D(400, 300, 614, 436, 0).Hint, Tekst(203));
-  EXPECT_EQ(ZoekenOnderMuis3D(540, 200, 614, 436, 0).Hint, Tekst(203));
+  EXPECT_EQ(ZoekenOnderMuis3D(400, 300, 614, 436, 0).Hint, Tekst(6130));
+  EXPECT_EQ(ZoekenOnderMuis3D(540, 200, 614, 436, 0).Hint, Tekst(6130));
 }
 
 TEST_F(Muis3D, DisplacementHintsAreUnmagnifiedAndLinesShowTheAxialForce) {

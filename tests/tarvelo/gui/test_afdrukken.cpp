@@ -31,7 +31,7 @@ namespace {
 struct Programmas : common::TProgrammaKoppeling {
   using Haakinterface = common::TProgrammaKoppeling;
   QStringList geopend;
-  bool Openen(const QString& b) override {
+  bool Openen(const QString& b, Mislukking = {}) override {
     geopend << b;
     return true;
   }

@@ -403,7 +403,7 @@ TEST_F(View3D, HoveringNamesPileEndsLinesAndLoads) {
   EXPECT_EQ(v->Image1->cursor().shape(), Qt::CrossCursor);
   EXPECT_EQ(Camera3D.GevondenPaal, 1);
   v->Image1MouseMove(2, v->Image1->height() - 3);
-  EXPECT_EQ(v->Image1->toolTip().toStdString(), Tekst(203));
+  EXPECT_EQ(v->Image1->toolTip().toStdString(), Tekst(6130));
   EXPECT_EQ(v->Image1->cursor().shape(), Qt::ArrowCursor);
 }
 
