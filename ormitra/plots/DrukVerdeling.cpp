@@ -328,10 +328,7 @@ void TVelstoPlotDrukken1::TabSet1Click() {
 void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
   BouwfaseNrPlot = Fase;
   QStringList m{Tekst(1530)};
-  QString fase = QString::number(Fase);
-  if (AardbevingsBelasting.Aanwezig && Fase == AantalBouwfasen)
-    fase += QStringLiteral(" (") + Tekst(1883) + QStringLiteral(")");
-  m << Tekst(1246) + fase;
+  m << FaseKopRegel(Fase);
   if (!KlassiekeCoefficienten) {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
       m << Tekst(1970) + QString::number(EurocodeInstellingen.Combinatie);

@@ -425,10 +425,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   QStringList m;
   BouwfaseNrPlot[k] = Fase;
   m << Tekst(s.Titel);
-  QString fase = QString::number(Fase);
-  if (AardbevingsBelasting.Aanwezig && Fase == AantalBouwfasen)
-    fase += QStringLiteral(" (") + Tekst(1883) + QStringLiteral(")");
-  m << Tekst(1246) + fase;
+  m << FaseKopRegel(Fase);
   if (!KlassiekeCoefficienten) {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
       m << Tekst(1970) + QString::number(EurocodeInstellingen.Combinatie);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Venstertekst.h"
 
@@ -58,6 +59,13 @@ void TPlotAfdruk::PlaceImage() {
     PlotImage = DAR;
   else
     PlotImage = FitRect(DAR.width(), DAR.height(), static_cast<double>(pltw) / plth).translated(DAR.topLeft());
+}
+
+QString FaseKopRegel(int Fase) {
+  QString fase = QString::number(Fase);
+  if (AardbevingsBelasting.Aanwezig && Fase == AantalBouwfasen)
+    fase += QStringLiteral(" (") + Tekst(1883) + QStringLiteral(")");
+  return Tekst(1246) + fase;
 }
 
 TTekening TekeningVan(const TXYPlot& Plot) {

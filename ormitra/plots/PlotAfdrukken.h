@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -38,6 +39,10 @@ void EnsureMinimumSize(int& W, int& H);
 // centred, with the box's origin at (0, 0).
 QRect FitRect(int W, int H, double Aspect);
 void AdjustToAspect(int& W, int& H, double Aspect);
+
+// The phase line of a printed result plot's heading ("** CONSTRUCTION PHASE
+// no.: 3"), naming the earthquake on the earthquake phase.
+QString FaseKopRegel(int Fase);
 
 class TPlotAfdruk {
  public:

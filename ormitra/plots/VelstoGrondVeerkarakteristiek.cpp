@@ -402,7 +402,15 @@ void TVelstoGrondVeerkarakteristiek1::SpeedButton3Click() {
     if (TabsZichtbaar()) TabSet1->TabIndex(f - 1);
   };
   bron.Plot = [this]() -> const TXYPlot* { return sp_XYPlot1; };
-  bron.Memo = [this] { return Informatie(); };
+  // The page carries the heading of the other printed plots: what it shows
+  // and the phase (the information box is part of the plot itself). With
+  // the soil the same in every phase no phase is named.
+  bron.Memo = [this] {
+    QStringList kop{LabelEffect1->text()};
+    if (TabsZichtbaar() || AantalFasen() <= 1) kop << FaseKopRegel(BouwfaseNr);
+    return kop;
+  };
+  bron.MemoRegels = 2;
   VelstoKeuzePrinten1 = new TVelstoSturingPrintPlot1(this, std::move(bron));
   VelstoKeuzePrinten1->show();
 }

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace ormitra {
 
+class TTabSet;
+
 // The layers of a side in phase p, counted from the count at rest (rows
 // 0..n: n + 1 layers), so the number is right whether or not the soil
 // window has raised the counts.
@@ -14,6 +16,21 @@ int LagenInFase(bool Links, int p);
 
 // The key hint of the grids ("Copy (Ctrl-C); ..."), a link to help topic 4022.
 QLabel* ToetsenHelpLabel(QWidget* Ouder, const char* Naam);
+
+// Adds a tab for each phase 1..AantalFasen() to an empty tab row.
+void ToevoegenFaseTabs(TTabSet& Tabs);
+
+// Rebuilds a phase tab row for the phase count now: hidden, or a tab per
+// phase with tab Index selected, kept within the count. Neither OnChange nor
+// OnClick runs: the window stored what it showed before the count changed
+// and fills itself after. Gives the index selected (0 when hidden).
+int VernieuwenFaseTabs(TTabSet& Tabs, bool Zichtbaar, int Index);
+
+// The phase count changes while the soil window or its sub-windows are open
+// (the earthquake switch): before the change every open window stores what
+// it shows into its phase; after it, each follows the new count at once.
+void OpslaanGetoondeFasenGrondvensters();
+void FasenGewijzigdGrondvensters();
 
 void RegistrerenGrondSubvensters();
 

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "ormitra/input/soil/Grondsubvensters.h"
-#include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
@@ -34,8 +33,6 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
-
-TVelstoInvoerScherm1_1* Grondvenster() { return Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1"); }
 
 LaagVlag& Vlaggen(bool Links) {
   return Links ? AardbevingsBelasting.DynamischDoorlatendLinks : AardbevingsBelasting.DynamischDoorlatendRechts;
@@ -203,9 +200,9 @@ void TAardBevingsBelastingEurocode8::GridMouseDown(bool Links, int ACol, int ARo
 void TAardBevingsBelastingEurocode8::CheckBox4Click() {
   TAardbevingsBelasting& a = AardbevingsBelasting;
   const bool aan = CheckBox4->isChecked();
-  // The copy of the last regular phase takes what the open soil window's
+  // The copy of the last regular phase takes what the open soil windows'
   // tables show.
-  if (TVelstoInvoerScherm1_1* grond = Grondvenster()) grond->OpslaanGetoondeFasen();
+  OpslaanGetoondeFasenGrondvensters();
   if (aan && !a.Aanwezig) {
     // From off to on: the regular phases are all the phases there are.
     const int regulier = std::max(AantalBouwfasen, 1);
@@ -234,7 +231,7 @@ void TAardBevingsBelastingEurocode8::CheckBox4Click() {
 }
 
 void TAardBevingsBelastingEurocode8::BijwerkenGrondKnop() {
-  if (TVelstoInvoerScherm1_1* grond = Grondvenster()) grond->FasenGewijzigd();
+  FasenGewijzigdGrondvensters();
 }
 
 void TAardBevingsBelastingEurocode8::TabbedNotebook1Click() {
@@ -293,7 +290,7 @@ void TAardBevingsBelastingEurocode8::BitBtn1Click() {
 void TAardBevingsBelastingEurocode8::BitBtn2Click() {
   Bewaakt("74", "(53)", [this] {
     const Momentopname& m = *momentopname_;
-    if (TVelstoInvoerScherm1_1* grond = Grondvenster()) grond->OpslaanGetoondeFasen();
+    OpslaanGetoondeFasenGrondvensters();
     AardbevingsBelasting = m.Aardbeving;
     // A phase the switch added or removed comes back with the counts it had.
     for (int p = std::min(m.Fasen, AantalBouwfasen) + 1; p <= std::max(m.Fasen, AantalBouwfasen); ++p)

@@ -115,26 +115,17 @@ TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget
   onder->insertWidget(0, Label8);
   lay->addLayout(onder);
 
-  // The copy panel: with one phase it copies LEFT to RIGHT.
-  const bool een = EenFase();
-  Label6->setText(T(een ? 1472 : 1473));
-  for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, CheckBox1, CheckBox2}) w->setVisible(!een);
   ComboBox1->setAccessibleName(T(1473) + QStringLiteral(" 1"));
   ComboBox2->setAccessibleName(T(1473) + QStringLiteral(" 2"));
   // The extra stresses are usually copied for both sides.
   CheckBox1->setChecked(!Soort.StandaardAfwijkingen);
   CheckBox2->setChecked(!Soort.StandaardAfwijkingen);
-  if (!een) {
-    for (int p = 1; p <= AantalBouwfasen; ++p) {
-      ComboBox1->addItem(QString::number(p).rightJustified(3));
-      ComboBox2->addItem(QString::number(p).rightJustified(3));
-    }
-    BitBtn4->setEnabled(false);
-  }
+  VullenKopiePaneel();
   for (QComboBox* c : {ComboBox1, ComboBox2})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { BijwerkenKopieKnop(); });
   for (QCheckBox* c : {CheckBox1, CheckBox2}) connect(c, &QCheckBox::toggled, this, [this] { BijwerkenKopieKnop(); });
-  if (!een) BijwerkenKopieKnop();
+  const bool een = EenFase();
+  bekendeFasen_ = std::max(AantalFasen(), 1);
 
   // Phase tabs: the first tab of each set shows phase 1 (and brings the
   // geometry plot to it); nothing is stored while no tab was selected.
@@ -158,8 +149,7 @@ TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget
     if (een) {
       p->FaseLabel->setText(T(1474));
     } else {
-      for (int f = 1; f <= AantalBouwfasen; ++f) p->Tabs->Toevoegen(T(619) + QString::number(f).rightJustified(3));
-      p->Tabs->setMinimumHeight(p->Tabs->sizeHint().height());
+      ToevoegenFaseTabs(*p->Tabs);
     }
   }
   BouwfaseNr = 1;
@@ -314,6 +304,58 @@ void TLaagWaardenVenster::BijwerkenKopieKnop() {
   if (EenFase()) return;
   BitBtn4->setEnabled(KopieKnopAan(CheckBox1->isChecked(), CheckBox2->isChecked(), ComboBox1->currentIndex() + 1,
                                    ComboBox2->currentIndex() + 1));
+}
+
+void TLaagWaardenVenster::VullenKopiePaneel() {
+  // With one phase the panel copies LEFT to RIGHT; with more, between two
+  // phases, keeping the phases chosen while they are there.
+  const bool een = EenFase();
+  Label6->setText(T(een ? 1472 : 1473));
+  for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, CheckBox1, CheckBox2}) w->setVisible(!een);
+  for (QComboBox* c : {ComboBox1, ComboBox2}) {
+    const QSignalBlocker stil(c);
+    const int was = c->currentIndex();
+    c->clear();
+    if (een) continue;
+    for (int p = 1; p <= AantalFasen(); ++p) c->addItem(QString::number(p).rightJustified(3));
+    c->setCurrentIndex(std::clamp(was, 0, c->count() - 1));
+  }
+  BitBtn4->setEnabled(true);
+  BijwerkenKopieKnop();
+}
+
+void TLaagWaardenVenster::FasenGewijzigd() {
+  // A phase that comes is the copy of the phase before it, so Cancel puts
+  // it back as the copy of what that phase was when the window opened.
+  const int fasen = std::max(AantalFasen(), 1);
+  for (int f = bekendeFasen_ + 1; f <= fasen; ++f)
+    for (bool links : {true, false})
+      for (int c = 1; c <= Soort.Kolommen; ++c) {
+        LAAG& veld = (*momentopname_).*(links ? Soort.Links : Soort.Rechts)[c - 1];
+        veld[f] = veld[f - 1];
+      }
+  bekendeFasen_ = fasen;
+  const bool een = EenFase();
+  std::array<bool, 2> gewisseld{};
+  for (TPagina* p : {&Links, &Rechts}) {
+    const int was = std::max(p->Tabs->TabIndex(), 0);
+    const int index = VernieuwenFaseTabs(*p->Tabs, !een, was);
+    p->FaseLabel->setText(een ? T(1474) : T(641) + QString::number(index + 1));
+    gewisseld[p->Links ? 0 : 1] = index != was;
+  }
+  // The phase shown went: both grids show the last one there is, as a page
+  // change would.
+  const int fase = std::max(Getoond().Tabs->TabIndex(), 0) + 1;
+  if (fase != BouwfaseNr) {
+    BouwfaseNr = fase;
+    VullenGrid(Links);
+    VullenGrid(Rechts);
+  }
+  for (TPagina* p : {&Links, &Rechts}) {
+    p->UndoLijst->AanpassenAantal(fasen);
+    if (gewisseld[p->Links ? 0 : 1]) p->UndoKoppeling->TabGewisseld();
+  }
+  VullenKopiePaneel();
 }
 
 void TLaagWaardenVenster::BitBtn4Click() {

@@ -80,6 +80,12 @@ class TLaagWaardenVenster : public TInvoerVenster {
   void OpslaanGridBouwfase(int Fase);
   // The check over the stored data of every phase; false with FoutTekst.
   bool Controleren();
+  // Before and after a change of the phase count: the grid shown is stored,
+  // then the tabs and the copy panel follow; the grids keep what was typed
+  // while their phase stays. A phase that comes is put back by Cancel as
+  // the copy of the phase before it that the window found.
+  void OpslaanGetoondeFasen() { OpslaanGridBouwfase(BouwfaseNr); }
+  void FasenGewijzigd();
   void BitBtn4Click();
   void BitBtn1Click();
   void BitBtn2Click();
@@ -94,9 +100,12 @@ class TLaagWaardenVenster : public TInvoerVenster {
   void ToetsInGrid(TPagina& p, int& Key, Qt::KeyboardModifiers Modifiers);
   void NaSchrijven();
   void BijwerkenKopieKnop();
+  void VullenKopiePaneel();
 
   std::unique_ptr<TGrondlagen> momentopname_;
   int getoond_ = 0;
+  // The phases the snapshot holds as the window found them.
+  int bekendeFasen_ = 1;
   bool gebouwd_ = false;
 };
 

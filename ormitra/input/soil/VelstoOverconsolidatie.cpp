@@ -20,7 +20,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "OverconsolidatieRatio";
+constexpr const char* FormNaam = OverconsolidatieFormNaam;
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
 LAAG& OCR(bool Links) { return Links ? Grondlagen.OCRLinks : Grondlagen.OCRRechts; }
@@ -93,12 +93,11 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
       }
     });
   };
-  const bool tabs = !GrondConstantAlleBouwfasen && AantalBouwfasen > 1;
+  const bool tabs = MetFaseTabs();
   TabSet1->setVisible(tabs);
   VullenGrid();
   if (tabs) {
-    for (int p = 1; p <= AantalBouwfasen; ++p) TabSet1->Toevoegen(Tekst(619) + QString::number(p).rightJustified(3));
-    TabSet1->setMinimumHeight(TabSet1->sizeHint().height());
+    ToevoegenFaseTabs(*TabSet1);
     TabSet1->TabIndex(0);
   }
 
@@ -108,6 +107,16 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
 }
 
 TOverconsolidatieRatio::~TOverconsolidatieRatio() = default;
+
+bool TOverconsolidatieRatio::MetFaseTabs() { return !GrondConstantAlleBouwfasen && AantalFasen() > 1; }
+
+void TOverconsolidatieRatio::FasenGewijzigd() {
+  const int fase = VernieuwenFaseTabs(*TabSet1, MetFaseTabs(), TabSet1->TabIndex()) + 1;
+  if (fase == getoondeFase_) return;
+  // The phase shown went: the grid shows the last one there is.
+  getoondeFase_ = fase;
+  VullenGrid();
+}
 
 int TOverconsolidatieRatio::Fase() const {
   return TabSet1->isHidden() ? 1 : std::max(TabSet1->TabIndex(), 0) + 1;

@@ -19,6 +19,8 @@ namespace ormitra {
 class TStringGrid;
 class TTabSet;
 
+inline constexpr const char* OverconsolidatieFormNaam = "OverconsolidatieRatio";
+
 class TOverconsolidatieRatio : public TInvoerVenster {
  public:
   explicit TOverconsolidatieRatio(bool Links, QWidget* ouder = nullptr);
@@ -34,6 +36,10 @@ class TOverconsolidatieRatio : public TInvoerVenster {
   int Fase() const;
   void VullenGrid();
   void OpslaanGridBouwfase();
+  // Before and after a change of the phase count: the grid is stored, then
+  // the tabs follow; the grid keeps what was typed while its phase stays.
+  void OpslaanGetoondeFasen() { OpslaanGridBouwfase(); }
+  void FasenGewijzigd();
   void BitBtn1Click();
   void BitBtn2Click();
 
@@ -44,6 +50,7 @@ class TOverconsolidatieRatio : public TInvoerVenster {
   struct Momentopname {
     LAAG OCRLinks, MachtXLinks, OCRRechts, MachtXRechts;
   };
+  static bool MetFaseTabs();
   std::unique_ptr<Momentopname> momentopname_;
   int getoondeFase_ = 1;
 };

@@ -23,7 +23,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "ShellFactor";
+constexpr const char* FormNaam = SchelpfactorFormNaam;
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
 // The values of a grid column: the field and its decimals.
@@ -162,19 +162,17 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
   Panel1->setVisible(!CheckBox3->isChecked());
   connect(CheckBox3, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox3Click(); }); });
 
-  const bool tabs = !GrondConstantAlleBouwfasen && AantalBouwfasen > 1;
+  const bool tabs = MetFaseTabs();
   TabSet1->setVisible(tabs);
   Label7->setVisible(tabs);
   auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
   if (tabs) {
-    for (int p = 1; p <= AantalBouwfasen; ++p) TabSet1->Toevoegen(Tekst(619) + QString::number(p).rightJustified(3));
-    TabSet1->setMinimumHeight(TabSet1->sizeHint().height());
+    ToevoegenFaseTabs(*TabSet1);
     const int index = grond ? std::max(grond->Pagina(Links).Tabs->TabIndex(), 0) : 0;
     fase_ = std::min(index, TabSet1->Aantal() - 1) + 1;
     TabSet1->TabIndex(fase_ - 1);
   }
-  Label7->setText(Tekst(549) + QString::number(fase_));
-  VullenGridsBouwfase(fase_);
+  ZettenFase(fase_);
 
   // Every phase change stores the grid into the phase it showed.
   TabSet1->OnChange = [this](int, bool&) {
@@ -186,9 +184,7 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
   };
   TabSet1->OnClick = [this] {
     BewaaktOverig([this] {
-      fase_ = std::max(TabSet1->TabIndex(), 0) + 1;
-      Label7->setText(Tekst(549) + QString::number(fase_));
-      VullenGridsBouwfase(fase_);
+      ZettenFase(std::max(TabSet1->TabIndex(), 0) + 1);
       if (auto* g = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1")) {
         TTabSet* t = g->Pagina(Links).Tabs;
         if (TabSet1->TabIndex() < t->Aantal()) t->TabIndex(TabSet1->TabIndex());
@@ -201,6 +197,27 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
 }
 
 TShellFactor::~TShellFactor() = default;
+
+bool TShellFactor::MetFaseTabs() { return !GrondConstantAlleBouwfasen && AantalFasen() > 1; }
+
+void TShellFactor::ZettenFase(int p) {
+  fase_ = p;
+  Label7->setText(Tekst(549) + QString::number(fase_));
+  VullenGridsBouwfase(fase_);
+}
+
+void TShellFactor::OpslaanGetoondeFasen() {
+  bool fout = false;
+  ControlerenEnOpslaan(fase_, fout);
+}
+
+void TShellFactor::FasenGewijzigd() {
+  const bool tabs = MetFaseTabs();
+  Label7->setVisible(tabs);
+  // The phase shown went: the grids show the last one there is.
+  const int fase = VernieuwenFaseTabs(*TabSet1, tabs, TabSet1->TabIndex()) + 1;
+  if (fase != fase_) ZettenFase(fase);
+}
 
 void TShellFactor::VullenGridsBouwfase(int p) {
   const int n = LagenInFase(Links, p);

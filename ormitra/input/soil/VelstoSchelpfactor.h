@@ -19,6 +19,8 @@ namespace ormitra {
 class TStringGrid;
 class TTabSet;
 
+inline constexpr const char* SchelpfactorFormNaam = "ShellFactor";
+
 class TShellFactor : public TInvoerVenster {
  public:
   explicit TShellFactor(bool Links, QWidget* ouder = nullptr);
@@ -37,6 +39,11 @@ class TShellFactor : public TInvoerVenster {
   // not above zero (all values are stored).
   void ControlerenEnOpslaan(int p, bool& Fout);
   void VullenGridsBouwfase(int p);
+  // Before and after a change of the phase count: the grid is stored
+  // (checked at OK or the next phase change), then the tabs follow; the
+  // grids keep what was typed while their phase stays.
+  void OpslaanGetoondeFasen();
+  void FasenGewijzigd();
   void CheckBox3Click();
   void BitBtn1Click();
   void BitBtn2Click();
@@ -47,6 +54,8 @@ class TShellFactor : public TInvoerVenster {
 
  private:
   struct Momentopname;
+  static bool MetFaseTabs();
+  void ZettenFase(int p);
   std::unique_ptr<Momentopname> momentopname_;
   int fase_ = 1;
   bool oppervlakteGemeld_ = false;

@@ -588,6 +588,77 @@ TEST_F(LayerValues, OnePhaseHasNoTabsAndCopiesLeftToRight) {
   EXPECT_EQ(w->Links.Tabs->Aantal(), 3);
 }
 
+// The open deviation window follows the earthquake switch: the phase tab
+// comes and goes on both pages and in the copy panel, the phase shown stays
+// (or becomes the last one there is), typed values reach the copy and are
+// never lost, and Cancel puts the phase that came back as the copy of the
+// phase before it as the window found it (not whatever the array held).
+TEST_F(LayerValues, DeviationTabsFollowTheEarthquakeSwitch) {
+  EurocodeProject(2);
+  for (int p = 1; p <= 3; ++p) Grondlagen.CohesieSigmaLinks[p][0] = p;  // phase 3 holds an old value
+  auto* v = OpenenStandaardAfwijkingen();
+  ASSERT_EQ(v->Links.Tabs->Aantal(), 2);
+  v->Links.Tabs->TabIndex(1);
+  Typen(v->Links.Grid, 5, 2, "6");  // not stored yet
+  auto* aard = OpenenAardbeving();
+  aard->CheckBox4->setChecked(true);
+  for (auto* p : {&v->Links, &v->Rechts}) EXPECT_EQ(p->Tabs->Aantal(), 3);
+  EXPECT_EQ(v->Links.Tabs->TabIndex(), 1);
+  EXPECT_EQ(v->BouwfaseNr, 2);
+  EXPECT_EQ(v->Links.Grid->Cells(5, 2), "6");
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[3][0], 6);
+  EXPECT_EQ(v->ComboBox1->count(), 3);
+  EXPECT_EQ(v->ComboBox2->count(), 3);
+  v->Links.Tabs->TabIndex(2);
+  EXPECT_DOUBLE_EQ(TekstNaarGetal(v->Links.Grid->Cells(5, 2)), 6);
+  Typen(v->Links.Grid, 5, 2, "9");
+
+  // Off while the earthquake phase is shown: the last regular phase shows.
+  aard->CheckBox4->setChecked(false);
+  for (auto* p : {&v->Links, &v->Rechts}) EXPECT_EQ(p->Tabs->Aantal(), 2);
+  EXPECT_EQ(v->Links.Tabs->TabIndex(), 1);
+  EXPECT_EQ(v->BouwfaseNr, 2);
+  EXPECT_EQ(v->Links.FaseLabel->text().toStdString(), Tekst(641) + "2");
+  EXPECT_DOUBLE_EQ(TekstNaarGetal(v->Links.Grid->Cells(5, 2)), 6);
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[3][0], 9);
+  EXPECT_EQ(v->ComboBox2->count(), 2);
+
+  aard->CheckBox4->setChecked(true);
+  aard->BitBtn1->click();
+  ASSERT_EQ(AantalBouwfasen, 3);
+  rec.antwoorden = {platform::Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_FALSE(Open("VelstoLabdaProb1"));
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[1][0], 1);
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[2][0], 2);
+  EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[3][0], 2);
+}
+
+// With one phase the extra stress window copies LEFT to RIGHT; the
+// earthquake phase gives it tabs and the copy between phases, and back.
+TEST_F(LayerValues, OnePhaseStressWindowGetsTabsWithTheEarthquakePhase) {
+  EurocodeProject(1);
+  auto* v = OpenenExtraSpanningen();
+  ASSERT_TRUE(v->Links.Tabs->isHidden());
+  auto* aard = OpenenAardbeving();
+  aard->CheckBox4->setChecked(true);
+  for (auto* p : {&v->Links, &v->Rechts}) {
+    EXPECT_FALSE(p->Tabs->isHidden());
+    EXPECT_EQ(p->Tabs->Aantal(), 2);
+    EXPECT_EQ(p->Tabs->TabIndex(), 0);
+  }
+  EXPECT_EQ(v->Label6->text().toStdString(), Tekst(1473));
+  EXPECT_FALSE(v->ComboBox1->isHidden());
+  EXPECT_EQ(v->ComboBox1->count(), 2);
+  EXPECT_EQ(v->Links.FaseLabel->text().toStdString(), Tekst(641) + "1");
+  aard->CheckBox4->setChecked(false);
+  EXPECT_TRUE(v->Links.Tabs->isHidden());
+  EXPECT_TRUE(v->ComboBox1->isHidden());
+  EXPECT_EQ(v->Label6->text().toStdString(), Tekst(1472));
+  EXPECT_EQ(v->Links.FaseLabel->text().toStdString(), Tekst(1474));
+  EXPECT_TRUE(v->BitBtn4->isEnabled());
+}
+
 // A geometry plot that counts its repaints.
 class TelPlot : public TGeometriePlot {
  public:
@@ -789,6 +860,37 @@ TEST_F(OverConsolidation, OkWritesOnlyTheLayersEachPhaseHas) {
   EXPECT_DOUBLE_EQ(Grondlagen.MachtXLinks[3][0], 0.25);
 }
 
+// The phase tabs follow the earthquake switch; a value typed before the
+// switch still counts as typed, so OK gives it to every phase, the
+// earthquake phase too.
+TEST_F(OverConsolidation, TabsFollowTheEarthquakeSwitchAndTypedValuesStay) {
+  EurocodeProject(2);
+  for (int p = 1; p <= 3; ++p)
+    for (int r = 0; r < 3; ++r) Grondlagen.OCRLinks[p][r] = 1;
+  auto* v = new TOverconsolidatieRatio(true);
+  v->TabSet1->TabIndex(1);
+  v->StringGrid1->Cells(1, 1, "2");
+  auto* aard = OpenenAardbeving();
+  aard->CheckBox4->setChecked(true);
+  EXPECT_EQ(v->TabSet1->Aantal(), 3);
+  EXPECT_EQ(v->Fase(), 2);
+  EXPECT_EQ(v->StringGrid1->Cells(1, 1), "2");
+  v->TabSet1->TabIndex(2);
+  aard->CheckBox4->setChecked(false);
+  EXPECT_EQ(v->TabSet1->Aantal(), 2);
+  EXPECT_EQ(v->Fase(), 2);
+  EXPECT_DOUBLE_EQ(TekstNaarGetal(v->StringGrid1->Cells(1, 1)), 2);
+  aard->CheckBox4->setChecked(true);
+  aard->BitBtn1->click();
+  v->TabSet1->TabIndex(1);
+  v->StringGrid1->Cells(1, 1, "3");
+  v->BitBtn1->click();
+  EXPECT_FALSE(Open("OverconsolidatieRatio"));
+  EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[1][0], 3);
+  EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[2][0], 3);
+  EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[3][0], 3);
+}
+
 TEST_F(OverConsolidation, SoilCheckBoxOpensTheWindowForItsSide) {
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
@@ -905,6 +1007,37 @@ TEST_F(ShellFactorWindow, ValuesAboveZeroAtOkAndPhaseChange) {
   EXPECT_EQ(Grondlagen.Schelpfactor3Rechts, voor.Schelpfactor3Rechts);
   EXPECT_EQ(MenardParameters, menard);
   EXPECT_FALSE(HandmatigeSchelpfactorRechts);
+}
+
+// One phase has no tabs; the earthquake phase brings them, and taking it
+// away again keeps what was typed on its tab; Cancel still puts back all.
+TEST_F(ShellFactorWindow, TabsFollowTheEarthquakeSwitchAndCancelRestores) {
+  EurocodeProject(1);
+  for (int p = 1; p <= 2; ++p) Grondlagen.Schelpfactor1Links[p][0] = 1.5;
+  const TGrondlagen voor = Grondlagen;
+  auto* v = new TShellFactor(true);
+  v->CheckBox3->setChecked(true);
+  ASSERT_TRUE(v->TabSet1->isHidden());
+  auto* aard = OpenenAardbeving();
+  aard->CheckBox4->setChecked(true);
+  ASSERT_FALSE(v->TabSet1->isHidden());
+  EXPECT_FALSE(v->Label7->isHidden());
+  EXPECT_EQ(v->TabSet1->Aantal(), 2);
+  EXPECT_EQ(v->Fase(), 1);
+  v->TabSet1->TabIndex(1);
+  EXPECT_EQ(v->Label7->text().toStdString(), Tekst(549) + "2");
+  v->StringGrid1->Cells(1, 2, "4");
+  aard->CheckBox4->setChecked(false);
+  EXPECT_TRUE(v->TabSet1->isHidden());
+  EXPECT_TRUE(v->Label7->isHidden());
+  EXPECT_EQ(v->Fase(), 1);
+  EXPECT_DOUBLE_EQ(TekstNaarGetal(v->StringGrid1->Cells(1, 2)), 1.5);
+  EXPECT_DOUBLE_EQ(Grondlagen.Schelpfactor1Links[2][0], 4);
+  EXPECT_TRUE(Meldingen().empty());
+  v->BitBtn2->click();
+  EXPECT_FALSE(Open("ShellFactor"));
+  EXPECT_EQ(Grondlagen.Schelpfactor1Links, voor.Schelpfactor1Links);
+  EXPECT_FALSE(HandmatigeSchelpfactorLinks);
 }
 
 TEST_F(ShellFactorWindow, SoilButtonOpensTheWindowForItsSide) {

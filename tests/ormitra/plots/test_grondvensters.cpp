@@ -104,9 +104,13 @@ class NepGrondvenster : public TGrondTabelBron {
   bool LabdasZijdeLinks() const override { return labdas; }
 };
 
-QString PdfTekst(const QString& bestand) {
+// The text of a PDF file, or of its page Pagina (1-based) only.
+QString PdfTekst(const QString& bestand, int Pagina = 0) {
+  QStringList args;
+  if (Pagina > 0) args << "-f" << QString::number(Pagina) << "-l" << QString::number(Pagina);
+  args << bestand << "-";
   QProcess p;
-  p.start("pdftotext", {bestand, "-"});
+  p.start("pdftotext", args);
   p.waitForFinished();
   return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -243,15 +247,24 @@ TEST_F(SoilDisplayWindows, SpringPhaseTabsFollowTheSoilTableAndRefillTheLayers) 
     p.setOutputFileName(pdf);
     return true;
   };
+  AardbevingsBelasting.Aanwezig = true;  // phase 3 is the earthquake phase
   v->SpeedButton3->click();
   ASSERT_TRUE(v->VelstoKeuzePrinten1);
   v->VelstoKeuzePrinten1->RadioButton2->setChecked(true);
   v->VelstoKeuzePrinten1->BitBtn1->click();
   PrintDialoogHaak = nullptr;
   EXPECT_EQ(test::PdfInfo(pdf, "Pages"), "3");
-  const QString tekst = PdfTekst(pdf);
-  for (int f = 1; f <= 3; ++f)
+  // Each page carries the heading of the printed result plots: the title
+  // and "** CONSTRUCTION PHASE no.: f" of its own phase only, the last one
+  // naming the earthquake; and its information box.
+  const QString kop = QString::fromStdString(T(1246)).trimmed() + " ";
+  for (int f = 1; f <= 3; ++f) {
+    const QString tekst = PdfTekst(pdf, f);
+    EXPECT_TRUE(tekst.contains(QString::fromStdString(T(1542)))) << f;
+    for (int g = 1; g <= 3; ++g) EXPECT_EQ(tekst.contains(kop + QString::number(g)), f == g) << f << g;
+    EXPECT_EQ(tekst.contains(kop + QString::number(f) + " (" + QString::fromStdString(T(1883)) + ")"), f == 3) << f;
     EXPECT_TRUE(tekst.contains(QString::fromStdString(T(641)).trimmed() + " " + QString::number(f))) << f;
+  }
   EXPECT_EQ(v->BouwfaseNr, 1);
 }
 
