@@ -139,9 +139,11 @@ TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget
     opties.NaSchrijven = [this] { NaSchrijven(); };
     p->UndoKoppeling = std::make_unique<TGridUndo>(p->Grid, *p->UndoLijst, p->Undo, p->Redo, opties);
     p->UndoKoppeling->ZettenHints(true);
-    p->Tabs->OnChange = [this](int, bool&) {
-      Bewaakt("52", "(36)", [this] {
-        if (gebouwd_) OpslaanGridBouwfase(BouwfaseNr);
+    // Only the page shown stores: the hidden page's tabs move with the
+    // geometry plot, and its grid was not typed into.
+    p->Tabs->OnChange = [this, p](int, bool&) {
+      Bewaakt("52", "(36)", [this, p] {
+        if (gebouwd_ && p == &Getoond()) OpslaanGridBouwfase(BouwfaseNr);
       });
     };
     p->Tabs->OnClick = [this, p] { Bewaakt("50", "(34)", [&] { TabClick(*p); }); };
@@ -241,10 +243,16 @@ bool TLaagWaardenVenster::EenFase() const {
   return AantalBouwfasen <= 1 || (Soort.StandaardAfwijkingen && GrondConstantAlleBouwfasen);
 }
 
+int TLaagWaardenVenster::FaseVan(const TPagina& p) const {
+  return EenFase() ? 1 : std::max(p.Tabs->TabIndex(), 0) + 1;
+}
+
 void TLaagWaardenVenster::VullenGrid(TPagina& p) {
-  if (BouwfaseNr <= 0) BouwfaseNr = 1;
+  // Each grid shows the phase of its own page's tab, so what is typed into
+  // it is stored into the phase its tab names.
+  const int fase = FaseVan(p);
   TStringGrid& g = *p.Grid;
-  const int n = LagenInFase(p.Links, BouwfaseNr);
+  const int n = LagenInFase(p.Links, fase);
   g.RowCount(n + 2);
   g.FixedRows(n == 0 ? 1 : 2);
   for (int c = 0; c <= Soort.Kolommen; ++c) g.Cells(c, 0, S(Soort.Koppen[c]));
@@ -252,7 +260,7 @@ void TLaagWaardenVenster::VullenGrid(TPagina& p) {
   for (int i = 1; i <= n; ++i) {
     g.Cells(0, i + 1, QString::number(i).rightJustified(3).toStdString());
     for (int c = 1; c <= Soort.Kolommen; ++c) {
-      const double x = Veld(Soort, p.Links, c)[BouwfaseNr][i - 1];
+      const double x = Veld(Soort, p.Links, c)[fase][i - 1];
       g.VullenGetal(c, i + 1, x, FormaterenGetal(x, 9, 9, 3));
     }
   }
@@ -280,9 +288,10 @@ void TLaagWaardenVenster::TabClick(TPagina& p) {
   if (TGeometriePlot* plot = GeometriePlot())
     if (plot->AantalTabs() > 0 && index < plot->AantalTabs() && plot->TabIndex() != index) plot->KiezenTab(index);
   p.FaseLabel->setText(T(641) + QString::number(index + 1));
-  BouwfaseNr = index + 1;
-  // Each tab set refills its own page's grid, so no grid ever shows
-  // another phase than the one it will be stored into.
+  // BouwfaseNr is the phase of the page shown; each tab set refills its own
+  // page's grid, so no grid ever shows another phase than the one it will
+  // be stored into.
+  if (&p == &Getoond()) BouwfaseNr = index + 1;
   VullenGrid(p);
   p.UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
   p.UndoKoppeling->TabGewisseld();
@@ -292,6 +301,7 @@ void TLaagWaardenVenster::TabClick(TPagina& p) {
 void TLaagWaardenVenster::PaginaGewisseld(int Index) {
   OpslaanGridBouwfase(BouwfaseNr);
   getoond_ = Index == 1 ? 1 : 0;
+  BouwfaseNr = FaseVan(Getoond());
   VullenGrid(Getoond());
   Getoond().UndoKoppeling->TabGewisseld();
 }
@@ -345,12 +355,10 @@ void TLaagWaardenVenster::FasenGewijzigd() {
   }
   // The phase shown went: both grids show the last one there is, as a page
   // change would.
-  const int fase = std::max(Getoond().Tabs->TabIndex(), 0) + 1;
-  if (fase != BouwfaseNr) {
-    BouwfaseNr = fase;
-    VullenGrid(Links);
-    VullenGrid(Rechts);
-  }
+  const int fase = FaseVan(Getoond());
+  if (fase != BouwfaseNr) BouwfaseNr = fase;
+  for (TPagina* p : {&Links, &Rechts})
+    if (gewisseld[p->Links ? 0 : 1]) VullenGrid(*p);
   for (TPagina* p : {&Links, &Rechts}) {
     p->UndoLijst->AanpassenAantal(fasen);
     if (gewisseld[p->Links ? 0 : 1]) p->UndoKoppeling->TabGewisseld();

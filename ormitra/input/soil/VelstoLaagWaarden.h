@@ -75,6 +75,8 @@ class TLaagWaardenVenster : public TInvoerVenster {
   QPushButton *BitBtn4, *BitBtn1, *BitBtn2, *BitBtn3;
 
   bool EenFase() const;
+  // The phase page p's tab shows (1 with one phase).
+  int FaseVan(const TPagina& p) const;
   void VullenGrid(TPagina& p);
   // Stores the grid of the page shown into phase Fase (no checks).
   void OpslaanGridBouwfase(int Fase);

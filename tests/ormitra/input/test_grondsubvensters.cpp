@@ -573,6 +573,55 @@ TEST_F(LayerValues, TypedValuesSurvivePageAndPhaseChanges) {
   EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaRechts[1][0], 0);
 }
 
+// The pages' tabs may show different phases: each grid shows and stores its
+// own tab's phase across page switches, and OK writes exactly the two typed
+// values into the project (every other value differs per phase and side, so
+// a grid filled from the wrong phase would move them).
+TEST_F(LayerValues, PageSwitchKeepsEachGridOnItsOwnPhase) {
+  struct Geval {
+    TLaagWaardenVenster* (*opener)(int);
+    LAAG TGrondlagen::*links;
+    LAAG TGrondlagen::*rechts;
+  };
+  const Geval gevallen[] = {{OpenenStandaardAfwijkingen, &TGrondlagen::PhiSigmaLinks, &TGrondlagen::PhiSigmaRechts},
+                            {OpenenExtraSpanningen, &TGrondlagen::ExtraWaterspanningBovenLinks,
+                             &TGrondlagen::ExtraWaterspanningBovenRechts}};
+  // The file holds the deviations in a probabilistic run and the extra
+  // stresses when both kinds are on.
+  ProbabilistischeBerekening = true;
+  ExtraGrondspanningen = ExtraWaterspanningen = true;
+  for (const Geval& g : gevallen) {
+    for (int p = 1; p <= 3; ++p)
+      for (int i = 0; i < 3; ++i) {
+        (Grondlagen.*g.links)[p][i] = 10 * p + i;
+        (Grondlagen.*g.rechts)[p][i] = 100 + 10 * p + i;
+      }
+    const TGrondlagen voor = Grondlagen;
+    const std::string ongewijzigd = ProjectbestandTekst();
+    (Grondlagen.*g.links)[2][0] = 2.5;
+    (Grondlagen.*g.rechts)[1][1] = 4;
+    const std::string verwacht = ProjectbestandTekst();
+    ASSERT_NE(verwacht, ongewijzigd);
+    Grondlagen = voor;
+
+    auto* v = g.opener(0);
+    v->Links.Tabs->TabIndex(1);  // LEFT on phase 2, RIGHT stays on phase 1
+    Typen(v->Links.Grid, 3, 2, "2.5");
+    v->TabbedNotebook1->setCurrentIndex(1);
+    EXPECT_EQ(v->BouwfaseNr, 1);
+    EXPECT_DOUBLE_EQ(TekstNaarGetal(v->Rechts.Grid->Cells(3, 3)), 111);  // RIGHT phase 1, layer 2
+    Typen(v->Rechts.Grid, 3, 3, "4");
+    v->TabbedNotebook1->setCurrentIndex(0);
+    EXPECT_EQ(v->BouwfaseNr, 2);
+    EXPECT_DOUBLE_EQ(TekstNaarGetal(v->Links.Grid->Cells(3, 2)), 2.5);
+    v->BitBtn1->click();
+    EXPECT_FALSE(Open(g.opener == OpenenStandaardAfwijkingen ? "VelstoLabdaProb1" : "VelstoExtraGrWat1"));
+    // Compared whole, without printing two project files on failure.
+    EXPECT_TRUE(ProjectbestandTekst() == verwacht) << "the project file differs from the expected one";
+    Grondlagen = voor;
+  }
+}
+
 TEST_F(LayerValues, OnePhaseHasNoTabsAndCopiesLeftToRight) {
   GrondConstantAlleBouwfasen = true;
   Grondlagen.PhiSigmaLinks[1][1] = 3;
