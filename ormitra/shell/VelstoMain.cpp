@@ -657,12 +657,11 @@ void TMainForm::TaalKeuze() {
   const bool nederlands = TaalNummer == 1;
   Opdracht("VerbindingmetInterner1")->setText(QStringLiteral("E-mail"));
   Opdracht("Homepage1")->setText(Tekst(5990));
+  Opdracht("Windowscalculator1")->setText(Tekst(5991));
   if (auto* l = findChild<QLabel*>("Label5"))
     l->setText(QStringLiteral("<a href=\"#\">") + Tekst(5990).toHtmlEscaped() + QStringLiteral("</a>"));
   // The number-format panel of the status bar in the new language.
   TonenDecimaalScheidingsTeken();
-  Opdracht("Windowscalculator1")
-      ->setText(nederlands ? QStringLiteral("Windows-rekenmachine") : QStringLiteral("Windows calculator"));
   LadenQtVertaling(nederlands);
   ZettenHint(Opdracht("GrafischeUitvoer1"), Tekst(53) + "; " + Tekst(2556));
   Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));

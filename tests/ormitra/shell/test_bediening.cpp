@@ -321,21 +321,24 @@ TEST_F(ControlsTest, MenuCaptionsAreNotObjectNames) {
   EXPECT_EQ(Opdracht("Homepage1")->text(), "Home page");
 }
 
-// The status bar's number-format panel and the home-page link follow a
-// language switch; switching back restores the English captions.
+// The status bar's number-format panel, the home-page link and the
+// calculator command follow a language switch; switching back restores the
+// English captions.
 TEST_F(ControlsTest, StatusBarAndHomePageFollowTheLanguage) {
   struct Geval {
     int taal;
-    const char *scheiding, *formaat, *homepage;
+    const char *scheiding, *formaat, *homepage, *rekenmachine;
   };
-  for (const Geval& g : {Geval{1, " als decimaal scheidingsteken", "Wetenschappelijke notatie", "Homepage"},
-                         Geval{2, " as decimal separation character", "Scientific format", "Home page"}}) {
+  for (const Geval& g :
+       {Geval{1, " als decimaal scheidingsteken", "Wetenschappelijke notatie", "Homepage", "Windows-rekenmachine"},
+        Geval{2, " as decimal separation character", "Scientific format", "Home page", "Windows calculator"}}) {
     SCOPED_TRACE(g.taal);
     TaalNummer = g.taal;
     venster->TaalKeuze();
     EXPECT_EQ(Tekst("Label3"), QString::fromUtf8(g.scheiding));
     EXPECT_EQ(Tekst("Label2"), QString::fromUtf8(g.formaat));
     EXPECT_EQ(Opdracht("Homepage1")->text(), QString::fromUtf8(g.homepage));
+    EXPECT_EQ(Opdracht("Windowscalculator1")->text(), QString::fromUtf8(g.rekenmachine));
     const QLabel* link = venster->findChild<QLabel*>("Label5");
     ASSERT_NE(link, nullptr);
     QTextDocument d;
