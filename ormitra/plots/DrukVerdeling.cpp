@@ -177,18 +177,7 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   Label6 = meldingen[1];
   Label3 = meldingen[2];
 
-  const TKeuzeStrook strook = MakenKeuzeStrook(this);
-  Panel4 = strook.Panel4;
-  Panel5 = strook.Panel5;
-  Label5 = strook.Label5;
-  Edit1 = strook.Edit1;
-  SpinButton1Up = strook.SpinButton1Up;
-  SpinButton1Down = strook.SpinButton1Down;
-  RadioButton1 = strook.RadioButton1;
-  RadioButton2 = strook.RadioButton2;
-  RadioGroup1 = strook.RadioGroup1;
-  Combinatie1 = strook.Combinatie1;
-  Combinatie2 = strook.Combinatie2;
+  static_cast<TKeuzeStrook&>(*this) = MakenKeuzeStrook(this);
   for (QWidget* w : {Panel4, Panel5, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
 
   auto* vakjes = new QVBoxLayout;

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/ResultaatKrommen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
@@ -51,7 +52,7 @@ struct TDrukkenFiguur {
 // factors; AlleFasen gives the horizontal range over every phase.
 TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool ZonderFactoren, bool AlleFasen);
 
-class TVelstoPlotDrukken1 : public TInvoerVenster {
+class TVelstoPlotDrukken1 : public TInvoerVenster, public TKeuzeStrook {
  public:
   // The name the other result windows reach it by.
   static constexpr const char* FormNaam = "VelstoPlotDrukken1";
@@ -65,18 +66,12 @@ class TVelstoPlotDrukken1 : public TInvoerVenster {
   bool AndereLengte = false, Afsluiten = false, Geopend = true;
   bool TotaleDrukken = false, TonenLegenda = true, SchalenOverAlleFasen = false;
 
-  QLabel *LabelEffect1, *Label1, *Label2, *Label3, *Label5, *Label6;
+  QLabel *LabelEffect1, *Label1, *Label2, *Label3, *Label6;
   QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton5;
   QScrollArea* ScrollBox1;
   TXYPlot* sp_XYPlot1;
   TTabSet* TabSet1;
   QPlainTextEdit* Memo1;
-  QWidget *Panel4, *Panel5;
-  QLineEdit* Edit1;
-  QToolButton *SpinButton1Up, *SpinButton1Down;
-  QRadioButton *RadioButton1, *RadioButton2;
-  QGroupBox* RadioGroup1;
-  QRadioButton *Combinatie1, *Combinatie2;
   QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
   QPushButton *BitBtn1, *BitBtn2;
   QPointer<TVelstoSturingPrintPlot1> VelstoSturingPrintPlotDrukken1;

@@ -8,8 +8,11 @@
 #include <array>
 
 class QBoxLayout;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QToolButton;
 class QWidget;
@@ -24,6 +27,22 @@ QToolButton* GereedschapKnop(QWidget* Ouder, const char* Naam, const char* Icoon
 namespace plots {
 
 class TXYPlot;
+
+// The choices below the result plots: the wall length of a series (Panel4),
+// results with or without factors (Panel5) and the combination of design
+// approach 1 (RadioGroup1), under the names the windows share.
+// The force and pressure windows hold them as a base, so the names are
+// theirs; the maker is beside the force window.
+struct TKeuzeStrook {
+  QWidget *Panel4, *Panel5;
+  QLabel* Label5;
+  QLineEdit* Edit1;
+  QToolButton *SpinButton1Up, *SpinButton1Down;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QGroupBox* RadioGroup1;
+  QRadioButton *Combinatie1, *Combinatie2;
+};
+TKeuzeStrook MakenKeuzeStrook(QWidget* ouder);
 
 // The head line of a plot, added to In: the title in bold, a stretch, the
 // zoom text and the four buttons (copy, print, enlarge, reduce; reduce

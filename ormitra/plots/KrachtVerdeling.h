@@ -16,6 +16,7 @@
 #include <array>
 #include <string_view>
 
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/ResultaatKrommen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
@@ -61,19 +62,6 @@ TLengteKeuze LengteOmhoog(double PlotLengte);
 // A flat tool button of the plot windows with its icon and hint.
 QToolButton* PlotKnop(QWidget* ouder, const char* naam, const char* icoon, int hint);
 
-// The choices below the result plots: the wall length of a series (Panel4),
-// results with or without factors (Panel5) and the combination of design
-// approach 1 (RadioGroup1), under the names the windows share.
-struct TKeuzeStrook {
-  QWidget *Panel4, *Panel5;
-  QLabel* Label5;
-  QLineEdit* Edit1;
-  QToolButton *SpinButton1Up, *SpinButton1Down;
-  QRadioButton *RadioButton1, *RadioButton2;
-  QGroupBox* RadioGroup1;
-  QRadioButton *Combinatie1, *Combinatie2;
-};
-TKeuzeStrook MakenKeuzeStrook(QWidget* ouder);
 // When every phase was calculated with partial factors, the result windows
 // show the same factor choice: the others open get MetFactoren through
 // their command "Factoren" (1 with, 0 without).
@@ -82,7 +70,7 @@ void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren);
 // already show the choice (so windows that follow each other stop).
 bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren);
 
-class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster {
+class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster, public TKeuzeStrook {
  public:
   static constexpr const char* FormNaam = "VelstoPlotKrachtsVerdeling1";
   explicit TVelstoPlotKrachtsVerdeling1(QWidget* ouder = nullptr);
@@ -106,13 +94,7 @@ class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster {
   int PrintType = 1;
   bool PrintenVelstoPlotKrachtsVerdeling1 = false;
 
-  QLabel *Label4, *Label5, *Label6, *Label8;
-  QWidget *Panel4, *Panel5;
-  QLineEdit* Edit1;
-  QToolButton *SpinButton1Up, *SpinButton1Down;
-  QRadioButton *RadioButton1, *RadioButton2;
-  QGroupBox* RadioGroup1;
-  QRadioButton *Combinatie1, *Combinatie2;
+  QLabel *Label4, *Label6, *Label8;
   QCheckBox* CheckBox3;
   QPushButton *BitBtn1, *BitBtn2;
   QPointer<TVelstoSturingPrintPlot1> VelstoSturingPrintPlot1;
