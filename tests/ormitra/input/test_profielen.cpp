@@ -134,8 +134,13 @@ TEST(SectionData, ShippedLibraryHoldsTheSectionsOfTheExamples) {
 // at 1200) and h to 1 mm (0.3 % at 360 mm): together at most 0.8 %, so 1 %.
 // Mass per m² of wall = A × 7850 kg/m³ (A in cm²/m: × 0.785), the tables
 // rounding A to 1 cm²/m and the mass to 1 kg/m²: within 1 %.
+// The American tables give a nominal depth (PZ 22: 9.0 in, while its I and
+// W put the outer fibre at 4.66 in, 3.6 % further out): for their maker the
+// height check allows 4 %, still far below what a wrong digit makes.
 // The plastic modulus of a sheet pile exceeds the elastic one by less than
 // half (shape factors of 1.1 to 1.25), which catches a swapped column.
+// A table that gives no plastic modulus, web thickness or flange width has
+// 0 there: the wall window then asks the engineer for it.
 TEST(SectionData, EveryShippedProfileIsConsistent) {
   std::ifstream in(GeleverdeSectiesMap() + BibliotheekBestand, std::ios::binary);
   ASSERT_TRUE(in);
@@ -166,15 +171,15 @@ TEST(SectionData, EveryShippedProfileIsConsistent) {
     for (std::string veld; std::getline(rest, veld, ',');) velden.push_back(veld);
     ASSERT_TRUE(velden.size() == 10 || velden.size() == 11) << waar;
     EXPECT_TRUE(velden[9] == "1" || velden[9] == "2") << "shape: " << waar;
-    for (double w : {p.I, p.Wel, p.Wpl, p.Breedte, p.Oppervlak, p.DikteLijf, p.DikteFlens, p.Hoogte})
-      EXPECT_GT(w, 0) << waar;
-    // The makers' tables give no flange width: 0 says so, and leaves the
-    // profile's class data incomplete for the engineer to fill in.
-    EXPECT_GE(p.BreedteFlens, 0) << waar;
+    for (double w : {p.I, p.Wel, p.Breedte, p.Oppervlak, p.DikteFlens, p.Hoogte}) EXPECT_GT(w, 0) << waar;
+    for (double w : {p.Wpl, p.DikteLijf, p.BreedteFlens}) EXPECT_GE(w, 0) << waar;
     EXPECT_LT(p.BreedteFlens, p.Breedte) << waar;
-    EXPECT_NEAR(p.Wel * p.Hoogte / (2 * p.I), 1, 0.01) << "W against I/(h/2): " << waar;
-    EXPECT_GT(p.Wpl / p.Wel, 1) << waar;
-    EXPECT_LT(p.Wpl / p.Wel, 1.5) << waar;
+    const double tolerantie = p.Leverancier == "Chaparral" ? 0.04 : 0.01;
+    EXPECT_NEAR(p.Wel * p.Hoogte / (2 * p.I), 1, tolerantie) << "W against I/(h/2): " << waar;
+    if (p.Wpl > 0) {
+      EXPECT_GT(p.Wpl / p.Wel, 1) << waar;
+      EXPECT_LT(p.Wpl / p.Wel, 1.5) << waar;
+    }
     EXPECT_LT(p.DikteLijf, p.Hoogte / 10) << waar;
     EXPECT_LT(p.DikteFlens, p.Hoogte / 10) << waar;
     if (velden.size() == 11) {
