@@ -166,15 +166,28 @@ int ControlerenCombi(const TCombiInvoer& In) {
   return 0;
 }
 
-TCombiResultaat BerekenenCombi(const TCombiInvoer& In) {
+TBuisDoorsnede BuisDoorsnede(double D, double t) {
   constexpr double pi = 3.141592653589793;
+  const double di = D - 2 * t;
+  TBuisDoorsnede b;
+  b.A = (D * D - di * di) * pi / 4;
+  b.I = (std::pow(D, 4) - std::pow(di, 4)) * pi / 64;
+  b.Wel = 2 * b.I / D;
+  // Fully plastic ring: each half's area times the distance between the
+  // centroids of the two halves, 4(R³ - Ri³)/3 over the area, gives (D³ - di³)/6.
+  b.Wpl = (std::pow(D, 3) - std::pow(di, 3)) / 6;
+  b.Massa = b.A * 7850;
+  return b;
+}
+
+TCombiResultaat BerekenenCombi(const TCombiInvoer& In) {
+  const TBuisDoorsnede buis = BuisDoorsnede(In.D, In.t);
   TCombiResultaat r;
-  const double di = In.D - 2 * In.t;
-  r.It = (std::pow(In.D, 4) - std::pow(di, 4)) * pi / 64;
+  r.It = buis.I;
   r.B = In.D + In.n * In.b;
   r.I = (r.It + In.n * In.Is) / r.B;
-  r.Wel = (2 * r.It / In.D) / r.B;
-  r.Wpl = (std::pow(In.D, 3) - std::pow(di, 3)) / 6 / r.B;
+  r.Wel = buis.Wel / r.B;
+  r.Wpl = buis.Wpl / r.B;
   return r;
 }
 

@@ -89,6 +89,17 @@ struct TCombiResultaat {
   double Wel = 0;  // elastic section modulus per metre [m³/m']
   double Wpl = 0;  // plastic section modulus per metre [m³/m']
 };
+// A steel tube of outer diameter D and wall thickness t [m]: a ring, so its
+// section values follow from D and t alone.
+struct TBuisDoorsnede {
+  double A = 0;      // area [m²]
+  double I = 0;      // moment of inertia [m⁴]
+  double Wel = 0;    // elastic section modulus [m³]
+  double Wpl = 0;    // plastic section modulus [m³]
+  double Massa = 0;  // mass per metre of tube at 7850 kg/m³ [kg/m]
+};
+TBuisDoorsnede BuisDoorsnede(double D, double t);
+
 // The message number of the first input that fails, in the window's order
 // (1146..1152), then a wall thickness of half the diameter or more and a
 // number of sheet piles outside 1..3; 0 when all are sound.

@@ -423,11 +423,25 @@ void TOverzichtCombiWandBuizen::TonenKeuze() {
     LabeledEdit1->setText(Tekst(1137) + ": " + QString::fromStdString(BuisDiameterTekst(RijAangeklikt)) + "; " +
                           Tekst(1897) + ": " +
                           QString::fromStdString(BuisDikteTekst(KolomAangeklikt)).trimmed() + "  [mm]");
+    // The ring's own values, so the engineer sees what the tube brings to
+    // the wall before applying it.
+    const double D = TekstNaarGetal(BuisDiameterTekst(RijAangeklikt)) / 1000;
+    const double t = TekstNaarGetal(BuisDikteTekst(KolomAangeklikt)) / 1000;
+    const TBuisDoorsnede b = BuisDoorsnede(D, t);
+    auto regel = [](const QString& naam, double x, const QString& eenheid) {
+      return naam + " " + eenheid + ": " + QString::fromStdString(E5(x)).trimmed();
+    };
+    LabeledEdit1->setToolTip(QStringList{regel(Tekst(1807), b.A, Tekst(2320)),
+                                         regel(Tekst(1141), b.I, QStringLiteral("[m\u2074]")),
+                                         regel(Tekst(1162) + " " + Tekst(1798), b.Wel, QStringLiteral("[m\u00b3]")),
+                                         regel(Tekst(1162) + " " + Tekst(1799), b.Wpl, QStringLiteral("[m\u00b3]"))}
+                                 .join('\n'));
     LabeledEdit2->setText(QString::fromStdString(Vloeigrens));
     LabeledEdit2->setStyleSheet(
         QStringLiteral("background: %1;").arg((Vloeigrens == "355" ? Kleur355 : Kleur485).name()));
   } else {
     LabeledEdit1->clear();
+    LabeledEdit1->setToolTip({});
     LabeledEdit2->clear();
     LabeledEdit2->setStyleSheet({});
   }

@@ -262,6 +262,29 @@ TEST(SectionData, CombiWallWorkedExample) {
   for (const auto& f : fouten) EXPECT_EQ(ControlerenCombi(f.in), f.fout) << f.fout;
 }
 
+// The ring's values against a published table of circular hollow sections
+// (cold formed, "Tubes" catalogue at
+// https://www.scribd.com/document/338559492/Tubes-Final-English), which
+// rounds to three figures: 0.5 %. The area also has the closed form
+// A = pi t (D - t), the wall's mean circumference times its thickness.
+TEST(SectionData, TubeSectionAgainstAPublishedTable) {
+  const struct {
+    double D, t, massa, A, I, Wel, Wpl;  // mm, mm, kg/m, cm², cm⁴, cm³, cm³
+  } tabel[] = {{48.3, 4, 4.37, 5.57, 13.8, 5.70, 7.87},   {60.3, 3, 4.24, 5.40, 22.2, 7.37, 9.86},
+               {76.1, 4, 7.11, 9.06, 59.1, 15.5, 20.8},   {88.9, 5, 10.3, 13.2, 116, 26.2, 35.2},
+               {101.6, 2, 4.91, 6.26, 77.6, 15.3, 19.8}};
+  for (const auto& r : tabel) {
+    const TBuisDoorsnede b = BuisDoorsnede(r.D / 1000, r.t / 1000);
+    const std::string waar = std::to_string(r.D) + " x " + std::to_string(r.t);
+    EXPECT_NEAR(b.Massa / r.massa, 1, 0.005) << waar;
+    EXPECT_NEAR(b.A * 1e4 / r.A, 1, 0.005) << waar;
+    EXPECT_NEAR(b.I * 1e8 / r.I, 1, 0.005) << waar;
+    EXPECT_NEAR(b.Wel * 1e6 / r.Wel, 1, 0.005) << waar;
+    EXPECT_NEAR(b.Wpl * 1e6 / r.Wpl, 1, 0.005) << waar;
+    EXPECT_NEAR(b.A, 3.141592653589793 * r.t * (r.D - r.t) * 1e-6, 1e-12) << waar;
+  }
+}
+
 TEST(SectionData, TubeRangeAndSteelGrade) {
   ASSERT_EQ(AantalBuisRijen(), 39);
   ASSERT_EQ(AantalBuisKolommen(), 15);
@@ -679,6 +702,12 @@ TEST_F(SectionWindows, TubeOverviewFillsTheCombiWallWindow) {
     EXPECT_EQ(c->ComboBox1->currentText(), "485");
   }
   EXPECT_TRUE(b->LabeledEdit1->text().contains("1219"));
+  // The chosen tube's own values beside it: A = pi t (D - t) = pi 0.016 1.203.
+  FormaatDecimaalTeken = '.';
+  b->Aanklikken(5, 7);
+  EXPECT_TRUE(b->LabeledEdit1->toolTip().contains("6.04694E-02")) << b->LabeledEdit1->toolTip().toStdString();
+  b->Aanklikken(1, 16);
+  EXPECT_TRUE(b->LabeledEdit1->toolTip().isEmpty());
 }
 
 TEST_F(SectionWindows, AccessibleAndRendered) {
