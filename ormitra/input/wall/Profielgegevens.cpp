@@ -201,6 +201,10 @@ int KlasseBuis(double D, double t, double fy) {
 }
 
 namespace {
+// The outer diameters of the spirally welded tubes for combined walls: the
+// inch series 36 to 112 in, in steps of 2 in, rounded to the millimetre
+// (36 in = 914.4 mm), as the maker's tube brochure lists them; the walls
+// run from 12 to 25 mm and 25.4 mm (1 in).
 constexpr int diameters[] = {914, 965, 1016, 1067, 1118, 1168, 1219, 1270, 1321, 1372, 1422, 1473, 1524,
                              1575, 1626, 1676, 1727, 1778, 1829, 1880, 1930, 1981, 2032, 2083, 2134, 2184,
                              2235, 2286, 2337, 2388, 2438, 2489, 2540, 2591, 2642, 2692, 2743, 2794, 2845};

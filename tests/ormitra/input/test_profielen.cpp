@@ -288,6 +288,9 @@ TEST(SectionData, TubeSectionAgainstAPublishedTable) {
 TEST(SectionData, TubeRangeAndSteelGrade) {
   ASSERT_EQ(AantalBuisRijen(), 39);
   ASSERT_EQ(AantalBuisKolommen(), 15);
+  // The diameters are the inch series 36, 38, .. 112 in, to the millimetre.
+  for (int r = 1; r <= 39; ++r)
+    EXPECT_EQ(BuisDiameterTekst(r), std::to_string(std::lround((34 + 2 * r) * 25.4))) << r;
   auto kolom = [](const std::string& dikte) {
     for (int c = 1; c <= 15; ++c)
       if (BuisDikteTekst(c) == dikte || BuisDikteTekst(c) == " " + dikte) return c;
