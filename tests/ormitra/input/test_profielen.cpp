@@ -415,6 +415,39 @@ TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
   EXPECT_DOUBLE_EQ(DamwandEig.WeerstandsmomentElastisch[1], 2600e-6);
 }
 
+// A shipped section whose table gives no plastic modulus, web thickness or
+// flange width (0): with Eurocode partial factors OK asks for the plastic
+// modulus instead of calculating with 0; with classic coefficients the
+// plastic modulus is not used and the section is taken as it is.
+TEST_F(SectionWindows, ShippedSectionWithoutPlasticModulus) {
+  for (bool klassiek : {false, true}) {
+    VoorbeeldEenvoudig();
+    KlassiekeCoefficienten = klassiek;
+    rec.meldingen.clear();
+    auto* wand = Wand();
+    wand->BitBtn4->click();
+    auto* lib = Venster<TVelstoKeuzeProfielen1>("VelstoKeuzeProfielen1");
+    ASSERT_NE(lib, nullptr);
+    lib->ComboBox1->setCurrentText("Japan");
+    lib->ComboBox1Click();
+    ASSERT_EQ(lib->StringGrid1->Cells(1, 2), "SP-III");
+    lib->BitBtn1->click();
+    EXPECT_EQ(wand->StringGrid1->Cells(1, 2), "Japan SP-III");
+    wand->BitBtn1->click();
+    if (!klassiek) {
+      ASSERT_EQ(Meldingen().size(), 1u);
+      EXPECT_NE(Meldingen()[0].find(Tekst(1800)), std::string::npos) << Meldingen()[0];
+      ASSERT_NE(Venster<TVelstoDamwandEigenschappen1>("VelstoDamwandEigenschappen1"), nullptr) << "stays open";
+      delete Formvariabele("VelstoDamwandEigenschappen1").data();
+    } else {
+      ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+      EXPECT_EQ(SectieOmschrijving[1], "Japan SP-III");
+      EXPECT_DOUBLE_EQ(DamwandEig.Traagheidsmoment[1], 16800e-8);
+      EXPECT_DOUBLE_EQ(DamwandEig.WeerstandsmomentElastisch[1], 1340e-6);
+    }
+  }
+}
+
 // Without a section folder of the user's the window reads the library the
 // program ships, and lists each maker's range in file order.
 TEST_F(SectionWindows, ShippedRangeOfEachMakerListed) {
@@ -432,6 +465,9 @@ TEST_F(SectionWindows, ShippedRangeOfEachMakerListed) {
       EXPECT_DOUBLE_EQ(lib->StringGrid1->LezenGetal(2, r), p[k].I) << p[k].Naam;
       EXPECT_EQ(lib->StringGrid2->Cells(6, r), p[k].Vorm()) << p[k].Naam;
     }
+    lib->resize(760, 640);
+    EXPECT_TRUE(lib->grab().save(QCoreApplication::applicationDirPath() + "/venster-profielbibliotheek-" +
+                                 QString::fromStdString(lib->Leverancier) + ".png"));
   }
   EXPECT_TRUE(Meldingen().empty());
   lib->ComboBox1->setCurrentIndex(0);
