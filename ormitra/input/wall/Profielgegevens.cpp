@@ -208,7 +208,7 @@ namespace {
 constexpr int diameters[] = {914, 965, 1016, 1067, 1118, 1168, 1219, 1270, 1321, 1372, 1422, 1473, 1524,
                              1575, 1626, 1676, 1727, 1778, 1829, 1880, 1930, 1981, 2032, 2083, 2134, 2184,
                              2235, 2286, 2337, 2388, 2438, 2489, 2540, 2591, 2642, 2692, 2743, 2794, 2845};
-}
+}  // namespace
 
 int AantalBuisKolommen() { return 15; }
 int AantalBuisRijen() { return static_cast<int>(std::size(diameters)); }

@@ -270,9 +270,7 @@ TEST(SectionData, CombiWallWorkedExample) {
 TEST(SectionData, TubeSectionAgainstAPublishedTable) {
   const struct {
     double D, t, massa, A, I, Wel, Wpl;  // mm, mm, kg/m, cm², cm⁴, cm³, cm³
-  } tabel[] = {{48.3, 4, 4.37, 5.57, 13.8, 5.70, 7.87},   {60.3, 3, 4.24, 5.40, 22.2, 7.37, 9.86},
-               {76.1, 4, 7.11, 9.06, 59.1, 15.5, 20.8},   {88.9, 5, 10.3, 13.2, 116, 26.2, 35.2},
-               {101.6, 2, 4.91, 6.26, 77.6, 15.3, 19.8}};
+  } tabel[] = {{48.3, 4, 4.37, 5.57, 13.8, 5.70, 7.87}, {60.3, 3, 4.24, 5.40, 22.2, 7.37, 9.86}, {76.1, 4, 7.11, 9.06, 59.1, 15.5, 20.8}, {88.9, 5, 10.3, 13.2, 116, 26.2, 35.2}, {101.6, 2, 4.91, 6.26, 77.6, 15.3, 19.8}};
   for (const auto& r : tabel) {
     const TBuisDoorsnede b = BuisDoorsnede(r.D / 1000, r.t / 1000);
     const std::string waar = std::to_string(r.D) + " x " + std::to_string(r.t);
