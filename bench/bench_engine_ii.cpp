@@ -1,11 +1,13 @@
 // The phase solver on the simple example: one phase to convergence, the
 // whole run of its phases, the assembly and solve of the same phase's system
 // against the phase (the ratio is what a phase costs beyond its solves), and
-// one solve of the block system of a wall of 200 elements.
+// one solve of the block system of a wall of 200 elements; and the phase
+// against an independent block LDL^T solve of its size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -95,6 +97,190 @@ void BM_FaseStelsel(benchmark::State& state) {
   state.counters["fase/oplossingen"] = fase / (passen * stelsel);
 }
 BENCHMARK(BM_FaseStelsel)->Unit(benchmark::kMicrosecond);
+
+// An independent yardstick for the phase: the same wall, as a symmetric
+// mixed system in (moment, displacement) per node, assembled from the
+// phase's element lengths, bending stiffnesses and springs and solved by a
+// plain 2x2 block-tridiagonal LDL^T. It shares nothing with the engine's
+// assembly or eliminator, so its time says what a system of this size costs.
+namespace ldlt {
+
+struct Blok {
+  double mm, mu, um, uu;
+};
+
+struct Stelsel {
+  std::vector<Blok> A;        // [i] block of node i with itself (symmetric)
+  std::vector<Blok> C;        // [i] block of node i with node i + 1
+  std::vector<double> bm, bu;  // right-hand sides
+  std::vector<Blok> L;        // factor: [i] = C_i D_{i+1}^-1
+  std::vector<Blok> Dinv;     // inverses of the pivot blocks
+  std::vector<double> xm, xu;
+  explicit Stelsel(int n) : A(n + 1), C(n + 1), bm(n + 1), bu(n + 1), L(n + 1), Dinv(n + 1), xm(n + 1), xu(n + 1) {}
+};
+
+// Element e lies between nodes e - 1 and e. Per element the flexibility
+// h/(3EI) on both moments and h/(6EI) between them, the second difference
+// 1/h between a moment and a displacement; per node the spring -k and the
+// load -F. The moments at the two ends are zero: their rows and columns
+// become the identity.
+void Opbouwen(Stelsel& S, int n, const double* h, const double* EI, const double* k, const double* F) {
+  for (int i = 0; i <= n; ++i) {
+    S.A[i] = {0, 0, 0, -k[i]};
+    S.C[i] = {0, 0, 0, 0};
+    S.bm[i] = 0;
+    S.bu[i] = -F[i];
+  }
+  for (int e = 1; e <= n; ++e) {
+    const double f = h[e] / EI[e], g = 1 / h[e];
+    S.A[e - 1].mm += f / 3;
+    S.A[e].mm += f / 3;
+    S.A[e - 1].mu -= g;
+    S.A[e - 1].um -= g;
+    S.A[e].mu -= g;
+    S.A[e].um -= g;
+    S.C[e - 1] = {f / 6, g, g, 0};
+  }
+  for (int i : {0, n}) {
+    S.A[i].mm = 1;
+    S.A[i].mu = S.A[i].um = 0;
+  }
+  S.C[0].mm = S.C[0].mu = 0;      // row of M_0
+  S.C[n - 1].mm = S.C[n - 1].um = 0;  // column of M_n
+}
+
+// A (symmetric) minus X Y^T.
+Blok MinProduct(const Blok& A, const Blok& X, const Blok& Y) {
+  return {A.mm - (X.mm * Y.mm + X.mu * Y.mu), A.mu - (X.mm * Y.um + X.mu * Y.uu),
+          A.um - (X.um * Y.mm + X.uu * Y.mu), A.uu - (X.um * Y.um + X.uu * Y.uu)};
+}
+
+Blok Inverse(const Blok& D) {
+  const double det = D.mm * D.uu - D.mu * D.um;
+  return {D.uu / det, -D.mu / det, -D.um / det, D.mm / det};
+}
+
+Blok Product(const Blok& X, const Blok& Y) {
+  return {X.mm * Y.mm + X.mu * Y.um, X.mm * Y.mu + X.mu * Y.uu, X.um * Y.mm + X.uu * Y.um,
+          X.um * Y.mu + X.uu * Y.uu};
+}
+
+// Factors from the toe up, then solves: forward, the pivots, backward.
+void FactorOplossen(Stelsel& S, int n) {
+  S.Dinv[n] = Inverse(S.A[n]);
+  for (int i = n - 1; i >= 0; --i) {
+    S.L[i] = Product(S.C[i], S.Dinv[i + 1]);
+    S.Dinv[i] = Inverse(MinProduct(S.A[i], S.L[i], S.C[i]));
+  }
+  double ym = S.bm[n], yu = S.bu[n];
+  S.xm[n] = ym;
+  S.xu[n] = yu;
+  for (int i = n - 1; i >= 0; --i) {
+    const Blok& L = S.L[i];
+    ym = S.bm[i] - (L.mm * ym + L.mu * yu);
+    yu = S.bu[i] - (L.um * S.xm[i + 1] + L.uu * S.xu[i + 1]);
+    S.xm[i] = ym;
+    S.xu[i] = yu;
+  }
+  for (int i = 0; i <= n; ++i) {
+    const Blok& D = S.Dinv[i];
+    const double zm = D.mm * S.xm[i] + D.mu * S.xu[i], zu = D.um * S.xm[i] + D.uu * S.xu[i];
+    if (i == 0) {
+      S.xm[0] = zm;
+      S.xu[0] = zu;
+    } else {
+      const Blok& L = S.L[i - 1];
+      S.xm[i] = zm - (L.mm * S.xm[i - 1] + L.um * S.xu[i - 1]);
+      S.xu[i] = zu - (L.mu * S.xm[i - 1] + L.uu * S.xu[i - 1]);
+    }
+  }
+}
+
+// The largest residual of the solution, relative to the largest load.
+double Residu(const Stelsel& S, int n) {
+  double r = 0, b = 0;
+  for (int i = 0; i <= n; ++i) {
+    const Blok& A = S.A[i];
+    double rm = A.mm * S.xm[i] + A.mu * S.xu[i] - S.bm[i];
+    double ru = A.um * S.xm[i] + A.uu * S.xu[i] - S.bu[i];
+    if (i < n) {
+      const Blok& C = S.C[i];
+      rm += C.mm * S.xm[i + 1] + C.mu * S.xu[i + 1];
+      ru += C.um * S.xm[i + 1] + C.uu * S.xu[i + 1];
+    }
+    if (i > 0) {
+      const Blok& C = S.C[i - 1];
+      rm += C.mm * S.xm[i - 1] + C.um * S.xu[i - 1];
+      ru += C.mu * S.xm[i - 1] + C.uu * S.xu[i - 1];
+    }
+    r = std::max({r, std::fabs(rm), std::fabs(ru)});
+    b = std::max({b, std::fabs(S.bm[i]), std::fabs(S.bu[i])});
+  }
+  return r / b;
+}
+
+}  // namespace ldlt
+
+// One phase of the simple example against four assemblies and solves of the
+// independent system of its size, with the phase's element lengths,
+// stiffnesses, springs and loads. Each round times one phase, four
+// independent solves and one of the engine's own assemblies and solves, so
+// that a load on the machine meets all alike; the counters are the minima
+// over the rounds (µs) and the phase's minimum over four independent solves.
+void BM_FaseTegenLDLT(benchmark::State& state) {
+  VoorbeeldLaden();
+  proef::StartenFase(1);
+  bool gestopt = false, onmogelijk = false;
+  FaseRekenToestand T(gestopt);
+  T.FaseNr = 1;
+  FaseBeginToestand(T);
+  WandIteratie(T, gestopt, onmogelijk);
+  if (gestopt) return state.SkipWithError("the phase stopped");
+  const int n = AantalKnopen[LengteVariant];
+  const int normaalKnoop = PlaatsenOpKnopen(T);
+  // The springs of the converged pass, kept positive so that every pivot
+  // block of the yardstick is regular.
+  std::vector<double> k(n + 1), F(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    k[i] = std::max(std::fabs(T.KnoopVeer[i]), 1.0);
+    F[i] = T.KnoopBelasting[i];
+  }
+  ldlt::Stelsel L(n);
+  ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &StijfheidEIMoot[0], k.data(), F.data());
+  ldlt::FactorOplossen(L, n);
+  if (!(ldlt::Residu(L, n) < 1e-9)) return state.SkipWithError("the independent solve is wrong");
+
+  using Klok = std::chrono::steady_clock;
+  const auto micro = [](Klok::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+  double fase = 1e300, onafhankelijk = 1e300, eigen = 1e300;
+  for (auto _ : state) {
+    const auto t0 = Klok::now();
+    BouwfaseRekenen(1, gestopt, onmogelijk);
+    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    const auto t1 = Klok::now();
+    for (int r = 0; r < 4; ++r) {
+      ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &StijfheidEIMoot[0], k.data(), F.data());
+      ldlt::FactorOplossen(L, n);
+      benchmark::DoNotOptimize(L.xu[0]);
+    }
+    const auto t2 = Klok::now();
+    StelselOpbouwen(T, n, normaalKnoop);
+    if (!StelselOplossen(T.Stelsel, n)) state.SkipWithError("singular");
+    benchmark::DoNotOptimize(T.Stelsel.Rij[0].Rechterlid(Verplaatsing));
+    const auto t3 = Klok::now();
+    fase = std::min(fase, micro(t1 - t0));
+    onafhankelijk = std::min(onafhankelijk, micro(t2 - t1) / 4);
+    eigen = std::min(eigen, micro(t3 - t2));
+  }
+  if (gestopt) state.SkipWithError("the phase stopped");
+  state.counters["knopen"] = n + 1;
+  state.counters["fase_us"] = fase;
+  state.counters["ldlt_us"] = onafhankelijk;
+  state.counters["eigen_us"] = eigen;
+  state.counters["fase/4ldlt"] = fase / (4 * onafhankelijk);
+  state.counters["eigen/ldlt"] = eigen / onafhankelijk;
+}
+BENCHMARK(BM_FaseTegenLDLT)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RunEenvoudig(benchmark::State& state) {
   VoorbeeldLaden();
