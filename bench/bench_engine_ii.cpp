@@ -110,89 +110,62 @@ struct Blok {
 };
 
 struct Stelsel {
-  std::vector<Blok> A;        // [i] block of node i with itself (symmetric)
-  std::vector<Blok> C;        // [i] block of node i with node i + 1
+  std::vector<Blok> A;         // [i] block of node i with itself (symmetric)
+  std::vector<Blok> C;         // [i] block of node i with node i + 1
   std::vector<double> bm, bu;  // right-hand sides
-  std::vector<Blok> L;        // factor: [i] = C_i D_{i+1}^-1
-  std::vector<Blok> Dinv;     // inverses of the pivot blocks
-  std::vector<double> xm, xu;
-  explicit Stelsel(int n) : A(n + 1), C(n + 1), bm(n + 1), bu(n + 1), L(n + 1), Dinv(n + 1), xm(n + 1), xu(n + 1) {}
+  std::vector<Blok> L;         // factor: [i] = C_i D_{i+1}^-1
+  std::vector<double> xm, xu;  // D^-1 y on the way up, the solution on the way down
+  explicit Stelsel(int n) : A(n + 1), C(n + 1), bm(n + 1), bu(n + 1), L(n + 1), xm(n + 1), xu(n + 1) {}
 };
 
 // Element e lies between nodes e - 1 and e. Per element the flexibility
 // h/(3EI) on both moments and h/(6EI) between them, the second difference
 // 1/h between a moment and a displacement; per node the spring -k and the
 // load -F. The moments at the two ends are zero: their rows and columns
-// become the identity.
+// become the identity. Each element's two quotients are taken once.
 void Opbouwen(Stelsel& S, int n, const double* h, const double* EI, const double* k, const double* F) {
+  double fA = 0, gA = 0;
   for (int i = 0; i <= n; ++i) {
-    S.A[i] = {0, 0, 0, -k[i]};
-    S.C[i] = {0, 0, 0, 0};
+    const double fB = i < n ? h[i + 1] / EI[i + 1] : 0, gB = i < n ? 1 / h[i + 1] : 0;
+    S.A[i] = {(fA + fB) / 3, -(gA + gB), -(gA + gB), -k[i]};
+    S.C[i] = {fB / 6, gB, gB, 0};
     S.bm[i] = 0;
     S.bu[i] = -F[i];
+    fA = fB;
+    gA = gB;
   }
-  for (int e = 1; e <= n; ++e) {
-    const double f = h[e] / EI[e], g = 1 / h[e];
-    S.A[e - 1].mm += f / 3;
-    S.A[e].mm += f / 3;
-    S.A[e - 1].mu -= g;
-    S.A[e - 1].um -= g;
-    S.A[e].mu -= g;
-    S.A[e].um -= g;
-    S.C[e - 1] = {f / 6, g, g, 0};
-  }
-  for (int i : {0, n}) {
-    S.A[i].mm = 1;
-    S.A[i].mu = S.A[i].um = 0;
-  }
-  S.C[0].mm = S.C[0].mu = 0;      // row of M_0
+  for (int i : {0, n}) S.A[i] = {1, 0, 0, S.A[i].uu};
+  S.C[0].mm = S.C[0].mu = 0;          // row of M_0
   S.C[n - 1].mm = S.C[n - 1].um = 0;  // column of M_n
 }
 
-// A (symmetric) minus X Y^T.
-Blok MinProduct(const Blok& A, const Blok& X, const Blok& Y) {
-  return {A.mm - (X.mm * Y.mm + X.mu * Y.mu), A.mu - (X.mm * Y.um + X.mu * Y.uu),
-          A.um - (X.um * Y.mm + X.uu * Y.mu), A.uu - (X.um * Y.um + X.uu * Y.uu)};
-}
-
-Blok Inverse(const Blok& D) {
-  const double det = D.mm * D.uu - D.mu * D.um;
-  return {D.uu / det, -D.mu / det, -D.um / det, D.mm / det};
-}
-
-Blok Product(const Blok& X, const Blok& Y) {
-  return {X.mm * Y.mm + X.mu * Y.um, X.mm * Y.mu + X.mu * Y.uu, X.um * Y.mm + X.uu * Y.um,
-          X.um * Y.mu + X.uu * Y.uu};
-}
-
-// Factors from the toe up, then solves: forward, the pivots, backward.
+// Factors from the toe up, K = U D U^T with U unit upper block-bidiagonal,
+// carrying the right-hand side along (y = U^-1 b, then D^-1 y); then solves
+// down from the top: x_i = D_i^-1 y_i - L_{i-1}^T x_{i-1}.
 void FactorOplossen(Stelsel& S, int n) {
-  S.Dinv[n] = Inverse(S.A[n]);
-  for (int i = n - 1; i >= 0; --i) {
-    S.L[i] = Product(S.C[i], S.Dinv[i + 1]);
-    S.Dinv[i] = Inverse(MinProduct(S.A[i], S.L[i], S.C[i]));
-  }
+  Blok D = S.A[n];
   double ym = S.bm[n], yu = S.bu[n];
-  S.xm[n] = ym;
-  S.xu[n] = yu;
-  for (int i = n - 1; i >= 0; --i) {
-    const Blok& L = S.L[i];
-    ym = S.bm[i] - (L.mm * ym + L.mu * yu);
-    yu = S.bu[i] - (L.um * S.xm[i + 1] + L.uu * S.xu[i + 1]);
-    S.xm[i] = ym;
-    S.xu[i] = yu;
+  for (int i = n;; --i) {
+    const double r = 1 / (D.mm * D.uu - D.mu * D.um);
+    const Blok Di{D.uu * r, -D.mu * r, -D.um * r, D.mm * r};
+    S.xm[i] = Di.mm * ym + Di.mu * yu;
+    S.xu[i] = Di.um * ym + Di.uu * yu;
+    if (i == 0) break;
+    const Blok& C = S.C[i - 1];
+    Blok& L = S.L[i - 1];
+    L = {C.mm * Di.mm + C.mu * Di.um, C.mm * Di.mu + C.mu * Di.uu, C.um * Di.mm + C.uu * Di.um,
+         C.um * Di.mu + C.uu * Di.uu};
+    const Blok& A = S.A[i - 1];
+    D = {A.mm - (L.mm * C.mm + L.mu * C.mu), A.mu - (L.mm * C.um + L.mu * C.uu), A.um - (L.um * C.mm + L.uu * C.mu),
+         A.uu - (L.um * C.um + L.uu * C.uu)};
+    const double ym1 = S.bm[i - 1] - (L.mm * ym + L.mu * yu);
+    yu = S.bu[i - 1] - (L.um * ym + L.uu * yu);
+    ym = ym1;
   }
-  for (int i = 0; i <= n; ++i) {
-    const Blok& D = S.Dinv[i];
-    const double zm = D.mm * S.xm[i] + D.mu * S.xu[i], zu = D.um * S.xm[i] + D.uu * S.xu[i];
-    if (i == 0) {
-      S.xm[0] = zm;
-      S.xu[0] = zu;
-    } else {
-      const Blok& L = S.L[i - 1];
-      S.xm[i] = zm - (L.mm * S.xm[i - 1] + L.um * S.xu[i - 1]);
-      S.xu[i] = zu - (L.mu * S.xm[i - 1] + L.uu * S.xu[i - 1]);
-    }
+  for (int i = 1; i <= n; ++i) {
+    const Blok& L = S.L[i - 1];
+    S.xm[i] -= L.mm * S.xm[i - 1] + L.um * S.xu[i - 1];
+    S.xu[i] -= L.mu * S.xm[i - 1] + L.uu * S.xu[i - 1];
   }
 }
 
