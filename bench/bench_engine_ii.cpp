@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/ormitra/engine/Fasenloop.h"
@@ -315,6 +316,27 @@ void BM_StelselKopie(benchmark::State& state) {
 }
 BENCHMARK(BM_StelselKopie)->Unit(benchmark::kMicrosecond);
 
+
+// One pass of the springs over the converged phase of the simple example:
+// the initial pass (argument 0), which finds every node's water, vertical
+// stress, limits and spring line, and a later pass (1), which only moves
+// the springs along their lines.
+void BM_VeerPas(benchmark::State& state) {
+  VoorbeeldLaden();
+  proef::StartenFase(1);
+  bool gestopt = false, onmogelijk = false;
+  FaseRekenToestand T(gestopt);
+  T.FaseNr = 1;
+  FaseBeginToestand(T);
+  WandIteratie(T, gestopt, onmogelijk);
+  const int nr = T.IteratieNummer;
+  for (auto _ : state) {
+    T.IteratieNummer = state.range(0) ? nr : 0;
+    KrachtenPerIteratie(T, true);
+    benchmark::DoNotOptimize(T.KnoopVeer[3]);
+  }
+}
+BENCHMARK(BM_VeerPas)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
