@@ -177,7 +177,7 @@ void GrootPalenplan(int palen, int gevallen) {
   }
   for (int c = 1; c <= gevallen; ++c) {
     const double waarden[] = {50000.0 + 100 * c, 2000 * std::sin(c), 1500 * std::cos(c), 300.0 * c,
-                              8000.0 - 50 * c,   -6000.0 + 40 * c};
+                              8000.0 - 50 * c, -6000.0 + 40 * c};
     for (int i = 1; i <= 6; ++i) Belastingen[c][i] = waarden[i - 1];
   }
   AantalCombinaties = 5;
