@@ -49,6 +49,16 @@ void BM_FaseEenvoudig(benchmark::State& state) {
 }
 BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 
+// The simple example's first phase run to convergence in T, as the
+// benchmarks of its parts start from.
+void EersteFaseGeconvergeerd(FaseRekenToestand& T, bool& onmogelijk) {
+  VoorbeeldLaden();
+  proef::StartenFase(1);
+  T.FaseNr = 1;
+  FaseBeginToestand(T);
+  WandIteratie(T, T.Gestopt, onmogelijk);
+}
+
 // The median of a list of times.
 double Mediaan(std::vector<double> t) {
   std::nth_element(t.begin(), t.begin() + t.size() / 2, t.end());
@@ -62,13 +72,9 @@ double Mediaan(std::vector<double> t) {
 // medians over the rounds of the phase and of one assembly and solve (µs),
 // and the phase's median over that many assemblies and solves.
 void BM_FaseStelsel(benchmark::State& state) {
-  VoorbeeldLaden();
-  proef::StartenFase(1);
   bool gestopt = false, onmogelijk = false;
   FaseRekenToestand T(gestopt);
-  T.FaseNr = 1;
-  FaseBeginToestand(T);
-  WandIteratie(T, gestopt, onmogelijk);
+  EersteFaseGeconvergeerd(T, onmogelijk);
   if (gestopt) state.SkipWithError("the phase stopped");
   const int n = AantalKnopen[LengteVariant], passen = T.IteratieNummer;
   const int normaalKnoop = PlaatsenOpKnopen(T);
@@ -202,13 +208,9 @@ double Residu(const Stelsel& S, int n) {
 // that a load on the machine meets all alike; the counters are the minima
 // over the rounds (µs) and the phase's minimum over four independent solves.
 void BM_FaseTegenLDLT(benchmark::State& state) {
-  VoorbeeldLaden();
-  proef::StartenFase(1);
   bool gestopt = false, onmogelijk = false;
   FaseRekenToestand T(gestopt);
-  T.FaseNr = 1;
-  FaseBeginToestand(T);
-  WandIteratie(T, gestopt, onmogelijk);
+  EersteFaseGeconvergeerd(T, onmogelijk);
   if (gestopt) return state.SkipWithError("the phase stopped");
   const int n = AantalKnopen[LengteVariant];
   const int normaalKnoop = PlaatsenOpKnopen(T);
@@ -322,13 +324,9 @@ BENCHMARK(BM_StelselKopie)->Unit(benchmark::kMicrosecond);
 // stress, limits and spring line, and a later pass (1), which only moves
 // the springs along their lines.
 void BM_VeerPas(benchmark::State& state) {
-  VoorbeeldLaden();
-  proef::StartenFase(1);
   bool gestopt = false, onmogelijk = false;
   FaseRekenToestand T(gestopt);
-  T.FaseNr = 1;
-  FaseBeginToestand(T);
-  WandIteratie(T, gestopt, onmogelijk);
+  EersteFaseGeconvergeerd(T, onmogelijk);
   const int nr = T.IteratieNummer;
   for (auto _ : state) {
     T.IteratieNummer = state.range(0) ? nr : 0;

@@ -14,7 +14,7 @@
 #include <map>
 #include <memory>
 
-#include "Palenplan.h"
+#include "tests/tarvelo/core/Palenplan.h"
 #include "Vensteromgeving.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/gui/TarveloEditForm.h"

@@ -27,6 +27,7 @@
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tests/tarvelo/core/Palenplan.h"
 #include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
@@ -160,37 +161,6 @@ TEST_F(MainWindow, ALargeReportIsReadWhileTheProgramAnswersAndALaterOneWins) {
   venster.reset();
 }
 
-// A group large enough for the worker thread: piles on a grid, raked in
-// turn, loads in all six components and a few combinations.
-void GrootPalenplan(int palen, int gevallen) {
-  InitialiserenProbleem();
-  AantalPalen = static_cast<std::uint16_t>(palen);
-  AantalBelastingGevallen = static_cast<std::uint16_t>(gevallen);
-  StijfheidsInvoer = 1;
-  for (int p = 1; p <= palen; ++p) {
-    PaalKoppen[p] = VectorType{0.0, 1.2 * ((p - 1) % 40) - 24, 1.2 * ((p - 1) / 40) - 15};
-    PaalHelling[p] = p % 5 == 0 ? VerticaleHelling : 4.0;
-    PaalRichtingHoek[p] = 45.0 * (p % 8);
-    PaalEModulus[p] = 3.5e7;
-    PaalOppervlak[p] = 0.16;
-    PaalLengte[p] = 12 + 0.01 * (p % 100);
-  }
-  for (int c = 1; c <= gevallen; ++c) {
-    const double waarden[] = {50000.0 + 100 * c, 2000 * std::sin(c), 1500 * std::cos(c), 300.0 * c,
-                              8000.0 - 50 * c, -6000.0 + 40 * c};
-    for (int i = 1; i <= 6; ++i) Belastingen[c][i] = waarden[i - 1];
-  }
-  AantalCombinaties = 5;
-  CombinatieOmschrijving.assign(6, "");
-  CombinatieAantal.assign(6, 2);
-  CombinatieGevallen.assign(6, {});
-  CombinatieFactoren.assign(6, {});
-  for (int k = 0; k < 5; ++k) {
-    CombinatieGevallen[k] = {k + 1, k + 2};
-    CombinatieFactoren[k] = {1.35, 1.5};
-  }
-}
-
 std::string Inhoud(const std::string& pad) {
   std::ifstream f(pad, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), {}};
@@ -198,10 +168,10 @@ std::string Inhoud(const std::string& pad) {
 
 TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadlessReport) {
   Starten();
-  GrootPalenplan(1000, 30);
+  MakenPalenplan(600, 30);
   NaamInvoerBestand = "groep.TarveloIN";
   venster->ProbleemIngevoerd();
-  ASSERT_GE(1000LL * (30 + 5), venster->DraadVanaf);
+  ASSERT_GE(600LL * (30 + 10), venster->DraadVanaf);
 
   // Every turn of the event loop while the thread works is counted; the
   // first looks at the window: a menu opens, the commands that would change
@@ -260,7 +230,7 @@ TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadle
 
 TEST_F(MainWindow, ClosingTheProgramStopsTheCalculationAndWritesNoReport) {
   Starten();
-  GrootPalenplan(1000, 30);
+  MakenPalenplan(600, 30);
   NaamInvoerBestand = "groep.TarveloIN";
   venster->ProbleemIngevoerd();
   venster->Opdracht("Berekening1")->trigger();
