@@ -10,7 +10,7 @@
 #include "platform/Koppeling.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/RTFFormatting.h"
-#include "Palenplan.h"
+#include "tests/tarvelo/core/Palenplan.h"
 
 using namespace tarvelo;
 

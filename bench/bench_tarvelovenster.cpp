@@ -14,7 +14,7 @@
 #include <map>
 #include <memory>
 
-#include "Palenplan.h"
+#include "tests/tarvelo/core/Palenplan.h"
 #include "Vensteromgeving.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/gui/TarveloEditForm.h"
@@ -80,12 +80,14 @@ void BM_TarveloInVenster(benchmark::State& state) {
     const auto begin = Klok::now();
     o.venster->Knop("ToolButton4")->click();
     vast += std::chrono::duration<double>(Klok::now() - begin).count();
-    // A large report is read in the background: until it is on view.
-    while (o.venster->EditForm->Bezig()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A large group is calculated and its report read in the background:
+    // until it is on view.
+    while (o.venster->BerekeningBezig() || o.venster->EditForm->Bezig())
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();  // shown and painted
     totaal += std::chrono::duration<double>(Klok::now() - begin).count();
   }
-  // How long the program did not answer: the click, before the reading.
+  // How long the program did not answer: the click, before the thread.
   state.counters["onbereikbaar_s"] = vast / static_cast<double>(state.iterations());
   if (!tarvelo::BerekeningGereed || o.venster->EditForm->RichEdit1->document()->isEmpty())
     state.SkipWithError("the report did not reach the editor");

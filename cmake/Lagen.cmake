@@ -29,7 +29,7 @@ ormitra_laag(tarvelo/gui tarvelo/core platform/qt common)
 
 # Tools, tests and benchmarks include what they link, and the test helpers.
 ormitra_laag(tools ormitra/run tarvelo/core)
-ormitra_laag(bench ormitra/shell tarvelo/gui tests/ormitra/engine)
+ormitra_laag(bench ormitra/shell tarvelo/gui tests/ormitra/engine tests/tarvelo/core)
 ormitra_laag(tests/support)
 # The start state put back before every test: one part per library, each
 # linked only into the test programs of that library and those above it.
@@ -47,5 +47,5 @@ ormitra_laag(tests/ormitra/plots ormitra/plots tests/ormitra tests/support)
 ormitra_laag(tests/ormitra/output ormitra/output tests/ormitra tests/support)
 ormitra_laag(tests/ormitra/shell ormitra/shell tests/ormitra tests/support)
 ormitra_laag(tests/tarvelo/core tarvelo/core tests/support)
-ormitra_laag(tests/tarvelo/gui tarvelo/gui tests/ormitra tests/support)
+ormitra_laag(tests/tarvelo/gui tarvelo/gui tests/ormitra tests/tarvelo/core tests/support)
 ormitra_laag(tests/common common tests/ormitra tests/support)

@@ -9,25 +9,12 @@ namespace ormitra {
 
 using platform::Delen;
 
-void ElementLengtePerKnoop(FaseRekenToestand& T, int Knoop) {
-  const MOOT& z = KnoopAfstand[LengteVariant];
-  T.ElementLengte = z[Knoop] - z[Knoop - 1];
-  T.KnoopDiepte = z[Knoop];
-  T.ElementLengteMoot[Knoop] = T.ElementLengte;
-  if (T.ElementLengte == 0) T.Gestopt = true;
-}
-
 double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens& Z, double Boven, double Onder) {
   const int p = T.FaseNr, L = T.HuidigeLaag;
   const double d = T.KnoopDiepte, t = Z.LaagDiepte[p][L];
   if (L < Z.AantalLagen[p]) return Boven + (Onder - Boven) * Delen(d - t, Z.LaagDiepte[p][L + 1] - t);
   if (std::fabs(d - t) <= 1e-9) return Boven;
   return Boven + (Onder - Boven) * Delen(d - t, LengteWand - t);
-}
-
-double SchelpfactorStijfheid(bool Links, int Knoop) {
-  const double f = Links ? Grondlagen.SchelpfactorStijfheidLinks[Knoop] : Grondlagen.SchelpfactorStijfheidRechts[Knoop];
-  return f == 0 ? 1.0 : f;
 }
 
 double BeddingsmodulusConstant(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f) {

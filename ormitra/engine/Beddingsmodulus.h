@@ -12,15 +12,24 @@
 namespace ormitra {
 
 // Length of the element above the node and the node's depth; a zero length
-// stops the phase.
-void ElementLengtePerKnoop(FaseRekenToestand& T, int Knoop);
+// stops the phase. Inline: every pass calls it for every node.
+inline void ElementLengtePerKnoop(FaseRekenToestand& T, int Knoop) {
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  T.ElementLengte = z[Knoop] - z[Knoop - 1];
+  T.KnoopDiepte = z[Knoop];
+  T.ElementLengteMoot[Knoop] = T.ElementLengte;
+  if (T.ElementLengte == 0) T.Gestopt = true;
+}
 
 // The value at the node's depth in row T.HuidigeLaag between the value at the
 // row's top and the one at its bottom; the last row reaches the wall toe.
 double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens& Z, double Boven, double Onder);
 
 // The side's stiffness shell factor of a node; a stored 0 counts as 1.
-double SchelpfactorStijfheid(bool Links, int Knoop);
+inline double SchelpfactorStijfheid(bool Links, int Knoop) {
+  const double f = Links ? Grondlagen.SchelpfactorStijfheidLinks[Knoop] : Grondlagen.SchelpfactorStijfheidRechts[Knoop];
+  return f == 0 ? 1.0 : f;
+}
 
 // Constant kind: f times the row's interpolated modulus.
 double BeddingsmodulusConstant(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f);

@@ -264,46 +264,57 @@ bool StelselOplossen(TWandStelsel& S, int n) {
   // Row c is reduced to the unit block on its own unknowns. What it keeps for
   // later is its block of the node above and its right-hand sides; its own
   // block is read only for the pivots, and its block of the node below was
-  // spent when that node was eliminated, so neither is written back.
-  const auto delen = [](TStelselRij& a, int e, double piv) {
-    a.Buur(e, Moment) /= piv;
-    a.Buur(e, Verplaatsing) /= piv;
-    a.Rechterlid(e) /= piv;
-  };
-  const auto aftrekken = [](TStelselRij& a, int doel, int bron, double f) {
-    a.Buur(doel, Moment) -= f * a.Buur(bron, Moment);
-    a.Buur(doel, Verplaatsing) -= f * a.Buur(bron, Verplaatsing);
-    a.Rechterlid(doel) -= f * a.Rechterlid(bron);
-  };
+  // spent when that node was eliminated, so neither is written back. The
+  // row's values are worked in locals and stored once; the top row has no
+  // node above, so only its right-hand sides are reduced.
   for (int c = n; c >= 0; --c) {
     TStelselRij& a = S.Rij[c];
-    double piv = a.Eigen(Evenwicht, Moment);
-    if (!(std::fabs(piv) >= 1e-100)) return false;
-    delen(a, Evenwicht, piv);
-    const double evenwichtU = a.Eigen(Evenwicht, Verplaatsing) / piv;
+    const double piv1 = a.Eigen(Evenwicht, Moment);
+    if (!(std::fabs(piv1) >= 1e-100)) return false;
+    const bool boven = c > 0;
+    double eM = 0, eU = 0, kM = 0, kU = 0;
+    if (boven) {
+      eM = a.Buur(Evenwicht, Moment) / piv1;
+      eU = a.Buur(Evenwicht, Verplaatsing) / piv1;
+    }
+    double rE = a.Rechterlid(Evenwicht) / piv1;
+    const double evenwichtU = a.Eigen(Evenwicht, Verplaatsing) / piv1;
     const double f = a.Eigen(Kromming, Moment);
-    aftrekken(a, Kromming, Evenwicht, f);
-    piv = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
-    if (!(std::fabs(piv) >= 1e-100)) return false;
-    delen(a, Kromming, piv);
-    aftrekken(a, Evenwicht, Kromming, evenwichtU);
-    if (c == 0) break;
+    if (boven) {
+      kM = a.Buur(Kromming, Moment) - f * eM;
+      kU = a.Buur(Kromming, Verplaatsing) - f * eU;
+    }
+    double rK = a.Rechterlid(Kromming) - f * rE;
+    const double piv2 = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
+    if (!(std::fabs(piv2) >= 1e-100)) return false;
+    rK /= piv2;
+    if (boven) {
+      kM /= piv2;
+      kU /= piv2;
+      eM -= evenwichtU * kM;
+      eU -= evenwichtU * kU;
+    }
+    rE -= evenwichtU * rK;
+    a.Rechterlid(Evenwicht) = rE;
+    a.Rechterlid(Kromming) = rK;
+    if (!boven) break;
+    a.Buur(Evenwicht, Moment) = eM;
+    a.Buur(Evenwicht, Verplaatsing) = eU;
+    a.Buur(Kromming, Moment) = kM;
+    a.Buur(Kromming, Verplaatsing) = kU;
 
     // The node above takes over the coupling to node c: its right-hand side
-    // and its own block; its block of node c is spent.
+    // and its own block; its block of node c is spent and left as it is.
     TStelselRij& b = S.Rij[c - 1];
     const bool bovenste = c == 1;
     double C[2][2];
     for (int e : {Evenwicht, Kromming})
-      for (int o : {Moment, Verplaatsing}) {
-        C[e][o] = b.Koppeling(e, o, bovenste);
-        b.Koppeling(e, o, bovenste) = 0;
-      }
-    for (int e : {Evenwicht, Kromming})
-      b.Rechterlid(e) -= C[e][Moment] * a.Rechterlid(Evenwicht) + C[e][Verplaatsing] * a.Rechterlid(Kromming);
-    for (int e : {Evenwicht, Kromming})
-      for (int o : {Moment, Verplaatsing})
-        b.Eigen(e, o) -= C[e][Moment] * a.Buur(Evenwicht, o) + C[e][Verplaatsing] * a.Buur(Kromming, o);
+      for (int o : {Moment, Verplaatsing}) C[e][o] = b.Koppeling(e, o, bovenste);
+    for (int e : {Evenwicht, Kromming}) {
+      b.Rechterlid(e) -= C[e][Moment] * rE + C[e][Verplaatsing] * rK;
+      b.Eigen(e, Moment) -= C[e][Moment] * eM + C[e][Verplaatsing] * kM;
+      b.Eigen(e, Verplaatsing) -= C[e][Moment] * eU + C[e][Verplaatsing] * kU;
+    }
   }
   // Down the chain: each node's solution from the one above.
   for (int c = 1; c <= n; ++c) {

@@ -37,6 +37,10 @@ void WeigerenBerekening(const std::string& melding) {
 
 void MeldingNietOplosbaar() {
   BerekeningMislukt = true;
+  if (VoortgangMeldingen) {
+    VoortgangMeldingen->NietOplosbaar = true;
+    return;
+  }
   platform::Haak().TonenMelding(Tekst(87), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
 }
 

@@ -3,6 +3,7 @@
 // file, the cap stiffness and its solution, displaced positions, and the
 // report with its echo.
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -113,12 +114,30 @@ void VerplaatstePositiePaal(int paal, int geval, bool combinatie, double factor,
 double VerplaatstePositiePunt(double X, double Y, double Z);
 
 // ---- Report -------------------------------------------------------------------
+// How far a report being made has come, read by another thread while it is
+// made: the base cases and combinations done of all; setting Stoppen ends
+// the making after the case at hand.
+struct RapportVoortgang {
+  std::atomic<int> Gedaan{0}, Totaal{0};
+  std::atomic<bool> Stoppen{false};
+  // A substitution met a zero diagonal: the message of that is the caller's
+  // to show, on its own thread.
+  std::atomic<bool> NietOplosbaar{false};
+};
+// The progress record of the report being made on this thread, if it has
+// one: the calculation's messages go there instead of to the user.
+inline thread_local RapportVoortgang* VoortgangMeldingen = nullptr;
 // The report under a bare name in OutputDirectory; true when every base
 // case could be solved (BerekeningGereed follows it).
 bool SchrijvenUitvoerRapport(const std::string& naam);
 // The same report in memory, after VoorbereidenBerekening; false when a
-// substitution failed and the report ends there.
-bool OpstellenUitvoerRapport(std::string& rapport);
+// substitution failed and the report ends there, or when it was stopped
+// (the report is then incomplete).
+bool OpstellenUitvoerRapport(std::string& rapport, RapportVoortgang* voortgang = nullptr);
+// The report made and saved under a bare name in OutputDirectory, without
+// showing it; raises platform::BestandFout when it cannot be saved and saves
+// nothing when it was stopped. What SchrijvenUitvoerRapport returns.
+bool MakenUitvoerRapport(const std::string& naam, RapportVoortgang* voortgang = nullptr);
 // The stand-alone echo "EchoInput" in OutputDirectory.
 void SchrijvenInvoerEcho();
 // The report and echo as bytes (RTF in the ANSI code page or UTF-8 text).

@@ -243,9 +243,20 @@ void SchrijvenInvoerEcho() {
 }
 
 namespace {
-bool OpstellenRapport(Uitvoer& u) {
+bool OpstellenRapport(Uitvoer& u, RapportVoortgang* voortgang) {
   Echo(u, false);
   const int nb = AantalBelastingGevallen, nc = AantalCombinaties, np = AantalPalen;
+  // One step per base case and per combination; false as soon as the
+  // maker is asked to stop.
+  if (voortgang) {
+    voortgang->Gedaan = 0;
+    voortgang->Totaal = nb + std::max(nc, 0);
+  }
+  const auto stap = [voortgang] {
+    if (!voortgang) return true;
+    ++voortgang->Gedaan;
+    return !voortgang->Stoppen.load();
+  };
   VervormingenBasis.resize(nb + 1);
   VervormingenCombinatie.resize(nc + 1);
   PaalKrachtenBasis.resize(nb + 1);
@@ -260,6 +271,7 @@ bool OpstellenRapport(Uitvoer& u) {
 
   bool allesStabiel = true;
   for (int c = 1; c <= nb; ++c) {
+    if (c > 1 && !stap()) return false;
     u.Regel(Opmaak(TNR, 10, Kleur::Blauw, true, Nieuw) + Par() + "LOAD CASE no.: " + Geheel(c, 3));
     if (!OplossenBelastingGeval(KapVerplaatsing, c)) {
       AfbrekenRapport(u);
@@ -285,6 +297,7 @@ bool OpstellenRapport(Uitvoer& u) {
   // The combinations are reported whatever the last base case did: each is
   // calculated when all the base cases it uses are stable.
   PalenplanStabiel = allesStabiel;
+  if (nb > 0 && !stap()) return false;
   if (nc > 0) {
     CombinatieOmschrijving.resize(nc + 1);
     CombinatieAantal.resize(nc + 1);
@@ -295,6 +308,7 @@ bool OpstellenRapport(Uitvoer& u) {
     for (auto& v : VervormingenCombinatie) v.Vullen(0.0);
     u.Regel(Opmaak(TNR, 12, Kleur::Blauw, true, Nieuw) + Par() + "-- " + T(150));
     for (int k = 1; k <= nc; ++k) {
+      if (k > 1 && !stap()) return false;
       u.Regel(Opmaak(CN, 10, Kleur::Blauw, true, Nieuw) + Par() + T(162) + std::to_string(k));
       const std::string omschrijving = Bijgesneden(CombinatieOmschrijving[k]);
       if (!omschrijving.empty()) {
@@ -345,23 +359,35 @@ bool OpstellenRapport(Uitvoer& u) {
         OnstabielBlok(u, T(6023) + Geheel(k, 3), som);
     }
   }
+  if (nc > 0 && !stap()) return false;
   u.Regel(Opmaak(CN, 11, Kleur::Zwart, true, Nieuw) + Par() + "*** " + T(164));
   if (RTFWeergave) u.Regel("\\par }");
   return true;
 }
 }  // namespace
 
-bool OpstellenUitvoerRapport(std::string& rapport) {
+bool OpstellenUitvoerRapport(std::string& rapport, RapportVoortgang* voortgang) {
   Uitvoer u;
-  const bool gelukt = OpstellenRapport(u);
+  struct Meldingen {
+    RapportVoortgang* vorige;
+    ~Meldingen() { VoortgangMeldingen = vorige; }
+  } meldingen{VoortgangMeldingen};
+  VoortgangMeldingen = voortgang;
+  const bool gelukt = OpstellenRapport(u, voortgang);
   rapport = std::move(u.f);
   return gelukt;
 }
 
-bool SchrijvenUitvoerRapport(const std::string& naam) {
+bool MakenUitvoerRapport(const std::string& naam, RapportVoortgang* voortgang) {
   std::string rapport;
-  const bool gelukt = OpstellenUitvoerRapport(rapport);
+  const bool gelukt = OpstellenUitvoerRapport(rapport, voortgang);
+  if (voortgang && voortgang->Stoppen) return false;
   Opslaan(OutputDirectory + naam, rapport);
+  return gelukt;
+}
+
+bool SchrijvenUitvoerRapport(const std::string& naam) {
+  const bool gelukt = MakenUitvoerRapport(naam);
   Hoofdvenster().TonenUitvoerInEditor(naam);
   return gelukt;
 }

@@ -6,13 +6,18 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
+#include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 #include "common/Programmas.h"
@@ -21,6 +26,7 @@
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/AlleenLezen.h"
 #include "tarvelo/gui/InvoerHulp.h"
+#include "tarvelo/gui/Palenplan2D.h"
 #include "tarvelo/gui/RecenteBestanden.h"
 #include "tarvelo/gui/TarveloAfdrukken.h"
 #include "tarvelo/gui/TarveloDialogen.h"
@@ -230,6 +236,17 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   }
 
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  voortgangBalk_ = new QProgressBar(this);
+  voortgangBalk_->setObjectName(QStringLiteral("BerekeningVoortgang"));
+  voortgangBalk_->setAccessibleName(Q(Tekst(6650)));
+  voortgangBalk_->setMaximumWidth(240);
+  voortgangBalk_->hide();
+  statusBar()->addPermanentWidget(voortgangBalk_);
+  // The progress of a calculation on its thread is painted at this pace,
+  // not per case.
+  voortgangKlok_ = new QTimer(this);
+  voortgangKlok_->setInterval(50);
+  connect(voortgangKlok_, &QTimer::timeout, this, [this] { VoortgangTonen(); });
   auto* klok = new QTimer(this);
   klok->setObjectName(QStringLiteral("Timer1"));
   klok->setInterval(250);
@@ -254,6 +271,7 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
 }
 
 TSDIAppForm::~TSDIAppForm() {
+  StoppenBerekening();
   InstallerenHoofdvenster(nullptr);
   VrijgevenPaalGeheugen();
   try {
@@ -388,6 +406,8 @@ void TSDIAppForm::changeEvent(QEvent* e) {
 // Closing ends the program: every other window closes with it, as its own
 // close would (keeping its place, closing the windows that belong to it).
 void TSDIAppForm::closeEvent(QCloseEvent* e) {
+  // A calculation at work ends first: its report is not written.
+  StoppenBerekening();
   if (!MagProbleemLaten()) {
     e->ignore();
     return;
@@ -549,8 +569,121 @@ void TSDIAppForm::NieuwProbleemClick() {
 }
 
 void TSDIAppForm::Berekening1Click() {
-  if (!BevestigenInvoerVensters()) return;
-  RekenenPalenplan(RapportNaam(NaamInvoerBestand));
+  if (BerekeningBezig() || !BevestigenInvoerVensters()) return;
+  const std::string naam = RapportNaam(NaamInvoerBestand);
+  const long long resultaten =
+      static_cast<long long>(AantalPalen) * (AantalBelastingGevallen + std::max<int>(AantalCombinaties, 0));
+  if (resultaten < DraadVanaf) {
+    RekenenPalenplan(naam);
+    return;
+  }
+  // The checks, the assembly and the factorisation take milliseconds and
+  // may ask the user: they stay here. The cases and the report go to the
+  // thread.
+  BerekeningGereed = false;
+  if (!VoorbereidenBerekening()) return;
+  StartenBerekeningInDraad(naam);
+}
+
+bool TSDIAppForm::BerekeningBezig() const { return voortgang_ != nullptr; }
+
+void TSDIAppForm::StartenBerekeningInDraad(const std::string& naam) {
+  // While the thread reads the problem and writes the results, nothing may
+  // change the one or show the other: every command but help, the
+  // calculator, the tool bar's switch and the end is held disabled, and so
+  // is every other window; a plot of displacements shows the results being
+  // replaced and closes.
+  if (Form8 && Form8->isVisible() && PlotModus.PlotVervormingen) Form8->close();
+  static const std::set<std::string> vrij = {"HulpIndex", "HelpAboutItem", "Controlenieuweversie1", "Calculator1",
+                                             "VerwijderToolbar", "Einde"};
+  vastgehouden_.clear();
+  const auto vasthouden = [this](QAction* a) {
+    vastgehouden_.emplace_back(a, a->isEnabled());
+    a->setEnabled(false);
+  };
+  for (auto& [n, a] : acties_)
+    if (!a->menu<QMenu*>() && !vrij.count(n)) vasthouden(a);
+  for (QAction* a : mrug_) vasthouden(a);
+  vastgehoudenVensters_.clear();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && w->isEnabled() && !qobject_cast<QMenu*>(w)) {
+      vastgehoudenVensters_.emplace_back(w);
+      w->setEnabled(false);
+    }
+
+  voortgang_ = std::make_unique<RapportVoortgang>();
+  voortgangBalk_->setRange(0, 0);
+  voortgangBalk_->show();
+  statusBar()->showMessage(Q(Tekst(6650)));
+  voortgangKlok_->start();
+  RapportVoortgang* v = voortgang_.get();
+  rekenDraad_ = QThread::create([this, v, naam] {
+    bool gelukt = false;
+    std::string fout;
+    try {
+      gelukt = MakenUitvoerRapport(naam, v);
+    } catch (const std::exception& e) {
+      fout = e.what();
+    }
+    // The window waits for this thread before it goes, so it is still there
+    // when the result arrives.
+    QMetaObject::invokeMethod(
+        this, [this, naam, gelukt, fout] { BerekeningAfronden(naam, gelukt, fout); }, Qt::QueuedConnection);
+  });
+  rekenDraad_->setObjectName(QStringLiteral("Tarvelo-berekening"));
+  connect(rekenDraad_, &QThread::finished, rekenDraad_, &QObject::deleteLater);
+  rekenDraad_->start();
+}
+
+void TSDIAppForm::VoortgangTonen() {
+  if (!voortgang_) return;
+  const int totaal = voortgang_->Totaal, gedaan = voortgang_->Gedaan;
+  if (totaal <= 0) return;
+  voortgangBalk_->setRange(0, totaal);
+  voortgangBalk_->setValue(std::min(gedaan, totaal));
+  statusBar()->showMessage(Q(Tekst(6650) + " " + std::to_string(std::min(gedaan, totaal)) + " / " +
+                             std::to_string(totaal)));
+}
+
+void TSDIAppForm::BerekeningAfronden(const std::string& naam, bool gelukt, const std::string& fout) {
+  // Once only: a stopped calculation has ended before its result arrives.
+  if (!voortgang_) return;
+  if (rekenDraad_) rekenDraad_->wait();
+  const bool gestopt = voortgang_->Stoppen, nietOplosbaar = voortgang_->NietOplosbaar;
+  voortgang_.reset();
+  voortgangKlok_->stop();
+  voortgangBalk_->hide();
+  statusBar()->clearMessage();
+  for (auto& [a, aan] : vastgehouden_)
+    if (a) a->setEnabled(aan);
+  vastgehouden_.clear();
+  for (QPointer<QWidget>& w : vastgehoudenVensters_)
+    if (w) w->setEnabled(true);
+  vastgehoudenVensters_.clear();
+  if (gestopt) return;
+  if (nietOplosbaar)
+    platform::Haak().TonenMelding(Tekst(87), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  if (!fout.empty()) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    Melding(fout, platform::MeldingSoort::Fout);
+  } else {
+    // As the calculation in the command ends: the report shown, and the
+    // displacements plot open to a complete result.
+    if (gelukt) {
+      BerekeningGereed = true;
+      VervormingenPlotInschakelen();
+    }
+    TonenUitvoerInEditor(naam);
+  }
+  if (NaBerekening) NaBerekening();
+}
+
+void TSDIAppForm::StoppenBerekening() {
+  if (!voortgang_) return;
+  voortgang_->Stoppen = true;
+  if (rekenDraad_) rekenDraad_->wait();
+  // The result the thread posted finds the calculation ended.
+  BerekeningAfronden({}, false, {});
 }
 
 void TSDIAppForm::EchoInvoergegevens1Click() { SchrijvenInvoerEcho(); }

@@ -4,9 +4,11 @@
 // list, the settings it applies at activation and the language of its texts.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@
 class QAction;
 class QMenu;
 class QLabel;
+class QProgressBar;
+class QThread;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -80,6 +85,17 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   // The desktop calculator; the default looks for one on the search path.
   std::function<bool()> CalculatorHaak;
 
+  // A group with at least this many pile results (piles times cases and
+  // combinations) is calculated on a worker thread while the window goes on
+  // answering; a smaller one in the command itself, which is quicker than
+  // any thread.
+  long long DraadVanaf = 20000;
+  // True while a calculation works on its thread.
+  bool BerekeningBezig() const;
+  // Called on the window's thread when a calculation on the worker thread
+  // has ended, after its report is shown.
+  std::function<void()> NaBerekening;
+
  protected:
   void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -97,6 +113,10 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   void SchrijvenGegevensAlsClick();
   void NieuwProbleemClick();
   void Berekening1Click();
+  void StartenBerekeningInDraad(const std::string& naam);
+  void VoortgangTonen();
+  void BerekeningAfronden(const std::string& naam, bool gelukt, const std::string& fout);
+  void StoppenBerekening();
   void EchoInvoergegevens1Click();
   void CalculatorClick();
   void RTFformaatClick();
@@ -108,6 +128,15 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   QToolBar* toolbar_ = nullptr;
   QString captionBasis_;
   std::optional<std::string> opgeslagen_;
+
+  // The calculation on its thread: its progress, the commands and windows
+  // held disabled meanwhile (with their states before), the progress shown.
+  std::unique_ptr<RapportVoortgang> voortgang_;
+  QPointer<QThread> rekenDraad_;
+  QTimer* voortgangKlok_ = nullptr;
+  QProgressBar* voortgangBalk_ = nullptr;
+  std::vector<std::pair<QPointer<QAction>, bool>> vastgehouden_;
+  std::vector<QPointer<QWidget>> vastgehoudenVensters_;
 };
 
 // The installed main window (the program has one).

@@ -421,6 +421,30 @@ TEST_F(ReportTest, ValuesBeyondTheCalculationNameTheInput) {
   EXPECT_TRUE(BerekeningGereed);
 }
 
+// The report made for a window's worker thread: the same bytes as the
+// calculation in one go, one step per case and combination, nothing shown;
+// asked to stop, it ends after the case at hand and saves nothing.
+TEST_F(ReportTest, AReportMadeWithProgressIsTheSameAndAStopSavesNothing) {
+  InitialiserenVoorbeeld();
+  const std::string eenGang = Rapport("een.TarveloOUT");
+  hoofdvenster.getoond.clear();
+  ASSERT_TRUE(VoorbereidenBerekening());
+  RapportVoortgang v;
+  EXPECT_TRUE(MakenUitvoerRapport("draad.TarveloOUT", &v));
+  EXPECT_EQ(platform::LezenBestandGeheel(Pad("draad.TarveloOUT")), eenGang);
+  EXPECT_EQ(v.Totaal, AantalBelastingGevallen + AantalCombinaties);
+  EXPECT_EQ(v.Gedaan, v.Totaal);
+  EXPECT_TRUE(hoofdvenster.getoond.empty());
+
+  ASSERT_GE(v.Totaal, 2);
+  RapportVoortgang stop;
+  stop.Stoppen = true;
+  ASSERT_TRUE(VoorbereidenBerekening());
+  EXPECT_FALSE(MakenUitvoerRapport("gestopt.TarveloOUT", &stop));
+  EXPECT_EQ(stop.Gedaan, 1);
+  EXPECT_FALSE(std::filesystem::exists(Pad("gestopt.TarveloOUT")));
+}
+
 TEST_F(ReportTest, CountsBeyondTheTablesAreNeverReadBeyond) {
   InitialiserenVoorbeeld();
   opname.meldingen.clear();

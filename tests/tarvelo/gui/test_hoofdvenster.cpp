@@ -7,12 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -22,6 +27,7 @@
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tests/tarvelo/core/Palenplan.h"
 #include "tests/tarvelo/gui/VensterTest.h"
 
 namespace tarvelo {
@@ -153,6 +159,85 @@ TEST_F(MainWindow, ALargeReportIsReadWhileTheProgramAnswersAndALaterOneWins) {
   // Closing the program while a file is read waits for the reading.
   editor->Tonen(QStringLiteral("groot.TarveloOUT"));
   venster.reset();
+}
+
+std::string Inhoud(const std::string& pad) {
+  std::ifstream f(pad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadlessReport) {
+  Starten();
+  MakenPalenplan(600, 30);
+  NaamInvoerBestand = "groep.TarveloIN";
+  venster->ProbleemIngevoerd();
+  ASSERT_GE(600LL * (30 + 10), venster->DraadVanaf);
+
+  // Every turn of the event loop while the thread works is counted; the
+  // first looks at the window: a menu opens, the commands that would change
+  // the problem are held, help is not, and the progress is on view.
+  int draaien = 0;
+  bool bezigBijEersteDraai = false, menuOpen = false, berekenenUit = false, hulpAan = false, balkZichtbaar = false;
+  QTimer draai;
+  draai.setInterval(0);
+  QObject::connect(&draai, &QTimer::timeout, [&] {
+    if (!venster->BerekeningBezig()) return;
+    if (draaien++ > 0) return;
+    bezigBijEersteDraai = true;
+    auto* opties = venster->findChild<QMenu*>(QStringLiteral("Opties"));
+    opties->popup(QPoint(0, 0));
+    menuOpen = opties->isVisible();
+    opties->close();
+    berekenenUit = !Aan("Berekening1") && !Aan("PlaatsVanDePalen") && !Aan("NieuwProbleem");
+    hulpAan = Aan("HelpAboutItem");
+    balkZichtbaar = !venster->findChild<QProgressBar*>(QStringLiteral("BerekeningVoortgang"))->isHidden();
+  });
+  QEventLoop lus;
+  bool klaar = false;
+  venster->NaBerekening = [&] {
+    klaar = true;
+    lus.quit();
+  };
+  draai.start();
+  venster->Knop("ToolButton4")->click();
+  ASSERT_TRUE(venster->BerekeningBezig()) << "the command returned with the calculation on its thread";
+  if (!klaar) lus.exec();
+  draai.stop();
+
+  EXPECT_TRUE(bezigBijEersteDraai);
+  EXPECT_GT(draaien, 0);
+  EXPECT_TRUE(menuOpen);
+  EXPECT_TRUE(berekenenUit);
+  EXPECT_TRUE(hulpAan);
+  EXPECT_TRUE(balkZichtbaar);
+  // Afterwards as after a calculation in the command.
+  EXPECT_FALSE(venster->BerekeningBezig());
+  EXPECT_TRUE(Aan("Berekening1"));
+  EXPECT_TRUE(Aan("PlaatsVanDePalen"));
+  EXPECT_TRUE(Aan("PlottenVervormingenPalenplan"));
+  EXPECT_TRUE(BerekeningGereed);
+  EXPECT_TRUE(venster->findChild<QProgressBar*>(QStringLiteral("BerekeningVoortgang"))->isHidden());
+  EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + "groep.TarveloOUT");
+
+  // The same group calculated as the command-line tool does, in one go.
+  const std::string inVenster = Inhoud(OutputDirectory + "groep.TarveloOUT");
+  InstallerenHoofdvenster(nullptr);
+  RekenenPalenplan("headless.TarveloOUT");
+  InstallerenHoofdvenster(venster.get());
+  EXPECT_GT(inVenster.size(), 1000000u);
+  EXPECT_TRUE(inVenster == Inhoud(OutputDirectory + "headless.TarveloOUT"));
+}
+
+TEST_F(MainWindow, ClosingTheProgramStopsTheCalculationAndWritesNoReport) {
+  Starten();
+  MakenPalenplan(600, 30);
+  NaamInvoerBestand = "groep.TarveloIN";
+  venster->ProbleemIngevoerd();
+  venster->Opdracht("Berekening1")->trigger();
+  ASSERT_TRUE(venster->BerekeningBezig());
+  venster.reset();
+  EXPECT_FALSE(std::filesystem::exists(OutputDirectory + "groep.TarveloOUT"));
+  EXPECT_FALSE(BerekeningGereed);
 }
 
 TEST(RecentFiles, UpdateKeepsTheTenNewestAndMovesRepeatsUp) {

@@ -1,6 +1,7 @@
 #pragma once
-// The pile group of the Tarvelo benchmarks: piles on a grid, every one raked,
-// under base load cases in all six components and ten combinations.
+// The large pile group of the Tarvelo benchmarks and window tests: piles on a
+// grid, every one raked, under base load cases in all six components and ten
+// combinations.
 #include <cmath>
 
 #include "tarvelo/core/QarnReken.h"
