@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -108,25 +107,6 @@ void TEditForm::LogoOpPrinter() {
   }
 }
 
-std::optional<common::TAfdrukKeuze> TEditForm::KiezenPrinter(int Maximum) {
-  if (PrintDialoogHaak) return PrintDialoogHaak(Maximum);
-  if (!Printer_) Printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog d(Printer_.get(), this);
-  d.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  d.setMinMax(1, std::max(1, Maximum));
-  if (d.exec() != QDialog::Accepted) return std::nullopt;
-  common::TAfdrukKeuze k;
-  k.Apparaat = Printer_.get();
-  if (d.printRange() == QAbstractPrintDialog::PageRange) {
-    k.Van = Printer_->fromPage();
-    k.Tot = Printer_->toPage();
-  } else {
-    k.Van = 0;
-    k.Tot = 0;
-  }
-  return k;
-}
-
 void TEditForm::Afdrukkentekstfile1Click() {
   try {
     ActiverenAfdrukInstellingen();
@@ -134,7 +114,7 @@ void TEditForm::Afdrukkentekstfile1Click() {
     QPdfWriter maat(QDir::temp().filePath("ormitra-maat.pdf"));
     const int paginas = Printer().AantalPaginas(*RichEdit1->document(), maat);
     QFile::remove(QDir::temp().filePath("ormitra-maat.pdf"));
-    const std::optional<common::TAfdrukKeuze> keuze = KiezenPrinter(paginas);
+    const std::optional<common::TAfdrukKeuze> keuze = KiezenAfdruk(paginas);
     if (!keuze || !keuze->Apparaat) return;
     LogoOpPrinter();
     Printer().PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
