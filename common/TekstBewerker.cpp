@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
@@ -146,6 +147,26 @@ void TTekstBewerker::SelectionChange() {
 }
 
 void TTekstBewerker::GetFontNames() { VullenLettertypen(*FontName, Rapportletters); }
+
+void TTekstBewerker::StijlOmschakelen(QToolButton* Knop) {
+  Knop->toggle();
+  if (Knop == BoldButton) BoldButtonClick();
+  if (Knop == ItalicButton) ItalicButtonClick();
+  if (Knop == UnderlineButton) UnderlineButtonClick();
+}
+
+void TTekstBewerker::SchrijvenPdf(TRichPrinter& Printer, const QString& Pdf, const QString& Paginawoord) {
+  struct Terugzetten {
+    TRichPrinter& p;
+    QString voettekst;
+    ~Terugzetten() { p.Footer = voettekst; }
+  } terug{Printer, Printer.Footer};
+  QPdfWriter schrijver(Pdf);
+  schrijver.setPageSize(QPageSize(QPageSize::A4));
+  schrijver.setTitle(Printer.Title);
+  Printer.Footer = Paginawoord + QStringLiteral("{$PAGE}/{$PAGES}");
+  Printer.PrintRichEdit(*RichEdit1->document(), 1, schrijver);
+}
 
 std::optional<TAfdrukKeuze> TTekstBewerker::KiezenAfdruk(int Maximum) {
   if (PrintDialoogHaak) return PrintDialoogHaak(Maximum);

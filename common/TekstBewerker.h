@@ -58,6 +58,15 @@ class TTekstBewerker {
   // The screen's fonts and the report fonts (Rapportletters) in the list.
   void GetFontNames();
 
+  // The menu items of the styles: the button flips, then formats as its
+  // click does.
+  void StijlOmschakelen(QToolButton* Knop);
+
+  // The text as a PDF file on A4 through Printer, its pages always numbered
+  // (Paginawoord before the number, as "Page 2/5"); the printer's footer is
+  // put back afterwards, also when writing fails (the failure goes on).
+  void SchrijvenPdf(TRichPrinter& Printer, const QString& Pdf, const QString& Paginawoord);
+
   // The printer and pages the user chose (the print dialog, or the hook's
   // answer); nothing on Cancel. Maximum is the last page the dialog offers
   // (none where 0).

@@ -238,18 +238,10 @@ void TEditForm::MakenMenus() {
   MaakOpdracht(karakters, "Right1", [this] { AlignClick(Qt::AlignRight); });
   MaakOpdracht(karakters, "Wordwrap1", [this] { Wordwrap1Click(); })->setCheckable(true);
   MaakOpdracht(karakters, "Fonts1", [this] { Fonts1Click(); });
-  // The menu items flip their button first, then format as the button does.
-  MaakOpdracht(karakters, "Vet1", [this] {
-    BoldButton->toggle();
-    BoldButtonClick();
-  })->setShortcut(QKeySequence("Ctrl+B"));
-  MaakOpdracht(karakters, "Schuin1", [this] {
-    ItalicButton->toggle();
-    ItalicButtonClick();
-  })->setShortcut(QKeySequence("Ctrl+I"));
+  MaakOpdracht(karakters, "Vet1", [this] { StijlOmschakelen(BoldButton); })->setShortcut(QKeySequence("Ctrl+B"));
+  MaakOpdracht(karakters, "Schuin1", [this] { StijlOmschakelen(ItalicButton); })->setShortcut(QKeySequence("Ctrl+I"));
   MaakOpdracht(karakters, "Onderstreept1", [this] {
-    UnderlineButton->toggle();
-    UnderlineButtonClick();
+    StijlOmschakelen(UnderlineButton);
   })->setShortcut(QKeySequence("Ctrl+U"));
   for (QAction* a : findChildren<QAction*>()) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   for (QAction* a : findChildren<QAction*>()) addAction(a);

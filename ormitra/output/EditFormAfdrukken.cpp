@@ -188,22 +188,7 @@ void TEditForm::PDFKnopClick() {
   } terug;
   ActiverenAfdrukInstellingen();
   LogoOpPrinter();
-  common::TRichPrinter& p = Printer();
-  const QString voettekst = p.Footer;
-  {
-    QPdfWriter schrijver(pdf);
-    schrijver.setPageSize(QPageSize(QPageSize::A4));
-    schrijver.setTitle(p.Title);
-    // A PDF always numbers its pages.
-    p.Footer = QString::fromStdString(S(297)) + "{$PAGE}/{$PAGES}";
-    try {
-      p.PrintRichEdit(*RichEdit1->document(), 1, schrijver);
-    } catch (...) {
-      p.Footer = voettekst;
-      throw;
-    }
-  }
-  p.Footer = voettekst;
+  SchrijvenPdf(Printer(), pdf, QString::fromStdString(S(297)));
   Programmas().Openen(pdf);
 }
 

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QPointer>
@@ -93,7 +92,8 @@ KopInstellingen LezenKopTekstInstellingen() {
   return k;
 }
 
-TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_unique<common::TRichPrinter>()) {
+TEditForm::TEditForm(QWidget* ouder)
+    : QMainWindow(ouder), common::TTekstBewerker(this), printer_(std::make_unique<common::TRichPrinter>()) {
   setObjectName(QStringLiteral("EditForm"));
   setWindowFlag(Qt::Window);
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -158,16 +158,10 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   Actie(karakters, "Center1", 296, [this] { AlignClick(Qt::AlignHCenter); });
   Actie(karakters, "Wordwrap1", 297, [this] { Wordwrap1Click(); })->setCheckable(true);
   Actie(karakters, "Fonts1", 298, [this] { Fonts1Click(); });
-  // The menu items flip their button first.
-  const auto stijl = [this](QToolButton* k, void (TEditForm::*klik)()) {
-    k->toggle();
-    (this->*klik)();
-  };
-  Actie(karakters, "Vet1", 299, [this, stijl] { stijl(BoldButton, &TEditForm::BoldButtonClick); })
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  Actie(karakters, "Schuin1", 300, [this, stijl] { stijl(ItalicButton, &TEditForm::ItalicButtonClick); })
+  Actie(karakters, "Vet1", 299, [this] { StijlOmschakelen(BoldButton); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  Actie(karakters, "Schuin1", 300, [this] { StijlOmschakelen(ItalicButton); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-  Actie(karakters, "Onderstreept1", 301, [this, stijl] { stijl(UnderlineButton, &TEditForm::UnderlineButtonClick); })
+  Actie(karakters, "Onderstreept1", 301, [this] { StijlOmschakelen(UnderlineButton); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
   connect(bewerken, &QMenu::aboutToShow, this, [this] {
     const bool selectie = RichEdit1->textCursor().hasSelection();
@@ -528,21 +522,7 @@ void TEditForm::FindDialog1Find() {
 
 void TEditForm::Afdrukkentekstfile1Click() {
   InstellenPrinter();
-  std::optional<common::TAfdrukKeuze> keuze;
-  if (PrintDialoogHaak) {
-    keuze = PrintDialoogHaak(0);
-  } else {
-    if (!echtePrinter_) echtePrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog d(echtePrinter_.get(), this);
-    d.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (d.exec() != QDialog::Accepted) return;
-    common::TAfdrukKeuze k;
-    k.Apparaat = echtePrinter_.get();
-    const bool reeks = d.printRange() == QAbstractPrintDialog::PageRange;
-    k.Van = reeks ? echtePrinter_->fromPage() : 0;
-    k.Tot = reeks ? echtePrinter_->toPage() : 0;
-    keuze = k;
-  }
+  const std::optional<common::TAfdrukKeuze> keuze = KiezenAfdruk(0);
   if (!keuze || !keuze->Apparaat) return;
   LogoOpPrinter(*printer_);
   printer_->PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
@@ -559,24 +539,14 @@ void TEditForm::PDFKnopClick() {
   LogoOpPrinter(*printer_);
   const QFileInfo info(Filename.isEmpty() ? Q(OutputDirectory) + QStringLiteral("Tarvelo") : Filename);
   const QString pdf = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
-  const QString voettekst = printer_->Footer;
-  {
+  try {
     platform::BezigBlok bezig;
-    QPdfWriter schrijver(pdf);
-    schrijver.setPageSize(QPageSize(QPageSize::A4));
-    schrijver.setTitle(printer_->Title);
-    // A PDF always numbers its pages.
-    printer_->Footer = Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}");
-    try {
-      printer_->PrintRichEdit(*RichEdit1->document(), 1, schrijver);
-    } catch (const std::exception& e) {
-      printer_->Footer = voettekst;
-      platform::Haak().TonenMelding(Tekst(6351) + " " + pdf.toStdString() + "\n" + e.what(),
-                                    platform::MeldingSoort::Fout, platform::Knop::OK);
-      return;
-    }
+    SchrijvenPdf(*printer_, pdf, Q(Tekst(6350)));
+  } catch (const std::exception& e) {
+    platform::Haak().TonenMelding(Tekst(6351) + " " + pdf.toStdString() + "\n" + e.what(),
+                                  platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
   }
-  printer_->Footer = voettekst;
   // Where the file went is always said; the desktop's PDF viewer opens it,
   // or the engineer is told why it did not.
   statusBar()->showMessage(QString::fromStdString(Tekst(6352)).arg(QDir::toNativeSeparators(pdf)));
