@@ -155,17 +155,25 @@ void TTekstBewerker::StijlOmschakelen(QToolButton* Knop) {
   if (Knop == UnderlineButton) UnderlineButtonClick();
 }
 
-void TTekstBewerker::SchrijvenPdf(TRichPrinter& Printer, const QString& Pdf, const QString& Paginawoord) {
+TRichPrinter& TTekstBewerker::Printer() {
+  if (!printer_) printer_ = std::make_unique<TRichPrinter>();
+  return *printer_;
+}
+
+void TTekstBewerker::Instellenprinter1Click() { MargesKiezen(Printer(), PaginaInstellingHaak, venster_); }
+
+void TTekstBewerker::SchrijvenPdf(const QString& Pdf, const QString& Paginawoord) {
+  TRichPrinter& p = Printer();
   struct Terugzetten {
     TRichPrinter& p;
     QString voettekst;
     ~Terugzetten() { p.Footer = voettekst; }
-  } terug{Printer, Printer.Footer};
+  } terug{p, p.Footer};
   QPdfWriter schrijver(Pdf);
   schrijver.setPageSize(QPageSize(QPageSize::A4));
-  schrijver.setTitle(Printer.Title);
-  Printer.Footer = Paginawoord + QStringLiteral("{$PAGE}/{$PAGES}");
-  Printer.PrintRichEdit(*RichEdit1->document(), 1, schrijver);
+  schrijver.setTitle(p.Title);
+  p.Footer = Paginawoord + QStringLiteral("{$PAGE}/{$PAGES}");
+  p.PrintRichEdit(*RichEdit1->document(), 1, schrijver);
 }
 
 std::optional<TAfdrukKeuze> TTekstBewerker::KiezenAfdruk(int Maximum) {

@@ -62,10 +62,16 @@ class TTekstBewerker {
   // click does.
   void StijlOmschakelen(QToolButton* Knop);
 
-  // The text as a PDF file on A4 through Printer, its pages always numbered
-  // (Paginawoord before the number, as "Page 2/5"); the printer's footer is
-  // put back afterwards, also when writing fails (the failure goes on).
-  void SchrijvenPdf(TRichPrinter& Printer, const QString& Pdf, const QString& Paginawoord);
+  // The printer of the text: its page layout, header, footer and borders.
+  TRichPrinter& Printer();
+  // The page layout dialog (or its hook) on the printer; the margins hold
+  // for this window.
+  void Instellenprinter1Click();
+  // The text as a PDF file on A4 through the printer, its pages always
+  // numbered (Paginawoord before the number, as "Page 2/5"); the printer's
+  // footer is put back afterwards, also when writing fails (the failure
+  // goes on).
+  void SchrijvenPdf(const QString& Pdf, const QString& Paginawoord);
 
   // The printer and pages the user chose (the print dialog, or the hook's
   // answer); nothing on Cancel. Maximum is the last page the dialog offers
@@ -110,6 +116,7 @@ class TTekstBewerker {
 
  private:
   QWidget* venster_;
+  std::unique_ptr<TRichPrinter> printer_;
   std::unique_ptr<QPrinter> apparaat_;
 };
 

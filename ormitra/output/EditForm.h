@@ -117,7 +117,6 @@ class TEditForm : public QWidget, public common::TTekstBewerker {
   // toggles, PDF, the word processors and HTML.
   void Afdrukkentekstfile1Click();
   void Printpreview1Click();
-  void Instellenprinter1Click();
   void Kopbovenuitvoeroppapier1Click();
   void BitmapLogobovenelkepagina1Click();
   void SpeedButton1Click();
@@ -131,7 +130,6 @@ class TEditForm : public QWidget, public common::TTekstBewerker {
   // print, preview and PDF).
   void LezenKopTekstInstellingen();
   void ActiverenAfdrukInstellingen();
-  common::TRichPrinter& Printer();
 
   // Figure insertion: geometry below the wall properties, forces, pressures
   // and stiffness at the results of every phase, or all of them. Each
@@ -223,7 +221,6 @@ class TEditForm : public QWidget, public common::TTekstBewerker {
   void InvoegenFasen(int Soort);
   bool GeheugenVol();
   int figuurNummer_ = 0;
-  std::unique_ptr<common::TRichPrinter> RichPrinter1;
   bool gesloten_ = false;
 };
 

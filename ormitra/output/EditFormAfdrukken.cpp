@@ -43,11 +43,6 @@ constexpr const char* Naamloos = "Ormitra";
 
 }  // namespace
 
-common::TRichPrinter& TEditForm::Printer() {
-  if (!RichPrinter1) RichPrinter1 = std::make_unique<common::TRichPrinter>();
-  return *RichPrinter1;
-}
-
 void TEditForm::LezenKopTekstInstellingen() {
   common::TRichPrinter& p = Printer();
   try {
@@ -140,11 +135,6 @@ void TEditForm::Printpreview1Click() {
   }
 }
 
-void TEditForm::Instellenprinter1Click() {
-  // The margins chosen hold for this window; they are not stored.
-  common::MargesKiezen(Printer(), PaginaInstellingHaak, this);
-}
-
 void TEditForm::Kopbovenuitvoeroppapier1Click() { OpenenForm77(this); }
 void TEditForm::BitmapLogobovenelkepagina1Click() { OpenenForm85(this); }
 void TEditForm::SpeedButton1Click() { OpenenForm81(this); }
@@ -188,7 +178,7 @@ void TEditForm::PDFKnopClick() {
   } terug;
   ActiverenAfdrukInstellingen();
   LogoOpPrinter();
-  SchrijvenPdf(Printer(), pdf, QString::fromStdString(S(297)));
+  SchrijvenPdf(pdf, QString::fromStdString(S(297)));
   Programmas().Openen(pdf);
 }
 

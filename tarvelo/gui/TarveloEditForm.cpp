@@ -92,8 +92,7 @@ KopInstellingen LezenKopTekstInstellingen() {
   return k;
 }
 
-TEditForm::TEditForm(QWidget* ouder)
-    : QMainWindow(ouder), common::TTekstBewerker(this), printer_(std::make_unique<common::TRichPrinter>()) {
+TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), common::TTekstBewerker(this) {
   setObjectName(QStringLiteral("EditForm"));
   setWindowFlag(Qt::Window);
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -111,7 +110,7 @@ TEditForm::TEditForm(QWidget* ouder)
   kolom->addWidget(Ruler);
   kolom->addWidget(RichEdit1);
   setCentralWidget(midden);
-  printer_->Footer = Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}");
+  Printer().Footer = Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}");
 
   QMenu* bestanden = menuBar()->addMenu(QString());
   bestanden->menuAction()->setObjectName(QStringLiteral("Bestanden1"));
@@ -273,20 +272,20 @@ void TEditForm::InstellenPrinter() {
   f.setItalic(k.Stijl == 2 || k.Stijl == 5);
   f.setUnderline(k.Stijl == 3);
   f.setStrikeOut(k.Stijl == 4);
-  printer_->SetFont_HeaderFooter(f, k.Kleur);
-  printer_->Title = Q(PrintTitel);
+  Printer().SetFont_HeaderFooter(f, k.Kleur);
+  Printer().Title = Q(PrintTitel);
   auto& reg = platform::Instellingen();
   if (reg.SleutelBestaat("RichPrint.Settings/Marges")) {
-    printer_->Orientation = Geheel("RichPrint.Settings/Marges", "CodeDirection", 1) == 1
+    Printer().Orientation = Geheel("RichPrint.Settings/Marges", "CodeDirection", 1) == 1
                                 ? QPageLayout::Portrait
                                 : QPageLayout::Landscape;
     KaderLijnen = Geheel("RichPrint.Settings/Marges", "Kaderlijnen", 1) != 0;
   }
-  printer_->PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
+  Printer().PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
   if (auto* a = Opdracht("Kaderlijnenrondom1")) a->setChecked(KaderLijnen);
   PaginasNummeren = Geheel(Instel + "/PaginasNummerenPrint", "PaginasNummeren", 1) != 0;
-  printer_->Footer = PaginasNummeren ? Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}") : QString();
-  printer_->Bestand = Filename;
+  Printer().Footer = PaginasNummeren ? Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}") : QString();
+  Printer().Bestand = Filename;
 }
 
 void TEditForm::FormActivate() {
@@ -524,24 +523,24 @@ void TEditForm::Afdrukkentekstfile1Click() {
   InstellenPrinter();
   const std::optional<common::TAfdrukKeuze> keuze = KiezenAfdruk(0);
   if (!keuze || !keuze->Apparaat) return;
-  LogoOpPrinter(*printer_);
-  printer_->PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
+  LogoOpPrinter(Printer());
+  Printer().PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
 }
 
 void TEditForm::Printpreview1Click() {
   InstellenPrinter();
-  LogoOpPrinter(*printer_);
-  common::PrintRichEditPreview(*printer_, *RichEdit1->document(), this);
+  LogoOpPrinter(Printer());
+  common::PrintRichEditPreview(Printer(), *RichEdit1->document(), this);
 }
 
 void TEditForm::PDFKnopClick() {
   InstellenPrinter();
-  LogoOpPrinter(*printer_);
+  LogoOpPrinter(Printer());
   const QFileInfo info(Filename.isEmpty() ? Q(OutputDirectory) + QStringLiteral("Tarvelo") : Filename);
   const QString pdf = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
   try {
     platform::BezigBlok bezig;
-    SchrijvenPdf(*printer_, pdf, Q(Tekst(6350)));
+    SchrijvenPdf(pdf, Q(Tekst(6350)));
   } catch (const std::exception& e) {
     platform::Haak().TonenMelding(Tekst(6351) + " " + pdf.toStdString() + "\n" + e.what(),
                                   platform::MeldingSoort::Fout, platform::Knop::OK);
@@ -574,15 +573,13 @@ void TEditForm::Paginasnummeren1Click() {
 void TEditForm::Kaderlijnenrondom1Click() {
   KaderLijnen = !KaderLijnen;
   Opdracht("Kaderlijnenrondom1")->setChecked(KaderLijnen);
-  printer_->PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
+  Printer().PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
   platform::Instellingen().SchrijvenLogisch(common::RichPrintMarges, "Kaderlijnen", KaderLijnen);
 }
 
-void TEditForm::Instellenprinter1Click() { common::MargesKiezen(*printer_, PaginaInstellingHaak, this); }
-
 void TEditForm::SpeedButton1Click() {
   if (!SetupEdit) {
-    SetupEdit = new common::TSetupEdit(this, *printer_, KaderLijnen, PapierTeksten());
+    SetupEdit = new common::TSetupEdit(this, Printer(), KaderLijnen, PapierTeksten());
     SetupEdit->setWindowFlag(Qt::Window);
     BewarenPlaats(SetupEdit, "SetupEdit");
     SetupEdit->PaginaDialoogHaak = PaginaInstellingHaak;

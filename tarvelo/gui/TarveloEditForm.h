@@ -83,7 +83,6 @@ class TEditForm : public QMainWindow, public common::TTekstBewerker {
   void SchrijventekstbestandAls1Click();
   void Paginasnummeren1Click();
   void Kaderlijnenrondom1Click();
-  void Instellenprinter1Click();
   void SpeedButton1Click();  // page settings
 
   // Replace: the selection when it is the find text (any case), then the
@@ -102,7 +101,6 @@ class TEditForm : public QMainWindow, public common::TTekstBewerker {
 
   QString Filename;
   bool PaginasNummeren = true;
-  common::TRichPrinter& Printer() { return *printer_; }
   QAction* Opdracht(const char* naam) const;
 
   // Tests answer these themselves.
@@ -135,7 +133,6 @@ class TEditForm : public QMainWindow, public common::TTekstBewerker {
   unsigned ladenNummer_ = 0;
   int lopend_ = 0;
   QPointer<QThread> draad_;
-  std::unique_ptr<common::TRichPrinter> printer_;
   std::map<std::string, std::pair<QAction*, int>> acties_;
 };
 

@@ -84,7 +84,9 @@ TEST(TextEditor, StylesFormatTheSelectionOrTheWholeText) {
       EXPECT_EQ(s.Staat(b.Opmaak(0)), geheel);
       EXPECT_EQ(s.Staat(b.Opmaak(2)), geheel);
       // The whole text formatted: the caret goes to its start.
-      if (geheel) EXPECT_EQ(b.RichEdit1->textCursor().position(), 0);
+      if (geheel) {
+        EXPECT_EQ(b.RichEdit1->textCursor().position(), 0);
+      }
     }
   }
 }
@@ -184,11 +186,10 @@ TEST(TextEditor, PdfNumbersItsPagesAndPutsThePrintersFooterBack) {
   QString tekst;
   for (int i = 1; i <= 150; ++i) tekst += QStringLiteral("Line %1\n").arg(i);
   b.RichEdit1->setPlainText(tekst);
-  TRichPrinter printer;
-  printer.Footer = QStringLiteral("no numbers");
+  b.Printer().Footer = QStringLiteral("no numbers");
   const QString pdf = QString::fromStdString((map / "tekst.pdf").string());
-  b.SchrijvenPdf(printer, pdf, QStringLiteral("Sheet "));
-  EXPECT_EQ(printer.Footer, "no numbers");
+  b.SchrijvenPdf(pdf, QStringLiteral("Sheet "));
+  EXPECT_EQ(b.Printer().Footer, "no numbers");
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   ASSERT_TRUE(p.waitForFinished(-1));
