@@ -446,14 +446,25 @@ void VoorbeeldAardbeving(bool& Fout) {
   BezigMetInlezen = false;
 }
 
+// The six built examples cannot fail to be made: only the shipped file can
+// be missing or unreadable.
+const std::array<TVoorbeeld, 7> Voorbeelden = {{
+    {"ExampleSimple.ormjob", "eenvoudig", 1665, 1657, [](bool&) { VoorbeeldEenvoudig(); }},
+    {"ExampleSimpleTriLinear.ormjob", "trilineair", 1666, 1658, [](bool&) { VoorbeeldEenvoudigTriLineair(); }},
+    {"ExampleUnderWaterConcrete.ormjob", "onderwaterbeton", 1667, 1659, [](bool&) { VoorbeeldOnderwaterbeton(); }},
+    {"ExampleCullmann.ormjob", "culmann", 1668, 1660, [](bool&) { VoorbeeldCulmann(); }},
+    {"ExampleDiaphragmWall.ormjob", "diepwand", 2016, 2017, [](bool&) { VoorbeeldDiepwand(); }},
+    {"ExampleAFDA.ormjob", "afda", 1669, 1661, [](bool&) { VoorbeeldAFDA(); }},
+    {VoorbeeldAardbevingNaam, "aardbeving", 2328, 2327, VoorbeeldAardbeving},
+}};
+
 void MakenAlleVoorbeelden(bool& Fout) {
-  VoorbeeldEenvoudig();
-  VoorbeeldEenvoudigTriLineair();
-  VoorbeeldOnderwaterbeton();
-  VoorbeeldCulmann();
-  VoorbeeldDiepwand();
-  VoorbeeldAFDA();
-  VoorbeeldAardbeving(Fout);
+  Fout = false;
+  for (const TVoorbeeld& v : Voorbeelden) {
+    bool fout = false;
+    v.Maken(fout);
+    Fout = Fout || fout;
+  }
 }
 
 }  // namespace ormitra

@@ -4,6 +4,7 @@
 // first); the earthquake example is a project file that ships with the
 // program and is only read.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,21 @@ void VoorbeeldAFDA();
 // into the current folder (as the other examples are written there), then
 // read from there. Fout is the reader's failure flag.
 void VoorbeeldAardbeving(bool& Fout);
+
+// One built-in example: the project file it writes or reads, a short name
+// (for the names of files derived from it), its caption in the example
+// chooser, the message that announces it once loaded, and how it is made
+// into the current folder. Fout is set where the shipped file could not be
+// read; a project file that could not be written sets VoorbeeldNietGeschreven.
+struct TVoorbeeld {
+  std::string_view Bestandsnaam;
+  std::string_view Naam;
+  int Lijsttekst;
+  int Melding;
+  void (*Maken)(bool& Fout);
+};
+// Every built-in example, in the order the chooser lists them.
+extern const std::array<TVoorbeeld, 7> Voorbeelden;
 
 // All seven examples into the current folder, one after the other as the
 // chooser makes them; Fout is the earthquake example's failure flag.

@@ -93,7 +93,7 @@ void MeldenFout(const std::exception& e, const char* achtervoegsel) {
 
 }  // namespace
 
-TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder) {
+TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder), common::TTekstBewerker(this) {
   setObjectName("EditForm");
   setAttribute(Qt::WA_DeleteOnClose);
   auto* hoofd = new QVBoxLayout(this);
@@ -107,6 +107,9 @@ TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder) {
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
   RichEdit1->document()->setDefaultFont(QFont("Courier New", 10));
+  // The reports name these fonts; the screen shows their look-alikes.
+  Rapportletters = {QStringLiteral("Courier New"), QStringLiteral("Times New Roman"), QStringLiteral("Arial")};
+  LettertypeHoudtKleur = true;
   MakenMenus();
   MakenWerkbalk();
   MakenLiniaal();
@@ -235,18 +238,10 @@ void TEditForm::MakenMenus() {
   MaakOpdracht(karakters, "Right1", [this] { AlignClick(Qt::AlignRight); });
   MaakOpdracht(karakters, "Wordwrap1", [this] { Wordwrap1Click(); })->setCheckable(true);
   MaakOpdracht(karakters, "Fonts1", [this] { Fonts1Click(); });
-  // The menu items flip their button first, then format as the button does.
-  MaakOpdracht(karakters, "Vet1", [this] {
-    BoldButton->toggle();
-    BoldButtonClick();
-  })->setShortcut(QKeySequence("Ctrl+B"));
-  MaakOpdracht(karakters, "Schuin1", [this] {
-    ItalicButton->toggle();
-    ItalicButtonClick();
-  })->setShortcut(QKeySequence("Ctrl+I"));
+  MaakOpdracht(karakters, "Vet1", [this] { StijlOmschakelen(BoldButton); })->setShortcut(QKeySequence("Ctrl+B"));
+  MaakOpdracht(karakters, "Schuin1", [this] { StijlOmschakelen(ItalicButton); })->setShortcut(QKeySequence("Ctrl+I"));
   MaakOpdracht(karakters, "Onderstreept1", [this] {
-    UnderlineButton->toggle();
-    UnderlineButtonClick();
+    StijlOmschakelen(UnderlineButton);
   })->setShortcut(QKeySequence("Ctrl+U"));
   for (QAction* a : findChildren<QAction*>()) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   for (QAction* a : findChildren<QAction*>()) addAction(a);
@@ -294,43 +289,8 @@ void TEditForm::MakenWerkbalk() {
   // The Writer's own icon where LibreOffice is installed.
   QIcon writer = platform::qt::ThemaIcoon(QStringLiteral("libreoffice-writer"));
   MaakKnop(rij1, "OpenOfficeWriter", [this] { OpenOfficeWriterClick(); })->setIcon(writer.isNull() ? icoon("x-office-document") : writer);
-  FontName = new QComboBox(rij1);
-  FontName->setObjectName("FontName");
-  FontName->setMinimumWidth(160);
-  FontName->addItem("Courier New");
-  l1->addWidget(FontName);
-  FontSize = new QLineEdit("10", rij1);
-  FontSize->setObjectName("FontSize");
-  FontSize->setMaximumWidth(40);
-  l1->addWidget(FontSize);
-  UpDown1 = new QSpinBox(rij1);
-  UpDown1->setObjectName("UpDown1");
+  MakenOpmaakKnoppen(rij1, [l1](QWidget* w) { l1->addWidget(w); });
   UpDown1->setRange(0, 1638);
-  UpDown1->setValue(10);
-  UpDown1->setMaximumWidth(18);
-  l1->addWidget(UpDown1);
-  connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) { FontSize->setText(QString::number(v)); });
-  connect(FontSize, &QLineEdit::textChanged, this, [this] { FontSizeChange(); });
-  connect(FontName, &QComboBox::activated, this, [this] { FontNameChange(); });
-  BoldButton = MaakKnop(
-      rij1, "BoldButton", [this] { BoldButtonClick(); }, true);
-  BoldButton->setIcon(icoon("format-text-bold"));
-  ItalicButton = MaakKnop(
-      rij1, "ItalicButton", [this] { ItalicButtonClick(); }, true);
-  ItalicButton->setIcon(icoon("format-text-italic"));
-  UnderlineButton = MaakKnop(
-      rij1, "UnderlineButton", [this] { UnderlineButtonClick(); }, true);
-  UnderlineButton->setIcon(icoon("format-text-underline"));
-  LeftAlign = MaakKnop(
-      rij1, "LeftAlign", [this] { AlignClick(Qt::AlignLeft); }, true);
-  LeftAlign->setIcon(icoon("format-justify-left"));
-  CenterAlign = MaakKnop(
-      rij1, "CenterAlign", [this] { AlignClick(Qt::AlignHCenter); }, true);
-  CenterAlign->setIcon(icoon("format-justify-center"));
-  RightAlign = MaakKnop(
-      rij1, "RightAlign", [this] { AlignClick(Qt::AlignRight); }, true);
-  RightAlign->setIcon(icoon("format-justify-right"));
-  for (QToolButton* k : {LeftAlign, CenterAlign, RightAlign}) k->setAutoExclusive(true);
   l1->addStretch(1);
   auto* help = new QPushButton(rij1);
   help->setObjectName("BitBtn3");
@@ -386,14 +346,9 @@ void TEditForm::MakenWerkbalk() {
 }
 
 void TEditForm::MakenLiniaal() {
-  Ruler = new common::TTekstLiniaal(this, RichEdit1);
+  common::TTekstBewerker::MakenLiniaal();
   const auto t = [](int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); };
   Ruler->Benoemen(t(6360), t(6361), t(6362));
-  Ruler->Gewijzigd = [this] { SelectionChange(); };
-  RulerLine = Ruler->RulerLine;
-  FirstInd = Ruler->FirstInd;
-  LeftInd = Ruler->LeftInd;
-  RightInd = Ruler->RightInd;
 }
 
 void TEditForm::MakenZoekvensters() {
@@ -804,13 +759,6 @@ void TEditForm::Tekstschermschoon1Click() {
 
 void TEditForm::SelectAll1Click() { RichEdit1->selectAll(); }
 
-void TEditForm::Wordwrap1Click() {
-  const bool terugloop = RichEdit1->lineWrapMode() == QTextEdit::NoWrap;
-  RichEdit1->setLineWrapMode(terugloop ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-  RichEdit1->setHorizontalScrollBarPolicy(terugloop ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-  Opdracht("Wordwrap1")->setChecked(terugloop);
-}
-
 void TEditForm::BijwerkenBewerkItems() {
   const QMimeData* m = QApplication::clipboard()->mimeData();
   const bool plakken = m && (m->hasText() || m->hasImage());
@@ -820,86 +768,6 @@ void TEditForm::BijwerkenBewerkItems() {
   const bool selectie = RichEdit1->textCursor().hasSelection();
   for (const char* n : {"Cut1", "Cut2", "Copy1", "Copy2", "Delete1"}) Opdracht(n)->setEnabled(selectie);
   for (const char* n : {"CutButton", "CopyButton"}) findChild<QToolButton*>(n)->setEnabled(selectie);
-}
-
-// --- Formatting ----------------------------------------------------------
-
-void TEditForm::Opmaken(const std::function<void(QTextCharFormat&)>& wijziging) {
-  QTextCharFormat f;
-  wijziging(f);
-  if (BewerkingGeheleTekst) {
-    QTextCursor c(RichEdit1->document());
-    c.select(QTextCursor::Document);
-    c.mergeCharFormat(f);
-    QTextCursor begin(RichEdit1->document());
-    RichEdit1->setTextCursor(begin);
-  } else {
-    RichEdit1->mergeCurrentCharFormat(f);
-  }
-}
-
-void TEditForm::BoldButtonClick() {
-  if (FUpdating) return;
-  const bool aan = BoldButton->isChecked();
-  Opmaken([aan](QTextCharFormat& f) { f.setFontWeight(aan ? QFont::Bold : QFont::Normal); });
-}
-
-void TEditForm::ItalicButtonClick() {
-  if (FUpdating) return;
-  const bool aan = ItalicButton->isChecked();
-  Opmaken([aan](QTextCharFormat& f) { f.setFontItalic(aan); });
-}
-
-void TEditForm::UnderlineButtonClick() {
-  if (FUpdating) return;
-  const bool aan = UnderlineButton->isChecked();
-  Opmaken([aan](QTextCharFormat& f) { f.setFontUnderline(aan); });
-}
-
-void TEditForm::AlignClick(Qt::Alignment Uitlijning) {
-  if (FUpdating) return;
-  QTextCursor c = RichEdit1->textCursor();
-  if (BewerkingGeheleTekst) c.select(QTextCursor::Document);
-  common::Uitlijnen(c, Uitlijning, LeftAlign, CenterAlign, RightAlign);
-  if (BewerkingGeheleTekst) RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
-}
-
-void TEditForm::FontNameChange() {
-  if (FUpdating) return;
-  const QString naam = FontName->currentText();
-  Opmaken([&naam](QTextCharFormat& f) { f.setFontFamilies({naam}); });
-}
-
-void TEditForm::FontSizeChange() {
-  // Runs also while the toolbar is refreshed: the size shown is applied.
-  if (const auto grootte = common::GrootteVan(FontSize->text()))
-    Opmaken([g = *grootte](QTextCharFormat& f) { f.setFontPointSize(g); });
-}
-
-void TEditForm::Fonts1Click() {
-  const QColor kleur = RichEdit1->textColor();
-  const auto keuze = common::KiezenLettertype(this, RichEdit1->currentFont(), FontDialoogHaak);
-  if (!keuze) return;
-  QTextCharFormat opmaak = common::OpmaakVan(*keuze);
-  opmaak.setForeground(kleur);
-  RichEdit1->mergeCurrentCharFormat(opmaak);
-}
-
-void TEditForm::SelectionChange() {
-  FUpdating = true;
-  struct Terugzetten {
-    bool& v;
-    ~Terugzetten() { v = false; }
-  } terug{FUpdating};
-  common::TonenOpmaak({FontName, FontSize, BoldButton, ItalicButton, UnderlineButton, LeftAlign, CenterAlign,
-                       RightAlign, Ruler},
-                      *RichEdit1);
-}
-
-void TEditForm::GetFontNames() {
-  // The reports name these fonts; the screen shows their look-alikes.
-  common::VullenLettertypen(*FontName, {QStringLiteral("Courier New"), QStringLiteral("Times New Roman"),
-                                        QStringLiteral("Arial")});
 }
 
 // --- Ruler ---------------------------------------------------------------

@@ -19,7 +19,7 @@
 
 #include "common/PapierInstellingen.h"
 #include "common/RichPreview.h"
-#include "common/TekstOpmaak.h"
+#include "common/TekstBewerker.h"
 
 class QAction;
 class QCheckBox;
@@ -66,7 +66,9 @@ struct TOpslagKeuze {
   bool PlatteTekst = false;
 };
 
-class TEditForm : public QWidget {
+// The shared report editor (common::TTekstBewerker) with the program's
+// menus, its find and replace, its printing and its figure buttons.
+class TEditForm : public QWidget, public common::TTekstBewerker {
  public:
   explicit TEditForm(QWidget* ouder = nullptr);
   ~TEditForm() override;
@@ -75,9 +77,7 @@ class TEditForm : public QWidget {
   // not exist leaves the text as it was.
   void Open(const QString& AFilename);
   void MRUDisplay();
-  void SelectionChange();
   void BijwerkenBewerkItems();
-  void GetFontNames();
   void RulerResize();
   void InstellenLiniaal();
 
@@ -96,14 +96,6 @@ class TEditForm : public QWidget {
   void Delete1Click();
   void Tekstschermschoon1Click();
   void SelectAll1Click();
-  void Wordwrap1Click();
-  void Fonts1Click();
-  void BoldButtonClick();
-  void ItalicButtonClick();
-  void UnderlineButtonClick();
-  void AlignClick(Qt::Alignment Uitlijning);
-  void FontNameChange();
-  void FontSizeChange();
 
   // Find and replace. The dialogs' texts and options are their controls
   // (object names FindText, ReplaceFindText, ReplaceText, MatchCase,
@@ -125,7 +117,6 @@ class TEditForm : public QWidget {
   // toggles, PDF, the word processors and HTML.
   void Afdrukkentekstfile1Click();
   void Printpreview1Click();
-  void Instellenprinter1Click();
   void Kopbovenuitvoeroppapier1Click();
   void BitmapLogobovenelkepagina1Click();
   void SpeedButton1Click();
@@ -139,11 +130,6 @@ class TEditForm : public QWidget {
   // print, preview and PDF).
   void LezenKopTekstInstellingen();
   void ActiverenAfdrukInstellingen();
-  common::TRichPrinter& Printer();
-  // The print dialog (device and page range) and the page-setup dialog;
-  // tests answer them.
-  std::function<std::optional<common::TAfdrukKeuze>(int Maximum)> PrintDialoogHaak;
-  common::TMargeDialoog PaginaInstellingHaak;
 
   // Figure insertion: geometry below the wall properties, forces, pressures
   // and stiffness at the results of every phase, or all of them. Each
@@ -169,17 +155,14 @@ class TEditForm : public QWidget {
   // Dialogs, replaceable (tests answer them): nothing on Cancel.
   std::function<std::optional<QString>(const QString& Filter)> OpenDialoogHaak;
   std::function<std::optional<TOpslagKeuze>(const QString& Voorstel)> SaveDialoogHaak;
-  std::function<std::optional<QFont>(const QFont& Huidig)> FontDialoogHaak;
 
   // Fields of the window.
   QString Filename;
-  bool FUpdating = false;
   int SchaalFactorFiguren = 100;
   int ToEndDocument = 0;
   bool StoppenAfbeeldingen = false;
   bool PlaatjesAfbeelden = false;
   bool MtFileKlembordOorspr = false;
-  bool BewerkingGeheleTekst = true;
   double TopLogo = 0, LeftLogo = 0, WidthLogo = 25, HeightLogo = 20;
   double Verhouding = 1;
   // The editor writes rich text, unless plain text was chosen on Save as
@@ -188,26 +171,10 @@ class TEditForm : public QWidget {
 
   // Components.
   QWidget* SpeedBar = nullptr;
-  QComboBox* FontName = nullptr;
-  QLineEdit* FontSize = nullptr;
-  QSpinBox* UpDown1 = nullptr;
-  QToolButton* BoldButton = nullptr;
-  QToolButton* ItalicButton = nullptr;
-  QToolButton* UnderlineButton = nullptr;
-  QToolButton* LeftAlign = nullptr;
-  QToolButton* CenterAlign = nullptr;
-  QToolButton* RightAlign = nullptr;
   QCheckBox* CheckBox1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLineEdit* Edit2 = nullptr;
-  // The ruler; it keeps the dragged marker's offset and state.
-  common::TTekstLiniaal* Ruler = nullptr;
-  QLabel* FirstInd = nullptr;
-  QLabel* LeftInd = nullptr;
-  QLabel* RightInd = nullptr;
-  QFrame* RulerLine = nullptr;
-  QTextEdit* RichEdit1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QDialog* FindDialog1 = nullptr;
@@ -226,7 +193,6 @@ class TEditForm : public QWidget {
   void ZettenTeksten();
   QAction* MaakOpdracht(QMenu* menu, const char* naam, std::function<void()> actie);
   QToolButton* MaakKnop(QWidget* ouder, const char* naam, std::function<void()> actie, bool schakel = false);
-  void Opmaken(const std::function<void(QTextCharFormat&)>& wijziging);
   bool Zoeken(const QString& tekst, int vanaf, bool hoofdletters, bool heelWoord, bool melden);
   // Searches the text of a find window from the end of the selection on.
   void ZoekenVolgende(QDialog* venster, const char* tekstveld);
@@ -234,7 +200,6 @@ class TEditForm : public QWidget {
   void MRUUpdate();
   void FormClose();
   void LogoOpPrinter();
-  std::optional<common::TAfdrukKeuze> KiezenPrinter(int Maximum);
   QString NaamMetExtensie(const QString& Extensie) const;
   // The file the printed header names: the project of a report, else the text.
   QString Projectnaam() const;
@@ -256,8 +221,6 @@ class TEditForm : public QWidget {
   void InvoegenFasen(int Soort);
   bool GeheugenVol();
   int figuurNummer_ = 0;
-  std::unique_ptr<common::TRichPrinter> RichPrinter1;
-  std::unique_ptr<QPrinter> Printer_;
   bool gesloten_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -43,11 +42,6 @@ common::TProgrammaKoppeling& Programmas() { return platform::Haak<common::TProgr
 constexpr const char* Naamloos = "Ormitra";
 
 }  // namespace
-
-common::TRichPrinter& TEditForm::Printer() {
-  if (!RichPrinter1) RichPrinter1 = std::make_unique<common::TRichPrinter>();
-  return *RichPrinter1;
-}
 
 void TEditForm::LezenKopTekstInstellingen() {
   common::TRichPrinter& p = Printer();
@@ -108,25 +102,6 @@ void TEditForm::LogoOpPrinter() {
   }
 }
 
-std::optional<common::TAfdrukKeuze> TEditForm::KiezenPrinter(int Maximum) {
-  if (PrintDialoogHaak) return PrintDialoogHaak(Maximum);
-  if (!Printer_) Printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog d(Printer_.get(), this);
-  d.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  d.setMinMax(1, std::max(1, Maximum));
-  if (d.exec() != QDialog::Accepted) return std::nullopt;
-  common::TAfdrukKeuze k;
-  k.Apparaat = Printer_.get();
-  if (d.printRange() == QAbstractPrintDialog::PageRange) {
-    k.Van = Printer_->fromPage();
-    k.Tot = Printer_->toPage();
-  } else {
-    k.Van = 0;
-    k.Tot = 0;
-  }
-  return k;
-}
-
 void TEditForm::Afdrukkentekstfile1Click() {
   try {
     ActiverenAfdrukInstellingen();
@@ -134,7 +109,7 @@ void TEditForm::Afdrukkentekstfile1Click() {
     QPdfWriter maat(QDir::temp().filePath("ormitra-maat.pdf"));
     const int paginas = Printer().AantalPaginas(*RichEdit1->document(), maat);
     QFile::remove(QDir::temp().filePath("ormitra-maat.pdf"));
-    const std::optional<common::TAfdrukKeuze> keuze = KiezenPrinter(paginas);
+    const std::optional<common::TAfdrukKeuze> keuze = KiezenAfdruk(paginas);
     if (!keuze || !keuze->Apparaat) return;
     LogoOpPrinter();
     Printer().PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
@@ -158,11 +133,6 @@ void TEditForm::Printpreview1Click() {
     // Reported, never swallowed; the page files are gone already.
     platform::Haak().TonenMelding(FoutmeldingTekst(e, {}), platform::MeldingSoort::Fout, platform::Knop::OK);
   }
-}
-
-void TEditForm::Instellenprinter1Click() {
-  // The margins chosen hold for this window; they are not stored.
-  common::MargesKiezen(Printer(), PaginaInstellingHaak, this);
 }
 
 void TEditForm::Kopbovenuitvoeroppapier1Click() { OpenenForm77(this); }
@@ -208,22 +178,7 @@ void TEditForm::PDFKnopClick() {
   } terug;
   ActiverenAfdrukInstellingen();
   LogoOpPrinter();
-  common::TRichPrinter& p = Printer();
-  const QString voettekst = p.Footer;
-  {
-    QPdfWriter schrijver(pdf);
-    schrijver.setPageSize(QPageSize(QPageSize::A4));
-    schrijver.setTitle(p.Title);
-    // A PDF always numbers its pages.
-    p.Footer = QString::fromStdString(S(297)) + "{$PAGE}/{$PAGES}";
-    try {
-      p.PrintRichEdit(*RichEdit1->document(), 1, schrijver);
-    } catch (...) {
-      p.Footer = voettekst;
-      throw;
-    }
-  }
-  p.Footer = voettekst;
+  SchrijvenPdf(pdf, QString::fromStdString(S(297)));
   Programmas().Openen(pdf);
 }
 

@@ -28,15 +28,6 @@ namespace {
 
 constexpr const char* FormNaam = "VelstoKeuzeVoorbeeld1";
 
-struct TVoorbeeld {
-  int Lijsttekst;
-  int Melding;
-  void (*Routine)();
-};
-// The earthquake example (the last) is read, not built: its routine differs.
-constexpr TVoorbeeld voorbeelden[6] = {
-    {1665, 1657, VoorbeeldEenvoudig}, {1666, 1658, VoorbeeldEenvoudigTriLineair}, {1667, 1659, VoorbeeldOnderwaterbeton}, {1668, 1660, VoorbeeldCulmann}, {2016, 2017, VoorbeeldDiepwand}, {1669, 1661, VoorbeeldAFDA}};
-
 }  // namespace
 
 std::string VoorbeeldenMapKeuze() {
@@ -55,9 +46,8 @@ TVelstoKeuzeVoorbeeld1::TVelstoKeuzeVoorbeeld1(TMainForm* Hoofd, QWidget* ouder)
   LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold;"));
   RadioGroup1 = MaakOnderdeel<QGroupBox>(this, "RadioGroup1", Tekst(1664));
   auto* lijst = new QVBoxLayout(RadioGroup1);
-  for (int i = 0; i < 7; ++i) {
-    const int tekst = i < 6 ? voorbeelden[i].Lijsttekst : 2328;
-    auto* k = new QRadioButton(Tekst(tekst), RadioGroup1);
+  for (int i = 0; i < static_cast<int>(Voorbeelden.size()); ++i) {
+    auto* k = new QRadioButton(Tekst(Voorbeelden[static_cast<std::size_t>(i)].Lijsttekst), RadioGroup1);
     k->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
     lijst->addWidget(k);
     RadioGroup1Items[static_cast<std::size_t>(i)] = k;
@@ -99,7 +89,7 @@ void TVelstoKeuzeVoorbeeld1::keyPressEvent(QKeyEvent* e) {
 
 void TVelstoKeuzeVoorbeeld1::BitBtn1Click() {
   int keuze = 0;
-  for (int i = 0; i < 7; ++i)
+  for (int i = 0; i < static_cast<int>(Voorbeelden.size()); ++i)
     if (RadioGroup1Items[static_cast<std::size_t>(i)]->isChecked()) keuze = i;
   const std::string map = VoorbeeldenMapKeuze();
   if (!QDir::setCurrent(QString::fromStdString(map))) {
@@ -113,20 +103,16 @@ void TVelstoKeuzeVoorbeeld1::BitBtn1Click() {
     for (QMdiSubWindow* sub : Werkblad->subWindowList())
       if (sub->widget() != this) sub->close();
   VoorbeeldNietGeschreven = false;
-  int melding = 2327;
-  if (keuze < 6) {
-    voorbeelden[keuze].Routine();
-    melding = voorbeelden[keuze].Melding;
-  } else {
-    bool fout = false;
-    VoorbeeldAardbeving(fout);
-    // The reader has told why; the chooser stays for another choice.
-    if (fout) return;
-  }
+  const TVoorbeeld& voorbeeld = Voorbeelden[static_cast<std::size_t>(keuze)];
+  bool fout = false;
+  voorbeeld.Maken(fout);
+  // A shipped example that could not be read: the reader has told why, and
+  // the chooser stays for another choice.
+  if (fout) return;
   // A project file that could not be written was reported by the writer;
   // the example is loaded all the same, but not announced as a success.
   if (!VoorbeeldNietGeschreven)
-    TonenMelding(ResourceLocalizer::GetString(melding), platform::MeldingSoort::Informatie, platform::Knop::OK);
+    TonenMelding(ResourceLocalizer::GetString(voorbeeld.Melding), platform::MeldingSoort::Informatie, platform::Knop::OK);
   if (hoofd_) hoofd_->VoorbeeldAfronden();
   Sluiten();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "ormitra/model/Voorbeelden.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
@@ -32,7 +33,7 @@ class TVelstoKeuzeVoorbeeld1 : public TInvoerVenster {
 
   QLabel* LabelEffect1;
   QGroupBox* RadioGroup1;
-  std::array<QRadioButton*, 7> RadioGroup1Items{};
+  std::array<QRadioButton*, Voorbeelden.size()> RadioGroup1Items{};
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
 
  protected:

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QPointer>
@@ -93,7 +92,7 @@ KopInstellingen LezenKopTekstInstellingen() {
   return k;
 }
 
-TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_unique<common::TRichPrinter>()) {
+TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), common::TTekstBewerker(this) {
   setObjectName(QStringLiteral("EditForm"));
   setWindowFlag(Qt::Window);
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -111,7 +110,7 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   kolom->addWidget(Ruler);
   kolom->addWidget(RichEdit1);
   setCentralWidget(midden);
-  printer_->Footer = Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}");
+  Printer().Footer = Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}");
 
   QMenu* bestanden = menuBar()->addMenu(QString());
   bestanden->menuAction()->setObjectName(QStringLiteral("Bestanden1"));
@@ -158,16 +157,10 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), printer_(std::make_un
   Actie(karakters, "Center1", 296, [this] { AlignClick(Qt::AlignHCenter); });
   Actie(karakters, "Wordwrap1", 297, [this] { Wordwrap1Click(); })->setCheckable(true);
   Actie(karakters, "Fonts1", 298, [this] { Fonts1Click(); });
-  // The menu items flip their button first.
-  const auto stijl = [this](QToolButton* k, void (TEditForm::*klik)()) {
-    k->toggle();
-    (this->*klik)();
-  };
-  Actie(karakters, "Vet1", 299, [this, stijl] { stijl(BoldButton, &TEditForm::BoldButtonClick); })
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  Actie(karakters, "Schuin1", 300, [this, stijl] { stijl(ItalicButton, &TEditForm::ItalicButtonClick); })
+  Actie(karakters, "Vet1", 299, [this] { StijlOmschakelen(BoldButton); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  Actie(karakters, "Schuin1", 300, [this] { StijlOmschakelen(ItalicButton); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-  Actie(karakters, "Onderstreept1", 301, [this, stijl] { stijl(UnderlineButton, &TEditForm::UnderlineButtonClick); })
+  Actie(karakters, "Onderstreept1", 301, [this] { StijlOmschakelen(UnderlineButton); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
   connect(bewerken, &QMenu::aboutToShow, this, [this] {
     const bool selectie = RichEdit1->textCursor().hasSelection();
@@ -279,20 +272,20 @@ void TEditForm::InstellenPrinter() {
   f.setItalic(k.Stijl == 2 || k.Stijl == 5);
   f.setUnderline(k.Stijl == 3);
   f.setStrikeOut(k.Stijl == 4);
-  printer_->SetFont_HeaderFooter(f, k.Kleur);
-  printer_->Title = Q(PrintTitel);
+  Printer().SetFont_HeaderFooter(f, k.Kleur);
+  Printer().Title = Q(PrintTitel);
   auto& reg = platform::Instellingen();
   if (reg.SleutelBestaat("RichPrint.Settings/Marges")) {
-    printer_->Orientation = Geheel("RichPrint.Settings/Marges", "CodeDirection", 1) == 1
+    Printer().Orientation = Geheel("RichPrint.Settings/Marges", "CodeDirection", 1) == 1
                                 ? QPageLayout::Portrait
                                 : QPageLayout::Landscape;
     KaderLijnen = Geheel("RichPrint.Settings/Marges", "Kaderlijnen", 1) != 0;
   }
-  printer_->PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
+  Printer().PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
   if (auto* a = Opdracht("Kaderlijnenrondom1")) a->setChecked(KaderLijnen);
   PaginasNummeren = Geheel(Instel + "/PaginasNummerenPrint", "PaginasNummeren", 1) != 0;
-  printer_->Footer = PaginasNummeren ? Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}") : QString();
-  printer_->Bestand = Filename;
+  Printer().Footer = PaginasNummeren ? Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}") : QString();
+  Printer().Bestand = Filename;
 }
 
 void TEditForm::FormActivate() {
@@ -528,55 +521,31 @@ void TEditForm::FindDialog1Find() {
 
 void TEditForm::Afdrukkentekstfile1Click() {
   InstellenPrinter();
-  std::optional<common::TAfdrukKeuze> keuze;
-  if (PrintDialoogHaak) {
-    keuze = PrintDialoogHaak(0);
-  } else {
-    if (!echtePrinter_) echtePrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog d(echtePrinter_.get(), this);
-    d.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (d.exec() != QDialog::Accepted) return;
-    common::TAfdrukKeuze k;
-    k.Apparaat = echtePrinter_.get();
-    const bool reeks = d.printRange() == QAbstractPrintDialog::PageRange;
-    k.Van = reeks ? echtePrinter_->fromPage() : 0;
-    k.Tot = reeks ? echtePrinter_->toPage() : 0;
-    keuze = k;
-  }
+  const std::optional<common::TAfdrukKeuze> keuze = KiezenAfdruk(0);
   if (!keuze || !keuze->Apparaat) return;
-  LogoOpPrinter(*printer_);
-  printer_->PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
+  LogoOpPrinter(Printer());
+  Printer().PrintRichEdit(*RichEdit1->document(), 1, *keuze->Apparaat, keuze->Van, keuze->Tot);
 }
 
 void TEditForm::Printpreview1Click() {
   InstellenPrinter();
-  LogoOpPrinter(*printer_);
-  common::PrintRichEditPreview(*printer_, *RichEdit1->document(), this);
+  LogoOpPrinter(Printer());
+  common::PrintRichEditPreview(Printer(), *RichEdit1->document(), this);
 }
 
 void TEditForm::PDFKnopClick() {
   InstellenPrinter();
-  LogoOpPrinter(*printer_);
+  LogoOpPrinter(Printer());
   const QFileInfo info(Filename.isEmpty() ? Q(OutputDirectory) + QStringLiteral("Tarvelo") : Filename);
   const QString pdf = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf");
-  const QString voettekst = printer_->Footer;
-  {
+  try {
     platform::BezigBlok bezig;
-    QPdfWriter schrijver(pdf);
-    schrijver.setPageSize(QPageSize(QPageSize::A4));
-    schrijver.setTitle(printer_->Title);
-    // A PDF always numbers its pages.
-    printer_->Footer = Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}");
-    try {
-      printer_->PrintRichEdit(*RichEdit1->document(), 1, schrijver);
-    } catch (const std::exception& e) {
-      printer_->Footer = voettekst;
-      platform::Haak().TonenMelding(Tekst(6351) + " " + pdf.toStdString() + "\n" + e.what(),
-                                    platform::MeldingSoort::Fout, platform::Knop::OK);
-      return;
-    }
+    SchrijvenPdf(pdf, Q(Tekst(6350)));
+  } catch (const std::exception& e) {
+    platform::Haak().TonenMelding(Tekst(6351) + " " + pdf.toStdString() + "\n" + e.what(),
+                                  platform::MeldingSoort::Fout, platform::Knop::OK);
+    return;
   }
-  printer_->Footer = voettekst;
   // Where the file went is always said; the desktop's PDF viewer opens it,
   // or the engineer is told why it did not.
   statusBar()->showMessage(QString::fromStdString(Tekst(6352)).arg(QDir::toNativeSeparators(pdf)));
@@ -604,15 +573,13 @@ void TEditForm::Paginasnummeren1Click() {
 void TEditForm::Kaderlijnenrondom1Click() {
   KaderLijnen = !KaderLijnen;
   Opdracht("Kaderlijnenrondom1")->setChecked(KaderLijnen);
-  printer_->PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
+  Printer().PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
   platform::Instellingen().SchrijvenLogisch(common::RichPrintMarges, "Kaderlijnen", KaderLijnen);
 }
 
-void TEditForm::Instellenprinter1Click() { common::MargesKiezen(*printer_, PaginaInstellingHaak, this); }
-
 void TEditForm::SpeedButton1Click() {
   if (!SetupEdit) {
-    SetupEdit = new common::TSetupEdit(this, *printer_, KaderLijnen, PapierTeksten());
+    SetupEdit = new common::TSetupEdit(this, Printer(), KaderLijnen, PapierTeksten());
     SetupEdit->setWindowFlag(Qt::Window);
     BewarenPlaats(SetupEdit, "SetupEdit");
     SetupEdit->PaginaDialoogHaak = PaginaInstellingHaak;

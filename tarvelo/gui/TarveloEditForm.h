@@ -15,6 +15,7 @@
 #include "common/RichPreview.h"
 #include "common/PapierInstellingen.h"
 #include "common/RichPrint.h"
+#include "common/TekstBewerker.h"
 #include "tarvelo/gui/Zoeken.h"
 
 class QAction;
@@ -52,7 +53,9 @@ struct KopInstellingen {
 };
 KopInstellingen LezenKopTekstInstellingen();
 
-class TEditForm : public QMainWindow {
+// The shared report editor (common::TTekstBewerker) with Tarvelo's menus,
+// find and replace, printing and background loading.
+class TEditForm : public QMainWindow, public common::TTekstBewerker {
  public:
   explicit TEditForm(QWidget* ouder = nullptr);
   ~TEditForm() override;
@@ -80,7 +83,6 @@ class TEditForm : public QMainWindow {
   void SchrijventekstbestandAls1Click();
   void Paginasnummeren1Click();
   void Kaderlijnenrondom1Click();
-  void Instellenprinter1Click();
   void SpeedButton1Click();  // page settings
 
   // Replace: the selection when it is the find text (any case), then the
@@ -90,17 +92,6 @@ class TEditForm : public QMainWindow {
   void ReplaceDialog1Find();
   void ReplaceDialog1Replace(bool Alles);
 
-  // Formatting of the selection, or of what is typed next.
-  void SelectionChange();
-  void GetFontNames();
-  void BoldButtonClick();
-  void ItalicButtonClick();
-  void UnderlineButtonClick();
-  void AlignClick(Qt::Alignment Uitlijning);
-  void FontNameChange();
-  void FontSizeChange();
-  void Fonts1Click();
-  void Wordwrap1Click();
 
   // A file larger than this is read on a thread of its own: the program
   // goes on answering while it loads, and the editor shows it once read.
@@ -108,31 +99,17 @@ class TEditForm : public QMainWindow {
   // True while a file is read in the background.
   bool Bezig() const { return lopend_ > 0; }
 
-  QTextEdit* RichEdit1 = nullptr;
   QString Filename;
   bool PaginasNummeren = true;
-  common::TRichPrinter& Printer() { return *printer_; }
   QAction* Opdracht(const char* naam) const;
 
   // Tests answer these themselves.
-  std::function<std::optional<common::TAfdrukKeuze>(int Maximum)> PrintDialoogHaak;
   std::function<std::optional<QString>(const QString& voorstel, bool opslaan)> BestandsDialoogHaak;
-  std::function<std::optional<QFont>(const QFont&)> FontDialoogHaak;
-  common::TMargeDialoog PaginaInstellingHaak;
   QDialog* FindDialog1 = nullptr;
   QDialog* ReplaceDialog1 = nullptr;
   QLineEdit *ReplaceFindText = nullptr, *ReplaceText = nullptr;
   QCheckBox *ReplaceHoofdletters = nullptr, *ReplaceHeelWoord = nullptr;
   common::TSetupEdit* SetupEdit = nullptr;
-  QComboBox* FontName = nullptr;
-  QLineEdit* FontSize = nullptr;
-  QSpinBox* UpDown1 = nullptr;
-  QToolButton *BoldButton = nullptr, *ItalicButton = nullptr, *UnderlineButton = nullptr;
-  QToolButton *LeftAlign = nullptr, *CenterAlign = nullptr, *RightAlign = nullptr;
-  common::TTekstLiniaal* Ruler = nullptr;
-  QLabel *FirstInd = nullptr, *LeftInd = nullptr, *RightInd = nullptr;
-  QFrame* RulerLine = nullptr;
-  bool FUpdating = false;
   QLineEdit* ZoekTekst = nullptr;
   QCheckBox *ZoekOmlaag = nullptr, *ZoekHoofdletters = nullptr, *ZoekHeelWoord = nullptr;
 
@@ -145,9 +122,7 @@ class TEditForm : public QMainWindow {
   QAction* Actie(QMenu* menu, const char* naam, int tekst, std::function<void()> doen);
   void InstellenPrinter();
   void MakenOpmaak();
-  void MakenLiniaal();
   void MakenVervangen();
-  void Opmaken(const std::function<void(QTextCharFormat&)>& wijziging);
   bool Vinden(const QString& tekst, const ZoekOpties& opties, bool melden);
   void Schrijven(const QString& naam);
   void Laden(const QString& naam);
@@ -158,8 +133,6 @@ class TEditForm : public QMainWindow {
   unsigned ladenNummer_ = 0;
   int lopend_ = 0;
   QPointer<QThread> draad_;
-  std::unique_ptr<common::TRichPrinter> printer_;
-  std::unique_ptr<QPrinter> echtePrinter_;
   std::map<std::string, std::pair<QAction*, int>> acties_;
 };
 

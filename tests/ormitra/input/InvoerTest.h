@@ -1,6 +1,8 @@
 #pragma once
-// What the input-window tests share: the built-in examples one by one, and
-// where two project texts first differ (a typed key is in QtTestApplicatie.h).
+// What the input-window tests share: the start of a test, the run's services
+// recorded and the texts no number field takes (the built-in examples one by
+// one and the identity check are in the test support; a typed key is in
+// QtTestApplicatie.h).
 
 #include <gtest/gtest.h>
 
@@ -18,26 +20,9 @@
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 
 namespace ormitra::test {
-
-// Loads each of the seven built-in examples in turn (into the current
-// folder) and runs Test on it.
-inline void VoorAlleVoorbeelden(const std::function<void()>& Test) {
-  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
-                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
-  for (auto voorbeeld : voorbeelden) {
-    InitialiserenInvoer();
-    if (voorbeeld) {
-      voorbeeld();
-    } else {
-      bool fout = false;
-      VoorbeeldAardbeving(fout);
-      ASSERT_FALSE(fout);
-    }
-    Test();
-  }
-}
 
 // The start of an input-window test: the application, English texts, a new
 // problem, numbers with a point in the plain format.
@@ -71,14 +56,6 @@ inline std::vector<TGetypteTekst> GeenGetallen() {
           {"1e400", std::nullopt, "\"1e400\" is a number beyond what the program can hold"},
           {"abc", std::nullopt, "a number is expected"},
           {"", std::nullopt, "a number is expected"}};
-}
-
-// The line where two texts first differ, before and after.
-inline std::string Verschil(const std::string& a, const std::string& b) {
-  std::size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  const std::size_t begin = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i);
-  return a.substr(begin, 120) + " -> " + b.substr(begin, 120);
 }
 
 }  // namespace ormitra::test

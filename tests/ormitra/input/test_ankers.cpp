@@ -32,6 +32,7 @@
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
+#include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 #include "platform/qt/Toegankelijkheid.h"
 
 namespace ormitra::test {
@@ -551,52 +552,28 @@ TEST_F(AnchorWallWindow, UncheckingClearsTheFlag) {
 // ---- the whole window against the project ----
 
 TEST_F(AnchorWindow, OpeningWithoutEditingLeavesTheProjectUnchanged) {
-  QTemporaryDir map;
-  const QString vorige = QDir::currentPath();
-  QDir::setCurrent(map.path());
-  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
-                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
-  for (auto voorbeeld : voorbeelden) {
-    InitialiserenInvoer();
-    if (voorbeeld) {
-      voorbeeld();
-    } else {
-      bool fout = false;
-      VoorbeeldAardbeving(fout);
-      ASSERT_FALSE(fout);
-    }
-    // Values that no shown format holds exactly, a second anchor on the
-    // left and a type whose sigma the window must not touch.
-    if (AantalAnkerTypes == 0) AantalAnkerTypes = 1;
-    ZetType(1, 2.1e8 + 0.123456, 0.0031415926, 1234.56789, 12.3456789);
-    AnkerTypeVloeikrachtSigma[1] = 3.33333333;
-    for (int p = 1; p <= AantalBouwfasen; ++p) {
-      ZetAnker(true, p, 1, 1, NiveausTovNAP ? BovenkantWandNAP - 1.23456789 : 1.23456789, 3.14159265, 15.7777777);
-    }
-    LezenProjectbestandTekst(ProjectbestandTekst());
-    const std::string bestand = ProjectbestandTekst();
-    for (int formaat : {0, 1, 2}) {
-      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
-      auto* v = Openen();
-      for (int kant : {1, 0})
-        for (int t = 0; t < v->TabSet1->Aantal(); ++t) {
-          v->TabbedNotebook1->setCurrentIndex(kant);
-          v->TabSet1->TabIndex(t);
+  NalopenVoorbeelden(
+      [this] {
+        // Values that no shown format holds exactly, a second anchor on the
+        // left and a type whose sigma the window must not touch.
+        if (AantalAnkerTypes == 0) AantalAnkerTypes = 1;
+        ZetType(1, 2.1e8 + 0.123456, 0.0031415926, 1234.56789, 12.3456789);
+        AnkerTypeVloeikrachtSigma[1] = 3.33333333;
+        for (int p = 1; p <= AantalBouwfasen; ++p) {
+          ZetAnker(true, p, 1, 1, NiveausTovNAP ? BovenkantWandNAP - 1.23456789 : 1.23456789, 3.14159265, 15.7777777);
         }
-      v->BitBtn1->click();
-      ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
-      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      const std::string na = ProjectbestandTekst();
-      if (na != bestand) {
-        std::size_t i = 0;
-        while (i < na.size() && i < bestand.size() && na[i] == bestand[i]) ++i;
-        const std::size_t begin = bestand.rfind('\n', i) == std::string::npos ? 0 : bestand.rfind('\n', i);
-        ADD_FAILURE() << "format " << formaat << " changed at: " << bestand.substr(begin, 120) << " -> "
-                      << na.substr(begin, 120);
-      }
-    }
-  }
-  QDir::setCurrent(vorige);
+      },
+      {[this] {
+        auto* v = Openen();
+        for (int kant : {1, 0})
+          for (int t = 0; t < v->TabSet1->Aantal(); ++t) {
+            v->TabbedNotebook1->setCurrentIndex(kant);
+            v->TabSet1->TabIndex(t);
+          }
+        v->BitBtn1->click();
+        ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      }});
 }
 
 TEST_F(AnchorWindow, TypingGivesTheSameDataAsANewProject) {

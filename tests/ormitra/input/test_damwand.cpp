@@ -114,21 +114,18 @@ class SheetPileWindow : public ::testing::Test {
 
 TEST_F(SheetPileWindow, OpenAndOKLeaveEveryExampleUnchangedInEveryFormat) {
   struct Geval {
-    const char* naam;
+    std::string naam;
     std::function<void()> vullen;
   };
-  const Geval gevallen[] = {
-      {"simple", VoorbeeldEenvoudig},
-      {"trilinear", VoorbeeldEenvoudigTriLineair},
-      {"underwater concrete", VoorbeeldOnderwaterbeton},
-      {"culmann", VoorbeeldCulmann},
-      {"diaphragm", VoorbeeldDiepwand},
-      {"afda", VoorbeeldAFDA},
-      {"earthquake",
-       [] {
-         bool fout = false;
-         VoorbeeldAardbeving(fout);
-       }},
+  // Every built-in example, then projects made for what no example holds.
+  std::vector<Geval> gevallen;
+  for (const TVoorbeeld& v : Voorbeelden)
+    gevallen.push_back({std::string(v.Bestandsnaam), [&v] {
+                          bool fout = false;
+                          v.Maken(fout);
+                          ASSERT_FALSE(fout);
+                        }});
+  const Geval eigen[] = {
       // A series with no extra length, a section the Eurocode page shows
       // and values that no shown format holds.
       {"series, eurocode",
@@ -163,19 +160,17 @@ TEST_F(SheetPileWindow, OpenAndOKLeaveEveryExampleUnchangedInEveryFormat) {
          GatenWapeningDrukzone = false;
        }},
   };
+  gevallen.insert(gevallen.end(), std::begin(eigen), std::end(eigen));
   for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
     InitialiserenInvoer();
     g.vullen();
-    LezenProjectbestandTekst(ProjectbestandTekst());
-    const std::string bestand = ProjectbestandTekst();
-    for (int formaat : {0, 1, 2}) {
-      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
+    NagaanIdentiteit({[this] {
       Venster* v = Openen();
       v->BitBtn1->click();
-      ASSERT_TRUE(rec.meldingen.empty()) << g.naam << ": " << rec.meldingen[0].tekst;
-      EXPECT_FALSE(Open()) << g.naam;
-      EXPECT_EQ(ProjectbestandTekst(), bestand) << g.naam << ", format " << formaat;
-    }
+      ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+      EXPECT_FALSE(Open());
+    }});
   }
 }
 

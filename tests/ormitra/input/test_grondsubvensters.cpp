@@ -13,7 +13,7 @@
 
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
-#include "Voorbeeldidentiteit.h"
+#include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 #include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoAardbeving.h"
 #include "ormitra/input/soil/VelstoBeddingConstante.h"

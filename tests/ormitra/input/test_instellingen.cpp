@@ -19,7 +19,7 @@
 #include <iterator>
 
 #include "../QtTestApplicatie.h"
-#include "Voorbeeldidentiteit.h"
+#include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"

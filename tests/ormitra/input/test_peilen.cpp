@@ -117,17 +117,7 @@ class LevelsWindow : public ::testing::Test {
 };
 
 TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
-  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
-                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
-  for (auto voorbeeld : voorbeelden) {
-    InitialiserenInvoer();
-    if (voorbeeld) {
-      voorbeeld();
-    } else {
-      bool fout = false;
-      VoorbeeldAardbeving(fout);
-      ASSERT_FALSE(fout);
-    }
+  VoorAlleVoorbeelden([this] {
     // Values that no shown format holds exactly, in every grid the window
     // has for this project.
     MaaiveldRechts[1] += 0.000123456;
@@ -139,10 +129,7 @@ TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
     if (GekniktMaaiveld) GekniktMaaiveldXLinks[1][1] += 1.0e-5;
     GrondwaterstandLinksSigma[1] = 0.1234567;
     GrondwaterstandRechtsA[1] = 1.234567891;
-    LezenProjectbestandTekst(ProjectbestandTekst());
-    const std::string bestand = ProjectbestandTekst();
-    for (int formaat : {0, 1, 2}) {
-      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
+    NagaanIdentiteit({[this] {
       auto* v = Openen();
       // Every phase on both bend-point pages, and back to the first page.
       for (int pagina : {1, 0})
@@ -159,16 +146,8 @@ TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
           ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
         }
       ASSERT_TRUE(OK(v)) << (rec.meldingen.empty() ? "" : rec.meldingen[0].tekst);
-      const std::string na = ProjectbestandTekst();
-      if (na != bestand) {
-        std::size_t i = 0;
-        while (i < na.size() && i < bestand.size() && na[i] == bestand[i]) ++i;
-        const std::size_t begin = bestand.rfind('\n', i) == std::string::npos ? 0 : bestand.rfind('\n', i);
-        ADD_FAILURE() << "format " << formaat << " changed at: " << bestand.substr(begin, 120) << " -> "
-                      << na.substr(begin, 120);
-      }
-    }
-  }
+    }});
+  });
 }
 
 TEST_F(LevelsWindow, TypedLevelsGiveTheSectionOfTheExample) {

@@ -17,7 +17,7 @@
 #include "common/Bureaublad.h"
 #include "platform/Haak.h"
 #include "InvoerTest.h"
-#include "Voorbeeldidentiteit.h"
+#include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"

@@ -352,38 +352,32 @@ TEST_F(SupportWindow, AnErrorInAHandlerIsCaught) {
 }
 
 TEST_F(SupportWindow, OpeningWithoutEditingLeavesTheProjectUnchanged) {
-  QTemporaryDir map;
-  const QString vorige = QDir::currentPath();
-  QDir::setCurrent(map.path());
-  VoorAlleVoorbeelden([this] {
-    // Values that no shown format holds exactly.
-    AantalVerendeSteunpunten[1] = 2;
-    VerendSteunpuntDiepte[1][1] = 1.23456789;
-    VerendSteunpuntStijfheid[1][1] = 12345.6789;
-    AantalVasteSteunpunten[1] = 1;
-    VastSteunpuntDiepte[1][1] = 0.000555;
-    AantalInklemmingen[1] = 1;
-    InklemmingDiepte[1][1] = 7.77777;
-    if (NiveausTovNAP) {
-      VerendSteunpuntDiepte[1][1] = BovenkantWandNAP - 1.23456789;
-      VastSteunpuntDiepte[1][1] = BovenkantWandNAP - 0.000555;
-      InklemmingDiepte[1][1] = BovenkantWandNAP - 7.77777;
-    }
-    LezenProjectbestandTekst(ProjectbestandTekst());
-    const std::string bestand = ProjectbestandTekst();
-    for (int formaat : {0, 1, 2}) {
-      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
-      for (auto opener : {OpenenVerendeSteunpunten, OpenenVasteSteunpunten, OpenenInklemmingen}) {
-        auto* v = Openen(opener);
-        for (int t = 0; t < v->TabSet1->Aantal(); ++t) v->TabSet1->TabIndex(t);
-        v->BitBtn1->click();
-        ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
-        const std::string na = ProjectbestandTekst();
-        EXPECT_EQ(na, bestand) << "format " << formaat << " changed at: " << Verschil(bestand, na);
-      }
-    }
-  });
-  QDir::setCurrent(vorige);
+  // Each of the three windows in turn, every phase shown, then OK.
+  std::vector<std::function<void()>> openenEnOK;
+  for (auto opener : {OpenenVerendeSteunpunten, OpenenVasteSteunpunten, OpenenInklemmingen})
+    openenEnOK.push_back([this, opener] {
+      auto* v = Openen(opener);
+      for (int t = 0; t < v->TabSet1->Aantal(); ++t) v->TabSet1->TabIndex(t);
+      v->BitBtn1->click();
+      ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+    });
+  NalopenVoorbeelden(
+      [] {
+        // Values that no shown format holds exactly.
+        AantalVerendeSteunpunten[1] = 2;
+        VerendSteunpuntDiepte[1][1] = 1.23456789;
+        VerendSteunpuntStijfheid[1][1] = 12345.6789;
+        AantalVasteSteunpunten[1] = 1;
+        VastSteunpuntDiepte[1][1] = 0.000555;
+        AantalInklemmingen[1] = 1;
+        InklemmingDiepte[1][1] = 7.77777;
+        if (NiveausTovNAP) {
+          VerendSteunpuntDiepte[1][1] = BovenkantWandNAP - 1.23456789;
+          VastSteunpuntDiepte[1][1] = BovenkantWandNAP - 0.000555;
+          InklemmingDiepte[1][1] = BovenkantWandNAP - 7.77777;
+        }
+      },
+      openenEnOK);
 }
 
 TEST_F(SupportWindow, AccessibleAndRendered) {

@@ -389,48 +389,42 @@ TEST_F(WallLoadWindows, UnderwaterFloorClearedByEqualLevelsAndCancel) {
 }
 
 TEST_F(WallLoadWindows, OpeningWithoutEditingLeavesTheProjectUnchanged) {
-  QTemporaryDir map;
-  const QString vorige = QDir::currentPath();
-  QDir::setCurrent(map.path());
-  VoorAlleVoorbeelden([this] {
-    // Values that no shown format holds exactly, below the wall top.
-    const double top = NiveausTovNAP ? BovenkantWandNAP : 0, richting = NiveausTovNAP ? -1 : 1;
-    HorizontaleKrachten.Aantal[1] = 2;
-    HorizontaleKrachten.Plaats[1][1] = top + richting * 1.23456789;
-    HorizontaleKrachten.Grootte[1][1] = 12.345678;
-    HorizontaleKrachten.Plaats[1][2] = top + richting * 2.0000001;
-    HorizontaleKrachten.Grootte[1][2] = -0.0004;
-    Momenten.Aantal[1] = 1;
-    Momenten.Plaats[1][1] = top + richting * 0.000555;
-    Momenten.Grootte[1][1] = 7.77777;
-    WillekeurigeBelastingWand.Aantal[1] = 3;
-    for (int i = 1; i <= 3; ++i) {
-      WillekeurigeBelastingWand.Coordinaat[1][i] = top + richting * (i * 1.11111);
-      WillekeurigeBelastingWand.Grootte[1][i] = i * 3.33333;
-    }
-    OnderwaterbetonZijde[1] = 1;
-    OnderwaterbetonBovenkant[1] = top + richting * 1.0000004;
-    OnderwaterbetonOnderkant[1] = MaaiveldRechts[1] = top + richting * 2.2222222;
-    LezenProjectbestandTekst(ProjectbestandTekst());
-    const std::string bestand = ProjectbestandTekst();
-    for (int formaat : {0, 1, 2}) {
-      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
-      for (const char* naam : Vensters) {
-        QWidget* w = OpenenVenster(naam);
-        ASSERT_NE(w, nullptr) << naam;
-        auto* tabs = w->findChild<TTabSet*>("TabSet1");
-        static_cast<TInvoerVenster*>(w)->Geactiveerd = true;
-        for (int t = 0; t < tabs->Aantal(); ++t) tabs->TabIndex(t);
-        tabs->TabIndex(0);
-        w->findChild<QPushButton*>("BitBtn1")->click();
-        ASSERT_TRUE(rec.meldingen.empty()) << naam << ": " << rec.meldingen[0].tekst;
-        ASSERT_TRUE(Formvariabele(naam).isNull()) << naam;
-        const std::string na = ProjectbestandTekst();
-        EXPECT_EQ(na, bestand) << naam << ", format " << formaat << " changed at: " << Verschil(bestand, na);
-      }
-    }
-  });
-  QDir::setCurrent(vorige);
+  // Each window in turn, every phase shown, then OK.
+  std::vector<std::function<void()>> openenEnOK;
+  for (const char* naam : Vensters)
+    openenEnOK.push_back([this, naam] {
+      QWidget* w = OpenenVenster(naam);
+      ASSERT_NE(w, nullptr) << naam;
+      auto* tabs = w->findChild<TTabSet*>("TabSet1");
+      static_cast<TInvoerVenster*>(w)->Geactiveerd = true;
+      for (int t = 0; t < tabs->Aantal(); ++t) tabs->TabIndex(t);
+      tabs->TabIndex(0);
+      w->findChild<QPushButton*>("BitBtn1")->click();
+      ASSERT_TRUE(rec.meldingen.empty()) << naam << ": " << rec.meldingen[0].tekst;
+      ASSERT_TRUE(Formvariabele(naam).isNull()) << naam;
+    });
+  NalopenVoorbeelden(
+      [] {
+        // Values that no shown format holds exactly, below the wall top.
+        const double top = NiveausTovNAP ? BovenkantWandNAP : 0, richting = NiveausTovNAP ? -1 : 1;
+        HorizontaleKrachten.Aantal[1] = 2;
+        HorizontaleKrachten.Plaats[1][1] = top + richting * 1.23456789;
+        HorizontaleKrachten.Grootte[1][1] = 12.345678;
+        HorizontaleKrachten.Plaats[1][2] = top + richting * 2.0000001;
+        HorizontaleKrachten.Grootte[1][2] = -0.0004;
+        Momenten.Aantal[1] = 1;
+        Momenten.Plaats[1][1] = top + richting * 0.000555;
+        Momenten.Grootte[1][1] = 7.77777;
+        WillekeurigeBelastingWand.Aantal[1] = 3;
+        for (int i = 1; i <= 3; ++i) {
+          WillekeurigeBelastingWand.Coordinaat[1][i] = top + richting * (i * 1.11111);
+          WillekeurigeBelastingWand.Grootte[1][i] = i * 3.33333;
+        }
+        OnderwaterbetonZijde[1] = 1;
+        OnderwaterbetonBovenkant[1] = top + richting * 1.0000004;
+        OnderwaterbetonOnderkant[1] = MaaiveldRechts[1] = top + richting * 2.2222222;
+      },
+      openenEnOK);
 }
 
 // Text typed into an editor key by key, as the user types it.

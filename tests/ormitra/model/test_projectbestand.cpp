@@ -125,10 +125,8 @@ TEST_F(ProjectFile, EveryExampleWrittenReadAndWrittenAgainIsByteIdentical) {
   bool fout = true;
   MakenAlleVoorbeelden(fout);
   EXPECT_FALSE(fout);
-  const char* namen[] = {"ExampleSimple.ormjob", "ExampleSimpleTriLinear.ormjob", "ExampleUnderWaterConcrete.ormjob",
-                         "ExampleCullmann.ormjob", "ExampleDiaphragmWall.ormjob", "ExampleAFDA.ormjob",
-                         "ExampleEarthquake.ormjob"};
-  for (const char* naam : namen) {
+  for (const TVoorbeeld& voorbeeld : Voorbeelden) {
+    const std::string naam(voorbeeld.Bestandsnaam);
     ASSERT_TRUE(fs::exists(Pad(naam))) << naam;
     EXPECT_FALSE(Lezen(Pad(naam))) << naam;
     EXPECT_FALSE(SchrijvenNaar(Pad("again.ormjob")));

@@ -379,17 +379,11 @@ TEST_F(GeometryDrawing, EveryExampleEveryPhase) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
-  void (*voorbeelden[])() = {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
-                             VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA, nullptr};
-  for (auto voorbeeld : voorbeelden) {
+  for (const TVoorbeeld& voorbeeld : Voorbeelden) {
     InitialiserenInvoer();
-    if (voorbeeld) {
-      voorbeeld();
-    } else {
-      bool fout = false;
-      VoorbeeldAardbeving(fout);
-      ASSERT_FALSE(fout);
-    }
+    bool fout = false;
+    voorbeeld.Maken(fout);
+    ASSERT_FALSE(fout) << voorbeeld.Bestandsnaam;
     const std::string voor = ProjectbestandTekst();
     QPdfWriter pdf(map.path() + "/fasen.pdf");
     ASSERT_TRUE(GeometrieAfdrukken(pdf, 1, AantalBouwfasen));
@@ -402,7 +396,7 @@ TEST_F(GeometryDrawing, EveryExampleEveryPhase) {
       bool wand = false;
       for (int yy = 100; yy < 500 && !wand; ++yy) wand = beeld.pixelColor(400, yy) == QColor(128, 128, 128);
       EXPECT_TRUE(wand) << MainForm.Databestand << " phase " << fase;
-      if (voorbeeld == VoorbeeldEenvoudig && fase == 2) {
+      if (voorbeeld.Naam == "eenvoudig" && fase == 2) {
         EXPECT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/geometrie-voorbeeld-fase2.png"));
       }
     }

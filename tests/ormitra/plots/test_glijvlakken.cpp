@@ -23,6 +23,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/Toegankelijkheid.h"
+#include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 
 namespace ormitra::test {
 namespace {
@@ -192,40 +193,26 @@ TEST_F(SlipPlaneWindow, LeavingACellTakesOverCancelPutsEverythingBack) {
 }
 
 TEST_F(SlipPlaneWindow, OKWithoutEditsLeavesTheProjectUnchanged) {
-  QTemporaryDir map;
-  const QString vorige = QDir::currentPath();
-  QDir::setCurrent(map.path());
-  bool aardbevingFout = false;
-  for (auto laden : std::initializer_list<std::function<void()>>{
-           VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton, VoorbeeldCulmann,
-           VoorbeeldDiepwand, VoorbeeldAFDA, [&aardbevingFout] { VoorbeeldAardbeving(aardbevingFout); }}) {
-    InitialiserenInvoer();
-    laden();
-    ASSERT_FALSE(aardbevingFout);
-    // Values that no shown format holds exactly.
-    GlijvlakRasterX1 = 1.23456789;
-    GlijvlakRasterX2 = 7.000444;
-    GlijvlakRasterY1 = -0.3333333;
-    GlijvlakRasterY2 = 2.71828;
-    GlijvlakAantalX = 7;
-    GlijvlakAantalY = 11;
-    GlijvlakAfstand1 = 0.0004;
-    GlijvlakAfstand2 = 6.66666666;
-    GlijvlakAantalStralen = 9;
-    LezenProjectbestandTekst(ProjectbestandTekst());
-    const std::string bestand = ProjectbestandTekst();
-    for (int formaat : {0, 1, 2}) {
-      NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
-      TGlijvlakken* v = OpenenGlijvlakken();
-      for (TStringGrid* g : {v->StringGrid1, v->StringGrid3, v->StringGrid2}) g->SelectCell(1, 1);
-      v->BitBtn1->click();
-      ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
-      const std::string na = ProjectbestandTekst();
-      EXPECT_EQ(na, bestand) << "format " << formaat;
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-  QDir::setCurrent(vorige);
+  NalopenVoorbeelden(
+      [] {
+        // Values that no shown format holds exactly.
+        GlijvlakRasterX1 = 1.23456789;
+        GlijvlakRasterX2 = 7.000444;
+        GlijvlakRasterY1 = -0.3333333;
+        GlijvlakRasterY2 = 2.71828;
+        GlijvlakAantalX = 7;
+        GlijvlakAantalY = 11;
+        GlijvlakAfstand1 = 0.0004;
+        GlijvlakAfstand2 = 6.66666666;
+        GlijvlakAantalStralen = 9;
+      },
+      {[this] {
+        TGlijvlakken* v = OpenenGlijvlakken();
+        for (TStringGrid* g : {v->StringGrid1, v->StringGrid3, v->StringGrid2}) g->SelectCell(1, 1);
+        v->BitBtn1->click();
+        ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      }});
 }
 
 TEST_F(SlipPlaneWindow, EditsGiveTheSameFileAsTheModelTypedDirectly) {

@@ -179,7 +179,6 @@ std::vector<RapportBlok> RapportBlokken(const std::string& rapport) {
 // the same largest and smallest displacement, moment and shear force as the
 // report, the toe node included.
 TEST_F(ForcePlotTest, MemoExtremesMeetTheReportInEveryPhaseOfEveryExample) {
-  bool aardbevingFout = false;
   struct Memoregel {
     const char* rapport;
     int kolom;
@@ -191,12 +190,11 @@ TEST_F(ForcePlotTest, MemoExtremesMeetTheReportInEveryPhaseOfEveryExample) {
                               {"negative moment", 0, "Minimum moment"},
                               {"positive shear force", 1, "Maximum shear force"},
                               {"negative shear force", 1, "Minimum shear force"}};
-  for (auto laden : std::initializer_list<std::function<void()>>{
-           VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton, VoorbeeldCulmann,
-           VoorbeeldDiepwand, VoorbeeldAFDA, [&aardbevingFout] { VoorbeeldAardbeving(aardbevingFout); }}) {
+  for (const TVoorbeeld& voorbeeld : Voorbeelden) {
     TaalNummer = 2;
     TaalKeuze();
-    laden();
+    bool aardbevingFout = false;
+    voorbeeld.Maken(aardbevingFout);
     ASSERT_FALSE(aardbevingFout);
     const std::string project = MainForm.Databestand.empty() ? std::string(VoorbeeldAardbevingNaam)
                                                              : MainForm.Databestand;

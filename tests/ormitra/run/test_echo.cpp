@@ -142,24 +142,13 @@ TEST_F(Echo, ExampleProjectsMatchTheirGoldenFiles) {
   // The examples write their project files into the current folder.
   const ormitra::test::TijdelijkeMap tmp("ormitra-voorbeelden");
   const ormitra::test::WerkmapBlok werkmap(tmp);
-  const std::vector<std::pair<std::string, std::function<void()>>> voorbeelden = {
-      {"voorbeeld_eenvoudig", VoorbeeldEenvoudig},
-      {"voorbeeld_trilineair", VoorbeeldEenvoudigTriLineair},
-      {"voorbeeld_onderwaterbeton", VoorbeeldOnderwaterbeton},
-      {"voorbeeld_culmann", VoorbeeldCulmann},
-      {"voorbeeld_diepwand", VoorbeeldDiepwand},
-      {"voorbeeld_afda", VoorbeeldAFDA},
-      {"voorbeeld_aardbeving",
-       [] {
-         bool fout = true;
-         VoorbeeldAardbeving(fout);
-         ASSERT_FALSE(fout);
-       }},
-  };
-  for (const auto& [naam, maken] : voorbeelden) {
+  for (const TVoorbeeld& voorbeeld : Voorbeelden) {
+    const std::string naam = "voorbeeld_" + std::string(voorbeeld.Naam);
     SCOPED_TRACE(naam);
     testprojecten::Basisproject();
-    maken();
+    bool fout = false;
+    voorbeeld.Maken(fout);
+    ASSERT_FALSE(fout);
     testprojecten::VastleggenInstellingen();
     VergelijkenMetGolden(naam);
   }

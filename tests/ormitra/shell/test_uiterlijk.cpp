@@ -36,6 +36,7 @@
 #include "ormitra/shell/Werkblad.h"
 #include "ormitra/vensters/Schaling.h"
 #include "platform/qt/Toegankelijkheid.h"
+#include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 
 namespace ormitra::test {
 namespace {
@@ -715,27 +716,36 @@ TEST_F(Appearance, SettingsDialogsLeaveTheProjectAlone) {
   // example in every number format: the project text stays byte for byte.
   StijlNamenHaak = [] { return QStringList{"Fusion"}; };
   SchermHoogteStart = 1080;
-  for (const auto& routine : {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
-                              VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA}) {
-    venster->VoorbeeldOpenen(routine, Pad("Voorbeelden").toStdString());
-    for (int formaat : {0, 1, 2}) {
-      SCOPED_TRACE(formaat);
-      reg.SchrijvenGeheel(Sub("UitvoerNumeriekFormaat"), "UitvoerNumeriekFormaat", formaat);
-      LezenNumeriekFormaat();
-      const std::string voor = ProjectbestandTekst();
-      OpenenNumeriekFormaatSetUp()->findChild<QPushButton*>("BitBtn1")->click();
-      OpenenTaalKeuzeVelsto()->findChild<QPushButton*>("BitBtn1")->click();
-      auto* formaten = OpenenAanpassenFormaatSchermen();
-      formaten->CheckBox1->setChecked(true);
-      formaten->findChild<QPushButton*>("BitBtn1")->click();
-      OpenenForm12()->findChild<QPushButton*>("BitBtn1")->click();
-      auto* werkblad = OpenenVelstoWerkblad1();
-      werkblad->FormActivate();
-      werkblad->findChild<QPushButton*>("BitBtn2")->click();
-      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      EXPECT_EQ(ProjectbestandTekst(), voor);
-      EXPECT_EQ(NumeriekeInstellingen.UitvoerNumeriekFormaat, formaat);
-    }
+  for (const TVoorbeeld& voorbeeld : Voorbeelden) {
+    SCOPED_TRACE(std::string(voorbeeld.Bestandsnaam));
+    venster->VoorbeeldOpenen(
+        [&voorbeeld] {
+          bool fout = false;
+          voorbeeld.Maken(fout);
+          ASSERT_FALSE(fout);
+        },
+        Pad("Voorbeelden").toStdString());
+    int formaat = 0;
+    NagaanIdentiteit(
+        {[&] {
+          OpenenNumeriekFormaatSetUp()->findChild<QPushButton*>("BitBtn1")->click();
+          OpenenTaalKeuzeVelsto()->findChild<QPushButton*>("BitBtn1")->click();
+          auto* formaten = OpenenAanpassenFormaatSchermen();
+          formaten->CheckBox1->setChecked(true);
+          formaten->findChild<QPushButton*>("BitBtn1")->click();
+          OpenenForm12()->findChild<QPushButton*>("BitBtn1")->click();
+          auto* werkblad = OpenenVelstoWerkblad1();
+          werkblad->FormActivate();
+          werkblad->findChild<QPushButton*>("BitBtn2")->click();
+          QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+          EXPECT_EQ(NumeriekeInstellingen.UitvoerNumeriekFormaat, formaat);
+        }},
+        // The format as the settings dialog stores it, read back as at start.
+        [&](int f) {
+          formaat = f;
+          reg.SchrijvenGeheel(Sub("UitvoerNumeriekFormaat"), "UitvoerNumeriekFormaat", f);
+          LezenNumeriekFormaat();
+        });
   }
   for (auto* f : venster->findChildren<TForm12*>()) f->close();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the vertical loads window of the real program from outside,
 through the desktop's accessibility interface (AT-SPI) only, with the
-helpers of steunpunten_van_buiten.py.
+helpers of van_buiten.py.
 
 Starts the program on a new project, opens "Vertical loads" from its menu,
 types a normal force into the field the accessibility tree names by its
@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 
 def window_named(application, title):

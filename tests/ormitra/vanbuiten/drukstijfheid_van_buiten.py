@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the pressure and the diaphragm-wall stiffness windows of the real
 program from outside, through the desktop's accessibility interface (AT-SPI)
-only, with the helpers of steunpunten_van_buiten.py.
+only, with the helpers of van_buiten.py.
 
 Starts the program on the diaphragm-wall example and calculates it through
 the start dialog. Opens the stiffness window from the graphical-output menu
@@ -19,8 +19,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 
 def step(what):

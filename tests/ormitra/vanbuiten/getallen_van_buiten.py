@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Types numbers into the soil window's cohesion cell of the real program
 from outside, through the desktop's accessibility interface (AT-SPI) only,
-with the helpers of steunpunten_van_buiten.py.
+with the helpers of van_buiten.py.
 
 Starts the program on the simple example (point as the separator), opens
 "Soil properties", types "1,2,3" into the cohesion of the first layer on the
@@ -17,8 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 ROW, COL = 2, 8  # the first layer's cohesion (two title rows, the row numbers)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the soil window and two of its small windows in the real program
 from outside, through the desktop's accessibility interface (AT-SPI) only,
-with the helpers of steunpunten_van_buiten.py.
+with the helpers of van_buiten.py.
 
 Starts the program on the diaphragm-wall example (EN 1997, earthquake off),
 opens "Soil properties" from the menu, opens the earthquake window with the
@@ -20,8 +20,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 TOGGLE = ("Toggle", "toggle", "Press", "press", "Click", "click")
 

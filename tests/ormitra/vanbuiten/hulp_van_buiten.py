@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Presses Help in the wall window and in the soil window of the real
 program, from outside through the desktop's accessibility interface only
-(helpers of steunpunten_van_buiten.py), and checks that each asked for its
+(helpers of van_buiten.py), and checks that each asked for its
 own page, in English, and that the page is there.
 
 The program runs with ORMITRA_HULP_OPNAME naming a file: the help service
@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
+import van_buiten as s  # noqa: E402
 
 
 def opened(record):

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the about window and the capabilities window of the real program
 from outside, through the desktop's accessibility interface (AT-SPI) only,
-with the helpers of steunpunten_van_buiten.py.
+with the helpers of van_buiten.py.
 
 Starts the program on a new project (no about window then), opens the about
 window from the Help menu, reads its version line, opens the capabilities
@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 
 def main():

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the calculation settings window of the real program from outside,
 through the desktop's accessibility interface (AT-SPI) only, with the
-helpers of steunpunten_van_buiten.py.
+helpers of van_buiten.py.
 
 Starts the program on a new project, opens "Various setups" from its menu,
 toggles the wall-friction box, presses OK, saves the project under a new
@@ -15,8 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 
 def main():

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the header text window of the real program from outside, through
 the desktop's accessibility interface (AT-SPI) only, with the helpers of
-steunpunten_van_buiten.py.
+van_buiten.py.
 
 Starts the program on a new project, opens "Text above the output" from its
 menu, replaces the general text, presses OK, saves the project under a new
@@ -13,8 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 TYPED = "Quay wall, typed from outside"
 

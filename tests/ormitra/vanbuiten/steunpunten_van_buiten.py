@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Drives the real program from outside, as a user with assistive technology
-would: through the desktop's accessibility interface (AT-SPI) only.
+would: through the desktop's accessibility interface (AT-SPI) only, with the
+helpers of van_buiten.py.
 
-Runs inside a session bus and an X server (see steunpunten_van_buiten.sh):
-starts the program on a new project, finds the menu command of the spring
+Starts the program on a new project, finds the menu command of the spring
 supports window in the accessibility tree, opens the window, adds a support
 with its spin button, clicks the support's depth cell and types a depth,
 presses OK, saves the project under a new name through the file dialog, and
@@ -12,400 +12,18 @@ checks the saved file against the project it started from.
 usage: steunpunten_van_buiten.py PROGRAM TEXT_TABLE START.ormjob OUT.ormjob
 """
 import os
-import subprocess
 import sys
-import time
 
-import warnings
-
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-# get_action_name is the name the installed bindings have.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
-
-# The program runs in another process, so the tree is polled until it shows
-# what is awaited. Each try is followed by a short pause; the bound is
-# generous (TRIES x PAUSE = 120 s), as a loaded build machine may start the
-# program slowly. A step that is met returns at once.
-TRIES = 1200
-PAUSE = 0.1
-
-# The node whose subtree is shown when a step fails, to tell what was there.
-context = []
-
-
-def dump(acc, depth=0, out=sys.stderr):
-    if depth > 25:
-        return
-    try:
-        states = [s.value_nick for s in acc.get_state_set().get_states()]
-        print("%s%s %r %s" % ("  " * depth, acc.get_role_name(), acc.get_name(),
-                              ",".join(s for s in states if s in ("focused", "showing", "editable", "selected"))),
-              file=out)
-        for child in children(acc):
-            dump(child, depth + 1, out)
-    except gi.repository.GLib.Error:
-        pass
-
-
-def fail(message):
-    print("steunpunten_van_buiten: " + message, file=sys.stderr)
-    if context:
-        dump(context[-1])
-        for top in children(context[0]):
-            print("window %r %s" % (top.get_name(), [x.value_nick for x in top.get_state_set().get_states()]),
-                  file=sys.stderr)
-            if top.get_role() == Atspi.Role.ALERT:
-                dump(top)
-    sys.exit(1)
-
-
-def texts(table_file):
-    """English texts of the program's string table by number."""
-    result = {}
-    with open(table_file, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#"):
-                continue
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) >= 2 and fields[0].isdigit():
-                result[int(fields[0])] = fields[1]
-    return result
-
-
-def bare(name):
-    """A caption as the accessibility interface names it (no mnemonic)."""
-    return (name or "").replace("&", "")
-
-
-def poll(what, find):
-    for _ in range(TRIES):
-        try:
-            found = find()
-        except gi.repository.GLib.Error:
-            found = None  # the tree changed under the search: try again
-        if found:
-            return found
-        time.sleep(PAUSE)
-    fail("not found in the accessibility tree: " + what)
-
-
-def children(acc):
-    for i in range(acc.get_child_count()):
-        child = acc.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def search(acc, test, depth=0):
-    """The first node below acc (depth first) that passes test."""
-    if depth > 40:
-        return None
-    for child in children(acc):
-        if test(child):
-            return child
-        found = search(child, test, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-# Nodes whose children are items, never windows or controls: a search for
-# a window, button or field need not read them (a grid has hundreds of
-# cells, each read over the bus).
-ITEM_HOLDERS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE, Atspi.Role.TREE, Atspi.Role.LIST, Atspi.Role.MENU_BAR,
-                Atspi.Role.MENU)
-
-
-def zoeken(acc, test, depth=0):
-    """As search, without reading the items of grids, lists, trees and menus;
-    the holders themselves are tested."""
-    if depth > 40:
-        return None
-    for child in children(acc):
-        if test(child):
-            return child
-        if child.get_role() in ITEM_HOLDERS:
-            continue
-        found = zoeken(child, test, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def named(role, name):
-    return lambda a: a.get_role() == role and bare(a.get_name()) == bare(name)
-
-
-def showing(acc):
-    return acc.get_state_set().contains(Atspi.StateType.SHOWING)
-
-
-def venster(acc, caption):
-    """A shown window with this caption (a menu command, a choice or a node
-    of the navigation tree may carry the same text)."""
-    return (acc.get_role() not in (Atspi.Role.MENU_ITEM, Atspi.Role.RADIO_BUTTON, Atspi.Role.TREE_ITEM,
-                                   Atspi.Role.TABLE_CELL, Atspi.Role.LIST_ITEM) and
-            bare(acc.get_name()) == caption and (showing(acc) or focused(acc)))
-
-
-def focused(acc):
-    """A window the user works in. Qt does not call an inner window showing
-    when part of it lies beyond the visible part of the main window's work
-    area, as an input window opened beside the geometry plot may."""
-    return acc.get_state_set().contains(Atspi.StateType.FOCUSED)
-
-
-def act(acc, wanted=("Press", "press", "Click", "click")):
-    """Runs the node's press action. An action that opens a modal dialog may
-    answer only when the dialog closes: the call's time-out is no failure."""
-    names = [acc.get_action_name(i) for i in range(acc.get_n_actions())]
-    for i, n in enumerate(names):
-        if n in wanted:
-            try:
-                acc.do_action(i)
-            except gi.repository.GLib.Error:
-                pass
-            return
-    fail("no press action on %r (actions %r)" % (acc.get_name(), names))
-
-
-def click(acc):
-    r = acc.get_extents(Atspi.CoordType.SCREEN)
-    Atspi.generate_mouse_event(r.x + r.width // 2, r.y + r.height // 2, "b1c")
-
-
-def key(keysym):
-    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
-
-
-def type_text(text):
-    for ch in text:
-        key(ord(ch))  # digits and the point: their keysym is their code
-
-
-def openen(command):
-    """Starts the program (a command line) and gives the process and its
-    accessibility node, once the node is there."""
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    proc = subprocess.Popen(command, env=env)
-
-    def app():
-        desktop = Atspi.get_desktop(0)
-        for a in children(desktop):
-            if a.get_process_id() == proc.pid:
-                return a
-        if proc.poll() is not None:
-            fail("the program ended with status %d" % proc.returncode)
-        return None
-
-    application = poll("the program", app)
-    # Names and states are read fresh each time: the program changes them
-    # while it is driven.
-    application.set_cache_mask(Atspi.Cache.NONE)
-    context.append(application)
-    return proc, application
-
-
-def starten(program, start_file, t):
-    """Starts the program on start_file, answers its message that the file
-    was read and gives the process and its accessibility node."""
-    proc, application = openen([program, start_file])
-    melding_beantwoorden(application, begin_text=t[175])
-    return proc, application
-
-
-def opslaan(application, t, out_file):
-    """Saves the project under out_file through the file dialog. "Save input"
-    writes a project read from a file back under its own name without a
-    dialog, so this asks through "Save input As..."."""
-    opslaan_als(application, t, out_file)
-
-
-def opslaan_als(application, t, out_file):
-    """Saves the project under out_file through "Save input As..." and its
-    file dialog; returns once the file is written and the dialog gone."""
-    menu(application, t[16])
-    bestand_kiezen(application, out_file)
-
-
-def begin(doc):
-    """A driver's start: its four arguments checked (doc is its usage), the
-    English texts read and the accessibility library ready. Gives program,
-    text table, start file, output file and the texts."""
-    if len(sys.argv) != 5:
-        fail(doc)
-    program, table_file, start_file, out_file = sys.argv[1:]
-    t = texts(table_file)
-    Atspi.init()
-    # The program's calls over the bus answer in time; a modal dialog is the
-    # exception handled in act(). No start-up allowance: with one, a command
-    # that opens a modal dialog in the program's first minute blocks its call
-    # for that minute.
-    Atspi.set_timeout(5000, 0)
-    return program, table_file, start_file, out_file, t
-
-
-def voorbeeld(start_file, name):
-    """A built-in example written beside the start file (folder voorbeelden)."""
-    return os.path.join(os.path.dirname(start_file), "voorbeelden", name)
-
-
-def menu(application, caption):
-    """Runs the menu command with this caption."""
-    act(poll("menu command '%s'" % caption, lambda: search(application, named(Atspi.Role.MENU_ITEM, caption))))
-
-
-def venster_open(application, caption, test=None):
-    """Waits for the shown window with this caption (and, where given, for
-    which test holds too), makes it the context of a failure and gives it."""
-    window = poll("window '%s'" % caption, lambda: zoeken(application, lambda a: (
-        venster(a, caption) and (test is None or test(a)))))
-    context.append(window)
-    return window
-
-
-def venster_dicht(application, caption, test=None):
-    """Waits until no window with this caption is shown any more."""
-    poll("window '%s' to close" % caption, lambda: zoeken(application, lambda a: (
-        venster(a, caption) and (test is None or test(a)))) is None)
-    if len(context) > 1:
-        context.pop()
-
-
-def knop(window, caption):
-    """Presses the push button with this caption in window."""
-    act(poll("button '%s'" % caption, lambda: zoeken(window, named(Atspi.Role.PUSH_BUTTON, caption))))
-
-
-def veld(window, name):
-    """The shown text field the accessibility tree names name (its label)."""
-    return poll("field '%s'" % name, lambda: zoeken(window, lambda a: (
-        a.get_role() == Atspi.Role.TEXT and bare(a.get_name()) == bare(name) and showing(a))))
-
-
-def invullen(field, text):
-    """Replaces the text of a field, as pasting it would, and waits until the
-    field shows it."""
-    field.set_text_contents(text)
-    poll("'%s' in field '%s'" % (text, field.get_name()), lambda: field.get_text(0, -1) == text)
-
-
-def melding(application, begin_text=None):
-    """The shown message box (whose text starts with begin_text, where
-    given); None while there is none. A message box is a window of its own,
-    a child of the application's node."""
-    for a in children(application):
-        if a.get_role() == Atspi.Role.ALERT and showing(a) and (begin_text is None or search(a, lambda b: (
-                b.get_role() == Atspi.Role.LABEL and (b.get_name() or "").startswith(begin_text))) is not None):
-            return a
-    return None
-
-
-def melding_beantwoorden(application, caption=None, begin_text=None):
-    """Waits for a message box (with a text starting with begin_text, where
-    given), presses its button caption (or its only button) and waits until
-    it is gone."""
-    alert = poll("the message %r" % (begin_text or ""), lambda: melding(application, begin_text))
-    if caption is None:
-        act(poll("the message's button", lambda: search(alert, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON)))
-    else:
-        knop(alert, caption)
-    poll("the message to close", lambda: melding(application) is None)
-
-
-def projectregels(path):
-    """The lines of a project file (Windows line ends, Latin-1)."""
-    with open(path, encoding="latin-1", newline="") as f:
-        return f.read().split("\r\n")
-
-
-def bestand_kiezen(application, out_file):
-    """Answers the program's file dialog with out_file, once the file is
-    written and the dialog gone."""
-    dialog = poll("the file dialog", lambda: search(application, lambda a: a.get_role() in (
-        Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER) and showing(a)))
-    name_field = poll("the file name field", lambda: search(dialog, lambda a: a.get_role() == Atspi.Role.TEXT and
-                                                             a.get_state_set().contains(Atspi.StateType.EDITABLE)
-                                                             and showing(a)))
-    name_field.set_text_contents(out_file)
-    poll("the name in the field", lambda: name_field.get_text(0, -1) == out_file)
-    accept = poll("the dialog's Save button", lambda: search(dialog, named(Atspi.Role.PUSH_BUTTON, "Save")))
-    act(accept)
-    poll("the saved file", lambda: os.path.exists(out_file) and os.path.getsize(out_file) > 0 and
-         search(application, lambda a: a.get_role() in (Atspi.Role.DIALOG, Atspi.Role.FILE_CHOOSER)
-                and showing(a)) is None)
-
-
-def starten_met_voorbeeld(doc, example_name):
-    """The start of a driver that calculates a built-in example: its four
-    arguments (usage doc otherwise), the texts, the accessibility interface
-    and the program on the example, which lies in "voorbeelden" beside
-    START. Gives the process, its node, the texts and OUT."""
-    if len(sys.argv) != 5:
-        fail(doc)
-    program, table_file, start_file, out_file = sys.argv[1:]
-    example = os.path.join(os.path.dirname(start_file), "voorbeelden", example_name)
-    t = texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 0)
-    proc, application = starten(program, example, t)
-    return proc, application, t, out_file
-
-
-def berekenen(application, t, out_file, command_text):
-    """Calculates the project read at the start: the project read is written
-    back under its own name, with no question, then the start dialog's Yes.
-    The run warns of phases whose wall does not suffice: the user answers Yes
-    (no more of these warnings). Gives the output menu command command_text
-    once the run has enabled it. out_file is not written."""
-    menu(application, t[22])
-    start = poll("the start dialog", lambda: search(application, lambda a: venster(a, t[825])))
-    act(poll("button '%s'" % t[828], lambda: search(start, named(Atspi.Role.PUSH_BUTTON, t[828]))))
-
-    def after_the_run():
-        warning = search(application, lambda a: a.get_role() == Atspi.Role.ALERT and showing(a))
-        if warning is not None:
-            yes = search(warning, named(Atspi.Role.PUSH_BUTTON, t[828]))
-            if yes is not None:
-                act(yes)
-            return None
-        return search(application, lambda a: (
-            named(Atspi.Role.MENU_ITEM, command_text)(a) and a.get_state_set().contains(Atspi.StateType.ENABLED)))
-
-    return poll("menu command '%s' enabled" % command_text, after_the_run)
-
-
-def stoppen(proc):
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-
-
-def typen_in_cel(grid, row, col, text):
-    """Clicks a grid cell and replaces its text by typing, as a user would."""
-    click(grid.get_accessible_at(row, col))
-    # The always-shown editor opens on the clicked cell; the cell follows
-    # its text at every keystroke, so the cell shows what is typed.
-    key(0xFF57)  # End
-    for _ in range(len(grid.get_accessible_at(row, col).get_name()) + 2):
-        key(0xFF08)  # BackSpace
-    type_text(text)
-    poll("the typed text in cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col).get_name() == text)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 
 def main():
     if len(sys.argv) != 5:
-        fail(__doc__)
+        s.fail(__doc__)
     program, table_file, start_file, out_file = sys.argv[1:]
-    t = texts(table_file)
+    t = s.texts(table_file)
     Atspi.init()
     # The program's calls over the bus answer in time; a modal dialog is the
     # exception handled in act(). No start-up allowance: with one, a command
@@ -413,40 +31,40 @@ def main():
     # for that minute.
     Atspi.set_timeout(5000, 0)
 
-    proc, application = starten(program, start_file, t)
+    proc, application = s.starten(program, start_file, t)
     try:
         # The menu command, found by its caption as any user would see it.
-        command = poll("menu command '%s'" % t[1396],
-                       lambda: search(application, named(Atspi.Role.MENU_ITEM, t[1396])))
-        act(command)
+        command = s.poll("menu command '%s'" % t[1396],
+                         lambda: s.search(application, s.named(Atspi.Role.MENU_ITEM, t[1396])))
+        s.act(command)
 
         # The menu command opens the hub of the horizontal conditions, which
         # opens the window; the hub's choice of the same caption is no window.
-        window = poll("window '%s'" % t[1396], lambda: search(application, lambda a: venster(a, t[1396])))
+        window = s.poll("window '%s'" % t[1396], lambda: s.search(application, lambda a: s.venster(a, t[1396])))
         # One support more: the spin button's accessible name is its step.
-        context.append(window)
-        plus = poll("button '+1'", lambda: search(window, named(Atspi.Role.PUSH_BUTTON, "+1")))
-        act(plus)
+        s.context.append(window)
+        plus = s.poll("button '+1'", lambda: s.search(window, s.named(Atspi.Role.PUSH_BUTTON, "+1")))
+        s.act(plus)
 
-        grid = poll("the supports grid", lambda: search(window, lambda a: a.get_role() == Atspi.Role.TABLE and
-                                                         bare(a.get_name()) == t[1397]))
+        grid = s.poll("the supports grid", lambda: s.search(window, lambda a: a.get_role() == Atspi.Role.TABLE and
+                                                           s.bare(a.get_name()) == t[1397]))
         # Grid row 2 is support 1 (rows 0 and 1: titles and units); column 1
         # its depth.
-        poll("the depth cell of support 1",
-             lambda: grid.get_n_rows() >= 3 and grid.get_accessible_at(2, 1))
+        s.poll("the depth cell of support 1",
+               lambda: grid.get_n_rows() >= 3 and grid.get_accessible_at(2, 1))
         # Keys go to the active window only (the program activates its main
         # window at start, also where no window manager does it).
-        poll("the main window to become active", lambda: any(
-            a.get_state_set().contains(Atspi.StateType.ACTIVE) for a in children(application)))
-        typen_in_cel(grid, 2, 1, "2.5")
+        s.poll("the main window to become active", lambda: any(
+            a.get_state_set().contains(Atspi.StateType.ACTIVE) for a in s.children(application)))
+        s.typen_in_cel(grid, 2, 1, "2.5")
 
-        ok = poll("button '%s'" % t[2407], lambda: search(window, named(Atspi.Role.PUSH_BUTTON, t[2407])))
-        act(ok)
-        poll("the window to close", lambda: search(application, lambda a: venster(a, t[1396])) is None)
+        ok = s.poll("button '%s'" % t[2407], lambda: s.search(window, s.named(Atspi.Role.PUSH_BUTTON, t[2407])))
+        s.act(ok)
+        s.poll("the window to close", lambda: s.search(application, lambda a: s.venster(a, t[1396])) is None)
 
-        opslaan(application, t, out_file)
+        s.opslaan(application, t, out_file)
     finally:
-        stoppen(proc)
+        s.stoppen(proc)
 
     check(start_file, out_file)
     print("steunpunten_van_buiten: the typed support reached the saved file")
@@ -461,63 +79,20 @@ def check(start_file, out_file):
         after = f.read().split("\r\n")
     key_line = "   NumberOfSpringSupports"
     if key_line not in before or key_line not in after:
-        fail("no spring supports section in the files")
+        s.fail("no spring supports section in the files")
     i = before.index(key_line)
     if after[:i] != before[:i]:
-        fail("the file changed before the spring supports")
+        s.fail("the file changed before the spring supports")
     if before[i + 1].strip() != "0" or after[i + 1].strip() != "1":
-        fail("count of spring supports in phase 1: %r -> %r" % (before[i + 1], after[i + 1]))
+        s.fail("count of spring supports in phase 1: %r -> %r" % (before[i + 1], after[i + 1]))
     if after[i + 2] != before[i + 2]:
-        fail("heading line changed: %r" % after[i + 2])
+        s.fail("heading line changed: %r" % after[i + 2])
     values = [float(v) for v in after[i + 3].split()]
     if values != [2.5, 0.0]:
-        fail("support 1 of phase 1 is %r, typed 2.5 (stiffness 0)" % after[i + 3])
+        s.fail("support 1 of phase 1 is %r, typed 2.5 (stiffness 0)" % after[i + 3])
     if after[i + 4:] != before[i + 3:]:
-        fail("the file changed after the spring supports")
+        s.fail("the file changed after the spring supports")
 
 
 if __name__ == "__main__":
     main()
-
-
-def bovenvenster(application, caption):
-    """The shown window of the program with this caption, looked for among
-    its windows only: a picture or a menu command inside one may carry the
-    same text."""
-    for top in children(application):
-        if bare(top.get_name()) == caption and (showing(top) or focused(top)):
-            return top
-    return None
-
-
-def typen_in_tabelcel(grid, row, col, text):
-    """Types text into a cell of a plain table, as a user would: a click
-    makes it the current cell, F2 opens its editor, End and BackSpace clear
-    the old text and Return stores the new one."""
-    cell = poll("cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col))
-    old = cell.get_name() or ""
-    click(cell)
-    poll("cell (%d, %d) to become the current one" % (row, col),
-         lambda: grid.get_accessible_at(row, col).get_state_set().contains(Atspi.StateType.FOCUSED) or
-         grid.get_accessible_at(row, col).get_state_set().contains(Atspi.StateType.SELECTED))
-    key(0xFFBF)  # F2
-    key(0xFF57)  # End
-    for _ in range(len(old) + 2):
-        key(0xFF08)  # BackSpace
-    type_text(text)
-    key(0xFF0D)  # Return
-    poll("the typed text in cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col).get_name() == text)
-
-
-def openen_zonder_bestand(doc, genade=0):
-    """The start of a driver for a program that starts without a file: its
-    four arguments (usage doc otherwise), the texts and the accessibility
-    interface, whose calls give up after 5 s once the program has run for
-    genade ms. Gives the process, its node and the texts."""
-    if len(sys.argv) != 5:
-        fail(doc)
-    t = texts(sys.argv[2])
-    Atspi.init()
-    Atspi.set_timeout(5000, genade)
-    proc, application = openen([sys.argv[1]])
-    return proc, application, t

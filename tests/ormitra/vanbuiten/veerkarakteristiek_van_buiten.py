@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the spring characteristic and the computed coefficients of the
 real program from outside, through the desktop's accessibility interface
-(AT-SPI) only, with the helpers of steunpunten_van_buiten.py.
+(AT-SPI) only, with the helpers of van_buiten.py.
 
 Starts the program on the simple example, opens the soil properties, presses
 the left page's spring picture button, chooses layer 2 in the layer box and
@@ -16,8 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 
 def shown_button(root, caption):

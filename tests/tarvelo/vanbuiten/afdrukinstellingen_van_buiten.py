@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives Tarvelo's print settings from outside, through the desktop's
 accessibility interface (AT-SPI) only, with the helpers of Ormitra's
-steunpunten_van_buiten.py.
+van_buiten.py.
 
 Starts the program and closes the about box. Opens the company-logo dialog
 from the main window's menu and closes it: the settings file then says "no
@@ -17,8 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ormitra", "vanbuiten"))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 from rapport_van_buiten import answer, menu  # noqa: E402
 
 

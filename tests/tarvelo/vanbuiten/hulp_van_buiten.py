@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Presses Help in Tarvelo's loads window from outside, through the
 desktop's accessibility interface only (helpers of Ormitra's
-steunpunten_van_buiten.py), and checks that it asked for the loads page of
+van_buiten.py), and checks that it asked for the loads page of
 Tarvelo's own help folder, in English, and that the page is there.
 
 The program runs with ORMITRA_HULP_OPNAME naming a file: the help service
@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ormitra", "vanbuiten"))
-import steunpunten_van_buiten as s  # noqa: E402
+import van_buiten as s  # noqa: E402
 from hulp_van_buiten import opened  # noqa: E402  (Ormitra's driver, first on the path)
 from invoer_van_buiten import button, example, top_window  # noqa: E402
 from rapport_van_buiten import menu  # noqa: E402

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives Tarvelo's input windows from outside, through the desktop's
 accessibility interface (AT-SPI) only, with the helpers of Ormitra's
-steunpunten_van_buiten.py.
+van_buiten.py.
 
 Loads the example from the about box. Opens the pile positions from the
 menu: the plan view comes with them; the grid shows pile 1 at X 4.800,
@@ -17,8 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ormitra", "vanbuiten"))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 from rapport_van_buiten import answer, menu  # noqa: E402
 
 # Pile 1 of the example stands at X 4.8, Y 1.0; its X is typed anew.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives Tarvelo's main window and its report editor from outside, through
 the desktop's accessibility interface (AT-SPI) only, with the helpers of
-Ormitra's steunpunten_van_buiten.py.
+Ormitra's van_buiten.py.
 
 Starts the program: the about box greets; its Example button loads the
 example (the message that says so is answered). The calculation command
@@ -17,8 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ormitra", "vanbuiten"))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 
 def menu(application, text):

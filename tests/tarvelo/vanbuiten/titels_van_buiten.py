@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives Tarvelo's title-lines dialog from outside, through the desktop's
 accessibility interface (AT-SPI) only, with the helpers of Ormitra's
-steunpunten_van_buiten.py.
+van_buiten.py.
 
 Loads the example from the about box. Opens "Text above output" from the
 menu, types a project name and a job number over the example's two lines
@@ -17,8 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ormitra", "vanbuiten"))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 from invoer_van_buiten import button, example, top_window  # noqa: E402
 from rapport_van_buiten import menu  # noqa: E402
 

@@ -20,8 +20,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ormitra", "vanbuiten"))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 from rapport_van_buiten import menu  # noqa: E402
 from invoer_van_buiten import button, example, top_window  # noqa: E402
 
