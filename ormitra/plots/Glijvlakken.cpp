@@ -27,7 +27,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "Glijvlakken";
+constexpr TVensterNaam FormNaam = Vensternaam::Glijvlakken;
 constexpr int MaxRasterpunten = 300;
 constexpr int MaxStralen = 25;
 
@@ -262,7 +262,7 @@ void TGlijvlakken::ControlerenInvoerGlijvlakken(bool& Fout) {
   if (stralen < 1) return fout(T(2186));
   BepalingGlijvlakken = CheckBox1->isChecked();
   ResultatenActueel = false;
-  if (auto* plot = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1")) {
+  if (auto* plot = Venster<TVelstoPlotGeometry1>(Vensternaam::VelstoPlotGeometry1)) {
     if (!BepalingGlijvlakken) plot->CheckBox1->setVisible(false);
     plot->FormPaint();
   }

@@ -11,7 +11,7 @@
 
 namespace ormitra {
 
-TFaseGridVenster::TFaseGridVenster(const char* FormNaam, QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {}
+TFaseGridVenster::TFaseGridVenster(TVensterNaam FormNaam, QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {}
 
 TFaseGridVenster::~TFaseGridVenster() = default;
 

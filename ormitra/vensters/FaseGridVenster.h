@@ -27,7 +27,7 @@ struct TRijBuffer;
 
 class TFaseGridVenster : public TInvoerVenster {
  public:
-  explicit TFaseGridVenster(const char* FormNaam, QWidget* ouder = nullptr);
+  explicit TFaseGridVenster(TVensterNaam FormNaam, QWidget* ouder = nullptr);
   ~TFaseGridVenster() override;
 
   int BouwfaseNr = 1;
@@ -66,7 +66,7 @@ class TFaseGridVenster : public TInvoerVenster {
 // The open window of form variable FormNaam brought forward, or a new T
 // placed in the work area at Maat, on phase Fase.
 template <class T, class Basis>
-Basis* OpenenFaseGridVenster(const char* FormNaam, QSize Maat, int Fase) {
+Basis* OpenenFaseGridVenster(TVensterNaam FormNaam, QSize Maat, int Fase) {
   auto* v = Venster<Basis>(FormNaam);
   if (!v) {
     v = new T();

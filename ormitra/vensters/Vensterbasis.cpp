@@ -226,8 +226,8 @@ void TKnipperPijlen::Kleuren(bool geel) {
   }
 }
 
-TInvoerVenster::TInvoerVenster(const char* FormNaam, QWidget* ouder) : QWidget(ouder), formNaam_(FormNaam) {
-  setObjectName(FormNaam);
+TInvoerVenster::TInvoerVenster(TVensterNaam FormNaam, QWidget* ouder) : QWidget(ouder), formNaam_(FormNaam) {
+  setObjectName(FormNaam.c_str());
   setAttribute(Qt::WA_DeleteOnClose);
   Formvariabele(formNaam_) = this;
 }

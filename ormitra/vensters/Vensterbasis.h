@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "ormitra/vensters/Vensternamen.h"
+
 class QLabel;
 class QLayout;
 
@@ -121,7 +123,7 @@ class TInvoerVenster : public QWidget {
   friend bool AnnulerenKindvenster(QWidget* w);
 
  public:
-  explicit TInvoerVenster(const char* FormNaam, QWidget* ouder = nullptr);
+  explicit TInvoerVenster(TVensterNaam FormNaam, QWidget* ouder = nullptr);
   ~TInvoerVenster() override;
 
   // The text of the first check that failed.
@@ -164,7 +166,7 @@ class TInvoerVenster : public QWidget {
 
  private:
   std::string WatGetoond() const;
-  std::string formNaam_;
+  TVensterNaam formNaam_;
   std::string beginProject_, beginGetoond_;
   bool beginVastgelegd_ = false;
   // Inside a close that runs Cancel: Sluiten then lets that close go on

@@ -38,7 +38,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoAnkers1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoAnkers1;
 constexpr int PermanentKolom = 5;
 
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
@@ -53,7 +53,7 @@ int HeelGetal(const TStringGrid& g, int c, int r) {
 // A number of a data row the grid may not show: 0 then.
 double Getal(const TStringGrid& g, int c, int r) { return r < g.RowCount() ? g.LezenGetal(c, r) : 0.0; }
 
-TVelstoAnkerschot1* Ankerschot() { return Venster<TVelstoAnkerschot1>("VelstoAnkerschot1"); }
+TVelstoAnkerschot1* Ankerschot() { return Venster<TVelstoAnkerschot1>(Vensternaam::VelstoAnkerschot1); }
 
 }  // namespace
 

@@ -34,7 +34,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoInvoerBovenbelasting1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoInvoerBovenbelasting1;
 
 QString T(int n) { return Tekst(n); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
@@ -314,7 +314,7 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
 
   TVensterDiensten diensten;
   diensten.KiezenFase = [this](int i) { TabSet1->TabIndex(i); };
-  diensten.Opdrachten["TabSet1"] = [this](int i) { TabSet1->TabIndex(i); };
+  diensten.Opdrachten[TInvoerBovenbelastingOpdracht::TabSet1] = [this](int i) { TabSet1->TabIndex(i); };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
 }
 

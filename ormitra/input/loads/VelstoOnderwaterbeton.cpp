@@ -30,7 +30,7 @@ namespace {
 
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
-constexpr const char* FormNaam = "VelstoOnderwaterbeton1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoOnderwaterbeton1;
 
 }  // namespace
 

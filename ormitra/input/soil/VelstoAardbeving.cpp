@@ -28,7 +28,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "AardBevingsBelastingEurocode8";
+constexpr TVensterNaam FormNaam = Vensternaam::AardBevingsBelastingEurocode8;
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
@@ -237,7 +237,7 @@ void TAardBevingsBelastingEurocode8::BijwerkenGrondKnop() {
 }
 
 void TAardBevingsBelastingEurocode8::TabbedNotebook1Click() {
-  if (QWidget* grond = Formvariabele("VelstoInvoerScherm1_1"))
+  if (QWidget* grond = Formvariabele(Vensternaam::VelstoInvoerScherm1_1))
     if (auto* boek = grond->findChild<QTabWidget*>("TabbedNotebook1"))
       if (boek->currentIndex() != TabbedNotebook1->currentIndex()) boek->setCurrentIndex(TabbedNotebook1->currentIndex());
 }

@@ -28,10 +28,10 @@ namespace ormitra {
 using G = TGrondlagen;
 
 const TLaagWaardenSoort StandaardAfwijkingenSoort = {
-    "VelstoLabdaProb1", 5, {&G::GewichtDroogSigmaLinks, &G::GewichtNatSigmaLinks, &G::PhiSigmaLinks, &G::DeltaSigmaLinks, &G::CohesieSigmaLinks}, {&G::GewichtDroogSigmaRechts, &G::GewichtNatSigmaRechts, &G::PhiSigmaRechts, &G::DeltaSigmaRechts, &G::CohesieSigmaRechts}, 1480, 1499, 451, 2581, {565, 1475, 1476, 1477, 1478, 1479}, {2308, 2308, 2312, 2312, 2307}, true, "56"};
+    Vensternaam::VelstoLabdaProb1, 5, {&G::GewichtDroogSigmaLinks, &G::GewichtNatSigmaLinks, &G::PhiSigmaLinks, &G::DeltaSigmaLinks, &G::CohesieSigmaLinks}, {&G::GewichtDroogSigmaRechts, &G::GewichtNatSigmaRechts, &G::PhiSigmaRechts, &G::DeltaSigmaRechts, &G::CohesieSigmaRechts}, 1480, 1499, 451, 2581, {565, 1475, 1476, 1477, 1478, 1479}, {2308, 2308, 2312, 2312, 2307}, true, "56"};
 
 const TLaagWaardenSoort ExtraSpanningenSoort = {
-    "VelstoExtraGrWat1", 4, {&G::ExtraGrondspanningBovenLinks, &G::ExtraGrondspanningOnderLinks, &G::ExtraWaterspanningBovenLinks, &G::ExtraWaterspanningOnderLinks, nullptr}, {&G::ExtraGrondspanningBovenRechts, &G::ExtraGrondspanningOnderRechts, &G::ExtraWaterspanningBovenRechts, &G::ExtraWaterspanningOnderRechts, nullptr}, 1502, 1503, 325, 2580, {565, 1500, 1501, 1500, 1501, 0}, {2307, 2307, 2307, 2307, 0}, false, "57"};
+    Vensternaam::VelstoExtraGrWat1, 4, {&G::ExtraGrondspanningBovenLinks, &G::ExtraGrondspanningOnderLinks, &G::ExtraWaterspanningBovenLinks, &G::ExtraWaterspanningOnderLinks, nullptr}, {&G::ExtraGrondspanningBovenRechts, &G::ExtraGrondspanningOnderRechts, &G::ExtraWaterspanningBovenRechts, &G::ExtraWaterspanningOnderRechts, nullptr}, 1502, 1503, 325, 2580, {565, 1500, 1501, 1500, 1501, 0}, {2307, 2307, 2307, 2307, 0}, false, "57"};
 
 namespace {
 

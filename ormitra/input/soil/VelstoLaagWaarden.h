@@ -31,7 +31,7 @@ class TGridUndo;
 class TUndoLijst;
 
 struct TLaagWaardenSoort {
-  const char* FormNaam;
+  TVensterNaam FormNaam;
   int Kolommen;  // value columns 1..Kolommen
   std::array<LAAG TGrondlagen::*, 5> Links, Rechts;
   int Bijschrift, Titel, Invoersoort, InvoersoortHint;

@@ -19,7 +19,7 @@ namespace ormitra {
 class TStringGrid;
 class TTabSet;
 
-inline constexpr const char* OverconsolidatieFormNaam = "OverconsolidatieRatio";
+inline constexpr TVensterNaam OverconsolidatieFormNaam = Vensternaam::OverconsolidatieRatio;
 
 class TOverconsolidatieRatio : public TInvoerVenster {
  public:

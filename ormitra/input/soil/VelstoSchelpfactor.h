@@ -19,7 +19,7 @@ namespace ormitra {
 class TStringGrid;
 class TTabSet;
 
-inline constexpr const char* SchelpfactorFormNaam = "ShellFactor";
+inline constexpr TVensterNaam SchelpfactorFormNaam = Vensternaam::ShellFactor;
 
 class TShellFactor : public TInvoerVenster {
  public:

@@ -26,7 +26,7 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 }  // namespace
 
 TVelstoTriLineair::TVelstoTriLineair(QWidget* ouder)
-    : TInvoerVenster("VelstoTriLineair", ouder),
+    : TInvoerVenster(Vensternaam::VelstoTriLineair, ouder),
       oorspronkelijkA_(TriLineairKnikpuntA),
       oorspronkelijkB_(TriLineairKnikpuntB) {
   HelpContext = 4028;
@@ -101,7 +101,7 @@ void TVelstoTriLineair::keyPressEvent(QKeyEvent* e) {
 }
 
 TVelstoTriLineair* OpenenTriLineair(int) {
-  auto* v = Venster<TVelstoTriLineair>("VelstoTriLineair");
+  auto* v = Venster<TVelstoTriLineair>(Vensternaam::VelstoTriLineair);
   if (!v) {
     v = new TVelstoTriLineair();
     v->Plaatsen(QSize(320, 170));
@@ -110,7 +110,7 @@ TVelstoTriLineair* OpenenTriLineair(int) {
 }
 
 void RegistrerenTriLineairVenster() {
-  RegistrerenOpener("VelstoTriLineair", [](int f) -> QWidget* { return OpenenTriLineair(f); });
+  RegistrerenOpener(Vensternaam::VelstoTriLineair, [](int f) -> QWidget* { return OpenenTriLineair(f); });
 }
 
 }  // namespace ormitra
