@@ -19,13 +19,6 @@ void TFaseGridVenster::Timer1Timer() {
   if (Timer1) Timer1->Tik();
 }
 
-void TFaseGridVenster::Voorhalen() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-}
-
 void TFaseGridVenster::TonenFase(int Fase) {
   if (TabSet1 && Fase >= 1 && Fase <= TabSet1->Aantal()) TabSet1->TabIndex(Fase - 1);
 }

@@ -48,8 +48,6 @@ class TFaseGridVenster : public TInvoerVenster {
   virtual void BitBtn2Click() = 0;
   // The blinking arrows' timer handler.
   void Timer1Timer();
-  // Brings the window forward in the work area.
-  void Voorhalen();
   // Shows phase Fase (1-based; 0 or a phase without a tab leaves the tab as
   // it is).
   void TonenFase(int Fase);
@@ -67,13 +65,7 @@ class TFaseGridVenster : public TInvoerVenster {
 // placed in the work area at Maat, on phase Fase.
 template <class T, class Basis>
 Basis* OpenenFaseGridVenster(TVensterNaam FormNaam, QSize Maat, int Fase) {
-  auto* v = Venster<Basis>(FormNaam);
-  if (!v) {
-    v = new T();
-    v->Plaatsen(Maat);
-  } else {
-    v->Voorhalen();
-  }
+  Basis* v = OpenenOfVoorhalen<T>(FormNaam, [Maat](T& n) { n.Plaatsen(Maat); });
   v->TonenFase(Fase);
   return v;
 }

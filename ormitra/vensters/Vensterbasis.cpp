@@ -237,6 +237,13 @@ TInvoerVenster::~TInvoerVenster() {
   if (v == this) v = nullptr;
 }
 
+void TInvoerVenster::Voorhalen() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->showNormal();
+    sub->raise();
+  }
+}
+
 QWidget* TInvoerVenster::Plaatsen(QSize maat) {
   QWidget* frame = PlaatsenInFrame(this, maat);
   BewarenVensterStand(frame, formNaam_, false);

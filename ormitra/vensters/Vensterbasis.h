@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "ormitra/vensters/Vensternamen.h"
+#include "ormitra/vensters/Vensterregister.h"
 
 class QLabel;
 class QLayout;
@@ -133,6 +134,8 @@ class TInvoerVenster : public QWidget {
 
   // Into the frame at its saved place (window position, not size).
   QWidget* Plaatsen(QSize maat);
+  // Brings the window forward in the work area, restored when minimised.
+  void Voorhalen();
   // Closes the window and its frame.
   void Sluiten();
 
@@ -178,5 +181,20 @@ class TInvoerVenster : public QWidget {
   // system), not by the program closing the window itself.
   bool gebruikerSluit_ = false;
 };
+
+// What every opener of a single window does: the open window of form
+// variable Naam brought forward, or a new T put in place by Plaatsen (which
+// calls the window's Plaatsen with the size it wants).
+template <class T, class F>
+T* OpenenOfVoorhalen(TVensterNaam Naam, F Plaatsen) {
+  auto* v = Venster<T>(Naam);
+  if (!v) {
+    v = new T();
+    Plaatsen(*v);
+  } else {
+    v->Voorhalen();
+  }
+  return v;
+}
 
 }  // namespace ormitra

@@ -1010,15 +1010,7 @@ void TVelstoMaaiveld1::keyPressEvent(QKeyEvent* e) {
 }
 
 TVelstoMaaiveld1* OpenenMaaiveld() {
-  auto* v = Venster<TVelstoMaaiveld1>(Vensternaam::VelstoMaaiveld1);
-  if (!v) {
-    v = new TVelstoMaaiveld1();
-    v->Plaatsen(TVelstoMaaiveld1::BepalenVensterMaat(TVelstoMaaiveld1::Maatfactor()));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-  return v;
+  return OpenenOfVoorhalen<TVelstoMaaiveld1>(Vensternaam::VelstoMaaiveld1, [](TVelstoMaaiveld1& n) { n.Plaatsen(TVelstoMaaiveld1::BepalenVensterMaat(TVelstoMaaiveld1::Maatfactor())); });
 }
 
 void RegistrerenPeilVensters() {

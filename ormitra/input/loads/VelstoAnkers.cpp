@@ -968,14 +968,7 @@ void TVelstoAnkers1::keyPressEvent(QKeyEvent* e) {
 }
 
 TVelstoAnkers1* OpenenAnkers(int Fase) {
-  auto* v = Venster<TVelstoAnkers1>(FormNaam);
-  if (!v) {
-    v = new TVelstoAnkers1();
-    v->Plaatsen(QSize(900, 720));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
+  auto* v = OpenenOfVoorhalen<TVelstoAnkers1>(FormNaam, [](TVelstoAnkers1& n) { n.Plaatsen(QSize(900, 720)); });
   if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
   return v;
 }

@@ -837,14 +837,7 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
 // ---------------------------------------------------------------------------
 
 TVelstoBovenbelasting1* OpenenBovenbelasting(int Fase) {
-  auto* v = Venster<TVelstoBovenbelasting1>(FormNaam);
-  if (!v) {
-    v = new TVelstoBovenbelasting1();
-    v->Plaatsen(QSize(700, GekniktMaaiveld ? 720 : 560));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
+  auto* v = OpenenOfVoorhalen<TVelstoBovenbelasting1>(FormNaam, [](TVelstoBovenbelasting1& n) { n.Plaatsen(QSize(700, GekniktMaaiveld ? 720 : 560)); });
   if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
   return v;
 }

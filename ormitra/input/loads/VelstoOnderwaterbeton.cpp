@@ -276,14 +276,7 @@ void TVelstoOnderwaterbeton1::keyPressEvent(QKeyEvent* e) {
 }
 
 TVelstoOnderwaterbeton1* OpenenOnderwaterbeton(int Fase) {
-  auto* v = Venster<TVelstoOnderwaterbeton1>(FormNaam);
-  if (!v) {
-    v = new TVelstoOnderwaterbeton1();
-    v->Plaatsen(QSize(520, 340));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
+  auto* v = OpenenOfVoorhalen<TVelstoOnderwaterbeton1>(FormNaam, [](TVelstoOnderwaterbeton1& n) { n.Plaatsen(QSize(520, 340)); });
   if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
   return v;
 }

@@ -1195,15 +1195,7 @@ void TVelstoVeiligheidsKLasse::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------
 
 TVelstoSetups* OpenenInstellingen() {
-  auto* v = Venster<TVelstoSetups>(SetupsNaam);
-  if (!v) {
-    v = new TVelstoSetups();
-    v->Plaatsen(QSize(900, 820));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-  return v;
+  return OpenenOfVoorhalen<TVelstoSetups>(SetupsNaam, [](TVelstoSetups& n) { n.Plaatsen(QSize(900, 820)); });
 }
 
 void RegistrerenInstellingVensters() {

@@ -1345,14 +1345,7 @@ void TVelstoInvoerScherm1_1::keyPressEvent(QKeyEvent* e) {
 }
 
 TVelstoInvoerScherm1_1* OpenenGrondeigenschappen(int Fase) {
-  auto* v = Venster<TVelstoInvoerScherm1_1>(FormNaam);
-  if (!v) {
-    v = new TVelstoInvoerScherm1_1();
-    v->Plaatsen(QSize(980, 620));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
+  auto* v = OpenenOfVoorhalen<TVelstoInvoerScherm1_1>(FormNaam, [](TVelstoInvoerScherm1_1& n) { n.Plaatsen(QSize(980, 620)); });
   if (Fase >= 1)
     for (TGrondPagina* p : {&v->Links, &v->Rechts})
       if (Fase <= p->Tabs->Aantal()) p->Tabs->TabIndex(Fase - 1);

@@ -1660,16 +1660,7 @@ void TVelstoDamwandEigenschappen1::keyPressEvent(QKeyEvent* e) {
 }
 
 TVelstoDamwandEigenschappen1* OpenenDamwandEigenschappen() {
-  auto* v = Venster<TVelstoDamwandEigenschappen1>(FormNaam);
-  if (!v) {
-    v = new TVelstoDamwandEigenschappen1();
-    v->Plaatsen(QSize(832, v->height()));
-    v->AanpassenHoogte();
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-  return v;
+  return OpenenOfVoorhalen<TVelstoDamwandEigenschappen1>(FormNaam, [](TVelstoDamwandEigenschappen1& n) { n.Plaatsen(QSize(832, n.height())); n.AanpassenHoogte(); });
 }
 
 void RegistrerenDamwandVenster() {
