@@ -102,6 +102,7 @@ long long LezenAantal(const std::string& tekst) {
 }
 
 TGlijvlakken::TGlijvlakken(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 7510;
   setWindowTitle(Tekst(2188));
   setAccessibleName(Tekst(2188));
@@ -292,12 +293,6 @@ void TGlijvlakken::closeEvent(QCloseEvent* e) {
     if (auto* plot = GeometriePlot()) plot->FormPaint();
   }
   TInvoerVenster::closeEvent(e);
-}
-
-void TGlijvlakken::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TGlijvlakken* OpenenGlijvlakken() {

@@ -44,7 +44,6 @@ class TGlijvlakken : public TInvoerVenster {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct TStand {

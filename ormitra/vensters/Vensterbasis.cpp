@@ -357,7 +357,13 @@ bool DialoogToetsen(int Key, const std::function<void()>& OK, const std::functio
   return false;
 }
 
+void TInvoerVenster::ToetsenAlsDialoog(std::function<void()> OK, std::function<void()> Annuleren) {
+  dialoogOK_ = std::move(OK);
+  dialoogAnnuleren_ = std::move(Annuleren);
+}
+
 void TInvoerVenster::keyPressEvent(QKeyEvent* e) {
+  if (dialoogOK_ && DialoogToetsen(e->key(), dialoogOK_, dialoogAnnuleren_)) return;
   if (e->key() == Qt::Key_F1 && HelpContext > 0) {
     BewaaktOverig([this] { TonenHelp(HelpContext); });
     return;

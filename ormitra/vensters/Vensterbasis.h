@@ -160,6 +160,9 @@ class TInvoerVenster : public QWidget {
   // F1 opens the window's help page.
   int HelpContext = 0;
   void keyPressEvent(QKeyEvent* e) override;
+  // A window whose OK is its default button: Return and Enter run OK inside
+  // the guard, Escape runs Cancel, before any other key handling.
+  void ToetsenAlsDialoog(std::function<void()> OK, std::function<void()> Annuleren);
   // Takes what the window shows and the data as they are now as its
   // unchanged state.
   void VastleggenBeginstand();
@@ -169,6 +172,7 @@ class TInvoerVenster : public QWidget {
 
  private:
   std::string WatGetoond() const;
+  std::function<void()> dialoogOK_, dialoogAnnuleren_;
   TVensterNaam formNaam_;
   std::string beginProject_, beginGetoond_;
   bool beginVastgelegd_ = false;

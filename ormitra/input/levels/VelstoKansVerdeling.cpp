@@ -72,6 +72,7 @@ struct TVelstoKansVerdelingsFuncties1::Momentopname {
 
 TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
     : TInvoerVenster(Vensternaam::VelstoKansVerdelingsFuncties1, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 10000;
   SchalenFormulier(this);
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
@@ -298,13 +299,6 @@ void TVelstoKansVerdelingsFuncties1::BitBtn2Click() {
     if (VerdelingsCodesHersteld) VerdelingsCodesHersteld();
     Sluiten();
   });
-}
-
-void TVelstoKansVerdelingsFuncties1::keyPressEvent(QKeyEvent* e) {
-  // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 }  // namespace ormitra

@@ -119,6 +119,7 @@ QSize TVelstoMaaiveld1::BepalenVensterMaat(double f) {
 }
 
 TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam::VelstoMaaiveld1, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 4000;
   SchalenFormulier(this);
   setWindowTitle(Tekst(1303));
@@ -1000,13 +1001,6 @@ void TVelstoMaaiveld1::closeEvent(QCloseEvent* e) {
     }
     if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
   });
-}
-
-void TVelstoMaaiveld1::keyPressEvent(QKeyEvent* e) {
-  // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TVelstoMaaiveld1* OpenenMaaiveld() {

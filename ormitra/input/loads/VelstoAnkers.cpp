@@ -116,6 +116,7 @@ struct TVelstoAnkers1::Momentopname {
 
 TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder), momentopname_(std::make_unique<Momentopname>()) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 6000;
   SchalenFormulier(this);
   rijBuffer_ = std::make_unique<TRijBuffer>();
@@ -953,18 +954,6 @@ void TVelstoAnkers1::closeEvent(QCloseEvent* e) {
   if (!e->isAccepted()) return;
   // The anchor-wall window goes with this window, without storing.
   if (TVelstoAnkerschot1* schot = Ankerschot()) schot->Vernietigen();
-}
-
-void TVelstoAnkers1::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    BewaaktOverig([this] { BitBtn1Click(); });
-    return;
-  }
-  if (e->key() == Qt::Key_Escape) {
-    BitBtn2Click();
-    return;
-  }
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TVelstoAnkers1* OpenenAnkers(int Fase) {

@@ -71,6 +71,7 @@ struct TVelstoBovenbelasting1::Momentopname {
 };
 
 TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 5000;
   SchalenFormulier(this);
   Geactiveerd = false;
@@ -546,12 +547,6 @@ void TVelstoBovenbelasting1::closeEvent(QCloseEvent* e) {
   Vernietigen(Formvariabele(DetailNaam));
   Vernietigen(Formvariabele(ReviewNaam));
   if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
-}
-
-void TVelstoBovenbelasting1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------------------

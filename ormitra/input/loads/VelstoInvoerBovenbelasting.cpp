@@ -82,6 +82,7 @@ struct TVelstoInvoerBovenbelasting1::Momentopname {
 
 TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting1* Hoofd, bool links, int soort)
     : TInvoerVenster(FormNaam, nullptr), Links(links), Soort(std::clamp(soort, 0, 4)), hoofd_(Hoofd) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 5000;
   SchalenFormulier(this);
   setWindowTitle(T(620));
@@ -603,12 +604,6 @@ void TVelstoInvoerBovenbelasting1::BitBtn2Click() {
     momentopname_->Terugzetten();
     Sluiten();
   });
-}
-
-void TVelstoInvoerBovenbelasting1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TVelstoInvoerBovenbelasting1* OpenenInvoerBovenbelasting(TVelstoBovenbelasting1* Hoofd) {

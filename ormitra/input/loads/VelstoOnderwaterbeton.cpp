@@ -35,6 +35,7 @@ constexpr TVensterNaam FormNaam = Vensternaam::VelstoOnderwaterbeton1;
 }  // namespace
 
 TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 6000;
   SchalenFormulier(this);
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
@@ -267,12 +268,6 @@ void TVelstoOnderwaterbeton1::BitBtn2Click() {
     OnderwaterbetonOnderkant = onder_;
     Sluiten();
   });
-}
-
-void TVelstoOnderwaterbeton1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TVelstoOnderwaterbeton1* OpenenOnderwaterbeton(int Fase) {

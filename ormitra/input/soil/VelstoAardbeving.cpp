@@ -53,6 +53,7 @@ TAardBevingsBelastingEurocode8::TAardBevingsBelastingEurocode8(QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder),
       momentopname_(new Momentopname{AardbevingsBelasting, AantalBouwfasen, VerhoogdeLaagAantallen,
                                      Grondlagen.AantalLagenLinks, Grondlagen.AantalLagenRechts}) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 400;
   setWindowTitle(T(1879));
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", T(1878));
@@ -306,12 +307,6 @@ void TAardBevingsBelastingEurocode8::BitBtn2Click() {
     BijwerkenGrondKnop();
     Sluiten();
   });
-}
-
-void TAardBevingsBelastingEurocode8::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TAardBevingsBelastingEurocode8* OpenenAardbeving(int) {

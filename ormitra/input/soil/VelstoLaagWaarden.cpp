@@ -66,6 +66,7 @@ std::string AfwijkingFout(bool Links, int c, int n, const std::string& P) {
 
 TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget* ouder)
     : TInvoerVenster(soort.FormNaam, ouder), Soort(soort), momentopname_(new TGrondlagen(Grondlagen)) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 7000;
   if (AantalBouwfasen <= 0) AantalBouwfasen = 1;
   setWindowTitle(T(Soort.Bijschrift));
@@ -423,12 +424,6 @@ void TLaagWaardenVenster::BitBtn2Click() {
       for (int c = 1; c <= Soort.Kolommen; ++c) Veld(Soort, links, c) = (*momentopname_).*(links ? Soort.Links : Soort.Rechts)[c - 1];
     Sluiten();
   });
-}
-
-void TLaagWaardenVenster::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 namespace {

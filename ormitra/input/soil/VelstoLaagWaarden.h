@@ -93,8 +93,6 @@ class TLaagWaardenVenster : public TInvoerVenster {
   void BitBtn2Click();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   void MakenPagina(TPagina& p, bool links);
   void TabClick(TPagina& p);

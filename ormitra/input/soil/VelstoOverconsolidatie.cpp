@@ -39,6 +39,7 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
       Links(links),
       momentopname_(new Momentopname{Grondlagen.OCRLinks, Grondlagen.MachtXLinks, Grondlagen.OCRRechts,
                                      Grondlagen.MachtXRechts}) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 3040;
   setWindowTitle(Tekst(2064));
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", Tekst(Links ? 2065 : 2066));
@@ -190,12 +191,6 @@ void TOverconsolidatieRatio::BitBtn2Click() {
     Grondlagen.MachtXRechts = momentopname_->MachtXRechts;
     Sluiten();
   });
-}
-
-void TOverconsolidatieRatio::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TOverconsolidatieRatio* OpenenOverconsolidatie(int) {

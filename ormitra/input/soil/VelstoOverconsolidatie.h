@@ -44,8 +44,6 @@ class TOverconsolidatieRatio : public TInvoerVenster {
   void BitBtn2Click();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   struct Momentopname {
     LAAG OCRLinks, MachtXLinks, OCRRechts, MachtXRechts;

@@ -59,6 +59,7 @@ struct TShellFactor::Momentopname {
 
 TShellFactor::TShellFactor(bool links, QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder), Links(links) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   {
     const TKolom s = Kolom(Links, true, 1), b = Kolom(Links, true, 2), o = Kolom(Links, true, 3);
     momentopname_.reset(new Momentopname{*s.Veld, *b.Veld, *o.Veld, MenardParameters, HandmatigeSchelpfactorLinks,
@@ -303,12 +304,6 @@ void TShellFactor::BitBtn2Click() {
     HandmatigeSchelpfactorRechts = m.HandRechts;
     Sluiten();
   });
-}
-
-void TShellFactor::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TShellFactor* OpenenSchelpfactor(int) {

@@ -50,7 +50,6 @@ class TShellFactor : public TInvoerVenster {
 
  protected:
   void FormActivate() override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct Momentopname;

@@ -29,6 +29,7 @@ TVelstoTriLineair::TVelstoTriLineair(QWidget* ouder)
     : TInvoerVenster(Vensternaam::VelstoTriLineair, ouder),
       oorspronkelijkA_(TriLineairKnikpuntA),
       oorspronkelijkB_(TriLineairKnikpuntB) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 4028;
   setWindowTitle(T(1519));
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", T(1520));
@@ -92,12 +93,6 @@ void TVelstoTriLineair::BitBtn2Click() {
   TriLineairKnikpuntA = oorspronkelijkA_;
   TriLineairKnikpuntB = oorspronkelijkB_;
   Sluiten();
-}
-
-void TVelstoTriLineair::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TVelstoTriLineair* OpenenTriLineair(int) {

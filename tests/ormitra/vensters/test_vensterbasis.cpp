@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -333,6 +334,43 @@ TEST_F(WindowBase, CommandsAreKeptApartByTheirWindowsKind) {
 // and then it is that name.
 static_assert(TVensterNaam("VelstoMaaiveld1") == Vensternaam::VelstoMaaiveld1);
 static_assert(Vensternaam::VelstoInvoerScherm1_1.Tekst() == "VelstoInvoerScherm1_1");
+
+// A window that works as a dialog takes Return and Enter as OK, inside the
+// guard (an error in OK is shown, never thrown past the event loop), and
+// Escape as Cancel; every other key goes on as for any window.
+TEST_F(WindowBase, DialogKeysRunOKAndCancel) {
+  struct Dialoog : TInvoerVenster {
+    std::vector<std::string> gedaan;
+    bool fout = false;
+    Dialoog() : TInvoerVenster(TVensterNaam::Vrij("TestVenster1")) {
+      ToetsenAlsDialoog(
+          [this] {
+            gedaan.push_back("OK");
+            if (fout) throw std::runtime_error("kapot");
+          },
+          [this] { gedaan.push_back("Cancel"); });
+    }
+    void Toets(int k) {
+      QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+      keyPressEvent(&e);
+    }
+  };
+  Dialoog d;
+  const struct {
+    int toets;
+    std::vector<std::string> gedaan;
+  } gevallen[] = {{Qt::Key_Return, {"OK"}}, {Qt::Key_Enter, {"OK"}}, {Qt::Key_Escape, {"Cancel"}}, {Qt::Key_A, {}}};
+  for (const auto& g : gevallen) {
+    d.gedaan.clear();
+    d.Toets(g.toets);
+    EXPECT_EQ(d.gedaan, g.gedaan) << g.toets;
+  }
+  d.fout = true;
+  d.gedaan.clear();
+  d.Toets(Qt::Key_Return);
+  EXPECT_EQ(d.gedaan, std::vector<std::string>{"OK"});
+  EXPECT_EQ(rec.meldingen.size(), 1u);
+}
 
 class NepPlot : public TGeometriePlot {
  public:
