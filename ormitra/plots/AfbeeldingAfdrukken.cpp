@@ -26,9 +26,9 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* InformatieNaam = "VelstoPrintInformatie1";
-constexpr const char* KeuzeNaam = "VelstoKeuzePrinten1";
-constexpr const char* CulmannKeuzeNaam = "VelstoPrintCulmann1";
+constexpr TVensterNaam InformatieNaam = Vensternaam::VelstoPrintInformatie1;
+constexpr TVensterNaam KeuzeNaam = Vensternaam::VelstoKeuzePrinten1;
+constexpr TVensterNaam CulmannKeuzeNaam = Vensternaam::VelstoPrintCulmann1;
 constexpr const char* RichtingWaarde = "CodeDirectionGrafics";
 
 std::string RichtingSleutel() { return KelvadraSubsleutel("GrafischeRichting"); }
@@ -124,7 +124,7 @@ void BewarenGrafischeRichting(bool liggend) {
 
 TVelstoPrintInformatie1::TVelstoPrintInformatie1()
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName(InformatieNaam);
+  setObjectName(InformatieNaam.c_str());
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Tekst(359));
   setAccessibleName(Tekst(359));

@@ -298,7 +298,7 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   TonenWaarschuwingGrondwig();
   Geopend = false;
 
-  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { TabSet1->TabIndex(i); }, [this] { TabSet1Click(); }, {{"Factoren", [this](int w) {
+  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { TabSet1->TabIndex(i); }, [this] { TabSet1Click(); }, {{TVerdelingOpdracht::Factoren, [this](int w) {
                                                                                                                          if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
                                                                                                                            w == 1 ? RadioButton1Click() : RadioButton2Click();
                                                                                                                        }}}});
@@ -318,7 +318,7 @@ void TVelstoPlotDrukken1::TabSet1Click() {
   if (TabSet1->Aantal() == 0) return;
   // The other result windows follow this window's phase.
   if (TGeometriePlot* g = GeometriePlot(); g && g->AantalTabs() > 0 && index < g->AantalTabs()) g->KiezenTab(index);
-  KiezenFaseVenster("EIEffDiepwand", index);
+  KiezenFaseVenster(Vensternaam::EIEffDiepwand, index);
   KiezenFaseVenster(TVelstoPlotKrachtsVerdeling1::FormNaam, index);
 }
 

@@ -55,7 +55,7 @@ TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool Zonder
 class TVelstoPlotDrukken1 : public TInvoerVenster, public TKeuzeStrook {
  public:
   // The name the other result windows reach it by.
-  static constexpr const char* FormNaam = "VelstoPlotDrukken1";
+  static constexpr TVensterNaam FormNaam = Vensternaam::VelstoPlotDrukken1;
   explicit TVelstoPlotDrukken1(QWidget* ouder = nullptr);
   ~TVelstoPlotDrukken1() override;
 

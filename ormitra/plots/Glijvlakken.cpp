@@ -27,7 +27,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "Glijvlakken";
+constexpr TVensterNaam FormNaam = Vensternaam::Glijvlakken;
 constexpr int MaxRasterpunten = 300;
 constexpr int MaxStralen = 25;
 
@@ -102,6 +102,7 @@ long long LezenAantal(const std::string& tekst) {
 }
 
 TGlijvlakken::TGlijvlakken(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 7510;
   setWindowTitle(Tekst(2188));
   setAccessibleName(Tekst(2188));
@@ -262,7 +263,7 @@ void TGlijvlakken::ControlerenInvoerGlijvlakken(bool& Fout) {
   if (stralen < 1) return fout(T(2186));
   BepalingGlijvlakken = CheckBox1->isChecked();
   ResultatenActueel = false;
-  if (auto* plot = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1")) {
+  if (auto* plot = Venster<TVelstoPlotGeometry1>(Vensternaam::VelstoPlotGeometry1)) {
     if (!BepalingGlijvlakken) plot->CheckBox1->setVisible(false);
     plot->FormPaint();
   }
@@ -292,12 +293,6 @@ void TGlijvlakken::closeEvent(QCloseEvent* e) {
     if (auto* plot = GeometriePlot()) plot->FormPaint();
   }
   TInvoerVenster::closeEvent(e);
-}
-
-void TGlijvlakken::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TGlijvlakken* OpenenGlijvlakken() {

@@ -4,7 +4,7 @@
 // and whether the deep slip circles are computed at all. Every cell left
 // takes the values over and checks them; OK closes when all are sound;
 // Cancel puts back what the window found at opening. At most one is open,
-// as "Glijvlakken".
+// as Vensternaam::Glijvlakken.
 
 #include <string>
 
@@ -44,7 +44,6 @@ class TGlijvlakken : public TInvoerVenster {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct TStand {

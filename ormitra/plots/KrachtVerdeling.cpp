@@ -112,7 +112,7 @@ QString G(double v, int Soort, int Breedte, int Decimalen) {
   return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
 }
 
-constexpr const char* AndereVensters[] = {"VelstoPlotDrukken1", "EIEffDiepwand"};
+constexpr TVensterNaam AndereVensters[] = {Vensternaam::VelstoPlotDrukken1, Vensternaam::EIEffDiepwand};
 
 }  // namespace
 
@@ -128,8 +128,8 @@ QToolButton* PlotKnop(QWidget* ouder, const char* naam, const char* icoon, int h
 
 void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren) {
   if (!EurocodeInstellingen.AlleFasenMetFactoren) return;
-  for (const char* naam : {"VelstoPlotKrachtsVerdeling1", "VelstoPlotDrukken1", "EIEffDiepwand"})
-    if (Zelf != naam) UitvoerenOpdracht(naam, "Factoren", MetFactoren ? 1 : 0);
+  for (TVensterNaam naam : {Vensternaam::VelstoPlotKrachtsVerdeling1, Vensternaam::VelstoPlotDrukken1, Vensternaam::EIEffDiepwand})
+    if (Zelf != naam) UitvoerenOpdracht(naam, TVerdelingOpdracht::Factoren, MetFactoren ? 1 : 0);
 }
 
 bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren) {
@@ -353,7 +353,7 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
                       {nullptr,
                        [this](int i) { Kolom[0].Tabs->TabIndex(i); },
                        [this] { RedrawAll(); },
-                       {{"Factoren", [this](int w) {
+                       {{TVerdelingOpdracht::Factoren, [this](int w) {
                            if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
                              w == 1 ? RadioButton1Click() : RadioButton2Click();
                          }}}});
@@ -399,7 +399,7 @@ void TVelstoPlotKrachtsVerdeling1::TabClick(int k) {
   if (TGeometriePlot* g = GeometriePlot(); g && g->AantalTabs() > 0 && t->Aantal() > 0 && index < g->AantalTabs())
     g->KiezenTab(index);
   if (k != 0) return;
-  for (const char* naam : AndereVensters) KiezenFaseVenster(naam, index);
+  for (TVensterNaam naam : AndereVensters) KiezenFaseVenster(naam, index);
   TonenWaarschuwingBouwfase(index + 1);
 }
 

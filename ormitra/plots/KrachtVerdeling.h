@@ -72,7 +72,7 @@ bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren
 
 class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster, public TKeuzeStrook {
  public:
-  static constexpr const char* FormNaam = "VelstoPlotKrachtsVerdeling1";
+  static constexpr TVensterNaam FormNaam = Vensternaam::VelstoPlotKrachtsVerdeling1;
   explicit TVelstoPlotKrachtsVerdeling1(QWidget* ouder = nullptr);
   ~TVelstoPlotKrachtsVerdeling1() override;
 

@@ -394,7 +394,7 @@ void TPlotten_M_Kappadiagram::BerekenenMKappaLijn() {
   Foutief = false;
   // A strain of an earlier section never warns about this one.
   EpsSU = 0;
-  if (!klaar_ || Formvariabele("VelstoDamwandEigenschappen1").isNull()) return;
+  if (!klaar_ || Formvariabele(Vensternaam::VelstoDamwandEigenschappen1).isNull()) return;
   auto& curve = sp_XYPlot1->Reeksen[0].Punten;
   const int i = Sectie();
   const bool links = Links();

@@ -85,7 +85,7 @@ QStringList MKappaStatusRegels(int Foutcode);
 
 class TPlotten_M_Kappadiagram : public TInvoerVenster {
  public:
-  static constexpr const char* FormNaam = "Plotten_M_Kappadiagram";
+  static constexpr TVensterNaam FormNaam = Vensternaam::Plotten_M_Kappadiagram;
   explicit TPlotten_M_Kappadiagram(QWidget* ouder = nullptr);
   ~TPlotten_M_Kappadiagram() override;
 

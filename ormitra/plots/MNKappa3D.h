@@ -48,7 +48,7 @@ QRect DoelRechthoek3D(QSize Pagina, bool Liggend);
 
 class TPlot_M_N_Kappa_Digram_3D : public TInvoerVenster {
  public:
-  static constexpr const char* FormNaam = "Plot_M_N_Kappa_Digram_3D";
+  static constexpr TVensterNaam FormNaam = Vensternaam::Plot_M_N_Kappa_Digram_3D;
   explicit TPlot_M_N_Kappa_Digram_3D(QWidget* ouder = nullptr);
   ~TPlot_M_N_Kappa_Digram_3D() override;
 

@@ -38,13 +38,13 @@ struct TToets {
   int Xf(double f) const { return Rond(f * S.W); }
   int Yf(double f) const { return Rond(f * S.H); }
 
-  void Treffer(int hint, std::string venster, bool metFase = true, std::vector<TOpdrachtStap> stappen = {}) {
-    TElementTreffer e{hint, std::move(venster), metFase, std::move(stappen)};
+  void Treffer(int hint, TVensterNaam venster, bool metFase = true, std::vector<TOpdrachtStap> stappen = {}) {
+    TElementTreffer e{hint, venster, metFase, std::move(stappen)};
     // A scan along a sloping element meets the same element in several
     // boxes: one action is enough.
     if (treffers.empty() || !(treffers.back() == e)) treffers.push_back(std::move(e));
   }
-  TElementTreffer Eenvoudig(int hint, const char* venster) const { return {hint, venster, true, {}}; }
+  TElementTreffer Eenvoudig(int hint, TVensterNaam venster) const { return {hint, venster, true, {}}; }
 
   bool Wand();
   bool Ankers();
@@ -65,7 +65,7 @@ struct TToets {
 
 bool TToets::Wand() {
   if (!In(xc - t, xc + t, yW, yT)) return false;
-  Treffer(131, "VelstoDamwandEigenschappen1", false);
+  Treffer(131, Vensternaam::VelstoDamwandEigenschappen1, false);
   return true;
 }
 
@@ -106,7 +106,7 @@ bool TToets::Ankers(bool links) {
     for (int x = x0, i = 0; (links ? x >= grens : x <= grens) && i < 100000; x += stap, ++i) {
       const int yx = Rond(k * x + c);
       if (In(x - 2 * t, x + 2 * t, yx - t, yx + t)) {
-        Treffer(1361, "VelstoAnkers1");
+        Treffer(1361, Vensternaam::VelstoAnkers1);
         return true;
       }
     }
@@ -118,11 +118,11 @@ bool TToets::Ankers() { return Ankers(true) || Ankers(false); }
 
 bool TToets::Steunpunten() {
   for (int j = 1; j <= Begrensd(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    if (InBand(xc - t, Xf(0.575) + t, VerendSteunpuntDiepte[p][j])) return Treffer(1123, "VelstoSteunpunten1"), true;
+    if (InBand(xc - t, Xf(0.575) + t, VerendSteunpuntDiepte[p][j])) return Treffer(1123, Vensternaam::VelstoSteunpunten1), true;
   for (int j = 1; j <= Begrensd(AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    if (InBand(xc + 2 * t, xc + 4 * t, VastSteunpuntDiepte[p][j])) return Treffer(1124, "VelstoStarSteunPt1"), true;
+    if (InBand(xc + 2 * t, xc + 4 * t, VastSteunpuntDiepte[p][j])) return Treffer(1124, Vensternaam::VelstoStarSteunPt1), true;
   for (int j = 1; j <= Begrensd(AantalInklemmingen[p], MaxSteunpunten); ++j)
-    if (InBand(xc - 4 * t, xc + 4 * t, InklemmingDiepte[p][j])) return Treffer(1124, "VolledigeInklemming1"), true;
+    if (InBand(xc - 4 * t, xc + 4 * t, InklemmingDiepte[p][j])) return Treffer(1124, Vensternaam::VolledigeInklemming1), true;
   return false;
 }
 
@@ -136,7 +136,7 @@ bool TToets::Krachten() {
     const int b = Rond(std::fabs(F) / m * 0.1 * S.W);
     const bool raak = F > 0 ? InBand(xc - b, xc, HorizontaleKrachten.Plaats[p][j])
                             : InBand(xc, xc + b, HorizontaleKrachten.Plaats[p][j]);
-    if (raak) return Treffer(1410, "VelstoHorKracht1"), true;
+    if (raak) return Treffer(1410, Vensternaam::VelstoHorKracht1), true;
   }
   return false;
 }
@@ -144,7 +144,7 @@ bool TToets::Krachten() {
 bool TToets::Momentenlijst() {
   for (int j = 1; j <= Begrensd(Momenten.Aantal[p], MaxMomenten); ++j) {
     const double z = Momenten.Plaats[p][j];
-    if (InBand(xc + t, xc + 3 * t, z) || InBand(xc - 3 * t, xc - t, z)) return Treffer(1236, "VelstoMomenten1"), true;
+    if (InBand(xc + t, xc + 3 * t, z) || InBand(xc - 3 * t, xc - t, z)) return Treffer(1236, Vensternaam::VelstoMomenten1), true;
   }
   return false;
 }
@@ -154,7 +154,7 @@ bool TToets::Onderwaterbetonvloer() {
   if (zijde != 1 && zijde != 2) return false;
   const int y1 = y(OnderwaterbetonBovenkant[p]) - t, y2 = y(OnderwaterbetonOnderkant[p]) + t;
   const bool raak = zijde == 1 ? In(xc + t, Xf(0.85), y1, y2) : In(Xf(0.15), xc - t, y1, y2);
-  if (raak) Treffer(1471, "VelstoOnderwaterbeton1");
+  if (raak) Treffer(1471, Vensternaam::VelstoOnderwaterbeton1);
   return raak;
 }
 
@@ -163,18 +163,18 @@ bool TToets::Normaalkracht() {
   if (K == 0) return false;
   const int yP = y(NormaalkrachtWand.Plaats[p]);
   const bool raak = K > 0 ? In(xc + t, xc + 3 * t, yP, yP + Yf(0.1) + t) : In(xc + t, xc + 3 * t, yP - Yf(0.1) - t, yP);
-  if (raak) Treffer(135, "VelstoBovenbelasting1");
+  if (raak) Treffer(135, Vensternaam::VelstoBovenbelasting1);
   return raak;
 }
 
 bool TToets::BovenbelastingenGeknikt() {
   const auto& G = GekniktMaaiveldLasten;
   const auto stappen = [this](bool links, int soort) {
-    const std::string v = "VelstoBovenbelasting1";
-    return std::vector<TOpdrachtStap>{{v, links ? "RadioGroup3" : "RadioGroup4", soort},
-                                      {v, "TabbedNotebook1", links ? 0 : 1},
-                                      {v, links ? "TabSet2" : "TabSet3", p - 1},
-                                      {v, "TabSet1", p - 1}};
+    const TVensterNaam v = Vensternaam::VelstoBovenbelasting1;
+    return std::vector<TOpdrachtStap>{{v, links ? TBovenbelastingOpdracht::RadioGroup3 : TBovenbelastingOpdracht::RadioGroup4, soort},
+                                      {v, TBovenbelastingOpdracht::TabbedNotebook1, links ? 0 : 1},
+                                      {v, links ? TBovenbelastingOpdracht::TabSet2 : TBovenbelastingOpdracht::TabSet3, p - 1},
+                                      {v, TBovenbelastingOpdracht::TabSet1, p - 1}};
   };
   const auto regio = [this](double X, bool links, double grootte, double m) {
     const int x = links ? Rond(0.5 * S.W - X * S.SchaalX) : Rond(0.5 * S.W + X * S.SchaalX);
@@ -190,7 +190,7 @@ bool TToets::BovenbelastingenGeknikt() {
     if (m == 0) continue;
     for (int j = 1; j <= n; ++j)
       if (regio(afstand[p][j], links, grootte[p][j], m)) {
-        Treffer(135, "VelstoBovenbelasting1", false, stappen(links, 0));
+        Treffer(135, Vensternaam::VelstoBovenbelasting1, false, stappen(links, 0));
         return true;
       }
   }
@@ -205,7 +205,7 @@ bool TToets::BovenbelastingenGeknikt() {
     if (m == 0) continue;
     for (int j = 1; j <= n; ++j)
       for (double X : {begin[p][j], eind[p][j]})
-        if (regio(X, links, grootte[p][j], m)) Treffer(135, "VelstoBovenbelasting1", false, stappen(links, 1));
+        if (regio(X, links, grootte[p][j], m)) Treffer(135, Vensternaam::VelstoBovenbelasting1, false, stappen(links, 1));
   }
   return false;
 }
@@ -213,11 +213,11 @@ bool TToets::BovenbelastingenGeknikt() {
 bool TToets::BovenbelastingenVlak() {
   const int boven1 = yW - t - Yf(0.05), boven2 = yW - t;
   const auto actie = [this](bool links, int soort) {
-    const std::string v = "VelstoBovenbelasting1";
+    const TVensterNaam v = Vensternaam::VelstoBovenbelasting1;
     Treffer(135, v, false,
-            {{v, links ? "RadioGroup1" : "RadioGroup2", soort},
-             {v, links ? "Button1Click" : "Button2Click", 0},
-             {"VelstoInvoerBovenbelasting1", "TabSet1", p - 1}});
+            {{v, links ? TBovenbelastingOpdracht::RadioGroup1 : TBovenbelastingOpdracht::RadioGroup2, soort},
+             {v, links ? TBovenbelastingOpdracht::Button1Click : TBovenbelastingOpdracht::Button2Click, 0},
+             {Vensternaam::VelstoInvoerBovenbelasting1, TInvoerBovenbelastingOpdracht::TabSet1, p - 1}});
     return true;
   };
   const auto xAf = [this](bool links, double d) {
@@ -272,9 +272,9 @@ bool TToets::Grond() {
   for (bool links : {true, false}) {
     const bool raak = links ? In(Xf(0.1) - t, Xf(0.2) + t, yW, yT) : In(Xf(0.8) - t, Xf(0.9) + t, yW, yT);
     if (!raak) continue;
-    const std::string v = "VelstoInvoerScherm1_1";
-    std::vector<TOpdrachtStap> stappen{{v, "TabbedNotebook1", links ? 0 : 1}};
-    if (!GrondConstantAlleBouwfasen && AantalBouwfasen != 1) stappen.push_back({v, links ? "TabSet2" : "TabSet1", p - 1});
+    const TVensterNaam v = Vensternaam::VelstoInvoerScherm1_1;
+    std::vector<TOpdrachtStap> stappen{{v, TGrondeigenschappenOpdracht::TabbedNotebook1, links ? 0 : 1}};
+    if (!GrondConstantAlleBouwfasen && AantalBouwfasen != 1) stappen.push_back({v, links ? TGrondeigenschappenOpdracht::TabSet2 : TGrondeigenschappenOpdracht::TabSet1, p - 1});
     Treffer(139, v, false, std::move(stappen));
     return true;
   }
@@ -282,7 +282,7 @@ bool TToets::Grond() {
 }
 
 bool TToets::MaaiveldLijn() {
-  const std::string v = "VelstoMaaiveld1";
+  const TVensterNaam v = Vensternaam::VelstoMaaiveld1;
   if (HellendeWandMaaiveld) {
     for (bool links : {false, true}) {
       const double beta = links ? MaaiveldHellingLinks[p] : MaaiveldHellingRechts[p];
@@ -309,7 +309,7 @@ bool TToets::MaaiveldLijn() {
         const double D = NiveausTovNAP ? BovenkantWandNAP - Yk : Yk;
         const int yk = yT - Rond((L - D) * S.SchaalY);
         if (In(x - 2 * t, x + 2 * t, yk - t, yk + t)) {
-          Treffer(133, v, false, {{v, links ? "TabSet2" : "TabSet3", p - 1}});
+          Treffer(133, v, false, {{v, links ? TMaaiveldOpdracht::TabSet2 : TMaaiveldOpdracht::TabSet3, p - 1}});
           return true;
         }
       }
@@ -324,13 +324,13 @@ bool TToets::MaaiveldLijn() {
 }
 
 bool TToets::Waterpeilen() {
-  const std::string v = "VelstoMaaiveld1";
+  const TVensterNaam v = Vensternaam::VelstoMaaiveld1;
   for (bool links : {true, false}) {
     const bool raak = links ? InBand(Xf(0.15) - t, xc + t, Grondwaterstand[1][p])
                             : InBand(xc - t, Xf(0.85) + t, Grondwaterstand[2][p]);
     if (!raak) continue;
     std::vector<TOpdrachtStap> stappen;
-    if (GekniktMaaiveld) stappen.push_back({v, links ? "TabSet2" : "TabSet3", p - 1});
+    if (GekniktMaaiveld) stappen.push_back({v, links ? TMaaiveldOpdracht::TabSet2 : TMaaiveldOpdracht::TabSet3, p - 1});
     Treffer(133, v, false, std::move(stappen));
     return true;
   }
@@ -354,7 +354,7 @@ bool TToets::Glijvlakraster() {
   const int y2 = yT - Rond((L + GlijvlakRasterY1) * S.SchaalY);
   if (In(std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)) ||
       In(xc - t, xc + t, yT, yT + Rond(GlijvlakAfstand2 * S.SchaalY))) {
-    Treffer(2188, "Glijvlakken", false);
+    Treffer(2188, Vensternaam::Glijvlakken, false);
     return true;
   }
   return false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ormitra/vensters/Vensterregister.h"
+
 namespace ormitra {
 
 // The plot size and scales the geometry picture used (pixels, pixels per m).
@@ -23,15 +25,15 @@ TPlotSchalen LaatsteSchalen();
 // it; the commands are that window's directory commands to run after it is
 // opened on phase Fase, in order (name, value).
 struct TOpdrachtStap {
-  std::string Venster;
-  std::string Opdracht;
+  TVensterNaam Venster;
+  TOpdracht Opdracht;
   int Waarde = 0;
   bool operator==(const TOpdrachtStap&) const = default;
 };
 struct TElementTreffer {
-  int Hint = 0;         // message number of the element's name
-  std::string Venster;  // window to open
-  bool MetFase = true;  // the window is opened on the plot's phase
+  int Hint = 0;          // message number of the element's name
+  TVensterNaam Venster;  // window to open
+  bool MetFase = true;   // the window is opened on the plot's phase
   std::vector<TOpdrachtStap> Stappen;
   bool operator==(const TElementTreffer&) const = default;
 };

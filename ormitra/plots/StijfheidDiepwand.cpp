@@ -315,7 +315,7 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   RegistrerenDiensten(this, FormNaam,
                       {nullptr, [this](int i) {
                         Pagina[0].Tabs->TabIndex(i);
-                        TabSet2->TabIndex(i); }, [this] { TabClick(0); }, {{"Factoren", [this](int w) {
+                        TabSet2->TabIndex(i); }, [this] { TabClick(0); }, {{TVerdelingOpdracht::Factoren, [this](int w) {
                                                                                 if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
                                                                                   w == 1 ? RadioButton1Click() : RadioButton2Click();
                                                                               }}}});

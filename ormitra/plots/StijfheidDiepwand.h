@@ -66,7 +66,7 @@ double Verkleinen3D(double Factor);
 
 class TEIEffDiepwand : public TInvoerVenster {
  public:
-  static constexpr const char* FormNaam = "EIEffDiepwand";
+  static constexpr TVensterNaam FormNaam = Vensternaam::EIEffDiepwand;
   explicit TEIEffDiepwand(QWidget* ouder = nullptr);
   ~TEIEffDiepwand() override;
 

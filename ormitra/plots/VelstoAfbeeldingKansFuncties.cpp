@@ -36,8 +36,8 @@ namespace ormitra::plots {
 
 namespace {
 
-constexpr const char* ParameterNaam = "VelstoKansVerdelingsFuncties1";
-constexpr const char* PeilNaam = "VelstoMaaiveld1";
+constexpr TVensterNaam ParameterNaam = Vensternaam::VelstoKansVerdelingsFuncties1;
+constexpr TVensterNaam PeilNaam = Vensternaam::VelstoMaaiveld1;
 
 const QColor Navy(0, 0, 128);
 
@@ -48,7 +48,7 @@ bool NormaalSoort(int c) { return c == 1 || c == 2 || c == 3 || c == 9; }
 
 // The number in cell (c, r) of grid Naam of window Venster; nullopt when
 // the window or the cell is not there.
-std::optional<double> Cel(const char* Venster, const char* Naam, int c, int r) {
+std::optional<double> Cel(TVensterNaam Venster, const char* Naam, int c, int r) {
   QWidget* w = Formvariabele(Venster);
   if (!w) return std::nullopt;
   const auto* g = w->findChild<TStringGrid*>(QString::fromLatin1(Naam));

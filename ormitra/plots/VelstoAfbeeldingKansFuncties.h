@@ -34,7 +34,7 @@ class TVelstoSturingPlotKansverdelingen1;
 
 class TVelstoAfbeeldingKansFuncties1 : public TInvoerVenster {
  public:
-  static constexpr const char* FormNaam = "VelstoAfbeeldingKansFuncties1";
+  static constexpr TVensterNaam FormNaam = Vensternaam::VelstoAfbeeldingKansFuncties1;
   explicit TVelstoAfbeeldingKansFuncties1(QWidget* ouder = nullptr);
   ~TVelstoAfbeeldingKansFuncties1() override;
 

@@ -23,7 +23,7 @@ namespace ormitra::plots {
 
 namespace {
 
-constexpr const char* VeerNaam = "VelstoGrondVeerkarakteristiek1";
+constexpr TVensterNaam VeerNaam = Vensternaam::VelstoGrondVeerkarakteristiek1;
 
 std::string S(int n) { return Tekst(n).toStdString(); }
 
@@ -103,7 +103,7 @@ TBerekendeLabdas::TBerekendeLabdas(QWidget* ouder) : TInvoerVenster(FormNaam, ou
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Sluiten(); }); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
   TVensterDiensten diensten;
-  diensten.Opdrachten["CheckBox1"] = [this](int aan) {
+  diensten.Opdrachten[TBerekendeLabdasOpdracht::CheckBox1] = [this](int aan) {
     if (AardbevingsBelasting.Aanwezig) CheckBox1->setChecked(aan != 0);
   };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
@@ -113,7 +113,7 @@ TBerekendeLabdas::TBerekendeLabdas(QWidget* ouder) : TInvoerVenster(FormNaam, ou
 void TBerekendeLabdas::CheckBox1Click() {
   Label4->setVisible(CheckBox1->isChecked());
   VullenTabel();
-  UitvoerenOpdracht(VeerNaam, "CheckBox2", CheckBox1->isChecked() ? 1 : 0);
+  UitvoerenOpdracht(VeerNaam, TGrondVeerOpdracht::CheckBox2, CheckBox1->isChecked() ? 1 : 0);
 }
 
 void TBerekendeLabdas::VullenTabel() {
@@ -181,7 +181,7 @@ TBerekendeLabdas* OpenenBerekendeLabdas() {
     delete oud;
   }
   auto* v = new TBerekendeLabdas;
-  BewarenVensterStand(PlaatsenInFrame(v, QSize(639, 282)), "BerekendeLabdas", false);
+  BewarenVensterStand(PlaatsenInFrame(v, QSize(639, 282)), Vensternaam::BerekendeLabdas, false);
   return v;
 }
 

@@ -21,7 +21,7 @@ namespace ormitra::plots {
 
 class TBerekendeLabdas : public TInvoerVenster {
  public:
-  static constexpr const char* FormNaam = "BerekendeLabdas";
+  static constexpr TVensterNaam FormNaam = Vensternaam::BerekendeLabdas;
   explicit TBerekendeLabdas(QWidget* ouder = nullptr);
 
   bool Foutief = false;

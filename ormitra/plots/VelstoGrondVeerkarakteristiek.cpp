@@ -37,7 +37,7 @@ namespace ormitra::plots {
 
 namespace {
 
-constexpr const char* LabdasNaam = "BerekendeLabdas";
+constexpr TVensterNaam LabdasNaam = Vensternaam::BerekendeLabdas;
 
 QString G(double v) { return QString::fromStdString(FormaterenGetal(v, 9, 9, 3)); }
 
@@ -272,7 +272,7 @@ TVelstoGrondVeerkarakteristiek1::TVelstoGrondVeerkarakteristiek1(QWidget* ouder)
   diensten.KiezenFase = [this](int i) {
     if (TabsZichtbaar() && i >= 0 && i < TabSet1->Aantal()) TabSet1->TabIndex(i);
   };
-  diensten.Opdrachten["CheckBox2"] = [this](int aan) {
+  diensten.Opdrachten[TGrondVeerOpdracht::CheckBox2] = [this](int aan) {
     if (CheckBox2->isVisible() || AardbevingsBelasting.Aanwezig) CheckBox2->setChecked(aan != 0);
   };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
@@ -379,7 +379,7 @@ void TVelstoGrondVeerkarakteristiek1::ComboBox1Change() {
 
 void TVelstoGrondVeerkarakteristiek1::CheckBox2Click() {
   BerekenenVeerkarakteristiek();
-  UitvoerenOpdracht(LabdasNaam, "CheckBox1", CheckBox2->isChecked() ? 1 : 0);
+  UitvoerenOpdracht(LabdasNaam, TBerekendeLabdasOpdracht::CheckBox1, CheckBox2->isChecked() ? 1 : 0);
 }
 
 void TVelstoGrondVeerkarakteristiek1::ZoomToepassen() {

@@ -35,7 +35,7 @@ class TVelstoSturingPrintPlot1;
 
 class TVelstoGrondVeerkarakteristiek1 : public TInvoerVenster {
  public:
-  static constexpr const char* FormNaam = "VelstoGrondVeerkarakteristiek1";
+  static constexpr TVensterNaam FormNaam = Vensternaam::VelstoGrondVeerkarakteristiek1;
   explicit TVelstoGrondVeerkarakteristiek1(QWidget* ouder = nullptr);
   ~TVelstoGrondVeerkarakteristiek1() override;
 

@@ -36,7 +36,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoPlotCulmannDrukken1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoPlotCulmannDrukken1;
 constexpr int MaxCulmannLengte = 20;
 constexpr double MaxBeeldPixels = 16e6;
 
@@ -212,7 +212,7 @@ TVelstoPlotCulmannDrukken1::TVelstoPlotCulmannDrukken1(QWidget* ouder) : TInvoer
 
 TVelstoPlotCulmannDrukken1::~TVelstoPlotCulmannDrukken1() {
   // Its print choice goes with it.
-  if (QWidget* keuze = Formvariabele("VelstoPrintCulmann1")) {
+  if (QWidget* keuze = Formvariabele(Vensternaam::VelstoPrintCulmann1)) {
     SluitenKindvenster(keuze);
     delete keuze;
   }

@@ -3,7 +3,7 @@
 // phase with the Culmann pressure diagram and the wedge slip planes, for
 // active or passive pressures and, with a series of wall lengths, for the
 // length chosen. One tab per phase, one page per side, zoom, copy and a
-// print choice. At most one is open, as "VelstoPlotCulmannDrukken1".
+// print choice. At most one is open, as Vensternaam::VelstoPlotCulmannDrukken1.
 
 #include <QImage>
 

@@ -35,12 +35,13 @@
 #include "ormitra/vensters/VensterStand.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
+#include "ormitra/vensters/Vensternamen.h"
 
 namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoPlotGeometry1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoPlotGeometry1;
 // The size of the picture beside a saved project.
 const QSize VoorbeeldMaat(800, 600);
 // The largest picture the zoom makes; beyond it the zoom steps back, as
@@ -179,7 +180,7 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
 
 TVelstoPlotGeometry1::~TVelstoPlotGeometry1() {
   // Its print choice goes with it.
-  if (QWidget* keuze = Formvariabele("VelstoKeuzePrinten1")) {
+  if (QWidget* keuze = Formvariabele(Vensternaam::VelstoKeuzePrinten1)) {
     SluitenKindvenster(keuze);
     delete keuze;
   }

@@ -4,7 +4,7 @@
 // printing, the levels with or without the Eurocode deviations and the
 // slip-circle grid. Its tab click brings every open input window to its
 // phase, and the input windows repaint it after each edit (through the
-// window directory). At most one is open, as "VelstoPlotGeometry1".
+// window directory). At most one is open, as Vensternaam::VelstoPlotGeometry1.
 
 #include <QImage>
 #include <QPointer>

@@ -372,7 +372,7 @@ void TNavigatiePaneel::TreeView1HelpContext(QTreeWidgetItem* Knoop) {
       const int context = Knoop->data(0, RolHelp).toInt();
       if (context) HelpContext = context;
     }
-    delete Formvariabele("VelstoAbout1").data();
+    delete Formvariabele(Vensternaam::VelstoAbout1).data();
   } catch (...) {
     // The help context stays as it was.
   }
@@ -398,7 +398,7 @@ void TNavigatiePaneel::TreeView1Aangeklikt(QTreeWidgetItem* Knoop) {
     if (VelstoVoortgangRekenen1) {
       delete VelstoVoortgangRekenen1.data();
     } else {
-      for (const char* naam : {"VelstoPlotKrachtsVerdeling1", "VelstoPlotDrukken1", "VelstoPlotGeometry1"}) {
+      for (TVensterNaam naam : {Vensternaam::VelstoPlotKrachtsVerdeling1, Vensternaam::VelstoPlotDrukken1, Vensternaam::VelstoPlotGeometry1}) {
         if (QWidget* w = Formvariabele(naam)) {
           SluitenKindvenster(w);
           break;

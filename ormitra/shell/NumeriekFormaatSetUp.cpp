@@ -99,7 +99,7 @@ TFormaatVoorbeelden MakenFormaatVoorbeelden(int Scheiding, double G) {
   return {Vast(teken, Pi1000), Wetenschappelijk(teken, Pi1000), Automatisch(teken, G)};
 }
 
-TNumeriekFormaatSetUp::TNumeriekFormaatSetUp(QWidget* ouder) : TInvoerVenster("NumeriekFormaatSetUp", ouder) {
+TNumeriekFormaatSetUp::TNumeriekFormaatSetUp(QWidget* ouder) : TInvoerVenster(Vensternaam::NumeriekFormaatSetUp, ouder) {
   HelpContext = 4210;
   auto* hoofd = new QVBoxLayout(this);
   auto* boven = new QHBoxLayout;

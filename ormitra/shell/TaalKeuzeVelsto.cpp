@@ -22,6 +22,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "ormitra/vensters/Vensternamen.h"
 
 namespace ormitra {
 
@@ -64,7 +65,7 @@ QIcon KruisVlag() {
 
 }  // namespace
 
-TTaalKeuzeVelsto::TTaalKeuzeVelsto(QWidget* ouder) : TInvoerVenster("TaalKeuzeVelsto", ouder) {
+TTaalKeuzeVelsto::TTaalKeuzeVelsto(QWidget* ouder) : TInvoerVenster(Vensternaam::TaalKeuzeVelsto, ouder) {
   basisBijOpenen_ = TaalBasis;
   indexBijOpenen_ = TaalKeuzeIndex;
   auto* hoofd = new QHBoxLayout(this);

@@ -27,6 +27,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "ormitra/vensters/Vensternamen.h"
 
 namespace ormitra {
 
@@ -92,7 +93,7 @@ int LeidendGetal(const QString& Tekst) {
 int AfrondenEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 TAanpassenFormaatSchermen::TAanpassenFormaatSchermen(QWidget* ouder)
-    : TInvoerVenster("AanpassenFormaatSchermen", ouder) {
+    : TInvoerVenster(Vensternaam::AanpassenFormaatSchermen, ouder) {
   HelpContext = 4444;
   auto* hoofd = new QVBoxLayout(this);
   auto* kop = new QLabel(this);

@@ -200,7 +200,7 @@ QWidget* OpenenAbout() {
     return VelstoAbout1;
   }
   auto* w = new QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
-  w->setObjectName(QStringLiteral("VelstoAbout1"));
+  w->setObjectName(Vensternaam::VelstoAbout1.c_str());
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->setWindowTitle(Tekst(301) + QStringLiteral(" Ormitra"));
   w->setAccessibleName(w->windowTitle());

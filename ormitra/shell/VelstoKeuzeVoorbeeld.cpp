@@ -26,7 +26,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoKeuzeVoorbeeld1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoKeuzeVoorbeeld1;
 
 }  // namespace
 

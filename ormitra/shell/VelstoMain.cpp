@@ -69,12 +69,12 @@ constexpr const char* menucodeOpdrachten[7] = {"Instellingen", "TekstBovenUitvoe
                                                "Grondeigenschappen1"};
 
 // The plot commands and the plot windows they open.
-constexpr std::pair<const char*, const char*> plotOpdrachten[] = {
-    {"Controleplots1", "VelstoPlotGeometry1"},
-    {"KrachtverdelingDamwand11", "VelstoPlotKrachtsVerdeling1"},
-    {"Drukverdelingtegendamwand11", "VelstoPlotDrukken1"},
-    {"GlijvlakkenCulmann1", "VelstoPlotCulmannDrukken1"},
-    {"StijfheidEIdiepwand1", "EIEffDiepwand"},
+constexpr std::pair<const char*, TVensterNaam> plotOpdrachten[] = {
+    {"Controleplots1", Vensternaam::VelstoPlotGeometry1},
+    {"KrachtverdelingDamwand11", Vensternaam::VelstoPlotKrachtsVerdeling1},
+    {"Drukverdelingtegendamwand11", Vensternaam::VelstoPlotDrukken1},
+    {"GlijvlakkenCulmann1", Vensternaam::VelstoPlotCulmannDrukken1},
+    {"StijfheidEIdiepwand1", Vensternaam::EIEffDiepwand},
 };
 // Toolbar buttons that run these menu commands.
 constexpr std::pair<const char*, const char*> knopOpdrachten[] = {
@@ -363,7 +363,7 @@ void TMainForm::MakenMenus() {
   VerbindenOpdracht(Opdracht("TekstBovenUitvoer"), this, [this] {
     BewaaktOverig([this] {
       // One header text window: its command is off while it is open.
-      QWidget* v = OpenenVenster("VelstoTekstBovenUitvoer1");
+      QWidget* v = OpenenVenster(Vensternaam::VelstoTekstBovenUitvoer1);
       if (!v) return;
       Opdracht("TekstBovenUitvoer")->setEnabled(false);
       connect(v, &QObject::destroyed, this, [this] { Opdracht("TekstBovenUitvoer")->setEnabled(true); });
@@ -373,7 +373,7 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(invoer, "Eigenschappendamwand1");
   Opdracht("Eigenschappendamwand1")->setEnabled(true);
   VerbindenOpdracht(Opdracht("Eigenschappendamwand1"), this, [this] {
-    BewaaktOverig([this] { OpenenInvoerVenster("VelstoDamwandEigenschappen1"); });
+    BewaaktOverig([this] { OpenenInvoerVenster(Vensternaam::VelstoDamwandEigenschappen1); });
     // The item's check mark says whether the wall is filled in, not the click.
     InstellenMenuCodes();
   });
@@ -389,28 +389,28 @@ void TMainForm::MakenMenus() {
     QAction* a = MaakOpdracht(randvoorwaarden, n);
     a->setEnabled(true);
     VerbindenOpdracht(a, this,
-                      [item = ++conditie] { BewaaktOverig([item] { OpenenVenster("VelstoHorizontaleCondities1", item); }); });
+                      [item = ++conditie] { BewaaktOverig([item] { OpenenVenster(Vensternaam::VelstoHorizontaleCondities1, item); }); });
   }
   // The input windows that exist open through the window directory,
   // where the program registered them at its start.
-  for (const auto& [opdracht, venster] : {std::pair{"Instellingen", "VelstoSetups"},
-                                          std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
-                                          std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
+  for (const auto& [opdracht, venster] : {std::pair{"Instellingen", Vensternaam::VelstoSetups},
+                                          std::pair{"Maaiveldpeilen1", Vensternaam::VelstoMaaiveld1},
+                                          std::pair{"Bovenbelastingenverticaal1", Vensternaam::VelstoBovenbelasting1}}) {
     QAction* a = Opdracht(opdracht);
     a->setEnabled(true);
-    const std::string naam = venster;
+    const TVensterNaam naam = venster;
     // The settings window opens without the geometry plot.
     VerbindenOpdracht(a, this,
-                      [this, naam] { BewaaktOverig([&] { OpenenInvoerVenster(naam, naam != "VelstoSetups"); }); });
+                      [this, naam] { BewaaktOverig([&] { OpenenInvoerVenster(naam, naam != Vensternaam::VelstoSetups); }); });
   }
   MaakOpdracht(invoer, "Grondeigenschappen1")->setEnabled(true);
   VerbindenOpdracht(Opdracht("Grondeigenschappen1"), this,
-                    [this] { BewaaktOverig([this] { OpenenInvoerVenster("VelstoInvoerScherm1_1"); }); });
+                    [this] { BewaaktOverig([this] { OpenenInvoerVenster(Vensternaam::VelstoInvoerScherm1_1); }); });
   for (const char* n : menucodeOpdrachten) Opdracht(n)->setCheckable(true);
   invoer->addSeparator();
   MaakOpdracht(invoer, "CopieerALLEdatavanbouwfasenaarbouwfase1");
   VerbindenOpdracht(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1"), this,
-                    [] { BewaaktOverig([] { OpenenVenster("VelstoKopierenBouwfasen1"); }); });
+                    [] { BewaaktOverig([] { OpenenVenster(Vensternaam::VelstoKopierenBouwfasen1); }); });
   invoer->addSeparator();
   MaakOpdracht(invoer, "Controleplots1");
   MaakOpdracht(invoer, "Echoinvoergegevens1", &TMainForm::Echoinvoergegevens1Click);
@@ -423,15 +423,15 @@ void TMainForm::MakenMenus() {
   VerbindenOpdracht(Opdracht("Glijvlakkenankerschot11"), this, [] {
     BewaaktOverig([] {
       GlijvlakkenAnkerschotTonen = true;
-      OpenenVenster("VelstoPlotGeometry1");
+      OpenenVenster(Vensternaam::VelstoPlotGeometry1);
     });
   });
 
   // The plots open through the window directory: a command is on while its
   // window is known there (see BijwerkenPlotOpdrachten).
   for (const auto& [opdracht, venster] : plotOpdrachten) {
-    const std::string naam = venster;
-    const bool verversen = naam != "VelstoPlotGeometry1" && naam != "VelstoPlotCulmannDrukken1";
+    const TVensterNaam naam = venster;
+    const bool verversen = naam != Vensternaam::VelstoPlotGeometry1 && naam != Vensternaam::VelstoPlotCulmannDrukken1;
     VerbindenOpdracht(Opdracht(opdracht), this,
                       [this, naam, verversen] { BewaaktOverig([&] { OpenenPlot(naam, verversen); }); });
   }
@@ -473,7 +473,7 @@ void TMainForm::MakenMenus() {
   MaakOpdracht(calculator, "Windowscalculator1");
   MaakOpdracht(calculator, "Probabilistischecaluculator1")->setEnabled(true);
   VerbindenOpdracht(Opdracht("Probabilistischecaluculator1"), this,
-                    [] { BewaaktOverig([] { OpenenVenster("ProbabilityCalculator"); }); });
+                    [] { BewaaktOverig([] { OpenenVenster(Vensternaam::ProbabilityCalculator); }); });
   MaakOpdracht(opties, "MetafileformaatcopierenKLEMbord1", &TMainForm::MetafileformaatcopierenKLEMbord1Click)
       ->setCheckable(true);
   MaakOpdracht(opties, "Achtergrondwerkblad1")->setVisible(false);
@@ -842,7 +842,7 @@ void TMainForm::OpdrachtenBijwerken() {
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
   QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
   ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  ankerschot->setEnabled(OpenerBekend("VelstoPlotGeometry1"));
+  ankerschot->setEnabled(OpenerBekend(Vensternaam::VelstoPlotGeometry1));
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   BijwerkenPlotOpdrachten();
@@ -870,25 +870,25 @@ void TMainForm::SpeedButton19Click() {
   if (SplitView1) SplitView1->SpeedButton19Click(Opdracht("SpeedButton19")->isChecked());
 }
 
-void TMainForm::OpenenInvoerVenster(const std::string& Naam, bool PlotVerversen) {
+void TMainForm::OpenenInvoerVenster(TVensterNaam Naam, bool PlotVerversen) {
   if (PlotVerversen && NumeriekPlusGrafisch) Controleplots1Click();
   // An open window's opener brings it to the front instead of making another.
   OpenenVenster(Naam);
 }
 
-void TMainForm::OpenenPlot(const std::string& Naam, bool PlotVerversen) {
-  if (PlotVerversen && NumeriekPlusGrafisch && Naam != "VelstoPlotGeometry1") Controleplots1Click();
+void TMainForm::OpenenPlot(TVensterNaam Naam, bool PlotVerversen) {
+  if (PlotVerversen && NumeriekPlusGrafisch && Naam != Vensternaam::VelstoPlotGeometry1) Controleplots1Click();
   // The stiffness plot stays when it is open; any other plot is made anew.
-  if (Naam == "EIEffDiepwand" && Formvariabele(Naam)) return;
+  if (Naam == Vensternaam::EIEffDiepwand && Formvariabele(Naam)) return;
   // The geometry plot's opener replaces its plot itself (keeping the choice
   // of slip planes of the command that asked for it).
-  if (QWidget* oud = Formvariabele(Naam); oud && Naam != "VelstoPlotGeometry1") SluitenKindvenster(oud);
+  if (QWidget* oud = Formvariabele(Naam); oud && Naam != Vensternaam::VelstoPlotGeometry1) SluitenKindvenster(oud);
   OpenenVenster(Naam);
 }
 
 void TMainForm::Controleplots1Click() {
   // The geometry plot's opener replaces an open plot by a new one.
-  OpenenVenster("VelstoPlotGeometry1");
+  OpenenVenster(Vensternaam::VelstoPlotGeometry1);
 }
 
 void TMainForm::Echoinvoergegevens1Click() {

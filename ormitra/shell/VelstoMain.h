@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "ormitra/vensters/Vensternamen.h"
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -66,8 +68,8 @@ class TMainForm : public QMainWindow {
   // geometry plot first (when numerical plus graphical is on), then the
   // window (an open one comes to the front). A plot: an open one of its kind is closed and
   // a new one made.
-  void OpenenInvoerVenster(const std::string& Naam, bool PlotVerversen = true);
-  void OpenenPlot(const std::string& Naam, bool PlotVerversen);
+  void OpenenInvoerVenster(TVensterNaam Naam, bool PlotVerversen = true);
+  void OpenenPlot(TVensterNaam Naam, bool PlotVerversen);
   // The geometry check plot: an open one is closed, a new one made.
   void Controleplots1Click();
   void Echoinvoergegevens1Click();

@@ -47,7 +47,7 @@ void TonenLijst(TMainForm* hoofd, const L& lijst, const char* voorvoegsel, const
   }
 }
 
-void SluitenInformatieVenster() { delete Formvariabele("VelstoAbout1").data(); }
+void SluitenInformatieVenster() { delete Formvariabele(Vensternaam::VelstoAbout1).data(); }
 
 }  // namespace
 

@@ -45,6 +45,7 @@
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/VensterStand.h"
 #include "ormitra/shell/VelstoVoortgang.h"
+#include "ormitra/vensters/Vensternamen.h"
 
 namespace ormitra {
 
@@ -333,13 +334,13 @@ class TRekenVensters : public TGebruikersKoppeling {
     if (!hoofd) return;
     hoofd->OpdrachtenBijwerken();
     hoofd->InstellenSplitView1(false);
-    hoofd->OpenenPlot("VelstoPlotCulmannDrukken1", false);
+    hoofd->OpenenPlot(Vensternaam::VelstoPlotCulmannDrukken1, false);
   }
   // After the slip circles of the last phase: the geometry plot with the
   // grid shown, on the last phase (an open plot is kept).
   void GeometriePlotGlijcirkels() override {
     RasterGlijvlakkenZichtbaar = true;
-    auto* v = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1");
+    auto* v = Venster<TVelstoPlotGeometry1>(Vensternaam::VelstoPlotGeometry1);
     if (!v) v = OpenenGeometriePlot();
     v->CheckBox1->setVisible(true);
     v->CheckBox1->setChecked(true);

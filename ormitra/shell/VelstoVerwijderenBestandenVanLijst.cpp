@@ -13,13 +13,14 @@
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
+#include "ormitra/vensters/Vensternamen.h"
 
 namespace ormitra {
 
 TVerwijderenBestandenLijst::TVerwijderenBestandenLijst(std::vector<std::string> Lijst,
                                                        std::function<void(const std::string&)> Verwijderen,
                                                        std::function<void()> Tonen)
-    : TInvoerVenster("VerwijderenBestandenLijst"), verwijderen_(std::move(Verwijderen)), tonen_(std::move(Tonen)) {
+    : TInvoerVenster(Vensternaam::VerwijderenBestandenLijst), verwijderen_(std::move(Verwijderen)), tonen_(std::move(Tonen)) {
   setWindowTitle(Tekst(2369));
   auto* lay = new QVBoxLayout(this);
   StaticText1 = new QLabel(Tekst(2369), this);

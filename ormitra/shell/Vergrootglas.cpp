@@ -23,6 +23,7 @@
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
+#include "ormitra/vensters/Vensternamen.h"
 
 namespace ormitra {
 
@@ -211,7 +212,7 @@ void InstellenVergrootglas(bool Aan) {
 }
 
 TScreenCapture::TScreenCapture(const QImage& beeld, QWidget* ouder)
-    : TInvoerVenster("ScreenCapture", ouder), Afdruk(beeld) {
+    : TInvoerVenster(Vensternaam::ScreenCapture, ouder), Afdruk(beeld) {
   auto* hoofd = new QVBoxLayout(this);
   auto* panel1 = new QWidget(this);
   panel1->setObjectName("Panel1");

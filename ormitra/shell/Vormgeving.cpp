@@ -33,6 +33,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Iconen.h"
+#include "ormitra/vensters/Vensternamen.h"
 
 namespace ormitra {
 
@@ -291,7 +292,7 @@ TForm12* OpenenForm12() {
   return v;
 }
 
-TVelstoWerkblad1::TVelstoWerkblad1(QWidget* ouder) : TInvoerVenster("VelstoWerkblad1", ouder) {
+TVelstoWerkblad1::TVelstoWerkblad1(QWidget* ouder) : TInvoerVenster(Vensternaam::VelstoWerkblad1, ouder) {
   HelpContext = 11500;
   auto* hoofd = new QVBoxLayout(this);
   RadioGroup1 = new TRadioGroup(this, "RadioGroup1");

@@ -11,19 +11,12 @@
 
 namespace ormitra {
 
-TFaseGridVenster::TFaseGridVenster(const char* FormNaam, QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {}
+TFaseGridVenster::TFaseGridVenster(TVensterNaam FormNaam, QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {}
 
 TFaseGridVenster::~TFaseGridVenster() = default;
 
 void TFaseGridVenster::Timer1Timer() {
   if (Timer1) Timer1->Tik();
-}
-
-void TFaseGridVenster::Voorhalen() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
 }
 
 void TFaseGridVenster::TonenFase(int Fase) {

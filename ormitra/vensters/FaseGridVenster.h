@@ -27,7 +27,7 @@ struct TRijBuffer;
 
 class TFaseGridVenster : public TInvoerVenster {
  public:
-  explicit TFaseGridVenster(const char* FormNaam, QWidget* ouder = nullptr);
+  explicit TFaseGridVenster(TVensterNaam FormNaam, QWidget* ouder = nullptr);
   ~TFaseGridVenster() override;
 
   int BouwfaseNr = 1;
@@ -48,8 +48,6 @@ class TFaseGridVenster : public TInvoerVenster {
   virtual void BitBtn2Click() = 0;
   // The blinking arrows' timer handler.
   void Timer1Timer();
-  // Brings the window forward in the work area.
-  void Voorhalen();
   // Shows phase Fase (1-based; 0 or a phase without a tab leaves the tab as
   // it is).
   void TonenFase(int Fase);
@@ -66,14 +64,8 @@ class TFaseGridVenster : public TInvoerVenster {
 // The open window of form variable FormNaam brought forward, or a new T
 // placed in the work area at Maat, on phase Fase.
 template <class T, class Basis>
-Basis* OpenenFaseGridVenster(const char* FormNaam, QSize Maat, int Fase) {
-  auto* v = Venster<Basis>(FormNaam);
-  if (!v) {
-    v = new T();
-    v->Plaatsen(Maat);
-  } else {
-    v->Voorhalen();
-  }
+Basis* OpenenFaseGridVenster(TVensterNaam FormNaam, QSize Maat, int Fase) {
+  Basis* v = OpenenOfVoorhalen<T>(FormNaam, [Maat](T& n) { n.Plaatsen(Maat); });
   v->TonenFase(Fase);
   return v;
 }

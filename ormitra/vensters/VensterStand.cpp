@@ -44,9 +44,9 @@ class TStandBewaarder : public QObject {
 
 }  // namespace
 
-void BewarenVensterStand(QWidget* Frame, const std::string& Naam, bool MetMaat) {
+void BewarenVensterStand(QWidget* Frame, std::string_view Naam, bool MetMaat) {
   if (!Frame) return;
-  const std::string sleutel = KelvadraSubsleutel(Naam);
+  const std::string sleutel = KelvadraSubsleutel(std::string(Naam));
   try {
     const auto& reg = platform::Instellingen();
     if (reg.SleutelBestaat(sleutel) && reg.WaardeBestaat(sleutel, "Left") && reg.WaardeBestaat(sleutel, "Top")) {

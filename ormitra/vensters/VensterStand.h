@@ -11,6 +11,6 @@ namespace ormitra {
 
 // Restores the frame of a window (its child-window frame or the window
 // itself) from the settings under Naam, and keeps it there when it closes.
-void BewarenVensterStand(QWidget* Frame, const std::string& Naam, bool MetMaat);
+void BewarenVensterStand(QWidget* Frame, std::string_view Naam, bool MetMaat);
 
 }  // namespace ormitra

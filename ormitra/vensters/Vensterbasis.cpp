@@ -226,8 +226,8 @@ void TKnipperPijlen::Kleuren(bool geel) {
   }
 }
 
-TInvoerVenster::TInvoerVenster(const char* FormNaam, QWidget* ouder) : QWidget(ouder), formNaam_(FormNaam) {
-  setObjectName(FormNaam);
+TInvoerVenster::TInvoerVenster(TVensterNaam FormNaam, QWidget* ouder) : QWidget(ouder), formNaam_(FormNaam) {
+  setObjectName(FormNaam.c_str());
   setAttribute(Qt::WA_DeleteOnClose);
   Formvariabele(formNaam_) = this;
 }
@@ -235,6 +235,13 @@ TInvoerVenster::TInvoerVenster(const char* FormNaam, QWidget* ouder) : QWidget(o
 TInvoerVenster::~TInvoerVenster() {
   QPointer<QWidget>& v = Formvariabele(formNaam_);
   if (v == this) v = nullptr;
+}
+
+void TInvoerVenster::Voorhalen() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->showNormal();
+    sub->raise();
+  }
 }
 
 QWidget* TInvoerVenster::Plaatsen(QSize maat) {
@@ -350,7 +357,13 @@ bool DialoogToetsen(int Key, const std::function<void()>& OK, const std::functio
   return false;
 }
 
+void TInvoerVenster::ToetsenAlsDialoog(std::function<void()> OK, std::function<void()> Annuleren) {
+  dialoogOK_ = std::move(OK);
+  dialoogAnnuleren_ = std::move(Annuleren);
+}
+
 void TInvoerVenster::keyPressEvent(QKeyEvent* e) {
+  if (dialoogOK_ && DialoogToetsen(e->key(), dialoogOK_, dialoogAnnuleren_)) return;
   if (e->key() == Qt::Key_F1 && HelpContext > 0) {
     BewaaktOverig([this] { TonenHelp(HelpContext); });
     return;

@@ -21,6 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include "ormitra/vensters/Vensternamen.h"
+#include "ormitra/vensters/Vensterregister.h"
+
 class QLabel;
 class QLayout;
 
@@ -121,7 +124,7 @@ class TInvoerVenster : public QWidget {
   friend bool AnnulerenKindvenster(QWidget* w);
 
  public:
-  explicit TInvoerVenster(const char* FormNaam, QWidget* ouder = nullptr);
+  explicit TInvoerVenster(TVensterNaam FormNaam, QWidget* ouder = nullptr);
   ~TInvoerVenster() override;
 
   // The text of the first check that failed.
@@ -131,6 +134,8 @@ class TInvoerVenster : public QWidget {
 
   // Into the frame at its saved place (window position, not size).
   QWidget* Plaatsen(QSize maat);
+  // Brings the window forward in the work area, restored when minimised.
+  void Voorhalen();
   // Closes the window and its frame.
   void Sluiten();
 
@@ -155,6 +160,9 @@ class TInvoerVenster : public QWidget {
   // F1 opens the window's help page.
   int HelpContext = 0;
   void keyPressEvent(QKeyEvent* e) override;
+  // A window whose OK is its default button: Return and Enter run OK inside
+  // the guard, Escape runs Cancel, before any other key handling.
+  void ToetsenAlsDialoog(std::function<void()> OK, std::function<void()> Annuleren);
   // Takes what the window shows and the data as they are now as its
   // unchanged state.
   void VastleggenBeginstand();
@@ -164,7 +172,8 @@ class TInvoerVenster : public QWidget {
 
  private:
   std::string WatGetoond() const;
-  std::string formNaam_;
+  std::function<void()> dialoogOK_, dialoogAnnuleren_;
+  TVensterNaam formNaam_;
   std::string beginProject_, beginGetoond_;
   bool beginVastgelegd_ = false;
   // Inside a close that runs Cancel: Sluiten then lets that close go on
@@ -176,5 +185,20 @@ class TInvoerVenster : public QWidget {
   // system), not by the program closing the window itself.
   bool gebruikerSluit_ = false;
 };
+
+// What every opener of a single window does: the open window of form
+// variable Naam brought forward, or a new T put in place by Plaatsen (which
+// calls the window's Plaatsen with the size it wants).
+template <class T, class F>
+T* OpenenOfVoorhalen(TVensterNaam Naam, F Plaatsen) {
+  auto* v = Venster<T>(Naam);
+  if (!v) {
+    v = new T();
+    Plaatsen(*v);
+  } else {
+    v->Voorhalen();
+  }
+  return v;
+}
 
 }  // namespace ormitra

@@ -41,36 +41,38 @@ TGrondTabelBron* grondBron = nullptr;
 
 }  // namespace
 
-QPointer<QWidget>& Formvariabele(std::string_view Naam) { return Item(Naam).venster; }
+QPointer<QWidget>& Formvariabele(TVensterNaam Naam) { return Item(Naam).venster; }
 
-void RegistrerenOpener(std::string_view Naam, TVensterOpener Opener) { Item(Naam).opener = std::move(Opener); }
+void RegistrerenOpener(TVensterNaam Naam, TVensterOpener Opener) { Item(Naam).opener = std::move(Opener); }
 
-bool OpenerBekend(std::string_view Naam) {
-  auto it = Items().find(Naam);
+bool OpenerBekend(TVensterNaam Naam) {
+  auto it = Items().find(Naam.Tekst());
   return it != Items().end() && it->second.opener;
 }
 
-std::vector<std::string> BekendeOpeners() {
-  std::vector<std::string> namen;
+std::vector<TVensterNaam> BekendeOpeners() {
+  std::vector<TVensterNaam> namen;
+  // The directory's keys live as long as the program: a name may point
+  // into them.
   for (const auto& [naam, item] : Items())
-    if (item.opener) namen.emplace_back(naam);
+    if (item.opener) namen.push_back(TVensterNaam::Vrij(naam));
   return namen;
 }
 
-QWidget* OpenenVenster(std::string_view Naam, int Fase) {
+QWidget* OpenenVenster(TVensterNaam Naam, int Fase) {
   TItem& item = Item(Naam);
   return item.opener ? item.opener(Fase) : nullptr;
 }
 
-void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDiensten Diensten) {
+void RegistrerenDiensten(QWidget* Venster, TVensterNaam Naam, TVensterDiensten Diensten) {
   TItem& item = Item(Naam);
   item.venster = Venster;
   item.dienstVenster = Venster;
   item.diensten = std::move(Diensten);
 }
 
-bool VerversenVenster(std::string_view Naam) {
-  auto it = Items().find(Naam);
+bool VerversenVenster(TVensterNaam Naam) {
+  auto it = Items().find(Naam.Tekst());
   if (it == Items().end()) return false;
   const TVensterDiensten* d = Diensten(it->second);
   if (!d || !d->Verversen) return false;
@@ -78,8 +80,8 @@ bool VerversenVenster(std::string_view Naam) {
   return true;
 }
 
-bool KiezenFaseVenster(std::string_view Naam, int TabIndex) {
-  auto it = Items().find(Naam);
+bool KiezenFaseVenster(TVensterNaam Naam, int TabIndex) {
+  auto it = Items().find(Naam.Tekst());
   if (it == Items().end()) return false;
   const TVensterDiensten* d = Diensten(it->second);
   if (!d || !d->KiezenFase) return false;
@@ -87,8 +89,8 @@ bool KiezenFaseVenster(std::string_view Naam, int TabIndex) {
   return true;
 }
 
-bool UitvoerenOpdracht(std::string_view Naam, std::string_view Opdracht, int Waarde) {
-  auto it = Items().find(Naam);
+bool UitvoerenOpdracht(TVensterNaam Naam, TOpdracht Opdracht, int Waarde) {
+  auto it = Items().find(Naam.Tekst());
   if (it == Items().end()) return false;
   const TVensterDiensten* d = Diensten(it->second);
   if (!d) return false;
@@ -100,35 +102,34 @@ bool UitvoerenOpdracht(std::string_view Naam, std::string_view Opdracht, int Waa
   return true;
 }
 
-const std::vector<std::string>& NavigatieKetenVolgorde() {
-  static const std::vector<std::string> keten = {
-      "VelstoSetups", "VelstoTekstBovenUitvoer1", "VelstoDamwandEigenschappen1",
-      "VelstoMaaiveld1", "VelstoBovenbelasting1", "VelstoHorizontaleCondities1",
-      "VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1",
-      "VolledigeInklemming1",
-      "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1",
-      "VelstoWilkBelasting1", "VelstoInvoerScherm1_1", "VelstoKopierenBouwfasen1",
-      "VelstoPlotGeometry1"};
+const std::vector<TVensterNaam>& NavigatieKetenVolgorde() {
+  using namespace Vensternaam;
+  static const std::vector<TVensterNaam> keten = {
+      VelstoSetups, VelstoTekstBovenUitvoer1, VelstoDamwandEigenschappen1, VelstoMaaiveld1,
+      VelstoBovenbelasting1, VelstoHorizontaleCondities1, VelstoAnkers1, VelstoSteunpunten1,
+      VelstoStarSteunPt1, VolledigeInklemming1, VelstoHorKracht1, VelstoMomenten1,
+      VelstoOnderwaterbeton1, VelstoWilkBelasting1, VelstoInvoerScherm1_1, VelstoKopierenBouwfasen1,
+      VelstoPlotGeometry1};
   return keten;
 }
 
 bool NavigatieKetenOK() {
-  for (const std::string& naam : NavigatieKetenVolgorde()) {
-    auto it = Items().find(naam);
+  for (const TVensterNaam naam : NavigatieKetenVolgorde()) {
+    auto it = Items().find(naam.Tekst());
     if (it == Items().end() || !it->second.venster) continue;
     // The hub stands in front of its condition windows: while it is open,
     // none after it is reached.
     if (const TVensterDiensten* d = Diensten(it->second); d && d->OK) d->OK();
     // The geometry plot at the end of the chain is closed, not confirmed.
-    else if (naam == "VelstoPlotGeometry1" && GeometriePlot())
+    else if (naam == Vensternaam::VelstoPlotGeometry1 && GeometriePlot())
       GeometriePlot()->Sluiten();
     return true;
   }
   return false;
 }
 
-bool BevestigenVenster(std::string_view Naam) {
-  auto it = Items().find(Naam);
+bool BevestigenVenster(TVensterNaam Naam) {
+  auto it = Items().find(Naam.Tekst());
   if (it == Items().end() || !it->second.venster || it->second.venster->isHidden()) return true;
   const TVensterDiensten* d = Diensten(it->second);
   // A window the chain does not confirm closes as by its title-bar button:
@@ -139,14 +140,14 @@ bool BevestigenVenster(std::string_view Naam) {
   ok();
   // A closed window is gone from the directory at once, also before it is
   // freed.
-  it = Items().find(Naam);
+  it = Items().find(Naam.Tekst());
   return it == Items().end() || !it->second.venster || it->second.venster->isHidden();
 }
 
 bool InvoerVensterBevestigd() {
-  for (const std::string& naam : NavigatieKetenVolgorde()) {
-    if (naam == "VelstoPlotGeometry1") continue;
-    auto it = Items().find(naam);
+  for (const TVensterNaam naam : NavigatieKetenVolgorde()) {
+    if (naam == Vensternaam::VelstoPlotGeometry1) continue;
+    auto it = Items().find(naam.Tekst());
     if (it == Items().end() || !it->second.venster || it->second.venster->isHidden()) continue;
     return BevestigenVenster(naam);
   }
@@ -165,7 +166,7 @@ void VolgenFaseTab(int TabIndex) {
 void RegistrerenGeometriePlot(QWidget* Venster, TGeometriePlot* Plot) {
   geometrieVenster = Venster;
   geometriePlot = Venster ? Plot : nullptr;
-  Formvariabele("VelstoPlotGeometry1") = Venster;
+  Formvariabele(Vensternaam::VelstoPlotGeometry1) = Venster;
 }
 
 TGeometriePlot* GeometriePlot() { return geometrieVenster ? geometriePlot : nullptr; }
@@ -194,7 +195,7 @@ void GeometriePlotHertekenen() {
 }
 
 void AangevenAanwezigeCondities() {
-  if (AangevenAanwezigeConditiesHaak && Formvariabele("VelstoHorizontaleCondities1")) AangevenAanwezigeConditiesHaak();
+  if (AangevenAanwezigeConditiesHaak && Formvariabele(Vensternaam::VelstoHorizontaleCondities1)) AangevenAanwezigeConditiesHaak();
 }
 
 }  // namespace ormitra

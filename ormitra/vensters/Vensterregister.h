@@ -13,18 +13,22 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
+
+#include "ormitra/vensters/Vensternamen.h"
 
 namespace ormitra {
 
-// The form variable of a window by its name ("VelstoSteunpunten1"): null
+// The form variable of a window by its name (Vensternaam::VelstoSteunpunten1): null
 // while the window is closed. A window sets it when it is made.
-QPointer<QWidget>& Formvariabele(std::string_view Naam);
+QPointer<QWidget>& Formvariabele(TVensterNaam Naam);
 
 // The window behind a form variable as its own class; null while closed or
 // when it is of another class.
 template <class T>
-T* Venster(std::string_view Naam) {
+T* Venster(TVensterNaam Naam) {
   return dynamic_cast<T*>(Formvariabele(Naam).data());
 }
 
@@ -32,11 +36,25 @@ T* Venster(std::string_view Naam) {
 // window's own choice). The shell registers the factories; a window that
 // has none yet is skipped and Openen returns null.
 using TVensterOpener = std::function<QWidget*(int Fase)>;
-void RegistrerenOpener(std::string_view Naam, TVensterOpener Opener);
-bool OpenerBekend(std::string_view Naam);
+void RegistrerenOpener(TVensterNaam Naam, TVensterOpener Opener);
+bool OpenerBekend(TVensterNaam Naam);
 // The names of every window that has an opener, in name order.
-std::vector<std::string> BekendeOpeners();
-QWidget* OpenenVenster(std::string_view Naam, int Fase = 0);
+std::vector<TVensterNaam> BekendeOpeners();
+QWidget* OpenenVenster(TVensterNaam Naam, int Fase = 0);
+
+// A command of a window: its kind (the window's enum) and value, so that a
+// command is looked up by what the compiler checked, never by a spelling.
+class TOpdracht {
+ public:
+  template <class E>
+  requires std::is_enum_v<E>
+  TOpdracht(E Opdracht) : soort_(typeid(E)), waarde_(static_cast<int>(Opdracht)) {}
+  auto operator<=>(const TOpdracht&) const = default;
+
+ private:
+  std::type_index soort_;
+  int waarde_;
+};
 
 // What an open window offers the others through the directory: its OK (for
 // the navigation chain) and the choice of its phase tab (0-based, for the
@@ -47,24 +65,24 @@ struct TVensterDiensten {
   // Computes and draws again from the data as it stands (a diagram whose
   // input changed in another window).
   std::function<void()> Verversen;
-  // Named commands of the window that another window calls with one whole
-  // number (the geometry plot: "Button1Click", "RadioGroup1" with a kind).
-  std::map<std::string, std::function<void(int)>, std::less<>> Opdrachten = {};
+  // Commands of the window that another window calls with one whole
+  // number (the geometry plot: Button1Click, RadioGroup1 with a kind).
+  std::map<TOpdracht, std::function<void(int)>> Opdrachten = {};
 };
 // Registered by a window when it is made; forgotten when it is destroyed.
-void RegistrerenDiensten(QWidget* Venster, std::string_view Naam, TVensterDiensten Diensten);
+void RegistrerenDiensten(QWidget* Venster, TVensterNaam Naam, TVensterDiensten Diensten);
 
 // Calls the Verversen of the open window Naam; false when it is closed or
 // offers none.
-bool VerversenVenster(std::string_view Naam);
+bool VerversenVenster(TVensterNaam Naam);
 
 // Runs command Opdracht of the open window Naam with Waarde; false when the
 // window is closed or offers no such command.
-bool UitvoerenOpdracht(std::string_view Naam, std::string_view Opdracht, int Waarde = 0);
+bool UitvoerenOpdracht(TVensterNaam Naam, TOpdracht Opdracht, int Waarde = 0);
 
 // The fixed order in which the navigation tree asks the open input windows
 // to finish: it calls the OK of the first open window of this chain only.
-const std::vector<std::string>& NavigatieKetenVolgorde();
+const std::vector<TVensterNaam>& NavigatieKetenVolgorde();
 // Calls that OK as if the user pressed it; false when no window of the
 // chain is open.
 bool NavigatieKetenOK();
@@ -72,7 +90,7 @@ bool NavigatieKetenOK();
 // Confirms the open window Naam by its OK, as if the user pressed it; true
 // when the window is closed afterwards (or was not open), false when it
 // refused and stays open with what it shows.
-bool BevestigenVenster(std::string_view Naam);
+bool BevestigenVenster(TVensterNaam Naam);
 // What a main-window command does first: the first open input window of
 // the navigation chain is confirmed as a click in the tree does (the
 // geometry plot only shows, it is left open). True when no input window of
@@ -82,7 +100,7 @@ bool InvoerVensterBevestigd();
 
 // Calls the KiezenFase of the open window Naam; false when it is closed or
 // offers none.
-bool KiezenFaseVenster(std::string_view Naam, int TabIndex);
+bool KiezenFaseVenster(TVensterNaam Naam, int TabIndex);
 
 // Brings every open window that follows the geometry plot's phase tabs to
 // tab TabIndex (the geometry plot's TabSet1Click).

@@ -15,11 +15,11 @@ namespace {
 const Aanmelding invoerDeel([](Beginstand& b) {
   b.Onthouden(GrondImportDialoogHaak);
   b.Onthouden(GebruikersProfielenBestand);
-  b.Daarna([] { delete Formvariabele("VelstoInvoerScherm1_1").data(); });
+  b.Daarna([] { delete Formvariabele(Vensternaam::VelstoInvoerScherm1_1).data(); });
   // The hub frees the condition windows it may have opened.
-  b.Daarna([] { delete Formvariabele("VelstoHorizontaleCondities1").data(); });
+  b.Daarna([] { delete Formvariabele(Vensternaam::VelstoHorizontaleCondities1).data(); });
   // The vertical loads window takes its detail window along.
-  b.Daarna([] { delete Formvariabele("VelstoBovenbelasting1").data(); });
+  b.Daarna([] { delete Formvariabele(Vensternaam::VelstoBovenbelasting1).data(); });
 });
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 
 const Aanmelding plotsDeel([](Beginstand& b) {
   b.Daarna([] {
-    for (const char* n : {"VelstoPrintCulmann1", "VelstoKeuzePrinten1", "VelstoPlotCulmannDrukken1",
-                          "Glijvlakken", "VelstoPlotGeometry1", "VelstoPrintInformatie1", "Plotten_M_Kappadiagram",
-                          "Plot_M_N_Kappa_Digram_3D"})
+    for (TVensterNaam n : {Vensternaam::VelstoPrintCulmann1, Vensternaam::VelstoKeuzePrinten1, Vensternaam::VelstoPlotCulmannDrukken1,
+                           Vensternaam::Glijvlakken, Vensternaam::VelstoPlotGeometry1, Vensternaam::VelstoPrintInformatie1, Vensternaam::Plotten_M_Kappadiagram,
+                           Vensternaam::Plot_M_N_Kappa_Digram_3D})
       delete Formvariabele(n).data();
   });
   b.Onthouden(TekenDoel, PlotBreedte, PlotHoogte, PlotOrigineX, PlotOrigineY, PlotNaarPrinter, MetafileTekenen,

@@ -71,7 +71,8 @@ struct TVelstoKansVerdelingsFuncties1::Momentopname {
 };
 
 TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
-    : TInvoerVenster("VelstoKansVerdelingsFuncties1", ouder) {
+    : TInvoerVenster(Vensternaam::VelstoKansVerdelingsFuncties1, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 10000;
   SchalenFormulier(this);
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
@@ -162,15 +163,15 @@ TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
   // The plots of the distribution are a window of their own, opened through
   // the directory; without it the button stays off.
-  BitBtn4->setEnabled(OpenerBekend("VelstoAfbeeldingKansFuncties1"));
+  BitBtn4->setEnabled(OpenerBekend(Vensternaam::VelstoAfbeeldingKansFuncties1));
   connect(BitBtn4, &QPushButton::clicked, this,
-          [] { BewaaktOverig([] { OpenenVenster("VelstoAfbeeldingKansFuncties1"); }); });
+          [] { BewaaktOverig([] { OpenenVenster(Vensternaam::VelstoAfbeeldingKansFuncties1); }); });
   Label34->setToolTip(Tekst(2367));
 }
 
 // The plots of the distribution belong to this window and go with it.
 TVelstoKansVerdelingsFuncties1::~TVelstoKansVerdelingsFuncties1() {
-  delete Formvariabele("VelstoAfbeeldingKansFuncties1").data();
+  delete Formvariabele(Vensternaam::VelstoAfbeeldingKansFuncties1).data();
 }
 
 FaseGetal* TVelstoKansVerdelingsFuncties1::Kolom(int ACol) const {
@@ -298,13 +299,6 @@ void TVelstoKansVerdelingsFuncties1::BitBtn2Click() {
     if (VerdelingsCodesHersteld) VerdelingsCodesHersteld();
     Sluiten();
   });
-}
-
-void TVelstoKansVerdelingsFuncties1::keyPressEvent(QKeyEvent* e) {
-  // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 }  // namespace ormitra

@@ -50,8 +50,6 @@ class TVelstoKansVerdelingsFuncties1 : public TInvoerVenster {
   QPushButton *UndoButton1, *RedoButton1, *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   struct Momentopname;
   // The arrays of the shown side behind grid column ACol for code_.

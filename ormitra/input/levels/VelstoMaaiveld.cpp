@@ -118,7 +118,8 @@ QSize TVelstoMaaiveld1::BepalenVensterMaat(double f) {
   return {breedte, hoogte};
 }
 
-TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster("VelstoMaaiveld1", ouder) {
+TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam::VelstoMaaiveld1, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 4000;
   SchalenFormulier(this);
   setWindowTitle(Tekst(1303));
@@ -497,7 +498,7 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster("VelstoMaaiv
         (zijde == 0 ? CodeVerdelingGrondwaterLinks : CodeVerdelingGrondwaterRechts) = id + 1;
         // The open parameter window of this side lays its grid out anew
         // before anything reads it by the new code.
-        auto* pw = Venster<TVelstoKansVerdelingsFuncties1>("VelstoKansVerdelingsFuncties1");
+        auto* pw = Venster<TVelstoKansVerdelingsFuncties1>(Vensternaam::VelstoKansVerdelingsFuncties1);
         if (pw && LinkerZijdeKansverdeling == (zijde == 0) && pw->Code() != id + 1) pw->CodeGewijzigd();
       });
     });
@@ -530,14 +531,14 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster("VelstoMaaiv
       if (i >= 0 && i < KnikTabs(zijde)->Aantal()) KnikTabs(zijde)->TabIndex(i);
   };
   // The geometry plot's click on a bend point or water level: its side's tab.
-  diensten.Opdrachten["TabSet2"] = [this](int i) { KnikTabs(0)->TabIndex(i); };
-  diensten.Opdrachten["TabSet3"] = [this](int i) { KnikTabs(1)->TabIndex(i); };
-  RegistrerenDiensten(this, "VelstoMaaiveld1", std::move(diensten));
+  diensten.Opdrachten[TMaaiveldOpdracht::TabSet2] = [this](int i) { KnikTabs(0)->TabIndex(i); };
+  diensten.Opdrachten[TMaaiveldOpdracht::TabSet3] = [this](int i) { KnikTabs(1)->TabIndex(i); };
+  RegistrerenDiensten(this, Vensternaam::VelstoMaaiveld1, std::move(diensten));
 }
 
 TVelstoMaaiveld1::~TVelstoMaaiveld1() {
   // The parameter window belongs to this one and goes with it.
-  delete Formvariabele("VelstoKansVerdelingsFuncties1").data();
+  delete Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1).data();
 }
 
 FaseGetal* TVelstoMaaiveld1::Kolom(int nr, int ACol) const {
@@ -958,7 +959,7 @@ void TVelstoMaaiveld1::Notebook2PaginaGewisseld(int Pagina) {
 
 void TVelstoMaaiveld1::ButtonClick(int Zijde) {
   LinkerZijdeKansverdeling = Zijde == 0;
-  if (QWidget* oud = Formvariabele("VelstoKansVerdelingsFuncties1")) {
+  if (QWidget* oud = Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1)) {
     SluitenKindvenster(oud);
     delete oud;
   }
@@ -994,7 +995,7 @@ void TVelstoMaaiveld1::closeEvent(QCloseEvent* e) {
   TInvoerVenster::closeEvent(e);
   if (!e->isAccepted()) return;
   BewaaktOverig([] {
-    if (QWidget* v = Formvariabele("VelstoKansVerdelingsFuncties1")) {
+    if (QWidget* v = Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1)) {
       SluitenKindvenster(v);
       delete v;
     }
@@ -1002,27 +1003,12 @@ void TVelstoMaaiveld1::closeEvent(QCloseEvent* e) {
   });
 }
 
-void TVelstoMaaiveld1::keyPressEvent(QKeyEvent* e) {
-  // OK is the default button and Cancel the Escape key, as in a dialog.
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
-}
-
 TVelstoMaaiveld1* OpenenMaaiveld() {
-  auto* v = Venster<TVelstoMaaiveld1>("VelstoMaaiveld1");
-  if (!v) {
-    v = new TVelstoMaaiveld1();
-    v->Plaatsen(TVelstoMaaiveld1::BepalenVensterMaat(TVelstoMaaiveld1::Maatfactor()));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-  return v;
+  return OpenenOfVoorhalen<TVelstoMaaiveld1>(Vensternaam::VelstoMaaiveld1, [](TVelstoMaaiveld1& n) { n.Plaatsen(TVelstoMaaiveld1::BepalenVensterMaat(TVelstoMaaiveld1::Maatfactor())); });
 }
 
 void RegistrerenPeilVensters() {
-  RegistrerenOpener("VelstoMaaiveld1", [](int) -> QWidget* { return OpenenMaaiveld(); });
+  RegistrerenOpener(Vensternaam::VelstoMaaiveld1, [](int) -> QWidget* { return OpenenMaaiveld(); });
 }
 
 }  // namespace ormitra

@@ -89,7 +89,6 @@ class TVelstoMaaiveld1 : public TInvoerVenster {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct Momentopname;

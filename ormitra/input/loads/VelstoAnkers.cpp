@@ -38,7 +38,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoAnkers1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoAnkers1;
 constexpr int PermanentKolom = 5;
 
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
@@ -53,7 +53,7 @@ int HeelGetal(const TStringGrid& g, int c, int r) {
 // A number of a data row the grid may not show: 0 then.
 double Getal(const TStringGrid& g, int c, int r) { return r < g.RowCount() ? g.LezenGetal(c, r) : 0.0; }
 
-TVelstoAnkerschot1* Ankerschot() { return Venster<TVelstoAnkerschot1>("VelstoAnkerschot1"); }
+TVelstoAnkerschot1* Ankerschot() { return Venster<TVelstoAnkerschot1>(Vensternaam::VelstoAnkerschot1); }
 
 }  // namespace
 
@@ -116,6 +116,7 @@ struct TVelstoAnkers1::Momentopname {
 
 TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder), momentopname_(std::make_unique<Momentopname>()) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 6000;
   SchalenFormulier(this);
   rijBuffer_ = std::make_unique<TRijBuffer>();
@@ -955,27 +956,8 @@ void TVelstoAnkers1::closeEvent(QCloseEvent* e) {
   if (TVelstoAnkerschot1* schot = Ankerschot()) schot->Vernietigen();
 }
 
-void TVelstoAnkers1::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    BewaaktOverig([this] { BitBtn1Click(); });
-    return;
-  }
-  if (e->key() == Qt::Key_Escape) {
-    BitBtn2Click();
-    return;
-  }
-  TInvoerVenster::keyPressEvent(e);
-}
-
 TVelstoAnkers1* OpenenAnkers(int Fase) {
-  auto* v = Venster<TVelstoAnkers1>(FormNaam);
-  if (!v) {
-    v = new TVelstoAnkers1();
-    v->Plaatsen(QSize(900, 720));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
+  auto* v = OpenenOfVoorhalen<TVelstoAnkers1>(FormNaam, [](TVelstoAnkers1& n) { n.Plaatsen(QSize(900, 720)); });
   if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
   return v;
 }

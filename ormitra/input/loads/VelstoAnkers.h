@@ -134,7 +134,6 @@ class TVelstoAnkers1 : public TInvoerVenster {
  protected:
   void FormActivate() override;
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct Momentopname;

@@ -26,7 +26,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoAnkerschot1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoAnkerschot1;
 
 struct Schot {
   double& Boven;

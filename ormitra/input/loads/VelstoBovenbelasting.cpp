@@ -37,9 +37,9 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoBovenbelasting1";
-constexpr const char* DetailNaam = "VelstoInvoerBovenbelasting1";
-constexpr const char* ReviewNaam = "VelstoReview1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoBovenbelasting1;
+constexpr TVensterNaam DetailNaam = Vensternaam::VelstoInvoerBovenbelasting1;
+constexpr TVensterNaam ReviewNaam = Vensternaam::VelstoReview1;
 
 QString T(int n) { return Tekst(n); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
@@ -71,6 +71,7 @@ struct TVelstoBovenbelasting1::Momentopname {
 };
 
 TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 5000;
   SchalenFormulier(this);
   Geactiveerd = false;
@@ -263,16 +264,16 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
   diensten.KiezenFase = [this](int i) { TabSet1->TabIndex(i); };
   // What the geometry plot does with a clicked load: choose its kind and
   // side, open the detail window, or show a phase of a page.
-  diensten.Opdrachten["RadioGroup1"] = [this](int s) { KiezenSoort(true, s); };
-  diensten.Opdrachten["RadioGroup2"] = [this](int s) { KiezenSoort(false, s); };
-  diensten.Opdrachten["Button1Click"] = [this](int) { BewaaktOverig([this] { Button1Click(); }); };
-  diensten.Opdrachten["Button2Click"] = [this](int) { BewaaktOverig([this] { Button2Click(); }); };
-  diensten.Opdrachten["TabSet1"] = [this](int i) { TabSet1->TabIndex(i); };
-  diensten.Opdrachten["TabbedNotebook1"] = [this](int i) { TabbedNotebook1->setCurrentIndex(i); };
-  diensten.Opdrachten["TabSet2"] = [this](int i) { links_.TabSet->TabIndex(i); };
-  diensten.Opdrachten["TabSet3"] = [this](int i) { rechts_.TabSet->TabIndex(i); };
-  diensten.Opdrachten["RadioGroup3"] = [this](int i) { links_.Soort->ItemIndex(i); };
-  diensten.Opdrachten["RadioGroup4"] = [this](int i) { rechts_.Soort->ItemIndex(i); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::RadioGroup1] = [this](int s) { KiezenSoort(true, s); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::RadioGroup2] = [this](int s) { KiezenSoort(false, s); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::Button1Click] = [this](int) { BewaaktOverig([this] { Button1Click(); }); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::Button2Click] = [this](int) { BewaaktOverig([this] { Button2Click(); }); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::TabSet1] = [this](int i) { TabSet1->TabIndex(i); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::TabbedNotebook1] = [this](int i) { TabbedNotebook1->setCurrentIndex(i); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::TabSet2] = [this](int i) { links_.TabSet->TabIndex(i); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::TabSet3] = [this](int i) { rechts_.TabSet->TabIndex(i); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::RadioGroup3] = [this](int i) { links_.Soort->ItemIndex(i); };
+  diensten.Opdrachten[TBovenbelastingOpdracht::RadioGroup4] = [this](int i) { rechts_.Soort->ItemIndex(i); };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
 }
 
@@ -546,12 +547,6 @@ void TVelstoBovenbelasting1::closeEvent(QCloseEvent* e) {
   Vernietigen(Formvariabele(DetailNaam));
   Vernietigen(Formvariabele(ReviewNaam));
   if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
-}
-
-void TVelstoBovenbelasting1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------------------
@@ -837,14 +832,7 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
 // ---------------------------------------------------------------------------
 
 TVelstoBovenbelasting1* OpenenBovenbelasting(int Fase) {
-  auto* v = Venster<TVelstoBovenbelasting1>(FormNaam);
-  if (!v) {
-    v = new TVelstoBovenbelasting1();
-    v->Plaatsen(QSize(700, GekniktMaaiveld ? 720 : 560));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
+  auto* v = OpenenOfVoorhalen<TVelstoBovenbelasting1>(FormNaam, [](TVelstoBovenbelasting1& n) { n.Plaatsen(QSize(700, GekniktMaaiveld ? 720 : 560)); });
   if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
   return v;
 }

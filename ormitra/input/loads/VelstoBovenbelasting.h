@@ -128,7 +128,6 @@ class TVelstoBovenbelasting1 : public TInvoerVenster {
  protected:
   void FormActivate() override;
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct Momentopname;

@@ -20,12 +20,12 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoHorizontaleCondities1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoHorizontaleCondities1;
 constexpr int ItemTeksten[8] = {1469, 1396, 1404, 2348, 1410, 1470, 1471, 1435};
 
 // Frees a window at once, without its close handler: nothing more is
 // stored or checked.
-void Vrijgeven(const char* Naam) {
+void Vrijgeven(TVensterNaam Naam) {
   QWidget* w = Formvariabele(Naam);
   if (!w) return;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
@@ -130,11 +130,11 @@ void TVelstoHorizontaleCondities1::AangevenAanwezigeVertBelasting() {
 
 void TVelstoHorizontaleCondities1::BitBtn4Click() {
   // At most one condition window of the hub is open beside a full fixity.
-  for (const char* naam : ConditieVensters)
-    if (std::string_view(naam) != "VolledigeInklemming1") SluitenKindvenster(Formvariabele(naam));
+  for (TVensterNaam naam : ConditieVensters)
+    if (naam != Vensternaam::VolledigeInklemming1) SluitenKindvenster(Formvariabele(naam));
   const int i = ItemIndex();
   if (i < 0 || i >= 8) return;
-  const char* naam = ConditieVensters[static_cast<std::size_t>(i)];
+  TVensterNaam naam = ConditieVensters[static_cast<std::size_t>(i)];
   // A fresh window, with a fresh snapshot.
   SluitenKindvenster(Formvariabele(naam));
   Formvariabele(naam) = nullptr;
@@ -144,27 +144,27 @@ void TVelstoHorizontaleCondities1::BitBtn4Click() {
 void TVelstoHorizontaleCondities1::BitBtn2Click() {
   // Confirming the hub confirms its open condition windows first: one that
   // refuses its OK keeps itself and the hub open.
-  for (const char* naam : ConditieVensters)
+  for (TVensterNaam naam : ConditieVensters)
     if (!BevestigenVenster(naam)) return;
   MainForm.MenucodesChecked[6] = true;
   MainForm.InstellenMenuCodes();
   Sluiten();
 }
 
-void TVelstoHorizontaleCondities1::Button2Click() { OpenenVenster("VelstoReviewHorizontaal1"); }
+void TVelstoHorizontaleCondities1::Button2Click() { OpenenVenster(Vensternaam::VelstoReviewHorizontaal1); }
 
 void TVelstoHorizontaleCondities1::VrijgevenVensters() {
   AangevenAanwezigeConditiesHaak = nullptr;
-  for (const char* naam : {"VelstoAnkerschot1", "VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1",
-                           "VolledigeInklemming1", "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1",
-                           "VelstoWilkBelasting1", "VelstoReviewHorizontaal1", "VelstoPlotGeometry1"})
+  for (TVensterNaam naam : {Vensternaam::VelstoAnkerschot1, Vensternaam::VelstoAnkers1, Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoStarSteunPt1,
+                            Vensternaam::VolledigeInklemming1, Vensternaam::VelstoHorKracht1, Vensternaam::VelstoMomenten1, Vensternaam::VelstoOnderwaterbeton1,
+                            Vensternaam::VelstoWilkBelasting1, Vensternaam::VelstoReviewHorizontaal1, Vensternaam::VelstoPlotGeometry1})
     Vrijgeven(naam);
 }
 
 void TVelstoHorizontaleCondities1::closeEvent(QCloseEvent* e) {
   // The condition windows close first, each as its own title-bar button
   // would (its Cancel); one that stays open keeps the hub open.
-  for (const char* naam : ConditieVensters)
+  for (TVensterNaam naam : ConditieVensters)
     if (!AnnulerenKindvenster(Formvariabele(naam))) {
       e->ignore();
       return;

@@ -17,9 +17,9 @@ class QRadioButton;
 namespace ormitra {
 
 // The form variables of the eight condition windows, by item of the choice.
-inline constexpr std::array<const char*, 8> ConditieVensters = {
-    "VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1", "VolledigeInklemming1",
-    "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1", "VelstoWilkBelasting1"};
+inline constexpr std::array<TVensterNaam, 8> ConditieVensters = {
+    Vensternaam::VelstoAnkers1, Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoStarSteunPt1, Vensternaam::VolledigeInklemming1,
+    Vensternaam::VelstoHorKracht1, Vensternaam::VelstoMomenten1, Vensternaam::VelstoOnderwaterbeton1, Vensternaam::VelstoWilkBelasting1};
 
 // Whether condition Item holds in phase p (the arbitrary horizontal load
 // after the two-point zero rule, which it applies to the record).

@@ -34,7 +34,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoInvoerBovenbelasting1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoInvoerBovenbelasting1;
 
 QString T(int n) { return Tekst(n); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
@@ -82,6 +82,7 @@ struct TVelstoInvoerBovenbelasting1::Momentopname {
 
 TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting1* Hoofd, bool links, int soort)
     : TInvoerVenster(FormNaam, nullptr), Links(links), Soort(std::clamp(soort, 0, 4)), hoofd_(Hoofd) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 5000;
   SchalenFormulier(this);
   setWindowTitle(T(620));
@@ -314,7 +315,7 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
 
   TVensterDiensten diensten;
   diensten.KiezenFase = [this](int i) { TabSet1->TabIndex(i); };
-  diensten.Opdrachten["TabSet1"] = [this](int i) { TabSet1->TabIndex(i); };
+  diensten.Opdrachten[TInvoerBovenbelastingOpdracht::TabSet1] = [this](int i) { TabSet1->TabIndex(i); };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
 }
 
@@ -603,12 +604,6 @@ void TVelstoInvoerBovenbelasting1::BitBtn2Click() {
     momentopname_->Terugzetten();
     Sluiten();
   });
-}
-
-void TVelstoInvoerBovenbelasting1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TVelstoInvoerBovenbelasting1* OpenenInvoerBovenbelasting(TVelstoBovenbelasting1* Hoofd) {

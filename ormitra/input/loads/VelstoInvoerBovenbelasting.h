@@ -75,7 +75,6 @@ class TVelstoInvoerBovenbelasting1 : public TInvoerVenster {
 
  protected:
   void FormActivate() override;
-  void keyPressEvent(QKeyEvent *e) override;
 
  private:
   struct Momentopname;

@@ -30,11 +30,12 @@ namespace {
 
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
-constexpr const char* FormNaam = "VelstoOnderwaterbeton1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoOnderwaterbeton1;
 
 }  // namespace
 
 TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 6000;
   SchalenFormulier(this);
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
@@ -269,21 +270,8 @@ void TVelstoOnderwaterbeton1::BitBtn2Click() {
   });
 }
 
-void TVelstoOnderwaterbeton1::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
-}
-
 TVelstoOnderwaterbeton1* OpenenOnderwaterbeton(int Fase) {
-  auto* v = Venster<TVelstoOnderwaterbeton1>(FormNaam);
-  if (!v) {
-    v = new TVelstoOnderwaterbeton1();
-    v->Plaatsen(QSize(520, 340));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
+  auto* v = OpenenOfVoorhalen<TVelstoOnderwaterbeton1>(FormNaam, [](TVelstoOnderwaterbeton1& n) { n.Plaatsen(QSize(520, 340)); });
   if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
   return v;
 }

@@ -45,8 +45,6 @@ class TVelstoOnderwaterbeton1 : public TInvoerVenster {
   QPushButton *BitBtn3, *BitBtn2, *BitBtn1;
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   int GekozenZijde() const;
   void TonenZijde();

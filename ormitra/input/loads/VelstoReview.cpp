@@ -13,7 +13,7 @@
 
 namespace ormitra {
 
-TOverzichtVenster::TOverzichtVenster(const char* FormNaam, int Titel, std::vector<std::string> (*Schrijven)(),
+TOverzichtVenster::TOverzichtVenster(TVensterNaam FormNaam, int Titel, std::vector<std::string> (*Schrijven)(),
                                      QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder) {
   SchalenFormulier(this);
@@ -42,15 +42,15 @@ TOverzichtVenster::TOverzichtVenster(const char* FormNaam, int Titel, std::vecto
 }
 
 TVelstoReviewHorizontaal1::TVelstoReviewHorizontaal1(QWidget* ouder)
-    : TOverzichtVenster("VelstoReviewHorizontaal1", 1440, OverzichtHorizontaleCondities, ouder) {}
+    : TOverzichtVenster(Vensternaam::VelstoReviewHorizontaal1, 1440, OverzichtHorizontaleCondities, ouder) {}
 
 TVelstoReview1::TVelstoReview1(QWidget* ouder)
-    : TOverzichtVenster("VelstoReview1", 487, OverzichtVerticaleBelastingen, ouder) {}
+    : TOverzichtVenster(Vensternaam::VelstoReview1, 487, OverzichtVerticaleBelastingen, ouder) {}
 
 namespace {
 
 template <class T>
-T* Opnieuw(const char* Naam) {
+T* Opnieuw(TVensterNaam Naam) {
   // A review shows the data of its moment: a new one replaces the old.
   if (QWidget* oud = Formvariabele(Naam)) SluitenKindvenster(oud);
   auto* v = new T();
@@ -61,13 +61,13 @@ T* Opnieuw(const char* Naam) {
 }  // namespace
 
 TVelstoReviewHorizontaal1* OpenenReviewHorizontaal() {
-  return Opnieuw<TVelstoReviewHorizontaal1>("VelstoReviewHorizontaal1");
+  return Opnieuw<TVelstoReviewHorizontaal1>(Vensternaam::VelstoReviewHorizontaal1);
 }
-TVelstoReview1* OpenenReviewVerticaal() { return Opnieuw<TVelstoReview1>("VelstoReview1"); }
+TVelstoReview1* OpenenReviewVerticaal() { return Opnieuw<TVelstoReview1>(Vensternaam::VelstoReview1); }
 
 void RegistrerenReviewVensters() {
-  RegistrerenOpener("VelstoReviewHorizontaal1", [](int) -> QWidget* { return OpenenReviewHorizontaal(); });
-  RegistrerenOpener("VelstoReview1", [](int) -> QWidget* { return OpenenReviewVerticaal(); });
+  RegistrerenOpener(Vensternaam::VelstoReviewHorizontaal1, [](int) -> QWidget* { return OpenenReviewHorizontaal(); });
+  RegistrerenOpener(Vensternaam::VelstoReview1, [](int) -> QWidget* { return OpenenReviewVerticaal(); });
 }
 
 }  // namespace ormitra

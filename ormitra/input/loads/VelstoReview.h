@@ -16,7 +16,7 @@ namespace ormitra {
 
 class TOverzichtVenster : public TInvoerVenster {
  public:
-  TOverzichtVenster(const char* FormNaam, int Titel, std::vector<std::string> (*Schrijven)(), QWidget* ouder);
+  TOverzichtVenster(TVensterNaam FormNaam, int Titel, std::vector<std::string> (*Schrijven)(), QWidget* ouder);
 
   QLabel* LabelEffect1;
   QPlainTextEdit* Memo1;

@@ -29,18 +29,18 @@
 namespace ormitra {
 
 const TSteunpuntSoort VerendeSteunpuntenSoort = {
-    "VelstoSteunpunten1", 1394, 1396, 1397, 0, 1398, 1402, 1399,
+    Vensternaam::VelstoSteunpunten1, 1394, 1396, 1397, 0, 1398, 1402, 1399,
     &AantalVerendeSteunpunten, &VerendSteunpuntDiepte, &VerendSteunpuntStijfheid, &VerendSteunpuntRotatieStijfheid,
     /*RijVerwijderdBijStart*/ false, /*HintsUitTekstTabel*/ true, /*TabAltijdNaarPlot*/ true, /*VolgtPlot*/ true,
     /*InNavigatieKeten*/ true, /*OpslaanVoorKopie*/ true, "79", "(53)", "80", "(56)", "81", "(57)"};
 
 const TSteunpuntSoort VasteSteunpuntenSoort = {
-    "VelstoStarSteunPt1", 1403, 1404, 1405, 0, 1406, 1408, 1407,
+    Vensternaam::VelstoStarSteunPt1, 1403, 1404, 1405, 0, 1406, 1408, 1407,
     &AantalVasteSteunpunten, &VastSteunpuntDiepte, nullptr, nullptr,
     true, false, false, true, false, false, "34", "(53)", "35", "(23)", "36", "(24)"};
 
 const TSteunpuntSoort InklemmingenSoort = {
-    "VolledigeInklemming1", 2348, 2348, 2348, 2349, 2350, 1408, 1407,
+    Vensternaam::VolledigeInklemming1, 2348, 2348, 2348, 2349, 2350, 1408, 1407,
     &AantalInklemmingen, &InklemmingDiepte, nullptr, nullptr,
     false, false, false, false, true, false, "86", "", "88", "", "87", ""};
 

@@ -29,7 +29,7 @@ struct TRijBuffer;
 
 // What makes one of the three windows.
 struct TSteunpuntSoort {
-  const char* FormNaam;
+  TVensterNaam FormNaam;
   // Texts: column 0's title, caption, title line (with an optional second
   // text after it), count label, grid hint, the item text of the checks.
   int TitelKolom0, Bijschrift, Titel, TitelVervolg, AantalLabel, GridHint, ItemTekst;

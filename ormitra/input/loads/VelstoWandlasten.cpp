@@ -30,7 +30,7 @@
 namespace ormitra {
 
 const TWandlastSoort HorizontaleKrachtenSoort = {
-    "VelstoHorKracht1",
+    Vensternaam::VelstoHorKracht1,
     {&HorizontaleKrachten.Aantal, [](int p, int k) -> double& { return HorizontaleKrachten.Plaats[p][k]; },
      [](int p, int k) -> double& { return HorizontaleKrachten.Grootte[p][k]; }, &HorizontaleKrachten.Variabel},
     MaxHorizontaleKrachten,
@@ -51,7 +51,7 @@ const TWandlastSoort HorizontaleKrachtenSoort = {
     "(26)"};
 
 const TWandlastSoort MomentenSoort = {
-    "VelstoMomenten1",
+    Vensternaam::VelstoMomenten1,
     {&Momenten.Aantal, [](int p, int k) -> double& { return Momenten.Plaats[p][k]; },
      [](int p, int k) -> double& { return Momenten.Grootte[p][k]; }, &Momenten.Variabel},
     MaxMomenten,
@@ -73,7 +73,7 @@ const TWandlastSoort MomentenSoort = {
 
 // Cancel of this window had no guard of its own; it gets the family's.
 const TWandlastSoort WillekeurigeBelastingSoort = {
-    "VelstoWilkBelasting1",
+    Vensternaam::VelstoWilkBelasting1,
     {&WillekeurigeBelastingWand.Aantal,
      [](int p, int k) -> double& { return WillekeurigeBelastingWand.Coordinaat[p][k]; },
      [](int p, int k) -> double& { return WillekeurigeBelastingWand.Grootte[p][k]; },

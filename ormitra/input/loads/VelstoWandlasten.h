@@ -36,7 +36,7 @@ struct TWandlastData {
 };
 
 struct TWandlastSoort {
-  const char* FormNaam;
+  TVensterNaam FormNaam;
   TWandlastData Data;
   int Limiet;
   // The arbitrary load: 2..30 points in order along the wall, two points

@@ -19,7 +19,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "ProbabilityCalculator";
+constexpr TVensterNaam FormNaam = Vensternaam::ProbabilityCalculator;
 
 QString BetaTekst(double b) { return QString::fromStdString(FormaterenGetal(b, 9, 9, 4)); }
 QString KansTekst(double p) { return QString::fromStdString(FormatFloat(FormaatWetenschappelijk7, p)); }

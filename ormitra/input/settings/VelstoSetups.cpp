@@ -37,9 +37,9 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* SetupsNaam = "VelstoSetups";
-constexpr const char* ProbNaam = "ProbabilistischeData";
-constexpr const char* KlasseNaam = "VelstoVeiligheidsKLasse";
+constexpr TVensterNaam SetupsNaam = Vensternaam::VelstoSetups;
+constexpr TVensterNaam ProbNaam = Vensternaam::ProbabilistischeData;
+constexpr TVensterNaam KlasseNaam = Vensternaam::VelstoVeiligheidsKLasse;
 
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 
@@ -306,7 +306,7 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", T(4));
   BitBtn3->setToolTip(T(83));
   BitBtn4 = MaakOnderdeel<QPushButton>(this, "BitBtn4", T(2188));
-  BitBtn4->setEnabled(OpenerBekend("Glijvlakken"));
+  BitBtn4->setEnabled(OpenerBekend(Vensternaam::Glijvlakken));
 
   // Layout: the options in two columns, the factors below.
   // The body scrolls inside the window; the button row stays below it.
@@ -483,7 +483,7 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
     });
   });
   connect(Button3, &QPushButton::clicked, this, [] {
-    BewaaktOverig([] { OpenenVenster("CopieerALLEdatavanbouwfasenaarbouwfase1"); });
+    BewaaktOverig([] { OpenenVenster(Vensternaam::VelstoKopierenBouwfasen1); });
   });
   connect(Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
@@ -492,7 +492,7 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
   // Opens the slip-plane grid window unless it is open.
-  connect(BitBtn4, &QPushButton::clicked, this, [] { BewaaktOverig([] { OpenenVenster("Glijvlakken"); }); });
+  connect(BitBtn4, &QPushButton::clicked, this, [] { BewaaktOverig([] { OpenenVenster(Vensternaam::Glijvlakken); }); });
   Timer1 = std::make_unique<TKnipperPijlen>(this, Label1, Label3, 1000, 350);
 
   // Creation: at least one phase, the snapshot, the first filling.
@@ -1143,7 +1143,7 @@ void TProbabilistischeData::Button1Click() {
 // The reliability class of the Dutch annex: a small window on top.
 
 TVelstoVeiligheidsKLasse::TVelstoVeiligheidsKLasse(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName(KlasseNaam);
+  setObjectName(KlasseNaam.c_str());
   setAttribute(Qt::WA_DeleteOnClose);
   delete Formvariabele(KlasseNaam).data();
   Formvariabele(KlasseNaam) = this;
@@ -1195,15 +1195,7 @@ void TVelstoVeiligheidsKLasse::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------
 
 TVelstoSetups* OpenenInstellingen() {
-  auto* v = Venster<TVelstoSetups>(SetupsNaam);
-  if (!v) {
-    v = new TVelstoSetups();
-    v->Plaatsen(QSize(900, 820));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-  return v;
+  return OpenenOfVoorhalen<TVelstoSetups>(SetupsNaam, [](TVelstoSetups& n) { n.Plaatsen(QSize(900, 820)); });
 }
 
 void RegistrerenInstellingVensters() {

@@ -36,8 +36,8 @@ namespace ormitra {
 namespace {
 
 // The names the navigation tree knows these windows by.
-constexpr const char* TekstNaam = "VelstoTekstBovenUitvoer1";
-constexpr const char* CopieNaam = "VelstoKopierenBouwfasen1";
+constexpr TVensterNaam TekstNaam = Vensternaam::VelstoTekstBovenUitvoer1;
+constexpr TVensterNaam CopieNaam = Vensternaam::VelstoKopierenBouwfasen1;
 
 std::string S(int n) { return Tekst(n).toStdString(); }
 QString Rechts3(int n) { return QString::number(n).rightJustified(3, QLatin1Char(' ')); }
@@ -274,13 +274,13 @@ void TTekstBovenUItvoer1::closeEvent(QCloseEvent* e) {
 
 // ---- Copy between phases ----
 
-const std::vector<std::string>& FaseInvoerVensters() {
-  static const std::vector<std::string> namen = {
-      "VelstoMaaiveld1", "VelstoBovenbelasting1", "VelstoInvoerBovenbelasting1",
-      "VelstoHorizontaleCondities1", "VelstoAnkers1", "VelstoAnkerschot1",
-      "VelstoSteunpunten1", "VelstoStarSteunPt1", "VolledigeInklemming1",
-      "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1",
-      "VelstoWilkBelasting1", "VelstoWillekeurigeBelasting1", "VelstoInvoerScherm1_1"};
+const std::vector<TVensterNaam>& FaseInvoerVensters() {
+  static const std::vector<TVensterNaam> namen = {
+      Vensternaam::VelstoMaaiveld1, Vensternaam::VelstoBovenbelasting1, Vensternaam::VelstoInvoerBovenbelasting1,
+      Vensternaam::VelstoHorizontaleCondities1, Vensternaam::VelstoAnkers1, Vensternaam::VelstoAnkerschot1,
+      Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoStarSteunPt1, Vensternaam::VolledigeInklemming1,
+      Vensternaam::VelstoHorKracht1, Vensternaam::VelstoMomenten1, Vensternaam::VelstoOnderwaterbeton1,
+      Vensternaam::VelstoWilkBelasting1, Vensternaam::VelstoInvoerScherm1_1};
   return namen;
 }
 
@@ -405,7 +405,7 @@ void TVelstoAllesCopieren1::BitBtn1Click() {
   if (!CheckBox6->isChecked() && !CheckBox7->isChecked()) return waarschuwing(S(1679));
   // An open phase window would store its grids over the copy when it is
   // next stored or closed with OK.
-  for (const std::string& naam : FaseInvoerVensters())
+  for (const TVensterNaam naam : FaseInvoerVensters())
     if (!Formvariabele(naam).isNull()) return waarschuwing(S(5804));
   if (TonenMelding(S(1680), platform::MeldingSoort::Waarschuwing, platform::Knop::OK | platform::Knop::Nee) !=
       platform::Resultaat::OK)

@@ -83,7 +83,7 @@ class TVelstoAllesCopieren1 : public TInvoerVenster {
 // The input windows that hold data of a construction phase; the copy is
 // refused while one of them is open, as its next store would write its
 // stale grids over the copied data.
-const std::vector<std::string>& FaseInvoerVensters();
+const std::vector<TVensterNaam>& FaseInvoerVensters();
 
 TTekstBovenUItvoer1* OpenenTekstBovenUitvoer();
 TVelstoAllesCopieren1* OpenenAllesCopieren();

@@ -59,7 +59,7 @@ namespace {
 // phases.
 template <class Actie>
 void VoorOpenGrondvensters(Actie actie) {
-  if (auto* v = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1")) actie(*v);
+  if (auto* v = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1)) actie(*v);
   for (const TLaagWaardenSoort* s : {&StandaardAfwijkingenSoort, &ExtraSpanningenSoort})
     if (auto* v = Venster<TLaagWaardenVenster>(s->FormNaam)) actie(*v);
   if (auto* v = Venster<TOverconsolidatieRatio>(OverconsolidatieFormNaam)) actie(*v);

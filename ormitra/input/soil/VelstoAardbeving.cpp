@@ -28,7 +28,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "AardBevingsBelastingEurocode8";
+constexpr TVensterNaam FormNaam = Vensternaam::AardBevingsBelastingEurocode8;
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
@@ -53,6 +53,7 @@ TAardBevingsBelastingEurocode8::TAardBevingsBelastingEurocode8(QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder),
       momentopname_(new Momentopname{AardbevingsBelasting, AantalBouwfasen, VerhoogdeLaagAantallen,
                                      Grondlagen.AantalLagenLinks, Grondlagen.AantalLagenRechts}) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 400;
   setWindowTitle(T(1879));
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", T(1878));
@@ -237,7 +238,7 @@ void TAardBevingsBelastingEurocode8::BijwerkenGrondKnop() {
 }
 
 void TAardBevingsBelastingEurocode8::TabbedNotebook1Click() {
-  if (QWidget* grond = Formvariabele("VelstoInvoerScherm1_1"))
+  if (QWidget* grond = Formvariabele(Vensternaam::VelstoInvoerScherm1_1))
     if (auto* boek = grond->findChild<QTabWidget*>("TabbedNotebook1"))
       if (boek->currentIndex() != TabbedNotebook1->currentIndex()) boek->setCurrentIndex(TabbedNotebook1->currentIndex());
 }
@@ -306,12 +307,6 @@ void TAardBevingsBelastingEurocode8::BitBtn2Click() {
     BijwerkenGrondKnop();
     Sluiten();
   });
-}
-
-void TAardBevingsBelastingEurocode8::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 TAardBevingsBelastingEurocode8* OpenenAardbeving(int) {

@@ -45,8 +45,6 @@ class TAardBevingsBelastingEurocode8 : public TInvoerVenster {
   void BitBtn2Click();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   struct Momentopname;
   void VullenGrid(bool Links);

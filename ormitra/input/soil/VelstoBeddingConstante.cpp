@@ -21,7 +21,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "BeddingConstante";
+constexpr TVensterNaam FormNaam = Vensternaam::BeddingConstante;
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
 // Column 0 of the rows: a text number (0: none) and what follows it.
@@ -197,7 +197,7 @@ void TBeddingConstante::GridMouseDown(int Tabel, int ACol, int ARow) {
 
 void TBeddingConstante::BitBtn1Click() {
   if (LabeledEdit1->text().isEmpty()) return;
-  auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+  auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
   if (!grond) return;
   TStringGrid* g = grond->Pagina(Schermweergave.Zijde == 0).Grid;
   const int c = Schermweergave.KeuzeKolom, r = Schermweergave.KeuzeRij;
@@ -209,7 +209,7 @@ void TBeddingConstante::BitBtn1Click() {
 
 void TBeddingConstante::closeEvent(QCloseEvent* e) {
   TInvoerVenster::closeEvent(e);
-  if (auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1"))
+  if (auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1))
     grond->Pagina(Schermweergave.Zijde == 0).Grid->viewport()->update();
 }
 

@@ -51,16 +51,16 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoInvoerScherm1_1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoInvoerScherm1_1;
 
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
 // The sub-windows this window owns, by their form variables.
-constexpr const char* subvensters[] = {"VelstoLabdaProb1", "VelstoExtraGrWat1", "BerekendeLabdas",
-                                       "VelstoTriLineair", "VelstoGrondVeerkarakteristiek1",
-                                       "OverconsolidatieRatio", "AardBevingsBelastingEurocode8",
-                                       "ShellFactor", "BeddingConstante"};
+constexpr TVensterNaam subvensters[] = {Vensternaam::VelstoLabdaProb1, Vensternaam::VelstoExtraGrWat1, Vensternaam::BerekendeLabdas,
+                                        Vensternaam::VelstoTriLineair, Vensternaam::VelstoGrondVeerkarakteristiek1,
+                                        Vensternaam::OverconsolidatieRatio, Vensternaam::AardBevingsBelastingEurocode8,
+                                        Vensternaam::ShellFactor, Vensternaam::BeddingConstante};
 
 QToolButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint) {
   auto* k = new QToolButton(ouder);
@@ -232,13 +232,13 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
   connect(BitBtn7, &QPushButton::clicked, this,
-          [this] { BewaaktOverig([this] { OpenenSubvenster("AardBevingsBelastingEurocode8", false); }); });
+          [this] { BewaaktOverig([this] { OpenenSubvenster(Vensternaam::AardBevingsBelastingEurocode8, false); }); });
   connect(Button1, &QPushButton::clicked, this,
-          [this] { BewaaktOverig([this] { OpenenSubvenster("VelstoLabdaProb1", true); }); });
+          [this] { BewaaktOverig([this] { OpenenSubvenster(Vensternaam::VelstoLabdaProb1, true); }); });
   connect(Button2, &QPushButton::clicked, this,
-          [this] { BewaaktOverig([this] { OpenenSubvenster("VelstoExtraGrWat1", true); }); });
+          [this] { BewaaktOverig([this] { OpenenSubvenster(Vensternaam::VelstoExtraGrWat1, true); }); });
   connect(Button5, &QPushButton::clicked, this,
-          [this] { BewaaktOverig([this] { OpenenSubvenster("VelstoTriLineair", true); }); });
+          [this] { BewaaktOverig([this] { OpenenSubvenster(Vensternaam::VelstoTriLineair, true); }); });
   connect(Timer1, &QTimer::timeout, this, [this] { BewaaktOverig([this] { Timer1Timer(); }); });
   if (EnkelePaal) Timer1->start();
 
@@ -249,9 +249,9 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
       if (tabsZichtbaar_ && i >= 0 && i < p->Tabs->Aantal()) p->Tabs->TabIndex(i);
   };
   // The geometry plot's click on a soil region: its side's page and tab.
-  diensten.Opdrachten["TabbedNotebook1"] = [this](int p) { TabbedNotebook1->setCurrentIndex(p); };
-  diensten.Opdrachten["TabSet2"] = [this](int i) { Links.Tabs->TabIndex(i); };
-  diensten.Opdrachten["TabSet1"] = [this](int i) { Rechts.Tabs->TabIndex(i); };
+  diensten.Opdrachten[TGrondeigenschappenOpdracht::TabbedNotebook1] = [this](int p) { TabbedNotebook1->setCurrentIndex(p); };
+  diensten.Opdrachten[TGrondeigenschappenOpdracht::TabSet2] = [this](int i) { Links.Tabs->TabIndex(i); };
+  diensten.Opdrachten[TGrondeigenschappenOpdracht::TabSet1] = [this](int i) { Rechts.Tabs->TabIndex(i); };
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
   RegistrerenGrondTabelBron(this, this);
   gebouwd_ = true;
@@ -447,10 +447,10 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
     p->UpDown[2]->setVisible(tri);
     p->OCR->setChecked(p->Links ? Grondlagen.OCRAanwezigLinks : Grondlagen.OCRAanwezigRechts);
     p->OCR->setVisible(LabdasDoorProgramma);
-    p->Schelp->setEnabled(EnkelePaal && OpenerBekend("ShellFactor"));
+    p->Schelp->setEnabled(EnkelePaal && OpenerBekend(Vensternaam::ShellFactor));
     p->Labdas->setVisible(LabdasDoorProgramma && !GekniktMaaiveld);
-    p->Labdas->setEnabled(OpenerBekend("BerekendeLabdas"));
-    p->Veer->setEnabled(OpenerBekend("VelstoGrondVeerkarakteristiek1"));
+    p->Labdas->setEnabled(OpenerBekend(Vensternaam::BerekendeLabdas));
+    p->Veer->setEnabled(OpenerBekend(Vensternaam::VelstoGrondVeerkarakteristiek1));
   }
   Label4->setText(T(NiveausTovNAP ? 1568 : 1569));
   Label5->setText(LabdasDoorProgramma ? T(WandwrijvingActiefGelijkPassief ? 1570 : 1571) : QString());
@@ -464,12 +464,12 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
   CheckBox3->setEnabled(LabdasDoorProgramma);
   CheckBox3->setChecked(GekromdePassieveGlijvlakken);
   BitBtn7->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
-  BitBtn7->setEnabled(!KlassiekeCoefficienten && OpenerBekend("AardBevingsBelastingEurocode8"));
+  BitBtn7->setEnabled(!KlassiekeCoefficienten && OpenerBekend(Vensternaam::AardBevingsBelastingEurocode8));
   Button1->setVisible(ProbabilistischeBerekening);
-  Button1->setEnabled(OpenerBekend("VelstoLabdaProb1"));
-  Button2->setEnabled((ExtraGrondspanningen || ExtraWaterspanningen) && OpenerBekend("VelstoExtraGrWat1"));
+  Button1->setEnabled(OpenerBekend(Vensternaam::VelstoLabdaProb1));
+  Button2->setEnabled((ExtraGrondspanningen || ExtraWaterspanningen) && OpenerBekend(Vensternaam::VelstoExtraGrWat1));
   Button5->setVisible(ConstanteBeddingstijfheid && NietLineaireBeddingstijfheid);
-  Button5->setEnabled(OpenerBekend("VelstoTriLineair"));
+  Button5->setEnabled(OpenerBekend(Vensternaam::VelstoTriLineair));
   VullenKopiePaneel();
 }
 
@@ -589,29 +589,29 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
     BewaaktOverig([&] {
       if (NetGeopend) return;
       (pp->Links ? Grondlagen.OCRAanwezigLinks : Grondlagen.OCRAanwezigRechts) = aan;
-      if (aan && Formvariabele("OverconsolidatieRatio").isNull()) {
+      if (aan && Formvariabele(Vensternaam::OverconsolidatieRatio).isNull()) {
         LinkerZijdeConsolidatie = pp->Links;
-        OpenenSubvenster("OverconsolidatieRatio", false);
+        OpenenSubvenster(Vensternaam::OverconsolidatieRatio, false);
       }
     });
   });
   connect(p.Schelp, &QPushButton::clicked, this, [this, pp] {
     BewaaktOverig([&] {
-      if (NetGeopend || !Formvariabele("ShellFactor").isNull()) return;
+      if (NetGeopend || !Formvariabele(Vensternaam::ShellFactor).isNull()) return;
       LinkerZijdeSchelpfactor = pp->Links;
-      OpenenSubvenster("ShellFactor", false);
+      OpenenSubvenster(Vensternaam::ShellFactor, false);
     });
   });
   connect(p.Labdas, &QPushButton::clicked, this, [this, pp] {
     BewaaktOverig([&] {
       ZijdeGrondDrukConstanten = pp->Links ? "LINKS" : "RECHTS";
-      OpenenSubvenster("BerekendeLabdas", true);
+      OpenenSubvenster(Vensternaam::BerekendeLabdas, true);
     });
   });
   connect(p.Veer, &QPushButton::clicked, this, [this, pp] {
     BewaaktOverig([&] {
       ZijdeAfbeeldingVeerKarakteristiek = pp->Links ? "LINKS" : "RECHTS";
-      OpenenSubvenster("VelstoGrondVeerkarakteristiek1", true);
+      OpenenSubvenster(Vensternaam::VelstoGrondVeerkarakteristiek1, true);
     });
   });
   // Timer3 blinks the left page's arrows, Timer2 the right page's.
@@ -751,12 +751,12 @@ void TVelstoInvoerScherm1_1::TabClick(TGrondPagina& p) {
     p.UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
     p.UndoKoppeling->TabGewisseld();
   }
-  for (const char* naam : {"OverconsolidatieRatio", "ShellFactor"})
+  for (TVensterNaam naam : {Vensternaam::OverconsolidatieRatio, Vensternaam::ShellFactor})
     if (QWidget* w = Formvariabele(naam))
       if (auto* tabs = w->findChild<TTabSet*>("TabSet1"))
         if (index < tabs->Aantal()) tabs->TabIndex(index);
   // The spring picture of this side reads this table: it shows its phase.
-  if (p.Links == VeerZijdeLinks()) KiezenFaseVenster("VelstoGrondVeerkarakteristiek1", index);
+  if (p.Links == VeerZijdeLinks()) KiezenFaseVenster(Vensternaam::VelstoGrondVeerkarakteristiek1, index);
   ChangeTabSet1 = false;
   if (&p == &Getoond()) VolgenWerkblad();
 }
@@ -771,7 +771,7 @@ void TVelstoInvoerScherm1_1::PaginaGewisseld(int Index) {
   VullenGrid(p, BouwfaseNr);
   p.UndoKoppeling->TabGewisseld();
   p.Knipper->Herstarten();
-  if (QWidget* w = Formvariabele("AardBevingsBelastingEurocode8"))
+  if (QWidget* w = Formvariabele(Vensternaam::AardBevingsBelastingEurocode8))
     if (auto* boek = w->findChild<QTabWidget*>()) boek->setCurrentIndex(getoondePagina_);
   VolgenWerkblad();
 }
@@ -1280,7 +1280,7 @@ void TVelstoInvoerScherm1_1::FormActivate() {
   NetGeopend = false;
 }
 
-void TVelstoInvoerScherm1_1::OpenenSubvenster(const char* Naam, bool EerstSluiten) {
+void TVelstoInvoerScherm1_1::OpenenSubvenster(TVensterNaam Naam, bool EerstSluiten) {
   if (EerstSluiten)
     delete Formvariabele(Naam).data();
   else if (!Formvariabele(Naam).isNull())
@@ -1300,7 +1300,7 @@ void TVelstoInvoerScherm1_1::Afsluiten() {
       v[f] = false;
     }
   }
-  for (const char* naam : subvensters) delete Formvariabele(naam).data();
+  for (TVensterNaam naam : subvensters) delete Formvariabele(naam).data();
   if (TGeometriePlot* plot = GeometriePlot()) plot->Sluiten();
   AfsluitenSpreadSheet();
 }
@@ -1315,8 +1315,8 @@ void TVelstoInvoerScherm1_1::WizardAanvraag(TGrondPagina& p, int ACol, int ARow)
   Schermweergave.KeuzeRij = ARow;
   Schermweergave.KeuzeKolom = ACol;
   Schermweergave.Zijde = p.Links ? 0 : 1;
-  delete Formvariabele("BeddingConstante").data();
-  OpenenVenster("BeddingConstante", BouwfaseNr);
+  delete Formvariabele(Vensternaam::BeddingConstante).data();
+  OpenenVenster(Vensternaam::BeddingConstante, BouwfaseNr);
   p.Grid->viewport()->update();
 }
 
@@ -1345,14 +1345,7 @@ void TVelstoInvoerScherm1_1::keyPressEvent(QKeyEvent* e) {
 }
 
 TVelstoInvoerScherm1_1* OpenenGrondeigenschappen(int Fase) {
-  auto* v = Venster<TVelstoInvoerScherm1_1>(FormNaam);
-  if (!v) {
-    v = new TVelstoInvoerScherm1_1();
-    v->Plaatsen(QSize(980, 620));
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
+  auto* v = OpenenOfVoorhalen<TVelstoInvoerScherm1_1>(FormNaam, [](TVelstoInvoerScherm1_1& n) { n.Plaatsen(QSize(980, 620)); });
   if (Fase >= 1)
     for (TGrondPagina* p : {&v->Links, &v->Rechts})
       if (Fase <= p->Tabs->Aantal()) p->Tabs->TabIndex(Fase - 1);

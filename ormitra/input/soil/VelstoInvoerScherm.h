@@ -157,7 +157,7 @@ class TVelstoInvoerScherm1_1 : public TInvoerVenster, public TGrondTabelBron {
   void CelGewijzigd(TGrondPagina& p, int ACol, int ARow, const std::string& Value);
   void ToetsInGrid(TGrondPagina& p, int& Key, Qt::KeyboardModifiers Modifiers);
   void VullenLaagKeuzes(TGrondPagina& p);
-  void OpenenSubvenster(const char* Naam, bool EerstSluiten);
+  void OpenenSubvenster(TVensterNaam Naam, bool EerstSluiten);
   void BijwerkenKopieKnop();
   // While the spreadsheet is open its sheet follows the phase and side shown.
   void VolgenWerkblad();

@@ -28,10 +28,10 @@ namespace ormitra {
 using G = TGrondlagen;
 
 const TLaagWaardenSoort StandaardAfwijkingenSoort = {
-    "VelstoLabdaProb1", 5, {&G::GewichtDroogSigmaLinks, &G::GewichtNatSigmaLinks, &G::PhiSigmaLinks, &G::DeltaSigmaLinks, &G::CohesieSigmaLinks}, {&G::GewichtDroogSigmaRechts, &G::GewichtNatSigmaRechts, &G::PhiSigmaRechts, &G::DeltaSigmaRechts, &G::CohesieSigmaRechts}, 1480, 1499, 451, 2581, {565, 1475, 1476, 1477, 1478, 1479}, {2308, 2308, 2312, 2312, 2307}, true, "56"};
+    Vensternaam::VelstoLabdaProb1, 5, {&G::GewichtDroogSigmaLinks, &G::GewichtNatSigmaLinks, &G::PhiSigmaLinks, &G::DeltaSigmaLinks, &G::CohesieSigmaLinks}, {&G::GewichtDroogSigmaRechts, &G::GewichtNatSigmaRechts, &G::PhiSigmaRechts, &G::DeltaSigmaRechts, &G::CohesieSigmaRechts}, 1480, 1499, 451, 2581, {565, 1475, 1476, 1477, 1478, 1479}, {2308, 2308, 2312, 2312, 2307}, true, "56"};
 
 const TLaagWaardenSoort ExtraSpanningenSoort = {
-    "VelstoExtraGrWat1", 4, {&G::ExtraGrondspanningBovenLinks, &G::ExtraGrondspanningOnderLinks, &G::ExtraWaterspanningBovenLinks, &G::ExtraWaterspanningOnderLinks, nullptr}, {&G::ExtraGrondspanningBovenRechts, &G::ExtraGrondspanningOnderRechts, &G::ExtraWaterspanningBovenRechts, &G::ExtraWaterspanningOnderRechts, nullptr}, 1502, 1503, 325, 2580, {565, 1500, 1501, 1500, 1501, 0}, {2307, 2307, 2307, 2307, 0}, false, "57"};
+    Vensternaam::VelstoExtraGrWat1, 4, {&G::ExtraGrondspanningBovenLinks, &G::ExtraGrondspanningOnderLinks, &G::ExtraWaterspanningBovenLinks, &G::ExtraWaterspanningOnderLinks, nullptr}, {&G::ExtraGrondspanningBovenRechts, &G::ExtraGrondspanningOnderRechts, &G::ExtraWaterspanningBovenRechts, &G::ExtraWaterspanningOnderRechts, nullptr}, 1502, 1503, 325, 2580, {565, 1500, 1501, 1500, 1501, 0}, {2307, 2307, 2307, 2307, 0}, false, "57"};
 
 namespace {
 
@@ -66,6 +66,7 @@ std::string AfwijkingFout(bool Links, int c, int n, const std::string& P) {
 
 TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget* ouder)
     : TInvoerVenster(soort.FormNaam, ouder), Soort(soort), momentopname_(new TGrondlagen(Grondlagen)) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 7000;
   if (AantalBouwfasen <= 0) AantalBouwfasen = 1;
   setWindowTitle(T(Soort.Bijschrift));
@@ -423,12 +424,6 @@ void TLaagWaardenVenster::BitBtn2Click() {
       for (int c = 1; c <= Soort.Kolommen; ++c) Veld(Soort, links, c) = (*momentopname_).*(links ? Soort.Links : Soort.Rechts)[c - 1];
     Sluiten();
   });
-}
-
-void TLaagWaardenVenster::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
 }
 
 namespace {

@@ -31,7 +31,7 @@ class TGridUndo;
 class TUndoLijst;
 
 struct TLaagWaardenSoort {
-  const char* FormNaam;
+  TVensterNaam FormNaam;
   int Kolommen;  // value columns 1..Kolommen
   std::array<LAAG TGrondlagen::*, 5> Links, Rechts;
   int Bijschrift, Titel, Invoersoort, InvoersoortHint;
@@ -93,8 +93,6 @@ class TLaagWaardenVenster : public TInvoerVenster {
   void BitBtn2Click();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   void MakenPagina(TPagina& p, bool links);
   void TabClick(TPagina& p);

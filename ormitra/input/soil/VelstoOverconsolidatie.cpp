@@ -20,7 +20,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = OverconsolidatieFormNaam;
+constexpr TVensterNaam FormNaam = OverconsolidatieFormNaam;
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
 LAAG& OCR(bool Links) { return Links ? Grondlagen.OCRLinks : Grondlagen.OCRRechts; }
@@ -39,6 +39,7 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
       Links(links),
       momentopname_(new Momentopname{Grondlagen.OCRLinks, Grondlagen.MachtXLinks, Grondlagen.OCRRechts,
                                      Grondlagen.MachtXRechts}) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 3040;
   setWindowTitle(Tekst(2064));
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", Tekst(Links ? 2065 : 2066));
@@ -87,7 +88,7 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
       getoondeFase_ = Fase();
       VullenGrid();
       // The soil window's tab row of this side follows.
-      if (auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1")) {
+      if (auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1)) {
         TTabSet* tabs = grond->Pagina(Links).Tabs;
         if (TabSet1->TabIndex() < tabs->Aantal()) tabs->TabIndex(TabSet1->TabIndex());
       }
@@ -192,17 +193,11 @@ void TOverconsolidatieRatio::BitBtn2Click() {
   });
 }
 
-void TOverconsolidatieRatio::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
-}
-
 TOverconsolidatieRatio* OpenenOverconsolidatie(int) {
   auto* v = Venster<TOverconsolidatieRatio>(FormNaam);
   if (!v) {
     // The side the soil window asked for (its check box that was ticked).
-    auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+    auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
     v = new TOverconsolidatieRatio(grond ? grond->LinkerZijdeConsolidatie : true);
     v->Plaatsen(QSize(380, 420));
   }

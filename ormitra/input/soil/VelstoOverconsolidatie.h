@@ -19,7 +19,7 @@ namespace ormitra {
 class TStringGrid;
 class TTabSet;
 
-inline constexpr const char* OverconsolidatieFormNaam = "OverconsolidatieRatio";
+inline constexpr TVensterNaam OverconsolidatieFormNaam = Vensternaam::OverconsolidatieRatio;
 
 class TOverconsolidatieRatio : public TInvoerVenster {
  public:
@@ -44,8 +44,6 @@ class TOverconsolidatieRatio : public TInvoerVenster {
   void BitBtn2Click();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   struct Momentopname {
     LAAG OCRLinks, MachtXLinks, OCRRechts, MachtXRechts;

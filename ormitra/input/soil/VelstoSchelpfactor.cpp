@@ -23,7 +23,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = SchelpfactorFormNaam;
+constexpr TVensterNaam FormNaam = SchelpfactorFormNaam;
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 
 // The values of a grid column: the field and its decimals.
@@ -59,6 +59,7 @@ struct TShellFactor::Momentopname {
 
 TShellFactor::TShellFactor(bool links, QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder), Links(links) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   {
     const TKolom s = Kolom(Links, true, 1), b = Kolom(Links, true, 2), o = Kolom(Links, true, 3);
     momentopname_.reset(new Momentopname{*s.Veld, *b.Veld, *o.Veld, MenardParameters, HandmatigeSchelpfactorLinks,
@@ -165,7 +166,7 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
   const bool tabs = MetFaseTabs();
   TabSet1->setVisible(tabs);
   Label7->setVisible(tabs);
-  auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+  auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
   if (tabs) {
     ToevoegenFaseTabs(*TabSet1);
     const int index = grond ? std::max(grond->Pagina(Links).Tabs->TabIndex(), 0) : 0;
@@ -185,7 +186,7 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
   TabSet1->OnClick = [this] {
     BewaaktOverig([this] {
       ZettenFase(std::max(TabSet1->TabIndex(), 0) + 1);
-      if (auto* g = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1")) {
+      if (auto* g = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1)) {
         TTabSet* t = g->Pagina(Links).Tabs;
         if (TabSet1->TabIndex() < t->Aantal()) t->TabIndex(TabSet1->TabIndex());
       }
@@ -305,16 +306,10 @@ void TShellFactor::BitBtn2Click() {
   });
 }
 
-void TShellFactor::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
-}
-
 TShellFactor* OpenenSchelpfactor(int) {
   auto* v = Venster<TShellFactor>(FormNaam);
   if (!v) {
-    auto* grond = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+    auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
     v = new TShellFactor(grond ? grond->LinkerZijdeSchelpfactor : true);
     v->Plaatsen(QSize(640, 460));
   }

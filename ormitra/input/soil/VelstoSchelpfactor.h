@@ -19,7 +19,7 @@ namespace ormitra {
 class TStringGrid;
 class TTabSet;
 
-inline constexpr const char* SchelpfactorFormNaam = "ShellFactor";
+inline constexpr TVensterNaam SchelpfactorFormNaam = Vensternaam::ShellFactor;
 
 class TShellFactor : public TInvoerVenster {
  public:
@@ -50,7 +50,6 @@ class TShellFactor : public TInvoerVenster {
 
  protected:
   void FormActivate() override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct Momentopname;

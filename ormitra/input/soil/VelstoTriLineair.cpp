@@ -26,9 +26,10 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 }  // namespace
 
 TVelstoTriLineair::TVelstoTriLineair(QWidget* ouder)
-    : TInvoerVenster("VelstoTriLineair", ouder),
+    : TInvoerVenster(Vensternaam::VelstoTriLineair, ouder),
       oorspronkelijkA_(TriLineairKnikpuntA),
       oorspronkelijkB_(TriLineairKnikpuntB) {
+  ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 4028;
   setWindowTitle(T(1519));
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", T(1520));
@@ -94,14 +95,8 @@ void TVelstoTriLineair::BitBtn2Click() {
   Sluiten();
 }
 
-void TVelstoTriLineair::keyPressEvent(QKeyEvent* e) {
-  if (DialoogToetsen(
-          e->key(), [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); })) return;
-  TInvoerVenster::keyPressEvent(e);
-}
-
 TVelstoTriLineair* OpenenTriLineair(int) {
-  auto* v = Venster<TVelstoTriLineair>("VelstoTriLineair");
+  auto* v = Venster<TVelstoTriLineair>(Vensternaam::VelstoTriLineair);
   if (!v) {
     v = new TVelstoTriLineair();
     v->Plaatsen(QSize(320, 170));
@@ -110,7 +105,7 @@ TVelstoTriLineair* OpenenTriLineair(int) {
 }
 
 void RegistrerenTriLineairVenster() {
-  RegistrerenOpener("VelstoTriLineair", [](int f) -> QWidget* { return OpenenTriLineair(f); });
+  RegistrerenOpener(Vensternaam::VelstoTriLineair, [](int f) -> QWidget* { return OpenenTriLineair(f); });
 }
 
 }  // namespace ormitra

@@ -14,7 +14,7 @@ namespace ormitra {
 
 class TVelstoTriLineair : public TInvoerVenster {
  public:
-  explicit TVelstoTriLineair(QWidget* ouder = nullptr);
+  explicit TVelstoTriLineair(QWidget *ouder = nullptr);
 
   QLabel *LabelEffect1, *Label1, *Label2;
   QLineEdit *Edit1, *Edit2;
@@ -24,13 +24,11 @@ class TVelstoTriLineair : public TInvoerVenster {
   void BitBtn2Click();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
   double oorspronkelijkA_, oorspronkelijkB_;
 };
 
-TVelstoTriLineair* OpenenTriLineair(int Fase = 0);
+TVelstoTriLineair *OpenenTriLineair(int Fase = 0);
 void RegistrerenTriLineairVenster();
 
 }  // namespace ormitra

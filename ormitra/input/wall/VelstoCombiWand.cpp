@@ -31,8 +31,8 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* CombiNaam = "VelstoCombiWall1";
-constexpr const char* BuizenNaam = "OverzichtCombiWandBuizen";
+constexpr TVensterNaam CombiNaam = Vensternaam::VelstoCombiWall1;
+constexpr TVensterNaam BuizenNaam = Vensternaam::OverzichtCombiWandBuizen;
 
 std::string F9(double x) { return FormaterenGetal(x, 9, 9, 3); }
 std::string E5(double x) { return FormatFloat(FormaatExponent5, x); }
@@ -51,7 +51,7 @@ void Filteren(QLineEdit* e) {
 double Getal(const QLineEdit* e) { return TekstNaarGetal(e->text().toStdString()); }
 
 // Closes the open window of form variable Naam, so that a new one is made.
-void SluitenOpen(const char* Naam) {
+void SluitenOpen(TVensterNaam Naam) {
   if (QWidget* oud = Formvariabele(Naam).data()) {
     Formvariabele(Naam) = nullptr;
     SluitenKindvenster(oud);
@@ -241,7 +241,7 @@ bool TVelstoCombiWall1::Berekenen(bool Toepassen) {
   }
   if (!Toepassen) return true;
   const TCombiResultaat r = BerekenenCombi(in);
-  if (auto* wand = Venster<TVelstoDamwandEigenschappen1>("VelstoDamwandEigenschappen1")) {
+  if (auto* wand = Venster<TVelstoDamwandEigenschappen1>(Vensternaam::VelstoDamwandEigenschappen1)) {
     const bool twee = in.Lt > in.Ls;
     TStringGrid* g = wand->StringGrid1;
     for (TStringGrid* grid : {wand->StringGrid1, wand->StringGrid3}) grid->RowCount(twee ? 4 : 3);
@@ -287,7 +287,7 @@ void TVelstoCombiWall1::SpinButton4Click(int Stap) {
 }
 
 void TVelstoCombiWall1::Button1Click() {
-  SluitenOpen("VelstoKeuzeProfielen1");
+  SluitenOpen(Vensternaam::VelstoKeuzeProfielen1);
   OpenenKeuzeProfielen(this);
 }
 
@@ -297,7 +297,7 @@ void TVelstoCombiWall1::Button2Click() {
 }
 
 void TVelstoCombiWall1::closeEvent(QCloseEvent* e) {
-  SluitenOpen("VelstoKeuzeProfielen1");
+  SluitenOpen(Vensternaam::VelstoKeuzeProfielen1);
   TInvoerVenster::closeEvent(e);
 }
 

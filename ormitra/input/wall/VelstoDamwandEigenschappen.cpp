@@ -42,7 +42,7 @@ namespace ormitra {
 
 namespace {
 
-constexpr const char* FormNaam = "VelstoDamwandEigenschappen1";
+constexpr TVensterNaam FormNaam = Vensternaam::VelstoDamwandEigenschappen1;
 
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F12(double x) { return FormaterenGetal(x, 12, 12, 3); }
@@ -1040,12 +1040,12 @@ void TVelstoDamwandEigenschappen1::Verbinden() {
   SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
   klik(BitBtn3, [this] { TonenHelp(HelpContext); });
   for (QPushButton* l : {Label31, Label32, Label33, Label34}) klik(l, [] { TonenHelp(4022); });
-  klik(BitBtn4, [this] { Openen("VelstoKeuzeProfielen1"); });
-  klik(BitBtn5, [this] { Openen("VelstoCombiWall1"); });
-  klik(BitBtn6, [this] { Openen("VelstoEigenProfielen"); });
-  BitBtn4->setEnabled(OpenerBekend("VelstoKeuzeProfielen1"));
-  BitBtn5->setEnabled(OpenerBekend("VelstoCombiWall1"));
-  BitBtn6->setEnabled(OpenerBekend("VelstoEigenProfielen"));
+  klik(BitBtn4, [this] { Openen(Vensternaam::VelstoKeuzeProfielen1); });
+  klik(BitBtn5, [this] { Openen(Vensternaam::VelstoCombiWall1); });
+  klik(BitBtn6, [this] { Openen(Vensternaam::VelstoEigenProfielen); });
+  BitBtn4->setEnabled(OpenerBekend(Vensternaam::VelstoKeuzeProfielen1));
+  BitBtn5->setEnabled(OpenerBekend(Vensternaam::VelstoCombiWall1));
+  BitBtn6->setEnabled(OpenerBekend(Vensternaam::VelstoEigenProfielen));
 
   // Check boxes and the radio group run their handlers whenever their state
   // changes, from code as well.
@@ -1144,7 +1144,7 @@ void TVelstoDamwandEigenschappen1::Verbinden() {
   };
 }
 
-void TVelstoDamwandEigenschappen1::Openen(const char* Naam) {
+void TVelstoDamwandEigenschappen1::Openen(TVensterNaam Naam) {
   // One instance at a time, made afresh for this window.
   if (QWidget* oud = Formvariabele(Naam).data()) {
     Formvariabele(Naam) = nullptr;
@@ -1566,7 +1566,7 @@ void TVelstoDamwandEigenschappen1::CheckBox5Click(bool Aan) {
       TonenMelding(S(2247), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       CheckBox5->setChecked(false);
       NormaalkrachtInStijfheid = false;
-      if (Formvariabele("VelstoSetups").isNull()) OpenenVenster("VelstoSetups");
+      if (Formvariabele(Vensternaam::VelstoSetups).isNull()) OpenenVenster(Vensternaam::VelstoSetups);
     }
     return;
   }
@@ -1583,18 +1583,18 @@ void TVelstoDamwandEigenschappen1::CheckBox5Click(bool Aan) {
 }
 
 void TVelstoDamwandEigenschappen1::VernieuwenMKappa() {
-  if (Formvariabele("Plotten_M_Kappadiagram").isNull()) return;
+  if (Formvariabele(Vensternaam::Plotten_M_Kappadiagram).isNull()) return;
   bool fout = false;
   std::string tekst;
   ToekennenWaarden(fout, tekst, true);
-  VerversenVenster("Plotten_M_Kappadiagram");
+  VerversenVenster(Vensternaam::Plotten_M_Kappadiagram);
 }
 
 void TVelstoDamwandEigenschappen1::BitBtn9Click() {
   bool fout = false;
   std::string tekst;
   ToekennenWaarden(fout, tekst, true);
-  if (!fout && Formvariabele("Plotten_M_Kappadiagram").isNull()) OpenenVenster("Plotten_M_Kappadiagram");
+  if (!fout && Formvariabele(Vensternaam::Plotten_M_Kappadiagram).isNull()) OpenenVenster(Vensternaam::Plotten_M_Kappadiagram);
 }
 
 void TVelstoDamwandEigenschappen1::FormActivate() {
@@ -1641,8 +1641,8 @@ void TVelstoDamwandEigenschappen1::closeEvent(QCloseEvent* e) {
   TInvoerVenster::closeEvent(e);
   if (!e->isAccepted()) return;
   // The windows opened from here go with it.
-  for (const char* naam : {"VelstoKeuzeProfielen1", "VelstoCombiWall1", "VelstoEigenProfielen",
-                           "Plotten_M_Kappadiagram", "Plot_M_N_Kappa_Digram_3D"}) {
+  for (TVensterNaam naam : {Vensternaam::VelstoKeuzeProfielen1, Vensternaam::VelstoCombiWall1, Vensternaam::VelstoEigenProfielen,
+                            Vensternaam::Plotten_M_Kappadiagram, Vensternaam::Plot_M_N_Kappa_Digram_3D}) {
     if (QWidget* w = Formvariabele(naam).data()) {
       Formvariabele(naam) = nullptr;
       w->deleteLater();
@@ -1660,16 +1660,7 @@ void TVelstoDamwandEigenschappen1::keyPressEvent(QKeyEvent* e) {
 }
 
 TVelstoDamwandEigenschappen1* OpenenDamwandEigenschappen() {
-  auto* v = Venster<TVelstoDamwandEigenschappen1>(FormNaam);
-  if (!v) {
-    v = new TVelstoDamwandEigenschappen1();
-    v->Plaatsen(QSize(832, v->height()));
-    v->AanpassenHoogte();
-  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
-    sub->showNormal();
-    sub->raise();
-  }
-  return v;
+  return OpenenOfVoorhalen<TVelstoDamwandEigenschappen1>(FormNaam, [](TVelstoDamwandEigenschappen1& n) { n.Plaatsen(QSize(832, n.height())); n.AanpassenHoogte(); });
 }
 
 void RegistrerenDamwandVenster() {

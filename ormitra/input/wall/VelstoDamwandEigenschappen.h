@@ -178,7 +178,7 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void OpslaanSectieGrids();
   void LezenType(int Sectie, int Rij);
   void VernieuwenMKappa();
-  void Openen(const char* Naam);
+  void Openen(TVensterNaam Naam);
   int AantalRijen() const;
   // The project as OK would leave it now, and whether it differs from the
   // one at opening (what Cancel would throw away).

@@ -41,15 +41,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* KeuzeNaam = "VelstoKeuzeProfielen1";
-constexpr const char* EigenNaam = "VelstoEigenProfielen";
+constexpr TVensterNaam KeuzeNaam = Vensternaam::VelstoKeuzeProfielen1;
+constexpr TVensterNaam EigenNaam = Vensternaam::VelstoEigenProfielen;
 constexpr const char* Pijl = " ---->";
 
 std::string S(int n) { return Tekst(n).toStdString(); }
 std::string F12(double x) { return FormaterenGetal(x, 12, 12, 3); }
 
 TVelstoDamwandEigenschappen1* Wandvenster() {
-  return Venster<TVelstoDamwandEigenschappen1>("VelstoDamwandEigenschappen1");
+  return Venster<TVelstoDamwandEigenschappen1>(Vensternaam::VelstoDamwandEigenschappen1);
 }
 
 // The marker column: the arrow in row Rij only.
@@ -322,7 +322,7 @@ void TVelstoKeuzeProfielen1::BitBtn1Click() {
     platform::Haak().Piepen(platform::PiepSoort::Uitroep);
     return;
   }
-  if (auto* combi = Venster<TVelstoCombiWall1>("VelstoCombiWall1")) {
+  if (auto* combi = Venster<TVelstoCombiWall1>(Vensternaam::VelstoCombiWall1)) {
     combi->Edit5->setText(QString::fromStdString(StringGrid1->Cells(1, r)));
     // The edits take the values read, not the texts shown: with three fixed
     // decimals a moment of inertia of 5.551e-4 would arrive as 0.001.
@@ -628,8 +628,8 @@ TVelstoEigenProfielen* OpenenEigenProfielen() {
 void RegistrerenProfielVensters() {
   RegistrerenOpener(KeuzeNaam, [](int) -> QWidget* { return OpenenKeuzeProfielen(Wandvenster()); });
   RegistrerenOpener(EigenNaam, [](int) -> QWidget* { return OpenenEigenProfielen(); });
-  RegistrerenOpener("VelstoCombiWall1", [](int) -> QWidget* { return OpenenCombiWand(); });
-  RegistrerenOpener("OverzichtCombiWandBuizen", [](int) -> QWidget* { return OpenenBuizenOverzicht(); });
+  RegistrerenOpener(Vensternaam::VelstoCombiWall1, [](int) -> QWidget* { return OpenenCombiWand(); });
+  RegistrerenOpener(Vensternaam::OverzichtCombiWandBuizen, [](int) -> QWidget* { return OpenenBuizenOverzicht(); });
 }
 
 }  // namespace ormitra

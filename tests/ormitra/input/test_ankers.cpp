@@ -93,7 +93,7 @@ class AnchorWindow : public ::testing::Test {
     FormaatDecimaalTeken = '.';
   }
   void TearDown() override {
-    for (const char* n : {"VelstoAnkerschot1", "VelstoAnkers1"}) delete Formvariabele(n).data();
+    for (TVensterNaam n : {Vensternaam::VelstoAnkerschot1, Vensternaam::VelstoAnkers1}) delete Formvariabele(n).data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     InitialiserenInvoer();
   }
@@ -107,7 +107,7 @@ class AnchorWindow : public ::testing::Test {
     for (auto& x : rec.meldingen) m.push_back(x.tekst);
     return m;
   }
-  TVelstoAnkerschot1* Schot() const { return Venster<TVelstoAnkerschot1>("VelstoAnkerschot1"); }
+  TVelstoAnkerschot1* Schot() const { return Venster<TVelstoAnkerschot1>(Vensternaam::VelstoAnkerschot1); }
 
   platform::OpnameKoppeling rec;
   platform::HaakBlok blok{rec};
@@ -257,8 +257,8 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
     if (g.kolom == 4) {
       EXPECT_DOUBLE_EQ(AnkerTypeVoorspanning[1], -5);
     }
-    EXPECT_EQ(Formvariabele("VelstoAnkers1").isNull(), g.fout.empty());
-    delete Formvariabele("VelstoAnkers1").data();
+    EXPECT_EQ(Formvariabele(Vensternaam::VelstoAnkers1).isNull(), g.fout.empty());
+    delete Formvariabele(Vensternaam::VelstoAnkers1).data();
   }
 }
 
@@ -322,7 +322,7 @@ TEST_F(AnchorWindow, PermanentColumnClickClipboardAndColumns) {
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
   EXPECT_FALSE(EurocodeInstellingen.PermanentAnker[2]);
-  EXPECT_TRUE(Formvariabele("VelstoAnkers1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoAnkers1).isNull());
 }
 
 TEST_F(AnchorWindow, FirstActivationNarrowsAndClassicHasNoPermanent) {

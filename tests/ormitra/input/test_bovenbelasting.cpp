@@ -58,8 +58,8 @@ class Surcharge : public ::testing::Test {
     ProbabilistischeBerekening = false;
   }
   void TearDown() override {
-    delete Formvariabele("VelstoBovenbelasting1").data();
-    RegistrerenOpener("VelstoReview1", nullptr);
+    delete Formvariabele(Vensternaam::VelstoBovenbelasting1).data();
+    RegistrerenOpener(Vensternaam::VelstoReview1, nullptr);
     InitialiserenInvoer();
   }
   // The window as the menu opens it, activated once (so changes store).
@@ -72,7 +72,7 @@ class Surcharge : public ::testing::Test {
   TVelstoInvoerBovenbelasting1* Detail(TVelstoBovenbelasting1* v, bool links, int soort) {
     v->KiezenSoort(links, soort);
     (links ? v->Button1 : v->Button2)->click();
-    auto* d = Venster<TVelstoInvoerBovenbelasting1>("VelstoInvoerBovenbelasting1");
+    auto* d = Venster<TVelstoInvoerBovenbelasting1>(Vensternaam::VelstoInvoerBovenbelasting1);
     if (d) d->Geactiveerd = true;
     return d;
   }
@@ -304,7 +304,7 @@ TEST_F(Surcharge, OpeningAndShowingPhasesWritesNothing) {
   EXPECT_EQ(v->Edit1->text().toStdString(), F(12.34567));
   for (int t : {1, 2, 0}) v->TabSet1->TabIndex(t);
   v->BitBtn1->click();
-  EXPECT_TRUE(Formvariabele("VelstoBovenbelasting1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
   EXPECT_EQ(NormaalkrachtWand.Kracht[1], 12.34567);
   EXPECT_EQ(NormaalkrachtWand.Plaats[1], 1.23456789);
   EXPECT_EQ(NormaalkrachtWand.Kracht[2], 7.0000001);
@@ -313,7 +313,7 @@ TEST_F(Surcharge, OpeningAndShowingPhasesWritesNothing) {
 
 TEST_F(Surcharge, NormalForceTypedAndChecked) {
   int reviews = 0;
-  RegistrerenOpener("VelstoReview1", [&](int) -> QWidget* {
+  RegistrerenOpener(Vensternaam::VelstoReview1, [&](int) -> QWidget* {
     ++reviews;
     return nullptr;
   });
@@ -343,12 +343,12 @@ TEST_F(Surcharge, NormalForceTypedAndChecked) {
     if (g.fout.empty()) {
       EXPECT_TRUE(Meldingen().empty());
       EXPECT_TRUE(MainForm.MenucodesChecked[5]);
-      EXPECT_TRUE(Formvariabele("VelstoBovenbelasting1").isNull());
+      EXPECT_TRUE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
     } else {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{g.fout});
       EXPECT_EQ(reviews, 1);
       EXPECT_FALSE(MainForm.MenucodesChecked[5]);
-      EXPECT_FALSE(Formvariabele("VelstoBovenbelasting1").isNull());
+      EXPECT_FALSE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
       delete v;
     }
   }
@@ -405,7 +405,7 @@ TEST_F(Surcharge, CancelRestores) {
   EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(1721), Tekst(1721)}));
   EXPECT_EQ(NormaalkrachtWand.Kracht[1], 3);
   EXPECT_FALSE(NormaalkrachtWand.Variabel[1]);
-  EXPECT_TRUE(Formvariabele("VelstoBovenbelasting1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
 }
 
 TEST_F(Surcharge, PresentKindsStayGreenUntilTheWindowCloses) {
@@ -463,7 +463,7 @@ TEST_F(Surcharge, PlotFollowsThePhaseAndClosesWithTheWindow) {
   // The navigation tree finishes the window through its OK.
   EXPECT_TRUE(NavigatieKetenOK());
   EXPECT_EQ(plot.gesloten, 1);
-  EXPECT_TRUE(Formvariabele("VelstoBovenbelasting1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
   RegistrerenGeometriePlot(nullptr, nullptr);
 }
 
@@ -489,7 +489,7 @@ TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
   // Q2 at 3 beyond Q1 at 0: OK passes and closes.
   d->BitBtn1->click();
   EXPECT_TRUE(Meldingen().empty());
-  EXPECT_TRUE(Formvariabele("VelstoInvoerBovenbelasting1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerBovenbelasting1).isNull());
 
   // A probabilistic uniform load shows its spread; other kinds do not.
   ProbabilistischeBerekening = true;
@@ -562,12 +562,12 @@ TEST_F(Surcharge, DetailCancelRestoresTheVariableMarkToo) {
   EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[1], 2);
   EXPECT_FALSE(GelijkmatigeBelasting.VariabelLinks[1]);
   EXPECT_FALSE(GelijkmatigeBelasting.SpreidingLinks[1]);
-  EXPECT_TRUE(Formvariabele("VelstoInvoerBovenbelasting1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerBovenbelasting1).isNull());
   // Closing the vertical loads window takes an open detail window along.
   Detail(v, false, SoortPuntlast);
   v->BitBtn1->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(Formvariabele("VelstoInvoerBovenbelasting1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerBovenbelasting1).isNull());
 }
 
 // Values typed into the windows give the project file the same data as the
@@ -788,7 +788,7 @@ TEST_F(KinkedSurfacePages, OKChecksEveryPhaseAndUndoIsPerPage) {
   auto* v = Openen();
   v->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(558) + "1" + Tekst(554) + "3" + Tekst(559)});
-  ASSERT_FALSE(Formvariabele("VelstoBovenbelasting1").isNull());
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
 
   // Mend it on the left page and take the step back and forth.
   auto& links = v->Pagina(0);
@@ -807,7 +807,7 @@ TEST_F(KinkedSurfacePages, OKChecksEveryPhaseAndUndoIsPerPage) {
   rec.meldingen.clear();
   v->BitBtn1->click();
   EXPECT_TRUE(Meldingen().empty());
-  EXPECT_TRUE(Formvariabele("VelstoBovenbelasting1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
 }
 
 // ---------------------------------------------------------------------------
@@ -815,13 +815,13 @@ TEST_F(KinkedSurfacePages, OKChecksEveryPhaseAndUndoIsPerPage) {
 TEST_F(Surcharge, ReachableAccessibleAndRendered) {
   // The geometry plot reaches the window's choices through the directory.
   auto* v = Openen();
-  EXPECT_TRUE(UitvoerenOpdracht("VelstoBovenbelasting1", "RadioGroup2", SoortPuntlast));
-  EXPECT_TRUE(UitvoerenOpdracht("VelstoBovenbelasting1", "Button2Click"));
-  auto* d = Venster<TVelstoInvoerBovenbelasting1>("VelstoInvoerBovenbelasting1");
+  EXPECT_TRUE(UitvoerenOpdracht(Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::RadioGroup2, SoortPuntlast));
+  EXPECT_TRUE(UitvoerenOpdracht(Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::Button2Click));
+  auto* d = Venster<TVelstoInvoerBovenbelasting1>(Vensternaam::VelstoInvoerBovenbelasting1);
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(d->Links);
   EXPECT_EQ(d->Soort, SoortPuntlast);
-  EXPECT_FALSE(UitvoerenOpdracht("VelstoBovenbelasting1", "Bestaat niet"));
+  EXPECT_FALSE(UitvoerenOpdracht(Vensternaam::VelstoBovenbelasting1, TMaaiveldOpdracht::TabSet2));
   delete v;
 
   const QString map = QCoreApplication::applicationDirPath() + "/";

@@ -89,9 +89,9 @@ class SheetPileWindow : public ::testing::Test {
     Schermweergave.CurrentScaleFactor = 96;
   }
   void TearDown() override {
-    delete Formvariabele("VelstoDamwandEigenschappen1").data();
-    delete Formvariabele("VelstoSetups").data();
-    RegistrerenOpener("VelstoSetups", nullptr);
+    delete Formvariabele(Vensternaam::VelstoDamwandEigenschappen1).data();
+    delete Formvariabele(Vensternaam::VelstoSetups).data();
+    RegistrerenOpener(Vensternaam::VelstoSetups, nullptr);
     QDir::setCurrent(vorigeMap);
   }
   Venster* Openen() {
@@ -104,7 +104,7 @@ class SheetPileWindow : public ::testing::Test {
     for (auto& x : rec.meldingen) m.push_back(x.tekst);
     return m;
   }
-  bool Open() const { return !Formvariabele("VelstoDamwandEigenschappen1").isNull(); }
+  bool Open() const { return !Formvariabele(Vensternaam::VelstoDamwandEigenschappen1).isNull(); }
 
   QTemporaryDir map;
   QString vorigeMap;
@@ -461,10 +461,10 @@ TEST_F(SheetPileWindow, CreepLongTermAndOptionDependencies) {
   // Normal force needs computed coefficients: warning, boxes cleared, the
   // settings window opened once.
   int geopend = 0;
-  RegistrerenOpener("VelstoSetups", [&geopend](int) -> QWidget* {
+  RegistrerenOpener(Vensternaam::VelstoSetups, [&geopend](int) -> QWidget* {
     ++geopend;
     auto* w = new QWidget;
-    Formvariabele("VelstoSetups") = w;
+    Formvariabele(Vensternaam::VelstoSetups) = w;
     return w;
   });
   LabdasDoorProgramma = false;

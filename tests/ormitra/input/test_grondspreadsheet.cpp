@@ -98,7 +98,7 @@ class SoilSpreadsheet : public ::testing::Test {
     QDir::setCurrent(map.path());
   }
   void TearDown() override {
-    delete Formvariabele("VelstoInvoerScherm1_1").data();
+    delete Formvariabele(Vensternaam::VelstoInvoerScherm1_1).data();
     InitialiserenInvoer();
   }
   Venster* Openen() {
@@ -200,7 +200,7 @@ TEST_F(SoilSpreadsheet, RoundTripOfThreePhasesInEveryMode) {
     EXPECT_TRUE(na == bestand) << Verschil(bestand, na);
     v->BitBtn2->click();  // Cancel (asks)
     rec.meldingen.clear();
-    delete Formvariabele("VelstoInvoerScherm1_1").data();
+    delete Formvariabele(Vensternaam::VelstoInvoerScherm1_1).data();
   }
 }
 
@@ -363,7 +363,7 @@ TEST_F(SoilSpreadsheet, CancelRestoresWhatTheImportWrote) {
   EXPECT_EQ(Grondlagen.CohesieRechts[3][0], 2.5);
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
-  EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   EXPECT_EQ(std::memcmp(&Grondlagen, grond.get(), sizeof(TGrondlagen)), 0);
   EXPECT_EQ(ProjectbestandTekst(), bestand);
 }
@@ -401,10 +401,10 @@ TEST_F(SoilSpreadsheet, WhileOpenTheSheetFollowsTheTabsAndOKAsks) {
   v->BitBtn1->click();
   ASSERT_EQ(Meldingen().size(), 1u);
   EXPECT_EQ(Meldingen()[0], ResourceLocalizer::GetString(2136));
-  EXPECT_FALSE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn1->click();
-  EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   EXPECT_FALSE(SpreadSheetDocument());  // the link ended with the window
 }
 

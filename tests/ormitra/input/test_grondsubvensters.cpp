@@ -38,7 +38,7 @@ namespace {
 
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 
-constexpr const char* Namen[] = {"VelstoTriLineair", "AardBevingsBelastingEurocode8", "VelstoInvoerScherm1_1"};
+constexpr TVensterNaam Namen[] = {Vensternaam::VelstoTriLineair, Vensternaam::AardBevingsBelastingEurocode8, Vensternaam::VelstoInvoerScherm1_1};
 
 class SoilSubWindow : public ::testing::Test {
  protected:
@@ -47,7 +47,7 @@ class SoilSubWindow : public ::testing::Test {
     RegistrerenGrondSubvensters();
   }
   void TearDown() override {
-    for (const char* n : Namen) delete Formvariabele(n).data();
+    for (TVensterNaam n : Namen) delete Formvariabele(n).data();
     InitialiserenInvoer();
   }
   std::vector<std::string> Meldingen() const {
@@ -55,7 +55,7 @@ class SoilSubWindow : public ::testing::Test {
     for (auto& x : rec.meldingen) m.push_back(x.tekst);
     return m;
   }
-  static bool Open(const char* naam) { return !Formvariabele(naam).isNull(); }
+  static bool Open(TVensterNaam naam) { return !Formvariabele(naam).isNull(); }
   // Types Tekst into the editor of cell (c, r).
   static void Typen(TStringGrid* g, int c, int r, const QString& tekst) {
     g->ZettenHuidigeCel(c, r);
@@ -98,13 +98,13 @@ TEST_F(SoilSubWindow, BreakPointsAreStoredAndOnlyTheFirstFailureShown) {
     EXPECT_DOUBLE_EQ(TriLineairKnikpuntB, g.opgeslagenB) << g.a << " " << g.b;
     if (g.fout == 0) {
       EXPECT_TRUE(Meldingen().empty());
-      EXPECT_FALSE(Open("VelstoTriLineair"));
+      EXPECT_FALSE(Open(Vensternaam::VelstoTriLineair));
     } else {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(g.fout)});
-      ASSERT_TRUE(Open("VelstoTriLineair"));
+      ASSERT_TRUE(Open(Vensternaam::VelstoTriLineair));
       // Cancel after the refused OK puts back what the window found.
       v->BitBtn2->click();
-      EXPECT_FALSE(Open("VelstoTriLineair"));
+      EXPECT_FALSE(Open(Vensternaam::VelstoTriLineair));
       EXPECT_DOUBLE_EQ(TriLineairKnikpuntA, 0.25);
       EXPECT_DOUBLE_EQ(TriLineairKnikpuntB, 0.75);
     }
@@ -150,7 +150,7 @@ TEST_F(SoilSubWindow, SwitchingOnCopiesTheLastPhaseOnceAndCancelUndoesIt) {
 
   v->CheckBox4->setChecked(true);
   v->BitBtn2->click();
-  EXPECT_FALSE(Open("AardBevingsBelastingEurocode8"));
+  EXPECT_FALSE(Open(Vensternaam::AardBevingsBelastingEurocode8));
   EXPECT_FALSE(AardbevingsBelasting.Aanwezig);
   EXPECT_EQ(AantalBouwfasen, 3);
   EXPECT_EQ(Grondlagen.AantalLagenLinks[4], 0);
@@ -215,10 +215,10 @@ TEST_F(SoilSubWindow, EarthquakeParametersAreChecked) {
     EXPECT_DOUBLE_EQ(AardbevingsBelasting.ReferentiePiekversnelling, TekstNaarGetal(g.agR));
     if (g.fout == 0) {
       EXPECT_TRUE(Meldingen().empty());
-      EXPECT_FALSE(Open("AardBevingsBelastingEurocode8"));
+      EXPECT_FALSE(Open(Vensternaam::AardBevingsBelastingEurocode8));
     } else {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(g.fout)});
-      ASSERT_TRUE(Open("AardBevingsBelastingEurocode8"));
+      ASSERT_TRUE(Open(Vensternaam::AardBevingsBelastingEurocode8));
       v->BitBtn2->click();
       EXPECT_DOUBLE_EQ(AardbevingsBelasting.ReferentiePiekversnelling, 3);
       EXPECT_DOUBLE_EQ(AardbevingsBelasting.Grondfactor, 1.5);
@@ -260,7 +260,7 @@ TEST_F(SoilSubWindow, CohesionWarningReadsTheDataPerPhase) {
     auto* v = OpenenAardbeving();
     v->BitBtn1->click();
     EXPECT_EQ(Meldingen(), g.meldingen) << g.fase;
-    EXPECT_FALSE(Open("AardBevingsBelastingEurocode8"));
+    EXPECT_FALSE(Open(Vensternaam::AardBevingsBelastingEurocode8));
   }
 }
 
@@ -306,10 +306,10 @@ TEST_F(SoilSubWindow, SoilWindowButtonsOpenTheWindows) {
   grond->NetGeopend = false;
   ASSERT_TRUE(grond->Button5->isEnabled());
   grond->Button5->click();
-  EXPECT_TRUE(Open("VelstoTriLineair"));
+  EXPECT_TRUE(Open(Vensternaam::VelstoTriLineair));
   ASSERT_TRUE(grond->BitBtn7->isEnabled());
   grond->BitBtn7->click();
-  auto* v = Venster<TAardBevingsBelastingEurocode8>("AardBevingsBelastingEurocode8");
+  auto* v = Venster<TAardBevingsBelastingEurocode8>(Vensternaam::AardBevingsBelastingEurocode8);
   ASSERT_NE(v, nullptr);
   // The switch re-captions the soil window's button; the side follows.
   v->CheckBox4->setChecked(true);
@@ -321,7 +321,7 @@ TEST_F(SoilSubWindow, SoilWindowButtonsOpenTheWindows) {
   const int rust = RustAantalLagen(true, 2);
   grond->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(Open("AardBevingsBelastingEurocode8"));
+  EXPECT_FALSE(Open(Vensternaam::AardBevingsBelastingEurocode8));
   EXPECT_EQ(Grondlagen.AantalLagenLinks[3], rust);
   EXPECT_EQ(Grondlagen.AantalLagenLinks[2], rust);
 }
@@ -345,7 +345,7 @@ TEST_F(SoilSubWindow, SoilWindowTabsFollowTheEarthquakeSwitch) {
   ASSERT_EQ(grond->Links.Tabs->TabIndex(), 1);
   Typen(grond->Links.Grid, 8, 2, "6");  // cohesion of layer 1, phase 2, not stored yet
   grond->BitBtn7->click();
-  auto* aard = Venster<TAardBevingsBelastingEurocode8>("AardBevingsBelastingEurocode8");
+  auto* aard = Venster<TAardBevingsBelastingEurocode8>(Vensternaam::AardBevingsBelastingEurocode8);
   ASSERT_NE(aard, nullptr);
 
   aard->CheckBox4->setChecked(true);
@@ -376,12 +376,12 @@ TEST_F(SoilSubWindow, SoilWindowTabsFollowTheEarthquakeSwitch) {
 
   aard->CheckBox4->setChecked(true);
   aard->BitBtn1->click();
-  EXPECT_FALSE(Open("AardBevingsBelastingEurocode8"));
+  EXPECT_FALSE(Open(Vensternaam::AardBevingsBelastingEurocode8));
   EXPECT_EQ(grond->Links.Tabs->Aantal(), 3);
   rec.antwoorden.push_back(platform::Resultaat::Ja);  // the "without saving?" question
   grond->BitBtn2->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(Open("VelstoInvoerScherm1_1"));
+  EXPECT_FALSE(Open(Vensternaam::VelstoInvoerScherm1_1));
   EXPECT_FALSE(AardbevingsBelasting.Aanwezig);
   EXPECT_EQ(AantalBouwfasen, 2);
   for (int p = 1; p <= 3; ++p) {
@@ -400,7 +400,7 @@ TEST_F(SoilSubWindow, OnePhaseSoilWindowGetsTabsWithTheEarthquakePhase) {
   grond->NetGeopend = false;
   EXPECT_TRUE(grond->Links.Tabs->isHidden());
   grond->BitBtn7->click();
-  auto* aard = Venster<TAardBevingsBelastingEurocode8>("AardBevingsBelastingEurocode8");
+  auto* aard = Venster<TAardBevingsBelastingEurocode8>(Vensternaam::AardBevingsBelastingEurocode8);
   ASSERT_NE(aard, nullptr);
   aard->CheckBox4->setChecked(true);
   EXPECT_FALSE(grond->Links.Tabs->isHidden());
@@ -433,7 +433,7 @@ TEST_F(SoilSubWindow, OpenAndOkLeaveTheProjectUnchanged) {
          rec.meldingen.clear();
          OpenenAardbeving()->BitBtn1->click();
          for (const auto& m : rec.meldingen) EXPECT_EQ(m.soort, platform::MeldingSoort::Waarschuwing) << m.tekst;
-         EXPECT_FALSE(Open("AardBevingsBelastingEurocode8"));
+         EXPECT_FALSE(Open(Vensternaam::AardBevingsBelastingEurocode8));
        }});
 }
 
@@ -449,8 +449,8 @@ TEST_F(SoilSubWindow, AccessibleAndRendered) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(w.venster), QStringList{}) << w.bestand;
     EXPECT_TRUE(w.venster->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
   }
-  EXPECT_EQ(Formvariabele("VelstoTriLineair")->windowTitle(), "TriLinearStiffnessProperties");
-  EXPECT_EQ(Formvariabele("AardBevingsBelastingEurocode8")->windowTitle(), "Parameters EN 1998-1 and EN 1998-5");
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoTriLineair)->windowTitle(), "TriLinearStiffnessProperties");
+  EXPECT_EQ(Formvariabele(Vensternaam::AardBevingsBelastingEurocode8)->windowTitle(), "Parameters EN 1998-1 and EN 1998-5");
 }
 
 }  // namespace
@@ -473,7 +473,7 @@ class LayerValues : public SoilSubWindow {
     }
   }
   void TearDown() override {
-    for (const char* n : {"VelstoLabdaProb1", "VelstoExtraGrWat1"}) delete Formvariabele(n).data();
+    for (TVensterNaam n : {Vensternaam::VelstoLabdaProb1, Vensternaam::VelstoExtraGrWat1}) delete Formvariabele(n).data();
     SoilSubWindow::TearDown();
   }
 };
@@ -513,10 +513,10 @@ TEST_F(LayerValues, DeviationBelowZeroNamesPhaseSideAndLayer) {
     v->BitBtn1->click();
     if (g.tekst.empty()) {
       EXPECT_TRUE(Meldingen().empty());
-      EXPECT_FALSE(Open("VelstoLabdaProb1"));
+      EXPECT_FALSE(Open(Vensternaam::VelstoLabdaProb1));
     } else {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{g.tekst});
-      EXPECT_TRUE(Open("VelstoLabdaProb1"));
+      EXPECT_TRUE(Open(Vensternaam::VelstoLabdaProb1));
     }
     Grondlagen = schoon;
   }
@@ -552,7 +552,7 @@ TEST_F(LayerValues, CopyAndCancelLeaveTheLayerCountsAlone) {
   Grondlagen.AantalLagenLinks[3] = 4;
   rec.antwoorden = {platform::Resultaat::Ja};
   v->BitBtn2->click();
-  EXPECT_FALSE(Open("VelstoLabdaProb1"));
+  EXPECT_FALSE(Open(Vensternaam::VelstoLabdaProb1));
   EXPECT_EQ(Grondlagen.AantalLagenLinks[3], 4);
   EXPECT_EQ(Grondlagen.CohesieSigmaLinks, voor.CohesieSigmaLinks);
 }
@@ -615,7 +615,7 @@ TEST_F(LayerValues, PageSwitchKeepsEachGridOnItsOwnPhase) {
     EXPECT_EQ(v->BouwfaseNr, 2);
     EXPECT_DOUBLE_EQ(TekstNaarGetal(v->Links.Grid->Cells(3, 2)), 2.5);
     v->BitBtn1->click();
-    EXPECT_FALSE(Open(g.opener == OpenenStandaardAfwijkingen ? "VelstoLabdaProb1" : "VelstoExtraGrWat1"));
+    EXPECT_FALSE(Open(g.opener == OpenenStandaardAfwijkingen ? Vensternaam::VelstoLabdaProb1 : Vensternaam::VelstoExtraGrWat1));
     // Compared whole, without printing two project files on failure.
     EXPECT_TRUE(ProjectbestandTekst() == verwacht) << "the project file differs from the expected one";
     Grondlagen = voor;
@@ -677,7 +677,7 @@ TEST_F(LayerValues, DeviationTabsFollowTheEarthquakeSwitch) {
   ASSERT_EQ(AantalBouwfasen, 3);
   rec.antwoorden = {platform::Resultaat::Ja};
   v->BitBtn2->click();
-  EXPECT_FALSE(Open("VelstoLabdaProb1"));
+  EXPECT_FALSE(Open(Vensternaam::VelstoLabdaProb1));
   EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[1][0], 1);
   EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[2][0], 2);
   EXPECT_DOUBLE_EQ(Grondlagen.CohesieSigmaLinks[3][0], 2);
@@ -743,7 +743,7 @@ TEST_F(LayerValues, ExtraStressesUncheckedWithDragAndRepaint) {
   EXPECT_EQ(v->Rechts.Grid->Cells(4, 2), FormaterenGetal(0, 9, 9, 3));
   v->BitBtn1->click();
   EXPECT_TRUE(Meldingen().empty());
-  EXPECT_FALSE(Open("VelstoExtraGrWat1"));
+  EXPECT_FALSE(Open(Vensternaam::VelstoExtraGrWat1));
   EXPECT_DOUBLE_EQ(Grondlagen.ExtraGrondspanningBovenLinks[1][0], -5);
   EXPECT_DOUBLE_EQ(Grondlagen.ExtraWaterspanningOnderLinks[1][4], 40);
 
@@ -782,17 +782,17 @@ TEST_F(LayerValues, SoilWindowButtonsOpenTheWindows) {
   grond->NetGeopend = false;
   ASSERT_TRUE(grond->Button1->isEnabled());
   grond->Button1->click();
-  EXPECT_TRUE(Open("VelstoLabdaProb1"));
+  EXPECT_TRUE(Open(Vensternaam::VelstoLabdaProb1));
   ASSERT_TRUE(grond->Button2->isEnabled());
   grond->Button2->click();
-  EXPECT_TRUE(Open("VelstoExtraGrWat1"));
+  EXPECT_TRUE(Open(Vensternaam::VelstoExtraGrWat1));
   // With the soil window open the counts are raised; the windows still
   // show the layers of the phase.
-  EXPECT_EQ(Venster<TLaagWaardenVenster>("VelstoLabdaProb1")->Links.Grid->RowCount(), 3 + 2);
+  EXPECT_EQ(Venster<TLaagWaardenVenster>(Vensternaam::VelstoLabdaProb1)->Links.Grid->RowCount(), 3 + 2);
   grond->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(Open("VelstoLabdaProb1"));
-  EXPECT_FALSE(Open("VelstoExtraGrWat1"));
+  EXPECT_FALSE(Open(Vensternaam::VelstoLabdaProb1));
+  EXPECT_FALSE(Open(Vensternaam::VelstoExtraGrWat1));
 }
 
 TEST_F(LayerValues, OpenAndOkLeaveTheProjectUnchanged) {
@@ -846,7 +846,7 @@ namespace {
 class OverConsolidation : public LayerValues {
  protected:
   void TearDown() override {
-    delete Formvariabele("OverconsolidatieRatio").data();
+    delete Formvariabele(Vensternaam::OverconsolidatieRatio).data();
     LayerValues::TearDown();
   }
 };
@@ -878,11 +878,11 @@ TEST_F(OverConsolidation, OkShowsErrorsAndWarningInOrder) {
     const LAAG& ocr = g.links ? Grondlagen.OCRLinks : Grondlagen.OCRRechts;
     // Stored before the checks, into every phase.
     for (int p = 1; p <= 3; ++p) EXPECT_DOUBLE_EQ(ocr[p][1], TekstNaarGetal(g.ocr));
-    EXPECT_EQ(Open("OverconsolidatieRatio"), g.open);
+    EXPECT_EQ(Open(Vensternaam::OverconsolidatieRatio), g.open);
     if (g.open) {
       // Cancel after the refused OK puts back both sides.
       v->BitBtn2->click();
-      EXPECT_FALSE(Open("OverconsolidatieRatio"));
+      EXPECT_FALSE(Open(Vensternaam::OverconsolidatieRatio));
       EXPECT_EQ(Grondlagen.OCRLinks, voor.OCRLinks);
       EXPECT_EQ(Grondlagen.OCRRechts, voor.OCRRechts);
       EXPECT_EQ(Grondlagen.MachtXLinks, voor.MachtXLinks);
@@ -902,7 +902,7 @@ TEST_F(OverConsolidation, OkWritesOnlyTheLayersEachPhaseHas) {
   v->StringGrid1->Cells(1, 1, "2");
   v->BitBtn1->click();
   EXPECT_TRUE(Meldingen().empty());
-  EXPECT_FALSE(Open("OverconsolidatieRatio"));
+  EXPECT_FALSE(Open(Vensternaam::OverconsolidatieRatio));
   for (int p = 1; p <= 3; ++p) EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[p][0], 2) << p;
   // Rows the grid does not have, and values nobody typed, keep theirs.
   EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[2][3], 3);
@@ -934,7 +934,7 @@ TEST_F(OverConsolidation, TabsFollowTheEarthquakeSwitchAndTypedValuesStay) {
   v->TabSet1->TabIndex(1);
   v->StringGrid1->Cells(1, 1, "3");
   v->BitBtn1->click();
-  EXPECT_FALSE(Open("OverconsolidatieRatio"));
+  EXPECT_FALSE(Open(Vensternaam::OverconsolidatieRatio));
   EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[1][0], 3);
   EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[2][0], 3);
   EXPECT_DOUBLE_EQ(Grondlagen.OCRLinks[3][0], 3);
@@ -944,7 +944,7 @@ TEST_F(OverConsolidation, SoilCheckBoxOpensTheWindowForItsSide) {
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
   grond->Rechts.OCR->setChecked(true);
-  auto* v = Venster<TOverconsolidatieRatio>("OverconsolidatieRatio");
+  auto* v = Venster<TOverconsolidatieRatio>(Vensternaam::OverconsolidatieRatio);
   ASSERT_NE(v, nullptr);
   EXPECT_FALSE(v->Links);
   EXPECT_EQ(v->LabelEffect1->text().toStdString(), Tekst(2066));
@@ -955,7 +955,7 @@ TEST_F(OverConsolidation, SoilCheckBoxOpensTheWindowForItsSide) {
   EXPECT_EQ(v->TabSet1->TabIndex(), 1);
   grond->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(Open("OverconsolidatieRatio"));
+  EXPECT_FALSE(Open(Vensternaam::OverconsolidatieRatio));
 }
 
 TEST_F(OverConsolidation, OpenAndOkLeaveTheProjectUnchanged) {
@@ -996,7 +996,7 @@ namespace {
 class ShellFactorWindow : public LayerValues {
  protected:
   void TearDown() override {
-    delete Formvariabele("ShellFactor").data();
+    delete Formvariabele(Vensternaam::ShellFactor).data();
     LayerValues::TearDown();
   }
   static void Activeren(QWidget* v) {
@@ -1020,7 +1020,7 @@ TEST_F(ShellFactorWindow, AlfaStaysOneThirdAndTheWarningComesOnce) {
   EXPECT_EQ(v->StringGrid2->Cells(1, 3), "25000");
   EXPECT_EQ(Meldingen().size(), 1u);
   v->BitBtn1->click();
-  EXPECT_FALSE(Open("ShellFactor"));
+  EXPECT_FALSE(Open(Vensternaam::ShellFactor));
   EXPECT_EQ(MenardParameters[1][1][2][1][0], 1.0 / 3);
   EXPECT_DOUBLE_EQ(MenardParameters[1][1][1][1][1], 25000);
 }
@@ -1044,14 +1044,14 @@ TEST_F(ShellFactorWindow, ValuesAboveZeroAtOkAndPhaseChange) {
   rec.meldingen.clear();
   v->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(2097)});
-  ASSERT_TRUE(Open("ShellFactor"));
+  ASSERT_TRUE(Open(Vensternaam::ShellFactor));
   EXPECT_DOUBLE_EQ(Grondlagen.Schelpfactor3Rechts[2][1], -1);
   // Cancel puts back the factors, the pressuremeter data and the choice.
   v->CheckBox3->setChecked(false);
   v->StringGrid2->Cells(1, 2, "5");
   v->TabSet1->TabIndex(2);
   v->BitBtn2->click();
-  EXPECT_FALSE(Open("ShellFactor"));
+  EXPECT_FALSE(Open(Vensternaam::ShellFactor));
   EXPECT_EQ(Grondlagen.Schelpfactor2Rechts, voor.Schelpfactor2Rechts);
   EXPECT_EQ(Grondlagen.Schelpfactor3Rechts, voor.Schelpfactor3Rechts);
   EXPECT_EQ(MenardParameters, menard);
@@ -1084,7 +1084,7 @@ TEST_F(ShellFactorWindow, TabsFollowTheEarthquakeSwitchAndCancelRestores) {
   EXPECT_DOUBLE_EQ(Grondlagen.Schelpfactor1Links[2][0], 4);
   EXPECT_TRUE(Meldingen().empty());
   v->BitBtn2->click();
-  EXPECT_FALSE(Open("ShellFactor"));
+  EXPECT_FALSE(Open(Vensternaam::ShellFactor));
   EXPECT_EQ(Grondlagen.Schelpfactor1Links, voor.Schelpfactor1Links);
   EXPECT_FALSE(HandmatigeSchelpfactorLinks);
 }
@@ -1096,13 +1096,13 @@ TEST_F(ShellFactorWindow, SoilButtonOpensTheWindowForItsSide) {
   grond->Rechts.Tabs->TabIndex(2);
   ASSERT_TRUE(grond->Rechts.Schelp->isEnabled());
   grond->Rechts.Schelp->click();
-  auto* v = Venster<TShellFactor>("ShellFactor");
+  auto* v = Venster<TShellFactor>(Vensternaam::ShellFactor);
   ASSERT_NE(v, nullptr);
   EXPECT_FALSE(v->Links);
   EXPECT_EQ(v->Fase(), 3);
   // A second click opens no second window, also from the other side.
   grond->Links.Schelp->click();
-  EXPECT_EQ(Venster<TShellFactor>("ShellFactor"), v);
+  EXPECT_EQ(Venster<TShellFactor>(Vensternaam::ShellFactor), v);
   grond->Rechts.Tabs->TabIndex(0);
   EXPECT_EQ(v->Fase(), 1);
 }
@@ -1149,7 +1149,7 @@ namespace {
 class SubgradeWizard : public LayerValues {
  protected:
   void TearDown() override {
-    delete Formvariabele("BeddingConstante").data();
+    delete Formvariabele(Vensternaam::BeddingConstante).data();
     LayerValues::TearDown();
   }
   // A press of the right button alone on cell (c, r) of a soil grid.
@@ -1212,7 +1212,7 @@ TEST_F(SubgradeWizard, RightClickOpensAndApplyWritesIntoThatCell) {
   grond->NetGeopend = false;
   grond->TabbedNotebook1->setCurrentIndex(1);
   RechtsKlikken(grond->Rechts.Grid, 11, 3);
-  auto* v = Venster<TBeddingConstante>("BeddingConstante");
+  auto* v = Venster<TBeddingConstante>(Vensternaam::BeddingConstante);
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(Schermweergave.Zijde, 1);
   // Apply with nothing chosen does nothing; a k1 value is not taken.
@@ -1228,10 +1228,10 @@ TEST_F(SubgradeWizard, RightClickOpensAndApplyWritesIntoThatCell) {
   EXPECT_EQ(grond->Rechts.Grid->Cells(11, 3), "4500");
   EXPECT_EQ(grond->Links.Grid->Cells(11, 3), links);
   EXPECT_EQ(rec.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Sterretje});
-  EXPECT_TRUE(Open("BeddingConstante"));  // stays open for more
+  EXPECT_TRUE(Open(Vensternaam::BeddingConstante));  // stays open for more
   // Opened on a title row, Apply writes nothing.
   RechtsKlikken(grond->Rechts.Grid, 12, 1);
-  v = Venster<TBeddingConstante>("BeddingConstante");
+  v = Venster<TBeddingConstante>(Vensternaam::BeddingConstante);
   ASSERT_NE(v, nullptr);
   const std::string titel = grond->Rechts.Grid->Cells(12, 1);
   v->GridMouseDown(2, 3, 2);
@@ -1241,7 +1241,7 @@ TEST_F(SubgradeWizard, RightClickOpensAndApplyWritesIntoThatCell) {
   delete v;
   ConstanteBeddingstijfheid = false;
   RechtsKlikken(grond->Rechts.Grid, 11, 3);
-  EXPECT_FALSE(Open("BeddingConstante"));
+  EXPECT_FALSE(Open(Vensternaam::BeddingConstante));
 }
 
 TEST_F(SubgradeWizard, AccessibleAndRendered) {

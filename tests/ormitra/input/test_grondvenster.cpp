@@ -63,7 +63,7 @@ class SoilWindow : public ::testing::Test {
     GrondImportDialoogHaak = [this](const QString&, const QString&, const QString&) { return importNaam; };
   }
   void TearDown() override {
-    delete Formvariabele("VelstoInvoerScherm1_1").data();
+    delete Formvariabele(Vensternaam::VelstoInvoerScherm1_1).data();
     GrondImportDialoogHaak = nullptr;
     InitialiserenInvoer();
   }
@@ -143,7 +143,7 @@ TEST_F(SoilWindow, TypedLayersGiveTheSoilOfTheExample) {
   }
   v->BitBtn1->click();
   ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
-  EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   const std::string na = GrondSectie(ProjectbestandTekst());
   EXPECT_EQ(na, verwacht) << Verschil(verwacht, na);
 }
@@ -176,7 +176,7 @@ TEST_F(SoilWindow, OpenAndCloseLeaveTheProjectUnchanged) {
       v = Openen();
       rec.antwoorden = {Resultaat::Ja};
       v->BitBtn2->click();
-      EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+      EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
       Sluiten(Openen());
       EXPECT_EQ(Grondlagen.AantalLagenLinks, aantalLinks);
       EXPECT_EQ(Grondlagen.AantalLagenRechts, aantalRechts);
@@ -219,14 +219,14 @@ TEST_F(SoilWindow, RefusedOkStoresNothingAndClosingIsCancel) {
     rec.antwoorden = {Resultaat::Nee};
     g.sluiten(v);
     EXPECT_EQ(Meldingen(), std::vector<std::string>{fout});
-    ASSERT_FALSE(Formvariabele("VelstoInvoerScherm1_1").isNull()) << "No keeps the window";
+    ASSERT_FALSE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull()) << "No keeps the window";
     EXPECT_EQ(v->Links.Grid->Cells(5, 2), "0") << "with what it shows";
     rec.meldingen.clear();
     rec.antwoorden = {Resultaat::Ja};
     g.sluiten(v);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Meldingen(), std::vector<std::string>{fout});
-    EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
     EXPECT_EQ(ProjectbestandTekst(), bestand);
     rec.meldingen.clear();
   }
@@ -235,7 +235,7 @@ TEST_F(SoilWindow, RefusedOkStoresNothingAndClosingIsCancel) {
   static_cast<QMdiSubWindow*>(v->parentWidget())->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(rec.meldingen.empty());
-  EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   Werkblad = nullptr;
 }
 
@@ -421,7 +421,7 @@ TEST_F(SoilWindow, OKReportsTheFirstErrorAndKeepsCurvedSlipPlanes) {
   EXPECT_EQ(Meldingen(), std::vector<std::string>{"The depth of layer no. 1 is for construction phase no. 2 at the RIGHT "
                                                   "side situated above the top side of the sheet pile wall. This is not "
                                                   "allowed"});
-  ASSERT_FALSE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   rec.meldingen.clear();
   v->Rechts.Tabs->TabIndex(1);
   v->TabbedNotebook1->setCurrentIndex(1);
@@ -447,7 +447,7 @@ TEST_F(SoilWindow, CancelRestoresEverythingEvenWhatTheImportWrote) {
   v->Links.Op->click();
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
-  EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   EXPECT_EQ(std::memcmp(&Grondlagen, grond.get(), sizeof(TGrondlagen)), 0);
   EXPECT_EQ(LaagNaamLinks, namen);
 }
@@ -539,7 +539,7 @@ TEST_F(SoilWindow, TableToClipboardAndColumnCopy) {
 TEST_F(SoilWindow, SinglePileSpeaksUpOnTheFirstActivationOnly) {
   EnkelePaal = true;
   Venster* v = OpenenGrondeigenschappen(0);
-  EXPECT_TRUE(v->Links.Schelp->isEnabled() == OpenerBekend("ShellFactor"));
+  EXPECT_TRUE(v->Links.Schelp->isEnabled() == OpenerBekend(Vensternaam::ShellFactor));
   for (int i = 0; i < 2; ++i) {
     QEvent actief(QEvent::WindowActivate);
     QApplication::sendEvent(v, &actief);

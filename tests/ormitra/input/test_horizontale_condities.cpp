@@ -240,11 +240,11 @@ class Hub : public LoadReviews {
     RegistrerenHorizontaleCondities();
   }
   void TearDown() override {
-    delete Formvariabele("VelstoHorizontaleCondities1").data();
+    delete Formvariabele(Vensternaam::VelstoHorizontaleCondities1).data();
     LoadReviews::TearDown();
   }
   static TVelstoHorizontaleCondities1* HubVenster() {
-    return Venster<TVelstoHorizontaleCondities1>("VelstoHorizontaleCondities1");
+    return Venster<TVelstoHorizontaleCondities1>(Vensternaam::VelstoHorizontaleCondities1);
   }
   platform::OpnameKoppeling rec;
   platform::HaakBlok blok{rec};
@@ -252,27 +252,27 @@ class Hub : public LoadReviews {
 
 TEST_F(Hub, EachChoiceOpensAFreshWindow) {
   // The menu item of the spring supports, then the full fixity, then moments.
-  OpenenVenster("VelstoHorizontaleCondities1", 2);
+  OpenenVenster(Vensternaam::VelstoHorizontaleCondities1, 2);
   TVelstoHorizontaleCondities1* hub = HubVenster();
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->ItemIndex(), 1);
-  ASSERT_NE(Formvariabele("VelstoSteunpunten1"), nullptr);
+  ASSERT_NE(Formvariabele(Vensternaam::VelstoSteunpunten1), nullptr);
   hub->Items[3]->click();
   hub->BitBtn4->click();
-  QWidget* inklemming = Formvariabele("VolledigeInklemming1");
+  QWidget* inklemming = Formvariabele(Vensternaam::VolledigeInklemming1);
   ASSERT_NE(inklemming, nullptr);
   hub->Items[5]->click();
   hub->BitBtn4->click();
-  EXPECT_TRUE(Formvariabele("VelstoSteunpunten1").isNull());
-  EXPECT_EQ(Formvariabele("VolledigeInklemming1"), inklemming);
-  QPointer<QWidget> momenten1 = Formvariabele("VelstoMomenten1");
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoSteunpunten1).isNull());
+  EXPECT_EQ(Formvariabele(Vensternaam::VolledigeInklemming1), inklemming);
+  QPointer<QWidget> momenten1 = Formvariabele(Vensternaam::VelstoMomenten1);
   ASSERT_FALSE(momenten1.isNull());
 
   // Moments again: a fresh window, whose Cancel gives back the second opening.
   Momenten.Aantal[1] = 1;
   Momenten.Grootte[1][1] = 4;
   hub->BitBtn4->click();
-  auto* momenten2 = Venster<TWandlastVenster>("VelstoMomenten1");
+  auto* momenten2 = Venster<TWandlastVenster>(Vensternaam::VelstoMomenten1);
   ASSERT_NE(momenten2, nullptr);
   EXPECT_NE(momenten2, momenten1.data());
   Momenten.Grootte[1][1] = 8;
@@ -283,14 +283,14 @@ TEST_F(Hub, EachChoiceOpensAFreshWindow) {
 
   // The review opens beside them; closing the hub frees every one.
   hub->Button2->click();
-  EXPECT_NE(Formvariabele("VelstoReviewHorizontaal1"), nullptr);
+  EXPECT_NE(Formvariabele(Vensternaam::VelstoReviewHorizontaal1), nullptr);
   hub->Items[4]->click();
   hub->BitBtn4->click();
   hub->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  for (const char* naam : ConditieVensters) EXPECT_TRUE(Formvariabele(naam).isNull()) << naam;
-  EXPECT_TRUE(Formvariabele("VelstoReviewHorizontaal1").isNull());
-  EXPECT_TRUE(Formvariabele("VelstoHorizontaleCondities1").isNull());
+  for (TVensterNaam naam : ConditieVensters) EXPECT_TRUE(Formvariabele(naam).isNull()) << naam;
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoReviewHorizontaal1).isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorizontaleCondities1).isNull());
   EXPECT_FALSE(static_cast<bool>(AangevenAanwezigeConditiesHaak));
 }
 
@@ -307,9 +307,9 @@ TEST_F(Hub, OpenedThroughTheHubAndConfirmedLeavesTheExampleUnchanged) {
   const std::string bestand = ProjectbestandTekst();
   RegistrerenAnkerVensters();
   for (int item = 1; item <= 8; ++item) {
-    const char* naam = ConditieVensters[static_cast<std::size_t>(item - 1)];
+    TVensterNaam naam = ConditieVensters[static_cast<std::size_t>(item - 1)];
     SCOPED_TRACE(naam);
-    OpenenVenster("VelstoHorizontaleCondities1", item);
+    OpenenVenster(Vensternaam::VelstoHorizontaleCondities1, item);
     QWidget* w = Formvariabele(naam);
     ASSERT_NE(w, nullptr);
     if (auto* ok = w->findChild<QPushButton*>("BitBtn1")) ok->click();
@@ -318,7 +318,7 @@ TEST_F(Hub, OpenedThroughTheHubAndConfirmedLeavesTheExampleUnchanged) {
     // The hub's own OK confirms whatever is still open.
     HubVenster()->BitBtn2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(Formvariabele("VelstoHorizontaleCondities1").isNull());
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorizontaleCondities1).isNull());
     EXPECT_EQ(ProjectbestandTekst(), bestand);
   }
 }
@@ -362,7 +362,7 @@ TEST_F(Hub, MarksAreDrawnGreenAndBold) {
   AantalAnkersRechts[1] = 1;
   auto* hub = new TVelstoHorizontaleCondities1();
   // Marks reach the hub through its form variable, as when the program opens it.
-  Formvariabele("VelstoHorizontaleCondities1") = hub;
+  Formvariabele(Vensternaam::VelstoHorizontaleCondities1) = hub;
   hub->show();
   QCoreApplication::processEvents();
   AantalVerendeSteunpunten[1] = 1;
@@ -384,19 +384,19 @@ TEST_F(Hub, MarksAreDrawnGreenAndBold) {
 }
 
 TEST_F(Hub, OnlyNavigationSetsTheMenuState) {
-  OpenenVenster("VelstoHorizontaleCondities1", 5);
-  ASSERT_NE(Formvariabele("VelstoHorKracht1"), nullptr);
+  OpenenVenster(Vensternaam::VelstoHorizontaleCondities1, 5);
+  ASSERT_NE(Formvariabele(Vensternaam::VelstoHorKracht1), nullptr);
   MainForm.MenucodesChecked[6] = false;
   // The close button leaves the menu state alone.
   HubVenster()->BitBtn2->click();
   EXPECT_FALSE(MainForm.MenucodesChecked[6]);
-  EXPECT_TRUE(Formvariabele("VelstoHorKracht1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorKracht1).isNull());
   // Leaving the item through the navigation sets it.
-  OpenenVenster("VelstoHorizontaleCondities1", 6);
+  OpenenVenster(Vensternaam::VelstoHorizontaleCondities1, 6);
   EXPECT_TRUE(NavigatieKetenOK());
   EXPECT_TRUE(MainForm.MenucodesChecked[6]);
-  EXPECT_TRUE(Formvariabele("VelstoHorizontaleCondities1").isNull());
-  EXPECT_TRUE(Formvariabele("VelstoMomenten1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorizontaleCondities1).isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoMomenten1).isNull());
 }
 
 TEST_F(Hub, AccessibleAndRendered) {
@@ -410,7 +410,7 @@ TEST_F(Hub, AccessibleAndRendered) {
   auto* hub = new TVelstoHorizontaleCondities1();
   hub->Button2Click();
   auto* review = OpenenReviewVerticaal();
-  QWidget* vensters[] = {hub, Formvariabele("VelstoReviewHorizontaal1"), review};
+  QWidget* vensters[] = {hub, Formvariabele(Vensternaam::VelstoReviewHorizontaal1), review};
   const char* bestanden[] = {"venster-horizontale-condities.png", "venster-overzicht-horizontaal.png",
                              "venster-overzicht-verticaal.png"};
   for (int i = 0; i < 3; ++i) {

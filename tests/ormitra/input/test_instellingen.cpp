@@ -21,6 +21,7 @@
 #include "../QtTestApplicatie.h"
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 #include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
@@ -60,7 +61,7 @@ class SettingsWindow : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", config_.path().toUtf8().constData(), 1);
   }
   void TearDown() override {
-    for (const char* n : {"VelstoVeiligheidsKLasse", "ProbabilistischeData", "VelstoSetups"})
+    for (TVensterNaam n : {Vensternaam::VelstoVeiligheidsKLasse, Vensternaam::ProbabilistischeData, Vensternaam::VelstoSetups})
       delete Formvariabele(n).data();
     if (vorigeConfig_.empty())
       unsetenv("XDG_CONFIG_HOME");
@@ -73,7 +74,7 @@ class SettingsWindow : public ::testing::Test {
     for (auto& x : rec.meldingen) m.push_back(x.tekst);
     return m;
   }
-  bool Open() const { return !Formvariabele("VelstoSetups").isNull(); }
+  bool Open() const { return !Formvariabele(Vensternaam::VelstoSetups).isNull(); }
   static void Klik(QAbstractButton* b) { b->click(); }
 
   QTemporaryDir config_;
@@ -155,6 +156,21 @@ TEST_F(SettingsWindow, PhaseCountBoundedAndEarthquakeOnlyOnChange) {
   EXPECT_EQ(AardbevingsBelasting.AantalBouwfasenZonderAardbeving, 1);
   EXPECT_FALSE(v->CheckBox4->isEnabled());
   EXPECT_FALSE(v->Button3->isEnabled());
+}
+
+// The button beside the phase count opens the window that copies all input
+// of one phase to another, as the main menu's command does (it once asked
+// the directory for the menu command's name and so opened nothing).
+TEST_F(SettingsWindow, CopyPhasesButtonOpensTheCopyWindow) {
+  RegistrerenProjectVensters();
+  auto* v = OpenenInstellingen();
+  ASSERT_TRUE(v->Button3->isEnabled());
+  v->Button3->click();
+  QWidget* kopie = Formvariabele(Vensternaam::VelstoKopierenBouwfasen1);
+  ASSERT_NE(kopie, nullptr);
+  EXPECT_EQ(kopie->objectName(), "VelstoKopierenBouwfasen1");
+  delete kopie;
+  RegistrerenOpener(Vensternaam::VelstoKopierenBouwfasen1, nullptr);
 }
 
 TEST_F(SettingsWindow, AvailabilityPerCombination) {
@@ -252,10 +268,10 @@ TEST_F(SettingsWindow, AvailabilityFollowsTheChoices) {
   EXPECT_TRUE(v->Button2->isEnabled());
   EXPECT_FALSE(v->CheckBox7->isEnabled());
   v->Button2->click();
-  EXPECT_FALSE(Formvariabele("ProbabilistischeData").isNull());
+  EXPECT_FALSE(Formvariabele(Vensternaam::ProbabilistischeData).isNull());
   Klik(v->RadioGroup1.Items[0]);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(Formvariabele("ProbabilistischeData").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::ProbabilistischeData).isNull());
 
   // Cancel puts back what the handlers wrote.
   rec.antwoorden = {Resultaat::Ja};
@@ -341,13 +357,13 @@ TEST_F(SettingsWindow, AnnexesAndReliabilityClass) {
   v->CheckBox1->click();
   EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 3);
   EXPECT_FALSE(NationaleBijlage[2]);
-  auto* k = Venster<TVelstoVeiligheidsKLasse>("VelstoVeiligheidsKLasse");
+  auto* k = Venster<TVelstoVeiligheidsKLasse>(Vensternaam::VelstoVeiligheidsKLasse);
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(k->windowFlags() & Qt::WindowStaysOnTopHint);
   k->RadioGroup1.Items[0]->click();
   k->BitBtn1->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(Formvariabele("VelstoVeiligheidsKLasse").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoVeiligheidsKLasse).isNull());
   EXPECT_EQ(K(0), 1.2);
   EXPECT_EQ(K(21), 1.35);
   EXPECT_FALSE(KlassiekeCoefficienten);
@@ -360,7 +376,7 @@ TEST_F(SettingsWindow, AnnexesAndReliabilityClass) {
   v->CheckBox1->click();
   LabdasDoorProgramma = false;
   KlassiekeCoefficienten = true;
-  k = Venster<TVelstoVeiligheidsKLasse>("VelstoVeiligheidsKLasse");
+  k = Venster<TVelstoVeiligheidsKLasse>(Vensternaam::VelstoVeiligheidsKLasse);
   ASSERT_NE(k, nullptr);
   rec.meldingen.clear();
   k->RadioGroup1.Items[2]->click();
@@ -403,7 +419,7 @@ TEST_F(SettingsWindow, ProbabilisticChecks) {
     p->BitBtn1->click();
     if (g.melding == 0) {
       EXPECT_TRUE(rec.meldingen.empty()) << g.tekst;
-      EXPECT_TRUE(Formvariabele("ProbabilistischeData").isNull()) << g.tekst;
+      EXPECT_TRUE(Formvariabele(Vensternaam::ProbabilistischeData).isNull()) << g.tekst;
     } else {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(g.melding)}) << g.tekst;
       // Cancel after a failed OK restores the values of the opening.
@@ -495,7 +511,7 @@ TEST_F(SettingsWindow, AccessibleAndRendered) {
   p->resize(620, 520);
   EXPECT_TRUE(p->grab().save(QCoreApplication::applicationDirPath() + "/venster-probabilistisch.png"));
   v->CheckBox1->click();
-  auto* k = Venster<TVelstoVeiligheidsKLasse>("VelstoVeiligheidsKLasse");
+  auto* k = Venster<TVelstoVeiligheidsKLasse>(Vensternaam::VelstoVeiligheidsKLasse);
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(k), QStringList{});
   EXPECT_TRUE(k->grab().save(QCoreApplication::applicationDirPath() + "/venster-betrouwbaarheidsklasse.png"));

@@ -72,8 +72,8 @@ class LevelsWindow : public ::testing::Test {
     QDir::setCurrent(map.path());
   }
   void TearDown() override {
-    delete Formvariabele("VelstoKansVerdelingsFuncties1").data();
-    delete Formvariabele("VelstoMaaiveld1").data();
+    delete Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1).data();
+    delete Formvariabele(Vensternaam::VelstoMaaiveld1).data();
     QDir::setCurrent(vorigeMap);
   }
   // The window as the menu opens it, activated once.
@@ -91,7 +91,7 @@ class LevelsWindow : public ::testing::Test {
   bool OK(TVelstoMaaiveld1* v) {
     rec.meldingen.clear();
     v->BitBtn1->click();
-    return rec.meldingen.empty() && Formvariabele("VelstoMaaiveld1").isNull();
+    return rec.meldingen.empty() && Formvariabele(Vensternaam::VelstoMaaiveld1).isNull();
   }
   void BendPoints(int p, int links, int rechts) {
     GekniktMaaiveld = true;
@@ -142,7 +142,7 @@ TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
       if (ProbabilistischeBerekening)
         for (QPushButton* knop : {v->Button1, v->Button2}) {
           knop->click();
-          Venster<TVelstoKansVerdelingsFuncties1>("VelstoKansVerdelingsFuncties1")->BitBtn1->click();
+          Venster<TVelstoKansVerdelingsFuncties1>(Vensternaam::VelstoKansVerdelingsFuncties1)->BitBtn1->click();
           ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
         }
       ASSERT_TRUE(OK(v)) << (rec.meldingen.empty() ? "" : rec.meldingen[0].tekst);
@@ -472,7 +472,7 @@ TEST_F(LevelsWindow, CancelRestoresEverythingTheWindowWrote) {
   EXPECT_EQ(MaaiveldLinks[1], 4);
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
-  EXPECT_TRUE(Formvariabele("VelstoMaaiveld1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoMaaiveld1).isNull());
   EXPECT_EQ(ProjectbestandTekst(), voor);
 }
 
@@ -518,7 +518,7 @@ class DistributionWindow : public LevelsWindow {
   }
   TVelstoKansVerdelingsFuncties1* OpenenZijde(TVelstoMaaiveld1* v, bool links) {
     (links ? v->Button1 : v->Button2)->click();
-    return Venster<TVelstoKansVerdelingsFuncties1>("VelstoKansVerdelingsFuncties1");
+    return Venster<TVelstoKansVerdelingsFuncties1>(Vensternaam::VelstoKansVerdelingsFuncties1);
   }
 };
 
@@ -577,7 +577,7 @@ TEST_F(DistributionWindow, NegativeStandardDeviationInPhase3) {
   k->StringGrid1->Cells(1, 4, "-0.1");
   k->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1293) + "3" + Tekst(1292)});
-  EXPECT_FALSE(Formvariabele("VelstoKansVerdelingsFuncties1").isNull());
+  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1).isNull());
   EXPECT_EQ(GrondwaterstandRechtsSigma[2], 0.7);
   EXPECT_EQ(GrondwaterstandRechtsAfknotting[2], 1.5);
   EXPECT_EQ(GrondwaterstandRechtsSigma[3], -0.1);
@@ -588,7 +588,7 @@ TEST_F(DistributionWindow, NegativeStandardDeviationInPhase3) {
   k->StringGrid1->Cells(1, 4, "0");
   k->BitBtn1->click();
   EXPECT_TRUE(rec.meldingen.empty());
-  EXPECT_TRUE(Formvariabele("VelstoKansVerdelingsFuncties1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1).isNull());
 }
 
 TEST_F(DistributionWindow, UndefinedConstantsRefused) {
@@ -620,7 +620,7 @@ TEST_F(DistributionWindow, UndefinedConstantsRefused) {
     k->BitBtn1->click();
     EXPECT_EQ(Meldingen(), g.fout.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.fout});
     EXPECT_EQ((g.links ? GrondwaterstandLinksB : GrondwaterstandRechtsB)[2], TekstNaarGetal(g.b));
-    EXPECT_EQ(Formvariabele("VelstoKansVerdelingsFuncties1").isNull(), g.fout.empty());
+    EXPECT_EQ(Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1).isNull(), g.fout.empty());
   }
 }
 

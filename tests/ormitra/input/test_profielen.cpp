@@ -334,8 +334,8 @@ class SectionWindows : public ::testing::Test {
     RegistrerenProfielVensters();
   }
   void TearDown() override {
-    for (const char* n : {"VelstoKeuzeProfielen1", "VelstoEigenProfielen", "OverzichtCombiWandBuizen",
-                          "VelstoCombiWall1", "VelstoDamwandEigenschappen1"})
+    for (TVensterNaam n : {Vensternaam::VelstoKeuzeProfielen1, Vensternaam::VelstoEigenProfielen, Vensternaam::OverzichtCombiWandBuizen,
+                           Vensternaam::VelstoCombiWall1, Vensternaam::VelstoDamwandEigenschappen1})
       delete Formvariabele(n).data();
     QDir::setCurrent(vorigeMap);
   }
@@ -376,7 +376,7 @@ TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   auto* wand = Wand();
   wand->BitBtn4->click();
-  auto* lib = Venster<TVelstoKeuzeProfielen1>("VelstoKeuzeProfielen1");
+  auto* lib = Venster<TVelstoKeuzeProfielen1>(Vensternaam::VelstoKeuzeProfielen1);
   ASSERT_NE(lib, nullptr);
   ASSERT_EQ(lib->StringGrid1->RowCount(), 4);
   EXPECT_EQ(lib->StringGrid1->Cells(1, 3), "AZ 48");
@@ -401,7 +401,7 @@ TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
   // the three-decimal texts it shows (OK closed both windows).
   wand = Wand();
   wand->BitBtn4->click();
-  lib = Venster<TVelstoKeuzeProfielen1>("VelstoKeuzeProfielen1");
+  lib = Venster<TVelstoKeuzeProfielen1>(Vensternaam::VelstoKeuzeProfielen1);
   ASSERT_NE(lib, nullptr);
   EXPECT_EQ(TekstNaarGetal(lib->StringGrid1->Cells(2, 2)), 0.001) << "shown rounded";
   lib->StringGrid1->MouseDown(0, 2);
@@ -526,7 +526,7 @@ TEST_F(SectionWindows, LibraryFillsTheOpenCombiWallWindow) {
     FormaatDecimaalTeken = teken;
     auto* wand = Wand();
     wand->BitBtn5->click();
-    auto* combi = Venster<TVelstoCombiWall1>("VelstoCombiWall1");
+    auto* combi = Venster<TVelstoCombiWall1>(Vensternaam::VelstoCombiWall1);
     ASSERT_NE(combi, nullptr);
     // Opened from the wall window, the library still serves the combi-wall.
     auto* lib = OpenenKeuzeProfielen(wand);
@@ -647,7 +647,7 @@ TEST_F(SectionWindows, CombiWallWritesTwoSectionsIntoTheWallWindow) {
   KlassiekeCoefficienten = false;
   auto* wand = Wand();
   wand->BitBtn5->click();
-  auto* c = Venster<TVelstoCombiWall1>("VelstoCombiWall1");
+  auto* c = Venster<TVelstoCombiWall1>(Vensternaam::VelstoCombiWall1);
   ASSERT_NE(c, nullptr);
   c->Edit2->setText("1.22");
   c->Edit3->setText("0.016");
@@ -717,7 +717,7 @@ TEST_F(SectionWindows, CombiWallOneSectionAndRefusedInput) {
 TEST_F(SectionWindows, TubeOverviewFillsTheCombiWallWindow) {
   auto* c = OpenenCombiWand();
   c->Button2->click();
-  auto* b = Venster<TOverzichtCombiWandBuizen>("OverzichtCombiWandBuizen");
+  auto* b = Venster<TOverzichtCombiWandBuizen>(Vensternaam::OverzichtCombiWandBuizen);
   ASSERT_NE(b, nullptr);
   // Before any click, and on a header or a tube not on offer: only a beep.
   for (auto [col, rij] : {std::pair{-1, -1}, {0, 7}, {1, 16}}) {

@@ -73,8 +73,8 @@ class ProjectWindows : public ::testing::Test {
     FormaatDecimaalTeken = '.';
   }
   void TearDown() override {
-    for (const char* n : {"VelstoTekstBovenUitvoer1", "VelstoKopierenBouwfasen1", "ProbabilityCalculator",
-                          "VelstoSteunpunten1"})
+    for (TVensterNaam n : {Vensternaam::VelstoTekstBovenUitvoer1, Vensternaam::VelstoKopierenBouwfasen1, Vensternaam::ProbabilityCalculator,
+                           Vensternaam::VelstoSteunpunten1})
       delete Formvariabele(n).data();
     QDir::setCurrent(vorigeMap);
   }
@@ -110,11 +110,11 @@ TEST_F(ProjectWindows, HeaderTextShowsAndStores) {
   rec.antwoorden = {Resultaat::Nee};
   v->BitBtn2->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1721)});
-  ASSERT_FALSE(Formvariabele("VelstoTekstBovenUitvoer1").isNull());
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoTekstBovenUitvoer1).isNull());
   EXPECT_EQ(v->Memo1->toPlainText(), "changed");
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
-  EXPECT_TRUE(Formvariabele("VelstoTekstBovenUitvoer1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoTekstBovenUitvoer1).isNull());
   EXPECT_EQ(TekstBovenUitvoer, "first line\rsecond line");
   EXPECT_NE(TekstBouwfase[2], "new phase text");
   // OK: blank lines dropped, the rest kept; phases beyond the count alone.
@@ -249,7 +249,7 @@ TEST_F(ProjectWindows, PhaseCopyGuardsAndCopiesTheChosenGroups) {
   EXPECT_EQ(AnkerDiepteRechts[3][1], 21);
   EXPECT_EQ(VerendSteunpuntDiepte[3][1], 31);
   EXPECT_EQ(InklemmingDiepte[3][1], 43);
-  ASSERT_FALSE(Formvariabele("VelstoKopierenBouwfasen1").isNull());
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoKopierenBouwfasen1).isNull());
 }
 
 TEST_F(ProjectWindows, PhaseCopyRefusedWhileAPhaseWindowIsOpen) {

@@ -44,7 +44,7 @@ class SupportWindow : public ::testing::Test {
     RotatieStijfheidVerendeSteunpunten = false;
   }
   void TearDown() override {
-    for (const char* n : {"VelstoSteunpunten1", "VelstoStarSteunPt1", "VolledigeInklemming1"})
+    for (TVensterNaam n : {Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoStarSteunPt1, Vensternaam::VolledigeInklemming1})
       delete Formvariabele(n).data();
     InitialiserenInvoer();
   }
@@ -126,10 +126,10 @@ TEST_F(SupportWindow, OKShowsTheFirstErrorWithTheWindowsTexts) {
     v->BitBtn1->click();
     if (g.fout.empty()) {
       EXPECT_TRUE(Meldingen().empty()) << g.diepte;
-      EXPECT_TRUE(Formvariabele("VelstoSteunpunten1").isNull());
+      EXPECT_TRUE(Formvariabele(Vensternaam::VelstoSteunpunten1).isNull());
     } else {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{g.fout});
-      ASSERT_FALSE(Formvariabele("VelstoSteunpunten1").isNull());
+      ASSERT_FALSE(Formvariabele(Vensternaam::VelstoSteunpunten1).isNull());
       delete v;
     }
     // A refused OK leaves the problem as it was before it.
@@ -162,11 +162,11 @@ TEST_F(SupportWindow, CancelWithYesRestoresEveryPhaseWithNoTheChangesStay) {
   v->BitBtn2->click();
   EXPECT_EQ(rec.meldingen.at(0).tekst, Tekst(1721));
   EXPECT_DOUBLE_EQ(VerendSteunpuntDiepte[1][1], 3);
-  ASSERT_FALSE(Formvariabele("VelstoSteunpunten1").isNull());
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoSteunpunten1).isNull());
 
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
-  EXPECT_TRUE(Formvariabele("VelstoSteunpunten1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoSteunpunten1).isNull());
   EXPECT_EQ(AantalVerendeSteunpunten, aantal);
   EXPECT_EQ(VerendSteunpuntDiepte, diepte);
   EXPECT_EQ(VerendSteunpuntStijfheid, stijf);
@@ -182,7 +182,7 @@ TEST_F(SupportWindow, CloseButtonChecksNothingAndRestoresNothing) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(rec.meldingen.empty());
   EXPECT_DOUBLE_EQ(VastSteunpuntDiepte[1][1], -4);
-  EXPECT_TRUE(Formvariabele("VelstoStarSteunPt1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoStarSteunPt1).isNull());
 }
 
 TEST_F(SupportWindow, CountStaysWithinZeroAndTen) {
@@ -399,8 +399,8 @@ TEST_F(SupportWindow, AccessibleAndRendered) {
     v->resize(620, 480);
     EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
   }
-  EXPECT_EQ(Formvariabele("VelstoSteunpunten1")->windowTitle(), "Horizontal spring supports");
-  EXPECT_EQ(Venster<TSteunpuntVenster>("VolledigeInklemming1")->LabelEffect1->text(),
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoSteunpunten1)->windowTitle(), "Horizontal spring supports");
+  EXPECT_EQ(Venster<TSteunpuntVenster>(Vensternaam::VolledigeInklemming1)->LabelEffect1->text(),
             "Fully clamped (displacement and rotation are prevented)");
 }
 

@@ -36,8 +36,8 @@ namespace Resultaat = platform::Resultaat;
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
-constexpr const char* Vensters[] = {"VelstoHorKracht1", "VelstoMomenten1", "VelstoWilkBelasting1",
-                                    "VelstoOnderwaterbeton1"};
+constexpr TVensterNaam Vensters[] = {Vensternaam::VelstoHorKracht1, Vensternaam::VelstoMomenten1, Vensternaam::VelstoWilkBelasting1,
+                                     Vensternaam::VelstoOnderwaterbeton1};
 
 class WallLoadWindows : public ::testing::Test {
  protected:
@@ -56,7 +56,7 @@ class WallLoadWindows : public ::testing::Test {
     RegistrerenOnderwaterbetonVenster();
   }
   void TearDown() override {
-    for (const char* n : Vensters) delete Formvariabele(n).data();
+    for (TVensterNaam n : Vensters) delete Formvariabele(n).data();
     InitialiserenInvoer();
   }
   template <class V>
@@ -114,7 +114,7 @@ TEST_F(WallLoadWindows, LevelCheckOfForcesAndMoments) {
     NiveausTovNAP = g.nap;
     BovenkantWandNAP = 1.5;
     auto* v = Openen(g.opener);
-    const bool krachten = v->Soort.FormNaam == std::string("VelstoHorKracht1");
+    const bool krachten = v->Soort.FormNaam == Vensternaam::VelstoHorKracht1;
     auto& data = krachten ? HorizontaleKrachten.Aantal : Momenten.Aantal;
     Invullen(v, {g.nap ? 1.0 : 2.0, g.plaats2, g.nap ? -3.0 : 5.0}, {10, -5, 7});
     v->CheckBox2->setChecked(true);
@@ -276,7 +276,7 @@ TEST_F(WallLoadWindows, CancelRestores) {
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
   EXPECT_EQ(rec.meldingen.at(0).tekst, Tekst(1721));
-  EXPECT_TRUE(Formvariabele("VelstoHorKracht1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorKracht1).isNull());
   // Everything the window wrote goes back, the variable mark included.
   EXPECT_EQ(HorizontaleKrachten.Aantal, krachten.Aantal);
   EXPECT_EQ(HorizontaleKrachten.Grootte, krachten.Grootte);
@@ -341,7 +341,7 @@ TEST_F(WallLoadWindows, UnderwaterFloorChecks) {
     EXPECT_EQ(v->Label2->text().toStdString(), Tekst(g.zijde == 1 ? 1432 : 1431));
     v->BitBtn1->click();
     EXPECT_EQ(Meldingen(), g.meldingen) << g.boven << " " << g.onder;
-    EXPECT_EQ(Formvariabele("VelstoOnderwaterbeton1").isNull(), g.dicht);
+    EXPECT_EQ(Formvariabele(Vensternaam::VelstoOnderwaterbeton1).isNull(), g.dicht);
     EXPECT_EQ(OnderwaterbetonZijde[1], g.zijde);
     if (!g.dicht) delete v;
   }
@@ -368,7 +368,7 @@ TEST_F(WallLoadWindows, UnderwaterFloorClearedByEqualLevelsAndCancel) {
   v->Edit2Change();
   v->BitBtn1->click();
   EXPECT_EQ(OnderwaterbetonZijde[1], 0);
-  EXPECT_TRUE(Formvariabele("VelstoOnderwaterbeton1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoOnderwaterbeton1).isNull());
 
   // Cancel with Yes gives every phase back.
   OnderwaterbetonZijde[2] = 1;
@@ -391,7 +391,7 @@ TEST_F(WallLoadWindows, UnderwaterFloorClearedByEqualLevelsAndCancel) {
 TEST_F(WallLoadWindows, OpeningWithoutEditingLeavesTheProjectUnchanged) {
   // Each window in turn, every phase shown, then OK.
   std::vector<std::function<void()>> openenEnOK;
-  for (const char* naam : Vensters)
+  for (TVensterNaam naam : Vensters)
     openenEnOK.push_back([this, naam] {
       QWidget* w = OpenenVenster(naam);
       ASSERT_NE(w, nullptr) << naam;
@@ -513,8 +513,8 @@ TEST_F(WallLoadWindows, AccessibleAndRendered) {
     v->resize(600, 520);
     EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + bestanden[i]));
   }
-  EXPECT_EQ(Formvariabele("VelstoMomenten1")->windowTitle(), "Moment loads");
-  EXPECT_EQ(Formvariabele("VelstoOnderwaterbeton1")->windowTitle(), "Under water concrete floor");
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoMomenten1)->windowTitle(), "Moment loads");
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoOnderwaterbeton1)->windowTitle(), "Under water concrete floor");
 }
 
 }  // namespace

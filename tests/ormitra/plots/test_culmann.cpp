@@ -54,8 +54,8 @@ class PicturePrinting : public ::testing::Test {
     platform::InstallerenInstellingen(&reg);
   }
   void TearDown() override {
-    for (const char* n : {"VelstoPrintCulmann1", "VelstoKeuzePrinten1", "VelstoPlotCulmannDrukken1",
-                          "VelstoPlotGeometry1", "VelstoPrintInformatie1"})
+    for (TVensterNaam n : {Vensternaam::VelstoPrintCulmann1, Vensternaam::VelstoKeuzePrinten1, Vensternaam::VelstoPlotCulmannDrukken1,
+                           Vensternaam::VelstoPlotGeometry1, Vensternaam::VelstoPrintInformatie1})
       delete Formvariabele(n).data();
   }
   TVelstoPlotCulmannDrukken1* Culmann() {
@@ -169,7 +169,7 @@ TEST_F(PicturePrinting, CulmannAllPhasesBothSidesBothKindsGiveTwelveJobsInOrder)
     return std::to_string(v->TabSet1->TabIndex() + 1) + v->Zijde() + v->Soort();
   };
   v->SpeedButton3->click();
-  auto* keuze = Venster<TVelstoPrintCulmann1>("VelstoPrintCulmann1");
+  auto* keuze = Venster<TVelstoPrintCulmann1>(Vensternaam::VelstoPrintCulmann1);
   ASSERT_NE(keuze, nullptr);
   keuze->Button1->click();
   EXPECT_TRUE(keuze->RadioButton2->isChecked());
@@ -185,7 +185,7 @@ TEST_F(PicturePrinting, CulmannAllPhasesBothSidesBothKindsGiveTwelveJobsInOrder)
   EXPECT_EQ(PdfInfo(pdf.taken[11].bestand, "Title"), T(6));
   EXPECT_EQ(TekstBovenUitvoer, "Quay wall, design B");
   EXPECT_EQ(ProjectbestandTekst(), project);
-  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), nullptr);
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), nullptr);
   EXPECT_TRUE(rec.meldingen.empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(PicturePrinting, GeometryAllPhasesIsOneJobOfOnePagePerPhase) {
   auto* plot = OpenenGeometriePlot(2);
   plot->resize(600, 500);
   plot->SpeedButton3->click();
-  auto* keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  auto* keuze = Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1);
   ASSERT_NE(keuze, nullptr);
   EXPECT_TRUE(keuze->RadioButton1->isChecked());
   EXPECT_TRUE(keuze->RadioButton3->isChecked());
@@ -230,11 +230,11 @@ TEST_F(PicturePrinting, GeometryAllPhasesIsOneJobOfOnePagePerPhase) {
   EXPECT_EQ(PdfInfo(pdf.taken[0].bestand, "Pages"), "3");
   EXPECT_EQ(PdfInfo(pdf.taken[0].bestand, "Title"), T(6));
   EXPECT_EQ(plot->TabIndex(), 0);
-  EXPECT_EQ(Formvariabele("VelstoKeuzePrinten1").data(), nullptr);
-  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), nullptr);
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoKeuzePrinten1).data(), nullptr);
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), nullptr);
   // The open phase: one page.
   plot->SpeedButton3->click();
-  Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1")->BitBtn1->click();
+  Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1)->BitBtn1->click();
   ASSERT_EQ(pdf.taken.size(), 2u);
   EXPECT_EQ(PdfInfo(pdf.taken[1].bestand, "Pages"), "1");
 }
@@ -246,14 +246,14 @@ TEST_F(PicturePrinting, OrientationIsKeptAndACancelledDialogWritesNothing) {
   EXPECT_EQ(Richting(), "-");
   pdf.annuleren = true;
   plot->SpeedButton3->click();
-  auto* keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  auto* keuze = Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1);
   keuze->RadioButton4->click();
   keuze->BitBtn1->click();
   EXPECT_TRUE(pdf.taken.empty());
   EXPECT_EQ(Richting(), "-");
   pdf.annuleren = false;
   plot->SpeedButton3->click();
-  keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  keuze = Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1);
   keuze->RadioButton4->click();
   keuze->BitBtn1->click();
   ASSERT_EQ(pdf.taken.size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(PicturePrinting, OrientationIsKeptAndACancelledDialogWritesNothing) {
   EXPECT_EQ(Richting(), "0");
   // The next dialog, of either kind, opens on landscape.
   plot->SpeedButton3->click();
-  EXPECT_TRUE(Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1")->RadioButton4->isChecked());
+  EXPECT_TRUE(Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1)->RadioButton4->isChecked());
   auto* c = OpenenPrintCulmann(Culmann());
   EXPECT_TRUE(c->RadioButton4->isChecked());
   // Only the key, no value: portrait.
@@ -274,7 +274,7 @@ TEST_F(PicturePrinting, OrientationIsKeptAndACancelledDialogWritesNothing) {
   EXPECT_FALSE(c->RadioButton2->isEnabled());
   plot = OpenenGeometriePlot(1);
   plot->SpeedButton3->click();
-  EXPECT_FALSE(Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1")->RadioButton2->isEnabled());
+  EXPECT_FALSE(Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1)->RadioButton2->isEnabled());
 }
 
 TEST_F(PicturePrinting, PortraitInkStaysInTheUpperPlotArea) {
@@ -282,7 +282,7 @@ TEST_F(PicturePrinting, PortraitInkStaysInTheUpperPlotArea) {
   auto* plot = OpenenGeometriePlot(1);
   plot->resize(600, 500);
   plot->SpeedButton3->click();
-  Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1")->BitBtn1->click();
+  Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1)->BitBtn1->click();
   ASSERT_EQ(pdf.taken.size(), 1u);
   EXPECT_FALSE(pdf.taken[0].liggend);
   const QString png = pdf.map.path() + "/pagina";
@@ -315,10 +315,10 @@ TEST_F(PicturePrinting, AtMostOneNotice) {
   QPointer<TVelstoPrintInformatie1> eerste(a);
   auto* b = TonenPrintInformatie(T(461));
   EXPECT_TRUE(eerste.isNull());
-  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), b);
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), b);
   EXPECT_TRUE(b->grab().save(QCoreApplication::applicationDirPath() + "/venster-printinformatie.png"));
   SluitenPrintInformatie();
-  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), nullptr);
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), nullptr);
 }
 
 TEST_F(PicturePrinting, AccessibleAndRendered) {
@@ -327,7 +327,7 @@ TEST_F(PicturePrinting, AccessibleAndRendered) {
   v->KiezenPagina(1);
   auto* plot = OpenenGeometriePlot(1);
   plot->SpeedButton3->click();
-  auto* keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  auto* keuze = Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1);
   auto* culmannKeuze = OpenenPrintCulmann(v);
   const struct {
     QWidget* w;

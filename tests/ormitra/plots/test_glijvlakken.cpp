@@ -43,8 +43,8 @@ class SlipPlaneWindow : public ::testing::Test {
     Geldig();
   }
   void TearDown() override {
-    delete Formvariabele("Glijvlakken").data();
-    delete Formvariabele("VelstoPlotGeometry1").data();
+    delete Formvariabele(Vensternaam::Glijvlakken).data();
+    delete Formvariabele(Vensternaam::VelstoPlotGeometry1).data();
   }
   static void Geldig() {
     GlijvlakRasterX1 = 1;
@@ -106,7 +106,7 @@ TEST_F(SlipPlaneWindow, EachCheckWithItsExactText) {
     EXPECT_EQ(rec.meldingen.size() == 1 ? rec.meldingen[0].soort : platform::MeldingSoort::Eigen,
               platform::MeldingSoort::Fout);
     // The window stays open with the wrong value stored.
-    EXPECT_EQ(Formvariabele("Glijvlakken").data(), v);
+    EXPECT_EQ(Formvariabele(Vensternaam::Glijvlakken).data(), v);
     delete v;
   }
   // The limits themselves pass: 2 x 150 points, 25 radii.
@@ -186,7 +186,7 @@ TEST_F(SlipPlaneWindow, LeavingACellTakesOverCancelPutsEverythingBack) {
   EXPECT_EQ(GlijvlakAantalX, 1);
   v->BitBtn2->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(Formvariabele("Glijvlakken").data(), nullptr);
+  EXPECT_EQ(Formvariabele(Vensternaam::Glijvlakken).data(), nullptr);
   EXPECT_EQ(GlijvlakRasterX2, 5);
   EXPECT_EQ(GlijvlakAantalX, 3);
   EXPECT_TRUE(ResultatenActueel);

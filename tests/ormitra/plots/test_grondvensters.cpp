@@ -131,8 +131,8 @@ class SoilDisplayWindows : public test::PlotMapTest {
     test::ZettenEenvoudigeGrondOpties();
   }
   void TearDown() override {
-    for (const char* naam : {TVelstoGrondVeerkarakteristiek1::FormNaam, TBerekendeLabdas::FormNaam,
-                             TVelstoAfbeeldingKansFuncties1::FormNaam})
+    for (TVensterNaam naam : {TVelstoGrondVeerkarakteristiek1::FormNaam, TBerekendeLabdas::FormNaam,
+                              TVelstoAfbeeldingKansFuncties1::FormNaam})
       delete Formvariabele(naam).data();
     InitialiserenInvoer();
     PlotMapTest::TearDown();
@@ -392,8 +392,8 @@ struct NepKansVensters {
   QWidget parameters, peilen;
   TStringGrid *p, *w;
   NepKansVensters(int fasen) {
-    parameters.setObjectName("VelstoKansVerdelingsFuncties1");
-    peilen.setObjectName("VelstoMaaiveld1");
+    parameters.setObjectName(Vensternaam::VelstoKansVerdelingsFuncties1.c_str());
+    peilen.setObjectName(Vensternaam::VelstoMaaiveld1.c_str());
     p = new TStringGrid(&parameters, "StringGrid1");
     w = new TStringGrid(&peilen, "StringGrid2");
     p->ColCount(4);
@@ -404,8 +404,8 @@ struct NepKansVensters {
     l1->setObjectName("Label1");
     auto* l2 = new QLabel("f(x) = ...", &parameters);
     l2->setObjectName("Label2");
-    Formvariabele("VelstoKansVerdelingsFuncties1") = &parameters;
-    Formvariabele("VelstoMaaiveld1") = &peilen;
+    Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1) = &parameters;
+    Formvariabele(Vensternaam::VelstoMaaiveld1) = &peilen;
   }
   void Fase(int f, double peil, double p1, double p2 = 0, double p3 = 0) {
     w->Cells(1, f + 1, FormaterenGetal(peil, 9, 9, 3));
@@ -491,8 +491,8 @@ TEST_F(SoilDisplayWindows, DistributionPlotsOfEachPhaseAndTheirPrintJobs) {
   EXPECT_EQ(v->Panelen[1].Zoomfactor, 1);
   EXPECT_TRUE(v->Panelen[1].ZoomLabel->text().trimmed().isEmpty());
   EXPECT_FALSE(v->Panelen[1].Verkleinen->isEnabled());
-  Formvariabele("VelstoKansVerdelingsFuncties1") = nullptr;
-  Formvariabele("VelstoMaaiveld1") = nullptr;
+  Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1) = nullptr;
+  Formvariabele(Vensternaam::VelstoMaaiveld1) = nullptr;
 }
 
 TEST_F(SoilDisplayWindows, UniformPlotUsesItsValidPointsOnlyAndOnePhaseCannotPrintAll) {

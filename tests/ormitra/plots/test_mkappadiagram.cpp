@@ -144,9 +144,9 @@ class MKappaWindowTest : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;  // fixed notation
     // The diagram computes only while the wall properties window is open.
     wand_ = std::make_unique<QWidget>();
-    Formvariabele("VelstoDamwandEigenschappen1") = wand_.get();
+    Formvariabele(Vensternaam::VelstoDamwandEigenschappen1) = wand_.get();
   }
-  void TearDown() override { Formvariabele("VelstoDamwandEigenschappen1") = nullptr; }
+  void TearDown() override { Formvariabele(Vensternaam::VelstoDamwandEigenschappen1) = nullptr; }
 
   void NepSectie(TMKappaPunten P, int code = 0) {
     nep_ = P;

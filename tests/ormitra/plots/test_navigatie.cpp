@@ -92,18 +92,18 @@ TEST_F(HitTest, ElementsInTheirOrderWithTheirMessages) {
   NormaalkrachtWand.Plaats[1] = 15;
   const struct {
     int x, yy, hint;
-    const char* venster;
+    TVensterNaam venster;
   } gevallen[] = {
-      {Rond(0.575 * 800) + 3, y(2), 1123, "VelstoSteunpunten1"},  // right end of the spring band
-      {xc + 12, y(4) + 3, 1124, "VelstoStarSteunPt1"},
-      {xc - 12, y(6) - 3, 1124, "VolledigeInklemming1"},
-      {xc - 40, y(8), 1410, "VelstoHorKracht1"},
-      {xc + 80, y(9), 1410, "VelstoHorKracht1"},
-      {xc - 9, y(10), 1236, "VelstoMomenten1"},
-      {120, y(12.5), 1471, "VelstoOnderwaterbeton1"},
-      {xc + 9, y(15) + Rond(0.1 * 420), 135, "VelstoBovenbelasting1"},
-      {Rond(0.1 * 800) - 3, 300, 139, "VelstoInvoerScherm1_1"},
-      {Rond(0.9 * 800) + 3, 300, 139, "VelstoInvoerScherm1_1"},
+      {Rond(0.575 * 800) + 3, y(2), 1123, Vensternaam::VelstoSteunpunten1},  // right end of the spring band
+      {xc + 12, y(4) + 3, 1124, Vensternaam::VelstoStarSteunPt1},
+      {xc - 12, y(6) - 3, 1124, Vensternaam::VolledigeInklemming1},
+      {xc - 40, y(8), 1410, Vensternaam::VelstoHorKracht1},
+      {xc + 80, y(9), 1410, Vensternaam::VelstoHorKracht1},
+      {xc - 9, y(10), 1236, Vensternaam::VelstoMomenten1},
+      {120, y(12.5), 1471, Vensternaam::VelstoOnderwaterbeton1},
+      {xc + 9, y(15) + Rond(0.1 * 420), 135, Vensternaam::VelstoBovenbelasting1},
+      {Rond(0.1 * 800) - 3, 300, 139, Vensternaam::VelstoInvoerScherm1_1},
+      {Rond(0.9 * 800) + 3, 300, 139, Vensternaam::VelstoInvoerScherm1_1},
   };
   for (const auto& g : gevallen) {
     const auto t = BepalenElementOnderMuis(g.x, g.yy, 1, S);
@@ -209,18 +209,18 @@ TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
   const auto t = BepalenElementOnderMuis(xc - 50, 80, 1, S);
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[0].Hint, 135);
-  EXPECT_EQ(t[0].Stappen, (std::vector<TOpdrachtStap>{{"VelstoBovenbelasting1", "RadioGroup3", 1},
-                                                      {"VelstoBovenbelasting1", "TabbedNotebook1", 0},
-                                                      {"VelstoBovenbelasting1", "TabSet2", 0},
-                                                      {"VelstoBovenbelasting1", "TabSet1", 0}}));
+  EXPECT_EQ(t[0].Stappen, (std::vector<TOpdrachtStap>{{Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::RadioGroup3, 1},
+                                                      {Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::TabbedNotebook1, 0},
+                                                      {Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::TabSet2, 0},
+                                                      {Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::TabSet1, 0}}));
   EXPECT_EQ(t[1].Hint, 133);
-  EXPECT_EQ(t[1].Stappen, (std::vector<TOpdrachtStap>{{"VelstoMaaiveld1", "TabSet2", 0}}));
+  EXPECT_EQ(t[1].Stappen, (std::vector<TOpdrachtStap>{{Vensternaam::VelstoMaaiveld1, TMaaiveldOpdracht::TabSet2, 0}}));
   // A line load there instead ends the search at once.
   AantalLijnlastenLinks[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 5;
   GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 10;
   EXPECT_EQ(Hints(xc - 50, 80), std::vector<int>{135});
-  EXPECT_EQ(BepalenElementOnderMuis(xc - 50, 80, 1, S)[0].Stappen[0].Opdracht, "RadioGroup3");
+  EXPECT_EQ(BepalenElementOnderMuis(xc - 50, 80, 1, S)[0].Stappen[0].Opdracht, TOpdracht(TBovenbelastingOpdracht::RadioGroup3));
   EXPECT_EQ(BepalenElementOnderMuis(xc - 50, 80, 1, S)[0].Stappen[0].Waarde, 0);
 }
 
@@ -229,9 +229,9 @@ TEST_F(HitTest, FlatSurfaceLoadsOpenTheDetailOfTheirKind) {
   Puntlast.AfstandRechts[2] = 3;
   const auto t = BepalenElementOnderMuis(xc + 30, 237 - 3 - 10, 2, S);
   ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(t[0].Stappen, (std::vector<TOpdrachtStap>{{"VelstoBovenbelasting1", "RadioGroup2", 3},
-                                                      {"VelstoBovenbelasting1", "Button2Click", 0},
-                                                      {"VelstoInvoerBovenbelasting1", "TabSet1", 1}}));
+  EXPECT_EQ(t[0].Stappen, (std::vector<TOpdrachtStap>{{Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::RadioGroup2, 3},
+                                                      {Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::Button2Click, 0},
+                                                      {Vensternaam::VelstoInvoerBovenbelasting1, TInvoerBovenbelastingOpdracht::TabSet1, 1}}));
 }
 
 TEST_F(HitTest, TheSlipPlaneGridSideFollowsTheLevels) {
@@ -304,18 +304,21 @@ class PlotNavigation : public ::testing::Test {
     TaalKeuze();
     InitialiserenInvoer();
     VoorbeeldEenvoudig();
-    for (const char* naam : {"VelstoSteunpunten1", "VelstoBovenbelasting1", "VelstoInvoerBovenbelasting1"})
+    for (TVensterNaam naam : {Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoBovenbelasting1, Vensternaam::VelstoInvoerBovenbelasting1})
       RegistrerenOpener(naam, [this, naam](int fase) -> QWidget* {
         geopend.push_back({naam, fase});
         QPointer<QWidget>& v = Formvariabele(naam);
         if (!v) {
           v = new QWidget;
           TVensterDiensten d;
-          for (const char* o : {"RadioGroup1", "RadioGroup2", "Button1Click", "Button2Click", "TabSet1"})
+          using B = TBovenbelastingOpdracht;
+          for (TOpdracht o : {TOpdracht(B::RadioGroup1), TOpdracht(B::RadioGroup2), TOpdracht(B::Button1Click),
+                              TOpdracht(B::Button2Click), TOpdracht(B::TabSet1),
+                              TOpdracht(TInvoerBovenbelastingOpdracht::TabSet1)})
             d.Opdrachten[o] = [this, naam, o](int w) {
               opdrachten.push_back({naam, o, w});
-              if (std::string(o) == "Button1Click" || std::string(o) == "Button2Click")
-                OpenenVenster("VelstoInvoerBovenbelasting1", 0);
+              if (o == TOpdracht(B::Button1Click) || o == TOpdracht(B::Button2Click))
+                OpenenVenster(Vensternaam::VelstoInvoerBovenbelasting1, 0);
             };
           RegistrerenDiensten(v, naam, std::move(d));
         }
@@ -323,13 +326,13 @@ class PlotNavigation : public ::testing::Test {
       });
   }
   void TearDown() override {
-    for (const char* naam : {"VelstoSteunpunten1", "VelstoBovenbelasting1", "VelstoInvoerBovenbelasting1"}) {
+    for (TVensterNaam naam : {Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoBovenbelasting1, Vensternaam::VelstoInvoerBovenbelasting1}) {
       delete Formvariabele(naam).data();
       RegistrerenOpener(naam, nullptr);
     }
-    delete Formvariabele("VelstoPlotGeometry1").data();
+    delete Formvariabele(Vensternaam::VelstoPlotGeometry1).data();
   }
-  std::vector<std::pair<std::string, int>> geopend;
+  std::vector<std::pair<TVensterNaam, int>> geopend;
   std::vector<TOpdrachtStap> opdrachten;
   platform::OpnameKoppeling rec;
   platform::HaakBlok blok{rec};
@@ -366,7 +369,7 @@ TEST_F(PlotNavigation, MovingShowsTheNameClickingOpensOnThePhase) {
   v->Image1MouseMove(x, yy);
   v->Image1Click();
   v->Image1Click();
-  EXPECT_EQ(geopend, (std::vector<std::pair<std::string, int>>{{"VelstoSteunpunten1", 2}, {"VelstoSteunpunten1", 2}}));
+  EXPECT_EQ(geopend, (std::vector<std::pair<TVensterNaam, int>>{{Vensternaam::VelstoSteunpunten1, 2}, {Vensternaam::VelstoSteunpunten1, 2}}));
   // A surface load: the kind, the detail window, its tab.
   geopend.clear();
   const int xp = Rond(0.5 * s.W - 1 * s.SchaalX);
@@ -378,9 +381,9 @@ TEST_F(PlotNavigation, MovingShowsTheNameClickingOpensOnThePhase) {
   ASSERT_GE(yp, 0);
   v->Image1MouseMove(xp, yp);
   v->Image1Click();
-  EXPECT_EQ(opdrachten, (std::vector<TOpdrachtStap>{{"VelstoBovenbelasting1", "RadioGroup1", 3},
-                                                    {"VelstoBovenbelasting1", "Button1Click", 0},
-                                                    {"VelstoInvoerBovenbelasting1", "TabSet1", 1}}));
+  EXPECT_EQ(opdrachten, (std::vector<TOpdrachtStap>{{Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::RadioGroup1, 3},
+                                                    {Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::Button1Click, 0},
+                                                    {Vensternaam::VelstoInvoerBovenbelasting1, TInvoerBovenbelastingOpdracht::TabSet1, 1}}));
   EXPECT_TRUE(rec.meldingen.empty());
 }
 

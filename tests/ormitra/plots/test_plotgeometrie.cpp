@@ -50,7 +50,7 @@ class GeometryPlotWindow : public ::testing::Test {
     FormaatDecimaalTeken = '.';
     VoorbeeldEenvoudig();
   }
-  void TearDown() override { delete Formvariabele("VelstoPlotGeometry1").data(); }
+  void TearDown() override { delete Formvariabele(Vensternaam::VelstoPlotGeometry1).data(); }
   TVelstoPlotGeometry1* Openen(int fase = 0) {
     auto* v = OpenenGeometriePlot(fase);
     v->resize(640, 520);
@@ -143,7 +143,7 @@ TEST_F(GeometryPlotWindow, TabChoiceIsFollowedInOpenWindows) {
   AantalBouwfasen = 3;
   QWidget invoer;
   std::vector<int> gekozen;
-  RegistrerenDiensten(&invoer, "VelstoSteunpunten1", {nullptr, [&gekozen](int t) { gekozen.push_back(t); }, nullptr});
+  RegistrerenDiensten(&invoer, Vensternaam::VelstoSteunpunten1, {nullptr, [&gekozen](int t) { gekozen.push_back(t); }, nullptr});
   auto* v = Openen(2);
   EXPECT_EQ(v->TabSet1->TabIndex(), 1);
   v->TabSet1->TabIndex(2);
@@ -159,7 +159,7 @@ TEST_F(GeometryPlotWindow, TabChoiceIsFollowedInOpenWindows) {
 TEST_F(GeometryPlotWindow, ErrorInTheTabClickIsCaught) {
   AantalBouwfasen = 3;
   QWidget invoer;
-  RegistrerenDiensten(&invoer, "VelstoSteunpunten1", {nullptr, [](int) { throw std::runtime_error("volgen"); }, nullptr});
+  RegistrerenDiensten(&invoer, Vensternaam::VelstoSteunpunten1, {nullptr, [](int) { throw std::runtime_error("volgen"); }, nullptr});
   auto* v = Openen();
   rec.meldingen.clear();
   diensten.codes.clear();
@@ -199,7 +199,7 @@ TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
   v->RadioButton1->click();
   v->BitBtn1->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(Formvariabele("VelstoPlotGeometry1").data(), nullptr);
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoPlotGeometry1).data(), nullptr);
   EXPECT_EQ(ProjectbestandTekst(), zonder);
   EXPECT_FALSE(MetEurocodeVariatiesPeilen);
 }
@@ -208,7 +208,7 @@ TEST_F(GeometryPlotWindow, PrintAndCopyToTheClipboard) {
   PdfTaken pdf;
   auto* v = Openen();
   v->SpeedButton3->click();
-  auto* keuze = Venster<TVelstoKeuzePrinten1>("VelstoKeuzePrinten1");
+  auto* keuze = Venster<TVelstoKeuzePrinten1>(Vensternaam::VelstoKeuzePrinten1);
   ASSERT_NE(keuze, nullptr);
   keuze->BitBtn1->click();
   ASSERT_EQ(pdf.taken.size(), 1u);

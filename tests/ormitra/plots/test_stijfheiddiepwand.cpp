@@ -344,7 +344,7 @@ TEST_F(StiffnessPlotTest, PrintOfTheThreeDimensionalPage) {
   qApp->removeEventFilter(&teller);
   PrintDialoogHaak = nullptr;
   EXPECT_EQ(teller.getoond, QStringList{"The plot will be printed NOW"});
-  EXPECT_EQ(Formvariabele("VelstoPrintInformatie1").data(), nullptr);
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), nullptr);
   EXPECT_FALSE(v->PrintenEIEffDiepwand);
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {pdf});

@@ -148,8 +148,8 @@ TEST_F(ControlsTest, InputWindowsFromTheMenuOnce) {
   // Without the geometry plot beside each window (that one is counted in
   // the navigation tests).
   NumeriekPlusGrafisch = false;
-  for (auto [opdracht, naam] : {std::pair{"Maaiveldpeilen1", "VelstoMaaiveld1"},
-                                std::pair{"Bovenbelastingenverticaal1", "VelstoBovenbelasting1"}}) {
+  for (auto [opdracht, naam] : {std::pair{"Maaiveldpeilen1", Vensternaam::VelstoMaaiveld1},
+                                std::pair{"Bovenbelastingenverticaal1", Vensternaam::VelstoBovenbelasting1}}) {
     SCOPED_TRACE(opdracht);
     ASSERT_TRUE(Opdracht(opdracht)->isEnabled());
     const auto voor = Kinderen().size();
@@ -166,7 +166,7 @@ TEST_F(ControlsTest, InputWindowsFromTheMenuOnce) {
   MainForm.MenucodesChecked[5] = false;
   venster->InstellenMenuCodes();
   Opdracht("Bovenbelastingenverticaal1")->trigger();
-  auto* ok = Formvariabele("VelstoBovenbelasting1")->findChild<QPushButton*>("BitBtn1");
+  auto* ok = Formvariabele(Vensternaam::VelstoBovenbelasting1)->findChild<QPushButton*>("BitBtn1");
   ASSERT_NE(ok, nullptr);
   ok->click();
   EXPECT_TRUE(Opdracht("Bovenbelastingenverticaal1")->isChecked());
@@ -180,12 +180,12 @@ TEST_F(ControlsTest, ConditionCommandsOpenTheHub) {
   const char* opdrachten[] = {"AnkersStempels", "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
                               "Volledigeinklemming1", "Horizontalekrachten1", "Momenten1",
                               "Onderwaterbeton1", "Willekeurigehorizontalebelasting1"};
-  const char* vensters[] = {"VelstoAnkers1", "VelstoSteunpunten1", "VelstoStarSteunPt1", "VolledigeInklemming1",
-                            "VelstoHorKracht1", "VelstoMomenten1", "VelstoOnderwaterbeton1", "VelstoWilkBelasting1"};
+  TVensterNaam vensters[] = {Vensternaam::VelstoAnkers1, Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoStarSteunPt1, Vensternaam::VolledigeInklemming1,
+                             Vensternaam::VelstoHorKracht1, Vensternaam::VelstoMomenten1, Vensternaam::VelstoOnderwaterbeton1, Vensternaam::VelstoWilkBelasting1};
   for (int i = 0; i < 8; ++i) {
     ASSERT_TRUE(Opdracht(opdrachten[i])->isEnabled()) << opdrachten[i];
     Opdracht(opdrachten[i])->trigger();
-    QWidget* hub = Formvariabele("VelstoHorizontaleCondities1");
+    QWidget* hub = Formvariabele(Vensternaam::VelstoHorizontaleCondities1);
     ASSERT_NE(hub, nullptr) << opdrachten[i];
     auto* keuze = hub->findChild<QRadioButton*>(QString("RadioGroup1Item%1").arg(i));
     ASSERT_NE(keuze, nullptr);
@@ -195,10 +195,10 @@ TEST_F(ControlsTest, ConditionCommandsOpenTheHub) {
   MainForm.MenucodesChecked[6] = false;
   venster->InstellenMenuCodes();
   EXPECT_TRUE(NavigatieKetenOK());
-  EXPECT_TRUE(Formvariabele("VelstoHorizontaleCondities1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorizontaleCondities1).isNull());
   EXPECT_TRUE(MainForm.MenucodesChecked[6]);
   EXPECT_TRUE(Opdracht("Randvoorwaarden1")->isChecked());
-  for (const char* v : vensters) EXPECT_TRUE(Formvariabele(v).isNull()) << v;
+  for (TVensterNaam v : vensters) EXPECT_TRUE(Formvariabele(v).isNull()) << v;
 }
 
 // F2 inside a grid edits the cell, as in every desktop grid; elsewhere it is
@@ -210,7 +210,7 @@ TEST_F(ControlsTest, F2InAGridEditsTheCellElsewhereItLoads) {
   venster->activateWindow();
   QApplication::setActiveWindow(venster.get());
   Opdracht("Grondeigenschappen1")->trigger();
-  auto* v = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+  auto* v = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
   ASSERT_NE(v, nullptr);
   TStringGrid* grid = v->Links.Grid;
   grid->setFocus();
@@ -220,11 +220,11 @@ TEST_F(ControlsTest, F2InAGridEditsTheCellElsewhereItLoads) {
   ASSERT_NE(grid->Editor(), nullptr) << "F2 edits the cell";
   QTest::keyClick(grid->Editor(), Qt::Key_F2);
   EXPECT_TRUE(openen->vragen.empty()) << "nor in the cell's editor";
-  EXPECT_FALSE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   // Outside a grid: the window is confirmed (its OK), then the open dialog.
   QTest::keyClick(venster.get(), Qt::Key_F2);
   Opruimen();
-  EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   EXPECT_EQ(openen->vragen.size(), 1u);
 }
 
@@ -238,7 +238,7 @@ TEST_F(ControlsTest, CommandsConfirmTheOpenInputWindowFirst) {
   venster->Weggeschreven = true;
   venster->VastleggenOpgeslagen();
   Opdracht("Grondeigenschappen1")->trigger();
-  auto* v = Venster<TVelstoInvoerScherm1_1>("VelstoInvoerScherm1_1");
+  auto* v = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
   ASSERT_NE(v, nullptr);
   auto typen = [v](int kolom, const QString& tekst) {
     v->Links.Grid->ZettenHuidigeCel(kolom, 2);
@@ -256,7 +256,7 @@ TEST_F(ControlsTest, CommandsConfirmTheOpenInputWindowFirst) {
     ASSERT_EQ(haak.meldingen.size(), 1u);
     EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Fout);
     haak.meldingen.clear();
-    EXPECT_FALSE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+    EXPECT_FALSE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
     EXPECT_EQ(v->Links.Grid->Cells(5, 2), "0");
   }
   EXPECT_TRUE(openen->vragen.empty());
@@ -267,7 +267,7 @@ TEST_F(ControlsTest, CommandsConfirmTheOpenInputWindowFirst) {
   Opdracht("SchrijvenGeg")->trigger();
   Opruimen();
   EXPECT_TRUE(haak.meldingen.empty());
-  EXPECT_TRUE(Formvariabele("VelstoInvoerScherm1_1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   ASSERT_TRUE(QFile::exists(naam));
   QFile f(naam);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -285,12 +285,12 @@ TEST_F(ControlsTest, ChoosingAnInputCommandKeepsItsMark) {
     venster->InstellenMenuCodes();
     Opdracht("Maaiveldpeilen1")->trigger();
     EXPECT_EQ(Opdracht("Maaiveldpeilen1")->isChecked(), gevuld);
-    QWidget* w = Formvariabele("VelstoMaaiveld1");
+    QWidget* w = Formvariabele(Vensternaam::VelstoMaaiveld1);
     ASSERT_NE(w, nullptr);
     haak.antwoorden = {platform::Resultaat::Ja};
     w->findChild<QPushButton*>("BitBtn2")->click();
     Opruimen();
-    EXPECT_TRUE(Formvariabele("VelstoMaaiveld1").isNull());
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoMaaiveld1).isNull());
     EXPECT_EQ(Opdracht("Maaiveldpeilen1")->isChecked(), gevuld);
     EXPECT_EQ(MainForm.MenucodesChecked[4], gevuld);
   }
@@ -358,22 +358,23 @@ TEST_F(ControlsTest, InputWindowsKeepTheirButtonsInSightOnASmallScreen) {
   venster->show();
   QApplication::processEvents();
   struct Geval {
-    const char *opdracht, *venster;
+    const char* opdracht;
+    TVensterNaam venster;
     std::vector<const char*> knoppen;
   };
-  for (const Geval& g : {Geval{"Grondeigenschappen1", "VelstoInvoerScherm1_1", {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn8", "BitBtn11"}},
-                         Geval{"Instellingen", "VelstoSetups", {"BitBtn1", "BitBtn2", "BitBtn3"}}}) {
+  for (const Geval& g : {Geval{"Grondeigenschappen1", Vensternaam::VelstoInvoerScherm1_1, {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn8", "BitBtn11"}},
+                         Geval{"Instellingen", Vensternaam::VelstoSetups, {"BitBtn1", "BitBtn2", "BitBtn3"}}}) {
     SCOPED_TRACE(g.venster);
     Opdracht(g.opdracht)->trigger();
     QApplication::processEvents();
-    QWidget* w = venster->findChild<QWidget*>(g.venster);
+    QWidget* w = venster->findChild<QWidget*>(g.venster.c_str());
     ASSERT_NE(w, nullptr);
     QMdiArea* frame = venster->MdiArea;
     const QRect zichtbaar = frame->viewport()->rect();
     EXPECT_EQ(frame->verticalScrollBar()->value(), 0);
     EXPECT_EQ(frame->horizontalScrollBar()->value(), 0);
     if (const char* map = std::getenv("ORMITRA_SCHERMAFDRUK"))
-      venster->grab().save(QString::fromLocal8Bit(map) + "/klein-scherm-" + g.venster + ".png");
+      venster->grab().save(QString::fromLocal8Bit(map) + "/klein-scherm-" + g.venster.c_str() + ".png");
     for (const char* naam : g.knoppen) {
       SCOPED_TRACE(naam);
       auto* knop = w->findChild<QPushButton*>(naam);

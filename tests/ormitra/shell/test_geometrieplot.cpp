@@ -60,8 +60,8 @@ TEST_F(MainWindowGeometryPlotTest, TabsFollowEachOtherBothWays) {
   ASSERT_TRUE(Opdracht("Controleplots1")->isEnabled());
   Opdracht("Horizontaleverendesteunpunten1")->trigger();
   Opdracht("Controleplots1")->trigger();
-  auto* plot = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1");
-  auto* veren = Venster<TSteunpuntVenster>("VelstoSteunpunten1");
+  auto* plot = Venster<TVelstoPlotGeometry1>(Vensternaam::VelstoPlotGeometry1);
+  auto* veren = Venster<TSteunpuntVenster>(Vensternaam::VelstoSteunpunten1);
   ASSERT_NE(plot, nullptr);
   ASSERT_NE(veren, nullptr);
   ASSERT_GE(AantalBouwfasen, 3);
@@ -74,11 +74,11 @@ TEST_F(MainWindowGeometryPlotTest, TabsFollowEachOtherBothWays) {
 
 TEST_F(MainWindowGeometryPlotTest, ToolbarButtonAndAnchorWallSlipPlanesOpenThePlot) {
   Opdracht("SpeedButton7")->trigger();
-  ASSERT_NE(Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1"), nullptr);
+  ASSERT_NE(Venster<TVelstoPlotGeometry1>(Vensternaam::VelstoPlotGeometry1), nullptr);
   EXPECT_FALSE(GlijvlakkenAnkerschotTonen);
   // The slide planes: the plot is opened anew with them shown, until it closes.
   Opdracht("Glijvlakkenankerschot11")->trigger();
-  auto* plot = Venster<TVelstoPlotGeometry1>("VelstoPlotGeometry1");
+  auto* plot = Venster<TVelstoPlotGeometry1>(Vensternaam::VelstoPlotGeometry1);
   ASSERT_NE(plot, nullptr);
   EXPECT_TRUE(GlijvlakkenAnkerschotTonen);
   plot->BitBtn1->click();

@@ -51,14 +51,14 @@ TEST_F(SoilDisplayInProgram, SoilWindowButtonsOpenTheWindowsAndTheProjectStays) 
   ASSERT_TRUE(grond->Links.Veer->isEnabled());
   ASSERT_TRUE(grond->Rechts.Labdas->isEnabled());
   grond->Links.Veer->click();
-  auto* veer = Venster<plots::TVelstoGrondVeerkarakteristiek1>("VelstoGrondVeerkarakteristiek1");
+  auto* veer = Venster<plots::TVelstoGrondVeerkarakteristiek1>(Vensternaam::VelstoGrondVeerkarakteristiek1);
   ASSERT_NE(veer, nullptr);
   EXPECT_TRUE(veer->Links);
   ASSERT_EQ(veer->sp_XYPlot1->Reeksen.size(), 1u);
   EXPECT_EQ(veer->sp_XYPlot1->Reeksen[0].Punten.size(), 4u);
   EXPECT_EQ(veer->ComboBox1->count(), grond->Links.Grid->RowCount() - 2);
   grond->Rechts.Labdas->click();
-  auto* labdas = Venster<plots::TBerekendeLabdas>("BerekendeLabdas");
+  auto* labdas = Venster<plots::TBerekendeLabdas>(Vensternaam::BerekendeLabdas);
   ASSERT_NE(labdas, nullptr);
   EXPECT_FALSE(labdas->Links);
   EXPECT_FALSE(labdas->Foutief);
@@ -66,7 +66,7 @@ TEST_F(SoilDisplayInProgram, SoilWindowButtonsOpenTheWindowsAndTheProjectStays) 
   // The right side's picture replaces the left one.
   grond->Rechts.Veer->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  veer = Venster<plots::TVelstoGrondVeerkarakteristiek1>("VelstoGrondVeerkarakteristiek1");
+  veer = Venster<plots::TVelstoGrondVeerkarakteristiek1>(Vensternaam::VelstoGrondVeerkarakteristiek1);
   ASSERT_NE(veer, nullptr);
   EXPECT_FALSE(veer->Links);
   EXPECT_TRUE(Meldingen().empty());
@@ -74,8 +74,8 @@ TEST_F(SoilDisplayInProgram, SoilWindowButtonsOpenTheWindowsAndTheProjectStays) 
   haak.antwoorden.push_back(platform::Resultaat::Ja);
   grond->BitBtn2->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(Formvariabele("VelstoGrondVeerkarakteristiek1").isNull());
-  EXPECT_TRUE(Formvariabele("BerekendeLabdas").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoGrondVeerkarakteristiek1).isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::BerekendeLabdas).isNull());
   EXPECT_TRUE(ProjectbestandTekst() == voor);
 }
 
@@ -84,7 +84,7 @@ TEST_F(SoilDisplayInProgram, SpringPictureAndSoilTableShowTheSamePhase) {
   ASSERT_GE(AantalBouwfasen, 2);
   TVelstoInvoerScherm1_1* grond = OpenenGrondeigenschappen(1);
   grond->Links.Veer->click();
-  auto* veer = Venster<plots::TVelstoGrondVeerkarakteristiek1>("VelstoGrondVeerkarakteristiek1");
+  auto* veer = Venster<plots::TVelstoGrondVeerkarakteristiek1>(Vensternaam::VelstoGrondVeerkarakteristiek1);
   ASSERT_NE(veer, nullptr);
   grond->Links.Tabs->TabIndex(1);
   EXPECT_EQ(veer->BouwfaseNr, 2);
@@ -104,12 +104,12 @@ TEST_F(SoilDisplayInProgram, ParameterWindowPictureButtonOpensThePlotsItOwns) {
   auto* parameters = new TVelstoKansVerdelingsFuncties1();
   ASSERT_TRUE(parameters->BitBtn4->isEnabled());
   parameters->BitBtn4->click();
-  auto* plot = Venster<plots::TVelstoAfbeeldingKansFuncties1>("VelstoAfbeeldingKansFuncties1");
+  auto* plot = Venster<plots::TVelstoAfbeeldingKansFuncties1>(Vensternaam::VelstoAfbeeldingKansFuncties1);
   ASSERT_NE(plot, nullptr);
   EXPECT_EQ(plot->Panelen[0].Plot->Reeksen[0].Punten.size(), 100u);
   delete parameters;
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(Formvariabele("VelstoAfbeeldingKansFuncties1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoAfbeeldingKansFuncties1).isNull());
 }
 
 }  // namespace

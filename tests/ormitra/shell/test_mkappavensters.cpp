@@ -32,13 +32,13 @@ class MKappaFromTheWallWindowTest : public WindowTest {
 };
 
 TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongWhenItCloses) {
-  QWidget* wand = OpenenVenster("VelstoDamwandEigenschappen1");
+  QWidget* wand = OpenenVenster(Vensternaam::VelstoDamwandEigenschappen1);
   ASSERT_NE(wand, nullptr);
   auto* knop = wand->findChild<QPushButton*>("BitBtn9");
   ASSERT_NE(knop, nullptr);
   ASSERT_TRUE(knop->isEnabled());
   knop->click();
-  auto* m = Venster<plots::TPlotten_M_Kappadiagram>("Plotten_M_Kappadiagram");
+  auto* m = Venster<plots::TPlotten_M_Kappadiagram>(Vensternaam::Plotten_M_Kappadiagram);
   ASSERT_NE(m, nullptr);
   // The example's section 1, left side, service state, no normal force.
   const auto& d = DiepwandEig;
@@ -67,9 +67,9 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   EXPECT_DOUBLE_EQ(kromme[1].y(), zonder.Mr / 1e6);
   // Pressing it again brings no second diagram.
   knop->click();
-  EXPECT_EQ(Venster<plots::TPlotten_M_Kappadiagram>("Plotten_M_Kappadiagram"), m);
+  EXPECT_EQ(Venster<plots::TPlotten_M_Kappadiagram>(Vensternaam::Plotten_M_Kappadiagram), m);
   m->BitBtn3->click();
-  QPointer<QWidget> drieD = Venster<plots::TPlot_M_N_Kappa_Digram_3D>("Plot_M_N_Kappa_Digram_3D");
+  QPointer<QWidget> drieD = Venster<plots::TPlot_M_N_Kappa_Digram_3D>(Vensternaam::Plot_M_N_Kappa_Digram_3D);
   ASSERT_FALSE(drieD.isNull());
   QPointer<QWidget> diagram(m);
   EXPECT_TRUE(Meldingen().empty());

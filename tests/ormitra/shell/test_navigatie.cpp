@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <optional>
 #include <set>
 
 #include "ShellTestHulp.h"
@@ -46,7 +47,7 @@ struct NepVenster {
   int ok = 0;
   bool weigert = false;
   ~NepVenster() { delete w.data(); }
-  NepVenster(const char* naam) {
+  NepVenster(TVensterNaam naam) {
     TVensterDiensten d;
     d.OK = [this] {
       ++ok;
@@ -104,6 +105,32 @@ class NavigationTest : public WindowTest {
   TNavigatiePaneel* paneel = nullptr;
   QTreeWidget* boom = nullptr;
 };
+
+// The chain that the tree and the main-window commands confirm only works
+// for a window the program can open: every name of it has an opener after
+// start-up, and what an opener makes is the window of that name, held by
+// its form variable (a window made under another name would be skipped by
+// the chain and never confirmed).
+TEST_F(NavigationTest, EveryWindowOfTheChainHasAnOpenerThatMakesIt) {
+  VoorbeeldEenvoudig();
+  for (const TVensterNaam naam : NavigatieKetenVolgorde()) {
+    SCOPED_TRACE(naam);
+    ASSERT_TRUE(OpenerBekend(naam));
+    QWidget* w = OpenenVenster(naam, 1);
+    QApplication::processEvents();
+    if (naam == Vensternaam::VelstoHorizontaleCondities1) {
+      // The hub opens on a condition: item 1 is the anchors.
+      EXPECT_NE(Formvariabele(naam), nullptr);
+    } else {
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->objectName().toStdString(), naam.Tekst());
+      EXPECT_EQ(Formvariabele(naam).data(), w);
+    }
+    venster->SluitenAlleKindvensters();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Formvariabele(naam).isNull());
+  }
+}
 
 TEST_F(NavigationTest, InputNodesWithTextsHintsAndBoldNodes) {
   const std::string c = ": Compulsory", n = ": non compulsory";
@@ -238,24 +265,24 @@ TEST_F(NavigationTest, OutputNodesFollowTheVisibleMenuCommands) {
 TEST_F(NavigationTest, AClickConfirmsTheOpenWindowThenOpensTheChosenOne) {
   struct Geval {
     const char* naam;
-    std::vector<const char*> open;  // stand-ins of open windows, first of the chain first
+    std::vector<TVensterNaam> open;  // stand-ins of open windows, first of the chain first
     bool weigert;
     std::string knoop;
-    std::vector<int> okVerwacht;  // OK calls per stand-in
-    const char* opent;            // the window that is then open; nullptr: nothing opened
+    std::vector<int> okVerwacht;        // OK calls per stand-in
+    std::optional<TVensterNaam> opent;  // the window that is then open; nullptr: nothing opened
   } gevallen[] = {
-      {"invalid levels, then anchors", {"VelstoMaaiveld1"}, true, "Anchors (or strutts/bulkheads)", {1}, "VelstoAnkers1"},
-      {"wall, then the heading only", {"VelstoDamwandEigenschappen1"}, false, "Horizontal conditions", {1}, nullptr},
-      {"only the first of the chain", {"VelstoSetups", "VelstoMaaiveld1"}, false, "Horizontal spring supports", {1, 0}, "VelstoSteunpunten1"},
-      {"fixed supports are in the chain", {"VelstoStarSteunPt1"}, false, "Fully clamped", {1}, "VolledigeInklemming1"},
-      {"the separator does nothing", {"VelstoMaaiveld1"}, false, std::string(55, '-'), {0}, nullptr},
+      {"invalid levels, then anchors", {Vensternaam::VelstoMaaiveld1}, true, "Anchors (or strutts/bulkheads)", {1}, Vensternaam::VelstoAnkers1},
+      {"wall, then the heading only", {Vensternaam::VelstoDamwandEigenschappen1}, false, "Horizontal conditions", {1}, std::nullopt},
+      {"only the first of the chain", {Vensternaam::VelstoSetups, Vensternaam::VelstoMaaiveld1}, false, "Horizontal spring supports", {1, 0}, Vensternaam::VelstoSteunpunten1},
+      {"fixed supports are in the chain", {Vensternaam::VelstoStarSteunPt1}, false, "Fully clamped", {1}, Vensternaam::VolledigeInklemming1},
+      {"the separator does nothing", {Vensternaam::VelstoMaaiveld1}, false, std::string(55, '-'), {0}, std::nullopt},
   };
   NumeriekPlusGrafisch = false;  // the window alone, no geometry plot beside it
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     haak.meldingen.clear();
     std::vector<std::unique_ptr<NepVenster>> open;
-    for (const char* n : g.open) open.push_back(std::make_unique<NepVenster>(n));
+    for (TVensterNaam n : g.open) open.push_back(std::make_unique<NepVenster>(n));
     for (auto& v : open) v->weigert = g.weigert;
     const int voor = Kinderen();
     Klik(g.knoop);
@@ -265,7 +292,7 @@ TEST_F(NavigationTest, AClickConfirmsTheOpenWindowThenOpensTheChosenOne) {
     }
     if (g.opent) {
       // The condition windows open through their hub, which stays open too.
-      EXPECT_FALSE(Formvariabele(g.opent).isNull());
+      EXPECT_FALSE(Formvariabele(*g.opent).isNull());
       EXPECT_GT(Kinderen(), voor);
     } else {
       EXPECT_EQ(Kinderen(), voor);
@@ -393,15 +420,15 @@ TEST_F(NavigationTest, PanelOpenClosedAndSide) {
 
 // A plot that registers itself in the directory, as the plot windows do.
 struct NepPlot {
-  std::string naam;
+  TVensterNaam naam;
   int gemaakt = 0;
-  explicit NepPlot(const char* n) : naam(n) {
+  explicit NepPlot(TVensterNaam n) : naam(n) {
     RegistrerenOpener(naam, [this](int) -> QWidget* {
       // As the plots' openers do: an open one is replaced.
       if (QWidget* oud = Formvariabele(naam)) delete oud->parentWidget();
       auto* w = new QWidget;
-      w->setObjectName(QString::fromStdString(naam));
-      w->setAccessibleName(QString::fromStdString(naam));
+      w->setObjectName(naam.c_str());
+      w->setAccessibleName(naam.c_str());
       Formvariabele(naam) = w;
       PlaatsenInFrame(w, QSize(200, 150));
       ++gemaakt;
@@ -414,21 +441,21 @@ struct NepPlot {
 TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
   // Without a plot in the directory its commands stay off (the program
   // registers its real result plots at the start: taken out here).
-  for (const char* naam : {"VelstoPlotKrachtsVerdeling1", "VelstoPlotDrukken1", "EIEffDiepwand"})
+  for (TVensterNaam naam : {Vensternaam::VelstoPlotKrachtsVerdeling1, Vensternaam::VelstoPlotDrukken1, Vensternaam::EIEffDiepwand})
     RegistrerenOpener(naam, nullptr);
   venster->ModeAanpassen(1);
   EXPECT_FALSE(Opdracht("KrachtverdelingDamwand11")->isEnabled());
   EXPECT_FALSE(Opdracht("SpeedButton8")->isEnabled());
-  NepPlot geometrie("VelstoPlotGeometry1"), krachten("VelstoPlotKrachtsVerdeling1");
+  NepPlot geometrie(Vensternaam::VelstoPlotGeometry1), krachten(Vensternaam::VelstoPlotKrachtsVerdeling1);
   venster->ModeAanpassen(1);
   EXPECT_TRUE(Opdracht("KrachtverdelingDamwand11")->isEnabled());
   EXPECT_TRUE(Opdracht("SpeedButton8")->isEnabled());
   EXPECT_FALSE(Opdracht("SpeedButton9")->isEnabled());
-  auto aantal = [&](const std::string& naam) {
+  auto aantal = [&](TVensterNaam naam) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int n = 0;
     for (QMdiSubWindow* sub : venster->MdiArea->subWindowList())
-      if (sub->widget() && sub->widget()->objectName().toStdString() == naam) ++n;
+      if (sub->widget() && sub->widget()->objectName().toStdString() == naam.Tekst()) ++n;
     return n;
   };
   struct Geval {
@@ -444,9 +471,9 @@ TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
     Opdracht("SpeedButton8")->trigger();
     venster->InstellenSplitView1(false);
     Klik("Force distribution in sheet pile wall");
-    EXPECT_EQ(aantal("VelstoPlotKrachtsVerdeling1"), 1);
+    EXPECT_EQ(aantal(Vensternaam::VelstoPlotKrachtsVerdeling1), 1);
     EXPECT_EQ(geometrie.gemaakt - voor, 3 * g.geometrieErbij);
-    EXPECT_LE(aantal("VelstoPlotGeometry1"), 1);
+    EXPECT_LE(aantal(Vensternaam::VelstoPlotGeometry1), 1);
   }
   // An input window with the geometry plot beside it: replaced, not added.
   venster->ModeAanpassen(0);
@@ -455,8 +482,8 @@ TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
   Opdracht("Eigenschappendamwand1")->trigger();
   Opdracht("Controleplots1")->trigger();
   EXPECT_EQ(geometrie.gemaakt - voor, 2);
-  EXPECT_EQ(aantal("VelstoPlotGeometry1"), 1);
-  EXPECT_FALSE(Formvariabele("VelstoDamwandEigenschappen1").isNull());
+  EXPECT_EQ(aantal(Vensternaam::VelstoPlotGeometry1), 1);
+  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoDamwandEigenschappen1).isNull());
   NumeriekPlusGrafisch = true;
   // The anchor bulkhead's slip planes: the geometry plot anew, with them.
   MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
@@ -468,7 +495,7 @@ TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
   Opdracht("Glijvlakkenankerschot11")->trigger();
   EXPECT_TRUE(GlijvlakkenAnkerschotTonen);
   EXPECT_EQ(geometrie.gemaakt, eerder + 1);
-  EXPECT_EQ(aantal("VelstoPlotGeometry1"), 1);
+  EXPECT_EQ(aantal(Vensternaam::VelstoPlotGeometry1), 1);
 }
 
 TEST_F(NavigationTest, ReportFormatToggles) {
@@ -533,7 +560,7 @@ TEST_F(RecentProjectsTest, OpeningAPlace) {
   Zetten({Pad("Kade.txt").toStdString(), kapot.toStdString(), kade.toStdString(), Pad("Weg.ormjob").toStdString()});
   // An open input window closes before the project is read into it.
   Opdracht("Maaiveldpeilen1")->trigger();
-  ASSERT_FALSE(Formvariabele("VelstoMaaiveld1").isNull());
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoMaaiveld1).isNull());
   const auto lijst = RecenteProjectbestanden().Lijst();
   InitialiserenInvoer();
   LengteWand = 7.25;  // the project in memory, unnamed
@@ -567,7 +594,7 @@ TEST_F(RecentProjectsTest, OpeningAPlace) {
   }
   EXPECT_NE(LengteWand, 7.25);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(Formvariabele("VelstoMaaiveld1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoMaaiveld1).isNull());
   EXPECT_EQ(Titel().right(kade.size()), kade);
   EXPECT_TRUE(venster->InvoerDataSplitView);
   EXPECT_EQ(RecenteProjectbestanden().Lijst(), lijst);  // opening keeps the order

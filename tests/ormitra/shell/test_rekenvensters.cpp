@@ -265,8 +265,8 @@ TEST_F(CalculationWindowTest, TheViewerTakesTheFiguresOfThePlotWindows) {
   EXPECT_EQ(VluchtigeInformatie->Label1->text(), QString::fromStdString(ResourceLocalizer::GetString(2278)));
   Opruimen();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "van de gebruiker");
-  EXPECT_TRUE(Formvariabele("VelstoPlotKrachtsVerdeling1").isNull());
-  EXPECT_TRUE(Formvariabele("VelstoPlotDrukken1").isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoPlotKrachtsVerdeling1).isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoPlotDrukken1).isNull());
   // The figures by the block they stand in.
   const QTextDocument& doc = *EditForm->RichEdit1->document();
   std::vector<std::vector<QImage>> blokken;
@@ -327,7 +327,7 @@ TEST_F(CalculationWindowTest, TheStiffnessCommandAppearsAfterADiaphragmWallRun) 
   EXPECT_TRUE(Opdracht("StijfheidEIdiepwand1")->isVisible());
   EXPECT_TRUE(Opdracht("StijfheidEIdiepwand1")->isEnabled());
   Opdracht("StijfheidEIdiepwand1")->trigger();
-  EXPECT_FALSE(Formvariabele("EIEffDiepwand").isNull());
+  EXPECT_FALSE(Formvariabele(Vensternaam::EIEffDiepwand).isNull());
 }
 
 TEST_F(CalculationWindowTest, TheForcePlotsOpenInOutputMode) {
@@ -342,14 +342,14 @@ TEST_F(CalculationWindowTest, TheForcePlotsOpenInOutputMode) {
   ASSERT_TRUE(Opdracht("KrachtverdelingDamwand11")->isEnabled());
   ASSERT_TRUE(Opdracht("SpeedButton8")->isEnabled());
   Opdracht("KrachtverdelingDamwand11")->trigger();
-  QPointer<QWidget> eerste = Formvariabele("VelstoPlotKrachtsVerdeling1");
+  QPointer<QWidget> eerste = Formvariabele(Vensternaam::VelstoPlotKrachtsVerdeling1);
   ASSERT_FALSE(eerste.isNull());
   EXPECT_NE(qobject_cast<QMdiSubWindow*>(eerste->parentWidget()), nullptr);
   Opdracht("SpeedButton8")->trigger();
   Opruimen();
   EXPECT_TRUE(eerste.isNull());
-  ASSERT_FALSE(Formvariabele("VelstoPlotKrachtsVerdeling1").isNull());
-  EXPECT_EQ(Formvariabele("VelstoPlotKrachtsVerdeling1")->windowTitle(), "Plot calculation results sheet pile wall");
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoPlotKrachtsVerdeling1).isNull());
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoPlotKrachtsVerdeling1)->windowTitle(), "Plot calculation results sheet pile wall");
   venster->ModeAanpassen(0);
   EXPECT_FALSE(Opdracht("SpeedButton8")->isEnabled());
 }
@@ -637,7 +637,7 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
   // The end of the run shows the slip planes and offers them again from the
   // menu and from the output tree.
-  auto* plot = venster->MdiArea->findChild<QWidget*>("VelstoPlotCulmannDrukken1");
+  auto* plot = venster->MdiArea->findChild<QWidget*>(Vensternaam::VelstoPlotCulmannDrukken1.c_str());
   ASSERT_NE(plot, nullptr);
   EXPECT_FALSE(plot->isHidden());
   EXPECT_TRUE(Opdracht("GlijvlakkenCulmann1")->isVisible());
@@ -651,7 +651,7 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   // The menu command makes one plot anew; it never stacks a second one.
   Opdracht("GlijvlakkenCulmann1")->trigger();
   Opruimen();
-  EXPECT_EQ(venster->MdiArea->findChildren<QWidget*>("VelstoPlotCulmannDrukken1").size(), 1);
+  EXPECT_EQ(venster->MdiArea->findChildren<QWidget*>(Vensternaam::VelstoPlotCulmannDrukken1.c_str()).size(), 1);
 }
 
 TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {

@@ -361,8 +361,8 @@ TEST_F(WindowTest, StartReadsTheSavedSafetyFactors) {
   // The settings command opens its window.
   EXPECT_TRUE(Opdracht("Instellingen")->isEnabled());
   Opdracht("Instellingen")->trigger();
-  EXPECT_FALSE(Formvariabele("VelstoSetups").isNull());
-  delete Formvariabele("VelstoSetups").data();
+  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoSetups).isNull());
+  delete Formvariabele(Vensternaam::VelstoSetups).data();
 }
 
 }  // namespace

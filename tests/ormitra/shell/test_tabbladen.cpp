@@ -88,7 +88,7 @@ TEST_F(PhaseTabsTest, EveryShownTabRowHasItsHeight) {
     Opdracht("BerekeningStarten")->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int geopend = 0;
-    for (const std::string& vensternaam : BekendeOpeners()) {
+    for (const TVensterNaam vensternaam : BekendeOpeners()) {
       SCOPED_TRACE(vensternaam);
       QWidget* w = OpenenVenster(vensternaam, 1);
       if (!w) continue;
@@ -98,9 +98,9 @@ TEST_F(PhaseTabsTest, EveryShownTabRowHasItsHeight) {
       w->show();
       const QStringList plat = RijenZonderHoogte(w);
       EXPECT_TRUE(plat.isEmpty()) << plat.join(", ").toStdString();
-      if (vensternaam == "VelstoBovenbelasting1" || vensternaam == "EIEffDiepwand")
+      if (vensternaam == Vensternaam::VelstoBovenbelasting1 || vensternaam == Vensternaam::EIEffDiepwand)
         w->grab().save(QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/venster-fasetabs-%1-%2.png").arg(QString::fromStdString(vensternaam), QString::fromLatin1(naam).replace(QLatin1Char(' '), QLatin1Char('-'))));
+                       QStringLiteral("/venster-fasetabs-%1-%2.png").arg(QString::fromUtf8(vensternaam.c_str()), QString::fromLatin1(naam).replace(QLatin1Char(' '), QLatin1Char('-'))));
       venster->SluitenAlleKindvensters();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -42,11 +42,11 @@ TEST_F(LanguageTest, EveryWindowAndMenuShowsOnlyItsOwnLanguage) {
     vreemd << controle.Vreemd(&meldingen, nederlands, Geciteerd);
     // Each window made in this language, on its own: it goes again before
     // the next one, frame and all.
-    for (const std::string& naam : BekendeOpeners()) {
+    for (const TVensterNaam naam : BekendeOpeners()) {
       QWidget* w = OpenenVenster(naam, 1);
       if (!w) continue;
       for (const QString& v : controle.Vreemd(w, nederlands, Geciteerd))
-        vreemd << QString::fromStdString(naam) + " " + v;
+        vreemd << QString::fromUtf8(naam.c_str()) + " " + v;
       for (QMdiSubWindow* s : venster->findChildren<QMdiSubWindow*>()) s->deleteLater();
       if (w->isWindow()) w->deleteLater();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -30,13 +30,13 @@ class ExampleChoiceTest : public WindowTest {
     StandaardDataMap = map_.path().toStdString();
   }
   void TearDown() override {
-    delete Formvariabele("VelstoKeuzeVoorbeeld1").data();
+    delete Formvariabele(Vensternaam::VelstoKeuzeVoorbeeld1).data();
     InitialiserenInvoer();
     WindowTest::TearDown();
   }
   TVelstoKeuzeVoorbeeld1* Kiezer() {
     Opdracht("Voorbeeldinitialiseren2")->trigger();
-    return Venster<TVelstoKeuzeVoorbeeld1>("VelstoKeuzeVoorbeeld1");
+    return Venster<TVelstoKeuzeVoorbeeld1>(Vensternaam::VelstoKeuzeVoorbeeld1);
   }
   static void Opruimen() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
@@ -63,8 +63,8 @@ TEST_F(ExampleChoiceTest, EveryExampleLoadsWithTheChildWindowsClosedFirst) {
     k->BitBtn1->click();
     Opruimen();
     EXPECT_EQ(Meldingen(), std::vector<std::string>{T(gevallen[i].melding)}) << i;
-    EXPECT_TRUE(Formvariabele("VelstoSteunpunten1").isNull());
-    EXPECT_TRUE(Formvariabele("VelstoKeuzeVoorbeeld1").isNull());
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoSteunpunten1).isNull());
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoKeuzeVoorbeeld1).isNull());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(voorbeelden + gevallen[i].bestand))) << i;
     EXPECT_NE(VerendSteunpuntDiepte[1][1], 99) << i;
     EXPECT_TRUE(venster->Voorbeeld);
@@ -84,7 +84,7 @@ TEST_F(ExampleChoiceTest, EarthquakeWithoutFileAndWriteError) {
   std::filesystem::create_directories(StandaardDataMap + "/Examples/" + std::string(VoorbeeldAardbevingNaam));
   k->BitBtn1->click();
   Opruimen();
-  ASSERT_FALSE(Formvariabele("VelstoKeuzeVoorbeeld1").isNull());
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoKeuzeVoorbeeld1).isNull());
   EXPECT_EQ(haak.meldingen.size(), 1u);
   EXPECT_NE(Meldingen()[0], T(2327));
   EXPECT_FALSE(venster->Voorbeeld);
@@ -112,16 +112,16 @@ TEST_F(ExampleChoiceTest, CommandsAndScreenshot) {
   venster->InstellenMenuCodes();
   ASSERT_TRUE(Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->isEnabled());
   Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->trigger();
-  EXPECT_FALSE(Formvariabele("VelstoKopierenBouwfasen1").isNull());
+  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoKopierenBouwfasen1).isNull());
   Opdracht("Probabilistischecaluculator1")->trigger();
-  EXPECT_FALSE(Formvariabele("ProbabilityCalculator").isNull());
+  EXPECT_FALSE(Formvariabele(Vensternaam::ProbabilityCalculator).isNull());
   // One header text window: its command is off while it is open.
   Opdracht("TekstBovenUitvoer")->trigger();
-  ASSERT_FALSE(Formvariabele("VelstoTekstBovenUitvoer1").isNull());
+  ASSERT_FALSE(Formvariabele(Vensternaam::VelstoTekstBovenUitvoer1).isNull());
   EXPECT_FALSE(Opdracht("TekstBovenUitvoer")->isEnabled());
-  delete Formvariabele("VelstoTekstBovenUitvoer1").data();
+  delete Formvariabele(Vensternaam::VelstoTekstBovenUitvoer1).data();
   EXPECT_TRUE(Opdracht("TekstBovenUitvoer")->isEnabled());
-  for (const char* n : {"VelstoKopierenBouwfasen1", "ProbabilityCalculator"}) delete Formvariabele(n).data();
+  for (TVensterNaam n : {Vensternaam::VelstoKopierenBouwfasen1, Vensternaam::ProbabilityCalculator}) delete Formvariabele(n).data();
 
   auto* k = Kiezer();
   EXPECT_TRUE(k->RadioGroup1Items[0]->isChecked());

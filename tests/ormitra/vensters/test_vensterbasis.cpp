@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -185,12 +186,12 @@ TEST_F(WindowBase, HelpOpensTheLanguagesPageOrSaysThereIsNone) {
 }
 
 TEST_F(WindowBase, FormVariableIsNullOnceTheWindowIsGone) {
-  auto* v = new TInvoerVenster("TestVenster1");
-  EXPECT_EQ(Formvariabele("TestVenster1").data(), v);
-  EXPECT_EQ(Venster<TInvoerVenster>("TestVenster1"), v);
-  EXPECT_EQ(Venster<QLabel>("TestVenster1"), nullptr);
+  auto* v = new TInvoerVenster(TVensterNaam::Vrij("TestVenster1"));
+  EXPECT_EQ(Formvariabele(TVensterNaam::Vrij("TestVenster1")).data(), v);
+  EXPECT_EQ(Venster<TInvoerVenster>(TVensterNaam::Vrij("TestVenster1")), v);
+  EXPECT_EQ(Venster<QLabel>(TVensterNaam::Vrij("TestVenster1")), nullptr);
   delete v;
-  EXPECT_TRUE(Formvariabele("TestVenster1").isNull());
+  EXPECT_TRUE(Formvariabele(TVensterNaam::Vrij("TestVenster1")).isNull());
 }
 
 // A window in the work area sets its controls from the data when it becomes
@@ -206,9 +207,9 @@ TEST_F(WindowBase, ChoosingAFrameInTheWorkAreaActivatesItsWindow) {
   werkblad.resize(800, 600);
   werkblad.show();
   Werkblad = &werkblad;
-  auto* a = new Teller("TestVensterA");
+  auto* a = new Teller(TVensterNaam::Vrij("TestVensterA"));
   a->Plaatsen(QSize(300, 200));
-  auto* b = new Teller("TestVensterB");
+  auto* b = new Teller(TVensterNaam::Vrij("TestVensterB"));
   b->Plaatsen(QSize(300, 200));
   werkblad.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
   werkblad.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
@@ -231,10 +232,10 @@ TEST_F(WindowBase, WindowsStayInsideTheVisibleWorkArea) {
   werkblad.show();
   Werkblad = &werkblad;
   const QRect zicht(QPoint(0, 0), werkblad.viewport()->size());
-  auto* hub = new TInvoerVenster("TestVensterA");
+  auto* hub = new TInvoerVenster(TVensterNaam::Vrij("TestVensterA"));
   QWidget* a = hub->Plaatsen(QSize(380, 420));
   const QPoint eerst = a->pos();
-  QWidget* b = (new TInvoerVenster("TestVensterB"))->Plaatsen(QSize(560, 300));
+  QWidget* b = (new TInvoerVenster(TVensterNaam::Vrij("TestVensterB")))->Plaatsen(QSize(560, 300));
   QWidget* c = PlaatsenInFrame(new QWidget, QSize(1100, 720));
   for (QWidget* f : {a, b, c}) EXPECT_TRUE(zicht.contains(f->geometry())) << f->geometry().x() << "," << f->geometry().y() << " " << f->width() << "x" << f->height();
   EXPECT_EQ(a->pos(), eerst);
@@ -284,10 +285,10 @@ TEST_F(WindowBase, AWindowOpensInsideTheVisibleWorkArea) {
 
 TEST_F(WindowBase, NavigationChainCallsOnlyTheFirstOpenWindow) {
   std::vector<std::string> ok;
-  auto* veren = new TInvoerVenster("VelstoSteunpunten1");
-  RegistrerenDiensten(veren, "VelstoSteunpunten1", {[&] { ok.push_back("veren"); }, nullptr, nullptr});
-  auto* grond = new TInvoerVenster("VelstoInvoerScherm1_1");
-  RegistrerenDiensten(grond, "VelstoInvoerScherm1_1", {[&] { ok.push_back("grond"); }, nullptr, nullptr});
+  auto* veren = new TInvoerVenster(Vensternaam::VelstoSteunpunten1);
+  RegistrerenDiensten(veren, Vensternaam::VelstoSteunpunten1, {[&] { ok.push_back("veren"); }, nullptr, nullptr});
+  auto* grond = new TInvoerVenster(Vensternaam::VelstoInvoerScherm1_1);
+  RegistrerenDiensten(grond, Vensternaam::VelstoInvoerScherm1_1, {[&] { ok.push_back("grond"); }, nullptr, nullptr});
   EXPECT_TRUE(NavigatieKetenOK());
   EXPECT_EQ(ok, std::vector<std::string>{"veren"});
   delete veren;
@@ -298,15 +299,77 @@ TEST_F(WindowBase, NavigationChainCallsOnlyTheFirstOpenWindow) {
 }
 
 TEST_F(WindowBase, ShellOpenerOpensOnAPhase) {
-  EXPECT_EQ(OpenenVenster("OnbekendVenster9", 2), nullptr);
+  EXPECT_EQ(OpenenVenster(TVensterNaam::Vrij("OnbekendVenster9"), 2), nullptr);
   int fase = -1;
-  RegistrerenOpener("OnbekendVenster9", [&](int f) {
+  RegistrerenOpener(TVensterNaam::Vrij("OnbekendVenster9"), [&](int f) {
     fase = f;
     return static_cast<QWidget*>(nullptr);
   });
-  EXPECT_TRUE(OpenerBekend("OnbekendVenster9"));
-  OpenenVenster("OnbekendVenster9", 3);
+  EXPECT_TRUE(OpenerBekend(TVensterNaam::Vrij("OnbekendVenster9")));
+  OpenenVenster(TVensterNaam::Vrij("OnbekendVenster9"), 3);
   EXPECT_EQ(fase, 3);
+}
+
+// A command is found by its window's kind of command and its value: a
+// command of another window that happens to have the same value is not one
+// this window offers, and a closed window runs nothing.
+TEST_F(WindowBase, CommandsAreKeptApartByTheirWindowsKind) {
+  auto* w = new QWidget;
+  std::vector<int> gedaan;
+  TVensterDiensten d;
+  d.Opdrachten[TMaaiveldOpdracht::TabSet3] = [&](int i) { gedaan.push_back(i); };
+  RegistrerenDiensten(w, Vensternaam::VelstoMaaiveld1, d);
+  // TabSet3 and RadioGroup2 are both the second of their kind.
+  static_assert(static_cast<int>(TMaaiveldOpdracht::TabSet3) == static_cast<int>(TBovenbelastingOpdracht::RadioGroup2));
+  EXPECT_TRUE(UitvoerenOpdracht(Vensternaam::VelstoMaaiveld1, TMaaiveldOpdracht::TabSet3, 4));
+  EXPECT_FALSE(UitvoerenOpdracht(Vensternaam::VelstoMaaiveld1, TBovenbelastingOpdracht::RadioGroup2, 5));
+  EXPECT_FALSE(UitvoerenOpdracht(Vensternaam::VelstoMaaiveld1, TMaaiveldOpdracht::TabSet2, 6));
+  EXPECT_FALSE(UitvoerenOpdracht(Vensternaam::VelstoBovenbelasting1, TMaaiveldOpdracht::TabSet3, 7));
+  delete w;
+  EXPECT_FALSE(UitvoerenOpdracht(Vensternaam::VelstoMaaiveld1, TMaaiveldOpdracht::TabSet3, 8));
+  EXPECT_EQ(gedaan, std::vector<int>{4});
+}
+
+// A name is taken from a literal only when it is one of the window names,
+// and then it is that name.
+static_assert(TVensterNaam("VelstoMaaiveld1") == Vensternaam::VelstoMaaiveld1);
+static_assert(Vensternaam::VelstoInvoerScherm1_1.Tekst() == "VelstoInvoerScherm1_1");
+
+// A window that works as a dialog takes Return and Enter as OK, inside the
+// guard (an error in OK is shown, never thrown past the event loop), and
+// Escape as Cancel; every other key goes on as for any window.
+TEST_F(WindowBase, DialogKeysRunOKAndCancel) {
+  struct Dialoog : TInvoerVenster {
+    std::vector<std::string> gedaan;
+    bool fout = false;
+    Dialoog() : TInvoerVenster(TVensterNaam::Vrij("TestVenster1")) {
+      ToetsenAlsDialoog(
+          [this] {
+            gedaan.push_back("OK");
+            if (fout) throw std::runtime_error("kapot");
+          },
+          [this] { gedaan.push_back("Cancel"); });
+    }
+    void Toets(int k) {
+      QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+      keyPressEvent(&e);
+    }
+  };
+  Dialoog d;
+  const struct {
+    int toets;
+    std::vector<std::string> gedaan;
+  } gevallen[] = {{Qt::Key_Return, {"OK"}}, {Qt::Key_Enter, {"OK"}}, {Qt::Key_Escape, {"Cancel"}}, {Qt::Key_A, {}}};
+  for (const auto& g : gevallen) {
+    d.gedaan.clear();
+    d.Toets(g.toets);
+    EXPECT_EQ(d.gedaan, g.gedaan) << g.toets;
+  }
+  d.fout = true;
+  d.gedaan.clear();
+  d.Toets(Qt::Key_Return);
+  EXPECT_EQ(d.gedaan, std::vector<std::string>{"OK"});
+  EXPECT_EQ(rec.meldingen.size(), 1u);
 }
 
 class NepPlot : public TGeometriePlot {
