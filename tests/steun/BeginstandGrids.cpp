@@ -1,9 +1,8 @@
-// The window foundation's shared state: the take-back text of the last paste
-// into a grid and the grid it came from, the hub's presence hook, and the
+// The window foundation's shared state: the hub's presence hook, and the
 // spreadsheet link with its settings (no link at the start), and the help
 // service: its folder as the program finds it, and no browser ever started by
 // a test (a help button answers as if its page had opened).
-#include "ormitra/vensters/GridKlembord.h"
+#include "ormitra/vensterkern/GridKlembord.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Spreadsheetkoppeling.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -13,7 +12,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding gridsDeel([](Beginstand& b) {
-  b.Onthouden(UndoTekstGrid, UndoTekstGridBron, AangevenAanwezigeConditiesHaak);
+  b.Onthouden(AangevenAanwezigeConditiesHaak);
   b.Onthouden(CodeExterneSpreadSheet, SpreadsheetBovenop, SpreadsheetMap);
   b.Onthouden(HelpMap);
   b.Daarna([] {

@@ -24,7 +24,7 @@
 
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
-#include "ormitra/input/soil/Grondtabel.h"
+#include "ormitra/vensterkern/Grondtabel.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"

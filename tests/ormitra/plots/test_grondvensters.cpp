@@ -48,7 +48,7 @@
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
-#include "tests/ormitra/plots/GrondOpties.h"
+#include "tests/ormitra/vensterkern/GrondOpties.h"
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
 
