@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Omgeving.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
@@ -37,7 +38,14 @@ using Klok = std::chrono::steady_clock;
 
 // The program's main window on a settings store in memory, in a folder of
 // its own, with a user who answers every question with the default.
+// The desktop's notifications end here, unseen.
+struct StilleNotificaties : common::TOmgeving {
+  bool Notificatie(const std::string&, const std::string&) override { return true; }
+};
+
 struct Omgeving : Vensteromgeving {
+  StilleNotificaties notificaties;
+  platform::HaakBlok notificatieBlok{notificaties};
   std::unique_ptr<ormitra::TMainForm> venster;
   int getoond = 0;
 
@@ -45,8 +53,6 @@ struct Omgeving : Vensteromgeving {
     qputenv("XDG_CONFIG_HOME", map.path().toUtf8());
     ormitra::TaalNummer = 2;
     ormitra::TaalKeuze();
-    ormitra::NotificatieHaak = [](const std::string&, const std::string&) { return true; };
-    ormitra::StartDialoogGeopendHaak = nullptr;
     venster = std::make_unique<ormitra::TMainForm>();
     ormitra::InstallerenVensterHaken(venster.get());
     // A probabilistic project is saved before every run: under its own name.

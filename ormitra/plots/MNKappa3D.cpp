@@ -28,6 +28,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra::plots {
 
@@ -220,10 +221,7 @@ void TPlot_M_N_Kappa_Digram_3D::SpeedButton5Click() {
   // The chart as drawn, not the screen under it.
   auto* m = new QMimeData;
   m->setImageData(Rot3D1->NaarAfbeelding());
-  if (PlotKlembordHaak)
-    PlotKlembordHaak(m);
-  else
-    QApplication::clipboard()->setMimeData(m);
+  if (!platform::Haak<platform::qt::TDialogen>().Klembord(m)) QApplication::clipboard()->setMimeData(m);
   platform::Haak().Piepen(platform::PiepSoort::Uitroep);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/qt/MeldingDialoog.h"
+#include "platform/qt/Dialogen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -150,7 +151,7 @@ int TonenMeldingDialoog(const std::string& tekst, MeldingSoort soort, Knoppen kn
   try {
     const QPointer<QWidget> eigenaar = QApplication::activeWindow();
     QPointer<QMessageBox> box = MakenMeldingDialoog(tekst, soort, knoppen, eigenaar);
-    if (MeldingGetoondHaak) MeldingGetoondHaak(*box);
+    platform::Haak<TDialogen>().DialoogGeopend(*box);
     box->exec();
     if (!box) return Resultaat::Geen;
     const int r = ResultaatVanDialoog(*box);

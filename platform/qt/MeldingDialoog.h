@@ -25,9 +25,6 @@ inline std::function<MeldingTeksten()> MeldingTekstenHaak;
 // The scale factor of fonts of dialogs; 1 without the hook.
 inline std::function<double()> SchaalFactorHaak;
 inline double SchaalFactor() { return SchaalFactorHaak ? SchaalFactorHaak() : 1.0; }
-// Called with the dialog just before it is shown modally; tests answer it
-// from here (with a queued click), so no test ever waits on a real dialog.
-inline std::function<void(QMessageBox&)> MeldingGetoondHaak;
 
 struct Kleur {
   int r = 0, g = 0, b = 0;

@@ -46,6 +46,7 @@
 #include "platform/Koppeling.h"
 #include "platform/qt/HojaCalc.h"
 #include "platform/qt/Iconen.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra {
 
@@ -893,8 +894,8 @@ void TVelstoInvoerScherm1_1::InlezenTekstBestand(TGrondPagina& p) {
   const QString titel = T(2455) + T(2457) + QStringLiteral(" (*.csv)") + T(2465) + QStringLiteral("(*.prn)");
   const QString map = QString::fromStdString(!StandaardDirectory.empty() ? StandaardDirectory : MainForm.StartDirectory);
   std::optional<QString> keuze;
-  if (GrondImportDialoogHaak) {
-    keuze = GrondImportDialoogHaak(titel, filter, map);
+  if (auto antwoord = platform::Haak<platform::qt::TDialogen>().BestandKiezen(titel, filter, map)) {
+    keuze = *antwoord;
   } else {
     const QString naam = QFileDialog::getOpenFileName(this, titel, map, filter);
     if (!naam.isEmpty()) keuze = naam;

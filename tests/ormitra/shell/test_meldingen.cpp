@@ -18,6 +18,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "platform/qt/MeldingDialoog.h"
 #include "platform/qt/QtKoppeling.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 namespace {
@@ -108,20 +109,18 @@ TEST(MessageDialog, ReturnsTheResultOfThePressedButton) {
       {Knop::Annuleren, "Annuleren", 2},
   };
   platform::qt::QtKoppeling qt;
+  DialogenOpname dialogen;
   for (const Geval& g : gevallen) {
-    platform::qt::MeldingGetoondHaak = [&](QMessageBox& box) {
-      QPushButton* knop = box.findChild<QPushButton*>(g.druk);
+    dialogen.BijOpenen<QMessageBox>([&](QMessageBox* box) {
+      QPushButton* knop = box->findChild<QPushButton*>(g.druk);
       ASSERT_NE(knop, nullptr);
       QTimer::singleShot(0, knop, [knop] { knop->click(); });
-    };
+    });
     EXPECT_EQ(qt.TonenMelding("Vraag", MeldingSoort::Waarschuwing, g.knoppen), g.resultaat) << g.druk;
   }
   // Closed without a button: 0, which no caller takes as consent.
-  platform::qt::MeldingGetoondHaak = [](QMessageBox& box) {
-    QTimer::singleShot(0, &box, [&box] { box.done(0); });
-  };
+  dialogen.BijOpenen<QMessageBox>([](QMessageBox* box) { QTimer::singleShot(0, box, [box] { box->done(0); }); });
   EXPECT_EQ(qt.TonenMelding("Vraag", MeldingSoort::Informatie, Knop::OK), 0);
-  platform::qt::MeldingGetoondHaak = nullptr;
 }
 
 TEST(QtLink, BusyCursorAndClipboard) {
