@@ -38,16 +38,17 @@ using Klok = std::chrono::steady_clock;
 
 // The program's main window on a settings store in memory, in a folder of
 // its own, with a user who answers every question with the default.
-// The desktop's notifications end here, unseen.
-struct StilleNotificaties : common::TOmgeving {
+// The desktop's notifications end here, unseen, and the reports are only
+// counted.
+struct StilleOmgeving : common::TOmgeving {
+  int getoond = 0;
   bool Notificatie(const std::string&, const std::string&) override { return true; }
+  void TonenInViewer(const std::string&) override { ++getoond; }
 };
 
 struct Omgeving : Vensteromgeving {
-  StilleNotificaties notificaties;
-  platform::HaakBlok notificatieBlok{notificaties};
+  StilleOmgeving stil;
   std::unique_ptr<ormitra::TMainForm> venster;
-  int getoond = 0;
 
   Omgeving() {
     qputenv("XDG_CONFIG_HOME", map.path().toUtf8());
@@ -63,7 +64,8 @@ struct Omgeving : Vensteromgeving {
     venster->resize(1200, 900);
     venster->show();
     ormitra::InstallerenBerekening();
-    ormitra::EigenViewerHaak = [this](const std::string&) { ++getoond; };
+    // In place of the program's own, installed with the main window.
+    platform::InstallerenHaak<common::TOmgeving>(&stil);
     ormitra::StandaardDirectory = map.path().toStdString();
     ormitra::ExterneEditorKeuze = 0;
   }
@@ -88,13 +90,13 @@ void ZetVerhouding(benchmark::State& state, const std::string& naam) {
 
 // The run through the start dialog; false when no report was shown.
 bool RekenenInVenster(Omgeving& o) {
-  const int voor = o.getoond;
+  const int voor = o.stil.getoond;
   o.venster->BerekeningStartenClick();
   if (!ormitra::VelstoRekenProces1) return false;
   ormitra::VelstoRekenProces1->BitBtn1Click();
   QApplication::processEvents();  // what is left to paint
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return o.getoond > voor;
+  return o.stil.getoond > voor;
 }
 
 void BM_Headless(benchmark::State& state, void (*voorbeeld)(), const std::string& naam) {

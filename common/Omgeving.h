@@ -1,10 +1,10 @@
 #pragma once
 // What the windows of both programs ask of the machine they run on - the
 // clock, the web, the desktop's notifications, styles and folders, the word
-// processor - as a hook in the pattern of platform/Haak.h, so that a test
-// installs one implementation in its place. Every method's default gives no
-// answer, and the window then asks the machine itself. The programs install
-// nothing here.
+// processor, the program's own viewer and help - as a hook in the pattern of
+// platform/Haak.h, so that a test installs one implementation in its place.
+// Most methods' default gives no answer, and the window then asks the
+// machine itself; a program installs its own for its report viewer.
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +55,12 @@ class TOmgeving {
   virtual bool WoordverwerkerBeeindigen(long long /*Pid*/) { return false; }
   // How much of the machine's memory is in use, in percent.
   virtual std::optional<int> GeheugenBelasting() { return std::nullopt; }
+  // Opens a finished report in the program's own viewer; nothing without
+  // one.
+  virtual void TonenInViewer(const std::string& /*Bestandsnaam*/) {}
+  // Help asked for a context number. True: answered, the program's own pages
+  // are not looked up.
+  virtual bool HulpGevraagd(int /*Context*/) { return false; }
 };
 
 }  // namespace common

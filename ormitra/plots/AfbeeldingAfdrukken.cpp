@@ -196,7 +196,7 @@ TVelstoKeuzePrinten1::TVelstoKeuzePrinten1(TGeometrieBron bron, QWidget* ouder)
 }
 
 void TVelstoKeuzePrinten1::BitBtn1Click() {
-  std::unique_ptr<TAfdrukker> a = AfdrukDialoogHaak ? AfdrukDialoogHaak(this) : nullptr;
+  std::unique_ptr<TAfdrukker> a = platform::Haak<platform::qt::TDialogen>().AfdrukDialoog(this);
   if (!a) {
     Sluiten();
     return;
@@ -356,7 +356,7 @@ void TVelstoPrintCulmann1::PrintenSelectie() {
 }
 
 void TVelstoPrintCulmann1::BitBtn1Click() {
-  std::unique_ptr<TAfdrukker> a = AfdrukDialoogHaak ? AfdrukDialoogHaak(this) : nullptr;
+  std::unique_ptr<TAfdrukker> a = platform::Haak<platform::qt::TDialogen>().AfdrukDialoog(this);
   if (!a || !culmann_) {
     Sluiten();
     return;

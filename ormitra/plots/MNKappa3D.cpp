@@ -227,7 +227,7 @@ void TPlot_M_N_Kappa_Digram_3D::SpeedButton5Click() {
 
 void TPlot_M_N_Kappa_Digram_3D::SpeedButton3Click() {
   // The product name titles the job; the user's header text stays his.
-  std::unique_ptr<TAfdrukker> printer = AfdrukDialoogHaak ? AfdrukDialoogHaak(this) : KiezenPrinter(this);
+  std::unique_ptr<TAfdrukker> printer = platform::Haak<platform::qt::TDialogen>().AfdrukDialoog(this);
   if (!printer) return;
   const bool liggend = GrafischLiggend();
   QPagedPaintDevice* pagina = printer->Taak(liggend, Tekst(6));

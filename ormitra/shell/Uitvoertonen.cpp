@@ -122,7 +122,9 @@ void TonenUitvoer(const std::string& Bestandsnaam) {
     if (QAction* knop = hoofd->Opdracht(QStringLiteral("SpeedButton6"))) knop->setEnabled(true);
   // The run is over once its report is on view.
   if (VelstoVoortgangRekenen1) VelstoVoortgangRekenen1->StoppenActiviteit();
-  if (EigenViewerHaak) EigenViewerHaak(Bestandsnaam);
+  // The own viewer: the main window installs the program's
+  // (InstallerenRapportViewer).
+  platform::Haak<common::TOmgeving>().TonenInViewer(Bestandsnaam);
 }
 
 }  // namespace ormitra

@@ -16,9 +16,6 @@ void TonenUitvoer(const std::string& Bestandsnaam);
 // the next run can rewrite that file.
 void SluitenWordVenster(const std::string& Bestandsnaam);
 
-// The own viewer: opens the file in a new viewer window. The main window
-// fills it with the program's viewer (InstallerenRapportViewer).
-inline std::function<void(const std::string& Bestandsnaam)> EigenViewerHaak;
 
 // The word processor the system has (the first of LibreOffice's names on the
 // path); empty when there is none.

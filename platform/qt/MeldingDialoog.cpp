@@ -39,7 +39,7 @@ const char* const knopEigenschap = "ormitraKnop";
 
 QString KleurTekst(const QColor& c) { return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 
-MeldingTeksten HuidigeTeksten() { return MeldingTekstenHaak ? MeldingTekstenHaak() : MeldingTeksten{}; }
+MeldingTeksten HuidigeTeksten() { return platform::Haak<TDialogen>().TekstenMeldingen(); }
 
 }  // namespace
 

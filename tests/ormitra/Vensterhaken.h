@@ -2,8 +2,10 @@
 // One answer in the user's place for every dialog a window opens, and one in
 // the machine's place for what a window asks of it: each an implementation
 // of the programs' hook (platform::qt::TDialogen, common::TOmgeving) that
-// installs itself for its life. A test sets the answers it needs; whatever
-// it leaves empty gives no answer, and the window goes on as for the user.
+// installs itself for its life on top of the one installed before it. A test
+// sets the answers it needs; what it leaves empty goes to the one below (the
+// program's own, once a test started the main window), and without one the
+// window goes on as for the user.
 
 #include <QMimeData>
 #include <QPrinter>
@@ -21,13 +23,40 @@
 
 namespace ormitra::test {
 
-class DialogenOpname : public platform::qt::TDialogen {
+// Installs K on top of the implementation of I installed now; that one is
+// Onder(). Installeren again puts it back on top (after the program
+// installed its own), with the program's beneath it.
+template <class I>
+class Bovenop : public I {
+ public:
+  Bovenop() { Installeren(); }
+  Bovenop(const Bovenop&) = delete;
+  Bovenop& operator=(const Bovenop&) = delete;
+  void Installeren() {
+    I* nu = &platform::Haak<I>();
+    if (nu == this) return;
+    blok_.reset();
+    onder_ = nu;
+    blok_.emplace(static_cast<I&>(*this));
+  }
+
+ protected:
+  I& Onder() const { return *onder_; }
+
+ private:
+  I* onder_ = nullptr;
+  std::optional<platform::HaakBlok> blok_;
+};
+
+class DialogenOpname : public Bovenop<platform::qt::TDialogen> {
  public:
   std::function<bool(QPrinter&)> printDialoog;
   std::function<platform::qt::Bestandskeuze(const QString& Titel, const QString& Filter, const QString& Map)>
       bestandKiezen;
   // Takes what a copy command puts on the clipboard (and owns it).
   std::function<void(QMimeData*)> klembord;
+  std::function<std::unique_ptr<platform::qt::TAfdrukker>(QWidget* Ouder)> afdrukDialoog;
+  std::function<platform::qt::MeldingTeksten()> tekstenMeldingen;
 
   // Answers every dialog of type V once it is shown; an empty function stops
   // answering them.
@@ -44,30 +73,37 @@ class DialogenOpname : public platform::qt::TDialogen {
   }
 
   std::optional<bool> PrintDialoog(QPrinter& Printer) override {
-    if (!printDialoog) return std::nullopt;
+    if (!printDialoog) return Onder().PrintDialoog(Printer);
     return printDialoog(Printer);
   }
   std::optional<platform::qt::Bestandskeuze> BestandKiezen(const QString& Titel, const QString& Filter,
                                                            const QString& Map) override {
-    if (!bestandKiezen) return std::nullopt;
+    if (!bestandKiezen) return Onder().BestandKiezen(Titel, Filter, Map);
     return bestandKiezen(Titel, Filter, Map);
   }
   bool Klembord(QMimeData* Inhoud) override {
-    if (!klembord) return false;
+    if (!klembord) return Onder().Klembord(Inhoud);
     klembord(Inhoud);
     return true;
   }
   void DialoogGeopend(QWidget& Dialoog) override {
     for (auto& [soort, antwoord] : openen_)
       if (antwoord(Dialoog)) return;
+    Onder().DialoogGeopend(Dialoog);
   }
+  std::unique_ptr<platform::qt::TAfdrukker> AfdrukDialoog(QWidget* Ouder) override {
+    return afdrukDialoog ? afdrukDialoog(Ouder) : Onder().AfdrukDialoog(Ouder);
+  }
+  platform::qt::MeldingTeksten TekstenMeldingen() override {
+    return tekstenMeldingen ? tekstenMeldingen() : Onder().TekstenMeldingen();
+  }
+  double SchaalFactor() override { return Onder().SchaalFactor(); }
 
  private:
   std::vector<std::pair<std::type_index, std::function<bool(QWidget&)>>> openen_;
-  platform::HaakBlok blok_{*this};
 };
 
-class OmgevingOpname : public common::TOmgeving {
+class OmgevingOpname : public Bovenop<common::TOmgeving> {
  public:
   std::function<QTime()> klok;
   std::function<QString()> bureaubladAchtergrond;
@@ -82,45 +118,59 @@ class OmgevingOpname : public common::TOmgeving {
   std::function<bool(const std::string& Titel)> woordvensterSluiten;
   std::function<void(long long Pid)> woordverwerkerBeeindigen;
   std::function<int()> geheugenBelasting;
+  std::function<void(const std::string& Bestandsnaam)> tonenInViewer;
+  std::function<void(int Context)> hulpGevraagd;
 
-  std::optional<QTime> Klok() override { return Vraag(klok); }
-  std::optional<QString> BureaubladAchtergrond() override { return Vraag(bureaubladAchtergrond); }
-  std::optional<bool> OpenenWebpagina(const QUrl& Adres) override { return Vraag(openenWebpagina, Adres); }
+  std::optional<QTime> Klok() override { return klok ? klok() : Onder().Klok(); }
+  std::optional<QString> BureaubladAchtergrond() override {
+    return bureaubladAchtergrond ? bureaubladAchtergrond() : Onder().BureaubladAchtergrond();
+  }
+  std::optional<bool> OpenenWebpagina(const QUrl& Adres) override {
+    return openenWebpagina ? openenWebpagina(Adres) : Onder().OpenenWebpagina(Adres);
+  }
   std::optional<common::TInternetAntwoord> InternetOphalen(const QUrl& Adres) override {
-    return Vraag(internetOphalen, Adres);
+    return internetOphalen ? internetOphalen(Adres) : Onder().InternetOphalen(Adres);
   }
   std::optional<std::shared_future<bool>> Bereikbaarheid(const QUrl& Adres) override {
-    return Vraag(bereikbaarheid, Adres);
+    return bereikbaarheid ? bereikbaarheid(Adres) : Onder().Bereikbaarheid(Adres);
   }
   bool Notificatie(const std::string& Titel, const std::string& Tekst) override {
-    if (notificatie) notificatie(Titel, Tekst);
-    return static_cast<bool>(notificatie);
+    if (!notificatie) return Onder().Notificatie(Titel, Tekst);
+    notificatie(Titel, Tekst);
+    return true;
   }
-  std::optional<std::string> DownloadMap() override { return Vraag(downloadMap); }
-  std::optional<QStringList> StijlNamen() override { return Vraag(stijlNamen); }
+  std::optional<std::string> DownloadMap() override { return downloadMap ? downloadMap() : Onder().DownloadMap(); }
+  std::optional<QStringList> StijlNamen() override { return stijlNamen ? stijlNamen() : Onder().StijlNamen(); }
   bool StijlToepassen(const QString& Naam) override {
-    if (stijlToepassen) stijlToepassen(Naam);
-    return static_cast<bool>(stijlToepassen);
+    if (!stijlToepassen) return Onder().StijlToepassen(Naam);
+    stijlToepassen(Naam);
+    return true;
   }
   std::optional<bool> WoordverwerkerStarten(int Keuze, const std::string& Pad) override {
-    return Vraag(woordverwerkerStarten, Keuze, Pad);
+    return woordverwerkerStarten ? woordverwerkerStarten(Keuze, Pad) : Onder().WoordverwerkerStarten(Keuze, Pad);
   }
   std::optional<bool> WoordvensterSluiten(const std::string& Titel) override {
-    return Vraag(woordvensterSluiten, Titel);
+    return woordvensterSluiten ? woordvensterSluiten(Titel) : Onder().WoordvensterSluiten(Titel);
   }
   bool WoordverwerkerBeeindigen(long long Pid) override {
-    if (woordverwerkerBeeindigen) woordverwerkerBeeindigen(Pid);
-    return static_cast<bool>(woordverwerkerBeeindigen);
+    if (!woordverwerkerBeeindigen) return Onder().WoordverwerkerBeeindigen(Pid);
+    woordverwerkerBeeindigen(Pid);
+    return true;
   }
-  std::optional<int> GeheugenBelasting() override { return Vraag(geheugenBelasting); }
-
- private:
-  template <class R, class... A, class... B>
-  static std::optional<R> Vraag(const std::function<R(A...)>& f, B&&... b) {
-    if (!f) return std::nullopt;
-    return f(std::forward<B>(b)...);
+  std::optional<int> GeheugenBelasting() override {
+    return geheugenBelasting ? geheugenBelasting() : Onder().GeheugenBelasting();
   }
-  platform::HaakBlok blok_{*this};
+  void TonenInViewer(const std::string& Bestandsnaam) override {
+    if (tonenInViewer)
+      tonenInViewer(Bestandsnaam);
+    else
+      Onder().TonenInViewer(Bestandsnaam);
+  }
+  bool HulpGevraagd(int Context) override {
+    if (!hulpGevraagd) return Onder().HulpGevraagd(Context);
+    hulpGevraagd(Context);
+    return true;
+  }
 };
 
 }  // namespace ormitra::test

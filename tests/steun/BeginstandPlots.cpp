@@ -26,7 +26,7 @@ const Aanmelding plotsDeel([](Beginstand& b) {
   b.Onthouden(TekenDoel, PlotBreedte, PlotHoogte, PlotOrigineX, PlotOrigineY, PlotNaarPrinter, MetafileTekenen,
               BasisFontGrootte, TekenSchaalX, TekenSchaalY, SchermBreedte, SchermHoogte, FontNaamMain, LogoMap);
   b.Onthouden(RasterGlijvlakkenZichtbaar, GlijvlakkenAnkerschotTonen, EurocodeKeuzeZichtbaar,
-              MetEurocodeVariatiesPeilen, AfdrukDialoogHaak);
+              MetEurocodeVariatiesPeilen);
   b.Onthouden(plots::MKappaBerekeningHaak,
               plots::NormaalkrachtMKappa);
 });

@@ -60,6 +60,9 @@ void WindowTest::TearDown() {
 void WindowTest::Starten(const QStringList& argumenten) {
   venster = std::make_unique<TMainForm>();
   InstallerenVensterHaken(venster.get());
+  // The answers of the test go on top of the program's own again.
+  dialogen.Installeren();
+  omgeving.Installeren();
   auto o = openen;
   auto s = opslaan;
   venster->OpenDialoogHaak = [o](const TBestandsVraag& v) { return (*o)(v); };

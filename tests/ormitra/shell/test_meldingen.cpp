@@ -74,7 +74,8 @@ TEST(MessageDialog, ButtonsAreNamedAfterTheirKind) {
   nl.OK = "Oké";
   nl.Annuleren = "Annuleer";
   nl.Fout = "Fout";
-  platform::qt::MeldingTekstenHaak = [nl] { return nl; };
+  DialogenOpname dialogen;
+  dialogen.tekstenMeldingen = [nl] { return nl; };
   std::unique_ptr<QMessageBox> fout(platform::qt::MakenMeldingDialoog("Mis", MeldingSoort::Fout, Knop::OK));
   EXPECT_EQ(fout->windowTitle(), "Fout");
   EXPECT_EQ(fout->text(), "Mis");
@@ -92,7 +93,6 @@ TEST(MessageDialog, ButtonsAreNamedAfterTheirKind) {
   std::unique_ptr<QMessageBox> alleen(platform::qt::MakenMeldingDialoog("?", MeldingSoort::Informatie, Knop::Annuleren));
   EXPECT_EQ(alleen->findChild<QPushButton*>("Annuleren")->text(), "Annuleer");
   EXPECT_EQ(alleen->findChild<QPushButton*>("OK"), nullptr);
-  platform::qt::MeldingTekstenHaak = nullptr;
 }
 
 TEST(MessageDialog, ReturnsTheResultOfThePressedButton) {

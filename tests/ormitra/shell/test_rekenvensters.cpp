@@ -85,13 +85,12 @@ class CalculationWindowTest : public WindowTest {
     Starten();
     InstallerenBerekening();
     // The own viewer records the reports it is given.
-    EigenViewerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
+    omgeving.tonenInViewer = [this](const std::string& naam) { getoond.push_back(naam); };
     StandaardDirectory = map_.path().toStdString();
     ExterneEditorKeuze = 0;
   }
   void TearDown() override {
     if (VluchtigeInformatie) VluchtigeInformatie->close();
-    EigenViewerHaak = nullptr;
     ExterneEditorKeuze = 0;
     ExternDocumentNaam.clear();
     InitialiserenInvoer();  // the next test starts from a new problem
@@ -107,7 +106,7 @@ class CalculationWindowTest : public WindowTest {
   // The simple example calculated, its report in the viewer as the program
   // installs it at start.
   void RekenenInViewer() {
-    EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
+    omgeving.tonenInViewer = nullptr;
     ASSERT_NO_FATAL_FAILURE(BerekenenVoorbeeld(VoorbeeldEenvoudig));
     ASSERT_FALSE(EditForm.isNull());
   }

@@ -34,14 +34,13 @@ class PhaseTabsTest : public WindowTest {
     // Pages are laid out only in a shown window.
     venster->show();
     InstallerenBerekening();
-    EigenViewerHaak = [](const std::string&) {};
+    omgeving.tonenInViewer = [](const std::string&) {};
     dialogen.BijOpenen<TVelstoBesturingBovendam1>([](TVelstoBesturingBovendam1* d) { d->BitBtn1->click(); });
   }
   void TearDown() override {
     venster->SluitenAlleKindvensters();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (VluchtigeInformatie) VluchtigeInformatie->close();
-    EigenViewerHaak = nullptr;
     WindowTest::TearDown();
   }
 
