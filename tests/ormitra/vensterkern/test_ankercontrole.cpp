@@ -12,6 +12,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "tests/ormitra/vensterkern/Beginstand.h"
 #include "ormitra/vensterkern/AnkerControle.h"
 #include "platform/Koppeling.h"
 
@@ -32,11 +33,7 @@ void ZetAnker(bool links, int p, int i, int type, double diepte, double hoek, do
 class AnchorChecks : public ::testing::Test {
  protected:
   void SetUp() override {
-    TaalNummer = 2;
-    TaalKeuze();
-    InitialiserenInvoer();
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
-    FormaatDecimaalTeken = '.';
+    BeginnenEngels(0);
   }
   void TearDown() override { InitialiserenInvoer(); }
 

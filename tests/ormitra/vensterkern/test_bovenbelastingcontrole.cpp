@@ -13,6 +13,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Rekenstart.h"
+#include "tests/ormitra/vensterkern/Beginstand.h"
 #include "ormitra/vensterkern/Bovenbelastingcontrole.h"
 #include "platform/Koppeling.h"
 
@@ -24,11 +25,7 @@ std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 class SurfaceLoadChecks : public ::testing::Test {
  protected:
   void SetUp() override {
-    TaalNummer = 2;
-    TaalKeuze();
-    InitialiserenInvoer();
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
-    FormaatDecimaalTeken = '.';
+    BeginnenEngels(0);
     AantalBouwfasen = 5;
     NiveausTovNAP = false;
     GekniktMaaiveld = false;

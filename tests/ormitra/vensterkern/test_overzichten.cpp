@@ -9,6 +9,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "tests/ormitra/vensterkern/Beginstand.h"
 #include "ormitra/vensterkern/Overzichten.h"
 #include "tests/support/Golden.h"
 
@@ -26,13 +27,9 @@ std::string Samen(const std::vector<std::string>& regels) {
 class LoadReviews : public ::testing::Test {
  protected:
   void SetUp() override {
-    TaalNummer = 2;
-    TaalKeuze();
-    InitialiserenInvoer();
     // Fixed numbers, right-aligned.
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+    BeginnenEngels(1);
     UitlijnTeken = "";
-    FormaatDecimaalTeken = '.';
     KlassiekeCoefficienten = false;
   }
   void TearDown() override { InitialiserenInvoer(); }
