@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "../QtTestApplicatie.h"
+#include "ShellTestHulp.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/vensters/Schaling.h"
@@ -121,6 +122,28 @@ TEST(MessageDialog, ReturnsTheResultOfThePressedButton) {
   // Closed without a button: 0, which no caller takes as consent.
   dialogen.BijOpenen<QMessageBox>([](QMessageBox* box) { QTimer::singleShot(0, box, [box] { box->done(0); }); });
   EXPECT_EQ(qt.TonenMelding("Vraag", MeldingSoort::Informatie, Knop::OK), 0);
+}
+
+// The program's own message boxes speak the chosen language, also while a
+// test's answers sit on top of the program's: what the test leaves empty
+// reaches the program.
+TEST_F(WindowTest, MessageBoxesOfTheProgramInItsLanguage) {
+  Starten();
+  TaalNummer = 1;
+  TaalKeuze();
+  std::unique_ptr<QMessageBox> vraag(
+      platform::qt::MakenMeldingDialoog("?", MeldingSoort::Waarschuwing, Knop::Ja | Knop::Nee));
+  EXPECT_EQ(vraag->windowTitle(), "Waarschuwing");
+  EXPECT_EQ(vraag->findChild<QPushButton*>("Ja")->text(), "Ja");
+  EXPECT_EQ(vraag->findChild<QPushButton*>("Nee")->text(), "Nee");
+  std::unique_ptr<QMessageBox> fout(platform::qt::MakenMeldingDialoog("?", MeldingSoort::Fout, Knop::OK));
+  EXPECT_EQ(fout->windowTitle(), "Fout");
+  // A test's own captions win over the program's.
+  MeldingTeksten eigen;
+  eigen.Fout = "Eigen";
+  dialogen.tekstenMeldingen = [eigen] { return eigen; };
+  std::unique_ptr<QMessageBox> eigenFout(platform::qt::MakenMeldingDialoog("?", MeldingSoort::Fout, Knop::OK));
+  EXPECT_EQ(eigenFout->windowTitle(), "Eigen");
 }
 
 TEST(QtLink, BusyCursorAndClipboard) {
