@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Omgeving.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
@@ -37,16 +38,22 @@ using Klok = std::chrono::steady_clock;
 
 // The program's main window on a settings store in memory, in a folder of
 // its own, with a user who answers every question with the default.
-struct Omgeving : Vensteromgeving {
-  std::unique_ptr<ormitra::TMainForm> venster;
+// The desktop's notifications end here, unseen, and the reports are only
+// counted.
+struct StilleOmgeving : common::TOmgeving {
   int getoond = 0;
+  bool Notificatie(const std::string&, const std::string&) override { return true; }
+  void TonenInViewer(const std::string&) override { ++getoond; }
+};
+
+struct Omgeving : Vensteromgeving {
+  StilleOmgeving stil;
+  std::unique_ptr<ormitra::TMainForm> venster;
 
   Omgeving() {
     qputenv("XDG_CONFIG_HOME", map.path().toUtf8());
     ormitra::TaalNummer = 2;
     ormitra::TaalKeuze();
-    ormitra::NotificatieHaak = [](const std::string&, const std::string&) { return true; };
-    ormitra::StartDialoogGeopendHaak = nullptr;
     venster = std::make_unique<ormitra::TMainForm>();
     ormitra::InstallerenVensterHaken(venster.get());
     // A probabilistic project is saved before every run: under its own name.
@@ -57,7 +64,8 @@ struct Omgeving : Vensteromgeving {
     venster->resize(1200, 900);
     venster->show();
     ormitra::InstallerenBerekening();
-    ormitra::EigenViewerHaak = [this](const std::string&) { ++getoond; };
+    // In place of the program's own, installed with the main window.
+    platform::InstallerenHaak<common::TOmgeving>(&stil);
     ormitra::StandaardDirectory = map.path().toStdString();
     ormitra::ExterneEditorKeuze = 0;
   }
@@ -82,13 +90,13 @@ void ZetVerhouding(benchmark::State& state, const std::string& naam) {
 
 // The run through the start dialog; false when no report was shown.
 bool RekenenInVenster(Omgeving& o) {
-  const int voor = o.getoond;
+  const int voor = o.stil.getoond;
   o.venster->BerekeningStartenClick();
   if (!ormitra::VelstoRekenProces1) return false;
   ormitra::VelstoRekenProces1->BitBtn1Click();
   QApplication::processEvents();  // what is left to paint
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return o.getoond > voor;
+  return o.stil.getoond > voor;
 }
 
 void BM_Headless(benchmark::State& state, void (*voorbeeld)(), const std::string& naam) {

@@ -16,7 +16,10 @@ ormitra_laag(ormitra/model platform resources)
 ormitra_laag(ormitra/engine ormitra/model)
 ormitra_laag(ormitra/analyses ormitra/engine)
 ormitra_laag(ormitra/run ormitra/analyses)
-ormitra_laag(ormitra/vensters ormitra/run platform/qt common)
+# What the windows decide without drawing anything: input checks, reviews,
+# tables, undo and clipboard logic. No Qt, so the sanitizer build runs it.
+ormitra_laag(ormitra/vensterkern ormitra/run)
+ormitra_laag(ormitra/vensters ormitra/vensterkern platform/qt common)
 # The window libraries never include each other: they meet through the
 # window directory of ormitra/vensters.
 ormitra_laag(ormitra/input ormitra/vensters)
@@ -42,9 +45,10 @@ ormitra_laag(tests/ormitra/model ormitra/model tests/support tests/steun)
 ormitra_laag(tests/ormitra/engine ormitra/engine tests/support)
 ormitra_laag(tests/ormitra/analyses ormitra/analyses tests/support)
 ormitra_laag(tests/ormitra/run ormitra/run tests/ormitra/engine tests/support)
+ormitra_laag(tests/ormitra/vensterkern ormitra/vensterkern tests/support)
 ormitra_laag(tests/ormitra/vensters ormitra/vensters tests/ormitra tests/support)
 ormitra_laag(tests/ormitra/input ormitra/input tests/ormitra tests/support tests/support/voorbeelden)
-ormitra_laag(tests/ormitra/plots ormitra/plots tests/ormitra tests/support tests/support/voorbeelden)
+ormitra_laag(tests/ormitra/plots ormitra/plots tests/ormitra tests/ormitra/vensterkern tests/support tests/support/voorbeelden)
 ormitra_laag(tests/ormitra/output ormitra/output tests/ormitra tests/support)
 ormitra_laag(tests/ormitra/shell ormitra/shell tests/ormitra tests/support tests/support/voorbeelden)
 ormitra_laag(tests/tarvelo/core tarvelo/core tests/support)

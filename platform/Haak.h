@@ -12,6 +12,11 @@
 //                                  the analyses use: report sections, the
 //                                  phase driver, the clock, the safety store
 //   ormitra::THoofdvensterKoppeling  the methods of the main window
+//   platform::qt::TDialogen        the dialogs the windows open, printing and
+//                                  the clipboard (both programs' windows)
+//   common::TOmgeving              what the windows ask of the machine: clock,
+//                                  web, notifications, styles, folders, the
+//                                  word processor, the own viewer and help
 //
 // Every interface follows the same pattern:
 //   - a class whose virtual methods are the calls, each with the routine's own

@@ -56,8 +56,7 @@ struct TEditorKoppeling {
 inline TEditorKoppeling EditorKoppeling;
 
 // How much of the computer's memory is in use, in percent (from
-// /proc/meminfo); tests put their own here.
-inline std::function<int()> GeheugenBelastingHaak;
+// /proc/meminfo, or what common::TOmgeving answers).
 int GeheugenBelasting();
 
 // The answer of the save dialog: the name and the form to write.

@@ -25,6 +25,7 @@
 #include "ormitra/vensters/Figuren.h"
 #include "ormitra/vensters/Schaling.h"
 #include "platform/Koppeling.h"
+#include "common/Omgeving.h"
 
 namespace ormitra {
 
@@ -43,7 +44,7 @@ QTextCursor Zoek(const QTextDocument& doc, const QString& tekst, int vanaf) {
 }  // namespace
 
 int GeheugenBelasting() {
-  if (GeheugenBelastingHaak) return GeheugenBelastingHaak();
+  if (auto antwoord = platform::Haak<common::TOmgeving>().GeheugenBelasting()) return *antwoord;
   QFile f(QStringLiteral("/proc/meminfo"));
   if (!f.open(QIODevice::ReadOnly)) return 0;
   double totaal = 0, beschikbaar = -1;

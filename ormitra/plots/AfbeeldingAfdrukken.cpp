@@ -21,6 +21,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Register.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra {
 
@@ -92,8 +93,8 @@ bool Taak(TAfdrukker& a, bool liggend, const std::function<bool(QPagedPaintDevic
 std::unique_ptr<TAfdrukker> KiezenPrinter(QWidget* ouder) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   // One system print dialog for every plot of the program.
-  if (plots::PrintDialoogHaak) {
-    if (!plots::PrintDialoogHaak(*printer)) return nullptr;
+  if (const std::optional<bool> antwoord = platform::Haak<platform::qt::TDialogen>().PrintDialoog(*printer)) {
+    if (!*antwoord) return nullptr;
     return std::make_unique<TPrinterAfdrukker>(std::move(printer));
   }
   QPrintDialog dialoog(printer.get(), ouder);
@@ -195,7 +196,7 @@ TVelstoKeuzePrinten1::TVelstoKeuzePrinten1(TGeometrieBron bron, QWidget* ouder)
 }
 
 void TVelstoKeuzePrinten1::BitBtn1Click() {
-  std::unique_ptr<TAfdrukker> a = AfdrukDialoogHaak ? AfdrukDialoogHaak(this) : nullptr;
+  std::unique_ptr<TAfdrukker> a = platform::Haak<platform::qt::TDialogen>().AfdrukDialoog(this);
   if (!a) {
     Sluiten();
     return;
@@ -355,7 +356,7 @@ void TVelstoPrintCulmann1::PrintenSelectie() {
 }
 
 void TVelstoPrintCulmann1::BitBtn1Click() {
-  std::unique_ptr<TAfdrukker> a = AfdrukDialoogHaak ? AfdrukDialoogHaak(this) : nullptr;
+  std::unique_ptr<TAfdrukker> a = platform::Haak<platform::qt::TDialogen>().AfdrukDialoog(this);
   if (!a || !culmann_) {
     Sluiten();
     return;

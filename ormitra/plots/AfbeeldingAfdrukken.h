@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/qt/Dialogen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
 class QLabel;
@@ -20,17 +21,10 @@ namespace ormitra {
 
 class TVelstoPlotCulmannDrukken1;
 
-// The printer chosen in the print dialog, for one or more jobs.
-class TAfdrukker {
- public:
-  virtual ~TAfdrukker() = default;
-  // The device of the next job, in the orientation given and titled
-  // Titel; null when no job can start.
-  virtual QPagedPaintDevice* Taak(bool Liggend, const QString& Titel) = 0;
-};
-// The print dialog: the printer the user chose, or null when cancelled.
-// The program shows the platform's dialog; tests answer with PDF files.
-inline std::function<std::unique_ptr<TAfdrukker>(QWidget* Ouder)> AfdrukDialoogHaak;
+// The printer chosen in the print dialog. The plots ask for one through
+// platform::qt::TDialogen::AfdrukDialoog: the program shows the platform's
+// dialog (KiezenPrinter), tests answer with PDF files.
+using TAfdrukker = platform::qt::TAfdrukker;
 // The platform's print dialog over a printer of its own.
 std::unique_ptr<TAfdrukker> KiezenPrinter(QWidget* Ouder);
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ormitra/plots/Gereedschap.h"
-#include "ormitra/plots/ResultaatKrommen.h"
+#include "ormitra/vensterkern/ResultaatKrommen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
 class QCheckBox;

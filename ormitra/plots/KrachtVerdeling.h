@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "ormitra/plots/Gereedschap.h"
-#include "ormitra/plots/ResultaatKrommen.h"
+#include "ormitra/vensterkern/ResultaatKrommen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
 class QCheckBox;

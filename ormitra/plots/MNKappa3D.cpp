@@ -28,6 +28,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra::plots {
 
@@ -220,16 +221,13 @@ void TPlot_M_N_Kappa_Digram_3D::SpeedButton5Click() {
   // The chart as drawn, not the screen under it.
   auto* m = new QMimeData;
   m->setImageData(Rot3D1->NaarAfbeelding());
-  if (PlotKlembordHaak)
-    PlotKlembordHaak(m);
-  else
-    QApplication::clipboard()->setMimeData(m);
+  if (!platform::Haak<platform::qt::TDialogen>().Klembord(m)) QApplication::clipboard()->setMimeData(m);
   platform::Haak().Piepen(platform::PiepSoort::Uitroep);
 }
 
 void TPlot_M_N_Kappa_Digram_3D::SpeedButton3Click() {
   // The product name titles the job; the user's header text stays his.
-  std::unique_ptr<TAfdrukker> printer = AfdrukDialoogHaak ? AfdrukDialoogHaak(this) : KiezenPrinter(this);
+  std::unique_ptr<TAfdrukker> printer = platform::Haak<platform::qt::TDialogen>().AfdrukDialoog(this);
   if (!printer) return;
   const bool liggend = GrafischLiggend();
   QPagedPaintDevice* pagina = printer->Taak(liggend, Tekst(6));

@@ -13,11 +13,13 @@
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra::plots {
 
 bool PrintDialoog(QPrinter& printer) {
-  if (PrintDialoogHaak) return PrintDialoogHaak(printer);
+  if (const std::optional<bool> antwoord = platform::Haak<platform::qt::TDialogen>().PrintDialoog(printer))
+    return *antwoord;
   QPrintDialog d(&printer);
   return d.exec() == QDialog::Accepted;
 }

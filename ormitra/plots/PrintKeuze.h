@@ -40,9 +40,6 @@ struct TPrintBron {
   bool PrintInformatie = false;
 };
 
-// The system print dialog; true when the user confirmed. Tests answer it
-// (and send the pages to a PDF file).
-inline std::function<bool(QPrinter &)> PrintDialoogHaak;
 // That dialog (or the hook): the printer and copies chosen for Printer.
 bool PrintDialoog(QPrinter &Printer);
 

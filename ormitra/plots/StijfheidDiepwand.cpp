@@ -32,6 +32,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/qt/Chart3D.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra::plots {
 
@@ -372,10 +373,7 @@ void TEIEffDiepwand::MakenDriedimensionaal() {
       TakeShot();
       auto* m = new QMimeData;
       m->setImageData(Image1);
-      if (PlotKlembordHaak)
-        PlotKlembordHaak(m);
-      else
-        QGuiApplication::clipboard()->setMimeData(m);
+      if (!platform::Haak<platform::qt::TDialogen>().Klembord(m)) QGuiApplication::clipboard()->setMimeData(m);
     });
   });
   QObject::connect(SpeedButton6, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { Printen(2); }); });

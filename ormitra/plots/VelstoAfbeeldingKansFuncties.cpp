@@ -350,7 +350,7 @@ TVelstoSturingPlotKansverdelingen1::TVelstoSturingPlotKansverdelingen1(TVelstoAf
 
 void TVelstoSturingPlotKansverdelingen1::BitBtn1Click() {
   if (!plot_) return;
-  std::unique_ptr<TAfdrukker> a = AfdrukDialoogHaak ? AfdrukDialoogHaak(this) : nullptr;
+  std::unique_ptr<TAfdrukker> a = platform::Haak<platform::qt::TDialogen>().AfdrukDialoog(this);
   if (!a) return;
   TVelstoAfbeeldingKansFuncties1* p = plot_;
   const int paneel = p->PrintType == 2 ? 1 : 0;

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <array>
 
-#include "ormitra/plots/Kansfuncties.h"
+#include "ormitra/vensterkern/Kansfuncties.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
 class QLabel;

@@ -11,7 +11,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/plots/Grondconstanten.h"
+#include "ormitra/vensterkern/Grondconstanten.h"
 #include "ormitra/vensters/Grondtabelbron.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/StringGrid.h"

@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-#include "ormitra/plots/Grondconstanten.h"
+#include "ormitra/vensterkern/Grondconstanten.h"
 #include "ormitra/plots/PlotZoom.h"
 #include "ormitra/vensters/Vensterbasis.h"
 

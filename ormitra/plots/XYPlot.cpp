@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ormitra/model/Getallen.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra::plots {
 
@@ -276,10 +277,7 @@ QMimeData* TXYPlot::NaarMimeData() const {
 
 void TXYPlot::KopierenNaarKlembord() const {
   QMimeData* m = NaarMimeData();
-  if (PlotKlembordHaak)
-    PlotKlembordHaak(m);
-  else
-    QGuiApplication::clipboard()->setMimeData(m);
+  if (!platform::Haak<platform::qt::TDialogen>().Klembord(m)) QGuiApplication::clipboard()->setMimeData(m);
 }
 
 void TXYPlot::Zoomen(const QRect& Pixels) {

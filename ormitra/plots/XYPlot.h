@@ -125,7 +125,5 @@ class TXYPlot : public QWidget {
   mutable QSize tekenMaat_;
 };
 
-// Where a copied plot goes: the system clipboard; tests put their own here.
-inline std::function<void(QMimeData*)> PlotKlembordHaak;
 
 }  // namespace ormitra::plots

@@ -6,6 +6,7 @@
 #include "platform/Haak.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "platform/Versie.h"
+#include "common/Omgeving.h"
 
 namespace ormitra {
 
@@ -28,7 +29,7 @@ QString ZoekenProgramma(const QStringList& Namen) {
 }
 
 TInternetAntwoord InternetOphalen(const QUrl& Adres, int TijdGrens) {
-  if (InternetOphalenHaak) return InternetOphalenHaak(Adres);
+  if (auto antwoord = platform::Haak<common::TOmgeving>().InternetOphalen(Adres)) return *antwoord;
   return common::InternetOphalen(Adres, QStringLiteral("Ormitra/") + QString::fromLatin1(platform::ProgrammaVersieNummer),
                                  TijdGrens);
 }
@@ -36,10 +37,7 @@ TInternetAntwoord InternetOphalen(const QUrl& Adres, int TijdGrens) {
 void TonenWindowsNotificatie(const std::string& Titel, const std::string& Tekst, bool MetTekst) {
   if (!Hoofdvenster()) return;
   const std::string inhoud = MetTekst ? Tekst : std::string();
-  if (NotificatieHaak) {
-    NotificatieHaak(Titel, inhoud);
-    return;
-  }
+  if (platform::Haak<common::TOmgeving>().Notificatie(Titel, inhoud)) return;
   common::TonenNotificatie(QStringLiteral("Ormitra"), QString::fromStdString(Titel), QString::fromStdString(inhoud));
 }
 

@@ -26,15 +26,13 @@ QString ZoekenProgramma(const QStringList& Namen);
 using TInternetAntwoord = common::TInternetAntwoord;
 
 // Fetches Adres (certificate checks on, at most TijdGrens ms); blocks while
-// the user-interface thread keeps serving events. The hook replaces the
-// network.
-inline std::function<TInternetAntwoord(const QUrl& Adres)> InternetOphalenHaak;
+// the user-interface thread keeps serving events. common::TOmgeving answers
+// in the network's place (tests).
 TInternetAntwoord InternetOphalen(const QUrl& Adres, int TijdGrens = 30000);
 
 // A notification of the desktop with Titel and, when MetTekst, Tekst as its
-// body; nothing without a main window or a notification service. The hook
-// replaces the desktop (tests).
-inline std::function<bool(const std::string& Titel, const std::string& Tekst)> NotificatieHaak;
+// body; nothing without a main window or a notification service.
+// common::TOmgeving answers in the desktop's place (tests).
 void TonenWindowsNotificatie(const std::string& Titel, const std::string& Tekst, bool MetTekst);
 
 }  // namespace ormitra

@@ -15,6 +15,7 @@
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "platform/Register.h"
 #include "platform/Koppeling.h"
+#include "common/Omgeving.h"
 
 #include <csignal>
 #include <sys/types.h>
@@ -56,10 +57,8 @@ void BeeindigenGestarteWoordverwerker(const std::string& Bestandsnaam) {
   const TGestarteWoordverwerker oud = gestart;
   gestart = {};
   if (oud.StartTik == 0 || StartTik(oud.Pid) != oud.StartTik) return;
-  if (WoordverwerkerBeeindigenHaak)
-    WoordverwerkerBeeindigenHaak(oud.Pid);
-  else
-    ::kill(static_cast<pid_t>(oud.Pid), SIGTERM);
+  // Asked to end (SIGTERM), not waited for.
+  if (!platform::Haak<common::TOmgeving>().WoordverwerkerBeeindigen(oud.Pid)) ::kill(static_cast<pid_t>(oud.Pid), SIGTERM);
 }
 
 }  // namespace
@@ -90,11 +89,14 @@ std::string ZoekenWoordverwerker() {
 void SluitenWordVenster(const std::string& Bestandsnaam) {
   if (Bestandsnaam.empty()) return;
   BeeindigenGestarteWoordverwerker(Bestandsnaam);
-  if (!WoordvensterSluitenHaak) return;
-  if (WoordvensterSluitenHaak(Bestandsnaam + WoordAchtervoegsel)) return;
+  // Without an answer no window is looked for: the desktop gives no portable
+  // way to find another program's window.
+  common::TOmgeving& omgeving = platform::Haak<common::TOmgeving>();
+  const std::optional<bool> gesloten = omgeving.WoordvensterSluiten(Bestandsnaam + WoordAchtervoegsel);
+  if (!gesloten || *gesloten) return;
   const auto punt = Bestandsnaam.rfind('.');
   const std::string kort = punt == std::string::npos ? Bestandsnaam : Bestandsnaam.substr(0, punt);
-  WoordvensterSluitenHaak(kort + WoordAchtervoegsel);
+  omgeving.WoordvensterSluiten(kort + WoordAchtervoegsel);
 }
 
 void TonenUitvoer(const std::string& Bestandsnaam) {
@@ -105,8 +107,9 @@ void TonenUitvoer(const std::string& Bestandsnaam) {
     // The word processor gets the full path: its own current folder is not
     // the report's.
     const std::string pad = info.absoluteFilePath().toStdString();
-    const bool gestart = WoordverwerkerStartenHaak ? WoordverwerkerStartenHaak(ExterneEditorKeuze, pad)
-                                                   : StandaardWoordverwerker(ExterneEditorKeuze, pad);
+    const std::optional<bool> antwoord =
+        platform::Haak<common::TOmgeving>().WoordverwerkerStarten(ExterneEditorKeuze, pad);
+    const bool gestart = antwoord ? *antwoord : StandaardWoordverwerker(ExterneEditorKeuze, pad);
     if (!gestart) {
       platform::Haak().Piepen(platform::PiepSoort::Fout);
       TonenMelding(ResourceLocalizer::GetString(ExterneEditorKeuze == 1 ? 779 : 2331),
@@ -119,7 +122,9 @@ void TonenUitvoer(const std::string& Bestandsnaam) {
     if (QAction* knop = hoofd->Opdracht(QStringLiteral("SpeedButton6"))) knop->setEnabled(true);
   // The run is over once its report is on view.
   if (VelstoVoortgangRekenen1) VelstoVoortgangRekenen1->StoppenActiviteit();
-  if (EigenViewerHaak) EigenViewerHaak(Bestandsnaam);
+  // The own viewer: the main window installs the program's
+  // (InstallerenRapportViewer).
+  platform::Haak<common::TOmgeving>().TonenInViewer(Bestandsnaam);
 }
 
 }  // namespace ormitra

@@ -16,17 +16,6 @@ void TonenUitvoer(const std::string& Bestandsnaam);
 // the next run can rewrite that file.
 void SluitenWordVenster(const std::string& Bestandsnaam);
 
-// The own viewer: opens the file in a new viewer window. The main window
-// fills it with the program's viewer (InstallerenRapportViewer).
-inline std::function<void(const std::string& Bestandsnaam)> EigenViewerHaak;
-// Starts the word processor of that choice (1 or 2) on the file, given with
-// its full path; false when it could not be started. Empty: LibreOffice
-// Writer, as a separate process.
-inline std::function<bool(int Keuze, const std::string& Pad)> WoordverwerkerStartenHaak;
-// Asks the word processor's window titled so to close; true when there was
-// one. Empty: no window is looked for (the desktop gives no portable way to
-// find another program's window).
-inline std::function<bool(const std::string& Titel)> WoordvensterSluitenHaak;
 
 // The word processor the system has (the first of LibreOffice's names on the
 // path); empty when there is none.
@@ -50,8 +39,5 @@ struct TGestarteWoordverwerker {
   std::string Document;
 };
 const TGestarteWoordverwerker& GestarteWoordverwerker();
-// Ends the process Pid (the word processor started for the previous report).
-// Empty: it is asked to end (SIGTERM), not waited for.
-inline std::function<void(long long Pid)> WoordverwerkerBeeindigenHaak;
 
 }  // namespace ormitra

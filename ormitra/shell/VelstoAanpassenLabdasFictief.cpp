@@ -27,10 +27,11 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/VensterStand.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra {
 
@@ -432,10 +433,10 @@ void OpenenFictieveLabdas() {
   TVelstoAanpassenLabdasFictief1 dialoog(Hoofdvenster());
   VelstoAanpassenLabdasFictief1 = &dialoog;
   BewarenVensterStand(&dialoog, "VelstoAanpassenLabdasFictief1", false);
-  if (FictieveLabdasGeopendHaak) {
+  if (platform::qt::DialogenBeantwoord()) {
     QPointer<TVelstoAanpassenLabdasFictief1> d(&dialoog);
     QTimer::singleShot(0, &dialoog, [d] {
-      if (d && FictieveLabdasGeopendHaak) FictieveLabdasGeopendHaak(d);
+      if (d) platform::Haak<platform::qt::TDialogen>().DialoogGeopend(*d);
     });
   }
   dialoog.exec();

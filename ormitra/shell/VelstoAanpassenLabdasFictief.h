@@ -99,7 +99,4 @@ inline QPointer<TVelstoAanpassenLabdasFictief1> VelstoAanpassenLabdasFictief1;
 // What the Culmann run calls in place of its phases when the option is on.
 void OpenenFictieveLabdas();
 
-// Called with the dialog once it waits for its answer (tests answer it).
-inline std::function<void(TVelstoAanpassenLabdasFictief1*)> FictieveLabdasGeopendHaak;
-
 }  // namespace ormitra

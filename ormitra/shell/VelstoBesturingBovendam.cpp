@@ -21,6 +21,7 @@
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/VensterStand.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra {
 
@@ -148,10 +149,10 @@ void OpenenCulmannDialoog() {
   TVelstoBesturingBovendam1 dialoog(Hoofdvenster());
   VelstoBesturingBovendam1 = &dialoog;
   BewarenVensterStand(&dialoog, "VelstoBesturingBovendam1", false);
-  if (CulmannDialoogGeopendHaak) {
+  if (platform::qt::DialogenBeantwoord()) {
     QPointer<TVelstoBesturingBovendam1> d(&dialoog);
     QTimer::singleShot(0, &dialoog, [d] {
-      if (d && CulmannDialoogGeopendHaak) CulmannDialoogGeopendHaak(d);
+      if (d) platform::Haak<platform::qt::TDialogen>().DialoogGeopend(*d);
     });
   }
   const bool ok = dialoog.exec() == QDialog::Accepted;

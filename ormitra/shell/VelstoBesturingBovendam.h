@@ -58,7 +58,4 @@ inline QPointer<TVelstoBesturingBovendam1> VelstoBesturingBovendam1;
 // run with its options.
 void OpenenCulmannDialoog();
 
-// Called with the dialog once it waits for its answer (tests answer it).
-inline std::function<void(TVelstoBesturingBovendam1*)> CulmannDialoogGeopendHaak;
-
 }  // namespace ormitra

@@ -27,6 +27,7 @@
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/Iconen.h"
+#include "common/Omgeving.h"
 
 namespace ormitra {
 
@@ -45,7 +46,8 @@ QString UitpakMap() { return QString::fromStdString(DownloadMap) + QStringLitera
 }  // namespace
 
 std::string TForm94::BepalenDownloadMap() {
-  if (DownloadMapHaak) return MetSeparator(QString::fromStdString(DownloadMapHaak())).toStdString();
+  if (auto map = platform::Haak<common::TOmgeving>().DownloadMap())
+    return MetSeparator(QString::fromStdString(*map)).toStdString();
   for (auto plek : {QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation,
                     QStandardPaths::AppLocalDataLocation}) {
     const QString map = QStandardPaths::writableLocation(plek);

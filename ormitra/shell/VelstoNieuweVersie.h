@@ -75,8 +75,6 @@ class TForm94 : public QWidget {
 };
 
 inline QPointer<TForm94> Form94;
-// Chooses the download folder instead of the desktop's folders (tests).
-inline std::function<std::string()> DownloadMapHaak;
 
 // Opens the dialog (one at a time).
 TForm94* OpenenNieuweVersie();

@@ -46,6 +46,7 @@
 #include "ormitra/vensters/VensterStand.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/vensters/Vensternamen.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra {
 
@@ -299,7 +300,7 @@ void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand) {
   frame->setFixedSize(frame->sizeHint());
   BewarenVensterStand(frame, "VelstoRekenProces1", false);
   VelstoRekenProces1->BitBtn1->setFocus();
-  if (StartDialoogGeopendHaak) StartDialoogGeopendHaak(VelstoRekenProces1);
+  platform::Haak<platform::qt::TDialogen>().DialoogGeopend(*VelstoRekenProces1);
 }
 
 namespace {

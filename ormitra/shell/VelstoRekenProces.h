@@ -66,9 +66,6 @@ inline std::function<void()> NaRekenen;
 // one is closed first). The windows of the run are made ready first.
 void OpenenStartDialoog(TMainForm* hoofd, const std::string& Projectbestand);
 
-// Called with the new dialog once it shows (tests answer it here).
-inline std::function<void(TVelstoRekenProces1*)> StartDialoogGeopendHaak;
-
 // Installs the program's windows as the core reaches them (the report
 // viewer, the error list, the Culmann options dialog, the hint after a run,
 // the probabilistic progress) for the program's life, unless others are

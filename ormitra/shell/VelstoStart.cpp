@@ -22,6 +22,8 @@
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoHorizontaleCondities.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+#include "common/Omgeving.h"
+#include "platform/qt/Dialogen.h"
 #include "ormitra/input/loads/VelstoReview.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/loads/VelstoWandlasten.h"
@@ -484,6 +486,44 @@ class TVensterMethoden : public THoofdvensterKoppeling {
   int SchermBreedte() override { return SchermGrootte().width(); }
 };
 
+// The program's dialogs: the message boxes in the user's language and at the
+// screen's scale, and the platform's print dialog for the plots (a PDF file
+// is one of its printers).
+class TProgrammaDialogen : public platform::qt::TDialogen {
+ public:
+  std::unique_ptr<platform::qt::TAfdrukker> AfdrukDialoog(QWidget* Ouder) override {
+    return KiezenPrinter(Ouder ? Ouder : Hoofdvenster());
+  }
+  platform::qt::MeldingTeksten TekstenMeldingen() override {
+    platform::qt::MeldingTeksten t;
+    auto g = [](int n) { return ResourceLocalizer::GetString(n); };
+    t.Ja = g(828);
+    t.Nee = g(829);
+    t.OK = g(2407);
+    t.Annuleren = g(2409);
+    t.Waarschuwing = g(2408);
+    t.Fout = g(183);
+    t.Bevestiging = g(2464);
+    t.Informatie = g(359);
+    return t;
+  }
+  double SchaalFactor() override {
+    double f = 1;
+    BepalenSchaalFactor(f);
+    return f;
+  }
+};
+
+// Finished reports open in the program's own viewer, a child of the main
+// window, or in the word processor the user chose instead (TonenUitvoer).
+class TProgrammaOmgeving : public common::TOmgeving {
+ public:
+  std::function<void(const std::string&)> viewer;
+  void TonenInViewer(const std::string& Bestandsnaam) override {
+    if (viewer) viewer(Bestandsnaam);
+  }
+};
+
 }  // namespace
 
 void InstallerenVensterHaken(TMainForm* venster) {
@@ -521,30 +561,11 @@ void InstallerenVensterHaken(TMainForm* venster) {
   SchermBreedte = SchermGrootte().width();
   SchermHoogte = SchermGrootte().height();
   LogoMap = MainForm.StartDirectory;
-  // The print button of the geometry plot asks for the printer (a PDF
-  // file is one of them).
-  AfdrukDialoogHaak = [](QWidget* ouder) { return KiezenPrinter(ouder ? ouder : Hoofdvenster()); };
-  platform::qt::SchaalFactorHaak = [] {
-    double f = 1;
-    BepalenSchaalFactor(f);
-    return f;
-  };
-  platform::qt::MeldingTekstenHaak = [] {
-    platform::qt::MeldingTeksten t;
-    auto g = [](int n) { return ResourceLocalizer::GetString(n); };
-    t.Ja = g(828);
-    t.Nee = g(829);
-    t.OK = g(2407);
-    t.Annuleren = g(2409);
-    t.Waarschuwing = g(2408);
-    t.Fout = g(183);
-    t.Bevestiging = g(2464);
-    t.Informatie = g(359);
-    return t;
-  };
-  // Finished reports open in the program's own viewer, a child of this
-  // window, or in the word processor the user chose instead (TonenUitvoer).
-  EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
+  static TProgrammaDialogen dialogen;
+  platform::InstallerenHaak<platform::qt::TDialogen>(&dialogen);
+  static TProgrammaOmgeving omgeving;
+  omgeving.viewer = InstallerenRapportViewer(venster->MdiArea);
+  platform::InstallerenHaak<common::TOmgeving>(&omgeving);
   EditorKoppeling.BerekeningGestart = [] { return BerekeningGestart; };
   // The editor's changes to the recent text files show in the File menu.
   EditorKoppeling.MRUDisplay = [v = QPointer<TMainForm>(venster)] {

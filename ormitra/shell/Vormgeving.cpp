@@ -34,6 +34,8 @@
 #include "platform/Register.h"
 #include "platform/qt/Iconen.h"
 #include "ormitra/vensters/Vensternamen.h"
+#include "platform/qt/Dialogen.h"
+#include "common/Omgeving.h"
 
 namespace ormitra {
 
@@ -56,9 +58,8 @@ QPushButton* Knop(QWidget* ouder, const char* naam, int tekst, int hint = 0) {
 }
 
 void ToepassenStijl(const QString& naam) {
-  if (StijlToepassenHaak)
-    StijlToepassenHaak(naam);
-  else if (QStyle* s = QStyleFactory::create(naam))
+  if (platform::Haak<common::TOmgeving>().StijlToepassen(naam)) return;
+  if (QStyle* s = QStyleFactory::create(naam))
     QApplication::setStyle(s);
 }
 
@@ -178,7 +179,7 @@ TForm12::TForm12(QWidget* ouder) : QDialog(ouder, Qt::Dialog | Qt::WindowStaysOn
   SchalenFormulier(this);
   RadioGroup1->ZettenZonderKlik(std::clamp(StringGridTekenStijl, 0, 2));
   GridVoorbeeld();
-  ListBox1->addItems(StijlLijst(StijlNamenHaak ? StijlNamenHaak() : QStyleFactory::keys()));
+  ListBox1->addItems(StijlLijst(platform::Haak<common::TOmgeving>().StijlNamen().value_or(QStyleFactory::keys())));
   if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
   CheckBox1->setChecked(ButtonFlatStyle);
   SpeedButton1->setAutoRaise(ButtonFlatStyle);
@@ -355,12 +356,12 @@ void TVelstoWerkblad1::RadioGroup1Click() {
 
 void TVelstoWerkblad1::BitBtn1Click() {
   std::optional<QString> naam;
-  if (AfbeeldingKiezenHaak) {
-    naam = AfbeeldingKiezenHaak();
+  const QString titel = Tekst(1649), filter = QStringLiteral("*.png *.jpg *.jpeg *.bmp *.gif *.svg");
+  const QString map = QString::fromStdString(Werkbladstand.DirectoryWerkblad);
+  if (auto antwoord = platform::Haak<platform::qt::TDialogen>().BestandKiezen(titel, filter, map)) {
+    naam = *antwoord;
   } else {
-    const QString n = QFileDialog::getOpenFileName(this, Tekst(1649),
-                                                   QString::fromStdString(Werkbladstand.DirectoryWerkblad),
-                                                   QStringLiteral("*.png *.jpg *.jpeg *.bmp *.gif *.svg"));
+    const QString n = QFileDialog::getOpenFileName(this, titel, map, filter);
     if (!n.isEmpty()) naam = n;
   }
   if (naam) {

@@ -25,10 +25,6 @@ class TRadioGroup;
 // The style names to choose from: each known name once, sorted, then
 // "Windows" exchanged with the first (when it is there).
 QStringList StijlLijst(QStringList Namen);
-// Applies a visual style to the whole program (tests note it instead).
-inline std::function<void(const QString&)> StijlToepassenHaak;
-// The names of the styles the program knows.
-inline std::function<QStringList()> StijlNamenHaak;
 
 class TForm12 : public QDialog {
  public:
@@ -77,8 +73,6 @@ class TVelstoWerkblad1 : public TInvoerVenster {
 };
 
 inline QPointer<TVelstoWerkblad1> VelstoWerkblad1;
-// The picture dialog of the background window; nothing on Cancel.
-inline std::function<std::optional<QString>()> AfbeeldingKiezenHaak;
 TVelstoWerkblad1* OpenenVelstoWerkblad1();
 
 }  // namespace ormitra

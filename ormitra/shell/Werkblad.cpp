@@ -25,6 +25,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Iconen.h"
+#include "common/Omgeving.h"
 
 namespace ormitra {
 
@@ -115,7 +116,7 @@ QString GnomeAchtergrond() {
 
 }  // namespace
 
-int HuidigUur() { return (KlokHaak ? KlokHaak() : QTime::currentTime()).hour(); }
+int HuidigUur() { return platform::Haak<common::TOmgeving>().Klok().value_or(QTime::currentTime()).hour(); }
 
 QString BepalenStandaardSchilderij(int Uur, int& Keuze) {
   const QString map = WerkbladProgrammaMap.isEmpty() ? QCoreApplication::applicationDirPath() : WerkbladProgrammaMap;
@@ -195,8 +196,8 @@ void InlezenWerkbladAchtergrond(QMdiArea* Werkblad, bool AfsluitenProgramma) {
 void WerkbladRechtsKlik() {
   try {
     if (Werkbladstand.KeuzePlaatjeAchtergrond != 1 && Werkbladstand.KeuzePlaatjeAchtergrond != 2) return;
-    const bool gelukt =
-        OpenenWebpaginaHaak ? OpenenWebpaginaHaak(SchilderPagina) : QDesktopServices::openUrl(SchilderPagina);
+    const std::optional<bool> antwoord = platform::Haak<common::TOmgeving>().OpenenWebpagina(SchilderPagina);
+    const bool gelukt = antwoord ? *antwoord : QDesktopServices::openUrl(SchilderPagina);
     if (!gelukt)
       platform::Haak().TonenMelding(ResourceLocalizer::GetString(199), platform::MeldingSoort::Fout,
                                     platform::Knop::OK);
@@ -216,7 +217,8 @@ QString BepalenKopieMap() {
 
 void LadenWindowsAchtergrond(QMdiArea* Werkblad) {
   try {
-    const QString bron = BureaubladAchtergrondHaak ? BureaubladAchtergrondHaak() : GnomeAchtergrond();
+    const std::optional<QString> antwoord = platform::Haak<common::TOmgeving>().BureaubladAchtergrond();
+    const QString bron = antwoord ? *antwoord : GnomeAchtergrond();
     if (bron.isEmpty() || !QFileInfo(bron).isFile()) {
       platform::Haak().Piepen(platform::PiepSoort::Uitroep);
       platform::Haak().TonenMelding(ResourceLocalizer::GetString(2565), platform::MeldingSoort::Waarschuwing,

@@ -27,12 +27,6 @@ struct TWerkbladToestand {
 };
 inline TWerkbladToestand Werkbladstand;
 
-// The clock the paintings follow (tests put a fixed time here).
-inline std::function<QTime()> KlokHaak;
-// The desktop wallpaper's file, "" when the desktop names none.
-inline std::function<QString()> BureaubladAchtergrondHaak;
-// Opens a web page in the desktop's browser; false when that failed.
-inline std::function<bool(const QUrl&)> OpenenWebpaginaHaak;
 // The folder the paintings lie in: the program's folder unless set.
 inline QString WerkbladProgrammaMap;
 

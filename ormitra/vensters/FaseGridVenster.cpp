@@ -7,7 +7,7 @@
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensterkern/UndoLijst.h"
 
 namespace ormitra {
 

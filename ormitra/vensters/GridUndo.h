@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "ormitra/vensters/StringGrid.h"
-#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensterkern/UndoLijst.h"
 
 class QAbstractButton;
 

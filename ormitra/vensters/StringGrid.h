@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "ormitra/model/Invoerbereiken.h"
-#include "ormitra/vensters/GridKlembord.h"
+#include "ormitra/vensterkern/GridKlembord.h"
 #include "ormitra/vensters/Schaling.h"
 
 class QLineEdit;

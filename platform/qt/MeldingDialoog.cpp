@@ -1,4 +1,5 @@
 #include "platform/qt/MeldingDialoog.h"
+#include "platform/qt/Dialogen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,7 +39,7 @@ const char* const knopEigenschap = "ormitraKnop";
 
 QString KleurTekst(const QColor& c) { return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 
-MeldingTeksten HuidigeTeksten() { return MeldingTekstenHaak ? MeldingTekstenHaak() : MeldingTeksten{}; }
+MeldingTeksten HuidigeTeksten() { return platform::Haak<TDialogen>().TekstenMeldingen(); }
 
 }  // namespace
 
@@ -150,7 +151,7 @@ int TonenMeldingDialoog(const std::string& tekst, MeldingSoort soort, Knoppen kn
   try {
     const QPointer<QWidget> eigenaar = QApplication::activeWindow();
     QPointer<QMessageBox> box = MakenMeldingDialoog(tekst, soort, knoppen, eigenaar);
-    if (MeldingGetoondHaak) MeldingGetoondHaak(*box);
+    platform::Haak<TDialogen>().DialoogGeopend(*box);
     box->exec();
     if (!box) return Resultaat::Geen;
     const int r = ResultaatVanDialoog(*box);

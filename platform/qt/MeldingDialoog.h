@@ -9,25 +9,15 @@
 #include <string>
 
 #include "platform/Koppeling.h"
+#include "platform/qt/Dialogen.h"
 
 class QMessageBox;
 class QWidget;
 
 namespace platform::qt {
 
-// The texts of the titles and buttons in the user's language; the program
-// fills the hook from its string table, English without it.
-struct MeldingTeksten {
-  std::string Ja = "Yes", Nee = "No", OK = "OK", Annuleren = "Cancel";
-  std::string Waarschuwing = "Warning", Fout = "Error", Bevestiging = "Confirmation", Informatie = "Information";
-};
-inline std::function<MeldingTeksten()> MeldingTekstenHaak;
-// The scale factor of fonts of dialogs; 1 without the hook.
-inline std::function<double()> SchaalFactorHaak;
-inline double SchaalFactor() { return SchaalFactorHaak ? SchaalFactorHaak() : 1.0; }
-// Called with the dialog just before it is shown modally; tests answer it
-// from here (with a queued click), so no test ever waits on a real dialog.
-inline std::function<void(QMessageBox&)> MeldingGetoondHaak;
+// The scale factor of fonts of dialogs, as TDialogen gives it.
+inline double SchaalFactor() { return Haak<TDialogen>().SchaalFactor(); }
 
 struct Kleur {
   int r = 0, g = 0, b = 0;

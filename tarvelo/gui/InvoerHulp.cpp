@@ -26,6 +26,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/HulpPaginas.h"
+#include "common/Omgeving.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloMain.h"
@@ -416,13 +417,13 @@ bool HulpPaginaOpenen(const QString& naam) {
 }  // namespace
 
 void HulpTonen(int context) {
-  if (HulpHaak) return HulpHaak(context);
+  if (platform::Haak<common::TOmgeving>().HulpGevraagd(context)) return;
   if (HulpPaginaOpenen(QStringLiteral("%1.html").arg(context))) return;
   Informeren(Tekst(6060) + std::to_string(context) + ").");
 }
 
 void HulpIndexTonen() {
-  if (HulpHaak) return HulpHaak(HulpIndexContext);
+  if (platform::Haak<common::TOmgeving>().HulpGevraagd(HulpIndexContext)) return;
   if (HulpPaginaOpenen(QStringLiteral("index.html"))) return;
   Informeren(Tekst(6060) + std::to_string(HulpIndexContext) + ").");
 }

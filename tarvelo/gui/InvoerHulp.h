@@ -145,10 +145,9 @@ class TTarveloVenster : public QWidget {
   std::uint8_t keuzeOpname_ = 0;
 };
 
-// Help for a context number: the hook when one is installed, else the page
-// HELP/<nl|en>/<context>.html below the start folder, else a message that
-// there is none.
-inline std::function<void(int)> HulpHaak;
+// Help for a context number: what common::TOmgeving answers (tests), else
+// the page HELP/<nl|en>/<context>.html below the start folder, else a message
+// that there is none.
 void HulpTonen(int context);
 // The help index: the page index.html beside the context pages; the hook
 // gets the index's own context number.

@@ -27,6 +27,7 @@
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/InvoerHulp.h"
+#include "common/Omgeving.h"
 
 namespace tarvelo {
 
@@ -144,7 +145,8 @@ void StartenBereikbaarheidsTest() {
   if (UpdateAdres.empty()) return;
   InternetTestStarten = false;
   const QUrl adres(Q(UpdateAdres));
-  InternetBereikbaar = BereikbaarheidHaak ? BereikbaarheidHaak(adres) : common::StartenBereikbaarheid(adres);
+  auto antwoord = platform::Haak<common::TOmgeving>().Bereikbaarheid(adres);
+  InternetBereikbaar = antwoord ? std::move(*antwoord) : common::StartenBereikbaarheid(adres);
 }
 
 void VersieControleBijStart() {

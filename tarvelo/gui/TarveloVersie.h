@@ -66,8 +66,7 @@ void VersieControleBijStart();
 // with a short time limit. Nothing waits for the answer.
 inline bool InternetTestStarten = true;
 inline std::shared_future<bool> InternetBereikbaar;
-// Replaces the probe (tests).
-inline std::function<std::shared_future<bool>(const QUrl&)> BereikbaarheidHaak;
+// common::TOmgeving answers in the probe's place (tests).
 void StartenBereikbaarheidsTest();
 
 // The small dialog in which the user sets the update site's address (kept in

@@ -1,7 +1,6 @@
 // The input windows: none is open at the start (one left open by a test is
 // closed, lowering the layer counts it raised, or taking its detail window
-// along), and the soil import asks
-// the desktop's file dialog.
+// along).
 #include <QPointer>
 
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
@@ -13,7 +12,6 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding invoerDeel([](Beginstand& b) {
-  b.Onthouden(GrondImportDialoogHaak);
   b.Onthouden(GebruikersProfielenBestand);
   b.Daarna([] { delete Formvariabele(Vensternaam::VelstoInvoerScherm1_1).data(); });
   // The hub frees the condition windows it may have opened.

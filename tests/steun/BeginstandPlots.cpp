@@ -1,6 +1,6 @@
 // The pictures and the plot windows: no plot window is open at the start,
-// and the plot state, the picture options, the print target and the hooks
-// of copied plots and the print dialog are as the program starts with them.
+// and the plot state, the picture options, the print target, the printer
+// choice and the section computation are as the program starts with them.
 #include <QPointer>
 
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
@@ -26,8 +26,8 @@ const Aanmelding plotsDeel([](Beginstand& b) {
   b.Onthouden(TekenDoel, PlotBreedte, PlotHoogte, PlotOrigineX, PlotOrigineY, PlotNaarPrinter, MetafileTekenen,
               BasisFontGrootte, TekenSchaalX, TekenSchaalY, SchermBreedte, SchermHoogte, FontNaamMain, LogoMap);
   b.Onthouden(RasterGlijvlakkenZichtbaar, GlijvlakkenAnkerschotTonen, EurocodeKeuzeZichtbaar,
-              MetEurocodeVariatiesPeilen, AfdrukDialoogHaak);
-  b.Onthouden(plots::PlotKlembordHaak, plots::PrintDialoogHaak, plots::MKappaBerekeningHaak,
+              MetEurocodeVariatiesPeilen);
+  b.Onthouden(plots::MKappaBerekeningHaak,
               plots::NormaalkrachtMKappa);
 });
 

@@ -31,8 +31,7 @@ void Sluiten(QPointer<W>&... vensters) {
 
 const Aanmelding venstersDeel([](Beginstand& b) {
   // The work-area picture and the hooks of the look and the screen tools.
-  b.Onthouden(Werkbladstand, KlokHaak, BureaubladAchtergrondHaak, OpenenWebpaginaHaak, WerkbladProgrammaMap,
-              SchermBronHaak, StijlToepassenHaak, StijlNamenHaak, AfbeeldingKiezenHaak);
+  b.Onthouden(Werkbladstand, WerkbladProgrammaMap, SchermBronHaak);
   // The look the appearance windows set.
   b.Onthouden(StringGridTekenStijl, AutomatischeSchermHoogte, ReferentieSchermHoogte, SchermHoogteStart,
               ButtonFlatStyle, TaalKeuzeIndex, EenhedenKeuze, SkinningBijStart);
@@ -46,7 +45,6 @@ const Aanmelding venstersDeel([](Beginstand& b) {
   // The version check, the ways out of the program and the choices of the
   // external-programs dialog.
   b.Onthouden(UpdateAdres, VersieInternetNr, NieuweVersieBeschikbaar, VersieInformatieRegels, DownloadMap, TraagContactGemeld,
-              DownloadMapHaak, InternetOphalenHaak,
               AutomatischeVersieControle, ExterneEditorKeuze, CodeExterneSpreadSheet, SpreadsheetBovenop,
               InterneBrowser);
 });

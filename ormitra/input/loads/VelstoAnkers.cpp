@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ormitra/input/loads/AnkerControle.h"
+#include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkerschot.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
@@ -29,7 +29,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ormitra/input/loads/AnkerControle.h"
+#include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"

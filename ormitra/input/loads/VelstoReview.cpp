@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ormitra/input/loads/Overzichten.h"
+#include "ormitra/vensterkern/Overzichten.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"

@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ormitra/input/soil/Grondtabel.h"
+#include "ormitra/vensterkern/Grondtabel.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -32,7 +32,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/vensters/GridKlembord.h"
+#include "ormitra/vensterkern/GridKlembord.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Spreadsheetkoppeling.h"
@@ -40,12 +40,13 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/HojaCalc.h"
 #include "platform/qt/Iconen.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra {
 
@@ -893,8 +894,8 @@ void TVelstoInvoerScherm1_1::InlezenTekstBestand(TGrondPagina& p) {
   const QString titel = T(2455) + T(2457) + QStringLiteral(" (*.csv)") + T(2465) + QStringLiteral("(*.prn)");
   const QString map = QString::fromStdString(!StandaardDirectory.empty() ? StandaardDirectory : MainForm.StartDirectory);
   std::optional<QString> keuze;
-  if (GrondImportDialoogHaak) {
-    keuze = GrondImportDialoogHaak(titel, filter, map);
+  if (auto antwoord = platform::Haak<platform::qt::TDialogen>().BestandKiezen(titel, filter, map)) {
+    keuze = *antwoord;
   } else {
     const QString naam = QFileDialog::getOpenFileName(this, titel, map, filter);
     if (!naam.isEmpty()) keuze = naam;

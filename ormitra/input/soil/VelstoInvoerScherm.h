@@ -33,11 +33,6 @@ class TGridUndo;
 class TUndoLijst;
 struct TRijBuffer;
 
-// The file dialog of the import (title, filter, start folder): replaced by
-// tests; unset, the desktop's file dialog asks.
-inline std::function<std::optional<QString>(const QString& Titel, const QString& Filter, const QString& Map)>
-    GrondImportDialoogHaak;
-
 // The controls of one side's page.
 struct TGrondPagina {
   bool Links = true;

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ormitra/input/wall/Profielgegevens.h"
+#include "ormitra/vensterkern/Profielgegevens.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
 class QCheckBox;

@@ -26,7 +26,7 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/vensters/GridKlembord.h"
+#include "ormitra/vensterkern/GridKlembord.h"
 #include "platform/Register.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"

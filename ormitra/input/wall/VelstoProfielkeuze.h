@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ormitra/input/wall/Profielgegevens.h"
+#include "ormitra/vensterkern/Profielgegevens.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
 class QComboBox;

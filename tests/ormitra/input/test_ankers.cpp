@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "../QtTestApplicatie.h"
-#include "ormitra/input/loads/AnkerControle.h"
+#include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoAnkerschot.h"
 #include "ormitra/model/Getallen.h"
@@ -116,102 +116,6 @@ class AnchorWindow : public ::testing::Test {
   } diensten;
   platform::HaakBlok dienstenBlok{diensten};
 };
-
-// ---- the check over all phases ----
-
-TEST_F(AnchorWindow, CheckOverAllPhasesGivesTheFirstError) {
-  struct Geval {
-    const char* naam;
-    void (*zetten)();
-    std::string fout;  // empty: passes
-  };
-  const Geval gevallen[] = {
-      {"type 0 links", [] { ZetAnker(true, 3, 1, 1, 1, 0, 5); ZetAnker(true, 3, 2, 0, 1, 0, 5); },
-       T(1379) + "2" + T(1380)},
-      {"type boven het aantal rechts", [] { ZetAnker(false, 1, 1, 4, 1, 0, 5); }, T(1388) + "1" + T(1382) + "3"},
-      {"boven de wand", [] { ZetAnker(true, 1, 1, 1, -0.1, 0, 5); }, T(1383) + "1" + T(1384)},
-      {"boven de wand in NAP", [] { NiveausTovNAP = true; ZetAnker(true, 1, 1, 1, 50, 0, 5); }, ""},
-      {"diepte 0", [] { ZetAnker(true, 1, 1, 1, 0, 0, 5); }, ""},
-      {"lengte 0", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0); }, T(1385) + "1" + T(1390)},
-      {"lengte 0.001", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0.001); }, ""},
-      // Right in phase 1 before left in phase 2.
-      {"volgorde fasen", [] { ZetAnker(true, 2, 1, 0, 1, 0, 5); ZetAnker(false, 1, 1, 1, 1, 0, 0); },
-       T(1385) + "1" + T(1390)},
-      // A pass-1 fault in the last phase before a type change in phase 2.
-      {"pass 1 eerst",
-       [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 1, 2, 3, 0, 5); ZetAnker(true, 3, 1, 1, -1, 0, 5); },
-       T(1383) + "1" + T(1384)},
-      {"ander type op dezelfde diepte",
-       [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 1, 2, 3, 0, 5); },
-       T(871) + " " + T(801) + "2" + T(2437) + " 3.000" + " [m] " + T(2438) + "1" + "; " + T(2439)},
-      {"rechts gelijk, links anders",
-       [] {
-         ZetAnker(true, 1, 1, 1, 3, 0, 5);
-         ZetAnker(true, 2, 1, 2, 3, 0, 5);
-         ZetAnker(false, 1, 1, 1, 3, 0, 5);
-         ZetAnker(false, 2, 1, 1, 3, 0, 5);
-       },
-       T(871) + " " + T(801) + "2" + T(2437) + " 3.000" + " [m] " + T(2438) + "1" + "; " + T(2439)},
-      {"rechts anders", [] { ZetAnker(false, 1, 1, 1, 12.5, 0, 5); ZetAnker(false, 2, 1, 3, 12.5, 0, 5); },
-       T(877) + " " + T(801) + "2" + T(2437) + "12.500" + " [m] " + T(2438) + "1" + "; " + T(2439)},
-      {"ander ankernummer", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 2, 2, 3, 0, 5);
-                                 ZetAnker(true, 2, 1, 1, 1, 0, 5); }, ""},
-      // Phase 1 no longer has its anchor; the stale slot is no anchor.
-      {"verouderd anker", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); AantalAnkersLinks[1] = 0;
-                               ZetAnker(true, 2, 1, 2, 3, 0, 5); }, ""},
-  };
-  for (const Geval& g : gevallen) {
-    InitialiserenInvoer();
-    AantalBouwfasen = 3;
-    AantalAnkerTypes = 3;
-    NiveausTovNAP = false;
-    g.zetten();
-    bool fout = false;
-    std::string tekst = "vorige";
-    ControlerenAnkersAlleBouwfasen(fout, tekst);
-    EXPECT_EQ(fout, !g.fout.empty()) << g.naam;
-    EXPECT_EQ(fout ? tekst : std::string(), g.fout) << g.naam;
-  }
-  // One phase: pass 2 does not run (and has nothing to compare).
-  InitialiserenInvoer();
-  AantalBouwfasen = 1;
-  AantalAnkerTypes = 2;
-  ZetAnker(true, 1, 1, 1, 3, 0, 5);
-  ZetAnker(true, 2, 1, 2, 3, 0, 5);
-  bool fout = false;
-  std::string tekst;
-  ControlerenAnkersAlleBouwfasen(fout, tekst);
-  EXPECT_FALSE(fout);
-}
-
-TEST_F(AnchorWindow, DepthInThePhaseMessageAlwaysWithAPoint) {
-  FormaatDecimaalTeken = ',';
-  const char* vorige = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string bewaard = vorige ? vorige : "C";
-  std::setlocale(LC_NUMERIC, "nl_NL.UTF-8");  // where the desktop has it
-  EXPECT_EQ(DiepteMetPunt(2.5), " 2.500");
-  EXPECT_EQ(DiepteMetPunt(-12.25), "-12.250");
-  EXPECT_EQ(DiepteMetPunt(0), " 0.000");
-  std::setlocale(LC_NUMERIC, bewaard.c_str());
-}
-
-TEST_F(AnchorWindow, AnchorToTheMiddleOfTheAnchorWall) {
-  // tan(hoek) = (2 - 1) / 10: atan(0.1) = 5.71059314 degrees, length
-  // 10 / cos(atan 0.1) = sqrt(101) = 10.04987562.
-  const TAnkerRichting diepte = AnkerNaarSchot(1, 3, 10, 1, false);
-  const TAnkerRichting nap = AnkerNaarSchot(-1, -3, 10, -1, true);
-  for (const TAnkerRichting& r : {diepte, nap}) {
-    EXPECT_NEAR(r.Hoek, 5.7106, 1e-4);
-    EXPECT_NEAR(r.Lengte, std::sqrt(101.0), 1e-9);
-  }
-  const TAnkerRichting vlak = AnkerNaarSchot(1, 3, 7.5, 2, false);
-  EXPECT_DOUBLE_EQ(vlak.Hoek, 0);
-  EXPECT_DOUBLE_EQ(vlak.Lengte, 7.5);
-  // The middle above the anchor: the anchor points up.
-  EXPECT_LT(AnkerNaarSchot(1, 3, 10, 4, false).Hoek, 0);
-}
-
-// ---- anchor types ----
 
 TEST_F(AnchorWindow, TypeChecksOnOK) {
   struct Geval {

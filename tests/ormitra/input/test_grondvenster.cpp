@@ -24,7 +24,7 @@
 
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
-#include "ormitra/input/soil/Grondtabel.h"
+#include "ormitra/vensterkern/Grondtabel.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -39,6 +39,7 @@
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 namespace {
@@ -60,11 +61,10 @@ class SoilWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     BeginnenInvoerTest();
-    GrondImportDialoogHaak = [this](const QString&, const QString&, const QString&) { return importNaam; };
+    dialogen.bestandKiezen = [this](const QString&, const QString&, const QString&) { return importNaam; };
   }
   void TearDown() override {
     delete Formvariabele(Vensternaam::VelstoInvoerScherm1_1).data();
-    GrondImportDialoogHaak = nullptr;
     InitialiserenInvoer();
   }
   Venster* Openen() {
@@ -101,6 +101,7 @@ class SoilWindow : public ::testing::Test {
 
   QTemporaryDir map;
   std::optional<QString> importNaam;
+  DialogenOpname dialogen;
   platform::OpnameKoppeling rec;
   platform::HaakBlok blok{rec};
   TVeiligheidsOpname diensten;

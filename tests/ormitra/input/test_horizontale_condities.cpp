@@ -1,6 +1,6 @@
-// The hub of the horizontal conditions and the two text reviews of the
-// loads: the reviews against texts written by hand from their rules, the
-// hub driven offscreen by object name.
+// The hub of the horizontal conditions and the review window, driven
+// offscreen by object name (the reviews' texts are tested with the windows'
+// logic, ormitra/vensterkern).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "InvoerTest.h"
-#include "ormitra/input/loads/Overzichten.h"
+#include "ormitra/vensterkern/Overzichten.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/input/loads/VelstoHorizontaleCondities.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
@@ -29,18 +29,11 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/Toegankelijkheid.h"
-#include "tests/support/Golden.h"
 
 namespace ormitra::test {
 namespace {
 
 std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
-
-std::string Samen(const std::vector<std::string>& regels) {
-  std::string s;
-  for (const auto& r : regels) s += r + "\n";
-  return s;
-}
 
 class LoadReviews : public ::testing::Test {
  protected:
@@ -58,174 +51,6 @@ class LoadReviews : public ::testing::Test {
   void TearDown() override { InitialiserenInvoer(); }
 };
 
-TEST_F(LoadReviews, HorizontalConditions) {
-  AantalBouwfasen = 5;
-  // Phase 2: one left anchor with its anchor wall, two right anchors.
-  AantalAnkersLinks[2] = 1;
-  AnkerschotAanwezigLinks = true;
-  AnkerschotBovenkantLinks = -1;
-  AnkerschotOnderkantLinks = -3.5;
-  AnkerschotAfstandLinks = 12;
-  AnkerTypeNrLinks[2][1] = 2;
-  AnkerDiepteLinks[2][1] = 1;
-  AnkerLengteLinks[2][1] = 15;
-  AnkerHoekLinks[2][1] = 30;
-  AantalAnkersRechts[2] = 2;
-  AnkerschotAanwezigRechts = true;
-  AnkerTypeNrRechts[2][1] = 1;
-  AnkerDiepteRechts[2][1] = 1.5;
-  AnkerLengteRechts[2][1] = 10;
-  AnkerTypeNrRechts[2][2] = 3;
-  AnkerDiepteRechts[2][2] = 4;
-  AnkerLengteRechts[2][2] = 8.5;
-  AnkerHoekRechts[2][2] = -12.5;
-  AantalVerendeSteunpunten[2] = 1;
-  VerendSteunpuntDiepte[2][1] = 6;
-  VerendSteunpuntStijfheid[2][1] = 2500;
-  VerendSteunpuntRotatieStijfheid[2][1] = 77;  // not listed: no rotation stiffness
-  OnderwaterbetonZijde[2] = 2;
-  OnderwaterbetonBovenkant[2] = 5;
-  OnderwaterbetonOnderkant[2] = 6;
-  // Phase 3: forces 1.5/10 and 4/-5, permanent; a variable moment.
-  HorizontaleKrachten.Aantal[3] = 2;
-  HorizontaleKrachten.Plaats[3][1] = 1.5;
-  HorizontaleKrachten.Grootte[3][1] = 10;
-  HorizontaleKrachten.Plaats[3][2] = 4;
-  HorizontaleKrachten.Grootte[3][2] = -5;
-  Momenten.Aantal[3] = 1;
-  Momenten.Plaats[3][1] = 2;
-  Momenten.Grootte[3][1] = 25;
-  Momenten.Variabel[3] = true;
-  // Phase 4: a load that starts at 0 is listed; a rigid support, a fixity.
-  WillekeurigeBelastingWand.Aantal[4] = 3;
-  WillekeurigeBelastingWand.Coordinaat[4][2] = 2;
-  WillekeurigeBelastingWand.Coordinaat[4][3] = 5;
-  WillekeurigeBelastingWand.Grootte[4][3] = 6;
-  WillekeurigeBelastingWand.Variabel[4] = true;
-  AantalVasteSteunpunten[4] = 1;
-  VastSteunpuntDiepte[4][1] = 3;
-  AantalInklemmingen[4] = 1;
-  InklemmingDiepte[4][1] = 8;
-  // Phase 5: a two-point zero load and a floor with side 0: nothing.
-  WillekeurigeBelastingWand.Aantal[5] = 2;
-  WillekeurigeBelastingWand.Coordinaat[5][2] = 3;
-  OnderwaterbetonBovenkant[5] = 1;
-  OnderwaterbetonOnderkant[5] = 2;
-  golden::Vergelijken("overzicht-horizontaal.txt", Samen(OverzichtHorizontaleCondities()));
-
-  // Classic coefficients: no variable or permanent line anywhere.
-  KlassiekeCoefficienten = true;
-  for (const std::string& r : OverzichtHorizontaleCondities()) {
-    EXPECT_NE(r, Tekst(1729));
-    EXPECT_NE(r, Tekst(1730));
-  }
-  // Rotation stiffness values follow their switch: nine blanks, then the
-  // value in twelve places.
-  RotatieStijfheidVerendeSteunpunten = true;
-  const auto regels = OverzichtHorizontaleCondities();
-  EXPECT_NE(std::find(regels.begin(), regels.end(), "   1      6.000       2500.000" + std::string(9 + 6, ' ') + "77.000"),
-            regels.end());
-}
-
-TEST_F(LoadReviews, InDutch) {
-  TaalNummer = 1;
-  TaalKeuze();
-  AantalBouwfasen = 1;
-  const std::vector<std::string> leeg = {"*** Bouwfase nr.:  1", "Geen data ingevoerd", " "};
-  EXPECT_EQ(OverzichtHorizontaleCondities(), leeg);
-  EXPECT_EQ(OverzichtVerticaleBelastingen(), leeg);
-  HorizontaleKrachten.Aantal[1] = 1;
-  EXPECT_EQ(OverzichtHorizontaleCondities().at(1), "-- HORIZONTALE KRACHTEN");
-}
-
-TEST_F(LoadReviews, VerticalLoadsOnAFlatSurface) {
-  AantalBouwfasen = 3;
-  ProbabilistischeBerekening = true;
-  auto& g = GelijkmatigeBelasting;
-  auto& t = TrapeziumBelasting;
-  auto& w = WillekeurigeBovenbelasting;
-  GelijkmatigeBelastingAanwezigLinks[1] = true;
-  g.GrootteLinks[1] = 10;
-  g.SigmaLinks[1] = 1.5;
-  g.SpreidingLinks[1] = true;
-  g.BreedteLinks[1] = 3;
-  g.Spreiding45GradenLinks[1] = false;
-  g.VariabelLinks[1] = true;
-  TrapeziumBelastingAanwezigLinks[1] = true;
-  t.GrootteQ1Links[1] = 5;
-  t.GrootteQ2Links[1] = 15;
-  t.AfstandQ1Links[1] = 1;
-  t.AfstandQ2Links[1] = 4;
-  t.SpreidingLinks[1] = true;
-  t.BreedteLinks[1] = 2;
-  t.Spreiding45GradenLinks[1] = true;
-  LijnlastAanwezigLinks[1] = true;
-  Lijnlast.GrootteLinks[1] = 20;
-  Lijnlast.AfstandLinks[1] = 2.5;
-  PuntlastAanwezigLinks[1] = true;
-  Puntlast.GrootteLinks[1] = 30;
-  Puntlast.AfstandLinks[1] = 3.5;
-  Puntlast.VariabelLinks[1] = true;
-  w.AantalLinks[1] = 2;
-  w.AfstandLinks[1][1] = 0;
-  w.GrootteLinks[1][1] = 5;
-  w.AfstandLinks[1][2] = 4;
-  w.GrootteLinks[1][2] = 7;
-  AantalPuntStappenLinks[1] = 10;
-  GelijkmatigeBelastingAanwezigRechts[1] = true;
-  g.GrootteRechts[1] = 12;
-  g.BreedteRechts[1] = 99;  // not local: not listed
-  TrapeziumBelastingAanwezigRechts[1] = true;
-  t.GrootteQ1Rechts[1] = 1;
-  t.GrootteQ2Rechts[1] = 2;
-  t.AfstandQ1Rechts[1] = 0.5;
-  t.AfstandQ2Rechts[1] = 6;
-  LijnlastAanwezigRechts[1] = true;
-  Lijnlast.GrootteRechts[1] = 8;
-  Lijnlast.AfstandRechts[1] = 1;
-  PuntlastAanwezigRechts[1] = true;
-  Puntlast.GrootteRechts[1] = 9;
-  Puntlast.AfstandRechts[1] = 2;
-  w.AantalRechts[1] = 20;
-  for (int i = 1; i <= 20; ++i) {
-    w.AfstandRechts[1][i] = 0.5 * i;
-    w.GrootteRechts[1][i] = i;
-  }
-  AantalPuntStappenRechts[1] = 5;
-  w.VariabelRechts[1] = true;
-  NormaalkrachtWand.Kracht[2] = 150;
-  // Loads of the bent surface are not listed on a flat one.
-  AantalLijnlastenLinks[3] = 2;
-  golden::Vergelijken("overzicht-verticaal-vlak.txt", Samen(OverzichtVerticaleBelastingen()));
-}
-
-TEST_F(LoadReviews, VerticalLoadsOnAKinkedSurface) {
-  AantalBouwfasen = 2;
-  GekniktMaaiveld = true;
-  auto& k = GekniktMaaiveldLasten;
-  AantalLijnlastenLinks[1] = 2;
-  k.LijnAfstandLinks[1][1] = 1;
-  k.LijnGrootteLinks[1][1] = 10;
-  k.LijnAfstandLinks[1][2] = 2;
-  k.LijnGrootteLinks[1][2] = 20;
-  k.LijnVariabelLinks[1] = true;
-  AantalBloklastenLinks[1] = 1;
-  k.BlokBeginLinks[1][1] = 1;
-  k.BlokEindLinks[1][1] = 3;
-  k.BlokGrootteLinks[1][1] = 5;
-  AantalLijnlastenRechts[1] = 1;
-  k.LijnAfstandRechts[1][1] = 4;
-  k.LijnGrootteRechts[1][1] = 7;
-  AantalBloklastenRechts[1] = 3;
-  for (int j = 1; j <= 3; ++j) {
-    k.BlokBeginRechts[1][j] = 2.0 * (j - 1);
-    k.BlokEindRechts[1][j] = 2.0 * j;
-    k.BlokGrootteRechts[1][j] = j;
-  }
-  // Loads of the flat surface are not listed on a bent one.
-  GelijkmatigeBelastingAanwezigLinks[2] = true;
-  golden::Vergelijken("overzicht-verticaal-geknikt.txt", Samen(OverzichtVerticaleBelastingen()));
-}
 
 class Hub : public LoadReviews {
  protected:

@@ -32,6 +32,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 namespace {
@@ -100,7 +101,7 @@ class Figures : public ::testing::Test {
         verslag_.maten[s] = m;
         return std::make_unique<TNepMaker>(s, verslag_);
       });
-    GeheugenBelastingHaak = [] { return 40; };
+    omgeving.geheugenBelasting = [] { return 40; };
     EditorKoppeling.TonenWachtVenster = [this](const QString& t) { wachten_.push_back(t); };
     Schermweergave.HDPI_Aware = false;
     AutomatischeSchermHoogte = false;
@@ -111,7 +112,6 @@ class Figures : public ::testing::Test {
   }
   void TearDown() override {
     frame_.reset();
-    GeheugenBelastingHaak = nullptr;
     EditorKoppeling.TonenWachtVenster = nullptr;
     for (auto s : {TFiguurSoort::Geometrie, TFiguurSoort::Krachten, TFiguurSoort::Drukken, TFiguurSoort::Stijfheid})
       RegistrerenFiguurMaker(s, nullptr);
@@ -177,6 +177,7 @@ class Figures : public ::testing::Test {
   platform::HaakBlok blok_{haak_};
   TVerslag verslag_;
   std::vector<QString> wachten_;
+  ormitra::test::OmgevingOpname omgeving;
 };
 
 TEST_F(Figures, GeometryBelowTheWallPropertiesInPhaseOrder) {
@@ -338,7 +339,7 @@ TEST_F(Figures, PhaseWithoutDistanceLineIsSkipped) {
 }
 
 TEST_F(Figures, MemoryExhaustedStopsWithAMessage) {
-  GeheugenBelastingHaak = [] { return 100; };
+  omgeving.geheugenBelasting = [] { return 100; };
   TEditForm* v = Eenvoudig();
   Knop(v, "SpeedButton5")->click();
   EXPECT_EQ(AantalFiguren(*v->RichEdit1->document()), 0);
@@ -346,7 +347,7 @@ TEST_F(Figures, MemoryExhaustedStopsWithAMessage) {
   EXPECT_EQ(haak_.meldingen[0].tekst, ResourceLocalizer::GetString(4589));
   // The geometry can be tried again.
   EXPECT_TRUE(Knop(v, "SpeedButton5")->isEnabled());
-  GeheugenBelastingHaak = nullptr;
+  omgeving.geheugenBelasting = nullptr;
   const int echt = GeheugenBelasting();
   EXPECT_GE(echt, 0);
   EXPECT_LE(echt, 100);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 
@@ -26,15 +27,15 @@ struct PdfTaken {
   bool annuleren = false;
   std::function<std::string()> Beschrijven = [] { return std::string(); };
 
-  // Installs the hook for as long as this object lives.
+  // Answers the print dialog for as long as this object lives.
+  DialogenOpname antwoorden;
   PdfTaken() {
-    AfdrukDialoogHaak = [this](QWidget*) -> std::unique_ptr<TAfdrukker> {
+    antwoorden.afdrukDialoog = [this](QWidget*) -> std::unique_ptr<TAfdrukker> {
       ++dialogen;
       if (annuleren) return nullptr;
       return std::make_unique<Afdrukker>(*this);
     };
   }
-  ~PdfTaken() { AfdrukDialoogHaak = nullptr; }
 
   class Afdrukker : public TAfdrukker {
    public:

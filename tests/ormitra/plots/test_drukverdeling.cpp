@@ -37,6 +37,7 @@
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::plots {
 namespace {
@@ -217,11 +218,12 @@ TEST_F(PressurePlotTest, ScaleOverAllPhasesCoversEveryPhase) {
 }
 
 TEST_F(PressurePlotTest, PrintingPutsTenMemoLinesUnderThePlot) {
+  ormitra::test::DialogenOpname dialogen;
   auto v = Openen();
   v->show();
   v->TabSet1->TabIndex(1);
   const QString pdf = QString::fromStdString((map_ / "drukken.pdf").string());
-  PrintDialoogHaak = [&](QPrinter& p) {
+  dialogen.printDialoog = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);
     return true;
@@ -229,7 +231,7 @@ TEST_F(PressurePlotTest, PrintingPutsTenMemoLinesUnderThePlot) {
   v->SpeedButton3->click();
   ASSERT_TRUE(v->VelstoSturingPrintPlotDrukken1);
   v->VelstoSturingPrintPlotDrukken1->BitBtn1->click();
-  PrintDialoogHaak = nullptr;
+  dialogen.printDialoog = nullptr;
   QProcess tekst;
   tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   ASSERT_TRUE(tekst.waitForFinished());

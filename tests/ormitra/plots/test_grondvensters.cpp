@@ -48,9 +48,10 @@
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
-#include "tests/ormitra/plots/GrondOpties.h"
+#include "tests/ormitra/vensterkern/GrondOpties.h"
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::plots {
 namespace {
@@ -219,6 +220,7 @@ TEST_F(SoilDisplayWindows, SpringWindowDrawsTheChosenLayerFromTheTable) {
 }
 
 TEST_F(SoilDisplayWindows, SpringPhaseTabsFollowTheSoilTableAndRefillTheLayers) {
+  ormitra::test::DialogenOpname dialogen;
   AantalBouwfasen = 3;
   GrondConstantAlleBouwfasen = false;
   NepGrondvenster grond;
@@ -247,7 +249,7 @@ TEST_F(SoilDisplayWindows, SpringPhaseTabsFollowTheSoilTableAndRefillTheLayers) 
   v->show();
   QApplication::processEvents();
   const QString pdf = QString::fromStdString((map_ / "veer.pdf").string());
-  PrintDialoogHaak = [&](QPrinter& p) {
+  dialogen.printDialoog = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);
     return true;
@@ -257,7 +259,7 @@ TEST_F(SoilDisplayWindows, SpringPhaseTabsFollowTheSoilTableAndRefillTheLayers) 
   ASSERT_TRUE(v->VelstoKeuzePrinten1);
   v->VelstoKeuzePrinten1->RadioButton2->setChecked(true);
   v->VelstoKeuzePrinten1->BitBtn1->click();
-  PrintDialoogHaak = nullptr;
+  dialogen.printDialoog = nullptr;
   EXPECT_EQ(test::PdfInfo(pdf, "Pages"), "3");
   // Each page carries the heading of the printed result plots: the title
   // and "** CONSTRUCTION PHASE no.: f" of its own phase only, the last one

@@ -53,6 +53,7 @@
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::plots {
 namespace {
@@ -385,6 +386,7 @@ TEST_F(ForcePlotTest, LengthSteps) {
 }
 
 TEST_F(ForcePlotTest, ZoomCopyAndPrintFlags) {
+  ormitra::test::DialogenOpname dialogen;
   BerekenenEenvoudig();
   auto v = Openen();
   v->show();
@@ -412,7 +414,7 @@ TEST_F(ForcePlotTest, ZoomCopyAndPrintFlags) {
   EXPECT_EQ(plot->cursor().shape(), Qt::CrossCursor);
 
   std::unique_ptr<QMimeData> klembord;
-  PlotKlembordHaak = [&](QMimeData* m) { klembord.reset(m); };
+  dialogen.klembord = [&](QMimeData* m) { klembord.reset(m); };
   v->Kolom[2].Kopieren->click();
   ASSERT_TRUE(klembord);
   EXPECT_TRUE(klembord->hasFormat("image/svg+xml"));
@@ -426,7 +428,7 @@ TEST_F(ForcePlotTest, ZoomCopyAndPrintFlags) {
   ASSERT_TRUE(v->VelstoSturingPrintPlot1);
   v->VelstoSturingPrintPlot1->BitBtn2->click();
   EXPECT_FALSE(v->PrintenVelstoPlotKrachtsVerdeling1);
-  PrintDialoogHaak = [](QPrinter&) { return false; };
+  dialogen.printDialoog = [](QPrinter&) { return false; };
   v->Kolom[0].Printen->click();
   v->VelstoSturingPrintPlot1->BitBtn1->click();
   EXPECT_FALSE(v->PrintenVelstoPlotKrachtsVerdeling1);
@@ -434,12 +436,13 @@ TEST_F(ForcePlotTest, ZoomCopyAndPrintFlags) {
 }
 
 TEST_F(ForcePlotTest, PrintingAllPhasesGivesOnePagePerPhase) {
+  ormitra::test::DialogenOpname dialogen;
   BerekenenEenvoudig();
   const std::string kop = TekstBovenUitvoer;
   auto v = Openen();
   v->show();
   const QString pdf = QString::fromStdString((map_ / "momenten.pdf").string());
-  PrintDialoogHaak = [&](QPrinter& p) {
+  dialogen.printDialoog = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);
     return true;

@@ -38,6 +38,7 @@
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::plots {
 namespace {
@@ -179,6 +180,7 @@ class MKappaWindowTest : public ::testing::Test {
 };
 
 TEST_F(MKappaWindowTest, OpensOnTheLeftSideWithTheCurveAndTheResults) {
+  ormitra::test::DialogenOpname dialogen;
   NepSectie(Gewoon());
   const double rek = DiepwandEig.BreukrekS;
   auto v = Openen();
@@ -217,7 +219,7 @@ TEST_F(MKappaWindowTest, OpensOnTheLeftSideWithTheCurveAndTheResults) {
   Typen(v->Edit1, QStringLiteral("100"));
   // The copy holds the plot with its text blocks, drawn as vectors.
   std::unique_ptr<QMimeData> gekopieerd;
-  PlotKlembordHaak = [&](QMimeData* d) { gekopieerd.reset(d); };
+  dialogen.klembord = [&](QMimeData* d) { gekopieerd.reset(d); };
   v->SpeedButton5->click();
   ASSERT_TRUE(gekopieerd);
   EXPECT_TRUE(gekopieerd->hasImage());
@@ -412,6 +414,7 @@ TEST_F(MKappaWindowTest, ZoomInAndBackToFit) {
 }
 
 TEST_F(MKappaWindowTest, PrintingAllSectionsGivesOnePageEachAndReturnsToTheFirst) {
+  ormitra::test::DialogenOpname dialogen;
   NepSectie(Gewoon());
   AantalSecties = 2;
   auto& d = DiepwandEig;
@@ -424,7 +427,7 @@ TEST_F(MKappaWindowTest, PrintingAllSectionsGivesOnePageEachAndReturnsToTheFirst
   EXPECT_EQ(vragen_.back().Sectie, 2);
   test::TijdelijkeMap map("ormitra-mkappa");
   const QString pdf = QString::fromStdString((map / "mkappa.pdf").string());
-  PrintDialoogHaak = [&](QPrinter& p) {
+  dialogen.printDialoog = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);
     return true;
@@ -588,6 +591,7 @@ TEST(MNKappaPage, ChartRectangleOnThePage) {
 }
 
 TEST_F(MNKappaTest, WindowZoomCopyAndPrint) {
+  ormitra::test::DialogenOpname dialogen;
   Bereik(10 * dt, 20 * dc);
   auto m = Openen();
   m->BitBtn3->click();
@@ -627,7 +631,7 @@ TEST_F(MNKappaTest, WindowZoomCopyAndPrint) {
 
   // The copy is the chart at its own size, drawn, not taken from the screen.
   std::unique_ptr<QMimeData> gekopieerd;
-  PlotKlembordHaak = [&](QMimeData* d) { gekopieerd.reset(d); };
+  dialogen.klembord = [&](QMimeData* d) { gekopieerd.reset(d); };
   v->SpeedButton5->click();
   ASSERT_TRUE(gekopieerd);
   const QImage beeld = qvariant_cast<QImage>(gekopieerd->imageData());

@@ -24,6 +24,7 @@
 #include "ormitra/plots/XYPlot.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::plots {
 namespace {
@@ -116,6 +117,7 @@ TEST(PlotPrinting, OrientationFromTheFirstPlotAndLayoutBeyondTwoPercent) {
 // area), the printer set-up turns the preview with the paper, and Print
 // puts the plot on one page of the chosen printer.
 TEST(PlotPrinting, DialogShowsThePageAndPrintsWhatItShows) {
+  ormitra::test::DialogenOpname dialogen;
   test::ZorgenVoorApplicatie();
   TaalNummer = 2;
   TaalKeuze();
@@ -150,14 +152,14 @@ TEST(PlotPrinting, DialogShowsThePageAndPrintsWhatItShows) {
 
   // The set-up turns the paper: the preview follows.
   const QString pdf = QString::fromStdString((map / "dialoog.pdf").string());
-  PrintDialoogHaak = [&](QPrinter& p) {
+  dialogen.printDialoog = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);
     p.setPageOrientation(QPageLayout::Portrait);
     return true;
   };
   d.btSetPrinter->click();
-  PrintDialoogHaak = nullptr;
+  dialogen.printDialoog = nullptr;
   EXPECT_LT(a.PageShape.width(), a.PageShape.height());
   d.btPrint->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);

@@ -44,6 +44,7 @@
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::plots {
 namespace {
@@ -282,6 +283,7 @@ TEST_F(StiffnessPlotTest, MagnificationOpensAt1Point2AndStepsWithinLimits) {
 }
 
 TEST_F(StiffnessPlotTest, ShotIsTheChartNotWhatCoversIt) {
+  ormitra::test::DialogenOpname dialogen;
   auto v = Openen();
   v->show();
   v->TabbedNotebook1->setCurrentIndex(2);
@@ -296,9 +298,9 @@ TEST_F(StiffnessPlotTest, ShotIsTheChartNotWhatCoversIt) {
   deksel.raise();
   EXPECT_EQ(v->grab().toImage().pixelColor(v->Rot3D1->mapTo(v.get(), QPoint(30, 30))), QColor(0, 255, 0));
   std::vector<QMimeData*> klembord;
-  PlotKlembordHaak = [&](QMimeData* m) { klembord.push_back(m); };
+  dialogen.klembord = [&](QMimeData* m) { klembord.push_back(m); };
   v->SpeedButton4->click();
-  PlotKlembordHaak = nullptr;
+  dialogen.klembord = nullptr;
   ASSERT_EQ(klembord.size(), 1u);
   const QImage beeld = qvariant_cast<QImage>(klembord[0]->imageData());
   delete klembord[0];
@@ -317,11 +319,12 @@ TEST_F(StiffnessPlotTest, ShotIsTheChartNotWhatCoversIt) {
 }
 
 TEST_F(StiffnessPlotTest, PrintOfTheThreeDimensionalPage) {
+  ormitra::test::DialogenOpname dialogen;
   auto v = Openen();
   v->show();
   v->TabbedNotebook1->setCurrentIndex(2);
   const QString pdf = QString::fromStdString((map_ / "stijfheid3d.pdf").string());
-  PrintDialoogHaak = [&](QPrinter& p) {
+  dialogen.printDialoog = [&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);
     return true;
@@ -342,7 +345,7 @@ TEST_F(StiffnessPlotTest, PrintOfTheThreeDimensionalPage) {
   qApp->installEventFilter(&teller);
   v->VelstoSturingPrintPlot1->BitBtn1->click();
   qApp->removeEventFilter(&teller);
-  PrintDialoogHaak = nullptr;
+  dialogen.printDialoog = nullptr;
   EXPECT_EQ(teller.getoond, QStringList{"The plot will be printed NOW"});
   EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), nullptr);
   EXPECT_FALSE(v->PrintenEIEffDiepwand);

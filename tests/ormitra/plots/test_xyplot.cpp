@@ -12,6 +12,7 @@
 
 #include "ormitra/plots/XYPlot.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::plots {
 namespace {
@@ -72,6 +73,7 @@ TEST(XYPlotTest, InvertedAxesAndTheDataField) {
 }
 
 TEST(XYPlotTest, SeriesAreDrawnAndPicturesCopied) {
+  ormitra::test::DialogenOpname dialogen;
   test::ZorgenVoorApplicatie();
   TXYPlot plot;
   plot.resize(300, 200);
@@ -91,7 +93,7 @@ TEST(XYPlotTest, SeriesAreDrawnAndPicturesCopied) {
   EXPECT_EQ(lezer.viewBox(), QRect(0, 0, 500, 400));
 
   std::unique_ptr<QMimeData> klembord;
-  PlotKlembordHaak = [&](QMimeData* m) { klembord.reset(m); };
+  dialogen.klembord = [&](QMimeData* m) { klembord.reset(m); };
   plot.KopierenNaarKlembord();
   ASSERT_TRUE(klembord);
   EXPECT_TRUE(klembord->hasFormat("image/svg+xml"));

@@ -11,6 +11,7 @@
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 
@@ -30,12 +31,11 @@ void WindowTest::SetUp() {
   SkinningBijStart = true;
   DownloadNieuweVersieGestart = false;
   BerekeningUitvoerenHaak = nullptr;
-  NotificatieHaak = [this](const std::string& titel, const std::string& tekst) {
+  omgeving.notificatie = [this](const std::string& titel, const std::string& tekst) {
     notificaties.emplace_back(titel, tekst);
-    return true;
   };
   // The start dialog of the calculate command is answered Yes at once.
-  StartDialoogGeopendHaak = [](TVelstoRekenProces1* d) { d->BitBtn1->click(); };
+  dialogen.BijOpenen<TVelstoRekenProces1>([](TVelstoRekenProces1* d) { d->BitBtn1->click(); });
   MainForm.Databestand.clear();
   MainForm.BerekeningUitgevoerd = false;
   TaalNummer = 2;
@@ -44,7 +44,6 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
-  NotificatieHaak = nullptr;
   // Destroyed without its closing question (the tests close it themselves
   // where the question matters).
   venster.reset();
@@ -61,6 +60,9 @@ void WindowTest::TearDown() {
 void WindowTest::Starten(const QStringList& argumenten) {
   venster = std::make_unique<TMainForm>();
   InstallerenVensterHaken(venster.get());
+  // The answers of the test go on top of the program's own again.
+  dialogen.Installeren();
+  omgeving.Installeren();
   auto o = openen;
   auto s = opslaan;
   venster->OpenDialoogHaak = [o](const TBestandsVraag& v) { return (*o)(v); };

@@ -21,6 +21,7 @@
 #include "ormitra/shell/VelstoMain.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 
@@ -66,6 +67,9 @@ class WindowTest : public ::testing::Test {
   std::shared_ptr<DialoogAntwoorden> opslaan = std::make_shared<DialoogAntwoorden>();
   // The desktop's notifications, as title and text; none reaches the desktop.
   std::vector<std::pair<std::string, std::string>> notificaties;
+  // Answers in the user's and the machine's place, for the life of the test.
+  DialogenOpname dialogen;
+  OmgevingOpname omgeving;
 
  private:
   platform::Register* vorigRegister_ = nullptr;

@@ -46,7 +46,7 @@ class ControlsTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    StartDialoogGeopendHaak = nullptr;  // the tests answer the dialog with keys
+    dialogen.BijOpenen<TVelstoRekenProces1>(nullptr);  // the tests answer the dialog with keys
     Starten();
     StandaardDirectory = map_.path().toStdString();
   }

@@ -55,7 +55,7 @@ class FictitiousLambdas : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    StartDialoogGeopendHaak = nullptr;
+    dialogen.BijOpenen<TVelstoRekenProces1>(nullptr);
     if (VluchtigeInformatie) VluchtigeInformatie->close();
     Starten();
     InstallerenBerekening();
@@ -69,8 +69,6 @@ class FictitiousLambdas : public WindowTest {
   void TearDown() override {
     if (VluchtigeInformatie) VluchtigeInformatie->close();
     opnameBlok.reset();
-    CulmannDialoogGeopendHaak = nullptr;
-    FictieveLabdasGeopendHaak = nullptr;
     AanpassingFictieveLabdas = false;
     AantalGlijvlakkenCulmann = 40;
     InitialiserenInvoer();
@@ -79,11 +77,11 @@ class FictitiousLambdas : public WindowTest {
   // Runs the example with the option as given; the dialog, when it opens,
   // goes to Antwoord. Gives the report without its clock lines and its time of day.
   QString Rekenen(bool aanpassen, std::function<void(TVelstoAanpassenLabdasFictief1*)> antwoord = nullptr) {
-    CulmannDialoogGeopendHaak = [aanpassen](TVelstoBesturingBovendam1* d) {
+    dialogen.BijOpenen<TVelstoBesturingBovendam1>([aanpassen](TVelstoBesturingBovendam1* d) {
       d->CheckBox1->setChecked(aanpassen);
       d->BitBtn1->click();
-    };
-    FictieveLabdasGeopendHaak = std::move(antwoord);
+    });
+    dialogen.BijOpenen(std::move(antwoord));
     getoond.clear();
     Opdracht("BerekeningStarten")->trigger();
     QWidget* start = venster->MdiArea->findChild<QWidget*>("VelstoRekenProces1");

@@ -13,11 +13,13 @@
 #include <QTimer>
 
 #include "../QtTestApplicatie.h"
+#include "ShellTestHulp.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/vensters/Schaling.h"
 #include "platform/qt/MeldingDialoog.h"
 #include "platform/qt/QtKoppeling.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 namespace {
@@ -73,7 +75,8 @@ TEST(MessageDialog, ButtonsAreNamedAfterTheirKind) {
   nl.OK = "Oké";
   nl.Annuleren = "Annuleer";
   nl.Fout = "Fout";
-  platform::qt::MeldingTekstenHaak = [nl] { return nl; };
+  DialogenOpname dialogen;
+  dialogen.tekstenMeldingen = [nl] { return nl; };
   std::unique_ptr<QMessageBox> fout(platform::qt::MakenMeldingDialoog("Mis", MeldingSoort::Fout, Knop::OK));
   EXPECT_EQ(fout->windowTitle(), "Fout");
   EXPECT_EQ(fout->text(), "Mis");
@@ -91,7 +94,6 @@ TEST(MessageDialog, ButtonsAreNamedAfterTheirKind) {
   std::unique_ptr<QMessageBox> alleen(platform::qt::MakenMeldingDialoog("?", MeldingSoort::Informatie, Knop::Annuleren));
   EXPECT_EQ(alleen->findChild<QPushButton*>("Annuleren")->text(), "Annuleer");
   EXPECT_EQ(alleen->findChild<QPushButton*>("OK"), nullptr);
-  platform::qt::MeldingTekstenHaak = nullptr;
 }
 
 TEST(MessageDialog, ReturnsTheResultOfThePressedButton) {
@@ -108,20 +110,40 @@ TEST(MessageDialog, ReturnsTheResultOfThePressedButton) {
       {Knop::Annuleren, "Annuleren", 2},
   };
   platform::qt::QtKoppeling qt;
+  DialogenOpname dialogen;
   for (const Geval& g : gevallen) {
-    platform::qt::MeldingGetoondHaak = [&](QMessageBox& box) {
-      QPushButton* knop = box.findChild<QPushButton*>(g.druk);
+    dialogen.BijOpenen<QMessageBox>([&](QMessageBox* box) {
+      QPushButton* knop = box->findChild<QPushButton*>(g.druk);
       ASSERT_NE(knop, nullptr);
       QTimer::singleShot(0, knop, [knop] { knop->click(); });
-    };
+    });
     EXPECT_EQ(qt.TonenMelding("Vraag", MeldingSoort::Waarschuwing, g.knoppen), g.resultaat) << g.druk;
   }
   // Closed without a button: 0, which no caller takes as consent.
-  platform::qt::MeldingGetoondHaak = [](QMessageBox& box) {
-    QTimer::singleShot(0, &box, [&box] { box.done(0); });
-  };
+  dialogen.BijOpenen<QMessageBox>([](QMessageBox* box) { QTimer::singleShot(0, box, [box] { box->done(0); }); });
   EXPECT_EQ(qt.TonenMelding("Vraag", MeldingSoort::Informatie, Knop::OK), 0);
-  platform::qt::MeldingGetoondHaak = nullptr;
+}
+
+// The program's own message boxes speak the chosen language, also while a
+// test's answers sit on top of the program's: what the test leaves empty
+// reaches the program.
+TEST_F(WindowTest, MessageBoxesOfTheProgramInItsLanguage) {
+  Starten();
+  TaalNummer = 1;
+  TaalKeuze();
+  std::unique_ptr<QMessageBox> vraag(
+      platform::qt::MakenMeldingDialoog("?", MeldingSoort::Waarschuwing, Knop::Ja | Knop::Nee));
+  EXPECT_EQ(vraag->windowTitle(), "Waarschuwing");
+  EXPECT_EQ(vraag->findChild<QPushButton*>("Ja")->text(), "Ja");
+  EXPECT_EQ(vraag->findChild<QPushButton*>("Nee")->text(), "Nee");
+  std::unique_ptr<QMessageBox> fout(platform::qt::MakenMeldingDialoog("?", MeldingSoort::Fout, Knop::OK));
+  EXPECT_EQ(fout->windowTitle(), "Fout");
+  // A test's own captions win over the program's.
+  MeldingTeksten eigen;
+  eigen.Fout = "Eigen";
+  dialogen.tekstenMeldingen = [eigen] { return eigen; };
+  std::unique_ptr<QMessageBox> eigenFout(platform::qt::MakenMeldingDialoog("?", MeldingSoort::Fout, Knop::OK));
+  EXPECT_EQ(eigenFout->windowTitle(), "Eigen");
 }
 
 TEST(QtLink, BusyCursorAndClipboard) {

@@ -58,6 +58,7 @@
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Register.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 namespace {
@@ -77,24 +78,19 @@ class CalculationWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    StartDialoogGeopendHaak = nullptr;  // these tests answer the dialog themselves
+    dialogen.BijOpenen<TVelstoRekenProces1>(nullptr);  // these tests answer the dialog themselves
     // A hint left by an earlier run elsewhere.
     if (VluchtigeInformatie) VluchtigeInformatie->close();
     Opruimen();
     Starten();
     InstallerenBerekening();
     // The own viewer records the reports it is given.
-    EigenViewerHaak = [this](const std::string& naam) { getoond.push_back(naam); };
+    omgeving.tonenInViewer = [this](const std::string& naam) { getoond.push_back(naam); };
     StandaardDirectory = map_.path().toStdString();
     ExterneEditorKeuze = 0;
   }
   void TearDown() override {
     if (VluchtigeInformatie) VluchtigeInformatie->close();
-    EigenViewerHaak = nullptr;
-    WoordverwerkerStartenHaak = nullptr;
-    WoordvensterSluitenHaak = nullptr;
-    WoordverwerkerBeeindigenHaak = nullptr;
-    CulmannDialoogGeopendHaak = nullptr;
     ExterneEditorKeuze = 0;
     ExternDocumentNaam.clear();
     InitialiserenInvoer();  // the next test starts from a new problem
@@ -110,7 +106,7 @@ class CalculationWindowTest : public WindowTest {
   // The simple example calculated, its report in the viewer as the program
   // installs it at start.
   void RekenenInViewer() {
-    EigenViewerHaak = InstallerenRapportViewer(venster->MdiArea);
+    omgeving.tonenInViewer = nullptr;
     ASSERT_NO_FATAL_FAILURE(BerekenenVoorbeeld(VoorbeeldEenvoudig));
     ASSERT_FALSE(EditForm.isNull());
   }
@@ -609,7 +605,7 @@ class CulmannTest : public CalculationWindowTest {
 TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   int aantalBijOK = 0;
   QString titel, modusTijdensWachten;
-  CulmannDialoogGeopendHaak = [&](TVelstoBesturingBovendam1* d) {
+  dialogen.BijOpenen<TVelstoBesturingBovendam1>([&](TVelstoBesturingBovendam1* d) {
     titel = d->windowTitle();
     modusTijdensWachten = Tekst("Panel16");
     // Levels are depths and the window waits for the answer.
@@ -618,7 +614,7 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
     d->CheckBox2->setChecked(true);
     aantalBijOK = AantalGlijvlakkenCulmann;
     d->BitBtn1->click();
-  };
+  });
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
@@ -657,11 +653,11 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
 TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
   const double bovenkant = BovenkantWandNAP;
   const bool nap = NiveausTovNAP;
-  CulmannDialoogGeopendHaak = [](TVelstoBesturingBovendam1* d) {
+  dialogen.BijOpenen<TVelstoBesturingBovendam1>([](TVelstoBesturingBovendam1* d) {
     d->SpinButton2UpClick();
     d->CheckBox1->setChecked(true);
     d->BitBtn2->click();
-  };
+  });
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
@@ -832,11 +828,11 @@ TEST_F(CalculationWindowTest, TheWordProcessorGetsTheFullPath) {
   std::vector<std::pair<int, std::string>> gestart;
   std::vector<std::string> titels;
   bool lukt = true;
-  WoordverwerkerStartenHaak = [&](int keuze, const std::string& pad) {
+  omgeving.woordverwerkerStarten = [&](int keuze, const std::string& pad) {
     gestart.emplace_back(keuze, pad);
     return lukt;
   };
-  WoordvensterSluitenHaak = [&](const std::string& titel) {
+  omgeving.woordvensterSluiten = [&](const std::string& titel) {
     titels.push_back(titel);
     return false;
   };
@@ -895,7 +891,7 @@ TEST_F(CalculationWindowTest, TheWordProcessorOfEachChoiceAndTheEndOfOurPrevious
   QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   platform::Instellingen().SchrijvenTekst(sleutel, "Tekstverwerker", script.toStdString());
   std::vector<long long> beeindigd;
-  WoordverwerkerBeeindigenHaak = [&](long long pid) { beeindigd.push_back(pid); };
+  omgeving.woordverwerkerBeeindigen = [&](long long pid) { beeindigd.push_back(pid); };
   InstallerenRekenVensters();
   ExterneEditorKeuze = 1;
   Gebruiker().TonenUitvoer(Pad("Pit.ormrep").toStdString());

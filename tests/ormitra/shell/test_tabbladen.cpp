@@ -34,17 +34,13 @@ class PhaseTabsTest : public WindowTest {
     // Pages are laid out only in a shown window.
     venster->show();
     InstallerenBerekening();
-    EigenViewerHaak = [](const std::string&) {};
-    StartDialoogGeopendHaak = [](TVelstoRekenProces1* d) { d->BitBtn1->click(); };
-    CulmannDialoogGeopendHaak = [](TVelstoBesturingBovendam1* d) { d->BitBtn1->click(); };
+    omgeving.tonenInViewer = [](const std::string&) {};
+    dialogen.BijOpenen<TVelstoBesturingBovendam1>([](TVelstoBesturingBovendam1* d) { d->BitBtn1->click(); });
   }
   void TearDown() override {
     venster->SluitenAlleKindvensters();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (VluchtigeInformatie) VluchtigeInformatie->close();
-    StartDialoogGeopendHaak = nullptr;
-    CulmannDialoogGeopendHaak = nullptr;
-    EigenViewerHaak = nullptr;
     WindowTest::TearDown();
   }
 

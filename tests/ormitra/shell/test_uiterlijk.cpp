@@ -37,6 +37,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "platform/qt/Toegankelijkheid.h"
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 namespace {
@@ -56,9 +57,9 @@ class Appearance : public WindowTest {
     // The paintings come from the test folder; none is there unless a test
     // puts one.
     WerkbladProgrammaMap = map_.path();
-    KlokHaak = [] { return QTime(13, 30); };
-    BureaubladAchtergrondHaak = [] { return QString(); };
-    StijlToepassenHaak = [this](const QString& s) { toegepasteStijlen << s; };
+    omgeving.klok = [] { return QTime(13, 30); };
+    omgeving.bureaubladAchtergrond = [] { return QString(); };
+    omgeving.stijlToepassen = [this](const QString& s) { toegepasteStijlen << s; };
     Starten();
   }
   long long Geheel(const char* sub, const char* naam) { return reg.LezenGeheel(Sub(sub), naam, -99); }
@@ -192,7 +193,7 @@ TEST_F(Appearance, WorkAreaPictureByStoredType) {
       reg.SchrijvenTekst(Sub("WeergaveWerkblad"), "NaamWerkbladBitmap", g.naam);
     }
     Werkbladstand = TWerkbladToestand{};
-    KlokHaak = [u = g.uur] { return QTime(u, 5); };
+    omgeving.klok = [u = g.uur] { return QTime(u, 5); };
     InlezenWerkbladAchtergrond(venster->MdiArea, false);
     EXPECT_EQ(Werkbladstand.KeuzePlaatjeAchtergrond, g.keuze);
     EXPECT_EQ(QString::fromStdString(Werkbladstand.NaamWerkbladAchtergrond), g.bestand);
@@ -213,7 +214,7 @@ TEST_F(Appearance, WorkAreaPictureByStoredType) {
 TEST_F(Appearance, RightClickOpensThePainterPageOnlyForAPainting) {
   std::vector<QUrl> geopend;
   bool gelukt = true;
-  OpenenWebpaginaHaak = [&](const QUrl& u) {
+  omgeving.openenWebpagina = [&](const QUrl& u) {
     geopend.push_back(u);
     return gelukt;
   };
@@ -242,7 +243,7 @@ TEST_F(Appearance, WallpaperWithoutSourceBeepsAndSaysSo) {
   QImage groen(10, 10, QImage::Format_RGB32);
   groen.fill(Qt::green);
   ASSERT_TRUE(groen.save(Pad("img0.png")));
-  BureaubladAchtergrondHaak = [this] { return Pad("img0.png"); };
+  omgeving.bureaubladAchtergrond = [this] { return Pad("img0.png"); };
   LadenWindowsAchtergrond(venster->MdiArea);
   EXPECT_TRUE(Meldingen().empty());
   EXPECT_EQ(Werkbladstand.Beeld.pixelColor(2, 2), QColor(Qt::green));
@@ -465,7 +466,7 @@ TEST(StyleList, WindowsFirstThenSorted) {
 }
 
 TEST_F(Appearance, AppearanceDialogStoresInProgramOrder) {
-  StijlNamenHaak = [] { return QStringList{"Fusion", "Windows"}; };
+  omgeving.stijlNamen = [] { return QStringList{"Fusion", "Windows"}; };
   ASSERT_TRUE(Opdracht("Skinning1")->isEnabled());
   Opdracht("Skinning1")->trigger();
   auto* d = venster->findChild<TForm12*>("Form12");
@@ -514,7 +515,10 @@ TEST_F(Appearance, BackgroundDialogAppliesTheStoredChoiceAndOKStoresIt) {
   QImage geel(8, 8, QImage::Format_RGB32);
   geel.fill(Qt::yellow);
   ASSERT_TRUE(geel.save(Pad("geel.png")));
-  AfbeeldingKiezenHaak = [this] { return std::optional<QString>(Pad("geel.png")); };
+  dialogen.bestandKiezen = [this](const QString&, const QString& filter, const QString&) {
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.png")));
+    return std::optional<QString>(Pad("geel.png"));
+  };
   d->BitBtn1->click();
   EXPECT_EQ(Werkbladstand.Beeld.pixelColor(1, 1), QColor(Qt::yellow));
   EXPECT_EQ(Werkbladstand.KeuzePlaatjeAchtergrond, 3);
@@ -544,7 +548,7 @@ TEST_F(Appearance, BackgroundDialogAppliesTheStoredChoiceAndOKStoresIt) {
 }
 
 TEST_F(Appearance, FormTwelveOpensTheBackgroundDialog) {
-  StijlNamenHaak = [] { return QStringList{"Fusion"}; };
+  omgeving.stijlNamen = [] { return QStringList{"Fusion"}; };
   TForm12* d = OpenenForm12();
   d->findChild<QPushButton*>("BitBtn5")->click();
   EXPECT_NE(VelstoWerkblad1, nullptr);
@@ -714,7 +718,7 @@ TEST_F(Appearance, CapturePutsThePictureOnTheClipboard) {
 TEST_F(Appearance, SettingsDialogsLeaveTheProjectAlone) {
   // Each dialog opened and confirmed without edits, on every built-in
   // example in every number format: the project text stays byte for byte.
-  StijlNamenHaak = [] { return QStringList{"Fusion"}; };
+  omgeving.stijlNamen = [] { return QStringList{"Fusion"}; };
   SchermHoogteStart = 1080;
   for (const TVoorbeeld& voorbeeld : Voorbeelden) {
     SCOPED_TRACE(std::string(voorbeeld.Bestandsnaam));

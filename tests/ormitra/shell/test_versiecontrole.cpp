@@ -48,6 +48,7 @@
 #include "ormitra/shell/Versiecontrole.h"
 #include "common/ZipArchief.h"
 #include "platform/qt/Toegankelijkheid.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 namespace {
@@ -61,7 +62,7 @@ class UpdateCheck : public WindowTest {
     // Made once the application exists: its socket needs the event loop.
     server = std::make_unique<LusServer>();
     downloads = Pad("downloads").toStdString();
-    DownloadMapHaak = [this] { return downloads; };
+    omgeving.downloadMap = [this] { return downloads; };
     DownloadMap = downloads + "/";
     UpdateAdres = server->Adres().toStdString();
     // The address as the settings hold it, for the tests that start the
@@ -168,7 +169,7 @@ TEST_F(UpdateCheck, TheBusyNoteStandsWhileTheAutomaticCheckWaits) {
     return static_cast<QWidget*>(nullptr);
   };
   QString tijdens;
-  InternetOphalenHaak = [&](const QUrl& adres) {
+  omgeving.internetOphalen = [&](const QUrl& adres) {
     if (QWidget* w = noot(); w && adres.path() != "/") tijdens = w->windowTitle();
     return TInternetAntwoord{true, 200, QByteArray("1.43\n")};
   };
@@ -272,7 +273,7 @@ TEST_F(UpdateCheck, ASlowSiteAsksOncePerRunWhetherToSwitchOff) {
   haak.meldingen.clear();
   // The network answers at once; only the time it reports differs.
   qint64 duur = 0;
-  InternetOphalenHaak = [&](const QUrl& adres) {
+  omgeving.internetOphalen = [&](const QUrl& adres) {
     TInternetAntwoord a{true, 200, adres.path() == "/" ? QByteArray("<html>home</html>") : QByteArray("1.43\n")};
     a.Duur = adres.path() == "/" ? duur : 0;
     return a;

@@ -21,6 +21,7 @@
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/TitelRegels.h"
 #include "tests/tarvelo/gui/VensterTest.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace tarvelo {
 namespace {
@@ -35,7 +36,6 @@ class TitleLines : public test::VensterTest {
     venster->AllesNietAfgevinkt();
   }
   void TearDown() override {
-    HulpHaak = nullptr;
     venster.reset();
     Titel1.clear();
     Titel2.clear();
@@ -124,7 +124,8 @@ TEST_F(TitleLines, StoredLinesReachTheInputFileAndTheReport) {
 
 TEST_F(TitleLines, HelpReachesTheHelpServiceAndThePlaceIsKept) {
   std::vector<int> gevraagd;
-  HulpHaak = [&](int context) { gevraagd.push_back(context); };
+  ormitra::test::OmgevingOpname omgeving;
+  omgeving.hulpGevraagd = [&](int context) { gevraagd.push_back(context); };
   TForm1* f = Openen();
   f->BitBtn3->click();
   venster->Opdracht("HulpIndex")->trigger();

@@ -29,6 +29,7 @@
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloVersie.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace tarvelo {
 namespace {
@@ -163,8 +164,9 @@ TEST_F(VersionCheck, NoAddressOrCheckOffMakesNoRequest) {
 }
 
 TEST_F(VersionCheck, TheSiteIsProbedOverTcpOncePerRunWithTheCheckOn) {
+  ormitra::test::OmgevingOpname omgeving;
   std::vector<QUrl> geprobeerd;
-  BereikbaarheidHaak = [&](const QUrl& adres) {
+  omgeving.bereikbaarheid = [&](const QUrl& adres) {
     geprobeerd.push_back(adres);
     return common::StartenBereikbaarheid(adres, 2000);
   };
@@ -192,7 +194,7 @@ TEST_F(VersionCheck, TheSiteIsProbedOverTcpOncePerRunWithTheCheckOn) {
   StartenBereikbaarheidsTest();
   EXPECT_TRUE(geprobeerd.empty());
   EXPECT_TRUE(InternetTestStarten);
-  BereikbaarheidHaak = nullptr;
+  omgeving.bereikbaarheid = nullptr;
 }
 
 TEST_F(VersionCheck, TheAddressIsSetInTheProgram) {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ormitra/plots/ResultaatKrommen.h"
+#include "ormitra/vensterkern/ResultaatKrommen.h"
 
 namespace ormitra {
 namespace {

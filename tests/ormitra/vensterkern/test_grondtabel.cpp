@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ormitra/input/soil/Grondtabel.h"
+#include "ormitra/vensterkern/Grondtabel.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ormitra/vensters/GridKlembord.h"
+#include "ormitra/vensterkern/GridKlembord.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {

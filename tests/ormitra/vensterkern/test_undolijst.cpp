@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensterkern/UndoLijst.h"
 
 namespace ormitra {
 namespace {

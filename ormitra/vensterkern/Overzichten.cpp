@@ -1,4 +1,4 @@
-#include "ormitra/input/loads/Overzichten.h"
+#include "ormitra/vensterkern/Overzichten.h"
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"

@@ -1,4 +1,4 @@
-#include "ormitra/vensters/UndoLijst.h"
+#include "ormitra/vensterkern/UndoLijst.h"
 
 #include <algorithm>
 

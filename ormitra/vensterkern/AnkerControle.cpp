@@ -1,4 +1,4 @@
-#include "ormitra/input/loads/AnkerControle.h"
+#include "ormitra/vensterkern/AnkerControle.h"
 
 #include <algorithm>
 #include <charconv>

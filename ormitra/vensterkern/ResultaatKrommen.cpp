@@ -1,4 +1,4 @@
-#include "ormitra/plots/ResultaatKrommen.h"
+#include "ormitra/vensterkern/ResultaatKrommen.h"
 
 #include <algorithm>
 #include <cmath>

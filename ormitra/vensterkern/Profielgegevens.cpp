@@ -1,4 +1,4 @@
-#include "ormitra/input/wall/Profielgegevens.h"
+#include "ormitra/vensterkern/Profielgegevens.h"
 
 #include <algorithm>
 #include <cctype>

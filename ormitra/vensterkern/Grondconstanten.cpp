@@ -1,4 +1,4 @@
-#include "ormitra/plots/Grondconstanten.h"
+#include "ormitra/vensterkern/Grondconstanten.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ormitra/input/loads/Bovenbelastingcontrole.h"
+#include "ormitra/vensterkern/Bovenbelastingcontrole.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ormitra/plots/Grondconstanten.h"
+#include "ormitra/vensterkern/Grondconstanten.h"
 
 namespace ormitra::plots {
 

@@ -1,4 +1,4 @@
-#include "ormitra/input/soil/Grondtabel.h"
+#include "ormitra/vensterkern/Grondtabel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ormitra/plots/Kansfuncties.h"
+#include "ormitra/vensterkern/Kansfuncties.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ormitra/vensters/GridKlembord.h"
+#include "ormitra/vensterkern/GridKlembord.h"
 
 #include <atomic>
 

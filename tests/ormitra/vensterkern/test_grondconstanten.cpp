@@ -24,9 +24,9 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/plots/Grondconstanten.h"
-#include "ormitra/plots/Kansfuncties.h"
-#include "tests/ormitra/plots/GrondOpties.h"
+#include "ormitra/vensterkern/Grondconstanten.h"
+#include "ormitra/vensterkern/Kansfuncties.h"
+#include "tests/ormitra/vensterkern/GrondOpties.h"
 
 namespace ormitra::plots {
 namespace {
