@@ -907,14 +907,24 @@ void TVelstoAnkers1::Button4Click() {
 }
 
 void TVelstoAnkers1::BitBtn1Click() {
-  bool fout = false;
-  ControlerenEnOpslaan(fout, true);
-  OpslaanAnkerTypen(fout, true);
-  ControlerenAnkersAlleBouwfasen(fout, FoutTekst);
-  if (fout) {
-    TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
+  // The anchors and types are stored while they are checked: a refused OK
+  // puts the problem back as it was, the refused values stay in the grids.
+  const bool goed = OKOfTerugzetten(
+      [] {
+        Momentopname m;
+        m.Nemen();
+        return m;
+      },
+      [](const Momentopname& m) { m.Terugzetten(); },
+      [this] {
+        bool fout = false;
+        ControlerenEnOpslaan(fout, true);
+        OpslaanAnkerTypen(fout, true);
+        ControlerenAnkersAlleBouwfasen(fout, FoutTekst);
+        if (fout) TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+        return !fout;
+      });
+  if (!goed) return;
   AangevenAanwezigeCondities();
   SluitenAnkerschot();
   Sluiten();

@@ -1617,12 +1617,22 @@ void TVelstoDamwandEigenschappen1::FormActivate() {
 }
 
 void TVelstoDamwandEigenschappen1::BitBtn1Click() {
-  bool fout = false;
-  ToekennenWaarden(fout, FoutTekst, true);
-  if (fout) {
-    TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
+  // The wall is stored while it is checked: a refused OK puts it back as
+  // it was before it, the refused values stay in the window.
+  const bool goed = OKOfTerugzetten(
+      [] {
+        Momentopname m;
+        m.Nemen();
+        return m;
+      },
+      [](const Momentopname& m) { m.Terugzetten(); },
+      [this] {
+        bool fout = false;
+        ToekennenWaarden(fout, FoutTekst, true);
+        if (fout) TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+        return !fout;
+      });
+  if (!goed) return;
   MainForm.MenucodesChecked[3] = true;
   MainForm.InstellenMenuCodes();
   Sluiten();
