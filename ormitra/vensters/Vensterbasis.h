@@ -170,6 +170,25 @@ class TInvoerVenster : public QWidget {
   // button, Ctrl+F4, the main window closing its children).
   bool eventFilter(QObject* o, QEvent* e) override;
 
+  // The OK of a window whose check stores into the problem as it goes:
+  // Vastleggen takes the window's part of the problem before Controleren
+  // runs, and when Controleren refuses (false) Terugzetten puts that back,
+  // so nothing refused stays in the problem while the window keeps showing
+  // what was typed, for the user to mend. Gives what Controleren gave.
+  template <class Neem, class Zet, class Controle>
+  static bool OKOfTerugzetten(Neem&& Vastleggen, Zet&& Terugzetten, Controle&& Controleren) {
+    auto voor = Vastleggen();
+    if (Controleren()) return true;
+    Terugzetten(voor);
+    return false;
+  }
+  // The same around the OK pattern (OKControleren with FoutTekst).
+  template <class Neem, class Zet>
+  bool OKControlerenOfTerugzetten(Neem&& Vastleggen, Zet&& Terugzetten,
+                                  const std::function<void(bool& Fout)>& ControlerenEnOpslaan) {
+    return OKOfTerugzetten(Vastleggen, Terugzetten, [&] { return OKControleren(ControlerenEnOpslaan, FoutTekst); });
+  }
+
  private:
   std::string WatGetoond() const;
   std::function<void()> dialoogOK_, dialoogAnnuleren_;

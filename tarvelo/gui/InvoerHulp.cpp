@@ -41,7 +41,9 @@ constexpr int GevuldRol = Qt::UserRole + 2;
 constexpr int TekstRol = Qt::UserRole + 3;
 }  // namespace
 
-std::optional<double> LezenGetal(const QString& tekst, Grootheid soort, const QString& naam) {
+namespace {
+// A typed number checked against the range of *soort, or against none.
+std::optional<double> LezenGetalIn(const QString& tekst, const Grootheid* soort, const QString& naam) {
   const platform::GetypteGetal g = platform::LezenGetypteGetal(tekst.toStdString());
   // A caption's colon does not belong in the middle of a sentence.
   QString veld = naam.trimmed();
@@ -49,8 +51,8 @@ std::optional<double> LezenGetal(const QString& tekst, Grootheid soort, const QS
   QString melding;
   switch (g.Uitkomst) {
     case platform::GetalUitkomst::Getal:
-      if (BinnenBereik(soort, g.Waarde)) return g.Waarde;
-      melding = Q(Tekst(6254)).arg(veld, tekst.trimmed(), Q(BereikTekst(soort)));
+      if (!soort || BinnenBereik(*soort, g.Waarde)) return g.Waarde;
+      melding = Q(Tekst(6254)).arg(veld, tekst.trimmed(), Q(BereikTekst(*soort)));
       break;
     case platform::GetalUitkomst::Leeg:
       melding = Q(Tekst(6252)).arg(veld);
@@ -65,6 +67,15 @@ std::optional<double> LezenGetal(const QString& tekst, Grootheid soort, const QS
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   FoutMelden(melding.toStdString());
   return std::nullopt;
+}
+}  // namespace
+
+std::optional<double> LezenGetal(const QString& tekst, Grootheid soort, const QString& naam) {
+  return LezenGetalIn(tekst, &soort, naam);
+}
+
+std::optional<double> LezenGetal(const QString& tekst, const QString& naam) {
+  return LezenGetalIn(tekst, nullptr, naam);
 }
 
 std::optional<long long> LezenAantal(const QString& tekst, const QString& naam, long long grens) {

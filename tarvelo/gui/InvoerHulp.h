@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tarvelo/core/Bereiken.h"
+#include "tarvelo/gui/GetypteGetallen.h"
 #include "tarvelo/core/QarnDecla.h"
 
 class QTableWidget;
@@ -29,11 +30,6 @@ class QToolButton;
 
 namespace tarvelo {
 
-// A number typed into the field or cell named `veld`, read as people type
-// it (either separator as the decimal one) and checked against the range of
-// its kind; nothing when it is refused, after a beep and a message that
-// names the field and says why.
-std::optional<double> LezenGetal(const QString& tekst, Grootheid soort, const QString& veld);
 // A count typed into the field named `veld`: digits only, blanks around
 // them allowed; empty is 0 and a number beyond `grens` gives grens + 1, as
 // TekstNaarGeheel. Anything else ("1,5", "2e3", "abc") is refused with a

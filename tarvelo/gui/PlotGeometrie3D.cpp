@@ -40,6 +40,7 @@
 #include "tarvelo/core/Palen3D.h"
 #include "tarvelo/core/RTFFormatting.h"
 #include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/GetypteGetallen.h"
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/Tekenen3D.h"
@@ -401,6 +402,11 @@ void TPlotGeometrie3D::Bouwen() {
   label8->setBuddy(edit12);
   edits_[12] = edit12;
   connect(edit12, &QLineEdit::textEdited, this, [this] { Stil([&] { Edit12Change(); }); });
+  // Every number field refuses what is no number as it is left (after the
+  // rotation's own handler, which holds a number to -1..1).
+  for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
+    connect(edits_[static_cast<std::size_t>(e)], &QLineEdit::editingFinished, this,
+            [this, e] { Bewaakt([&] { GetalBeoordelen(e); }); });
   vergrotingVak->addWidget(edit12);
   UpDown3 = new QSpinBox(Panel1);
   UpDown3->setObjectName(QStringLiteral("UpDown3"));
@@ -739,6 +745,7 @@ void TPlotGeometrie3D::ToonCameraWaarden() {
 
 void TPlotGeometrie3D::Schrijven(int edit, const QString& tekst) {
   QLineEdit* e = Edit(edit);
+  vorige_[static_cast<std::size_t>(edit)] = tekst;
   if (e->text() == tekst) return;
   e->setText(tekst);
   if (edit == 12)
@@ -752,6 +759,9 @@ void TPlotGeometrie3D::Schrijven(int edit, const QString& tekst) {
 void TPlotGeometrie3D::EditGewijzigd(int nummer) {
   Camera3D.InvoerGewijzigd = true;
   if (nummer != 10) return;
+  // The eye angle applies as it is typed while it reads as a number; any
+  // other text waits for the field to be left, where it is judged.
+  if (!Getal(Edit(10)->text())) return;
   if (tekent_)
     toepassenNaTekenen_ = true;
   else
@@ -764,7 +774,33 @@ void TPlotGeometrie3D::RotatieVerlaten(int edit) {
   Schrijven(edit, V(std::clamp(*x, -1.0, 1.0), 6, 3));
 }
 
+bool TPlotGeometrie3D::GetalBeoordelen(int edit) {
+  QLineEdit* e = Edit(edit);
+  QString& vorige = vorige_[static_cast<std::size_t>(edit)];
+  const QString tekst = e->text();
+  if (tekst == vorige) return true;
+  // The magnification has its range; the camera's points, rotation and eye
+  // angle take any number (the rotation is held to -1..1 as it is left).
+  QString naam = e->accessibleName();
+  for (const QLabel* l : findChildren<QLabel*>())
+    if (naam.isEmpty() && l->buddy() == e) naam = l->text().remove(QLatin1Char('&'));
+  const auto x = edit == 12 ? LezenGetal(tekst, Grootheid::Vergroting, naam) : LezenGetal(tekst, naam);
+  if (x) {
+    vorige = tekst;
+    return true;
+  }
+  // Refused (with a beep and a message naming the field): the earlier text
+  // comes back and its change handler runs again.
+  const QString terug = vorige;
+  vorige = QString();
+  Schrijven(edit, terug);
+  return false;
+}
+
 void TPlotGeometrie3D::Image1Click() {
+  // A click applies what the fields show; a field still being typed in is
+  // judged first, as leaving it would.
+  for (int edit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) GetalBeoordelen(edit);
   Stil([&] { Toepassen(); });
 }
 
@@ -975,7 +1011,9 @@ void TPlotGeometrie3D::TabSet1Click(int index) {
 }
 
 void TPlotGeometrie3D::Edit12Change() {
-  if (const auto x = Getal(Edit(12)->text())) {
+  // Applied as it is typed while it is a magnification the plots take; any
+  // other text is judged when the field is left.
+  if (const auto x = Getal(Edit(12)->text()); x && BinnenBereik(Grootheid::Vergroting, *x)) {
     VergrotingsFactor = *x;
     VergrotingsBasis3D = VergrotingsFactor;
   }

@@ -145,11 +145,18 @@ class TPlotGeometrie3D : public QMainWindow {
   TTekenKader3D Kader() const;
   // Sets an edit's text; its change handler runs only when the text changes.
   void Schrijven(int edit, const QString& tekst);
+  // Judges the text of a number field against the text it held before: a
+  // number is taken, anything else is refused and the earlier text comes
+  // back. True when taken (or unchanged).
+  bool GetalBeoordelen(int edit);
   void Hulp(int context);
   void PlaatsingLezen();
   void PlaatsingSchrijven();
 
   std::array<QLineEdit*, 13> edits_{};
+  // The last text each number field held that was a number (or that the
+  // window wrote): a refused text gives way to it.
+  std::array<QString, 13> vorige_{};
   std::array<QSlider*, 13> schuiven_{};
   std::array<QPushButton*, 3> projecties_{};
   std::map<std::string, QAction*> acties_;

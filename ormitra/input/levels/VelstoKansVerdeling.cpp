@@ -66,8 +66,24 @@ std::string ControlerenVerdelingsParameter(int Code, bool Links, int p, double S
 }
 
 struct TVelstoKansVerdelingsFuncties1::Momentopname {
-  int CodeLinks, CodeRechts;
-  FaseGetal LinksSigma, LinksAfknotting, LinksA, LinksB, RechtsSigma, RechtsAfknotting, RechtsA, RechtsB;
+  int CodeLinks = CodeVerdelingGrondwaterLinks, CodeRechts = CodeVerdelingGrondwaterRechts;
+  FaseGetal LinksSigma = GrondwaterstandLinksSigma, LinksAfknotting = GrondwaterstandLinksAfknotting;
+  FaseGetal LinksA = GrondwaterstandLinksA, LinksB = GrondwaterstandLinksB;
+  FaseGetal RechtsSigma = GrondwaterstandRechtsSigma, RechtsAfknotting = GrondwaterstandRechtsAfknotting;
+  FaseGetal RechtsA = GrondwaterstandRechtsA, RechtsB = GrondwaterstandRechtsB;
+
+  void Terugzetten() const {
+    CodeVerdelingGrondwaterLinks = CodeLinks;
+    CodeVerdelingGrondwaterRechts = CodeRechts;
+    GrondwaterstandLinksSigma = LinksSigma;
+    GrondwaterstandLinksAfknotting = LinksAfknotting;
+    GrondwaterstandLinksA = LinksA;
+    GrondwaterstandLinksB = LinksB;
+    GrondwaterstandRechtsSigma = RechtsSigma;
+    GrondwaterstandRechtsAfknotting = RechtsAfknotting;
+    GrondwaterstandRechtsA = RechtsA;
+    GrondwaterstandRechtsB = RechtsB;
+  }
 };
 
 TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
@@ -113,10 +129,7 @@ TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
   lay->addLayout(KnoppenRij({BitBtn4, BitBtn1, BitBtn2, BitBtn3}));
 
   VullenVerdelingsGrid();
-  momentopname_ = std::make_unique<Momentopname>(Momentopname{
-      CodeVerdelingGrondwaterLinks, CodeVerdelingGrondwaterRechts, GrondwaterstandLinksSigma,
-      GrondwaterstandLinksAfknotting, GrondwaterstandLinksA, GrondwaterstandLinksB, GrondwaterstandRechtsSigma,
-      GrondwaterstandRechtsAfknotting, GrondwaterstandRechtsA, GrondwaterstandRechtsB});
+  momentopname_ = std::make_unique<Momentopname>();
 
   undoLijst_ = std::make_unique<TUndoLijst>(1);
   TGridUndo::Instellingen opties;
@@ -273,28 +286,16 @@ void TVelstoKansVerdelingsFuncties1::CodeGewijzigd() {
 }
 
 void TVelstoKansVerdelingsFuncties1::BitBtn1Click() {
-  bool fout = false;
-  OpslaanVerdelingsParameters(fout, true);
-  if (fout) {
-    TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
-  Sluiten();
+  // The rows are stored while they are checked: a refused OK puts the
+  // parameters back as they were before it, the grid keeps what was typed.
+  if (OKControlerenOfTerugzetten([] { return Momentopname(); }, [](const Momentopname& m) { m.Terugzetten(); },
+                                 [this](bool& Fout) { OpslaanVerdelingsParameters(Fout, true); }))
+    Sluiten();
 }
 
 void TVelstoKansVerdelingsFuncties1::BitBtn2Click() {
   Bewaakt("23", "(53)", [this] {
-    const Momentopname& m = *momentopname_;
-    CodeVerdelingGrondwaterLinks = m.CodeLinks;
-    CodeVerdelingGrondwaterRechts = m.CodeRechts;
-    GrondwaterstandLinksSigma = m.LinksSigma;
-    GrondwaterstandLinksAfknotting = m.LinksAfknotting;
-    GrondwaterstandLinksA = m.LinksA;
-    GrondwaterstandLinksB = m.LinksB;
-    GrondwaterstandRechtsSigma = m.RechtsSigma;
-    GrondwaterstandRechtsAfknotting = m.RechtsAfknotting;
-    GrondwaterstandRechtsA = m.RechtsA;
-    GrondwaterstandRechtsB = m.RechtsB;
+    momentopname_->Terugzetten();
     // The level window's radio groups show the codes put back.
     if (VerdelingsCodesHersteld) VerdelingsCodesHersteld();
     Sluiten();

@@ -98,6 +98,11 @@ struct TVelstoAnkers1::Momentopname {
                          AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts};
     std::copy(s, s + 6, Schot);
   }
+  static Momentopname Genomen() {
+    Momentopname m;
+    m.Nemen();
+    return m;
+  }
   void Terugzetten() const {
     AantalAnkerTypes = AantalTypes;
     AnkerTypeEModulus = E, AnkerTypeOppervlak = A, AnkerTypeVloeikracht = Vloei;
@@ -908,14 +913,16 @@ void TVelstoAnkers1::Button4Click() {
 }
 
 void TVelstoAnkers1::BitBtn1Click() {
-  bool fout = false;
-  ControlerenEnOpslaan(fout, true);
-  OpslaanAnkerTypen(fout, true);
-  ControlerenAnkersAlleBouwfasen(fout, FoutTekst);
-  if (fout) {
-    TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
+  // The anchors and types are stored while they are checked: a refused OK
+  // puts the problem back as it was, the refused values stay in the grids.
+  const bool goed = OKControlerenOfTerugzetten(
+      Momentopname::Genomen, [](const Momentopname& m) { m.Terugzetten(); },
+      [this](bool& Fout) {
+        ControlerenEnOpslaan(Fout, true);
+        OpslaanAnkerTypen(Fout, true);
+        ControlerenAnkersAlleBouwfasen(Fout, FoutTekst);
+      });
+  if (!goed) return;
   AangevenAanwezigeCondities();
   SluitenAnkerschot();
   Sluiten();

@@ -1,5 +1,7 @@
 #include "ormitra/input/loads/VelstoAnkerschot.h"
 
+#include <array>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -36,6 +38,21 @@ struct Schot {
 Schot SchotVan(bool links) {
   if (links) return {AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks};
   return {AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts};
+}
+
+// Everything the window writes: both walls' levels and distances.
+using SchotStand = std::array<double, 6>;
+SchotStand VastleggenSchot() {
+  return {AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks,
+          AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts};
+}
+void TerugzettenSchot(const SchotStand& s) {
+  AnkerschotBovenkantLinks = s[0];
+  AnkerschotOnderkantLinks = s[1];
+  AnkerschotAfstandLinks = s[2];
+  AnkerschotBovenkantRechts = s[3];
+  AnkerschotOnderkantRechts = s[4];
+  AnkerschotAfstandRechts = s[5];
 }
 
 }  // namespace
@@ -100,10 +117,7 @@ TVelstoAnkerschot1::TVelstoAnkerschot1(TVelstoAnkers1* Ankers, bool Links, int F
   BitBtn1->setDefault(true);
 
   Vullen();
-  snapshot_[0] = AnkerschotBovenkantLinks;
-  snapshot_[1] = AnkerschotOnderkantLinks;
-  snapshot_[2] = AnkerschotBovenkantRechts;
-  snapshot_[3] = AnkerschotOnderkantRechts;
+  snapshot_ = VastleggenSchot();
 
   for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
     connect(e, &QLineEdit::textChanged, this, [this, e] { BewaaktOverig([this, e] { Filteren(e); }); });
@@ -184,17 +198,16 @@ void TVelstoAnkerschot1::Opslaan(bool& Fout) {
 }
 
 void TVelstoAnkerschot1::BitBtn1Click() {
-  if (!OKControleren([this](bool& Fout) { Opslaan(Fout); }, FoutTekst)) return;
+  // The levels are stored before they are checked: a refused OK puts them
+  // back, and the refused values stay only in the fields.
+  if (!OKControlerenOfTerugzetten(VastleggenSchot, TerugzettenSchot, [this](bool& Fout) { Opslaan(Fout); })) return;
   opslaanBijSluiten_ = false;
   Sluiten();
 }
 
 void TVelstoAnkerschot1::BitBtn2Click() {
   Bewaakt("33", "(53)", [this] {
-    AnkerschotBovenkantLinks = snapshot_[0];
-    AnkerschotOnderkantLinks = snapshot_[1];
-    AnkerschotBovenkantRechts = snapshot_[2];
-    AnkerschotOnderkantRechts = snapshot_[3];
+    TerugzettenSchot(snapshot_);
     opslaanBijSluiten_ = false;
     Sluiten();
   });

@@ -6,6 +6,7 @@
 // anchors window turns to afterwards.
 
 #include <QPointer>
+#include <array>
 #include <QWidget>
 #include <string>
 
@@ -63,8 +64,9 @@ class TVelstoAnkerschot1 : public TInvoerVenster {
   int fase_;
   Veld boven_, onder_, afstand_;
   double diepteBijVullen_ = 0;
-  // The four levels as they were at opening (Cancel puts them back).
-  double snapshot_[4] = {};
+  // Both walls' levels and distances as they were at opening (Cancel puts
+  // them back).
+  std::array<double, 6> snapshot_ = {};
   bool opslaanBijSluiten_ = true;
 };
 

@@ -65,9 +65,19 @@ int GeheelGetal(const QLineEdit* Edit) {
 }  // namespace
 
 struct TVelstoBovenbelasting1::Momentopname {
-  TNormaalkrachtWand Normaalkracht;
-  FaseAantal LijnLinks, LijnRechts, BlokLinks, BlokRechts;
-  TGekniktMaaiveldLasten Lasten;
+  TNormaalkrachtWand Normaalkracht = NormaalkrachtWand;
+  FaseAantal LijnLinks = AantalLijnlastenLinks, LijnRechts = AantalLijnlastenRechts;
+  FaseAantal BlokLinks = AantalBloklastenLinks, BlokRechts = AantalBloklastenRechts;
+  TGekniktMaaiveldLasten Lasten = GekniktMaaiveldLasten;
+
+  void Terugzetten() const {
+    NormaalkrachtWand = Normaalkracht;
+    AantalLijnlastenLinks = LijnLinks;
+    AantalLijnlastenRechts = LijnRechts;
+    AantalBloklastenLinks = BlokLinks;
+    AantalBloklastenRechts = BlokRechts;
+    GekniktMaaiveldLasten = Lasten;
+  }
 };
 
 TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
@@ -230,9 +240,7 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
   }
   if (GekniktMaaiveld) VullenGrid(0);
 
-  momentopname_ = std::make_unique<Momentopname>(Momentopname{NormaalkrachtWand, AantalLijnlastenLinks,
-                                                              AantalLijnlastenRechts, AantalBloklastenLinks,
-                                                              AantalBloklastenRechts, GekniktMaaiveldLasten});
+  momentopname_ = std::make_unique<Momentopname>();
   AangevenAanwezigeVertBelasting();
   for (QCheckBox* b : {CheckBox1, links_.CheckBox, rechts_.CheckBox}) b->setEnabled(!KlassiekeCoefficienten);
   Panel5->setVisible(AantalBouwfasen != 1);
@@ -468,13 +476,18 @@ void TVelstoBovenbelasting1::ControlerenBelastingen(bool& Fout) {
 }
 
 void TVelstoBovenbelasting1::BitBtn1Click() {
-  bool fout = false;
-  ControlerenBelastingen(fout);
-  if (fout) {
-    TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
-    Button3Click();
-    return;
-  }
+  // The loads are stored while they are checked; a refused OK shows the
+  // review of what was typed, then puts the problem back as it was before it.
+  const bool goed = OKOfTerugzetten([] { return Momentopname(); }, [](const Momentopname& m) { m.Terugzetten(); },
+                                    [this] {
+                                      bool fout = false;
+                                      ControlerenBelastingen(fout);
+                                      if (!fout) return true;
+                                      TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+                                      Button3Click();
+                                      return false;
+                                    });
+  if (!goed) return;
   MainForm.MenucodesChecked[5] = true;
   MainForm.InstellenMenuCodes();
   Sluiten();
@@ -531,12 +544,7 @@ void TVelstoBovenbelasting1::Button5Click() {
 void TVelstoBovenbelasting1::BitBtn2Click() {
   Bewaakt("24", "(53)", [this] {
     if (!AnnulerenBevestigd()) return;
-    NormaalkrachtWand = momentopname_->Normaalkracht;
-    AantalLijnlastenLinks = momentopname_->LijnLinks;
-    AantalLijnlastenRechts = momentopname_->LijnRechts;
-    AantalBloklastenLinks = momentopname_->BlokLinks;
-    AantalBloklastenRechts = momentopname_->BlokRechts;
-    GekniktMaaiveldLasten = momentopname_->Lasten;
+    momentopname_->Terugzetten();
     Sluiten();
   });
 }

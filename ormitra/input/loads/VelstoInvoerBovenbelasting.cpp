@@ -589,13 +589,16 @@ void TVelstoInvoerBovenbelasting1::Button1Click() {
 }
 
 void TVelstoInvoerBovenbelasting1::BitBtn1Click() {
-  bool fout = false;
-  ControlerenEnOpslaan(fout);
-  if (fout) {
-    TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
-  Sluiten();
+  // The loads are stored while they are checked: a refused OK puts the
+  // problem back as it was, the refused values stay in the fields.
+  const bool goed = OKOfTerugzetten([] { return Momentopname(); }, [](const Momentopname& m) { m.Terugzetten(); },
+                                    [this] {
+                                      bool fout = false;
+                                      ControlerenEnOpslaan(fout);
+                                      if (fout) TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
+                                      return !fout;
+                                    });
+  if (goed) Sluiten();
 }
 
 void TVelstoInvoerBovenbelasting1::BitBtn2Click() {

@@ -254,8 +254,20 @@ void TVelstoOnderwaterbeton1::ZijdeNulBijGelijkeNiveaus() {
 }
 
 void TVelstoOnderwaterbeton1::BitBtn1Click() {
-  const bool goed = OKControleren(
-      [this](bool& Fout) { ControlerenEnOpslaan(Fout, true, TabSet1->TabIndex() + 1); }, FoutTekst);
+  // The levels are stored before they are checked: a refused OK puts them
+  // back as they were before it.
+  struct Stand {
+    FaseAantal Zijde;
+    FaseGetal Boven, Onder;
+  };
+  const bool goed = OKControlerenOfTerugzetten(
+      [] { return Stand{OnderwaterbetonZijde, OnderwaterbetonBovenkant, OnderwaterbetonOnderkant}; },
+      [](const Stand& s) {
+        OnderwaterbetonZijde = s.Zijde;
+        OnderwaterbetonBovenkant = s.Boven;
+        OnderwaterbetonOnderkant = s.Onder;
+      },
+      [this](bool& Fout) { ControlerenEnOpslaan(Fout, true, TabSet1->TabIndex() + 1); });
   ZijdeNulBijGelijkeNiveaus();
   if (goed) Sluiten();
 }

@@ -457,11 +457,9 @@ void TSteunpuntVenster::Terugzetten(const Momentopname& m) {
 void TSteunpuntVenster::BitBtn1Click() {
   // The store runs while the items are checked: a refused OK puts the
   // problem back as it was, and the refused values stay only in the grid.
-  const Momentopname voor = Vastleggen();
-  if (OKControleren([this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }, FoutTekst))
+  if (OKControlerenOfTerugzetten([this] { return Vastleggen(); }, [this](const Momentopname& m) { Terugzetten(m); },
+                                 [this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }))
     Sluiten();
-  else
-    Terugzetten(voor);
 }
 
 void TSteunpuntVenster::BitBtn2Click() {

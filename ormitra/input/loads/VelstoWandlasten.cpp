@@ -518,11 +518,9 @@ void TWandlastVenster::Button4Click() {
 void TWandlastVenster::BitBtn1Click() {
   // The store runs while the items are checked: a refused OK puts the
   // problem back as it was, and the refused values stay only in the grid.
-  const Momentopname voor = Vastleggen();
-  if (OKControleren([this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }, FoutTekst))
+  if (OKControlerenOfTerugzetten([this] { return Vastleggen(); }, [this](const Momentopname& m) { Terugzetten(m); },
+                                 [this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }))
     Sluiten();
-  else
-    Terugzetten(voor);
 }
 
 void TWandlastVenster::BitBtn2Click() {

@@ -497,14 +497,7 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
 
   // Creation: at least one phase, the snapshot, the first filling.
   if (AantalBouwfasen < 1) AantalBouwfasen = 1;
-  auto& m = momentopname_;
-  m = {ProbabilistischeBerekening, GrondConstantAlleBouwfasen, NietLineaireBeddingstijfheid,
-       ConstanteBeddingstijfheid, LabdasDoorProgramma, PassieveLabdasBeperken, GekniktMaaiveld,
-       HellendeWandMaaiveld, WandwrijvingActiefGelijkPassief, ExtraGrondspanningen, ExtraWaterspanningen,
-       InvloedVerhang, NiveausTovNAP, EnkelePaal, KlassiekeCoefficienten, AantalBouwfasen, GrensPassieveLabdas,
-       CentraleVeiligheidDamwand, CentraleVeiligheidAnker, CentraleVeiligheidGrond,
-       DiepwandEig.GammaBuigingKlassiek, DiepwandEig.GammaMBetonDruk, DiepwandEig.GammaMBetonTrek,
-       DiepwandEig.GammaMWapening, EurocodeInstellingen, NationaleBijlage, AardbevingsBelasting};
+  momentopname_ = Momentopname::Nemen();
   vullen_ = false;
   Toekennen();
   InstellenBeschikbaarheid();
@@ -898,12 +891,48 @@ bool TVelstoSetups::OpslaanEurocode() {
   return false;
 }
 
-void TVelstoSetups::BitBtn1Click() {
-  const bool eurocode = PageControl1->currentIndex() == 1 && PageControl1->isVisibleTo(this);
-  if (eurocode && !LabdasDoorProgramma) {
-    Melden(ResourceLocalizer::GetString(1761), platform::MeldingSoort::Waarschuwing);
-    return;
-  }
+TVelstoSetups::Momentopname TVelstoSetups::Momentopname::Nemen() {
+  return {ProbabilistischeBerekening, GrondConstantAlleBouwfasen, NietLineaireBeddingstijfheid,
+          ConstanteBeddingstijfheid, LabdasDoorProgramma, PassieveLabdasBeperken, GekniktMaaiveld,
+          HellendeWandMaaiveld, WandwrijvingActiefGelijkPassief, ExtraGrondspanningen, ExtraWaterspanningen,
+          InvloedVerhang, NiveausTovNAP, ormitra::EnkelePaal, KlassiekeCoefficienten, AantalBouwfasen,
+          GrensPassieveLabdas, CentraleVeiligheidDamwand, CentraleVeiligheidAnker, CentraleVeiligheidGrond,
+          DiepwandEig.GammaBuigingKlassiek, DiepwandEig.GammaMBetonDruk, DiepwandEig.GammaMBetonTrek,
+          DiepwandEig.GammaMWapening, EurocodeInstellingen, NationaleBijlage, AardbevingsBelasting};
+}
+
+void TVelstoSetups::Momentopname::Terugzetten() const {
+  const auto& m = *this;
+  ProbabilistischeBerekening = m.Probabilistisch;
+  GrondConstantAlleBouwfasen = m.GrondConstant;
+  NietLineaireBeddingstijfheid = m.NietLineair;
+  ConstanteBeddingstijfheid = m.Constant;
+  LabdasDoorProgramma = m.Labdas;
+  PassieveLabdasBeperken = m.Passief;
+  GekniktMaaiveld = m.Geknikt;
+  HellendeWandMaaiveld = m.Hellend;
+  WandwrijvingActiefGelijkPassief = m.Wandwrijving;
+  ExtraGrondspanningen = m.ExtraGrond;
+  ExtraWaterspanningen = m.ExtraWater;
+  InvloedVerhang = m.Verhang;
+  NiveausTovNAP = m.NAP;
+  ormitra::EnkelePaal = m.EnkelePaal;
+  KlassiekeCoefficienten = m.Klassiek;
+  AantalBouwfasen = m.Fasen;
+  GrensPassieveLabdas = m.GrensPassief;
+  CentraleVeiligheidDamwand = m.Damwand;
+  CentraleVeiligheidAnker = m.Anker;
+  CentraleVeiligheidGrond = m.Grond;
+  DiepwandEig.GammaBuigingKlassiek = m.Buiging;
+  DiepwandEig.GammaMBetonDruk = m.BetonDruk;
+  DiepwandEig.GammaMBetonTrek = m.BetonTrek;
+  DiepwandEig.GammaMWapening = m.Wapening;
+  EurocodeInstellingen = m.Eurocode;
+  NationaleBijlage = m.Bijlage;
+  AardbevingsBelasting = m.Aardbeving;
+}
+
+bool TVelstoSetups::Opslaan(bool eurocode) {
   ProbabilistischeBerekening = RadioGroup1.ItemIndex() == 1;
   bool getal = false;
   const int fasen = Edit1->text().trimmed().toInt(&getal);
@@ -935,8 +964,23 @@ void TVelstoSetups::BitBtn1Click() {
     vullen_ = true;
     PageControl1->setCurrentIndex(KlassiekeCoefficienten ? 0 : 1);
     vullen_ = stil;
+    return false;
+  }
+  return true;
+}
+
+void TVelstoSetups::BitBtn1Click() {
+  const bool eurocode = PageControl1->currentIndex() == 1 && PageControl1->isVisibleTo(this);
+  if (eurocode && !LabdasDoorProgramma) {
+    Melden(ResourceLocalizer::GetString(1761), platform::MeldingSoort::Waarschuwing);
     return;
   }
+  // The settings are stored before the factors are checked: a refused OK
+  // puts the problem back as it was before it.
+  if (!OKOfTerugzetten(
+          Momentopname::Nemen, [](const Momentopname& m) { m.Terugzetten(); },
+          [this, eurocode] { return Opslaan(eurocode); }))
+    return;
   // The factors carry over to the next session from the user's own
   // configuration folder; a failure there is told but does not hold the
   // settings back.
@@ -953,34 +997,7 @@ void TVelstoSetups::BitBtn1Click() {
 void TVelstoSetups::BitBtn2Click() {
   Bewaakt("14", "(53)", [this] {
     if (!AnnulerenBevestigd()) return;
-    const auto& m = momentopname_;
-    ProbabilistischeBerekening = m.Probabilistisch;
-    GrondConstantAlleBouwfasen = m.GrondConstant;
-    NietLineaireBeddingstijfheid = m.NietLineair;
-    ConstanteBeddingstijfheid = m.Constant;
-    LabdasDoorProgramma = m.Labdas;
-    PassieveLabdasBeperken = m.Passief;
-    GekniktMaaiveld = m.Geknikt;
-    HellendeWandMaaiveld = m.Hellend;
-    WandwrijvingActiefGelijkPassief = m.Wandwrijving;
-    ExtraGrondspanningen = m.ExtraGrond;
-    ExtraWaterspanningen = m.ExtraWater;
-    InvloedVerhang = m.Verhang;
-    NiveausTovNAP = m.NAP;
-    EnkelePaal = m.EnkelePaal;
-    KlassiekeCoefficienten = m.Klassiek;
-    AantalBouwfasen = m.Fasen;
-    GrensPassieveLabdas = m.GrensPassief;
-    CentraleVeiligheidDamwand = m.Damwand;
-    CentraleVeiligheidAnker = m.Anker;
-    CentraleVeiligheidGrond = m.Grond;
-    DiepwandEig.GammaBuigingKlassiek = m.Buiging;
-    DiepwandEig.GammaMBetonDruk = m.BetonDruk;
-    DiepwandEig.GammaMBetonTrek = m.BetonTrek;
-    DiepwandEig.GammaMWapening = m.Wapening;
-    EurocodeInstellingen = m.Eurocode;
-    NationaleBijlage = m.Bijlage;
-    AardbevingsBelasting = m.Aardbeving;
+    momentopname_.Terugzetten();
     Sluiten();
   });
 }
@@ -1054,8 +1071,7 @@ TProbabilistischeData::TProbabilistischeData(QWidget* ouder) : TInvoerVenster(Pr
 
   TonenKeuzes();
   TonenAfbreekfouten();
-  momentopname_ = {AfbreekfoutBetrouwbaarheidsfunctie, AfbreekfoutBeta, DifferentieGrootteAlfa,
-                   GrondLinksRechtsGecorreleerd, LogNormaleGrondeigenschappen, BezwijkMechanisme};
+  momentopname_ = Momentopname::Nemen();
 }
 
 void TProbabilistischeData::TonenKeuzes() {
@@ -1088,6 +1104,14 @@ void TProbabilistischeData::RadioGroup1Click() {
 }
 
 void TProbabilistischeData::BitBtn1Click() {
+  // Each value is stored before it is checked: a refused OK puts the
+  // problem back as it was before it, the refused value stays in its field.
+  if (OKOfTerugzetten(
+          Momentopname::Nemen, [](const Momentopname& m) { m.Terugzetten(); }, [this] { return Opslaan(); }))
+    Sluiten();
+}
+
+bool TProbabilistischeData::Opslaan() {
   GrondLinksRechtsGecorreleerd = CheckBox1->isChecked();
   LogNormaleGrondeigenschappen = RadioGroup2.ItemIndex() == 1;
   BezwijkMechanisme = RadioGroup1.ItemIndex() + 1;
@@ -1105,23 +1129,28 @@ void TProbabilistischeData::BitBtn1Click() {
   };
   const int m = BezwijkMechanisme;
   for (int j = 1; j <= 3; ++j)
-    if ((m == j || m == 4) && !paar(j)) return;
+    if ((m == j || m == 4) && !paar(j)) return false;
   DifferentieGrootteAlfa = LezenVeld(Edits[6]);
-  if (!(DifferentieGrootteAlfa > 0.005)) {
-    fout(409);
-    return;
-  }
-  Sluiten();
+  if (!(DifferentieGrootteAlfa > 0.005)) return fout(409);
+  return true;
+}
+
+TProbabilistischeData::Momentopname TProbabilistischeData::Momentopname::Nemen() {
+  return {AfbreekfoutBetrouwbaarheidsfunctie, AfbreekfoutBeta, DifferentieGrootteAlfa, GrondLinksRechtsGecorreleerd,
+          LogNormaleGrondeigenschappen, BezwijkMechanisme};
+}
+
+void TProbabilistischeData::Momentopname::Terugzetten() const {
+  AfbreekfoutBetrouwbaarheidsfunctie = Afbreekfout;
+  AfbreekfoutBeta = Beta;
+  DifferentieGrootteAlfa = Alfa;
+  GrondLinksRechtsGecorreleerd = Gecorreleerd;
+  LogNormaleGrondeigenschappen = LogNormaal;
+  BezwijkMechanisme = Mechanisme;
 }
 
 void TProbabilistischeData::BitBtn2Click() {
-  const auto& m = momentopname_;
-  AfbreekfoutBetrouwbaarheidsfunctie = m.Afbreekfout;
-  AfbreekfoutBeta = m.Beta;
-  DifferentieGrootteAlfa = m.Alfa;
-  GrondLinksRechtsGecorreleerd = m.Gecorreleerd;
-  LogNormaleGrondeigenschappen = m.LogNormaal;
-  BezwijkMechanisme = m.Mechanisme;
+  momentopname_.Terugzetten();
   Sluiten();
 }
 

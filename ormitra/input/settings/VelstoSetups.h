@@ -121,7 +121,12 @@ class TVelstoSetups : public TInvoerVenster {
     TEurocodeInstellingen Eurocode;
     Reeks<bool, 1, 2> Bijlage;
     TAardbevingsBelasting Aardbeving;
+    static Momentopname Nemen();
+    void Terugzetten() const;
   } momentopname_{};
+  // Stores what the controls show; false when the factors of the page
+  // chosen (the Eurocode page when Eurocode) are refused.
+  bool Opslaan(bool Eurocode);
 };
 
 class TProbabilistischeData : public TInvoerVenster {
@@ -146,7 +151,12 @@ class TProbabilistischeData : public TInvoerVenster {
     double Alfa;
     bool Gecorreleerd, LogNormaal;
     int Mechanisme;
+    static Momentopname Nemen();
+    void Terugzetten() const;
   } momentopname_{};
+  // Stores what the controls show, checking each value as it goes; false
+  // (with the message shown) at the first one refused.
+  bool Opslaan();
 };
 
 class TVelstoVeiligheidsKLasse : public QWidget {

@@ -252,21 +252,26 @@ void TAardBevingsBelastingEurocode8::Timer1Timer() {
 
 void TAardBevingsBelastingEurocode8::BitBtn1Click() {
   TAardbevingsBelasting& a = AardbevingsBelasting;
-  a.ReferentiePiekversnelling = LeesEdit(Edit1);
-  a.VersnellingsVerhouding = LeesEdit(Edit3);
-  a.Grondfactor = LeesEdit(Edit2);
-  a.Invloedsfactor = LeesEdit(Edit4);
-  int fout = 0;
-  if (a.ReferentiePiekversnelling <= 0)
-    fout = 1874;
-  else if (a.Grondfactor <= 0)
-    fout = 1875;
-  else if (a.Invloedsfactor <= 0)
-    fout = 1876;
-  if (fout) {
-    TonenMelding(S(fout), platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
+  // The four values are stored before they are checked: a refused OK puts
+  // the record back as it was before it, the refused value stays shown.
+  const bool goed = OKOfTerugzetten([] { return AardbevingsBelasting; },
+                                    [](const TAardbevingsBelasting& m) { AardbevingsBelasting = m; },
+                                    [this, &a] {
+                                      a.ReferentiePiekversnelling = LeesEdit(Edit1);
+                                      a.VersnellingsVerhouding = LeesEdit(Edit3);
+                                      a.Grondfactor = LeesEdit(Edit2);
+                                      a.Invloedsfactor = LeesEdit(Edit4);
+                                      int fout = 0;
+                                      if (a.ReferentiePiekversnelling <= 0)
+                                        fout = 1874;
+                                      else if (a.Grondfactor <= 0)
+                                        fout = 1875;
+                                      else if (a.Invloedsfactor <= 0)
+                                        fout = 1876;
+                                      if (fout) TonenMelding(S(fout), platform::MeldingSoort::Fout, platform::Knop::OK);
+                                      return fout == 0;
+                                    });
+  if (!goed) return;
   if (a.Aanwezig) {
     // The cohesion of every layer of every phase, read from the data (the
     // soil window's grid shows one phase only); after a phase that gave a

@@ -1033,17 +1033,25 @@ void TVelstoInvoerScherm1_1::BitBtn4Click() {
 void TVelstoInvoerScherm1_1::BitBtn1Click() {
   // What the store of a refused OK wrote goes back out of the problem: the
   // refused value stays only in the table, where the user mends it.
-  const TGrondlagen grond = Grondlagen;
-  const auto namenLinks = LaagNaamLinks, namenRechts = LaagNaamRechts;
-  const bool constant = GrondConstantAlleBouwfasen, gekromd = GekromdePassieveGlijvlakken;
-  if (!OKControleren([this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }, FoutTekst)) {
-    Grondlagen = grond;
-    LaagNaamLinks = namenLinks;
-    LaagNaamRechts = namenRechts;
-    GrondConstantAlleBouwfasen = constant;
-    GekromdePassieveGlijvlakken = gekromd;
+  struct Stand {
+    TGrondlagen Grond;
+    LaagTekst NaamLinks, NaamRechts;
+    bool Constant, Gekromd;
+  };
+  if (!OKControlerenOfTerugzetten(
+          [] {
+            return Stand{Grondlagen, LaagNaamLinks, LaagNaamRechts, GrondConstantAlleBouwfasen,
+                         GekromdePassieveGlijvlakken};
+          },
+          [](const Stand& s) {
+            Grondlagen = s.Grond;
+            LaagNaamLinks = s.NaamLinks;
+            LaagNaamRechts = s.NaamRechts;
+            GrondConstantAlleBouwfasen = s.Constant;
+            GekromdePassieveGlijvlakken = s.Gekromd;
+          },
+          [this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }))
     return;
-  }
   MainForm.MenucodesChecked[7] = true;
   MainForm.InstellenMenuCodes();
   if (!VragenAfsluitenSpreadSheet()) return;

@@ -412,7 +412,11 @@ void TLaagWaardenVenster::BitBtn1Click() {
     OpslaanGridBouwfase(BouwfaseNr);
     if (!Controleren()) Fout = true;
   };
-  if (OKControleren(controleren, FoutTekst)) Sluiten();
+  // The grid shown is stored before the check: a refused value goes back
+  // out of the problem and stays only in the grid.
+  if (OKControlerenOfTerugzetten([] { return Grondlagen; }, [](const TGrondlagen& g) { Grondlagen = g; },
+                                 controleren))
+    Sluiten();
 }
 
 void TLaagWaardenVenster::BitBtn2Click() {

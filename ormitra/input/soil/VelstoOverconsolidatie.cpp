@@ -37,8 +37,7 @@ bool Ingevoerd(const TStringGrid& g, int c, int r) {
 TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder),
       Links(links),
-      momentopname_(new Momentopname{Grondlagen.OCRLinks, Grondlagen.MachtXLinks, Grondlagen.OCRRechts,
-                                     Grondlagen.MachtXRechts}) {
+      momentopname_(new Momentopname(Momentopname::Nemen())) {
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 3040;
   setWindowTitle(Tekst(2064));
@@ -151,6 +150,14 @@ void TOverconsolidatieRatio::OpslaanGridBouwfase() {
 }
 
 void TOverconsolidatieRatio::BitBtn1Click() {
+  // The grid is stored into every phase before it is checked: a refused OK
+  // puts the ratios back as they were before it, the grid keeps what was typed.
+  if (OKOfTerugzetten(
+          Momentopname::Nemen, [](const Momentopname& m) { m.Terugzetten(); }, [this] { return Opslaan(); }))
+    Sluiten();
+}
+
+bool TOverconsolidatieRatio::Opslaan() {
   OpslaanGridBouwfase();
   const int p = getoondeFase_;
   const int rijen = StringGrid1->RowCount() - 1;
@@ -180,15 +187,23 @@ void TOverconsolidatieRatio::BitBtn1Click() {
   if (waarschuwing)
     TonenMelding(S(2470) + " (" + S(Links ? 527 : 528) + " OCR < 1)", platform::MeldingSoort::Waarschuwing,
                  platform::Knop::OK);
-  if (!ocrFout && !xFout) Sluiten();
+  return !ocrFout && !xFout;
+}
+
+TOverconsolidatieRatio::Momentopname TOverconsolidatieRatio::Momentopname::Nemen() {
+  return {Grondlagen.OCRLinks, Grondlagen.MachtXLinks, Grondlagen.OCRRechts, Grondlagen.MachtXRechts};
+}
+
+void TOverconsolidatieRatio::Momentopname::Terugzetten() const {
+  Grondlagen.OCRLinks = OCRLinks;
+  Grondlagen.MachtXLinks = MachtXLinks;
+  Grondlagen.OCRRechts = OCRRechts;
+  Grondlagen.MachtXRechts = MachtXRechts;
 }
 
 void TOverconsolidatieRatio::BitBtn2Click() {
   Bewaakt("78", "(53)", [this] {
-    Grondlagen.OCRLinks = momentopname_->OCRLinks;
-    Grondlagen.MachtXLinks = momentopname_->MachtXLinks;
-    Grondlagen.OCRRechts = momentopname_->OCRRechts;
-    Grondlagen.MachtXRechts = momentopname_->MachtXRechts;
+    momentopname_->Terugzetten();
     Sluiten();
   });
 }

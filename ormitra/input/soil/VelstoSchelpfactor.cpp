@@ -55,16 +55,25 @@ struct TShellFactor::Momentopname {
   LAAG Sterkte, Boven, Onder;
   TMenardParameters Menard;
   bool HandLinks, HandRechts;
+
+  static Momentopname Nemen(bool Links) {
+    const TKolom s = Kolom(Links, true, 1), b = Kolom(Links, true, 2), o = Kolom(Links, true, 3);
+    return {*s.Veld, *b.Veld, *o.Veld, MenardParameters, HandmatigeSchelpfactorLinks, HandmatigeSchelpfactorRechts};
+  }
+  void Terugzetten(bool Links) const {
+    *Kolom(Links, true, 1).Veld = Sterkte;
+    *Kolom(Links, true, 2).Veld = Boven;
+    *Kolom(Links, true, 3).Veld = Onder;
+    MenardParameters = Menard;
+    HandmatigeSchelpfactorLinks = HandLinks;
+    HandmatigeSchelpfactorRechts = HandRechts;
+  }
 };
 
 TShellFactor::TShellFactor(bool links, QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder), Links(links) {
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
-  {
-    const TKolom s = Kolom(Links, true, 1), b = Kolom(Links, true, 2), o = Kolom(Links, true, 3);
-    momentopname_.reset(new Momentopname{*s.Veld, *b.Veld, *o.Veld, MenardParameters, HandmatigeSchelpfactorLinks,
-                                         HandmatigeSchelpfactorRechts});
-  }
+  momentopname_.reset(new Momentopname(Momentopname::Nemen(Links)));
   HelpContext = 3042;
   setWindowTitle(Tekst(2089));
   LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", Tekst(Links ? 2065 : 2066));
@@ -284,24 +293,22 @@ void TShellFactor::FormActivate() {
 }
 
 void TShellFactor::BitBtn1Click() {
-  bool fout = false;
-  ControlerenEnOpslaan(fase_, fout);
-  if (fout) {
-    TonenMelding(S(2097), platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
-  Sluiten();
+  // The grid is stored before it is checked: a refused OK puts the factors
+  // back as they were before it, the grid keeps what was typed.
+  const bool goed = OKOfTerugzetten([this] { return Momentopname::Nemen(Links); },
+                                    [this](const Momentopname& m) { m.Terugzetten(Links); },
+                                    [this] {
+                                      bool fout = false;
+                                      ControlerenEnOpslaan(fase_, fout);
+                                      if (fout) TonenMelding(S(2097), platform::MeldingSoort::Fout, platform::Knop::OK);
+                                      return !fout;
+                                    });
+  if (goed) Sluiten();
 }
 
 void TShellFactor::BitBtn2Click() {
   Bewaakt("82", "(53)", [this] {
-    const Momentopname& m = *momentopname_;
-    *Kolom(Links, true, 1).Veld = m.Sterkte;
-    *Kolom(Links, true, 2).Veld = m.Boven;
-    *Kolom(Links, true, 3).Veld = m.Onder;
-    MenardParameters = m.Menard;
-    HandmatigeSchelpfactorLinks = m.HandLinks;
-    HandmatigeSchelpfactorRechts = m.HandRechts;
+    momentopname_->Terugzetten(Links);
     Sluiten();
   });
 }

@@ -1,5 +1,7 @@
 #include "ormitra/input/soil/VelstoTriLineair.h"
 
+#include <tuple>
+#include <utility>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,21 +74,26 @@ TVelstoTriLineair::TVelstoTriLineair(QWidget* ouder)
 }
 
 void TVelstoTriLineair::BitBtn1Click() {
-  // Both are stored before the checks; Cancel puts them back.
-  TriLineairKnikpuntA = LeesEdit(Edit1);
-  TriLineairKnikpuntB = LeesEdit(Edit2);
-  int fout = 0;
-  if (TriLineairKnikpuntA <= 0)
-    fout = 1521;
-  else if (TriLineairKnikpuntB <= 0)
-    fout = 1522;
-  else if (TriLineairKnikpuntA >= TriLineairKnikpuntB)
-    fout = 1523;
-  if (fout) {
-    TonenMelding(ResourceLocalizer::GetString(fout), platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
-  Sluiten();
+  // Both are stored before the checks; a refused OK puts them back as they
+  // were before it, the fields keep what was typed.
+  using Paar = std::pair<double, double>;
+  const bool goed = OKOfTerugzetten(
+      [] { return Paar{TriLineairKnikpuntA, TriLineairKnikpuntB}; },
+      [](const Paar& p) { std::tie(TriLineairKnikpuntA, TriLineairKnikpuntB) = p; },
+      [this] {
+        TriLineairKnikpuntA = LeesEdit(Edit1);
+        TriLineairKnikpuntB = LeesEdit(Edit2);
+        int fout = 0;
+        if (TriLineairKnikpuntA <= 0)
+          fout = 1521;
+        else if (TriLineairKnikpuntB <= 0)
+          fout = 1522;
+        else if (TriLineairKnikpuntA >= TriLineairKnikpuntB)
+          fout = 1523;
+        if (fout) TonenMelding(ResourceLocalizer::GetString(fout), platform::MeldingSoort::Fout, platform::Knop::OK);
+        return fout == 0;
+      });
+  if (goed) Sluiten();
 }
 
 void TVelstoTriLineair::BitBtn2Click() {

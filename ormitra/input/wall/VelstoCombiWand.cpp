@@ -188,6 +188,8 @@ TVelstoCombiWall1::TVelstoCombiWall1(QWidget* ouder) : TInvoerVenster(CombiNaam,
     connect(e, &QLineEdit::textChanged, this, [e] { BewaaktOverig([e] { Filteren(e); }); });
     BewakenGetalEdit(e, TGrootheid::Getal);
   }
+  // The yield stress is chosen from the list or typed into it.
+  BewakenGetalEdit(ComboBox1->lineEdit(), TGrootheid::Getal);
   auto controle = [this] {
     BewaaktOverig([this] {
       if (!Edit2->text().isEmpty() && !Edit3->text().isEmpty() && !Edit4->text().isEmpty()) Berekenen(false);

@@ -155,6 +155,11 @@ struct TVelstoDamwandEigenschappen1::Momentopname {
     EigenGewichtDiepwand = ormitra::EigenGewichtDiepwand;
     SoortelijkGewichtDiepwand = ormitra::SoortelijkGewichtDiepwand;
   }
+  static Momentopname Genomen() {
+    Momentopname m;
+    m.Nemen();
+    return m;
+  }
   void Terugzetten() const {
     ormitra::LengteWand = LengteWand;
     ormitra::EModulusWand = EModulusWand;
@@ -1617,12 +1622,12 @@ void TVelstoDamwandEigenschappen1::FormActivate() {
 }
 
 void TVelstoDamwandEigenschappen1::BitBtn1Click() {
-  bool fout = false;
-  ToekennenWaarden(fout, FoutTekst, true);
-  if (fout) {
-    TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
-    return;
-  }
+  // The wall is stored while it is checked: a refused OK puts it back as
+  // it was before it, the refused values stay in the window.
+  const bool goed = OKControlerenOfTerugzetten(
+      Momentopname::Genomen, [](const Momentopname& m) { m.Terugzetten(); },
+      [this](bool& Fout) { ToekennenWaarden(Fout, FoutTekst, true); });
+  if (!goed) return;
   MainForm.MenucodesChecked[3] = true;
   MainForm.InstellenMenuCodes();
   Sluiten();

@@ -150,13 +150,15 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
     v->BitBtn1->click();
     EXPECT_EQ(Meldingen(), g.fout.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.fout})
         << g.tekst;
-    // A failing type-grid check ends the store before type 3.
-    EXPECT_DOUBLE_EQ(AnkerTypeEModulus[3], g.grid == 1 && !g.fout.empty() ? 2e8 : 123) << g.kolom;
+    // A refused OK leaves the types as they were before it.
+    EXPECT_DOUBLE_EQ(AnkerTypeEModulus[3], !g.fout.empty() ? 2e8 : 123) << g.kolom;
     if (g.grid == 2) {
-      EXPECT_DOUBLE_EQ(AnkerTypeVloeikrachtSigma[3], g.probabilistisch ? std::stod(g.tekst) : 7);
+      EXPECT_DOUBLE_EQ(AnkerTypeVloeikrachtSigma[3],
+                       g.probabilistisch && g.fout.empty() ? std::stod(g.tekst) : 7);
     }
     if (g.kolom == 1 && g.type == 2 && g.grid == 1) {
-      EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 0);  // the failing value is stored
+      EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 2e8);  // the refused value stays in the grid only
+      EXPECT_EQ(v->StringGrid1->Cells(1, 3), "0");
     }
     if (g.kolom == 4) {
       EXPECT_DOUBLE_EQ(AnkerTypeVoorspanning[1], -5);
@@ -285,6 +287,7 @@ TEST_F(AnchorWindow, CountsStayWithinTheTables) {
 
 TEST_F(AnchorWindow, DeleteAndInsertRowsAndTypeNumberDigitsOnly) {
   AantalAnkerTypes = 3;
+  for (int t = 1; t <= 3; ++t) ZetType(t, 2e8, 0.002, 500, 50);
   for (int i = 1; i <= 3; ++i) ZetAnker(true, 1, i, i, i, 0, 10 * i);
   auto* v = Openen();
   TStringGrid* g = v->Pagina(true).Grid;
@@ -395,8 +398,10 @@ TEST_F(AnchorWallWindow, ErrorsAndCancel) {
   Invullen(s, "1", "3", "0");
   s->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1349)});
-  EXPECT_DOUBLE_EQ(AnkerschotBovenkantLinks, 1);
-  EXPECT_DOUBLE_EQ(AnkerschotOnderkantLinks, 3);
+  // A refused OK leaves the levels as they were before it.
+  EXPECT_DOUBLE_EQ(AnkerschotBovenkantLinks, 0);
+  EXPECT_DOUBLE_EQ(AnkerschotOnderkantLinks, 0);
+  EXPECT_DOUBLE_EQ(AnkerschotAfstandLinks, 0);
   EXPECT_FALSE(AnkerschotAanwezigLinks);
   EXPECT_DOUBLE_EQ(AnkerHoekLinks[1][1], 0);
   // Cancel: the levels are back, distance, flag and anchor as they are.

@@ -272,11 +272,12 @@ TEST_F(SheetPileWindow, OKReportsTheFirstErrorOnItsPage) {
     ASSERT_TRUE(Open()) << g.naam;
     EXPECT_EQ(v->TabbedNotebook1->currentIndex(), g.pagina >= 0 ? g.pagina : 1) << g.naam;
     if (std::string(g.naam) == "I of 2") {
-      // Section 1 and the description of 2 are stored, the rest of 2 not.
-      EXPECT_EQ(SectieOmschrijving[2], "changed");
-      EXPECT_EQ(DamwandEig.Traagheidsmoment[2], 0);
+      // A refused OK leaves the wall as it was before it; the window keeps
+      // what was typed.
+      EXPECT_EQ(SectieOmschrijving[2], "AZ 18");
+      EXPECT_EQ(DamwandEig.Traagheidsmoment[2], DamwandEig.Traagheidsmoment[1]);
       EXPECT_EQ(DamwandEig.LengteSectie[2], 4);
-      EXPECT_EQ(LengteWand, DamwandEig.LengteSectie[1]);
+      EXPECT_EQ(v->StringGrid1->Cells(1, 3), "changed");
     }
     delete v;
   }

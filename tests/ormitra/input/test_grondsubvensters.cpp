@@ -78,14 +78,15 @@ TEST_F(SoilSubWindow, BreakPointsAreStoredAndOnlyTheFirstFailureShown) {
     int fout;  // 0: OK closes
     double opgeslagenA, opgeslagenB;
   } const gevallen[] = {
-      {"0.5", "0.8", 0, 0.5, 0.8},     // the new-problem values
-      {"0.8", "0.8", 1523, 0.8, 0.8},  // A = B
-      {"0", "0", 1521, 0, 0},          // only the first failing check
-      {"", "0.8", 1521, 0, 0.8},       // empty reads 0, already stored
-      {"0.5", "-1", 1522, 0.5, -1},
-      {"0.9", "0.2", 1523, 0.9, 0.2},
+      {"0.5", "0.8", 0, 0.5, 0.8},       // the new-problem values
+      {"0.8", "0.8", 1523, 0.25, 0.75},  // A = B
+      {"0", "0", 1521, 0.25, 0.75},      // only the first failing check
+      {"", "0.8", 1521, 0.25, 0.75},     // empty reads 0
+      {"0.5", "-1", 1522, 0.25, 0.75},
+      {"0.9", "0.2", 1523, 0.25, 0.75},
       {"0.5", "1.5", 0, 0.5, 1.5},  // no upper bound
   };
+  // A refused OK leaves both points as they were before it.
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
     TriLineairKnikpuntA = 0.25;
@@ -212,7 +213,8 @@ TEST_F(SoilSubWindow, EarthquakeParametersAreChecked) {
     v->Edit2->setText(g.S);
     v->Edit4->setText(g.gI);
     v->BitBtn1->click();
-    EXPECT_DOUBLE_EQ(AardbevingsBelasting.ReferentiePiekversnelling, TekstNaarGetal(g.agR));
+    // A refused OK leaves the record as it was before it.
+    EXPECT_DOUBLE_EQ(AardbevingsBelasting.ReferentiePiekversnelling, g.fout == 0 ? TekstNaarGetal(g.agR) : 3);
     if (g.fout == 0) {
       EXPECT_TRUE(Meldingen().empty());
       EXPECT_FALSE(Open(Vensternaam::AardBevingsBelastingEurocode8));
@@ -876,9 +878,10 @@ TEST_F(OverConsolidation, OkShowsErrorsAndWarningInOrder) {
     v->BitBtn1->click();
     EXPECT_EQ(Meldingen(), g.meldingen) << g.ocr << " " << g.x;
     const LAAG& ocr = g.links ? Grondlagen.OCRLinks : Grondlagen.OCRRechts;
-    // Stored before the checks, into every phase.
-    for (int p = 1; p <= 3; ++p) EXPECT_DOUBLE_EQ(ocr[p][1], TekstNaarGetal(g.ocr));
-    EXPECT_EQ(Open(Vensternaam::OverconsolidatieRatio), g.open);
+    // Stored into every phase; a refused OK leaves the ratios as they were.
+    const LAAG& ocrVoor = g.links ? voor.OCRLinks : voor.OCRRechts;
+    for (int p = 1; p <= 3; ++p) EXPECT_DOUBLE_EQ(ocr[p][1], g.open ? ocrVoor[p][1] : TekstNaarGetal(g.ocr));
+    EXPECT_EQ(Open("OverconsolidatieRatio"), g.open);
     if (g.open) {
       // Cancel after the refused OK puts back both sides.
       v->BitBtn2->click();
@@ -1044,8 +1047,10 @@ TEST_F(ShellFactorWindow, ValuesAboveZeroAtOkAndPhaseChange) {
   rec.meldingen.clear();
   v->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(2097)});
-  ASSERT_TRUE(Open(Vensternaam::ShellFactor));
-  EXPECT_DOUBLE_EQ(Grondlagen.Schelpfactor3Rechts[2][1], -1);
+  ASSERT_TRUE(Open("ShellFactor"));
+  // The refused value stays in the grid only.
+  EXPECT_DOUBLE_EQ(Grondlagen.Schelpfactor3Rechts[2][1], voor.Schelpfactor3Rechts[2][1]);
+  EXPECT_EQ(v->StringGrid1->Cells(3, 3), "-1");
   // Cancel puts back the factors, the pressuremeter data and the choice.
   v->CheckBox3->setChecked(false);
   v->StringGrid2->Cells(1, 2, "5");

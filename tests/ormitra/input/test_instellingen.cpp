@@ -289,6 +289,7 @@ TEST_F(SettingsWindow, ChecksOnTheFactorPages) {
   auto* v = OpenenInstellingen();
   ASSERT_EQ(v->PageControl1->currentIndex(), 1);
   // R2 bearing (row 1, column 2 of the soil grid) below one.
+  const double r2 = K(11);
   v->StringGrid2->Cells(2, 1, "0.9");
   // A2 under DA2 shows "n.a." and takes no input.
   EXPECT_EQ(v->StringGrid4->Cells(2, 1), "n.a.");
@@ -298,7 +299,8 @@ TEST_F(SettingsWindow, ChecksOnTheFactorPages) {
   EXPECT_TRUE(Open());
   EXPECT_EQ(v->PageControl2->currentIndex(), 1);
   EXPECT_EQ(v->PageControl3->currentIndex(), 0);
-  EXPECT_EQ(K(11), 0.9);
+  EXPECT_EQ(K(11), r2) << "a refused OK leaves the factor as it was";
+  EXPECT_EQ(v->StringGrid2->Cells(2, 1), "0.9");
   EXPECT_EQ(K(1), 1.0) << "an n.a. cell is never read";
 
   // Design approach 3 leaves M1 unused: the stored values survive OK.
@@ -311,7 +313,7 @@ TEST_F(SettingsWindow, ChecksOnTheFactorPages) {
   EXPECT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
   EXPECT_FALSE(Open());
   EXPECT_EQ(K(4), 1.05);
-  EXPECT_EQ(K(11), 0.9) << "not used by DA3, kept";
+  EXPECT_EQ(K(11), r2) << "not used by DA3, kept";
 
   // The written file: the bytes of the confirmed factors, in the user's
   // configuration folder.

@@ -574,15 +574,17 @@ TEST_F(DistributionWindow, NegativeStandardDeviationInPhase3) {
     k->StringGrid1->Cells(1, p + 1, "0.7");
     k->StringGrid1->Cells(2, p + 1, "1.5");
   }
+  const auto sigma = GrondwaterstandRechtsSigma;
+  const auto afknotting = GrondwaterstandRechtsAfknotting;
   k->StringGrid1->Cells(1, 4, "-0.1");
   k->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1293) + "3" + Tekst(1292)});
-  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1).isNull());
-  EXPECT_EQ(GrondwaterstandRechtsSigma[2], 0.7);
-  EXPECT_EQ(GrondwaterstandRechtsAfknotting[2], 1.5);
-  EXPECT_EQ(GrondwaterstandRechtsSigma[3], -0.1);
-  EXPECT_EQ(GrondwaterstandRechtsAfknotting[3], 10);  // not reached
-  EXPECT_DOUBLE_EQ(GrondwaterstandRechtsSigma[4], 0.8);
+  EXPECT_FALSE(Formvariabele("VelstoKansVerdelingsFuncties1").isNull());
+  // A refused OK leaves every phase as it was before it; the grid keeps
+  // what was typed.
+  EXPECT_EQ(GrondwaterstandRechtsSigma, sigma);
+  EXPECT_EQ(GrondwaterstandRechtsAfknotting, afknotting);
+  EXPECT_EQ(k->StringGrid1->Cells(1, 4), "-0.1");
   // Zero is "not stochastic": accepted.
   rec.meldingen.clear();
   k->StringGrid1->Cells(1, 4, "0");
@@ -619,8 +621,9 @@ TEST_F(DistributionWindow, UndefinedConstantsRefused) {
     if (g.code == 7) k->StringGrid1->Cells(3, 3, g.c);
     k->BitBtn1->click();
     EXPECT_EQ(Meldingen(), g.fout.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.fout});
-    EXPECT_EQ((g.links ? GrondwaterstandLinksB : GrondwaterstandRechtsB)[2], TekstNaarGetal(g.b));
-    EXPECT_EQ(Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1).isNull(), g.fout.empty());
+    // Stored when OK takes it; a refused OK leaves the constant as it was.
+    if (g.fout.empty()) EXPECT_EQ((g.links ? GrondwaterstandLinksB : GrondwaterstandRechtsB)[2], TekstNaarGetal(g.b));
+    EXPECT_EQ(Formvariabele("VelstoKansVerdelingsFuncties1").isNull(), g.fout.empty());
   }
 }
 
@@ -631,8 +634,8 @@ TEST_F(DistributionWindow, CancelRestoresBothCodesAndEverySeries) {
   auto* v = Openen();
   auto* k = OpenenZijde(v, true);
   k->StringGrid1->Cells(1, 2, "-1");
-  k->BitBtn1->click();  // fails, but stores phase 1
-  EXPECT_EQ(GrondwaterstandLinksSigma[1], -1);
+  k->BitBtn1->click();  // refused: phase 1 keeps its value
+  EXPECT_EQ(GrondwaterstandLinksSigma[1], 0.1);
   v->RadioKnoppen2->button(7)->click();
   EXPECT_EQ(CodeVerdelingGrondwaterRechts, 8);
   k->BitBtn2->click();

@@ -306,6 +306,61 @@ TEST_F(View3D, CameraEditsAreLimitedAndAZeroRotationVectorIsRepaired) {
   EXPECT_EQ(v->Edit(4)->text(), QStringLiteral(" 123.000"));
 }
 
+// A text typed into a camera field or the magnification and then left (or
+// applied by a click on the picture while still in the field): a number is
+// taken as typed, with either separator; anything else is refused with a
+// beep and a message naming the field, and the earlier value comes back and
+// is the one applied.
+TEST_F(View3D, ATypedCameraFieldThatIsNoNumberIsRefusedAndTheEarlierValueKept) {
+  TPlotGeometrie3D* v = Openen();
+  const struct {
+    int edit;
+    const char* getypt;
+    bool genomen;
+    const char* reden;  // a part of the refusal
+  } gevallen[] = {
+      {4, "123,5", true, ""},
+      {4, "123.5", true, ""},
+      {4, "abc", false, "is not a number"},
+      {4, "1,2,3", false, "is not a number"},
+      {4, "", false, "nothing has been entered"},
+      {4, "1e400", false, "too large"},
+      {10, "x", false, "is not a number"},
+      {12, "0", false, "outside the allowed range"},
+      {12, "2,5", true, ""},
+  };
+  for (const auto& g : gevallen) {
+    for (bool klik : {false, true}) {
+      SCOPED_TRACE(std::string(g.getypt) + (klik ? " applied by a click" : " left"));
+      QLineEdit* e = v->Edit(g.edit);
+      const QString voor = e->text();
+      const double oogX = Camera3D.Oogpunt.X;
+      haak.meldingen.clear();
+      haak.piepen.clear();
+      Typen(e, QString::fromLatin1(g.getypt));
+      if (klik)
+        v->Image1Click();
+      else
+        emit e->editingFinished();
+      if (g.genomen) {
+        EXPECT_TRUE(haak.meldingen.empty());
+        if (g.edit == 4 && klik) EXPECT_DOUBLE_EQ(Camera3D.Oogpunt.X, 123.5);
+        continue;
+      }
+      ASSERT_EQ(haak.meldingen.size(), 1u);
+      EXPECT_EQ(haak.piepen.size(), 1u);
+      const QString melding = QString::fromStdString(haak.meldingen[0].tekst);
+      EXPECT_TRUE(melding.contains(QString::fromLatin1(g.reden))) << melding.toStdString();
+      // The field is named before the colon.
+      const QString naam = melding.section(QLatin1Char(':'), 0, 0).trimmed();
+      EXPECT_FALSE(naam.isEmpty()) << melding.toStdString();
+      if (g.edit != 12) EXPECT_EQ(naam, e->accessibleName().trimmed());
+      EXPECT_EQ(e->text(), voor) << "the earlier value comes back";
+      if (g.edit == 4) EXPECT_EQ(Camera3D.Oogpunt.X, oogX);
+    }
+  }
+}
+
 TEST_F(View3D, TheEyeAngleSliderScalesTheAutomaticAngleBySixteenths) {
   TPlotGeometrie3D* v = Openen();
   const double A = Camera3D.AutoOoghoek;

@@ -1,0 +1,301 @@
+// Typed input that a window refuses never reaches the problem. A refused OK
+// leaves nothing refused in it, in every input window with an OK of its own:
+// each window is opened on a built-in example, a value its OK refuses is
+// typed as the user types it, and OK is pressed. The project then reads byte
+// for byte as it did before OK, the window stays open and still shows what
+// was typed; Cancel (answered Yes) puts back what the window opened with.
+// And the number fields that are not filled at opening are guarded as the
+// others are.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+
+#include "../QtTestApplicatie.h"
+#include "InvoerTest.h"
+#include "ormitra/input/levels/VelstoKansVerdeling.h"
+#include "ormitra/input/loads/VelstoAnkers.h"
+#include "ormitra/input/loads/VelstoAnkerschot.h"
+#include "ormitra/input/loads/VelstoBovenbelasting.h"
+#include "ormitra/input/loads/VelstoInvoerBovenbelasting.h"
+#include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+#include "ormitra/input/settings/VelstoSetups.h"
+#include "ormitra/input/soil/VelstoAardbeving.h"
+#include "ormitra/input/soil/VelstoLaagWaarden.h"
+#include "ormitra/input/soil/VelstoOverconsolidatie.h"
+#include "ormitra/input/soil/VelstoSchelpfactor.h"
+#include "ormitra/input/soil/VelstoTriLineair.h"
+#include "ormitra/input/wall/VelstoCombiWand.h"
+#include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/Vensterregister.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra::test {
+namespace {
+
+namespace Resultaat = platform::Resultaat;
+
+// Where the refused value is typed: an edit field, or a cell of a grid.
+struct TPlek {
+  QLineEdit* Edit = nullptr;
+  TStringGrid* Grid = nullptr;
+  int Kolom = 0, Rij = 0;
+  QString Getoond() const { return Edit ? Edit->text() : QString::fromStdString(Grid->Cells(Kolom, Rij)); }
+};
+
+TPlek InEdit(QLineEdit* e) { return {e}; }
+TPlek InCel(TStringGrid* g, int c, int r) { return {nullptr, g, c, r}; }
+
+// Types Tekst key by key over what the place holds, as the user does; a
+// field is then left (its guard judges it), a cell keeps its editor open.
+void Typen(const TPlek& p, const QString& tekst) {
+  QLineEdit* e = p.Edit;
+  if (!e) {
+    p.Grid->ZettenHuidigeCel(p.Kolom, p.Rij);
+    p.Grid->editItem(p.Grid->item(p.Rij, p.Kolom));
+    e = p.Grid->Editor();
+    ASSERT_NE(e, nullptr) << p.Kolom << "," << p.Rij;
+  }
+  e->selectAll();
+  for (QChar ch : tekst) Toets(e, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
+  if (p.Edit) emit e->editingFinished();
+}
+
+// Deletes every window left, one that went with another first skipped.
+void AllesSluiten() {
+  QList<QPointer<QWidget>> vensters;
+  for (QWidget* w : QApplication::topLevelWidgets()) vensters.append(w);
+  for (const QPointer<QWidget>& w : vensters) delete w.data();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Aardbeving() {
+  bool fout = false;
+  VoorbeeldAardbeving(fout);
+  ASSERT_FALSE(fout);
+}
+
+class RefusedInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BeginnenInvoerTest();
+    QDir::setCurrent(map.path());
+  }
+  void TearDown() override {
+    AllesSluiten();
+    QDir::setCurrent(vorige);
+    InitialiserenInvoer();
+  }
+
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  platform::OpnameKoppeling rec;
+  platform::HaakBlok blok{rec};
+  TVeiligheidsOpname diensten;
+  platform::HaakBlok dienstenBlok{diensten};
+};
+
+struct Geval {
+  const char* venster;
+  void (*voorbeeld)();
+  // Opens the window as the user reaches it and gives it with the place
+  // where the value goes.
+  std::function<std::pair<QWidget*, TPlek>()> openen;
+  const char* tekst;  // a value the window's OK refuses
+};
+
+template <class T>
+std::pair<QWidget*, TPlek> Geactiveerd(T* v, TPlek p) {
+  v->Geactiveerd = true;
+  return {v, p};
+}
+
+TEST_F(RefusedInput, ARefusedOkLeavesTheProblemAsItWasAndTheTypedValueShown) {
+  const Geval gevallen[] = {
+      {"tri-linear break points", VoorbeeldEenvoudigTriLineair,
+       [] {
+         auto* v = OpenenTriLineair();
+         return Geactiveerd(v, InEdit(v->Edit1));
+       },
+       "0"},
+      {"earthquake", Aardbeving,
+       [] {
+         auto* v = OpenenAardbeving();
+         return Geactiveerd(v, InEdit(v->Edit1));
+       },
+       "0"},
+      {"over-consolidation", VoorbeeldEenvoudig,
+       [] {
+         auto* v = OpenenOverconsolidatie();
+         return Geactiveerd(v, InCel(v->StringGrid1, 1, 1));
+       },
+       "0"},
+      {"shell factor", VoorbeeldEenvoudig,
+       [] {
+         auto* v = OpenenSchelpfactor();
+         v->CheckBox3->setChecked(true);
+         return Geactiveerd(v, InCel(v->StringGrid1, 1, 2));
+       },
+       "0"},
+      {"standard deviations", VoorbeeldAFDA,
+       [] {
+         auto* v = OpenenStandaardAfwijkingen();
+         return Geactiveerd(v, InCel(v->Links.Grid, 1, 2));
+       },
+       "-1"},
+      {"underwater concrete", VoorbeeldOnderwaterbeton,
+       [] {
+         auto* v = OpenenOnderwaterbeton();
+         return Geactiveerd(v, InEdit(v->Edit1));
+       },
+       "-5"},
+      {"vertical loads", VoorbeeldEenvoudig,
+       [] {
+         auto* v = OpenenBovenbelasting();
+         return Geactiveerd(v, InEdit(v->Edit2));
+       },
+       "-1"},
+      {"surface load detail", VoorbeeldAFDA,
+       [] {
+         auto* hoofd = OpenenBovenbelasting();
+         hoofd->Geactiveerd = true;
+         hoofd->Button2->click();
+         auto* v = Venster<TVelstoInvoerBovenbelasting1>("VelstoInvoerBovenbelasting1");
+         return Geactiveerd(v, InEdit(v->Edit3));
+       },
+       "-1"},
+      {"anchors", VoorbeeldEenvoudig,
+       [] {
+         auto* v = OpenenAnkers();
+         return Geactiveerd(v, InCel(v->StringGrid1, 2, 2));
+       },
+       "0"},
+      {"anchor wall", VoorbeeldEenvoudig,
+       [] {
+         auto* ankers = OpenenAnkers();
+         ankers->Geactiveerd = true;
+         // The example's single anchor: the right side in phase 3.
+         auto* v = OpenenAnkerschot(ankers, false, 3);
+         return Geactiveerd(v, InEdit(v->Edit1));
+       },
+       "0"},
+      {"wall", VoorbeeldEenvoudig,
+       [] {
+         auto* v = OpenenDamwandEigenschappen();
+         return Geactiveerd(v, InCel(v->StringGrid1, 2, 2));
+       },
+       "0"},
+      {"settings", VoorbeeldEenvoudig,
+       [] {
+         auto* v = OpenenInstellingen();
+         return Geactiveerd(v, InCel(v->StringGrid1, 1, 1));
+       },
+       "0"},
+      {"probabilistic data", VoorbeeldAFDA,
+       [] {
+         auto* v = OpenenInstellingen();
+         v->Geactiveerd = true;
+         v->Button2->click();
+         auto* p = Venster<TProbabilistischeData>("ProbabilistischeData");
+         return Geactiveerd(p, InEdit(p->Edits[0]));
+       },
+       "0"},
+      {"distribution functions", VoorbeeldAFDA,
+       [] {
+         LinkerZijdeKansverdeling = true;
+         auto* v = new TVelstoKansVerdelingsFuncties1();
+         v->Plaatsen(QSize(513, 317));
+         return Geactiveerd(v, InCel(v->StringGrid1, 1, 2));
+       },
+       "-1"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.venster);
+    InitialiserenInvoer();
+    g.voorbeeld();
+    const std::string bijOpenen = ProjectbestandTekst();
+    const auto [venster, plek] = g.openen();
+    ASSERT_NE(venster, nullptr);
+    const QPointer<QWidget> open(venster);
+    rec.meldingen.clear();
+    Typen(plek, QString::fromLatin1(g.tekst));
+    ASSERT_TRUE(rec.meldingen.empty()) << "typing takes the value: " << rec.meldingen.front().tekst;
+    const std::string voorOK = ProjectbestandTekst();
+    venster->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    EXPECT_FALSE(rec.meldingen.empty()) << "OK refuses " << g.tekst;
+    ASSERT_FALSE(open.isNull()) << "a refused OK keeps the window";
+    EXPECT_EQ(ProjectbestandTekst(), voorOK) << Verschil(voorOK, ProjectbestandTekst());
+    EXPECT_EQ(plek.Getoond(), QString::fromLatin1(g.tekst)) << "the window shows what was typed";
+    rec.meldingen.clear();
+    rec.antwoorden = {Resultaat::Ja};
+    venster->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull()) << "Cancel closes";
+    EXPECT_EQ(ProjectbestandTekst(), bijOpenen) << Verschil(bijOpenen, ProjectbestandTekst());
+    AllesSluiten();
+  }
+}
+
+// Fields a window leaves unfilled when it opens (the spreading width of a
+// load without spreading) or never fills (the yield stress typed into its
+// list) refuse what is no number as they are left, with a
+// beep and a message naming the field; the earlier text comes back.
+TEST_F(RefusedInput, FieldsNotFilledAtOpeningAreGuarded) {
+  const struct {
+    const char* veld;
+    void (*voorbeeld)();
+    std::function<QLineEdit*()> openen;
+  } gevallen[] = {
+      {"spreading width", VoorbeeldAFDA,
+       [] {
+         auto* hoofd = OpenenBovenbelasting();
+         hoofd->Geactiveerd = true;
+         hoofd->Button2->click();
+         auto* v = Venster<TVelstoInvoerBovenbelasting1>("VelstoInvoerBovenbelasting1");
+         v->Geactiveerd = true;
+         v->CheckBox1->click();
+         return v->Edit2;
+       }},
+      {"combi-wall yield stress", VoorbeeldEenvoudig,
+       [] {
+         OpenenDamwandEigenschappen();
+         return OpenenCombiWand()->ComboBox1->lineEdit();
+       }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.veld);
+    InitialiserenInvoer();
+    g.voorbeeld();
+    QLineEdit* e = g.openen();
+    ASSERT_NE(e, nullptr);
+    for (const char* tekst : {"1,2,3", "1e400"}) {
+      const QString voor = e->text();
+      QFocusEvent binnen(QEvent::FocusIn);
+      QApplication::sendEvent(e, &binnen);
+      rec.meldingen.clear();
+      rec.piepen.clear();
+      Typen(InEdit(e), QString::fromLatin1(tekst));
+      ASSERT_EQ(rec.meldingen.size(), 1u) << tekst;
+      EXPECT_NE(rec.meldingen[0].tekst.find(tekst), std::string::npos) << rec.meldingen[0].tekst;
+      EXPECT_EQ(rec.piepen.size(), 1u);
+      EXPECT_EQ(e->text(), voor) << "the earlier text comes back";
+    }
+    AllesSluiten();
+  }
+}
+
+}  // namespace
+}  // namespace ormitra::test
