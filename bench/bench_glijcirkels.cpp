@@ -28,10 +28,10 @@ void Profiel() {
   TaalBasis = 20000;
   AantalBouwfasen = 1;
   LengteWand = 14;
-  MaaiveldLinks[1] = 0;
-  MaaiveldRechts[1] = 6;
-  Grondwaterstand[1][1] = 1.5;
-  Grondwaterstand[2][1] = 6.5;
+  Peilen.MaaiveldLinks[1] = 0;
+  Peilen.MaaiveldRechts[1] = 6;
+  Peilen.Grondwaterstand[1][1] = 1.5;
+  Peilen.Grondwaterstand[2][1] = 6.5;
   auto& g = Grondlagen;
   g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 5;
   for (int k = 0; k <= 5; ++k) {
@@ -47,7 +47,7 @@ void Profiel() {
   LijnlastAanwezigLinks[1] = true;
   Lijnlast.GrootteLinks[1] = 25;
   Lijnlast.AfstandLinks[1] = 3;
-  VolumegewichtWater = 9.81;
+  Peilen.VolumegewichtWater = 9.81;
   GlijvlakRasterX1 = 1;
   GlijvlakRasterX2 = 12;
   GlijvlakRasterY1 = -2;

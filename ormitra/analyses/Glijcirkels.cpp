@@ -126,12 +126,12 @@ void TGlijcirkelWerk::LagenOpbouwen(int zijde) {
 }
 
 void TGlijcirkelWerk::LijnenOpbouwen() {
-  const double yL = -MaaiveldLinks[Fase], yR = -MaaiveldRechts[Fase];
-  const double wL = -Grondwaterstand[1][Fase], wR = -Grondwaterstand[2][Fase];
-  if (MaaiveldLinks[Fase] != MaaiveldRechts[Fase])
-    MiddelpuntenRechts = !(MaaiveldLinks[Fase] > MaaiveldRechts[Fase]);
+  const double yL = -Peilen.MaaiveldLinks[Fase], yR = -Peilen.MaaiveldRechts[Fase];
+  const double wL = -Peilen.Grondwaterstand[1][Fase], wR = -Peilen.Grondwaterstand[2][Fase];
+  if (Peilen.MaaiveldLinks[Fase] != Peilen.MaaiveldRechts[Fase])
+    MiddelpuntenRechts = !(Peilen.MaaiveldLinks[Fase] > Peilen.MaaiveldRechts[Fase]);
   else
-    MiddelpuntenRechts = !(Grondwaterstand[1][Fase] > Grondwaterstand[2][Fase]);
+    MiddelpuntenRechts = !(Peilen.Grondwaterstand[1][Fase] > Peilen.Grondwaterstand[2][Fase]);
   // The section reaches 1.1 (L + A2 + X2) from the wall on the centres' side
   // and 1.1 (L + A2) on the other, and at least so far that the largest
   // circle of the grid still meets the surface inside it: a circle cut off by
@@ -532,8 +532,8 @@ TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   if (GlijvlakAfstand2 == 0) GlijvlakAfstand2 = 0.5 * LengteWand;
   w.A1 = GlijvlakAfstand1;
   w.A2 = GlijvlakAfstand2;
-  w.GammaW = VolumegewichtWater;
-  if (GekniktMaaiveld && AantalKnikpuntenLinks[FaseNr] + AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
+  w.GammaW = Peilen.VolumegewichtWater;
+  if (GekniktMaaiveld && Peilen.AantalKnikpuntenLinks[FaseNr] + Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
     return Start::TeVeelKnikpunten;
   if (GekniktMaaiveld || HellendeWandMaaiveld) return Start::AndereGeometrie;
   w.nX = std::max(GlijvlakAantalX, 1);

@@ -151,7 +151,7 @@ void AnkerschotKranz(int FaseNr, bool& Fout) {
                                          PuntlastAanwezigRechts[p])
                                       : (TrapeziumBelastingAanwezigLinks[p] || LijnlastAanwezigLinks[p] ||
                                          PuntlastAanwezigLinks[p]);
-  const double maaiveld = rechts ? MaaiveldRechts[p] : MaaiveldLinks[p];
+  const double maaiveld = rechts ? Peilen.MaaiveldRechts[p] : Peilen.MaaiveldLinks[p];
   const double bovenkant = rechts ? AnkerschotBovenkantRechts : AnkerschotBovenkantLinks;
   const double onderkant = rechts ? AnkerschotOnderkantRechts : AnkerschotOnderkantLinks;
   const double gelijkmatig = rechts ? GelijkmatigeBelasting.GrootteRechts[p] : GelijkmatigeBelasting.GrootteLinks[p];

@@ -178,17 +178,17 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     return;
   }
   if (!GekniktMaaiveld) {
-    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, MaaiveldRechts, MaaiveldRechtsSigma);
-    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, MaaiveldLinks, MaaiveldLinksSigma);
+    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Peilen.MaaiveldRechts, Peilen.MaaiveldRechtsSigma);
+    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Peilen.MaaiveldLinks, Peilen.MaaiveldLinksSigma);
     if (HellendeWandMaaiveld) {
-      V.Fase("SlopeRight", StochastSoort::Maaiveld, MaaiveldHellingRechts, MaaiveldHellingRechtsSigma);
-      V.Fase("SlopeLeft", StochastSoort::Maaiveld, MaaiveldHellingLinks, MaaiveldHellingLinksSigma);
+      V.Fase("SlopeRight", StochastSoort::Maaiveld, Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingRechtsSigma);
+      V.Fase("SlopeLeft", StochastSoort::Maaiveld, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingLinksSigma);
     }
   }
-  V.Grondwater("WaterLevelRight", CodeVerdelingGrondwaterRechts, Grondwaterstand[2], GrondwaterstandRechtsSigma,
-               GrondwaterstandRechtsA, GrondwaterstandRechtsB, GrondwaterstandRechtsAfknotting);
-  V.Grondwater("WaterLevelLeft", CodeVerdelingGrondwaterLinks, Grondwaterstand[1], GrondwaterstandLinksSigma,
-               GrondwaterstandLinksA, GrondwaterstandLinksB, GrondwaterstandLinksAfknotting);
+  V.Grondwater("WaterLevelRight", Peilen.CodeVerdelingGrondwaterRechts, Peilen.Grondwaterstand[2], Peilen.GrondwaterstandRechtsSigma,
+               Peilen.GrondwaterstandRechtsA, Peilen.GrondwaterstandRechtsB, Peilen.GrondwaterstandRechtsAfknotting);
+  V.Grondwater("WaterLevelLeft", Peilen.CodeVerdelingGrondwaterLinks, Peilen.Grondwaterstand[1], Peilen.GrondwaterstandLinksSigma,
+               Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB, Peilen.GrondwaterstandLinksAfknotting);
   if (!GekniktMaaiveld) {
     auto& q = GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);

@@ -38,9 +38,9 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   KopierenRijen(g.ExtraBoven, Z.ExtraWaterspanningBoven[p], g.n);
   KopierenRijen(g.ExtraOnder, Z.ExtraWaterspanningOnder[p], g.n);
 
-  KnikpuntTabel& KX = links ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
-  KnikpuntTabel& KY = links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts;
-  const int aantal = std::clamp((links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[p], 0, MaxKnikpunten);
+  KnikpuntTabel& KX = links ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
+  KnikpuntTabel& KY = links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
+  const int aantal = std::clamp((links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p], 0, MaxKnikpunten);
   if (aantal == 0) {
     // No bend points: a level surface at the side's surface level, so the
     // analysis never reads points that were not entered.
@@ -76,7 +76,7 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
 
   g.GW = Z.Grondwater[p];
   g.Mlev = Z.Maaiveld[p];
-  g.GammaW = VolumegewichtWater;
+  g.GammaW = Peilen.VolumegewichtWater;
   g.Verhang = links ? VerhangLinks : VerhangRechts;
   g.VerhangActief = InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
   g.h = 1;

@@ -151,18 +151,18 @@ void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
 
 void FasenGelijk(int a, int b, bool& Gelijk) {
   TVergelijking v(a, b);
-  v.Item(MaaiveldRechts), v.Item(MaaiveldLinks);
-  if (HellendeWandMaaiveld) v.Item(MaaiveldHellingRechts), v.Item(MaaiveldHellingLinks);
+  v.Item(Peilen.MaaiveldRechts), v.Item(Peilen.MaaiveldLinks);
+  if (HellendeWandMaaiveld) v.Item(Peilen.MaaiveldHellingRechts), v.Item(Peilen.MaaiveldHellingLinks);
   if (GekniktMaaiveld) {
-    v.Item(AantalKnikpuntenRechts), v.Item(AantalKnikpuntenLinks);
+    v.Item(Peilen.AantalKnikpuntenRechts), v.Item(Peilen.AantalKnikpuntenLinks);
     if (v.gelijk) {
-      for (int i = 0; i <= Aantal(AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
-        v.Rij(GekniktMaaiveldXRechts, i), v.Rij(GekniktMaaiveldYRechts, i);
-      for (int i = 0; i <= Aantal(AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
-        v.Rij(GekniktMaaiveldXLinks, i), v.Rij(GekniktMaaiveldYLinks, i);
+      for (int i = 0; i <= Aantal(Peilen.AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
+        v.Rij(Peilen.GekniktMaaiveldXRechts, i), v.Rij(Peilen.GekniktMaaiveldYRechts, i);
+      for (int i = 0; i <= Aantal(Peilen.AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
+        v.Rij(Peilen.GekniktMaaiveldXLinks, i), v.Rij(Peilen.GekniktMaaiveldYLinks, i);
     }
   }
-  for (int r : {1, 2, 5, 6}) v.Item(Grondwaterstand[r]);
+  for (int r : {1, 2, 5, 6}) v.Item(Peilen.Grondwaterstand[r]);
 
   for (int j = 1; j <= Aantal(AantalAnkersRechts[b], MaxAnkers); ++j) {
     const int t = AnkerTypeNrRechts[b][j];

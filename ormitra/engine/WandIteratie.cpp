@@ -329,7 +329,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   T.DempingTeller = 4;
   const int limiet = PhiCReductie ? IteratieLimietPhiC : IteratieLimiet;
 
-  if (MaaiveldRechts[p] >= LengteWand || MaaiveldLinks[p] >= LengteWand) {
+  if (Peilen.MaaiveldRechts[p] >= LengteWand || Peilen.MaaiveldLinks[p] >= LengteWand) {
     SchrijvenStopBlok(StopBlok::Zwevend, p);
     Gestopt = true;
     Onmogelijk = true;

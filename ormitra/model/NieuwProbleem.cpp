@@ -89,13 +89,13 @@ void WissenAnkers() {
 }
 
 void WissenGekniktMaaiveld() {
-  for (FaseAantal* n : {&AantalLijnlastenLinks, &AantalLijnlastenRechts, &AantalKnikpuntenLinks,
-                        &AantalKnikpuntenRechts, &AantalBloklastenLinks, &AantalBloklastenRechts})
+  for (FaseAantal* n : {&AantalLijnlastenLinks, &AantalLijnlastenRechts, &Peilen.AantalKnikpuntenLinks,
+                        &Peilen.AantalKnikpuntenRechts, &AantalBloklastenLinks, &AantalBloklastenRechts})
     Nullen(*n);
-  Nullen(GekniktMaaiveldXLinks);
-  Nullen(GekniktMaaiveldYLinks);
-  Nullen(GekniktMaaiveldXRechts);
-  Nullen(GekniktMaaiveldYRechts);
+  Nullen(Peilen.GekniktMaaiveldXLinks);
+  Nullen(Peilen.GekniktMaaiveldYLinks);
+  Nullen(Peilen.GekniktMaaiveldXRechts);
+  Nullen(Peilen.GekniktMaaiveldYRechts);
   Nullen(CulmannDiepteRechts);
   Nullen(CulmannDiepteLinks);
   for (TFictieveLabda* f : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
@@ -167,13 +167,13 @@ void InitialiserenInvoer() {
   // 3. One wall section.
   AantalSecties = 1;
   // 4. Levels.
-  Nullen(MaaiveldLinks);
-  Nullen(MaaiveldRechts);
-  Nullen(MaaiveldLinksSigma);
-  Nullen(MaaiveldRechtsSigma);
-  for (int r : {1, 2, 5, 6}) Nullen(Grondwaterstand[r]);
-  Nullen(GrondwaterstandRechtsSigma);
-  Nullen(GrondwaterstandLinksSigma);
+  Nullen(Peilen.MaaiveldLinks);
+  Nullen(Peilen.MaaiveldRechts);
+  Nullen(Peilen.MaaiveldLinksSigma);
+  Nullen(Peilen.MaaiveldRechtsSigma);
+  for (int r : {1, 2, 5, 6}) Nullen(Peilen.Grondwaterstand[r]);
+  Nullen(Peilen.GrondwaterstandRechtsSigma);
+  Nullen(Peilen.GrondwaterstandLinksSigma);
   // 5. Forces, supports, moments, anchor types of the anchors, presence flags.
   WissenWandlasten();
   Nullen(VastSteunpuntDiepte);
@@ -240,8 +240,8 @@ void InitialiserenInvoer() {
   Nullen(VerendSteunpuntDiepte);
   Nullen(VerendSteunpuntStijfheid);
   Nullen(VerendSteunpuntRotatieStijfheid);
-  Nullen(MaaiveldHellingLinks);
-  Nullen(MaaiveldHellingRechts);
+  Nullen(Peilen.MaaiveldHellingLinks);
+  Nullen(Peilen.MaaiveldHellingRechts);
   Nullen(OnderwaterbetonOnderkant);
   Nullen(OnderwaterbetonBovenkant);
   Nullen(OnderwaterbetonZijde);
@@ -278,11 +278,11 @@ void InitialiserenInvoer() {
   WissenGekniktMaaiveld();
   // 21. Probabilistic and groundwater defaults; no slope deviation, no arbitrary wall load.
   EvenwichtGevonden = true;
-  CodeVerdelingGrondwaterRechts = 1;
-  CodeVerdelingGrondwaterLinks = 1;
+  Peilen.CodeVerdelingGrondwaterRechts = 1;
+  Peilen.CodeVerdelingGrondwaterLinks = 1;
   DifferentieGrootteAlfa = 0.05;
-  Nullen(MaaiveldHellingLinksSigma);
-  Nullen(MaaiveldHellingRechtsSigma);
+  Nullen(Peilen.MaaiveldHellingLinksSigma);
+  Nullen(Peilen.MaaiveldHellingRechtsSigma);
   Nullen(WillekeurigeBelastingWand.Aantal);
   Nullen(WillekeurigeBelastingWand.Coordinaat);
   Nullen(WillekeurigeBelastingWand.Grootte);
@@ -323,7 +323,7 @@ void InitialiserenInvoer() {
   MainForm.GlijvlakkenCulmann1.Zichtbaar = false;
   UitvoerAfgesloten = false;
   // 29. Water weight, yield stress, tri-linear bend points, central safety factors.
-  VolumegewichtWater = 9.81;
+  Peilen.VolumegewichtWater = 9.81;
   DamwandEig.Vloeispanning[1] = 355;
   TriLineairKnikpuntA = 0.5;
   TriLineairKnikpuntB = 0.8;
@@ -343,8 +343,8 @@ void InitialiserenInvoer() {
   // 31. No national annex, every phase reported, no groundwater deviation.
   NationaleBijlage[1] = false;
   FaseRapporteren = true;
-  Nullen(Grondwaterstand[5]);
-  Nullen(Grondwaterstand[6]);
+  Nullen(Peilen.Grondwaterstand[5]);
+  Nullen(Peilen.Grondwaterstand[6]);
   // 32. Earthquake.
   auto& a = AardbevingsBelasting;
   a.ReferentiePiekversnelling = 1;

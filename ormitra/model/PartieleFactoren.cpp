@@ -103,8 +103,8 @@ void OpEen(int fasen) {
   g.FactorGronddrukweerstand = 1;
   // The action factors of the pass too, so no value of an earlier run with
   // another approach stays behind.
-  Grondwaterstand.FactorPermanent1 = Grondwaterstand.FactorPermanent2 = 1;
-  Grondwaterstand.FactorVariabel1 = Grondwaterstand.FactorVariabel2 = 1;
+  Peilen.Grondwaterstand.FactorPermanent1 = Peilen.Grondwaterstand.FactorPermanent2 = 1;
+  Peilen.Grondwaterstand.FactorVariabel1 = Peilen.Grondwaterstand.FactorVariabel2 = 1;
 }
 
 // What a design approach takes from PartieleFactoren, per combination j.
@@ -148,7 +148,7 @@ void InstellenPartieleFactorenPerFase() {
     g.FactorAnkerTijdelijk[j] = Factor(b.AnkerTijdelijk[j - 1]);
     g.FactorAnkerPermanent[j] = Factor(b.AnkerPermanent[j - 1]);
   }
-  auto& w = Grondwaterstand;
+  auto& w = Peilen.Grondwaterstand;
   w.FactorPermanent1 = Factor(b.ActiePermanent[0]);
   w.FactorVariabel1 = Factor(b.ActieVariabel[0]);
   if (b.Combinaties == 2) {

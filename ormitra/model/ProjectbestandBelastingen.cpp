@@ -111,12 +111,12 @@ void LezenVerdeling(Lezer& l, const Verdeling& v) {
 }
 
 Verdeling VerdelingLinks() {
-  return {&CodeVerdelingGrondwaterLinks, &GrondwaterstandLinksSigma, &GrondwaterstandLinksAfknotting,
-          &GrondwaterstandLinksA, &GrondwaterstandLinksB, "Left"};
+  return {&Peilen.CodeVerdelingGrondwaterLinks, &Peilen.GrondwaterstandLinksSigma, &Peilen.GrondwaterstandLinksAfknotting,
+          &Peilen.GrondwaterstandLinksA, &Peilen.GrondwaterstandLinksB, "Left"};
 }
 Verdeling VerdelingRechts() {
-  return {&CodeVerdelingGrondwaterRechts, &GrondwaterstandRechtsSigma, &GrondwaterstandRechtsAfknotting,
-          &GrondwaterstandRechtsA, &GrondwaterstandRechtsB, "Right"};
+  return {&Peilen.CodeVerdelingGrondwaterRechts, &Peilen.GrondwaterstandRechtsSigma, &Peilen.GrondwaterstandRechtsAfknotting,
+          &Peilen.GrondwaterstandRechtsA, &Peilen.GrondwaterstandRechtsB, "Right"};
 }
 
 constexpr std::string_view VolumegewichtSleutel = "  Volume weight (ground)water";
@@ -131,43 +131,43 @@ void SchrijvenSurfaceLevelProperties(Schrijver& s) {
   s.Regel("&SurfaceLevelProperties");
   if (GekniktMaaiveld) {
     for (int p = 1; p <= nf; ++p) {
-      const int nl = Begrensd(AantalKnikpuntenLinks[p], MaxKnikpunten);
-      const int nr = Begrensd(AantalKnikpuntenRechts[p], MaxKnikpunten);
+      const int nl = Begrensd(Peilen.AantalKnikpuntenLinks[p], MaxKnikpunten);
+      const int nr = Begrensd(Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
       s.Regel("  NumberBendingPointsLeft");
       (s << "   ").I(nl).Einde();
       s.Regel("  XCoordinate  YCoordinate");
-      SchrijvenRegels(s, 1, nl, "   ", "  ", GekniktMaaiveldXLinks[p], GekniktMaaiveldYLinks[p]);
+      SchrijvenRegels(s, 1, nl, "   ", "  ", Peilen.GekniktMaaiveldXLinks[p], Peilen.GekniktMaaiveldYLinks[p]);
       s.Regel("  NumberBendingPointsRight");
       (s << "   ").I(nr).Einde();
       s.Regel("  XCoordinate  YCoordinate");
-      SchrijvenRegels(s, 1, nr, "   ", "  ", GekniktMaaiveldXRechts[p], GekniktMaaiveldYRechts[p]);
+      SchrijvenRegels(s, 1, nr, "   ", "  ", Peilen.GekniktMaaiveldXRechts[p], Peilen.GekniktMaaiveldYRechts[p]);
     }
     // The unit weight of water is kept with a kinked surface as well, in its
     // place in the keyword list, so that a save does not lose it.
     s.Regel(VolumegewichtSleutel);
-    (s << "   ").R(VolumegewichtWater).Einde();
+    (s << "   ").R(Peilen.VolumegewichtWater).Einde();
   } else {
     s.Regel("  SurfaceLevelLeft   SurfaceLevelRight");
-    SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldLinks, MaaiveldRechts);
+    SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldLinks, Peilen.MaaiveldRechts);
     s.Regel(VolumegewichtSleutel);
-    (s << "   ").R(VolumegewichtWater).Einde();
+    (s << "   ").R(Peilen.VolumegewichtWater).Einde();
     if (ProbabilistischeBerekening) {
       s.Regel("  SurfaceLevelLeftSigma   SurfaceLevelRightSigma");
-      SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldLinksSigma, MaaiveldRechtsSigma);
+      SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma);
     }
     if (HellendeWandMaaiveld) {
       s.Regel("  AngleSurfaceLevelLeft  AngleSurfaceLevelRight");
-      SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldHellingLinks, MaaiveldHellingRechts);
+      SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingRechts);
       if (ProbabilistischeBerekening) {
         s.Regel("  AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma");
-        SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma);
+        SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma);
       }
     }
   }
   s.Regel("  GroundWaterLevelLeft   GroundWaterLevelRight");
-  SchrijvenRegels(s, 1, nf, "   ", " ", Grondwaterstand[1], Grondwaterstand[2]);
+  SchrijvenRegels(s, 1, nf, "   ", " ", Peilen.Grondwaterstand[1], Peilen.Grondwaterstand[2]);
   s.Regel("  DeltaGroundWaterLevelLeft   DeltaGroundWaterLevelRight");
-  SchrijvenRegels(s, 1, nf, "   ", " ", Grondwaterstand[5], Grondwaterstand[6]);
+  SchrijvenRegels(s, 1, nf, "   ", " ", Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
   if (ProbabilistischeBerekening) {
     SchrijvenVerdeling(s, VerdelingLinks(), nf);
     SchrijvenVerdeling(s, VerdelingRechts(), nf);
@@ -180,42 +180,42 @@ void LezenSurfaceLevelProperties(Lezer& l) {
     const int nf = AantalFasen();
     if (GekniktMaaiveld) {
       for (int p = 1; p <= nf; ++p) {
-        LeesAantal(l, "NumberBendingPointsLeft", MaxKnikpunten, AantalKnikpuntenLinks[p]);
+        LeesAantal(l, "NumberBendingPointsLeft", MaxKnikpunten, Peilen.AantalKnikpuntenLinks[p]);
         if (l.Is("XCoordinate  YCoordinate")) {
-          LezenRegels(l, 1, AantalKnikpuntenLinks[p], GekniktMaaiveldXLinks[p], GekniktMaaiveldYLinks[p]);
+          LezenRegels(l, 1, Peilen.AantalKnikpuntenLinks[p], Peilen.GekniktMaaiveldXLinks[p], Peilen.GekniktMaaiveldYLinks[p]);
           l.Volgende();
         }
-        LeesAantal(l, "NumberBendingPointsRight", MaxKnikpunten, AantalKnikpuntenRechts[p]);
+        LeesAantal(l, "NumberBendingPointsRight", MaxKnikpunten, Peilen.AantalKnikpuntenRechts[p]);
         if (l.Is("XCoordinate  YCoordinate")) {
-          LezenRegels(l, 1, AantalKnikpuntenRechts[p], GekniktMaaiveldXRechts[p], GekniktMaaiveldYRechts[p]);
+          LezenRegels(l, 1, Peilen.AantalKnikpuntenRechts[p], Peilen.GekniktMaaiveldXRechts[p], Peilen.GekniktMaaiveldYRechts[p]);
           l.Volgende();
         }
       }
     } else if (l.Is("SurfaceLevelLeft   SurfaceLevelRight")) {
-      LezenRegels(l, 1, nf, MaaiveldLinks, MaaiveldRechts);
+      LezenRegels(l, 1, nf, Peilen.MaaiveldLinks, Peilen.MaaiveldRechts);
       l.Volgende();
     }
-    LeesR(l, VolumegewichtSleutel, VolumegewichtWater);
+    LeesR(l, VolumegewichtSleutel, Peilen.VolumegewichtWater);
     if (!GekniktMaaiveld) {
       if (ProbabilistischeBerekening && l.Is("SurfaceLevelLeftSigma   SurfaceLevelRightSigma")) {
-        LezenRegels(l, 1, nf, MaaiveldLinksSigma, MaaiveldRechtsSigma);
+        LezenRegels(l, 1, nf, Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma);
         l.Volgende();
       }
       if (HellendeWandMaaiveld && l.Is("AngleSurfaceLevelLeft  AngleSurfaceLevelRight")) {
-        LezenRegels(l, 1, nf, MaaiveldHellingLinks, MaaiveldHellingRechts);
+        LezenRegels(l, 1, nf, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingRechts);
         l.Volgende();
         if (ProbabilistischeBerekening && l.Is("AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma")) {
-          LezenRegels(l, 1, nf, MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma);
+          LezenRegels(l, 1, nf, Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma);
           l.Volgende();
         }
       }
     }
     if (l.Is("GroundWaterLevelLeft   GroundWaterLevelRight")) {
-      LezenRegels(l, 1, nf, Grondwaterstand[1], Grondwaterstand[2]);
+      LezenRegels(l, 1, nf, Peilen.Grondwaterstand[1], Peilen.Grondwaterstand[2]);
       l.Volgende();
     }
     if (l.Is("DeltaGroundWaterLevelLeft   DeltaGroundWaterLevelRight")) {
-      LezenRegels(l, 1, nf, Grondwaterstand[5], Grondwaterstand[6]);
+      LezenRegels(l, 1, nf, Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
       l.Volgende();
     }
     if (ProbabilistischeBerekening) {

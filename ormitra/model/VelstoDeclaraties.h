@@ -139,7 +139,6 @@ inline bool NiveausTovNAP = false;
 inline bool EnkelePaal = false;
 inline bool HandmatigeSchelpfactorLinks = false;
 inline bool HandmatigeSchelpfactorRechts = false;
-inline double VolumegewichtWater = 9.81;
 inline bool BepalingGlijvlakken = false;
 inline bool RotatieStijfheidVerendeSteunpunten = false;  // nothing sets it
 inline bool KeuzeFasenMetPartieleFactoren = false;       // nothing sets it
@@ -284,16 +283,52 @@ inline int GlijvlakAantalStralen = 0;
 // ---------------------------------------------------------------------------
 // Levels, loads, supports and anchors ([phase] = 1..25).
 
-inline FaseGetal MaaiveldLinks{}, MaaiveldRechts{};
-inline FaseGetal MaaiveldLinksOrigineel{}, MaaiveldRechtsOrigineel{};
-inline FaseGetal MaaiveldLinksSigma{}, MaaiveldRechtsSigma{};
-inline FaseGetal MaaiveldHellingLinks{}, MaaiveldHellingRechts{};
-inline FaseGetal MaaiveldHellingLinksSigma{}, MaaiveldHellingRechtsSigma{};
+// Groundwater: rows 1 left, 2 right, 3 and 4 their saved copies, 5 and 6 the
+// variable parts left and right; then the action factors of the pass.
+// Grondwaterstand[r][p] addresses row r, phase p.
+struct TGrondwaterstand {
+  Reeks<FaseGetal, 1, 6> Rij;
+  double FactorPermanent1;  // permanent actions, combination 1
+  double FactorPermanent2;  // permanent actions, combination 2
+  double FactorVariabel1;   // variable actions, combination 1
+  double FactorVariabel2;   // variable actions, combination 2
 
-// Bent surface: bend points 1..count in slots 0..50.
-inline FaseAantal AantalKnikpuntenLinks{}, AantalKnikpuntenRechts{};
-inline KnikpuntTabel GekniktMaaiveldXLinks{}, GekniktMaaiveldYLinks{};
-inline KnikpuntTabel GekniktMaaiveldXRechts{}, GekniktMaaiveldYRechts{};
+  FaseGetal& operator[](long r) { return Rij[r]; }
+  const FaseGetal& operator[](long r) const { return Rij[r]; }
+};
+
+// The distribution of the water level per side (codes 1 normal .. 9
+// lognormal), the part of the levels that the distribution window edits on
+// its own: its snapshot is a copy of this part alone, so its Cancel never
+// undoes what the level window stored meanwhile.
+struct TWaterstandVerdeling {
+  int CodeVerdelingGrondwaterLinks, CodeVerdelingGrondwaterRechts;
+  FaseGetal GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting;
+  FaseGetal GrondwaterstandLinksA, GrondwaterstandLinksB;
+  FaseGetal GrondwaterstandRechtsSigma, GrondwaterstandRechtsAfknotting;
+  FaseGetal GrondwaterstandRechtsA, GrondwaterstandRechtsB;
+};
+
+// The surface and water levels of every phase on both sides, as the level
+// window edits them: one record, so that a window's snapshot is a copy of it
+// and Cancel a copy back. The saved copies of the levels (the ...Origineel
+// tables, rows 3 and 4 of the groundwater) live beside the levels they save,
+// so a copy never separates a level from its saved value.
+struct TPeilen : TWaterstandVerdeling {
+  FaseGetal MaaiveldLinks, MaaiveldRechts;
+  FaseGetal MaaiveldLinksOrigineel, MaaiveldRechtsOrigineel;
+  FaseGetal MaaiveldLinksSigma, MaaiveldRechtsSigma;
+  FaseGetal MaaiveldHellingLinks, MaaiveldHellingRechts;
+  FaseGetal MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma;
+  // Bent surface: bend points 1..count in slots 0..50.
+  FaseAantal AantalKnikpuntenLinks, AantalKnikpuntenRechts;
+  KnikpuntTabel GekniktMaaiveldXLinks, GekniktMaaiveldYLinks;
+  KnikpuntTabel GekniktMaaiveldXRechts, GekniktMaaiveldYRechts;
+  TGrondwaterstand Grondwaterstand;
+  double VolumegewichtWater = 9.81;
+};
+inline TPeilen Peilen{};
+
 inline FaseAantal AantalLijnlastenLinks{}, AantalLijnlastenRechts{};
 inline FaseAantal AantalBloklastenLinks{}, AantalBloklastenRechts{};
 
@@ -309,27 +344,6 @@ struct TGekniktMaaiveldLasten {
 };
 inline TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
 
-// Groundwater: rows 1 left, 2 right, 3 and 4 their saved copies, 5 and 6 the
-// variable parts left and right; then the action factors of the pass.
-// Grondwaterstand[r][p] addresses row r, phase p.
-struct TGrondwaterstand {
-  Reeks<FaseGetal, 1, 6> Rij;
-  double FactorPermanent1;  // permanent actions, combination 1
-  double FactorPermanent2;  // permanent actions, combination 2
-  double FactorVariabel1;   // variable actions, combination 1
-  double FactorVariabel2;   // variable actions, combination 2
-
-  FaseGetal& operator[](long r) { return Rij[r]; }
-  const FaseGetal& operator[](long r) const { return Rij[r]; }
-};
-inline TGrondwaterstand Grondwaterstand{};
-
-// Distribution codes: 1 normal .. 9 lognormal.
-inline int CodeVerdelingGrondwaterLinks = 0, CodeVerdelingGrondwaterRechts = 0;
-inline FaseGetal GrondwaterstandLinksSigma{}, GrondwaterstandLinksAfknotting{};
-inline FaseGetal GrondwaterstandLinksA{}, GrondwaterstandLinksB{};
-inline FaseGetal GrondwaterstandRechtsSigma{}, GrondwaterstandRechtsAfknotting{};
-inline FaseGetal GrondwaterstandRechtsA{}, GrondwaterstandRechtsB{};
 // The side whose water-level distribution is edited and plotted: true for
 // the left side.
 inline bool LinkerZijdeKansverdeling = true;

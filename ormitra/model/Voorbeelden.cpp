@@ -113,13 +113,13 @@ void ZettenProfiel(bool az48) {
 void ZettenFasen(std::initializer_list<double> ontgravingLinks, std::initializer_list<double> waterLinks,
                  double maaiveldRechts, double waterRechts) {
   int p = 0;
-  for (double x : ontgravingLinks) MaaiveldLinks[++p] = x;
+  for (double x : ontgravingLinks) Peilen.MaaiveldLinks[++p] = x;
   AantalBouwfasen = p;
   p = 0;
-  for (double x : waterLinks) Grondwaterstand[1][++p] = x;
+  for (double x : waterLinks) Peilen.Grondwaterstand[1][++p] = x;
   for (p = 1; p <= AantalBouwfasen; ++p) {
-    MaaiveldRechts[p] = maaiveldRechts;
-    Grondwaterstand[2][p] = waterRechts;
+    Peilen.MaaiveldRechts[p] = maaiveldRechts;
+    Peilen.Grondwaterstand[2][p] = waterRechts;
   }
 }
 
@@ -233,22 +233,22 @@ void VoorbeeldCulmann() {
   AantalBouwfasen = 2;
   const double rechts[7][2] = {{0, 2}, {5, 5}, {10, 6}, {15, 4}, {19, 0}, {22, 2}, {100, 2}};
   for (int p = 1; p <= 2; ++p) {
-    AantalKnikpuntenRechts[p] = 7;
+    Peilen.AantalKnikpuntenRechts[p] = 7;
     for (int k = 1; k <= 7; ++k) {
-      GekniktMaaiveldXRechts[p][k] = rechts[k - 1][0];
-      GekniktMaaiveldYRechts[p][k] = rechts[k - 1][1];
+      Peilen.GekniktMaaiveldXRechts[p][k] = rechts[k - 1][0];
+      Peilen.GekniktMaaiveldYRechts[p][k] = rechts[k - 1][1];
     }
-    Grondwaterstand[2][p] = -1.0;
+    Peilen.Grondwaterstand[2][p] = -1.0;
   }
-  AantalKnikpuntenLinks[1] = 2;
-  GekniktMaaiveldXLinks[1][1] = 0, GekniktMaaiveldYLinks[1][1] = 1;
-  GekniktMaaiveldXLinks[1][2] = 100, GekniktMaaiveldYLinks[1][2] = 1;
-  AantalKnikpuntenLinks[2] = 3;
-  GekniktMaaiveldXLinks[2][1] = 0, GekniktMaaiveldYLinks[2][1] = -10;
-  GekniktMaaiveldXLinks[2][2] = 10, GekniktMaaiveldYLinks[2][2] = -13;
-  GekniktMaaiveldXLinks[2][3] = 100, GekniktMaaiveldYLinks[2][3] = -13;
-  Grondwaterstand[1][1] = -6.0;
-  Grondwaterstand[1][2] = -8.0;
+  Peilen.AantalKnikpuntenLinks[1] = 2;
+  Peilen.GekniktMaaiveldXLinks[1][1] = 0, Peilen.GekniktMaaiveldYLinks[1][1] = 1;
+  Peilen.GekniktMaaiveldXLinks[1][2] = 100, Peilen.GekniktMaaiveldYLinks[1][2] = 1;
+  Peilen.AantalKnikpuntenLinks[2] = 3;
+  Peilen.GekniktMaaiveldXLinks[2][1] = 0, Peilen.GekniktMaaiveldYLinks[2][1] = -10;
+  Peilen.GekniktMaaiveldXLinks[2][2] = 10, Peilen.GekniktMaaiveldYLinks[2][2] = -13;
+  Peilen.GekniktMaaiveldXLinks[2][3] = 100, Peilen.GekniktMaaiveldYLinks[2][3] = -13;
+  Peilen.Grondwaterstand[1][1] = -6.0;
+  Peilen.Grondwaterstand[1][2] = -8.0;
   BeideZijden({{"Fill", 2, 17, 19, 30, 20, -20, 0, 10000},
                {"Sand", -1, 18, 20, 30, 20, -20, 0, 20000},
                {"Clay", -8, 15, 15, 25, 16.667, -16.667, 8, 5000},
@@ -267,7 +267,7 @@ void VoorbeeldDiepwand() {
   DamwandGekozen = false;
   KlassiekeCoefficienten = false;
   ZettenFasen({0, 3, 3, 3, 9, 9, 9, 11.5, 11.5, 11.5}, {4, 4, 4, 10, 10, 10, 12.5, 12.5, 12.5, 12.5}, 0, 1);
-  Grondwaterstand[2][10] = 0;
+  Peilen.Grondwaterstand[2][10] = 0;
   AantalAnkerTypes = 0;
   AnkerschotAanwezigRechts = false;
   AnkerschotBovenkantRechts = AnkerschotOnderkantRechts = AnkerschotAfstandRechts = 0;
@@ -335,18 +335,18 @@ void VoorbeeldAFDA() {
   HellendeWandMaaiveld = true;
   AantalBouwfasen = 2;
   for (int p = 1; p <= 2; ++p) {
-    MaaiveldLinks[p] = 19.0;
-    MaaiveldLinksSigma[p] = 0.25;
-    MaaiveldHellingLinks[p] = -10;
-    MaaiveldHellingLinksSigma[p] = 2.5;
-    MaaiveldRechts[p] = 0;
-    MaaiveldRechtsSigma[p] = 0.1;
-    Grondwaterstand[1][p] = 3.0;
-    Grondwaterstand[2][p] = 1.63;
-    GrondwaterstandLinksSigma[p] = 0.5;
-    GrondwaterstandRechtsSigma[p] = 0.25;
+    Peilen.MaaiveldLinks[p] = 19.0;
+    Peilen.MaaiveldLinksSigma[p] = 0.25;
+    Peilen.MaaiveldHellingLinks[p] = -10;
+    Peilen.MaaiveldHellingLinksSigma[p] = 2.5;
+    Peilen.MaaiveldRechts[p] = 0;
+    Peilen.MaaiveldRechtsSigma[p] = 0.1;
+    Peilen.Grondwaterstand[1][p] = 3.0;
+    Peilen.Grondwaterstand[2][p] = 1.63;
+    Peilen.GrondwaterstandLinksSigma[p] = 0.5;
+    Peilen.GrondwaterstandRechtsSigma[p] = 0.25;
   }
-  CodeVerdelingGrondwaterLinks = CodeVerdelingGrondwaterRechts = 1;
+  Peilen.CodeVerdelingGrondwaterLinks = Peilen.CodeVerdelingGrondwaterRechts = 1;
   ZettenLagen(true, {{"Sand 1", 19, 18, 20, 32, 21.333, -21.333, 0, 20000},
                      {"Sand 2", 21, 18, 20, 35, 23.333, -23.333, 0, 30000},
                      {"Clay", 23.5, 17, 17, 27, 18, -18, 5, 8000},

@@ -243,15 +243,15 @@ bool TTekening::SchaalEnAssen() {
       for (int k = 1; k <= Begrensd(n[F], MaxKnikpunten); ++k)
         if (yk[F][k] < 0) t = std::max(t, std::fabs(yk[F][k]));
     };
-    boven(GekniktMaaiveldYRechts, AantalKnikpuntenRechts);
-    boven(GekniktMaaiveldYLinks, AantalKnikpuntenLinks);
+    boven(Peilen.GekniktMaaiveldYRechts, Peilen.AantalKnikpuntenRechts);
+    boven(Peilen.GekniktMaaiveldYLinks, Peilen.AantalKnikpuntenLinks);
   }
   double u;
   if (HellendeWandMaaiveld) {
     const auto zijde = [this](double maaiveld, double helling) {
       return helling > 0 ? std::max(L, L - maaiveld + L * std::tan(helling * GraadNaarRad)) : L;
     };
-    u = std::max(zijde(MaaiveldRechts[F], MaaiveldHellingRechts[F]), zijde(MaaiveldLinks[F], MaaiveldHellingLinks[F]));
+    u = std::max(zijde(Peilen.MaaiveldRechts[F], Peilen.MaaiveldHellingRechts[F]), zijde(Peilen.MaaiveldLinks[F], Peilen.MaaiveldHellingLinks[F]));
   } else {
     u = L + t;
   }
@@ -373,10 +373,10 @@ void TTekening::Damwand() {
 
 void TTekening::Glijcirkels() {
   bool rechts;
-  if (MaaiveldLinks[F] != MaaiveldRechts[F])
-    rechts = MaaiveldLinks[F] <= MaaiveldRechts[F];
+  if (Peilen.MaaiveldLinks[F] != Peilen.MaaiveldRechts[F])
+    rechts = Peilen.MaaiveldLinks[F] <= Peilen.MaaiveldRechts[F];
   else
-    rechts = Grondwaterstand[1][F] <= Grondwaterstand[2][F];
+    rechts = Peilen.Grondwaterstand[1][F] <= Peilen.Grondwaterstand[2][F];
   const auto x = [this, rechts](double d) { return rechts ? xR(d) : xL(d); };
   const auto hoogte = [this](double Yh) { return TeenY - Rond((L + Yh) * TekenSchaalY); };
   // A grid from a project file with a count below 2 has no spacing, and a
@@ -411,7 +411,7 @@ void TTekening::Glijcirkels() {
   PijlLinks(xW(), yl);
   PijlRechts(xW(), yl);
   Pen(Rood, 1);
-  const int maaiveldL = y(MaaiveldLinks[F]), maaiveldR = y(MaaiveldRechts[F]);
+  const int maaiveldL = y(Peilen.MaaiveldLinks[F]), maaiveldR = y(Peilen.MaaiveldRechts[F]);
   const double P2 = double(P) * P;
   for (int i = -200; i <= 200; ++i) {
     const double u = double(i) * N, v = u + N;
@@ -498,9 +498,9 @@ void TTekening::MaaiveldEnWaterpeilen() {
   if (GekniktMaaiveld) {
     for (bool links : {false, true}) {
       if ((links && !Links()) || (!links && !Rechts())) continue;
-      const KnikpuntTabel& Xk = links ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
-      const KnikpuntTabel& Yk = links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts;
-      const int n = Begrensd((links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[F], MaxKnikpunten);
+      const KnikpuntTabel& Xk = links ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
+      const KnikpuntTabel& Yk = links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
+      const int n = Begrensd((links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[F], MaxKnikpunten);
       const int rand = links ? X(0.15) : X(0.85);
       const double grens = 0.35 * W / TekenSchaalX;
       const auto x = [&](double d) { return links ? xL(d) : xR(d); };
@@ -519,8 +519,8 @@ void TTekening::MaaiveldEnWaterpeilen() {
   } else if (HellendeWandMaaiveld) {
     for (bool links : {false, true}) {
       if ((links && !Links()) || (!links && !Rechts())) continue;
-      const double m = links ? MaaiveldLinks[F] : MaaiveldRechts[F];
-      const double h = links ? MaaiveldHellingLinks[F] : MaaiveldHellingRechts[F];
+      const double m = links ? Peilen.MaaiveldLinks[F] : Peilen.MaaiveldRechts[F];
+      const double h = links ? Peilen.MaaiveldHellingLinks[F] : Peilen.MaaiveldHellingRechts[F];
       const int xe = Rond(W / 2.0 + (links ? -1 : 1) * MaatgevendeBreedte * TekenSchaalX);
       if (std::fabs(h) > 1e-9)
         TekenLijn(xW(), y(m), xe, y(m - std::tan(h * GraadNaarRad) * L));
@@ -528,20 +528,20 @@ void TTekening::MaaiveldEnWaterpeilen() {
         TekenLijn(xW(), y(m), xe, y(m));
     }
   } else {
-    if (Rechts()) TekenLijn(xW(), y(MaaiveldRechts[F]), X(0.85), y(MaaiveldRechts[F]));
-    if (Links()) TekenLijn(xW(), y(MaaiveldLinks[F]), X(0.15), y(MaaiveldLinks[F]));
+    if (Rechts()) TekenLijn(xW(), y(Peilen.MaaiveldRechts[F]), X(0.85), y(Peilen.MaaiveldRechts[F]));
+    if (Links()) TekenLijn(xW(), y(Peilen.MaaiveldLinks[F]), X(0.15), y(Peilen.MaaiveldLinks[F]));
   }
   const int a = Rond((W + H) / 200.0);
   for (bool links : {false, true}) {
     if ((links && !Links()) || (!links && !Rechts())) continue;
-    const double w = Grondwaterstand[links ? 1 : 2][F];
+    const double w = Peilen.Grondwaterstand[links ? 1 : 2][F];
     const int rand = links ? X(0.15) : X(0.85);
     Pen(Navy, 2);
     TekenLijn(xW(), y(w), rand, y(w));
     Pen(Navy, 1);
     TekenLijn(links ? X(0.4) : X(0.6), y(w) + a, links ? X(0.25) : X(0.75), y(w) + a);
     if (!KlassiekeCoefficienten) {
-      const double d = Grondwaterstand[links ? 5 : 6][F];
+      const double d = Peilen.Grondwaterstand[links ? 5 : 6][F];
       Pen(Blauw, 1, TPenStijl::Streep);
       TekenLijn(xW(), y(w - d), rand, y(w - d));
     }
@@ -890,7 +890,7 @@ void TTekening::CulmannDiagram() {
   }
   const auto& D = links ? CulmannDiepteLinks[LengteNr][F] : CulmannDiepteRechts[LengteNr][F];
   const double Lc = D[N + 1];
-  const double knik = links ? GekniktMaaiveldYLinks[F][1] : GekniktMaaiveldYRechts[F][1];
+  const double knik = links ? Peilen.GekniktMaaiveldYLinks[F][1] : Peilen.GekniktMaaiveldYRechts[F][1];
   const auto pijl = [links](int x, int y) {
     if (links)
       PijlLinks(x, y);

@@ -285,8 +285,8 @@ bool TToets::MaaiveldLijn() {
   const std::string v = "VelstoMaaiveld1";
   if (HellendeWandMaaiveld) {
     for (bool links : {false, true}) {
-      const double beta = links ? MaaiveldHellingLinks[p] : MaaiveldHellingRechts[p];
-      const double z = links ? MaaiveldLinks[p] : MaaiveldRechts[p];
+      const double beta = links ? Peilen.MaaiveldHellingLinks[p] : Peilen.MaaiveldHellingRechts[p];
+      const double z = links ? Peilen.MaaiveldLinks[p] : Peilen.MaaiveldRechts[p];
       const double yS = yT - S.SchaalY * (L - Diepte(z));
       const double k = std::fabs(beta) < 1e-9 ? 0 : (links ? 1 : -1) * beta * Pi / 180;
       const double y0 = std::fabs(beta) < 1e-9 ? y(z) : yS;
@@ -301,10 +301,10 @@ bool TToets::MaaiveldLijn() {
   }
   if (GekniktMaaiveld) {
     for (bool links : {true, false}) {
-      const int n = Begrensd(links ? AantalKnikpuntenLinks[p] : AantalKnikpuntenRechts[p], MaxKnikpunten);
+      const int n = Begrensd(links ? Peilen.AantalKnikpuntenLinks[p] : Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
       for (int j = 1; j <= n; ++j) {
-        const double Xk = links ? GekniktMaaiveldXLinks[p][j] : GekniktMaaiveldXRechts[p][j];
-        const double Yk = links ? GekniktMaaiveldYLinks[p][j] : GekniktMaaiveldYRechts[p][j];
+        const double Xk = links ? Peilen.GekniktMaaiveldXLinks[p][j] : Peilen.GekniktMaaiveldXRechts[p][j];
+        const double Yk = links ? Peilen.GekniktMaaiveldYLinks[p][j] : Peilen.GekniktMaaiveldYRechts[p][j];
         const int x = links ? Rond(0.5 * S.W - Xk * S.SchaalX) : Rond(0.5 * S.W + Xk * S.SchaalX);
         const double D = NiveausTovNAP ? BovenkantWandNAP - Yk : Yk;
         const int yk = yT - Rond((L - D) * S.SchaalY);
@@ -316,7 +316,7 @@ bool TToets::MaaiveldLijn() {
     }
     return false;
   }
-  if (InBand(Xf(0.15) - t, xc + t, MaaiveldLinks[p]) || InBand(xc - t, Xf(0.85) + t, MaaiveldRechts[p])) {
+  if (InBand(Xf(0.15) - t, xc + t, Peilen.MaaiveldLinks[p]) || InBand(xc - t, Xf(0.85) + t, Peilen.MaaiveldRechts[p])) {
     Treffer(133, v, false);
     return true;
   }
@@ -326,8 +326,8 @@ bool TToets::MaaiveldLijn() {
 bool TToets::Waterpeilen() {
   const std::string v = "VelstoMaaiveld1";
   for (bool links : {true, false}) {
-    const bool raak = links ? InBand(Xf(0.15) - t, xc + t, Grondwaterstand[1][p])
-                            : InBand(xc - t, Xf(0.85) + t, Grondwaterstand[2][p]);
+    const bool raak = links ? InBand(Xf(0.15) - t, xc + t, Peilen.Grondwaterstand[1][p])
+                            : InBand(xc - t, Xf(0.85) + t, Peilen.Grondwaterstand[2][p]);
     if (!raak) continue;
     std::vector<TOpdrachtStap> stappen;
     if (GekniktMaaiveld) stappen.push_back({v, links ? "TabSet2" : "TabSet3", p - 1});
@@ -339,12 +339,12 @@ bool TToets::Waterpeilen() {
 
 bool TToets::Glijvlakraster() {
   if (!Raster()) return false;
-  const double mL = MaaiveldLinks[p], mR = MaaiveldRechts[p];
+  const double mL = Peilen.MaaiveldLinks[p], mR = Peilen.MaaiveldRechts[p];
   bool rechts;
   if (mL != mR) {
     rechts = NiveausTovNAP ? mL >= mR : mL <= mR;
   } else {
-    const double wL = Grondwaterstand[1][p], wR = Grondwaterstand[2][p];
+    const double wL = Peilen.Grondwaterstand[1][p], wR = Peilen.Grondwaterstand[2][p];
     rechts = NiveausTovNAP ? wL > wR : wL <= wR;
   }
   const double s = GekniktMaaiveld ? S.SchaalX : S.SchaalY;

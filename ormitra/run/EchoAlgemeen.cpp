@@ -199,7 +199,7 @@ void SchrijvenAlgemeen(TRegels& r) {
     r.Regel(Par());
   }
   r.Regel(Par());
-  r.Regel(Par() + M(684) + G(VolumegewichtWater));
+  r.Regel(Par() + M(684) + G(Peilen.VolumegewichtWater));
   r.Regel(Par());
   if (BepalingGlijvlakken) SchrijvenGlijvlakken(r);
   if (AardbevingsBelasting.Aanwezig) SchrijvenAardbeving(r);

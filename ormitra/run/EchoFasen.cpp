@@ -49,31 +49,31 @@ void SchrijvenMaaiveld(TRegels& r, int p) {
       for (int i = 1; i <= Binnen(n, MaxKnikpunten); ++i) r.Regel(Par() + G(x[p][i]) + Sp(16) + G(y[p][i]));
       r.Regel(Par());
     };
-    zijde(698, AantalKnikpuntenLinks[p], GekniktMaaiveldXLinks, GekniktMaaiveldYLinks);
-    zijde(700, AantalKnikpuntenRechts[p], GekniktMaaiveldXRechts, GekniktMaaiveldYRechts);
+    zijde(698, Peilen.AantalKnikpuntenLinks[p], Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks);
+    zijde(700, Peilen.AantalKnikpuntenRechts[p], Peilen.GekniktMaaiveldXRechts, Peilen.GekniktMaaiveldYRechts);
   } else {
-    r.Regel(Par() + M(689) + G(MaaiveldLinks[p]));
-    if (ProbabilistischeBerekening) r.Regel(Par() + M(690) + G(MaaiveldLinksSigma[p]));
-    if (HellendeWandMaaiveld) r.Regel(Par() + M(691) + G(MaaiveldHellingLinks[p]));
-    if (HellendeWandMaaiveld && ProbabilistischeBerekening) r.Regel(Par() + M(692) + G(MaaiveldHellingLinksSigma[p]));
-    r.Regel(Par() + M(693) + G(MaaiveldRechts[p]));
-    if (ProbabilistischeBerekening) r.Regel(Par() + M(694) + G(MaaiveldRechtsSigma[p]));
+    r.Regel(Par() + M(689) + G(Peilen.MaaiveldLinks[p]));
+    if (ProbabilistischeBerekening) r.Regel(Par() + M(690) + G(Peilen.MaaiveldLinksSigma[p]));
+    if (HellendeWandMaaiveld) r.Regel(Par() + M(691) + G(Peilen.MaaiveldHellingLinks[p]));
+    if (HellendeWandMaaiveld && ProbabilistischeBerekening) r.Regel(Par() + M(692) + G(Peilen.MaaiveldHellingLinksSigma[p]));
+    r.Regel(Par() + M(693) + G(Peilen.MaaiveldRechts[p]));
+    if (ProbabilistischeBerekening) r.Regel(Par() + M(694) + G(Peilen.MaaiveldRechtsSigma[p]));
     const double kerend = EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[p];
     if (EN1997Deterministisch() && NietNul(kerend)) r.Regel(Par() + M(2032) + "               : " + G(kerend));
-    if (HellendeWandMaaiveld) r.Regel(Par() + M(695) + G(MaaiveldHellingRechts[p]));
+    if (HellendeWandMaaiveld) r.Regel(Par() + M(695) + G(Peilen.MaaiveldHellingRechts[p]));
     if (HellendeWandMaaiveld && ProbabilistischeBerekening)
-      r.Regel(Par() + M(696) + G(MaaiveldHellingRechtsSigma[p]));
+      r.Regel(Par() + M(696) + G(Peilen.MaaiveldHellingRechtsSigma[p]));
   }
   r.Regel(Par());
 }
 
 // The probability distribution of one side's water level.
 void SchrijvenVerdeling(TRegels& r, int p, bool rechts) {
-  const int code = rechts ? CodeVerdelingGrondwaterRechts : CodeVerdelingGrondwaterLinks;
-  const double sigma = (rechts ? GrondwaterstandRechtsSigma : GrondwaterstandLinksSigma)[p];
-  const double c = (rechts ? GrondwaterstandRechtsAfknotting : GrondwaterstandLinksAfknotting)[p];
-  const double a = (rechts ? GrondwaterstandRechtsA : GrondwaterstandLinksA)[p];
-  const double b = (rechts ? GrondwaterstandRechtsB : GrondwaterstandLinksB)[p];
+  const int code = rechts ? Peilen.CodeVerdelingGrondwaterRechts : Peilen.CodeVerdelingGrondwaterLinks;
+  const double sigma = (rechts ? Peilen.GrondwaterstandRechtsSigma : Peilen.GrondwaterstandLinksSigma)[p];
+  const double c = (rechts ? Peilen.GrondwaterstandRechtsAfknotting : Peilen.GrondwaterstandLinksAfknotting)[p];
+  const double a = (rechts ? Peilen.GrondwaterstandRechtsA : Peilen.GrondwaterstandLinksA)[p];
+  const double b = (rechts ? Peilen.GrondwaterstandRechtsB : Peilen.GrondwaterstandLinksB)[p];
   static constexpr int koppen[] = {0, 702, 704, 706, 707, 709, 710, 711, 712, 713};
   if (code < 1 || code > 9) return;
   r.Regel(Run(CN, 10, Vet) + M(koppen[code]));
@@ -117,13 +117,13 @@ void SchrijvenVerdeling(TRegels& r, int p, bool rechts) {
 void SchrijvenWater(TRegels& r, int p) {
   const auto& afw = EurocodeInstellingen.AfwijkingenGeometrie;
   r.Regel(Run(CN, 10, Cursief) + M(527));
-  r.Regel(Run(CN, 10) + M(701) + G(Grondwaterstand[1][p]));
-  if (EN1997Deterministisch()) r.Regel(Par() + M(1827) + G(Grondwaterstand[5][p]));
+  r.Regel(Run(CN, 10) + M(701) + G(Peilen.Grondwaterstand[1][p]));
+  if (EN1997Deterministisch()) r.Regel(Par() + M(1827) + G(Peilen.Grondwaterstand[5][p]));
   if (ProbabilistischeBerekening) SchrijvenVerdeling(r, p, false);
   r.Regel(Run(CN, 10, Cursief) + M(528));
-  r.Regel(Run(CN, 10) + M(715) + G(Grondwaterstand[2][p]));
+  r.Regel(Run(CN, 10) + M(715) + G(Peilen.Grondwaterstand[2][p]));
   if (EN1997Deterministisch()) {
-    r.Regel(Par() + M(1827) + G(Grondwaterstand[6][p]));
+    r.Regel(Par() + M(1827) + G(Peilen.Grondwaterstand[6][p]));
     if (NietNul(afw.AfwijkingLaagWater[p])) r.Regel(Par() + M(2033) + "    : " + G(afw.AfwijkingLaagWater[p]));
     if (NietNul(afw.AfwijkingHoogWater[p])) r.Regel(Par() + M(2034) + "    : " + G(afw.AfwijkingHoogWater[p]));
   }

@@ -178,7 +178,7 @@ class TControle {
     auto zijde = [&](bool rechts) {
       const int n = std::clamp((rechts ? Grondlagen.AantalLagenRechts : Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
       const LAAG& phi = rechts ? Grondlagen.PhiRechts : Grondlagen.PhiLinks;
-      const double helling = std::fabs((rechts ? MaaiveldHellingRechts : MaaiveldHellingLinks)[p]);
+      const double helling = std::fabs((rechts ? Peilen.MaaiveldHellingRechts : Peilen.MaaiveldHellingLinks)[p]);
       for (int r = 0; r <= n; ++r) {
         const double phid =
             std::atan(std::tan(std::fabs(phi[q][r]) * GraadNaarRad) / c) * RadNaarGraad;
@@ -225,7 +225,7 @@ class TControle {
   void EnkelePaalControle() {
     if (!EnkelePaal || (HandmatigeSchelpfactorLinks && HandmatigeSchelpfactorRechts)) return;
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
-      if (!(MaaiveldRechts[p] == MaaiveldLinks[p])) Melden(GetString(2109));
+      if (!(Peilen.MaaiveldRechts[p] == Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
   }
 
   // Every value the formulas use must lie in its valid range, however the
@@ -240,7 +240,7 @@ class TControle {
       if (!veld.empty() && veld[0] >= 'a' && veld[0] <= 'z') veld[0] = static_cast<char>(veld[0] - 'a' + 'A');
       Melden(Invullen(GetString(6209), {veld, Kaal(x), BereikTekst(g)}));
     };
-    algemeen(6223, VolumegewichtWater, TGrootheid::VolumegewichtWater);
+    algemeen(6223, Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
     algemeen(6224, BovenkantWandNAP, TGrootheid::Peil);
     algemeen(6225, LengteWand, TGrootheid::Peil);
     // A modulus not above zero is listed by the wall check already.
@@ -251,10 +251,10 @@ class TControle {
         if (!BinnenBereik(TGrootheid::Peil, x))
           Melden(Invullen(GetString(6228), {N(p), GetString(naam), Kaal(x), BereikTekst(TGrootheid::Peil)}));
       };
-      fase(6229, MaaiveldLinks[p]);
-      fase(6230, MaaiveldRechts[p]);
-      fase(6231, Grondwaterstand[1][p]);
-      fase(6232, Grondwaterstand[2][p]);
+      fase(6229, Peilen.MaaiveldLinks[p]);
+      fase(6230, Peilen.MaaiveldRechts[p]);
+      fase(6231, Peilen.Grondwaterstand[1][p]);
+      fase(6232, Peilen.Grondwaterstand[2][p]);
     }
     const auto& g = Grondlagen;
     const int grondfasen = GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;

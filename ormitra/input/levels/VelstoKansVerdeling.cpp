@@ -65,11 +65,6 @@ std::string ControlerenVerdelingsParameter(int Code, bool Links, int p, double S
   return {};
 }
 
-struct TVelstoKansVerdelingsFuncties1::Momentopname {
-  int CodeLinks, CodeRechts;
-  FaseGetal LinksSigma, LinksAfknotting, LinksA, LinksB, RechtsSigma, RechtsAfknotting, RechtsA, RechtsB;
-};
-
 TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
     : TInvoerVenster("VelstoKansVerdelingsFuncties1", ouder) {
   HelpContext = 10000;
@@ -112,10 +107,7 @@ TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
   lay->addLayout(KnoppenRij({BitBtn4, BitBtn1, BitBtn2, BitBtn3}));
 
   VullenVerdelingsGrid();
-  momentopname_ = std::make_unique<Momentopname>(Momentopname{
-      CodeVerdelingGrondwaterLinks, CodeVerdelingGrondwaterRechts, GrondwaterstandLinksSigma,
-      GrondwaterstandLinksAfknotting, GrondwaterstandLinksA, GrondwaterstandLinksB, GrondwaterstandRechtsSigma,
-      GrondwaterstandRechtsAfknotting, GrondwaterstandRechtsA, GrondwaterstandRechtsB});
+  momentopname_ = Peilen;
 
   undoLijst_ = std::make_unique<TUndoLijst>(1);
   TGridUndo::Instellingen opties;
@@ -176,25 +168,25 @@ TVelstoKansVerdelingsFuncties1::~TVelstoKansVerdelingsFuncties1() {
 FaseGetal* TVelstoKansVerdelingsFuncties1::Kolom(int ACol) const {
   const bool l = LinkerZijdeKansverdeling;
   if (Normaal(code_)) {
-    if (ACol == 1) return l ? &GrondwaterstandLinksSigma : &GrondwaterstandRechtsSigma;
-    if (ACol == 2 && opmaak[code_].Kolommen >= 2) return l ? &GrondwaterstandLinksAfknotting : &GrondwaterstandRechtsAfknotting;
+    if (ACol == 1) return l ? &Peilen.GrondwaterstandLinksSigma : &Peilen.GrondwaterstandRechtsSigma;
+    if (ACol == 2 && opmaak[code_].Kolommen >= 2) return l ? &Peilen.GrondwaterstandLinksAfknotting : &Peilen.GrondwaterstandRechtsAfknotting;
     return nullptr;
   }
   if (!Geldig(code_) || ACol > opmaak[code_].Kolommen) return nullptr;
   switch (ACol) {
     case 1:
-      return l ? &GrondwaterstandLinksA : &GrondwaterstandRechtsA;
+      return l ? &Peilen.GrondwaterstandLinksA : &Peilen.GrondwaterstandRechtsA;
     case 2:
-      return l ? &GrondwaterstandLinksB : &GrondwaterstandRechtsB;
+      return l ? &Peilen.GrondwaterstandLinksB : &Peilen.GrondwaterstandRechtsB;
     case 3:
-      return l ? &GrondwaterstandLinksAfknotting : &GrondwaterstandRechtsAfknotting;
+      return l ? &Peilen.GrondwaterstandLinksAfknotting : &Peilen.GrondwaterstandRechtsAfknotting;
     default:
       return nullptr;
   }
 }
 
 void TVelstoKansVerdelingsFuncties1::VullenVerdelingsGrid() {
-  code_ = LinkerZijdeKansverdeling ? CodeVerdelingGrondwaterLinks : CodeVerdelingGrondwaterRechts;
+  code_ = LinkerZijdeKansverdeling ? Peilen.CodeVerdelingGrondwaterLinks : Peilen.CodeVerdelingGrondwaterRechts;
   TStringGrid& g = *StringGrid1;
   const int n = std::max(AantalFasen(), 1);
   const int kolommen = Geldig(code_) ? opmaak[code_].Kolommen : 0;
@@ -283,17 +275,7 @@ void TVelstoKansVerdelingsFuncties1::BitBtn1Click() {
 
 void TVelstoKansVerdelingsFuncties1::BitBtn2Click() {
   Bewaakt("23", "(53)", [this] {
-    const Momentopname& m = *momentopname_;
-    CodeVerdelingGrondwaterLinks = m.CodeLinks;
-    CodeVerdelingGrondwaterRechts = m.CodeRechts;
-    GrondwaterstandLinksSigma = m.LinksSigma;
-    GrondwaterstandLinksAfknotting = m.LinksAfknotting;
-    GrondwaterstandLinksA = m.LinksA;
-    GrondwaterstandLinksB = m.LinksB;
-    GrondwaterstandRechtsSigma = m.RechtsSigma;
-    GrondwaterstandRechtsAfknotting = m.RechtsAfknotting;
-    GrondwaterstandRechtsA = m.RechtsA;
-    GrondwaterstandRechtsB = m.RechtsB;
+    static_cast<TWaterstandVerdeling&>(Peilen) = momentopname_;
     // The level window's radio groups show the codes put back.
     if (VerdelingsCodesHersteld) VerdelingsCodesHersteld();
     Sluiten();

@@ -82,28 +82,28 @@ struct TVelstoMaaiveld1::Momentopname {
   FaseGetal LS, LAf, LA, LB, RS, RAf, RA, RB;
 
   static Momentopname Nemen() {
-    return {MaaiveldLinks, MaaiveldRechts, MaaiveldLinksSigma, MaaiveldRechtsSigma, MaaiveldHellingLinks,
-            MaaiveldHellingRechts, MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma, Grondwaterstand[1],
-            Grondwaterstand[2], Grondwaterstand[5], Grondwaterstand[6], AantalKnikpuntenLinks, AantalKnikpuntenRechts,
-            GekniktMaaiveldXLinks, GekniktMaaiveldYLinks, GekniktMaaiveldXRechts, GekniktMaaiveldYRechts,
-            VolumegewichtWater, CodeVerdelingGrondwaterLinks, CodeVerdelingGrondwaterRechts,
-            GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting, GrondwaterstandLinksA, GrondwaterstandLinksB,
-            GrondwaterstandRechtsSigma, GrondwaterstandRechtsAfknotting, GrondwaterstandRechtsA,
-            GrondwaterstandRechtsB};
+    return {Peilen.MaaiveldLinks, Peilen.MaaiveldRechts, Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma, Peilen.MaaiveldHellingLinks,
+            Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma, Peilen.Grondwaterstand[1],
+            Peilen.Grondwaterstand[2], Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6], Peilen.AantalKnikpuntenLinks, Peilen.AantalKnikpuntenRechts,
+            Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks, Peilen.GekniktMaaiveldXRechts, Peilen.GekniktMaaiveldYRechts,
+            Peilen.VolumegewichtWater, Peilen.CodeVerdelingGrondwaterLinks, Peilen.CodeVerdelingGrondwaterRechts,
+            Peilen.GrondwaterstandLinksSigma, Peilen.GrondwaterstandLinksAfknotting, Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB,
+            Peilen.GrondwaterstandRechtsSigma, Peilen.GrondwaterstandRechtsAfknotting, Peilen.GrondwaterstandRechtsA,
+            Peilen.GrondwaterstandRechtsB};
   }
   void Terugzetten() const {
-    MaaiveldLinks = ML, MaaiveldRechts = MR, MaaiveldLinksSigma = MLS, MaaiveldRechtsSigma = MRS;
-    MaaiveldHellingLinks = HL, MaaiveldHellingRechts = HR;
-    MaaiveldHellingLinksSigma = HLS, MaaiveldHellingRechtsSigma = HRS;
-    Grondwaterstand[1] = W1, Grondwaterstand[2] = W2, Grondwaterstand[5] = W5, Grondwaterstand[6] = W6;
-    AantalKnikpuntenLinks = KL, AantalKnikpuntenRechts = KR;
-    GekniktMaaiveldXLinks = XL, GekniktMaaiveldYLinks = YL, GekniktMaaiveldXRechts = XR, GekniktMaaiveldYRechts = YR;
-    VolumegewichtWater = Volumegewicht;
-    CodeVerdelingGrondwaterLinks = CodeL, CodeVerdelingGrondwaterRechts = CodeR;
-    GrondwaterstandLinksSigma = LS, GrondwaterstandLinksAfknotting = LAf;
-    GrondwaterstandLinksA = LA, GrondwaterstandLinksB = LB;
-    GrondwaterstandRechtsSigma = RS, GrondwaterstandRechtsAfknotting = RAf;
-    GrondwaterstandRechtsA = RA, GrondwaterstandRechtsB = RB;
+    Peilen.MaaiveldLinks = ML, Peilen.MaaiveldRechts = MR, Peilen.MaaiveldLinksSigma = MLS, Peilen.MaaiveldRechtsSigma = MRS;
+    Peilen.MaaiveldHellingLinks = HL, Peilen.MaaiveldHellingRechts = HR;
+    Peilen.MaaiveldHellingLinksSigma = HLS, Peilen.MaaiveldHellingRechtsSigma = HRS;
+    Peilen.Grondwaterstand[1] = W1, Peilen.Grondwaterstand[2] = W2, Peilen.Grondwaterstand[5] = W5, Peilen.Grondwaterstand[6] = W6;
+    Peilen.AantalKnikpuntenLinks = KL, Peilen.AantalKnikpuntenRechts = KR;
+    Peilen.GekniktMaaiveldXLinks = XL, Peilen.GekniktMaaiveldYLinks = YL, Peilen.GekniktMaaiveldXRechts = XR, Peilen.GekniktMaaiveldYRechts = YR;
+    Peilen.VolumegewichtWater = Volumegewicht;
+    Peilen.CodeVerdelingGrondwaterLinks = CodeL, Peilen.CodeVerdelingGrondwaterRechts = CodeR;
+    Peilen.GrondwaterstandLinksSigma = LS, Peilen.GrondwaterstandLinksAfknotting = LAf;
+    Peilen.GrondwaterstandLinksA = LA, Peilen.GrondwaterstandLinksB = LB;
+    Peilen.GrondwaterstandRechtsSigma = RS, Peilen.GrondwaterstandRechtsAfknotting = RAf;
+    Peilen.GrondwaterstandRechtsA = RA, Peilen.GrondwaterstandRechtsB = RB;
   }
 };
 
@@ -494,7 +494,7 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster("VelstoMaaiv
     connect(groep, &QButtonGroup::idToggled, this, [this, zijde](int id, bool aan) {
       if (!aan) return;
       BewaaktOverig([&] {
-        (zijde == 0 ? CodeVerdelingGrondwaterLinks : CodeVerdelingGrondwaterRechts) = id + 1;
+        (zijde == 0 ? Peilen.CodeVerdelingGrondwaterLinks : Peilen.CodeVerdelingGrondwaterRechts) = id + 1;
         // The open parameter window of this side lays its grid out anew
         // before anything reads it by the new code.
         auto* pw = Venster<TVelstoKansVerdelingsFuncties1>("VelstoKansVerdelingsFuncties1");
@@ -544,17 +544,17 @@ FaseGetal* TVelstoMaaiveld1::Kolom(int nr, int ACol) const {
   const bool l = ACol == 1;
   switch (nr) {
     case 1:
-      return l ? &MaaiveldLinks : &MaaiveldRechts;
+      return l ? &Peilen.MaaiveldLinks : &Peilen.MaaiveldRechts;
     case 2:
-      return &Grondwaterstand[l ? 1 : 2];
+      return &Peilen.Grondwaterstand[l ? 1 : 2];
     case 3:
-      return l ? &MaaiveldHellingLinks : &MaaiveldHellingRechts;
+      return l ? &Peilen.MaaiveldHellingLinks : &Peilen.MaaiveldHellingRechts;
     case 4:
-      return l ? &MaaiveldLinksSigma : &MaaiveldRechtsSigma;
+      return l ? &Peilen.MaaiveldLinksSigma : &Peilen.MaaiveldRechtsSigma;
     case 5:
-      return l ? &MaaiveldHellingLinksSigma : &MaaiveldHellingRechtsSigma;
+      return l ? &Peilen.MaaiveldHellingLinksSigma : &Peilen.MaaiveldHellingRechtsSigma;
     case 8:
-      return &Grondwaterstand[l ? 5 : 6];
+      return &Peilen.Grondwaterstand[l ? 5 : 6];
     default:
       return nullptr;
   }
@@ -622,16 +622,16 @@ void TVelstoMaaiveld1::VullenPeilGrids() {
   for (QLabel* l : {Label1, Label2, Label3}) l->setText(onder);
   LabelEffect2->setText(Tekst(KlassiekeCoefficienten ? 1296 : 1836));
   if (ProbabilistischeBerekening) TonenVerdelingsCodes();
-  edit1Waarde_ = VolumegewichtWater;
-  edit1Tekst_ = QString::fromStdString(F(VolumegewichtWater));
+  edit1Waarde_ = Peilen.VolumegewichtWater;
+  edit1Tekst_ = QString::fromStdString(F(Peilen.VolumegewichtWater));
   VulEdit(Edit1, edit1Waarde_, edit1Tekst_.toStdString());
 }
 
 void TVelstoMaaiveld1::TonenVerdelingsCodes() {
   // A code outside 1..9 is shown without a choice and left as it is: the
   // window does not change data it only shows.
-  for (auto [groep, code] : {std::pair{RadioKnoppen1, CodeVerdelingGrondwaterLinks},
-                             std::pair{RadioKnoppen2, CodeVerdelingGrondwaterRechts}}) {
+  for (auto [groep, code] : {std::pair{RadioKnoppen1, Peilen.CodeVerdelingGrondwaterLinks},
+                             std::pair{RadioKnoppen2, Peilen.CodeVerdelingGrondwaterRechts}}) {
     const QSignalBlocker stil(groep);
     if (code >= 1 && code <= 9) {
       groep->button(code - 1)->setChecked(true);
@@ -663,9 +663,9 @@ void TVelstoMaaiveld1::SchrijvenAantal(int Zijde, int n) {
 
 void TVelstoMaaiveld1::TonenKnikpunten(int Zijde) {
   const int p = Fase(Zijde);
-  FaseAantal& aantal = Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts;
-  const KnikpuntTabel& x = Zijde == 0 ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
-  const KnikpuntTabel& y = Zijde == 0 ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts;
+  FaseAantal& aantal = Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts;
+  const KnikpuntTabel& x = Zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
+  const KnikpuntTabel& y = Zijde == 0 ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
   const int n = Begrensd(aantal[p], MaxKnikpunten);
   SchrijvenAantal(Zijde, n);
   TStringGrid& g = *Grid(6 + Zijde);
@@ -693,9 +693,9 @@ void TVelstoMaaiveld1::OpslaanKnikpunten(int Zijde) {
   // selection they belong to none and are not stored.
   if (t->TabIndex() < 0) return;
   const int q = Fase(Zijde);
-  FaseAantal& aantal = Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts;
-  KnikpuntTabel& x = Zijde == 0 ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
-  KnikpuntTabel& y = Zijde == 0 ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts;
+  FaseAantal& aantal = Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts;
+  KnikpuntTabel& x = Zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
+  KnikpuntTabel& y = Zijde == 0 ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
   const int c = AantalUitEdit(Zijde);
   aantal[q] = c;
   const TStringGrid& g = *Grid(6 + Zijde);
@@ -714,8 +714,8 @@ void TVelstoMaaiveld1::OpslaanKnikpuntRij(int Zijde, int ARow) {
   if (KnikTabs(Zijde)->TabIndex() < 0 || k < 1 || k > MaxKnikpunten) return;
   const int q = Fase(Zijde);
   const TStringGrid& g = *Grid(6 + Zijde);
-  (Zijde == 0 ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts)[q][k] = g.LezenGetal(1, ARow);
-  (Zijde == 0 ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[q][k] = g.LezenGetal(2, ARow);
+  (Zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts)[q][k] = g.LezenGetal(1, ARow);
+  (Zijde == 0 ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[q][k] = g.LezenGetal(2, ARow);
 }
 
 void TVelstoMaaiveld1::OpslaanRij(int nr, int ARow) {
@@ -745,10 +745,10 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
     if (gevuld_[1]) {
       const int n = std::min(AantalFasen(), Grid(1)->RowCount() - 2);
       for (int p = 1; p <= n; ++p) {
-        MaaiveldLinks[p] = Grid(1)->LezenGetal(1, p + 1);
-        if (diepte && MaaiveldLinks[p] < 0) return fouten(G(1320) + std::to_string(p) + boven);
-        MaaiveldRechts[p] = Grid(1)->LezenGetal(2, p + 1);
-        if (diepte && MaaiveldRechts[p] < 0) return fouten(G(1322) + std::to_string(p) + boven);
+        Peilen.MaaiveldLinks[p] = Grid(1)->LezenGetal(1, p + 1);
+        if (diepte && Peilen.MaaiveldLinks[p] < 0) return fouten(G(1320) + std::to_string(p) + boven);
+        Peilen.MaaiveldRechts[p] = Grid(1)->LezenGetal(2, p + 1);
+        if (diepte && Peilen.MaaiveldRechts[p] < 0) return fouten(G(1322) + std::to_string(p) + boven);
       }
     }
     if (ProbabilistischeBerekening) OpslaanGrid(4);
@@ -760,10 +760,10 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
   {
     const int n = std::min(AantalFasen(), Grid(2)->RowCount() - 2);
     for (int p = 1; p <= n; ++p) {
-      Grondwaterstand[1][p] = Grid(2)->LezenGetal(1, p + 1);
-      if (diepte && Grondwaterstand[1][p] < 0) return fouten(G(1339) + std::to_string(p) + boven);
-      Grondwaterstand[2][p] = Grid(2)->LezenGetal(2, p + 1);
-      if (diepte && Grondwaterstand[2][p] < 0) return fouten(G(1323) + std::to_string(p) + boven);
+      Peilen.Grondwaterstand[1][p] = Grid(2)->LezenGetal(1, p + 1);
+      if (diepte && Peilen.Grondwaterstand[1][p] < 0) return fouten(G(1339) + std::to_string(p) + boven);
+      Peilen.Grondwaterstand[2][p] = Grid(2)->LezenGetal(2, p + 1);
+      if (diepte && Peilen.Grondwaterstand[2][p] < 0) return fouten(G(1323) + std::to_string(p) + boven);
       if (!KlassiekeCoefficienten) OpslaanRij(8, p + 1);
     }
   }
@@ -774,18 +774,18 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
     OpslaanKnikpunten(1);
     for (int p = 1; Controleren && p <= AantalFasen(); ++p) {
       const std::string fase = std::to_string(p);
-      if (AantalKnikpuntenLinks[p] == 1) return fouten(G(1324) + fase + G(1325));
-      if (AantalKnikpuntenRechts[p] == 1) return fouten(G(1324) + fase + G(1326));
+      if (Peilen.AantalKnikpuntenLinks[p] == 1) return fouten(G(1324) + fase + G(1325));
+      if (Peilen.AantalKnikpuntenRechts[p] == 1) return fouten(G(1324) + fase + G(1326));
       for (int zijde = 0; zijde < 2; ++zijde) {
-        const int n = Begrensd((zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[p], MaxKnikpunten);
-        const KnikpuntTabel& x = zijde == 0 ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
+        const int n = Begrensd((zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p], MaxKnikpunten);
+        const KnikpuntTabel& x = zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
         for (int k = 1; k <= n; ++k)
           if (x[p][k] < 0) return fouten(G(1327) + std::to_string(k) + G(1328) + fase + G(zijde == 0 ? 1329 : 1330));
       }
     }
   }
-  VolumegewichtWater = Edit1->text() == edit1Tekst_ ? edit1Waarde_ : TekstNaarGetal(Edit1->text().toStdString());
-  if (Controleren && VolumegewichtWater <= 0) return fouten(G(1331));
+  Peilen.VolumegewichtWater = Edit1->text() == edit1Tekst_ ? edit1Waarde_ : TekstNaarGetal(Edit1->text().toStdString());
+  if (Controleren && Peilen.VolumegewichtWater <= 0) return fouten(G(1331));
 }
 
 void TVelstoMaaiveld1::HerbouwenKnikpuntTabs() {
@@ -846,7 +846,7 @@ void TVelstoMaaiveld1::TabSetClick(int Zijde) {
 void TVelstoMaaiveld1::SpinKlik(int Zijde, int Stap) {
   // What the grid shows is stored first: the points move with the count.
   OpslaanKnikpunten(Zijde);
-  int& n = (Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[Fase(Zijde)];
+  int& n = (Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[Fase(Zijde)];
   n = std::clamp(n + Stap, 0, MaxKnikpunten);
   TonenKnikpunten(Zijde);
 }
@@ -858,7 +858,7 @@ void TVelstoMaaiveld1::InvoegenKnikpunt(int Zijde, int Rij) {
   grenzen.MaxAantal = MaxKnikpunten;
   grenzen.NieuweTekst = F(0);
   if (!ormitra::InvoegenRij(*Grid(6 + Zijde), std::max(Rij, 1), grenzen, *rijBuffer_)) return;
-  int& n = (Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[Fase(Zijde)];
+  int& n = (Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[Fase(Zijde)];
   n = std::min(AantalDataRijen(*Grid(6 + Zijde)), MaxKnikpunten);
   SchrijvenAantal(Zijde, n);
   GeometriePlotHertekenen();
@@ -871,7 +871,7 @@ void TVelstoMaaiveld1::VerwijderenKnikpunt(int Zijde, int Rij) {
   grenzen.MaxAantal = MaxKnikpunten;
   grenzen.NieuweTekst = F(0);
   if (!ormitra::VerwijderenRij(*Grid(6 + Zijde), Rij, grenzen, *rijBuffer_)) return;
-  int& n = (Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[Fase(Zijde)];
+  int& n = (Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[Fase(Zijde)];
   n = std::max(n - 1, 0);
   SchrijvenAantal(Zijde, n);
   if (n == 0) TonenKnikpunten(Zijde);

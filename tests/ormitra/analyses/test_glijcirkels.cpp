@@ -25,10 +25,10 @@ struct TProfiel {
 void Instellen(const TProfiel& p) {
   AantalBouwfasen = 1;
   LengteWand = 10;
-  MaaiveldLinks[1] = p.MaaiveldL;
-  MaaiveldRechts[1] = p.MaaiveldR;
-  Grondwaterstand[1][1] = p.WaterL;
-  Grondwaterstand[2][1] = p.WaterR;
+  Peilen.MaaiveldLinks[1] = p.MaaiveldL;
+  Peilen.MaaiveldRechts[1] = p.MaaiveldR;
+  Peilen.Grondwaterstand[1][1] = p.WaterL;
+  Peilen.Grondwaterstand[2][1] = p.WaterR;
   auto& g = Grondlagen;
   g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 0;
   g.LaagDiepteLinks[1][0] = g.LaagDiepteRechts[1][0] = 0;
@@ -38,7 +38,7 @@ void Instellen(const TProfiel& p) {
   g.CohesieLinks[1][0] = g.CohesieRechts[1][0] = p.C;
   GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
   GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
-  VolumegewichtWater = 10;
+  Peilen.VolumegewichtWater = 10;
   GlijvlakRasterX1 = 1;
   GlijvlakRasterX2 = 7;
   GlijvlakRasterY1 = 1;
@@ -389,8 +389,8 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
     Instellen(Droog);
     GekniktMaaiveld = g.geknikt;
     HellendeWandMaaiveld = g.hellend;
-    AantalKnikpuntenLinks[1] = g.knikL;
-    AantalKnikpuntenRechts[1] = g.knikR;
+    Peilen.AantalKnikpuntenLinks[1] = g.knikL;
+    Peilen.AantalKnikpuntenRechts[1] = g.knikR;
     rapport.regels.clear();
     opname.meldingen.clear();
     KritiekeGlijcirkel.StraalNummer[1] = 7;

@@ -79,7 +79,7 @@ class Kranz : public proef::AnalyseProef {
     AnkerschotBovenkantRechts = 1;
     AnkerschotOnderkantRechts = 3;
     AnkerschotAfstandRechts = 12;
-    MaaiveldRechts[1] = MaaiveldRechts[2] = 0;
+    Peilen.MaaiveldRechts[1] = Peilen.MaaiveldRechts[2] = 0;
     Grondlagen.AantalLagenRechts[1] = 1;
     Grondlagen.LaagDiepteRechts[1][0] = 0.5;
     Grondlagen.LaagDiepteRechts[1][1] = 2.5;

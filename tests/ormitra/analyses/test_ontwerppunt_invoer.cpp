@@ -51,9 +51,9 @@ void KleinProject() {
   g.CohesieRechts[1][0] = 4, g.CohesieSigmaRechts[1][0] = 1;
   g.DeltaActiefRechts[1][1] = 20, g.DeltaPassiefRechts[1][1] = -15, g.DeltaSigmaRechts[1][1] = 1;
   g.GewichtNatLinks[1][0] = 19, g.GewichtNatSigmaLinks[1][0] = 0.5;
-  MaaiveldRechts[1] = 2, MaaiveldRechtsSigma[1] = 0.1;
-  CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
-  CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
+  Peilen.MaaiveldRechts[1] = 2, Peilen.MaaiveldRechtsSigma[1] = 0.1;
+  Peilen.CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
+  Peilen.CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
   GelijkmatigeBelasting.GrootteLinks[1] = 10, GelijkmatigeBelasting.SigmaLinks[1] = 2;
   AantalSecties = 1;
   DamwandEig.BreedteSectie[1] = 1.2, DamwandEig.WeerstandsmomentElastisch[1] = 0.002;
@@ -264,7 +264,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   g.PhiSigmaRechts[1][1] = 2;
   g.CohesieRechts[1][1] = 5, g.CohesieSigmaRechts[1][1] = 1;
   GrondLinksRechtsGecorreleerd = true;
-  MaaiveldRechts[1] = 1.5, MaaiveldRechtsSigma[1] = 0.1;
+  Peilen.MaaiveldRechts[1] = 1.5, Peilen.MaaiveldRechtsSigma[1] = 0.1;
   AantalSecties = 1;
   DamwandEig.Vloeispanning[1] = 355000, DamwandEig.VloeispanningSigma[1] = 20000;
   auto A = std::make_unique<TAfdaAnalyse>();

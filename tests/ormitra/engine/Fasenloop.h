@@ -45,10 +45,10 @@ inline void ZettenBalkproject(double E, double I) {
   DamwandEig.Traagheidsmoment[1] = I;
   DamwandEig.BreedteSectie[1] = 1;
   DamwandEig.Slotfactor[1] = 1;
-  MaaiveldLinks[1] = 0;
-  MaaiveldRechts[1] = 0;
-  Grondwaterstand[1][1] = 100;  // far below the toe: no water
-  Grondwaterstand[2][1] = 100;
+  Peilen.MaaiveldLinks[1] = 0;
+  Peilen.MaaiveldRechts[1] = 0;
+  Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
+  Peilen.Grondwaterstand[2][1] = 100;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     Z.AantalLagen[1] = 0;

@@ -273,10 +273,10 @@ TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   AantalVasteSteunpunten[2] = 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_TRUE(gelijk);
-  MaaiveldLinks[2] = 1;
+  Peilen.MaaiveldLinks[2] = 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
-  MaaiveldLinks[2] = MaaiveldLinks[1];
+  Peilen.MaaiveldLinks[2] = Peilen.MaaiveldLinks[1];
   Grondlagen.CohesieTermPassiefRechts[2][0] += 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);

@@ -201,7 +201,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
 }
 
 TEST_F(BeamTest, FloatingWallIsImpossible) {
-  MaaiveldLinks[1] = 10;
+  Peilen.MaaiveldLinks[1] = 10;
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_TRUE(OnmogelijkeSituatie);

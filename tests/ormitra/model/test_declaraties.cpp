@@ -79,7 +79,7 @@ TEST(Declarations, StartValuesBeforeAnyReset) {
   EXPECT_TRUE(ConstanteBeddingstijfheid);
   EXPECT_EQ(TriLineairKnikpuntA, 0.5);
   EXPECT_EQ(TriLineairKnikpuntB, 0.8);
-  EXPECT_EQ(VolumegewichtWater, 9.81);
+  EXPECT_EQ(Peilen.VolumegewichtWater, 9.81);
   EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
   EXPECT_TRUE(CompleteUitvoer);
   EXPECT_EQ(FaseProbabilistisch, 1);

@@ -93,8 +93,8 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   TekstBovenUitvoer = "oud\r";
   TekstBouwfase[25] = "oud";
   SectieOmschrijving[10] = "AZ 26";
-  MaaiveldLinks[25] = -3;
-  Grondwaterstand[6][4] = 1;
+  Peilen.MaaiveldLinks[25] = -3;
+  Peilen.Grondwaterstand[6][4] = 1;
   GelijkmatigeBelasting.GrootteLinks[1] = 10;
   Lijnlast.VariabelRechts[3] = true;
   WillekeurigeBelastingWand.Variabel[2] = true;
@@ -147,7 +147,7 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"GammaBuigingKlassiek", DiepwandEig.GammaBuigingKlassiek, 1.7},
       {"LangeduurTreksterkte", DiepwandEig.LangeduurTreksterkte, 1.0},
       {"BreukrekS", DiepwandEig.BreukrekS, 5.0},
-      {"VolumegewichtWater", VolumegewichtWater, 9.81},
+      {"VolumegewichtWater", Peilen.VolumegewichtWater, 9.81},
       {"GrensPassieveLabdas", GrensPassieveLabdas, 6},
       {"AantalGlijvlakkenCulmann", double(AantalGlijvlakkenCulmann), 40},
       {"UitvoerOmvang", double(UitvoerOmvang), 1},
@@ -164,8 +164,8 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"AfbreekfoutBetrouwbaarheidsfunctie[3]", AfbreekfoutBetrouwbaarheidsfunctie[3], 1},
       {"AfbreekfoutBeta[3]", AfbreekfoutBeta[3], 0.02},
       {"DifferentieGrootteAlfa", DifferentieGrootteAlfa, 0.05},
-      {"CodeVerdelingGrondwaterLinks", double(CodeVerdelingGrondwaterLinks), 1},
-      {"CodeVerdelingGrondwaterRechts", double(CodeVerdelingGrondwaterRechts), 1},
+      {"CodeVerdelingGrondwaterLinks", double(Peilen.CodeVerdelingGrondwaterLinks), 1},
+      {"CodeVerdelingGrondwaterRechts", double(Peilen.CodeVerdelingGrondwaterRechts), 1},
       {"agR", AardbevingsBelasting.ReferentiePiekversnelling, 1},
       {"r", AardbevingsBelasting.ReductieFactorR, 1},
       {"avg/ag", AardbevingsBelasting.VersnellingsVerhouding, 0.45},
@@ -186,8 +186,8 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"AantalAnkersRechts[2]", double(AantalAnkersRechts[2]), 0},
       {"AantalLagenRechts[25]", double(Grondlagen.AantalLagenRechts[25]), 1},
       {"AantalLagenLinks[25]", double(Grondlagen.AantalLagenLinks[25]), 1},
-      {"MaaiveldLinks[25]", MaaiveldLinks[25], 0},
-      {"Grondwaterstand[6][4]", Grondwaterstand[6][4], 0},
+      {"MaaiveldLinks[25]", Peilen.MaaiveldLinks[25], 0},
+      {"Grondwaterstand[6][4]", Peilen.Grondwaterstand[6][4], 0},
       {"GelijkmatigeBelasting.GrootteLinks[1]", GelijkmatigeBelasting.GrootteLinks[1], 0},
       {"HoogWater[25]", EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25], 0},
       {"CulmannDiepteRechts[20][25][2000]", CulmannDiepteRechts[20][25][2000], 0},

@@ -46,10 +46,10 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   EXPECT_EQ(Grondlagen.FactorGewichtRechts[3][1][2], 1.0);
   EXPECT_EQ(Grondlagen.FactorAnkerPermanent[1], 1.1);
   EXPECT_EQ(Grondlagen.FactorAnkerPermanent[2], 1.1);
-  EXPECT_EQ(Grondwaterstand.FactorPermanent1, 1.35);
-  EXPECT_EQ(Grondwaterstand.FactorPermanent2, 1.0);
-  EXPECT_EQ(Grondwaterstand.FactorVariabel1, 1.5);
-  EXPECT_EQ(Grondwaterstand.FactorVariabel2, 1.3);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, 1.35);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent2, 1.0);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel1, 1.5);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel2, 1.3);
 }
 
 TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
@@ -92,8 +92,8 @@ TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
   // DA3: R3 resistances and the geotechnical actions with set A2.
   EXPECT_EQ(Grondlagen.FactorGronddrukweerstand, 1.0);
   EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[1], 1.0);
-  EXPECT_EQ(Grondwaterstand.FactorPermanent1, 1.0);
-  EXPECT_EQ(Grondwaterstand.FactorVariabel1, 1.3);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, 1.0);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel1, 1.3);
 }
 
 TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
@@ -123,7 +123,7 @@ TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][2], 1.0);
   EXPECT_EQ(Grondlagen.FactorAnkerPermanent[2], 1.0);
-  EXPECT_EQ(Grondwaterstand.FactorVariabel2, 1.0);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel2, 1.0);
 }
 
 TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {

@@ -181,7 +181,7 @@ TEST_F(ProjectFile, TheShippedEarthquakeExampleIsWhatItsSourceWrites) {
   EXPECT_EQ(AardbevingsBelasting.AantalBouwfasenZonderAardbeving + 1, AantalBouwfasen);
   EXPECT_TRUE(AardbevingsBelasting.DynamischDoorlatendLinks[0]);
   EXPECT_FALSE(AardbevingsBelasting.DynamischDoorlatendLinks[1]);
-  EXPECT_GT(Grondwaterstand[1][AantalBouwfasen], MaaiveldLinks[AantalBouwfasen]);  // water on both sides
+  EXPECT_GT(Peilen.Grondwaterstand[1][AantalBouwfasen], Peilen.MaaiveldLinks[AantalBouwfasen]);  // water on both sides
   EXPECT_EQ(MainForm.Databestand, "ExampleEarthquake.ormjob");
 }
 
@@ -213,9 +213,9 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
       {"volgorde.ormjob", false,
        [] {
          // The surface came before the phase count: it read one phase only.
-         EXPECT_EQ(MaaiveldLinks[1], 2.5);
-         EXPECT_EQ(MaaiveldRechts[1], 1.0);
-         EXPECT_EQ(MaaiveldLinks[2], 0.0);
+         EXPECT_EQ(Peilen.MaaiveldLinks[1], 2.5);
+         EXPECT_EQ(Peilen.MaaiveldRechts[1], 1.0);
+         EXPECT_EQ(Peilen.MaaiveldLinks[2], 0.0);
          EXPECT_EQ(AantalBouwfasen, 3);
          EXPECT_EQ(TekstBouwfase[3], "third");
        }},
@@ -351,9 +351,9 @@ TEST_F(ProjectFile, LfLineEndsReadAsCrLf) {
 TEST_F(ProjectFile, ProbabilisticAndKinkedKeepTheValuesTheFileDoesNotHold) {
   ProbabilistischeBerekening = true;
   GekniktMaaiveld = true;
-  MaaiveldLinks[1] = 4.25;
+  Peilen.MaaiveldLinks[1] = 4.25;
   EXPECT_FALSE(Lezen(Bestanden / "getal_punt.ormjob"));
-  EXPECT_EQ(MaaiveldLinks[1], 4.25);  // no reset
+  EXPECT_EQ(Peilen.MaaiveldLinks[1], 4.25);  // no reset
   EXPECT_EQ(EModulusWand, 1.5);
 }
 
@@ -536,13 +536,13 @@ TEST_F(ProjectFile, TheModeOfAnExistingFileIsKept) {
 
 TEST_F(ProjectFile, TheUnitWeightOfWaterSurvivesAKinkedSurface) {
   GekniktMaaiveld = true;
-  VolumegewichtWater = 10.05;
+  Peilen.VolumegewichtWater = 10.05;
   ASSERT_FALSE(SchrijvenNaar(Pad("geknikt.ormjob")));
   GekniktMaaiveld = false;
   InitialiserenInvoer();
   ASSERT_FALSE(Lezen(Pad("geknikt.ormjob")));
   EXPECT_TRUE(GekniktMaaiveld);
-  EXPECT_EQ(VolumegewichtWater, 10.05);
+  EXPECT_EQ(Peilen.VolumegewichtWater, 10.05);
 }
 
 TEST_F(ProjectFile, ExtraStressesSurviveConstantSoil) {
@@ -727,12 +727,12 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
            "  CodeDistributionFunctionRight\n   4\n (Uniform distribution)\n   1.5   2.5\n&End\n",
        [] {},
        [] {
-         EXPECT_EQ(CodeVerdelingGrondwaterLinks, 1);
-         EXPECT_EQ(GrondwaterstandLinksSigma[1], 0.0);
+         EXPECT_EQ(Peilen.CodeVerdelingGrondwaterLinks, 1);
+         EXPECT_EQ(Peilen.GrondwaterstandLinksSigma[1], 0.0);
          // Codes 4, 5, 6 and 8 do not look at their caption.
-         EXPECT_EQ(CodeVerdelingGrondwaterRechts, 4);
-         EXPECT_EQ(GrondwaterstandRechtsA[1], 1.5);
-         EXPECT_EQ(GrondwaterstandRechtsB[1], 2.5);
+         EXPECT_EQ(Peilen.CodeVerdelingGrondwaterRechts, 4);
+         EXPECT_EQ(Peilen.GrondwaterstandRechtsA[1], 1.5);
+         EXPECT_EQ(Peilen.GrondwaterstandRechtsB[1], 2.5);
        }},
       {"an arbitrary load of two zero points counts as absent",
        b + "&VerticalLoads\n   LoadLeftSide\n    ArbitraryShapedLoads\n   NumberOfBendPoints \n2\n"

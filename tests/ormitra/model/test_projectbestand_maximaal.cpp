@@ -141,26 +141,26 @@ void VullenMaximaal(const Variant& v, int seed) {
   SoortelijkGewichtDiepwand = t.R();
 
   // Surface and water.
-  VolumegewichtWater = t.R();
+  Peilen.VolumegewichtWater = t.R();
   for (int p = 1; p <= nf; ++p) {
-    AantalKnikpuntenLinks[p] = MaxKnikpunten;
-    AantalKnikpuntenRechts[p] = p % 2 ? MaxKnikpunten : 0;
+    Peilen.AantalKnikpuntenLinks[p] = MaxKnikpunten;
+    Peilen.AantalKnikpuntenRechts[p] = p % 2 ? MaxKnikpunten : 0;
     for (int k = 1; k <= MaxKnikpunten; ++k) {
-      GekniktMaaiveldXLinks[p][k] = t.R();
-      GekniktMaaiveldYLinks[p][k] = t.Neg();
-      GekniktMaaiveldXRechts[p][k] = t.R();
-      GekniktMaaiveldYRechts[p][k] = t.R();
+      Peilen.GekniktMaaiveldXLinks[p][k] = t.R();
+      Peilen.GekniktMaaiveldYLinks[p][k] = t.Neg();
+      Peilen.GekniktMaaiveldXRechts[p][k] = t.R();
+      Peilen.GekniktMaaiveldYRechts[p][k] = t.R();
     }
-    for (FaseGetal* f : {&MaaiveldLinks, &MaaiveldRechts, &MaaiveldLinksSigma, &MaaiveldRechtsSigma,
-                         &MaaiveldHellingLinks, &MaaiveldHellingRechts, &MaaiveldHellingLinksSigma,
-                         &MaaiveldHellingRechtsSigma, &GrondwaterstandLinksSigma, &GrondwaterstandLinksAfknotting,
-                         &GrondwaterstandLinksA, &GrondwaterstandLinksB, &GrondwaterstandRechtsSigma,
-                         &GrondwaterstandRechtsAfknotting, &GrondwaterstandRechtsA, &GrondwaterstandRechtsB})
+    for (FaseGetal* f : {&Peilen.MaaiveldLinks, &Peilen.MaaiveldRechts, &Peilen.MaaiveldLinksSigma, &Peilen.MaaiveldRechtsSigma,
+                         &Peilen.MaaiveldHellingLinks, &Peilen.MaaiveldHellingRechts, &Peilen.MaaiveldHellingLinksSigma,
+                         &Peilen.MaaiveldHellingRechtsSigma, &Peilen.GrondwaterstandLinksSigma, &Peilen.GrondwaterstandLinksAfknotting,
+                         &Peilen.GrondwaterstandLinksA, &Peilen.GrondwaterstandLinksB, &Peilen.GrondwaterstandRechtsSigma,
+                         &Peilen.GrondwaterstandRechtsAfknotting, &Peilen.GrondwaterstandRechtsA, &Peilen.GrondwaterstandRechtsB})
       (*f)[p] = t.R();
-    for (int r : {1, 2, 5, 6}) Grondwaterstand[r][p] = t.R();
+    for (int r : {1, 2, 5, 6}) Peilen.Grondwaterstand[r][p] = t.R();
   }
-  CodeVerdelingGrondwaterLinks = v.geknikt ? 9 : 7;
-  CodeVerdelingGrondwaterRechts = v.geknikt ? 4 : 2;
+  Peilen.CodeVerdelingGrondwaterLinks = v.geknikt ? 9 : 7;
+  Peilen.CodeVerdelingGrondwaterRechts = v.geknikt ? 4 : 2;
 
   // Vertical loads.
   auto& k = GekniktMaaiveldLasten;
@@ -360,7 +360,7 @@ TEST_P(ProjectFileMaximal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestores
   const auto diepwand = std::make_unique<TDiepwandEig>(DiepwandEig);
   const auto ankers = AnkerDiepteLinks;
   const auto ankerTypes = AnkerTypeNrRechts;
-  const auto knikX = GekniktMaaiveldXLinks;
+  const auto knikX = Peilen.GekniktMaaiveldXLinks;
   const auto krachten = HorizontaleKrachten;
   const auto namen = LaagNaamLinks;
   const auto aardbeving = AardbevingsBelasting;
@@ -407,7 +407,7 @@ TEST_P(ProjectFileMaximal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestores
     EXPECT_EQ(DiepwandEig.KruipCoefficient, diepwand->KruipCoefficient);
   }
   if (v.geknikt) {
-    EXPECT_EQ(GekniktMaaiveldXLinks, knikX);
+    EXPECT_EQ(Peilen.GekniktMaaiveldXLinks, knikX);
   }
   EXPECT_TRUE(opname_.meldingen.empty());
 }

@@ -79,7 +79,7 @@ TEST_F(GeometryDrawing, WithoutWallLengthOnlyFrameTitleLegendAndMessage) {
     AantalSecties = 0;
     NiveausTovNAP = nap;
     BovenkantWandNAP = 3;
-    MaaiveldRechts[1] = 1.5;  // a datum level in the datum mode
+    Peilen.MaaiveldRechts[1] = 1.5;  // a datum level in the datum mode
     const TOpnameCanvas c = Tekenen();
     // The second viewport is the band; after it only the message is drawn.
     std::size_t band = 0, n = 0;
@@ -96,7 +96,7 @@ TEST_F(GeometryDrawing, WithoutWallLengthOnlyFrameTitleLegendAndMessage) {
     EXPECT_NE(std::find(t.begin(), t.end(), T(1116)), t.end());
     // The frame is the first rectangle, the whole target.
     EXPECT_EQ(c.Van(Op::Rechthoek).front().getallen, (std::vector<int>{0, 0, 800, 600}));
-    EXPECT_DOUBLE_EQ(MaaiveldRechts[1], 1.5);
+    EXPECT_DOUBLE_EQ(Peilen.MaaiveldRechts[1], 1.5);
     EXPECT_FALSE(PeilenOmgerekend);
     EXPECT_EQ(PlotHoogte, Hband);
   }
@@ -301,8 +301,8 @@ TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
   GlijvlakRasterY2 = 2;
   GlijvlakAfstand2 = 1;
   ResultatenActueel = true;
-  MaaiveldLinks[1] = 0;
-  MaaiveldRechts[1] = 0;
+  Peilen.MaaiveldLinks[1] = 0;
+  Peilen.MaaiveldRechts[1] = 0;
   // A circle of 1 m radius is about 50 px across: one chord per pixel.
   KritiekeGlijcirkel.Middelpunt[1] = {2, 0.5};
   KritiekeGlijcirkel.Straal[1] = 1;
@@ -315,9 +315,9 @@ TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
 
 TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   GekniktMaaiveld = true;
-  AantalKnikpuntenRechts[1] = 2;
-  GekniktMaaiveldXRechts[1][1] = 0;
-  GekniktMaaiveldXRechts[1][2] = 50;
+  Peilen.AantalKnikpuntenRechts[1] = 2;
+  Peilen.GekniktMaaiveldXRechts[1][1] = 0;
+  Peilen.GekniktMaaiveldXRechts[1][2] = 50;
   AantalGlijvlakkenCulmann = 4;
   for (int j = 0; j <= 5; ++j) CulmannDiepteRechts[1][1][j] = 3.0 * j;
   for (int e = 1; e <= 3; ++e) CulmannWiggen[1][1][e].Rechts[0] = 1e30;

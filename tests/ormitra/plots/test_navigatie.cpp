@@ -46,8 +46,8 @@ class HitTest : public ::testing::Test {
     BovenkantWandNAP = 0;
     // Surface and water far above the picture's elements used below.
     for (int p = 1; p <= 2; ++p) {
-      MaaiveldLinks[p] = MaaiveldRechts[p] = -100;
-      Grondwaterstand[1][p] = Grondwaterstand[2][p] = -100;
+      Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = -100;
+      Peilen.Grondwaterstand[1][p] = Peilen.Grondwaterstand[2][p] = -100;
     }
   }
   void TearDown() override { InitialiserenInvoer(); }
@@ -203,9 +203,9 @@ TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
   GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
   // A bend point of the surface on the block's start: y = 80 needs
   // (20 - D) * 10 = 357.
-  AantalKnikpuntenLinks[1] = 1;
-  GekniktMaaiveldXLinks[1][1] = 5;
-  GekniktMaaiveldYLinks[1][1] = -15.7;
+  Peilen.AantalKnikpuntenLinks[1] = 1;
+  Peilen.GekniktMaaiveldXLinks[1][1] = 5;
+  Peilen.GekniktMaaiveldYLinks[1][1] = -15.7;
   const auto t = BepalenElementOnderMuis(xc - 50, 80, 1, S);
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[0].Hint, 135);
@@ -260,10 +260,10 @@ TEST_F(HitTest, TheSlipPlaneGridSideFollowsTheLevels) {
   for (const auto& g : gevallen) {
     NiveausTovNAP = g.datum;
     BovenkantWandNAP = 0;
-    MaaiveldLinks[1] = g.maaiveldL;
-    MaaiveldRechts[1] = g.maaiveldR;
-    Grondwaterstand[1][1] = g.waterL;
-    Grondwaterstand[2][1] = g.waterR;
+    Peilen.MaaiveldLinks[1] = g.maaiveldL;
+    Peilen.MaaiveldRechts[1] = g.maaiveldR;
+    Peilen.Grondwaterstand[1][1] = g.waterL;
+    Peilen.Grondwaterstand[2][1] = g.waterR;
     EXPECT_EQ(Hints(rechts, yy), g.rechtsVerwacht ? std::vector<int>{2188} : std::vector<int>{}) << &g - gevallen;
     EXPECT_EQ(Hints(links, yy), g.rechtsVerwacht ? std::vector<int>{} : std::vector<int>{2188}) << &g - gevallen;
   }
@@ -272,8 +272,8 @@ TEST_F(HitTest, TheSlipPlaneGridSideFollowsTheLevels) {
 }
 
 TEST_F(HitTest, SurfaceAndWaterLevels) {
-  MaaiveldLinks[1] = 3;
-  Grondwaterstand[2][1] = 7;
+  Peilen.MaaiveldLinks[1] = 3;
+  Peilen.Grondwaterstand[2][1] = 7;
   EXPECT_EQ(Hints(xc - 100, y(3) - 3), std::vector<int>{133});
   EXPECT_EQ(Hints(xc + 100, y(7) + 3), std::vector<int>{133});
   EXPECT_TRUE(Hints(xc + 100, y(7) + 4).empty());
@@ -281,8 +281,8 @@ TEST_F(HitTest, SurfaceAndWaterLevels) {
   EXPECT_EQ(Hints(Rond(0.85 * 800), y(7)), std::vector<int>{139});
   // An inclined surface: every hit along the scan acts, one action kept.
   HellendeWandMaaiveld = true;
-  MaaiveldHellingRechts[1] = 10;  // rises away from the wall
-  MaaiveldRechts[1] = 3;
+  Peilen.MaaiveldHellingRechts[1] = 10;  // rises away from the wall
+  Peilen.MaaiveldRechts[1] = 3;
   const double k = -10 * 3.14159265358979 / 180;
   const int x = xc + 90;
   const int yy = static_cast<int>(std::lround(437 - 170 + k * 90));

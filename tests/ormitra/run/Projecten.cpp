@@ -86,7 +86,7 @@ void Basisproject() {
   GekromdePassieveGlijvlakken = true;
   LogNormaleGrondeigenschappen = false;
   RotatieStijfheidVerendeSteunpunten = false;
-  CodeVerdelingGrondwaterLinks = CodeVerdelingGrondwaterRechts = 0;
+  Peilen.CodeVerdelingGrondwaterLinks = Peilen.CodeVerdelingGrondwaterRechts = 0;
   Nullen(MenardParameters);
   EurocodeInstellingen = TEurocodeInstellingen{};
   InitialiserenInvoer();
@@ -143,10 +143,10 @@ void Basisproject() {
   LaagNaamLinks[1][0] = "Sand";
   LaagNaamLinks[1][1] = "Sand, dense";
   for (int p = 1; p <= 2; ++p) {
-    MaaiveldLinks[p] = 0;
-    MaaiveldRechts[p] = p == 1 ? 0 : 5;
-    Grondwaterstand[1][p] = 2;
-    Grondwaterstand[2][p] = p == 1 ? 2 : 5.5;
+    Peilen.MaaiveldLinks[p] = 0;
+    Peilen.MaaiveldRechts[p] = p == 1 ? 0 : 5;
+    Peilen.Grondwaterstand[1][p] = 2;
+    Peilen.Grondwaterstand[2][p] = p == 1 ? 2 : 5.5;
   }
   AantalAnkerTypes = 1;
   AnkerTypeEModulus[1] = 2.1e8;
@@ -268,10 +268,10 @@ const std::vector<TProject>& EchoProjecten() {
          DeltaLengteWand = 0.5;
          AantalLengten = 4;
          for (int p = 1; p <= 2; ++p) {
-           MaaiveldLinks[p] = 1;
-           MaaiveldRechts[p] = p == 1 ? 1 : -3.5;
-           Grondwaterstand[1][p] = -0.5;
-           Grondwaterstand[2][p] = -4;
+           Peilen.MaaiveldLinks[p] = 1;
+           Peilen.MaaiveldRechts[p] = p == 1 ? 1 : -3.5;
+           Peilen.Grondwaterstand[1][p] = -0.5;
+           Peilen.Grondwaterstand[2][p] = -4;
          }
          for (bool rechts : {false, true}) {
            (rechts ? Grondlagen.LaagDiepteRechts : Grondlagen.LaagDiepteLinks)[1][0] = 1;
@@ -303,8 +303,8 @@ const std::vector<TProject>& EchoProjecten() {
          afw.ExtraKerendeHoogte[2] = 0.5;
          afw.AfwijkingLaagWater[2] = 0.25;
          afw.AfwijkingHoogWater[2] = 0.1;
-         Grondwaterstand[5][2] = 0.3;
-         Grondwaterstand[6][2] = 0.2;
+         Peilen.Grondwaterstand[5][2] = 0.3;
+         Peilen.Grondwaterstand[6][2] = 0.2;
        }},
       {"ontwerpbenadering2",
        [] {
@@ -385,8 +385,8 @@ const std::vector<TProject>& EchoProjecten() {
              Grondlagen.OCRRechts[p][r] = 2;
              Grondlagen.MachtXRechts[p][r] = 0.4;
            }
-         MaaiveldRechts[2] = 0;
-         Grondwaterstand[2][2] = 2;
+         Peilen.MaaiveldRechts[2] = 0;
+         Peilen.Grondwaterstand[2][2] = 2;
        }},
       {"probabilistisch",
        [] {
@@ -401,20 +401,20 @@ const std::vector<TProject>& EchoProjecten() {
          HellingWand = 0;
          DamwandEig.WeerstandsmomentSigma[1] = 1e-4;
          DamwandEig.VloeispanningSigma[1] = 20000;
-         CodeVerdelingGrondwaterLinks = 7;
-         CodeVerdelingGrondwaterRechts = 2;
+         Peilen.CodeVerdelingGrondwaterLinks = 7;
+         Peilen.CodeVerdelingGrondwaterRechts = 2;
          for (int p = 1; p <= 2; ++p) {
-           MaaiveldLinksSigma[p] = 0.1;
-           MaaiveldRechtsSigma[p] = 0.15;
-           MaaiveldHellingLinks[p] = 5;
-           MaaiveldHellingLinksSigma[p] = 1;
-           MaaiveldHellingRechts[p] = -2;
-           MaaiveldHellingRechtsSigma[p] = 0.5;
-           GrondwaterstandLinksA[p] = 1.5;
-           GrondwaterstandLinksB[p] = 0.4;
-           GrondwaterstandLinksAfknotting[p] = 2;
-           GrondwaterstandRechtsSigma[p] = 0.25;
-           GrondwaterstandRechtsAfknotting[p] = 6;
+           Peilen.MaaiveldLinksSigma[p] = 0.1;
+           Peilen.MaaiveldRechtsSigma[p] = 0.15;
+           Peilen.MaaiveldHellingLinks[p] = 5;
+           Peilen.MaaiveldHellingLinksSigma[p] = 1;
+           Peilen.MaaiveldHellingRechts[p] = -2;
+           Peilen.MaaiveldHellingRechtsSigma[p] = 0.5;
+           Peilen.GrondwaterstandLinksA[p] = 1.5;
+           Peilen.GrondwaterstandLinksB[p] = 0.4;
+           Peilen.GrondwaterstandLinksAfknotting[p] = 2;
+           Peilen.GrondwaterstandRechtsSigma[p] = 0.25;
+           Peilen.GrondwaterstandRechtsAfknotting[p] = 6;
          }
          for (int r = 0; r <= 1; ++r) {
            Grondlagen.PhiSigmaLinks[1][r] = 2.5;
@@ -433,14 +433,14 @@ const std::vector<TProject>& EchoProjecten() {
          GekniktMaaiveld = true;
          ProbabilistischeBerekening = false;
          for (int p = 1; p <= 2; ++p) {
-           AantalKnikpuntenLinks[p] = 3;
-           GekniktMaaiveldXLinks[p][1] = 0;
-           GekniktMaaiveldYLinks[p][1] = 0;
-           GekniktMaaiveldXLinks[p][2] = 3;
-           GekniktMaaiveldYLinks[p][2] = -1;
-           GekniktMaaiveldXLinks[p][3] = 20;
-           GekniktMaaiveldYLinks[p][3] = -1;
-           AantalKnikpuntenRechts[p] = 0;
+           Peilen.AantalKnikpuntenLinks[p] = 3;
+           Peilen.GekniktMaaiveldXLinks[p][1] = 0;
+           Peilen.GekniktMaaiveldYLinks[p][1] = 0;
+           Peilen.GekniktMaaiveldXLinks[p][2] = 3;
+           Peilen.GekniktMaaiveldYLinks[p][2] = -1;
+           Peilen.GekniktMaaiveldXLinks[p][3] = 20;
+           Peilen.GekniktMaaiveldYLinks[p][3] = -1;
+           Peilen.AantalKnikpuntenRechts[p] = 0;
          }
          AantalLijnlastenLinks[1] = 2;
          GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2;

@@ -78,8 +78,8 @@ void Opnemen(int p) {
   s.WandSet = SetVan(NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
   s.BovenSet = SetVan(GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
   s.Ontwerp = std::fabs(Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
-  s.Afwijking = MaaiveldLinks[p] != MaaiveldVoor[p] || MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
-                Grondwaterstand[1][p] != WaterLinksVoor[p] || Grondwaterstand[2][p] != WaterRechtsVoor[p];
+  s.Afwijking = Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
+                Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = LengteVariant;
   Opname.push_back(s);
   if (static_cast<int>(Opname.size()) == StopBijStap) BerekeningGestopt = true;
@@ -153,7 +153,7 @@ class Calculation : public ::testing::Test {
       EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingLaagWater[p] = 0.25;
       EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[p] = 0.25;
     }
-    Grondwaterstand[2][1] = 3;  // a lower and a higher water level in every phase
+    Peilen.Grondwaterstand[2][1] = 3;  // a lower and a higher water level in every phase
     Opname.clear();
     StopBijStap = -1;
     UitvoerBestand = nullptr;
@@ -195,10 +195,10 @@ class Calculation : public ::testing::Test {
     for (int p = 1; p <= Fasen; ++p) {
       LabdasFase(p, 0, 0, false, stop, false);
       KaKarakteristiek[p] = Grondlagen.LabdaActiefLinks[p][0];
-      MaaiveldVoor[p] = MaaiveldLinks[p];
-      MaaiveldRechtsVoor[p] = MaaiveldRechts[p];
-      WaterLinksVoor[p] = Grondwaterstand[1][p];
-      WaterRechtsVoor[p] = Grondwaterstand[2][p];
+      MaaiveldVoor[p] = Peilen.MaaiveldLinks[p];
+      MaaiveldRechtsVoor[p] = Peilen.MaaiveldRechts[p];
+      WaterLinksVoor[p] = Peilen.Grondwaterstand[1][p];
+      WaterRechtsVoor[p] = Peilen.Grondwaterstand[2][p];
     }
     ASSERT_FALSE(stop);
   }
@@ -319,7 +319,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       const TGeval g{"fout", soort, true, false, lengten};
       Instellen(g);
       HellendeWandMaaiveld = true;
-      MaaiveldHellingLinks[1] = 40;
+      Peilen.MaaiveldHellingLinks[1] = 40;
       const std::string voor = ProjectbestandTekst();
       TGeheugenUitvoer rapport;
       UitvoerBestand = &rapport;

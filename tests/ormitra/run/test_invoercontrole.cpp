@@ -186,7 +186,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"slope as steep as the friction angle, classic",
        [] {
          HellendeWandMaaiveld = true;
-         MaaiveldHellingLinks[1] = -30;  // phi of layer 1 is 30 degrees: equal is reported
+         Peilen.MaaiveldHellingLinks[1] = -30;  // phi of layer 1 is 30 degrees: equal is reported
        },
        [] { return std::vector{"1: " + T(801) + "1" + T(805) + T(806) + "1"}; }},
       {"slope against the design friction angle, design approach 1",
@@ -195,7 +195,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          EurocodeInstellingen.OntwerpMethode = 1;
          HellendeWandMaaiveld = true;
          // The larger factor 1.25: atan(tan 30 / 1.25) = 24.79, atan(tan 32.5 / 1.25) = 26.98 degrees.
-         MaaiveldHellingRechts[2] = 25;
+         Peilen.MaaiveldHellingRechts[2] = 25;
        },
        [] { return std::vector{"1: " + T(801) + "2" + T(807) + T(806) + "1" + T(1959)}; }},
       {"single pile with unequal surfaces",
@@ -268,7 +268,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        [] {
          HellendeWandMaaiveld = true;  // straight planes whatever the curved switch says
          HellingWand = 15;             // the right side sees +15, the left -15
-         MaaiveldHellingRechts[2] = 28;
+         Peilen.MaaiveldHellingRechts[2] = 28;
          // Right, phase 2: 30 + 20 + 28 + 15 = 93 and 32.5 + 21.7 + 28 + 15 = 97.2;
          // phase 1 (no slope): 65 and 69.2; left: 30 + 20 - 15 = 35 and 39.2.
        },
@@ -452,14 +452,14 @@ TEST_F(InputCheck, RangesRefuseJustBeyondEveryBoundByName) {
          g.K3OnderLinks[1][0] = x;
        },
        1e10, 1.0001e10, laag1 + "a tri-linear spring stiffness 1.00E+10" + buiten},
-      {[](double x) { VolumegewichtWater = x; }, 1000, 1000.001, "The unit weight of (ground)water 1.00E+03" + buiten},
-      {[](double x) { VolumegewichtWater = x; }, 0.001, 0, "The unit weight of (ground)water 0.00E+00" + buiten},
+      {[](double x) { Peilen.VolumegewichtWater = x; }, 1000, 1000.001, "The unit weight of (ground)water 1.00E+03" + buiten},
+      {[](double x) { Peilen.VolumegewichtWater = x; }, 0.001, 0, "The unit weight of (ground)water 0.00E+00" + buiten},
       {[](double x) { BovenkantWandNAP = x; }, -1e6, -1.0001e6, "The level of the top of the wall -1.00E+06" + buiten},
       {[](double x) { EModulusWand = x; }, 1e10, 1.0001e10, "The modulus of elasticity of the wall 1.00E+10" + buiten},
       {[](double x) { EModulusWand = x; }, 0.001, 0, T(5040)},
-      {[](double x) { MaaiveldRechts[2] = x; }, 1e6, 1.0001e6,
+      {[](double x) { Peilen.MaaiveldRechts[2] = x; }, 1e6, 1.0001e6,
        "For construction phase no. 2: the surface level at the RIGHT side 1.00E+06" + buiten},
-      {[](double x) { Grondwaterstand[1][1] = x; }, -1e6, -1e300,
+      {[](double x) { Peilen.Grondwaterstand[1][1] = x; }, -1e6, -1e300,
        "For construction phase no. 1: the groundwater level at the LEFT side -1.00E+300" + buiten},
   };
   for (const Geval& c : gevallen) {
