@@ -73,40 +73,6 @@ int Fase0(const TTabSet* t) { return std::max(t->TabIndex() + 1, 1); }
 
 }  // namespace
 
-struct TVelstoMaaiveld1::Momentopname {
-  FaseGetal ML, MR, MLS, MRS, HL, HR, HLS, HRS, W1, W2, W5, W6;
-  FaseAantal KL, KR;
-  KnikpuntTabel XL, YL, XR, YR;
-  double Volumegewicht;
-  int CodeL, CodeR;
-  FaseGetal LS, LAf, LA, LB, RS, RAf, RA, RB;
-
-  static Momentopname Nemen() {
-    return {Peilen.MaaiveldLinks, Peilen.MaaiveldRechts, Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma, Peilen.MaaiveldHellingLinks,
-            Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma, Peilen.Grondwaterstand[1],
-            Peilen.Grondwaterstand[2], Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6], Peilen.AantalKnikpuntenLinks, Peilen.AantalKnikpuntenRechts,
-            Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks, Peilen.GekniktMaaiveldXRechts, Peilen.GekniktMaaiveldYRechts,
-            Peilen.VolumegewichtWater, Peilen.CodeVerdelingGrondwaterLinks, Peilen.CodeVerdelingGrondwaterRechts,
-            Peilen.GrondwaterstandLinksSigma, Peilen.GrondwaterstandLinksAfknotting, Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB,
-            Peilen.GrondwaterstandRechtsSigma, Peilen.GrondwaterstandRechtsAfknotting, Peilen.GrondwaterstandRechtsA,
-            Peilen.GrondwaterstandRechtsB};
-  }
-  void Terugzetten() const {
-    Peilen.MaaiveldLinks = ML, Peilen.MaaiveldRechts = MR, Peilen.MaaiveldLinksSigma = MLS, Peilen.MaaiveldRechtsSigma = MRS;
-    Peilen.MaaiveldHellingLinks = HL, Peilen.MaaiveldHellingRechts = HR;
-    Peilen.MaaiveldHellingLinksSigma = HLS, Peilen.MaaiveldHellingRechtsSigma = HRS;
-    Peilen.Grondwaterstand[1] = W1, Peilen.Grondwaterstand[2] = W2, Peilen.Grondwaterstand[5] = W5, Peilen.Grondwaterstand[6] = W6;
-    Peilen.AantalKnikpuntenLinks = KL, Peilen.AantalKnikpuntenRechts = KR;
-    Peilen.GekniktMaaiveldXLinks = XL, Peilen.GekniktMaaiveldYLinks = YL, Peilen.GekniktMaaiveldXRechts = XR, Peilen.GekniktMaaiveldYRechts = YR;
-    Peilen.VolumegewichtWater = Volumegewicht;
-    Peilen.CodeVerdelingGrondwaterLinks = CodeL, Peilen.CodeVerdelingGrondwaterRechts = CodeR;
-    Peilen.GrondwaterstandLinksSigma = LS, Peilen.GrondwaterstandLinksAfknotting = LAf;
-    Peilen.GrondwaterstandLinksA = LA, Peilen.GrondwaterstandLinksB = LB;
-    Peilen.GrondwaterstandRechtsSigma = RS, Peilen.GrondwaterstandRechtsAfknotting = RAf;
-    Peilen.GrondwaterstandRechtsA = RA, Peilen.GrondwaterstandRechtsB = RB;
-  }
-};
-
 double TVelstoMaaiveld1::Maatfactor() {
   if (Schermweergave.HDPI_Aware) return Schermweergave.CurrentScaleFactor / 96.0;
   return SchermHoogteStart > 0 ? static_cast<double>(ReferentieSchermHoogte) / SchermHoogteStart : 1.0;
@@ -387,7 +353,7 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster("VelstoMaaiv
     StaticText2->setText(Tekst(588));
     Label7->setText(Tekst(NiveausTovNAP ? 1312 : 1313));
   }
-  momentopname_ = std::make_unique<Momentopname>(Momentopname::Nemen());
+  momentopname_ = Peilen;
   const int n = std::max(AantalFasen(), 1);
   for (int nr = 1; nr <= 8; ++nr) {
     const bool knik = nr == 6 || nr == 7;
@@ -399,12 +365,12 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster("VelstoMaaiv
       opties.Onderdrukt = [this, zijde] { return zijde == 0 ? ChangeTabSet2 : ChangeTabSet3; };
       opties.NaSchrijven = [this, zijde] {
         OpslaanKnikpunten(zijde);
-        GeometriePlotHertekenen();
+        InvoerGewijzigd(TInvoerGroep::Peilen);
       };
     } else {
       opties.NaSchrijven = [this, nr] {
         OpslaanGrid(nr);
-        if (nr <= 3) GeometriePlotHertekenen();
+        if (nr <= 3) InvoerGewijzigd(TInvoerGroep::Peilen);
       };
     }
     opties.UndoKolom = [](int c) { return c == 1 || c == 2; };
@@ -494,6 +460,7 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster("VelstoMaaiv
     connect(groep, &QButtonGroup::idToggled, this, [this, zijde](int id, bool aan) {
       if (!aan) return;
       BewaaktOverig([&] {
+        Hervatten();
         (zijde == 0 ? Peilen.CodeVerdelingGrondwaterLinks : Peilen.CodeVerdelingGrondwaterRechts) = id + 1;
         // The open parameter window of this side lays its grid out anew
         // before anything reads it by the new code.
@@ -662,6 +629,7 @@ void TVelstoMaaiveld1::SchrijvenAantal(int Zijde, int n) {
 }
 
 void TVelstoMaaiveld1::TonenKnikpunten(int Zijde) {
+  Hervatten();
   const int p = Fase(Zijde);
   FaseAantal& aantal = Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts;
   const KnikpuntTabel& x = Zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
@@ -688,6 +656,7 @@ void TVelstoMaaiveld1::TonenKnikpunten(int Zijde) {
 void TVelstoMaaiveld1::VullenKnikpuntGrid() { TonenKnikpunten(TabbedNotebook1->currentIndex() == 1 ? 1 : 0); }
 
 void TVelstoMaaiveld1::OpslaanKnikpunten(int Zijde) {
+  Hervatten();
   TTabSet* t = KnikTabs(Zijde);
   // Points on display belong to the selected phase only; without a
   // selection they belong to none and are not stored.
@@ -710,6 +679,7 @@ void TVelstoMaaiveld1::OpslaanKnikpunten(int Zijde) {
 void TVelstoMaaiveld1::OpslaanKnikpuntPagina() { OpslaanKnikpunten(TabbedNotebook1->currentIndex() == 1 ? 1 : 0); }
 
 void TVelstoMaaiveld1::OpslaanKnikpuntRij(int Zijde, int ARow) {
+  Hervatten();
   const int k = ARow - 1;
   if (KnikTabs(Zijde)->TabIndex() < 0 || k < 1 || k > MaxKnikpunten) return;
   const int q = Fase(Zijde);
@@ -719,6 +689,7 @@ void TVelstoMaaiveld1::OpslaanKnikpuntRij(int Zijde, int ARow) {
 }
 
 void TVelstoMaaiveld1::OpslaanRij(int nr, int ARow) {
+  Hervatten();
   const int p = ARow - 1;
   if (!gevuld_[static_cast<std::size_t>(nr)] || p < 1 || p > AantalFasen()) return;
   for (int c = 1; c <= 2; ++c) (*Kolom(nr, c))[p] = Grid(nr)->LezenGetal(c, ARow);
@@ -730,6 +701,7 @@ void TVelstoMaaiveld1::OpslaanGrid(int nr) {
 }
 
 void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) {
+  Hervatten();
   const bool diepte = Controleren && !NiveausTovNAP;
   // Only rows the grids have: phases added while the window is open keep
   // their values.
@@ -852,6 +824,7 @@ void TVelstoMaaiveld1::SpinKlik(int Zijde, int Stap) {
 }
 
 void TVelstoMaaiveld1::InvoegenKnikpunt(int Zijde, int Rij) {
+  Hervatten();
   TRijGrenzen grenzen;
   grenzen.EersteKolom = 1;
   grenzen.MinAantal = 0;
@@ -861,10 +834,11 @@ void TVelstoMaaiveld1::InvoegenKnikpunt(int Zijde, int Rij) {
   int& n = (Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[Fase(Zijde)];
   n = std::min(AantalDataRijen(*Grid(6 + Zijde)), MaxKnikpunten);
   SchrijvenAantal(Zijde, n);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Peilen);
 }
 
 void TVelstoMaaiveld1::VerwijderenKnikpunt(int Zijde, int Rij) {
+  Hervatten();
   TRijGrenzen grenzen;
   grenzen.EersteKolom = 1;
   grenzen.MinAantal = 0;
@@ -875,7 +849,7 @@ void TVelstoMaaiveld1::VerwijderenKnikpunt(int Zijde, int Rij) {
   n = std::max(n - 1, 0);
   SchrijvenAantal(Zijde, n);
   if (n == 0) TonenKnikpunten(Zijde);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Peilen);
 }
 
 void TVelstoMaaiveld1::GridSetEditText(int nr, int ACol, int ARow, const std::string& Value) {
@@ -957,6 +931,7 @@ void TVelstoMaaiveld1::Notebook2PaginaGewisseld(int Pagina) {
 }
 
 void TVelstoMaaiveld1::ButtonClick(int Zijde) {
+  Hervatten();
   LinkerZijdeKansverdeling = Zijde == 0;
   if (QWidget* oud = Formvariabele("VelstoKansVerdelingsFuncties1")) {
     SluitenKindvenster(oud);
@@ -970,22 +945,37 @@ void TVelstoMaaiveld1::ButtonClick(int Zijde) {
   v->Plaatsen(QSize(513, 317));
 }
 
+void TVelstoMaaiveld1::Hervatten() {
+  if (!getypt_) return;
+  Peilen = *getypt_;
+  getypt_.reset();
+}
+
 void TVelstoMaaiveld1::BitBtn1Click() {
   bool fout = false;
   ControlerenEnOpslaanPeilen(fout, true);
   if (fout) {
+    // The levels go back to what they were when the window opened, so that
+    // nothing refused (typing stores at once, OK stores before it checks)
+    // stays in the problem while the message is read or after it; what was
+    // typed waits in the window and returns as soon as work in it goes on.
+    getypt_ = Peilen;
+    Peilen = momentopname_;
+    InvoerGewijzigd(TInvoerGroep::Peilen);
     TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
     return;
   }
   MainForm.MenucodesChecked[4] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Peilen);
   Sluiten();
 }
 
 void TVelstoMaaiveld1::BitBtn2Click() {
   Bewaakt("18", "(53)", [this] {
     if (!AnnulerenBevestigd()) return;
-    momentopname_->Terugzetten();
+    getypt_.reset();
+    Peilen = momentopname_;
+    InvoerGewijzigd(TInvoerGroep::Peilen);
     Sluiten();
   });
 }

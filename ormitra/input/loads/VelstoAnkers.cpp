@@ -698,7 +698,7 @@ void TVelstoAnkers1::OpslaanZonderControle() {
   const std::string bewaard = FoutTekst;
   ControlerenEnOpslaan(fout, false);
   FoutTekst = bewaard;
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TVelstoAnkers1::KopierenNaarBouwfase() {
@@ -726,7 +726,7 @@ void TVelstoAnkers1::InvoegenRij(bool Links, int Nr) {
   n = std::min(n + 1, MaxAnkers);
   const QSignalBlocker stil(pg.Edit);
   pg.Edit->setText(QString::number(n));
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TVelstoAnkers1::VerwijderenRij(bool Links, int Nr) {
@@ -744,7 +744,7 @@ void TVelstoAnkers1::VerwijderenRij(bool Links, int Nr) {
     pg.Edit->setText(QString::number(n));
   }
   if (n == 0) InvullenWaarden();
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TVelstoAnkers1::TabSet1Change(bool&) {
@@ -915,7 +915,7 @@ void TVelstoAnkers1::BitBtn1Click() {
     TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
     return;
   }
-  AangevenAanwezigeCondities();
+  InvoerGewijzigd(TInvoerGroep::Condities);
   SluitenAnkerschot();
   Sluiten();
 }

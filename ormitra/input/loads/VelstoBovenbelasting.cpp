@@ -475,7 +475,7 @@ void TVelstoBovenbelasting1::BitBtn1Click() {
     return;
   }
   MainForm.MenucodesChecked[5] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
   Sluiten();
 }
 
@@ -659,7 +659,7 @@ void TVelstoBovenbelasting1::OpslaanGridPagina(int z) {
 void TVelstoBovenbelasting1::OpslaanZonderControle(int z) {
   Geactiveerd = true;
   if (z == GetoondePagina()) OpslaanGrid();
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
 }
 
 void TVelstoBovenbelasting1::TabbedNotebook1Change() {
@@ -817,7 +817,7 @@ void TVelstoBovenbelasting1::InvoegenRij(int z, int Nr) {
   n = std::min(n + 1, MaxStrooklasten);
   SchrijvenAantal(z, n, false);
   OpslaanSoort(z, soort, p);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
 }
 
 void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
@@ -831,7 +831,7 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
   SchrijvenAantal(z, n, false);
   OpslaanSoort(z, soort, p);
   if (n == 0) VullenGrid(z);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
 }
 
 // ---------------------------------------------------------------------------

@@ -92,6 +92,11 @@ TVelstoHorizontaleCondities1::TVelstoHorizontaleCondities1(QWidget* ouder) : TIn
   ItemIndex(0);
   AangevenAanwezigeVertBelasting();
   AangevenAanwezigeConditiesHaak = [this] { AangevenAanwezigeVertBelasting(); };
+  // A condition window that stored its phase tells the directory; the marks
+  // follow from here.
+  LuisterenNaarInvoer(this, [](TInvoerGroep groep) {
+    if (groep == TInvoerGroep::Condities) AangevenAanwezigeCondities();
+  });
 
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button2Click(); }); });
@@ -147,7 +152,7 @@ void TVelstoHorizontaleCondities1::BitBtn2Click() {
   for (const char* naam : ConditieVensters)
     if (!BevestigenVenster(naam)) return;
   MainForm.MenucodesChecked[6] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Condities);
   Sluiten();
 }
 

@@ -467,7 +467,7 @@ void TVelstoInvoerBovenbelasting1::OpslaanGrid() {
 
 void TVelstoInvoerBovenbelasting1::OpslaanZonderControle() {
   OpslaanGrid();
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
 }
 
 void TVelstoInvoerBovenbelasting1::TabSet1Change(bool&) { ControlerenEnOpslaan(privateFout_); }

@@ -166,11 +166,11 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
   OnderwaterbetonOnderkant[Fase] = onder;
   if (boven == onder) {
     OnderwaterbetonZijde[Fase] = 0;
-    AangevenAanwezigeCondities();
+    InvoerGewijzigd(TInvoerGroep::Condities);
     return;
   }
   if (!Controle) {
-    AangevenAanwezigeCondities();
+    InvoerGewijzigd(TInvoerGroep::Condities);
     return;
   }
   const int zijde = OnderwaterbetonZijde[Fase];
@@ -193,7 +193,7 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
     if (boven < 0) return fout(S(1427));
     if (boven >= onder) return fout(S(1428));
   }
-  AangevenAanwezigeCondities();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TVelstoOnderwaterbeton1::RadioButton1Click() {

@@ -1303,7 +1303,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
     d.BreedteSectie[i] = g->LezenGetal(7, r);
     d.Slotfactor[i] = g->LezenGetal(8, r);
   }
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Wand);
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid2() {
@@ -1355,7 +1355,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid4() {
                           &w.fck[i], &w.fcm[i], &w.fs[i], &w.Ec[i], &DamwandEig.LengteSectie[i]};
     for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
   }
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Wand);
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanSectieGrids() {
@@ -1624,7 +1624,7 @@ void TVelstoDamwandEigenschappen1::BitBtn1Click() {
     return;
   }
   MainForm.MenucodesChecked[3] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Wand);
   Sluiten();
 }
 

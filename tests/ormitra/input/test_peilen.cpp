@@ -265,7 +265,7 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
   EXPECT_TRUE(OK(Openen()));
 }
 
-TEST_F(LevelsWindow, AWrongValueIsStoredWhatFollowsIsNot) {
+TEST_F(LevelsWindow, ARefusedOKLeavesTheLevelsAsOpenedAndKeepsWhatWasTyped) {
   for (int p = 1; p <= 3; ++p) Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = Peilen.Grondwaterstand[1][p] = 1;
   auto* v = Openen();
   for (int p = 1; p <= 3; ++p) {
@@ -273,24 +273,98 @@ TEST_F(LevelsWindow, AWrongValueIsStoredWhatFollowsIsNot) {
     v->Grid(1)->Cells(2, p + 1, "6");
     v->Grid(2)->Cells(1, p + 1, "7");
   }
-  v->Grid(1)->Cells(1, 3, "-0.5");
+  // Typed: stored at once, as the geometry plot follows typing.
+  Typen(v->Grid(1), 1, 3, "-0.5");
+  EXPECT_EQ(Peilen.MaaiveldLinks[2], -0.5);
   v->Edit1->setText("12");
   EXPECT_FALSE(OK(v));
-  // Phase 1 and phase 2's left level are stored; phase 2's right level,
-  // phase 3, the water levels and the unit weight keep their values.
-  EXPECT_EQ(Peilen.MaaiveldLinks[1], 5);
-  EXPECT_EQ(Peilen.MaaiveldRechts[1], 6);
-  EXPECT_EQ(Peilen.MaaiveldLinks[2], -0.5);
-  EXPECT_EQ(Peilen.MaaiveldRechts[2], 1);
-  EXPECT_EQ(Peilen.MaaiveldLinks[3], 1);
-  EXPECT_EQ(Peilen.Grondwaterstand[1][1], 1);
+  // Neither the refused level nor what OK stored before it stays.
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_EQ(Peilen.MaaiveldLinks[p], 1) << p;
+    EXPECT_EQ(Peilen.MaaiveldRechts[p], 1) << p;
+    EXPECT_EQ(Peilen.Grondwaterstand[1][p], 1) << p;
+  }
   EXPECT_EQ(Peilen.VolumegewichtWater, 10);
-  // Storing without checks never reports and never sets the flag.
+  // The window still shows what was typed, and storing again takes it all.
+  EXPECT_EQ(v->Grid(1)->Cells(1, 3), "-0.5");
   bool fout = false;
   v->ControlerenEnOpslaanPeilen(fout, false);
   EXPECT_FALSE(fout);
   EXPECT_EQ(Peilen.VolumegewichtWater, 12);
+  EXPECT_EQ(Peilen.MaaiveldLinks[2], -0.5);
   EXPECT_EQ(Peilen.MaaiveldLinks[3], 5);
+  EXPECT_EQ(Peilen.Grondwaterstand[1][3], 7);
+}
+
+// Typed on a built-in example, each refused by OK or left by Cancel: the
+// project reads as it did before the window opened, to the byte.
+TEST_F(LevelsWindow, RefusedOKAndCancelLeaveTheProjectFileAsItWas) {
+  struct Geval {
+    const char* naam;
+    void (*voorbeeld)();
+    int grid, kolom, rij;  // grid 9: the unit weight; grid 0 with kolom: the bend-point count
+    const char* tekst;
+    bool annuleren;
+  };
+  const Geval gevallen[] = {
+      {"surface typed negative", VoorbeeldEenvoudig, 1, 2, 2, "-3", false},
+      {"water typed negative", VoorbeeldOnderwaterbeton, 2, 1, 2, "-1", false},
+      {"unit weight zero", VoorbeeldCulmann, 9, 0, 0, "0", false},
+      {"one bend point", VoorbeeldEenvoudig, 0, 1, 0, "1", false},
+      {"surface typed, then Cancel", VoorbeeldEenvoudig, 1, 1, 2, "-2", true},
+      {"unit weight, then Cancel", VoorbeeldDiepwand, 9, 0, 0, "11", true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    InitialiserenInvoer();
+    g.voorbeeld();
+    NiveausTovNAP = false;
+    if (g.grid == 0) GekniktMaaiveld = true;
+    const std::string voor = ProjectbestandTekst();
+    auto* v = Openen();
+    if (g.grid == 9) {
+      v->Edit1->setText(g.tekst);
+    } else if (g.grid == 0) {
+      v->TabbedNotebook1->setCurrentIndex(g.kolom - 1);
+      v->KnikTabs(g.kolom - 1)->TabIndex(0);
+      v->KnikAantal(g.kolom - 1)->setText(g.tekst);
+    } else {
+      Typen(v->Grid(g.grid), g.kolom, g.rij, g.tekst);
+    }
+    if (g.annuleren) {
+      rec.antwoorden = {Resultaat::Ja};
+      v->BitBtn2->click();
+      EXPECT_TRUE(Formvariabele("VelstoMaaiveld1").isNull());
+    } else {
+      EXPECT_FALSE(OK(v));
+      EXPECT_EQ(Meldingen().size(), 1u);
+    }
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+    delete Formvariabele("VelstoMaaiveld1").data();
+  }
+}
+
+// Whatever shows the levels (the plots, the menu's marks) listens to the
+// directory; the window tells it once per store, a refused OK included,
+// since that puts the levels back.
+TEST_F(LevelsWindow, EveryStoreOfTheWindowIsToldAsTheLevelsGroup) {
+  BendPoints(1, 2, 2);
+  QObject luisteraar;
+  std::vector<TInvoerGroep> gehoord;
+  LuisterenNaarInvoer(&luisteraar, [&](TInvoerGroep g) { gehoord.push_back(g); });
+  auto* v = Openen();
+  ASSERT_TRUE(gehoord.empty());
+  v->InvoegenKnikpunt(0, 1);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 3);
+  v->VerwijderenKnikpunt(0, 1);
+  v->Edit1->setText("0");
+  EXPECT_FALSE(OK(v));
+  EXPECT_EQ(gehoord.size(), 3u);
+  v->Edit1->setText("9.5");
+  EXPECT_TRUE(OK(v));
+  EXPECT_EQ(gehoord, std::vector<TInvoerGroep>(4, TInvoerGroep::Peilen));
+  EXPECT_EQ(Peilen.VolumegewichtWater, 9.5);
+  EXPECT_TRUE(MainForm.MenucodesChecked[4]);
 }
 
 TEST_F(LevelsWindow, TypingStoresAtOnceAndFiltersTheEurocodeGridToo) {
