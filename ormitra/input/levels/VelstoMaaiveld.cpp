@@ -966,8 +966,11 @@ void TVelstoMaaiveld1::BitBtn1Click() {
     return;
   }
   MainForm.MenucodesChecked[4] = true;
-  InvoerGewijzigd(TInvoerGroep::Peilen);
+  // Told once the window is closed: the geometry plot goes with it, so
+  // only the lasting listeners hear (the menu's marks), and nothing draws
+  // what is about to close.
   Sluiten();
+  InvoerGewijzigd(TInvoerGroep::Peilen);
 }
 
 void TVelstoMaaiveld1::BitBtn2Click() {
@@ -975,8 +978,8 @@ void TVelstoMaaiveld1::BitBtn2Click() {
     if (!AnnulerenBevestigd()) return;
     getypt_.reset();
     Peilen = momentopname_;
-    InvoerGewijzigd(TInvoerGroep::Peilen);
     Sluiten();
+    InvoerGewijzigd(TInvoerGroep::Peilen);
   });
 }
 
