@@ -26,9 +26,9 @@ void GrootProject(bool hellend) {
     Peilen.MaaiveldHellingRechts[p] = hellend ? 12 : 0;
     Peilen.Grondwaterstand[2][p] = 1.5;
     Peilen.Grondwaterstand[1][p] = 0.5 * p + 0.2;
-    AantalAnkersRechts[p] = 2;
-    AnkerDiepteRechts[p][1] = 1.1;
-    AnkerDiepteRechts[p][2] = 5.3;
+    Verankering.AantalAnkersRechts[p] = 2;
+    Verankering.AnkerDiepteRechts[p][1] = 1.1;
+    Verankering.AnkerDiepteRechts[p][2] = 5.3;
     Momenten.Aantal[p] = 1;
     Momenten.Plaats[p][1] = 2.7;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {

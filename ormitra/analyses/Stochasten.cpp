@@ -214,9 +214,9 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, AantalAnkersRechts, AnkerVloeikrachtRechts, AnkerVloeikrachtSigmaRechts, AnkerHoekRechts, Som,
+  AnkersTellen(p, Verankering.AantalAnkersRechts, Verankering.AnkerVloeikrachtRechts, Verankering.AnkerVloeikrachtSigmaRechts, Verankering.AnkerHoekRechts, Som,
                Kwadraten);
-  AnkersTellen(p, AantalAnkersLinks, AnkerVloeikrachtLinks, AnkerVloeikrachtSigmaLinks, AnkerHoekLinks, Som,
+  AnkersTellen(p, Verankering.AantalAnkersLinks, Verankering.AnkerVloeikrachtLinks, Verankering.AnkerVloeikrachtSigmaLinks, Verankering.AnkerHoekLinks, Som,
                Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);

@@ -131,9 +131,9 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
 // The vertical component of the inclined anchors at and above each node.
 void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
-  const int nA = Aantal((Links ? AantalAnkersLinks : AantalAnkersRechts)[p], MaxAnkers);
-  const auto& diepte = Links ? AnkerDiepteLinks : AnkerDiepteRechts;
-  const auto& hoek = Links ? AnkerHoekLinks : AnkerHoekRechts;
+  const int nA = Aantal((Links ? Verankering.AantalAnkersLinks : Verankering.AantalAnkersRechts)[p], MaxAnkers);
+  const auto& diepte = Links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts;
+  const auto& hoek = Links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts;
   const auto& kracht = Links ? AnkerKrachtLinks : AnkerKrachtRechts;
   for (int c = 1; c <= n; ++c) {
     T.KnoopDiepte = KnoopAfstand[LengteVariant][c];
@@ -164,13 +164,13 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
   }
   for (int r : {1, 2, 5, 6}) v.Item(Peilen.Grondwaterstand[r]);
 
-  for (int j = 1; j <= Aantal(AantalAnkersRechts[b], MaxAnkers); ++j) {
-    const int t = AnkerTypeNrRechts[b][j];
-    if (t >= 1 && t <= MaxAnkerTypes && AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  for (int j = 1; j <= Aantal(Verankering.AantalAnkersRechts[b], MaxAnkers); ++j) {
+    const int t = Verankering.AnkerTypeNrRechts[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
   }
-  for (int j = 1; j <= Aantal(AantalAnkersLinks[b], MaxAnkers); ++j) {
-    const int t = AnkerTypeNrLinks[b][j];
-    if (t >= 1 && t <= MaxAnkerTypes && AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  for (int j = 1; j <= Aantal(Verankering.AantalAnkersLinks[b], MaxAnkers); ++j) {
+    const int t = Verankering.AnkerTypeNrLinks[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
   }
 
   v.Lijst(HorizontaleKrachten.Aantal, MaxHorizontaleKrachten, HorizontaleKrachten.Plaats,

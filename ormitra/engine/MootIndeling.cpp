@@ -53,8 +53,8 @@ void VerzamelenPeilen(TPeilLijst& lijst, double L) {
         lijst.Toevoegen(diepte[p][i]);
       }
     };
-    items(AnkerDiepteRechts, AantalAnkersRechts[p], MaxAnkers);
-    items(AnkerDiepteLinks, AantalAnkersLinks[p], MaxAnkers);
+    items(Verankering.AnkerDiepteRechts, Verankering.AantalAnkersRechts[p], MaxAnkers);
+    items(Verankering.AnkerDiepteLinks, Verankering.AantalAnkersLinks[p], MaxAnkers);
     items(VerendSteunpuntDiepte, AantalVerendeSteunpunten[p], MaxSteunpunten);
     items(VastSteunpuntDiepte, AantalVasteSteunpunten[p], MaxSteunpunten);
     items(InklemmingDiepte, AantalInklemmingen[p], MaxSteunpunten);

@@ -21,8 +21,8 @@ void SpiegelenPeilen() {
     om(Peilen.MaaiveldLinks[p]);
     om(Peilen.Grondwaterstand[2][p]);
     om(Peilen.Grondwaterstand[1][p]);
-    reeks(AnkerDiepteRechts[p], 1, AantalAnkersRechts[p], MaxAnkers);
-    reeks(AnkerDiepteLinks[p], 1, AantalAnkersLinks[p], MaxAnkers);
+    reeks(Verankering.AnkerDiepteRechts[p], 1, Verankering.AantalAnkersRechts[p], MaxAnkers);
+    reeks(Verankering.AnkerDiepteLinks[p], 1, Verankering.AantalAnkersLinks[p], MaxAnkers);
     reeks(HorizontaleKrachten.Plaats[p], 1, HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten);
     reeks(Momenten.Plaats[p], 1, Momenten.Aantal[p], MaxMomenten);
     reeks(VerendSteunpuntDiepte[p], 1, AantalVerendeSteunpunten[p], MaxSteunpunten);
@@ -37,10 +37,10 @@ void SpiegelenPeilen() {
     reeks(Grondlagen.LaagDiepteLinks[p], 0, Grondlagen.AantalLagenLinks[p], MaxLaagRij);
     reeks(WillekeurigeBelastingWand.Coordinaat[p], 1, WillekeurigeBelastingWand.Aantal[p], MaxWandlastPunten);
   }
-  om(AnkerschotBovenkantRechts);
-  om(AnkerschotOnderkantRechts);
-  om(AnkerschotBovenkantLinks);
-  om(AnkerschotOnderkantLinks);
+  om(Verankering.AnkerschotBovenkantRechts);
+  om(Verankering.AnkerschotOnderkantRechts);
+  om(Verankering.AnkerschotBovenkantLinks);
+  om(Verankering.AnkerschotOnderkantLinks);
 }
 
 }  // namespace

@@ -199,8 +199,8 @@ ZijdePeilen PeilenVan(Zijde zijde) {
 
 ZijdeAnkers AnkersVan(Zijde zijde) {
   if (zijde == Zijde::Links)
-    return {AantalAnkersLinks, AnkerDiepteLinks, AnkerTypeNrLinks, AnkerLengteLinks, AnkerHoekLinks};
-  return {AantalAnkersRechts, AnkerDiepteRechts, AnkerTypeNrRechts, AnkerLengteRechts, AnkerHoekRechts};
+    return {Verankering.AantalAnkersLinks, Verankering.AnkerDiepteLinks, Verankering.AnkerTypeNrLinks, Verankering.AnkerLengteLinks, Verankering.AnkerHoekLinks};
+  return {Verankering.AantalAnkersRechts, Verankering.AnkerDiepteRechts, Verankering.AnkerTypeNrRechts, Verankering.AnkerLengteRechts, Verankering.AnkerHoekRechts};
 }
 
 // Both sides name their load tables alike, with the side at the end.

@@ -79,13 +79,13 @@ void WissenWandlasten() {
 }
 
 void WissenAnkers() {
-  for (AnkerTabel* t : {&AnkerDiepteLinks, &AnkerDiepteRechts, &AnkerOppervlakLinks, &AnkerOppervlakRechts,
-                        &AnkerLengteLinks, &AnkerLengteRechts, &AnkerVloeikrachtLinks,
-                        &AnkerVloeikrachtRechts, &AnkerVloeikrachtSigmaLinks, &AnkerVloeikrachtSigmaRechts,
-                        &AnkerVoorspanningLinks, &AnkerVoorspanningRechts})
+  for (AnkerTabel* t : {&Verankering.AnkerDiepteLinks, &Verankering.AnkerDiepteRechts, &Verankering.AnkerOppervlakLinks, &Verankering.AnkerOppervlakRechts,
+                        &Verankering.AnkerLengteLinks, &Verankering.AnkerLengteRechts, &Verankering.AnkerVloeikrachtLinks,
+                        &Verankering.AnkerVloeikrachtRechts, &Verankering.AnkerVloeikrachtSigmaLinks, &Verankering.AnkerVloeikrachtSigmaRechts,
+                        &Verankering.AnkerVoorspanningLinks, &Verankering.AnkerVoorspanningRechts})
     Nullen(*t);
-  Nullen(AantalAnkersRechts);
-  Nullen(AantalAnkersLinks);
+  Nullen(Verankering.AantalAnkersRechts);
+  Nullen(Verankering.AantalAnkersLinks);
 }
 
 void WissenGekniktMaaiveld() {
@@ -178,8 +178,8 @@ void InitialiserenInvoer() {
   WissenWandlasten();
   Nullen(VastSteunpuntDiepte);
   Nullen(InklemmingDiepte);
-  Nullen(AnkerTypeNrRechts);
-  Nullen(AnkerTypeNrLinks);
+  Nullen(Verankering.AnkerTypeNrRechts);
+  Nullen(Verankering.AnkerTypeNrLinks);
   for (FaseVlag* v : {&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks,
                       &PuntlastAanwezigLinks, &LijnlastAanwezigLinks, &GelijkmatigeBelastingAanwezigRechts,
                       &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts, &PuntlastAanwezigRechts})
@@ -200,7 +200,7 @@ void InitialiserenInvoer() {
   Nullen(AantalInklemmingen);
   AantalBouwfasen = 1;
   EModulusWand = 2.1e8;
-  AantalAnkerTypes = 0;
+  Verankering.AantalAnkerTypes = 0;
   // 8. Anchors of both sides.
   WissenAnkers();
   // 9. Steel sections.
@@ -249,16 +249,16 @@ void InitialiserenInvoer() {
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     Grondlagen.AantalLagenLinks[p] = 1;
     Grondlagen.AantalLagenRechts[p] = 1;
-    AnkerTypeNrLinks[p].Vullen(1);
-    AnkerTypeNrRechts[p].Vullen(1);
+    Verankering.AnkerTypeNrLinks[p].Vullen(1);
+    Verankering.AnkerTypeNrRechts[p].Vullen(1);
     TekstBouwfase[p].clear();
   }
   // 16. Anchor types.
-  AnkerTypeEModulus.Vullen(2.1e8);
-  Nullen(AnkerTypeOppervlak);
-  Nullen(AnkerTypeVloeikracht);
-  Nullen(AnkerTypeVloeikrachtSigma);
-  Nullen(AnkerTypeVoorspanning);
+  Verankering.AnkerTypeEModulus.Vullen(2.1e8);
+  Nullen(Verankering.AnkerTypeOppervlak);
+  Nullen(Verankering.AnkerTypeVloeikracht);
+  Nullen(Verankering.AnkerTypeVloeikrachtSigma);
+  Nullen(Verankering.AnkerTypeVoorspanning);
   // 17. Section width and interlock factor 1; the class data count as complete.
   DamwandEig.BreedteSectie.Vullen(1);
   DamwandEig.Slotfactor.Vullen(1);
@@ -301,13 +301,13 @@ void InitialiserenInvoer() {
     Nullen(*v);
   // 25. Seepage and anchor wall.
   InvloedVerhang = false;
-  AnkerschotAfstandLinks = AnkerschotAfstandRechts = 0;
-  AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = false;
-  AnkerschotBovenkantLinks = AnkerschotOnderkantLinks = 0;
-  AnkerschotBovenkantRechts = AnkerschotOnderkantRechts = 0;
+  Verankering.AnkerschotAfstandLinks = Verankering.AnkerschotAfstandRechts = 0;
+  Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = false;
+  Verankering.AnkerschotBovenkantLinks = Verankering.AnkerschotOnderkantLinks = 0;
+  Verankering.AnkerschotBovenkantRechts = Verankering.AnkerschotOnderkantRechts = 0;
   // 26. Anchor angles, passive-coefficient limit and the Culmann wedge options.
-  Nullen(AnkerHoekRechts);
-  Nullen(AnkerHoekLinks);
+  Nullen(Verankering.AnkerHoekRechts);
+  Nullen(Verankering.AnkerHoekLinks);
   PassieveLabdasBeperken = false;
   GrensPassieveLabdas = 6;
   AantalGlijvlakkenCulmann = 40;

@@ -546,11 +546,11 @@ void LezenOudeAnkerRegel(std::string_view regel, int j) {
     if (!ConverterenReeel(regel.substr(b, i - b), x)) x = 0;
     w[n++] = x;
   }
-  AnkerTypeEModulus[j] = w[0];
-  AnkerTypeOppervlak[j] = w[1];
-  AnkerTypeVloeikracht[j] = w[2];
-  AnkerTypeVoorspanning[j] = w[3];
-  if (ProbabilistischeBerekening) AnkerTypeVloeikrachtSigma[j] = w[4];
+  Verankering.AnkerTypeEModulus[j] = w[0];
+  Verankering.AnkerTypeOppervlak[j] = w[1];
+  Verankering.AnkerTypeVloeikracht[j] = w[2];
+  Verankering.AnkerTypeVoorspanning[j] = w[3];
+  if (ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = w[4];
   EurocodeInstellingen.PermanentAnker[j] = true;
 }
 
@@ -564,12 +564,12 @@ struct AnkerZijde {
 };
 
 std::array<AnkerZijde, 2> AnkerZijden() {
-  return {{{"  AnchorBulkHeadPresentLeftSide", "   NumberOfAnchorsLeft", &AnkerschotAanwezigLinks,
-            &AnkerschotBovenkantLinks, &AnkerschotOnderkantLinks, &AnkerschotAfstandLinks, &AantalAnkersLinks,
-            &AnkerTypeNrLinks, &AnkerDiepteLinks, &AnkerHoekLinks, &AnkerLengteLinks},
-           {"  AnchorBulkHeadPresentRightSide", "   NumberOfAnchorsRight", &AnkerschotAanwezigRechts,
-            &AnkerschotBovenkantRechts, &AnkerschotOnderkantRechts, &AnkerschotAfstandRechts, &AantalAnkersRechts,
-            &AnkerTypeNrRechts, &AnkerDiepteRechts, &AnkerHoekRechts, &AnkerLengteRechts}}};
+  return {{{"  AnchorBulkHeadPresentLeftSide", "   NumberOfAnchorsLeft", &Verankering.AnkerschotAanwezigLinks,
+            &Verankering.AnkerschotBovenkantLinks, &Verankering.AnkerschotOnderkantLinks, &Verankering.AnkerschotAfstandLinks, &Verankering.AantalAnkersLinks,
+            &Verankering.AnkerTypeNrLinks, &Verankering.AnkerDiepteLinks, &Verankering.AnkerHoekLinks, &Verankering.AnkerLengteLinks},
+           {"  AnchorBulkHeadPresentRightSide", "   NumberOfAnchorsRight", &Verankering.AnkerschotAanwezigRechts,
+            &Verankering.AnkerschotBovenkantRechts, &Verankering.AnkerschotOnderkantRechts, &Verankering.AnkerschotAfstandRechts, &Verankering.AantalAnkersRechts,
+            &Verankering.AnkerTypeNrRechts, &Verankering.AnkerDiepteRechts, &Verankering.AnkerHoekRechts, &Verankering.AnkerLengteRechts}}};
 }
 
 constexpr std::string_view AnkerKop = "   AnchorType  Place  Angle   Length";
@@ -604,17 +604,17 @@ void LezenWandlasten(Lezer& l, std::string_view aantalSleutel, TWandlasten<Max>&
 
 void SchrijvenHorizontalConditions(Schrijver& s) {
   const int nf = AantalFasen();
-  const int nt = Begrensd(AantalAnkerTypes, MaxAnkerTypes);
+  const int nt = Begrensd(Verankering.AantalAnkerTypes, MaxAnkerTypes);
   s.Regel("&HorizontalConditions");
   s.Regel("   NumberOfAnchorTypes");
   (s << "   ").I(nt).Einde();
   s.Regel(ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop);
   for (int j = 1; j <= nt; ++j) {
-    (s << "   ").R(AnkerTypeEModulus[j]) << "  ";
-    s.R(AnkerTypeOppervlak[j]) << "  ";
-    s.R(AnkerTypeVloeikracht[j]) << "  ";
-    s.R(AnkerTypeVoorspanning[j]);
-    if (ProbabilistischeBerekening) (s << "  ").R(AnkerTypeVloeikrachtSigma[j]);
+    (s << "   ").R(Verankering.AnkerTypeEModulus[j]) << "  ";
+    s.R(Verankering.AnkerTypeOppervlak[j]) << "  ";
+    s.R(Verankering.AnkerTypeVloeikracht[j]) << "  ";
+    s.R(Verankering.AnkerTypeVoorspanning[j]);
+    if (ProbabilistischeBerekening) (s << "  ").R(Verankering.AnkerTypeVloeikrachtSigma[j]);
     s.Einde();
     s.Regel("Permanent anchor");
     s.I(EurocodeInstellingen.PermanentAnker[j] ? 1 : 0).Einde();
@@ -694,22 +694,22 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
 void LezenHorizontalConditions(Lezer& l) {
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
-    LeesAantal(l, "NumberOfAnchorTypes", MaxAnkerTypes, AantalAnkerTypes);
+    LeesAantal(l, "NumberOfAnchorTypes", MaxAnkerTypes, Verankering.AantalAnkerTypes);
     if (l.Is(ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop)) {
       bool regelAlGelezen = false;
-      for (int j = 1; j <= AantalAnkerTypes;) {
-        AnkerTypeEModulus[j] = l.R();
-        AnkerTypeOppervlak[j] = l.R();
-        AnkerTypeVloeikracht[j] = l.R();
-        AnkerTypeVoorspanning[j] = l.R();
-        if (ProbabilistischeBerekening) AnkerTypeVloeikrachtSigma[j] = l.R();
+      for (int j = 1; j <= Verankering.AantalAnkerTypes;) {
+        Verankering.AnkerTypeEModulus[j] = l.R();
+        Verankering.AnkerTypeOppervlak[j] = l.R();
+        Verankering.AnkerTypeVloeikracht[j] = l.R();
+        Verankering.AnkerTypeVoorspanning[j] = l.R();
+        if (ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = l.R();
         l.t.OverslaanRestRegel();
         const std::string_view r = l.t.LezenRegel();
         if (Trimmen(r) == "Permanent anchor") {
           EurocodeInstellingen.PermanentAnker[j] = l.I() == 1;
           l.t.OverslaanRestRegel();
           ++j;
-        } else if (j < AantalAnkerTypes) {
+        } else if (j < Verankering.AantalAnkerTypes) {
           // An older file: the line is the value line of the next type.
           LezenOudeAnkerRegel(r, j + 1);
           j += 2;

@@ -442,28 +442,32 @@ inline SteunpuntTabel VerendSteunpuntStijfheid{}, VerendSteunpuntRotatieStijfhei
 inline FaseAantal OnderwaterbetonZijde{};
 inline FaseGetal OnderwaterbetonBovenkant{}, OnderwaterbetonOnderkant{};
 
-// Anchor types.
-inline int AantalAnkerTypes = 0;
-inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeEModulus{}, AnkerTypeOppervlak{};
-inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeVloeikracht{}, AnkerTypeVloeikrachtSigma{};
-inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeVoorspanning{};
-
-// Anchors per phase and side; the five type properties are copied in at the
-// start of a run.
-inline FaseAantal AantalAnkersLinks{}, AantalAnkersRechts{};
-inline FaseTabel<MaxAnkers, int> AnkerTypeNrLinks{}, AnkerTypeNrRechts{};
-inline AnkerTabel AnkerDiepteLinks{}, AnkerDiepteRechts{};
-inline AnkerTabel AnkerHoekLinks{}, AnkerHoekRechts{};
-inline AnkerTabel AnkerLengteLinks{}, AnkerLengteRechts{};
-inline AnkerTabel AnkerEModulusLinks{}, AnkerOppervlakLinks{}, AnkerVloeikrachtLinks{};
-inline AnkerTabel AnkerVloeikrachtSigmaLinks{}, AnkerVoorspanningLinks{};
-inline AnkerTabel AnkerEModulusRechts{}, AnkerOppervlakRechts{}, AnkerVloeikrachtRechts{};
-inline AnkerTabel AnkerVloeikrachtSigmaRechts{}, AnkerVoorspanningRechts{};
-
-// Anchor wall.
-inline bool AnkerschotAanwezigLinks = false, AnkerschotAanwezigRechts = false;
-inline double AnkerschotBovenkantLinks = 0, AnkerschotOnderkantLinks = 0, AnkerschotAfstandLinks = 0;
-inline double AnkerschotBovenkantRechts = 0, AnkerschotOnderkantRechts = 0, AnkerschotAfstandRechts = 0;
+// The anchors: their types, the anchors per phase and side and the anchor
+// walls, as the anchor window and its anchor-wall window edit them; one
+// record, so that their snapshot is one copy.
+struct TVerankering {
+  // Anchor types.
+  int AantalAnkerTypes;
+  Reeks<double, 1, MaxAnkerTypes> AnkerTypeEModulus, AnkerTypeOppervlak;
+  Reeks<double, 1, MaxAnkerTypes> AnkerTypeVloeikracht, AnkerTypeVloeikrachtSigma;
+  Reeks<double, 1, MaxAnkerTypes> AnkerTypeVoorspanning;
+  // Anchors per phase and side; the five type properties are copied in at
+  // the start of a run.
+  FaseAantal AantalAnkersLinks, AantalAnkersRechts;
+  FaseTabel<MaxAnkers, int> AnkerTypeNrLinks, AnkerTypeNrRechts;
+  AnkerTabel AnkerDiepteLinks, AnkerDiepteRechts;
+  AnkerTabel AnkerHoekLinks, AnkerHoekRechts;
+  AnkerTabel AnkerLengteLinks, AnkerLengteRechts;
+  AnkerTabel AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks;
+  AnkerTabel AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks;
+  AnkerTabel AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts;
+  AnkerTabel AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts;
+  // Anchor wall.
+  bool AnkerschotAanwezigLinks, AnkerschotAanwezigRechts;
+  double AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks;
+  double AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts;
+};
+inline TVerankering Verankering{};
 
 // Earthquake. The dynamically-pervious flags are indexed by layer row 0..25
 // (layer k from the top is row k - 1), 26 per side so the sides never overlap.

@@ -124,21 +124,21 @@ void ZettenFasen(std::initializer_list<double> ontgravingLinks, std::initializer
 }
 
 void ZettenAnkerType(int j, double e, double a, double vloei, double voorspanning) {
-  AantalAnkerTypes = std::max(AantalAnkerTypes, j);
-  AnkerTypeEModulus[j] = e;
-  AnkerTypeOppervlak[j] = a;
-  AnkerTypeVloeikracht[j] = vloei;
-  AnkerTypeVoorspanning[j] = voorspanning;
+  Verankering.AantalAnkerTypes = std::max(Verankering.AantalAnkerTypes, j);
+  Verankering.AnkerTypeEModulus[j] = e;
+  Verankering.AnkerTypeOppervlak[j] = a;
+  Verankering.AnkerTypeVloeikracht[j] = vloei;
+  Verankering.AnkerTypeVoorspanning[j] = voorspanning;
 }
 
 // One anchor on the right in phases van..tot.
 void ZettenAnkerRechts(int van, int tot, int type, double diepte, double hoek, double lengte) {
   for (int p = van; p <= tot; ++p) {
-    AantalAnkersRechts[p] = 1;
-    AnkerTypeNrRechts[p][1] = type;
-    AnkerDiepteRechts[p][1] = diepte;
-    AnkerHoekRechts[p][1] = hoek;
-    AnkerLengteRechts[p][1] = lengte;
+    Verankering.AantalAnkersRechts[p] = 1;
+    Verankering.AnkerTypeNrRechts[p][1] = type;
+    Verankering.AnkerDiepteRechts[p][1] = diepte;
+    Verankering.AnkerHoekRechts[p][1] = hoek;
+    Verankering.AnkerLengteRechts[p][1] = lengte;
   }
 }
 
@@ -160,10 +160,10 @@ void VullenEenvoudig() {
   ZettenFasen({0, 3.5, 3.5, 11}, {4, 4, 4, 9}, 0, 1);
   BeideZijden({{"Clay", 0, 16, 18, 20, 10, -10, 8, 5000}, {"Sand", 7, 18, 20, 30, 20, -20, 0, 25000}});
   // The anchor aims at the middle of the anchor wall on the right.
-  AnkerschotAanwezigRechts = true;
-  AnkerschotBovenkantRechts = 0.5;
-  AnkerschotOnderkantRechts = 6.0;
-  AnkerschotAfstandRechts = 20;
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotBovenkantRechts = 0.5;
+  Verankering.AnkerschotOnderkantRechts = 6.0;
+  Verankering.AnkerschotAfstandRechts = 20;
   const double diepte = 3;
   const double hoek = std::atan(((0.5 + 6.0) / 2 - diepte) / 20);
   ZettenAnkerType(1, 2.1e8, 0.003, 1200, 0);
@@ -268,10 +268,10 @@ void VoorbeeldDiepwand() {
   KlassiekeCoefficienten = false;
   ZettenFasen({0, 3, 3, 3, 9, 9, 9, 11.5, 11.5, 11.5}, {4, 4, 4, 10, 10, 10, 12.5, 12.5, 12.5, 12.5}, 0, 1);
   Peilen.Grondwaterstand[2][10] = 0;
-  AantalAnkerTypes = 0;
-  AnkerschotAanwezigRechts = false;
-  AnkerschotBovenkantRechts = AnkerschotOnderkantRechts = AnkerschotAfstandRechts = 0;
-  for (int p = 1; p <= MaxBouwfasen; ++p) AantalAnkersRechts[p] = 0;
+  Verankering.AantalAnkerTypes = 0;
+  Verankering.AnkerschotAanwezigRechts = false;
+  Verankering.AnkerschotBovenkantRechts = Verankering.AnkerschotOnderkantRechts = Verankering.AnkerschotAfstandRechts = 0;
+  for (int p = 1; p <= MaxBouwfasen; ++p) Verankering.AantalAnkersRechts[p] = 0;
   // Struts as spring supports, each from its phase on.
   const double steunen[3][2] = {{3, 0.5}, {6, 7.5}, {9, 11.0}};
   for (int p = 1; p <= AantalBouwfasen; ++p) {
@@ -370,7 +370,7 @@ void VoorbeeldAFDA() {
     g.DeltaSigmaLinks[1][r] = g.DeltaSigmaRechts[1][r] = 2;
   }
   ZettenAnkerType(1, 2.1e8, 0.00452, 1200, 0);
-  AnkerTypeVloeikrachtSigma[1] = 50;
+  Verankering.AnkerTypeVloeikrachtSigma[1] = 50;
   ZettenAnkerRechts(1, 2, 1, 5, 0, 15);
   ZettenBelastingRechts(2, 55);
   Schrijven();

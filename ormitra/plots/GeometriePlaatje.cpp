@@ -138,7 +138,7 @@ void TTekening::TitelEnLegenda() {
   TekenCirkel(X(0.45), Y(0.815), a, TVulStijl::Vol, Blauw);
   Font(0, Blauw, false);
   TekenTekst(X(0.47), Y(0.82), T(1121));
-  if (AnkerschotAanwezigRechts || AnkerschotAanwezigLinks) {
+  if (Verankering.AnkerschotAanwezigRechts || Verankering.AnkerschotAanwezigLinks) {
     Pen(Blauw, 2);
     TekenLijn(X(0.88), Y(0.83), X(0.975), Y(0.86));
     TekenLijn(X(0.975), Y(0.83), X(0.975), Y(0.89));
@@ -290,10 +290,10 @@ bool TTekening::SchaalEnAssen() {
   else
     TekenLijn(xn, Y(0.075), xn, Y(0.975));
   MaatgevendeBreedte = L;
-  if (AnkerschotAanwezigRechts)
-    MaatgevendeBreedte = std::max(MaatgevendeBreedte, AnkerschotAfstandRechts);
+  if (Verankering.AnkerschotAanwezigRechts)
+    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Verankering.AnkerschotAfstandRechts);
   else
-    MaatgevendeBreedte = std::max(MaatgevendeBreedte, AnkerschotAfstandLinks);
+    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Verankering.AnkerschotAfstandLinks);
   if (!Raster()) TekenSchaalX = 0.35 * W / MaatgevendeBreedte;
   // Distance scale.
   double s = Rond(MaatgevendeBreedte) / 5.0;
@@ -550,16 +550,16 @@ void TTekening::MaaiveldEnWaterpeilen() {
 
 void TTekening::Ankers(bool links) {
   const int c = Rond((W + H) / 150.0);
-  const int n = Begrensd((links ? AantalAnkersLinks : AantalAnkersRechts)[F], MaxAnkers);
-  const bool schot = links ? AnkerschotAanwezigLinks : AnkerschotAanwezigRechts;
-  const double afstand = links ? AnkerschotAfstandLinks : AnkerschotAfstandRechts;
-  const double boven = links ? AnkerschotBovenkantLinks : AnkerschotBovenkantRechts;
-  const double onder = links ? AnkerschotOnderkantLinks : AnkerschotOnderkantRechts;
+  const int n = Begrensd((links ? Verankering.AantalAnkersLinks : Verankering.AantalAnkersRechts)[F], MaxAnkers);
+  const bool schot = links ? Verankering.AnkerschotAanwezigLinks : Verankering.AnkerschotAanwezigRechts;
+  const double afstand = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
+  const double boven = links ? Verankering.AnkerschotBovenkantLinks : Verankering.AnkerschotBovenkantRechts;
+  const double onder = links ? Verankering.AnkerschotOnderkantLinks : Verankering.AnkerschotOnderkantRechts;
   const int teken = links ? -1 : 1;
   for (int j = 1; j <= n; ++j) {
-    const double z = (links ? AnkerDiepteLinks : AnkerDiepteRechts)[F][j];
-    const double hoek = (links ? AnkerHoekLinks : AnkerHoekRechts)[F][j] * GraadNaarRad;
-    const double lengte = (links ? AnkerLengteLinks : AnkerLengteRechts)[F][j];
+    const double z = (links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts)[F][j];
+    const double hoek = (links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts)[F][j] * GraadNaarRad;
+    const double lengte = (links ? Verankering.AnkerLengteLinks : Verankering.AnkerLengteRechts)[F][j];
     Pen(Blauw, 2);
     if (n == 1 && schot) {
       const int xs = links ? xL(afstand) : xR(afstand);
@@ -698,15 +698,15 @@ void TTekening::SteunpuntenEnKrachten() {
 
 void TTekening::GlijvlakAnkerschot() {
   bool links;
-  if (AnkerschotAanwezigRechts && AantalAnkersRechts[F] > 0)
+  if (Verankering.AnkerschotAanwezigRechts && Verankering.AantalAnkersRechts[F] > 0)
     links = false;
-  else if (AantalAnkersLinks[F] > 0)
+  else if (Verankering.AantalAnkersLinks[F] > 0)
     links = true;
   else
     return;
-  const double a = links ? AnkerschotAfstandLinks : AnkerschotAfstandRechts;
-  const double b = links ? AnkerschotOnderkantLinks : AnkerschotOnderkantRechts;
-  const double boven = links ? AnkerschotBovenkantLinks : AnkerschotBovenkantRechts;
+  const double a = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
+  const double b = links ? Verankering.AnkerschotOnderkantLinks : Verankering.AnkerschotOnderkantRechts;
+  const double boven = links ? Verankering.AnkerschotBovenkantLinks : Verankering.AnkerschotBovenkantRechts;
   const auto x = [&](double d) { return links ? xL(d) : xR(d); };
   const int xa = x(a);
   Pen(Fuchsia, 1, TPenStijl::Punt);

@@ -70,26 +70,26 @@ bool TToets::Wand() {
 }
 
 bool TToets::Ankers(bool links) {
-  const int n = Begrensd(links ? AantalAnkersLinks[p] : AantalAnkersRechts[p], MaxAnkers);
+  const int n = Begrensd(links ? Verankering.AantalAnkersLinks[p] : Verankering.AantalAnkersRechts[p], MaxAnkers);
   const double sigma = links ? -1 : 1;
-  const bool schot = links ? AnkerschotAanwezigLinks : AnkerschotAanwezigRechts;
+  const bool schot = links ? Verankering.AnkerschotAanwezigLinks : Verankering.AnkerschotAanwezigRechts;
   for (int j = 1; j <= n; ++j) {
-    const double z = links ? AnkerDiepteLinks[p][j] : AnkerDiepteRechts[p][j];
+    const double z = links ? Verankering.AnkerDiepteLinks[p][j] : Verankering.AnkerDiepteRechts[p][j];
     const double yA = yT - S.SchaalY * (L - Diepte(z));
     double k = 0, e = 0;
     if (n == 1 && schot) {
-      const double A = links ? AnkerschotAfstandLinks : AnkerschotAfstandRechts;
+      const double A = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
       if (A == 0) return false;
-      const double zM = links ? 0.5 * (AnkerschotBovenkantLinks + AnkerschotOnderkantLinks)
-                              : 0.5 * (AnkerschotBovenkantRechts + AnkerschotOnderkantRechts);
+      const double zM = links ? 0.5 * (Verankering.AnkerschotBovenkantLinks + Verankering.AnkerschotOnderkantLinks)
+                              : 0.5 * (Verankering.AnkerschotBovenkantRechts + Verankering.AnkerschotOnderkantRechts);
       if (zM != z && S.SchaalX != 0) {
         const double yM = yT - S.SchaalY * (L - Diepte(zM));
         k = sigma * (yM - yA) / (A * S.SchaalX);
       }
       e = A * S.SchaalX;
     } else {
-      const double a = (links ? AnkerHoekLinks[p][j] : AnkerHoekRechts[p][j]) * Pi / 180;
-      const double La = links ? AnkerLengteLinks[p][j] : AnkerLengteRechts[p][j];
+      const double a = (links ? Verankering.AnkerHoekLinks[p][j] : Verankering.AnkerHoekRechts[p][j]) * Pi / 180;
+      const double La = links ? Verankering.AnkerLengteLinks[p][j] : Verankering.AnkerLengteRechts[p][j];
       const double dx = La * std::cos(a), dy = La * std::sin(a);
       e = dx * S.SchaalX;
       // A vertical anchor (+-90 degrees) has no horizontal extent and no

@@ -299,24 +299,24 @@ void SchrijvenWandlasten(TRegels& r, int p) {
 }
 
 void SchrijvenAnkers(TRegels& r, int p, bool rechts) {
-  const int n = Binnen((rechts ? AantalAnkersRechts : AantalAnkersLinks)[p], MaxAnkers);
+  const int n = Binnen((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], MaxAnkers);
   if (n <= 0) return;
-  const auto& diepte = rechts ? AnkerDiepteRechts : AnkerDiepteLinks;
-  const auto& lengte = rechts ? AnkerLengteRechts : AnkerLengteLinks;
-  const auto& hoek = rechts ? AnkerHoekRechts : AnkerHoekLinks;
-  const auto& type = rechts ? AnkerTypeNrRechts : AnkerTypeNrLinks;
+  const auto& diepte = rechts ? Verankering.AnkerDiepteRechts : Verankering.AnkerDiepteLinks;
+  const auto& lengte = rechts ? Verankering.AnkerLengteRechts : Verankering.AnkerLengteLinks;
+  const auto& hoek = rechts ? Verankering.AnkerHoekRechts : Verankering.AnkerHoekLinks;
+  const auto& type = rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks;
   r.Regel(Par());
   r.Regel(rechts ? Run(CN, 12, Vet) + M(759) : Run(CN, 10, Vet) + M(747));
   r.Regel(Run(CN, 10) + M(NiveausTovNAP ? 748 : DamwandGekozen ? 749
                                                                : 1987));
   r.Regel(Par());
-  const bool schot = rechts ? AnkerschotAanwezigRechts : AnkerschotAanwezigLinks;
+  const bool schot = rechts ? Verankering.AnkerschotAanwezigRechts : Verankering.AnkerschotAanwezigLinks;
   if (n == 1 && schot && !HellendeWandMaaiveld) {
     if (!rechts) r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(rechts ? 760 : 750));
-    r.Regel(Run(CN, 10) + M(751) + G(rechts ? AnkerschotBovenkantRechts : AnkerschotBovenkantLinks));
-    r.Regel(Par() + M(752) + G(rechts ? AnkerschotOnderkantRechts : AnkerschotOnderkantLinks));
-    r.Regel(Par() + M(DamwandGekozen ? 753 : 1988) + G(rechts ? AnkerschotAfstandRechts : AnkerschotAfstandLinks));
+    r.Regel(Run(CN, 10) + M(751) + G(rechts ? Verankering.AnkerschotBovenkantRechts : Verankering.AnkerschotBovenkantLinks));
+    r.Regel(Par() + M(752) + G(rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks));
+    r.Regel(Par() + M(DamwandGekozen ? 753 : 1988) + G(rechts ? Verankering.AnkerschotAfstandRechts : Verankering.AnkerschotAfstandLinks));
     r.Regel(Par() + M(DamwandGekozen ? 754 : 1989) + G(diepte[p][1]));
     r.Regel(Par() + M(755) + G(lengte[p][1]));
     r.Regel(Par() + M(756) + G(hoek[p][1]));

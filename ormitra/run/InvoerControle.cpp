@@ -92,14 +92,14 @@ class TControle {
     Reeks<bool, 1, MaxAnkerTypes> gebruikt{};
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
       for (bool rechts : {false, true}) {
-        const int n = std::clamp((rechts ? AantalAnkersRechts : AantalAnkersLinks)[p], 0, MaxAnkers);
+        const int n = std::clamp((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
         for (int j = 1; j <= n; ++j) {
-          const int t = (rechts ? AnkerTypeNrRechts : AnkerTypeNrLinks)[p][j];
+          const int t = (rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks)[p][j];
           if (t >= 1 && t <= MaxAnkerTypes) gebruikt[t] = true;
         }
       }
     for (int t = 1; t <= MaxAnkerTypes; ++t)
-      if (gebruikt[t] && !(AnkerTypeEModulus[t] > 0)) Melden(GetString(5042) + N(t) + GetString(5043));
+      if (gebruikt[t] && !(Verankering.AnkerTypeEModulus[t] > 0)) Melden(GetString(5042) + N(t) + GetString(5043));
   }
 
   void VerticaleBelasting(int p) {
@@ -135,14 +135,14 @@ class TControle {
   // per-anchor copies are only filled when a run starts).
   static double Voorspanning(const FaseTabel<MaxAnkers, int>& type, int p, int j) {
     const int t = type[p][j];
-    return t >= 1 && t <= MaxAnkerTypes ? AnkerTypeVoorspanning[t] : 0.0;
+    return t >= 1 && t <= MaxAnkerTypes ? Verankering.AnkerTypeVoorspanning[t] : 0.0;
   }
 
   void Ankers(int p, bool rechts) {
-    const int n = std::clamp((rechts ? AantalAnkersRechts : AantalAnkersLinks)[p], 0, MaxAnkers);
-    const auto& lengte = rechts ? AnkerLengteRechts : AnkerLengteLinks;
-    const auto& diepte = rechts ? AnkerDiepteRechts : AnkerDiepteLinks;
-    const auto& type = rechts ? AnkerTypeNrRechts : AnkerTypeNrLinks;
+    const int n = std::clamp((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
+    const auto& lengte = rechts ? Verankering.AnkerLengteRechts : Verankering.AnkerLengteLinks;
+    const auto& diepte = rechts ? Verankering.AnkerDiepteRechts : Verankering.AnkerDiepteLinks;
+    const auto& type = rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks;
     for (int j = 1; j <= n; ++j) {
       if (lengte[p][j] <= 0) Melden(GetString(796) + N(p) + GetString(rechts ? 804 : 797) + N(j) + GetString(798));
       if (p > 1 && diepte[p][j] == diepte[p - 1][j]) {

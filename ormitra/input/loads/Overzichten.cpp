@@ -106,16 +106,16 @@ std::vector<std::string> OverzichtHorizontaleCondities() {
       VariabelRegel(r, Momenten.Variabel[p]);
     }
 
-    if (AantalAnkersLinks[p] > 0)
+    if (Verankering.AantalAnkersLinks[p] > 0)
       Ankers(r,
-             {1447, 1448, AantalAnkersLinks, AnkerTypeNrLinks, AnkerDiepteLinks, AnkerLengteLinks, AnkerHoekLinks,
-              AnkerschotAanwezigLinks, AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks},
+             {1447, 1448, Verankering.AantalAnkersLinks, Verankering.AnkerTypeNrLinks, Verankering.AnkerDiepteLinks, Verankering.AnkerLengteLinks, Verankering.AnkerHoekLinks,
+              Verankering.AnkerschotAanwezigLinks, Verankering.AnkerschotBovenkantLinks, Verankering.AnkerschotOnderkantLinks, Verankering.AnkerschotAfstandLinks},
              p);
-    if (AantalAnkersRechts[p] > 0)
+    if (Verankering.AantalAnkersRechts[p] > 0)
       Ankers(r,
-             {1457, 1458, AantalAnkersRechts, AnkerTypeNrRechts, AnkerDiepteRechts, AnkerLengteRechts,
-              AnkerHoekRechts, AnkerschotAanwezigRechts, AnkerschotBovenkantRechts, AnkerschotOnderkantRechts,
-              AnkerschotAfstandRechts},
+             {1457, 1458, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrRechts, Verankering.AnkerDiepteRechts, Verankering.AnkerLengteRechts,
+              Verankering.AnkerHoekRechts, Verankering.AnkerschotAanwezigRechts, Verankering.AnkerschotBovenkantRechts, Verankering.AnkerschotOnderkantRechts,
+              Verankering.AnkerschotAfstandRechts},
              p);
 
     if (const int n = std::min(AantalVerendeSteunpunten[p], MaxSteunpunten); n > 0) {

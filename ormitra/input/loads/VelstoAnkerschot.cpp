@@ -34,8 +34,8 @@ struct Schot {
   double& Afstand;
 };
 Schot SchotVan(bool links) {
-  if (links) return {AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks};
-  return {AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts};
+  if (links) return {Verankering.AnkerschotBovenkantLinks, Verankering.AnkerschotOnderkantLinks, Verankering.AnkerschotAfstandLinks};
+  return {Verankering.AnkerschotBovenkantRechts, Verankering.AnkerschotOnderkantRechts, Verankering.AnkerschotAfstandRechts};
 }
 
 }  // namespace
@@ -100,10 +100,10 @@ TVelstoAnkerschot1::TVelstoAnkerschot1(TVelstoAnkers1* Ankers, bool Links, int F
   BitBtn1->setDefault(true);
 
   Vullen();
-  snapshot_[0] = AnkerschotBovenkantLinks;
-  snapshot_[1] = AnkerschotOnderkantLinks;
-  snapshot_[2] = AnkerschotBovenkantRechts;
-  snapshot_[3] = AnkerschotOnderkantRechts;
+  snapshot_[0] = Verankering.AnkerschotBovenkantLinks;
+  snapshot_[1] = Verankering.AnkerschotOnderkantLinks;
+  snapshot_[2] = Verankering.AnkerschotBovenkantRechts;
+  snapshot_[3] = Verankering.AnkerschotOnderkantRechts;
 
   for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
     connect(e, &QLineEdit::textChanged, this, [this, e] { BewaaktOverig([this, e] { Filteren(e); }); });
@@ -191,10 +191,10 @@ void TVelstoAnkerschot1::BitBtn1Click() {
 
 void TVelstoAnkerschot1::BitBtn2Click() {
   Bewaakt("33", "(53)", [this] {
-    AnkerschotBovenkantLinks = snapshot_[0];
-    AnkerschotOnderkantLinks = snapshot_[1];
-    AnkerschotBovenkantRechts = snapshot_[2];
-    AnkerschotOnderkantRechts = snapshot_[3];
+    Verankering.AnkerschotBovenkantLinks = snapshot_[0];
+    Verankering.AnkerschotOnderkantLinks = snapshot_[1];
+    Verankering.AnkerschotBovenkantRechts = snapshot_[2];
+    Verankering.AnkerschotOnderkantRechts = snapshot_[3];
     opslaanBijSluiten_ = false;
     Sluiten();
   });

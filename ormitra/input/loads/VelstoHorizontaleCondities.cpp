@@ -39,7 +39,7 @@ void Vrijgeven(const char* Naam) {
 
 bool ConditieAanwezig(int Item, int p) {
   switch (Item) {
-    case 0: return AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0;
+    case 0: return Verankering.AantalAnkersLinks[p] > 0 || Verankering.AantalAnkersRechts[p] > 0;
     case 1: return AantalVerendeSteunpunten[p] > 0;
     case 2: return AantalVasteSteunpunten[p] > 0;
     case 3: return AantalInklemmingen[p] > 0;

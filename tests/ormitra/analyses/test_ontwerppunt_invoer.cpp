@@ -59,11 +59,11 @@ void KleinProject() {
   DamwandEig.BreedteSectie[1] = 1.2, DamwandEig.WeerstandsmomentElastisch[1] = 0.002;
   DamwandEig.Slotfactor[1] = 0.9, DamwandEig.WeerstandsmomentSigma[1] = 0.0002;
   DamwandEig.Vloeispanning[1] = 355000;
-  AantalAnkerTypes = 1;
-  AnkerTypeVloeikracht[1] = 100, AnkerTypeVloeikrachtSigma[1] = 10;
-  AantalAnkersRechts[1] = 2;
-  AnkerTypeNrRechts[1][1] = AnkerTypeNrRechts[1][2] = 1;
-  AnkerHoekRechts[1][1] = AnkerHoekRechts[1][2] = 30;
+  Verankering.AantalAnkerTypes = 1;
+  Verankering.AnkerTypeVloeikracht[1] = 100, Verankering.AnkerTypeVloeikrachtSigma[1] = 10;
+  Verankering.AantalAnkersRechts[1] = 2;
+  Verankering.AnkerTypeNrRechts[1][1] = Verankering.AnkerTypeNrRechts[1][2] = 1;
+  Verankering.AnkerHoekRechts[1][1] = Verankering.AnkerHoekRechts[1][2] = 30;
   GekniktMaaiveld = HellendeWandMaaiveld = NiveausTovNAP = false;
   LogNormaleGrondeigenschappen = GrondLinksRechtsGecorreleerd = false;
 }
@@ -530,8 +530,8 @@ TEST_F(ReliabilityRun, OneMechanism) {
 // only; bending differentiates every stochast, so its Beta is 3 and its
 // probability the larger: section K names it.
 TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
-  Nullen(AantalAnkersRechts);
-  Nullen(AantalAnkersLinks);
+  Nullen(Verankering.AantalAnkersRechts);
+  Nullen(Verankering.AantalAnkersLinks);
   Opslaan();
   ProefRapport r;
   ASSERT_TRUE(Rekenen());

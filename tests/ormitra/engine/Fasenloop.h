@@ -169,8 +169,8 @@ inline TEvenwicht EvenwichtFase(int p) {
     }
   }
   // The elements hold the forces of the wall on them.
-  const int nR = AantalAnkersRechts[p];
-  for (int a = 1; a <= nR + AantalAnkersLinks[p]; ++a)
+  const int nR = Verankering.AantalAnkersRechts[p];
+  for (int a = 1; a <= nR + Verankering.AantalAnkersLinks[p]; ++a)
     puntkracht(-(a > nR ? AnkerKrachtLinks[a - nR] : AnkerKrachtRechts[a]), z[AnkerKnoop[a]]);
   for (int j = 1; j <= AantalVerendeSteunpunten[p]; ++j)
     puntkracht(-VerendSteunpuntKracht[j], z[VerendSteunpuntKnoop[j]]);

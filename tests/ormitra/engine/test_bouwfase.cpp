@@ -282,9 +282,9 @@ TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   EXPECT_FALSE(gelijk);
   Grondlagen.CohesieTermPassiefRechts[2][0] = Grondlagen.CohesieTermPassiefRechts[1][0];
   // A prestressed anchor type in phase 2 makes the phases unequal.
-  AantalAnkersRechts[2] = 1;
-  AnkerTypeNrRechts[2][1] = 1;
-  AnkerTypeVoorspanning[1] = 100;
+  Verankering.AantalAnkersRechts[2] = 1;
+  Verankering.AnkerTypeNrRechts[2][1] = 1;
+  Verankering.AnkerTypeVoorspanning[1] = 100;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
 }

@@ -54,10 +54,10 @@ void Activeren(QWidget* w) {
 }
 
 void ZetType(int t, double e, double a, double vloei, double voorspanning) {
-  AnkerTypeEModulus[t] = e;
-  AnkerTypeOppervlak[t] = a;
-  AnkerTypeVloeikracht[t] = vloei;
-  AnkerTypeVoorspanning[t] = voorspanning;
+  Verankering.AnkerTypeEModulus[t] = e;
+  Verankering.AnkerTypeOppervlak[t] = a;
+  Verankering.AnkerTypeVloeikracht[t] = vloei;
+  Verankering.AnkerTypeVoorspanning[t] = voorspanning;
 }
 
 void ZetAnker(bool links, int p, int i, int type, double diepte, double hoek, double lengte) {
@@ -156,13 +156,13 @@ TEST_F(AnchorWindow, CheckOverAllPhasesGivesTheFirstError) {
       {"ander ankernummer", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 2, 2, 3, 0, 5);
                                  ZetAnker(true, 2, 1, 1, 1, 0, 5); }, ""},
       // Phase 1 no longer has its anchor; the stale slot is no anchor.
-      {"verouderd anker", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); AantalAnkersLinks[1] = 0;
+      {"verouderd anker", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); Verankering.AantalAnkersLinks[1] = 0;
                                ZetAnker(true, 2, 1, 2, 3, 0, 5); }, ""},
   };
   for (const Geval& g : gevallen) {
     InitialiserenInvoer();
     AantalBouwfasen = 3;
-    AantalAnkerTypes = 3;
+    Verankering.AantalAnkerTypes = 3;
     NiveausTovNAP = false;
     g.zetten();
     bool fout = false;
@@ -174,7 +174,7 @@ TEST_F(AnchorWindow, CheckOverAllPhasesGivesTheFirstError) {
   // One phase: pass 2 does not run (and has nothing to compare).
   InitialiserenInvoer();
   AantalBouwfasen = 1;
-  AantalAnkerTypes = 2;
+  Verankering.AantalAnkerTypes = 2;
   ZetAnker(true, 1, 1, 1, 3, 0, 5);
   ZetAnker(true, 2, 1, 2, 3, 0, 5);
   bool fout = false;
@@ -234,9 +234,9 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
     ProbabilistischeBerekening = g.probabilistisch;
-    AantalAnkerTypes = 3;
+    Verankering.AantalAnkerTypes = 3;
     for (int t = 1; t <= 3; ++t) ZetType(t, 2e8, 0.002, 500, 50);
-    AnkerTypeVloeikrachtSigma[3] = 7;
+    Verankering.AnkerTypeVloeikrachtSigma[3] = 7;
     auto* v = Openen();
     TStringGrid* grid = g.grid == 1 ? v->StringGrid1 : v->StringGrid2;
     grid->Cells(g.kolom, g.type + 1, g.tekst);
@@ -246,15 +246,15 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
     EXPECT_EQ(Meldingen(), g.fout.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.fout})
         << g.tekst;
     // A failing type-grid check ends the store before type 3.
-    EXPECT_DOUBLE_EQ(AnkerTypeEModulus[3], g.grid == 1 && !g.fout.empty() ? 2e8 : 123) << g.kolom;
+    EXPECT_DOUBLE_EQ(Verankering.AnkerTypeEModulus[3], g.grid == 1 && !g.fout.empty() ? 2e8 : 123) << g.kolom;
     if (g.grid == 2) {
-      EXPECT_DOUBLE_EQ(AnkerTypeVloeikrachtSigma[3], g.probabilistisch ? std::stod(g.tekst) : 7);
+      EXPECT_DOUBLE_EQ(Verankering.AnkerTypeVloeikrachtSigma[3], g.probabilistisch ? std::stod(g.tekst) : 7);
     }
     if (g.kolom == 1 && g.type == 2 && g.grid == 1) {
-      EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 0);  // the failing value is stored
+      EXPECT_DOUBLE_EQ(Verankering.AnkerTypeEModulus[2], 0);  // the failing value is stored
     }
     if (g.kolom == 4) {
-      EXPECT_DOUBLE_EQ(AnkerTypeVoorspanning[1], -5);
+      EXPECT_DOUBLE_EQ(Verankering.AnkerTypeVoorspanning[1], -5);
     }
     EXPECT_EQ(Formvariabele("VelstoAnkers1").isNull(), g.fout.empty());
     delete Formvariabele("VelstoAnkers1").data();
@@ -262,7 +262,7 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
 }
 
 TEST_F(AnchorWindow, LastErrorOfTheThreeChecksIsShown) {
-  AantalAnkerTypes = 1;
+  Verankering.AantalAnkerTypes = 1;
   ZetType(1, 0, 0.002, 500, 0);
   ZetAnker(true, 1, 1, 1, 1, 0, 5);
   ZetAnker(true, 1, 2, 1, 2, 0, 5);
@@ -280,7 +280,7 @@ TEST_F(AnchorWindow, LastErrorOfTheThreeChecksIsShown) {
 }
 
 TEST_F(AnchorWindow, PermanentColumnClickClipboardAndColumns) {
-  AantalAnkerTypes = 2;
+  Verankering.AantalAnkerTypes = 2;
   ZetType(1, 2e8, 0.002, 500, 50);
   ZetType(2, 1e8, 0.001, 300, 0);
   EurocodeInstellingen.PermanentAnker[2] = false;
@@ -310,12 +310,12 @@ TEST_F(AnchorWindow, PermanentColumnClickClipboardAndColumns) {
   g->clearSelection();
   g->setCurrentCell(3, 1);
   Toets(g, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 0);
-  EXPECT_DOUBLE_EQ(AnkerTypeOppervlak[2], 5);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerTypeEModulus[2], 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerTypeOppervlak[2], 5);
   // Ctrl+Z writes the overwritten texts back and stores them exactly.
   Toets(g, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 1e8);
-  EXPECT_DOUBLE_EQ(AnkerTypeOppervlak[2], 0.001);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerTypeEModulus[2], 1e8);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerTypeOppervlak[2], 0.001);
 
   // Cancel puts back everything, the Permanent mark included.
   rec.antwoorden = {Resultaat::Ja};
@@ -356,30 +356,30 @@ TEST_F(AnchorWindow, CountsStayWithinTheTables) {
   auto* v = Openen();
   v->Edit1->setText("99");
   v->Edit1Exit();
-  EXPECT_EQ(AantalAnkerTypes, 10);
+  EXPECT_EQ(Verankering.AantalAnkerTypes, 10);
   v->SpinButton1Up->click();
-  EXPECT_EQ(AantalAnkerTypes, 10);
+  EXPECT_EQ(Verankering.AantalAnkerTypes, 10);
   EXPECT_EQ(v->StringGrid1->RowCount(), 12);
   auto& pg = v->Pagina(true);
   pg.Edit->setText("1a2");
-  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 10);
   EXPECT_EQ(pg.Grid->RowCount(), 12);
   pg.SpinUp->click();
-  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 10);
   pg.Grid->ZettenHuidigeCel(2, 3);
   rec.piepen.clear();
   Toets(pg.Grid, Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 10);
   EXPECT_FALSE(rec.piepen.empty());
   for (int i = 0; i < 12; ++i) pg.SpinDown->click();
-  EXPECT_EQ(AantalAnkersLinks[1], 0);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 0);
   EXPECT_EQ(pg.Grid->RowCount(), 2);
 }
 
 // ---- anchors ----
 
 TEST_F(AnchorWindow, DeleteAndInsertRowsAndTypeNumberDigitsOnly) {
-  AantalAnkerTypes = 3;
+  Verankering.AantalAnkerTypes = 3;
   for (int i = 1; i <= 3; ++i) ZetAnker(true, 1, i, i, i, 0, 10 * i);
   auto* v = Openen();
   TStringGrid* g = v->Pagina(true).Grid;
@@ -388,9 +388,9 @@ TEST_F(AnchorWindow, DeleteAndInsertRowsAndTypeNumberDigitsOnly) {
   Toets(g, Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(g->Cells(0, 3), "  2");
   v->BitBtn1->click();
-  EXPECT_EQ(AantalAnkersLinks[1], 2);
-  EXPECT_EQ(AnkerLengteLinks[1][1], 20);
-  EXPECT_EQ(AnkerTypeNrLinks[1][2], 3);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 2);
+  EXPECT_EQ(Verankering.AnkerLengteLinks[1][1], 20);
+  EXPECT_EQ(Verankering.AnkerTypeNrLinks[1][2], 3);
 
   v = Openen();
   g = v->Pagina(true).Grid;
@@ -404,7 +404,7 @@ TEST_F(AnchorWindow, DeleteAndInsertRowsAndTypeNumberDigitsOnly) {
 }
 
 TEST_F(AnchorWindow, PhaseCopyAndTabChangeStore) {
-  AantalAnkerTypes = 2;
+  Verankering.AantalAnkerTypes = 2;
   ZetAnker(true, 1, 1, 1, 2, 0, 8);
   ZetAnker(false, 1, 1, 2, 4, 0, 9);
   auto* v = Openen();
@@ -414,8 +414,8 @@ TEST_F(AnchorWindow, PhaseCopyAndTabChangeStore) {
   rec.antwoorden = {Resultaat::Ja};
   v->Button4->click();
   EXPECT_EQ(v->TabSet1->TabIndex(), 2);
-  EXPECT_EQ(AantalAnkersLinks[3], 1);
-  EXPECT_EQ(AantalAnkersRechts[3], 0);  // the shown side only
+  EXPECT_EQ(Verankering.AantalAnkersLinks[3], 1);
+  EXPECT_EQ(Verankering.AantalAnkersRechts[3], 0);  // the shown side only
   // Onto the shown phase: the grid shows the copy, so the next store keeps it.
   ZetAnker(true, 2, 1, 2, 5, 0, 6);
   v->Edit9->setText("2");
@@ -423,12 +423,12 @@ TEST_F(AnchorWindow, PhaseCopyAndTabChangeStore) {
   rec.antwoorden = {Resultaat::Ja};
   v->Button4->click();
   v->TabSet1->TabIndex(0);
-  EXPECT_EQ(AnkerTypeNrLinks[3][1], 2);
-  EXPECT_DOUBLE_EQ(AnkerLengteLinks[3][1], 6);
+  EXPECT_EQ(Verankering.AnkerTypeNrLinks[3][1], 2);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerLengteLinks[3][1], 6);
   // A typed type number is stored by the page change.
   v->Pagina(true).Grid->Cells(1, 2, "2");
   v->TabbedNotebook1->setCurrentIndex(1);
-  EXPECT_EQ(AnkerTypeNrLinks[1][1], 2);
+  EXPECT_EQ(Verankering.AnkerTypeNrLinks[1][1], 2);
 }
 
 // ---- the anchor wall ----
@@ -437,7 +437,7 @@ class AnchorWallWindow : public AnchorWindow {
  protected:
   void SetUp() override {
     AnchorWindow::SetUp();
-    AantalAnkerTypes = 1;
+    Verankering.AantalAnkerTypes = 1;
     ZetType(1, 2e8, 0.002, 500, 0);
     ZetAnker(true, 1, 1, 1, 1, 0, 10);
     ZetAnker(true, 2, 1, 1, 1, 0, 10);
@@ -459,21 +459,21 @@ class AnchorWallWindow : public AnchorWindow {
 TEST_F(AnchorWallWindow, OKAimsTheAnchorAtTheMiddle) {
   for (bool nap : {false, true}) {
     NiveausTovNAP = nap;
-    AnkerDiepteLinks[1][1] = nap ? -1 : 1;
+    Verankering.AnkerDiepteLinks[1][1] = nap ? -1 : 1;
     auto* v = Openen();
     TVelstoAnkerschot1* s = Aanvinken(v, true);
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(AnkerschotAanwezigLinks);
+    EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);
     Invullen(s, nap ? "-1" : "1", nap ? "-3" : "3", "10");
     s->BitBtn1->click();
     EXPECT_TRUE(rec.meldingen.empty());
     EXPECT_EQ(Schot(), nullptr);
-    EXPECT_NEAR(AnkerHoekLinks[1][1], 5.7106, 1e-4);
-    EXPECT_NEAR(AnkerLengteLinks[1][1], 10.0499, 1e-4);
+    EXPECT_NEAR(Verankering.AnkerHoekLinks[1][1], 5.7106, 1e-4);
+    EXPECT_NEAR(Verankering.AnkerLengteLinks[1][1], 10.0499, 1e-4);
     // The grid shows the new direction at once.
-    EXPECT_EQ(v->Pagina(true).Grid->Cells(3, 2), FormaterenGetal(AnkerHoekLinks[1][1], 9, 9, 3));
+    EXPECT_EQ(v->Pagina(true).Grid->Cells(3, 2), FormaterenGetal(Verankering.AnkerHoekLinks[1][1], 9, 9, 3));
     // Other phases keep their anchors.
-    EXPECT_DOUBLE_EQ(AnkerHoekLinks[2][1], 0);
+    EXPECT_DOUBLE_EQ(Verankering.AnkerHoekLinks[2][1], 0);
     delete v;
   }
 }
@@ -482,7 +482,7 @@ TEST_F(AnchorWallWindow, ErrorsAndCancel) {
   auto* v = Openen();
   TVelstoAnkerschot1* s = Aanvinken(v, true);
   ASSERT_NE(s, nullptr);
-  AnkerschotAanwezigLinks = false;
+  Verankering.AnkerschotAanwezigLinks = false;
   Invullen(s, "2", "2", "10");
   s->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1348)});
@@ -490,22 +490,22 @@ TEST_F(AnchorWallWindow, ErrorsAndCancel) {
   Invullen(s, "1", "3", "0");
   s->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1349)});
-  EXPECT_DOUBLE_EQ(AnkerschotBovenkantLinks, 1);
-  EXPECT_DOUBLE_EQ(AnkerschotOnderkantLinks, 3);
-  EXPECT_FALSE(AnkerschotAanwezigLinks);
-  EXPECT_DOUBLE_EQ(AnkerHoekLinks[1][1], 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotBovenkantLinks, 1);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotOnderkantLinks, 3);
+  EXPECT_FALSE(Verankering.AnkerschotAanwezigLinks);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerHoekLinks[1][1], 0);
   // Cancel: the levels are back, distance, flag and anchor as they are.
   Invullen(s, "5", "9", "12");
   s->BitBtn2->click();
   EXPECT_EQ(Schot(), nullptr);
-  EXPECT_DOUBLE_EQ(AnkerschotBovenkantLinks, 0);
-  EXPECT_DOUBLE_EQ(AnkerschotOnderkantLinks, 0);
-  EXPECT_DOUBLE_EQ(AnkerschotAfstandLinks, 0);
-  EXPECT_DOUBLE_EQ(AnkerLengteLinks[1][1], 10);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotBovenkantLinks, 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotOnderkantLinks, 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotAfstandLinks, 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerLengteLinks[1][1], 10);
 }
 
 TEST_F(AnchorWallWindow, OnlyWithASingleAnchorAndBoundToItsSide) {
-  AnkerschotAanwezigLinks = true;
+  Verankering.AnkerschotAanwezigLinks = true;
   auto* v = Openen();
   // Phase 1 has one left anchor: the box is ticked and the window opens.
   EXPECT_TRUE(v->Pagina(true).CheckBox->isChecked());
@@ -516,11 +516,11 @@ TEST_F(AnchorWallWindow, OnlyWithASingleAnchorAndBoundToItsSide) {
   EXPECT_TRUE(v->Pagina(true).CheckBox->isHidden());
   v->BitBtn1->click();
   EXPECT_TRUE(rec.meldingen.empty());
-  EXPECT_TRUE(AnkerschotAanwezigLinks);  // the hidden box does not clear it
-  EXPECT_DOUBLE_EQ(AnkerHoekLinks[2][1], 0);
+  EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);  // the hidden box does not clear it
+  EXPECT_DOUBLE_EQ(Verankering.AnkerHoekLinks[2][1], 0);
 
   // Opened for the left side, stored after the right page was turned to.
-  AnkerschotAanwezigLinks = false;
+  Verankering.AnkerschotAanwezigLinks = false;
   v = Openen();
   TVelstoAnkerschot1* s = Aanvinken(v, true);
   ASSERT_NE(s, nullptr);
@@ -528,10 +528,10 @@ TEST_F(AnchorWallWindow, OnlyWithASingleAnchorAndBoundToItsSide) {
   v->TabbedNotebook1->setCurrentIndex(1);
   ASSERT_EQ(Schot(), s);
   s->BitBtn1->click();
-  EXPECT_NEAR(AnkerHoekLinks[1][1], 5.7106, 1e-4);
-  EXPECT_DOUBLE_EQ(AnkerHoekRechts[1][1], 0);
-  EXPECT_FALSE(AnkerschotAanwezigRechts);
-  EXPECT_DOUBLE_EQ(AnkerschotAfstandRechts, 0);
+  EXPECT_NEAR(Verankering.AnkerHoekLinks[1][1], 5.7106, 1e-4);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerHoekRechts[1][1], 0);
+  EXPECT_FALSE(Verankering.AnkerschotAanwezigRechts);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotAfstandRechts, 0);
 }
 
 TEST_F(AnchorWallWindow, UncheckingClearsTheFlag) {
@@ -543,9 +543,9 @@ TEST_F(AnchorWallWindow, UncheckingClearsTheFlag) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Schot(), nullptr);
   // The fields are kept; the side has no anchor wall and the anchor stays.
-  EXPECT_DOUBLE_EQ(AnkerschotAfstandLinks, 10);
-  EXPECT_FALSE(AnkerschotAanwezigLinks);
-  EXPECT_DOUBLE_EQ(AnkerHoekLinks[1][1], 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotAfstandLinks, 10);
+  EXPECT_FALSE(Verankering.AnkerschotAanwezigLinks);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerHoekLinks[1][1], 0);
 }
 
 // ---- the whole window against the project ----
@@ -567,9 +567,9 @@ TEST_F(AnchorWindow, OpeningWithoutEditingLeavesTheProjectUnchanged) {
     }
     // Values that no shown format holds exactly, a second anchor on the
     // left and a type whose sigma the window must not touch.
-    if (AantalAnkerTypes == 0) AantalAnkerTypes = 1;
+    if (Verankering.AantalAnkerTypes == 0) Verankering.AantalAnkerTypes = 1;
     ZetType(1, 2.1e8 + 0.123456, 0.0031415926, 1234.56789, 12.3456789);
-    AnkerTypeVloeikrachtSigma[1] = 3.33333333;
+    Verankering.AnkerTypeVloeikrachtSigma[1] = 3.33333333;
     for (int p = 1; p <= AantalBouwfasen; ++p) {
       ZetAnker(true, p, 1, 1, NiveausTovNAP ? BovenkantWandNAP - 1.23456789 : 1.23456789, 3.14159265, 15.7777777);
     }
@@ -618,7 +618,7 @@ TEST_F(AnchorWindow, TypingGivesTheSameDataAsANewProject) {
   const std::string getypt = ProjectbestandTekst();
   // ...and the same data set directly.
   NieuwProject();
-  AantalAnkerTypes = 1;
+  Verankering.AantalAnkerTypes = 1;
   ZetType(1, 210000000, 0.0025, 800, 100);
   ZetAnker(true, 1, 1, 1, 2.5, 30, 12);
   EXPECT_EQ(getypt, ProjectbestandTekst());

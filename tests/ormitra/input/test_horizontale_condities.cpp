@@ -61,24 +61,24 @@ class LoadReviews : public ::testing::Test {
 TEST_F(LoadReviews, HorizontalConditions) {
   AantalBouwfasen = 5;
   // Phase 2: one left anchor with its anchor wall, two right anchors.
-  AantalAnkersLinks[2] = 1;
-  AnkerschotAanwezigLinks = true;
-  AnkerschotBovenkantLinks = -1;
-  AnkerschotOnderkantLinks = -3.5;
-  AnkerschotAfstandLinks = 12;
-  AnkerTypeNrLinks[2][1] = 2;
-  AnkerDiepteLinks[2][1] = 1;
-  AnkerLengteLinks[2][1] = 15;
-  AnkerHoekLinks[2][1] = 30;
-  AantalAnkersRechts[2] = 2;
-  AnkerschotAanwezigRechts = true;
-  AnkerTypeNrRechts[2][1] = 1;
-  AnkerDiepteRechts[2][1] = 1.5;
-  AnkerLengteRechts[2][1] = 10;
-  AnkerTypeNrRechts[2][2] = 3;
-  AnkerDiepteRechts[2][2] = 4;
-  AnkerLengteRechts[2][2] = 8.5;
-  AnkerHoekRechts[2][2] = -12.5;
+  Verankering.AantalAnkersLinks[2] = 1;
+  Verankering.AnkerschotAanwezigLinks = true;
+  Verankering.AnkerschotBovenkantLinks = -1;
+  Verankering.AnkerschotOnderkantLinks = -3.5;
+  Verankering.AnkerschotAfstandLinks = 12;
+  Verankering.AnkerTypeNrLinks[2][1] = 2;
+  Verankering.AnkerDiepteLinks[2][1] = 1;
+  Verankering.AnkerLengteLinks[2][1] = 15;
+  Verankering.AnkerHoekLinks[2][1] = 30;
+  Verankering.AantalAnkersRechts[2] = 2;
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerTypeNrRechts[2][1] = 1;
+  Verankering.AnkerDiepteRechts[2][1] = 1.5;
+  Verankering.AnkerLengteRechts[2][1] = 10;
+  Verankering.AnkerTypeNrRechts[2][2] = 3;
+  Verankering.AnkerDiepteRechts[2][2] = 4;
+  Verankering.AnkerLengteRechts[2][2] = 8.5;
+  Verankering.AnkerHoekRechts[2][2] = -12.5;
   AantalVerendeSteunpunten[2] = 1;
   VerendSteunpuntDiepte[2][1] = 6;
   VerendSteunpuntStijfheid[2][1] = 2500;
@@ -325,7 +325,7 @@ TEST_F(Hub, OpenedThroughTheHubAndConfirmedLeavesTheExampleUnchanged) {
 
 TEST_F(Hub, PresenceIsMarked) {
   HorizontaleKrachten.Aantal[3] = 1;
-  AantalAnkersRechts[1] = 1;
+  Verankering.AantalAnkersRechts[1] = 1;
   // Two points without load in phase 2 lose their points when the hub is
   // made; in phase 3 ordinates 0 and 5 stay a load.
   WillekeurigeBelastingWand.Aantal[2] = 2;
@@ -359,7 +359,7 @@ TEST_F(Hub, MarksAreDrawnGreenAndBold) {
   // A hub an earlier test closed is deleted first: its going frees the
   // marking hook, which would otherwise take this hub's with it.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  AantalAnkersRechts[1] = 1;
+  Verankering.AantalAnkersRechts[1] = 1;
   auto* hub = new TVelstoHorizontaleCondities1();
   // Marks reach the hub through its form variable, as when the program opens it.
   Formvariabele("VelstoHorizontaleCondities1") = hub;

@@ -82,9 +82,9 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
   const int v = 25, n = 24;
   VullenGrond(Zijde::Links, v, MaxLaagRij, 1);
   VullenGrond(Zijde::Rechts, v, MaxLaagRij, 40);
-  AantalAnkersLinks[v] = AantalAnkersRechts[v] = MaxAnkers;
-  AnkerDiepteLinks[v][MaxAnkers] = 7.5;
-  AnkerTypeNrRechts[v][MaxAnkers] = 10;
+  Verankering.AantalAnkersLinks[v] = Verankering.AantalAnkersRechts[v] = MaxAnkers;
+  Verankering.AnkerDiepteLinks[v][MaxAnkers] = 7.5;
+  Verankering.AnkerTypeNrRechts[v][MaxAnkers] = 10;
   HorizontaleKrachten.Aantal[v] = MaxHorizontaleKrachten;
   HorizontaleKrachten.Grootte[v][MaxHorizontaleKrachten] = 25;
   WillekeurigeBelastingWand.Aantal[v] = MaxWandlastPunten;
@@ -106,8 +106,8 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
     for (auto tabel : GrondTabellen(z).Tabellen)
       for (int r = 0; r <= MaxLaagRij; ++r) ASSERT_EQ((Grondlagen.*tabel)[n][r], (Grondlagen.*tabel)[v][r]);
   EXPECT_EQ(Grondlagen.AantalLagenRechts[n], MaxLaagRij);
-  EXPECT_EQ(AnkerDiepteLinks[n][MaxAnkers], 7.5);
-  EXPECT_EQ(AnkerTypeNrRechts[n][MaxAnkers], 10);
+  EXPECT_EQ(Verankering.AnkerDiepteLinks[n][MaxAnkers], 7.5);
+  EXPECT_EQ(Verankering.AnkerTypeNrRechts[n][MaxAnkers], 10);
   EXPECT_EQ(HorizontaleKrachten.Grootte[n][MaxHorizontaleKrachten], 25);
   EXPECT_EQ(WillekeurigeBelastingWand.Coordinaat[n][MaxWandlastPunten], 9);
   EXPECT_EQ(Momenten.Plaats[n][MaxMomenten], 3);
@@ -124,10 +124,10 @@ TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   Peilen.MaaiveldRechts[3] = -4;
   Peilen.Grondwaterstand[1][3] = -2;
   Peilen.Grondwaterstand[2][3] = -5;
-  AantalAnkersLinks[3] = 1;
-  AnkerDiepteLinks[3][1] = 1.5;
-  AantalAnkersRechts[3] = 2;
-  AnkerDiepteRechts[3][2] = 2.5;
+  Verankering.AantalAnkersLinks[3] = 1;
+  Verankering.AnkerDiepteLinks[3][1] = 1.5;
+  Verankering.AantalAnkersRechts[3] = 2;
+  Verankering.AnkerDiepteRechts[3][2] = 2.5;
   GelijkmatigeBelasting.GrootteLinks[3] = 10;
   GelijkmatigeBelasting.GrootteRechts[3] = 20;
   AantalVasteSteunpunten[3] = 1;
@@ -140,7 +140,7 @@ TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   // Target phase 5 left side.
   Peilen.MaaiveldLinks[5] = -0.5;
   Peilen.Grondwaterstand[1][5] = -0.7;
-  AnkerDiepteLinks[5][1] = 0.9;
+  Verankering.AnkerDiepteLinks[5][1] = 0.9;
   GelijkmatigeBelasting.GrootteLinks[5] = 3;
 
   KopierenBouwfase(3, 5, true, true, true, true, false, true);
@@ -148,14 +148,14 @@ TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   // Right side copied.
   EXPECT_EQ(Peilen.MaaiveldRechts[5], -4);
   EXPECT_EQ(Peilen.Grondwaterstand[2][5], -5);
-  EXPECT_EQ(AantalAnkersRechts[5], 2);
-  EXPECT_EQ(AnkerDiepteRechts[5][2], 2.5);
+  EXPECT_EQ(Verankering.AantalAnkersRechts[5], 2);
+  EXPECT_EQ(Verankering.AnkerDiepteRechts[5][2], 2.5);
   EXPECT_EQ(GelijkmatigeBelasting.GrootteRechts[5], 20);
   // Left side as it was.
   EXPECT_EQ(Peilen.MaaiveldLinks[5], -0.5);
   EXPECT_EQ(Peilen.Grondwaterstand[1][5], -0.7);
-  EXPECT_EQ(AantalAnkersLinks[5], 0);
-  EXPECT_EQ(AnkerDiepteLinks[5][1], 0.9);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[5], 0);
+  EXPECT_EQ(Verankering.AnkerDiepteLinks[5][1], 0.9);
   EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[5], 3);
   // The wall's items whatever the sides.
   EXPECT_EQ(AantalVasteSteunpunten[5], 1);

@@ -87,9 +87,9 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   Vullen(Grondlagen.Schelpfactor2Links, 0.4);
   Vullen(MenardParameters[2][1][2], 7);
   Grondlagen.AantalLagenRechts[25] = 9;
-  AnkerTypeNrLinks[17][10] = 4;
-  AnkerTypeVoorspanning[3] = 200;
-  AantalAnkersRechts[2] = 3;
+  Verankering.AnkerTypeNrLinks[17][10] = 4;
+  Verankering.AnkerTypeVoorspanning[3] = 200;
+  Verankering.AantalAnkersRechts[2] = 3;
   TekstBovenUitvoer = "oud\r";
   TekstBouwfase[25] = "oud";
   SectieOmschrijving[10] = "AZ 26";
@@ -180,10 +180,10 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"GlijvlakAantalStralen", double(GlijvlakAantalStralen), 9},
       {"GlijvlakAfstand1", GlijvlakAfstand1, 1},
       {"GlijvlakAfstand2", GlijvlakAfstand2, 8},
-      {"AnkerTypeEModulus[10]", AnkerTypeEModulus[10], 2.1e8},
-      {"AnkerTypeVoorspanning[3]", AnkerTypeVoorspanning[3], 0},
-      {"AnkerTypeNrLinks[17][10]", double(AnkerTypeNrLinks[17][10]), 1},
-      {"AantalAnkersRechts[2]", double(AantalAnkersRechts[2]), 0},
+      {"AnkerTypeEModulus[10]", Verankering.AnkerTypeEModulus[10], 2.1e8},
+      {"AnkerTypeVoorspanning[3]", Verankering.AnkerTypeVoorspanning[3], 0},
+      {"AnkerTypeNrLinks[17][10]", double(Verankering.AnkerTypeNrLinks[17][10]), 1},
+      {"AantalAnkersRechts[2]", double(Verankering.AantalAnkersRechts[2]), 0},
       {"AantalLagenRechts[25]", double(Grondlagen.AantalLagenRechts[25]), 1},
       {"AantalLagenLinks[25]", double(Grondlagen.AantalLagenLinks[25]), 1},
       {"MaaiveldLinks[25]", Peilen.MaaiveldLinks[25], 0},

@@ -143,9 +143,9 @@ TEST_F(ProjectFile, TheSimpleExampleAimsItsAnchorAtTheMiddleOfTheAnchorWall) {
   VoorbeeldEenvoudig();
   ASSERT_FALSE(Lezen(Pad("ExampleSimple.ormjob")));
   // atan(((0.5 + 6) / 2 - 3) / 20) = 0.716 degrees; 20 / cos of it = 20.0016 m.
-  EXPECT_NEAR(AnkerHoekRechts[3][1], 0.716, 0.0005);
-  EXPECT_NEAR(AnkerLengteRechts[4][1], 20.0016, 0.00005);
-  EXPECT_EQ(AantalAnkersRechts[2], 0);
+  EXPECT_NEAR(Verankering.AnkerHoekRechts[3][1], 0.716, 0.0005);
+  EXPECT_NEAR(Verankering.AnkerLengteRechts[4][1], 20.0016, 0.00005);
+  EXPECT_EQ(Verankering.AantalAnkersRechts[2], 0);
   EXPECT_EQ(MainForm.Databestand, "ExampleSimple.ormjob");
   EXPECT_EQ(TekstBovenUitvoer, ResourceLocalizer::GetString(482) + "\r" + ResourceLocalizer::GetString(483) + "\r");
 }
@@ -250,15 +250,15 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
        }},
       {"oude_ankertypen.ormjob", false,
        [] {
-         EXPECT_EQ(AantalAnkerTypes, 3);
-         EXPECT_EQ(AnkerTypeOppervlak[1], 0.003);
-         EXPECT_EQ(AnkerTypeEModulus[2], 2.0e8);
-         EXPECT_EQ(AnkerTypeVloeikracht[2], 0.0);  // "7.2.0" is no number: 0
-         EXPECT_EQ(AnkerTypeVoorspanning[2], 300.0);
-         EXPECT_EQ(AnkerTypeVloeikracht[3], 600.0);
+         EXPECT_EQ(Verankering.AantalAnkerTypes, 3);
+         EXPECT_EQ(Verankering.AnkerTypeOppervlak[1], 0.003);
+         EXPECT_EQ(Verankering.AnkerTypeEModulus[2], 2.0e8);
+         EXPECT_EQ(Verankering.AnkerTypeVloeikracht[2], 0.0);  // "7.2.0" is no number: 0
+         EXPECT_EQ(Verankering.AnkerTypeVoorspanning[2], 300.0);
+         EXPECT_EQ(Verankering.AnkerTypeVloeikracht[3], 600.0);
          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]);
-         EXPECT_TRUE(AnkerschotAanwezigLinks);
-         EXPECT_EQ(AnkerschotBovenkantLinks, 0.5);
+         EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);
+         EXPECT_EQ(Verankering.AnkerschotBovenkantLinks, 0.5);
        }},
       {"getal_komma.ormjob", true, [] {}},
       // A 201-digit modulus is refused, not cut to its first 64 digits.
@@ -268,7 +268,7 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          for (int p = 1; p <= MaxBouwfasen; ++p) EXPECT_EQ(Grondlagen.AantalLagenLinks[p], 1);
        }},
       {"te_veel_fasen.ormjob", true, [] { EXPECT_EQ(AantalBouwfasen, 1); }},
-      {"te_veel_ankers.ormjob", true, [] { EXPECT_EQ(AantalAnkersLinks[1], 0); }},
+      {"te_veel_ankers.ormjob", true, [] { EXPECT_EQ(Verankering.AantalAnkersLinks[1], 0); }},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.bestand);

@@ -212,30 +212,30 @@ void VullenMaximaal(const Variant& v, int seed) {
   }
 
   // Horizontal conditions.
-  AantalAnkerTypes = MaxAnkerTypes;
+  Verankering.AantalAnkerTypes = MaxAnkerTypes;
   for (int j = 1; j <= MaxAnkerTypes; ++j) {
-    AnkerTypeEModulus[j] = t.R();
-    AnkerTypeOppervlak[j] = t.R();
-    AnkerTypeVloeikracht[j] = t.R();
-    AnkerTypeVoorspanning[j] = t.R();
-    AnkerTypeVloeikrachtSigma[j] = t.R();
+    Verankering.AnkerTypeEModulus[j] = t.R();
+    Verankering.AnkerTypeOppervlak[j] = t.R();
+    Verankering.AnkerTypeVloeikracht[j] = t.R();
+    Verankering.AnkerTypeVoorspanning[j] = t.R();
+    Verankering.AnkerTypeVloeikrachtSigma[j] = t.R();
     ec.PermanentAnker[j] = t.B();
   }
-  AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = true;
-  for (double* x : {&AnkerschotBovenkantLinks, &AnkerschotOnderkantLinks, &AnkerschotAfstandLinks,
-                    &AnkerschotBovenkantRechts, &AnkerschotOnderkantRechts, &AnkerschotAfstandRechts})
+  Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = true;
+  for (double* x : {&Verankering.AnkerschotBovenkantLinks, &Verankering.AnkerschotOnderkantLinks, &Verankering.AnkerschotAfstandLinks,
+                    &Verankering.AnkerschotBovenkantRechts, &Verankering.AnkerschotOnderkantRechts, &Verankering.AnkerschotAfstandRechts})
     *x = t.R();
   for (int p = 1; p <= nf; ++p) {
-    AantalAnkersLinks[p] = AantalAnkersRechts[p] = MaxAnkers;
+    Verankering.AantalAnkersLinks[p] = Verankering.AantalAnkersRechts[p] = MaxAnkers;
     AantalVerendeSteunpunten[p] = AantalVasteSteunpunten[p] = AantalInklemmingen[p] = MaxSteunpunten;
     HorizontaleKrachten.Aantal[p] = MaxHorizontaleKrachten;
     Momenten.Aantal[p] = MaxMomenten;
     WillekeurigeBelastingWand.Aantal[p] = MaxWandlastPunten;
     for (int i = 1; i <= MaxAnkers; ++i) {
-      AnkerTypeNrLinks[p][i] = t.I(MaxAnkerTypes);
-      AnkerTypeNrRechts[p][i] = t.I(MaxAnkerTypes);
-      for (AnkerTabel* a : {&AnkerDiepteLinks, &AnkerHoekLinks, &AnkerLengteLinks, &AnkerDiepteRechts,
-                            &AnkerHoekRechts, &AnkerLengteRechts})
+      Verankering.AnkerTypeNrLinks[p][i] = t.I(MaxAnkerTypes);
+      Verankering.AnkerTypeNrRechts[p][i] = t.I(MaxAnkerTypes);
+      for (AnkerTabel* a : {&Verankering.AnkerDiepteLinks, &Verankering.AnkerHoekLinks, &Verankering.AnkerLengteLinks, &Verankering.AnkerDiepteRechts,
+                            &Verankering.AnkerHoekRechts, &Verankering.AnkerLengteRechts})
         (*a)[p][i] = t.R();
     }
     for (int i = 1; i <= MaxSteunpunten; ++i)
@@ -358,8 +358,8 @@ TEST_P(ProjectFileMaximal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestores
   const auto menard = std::make_unique<TMenardParameters>(MenardParameters);
   const TDamwandEig damwand = DamwandEig;
   const auto diepwand = std::make_unique<TDiepwandEig>(DiepwandEig);
-  const auto ankers = AnkerDiepteLinks;
-  const auto ankerTypes = AnkerTypeNrRechts;
+  const auto ankers = Verankering.AnkerDiepteLinks;
+  const auto ankerTypes = Verankering.AnkerTypeNrRechts;
   const auto knikX = Peilen.GekniktMaaiveldXLinks;
   const auto krachten = HorizontaleKrachten;
   const auto namen = LaagNaamLinks;
@@ -390,8 +390,8 @@ TEST_P(ProjectFileMaximal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestores
   }
   EXPECT_TRUE(MenardParameters == *menard);
   EXPECT_EQ(LaagNaamLinks, namen);
-  EXPECT_EQ(AnkerDiepteLinks, ankers);
-  EXPECT_EQ(AnkerTypeNrRechts, ankerTypes);
+  EXPECT_EQ(Verankering.AnkerDiepteLinks, ankers);
+  EXPECT_EQ(Verankering.AnkerTypeNrRechts, ankerTypes);
   EXPECT_EQ(HorizontaleKrachten.Plaats, krachten.Plaats);
   EXPECT_EQ(HorizontaleKrachten.Grootte, krachten.Grootte);
   EXPECT_EQ(AardbevingsBelasting.DynamischDoorlatendRechts, aardbeving.DynamischDoorlatendRechts);

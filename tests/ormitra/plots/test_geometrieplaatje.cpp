@@ -103,8 +103,8 @@ TEST_F(GeometryDrawing, WithoutWallLengthOnlyFrameTitleLegendAndMessage) {
 }
 
 TEST_F(GeometryDrawing, DistanceScaleOfAnAnchorWallAtTwentyMetres) {
-  AnkerschotAanwezigRechts = true;
-  AnkerschotAfstandRechts = 20;
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotAfstandRechts = 20;
   // The right side alone, so the label at the wall is drawn once.
   const TOpnameCanvas c = Tekenen('R', 'A');
   // 0.35 W over 20 m: 14 px/m; labels every Round(20) / 5 = 4 m under the
@@ -118,10 +118,10 @@ TEST_F(GeometryDrawing, DistanceScaleOfAnAnchorWallAtTwentyMetres) {
 }
 
 TEST_F(GeometryDrawing, AnchorEndsOnWholeMetres) {
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 2;
-  AnkerHoekRechts[1][1] = 30;
-  AnkerLengteRechts[1][1] = 12.4;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 2;
+  Verankering.AnkerHoekRechts[1][1] = 30;
+  Verankering.AnkerLengteRechts[1][1] = 12.4;
   const TOpnameCanvas c = Tekenen();
   // cos 30 x 12.4 = 10.74 -> 11 m out; 2 + sin 30 x 12.4 = 8.2 -> 8 m deep.
   // TekenSchaalX = 0.35 x 800 / 12 = 23.333: 11 m is Round(256.67) = 257 px.
@@ -223,12 +223,12 @@ TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {
   // Anchor wall 10 m out, 4 m deep, phi 30 degrees: the active plane leaves
   // the surface at 10 - 4 / tan 30 = 3.0718 m, the passive plane at
   // 10 + 4 / tan 60 = 12.3094 m (computed apart, in Python).
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 1;
-  AnkerschotAanwezigRechts = true;
-  AnkerschotAfstandRechts = 10;
-  AnkerschotBovenkantRechts = 1;
-  AnkerschotOnderkantRechts = 4;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 1;
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotAfstandRechts = 10;
+  Verankering.AnkerschotBovenkantRechts = 1;
+  Verankering.AnkerschotOnderkantRechts = 4;
   PhiAnkerschot = 30 * GraadNaarRad;
   DwarskrachtNulpunt = 8;
   GlijvlakkenAnkerschotTonen = true;
@@ -237,7 +237,7 @@ TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {
     bool opMaaiveld;
   } gevallen[] = {{10, 3.0718, true}, {2, 4 - std::tan(30 * GraadNaarRad) * 2, false}};
   for (const auto& g : gevallen) {
-    AnkerschotAfstandRechts = g.a;
+    Verankering.AnkerschotAfstandRechts = g.a;
     const TOpnameCanvas c = Tekenen();
     std::vector<Op> vlakken;
     for (const Op& o : c.Van(Op::Lijn))

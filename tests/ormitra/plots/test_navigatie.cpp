@@ -55,9 +55,9 @@ class HitTest : public ::testing::Test {
 
 TEST_F(HitTest, ThePositionInTheWallRegionNeverReachesAnotherElement) {
   // An anchor head, a spring support and a moment at the wall line.
-  AantalAnkersLinks[1] = 1;
-  AnkerDiepteLinks[1][1] = 5;
-  AnkerLengteLinks[1][1] = 10;
+  Verankering.AantalAnkersLinks[1] = 1;
+  Verankering.AnkerDiepteLinks[1][1] = 5;
+  Verankering.AnkerLengteLinks[1][1] = 10;
   AantalVerendeSteunpunten[1] = 1;
   VerendSteunpuntDiepte[1][1] = 5;
   Momenten.Aantal[1] = 1;
@@ -121,50 +121,50 @@ TEST_F(HitTest, ElementsInTheirOrderWithTheirMessages) {
 TEST_F(HitTest, AnchorsScanAlongTheirLine) {
   // Left anchor at 5 m, 10 m long, angle 0: a horizontal scan at its level
   // from the wall to 100 px left.
-  AantalAnkersLinks[1] = 1;
-  AnkerDiepteLinks[1][1] = 5;
-  AnkerLengteLinks[1][1] = 10;
-  AnkerHoekLinks[1][1] = 0;
+  Verankering.AantalAnkersLinks[1] = 1;
+  Verankering.AnkerDiepteLinks[1][1] = 5;
+  Verankering.AnkerLengteLinks[1][1] = 10;
+  Verankering.AnkerHoekLinks[1][1] = 0;
   EXPECT_EQ(Hints(xc - 60, y(5) + 3), std::vector<int>{1361});
   // The last box is at 301 (the scan stops past 300), reaching 295.
   EXPECT_EQ(Hints(xc - 105, y(5)), std::vector<int>{1361});
   EXPECT_TRUE(Hints(xc - 60, y(5) + 4).empty());
   EXPECT_TRUE(Hints(xc - 106, y(5)).empty());
   // Right anchor at 45 degrees, 10 m: ends 70.7 px right, 70.7 px lower.
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 5;
-  AnkerLengteRechts[1][1] = 10;
-  AnkerHoekRechts[1][1] = 45;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 5;
+  Verankering.AnkerLengteRechts[1][1] = 10;
+  Verankering.AnkerHoekRechts[1][1] = 45;
   EXPECT_EQ(Hints(xc + 69, y(5) + 69), std::vector<int>{1361});
   EXPECT_TRUE(Hints(xc + 69, y(5)).empty());
   // Vertical anchors have no horizontal extent: skipped, never divided by.
   for (double hoek : {90.0, -90.0}) {
-    AnkerHoekRechts[1][1] = hoek;
-    AnkerHoekLinks[1][1] = hoek;
+    Verankering.AnkerHoekRechts[1][1] = hoek;
+    Verankering.AnkerHoekLinks[1][1] = hoek;
     EXPECT_TRUE(Hints(xc + 9, y(5) + 30).empty()) << hoek;
     EXPECT_TRUE(Hints(xc - 60, y(5)).empty()) << hoek;
   }
 }
 
 TEST_F(HitTest, AnAnchorToTheAnchorWallEndsAtItsMiddle) {
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 5;
-  AnkerLengteRechts[1][1] = 2;  // ignored: the anchor wall decides
-  AnkerschotAanwezigRechts = true;
-  AnkerschotAfstandRechts = 15;
-  AnkerschotBovenkantRechts = 4;
-  AnkerschotOnderkantRechts = 8;  // middle 6 m: one metre lower at 150 px
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 5;
+  Verankering.AnkerLengteRechts[1][1] = 2;  // ignored: the anchor wall decides
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotAfstandRechts = 15;
+  Verankering.AnkerschotBovenkantRechts = 4;
+  Verankering.AnkerschotOnderkantRechts = 8;  // middle 6 m: one metre lower at 150 px
   EXPECT_EQ(Hints(xc + 150, y(6)), std::vector<int>{1361});
   EXPECT_TRUE(Hints(xc + 150, y(5) - 4).empty());
   // Two anchors on that side: each its own line again.
-  AantalAnkersRechts[1] = 2;
-  AnkerDiepteRechts[1][2] = 9;
-  AnkerLengteRechts[1][2] = 2;
+  Verankering.AantalAnkersRechts[1] = 2;
+  Verankering.AnkerDiepteRechts[1][2] = 9;
+  Verankering.AnkerLengteRechts[1][2] = 2;
   EXPECT_TRUE(Hints(xc + 150, y(6)).empty());
   EXPECT_EQ(Hints(xc + 20, y(5)), std::vector<int>{1361});
   // Anchor wall at distance 0: that side is not tested.
-  AantalAnkersRechts[1] = 1;
-  AnkerschotAfstandRechts = 0;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerschotAfstandRechts = 0;
   EXPECT_TRUE(Hints(xc + 9, y(5)).empty());
 }
 

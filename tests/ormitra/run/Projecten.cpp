@@ -148,16 +148,16 @@ void Basisproject() {
     Peilen.Grondwaterstand[1][p] = 2;
     Peilen.Grondwaterstand[2][p] = p == 1 ? 2 : 5.5;
   }
-  AantalAnkerTypes = 1;
-  AnkerTypeEModulus[1] = 2.1e8;
-  AnkerTypeOppervlak[1] = 1e-3;
-  AnkerTypeVloeikracht[1] = 500;
-  AnkerTypeVoorspanning[1] = 0;
-  AantalAnkersLinks[2] = 1;
-  AnkerDiepteLinks[2][1] = 1;
-  AnkerLengteLinks[2][1] = 15;
-  AnkerHoekLinks[2][1] = 30;
-  AnkerTypeNrLinks[2][1] = 1;
+  Verankering.AantalAnkerTypes = 1;
+  Verankering.AnkerTypeEModulus[1] = 2.1e8;
+  Verankering.AnkerTypeOppervlak[1] = 1e-3;
+  Verankering.AnkerTypeVloeikracht[1] = 500;
+  Verankering.AnkerTypeVoorspanning[1] = 0;
+  Verankering.AantalAnkersLinks[2] = 1;
+  Verankering.AnkerDiepteLinks[2][1] = 1;
+  Verankering.AnkerLengteLinks[2][1] = 15;
+  Verankering.AnkerHoekLinks[2][1] = 30;
+  Verankering.AnkerTypeNrLinks[2][1] = 1;
 }
 
 namespace {
@@ -234,18 +234,18 @@ void AlleBelastingen() {
   NormaalkrachtWand.Plaats[p] = 0;
   NormaalkrachtWand.Variabel[p] = true;
   // Two anchors on the right in phase 1: the anchor table.
-  AantalAnkersRechts[p] = 2;
+  Verankering.AantalAnkersRechts[p] = 2;
   for (int j = 1; j <= 2; ++j) {
-    AnkerDiepteRechts[p][j] = j;
-    AnkerLengteRechts[p][j] = 12;
-    AnkerHoekRechts[p][j] = 35;
-    AnkerTypeNrRechts[p][j] = 1;
+    Verankering.AnkerDiepteRechts[p][j] = j;
+    Verankering.AnkerLengteRechts[p][j] = 12;
+    Verankering.AnkerHoekRechts[p][j] = 35;
+    Verankering.AnkerTypeNrRechts[p][j] = 1;
   }
   // The single left anchor of phase 2 with its bulkhead.
-  AnkerschotAanwezigLinks = true;
-  AnkerschotBovenkantLinks = 0.5;
-  AnkerschotOnderkantLinks = 2.5;
-  AnkerschotAfstandLinks = 10;
+  Verankering.AnkerschotAanwezigLinks = true;
+  Verankering.AnkerschotBovenkantLinks = 0.5;
+  Verankering.AnkerschotOnderkantLinks = 2.5;
+  Verankering.AnkerschotAfstandLinks = 10;
 }
 
 void PartieleFactoren(int benadering) {
@@ -283,13 +283,13 @@ const std::vector<TProject>& EchoProjecten() {
          AlleBelastingen();
          PartieleFactoren(1);
          NationaleBijlage[1] = true;
-         AnkerTypeVoorspanning[1] = 150;
+         Verankering.AnkerTypeVoorspanning[1] = 150;
          EurocodeInstellingen.PermanentAnker[1] = true;
-         AantalAnkerTypes = 2;
-         AnkerTypeEModulus[2] = 2e8;
-         AnkerTypeOppervlak[2] = 2e-3;
-         AnkerTypeVloeikracht[2] = 800;
-         AnkerTypeVoorspanning[2] = 200;
+         Verankering.AantalAnkerTypes = 2;
+         Verankering.AnkerTypeEModulus[2] = 2e8;
+         Verankering.AnkerTypeOppervlak[2] = 2e-3;
+         Verankering.AnkerTypeVloeikracht[2] = 800;
+         Verankering.AnkerTypeVoorspanning[2] = 200;
          auto& d = DamwandEig;
          d.WeerstandsmomentPlastisch[1] = 2.1e-3;
          d.KlasseGegevensCompleet[1] = true;
@@ -316,7 +316,7 @@ const std::vector<TProject>& EchoProjecten() {
        [] {
          PartieleFactoren(3);
          NationaleBijlage[2] = true;
-         AnkerTypeVoorspanning[1] = 80;
+         Verankering.AnkerTypeVoorspanning[1] = 80;
          DamwandEig.WeerstandsmomentPlastisch[1] = 2.1e-3;
          DamwandEig.KlasseGegevensCompleet[1] = true;  // flange data all zero: no class line
        }},
@@ -356,10 +356,10 @@ const std::vector<TProject>& EchoProjecten() {
          PassieveLabdasBeperken = true;
          GrensPassieveLabdas = 6;
          GekromdePassieveGlijvlakken = false;
-         AnkerschotAanwezigLinks = true;  // one anchor with a bulkhead, on a diaphragm wall
-         AnkerschotBovenkantLinks = 0.5;
-         AnkerschotOnderkantLinks = 2;
-         AnkerschotAfstandLinks = 8;
+         Verankering.AnkerschotAanwezigLinks = true;  // one anchor with a bulkhead, on a diaphragm wall
+         Verankering.AnkerschotBovenkantLinks = 0.5;
+         Verankering.AnkerschotOnderkantLinks = 2;
+         Verankering.AnkerschotAfstandLinks = 8;
        }},
       {"enkele_paal",
        [] {
@@ -393,8 +393,8 @@ const std::vector<TProject>& EchoProjecten() {
          ProbabilistischeBerekening = true;
          KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 1;
-         AnkerTypeVoorspanning[1] = 100;  // no kind suffix in a probabilistic run
-         AnkerTypeVloeikrachtSigma[1] = 25;
+         Verankering.AnkerTypeVoorspanning[1] = 100;  // no kind suffix in a probabilistic run
+         Verankering.AnkerTypeVloeikrachtSigma[1] = 25;
          GrondLinksRechtsGecorreleerd = true;
          LogNormaleGrondeigenschappen = true;
          HellendeWandMaaiveld = true;
@@ -481,7 +481,7 @@ const std::vector<TProject>& EchoProjecten() {
        [] {
          AlleBelastingen();
          PartieleFactoren(1);
-         AnkerTypeVoorspanning[1] = 150;
+         Verankering.AnkerTypeVoorspanning[1] = 150;
          TaalNummer = 1;
          TaalKeuze();
          FormaatDecimaalTeken = ',';

@@ -174,7 +174,7 @@ class Calculation : public ::testing::Test {
                                                                          : 3;
     e.AlleFasenMetFactoren = g.alleFasen;
     e.Combinatie = 0;
-    AnkerTypeVoorspanning[1] = g.voorspanning ? 50 : 0;
+    Verankering.AnkerTypeVoorspanning[1] = g.voorspanning ? 50 : 0;
     LengteKeuze = g.lengten > 1 ? 2 : 1;
     StartLengteWand = 11;
     DeltaLengteWand = 0.5;

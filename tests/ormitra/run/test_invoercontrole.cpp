@@ -161,23 +161,23 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          return std::vector{"1: " + t, "2: " + t};
        }},
       {"anchor without length",
-       [] { AnkerLengteLinks[2][1] = 0; },
+       [] { Verankering.AnkerLengteLinks[2][1] = 0; },
        [] { return std::vector{"1: " + T(796) + "2" + T(797) + "1" + T(798)}; }},
       {"prestress changes while the anchor stays",
        [] {
-         AantalAnkerTypes = 2;
-         AnkerTypeVoorspanning[2] = 100;
+         Verankering.AantalAnkerTypes = 2;
+         Verankering.AnkerTypeVoorspanning[2] = 100;
          for (int p = 1; p <= 2; ++p) {
-           AantalAnkersRechts[p] = 2;
-           AnkerDiepteRechts[p][1] = 1;
-           AnkerLengteRechts[p][1] = 10;
-           AnkerTypeNrRechts[p][1] = 1;
+           Verankering.AantalAnkersRechts[p] = 2;
+           Verankering.AnkerDiepteRechts[p][1] = 1;
+           Verankering.AnkerLengteRechts[p][1] = 10;
+           Verankering.AnkerTypeNrRechts[p][1] = 1;
            // The second anchor moves down with its new prestress: a new anchor.
-           AnkerDiepteRechts[p][2] = p;
-           AnkerLengteRechts[p][2] = 10;
-           AnkerTypeNrRechts[p][2] = p;
+           Verankering.AnkerDiepteRechts[p][2] = p;
+           Verankering.AnkerLengteRechts[p][2] = 10;
+           Verankering.AnkerTypeNrRechts[p][2] = p;
          }
-         AnkerTypeNrRechts[2][1] = 2;
+         Verankering.AnkerTypeNrRechts[2][1] = 2;
        },
        [] {
          return std::vector{"1: " + T(799) + "1" + T(803) + T(801) + "2" + T(802) + F(100) + T(801) + "1" + T(802) +
@@ -282,19 +282,19 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"no wall section", [] { AantalSecties = 0; }, [] { return std::vector{"1: " + T(5041)}; }},
       {"anchor type with a Young's modulus not positive, named once for all its anchors",
        [] {
-         AantalAnkerTypes = 3;
-         AnkerTypeEModulus[1] = 2e8;
-         AnkerTypeEModulus[2] = 0;
-         AnkerTypeEModulus[3] = -1;  // not used by any anchor: no line
+         Verankering.AantalAnkerTypes = 3;
+         Verankering.AnkerTypeEModulus[1] = 2e8;
+         Verankering.AnkerTypeEModulus[2] = 0;
+         Verankering.AnkerTypeEModulus[3] = -1;  // not used by any anchor: no line
          for (int p : {1, 2}) {
-           AantalAnkersLinks[p] = 1;
-           AnkerTypeNrLinks[p][1] = 2;
-           AnkerLengteLinks[p][1] = 10;
-           AnkerDiepteLinks[p][1] = 1;
+           Verankering.AantalAnkersLinks[p] = 1;
+           Verankering.AnkerTypeNrLinks[p][1] = 2;
+           Verankering.AnkerLengteLinks[p][1] = 10;
+           Verankering.AnkerDiepteLinks[p][1] = 1;
          }
-         AantalAnkersRechts[2] = 1;
-         AnkerTypeNrRechts[2][1] = 1;
-         AnkerLengteRechts[2][1] = 10;
+         Verankering.AantalAnkersRechts[2] = 1;
+         Verankering.AnkerTypeNrRechts[2][1] = 1;
+         Verankering.AnkerLengteRechts[2][1] = 10;
        },
        [] { return std::vector{"1: " + T(5042) + "2" + T(5043)}; }},
   };
@@ -332,7 +332,7 @@ TEST_F(InputCheck, TheListNumbersOnUntilItIsClosed) {
   ToevoegenFoutmelding("Second");
   EXPECT_EQ(venster, (std::vector<std::string>{"1: ", "2: Second"}));
   // A second check while the list is open continues its numbering.
-  AnkerLengteLinks[2][1] = 0;
+  Verankering.AnkerLengteLinks[2][1] = 0;
   bool fout = false;
   ControlerenInvoer(fout);
   EXPECT_TRUE(fout);

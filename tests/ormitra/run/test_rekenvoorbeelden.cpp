@@ -302,7 +302,7 @@ TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) 
   Maken(v);
   const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
     AnkerschotBerekenen = true;
-    AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = false;
+    Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = false;
   }));
   const std::string einde = ResourceLocalizer::GetString(823);
   EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
