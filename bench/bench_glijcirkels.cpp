@@ -42,11 +42,11 @@ void Profiel() {
     g.PhiLinks[1][k] = g.PhiRechts[1][k] = 22 + 2 * k;
     g.CohesieLinks[1][k] = g.CohesieRechts[1][k] = k % 2 == 0 ? 5 : 0;
   }
-  GelijkmatigeBelastingAanwezigLinks[1] = true;
-  GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  LijnlastAanwezigLinks[1] = true;
-  Lijnlast.GrootteLinks[1] = 25;
-  Lijnlast.AfstandLinks[1] = 3;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
+  VlakkeBelastingen.Lijnlast.GrootteLinks[1] = 25;
+  VlakkeBelastingen.Lijnlast.AfstandLinks[1] = 3;
   Peilen.VolumegewichtWater = 9.81;
   GlijvlakRasterX1 = 1;
   GlijvlakRasterX2 = 12;

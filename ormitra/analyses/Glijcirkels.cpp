@@ -304,10 +304,10 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
   const int p = Fase;
   auto punt = [&](double d) { return links ? Xw - d : Xw + d; };
   double q = 0;
-  if (links ? GelijkmatigeBelastingAanwezigLinks[p] : GelijkmatigeBelastingAanwezigRechts[p])
-    q += links ? GelijkmatigeBelasting.GrootteLinks[p] : GelijkmatigeBelasting.GrootteRechts[p];
-  if (links ? TrapeziumBelastingAanwezigLinks[p] : TrapeziumBelastingAanwezigRechts[p]) {
-    const auto& t = TrapeziumBelasting;
+  if (links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
+    q += links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p];
+  if (links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
+    const auto& t = VlakkeBelastingen.TrapeziumBelasting;
     const double x1 = punt(links ? t.AfstandQ1Links[p] : t.AfstandQ1Rechts[p]);
     const double x2 = punt(links ? t.AfstandQ2Links[p] : t.AfstandQ2Rechts[p]);
     const double q1 = links ? t.GrootteQ1Links[p] : t.GrootteQ1Rechts[p];
@@ -320,9 +320,9 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
     const double x = punt(links ? l.AfstandLinks[p] : l.AfstandRechts[p]);
     if (std::abs(xm - x) <= b) q += links ? l.GrootteLinks[p] : l.GrootteRechts[p];
   };
-  lijnOfPunt(links ? LijnlastAanwezigLinks[p] : LijnlastAanwezigRechts[p], Lijnlast);
-  lijnOfPunt(links ? PuntlastAanwezigLinks[p] : PuntlastAanwezigRechts[p], Puntlast);
-  const auto& w = WillekeurigeBovenbelasting;
+  lijnOfPunt(links ? VlakkeBelastingen.LijnlastAanwezigLinks[p] : VlakkeBelastingen.LijnlastAanwezigRechts[p], VlakkeBelastingen.Lijnlast);
+  lijnOfPunt(links ? VlakkeBelastingen.PuntlastAanwezigLinks[p] : VlakkeBelastingen.PuntlastAanwezigRechts[p], VlakkeBelastingen.Puntlast);
+  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   const int n = std::min(links ? w.AantalLinks[p] : w.AantalRechts[p], MaxWillekeurigePunten);
   for (int i = 2; i <= n; ++i) {
     const double x1 = punt(links ? w.AfstandLinks[p][i - 1] : w.AfstandRechts[p][i - 1]);

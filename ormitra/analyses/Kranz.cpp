@@ -147,14 +147,14 @@ void AnkerschotKranz(int FaseNr, bool& Fout) {
   KranzMislukt = false;
   const bool rechts = Verankering.AnkerschotAanwezigRechts;
 
-  const bool andereBelasting = rechts ? (TrapeziumBelastingAanwezigRechts[p] || LijnlastAanwezigRechts[p] ||
-                                         PuntlastAanwezigRechts[p])
-                                      : (TrapeziumBelastingAanwezigLinks[p] || LijnlastAanwezigLinks[p] ||
-                                         PuntlastAanwezigLinks[p]);
+  const bool andereBelasting = rechts ? (VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
+                                         VlakkeBelastingen.PuntlastAanwezigRechts[p])
+                                      : (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
+                                         VlakkeBelastingen.PuntlastAanwezigLinks[p]);
   const double maaiveld = rechts ? Peilen.MaaiveldRechts[p] : Peilen.MaaiveldLinks[p];
   const double bovenkant = rechts ? Verankering.AnkerschotBovenkantRechts : Verankering.AnkerschotBovenkantLinks;
   const double onderkant = rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks;
-  const double gelijkmatig = rechts ? GelijkmatigeBelasting.GrootteRechts[p] : GelijkmatigeBelasting.GrootteLinks[p];
+  const double gelijkmatig = rechts ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
   if (andereBelasting) KranzBelastingMelding(p, rechts, 1051, 1058);
   if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(p);
   if (gelijkmatig != 0) KranzBelastingMelding(p, rechts, 1059, 1064);

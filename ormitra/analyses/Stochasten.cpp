@@ -190,7 +190,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   V.Grondwater("WaterLevelLeft", Peilen.CodeVerdelingGrondwaterLinks, Peilen.Grondwaterstand[1], Peilen.GrondwaterstandLinksSigma,
                Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB, Peilen.GrondwaterstandLinksAfknotting);
   if (!GekniktMaaiveld) {
-    auto& q = GelijkmatigeBelasting;
+    auto& q = VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
     V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
   }

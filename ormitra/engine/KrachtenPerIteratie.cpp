@@ -68,32 +68,32 @@ void GrondVergelijken(TVergelijking& v, Zijde zijde) {
 }
 
 void BovenbelastingVergelijken(TVergelijking& v, bool links) {
-  const auto& g = GelijkmatigeBelasting;
-  const auto& t = TrapeziumBelasting;
-  const auto& w = WillekeurigeBovenbelasting;
+  const auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  const auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   if (links) {
-    v.Item(GelijkmatigeBelastingAanwezigLinks), v.Item(TrapeziumBelastingAanwezigLinks);
-    v.Item(LijnlastAanwezigLinks), v.Item(PuntlastAanwezigLinks);
+    v.Item(VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks), v.Item(VlakkeBelastingen.TrapeziumBelastingAanwezigLinks);
+    v.Item(VlakkeBelastingen.LijnlastAanwezigLinks), v.Item(VlakkeBelastingen.PuntlastAanwezigLinks);
     v.Item(g.SpreidingLinks), v.Item(g.Spreiding45GradenLinks), v.Item(g.GrootteLinks), v.Item(g.BreedteLinks);
     v.Item(g.VariabelLinks);
     v.Item(t.SpreidingLinks), v.Item(t.Spreiding45GradenLinks), v.Item(t.AfstandQ1Links), v.Item(t.AfstandQ2Links);
     v.Item(t.GrootteQ1Links), v.Item(t.GrootteQ2Links), v.Item(t.BreedteLinks), v.Item(t.VariabelLinks);
-    v.Item(Lijnlast.GrootteLinks), v.Item(Lijnlast.AfstandLinks), v.Item(Lijnlast.VariabelLinks);
-    v.Item(Puntlast.GrootteLinks), v.Item(Puntlast.AfstandLinks), v.Item(Puntlast.VariabelLinks);
+    v.Item(VlakkeBelastingen.Lijnlast.GrootteLinks), v.Item(VlakkeBelastingen.Lijnlast.AfstandLinks), v.Item(VlakkeBelastingen.Lijnlast.VariabelLinks);
+    v.Item(VlakkeBelastingen.Puntlast.GrootteLinks), v.Item(VlakkeBelastingen.Puntlast.AfstandLinks), v.Item(VlakkeBelastingen.Puntlast.VariabelLinks);
     v.Lijst(w.AantalLinks, MaxWillekeurigePunten, w.GrootteLinks, w.AfstandLinks);
-    v.Item(AantalPuntStappenLinks);
+    v.Item(VlakkeBelastingen.AantalPuntStappenLinks);
   } else {
-    v.Item(GelijkmatigeBelastingAanwezigRechts), v.Item(TrapeziumBelastingAanwezigRechts);
-    v.Item(LijnlastAanwezigRechts), v.Item(PuntlastAanwezigRechts);
+    v.Item(VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts), v.Item(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts);
+    v.Item(VlakkeBelastingen.LijnlastAanwezigRechts), v.Item(VlakkeBelastingen.PuntlastAanwezigRechts);
     v.Item(g.SpreidingRechts), v.Item(g.Spreiding45GradenRechts), v.Item(g.GrootteRechts), v.Item(g.BreedteRechts);
     v.Item(g.VariabelRechts);
     v.Item(t.SpreidingRechts), v.Item(t.Spreiding45GradenRechts), v.Item(t.AfstandQ1Rechts);
     v.Item(t.AfstandQ2Rechts), v.Item(t.GrootteQ1Rechts), v.Item(t.GrootteQ2Rechts), v.Item(t.BreedteRechts);
     v.Item(t.VariabelRechts);
-    v.Item(Lijnlast.GrootteRechts), v.Item(Lijnlast.AfstandRechts), v.Item(Lijnlast.VariabelRechts);
-    v.Item(Puntlast.GrootteRechts), v.Item(Puntlast.AfstandRechts), v.Item(Puntlast.VariabelRechts);
+    v.Item(VlakkeBelastingen.Lijnlast.GrootteRechts), v.Item(VlakkeBelastingen.Lijnlast.AfstandRechts), v.Item(VlakkeBelastingen.Lijnlast.VariabelRechts);
+    v.Item(VlakkeBelastingen.Puntlast.GrootteRechts), v.Item(VlakkeBelastingen.Puntlast.AfstandRechts), v.Item(VlakkeBelastingen.Puntlast.VariabelRechts);
     v.Lijst(w.AantalRechts, MaxWillekeurigePunten, w.GrootteRechts, w.AfstandRechts);
-    v.Item(AantalPuntStappenRechts);
+    v.Item(VlakkeBelastingen.AantalPuntStappenRechts);
   }
 }
 

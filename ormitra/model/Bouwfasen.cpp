@@ -204,28 +204,28 @@ ZijdeAnkers AnkersVan(Zijde zijde) {
 }
 
 // Both sides name their load tables alike, with the side at the end.
-#define ORMITRA_BELASTINGEN(S)                                                                                   \
-  ZijdeBelastingen {                                                                                             \
-    .GelijkmatigAanwezig = GelijkmatigeBelastingAanwezig##S, .TrapeziumAanwezig = TrapeziumBelastingAanwezig##S, \
-    .LijnlastAanwezig = LijnlastAanwezig##S, .PuntlastAanwezig = PuntlastAanwezig##S,                            \
-    .GGrootte = g.Grootte##S, .GSigma = g.Sigma##S, .GSpreiding = g.Spreiding##S,                                \
-    .GSpreiding45 = g.Spreiding45Graden##S, .GBreedte = g.Breedte##S, .GVariabel = g.Variabel##S,                \
-    .TGrootteQ1 = t.GrootteQ1##S, .TGrootteQ2 = t.GrootteQ2##S, .TAfstandQ1 = t.AfstandQ1##S,                    \
-    .TAfstandQ2 = t.AfstandQ2##S, .TSpreiding = t.Spreiding##S, .TSpreiding45 = t.Spreiding45Graden##S,          \
-    .TBreedte = t.Breedte##S, .TVariabel = t.Variabel##S, .LGrootte = Lijnlast.Grootte##S,                       \
-    .LAfstand = Lijnlast.Afstand##S, .LVariabel = Lijnlast.Variabel##S, .PGrootte = Puntlast.Grootte##S,         \
-    .PAfstand = Puntlast.Afstand##S, .PVariabel = Puntlast.Variabel##S, .WAantal = w.Aantal##S,                  \
-    .WAfstand = w.Afstand##S, .WGrootte = w.Grootte##S, .WVariabel = w.Variabel##S,                              \
-    .PuntStappen = AantalPuntStappen##S, .AantalBlok = AantalBloklasten##S,                                      \
-    .BlokVariabel = k.BlokVariabel##S, .BlokBegin = k.BlokBegin##S, .BlokEind = k.BlokEind##S,                   \
-    .BlokGrootte = k.BlokGrootte##S, .AantalLijn = AantalLijnlasten##S, .LijnVariabel = k.LijnVariabel##S,       \
-    .LijnAfstand = k.LijnAfstand##S, .LijnGrootte = k.LijnGrootte##S                                             \
+#define ORMITRA_BELASTINGEN(S)                                                                                                                                 \
+  ZijdeBelastingen {                                                                                                                                           \
+    .GelijkmatigAanwezig = VlakkeBelastingen.GelijkmatigeBelastingAanwezig##S, .TrapeziumAanwezig = VlakkeBelastingen.TrapeziumBelastingAanwezig##S,           \
+    .LijnlastAanwezig = VlakkeBelastingen.LijnlastAanwezig##S, .PuntlastAanwezig = VlakkeBelastingen.PuntlastAanwezig##S,                                      \
+    .GGrootte = g.Grootte##S, .GSigma = g.Sigma##S, .GSpreiding = g.Spreiding##S,                                                                              \
+    .GSpreiding45 = g.Spreiding45Graden##S, .GBreedte = g.Breedte##S, .GVariabel = g.Variabel##S,                                                              \
+    .TGrootteQ1 = t.GrootteQ1##S, .TGrootteQ2 = t.GrootteQ2##S, .TAfstandQ1 = t.AfstandQ1##S,                                                                  \
+    .TAfstandQ2 = t.AfstandQ2##S, .TSpreiding = t.Spreiding##S, .TSpreiding45 = t.Spreiding45Graden##S,                                                        \
+    .TBreedte = t.Breedte##S, .TVariabel = t.Variabel##S, .LGrootte = VlakkeBelastingen.Lijnlast.Grootte##S,                                                   \
+    .LAfstand = VlakkeBelastingen.Lijnlast.Afstand##S, .LVariabel = VlakkeBelastingen.Lijnlast.Variabel##S, .PGrootte = VlakkeBelastingen.Puntlast.Grootte##S, \
+    .PAfstand = VlakkeBelastingen.Puntlast.Afstand##S, .PVariabel = VlakkeBelastingen.Puntlast.Variabel##S, .WAantal = w.Aantal##S,                            \
+    .WAfstand = w.Afstand##S, .WGrootte = w.Grootte##S, .WVariabel = w.Variabel##S,                                                                            \
+    .PuntStappen = VlakkeBelastingen.AantalPuntStappen##S, .AantalBlok = AantalBloklasten##S,                                                                  \
+    .BlokVariabel = k.BlokVariabel##S, .BlokBegin = k.BlokBegin##S, .BlokEind = k.BlokEind##S,                                                                 \
+    .BlokGrootte = k.BlokGrootte##S, .AantalLijn = AantalLijnlasten##S, .LijnVariabel = k.LijnVariabel##S,                                                     \
+    .LijnAfstand = k.LijnAfstand##S, .LijnGrootte = k.LijnGrootte##S                                                                                           \
   }
 
 ZijdeBelastingen BelastingenVan(Zijde zijde) {
-  auto& g = GelijkmatigeBelasting;
-  auto& t = TrapeziumBelasting;
-  auto& w = WillekeurigeBovenbelasting;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   auto& k = GekniktMaaiveldLasten;
   if (zijde == Zijde::Links) return ORMITRA_BELASTINGEN(Links);
   return ORMITRA_BELASTINGEN(Rechts);

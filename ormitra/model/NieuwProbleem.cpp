@@ -34,7 +34,7 @@ void OpvullenLaag(LAAG& tabel, double waarde) {
 }
 
 void WissenBelastingen() {
-  auto& g = GelijkmatigeBelasting;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
   Nullen(g.SpreidingRechts);
   Nullen(g.SpreidingLinks);
   Nullen(g.Spreiding45GradenRechts);
@@ -48,7 +48,7 @@ void WissenBelastingen() {
   Nullen(g.VariabelLinks);
   Nullen(g.VariabelRechts);
   // Of the trapezium load the 45-degree flags stay as they were.
-  auto& t = TrapeziumBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
   Nullen(t.SpreidingRechts);
   Nullen(t.SpreidingLinks);
   Nullen(t.AfstandQ1Links);
@@ -61,7 +61,7 @@ void WissenBelastingen() {
   Nullen(t.GrootteQ2Rechts);
   Nullen(t.BreedteLinks);
   Nullen(t.BreedteRechts);
-  for (TPuntOfLijnlast* last : {&Puntlast, &Lijnlast}) {
+  for (TPuntOfLijnlast* last : {&VlakkeBelastingen.Puntlast, &VlakkeBelastingen.Lijnlast}) {
     Nullen(last->GrootteLinks);
     Nullen(last->AfstandLinks);
     Nullen(last->GrootteRechts);
@@ -180,9 +180,9 @@ void InitialiserenInvoer() {
   Nullen(InklemmingDiepte);
   Nullen(Verankering.AnkerTypeNrRechts);
   Nullen(Verankering.AnkerTypeNrLinks);
-  for (FaseVlag* v : {&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks,
-                      &PuntlastAanwezigLinks, &LijnlastAanwezigLinks, &GelijkmatigeBelastingAanwezigRechts,
-                      &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts, &PuntlastAanwezigRechts})
+  for (FaseVlag* v : {&VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks, &VlakkeBelastingen.TrapeziumBelastingAanwezigLinks,
+                      &VlakkeBelastingen.PuntlastAanwezigLinks, &VlakkeBelastingen.LijnlastAanwezigLinks, &VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts,
+                      &VlakkeBelastingen.TrapeziumBelastingAanwezigRechts, &VlakkeBelastingen.LijnlastAanwezigRechts, &VlakkeBelastingen.PuntlastAanwezigRechts})
     Nullen(*v);
   HellendeWandMaaiveld = false;
   // 6. Options.
@@ -214,12 +214,12 @@ void InitialiserenInvoer() {
   Nullen(NormaalkrachtWand.Plaats);
   Nullen(NormaalkrachtWand.Kracht);
   // 11. No arbitrary surcharge on either side.
-  Nullen(WillekeurigeBovenbelasting.GrootteRechts);
-  Nullen(WillekeurigeBovenbelasting.AfstandRechts);
-  Nullen(WillekeurigeBovenbelasting.GrootteLinks);
-  Nullen(WillekeurigeBovenbelasting.AfstandLinks);
-  Nullen(WillekeurigeBovenbelasting.AantalRechts);
-  Nullen(WillekeurigeBovenbelasting.AantalLinks);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks);
   // 12. Wall length and series.
   StartLengteWand = 10;
   DeltaLengteWand = 1;
@@ -264,8 +264,8 @@ void InitialiserenInvoer() {
   DamwandEig.Slotfactor.Vullen(1);
   DamwandEig.KlasseGegevensCompleet.Vullen(true);
   // 18. No point-load steps.
-  Nullen(AantalPuntStappenRechts);
-  Nullen(AantalPuntStappenLinks);
+  Nullen(VlakkeBelastingen.AantalPuntStappenRechts);
+  Nullen(VlakkeBelastingen.AantalPuntStappenLinks);
   // 19. Engine arrays that carry over between phases.
   Nullen(VeerNulspanningRechts);
   Nullen(VeerNulspanningLinks);
@@ -293,10 +293,10 @@ void InitialiserenInvoer() {
   // 24. Variable flags. The wall load's flag too: a new problem must not
   // inherit whether a previous project's wall load was variable.
   Nullen(NormaalkrachtWand.Variabel);
-  for (FaseVlag* v : {&TrapeziumBelasting.VariabelLinks, &TrapeziumBelasting.VariabelRechts,
-                      &Lijnlast.VariabelLinks, &Lijnlast.VariabelRechts, &Puntlast.VariabelLinks,
-                      &Puntlast.VariabelRechts, &WillekeurigeBovenbelasting.VariabelLinks,
-                      &WillekeurigeBovenbelasting.VariabelRechts, &HorizontaleKrachten.Variabel,
+  for (FaseVlag* v : {&VlakkeBelastingen.TrapeziumBelasting.VariabelLinks, &VlakkeBelastingen.TrapeziumBelasting.VariabelRechts,
+                      &VlakkeBelastingen.Lijnlast.VariabelLinks, &VlakkeBelastingen.Lijnlast.VariabelRechts, &VlakkeBelastingen.Puntlast.VariabelLinks,
+                      &VlakkeBelastingen.Puntlast.VariabelRechts, &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks,
+                      &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelRechts, &HorizontaleKrachten.Variabel,
                       &Momenten.Variabel, &WillekeurigeBelastingWand.Variabel})
     Nullen(*v);
   // 25. Seepage and anchor wall.

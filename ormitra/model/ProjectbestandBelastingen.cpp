@@ -265,20 +265,20 @@ struct VlakZijde {
 };
 
 std::array<VlakZijde, 2> VlakZijden() {
-  auto& g = GelijkmatigeBelasting;
-  auto& t = TrapeziumBelasting;
-  auto& w = WillekeurigeBovenbelasting;
-  return {{{&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks, &LijnlastAanwezigLinks,
-            &PuntlastAanwezigLinks, &g.SpreidingLinks, &g.Spreiding45GradenLinks, &g.VariabelLinks, &g.BreedteLinks,
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  return {{{&VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks, &VlakkeBelastingen.TrapeziumBelastingAanwezigLinks, &VlakkeBelastingen.LijnlastAanwezigLinks,
+            &VlakkeBelastingen.PuntlastAanwezigLinks, &g.SpreidingLinks, &g.Spreiding45GradenLinks, &g.VariabelLinks, &g.BreedteLinks,
             &g.GrootteLinks, &g.SigmaLinks, &t.SpreidingLinks, &t.Spreiding45GradenLinks, &t.VariabelLinks,
-            &t.BreedteLinks, &t.GrootteQ1Links, &t.AfstandQ1Links, &t.GrootteQ2Links, &t.AfstandQ2Links, &Lijnlast,
-            &Puntlast, true, &w.AantalLinks, &AantalPuntStappenLinks, &w.AfstandLinks, &w.GrootteLinks,
+            &t.BreedteLinks, &t.GrootteQ1Links, &t.AfstandQ1Links, &t.GrootteQ2Links, &t.AfstandQ2Links, &VlakkeBelastingen.Lijnlast,
+            &VlakkeBelastingen.Puntlast, true, &w.AantalLinks, &VlakkeBelastingen.AantalPuntStappenLinks, &w.AfstandLinks, &w.GrootteLinks,
             &w.VariabelLinks, "   LoadLeftSide", "   NumberOfPointSteps"},
-           {&GelijkmatigeBelastingAanwezigRechts, &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts,
-            &PuntlastAanwezigRechts, &g.SpreidingRechts, &g.Spreiding45GradenRechts, &g.VariabelRechts,
+           {&VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts, &VlakkeBelastingen.TrapeziumBelastingAanwezigRechts, &VlakkeBelastingen.LijnlastAanwezigRechts,
+            &VlakkeBelastingen.PuntlastAanwezigRechts, &g.SpreidingRechts, &g.Spreiding45GradenRechts, &g.VariabelRechts,
             &g.BreedteRechts, &g.GrootteRechts, &g.SigmaRechts, &t.SpreidingRechts, &t.Spreiding45GradenRechts,
             &t.VariabelRechts, &t.BreedteRechts, &t.GrootteQ1Rechts, &t.AfstandQ1Rechts, &t.GrootteQ2Rechts,
-            &t.AfstandQ2Rechts, &Lijnlast, &Puntlast, false, &w.AantalRechts, &AantalPuntStappenRechts,
+            &t.AfstandQ2Rechts, &VlakkeBelastingen.Lijnlast, &VlakkeBelastingen.Puntlast, false, &w.AantalRechts, &VlakkeBelastingen.AantalPuntStappenRechts,
             &w.AfstandRechts, &w.GrootteRechts, &w.VariabelRechts, "   LoadRightSide", "   NumberOfPointSteps "}}};
 }
 

@@ -349,10 +349,6 @@ inline TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
 inline bool LinkerZijdeKansverdeling = true;
 
 // Surcharge loads on a plane surface.
-inline FaseVlag GelijkmatigeBelastingAanwezigLinks{}, TrapeziumBelastingAanwezigLinks{};
-inline FaseVlag PuntlastAanwezigLinks{}, LijnlastAanwezigLinks{};
-inline FaseVlag GelijkmatigeBelastingAanwezigRechts{}, TrapeziumBelastingAanwezigRechts{};
-inline FaseVlag LijnlastAanwezigRechts{}, PuntlastAanwezigRechts{};
 
 struct TGelijkmatigeBelasting {
   FaseVlag SpreidingRechts, SpreidingLinks;
@@ -363,7 +359,6 @@ struct TGelijkmatigeBelasting {
   FaseVlag VariabelLinks, VariabelRechts;
   FaseFactor FactorLinks, FactorRechts;
 };
-inline TGelijkmatigeBelasting GelijkmatigeBelasting{};
 
 struct TTrapeziumBelasting {
   FaseVlag SpreidingRechts, SpreidingLinks;
@@ -374,7 +369,6 @@ struct TTrapeziumBelasting {
   FaseVlag VariabelLinks, VariabelRechts;
   FaseFactor FactorLinks, FactorRechts;
 };
-inline TTrapeziumBelasting TrapeziumBelasting{};
 
 // Line load and point load share one layout. The first table of a side is the
 // size, the second the distance from the wall; the project file writes the
@@ -386,8 +380,6 @@ struct TPuntOfLijnlast {
   FaseVlag VariabelLinks, VariabelRechts;
   FaseFactor FactorLinks, FactorRechts;
 };
-inline TPuntOfLijnlast Lijnlast{};
-inline TPuntOfLijnlast Puntlast{};
 
 struct TWillekeurigeBovenbelasting {
   QWILLEKEURIG GrootteRechts, AfstandRechts;
@@ -396,10 +388,24 @@ struct TWillekeurigeBovenbelasting {
   FaseVlag VariabelLinks, VariabelRechts;
   FaseFactor FactorLinks, FactorRechts;
 };
-inline TWillekeurigeBovenbelasting WillekeurigeBovenbelasting{};
 
-// Integration steps of the arbitrary surface load per phase (slots 1..25 used).
-inline Reeks<int, 1, MaxPuntStappen> AantalPuntStappenRechts{}, AantalPuntStappenLinks{};
+// The surcharge loads on a plane surface, as their input window edits them:
+// which loads each phase has per side, the loads themselves and the
+// integration steps of the arbitrary load (slots 1..25 used). One record, so
+// that the window's snapshot is one copy.
+struct TVlakkeBelastingen {
+  FaseVlag GelijkmatigeBelastingAanwezigLinks, TrapeziumBelastingAanwezigLinks;
+  FaseVlag PuntlastAanwezigLinks, LijnlastAanwezigLinks;
+  FaseVlag GelijkmatigeBelastingAanwezigRechts, TrapeziumBelastingAanwezigRechts;
+  FaseVlag LijnlastAanwezigRechts, PuntlastAanwezigRechts;
+  TGelijkmatigeBelasting GelijkmatigeBelasting;
+  TTrapeziumBelasting TrapeziumBelasting;
+  TPuntOfLijnlast Lijnlast;
+  TPuntOfLijnlast Puntlast;
+  TWillekeurigeBovenbelasting WillekeurigeBovenbelasting;
+  Reeks<int, 1, MaxPuntStappen> AantalPuntStappenRechts, AantalPuntStappenLinks;
+};
+inline TVlakkeBelastingen VlakkeBelastingen{};
 
 // Loads on the wall.
 struct TNormaalkrachtWand {

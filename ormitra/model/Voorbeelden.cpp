@@ -143,8 +143,8 @@ void ZettenAnkerRechts(int van, int tot, int type, double diepte, double hoek, d
 }
 
 void ZettenBelastingRechts(int p, double q) {
-  GelijkmatigeBelastingAanwezigRechts[p] = true;
-  GelijkmatigeBelasting.GrootteRechts[p] = q;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] = q;
 }
 
 void Koptekst(int a, int b) {
@@ -283,8 +283,8 @@ void VoorbeeldDiepwand() {
         VerendSteunpuntStijfheid[p][n] = 1.5e6;
       }
     AantalVerendeSteunpunten[p] = n;
-    GelijkmatigeBelastingAanwezigRechts[p] = true;
-    GelijkmatigeBelasting.GrootteRechts[p] = p == 10 ? 25 : 15;
+    VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] = true;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] = p == 10 ? 25 : 15;
     auto& a = EurocodeInstellingen.AfwijkingenGeometrie;
     a.ExtraKerendeHoogte[p] = 0.35;
     a.AfwijkingLaagWater[p] = 0.25;

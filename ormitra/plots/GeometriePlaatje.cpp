@@ -737,8 +737,8 @@ void TTekening::Bovenbelastingen(bool links) {
       PijlOmhoog(xp, yp);
   };
   if (!GekniktMaaiveld) {
-    if ((links ? GelijkmatigeBelastingAanwezigLinks : GelijkmatigeBelastingAanwezigRechts)[F]) {
-      const double q = (links ? GelijkmatigeBelasting.GrootteLinks : GelijkmatigeBelasting.GrootteRechts)[F];
+    if ((links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts)[F]) {
+      const double q = (links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts)[F];
       Pen(Kastanje, 2);
       TekenLijn(xW(), Y(0.05), xW() + teken * X(0.35), Y(0.05));
       TekenLijn(xW(), yb, xW() + teken * X(0.35), yb);
@@ -750,7 +750,7 @@ void TTekening::Bovenbelastingen(bool links) {
       }
     }
     {
-      const TTrapeziumBelasting& t = TrapeziumBelasting;
+      const TTrapeziumBelasting& t = VlakkeBelastingen.TrapeziumBelasting;
       const double d1 = links ? t.AfstandQ1Links[F] : t.AfstandQ1Rechts[F];
       const double d2 = links ? t.AfstandQ2Links[F] : t.AfstandQ2Rechts[F];
       const double q1 = links ? t.GrootteQ1Links[F] : t.GrootteQ1Rechts[F];
@@ -779,10 +779,10 @@ void TTekening::Bovenbelastingen(bool links) {
       else
         PijlOmhoog(xp, Y(0.05));
     };
-    puntOfLijn(Lijnlast, links ? LijnlastAanwezigLinks : LijnlastAanwezigRechts);
-    puntOfLijn(Puntlast, links ? PuntlastAanwezigLinks : PuntlastAanwezigRechts);
+    puntOfLijn(VlakkeBelastingen.Lijnlast, links ? VlakkeBelastingen.LijnlastAanwezigLinks : VlakkeBelastingen.LijnlastAanwezigRechts);
+    puntOfLijn(VlakkeBelastingen.Puntlast, links ? VlakkeBelastingen.PuntlastAanwezigLinks : VlakkeBelastingen.PuntlastAanwezigRechts);
     {
-      const TWillekeurigeBovenbelasting& w = WillekeurigeBovenbelasting;
+      const TWillekeurigeBovenbelasting& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
       const int n = Begrensd((links ? w.AantalLinks : w.AantalRechts)[F], MaxWillekeurigePunten);
       const auto& d = links ? w.AfstandLinks[F] : w.AfstandRechts[F];
       const auto& q = links ? w.GrootteLinks[F] : w.GrootteRechts[F];

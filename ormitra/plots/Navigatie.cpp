@@ -226,11 +226,11 @@ bool TToets::BovenbelastingenVlak() {
   const auto lastband = [this](double grootte, double m, int top) {
     return std::pair{Yf(0.2) - Rond(grootte / m * 0.05 * S.H), top};
   };
-  if (GelijkmatigeBelastingAanwezigLinks[p] && In(xc - t - Xf(0.35), xc - t, boven1, boven2)) return actie(true, 0);
-  if (GelijkmatigeBelastingAanwezigRechts[p] && In(xc + t, xc + t + Xf(0.35), boven1, boven2)) return actie(false, 0);
-  const auto& T = TrapeziumBelasting;
+  if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && In(xc - t - Xf(0.35), xc - t, boven1, boven2)) return actie(true, 0);
+  if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && In(xc + t, xc + t + Xf(0.35), boven1, boven2)) return actie(false, 0);
+  const auto& T = VlakkeBelastingen.TrapeziumBelasting;
   for (bool links : {true, false}) {
-    if (!(links ? TrapeziumBelastingAanwezigLinks[p] : TrapeziumBelastingAanwezigRechts[p])) continue;
+    if (!(links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p])) continue;
     const double q1 = links ? T.GrootteQ1Links[p] : T.GrootteQ1Rechts[p];
     const double q2 = links ? T.GrootteQ2Links[p] : T.GrootteQ2Rechts[p];
     const double a1 = links ? T.AfstandQ1Links[p] : T.AfstandQ1Rechts[p];
@@ -244,14 +244,14 @@ bool TToets::BovenbelastingenVlak() {
       if (In(x - t, x + t, std::min(y1, y2), std::max(y1, y2))) return actie(links, 1);
     }
   }
-  for (auto [last, vlagL, vlagR, soort] : {std::tuple{&Puntlast, &PuntlastAanwezigLinks, &PuntlastAanwezigRechts, 3},
-                                           std::tuple{&Lijnlast, &LijnlastAanwezigLinks, &LijnlastAanwezigRechts, 2}})
+  for (auto [last, vlagL, vlagR, soort] : {std::tuple{&VlakkeBelastingen.Puntlast, &VlakkeBelastingen.PuntlastAanwezigLinks, &VlakkeBelastingen.PuntlastAanwezigRechts, 3},
+                                           std::tuple{&VlakkeBelastingen.Lijnlast, &VlakkeBelastingen.LijnlastAanwezigLinks, &VlakkeBelastingen.LijnlastAanwezigRechts, 2}})
     for (bool links : {true, false}) {
       if (!(links ? (*vlagL)[p] : (*vlagR)[p])) continue;
       const int x = xAf(links, links ? last->AfstandLinks[p] : last->AfstandRechts[p]);
       if (In(x - t, x + t, boven1, boven2)) return actie(links, soort);
     }
-  const auto& W = WillekeurigeBovenbelasting;
+  const auto& W = VlakkeBelastingen.WillekeurigeBovenbelasting;
   for (bool links : {true, false}) {
     const int n = Begrensd(links ? W.AantalLinks[p] : W.AantalRechts[p], MaxWillekeurigePunten);
     const auto& grootte = links ? W.GrootteLinks : W.GrootteRechts;

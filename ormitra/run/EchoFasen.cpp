@@ -140,13 +140,13 @@ void SchrijvenWater(TRegels& r, int p) {
 // The surface loads of one side.
 void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
   const auto& gk = GekniktMaaiveldLasten;
-  const auto& w = WillekeurigeBovenbelasting;
-  const auto& gl = GelijkmatigeBelasting;
-  const auto& tr = TrapeziumBelasting;
-  const bool gelijk = (rechts ? GelijkmatigeBelastingAanwezigRechts : GelijkmatigeBelastingAanwezigLinks)[p];
-  const bool trapezium = (rechts ? TrapeziumBelastingAanwezigRechts : TrapeziumBelastingAanwezigLinks)[p];
-  const bool lijn = (rechts ? LijnlastAanwezigRechts : LijnlastAanwezigLinks)[p];
-  const bool punt = (rechts ? PuntlastAanwezigRechts : PuntlastAanwezigLinks)[p];
+  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  const auto& gl = VlakkeBelastingen.GelijkmatigeBelasting;
+  const auto& tr = VlakkeBelastingen.TrapeziumBelasting;
+  const bool gelijk = (rechts ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts : VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks)[p];
+  const bool trapezium = (rechts ? VlakkeBelastingen.TrapeziumBelastingAanwezigRechts : VlakkeBelastingen.TrapeziumBelastingAanwezigLinks)[p];
+  const bool lijn = (rechts ? VlakkeBelastingen.LijnlastAanwezigRechts : VlakkeBelastingen.LijnlastAanwezigLinks)[p];
+  const bool punt = (rechts ? VlakkeBelastingen.PuntlastAanwezigRechts : VlakkeBelastingen.PuntlastAanwezigLinks)[p];
   const int willekeurig = Binnen((rechts ? w.AantalRechts : w.AantalLinks)[p], MaxWillekeurigePunten);
   const int lijnen = Binnen((rechts ? AantalLijnlastenRechts : AantalLijnlastenLinks)[p], MaxStrooklasten);
   const int blokken = Binnen((rechts ? AantalBloklastenRechts : AantalBloklastenLinks)[p], MaxStrooklasten);
@@ -233,8 +233,8 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
     if (EN1997Deterministisch()) r.Regel(BelastingSoort((rechts ? l.VariabelRechts : l.VariabelLinks)[p]));
     r.Regel(Par());
   };
-  if (lijn) lijnOfPunt(730, Lijnlast);
-  if (punt) lijnOfPunt(732, Puntlast);
+  if (lijn) lijnOfPunt(730, VlakkeBelastingen.Lijnlast);
+  if (punt) lijnOfPunt(732, VlakkeBelastingen.Puntlast);
   if (willekeurig > 0) {
     const auto& x = rechts ? w.AfstandRechts : w.AfstandLinks;
     const auto& q = rechts ? w.GrootteRechts : w.GrootteLinks;
@@ -251,7 +251,7 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
       }
       r.Regel(Par());
     }
-    r.Regel(Par() + M(508) + I((rechts ? AantalPuntStappenRechts : AantalPuntStappenLinks)[p]) + M(509));
+    r.Regel(Par() + M(508) + I((rechts ? VlakkeBelastingen.AantalPuntStappenRechts : VlakkeBelastingen.AantalPuntStappenLinks)[p]) + M(509));
     if (EN1997Deterministisch()) r.Regel(BelastingSoort((rechts ? w.VariabelRechts : w.VariabelLinks)[p]));
   }
 }

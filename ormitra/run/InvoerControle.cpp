@@ -114,12 +114,12 @@ class TControle {
 
   void Bovenbelasting(int p) {
     if (LabdasDoorProgramma) return;
-    const auto& g = GelijkmatigeBelasting;
-    if (TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
-    if (GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
+    const auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+    if (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
+    if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
       Melden(GetString(784) + GetString(785) + FaseZin(p) + GetString(783));
-    if (TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
-    if (GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
+    if (VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
+    if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
       Melden(GetString(789) + GetString(790) + FaseZin(p) + GetString(788));
   }
 

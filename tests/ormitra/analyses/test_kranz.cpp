@@ -181,13 +181,13 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
        },
        false, false, false},
       // The uniform load's size counts, not its present flag.
-      {"uniform size, flag off", [] { GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
-      {"uniform flag, size 0", [] { GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
-      {"uniform on the other side", [] { GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
-      {"trapezium", [] { TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
-      {"line load", [] { LijnlastAanwezigRechts[1] = true; }, true, false, false},
-      {"point load", [] { PuntlastAanwezigRechts[1] = true; }, true, false, false},
-      {"point load on the other side", [] { PuntlastAanwezigLinks[1] = true; }, false, false, false},
+      {"uniform size, flag off", [] { VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
+      {"uniform flag, size 0", [] { VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
+      {"uniform on the other side", [] { VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
+      {"trapezium", [] { VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
+      {"line load", [] { VlakkeBelastingen.LijnlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load", [] { VlakkeBelastingen.PuntlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load on the other side", [] { VlakkeBelastingen.PuntlastAanwezigLinks[1] = true; }, false, false, false},
   };
   for (const auto& g : gevallen) {
     SetUp();
@@ -207,7 +207,7 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
   Verankering.AnkerschotAanwezigLinks = true;
   Verankering.AnkerschotOnderkantLinks = 3;
   Verankering.AnkerschotAfstandLinks = 12;
-  LijnlastAanwezigLinks[1] = true;
+  VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
   bool fout;
   AnkerschotKranz(1, fout);
   EXPECT_TRUE(Bevat(1791));
@@ -318,8 +318,8 @@ TEST_F(Kranz, ReportLinesMatchTheirGoldenFiles) {
     SetUp();
     RTFUitvoer = rtf;
     // Every warning, the failure notice and the end of the report.
-    PuntlastAanwezigRechts[2] = true;
-    GelijkmatigeBelasting.GrootteRechts[2] = 5;
+    VlakkeBelastingen.PuntlastAanwezigRechts[2] = true;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 5;
     Verankering.AnkerschotBovenkantRechts = 6;
     Verankering.AnkerschotOnderkantRechts = 10;
     Verankering.AantalAnkersRechts[2] = 1;

@@ -54,7 +54,7 @@ void KleinProject() {
   Peilen.MaaiveldRechts[1] = 2, Peilen.MaaiveldRechtsSigma[1] = 0.1;
   Peilen.CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
   Peilen.CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
-  GelijkmatigeBelasting.GrootteLinks[1] = 10, GelijkmatigeBelasting.SigmaLinks[1] = 2;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10, VlakkeBelastingen.GelijkmatigeBelasting.SigmaLinks[1] = 2;
   AantalSecties = 1;
   DamwandEig.BreedteSectie[1] = 1.2, DamwandEig.WeerstandsmomentElastisch[1] = 0.002;
   DamwandEig.Slotfactor[1] = 0.9, DamwandEig.WeerstandsmomentSigma[1] = 0.0002;

@@ -20,8 +20,8 @@ namespace ormitra::proef {
 
 // Surcharge q on both sides of phase 1.
 inline void Bovenbelasting(double q) {
-  GelijkmatigeBelastingAanwezigLinks[1] = GelijkmatigeBelastingAanwezigRechts[1] = true;
-  GelijkmatigeBelasting.GrootteLinks[1] = GelijkmatigeBelasting.GrootteRechts[1] = q;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = q;
 }
 
 // One phase of a 10 m sheet pile wall (one section, E and I per metre) in

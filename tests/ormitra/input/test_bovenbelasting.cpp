@@ -157,13 +157,13 @@ TEST_F(Surcharge, SurfaceLoadChecksWithTheTextsOfEachSide) {
     }
   }
   // A line load of size 0 clears its presence flag.
-  LijnlastAanwezigRechts[2] = true;
+  VlakkeBelastingen.LijnlastAanwezigRechts[2] = true;
   std::string fout;
   TOppervlakteInvoer leeg;
   leeg.Afstand1 = -3;
   EXPECT_FALSE(OpslaanOppervlaktelast(false, SoortLijnlast, 2, leeg, fout));
-  EXPECT_FALSE(LijnlastAanwezigRechts[2]);
-  EXPECT_DOUBLE_EQ(Lijnlast.AfstandRechts[2], -3);
+  EXPECT_FALSE(VlakkeBelastingen.LijnlastAanwezigRechts[2]);
+  EXPECT_DOUBLE_EQ(VlakkeBelastingen.Lijnlast.AfstandRechts[2], -3);
 }
 
 TEST_F(Surcharge, ArbitraryLoadPointsCountAndSteps) {
@@ -193,7 +193,7 @@ TEST_F(Surcharge, ArbitraryLoadPointsCountAndSteps) {
       in.Aantal = static_cast<int>(g.punten.size());
       in.PuntStappen = g.stappen;
       in.Punt = [&](int i) { return g.punten[static_cast<std::size_t>(i - 1)]; };
-      auto& w = WillekeurigeBovenbelasting;
+      auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
       // The stored points are what the empty-load check looks at.
       for (std::size_t i = 0; i < g.punten.size(); ++i) {
         (links ? w.GrootteLinks : w.GrootteRechts)[4][static_cast<int>(i) + 1] = g.punten[i].first;
@@ -205,33 +205,33 @@ TEST_F(Surcharge, ArbitraryLoadPointsCountAndSteps) {
           g.links ? Tekst(links ? g.links : g.rechts) + "4" + (g.tweede ? Tekst(g.tweede) : "") : "";
       EXPECT_EQ(fout, verwacht) << g.naam;
       EXPECT_EQ((links ? w.AantalLinks : w.AantalRechts)[4], g.aantalNa) << g.naam;
-      EXPECT_EQ((links ? AantalPuntStappenLinks : AantalPuntStappenRechts)[4], g.stappenNa) << g.naam;
+      EXPECT_EQ((links ? VlakkeBelastingen.AantalPuntStappenLinks : VlakkeBelastingen.AantalPuntStappenRechts)[4], g.stappenNa) << g.naam;
     }
   }
   // The failing point and the points before it are stored (the grid stored
   // its points as they were typed; the store reads them again).
   InitialiserenInvoer();
   AantalBouwfasen = 2;
-  WillekeurigeBovenbelasting.AantalLinks[1] = 2;
-  WillekeurigeBovenbelasting.GrootteLinks[1][1] = 5;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[1] = 2;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[1][1] = 5;
   TOppervlakteInvoer in;
   in.Aantal = 2;
   in.Punt = [](int i) { return i == 1 ? std::pair{5.0, 0.0} : std::pair{5.0, -1.0}; };
   std::string fout;
   EXPECT_TRUE(OpslaanOppervlaktelast(true, SoortWillekeurig, 1, in, fout));
-  EXPECT_DOUBLE_EQ(WillekeurigeBovenbelasting.AfstandLinks[1][2], -1);
-  EXPECT_DOUBLE_EQ(WillekeurigeBovenbelasting.GrootteLinks[1][2], 5);
+  EXPECT_DOUBLE_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks[1][2], -1);
+  EXPECT_DOUBLE_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[1][2], 5);
 }
 
 TEST_F(Surcharge, ClassicCoefficientsStoreNoVariableMark) {
   KlassiekeCoefficienten = true;
-  GelijkmatigeBelasting.VariabelLinks[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1] = true;
   TOppervlakteInvoer in;
   in.Grootte1 = 3;
   std::string fout;
   EXPECT_FALSE(OpslaanOppervlaktelast(true, SoortGelijkmatig, 1, in, fout));
-  EXPECT_TRUE(GelijkmatigeBelasting.VariabelLinks[1]);
-  EXPECT_TRUE(GelijkmatigeBelastingAanwezigLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1]);
 }
 
 // ---------------------------------------------------------------------------
@@ -360,7 +360,7 @@ TEST_F(Surcharge, PhaseCopyOfTheNormalForce) {
   NormaalkrachtWand.Plaats[1] = 2;
   NormaalkrachtWand.Variabel[1] = true;
   NormaalkrachtWand.Kracht[3] = 4;
-  GelijkmatigeBelasting.GrootteLinks[1] = 9;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 9;
   auto* v = Openen();
   rec.antwoorden = {Resultaat::Ja};
   v->Edit9->setText("0");
@@ -376,7 +376,7 @@ TEST_F(Surcharge, PhaseCopyOfTheNormalForce) {
   EXPECT_EQ(v->TabSet1->TabIndex(), 1);
   EXPECT_EQ(NormaalkrachtWand.Kracht[2], 10);
   EXPECT_TRUE(NormaalkrachtWand.Variabel[2]);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[2], 0);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2], 0);
   EXPECT_TRUE(v->CheckBox1->isChecked());
 
   // Phase 1 to all: force and place only; the shown phase shows its copy,
@@ -409,9 +409,9 @@ TEST_F(Surcharge, CancelRestores) {
 }
 
 TEST_F(Surcharge, PresentKindsStayGreenUntilTheWindowCloses) {
-  LijnlastAanwezigRechts[4] = true;
-  WillekeurigeBovenbelasting.AantalLinks[2] = 3;
-  WillekeurigeBovenbelasting.GrootteLinks[2][3] = 6;  // loaded at point 3 only
+  VlakkeBelastingen.LijnlastAanwezigRechts[4] = true;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[2] = 3;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[2][3] = 6;  // loaded at point 3 only
   auto* v = Openen();
   for (bool links : {true, false})
     for (int s = 0; s < 5; ++s)
@@ -425,12 +425,12 @@ TEST_F(Surcharge, PresentKindsStayGreenUntilTheWindowCloses) {
   d->Edit4->setText("2");
   d->Edit1->setText("15");
   d->BitBtn1->click();
-  EXPECT_TRUE(PuntlastAanwezigLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.PuntlastAanwezigLinks[1]);
   EXPECT_TRUE(v->SoortGemarkeerd(true, SoortPuntlast));
   d = Detail(v, true, SoortPuntlast);
   d->Edit1->setText("0");
   d->BitBtn1->click();
-  EXPECT_FALSE(PuntlastAanwezigLinks[1]);
+  EXPECT_FALSE(VlakkeBelastingen.PuntlastAanwezigLinks[1]);
   EXPECT_TRUE(v->SoortGemarkeerd(true, SoortPuntlast));
 }
 
@@ -472,7 +472,7 @@ TEST_F(Surcharge, PlotFollowsThePhaseAndClosesWithTheWindow) {
 
 TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
   auto* v = Openen();
-  TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
   auto* d = Detail(v, false, SoortTrapezium);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->LabelEffect1->text().toStdString(), Tekst(594));
@@ -482,10 +482,10 @@ TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
   v->KiezenSoort(false, SoortGelijkmatig);
   d->Edit1->setText("4");
   d->Edit5->setText("6");
-  EXPECT_EQ(TrapeziumBelasting.GrootteQ1Rechts[1], 4);
-  EXPECT_EQ(TrapeziumBelasting.GrootteQ2Rechts[1], 6);
-  EXPECT_TRUE(TrapeziumBelastingAanwezigRechts[1]);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteRechts[1], 0);
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1], 4);
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1], 6);
+  EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1]);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1], 0);
   // Q2 at 3 beyond Q1 at 0: OK passes and closes.
   d->BitBtn1->click();
   EXPECT_TRUE(Meldingen().empty());
@@ -503,19 +503,19 @@ TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
 
 TEST_F(Surcharge, ArbitraryLoadInTheDetailWindow) {
   auto* v = Openen();
-  auto& w = WillekeurigeBovenbelasting;
-  AantalPuntStappenLinks[1] = 3;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  VlakkeBelastingen.AantalPuntStappenLinks[1] = 3;
   auto* d = Detail(v, true, SoortWillekeurig);
   // A phase without a load shows two empty points and stores nothing.
   EXPECT_EQ(d->Edit7->text(), "2");
   EXPECT_EQ(d->Edit8->text(), "5");
   EXPECT_EQ(d->StringGrid1->RowCount(), 4);
   EXPECT_EQ(w.AantalLinks[1], 0);
-  EXPECT_EQ(AantalPuntStappenLinks[1], 3);
+  EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 3);
   d->TabSet1->TabIndex(1);
   d->TabSet1->TabIndex(0);
   EXPECT_EQ(w.AantalLinks[1], 0);
-  EXPECT_EQ(AantalPuntStappenLinks[1], 3);
+  EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 3);
 
   // Typing a point stores the points at once.
   Typen(d->StringGrid1, 1, 3, "5");
@@ -531,7 +531,7 @@ TEST_F(Surcharge, ArbitraryLoadInTheDetailWindow) {
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(609) + "1"});
   d->SpinButton1Down->click();
   for (int i = 0; i < 30; ++i) d->SpinButton2Down->click();
-  EXPECT_EQ(AantalPuntStappenLinks[1], 5);
+  EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
   rec.meldingen.clear();
   d->BitBtn1->click();
   EXPECT_TRUE(Meldingen().empty());
@@ -550,18 +550,18 @@ TEST_F(Surcharge, ArbitraryLoadInTheDetailWindow) {
 
 TEST_F(Surcharge, DetailCancelRestoresTheVariableMarkToo) {
   auto* v = Openen();
-  GelijkmatigeBelasting.GrootteLinks[1] = 2;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 2;
   auto* d = Detail(v, true, SoortGelijkmatig);
   d->Edit1->setText("7");
   d->CheckBox2->click();
-  EXPECT_TRUE(GelijkmatigeBelasting.VariabelLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1]);
   d->CheckBox1->click();
-  EXPECT_TRUE(GelijkmatigeBelasting.SpreidingLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelasting.SpreidingLinks[1]);
   rec.antwoorden = {Resultaat::Ja};
   d->BitBtn2->click();
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[1], 2);
-  EXPECT_FALSE(GelijkmatigeBelasting.VariabelLinks[1]);
-  EXPECT_FALSE(GelijkmatigeBelasting.SpreidingLinks[1]);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 2);
+  EXPECT_FALSE(VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1]);
+  EXPECT_FALSE(VlakkeBelastingen.GelijkmatigeBelasting.SpreidingLinks[1]);
   EXPECT_TRUE(Formvariabele("VelstoInvoerBovenbelasting1").isNull());
   // Closing the vertical loads window takes an open detail window along.
   Detail(v, false, SoortPuntlast);
@@ -585,10 +585,10 @@ TEST_F(Surcharge, TypingGivesTheSameFileAsANewProject) {
   // Directly.
   NormaalkrachtWand.Kracht[1] = 12.5;
   NormaalkrachtWand.Plaats[1] = 0.75;
-  Puntlast.GrootteRechts[1] = 30;
-  Puntlast.AfstandRechts[1] = 2.25;
-  Puntlast.VariabelRechts[1] = true;
-  PuntlastAanwezigRechts[1] = true;
+  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 30;
+  VlakkeBelastingen.Puntlast.AfstandRechts[1] = 2.25;
+  VlakkeBelastingen.Puntlast.VariabelRechts[1] = true;
+  VlakkeBelastingen.PuntlastAanwezigRechts[1] = true;
   const std::string direct = ProjectbestandTekst();
   // Typed, into the project read afresh.
   InitialiserenInvoer();
@@ -619,14 +619,14 @@ TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
     // Values that no shown format holds exactly.
     NormaalkrachtWand.Kracht[1] = 12.34567;
     NormaalkrachtWand.Plaats[1] = NiveausTovNAP ? BovenkantWandNAP - 0.123456 : 0.123456;
-    GelijkmatigeBelasting.GrootteLinks[1] = 1.23456789;
-    GelijkmatigeBelastingAanwezigLinks[1] = true;
-    WillekeurigeBovenbelasting.AantalRechts[1] = 3;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 1.23456789;
+    VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
+    VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 3;
     for (int i = 1; i <= 3; ++i) {
-      WillekeurigeBovenbelasting.GrootteRechts[1][i] = 1.0 / 3 * i;
-      WillekeurigeBovenbelasting.AfstandRechts[1][i] = 0.7777777 * i;
+      VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][i] = 1.0 / 3 * i;
+      VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][i] = 0.7777777 * i;
     }
-    AantalPuntStappenRechts[1] = 3;
+    VlakkeBelastingen.AantalPuntStappenRechts[1] = 3;
     if (GekniktMaaiveld) {
       AantalLijnlastenLinks[1] = 1;
       GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2.0 / 3;
@@ -826,7 +826,7 @@ TEST_F(Surcharge, ReachableAccessibleAndRendered) {
 
   const QString map = QCoreApplication::applicationDirPath() + "/";
   VoorbeeldEenvoudig();
-  GelijkmatigeBelastingAanwezigLinks[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
   v = Openen();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(700, 560);

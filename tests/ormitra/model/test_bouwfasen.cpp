@@ -93,8 +93,8 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
   Momenten.Plaats[v][MaxMomenten] = 3;
   AantalVerendeSteunpunten[v] = AantalVasteSteunpunten[v] = AantalInklemmingen[v] = MaxSteunpunten;
   InklemmingDiepte[v][MaxSteunpunten] = 8;
-  WillekeurigeBovenbelasting.AantalLinks[v] = MaxWillekeurigePunten;
-  WillekeurigeBovenbelasting.GrootteLinks[v][MaxWillekeurigePunten] = 4;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[v] = MaxWillekeurigePunten;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[v][MaxWillekeurigePunten] = 4;
   Peilen.AantalKnikpuntenRechts[v] = MaxKnikpunten;
   Peilen.GekniktMaaiveldYRechts[v][MaxKnikpunten] = -2;
   AantalBloklastenLinks[v] = MaxStrooklasten;
@@ -112,7 +112,7 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
   EXPECT_EQ(WillekeurigeBelastingWand.Coordinaat[n][MaxWandlastPunten], 9);
   EXPECT_EQ(Momenten.Plaats[n][MaxMomenten], 3);
   EXPECT_EQ(InklemmingDiepte[n][MaxSteunpunten], 8);
-  EXPECT_EQ(WillekeurigeBovenbelasting.GrootteLinks[n][MaxWillekeurigePunten], 4);
+  EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[n][MaxWillekeurigePunten], 4);
   EXPECT_EQ(Peilen.GekniktMaaiveldYRechts[n][MaxKnikpunten], -2);
   EXPECT_EQ(GekniktMaaiveldLasten.BlokEindLinks[n][MaxStrooklasten], 6);
 }
@@ -128,8 +128,8 @@ TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   Verankering.AnkerDiepteLinks[3][1] = 1.5;
   Verankering.AantalAnkersRechts[3] = 2;
   Verankering.AnkerDiepteRechts[3][2] = 2.5;
-  GelijkmatigeBelasting.GrootteLinks[3] = 10;
-  GelijkmatigeBelasting.GrootteRechts[3] = 20;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[3] = 10;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[3] = 20;
   AantalVasteSteunpunten[3] = 1;
   VastSteunpuntDiepte[3][1] = 3;
   HorizontaleKrachten.Aantal[3] = 1;
@@ -141,7 +141,7 @@ TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   Peilen.MaaiveldLinks[5] = -0.5;
   Peilen.Grondwaterstand[1][5] = -0.7;
   Verankering.AnkerDiepteLinks[5][1] = 0.9;
-  GelijkmatigeBelasting.GrootteLinks[5] = 3;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[5] = 3;
 
   KopierenBouwfase(3, 5, true, true, true, true, false, true);
 
@@ -150,13 +150,13 @@ TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   EXPECT_EQ(Peilen.Grondwaterstand[2][5], -5);
   EXPECT_EQ(Verankering.AantalAnkersRechts[5], 2);
   EXPECT_EQ(Verankering.AnkerDiepteRechts[5][2], 2.5);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteRechts[5], 20);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[5], 20);
   // Left side as it was.
   EXPECT_EQ(Peilen.MaaiveldLinks[5], -0.5);
   EXPECT_EQ(Peilen.Grondwaterstand[1][5], -0.7);
   EXPECT_EQ(Verankering.AantalAnkersLinks[5], 0);
   EXPECT_EQ(Verankering.AnkerDiepteLinks[5][1], 0.9);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[5], 3);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[5], 3);
   // The wall's items whatever the sides.
   EXPECT_EQ(AantalVasteSteunpunten[5], 1);
   EXPECT_EQ(VastSteunpuntDiepte[5][1], 3);

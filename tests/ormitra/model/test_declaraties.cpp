@@ -56,7 +56,7 @@ TEST(Declarations, LayerTableHoldsOnePhaseAsOneBlock) {
   const double* begin = &tabel[1][0];
   EXPECT_EQ(DoublesVanaf(begin, &tabel[2][0]), 26);
   EXPECT_EQ(DoublesVanaf(begin, &tabel[25][25]), 24 * 26 + 25);
-  const auto& q = WillekeurigeBovenbelasting.AfstandLinks;
+  const auto& q = VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks;
   EXPECT_EQ(&q[2][1] - &q[1][1], 20);
   const auto& f = Grondlagen.FactorPhiRechts;
   EXPECT_EQ(&f[1][1][1] - &f[1][0][1], 2);   // combination fastest

@@ -95,8 +95,8 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   SectieOmschrijving[10] = "AZ 26";
   Peilen.MaaiveldLinks[25] = -3;
   Peilen.Grondwaterstand[6][4] = 1;
-  GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  Lijnlast.VariabelRechts[3] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  VlakkeBelastingen.Lijnlast.VariabelRechts[3] = true;
   WillekeurigeBelastingWand.Variabel[2] = true;
   EurocodeInstellingen.OntwerpMethode = 1;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25] = 0.5;
@@ -188,7 +188,7 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"AantalLagenLinks[25]", double(Grondlagen.AantalLagenLinks[25]), 1},
       {"MaaiveldLinks[25]", Peilen.MaaiveldLinks[25], 0},
       {"Grondwaterstand[6][4]", Peilen.Grondwaterstand[6][4], 0},
-      {"GelijkmatigeBelasting.GrootteLinks[1]", GelijkmatigeBelasting.GrootteLinks[1], 0},
+      {"GelijkmatigeBelasting.GrootteLinks[1]", VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 0},
       {"HoogWater[25]", EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25], 0},
       {"CulmannDiepteRechts[20][25][2000]", CulmannDiepteRechts[20][25][2000], 0},
   };
@@ -213,7 +213,7 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"NiveausTovNAP", NiveausTovNAP, false},
       {"AnkerschotBerekenen", AnkerschotBerekenen, false},
       {"Aardbeving aanwezig", AardbevingsBelasting.Aanwezig, false},
-      {"Lijnlast.VariabelRechts[3]", Lijnlast.VariabelRechts[3], false},
+      {"Lijnlast.VariabelRechts[3]", VlakkeBelastingen.Lijnlast.VariabelRechts[3], false},
       {"WillekeurigeBelastingWand.Variabel[2]", WillekeurigeBelastingWand.Variabel[2], false},
       {"GescheurdLinks[201]", DiepwandEig.GescheurdLinks[201], false},
       {"MenucodesChecked[7]", MainForm.MenucodesChecked[7], false},
@@ -286,10 +286,10 @@ TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
        [] { return DamwandEig.ProfielVorm[2] == 2; }},
       {"DiepwandEig sections 2..10", [] { DiepwandEig.Dikte[2] = 0.8, DiepwandEig.fck[10] = 45; },
        [] { return DiepwandEig.Dikte[2] == 0.8 && DiepwandEig.fck[10] == 45; }},
-      {"TrapeziumBelasting 45-degree flags", [] { TrapeziumBelasting.Spreiding45GradenLinks[4] = true; },
-       [] { return TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
-      {"load factor tables", [] { GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
-       [] { return GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
+      {"TrapeziumBelasting 45-degree flags", [] { VlakkeBelastingen.TrapeziumBelasting.Spreiding45GradenLinks[4] = true; },
+       [] { return VlakkeBelastingen.TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
+      {"load factor tables", [] { VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
+       [] { return VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
       {"soil factor tables", [] { Grondlagen.FactorPhiRechts[25][25][2] = 1.25; },
        [] { return Grondlagen.FactorPhiRechts[25][25][2] == 1.25; }},
       {"result store", [] { ResultaatMoment[2][2][21][25][201] = 12; },

@@ -740,18 +740,18 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
            "   Variable load\n1\n&End\n",
        [] {},
        [] {
-         EXPECT_EQ(WillekeurigeBovenbelasting.AantalLinks[1], 0);
-         EXPECT_EQ(AantalPuntStappenLinks[1], 5);
-         EXPECT_TRUE(WillekeurigeBovenbelasting.VariabelLinks[1]);
+         EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[1], 0);
+         EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
+         EXPECT_TRUE(VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks[1]);
        }},
       {"a trapezium load with 0 as its variable flag is not variable",
        b + "&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
            "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n1\n&End\n",
        [] {},
        [] {
-         EXPECT_TRUE(TrapeziumBelastingAanwezigRechts[1]);
-         EXPECT_EQ(TrapeziumBelasting.GrootteQ1Rechts[1], 10.0);
-         EXPECT_TRUE(TrapeziumBelasting.VariabelRechts[1]);
+         EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1]);
+         EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1], 10.0);
+         EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelasting.VariabelRechts[1]);
        }},
       {"a Boolean other than 1 is false",
        b + "&SetUps\n  ExtraSoilStresses\n   2\n  ExtraGroundWaterStresses\n   1\n&End\n",

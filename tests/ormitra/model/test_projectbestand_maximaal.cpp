@@ -179,33 +179,33 @@ void VullenMaximaal(const Variant& v, int seed) {
       (*f)[p] = t.B();
     // Plane surface: every kind present in most phases.
     const bool aanwezig = p % 4 != 0;
-    for (FaseVlag* f : {&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks,
-                        &LijnlastAanwezigLinks, &PuntlastAanwezigLinks, &GelijkmatigeBelastingAanwezigRechts,
-                        &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts, &PuntlastAanwezigRechts})
+    for (FaseVlag* f : {&VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks, &VlakkeBelastingen.TrapeziumBelastingAanwezigLinks,
+                        &VlakkeBelastingen.LijnlastAanwezigLinks, &VlakkeBelastingen.PuntlastAanwezigLinks, &VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts,
+                        &VlakkeBelastingen.TrapeziumBelastingAanwezigRechts, &VlakkeBelastingen.LijnlastAanwezigRechts, &VlakkeBelastingen.PuntlastAanwezigRechts})
       (*f)[p] = aanwezig;
-    auto& g = GelijkmatigeBelasting;
-    auto& tr = TrapeziumBelasting;
+    auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+    auto& tr = VlakkeBelastingen.TrapeziumBelasting;
     for (FaseVlag* f : {&g.SpreidingLinks, &g.SpreidingRechts, &tr.SpreidingLinks, &tr.SpreidingRechts})
       (*f)[p] = p % 2 == 1;
     for (FaseVlag* f : {&g.Spreiding45GradenLinks, &g.Spreiding45GradenRechts, &tr.Spreiding45GradenLinks,
                         &tr.Spreiding45GradenRechts, &g.VariabelLinks, &g.VariabelRechts, &tr.VariabelLinks,
-                        &tr.VariabelRechts, &Lijnlast.VariabelLinks, &Lijnlast.VariabelRechts,
-                        &Puntlast.VariabelLinks, &Puntlast.VariabelRechts,
-                        &WillekeurigeBovenbelasting.VariabelLinks, &WillekeurigeBovenbelasting.VariabelRechts})
+                        &tr.VariabelRechts, &VlakkeBelastingen.Lijnlast.VariabelLinks, &VlakkeBelastingen.Lijnlast.VariabelRechts,
+                        &VlakkeBelastingen.Puntlast.VariabelLinks, &VlakkeBelastingen.Puntlast.VariabelRechts,
+                        &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks, &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelRechts})
       (*f)[p] = t.B();
     for (FaseGetal* f : {&g.BreedteLinks, &g.BreedteRechts, &g.GrootteLinks, &g.GrootteRechts, &g.SigmaLinks,
                          &g.SigmaRechts, &tr.BreedteLinks, &tr.BreedteRechts, &tr.GrootteQ1Links,
                          &tr.GrootteQ2Links, &tr.AfstandQ1Links, &tr.AfstandQ2Links, &tr.GrootteQ1Rechts,
-                         &tr.GrootteQ2Rechts, &tr.AfstandQ1Rechts, &tr.AfstandQ2Rechts, &Lijnlast.GrootteLinks,
-                         &Lijnlast.AfstandLinks, &Lijnlast.GrootteRechts, &Lijnlast.AfstandRechts,
-                         &Puntlast.GrootteLinks, &Puntlast.AfstandLinks, &Puntlast.GrootteRechts,
-                         &Puntlast.AfstandRechts})
+                         &tr.GrootteQ2Rechts, &tr.AfstandQ1Rechts, &tr.AfstandQ2Rechts, &VlakkeBelastingen.Lijnlast.GrootteLinks,
+                         &VlakkeBelastingen.Lijnlast.AfstandLinks, &VlakkeBelastingen.Lijnlast.GrootteRechts, &VlakkeBelastingen.Lijnlast.AfstandRechts,
+                         &VlakkeBelastingen.Puntlast.GrootteLinks, &VlakkeBelastingen.Puntlast.AfstandLinks, &VlakkeBelastingen.Puntlast.GrootteRechts,
+                         &VlakkeBelastingen.Puntlast.AfstandRechts})
       (*f)[p] = t.R();
-    auto& wb = WillekeurigeBovenbelasting;
+    auto& wb = VlakkeBelastingen.WillekeurigeBovenbelasting;
     wb.AantalLinks[p] = MaxWillekeurigePunten;
     wb.AantalRechts[p] = p % 5;
-    AantalPuntStappenLinks[p] = t.I(25);
-    AantalPuntStappenRechts[p] = t.I(25);
+    VlakkeBelastingen.AantalPuntStappenLinks[p] = t.I(25);
+    VlakkeBelastingen.AantalPuntStappenRechts[p] = t.I(25);
     for (int i = 1; i <= MaxWillekeurigePunten; ++i)
       for (QWILLEKEURIG* q : {&wb.AfstandLinks, &wb.GrootteLinks, &wb.AfstandRechts, &wb.GrootteRechts})
         (*q)[p][i] = t.R();

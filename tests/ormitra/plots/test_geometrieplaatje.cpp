@@ -151,10 +151,10 @@ TEST_F(GeometryDrawing, ForceArrowsBySizeAndSide) {
 }
 
 TEST_F(GeometryDrawing, TrapeziumOrdinatesScaledToTheLargestLoad) {
-  TrapeziumBelasting.AfstandQ1Rechts[1] = 2;
-  TrapeziumBelasting.AfstandQ2Rechts[1] = 6;
-  TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
-  TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ1Rechts[1] = 2;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Rechts[1] = 6;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
   const TOpnameCanvas c = Tekenen();
   // Base line at Round(0.1 x 420) = 42; x1 = Round(400 + 2 x 23.333) = 447,
   // x2 = 447 + Round(4 x 23.333) = 540; ordinates Round(10.5) = 10 (0.025 H,

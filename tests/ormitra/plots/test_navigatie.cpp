@@ -178,13 +178,13 @@ TEST_F(HitTest, ZeroSizesAreSkippedOrNarrowNeverDividedBy) {
   EXPECT_TRUE(Hints(xc + 1, y(-1)).empty());
   EXPECT_TRUE(Hints(xc - 1, y(-1)).empty());
   // A flat trapezium with both ordinates 0 is not tested.
-  TrapeziumBelastingAanwezigLinks[1] = true;
-  TrapeziumBelasting.AfstandQ1Links[1] = 2;
-  TrapeziumBelasting.AfstandQ2Links[1] = 6;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[1] = true;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ1Links[1] = 2;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Links[1] = 6;
   EXPECT_TRUE(Hints(xc - 20, 84).empty());
   // With 10/20: its band at the start reaches Round(0.2 H) - Round(0.025 H).
-  TrapeziumBelasting.GrootteQ1Links[1] = 10;
-  TrapeziumBelasting.GrootteQ2Links[1] = 20;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[1] = 10;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1] = 20;
   EXPECT_EQ(Hints(xc - 20, 84 - 10), std::vector<int>{135});
   EXPECT_TRUE(Hints(xc - 20, 84 - 11).empty());
   EXPECT_EQ(Hints(xc - 60, 84 - 21), std::vector<int>{135});
@@ -225,8 +225,8 @@ TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
 }
 
 TEST_F(HitTest, FlatSurfaceLoadsOpenTheDetailOfTheirKind) {
-  PuntlastAanwezigRechts[2] = true;
-  Puntlast.AfstandRechts[2] = 3;
+  VlakkeBelastingen.PuntlastAanwezigRechts[2] = true;
+  VlakkeBelastingen.Puntlast.AfstandRechts[2] = 3;
   const auto t = BepalenElementOnderMuis(xc + 30, 237 - 3 - 10, 2, S);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].Stappen, (std::vector<TOpdrachtStap>{{"VelstoBovenbelasting1", "RadioGroup2", 3},
@@ -339,10 +339,10 @@ TEST_F(PlotNavigation, MovingShowsTheNameClickingOpensOnThePhase) {
   ASSERT_GE(AantalBouwfasen, 2);
   AantalVerendeSteunpunten[2] = 1;
   VerendSteunpuntDiepte[2][1] = 0.5 * LengteWand;
-  PuntlastAanwezigLinks[2] = true;
-  Puntlast.AfstandLinks[2] = 1;
-  GelijkmatigeBelastingAanwezigLinks[2] = false;
-  TrapeziumBelastingAanwezigLinks[2] = false;
+  VlakkeBelastingen.PuntlastAanwezigLinks[2] = true;
+  VlakkeBelastingen.Puntlast.AfstandLinks[2] = 1;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[2] = false;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[2] = false;
   auto* v = OpenenGeometriePlot(2);
   v->resize(640, 520);
   v->FormPaint();

@@ -165,18 +165,18 @@ namespace {
 // Every plane-surface load and every wall item in phase 1.
 void AlleBelastingen() {
   const int p = 1;
-  auto& g = GelijkmatigeBelasting;
-  GelijkmatigeBelastingAanwezigLinks[p] = true;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] = true;
   g.GrootteLinks[p] = 10;
   g.SpreidingLinks[p] = true;
   g.BreedteLinks[p] = 4;
   g.Spreiding45GradenLinks[p] = false;
-  GelijkmatigeBelastingAanwezigRechts[p] = true;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] = true;
   g.GrootteRechts[p] = 5;
   g.VariabelRechts[p] = true;
   g.Spreiding45GradenRechts[p] = true;
-  auto& t = TrapeziumBelasting;
-  TrapeziumBelastingAanwezigLinks[p] = true;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] = true;
   t.GrootteQ1Links[p] = 20;
   t.GrootteQ2Links[p] = 10;
   t.AfstandQ1Links[p] = 1;
@@ -184,25 +184,25 @@ void AlleBelastingen() {
   t.SpreidingLinks[p] = true;
   t.BreedteLinks[p] = 3;
   t.Spreiding45GradenLinks[p] = true;
-  TrapeziumBelastingAanwezigRechts[p] = true;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] = true;
   t.GrootteQ1Rechts[p] = 15;
   t.GrootteQ2Rechts[p] = 15;
   t.AfstandQ1Rechts[p] = 2;
   t.AfstandQ2Rechts[p] = 4;
-  LijnlastAanwezigLinks[p] = true;
-  Lijnlast.GrootteLinks[p] = 50;
-  Lijnlast.AfstandLinks[p] = 2.5;
-  PuntlastAanwezigRechts[p] = true;
-  Puntlast.GrootteRechts[p] = 100;
-  Puntlast.AfstandRechts[p] = 3;
-  Puntlast.VariabelRechts[p] = true;
-  auto& w = WillekeurigeBovenbelasting;
+  VlakkeBelastingen.LijnlastAanwezigLinks[p] = true;
+  VlakkeBelastingen.Lijnlast.GrootteLinks[p] = 50;
+  VlakkeBelastingen.Lijnlast.AfstandLinks[p] = 2.5;
+  VlakkeBelastingen.PuntlastAanwezigRechts[p] = true;
+  VlakkeBelastingen.Puntlast.GrootteRechts[p] = 100;
+  VlakkeBelastingen.Puntlast.AfstandRechts[p] = 3;
+  VlakkeBelastingen.Puntlast.VariabelRechts[p] = true;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   w.AantalRechts[p] = 2;
   w.AfstandRechts[p][1] = 1;
   w.GrootteRechts[p][1] = 10;
   w.AfstandRechts[p][2] = 5;
   w.GrootteRechts[p][2] = 0;
-  AantalPuntStappenRechts[p] = 10;
+  VlakkeBelastingen.AantalPuntStappenRechts[p] = 10;
   w.AantalLinks[p] = 1;
   w.AfstandLinks[p][1] = 2;
   w.GrootteLinks[p][1] = -4.5;
@@ -423,9 +423,9 @@ const std::vector<TProject>& EchoProjecten() {
            Grondlagen.GewichtDroogSigmaLinks[1][r] = 0.8;
            Grondlagen.GewichtNatSigmaLinks[1][r] = 0.9;
          }
-         GelijkmatigeBelastingAanwezigLinks[1] = true;
-         GelijkmatigeBelasting.GrootteLinks[1] = 10;
-         GelijkmatigeBelasting.SigmaLinks[1] = 2;
+         VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
+         VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+         VlakkeBelastingen.GelijkmatigeBelasting.SigmaLinks[1] = 2;
        }},
       {"geknikt_maaiveld",
        [] {
@@ -460,8 +460,8 @@ const std::vector<TProject>& EchoProjecten() {
          GekniktMaaiveldLasten.BlokEindRechts[2][1] = 2;
          GekniktMaaiveldLasten.BlokGrootteRechts[2][1] = 50;
          // A plane-surface load while the surface is bent: heading only.
-         LijnlastAanwezigRechts[1] = true;
-         Lijnlast.GrootteRechts[1] = 7;
+         VlakkeBelastingen.LijnlastAanwezigRechts[1] = true;
+         VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 7;
        }},
       {"vaste_notatie",
        [] {

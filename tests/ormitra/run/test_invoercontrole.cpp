@@ -134,16 +134,16 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"trapezium load with entered coefficients, soil constant (no phase sentence)",
        [] {
          LabdasDoorProgramma = false;
-         TrapeziumBelastingAanwezigLinks[2] = true;
+         VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[2] = true;
        },
        [] { return std::vector{"1: " + T(780) + T(781) + T(783)}; }},
       {"equal load without 45-degree spread, entered coefficients, soil per phase",
        [] {
          LabdasDoorProgramma = false;
          GrondConstantAlleBouwfasen = false;
-         GelijkmatigeBelastingAanwezigRechts[1] = true;
-         GelijkmatigeBelastingAanwezigLinks[2] = true;
-         GelijkmatigeBelasting.Spreiding45GradenLinks[2] = true;  // accepted
+         VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
+         VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[2] = true;
+         VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenLinks[2] = true;  // accepted
        },
        [] { return std::vector{"1: " + T(789) + T(790) + T(782) + "1" + T(788)}; }},
       {"soil above the wall top",
