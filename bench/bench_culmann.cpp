@@ -54,8 +54,8 @@ void ZwaarsteGeval() {
       (links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[1][i] = i % 2 ? 0 : -1.5;
     }
     TGekniktMaaiveldLasten& B = GekniktMaaiveldLasten;
-    (links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[1] = MaxStrooklasten;
-    (links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = MaxStrooklasten;
+    (links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[1] = MaxStrooklasten;
+    (links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[1] = MaxStrooklasten;
     for (int l = 1; l <= MaxStrooklasten; ++l) {
       (links ? B.LijnAfstandLinks : B.LijnAfstandRechts)[1][l] = 1.5 * l;
       (links ? B.LijnGrootteLinks : B.LijnGrootteRechts)[1][l] = 10;

@@ -188,10 +188,10 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
 
   if (GekniktMaaiveld) {
     const auto& g = GekniktMaaiveldLasten;
-    v.Lijst(AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
-    v.Lijst(AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
-    v.Lijst(AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
-    v.Lijst(AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
+    v.Lijst(GekniktMaaiveldLasten.AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
+    v.Lijst(GekniktMaaiveldLasten.AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
+    v.Lijst(GekniktMaaiveldLasten.AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
+    v.Lijst(GekniktMaaiveldLasten.AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
     v.Item(g.LijnVariabelLinks), v.Item(g.LijnVariabelRechts);
     v.Item(g.BlokVariabelLinks), v.Item(g.BlokVariabelRechts);
   }

@@ -216,9 +216,9 @@ ZijdeAnkers AnkersVan(Zijde zijde) {
     .LAfstand = VlakkeBelastingen.Lijnlast.Afstand##S, .LVariabel = VlakkeBelastingen.Lijnlast.Variabel##S, .PGrootte = VlakkeBelastingen.Puntlast.Grootte##S, \
     .PAfstand = VlakkeBelastingen.Puntlast.Afstand##S, .PVariabel = VlakkeBelastingen.Puntlast.Variabel##S, .WAantal = w.Aantal##S,                            \
     .WAfstand = w.Afstand##S, .WGrootte = w.Grootte##S, .WVariabel = w.Variabel##S,                                                                            \
-    .PuntStappen = VlakkeBelastingen.AantalPuntStappen##S, .AantalBlok = AantalBloklasten##S,                                                                  \
+    .PuntStappen = VlakkeBelastingen.AantalPuntStappen##S, .AantalBlok = k.AantalBloklasten##S,                                                                \
     .BlokVariabel = k.BlokVariabel##S, .BlokBegin = k.BlokBegin##S, .BlokEind = k.BlokEind##S,                                                                 \
-    .BlokGrootte = k.BlokGrootte##S, .AantalLijn = AantalLijnlasten##S, .LijnVariabel = k.LijnVariabel##S,                                                     \
+    .BlokGrootte = k.BlokGrootte##S, .AantalLijn = k.AantalLijnlasten##S, .LijnVariabel = k.LijnVariabel##S,                                                   \
     .LijnAfstand = k.LijnAfstand##S, .LijnGrootte = k.LijnGrootte##S                                                                                           \
   }
 

@@ -89,8 +89,8 @@ void WissenAnkers() {
 }
 
 void WissenGekniktMaaiveld() {
-  for (FaseAantal* n : {&AantalLijnlastenLinks, &AantalLijnlastenRechts, &Peilen.AantalKnikpuntenLinks,
-                        &Peilen.AantalKnikpuntenRechts, &AantalBloklastenLinks, &AantalBloklastenRechts})
+  for (FaseAantal* n : {&GekniktMaaiveldLasten.AantalLijnlastenLinks, &GekniktMaaiveldLasten.AantalLijnlastenRechts, &Peilen.AantalKnikpuntenLinks,
+                        &Peilen.AantalKnikpuntenRechts, &GekniktMaaiveldLasten.AantalBloklastenLinks, &GekniktMaaiveldLasten.AantalBloklastenRechts})
     Nullen(*n);
   Nullen(Peilen.GekniktMaaiveldXLinks);
   Nullen(Peilen.GekniktMaaiveldYLinks);

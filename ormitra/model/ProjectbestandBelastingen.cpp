@@ -239,10 +239,10 @@ struct GekniktZijde {
 
 std::array<GekniktZijde, 2> GekniktZijden() {
   auto& k = GekniktMaaiveldLasten;
-  return {{{&AantalLijnlastenLinks, &AantalBloklastenLinks, &k.LijnAfstandLinks, &k.LijnGrootteLinks,
+  return {{{&GekniktMaaiveldLasten.AantalLijnlastenLinks, &GekniktMaaiveldLasten.AantalBloklastenLinks, &k.LijnAfstandLinks, &k.LijnGrootteLinks,
             &k.BlokBeginLinks, &k.BlokEindLinks, &k.BlokGrootteLinks, &k.LijnVariabelLinks, &k.BlokVariabelLinks,
             "   VariabelLineLoadsLeft", "   VariabelBlockLoadsLeft"},
-           {&AantalLijnlastenRechts, &AantalBloklastenRechts, &k.LijnAfstandRechts, &k.LijnGrootteRechts,
+           {&GekniktMaaiveldLasten.AantalLijnlastenRechts, &GekniktMaaiveldLasten.AantalBloklastenRechts, &k.LijnAfstandRechts, &k.LijnGrootteRechts,
             &k.BlokBeginRechts, &k.BlokEindRechts, &k.BlokGrootteRechts, &k.LijnVariabelRechts,
             &k.BlokVariabelRechts, "   VariabelLineLoadsRight", "   VariabelBlockLoadsRight"}}};
 }

@@ -329,10 +329,12 @@ struct TPeilen : TWaterstandVerdeling {
 };
 inline TPeilen Peilen{};
 
-inline FaseAantal AantalLijnlastenLinks{}, AantalLijnlastenRechts{};
-inline FaseAantal AantalBloklastenLinks{}, AantalBloklastenRechts{};
 
+// The line and block loads on a bent surface: their counts per phase and
+// side, then the loads.
 struct TGekniktMaaiveldLasten {
+  FaseAantal AantalLijnlastenLinks, AantalLijnlastenRechts;
+  FaseAantal AantalBloklastenLinks, AantalBloklastenRechts;
   StrooklastTabel LijnAfstandRechts, LijnAfstandLinks;
   StrooklastTabel LijnGrootteLinks, LijnGrootteRechts;
   StrooklastTabel BlokBeginRechts, BlokEindRechts, BlokGrootteRechts;

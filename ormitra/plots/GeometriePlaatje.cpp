@@ -809,7 +809,7 @@ void TTekening::Bovenbelastingen(bool links) {
   }
   const TGekniktMaaiveldLasten& g = GekniktMaaiveldLasten;
   {
-    const int n = std::clamp((links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[F], 0, MaxStrooklasten);
+    const int n = std::clamp((links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[F], 0, MaxStrooklasten);
     const auto& d = links ? g.LijnAfstandLinks[F] : g.LijnAfstandRechts[F];
     const auto& q = links ? g.LijnGrootteLinks[F] : g.LijnGrootteRechts[F];
     double qmax = 0;
@@ -824,7 +824,7 @@ void TTekening::Bovenbelastingen(bool links) {
     }
   }
   {
-    const int n = std::clamp((links ? AantalBloklastenLinks : AantalBloklastenRechts)[F], 0, MaxStrooklasten);
+    const int n = std::clamp((links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[F], 0, MaxStrooklasten);
     const auto& b = links ? g.BlokBeginLinks[F] : g.BlokBeginRechts[F];
     const auto& e = links ? g.BlokEindLinks[F] : g.BlokEindRechts[F];
     const auto& q = links ? g.BlokGrootteLinks[F] : g.BlokGrootteRechts[F];

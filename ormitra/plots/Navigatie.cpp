@@ -182,7 +182,7 @@ bool TToets::BovenbelastingenGeknikt() {
   };
   // Line loads: a hit ends the test.
   for (bool links : {true, false}) {
-    const int n = Begrensd(links ? AantalLijnlastenLinks[p] : AantalLijnlastenRechts[p], MaxStrooklasten);
+    const int n = Begrensd(links ? GekniktMaaiveldLasten.AantalLijnlastenLinks[p] : GekniktMaaiveldLasten.AantalLijnlastenRechts[p], MaxStrooklasten);
     const auto& grootte = links ? G.LijnGrootteLinks : G.LijnGrootteRechts;
     const auto& afstand = links ? G.LijnAfstandLinks : G.LijnAfstandRechts;
     double m = 0;
@@ -196,7 +196,7 @@ bool TToets::BovenbelastingenGeknikt() {
   }
   // Block loads: a hit does not end the test.
   for (bool links : {true, false}) {
-    const int n = Begrensd(links ? AantalBloklastenLinks[p] : AantalBloklastenRechts[p], MaxStrooklasten);
+    const int n = Begrensd(links ? GekniktMaaiveldLasten.AantalBloklastenLinks[p] : GekniktMaaiveldLasten.AantalBloklastenRechts[p], MaxStrooklasten);
     const auto& grootte = links ? G.BlokGrootteLinks : G.BlokGrootteRechts;
     const auto& begin = links ? G.BlokBeginLinks : G.BlokBeginRechts;
     const auto& eind = links ? G.BlokEindLinks : G.BlokEindRechts;

@@ -125,13 +125,13 @@ void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
         f(w.FactorRechts, i));
   if (set == 0) return;
   auto& k = GekniktMaaiveldLasten;
-  Items(k.LijnGrootteLinks, b.Geknikt.LijnGrootteLinks, i, AantalLijnlastenLinks[i], MaxStrooklasten,
+  Items(k.LijnGrootteLinks, b.Geknikt.LijnGrootteLinks, i, GekniktMaaiveldLasten.AantalLijnlastenLinks[i], MaxStrooklasten,
         f(k.FactorLijnlastLinks, i));
-  Items(k.BlokGrootteLinks, b.Geknikt.BlokGrootteLinks, i, AantalBloklastenLinks[i], MaxStrooklasten,
+  Items(k.BlokGrootteLinks, b.Geknikt.BlokGrootteLinks, i, GekniktMaaiveldLasten.AantalBloklastenLinks[i], MaxStrooklasten,
         f(k.FactorBloklastLinks, i));
-  Items(k.LijnGrootteRechts, b.Geknikt.LijnGrootteRechts, i, AantalLijnlastenRechts[i], MaxStrooklasten,
+  Items(k.LijnGrootteRechts, b.Geknikt.LijnGrootteRechts, i, GekniktMaaiveldLasten.AantalLijnlastenRechts[i], MaxStrooklasten,
         f(k.FactorLijnlastRechts, i));
-  Items(k.BlokGrootteRechts, b.Geknikt.BlokGrootteRechts, i, AantalBloklastenRechts[i], MaxStrooklasten,
+  Items(k.BlokGrootteRechts, b.Geknikt.BlokGrootteRechts, i, GekniktMaaiveldLasten.AantalBloklastenRechts[i], MaxStrooklasten,
         f(k.FactorBloklastRechts, i));
 }
 

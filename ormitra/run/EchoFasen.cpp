@@ -148,8 +148,8 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
   const bool lijn = (rechts ? VlakkeBelastingen.LijnlastAanwezigRechts : VlakkeBelastingen.LijnlastAanwezigLinks)[p];
   const bool punt = (rechts ? VlakkeBelastingen.PuntlastAanwezigRechts : VlakkeBelastingen.PuntlastAanwezigLinks)[p];
   const int willekeurig = Binnen((rechts ? w.AantalRechts : w.AantalLinks)[p], MaxWillekeurigePunten);
-  const int lijnen = Binnen((rechts ? AantalLijnlastenRechts : AantalLijnlastenLinks)[p], MaxStrooklasten);
-  const int blokken = Binnen((rechts ? AantalBloklastenRechts : AantalBloklastenLinks)[p], MaxStrooklasten);
+  const int lijnen = Binnen((rechts ? GekniktMaaiveldLasten.AantalLijnlastenRechts : GekniktMaaiveldLasten.AantalLijnlastenLinks)[p], MaxStrooklasten);
+  const int blokken = Binnen((rechts ? GekniktMaaiveldLasten.AantalBloklastenRechts : GekniktMaaiveldLasten.AantalBloklastenLinks)[p], MaxStrooklasten);
   if (!(gelijk || trapezium || lijn || punt || willekeurig > 0 || lijnen > 0 || blokken > 0)) return;
 
   r.Regel(Par());

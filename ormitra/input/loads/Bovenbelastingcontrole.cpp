@@ -221,11 +221,11 @@ bool ControlerenGekniktMaaiveldLasten(std::string& FoutTekst) {
   };
   for (int p = 1; p <= AantalFasen(); ++p) {
     for (const bool links : {true, false}) {
-      const int nLijn = std::clamp((links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
+      const int nLijn = std::clamp((links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
       const auto& afstand = links ? g.LijnAfstandLinks : g.LijnAfstandRechts;
       for (int j = 1; j <= nLijn; ++j)
         if (afstand[p][j] <= 0) return fout(553, j, p, links ? 555 : 560);
-      const int nBlok = std::clamp((links ? AantalBloklastenLinks : AantalBloklastenRechts)[p], 0, MaxStrooklasten);
+      const int nBlok = std::clamp((links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[p], 0, MaxStrooklasten);
       const auto& begin = links ? g.BlokBeginLinks : g.BlokBeginRechts;
       const auto& eind = links ? g.BlokEindLinks : g.BlokEindRechts;
       const int waarde = links ? 557 : 561, volgorde = links ? 559 : 562;

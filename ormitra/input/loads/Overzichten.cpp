@@ -239,13 +239,13 @@ std::vector<std::string> OverzichtVerticaleBelastingen() {
     const std::size_t begin = r.size() + 1;
     r.push_back(T(488) + std::to_string(p));
     if (GekniktMaaiveld) {
-      if (const int n = std::min(AantalLijnlastenLinks[p], MaxStrooklasten); n > 0)
+      if (const int n = std::min(GekniktMaaiveldLasten.AantalLijnlastenLinks[p], MaxStrooklasten); n > 0)
         Lijnlasten(r, 516, n, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnVariabelLinks[p], p);
-      if (const int n = std::min(AantalBloklastenLinks[p], MaxStrooklasten); n > 0)
+      if (const int n = std::min(GekniktMaaiveldLasten.AantalBloklastenLinks[p], MaxStrooklasten); n > 0)
         Bloklasten(r, 518, n, k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks, k.BlokVariabelLinks[p], p, 16);
-      if (const int n = std::min(AantalLijnlastenRechts[p], MaxStrooklasten); n > 0)
+      if (const int n = std::min(GekniktMaaiveldLasten.AantalLijnlastenRechts[p], MaxStrooklasten); n > 0)
         Lijnlasten(r, 520, n, k.LijnAfstandRechts, k.LijnGrootteRechts, k.LijnVariabelRechts[p], p);
-      if (const int n = std::min(AantalBloklastenRechts[p], MaxStrooklasten); n > 0)
+      if (const int n = std::min(GekniktMaaiveldLasten.AantalBloklastenRechts[p], MaxStrooklasten); n > 0)
         Bloklasten(r, 521, n, k.BlokBeginRechts, k.BlokEindRechts, k.BlokGrootteRechts, k.BlokVariabelRechts[p], p,
                    15);
     } else {

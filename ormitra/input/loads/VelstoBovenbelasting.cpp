@@ -66,7 +66,6 @@ int GeheelGetal(const QLineEdit* Edit) {
 
 struct TVelstoBovenbelasting1::Momentopname {
   TNormaalkrachtWand Normaalkracht;
-  FaseAantal LijnLinks, LijnRechts, BlokLinks, BlokRechts;
   TGekniktMaaiveldLasten Lasten;
 };
 
@@ -229,9 +228,7 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
   }
   if (GekniktMaaiveld) VullenGrid(0);
 
-  momentopname_ = std::make_unique<Momentopname>(Momentopname{NormaalkrachtWand, AantalLijnlastenLinks,
-                                                              AantalLijnlastenRechts, AantalBloklastenLinks,
-                                                              AantalBloklastenRechts, GekniktMaaiveldLasten});
+  momentopname_ = std::make_unique<Momentopname>(Momentopname{NormaalkrachtWand, GekniktMaaiveldLasten});
   AangevenAanwezigeVertBelasting();
   for (QCheckBox* b : {CheckBox1, links_.CheckBox, rechts_.CheckBox}) b->setEnabled(!KlassiekeCoefficienten);
   Panel5->setVisible(AantalBouwfasen != 1);
@@ -531,10 +528,6 @@ void TVelstoBovenbelasting1::BitBtn2Click() {
   Bewaakt("24", "(53)", [this] {
     if (!AnnulerenBevestigd()) return;
     NormaalkrachtWand = momentopname_->Normaalkracht;
-    AantalLijnlastenLinks = momentopname_->LijnLinks;
-    AantalLijnlastenRechts = momentopname_->LijnRechts;
-    AantalBloklastenLinks = momentopname_->BlokLinks;
-    AantalBloklastenRechts = momentopname_->BlokRechts;
     GekniktMaaiveldLasten = momentopname_->Lasten;
     Sluiten();
   });
@@ -558,8 +551,8 @@ void TVelstoBovenbelasting1::keyPressEvent(QKeyEvent* e) {
 // Bent surface.
 
 FaseAantal& TVelstoBovenbelasting1::Aantal(int z, int soort) const {
-  if (soort == 0) return z == 0 ? AantalLijnlastenLinks : AantalLijnlastenRechts;
-  return z == 0 ? AantalBloklastenLinks : AantalBloklastenRechts;
+  if (soort == 0) return z == 0 ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts;
+  return z == 0 ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts;
 }
 
 FaseVlag& TVelstoBovenbelasting1::Variabel(int z, int soort) const {

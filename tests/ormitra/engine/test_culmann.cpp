@@ -152,10 +152,10 @@ TEST_F(CulmannWedge, StraightAndKinkedAgreeForALayerWithLoads) {
     Grond(z, 0, -2, 32, 12, 17);
     Maaiveld(z, {{0, 0.5}, {4, -1}, {9, -1.5}, {30, -1.5}});
   }
-  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 2.5;
   GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 30;
-  AantalBloklastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
   GekniktMaaiveldLasten.BlokBeginRechts[1][1] = 3;
   GekniktMaaiveldLasten.BlokEindRechts[1][1] = 8;
   GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 10;
@@ -200,7 +200,7 @@ class CulmannLineLoad : public CulmannWedge, public ::testing::WithParamInterfac
 TEST_P(CulmannLineLoad, LineLoadRaisesThePressureAsTheWedgeSays) {
   Analyseren(GetParam());
   const auto zonder = CulmannGronddruk[1][1];
-  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
   GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 20;
   Analyseren(GetParam());
@@ -362,7 +362,7 @@ TEST_F(CulmannWedge, LineLoadOnAStripBoundaryCountsInTheNextStrip) {
   // A line load at x = 0.05 L = 1 m lies in strip 2 (1..2 m, centre 1.5 m,
   // factor 2 - 1.5/20): the neutral coefficient gains the strip-load stress
   // Z 2 Q xm^2 z / (pi (xm^2 + z^2)^2) over the effective stress gamma z.
-  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 1.0;
   GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 50;
   Analyseren(false);
@@ -511,7 +511,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
     for (int r = 1; r <= 5; ++r) Grond(z, r, 2.5 * r, 28 + r, 10);
     Maaiveld(z, {{0, 0}, {3, -1}, {7, -2}, {12, -2.5}, {40, -2.5}});
   }
-  AantalLijnlastenRechts[1] = AantalBloklastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 4;
   GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 25;
   GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 2;

@@ -49,8 +49,8 @@ class CulmannWedge : public EngineTest {
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
       Grond(z, 0, 0, 30, 0);
       Maaiveld(z, {{0, 0}, {100, 0}});
-      (z == Zijde::Links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[1] = 0;
-      (z == Zijde::Links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = 0;
+      (z == Zijde::Links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[1] = 0;
+      (z == Zijde::Links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[1] = 0;
     }
     Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 50;  // dry
   }

@@ -251,21 +251,21 @@ TEST_F(Surcharge, KinkedSurfaceLoadsCheckedPhaseByPhaseInOrder) {
   const Geval gevallen[] = {
       {"left block start = end",
        [&] {
-         AantalBloklastenLinks[3] = 1;
+         GekniktMaaiveldLasten.AantalBloklastenLinks[3] = 1;
          g.BlokBeginLinks[3][1] = 2;
          g.BlokEindLinks[3][1] = 2;
        },
        tekst(558, 1, 3, 559)},
-      {"left line at 0", [&] { AantalLijnlastenLinks[1] = 1; }, tekst(553, 1, 1, 555)},
+      {"left line at 0", [&] { GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1; }, tekst(553, 1, 1, 555)},
       {"left line at 0.001",
        [&] {
-         AantalLijnlastenLinks[1] = 1;
+         GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
          g.LijnAfstandLinks[1][1] = 0.001;
        },
        ""},
       {"right block end 0, load 2",
        [&] {
-         AantalBloklastenRechts[2] = 2;
+         GekniktMaaiveldLasten.AantalBloklastenRechts[2] = 2;
          g.BlokBeginRechts[2][1] = 1;
          g.BlokEindRechts[2][1] = 2;
          g.BlokBeginRechts[2][2] = 1;
@@ -274,14 +274,14 @@ TEST_F(Surcharge, KinkedSurfaceLoadsCheckedPhaseByPhaseInOrder) {
       // Phase 1's right block is reported before phase 2's left line.
       {"phases in order",
        [&] {
-         AantalLijnlastenLinks[2] = 1;
-         AantalBloklastenRechts[1] = 1;
+         GekniktMaaiveldLasten.AantalLijnlastenLinks[2] = 1;
+         GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
          g.BlokBeginRechts[1][1] = -1;
          g.BlokEindRechts[1][1] = 3;
        },
        tekst(556, 1, 1, 561)},
       // Loads beyond the count are kept but not checked.
-      {"beyond the count", [&] { g.LijnAfstandRechts[1][2] = -5; AantalLijnlastenRechts[1] = 1; g.LijnAfstandRechts[1][1] = 1; }, ""},
+      {"beyond the count", [&] { g.LijnAfstandRechts[1][2] = -5; GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1; g.LijnAfstandRechts[1][1] = 1; }, ""},
   };
   for (const Geval& geval : gevallen) {
     InitialiserenInvoer();
@@ -628,10 +628,10 @@ TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
     }
     VlakkeBelastingen.AantalPuntStappenRechts[1] = 3;
     if (GekniktMaaiveld) {
-      AantalLijnlastenLinks[1] = 1;
+      GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
       GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2.0 / 3;
       GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 5.55555;
-      AantalBloklastenRechts[AantalBouwfasen] = 1;
+      GekniktMaaiveldLasten.AantalBloklastenRechts[AantalBouwfasen] = 1;
       GekniktMaaiveldLasten.BlokBeginRechts[AantalBouwfasen][1] = 1.0 / 7;
       GekniktMaaiveldLasten.BlokEindRechts[AantalBouwfasen][1] = 3.14159265;
       GekniktMaaiveldLasten.BlokGrootteRechts[AantalBouwfasen][1] = 9.87654321;
@@ -691,31 +691,31 @@ TEST_F(KinkedSurfacePages, CountBetweenZeroAndTwenty) {
   ASSERT_FALSE(v->Panel1->isVisibleTo(v));
   auto& pg = v->Pagina(0);
   pg.SpinDown->click();
-  EXPECT_EQ(AantalLijnlastenLinks[1], 0);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 0);
   EXPECT_EQ(pg.Grid->RowCount(), 2);
   for (int i = 0; i < 22; ++i) pg.SpinUp->click();
-  EXPECT_EQ(AantalLijnlastenLinks[1], 20);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 20);
   EXPECT_EQ(pg.Grid->RowCount(), 22);
   // A typed count above the tables' 20 is held there with a beep.
   rec.piepen.clear();
   pg.Edit->setText("25");
-  EXPECT_EQ(AantalLijnlastenLinks[1], 20);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 20);
   EXPECT_EQ(pg.Edit->text(), "20");
   EXPECT_EQ(rec.piepen.size(), 1u);
   pg.Edit->setText("3");
-  EXPECT_EQ(AantalLijnlastenLinks[1], 3);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 3);
   // Ctrl+Insert at 20 loads is refused.
   pg.Edit->setText("20");
   pg.Grid->ZettenHuidigeCel(1, 3);
   Toets(pg.Grid, Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalLijnlastenLinks[1], 20);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 20);
 }
 
 TEST_F(KinkedSurfacePages, KindAndPageChangesCarryKindAndPhase) {
   auto& g = GekniktMaaiveldLasten;
-  AantalLijnlastenLinks[4] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[4] = 1;
   g.LijnAfstandLinks[4][1] = 3;
-  AantalBloklastenRechts[4] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenRechts[4] = 1;
   g.BlokEindRechts[4][1] = 6;
   auto* v = Openen();
   auto& links = v->Pagina(0);
@@ -736,12 +736,12 @@ TEST_F(KinkedSurfacePages, KindAndPageChangesCarryKindAndPhase) {
 
 TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
   auto& g = GekniktMaaiveldLasten;
-  AantalLijnlastenLinks[1] = 2;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 2;
   g.LijnAfstandLinks[1][1] = 1;
   g.LijnGrootteLinks[1][1] = 11;
   g.LijnAfstandLinks[1][2] = 2;
   g.LijnGrootteLinks[1][2] = 22;
-  AantalBloklastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
   g.BlokBeginRechts[1][1] = 4;
   g.BlokEindRechts[1][1] = 5;
   g.BlokGrootteRechts[1][1] = 44;
@@ -750,7 +750,7 @@ TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
   links.Grid->ZettenHuidigeCel(1, 2);
   rec.antwoorden = {Resultaat::Ja};
   Toets(links.Grid, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(AantalLijnlastenLinks[1], 1);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 1);
   EXPECT_EQ(g.LijnAfstandLinks[1][1], 2);
   EXPECT_TRUE(v->RijVerwijderd());
 
@@ -761,7 +761,7 @@ TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
   rechts.Soort->ItemIndex(1);
   rechts.Grid->ZettenHuidigeCel(1, 2);
   Toets(rechts.Grid, Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalBloklastenRechts[1], 2);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalBloklastenRechts[1], 2);
   EXPECT_EQ(g.BlokBeginRechts[1][1], 1);
   EXPECT_EQ(g.BlokEindRechts[1][1], 11);
   EXPECT_EQ(rechts.Grid->Cells(3, 2), "");
@@ -782,7 +782,7 @@ TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
 
 TEST_F(KinkedSurfacePages, OKChecksEveryPhaseAndUndoIsPerPage) {
   auto& g = GekniktMaaiveldLasten;
-  AantalBloklastenLinks[3] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[3] = 1;
   g.BlokBeginLinks[3][1] = 2;
   g.BlokEindLinks[3][1] = 2;
   auto* v = Openen();
@@ -841,7 +841,7 @@ TEST_F(Surcharge, ReachableAccessibleAndRendered) {
   delete v;
 
   VoorbeeldCulmann();
-  AantalBloklastenLinks[1] = 2;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 2;
   v = Openen();
   v->Pagina(0).Soort->ItemIndex(1);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});

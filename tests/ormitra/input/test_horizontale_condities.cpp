@@ -195,7 +195,7 @@ TEST_F(LoadReviews, VerticalLoadsOnAFlatSurface) {
   w.VariabelRechts[1] = true;
   NormaalkrachtWand.Kracht[2] = 150;
   // Loads of the bent surface are not listed on a flat one.
-  AantalLijnlastenLinks[3] = 2;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[3] = 2;
   golden::Vergelijken("overzicht-verticaal-vlak.txt", Samen(OverzichtVerticaleBelastingen()));
 }
 
@@ -203,20 +203,20 @@ TEST_F(LoadReviews, VerticalLoadsOnAKinkedSurface) {
   AantalBouwfasen = 2;
   GekniktMaaiveld = true;
   auto& k = GekniktMaaiveldLasten;
-  AantalLijnlastenLinks[1] = 2;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 2;
   k.LijnAfstandLinks[1][1] = 1;
   k.LijnGrootteLinks[1][1] = 10;
   k.LijnAfstandLinks[1][2] = 2;
   k.LijnGrootteLinks[1][2] = 20;
   k.LijnVariabelLinks[1] = true;
-  AantalBloklastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
   k.BlokBeginLinks[1][1] = 1;
   k.BlokEindLinks[1][1] = 3;
   k.BlokGrootteLinks[1][1] = 5;
-  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   k.LijnAfstandRechts[1][1] = 4;
   k.LijnGrootteRechts[1][1] = 7;
-  AantalBloklastenRechts[1] = 3;
+  GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 3;
   for (int j = 1; j <= 3; ++j) {
     k.BlokBeginRechts[1][j] = 2.0 * (j - 1);
     k.BlokEindRechts[1][j] = 2.0 * j;

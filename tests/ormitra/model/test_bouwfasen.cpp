@@ -97,7 +97,7 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
   VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[v][MaxWillekeurigePunten] = 4;
   Peilen.AantalKnikpuntenRechts[v] = MaxKnikpunten;
   Peilen.GekniktMaaiveldYRechts[v][MaxKnikpunten] = -2;
-  AantalBloklastenLinks[v] = MaxStrooklasten;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[v] = MaxStrooklasten;
   GekniktMaaiveldLasten.BlokEindLinks[v][MaxStrooklasten] = 6;
 
   KopierenBouwfase(v, n, true, true, true, true, true, true);

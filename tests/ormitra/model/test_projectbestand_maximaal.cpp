@@ -168,8 +168,8 @@ void VullenMaximaal(const Variant& v, int seed) {
     NormaalkrachtWand.Kracht[p] = t.R();
     NormaalkrachtWand.Plaats[p] = t.R();
     NormaalkrachtWand.Variabel[p] = t.B();
-    AantalLijnlastenLinks[p] = AantalBloklastenLinks[p] = MaxStrooklasten;
-    AantalLijnlastenRechts[p] = AantalBloklastenRechts[p] = p % 3;
+    GekniktMaaiveldLasten.AantalLijnlastenLinks[p] = GekniktMaaiveldLasten.AantalBloklastenLinks[p] = MaxStrooklasten;
+    GekniktMaaiveldLasten.AantalLijnlastenRechts[p] = GekniktMaaiveldLasten.AantalBloklastenRechts[p] = p % 3;
     for (int i = 1; i <= MaxStrooklasten; ++i)
       for (StrooklastTabel* s : {&k.LijnAfstandLinks, &k.LijnGrootteLinks, &k.BlokBeginLinks, &k.BlokEindLinks,
                                  &k.BlokGrootteLinks, &k.LijnAfstandRechts, &k.LijnGrootteRechts,

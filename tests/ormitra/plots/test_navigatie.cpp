@@ -190,14 +190,14 @@ TEST_F(HitTest, ZeroSizesAreSkippedOrNarrowNeverDividedBy) {
   EXPECT_EQ(Hints(xc - 60, 84 - 21), std::vector<int>{135});
   // Bent-surface line loads all of size 0: not tested.
   GekniktMaaiveld = true;
-  AantalLijnlastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2;
   EXPECT_TRUE(Hints(xc - 20, 84).empty());
 }
 
 TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
   GekniktMaaiveld = true;
-  AantalBloklastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
   GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 5;
   GekniktMaaiveldLasten.BlokEindLinks[1][1] = 9;
   GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
@@ -216,7 +216,7 @@ TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
   EXPECT_EQ(t[1].Hint, 133);
   EXPECT_EQ(t[1].Stappen, (std::vector<TOpdrachtStap>{{"VelstoMaaiveld1", "TabSet2", 0}}));
   // A line load there instead ends the search at once.
-  AantalLijnlastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 5;
   GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 10;
   EXPECT_EQ(Hints(xc - 50, 80), std::vector<int>{135});

@@ -442,20 +442,20 @@ const std::vector<TProject>& EchoProjecten() {
            Peilen.GekniktMaaiveldYLinks[p][3] = -1;
            Peilen.AantalKnikpuntenRechts[p] = 0;
          }
-         AantalLijnlastenLinks[1] = 2;
+         GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 2;
          GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2;
          GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 15;
          GekniktMaaiveldLasten.LijnAfstandLinks[1][2] = 6;
          GekniktMaaiveldLasten.LijnGrootteLinks[1][2] = 30;
          GekniktMaaiveldLasten.LijnVariabelLinks[1] = true;
-         AantalBloklastenLinks[1] = 1;
+         GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
          GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 4;
          GekniktMaaiveldLasten.BlokEindLinks[1][1] = 9;
          GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
-         AantalLijnlastenRechts[2] = 1;
+         GekniktMaaiveldLasten.AantalLijnlastenRechts[2] = 1;
          GekniktMaaiveldLasten.LijnAfstandRechts[2][1] = 1;
          GekniktMaaiveldLasten.LijnGrootteRechts[2][1] = 5;
-         AantalBloklastenRechts[2] = 1;
+         GekniktMaaiveldLasten.AantalBloklastenRechts[2] = 1;
          GekniktMaaiveldLasten.BlokBeginRechts[2][1] = 1;
          GekniktMaaiveldLasten.BlokEindRechts[2][1] = 2;
          GekniktMaaiveldLasten.BlokGrootteRechts[2][1] = 50;
