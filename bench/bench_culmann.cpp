@@ -33,7 +33,7 @@ void ZwaarsteGeval() {
   LengteWand = 20;
   GekniktMaaiveld = true;
   KlassiekeCoefficienten = true;
-  Grondwaterstand[1][1] = Grondwaterstand[2][1] = 6;
+  Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 6;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const bool links = zijde == Zijde::Links;
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
@@ -48,14 +48,14 @@ void ZwaarsteGeval() {
       Z.GewichtNat[1][l] = 19;
     }
     // A wavy surface within the first row (above 0.6 m).
-    (links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[1] = MaxKnikpunten;
+    (links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[1] = MaxKnikpunten;
     for (int i = 1; i <= MaxKnikpunten; ++i) {
-      (links ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts)[1][i] = 2.0 * (i - 1);
-      (links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[1][i] = i % 2 ? 0 : -1.5;
+      (links ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts)[1][i] = 2.0 * (i - 1);
+      (links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[1][i] = i % 2 ? 0 : -1.5;
     }
     TGekniktMaaiveldLasten& B = GekniktMaaiveldLasten;
-    (links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[1] = MaxStrooklasten;
-    (links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = MaxStrooklasten;
+    (links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[1] = MaxStrooklasten;
+    (links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[1] = MaxStrooklasten;
     for (int l = 1; l <= MaxStrooklasten; ++l) {
       (links ? B.LijnAfstandLinks : B.LijnAfstandRechts)[1][l] = 1.5 * l;
       (links ? B.LijnGrootteLinks : B.LijnGrootteRechts)[1][l] = 10;

@@ -21,14 +21,14 @@ void GrootProject(bool hellend) {
   HellendeWandMaaiveld = hellend;
   HellingWand = hellend ? 3 : 0;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
-    MaaiveldRechts[p] = 0;
-    MaaiveldLinks[p] = 0.5 * p;  // the excavation goes down per phase
-    MaaiveldHellingRechts[p] = hellend ? 12 : 0;
-    Grondwaterstand[2][p] = 1.5;
-    Grondwaterstand[1][p] = 0.5 * p + 0.2;
-    AantalAnkersRechts[p] = 2;
-    AnkerDiepteRechts[p][1] = 1.1;
-    AnkerDiepteRechts[p][2] = 5.3;
+    Peilen.MaaiveldRechts[p] = 0;
+    Peilen.MaaiveldLinks[p] = 0.5 * p;  // the excavation goes down per phase
+    Peilen.MaaiveldHellingRechts[p] = hellend ? 12 : 0;
+    Peilen.Grondwaterstand[2][p] = 1.5;
+    Peilen.Grondwaterstand[1][p] = 0.5 * p + 0.2;
+    Verankering.AantalAnkersRechts[p] = 2;
+    Verankering.AnkerDiepteRechts[p][1] = 1.1;
+    Verankering.AnkerDiepteRechts[p][2] = 5.3;
     Momenten.Aantal[p] = 1;
     Momenten.Plaats[p][1] = 2.7;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {

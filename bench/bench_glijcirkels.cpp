@@ -28,10 +28,10 @@ void Profiel() {
   TaalBasis = 20000;
   AantalBouwfasen = 1;
   LengteWand = 14;
-  MaaiveldLinks[1] = 0;
-  MaaiveldRechts[1] = 6;
-  Grondwaterstand[1][1] = 1.5;
-  Grondwaterstand[2][1] = 6.5;
+  Peilen.MaaiveldLinks[1] = 0;
+  Peilen.MaaiveldRechts[1] = 6;
+  Peilen.Grondwaterstand[1][1] = 1.5;
+  Peilen.Grondwaterstand[2][1] = 6.5;
   auto& g = Grondlagen;
   g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 5;
   for (int k = 0; k <= 5; ++k) {
@@ -42,12 +42,12 @@ void Profiel() {
     g.PhiLinks[1][k] = g.PhiRechts[1][k] = 22 + 2 * k;
     g.CohesieLinks[1][k] = g.CohesieRechts[1][k] = k % 2 == 0 ? 5 : 0;
   }
-  GelijkmatigeBelastingAanwezigLinks[1] = true;
-  GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  LijnlastAanwezigLinks[1] = true;
-  Lijnlast.GrootteLinks[1] = 25;
-  Lijnlast.AfstandLinks[1] = 3;
-  VolumegewichtWater = 9.81;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
+  VlakkeBelastingen.Lijnlast.GrootteLinks[1] = 25;
+  VlakkeBelastingen.Lijnlast.AfstandLinks[1] = 3;
+  Peilen.VolumegewichtWater = 9.81;
   GlijvlakRasterX1 = 1;
   GlijvlakRasterX2 = 12;
   GlijvlakRasterY1 = -2;

@@ -126,12 +126,12 @@ void TGlijcirkelWerk::LagenOpbouwen(int zijde) {
 }
 
 void TGlijcirkelWerk::LijnenOpbouwen() {
-  const double yL = -MaaiveldLinks[Fase], yR = -MaaiveldRechts[Fase];
-  const double wL = -Grondwaterstand[1][Fase], wR = -Grondwaterstand[2][Fase];
-  if (MaaiveldLinks[Fase] != MaaiveldRechts[Fase])
-    MiddelpuntenRechts = !(MaaiveldLinks[Fase] > MaaiveldRechts[Fase]);
+  const double yL = -Peilen.MaaiveldLinks[Fase], yR = -Peilen.MaaiveldRechts[Fase];
+  const double wL = -Peilen.Grondwaterstand[1][Fase], wR = -Peilen.Grondwaterstand[2][Fase];
+  if (Peilen.MaaiveldLinks[Fase] != Peilen.MaaiveldRechts[Fase])
+    MiddelpuntenRechts = !(Peilen.MaaiveldLinks[Fase] > Peilen.MaaiveldRechts[Fase]);
   else
-    MiddelpuntenRechts = !(Grondwaterstand[1][Fase] > Grondwaterstand[2][Fase]);
+    MiddelpuntenRechts = !(Peilen.Grondwaterstand[1][Fase] > Peilen.Grondwaterstand[2][Fase]);
   // The section reaches 1.1 (L + A2 + X2) from the wall on the centres' side
   // and 1.1 (L + A2) on the other, and at least so far that the largest
   // circle of the grid still meets the surface inside it: a circle cut off by
@@ -304,10 +304,10 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
   const int p = Fase;
   auto punt = [&](double d) { return links ? Xw - d : Xw + d; };
   double q = 0;
-  if (links ? GelijkmatigeBelastingAanwezigLinks[p] : GelijkmatigeBelastingAanwezigRechts[p])
-    q += links ? GelijkmatigeBelasting.GrootteLinks[p] : GelijkmatigeBelasting.GrootteRechts[p];
-  if (links ? TrapeziumBelastingAanwezigLinks[p] : TrapeziumBelastingAanwezigRechts[p]) {
-    const auto& t = TrapeziumBelasting;
+  if (links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
+    q += links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p];
+  if (links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
+    const auto& t = VlakkeBelastingen.TrapeziumBelasting;
     const double x1 = punt(links ? t.AfstandQ1Links[p] : t.AfstandQ1Rechts[p]);
     const double x2 = punt(links ? t.AfstandQ2Links[p] : t.AfstandQ2Rechts[p]);
     const double q1 = links ? t.GrootteQ1Links[p] : t.GrootteQ1Rechts[p];
@@ -320,9 +320,9 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
     const double x = punt(links ? l.AfstandLinks[p] : l.AfstandRechts[p]);
     if (std::abs(xm - x) <= b) q += links ? l.GrootteLinks[p] : l.GrootteRechts[p];
   };
-  lijnOfPunt(links ? LijnlastAanwezigLinks[p] : LijnlastAanwezigRechts[p], Lijnlast);
-  lijnOfPunt(links ? PuntlastAanwezigLinks[p] : PuntlastAanwezigRechts[p], Puntlast);
-  const auto& w = WillekeurigeBovenbelasting;
+  lijnOfPunt(links ? VlakkeBelastingen.LijnlastAanwezigLinks[p] : VlakkeBelastingen.LijnlastAanwezigRechts[p], VlakkeBelastingen.Lijnlast);
+  lijnOfPunt(links ? VlakkeBelastingen.PuntlastAanwezigLinks[p] : VlakkeBelastingen.PuntlastAanwezigRechts[p], VlakkeBelastingen.Puntlast);
+  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   const int n = std::min(links ? w.AantalLinks[p] : w.AantalRechts[p], MaxWillekeurigePunten);
   for (int i = 2; i <= n; ++i) {
     const double x1 = punt(links ? w.AfstandLinks[p][i - 1] : w.AfstandRechts[p][i - 1]);
@@ -532,8 +532,8 @@ TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   if (GlijvlakAfstand2 == 0) GlijvlakAfstand2 = 0.5 * LengteWand;
   w.A1 = GlijvlakAfstand1;
   w.A2 = GlijvlakAfstand2;
-  w.GammaW = VolumegewichtWater;
-  if (GekniktMaaiveld && AantalKnikpuntenLinks[FaseNr] + AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
+  w.GammaW = Peilen.VolumegewichtWater;
+  if (GekniktMaaiveld && Peilen.AantalKnikpuntenLinks[FaseNr] + Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
     return Start::TeVeelKnikpunten;
   if (GekniktMaaiveld || HellendeWandMaaiveld) return Start::AndereGeometrie;
   w.nX = std::max(GlijvlakAantalX, 1);

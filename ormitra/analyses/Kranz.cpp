@@ -73,8 +73,8 @@ void MomentExtremen(double& Min, double& Max) {
 int SprongenTussen(int p, double boven, double onder) {
   int n = 0;
   auto tellen = [&](double d) { n += boven <= d && d <= onder; };
-  for (int j = 1; j <= std::min(AantalAnkersLinks[p], MaxAnkers); ++j) tellen(AnkerDiepteLinks[p][j]);
-  for (int j = 1; j <= std::min(AantalAnkersRechts[p], MaxAnkers); ++j) tellen(AnkerDiepteRechts[p][j]);
+  for (int j = 1; j <= std::min(Verankering.AantalAnkersLinks[p], MaxAnkers); ++j) tellen(Verankering.AnkerDiepteLinks[p][j]);
+  for (int j = 1; j <= std::min(Verankering.AantalAnkersRechts[p], MaxAnkers); ++j) tellen(Verankering.AnkerDiepteRechts[p][j]);
   for (int j = 1; j <= std::min(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) tellen(VerendSteunpuntDiepte[p][j]);
   for (int j = 1; j <= std::min(AantalVasteSteunpunten[p], MaxSteunpunten); ++j) tellen(VastSteunpuntDiepte[p][j]);
   if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
@@ -90,8 +90,8 @@ int SprongenTussen(int p, double boven, double onder) {
 // at the anchor-wall bottom.
 void KranzBerekening(int p, bool rechts) {
   DwarskrachtNulpuntBepalen(p);
-  const double onderkant = rechts ? AnkerschotOnderkantRechts : AnkerschotOnderkantLinks;
-  const double afstand = rechts ? AnkerschotAfstandRechts : AnkerschotAfstandLinks;
+  const double onderkant = rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks;
+  const double afstand = rechts ? Verankering.AnkerschotAfstandRechts : Verankering.AnkerschotAfstandLinks;
   // Without a distance to the wall there is no slip plane to check.
   if (afstand <= 0 || (DwarskrachtNulpunt - onderkant) / afstand <= 0) {
     KranzMislukt = true;
@@ -145,16 +145,16 @@ void DwarskrachtNulpuntBepalen(int FaseNr) {
 void AnkerschotKranz(int FaseNr, bool& Fout) {
   const int p = FaseNr;
   KranzMislukt = false;
-  const bool rechts = AnkerschotAanwezigRechts;
+  const bool rechts = Verankering.AnkerschotAanwezigRechts;
 
-  const bool andereBelasting = rechts ? (TrapeziumBelastingAanwezigRechts[p] || LijnlastAanwezigRechts[p] ||
-                                         PuntlastAanwezigRechts[p])
-                                      : (TrapeziumBelastingAanwezigLinks[p] || LijnlastAanwezigLinks[p] ||
-                                         PuntlastAanwezigLinks[p]);
-  const double maaiveld = rechts ? MaaiveldRechts[p] : MaaiveldLinks[p];
-  const double bovenkant = rechts ? AnkerschotBovenkantRechts : AnkerschotBovenkantLinks;
-  const double onderkant = rechts ? AnkerschotOnderkantRechts : AnkerschotOnderkantLinks;
-  const double gelijkmatig = rechts ? GelijkmatigeBelasting.GrootteRechts[p] : GelijkmatigeBelasting.GrootteLinks[p];
+  const bool andereBelasting = rechts ? (VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
+                                         VlakkeBelastingen.PuntlastAanwezigRechts[p])
+                                      : (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
+                                         VlakkeBelastingen.PuntlastAanwezigLinks[p]);
+  const double maaiveld = rechts ? Peilen.MaaiveldRechts[p] : Peilen.MaaiveldLinks[p];
+  const double bovenkant = rechts ? Verankering.AnkerschotBovenkantRechts : Verankering.AnkerschotBovenkantLinks;
+  const double onderkant = rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks;
+  const double gelijkmatig = rechts ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
   if (andereBelasting) KranzBelastingMelding(p, rechts, 1051, 1058);
   if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(p);
   if (gelijkmatig != 0) KranzBelastingMelding(p, rechts, 1059, 1064);

@@ -178,19 +178,19 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     return;
   }
   if (!GekniktMaaiveld) {
-    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, MaaiveldRechts, MaaiveldRechtsSigma);
-    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, MaaiveldLinks, MaaiveldLinksSigma);
+    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Peilen.MaaiveldRechts, Peilen.MaaiveldRechtsSigma);
+    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Peilen.MaaiveldLinks, Peilen.MaaiveldLinksSigma);
     if (HellendeWandMaaiveld) {
-      V.Fase("SlopeRight", StochastSoort::Maaiveld, MaaiveldHellingRechts, MaaiveldHellingRechtsSigma);
-      V.Fase("SlopeLeft", StochastSoort::Maaiveld, MaaiveldHellingLinks, MaaiveldHellingLinksSigma);
+      V.Fase("SlopeRight", StochastSoort::Maaiveld, Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingRechtsSigma);
+      V.Fase("SlopeLeft", StochastSoort::Maaiveld, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingLinksSigma);
     }
   }
-  V.Grondwater("WaterLevelRight", CodeVerdelingGrondwaterRechts, Grondwaterstand[2], GrondwaterstandRechtsSigma,
-               GrondwaterstandRechtsA, GrondwaterstandRechtsB, GrondwaterstandRechtsAfknotting);
-  V.Grondwater("WaterLevelLeft", CodeVerdelingGrondwaterLinks, Grondwaterstand[1], GrondwaterstandLinksSigma,
-               GrondwaterstandLinksA, GrondwaterstandLinksB, GrondwaterstandLinksAfknotting);
+  V.Grondwater("WaterLevelRight", Peilen.CodeVerdelingGrondwaterRechts, Peilen.Grondwaterstand[2], Peilen.GrondwaterstandRechtsSigma,
+               Peilen.GrondwaterstandRechtsA, Peilen.GrondwaterstandRechtsB, Peilen.GrondwaterstandRechtsAfknotting);
+  V.Grondwater("WaterLevelLeft", Peilen.CodeVerdelingGrondwaterLinks, Peilen.Grondwaterstand[1], Peilen.GrondwaterstandLinksSigma,
+               Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB, Peilen.GrondwaterstandLinksAfknotting);
   if (!GekniktMaaiveld) {
-    auto& q = GelijkmatigeBelasting;
+    auto& q = VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
     V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
   }
@@ -214,9 +214,9 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, AantalAnkersRechts, AnkerVloeikrachtRechts, AnkerVloeikrachtSigmaRechts, AnkerHoekRechts, Som,
+  AnkersTellen(p, Verankering.AantalAnkersRechts, Verankering.AnkerVloeikrachtRechts, Verankering.AnkerVloeikrachtSigmaRechts, Verankering.AnkerHoekRechts, Som,
                Kwadraten);
-  AnkersTellen(p, AantalAnkersLinks, AnkerVloeikrachtLinks, AnkerVloeikrachtSigmaLinks, AnkerHoekLinks, Som,
+  AnkersTellen(p, Verankering.AantalAnkersLinks, Verankering.AnkerVloeikrachtLinks, Verankering.AnkerVloeikrachtSigmaLinks, Verankering.AnkerHoekLinks, Som,
                Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);

@@ -30,16 +30,16 @@ struct TAnker {
 TAnker Anker(int p, int nR, int a) {
   const bool links = a > nR;
   const int j = links ? a - nR : a;
-  const auto& hoek = links ? AnkerHoekLinks : AnkerHoekRechts;
+  const auto& hoek = links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts;
   return {links,
           j,
           a,
           std::cos(hoek[p][j] * GraadNaarRad),
-          (links ? AnkerVoorspanningLinks : AnkerVoorspanningRechts)[p][j],
-          (links ? AnkerVloeikrachtLinks : AnkerVloeikrachtRechts)[p][j],
-          (links ? AnkerLengteLinks : AnkerLengteRechts)[p][j],
-          (links ? AnkerEModulusLinks : AnkerEModulusRechts)[p][j],
-          (links ? AnkerOppervlakLinks : AnkerOppervlakRechts)[p][j],
+          (links ? Verankering.AnkerVoorspanningLinks : Verankering.AnkerVoorspanningRechts)[p][j],
+          (links ? Verankering.AnkerVloeikrachtLinks : Verankering.AnkerVloeikrachtRechts)[p][j],
+          (links ? Verankering.AnkerLengteLinks : Verankering.AnkerLengteRechts)[p][j],
+          (links ? Verankering.AnkerEModulusLinks : Verankering.AnkerEModulusRechts)[p][j],
+          (links ? Verankering.AnkerOppervlakLinks : Verankering.AnkerOppervlakRechts)[p][j],
           (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j],
           (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]};
 }
@@ -62,8 +62,8 @@ double Vloeirek(const TAnker& k, double ks) {
 }
 
 int AantalAnkers(int p, int& nR) {
-  nR = Aantal(AantalAnkersRechts[p], MaxAnkers);
-  return nR + Aantal(AantalAnkersLinks[p], MaxAnkers);
+  nR = Aantal(Verankering.AantalAnkersRechts[p], MaxAnkers);
+  return nR + Aantal(Verankering.AantalAnkersLinks[p], MaxAnkers);
 }
 
 }  // namespace
@@ -76,19 +76,19 @@ void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerT
     for (int j = 1; j <= Aantal(Aantal_[p], MaxAnkers); ++j) {
       const int t = TypeNr[p][j];
       if (t < 1 || t > MaxAnkerTypes) continue;
-      EModulus[p][j] = AnkerTypeEModulus[t];
-      Oppervlak[p][j] = AnkerTypeOppervlak[t];
-      Vloeikracht[p][j] = AnkerTypeVloeikracht[t];
-      VloeikrachtSigma[p][j] = AnkerTypeVloeikrachtSigma[t];
-      Voorspanning[p][j] = AnkerTypeVoorspanning[t];
+      EModulus[p][j] = Verankering.AnkerTypeEModulus[t];
+      Oppervlak[p][j] = Verankering.AnkerTypeOppervlak[t];
+      Vloeikracht[p][j] = Verankering.AnkerTypeVloeikracht[t];
+      VloeikrachtSigma[p][j] = Verankering.AnkerTypeVloeikrachtSigma[t];
+      Voorspanning[p][j] = Verankering.AnkerTypeVoorspanning[t];
     }
 }
 
 void AnkerTypenToekennenBeideZijden() {
-  AnkerTypenToekennen(AantalAnkersLinks, AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks,
-                      AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks, AnkerLengteLinks, AnkerTypeNrLinks);
-  AnkerTypenToekennen(AantalAnkersRechts, AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts,
-                      AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts, AnkerLengteRechts, AnkerTypeNrRechts);
+  AnkerTypenToekennen(Verankering.AantalAnkersLinks, Verankering.AnkerEModulusLinks, Verankering.AnkerOppervlakLinks, Verankering.AnkerVloeikrachtLinks,
+                      Verankering.AnkerVloeikrachtSigmaLinks, Verankering.AnkerVoorspanningLinks, Verankering.AnkerLengteLinks, Verankering.AnkerTypeNrLinks);
+  AnkerTypenToekennen(Verankering.AantalAnkersRechts, Verankering.AnkerEModulusRechts, Verankering.AnkerOppervlakRechts, Verankering.AnkerVloeikrachtRechts,
+                      Verankering.AnkerVloeikrachtSigmaRechts, Verankering.AnkerVoorspanningRechts, Verankering.AnkerLengteRechts, Verankering.AnkerTypeNrRechts);
 }
 
 namespace {
@@ -133,7 +133,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   }
 
   for (int a = 1; a <= nA; ++a) {
-    auto& diepte = a > nR ? AnkerDiepteLinks[p][a - nR] : AnkerDiepteRechts[p][a];
+    auto& diepte = a > nR ? Verankering.AnkerDiepteLinks[p][a - nR] : Verankering.AnkerDiepteRechts[p][a];
     AnkerKnoop[a] = KnoopVanDiepte(diepte, tol);
   }
   for (int j = 1; j <= Aantal(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
@@ -162,8 +162,8 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   for (int a = 1; a <= nA; ++a) {
     const bool links = a > nR;
     const int j = links ? a - nR : a;
-    const auto& diepte = links ? AnkerDiepteLinks : AnkerDiepteRechts;
-    const double P = (links ? AnkerVoorspanningLinks : AnkerVoorspanningRechts)[p][j];
+    const auto& diepte = links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts;
+    const double P = (links ? Verankering.AnkerVoorspanningLinks : Verankering.AnkerVoorspanningRechts)[p][j];
     auto& ongewijzigd = (links ? AnkerOngewijzigdLinks : AnkerOngewijzigdRechts)[j];
     auto& vastgezet = (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j];
     auto& begin = (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j];

@@ -70,11 +70,11 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
   if (d < 0) return;
   double q = 0;
 
-  const TGelijkmatigeBelasting& g = GelijkmatigeBelasting;
+  const TGelijkmatigeBelasting& g = VlakkeBelastingen.GelijkmatigeBelasting;
   const bool spreiding45 = links ? g.Spreiding45GradenLinks[p] : g.Spreiding45GradenRechts[p];
   const auto spreiding = [&] { return spreiding45 ? d : GelaagdeSpreiding(Z, p, z, zs); };
 
-  if (links ? GelijkmatigeBelastingAanwezigLinks[p] : GelijkmatigeBelastingAanwezigRechts[p]) {
+  if (links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p]) {
     const double grootte = links ? g.GrootteLinks[p] : g.GrootteRechts[p];
     if (links ? g.SpreidingLinks[p] : g.SpreidingRechts[p]) {
       const double B = links ? g.BreedteLinks[p] : g.BreedteRechts[p];
@@ -84,8 +84,8 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
     }
   }
 
-  if (links ? TrapeziumBelastingAanwezigLinks[p] : TrapeziumBelastingAanwezigRechts[p]) {
-    const TTrapeziumBelasting& t = TrapeziumBelasting;
+  if (links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
+    const TTrapeziumBelasting& t = VlakkeBelastingen.TrapeziumBelasting;
     InvloedsDiepten(T, links ? t.AfstandQ1Links : t.AfstandQ1Rechts, links ? t.AfstandQ2Links : t.AfstandQ2Rechts, Z);
     const double q1 = links ? t.GrootteQ1Links[p] : t.GrootteQ1Rechts[p];
     const double q2 = links ? t.GrootteQ2Links[p] : t.GrootteQ2Rechts[p];
@@ -101,27 +101,27 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
     q += qt;
   }
 
-  if (links ? LijnlastAanwezigLinks[p] : LijnlastAanwezigRechts[p])
-    q += LijnlastSpanning(links ? Lijnlast.GrootteLinks[p] : Lijnlast.GrootteRechts[p],
-                          links ? Lijnlast.AfstandLinks[p] : Lijnlast.AfstandRechts[p], d);
+  if (links ? VlakkeBelastingen.LijnlastAanwezigLinks[p] : VlakkeBelastingen.LijnlastAanwezigRechts[p])
+    q += LijnlastSpanning(links ? VlakkeBelastingen.Lijnlast.GrootteLinks[p] : VlakkeBelastingen.Lijnlast.GrootteRechts[p],
+                          links ? VlakkeBelastingen.Lijnlast.AfstandLinks[p] : VlakkeBelastingen.Lijnlast.AfstandRechts[p], d);
 
-  if (links ? PuntlastAanwezigLinks[p] : PuntlastAanwezigRechts[p]) {
+  if (links ? VlakkeBelastingen.PuntlastAanwezigLinks[p] : VlakkeBelastingen.PuntlastAanwezigRechts[p]) {
     // The stress of a point load peaks at the depth of its distance and dies
     // out at 1.5 m below the surface; nothing is added outside that zone.
-    const double Q = links ? Puntlast.GrootteLinks[p] : Puntlast.GrootteRechts[p];
-    const double x = links ? Puntlast.AfstandLinks[p] : Puntlast.AfstandRechts[p];
+    const double Q = links ? VlakkeBelastingen.Puntlast.GrootteLinks[p] : VlakkeBelastingen.Puntlast.GrootteRechts[p];
+    const double x = links ? VlakkeBelastingen.Puntlast.AfstandLinks[p] : VlakkeBelastingen.Puntlast.AfstandRechts[p];
     if (d < 1.5) {
       const double c = 0.0844038 * Delen(Q, x * x);
       if (c >= 1) q += d <= x ? d * (c - 1) / x : (1.5 - d) * (c - 1) / (1.5 - x);
     }
   }
 
-  const TWillekeurigeBovenbelasting& w = WillekeurigeBovenbelasting;
+  const TWillekeurigeBovenbelasting& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   const int N = std::min(links ? w.AantalLinks[p] : w.AantalRechts[p], MaxWillekeurigePunten);
   if (N > 1) {
     const auto& afstand = links ? w.AfstandLinks[p] : w.AfstandRechts[p];
     const auto& grootte = links ? w.GrootteLinks[p] : w.GrootteRechts[p];
-    int m = links ? AantalPuntStappenLinks[p] : AantalPuntStappenRechts[p];
+    int m = links ? VlakkeBelastingen.AantalPuntStappenLinks[p] : VlakkeBelastingen.AantalPuntStappenRechts[p];
     if (m < 1) m = 100;  // the default number of steps
     for (int i = 1; i < N; ++i) {
       const double a0 = afstand[i], a1 = afstand[i + 1];

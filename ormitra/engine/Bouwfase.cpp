@@ -138,8 +138,8 @@ void BouwfaseBerekenen(int FaseNr) {
 }
 
 bool AnkerschotKranzNaFase(int FaseNr) {
-  const bool ankers = AantalAnkersLinks[FaseNr] > 0 || AantalAnkersRechts[FaseNr] > 0;
-  const bool ankerschot = AnkerschotAanwezigRechts || AnkerschotAanwezigLinks;
+  const bool ankers = Verankering.AantalAnkersLinks[FaseNr] > 0 || Verankering.AantalAnkersRechts[FaseNr] > 0;
+  const bool ankerschot = Verankering.AnkerschotAanwezigRechts || Verankering.AnkerschotAanwezigLinks;
   if (ProbabilistischeBerekening || InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
   const bool kranz = KlassiekeCoefficienten || (!EurocodeInstellingen.PassZonderFactoren && FaseRapporteren);
   return kranz && RekenDiensten().AnkerschotKranzAanwezig();

@@ -56,8 +56,8 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
     Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
     Regel(CourierRun(10, false, KleurRood) + RapportTekst(998));
     Regel(alinea + RapportTekst(999) + std::to_string(FaseNr));
-    Regel(alinea + RapportTekst(855) + Getal(LengteWand) + RapportTekst(1000) + Getal(MaaiveldLinks[FaseNr]) +
-          RapportTekst(1001) + Getal(MaaiveldRechts[FaseNr]));
+    Regel(alinea + RapportTekst(855) + Getal(LengteWand) + RapportTekst(1000) + Getal(Peilen.MaaiveldLinks[FaseNr]) +
+          RapportTekst(1001) + Getal(Peilen.MaaiveldRechts[FaseNr]));
   } else {
     const bool divergentie = Blok == StopBlok::Divergentie;
     Regel(alinea);

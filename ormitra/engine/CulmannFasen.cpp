@@ -17,8 +17,8 @@ namespace {
 void ZijdeAnalyseren(int p, Zijde zijde) {
   CulmannZijde = zijde == Zijde::Rechts ? 'R' : 'L';
   const bool links = zijde == Zijde::Links;
-  if ((links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[p] > 0)
-    (links ? MaaiveldLinks : MaaiveldRechts)[p] = (links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[p][1];
+  if ((links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p] > 0)
+    (links ? Peilen.MaaiveldLinks : Peilen.MaaiveldRechts)[p] = (links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[p][1];
   if (KnikInGlijvlakken)
     CulmannGeknikt(p, zijde, CulmannGeslaagd);
   else

@@ -64,11 +64,11 @@ const TInvoerCulmann& InvoerCulmann() { return invoerKopie; }
 
 void BewarenInvoerCulmann() {
   invoerKopie.NormaalkrachtWand = NormaalkrachtWand;
-  invoerKopie.GelijkmatigeBelasting = GelijkmatigeBelasting;
-  invoerKopie.TrapeziumBelasting = TrapeziumBelasting;
-  invoerKopie.Lijnlast = Lijnlast;
-  invoerKopie.Puntlast = Puntlast;
-  invoerKopie.WillekeurigeBovenbelasting = WillekeurigeBovenbelasting;
+  invoerKopie.GelijkmatigeBelasting = VlakkeBelastingen.GelijkmatigeBelasting;
+  invoerKopie.TrapeziumBelasting = VlakkeBelastingen.TrapeziumBelasting;
+  invoerKopie.Lijnlast = VlakkeBelastingen.Lijnlast;
+  invoerKopie.Puntlast = VlakkeBelastingen.Puntlast;
+  invoerKopie.WillekeurigeBovenbelasting = VlakkeBelastingen.WillekeurigeBovenbelasting;
   invoerKopie.HorizontaleKrachten = HorizontaleKrachten;
   invoerKopie.Momenten = Momenten;
   invoerKopie.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
@@ -78,11 +78,11 @@ void BewarenInvoerCulmann() {
 
 void HerstellenInvoerCulmann() {
   NormaalkrachtWand = invoerKopie.NormaalkrachtWand;
-  GelijkmatigeBelasting = invoerKopie.GelijkmatigeBelasting;
-  TrapeziumBelasting = invoerKopie.TrapeziumBelasting;
-  Lijnlast = invoerKopie.Lijnlast;
-  Puntlast = invoerKopie.Puntlast;
-  WillekeurigeBovenbelasting = invoerKopie.WillekeurigeBovenbelasting;
+  VlakkeBelastingen.GelijkmatigeBelasting = invoerKopie.GelijkmatigeBelasting;
+  VlakkeBelastingen.TrapeziumBelasting = invoerKopie.TrapeziumBelasting;
+  VlakkeBelastingen.Lijnlast = invoerKopie.Lijnlast;
+  VlakkeBelastingen.Puntlast = invoerKopie.Puntlast;
+  VlakkeBelastingen.WillekeurigeBovenbelasting = invoerKopie.WillekeurigeBovenbelasting;
   HorizontaleKrachten = invoerKopie.HorizontaleKrachten;
   Momenten = invoerKopie.Momenten;
   WillekeurigeBelastingWand = invoerKopie.WillekeurigeBelastingWand;

@@ -38,9 +38,9 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   KopierenRijen(g.ExtraBoven, Z.ExtraWaterspanningBoven[p], g.n);
   KopierenRijen(g.ExtraOnder, Z.ExtraWaterspanningOnder[p], g.n);
 
-  KnikpuntTabel& KX = links ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
-  KnikpuntTabel& KY = links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts;
-  const int aantal = std::clamp((links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[p], 0, MaxKnikpunten);
+  KnikpuntTabel& KX = links ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
+  KnikpuntTabel& KY = links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
+  const int aantal = std::clamp((links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p], 0, MaxKnikpunten);
   if (aantal == 0) {
     // No bend points: a level surface at the side's surface level, so the
     // analysis never reads points that were not entered.
@@ -62,8 +62,8 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   g.Y[g.nb + 1] = g.Y[g.nb];
 
   const TGekniktMaaiveldLasten& B = GekniktMaaiveldLasten;
-  g.nl = std::clamp((links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
-  g.nk = std::clamp((links ? AantalBloklastenLinks : AantalBloklastenRechts)[p], 0, MaxStrooklasten);
+  g.nl = std::clamp((links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
+  g.nk = std::clamp((links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[p], 0, MaxStrooklasten);
   for (int l = 1; l <= g.nl; ++l) {
     g.LijnX[l] = (links ? B.LijnAfstandLinks : B.LijnAfstandRechts)[p][l];
     g.LijnQ[l] = (links ? B.LijnGrootteLinks : B.LijnGrootteRechts)[p][l];
@@ -76,7 +76,7 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
 
   g.GW = Z.Grondwater[p];
   g.Mlev = Z.Maaiveld[p];
-  g.GammaW = VolumegewichtWater;
+  g.GammaW = Peilen.VolumegewichtWater;
   g.Verhang = links ? VerhangLinks : VerhangRechts;
   g.VerhangActief = InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
   g.h = 1;

@@ -116,7 +116,7 @@ struct TKnoopSpanningen {
 void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double g1,
                    double g2, TKnoopSpanningen& k) {
   const double d = T.KnoopDiepte, gw = Z.Grondwater[p], dw = Z.GrondwaterAfwijking[p];
-  const double gamma = VolumegewichtWater;
+  const double gamma = Peilen.VolumegewichtWater;
   const double b = DamwandEig.BreedteSectie[SectieOpDiepte(d)];
   const bool klassiek = KlassiekeCoefficienten;
   const bool doorlatend = Z.DynamischDoorlatend[T.HuidigeLaag];
@@ -195,7 +195,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, c
                             Z.Maaiveld, u, ud);
       sv += u;
     } else {
-      sv += (Sv - hw) * VolumegewichtWater;
+      sv += (Sv - hw) * Peilen.VolumegewichtWater;
     }
   }
   T.Bovenbelasting = 0;
@@ -287,12 +287,12 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
 double WaterZonderGrond(const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double d, double g1, double g2) {
   if (KlassiekeCoefficienten) {
     const double gw = Z.Grondwater[p];
-    return d > gw ? (d - gw) * VolumegewichtWater : 0;
+    return d > gw ? (d - gw) * Peilen.VolumegewichtWater : 0;
   }
   double u = 0, ud = 0;
   WaterspanningOpDiepte(p, Z.DynamischDoorlatend[0], d, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u,
                         ud);
-  const bool linksHoger = MaaiveldLinks[p] <= MaaiveldRechts[p];
+  const bool linksHoger = Peilen.MaaiveldLinks[p] <= Peilen.MaaiveldRechts[p];
   return u + (S.Links == linksHoger ? 1 : -1) * ud;
 }
 
@@ -518,7 +518,7 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   // The water force with the extra water force down to the last node.
   const double gw = Z.Grondwater[p];
   if (geteld && gw <= LengteWand) {
-    S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * VolumegewichtWater;
+    S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * Peilen.VolumegewichtWater;
     if (!KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
   }
 }

@@ -68,32 +68,32 @@ void GrondVergelijken(TVergelijking& v, Zijde zijde) {
 }
 
 void BovenbelastingVergelijken(TVergelijking& v, bool links) {
-  const auto& g = GelijkmatigeBelasting;
-  const auto& t = TrapeziumBelasting;
-  const auto& w = WillekeurigeBovenbelasting;
+  const auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  const auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   if (links) {
-    v.Item(GelijkmatigeBelastingAanwezigLinks), v.Item(TrapeziumBelastingAanwezigLinks);
-    v.Item(LijnlastAanwezigLinks), v.Item(PuntlastAanwezigLinks);
+    v.Item(VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks), v.Item(VlakkeBelastingen.TrapeziumBelastingAanwezigLinks);
+    v.Item(VlakkeBelastingen.LijnlastAanwezigLinks), v.Item(VlakkeBelastingen.PuntlastAanwezigLinks);
     v.Item(g.SpreidingLinks), v.Item(g.Spreiding45GradenLinks), v.Item(g.GrootteLinks), v.Item(g.BreedteLinks);
     v.Item(g.VariabelLinks);
     v.Item(t.SpreidingLinks), v.Item(t.Spreiding45GradenLinks), v.Item(t.AfstandQ1Links), v.Item(t.AfstandQ2Links);
     v.Item(t.GrootteQ1Links), v.Item(t.GrootteQ2Links), v.Item(t.BreedteLinks), v.Item(t.VariabelLinks);
-    v.Item(Lijnlast.GrootteLinks), v.Item(Lijnlast.AfstandLinks), v.Item(Lijnlast.VariabelLinks);
-    v.Item(Puntlast.GrootteLinks), v.Item(Puntlast.AfstandLinks), v.Item(Puntlast.VariabelLinks);
+    v.Item(VlakkeBelastingen.Lijnlast.GrootteLinks), v.Item(VlakkeBelastingen.Lijnlast.AfstandLinks), v.Item(VlakkeBelastingen.Lijnlast.VariabelLinks);
+    v.Item(VlakkeBelastingen.Puntlast.GrootteLinks), v.Item(VlakkeBelastingen.Puntlast.AfstandLinks), v.Item(VlakkeBelastingen.Puntlast.VariabelLinks);
     v.Lijst(w.AantalLinks, MaxWillekeurigePunten, w.GrootteLinks, w.AfstandLinks);
-    v.Item(AantalPuntStappenLinks);
+    v.Item(VlakkeBelastingen.AantalPuntStappenLinks);
   } else {
-    v.Item(GelijkmatigeBelastingAanwezigRechts), v.Item(TrapeziumBelastingAanwezigRechts);
-    v.Item(LijnlastAanwezigRechts), v.Item(PuntlastAanwezigRechts);
+    v.Item(VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts), v.Item(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts);
+    v.Item(VlakkeBelastingen.LijnlastAanwezigRechts), v.Item(VlakkeBelastingen.PuntlastAanwezigRechts);
     v.Item(g.SpreidingRechts), v.Item(g.Spreiding45GradenRechts), v.Item(g.GrootteRechts), v.Item(g.BreedteRechts);
     v.Item(g.VariabelRechts);
     v.Item(t.SpreidingRechts), v.Item(t.Spreiding45GradenRechts), v.Item(t.AfstandQ1Rechts);
     v.Item(t.AfstandQ2Rechts), v.Item(t.GrootteQ1Rechts), v.Item(t.GrootteQ2Rechts), v.Item(t.BreedteRechts);
     v.Item(t.VariabelRechts);
-    v.Item(Lijnlast.GrootteRechts), v.Item(Lijnlast.AfstandRechts), v.Item(Lijnlast.VariabelRechts);
-    v.Item(Puntlast.GrootteRechts), v.Item(Puntlast.AfstandRechts), v.Item(Puntlast.VariabelRechts);
+    v.Item(VlakkeBelastingen.Lijnlast.GrootteRechts), v.Item(VlakkeBelastingen.Lijnlast.AfstandRechts), v.Item(VlakkeBelastingen.Lijnlast.VariabelRechts);
+    v.Item(VlakkeBelastingen.Puntlast.GrootteRechts), v.Item(VlakkeBelastingen.Puntlast.AfstandRechts), v.Item(VlakkeBelastingen.Puntlast.VariabelRechts);
     v.Lijst(w.AantalRechts, MaxWillekeurigePunten, w.GrootteRechts, w.AfstandRechts);
-    v.Item(AantalPuntStappenRechts);
+    v.Item(VlakkeBelastingen.AantalPuntStappenRechts);
   }
 }
 
@@ -131,9 +131,9 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
 // The vertical component of the inclined anchors at and above each node.
 void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
-  const int nA = Aantal((Links ? AantalAnkersLinks : AantalAnkersRechts)[p], MaxAnkers);
-  const auto& diepte = Links ? AnkerDiepteLinks : AnkerDiepteRechts;
-  const auto& hoek = Links ? AnkerHoekLinks : AnkerHoekRechts;
+  const int nA = Aantal((Links ? Verankering.AantalAnkersLinks : Verankering.AantalAnkersRechts)[p], MaxAnkers);
+  const auto& diepte = Links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts;
+  const auto& hoek = Links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts;
   const auto& kracht = Links ? AnkerKrachtLinks : AnkerKrachtRechts;
   for (int c = 1; c <= n; ++c) {
     T.KnoopDiepte = KnoopAfstand[LengteVariant][c];
@@ -151,26 +151,26 @@ void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
 
 void FasenGelijk(int a, int b, bool& Gelijk) {
   TVergelijking v(a, b);
-  v.Item(MaaiveldRechts), v.Item(MaaiveldLinks);
-  if (HellendeWandMaaiveld) v.Item(MaaiveldHellingRechts), v.Item(MaaiveldHellingLinks);
+  v.Item(Peilen.MaaiveldRechts), v.Item(Peilen.MaaiveldLinks);
+  if (HellendeWandMaaiveld) v.Item(Peilen.MaaiveldHellingRechts), v.Item(Peilen.MaaiveldHellingLinks);
   if (GekniktMaaiveld) {
-    v.Item(AantalKnikpuntenRechts), v.Item(AantalKnikpuntenLinks);
+    v.Item(Peilen.AantalKnikpuntenRechts), v.Item(Peilen.AantalKnikpuntenLinks);
     if (v.gelijk) {
-      for (int i = 0; i <= Aantal(AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
-        v.Rij(GekniktMaaiveldXRechts, i), v.Rij(GekniktMaaiveldYRechts, i);
-      for (int i = 0; i <= Aantal(AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
-        v.Rij(GekniktMaaiveldXLinks, i), v.Rij(GekniktMaaiveldYLinks, i);
+      for (int i = 0; i <= Aantal(Peilen.AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
+        v.Rij(Peilen.GekniktMaaiveldXRechts, i), v.Rij(Peilen.GekniktMaaiveldYRechts, i);
+      for (int i = 0; i <= Aantal(Peilen.AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
+        v.Rij(Peilen.GekniktMaaiveldXLinks, i), v.Rij(Peilen.GekniktMaaiveldYLinks, i);
     }
   }
-  for (int r : {1, 2, 5, 6}) v.Item(Grondwaterstand[r]);
+  for (int r : {1, 2, 5, 6}) v.Item(Peilen.Grondwaterstand[r]);
 
-  for (int j = 1; j <= Aantal(AantalAnkersRechts[b], MaxAnkers); ++j) {
-    const int t = AnkerTypeNrRechts[b][j];
-    if (t >= 1 && t <= MaxAnkerTypes && AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  for (int j = 1; j <= Aantal(Verankering.AantalAnkersRechts[b], MaxAnkers); ++j) {
+    const int t = Verankering.AnkerTypeNrRechts[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
   }
-  for (int j = 1; j <= Aantal(AantalAnkersLinks[b], MaxAnkers); ++j) {
-    const int t = AnkerTypeNrLinks[b][j];
-    if (t >= 1 && t <= MaxAnkerTypes && AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  for (int j = 1; j <= Aantal(Verankering.AantalAnkersLinks[b], MaxAnkers); ++j) {
+    const int t = Verankering.AnkerTypeNrLinks[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
   }
 
   v.Lijst(HorizontaleKrachten.Aantal, MaxHorizontaleKrachten, HorizontaleKrachten.Plaats,
@@ -188,10 +188,10 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
 
   if (GekniktMaaiveld) {
     const auto& g = GekniktMaaiveldLasten;
-    v.Lijst(AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
-    v.Lijst(AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
-    v.Lijst(AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
-    v.Lijst(AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
+    v.Lijst(GekniktMaaiveldLasten.AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
+    v.Lijst(GekniktMaaiveldLasten.AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
+    v.Lijst(GekniktMaaiveldLasten.AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
+    v.Lijst(GekniktMaaiveldLasten.AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
     v.Item(g.LijnVariabelLinks), v.Item(g.LijnVariabelRechts);
     v.Item(g.BlokVariabelLinks), v.Item(g.BlokVariabelRechts);
   }

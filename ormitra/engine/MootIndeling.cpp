@@ -43,18 +43,18 @@ void VerzamelenPeilen(TPeilLijst& lijst, double L) {
   lijst.Toevoegen(0);
   const int fasen = Aantal(AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
-    lijst.Toevoegen(MaaiveldRechts[p]);
-    if (L > Grondwaterstand[2][p]) lijst.Toevoegen(Grondwaterstand[2][p]);
-    lijst.Toevoegen(MaaiveldLinks[p]);
-    if (L > Grondwaterstand[1][p]) lijst.Toevoegen(Grondwaterstand[1][p]);
+    lijst.Toevoegen(Peilen.MaaiveldRechts[p]);
+    if (L > Peilen.Grondwaterstand[2][p]) lijst.Toevoegen(Peilen.Grondwaterstand[2][p]);
+    lijst.Toevoegen(Peilen.MaaiveldLinks[p]);
+    if (L > Peilen.Grondwaterstand[1][p]) lijst.Toevoegen(Peilen.Grondwaterstand[1][p]);
     const auto items = [&](auto& diepte, int aantal, int max) {
       for (int i = 1; i <= Aantal(aantal, max); ++i) {
         Verschuiven(diepte[p][i], L);
         lijst.Toevoegen(diepte[p][i]);
       }
     };
-    items(AnkerDiepteRechts, AantalAnkersRechts[p], MaxAnkers);
-    items(AnkerDiepteLinks, AantalAnkersLinks[p], MaxAnkers);
+    items(Verankering.AnkerDiepteRechts, Verankering.AantalAnkersRechts[p], MaxAnkers);
+    items(Verankering.AnkerDiepteLinks, Verankering.AantalAnkersLinks[p], MaxAnkers);
     items(VerendSteunpuntDiepte, AantalVerendeSteunpunten[p], MaxSteunpunten);
     items(VastSteunpuntDiepte, AantalVasteSteunpunten[p], MaxSteunpunten);
     items(InklemmingDiepte, AantalInklemmingen[p], MaxSteunpunten);

@@ -17,12 +17,12 @@ void SpiegelenPeilen() {
   };
   const int fasen = std::min(AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
-    om(MaaiveldRechts[p]);
-    om(MaaiveldLinks[p]);
-    om(Grondwaterstand[2][p]);
-    om(Grondwaterstand[1][p]);
-    reeks(AnkerDiepteRechts[p], 1, AantalAnkersRechts[p], MaxAnkers);
-    reeks(AnkerDiepteLinks[p], 1, AantalAnkersLinks[p], MaxAnkers);
+    om(Peilen.MaaiveldRechts[p]);
+    om(Peilen.MaaiveldLinks[p]);
+    om(Peilen.Grondwaterstand[2][p]);
+    om(Peilen.Grondwaterstand[1][p]);
+    reeks(Verankering.AnkerDiepteRechts[p], 1, Verankering.AantalAnkersRechts[p], MaxAnkers);
+    reeks(Verankering.AnkerDiepteLinks[p], 1, Verankering.AantalAnkersLinks[p], MaxAnkers);
     reeks(HorizontaleKrachten.Plaats[p], 1, HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten);
     reeks(Momenten.Plaats[p], 1, Momenten.Aantal[p], MaxMomenten);
     reeks(VerendSteunpuntDiepte[p], 1, AantalVerendeSteunpunten[p], MaxSteunpunten);
@@ -31,16 +31,16 @@ void SpiegelenPeilen() {
     om(OnderwaterbetonBovenkant[p]);
     om(OnderwaterbetonOnderkant[p]);
     om(NormaalkrachtWand.Plaats[p]);
-    reeks(GekniktMaaiveldYRechts[p], 1, AantalKnikpuntenRechts[p], MaxKnikpunten);
-    reeks(GekniktMaaiveldYLinks[p], 1, AantalKnikpuntenLinks[p], MaxKnikpunten);
+    reeks(Peilen.GekniktMaaiveldYRechts[p], 1, Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
+    reeks(Peilen.GekniktMaaiveldYLinks[p], 1, Peilen.AantalKnikpuntenLinks[p], MaxKnikpunten);
     reeks(Grondlagen.LaagDiepteRechts[p], 0, Grondlagen.AantalLagenRechts[p], MaxLaagRij);
     reeks(Grondlagen.LaagDiepteLinks[p], 0, Grondlagen.AantalLagenLinks[p], MaxLaagRij);
     reeks(WillekeurigeBelastingWand.Coordinaat[p], 1, WillekeurigeBelastingWand.Aantal[p], MaxWandlastPunten);
   }
-  om(AnkerschotBovenkantRechts);
-  om(AnkerschotOnderkantRechts);
-  om(AnkerschotBovenkantLinks);
-  om(AnkerschotOnderkantLinks);
+  om(Verankering.AnkerschotBovenkantRechts);
+  om(Verankering.AnkerschotOnderkantRechts);
+  om(Verankering.AnkerschotBovenkantLinks);
+  om(Verankering.AnkerschotOnderkantLinks);
 }
 
 }  // namespace

@@ -12,18 +12,18 @@ namespace {
 
 // Surface depth at the wall: bend point 1 on a bent surface that has one.
 double MaaiveldAanWand(int p, bool links) {
-  if (GekniktMaaiveld && (links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[p] > 0)
-    return (links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[p][1];
-  return (links ? MaaiveldLinks : MaaiveldRechts)[p];
+  if (GekniktMaaiveld && (links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p] > 0)
+    return (links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[p][1];
+  return (links ? Peilen.MaaiveldLinks : Peilen.MaaiveldRechts)[p];
 }
 
 void GewichtenCorrigeren(int p) {
   const int nR = std::clamp(Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
   const int nL = std::clamp(Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
   for (int l = 0; l <= nR; ++l)
-    VolumegewichtVerhangRechts[l] = Grondlagen.GewichtNatRechts[p][l] - VerhangRechts * VolumegewichtWater;
+    VolumegewichtVerhangRechts[l] = Grondlagen.GewichtNatRechts[p][l] - VerhangRechts * Peilen.VolumegewichtWater;
   for (int l = 0; l <= nL; ++l)
-    VolumegewichtVerhangLinks[l] = Grondlagen.GewichtNatLinks[p][l] - VerhangLinks * VolumegewichtWater;
+    VolumegewichtVerhangLinks[l] = Grondlagen.GewichtNatLinks[p][l] - VerhangLinks * Peilen.VolumegewichtWater;
 }
 
 }  // namespace
@@ -39,13 +39,13 @@ void VerhangWeglaten(int p) {
 void VerhangCorrectie(int p) {
   double GammaG = 1, GammaQ = 1;
   PartieleFactorenBelasting(GammaG, GammaQ);
-  const double WR = Grondwaterstand[2][p], WL = Grondwaterstand[1][p];
+  const double WR = Peilen.Grondwaterstand[2][p], WL = Peilen.Grondwaterstand[1][p];
   const double dW = WR - WL;
   if (dW == 0) return VerhangWeglaten(p);
 
   // The high side has the smaller groundwater depth.
   const bool linksHoog = dW > 0;
-  const double L = LengteWand, gw = VolumegewichtWater;
+  const double L = LengteWand, gw = Peilen.VolumegewichtWater;
   const double WH = linksHoog ? WL : WR, WO = linksHoog ? WR : WL;
   const double SH = MaaiveldAanWand(p, linksHoog), SO = MaaiveldAanWand(p, !linksHoog);
   const double hH = std::max(0.0, L - std::max(WH, SH));

@@ -106,8 +106,8 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   rand(n, n);
 
   // Anchors, supports, fixities, floor.
-  int nR = Aantal(AantalAnkersRechts[p], MaxAnkers);
-  const int nA = nR + Aantal(AantalAnkersLinks[p], MaxAnkers);
+  int nR = Aantal(Verankering.AantalAnkersRechts[p], MaxAnkers);
+  const int nA = nR + Aantal(Verankering.AantalAnkersLinks[p], MaxAnkers);
   for (int a = 1; a <= nA; ++a) Veer(S, n, AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
   for (int j = 1; j <= Aantal(AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
     Veer(S, n, VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
@@ -340,7 +340,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   T.DempingTeller = 4;
   const int limiet = PhiCReductie ? IteratieLimietPhiC : IteratieLimiet;
 
-  if (MaaiveldRechts[p] >= LengteWand || MaaiveldLinks[p] >= LengteWand) {
+  if (Peilen.MaaiveldRechts[p] >= LengteWand || Peilen.MaaiveldLinks[p] >= LengteWand) {
     SchrijvenStopBlok(StopBlok::Zwevend, p);
     Gestopt = true;
     Onmogelijk = true;

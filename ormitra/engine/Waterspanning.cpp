@@ -17,7 +17,7 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
   const double W = Grondwater[p];
   const double W2 = W - DeltaGrondwater[p];
   const double boven = std::min(W, W2), onder = std::max(W, W2);
-  const double gw = VolumegewichtWater;
+  const double gw = Peilen.VolumegewichtWater;
   U = 0;
   UDyn = 0;
   if (x < W2 && x <= W) return;
@@ -46,11 +46,11 @@ void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
     GammaG = 1;
     GammaQ = 1;
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || e.Combinatie == 1) {
-    GammaG = Grondwaterstand.FactorPermanent1;
-    GammaQ = Grondwaterstand.FactorVariabel1;
+    GammaG = Peilen.Grondwaterstand.FactorPermanent1;
+    GammaQ = Peilen.Grondwaterstand.FactorVariabel1;
   } else if (e.Combinatie == 2 || e.Combinatie == 3) {
-    GammaG = Grondwaterstand.FactorPermanent2;
-    GammaQ = Grondwaterstand.FactorVariabel2;
+    GammaG = Peilen.Grondwaterstand.FactorPermanent2;
+    GammaQ = Peilen.Grondwaterstand.FactorVariabel2;
   }
   if (GammaG <= 0) GammaG = 1;
   if (GammaQ <= 0) GammaQ = 1;

@@ -20,9 +20,9 @@ namespace ormitra {
     .ExtraWaterspanningBoven = g.ExtraWaterspanningBoven##S,                                                 \
     .ExtraWaterspanningOnder = g.ExtraWaterspanningOnder##S, .Schelpfactor1 = g.Schelpfactor1##S,            \
     .Schelpfactor2 = g.Schelpfactor2##S, .Schelpfactor3 = g.Schelpfactor3##S, .OCR = g.OCR##S,               \
-    .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = Maaiveld##S,                         \
-    .MaaiveldHelling = MaaiveldHelling##S, .Grondwater = Grondwaterstand[waterRij],                          \
-    .GrondwaterAfwijking = Grondwaterstand[deltaRij],                                                        \
+    .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = Peilen.Maaiveld##S,                  \
+    .MaaiveldHelling = Peilen.MaaiveldHelling##S, .Grondwater = Peilen.Grondwaterstand[waterRij],            \
+    .GrondwaterAfwijking = Peilen.Grondwaterstand[deltaRij],                                                 \
     .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                \
   }
 

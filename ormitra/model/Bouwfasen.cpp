@@ -75,7 +75,7 @@ void KopierenPeilen(const ZijdePeilen& z, int v, int n) {
   KopierenFase(v, n, z.Maaiveld, z.MaaiveldSigma);
   if (HellendeWandMaaiveld) KopierenFase(v, n, z.Helling, z.HellingSigma);
   if (GekniktMaaiveld) KopierenTelling(z.Knikpunten, v, n, MaxKnikpunten, z.KnikX, z.KnikY);
-  KopierenFase(v, n, Grondwaterstand[z.RijWater], Grondwaterstand[z.RijDelta], z.WaterSigma);
+  KopierenFase(v, n, Peilen.Grondwaterstand[z.RijWater], Peilen.Grondwaterstand[z.RijDelta], z.WaterSigma);
   // The distribution constants travel with the level they describe.
   KopierenFase(v, n, z.WaterAfknotting, z.WaterA, z.WaterB);
 }
@@ -187,45 +187,45 @@ void KopierenBelastingen(const ZijdeBelastingen& z, int v, int n) {
 
 ZijdePeilen PeilenVan(Zijde zijde) {
   if (zijde == Zijde::Links)
-    return {MaaiveldLinks, MaaiveldLinksSigma, MaaiveldHellingLinks, MaaiveldHellingLinksSigma,
-            AantalKnikpuntenLinks, GekniktMaaiveldXLinks, GekniktMaaiveldYLinks, 1, 5,
-            GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting, GrondwaterstandLinksA,
-            GrondwaterstandLinksB};
-  return {MaaiveldRechts, MaaiveldRechtsSigma, MaaiveldHellingRechts, MaaiveldHellingRechtsSigma,
-          AantalKnikpuntenRechts, GekniktMaaiveldXRechts, GekniktMaaiveldYRechts, 2, 6,
-          GrondwaterstandRechtsSigma, GrondwaterstandRechtsAfknotting, GrondwaterstandRechtsA,
-          GrondwaterstandRechtsB};
+    return {Peilen.MaaiveldLinks, Peilen.MaaiveldLinksSigma, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingLinksSigma,
+            Peilen.AantalKnikpuntenLinks, Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks, 1, 5,
+            Peilen.GrondwaterstandLinksSigma, Peilen.GrondwaterstandLinksAfknotting, Peilen.GrondwaterstandLinksA,
+            Peilen.GrondwaterstandLinksB};
+  return {Peilen.MaaiveldRechts, Peilen.MaaiveldRechtsSigma, Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingRechtsSigma,
+          Peilen.AantalKnikpuntenRechts, Peilen.GekniktMaaiveldXRechts, Peilen.GekniktMaaiveldYRechts, 2, 6,
+          Peilen.GrondwaterstandRechtsSigma, Peilen.GrondwaterstandRechtsAfknotting, Peilen.GrondwaterstandRechtsA,
+          Peilen.GrondwaterstandRechtsB};
 }
 
 ZijdeAnkers AnkersVan(Zijde zijde) {
   if (zijde == Zijde::Links)
-    return {AantalAnkersLinks, AnkerDiepteLinks, AnkerTypeNrLinks, AnkerLengteLinks, AnkerHoekLinks};
-  return {AantalAnkersRechts, AnkerDiepteRechts, AnkerTypeNrRechts, AnkerLengteRechts, AnkerHoekRechts};
+    return {Verankering.AantalAnkersLinks, Verankering.AnkerDiepteLinks, Verankering.AnkerTypeNrLinks, Verankering.AnkerLengteLinks, Verankering.AnkerHoekLinks};
+  return {Verankering.AantalAnkersRechts, Verankering.AnkerDiepteRechts, Verankering.AnkerTypeNrRechts, Verankering.AnkerLengteRechts, Verankering.AnkerHoekRechts};
 }
 
 // Both sides name their load tables alike, with the side at the end.
-#define ORMITRA_BELASTINGEN(S)                                                                                   \
-  ZijdeBelastingen {                                                                                             \
-    .GelijkmatigAanwezig = GelijkmatigeBelastingAanwezig##S, .TrapeziumAanwezig = TrapeziumBelastingAanwezig##S, \
-    .LijnlastAanwezig = LijnlastAanwezig##S, .PuntlastAanwezig = PuntlastAanwezig##S,                            \
-    .GGrootte = g.Grootte##S, .GSigma = g.Sigma##S, .GSpreiding = g.Spreiding##S,                                \
-    .GSpreiding45 = g.Spreiding45Graden##S, .GBreedte = g.Breedte##S, .GVariabel = g.Variabel##S,                \
-    .TGrootteQ1 = t.GrootteQ1##S, .TGrootteQ2 = t.GrootteQ2##S, .TAfstandQ1 = t.AfstandQ1##S,                    \
-    .TAfstandQ2 = t.AfstandQ2##S, .TSpreiding = t.Spreiding##S, .TSpreiding45 = t.Spreiding45Graden##S,          \
-    .TBreedte = t.Breedte##S, .TVariabel = t.Variabel##S, .LGrootte = Lijnlast.Grootte##S,                       \
-    .LAfstand = Lijnlast.Afstand##S, .LVariabel = Lijnlast.Variabel##S, .PGrootte = Puntlast.Grootte##S,         \
-    .PAfstand = Puntlast.Afstand##S, .PVariabel = Puntlast.Variabel##S, .WAantal = w.Aantal##S,                  \
-    .WAfstand = w.Afstand##S, .WGrootte = w.Grootte##S, .WVariabel = w.Variabel##S,                              \
-    .PuntStappen = AantalPuntStappen##S, .AantalBlok = AantalBloklasten##S,                                      \
-    .BlokVariabel = k.BlokVariabel##S, .BlokBegin = k.BlokBegin##S, .BlokEind = k.BlokEind##S,                   \
-    .BlokGrootte = k.BlokGrootte##S, .AantalLijn = AantalLijnlasten##S, .LijnVariabel = k.LijnVariabel##S,       \
-    .LijnAfstand = k.LijnAfstand##S, .LijnGrootte = k.LijnGrootte##S                                             \
+#define ORMITRA_BELASTINGEN(S)                                                                                                                                 \
+  ZijdeBelastingen {                                                                                                                                           \
+    .GelijkmatigAanwezig = VlakkeBelastingen.GelijkmatigeBelastingAanwezig##S, .TrapeziumAanwezig = VlakkeBelastingen.TrapeziumBelastingAanwezig##S,           \
+    .LijnlastAanwezig = VlakkeBelastingen.LijnlastAanwezig##S, .PuntlastAanwezig = VlakkeBelastingen.PuntlastAanwezig##S,                                      \
+    .GGrootte = g.Grootte##S, .GSigma = g.Sigma##S, .GSpreiding = g.Spreiding##S,                                                                              \
+    .GSpreiding45 = g.Spreiding45Graden##S, .GBreedte = g.Breedte##S, .GVariabel = g.Variabel##S,                                                              \
+    .TGrootteQ1 = t.GrootteQ1##S, .TGrootteQ2 = t.GrootteQ2##S, .TAfstandQ1 = t.AfstandQ1##S,                                                                  \
+    .TAfstandQ2 = t.AfstandQ2##S, .TSpreiding = t.Spreiding##S, .TSpreiding45 = t.Spreiding45Graden##S,                                                        \
+    .TBreedte = t.Breedte##S, .TVariabel = t.Variabel##S, .LGrootte = VlakkeBelastingen.Lijnlast.Grootte##S,                                                   \
+    .LAfstand = VlakkeBelastingen.Lijnlast.Afstand##S, .LVariabel = VlakkeBelastingen.Lijnlast.Variabel##S, .PGrootte = VlakkeBelastingen.Puntlast.Grootte##S, \
+    .PAfstand = VlakkeBelastingen.Puntlast.Afstand##S, .PVariabel = VlakkeBelastingen.Puntlast.Variabel##S, .WAantal = w.Aantal##S,                            \
+    .WAfstand = w.Afstand##S, .WGrootte = w.Grootte##S, .WVariabel = w.Variabel##S,                                                                            \
+    .PuntStappen = VlakkeBelastingen.AantalPuntStappen##S, .AantalBlok = k.AantalBloklasten##S,                                                                \
+    .BlokVariabel = k.BlokVariabel##S, .BlokBegin = k.BlokBegin##S, .BlokEind = k.BlokEind##S,                                                                 \
+    .BlokGrootte = k.BlokGrootte##S, .AantalLijn = k.AantalLijnlasten##S, .LijnVariabel = k.LijnVariabel##S,                                                   \
+    .LijnAfstand = k.LijnAfstand##S, .LijnGrootte = k.LijnGrootte##S                                                                                           \
   }
 
 ZijdeBelastingen BelastingenVan(Zijde zijde) {
-  auto& g = GelijkmatigeBelasting;
-  auto& t = TrapeziumBelasting;
-  auto& w = WillekeurigeBovenbelasting;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   auto& k = GekniktMaaiveldLasten;
   if (zijde == Zijde::Links) return ORMITRA_BELASTINGEN(Links);
   return ORMITRA_BELASTINGEN(Rechts);
@@ -245,7 +245,7 @@ void KopierenGrond(Zijde zijde, int v, int n) {
 
 }  // namespace
 
-void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool Peilen, bool VerticaleBelastingen,
+void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool MetPeilen, bool VerticaleBelastingen,
                       bool HorizontaleCondities, bool Grondeigenschappen, bool Links, bool Rechts) {
   const int v = VanBouwFaseCopie, n = NaarBouwFaseCopie;
   if (!GeldigeFase(v) || !GeldigeFase(n) || v == n) return;
@@ -253,7 +253,7 @@ void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool Peilen, 
     if (Rechts) doen(Zijde::Rechts);
     if (Links) doen(Zijde::Links);
   };
-  if (Peilen) zijden([&](Zijde z) { KopierenPeilen(PeilenVan(z), v, n); });
+  if (MetPeilen) zijden([&](Zijde z) { KopierenPeilen(PeilenVan(z), v, n); });
   if (HorizontaleCondities) {
     zijden([&](Zijde z) { KopierenAnkers(AnkersVan(z), v, n); });
     KopierenWandCondities(v, n);
@@ -267,37 +267,37 @@ void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool Peilen, 
 
 void BewarenPeilen() {
   for (int p = 1; p <= AantalFasen(); ++p) {
-    MaaiveldLinksOrigineel[p] = MaaiveldLinks[p];
-    MaaiveldRechtsOrigineel[p] = MaaiveldRechts[p];
-    Grondwaterstand[3][p] = Grondwaterstand[1][p];
-    Grondwaterstand[4][p] = Grondwaterstand[2][p];
+    Peilen.MaaiveldLinksOrigineel[p] = Peilen.MaaiveldLinks[p];
+    Peilen.MaaiveldRechtsOrigineel[p] = Peilen.MaaiveldRechts[p];
+    Peilen.Grondwaterstand[3][p] = Peilen.Grondwaterstand[1][p];
+    Peilen.Grondwaterstand[4][p] = Peilen.Grondwaterstand[2][p];
   }
 }
 
 void HerstellenPeilen() {
   for (int p = 1; p <= AantalFasen(); ++p) {
-    MaaiveldLinks[p] = MaaiveldLinksOrigineel[p];
-    MaaiveldRechts[p] = MaaiveldRechtsOrigineel[p];
-    Grondwaterstand[1][p] = Grondwaterstand[3][p];
-    Grondwaterstand[2][p] = Grondwaterstand[4][p];
+    Peilen.MaaiveldLinks[p] = Peilen.MaaiveldLinksOrigineel[p];
+    Peilen.MaaiveldRechts[p] = Peilen.MaaiveldRechtsOrigineel[p];
+    Peilen.Grondwaterstand[1][p] = Peilen.Grondwaterstand[3][p];
+    Peilen.Grondwaterstand[2][p] = Peilen.Grondwaterstand[4][p];
   }
 }
 
 void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem) {
   const auto& afwijking = EurocodeInstellingen.AfwijkingenGeometrie;
-  auto& wL = Grondwaterstand[1];
-  auto& wR = Grondwaterstand[2];
+  auto& wL = Peilen.Grondwaterstand[1];
+  auto& wR = Peilen.Grondwaterstand[2];
   for (int p = 1; p <= AantalFasen(); ++p) {
-    const double SL = MaaiveldLinksOrigineel[p], SR = MaaiveldRechtsOrigineel[p];
-    const double WL = Grondwaterstand[3][p], WR = Grondwaterstand[4][p];
+    const double SL = Peilen.MaaiveldLinksOrigineel[p], SR = Peilen.MaaiveldRechtsOrigineel[p];
+    const double WL = Peilen.Grondwaterstand[3][p], WR = Peilen.Grondwaterstand[4][p];
     const double dH = afwijking.ExtraKerendeHoogte[p];
     const double dLaag = afwijking.AfwijkingLaagWater[p];
     const double dHoog = afwijking.AfwijkingHoogWater[p];
     if (LevelToNationalSurveyingSystem) {
       // Levels upwards: the lower surface is the excavation side; a high
       // water never rises above the top of the wall.
-      if (SR > SL) MaaiveldLinks[p] = SL - dH;
-      if (SL > SR) MaaiveldRechts[p] = SR - dH;
+      if (SR > SL) Peilen.MaaiveldLinks[p] = SL - dH;
+      if (SL > SR) Peilen.MaaiveldRechts[p] = SR - dH;
       if (WR > WL) {
         wL[p] = WL - dLaag;
         wR[p] = std::min(WR + dHoog, BovenkantWandNAP);
@@ -309,8 +309,8 @@ void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem) {
     } else {
       // Depths downwards: the deeper surface is the excavation side; a high
       // water never rises above the top of the wall (depth 0).
-      if (SL > SR) MaaiveldLinks[p] = SL + dH;
-      if (SR > SL) MaaiveldRechts[p] = SR + dH;
+      if (SL > SR) Peilen.MaaiveldLinks[p] = SL + dH;
+      if (SR > SL) Peilen.MaaiveldRechts[p] = SR + dH;
       if (WL > WR) {
         wL[p] = WL + dLaag;
         wR[p] = std::max(WR - dHoog, 0.0);

@@ -26,7 +26,7 @@ const TGrondZijde& GrondTabellen(Zijde zijde);
 // the items 1..count (rows 0..count for layers) are copied; items of the
 // target beyond the source's count keep their values. Phase numbers outside
 // 1..25 copy nothing.
-void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool Peilen, bool VerticaleBelastingen,
+void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool MetPeilen, bool VerticaleBelastingen,
                       bool HorizontaleCondities, bool Grondeigenschappen, bool Links, bool Rechts);
 
 // Saves the surface and groundwater levels of phases 1..AantalBouwfasen

@@ -34,7 +34,7 @@ void OpvullenLaag(LAAG& tabel, double waarde) {
 }
 
 void WissenBelastingen() {
-  auto& g = GelijkmatigeBelasting;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
   Nullen(g.SpreidingRechts);
   Nullen(g.SpreidingLinks);
   Nullen(g.Spreiding45GradenRechts);
@@ -48,7 +48,7 @@ void WissenBelastingen() {
   Nullen(g.VariabelLinks);
   Nullen(g.VariabelRechts);
   // Of the trapezium load the 45-degree flags stay as they were.
-  auto& t = TrapeziumBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
   Nullen(t.SpreidingRechts);
   Nullen(t.SpreidingLinks);
   Nullen(t.AfstandQ1Links);
@@ -61,7 +61,7 @@ void WissenBelastingen() {
   Nullen(t.GrootteQ2Rechts);
   Nullen(t.BreedteLinks);
   Nullen(t.BreedteRechts);
-  for (TPuntOfLijnlast* last : {&Puntlast, &Lijnlast}) {
+  for (TPuntOfLijnlast* last : {&VlakkeBelastingen.Puntlast, &VlakkeBelastingen.Lijnlast}) {
     Nullen(last->GrootteLinks);
     Nullen(last->AfstandLinks);
     Nullen(last->GrootteRechts);
@@ -79,23 +79,23 @@ void WissenWandlasten() {
 }
 
 void WissenAnkers() {
-  for (AnkerTabel* t : {&AnkerDiepteLinks, &AnkerDiepteRechts, &AnkerOppervlakLinks, &AnkerOppervlakRechts,
-                        &AnkerLengteLinks, &AnkerLengteRechts, &AnkerVloeikrachtLinks,
-                        &AnkerVloeikrachtRechts, &AnkerVloeikrachtSigmaLinks, &AnkerVloeikrachtSigmaRechts,
-                        &AnkerVoorspanningLinks, &AnkerVoorspanningRechts})
+  for (AnkerTabel* t : {&Verankering.AnkerDiepteLinks, &Verankering.AnkerDiepteRechts, &Verankering.AnkerOppervlakLinks, &Verankering.AnkerOppervlakRechts,
+                        &Verankering.AnkerLengteLinks, &Verankering.AnkerLengteRechts, &Verankering.AnkerVloeikrachtLinks,
+                        &Verankering.AnkerVloeikrachtRechts, &Verankering.AnkerVloeikrachtSigmaLinks, &Verankering.AnkerVloeikrachtSigmaRechts,
+                        &Verankering.AnkerVoorspanningLinks, &Verankering.AnkerVoorspanningRechts})
     Nullen(*t);
-  Nullen(AantalAnkersRechts);
-  Nullen(AantalAnkersLinks);
+  Nullen(Verankering.AantalAnkersRechts);
+  Nullen(Verankering.AantalAnkersLinks);
 }
 
 void WissenGekniktMaaiveld() {
-  for (FaseAantal* n : {&AantalLijnlastenLinks, &AantalLijnlastenRechts, &AantalKnikpuntenLinks,
-                        &AantalKnikpuntenRechts, &AantalBloklastenLinks, &AantalBloklastenRechts})
+  for (FaseAantal* n : {&GekniktMaaiveldLasten.AantalLijnlastenLinks, &GekniktMaaiveldLasten.AantalLijnlastenRechts, &Peilen.AantalKnikpuntenLinks,
+                        &Peilen.AantalKnikpuntenRechts, &GekniktMaaiveldLasten.AantalBloklastenLinks, &GekniktMaaiveldLasten.AantalBloklastenRechts})
     Nullen(*n);
-  Nullen(GekniktMaaiveldXLinks);
-  Nullen(GekniktMaaiveldYLinks);
-  Nullen(GekniktMaaiveldXRechts);
-  Nullen(GekniktMaaiveldYRechts);
+  Nullen(Peilen.GekniktMaaiveldXLinks);
+  Nullen(Peilen.GekniktMaaiveldYLinks);
+  Nullen(Peilen.GekniktMaaiveldXRechts);
+  Nullen(Peilen.GekniktMaaiveldYRechts);
   Nullen(CulmannDiepteRechts);
   Nullen(CulmannDiepteLinks);
   for (TFictieveLabda* f : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
@@ -167,22 +167,22 @@ void InitialiserenInvoer() {
   // 3. One wall section.
   AantalSecties = 1;
   // 4. Levels.
-  Nullen(MaaiveldLinks);
-  Nullen(MaaiveldRechts);
-  Nullen(MaaiveldLinksSigma);
-  Nullen(MaaiveldRechtsSigma);
-  for (int r : {1, 2, 5, 6}) Nullen(Grondwaterstand[r]);
-  Nullen(GrondwaterstandRechtsSigma);
-  Nullen(GrondwaterstandLinksSigma);
+  Nullen(Peilen.MaaiveldLinks);
+  Nullen(Peilen.MaaiveldRechts);
+  Nullen(Peilen.MaaiveldLinksSigma);
+  Nullen(Peilen.MaaiveldRechtsSigma);
+  for (int r : {1, 2, 5, 6}) Nullen(Peilen.Grondwaterstand[r]);
+  Nullen(Peilen.GrondwaterstandRechtsSigma);
+  Nullen(Peilen.GrondwaterstandLinksSigma);
   // 5. Forces, supports, moments, anchor types of the anchors, presence flags.
   WissenWandlasten();
   Nullen(VastSteunpuntDiepte);
   Nullen(InklemmingDiepte);
-  Nullen(AnkerTypeNrRechts);
-  Nullen(AnkerTypeNrLinks);
-  for (FaseVlag* v : {&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks,
-                      &PuntlastAanwezigLinks, &LijnlastAanwezigLinks, &GelijkmatigeBelastingAanwezigRechts,
-                      &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts, &PuntlastAanwezigRechts})
+  Nullen(Verankering.AnkerTypeNrRechts);
+  Nullen(Verankering.AnkerTypeNrLinks);
+  for (FaseVlag* v : {&VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks, &VlakkeBelastingen.TrapeziumBelastingAanwezigLinks,
+                      &VlakkeBelastingen.PuntlastAanwezigLinks, &VlakkeBelastingen.LijnlastAanwezigLinks, &VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts,
+                      &VlakkeBelastingen.TrapeziumBelastingAanwezigRechts, &VlakkeBelastingen.LijnlastAanwezigRechts, &VlakkeBelastingen.PuntlastAanwezigRechts})
     Nullen(*v);
   HellendeWandMaaiveld = false;
   // 6. Options.
@@ -200,7 +200,7 @@ void InitialiserenInvoer() {
   Nullen(AantalInklemmingen);
   AantalBouwfasen = 1;
   EModulusWand = 2.1e8;
-  AantalAnkerTypes = 0;
+  Verankering.AantalAnkerTypes = 0;
   // 8. Anchors of both sides.
   WissenAnkers();
   // 9. Steel sections.
@@ -214,12 +214,12 @@ void InitialiserenInvoer() {
   Nullen(NormaalkrachtWand.Plaats);
   Nullen(NormaalkrachtWand.Kracht);
   // 11. No arbitrary surcharge on either side.
-  Nullen(WillekeurigeBovenbelasting.GrootteRechts);
-  Nullen(WillekeurigeBovenbelasting.AfstandRechts);
-  Nullen(WillekeurigeBovenbelasting.GrootteLinks);
-  Nullen(WillekeurigeBovenbelasting.AfstandLinks);
-  Nullen(WillekeurigeBovenbelasting.AantalRechts);
-  Nullen(WillekeurigeBovenbelasting.AantalLinks);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts);
+  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks);
   // 12. Wall length and series.
   StartLengteWand = 10;
   DeltaLengteWand = 1;
@@ -240,8 +240,8 @@ void InitialiserenInvoer() {
   Nullen(VerendSteunpuntDiepte);
   Nullen(VerendSteunpuntStijfheid);
   Nullen(VerendSteunpuntRotatieStijfheid);
-  Nullen(MaaiveldHellingLinks);
-  Nullen(MaaiveldHellingRechts);
+  Nullen(Peilen.MaaiveldHellingLinks);
+  Nullen(Peilen.MaaiveldHellingRechts);
   Nullen(OnderwaterbetonOnderkant);
   Nullen(OnderwaterbetonBovenkant);
   Nullen(OnderwaterbetonZijde);
@@ -249,23 +249,23 @@ void InitialiserenInvoer() {
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     Grondlagen.AantalLagenLinks[p] = 1;
     Grondlagen.AantalLagenRechts[p] = 1;
-    AnkerTypeNrLinks[p].Vullen(1);
-    AnkerTypeNrRechts[p].Vullen(1);
+    Verankering.AnkerTypeNrLinks[p].Vullen(1);
+    Verankering.AnkerTypeNrRechts[p].Vullen(1);
     TekstBouwfase[p].clear();
   }
   // 16. Anchor types.
-  AnkerTypeEModulus.Vullen(2.1e8);
-  Nullen(AnkerTypeOppervlak);
-  Nullen(AnkerTypeVloeikracht);
-  Nullen(AnkerTypeVloeikrachtSigma);
-  Nullen(AnkerTypeVoorspanning);
+  Verankering.AnkerTypeEModulus.Vullen(2.1e8);
+  Nullen(Verankering.AnkerTypeOppervlak);
+  Nullen(Verankering.AnkerTypeVloeikracht);
+  Nullen(Verankering.AnkerTypeVloeikrachtSigma);
+  Nullen(Verankering.AnkerTypeVoorspanning);
   // 17. Section width and interlock factor 1; the class data count as complete.
   DamwandEig.BreedteSectie.Vullen(1);
   DamwandEig.Slotfactor.Vullen(1);
   DamwandEig.KlasseGegevensCompleet.Vullen(true);
   // 18. No point-load steps.
-  Nullen(AantalPuntStappenRechts);
-  Nullen(AantalPuntStappenLinks);
+  Nullen(VlakkeBelastingen.AantalPuntStappenRechts);
+  Nullen(VlakkeBelastingen.AantalPuntStappenLinks);
   // 19. Engine arrays that carry over between phases.
   Nullen(VeerNulspanningRechts);
   Nullen(VeerNulspanningLinks);
@@ -278,11 +278,11 @@ void InitialiserenInvoer() {
   WissenGekniktMaaiveld();
   // 21. Probabilistic and groundwater defaults; no slope deviation, no arbitrary wall load.
   EvenwichtGevonden = true;
-  CodeVerdelingGrondwaterRechts = 1;
-  CodeVerdelingGrondwaterLinks = 1;
+  Peilen.CodeVerdelingGrondwaterRechts = 1;
+  Peilen.CodeVerdelingGrondwaterLinks = 1;
   DifferentieGrootteAlfa = 0.05;
-  Nullen(MaaiveldHellingLinksSigma);
-  Nullen(MaaiveldHellingRechtsSigma);
+  Nullen(Peilen.MaaiveldHellingLinksSigma);
+  Nullen(Peilen.MaaiveldHellingRechtsSigma);
   Nullen(WillekeurigeBelastingWand.Aantal);
   Nullen(WillekeurigeBelastingWand.Coordinaat);
   Nullen(WillekeurigeBelastingWand.Grootte);
@@ -293,21 +293,21 @@ void InitialiserenInvoer() {
   // 24. Variable flags. The wall load's flag too: a new problem must not
   // inherit whether a previous project's wall load was variable.
   Nullen(NormaalkrachtWand.Variabel);
-  for (FaseVlag* v : {&TrapeziumBelasting.VariabelLinks, &TrapeziumBelasting.VariabelRechts,
-                      &Lijnlast.VariabelLinks, &Lijnlast.VariabelRechts, &Puntlast.VariabelLinks,
-                      &Puntlast.VariabelRechts, &WillekeurigeBovenbelasting.VariabelLinks,
-                      &WillekeurigeBovenbelasting.VariabelRechts, &HorizontaleKrachten.Variabel,
+  for (FaseVlag* v : {&VlakkeBelastingen.TrapeziumBelasting.VariabelLinks, &VlakkeBelastingen.TrapeziumBelasting.VariabelRechts,
+                      &VlakkeBelastingen.Lijnlast.VariabelLinks, &VlakkeBelastingen.Lijnlast.VariabelRechts, &VlakkeBelastingen.Puntlast.VariabelLinks,
+                      &VlakkeBelastingen.Puntlast.VariabelRechts, &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks,
+                      &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelRechts, &HorizontaleKrachten.Variabel,
                       &Momenten.Variabel, &WillekeurigeBelastingWand.Variabel})
     Nullen(*v);
   // 25. Seepage and anchor wall.
   InvloedVerhang = false;
-  AnkerschotAfstandLinks = AnkerschotAfstandRechts = 0;
-  AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = false;
-  AnkerschotBovenkantLinks = AnkerschotOnderkantLinks = 0;
-  AnkerschotBovenkantRechts = AnkerschotOnderkantRechts = 0;
+  Verankering.AnkerschotAfstandLinks = Verankering.AnkerschotAfstandRechts = 0;
+  Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = false;
+  Verankering.AnkerschotBovenkantLinks = Verankering.AnkerschotOnderkantLinks = 0;
+  Verankering.AnkerschotBovenkantRechts = Verankering.AnkerschotOnderkantRechts = 0;
   // 26. Anchor angles, passive-coefficient limit and the Culmann wedge options.
-  Nullen(AnkerHoekRechts);
-  Nullen(AnkerHoekLinks);
+  Nullen(Verankering.AnkerHoekRechts);
+  Nullen(Verankering.AnkerHoekLinks);
   PassieveLabdasBeperken = false;
   GrensPassieveLabdas = 6;
   AantalGlijvlakkenCulmann = 40;
@@ -323,7 +323,7 @@ void InitialiserenInvoer() {
   MainForm.GlijvlakkenCulmann1.Zichtbaar = false;
   UitvoerAfgesloten = false;
   // 29. Water weight, yield stress, tri-linear bend points, central safety factors.
-  VolumegewichtWater = 9.81;
+  Peilen.VolumegewichtWater = 9.81;
   DamwandEig.Vloeispanning[1] = 355;
   TriLineairKnikpuntA = 0.5;
   TriLineairKnikpuntB = 0.8;
@@ -343,8 +343,8 @@ void InitialiserenInvoer() {
   // 31. No national annex, every phase reported, no groundwater deviation.
   NationaleBijlage[1] = false;
   FaseRapporteren = true;
-  Nullen(Grondwaterstand[5]);
-  Nullen(Grondwaterstand[6]);
+  Nullen(Peilen.Grondwaterstand[5]);
+  Nullen(Peilen.Grondwaterstand[6]);
   // 32. Earthquake.
   auto& a = AardbevingsBelasting;
   a.ReferentiePiekversnelling = 1;

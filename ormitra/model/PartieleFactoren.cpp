@@ -22,28 +22,28 @@ bool Altijd(int) { return true; }
 // its size or its distance is not 0: a load standing right at the wall
 // (distance 0) is factored like any other.
 const Last* Lasten(int& aantal) {
-  auto& g = GelijkmatigeBelasting;
-  auto& t = TrapeziumBelasting;
-  auto& w = WillekeurigeBovenbelasting;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   auto& k = GekniktMaaiveldLasten;
   static const Last lasten[] = {
       {NormaalkrachtWand.Factor, NormaalkrachtWand.Variabel, [](int p) { return NormaalkrachtWand.Kracht[p] != 0; }},
-      {g.FactorLinks, g.VariabelLinks, [](int p) { return GelijkmatigeBelasting.GrootteLinks[p] != 0; }},
-      {g.FactorRechts, g.VariabelRechts, [](int p) { return GelijkmatigeBelasting.GrootteRechts[p] != 0; }},
+      {g.FactorLinks, g.VariabelLinks, [](int p) { return VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] != 0; }},
+      {g.FactorRechts, g.VariabelRechts, [](int p) { return VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] != 0; }},
       {t.FactorLinks, t.VariabelLinks,
-       [](int p) { return TrapeziumBelasting.GrootteQ1Links[p] != 0 || TrapeziumBelasting.GrootteQ2Links[p] != 0; }},
+       [](int p) { return VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[p] != 0 || VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[p] != 0; }},
       {t.FactorRechts, t.VariabelRechts,
-       [](int p) { return TrapeziumBelasting.GrootteQ1Rechts[p] != 0 || TrapeziumBelasting.GrootteQ2Rechts[p] != 0; }},
-      {Lijnlast.FactorLinks, Lijnlast.VariabelLinks,
-       [](int p) { return Lijnlast.AfstandLinks[p] != 0 || Lijnlast.GrootteLinks[p] != 0; }},
-      {Lijnlast.FactorRechts, Lijnlast.VariabelRechts,
-       [](int p) { return Lijnlast.AfstandRechts[p] != 0 || Lijnlast.GrootteRechts[p] != 0; }},
-      {Puntlast.FactorLinks, Puntlast.VariabelLinks,
-       [](int p) { return Puntlast.AfstandLinks[p] != 0 || Puntlast.GrootteLinks[p] != 0; }},
-      {Puntlast.FactorRechts, Puntlast.VariabelRechts,
-       [](int p) { return Puntlast.AfstandRechts[p] != 0 || Puntlast.GrootteRechts[p] != 0; }},
-      {w.FactorLinks, w.VariabelLinks, [](int p) { return WillekeurigeBovenbelasting.AantalLinks[p] > 0; }},
-      {w.FactorRechts, w.VariabelRechts, [](int p) { return WillekeurigeBovenbelasting.AantalRechts[p] > 0; }},
+       [](int p) { return VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[p] != 0 || VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[p] != 0; }},
+      {VlakkeBelastingen.Lijnlast.FactorLinks, VlakkeBelastingen.Lijnlast.VariabelLinks,
+       [](int p) { return VlakkeBelastingen.Lijnlast.AfstandLinks[p] != 0 || VlakkeBelastingen.Lijnlast.GrootteLinks[p] != 0; }},
+      {VlakkeBelastingen.Lijnlast.FactorRechts, VlakkeBelastingen.Lijnlast.VariabelRechts,
+       [](int p) { return VlakkeBelastingen.Lijnlast.AfstandRechts[p] != 0 || VlakkeBelastingen.Lijnlast.GrootteRechts[p] != 0; }},
+      {VlakkeBelastingen.Puntlast.FactorLinks, VlakkeBelastingen.Puntlast.VariabelLinks,
+       [](int p) { return VlakkeBelastingen.Puntlast.AfstandLinks[p] != 0 || VlakkeBelastingen.Puntlast.GrootteLinks[p] != 0; }},
+      {VlakkeBelastingen.Puntlast.FactorRechts, VlakkeBelastingen.Puntlast.VariabelRechts,
+       [](int p) { return VlakkeBelastingen.Puntlast.AfstandRechts[p] != 0 || VlakkeBelastingen.Puntlast.GrootteRechts[p] != 0; }},
+      {w.FactorLinks, w.VariabelLinks, [](int p) { return VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[p] > 0; }},
+      {w.FactorRechts, w.VariabelRechts, [](int p) { return VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[p] > 0; }},
       {k.FactorLijnlastLinks, k.LijnVariabelLinks, Altijd},
       {k.FactorLijnlastRechts, k.LijnVariabelRechts, Altijd},
       {k.FactorBloklastLinks, k.BlokVariabelLinks, Altijd},
@@ -103,8 +103,8 @@ void OpEen(int fasen) {
   g.FactorGronddrukweerstand = 1;
   // The action factors of the pass too, so no value of an earlier run with
   // another approach stays behind.
-  Grondwaterstand.FactorPermanent1 = Grondwaterstand.FactorPermanent2 = 1;
-  Grondwaterstand.FactorVariabel1 = Grondwaterstand.FactorVariabel2 = 1;
+  Peilen.Grondwaterstand.FactorPermanent1 = Peilen.Grondwaterstand.FactorPermanent2 = 1;
+  Peilen.Grondwaterstand.FactorVariabel1 = Peilen.Grondwaterstand.FactorVariabel2 = 1;
 }
 
 // What a design approach takes from PartieleFactoren, per combination j.
@@ -148,7 +148,7 @@ void InstellenPartieleFactorenPerFase() {
     g.FactorAnkerTijdelijk[j] = Factor(b.AnkerTijdelijk[j - 1]);
     g.FactorAnkerPermanent[j] = Factor(b.AnkerPermanent[j - 1]);
   }
-  auto& w = Grondwaterstand;
+  auto& w = Peilen.Grondwaterstand;
   w.FactorPermanent1 = Factor(b.ActiePermanent[0]);
   w.FactorVariabel1 = Factor(b.ActieVariabel[0]);
   if (b.Combinaties == 2) {

@@ -111,12 +111,12 @@ void LezenVerdeling(Lezer& l, const Verdeling& v) {
 }
 
 Verdeling VerdelingLinks() {
-  return {&CodeVerdelingGrondwaterLinks, &GrondwaterstandLinksSigma, &GrondwaterstandLinksAfknotting,
-          &GrondwaterstandLinksA, &GrondwaterstandLinksB, "Left"};
+  return {&Peilen.CodeVerdelingGrondwaterLinks, &Peilen.GrondwaterstandLinksSigma, &Peilen.GrondwaterstandLinksAfknotting,
+          &Peilen.GrondwaterstandLinksA, &Peilen.GrondwaterstandLinksB, "Left"};
 }
 Verdeling VerdelingRechts() {
-  return {&CodeVerdelingGrondwaterRechts, &GrondwaterstandRechtsSigma, &GrondwaterstandRechtsAfknotting,
-          &GrondwaterstandRechtsA, &GrondwaterstandRechtsB, "Right"};
+  return {&Peilen.CodeVerdelingGrondwaterRechts, &Peilen.GrondwaterstandRechtsSigma, &Peilen.GrondwaterstandRechtsAfknotting,
+          &Peilen.GrondwaterstandRechtsA, &Peilen.GrondwaterstandRechtsB, "Right"};
 }
 
 constexpr std::string_view VolumegewichtSleutel = "  Volume weight (ground)water";
@@ -131,43 +131,43 @@ void SchrijvenSurfaceLevelProperties(Schrijver& s) {
   s.Regel("&SurfaceLevelProperties");
   if (GekniktMaaiveld) {
     for (int p = 1; p <= nf; ++p) {
-      const int nl = Begrensd(AantalKnikpuntenLinks[p], MaxKnikpunten);
-      const int nr = Begrensd(AantalKnikpuntenRechts[p], MaxKnikpunten);
+      const int nl = Begrensd(Peilen.AantalKnikpuntenLinks[p], MaxKnikpunten);
+      const int nr = Begrensd(Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
       s.Regel("  NumberBendingPointsLeft");
       (s << "   ").I(nl).Einde();
       s.Regel("  XCoordinate  YCoordinate");
-      SchrijvenRegels(s, 1, nl, "   ", "  ", GekniktMaaiveldXLinks[p], GekniktMaaiveldYLinks[p]);
+      SchrijvenRegels(s, 1, nl, "   ", "  ", Peilen.GekniktMaaiveldXLinks[p], Peilen.GekniktMaaiveldYLinks[p]);
       s.Regel("  NumberBendingPointsRight");
       (s << "   ").I(nr).Einde();
       s.Regel("  XCoordinate  YCoordinate");
-      SchrijvenRegels(s, 1, nr, "   ", "  ", GekniktMaaiveldXRechts[p], GekniktMaaiveldYRechts[p]);
+      SchrijvenRegels(s, 1, nr, "   ", "  ", Peilen.GekniktMaaiveldXRechts[p], Peilen.GekniktMaaiveldYRechts[p]);
     }
     // The unit weight of water is kept with a kinked surface as well, in its
     // place in the keyword list, so that a save does not lose it.
     s.Regel(VolumegewichtSleutel);
-    (s << "   ").R(VolumegewichtWater).Einde();
+    (s << "   ").R(Peilen.VolumegewichtWater).Einde();
   } else {
     s.Regel("  SurfaceLevelLeft   SurfaceLevelRight");
-    SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldLinks, MaaiveldRechts);
+    SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldLinks, Peilen.MaaiveldRechts);
     s.Regel(VolumegewichtSleutel);
-    (s << "   ").R(VolumegewichtWater).Einde();
+    (s << "   ").R(Peilen.VolumegewichtWater).Einde();
     if (ProbabilistischeBerekening) {
       s.Regel("  SurfaceLevelLeftSigma   SurfaceLevelRightSigma");
-      SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldLinksSigma, MaaiveldRechtsSigma);
+      SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma);
     }
     if (HellendeWandMaaiveld) {
       s.Regel("  AngleSurfaceLevelLeft  AngleSurfaceLevelRight");
-      SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldHellingLinks, MaaiveldHellingRechts);
+      SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingRechts);
       if (ProbabilistischeBerekening) {
         s.Regel("  AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma");
-        SchrijvenRegels(s, 1, nf, "   ", "  ", MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma);
+        SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma);
       }
     }
   }
   s.Regel("  GroundWaterLevelLeft   GroundWaterLevelRight");
-  SchrijvenRegels(s, 1, nf, "   ", " ", Grondwaterstand[1], Grondwaterstand[2]);
+  SchrijvenRegels(s, 1, nf, "   ", " ", Peilen.Grondwaterstand[1], Peilen.Grondwaterstand[2]);
   s.Regel("  DeltaGroundWaterLevelLeft   DeltaGroundWaterLevelRight");
-  SchrijvenRegels(s, 1, nf, "   ", " ", Grondwaterstand[5], Grondwaterstand[6]);
+  SchrijvenRegels(s, 1, nf, "   ", " ", Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
   if (ProbabilistischeBerekening) {
     SchrijvenVerdeling(s, VerdelingLinks(), nf);
     SchrijvenVerdeling(s, VerdelingRechts(), nf);
@@ -180,42 +180,42 @@ void LezenSurfaceLevelProperties(Lezer& l) {
     const int nf = AantalFasen();
     if (GekniktMaaiveld) {
       for (int p = 1; p <= nf; ++p) {
-        LeesAantal(l, "NumberBendingPointsLeft", MaxKnikpunten, AantalKnikpuntenLinks[p]);
+        LeesAantal(l, "NumberBendingPointsLeft", MaxKnikpunten, Peilen.AantalKnikpuntenLinks[p]);
         if (l.Is("XCoordinate  YCoordinate")) {
-          LezenRegels(l, 1, AantalKnikpuntenLinks[p], GekniktMaaiveldXLinks[p], GekniktMaaiveldYLinks[p]);
+          LezenRegels(l, 1, Peilen.AantalKnikpuntenLinks[p], Peilen.GekniktMaaiveldXLinks[p], Peilen.GekniktMaaiveldYLinks[p]);
           l.Volgende();
         }
-        LeesAantal(l, "NumberBendingPointsRight", MaxKnikpunten, AantalKnikpuntenRechts[p]);
+        LeesAantal(l, "NumberBendingPointsRight", MaxKnikpunten, Peilen.AantalKnikpuntenRechts[p]);
         if (l.Is("XCoordinate  YCoordinate")) {
-          LezenRegels(l, 1, AantalKnikpuntenRechts[p], GekniktMaaiveldXRechts[p], GekniktMaaiveldYRechts[p]);
+          LezenRegels(l, 1, Peilen.AantalKnikpuntenRechts[p], Peilen.GekniktMaaiveldXRechts[p], Peilen.GekniktMaaiveldYRechts[p]);
           l.Volgende();
         }
       }
     } else if (l.Is("SurfaceLevelLeft   SurfaceLevelRight")) {
-      LezenRegels(l, 1, nf, MaaiveldLinks, MaaiveldRechts);
+      LezenRegels(l, 1, nf, Peilen.MaaiveldLinks, Peilen.MaaiveldRechts);
       l.Volgende();
     }
-    LeesR(l, VolumegewichtSleutel, VolumegewichtWater);
+    LeesR(l, VolumegewichtSleutel, Peilen.VolumegewichtWater);
     if (!GekniktMaaiveld) {
       if (ProbabilistischeBerekening && l.Is("SurfaceLevelLeftSigma   SurfaceLevelRightSigma")) {
-        LezenRegels(l, 1, nf, MaaiveldLinksSigma, MaaiveldRechtsSigma);
+        LezenRegels(l, 1, nf, Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma);
         l.Volgende();
       }
       if (HellendeWandMaaiveld && l.Is("AngleSurfaceLevelLeft  AngleSurfaceLevelRight")) {
-        LezenRegels(l, 1, nf, MaaiveldHellingLinks, MaaiveldHellingRechts);
+        LezenRegels(l, 1, nf, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingRechts);
         l.Volgende();
         if (ProbabilistischeBerekening && l.Is("AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma")) {
-          LezenRegels(l, 1, nf, MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma);
+          LezenRegels(l, 1, nf, Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma);
           l.Volgende();
         }
       }
     }
     if (l.Is("GroundWaterLevelLeft   GroundWaterLevelRight")) {
-      LezenRegels(l, 1, nf, Grondwaterstand[1], Grondwaterstand[2]);
+      LezenRegels(l, 1, nf, Peilen.Grondwaterstand[1], Peilen.Grondwaterstand[2]);
       l.Volgende();
     }
     if (l.Is("DeltaGroundWaterLevelLeft   DeltaGroundWaterLevelRight")) {
-      LezenRegels(l, 1, nf, Grondwaterstand[5], Grondwaterstand[6]);
+      LezenRegels(l, 1, nf, Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
       l.Volgende();
     }
     if (ProbabilistischeBerekening) {
@@ -239,10 +239,10 @@ struct GekniktZijde {
 
 std::array<GekniktZijde, 2> GekniktZijden() {
   auto& k = GekniktMaaiveldLasten;
-  return {{{&AantalLijnlastenLinks, &AantalBloklastenLinks, &k.LijnAfstandLinks, &k.LijnGrootteLinks,
+  return {{{&GekniktMaaiveldLasten.AantalLijnlastenLinks, &GekniktMaaiveldLasten.AantalBloklastenLinks, &k.LijnAfstandLinks, &k.LijnGrootteLinks,
             &k.BlokBeginLinks, &k.BlokEindLinks, &k.BlokGrootteLinks, &k.LijnVariabelLinks, &k.BlokVariabelLinks,
             "   VariabelLineLoadsLeft", "   VariabelBlockLoadsLeft"},
-           {&AantalLijnlastenRechts, &AantalBloklastenRechts, &k.LijnAfstandRechts, &k.LijnGrootteRechts,
+           {&GekniktMaaiveldLasten.AantalLijnlastenRechts, &GekniktMaaiveldLasten.AantalBloklastenRechts, &k.LijnAfstandRechts, &k.LijnGrootteRechts,
             &k.BlokBeginRechts, &k.BlokEindRechts, &k.BlokGrootteRechts, &k.LijnVariabelRechts,
             &k.BlokVariabelRechts, "   VariabelLineLoadsRight", "   VariabelBlockLoadsRight"}}};
 }
@@ -265,20 +265,20 @@ struct VlakZijde {
 };
 
 std::array<VlakZijde, 2> VlakZijden() {
-  auto& g = GelijkmatigeBelasting;
-  auto& t = TrapeziumBelasting;
-  auto& w = WillekeurigeBovenbelasting;
-  return {{{&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks, &LijnlastAanwezigLinks,
-            &PuntlastAanwezigLinks, &g.SpreidingLinks, &g.Spreiding45GradenLinks, &g.VariabelLinks, &g.BreedteLinks,
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  return {{{&VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks, &VlakkeBelastingen.TrapeziumBelastingAanwezigLinks, &VlakkeBelastingen.LijnlastAanwezigLinks,
+            &VlakkeBelastingen.PuntlastAanwezigLinks, &g.SpreidingLinks, &g.Spreiding45GradenLinks, &g.VariabelLinks, &g.BreedteLinks,
             &g.GrootteLinks, &g.SigmaLinks, &t.SpreidingLinks, &t.Spreiding45GradenLinks, &t.VariabelLinks,
-            &t.BreedteLinks, &t.GrootteQ1Links, &t.AfstandQ1Links, &t.GrootteQ2Links, &t.AfstandQ2Links, &Lijnlast,
-            &Puntlast, true, &w.AantalLinks, &AantalPuntStappenLinks, &w.AfstandLinks, &w.GrootteLinks,
+            &t.BreedteLinks, &t.GrootteQ1Links, &t.AfstandQ1Links, &t.GrootteQ2Links, &t.AfstandQ2Links, &VlakkeBelastingen.Lijnlast,
+            &VlakkeBelastingen.Puntlast, true, &w.AantalLinks, &VlakkeBelastingen.AantalPuntStappenLinks, &w.AfstandLinks, &w.GrootteLinks,
             &w.VariabelLinks, "   LoadLeftSide", "   NumberOfPointSteps"},
-           {&GelijkmatigeBelastingAanwezigRechts, &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts,
-            &PuntlastAanwezigRechts, &g.SpreidingRechts, &g.Spreiding45GradenRechts, &g.VariabelRechts,
+           {&VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts, &VlakkeBelastingen.TrapeziumBelastingAanwezigRechts, &VlakkeBelastingen.LijnlastAanwezigRechts,
+            &VlakkeBelastingen.PuntlastAanwezigRechts, &g.SpreidingRechts, &g.Spreiding45GradenRechts, &g.VariabelRechts,
             &g.BreedteRechts, &g.GrootteRechts, &g.SigmaRechts, &t.SpreidingRechts, &t.Spreiding45GradenRechts,
             &t.VariabelRechts, &t.BreedteRechts, &t.GrootteQ1Rechts, &t.AfstandQ1Rechts, &t.GrootteQ2Rechts,
-            &t.AfstandQ2Rechts, &Lijnlast, &Puntlast, false, &w.AantalRechts, &AantalPuntStappenRechts,
+            &t.AfstandQ2Rechts, &VlakkeBelastingen.Lijnlast, &VlakkeBelastingen.Puntlast, false, &w.AantalRechts, &VlakkeBelastingen.AantalPuntStappenRechts,
             &w.AfstandRechts, &w.GrootteRechts, &w.VariabelRechts, "   LoadRightSide", "   NumberOfPointSteps "}}};
 }
 
@@ -546,11 +546,11 @@ void LezenOudeAnkerRegel(std::string_view regel, int j) {
     if (!ConverterenReeel(regel.substr(b, i - b), x)) x = 0;
     w[n++] = x;
   }
-  AnkerTypeEModulus[j] = w[0];
-  AnkerTypeOppervlak[j] = w[1];
-  AnkerTypeVloeikracht[j] = w[2];
-  AnkerTypeVoorspanning[j] = w[3];
-  if (ProbabilistischeBerekening) AnkerTypeVloeikrachtSigma[j] = w[4];
+  Verankering.AnkerTypeEModulus[j] = w[0];
+  Verankering.AnkerTypeOppervlak[j] = w[1];
+  Verankering.AnkerTypeVloeikracht[j] = w[2];
+  Verankering.AnkerTypeVoorspanning[j] = w[3];
+  if (ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = w[4];
   EurocodeInstellingen.PermanentAnker[j] = true;
 }
 
@@ -564,12 +564,12 @@ struct AnkerZijde {
 };
 
 std::array<AnkerZijde, 2> AnkerZijden() {
-  return {{{"  AnchorBulkHeadPresentLeftSide", "   NumberOfAnchorsLeft", &AnkerschotAanwezigLinks,
-            &AnkerschotBovenkantLinks, &AnkerschotOnderkantLinks, &AnkerschotAfstandLinks, &AantalAnkersLinks,
-            &AnkerTypeNrLinks, &AnkerDiepteLinks, &AnkerHoekLinks, &AnkerLengteLinks},
-           {"  AnchorBulkHeadPresentRightSide", "   NumberOfAnchorsRight", &AnkerschotAanwezigRechts,
-            &AnkerschotBovenkantRechts, &AnkerschotOnderkantRechts, &AnkerschotAfstandRechts, &AantalAnkersRechts,
-            &AnkerTypeNrRechts, &AnkerDiepteRechts, &AnkerHoekRechts, &AnkerLengteRechts}}};
+  return {{{"  AnchorBulkHeadPresentLeftSide", "   NumberOfAnchorsLeft", &Verankering.AnkerschotAanwezigLinks,
+            &Verankering.AnkerschotBovenkantLinks, &Verankering.AnkerschotOnderkantLinks, &Verankering.AnkerschotAfstandLinks, &Verankering.AantalAnkersLinks,
+            &Verankering.AnkerTypeNrLinks, &Verankering.AnkerDiepteLinks, &Verankering.AnkerHoekLinks, &Verankering.AnkerLengteLinks},
+           {"  AnchorBulkHeadPresentRightSide", "   NumberOfAnchorsRight", &Verankering.AnkerschotAanwezigRechts,
+            &Verankering.AnkerschotBovenkantRechts, &Verankering.AnkerschotOnderkantRechts, &Verankering.AnkerschotAfstandRechts, &Verankering.AantalAnkersRechts,
+            &Verankering.AnkerTypeNrRechts, &Verankering.AnkerDiepteRechts, &Verankering.AnkerHoekRechts, &Verankering.AnkerLengteRechts}}};
 }
 
 constexpr std::string_view AnkerKop = "   AnchorType  Place  Angle   Length";
@@ -604,17 +604,17 @@ void LezenWandlasten(Lezer& l, std::string_view aantalSleutel, TWandlasten<Max>&
 
 void SchrijvenHorizontalConditions(Schrijver& s) {
   const int nf = AantalFasen();
-  const int nt = Begrensd(AantalAnkerTypes, MaxAnkerTypes);
+  const int nt = Begrensd(Verankering.AantalAnkerTypes, MaxAnkerTypes);
   s.Regel("&HorizontalConditions");
   s.Regel("   NumberOfAnchorTypes");
   (s << "   ").I(nt).Einde();
   s.Regel(ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop);
   for (int j = 1; j <= nt; ++j) {
-    (s << "   ").R(AnkerTypeEModulus[j]) << "  ";
-    s.R(AnkerTypeOppervlak[j]) << "  ";
-    s.R(AnkerTypeVloeikracht[j]) << "  ";
-    s.R(AnkerTypeVoorspanning[j]);
-    if (ProbabilistischeBerekening) (s << "  ").R(AnkerTypeVloeikrachtSigma[j]);
+    (s << "   ").R(Verankering.AnkerTypeEModulus[j]) << "  ";
+    s.R(Verankering.AnkerTypeOppervlak[j]) << "  ";
+    s.R(Verankering.AnkerTypeVloeikracht[j]) << "  ";
+    s.R(Verankering.AnkerTypeVoorspanning[j]);
+    if (ProbabilistischeBerekening) (s << "  ").R(Verankering.AnkerTypeVloeikrachtSigma[j]);
     s.Einde();
     s.Regel("Permanent anchor");
     s.I(EurocodeInstellingen.PermanentAnker[j] ? 1 : 0).Einde();
@@ -694,22 +694,22 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
 void LezenHorizontalConditions(Lezer& l) {
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
-    LeesAantal(l, "NumberOfAnchorTypes", MaxAnkerTypes, AantalAnkerTypes);
+    LeesAantal(l, "NumberOfAnchorTypes", MaxAnkerTypes, Verankering.AantalAnkerTypes);
     if (l.Is(ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop)) {
       bool regelAlGelezen = false;
-      for (int j = 1; j <= AantalAnkerTypes;) {
-        AnkerTypeEModulus[j] = l.R();
-        AnkerTypeOppervlak[j] = l.R();
-        AnkerTypeVloeikracht[j] = l.R();
-        AnkerTypeVoorspanning[j] = l.R();
-        if (ProbabilistischeBerekening) AnkerTypeVloeikrachtSigma[j] = l.R();
+      for (int j = 1; j <= Verankering.AantalAnkerTypes;) {
+        Verankering.AnkerTypeEModulus[j] = l.R();
+        Verankering.AnkerTypeOppervlak[j] = l.R();
+        Verankering.AnkerTypeVloeikracht[j] = l.R();
+        Verankering.AnkerTypeVoorspanning[j] = l.R();
+        if (ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = l.R();
         l.t.OverslaanRestRegel();
         const std::string_view r = l.t.LezenRegel();
         if (Trimmen(r) == "Permanent anchor") {
           EurocodeInstellingen.PermanentAnker[j] = l.I() == 1;
           l.t.OverslaanRestRegel();
           ++j;
-        } else if (j < AantalAnkerTypes) {
+        } else if (j < Verankering.AantalAnkerTypes) {
           // An older file: the line is the value line of the next type.
           LezenOudeAnkerRegel(r, j + 1);
           j += 2;

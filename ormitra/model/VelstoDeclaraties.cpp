@@ -26,7 +26,7 @@ namespace {
 // project) counts as no prestress instead of reading beside the table.
 double VoorspanningVanType(int typeNr) {
   if (typeNr < 1 || typeNr > MaxAnkerTypes) return 0;
-  return AnkerTypeVoorspanning[typeNr];
+  return Verankering.AnkerTypeVoorspanning[typeNr];
 }
 }  // namespace
 
@@ -34,10 +34,10 @@ bool AanwezigVoorspankracht() {
   bool aanwezig = false;
   const int fasen = AantalFasen();
   for (int p = 1; p <= fasen; ++p) {
-    for (int j = 1; j <= Begrensd(AantalAnkersLinks[p], MaxAnkers); ++j)
-      if (VoorspanningVanType(AnkerTypeNrLinks[p][j]) > 0) aanwezig = true;
-    for (int j = 1; j <= Begrensd(AantalAnkersRechts[p], MaxAnkers); ++j)
-      if (VoorspanningVanType(AnkerTypeNrRechts[p][j]) > 0) aanwezig = true;
+    for (int j = 1; j <= Begrensd(Verankering.AantalAnkersLinks[p], MaxAnkers); ++j)
+      if (VoorspanningVanType(Verankering.AnkerTypeNrLinks[p][j]) > 0) aanwezig = true;
+    for (int j = 1; j <= Begrensd(Verankering.AantalAnkersRechts[p], MaxAnkers); ++j)
+      if (VoorspanningVanType(Verankering.AnkerTypeNrRechts[p][j]) > 0) aanwezig = true;
   }
   return aanwezig;
 }

@@ -139,7 +139,6 @@ inline bool NiveausTovNAP = false;
 inline bool EnkelePaal = false;
 inline bool HandmatigeSchelpfactorLinks = false;
 inline bool HandmatigeSchelpfactorRechts = false;
-inline double VolumegewichtWater = 9.81;
 inline bool BepalingGlijvlakken = false;
 inline bool RotatieStijfheidVerendeSteunpunten = false;  // nothing sets it
 inline bool KeuzeFasenMetPartieleFactoren = false;       // nothing sets it
@@ -284,31 +283,6 @@ inline int GlijvlakAantalStralen = 0;
 // ---------------------------------------------------------------------------
 // Levels, loads, supports and anchors ([phase] = 1..25).
 
-inline FaseGetal MaaiveldLinks{}, MaaiveldRechts{};
-inline FaseGetal MaaiveldLinksOrigineel{}, MaaiveldRechtsOrigineel{};
-inline FaseGetal MaaiveldLinksSigma{}, MaaiveldRechtsSigma{};
-inline FaseGetal MaaiveldHellingLinks{}, MaaiveldHellingRechts{};
-inline FaseGetal MaaiveldHellingLinksSigma{}, MaaiveldHellingRechtsSigma{};
-
-// Bent surface: bend points 1..count in slots 0..50.
-inline FaseAantal AantalKnikpuntenLinks{}, AantalKnikpuntenRechts{};
-inline KnikpuntTabel GekniktMaaiveldXLinks{}, GekniktMaaiveldYLinks{};
-inline KnikpuntTabel GekniktMaaiveldXRechts{}, GekniktMaaiveldYRechts{};
-inline FaseAantal AantalLijnlastenLinks{}, AantalLijnlastenRechts{};
-inline FaseAantal AantalBloklastenLinks{}, AantalBloklastenRechts{};
-
-struct TGekniktMaaiveldLasten {
-  StrooklastTabel LijnAfstandRechts, LijnAfstandLinks;
-  StrooklastTabel LijnGrootteLinks, LijnGrootteRechts;
-  StrooklastTabel BlokBeginRechts, BlokEindRechts, BlokGrootteRechts;
-  StrooklastTabel BlokBeginLinks, BlokEindLinks, BlokGrootteLinks;
-  FaseVlag LijnVariabelLinks, LijnVariabelRechts;
-  FaseVlag BlokVariabelLinks, BlokVariabelRechts;
-  FaseFactor FactorLijnlastLinks, FactorLijnlastRechts;
-  FaseFactor FactorBloklastLinks, FactorBloklastRechts;
-};
-inline TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
-
 // Groundwater: rows 1 left, 2 right, 3 and 4 their saved copies, 5 and 6 the
 // variable parts left and right; then the action factors of the pass.
 // Grondwaterstand[r][p] addresses row r, phase p.
@@ -322,23 +296,61 @@ struct TGrondwaterstand {
   FaseGetal& operator[](long r) { return Rij[r]; }
   const FaseGetal& operator[](long r) const { return Rij[r]; }
 };
-inline TGrondwaterstand Grondwaterstand{};
 
-// Distribution codes: 1 normal .. 9 lognormal.
-inline int CodeVerdelingGrondwaterLinks = 0, CodeVerdelingGrondwaterRechts = 0;
-inline FaseGetal GrondwaterstandLinksSigma{}, GrondwaterstandLinksAfknotting{};
-inline FaseGetal GrondwaterstandLinksA{}, GrondwaterstandLinksB{};
-inline FaseGetal GrondwaterstandRechtsSigma{}, GrondwaterstandRechtsAfknotting{};
-inline FaseGetal GrondwaterstandRechtsA{}, GrondwaterstandRechtsB{};
+// The distribution of the water level per side (codes 1 normal .. 9
+// lognormal), the part of the levels that the distribution window edits on
+// its own: its snapshot is a copy of this part alone, so its Cancel never
+// undoes what the level window stored meanwhile.
+struct TWaterstandVerdeling {
+  int CodeVerdelingGrondwaterLinks, CodeVerdelingGrondwaterRechts;
+  FaseGetal GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting;
+  FaseGetal GrondwaterstandLinksA, GrondwaterstandLinksB;
+  FaseGetal GrondwaterstandRechtsSigma, GrondwaterstandRechtsAfknotting;
+  FaseGetal GrondwaterstandRechtsA, GrondwaterstandRechtsB;
+};
+
+// The surface and water levels of every phase on both sides, as the level
+// window edits them: one record, so that a window's snapshot is a copy of it
+// and Cancel a copy back. The saved copies of the levels (the ...Origineel
+// tables, rows 3 and 4 of the groundwater) live beside the levels they save,
+// so a copy never separates a level from its saved value.
+struct TPeilen : TWaterstandVerdeling {
+  FaseGetal MaaiveldLinks, MaaiveldRechts;
+  FaseGetal MaaiveldLinksOrigineel, MaaiveldRechtsOrigineel;
+  FaseGetal MaaiveldLinksSigma, MaaiveldRechtsSigma;
+  FaseGetal MaaiveldHellingLinks, MaaiveldHellingRechts;
+  FaseGetal MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma;
+  // Bent surface: bend points 1..count in slots 0..50.
+  FaseAantal AantalKnikpuntenLinks, AantalKnikpuntenRechts;
+  KnikpuntTabel GekniktMaaiveldXLinks, GekniktMaaiveldYLinks;
+  KnikpuntTabel GekniktMaaiveldXRechts, GekniktMaaiveldYRechts;
+  TGrondwaterstand Grondwaterstand;
+  double VolumegewichtWater = 9.81;
+};
+inline TPeilen Peilen{};
+
+
+// The line and block loads on a bent surface: their counts per phase and
+// side, then the loads.
+struct TGekniktMaaiveldLasten {
+  FaseAantal AantalLijnlastenLinks, AantalLijnlastenRechts;
+  FaseAantal AantalBloklastenLinks, AantalBloklastenRechts;
+  StrooklastTabel LijnAfstandRechts, LijnAfstandLinks;
+  StrooklastTabel LijnGrootteLinks, LijnGrootteRechts;
+  StrooklastTabel BlokBeginRechts, BlokEindRechts, BlokGrootteRechts;
+  StrooklastTabel BlokBeginLinks, BlokEindLinks, BlokGrootteLinks;
+  FaseVlag LijnVariabelLinks, LijnVariabelRechts;
+  FaseVlag BlokVariabelLinks, BlokVariabelRechts;
+  FaseFactor FactorLijnlastLinks, FactorLijnlastRechts;
+  FaseFactor FactorBloklastLinks, FactorBloklastRechts;
+};
+inline TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
+
 // The side whose water-level distribution is edited and plotted: true for
 // the left side.
 inline bool LinkerZijdeKansverdeling = true;
 
 // Surcharge loads on a plane surface.
-inline FaseVlag GelijkmatigeBelastingAanwezigLinks{}, TrapeziumBelastingAanwezigLinks{};
-inline FaseVlag PuntlastAanwezigLinks{}, LijnlastAanwezigLinks{};
-inline FaseVlag GelijkmatigeBelastingAanwezigRechts{}, TrapeziumBelastingAanwezigRechts{};
-inline FaseVlag LijnlastAanwezigRechts{}, PuntlastAanwezigRechts{};
 
 struct TGelijkmatigeBelasting {
   FaseVlag SpreidingRechts, SpreidingLinks;
@@ -349,7 +361,6 @@ struct TGelijkmatigeBelasting {
   FaseVlag VariabelLinks, VariabelRechts;
   FaseFactor FactorLinks, FactorRechts;
 };
-inline TGelijkmatigeBelasting GelijkmatigeBelasting{};
 
 struct TTrapeziumBelasting {
   FaseVlag SpreidingRechts, SpreidingLinks;
@@ -360,7 +371,6 @@ struct TTrapeziumBelasting {
   FaseVlag VariabelLinks, VariabelRechts;
   FaseFactor FactorLinks, FactorRechts;
 };
-inline TTrapeziumBelasting TrapeziumBelasting{};
 
 // Line load and point load share one layout. The first table of a side is the
 // size, the second the distance from the wall; the project file writes the
@@ -372,8 +382,6 @@ struct TPuntOfLijnlast {
   FaseVlag VariabelLinks, VariabelRechts;
   FaseFactor FactorLinks, FactorRechts;
 };
-inline TPuntOfLijnlast Lijnlast{};
-inline TPuntOfLijnlast Puntlast{};
 
 struct TWillekeurigeBovenbelasting {
   QWILLEKEURIG GrootteRechts, AfstandRechts;
@@ -382,10 +390,24 @@ struct TWillekeurigeBovenbelasting {
   FaseVlag VariabelLinks, VariabelRechts;
   FaseFactor FactorLinks, FactorRechts;
 };
-inline TWillekeurigeBovenbelasting WillekeurigeBovenbelasting{};
 
-// Integration steps of the arbitrary surface load per phase (slots 1..25 used).
-inline Reeks<int, 1, MaxPuntStappen> AantalPuntStappenRechts{}, AantalPuntStappenLinks{};
+// The surcharge loads on a plane surface, as their input window edits them:
+// which loads each phase has per side, the loads themselves and the
+// integration steps of the arbitrary load (slots 1..25 used). One record, so
+// that the window's snapshot is one copy.
+struct TVlakkeBelastingen {
+  FaseVlag GelijkmatigeBelastingAanwezigLinks, TrapeziumBelastingAanwezigLinks;
+  FaseVlag PuntlastAanwezigLinks, LijnlastAanwezigLinks;
+  FaseVlag GelijkmatigeBelastingAanwezigRechts, TrapeziumBelastingAanwezigRechts;
+  FaseVlag LijnlastAanwezigRechts, PuntlastAanwezigRechts;
+  TGelijkmatigeBelasting GelijkmatigeBelasting;
+  TTrapeziumBelasting TrapeziumBelasting;
+  TPuntOfLijnlast Lijnlast;
+  TPuntOfLijnlast Puntlast;
+  TWillekeurigeBovenbelasting WillekeurigeBovenbelasting;
+  Reeks<int, 1, MaxPuntStappen> AantalPuntStappenRechts, AantalPuntStappenLinks;
+};
+inline TVlakkeBelastingen VlakkeBelastingen{};
 
 // Loads on the wall.
 struct TNormaalkrachtWand {
@@ -428,28 +450,32 @@ inline SteunpuntTabel VerendSteunpuntStijfheid{}, VerendSteunpuntRotatieStijfhei
 inline FaseAantal OnderwaterbetonZijde{};
 inline FaseGetal OnderwaterbetonBovenkant{}, OnderwaterbetonOnderkant{};
 
-// Anchor types.
-inline int AantalAnkerTypes = 0;
-inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeEModulus{}, AnkerTypeOppervlak{};
-inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeVloeikracht{}, AnkerTypeVloeikrachtSigma{};
-inline Reeks<double, 1, MaxAnkerTypes> AnkerTypeVoorspanning{};
-
-// Anchors per phase and side; the five type properties are copied in at the
-// start of a run.
-inline FaseAantal AantalAnkersLinks{}, AantalAnkersRechts{};
-inline FaseTabel<MaxAnkers, int> AnkerTypeNrLinks{}, AnkerTypeNrRechts{};
-inline AnkerTabel AnkerDiepteLinks{}, AnkerDiepteRechts{};
-inline AnkerTabel AnkerHoekLinks{}, AnkerHoekRechts{};
-inline AnkerTabel AnkerLengteLinks{}, AnkerLengteRechts{};
-inline AnkerTabel AnkerEModulusLinks{}, AnkerOppervlakLinks{}, AnkerVloeikrachtLinks{};
-inline AnkerTabel AnkerVloeikrachtSigmaLinks{}, AnkerVoorspanningLinks{};
-inline AnkerTabel AnkerEModulusRechts{}, AnkerOppervlakRechts{}, AnkerVloeikrachtRechts{};
-inline AnkerTabel AnkerVloeikrachtSigmaRechts{}, AnkerVoorspanningRechts{};
-
-// Anchor wall.
-inline bool AnkerschotAanwezigLinks = false, AnkerschotAanwezigRechts = false;
-inline double AnkerschotBovenkantLinks = 0, AnkerschotOnderkantLinks = 0, AnkerschotAfstandLinks = 0;
-inline double AnkerschotBovenkantRechts = 0, AnkerschotOnderkantRechts = 0, AnkerschotAfstandRechts = 0;
+// The anchors: their types, the anchors per phase and side and the anchor
+// walls, as the anchor window and its anchor-wall window edit them; one
+// record, so that their snapshot is one copy.
+struct TVerankering {
+  // Anchor types.
+  int AantalAnkerTypes;
+  Reeks<double, 1, MaxAnkerTypes> AnkerTypeEModulus, AnkerTypeOppervlak;
+  Reeks<double, 1, MaxAnkerTypes> AnkerTypeVloeikracht, AnkerTypeVloeikrachtSigma;
+  Reeks<double, 1, MaxAnkerTypes> AnkerTypeVoorspanning;
+  // Anchors per phase and side; the five type properties are copied in at
+  // the start of a run.
+  FaseAantal AantalAnkersLinks, AantalAnkersRechts;
+  FaseTabel<MaxAnkers, int> AnkerTypeNrLinks, AnkerTypeNrRechts;
+  AnkerTabel AnkerDiepteLinks, AnkerDiepteRechts;
+  AnkerTabel AnkerHoekLinks, AnkerHoekRechts;
+  AnkerTabel AnkerLengteLinks, AnkerLengteRechts;
+  AnkerTabel AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks;
+  AnkerTabel AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks;
+  AnkerTabel AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts;
+  AnkerTabel AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts;
+  // Anchor wall.
+  bool AnkerschotAanwezigLinks, AnkerschotAanwezigRechts;
+  double AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks;
+  double AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts;
+};
+inline TVerankering Verankering{};
 
 // Earthquake. The dynamically-pervious flags are indexed by layer row 0..25
 // (layer k from the top is row k - 1), 26 per side so the sides never overlap.

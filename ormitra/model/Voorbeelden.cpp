@@ -113,38 +113,38 @@ void ZettenProfiel(bool az48) {
 void ZettenFasen(std::initializer_list<double> ontgravingLinks, std::initializer_list<double> waterLinks,
                  double maaiveldRechts, double waterRechts) {
   int p = 0;
-  for (double x : ontgravingLinks) MaaiveldLinks[++p] = x;
+  for (double x : ontgravingLinks) Peilen.MaaiveldLinks[++p] = x;
   AantalBouwfasen = p;
   p = 0;
-  for (double x : waterLinks) Grondwaterstand[1][++p] = x;
+  for (double x : waterLinks) Peilen.Grondwaterstand[1][++p] = x;
   for (p = 1; p <= AantalBouwfasen; ++p) {
-    MaaiveldRechts[p] = maaiveldRechts;
-    Grondwaterstand[2][p] = waterRechts;
+    Peilen.MaaiveldRechts[p] = maaiveldRechts;
+    Peilen.Grondwaterstand[2][p] = waterRechts;
   }
 }
 
 void ZettenAnkerType(int j, double e, double a, double vloei, double voorspanning) {
-  AantalAnkerTypes = std::max(AantalAnkerTypes, j);
-  AnkerTypeEModulus[j] = e;
-  AnkerTypeOppervlak[j] = a;
-  AnkerTypeVloeikracht[j] = vloei;
-  AnkerTypeVoorspanning[j] = voorspanning;
+  Verankering.AantalAnkerTypes = std::max(Verankering.AantalAnkerTypes, j);
+  Verankering.AnkerTypeEModulus[j] = e;
+  Verankering.AnkerTypeOppervlak[j] = a;
+  Verankering.AnkerTypeVloeikracht[j] = vloei;
+  Verankering.AnkerTypeVoorspanning[j] = voorspanning;
 }
 
 // One anchor on the right in phases van..tot.
 void ZettenAnkerRechts(int van, int tot, int type, double diepte, double hoek, double lengte) {
   for (int p = van; p <= tot; ++p) {
-    AantalAnkersRechts[p] = 1;
-    AnkerTypeNrRechts[p][1] = type;
-    AnkerDiepteRechts[p][1] = diepte;
-    AnkerHoekRechts[p][1] = hoek;
-    AnkerLengteRechts[p][1] = lengte;
+    Verankering.AantalAnkersRechts[p] = 1;
+    Verankering.AnkerTypeNrRechts[p][1] = type;
+    Verankering.AnkerDiepteRechts[p][1] = diepte;
+    Verankering.AnkerHoekRechts[p][1] = hoek;
+    Verankering.AnkerLengteRechts[p][1] = lengte;
   }
 }
 
 void ZettenBelastingRechts(int p, double q) {
-  GelijkmatigeBelastingAanwezigRechts[p] = true;
-  GelijkmatigeBelasting.GrootteRechts[p] = q;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] = q;
 }
 
 void Koptekst(int a, int b) {
@@ -160,10 +160,10 @@ void VullenEenvoudig() {
   ZettenFasen({0, 3.5, 3.5, 11}, {4, 4, 4, 9}, 0, 1);
   BeideZijden({{"Clay", 0, 16, 18, 20, 10, -10, 8, 5000}, {"Sand", 7, 18, 20, 30, 20, -20, 0, 25000}});
   // The anchor aims at the middle of the anchor wall on the right.
-  AnkerschotAanwezigRechts = true;
-  AnkerschotBovenkantRechts = 0.5;
-  AnkerschotOnderkantRechts = 6.0;
-  AnkerschotAfstandRechts = 20;
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotBovenkantRechts = 0.5;
+  Verankering.AnkerschotOnderkantRechts = 6.0;
+  Verankering.AnkerschotAfstandRechts = 20;
   const double diepte = 3;
   const double hoek = std::atan(((0.5 + 6.0) / 2 - diepte) / 20);
   ZettenAnkerType(1, 2.1e8, 0.003, 1200, 0);
@@ -233,22 +233,22 @@ void VoorbeeldCulmann() {
   AantalBouwfasen = 2;
   const double rechts[7][2] = {{0, 2}, {5, 5}, {10, 6}, {15, 4}, {19, 0}, {22, 2}, {100, 2}};
   for (int p = 1; p <= 2; ++p) {
-    AantalKnikpuntenRechts[p] = 7;
+    Peilen.AantalKnikpuntenRechts[p] = 7;
     for (int k = 1; k <= 7; ++k) {
-      GekniktMaaiveldXRechts[p][k] = rechts[k - 1][0];
-      GekniktMaaiveldYRechts[p][k] = rechts[k - 1][1];
+      Peilen.GekniktMaaiveldXRechts[p][k] = rechts[k - 1][0];
+      Peilen.GekniktMaaiveldYRechts[p][k] = rechts[k - 1][1];
     }
-    Grondwaterstand[2][p] = -1.0;
+    Peilen.Grondwaterstand[2][p] = -1.0;
   }
-  AantalKnikpuntenLinks[1] = 2;
-  GekniktMaaiveldXLinks[1][1] = 0, GekniktMaaiveldYLinks[1][1] = 1;
-  GekniktMaaiveldXLinks[1][2] = 100, GekniktMaaiveldYLinks[1][2] = 1;
-  AantalKnikpuntenLinks[2] = 3;
-  GekniktMaaiveldXLinks[2][1] = 0, GekniktMaaiveldYLinks[2][1] = -10;
-  GekniktMaaiveldXLinks[2][2] = 10, GekniktMaaiveldYLinks[2][2] = -13;
-  GekniktMaaiveldXLinks[2][3] = 100, GekniktMaaiveldYLinks[2][3] = -13;
-  Grondwaterstand[1][1] = -6.0;
-  Grondwaterstand[1][2] = -8.0;
+  Peilen.AantalKnikpuntenLinks[1] = 2;
+  Peilen.GekniktMaaiveldXLinks[1][1] = 0, Peilen.GekniktMaaiveldYLinks[1][1] = 1;
+  Peilen.GekniktMaaiveldXLinks[1][2] = 100, Peilen.GekniktMaaiveldYLinks[1][2] = 1;
+  Peilen.AantalKnikpuntenLinks[2] = 3;
+  Peilen.GekniktMaaiveldXLinks[2][1] = 0, Peilen.GekniktMaaiveldYLinks[2][1] = -10;
+  Peilen.GekniktMaaiveldXLinks[2][2] = 10, Peilen.GekniktMaaiveldYLinks[2][2] = -13;
+  Peilen.GekniktMaaiveldXLinks[2][3] = 100, Peilen.GekniktMaaiveldYLinks[2][3] = -13;
+  Peilen.Grondwaterstand[1][1] = -6.0;
+  Peilen.Grondwaterstand[1][2] = -8.0;
   BeideZijden({{"Fill", 2, 17, 19, 30, 20, -20, 0, 10000},
                {"Sand", -1, 18, 20, 30, 20, -20, 0, 20000},
                {"Clay", -8, 15, 15, 25, 16.667, -16.667, 8, 5000},
@@ -267,11 +267,11 @@ void VoorbeeldDiepwand() {
   DamwandGekozen = false;
   KlassiekeCoefficienten = false;
   ZettenFasen({0, 3, 3, 3, 9, 9, 9, 11.5, 11.5, 11.5}, {4, 4, 4, 10, 10, 10, 12.5, 12.5, 12.5, 12.5}, 0, 1);
-  Grondwaterstand[2][10] = 0;
-  AantalAnkerTypes = 0;
-  AnkerschotAanwezigRechts = false;
-  AnkerschotBovenkantRechts = AnkerschotOnderkantRechts = AnkerschotAfstandRechts = 0;
-  for (int p = 1; p <= MaxBouwfasen; ++p) AantalAnkersRechts[p] = 0;
+  Peilen.Grondwaterstand[2][10] = 0;
+  Verankering.AantalAnkerTypes = 0;
+  Verankering.AnkerschotAanwezigRechts = false;
+  Verankering.AnkerschotBovenkantRechts = Verankering.AnkerschotOnderkantRechts = Verankering.AnkerschotAfstandRechts = 0;
+  for (int p = 1; p <= MaxBouwfasen; ++p) Verankering.AantalAnkersRechts[p] = 0;
   // Struts as spring supports, each from its phase on.
   const double steunen[3][2] = {{3, 0.5}, {6, 7.5}, {9, 11.0}};
   for (int p = 1; p <= AantalBouwfasen; ++p) {
@@ -283,8 +283,8 @@ void VoorbeeldDiepwand() {
         VerendSteunpuntStijfheid[p][n] = 1.5e6;
       }
     AantalVerendeSteunpunten[p] = n;
-    GelijkmatigeBelastingAanwezigRechts[p] = true;
-    GelijkmatigeBelasting.GrootteRechts[p] = p == 10 ? 25 : 15;
+    VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] = true;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] = p == 10 ? 25 : 15;
     auto& a = EurocodeInstellingen.AfwijkingenGeometrie;
     a.ExtraKerendeHoogte[p] = 0.35;
     a.AfwijkingLaagWater[p] = 0.25;
@@ -335,18 +335,18 @@ void VoorbeeldAFDA() {
   HellendeWandMaaiveld = true;
   AantalBouwfasen = 2;
   for (int p = 1; p <= 2; ++p) {
-    MaaiveldLinks[p] = 19.0;
-    MaaiveldLinksSigma[p] = 0.25;
-    MaaiveldHellingLinks[p] = -10;
-    MaaiveldHellingLinksSigma[p] = 2.5;
-    MaaiveldRechts[p] = 0;
-    MaaiveldRechtsSigma[p] = 0.1;
-    Grondwaterstand[1][p] = 3.0;
-    Grondwaterstand[2][p] = 1.63;
-    GrondwaterstandLinksSigma[p] = 0.5;
-    GrondwaterstandRechtsSigma[p] = 0.25;
+    Peilen.MaaiveldLinks[p] = 19.0;
+    Peilen.MaaiveldLinksSigma[p] = 0.25;
+    Peilen.MaaiveldHellingLinks[p] = -10;
+    Peilen.MaaiveldHellingLinksSigma[p] = 2.5;
+    Peilen.MaaiveldRechts[p] = 0;
+    Peilen.MaaiveldRechtsSigma[p] = 0.1;
+    Peilen.Grondwaterstand[1][p] = 3.0;
+    Peilen.Grondwaterstand[2][p] = 1.63;
+    Peilen.GrondwaterstandLinksSigma[p] = 0.5;
+    Peilen.GrondwaterstandRechtsSigma[p] = 0.25;
   }
-  CodeVerdelingGrondwaterLinks = CodeVerdelingGrondwaterRechts = 1;
+  Peilen.CodeVerdelingGrondwaterLinks = Peilen.CodeVerdelingGrondwaterRechts = 1;
   ZettenLagen(true, {{"Sand 1", 19, 18, 20, 32, 21.333, -21.333, 0, 20000},
                      {"Sand 2", 21, 18, 20, 35, 23.333, -23.333, 0, 30000},
                      {"Clay", 23.5, 17, 17, 27, 18, -18, 5, 8000},
@@ -370,7 +370,7 @@ void VoorbeeldAFDA() {
     g.DeltaSigmaLinks[1][r] = g.DeltaSigmaRechts[1][r] = 2;
   }
   ZettenAnkerType(1, 2.1e8, 0.00452, 1200, 0);
-  AnkerTypeVloeikrachtSigma[1] = 50;
+  Verankering.AnkerTypeVloeikrachtSigma[1] = 50;
   ZettenAnkerRechts(1, 2, 1, 5, 0, 15);
   ZettenBelastingRechts(2, 55);
   Schrijven();

@@ -138,7 +138,7 @@ void TTekening::TitelEnLegenda() {
   TekenCirkel(X(0.45), Y(0.815), a, TVulStijl::Vol, Blauw);
   Font(0, Blauw, false);
   TekenTekst(X(0.47), Y(0.82), T(1121));
-  if (AnkerschotAanwezigRechts || AnkerschotAanwezigLinks) {
+  if (Verankering.AnkerschotAanwezigRechts || Verankering.AnkerschotAanwezigLinks) {
     Pen(Blauw, 2);
     TekenLijn(X(0.88), Y(0.83), X(0.975), Y(0.86));
     TekenLijn(X(0.975), Y(0.83), X(0.975), Y(0.89));
@@ -243,15 +243,15 @@ bool TTekening::SchaalEnAssen() {
       for (int k = 1; k <= Begrensd(n[F], MaxKnikpunten); ++k)
         if (yk[F][k] < 0) t = std::max(t, std::fabs(yk[F][k]));
     };
-    boven(GekniktMaaiveldYRechts, AantalKnikpuntenRechts);
-    boven(GekniktMaaiveldYLinks, AantalKnikpuntenLinks);
+    boven(Peilen.GekniktMaaiveldYRechts, Peilen.AantalKnikpuntenRechts);
+    boven(Peilen.GekniktMaaiveldYLinks, Peilen.AantalKnikpuntenLinks);
   }
   double u;
   if (HellendeWandMaaiveld) {
     const auto zijde = [this](double maaiveld, double helling) {
       return helling > 0 ? std::max(L, L - maaiveld + L * std::tan(helling * GraadNaarRad)) : L;
     };
-    u = std::max(zijde(MaaiveldRechts[F], MaaiveldHellingRechts[F]), zijde(MaaiveldLinks[F], MaaiveldHellingLinks[F]));
+    u = std::max(zijde(Peilen.MaaiveldRechts[F], Peilen.MaaiveldHellingRechts[F]), zijde(Peilen.MaaiveldLinks[F], Peilen.MaaiveldHellingLinks[F]));
   } else {
     u = L + t;
   }
@@ -290,10 +290,10 @@ bool TTekening::SchaalEnAssen() {
   else
     TekenLijn(xn, Y(0.075), xn, Y(0.975));
   MaatgevendeBreedte = L;
-  if (AnkerschotAanwezigRechts)
-    MaatgevendeBreedte = std::max(MaatgevendeBreedte, AnkerschotAfstandRechts);
+  if (Verankering.AnkerschotAanwezigRechts)
+    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Verankering.AnkerschotAfstandRechts);
   else
-    MaatgevendeBreedte = std::max(MaatgevendeBreedte, AnkerschotAfstandLinks);
+    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Verankering.AnkerschotAfstandLinks);
   if (!Raster()) TekenSchaalX = 0.35 * W / MaatgevendeBreedte;
   // Distance scale.
   double s = Rond(MaatgevendeBreedte) / 5.0;
@@ -373,10 +373,10 @@ void TTekening::Damwand() {
 
 void TTekening::Glijcirkels() {
   bool rechts;
-  if (MaaiveldLinks[F] != MaaiveldRechts[F])
-    rechts = MaaiveldLinks[F] <= MaaiveldRechts[F];
+  if (Peilen.MaaiveldLinks[F] != Peilen.MaaiveldRechts[F])
+    rechts = Peilen.MaaiveldLinks[F] <= Peilen.MaaiveldRechts[F];
   else
-    rechts = Grondwaterstand[1][F] <= Grondwaterstand[2][F];
+    rechts = Peilen.Grondwaterstand[1][F] <= Peilen.Grondwaterstand[2][F];
   const auto x = [this, rechts](double d) { return rechts ? xR(d) : xL(d); };
   const auto hoogte = [this](double Yh) { return TeenY - Rond((L + Yh) * TekenSchaalY); };
   // A grid from a project file with a count below 2 has no spacing, and a
@@ -411,7 +411,7 @@ void TTekening::Glijcirkels() {
   PijlLinks(xW(), yl);
   PijlRechts(xW(), yl);
   Pen(Rood, 1);
-  const int maaiveldL = y(MaaiveldLinks[F]), maaiveldR = y(MaaiveldRechts[F]);
+  const int maaiveldL = y(Peilen.MaaiveldLinks[F]), maaiveldR = y(Peilen.MaaiveldRechts[F]);
   const double P2 = double(P) * P;
   for (int i = -200; i <= 200; ++i) {
     const double u = double(i) * N, v = u + N;
@@ -498,9 +498,9 @@ void TTekening::MaaiveldEnWaterpeilen() {
   if (GekniktMaaiveld) {
     for (bool links : {false, true}) {
       if ((links && !Links()) || (!links && !Rechts())) continue;
-      const KnikpuntTabel& Xk = links ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
-      const KnikpuntTabel& Yk = links ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts;
-      const int n = Begrensd((links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[F], MaxKnikpunten);
+      const KnikpuntTabel& Xk = links ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
+      const KnikpuntTabel& Yk = links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
+      const int n = Begrensd((links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[F], MaxKnikpunten);
       const int rand = links ? X(0.15) : X(0.85);
       const double grens = 0.35 * W / TekenSchaalX;
       const auto x = [&](double d) { return links ? xL(d) : xR(d); };
@@ -519,8 +519,8 @@ void TTekening::MaaiveldEnWaterpeilen() {
   } else if (HellendeWandMaaiveld) {
     for (bool links : {false, true}) {
       if ((links && !Links()) || (!links && !Rechts())) continue;
-      const double m = links ? MaaiveldLinks[F] : MaaiveldRechts[F];
-      const double h = links ? MaaiveldHellingLinks[F] : MaaiveldHellingRechts[F];
+      const double m = links ? Peilen.MaaiveldLinks[F] : Peilen.MaaiveldRechts[F];
+      const double h = links ? Peilen.MaaiveldHellingLinks[F] : Peilen.MaaiveldHellingRechts[F];
       const int xe = Rond(W / 2.0 + (links ? -1 : 1) * MaatgevendeBreedte * TekenSchaalX);
       if (std::fabs(h) > 1e-9)
         TekenLijn(xW(), y(m), xe, y(m - std::tan(h * GraadNaarRad) * L));
@@ -528,20 +528,20 @@ void TTekening::MaaiveldEnWaterpeilen() {
         TekenLijn(xW(), y(m), xe, y(m));
     }
   } else {
-    if (Rechts()) TekenLijn(xW(), y(MaaiveldRechts[F]), X(0.85), y(MaaiveldRechts[F]));
-    if (Links()) TekenLijn(xW(), y(MaaiveldLinks[F]), X(0.15), y(MaaiveldLinks[F]));
+    if (Rechts()) TekenLijn(xW(), y(Peilen.MaaiveldRechts[F]), X(0.85), y(Peilen.MaaiveldRechts[F]));
+    if (Links()) TekenLijn(xW(), y(Peilen.MaaiveldLinks[F]), X(0.15), y(Peilen.MaaiveldLinks[F]));
   }
   const int a = Rond((W + H) / 200.0);
   for (bool links : {false, true}) {
     if ((links && !Links()) || (!links && !Rechts())) continue;
-    const double w = Grondwaterstand[links ? 1 : 2][F];
+    const double w = Peilen.Grondwaterstand[links ? 1 : 2][F];
     const int rand = links ? X(0.15) : X(0.85);
     Pen(Navy, 2);
     TekenLijn(xW(), y(w), rand, y(w));
     Pen(Navy, 1);
     TekenLijn(links ? X(0.4) : X(0.6), y(w) + a, links ? X(0.25) : X(0.75), y(w) + a);
     if (!KlassiekeCoefficienten) {
-      const double d = Grondwaterstand[links ? 5 : 6][F];
+      const double d = Peilen.Grondwaterstand[links ? 5 : 6][F];
       Pen(Blauw, 1, TPenStijl::Streep);
       TekenLijn(xW(), y(w - d), rand, y(w - d));
     }
@@ -550,16 +550,16 @@ void TTekening::MaaiveldEnWaterpeilen() {
 
 void TTekening::Ankers(bool links) {
   const int c = Rond((W + H) / 150.0);
-  const int n = Begrensd((links ? AantalAnkersLinks : AantalAnkersRechts)[F], MaxAnkers);
-  const bool schot = links ? AnkerschotAanwezigLinks : AnkerschotAanwezigRechts;
-  const double afstand = links ? AnkerschotAfstandLinks : AnkerschotAfstandRechts;
-  const double boven = links ? AnkerschotBovenkantLinks : AnkerschotBovenkantRechts;
-  const double onder = links ? AnkerschotOnderkantLinks : AnkerschotOnderkantRechts;
+  const int n = Begrensd((links ? Verankering.AantalAnkersLinks : Verankering.AantalAnkersRechts)[F], MaxAnkers);
+  const bool schot = links ? Verankering.AnkerschotAanwezigLinks : Verankering.AnkerschotAanwezigRechts;
+  const double afstand = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
+  const double boven = links ? Verankering.AnkerschotBovenkantLinks : Verankering.AnkerschotBovenkantRechts;
+  const double onder = links ? Verankering.AnkerschotOnderkantLinks : Verankering.AnkerschotOnderkantRechts;
   const int teken = links ? -1 : 1;
   for (int j = 1; j <= n; ++j) {
-    const double z = (links ? AnkerDiepteLinks : AnkerDiepteRechts)[F][j];
-    const double hoek = (links ? AnkerHoekLinks : AnkerHoekRechts)[F][j] * GraadNaarRad;
-    const double lengte = (links ? AnkerLengteLinks : AnkerLengteRechts)[F][j];
+    const double z = (links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts)[F][j];
+    const double hoek = (links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts)[F][j] * GraadNaarRad;
+    const double lengte = (links ? Verankering.AnkerLengteLinks : Verankering.AnkerLengteRechts)[F][j];
     Pen(Blauw, 2);
     if (n == 1 && schot) {
       const int xs = links ? xL(afstand) : xR(afstand);
@@ -698,15 +698,15 @@ void TTekening::SteunpuntenEnKrachten() {
 
 void TTekening::GlijvlakAnkerschot() {
   bool links;
-  if (AnkerschotAanwezigRechts && AantalAnkersRechts[F] > 0)
+  if (Verankering.AnkerschotAanwezigRechts && Verankering.AantalAnkersRechts[F] > 0)
     links = false;
-  else if (AantalAnkersLinks[F] > 0)
+  else if (Verankering.AantalAnkersLinks[F] > 0)
     links = true;
   else
     return;
-  const double a = links ? AnkerschotAfstandLinks : AnkerschotAfstandRechts;
-  const double b = links ? AnkerschotOnderkantLinks : AnkerschotOnderkantRechts;
-  const double boven = links ? AnkerschotBovenkantLinks : AnkerschotBovenkantRechts;
+  const double a = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
+  const double b = links ? Verankering.AnkerschotOnderkantLinks : Verankering.AnkerschotOnderkantRechts;
+  const double boven = links ? Verankering.AnkerschotBovenkantLinks : Verankering.AnkerschotBovenkantRechts;
   const auto x = [&](double d) { return links ? xL(d) : xR(d); };
   const int xa = x(a);
   Pen(Fuchsia, 1, TPenStijl::Punt);
@@ -737,8 +737,8 @@ void TTekening::Bovenbelastingen(bool links) {
       PijlOmhoog(xp, yp);
   };
   if (!GekniktMaaiveld) {
-    if ((links ? GelijkmatigeBelastingAanwezigLinks : GelijkmatigeBelastingAanwezigRechts)[F]) {
-      const double q = (links ? GelijkmatigeBelasting.GrootteLinks : GelijkmatigeBelasting.GrootteRechts)[F];
+    if ((links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts)[F]) {
+      const double q = (links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts)[F];
       Pen(Kastanje, 2);
       TekenLijn(xW(), Y(0.05), xW() + teken * X(0.35), Y(0.05));
       TekenLijn(xW(), yb, xW() + teken * X(0.35), yb);
@@ -750,7 +750,7 @@ void TTekening::Bovenbelastingen(bool links) {
       }
     }
     {
-      const TTrapeziumBelasting& t = TrapeziumBelasting;
+      const TTrapeziumBelasting& t = VlakkeBelastingen.TrapeziumBelasting;
       const double d1 = links ? t.AfstandQ1Links[F] : t.AfstandQ1Rechts[F];
       const double d2 = links ? t.AfstandQ2Links[F] : t.AfstandQ2Rechts[F];
       const double q1 = links ? t.GrootteQ1Links[F] : t.GrootteQ1Rechts[F];
@@ -779,10 +779,10 @@ void TTekening::Bovenbelastingen(bool links) {
       else
         PijlOmhoog(xp, Y(0.05));
     };
-    puntOfLijn(Lijnlast, links ? LijnlastAanwezigLinks : LijnlastAanwezigRechts);
-    puntOfLijn(Puntlast, links ? PuntlastAanwezigLinks : PuntlastAanwezigRechts);
+    puntOfLijn(VlakkeBelastingen.Lijnlast, links ? VlakkeBelastingen.LijnlastAanwezigLinks : VlakkeBelastingen.LijnlastAanwezigRechts);
+    puntOfLijn(VlakkeBelastingen.Puntlast, links ? VlakkeBelastingen.PuntlastAanwezigLinks : VlakkeBelastingen.PuntlastAanwezigRechts);
     {
-      const TWillekeurigeBovenbelasting& w = WillekeurigeBovenbelasting;
+      const TWillekeurigeBovenbelasting& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
       const int n = Begrensd((links ? w.AantalLinks : w.AantalRechts)[F], MaxWillekeurigePunten);
       const auto& d = links ? w.AfstandLinks[F] : w.AfstandRechts[F];
       const auto& q = links ? w.GrootteLinks[F] : w.GrootteRechts[F];
@@ -809,7 +809,7 @@ void TTekening::Bovenbelastingen(bool links) {
   }
   const TGekniktMaaiveldLasten& g = GekniktMaaiveldLasten;
   {
-    const int n = std::clamp((links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[F], 0, MaxStrooklasten);
+    const int n = std::clamp((links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[F], 0, MaxStrooklasten);
     const auto& d = links ? g.LijnAfstandLinks[F] : g.LijnAfstandRechts[F];
     const auto& q = links ? g.LijnGrootteLinks[F] : g.LijnGrootteRechts[F];
     double qmax = 0;
@@ -824,7 +824,7 @@ void TTekening::Bovenbelastingen(bool links) {
     }
   }
   {
-    const int n = std::clamp((links ? AantalBloklastenLinks : AantalBloklastenRechts)[F], 0, MaxStrooklasten);
+    const int n = std::clamp((links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[F], 0, MaxStrooklasten);
     const auto& b = links ? g.BlokBeginLinks[F] : g.BlokBeginRechts[F];
     const auto& e = links ? g.BlokEindLinks[F] : g.BlokEindRechts[F];
     const auto& q = links ? g.BlokGrootteLinks[F] : g.BlokGrootteRechts[F];
@@ -890,7 +890,7 @@ void TTekening::CulmannDiagram() {
   }
   const auto& D = links ? CulmannDiepteLinks[LengteNr][F] : CulmannDiepteRechts[LengteNr][F];
   const double Lc = D[N + 1];
-  const double knik = links ? GekniktMaaiveldYLinks[F][1] : GekniktMaaiveldYRechts[F][1];
+  const double knik = links ? Peilen.GekniktMaaiveldYLinks[F][1] : Peilen.GekniktMaaiveldYRechts[F][1];
   const auto pijl = [links](int x, int y) {
     if (links)
       PijlLinks(x, y);

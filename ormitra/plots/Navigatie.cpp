@@ -70,26 +70,26 @@ bool TToets::Wand() {
 }
 
 bool TToets::Ankers(bool links) {
-  const int n = Begrensd(links ? AantalAnkersLinks[p] : AantalAnkersRechts[p], MaxAnkers);
+  const int n = Begrensd(links ? Verankering.AantalAnkersLinks[p] : Verankering.AantalAnkersRechts[p], MaxAnkers);
   const double sigma = links ? -1 : 1;
-  const bool schot = links ? AnkerschotAanwezigLinks : AnkerschotAanwezigRechts;
+  const bool schot = links ? Verankering.AnkerschotAanwezigLinks : Verankering.AnkerschotAanwezigRechts;
   for (int j = 1; j <= n; ++j) {
-    const double z = links ? AnkerDiepteLinks[p][j] : AnkerDiepteRechts[p][j];
+    const double z = links ? Verankering.AnkerDiepteLinks[p][j] : Verankering.AnkerDiepteRechts[p][j];
     const double yA = yT - S.SchaalY * (L - Diepte(z));
     double k = 0, e = 0;
     if (n == 1 && schot) {
-      const double A = links ? AnkerschotAfstandLinks : AnkerschotAfstandRechts;
+      const double A = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
       if (A == 0) return false;
-      const double zM = links ? 0.5 * (AnkerschotBovenkantLinks + AnkerschotOnderkantLinks)
-                              : 0.5 * (AnkerschotBovenkantRechts + AnkerschotOnderkantRechts);
+      const double zM = links ? 0.5 * (Verankering.AnkerschotBovenkantLinks + Verankering.AnkerschotOnderkantLinks)
+                              : 0.5 * (Verankering.AnkerschotBovenkantRechts + Verankering.AnkerschotOnderkantRechts);
       if (zM != z && S.SchaalX != 0) {
         const double yM = yT - S.SchaalY * (L - Diepte(zM));
         k = sigma * (yM - yA) / (A * S.SchaalX);
       }
       e = A * S.SchaalX;
     } else {
-      const double a = (links ? AnkerHoekLinks[p][j] : AnkerHoekRechts[p][j]) * Pi / 180;
-      const double La = links ? AnkerLengteLinks[p][j] : AnkerLengteRechts[p][j];
+      const double a = (links ? Verankering.AnkerHoekLinks[p][j] : Verankering.AnkerHoekRechts[p][j]) * Pi / 180;
+      const double La = links ? Verankering.AnkerLengteLinks[p][j] : Verankering.AnkerLengteRechts[p][j];
       const double dx = La * std::cos(a), dy = La * std::sin(a);
       e = dx * S.SchaalX;
       // A vertical anchor (+-90 degrees) has no horizontal extent and no
@@ -182,7 +182,7 @@ bool TToets::BovenbelastingenGeknikt() {
   };
   // Line loads: a hit ends the test.
   for (bool links : {true, false}) {
-    const int n = Begrensd(links ? AantalLijnlastenLinks[p] : AantalLijnlastenRechts[p], MaxStrooklasten);
+    const int n = Begrensd(links ? GekniktMaaiveldLasten.AantalLijnlastenLinks[p] : GekniktMaaiveldLasten.AantalLijnlastenRechts[p], MaxStrooklasten);
     const auto& grootte = links ? G.LijnGrootteLinks : G.LijnGrootteRechts;
     const auto& afstand = links ? G.LijnAfstandLinks : G.LijnAfstandRechts;
     double m = 0;
@@ -196,7 +196,7 @@ bool TToets::BovenbelastingenGeknikt() {
   }
   // Block loads: a hit does not end the test.
   for (bool links : {true, false}) {
-    const int n = Begrensd(links ? AantalBloklastenLinks[p] : AantalBloklastenRechts[p], MaxStrooklasten);
+    const int n = Begrensd(links ? GekniktMaaiveldLasten.AantalBloklastenLinks[p] : GekniktMaaiveldLasten.AantalBloklastenRechts[p], MaxStrooklasten);
     const auto& grootte = links ? G.BlokGrootteLinks : G.BlokGrootteRechts;
     const auto& begin = links ? G.BlokBeginLinks : G.BlokBeginRechts;
     const auto& eind = links ? G.BlokEindLinks : G.BlokEindRechts;
@@ -226,11 +226,11 @@ bool TToets::BovenbelastingenVlak() {
   const auto lastband = [this](double grootte, double m, int top) {
     return std::pair{Yf(0.2) - Rond(grootte / m * 0.05 * S.H), top};
   };
-  if (GelijkmatigeBelastingAanwezigLinks[p] && In(xc - t - Xf(0.35), xc - t, boven1, boven2)) return actie(true, 0);
-  if (GelijkmatigeBelastingAanwezigRechts[p] && In(xc + t, xc + t + Xf(0.35), boven1, boven2)) return actie(false, 0);
-  const auto& T = TrapeziumBelasting;
+  if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && In(xc - t - Xf(0.35), xc - t, boven1, boven2)) return actie(true, 0);
+  if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && In(xc + t, xc + t + Xf(0.35), boven1, boven2)) return actie(false, 0);
+  const auto& T = VlakkeBelastingen.TrapeziumBelasting;
   for (bool links : {true, false}) {
-    if (!(links ? TrapeziumBelastingAanwezigLinks[p] : TrapeziumBelastingAanwezigRechts[p])) continue;
+    if (!(links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p])) continue;
     const double q1 = links ? T.GrootteQ1Links[p] : T.GrootteQ1Rechts[p];
     const double q2 = links ? T.GrootteQ2Links[p] : T.GrootteQ2Rechts[p];
     const double a1 = links ? T.AfstandQ1Links[p] : T.AfstandQ1Rechts[p];
@@ -244,14 +244,14 @@ bool TToets::BovenbelastingenVlak() {
       if (In(x - t, x + t, std::min(y1, y2), std::max(y1, y2))) return actie(links, 1);
     }
   }
-  for (auto [last, vlagL, vlagR, soort] : {std::tuple{&Puntlast, &PuntlastAanwezigLinks, &PuntlastAanwezigRechts, 3},
-                                           std::tuple{&Lijnlast, &LijnlastAanwezigLinks, &LijnlastAanwezigRechts, 2}})
+  for (auto [last, vlagL, vlagR, soort] : {std::tuple{&VlakkeBelastingen.Puntlast, &VlakkeBelastingen.PuntlastAanwezigLinks, &VlakkeBelastingen.PuntlastAanwezigRechts, 3},
+                                           std::tuple{&VlakkeBelastingen.Lijnlast, &VlakkeBelastingen.LijnlastAanwezigLinks, &VlakkeBelastingen.LijnlastAanwezigRechts, 2}})
     for (bool links : {true, false}) {
       if (!(links ? (*vlagL)[p] : (*vlagR)[p])) continue;
       const int x = xAf(links, links ? last->AfstandLinks[p] : last->AfstandRechts[p]);
       if (In(x - t, x + t, boven1, boven2)) return actie(links, soort);
     }
-  const auto& W = WillekeurigeBovenbelasting;
+  const auto& W = VlakkeBelastingen.WillekeurigeBovenbelasting;
   for (bool links : {true, false}) {
     const int n = Begrensd(links ? W.AantalLinks[p] : W.AantalRechts[p], MaxWillekeurigePunten);
     const auto& grootte = links ? W.GrootteLinks : W.GrootteRechts;
@@ -285,8 +285,8 @@ bool TToets::MaaiveldLijn() {
   const TVensterNaam v = Vensternaam::VelstoMaaiveld1;
   if (HellendeWandMaaiveld) {
     for (bool links : {false, true}) {
-      const double beta = links ? MaaiveldHellingLinks[p] : MaaiveldHellingRechts[p];
-      const double z = links ? MaaiveldLinks[p] : MaaiveldRechts[p];
+      const double beta = links ? Peilen.MaaiveldHellingLinks[p] : Peilen.MaaiveldHellingRechts[p];
+      const double z = links ? Peilen.MaaiveldLinks[p] : Peilen.MaaiveldRechts[p];
       const double yS = yT - S.SchaalY * (L - Diepte(z));
       const double k = std::fabs(beta) < 1e-9 ? 0 : (links ? 1 : -1) * beta * Pi / 180;
       const double y0 = std::fabs(beta) < 1e-9 ? y(z) : yS;
@@ -301,10 +301,10 @@ bool TToets::MaaiveldLijn() {
   }
   if (GekniktMaaiveld) {
     for (bool links : {true, false}) {
-      const int n = Begrensd(links ? AantalKnikpuntenLinks[p] : AantalKnikpuntenRechts[p], MaxKnikpunten);
+      const int n = Begrensd(links ? Peilen.AantalKnikpuntenLinks[p] : Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
       for (int j = 1; j <= n; ++j) {
-        const double Xk = links ? GekniktMaaiveldXLinks[p][j] : GekniktMaaiveldXRechts[p][j];
-        const double Yk = links ? GekniktMaaiveldYLinks[p][j] : GekniktMaaiveldYRechts[p][j];
+        const double Xk = links ? Peilen.GekniktMaaiveldXLinks[p][j] : Peilen.GekniktMaaiveldXRechts[p][j];
+        const double Yk = links ? Peilen.GekniktMaaiveldYLinks[p][j] : Peilen.GekniktMaaiveldYRechts[p][j];
         const int x = links ? Rond(0.5 * S.W - Xk * S.SchaalX) : Rond(0.5 * S.W + Xk * S.SchaalX);
         const double D = NiveausTovNAP ? BovenkantWandNAP - Yk : Yk;
         const int yk = yT - Rond((L - D) * S.SchaalY);
@@ -316,7 +316,7 @@ bool TToets::MaaiveldLijn() {
     }
     return false;
   }
-  if (InBand(Xf(0.15) - t, xc + t, MaaiveldLinks[p]) || InBand(xc - t, Xf(0.85) + t, MaaiveldRechts[p])) {
+  if (InBand(Xf(0.15) - t, xc + t, Peilen.MaaiveldLinks[p]) || InBand(xc - t, Xf(0.85) + t, Peilen.MaaiveldRechts[p])) {
     Treffer(133, v, false);
     return true;
   }
@@ -326,8 +326,8 @@ bool TToets::MaaiveldLijn() {
 bool TToets::Waterpeilen() {
   const TVensterNaam v = Vensternaam::VelstoMaaiveld1;
   for (bool links : {true, false}) {
-    const bool raak = links ? InBand(Xf(0.15) - t, xc + t, Grondwaterstand[1][p])
-                            : InBand(xc - t, Xf(0.85) + t, Grondwaterstand[2][p]);
+    const bool raak = links ? InBand(Xf(0.15) - t, xc + t, Peilen.Grondwaterstand[1][p])
+                            : InBand(xc - t, Xf(0.85) + t, Peilen.Grondwaterstand[2][p]);
     if (!raak) continue;
     std::vector<TOpdrachtStap> stappen;
     if (GekniktMaaiveld) stappen.push_back({v, links ? TMaaiveldOpdracht::TabSet2 : TMaaiveldOpdracht::TabSet3, p - 1});
@@ -339,12 +339,12 @@ bool TToets::Waterpeilen() {
 
 bool TToets::Glijvlakraster() {
   if (!Raster()) return false;
-  const double mL = MaaiveldLinks[p], mR = MaaiveldRechts[p];
+  const double mL = Peilen.MaaiveldLinks[p], mR = Peilen.MaaiveldRechts[p];
   bool rechts;
   if (mL != mR) {
     rechts = NiveausTovNAP ? mL >= mR : mL <= mR;
   } else {
-    const double wL = Grondwaterstand[1][p], wR = Grondwaterstand[2][p];
+    const double wL = Peilen.Grondwaterstand[1][p], wR = Peilen.Grondwaterstand[2][p];
     rechts = NiveausTovNAP ? wL > wR : wL <= wR;
   }
   const double s = GekniktMaaiveld ? S.SchaalX : S.SchaalY;

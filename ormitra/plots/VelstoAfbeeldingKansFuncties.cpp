@@ -42,7 +42,7 @@ constexpr TVensterNaam PeilNaam = Vensternaam::VelstoMaaiveld1;
 const QColor Navy(0, 0, 128);
 
 
-int Code() { return LinkerZijdeKansverdeling ? CodeVerdelingGrondwaterLinks : CodeVerdelingGrondwaterRechts; }
+int Code() { return LinkerZijdeKansverdeling ? Peilen.CodeVerdelingGrondwaterLinks : Peilen.CodeVerdelingGrondwaterRechts; }
 
 bool NormaalSoort(int c) { return c == 1 || c == 2 || c == 3 || c == 9; }
 
@@ -61,14 +61,14 @@ std::optional<double> Cel(TVensterNaam Venster, const char* Naam, int c, int r) 
 void LezenWaarden(int f, double& Peil, double P[3]) {
   const bool links = LinkerZijdeKansverdeling;
   const int p = std::clamp(f, 1, MaxBouwfasen);
-  Peil = Cel(PeilNaam, "StringGrid2", links ? 1 : 2, f + 1).value_or(Grondwaterstand[links ? 1 : 2][p]);
+  Peil = Cel(PeilNaam, "StringGrid2", links ? 1 : 2, f + 1).value_or(Peilen.Grondwaterstand[links ? 1 : 2][p]);
   const bool normaal = NormaalSoort(Code());
   const double opslag[3] = {
-      normaal ? (links ? GrondwaterstandLinksSigma : GrondwaterstandRechtsSigma)[p]
-              : (links ? GrondwaterstandLinksA : GrondwaterstandRechtsA)[p],
-      normaal ? (links ? GrondwaterstandLinksAfknotting : GrondwaterstandRechtsAfknotting)[p]
-              : (links ? GrondwaterstandLinksB : GrondwaterstandRechtsB)[p],
-      (links ? GrondwaterstandLinksAfknotting : GrondwaterstandRechtsAfknotting)[p]};
+      normaal ? (links ? Peilen.GrondwaterstandLinksSigma : Peilen.GrondwaterstandRechtsSigma)[p]
+              : (links ? Peilen.GrondwaterstandLinksA : Peilen.GrondwaterstandRechtsA)[p],
+      normaal ? (links ? Peilen.GrondwaterstandLinksAfknotting : Peilen.GrondwaterstandRechtsAfknotting)[p]
+              : (links ? Peilen.GrondwaterstandLinksB : Peilen.GrondwaterstandRechtsB)[p],
+      (links ? Peilen.GrondwaterstandLinksAfknotting : Peilen.GrondwaterstandRechtsAfknotting)[p]};
   const bool venster = !Formvariabele(ParameterNaam).isNull();
   for (int k = 0; k < 3; ++k) P[k] = venster ? Cel(ParameterNaam, "StringGrid1", k + 1, f + 1).value_or(0) : opslag[k];
 }

@@ -48,8 +48,8 @@ struct TBelastingen {
 };
 
 void BewarenBelastingen(TBelastingen& b) {
-  b = {NormaalkrachtWand, HorizontaleKrachten, Momenten, WillekeurigeBelastingWand, GelijkmatigeBelasting,
-       TrapeziumBelasting, Lijnlast, Puntlast, WillekeurigeBovenbelasting, GekniktMaaiveldLasten};
+  b = {NormaalkrachtWand, HorizontaleKrachten, Momenten, WillekeurigeBelastingWand, VlakkeBelastingen.GelijkmatigeBelasting,
+       VlakkeBelastingen.TrapeziumBelasting, VlakkeBelastingen.Lijnlast, VlakkeBelastingen.Puntlast, VlakkeBelastingen.WillekeurigeBovenbelasting, GekniktMaaiveldLasten};
 }
 
 void HerstellenBelastingen(const TBelastingen& b) {
@@ -57,11 +57,11 @@ void HerstellenBelastingen(const TBelastingen& b) {
   HorizontaleKrachten = b.Horizontaal;
   Momenten = b.Momenten;
   WillekeurigeBelastingWand = b.WillekeurigWand;
-  GelijkmatigeBelasting = b.Gelijkmatig;
-  TrapeziumBelasting = b.Trapezium;
-  Lijnlast = b.Lijnlast;
-  Puntlast = b.Puntlast;
-  WillekeurigeBovenbelasting = b.WillekeurigBoven;
+  VlakkeBelastingen.GelijkmatigeBelasting = b.Gelijkmatig;
+  VlakkeBelastingen.TrapeziumBelasting = b.Trapezium;
+  VlakkeBelastingen.Lijnlast = b.Lijnlast;
+  VlakkeBelastingen.Puntlast = b.Puntlast;
+  VlakkeBelastingen.WillekeurigeBovenbelasting = b.WillekeurigBoven;
   GekniktMaaiveldLasten = b.Geknikt;
 }
 
@@ -102,10 +102,10 @@ void WandbelastingZetten(const TBelastingInvoer& b, int i, int set) {
 // when factored (the restore at the end of the run puts them back).
 void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
   const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
-  auto& g = GelijkmatigeBelasting;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
   Waarde(g.GrootteLinks[i], b.Gelijkmatig.GrootteLinks[i], f(g.FactorLinks, i));
   Waarde(g.GrootteRechts[i], b.Gelijkmatig.GrootteRechts[i], f(g.FactorRechts, i));
-  auto& t = TrapeziumBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
   if (NietNul(t.GrootteQ1Links[i]) || NietNul(t.GrootteQ2Links[i])) {
     t.GrootteQ1Links[i] = f(t.FactorLinks, i) * b.Trapezium.GrootteQ1Links[i];
     t.GrootteQ2Links[i] = f(t.FactorLinks, i) * b.Trapezium.GrootteQ2Links[i];
@@ -114,24 +114,24 @@ void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
     t.GrootteQ1Rechts[i] = f(t.FactorRechts, i) * b.Trapezium.GrootteQ1Rechts[i];
     t.GrootteQ2Rechts[i] = f(t.FactorRechts, i) * b.Trapezium.GrootteQ2Rechts[i];
   }
-  for (auto [live, bewaard] : {std::pair{&Lijnlast, &b.Lijnlast}, std::pair{&Puntlast, &b.Puntlast}}) {
+  for (auto [live, bewaard] : {std::pair{&VlakkeBelastingen.Lijnlast, &b.Lijnlast}, std::pair{&VlakkeBelastingen.Puntlast, &b.Puntlast}}) {
     Waarde(live->GrootteLinks[i], bewaard->GrootteLinks[i], f(live->FactorLinks, i));
     Waarde(live->GrootteRechts[i], bewaard->GrootteRechts[i], f(live->FactorRechts, i));
   }
-  auto& w = WillekeurigeBovenbelasting;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   Items(w.GrootteLinks, b.WillekeurigBoven.GrootteLinks, i, w.AantalLinks[i], MaxWillekeurigePunten,
         f(w.FactorLinks, i));
   Items(w.GrootteRechts, b.WillekeurigBoven.GrootteRechts, i, w.AantalRechts[i], MaxWillekeurigePunten,
         f(w.FactorRechts, i));
   if (set == 0) return;
   auto& k = GekniktMaaiveldLasten;
-  Items(k.LijnGrootteLinks, b.Geknikt.LijnGrootteLinks, i, AantalLijnlastenLinks[i], MaxStrooklasten,
+  Items(k.LijnGrootteLinks, b.Geknikt.LijnGrootteLinks, i, GekniktMaaiveldLasten.AantalLijnlastenLinks[i], MaxStrooklasten,
         f(k.FactorLijnlastLinks, i));
-  Items(k.BlokGrootteLinks, b.Geknikt.BlokGrootteLinks, i, AantalBloklastenLinks[i], MaxStrooklasten,
+  Items(k.BlokGrootteLinks, b.Geknikt.BlokGrootteLinks, i, GekniktMaaiveldLasten.AantalBloklastenLinks[i], MaxStrooklasten,
         f(k.FactorBloklastLinks, i));
-  Items(k.LijnGrootteRechts, b.Geknikt.LijnGrootteRechts, i, AantalLijnlastenRechts[i], MaxStrooklasten,
+  Items(k.LijnGrootteRechts, b.Geknikt.LijnGrootteRechts, i, GekniktMaaiveldLasten.AantalLijnlastenRechts[i], MaxStrooklasten,
         f(k.FactorLijnlastRechts, i));
-  Items(k.BlokGrootteRechts, b.Geknikt.BlokGrootteRechts, i, AantalBloklastenRechts[i], MaxStrooklasten,
+  Items(k.BlokGrootteRechts, b.Geknikt.BlokGrootteRechts, i, GekniktMaaiveldLasten.AantalBloklastenRechts[i], MaxStrooklasten,
         f(k.FactorBloklastRechts, i));
 }
 

@@ -20,21 +20,21 @@ int LaagAantal(bool rechts, int p) {
 }
 
 void SchrijvenAnkerTypes(TRegels& r) {
-  if (AantalAnkerTypes > 0) {
+  if (Verankering.AantalAnkerTypes > 0) {
     r.Regel(Run(TNR, 12, Vet) + M(680));
     r.Regel(Run(CN, 10));
     r.Regel(Par() + M(681));
     r.Regel(Par() + Sp(12) + M(2307) + Sp(7) + M(2320) + Sp(8) + M(2313) + Sp(6) + M(2313));
     r.Regel(Run(CN, 10) + Streep(63));
-    for (int j = 1; j <= std::min(AantalAnkerTypes, MaxAnkerTypes); ++j) {
+    for (int j = 1; j <= std::min(Verankering.AantalAnkerTypes, MaxAnkerTypes); ++j) {
       std::string soort;
-      if (!KlassiekeCoefficienten && NietNul(AnkerTypeVoorspanning[j]) && !ProbabilistischeBerekening)
+      if (!KlassiekeCoefficienten && NietNul(Verankering.AnkerTypeVoorspanning[j]) && !ProbabilistischeBerekening)
         soort = " " + M(EurocodeInstellingen.PermanentAnker[j] ? 1771 : 1772);
-      r.Regel(Par() + I(j, 3) + Sp(7) + G(AnkerTypeEModulus[j], 12, 12, 3) + " " +
-              G(AnkerTypeOppervlak[j], 12, 12, 3) + Sp(3) + G(AnkerTypeVloeikracht[j]) + Sp(4) +
-              G(AnkerTypeVoorspanning[j]) + soort);
+      r.Regel(Par() + I(j, 3) + Sp(7) + G(Verankering.AnkerTypeEModulus[j], 12, 12, 3) + " " +
+              G(Verankering.AnkerTypeOppervlak[j], 12, 12, 3) + Sp(3) + G(Verankering.AnkerTypeVloeikracht[j]) + Sp(4) +
+              G(Verankering.AnkerTypeVoorspanning[j]) + soort);
       if (ProbabilistischeBerekening) {
-        r.Regel(Par() + M(682) + G(AnkerTypeVloeikrachtSigma[j]));
+        r.Regel(Par() + M(682) + G(Verankering.AnkerTypeVloeikrachtSigma[j]));
         r.Regel(Par());
       }
     }
@@ -199,7 +199,7 @@ void SchrijvenAlgemeen(TRegels& r) {
     r.Regel(Par());
   }
   r.Regel(Par());
-  r.Regel(Par() + M(684) + G(VolumegewichtWater));
+  r.Regel(Par() + M(684) + G(Peilen.VolumegewichtWater));
   r.Regel(Par());
   if (BepalingGlijvlakken) SchrijvenGlijvlakken(r);
   if (AardbevingsBelasting.Aanwezig) SchrijvenAardbeving(r);

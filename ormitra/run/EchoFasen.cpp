@@ -49,31 +49,31 @@ void SchrijvenMaaiveld(TRegels& r, int p) {
       for (int i = 1; i <= Binnen(n, MaxKnikpunten); ++i) r.Regel(Par() + G(x[p][i]) + Sp(16) + G(y[p][i]));
       r.Regel(Par());
     };
-    zijde(698, AantalKnikpuntenLinks[p], GekniktMaaiveldXLinks, GekniktMaaiveldYLinks);
-    zijde(700, AantalKnikpuntenRechts[p], GekniktMaaiveldXRechts, GekniktMaaiveldYRechts);
+    zijde(698, Peilen.AantalKnikpuntenLinks[p], Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks);
+    zijde(700, Peilen.AantalKnikpuntenRechts[p], Peilen.GekniktMaaiveldXRechts, Peilen.GekniktMaaiveldYRechts);
   } else {
-    r.Regel(Par() + M(689) + G(MaaiveldLinks[p]));
-    if (ProbabilistischeBerekening) r.Regel(Par() + M(690) + G(MaaiveldLinksSigma[p]));
-    if (HellendeWandMaaiveld) r.Regel(Par() + M(691) + G(MaaiveldHellingLinks[p]));
-    if (HellendeWandMaaiveld && ProbabilistischeBerekening) r.Regel(Par() + M(692) + G(MaaiveldHellingLinksSigma[p]));
-    r.Regel(Par() + M(693) + G(MaaiveldRechts[p]));
-    if (ProbabilistischeBerekening) r.Regel(Par() + M(694) + G(MaaiveldRechtsSigma[p]));
+    r.Regel(Par() + M(689) + G(Peilen.MaaiveldLinks[p]));
+    if (ProbabilistischeBerekening) r.Regel(Par() + M(690) + G(Peilen.MaaiveldLinksSigma[p]));
+    if (HellendeWandMaaiveld) r.Regel(Par() + M(691) + G(Peilen.MaaiveldHellingLinks[p]));
+    if (HellendeWandMaaiveld && ProbabilistischeBerekening) r.Regel(Par() + M(692) + G(Peilen.MaaiveldHellingLinksSigma[p]));
+    r.Regel(Par() + M(693) + G(Peilen.MaaiveldRechts[p]));
+    if (ProbabilistischeBerekening) r.Regel(Par() + M(694) + G(Peilen.MaaiveldRechtsSigma[p]));
     const double kerend = EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[p];
     if (EN1997Deterministisch() && NietNul(kerend)) r.Regel(Par() + M(2032) + "               : " + G(kerend));
-    if (HellendeWandMaaiveld) r.Regel(Par() + M(695) + G(MaaiveldHellingRechts[p]));
+    if (HellendeWandMaaiveld) r.Regel(Par() + M(695) + G(Peilen.MaaiveldHellingRechts[p]));
     if (HellendeWandMaaiveld && ProbabilistischeBerekening)
-      r.Regel(Par() + M(696) + G(MaaiveldHellingRechtsSigma[p]));
+      r.Regel(Par() + M(696) + G(Peilen.MaaiveldHellingRechtsSigma[p]));
   }
   r.Regel(Par());
 }
 
 // The probability distribution of one side's water level.
 void SchrijvenVerdeling(TRegels& r, int p, bool rechts) {
-  const int code = rechts ? CodeVerdelingGrondwaterRechts : CodeVerdelingGrondwaterLinks;
-  const double sigma = (rechts ? GrondwaterstandRechtsSigma : GrondwaterstandLinksSigma)[p];
-  const double c = (rechts ? GrondwaterstandRechtsAfknotting : GrondwaterstandLinksAfknotting)[p];
-  const double a = (rechts ? GrondwaterstandRechtsA : GrondwaterstandLinksA)[p];
-  const double b = (rechts ? GrondwaterstandRechtsB : GrondwaterstandLinksB)[p];
+  const int code = rechts ? Peilen.CodeVerdelingGrondwaterRechts : Peilen.CodeVerdelingGrondwaterLinks;
+  const double sigma = (rechts ? Peilen.GrondwaterstandRechtsSigma : Peilen.GrondwaterstandLinksSigma)[p];
+  const double c = (rechts ? Peilen.GrondwaterstandRechtsAfknotting : Peilen.GrondwaterstandLinksAfknotting)[p];
+  const double a = (rechts ? Peilen.GrondwaterstandRechtsA : Peilen.GrondwaterstandLinksA)[p];
+  const double b = (rechts ? Peilen.GrondwaterstandRechtsB : Peilen.GrondwaterstandLinksB)[p];
   static constexpr int koppen[] = {0, 702, 704, 706, 707, 709, 710, 711, 712, 713};
   if (code < 1 || code > 9) return;
   r.Regel(Run(CN, 10, Vet) + M(koppen[code]));
@@ -117,13 +117,13 @@ void SchrijvenVerdeling(TRegels& r, int p, bool rechts) {
 void SchrijvenWater(TRegels& r, int p) {
   const auto& afw = EurocodeInstellingen.AfwijkingenGeometrie;
   r.Regel(Run(CN, 10, Cursief) + M(527));
-  r.Regel(Run(CN, 10) + M(701) + G(Grondwaterstand[1][p]));
-  if (EN1997Deterministisch()) r.Regel(Par() + M(1827) + G(Grondwaterstand[5][p]));
+  r.Regel(Run(CN, 10) + M(701) + G(Peilen.Grondwaterstand[1][p]));
+  if (EN1997Deterministisch()) r.Regel(Par() + M(1827) + G(Peilen.Grondwaterstand[5][p]));
   if (ProbabilistischeBerekening) SchrijvenVerdeling(r, p, false);
   r.Regel(Run(CN, 10, Cursief) + M(528));
-  r.Regel(Run(CN, 10) + M(715) + G(Grondwaterstand[2][p]));
+  r.Regel(Run(CN, 10) + M(715) + G(Peilen.Grondwaterstand[2][p]));
   if (EN1997Deterministisch()) {
-    r.Regel(Par() + M(1827) + G(Grondwaterstand[6][p]));
+    r.Regel(Par() + M(1827) + G(Peilen.Grondwaterstand[6][p]));
     if (NietNul(afw.AfwijkingLaagWater[p])) r.Regel(Par() + M(2033) + "    : " + G(afw.AfwijkingLaagWater[p]));
     if (NietNul(afw.AfwijkingHoogWater[p])) r.Regel(Par() + M(2034) + "    : " + G(afw.AfwijkingHoogWater[p]));
   }
@@ -140,16 +140,16 @@ void SchrijvenWater(TRegels& r, int p) {
 // The surface loads of one side.
 void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
   const auto& gk = GekniktMaaiveldLasten;
-  const auto& w = WillekeurigeBovenbelasting;
-  const auto& gl = GelijkmatigeBelasting;
-  const auto& tr = TrapeziumBelasting;
-  const bool gelijk = (rechts ? GelijkmatigeBelastingAanwezigRechts : GelijkmatigeBelastingAanwezigLinks)[p];
-  const bool trapezium = (rechts ? TrapeziumBelastingAanwezigRechts : TrapeziumBelastingAanwezigLinks)[p];
-  const bool lijn = (rechts ? LijnlastAanwezigRechts : LijnlastAanwezigLinks)[p];
-  const bool punt = (rechts ? PuntlastAanwezigRechts : PuntlastAanwezigLinks)[p];
+  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  const auto& gl = VlakkeBelastingen.GelijkmatigeBelasting;
+  const auto& tr = VlakkeBelastingen.TrapeziumBelasting;
+  const bool gelijk = (rechts ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts : VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks)[p];
+  const bool trapezium = (rechts ? VlakkeBelastingen.TrapeziumBelastingAanwezigRechts : VlakkeBelastingen.TrapeziumBelastingAanwezigLinks)[p];
+  const bool lijn = (rechts ? VlakkeBelastingen.LijnlastAanwezigRechts : VlakkeBelastingen.LijnlastAanwezigLinks)[p];
+  const bool punt = (rechts ? VlakkeBelastingen.PuntlastAanwezigRechts : VlakkeBelastingen.PuntlastAanwezigLinks)[p];
   const int willekeurig = Binnen((rechts ? w.AantalRechts : w.AantalLinks)[p], MaxWillekeurigePunten);
-  const int lijnen = Binnen((rechts ? AantalLijnlastenRechts : AantalLijnlastenLinks)[p], MaxStrooklasten);
-  const int blokken = Binnen((rechts ? AantalBloklastenRechts : AantalBloklastenLinks)[p], MaxStrooklasten);
+  const int lijnen = Binnen((rechts ? GekniktMaaiveldLasten.AantalLijnlastenRechts : GekniktMaaiveldLasten.AantalLijnlastenLinks)[p], MaxStrooklasten);
+  const int blokken = Binnen((rechts ? GekniktMaaiveldLasten.AantalBloklastenRechts : GekniktMaaiveldLasten.AantalBloklastenLinks)[p], MaxStrooklasten);
   if (!(gelijk || trapezium || lijn || punt || willekeurig > 0 || lijnen > 0 || blokken > 0)) return;
 
   r.Regel(Par());
@@ -233,8 +233,8 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
     if (EN1997Deterministisch()) r.Regel(BelastingSoort((rechts ? l.VariabelRechts : l.VariabelLinks)[p]));
     r.Regel(Par());
   };
-  if (lijn) lijnOfPunt(730, Lijnlast);
-  if (punt) lijnOfPunt(732, Puntlast);
+  if (lijn) lijnOfPunt(730, VlakkeBelastingen.Lijnlast);
+  if (punt) lijnOfPunt(732, VlakkeBelastingen.Puntlast);
   if (willekeurig > 0) {
     const auto& x = rechts ? w.AfstandRechts : w.AfstandLinks;
     const auto& q = rechts ? w.GrootteRechts : w.GrootteLinks;
@@ -251,7 +251,7 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
       }
       r.Regel(Par());
     }
-    r.Regel(Par() + M(508) + I((rechts ? AantalPuntStappenRechts : AantalPuntStappenLinks)[p]) + M(509));
+    r.Regel(Par() + M(508) + I((rechts ? VlakkeBelastingen.AantalPuntStappenRechts : VlakkeBelastingen.AantalPuntStappenLinks)[p]) + M(509));
     if (EN1997Deterministisch()) r.Regel(BelastingSoort((rechts ? w.VariabelRechts : w.VariabelLinks)[p]));
   }
 }
@@ -299,24 +299,24 @@ void SchrijvenWandlasten(TRegels& r, int p) {
 }
 
 void SchrijvenAnkers(TRegels& r, int p, bool rechts) {
-  const int n = Binnen((rechts ? AantalAnkersRechts : AantalAnkersLinks)[p], MaxAnkers);
+  const int n = Binnen((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], MaxAnkers);
   if (n <= 0) return;
-  const auto& diepte = rechts ? AnkerDiepteRechts : AnkerDiepteLinks;
-  const auto& lengte = rechts ? AnkerLengteRechts : AnkerLengteLinks;
-  const auto& hoek = rechts ? AnkerHoekRechts : AnkerHoekLinks;
-  const auto& type = rechts ? AnkerTypeNrRechts : AnkerTypeNrLinks;
+  const auto& diepte = rechts ? Verankering.AnkerDiepteRechts : Verankering.AnkerDiepteLinks;
+  const auto& lengte = rechts ? Verankering.AnkerLengteRechts : Verankering.AnkerLengteLinks;
+  const auto& hoek = rechts ? Verankering.AnkerHoekRechts : Verankering.AnkerHoekLinks;
+  const auto& type = rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks;
   r.Regel(Par());
   r.Regel(rechts ? Run(CN, 12, Vet) + M(759) : Run(CN, 10, Vet) + M(747));
   r.Regel(Run(CN, 10) + M(NiveausTovNAP ? 748 : DamwandGekozen ? 749
                                                                : 1987));
   r.Regel(Par());
-  const bool schot = rechts ? AnkerschotAanwezigRechts : AnkerschotAanwezigLinks;
+  const bool schot = rechts ? Verankering.AnkerschotAanwezigRechts : Verankering.AnkerschotAanwezigLinks;
   if (n == 1 && schot && !HellendeWandMaaiveld) {
     if (!rechts) r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(rechts ? 760 : 750));
-    r.Regel(Run(CN, 10) + M(751) + G(rechts ? AnkerschotBovenkantRechts : AnkerschotBovenkantLinks));
-    r.Regel(Par() + M(752) + G(rechts ? AnkerschotOnderkantRechts : AnkerschotOnderkantLinks));
-    r.Regel(Par() + M(DamwandGekozen ? 753 : 1988) + G(rechts ? AnkerschotAfstandRechts : AnkerschotAfstandLinks));
+    r.Regel(Run(CN, 10) + M(751) + G(rechts ? Verankering.AnkerschotBovenkantRechts : Verankering.AnkerschotBovenkantLinks));
+    r.Regel(Par() + M(752) + G(rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks));
+    r.Regel(Par() + M(DamwandGekozen ? 753 : 1988) + G(rechts ? Verankering.AnkerschotAfstandRechts : Verankering.AnkerschotAfstandLinks));
     r.Regel(Par() + M(DamwandGekozen ? 754 : 1989) + G(diepte[p][1]));
     r.Regel(Par() + M(755) + G(lengte[p][1]));
     r.Regel(Par() + M(756) + G(hoek[p][1]));

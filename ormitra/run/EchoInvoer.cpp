@@ -221,8 +221,8 @@ std::string DatumTijdRegel() {
 }
 
 bool VoorspanningAanwezig() {
-  for (int j = 1; j <= AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
-    if (echo::NietNul(AnkerTypeVoorspanning[j])) return true;
+  for (int j = 1; j <= Verankering.AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
+    if (echo::NietNul(Verankering.AnkerTypeVoorspanning[j])) return true;
   return false;
 }
 

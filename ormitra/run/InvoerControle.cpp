@@ -92,14 +92,14 @@ class TControle {
     Reeks<bool, 1, MaxAnkerTypes> gebruikt{};
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
       for (bool rechts : {false, true}) {
-        const int n = std::clamp((rechts ? AantalAnkersRechts : AantalAnkersLinks)[p], 0, MaxAnkers);
+        const int n = std::clamp((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
         for (int j = 1; j <= n; ++j) {
-          const int t = (rechts ? AnkerTypeNrRechts : AnkerTypeNrLinks)[p][j];
+          const int t = (rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks)[p][j];
           if (t >= 1 && t <= MaxAnkerTypes) gebruikt[t] = true;
         }
       }
     for (int t = 1; t <= MaxAnkerTypes; ++t)
-      if (gebruikt[t] && !(AnkerTypeEModulus[t] > 0)) Melden(GetString(5042) + N(t) + GetString(5043));
+      if (gebruikt[t] && !(Verankering.AnkerTypeEModulus[t] > 0)) Melden(GetString(5042) + N(t) + GetString(5043));
   }
 
   void VerticaleBelasting(int p) {
@@ -114,12 +114,12 @@ class TControle {
 
   void Bovenbelasting(int p) {
     if (LabdasDoorProgramma) return;
-    const auto& g = GelijkmatigeBelasting;
-    if (TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
-    if (GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
+    const auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+    if (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
+    if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
       Melden(GetString(784) + GetString(785) + FaseZin(p) + GetString(783));
-    if (TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
-    if (GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
+    if (VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
+    if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
       Melden(GetString(789) + GetString(790) + FaseZin(p) + GetString(788));
   }
 
@@ -135,14 +135,14 @@ class TControle {
   // per-anchor copies are only filled when a run starts).
   static double Voorspanning(const FaseTabel<MaxAnkers, int>& type, int p, int j) {
     const int t = type[p][j];
-    return t >= 1 && t <= MaxAnkerTypes ? AnkerTypeVoorspanning[t] : 0.0;
+    return t >= 1 && t <= MaxAnkerTypes ? Verankering.AnkerTypeVoorspanning[t] : 0.0;
   }
 
   void Ankers(int p, bool rechts) {
-    const int n = std::clamp((rechts ? AantalAnkersRechts : AantalAnkersLinks)[p], 0, MaxAnkers);
-    const auto& lengte = rechts ? AnkerLengteRechts : AnkerLengteLinks;
-    const auto& diepte = rechts ? AnkerDiepteRechts : AnkerDiepteLinks;
-    const auto& type = rechts ? AnkerTypeNrRechts : AnkerTypeNrLinks;
+    const int n = std::clamp((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
+    const auto& lengte = rechts ? Verankering.AnkerLengteRechts : Verankering.AnkerLengteLinks;
+    const auto& diepte = rechts ? Verankering.AnkerDiepteRechts : Verankering.AnkerDiepteLinks;
+    const auto& type = rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks;
     for (int j = 1; j <= n; ++j) {
       if (lengte[p][j] <= 0) Melden(GetString(796) + N(p) + GetString(rechts ? 804 : 797) + N(j) + GetString(798));
       if (p > 1 && diepte[p][j] == diepte[p - 1][j]) {
@@ -178,7 +178,7 @@ class TControle {
     auto zijde = [&](bool rechts) {
       const int n = std::clamp((rechts ? Grondlagen.AantalLagenRechts : Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
       const LAAG& phi = rechts ? Grondlagen.PhiRechts : Grondlagen.PhiLinks;
-      const double helling = std::fabs((rechts ? MaaiveldHellingRechts : MaaiveldHellingLinks)[p]);
+      const double helling = std::fabs((rechts ? Peilen.MaaiveldHellingRechts : Peilen.MaaiveldHellingLinks)[p]);
       for (int r = 0; r <= n; ++r) {
         const double phid =
             std::atan(std::tan(std::fabs(phi[q][r]) * GraadNaarRad) / c) * RadNaarGraad;
@@ -225,7 +225,7 @@ class TControle {
   void EnkelePaalControle() {
     if (!EnkelePaal || (HandmatigeSchelpfactorLinks && HandmatigeSchelpfactorRechts)) return;
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
-      if (!(MaaiveldRechts[p] == MaaiveldLinks[p])) Melden(GetString(2109));
+      if (!(Peilen.MaaiveldRechts[p] == Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
   }
 
   // Every value the formulas use must lie in its valid range, however the
@@ -240,7 +240,7 @@ class TControle {
       if (!veld.empty() && veld[0] >= 'a' && veld[0] <= 'z') veld[0] = static_cast<char>(veld[0] - 'a' + 'A');
       Melden(Invullen(GetString(6209), {veld, Kaal(x), BereikTekst(g)}));
     };
-    algemeen(6223, VolumegewichtWater, TGrootheid::VolumegewichtWater);
+    algemeen(6223, Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
     algemeen(6224, BovenkantWandNAP, TGrootheid::Peil);
     algemeen(6225, LengteWand, TGrootheid::Peil);
     // A modulus not above zero is listed by the wall check already.
@@ -251,10 +251,10 @@ class TControle {
         if (!BinnenBereik(TGrootheid::Peil, x))
           Melden(Invullen(GetString(6228), {N(p), GetString(naam), Kaal(x), BereikTekst(TGrootheid::Peil)}));
       };
-      fase(6229, MaaiveldLinks[p]);
-      fase(6230, MaaiveldRechts[p]);
-      fase(6231, Grondwaterstand[1][p]);
-      fase(6232, Grondwaterstand[2][p]);
+      fase(6229, Peilen.MaaiveldLinks[p]);
+      fase(6230, Peilen.MaaiveldRechts[p]);
+      fase(6231, Peilen.Grondwaterstand[1][p]);
+      fase(6232, Peilen.Grondwaterstand[2][p]);
     }
     const auto& g = Grondlagen;
     const int grondfasen = GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;

@@ -84,10 +84,10 @@ TBelastingInvoer CulmannBelastingen() {
 }  // namespace
 
 bool AnkerschotAangeboden() {
-  if (ProbabilistischeBerekening || InvloedVerhang || !(AnkerschotAanwezigLinks || AnkerschotAanwezigRechts))
+  if (ProbabilistischeBerekening || InvloedVerhang || !(Verankering.AnkerschotAanwezigLinks || Verankering.AnkerschotAanwezigRechts))
     return false;
   for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
-    if ((AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0) && AantalVasteSteunpunten[p] == 0 &&
+    if ((Verankering.AantalAnkersLinks[p] > 0 || Verankering.AantalAnkersRechts[p] > 0) && AantalVasteSteunpunten[p] == 0 &&
         AantalVerendeSteunpunten[p] == 0)
       return true;
   return false;
@@ -112,8 +112,8 @@ void TRunDiensten::FaseDoorrekenen(int Fase, bool& Gestopt) {
 
 double TRunDiensten::SomAnkerkrachten(int Fase) {
   double som = 0;
-  for (int k = 1; k <= std::clamp(AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
-  for (int j = 1; j <= std::clamp(AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
+  for (int k = 1; k <= std::clamp(Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
+  for (int j = 1; j <= std::clamp(Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
   return som;
 }
 

@@ -148,8 +148,8 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
 
 void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
-  const int nL = std::clamp(AantalAnkersLinks[p], 0, MaxAnkers);
-  const int nR = std::clamp(AantalAnkersRechts[p], 0, MaxAnkers);
+  const int nL = std::clamp(Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
+  const int nR = std::clamp(Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
   const bool klassiek = KlassiekeCoefficienten;
   const bool factoren = FactorPass();
   const auto& e = EurocodeInstellingen;
@@ -157,10 +157,10 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
 
   const auto anker = [&](bool links, int k, bool eerste) {
     const double F = links ? AnkerKrachtLinks[k] : AnkerKrachtRechts[k];
-    const double hoek = links ? AnkerHoekLinks[p][k] : AnkerHoekRechts[p][k];
-    const int t = links ? AnkerTypeNrLinks[p][k] : AnkerTypeNrRechts[p][k];
+    const double hoek = links ? Verankering.AnkerHoekLinks[p][k] : Verankering.AnkerHoekRechts[p][k];
+    const int t = links ? Verankering.AnkerTypeNrLinks[p][k] : Verankering.AnkerTypeNrRechts[p][k];
     const bool typeBekend = t >= 1 && t <= MaxAnkerTypes;
-    const double Fy = typeBekend ? AnkerTypeVloeikracht[t] : 0;
+    const double Fy = typeBekend ? Verankering.AnkerTypeVloeikracht[t] : 0;
     const int nummer = links ? nR + k : k;
     const double tanHoek = std::tan(hoek * GraadNaarRad);
     if (links) {
@@ -196,7 +196,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       }
     } else if (factoren) {
       double gamma = e.PartieleFactoren[pf::StaalMateriaal];
-      if (typeBekend && AnkerTypeVoorspanning[t] != 0)
+      if (typeBekend && Verankering.AnkerTypeVoorspanning[t] != 0)
         gamma = e.PermanentAnker[t] ? Grondlagen.FactorAnkerPermanent[set] : Grondlagen.FactorAnkerTijdelijk[set];
       const double uc = F == 0 ? 0 : Delen(gamma * Fd, Fy);
       b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);

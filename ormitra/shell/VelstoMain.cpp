@@ -265,6 +265,9 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(MdiArea);
   MakenMenus();
+  // The menu's check marks (and the command that needs two phases) follow
+  // whatever an input window stored.
+  LuisterenNaarInvoer(this, [this](TInvoerGroep) { InstellenMenuCodes(); });
   MakenWerkbalk();
   MakenStatusregel();
   KoppelenStartOpdrachten(this);

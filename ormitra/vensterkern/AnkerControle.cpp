@@ -22,8 +22,8 @@ struct Zijde {
 };
 
 const Zijde& ZijdeVan(bool links) {
-  static const Zijde l{true, AantalAnkersLinks, AnkerTypeNrLinks, AnkerDiepteLinks, AnkerLengteLinks};
-  static const Zijde r{false, AantalAnkersRechts, AnkerTypeNrRechts, AnkerDiepteRechts, AnkerLengteRechts};
+  static const Zijde l{true, Verankering.AantalAnkersLinks, Verankering.AnkerTypeNrLinks, Verankering.AnkerDiepteLinks, Verankering.AnkerLengteLinks};
+  static const Zijde r{false, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrRechts, Verankering.AnkerDiepteRechts, Verankering.AnkerLengteRechts};
   return links ? l : r;
 }
 
@@ -35,7 +35,7 @@ std::string Pass1(const Zijde& z, int p, int i) {
   const std::string nr = std::to_string(i);
   const int type = z.Type[p][i];
   if (type < 1) return T(z.Links ? 1379 : 1387) + nr + T(1380);
-  if (type > AantalAnkerTypes) return T(z.Links ? 1381 : 1388) + nr + T(1382) + std::to_string(AantalAnkerTypes);
+  if (type > Verankering.AantalAnkerTypes) return T(z.Links ? 1381 : 1388) + nr + T(1382) + std::to_string(Verankering.AantalAnkerTypes);
   if (!NiveausTovNAP && z.Diepte[p][i] < 0) return T(1383) + nr + T(z.Links ? 1384 : 1389);
   if (z.Lengte[p][i] <= 0) return T(1385) + nr + T(z.Links ? 1386 : 1390);
   return {};

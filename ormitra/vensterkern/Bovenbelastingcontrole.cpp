@@ -32,34 +32,34 @@ struct TZijde {
 };
 
 TZijde Zijde(bool L) {
-  auto& g = GelijkmatigeBelasting;
-  auto& t = TrapeziumBelasting;
-  auto& w = WillekeurigeBovenbelasting;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   return TZijde{L ? g.SpreidingLinks : g.SpreidingRechts,
                 L ? g.Spreiding45GradenLinks : g.Spreiding45GradenRechts,
                 L ? g.VariabelLinks : g.VariabelRechts,
-                L ? GelijkmatigeBelastingAanwezigLinks : GelijkmatigeBelastingAanwezigRechts,
+                L ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts,
                 L ? g.GrootteLinks : g.GrootteRechts,
                 L ? g.BreedteLinks : g.BreedteRechts,
                 L ? g.SigmaLinks : g.SigmaRechts,
                 L ? t.SpreidingLinks : t.SpreidingRechts,
                 L ? t.Spreiding45GradenLinks : t.Spreiding45GradenRechts,
                 L ? t.VariabelLinks : t.VariabelRechts,
-                L ? TrapeziumBelastingAanwezigLinks : TrapeziumBelastingAanwezigRechts,
+                L ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts,
                 L ? t.GrootteQ1Links : t.GrootteQ1Rechts,
                 L ? t.GrootteQ2Links : t.GrootteQ2Rechts,
                 L ? t.AfstandQ1Links : t.AfstandQ1Rechts,
                 L ? t.AfstandQ2Links : t.AfstandQ2Rechts,
                 L ? t.BreedteLinks : t.BreedteRechts,
-                Lijnlast,
-                Puntlast,
-                L ? LijnlastAanwezigLinks : LijnlastAanwezigRechts,
-                L ? PuntlastAanwezigLinks : PuntlastAanwezigRechts,
+                VlakkeBelastingen.Lijnlast,
+                VlakkeBelastingen.Puntlast,
+                L ? VlakkeBelastingen.LijnlastAanwezigLinks : VlakkeBelastingen.LijnlastAanwezigRechts,
+                L ? VlakkeBelastingen.PuntlastAanwezigLinks : VlakkeBelastingen.PuntlastAanwezigRechts,
                 L ? w.GrootteLinks : w.GrootteRechts,
                 L ? w.AfstandLinks : w.AfstandRechts,
                 L ? w.AantalLinks : w.AantalRechts,
                 L ? w.VariabelLinks : w.VariabelRechts,
-                L ? AantalPuntStappenLinks : AantalPuntStappenRechts,
+                L ? VlakkeBelastingen.AantalPuntStappenLinks : VlakkeBelastingen.AantalPuntStappenRechts,
                 L};
 }
 
@@ -221,11 +221,11 @@ bool ControlerenGekniktMaaiveldLasten(std::string& FoutTekst) {
   };
   for (int p = 1; p <= AantalFasen(); ++p) {
     for (const bool links : {true, false}) {
-      const int nLijn = std::clamp((links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
+      const int nLijn = std::clamp((links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
       const auto& afstand = links ? g.LijnAfstandLinks : g.LijnAfstandRechts;
       for (int j = 1; j <= nLijn; ++j)
         if (afstand[p][j] <= 0) return fout(553, j, p, links ? 555 : 560);
-      const int nBlok = std::clamp((links ? AantalBloklastenLinks : AantalBloklastenRechts)[p], 0, MaxStrooklasten);
+      const int nBlok = std::clamp((links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[p], 0, MaxStrooklasten);
       const auto& begin = links ? g.BlokBeginLinks : g.BlokBeginRechts;
       const auto& eind = links ? g.BlokEindLinks : g.BlokEindRechts;
       const int waarde = links ? 557 : 561, volgorde = links ? 559 : 562;

@@ -272,7 +272,7 @@ bool ControlerenGrondlagen(std::string& FoutTekst) {
   for (int p = 1; p <= laatste; ++p) {
     for (bool links : {true, false}) {
       const TGrondZijde& z = GrondZijde(links);
-      const double helling = (links ? MaaiveldHellingLinks : MaaiveldHellingRechts)[p];
+      const double helling = (links ? Peilen.MaaiveldHellingLinks : Peilen.MaaiveldHellingRechts)[p];
       if (HellendeWandMaaiveld && LabdasDoorProgramma && std::fabs(W(z.Phi, p, 0)) < std::fabs(helling)) {
         FoutTekst = Samenstellen({1582, F, links ? 1583 : 1625, S, 1584}, p, 0, helling);
         return false;

@@ -106,16 +106,16 @@ std::vector<std::string> OverzichtHorizontaleCondities() {
       VariabelRegel(r, Momenten.Variabel[p]);
     }
 
-    if (AantalAnkersLinks[p] > 0)
+    if (Verankering.AantalAnkersLinks[p] > 0)
       Ankers(r,
-             {1447, 1448, AantalAnkersLinks, AnkerTypeNrLinks, AnkerDiepteLinks, AnkerLengteLinks, AnkerHoekLinks,
-              AnkerschotAanwezigLinks, AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks},
+             {1447, 1448, Verankering.AantalAnkersLinks, Verankering.AnkerTypeNrLinks, Verankering.AnkerDiepteLinks, Verankering.AnkerLengteLinks, Verankering.AnkerHoekLinks,
+              Verankering.AnkerschotAanwezigLinks, Verankering.AnkerschotBovenkantLinks, Verankering.AnkerschotOnderkantLinks, Verankering.AnkerschotAfstandLinks},
              p);
-    if (AantalAnkersRechts[p] > 0)
+    if (Verankering.AantalAnkersRechts[p] > 0)
       Ankers(r,
-             {1457, 1458, AantalAnkersRechts, AnkerTypeNrRechts, AnkerDiepteRechts, AnkerLengteRechts,
-              AnkerHoekRechts, AnkerschotAanwezigRechts, AnkerschotBovenkantRechts, AnkerschotOnderkantRechts,
-              AnkerschotAfstandRechts},
+             {1457, 1458, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrRechts, Verankering.AnkerDiepteRechts, Verankering.AnkerLengteRechts,
+              Verankering.AnkerHoekRechts, Verankering.AnkerschotAanwezigRechts, Verankering.AnkerschotBovenkantRechts, Verankering.AnkerschotOnderkantRechts,
+              Verankering.AnkerschotAfstandRechts},
              p);
 
     if (const int n = std::min(AantalVerendeSteunpunten[p], MaxSteunpunten); n > 0) {
@@ -153,10 +153,10 @@ std::string Hoektekst(bool Graden45) { return Graden45 ? T(494) : T(494) + " + p
 
 // The five loads of one side of a flat surface.
 void VlakkeZijde(std::vector<std::string>& r, int p, bool Links) {
-  const auto& g = GelijkmatigeBelasting;
-  const auto& t = TrapeziumBelasting;
-  const auto& w = WillekeurigeBovenbelasting;
-  if ((Links ? GelijkmatigeBelastingAanwezigLinks : GelijkmatigeBelastingAanwezigRechts)[p]) {
+  const auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  const auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  if ((Links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts)[p]) {
     r.push_back(T(Links ? 489 : 510));
     r.push_back(T(490) + F((Links ? g.GrootteLinks : g.GrootteRechts)[p]));
     if (ProbabilistischeBerekening) r.push_back(T(491) + F((Links ? g.SigmaLinks : g.SigmaRechts)[p]));
@@ -167,7 +167,7 @@ void VlakkeZijde(std::vector<std::string>& r, int p, bool Links) {
     }
     VariabelRegel(r, (Links ? g.VariabelLinks : g.VariabelRechts)[p]);
   }
-  if ((Links ? TrapeziumBelastingAanwezigLinks : TrapeziumBelastingAanwezigRechts)[p]) {
+  if ((Links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts)[p]) {
     r.push_back(T(Links ? 496 : 511));
     r.push_back(T(497) + F((Links ? t.GrootteQ1Links : t.GrootteQ1Rechts)[p]));
     r.push_back(T(498) + F((Links ? t.GrootteQ2Links : t.GrootteQ2Rechts)[p]));
@@ -185,8 +185,8 @@ void VlakkeZijde(std::vector<std::string>& r, int p, bool Links) {
     const FaseVlag& Aanwezig;
     const TPuntOfLijnlast& Last;
     int Kop;
-  } lasten[] = {{Links ? LijnlastAanwezigLinks : LijnlastAanwezigRechts, Lijnlast, Links ? 501 : 512},
-                {Links ? PuntlastAanwezigLinks : PuntlastAanwezigRechts, Puntlast, Links ? 504 : 513}};
+  } lasten[] = {{Links ? VlakkeBelastingen.LijnlastAanwezigLinks : VlakkeBelastingen.LijnlastAanwezigRechts, VlakkeBelastingen.Lijnlast, Links ? 501 : 512},
+                {Links ? VlakkeBelastingen.PuntlastAanwezigLinks : VlakkeBelastingen.PuntlastAanwezigRechts, VlakkeBelastingen.Puntlast, Links ? 504 : 513}};
   for (const auto& l : lasten) {
     if (!l.Aanwezig[p]) continue;
     r.push_back(T(l.Kop));
@@ -201,7 +201,7 @@ void VlakkeZijde(std::vector<std::string>& r, int p, bool Links) {
       r.push_back(T(506) + F((Links ? w.AfstandLinks : w.AfstandRechts)[p][i]));
       r.push_back(T(507) + F((Links ? w.GrootteLinks : w.GrootteRechts)[p][i]));
     }
-    r.push_back(T(508) + std::to_string((Links ? AantalPuntStappenLinks : AantalPuntStappenRechts)[p]) + T(509));
+    r.push_back(T(508) + std::to_string((Links ? VlakkeBelastingen.AantalPuntStappenLinks : VlakkeBelastingen.AantalPuntStappenRechts)[p]) + T(509));
     VariabelRegel(r, (Links ? w.VariabelLinks : w.VariabelRechts)[p]);
   }
 }
@@ -239,13 +239,13 @@ std::vector<std::string> OverzichtVerticaleBelastingen() {
     const std::size_t begin = r.size() + 1;
     r.push_back(T(488) + std::to_string(p));
     if (GekniktMaaiveld) {
-      if (const int n = std::min(AantalLijnlastenLinks[p], MaxStrooklasten); n > 0)
+      if (const int n = std::min(GekniktMaaiveldLasten.AantalLijnlastenLinks[p], MaxStrooklasten); n > 0)
         Lijnlasten(r, 516, n, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnVariabelLinks[p], p);
-      if (const int n = std::min(AantalBloklastenLinks[p], MaxStrooklasten); n > 0)
+      if (const int n = std::min(GekniktMaaiveldLasten.AantalBloklastenLinks[p], MaxStrooklasten); n > 0)
         Bloklasten(r, 518, n, k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks, k.BlokVariabelLinks[p], p, 16);
-      if (const int n = std::min(AantalLijnlastenRechts[p], MaxStrooklasten); n > 0)
+      if (const int n = std::min(GekniktMaaiveldLasten.AantalLijnlastenRechts[p], MaxStrooklasten); n > 0)
         Lijnlasten(r, 520, n, k.LijnAfstandRechts, k.LijnGrootteRechts, k.LijnVariabelRechts[p], p);
-      if (const int n = std::min(AantalBloklastenRechts[p], MaxStrooklasten); n > 0)
+      if (const int n = std::min(GekniktMaaiveldLasten.AantalBloklastenRechts[p], MaxStrooklasten); n > 0)
         Bloklasten(r, 521, n, k.BlokBeginRechts, k.BlokEindRechts, k.BlokGrootteRechts, k.BlokVariabelRechts[p], p,
                    15);
     } else {

@@ -1,6 +1,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 
 #include <map>
+#include <vector>
 
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/Vensterbasis.h"
@@ -32,6 +33,15 @@ TItem& Item(std::string_view naam) {
 // The services of an item only while the window that registered them lives.
 const TVensterDiensten* Diensten(const TItem& item) {
   return item.dienstVenster && item.venster == item.dienstVenster ? &item.diensten : nullptr;
+}
+
+struct TLuisteraar {
+  QPointer<QObject> eigenaar;
+  TInvoerLuisteraar luisteraar;
+};
+std::vector<TLuisteraar>& Luisteraars() {
+  static std::vector<TLuisteraar> lijst;
+  return lijst;
 }
 
 QPointer<QWidget> geometrieVenster;
@@ -192,6 +202,23 @@ void GeometriePlotVolgen() {
 
 void GeometriePlotHertekenen() {
   if (TGeometriePlot* plot = PlotMetGeldigeTab()) plot->FormPaint();
+}
+
+void LuisterenNaarInvoer(QObject* Eigenaar, TInvoerLuisteraar Luisteraar) {
+  if (Eigenaar && Luisteraar) Luisteraars().push_back({Eigenaar, std::move(Luisteraar)});
+}
+
+void InvoerGewijzigd(TInvoerGroep Groep) {
+  // The geometry plot draws every group; it is reached through its own
+  // registration, whatever stands in for it.
+  GeometriePlotHertekenen();
+  auto& lijst = Luisteraars();
+  std::erase_if(lijst, [](const TLuisteraar& l) { return !l.eigenaar; });
+  // A listener may close a window or start listening itself: the round
+  // works on a copy, and skips an owner that went during it.
+  const std::vector<TLuisteraar> ronde = lijst;
+  for (const TLuisteraar& l : ronde)
+    if (l.eigenaar) l.luisteraar(Groep);
 }
 
 void AangevenAanwezigeCondities() {

@@ -129,6 +129,27 @@ void GeometriePlotVolgen();
 // then a repaint.
 void GeometriePlotHertekenen();
 
+// The groups of the input, each stored by its own windows. A window that
+// stored values of a group (typed at once, an undo, a paste, OK, Cancel or a
+// refused OK that put the group back) says so once; the plots, the
+// condition hub and whatever else shows the group listen and refresh
+// themselves, so that a storing window never needs to know who shows what.
+enum class TInvoerGroep {
+  Instellingen,  // set-ups and the header text
+  Wand,          // wall sections and lengths
+  Peilen,        // surface and water levels
+  Bovenbelasting,
+  Condities,  // anchors, supports, loads on the wall, underwater concrete
+  Grond,
+};
+using TInvoerLuisteraar = std::function<void(TInvoerGroep)>;
+// Listens while Eigenaar lives; a listener whose owner is gone is dropped.
+void LuisterenNaarInvoer(QObject* Eigenaar, TInvoerLuisteraar Luisteraar);
+// Passes the notice on: the open geometry plot repaints (as
+// GeometriePlotHertekenen), then every living listener hears it, in the order
+// they came.
+void InvoerGewijzigd(TInvoerGroep Groep);
+
 // The hub of the horizontal conditions re-marks which conditions are present
 // after a window stored its phase; installed by the hub while it is open.
 inline std::function<void()> AangevenAanwezigeConditiesHaak;

@@ -65,27 +65,6 @@ std::string ControlerenVerdelingsParameter(int Code, bool Links, int p, double S
   return {};
 }
 
-struct TVelstoKansVerdelingsFuncties1::Momentopname {
-  int CodeLinks = CodeVerdelingGrondwaterLinks, CodeRechts = CodeVerdelingGrondwaterRechts;
-  FaseGetal LinksSigma = GrondwaterstandLinksSigma, LinksAfknotting = GrondwaterstandLinksAfknotting;
-  FaseGetal LinksA = GrondwaterstandLinksA, LinksB = GrondwaterstandLinksB;
-  FaseGetal RechtsSigma = GrondwaterstandRechtsSigma, RechtsAfknotting = GrondwaterstandRechtsAfknotting;
-  FaseGetal RechtsA = GrondwaterstandRechtsA, RechtsB = GrondwaterstandRechtsB;
-
-  void Terugzetten() const {
-    CodeVerdelingGrondwaterLinks = CodeLinks;
-    CodeVerdelingGrondwaterRechts = CodeRechts;
-    GrondwaterstandLinksSigma = LinksSigma;
-    GrondwaterstandLinksAfknotting = LinksAfknotting;
-    GrondwaterstandLinksA = LinksA;
-    GrondwaterstandLinksB = LinksB;
-    GrondwaterstandRechtsSigma = RechtsSigma;
-    GrondwaterstandRechtsAfknotting = RechtsAfknotting;
-    GrondwaterstandRechtsA = RechtsA;
-    GrondwaterstandRechtsB = RechtsB;
-  }
-};
-
 TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
     : TInvoerVenster(Vensternaam::VelstoKansVerdelingsFuncties1, ouder) {
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
@@ -129,7 +108,7 @@ TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
   lay->addLayout(KnoppenRij({BitBtn4, BitBtn1, BitBtn2, BitBtn3}));
 
   VullenVerdelingsGrid();
-  momentopname_ = std::make_unique<Momentopname>();
+  momentopname_ = Peilen;
 
   undoLijst_ = std::make_unique<TUndoLijst>(1);
   TGridUndo::Instellingen opties;
@@ -190,25 +169,25 @@ TVelstoKansVerdelingsFuncties1::~TVelstoKansVerdelingsFuncties1() {
 FaseGetal* TVelstoKansVerdelingsFuncties1::Kolom(int ACol) const {
   const bool l = LinkerZijdeKansverdeling;
   if (Normaal(code_)) {
-    if (ACol == 1) return l ? &GrondwaterstandLinksSigma : &GrondwaterstandRechtsSigma;
-    if (ACol == 2 && opmaak[code_].Kolommen >= 2) return l ? &GrondwaterstandLinksAfknotting : &GrondwaterstandRechtsAfknotting;
+    if (ACol == 1) return l ? &Peilen.GrondwaterstandLinksSigma : &Peilen.GrondwaterstandRechtsSigma;
+    if (ACol == 2 && opmaak[code_].Kolommen >= 2) return l ? &Peilen.GrondwaterstandLinksAfknotting : &Peilen.GrondwaterstandRechtsAfknotting;
     return nullptr;
   }
   if (!Geldig(code_) || ACol > opmaak[code_].Kolommen) return nullptr;
   switch (ACol) {
     case 1:
-      return l ? &GrondwaterstandLinksA : &GrondwaterstandRechtsA;
+      return l ? &Peilen.GrondwaterstandLinksA : &Peilen.GrondwaterstandRechtsA;
     case 2:
-      return l ? &GrondwaterstandLinksB : &GrondwaterstandRechtsB;
+      return l ? &Peilen.GrondwaterstandLinksB : &Peilen.GrondwaterstandRechtsB;
     case 3:
-      return l ? &GrondwaterstandLinksAfknotting : &GrondwaterstandRechtsAfknotting;
+      return l ? &Peilen.GrondwaterstandLinksAfknotting : &Peilen.GrondwaterstandRechtsAfknotting;
     default:
       return nullptr;
   }
 }
 
 void TVelstoKansVerdelingsFuncties1::VullenVerdelingsGrid() {
-  code_ = LinkerZijdeKansverdeling ? CodeVerdelingGrondwaterLinks : CodeVerdelingGrondwaterRechts;
+  code_ = LinkerZijdeKansverdeling ? Peilen.CodeVerdelingGrondwaterLinks : Peilen.CodeVerdelingGrondwaterRechts;
   TStringGrid& g = *StringGrid1;
   const int n = std::max(AantalFasen(), 1);
   const int kolommen = Geldig(code_) ? opmaak[code_].Kolommen : 0;
@@ -288,14 +267,15 @@ void TVelstoKansVerdelingsFuncties1::CodeGewijzigd() {
 void TVelstoKansVerdelingsFuncties1::BitBtn1Click() {
   // The rows are stored while they are checked: a refused OK puts the
   // parameters back as they were before it, the grid keeps what was typed.
-  if (OKControlerenOfTerugzetten([] { return Momentopname(); }, [](const Momentopname& m) { m.Terugzetten(); },
+  if (OKControlerenOfTerugzetten([] { return TWaterstandVerdeling(Peilen); },
+                                 [](const TWaterstandVerdeling& m) { static_cast<TWaterstandVerdeling&>(Peilen) = m; },
                                  [this](bool& Fout) { OpslaanVerdelingsParameters(Fout, true); }))
     Sluiten();
 }
 
 void TVelstoKansVerdelingsFuncties1::BitBtn2Click() {
   Bewaakt("23", "(53)", [this] {
-    momentopname_->Terugzetten();
+    static_cast<TWaterstandVerdeling&>(Peilen) = momentopname_;
     // The level window's radio groups show the codes put back.
     if (VerdelingsCodesHersteld) VerdelingsCodesHersteld();
     Sluiten();

@@ -51,13 +51,13 @@ class TVelstoKansVerdelingsFuncties1 : public TInvoerVenster {
 
  protected:
  private:
-  struct Momentopname;
   // The arrays of the shown side behind grid column ACol for code_.
   FaseGetal* Kolom(int ACol) const;
   bool Controleren(int p);
 
   int code_ = 0;
-  std::unique_ptr<Momentopname> momentopname_;
+  // The distribution as it was when the window opened, for Cancel.
+  TWaterstandVerdeling momentopname_{};
   std::unique_ptr<TUndoLijst> undoLijst_;
   std::unique_ptr<TGridUndo> undo_;
 };

@@ -73,40 +73,6 @@ int Fase0(const TTabSet* t) { return std::max(t->TabIndex() + 1, 1); }
 
 }  // namespace
 
-struct TVelstoMaaiveld1::Momentopname {
-  FaseGetal ML, MR, MLS, MRS, HL, HR, HLS, HRS, W1, W2, W5, W6;
-  FaseAantal KL, KR;
-  KnikpuntTabel XL, YL, XR, YR;
-  double Volumegewicht;
-  int CodeL, CodeR;
-  FaseGetal LS, LAf, LA, LB, RS, RAf, RA, RB;
-
-  static Momentopname Nemen() {
-    return {MaaiveldLinks, MaaiveldRechts, MaaiveldLinksSigma, MaaiveldRechtsSigma, MaaiveldHellingLinks,
-            MaaiveldHellingRechts, MaaiveldHellingLinksSigma, MaaiveldHellingRechtsSigma, Grondwaterstand[1],
-            Grondwaterstand[2], Grondwaterstand[5], Grondwaterstand[6], AantalKnikpuntenLinks, AantalKnikpuntenRechts,
-            GekniktMaaiveldXLinks, GekniktMaaiveldYLinks, GekniktMaaiveldXRechts, GekniktMaaiveldYRechts,
-            VolumegewichtWater, CodeVerdelingGrondwaterLinks, CodeVerdelingGrondwaterRechts,
-            GrondwaterstandLinksSigma, GrondwaterstandLinksAfknotting, GrondwaterstandLinksA, GrondwaterstandLinksB,
-            GrondwaterstandRechtsSigma, GrondwaterstandRechtsAfknotting, GrondwaterstandRechtsA,
-            GrondwaterstandRechtsB};
-  }
-  void Terugzetten() const {
-    MaaiveldLinks = ML, MaaiveldRechts = MR, MaaiveldLinksSigma = MLS, MaaiveldRechtsSigma = MRS;
-    MaaiveldHellingLinks = HL, MaaiveldHellingRechts = HR;
-    MaaiveldHellingLinksSigma = HLS, MaaiveldHellingRechtsSigma = HRS;
-    Grondwaterstand[1] = W1, Grondwaterstand[2] = W2, Grondwaterstand[5] = W5, Grondwaterstand[6] = W6;
-    AantalKnikpuntenLinks = KL, AantalKnikpuntenRechts = KR;
-    GekniktMaaiveldXLinks = XL, GekniktMaaiveldYLinks = YL, GekniktMaaiveldXRechts = XR, GekniktMaaiveldYRechts = YR;
-    VolumegewichtWater = Volumegewicht;
-    CodeVerdelingGrondwaterLinks = CodeL, CodeVerdelingGrondwaterRechts = CodeR;
-    GrondwaterstandLinksSigma = LS, GrondwaterstandLinksAfknotting = LAf;
-    GrondwaterstandLinksA = LA, GrondwaterstandLinksB = LB;
-    GrondwaterstandRechtsSigma = RS, GrondwaterstandRechtsAfknotting = RAf;
-    GrondwaterstandRechtsA = RA, GrondwaterstandRechtsB = RB;
-  }
-};
-
 double TVelstoMaaiveld1::Maatfactor() {
   if (Schermweergave.HDPI_Aware) return Schermweergave.CurrentScaleFactor / 96.0;
   return SchermHoogteStart > 0 ? static_cast<double>(ReferentieSchermHoogte) / SchermHoogteStart : 1.0;
@@ -388,7 +354,7 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
     StaticText2->setText(Tekst(588));
     Label7->setText(Tekst(NiveausTovNAP ? 1312 : 1313));
   }
-  momentopname_ = std::make_unique<Momentopname>(Momentopname::Nemen());
+  momentopname_ = Peilen;
   const int n = std::max(AantalFasen(), 1);
   for (int nr = 1; nr <= 8; ++nr) {
     const bool knik = nr == 6 || nr == 7;
@@ -400,12 +366,12 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
       opties.Onderdrukt = [this, zijde] { return zijde == 0 ? ChangeTabSet2 : ChangeTabSet3; };
       opties.NaSchrijven = [this, zijde] {
         OpslaanKnikpunten(zijde);
-        GeometriePlotHertekenen();
+        InvoerGewijzigd(TInvoerGroep::Peilen);
       };
     } else {
       opties.NaSchrijven = [this, nr] {
         OpslaanGrid(nr);
-        if (nr <= 3) GeometriePlotHertekenen();
+        if (nr <= 3) InvoerGewijzigd(TInvoerGroep::Peilen);
       };
     }
     opties.UndoKolom = [](int c) { return c == 1 || c == 2; };
@@ -495,7 +461,8 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
     connect(groep, &QButtonGroup::idToggled, this, [this, zijde](int id, bool aan) {
       if (!aan) return;
       BewaaktOverig([&] {
-        (zijde == 0 ? CodeVerdelingGrondwaterLinks : CodeVerdelingGrondwaterRechts) = id + 1;
+        Hervatten();
+        (zijde == 0 ? Peilen.CodeVerdelingGrondwaterLinks : Peilen.CodeVerdelingGrondwaterRechts) = id + 1;
         // The open parameter window of this side lays its grid out anew
         // before anything reads it by the new code.
         auto* pw = Venster<TVelstoKansVerdelingsFuncties1>(Vensternaam::VelstoKansVerdelingsFuncties1);
@@ -545,17 +512,17 @@ FaseGetal* TVelstoMaaiveld1::Kolom(int nr, int ACol) const {
   const bool l = ACol == 1;
   switch (nr) {
     case 1:
-      return l ? &MaaiveldLinks : &MaaiveldRechts;
+      return l ? &Peilen.MaaiveldLinks : &Peilen.MaaiveldRechts;
     case 2:
-      return &Grondwaterstand[l ? 1 : 2];
+      return &Peilen.Grondwaterstand[l ? 1 : 2];
     case 3:
-      return l ? &MaaiveldHellingLinks : &MaaiveldHellingRechts;
+      return l ? &Peilen.MaaiveldHellingLinks : &Peilen.MaaiveldHellingRechts;
     case 4:
-      return l ? &MaaiveldLinksSigma : &MaaiveldRechtsSigma;
+      return l ? &Peilen.MaaiveldLinksSigma : &Peilen.MaaiveldRechtsSigma;
     case 5:
-      return l ? &MaaiveldHellingLinksSigma : &MaaiveldHellingRechtsSigma;
+      return l ? &Peilen.MaaiveldHellingLinksSigma : &Peilen.MaaiveldHellingRechtsSigma;
     case 8:
-      return &Grondwaterstand[l ? 5 : 6];
+      return &Peilen.Grondwaterstand[l ? 5 : 6];
     default:
       return nullptr;
   }
@@ -623,16 +590,16 @@ void TVelstoMaaiveld1::VullenPeilGrids() {
   for (QLabel* l : {Label1, Label2, Label3}) l->setText(onder);
   LabelEffect2->setText(Tekst(KlassiekeCoefficienten ? 1296 : 1836));
   if (ProbabilistischeBerekening) TonenVerdelingsCodes();
-  edit1Waarde_ = VolumegewichtWater;
-  edit1Tekst_ = QString::fromStdString(F(VolumegewichtWater));
+  edit1Waarde_ = Peilen.VolumegewichtWater;
+  edit1Tekst_ = QString::fromStdString(F(Peilen.VolumegewichtWater));
   VulEdit(Edit1, edit1Waarde_, edit1Tekst_.toStdString());
 }
 
 void TVelstoMaaiveld1::TonenVerdelingsCodes() {
   // A code outside 1..9 is shown without a choice and left as it is: the
   // window does not change data it only shows.
-  for (auto [groep, code] : {std::pair{RadioKnoppen1, CodeVerdelingGrondwaterLinks},
-                             std::pair{RadioKnoppen2, CodeVerdelingGrondwaterRechts}}) {
+  for (auto [groep, code] : {std::pair{RadioKnoppen1, Peilen.CodeVerdelingGrondwaterLinks},
+                             std::pair{RadioKnoppen2, Peilen.CodeVerdelingGrondwaterRechts}}) {
     const QSignalBlocker stil(groep);
     if (code >= 1 && code <= 9) {
       groep->button(code - 1)->setChecked(true);
@@ -663,10 +630,11 @@ void TVelstoMaaiveld1::SchrijvenAantal(int Zijde, int n) {
 }
 
 void TVelstoMaaiveld1::TonenKnikpunten(int Zijde) {
+  Hervatten();
   const int p = Fase(Zijde);
-  FaseAantal& aantal = Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts;
-  const KnikpuntTabel& x = Zijde == 0 ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
-  const KnikpuntTabel& y = Zijde == 0 ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts;
+  FaseAantal& aantal = Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts;
+  const KnikpuntTabel& x = Zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
+  const KnikpuntTabel& y = Zijde == 0 ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
   const int n = Begrensd(aantal[p], MaxKnikpunten);
   SchrijvenAantal(Zijde, n);
   TStringGrid& g = *Grid(6 + Zijde);
@@ -689,14 +657,15 @@ void TVelstoMaaiveld1::TonenKnikpunten(int Zijde) {
 void TVelstoMaaiveld1::VullenKnikpuntGrid() { TonenKnikpunten(TabbedNotebook1->currentIndex() == 1 ? 1 : 0); }
 
 void TVelstoMaaiveld1::OpslaanKnikpunten(int Zijde) {
+  Hervatten();
   TTabSet* t = KnikTabs(Zijde);
   // Points on display belong to the selected phase only; without a
   // selection they belong to none and are not stored.
   if (t->TabIndex() < 0) return;
   const int q = Fase(Zijde);
-  FaseAantal& aantal = Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts;
-  KnikpuntTabel& x = Zijde == 0 ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
-  KnikpuntTabel& y = Zijde == 0 ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts;
+  FaseAantal& aantal = Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts;
+  KnikpuntTabel& x = Zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
+  KnikpuntTabel& y = Zijde == 0 ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
   const int c = AantalUitEdit(Zijde);
   aantal[q] = c;
   const TStringGrid& g = *Grid(6 + Zijde);
@@ -711,15 +680,17 @@ void TVelstoMaaiveld1::OpslaanKnikpunten(int Zijde) {
 void TVelstoMaaiveld1::OpslaanKnikpuntPagina() { OpslaanKnikpunten(TabbedNotebook1->currentIndex() == 1 ? 1 : 0); }
 
 void TVelstoMaaiveld1::OpslaanKnikpuntRij(int Zijde, int ARow) {
+  Hervatten();
   const int k = ARow - 1;
   if (KnikTabs(Zijde)->TabIndex() < 0 || k < 1 || k > MaxKnikpunten) return;
   const int q = Fase(Zijde);
   const TStringGrid& g = *Grid(6 + Zijde);
-  (Zijde == 0 ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts)[q][k] = g.LezenGetal(1, ARow);
-  (Zijde == 0 ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[q][k] = g.LezenGetal(2, ARow);
+  (Zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts)[q][k] = g.LezenGetal(1, ARow);
+  (Zijde == 0 ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[q][k] = g.LezenGetal(2, ARow);
 }
 
 void TVelstoMaaiveld1::OpslaanRij(int nr, int ARow) {
+  Hervatten();
   const int p = ARow - 1;
   if (!gevuld_[static_cast<std::size_t>(nr)] || p < 1 || p > AantalFasen()) return;
   for (int c = 1; c <= 2; ++c) (*Kolom(nr, c))[p] = Grid(nr)->LezenGetal(c, ARow);
@@ -731,6 +702,7 @@ void TVelstoMaaiveld1::OpslaanGrid(int nr) {
 }
 
 void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) {
+  Hervatten();
   const bool diepte = Controleren && !NiveausTovNAP;
   // Only rows the grids have: phases added while the window is open keep
   // their values.
@@ -746,10 +718,10 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
     if (gevuld_[1]) {
       const int n = std::min(AantalFasen(), Grid(1)->RowCount() - 2);
       for (int p = 1; p <= n; ++p) {
-        MaaiveldLinks[p] = Grid(1)->LezenGetal(1, p + 1);
-        if (diepte && MaaiveldLinks[p] < 0) return fouten(G(1320) + std::to_string(p) + boven);
-        MaaiveldRechts[p] = Grid(1)->LezenGetal(2, p + 1);
-        if (diepte && MaaiveldRechts[p] < 0) return fouten(G(1322) + std::to_string(p) + boven);
+        Peilen.MaaiveldLinks[p] = Grid(1)->LezenGetal(1, p + 1);
+        if (diepte && Peilen.MaaiveldLinks[p] < 0) return fouten(G(1320) + std::to_string(p) + boven);
+        Peilen.MaaiveldRechts[p] = Grid(1)->LezenGetal(2, p + 1);
+        if (diepte && Peilen.MaaiveldRechts[p] < 0) return fouten(G(1322) + std::to_string(p) + boven);
       }
     }
     if (ProbabilistischeBerekening) OpslaanGrid(4);
@@ -761,10 +733,10 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
   {
     const int n = std::min(AantalFasen(), Grid(2)->RowCount() - 2);
     for (int p = 1; p <= n; ++p) {
-      Grondwaterstand[1][p] = Grid(2)->LezenGetal(1, p + 1);
-      if (diepte && Grondwaterstand[1][p] < 0) return fouten(G(1339) + std::to_string(p) + boven);
-      Grondwaterstand[2][p] = Grid(2)->LezenGetal(2, p + 1);
-      if (diepte && Grondwaterstand[2][p] < 0) return fouten(G(1323) + std::to_string(p) + boven);
+      Peilen.Grondwaterstand[1][p] = Grid(2)->LezenGetal(1, p + 1);
+      if (diepte && Peilen.Grondwaterstand[1][p] < 0) return fouten(G(1339) + std::to_string(p) + boven);
+      Peilen.Grondwaterstand[2][p] = Grid(2)->LezenGetal(2, p + 1);
+      if (diepte && Peilen.Grondwaterstand[2][p] < 0) return fouten(G(1323) + std::to_string(p) + boven);
       if (!KlassiekeCoefficienten) OpslaanRij(8, p + 1);
     }
   }
@@ -775,18 +747,18 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
     OpslaanKnikpunten(1);
     for (int p = 1; Controleren && p <= AantalFasen(); ++p) {
       const std::string fase = std::to_string(p);
-      if (AantalKnikpuntenLinks[p] == 1) return fouten(G(1324) + fase + G(1325));
-      if (AantalKnikpuntenRechts[p] == 1) return fouten(G(1324) + fase + G(1326));
+      if (Peilen.AantalKnikpuntenLinks[p] == 1) return fouten(G(1324) + fase + G(1325));
+      if (Peilen.AantalKnikpuntenRechts[p] == 1) return fouten(G(1324) + fase + G(1326));
       for (int zijde = 0; zijde < 2; ++zijde) {
-        const int n = Begrensd((zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[p], MaxKnikpunten);
-        const KnikpuntTabel& x = zijde == 0 ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts;
+        const int n = Begrensd((zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p], MaxKnikpunten);
+        const KnikpuntTabel& x = zijde == 0 ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
         for (int k = 1; k <= n; ++k)
           if (x[p][k] < 0) return fouten(G(1327) + std::to_string(k) + G(1328) + fase + G(zijde == 0 ? 1329 : 1330));
       }
     }
   }
-  VolumegewichtWater = Edit1->text() == edit1Tekst_ ? edit1Waarde_ : TekstNaarGetal(Edit1->text().toStdString());
-  if (Controleren && VolumegewichtWater <= 0) return fouten(G(1331));
+  Peilen.VolumegewichtWater = Edit1->text() == edit1Tekst_ ? edit1Waarde_ : TekstNaarGetal(Edit1->text().toStdString());
+  if (Controleren && Peilen.VolumegewichtWater <= 0) return fouten(G(1331));
 }
 
 void TVelstoMaaiveld1::HerbouwenKnikpuntTabs() {
@@ -847,36 +819,38 @@ void TVelstoMaaiveld1::TabSetClick(int Zijde) {
 void TVelstoMaaiveld1::SpinKlik(int Zijde, int Stap) {
   // What the grid shows is stored first: the points move with the count.
   OpslaanKnikpunten(Zijde);
-  int& n = (Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[Fase(Zijde)];
+  int& n = (Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[Fase(Zijde)];
   n = std::clamp(n + Stap, 0, MaxKnikpunten);
   TonenKnikpunten(Zijde);
 }
 
 void TVelstoMaaiveld1::InvoegenKnikpunt(int Zijde, int Rij) {
+  Hervatten();
   TRijGrenzen grenzen;
   grenzen.EersteKolom = 1;
   grenzen.MinAantal = 0;
   grenzen.MaxAantal = MaxKnikpunten;
   grenzen.NieuweTekst = F(0);
   if (!ormitra::InvoegenRij(*Grid(6 + Zijde), std::max(Rij, 1), grenzen, *rijBuffer_)) return;
-  int& n = (Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[Fase(Zijde)];
+  int& n = (Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[Fase(Zijde)];
   n = std::min(AantalDataRijen(*Grid(6 + Zijde)), MaxKnikpunten);
   SchrijvenAantal(Zijde, n);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Peilen);
 }
 
 void TVelstoMaaiveld1::VerwijderenKnikpunt(int Zijde, int Rij) {
+  Hervatten();
   TRijGrenzen grenzen;
   grenzen.EersteKolom = 1;
   grenzen.MinAantal = 0;
   grenzen.MaxAantal = MaxKnikpunten;
   grenzen.NieuweTekst = F(0);
   if (!ormitra::VerwijderenRij(*Grid(6 + Zijde), Rij, grenzen, *rijBuffer_)) return;
-  int& n = (Zijde == 0 ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[Fase(Zijde)];
+  int& n = (Zijde == 0 ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[Fase(Zijde)];
   n = std::max(n - 1, 0);
   SchrijvenAantal(Zijde, n);
   if (n == 0) TonenKnikpunten(Zijde);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Peilen);
 }
 
 void TVelstoMaaiveld1::GridSetEditText(int nr, int ACol, int ARow, const std::string& Value) {
@@ -958,6 +932,7 @@ void TVelstoMaaiveld1::Notebook2PaginaGewisseld(int Pagina) {
 }
 
 void TVelstoMaaiveld1::ButtonClick(int Zijde) {
+  Hervatten();
   LinkerZijdeKansverdeling = Zijde == 0;
   if (QWidget* oud = Formvariabele(Vensternaam::VelstoKansVerdelingsFuncties1)) {
     SluitenKindvenster(oud);
@@ -971,23 +946,41 @@ void TVelstoMaaiveld1::ButtonClick(int Zijde) {
   v->Plaatsen(QSize(513, 317));
 }
 
+void TVelstoMaaiveld1::Hervatten() {
+  if (!getypt_) return;
+  Peilen = *getypt_;
+  getypt_.reset();
+}
+
 void TVelstoMaaiveld1::BitBtn1Click() {
   bool fout = false;
   ControlerenEnOpslaanPeilen(fout, true);
   if (fout) {
+    // The levels go back to what they were when the window opened, so that
+    // nothing refused (typing stores at once, OK stores before it checks)
+    // stays in the problem while the message is read or after it; what was
+    // typed waits in the window and returns as soon as work in it goes on.
+    getypt_ = Peilen;
+    Peilen = momentopname_;
+    InvoerGewijzigd(TInvoerGroep::Peilen);
     TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
     return;
   }
   MainForm.MenucodesChecked[4] = true;
-  MainForm.InstellenMenuCodes();
+  // Told once the window is closed: the geometry plot goes with it, so
+  // only the lasting listeners hear (the menu's marks), and nothing draws
+  // what is about to close.
   Sluiten();
+  InvoerGewijzigd(TInvoerGroep::Peilen);
 }
 
 void TVelstoMaaiveld1::BitBtn2Click() {
   Bewaakt("18", "(53)", [this] {
     if (!AnnulerenBevestigd()) return;
-    momentopname_->Terugzetten();
+    getypt_.reset();
+    Peilen = momentopname_;
     Sluiten();
+    InvoerGewijzigd(TInvoerGroep::Peilen);
   });
 }
 

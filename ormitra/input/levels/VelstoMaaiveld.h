@@ -8,13 +8,14 @@
 // Typing into the surface, water-level and slope grids and into the
 // bend-point grids stores at once, so the geometry plot follows; the other
 // grids reach the data when the whole window is stored (a cell move, a
-// paste, OK). OK checks in a fixed order and stores each value before it is
-// checked, so a failing value and everything before it stay stored.
+// paste, OK). A refused OK puts the levels back as they were when the
+// window opened; the window keeps showing what was typed.
 
 #include <QSize>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -91,7 +92,6 @@ class TVelstoMaaiveld1 : public TInvoerVenster {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  struct Momentopname;
   FaseGetal* Kolom(int nr, int ACol) const;
   bool Opgenomen(int nr) const;
   void VullenGrid(int nr);
@@ -111,6 +111,7 @@ class TVelstoMaaiveld1 : public TInvoerVenster {
   void NotebookPaginaGewisseld(int Pagina);
   void Notebook2PaginaGewisseld(int Pagina);
   void KoppelenScrollen();
+  void Hervatten();
 
   std::array<TStringGrid*, 9> grids_{};
   std::array<QPushButton*, 9> undoKnoppen_{}, redoKnoppen_{};
@@ -118,7 +119,11 @@ class TVelstoMaaiveld1 : public TInvoerVenster {
   std::array<std::unique_ptr<TUndoLijst>, 9> undoLijsten_;
   std::array<std::unique_ptr<TGridUndo>, 9> undo_;
   std::unique_ptr<TRijBuffer> rijBuffer_;
-  std::unique_ptr<Momentopname> momentopname_;
+  // The levels when the window opened: Cancel puts them back.
+  TPeilen momentopname_{};
+  // What was typed, held back from the problem after a refused OK until
+  // work in the window goes on (then Hervatten puts it back).
+  std::optional<TPeilen> getypt_;
   double edit1Waarde_ = 0;
   QString edit1Tekst_;
   int pagina1_ = 0;

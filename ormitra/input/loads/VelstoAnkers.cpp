@@ -59,10 +59,10 @@ TVelstoAnkerschot1* Ankerschot() { return Venster<TVelstoAnkerschot1>(Vensternaa
 
 TAnkerZijde AnkerZijde(bool Links) {
   if (Links)
-    return {true, AantalAnkersLinks, AnkerTypeNrLinks, AnkerDiepteLinks, AnkerHoekLinks, AnkerLengteLinks,
-            AnkerschotAanwezigLinks};
-  return {false, AantalAnkersRechts, AnkerTypeNrRechts, AnkerDiepteRechts, AnkerHoekRechts, AnkerLengteRechts,
-          AnkerschotAanwezigRechts};
+    return {true, Verankering.AantalAnkersLinks, Verankering.AnkerTypeNrLinks, Verankering.AnkerDiepteLinks, Verankering.AnkerHoekLinks, Verankering.AnkerLengteLinks,
+            Verankering.AnkerschotAanwezigLinks};
+  return {false, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrRechts, Verankering.AnkerDiepteRechts, Verankering.AnkerHoekRechts, Verankering.AnkerLengteRechts,
+          Verankering.AnkerschotAanwezigRechts};
 }
 
 bool AnkerschotMogelijk(bool Links, int p) {
@@ -74,29 +74,12 @@ bool AnkerschotMogelijk(bool Links, int p) {
 // anchors of both sides, the anchor-wall flags, distances and levels (the
 // anchor-wall window is part of this window's work).
 struct TVelstoAnkers1::Momentopname {
-  int AantalTypes;
-  Reeks<double, 1, MaxAnkerTypes> E, A, Vloei, Sigma, Voorspanning;
+  TVerankering Anker;
   Reeks<bool, 1, MaxAnkerTypes> Permanent;
-  FaseAantal AantalL, AantalR;
-  FaseTabel<MaxAnkers, int> TypeL, TypeR;
-  AnkerTabel DiepteL, DiepteR, HoekL, HoekR, LengteL, LengteR;
-  bool SchotL, SchotR;
-  double Schot[6];
 
   void Nemen() {
-    AantalTypes = AantalAnkerTypes;
-    E = AnkerTypeEModulus, A = AnkerTypeOppervlak, Vloei = AnkerTypeVloeikracht;
-    Sigma = AnkerTypeVloeikrachtSigma, Voorspanning = AnkerTypeVoorspanning;
+    Anker = Verankering;
     Permanent = EurocodeInstellingen.PermanentAnker;
-    AantalL = AantalAnkersLinks, AantalR = AantalAnkersRechts;
-    TypeL = AnkerTypeNrLinks, TypeR = AnkerTypeNrRechts;
-    DiepteL = AnkerDiepteLinks, DiepteR = AnkerDiepteRechts;
-    HoekL = AnkerHoekLinks, HoekR = AnkerHoekRechts;
-    LengteL = AnkerLengteLinks, LengteR = AnkerLengteRechts;
-    SchotL = AnkerschotAanwezigLinks, SchotR = AnkerschotAanwezigRechts;
-    const double s[6] = {AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks,
-                         AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts};
-    std::copy(s, s + 6, Schot);
   }
   static Momentopname Genomen() {
     Momentopname m;
@@ -104,18 +87,8 @@ struct TVelstoAnkers1::Momentopname {
     return m;
   }
   void Terugzetten() const {
-    AantalAnkerTypes = AantalTypes;
-    AnkerTypeEModulus = E, AnkerTypeOppervlak = A, AnkerTypeVloeikracht = Vloei;
-    AnkerTypeVloeikrachtSigma = Sigma, AnkerTypeVoorspanning = Voorspanning;
+    Verankering = Anker;
     EurocodeInstellingen.PermanentAnker = Permanent;
-    AantalAnkersLinks = AantalL, AantalAnkersRechts = AantalR;
-    AnkerTypeNrLinks = TypeL, AnkerTypeNrRechts = TypeR;
-    AnkerDiepteLinks = DiepteL, AnkerDiepteRechts = DiepteR;
-    AnkerHoekLinks = HoekL, AnkerHoekRechts = HoekR;
-    AnkerLengteLinks = LengteL, AnkerLengteRechts = LengteR;
-    AnkerschotAanwezigLinks = SchotL, AnkerschotAanwezigRechts = SchotR;
-    AnkerschotBovenkantLinks = Schot[0], AnkerschotOnderkantLinks = Schot[1], AnkerschotAfstandLinks = Schot[2];
-    AnkerschotBovenkantRechts = Schot[3], AnkerschotOnderkantRechts = Schot[4], AnkerschotAfstandRechts = Schot[5];
   }
 };
 
@@ -483,7 +456,7 @@ void TVelstoAnkers1::TonenPermanent(int t) {
 }
 
 void TVelstoAnkers1::TonenAnkerTypen() {
-  const int n = std::clamp(AantalAnkerTypes, 0, MaxAnkerTypes);
+  const int n = std::clamp(Verankering.AantalAnkerTypes, 0, MaxAnkerTypes);
   SchrijvenAantal(Edit1, n);
   TStringGrid& g = *StringGrid1;
   TStringGrid& s = *StringGrid2;
@@ -508,19 +481,19 @@ void TVelstoAnkers1::TonenAnkerTypen() {
   for (int t = 1; t <= n; ++t) {
     const int r = t + 1;
     g.Cells(0, r, RijNummerTekst(t));
-    g.VullenGetal(1, r, AnkerTypeEModulus[t], FormaterenGetal(AnkerTypeEModulus[t], 12, 12, 3));
-    g.VullenGetal(2, r, AnkerTypeOppervlak[t], FormaterenGetal(AnkerTypeOppervlak[t], 12, 12, 3));
-    g.VullenGetal(3, r, AnkerTypeVloeikracht[t], FormaterenGetal(AnkerTypeVloeikracht[t], 9, 9, 3));
-    g.VullenGetal(4, r, AnkerTypeVoorspanning[t], FormaterenGetal(AnkerTypeVoorspanning[t], 9, 9, 3));
+    g.VullenGetal(1, r, Verankering.AnkerTypeEModulus[t], FormaterenGetal(Verankering.AnkerTypeEModulus[t], 12, 12, 3));
+    g.VullenGetal(2, r, Verankering.AnkerTypeOppervlak[t], FormaterenGetal(Verankering.AnkerTypeOppervlak[t], 12, 12, 3));
+    g.VullenGetal(3, r, Verankering.AnkerTypeVloeikracht[t], FormaterenGetal(Verankering.AnkerTypeVloeikracht[t], 9, 9, 3));
+    g.VullenGetal(4, r, Verankering.AnkerTypeVoorspanning[t], FormaterenGetal(Verankering.AnkerTypeVoorspanning[t], 9, 9, 3));
     if (kolommen > PermanentKolom) TonenPermanent(t);
     s.Cells(0, r, RijNummerTekst(t));
-    s.VullenGetal(1, r, AnkerTypeVloeikrachtSigma[t], FormaterenGetal(AnkerTypeVloeikrachtSigma[t], 9, 9, 3));
+    s.VullenGetal(1, r, Verankering.AnkerTypeVloeikrachtSigma[t], FormaterenGetal(Verankering.AnkerTypeVloeikrachtSigma[t], 9, 9, 3));
   }
 }
 
 void TVelstoAnkers1::OpslaanAnkerTypen(bool& Fout, bool Controle) {
   const int n = Aantal(Edit1, MaxAnkerTypes);
-  AantalAnkerTypes = n;
+  Verankering.AantalAnkerTypes = n;
   const TStringGrid& g = *StringGrid1;
   auto fout = [&](int eerste, int t, int tweede) {
     FoutTekst = S(eerste) + std::to_string(t) + S(tweede);
@@ -531,24 +504,24 @@ void TVelstoAnkers1::OpslaanAnkerTypen(bool& Fout, bool Controle) {
     // Rows the grid does not show (a count raised by typing) keep their
     // stored values; they come into view at the next fill.
     if (r >= g.RowCount() || g.FixedRows() < 2) continue;
-    AnkerTypeEModulus[t] = g.LezenGetal(1, r);
-    if (Controle && AnkerTypeEModulus[t] <= 0) return fout(1370, t, 1371);
-    AnkerTypeOppervlak[t] = g.LezenGetal(2, r);
-    if (Controle && AnkerTypeOppervlak[t] <= 0) return fout(1372, t, 1371);
-    AnkerTypeVloeikracht[t] = g.LezenGetal(3, r);
-    if (Controle && AnkerTypeVloeikracht[t] <= 0) return fout(1373, t, 1371);
-    AnkerTypeVoorspanning[t] = g.LezenGetal(4, r);
+    Verankering.AnkerTypeEModulus[t] = g.LezenGetal(1, r);
+    if (Controle && Verankering.AnkerTypeEModulus[t] <= 0) return fout(1370, t, 1371);
+    Verankering.AnkerTypeOppervlak[t] = g.LezenGetal(2, r);
+    if (Controle && Verankering.AnkerTypeOppervlak[t] <= 0) return fout(1372, t, 1371);
+    Verankering.AnkerTypeVloeikracht[t] = g.LezenGetal(3, r);
+    if (Controle && Verankering.AnkerTypeVloeikracht[t] <= 0) return fout(1373, t, 1371);
+    Verankering.AnkerTypeVoorspanning[t] = g.LezenGetal(4, r);
     if (ProbabilistischeBerekening && r < StringGrid2->RowCount()) {
-      AnkerTypeVloeikrachtSigma[t] = StringGrid2->LezenGetal(1, r);
-      if (Controle && AnkerTypeVloeikrachtSigma[t] < 0) return fout(1374, t, 1375);
+      Verankering.AnkerTypeVloeikrachtSigma[t] = StringGrid2->LezenGetal(1, r);
+      if (Controle && Verankering.AnkerTypeVloeikrachtSigma[t] < 0) return fout(1374, t, 1375);
     }
   }
 }
 
 void TVelstoAnkers1::OpslaanSigma() {
-  const int n = std::clamp(AantalAnkerTypes, 0, MaxAnkerTypes);
+  const int n = std::clamp(Verankering.AantalAnkerTypes, 0, MaxAnkerTypes);
   for (int t = 1; t <= n && t + 1 < StringGrid2->RowCount(); ++t)
-    AnkerTypeVloeikrachtSigma[t] = StringGrid2->LezenGetal(1, t + 1);
+    Verankering.AnkerTypeVloeikrachtSigma[t] = StringGrid2->LezenGetal(1, t + 1);
 }
 
 void TVelstoAnkers1::Edit1Change() {
@@ -570,12 +543,12 @@ void TVelstoAnkers1::Edit1Exit() {
 }
 
 void TVelstoAnkers1::SpinButton1UpClick() {
-  SchrijvenAantal(Edit1, std::min(std::clamp(AantalAnkerTypes, 0, MaxAnkerTypes) + 1, MaxAnkerTypes));
+  SchrijvenAantal(Edit1, std::min(std::clamp(Verankering.AantalAnkerTypes, 0, MaxAnkerTypes) + 1, MaxAnkerTypes));
   Edit1Exit();
 }
 
 void TVelstoAnkers1::SpinButton1DownClick() {
-  SchrijvenAantal(Edit1, std::max(std::clamp(AantalAnkerTypes, 0, MaxAnkerTypes) - 1, 0));
+  SchrijvenAantal(Edit1, std::max(std::clamp(Verankering.AantalAnkerTypes, 0, MaxAnkerTypes) - 1, 0));
   Edit1Exit();
 }
 
@@ -704,7 +677,7 @@ void TVelstoAnkers1::OpslaanZonderControle() {
   const std::string bewaard = FoutTekst;
   ControlerenEnOpslaan(fout, false);
   FoutTekst = bewaard;
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TVelstoAnkers1::KopierenNaarBouwfase() {
@@ -732,7 +705,7 @@ void TVelstoAnkers1::InvoegenRij(bool Links, int Nr) {
   n = std::min(n + 1, MaxAnkers);
   const QSignalBlocker stil(pg.Edit);
   pg.Edit->setText(QString::number(n));
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TVelstoAnkers1::VerwijderenRij(bool Links, int Nr) {
@@ -750,7 +723,7 @@ void TVelstoAnkers1::VerwijderenRij(bool Links, int Nr) {
     pg.Edit->setText(QString::number(n));
   }
   if (n == 0) InvullenWaarden();
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TVelstoAnkers1::TabSet1Change(bool&) {
@@ -923,7 +896,7 @@ void TVelstoAnkers1::BitBtn1Click() {
         ControlerenAnkersAlleBouwfasen(Fout, FoutTekst);
       });
   if (!goed) return;
-  AangevenAanwezigeCondities();
+  InvoerGewijzigd(TInvoerGroep::Condities);
   SluitenAnkerschot();
   Sluiten();
 }

@@ -36,23 +36,23 @@ struct Schot {
   double& Afstand;
 };
 Schot SchotVan(bool links) {
-  if (links) return {AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks};
-  return {AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts};
+  if (links) return {Verankering.AnkerschotBovenkantLinks, Verankering.AnkerschotOnderkantLinks, Verankering.AnkerschotAfstandLinks};
+  return {Verankering.AnkerschotBovenkantRechts, Verankering.AnkerschotOnderkantRechts, Verankering.AnkerschotAfstandRechts};
 }
 
 // Everything the window writes: both walls' levels and distances.
 using SchotStand = std::array<double, 6>;
 SchotStand VastleggenSchot() {
-  return {AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks,
-          AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts};
+  return {Verankering.AnkerschotBovenkantLinks, Verankering.AnkerschotOnderkantLinks, Verankering.AnkerschotAfstandLinks,
+          Verankering.AnkerschotBovenkantRechts, Verankering.AnkerschotOnderkantRechts, Verankering.AnkerschotAfstandRechts};
 }
 void TerugzettenSchot(const SchotStand& s) {
-  AnkerschotBovenkantLinks = s[0];
-  AnkerschotOnderkantLinks = s[1];
-  AnkerschotAfstandLinks = s[2];
-  AnkerschotBovenkantRechts = s[3];
-  AnkerschotOnderkantRechts = s[4];
-  AnkerschotAfstandRechts = s[5];
+  Verankering.AnkerschotBovenkantLinks = s[0];
+  Verankering.AnkerschotOnderkantLinks = s[1];
+  Verankering.AnkerschotAfstandLinks = s[2];
+  Verankering.AnkerschotBovenkantRechts = s[3];
+  Verankering.AnkerschotOnderkantRechts = s[4];
+  Verankering.AnkerschotAfstandRechts = s[5];
 }
 
 }  // namespace

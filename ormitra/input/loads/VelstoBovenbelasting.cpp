@@ -66,16 +66,10 @@ int GeheelGetal(const QLineEdit* Edit) {
 
 struct TVelstoBovenbelasting1::Momentopname {
   TNormaalkrachtWand Normaalkracht = NormaalkrachtWand;
-  FaseAantal LijnLinks = AantalLijnlastenLinks, LijnRechts = AantalLijnlastenRechts;
-  FaseAantal BlokLinks = AantalBloklastenLinks, BlokRechts = AantalBloklastenRechts;
   TGekniktMaaiveldLasten Lasten = GekniktMaaiveldLasten;
 
   void Terugzetten() const {
     NormaalkrachtWand = Normaalkracht;
-    AantalLijnlastenLinks = LijnLinks;
-    AantalLijnlastenRechts = LijnRechts;
-    AantalBloklastenLinks = BlokLinks;
-    AantalBloklastenRechts = BlokRechts;
     GekniktMaaiveldLasten = Lasten;
   }
 };
@@ -489,7 +483,7 @@ void TVelstoBovenbelasting1::BitBtn1Click() {
                                     });
   if (!goed) return;
   MainForm.MenucodesChecked[5] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
   Sluiten();
 }
 
@@ -561,8 +555,8 @@ void TVelstoBovenbelasting1::closeEvent(QCloseEvent* e) {
 // Bent surface.
 
 FaseAantal& TVelstoBovenbelasting1::Aantal(int z, int soort) const {
-  if (soort == 0) return z == 0 ? AantalLijnlastenLinks : AantalLijnlastenRechts;
-  return z == 0 ? AantalBloklastenLinks : AantalBloklastenRechts;
+  if (soort == 0) return z == 0 ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts;
+  return z == 0 ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts;
 }
 
 FaseVlag& TVelstoBovenbelasting1::Variabel(int z, int soort) const {
@@ -662,7 +656,7 @@ void TVelstoBovenbelasting1::OpslaanGridPagina(int z) {
 void TVelstoBovenbelasting1::OpslaanZonderControle(int z) {
   Geactiveerd = true;
   if (z == GetoondePagina()) OpslaanGrid();
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
 }
 
 void TVelstoBovenbelasting1::TabbedNotebook1Change() {
@@ -820,7 +814,7 @@ void TVelstoBovenbelasting1::InvoegenRij(int z, int Nr) {
   n = std::min(n + 1, MaxStrooklasten);
   SchrijvenAantal(z, n, false);
   OpslaanSoort(z, soort, p);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
 }
 
 void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
@@ -834,7 +828,7 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
   SchrijvenAantal(z, n, false);
   OpslaanSoort(z, soort, p);
   if (n == 0) VullenGrid(z);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
 }
 
 // ---------------------------------------------------------------------------

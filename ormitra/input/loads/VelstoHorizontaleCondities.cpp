@@ -39,7 +39,7 @@ void Vrijgeven(TVensterNaam Naam) {
 
 bool ConditieAanwezig(int Item, int p) {
   switch (Item) {
-    case 0: return AantalAnkersLinks[p] > 0 || AantalAnkersRechts[p] > 0;
+    case 0: return Verankering.AantalAnkersLinks[p] > 0 || Verankering.AantalAnkersRechts[p] > 0;
     case 1: return AantalVerendeSteunpunten[p] > 0;
     case 2: return AantalVasteSteunpunten[p] > 0;
     case 3: return AantalInklemmingen[p] > 0;
@@ -92,6 +92,11 @@ TVelstoHorizontaleCondities1::TVelstoHorizontaleCondities1(QWidget* ouder) : TIn
   ItemIndex(0);
   AangevenAanwezigeVertBelasting();
   AangevenAanwezigeConditiesHaak = [this] { AangevenAanwezigeVertBelasting(); };
+  // A condition window that stored its phase tells the directory; the marks
+  // follow from here.
+  LuisterenNaarInvoer(this, [](TInvoerGroep groep) {
+    if (groep == TInvoerGroep::Condities) AangevenAanwezigeCondities();
+  });
 
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button2Click(); }); });
@@ -147,7 +152,7 @@ void TVelstoHorizontaleCondities1::BitBtn2Click() {
   for (TVensterNaam naam : ConditieVensters)
     if (!BevestigenVenster(naam)) return;
   MainForm.MenucodesChecked[6] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Condities);
   Sluiten();
 }
 

@@ -51,33 +51,9 @@ int Geheel(const QLineEdit* e) {
 // Everything the window can write, Variabel marks included: Cancel takes
 // back all of it.
 struct TVelstoInvoerBovenbelasting1::Momentopname {
-  TGelijkmatigeBelasting Gelijk = GelijkmatigeBelasting;
-  TTrapeziumBelasting Trapezium = TrapeziumBelasting;
-  TPuntOfLijnlast Lijn = Lijnlast, Punt = Puntlast;
-  TWillekeurigeBovenbelasting Willekeurig = WillekeurigeBovenbelasting;
-  FaseVlag GelijkL = GelijkmatigeBelastingAanwezigLinks, GelijkR = GelijkmatigeBelastingAanwezigRechts;
-  FaseVlag TrapL = TrapeziumBelastingAanwezigLinks, TrapR = TrapeziumBelastingAanwezigRechts;
-  FaseVlag LijnL = LijnlastAanwezigLinks, LijnR = LijnlastAanwezigRechts;
-  FaseVlag PuntL = PuntlastAanwezigLinks, PuntR = PuntlastAanwezigRechts;
-  Reeks<int, 1, MaxPuntStappen> StappenL = AantalPuntStappenLinks, StappenR = AantalPuntStappenRechts;
+  TVlakkeBelastingen Belastingen = VlakkeBelastingen;
 
-  void Terugzetten() const {
-    GelijkmatigeBelasting = Gelijk;
-    TrapeziumBelasting = Trapezium;
-    Lijnlast = Lijn;
-    Puntlast = Punt;
-    WillekeurigeBovenbelasting = Willekeurig;
-    GelijkmatigeBelastingAanwezigLinks = GelijkL;
-    GelijkmatigeBelastingAanwezigRechts = GelijkR;
-    TrapeziumBelastingAanwezigLinks = TrapL;
-    TrapeziumBelastingAanwezigRechts = TrapR;
-    LijnlastAanwezigLinks = LijnL;
-    LijnlastAanwezigRechts = LijnR;
-    PuntlastAanwezigLinks = PuntL;
-    PuntlastAanwezigRechts = PuntR;
-    AantalPuntStappenLinks = StappenL;
-    AantalPuntStappenRechts = StappenR;
-  }
+  void Terugzetten() const { VlakkeBelastingen = Belastingen; }
 };
 
 TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting1* Hoofd, bool links, int soort)
@@ -468,7 +444,7 @@ void TVelstoInvoerBovenbelasting1::OpslaanGrid() {
 
 void TVelstoInvoerBovenbelasting1::OpslaanZonderControle() {
   OpslaanGrid();
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
 }
 
 void TVelstoInvoerBovenbelasting1::TabSet1Change(bool&) { ControlerenEnOpslaan(privateFout_); }

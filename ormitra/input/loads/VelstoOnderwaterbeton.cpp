@@ -167,20 +167,20 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
   OnderwaterbetonOnderkant[Fase] = onder;
   if (boven == onder) {
     OnderwaterbetonZijde[Fase] = 0;
-    AangevenAanwezigeCondities();
+    InvoerGewijzigd(TInvoerGroep::Condities);
     return;
   }
   if (!Controle) {
-    AangevenAanwezigeCondities();
+    InvoerGewijzigd(TInvoerGroep::Condities);
     return;
   }
   const int zijde = OnderwaterbetonZijde[Fase];
   // Both sides compare within 1e-9: a level typed as shown is the surface.
-  if (zijde == 1 && std::fabs(onder - MaaiveldRechts[Fase]) > 1e-9)
-    TonenMelding(S(1424) + " (" + F(MaaiveldRechts[Fase]) + ") " + S(1425), platform::MeldingSoort::Waarschuwing,
+  if (zijde == 1 && std::fabs(onder - Peilen.MaaiveldRechts[Fase]) > 1e-9)
+    TonenMelding(S(1424) + " (" + F(Peilen.MaaiveldRechts[Fase]) + ") " + S(1425), platform::MeldingSoort::Waarschuwing,
                  platform::Knop::OK);
-  if (zijde == 2 && std::fabs(onder - MaaiveldLinks[Fase]) > 1e-9)
-    TonenMelding(S(1426) + " (" + F(MaaiveldLinks[Fase]) + ") " + S(1425), platform::MeldingSoort::Waarschuwing,
+  if (zijde == 2 && std::fabs(onder - Peilen.MaaiveldLinks[Fase]) > 1e-9)
+    TonenMelding(S(1426) + " (" + F(Peilen.MaaiveldLinks[Fase]) + ") " + S(1425), platform::MeldingSoort::Waarschuwing,
                  platform::Knop::OK);
   auto fout = [&](std::string tekst) {
     FoutTekst = std::move(tekst);
@@ -194,7 +194,7 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
     if (boven < 0) return fout(S(1427));
     if (boven >= onder) return fout(S(1428));
   }
-  AangevenAanwezigeCondities();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TVelstoOnderwaterbeton1::RadioButton1Click() {

@@ -290,7 +290,7 @@ void TSteunpuntVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
       }
     }
   }
-  AangevenAanwezigeCondities();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TSteunpuntVenster::OpslaanRijen(int Aantal) {
@@ -301,7 +301,7 @@ void TSteunpuntVenster::OpslaanRijen(int Aantal) {
 
 void TSteunpuntVenster::OpslaanZonderControle() {
   OpslaanRijen(std::clamp((*Soort.Aantal)[BouwfaseNr], 0, Limiet()));
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TSteunpuntVenster::KopierenNaarBouwfase() {
@@ -327,7 +327,7 @@ void TSteunpuntVenster::InvoegenRij(int Nr) {
   int& n = (*Soort.Aantal)[BouwfaseNr];
   n = std::min(n + 1, Limiet());
   SchrijvenAantal(n, false);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TSteunpuntVenster::VerwijderenRij(int Nr) {
@@ -342,7 +342,7 @@ void TSteunpuntVenster::VerwijderenRij(int Nr) {
   SchrijvenAantal(n, false);
   // Without items the grid keeps its titles only, with an open row 1.
   if (n == 0) TonenBouwfase();
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TSteunpuntVenster::TabSet1Change(bool&) {

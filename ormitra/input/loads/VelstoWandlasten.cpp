@@ -368,11 +368,12 @@ void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
       }
     }
   }
-  AangevenAanwezigeCondities();
   if (!KlassiekeCoefficienten) (*Soort.Data.Variabel)[p] = CheckBox2->isChecked();
   // Two bend points without load are no load.
   if (Soort.Knikpunten && n == 2 && Soort.Data.Grootte(p, 1) == 0 && Soort.Data.Grootte(p, 2) == 0)
     (*Soort.Data.Aantal)[p] = 0;
+  // Told once the phase is stored whole: a load cleared just above is absent.
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TWandlastVenster::OpslaanRijen(int Aantal) {
@@ -383,7 +384,7 @@ void TWandlastVenster::OpslaanRijen(int Aantal) {
 
 void TWandlastVenster::OpslaanZonderControle() {
   OpslaanRijen(Begrensd((*Soort.Data.Aantal)[BouwfaseNr]));
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TWandlastVenster::KopierenNaarBouwfase() {
@@ -410,7 +411,7 @@ void TWandlastVenster::InvoegenRij(int Nr) {
   const int n = AantalDataRijen(*StringGrid1);
   (*Soort.Data.Aantal)[BouwfaseNr] = n;
   SchrijvenAantal(n, Soort.Knikpunten);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TWandlastVenster::VerwijderenRij(int Nr) {
@@ -425,7 +426,7 @@ void TWandlastVenster::VerwijderenRij(int Nr) {
   SchrijvenAantal(n, Soort.Knikpunten);
   // Without items the grid keeps its titles only, with an open row 1.
   if (n == 0) TonenBouwfase();
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 void TWandlastVenster::TabSet1Change(bool&) {

@@ -990,7 +990,7 @@ void TVelstoSetups::BitBtn1Click() {
     Melden(ResourceLocalizer::GetString(5248) + fout, platform::MeldingSoort::Fout);
   }
   MainForm.MenucodesChecked[1] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Instellingen);
   Sluiten();
 }
 

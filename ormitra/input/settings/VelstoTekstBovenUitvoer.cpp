@@ -202,7 +202,7 @@ void TTekstBovenUItvoer1::BitBtn1Click() {
   }
   for (int r = 1; r <= AantalBouwfasen && r < StringGrid1->RowCount(); ++r) TekstBouwfase[r] = StringGrid1->Cells(1, r);
   MainForm.MenucodesChecked[2] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Instellingen);
   Sluiten();
 }
 

@@ -525,7 +525,7 @@ void TVelstoInvoerScherm1_1::FasenGewijzigd() {
   BouwfaseNr = FaseVan(Getoond());
   VullenKopiePaneel();
   BitBtn7->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Grond);
 }
 
 void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
@@ -730,7 +730,7 @@ void TVelstoInvoerScherm1_1::ControlerenEnOpslaan(bool& Fout, bool Controleren) 
 void TVelstoInvoerScherm1_1::OpslaanEnHertekenen() {
   bool fout = false;
   ControlerenEnOpslaan(fout, false);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Grond);
 }
 
 void TVelstoInvoerScherm1_1::TabChange(TGrondPagina& p) {
@@ -794,7 +794,7 @@ void TVelstoInvoerScherm1_1::AantalExit(TGrondPagina& p) {
   const int f = FaseVan(p);
   OpslaanGrid(p, f, 8);
   VullenGrid(p, f);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Grond);
 }
 
 void TVelstoInvoerScherm1_1::InvoegenRij(TGrondPagina& p, int Nr) {
@@ -808,7 +808,7 @@ void TVelstoInvoerScherm1_1::InvoegenRij(TGrondPagina& p, int Nr) {
   n = std::min(n + 1, MaxGrondRijen);
   OpslaanGrid(p, f);
   VullenGrid(p, f);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Grond);
 }
 
 void TVelstoInvoerScherm1_1::VerwijderenRij(TGrondPagina& p, int Nr) {
@@ -818,7 +818,7 @@ void TVelstoInvoerScherm1_1::VerwijderenRij(TGrondPagina& p, int Nr) {
   n = std::max(n - 1, 1);
   OpslaanGrid(p, f);
   VullenGrid(p, f);
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Grond);
 }
 
 void TVelstoInvoerScherm1_1::KopierenKolom(TGrondPagina& p, int Van, int Naar) {
@@ -1026,7 +1026,7 @@ void TVelstoInvoerScherm1_1::BitBtn4Click() {
       VullenGrid(Rechts, FaseVan(Rechts));
     }
   }
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Grond);
   TonenMelding(S(1498), platform::MeldingSoort::Informatie, platform::Knop::OK);
 }
 
@@ -1053,7 +1053,7 @@ void TVelstoInvoerScherm1_1::BitBtn1Click() {
           [this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }))
     return;
   MainForm.MenucodesChecked[7] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Grond);
   if (!VragenAfsluitenSpreadSheet()) return;
   Sluiten();
 }
@@ -1261,7 +1261,7 @@ void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
   // Both tables show what was read, so that OK stores it back unchanged.
   VullenGrid(Links, FaseVan(Links));
   VullenGrid(Rechts, FaseVan(Rechts));
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Grond);
   ActiverenWerkblad(TabbedNotebook1->currentIndex() + 1);
   SpreadSheetCursorNormaal();
 }

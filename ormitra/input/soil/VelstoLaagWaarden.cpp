@@ -280,7 +280,7 @@ void TLaagWaardenVenster::OpslaanGridBouwfase(int Fase) {
 void TLaagWaardenVenster::NaSchrijven() {
   OpslaanGridBouwfase(BouwfaseNr);
   // The extra stresses show in the geometry plot; the deviations do not.
-  if (!Soort.StandaardAfwijkingen) GeometriePlotHertekenen();
+  if (!Soort.StandaardAfwijkingen) InvoerGewijzigd(TInvoerGroep::Grond);
 }
 
 void TLaagWaardenVenster::TabClick(TPagina& p) {

@@ -280,7 +280,7 @@ void TShellFactor::CheckBox3Click() {
   Handmatig(Links) = hand;
   if (hand) return;
   // Brinch-Hansen needs equal surface levels; said once per opening.
-  if (!oppervlakteGemeld_ && MaaiveldLinks[fase_] != MaaiveldRechts[fase_]) {
+  if (!oppervlakteGemeld_ && Peilen.MaaiveldLinks[fase_] != Peilen.MaaiveldRechts[fase_]) {
     oppervlakteGemeld_ = true;
     TonenMelding(S(2109), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
   }

@@ -1308,7 +1308,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
     d.BreedteSectie[i] = g->LezenGetal(7, r);
     d.Slotfactor[i] = g->LezenGetal(8, r);
   }
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Wand);
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid2() {
@@ -1360,7 +1360,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid4() {
                           &w.fck[i], &w.fcm[i], &w.fs[i], &w.Ec[i], &DamwandEig.LengteSectie[i]};
     for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
   }
-  GeometriePlotHertekenen();
+  InvoerGewijzigd(TInvoerGroep::Wand);
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanSectieGrids() {
@@ -1629,7 +1629,7 @@ void TVelstoDamwandEigenschappen1::BitBtn1Click() {
       [this](bool& Fout) { ToekennenWaarden(Fout, FoutTekst, true); });
   if (!goed) return;
   MainForm.MenucodesChecked[3] = true;
-  MainForm.InstellenMenuCodes();
+  InvoerGewijzigd(TInvoerGroep::Wand);
   Sluiten();
 }
 

@@ -25,10 +25,10 @@ struct TProfiel {
 void Instellen(const TProfiel& p) {
   AantalBouwfasen = 1;
   LengteWand = 10;
-  MaaiveldLinks[1] = p.MaaiveldL;
-  MaaiveldRechts[1] = p.MaaiveldR;
-  Grondwaterstand[1][1] = p.WaterL;
-  Grondwaterstand[2][1] = p.WaterR;
+  Peilen.MaaiveldLinks[1] = p.MaaiveldL;
+  Peilen.MaaiveldRechts[1] = p.MaaiveldR;
+  Peilen.Grondwaterstand[1][1] = p.WaterL;
+  Peilen.Grondwaterstand[2][1] = p.WaterR;
   auto& g = Grondlagen;
   g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 0;
   g.LaagDiepteLinks[1][0] = g.LaagDiepteRechts[1][0] = 0;
@@ -36,9 +36,9 @@ void Instellen(const TProfiel& p) {
   g.GewichtNatLinks[1][0] = g.GewichtNatRechts[1][0] = p.Gs;
   g.PhiLinks[1][0] = g.PhiRechts[1][0] = p.Phi;
   g.CohesieLinks[1][0] = g.CohesieRechts[1][0] = p.C;
-  GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
-  GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
-  VolumegewichtWater = 10;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
+  Peilen.VolumegewichtWater = 10;
   GlijvlakRasterX1 = 1;
   GlijvlakRasterX2 = 7;
   GlijvlakRasterY1 = 1;
@@ -389,8 +389,8 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
     Instellen(Droog);
     GekniktMaaiveld = g.geknikt;
     HellendeWandMaaiveld = g.hellend;
-    AantalKnikpuntenLinks[1] = g.knikL;
-    AantalKnikpuntenRechts[1] = g.knikR;
+    Peilen.AantalKnikpuntenLinks[1] = g.knikL;
+    Peilen.AantalKnikpuntenRechts[1] = g.knikR;
     rapport.regels.clear();
     opname.meldingen.clear();
     KritiekeGlijcirkel.StraalNummer[1] = 7;
@@ -425,8 +425,8 @@ TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
 TEST_F(SlipCircles, ReportSectionMatchesItsGoldenFiles) {
   for (bool rtf : {true, false}) {
     Instellen(NatCohesie);
-    GelijkmatigeBelastingAanwezigLinks[1] = true;
-    GelijkmatigeBelasting.GrootteLinks[1] = 10;
+    VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
     RTFUitvoer = rtf;
     rapport.regels.clear();
     GlijcirkelsBerekenen(1);

@@ -73,13 +73,13 @@ class Kranz : public proef::AnalyseProef {
     EurocodeInstellingen.Combinatie = 0;
     EurocodeInstellingen.AantalCombinaties = 0;
     AantalBouwfasen = 2;
-    AantalAnkersRechts[1] = 1;
-    AnkerDiepteRechts[1][1] = 2;
-    AnkerschotAanwezigRechts = true;
-    AnkerschotBovenkantRechts = 1;
-    AnkerschotOnderkantRechts = 3;
-    AnkerschotAfstandRechts = 12;
-    MaaiveldRechts[1] = MaaiveldRechts[2] = 0;
+    Verankering.AantalAnkersRechts[1] = 1;
+    Verankering.AnkerDiepteRechts[1][1] = 2;
+    Verankering.AnkerschotAanwezigRechts = true;
+    Verankering.AnkerschotBovenkantRechts = 1;
+    Verankering.AnkerschotOnderkantRechts = 3;
+    Verankering.AnkerschotAfstandRechts = 12;
+    Peilen.MaaiveldRechts[1] = Peilen.MaaiveldRechts[2] = 0;
     Grondlagen.AantalLagenRechts[1] = 1;
     Grondlagen.LaagDiepteRechts[1][0] = 0.5;
     Grondlagen.LaagDiepteRechts[1][1] = 2.5;
@@ -111,7 +111,7 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
        11},
       // Without the anchor listed its jump counts: the field zero at 6 m has
       // the count above 1 but its moment is the largest, so 9 m still holds.
-      {"anchor not listed", [] { AantalAnkersRechts[1] = 0; }, 9},
+      {"anchor not listed", [] { Verankering.AantalAnkersRechts[1] = 0; }, 9},
       // Underwater concrete edges and horizontal point forces are jumps too.
       {"floor edge at 9 m",
        [] {
@@ -170,24 +170,24 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
       // Top 2.5 m below the surface, 2 m high: deep. Top 2 m below: not.
       {"deep",
        [] {
-         AnkerschotBovenkantRechts = 2.5;
-         AnkerschotOnderkantRechts = 4.5;
+         Verankering.AnkerschotBovenkantRechts = 2.5;
+         Verankering.AnkerschotOnderkantRechts = 4.5;
        },
        false, true, false},
       {"not deep",
        [] {
-         AnkerschotBovenkantRechts = 2;
-         AnkerschotOnderkantRechts = 4;
+         Verankering.AnkerschotBovenkantRechts = 2;
+         Verankering.AnkerschotOnderkantRechts = 4;
        },
        false, false, false},
       // The uniform load's size counts, not its present flag.
-      {"uniform size, flag off", [] { GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
-      {"uniform flag, size 0", [] { GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
-      {"uniform on the other side", [] { GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
-      {"trapezium", [] { TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
-      {"line load", [] { LijnlastAanwezigRechts[1] = true; }, true, false, false},
-      {"point load", [] { PuntlastAanwezigRechts[1] = true; }, true, false, false},
-      {"point load on the other side", [] { PuntlastAanwezigLinks[1] = true; }, false, false, false},
+      {"uniform size, flag off", [] { VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
+      {"uniform flag, size 0", [] { VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
+      {"uniform on the other side", [] { VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
+      {"trapezium", [] { VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
+      {"line load", [] { VlakkeBelastingen.LijnlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load", [] { VlakkeBelastingen.PuntlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load on the other side", [] { VlakkeBelastingen.PuntlastAanwezigLinks[1] = true; }, false, false, false},
   };
   for (const auto& g : gevallen) {
     SetUp();
@@ -203,11 +203,11 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
 
   // The left side when the anchor wall stands there.
   SetUp();
-  AnkerschotAanwezigRechts = false;
-  AnkerschotAanwezigLinks = true;
-  AnkerschotOnderkantLinks = 3;
-  AnkerschotAfstandLinks = 12;
-  LijnlastAanwezigLinks[1] = true;
+  Verankering.AnkerschotAanwezigRechts = false;
+  Verankering.AnkerschotAanwezigLinks = true;
+  Verankering.AnkerschotOnderkantLinks = 3;
+  Verankering.AnkerschotAfstandLinks = 12;
+  VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
   bool fout;
   AnkerschotKranz(1, fout);
   EXPECT_TRUE(Bevat(1791));
@@ -231,8 +231,8 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   EXPECT_FALSE(Bevat(915));
 
   // A bottom above the first row's top (0.5 m) takes the top row.
-  AnkerschotBovenkantRechts = 0;
-  AnkerschotOnderkantRechts = 0.2;
+  Verankering.AnkerschotBovenkantRechts = 0;
+  Verankering.AnkerschotOnderkantRechts = 0.2;
   AnkerschotKranz(1, fout);
   EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
@@ -242,7 +242,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   // Zero point exactly at the bottom: tan theta = 0 fails; the angle stays.
   for (double onderkant : {9.0, 10.0}) {
     rapport.regels.clear();
-    AnkerschotOnderkantRechts = onderkant;
+    Verankering.AnkerschotOnderkantRechts = onderkant;
     AnkerschotKranz(1, fout);
     EXPECT_TRUE(fout) << onderkant;
     EXPECT_TRUE(KranzMislukt);
@@ -251,8 +251,8 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   }
 
   // No distance to the wall: no plane to check.
-  AnkerschotOnderkantRechts = 3;
-  AnkerschotAfstandRechts = 0;
+  Verankering.AnkerschotOnderkantRechts = 3;
+  Verankering.AnkerschotAfstandRechts = 0;
   AnkerschotKranz(1, fout);
   EXPECT_TRUE(fout);
 }
@@ -292,14 +292,14 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
          EurocodeInstellingen.OntwerpMethode = 2;
        },
        true, true},
-      {"failed check on the last phase", [] { AnkerschotOnderkantRechts = 10; }, true, true},
+      {"failed check on the last phase", [] { Verankering.AnkerschotOnderkantRechts = 10; }, true, true},
   };
   for (const auto& g : gevallen) {
     SetUp();
     g.instellen();
     // The phase of the anchor and the soil is phase 1; copy it to phase 2.
-    AantalAnkersRechts[2] = 1;
-    AnkerDiepteRechts[2][1] = 2;
+    Verankering.AantalAnkersRechts[2] = 1;
+    Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
     AnkerschotKranz(2, fout);
     EXPECT_EQ(UitvoerAfgesloten, g.einde) << g.wat;
@@ -318,12 +318,12 @@ TEST_F(Kranz, ReportLinesMatchTheirGoldenFiles) {
     SetUp();
     RTFUitvoer = rtf;
     // Every warning, the failure notice and the end of the report.
-    PuntlastAanwezigRechts[2] = true;
-    GelijkmatigeBelasting.GrootteRechts[2] = 5;
-    AnkerschotBovenkantRechts = 6;
-    AnkerschotOnderkantRechts = 10;
-    AantalAnkersRechts[2] = 1;
-    AnkerDiepteRechts[2][1] = 2;
+    VlakkeBelastingen.PuntlastAanwezigRechts[2] = true;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 5;
+    Verankering.AnkerschotBovenkantRechts = 6;
+    Verankering.AnkerschotOnderkantRechts = 10;
+    Verankering.AantalAnkersRechts[2] = 1;
+    Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
     AnkerschotKranz(2, fout);
     proef::VergelijkenMetGolden(rapport.regels, rtf ? "kranz.rtf" : "kranz.txt");

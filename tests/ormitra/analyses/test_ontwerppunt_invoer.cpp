@@ -51,19 +51,19 @@ void KleinProject() {
   g.CohesieRechts[1][0] = 4, g.CohesieSigmaRechts[1][0] = 1;
   g.DeltaActiefRechts[1][1] = 20, g.DeltaPassiefRechts[1][1] = -15, g.DeltaSigmaRechts[1][1] = 1;
   g.GewichtNatLinks[1][0] = 19, g.GewichtNatSigmaLinks[1][0] = 0.5;
-  MaaiveldRechts[1] = 2, MaaiveldRechtsSigma[1] = 0.1;
-  CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
-  CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
-  GelijkmatigeBelasting.GrootteLinks[1] = 10, GelijkmatigeBelasting.SigmaLinks[1] = 2;
+  Peilen.MaaiveldRechts[1] = 2, Peilen.MaaiveldRechtsSigma[1] = 0.1;
+  Peilen.CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
+  Peilen.CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10, VlakkeBelastingen.GelijkmatigeBelasting.SigmaLinks[1] = 2;
   AantalSecties = 1;
   DamwandEig.BreedteSectie[1] = 1.2, DamwandEig.WeerstandsmomentElastisch[1] = 0.002;
   DamwandEig.Slotfactor[1] = 0.9, DamwandEig.WeerstandsmomentSigma[1] = 0.0002;
   DamwandEig.Vloeispanning[1] = 355000;
-  AantalAnkerTypes = 1;
-  AnkerTypeVloeikracht[1] = 100, AnkerTypeVloeikrachtSigma[1] = 10;
-  AantalAnkersRechts[1] = 2;
-  AnkerTypeNrRechts[1][1] = AnkerTypeNrRechts[1][2] = 1;
-  AnkerHoekRechts[1][1] = AnkerHoekRechts[1][2] = 30;
+  Verankering.AantalAnkerTypes = 1;
+  Verankering.AnkerTypeVloeikracht[1] = 100, Verankering.AnkerTypeVloeikrachtSigma[1] = 10;
+  Verankering.AantalAnkersRechts[1] = 2;
+  Verankering.AnkerTypeNrRechts[1][1] = Verankering.AnkerTypeNrRechts[1][2] = 1;
+  Verankering.AnkerHoekRechts[1][1] = Verankering.AnkerHoekRechts[1][2] = 30;
   GekniktMaaiveld = HellendeWandMaaiveld = NiveausTovNAP = false;
   LogNormaleGrondeigenschappen = GrondLinksRechtsGecorreleerd = false;
 }
@@ -264,7 +264,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   g.PhiSigmaRechts[1][1] = 2;
   g.CohesieRechts[1][1] = 5, g.CohesieSigmaRechts[1][1] = 1;
   GrondLinksRechtsGecorreleerd = true;
-  MaaiveldRechts[1] = 1.5, MaaiveldRechtsSigma[1] = 0.1;
+  Peilen.MaaiveldRechts[1] = 1.5, Peilen.MaaiveldRechtsSigma[1] = 0.1;
   AantalSecties = 1;
   DamwandEig.Vloeispanning[1] = 355000, DamwandEig.VloeispanningSigma[1] = 20000;
   auto A = std::make_unique<TAfdaAnalyse>();
@@ -530,8 +530,8 @@ TEST_F(ReliabilityRun, OneMechanism) {
 // only; bending differentiates every stochast, so its Beta is 3 and its
 // probability the larger: section K names it.
 TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
-  Nullen(AantalAnkersRechts);
-  Nullen(AantalAnkersLinks);
+  Nullen(Verankering.AantalAnkersRechts);
+  Nullen(Verankering.AantalAnkersLinks);
   Opslaan();
   ProefRapport r;
   ASSERT_TRUE(Rekenen());

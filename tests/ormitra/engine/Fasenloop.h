@@ -20,8 +20,8 @@ namespace ormitra::proef {
 
 // Surcharge q on both sides of phase 1.
 inline void Bovenbelasting(double q) {
-  GelijkmatigeBelastingAanwezigLinks[1] = GelijkmatigeBelastingAanwezigRechts[1] = true;
-  GelijkmatigeBelasting.GrootteLinks[1] = GelijkmatigeBelasting.GrootteRechts[1] = q;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = q;
 }
 
 // One phase of a 10 m sheet pile wall (one section, E and I per metre) in
@@ -45,10 +45,10 @@ inline void ZettenBalkproject(double E, double I) {
   DamwandEig.Traagheidsmoment[1] = I;
   DamwandEig.BreedteSectie[1] = 1;
   DamwandEig.Slotfactor[1] = 1;
-  MaaiveldLinks[1] = 0;
-  MaaiveldRechts[1] = 0;
-  Grondwaterstand[1][1] = 100;  // far below the toe: no water
-  Grondwaterstand[2][1] = 100;
+  Peilen.MaaiveldLinks[1] = 0;
+  Peilen.MaaiveldRechts[1] = 0;
+  Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
+  Peilen.Grondwaterstand[2][1] = 100;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     Z.AantalLagen[1] = 0;
@@ -169,8 +169,8 @@ inline TEvenwicht EvenwichtFase(int p) {
     }
   }
   // The elements hold the forces of the wall on them.
-  const int nR = AantalAnkersRechts[p];
-  for (int a = 1; a <= nR + AantalAnkersLinks[p]; ++a)
+  const int nR = Verankering.AantalAnkersRechts[p];
+  for (int a = 1; a <= nR + Verankering.AantalAnkersLinks[p]; ++a)
     puntkracht(-(a > nR ? AnkerKrachtLinks[a - nR] : AnkerKrachtRechts[a]), z[AnkerKnoop[a]]);
   for (int j = 1; j <= AantalVerendeSteunpunten[p]; ++j)
     puntkracht(-VerendSteunpuntKracht[j], z[VerendSteunpuntKnoop[j]]);

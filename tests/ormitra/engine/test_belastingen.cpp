@@ -43,30 +43,30 @@ class Surcharge : public proef::EngineTest {
 };
 
 TEST_F(Surcharge, LineLoadIntegratesToQOverPi) {
-  LijnlastAanwezigRechts[1] = true;
-  Lijnlast.GrootteRechts[1] = 100;
-  Lijnlast.AfstandRechts[1] = 3;
+  VlakkeBelastingen.LijnlastAanwezigRechts[1] = true;
+  VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 100;
+  VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 3;
   LengteWand = 2;  // a load beyond the wall length has factor 1
   // The tail beyond 3000 m holds Q x^2 / (pi 3000^2) = 3e-5 of it.
   EXPECT_NEAR(Geintegreerd(3000, 600000), 100 / std::numbers::pi, 1e-4);
   // At the wall the load adds nothing, also at the surface itself.
-  Lijnlast.AfstandRechts[1] = 0;
+  VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 0;
   EXPECT_EQ(Op(0), 0);
   EXPECT_EQ(Op(2), 0);
 }
 
 TEST_F(Surcharge, UniformStripSpreadsAsQBOverBPlus2d) {
-  GelijkmatigeBelastingAanwezigRechts[1] = true;
-  GelijkmatigeBelasting.GrootteRechts[1] = 10;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
   EXPECT_EQ(Op(4), 10);  // without spreading
-  GelijkmatigeBelasting.SpreidingRechts[1] = true;
-  GelijkmatigeBelasting.BreedteRechts[1] = 2;
-  GelijkmatigeBelasting.Spreiding45GradenRechts[1] = true;
-  MaaiveldRechts[1] = 1;
+  VlakkeBelastingen.GelijkmatigeBelasting.SpreidingRechts[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.BreedteRechts[1] = 2;
+  VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenRechts[1] = true;
+  Peilen.MaaiveldRechts[1] = 1;
   for (double d : {0.0, 0.5, 3.0, 7.5}) EXPECT_NEAR(Op(1 + d), 10 * 2 / (2 + 2 * d), 1e-12) << d;  // 2.5 at d = 3
   // At 45 + phi/2 over one layer: s = d cot 60.
-  GelijkmatigeBelasting.Spreiding45GradenRechts[1] = false;
-  MaaiveldRechts[1] = 0;
+  VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenRechts[1] = false;
+  Peilen.MaaiveldRechts[1] = 0;
   EXPECT_NEAR(Op(3), 20 / (2 + 2 * 3 / std::tan(60 * Rad)), 1e-12);
   // Two layers: 2 m at phi 30 (cot 60), then phi 20 (cot 55) below.
   Grondlagen.AantalLagenRechts[1] = 1;
@@ -75,16 +75,16 @@ TEST_F(Surcharge, UniformStripSpreadsAsQBOverBPlus2d) {
   const double s = 2 / std::tan(60 * Rad) + 1 / std::tan(55 * Rad);
   EXPECT_NEAR(Op(3), 20 / (2 + 2 * s), 1e-12);
   // Above the surface there is no soil and no surcharge.
-  MaaiveldRechts[1] = 1;
+  Peilen.MaaiveldRechts[1] = 1;
   EXPECT_EQ(Op(0.5), 0);
 }
 
 TEST_F(Surcharge, TrapeziumActsBetweenItsInfluenceDepths) {
-  TrapeziumBelastingAanwezigRechts[1] = true;
-  TrapeziumBelasting.AfstandQ1Rechts[1] = 1;
-  TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
-  TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
-  TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ1Rechts[1] = 1;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
   // One layer, phi 30: z1 = tan 30, z2 = tan 60, z3 = 3 tan 60.
   const double z1 = std::tan(30 * Rad), z2 = std::tan(60 * Rad), z3 = 3 * z2;
   EXPECT_EQ(Op(z1 - 1e-9), 0);
@@ -104,34 +104,34 @@ TEST_F(Surcharge, TrapeziumActsBetweenItsInfluenceDepths) {
 }
 
 TEST_F(Surcharge, PointLoadAddsOnlyWithinItsZone) {
-  PuntlastAanwezigRechts[1] = true;
-  Puntlast.AfstandRechts[1] = 1;
-  Puntlast.GrootteRechts[1] = 0;
+  VlakkeBelastingen.PuntlastAanwezigRechts[1] = true;
+  VlakkeBelastingen.Puntlast.AfstandRechts[1] = 1;
+  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 0;
   for (double d : {0.0, 0.5, 1.0, 2.0, 20.0}) EXPECT_EQ(Op(d), 0) << d;  // no load, no stress
   // c = 0.0844038 Q / x^2 = 8.44038 for Q = 100, x = 1: rising to c - 1 at
   // d = x, back to 0 at 1.5 m, nothing deeper.
-  Puntlast.GrootteRechts[1] = 100;
+  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 100;
   const double c = 0.0844038 * 100;
   EXPECT_NEAR(Op(0.5), 0.5 * (c - 1), 1e-12);
   EXPECT_NEAR(Op(1.0), c - 1, 1e-12);
   EXPECT_NEAR(Op(1.25), 0.5 * (c - 1), 1e-12);
   EXPECT_EQ(Op(1.5), 0);
   EXPECT_EQ(Op(5), 0);
-  Puntlast.GrootteRechts[1] = 10;  // c < 1
+  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 10;  // c < 1
   EXPECT_EQ(Op(0.5), 0);
 }
 
 TEST_F(Surcharge, ArbitraryLoadIsABandOfLineLoads) {
-  WillekeurigeBovenbelasting.AantalRechts[1] = 1;
-  WillekeurigeBovenbelasting.AfstandRechts[1][1] = 2;
-  WillekeurigeBovenbelasting.GrootteRechts[1][1] = 10;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 1;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][1] = 2;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][1] = 10;
   EXPECT_EQ(Op(2), 0);  // one point is no load
   // 10 kN/m2 from 2 to 4 m, beyond the wall length (factor 1): each step is
   // a line load, so the stress integrates to q (b - a) / pi.
-  WillekeurigeBovenbelasting.AantalRechts[1] = 2;
-  WillekeurigeBovenbelasting.AfstandRechts[1][2] = 4;
-  WillekeurigeBovenbelasting.GrootteRechts[1][2] = 10;
-  AantalPuntStappenRechts[1] = 20;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 2;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][2] = 4;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][2] = 10;
+  VlakkeBelastingen.AantalPuntStappenRechts[1] = 20;
   LengteWand = 1;
   EXPECT_NEAR(Geintegreerd(4000, 400000), 10 * 2 / std::numbers::pi, 1e-4);
 }

@@ -273,18 +273,18 @@ TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   AantalVasteSteunpunten[2] = 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_TRUE(gelijk);
-  MaaiveldLinks[2] = 1;
+  Peilen.MaaiveldLinks[2] = 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
-  MaaiveldLinks[2] = MaaiveldLinks[1];
+  Peilen.MaaiveldLinks[2] = Peilen.MaaiveldLinks[1];
   Grondlagen.CohesieTermPassiefRechts[2][0] += 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
   Grondlagen.CohesieTermPassiefRechts[2][0] = Grondlagen.CohesieTermPassiefRechts[1][0];
   // A prestressed anchor type in phase 2 makes the phases unequal.
-  AantalAnkersRechts[2] = 1;
-  AnkerTypeNrRechts[2][1] = 1;
-  AnkerTypeVoorspanning[1] = 100;
+  Verankering.AantalAnkersRechts[2] = 1;
+  Verankering.AnkerTypeNrRechts[2][1] = 1;
+  Verankering.AnkerTypeVoorspanning[1] = 100;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
 }

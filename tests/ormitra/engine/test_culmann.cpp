@@ -152,10 +152,10 @@ TEST_F(CulmannWedge, StraightAndKinkedAgreeForALayerWithLoads) {
     Grond(z, 0, -2, 32, 12, 17);
     Maaiveld(z, {{0, 0.5}, {4, -1}, {9, -1.5}, {30, -1.5}});
   }
-  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 2.5;
   GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 30;
-  AantalBloklastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
   GekniktMaaiveldLasten.BlokBeginRechts[1][1] = 3;
   GekniktMaaiveldLasten.BlokEindRechts[1][1] = 8;
   GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 10;
@@ -200,7 +200,7 @@ class CulmannLineLoad : public CulmannWedge, public ::testing::WithParamInterfac
 TEST_P(CulmannLineLoad, LineLoadRaisesThePressureAsTheWedgeSays) {
   Analyseren(GetParam());
   const auto zonder = CulmannGronddruk[1][1];
-  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
   GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 20;
   Analyseren(GetParam());
@@ -362,7 +362,7 @@ TEST_F(CulmannWedge, LineLoadOnAStripBoundaryCountsInTheNextStrip) {
   // A line load at x = 0.05 L = 1 m lies in strip 2 (1..2 m, centre 1.5 m,
   // factor 2 - 1.5/20): the neutral coefficient gains the strip-load stress
   // Z 2 Q xm^2 z / (pi (xm^2 + z^2)^2) over the effective stress gamma z.
-  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 1.0;
   GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 50;
   Analyseren(false);
@@ -489,18 +489,18 @@ TEST_F(CulmannWedge, LengthBeyondTheCulmannStoreIsRefused) {
 }
 
 TEST_F(CulmannWedge, SideWithoutKinkPointsKeepsItsSurface) {
-  AantalKnikpuntenLinks[1] = 0;
-  MaaiveldLinks[1] = 2;
+  Peilen.AantalKnikpuntenLinks[1] = 0;
+  Peilen.MaaiveldLinks[1] = 2;
   Analyseren(false);
-  EXPECT_EQ(MaaiveldLinks[1], 2);
+  EXPECT_EQ(Peilen.MaaiveldLinks[1], 2);
   // Steps above 2 m get no coefficient; below it Coulomb's 1/3.
   EXPECT_EQ(FictieveLabdaActiefLinks[1][1][4], 0);
   EXPECT_NEAR(FictieveLabdaActiefLinks[1][1][10], 1.0 / 3, 1e-9);
   // The right side takes the depth of its first bend point.
   Maaiveld(Zijde::Rechts, {{0, 1}, {50, 1}});
-  MaaiveldRechts[1] = 7;
+  Peilen.MaaiveldRechts[1] = 7;
   Analyseren(false);
-  EXPECT_EQ(MaaiveldRechts[1], 1);
+  EXPECT_EQ(Peilen.MaaiveldRechts[1], 1);
 }
 
 TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
@@ -511,7 +511,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
     for (int r = 1; r <= 5; ++r) Grond(z, r, 2.5 * r, 28 + r, 10);
     Maaiveld(z, {{0, 0}, {3, -1}, {7, -2}, {12, -2.5}, {40, -2.5}});
   }
-  AantalLijnlastenRechts[1] = AantalBloklastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 4;
   GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 25;
   GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 2;
@@ -538,7 +538,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
 TEST_F(CulmannWedge, NegativeEffectiveStressGivesQuickSand) {
   // Submerged soil lighter than water: the effective stress of every step is
   // negative, so each pass warns per step and the coefficients are 0.
-  Grondwaterstand[2][1] = 0;
+  Peilen.Grondwaterstand[2][1] = 0;
   Grondlagen.GewichtNatRechts[1][0] = 8;
   Analyseren(false);
   int waarschuwingen = 0;
@@ -564,9 +564,9 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   // i * 9^2 / 2 * 9.81 on both sides.
   GekniktMaaiveld = false;
   LengteWand = 10;
-  MaaiveldLinks[1] = MaaiveldRechts[1] = 0;
-  Grondwaterstand[1][1] = 1;
-  Grondwaterstand[2][1] = 3;
+  Peilen.MaaiveldLinks[1] = Peilen.MaaiveldRechts[1] = 0;
+  Peilen.Grondwaterstand[1][1] = 1;
+  Peilen.Grondwaterstand[2][1] = 3;
   Grondlagen.GewichtNatLinks[1][0] = Grondlagen.GewichtNatRechts[1][0] = 20;
   VerhangCorrectie(1);
   const double m = std::sqrt(63.0);
@@ -580,7 +580,7 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   EXPECT_NEAR(VolumegewichtVerhangRechts[0], 20 - 0.09373 * 9.81, 1e-3);
 
   // Equal levels: no gradient, the plain wet weights.
-  Grondwaterstand[2][1] = 1;
+  Peilen.Grondwaterstand[2][1] = 1;
   VerhangCorrectie(1);
   EXPECT_EQ(VerhangLinks, 0);
   EXPECT_EQ(WaterkrachtVerhangRechts, 0);

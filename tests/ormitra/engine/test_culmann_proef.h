@@ -49,10 +49,10 @@ class CulmannWedge : public EngineTest {
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
       Grond(z, 0, 0, 30, 0);
       Maaiveld(z, {{0, 0}, {100, 0}});
-      (z == Zijde::Links ? AantalLijnlastenLinks : AantalLijnlastenRechts)[1] = 0;
-      (z == Zijde::Links ? AantalBloklastenLinks : AantalBloklastenRechts)[1] = 0;
+      (z == Zijde::Links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[1] = 0;
+      (z == Zijde::Links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[1] = 0;
     }
-    Grondwaterstand[1][1] = Grondwaterstand[2][1] = 50;  // dry
+    Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 50;  // dry
   }
 
   // Layer row r of phase 1: top, friction angle, wall friction (passive -delta).
@@ -70,12 +70,12 @@ class CulmannWedge : public EngineTest {
   }
   static void Maaiveld(Zijde z, std::vector<std::pair<double, double>> punten) {
     const bool l = z == Zijde::Links;
-    (l ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[1] = static_cast<int>(punten.size());
+    (l ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[1] = static_cast<int>(punten.size());
     for (int i = 1; i <= static_cast<int>(punten.size()); ++i) {
-      (l ? GekniktMaaiveldXLinks : GekniktMaaiveldXRechts)[1][i] = punten[i - 1].first;
-      (l ? GekniktMaaiveldYLinks : GekniktMaaiveldYRechts)[1][i] = punten[i - 1].second;
+      (l ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts)[1][i] = punten[i - 1].first;
+      (l ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[1][i] = punten[i - 1].second;
     }
-    (l ? MaaiveldLinks : MaaiveldRechts)[1] = punten[0].second;
+    (l ? Peilen.MaaiveldLinks : Peilen.MaaiveldRechts)[1] = punten[0].second;
   }
   void Analyseren(bool geknikt) {
     KnikInGlijvlakken = geknikt;

@@ -129,9 +129,9 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
     Z.GewichtDroog[2][0] = 18;
     Z.Phi[2][0] = 30;
     Z.DeltaActief[2][0] = Z.DeltaPassief[2][0] = 0;
-    (z == Zijde::Links ? AantalKnikpuntenLinks : AantalKnikpuntenRechts)[2] = 1;
+    (z == Zijde::Links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[2] = 1;
   }
-  Grondwaterstand[1][2] = Grondwaterstand[2][2] = 50;
+  Peilen.Grondwaterstand[1][2] = Peilen.Grondwaterstand[2][2] = 50;
   BerekeningCulmannStarten();
   // Without factors, then combination 1 (set M1) and 2 (set M2, phi
   // arctan(tan 30 / 1.25) = 24.79), each over both phases; the last call
@@ -219,8 +219,8 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   UitlijnTeken = "";
   AantalGlijvlakkenCulmann = 5;
   LengteWand = 10;
-  MaaiveldLinks[1] = 0;
-  AantalKnikpuntenLinks[1] = 0;
+  Peilen.MaaiveldLinks[1] = 0;
+  Peilen.AantalKnikpuntenLinks[1] = 0;
   Maaiveld(Zijde::Rechts, {{0, 4}, {100, 4}});
   bool stop = true;
   CulmannLabdasAlleFasen(stop);

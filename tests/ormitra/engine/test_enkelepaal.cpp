@@ -59,7 +59,7 @@ class SinglePile : public proef::EngineTest {
     HellendeWandMaaiveld = false;
     GekromdePassieveGlijvlakken = false;
     HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = false;
-    MaaiveldLinks[1] = 2;
+    Peilen.MaaiveldLinks[1] = 2;
   }
 };
 

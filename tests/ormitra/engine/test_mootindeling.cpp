@@ -58,12 +58,12 @@ TEST_F(NodeLayout, TenMetreWallWithoutLevelsHas127Nodes) {
 }
 
 TEST_F(NodeLayout, CloseLevelsBecomeOneNodeOrMergeAtTheirMean) {
-  AantalAnkersRechts[1] = 2;
-  AnkerDiepteRechts[1][1] = 3.0;
-  AnkerDiepteRechts[1][2] = 3.00005;  // closer than 0.1 mm: one node at 3
-  AantalAnkersLinks[1] = 2;
-  AnkerDiepteLinks[1][1] = 6.0;
-  AnkerDiepteLinks[1][2] = 6.015;  // closer than 0.02 m: one node at 6.0075
+  Verankering.AantalAnkersRechts[1] = 2;
+  Verankering.AnkerDiepteRechts[1][1] = 3.0;
+  Verankering.AnkerDiepteRechts[1][2] = 3.00005;  // closer than 0.1 mm: one node at 3
+  Verankering.AantalAnkersLinks[1] = 2;
+  Verankering.AnkerDiepteLinks[1][1] = 6.0;
+  Verankering.AnkerDiepteLinks[1][2] = 6.015;  // closer than 0.02 m: one node at 6.0075
   Bouwen();
   EXPECT_TRUE(HeeftKnoop(3.0));
   EXPECT_EQ(KnopenTussen(3.0 - 0.05, 3.0 + 0.05), 1);
@@ -73,12 +73,12 @@ TEST_F(NodeLayout, CloseLevelsBecomeOneNodeOrMergeAtTheirMean) {
 }
 
 TEST_F(NodeLayout, ItemsAtTheTopOrTheToeActInsideTheWall) {
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 0;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 0;
   AantalVasteSteunpunten[1] = 1;
   VastSteunpuntDiepte[1][1] = 10;
   Bouwen();
-  EXPECT_EQ(AnkerDiepteRechts[1][1], 0.025);  // the input itself changes
+  EXPECT_EQ(Verankering.AnkerDiepteRechts[1][1], 0.025);  // the input itself changes
   EXPECT_EQ(VastSteunpuntDiepte[1][1], 10 - 0.025);
   EXPECT_TRUE(HeeftKnoop(0.025));
   EXPECT_TRUE(HeeftKnoop(9.975));
@@ -86,14 +86,14 @@ TEST_F(NodeLayout, ItemsAtTheTopOrTheToeActInsideTheWall) {
 }
 
 TEST_F(NodeLayout, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImpossible) {
-  Grondwaterstand[1][1] = 12;
+  Peilen.Grondwaterstand[1][1] = 12;
   Grondlagen.AantalLagenLinks[1] = 1;
   Grondlagen.LaagDiepteLinks[1][1] = 10;
   Bouwen();
   EXPECT_FALSE(onmogelijk);
   EXPECT_EQ(n(), 127);
 
-  MaaiveldRechts[1] = 10.5;
+  Peilen.MaaiveldRechts[1] = 10.5;
   FormaatDecimaalTeken = '.';
   Bouwen();
   EXPECT_TRUE(gestopt);
@@ -143,10 +143,10 @@ TEST_F(NodeLayout, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
   // phase must still get its node.
   AantalBouwfasen = MaxBouwfasen;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
-    AantalAnkersRechts[p] = AantalAnkersLinks[p] = MaxAnkers;
+    Verankering.AantalAnkersRechts[p] = Verankering.AantalAnkersLinks[p] = MaxAnkers;
     for (int i = 1; i <= MaxAnkers; ++i) {
-      AnkerDiepteRechts[p][i] = 0.5 * i;
-      AnkerDiepteLinks[p][i] = 0.5 * i + 0.25;
+      Verankering.AnkerDiepteRechts[p][i] = 0.5 * i;
+      Verankering.AnkerDiepteLinks[p][i] = 0.5 * i + 0.25;
     }
     Grondlagen.AantalLagenRechts[p] = Grondlagen.AantalLagenLinks[p] = 1;
   }
@@ -177,10 +177,10 @@ TEST_F(NodeLayout, ManyLevelsStayWithin125To200Elements) {
   LengteWand = 2;
   AantalBouwfasen = 3;
   for (int p = 1; p <= 3; ++p) {
-    AantalAnkersRechts[p] = AantalAnkersLinks[p] = MaxAnkers;
+    Verankering.AantalAnkersRechts[p] = Verankering.AantalAnkersLinks[p] = MaxAnkers;
     for (int i = 1; i <= MaxAnkers; ++i) {
-      AnkerDiepteRechts[p][i] = 0.03 * (20 * (p - 1) + i);
-      AnkerDiepteLinks[p][i] = 0.03 * (20 * (p - 1) + 10 + i);
+      Verankering.AnkerDiepteRechts[p][i] = 0.03 * (20 * (p - 1) + i);
+      Verankering.AnkerDiepteLinks[p][i] = 0.03 * (20 * (p - 1) + 10 + i);
     }
   }
   Bouwen();
@@ -192,8 +192,8 @@ TEST_F(NodeLayout, ManyLevelsStayWithin125To200Elements) {
 TEST_F(NodeLayout, MoreIntervalsThanElementsFailInOrder) {
   AantalBouwfasen = MaxBouwfasen;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
-    AantalAnkersRechts[p] = MaxAnkers;
-    for (int i = 1; i <= MaxAnkers; ++i) AnkerDiepteRechts[p][i] = 0.03 * ((p - 1) * MaxAnkers + i);
+    Verankering.AantalAnkersRechts[p] = MaxAnkers;
+    for (int i = 1; i <= MaxAnkers; ++i) Verankering.AnkerDiepteRechts[p][i] = 0.03 * ((p - 1) * MaxAnkers + i);
   }
   LengteWand = 8;
   Bouwen();  // 250 levels 3 cm apart: 251 intervals

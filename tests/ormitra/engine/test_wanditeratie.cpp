@@ -201,7 +201,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
 }
 
 TEST_F(BeamTest, FloatingWallIsImpossible) {
-  MaaiveldLinks[1] = 10;
+  Peilen.MaaiveldLinks[1] = 10;
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_TRUE(OnmogelijkeSituatie);
@@ -334,15 +334,15 @@ class AnchorBehaviour : public BeamTest {
     BeamTest::SetUp();
     const int j = ++AantalInklemmingen[1];
     InklemmingDiepte[1][j] = 9;
-    AantalAnkersRechts[1] = 1;
-    AnkerTypeNrRechts[1][1] = 1;
-    AnkerDiepteRechts[1][1] = 0.5;
-    AnkerHoekRechts[1][1] = 0;
-    AnkerLengteRechts[1][1] = 10;
-    AnkerTypeEModulus[1] = 2.1e8;
-    AnkerTypeOppervlak[1] = 0.01;  // k = E A / L = 210000 kN/m
-    AnkerTypeVloeikracht[1] = 1e6;
-    AnkerTypeVoorspanning[1] = 0;
+    Verankering.AantalAnkersRechts[1] = 1;
+    Verankering.AnkerTypeNrRechts[1][1] = 1;
+    Verankering.AnkerDiepteRechts[1][1] = 0.5;
+    Verankering.AnkerHoekRechts[1][1] = 0;
+    Verankering.AnkerLengteRechts[1][1] = 10;
+    Verankering.AnkerTypeEModulus[1] = 2.1e8;
+    Verankering.AnkerTypeOppervlak[1] = 0.01;  // k = E A / L = 210000 kN/m
+    Verankering.AnkerTypeVloeikracht[1] = 1e6;
+    Verankering.AnkerTypeVoorspanning[1] = 0;
   }
   // Flexibility of the cantilever at the anchor's depth for a force there.
   double Flexibiliteit() const {
@@ -362,7 +362,7 @@ TEST_F(AnchorBehaviour, SpringAndYield) {
   EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], (100 - anker) * c, 1e-3 * (100 - anker) * c);
 
   // Yielding at 40 kN: the cantilever carries the other 60.
-  AnkerTypeVloeikracht[1] = 40;
+  Verankering.AnkerTypeVloeikracht[1] = 40;
   Rekenen();
   EXPECT_NEAR(AnkerKrachtRechts[1], 40, 1e-9);
   EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], 60 * c, 1e-3 * 60 * c);
@@ -378,7 +378,7 @@ TEST_F(AnchorBehaviour, SlackAndPrestressed) {
   // Prestressed in the phase of its installation: a constant force that
   // pulls the wall towards the anchor.
   HorizontaleKrachten.Aantal[1] = 0;
-  AnkerTypeVoorspanning[1] = 25;
+  Verankering.AnkerTypeVoorspanning[1] = 25;
   Rekenen();
   EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
   EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
@@ -409,17 +409,17 @@ class InclinedAnchor : public AnchorBehaviour, public ::testing::WithParamInterf
 
   void SetUp() override {
     AnchorBehaviour::SetUp();
-    AnkerTypeOppervlak[1] = 1e-5;
+    Verankering.AnkerTypeOppervlak[1] = 1e-5;
     const TSchuinAnker g = GetParam();
     if (g.links) {
-      AantalAnkersRechts[1] = 0;
-      AantalAnkersLinks[1] = 1;
-      AnkerTypeNrLinks[1][1] = 1;
-      AnkerDiepteLinks[1][1] = 0.5;
-      AnkerHoekLinks[1][1] = g.hoek;
-      AnkerLengteLinks[1][1] = La;
+      Verankering.AantalAnkersRechts[1] = 0;
+      Verankering.AantalAnkersLinks[1] = 1;
+      Verankering.AnkerTypeNrLinks[1][1] = 1;
+      Verankering.AnkerDiepteLinks[1][1] = 0.5;
+      Verankering.AnkerHoekLinks[1][1] = g.hoek;
+      Verankering.AnkerLengteLinks[1][1] = La;
     } else {
-      AnkerHoekRechts[1][1] = g.hoek;
+      Verankering.AnkerHoekRechts[1][1] = g.hoek;
     }
   }
   double Cos() const { return std::cos(GetParam().hoek * std::numbers::pi / 180); }
@@ -439,7 +439,7 @@ TEST_P(InclinedAnchor, HorizontalSpringIsTheBarsAxialStiffnessTimesCosSquared) {
   const double c = Flexibiliteit(), k = K();
   const double elastisch = F * k / (k + 1 / c);
   const double Fy = g.vloeiFactor > 0 ? g.vloeiFactor * elastisch / Cos() : 1e6;
-  AnkerTypeVloeikracht[1] = Fy;
+  Verankering.AnkerTypeVloeikracht[1] = Fy;
   Rekenen();
 
   const bool vloeit = g.vloeiFactor > 0 && g.vloeiFactor < 1;
@@ -470,9 +470,9 @@ INSTANTIATE_TEST_SUITE_P(AnchorsAndStruts, InclinedAnchor,
 // start displacement -P cos a c carried through).
 TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
   const double cosA = std::cos(30 * std::numbers::pi / 180), EA = 2.1e8 * 1e-5, P = 25;
-  AnkerTypeOppervlak[1] = 1e-5;
-  AnkerTypeVoorspanning[1] = P;
-  AnkerHoekRechts[1][1] = 30;
+  Verankering.AnkerTypeOppervlak[1] = 1e-5;
+  Verankering.AnkerTypeVoorspanning[1] = P;
+  Verankering.AnkerHoekRechts[1][1] = 30;
   AantalBouwfasen = 2;
   KopierenBouwfase(1, 2, true, true, true, true, true, true);
   HorizontaleKrachten.Aantal[2] = 1;
@@ -489,21 +489,21 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
 
 TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
   AantalBouwfasen = 2;
-  AantalAnkersLinks[1] = 1;
-  AantalAnkersLinks[2] = 2;
-  AnkerTypeNrLinks[1][1] = 2;
-  AnkerTypeNrLinks[2][1] = 1;
-  AnkerTypeNrLinks[2][2] = 2;
-  AnkerTypeEModulus[1] = 1e8;
-  AnkerTypeEModulus[2] = 2e8;
-  AnkerTypeVoorspanning[2] = 50;
-  AnkerLengteLinks[2][2] = 12;
-  AnkerTypenToekennen(AantalAnkersLinks, AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks,
-                      AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks, AnkerLengteLinks, AnkerTypeNrLinks);
-  EXPECT_EQ(AnkerEModulusLinks[1][1], 2e8);
-  EXPECT_EQ(AnkerEModulusLinks[2][1], 1e8);
-  EXPECT_EQ(AnkerVoorspanningLinks[2][2], 50);
-  EXPECT_EQ(AnkerLengteLinks[2][2], 12);  // each anchor's own input
+  Verankering.AantalAnkersLinks[1] = 1;
+  Verankering.AantalAnkersLinks[2] = 2;
+  Verankering.AnkerTypeNrLinks[1][1] = 2;
+  Verankering.AnkerTypeNrLinks[2][1] = 1;
+  Verankering.AnkerTypeNrLinks[2][2] = 2;
+  Verankering.AnkerTypeEModulus[1] = 1e8;
+  Verankering.AnkerTypeEModulus[2] = 2e8;
+  Verankering.AnkerTypeVoorspanning[2] = 50;
+  Verankering.AnkerLengteLinks[2][2] = 12;
+  AnkerTypenToekennen(Verankering.AantalAnkersLinks, Verankering.AnkerEModulusLinks, Verankering.AnkerOppervlakLinks, Verankering.AnkerVloeikrachtLinks,
+                      Verankering.AnkerVloeikrachtSigmaLinks, Verankering.AnkerVoorspanningLinks, Verankering.AnkerLengteLinks, Verankering.AnkerTypeNrLinks);
+  EXPECT_EQ(Verankering.AnkerEModulusLinks[1][1], 2e8);
+  EXPECT_EQ(Verankering.AnkerEModulusLinks[2][1], 1e8);
+  EXPECT_EQ(Verankering.AnkerVoorspanningLinks[2][2], 50);
+  EXPECT_EQ(Verankering.AnkerLengteLinks[2][2], 12);  // each anchor's own input
 }
 
 }  // namespace

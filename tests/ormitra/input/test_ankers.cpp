@@ -55,10 +55,10 @@ void Activeren(QWidget* w) {
 }
 
 void ZetType(int t, double e, double a, double vloei, double voorspanning) {
-  AnkerTypeEModulus[t] = e;
-  AnkerTypeOppervlak[t] = a;
-  AnkerTypeVloeikracht[t] = vloei;
-  AnkerTypeVoorspanning[t] = voorspanning;
+  Verankering.AnkerTypeEModulus[t] = e;
+  Verankering.AnkerTypeOppervlak[t] = a;
+  Verankering.AnkerTypeVloeikracht[t] = vloei;
+  Verankering.AnkerTypeVoorspanning[t] = voorspanning;
 }
 
 void ZetAnker(bool links, int p, int i, int type, double diepte, double hoek, double lengte) {
@@ -139,9 +139,9 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
     ProbabilistischeBerekening = g.probabilistisch;
-    AantalAnkerTypes = 3;
+    Verankering.AantalAnkerTypes = 3;
     for (int t = 1; t <= 3; ++t) ZetType(t, 2e8, 0.002, 500, 50);
-    AnkerTypeVloeikrachtSigma[3] = 7;
+    Verankering.AnkerTypeVloeikrachtSigma[3] = 7;
     auto* v = Openen();
     TStringGrid* grid = g.grid == 1 ? v->StringGrid1 : v->StringGrid2;
     grid->Cells(g.kolom, g.type + 1, g.tekst);
@@ -161,7 +161,7 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
       EXPECT_EQ(v->StringGrid1->Cells(1, 3), "0");
     }
     if (g.kolom == 4) {
-      EXPECT_DOUBLE_EQ(AnkerTypeVoorspanning[1], -5);
+      EXPECT_DOUBLE_EQ(Verankering.AnkerTypeVoorspanning[1], -5);
     }
     EXPECT_EQ(Formvariabele(Vensternaam::VelstoAnkers1).isNull(), g.fout.empty());
     delete Formvariabele(Vensternaam::VelstoAnkers1).data();
@@ -169,7 +169,7 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
 }
 
 TEST_F(AnchorWindow, LastErrorOfTheThreeChecksIsShown) {
-  AantalAnkerTypes = 1;
+  Verankering.AantalAnkerTypes = 1;
   ZetType(1, 0, 0.002, 500, 0);
   ZetAnker(true, 1, 1, 1, 1, 0, 5);
   ZetAnker(true, 1, 2, 1, 2, 0, 5);
@@ -187,7 +187,7 @@ TEST_F(AnchorWindow, LastErrorOfTheThreeChecksIsShown) {
 }
 
 TEST_F(AnchorWindow, PermanentColumnClickClipboardAndColumns) {
-  AantalAnkerTypes = 2;
+  Verankering.AantalAnkerTypes = 2;
   ZetType(1, 2e8, 0.002, 500, 50);
   ZetType(2, 1e8, 0.001, 300, 0);
   EurocodeInstellingen.PermanentAnker[2] = false;
@@ -217,12 +217,12 @@ TEST_F(AnchorWindow, PermanentColumnClickClipboardAndColumns) {
   g->clearSelection();
   g->setCurrentCell(3, 1);
   Toets(g, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 0);
-  EXPECT_DOUBLE_EQ(AnkerTypeOppervlak[2], 5);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerTypeEModulus[2], 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerTypeOppervlak[2], 5);
   // Ctrl+Z writes the overwritten texts back and stores them exactly.
   Toets(g, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 1e8);
-  EXPECT_DOUBLE_EQ(AnkerTypeOppervlak[2], 0.001);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerTypeEModulus[2], 1e8);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerTypeOppervlak[2], 0.001);
 
   // Cancel puts back everything, the Permanent mark included.
   rec.antwoorden = {Resultaat::Ja};
@@ -263,23 +263,23 @@ TEST_F(AnchorWindow, CountsStayWithinTheTables) {
   auto* v = Openen();
   v->Edit1->setText("99");
   v->Edit1Exit();
-  EXPECT_EQ(AantalAnkerTypes, 10);
+  EXPECT_EQ(Verankering.AantalAnkerTypes, 10);
   v->SpinButton1Up->click();
-  EXPECT_EQ(AantalAnkerTypes, 10);
+  EXPECT_EQ(Verankering.AantalAnkerTypes, 10);
   EXPECT_EQ(v->StringGrid1->RowCount(), 12);
   auto& pg = v->Pagina(true);
   pg.Edit->setText("1a2");
-  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 10);
   EXPECT_EQ(pg.Grid->RowCount(), 12);
   pg.SpinUp->click();
-  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 10);
   pg.Grid->ZettenHuidigeCel(2, 3);
   rec.piepen.clear();
   Toets(pg.Grid, Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalAnkersLinks[1], 10);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 10);
   EXPECT_FALSE(rec.piepen.empty());
   for (int i = 0; i < 12; ++i) pg.SpinDown->click();
-  EXPECT_EQ(AantalAnkersLinks[1], 0);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 0);
   EXPECT_EQ(pg.Grid->RowCount(), 2);
 }
 
@@ -296,9 +296,9 @@ TEST_F(AnchorWindow, DeleteAndInsertRowsAndTypeNumberDigitsOnly) {
   Toets(g, Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(g->Cells(0, 3), "  2");
   v->BitBtn1->click();
-  EXPECT_EQ(AantalAnkersLinks[1], 2);
-  EXPECT_EQ(AnkerLengteLinks[1][1], 20);
-  EXPECT_EQ(AnkerTypeNrLinks[1][2], 3);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[1], 2);
+  EXPECT_EQ(Verankering.AnkerLengteLinks[1][1], 20);
+  EXPECT_EQ(Verankering.AnkerTypeNrLinks[1][2], 3);
 
   v = Openen();
   g = v->Pagina(true).Grid;
@@ -312,7 +312,7 @@ TEST_F(AnchorWindow, DeleteAndInsertRowsAndTypeNumberDigitsOnly) {
 }
 
 TEST_F(AnchorWindow, PhaseCopyAndTabChangeStore) {
-  AantalAnkerTypes = 2;
+  Verankering.AantalAnkerTypes = 2;
   ZetAnker(true, 1, 1, 1, 2, 0, 8);
   ZetAnker(false, 1, 1, 2, 4, 0, 9);
   auto* v = Openen();
@@ -322,8 +322,8 @@ TEST_F(AnchorWindow, PhaseCopyAndTabChangeStore) {
   rec.antwoorden = {Resultaat::Ja};
   v->Button4->click();
   EXPECT_EQ(v->TabSet1->TabIndex(), 2);
-  EXPECT_EQ(AantalAnkersLinks[3], 1);
-  EXPECT_EQ(AantalAnkersRechts[3], 0);  // the shown side only
+  EXPECT_EQ(Verankering.AantalAnkersLinks[3], 1);
+  EXPECT_EQ(Verankering.AantalAnkersRechts[3], 0);  // the shown side only
   // Onto the shown phase: the grid shows the copy, so the next store keeps it.
   ZetAnker(true, 2, 1, 2, 5, 0, 6);
   v->Edit9->setText("2");
@@ -331,12 +331,12 @@ TEST_F(AnchorWindow, PhaseCopyAndTabChangeStore) {
   rec.antwoorden = {Resultaat::Ja};
   v->Button4->click();
   v->TabSet1->TabIndex(0);
-  EXPECT_EQ(AnkerTypeNrLinks[3][1], 2);
-  EXPECT_DOUBLE_EQ(AnkerLengteLinks[3][1], 6);
+  EXPECT_EQ(Verankering.AnkerTypeNrLinks[3][1], 2);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerLengteLinks[3][1], 6);
   // A typed type number is stored by the page change.
   v->Pagina(true).Grid->Cells(1, 2, "2");
   v->TabbedNotebook1->setCurrentIndex(1);
-  EXPECT_EQ(AnkerTypeNrLinks[1][1], 2);
+  EXPECT_EQ(Verankering.AnkerTypeNrLinks[1][1], 2);
 }
 
 // ---- the anchor wall ----
@@ -345,7 +345,7 @@ class AnchorWallWindow : public AnchorWindow {
  protected:
   void SetUp() override {
     AnchorWindow::SetUp();
-    AantalAnkerTypes = 1;
+    Verankering.AantalAnkerTypes = 1;
     ZetType(1, 2e8, 0.002, 500, 0);
     ZetAnker(true, 1, 1, 1, 1, 0, 10);
     ZetAnker(true, 2, 1, 1, 1, 0, 10);
@@ -367,21 +367,21 @@ class AnchorWallWindow : public AnchorWindow {
 TEST_F(AnchorWallWindow, OKAimsTheAnchorAtTheMiddle) {
   for (bool nap : {false, true}) {
     NiveausTovNAP = nap;
-    AnkerDiepteLinks[1][1] = nap ? -1 : 1;
+    Verankering.AnkerDiepteLinks[1][1] = nap ? -1 : 1;
     auto* v = Openen();
     TVelstoAnkerschot1* s = Aanvinken(v, true);
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(AnkerschotAanwezigLinks);
+    EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);
     Invullen(s, nap ? "-1" : "1", nap ? "-3" : "3", "10");
     s->BitBtn1->click();
     EXPECT_TRUE(rec.meldingen.empty());
     EXPECT_EQ(Schot(), nullptr);
-    EXPECT_NEAR(AnkerHoekLinks[1][1], 5.7106, 1e-4);
-    EXPECT_NEAR(AnkerLengteLinks[1][1], 10.0499, 1e-4);
+    EXPECT_NEAR(Verankering.AnkerHoekLinks[1][1], 5.7106, 1e-4);
+    EXPECT_NEAR(Verankering.AnkerLengteLinks[1][1], 10.0499, 1e-4);
     // The grid shows the new direction at once.
-    EXPECT_EQ(v->Pagina(true).Grid->Cells(3, 2), FormaterenGetal(AnkerHoekLinks[1][1], 9, 9, 3));
+    EXPECT_EQ(v->Pagina(true).Grid->Cells(3, 2), FormaterenGetal(Verankering.AnkerHoekLinks[1][1], 9, 9, 3));
     // Other phases keep their anchors.
-    EXPECT_DOUBLE_EQ(AnkerHoekLinks[2][1], 0);
+    EXPECT_DOUBLE_EQ(Verankering.AnkerHoekLinks[2][1], 0);
     delete v;
   }
 }
@@ -390,7 +390,7 @@ TEST_F(AnchorWallWindow, ErrorsAndCancel) {
   auto* v = Openen();
   TVelstoAnkerschot1* s = Aanvinken(v, true);
   ASSERT_NE(s, nullptr);
-  AnkerschotAanwezigLinks = false;
+  Verankering.AnkerschotAanwezigLinks = false;
   Invullen(s, "2", "2", "10");
   s->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1348)});
@@ -408,14 +408,14 @@ TEST_F(AnchorWallWindow, ErrorsAndCancel) {
   Invullen(s, "5", "9", "12");
   s->BitBtn2->click();
   EXPECT_EQ(Schot(), nullptr);
-  EXPECT_DOUBLE_EQ(AnkerschotBovenkantLinks, 0);
-  EXPECT_DOUBLE_EQ(AnkerschotOnderkantLinks, 0);
-  EXPECT_DOUBLE_EQ(AnkerschotAfstandLinks, 0);
-  EXPECT_DOUBLE_EQ(AnkerLengteLinks[1][1], 10);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotBovenkantLinks, 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotOnderkantLinks, 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotAfstandLinks, 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerLengteLinks[1][1], 10);
 }
 
 TEST_F(AnchorWallWindow, OnlyWithASingleAnchorAndBoundToItsSide) {
-  AnkerschotAanwezigLinks = true;
+  Verankering.AnkerschotAanwezigLinks = true;
   auto* v = Openen();
   // Phase 1 has one left anchor: the box is ticked and the window opens.
   EXPECT_TRUE(v->Pagina(true).CheckBox->isChecked());
@@ -426,11 +426,11 @@ TEST_F(AnchorWallWindow, OnlyWithASingleAnchorAndBoundToItsSide) {
   EXPECT_TRUE(v->Pagina(true).CheckBox->isHidden());
   v->BitBtn1->click();
   EXPECT_TRUE(rec.meldingen.empty());
-  EXPECT_TRUE(AnkerschotAanwezigLinks);  // the hidden box does not clear it
-  EXPECT_DOUBLE_EQ(AnkerHoekLinks[2][1], 0);
+  EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);  // the hidden box does not clear it
+  EXPECT_DOUBLE_EQ(Verankering.AnkerHoekLinks[2][1], 0);
 
   // Opened for the left side, stored after the right page was turned to.
-  AnkerschotAanwezigLinks = false;
+  Verankering.AnkerschotAanwezigLinks = false;
   v = Openen();
   TVelstoAnkerschot1* s = Aanvinken(v, true);
   ASSERT_NE(s, nullptr);
@@ -438,10 +438,10 @@ TEST_F(AnchorWallWindow, OnlyWithASingleAnchorAndBoundToItsSide) {
   v->TabbedNotebook1->setCurrentIndex(1);
   ASSERT_EQ(Schot(), s);
   s->BitBtn1->click();
-  EXPECT_NEAR(AnkerHoekLinks[1][1], 5.7106, 1e-4);
-  EXPECT_DOUBLE_EQ(AnkerHoekRechts[1][1], 0);
-  EXPECT_FALSE(AnkerschotAanwezigRechts);
-  EXPECT_DOUBLE_EQ(AnkerschotAfstandRechts, 0);
+  EXPECT_NEAR(Verankering.AnkerHoekLinks[1][1], 5.7106, 1e-4);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerHoekRechts[1][1], 0);
+  EXPECT_FALSE(Verankering.AnkerschotAanwezigRechts);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotAfstandRechts, 0);
 }
 
 TEST_F(AnchorWallWindow, UncheckingClearsTheFlag) {
@@ -453,9 +453,9 @@ TEST_F(AnchorWallWindow, UncheckingClearsTheFlag) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Schot(), nullptr);
   // The fields are kept; the side has no anchor wall and the anchor stays.
-  EXPECT_DOUBLE_EQ(AnkerschotAfstandLinks, 10);
-  EXPECT_FALSE(AnkerschotAanwezigLinks);
-  EXPECT_DOUBLE_EQ(AnkerHoekLinks[1][1], 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotAfstandLinks, 10);
+  EXPECT_FALSE(Verankering.AnkerschotAanwezigLinks);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerHoekLinks[1][1], 0);
 }
 
 // ---- the whole window against the project ----
@@ -504,7 +504,7 @@ TEST_F(AnchorWindow, TypingGivesTheSameDataAsANewProject) {
   const std::string getypt = ProjectbestandTekst();
   // ...and the same data set directly.
   NieuwProject();
-  AantalAnkerTypes = 1;
+  Verankering.AantalAnkerTypes = 1;
   ZetType(1, 210000000, 0.0025, 800, 100);
   ZetAnker(true, 1, 1, 1, 2.5, 30, 12);
   EXPECT_EQ(getypt, ProjectbestandTekst());

@@ -167,7 +167,7 @@ TEST_F(Surcharge, PhaseCopyOfTheNormalForce) {
   NormaalkrachtWand.Plaats[1] = 2;
   NormaalkrachtWand.Variabel[1] = true;
   NormaalkrachtWand.Kracht[3] = 4;
-  GelijkmatigeBelasting.GrootteLinks[1] = 9;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 9;
   auto* v = Openen();
   rec.antwoorden = {Resultaat::Ja};
   v->Edit9->setText("0");
@@ -183,7 +183,7 @@ TEST_F(Surcharge, PhaseCopyOfTheNormalForce) {
   EXPECT_EQ(v->TabSet1->TabIndex(), 1);
   EXPECT_EQ(NormaalkrachtWand.Kracht[2], 10);
   EXPECT_TRUE(NormaalkrachtWand.Variabel[2]);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[2], 0);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2], 0);
   EXPECT_TRUE(v->CheckBox1->isChecked());
 
   // Phase 1 to all: force and place only; the shown phase shows its copy,
@@ -216,9 +216,9 @@ TEST_F(Surcharge, CancelRestores) {
 }
 
 TEST_F(Surcharge, PresentKindsStayGreenUntilTheWindowCloses) {
-  LijnlastAanwezigRechts[4] = true;
-  WillekeurigeBovenbelasting.AantalLinks[2] = 3;
-  WillekeurigeBovenbelasting.GrootteLinks[2][3] = 6;  // loaded at point 3 only
+  VlakkeBelastingen.LijnlastAanwezigRechts[4] = true;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[2] = 3;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[2][3] = 6;  // loaded at point 3 only
   auto* v = Openen();
   for (bool links : {true, false})
     for (int s = 0; s < 5; ++s)
@@ -232,12 +232,12 @@ TEST_F(Surcharge, PresentKindsStayGreenUntilTheWindowCloses) {
   d->Edit4->setText("2");
   d->Edit1->setText("15");
   d->BitBtn1->click();
-  EXPECT_TRUE(PuntlastAanwezigLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.PuntlastAanwezigLinks[1]);
   EXPECT_TRUE(v->SoortGemarkeerd(true, SoortPuntlast));
   d = Detail(v, true, SoortPuntlast);
   d->Edit1->setText("0");
   d->BitBtn1->click();
-  EXPECT_FALSE(PuntlastAanwezigLinks[1]);
+  EXPECT_FALSE(VlakkeBelastingen.PuntlastAanwezigLinks[1]);
   EXPECT_TRUE(v->SoortGemarkeerd(true, SoortPuntlast));
 }
 
@@ -279,7 +279,7 @@ TEST_F(Surcharge, PlotFollowsThePhaseAndClosesWithTheWindow) {
 
 TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
   auto* v = Openen();
-  TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
   auto* d = Detail(v, false, SoortTrapezium);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->LabelEffect1->text().toStdString(), Tekst(594));
@@ -289,10 +289,10 @@ TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
   v->KiezenSoort(false, SoortGelijkmatig);
   d->Edit1->setText("4");
   d->Edit5->setText("6");
-  EXPECT_EQ(TrapeziumBelasting.GrootteQ1Rechts[1], 4);
-  EXPECT_EQ(TrapeziumBelasting.GrootteQ2Rechts[1], 6);
-  EXPECT_TRUE(TrapeziumBelastingAanwezigRechts[1]);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteRechts[1], 0);
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1], 4);
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1], 6);
+  EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1]);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1], 0);
   // Q2 at 3 beyond Q1 at 0: OK passes and closes.
   d->BitBtn1->click();
   EXPECT_TRUE(Meldingen().empty());
@@ -310,19 +310,19 @@ TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
 
 TEST_F(Surcharge, ArbitraryLoadInTheDetailWindow) {
   auto* v = Openen();
-  auto& w = WillekeurigeBovenbelasting;
-  AantalPuntStappenLinks[1] = 3;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  VlakkeBelastingen.AantalPuntStappenLinks[1] = 3;
   auto* d = Detail(v, true, SoortWillekeurig);
   // A phase without a load shows two empty points and stores nothing.
   EXPECT_EQ(d->Edit7->text(), "2");
   EXPECT_EQ(d->Edit8->text(), "5");
   EXPECT_EQ(d->StringGrid1->RowCount(), 4);
   EXPECT_EQ(w.AantalLinks[1], 0);
-  EXPECT_EQ(AantalPuntStappenLinks[1], 3);
+  EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 3);
   d->TabSet1->TabIndex(1);
   d->TabSet1->TabIndex(0);
   EXPECT_EQ(w.AantalLinks[1], 0);
-  EXPECT_EQ(AantalPuntStappenLinks[1], 3);
+  EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 3);
 
   // Typing a point stores the points at once.
   Typen(d->StringGrid1, 1, 3, "5");
@@ -338,7 +338,7 @@ TEST_F(Surcharge, ArbitraryLoadInTheDetailWindow) {
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(609) + "1"});
   d->SpinButton1Down->click();
   for (int i = 0; i < 30; ++i) d->SpinButton2Down->click();
-  EXPECT_EQ(AantalPuntStappenLinks[1], 5);
+  EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
   rec.meldingen.clear();
   d->BitBtn1->click();
   EXPECT_TRUE(Meldingen().empty());
@@ -357,13 +357,13 @@ TEST_F(Surcharge, ArbitraryLoadInTheDetailWindow) {
 
 TEST_F(Surcharge, DetailCancelRestoresTheVariableMarkToo) {
   auto* v = Openen();
-  GelijkmatigeBelasting.GrootteLinks[1] = 2;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 2;
   auto* d = Detail(v, true, SoortGelijkmatig);
   d->Edit1->setText("7");
   d->CheckBox2->click();
-  EXPECT_TRUE(GelijkmatigeBelasting.VariabelLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1]);
   d->CheckBox1->click();
-  EXPECT_TRUE(GelijkmatigeBelasting.SpreidingLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelasting.SpreidingLinks[1]);
   rec.antwoorden = {Resultaat::Ja};
   d->BitBtn2->click();
   EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[1], 2);
@@ -392,10 +392,10 @@ TEST_F(Surcharge, TypingGivesTheSameFileAsANewProject) {
   // Directly.
   NormaalkrachtWand.Kracht[1] = 12.5;
   NormaalkrachtWand.Plaats[1] = 0.75;
-  Puntlast.GrootteRechts[1] = 30;
-  Puntlast.AfstandRechts[1] = 2.25;
-  Puntlast.VariabelRechts[1] = true;
-  PuntlastAanwezigRechts[1] = true;
+  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 30;
+  VlakkeBelastingen.Puntlast.AfstandRechts[1] = 2.25;
+  VlakkeBelastingen.Puntlast.VariabelRechts[1] = true;
+  VlakkeBelastingen.PuntlastAanwezigRechts[1] = true;
   const std::string direct = ProjectbestandTekst();
   // Typed, into the project read afresh.
   InitialiserenInvoer();
@@ -426,19 +426,19 @@ TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
     // Values that no shown format holds exactly.
     NormaalkrachtWand.Kracht[1] = 12.34567;
     NormaalkrachtWand.Plaats[1] = NiveausTovNAP ? BovenkantWandNAP - 0.123456 : 0.123456;
-    GelijkmatigeBelasting.GrootteLinks[1] = 1.23456789;
-    GelijkmatigeBelastingAanwezigLinks[1] = true;
-    WillekeurigeBovenbelasting.AantalRechts[1] = 3;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 1.23456789;
+    VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
+    VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 3;
     for (int i = 1; i <= 3; ++i) {
-      WillekeurigeBovenbelasting.GrootteRechts[1][i] = 1.0 / 3 * i;
-      WillekeurigeBovenbelasting.AfstandRechts[1][i] = 0.7777777 * i;
+      VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][i] = 1.0 / 3 * i;
+      VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][i] = 0.7777777 * i;
     }
-    AantalPuntStappenRechts[1] = 3;
+    VlakkeBelastingen.AantalPuntStappenRechts[1] = 3;
     if (GekniktMaaiveld) {
-      AantalLijnlastenLinks[1] = 1;
+      GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
       GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2.0 / 3;
       GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 5.55555;
-      AantalBloklastenRechts[AantalBouwfasen] = 1;
+      GekniktMaaiveldLasten.AantalBloklastenRechts[AantalBouwfasen] = 1;
       GekniktMaaiveldLasten.BlokBeginRechts[AantalBouwfasen][1] = 1.0 / 7;
       GekniktMaaiveldLasten.BlokEindRechts[AantalBouwfasen][1] = 3.14159265;
       GekniktMaaiveldLasten.BlokGrootteRechts[AantalBouwfasen][1] = 9.87654321;
@@ -498,31 +498,31 @@ TEST_F(KinkedSurfacePages, CountBetweenZeroAndTwenty) {
   ASSERT_FALSE(v->Panel1->isVisibleTo(v));
   auto& pg = v->Pagina(0);
   pg.SpinDown->click();
-  EXPECT_EQ(AantalLijnlastenLinks[1], 0);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 0);
   EXPECT_EQ(pg.Grid->RowCount(), 2);
   for (int i = 0; i < 22; ++i) pg.SpinUp->click();
-  EXPECT_EQ(AantalLijnlastenLinks[1], 20);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 20);
   EXPECT_EQ(pg.Grid->RowCount(), 22);
   // A typed count above the tables' 20 is held there with a beep.
   rec.piepen.clear();
   pg.Edit->setText("25");
-  EXPECT_EQ(AantalLijnlastenLinks[1], 20);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 20);
   EXPECT_EQ(pg.Edit->text(), "20");
   EXPECT_EQ(rec.piepen.size(), 1u);
   pg.Edit->setText("3");
-  EXPECT_EQ(AantalLijnlastenLinks[1], 3);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 3);
   // Ctrl+Insert at 20 loads is refused.
   pg.Edit->setText("20");
   pg.Grid->ZettenHuidigeCel(1, 3);
   Toets(pg.Grid, Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalLijnlastenLinks[1], 20);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 20);
 }
 
 TEST_F(KinkedSurfacePages, KindAndPageChangesCarryKindAndPhase) {
   auto& g = GekniktMaaiveldLasten;
-  AantalLijnlastenLinks[4] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[4] = 1;
   g.LijnAfstandLinks[4][1] = 3;
-  AantalBloklastenRechts[4] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenRechts[4] = 1;
   g.BlokEindRechts[4][1] = 6;
   auto* v = Openen();
   auto& links = v->Pagina(0);
@@ -543,12 +543,12 @@ TEST_F(KinkedSurfacePages, KindAndPageChangesCarryKindAndPhase) {
 
 TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
   auto& g = GekniktMaaiveldLasten;
-  AantalLijnlastenLinks[1] = 2;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 2;
   g.LijnAfstandLinks[1][1] = 1;
   g.LijnGrootteLinks[1][1] = 11;
   g.LijnAfstandLinks[1][2] = 2;
   g.LijnGrootteLinks[1][2] = 22;
-  AantalBloklastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
   g.BlokBeginRechts[1][1] = 4;
   g.BlokEindRechts[1][1] = 5;
   g.BlokGrootteRechts[1][1] = 44;
@@ -557,7 +557,7 @@ TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
   links.Grid->ZettenHuidigeCel(1, 2);
   rec.antwoorden = {Resultaat::Ja};
   Toets(links.Grid, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(AantalLijnlastenLinks[1], 1);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalLijnlastenLinks[1], 1);
   EXPECT_EQ(g.LijnAfstandLinks[1][1], 2);
   EXPECT_TRUE(v->RijVerwijderd());
 
@@ -568,7 +568,7 @@ TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
   rechts.Soort->ItemIndex(1);
   rechts.Grid->ZettenHuidigeCel(1, 2);
   Toets(rechts.Grid, Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalBloklastenRechts[1], 2);
+  EXPECT_EQ(GekniktMaaiveldLasten.AantalBloklastenRechts[1], 2);
   EXPECT_EQ(g.BlokBeginRechts[1][1], 1);
   EXPECT_EQ(g.BlokEindRechts[1][1], 11);
   EXPECT_EQ(rechts.Grid->Cells(3, 2), "");
@@ -589,7 +589,7 @@ TEST_F(KinkedSurfacePages, DeletedRowIsSharedAndRowsDragWithinAGrid) {
 
 TEST_F(KinkedSurfacePages, OKChecksEveryPhaseAndUndoIsPerPage) {
   auto& g = GekniktMaaiveldLasten;
-  AantalBloklastenLinks[3] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[3] = 1;
   g.BlokBeginLinks[3][1] = 2;
   g.BlokEindLinks[3][1] = 2;
   auto* v = Openen();
@@ -633,7 +633,7 @@ TEST_F(Surcharge, ReachableAccessibleAndRendered) {
 
   const QString map = QCoreApplication::applicationDirPath() + "/";
   VoorbeeldEenvoudig();
-  GelijkmatigeBelastingAanwezigLinks[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
   v = Openen();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(700, 560);
@@ -648,7 +648,7 @@ TEST_F(Surcharge, ReachableAccessibleAndRendered) {
   delete v;
 
   VoorbeeldCulmann();
-  AantalBloklastenLinks[1] = 2;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 2;
   v = Openen();
   v->Pagina(0).Soort->ItemIndex(1);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});

@@ -1010,8 +1010,8 @@ class ShellFactorWindow : public LayerValues {
 
 TEST_F(ShellFactorWindow, AlfaStaysOneThirdAndTheWarningComesOnce) {
   MenardParameters[1][1][2][1][0] = 1.0 / 3;
-  MaaiveldLinks[1] = 0;
-  MaaiveldRechts[1] = 2;
+  Peilen.MaaiveldLinks[1] = 0;
+  Peilen.MaaiveldRechts[1] = 2;
   auto* v = new TShellFactor(true);
   EXPECT_TRUE(v->Panel3->isHidden());
   EXPECT_EQ(v->StringGrid2->Cells(2, 2), FormaterenGetal(1.0 / 3, 9, 9, 4));

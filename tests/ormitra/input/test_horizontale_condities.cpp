@@ -150,7 +150,7 @@ TEST_F(Hub, OpenedThroughTheHubAndConfirmedLeavesTheExampleUnchanged) {
 
 TEST_F(Hub, PresenceIsMarked) {
   HorizontaleKrachten.Aantal[3] = 1;
-  AantalAnkersRechts[1] = 1;
+  Verankering.AantalAnkersRechts[1] = 1;
   // Two points without load in phase 2 lose their points when the hub is
   // made; in phase 3 ordinates 0 and 5 stay a load.
   WillekeurigeBelastingWand.Aantal[2] = 2;
@@ -184,7 +184,7 @@ TEST_F(Hub, MarksAreDrawnGreenAndBold) {
   // A hub an earlier test closed is deleted first: its going frees the
   // marking hook, which would otherwise take this hub's with it.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  AantalAnkersRechts[1] = 1;
+  Verankering.AantalAnkersRechts[1] = 1;
   auto* hub = new TVelstoHorizontaleCondities1();
   // Marks reach the hub through its form variable, as when the program opens it.
   Formvariabele(Vensternaam::VelstoHorizontaleCondities1) = hub;

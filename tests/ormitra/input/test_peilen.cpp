@@ -67,7 +67,7 @@ class LevelsWindow : public ::testing::Test {
     BeginnenInvoerTest();
     AantalBouwfasen = 3;
     NiveausTovNAP = false;
-    VolumegewichtWater = 10;
+    Peilen.VolumegewichtWater = 10;
     vorigeMap = QDir::currentPath();
     QDir::setCurrent(map.path());
   }
@@ -95,13 +95,13 @@ class LevelsWindow : public ::testing::Test {
   }
   void BendPoints(int p, int links, int rechts) {
     GekniktMaaiveld = true;
-    AantalKnikpuntenLinks[p] = links;
-    AantalKnikpuntenRechts[p] = rechts;
+    Peilen.AantalKnikpuntenLinks[p] = links;
+    Peilen.AantalKnikpuntenRechts[p] = rechts;
     for (int k = 1; k <= 50; ++k) {
-      GekniktMaaiveldXLinks[p][k] = 10 * k + p;
-      GekniktMaaiveldYLinks[p][k] = -k - 0.1 * p;
-      GekniktMaaiveldXRechts[p][k] = 20 * k + p;
-      GekniktMaaiveldYRechts[p][k] = -2 * k;
+      Peilen.GekniktMaaiveldXLinks[p][k] = 10 * k + p;
+      Peilen.GekniktMaaiveldYLinks[p][k] = -k - 0.1 * p;
+      Peilen.GekniktMaaiveldXRechts[p][k] = 20 * k + p;
+      Peilen.GekniktMaaiveldYRechts[p][k] = -2 * k;
     }
   }
 
@@ -155,9 +155,9 @@ TEST_F(LevelsWindow, TypedLevelsGiveTheSectionOfTheExample) {
   const std::string verwacht = Sectie(ProjectbestandTekst(), "&SurfaceLevelProperties");
   ASSERT_FALSE(verwacht.empty());
   ASSERT_EQ(AantalBouwfasen, 4);
-  const auto ml = MaaiveldLinks, mr = MaaiveldRechts;
-  const auto w = Grondwaterstand;
-  const double gamma = VolumegewichtWater;
+  const auto ml = Peilen.MaaiveldLinks, mr = Peilen.MaaiveldRechts;
+  const auto w = Peilen.Grondwaterstand;
+  const double gamma = Peilen.VolumegewichtWater;
   const bool nap = NiveausTovNAP, klassiek = KlassiekeCoefficienten;
 
   InitialiserenInvoer();
@@ -207,10 +207,10 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
     InitialiserenInvoer();
     AantalBouwfasen = 3;
     NiveausTovNAP = false;
-    VolumegewichtWater = 10;
+    Peilen.VolumegewichtWater = 10;
     for (int p = 1; p <= 3; ++p) {
-      MaaiveldLinks[p] = MaaiveldRechts[p] = 1;
-      Grondwaterstand[1][p] = Grondwaterstand[2][p] = 2;
+      Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = 1;
+      Peilen.Grondwaterstand[1][p] = Peilen.Grondwaterstand[2][p] = 2;
       if (g.geknikt) BendPoints(p, 2, 2);
     }
     auto* v = Openen();
@@ -238,38 +238,112 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
   InitialiserenInvoer();
   AantalBouwfasen = 1;
   NiveausTovNAP = true;
-  VolumegewichtWater = 10;
-  MaaiveldLinks[1] = -3;
-  Grondwaterstand[2][1] = -4;
+  Peilen.VolumegewichtWater = 10;
+  Peilen.MaaiveldLinks[1] = -3;
+  Peilen.Grondwaterstand[2][1] = -4;
   EXPECT_TRUE(OK(Openen()));
 }
 
-TEST_F(LevelsWindow, AWrongValueIsStoredWhatFollowsIsNot) {
-  for (int p = 1; p <= 3; ++p) MaaiveldLinks[p] = MaaiveldRechts[p] = Grondwaterstand[1][p] = 1;
+TEST_F(LevelsWindow, ARefusedOKLeavesTheLevelsAsOpenedAndKeepsWhatWasTyped) {
+  for (int p = 1; p <= 3; ++p) Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = Peilen.Grondwaterstand[1][p] = 1;
   auto* v = Openen();
   for (int p = 1; p <= 3; ++p) {
     v->Grid(1)->Cells(1, p + 1, "5");
     v->Grid(1)->Cells(2, p + 1, "6");
     v->Grid(2)->Cells(1, p + 1, "7");
   }
-  v->Grid(1)->Cells(1, 3, "-0.5");
+  // Typed: stored at once, as the geometry plot follows typing.
+  Typen(v->Grid(1), 1, 3, "-0.5");
+  EXPECT_EQ(Peilen.MaaiveldLinks[2], -0.5);
   v->Edit1->setText("12");
   EXPECT_FALSE(OK(v));
-  // Phase 1 and phase 2's left level are stored; phase 2's right level,
-  // phase 3, the water levels and the unit weight keep their values.
-  EXPECT_EQ(MaaiveldLinks[1], 5);
-  EXPECT_EQ(MaaiveldRechts[1], 6);
-  EXPECT_EQ(MaaiveldLinks[2], -0.5);
-  EXPECT_EQ(MaaiveldRechts[2], 1);
-  EXPECT_EQ(MaaiveldLinks[3], 1);
-  EXPECT_EQ(Grondwaterstand[1][1], 1);
-  EXPECT_EQ(VolumegewichtWater, 10);
-  // Storing without checks never reports and never sets the flag.
+  // Neither the refused level nor what OK stored before it stays.
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_EQ(Peilen.MaaiveldLinks[p], 1) << p;
+    EXPECT_EQ(Peilen.MaaiveldRechts[p], 1) << p;
+    EXPECT_EQ(Peilen.Grondwaterstand[1][p], 1) << p;
+  }
+  EXPECT_EQ(Peilen.VolumegewichtWater, 10);
+  // The window still shows what was typed, and storing again takes it all.
+  EXPECT_EQ(v->Grid(1)->Cells(1, 3), "-0.5");
   bool fout = false;
   v->ControlerenEnOpslaanPeilen(fout, false);
   EXPECT_FALSE(fout);
-  EXPECT_EQ(VolumegewichtWater, 12);
-  EXPECT_EQ(MaaiveldLinks[3], 5);
+  EXPECT_EQ(Peilen.VolumegewichtWater, 12);
+  EXPECT_EQ(Peilen.MaaiveldLinks[2], -0.5);
+  EXPECT_EQ(Peilen.MaaiveldLinks[3], 5);
+  EXPECT_EQ(Peilen.Grondwaterstand[1][3], 7);
+}
+
+// Typed on a built-in example, each refused by OK or left by Cancel: the
+// project reads as it did before the window opened, to the byte.
+TEST_F(LevelsWindow, RefusedOKAndCancelLeaveTheProjectFileAsItWas) {
+  struct Geval {
+    const char* naam;
+    void (*voorbeeld)();
+    int grid, kolom, rij;  // grid 9: the unit weight; grid 0 with kolom: the bend-point count
+    const char* tekst;
+    bool annuleren;
+  };
+  const Geval gevallen[] = {
+      {"surface typed negative", VoorbeeldEenvoudig, 1, 2, 2, "-3", false},
+      {"water typed negative", VoorbeeldOnderwaterbeton, 2, 1, 2, "-1", false},
+      {"unit weight zero", VoorbeeldCulmann, 9, 0, 0, "0", false},
+      {"one bend point", VoorbeeldEenvoudig, 0, 1, 0, "1", false},
+      {"surface typed, then Cancel", VoorbeeldEenvoudig, 1, 1, 2, "-2", true},
+      {"unit weight, then Cancel", VoorbeeldDiepwand, 9, 0, 0, "11", true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    InitialiserenInvoer();
+    g.voorbeeld();
+    NiveausTovNAP = false;
+    if (g.grid == 0) GekniktMaaiveld = true;
+    const std::string voor = ProjectbestandTekst();
+    auto* v = Openen();
+    if (g.grid == 9) {
+      v->Edit1->setText(g.tekst);
+    } else if (g.grid == 0) {
+      v->TabbedNotebook1->setCurrentIndex(g.kolom - 1);
+      v->KnikTabs(g.kolom - 1)->TabIndex(0);
+      v->KnikAantal(g.kolom - 1)->setText(g.tekst);
+    } else {
+      Typen(v->Grid(g.grid), g.kolom, g.rij, g.tekst);
+    }
+    if (g.annuleren) {
+      rec.antwoorden = {Resultaat::Ja};
+      v->BitBtn2->click();
+      EXPECT_TRUE(Formvariabele("VelstoMaaiveld1").isNull());
+    } else {
+      EXPECT_FALSE(OK(v));
+      EXPECT_EQ(Meldingen().size(), 1u);
+    }
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+    delete Formvariabele("VelstoMaaiveld1").data();
+  }
+}
+
+// Whatever shows the levels (the plots, the menu's marks) listens to the
+// directory; the window tells it once per store, a refused OK included,
+// since that puts the levels back.
+TEST_F(LevelsWindow, EveryStoreOfTheWindowIsToldAsTheLevelsGroup) {
+  BendPoints(1, 2, 2);
+  QObject luisteraar;
+  std::vector<TInvoerGroep> gehoord;
+  LuisterenNaarInvoer(&luisteraar, [&](TInvoerGroep g) { gehoord.push_back(g); });
+  auto* v = Openen();
+  ASSERT_TRUE(gehoord.empty());
+  v->InvoegenKnikpunt(0, 1);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 3);
+  v->VerwijderenKnikpunt(0, 1);
+  v->Edit1->setText("0");
+  EXPECT_FALSE(OK(v));
+  EXPECT_EQ(gehoord.size(), 3u);
+  v->Edit1->setText("9.5");
+  EXPECT_TRUE(OK(v));
+  EXPECT_EQ(gehoord, std::vector<TInvoerGroep>(4, TInvoerGroep::Peilen));
+  EXPECT_EQ(Peilen.VolumegewichtWater, 9.5);
+  EXPECT_TRUE(MainForm.MenucodesChecked[4]);
 }
 
 TEST_F(LevelsWindow, TypingStoresAtOnceAndFiltersTheEurocodeGridToo) {
@@ -278,18 +352,18 @@ TEST_F(LevelsWindow, TypingStoresAtOnceAndFiltersTheEurocodeGridToo) {
   rec.piepen.clear();
   Typen(v->Grid(2), 1, 2, "1x");
   EXPECT_EQ(v->Grid(2)->Cells(1, 2), "1");
-  EXPECT_EQ(Grondwaterstand[1][1], 1);
+  EXPECT_EQ(Peilen.Grondwaterstand[1][1], 1);
   Typen(v->Grid(8), 2, 3, "2y");
   EXPECT_EQ(v->Grid(8)->Cells(2, 3), "2");
   EXPECT_EQ(rec.piepen.size(), 2u);
   // The variable part reaches the data with the next store of the window.
-  EXPECT_EQ(Grondwaterstand[6][2], 0);
+  EXPECT_EQ(Peilen.Grondwaterstand[6][2], 0);
   v->Grid(1)->ZettenHuidigeCel(1, 3);
   v->Grid(1)->ZettenHuidigeCel(1, 2);
-  EXPECT_EQ(Grondwaterstand[6][2], 2);
+  EXPECT_EQ(Peilen.Grondwaterstand[6][2], 2);
   // An undo puts the old text back and stores it.
   v->UndoKnop(2)->click();
-  EXPECT_EQ(Grondwaterstand[1][1], 0);
+  EXPECT_EQ(Peilen.Grondwaterstand[1][1], 0);
 }
 
 TEST_F(LevelsWindow, EurocodePageRefusedWithClassicCoefficients) {
@@ -341,26 +415,26 @@ TEST_F(LevelsWindow, KinkPointCountNeverAboveFifty) {
   auto* v = Openen();
   v->SpinButton1Up->click();
   v->SpinButton1Up->click();
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 50);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 50);
   EXPECT_EQ(v->Edit3->text(), " 50");
   EXPECT_EQ(v->Grid(6)->RowCount(), 52);
   // Ctrl+Insert at 50 is refused with a beep.
   rec.piepen.clear();
   v->Grid(6)->ZettenHuidigeCel(1, 4);
   Toets(v->Grid(6), Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 50);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 50);
   EXPECT_FALSE(rec.piepen.empty());
   // A typed count keeps its digits only and is held to 50 when stored.
   v->Edit3->setText("9a99");
   EXPECT_EQ(v->Edit3->text(), "999");
   v->OpslaanKnikpuntPagina();
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 50);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 50);
   // Down stops at 0 and shows the headings only.
   v->Edit3->setText("1");
   v->OpslaanKnikpuntPagina();
   v->SpinButton1Down->click();
   v->SpinButton1Down->click();
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 0);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 0);
   EXPECT_EQ(v->Grid(6)->RowCount(), 2);
 }
 
@@ -373,7 +447,7 @@ TEST_F(LevelsWindow, InsertAndDeleteKinkPoints) {
   // zeros, the former first point becomes point 2.
   g->ZettenHuidigeCel(1, 2);
   Toets(g, Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 6);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 6);
   EXPECT_EQ(g->Cells(1, 2), F(0));
   EXPECT_EQ(g->Cells(2, 2), F(0));
   EXPECT_EQ(g->Cells(0, 3), "  2");
@@ -381,25 +455,25 @@ TEST_F(LevelsWindow, InsertAndDeleteKinkPoints) {
   rec.antwoorden = {Resultaat::Nee};
   g->ZettenHuidigeCel(1, 2);
   Toets(g, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 6);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 6);
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1850)});
   rec.antwoorden = {Resultaat::Ja, Resultaat::Ja};
   Toets(g, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 5);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 5);
 
   // Delete point 3 of 5, insert at point 1: the deleted point becomes
   // point 1, exactly, and the count is 5 again.
   g->ZettenHuidigeCel(1, 4);
   Toets(g, Qt::Key_D, Qt::ControlModifier);
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 4);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 4);
   g->ZettenHuidigeCel(1, 2);
   Toets(g, Qt::Key_I, Qt::ControlModifier);
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 5);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 5);
   v->OpslaanKnikpuntPagina();
-  EXPECT_EQ(GekniktMaaiveldXLinks[1][1], 31);
-  EXPECT_DOUBLE_EQ(GekniktMaaiveldYLinks[1][1], -3.1);
-  EXPECT_EQ(GekniktMaaiveldXLinks[1][2], 11);
-  EXPECT_EQ(GekniktMaaiveldXLinks[1][3], 21);
+  EXPECT_EQ(Peilen.GekniktMaaiveldXLinks[1][1], 31);
+  EXPECT_DOUBLE_EQ(Peilen.GekniktMaaiveldYLinks[1][1], -3.1);
+  EXPECT_EQ(Peilen.GekniktMaaiveldXLinks[1][2], 11);
+  EXPECT_EQ(Peilen.GekniktMaaiveldXLinks[1][3], 21);
 
   // The right grid's insert raises the count of the right tab's phase.
   v->TabbedNotebook1->setCurrentIndex(1);
@@ -407,15 +481,15 @@ TEST_F(LevelsWindow, InsertAndDeleteKinkPoints) {
   v->TabSet2->TabIndex(0);
   v->Grid(7)->ZettenHuidigeCel(1, 2);
   Toets(v->Grid(7), Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(AantalKnikpuntenRechts[2], 5);
-  EXPECT_EQ(AantalKnikpuntenRechts[1], 2);
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 5);
+  EXPECT_EQ(Peilen.AantalKnikpuntenRechts[2], 5);
+  EXPECT_EQ(Peilen.AantalKnikpuntenRechts[1], 2);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 5);
 }
 
 TEST_F(LevelsWindow, ActivatingShowsPhase1WithoutWritingTheShownPointsIntoPhase1) {
   BendPoints(1, 2, 2);
   BendPoints(2, 3, 3);
-  const auto x1 = GekniktMaaiveldXLinks[1], xr1 = GekniktMaaiveldXRechts[1];
+  const auto x1 = Peilen.GekniktMaaiveldXLinks[1], xr1 = Peilen.GekniktMaaiveldXRechts[1];
   auto* v = Openen();
   v->TabSet2->TabIndex(1);
   v->TabSet3->TabIndex(1);
@@ -424,13 +498,13 @@ TEST_F(LevelsWindow, ActivatingShowsPhase1WithoutWritingTheShownPointsIntoPhase1
   EXPECT_EQ(v->TabSet2->TabIndex(), 0);
   EXPECT_EQ(v->TabSet3->TabIndex(), 0);
   EXPECT_EQ(v->Grid(6)->RowCount(), 4);
-  EXPECT_EQ(AantalKnikpuntenLinks[1], 2);
-  EXPECT_EQ(AantalKnikpuntenRechts[1], 2);
-  EXPECT_EQ(GekniktMaaiveldXLinks[1], x1);
-  EXPECT_EQ(GekniktMaaiveldXRechts[1], xr1);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[1], 2);
+  EXPECT_EQ(Peilen.AantalKnikpuntenRechts[1], 2);
+  EXPECT_EQ(Peilen.GekniktMaaiveldXLinks[1], x1);
+  EXPECT_EQ(Peilen.GekniktMaaiveldXRechts[1], xr1);
   // The edit shown under phase 2 went to phase 2.
-  EXPECT_EQ(GekniktMaaiveldXLinks[2][1], 77);
-  EXPECT_EQ(AantalKnikpuntenLinks[2], 3);
+  EXPECT_EQ(Peilen.GekniktMaaiveldXLinks[2][1], 77);
+  EXPECT_EQ(Peilen.AantalKnikpuntenLinks[2], 3);
 }
 
 TEST_F(LevelsWindow, UndoOfKinkPointsPerPhase) {
@@ -439,13 +513,13 @@ TEST_F(LevelsWindow, UndoOfKinkPointsPerPhase) {
   auto* v = Openen();
   v->TabSet2->TabIndex(1);
   Typen(v->Grid(6), 1, 2, "5");
-  EXPECT_EQ(GekniktMaaiveldXLinks[2][1], 5);
+  EXPECT_EQ(Peilen.GekniktMaaiveldXLinks[2][1], 5);
   v->TabSet2->TabIndex(0);
   EXPECT_FALSE(v->UndoKnop(6)->isEnabled());
   v->TabSet2->TabIndex(1);
   ASSERT_TRUE(v->UndoKnop(6)->isEnabled());
   v->UndoKnop(6)->click();
-  EXPECT_EQ(GekniktMaaiveldXLinks[2][1], 12);
+  EXPECT_EQ(Peilen.GekniktMaaiveldXLinks[2][1], 12);
 }
 
 TEST_F(LevelsWindow, CancelRestoresEverythingTheWindowWrote) {
@@ -453,8 +527,8 @@ TEST_F(LevelsWindow, CancelRestoresEverythingTheWindowWrote) {
   HellendeWandMaaiveld = true;
   BendPoints(1, 2, 2);
   GekniktMaaiveld = false;
-  CodeVerdelingGrondwaterLinks = 2;
-  CodeVerdelingGrondwaterRechts = 7;
+  Peilen.CodeVerdelingGrondwaterLinks = 2;
+  Peilen.CodeVerdelingGrondwaterRechts = 7;
   const std::string voor = ProjectbestandTekst();
   auto* v = Openen();
   Typen(v->Grid(1), 1, 2, "4");
@@ -464,12 +538,12 @@ TEST_F(LevelsWindow, CancelRestoresEverythingTheWindowWrote) {
   v->RadioKnoppen1->button(4)->click();
   bool fout = false;
   v->ControlerenEnOpslaanPeilen(fout, false);
-  EXPECT_EQ(CodeVerdelingGrondwaterLinks, 5);
-  EXPECT_EQ(MaaiveldLinksSigma[1], 0.5);
+  EXPECT_EQ(Peilen.CodeVerdelingGrondwaterLinks, 5);
+  EXPECT_EQ(Peilen.MaaiveldLinksSigma[1], 0.5);
   rec.antwoorden = {Resultaat::Nee};
   v->BitBtn2->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1721)});
-  EXPECT_EQ(MaaiveldLinks[1], 4);
+  EXPECT_EQ(Peilen.MaaiveldLinks[1], 4);
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoMaaiveld1).isNull());
@@ -506,14 +580,14 @@ class DistributionWindow : public LevelsWindow {
     ProbabilistischeBerekening = true;
     AantalBouwfasen = 4;
     for (int p = 1; p <= 4; ++p) {
-      GrondwaterstandLinksSigma[p] = 0.1 * p;
-      GrondwaterstandLinksAfknotting[p] = 5 + p;
-      GrondwaterstandLinksA[p] = p;
-      GrondwaterstandLinksB[p] = 10 + p;
-      GrondwaterstandRechtsSigma[p] = 0.2 * p;
-      GrondwaterstandRechtsAfknotting[p] = 7 + p;
-      GrondwaterstandRechtsA[p] = 2 * p;
-      GrondwaterstandRechtsB[p] = 20 + p;
+      Peilen.GrondwaterstandLinksSigma[p] = 0.1 * p;
+      Peilen.GrondwaterstandLinksAfknotting[p] = 5 + p;
+      Peilen.GrondwaterstandLinksA[p] = p;
+      Peilen.GrondwaterstandLinksB[p] = 10 + p;
+      Peilen.GrondwaterstandRechtsSigma[p] = 0.2 * p;
+      Peilen.GrondwaterstandRechtsAfknotting[p] = 7 + p;
+      Peilen.GrondwaterstandRechtsA[p] = 2 * p;
+      Peilen.GrondwaterstandRechtsB[p] = 20 + p;
     }
   }
   TVelstoKansVerdelingsFuncties1* OpenenZijde(TVelstoMaaiveld1* v, bool links) {
@@ -544,7 +618,7 @@ TEST_F(DistributionWindow, ColumnsPerCode) {
   auto* v = Openen();
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.code);
-    CodeVerdelingGrondwaterLinks = g.code;
+    Peilen.CodeVerdelingGrondwaterLinks = g.code;
     auto* k = OpenenZijde(v, true);
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->StringGrid1->ColCount(), static_cast<int>(g.koppen.size()) + 1);
@@ -557,17 +631,17 @@ TEST_F(DistributionWindow, ColumnsPerCode) {
     EXPECT_EQ(k->StringGrid1->Cells(0, 5), "  4");
   }
   // The right side's Weibull constant c lands in its truncation array.
-  CodeVerdelingGrondwaterRechts = 7;
+  Peilen.CodeVerdelingGrondwaterRechts = 7;
   auto* k = OpenenZijde(v, false);
   EXPECT_EQ(k->LabelEffect1->text().toStdString(), Tekst(1269));
   k->StringGrid1->Cells(3, 2, "2.5");
   k->BitBtn1->click();
-  EXPECT_EQ(GrondwaterstandRechtsAfknotting[1], 2.5);
-  EXPECT_EQ(GrondwaterstandLinksAfknotting[1], 6);
+  EXPECT_EQ(Peilen.GrondwaterstandRechtsAfknotting[1], 2.5);
+  EXPECT_EQ(Peilen.GrondwaterstandLinksAfknotting[1], 6);
 }
 
 TEST_F(DistributionWindow, NegativeStandardDeviationInPhase3) {
-  CodeVerdelingGrondwaterRechts = 2;
+  Peilen.CodeVerdelingGrondwaterRechts = 2;
   auto* v = Openen();
   auto* k = OpenenZijde(v, false);
   for (int p = 1; p <= 4; ++p) {
@@ -614,7 +688,7 @@ TEST_F(DistributionWindow, UndefinedConstantsRefused) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.code);
     rec.meldingen.clear();
-    (g.links ? CodeVerdelingGrondwaterLinks : CodeVerdelingGrondwaterRechts) = g.code;
+    (g.links ? Peilen.CodeVerdelingGrondwaterLinks : Peilen.CodeVerdelingGrondwaterRechts) = g.code;
     auto* k = OpenenZijde(v, g.links);
     k->StringGrid1->Cells(1, 3, g.a);
     k->StringGrid1->Cells(2, 3, g.b);
@@ -628,8 +702,8 @@ TEST_F(DistributionWindow, UndefinedConstantsRefused) {
 }
 
 TEST_F(DistributionWindow, CancelRestoresBothCodesAndEverySeries) {
-  CodeVerdelingGrondwaterLinks = 1;
-  CodeVerdelingGrondwaterRechts = 4;
+  Peilen.CodeVerdelingGrondwaterLinks = 1;
+  Peilen.CodeVerdelingGrondwaterRechts = 4;
   const std::string voor = ProjectbestandTekst();
   auto* v = Openen();
   auto* k = OpenenZijde(v, true);
@@ -637,30 +711,30 @@ TEST_F(DistributionWindow, CancelRestoresBothCodesAndEverySeries) {
   k->BitBtn1->click();  // refused: phase 1 keeps its value
   EXPECT_EQ(GrondwaterstandLinksSigma[1], 0.1);
   v->RadioKnoppen2->button(7)->click();
-  EXPECT_EQ(CodeVerdelingGrondwaterRechts, 8);
+  EXPECT_EQ(Peilen.CodeVerdelingGrondwaterRechts, 8);
   k->BitBtn2->click();
-  EXPECT_EQ(CodeVerdelingGrondwaterLinks, 1);
-  EXPECT_EQ(CodeVerdelingGrondwaterRechts, 4);
+  EXPECT_EQ(Peilen.CodeVerdelingGrondwaterLinks, 1);
+  EXPECT_EQ(Peilen.CodeVerdelingGrondwaterRechts, 4);
   EXPECT_EQ(ProjectbestandTekst(), voor);
   // The level window shows the codes put back.
   EXPECT_EQ(v->RadioKnoppen2->checkedId(), 3);
 }
 
 TEST_F(DistributionWindow, CodeChangeWhileOpenLaysOutTheGridAgain) {
-  CodeVerdelingGrondwaterLinks = 2;
+  Peilen.CodeVerdelingGrondwaterLinks = 2;
   auto* v = Openen();
   auto* k = OpenenZijde(v, true);
   k->StringGrid1->Cells(2, 2, "4.5");    // truncation limit of phase 1, typed
   v->RadioKnoppen1->button(6)->click();  // Weibull
   // The typed limit was stored under the old layout, then the grid shows
   // a, b and c; no store reads a column as something it is not.
-  EXPECT_EQ(GrondwaterstandLinksAfknotting[1], 4.5);
+  EXPECT_EQ(Peilen.GrondwaterstandLinksAfknotting[1], 4.5);
   EXPECT_EQ(k->Code(), 7);
   EXPECT_EQ(k->StringGrid1->ColCount(), 4);
   EXPECT_EQ(k->StringGrid1->LezenGetal(3, 2), 4.5);
   k->BitBtn1->click();
-  EXPECT_EQ(GrondwaterstandLinksSigma[1], 0.1);
-  EXPECT_EQ(GrondwaterstandLinksA[1], 1);
+  EXPECT_EQ(Peilen.GrondwaterstandLinksSigma[1], 0.1);
+  EXPECT_EQ(Peilen.GrondwaterstandLinksA[1], 1);
 }
 
 // The note of the clipboard keys was Dutch in the English program.

@@ -201,10 +201,10 @@ TEST_F(ProjectWindows, HeaderTextIsReadAloudInEnglish) {
 
 // Fills the groups of phase f with values that tell the phase.
 void VullenFase(int f) {
-  AantalAnkersLinks[f] = 1;
-  AnkerDiepteLinks[f][1] = 10 + f;
-  AantalAnkersRechts[f] = 1;
-  AnkerDiepteRechts[f][1] = 20 + f;
+  Verankering.AantalAnkersLinks[f] = 1;
+  Verankering.AnkerDiepteLinks[f][1] = 10 + f;
+  Verankering.AantalAnkersRechts[f] = 1;
+  Verankering.AnkerDiepteRechts[f][1] = 20 + f;
   AantalVerendeSteunpunten[f] = 1;
   VerendSteunpuntDiepte[f][1] = 30 + f;
   AantalInklemmingen[f] = 1;
@@ -245,8 +245,8 @@ TEST_F(ProjectWindows, PhaseCopyGuardsAndCopiesTheChosenGroups) {
   rec.antwoorden = {Resultaat::OK};
   v->BitBtn1Click();
   EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(1680), Tekst(1681)}));
-  EXPECT_EQ(AnkerDiepteLinks[3][1], 13);
-  EXPECT_EQ(AnkerDiepteRechts[3][1], 21);
+  EXPECT_EQ(Verankering.AnkerDiepteLinks[3][1], 13);
+  EXPECT_EQ(Verankering.AnkerDiepteRechts[3][1], 21);
   EXPECT_EQ(VerendSteunpuntDiepte[3][1], 31);
   EXPECT_EQ(InklemmingDiepte[3][1], 43);
   ASSERT_FALSE(Formvariabele(Vensternaam::VelstoKopierenBouwfasen1).isNull());

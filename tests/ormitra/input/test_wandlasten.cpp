@@ -331,8 +331,8 @@ TEST_F(WallLoadWindows, UnderwaterFloorChecks) {
     rec.meldingen.clear();
     NiveausTovNAP = g.nap;
     BovenkantWandNAP = 0;
-    MaaiveldRechts[1] = g.nap ? -1 : 1;
-    MaaiveldLinks[1] = g.onder;
+    Peilen.MaaiveldRechts[1] = g.nap ? -1 : 1;
+    Peilen.MaaiveldLinks[1] = g.onder;
     OnderwaterbetonZijde[1] = g.zijde;
     OnderwaterbetonBovenkant[1] = g.boven;
     OnderwaterbetonOnderkant[1] = g.onder;
@@ -462,7 +462,7 @@ TEST_F(WallLoadWindows, TypingGivesTheSameFileAsTheData) {
   o->RadioButton2->click();
   Typen(o->Edit1, "2");
   Typen(o->Edit2, "3.5");
-  MaaiveldRechts[1] = 3.5;
+  Peilen.MaaiveldRechts[1] = 3.5;
   o->BitBtn1->click();
   ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
   const std::string getypt = ProjectbestandTekst();
@@ -471,7 +471,7 @@ TEST_F(WallLoadWindows, TypingGivesTheSameFileAsTheData) {
   InitialiserenInvoer();
   AantalBouwfasen = 3;
   KlassiekeCoefficienten = false;
-  MaaiveldRechts[1] = 3.5;
+  Peilen.MaaiveldRechts[1] = 3.5;
   HorizontaleKrachten.Aantal[2] = 1;
   HorizontaleKrachten.Plaats[2][1] = 1.25;
   HorizontaleKrachten.Grootte[2][1] = -40;

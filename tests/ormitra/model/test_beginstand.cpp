@@ -22,7 +22,7 @@ TEST(StartState, EverythingATestChangedIsBackAtItsStartValue) {
   // One of each kind: a switch, a number, a record, a text, a large store, a
   // hook, the language, the installed hook to the user and the folder.
   DamwandGekozen = false;
-  VolumegewichtWater = 10;
+  Peilen.VolumegewichtWater = 10;
   Grondlagen.GewichtNatLinks[3][4] = 18;
   SectieOmschrijving[2] = "left over";
   ResultaatMoment[2][2][21][25][201] = 7;
@@ -38,7 +38,7 @@ TEST(StartState, EverythingATestChangedIsBackAtItsStartValue) {
 
   // The start values written beside the globals' declarations.
   EXPECT_TRUE(DamwandGekozen);
-  EXPECT_EQ(VolumegewichtWater, 9.81);
+  EXPECT_EQ(Peilen.VolumegewichtWater, 9.81);
   EXPECT_EQ(Grondlagen.GewichtNatLinks[3][4], 0);
   EXPECT_EQ(SectieOmschrijving[2], "");
   EXPECT_EQ(ResultaatMoment[2][2][21][25][201], 0);

@@ -82,9 +82,9 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
   const int v = 25, n = 24;
   VullenGrond(Zijde::Links, v, MaxLaagRij, 1);
   VullenGrond(Zijde::Rechts, v, MaxLaagRij, 40);
-  AantalAnkersLinks[v] = AantalAnkersRechts[v] = MaxAnkers;
-  AnkerDiepteLinks[v][MaxAnkers] = 7.5;
-  AnkerTypeNrRechts[v][MaxAnkers] = 10;
+  Verankering.AantalAnkersLinks[v] = Verankering.AantalAnkersRechts[v] = MaxAnkers;
+  Verankering.AnkerDiepteLinks[v][MaxAnkers] = 7.5;
+  Verankering.AnkerTypeNrRechts[v][MaxAnkers] = 10;
   HorizontaleKrachten.Aantal[v] = MaxHorizontaleKrachten;
   HorizontaleKrachten.Grootte[v][MaxHorizontaleKrachten] = 25;
   WillekeurigeBelastingWand.Aantal[v] = MaxWandlastPunten;
@@ -93,11 +93,11 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
   Momenten.Plaats[v][MaxMomenten] = 3;
   AantalVerendeSteunpunten[v] = AantalVasteSteunpunten[v] = AantalInklemmingen[v] = MaxSteunpunten;
   InklemmingDiepte[v][MaxSteunpunten] = 8;
-  WillekeurigeBovenbelasting.AantalLinks[v] = MaxWillekeurigePunten;
-  WillekeurigeBovenbelasting.GrootteLinks[v][MaxWillekeurigePunten] = 4;
-  AantalKnikpuntenRechts[v] = MaxKnikpunten;
-  GekniktMaaiveldYRechts[v][MaxKnikpunten] = -2;
-  AantalBloklastenLinks[v] = MaxStrooklasten;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[v] = MaxWillekeurigePunten;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[v][MaxWillekeurigePunten] = 4;
+  Peilen.AantalKnikpuntenRechts[v] = MaxKnikpunten;
+  Peilen.GekniktMaaiveldYRechts[v][MaxKnikpunten] = -2;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[v] = MaxStrooklasten;
   GekniktMaaiveldLasten.BlokEindLinks[v][MaxStrooklasten] = 6;
 
   KopierenBouwfase(v, n, true, true, true, true, true, true);
@@ -106,30 +106,30 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
     for (auto tabel : GrondTabellen(z).Tabellen)
       for (int r = 0; r <= MaxLaagRij; ++r) ASSERT_EQ((Grondlagen.*tabel)[n][r], (Grondlagen.*tabel)[v][r]);
   EXPECT_EQ(Grondlagen.AantalLagenRechts[n], MaxLaagRij);
-  EXPECT_EQ(AnkerDiepteLinks[n][MaxAnkers], 7.5);
-  EXPECT_EQ(AnkerTypeNrRechts[n][MaxAnkers], 10);
+  EXPECT_EQ(Verankering.AnkerDiepteLinks[n][MaxAnkers], 7.5);
+  EXPECT_EQ(Verankering.AnkerTypeNrRechts[n][MaxAnkers], 10);
   EXPECT_EQ(HorizontaleKrachten.Grootte[n][MaxHorizontaleKrachten], 25);
   EXPECT_EQ(WillekeurigeBelastingWand.Coordinaat[n][MaxWandlastPunten], 9);
   EXPECT_EQ(Momenten.Plaats[n][MaxMomenten], 3);
   EXPECT_EQ(InklemmingDiepte[n][MaxSteunpunten], 8);
-  EXPECT_EQ(WillekeurigeBovenbelasting.GrootteLinks[n][MaxWillekeurigePunten], 4);
-  EXPECT_EQ(GekniktMaaiveldYRechts[n][MaxKnikpunten], -2);
+  EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[n][MaxWillekeurigePunten], 4);
+  EXPECT_EQ(Peilen.GekniktMaaiveldYRechts[n][MaxKnikpunten], -2);
   EXPECT_EQ(GekniktMaaiveldLasten.BlokEindLinks[n][MaxStrooklasten], 6);
 }
 
 TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   AantalBouwfasen = 5;
   // Source phase 3.
-  MaaiveldLinks[3] = -1;
-  MaaiveldRechts[3] = -4;
-  Grondwaterstand[1][3] = -2;
-  Grondwaterstand[2][3] = -5;
-  AantalAnkersLinks[3] = 1;
-  AnkerDiepteLinks[3][1] = 1.5;
-  AantalAnkersRechts[3] = 2;
-  AnkerDiepteRechts[3][2] = 2.5;
-  GelijkmatigeBelasting.GrootteLinks[3] = 10;
-  GelijkmatigeBelasting.GrootteRechts[3] = 20;
+  Peilen.MaaiveldLinks[3] = -1;
+  Peilen.MaaiveldRechts[3] = -4;
+  Peilen.Grondwaterstand[1][3] = -2;
+  Peilen.Grondwaterstand[2][3] = -5;
+  Verankering.AantalAnkersLinks[3] = 1;
+  Verankering.AnkerDiepteLinks[3][1] = 1.5;
+  Verankering.AantalAnkersRechts[3] = 2;
+  Verankering.AnkerDiepteRechts[3][2] = 2.5;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[3] = 10;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[3] = 20;
   AantalVasteSteunpunten[3] = 1;
   VastSteunpuntDiepte[3][1] = 3;
   HorizontaleKrachten.Aantal[3] = 1;
@@ -138,25 +138,25 @@ TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   OnderwaterbetonOnderkant[3] = 9;
   NormaalkrachtWand.Kracht[3] = 100;
   // Target phase 5 left side.
-  MaaiveldLinks[5] = -0.5;
-  Grondwaterstand[1][5] = -0.7;
-  AnkerDiepteLinks[5][1] = 0.9;
-  GelijkmatigeBelasting.GrootteLinks[5] = 3;
+  Peilen.MaaiveldLinks[5] = -0.5;
+  Peilen.Grondwaterstand[1][5] = -0.7;
+  Verankering.AnkerDiepteLinks[5][1] = 0.9;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[5] = 3;
 
   KopierenBouwfase(3, 5, true, true, true, true, false, true);
 
   // Right side copied.
-  EXPECT_EQ(MaaiveldRechts[5], -4);
-  EXPECT_EQ(Grondwaterstand[2][5], -5);
-  EXPECT_EQ(AantalAnkersRechts[5], 2);
-  EXPECT_EQ(AnkerDiepteRechts[5][2], 2.5);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteRechts[5], 20);
+  EXPECT_EQ(Peilen.MaaiveldRechts[5], -4);
+  EXPECT_EQ(Peilen.Grondwaterstand[2][5], -5);
+  EXPECT_EQ(Verankering.AantalAnkersRechts[5], 2);
+  EXPECT_EQ(Verankering.AnkerDiepteRechts[5][2], 2.5);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[5], 20);
   // Left side as it was.
-  EXPECT_EQ(MaaiveldLinks[5], -0.5);
-  EXPECT_EQ(Grondwaterstand[1][5], -0.7);
-  EXPECT_EQ(AantalAnkersLinks[5], 0);
-  EXPECT_EQ(AnkerDiepteLinks[5][1], 0.9);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[5], 3);
+  EXPECT_EQ(Peilen.MaaiveldLinks[5], -0.5);
+  EXPECT_EQ(Peilen.Grondwaterstand[1][5], -0.7);
+  EXPECT_EQ(Verankering.AantalAnkersLinks[5], 0);
+  EXPECT_EQ(Verankering.AnkerDiepteLinks[5][1], 0.9);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[5], 3);
   // The wall's items whatever the sides.
   EXPECT_EQ(AantalVasteSteunpunten[5], 1);
   EXPECT_EQ(VastSteunpuntDiepte[5][1], 3);
@@ -165,14 +165,14 @@ TEST_F(ConstructionPhases, CopyingOneSideCopiesTheWallItemsAllTheSame) {
   EXPECT_EQ(OnderwaterbetonOnderkant[5], 9);
   EXPECT_EQ(NormaalkrachtWand.Kracht[5], 100);
   // The source stays as it was.
-  EXPECT_EQ(MaaiveldLinks[3], -1);
+  EXPECT_EQ(Peilen.MaaiveldLinks[3], -1);
 }
 
 TEST_F(ConstructionPhases, PhaseNumbersOutsideTheRangeCopyNothing) {
-  MaaiveldLinks[1] = -3;
+  Peilen.MaaiveldLinks[1] = -3;
   KopierenBouwfase(1, 26, true, true, true, true, true, true);
   KopierenBouwfase(0, 1, true, true, true, true, true, true);
-  EXPECT_EQ(MaaiveldLinks[1], -3);
+  EXPECT_EQ(Peilen.MaaiveldLinks[1], -3);
 }
 
 TEST_F(ConstructionPhases, SoilOfPhaseOneReachesEveryPhase) {
@@ -228,23 +228,23 @@ TEST_F(ConstructionPhases, OnePhaseLeavesTheSoilAsItIs) {
 
 namespace {
 
-struct Peilen {
+struct PeilWaarden {
   double SL, SR, WL, WR;
 };
 
-Peilen ZettenEnToepassen(const Peilen& in, double dH, double dLaag, double dHoog, bool nap, int keer = 1) {
+PeilWaarden ZettenEnToepassen(const PeilWaarden& in, double dH, double dLaag, double dHoog, bool nap, int keer = 1) {
   AantalBouwfasen = 1;
-  MaaiveldLinks[1] = in.SL;
-  MaaiveldRechts[1] = in.SR;
-  Grondwaterstand[1][1] = in.WL;
-  Grondwaterstand[2][1] = in.WR;
+  Peilen.MaaiveldLinks[1] = in.SL;
+  Peilen.MaaiveldRechts[1] = in.SR;
+  Peilen.Grondwaterstand[1][1] = in.WL;
+  Peilen.Grondwaterstand[2][1] = in.WR;
   auto& a = EurocodeInstellingen.AfwijkingenGeometrie;
   a.ExtraKerendeHoogte[1] = dH;
   a.AfwijkingLaagWater[1] = dLaag;
   a.AfwijkingHoogWater[1] = dHoog;
   BewarenPeilen();
   for (int i = 0; i < keer; ++i) ToepassenAfwijkingGeometrie(nap);
-  return {MaaiveldLinks[1], MaaiveldRechts[1], Grondwaterstand[1][1], Grondwaterstand[2][1]};
+  return {Peilen.MaaiveldLinks[1], Peilen.MaaiveldRechts[1], Peilen.Grondwaterstand[1][1], Peilen.Grondwaterstand[2][1]};
 }
 
 }  // namespace
@@ -254,9 +254,9 @@ TEST_F(ConstructionPhases, GeometricDeviationsFollowTheExcavationSide) {
   const struct {
     const char* wat;
     bool nap;
-    Peilen in;
+    PeilWaarden in;
     double dH, dLaag, dHoog;
-    Peilen uit;
+    PeilWaarden uit;
   } gevallen[] = {
       // Datum levels (up positive): the lower surface is excavated deeper by
       // dH; the lower water falls by dLaag, the higher rises by dHoog.
@@ -275,7 +275,7 @@ TEST_F(ConstructionPhases, GeometricDeviationsFollowTheExcavationSide) {
   };
   for (const auto& g : gevallen) {
     for (int keer : {1, 2}) {
-      const Peilen uit = ZettenEnToepassen(g.in, g.dH, g.dLaag, g.dHoog, g.nap, keer);
+      const PeilWaarden uit = ZettenEnToepassen(g.in, g.dH, g.dLaag, g.dHoog, g.nap, keer);
       EXPECT_DOUBLE_EQ(uit.SL, g.uit.SL) << g.wat << ", applied " << keer << "x";
       EXPECT_DOUBLE_EQ(uit.SR, g.uit.SR) << g.wat << ", applied " << keer << "x";
       EXPECT_DOUBLE_EQ(uit.WL, g.uit.WL) << g.wat << ", applied " << keer << "x";
@@ -289,24 +289,24 @@ TEST_F(ConstructionPhases, RestoringLevelsGivesBackEveryLevelExactly) {
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     // Values without an exact binary form, so a round trip through
     // arithmetic would show.
-    MaaiveldLinks[p] = 0.1 * p;
-    MaaiveldRechts[p] = 0.3 * p + 0.7;
-    Grondwaterstand[1][p] = 0.2 * p + 0.1;
-    Grondwaterstand[2][p] = 0.7 * p;
+    Peilen.MaaiveldLinks[p] = 0.1 * p;
+    Peilen.MaaiveldRechts[p] = 0.3 * p + 0.7;
+    Peilen.Grondwaterstand[1][p] = 0.2 * p + 0.1;
+    Peilen.Grondwaterstand[2][p] = 0.7 * p;
     EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[p] = 0.5;
     EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingLaagWater[p] = 0.3;
     EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[p] = 0.2;
   }
-  const FaseGetal SL = MaaiveldLinks, SR = MaaiveldRechts;
-  const FaseGetal WL = Grondwaterstand[1], WR = Grondwaterstand[2];
+  const FaseGetal SL = Peilen.MaaiveldLinks, SR = Peilen.MaaiveldRechts;
+  const FaseGetal WL = Peilen.Grondwaterstand[1], WR = Peilen.Grondwaterstand[2];
   BewarenPeilen();
   ToepassenAfwijkingGeometrie(false);
-  EXPECT_NE(MaaiveldRechts, SR) << "the deviations changed something";
+  EXPECT_NE(Peilen.MaaiveldRechts, SR) << "the deviations changed something";
   HerstellenPeilen();
-  EXPECT_EQ(MaaiveldLinks, SL);
-  EXPECT_EQ(MaaiveldRechts, SR);
-  EXPECT_EQ(Grondwaterstand[1], WL);
-  EXPECT_EQ(Grondwaterstand[2], WR);
+  EXPECT_EQ(Peilen.MaaiveldLinks, SL);
+  EXPECT_EQ(Peilen.MaaiveldRechts, SR);
+  EXPECT_EQ(Peilen.Grondwaterstand[1], WL);
+  EXPECT_EQ(Peilen.Grondwaterstand[2], WR);
 }
 
 TEST(Surcharge, TwoEmptyPointsCountAsNoLoad) {

@@ -56,7 +56,7 @@ TEST(Declarations, LayerTableHoldsOnePhaseAsOneBlock) {
   const double* begin = &tabel[1][0];
   EXPECT_EQ(DoublesVanaf(begin, &tabel[2][0]), 26);
   EXPECT_EQ(DoublesVanaf(begin, &tabel[25][25]), 24 * 26 + 25);
-  const auto& q = WillekeurigeBovenbelasting.AfstandLinks;
+  const auto& q = VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks;
   EXPECT_EQ(&q[2][1] - &q[1][1], 20);
   const auto& f = Grondlagen.FactorPhiRechts;
   EXPECT_EQ(&f[1][1][1] - &f[1][0][1], 2);   // combination fastest
@@ -79,7 +79,7 @@ TEST(Declarations, StartValuesBeforeAnyReset) {
   EXPECT_TRUE(ConstanteBeddingstijfheid);
   EXPECT_EQ(TriLineairKnikpuntA, 0.5);
   EXPECT_EQ(TriLineairKnikpuntB, 0.8);
-  EXPECT_EQ(VolumegewichtWater, 9.81);
+  EXPECT_EQ(Peilen.VolumegewichtWater, 9.81);
   EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
   EXPECT_TRUE(CompleteUitvoer);
   EXPECT_EQ(FaseProbabilistisch, 1);
@@ -133,29 +133,29 @@ TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {
 }
 
 TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
-  const auto bewaard = std::make_tuple(AantalBouwfasen, AantalAnkersLinks, AantalAnkersRechts, AnkerTypeNrLinks,
-                                       AnkerTypeNrRechts, AnkerTypeVoorspanning);
+  const auto bewaard = std::make_tuple(AantalBouwfasen, Verankering.AantalAnkersLinks, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrLinks,
+                                       Verankering.AnkerTypeNrRechts, Verankering.AnkerTypeVoorspanning);
   AantalBouwfasen = 3;
-  AantalAnkersLinks.Vullen(0);
-  AantalAnkersRechts.Vullen(0);
-  AnkerTypeVoorspanning.Vullen(0);
+  Verankering.AantalAnkersLinks.Vullen(0);
+  Verankering.AantalAnkersRechts.Vullen(0);
+  Verankering.AnkerTypeVoorspanning.Vullen(0);
   EXPECT_FALSE(AanwezigVoorspankracht()) << "no anchors";
-  AantalAnkersLinks[2] = 2;
-  AnkerTypeNrLinks[2][1] = 1;
-  AnkerTypeNrLinks[2][2] = 2;
+  Verankering.AantalAnkersLinks[2] = 2;
+  Verankering.AnkerTypeNrLinks[2][1] = 1;
+  Verankering.AnkerTypeNrLinks[2][2] = 2;
   EXPECT_FALSE(AanwezigVoorspankracht()) << "anchors without prestress";
-  AnkerTypeVoorspanning[3] = 100;
-  AnkerTypeNrLinks[2][3] = 3;  // beyond the count: not placed
-  AnkerTypeNrRechts[4][1] = 3;
-  AantalAnkersRechts[4] = 1;  // phase 4 beyond AantalBouwfasen
+  Verankering.AnkerTypeVoorspanning[3] = 100;
+  Verankering.AnkerTypeNrLinks[2][3] = 3;  // beyond the count: not placed
+  Verankering.AnkerTypeNrRechts[4][1] = 3;
+  Verankering.AantalAnkersRechts[4] = 1;  // phase 4 beyond AantalBouwfasen
   EXPECT_FALSE(AanwezigVoorspankracht()) << "prestressed type only on unplaced anchors";
-  AantalAnkersRechts[3] = 1;
-  AnkerTypeNrRechts[3][1] = 3;
+  Verankering.AantalAnkersRechts[3] = 1;
+  Verankering.AnkerTypeNrRechts[3][1] = 3;
   EXPECT_TRUE(AanwezigVoorspankracht());
-  AnkerTypeNrRechts[3][1] = 0;  // a damaged type number counts as no prestress
+  Verankering.AnkerTypeNrRechts[3][1] = 0;  // a damaged type number counts as no prestress
   EXPECT_FALSE(AanwezigVoorspankracht());
-  std::tie(AantalBouwfasen, AantalAnkersLinks, AantalAnkersRechts, AnkerTypeNrLinks, AnkerTypeNrRechts,
-           AnkerTypeVoorspanning) = bewaard;
+  std::tie(AantalBouwfasen, Verankering.AantalAnkersLinks, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrLinks, Verankering.AnkerTypeNrRechts,
+           Verankering.AnkerTypeVoorspanning) = bewaard;
 }
 
 TEST(RunState, CrackingHistoryIsResetOnEveryNode) {

@@ -87,16 +87,16 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   Vullen(Grondlagen.Schelpfactor2Links, 0.4);
   Vullen(MenardParameters[2][1][2], 7);
   Grondlagen.AantalLagenRechts[25] = 9;
-  AnkerTypeNrLinks[17][10] = 4;
-  AnkerTypeVoorspanning[3] = 200;
-  AantalAnkersRechts[2] = 3;
+  Verankering.AnkerTypeNrLinks[17][10] = 4;
+  Verankering.AnkerTypeVoorspanning[3] = 200;
+  Verankering.AantalAnkersRechts[2] = 3;
   TekstBovenUitvoer = "oud\r";
   TekstBouwfase[25] = "oud";
   SectieOmschrijving[10] = "AZ 26";
-  MaaiveldLinks[25] = -3;
-  Grondwaterstand[6][4] = 1;
-  GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  Lijnlast.VariabelRechts[3] = true;
+  Peilen.MaaiveldLinks[25] = -3;
+  Peilen.Grondwaterstand[6][4] = 1;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  VlakkeBelastingen.Lijnlast.VariabelRechts[3] = true;
   WillekeurigeBelastingWand.Variabel[2] = true;
   EurocodeInstellingen.OntwerpMethode = 1;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25] = 0.5;
@@ -147,7 +147,7 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"GammaBuigingKlassiek", DiepwandEig.GammaBuigingKlassiek, 1.7},
       {"LangeduurTreksterkte", DiepwandEig.LangeduurTreksterkte, 1.0},
       {"BreukrekS", DiepwandEig.BreukrekS, 5.0},
-      {"VolumegewichtWater", VolumegewichtWater, 9.81},
+      {"VolumegewichtWater", Peilen.VolumegewichtWater, 9.81},
       {"GrensPassieveLabdas", GrensPassieveLabdas, 6},
       {"AantalGlijvlakkenCulmann", double(AantalGlijvlakkenCulmann), 40},
       {"UitvoerOmvang", double(UitvoerOmvang), 1},
@@ -164,8 +164,8 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"AfbreekfoutBetrouwbaarheidsfunctie[3]", AfbreekfoutBetrouwbaarheidsfunctie[3], 1},
       {"AfbreekfoutBeta[3]", AfbreekfoutBeta[3], 0.02},
       {"DifferentieGrootteAlfa", DifferentieGrootteAlfa, 0.05},
-      {"CodeVerdelingGrondwaterLinks", double(CodeVerdelingGrondwaterLinks), 1},
-      {"CodeVerdelingGrondwaterRechts", double(CodeVerdelingGrondwaterRechts), 1},
+      {"CodeVerdelingGrondwaterLinks", double(Peilen.CodeVerdelingGrondwaterLinks), 1},
+      {"CodeVerdelingGrondwaterRechts", double(Peilen.CodeVerdelingGrondwaterRechts), 1},
       {"agR", AardbevingsBelasting.ReferentiePiekversnelling, 1},
       {"r", AardbevingsBelasting.ReductieFactorR, 1},
       {"avg/ag", AardbevingsBelasting.VersnellingsVerhouding, 0.45},
@@ -180,15 +180,15 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"GlijvlakAantalStralen", double(GlijvlakAantalStralen), 9},
       {"GlijvlakAfstand1", GlijvlakAfstand1, 1},
       {"GlijvlakAfstand2", GlijvlakAfstand2, 8},
-      {"AnkerTypeEModulus[10]", AnkerTypeEModulus[10], 2.1e8},
-      {"AnkerTypeVoorspanning[3]", AnkerTypeVoorspanning[3], 0},
-      {"AnkerTypeNrLinks[17][10]", double(AnkerTypeNrLinks[17][10]), 1},
-      {"AantalAnkersRechts[2]", double(AantalAnkersRechts[2]), 0},
+      {"AnkerTypeEModulus[10]", Verankering.AnkerTypeEModulus[10], 2.1e8},
+      {"AnkerTypeVoorspanning[3]", Verankering.AnkerTypeVoorspanning[3], 0},
+      {"AnkerTypeNrLinks[17][10]", double(Verankering.AnkerTypeNrLinks[17][10]), 1},
+      {"AantalAnkersRechts[2]", double(Verankering.AantalAnkersRechts[2]), 0},
       {"AantalLagenRechts[25]", double(Grondlagen.AantalLagenRechts[25]), 1},
       {"AantalLagenLinks[25]", double(Grondlagen.AantalLagenLinks[25]), 1},
-      {"MaaiveldLinks[25]", MaaiveldLinks[25], 0},
-      {"Grondwaterstand[6][4]", Grondwaterstand[6][4], 0},
-      {"GelijkmatigeBelasting.GrootteLinks[1]", GelijkmatigeBelasting.GrootteLinks[1], 0},
+      {"MaaiveldLinks[25]", Peilen.MaaiveldLinks[25], 0},
+      {"Grondwaterstand[6][4]", Peilen.Grondwaterstand[6][4], 0},
+      {"GelijkmatigeBelasting.GrootteLinks[1]", VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 0},
       {"HoogWater[25]", EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25], 0},
       {"CulmannDiepteRechts[20][25][2000]", CulmannDiepteRechts[20][25][2000], 0},
   };
@@ -213,7 +213,7 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"NiveausTovNAP", NiveausTovNAP, false},
       {"AnkerschotBerekenen", AnkerschotBerekenen, false},
       {"Aardbeving aanwezig", AardbevingsBelasting.Aanwezig, false},
-      {"Lijnlast.VariabelRechts[3]", Lijnlast.VariabelRechts[3], false},
+      {"Lijnlast.VariabelRechts[3]", VlakkeBelastingen.Lijnlast.VariabelRechts[3], false},
       {"WillekeurigeBelastingWand.Variabel[2]", WillekeurigeBelastingWand.Variabel[2], false},
       {"GescheurdLinks[201]", DiepwandEig.GescheurdLinks[201], false},
       {"MenucodesChecked[7]", MainForm.MenucodesChecked[7], false},
@@ -286,10 +286,10 @@ TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
        [] { return DamwandEig.ProfielVorm[2] == 2; }},
       {"DiepwandEig sections 2..10", [] { DiepwandEig.Dikte[2] = 0.8, DiepwandEig.fck[10] = 45; },
        [] { return DiepwandEig.Dikte[2] == 0.8 && DiepwandEig.fck[10] == 45; }},
-      {"TrapeziumBelasting 45-degree flags", [] { TrapeziumBelasting.Spreiding45GradenLinks[4] = true; },
-       [] { return TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
-      {"load factor tables", [] { GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
-       [] { return GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
+      {"TrapeziumBelasting 45-degree flags", [] { VlakkeBelastingen.TrapeziumBelasting.Spreiding45GradenLinks[4] = true; },
+       [] { return VlakkeBelastingen.TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
+      {"load factor tables", [] { VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
+       [] { return VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
       {"soil factor tables", [] { Grondlagen.FactorPhiRechts[25][25][2] = 1.25; },
        [] { return Grondlagen.FactorPhiRechts[25][25][2] == 1.25; }},
       {"result store", [] { ResultaatMoment[2][2][21][25][201] = 12; },

@@ -24,17 +24,17 @@ class PartialFactors : public ::testing::Test {
 
 TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   EurocodeInstellingen.OntwerpMethode = 1;
-  GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  GelijkmatigeBelasting.VariabelLinks[1] = true;
-  GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
-  GelijkmatigeBelasting.GrootteRechts[2] = 0;  // absent on the right
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 0;  // absent on the right
   InstellenPartieleFactorenPerFase();
   // Variable: gamma_Q A1 = 1.5, A2 = 1.3. Permanent: gamma_G A1 = 1.35, A2 = 1.0.
-  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.5);
-  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][2], 1.3);
-  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[2][1], 1.35);
-  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[2][2], 1.0);
-  EXPECT_EQ(GelijkmatigeBelasting.FactorRechts[2][1], 1.0) << "a load of size 0 keeps factor 1";
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.5);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][2], 1.3);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][1], 1.35);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2], 1.0);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[2][1], 1.0) << "a load of size 0 keeps factor 1";
   // Bent-surface loads are factored without condition: permanent 1.35 / 1.0.
   EXPECT_EQ(GekniktMaaiveldLasten.FactorLijnlastRechts[3][1], 1.35);
   EXPECT_EQ(GekniktMaaiveldLasten.FactorLijnlastRechts[3][2], 1.0);
@@ -46,36 +46,36 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   EXPECT_EQ(Grondlagen.FactorGewichtRechts[3][1][2], 1.0);
   EXPECT_EQ(Grondlagen.FactorAnkerPermanent[1], 1.1);
   EXPECT_EQ(Grondlagen.FactorAnkerPermanent[2], 1.1);
-  EXPECT_EQ(Grondwaterstand.FactorPermanent1, 1.35);
-  EXPECT_EQ(Grondwaterstand.FactorPermanent2, 1.0);
-  EXPECT_EQ(Grondwaterstand.FactorVariabel1, 1.5);
-  EXPECT_EQ(Grondwaterstand.FactorVariabel2, 1.3);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, 1.35);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent2, 1.0);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel1, 1.5);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel2, 1.3);
 }
 
 TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
   EurocodeInstellingen.OntwerpMethode = 1;
   // Line load left: at distance 0 with a size; right: away from the wall with size 0.
-  Lijnlast.GrootteLinks[1] = 20;
-  Lijnlast.AfstandLinks[1] = 0;
-  Lijnlast.AfstandRechts[1] = 2;
-  Lijnlast.GrootteRechts[1] = 0;
+  VlakkeBelastingen.Lijnlast.GrootteLinks[1] = 20;
+  VlakkeBelastingen.Lijnlast.AfstandLinks[1] = 0;
+  VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 2;
+  VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 0;
   // Point load of size and distance 0: absent.
   // Trapezium with only its end size: present.
-  TrapeziumBelasting.GrootteQ2Rechts[1] = 5;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1] = 5;
   HorizontaleKrachten.Aantal[1] = 1;
   HorizontaleKrachten.Variabel[1] = true;
-  WillekeurigeBovenbelasting.AantalLinks[2] = 2;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[2] = 2;
   NormaalkrachtWand.Kracht[3] = -50;
   InstellenPartieleFactorenPerFase();
-  EXPECT_EQ(Lijnlast.FactorLinks[1][1], 1.35) << "a load at the wall is factored";
-  EXPECT_EQ(Lijnlast.FactorRechts[1][1], 1.35);
-  EXPECT_EQ(Puntlast.FactorLinks[1][1], 1.0);
-  EXPECT_EQ(TrapeziumBelasting.FactorRechts[1][2], 1.0);  // permanent, A2
-  EXPECT_EQ(TrapeziumBelasting.FactorRechts[1][1], 1.35);
-  EXPECT_EQ(TrapeziumBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(VlakkeBelastingen.Lijnlast.FactorLinks[1][1], 1.35) << "a load at the wall is factored";
+  EXPECT_EQ(VlakkeBelastingen.Lijnlast.FactorRechts[1][1], 1.35);
+  EXPECT_EQ(VlakkeBelastingen.Puntlast.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.FactorRechts[1][2], 1.0);  // permanent, A2
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.FactorRechts[1][1], 1.35);
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(HorizontaleKrachten.Factor[1][1], 1.5);
   EXPECT_EQ(HorizontaleKrachten.Factor[2][1], 1.0) << "no forces in phase 2";
-  EXPECT_EQ(WillekeurigeBovenbelasting.FactorLinks[2][1], 1.35);
+  EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.FactorLinks[2][1], 1.35);
   EXPECT_EQ(NormaalkrachtWand.Factor[3][1], 1.35);
   EXPECT_EQ(Momenten.Factor[3][1], 1.0);
 }
@@ -92,17 +92,17 @@ TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
   // DA3: R3 resistances and the geotechnical actions with set A2.
   EXPECT_EQ(Grondlagen.FactorGronddrukweerstand, 1.0);
   EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[1], 1.0);
-  EXPECT_EQ(Grondwaterstand.FactorPermanent1, 1.0);
-  EXPECT_EQ(Grondwaterstand.FactorVariabel1, 1.3);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, 1.0);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel1, 1.3);
 }
 
 TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
   EurocodeInstellingen.OntwerpMethode = 2;
-  GelijkmatigeBelasting.GrootteRechts[1] = 10;
-  GelijkmatigeBelasting.VariabelRechts[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
+  VlakkeBelastingen.GelijkmatigeBelasting.VariabelRechts[1] = true;
   InstellenPartieleFactorenPerFase();
-  EXPECT_EQ(GelijkmatigeBelasting.FactorRechts[1][1], 1.5);
-  EXPECT_EQ(GelijkmatigeBelasting.FactorRechts[1][2], 1.0);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][1], 1.5);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][2], 1.0);
   EXPECT_EQ(Grondlagen.FactorPhiRechts[1][0][1], 1.0);  // M1
   EXPECT_EQ(Grondlagen.FactorPhiRechts[1][0][2], 1.0);
   // R2: earth resistance 1.4, sliding 1.1, anchors 1.1.
@@ -115,21 +115,21 @@ TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
 
 TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   EurocodeInstellingen.OntwerpMethode = 1;
-  GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();  // fill with approach 1 first
-  ASSERT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
+  ASSERT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
   KlassiekeCoefficienten = true;
   InstellenPartieleFactorenPerFase();
-  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][2], 1.0);
   EXPECT_EQ(Grondlagen.FactorAnkerPermanent[2], 1.0);
-  EXPECT_EQ(Grondwaterstand.FactorVariabel2, 1.0);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel2, 1.0);
 }
 
 TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {
   EurocodeInstellingen.OntwerpMethode = 4;
-  GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();
-  EXPECT_EQ(GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(Grondlagen.FactorGlijden, 1.0);
 }

@@ -141,9 +141,9 @@ TEST_F(ProjectFile, TheSimpleExampleAimsItsAnchorAtTheMiddleOfTheAnchorWall) {
   VoorbeeldEenvoudig();
   ASSERT_FALSE(Lezen(Pad("ExampleSimple.ormjob")));
   // atan(((0.5 + 6) / 2 - 3) / 20) = 0.716 degrees; 20 / cos of it = 20.0016 m.
-  EXPECT_NEAR(AnkerHoekRechts[3][1], 0.716, 0.0005);
-  EXPECT_NEAR(AnkerLengteRechts[4][1], 20.0016, 0.00005);
-  EXPECT_EQ(AantalAnkersRechts[2], 0);
+  EXPECT_NEAR(Verankering.AnkerHoekRechts[3][1], 0.716, 0.0005);
+  EXPECT_NEAR(Verankering.AnkerLengteRechts[4][1], 20.0016, 0.00005);
+  EXPECT_EQ(Verankering.AantalAnkersRechts[2], 0);
   EXPECT_EQ(MainForm.Databestand, "ExampleSimple.ormjob");
   EXPECT_EQ(TekstBovenUitvoer, ResourceLocalizer::GetString(482) + "\r" + ResourceLocalizer::GetString(483) + "\r");
 }
@@ -179,7 +179,7 @@ TEST_F(ProjectFile, TheShippedEarthquakeExampleIsWhatItsSourceWrites) {
   EXPECT_EQ(AardbevingsBelasting.AantalBouwfasenZonderAardbeving + 1, AantalBouwfasen);
   EXPECT_TRUE(AardbevingsBelasting.DynamischDoorlatendLinks[0]);
   EXPECT_FALSE(AardbevingsBelasting.DynamischDoorlatendLinks[1]);
-  EXPECT_GT(Grondwaterstand[1][AantalBouwfasen], MaaiveldLinks[AantalBouwfasen]);  // water on both sides
+  EXPECT_GT(Peilen.Grondwaterstand[1][AantalBouwfasen], Peilen.MaaiveldLinks[AantalBouwfasen]);  // water on both sides
   EXPECT_EQ(MainForm.Databestand, "ExampleEarthquake.ormjob");
 }
 
@@ -211,9 +211,9 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
       {"volgorde.ormjob", false,
        [] {
          // The surface came before the phase count: it read one phase only.
-         EXPECT_EQ(MaaiveldLinks[1], 2.5);
-         EXPECT_EQ(MaaiveldRechts[1], 1.0);
-         EXPECT_EQ(MaaiveldLinks[2], 0.0);
+         EXPECT_EQ(Peilen.MaaiveldLinks[1], 2.5);
+         EXPECT_EQ(Peilen.MaaiveldRechts[1], 1.0);
+         EXPECT_EQ(Peilen.MaaiveldLinks[2], 0.0);
          EXPECT_EQ(AantalBouwfasen, 3);
          EXPECT_EQ(TekstBouwfase[3], "third");
        }},
@@ -248,15 +248,15 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
        }},
       {"oude_ankertypen.ormjob", false,
        [] {
-         EXPECT_EQ(AantalAnkerTypes, 3);
-         EXPECT_EQ(AnkerTypeOppervlak[1], 0.003);
-         EXPECT_EQ(AnkerTypeEModulus[2], 2.0e8);
-         EXPECT_EQ(AnkerTypeVloeikracht[2], 0.0);  // "7.2.0" is no number: 0
-         EXPECT_EQ(AnkerTypeVoorspanning[2], 300.0);
-         EXPECT_EQ(AnkerTypeVloeikracht[3], 600.0);
+         EXPECT_EQ(Verankering.AantalAnkerTypes, 3);
+         EXPECT_EQ(Verankering.AnkerTypeOppervlak[1], 0.003);
+         EXPECT_EQ(Verankering.AnkerTypeEModulus[2], 2.0e8);
+         EXPECT_EQ(Verankering.AnkerTypeVloeikracht[2], 0.0);  // "7.2.0" is no number: 0
+         EXPECT_EQ(Verankering.AnkerTypeVoorspanning[2], 300.0);
+         EXPECT_EQ(Verankering.AnkerTypeVloeikracht[3], 600.0);
          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]);
-         EXPECT_TRUE(AnkerschotAanwezigLinks);
-         EXPECT_EQ(AnkerschotBovenkantLinks, 0.5);
+         EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);
+         EXPECT_EQ(Verankering.AnkerschotBovenkantLinks, 0.5);
        }},
       {"getal_komma.ormjob", true, [] {}},
       // A 201-digit modulus is refused, not cut to its first 64 digits.
@@ -266,7 +266,7 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          for (int p = 1; p <= MaxBouwfasen; ++p) EXPECT_EQ(Grondlagen.AantalLagenLinks[p], 1);
        }},
       {"te_veel_fasen.ormjob", true, [] { EXPECT_EQ(AantalBouwfasen, 1); }},
-      {"te_veel_ankers.ormjob", true, [] { EXPECT_EQ(AantalAnkersLinks[1], 0); }},
+      {"te_veel_ankers.ormjob", true, [] { EXPECT_EQ(Verankering.AantalAnkersLinks[1], 0); }},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.bestand);
@@ -349,9 +349,9 @@ TEST_F(ProjectFile, LfLineEndsReadAsCrLf) {
 TEST_F(ProjectFile, ProbabilisticAndKinkedKeepTheValuesTheFileDoesNotHold) {
   ProbabilistischeBerekening = true;
   GekniktMaaiveld = true;
-  MaaiveldLinks[1] = 4.25;
+  Peilen.MaaiveldLinks[1] = 4.25;
   EXPECT_FALSE(Lezen(Bestanden / "getal_punt.ormjob"));
-  EXPECT_EQ(MaaiveldLinks[1], 4.25);  // no reset
+  EXPECT_EQ(Peilen.MaaiveldLinks[1], 4.25);  // no reset
   EXPECT_EQ(EModulusWand, 1.5);
 }
 
@@ -534,13 +534,13 @@ TEST_F(ProjectFile, TheModeOfAnExistingFileIsKept) {
 
 TEST_F(ProjectFile, TheUnitWeightOfWaterSurvivesAKinkedSurface) {
   GekniktMaaiveld = true;
-  VolumegewichtWater = 10.05;
+  Peilen.VolumegewichtWater = 10.05;
   ASSERT_FALSE(SchrijvenNaar(Pad("geknikt.ormjob")));
   GekniktMaaiveld = false;
   InitialiserenInvoer();
   ASSERT_FALSE(Lezen(Pad("geknikt.ormjob")));
   EXPECT_TRUE(GekniktMaaiveld);
-  EXPECT_EQ(VolumegewichtWater, 10.05);
+  EXPECT_EQ(Peilen.VolumegewichtWater, 10.05);
 }
 
 TEST_F(ProjectFile, ExtraStressesSurviveConstantSoil) {
@@ -725,12 +725,12 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
            "  CodeDistributionFunctionRight\n   4\n (Uniform distribution)\n   1.5   2.5\n&End\n",
        [] {},
        [] {
-         EXPECT_EQ(CodeVerdelingGrondwaterLinks, 1);
-         EXPECT_EQ(GrondwaterstandLinksSigma[1], 0.0);
+         EXPECT_EQ(Peilen.CodeVerdelingGrondwaterLinks, 1);
+         EXPECT_EQ(Peilen.GrondwaterstandLinksSigma[1], 0.0);
          // Codes 4, 5, 6 and 8 do not look at their caption.
-         EXPECT_EQ(CodeVerdelingGrondwaterRechts, 4);
-         EXPECT_EQ(GrondwaterstandRechtsA[1], 1.5);
-         EXPECT_EQ(GrondwaterstandRechtsB[1], 2.5);
+         EXPECT_EQ(Peilen.CodeVerdelingGrondwaterRechts, 4);
+         EXPECT_EQ(Peilen.GrondwaterstandRechtsA[1], 1.5);
+         EXPECT_EQ(Peilen.GrondwaterstandRechtsB[1], 2.5);
        }},
       {"an arbitrary load of two zero points counts as absent",
        b + "&VerticalLoads\n   LoadLeftSide\n    ArbitraryShapedLoads\n   NumberOfBendPoints \n2\n"
@@ -738,18 +738,18 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
            "   Variable load\n1\n&End\n",
        [] {},
        [] {
-         EXPECT_EQ(WillekeurigeBovenbelasting.AantalLinks[1], 0);
-         EXPECT_EQ(AantalPuntStappenLinks[1], 5);
-         EXPECT_TRUE(WillekeurigeBovenbelasting.VariabelLinks[1]);
+         EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[1], 0);
+         EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
+         EXPECT_TRUE(VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks[1]);
        }},
       {"a trapezium load with 0 as its variable flag is not variable",
        b + "&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
            "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n1\n&End\n",
        [] {},
        [] {
-         EXPECT_TRUE(TrapeziumBelastingAanwezigRechts[1]);
-         EXPECT_EQ(TrapeziumBelasting.GrootteQ1Rechts[1], 10.0);
-         EXPECT_TRUE(TrapeziumBelasting.VariabelRechts[1]);
+         EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1]);
+         EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1], 10.0);
+         EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelasting.VariabelRechts[1]);
        }},
       {"a Boolean other than 1 is false",
        b + "&SetUps\n  ExtraSoilStresses\n   2\n  ExtraGroundWaterStresses\n   1\n&End\n",

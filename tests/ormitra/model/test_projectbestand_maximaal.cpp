@@ -141,26 +141,26 @@ void VullenMaximaal(const Variant& v, int seed) {
   SoortelijkGewichtDiepwand = t.R();
 
   // Surface and water.
-  VolumegewichtWater = t.R();
+  Peilen.VolumegewichtWater = t.R();
   for (int p = 1; p <= nf; ++p) {
-    AantalKnikpuntenLinks[p] = MaxKnikpunten;
-    AantalKnikpuntenRechts[p] = p % 2 ? MaxKnikpunten : 0;
+    Peilen.AantalKnikpuntenLinks[p] = MaxKnikpunten;
+    Peilen.AantalKnikpuntenRechts[p] = p % 2 ? MaxKnikpunten : 0;
     for (int k = 1; k <= MaxKnikpunten; ++k) {
-      GekniktMaaiveldXLinks[p][k] = t.R();
-      GekniktMaaiveldYLinks[p][k] = t.Neg();
-      GekniktMaaiveldXRechts[p][k] = t.R();
-      GekniktMaaiveldYRechts[p][k] = t.R();
+      Peilen.GekniktMaaiveldXLinks[p][k] = t.R();
+      Peilen.GekniktMaaiveldYLinks[p][k] = t.Neg();
+      Peilen.GekniktMaaiveldXRechts[p][k] = t.R();
+      Peilen.GekniktMaaiveldYRechts[p][k] = t.R();
     }
-    for (FaseGetal* f : {&MaaiveldLinks, &MaaiveldRechts, &MaaiveldLinksSigma, &MaaiveldRechtsSigma,
-                         &MaaiveldHellingLinks, &MaaiveldHellingRechts, &MaaiveldHellingLinksSigma,
-                         &MaaiveldHellingRechtsSigma, &GrondwaterstandLinksSigma, &GrondwaterstandLinksAfknotting,
-                         &GrondwaterstandLinksA, &GrondwaterstandLinksB, &GrondwaterstandRechtsSigma,
-                         &GrondwaterstandRechtsAfknotting, &GrondwaterstandRechtsA, &GrondwaterstandRechtsB})
+    for (FaseGetal* f : {&Peilen.MaaiveldLinks, &Peilen.MaaiveldRechts, &Peilen.MaaiveldLinksSigma, &Peilen.MaaiveldRechtsSigma,
+                         &Peilen.MaaiveldHellingLinks, &Peilen.MaaiveldHellingRechts, &Peilen.MaaiveldHellingLinksSigma,
+                         &Peilen.MaaiveldHellingRechtsSigma, &Peilen.GrondwaterstandLinksSigma, &Peilen.GrondwaterstandLinksAfknotting,
+                         &Peilen.GrondwaterstandLinksA, &Peilen.GrondwaterstandLinksB, &Peilen.GrondwaterstandRechtsSigma,
+                         &Peilen.GrondwaterstandRechtsAfknotting, &Peilen.GrondwaterstandRechtsA, &Peilen.GrondwaterstandRechtsB})
       (*f)[p] = t.R();
-    for (int r : {1, 2, 5, 6}) Grondwaterstand[r][p] = t.R();
+    for (int r : {1, 2, 5, 6}) Peilen.Grondwaterstand[r][p] = t.R();
   }
-  CodeVerdelingGrondwaterLinks = v.geknikt ? 9 : 7;
-  CodeVerdelingGrondwaterRechts = v.geknikt ? 4 : 2;
+  Peilen.CodeVerdelingGrondwaterLinks = v.geknikt ? 9 : 7;
+  Peilen.CodeVerdelingGrondwaterRechts = v.geknikt ? 4 : 2;
 
   // Vertical loads.
   auto& k = GekniktMaaiveldLasten;
@@ -168,8 +168,8 @@ void VullenMaximaal(const Variant& v, int seed) {
     NormaalkrachtWand.Kracht[p] = t.R();
     NormaalkrachtWand.Plaats[p] = t.R();
     NormaalkrachtWand.Variabel[p] = t.B();
-    AantalLijnlastenLinks[p] = AantalBloklastenLinks[p] = MaxStrooklasten;
-    AantalLijnlastenRechts[p] = AantalBloklastenRechts[p] = p % 3;
+    GekniktMaaiveldLasten.AantalLijnlastenLinks[p] = GekniktMaaiveldLasten.AantalBloklastenLinks[p] = MaxStrooklasten;
+    GekniktMaaiveldLasten.AantalLijnlastenRechts[p] = GekniktMaaiveldLasten.AantalBloklastenRechts[p] = p % 3;
     for (int i = 1; i <= MaxStrooklasten; ++i)
       for (StrooklastTabel* s : {&k.LijnAfstandLinks, &k.LijnGrootteLinks, &k.BlokBeginLinks, &k.BlokEindLinks,
                                  &k.BlokGrootteLinks, &k.LijnAfstandRechts, &k.LijnGrootteRechts,
@@ -179,63 +179,63 @@ void VullenMaximaal(const Variant& v, int seed) {
       (*f)[p] = t.B();
     // Plane surface: every kind present in most phases.
     const bool aanwezig = p % 4 != 0;
-    for (FaseVlag* f : {&GelijkmatigeBelastingAanwezigLinks, &TrapeziumBelastingAanwezigLinks,
-                        &LijnlastAanwezigLinks, &PuntlastAanwezigLinks, &GelijkmatigeBelastingAanwezigRechts,
-                        &TrapeziumBelastingAanwezigRechts, &LijnlastAanwezigRechts, &PuntlastAanwezigRechts})
+    for (FaseVlag* f : {&VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks, &VlakkeBelastingen.TrapeziumBelastingAanwezigLinks,
+                        &VlakkeBelastingen.LijnlastAanwezigLinks, &VlakkeBelastingen.PuntlastAanwezigLinks, &VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts,
+                        &VlakkeBelastingen.TrapeziumBelastingAanwezigRechts, &VlakkeBelastingen.LijnlastAanwezigRechts, &VlakkeBelastingen.PuntlastAanwezigRechts})
       (*f)[p] = aanwezig;
-    auto& g = GelijkmatigeBelasting;
-    auto& tr = TrapeziumBelasting;
+    auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+    auto& tr = VlakkeBelastingen.TrapeziumBelasting;
     for (FaseVlag* f : {&g.SpreidingLinks, &g.SpreidingRechts, &tr.SpreidingLinks, &tr.SpreidingRechts})
       (*f)[p] = p % 2 == 1;
     for (FaseVlag* f : {&g.Spreiding45GradenLinks, &g.Spreiding45GradenRechts, &tr.Spreiding45GradenLinks,
                         &tr.Spreiding45GradenRechts, &g.VariabelLinks, &g.VariabelRechts, &tr.VariabelLinks,
-                        &tr.VariabelRechts, &Lijnlast.VariabelLinks, &Lijnlast.VariabelRechts,
-                        &Puntlast.VariabelLinks, &Puntlast.VariabelRechts,
-                        &WillekeurigeBovenbelasting.VariabelLinks, &WillekeurigeBovenbelasting.VariabelRechts})
+                        &tr.VariabelRechts, &VlakkeBelastingen.Lijnlast.VariabelLinks, &VlakkeBelastingen.Lijnlast.VariabelRechts,
+                        &VlakkeBelastingen.Puntlast.VariabelLinks, &VlakkeBelastingen.Puntlast.VariabelRechts,
+                        &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks, &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelRechts})
       (*f)[p] = t.B();
     for (FaseGetal* f : {&g.BreedteLinks, &g.BreedteRechts, &g.GrootteLinks, &g.GrootteRechts, &g.SigmaLinks,
                          &g.SigmaRechts, &tr.BreedteLinks, &tr.BreedteRechts, &tr.GrootteQ1Links,
                          &tr.GrootteQ2Links, &tr.AfstandQ1Links, &tr.AfstandQ2Links, &tr.GrootteQ1Rechts,
-                         &tr.GrootteQ2Rechts, &tr.AfstandQ1Rechts, &tr.AfstandQ2Rechts, &Lijnlast.GrootteLinks,
-                         &Lijnlast.AfstandLinks, &Lijnlast.GrootteRechts, &Lijnlast.AfstandRechts,
-                         &Puntlast.GrootteLinks, &Puntlast.AfstandLinks, &Puntlast.GrootteRechts,
-                         &Puntlast.AfstandRechts})
+                         &tr.GrootteQ2Rechts, &tr.AfstandQ1Rechts, &tr.AfstandQ2Rechts, &VlakkeBelastingen.Lijnlast.GrootteLinks,
+                         &VlakkeBelastingen.Lijnlast.AfstandLinks, &VlakkeBelastingen.Lijnlast.GrootteRechts, &VlakkeBelastingen.Lijnlast.AfstandRechts,
+                         &VlakkeBelastingen.Puntlast.GrootteLinks, &VlakkeBelastingen.Puntlast.AfstandLinks, &VlakkeBelastingen.Puntlast.GrootteRechts,
+                         &VlakkeBelastingen.Puntlast.AfstandRechts})
       (*f)[p] = t.R();
-    auto& wb = WillekeurigeBovenbelasting;
+    auto& wb = VlakkeBelastingen.WillekeurigeBovenbelasting;
     wb.AantalLinks[p] = MaxWillekeurigePunten;
     wb.AantalRechts[p] = p % 5;
-    AantalPuntStappenLinks[p] = t.I(25);
-    AantalPuntStappenRechts[p] = t.I(25);
+    VlakkeBelastingen.AantalPuntStappenLinks[p] = t.I(25);
+    VlakkeBelastingen.AantalPuntStappenRechts[p] = t.I(25);
     for (int i = 1; i <= MaxWillekeurigePunten; ++i)
       for (QWILLEKEURIG* q : {&wb.AfstandLinks, &wb.GrootteLinks, &wb.AfstandRechts, &wb.GrootteRechts})
         (*q)[p][i] = t.R();
   }
 
   // Horizontal conditions.
-  AantalAnkerTypes = MaxAnkerTypes;
+  Verankering.AantalAnkerTypes = MaxAnkerTypes;
   for (int j = 1; j <= MaxAnkerTypes; ++j) {
-    AnkerTypeEModulus[j] = t.R();
-    AnkerTypeOppervlak[j] = t.R();
-    AnkerTypeVloeikracht[j] = t.R();
-    AnkerTypeVoorspanning[j] = t.R();
-    AnkerTypeVloeikrachtSigma[j] = t.R();
+    Verankering.AnkerTypeEModulus[j] = t.R();
+    Verankering.AnkerTypeOppervlak[j] = t.R();
+    Verankering.AnkerTypeVloeikracht[j] = t.R();
+    Verankering.AnkerTypeVoorspanning[j] = t.R();
+    Verankering.AnkerTypeVloeikrachtSigma[j] = t.R();
     ec.PermanentAnker[j] = t.B();
   }
-  AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = true;
-  for (double* x : {&AnkerschotBovenkantLinks, &AnkerschotOnderkantLinks, &AnkerschotAfstandLinks,
-                    &AnkerschotBovenkantRechts, &AnkerschotOnderkantRechts, &AnkerschotAfstandRechts})
+  Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = true;
+  for (double* x : {&Verankering.AnkerschotBovenkantLinks, &Verankering.AnkerschotOnderkantLinks, &Verankering.AnkerschotAfstandLinks,
+                    &Verankering.AnkerschotBovenkantRechts, &Verankering.AnkerschotOnderkantRechts, &Verankering.AnkerschotAfstandRechts})
     *x = t.R();
   for (int p = 1; p <= nf; ++p) {
-    AantalAnkersLinks[p] = AantalAnkersRechts[p] = MaxAnkers;
+    Verankering.AantalAnkersLinks[p] = Verankering.AantalAnkersRechts[p] = MaxAnkers;
     AantalVerendeSteunpunten[p] = AantalVasteSteunpunten[p] = AantalInklemmingen[p] = MaxSteunpunten;
     HorizontaleKrachten.Aantal[p] = MaxHorizontaleKrachten;
     Momenten.Aantal[p] = MaxMomenten;
     WillekeurigeBelastingWand.Aantal[p] = MaxWandlastPunten;
     for (int i = 1; i <= MaxAnkers; ++i) {
-      AnkerTypeNrLinks[p][i] = t.I(MaxAnkerTypes);
-      AnkerTypeNrRechts[p][i] = t.I(MaxAnkerTypes);
-      for (AnkerTabel* a : {&AnkerDiepteLinks, &AnkerHoekLinks, &AnkerLengteLinks, &AnkerDiepteRechts,
-                            &AnkerHoekRechts, &AnkerLengteRechts})
+      Verankering.AnkerTypeNrLinks[p][i] = t.I(MaxAnkerTypes);
+      Verankering.AnkerTypeNrRechts[p][i] = t.I(MaxAnkerTypes);
+      for (AnkerTabel* a : {&Verankering.AnkerDiepteLinks, &Verankering.AnkerHoekLinks, &Verankering.AnkerLengteLinks, &Verankering.AnkerDiepteRechts,
+                            &Verankering.AnkerHoekRechts, &Verankering.AnkerLengteRechts})
         (*a)[p][i] = t.R();
     }
     for (int i = 1; i <= MaxSteunpunten; ++i)
@@ -358,9 +358,9 @@ TEST_P(ProjectFileMaximal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestores
   const auto menard = std::make_unique<TMenardParameters>(MenardParameters);
   const TDamwandEig damwand = DamwandEig;
   const auto diepwand = std::make_unique<TDiepwandEig>(DiepwandEig);
-  const auto ankers = AnkerDiepteLinks;
-  const auto ankerTypes = AnkerTypeNrRechts;
-  const auto knikX = GekniktMaaiveldXLinks;
+  const auto ankers = Verankering.AnkerDiepteLinks;
+  const auto ankerTypes = Verankering.AnkerTypeNrRechts;
+  const auto knikX = Peilen.GekniktMaaiveldXLinks;
   const auto krachten = HorizontaleKrachten;
   const auto namen = LaagNaamLinks;
   const auto aardbeving = AardbevingsBelasting;
@@ -390,8 +390,8 @@ TEST_P(ProjectFileMaximal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestores
   }
   EXPECT_TRUE(MenardParameters == *menard);
   EXPECT_EQ(LaagNaamLinks, namen);
-  EXPECT_EQ(AnkerDiepteLinks, ankers);
-  EXPECT_EQ(AnkerTypeNrRechts, ankerTypes);
+  EXPECT_EQ(Verankering.AnkerDiepteLinks, ankers);
+  EXPECT_EQ(Verankering.AnkerTypeNrRechts, ankerTypes);
   EXPECT_EQ(HorizontaleKrachten.Plaats, krachten.Plaats);
   EXPECT_EQ(HorizontaleKrachten.Grootte, krachten.Grootte);
   EXPECT_EQ(AardbevingsBelasting.DynamischDoorlatendRechts, aardbeving.DynamischDoorlatendRechts);
@@ -407,7 +407,7 @@ TEST_P(ProjectFileMaximal, WrittenReadAndWrittenAgainGivesTheSameTextAndRestores
     EXPECT_EQ(DiepwandEig.KruipCoefficient, diepwand->KruipCoefficient);
   }
   if (v.geknikt) {
-    EXPECT_EQ(GekniktMaaiveldXLinks, knikX);
+    EXPECT_EQ(Peilen.GekniktMaaiveldXLinks, knikX);
   }
   EXPECT_TRUE(opname_.meldingen.empty());
 }

@@ -79,7 +79,7 @@ TEST_F(GeometryDrawing, WithoutWallLengthOnlyFrameTitleLegendAndMessage) {
     AantalSecties = 0;
     NiveausTovNAP = nap;
     BovenkantWandNAP = 3;
-    MaaiveldRechts[1] = 1.5;  // a datum level in the datum mode
+    Peilen.MaaiveldRechts[1] = 1.5;  // a datum level in the datum mode
     const TOpnameCanvas c = Tekenen();
     // The second viewport is the band; after it only the message is drawn.
     std::size_t band = 0, n = 0;
@@ -96,15 +96,15 @@ TEST_F(GeometryDrawing, WithoutWallLengthOnlyFrameTitleLegendAndMessage) {
     EXPECT_NE(std::find(t.begin(), t.end(), T(1116)), t.end());
     // The frame is the first rectangle, the whole target.
     EXPECT_EQ(c.Van(Op::Rechthoek).front().getallen, (std::vector<int>{0, 0, 800, 600}));
-    EXPECT_DOUBLE_EQ(MaaiveldRechts[1], 1.5);
+    EXPECT_DOUBLE_EQ(Peilen.MaaiveldRechts[1], 1.5);
     EXPECT_FALSE(PeilenOmgerekend);
     EXPECT_EQ(PlotHoogte, Hband);
   }
 }
 
 TEST_F(GeometryDrawing, DistanceScaleOfAnAnchorWallAtTwentyMetres) {
-  AnkerschotAanwezigRechts = true;
-  AnkerschotAfstandRechts = 20;
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotAfstandRechts = 20;
   // The right side alone, so the label at the wall is drawn once.
   const TOpnameCanvas c = Tekenen('R', 'A');
   // 0.35 W over 20 m: 14 px/m; labels every Round(20) / 5 = 4 m under the
@@ -118,10 +118,10 @@ TEST_F(GeometryDrawing, DistanceScaleOfAnAnchorWallAtTwentyMetres) {
 }
 
 TEST_F(GeometryDrawing, AnchorEndsOnWholeMetres) {
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 2;
-  AnkerHoekRechts[1][1] = 30;
-  AnkerLengteRechts[1][1] = 12.4;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 2;
+  Verankering.AnkerHoekRechts[1][1] = 30;
+  Verankering.AnkerLengteRechts[1][1] = 12.4;
   const TOpnameCanvas c = Tekenen();
   // cos 30 x 12.4 = 10.74 -> 11 m out; 2 + sin 30 x 12.4 = 8.2 -> 8 m deep.
   // TekenSchaalX = 0.35 x 800 / 12 = 23.333: 11 m is Round(256.67) = 257 px.
@@ -151,10 +151,10 @@ TEST_F(GeometryDrawing, ForceArrowsBySizeAndSide) {
 }
 
 TEST_F(GeometryDrawing, TrapeziumOrdinatesScaledToTheLargestLoad) {
-  TrapeziumBelasting.AfstandQ1Rechts[1] = 2;
-  TrapeziumBelasting.AfstandQ2Rechts[1] = 6;
-  TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
-  TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ1Rechts[1] = 2;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Rechts[1] = 6;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
   const TOpnameCanvas c = Tekenen();
   // Base line at Round(0.1 x 420) = 42; x1 = Round(400 + 2 x 23.333) = 447,
   // x2 = 447 + Round(4 x 23.333) = 540; ordinates Round(10.5) = 10 (0.025 H,
@@ -223,12 +223,12 @@ TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {
   // Anchor wall 10 m out, 4 m deep, phi 30 degrees: the active plane leaves
   // the surface at 10 - 4 / tan 30 = 3.0718 m, the passive plane at
   // 10 + 4 / tan 60 = 12.3094 m (computed apart, in Python).
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 1;
-  AnkerschotAanwezigRechts = true;
-  AnkerschotAfstandRechts = 10;
-  AnkerschotBovenkantRechts = 1;
-  AnkerschotOnderkantRechts = 4;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 1;
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotAfstandRechts = 10;
+  Verankering.AnkerschotBovenkantRechts = 1;
+  Verankering.AnkerschotOnderkantRechts = 4;
   PhiAnkerschot = 30 * GraadNaarRad;
   DwarskrachtNulpunt = 8;
   GlijvlakkenAnkerschotTonen = true;
@@ -237,7 +237,7 @@ TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {
     bool opMaaiveld;
   } gevallen[] = {{10, 3.0718, true}, {2, 4 - std::tan(30 * GraadNaarRad) * 2, false}};
   for (const auto& g : gevallen) {
-    AnkerschotAfstandRechts = g.a;
+    Verankering.AnkerschotAfstandRechts = g.a;
     const TOpnameCanvas c = Tekenen();
     std::vector<Op> vlakken;
     for (const Op& o : c.Van(Op::Lijn))
@@ -301,8 +301,8 @@ TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
   GlijvlakRasterY2 = 2;
   GlijvlakAfstand2 = 1;
   ResultatenActueel = true;
-  MaaiveldLinks[1] = 0;
-  MaaiveldRechts[1] = 0;
+  Peilen.MaaiveldLinks[1] = 0;
+  Peilen.MaaiveldRechts[1] = 0;
   // A circle of 1 m radius is about 50 px across: one chord per pixel.
   KritiekeGlijcirkel.Middelpunt[1] = {2, 0.5};
   KritiekeGlijcirkel.Straal[1] = 1;
@@ -315,9 +315,9 @@ TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
 
 TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   GekniktMaaiveld = true;
-  AantalKnikpuntenRechts[1] = 2;
-  GekniktMaaiveldXRechts[1][1] = 0;
-  GekniktMaaiveldXRechts[1][2] = 50;
+  Peilen.AantalKnikpuntenRechts[1] = 2;
+  Peilen.GekniktMaaiveldXRechts[1][1] = 0;
+  Peilen.GekniktMaaiveldXRechts[1][2] = 50;
   AantalGlijvlakkenCulmann = 4;
   for (int j = 0; j <= 5; ++j) CulmannDiepteRechts[1][1][j] = 3.0 * j;
   for (int e = 1; e <= 3; ++e) CulmannWiggen[1][1][e].Rechts[0] = 1e30;

@@ -420,7 +420,7 @@ struct NepKansVensters {
 TEST_F(SoilDisplayWindows, DistributionPlotsOfEachPhaseAndTheirPrintJobs) {
   AantalBouwfasen = 3;
   LinkerZijdeKansverdeling = true;
-  CodeVerdelingGrondwaterLinks = 1;
+  Peilen.CodeVerdelingGrondwaterLinks = 1;
   NepKansVensters vensters(3);
   vensters.Fase(1, -2, 0.5);
   vensters.Fase(2, -1, 0);  // no standard deviation: nothing to plot
@@ -499,9 +499,9 @@ TEST_F(SoilDisplayWindows, DistributionPlotsOfEachPhaseAndTheirPrintJobs) {
 
 TEST_F(SoilDisplayWindows, UniformPlotUsesItsValidPointsOnlyAndOnePhaseCannotPrintAll) {
   LinkerZijdeKansverdeling = false;
-  CodeVerdelingGrondwaterRechts = 8;
-  GrondwaterstandRechtsA[1] = 1;
-  GrondwaterstandRechtsB[1] = 2;
+  Peilen.CodeVerdelingGrondwaterRechts = 8;
+  Peilen.GrondwaterstandRechtsA[1] = 1;
+  Peilen.GrondwaterstandRechtsB[1] = 2;
   // Without the parameter and level windows the stored values are drawn.
   TVelstoAfbeeldingKansFuncties1 v;
   v.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -530,9 +530,9 @@ TEST_F(SoilDisplayWindows, AccessibleAndRendered) {
   auto veer = Veer();
   auto labdas = Labdas();
   LinkerZijdeKansverdeling = true;
-  CodeVerdelingGrondwaterLinks = 1;
-  GrondwaterstandLinksSigma[1] = 0.5;
-  Grondwaterstand[1][1] = -2;
+  Peilen.CodeVerdelingGrondwaterLinks = 1;
+  Peilen.GrondwaterstandLinksSigma[1] = 0.5;
+  Peilen.Grondwaterstand[1][1] = -2;
   TVelstoAfbeeldingKansFuncties1 kans;
   kans.setAttribute(Qt::WA_DeleteOnClose, false);
   kans.resize(837, 425);

@@ -46,8 +46,8 @@ class HitTest : public ::testing::Test {
     BovenkantWandNAP = 0;
     // Surface and water far above the picture's elements used below.
     for (int p = 1; p <= 2; ++p) {
-      MaaiveldLinks[p] = MaaiveldRechts[p] = -100;
-      Grondwaterstand[1][p] = Grondwaterstand[2][p] = -100;
+      Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = -100;
+      Peilen.Grondwaterstand[1][p] = Peilen.Grondwaterstand[2][p] = -100;
     }
   }
   void TearDown() override { InitialiserenInvoer(); }
@@ -55,9 +55,9 @@ class HitTest : public ::testing::Test {
 
 TEST_F(HitTest, ThePositionInTheWallRegionNeverReachesAnotherElement) {
   // An anchor head, a spring support and a moment at the wall line.
-  AantalAnkersLinks[1] = 1;
-  AnkerDiepteLinks[1][1] = 5;
-  AnkerLengteLinks[1][1] = 10;
+  Verankering.AantalAnkersLinks[1] = 1;
+  Verankering.AnkerDiepteLinks[1][1] = 5;
+  Verankering.AnkerLengteLinks[1][1] = 10;
   AantalVerendeSteunpunten[1] = 1;
   VerendSteunpuntDiepte[1][1] = 5;
   Momenten.Aantal[1] = 1;
@@ -121,50 +121,50 @@ TEST_F(HitTest, ElementsInTheirOrderWithTheirMessages) {
 TEST_F(HitTest, AnchorsScanAlongTheirLine) {
   // Left anchor at 5 m, 10 m long, angle 0: a horizontal scan at its level
   // from the wall to 100 px left.
-  AantalAnkersLinks[1] = 1;
-  AnkerDiepteLinks[1][1] = 5;
-  AnkerLengteLinks[1][1] = 10;
-  AnkerHoekLinks[1][1] = 0;
+  Verankering.AantalAnkersLinks[1] = 1;
+  Verankering.AnkerDiepteLinks[1][1] = 5;
+  Verankering.AnkerLengteLinks[1][1] = 10;
+  Verankering.AnkerHoekLinks[1][1] = 0;
   EXPECT_EQ(Hints(xc - 60, y(5) + 3), std::vector<int>{1361});
   // The last box is at 301 (the scan stops past 300), reaching 295.
   EXPECT_EQ(Hints(xc - 105, y(5)), std::vector<int>{1361});
   EXPECT_TRUE(Hints(xc - 60, y(5) + 4).empty());
   EXPECT_TRUE(Hints(xc - 106, y(5)).empty());
   // Right anchor at 45 degrees, 10 m: ends 70.7 px right, 70.7 px lower.
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 5;
-  AnkerLengteRechts[1][1] = 10;
-  AnkerHoekRechts[1][1] = 45;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 5;
+  Verankering.AnkerLengteRechts[1][1] = 10;
+  Verankering.AnkerHoekRechts[1][1] = 45;
   EXPECT_EQ(Hints(xc + 69, y(5) + 69), std::vector<int>{1361});
   EXPECT_TRUE(Hints(xc + 69, y(5)).empty());
   // Vertical anchors have no horizontal extent: skipped, never divided by.
   for (double hoek : {90.0, -90.0}) {
-    AnkerHoekRechts[1][1] = hoek;
-    AnkerHoekLinks[1][1] = hoek;
+    Verankering.AnkerHoekRechts[1][1] = hoek;
+    Verankering.AnkerHoekLinks[1][1] = hoek;
     EXPECT_TRUE(Hints(xc + 9, y(5) + 30).empty()) << hoek;
     EXPECT_TRUE(Hints(xc - 60, y(5)).empty()) << hoek;
   }
 }
 
 TEST_F(HitTest, AnAnchorToTheAnchorWallEndsAtItsMiddle) {
-  AantalAnkersRechts[1] = 1;
-  AnkerDiepteRechts[1][1] = 5;
-  AnkerLengteRechts[1][1] = 2;  // ignored: the anchor wall decides
-  AnkerschotAanwezigRechts = true;
-  AnkerschotAfstandRechts = 15;
-  AnkerschotBovenkantRechts = 4;
-  AnkerschotOnderkantRechts = 8;  // middle 6 m: one metre lower at 150 px
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = 5;
+  Verankering.AnkerLengteRechts[1][1] = 2;  // ignored: the anchor wall decides
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotAfstandRechts = 15;
+  Verankering.AnkerschotBovenkantRechts = 4;
+  Verankering.AnkerschotOnderkantRechts = 8;  // middle 6 m: one metre lower at 150 px
   EXPECT_EQ(Hints(xc + 150, y(6)), std::vector<int>{1361});
   EXPECT_TRUE(Hints(xc + 150, y(5) - 4).empty());
   // Two anchors on that side: each its own line again.
-  AantalAnkersRechts[1] = 2;
-  AnkerDiepteRechts[1][2] = 9;
-  AnkerLengteRechts[1][2] = 2;
+  Verankering.AantalAnkersRechts[1] = 2;
+  Verankering.AnkerDiepteRechts[1][2] = 9;
+  Verankering.AnkerLengteRechts[1][2] = 2;
   EXPECT_TRUE(Hints(xc + 150, y(6)).empty());
   EXPECT_EQ(Hints(xc + 20, y(5)), std::vector<int>{1361});
   // Anchor wall at distance 0: that side is not tested.
-  AantalAnkersRechts[1] = 1;
-  AnkerschotAfstandRechts = 0;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerschotAfstandRechts = 0;
   EXPECT_TRUE(Hints(xc + 9, y(5)).empty());
 }
 
@@ -178,34 +178,34 @@ TEST_F(HitTest, ZeroSizesAreSkippedOrNarrowNeverDividedBy) {
   EXPECT_TRUE(Hints(xc + 1, y(-1)).empty());
   EXPECT_TRUE(Hints(xc - 1, y(-1)).empty());
   // A flat trapezium with both ordinates 0 is not tested.
-  TrapeziumBelastingAanwezigLinks[1] = true;
-  TrapeziumBelasting.AfstandQ1Links[1] = 2;
-  TrapeziumBelasting.AfstandQ2Links[1] = 6;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[1] = true;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ1Links[1] = 2;
+  VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Links[1] = 6;
   EXPECT_TRUE(Hints(xc - 20, 84).empty());
   // With 10/20: its band at the start reaches Round(0.2 H) - Round(0.025 H).
-  TrapeziumBelasting.GrootteQ1Links[1] = 10;
-  TrapeziumBelasting.GrootteQ2Links[1] = 20;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[1] = 10;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1] = 20;
   EXPECT_EQ(Hints(xc - 20, 84 - 10), std::vector<int>{135});
   EXPECT_TRUE(Hints(xc - 20, 84 - 11).empty());
   EXPECT_EQ(Hints(xc - 60, 84 - 21), std::vector<int>{135});
   // Bent-surface line loads all of size 0: not tested.
   GekniktMaaiveld = true;
-  AantalLijnlastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2;
   EXPECT_TRUE(Hints(xc - 20, 84).empty());
 }
 
 TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
   GekniktMaaiveld = true;
-  AantalBloklastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
   GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 5;
   GekniktMaaiveldLasten.BlokEindLinks[1][1] = 9;
   GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
   // A bend point of the surface on the block's start: y = 80 needs
   // (20 - D) * 10 = 357.
-  AantalKnikpuntenLinks[1] = 1;
-  GekniktMaaiveldXLinks[1][1] = 5;
-  GekniktMaaiveldYLinks[1][1] = -15.7;
+  Peilen.AantalKnikpuntenLinks[1] = 1;
+  Peilen.GekniktMaaiveldXLinks[1][1] = 5;
+  Peilen.GekniktMaaiveldYLinks[1][1] = -15.7;
   const auto t = BepalenElementOnderMuis(xc - 50, 80, 1, S);
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[0].Hint, 135);
@@ -216,7 +216,7 @@ TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
   EXPECT_EQ(t[1].Hint, 133);
   EXPECT_EQ(t[1].Stappen, (std::vector<TOpdrachtStap>{{Vensternaam::VelstoMaaiveld1, TMaaiveldOpdracht::TabSet2, 0}}));
   // A line load there instead ends the search at once.
-  AantalLijnlastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 5;
   GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 10;
   EXPECT_EQ(Hints(xc - 50, 80), std::vector<int>{135});
@@ -225,8 +225,8 @@ TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
 }
 
 TEST_F(HitTest, FlatSurfaceLoadsOpenTheDetailOfTheirKind) {
-  PuntlastAanwezigRechts[2] = true;
-  Puntlast.AfstandRechts[2] = 3;
+  VlakkeBelastingen.PuntlastAanwezigRechts[2] = true;
+  VlakkeBelastingen.Puntlast.AfstandRechts[2] = 3;
   const auto t = BepalenElementOnderMuis(xc + 30, 237 - 3 - 10, 2, S);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].Stappen, (std::vector<TOpdrachtStap>{{Vensternaam::VelstoBovenbelasting1, TBovenbelastingOpdracht::RadioGroup2, 3},
@@ -260,10 +260,10 @@ TEST_F(HitTest, TheSlipPlaneGridSideFollowsTheLevels) {
   for (const auto& g : gevallen) {
     NiveausTovNAP = g.datum;
     BovenkantWandNAP = 0;
-    MaaiveldLinks[1] = g.maaiveldL;
-    MaaiveldRechts[1] = g.maaiveldR;
-    Grondwaterstand[1][1] = g.waterL;
-    Grondwaterstand[2][1] = g.waterR;
+    Peilen.MaaiveldLinks[1] = g.maaiveldL;
+    Peilen.MaaiveldRechts[1] = g.maaiveldR;
+    Peilen.Grondwaterstand[1][1] = g.waterL;
+    Peilen.Grondwaterstand[2][1] = g.waterR;
     EXPECT_EQ(Hints(rechts, yy), g.rechtsVerwacht ? std::vector<int>{2188} : std::vector<int>{}) << &g - gevallen;
     EXPECT_EQ(Hints(links, yy), g.rechtsVerwacht ? std::vector<int>{} : std::vector<int>{2188}) << &g - gevallen;
   }
@@ -272,8 +272,8 @@ TEST_F(HitTest, TheSlipPlaneGridSideFollowsTheLevels) {
 }
 
 TEST_F(HitTest, SurfaceAndWaterLevels) {
-  MaaiveldLinks[1] = 3;
-  Grondwaterstand[2][1] = 7;
+  Peilen.MaaiveldLinks[1] = 3;
+  Peilen.Grondwaterstand[2][1] = 7;
   EXPECT_EQ(Hints(xc - 100, y(3) - 3), std::vector<int>{133});
   EXPECT_EQ(Hints(xc + 100, y(7) + 3), std::vector<int>{133});
   EXPECT_TRUE(Hints(xc + 100, y(7) + 4).empty());
@@ -281,8 +281,8 @@ TEST_F(HitTest, SurfaceAndWaterLevels) {
   EXPECT_EQ(Hints(Rond(0.85 * 800), y(7)), std::vector<int>{139});
   // An inclined surface: every hit along the scan acts, one action kept.
   HellendeWandMaaiveld = true;
-  MaaiveldHellingRechts[1] = 10;  // rises away from the wall
-  MaaiveldRechts[1] = 3;
+  Peilen.MaaiveldHellingRechts[1] = 10;  // rises away from the wall
+  Peilen.MaaiveldRechts[1] = 3;
   const double k = -10 * 3.14159265358979 / 180;
   const int x = xc + 90;
   const int yy = static_cast<int>(std::lround(437 - 170 + k * 90));
@@ -342,10 +342,10 @@ TEST_F(PlotNavigation, MovingShowsTheNameClickingOpensOnThePhase) {
   ASSERT_GE(AantalBouwfasen, 2);
   AantalVerendeSteunpunten[2] = 1;
   VerendSteunpuntDiepte[2][1] = 0.5 * LengteWand;
-  PuntlastAanwezigLinks[2] = true;
-  Puntlast.AfstandLinks[2] = 1;
-  GelijkmatigeBelastingAanwezigLinks[2] = false;
-  TrapeziumBelastingAanwezigLinks[2] = false;
+  VlakkeBelastingen.PuntlastAanwezigLinks[2] = true;
+  VlakkeBelastingen.Puntlast.AfstandLinks[2] = 1;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[2] = false;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[2] = false;
   auto* v = OpenenGeometriePlot(2);
   v->resize(640, 520);
   v->FormPaint();

@@ -170,7 +170,7 @@ TEST_F(GeometryPlotWindow, ErrorInTheTabClickIsCaught) {
 }
 
 TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
-  const double water = Grondwaterstand[2][1];
+  const double water = Peilen.Grondwaterstand[2][1];
   // Classic coefficients, or no deviation: no choice and nothing saved.
   KlassiekeCoefficienten = true;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0.5;
@@ -192,7 +192,7 @@ TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
   const std::string met = ProjectbestandTekst();
   v->RadioButton2->click();
   EXPECT_FALSE(MetEurocodeVariatiesPeilen);
-  EXPECT_DOUBLE_EQ(Grondwaterstand[2][1], water);
+  EXPECT_DOUBLE_EQ(Peilen.Grondwaterstand[2][1], water);
   const std::string zonder = ProjectbestandTekst();
   EXPECT_NE(met, zonder);
   // Closed while WITH is chosen: the levels go back as WITHOUT puts them.

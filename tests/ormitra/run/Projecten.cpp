@@ -86,7 +86,7 @@ void Basisproject() {
   GekromdePassieveGlijvlakken = true;
   LogNormaleGrondeigenschappen = false;
   RotatieStijfheidVerendeSteunpunten = false;
-  CodeVerdelingGrondwaterLinks = CodeVerdelingGrondwaterRechts = 0;
+  Peilen.CodeVerdelingGrondwaterLinks = Peilen.CodeVerdelingGrondwaterRechts = 0;
   Nullen(MenardParameters);
   EurocodeInstellingen = TEurocodeInstellingen{};
   InitialiserenInvoer();
@@ -143,21 +143,21 @@ void Basisproject() {
   LaagNaamLinks[1][0] = "Sand";
   LaagNaamLinks[1][1] = "Sand, dense";
   for (int p = 1; p <= 2; ++p) {
-    MaaiveldLinks[p] = 0;
-    MaaiveldRechts[p] = p == 1 ? 0 : 5;
-    Grondwaterstand[1][p] = 2;
-    Grondwaterstand[2][p] = p == 1 ? 2 : 5.5;
+    Peilen.MaaiveldLinks[p] = 0;
+    Peilen.MaaiveldRechts[p] = p == 1 ? 0 : 5;
+    Peilen.Grondwaterstand[1][p] = 2;
+    Peilen.Grondwaterstand[2][p] = p == 1 ? 2 : 5.5;
   }
-  AantalAnkerTypes = 1;
-  AnkerTypeEModulus[1] = 2.1e8;
-  AnkerTypeOppervlak[1] = 1e-3;
-  AnkerTypeVloeikracht[1] = 500;
-  AnkerTypeVoorspanning[1] = 0;
-  AantalAnkersLinks[2] = 1;
-  AnkerDiepteLinks[2][1] = 1;
-  AnkerLengteLinks[2][1] = 15;
-  AnkerHoekLinks[2][1] = 30;
-  AnkerTypeNrLinks[2][1] = 1;
+  Verankering.AantalAnkerTypes = 1;
+  Verankering.AnkerTypeEModulus[1] = 2.1e8;
+  Verankering.AnkerTypeOppervlak[1] = 1e-3;
+  Verankering.AnkerTypeVloeikracht[1] = 500;
+  Verankering.AnkerTypeVoorspanning[1] = 0;
+  Verankering.AantalAnkersLinks[2] = 1;
+  Verankering.AnkerDiepteLinks[2][1] = 1;
+  Verankering.AnkerLengteLinks[2][1] = 15;
+  Verankering.AnkerHoekLinks[2][1] = 30;
+  Verankering.AnkerTypeNrLinks[2][1] = 1;
 }
 
 namespace {
@@ -165,18 +165,18 @@ namespace {
 // Every plane-surface load and every wall item in phase 1.
 void AlleBelastingen() {
   const int p = 1;
-  auto& g = GelijkmatigeBelasting;
-  GelijkmatigeBelastingAanwezigLinks[p] = true;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] = true;
   g.GrootteLinks[p] = 10;
   g.SpreidingLinks[p] = true;
   g.BreedteLinks[p] = 4;
   g.Spreiding45GradenLinks[p] = false;
-  GelijkmatigeBelastingAanwezigRechts[p] = true;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] = true;
   g.GrootteRechts[p] = 5;
   g.VariabelRechts[p] = true;
   g.Spreiding45GradenRechts[p] = true;
-  auto& t = TrapeziumBelasting;
-  TrapeziumBelastingAanwezigLinks[p] = true;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] = true;
   t.GrootteQ1Links[p] = 20;
   t.GrootteQ2Links[p] = 10;
   t.AfstandQ1Links[p] = 1;
@@ -184,25 +184,25 @@ void AlleBelastingen() {
   t.SpreidingLinks[p] = true;
   t.BreedteLinks[p] = 3;
   t.Spreiding45GradenLinks[p] = true;
-  TrapeziumBelastingAanwezigRechts[p] = true;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] = true;
   t.GrootteQ1Rechts[p] = 15;
   t.GrootteQ2Rechts[p] = 15;
   t.AfstandQ1Rechts[p] = 2;
   t.AfstandQ2Rechts[p] = 4;
-  LijnlastAanwezigLinks[p] = true;
-  Lijnlast.GrootteLinks[p] = 50;
-  Lijnlast.AfstandLinks[p] = 2.5;
-  PuntlastAanwezigRechts[p] = true;
-  Puntlast.GrootteRechts[p] = 100;
-  Puntlast.AfstandRechts[p] = 3;
-  Puntlast.VariabelRechts[p] = true;
-  auto& w = WillekeurigeBovenbelasting;
+  VlakkeBelastingen.LijnlastAanwezigLinks[p] = true;
+  VlakkeBelastingen.Lijnlast.GrootteLinks[p] = 50;
+  VlakkeBelastingen.Lijnlast.AfstandLinks[p] = 2.5;
+  VlakkeBelastingen.PuntlastAanwezigRechts[p] = true;
+  VlakkeBelastingen.Puntlast.GrootteRechts[p] = 100;
+  VlakkeBelastingen.Puntlast.AfstandRechts[p] = 3;
+  VlakkeBelastingen.Puntlast.VariabelRechts[p] = true;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
   w.AantalRechts[p] = 2;
   w.AfstandRechts[p][1] = 1;
   w.GrootteRechts[p][1] = 10;
   w.AfstandRechts[p][2] = 5;
   w.GrootteRechts[p][2] = 0;
-  AantalPuntStappenRechts[p] = 10;
+  VlakkeBelastingen.AantalPuntStappenRechts[p] = 10;
   w.AantalLinks[p] = 1;
   w.AfstandLinks[p][1] = 2;
   w.GrootteLinks[p][1] = -4.5;
@@ -234,18 +234,18 @@ void AlleBelastingen() {
   NormaalkrachtWand.Plaats[p] = 0;
   NormaalkrachtWand.Variabel[p] = true;
   // Two anchors on the right in phase 1: the anchor table.
-  AantalAnkersRechts[p] = 2;
+  Verankering.AantalAnkersRechts[p] = 2;
   for (int j = 1; j <= 2; ++j) {
-    AnkerDiepteRechts[p][j] = j;
-    AnkerLengteRechts[p][j] = 12;
-    AnkerHoekRechts[p][j] = 35;
-    AnkerTypeNrRechts[p][j] = 1;
+    Verankering.AnkerDiepteRechts[p][j] = j;
+    Verankering.AnkerLengteRechts[p][j] = 12;
+    Verankering.AnkerHoekRechts[p][j] = 35;
+    Verankering.AnkerTypeNrRechts[p][j] = 1;
   }
   // The single left anchor of phase 2 with its bulkhead.
-  AnkerschotAanwezigLinks = true;
-  AnkerschotBovenkantLinks = 0.5;
-  AnkerschotOnderkantLinks = 2.5;
-  AnkerschotAfstandLinks = 10;
+  Verankering.AnkerschotAanwezigLinks = true;
+  Verankering.AnkerschotBovenkantLinks = 0.5;
+  Verankering.AnkerschotOnderkantLinks = 2.5;
+  Verankering.AnkerschotAfstandLinks = 10;
 }
 
 void PartieleFactoren(int benadering) {
@@ -268,10 +268,10 @@ const std::vector<TProject>& EchoProjecten() {
          DeltaLengteWand = 0.5;
          AantalLengten = 4;
          for (int p = 1; p <= 2; ++p) {
-           MaaiveldLinks[p] = 1;
-           MaaiveldRechts[p] = p == 1 ? 1 : -3.5;
-           Grondwaterstand[1][p] = -0.5;
-           Grondwaterstand[2][p] = -4;
+           Peilen.MaaiveldLinks[p] = 1;
+           Peilen.MaaiveldRechts[p] = p == 1 ? 1 : -3.5;
+           Peilen.Grondwaterstand[1][p] = -0.5;
+           Peilen.Grondwaterstand[2][p] = -4;
          }
          for (bool rechts : {false, true}) {
            (rechts ? Grondlagen.LaagDiepteRechts : Grondlagen.LaagDiepteLinks)[1][0] = 1;
@@ -283,13 +283,13 @@ const std::vector<TProject>& EchoProjecten() {
          AlleBelastingen();
          PartieleFactoren(1);
          NationaleBijlage[1] = true;
-         AnkerTypeVoorspanning[1] = 150;
+         Verankering.AnkerTypeVoorspanning[1] = 150;
          EurocodeInstellingen.PermanentAnker[1] = true;
-         AantalAnkerTypes = 2;
-         AnkerTypeEModulus[2] = 2e8;
-         AnkerTypeOppervlak[2] = 2e-3;
-         AnkerTypeVloeikracht[2] = 800;
-         AnkerTypeVoorspanning[2] = 200;
+         Verankering.AantalAnkerTypes = 2;
+         Verankering.AnkerTypeEModulus[2] = 2e8;
+         Verankering.AnkerTypeOppervlak[2] = 2e-3;
+         Verankering.AnkerTypeVloeikracht[2] = 800;
+         Verankering.AnkerTypeVoorspanning[2] = 200;
          auto& d = DamwandEig;
          d.WeerstandsmomentPlastisch[1] = 2.1e-3;
          d.KlasseGegevensCompleet[1] = true;
@@ -303,8 +303,8 @@ const std::vector<TProject>& EchoProjecten() {
          afw.ExtraKerendeHoogte[2] = 0.5;
          afw.AfwijkingLaagWater[2] = 0.25;
          afw.AfwijkingHoogWater[2] = 0.1;
-         Grondwaterstand[5][2] = 0.3;
-         Grondwaterstand[6][2] = 0.2;
+         Peilen.Grondwaterstand[5][2] = 0.3;
+         Peilen.Grondwaterstand[6][2] = 0.2;
        }},
       {"ontwerpbenadering2",
        [] {
@@ -316,7 +316,7 @@ const std::vector<TProject>& EchoProjecten() {
        [] {
          PartieleFactoren(3);
          NationaleBijlage[2] = true;
-         AnkerTypeVoorspanning[1] = 80;
+         Verankering.AnkerTypeVoorspanning[1] = 80;
          DamwandEig.WeerstandsmomentPlastisch[1] = 2.1e-3;
          DamwandEig.KlasseGegevensCompleet[1] = true;  // flange data all zero: no class line
        }},
@@ -356,10 +356,10 @@ const std::vector<TProject>& EchoProjecten() {
          PassieveLabdasBeperken = true;
          GrensPassieveLabdas = 6;
          GekromdePassieveGlijvlakken = false;
-         AnkerschotAanwezigLinks = true;  // one anchor with a bulkhead, on a diaphragm wall
-         AnkerschotBovenkantLinks = 0.5;
-         AnkerschotOnderkantLinks = 2;
-         AnkerschotAfstandLinks = 8;
+         Verankering.AnkerschotAanwezigLinks = true;  // one anchor with a bulkhead, on a diaphragm wall
+         Verankering.AnkerschotBovenkantLinks = 0.5;
+         Verankering.AnkerschotOnderkantLinks = 2;
+         Verankering.AnkerschotAfstandLinks = 8;
        }},
       {"enkele_paal",
        [] {
@@ -385,36 +385,36 @@ const std::vector<TProject>& EchoProjecten() {
              Grondlagen.OCRRechts[p][r] = 2;
              Grondlagen.MachtXRechts[p][r] = 0.4;
            }
-         MaaiveldRechts[2] = 0;
-         Grondwaterstand[2][2] = 2;
+         Peilen.MaaiveldRechts[2] = 0;
+         Peilen.Grondwaterstand[2][2] = 2;
        }},
       {"probabilistisch",
        [] {
          ProbabilistischeBerekening = true;
          KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 1;
-         AnkerTypeVoorspanning[1] = 100;  // no kind suffix in a probabilistic run
-         AnkerTypeVloeikrachtSigma[1] = 25;
+         Verankering.AnkerTypeVoorspanning[1] = 100;  // no kind suffix in a probabilistic run
+         Verankering.AnkerTypeVloeikrachtSigma[1] = 25;
          GrondLinksRechtsGecorreleerd = true;
          LogNormaleGrondeigenschappen = true;
          HellendeWandMaaiveld = true;
          HellingWand = 0;
          DamwandEig.WeerstandsmomentSigma[1] = 1e-4;
          DamwandEig.VloeispanningSigma[1] = 20000;
-         CodeVerdelingGrondwaterLinks = 7;
-         CodeVerdelingGrondwaterRechts = 2;
+         Peilen.CodeVerdelingGrondwaterLinks = 7;
+         Peilen.CodeVerdelingGrondwaterRechts = 2;
          for (int p = 1; p <= 2; ++p) {
-           MaaiveldLinksSigma[p] = 0.1;
-           MaaiveldRechtsSigma[p] = 0.15;
-           MaaiveldHellingLinks[p] = 5;
-           MaaiveldHellingLinksSigma[p] = 1;
-           MaaiveldHellingRechts[p] = -2;
-           MaaiveldHellingRechtsSigma[p] = 0.5;
-           GrondwaterstandLinksA[p] = 1.5;
-           GrondwaterstandLinksB[p] = 0.4;
-           GrondwaterstandLinksAfknotting[p] = 2;
-           GrondwaterstandRechtsSigma[p] = 0.25;
-           GrondwaterstandRechtsAfknotting[p] = 6;
+           Peilen.MaaiveldLinksSigma[p] = 0.1;
+           Peilen.MaaiveldRechtsSigma[p] = 0.15;
+           Peilen.MaaiveldHellingLinks[p] = 5;
+           Peilen.MaaiveldHellingLinksSigma[p] = 1;
+           Peilen.MaaiveldHellingRechts[p] = -2;
+           Peilen.MaaiveldHellingRechtsSigma[p] = 0.5;
+           Peilen.GrondwaterstandLinksA[p] = 1.5;
+           Peilen.GrondwaterstandLinksB[p] = 0.4;
+           Peilen.GrondwaterstandLinksAfknotting[p] = 2;
+           Peilen.GrondwaterstandRechtsSigma[p] = 0.25;
+           Peilen.GrondwaterstandRechtsAfknotting[p] = 6;
          }
          for (int r = 0; r <= 1; ++r) {
            Grondlagen.PhiSigmaLinks[1][r] = 2.5;
@@ -423,9 +423,9 @@ const std::vector<TProject>& EchoProjecten() {
            Grondlagen.GewichtDroogSigmaLinks[1][r] = 0.8;
            Grondlagen.GewichtNatSigmaLinks[1][r] = 0.9;
          }
-         GelijkmatigeBelastingAanwezigLinks[1] = true;
-         GelijkmatigeBelasting.GrootteLinks[1] = 10;
-         GelijkmatigeBelasting.SigmaLinks[1] = 2;
+         VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
+         VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+         VlakkeBelastingen.GelijkmatigeBelasting.SigmaLinks[1] = 2;
        }},
       {"geknikt_maaiveld",
        [] {
@@ -433,35 +433,35 @@ const std::vector<TProject>& EchoProjecten() {
          GekniktMaaiveld = true;
          ProbabilistischeBerekening = false;
          for (int p = 1; p <= 2; ++p) {
-           AantalKnikpuntenLinks[p] = 3;
-           GekniktMaaiveldXLinks[p][1] = 0;
-           GekniktMaaiveldYLinks[p][1] = 0;
-           GekniktMaaiveldXLinks[p][2] = 3;
-           GekniktMaaiveldYLinks[p][2] = -1;
-           GekniktMaaiveldXLinks[p][3] = 20;
-           GekniktMaaiveldYLinks[p][3] = -1;
-           AantalKnikpuntenRechts[p] = 0;
+           Peilen.AantalKnikpuntenLinks[p] = 3;
+           Peilen.GekniktMaaiveldXLinks[p][1] = 0;
+           Peilen.GekniktMaaiveldYLinks[p][1] = 0;
+           Peilen.GekniktMaaiveldXLinks[p][2] = 3;
+           Peilen.GekniktMaaiveldYLinks[p][2] = -1;
+           Peilen.GekniktMaaiveldXLinks[p][3] = 20;
+           Peilen.GekniktMaaiveldYLinks[p][3] = -1;
+           Peilen.AantalKnikpuntenRechts[p] = 0;
          }
-         AantalLijnlastenLinks[1] = 2;
+         GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 2;
          GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2;
          GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 15;
          GekniktMaaiveldLasten.LijnAfstandLinks[1][2] = 6;
          GekniktMaaiveldLasten.LijnGrootteLinks[1][2] = 30;
          GekniktMaaiveldLasten.LijnVariabelLinks[1] = true;
-         AantalBloklastenLinks[1] = 1;
+         GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
          GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 4;
          GekniktMaaiveldLasten.BlokEindLinks[1][1] = 9;
          GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
-         AantalLijnlastenRechts[2] = 1;
+         GekniktMaaiveldLasten.AantalLijnlastenRechts[2] = 1;
          GekniktMaaiveldLasten.LijnAfstandRechts[2][1] = 1;
          GekniktMaaiveldLasten.LijnGrootteRechts[2][1] = 5;
-         AantalBloklastenRechts[2] = 1;
+         GekniktMaaiveldLasten.AantalBloklastenRechts[2] = 1;
          GekniktMaaiveldLasten.BlokBeginRechts[2][1] = 1;
          GekniktMaaiveldLasten.BlokEindRechts[2][1] = 2;
          GekniktMaaiveldLasten.BlokGrootteRechts[2][1] = 50;
          // A plane-surface load while the surface is bent: heading only.
-         LijnlastAanwezigRechts[1] = true;
-         Lijnlast.GrootteRechts[1] = 7;
+         VlakkeBelastingen.LijnlastAanwezigRechts[1] = true;
+         VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 7;
        }},
       {"vaste_notatie",
        [] {
@@ -481,7 +481,7 @@ const std::vector<TProject>& EchoProjecten() {
        [] {
          AlleBelastingen();
          PartieleFactoren(1);
-         AnkerTypeVoorspanning[1] = 150;
+         Verankering.AnkerTypeVoorspanning[1] = 150;
          TaalNummer = 1;
          TaalKeuze();
          FormaatDecimaalTeken = ',';

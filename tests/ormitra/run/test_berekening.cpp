@@ -76,10 +76,10 @@ void Opnemen(int p) {
   s.Rapporteren = FaseRapporteren;
   s.Combinatie = EurocodeInstellingen.Combinatie;
   s.WandSet = SetVan(NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
-  s.BovenSet = SetVan(GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
+  s.BovenSet = SetVan(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
   s.Ontwerp = std::fabs(Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
-  s.Afwijking = MaaiveldLinks[p] != MaaiveldVoor[p] || MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
-                Grondwaterstand[1][p] != WaterLinksVoor[p] || Grondwaterstand[2][p] != WaterRechtsVoor[p];
+  s.Afwijking = Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
+                Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = LengteVariant;
   Opname.push_back(s);
   if (static_cast<int>(Opname.size()) == StopBijStap) BerekeningGestopt = true;
@@ -147,13 +147,13 @@ class Calculation : public ::testing::Test {
     for (int p = 1; p <= Fasen; ++p) {
       NormaalkrachtWand.Kracht[p] = Normaalkracht;
       NormaalkrachtWand.Plaats[p] = 0;
-      GelijkmatigeBelastingAanwezigLinks[p] = true;
-      GelijkmatigeBelasting.GrootteLinks[p] = Gelijkmatig;
+      VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] = true;
+      VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] = Gelijkmatig;
       EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[p] = 0.5;
       EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingLaagWater[p] = 0.25;
       EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[p] = 0.25;
     }
-    Grondwaterstand[2][1] = 3;  // a lower and a higher water level in every phase
+    Peilen.Grondwaterstand[2][1] = 3;  // a lower and a higher water level in every phase
     Opname.clear();
     StopBijStap = -1;
     UitvoerBestand = nullptr;
@@ -174,7 +174,7 @@ class Calculation : public ::testing::Test {
                                                                          : 3;
     e.AlleFasenMetFactoren = g.alleFasen;
     e.Combinatie = 0;
-    AnkerTypeVoorspanning[1] = g.voorspanning ? 50 : 0;
+    Verankering.AnkerTypeVoorspanning[1] = g.voorspanning ? 50 : 0;
     LengteKeuze = g.lengten > 1 ? 2 : 1;
     StartLengteWand = 11;
     DeltaLengteWand = 0.5;
@@ -183,8 +183,8 @@ class Calculation : public ::testing::Test {
     for (int p = 1; p <= MaxBouwfasen; ++p) {
       NormaalkrachtWand.Factor[p][1] = 1.2;
       NormaalkrachtWand.Factor[p][2] = 1.1;
-      GelijkmatigeBelasting.FactorLinks[p][1] = 1.5;
-      GelijkmatigeBelasting.FactorLinks[p][2] = 1.3;
+      VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][1] = 1.5;
+      VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][2] = 1.3;
       for (int l = 0; l <= MaxLaagRij; ++l)
         for (GRONDFACTOR* f : {&Grondlagen.FactorPhiLinks, &Grondlagen.FactorPhiRechts}) {
           (*f)[p][l][1] = 1;
@@ -195,10 +195,10 @@ class Calculation : public ::testing::Test {
     for (int p = 1; p <= Fasen; ++p) {
       LabdasFase(p, 0, 0, false, stop, false);
       KaKarakteristiek[p] = Grondlagen.LabdaActiefLinks[p][0];
-      MaaiveldVoor[p] = MaaiveldLinks[p];
-      MaaiveldRechtsVoor[p] = MaaiveldRechts[p];
-      WaterLinksVoor[p] = Grondwaterstand[1][p];
-      WaterRechtsVoor[p] = Grondwaterstand[2][p];
+      MaaiveldVoor[p] = Peilen.MaaiveldLinks[p];
+      MaaiveldRechtsVoor[p] = Peilen.MaaiveldRechts[p];
+      WaterLinksVoor[p] = Peilen.Grondwaterstand[1][p];
+      WaterRechtsVoor[p] = Peilen.Grondwaterstand[2][p];
     }
     ASSERT_FALSE(stop);
   }
@@ -319,7 +319,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       const TGeval g{"fout", soort, true, false, lengten};
       Instellen(g);
       HellendeWandMaaiveld = true;
-      MaaiveldHellingLinks[1] = 40;
+      Peilen.MaaiveldHellingLinks[1] = 40;
       const std::string voor = ProjectbestandTekst();
       TGeheugenUitvoer rapport;
       UitvoerBestand = &rapport;
@@ -359,30 +359,30 @@ TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
 TEST_F(Calculation, FactorsComeFromTheLoadsBeforeTheRun) {
   // Applying the factors of a phase twice gives the loads of once; a load of
   // exactly 0 stays 0 and a trapezium load is factored when one end is set.
-  GelijkmatigeBelasting.GrootteRechts[1] = 0;
-  TrapeziumBelasting.GrootteQ1Links[1] = 0;
-  TrapeziumBelasting.GrootteQ2Links[1] = 4;
-  TrapeziumBelasting.FactorLinks[1][2] = 1.3;
-  GelijkmatigeBelasting.FactorLinks[1][2] = 1.3;
-  GelijkmatigeBelasting.FactorRechts[1][2] = 1.3;
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 0;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[1] = 0;
+  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1] = 4;
+  VlakkeBelastingen.TrapeziumBelasting.FactorLinks[1][2] = 1.3;
+  VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][2] = 1.3;
+  VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][2] = 1.3;
   const TNormaalkrachtWand nk = NormaalkrachtWand;
   const THorizontaleKrachten hk = HorizontaleKrachten;
   const TMomenten mo = Momenten;
   const TWillekeurigeBelastingWand ww = WillekeurigeBelastingWand;
-  const TGelijkmatigeBelasting gb = GelijkmatigeBelasting;
-  const TTrapeziumBelasting tb = TrapeziumBelasting;
-  const TPuntOfLijnlast ll = Lijnlast, pl = Puntlast;
-  const TWillekeurigeBovenbelasting wb = WillekeurigeBovenbelasting;
+  const TGelijkmatigeBelasting gb = VlakkeBelastingen.GelijkmatigeBelasting;
+  const TTrapeziumBelasting tb = VlakkeBelastingen.TrapeziumBelasting;
+  const TPuntOfLijnlast ll = VlakkeBelastingen.Lijnlast, pl = VlakkeBelastingen.Puntlast;
+  const TWillekeurigeBovenbelasting wb = VlakkeBelastingen.WillekeurigeBovenbelasting;
   const TGekniktMaaiveldLasten gk = GekniktMaaiveldLasten;
   const TBelastingInvoer bron{nk, hk, mo, ww, gb, tb, ll, pl, wb, gk};
   for (int keer = 0; keer < 2; ++keer) ToepassenFactorenBovenbelasting(bron, 1, 3, 1);  // approach 3: set 2
-  EXPECT_DOUBLE_EQ(GelijkmatigeBelasting.GrootteLinks[1], 13);                          // 1.3 x 10
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteRechts[1], 0);
-  EXPECT_EQ(TrapeziumBelasting.GrootteQ1Links[1], 0);           // 1.3 x 0
-  EXPECT_DOUBLE_EQ(TrapeziumBelasting.GrootteQ2Links[1], 5.2);  // 1.3 x 4
+  EXPECT_DOUBLE_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 13);        // 1.3 x 10
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1], 0);
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[1], 0);           // 1.3 x 0
+  EXPECT_DOUBLE_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1], 5.2);  // 1.3 x 4
   HerstellenBovenbelasting(bron, 1);
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[1], 10);
-  EXPECT_EQ(TrapeziumBelasting.GrootteQ2Links[1], 4);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 10);
+  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1], 4);
 }
 
 }  // namespace

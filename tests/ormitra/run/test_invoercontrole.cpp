@@ -134,16 +134,16 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"trapezium load with entered coefficients, soil constant (no phase sentence)",
        [] {
          LabdasDoorProgramma = false;
-         TrapeziumBelastingAanwezigLinks[2] = true;
+         VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[2] = true;
        },
        [] { return std::vector{"1: " + T(780) + T(781) + T(783)}; }},
       {"equal load without 45-degree spread, entered coefficients, soil per phase",
        [] {
          LabdasDoorProgramma = false;
          GrondConstantAlleBouwfasen = false;
-         GelijkmatigeBelastingAanwezigRechts[1] = true;
-         GelijkmatigeBelastingAanwezigLinks[2] = true;
-         GelijkmatigeBelasting.Spreiding45GradenLinks[2] = true;  // accepted
+         VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
+         VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[2] = true;
+         VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenLinks[2] = true;  // accepted
        },
        [] { return std::vector{"1: " + T(789) + T(790) + T(782) + "1" + T(788)}; }},
       {"soil above the wall top",
@@ -161,23 +161,23 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          return std::vector{"1: " + t, "2: " + t};
        }},
       {"anchor without length",
-       [] { AnkerLengteLinks[2][1] = 0; },
+       [] { Verankering.AnkerLengteLinks[2][1] = 0; },
        [] { return std::vector{"1: " + T(796) + "2" + T(797) + "1" + T(798)}; }},
       {"prestress changes while the anchor stays",
        [] {
-         AantalAnkerTypes = 2;
-         AnkerTypeVoorspanning[2] = 100;
+         Verankering.AantalAnkerTypes = 2;
+         Verankering.AnkerTypeVoorspanning[2] = 100;
          for (int p = 1; p <= 2; ++p) {
-           AantalAnkersRechts[p] = 2;
-           AnkerDiepteRechts[p][1] = 1;
-           AnkerLengteRechts[p][1] = 10;
-           AnkerTypeNrRechts[p][1] = 1;
+           Verankering.AantalAnkersRechts[p] = 2;
+           Verankering.AnkerDiepteRechts[p][1] = 1;
+           Verankering.AnkerLengteRechts[p][1] = 10;
+           Verankering.AnkerTypeNrRechts[p][1] = 1;
            // The second anchor moves down with its new prestress: a new anchor.
-           AnkerDiepteRechts[p][2] = p;
-           AnkerLengteRechts[p][2] = 10;
-           AnkerTypeNrRechts[p][2] = p;
+           Verankering.AnkerDiepteRechts[p][2] = p;
+           Verankering.AnkerLengteRechts[p][2] = 10;
+           Verankering.AnkerTypeNrRechts[p][2] = p;
          }
-         AnkerTypeNrRechts[2][1] = 2;
+         Verankering.AnkerTypeNrRechts[2][1] = 2;
        },
        [] {
          return std::vector{"1: " + T(799) + "1" + T(803) + T(801) + "2" + T(802) + F(100) + T(801) + "1" + T(802) +
@@ -186,7 +186,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"slope as steep as the friction angle, classic",
        [] {
          HellendeWandMaaiveld = true;
-         MaaiveldHellingLinks[1] = -30;  // phi of layer 1 is 30 degrees: equal is reported
+         Peilen.MaaiveldHellingLinks[1] = -30;  // phi of layer 1 is 30 degrees: equal is reported
        },
        [] { return std::vector{"1: " + T(801) + "1" + T(805) + T(806) + "1"}; }},
       {"slope against the design friction angle, design approach 1",
@@ -195,7 +195,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          EurocodeInstellingen.OntwerpMethode = 1;
          HellendeWandMaaiveld = true;
          // The larger factor 1.25: atan(tan 30 / 1.25) = 24.79, atan(tan 32.5 / 1.25) = 26.98 degrees.
-         MaaiveldHellingRechts[2] = 25;
+         Peilen.MaaiveldHellingRechts[2] = 25;
        },
        [] { return std::vector{"1: " + T(801) + "2" + T(807) + T(806) + "1" + T(1959)}; }},
       {"single pile with unequal surfaces",
@@ -268,7 +268,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        [] {
          HellendeWandMaaiveld = true;  // straight planes whatever the curved switch says
          HellingWand = 15;             // the right side sees +15, the left -15
-         MaaiveldHellingRechts[2] = 28;
+         Peilen.MaaiveldHellingRechts[2] = 28;
          // Right, phase 2: 30 + 20 + 28 + 15 = 93 and 32.5 + 21.7 + 28 + 15 = 97.2;
          // phase 1 (no slope): 65 and 69.2; left: 30 + 20 - 15 = 35 and 39.2.
        },
@@ -282,19 +282,19 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"no wall section", [] { AantalSecties = 0; }, [] { return std::vector{"1: " + T(5041)}; }},
       {"anchor type with a Young's modulus not positive, named once for all its anchors",
        [] {
-         AantalAnkerTypes = 3;
-         AnkerTypeEModulus[1] = 2e8;
-         AnkerTypeEModulus[2] = 0;
-         AnkerTypeEModulus[3] = -1;  // not used by any anchor: no line
+         Verankering.AantalAnkerTypes = 3;
+         Verankering.AnkerTypeEModulus[1] = 2e8;
+         Verankering.AnkerTypeEModulus[2] = 0;
+         Verankering.AnkerTypeEModulus[3] = -1;  // not used by any anchor: no line
          for (int p : {1, 2}) {
-           AantalAnkersLinks[p] = 1;
-           AnkerTypeNrLinks[p][1] = 2;
-           AnkerLengteLinks[p][1] = 10;
-           AnkerDiepteLinks[p][1] = 1;
+           Verankering.AantalAnkersLinks[p] = 1;
+           Verankering.AnkerTypeNrLinks[p][1] = 2;
+           Verankering.AnkerLengteLinks[p][1] = 10;
+           Verankering.AnkerDiepteLinks[p][1] = 1;
          }
-         AantalAnkersRechts[2] = 1;
-         AnkerTypeNrRechts[2][1] = 1;
-         AnkerLengteRechts[2][1] = 10;
+         Verankering.AantalAnkersRechts[2] = 1;
+         Verankering.AnkerTypeNrRechts[2][1] = 1;
+         Verankering.AnkerLengteRechts[2][1] = 10;
        },
        [] { return std::vector{"1: " + T(5042) + "2" + T(5043)}; }},
   };
@@ -332,7 +332,7 @@ TEST_F(InputCheck, TheListNumbersOnUntilItIsClosed) {
   ToevoegenFoutmelding("Second");
   EXPECT_EQ(venster, (std::vector<std::string>{"1: ", "2: Second"}));
   // A second check while the list is open continues its numbering.
-  AnkerLengteLinks[2][1] = 0;
+  Verankering.AnkerLengteLinks[2][1] = 0;
   bool fout = false;
   ControlerenInvoer(fout);
   EXPECT_TRUE(fout);
@@ -452,14 +452,14 @@ TEST_F(InputCheck, RangesRefuseJustBeyondEveryBoundByName) {
          g.K3OnderLinks[1][0] = x;
        },
        1e10, 1.0001e10, laag1 + "a tri-linear spring stiffness 1.00E+10" + buiten},
-      {[](double x) { VolumegewichtWater = x; }, 1000, 1000.001, "The unit weight of (ground)water 1.00E+03" + buiten},
-      {[](double x) { VolumegewichtWater = x; }, 0.001, 0, "The unit weight of (ground)water 0.00E+00" + buiten},
+      {[](double x) { Peilen.VolumegewichtWater = x; }, 1000, 1000.001, "The unit weight of (ground)water 1.00E+03" + buiten},
+      {[](double x) { Peilen.VolumegewichtWater = x; }, 0.001, 0, "The unit weight of (ground)water 0.00E+00" + buiten},
       {[](double x) { BovenkantWandNAP = x; }, -1e6, -1.0001e6, "The level of the top of the wall -1.00E+06" + buiten},
       {[](double x) { EModulusWand = x; }, 1e10, 1.0001e10, "The modulus of elasticity of the wall 1.00E+10" + buiten},
       {[](double x) { EModulusWand = x; }, 0.001, 0, T(5040)},
-      {[](double x) { MaaiveldRechts[2] = x; }, 1e6, 1.0001e6,
+      {[](double x) { Peilen.MaaiveldRechts[2] = x; }, 1e6, 1.0001e6,
        "For construction phase no. 2: the surface level at the RIGHT side 1.00E+06" + buiten},
-      {[](double x) { Grondwaterstand[1][1] = x; }, -1e6, -1e300,
+      {[](double x) { Peilen.Grondwaterstand[1][1] = x; }, -1e6, -1e300,
        "For construction phase no. 1: the groundwater level at the LEFT side -1.00E+300" + buiten},
   };
   for (const Geval& c : gevallen) {

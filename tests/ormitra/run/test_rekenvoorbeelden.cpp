@@ -265,7 +265,7 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
        {1007, 1005, 1008}},
       // A surface below the toe in phase 4: no node model, so phase 1 stops
       // and no later phase is computed (they would divide by zero).
-      {"impossible situation", Voorbeelden()[0], [] { MaaiveldLinks[4] = 30; }, {1}, {997, 954}},
+      {"impossible situation", Voorbeelden()[0], [] { Peilen.MaaiveldLinks[4] = 30; }, {1}, {997, 954}},
       // An error in phase 2 after phase 1 was reported.
       {"error in phase 2", Voorbeelden()[0], [] {}, {1, 2}, {915, 954}},
   };
@@ -302,7 +302,7 @@ TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) 
   Maken(v);
   const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
     AnkerschotBerekenen = true;
-    AnkerschotAanwezigLinks = AnkerschotAanwezigRechts = false;
+    Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = false;
   }));
   const std::string einde = ResourceLocalizer::GetString(823);
   EXPECT_EQ(std::count_if(regels.begin(), regels.end(),

@@ -99,8 +99,8 @@ TEST_F(SoilDisplayInProgram, SpringPictureAndSoilTableShowTheSamePhase) {
 TEST_F(SoilDisplayInProgram, ParameterWindowPictureButtonOpensThePlotsItOwns) {
   ProbabilistischeBerekening = true;
   LinkerZijdeKansverdeling = true;
-  CodeVerdelingGrondwaterLinks = 1;
-  GrondwaterstandLinksSigma[1] = 0.5;
+  Peilen.CodeVerdelingGrondwaterLinks = 1;
+  Peilen.GrondwaterstandLinksSigma[1] = 0.5;
   auto* parameters = new TVelstoKansVerdelingsFuncties1();
   ASSERT_TRUE(parameters->BitBtn4->isEnabled());
   parameters->BitBtn4->click();

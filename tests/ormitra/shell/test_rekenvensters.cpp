@@ -538,8 +538,8 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
   {
     // The anchor bulkhead: offered for the anchored phase, not when every
     // phase has a rigid support.
-    AnkerschotAanwezigRechts = true;
-    AantalAnkersRechts[2] = 1;
+    Verankering.AnkerschotAanwezigRechts = true;
+    Verankering.AantalAnkersRechts[2] = 1;
     TVelstoRekenProces1 d(venster.get(), "x");
     EXPECT_FALSE(d.CheckBox2->isHidden());
     EXPECT_TRUE(d.CheckBox2->isChecked());
@@ -549,7 +549,7 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
     EXPECT_TRUE(e.CheckBox2->isHidden());
     AantalVasteSteunpunten[1] = 0;
     AantalVasteSteunpunten[2] = 0;
-    AnkerschotAanwezigRechts = false;
+    Verankering.AnkerschotAanwezigRechts = false;
   }
   {
     // The output extent as stored; the limited one is taken on Yes.
@@ -567,7 +567,7 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
 
 TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   Voorbeeld(VoorbeeldEenvoudig);
-  AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotAanwezigRechts = true;
   AnkerschotBerekenen = true;
   MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
   QWidget* dialoog = Rekenen();
@@ -577,7 +577,7 @@ TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   box->setChecked(false);
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
-  AnkerschotAanwezigRechts = false;
+  Verankering.AnkerschotAanwezigRechts = false;
   EXPECT_FALSE(AnkerschotBerekenen);
   EXPECT_FALSE(MainForm.Glijvlakkenankerschot11.Zichtbaar);
   EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleSimple.ormrep")).contains("End of the calculation"));

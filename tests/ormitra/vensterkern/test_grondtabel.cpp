@@ -78,7 +78,7 @@ TEST_F(SoilCheck, EveryCheckReportsWithTheTextOfItsSide) {
   // Phase 2, layer 2 (layer 1 where the fault can only lie in the first
   // layer); the wall top at level 1.000 and a slope of 40 degrees.
   const Geval gevallen[] = {
-      {[](bool l, const TGrondZijde& z) { HellendeWandMaaiveld = true; (l ? MaaiveldHellingLinks : MaaiveldHellingRechts)[2] = 40; },
+      {[](bool l, const TGrondZijde& z) { HellendeWandMaaiveld = true; (l ? Peilen.MaaiveldHellingLinks : Peilen.MaaiveldHellingRechts)[2] = 40; },
        {"The friction angle (PHI) of the first layer for construction phase no. 2 at the LEFT side is smaller than the angle of the slope:    40.000 [degrees]. This is not allowed; the slope is not stable than !!!",
         "The friction angle (PHI) of the first layer for construction phase no. 2 at the RIGHT side is smaller than the angle of the slope:   40.000 [degrees]. This is not allowed; the slope is not stable than !!!"}},
       {[](bool l, const TGrondZijde& z) { D(z.Diepte) = 0; },

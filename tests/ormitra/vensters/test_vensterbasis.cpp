@@ -2,6 +2,8 @@
 // checks, the blinking arrows, the help service and the window directory.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -401,6 +403,39 @@ TEST_F(WindowBase, GeometryPlotOnlyWhileItIsOpen) {
   EXPECT_EQ(GeometriePlot(), nullptr);
   GeometriePlotHertekenen();
   EXPECT_EQ(plot.verven, 1);
+}
+
+TEST_F(WindowBase, InputNoticeReachesThePlotAndEveryLivingListenerOnce) {
+  AantalBouwfasen = 3;
+  NepPlot plot;
+  QWidget plotVenster;
+  RegistrerenGeometriePlot(&plotVenster, &plot);
+  std::vector<std::string> gehoord;
+  auto eigenaarA = std::make_unique<QObject>();
+  auto eigenaarB = std::make_unique<QObject>();
+  auto eigenaarC = std::make_unique<QObject>();
+  QObject laat;
+  // A hears and closes B's window in the same round; C has gone before.
+  LuisterenNaarInvoer(eigenaarA.get(), [&](TInvoerGroep g) {
+    gehoord.push_back("A" + std::to_string(static_cast<int>(g)));
+    eigenaarB.reset();
+    LuisterenNaarInvoer(&laat, [&](TInvoerGroep) { gehoord.push_back("laat"); });
+  });
+  LuisterenNaarInvoer(eigenaarB.get(), [&](TInvoerGroep) { gehoord.push_back("B"); });
+  LuisterenNaarInvoer(eigenaarC.get(), [&](TInvoerGroep) { gehoord.push_back("C"); });
+  eigenaarC.reset();
+  InvoerGewijzigd(TInvoerGroep::Grond);
+  // The plot repainted on the phase it can show (7 is beyond phase 3).
+  EXPECT_EQ(plot.verven, 1);
+  EXPECT_EQ(plot.tab, 0);
+  EXPECT_EQ(plot.klikken, 0);
+  EXPECT_EQ(gehoord, (std::vector<std::string>{"A" + std::to_string(static_cast<int>(TInvoerGroep::Grond))}));
+  // A listener that came during the round hears the next notice.
+  eigenaarA.reset();
+  gehoord.clear();
+  InvoerGewijzigd(TInvoerGroep::Peilen);
+  EXPECT_EQ(gehoord, std::vector<std::string>{"laat"});
+  EXPECT_EQ(plot.verven, 2);
 }
 
 }  // namespace
