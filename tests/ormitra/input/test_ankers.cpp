@@ -151,13 +151,13 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
     EXPECT_EQ(Meldingen(), g.fout.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.fout})
         << g.tekst;
     // A refused OK leaves the types as they were before it.
-    EXPECT_DOUBLE_EQ(AnkerTypeEModulus[3], !g.fout.empty() ? 2e8 : 123) << g.kolom;
+    EXPECT_DOUBLE_EQ(Verankering.AnkerTypeEModulus[3], !g.fout.empty() ? 2e8 : 123) << g.kolom;
     if (g.grid == 2) {
-      EXPECT_DOUBLE_EQ(AnkerTypeVloeikrachtSigma[3],
+      EXPECT_DOUBLE_EQ(Verankering.AnkerTypeVloeikrachtSigma[3],
                        g.probabilistisch && g.fout.empty() ? std::stod(g.tekst) : 7);
     }
     if (g.kolom == 1 && g.type == 2 && g.grid == 1) {
-      EXPECT_DOUBLE_EQ(AnkerTypeEModulus[2], 2e8);  // the refused value stays in the grid only
+      EXPECT_DOUBLE_EQ(Verankering.AnkerTypeEModulus[2], 2e8);  // the refused value stays in the grid only
       EXPECT_EQ(v->StringGrid1->Cells(1, 3), "0");
     }
     if (g.kolom == 4) {
@@ -286,7 +286,7 @@ TEST_F(AnchorWindow, CountsStayWithinTheTables) {
 // ---- anchors ----
 
 TEST_F(AnchorWindow, DeleteAndInsertRowsAndTypeNumberDigitsOnly) {
-  AantalAnkerTypes = 3;
+  Verankering.AantalAnkerTypes = 3;
   for (int t = 1; t <= 3; ++t) ZetType(t, 2e8, 0.002, 500, 50);
   for (int i = 1; i <= 3; ++i) ZetAnker(true, 1, i, i, i, 0, 10 * i);
   auto* v = Openen();
@@ -399,11 +399,11 @@ TEST_F(AnchorWallWindow, ErrorsAndCancel) {
   s->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1349)});
   // A refused OK leaves the levels as they were before it.
-  EXPECT_DOUBLE_EQ(AnkerschotBovenkantLinks, 0);
-  EXPECT_DOUBLE_EQ(AnkerschotOnderkantLinks, 0);
-  EXPECT_DOUBLE_EQ(AnkerschotAfstandLinks, 0);
-  EXPECT_FALSE(AnkerschotAanwezigLinks);
-  EXPECT_DOUBLE_EQ(AnkerHoekLinks[1][1], 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotBovenkantLinks, 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotOnderkantLinks, 0);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerschotAfstandLinks, 0);
+  EXPECT_FALSE(Verankering.AnkerschotAanwezigLinks);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerHoekLinks[1][1], 0);
   // Cancel: the levels are back, distance, flag and anchor as they are.
   Invullen(s, "5", "9", "12");
   s->BitBtn2->click();
@@ -465,9 +465,9 @@ TEST_F(AnchorWindow, OpeningWithoutEditingLeavesTheProjectUnchanged) {
       [this] {
         // Values that no shown format holds exactly, a second anchor on the
         // left and a type whose sigma the window must not touch.
-        if (AantalAnkerTypes == 0) AantalAnkerTypes = 1;
+        if (Verankering.AantalAnkerTypes == 0) Verankering.AantalAnkerTypes = 1;
         ZetType(1, 2.1e8 + 0.123456, 0.0031415926, 1234.56789, 12.3456789);
-        AnkerTypeVloeikrachtSigma[1] = 3.33333333;
+        Verankering.AnkerTypeVloeikrachtSigma[1] = 3.33333333;
         for (int p = 1; p <= AantalBouwfasen; ++p) {
           ZetAnker(true, p, 1, 1, NiveausTovNAP ? BovenkantWandNAP - 1.23456789 : 1.23456789, 3.14159265, 15.7777777);
         }

@@ -366,9 +366,9 @@ TEST_F(Surcharge, DetailCancelRestoresTheVariableMarkToo) {
   EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelasting.SpreidingLinks[1]);
   rec.antwoorden = {Resultaat::Ja};
   d->BitBtn2->click();
-  EXPECT_EQ(GelijkmatigeBelasting.GrootteLinks[1], 2);
-  EXPECT_FALSE(GelijkmatigeBelasting.VariabelLinks[1]);
-  EXPECT_FALSE(GelijkmatigeBelasting.SpreidingLinks[1]);
+  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 2);
+  EXPECT_FALSE(VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1]);
+  EXPECT_FALSE(VlakkeBelastingen.GelijkmatigeBelasting.SpreidingLinks[1]);
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerBovenbelasting1).isNull());
   // Closing the vertical loads window takes an open detail window along.
   Detail(v, false, SoortPuntlast);

@@ -120,15 +120,15 @@ TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
   VoorAlleVoorbeelden([this] {
     // Values that no shown format holds exactly, in every grid the window
     // has for this project.
-    MaaiveldRechts[1] += 0.000123456;
-    Grondwaterstand[1][1] += 1.23456789e-4;
-    Grondwaterstand[5][1] = 0.0555555;
-    MaaiveldLinksSigma[1] = 0.123456789;
-    MaaiveldHellingLinks[1] = 12.3456789;
-    VolumegewichtWater = 9.80665;
-    if (GekniktMaaiveld) GekniktMaaiveldXLinks[1][1] += 1.0e-5;
-    GrondwaterstandLinksSigma[1] = 0.1234567;
-    GrondwaterstandRechtsA[1] = 1.234567891;
+    Peilen.MaaiveldRechts[1] += 0.000123456;
+    Peilen.Grondwaterstand[1][1] += 1.23456789e-4;
+    Peilen.Grondwaterstand[5][1] = 0.0555555;
+    Peilen.MaaiveldLinksSigma[1] = 0.123456789;
+    Peilen.MaaiveldHellingLinks[1] = 12.3456789;
+    Peilen.VolumegewichtWater = 9.80665;
+    if (GekniktMaaiveld) Peilen.GekniktMaaiveldXLinks[1][1] += 1.0e-5;
+    Peilen.GrondwaterstandLinksSigma[1] = 0.1234567;
+    Peilen.GrondwaterstandRechtsA[1] = 1.234567891;
     NagaanIdentiteit({[this] {
       auto* v = Openen();
       // Every phase on both bend-point pages, and back to the first page.
@@ -648,16 +648,16 @@ TEST_F(DistributionWindow, NegativeStandardDeviationInPhase3) {
     k->StringGrid1->Cells(1, p + 1, "0.7");
     k->StringGrid1->Cells(2, p + 1, "1.5");
   }
-  const auto sigma = GrondwaterstandRechtsSigma;
-  const auto afknotting = GrondwaterstandRechtsAfknotting;
+  const auto sigma = Peilen.GrondwaterstandRechtsSigma;
+  const auto afknotting = Peilen.GrondwaterstandRechtsAfknotting;
   k->StringGrid1->Cells(1, 4, "-0.1");
   k->BitBtn1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1293) + "3" + Tekst(1292)});
   EXPECT_FALSE(Formvariabele("VelstoKansVerdelingsFuncties1").isNull());
   // A refused OK leaves every phase as it was before it; the grid keeps
   // what was typed.
-  EXPECT_EQ(GrondwaterstandRechtsSigma, sigma);
-  EXPECT_EQ(GrondwaterstandRechtsAfknotting, afknotting);
+  EXPECT_EQ(Peilen.GrondwaterstandRechtsSigma, sigma);
+  EXPECT_EQ(Peilen.GrondwaterstandRechtsAfknotting, afknotting);
   EXPECT_EQ(k->StringGrid1->Cells(1, 4), "-0.1");
   // Zero is "not stochastic": accepted.
   rec.meldingen.clear();
@@ -696,7 +696,7 @@ TEST_F(DistributionWindow, UndefinedConstantsRefused) {
     k->BitBtn1->click();
     EXPECT_EQ(Meldingen(), g.fout.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.fout});
     // Stored when OK takes it; a refused OK leaves the constant as it was.
-    if (g.fout.empty()) EXPECT_EQ((g.links ? GrondwaterstandLinksB : GrondwaterstandRechtsB)[2], TekstNaarGetal(g.b));
+    if (g.fout.empty()) EXPECT_EQ((g.links ? Peilen.GrondwaterstandLinksB : Peilen.GrondwaterstandRechtsB)[2], TekstNaarGetal(g.b));
     EXPECT_EQ(Formvariabele("VelstoKansVerdelingsFuncties1").isNull(), g.fout.empty());
   }
 }
@@ -709,7 +709,7 @@ TEST_F(DistributionWindow, CancelRestoresBothCodesAndEverySeries) {
   auto* k = OpenenZijde(v, true);
   k->StringGrid1->Cells(1, 2, "-1");
   k->BitBtn1->click();  // refused: phase 1 keeps its value
-  EXPECT_EQ(GrondwaterstandLinksSigma[1], 0.1);
+  EXPECT_EQ(Peilen.GrondwaterstandLinksSigma[1], 0.1);
   v->RadioKnoppen2->button(7)->click();
   EXPECT_EQ(Peilen.CodeVerdelingGrondwaterRechts, 8);
   k->BitBtn2->click();

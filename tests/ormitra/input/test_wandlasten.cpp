@@ -422,7 +422,7 @@ TEST_F(WallLoadWindows, OpeningWithoutEditingLeavesTheProjectUnchanged) {
         }
         OnderwaterbetonZijde[1] = 1;
         OnderwaterbetonBovenkant[1] = top + richting * 1.0000004;
-        OnderwaterbetonOnderkant[1] = MaaiveldRechts[1] = top + richting * 2.2222222;
+        OnderwaterbetonOnderkant[1] = Peilen.MaaiveldRechts[1] = top + richting * 2.2222222;
       },
       openenEnOK);
 }

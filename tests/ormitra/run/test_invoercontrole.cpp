@@ -523,9 +523,7 @@ TEST_F(InputCheck, ProjectFilesWithValuesOutsideTheirRangesAreRefusedByName) {
   };
   const std::filesystem::path map = std::filesystem::path(ORMITRA_TESTMAP) / "bereik";
   for (const Geval& c : gevallen) {
-    const std::filesystem::path pad = std::string(c.bestand) == "ExampleSimple"
-                                          ? std::filesystem::path(ORMITRA_BRONMAP) / "ExampleSimple.ormjob"
-                                          : map / (std::string(c.bestand) + ".ormjob");
+    const std::filesystem::path pad = map / (std::string(c.bestand) + ".ormjob");
     bool fout = true;
     InlezenProjectBestand(pad.string(), fout);
     ASSERT_FALSE(fout) << pad;

@@ -22,8 +22,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import steunpunten_van_buiten as s  # noqa: E402
-from steunpunten_van_buiten import Atspi  # noqa: E402
+import van_buiten as s  # noqa: E402
+from van_buiten import Atspi  # noqa: E402
 
 
 def xdotool(*args):

@@ -22,12 +22,12 @@ namespace {
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
 
 void ZetAnker(bool links, int p, int i, int type, double diepte, double hoek, double lengte) {
-  auto& aantal = links ? AantalAnkersLinks : AantalAnkersRechts;
+  auto& aantal = links ? Verankering.AantalAnkersLinks : Verankering.AantalAnkersRechts;
   aantal[p] = std::max(aantal[p], i);
-  (links ? AnkerTypeNrLinks : AnkerTypeNrRechts)[p][i] = type;
-  (links ? AnkerDiepteLinks : AnkerDiepteRechts)[p][i] = diepte;
-  (links ? AnkerHoekLinks : AnkerHoekRechts)[p][i] = hoek;
-  (links ? AnkerLengteLinks : AnkerLengteRechts)[p][i] = lengte;
+  (links ? Verankering.AnkerTypeNrLinks : Verankering.AnkerTypeNrRechts)[p][i] = type;
+  (links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts)[p][i] = diepte;
+  (links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts)[p][i] = hoek;
+  (links ? Verankering.AnkerLengteLinks : Verankering.AnkerLengteRechts)[p][i] = lengte;
 }
 
 class AnchorChecks : public ::testing::Test {
@@ -81,13 +81,13 @@ TEST_F(AnchorChecks, CheckOverAllPhasesGivesTheFirstError) {
       {"ander ankernummer", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 2, 2, 3, 0, 5);
                                  ZetAnker(true, 2, 1, 1, 1, 0, 5); }, ""},
       // Phase 1 no longer has its anchor; the stale slot is no anchor.
-      {"verouderd anker", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); AantalAnkersLinks[1] = 0;
+      {"verouderd anker", [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); Verankering.AantalAnkersLinks[1] = 0;
                                ZetAnker(true, 2, 1, 2, 3, 0, 5); }, ""},
   };
   for (const Geval& g : gevallen) {
     InitialiserenInvoer();
     AantalBouwfasen = 3;
-    AantalAnkerTypes = 3;
+    Verankering.AantalAnkerTypes = 3;
     NiveausTovNAP = false;
     g.zetten();
     bool fout = false;
@@ -99,7 +99,7 @@ TEST_F(AnchorChecks, CheckOverAllPhasesGivesTheFirstError) {
   // One phase: pass 2 does not run (and has nothing to compare).
   InitialiserenInvoer();
   AantalBouwfasen = 1;
-  AantalAnkerTypes = 2;
+  Verankering.AantalAnkerTypes = 2;
   ZetAnker(true, 1, 1, 1, 3, 0, 5);
   ZetAnker(true, 2, 1, 2, 3, 0, 5);
   bool fout = false;

@@ -99,13 +99,13 @@ TEST_F(SurfaceLoadChecks, SurfaceLoadChecksWithTheTextsOfEachSide) {
     }
   }
   // A line load of size 0 clears its presence flag.
-  LijnlastAanwezigRechts[2] = true;
+  VlakkeBelastingen.LijnlastAanwezigRechts[2] = true;
   std::string fout;
   TOppervlakteInvoer leeg;
   leeg.Afstand1 = -3;
   EXPECT_FALSE(OpslaanOppervlaktelast(false, SoortLijnlast, 2, leeg, fout));
-  EXPECT_FALSE(LijnlastAanwezigRechts[2]);
-  EXPECT_DOUBLE_EQ(Lijnlast.AfstandRechts[2], -3);
+  EXPECT_FALSE(VlakkeBelastingen.LijnlastAanwezigRechts[2]);
+  EXPECT_DOUBLE_EQ(VlakkeBelastingen.Lijnlast.AfstandRechts[2], -3);
 }
 
 TEST_F(SurfaceLoadChecks, ArbitraryLoadPointsCountAndSteps) {
@@ -135,7 +135,7 @@ TEST_F(SurfaceLoadChecks, ArbitraryLoadPointsCountAndSteps) {
       in.Aantal = static_cast<int>(g.punten.size());
       in.PuntStappen = g.stappen;
       in.Punt = [&](int i) { return g.punten[static_cast<std::size_t>(i - 1)]; };
-      auto& w = WillekeurigeBovenbelasting;
+      auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
       // The stored points are what the empty-load check looks at.
       for (std::size_t i = 0; i < g.punten.size(); ++i) {
         (links ? w.GrootteLinks : w.GrootteRechts)[4][static_cast<int>(i) + 1] = g.punten[i].first;
@@ -147,33 +147,33 @@ TEST_F(SurfaceLoadChecks, ArbitraryLoadPointsCountAndSteps) {
           g.links ? Tekst(links ? g.links : g.rechts) + "4" + (g.tweede ? Tekst(g.tweede) : "") : "";
       EXPECT_EQ(fout, verwacht) << g.naam;
       EXPECT_EQ((links ? w.AantalLinks : w.AantalRechts)[4], g.aantalNa) << g.naam;
-      EXPECT_EQ((links ? AantalPuntStappenLinks : AantalPuntStappenRechts)[4], g.stappenNa) << g.naam;
+      EXPECT_EQ((links ? VlakkeBelastingen.AantalPuntStappenLinks : VlakkeBelastingen.AantalPuntStappenRechts)[4], g.stappenNa) << g.naam;
     }
   }
   // The failing point and the points before it are stored (the grid stored
   // its points as they were typed; the store reads them again).
   InitialiserenInvoer();
   AantalBouwfasen = 2;
-  WillekeurigeBovenbelasting.AantalLinks[1] = 2;
-  WillekeurigeBovenbelasting.GrootteLinks[1][1] = 5;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[1] = 2;
+  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[1][1] = 5;
   TOppervlakteInvoer in;
   in.Aantal = 2;
   in.Punt = [](int i) { return i == 1 ? std::pair{5.0, 0.0} : std::pair{5.0, -1.0}; };
   std::string fout;
   EXPECT_TRUE(OpslaanOppervlaktelast(true, SoortWillekeurig, 1, in, fout));
-  EXPECT_DOUBLE_EQ(WillekeurigeBovenbelasting.AfstandLinks[1][2], -1);
-  EXPECT_DOUBLE_EQ(WillekeurigeBovenbelasting.GrootteLinks[1][2], 5);
+  EXPECT_DOUBLE_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks[1][2], -1);
+  EXPECT_DOUBLE_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks[1][2], 5);
 }
 
 TEST_F(SurfaceLoadChecks, ClassicCoefficientsStoreNoVariableMark) {
   KlassiekeCoefficienten = true;
-  GelijkmatigeBelasting.VariabelLinks[1] = true;
+  VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1] = true;
   TOppervlakteInvoer in;
   in.Grootte1 = 3;
   std::string fout;
   EXPECT_FALSE(OpslaanOppervlaktelast(true, SoortGelijkmatig, 1, in, fout));
-  EXPECT_TRUE(GelijkmatigeBelasting.VariabelLinks[1]);
-  EXPECT_TRUE(GelijkmatigeBelastingAanwezigLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1]);
+  EXPECT_TRUE(VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1]);
 }
 
 // ---------------------------------------------------------------------------
@@ -193,21 +193,21 @@ TEST_F(SurfaceLoadChecks, KinkedSurfaceLoadsCheckedPhaseByPhaseInOrder) {
   const Geval gevallen[] = {
       {"left block start = end",
        [&] {
-         AantalBloklastenLinks[3] = 1;
+         GekniktMaaiveldLasten.AantalBloklastenLinks[3] = 1;
          g.BlokBeginLinks[3][1] = 2;
          g.BlokEindLinks[3][1] = 2;
        },
        tekst(558, 1, 3, 559)},
-      {"left line at 0", [&] { AantalLijnlastenLinks[1] = 1; }, tekst(553, 1, 1, 555)},
+      {"left line at 0", [&] { GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1; }, tekst(553, 1, 1, 555)},
       {"left line at 0.001",
        [&] {
-         AantalLijnlastenLinks[1] = 1;
+         GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
          g.LijnAfstandLinks[1][1] = 0.001;
        },
        ""},
       {"right block end 0, load 2",
        [&] {
-         AantalBloklastenRechts[2] = 2;
+         GekniktMaaiveldLasten.AantalBloklastenRechts[2] = 2;
          g.BlokBeginRechts[2][1] = 1;
          g.BlokEindRechts[2][1] = 2;
          g.BlokBeginRechts[2][2] = 1;
@@ -216,14 +216,14 @@ TEST_F(SurfaceLoadChecks, KinkedSurfaceLoadsCheckedPhaseByPhaseInOrder) {
       // Phase 1's right block is reported before phase 2's left line.
       {"phases in order",
        [&] {
-         AantalLijnlastenLinks[2] = 1;
-         AantalBloklastenRechts[1] = 1;
+         GekniktMaaiveldLasten.AantalLijnlastenLinks[2] = 1;
+         GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
          g.BlokBeginRechts[1][1] = -1;
          g.BlokEindRechts[1][1] = 3;
        },
        tekst(556, 1, 1, 561)},
       // Loads beyond the count are kept but not checked.
-      {"beyond the count", [&] { g.LijnAfstandRechts[1][2] = -5; AantalLijnlastenRechts[1] = 1; g.LijnAfstandRechts[1][1] = 1; }, ""},
+      {"beyond the count", [&] { g.LijnAfstandRechts[1][2] = -5; GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1; g.LijnAfstandRechts[1][1] = 1; }, ""},
   };
   for (const Geval& geval : gevallen) {
     InitialiserenInvoer();

@@ -38,24 +38,24 @@ class LoadReviews : public ::testing::Test {
 TEST_F(LoadReviews, HorizontalConditions) {
   AantalBouwfasen = 5;
   // Phase 2: one left anchor with its anchor wall, two right anchors.
-  AantalAnkersLinks[2] = 1;
-  AnkerschotAanwezigLinks = true;
-  AnkerschotBovenkantLinks = -1;
-  AnkerschotOnderkantLinks = -3.5;
-  AnkerschotAfstandLinks = 12;
-  AnkerTypeNrLinks[2][1] = 2;
-  AnkerDiepteLinks[2][1] = 1;
-  AnkerLengteLinks[2][1] = 15;
-  AnkerHoekLinks[2][1] = 30;
-  AantalAnkersRechts[2] = 2;
-  AnkerschotAanwezigRechts = true;
-  AnkerTypeNrRechts[2][1] = 1;
-  AnkerDiepteRechts[2][1] = 1.5;
-  AnkerLengteRechts[2][1] = 10;
-  AnkerTypeNrRechts[2][2] = 3;
-  AnkerDiepteRechts[2][2] = 4;
-  AnkerLengteRechts[2][2] = 8.5;
-  AnkerHoekRechts[2][2] = -12.5;
+  Verankering.AantalAnkersLinks[2] = 1;
+  Verankering.AnkerschotAanwezigLinks = true;
+  Verankering.AnkerschotBovenkantLinks = -1;
+  Verankering.AnkerschotOnderkantLinks = -3.5;
+  Verankering.AnkerschotAfstandLinks = 12;
+  Verankering.AnkerTypeNrLinks[2][1] = 2;
+  Verankering.AnkerDiepteLinks[2][1] = 1;
+  Verankering.AnkerLengteLinks[2][1] = 15;
+  Verankering.AnkerHoekLinks[2][1] = 30;
+  Verankering.AantalAnkersRechts[2] = 2;
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerTypeNrRechts[2][1] = 1;
+  Verankering.AnkerDiepteRechts[2][1] = 1.5;
+  Verankering.AnkerLengteRechts[2][1] = 10;
+  Verankering.AnkerTypeNrRechts[2][2] = 3;
+  Verankering.AnkerDiepteRechts[2][2] = 4;
+  Verankering.AnkerLengteRechts[2][2] = 8.5;
+  Verankering.AnkerHoekRechts[2][2] = -12.5;
   AantalVerendeSteunpunten[2] = 1;
   VerendSteunpuntDiepte[2][1] = 6;
   VerendSteunpuntStijfheid[2][1] = 2500;
@@ -118,17 +118,17 @@ TEST_F(LoadReviews, InDutch) {
 TEST_F(LoadReviews, VerticalLoadsOnAFlatSurface) {
   AantalBouwfasen = 3;
   ProbabilistischeBerekening = true;
-  auto& g = GelijkmatigeBelasting;
-  auto& t = TrapeziumBelasting;
-  auto& w = WillekeurigeBovenbelasting;
-  GelijkmatigeBelastingAanwezigLinks[1] = true;
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
   g.GrootteLinks[1] = 10;
   g.SigmaLinks[1] = 1.5;
   g.SpreidingLinks[1] = true;
   g.BreedteLinks[1] = 3;
   g.Spreiding45GradenLinks[1] = false;
   g.VariabelLinks[1] = true;
-  TrapeziumBelastingAanwezigLinks[1] = true;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[1] = true;
   t.GrootteQ1Links[1] = 5;
   t.GrootteQ2Links[1] = 15;
   t.AfstandQ1Links[1] = 1;
@@ -136,43 +136,43 @@ TEST_F(LoadReviews, VerticalLoadsOnAFlatSurface) {
   t.SpreidingLinks[1] = true;
   t.BreedteLinks[1] = 2;
   t.Spreiding45GradenLinks[1] = true;
-  LijnlastAanwezigLinks[1] = true;
-  Lijnlast.GrootteLinks[1] = 20;
-  Lijnlast.AfstandLinks[1] = 2.5;
-  PuntlastAanwezigLinks[1] = true;
-  Puntlast.GrootteLinks[1] = 30;
-  Puntlast.AfstandLinks[1] = 3.5;
-  Puntlast.VariabelLinks[1] = true;
+  VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
+  VlakkeBelastingen.Lijnlast.GrootteLinks[1] = 20;
+  VlakkeBelastingen.Lijnlast.AfstandLinks[1] = 2.5;
+  VlakkeBelastingen.PuntlastAanwezigLinks[1] = true;
+  VlakkeBelastingen.Puntlast.GrootteLinks[1] = 30;
+  VlakkeBelastingen.Puntlast.AfstandLinks[1] = 3.5;
+  VlakkeBelastingen.Puntlast.VariabelLinks[1] = true;
   w.AantalLinks[1] = 2;
   w.AfstandLinks[1][1] = 0;
   w.GrootteLinks[1][1] = 5;
   w.AfstandLinks[1][2] = 4;
   w.GrootteLinks[1][2] = 7;
-  AantalPuntStappenLinks[1] = 10;
-  GelijkmatigeBelastingAanwezigRechts[1] = true;
+  VlakkeBelastingen.AantalPuntStappenLinks[1] = 10;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
   g.GrootteRechts[1] = 12;
   g.BreedteRechts[1] = 99;  // not local: not listed
-  TrapeziumBelastingAanwezigRechts[1] = true;
+  VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true;
   t.GrootteQ1Rechts[1] = 1;
   t.GrootteQ2Rechts[1] = 2;
   t.AfstandQ1Rechts[1] = 0.5;
   t.AfstandQ2Rechts[1] = 6;
-  LijnlastAanwezigRechts[1] = true;
-  Lijnlast.GrootteRechts[1] = 8;
-  Lijnlast.AfstandRechts[1] = 1;
-  PuntlastAanwezigRechts[1] = true;
-  Puntlast.GrootteRechts[1] = 9;
-  Puntlast.AfstandRechts[1] = 2;
+  VlakkeBelastingen.LijnlastAanwezigRechts[1] = true;
+  VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 8;
+  VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 1;
+  VlakkeBelastingen.PuntlastAanwezigRechts[1] = true;
+  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 9;
+  VlakkeBelastingen.Puntlast.AfstandRechts[1] = 2;
   w.AantalRechts[1] = 20;
   for (int i = 1; i <= 20; ++i) {
     w.AfstandRechts[1][i] = 0.5 * i;
     w.GrootteRechts[1][i] = i;
   }
-  AantalPuntStappenRechts[1] = 5;
+  VlakkeBelastingen.AantalPuntStappenRechts[1] = 5;
   w.VariabelRechts[1] = true;
   NormaalkrachtWand.Kracht[2] = 150;
   // Loads of the bent surface are not listed on a flat one.
-  AantalLijnlastenLinks[3] = 2;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[3] = 2;
   golden::Vergelijken("overzicht-verticaal-vlak.txt", Samen(OverzichtVerticaleBelastingen()));
 }
 
@@ -180,27 +180,27 @@ TEST_F(LoadReviews, VerticalLoadsOnAKinkedSurface) {
   AantalBouwfasen = 2;
   GekniktMaaiveld = true;
   auto& k = GekniktMaaiveldLasten;
-  AantalLijnlastenLinks[1] = 2;
+  GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 2;
   k.LijnAfstandLinks[1][1] = 1;
   k.LijnGrootteLinks[1][1] = 10;
   k.LijnAfstandLinks[1][2] = 2;
   k.LijnGrootteLinks[1][2] = 20;
   k.LijnVariabelLinks[1] = true;
-  AantalBloklastenLinks[1] = 1;
+  GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
   k.BlokBeginLinks[1][1] = 1;
   k.BlokEindLinks[1][1] = 3;
   k.BlokGrootteLinks[1][1] = 5;
-  AantalLijnlastenRechts[1] = 1;
+  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   k.LijnAfstandRechts[1][1] = 4;
   k.LijnGrootteRechts[1][1] = 7;
-  AantalBloklastenRechts[1] = 3;
+  GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 3;
   for (int j = 1; j <= 3; ++j) {
     k.BlokBeginRechts[1][j] = 2.0 * (j - 1);
     k.BlokEindRechts[1][j] = 2.0 * j;
     k.BlokGrootteRechts[1][j] = j;
   }
   // Loads of the flat surface are not listed on a bent one.
-  GelijkmatigeBelastingAanwezigLinks[2] = true;
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[2] = true;
   golden::Vergelijken("overzicht-verticaal-geknikt.txt", Samen(OverzichtVerticaleBelastingen()));
 }
 
