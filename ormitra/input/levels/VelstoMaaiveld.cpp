@@ -66,6 +66,14 @@ QLabel* HelpLabel(QWidget* ouder, const char* naam) {
   return l;
 }
 
+// A label, bold for a caption, wrapping its text.
+QLabel* Opschrift(QWidget* ouder, const char* naam, int tekst, bool vet = false) {
+  auto* l = MaakOnderdeel<QLabel>(ouder, naam, tekst ? Tekst(tekst) : QString());
+  if (vet) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  l->setWordWrap(true);
+  return l;
+}
+
 // Real to whole pixels, halves to even.
 int Afronden(double x) { return static_cast<int>(std::nearbyint(x)); }
 
@@ -90,57 +98,108 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   SchalenFormulier(this);
   setWindowTitle(Tekst(1303));
 
-  auto label = [this](QWidget* ouder, const char* naam, int tekst, bool vet = false) {
-    auto* l = MaakOnderdeel<QLabel>(ouder ? ouder : this, naam, tekst ? Tekst(tekst) : QString());
-    if (vet) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    l->setWordWrap(true);
-    return l;
-  };
-  auto grid = [this](QWidget* ouder, int nr) {
-    const std::string naam = "StringGrid" + std::to_string(nr);
-    auto* g = new TStringGrid(ouder, naam.c_str());
-    g->ColCount(3);
-    g->FixedCols(1);
-    g->DefaultColWidth(92);
-    g->ColWidths(0, 118);
-    grids_[static_cast<std::size_t>(nr)] = g;
-    const int k = undoKnopNr[nr];
-    const std::string u = "UndoButton" + std::to_string(k), r = "RedoButton" + std::to_string(k);
-    undoKnoppen_[static_cast<std::size_t>(nr)] = MaakOnderdeel<QPushButton>(ouder, u.c_str(), Tekst(1859));
-    redoKnoppen_[static_cast<std::size_t>(nr)] = MaakOnderdeel<QPushButton>(ouder, r.c_str(), Tekst(1858));
-    return g;
-  };
-  auto knoppenRij = [this](int nr, QWidget* links) {
-    auto* rij = new QHBoxLayout;
-    if (links) rij->addWidget(links);
-    rij->addStretch();
-    rij->addWidget(UndoKnop(nr));
-    rij->addWidget(RedoKnop(nr));
-    return rij;
-  };
+  // The controls in the order the focus chain follows: left half, right
+  // half, bottom.
+  QWidget* linkerhelft = BouwenLinkerhelft();
+  BouwenRechterhelft();
+  BouwenOnderrand();
+  OpmakenVenster(linkerhelft);
+  InstellenGrids();
 
+  // Creation, in the order the handlers rely on: the grids filled, the
+  // snapshot, the undo sets, then the handlers.
+  Netgeopend = true;
+  VullenPeilGrids();
+  if (GekniktMaaiveld) {
+    LabelEffect10->setText(Tekst(1311));
+    StaticText2->setText(Tekst(588));
+    Label7->setText(Tekst(NiveausTovNAP ? 1312 : 1313));
+  }
+  momentopname_ = Peilen;
+  BeginnenUndo();
+  KoppelenGrids();
+  KoppelenScrollen();
+  KoppelenKnikpuntBediening();
+  KoppelenBediening();
+
+  // The bend-point pages show phase 1 from the start, so that a store
+  // before the first activation finds its phase.
+  HerbouwenKnikpuntTabs();
+  Rechterhelft->setVisible(ProbabilistischeBerekening);
+  AanmeldenDiensten();
+}
+
+TStringGrid* TVelstoMaaiveld1::MaakGrid(QWidget* ouder, int nr) {
+  const std::string naam = "StringGrid" + std::to_string(nr);
+  auto* g = new TStringGrid(ouder, naam.c_str());
+  g->ColCount(3);
+  g->FixedCols(1);
+  g->DefaultColWidth(92);
+  g->ColWidths(0, 118);
+  grids_[static_cast<std::size_t>(nr)] = g;
+  const int k = undoKnopNr[nr];
+  const std::string u = "UndoButton" + std::to_string(k), r = "RedoButton" + std::to_string(k);
+  undoKnoppen_[static_cast<std::size_t>(nr)] = MaakOnderdeel<QPushButton>(ouder, u.c_str(), Tekst(1859));
+  redoKnoppen_[static_cast<std::size_t>(nr)] = MaakOnderdeel<QPushButton>(ouder, r.c_str(), Tekst(1858));
+  return g;
+}
+
+// One level grid under its bold caption, with its help link and undo
+// buttons between them and an optional remark below; a panel of its own
+// lies flush in its half, a tab page keeps the style's margins.
+void TVelstoMaaiveld1::OpmakenGridPaneel(QWidget* paneel, QLabel* kop, int nr, const char* hulp, QLabel* onder,
+                                         bool randloos) {
+  auto* l = new QVBoxLayout(paneel);
+  if (randloos) l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(kop);
+  auto* rij = new QHBoxLayout;
+  rij->addWidget(HelpLabel(paneel, hulp));
+  rij->addStretch();
+  rij->addWidget(UndoKnop(nr));
+  rij->addWidget(RedoKnop(nr));
+  l->addLayout(rij);
+  l->addWidget(Grid(nr));
+  if (onder) l->addWidget(onder);
+}
+
+QWidget* TVelstoMaaiveld1::BouwenLinkerhelft() {
   // Left half: deterministic data.
   auto* linkerhelft = Paneel(this, "Linkerhelft");
-  KopLinks = label(linkerhelft, "KopLinks", 0, true);
+  KopLinks = Opschrift(linkerhelft, "KopLinks", 0, true);
   KopLinks->setText(QStringLiteral("<----------- ") + Tekst(621) + QStringLiteral("  --------------->"));
   KopLinks->setAlignment(Qt::AlignCenter);
+  BouwenPaneelMaaiveld(linkerhelft);
+  BouwenPaneelKnikpunten(linkerhelft);
+  BouwenPaneelWaterstanden(linkerhelft);
+  BouwenPaneelHellingen(linkerhelft);
 
+  auto* links = new QVBoxLayout(linkerhelft);
+  links->setContentsMargins(0, 0, 0, 0);
+  links->addWidget(KopLinks);
+  links->addWidget(Panel1);
+  links->addWidget(Panel6, 1);
+  links->addWidget(TabbedNotebook2);
+  links->addWidget(Panel3);
+  links->addStretch();
+  return linkerhelft;
+}
+
+void TVelstoMaaiveld1::BouwenPaneelMaaiveld(QWidget* linkerhelft) {
   Panel1 = Paneel(linkerhelft, "Panel1");
-  LabelEffect1 = label(Panel1, "LabelEffect1", 1295, true);
-  grid(Panel1, 1);
-  Label1 = label(Panel1, "Label1", 0);
-  auto* p1 = new QVBoxLayout(Panel1);
-  p1->setContentsMargins(0, 0, 0, 0);
-  p1->addWidget(LabelEffect1);
-  p1->addLayout(knoppenRij(1, HelpLabel(Panel1, "Label10")));
-  p1->addWidget(Grid(1));
-  p1->addWidget(Label1);
+  LabelEffect1 = Opschrift(Panel1, "LabelEffect1", 1295, true);
+  MaakGrid(Panel1, 1);
+  Label1 = Opschrift(Panel1, "Label1", 0);
+  OpmakenGridPaneel(Panel1, LabelEffect1, 1, "Label10", Label1, true);
+}
 
+void TVelstoMaaiveld1::BouwenPaneelKnikpunten(QWidget* linkerhelft) {
   Panel6 = Paneel(linkerhelft, "Panel6");
-  Label6 = label(Panel6, "Label6", 0);
+  Label6 = Opschrift(Panel6, "Label6", 0);
   TabbedNotebook1 = new QTabWidget(Panel6);
   TabbedNotebook1->setObjectName("TabbedNotebook1");
   TabbedNotebook1->setAccessibleName(Tekst(1311));
+  // The controls of both pages are made first and moved onto their page
+  // below, so the focus chain runs through them in this order.
   TabSet2 = new TTabSet(nullptr, "TabSet2");
   TabSet3 = new TTabSet(nullptr, "TabSet3");
   Edit3 = MaakOnderdeel<QLineEdit>(nullptr, "Edit3", {});
@@ -149,14 +208,14 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   SpinButton1Down = Pijl(nullptr, "SpinButton1Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
   SpinButton2Up = Pijl(nullptr, "SpinButton2Up", Qt::UpArrow, QStringLiteral("+1"));
   SpinButton2Down = Pijl(nullptr, "SpinButton2Down", Qt::DownArrow, QString::fromUtf8("\u22121"));
-  LabelEffect10 = label(nullptr, "LabelEffect10", 0, true);
-  LabelEffect11 = label(nullptr, "LabelEffect11", 0, true);
-  StaticText2 = label(nullptr, "StaticText2", 0);
-  StaticText1 = label(nullptr, "StaticText1", 0);
-  Label7 = label(nullptr, "Label7", 0);
-  Label8 = label(nullptr, "Label8", 0);
-  Label16 = label(nullptr, "Label16", 2441);
-  Label18 = label(nullptr, "Label18", 2441);
+  LabelEffect10 = Opschrift(this, "LabelEffect10", 0, true);
+  LabelEffect11 = Opschrift(this, "LabelEffect11", 0, true);
+  StaticText2 = Opschrift(this, "StaticText2", 0);
+  StaticText1 = Opschrift(this, "StaticText1", 0);
+  Label7 = Opschrift(this, "Label7", 0);
+  Label8 = Opschrift(this, "Label8", 0);
+  Label16 = Opschrift(this, "Label16", 2441);
+  Label18 = Opschrift(this, "Label18", 2441);
   struct Pagina {
     const char* naam;
     int nr;
@@ -174,7 +233,7 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
     for (QWidget* c : std::initializer_list<QWidget*>{pg.kop, pg.aantalLabel, pg.onder, pg.toetsen, pg.tabs, pg.edit,
                                                       pg.op, pg.neer})
       c->setParent(w);
-    grid(w, pg.nr);
+    MaakGrid(w, pg.nr);
     pg.edit->setMaximumWidth(50);
     pg.aantalLabel->setBuddy(pg.edit);
     pg.toetsen->setToolTip(Tekst(2440));
@@ -202,67 +261,68 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   p6->setContentsMargins(0, 0, 0, 0);
   p6->addWidget(Label6);
   p6->addWidget(TabbedNotebook1);
+}
 
+void TVelstoMaaiveld1::BouwenPaneelWaterstanden(QWidget* linkerhelft) {
   TabbedNotebook2 = new QTabWidget(linkerhelft);
   TabbedNotebook2->setObjectName("TabbedNotebook2");
   TabbedNotebook2->setAccessibleName(Tekst(1296));
-  {
-    QWidget* w = Paneel(TabbedNotebook2, "Algemeen");
-    LabelEffect2 = label(w, "LabelEffect2", 0, true);
-    grid(w, 2);
-    Label3 = label(w, "Label3", 0);
-    auto* l = new QVBoxLayout(w);
-    l->addWidget(LabelEffect2);
-    l->addLayout(knoppenRij(2, HelpLabel(w, "Label11")));
-    l->addWidget(Grid(2));
-    l->addWidget(Label3);
-    TabbedNotebook2->addTab(w, Tekst(1809));
-    QWidget* e = Paneel(TabbedNotebook2, "Eurocode7");
-    LabelEffect13 = label(e, "LabelEffect13", 1826, true);
-    grid(e, 8);
-    auto* le = new QVBoxLayout(e);
-    le->addWidget(LabelEffect13);
-    le->addLayout(knoppenRij(8, HelpLabel(e, "Label12")));
-    le->addWidget(Grid(8));
-    TabbedNotebook2->addTab(e, QStringLiteral("Eurocode 7"));
-  }
+  QWidget* w = Paneel(TabbedNotebook2, "Algemeen");
+  LabelEffect2 = Opschrift(w, "LabelEffect2", 0, true);
+  MaakGrid(w, 2);
+  Label3 = Opschrift(w, "Label3", 0);
+  OpmakenGridPaneel(w, LabelEffect2, 2, "Label11", Label3, false);
+  TabbedNotebook2->addTab(w, Tekst(1809));
+  QWidget* e = Paneel(TabbedNotebook2, "Eurocode7");
+  LabelEffect13 = Opschrift(e, "LabelEffect13", 1826, true);
+  MaakGrid(e, 8);
+  OpmakenGridPaneel(e, LabelEffect13, 8, "Label12", nullptr, false);
+  TabbedNotebook2->addTab(e, QStringLiteral("Eurocode 7"));
+}
 
+void TVelstoMaaiveld1::BouwenPaneelHellingen(QWidget* linkerhelft) {
   Panel3 = Paneel(linkerhelft, "Panel3");
-  LabelEffect3 = label(Panel3, "LabelEffect3", 1297, true);
-  grid(Panel3, 3);
-  auto* p3 = new QVBoxLayout(Panel3);
-  p3->setContentsMargins(0, 0, 0, 0);
-  p3->addWidget(LabelEffect3);
-  p3->addLayout(knoppenRij(3, HelpLabel(Panel3, "Label13")));
-  p3->addWidget(Grid(3));
+  LabelEffect3 = Opschrift(Panel3, "LabelEffect3", 1297, true);
+  MaakGrid(Panel3, 3);
+  OpmakenGridPaneel(Panel3, LabelEffect3, 3, "Label13", nullptr, true);
+}
 
-  auto* links = new QVBoxLayout(linkerhelft);
-  links->setContentsMargins(0, 0, 0, 0);
-  links->addWidget(KopLinks);
-  links->addWidget(Panel1);
-  links->addWidget(Panel6, 1);
-  links->addWidget(TabbedNotebook2);
-  links->addWidget(Panel3);
-  links->addStretch();
-
+void TVelstoMaaiveld1::BouwenRechterhelft() {
   // Right half: probabilistic data.
   Rechterhelft = Paneel(this, "Rechterhelft");
-  KopRechts = label(Rechterhelft, "KopRechts", 0, true);
+  KopRechts = Opschrift(Rechterhelft, "KopRechts", 0, true);
   KopRechts->setText(QStringLiteral("<--------------  ") + Tekst(622) + QStringLiteral("  ------------->"));
   KopRechts->setAlignment(Qt::AlignCenter);
+  BouwenPaneelAfwijkingMaaiveld();
+  BouwenPaneelVerdelingen();
+  BouwenPaneelAfwijkingHellingen();
+
+  auto* rechts = new QVBoxLayout(Rechterhelft);
+  rechts->setContentsMargins(0, 0, 0, 0);
+  rechts->addWidget(KopRechts);
+  rechts->addWidget(Panel4);
+  rechts->addWidget(LabelEffect6);
+  for (auto [l, g, b] : {std::tuple{Label4, RadioGroup1, Button1}, std::tuple{Label5, RadioGroup2, Button2}}) {
+    rechts->addWidget(l);
+    rechts->addWidget(g);
+    rechts->addWidget(b, 0, Qt::AlignRight);
+  }
+  rechts->addWidget(Panel5);
+  rechts->addStretch();
+}
+
+void TVelstoMaaiveld1::BouwenPaneelAfwijkingMaaiveld() {
   Panel4 = Paneel(Rechterhelft, "Panel4");
-  LabelEffect4 = label(Panel4, "LabelEffect4", 1298, true);
-  grid(Panel4, 4);
-  Label2 = label(Panel4, "Label2", 0);
-  auto* p4 = new QVBoxLayout(Panel4);
-  p4->setContentsMargins(0, 0, 0, 0);
-  p4->addWidget(LabelEffect4);
-  p4->addLayout(knoppenRij(4, HelpLabel(Panel4, "Label14")));
-  p4->addWidget(Grid(4));
-  p4->addWidget(Label2);
-  LabelEffect6 = label(Rechterhelft, "LabelEffect6", 1299, true);
-  Label4 = label(Rechterhelft, "Label4", 1301);
-  Label5 = label(Rechterhelft, "Label5", 1302);
+  LabelEffect4 = Opschrift(Panel4, "LabelEffect4", 1298, true);
+  MaakGrid(Panel4, 4);
+  Label2 = Opschrift(Panel4, "Label2", 0);
+  OpmakenGridPaneel(Panel4, LabelEffect4, 4, "Label14", Label2, true);
+}
+
+void TVelstoMaaiveld1::BouwenPaneelVerdelingen() {
+  LabelEffect6 = Opschrift(Rechterhelft, "LabelEffect6", 1299, true);
+  Label4 = Opschrift(Rechterhelft, "Label4", 1301);
+  Label5 = Opschrift(Rechterhelft, "Label5", 1302);
   auto radio = [this](const char* naam, QButtonGroup*& groep) {
     auto* box = new QGroupBox(Tekst(1309), Rechterhelft);
     box->setObjectName(naam);
@@ -283,35 +343,23 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   Button2 = MaakOnderdeel<QPushButton>(Rechterhelft, "Button2", Tekst(1314));
   Button1->setAccessibleName(Tekst(1314) + QStringLiteral(": ") + Tekst(1301));
   Button2->setAccessibleName(Tekst(1314) + QStringLiteral(": ") + Tekst(1302));
-  Panel5 = Paneel(Rechterhelft, "Panel5");
-  LabelEffect5 = label(Panel5, "LabelEffect5", 1300, true);
-  grid(Panel5, 5);
-  auto* p5 = new QVBoxLayout(Panel5);
-  p5->setContentsMargins(0, 0, 0, 0);
-  p5->addWidget(LabelEffect5);
-  p5->addLayout(knoppenRij(5, HelpLabel(Panel5, "Label15")));
-  p5->addWidget(Grid(5));
-  auto* rechts = new QVBoxLayout(Rechterhelft);
-  rechts->setContentsMargins(0, 0, 0, 0);
-  rechts->addWidget(KopRechts);
-  rechts->addWidget(Panel4);
-  rechts->addWidget(LabelEffect6);
-  for (auto [l, g, b] : {std::tuple{Label4, RadioGroup1, Button1}, std::tuple{Label5, RadioGroup2, Button2}}) {
-    rechts->addWidget(l);
-    rechts->addWidget(g);
-    rechts->addWidget(b, 0, Qt::AlignRight);
-  }
-  rechts->addWidget(Panel5);
-  rechts->addStretch();
+}
 
-  // Bottom.
-  Label9 = label(this, "Label9", 0);
+void TVelstoMaaiveld1::BouwenPaneelAfwijkingHellingen() {
+  Panel5 = Paneel(Rechterhelft, "Panel5");
+  LabelEffect5 = Opschrift(Panel5, "LabelEffect5", 1300, true);
+  MaakGrid(Panel5, 5);
+  OpmakenGridPaneel(Panel5, LabelEffect5, 5, "Label15", nullptr, true);
+}
+
+void TVelstoMaaiveld1::BouwenOnderrand() {
+  Label9 = Opschrift(this, "Label9", 0);
   Label9->setText(Tekst(1310) + QStringLiteral(" ") + Tekst(2308));
   Label9->setWordWrap(false);
   Edit1 = MaakOnderdeel<QLineEdit>(this, "Edit1", {});
   Edit1->setMaximumWidth(80);
   Label9->setBuddy(Edit1);
-  LabelEffect7 = label(this, "LabelEffect7", 451);
+  LabelEffect7 = Opschrift(this, "LabelEffect7", 451);
   LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
   LabelEffect7->setToolTip(Tekst(2581));
   BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", Tekst(4));
@@ -321,7 +369,9 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   BitBtn2->setToolTip(Tekst(2577));
   BitBtn1->setToolTip(Tekst(2578));
   BitBtn1->setDefault(true);
+}
 
+void TVelstoMaaiveld1::OpmakenVenster(QWidget* linkerhelft) {
   auto* lay = new QVBoxLayout(this);
   auto* helften = new QHBoxLayout;
   helften->addWidget(linkerhelft, 1);
@@ -334,7 +384,9 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   onder->addWidget(LabelEffect7);
   lay->addLayout(onder);
   lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+}
 
+void TVelstoMaaiveld1::InstellenGrids() {
   for (int nr = 1; nr <= 8; ++nr) {
     TStringGrid* g = Grid(nr);
     g->setMinimumHeight(nr >= 6 ? 160 : 110);
@@ -344,17 +396,9 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   }
   Grid(6)->EditorAltijdTonen(true);
   Grid(7)->EditorAltijdTonen(true);
+}
 
-  // Creation, in the order the handlers rely on: the grids filled, the
-  // snapshot, the undo sets, then the handlers.
-  Netgeopend = true;
-  VullenPeilGrids();
-  if (GekniktMaaiveld) {
-    LabelEffect10->setText(Tekst(1311));
-    StaticText2->setText(Tekst(588));
-    Label7->setText(Tekst(NiveausTovNAP ? 1312 : 1313));
-  }
-  momentopname_ = Peilen;
+void TVelstoMaaiveld1::BeginnenUndo() {
   const int n = std::max(AantalFasen(), 1);
   for (int nr = 1; nr <= 8; ++nr) {
     const bool knik = nr == 6 || nr == 7;
@@ -382,7 +426,9 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   }
   ChangeTabSet2 = ChangeTabSet3 = false;
   rijBuffer_ = std::make_unique<TRijBuffer>();
+}
 
+void TVelstoMaaiveld1::KoppelenGrids() {
   for (int nr = 1; nr <= 8; ++nr) {
     TStringGrid* g = Grid(nr);
     TGridUndo* u = undo_[static_cast<std::size_t>(nr)].get();
@@ -419,8 +465,9 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
                 if (vorigeRij >= 0) BewaaktOverig([&] { CelGekozen(nr, rij); });
               });
   }
-  KoppelenScrollen();
+}
 
+void TVelstoMaaiveld1::KoppelenKnikpuntBediening() {
   for (int zijde = 0; zijde < 2; ++zijde) {
     TTabSet* t = KnikTabs(zijde);
     t->setAccessibleName(Tekst(546));
@@ -447,6 +494,9 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   connect(SpinButton1Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinKlik(0, -1); }); });
   connect(SpinButton2Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinKlik(1, 1); }); });
   connect(SpinButton2Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinKlik(1, -1); }); });
+}
+
+void TVelstoMaaiveld1::KoppelenBediening() {
   BewakenGetalEdit(Edit1, TGrootheid::VolumegewichtWater);
   connect(Edit1, &QLineEdit::textChanged, this, [this] {
     BewaaktOverig([this] {
@@ -485,12 +535,9 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   // Closing the window any other way is its Cancel.
   SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+}
 
-  // The bend-point pages show phase 1 from the start, so that a store
-  // before the first activation finds its phase.
-  HerbouwenKnikpuntTabs();
-  Rechterhelft->setVisible(ProbabilistischeBerekening);
-
+void TVelstoMaaiveld1::AanmeldenDiensten() {
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
   diensten.KiezenFase = [this](int i) {

@@ -92,6 +92,29 @@ class TVelstoMaaiveld1 : public TInvoerVenster {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The construction, one step per panel, in the order the constructor
+  // calls them (the order of creation is the focus chain).
+  QWidget* BouwenLinkerhelft();
+  void BouwenPaneelMaaiveld(QWidget* linkerhelft);
+  void BouwenPaneelKnikpunten(QWidget* linkerhelft);
+  void BouwenPaneelWaterstanden(QWidget* linkerhelft);
+  void BouwenPaneelHellingen(QWidget* linkerhelft);
+  void BouwenRechterhelft();
+  void BouwenPaneelAfwijkingMaaiveld();
+  void BouwenPaneelVerdelingen();
+  void BouwenPaneelAfwijkingHellingen();
+  void BouwenOnderrand();
+  void OpmakenVenster(QWidget* linkerhelft);
+  void InstellenGrids();
+  void BeginnenUndo();
+  void KoppelenGrids();
+  void KoppelenKnikpuntBediening();
+  void KoppelenBediening();
+  void AanmeldenDiensten();
+  // A level grid nr with its undo and redo buttons, in the panel given.
+  TStringGrid* MaakGrid(QWidget* ouder, int nr);
+  void OpmakenGridPaneel(QWidget* paneel, QLabel* kop, int nr, const char* hulp, QLabel* onder, bool randloos);
+
   FaseGetal* Kolom(int nr, int ACol) const;
   bool Opgenomen(int nr) const;
   void VullenGrid(int nr);
