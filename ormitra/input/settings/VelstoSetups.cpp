@@ -131,6 +131,32 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   SchalenFormulier(this);
   vullen_ = true;
 
+  // The controls in the order the focus chain follows: the options, the
+  // safety factors, the buttons.
+  QVBoxLayout* spinKolom = BouwenPaneelOpties();
+  BouwenPaneelFactoren();
+  BouwenKnoppen();
+  OpmakenVenster(spinKolom);
+  InstellenFactorCellen();
+  KoppelenOpties();
+  KoppelenBediening();
+
+  // Creation: at least one phase, the snapshot, the first filling.
+  if (AantalBouwfasen < 1) AantalBouwfasen = 1;
+  momentopname_ = Momentopname::Nemen();
+  vullen_ = false;
+  Toekennen();
+  InstellenBeschikbaarheid();
+  vorigePagina_ = PageControl1->currentIndex();
+  setWindowTitle(T(5222) + (PageControl1->currentIndex() == 0 ? T(5214) : T(1996)));
+  setAccessibleName(windowTitle());
+
+  TVensterDiensten diensten;
+  diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
+  RegistrerenDiensten(this, SetupsNaam, std::move(diensten));
+}
+
+QVBoxLayout* TVelstoSetups::BouwenPaneelOpties() {
   RadioGroup1 = RadioGroepUitTekst(this, "RadioGroup1", 5200);
   Label4 = MaakOnderdeel<QLabel>(this, "Label4", T(330));
   Label1 = MaakOnderdeel<QLabel>(this, "Label1", QStringLiteral("---->"));
@@ -160,7 +186,10 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   CheckBox8 = Vakje(this, "CheckBox8", T(2092) + T(5213));
   LabelEffect9 = MaakOnderdeel<QLabel>(this, "LabelEffect9", T(5223));
   LabelEffect9->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  return spin.Kolom;
+}
 
+void TVelstoSetups::BouwenPaneelFactoren() {
   // The safety factors: classic or EN 1997-1.
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
@@ -169,36 +198,31 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   QWidget* eurocode = Pagina(PageControl1, "TabSheetEurocode", QStringLiteral("Eurocode"));
   PageControl1->setTabToolTip(0, T(5214));
   PageControl1->setTabToolTip(1, T(1996));
-  {
-    QStringList rijen;
-    for (int r = 0; r < 4; ++r) rijen << Regel(5226, r);
-    StringGrid1 = FactorGrid(klassiek, "StringGrid1", {Regel(5225, 1)}, rijen, Regel(5225, 0));
-    StringGrid1->setColumnWidth(1, 120);
-    auto* lay = new QVBoxLayout(klassiek);
-    auto* kop = MaakOnderdeel<QLabel>(klassiek, "Label7", T(5214));
-    lay->addWidget(kop);
-    lay->addWidget(StringGrid1);
-  }
+  BouwenPaginaKlassiek(klassiek);
+  BouwenPaginaEurocode(eurocode);
+  // Shown in the right column of options, but reached after the factors.
+  CheckBox6 = Vakje(this, "CheckBox6", T(5216));
+}
+
+void TVelstoSetups::BouwenPaginaKlassiek(QWidget* klassiek) {
+  QStringList rijen;
+  for (int r = 0; r < 4; ++r) rijen << Regel(5226, r);
+  StringGrid1 = FactorGrid(klassiek, "StringGrid1", {Regel(5225, 1)}, rijen, Regel(5225, 0));
+  StringGrid1->setColumnWidth(1, 120);
+  auto* lay = new QVBoxLayout(klassiek);
+  auto* kop = MaakOnderdeel<QLabel>(klassiek, "Label7", T(5214));
+  lay->addWidget(kop);
+  lay->addWidget(StringGrid1);
+}
+
+void TVelstoSetups::BouwenPaginaEurocode(QWidget* eurocode) {
   Label6 = MaakOnderdeel<QLabel>(eurocode, "Label6", T(5227));
   Label5 = MaakOnderdeel<QLabel>(eurocode, "Label5", {});
   SpeedButton1 = new QToolButton(eurocode);
   SpeedButton1->setObjectName("SpeedButton1");
   SpeedButton1->setText(T(5218));
   SpeedButton1->setCheckable(true);
-  Panel3 = new QWidget(eurocode);
-  Panel3->setObjectName("Panel3");
-  CheckBox3 = Vakje(Panel3, "CheckBox3", Regel(5217, 0));
-  CheckBox1 = Vakje(Panel3, "CheckBox1", Regel(5217, 1));
-  CheckBox2 = Vakje(Panel3, "CheckBox2", Regel(5217, 2));
-  {
-    auto* lay = new QHBoxLayout(Panel3);
-    lay->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : {static_cast<QWidget*>(CheckBox3), static_cast<QWidget*>(CheckBox1),
-                       static_cast<QWidget*>(CheckBox2)})
-      lay->addWidget(w);
-    lay->addStretch();
-  }
-  Panel3->setVisible(false);
+  BouwenPaneelBijlagen(eurocode);
   PageControl2 = new QTabWidget(eurocode);
   PageControl2->setObjectName("PageControl2");
   PageControl2->setAccessibleName(T(5227));
@@ -206,81 +230,104 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   QWidget* weerstand = Pagina(PageControl2, "TabSheetWeerstand", Regel(5228, 1));
   QWidget* benadering = Pagina(PageControl2, "TabSheetBenadering", Regel(5228, 2));
   QWidget* afwijkingen = Pagina(PageControl2, "TabSheetAfwijkingen", Regel(5228, 3));
-  {
-    auto* lay = new QVBoxLayout(eurocode);
-    auto* kop = new QHBoxLayout;
-    kop->addWidget(Label6);
-    kop->addStretch();
-    kop->addWidget(Label5);
-    kop->addWidget(SpeedButton1);
-    lay->addLayout(kop);
-    lay->addWidget(Panel3);
-    lay->addWidget(PageControl2, 1);
-  }
+  auto* lay = new QVBoxLayout(eurocode);
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(Label6);
+  kop->addStretch();
+  kop->addWidget(Label5);
+  kop->addWidget(SpeedButton1);
+  lay->addLayout(kop);
+  lay->addWidget(Panel3);
+  lay->addWidget(PageControl2, 1);
+  BouwenPaginaActies(acties);
+  BouwenPaginaWeerstand(weerstand);
+  BouwenPaginaBenadering(benadering);
+  BouwenPaginaAfwijkingen(afwijkingen);
+}
+
+void TVelstoSetups::BouwenPaneelBijlagen(QWidget* eurocode) {
+  Panel3 = new QWidget(eurocode);
+  Panel3->setObjectName("Panel3");
+  CheckBox3 = Vakje(Panel3, "CheckBox3", Regel(5217, 0));
+  CheckBox1 = Vakje(Panel3, "CheckBox1", Regel(5217, 1));
+  CheckBox2 = Vakje(Panel3, "CheckBox2", Regel(5217, 2));
+  auto* lay = new QHBoxLayout(Panel3);
+  lay->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w :
+       {static_cast<QWidget*>(CheckBox3), static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2)})
+    lay->addWidget(w);
+  lay->addStretch();
+  Panel3->setVisible(false);
+}
+
+void TVelstoSetups::BouwenPaginaActies(QWidget* acties) {
   // Actions and soil parameters.
   PageControl4 = new QTabWidget(acties);
   PageControl4->setObjectName("PageControl4");
   PageControl4->setAccessibleName(Regel(5228, 0));
-  {
-    QWidget* p1 = Pagina(PageControl4, "TabSheetBelastingen", Regel(5229, 0));
-    QWidget* p2 = Pagina(PageControl4, "TabSheetGrondparameters", Regel(5229, 1));
-    StringGrid4 = FactorGrid(p1, "StringGrid4", {QStringLiteral("  A1"), QStringLiteral("  A2")},
-                             {T(1729), T(1730)}, Regel(5230, 0));
-    StringGrid5 = FactorGrid(p2, "StringGrid5", {QStringLiteral("  M1"), QStringLiteral("  M2")},
-                             {T(1745).remove(QLatin1Char(':')), T(1746).remove(QLatin1Char(':')),
-                              T(1747).remove(QLatin1Char(':'))},
-                             Regel(5230, 1));
-    (new QVBoxLayout(p1))->addWidget(StringGrid4);
-    (new QVBoxLayout(p2))->addWidget(StringGrid5);
-    (new QVBoxLayout(acties))->addWidget(PageControl4);
-  }
+  QWidget* p1 = Pagina(PageControl4, "TabSheetBelastingen", Regel(5229, 0));
+  QWidget* p2 = Pagina(PageControl4, "TabSheetGrondparameters", Regel(5229, 1));
+  StringGrid4 = FactorGrid(p1, "StringGrid4", {QStringLiteral("  A1"), QStringLiteral("  A2")}, {T(1729), T(1730)},
+                           Regel(5230, 0));
+  StringGrid5 = FactorGrid(p2, "StringGrid5", {QStringLiteral("  M1"), QStringLiteral("  M2")},
+                           {T(1745).remove(QLatin1Char(':')), T(1746).remove(QLatin1Char(':')),
+                            T(1747).remove(QLatin1Char(':'))},
+                           Regel(5230, 1));
+  (new QVBoxLayout(p1))->addWidget(StringGrid4);
+  (new QVBoxLayout(p2))->addWidget(StringGrid5);
+  (new QVBoxLayout(acties))->addWidget(PageControl4);
+}
+
+void TVelstoSetups::BouwenPaginaWeerstand(QWidget* weerstand) {
   // Resistance factors, steel and concrete.
   PageControl3 = new QTabWidget(weerstand);
   PageControl3->setObjectName("PageControl3");
   PageControl3->setAccessibleName(Regel(5228, 1));
-  {
-    QWidget* p1 = Pagina(PageControl3, "TabSheetGrond", Regel(5229, 2));
-    QWidget* p2 = Pagina(PageControl3, "TabSheetAnkers", Regel(5229, 3));
-    QWidget* p3 = Pagina(PageControl3, "TabSheetStaal", Regel(5229, 4));
-    QWidget* p4 = Pagina(PageControl3, "TabSheetDiepwand", Regel(5229, 5));
-    StringGrid2 = FactorGrid(p1, "StringGrid2", {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  R3")},
-                             {T(1752).remove(QLatin1Char(':')), T(1789).remove(QLatin1Char(':')),
-                              T(1753).remove(QLatin1Char(':'))},
-                             Regel(5230, 2));
-    StringGrid3 = FactorGrid(p2, "StringGrid3",
-                             {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  R3"),
-                              QStringLiteral("  R4")},
-                             {T(1768).remove(QLatin1Char(':')), T(1764)}, Regel(5230, 3));
-    (new QVBoxLayout(p1))->addWidget(StringGrid2);
-    (new QVBoxLayout(p2))->addWidget(StringGrid3);
-    auto* l3 = new QHBoxLayout(p3);
-    auto* staal = MaakOnderdeel<QLabel>(p3, "Label8", T(5231));
-    Edit3 = MaakOnderdeel<QLineEdit>(p3, "Edit3", {});
-    Edit3->setMaximumWidth(90);
-    staal->setBuddy(Edit3);
-    l3->addWidget(staal);
-    l3->addWidget(Edit3);
-    l3->addStretch();
-    StringGrid6 = FactorGrid(p4, "StringGrid6", {QString()}, {Regel(5232, 2), Regel(5232, 3)}, Regel(5232, 0));
-    StringGrid6->Bewerken(false);
-    auto* l4 = new QVBoxLayout(p4);
-    l4->addWidget(MaakOnderdeel<QLabel>(p4, "Label9", Regel(5232, 1)));
-    l4->addWidget(StringGrid6);
-    (new QVBoxLayout(weerstand))->addWidget(PageControl3);
-  }
+  QWidget* p1 = Pagina(PageControl3, "TabSheetGrond", Regel(5229, 2));
+  QWidget* p2 = Pagina(PageControl3, "TabSheetAnkers", Regel(5229, 3));
+  QWidget* p3 = Pagina(PageControl3, "TabSheetStaal", Regel(5229, 4));
+  QWidget* p4 = Pagina(PageControl3, "TabSheetDiepwand", Regel(5229, 5));
+  StringGrid2 = FactorGrid(p1, "StringGrid2", {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  R3")},
+                           {T(1752).remove(QLatin1Char(':')), T(1789).remove(QLatin1Char(':')),
+                            T(1753).remove(QLatin1Char(':'))},
+                           Regel(5230, 2));
+  StringGrid3 = FactorGrid(
+      p2, "StringGrid3",
+      {QStringLiteral("  R1"), QStringLiteral("  R2"), QStringLiteral("  R3"), QStringLiteral("  R4")},
+      {T(1768).remove(QLatin1Char(':')), T(1764)}, Regel(5230, 3));
+  (new QVBoxLayout(p1))->addWidget(StringGrid2);
+  (new QVBoxLayout(p2))->addWidget(StringGrid3);
+  auto* l3 = new QHBoxLayout(p3);
+  auto* staal = MaakOnderdeel<QLabel>(p3, "Label8", T(5231));
+  Edit3 = MaakOnderdeel<QLineEdit>(p3, "Edit3", {});
+  Edit3->setMaximumWidth(90);
+  staal->setBuddy(Edit3);
+  l3->addWidget(staal);
+  l3->addWidget(Edit3);
+  l3->addStretch();
+  StringGrid6 = FactorGrid(p4, "StringGrid6", {QString()}, {Regel(5232, 2), Regel(5232, 3)}, Regel(5232, 0));
+  StringGrid6->Bewerken(false);
+  auto* l4 = new QVBoxLayout(p4);
+  l4->addWidget(MaakOnderdeel<QLabel>(p4, "Label9", Regel(5232, 1)));
+  l4->addWidget(StringGrid6);
+  (new QVBoxLayout(weerstand))->addWidget(PageControl3);
+}
+
+void TVelstoSetups::BouwenPaginaBenadering(QWidget* benadering) {
   // Design approach.
-  RadioGroup7 = MaakRadioGroep(benadering, "RadioGroup7", T(5215),
-                               {T(1754) + QStringLiteral(" 1"), T(1754) + QStringLiteral(" 2"),
-                                T(1754) + QStringLiteral(" 3")});
+  RadioGroup7 = MaakRadioGroep(
+      benadering, "RadioGroup7", T(5215),
+      {T(1754) + QStringLiteral(" 1"), T(1754) + QStringLiteral(" 2"), T(1754) + QStringLiteral(" 3")});
   Memo1 = new QPlainTextEdit(benadering);
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
   Memo1->setAccessibleName(T(5215));
-  {
-    auto* lay = new QHBoxLayout(benadering);
-    lay->addWidget(RadioGroup7.Box);
-    lay->addWidget(Memo1, 1);
-  }
+  auto* lay = new QHBoxLayout(benadering);
+  lay->addWidget(RadioGroup7.Box);
+  lay->addWidget(Memo1, 1);
+}
+
+void TVelstoSetups::BouwenPaginaAfwijkingen(QWidget* afwijkingen) {
   // Deviations per phase.
   StringGrid7 = new TStringGrid(afwijkingen, "StringGrid7");
   StringGrid7->ColCount(4);
@@ -288,15 +335,14 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   for (int c = 0; c < 4; ++c) StringGrid7->setColumnWidth(c, 150);
   StringGrid7->setAccessibleName(Regel(5233, 0));
   Button4 = MaakOnderdeel<QPushButton>(afwijkingen, "Button4", T(5234));
-  {
-    auto* lay = new QVBoxLayout(afwijkingen);
-    lay->addWidget(MaakOnderdeel<QLabel>(afwijkingen, "Label10",
-                                         Regel(5233, 0) + QStringLiteral("   ") + Regel(5233, 1)));
-    lay->addWidget(StringGrid7, 1);
-    lay->addWidget(Button4);
-  }
-  CheckBox6 = Vakje(this, "CheckBox6", T(5216));
+  auto* lay = new QVBoxLayout(afwijkingen);
+  lay->addWidget(
+      MaakOnderdeel<QLabel>(afwijkingen, "Label10", Regel(5233, 0) + QStringLiteral("   ") + Regel(5233, 1)));
+  lay->addWidget(StringGrid7, 1);
+  lay->addWidget(Button4);
+}
 
+void TVelstoSetups::BouwenKnoppen() {
   Button1 = MaakOnderdeel<QPushButton>(this, "Button1", T(5219));
   Button2 = MaakOnderdeel<QPushButton>(this, "Button2", T(5220));
   BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", T(2407));
@@ -307,8 +353,10 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   BitBtn3->setToolTip(T(83));
   BitBtn4 = MaakOnderdeel<QPushButton>(this, "BitBtn4", T(2188));
   BitBtn4->setEnabled(OpenerBekend(Vensternaam::Glijvlakken));
+}
 
-  // Layout: the options in two columns, the factors below.
+void TVelstoSetups::OpmakenVenster(QVBoxLayout* spinKolom) {
+  // The options in two columns, the factors below.
   // The body scrolls inside the window; the button row stays below it.
   auto* lay = new QVBoxLayout;
   auto* boven = new QHBoxLayout;
@@ -318,7 +366,7 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   fasen->addWidget(Label4);
   fasen->addWidget(Label1);
   fasen->addWidget(Edit1);
-  fasen->addLayout(spin.Kolom);
+  fasen->addLayout(spinKolom);
   fasen->addWidget(Label3);
   fasen->addStretch();
   links->addLayout(fasen);
@@ -351,7 +399,9 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   venster->addWidget(SchuifbareInhoud(this, lay), 1);
   venster->addLayout(KnoppenRij({Button1, Button2, BitBtn4, BitBtn1, BitBtn2, BitBtn3}));
   BitBtn1->setDefault(true);
+}
 
+void TVelstoSetups::InstellenFactorCellen() {
   // The factor cells of the EN 1997-1 grids and their index in the table.
   for (int c = 1; c <= 2; ++c)
     for (int r = 1; r <= 2; ++r) cellen_.push_back({StringGrid4, c, r, (r - 1) * 2 + (c - 1)});
@@ -383,7 +433,9 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
       });
     };
   }
+}
 
+void TVelstoSetups::KoppelenOpties() {
   // Handlers: each writes its global at once.
   Verbinden(RadioGroup1, [this](int i) {
     ProbabilistischeBerekening = i == 1;
@@ -454,7 +506,9 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   Verbinden(CheckBox3, [this](bool aan) { CheckBox3Click(aan); });
   Verbinden(CheckBox1, [this](bool aan) { CheckBox1Click(aan); });
   Verbinden(CheckBox2, [this](bool aan) { CheckBox2Click(aan); });
+}
 
+void TVelstoSetups::KoppelenBediening() {
   connect(Edit1, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
   connect(SpinButton1Up, &QToolButton::clicked, this,
           [this] { BewaaktOverig([this] { FasenGewijzigd(std::min(AantalBouwfasen + 1, MaxBouwfasen), true); }); });
@@ -494,20 +548,6 @@ TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder)
   // Opens the slip-plane grid window unless it is open.
   connect(BitBtn4, &QPushButton::clicked, this, [] { BewaaktOverig([] { OpenenVenster(Vensternaam::Glijvlakken); }); });
   Timer1 = std::make_unique<TKnipperPijlen>(this, Label1, Label3, 1000, 350);
-
-  // Creation: at least one phase, the snapshot, the first filling.
-  if (AantalBouwfasen < 1) AantalBouwfasen = 1;
-  momentopname_ = Momentopname::Nemen();
-  vullen_ = false;
-  Toekennen();
-  InstellenBeschikbaarheid();
-  vorigePagina_ = PageControl1->currentIndex();
-  setWindowTitle(T(5222) + (PageControl1->currentIndex() == 0 ? T(5214) : T(1996)));
-  setAccessibleName(windowTitle());
-
-  TVensterDiensten diensten;
-  diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
-  RegistrerenDiensten(this, SetupsNaam, std::move(diensten));
 }
 
 TVelstoSetups::~TVelstoSetups() {

@@ -27,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 
 namespace ormitra {
 
@@ -86,6 +87,23 @@ class TVelstoSetups : public TInvoerVenster {
     TStringGrid* Grid;
     int Col, Row, k;
   };
+  // The construction, one step per panel, in the order the constructor
+  // calls them (the order of creation is the focus chain). The options
+  // give back the column of their phase spin buttons, for the layout.
+  QVBoxLayout* BouwenPaneelOpties();
+  void BouwenPaneelFactoren();
+  void BouwenPaginaKlassiek(QWidget* klassiek);
+  void BouwenPaginaEurocode(QWidget* eurocode);
+  void BouwenPaneelBijlagen(QWidget* eurocode);
+  void BouwenPaginaActies(QWidget* acties);
+  void BouwenPaginaWeerstand(QWidget* weerstand);
+  void BouwenPaginaBenadering(QWidget* benadering);
+  void BouwenPaginaAfwijkingen(QWidget* afwijkingen);
+  void BouwenKnoppen();
+  void OpmakenVenster(QVBoxLayout* spinKolom);
+  void InstellenFactorCellen();
+  void KoppelenOpties();
+  void KoppelenBediening();
   void InstellenBeschikbaarheid();
   void Vernieuwen();
   // Sets an item or a box from code: its handler runs when the state
