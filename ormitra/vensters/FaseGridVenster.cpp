@@ -141,11 +141,8 @@ void TFaseGridVenster::Verbinden(QLabel* Pijl, int GridHint, int SleepKolommen, 
   connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1UpClick(); }); });
   connect(SpinButton1Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1DownClick(); }); });
   connect(Panel5->Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   Timer1 = std::make_unique<TKnipperPijlen>(this, Pijl, Label9, 1000, 350);
 }
 

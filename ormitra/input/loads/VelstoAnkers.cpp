@@ -224,11 +224,8 @@ TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
     BewaaktOverig([this] { TabbedNotebook1Click(); });
   });
   connect(Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };

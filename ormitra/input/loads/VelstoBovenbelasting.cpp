@@ -249,11 +249,8 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
   connect(Button3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button3Click(); }); });
   connect(Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
   connect(Button5, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button5Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int) {
     BewaaktOverig([this] {
       TabbedNotebook1Change();

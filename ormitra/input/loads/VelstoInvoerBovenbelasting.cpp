@@ -283,11 +283,8 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBoxVariabelClick(); }); });
   connect(CheckBox3, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBoxVariabelClick(); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button1Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   TVensterDiensten diensten;
   diensten.KiezenFase = [this](int i) { TabSet1->TabIndex(i); };

@@ -109,11 +109,8 @@ TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenste
   connect(Edit1, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
   connect(Edit2, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit2Change(); }); });
   connect(Panel5->Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };

@@ -227,11 +227,8 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { BijwerkenKopieKnop(); });
   connect(CheckBox2, &QCheckBox::toggled, this, [this] { BijwerkenKopieKnop(); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   connect(BitBtn7, &QPushButton::clicked, this,
           [this] { BewaaktOverig([this] { OpenenSubvenster(Vensternaam::AardBevingsBelastingEurocode8, false); }); });
   connect(Button1, &QPushButton::clicked, this,

@@ -165,11 +165,8 @@ TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
           [this](int i) { BewaaktOverig([&] { PaginaGewisseld(i); }); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
