@@ -37,10 +37,9 @@ TFaseGridVenster::TFaseGridVenster(TVensterNaam FormNaam, const TFaseSites& Site
 TFaseGridVenster::~TFaseGridVenster() = default;
 
 QLabel* TFaseGridVenster::MakenKop(const char* PijlNaam) {
-  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
-  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
-  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", {});
-  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  const TTitelMerk kop = MaakTitelMerk(this);
+  LabelEffect1 = kop.Titel;
+  LabelEffect7 = kop.Merk;
   Label5 = MaakOnderdeel<QLabel>(this, "Label5", {});
   Label7 = MaakOnderdeel<QLabel>(this, "Label7", {});
   Label8 = MaakOnderdeel<QLabel>(this, "Label8", {});
@@ -74,12 +73,7 @@ void TFaseGridVenster::MakenRooster() {
 void TFaseGridVenster::MakenIndeling(QLabel* Pijl, std::initializer_list<QWidget*> Tussen) {
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(LabelEffect1);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(Label7);
-  kop->addStretch();
-  kop->addWidget(Label5);
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({Label7}, {Label5, LabelEffect7}));
   auto* aantal = new QHBoxLayout;
   aantal->addWidget(Label8);
   aantal->addWidget(Pijl);

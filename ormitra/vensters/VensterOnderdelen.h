@@ -3,6 +3,7 @@
 // Qt string, a control with its component name as object name, a button row.
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QToolButton>
@@ -29,6 +30,29 @@ inline QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, c
   k->setArrowType(pijl);
   k->setAccessibleName(stap);
   return k;
+}
+
+// A window's bold title ("LabelEffect1") and its red mark of values not
+// checked yet ("LabelEffect7"), empty until the window fills them.
+struct TTitelMerk {
+  QLabel* Titel;
+  QLabel* Merk;
+};
+inline TTitelMerk MaakTitelMerk(QWidget* ouder) {
+  TTitelMerk t{MaakOnderdeel<QLabel>(ouder, "LabelEffect1", {}), MaakOnderdeel<QLabel>(ouder, "LabelEffect7", {})};
+  t.Titel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+  t.Merk->setStyleSheet(QStringLiteral("color: red;"));
+  return t;
+}
+
+// A head row: Links at the left, Rechts at the right (a title with its
+// marks, for instance).
+inline QHBoxLayout* KopRij(std::initializer_list<QWidget*> Links, std::initializer_list<QWidget*> Rechts) {
+  auto* rij = new QHBoxLayout;
+  for (QWidget* w : Links) rij->addWidget(w);
+  rij->addStretch();
+  for (QWidget* w : Rechts) rij->addWidget(w);
+  return rij;
 }
 
 // The row of buttons at the bottom of a dialog, on the right.

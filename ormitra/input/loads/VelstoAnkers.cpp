@@ -150,11 +150,7 @@ TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
   boven->addWidget(Panel2);
   lay->addLayout(boven, 2);
   lay->addWidget(LabelEffect2);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(Label7);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({Label7}, {LabelEffect7}));
   lay->addWidget(Label3);
   lay->addWidget(Label1);
   lay->addWidget(TabSet1);

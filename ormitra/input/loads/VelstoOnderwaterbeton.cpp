@@ -38,10 +38,9 @@ TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenste
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 6000;
   SchalenFormulier(this);
-  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
-  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
-  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", {});
-  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  const TTitelMerk kop = MaakTitelMerk(this);
+  LabelEffect1 = kop.Titel;
+  LabelEffect7 = kop.Merk;
   Label7 = MaakOnderdeel<QLabel>(this, "Label7", {});
   Label5 = MaakOnderdeel<QLabel>(this, "Label5", {});
   Label1 = MaakOnderdeel<QLabel>(this, "Label1", {});
@@ -63,12 +62,7 @@ TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenste
 
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(LabelEffect1);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(Label7);
-  kop->addStretch();
-  kop->addWidget(Label5);
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({Label7}, {Label5, LabelEffect7}));
   lay->addWidget(TabSet1);
   auto* zijden = new QHBoxLayout;
   zijden->addWidget(RadioButton1);

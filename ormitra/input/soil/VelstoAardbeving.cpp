@@ -124,11 +124,7 @@ TAardBevingsBelastingEurocode8::TAardBevingsBelastingEurocode8(QWidget* ouder)
   }
 
   auto* lay = new QVBoxLayout(this);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({LabelEffect1}, {LabelEffect7}));
   auto* velden = new QGridLayout;
   const auto eenheid = [this](const char* naam, const QString& t) { return MaakOnderdeel<QLabel>(this, naam, t); };
   velden->addWidget(Label1, 0, 0);

@@ -180,11 +180,7 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
 
   // The body scrolls inside the window; the OK row stays below it.
   auto* lay = new QVBoxLayout;
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(Label4);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({Label4}, {LabelEffect7}));
   auto* kop2 = new QHBoxLayout;
   kop2->addWidget(LabelEffect3);
   kop2->addStretch();

@@ -59,11 +59,7 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
   BitBtn3 = knoppen.Help;
 
   auto* lay = new QVBoxLayout(this);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({LabelEffect1}, {LabelEffect7}));
   lay->addWidget(TabSet1);
   lay->addWidget(StringGrid1, 1);
   auto* onder = KnoppenRij({BitBtn1, BitBtn2, BitBtn3});

@@ -124,11 +124,7 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
   BitBtn3 = knoppen.Help;
 
   auto* lay = new QVBoxLayout(this);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({LabelEffect1}, {LabelEffect7}));
   auto* midden = new QHBoxLayout;
   midden->addWidget(CheckBox3);
   midden->addStretch();
