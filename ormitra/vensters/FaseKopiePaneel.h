@@ -29,4 +29,10 @@ class TFaseKopiePaneel : public QWidget {
   QPushButton* Button4;
 };
 
+// The fields of a copy panel that a window lays out itself (with more
+// buttons than the one): the panel "Panel5" in ouder and in it Label12,
+// Label10, Edit9, Label11 and Edit10 with their texts, the source phase "1".
+void MaakKopieVelden(QWidget* ouder, QWidget*& Panel5, QLabel*& Label12, QLabel*& Label10, QLabel*& Label11,
+                     QLineEdit*& Edit9, QLineEdit*& Edit10);
+
 }  // namespace ormitra

@@ -21,6 +21,7 @@
 #include "ormitra/vensters/EditGetal.h"
 #include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/GridRijen.h"
+#include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -183,17 +184,7 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
     l->setColumnStretch(3, 1);
   }
 
-  Panel5 = new QWidget(this);
-  Panel5->setObjectName("Panel5");
-  Label12 = MaakOnderdeel<QLabel>(Panel5, "Label12", T(1842));
-  Label10 = MaakOnderdeel<QLabel>(Panel5, "Label10", T(1843));
-  Label11 = MaakOnderdeel<QLabel>(Panel5, "Label11", T(1844));
-  Edit9 = MaakOnderdeel<QLineEdit>(Panel5, "Edit9", QStringLiteral("1"));
-  Edit10 = MaakOnderdeel<QLineEdit>(Panel5, "Edit10", {});
-  Edit9->setMaximumWidth(40);
-  Edit10->setMaximumWidth(40);
-  Label10->setBuddy(Edit9);
-  Label11->setBuddy(Edit10);
+  MaakKopieVelden(this, Panel5, Label12, Label10, Label11, Edit9, Edit10);
   Button1 = MaakOnderdeel<QPushButton>(Panel5, "Button1", T(1845));
   {
     auto* l = new QHBoxLayout(Panel5);
