@@ -202,14 +202,9 @@ void TOverconsolidatieRatio::BitBtn2Click() {
 }
 
 TOverconsolidatieRatio* OpenenOverconsolidatie(int) {
-  auto* v = Venster<TOverconsolidatieRatio>(FormNaam);
-  if (!v) {
-    // The side the soil window asked for (its check box that was ticked).
-    auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
-    v = new TOverconsolidatieRatio(grond ? grond->LinkerZijdeConsolidatie : true);
-    v->Plaatsen(QSize(380, 420));
-  }
-  return v;
+  // The side the soil window asked for (its check box that was ticked).
+  return OpenenZijdeVenster<TOverconsolidatieRatio>(FormNaam, &TVelstoInvoerScherm1_1::LinkerZijdeConsolidatie,
+                                                    QSize(380, 420));
 }
 
 void RegistrerenOverconsolidatieVenster() {

@@ -307,13 +307,7 @@ void TShellFactor::BitBtn2Click() {
 }
 
 TShellFactor* OpenenSchelpfactor(int) {
-  auto* v = Venster<TShellFactor>(FormNaam);
-  if (!v) {
-    auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
-    v = new TShellFactor(grond ? grond->LinkerZijdeSchelpfactor : true);
-    v->Plaatsen(QSize(640, 460));
-  }
-  return v;
+  return OpenenZijdeVenster<TShellFactor>(FormNaam, &TVelstoInvoerScherm1_1::LinkerZijdeSchelpfactor, QSize(640, 460));
 }
 
 void RegistrerenSchelpfactorVenster() {
