@@ -7,6 +7,7 @@
 
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
@@ -51,6 +52,14 @@ bool TFaseKopiePaneel::Vragen(int& Van, int& Naar) const {
   Van = Edit9->text().trimmed().toInt();
   Naar = Edit10->text().trimmed().toInt();
   return ControlerenFaseKopie(Van, Naar);
+}
+
+void TonenNaKopie(TTabSet& Tabs, int Naar, const std::function<void()>& Tonen) {
+  const int index = Naar - 1;
+  if (index == Tabs.TabIndex())
+    Tonen();
+  else if (index < Tabs.Aantal())
+    Tabs.TabIndex(index);
 }
 
 void MaakKopieVelden(QWidget* ouder, QWidget*& Panel5, QLabel*& Label12, QLabel*& Label10, QLabel*& Label11,

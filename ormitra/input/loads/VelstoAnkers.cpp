@@ -869,13 +869,7 @@ void TVelstoAnkers1::StringGridKeyDown(bool Links, int& Key, Qt::KeyboardModifie
 void TVelstoAnkers1::Button4Click() {
   if (!Panel5->Vragen(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   KopierenNaarBouwfase();
-  const int index = BouwFaseCopieNaar - 1;
-  if (index == TabSet1->TabIndex())
-    // Selecting the shown tab changes nothing: show the copied anchors, or
-    // the next store would write the old texts over the copy.
-    InvullenWaarden();
-  else if (index < TabSet1->Aantal())
-    TabSet1->TabIndex(index);
+  TonenNaKopie(*TabSet1, BouwFaseCopieNaar, [this] { InvullenWaarden(); });
 }
 
 void TVelstoAnkers1::BitBtn1Click() {

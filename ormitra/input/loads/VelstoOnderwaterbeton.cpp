@@ -232,11 +232,7 @@ void TVelstoOnderwaterbeton1::KopierenNaarBouwfase() {
 void TVelstoOnderwaterbeton1::Button4Click() {
   if (!Panel5->Vragen(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   KopierenNaarBouwfase();
-  const int index = BouwFaseCopieNaar - 1;
-  if (index == TabSet1->TabIndex())
-    TonenBouwfase();
-  else if (index < TabSet1->Aantal())
-    TabSet1->TabIndex(index);
+  TonenNaKopie(*TabSet1, BouwFaseCopieNaar, [this] { TonenBouwfase(); });
 }
 
 void TVelstoOnderwaterbeton1::ZijdeNulBijGelijkeNiveaus() {

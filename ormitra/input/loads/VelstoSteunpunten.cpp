@@ -235,13 +235,7 @@ void TSteunpuntVenster::Button4Click() {
   if (!Panel5->Vragen(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   if (Soort.OpslaanVoorKopie) ControlerenEnOpslaan(privateFout_, true);
   KopierenNaarBouwfase();
-  const int index = BouwFaseCopieNaar - 1;
-  if (index == TabSet1->TabIndex())
-    // Selecting the shown tab changes nothing: show the copied data, or the
-    // next store would write the old texts over the copy.
-    TonenBouwfase();
-  else if (index < TabSet1->Aantal())
-    TabSet1->TabIndex(index);
+  TonenNaKopie(*TabSet1, BouwFaseCopieNaar, [this] { TonenBouwfase(); });
 }
 
 std::function<void()> TSteunpuntVenster::Vastleggen() const {

@@ -323,11 +323,7 @@ void TWandlastVenster::Button4Click() {
   ControlerenEnOpslaan(privateFout_, true);
   FoutTekst = bewaard;
   KopierenNaarBouwfase();
-  const int index = BouwFaseCopieNaar - 1;
-  if (index == TabSet1->TabIndex())
-    TonenBouwfase();
-  else if (index < TabSet1->Aantal())
-    TabSet1->TabIndex(index);
+  TonenNaKopie(*TabSet1, BouwFaseCopieNaar, [this] { TonenBouwfase(); });
 }
 
 namespace {
