@@ -152,11 +152,7 @@ void TFaseGridVenster::TonenVasteTeksten() {
   BitBtn2->setToolTip(T(2577));
 }
 
-int TFaseGridVenster::GetalUitEdit1() const {
-  bool getal = false;
-  const int n = Edit1->text().trimmed().toInt(&getal);
-  return getal ? n : 0;
-}
+int TFaseGridVenster::GetalUitEdit1() const { return GeheelGetal(Edit1); }
 
 void TFaseGridVenster::SchrijvenAantal(int n, bool DrieTekens) {
   const QSignalBlocker stil(Edit1);

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QToolButton>
@@ -43,6 +44,14 @@ inline TTitelMerk MaakTitelMerk(QWidget* ouder) {
   t.Titel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
   t.Merk->setStyleSheet(QStringLiteral("color: red;"));
   return t;
+}
+
+// The whole number a field holds (spaces around it allowed), 0 when it
+// holds none.
+inline int GeheelGetal(const QLineEdit* Edit) {
+  bool getal = false;
+  const int n = Edit->text().trimmed().toInt(&getal);
+  return getal ? n : 0;
 }
 
 // A head row: Links at the left, Rechts at the right (a title with its

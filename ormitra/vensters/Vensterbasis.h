@@ -226,4 +226,13 @@ T* OpenenOfVoorhalen(TVensterNaam Naam, F Plaatsen) {
   return v;
 }
 
+// OpenenOfVoorhalen for a window with phase tabs (TabSet1): a new one is
+// placed at Maat; either shows phase Fase (1-based) where it has that tab.
+template <class T>
+T* OpenenOpFase(TVensterNaam Naam, QSize Maat, int Fase) {
+  T* v = OpenenOfVoorhalen<T>(Naam, [Maat](T& n) { n.Plaatsen(Maat); });
+  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
+  return v;
+}
+
 }  // namespace ormitra

@@ -923,11 +923,7 @@ void TVelstoAnkers1::closeEvent(QCloseEvent* e) {
   if (TVelstoAnkerschot1* schot = Ankerschot()) schot->Vernietigen();
 }
 
-TVelstoAnkers1* OpenenAnkers(int Fase) {
-  auto* v = OpenenOfVoorhalen<TVelstoAnkers1>(FormNaam, [](TVelstoAnkers1& n) { n.Plaatsen(QSize(900, 720)); });
-  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
-  return v;
-}
+TVelstoAnkers1* OpenenAnkers(int Fase) { return OpenenOpFase<TVelstoAnkers1>(FormNaam, QSize(900, 720), Fase); }
 
 void RegistrerenAnkerVensters() {
   RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenAnkers(f); });

@@ -57,12 +57,6 @@ void Vernietigen(QWidget* w) {
     delete w;
 }
 
-int GeheelGetal(const QLineEdit* Edit) {
-  bool getal = false;
-  const int n = Edit->text().trimmed().toInt(&getal);
-  return getal ? n : 0;
-}
-
 }  // namespace
 
 struct TVelstoBovenbelasting1::Momentopname {
@@ -821,11 +815,7 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
 
 // ---------------------------------------------------------------------------
 
-TVelstoBovenbelasting1* OpenenBovenbelasting(int Fase) {
-  auto* v = OpenenOfVoorhalen<TVelstoBovenbelasting1>(FormNaam, [](TVelstoBovenbelasting1& n) { n.Plaatsen(QSize(700, GekniktMaaiveld ? 720 : 560)); });
-  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
-  return v;
-}
+TVelstoBovenbelasting1* OpenenBovenbelasting(int Fase) { return OpenenOpFase<TVelstoBovenbelasting1>(FormNaam, QSize(700, GekniktMaaiveld ? 720 : 560), Fase); }
 
 void RegistrerenBovenbelastingVensters() {
   RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenBovenbelasting(f); });

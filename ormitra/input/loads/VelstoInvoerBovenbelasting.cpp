@@ -41,12 +41,6 @@ QString T(int n) { return Tekst(n); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 
-int Geheel(const QLineEdit* e) {
-  bool getal = false;
-  const int n = e->text().trimmed().toInt(&getal);
-  return getal ? n : 0;
-}
-
 }  // namespace
 
 // Everything the window can write, Variabel marks included: Cancel takes
@@ -386,7 +380,7 @@ bool TVelstoInvoerBovenbelasting1::PuntenOngewijzigd() const {
 }
 
 int TVelstoInvoerBovenbelasting1::AantalUitEdit7(int Min) const {
-  return std::clamp(Geheel(Edit7), Min, MaxWillekeurigePunten);
+  return std::clamp(GeheelGetal(Edit7), Min, MaxWillekeurigePunten);
 }
 
 void TVelstoInvoerBovenbelasting1::ControlerenEnOpslaan(bool& Fout) {
@@ -403,8 +397,8 @@ void TVelstoInvoerBovenbelasting1::ControlerenEnOpslaan(bool& Fout) {
   in.Sigma = LeesEdit(Edit3);
   in.Variabel = (Soort == SoortWillekeurig ? CheckBox3 : CheckBox2)->isChecked();
   in.Ongewijzigd = PuntenOngewijzigd();
-  in.Aantal = Geheel(Edit7);
-  in.PuntStappen = Geheel(Edit8);
+  in.Aantal = GeheelGetal(Edit7);
+  in.PuntStappen = GeheelGetal(Edit8);
   in.Punt = [this](int i) {
     const bool rij = i + 1 < StringGrid1->RowCount();
     return std::pair{rij ? StringGrid1->LezenGetal(1, i + 1) : 0.0, rij ? StringGrid1->LezenGetal(2, i + 1) : 0.0};
@@ -427,7 +421,7 @@ void TVelstoInvoerBovenbelasting1::OpslaanGrid() {
     (*v.PuntGrootte)[p][i] = rij ? StringGrid1->LezenGetal(1, i + 1) : 0.0;
     (*v.PuntAfstand)[p][i] = rij ? StringGrid1->LezenGetal(2, i + 1) : 0.0;
   }
-  if (Edit8->text() != gevuldStappen_) (*v.PuntStappen)[p] = std::clamp(Geheel(Edit8), 5, 100);
+  if (Edit8->text() != gevuldStappen_) (*v.PuntStappen)[p] = std::clamp(GeheelGetal(Edit8), 5, 100);
 }
 
 void TVelstoInvoerBovenbelasting1::OpslaanZonderControle() {
@@ -507,7 +501,7 @@ void TVelstoInvoerBovenbelasting1::SpinButton1(int Stap) {
 void TVelstoInvoerBovenbelasting1::SpinButton2(int Stap) {
   const TOppervlakteVelden v = OppervlakteVelden(Links, SoortWillekeurig);
   int& n = (*v.PuntStappen)[BouwfaseNr];
-  n = std::clamp(std::clamp(Geheel(Edit8), 5, 100) + Stap, 5, 100);
+  n = std::clamp(std::clamp(GeheelGetal(Edit8), 5, 100) + Stap, 5, 100);
   gevuldStappen_ = QString::number(n);
   const QSignalBlocker stil(Edit8);
   Edit8->setText(gevuldStappen_);
@@ -543,8 +537,8 @@ void TVelstoInvoerBovenbelasting1::Button1Click() {
   if (TonenMelding(S(1850), platform::MeldingSoort::Informatie, platform::Knop::Ja | platform::Knop::Nee) !=
       platform::Resultaat::Ja)
     return;
-  BouwFaseCopieVan = Geheel(Edit9);
-  BouwFaseCopieNaar = Geheel(Edit10);
+  BouwFaseCopieVan = GeheelGetal(Edit9);
+  BouwFaseCopieNaar = GeheelGetal(Edit10);
   if (!ControlerenFaseKopie(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   KopierenOppervlaktelast(Links, Soort, BouwFaseCopieVan, BouwFaseCopieNaar);
   TonenBouwfase();

@@ -269,11 +269,7 @@ void TVelstoOnderwaterbeton1::BitBtn2Click() {
   });
 }
 
-TVelstoOnderwaterbeton1* OpenenOnderwaterbeton(int Fase) {
-  auto* v = OpenenOfVoorhalen<TVelstoOnderwaterbeton1>(FormNaam, [](TVelstoOnderwaterbeton1& n) { n.Plaatsen(QSize(520, 340)); });
-  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
-  return v;
-}
+TVelstoOnderwaterbeton1* OpenenOnderwaterbeton(int Fase) { return OpenenOpFase<TVelstoOnderwaterbeton1>(FormNaam, QSize(520, 340), Fase); }
 
 void RegistrerenOnderwaterbetonVenster() {
   RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenOnderwaterbeton(f); });
