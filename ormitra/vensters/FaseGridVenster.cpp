@@ -1,3 +1,4 @@
+#include "ormitra/vensters/Cijferveld.h"
 #include "ormitra/vensters/FaseGridVenster.h"
 
 #include <QHBoxLayout>
@@ -203,13 +204,7 @@ void TFaseGridVenster::TabSet1Click() {
 }
 
 void TFaseGridVenster::Edit1Change() {
-  std::string tekst = Edit1->text().toStdString();
-  VerwijderenNietCijfers(tekst);
-  const QString schoon = QString::fromStdString(tekst);
-  if (schoon != Edit1->text()) {
-    const QSignalBlocker stil(Edit1);
-    Edit1->setText(schoon);
-  }
+  HoudenCijfers(Edit1);
 }
 
 void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::string& Value) {

@@ -22,6 +22,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensters/Cijferveld.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
@@ -518,13 +519,7 @@ void TVelstoAnkers1::OpslaanSigma() {
 }
 
 void TVelstoAnkers1::Edit1Change() {
-  std::string tekst = Edit1->text().toStdString();
-  VerwijderenNietCijfers(tekst);
-  const QString schoon = QString::fromStdString(tekst);
-  if (schoon != Edit1->text()) {
-    const QSignalBlocker stil(Edit1);
-    Edit1->setText(schoon);
-  }
+  HoudenCijfers(Edit1);
 }
 
 void TVelstoAnkers1::Edit1Exit() {
@@ -770,13 +765,7 @@ void TVelstoAnkers1::TabbedNotebook1Click() {
 void TVelstoAnkers1::EditAantalChange(bool Links) {
   if (vullen_) return;
   TPagina& pg = Pagina(Links);
-  std::string tekst = pg.Edit->text().toStdString();
-  VerwijderenNietCijfers(tekst);
-  const QString schoon = QString::fromStdString(tekst);
-  if (schoon != pg.Edit->text()) {
-    const QSignalBlocker stil(pg.Edit);
-    pg.Edit->setText(schoon);
-  }
+  HoudenCijfers(pg.Edit);
   if (Links != LinksGetoond()) return;
   // What is typed in the rows so far is kept before the grid is rebuilt.
   const int p = std::clamp(BouwFaseNr, 1, MaxBouwfasen);
