@@ -220,21 +220,9 @@ void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::str
 }
 
 void TFaseGridVenster::StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers) {
-  switch (BepalenCtrlOpdracht(Key, Modifiers)) {
-    case CtrlOpdracht::Kopieren:
-    case CtrlOpdracht::Plakken:
-      // These grids have no clipboard: the keys only sound.
-      platform::Haak().Piepen(platform::PiepSoort::Sterretje);
-      break;
-    case CtrlOpdracht::Invoegen:
-      if (StringGrid1->Row() > 1) InvoegenRij(StringGrid1->Row() - 1);
-      break;
-    case CtrlOpdracht::Verwijderen:
-      if (StringGrid1->Row() > 1) VerwijderenRij(StringGrid1->Row() - 1);
-      break;
-    default:
-      break;
-  }
+  // These grids have no clipboard: copy and paste only sound.
+  UitvoerenRijToetsen(
+      *StringGrid1, Key, Modifiers, [this](int Nr) { InvoegenRij(Nr); }, [this](int Nr) { VerwijderenRij(Nr); });
 }
 
 void TFaseGridVenster::BitBtn1Click() {

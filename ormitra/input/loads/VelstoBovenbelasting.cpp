@@ -750,21 +750,9 @@ void TVelstoBovenbelasting1::GridSetEditText(int z, int ACol, int ARow, const st
 }
 
 void TVelstoBovenbelasting1::GridKeyDown(int z, int& Key, Qt::KeyboardModifiers Modifiers) {
-  const int rij = Pagina(z).Grid->Row();
-  switch (BepalenCtrlOpdracht(Key, Modifiers)) {
-    case CtrlOpdracht::Kopieren:
-    case CtrlOpdracht::Plakken:
-      platform::Haak().Piepen(platform::PiepSoort::Sterretje);
-      break;
-    case CtrlOpdracht::Invoegen:
-      if (rij > 1) InvoegenRij(z, rij - 1);
-      break;
-    case CtrlOpdracht::Verwijderen:
-      if (rij > 1) VerwijderenRij(z, rij - 1);
-      break;
-    default:
-      break;
-  }
+  UitvoerenRijToetsen(
+      *Pagina(z).Grid, Key, Modifiers, [this, z](int Nr) { InvoegenRij(z, Nr); },
+      [this, z](int Nr) { VerwijderenRij(z, Nr); });
 }
 
 bool TVelstoBovenbelasting1::RijVerwijderd() const { return rijBuffer_->RijVerwijderd; }
