@@ -16,6 +16,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/Cijferveld.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
@@ -101,13 +102,7 @@ TVelstoBesturingBovendam1::TVelstoBesturingBovendam1(QWidget* ouder)
 }
 
 void TVelstoBesturingBovendam1::Edit1Change() {
-  std::string tekst = Edit1->text().toStdString();
-  VerwijderenNietCijfers(tekst);
-  const QString schoon = QString::fromStdString(tekst);
-  if (schoon != Edit1->text()) {
-    const QSignalBlocker stil(Edit1);
-    Edit1->setText(schoon);
-  }
+  const QString schoon = HoudenCijfers(Edit1);
   bool getal = false;
   int n = schoon.trimmed().toInt(&getal);
   if (!getal) n = 0;

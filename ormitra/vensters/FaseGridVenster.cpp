@@ -1,19 +1,246 @@
+#include "ormitra/vensters/Cijferveld.h"
 #include "ormitra/vensters/FaseGridVenster.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
+#include "ormitra/vensters/Hulp.h"
+#include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
+#include "ormitra/vensters/VensterOnderdelen.h"
+#include "platform/Koppeling.h"
 
 namespace ormitra {
 
-TFaseGridVenster::TFaseGridVenster(TVensterNaam FormNaam, QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {}
+namespace {
+
+QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
+
+}  // namespace
+
+TFaseGridVenster::TFaseGridVenster(TVensterNaam FormNaam, const TFaseSites& Sites, QWidget* ouder)
+    : TInvoerVenster(FormNaam, ouder), sites_(Sites) {}
 
 TFaseGridVenster::~TFaseGridVenster() = default;
+
+QLabel* TFaseGridVenster::MakenKop(const char* PijlNaam) {
+  const TTitelMerk kop = MaakTitelMerk(this);
+  LabelEffect1 = kop.Titel;
+  LabelEffect7 = kop.Merk;
+  Label5 = MaakOnderdeel<QLabel>(this, "Label5", {});
+  Label7 = MaakOnderdeel<QLabel>(this, "Label7", {});
+  Label8 = MaakOnderdeel<QLabel>(this, "Label8", {});
+  QLabel* pijl = MaakOnderdeel<QLabel>(this, PijlNaam, QStringLiteral("---->"));
+  Label9 = MaakOnderdeel<QLabel>(this, "Label9", QStringLiteral("<----"));
+  Edit1 = MaakOnderdeel<QLineEdit>(this, "Edit1", {});
+  Edit1->setMaximumWidth(60);
+  Label8->setBuddy(Edit1);
+  const TSpinKnoppen spin = MaakSpinKnoppen(this);
+  SpinButton1Up = spin.Op;
+  SpinButton1Down = spin.Neer;
+  spinKolom_ = spin.Kolom;
+  return pijl;
+}
+
+void TFaseGridVenster::MakenRooster() {
+  Label18 = MaakOnderdeel<QLabel>(this, "Label18", {});
+  StringGrid1 = new TStringGrid(this, "StringGrid1");
+  StringGrid1->EditorAltijdTonen(true);
+  UndoButton1 = MaakOnderdeel<QPushButton>(this, "UndoButton1", T(1859));
+  RedoButton1 = MaakOnderdeel<QPushButton>(this, "RedoButton1", T(1858));
+  UndoButton1->setEnabled(false);
+  RedoButton1->setEnabled(false);
+  TabSet1 = new TTabSet(this, "TabSet1");
+  Panel5 = new TFaseKopiePaneel(this);
+  BitBtn3 = MaakOnderdeel<QPushButton>(this, "BitBtn3", {});
+  BitBtn2 = MaakOnderdeel<QPushButton>(this, "BitBtn2", {});
+  BitBtn1 = MaakOnderdeel<QPushButton>(this, "BitBtn1", {});
+}
+
+void TFaseGridVenster::MakenIndeling(QLabel* Pijl, std::initializer_list<QWidget*> Tussen) {
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(LabelEffect1);
+  lay->addLayout(KopRij({Label7}, {Label5, LabelEffect7}));
+  auto* aantal = new QHBoxLayout;
+  aantal->addWidget(Label8);
+  aantal->addWidget(Pijl);
+  aantal->addWidget(Edit1);
+  aantal->addLayout(spinKolom_);
+  aantal->addWidget(Label9);
+  aantal->addStretch();
+  aantal->addWidget(UndoButton1);
+  aantal->addWidget(RedoButton1);
+  lay->addLayout(aantal);
+  for (QWidget* w : Tussen) lay->addWidget(w);
+  lay->addWidget(TabSet1);
+  lay->addWidget(StringGrid1, 1);
+  lay->addWidget(Label18);
+  lay->addWidget(Panel5);
+  lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
+  BitBtn1->setDefault(true);
+}
+
+void TFaseGridVenster::InrichtenFasen(std::function<bool(int)> UndoKolom) {
+  StringGrid1->ColCount(AantalKolommen() + 1);
+  StringGrid1->FixedCols(1);
+  // No store yet: the window was never activated.
+  Geactiveerd = false;
+  TabSet1->Wissen();
+  for (int p = 1; p <= AantalBouwfasen; ++p) TabSet1->Toevoegen(T(619) + QString::number(p));
+  TabSet1->setAccessibleName(T(619));
+  undoLijst_ = std::make_unique<TUndoLijst>(std::max(AantalBouwfasen, 1));
+  TGridUndo::Instellingen opties;
+  opties.Tab = [this] { return TabSet1->TabIndex(); };
+  opties.UndoKolom = std::move(UndoKolom);
+  opties.Onderdrukt = [this] { return ChangeTabSet1; };
+  opties.NaSchrijven = [this] { OpslaanZonderControle(); };
+  undo_ = std::make_unique<TGridUndo>(StringGrid1, *undoLijst_, UndoButton1, RedoButton1, opties);
+  rijBuffer_ = std::make_unique<TRijBuffer>();
+
+  TabSet1->OnChange = [this](int, bool& toestaan) {
+    Bewaakt(sites_.Wissel, sites_.GetoondWissel, [&] { TabSet1Change(toestaan); });
+  };
+  TabSet1->OnClick = [this] { Bewaakt(sites_.Klik, sites_.GetoondKlik, [this] { TabSet1Click(); }); };
+}
+
+void TFaseGridVenster::Verbinden(QLabel* Pijl, int GridHint, int SleepKolommen, int Titel) {
+  Label18->setText(T(2441));
+  Label18->setToolTip(T(2440));
+  StringGrid1->GetEditText = [this](int c, int r, std::string& v) {
+    BewaaktRooster([&] { undo_->GetEditText(c, r, v); });
+  };
+  StringGrid1->SetEditText = [this](int c, int r, const std::string& v) {
+    BewaaktRooster([&] { StringGrid1SetEditText(c, r, v); });
+  };
+  StringGrid1->KeyDown = [this](int& k, Qt::KeyboardModifiers m) { BewaaktOverig([&] { StringGrid1KeyDown(k, m); }); };
+  StringGrid1->Hint = [GridHint](int c, int r) { return ResourceLocalizer::GetString(c == 0 && r > 1 ? 570 : GridHint); };
+  StringGrid1->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, SleepKolommen);
+  StringGrid1->Benoemen(T(Titel));
+
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
+  connect(Edit1, &QLineEdit::editingFinished, this, [this] { BewaaktOverig([this] { Edit1Exit(); }); });
+  connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1UpClick(); }); });
+  connect(SpinButton1Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1DownClick(); }); });
+  connect(Panel5->Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
+  Timer1 = std::make_unique<TKnipperPijlen>(this, Pijl, Label9, 1000, 350);
+}
+
+void TFaseGridVenster::TonenVasteTeksten() {
+  Label7->setText(T(549) + QString::number(BouwfaseNr) + T(550) + QString::number(AantalBouwfasen));
+  LabelEffect7->setText(T(325));
+  LabelEffect7->setToolTip(T(2580));
+  BitBtn3->setText(T(4));
+  BitBtn3->setToolTip(T(83));
+  BitBtn1->setText(T(2407));
+  BitBtn1->setToolTip(T(2578));
+  BitBtn2->setText(T(3));
+  BitBtn2->setToolTip(T(2577));
+}
+
+int TFaseGridVenster::GetalUitEdit1() const { return GeheelGetal(Edit1); }
+
+void TFaseGridVenster::SchrijvenAantal(int n, bool DrieTekens) {
+  const QSignalBlocker stil(Edit1);
+  Edit1->setText(DrieTekens ? QString::number(n).rightJustified(3, QLatin1Char(' ')) : QString::number(n));
+}
+
+double TFaseGridVenster::LezenCel(int c, int k) const {
+  return k + 1 < StringGrid1->RowCount() ? StringGrid1->LezenGetal(c, k + 1) : 0.0;
+}
+
+void TFaseGridVenster::OpslaanRijen(int Aantal) {
+  for (int k = 1; k <= Aantal; ++k)
+    for (int c = 1; c <= AantalKolommen(); ++c) Waarde(c, BouwfaseNr, k) = LezenCel(c, k);
+}
+
+void TFaseGridVenster::OpslaanZonderControle() {
+  OpslaanRijen(ToonbaarAantal(BouwfaseNr));
+  // Every window on this base edits a point condition of the wall.
+  InvoerGewijzigd(TInvoerGroep::Condities);
+}
+
+TRijGrenzen TFaseGridVenster::Grenzen(int MinAantal, int MaxAantal) const {
+  TRijGrenzen grenzen;
+  grenzen.EersteKolom = 1;
+  grenzen.MinAantal = MinAantal;
+  grenzen.MaxAantal = MaxAantal;
+  grenzen.NieuweTekst = FormaterenGetal(0, 9, 9, 3);
+  return grenzen;
+}
+
+void TFaseGridVenster::TabSet1Change(bool&) {
+  if (Geactiveerd) ControlerenEnOpslaan(InvoerFout, true);
+}
+
+void TFaseGridVenster::TabSet1Click() {
+  ChangeTabSet1 = true;
+  if (TabSet1->TabIndex() < 0 && TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
+  if (TGeometriePlot* plot = GeometriePlot()) {
+    if (TabAltijdNaarPlot())
+      plot->KiezenTab(TabSet1->TabIndex());
+    else if (TabSet1->Aantal() > 0 && plot->AantalTabs() > 0 && TabSet1->TabIndex() < plot->AantalTabs())
+      plot->KiezenTab(TabSet1->TabIndex());
+  }
+  TonenBouwfase();
+  undoLijst_->AanpassenAantal(std::max(AantalBouwfasen, 1));
+  undo_->TabGewisseld();
+  ChangeTabSet1 = false;
+}
+
+void TFaseGridVenster::Edit1Change() {
+  HoudenCijfers(Edit1);
+}
+
+void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::string& Value) {
+  std::string schoon;
+  if (VerwijderenOngeldigeTekens(Value, schoon)) StringGrid1->Cells(ACol, ARow, schoon);
+  if (ACol >= 1 && ACol <= AantalKolommen()) {
+    ControlerenEnOpslaan(privateFout_, true);
+    GeometriePlotVolgen();
+  }
+  // The step keeps the text the cell holds, so a redo writes no character
+  // the cell rules removed.
+  undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
+}
+
+void TFaseGridVenster::StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers) {
+  // These grids have no clipboard: copy and paste only sound.
+  UitvoerenRijToetsen(
+      *StringGrid1, Key, Modifiers, [this](int Nr) { InvoegenRij(Nr); }, [this](int Nr) { VerwijderenRij(Nr); });
+}
+
+void TFaseGridVenster::BitBtn1Click() {
+  // The store runs while the items are checked: a refused OK puts the
+  // problem back as it was, and the refused values stay only in the grid.
+  if (OKControlerenOfTerugzetten([this] { return Vastleggen(); },
+                                 [](const std::function<void()>& terugzetten) { terugzetten(); },
+                                 [this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }))
+    Sluiten();
+}
+
+void TFaseGridVenster::BitBtn2Click() {
+  Bewaakt(sites_.Annuleren, sites_.GetoondAnnuleren, [this] {
+    if (!AnnulerenBevestigd()) return;
+    if (momentopname_) momentopname_();
+    Sluiten();
+  });
+}
 
 void TFaseGridVenster::Timer1Timer() {
   if (Timer1) Timer1->Tik();

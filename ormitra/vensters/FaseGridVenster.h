@@ -3,18 +3,25 @@
 // supports, the forces and moments on the wall): the count field with its
 // arrows, the grid with undo and redo, the phase tabs, the phase-copy panel,
 // OK, Cancel and Help, the blinking arrows, and Return and Escape working
-// as in a dialog. Each window builds and connects the controls itself; the
-// base holds them and what the windows do alike.
+// as in a dialog. The base builds, lays out and connects the controls the
+// windows share and runs the handlers they run alike; a window adds its own
+// controls, its data (the value of a cell, the checks) and its snapshot.
 
 #include <QSize>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
+class QWidget;
 
 namespace ormitra {
 
@@ -24,16 +31,24 @@ class TFaseKopiePaneel;
 class TGridUndo;
 class TUndoLijst;
 struct TRijBuffer;
+struct TRijGrenzen;
+
+// Site codes and shown codes of the guarded Cancel, tab click and tab change.
+struct TFaseSites {
+  const char *Annuleren, *GetoondAnnuleren, *Klik, *GetoondKlik, *Wissel, *GetoondWissel;
+};
 
 class TFaseGridVenster : public TInvoerVenster {
  public:
-  explicit TFaseGridVenster(TVensterNaam FormNaam, QWidget* ouder = nullptr);
+  TFaseGridVenster(TVensterNaam FormNaam, const TFaseSites& Sites, QWidget* ouder = nullptr);
   ~TFaseGridVenster() override;
 
   int BouwfaseNr = 1;
   bool ChangeTabSet1 = false;
   int BouwFaseCopieVan = 0, BouwFaseCopieNaar = 0;
 
+  QLabel *LabelEffect1 = nullptr, *LabelEffect7 = nullptr, *Label5 = nullptr, *Label7 = nullptr;
+  QLabel *Label8 = nullptr, *Label9 = nullptr, *Label18 = nullptr;
   QLineEdit* Edit1 = nullptr;
   QToolButton *SpinButton1Up = nullptr, *SpinButton1Down = nullptr;
   TStringGrid* StringGrid1 = nullptr;
@@ -43,9 +58,26 @@ class TFaseGridVenster : public TInvoerVenster {
   QPushButton *BitBtn3 = nullptr, *BitBtn2 = nullptr, *BitBtn1 = nullptr;
   std::unique_ptr<TKnipperPijlen> Timer1;
 
+  // The window's own steps, which the shared handlers call.
+  virtual void TonenBouwfase() = 0;
+  virtual void ControlerenEnOpslaan(bool& Fout, bool Controle) = 0;
+  virtual void InvoegenRij(int Nr) = 0;
+  virtual void VerwijderenRij(int Nr) = 0;
+  virtual void Edit1Exit() = 0;
+  virtual void SpinButton1UpClick() = 0;
+  virtual void SpinButton1DownClick() = 0;
+  virtual void Button4Click() = 0;
+
+  // Stores the shown rows of the count the phase has, without checks.
+  void OpslaanZonderControle();
+  void TabSet1Change(bool& Toestaan);
+  void TabSet1Click();
+  void Edit1Change();
+  void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
+  void StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers);
   // OK and Cancel, as the buttons and the dialog keys run them.
-  virtual void BitBtn1Click() = 0;
-  virtual void BitBtn2Click() = 0;
+  virtual void BitBtn1Click();
+  virtual void BitBtn2Click();
   // The blinking arrows' timer handler.
   void Timer1Timer();
   // Shows phase Fase (1-based; 0 or a phase without a tab leaves the tab as
@@ -55,10 +87,53 @@ class TFaseGridVenster : public TInvoerVenster {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
 
+  // The value columns of the grid (column 0 holds the row numbers).
+  virtual int AantalKolommen() const = 0;
+  // The stored value of column ACol of item k of phase p.
+  virtual double& Waarde(int ACol, int p, int k) const = 0;
+  // The count of phase p as the grid shows it (clamped to the window's range).
+  virtual int ToonbaarAantal(int p) const = 0;
+  // The window's data as they are now, as a step that puts them back.
+  virtual std::function<void()> Vastleggen() const = 0;
+  // A tab click takes the geometry plot to the same tab even where the plot
+  // has fewer tabs (which the plot then ignores).
+  virtual bool TabAltijdNaarPlot() const { return false; }
+
+  // Building, in the order of the focus chain: the head (titles, the count
+  // with its arrows, PijlNaam the left arrow's name), then, after what a
+  // window adds between them, the rest (grid, undo, tabs, copy panel and
+  // the buttons); the layout puts Tussen between the count and the tabs.
+  QLabel* MakenKop(const char* PijlNaam);
+  void MakenRooster();
+  void MakenIndeling(QLabel* Pijl, std::initializer_list<QWidget*> Tussen);
+  // The tabs, one a phase, the undo list over the columns UndoKolom allows,
+  // the row buffer and the guarded tab handlers.
+  void InrichtenFasen(std::function<bool(int)> UndoKolom);
+  // The grid's hooks (GridHint: the hint text of a value cell; the rows are
+  // dragged by their first SleepKolommen value columns) and the controls'.
+  void Verbinden(QLabel* Pijl, int GridHint, int SleepKolommen, int Titel);
+  // The texts every phase shows alike: phase of phases, the unchecked note
+  // and the buttons.
+  void TonenVasteTeksten();
+
+  // The number Edit1 holds, 0 when it holds none.
+  int GetalUitEdit1() const;
+  void SchrijvenAantal(int n, bool DrieTekens);
+  // The grid's value of column c of item k; a row not shown yet reads as 0.
+  double LezenCel(int c, int k) const;
+  void OpslaanRijen(int Aantal);
+  // Row limits of the insert and delete keys.
+  TRijGrenzen Grenzen(int MinAantal, int MaxAantal) const;
+
   std::unique_ptr<TUndoLijst> undoLijst_;
   std::unique_ptr<TGridUndo> undo_;
   std::unique_ptr<TRijBuffer> rijBuffer_;
+  std::function<void()> momentopname_;
   bool privateFout_ = false;
+
+ private:
+  const TFaseSites& sites_;
+  QVBoxLayout* spinKolom_ = nullptr;
 };
 
 // The open window of form variable FormNaam brought forward, or a new T

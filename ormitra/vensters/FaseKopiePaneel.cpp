@@ -7,6 +7,7 @@
 
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 
@@ -51,6 +52,29 @@ bool TFaseKopiePaneel::Vragen(int& Van, int& Naar) const {
   Van = Edit9->text().trimmed().toInt();
   Naar = Edit10->text().trimmed().toInt();
   return ControlerenFaseKopie(Van, Naar);
+}
+
+void TonenNaKopie(TTabSet& Tabs, int Naar, const std::function<void()>& Tonen) {
+  const int index = Naar - 1;
+  if (index == Tabs.TabIndex())
+    Tonen();
+  else if (index < Tabs.Aantal())
+    Tabs.TabIndex(index);
+}
+
+void MaakKopieVelden(QWidget* ouder, QWidget*& Panel5, QLabel*& Label12, QLabel*& Label10, QLabel*& Label11,
+                     QLineEdit*& Edit9, QLineEdit*& Edit10) {
+  Panel5 = new QWidget(ouder);
+  Panel5->setObjectName("Panel5");
+  Label12 = MaakOnderdeel<QLabel>(Panel5, "Label12", Tekst(1842));
+  Label10 = MaakOnderdeel<QLabel>(Panel5, "Label10", Tekst(1843));
+  Label11 = MaakOnderdeel<QLabel>(Panel5, "Label11", Tekst(1844));
+  Edit9 = MaakOnderdeel<QLineEdit>(Panel5, "Edit9", QStringLiteral("1"));
+  Edit10 = MaakOnderdeel<QLineEdit>(Panel5, "Edit10", {});
+  Edit9->setMaximumWidth(40);
+  Edit10->setMaximumWidth(40);
+  Label10->setBuddy(Edit9);
+  Label11->setBuddy(Edit10);
 }
 
 }  // namespace ormitra

@@ -5,12 +5,15 @@
 // Label12, Label10, Edit9, Label11, Edit10, Button4).
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace ormitra {
+
+class TTabSet;
 
 class TFaseKopiePaneel : public QWidget {
  public:
@@ -28,5 +31,16 @@ class TFaseKopiePaneel : public QWidget {
   QLineEdit *Edit9, *Edit10;
   QPushButton* Button4;
 };
+
+// After a copy into phase Naar: selects that phase's tab. Selecting the
+// shown tab changes nothing, so then Tonen shows the copied data, or the
+// next store would write the old texts over the copy.
+void TonenNaKopie(TTabSet& Tabs, int Naar, const std::function<void()>& Tonen);
+
+// The fields of a copy panel that a window lays out itself (with more
+// buttons than the one): the panel "Panel5" in ouder and in it Label12,
+// Label10, Edit9, Label11 and Edit10 with their texts, the source phase "1".
+void MaakKopieVelden(QWidget* ouder, QWidget*& Panel5, QLabel*& Label12, QLabel*& Label10, QLabel*& Label11,
+                     QLineEdit*& Edit9, QLineEdit*& Edit10);
 
 }  // namespace ormitra

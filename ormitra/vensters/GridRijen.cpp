@@ -65,4 +65,23 @@ bool VerwijderenRij(TStringGrid& Grid, int Nr, const TRijGrenzen& Grenzen, TRijB
   return true;
 }
 
+void UitvoerenRijToetsen(const TStringGrid& Grid, int Key, Qt::KeyboardModifiers Modifiers,
+                         const std::function<void(int)>& Invoegen, const std::function<void(int)>& Verwijderen) {
+  const int rij = Grid.Row();
+  switch (BepalenCtrlOpdracht(Key, Modifiers)) {
+    case CtrlOpdracht::Kopieren:
+    case CtrlOpdracht::Plakken:
+      platform::Haak().Piepen(platform::PiepSoort::Sterretje);
+      break;
+    case CtrlOpdracht::Invoegen:
+      if (rij > 1) Invoegen(rij - 1);
+      break;
+    case CtrlOpdracht::Verwijderen:
+      if (rij > 1) Verwijderen(rij - 1);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace ormitra

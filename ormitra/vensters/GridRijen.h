@@ -6,6 +6,7 @@
 // the window's text for a new row. The cells carry their filled numbers with
 // them, so a moved row keeps its exact values.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct TRijGrenzen {
 
 // The row number as column 0 shows it: right-aligned in three characters.
 std::string RijNummerTekst(int k);
+
+// The Ctrl keys of a grid without a clipboard: copy and paste only sound;
+// insert and delete run Invoegen or Verwijderen on the grid's data row
+// (not on the title rows).
+void UitvoerenRijToetsen(const TStringGrid& Grid, int Key, Qt::KeyboardModifiers Modifiers,
+                         const std::function<void(int)>& Invoegen, const std::function<void(int)>& Verwijderen);
 
 // The number of data rows of a grid.
 int AantalDataRijen(const TStringGrid& Grid);

@@ -3,6 +3,8 @@
 // Qt string, a control with its component name as object name, a button row.
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QToolButton>
@@ -29,6 +31,37 @@ inline QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, c
   k->setArrowType(pijl);
   k->setAccessibleName(stap);
   return k;
+}
+
+// A window's bold title ("LabelEffect1") and its red mark of values not
+// checked yet ("LabelEffect7"), empty until the window fills them.
+struct TTitelMerk {
+  QLabel* Titel;
+  QLabel* Merk;
+};
+inline TTitelMerk MaakTitelMerk(QWidget* ouder) {
+  TTitelMerk t{MaakOnderdeel<QLabel>(ouder, "LabelEffect1", {}), MaakOnderdeel<QLabel>(ouder, "LabelEffect7", {})};
+  t.Titel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+  t.Merk->setStyleSheet(QStringLiteral("color: red;"));
+  return t;
+}
+
+// The whole number a field holds (spaces around it allowed), 0 when it
+// holds none.
+inline int GeheelGetal(const QLineEdit* Edit) {
+  bool getal = false;
+  const int n = Edit->text().trimmed().toInt(&getal);
+  return getal ? n : 0;
+}
+
+// A head row: Links at the left, Rechts at the right (a title with its
+// marks, for instance).
+inline QHBoxLayout* KopRij(std::initializer_list<QWidget*> Links, std::initializer_list<QWidget*> Rechts) {
+  auto* rij = new QHBoxLayout;
+  for (QWidget* w : Links) rij->addWidget(w);
+  rij->addStretch();
+  for (QWidget* w : Rechts) rij->addWidget(w);
+  return rij;
 }
 
 // The row of buttons at the bottom of a dialog, on the right.

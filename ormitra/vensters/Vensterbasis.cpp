@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -360,6 +361,14 @@ bool DialoogToetsen(int Key, const std::function<void()>& OK, const std::functio
 void TInvoerVenster::ToetsenAlsDialoog(std::function<void()> OK, std::function<void()> Annuleren) {
   dialoogOK_ = std::move(OK);
   dialoogAnnuleren_ = std::move(Annuleren);
+}
+
+void TInvoerVenster::VerbindenDialoogKnoppen(QPushButton* OK, QPushButton* Annuleren, QPushButton* Help,
+                                             std::function<void()> BijOK, std::function<void()> BijAnnuleren) {
+  connect(OK, &QPushButton::clicked, this, [BijOK] { BewaaktOverig(BijOK); });
+  connect(Annuleren, &QPushButton::clicked, this, [BijAnnuleren] { BijAnnuleren(); });
+  SluitenAlsAnnuleren = BijAnnuleren;
+  connect(Help, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
 }
 
 void TInvoerVenster::keyPressEvent(QKeyEvent* e) {

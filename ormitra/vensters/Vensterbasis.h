@@ -26,6 +26,7 @@
 
 class QLabel;
 class QLayout;
+class QPushButton;
 
 namespace ormitra {
 
@@ -163,6 +164,11 @@ class TInvoerVenster : public QWidget {
   // A window whose OK is its default button: Return and Enter run OK inside
   // the guard, Escape runs Cancel, before any other key handling.
   void ToetsenAlsDialoog(std::function<void()> OK, std::function<void()> Annuleren);
+  // The OK, Cancel and Help buttons of a window whose Cancel puts its data
+  // back: OK runs inside the guard, Cancel (which guards itself) is also
+  // every other way of closing the window, Help opens the help page.
+  void VerbindenDialoogKnoppen(QPushButton* OK, QPushButton* Annuleren, QPushButton* Help, std::function<void()> BijOK,
+                               std::function<void()> BijAnnuleren);
   // Takes what the window shows and the data as they are now as its
   // unchanged state.
   void VastleggenBeginstand();
@@ -217,6 +223,15 @@ T* OpenenOfVoorhalen(TVensterNaam Naam, F Plaatsen) {
   } else {
     v->Voorhalen();
   }
+  return v;
+}
+
+// OpenenOfVoorhalen for a window with phase tabs (TabSet1): a new one is
+// placed at Maat; either shows phase Fase (1-based) where it has that tab.
+template <class T>
+T* OpenenOpFase(TVensterNaam Naam, QSize Maat, int Fase) {
+  T* v = OpenenOfVoorhalen<T>(Naam, [Maat](T& n) { n.Plaatsen(Maat); });
+  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
   return v;
 }
 

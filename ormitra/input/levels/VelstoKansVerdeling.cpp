@@ -148,11 +148,8 @@ TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
   StringGrid1->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 3);
   StringGrid1->Benoemen(Tekst(1294));
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   // The plots of the distribution are a window of their own, opened through
   // the directory; without it the button stays off.
   BitBtn4->setEnabled(OpenerBekend(Vensternaam::VelstoAfbeeldingKansFuncties1));

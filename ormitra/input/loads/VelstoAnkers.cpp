@@ -22,6 +22,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/vensters/Cijferveld.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
@@ -150,11 +151,7 @@ TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
   boven->addWidget(Panel2);
   lay->addLayout(boven, 2);
   lay->addWidget(LabelEffect2);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(Label7);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({Label7}, {LabelEffect7}));
   lay->addWidget(Label3);
   lay->addWidget(Label1);
   lay->addWidget(TabSet1);
@@ -224,11 +221,8 @@ TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
     BewaaktOverig([this] { TabbedNotebook1Click(); });
   });
   connect(Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
@@ -525,13 +519,7 @@ void TVelstoAnkers1::OpslaanSigma() {
 }
 
 void TVelstoAnkers1::Edit1Change() {
-  std::string tekst = Edit1->text().toStdString();
-  VerwijderenNietCijfers(tekst);
-  const QString schoon = QString::fromStdString(tekst);
-  if (schoon != Edit1->text()) {
-    const QSignalBlocker stil(Edit1);
-    Edit1->setText(schoon);
-  }
+  HoudenCijfers(Edit1);
 }
 
 void TVelstoAnkers1::Edit1Exit() {
@@ -777,13 +765,7 @@ void TVelstoAnkers1::TabbedNotebook1Click() {
 void TVelstoAnkers1::EditAantalChange(bool Links) {
   if (vullen_) return;
   TPagina& pg = Pagina(Links);
-  std::string tekst = pg.Edit->text().toStdString();
-  VerwijderenNietCijfers(tekst);
-  const QString schoon = QString::fromStdString(tekst);
-  if (schoon != pg.Edit->text()) {
-    const QSignalBlocker stil(pg.Edit);
-    pg.Edit->setText(schoon);
-  }
+  HoudenCijfers(pg.Edit);
   if (Links != LinksGetoond()) return;
   // What is typed in the rows so far is kept before the grid is rebuilt.
   const int p = std::clamp(BouwFaseNr, 1, MaxBouwfasen);
@@ -876,13 +858,7 @@ void TVelstoAnkers1::StringGridKeyDown(bool Links, int& Key, Qt::KeyboardModifie
 void TVelstoAnkers1::Button4Click() {
   if (!Panel5->Vragen(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   KopierenNaarBouwfase();
-  const int index = BouwFaseCopieNaar - 1;
-  if (index == TabSet1->TabIndex())
-    // Selecting the shown tab changes nothing: show the copied anchors, or
-    // the next store would write the old texts over the copy.
-    InvullenWaarden();
-  else if (index < TabSet1->Aantal())
-    TabSet1->TabIndex(index);
+  TonenNaKopie(*TabSet1, BouwFaseCopieNaar, [this] { InvullenWaarden(); });
 }
 
 void TVelstoAnkers1::BitBtn1Click() {
@@ -936,11 +912,7 @@ void TVelstoAnkers1::closeEvent(QCloseEvent* e) {
   if (TVelstoAnkerschot1* schot = Ankerschot()) schot->Vernietigen();
 }
 
-TVelstoAnkers1* OpenenAnkers(int Fase) {
-  auto* v = OpenenOfVoorhalen<TVelstoAnkers1>(FormNaam, [](TVelstoAnkers1& n) { n.Plaatsen(QSize(900, 720)); });
-  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
-  return v;
-}
+TVelstoAnkers1* OpenenAnkers(int Fase) { return OpenenOpFase<TVelstoAnkers1>(FormNaam, QSize(900, 720), Fase); }
 
 void RegistrerenAnkerVensters() {
   RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenAnkers(f); });

@@ -74,10 +74,9 @@ TVelstoAnkerschot1::TVelstoAnkerschot1(TVelstoAnkers1* Ankers, bool Links, int F
     : TInvoerVenster(FormNaam, ouder), ankers_(Ankers), links_(Ankers ? Links : true), fase_(Ankers ? Fase : 1) {
   HelpContext = 6000;
   SchalenFormulier(this);
-  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
-  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
-  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", {});
-  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  const TTitelMerk kop = MaakTitelMerk(this);
+  LabelEffect1 = kop.Titel;
+  LabelEffect7 = kop.Merk;
   Label3 = MaakOnderdeel<QLabel>(this, "Label3", {});
   Label5 = MaakOnderdeel<QLabel>(this, "Label5", {});
   Label1 = MaakOnderdeel<QLabel>(this, "Label1", {});
@@ -99,11 +98,7 @@ TVelstoAnkerschot1::TVelstoAnkerschot1(TVelstoAnkers1* Ankers, bool Links, int F
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(LabelEffect1);
   lay->addWidget(Label3);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(Label5);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({Label5}, {LabelEffect7}));
   auto* velden = new QGridLayout;
   velden->addWidget(Label1, 0, 0);
   velden->addWidget(Edit2, 0, 1);

@@ -24,6 +24,7 @@
 #include "ormitra/vensters/EditGetal.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/GridUndo.h"
+#include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -54,12 +55,6 @@ void Vernietigen(QWidget* w) {
     delete sub;
   else
     delete w;
-}
-
-int GeheelGetal(const QLineEdit* Edit) {
-  bool getal = false;
-  const int n = Edit->text().trimmed().toInt(&getal);
-  return getal ? n : 0;
 }
 
 }  // namespace
@@ -156,17 +151,7 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
   LabelEffect7->setToolTip(T(2580));
   LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
 
-  Panel5 = new QWidget(this);
-  Panel5->setObjectName("Panel5");
-  Label12 = MaakOnderdeel<QLabel>(Panel5, "Label12", T(1842));
-  Label10 = MaakOnderdeel<QLabel>(Panel5, "Label10", T(1843));
-  Label11 = MaakOnderdeel<QLabel>(Panel5, "Label11", T(1844));
-  Edit9 = MaakOnderdeel<QLineEdit>(Panel5, "Edit9", QStringLiteral("1"));
-  Edit10 = MaakOnderdeel<QLineEdit>(Panel5, "Edit10", {});
-  Edit9->setMaximumWidth(40);
-  Edit10->setMaximumWidth(40);
-  Label10->setBuddy(Edit9);
-  Label11->setBuddy(Edit10);
+  MaakKopieVelden(this, Panel5, Label12, Label10, Label11, Edit9, Edit10);
   Button4 = MaakOnderdeel<QPushButton>(Panel5, "Button4", T(1845));
   Button5 = MaakOnderdeel<QPushButton>(Panel5, "Button5", T(2264));
   {
@@ -249,11 +234,8 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
   connect(Button3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button3Click(); }); });
   connect(Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
   connect(Button5, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button5Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int) {
     BewaaktOverig([this] {
       TabbedNotebook1Change();
@@ -768,21 +750,9 @@ void TVelstoBovenbelasting1::GridSetEditText(int z, int ACol, int ARow, const st
 }
 
 void TVelstoBovenbelasting1::GridKeyDown(int z, int& Key, Qt::KeyboardModifiers Modifiers) {
-  const int rij = Pagina(z).Grid->Row();
-  switch (BepalenCtrlOpdracht(Key, Modifiers)) {
-    case CtrlOpdracht::Kopieren:
-    case CtrlOpdracht::Plakken:
-      platform::Haak().Piepen(platform::PiepSoort::Sterretje);
-      break;
-    case CtrlOpdracht::Invoegen:
-      if (rij > 1) InvoegenRij(z, rij - 1);
-      break;
-    case CtrlOpdracht::Verwijderen:
-      if (rij > 1) VerwijderenRij(z, rij - 1);
-      break;
-    default:
-      break;
-  }
+  UitvoerenRijToetsen(
+      *Pagina(z).Grid, Key, Modifiers, [this, z](int Nr) { InvoegenRij(z, Nr); },
+      [this, z](int Nr) { VerwijderenRij(z, Nr); });
 }
 
 bool TVelstoBovenbelasting1::RijVerwijderd() const { return rijBuffer_->RijVerwijderd; }
@@ -833,11 +803,7 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
 
 // ---------------------------------------------------------------------------
 
-TVelstoBovenbelasting1* OpenenBovenbelasting(int Fase) {
-  auto* v = OpenenOfVoorhalen<TVelstoBovenbelasting1>(FormNaam, [](TVelstoBovenbelasting1& n) { n.Plaatsen(QSize(700, GekniktMaaiveld ? 720 : 560)); });
-  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
-  return v;
-}
+TVelstoBovenbelasting1* OpenenBovenbelasting(int Fase) { return OpenenOpFase<TVelstoBovenbelasting1>(FormNaam, QSize(700, GekniktMaaiveld ? 720 : 560), Fase); }
 
 void RegistrerenBovenbelastingVensters() {
   RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenBovenbelasting(f); });

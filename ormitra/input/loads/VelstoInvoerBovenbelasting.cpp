@@ -21,6 +21,7 @@
 #include "ormitra/vensters/EditGetal.h"
 #include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/GridRijen.h"
+#include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -39,12 +40,6 @@ constexpr TVensterNaam FormNaam = Vensternaam::VelstoInvoerBovenbelasting1;
 QString T(int n) { return Tekst(n); }
 std::string S(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
-
-int Geheel(const QLineEdit* e) {
-  bool getal = false;
-  const int n = e->text().trimmed().toInt(&getal);
-  return getal ? n : 0;
-}
 
 }  // namespace
 
@@ -183,17 +178,7 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
     l->setColumnStretch(3, 1);
   }
 
-  Panel5 = new QWidget(this);
-  Panel5->setObjectName("Panel5");
-  Label12 = MaakOnderdeel<QLabel>(Panel5, "Label12", T(1842));
-  Label10 = MaakOnderdeel<QLabel>(Panel5, "Label10", T(1843));
-  Label11 = MaakOnderdeel<QLabel>(Panel5, "Label11", T(1844));
-  Edit9 = MaakOnderdeel<QLineEdit>(Panel5, "Edit9", QStringLiteral("1"));
-  Edit10 = MaakOnderdeel<QLineEdit>(Panel5, "Edit10", {});
-  Edit9->setMaximumWidth(40);
-  Edit10->setMaximumWidth(40);
-  Label10->setBuddy(Edit9);
-  Label11->setBuddy(Edit10);
+  MaakKopieVelden(this, Panel5, Label12, Label10, Label11, Edit9, Edit10);
   Button1 = MaakOnderdeel<QPushButton>(Panel5, "Button1", T(1845));
   {
     auto* l = new QHBoxLayout(Panel5);
@@ -283,11 +268,8 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBoxVariabelClick(); }); });
   connect(CheckBox3, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBoxVariabelClick(); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button1Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   TVensterDiensten diensten;
   diensten.KiezenFase = [this](int i) { TabSet1->TabIndex(i); };
@@ -398,7 +380,7 @@ bool TVelstoInvoerBovenbelasting1::PuntenOngewijzigd() const {
 }
 
 int TVelstoInvoerBovenbelasting1::AantalUitEdit7(int Min) const {
-  return std::clamp(Geheel(Edit7), Min, MaxWillekeurigePunten);
+  return std::clamp(GeheelGetal(Edit7), Min, MaxWillekeurigePunten);
 }
 
 void TVelstoInvoerBovenbelasting1::ControlerenEnOpslaan(bool& Fout) {
@@ -415,8 +397,8 @@ void TVelstoInvoerBovenbelasting1::ControlerenEnOpslaan(bool& Fout) {
   in.Sigma = LeesEdit(Edit3);
   in.Variabel = (Soort == SoortWillekeurig ? CheckBox3 : CheckBox2)->isChecked();
   in.Ongewijzigd = PuntenOngewijzigd();
-  in.Aantal = Geheel(Edit7);
-  in.PuntStappen = Geheel(Edit8);
+  in.Aantal = GeheelGetal(Edit7);
+  in.PuntStappen = GeheelGetal(Edit8);
   in.Punt = [this](int i) {
     const bool rij = i + 1 < StringGrid1->RowCount();
     return std::pair{rij ? StringGrid1->LezenGetal(1, i + 1) : 0.0, rij ? StringGrid1->LezenGetal(2, i + 1) : 0.0};
@@ -439,7 +421,7 @@ void TVelstoInvoerBovenbelasting1::OpslaanGrid() {
     (*v.PuntGrootte)[p][i] = rij ? StringGrid1->LezenGetal(1, i + 1) : 0.0;
     (*v.PuntAfstand)[p][i] = rij ? StringGrid1->LezenGetal(2, i + 1) : 0.0;
   }
-  if (Edit8->text() != gevuldStappen_) (*v.PuntStappen)[p] = std::clamp(Geheel(Edit8), 5, 100);
+  if (Edit8->text() != gevuldStappen_) (*v.PuntStappen)[p] = std::clamp(GeheelGetal(Edit8), 5, 100);
 }
 
 void TVelstoInvoerBovenbelasting1::OpslaanZonderControle() {
@@ -519,7 +501,7 @@ void TVelstoInvoerBovenbelasting1::SpinButton1(int Stap) {
 void TVelstoInvoerBovenbelasting1::SpinButton2(int Stap) {
   const TOppervlakteVelden v = OppervlakteVelden(Links, SoortWillekeurig);
   int& n = (*v.PuntStappen)[BouwfaseNr];
-  n = std::clamp(std::clamp(Geheel(Edit8), 5, 100) + Stap, 5, 100);
+  n = std::clamp(std::clamp(GeheelGetal(Edit8), 5, 100) + Stap, 5, 100);
   gevuldStappen_ = QString::number(n);
   const QSignalBlocker stil(Edit8);
   Edit8->setText(gevuldStappen_);
@@ -555,8 +537,8 @@ void TVelstoInvoerBovenbelasting1::Button1Click() {
   if (TonenMelding(S(1850), platform::MeldingSoort::Informatie, platform::Knop::Ja | platform::Knop::Nee) !=
       platform::Resultaat::Ja)
     return;
-  BouwFaseCopieVan = Geheel(Edit9);
-  BouwFaseCopieNaar = Geheel(Edit10);
+  BouwFaseCopieVan = GeheelGetal(Edit9);
+  BouwFaseCopieNaar = GeheelGetal(Edit10);
   if (!ControlerenFaseKopie(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   KopierenOppervlaktelast(Links, Soort, BouwFaseCopieVan, BouwFaseCopieNaar);
   TonenBouwfase();

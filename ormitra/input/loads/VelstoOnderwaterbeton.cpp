@@ -38,10 +38,9 @@ TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenste
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 6000;
   SchalenFormulier(this);
-  LabelEffect1 = MaakOnderdeel<QLabel>(this, "LabelEffect1", {});
-  LabelEffect1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
-  LabelEffect7 = MaakOnderdeel<QLabel>(this, "LabelEffect7", {});
-  LabelEffect7->setStyleSheet(QStringLiteral("color: red;"));
+  const TTitelMerk kop = MaakTitelMerk(this);
+  LabelEffect1 = kop.Titel;
+  LabelEffect7 = kop.Merk;
   Label7 = MaakOnderdeel<QLabel>(this, "Label7", {});
   Label5 = MaakOnderdeel<QLabel>(this, "Label5", {});
   Label1 = MaakOnderdeel<QLabel>(this, "Label1", {});
@@ -63,12 +62,7 @@ TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenste
 
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(LabelEffect1);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(Label7);
-  kop->addStretch();
-  kop->addWidget(Label5);
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({Label7}, {Label5, LabelEffect7}));
   lay->addWidget(TabSet1);
   auto* zijden = new QHBoxLayout;
   zijden->addWidget(RadioButton1);
@@ -109,11 +103,8 @@ TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TInvoerVenste
   connect(Edit1, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
   connect(Edit2, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit2Change(); }); });
   connect(Panel5->Button4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { Button4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
@@ -241,11 +232,7 @@ void TVelstoOnderwaterbeton1::KopierenNaarBouwfase() {
 void TVelstoOnderwaterbeton1::Button4Click() {
   if (!Panel5->Vragen(BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   KopierenNaarBouwfase();
-  const int index = BouwFaseCopieNaar - 1;
-  if (index == TabSet1->TabIndex())
-    TonenBouwfase();
-  else if (index < TabSet1->Aantal())
-    TabSet1->TabIndex(index);
+  TonenNaKopie(*TabSet1, BouwFaseCopieNaar, [this] { TonenBouwfase(); });
 }
 
 void TVelstoOnderwaterbeton1::ZijdeNulBijGelijkeNiveaus() {
@@ -282,11 +269,7 @@ void TVelstoOnderwaterbeton1::BitBtn2Click() {
   });
 }
 
-TVelstoOnderwaterbeton1* OpenenOnderwaterbeton(int Fase) {
-  auto* v = OpenenOfVoorhalen<TVelstoOnderwaterbeton1>(FormNaam, [](TVelstoOnderwaterbeton1& n) { n.Plaatsen(QSize(520, 340)); });
-  if (Fase >= 1 && Fase <= v->TabSet1->Aantal()) v->TabSet1->TabIndex(Fase - 1);
-  return v;
-}
+TVelstoOnderwaterbeton1* OpenenOnderwaterbeton(int Fase) { return OpenenOpFase<TVelstoOnderwaterbeton1>(FormNaam, QSize(520, 340), Fase); }
 
 void RegistrerenOnderwaterbetonVenster() {
   RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenOnderwaterbeton(f); });

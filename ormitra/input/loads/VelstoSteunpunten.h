@@ -7,6 +7,7 @@
 // checks and the few places where they differ.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,16 +17,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace ormitra {
-
-class TStringGrid;
-class TTabSet;
-class TFaseKopiePaneel;
-class TGridUndo;
-class TUndoLijst;
-struct TRijBuffer;
 
 // What makes one of the three windows.
 struct TSteunpuntSoort {
@@ -43,8 +36,7 @@ struct TSteunpuntSoort {
   bool VolgtPlot;              // the plot's tab click sets this window's tab
   bool InNavigatieKeten;
   bool OpslaanVoorKopie;  // the shown phase is stored before a copy
-  // Site codes and shown codes of Cancel, tab click and tab change.
-  const char *SiteAnnuleren, *GetoondAnnuleren, *SiteKlik, *GetoondKlik, *SiteWissel, *GetoondWissel;
+  TFaseSites Sites;
 };
 
 extern const TSteunpuntSoort VerendeSteunpuntenSoort, VasteSteunpuntenSoort, InklemmingenSoort;
@@ -56,27 +48,18 @@ class TSteunpuntVenster : public TFaseGridVenster {
 
   const TSteunpuntSoort& Soort;
 
-  void TonenBouwfase();
-  void ControlerenEnOpslaan(bool& Fout, bool Controle);
-  void OpslaanZonderControle();
+  void TonenBouwfase() override;
+  void ControlerenEnOpslaan(bool& Fout, bool Controle) override;
   void KopierenNaarBouwfase();
-  void InvoegenRij(int Nr);
-  void VerwijderenRij(int Nr);
+  void InvoegenRij(int Nr) override;
+  void VerwijderenRij(int Nr) override;
 
-  void TabSet1Change(bool& Toestaan);
-  void TabSet1Click();
-  void Edit1Change();
-  void Edit1Exit();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
-  void StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers);
-  void Button4Click();
-  void BitBtn1Click() override;
-  void BitBtn2Click() override;
+  void Edit1Exit() override;
+  void SpinButton1UpClick() override;
+  void SpinButton1DownClick() override;
+  void Button4Click() override;
 
-  QLabel *LabelEffect1, *LabelEffect7, *Label1, *Label9, *Label5, *Label7, *Label8, *Label18;
-  QLabel *Label12, *Label10, *Label11;
+  QLabel *Label1, *Label12, *Label10, *Label11;
   QLineEdit *Edit9, *Edit10;
   QPushButton* Button4;
 
@@ -86,19 +69,16 @@ class TSteunpuntVenster : public TFaseGridVenster {
     SteunpuntTabel Diepte, Stijfheid, Rotatie;
   };
   int Limiet() const { return MaxSteunpunten; }
-  int AantalKolommen() const;
+  int AantalKolommen() const override;
   bool Undoable(int ACol) const;
-  // The value of column ACol of item k of phase p, and its store.
-  double& Waarde(int ACol, int p, int k) const;
+  double& Waarde(int ACol, int p, int k) const override;
+  int ToonbaarAantal(int p) const override;
+  std::function<void()> Vastleggen() const override;
+  bool TabAltijdNaarPlot() const override { return Soort.TabAltijdNaarPlot; }
   std::string Tekst(int ACol, double x) const;
   bool Controleren(int ACol, int k, double x);
-  void OpslaanRijen(int Aantal);
   int AantalUitEdit1() const;
-  void SchrijvenAantal(int n, bool DrieTekens);
-  Momentopname Vastleggen() const;
-  void Terugzetten(const Momentopname& m);
-
-  Momentopname momentopname_;
+  void Terugzetten(const Momentopname& m) const;
 };
 
 // The three windows by their class names, for the directory.

@@ -6,7 +6,9 @@
 // a row of TWandlastSoort gives each its data, texts, limits and rules.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -15,17 +17,8 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 namespace ormitra {
-
-class TStringGrid;
-class TTabSet;
-class TGridUndo;
-class TUndoLijst;
-class TFaseKopiePaneel;
-struct TRijBuffer;
 
 // The data of one kind as the window reaches it.
 struct TWandlastData {
@@ -45,8 +38,7 @@ struct TWandlastSoort {
   // Texts: caption, title, count label, column 0's title, size unit, grid
   // hint, item text of the checks, sign note (0: none).
   int Bijschrift, Titel, AantalLabel, TitelKolom0, Eenheid, GridHint, ItemTekst, Tekenregel;
-  // Site codes and shown codes of Cancel, tab click and tab change.
-  const char *SiteAnnuleren, *GetoondAnnuleren, *SiteKlik, *GetoondKlik, *SiteWissel, *GetoondWissel;
+  TFaseSites Sites;
 };
 
 extern const TWandlastSoort HorizontaleKrachtenSoort, MomentenSoort, WillekeurigeBelastingSoort;
@@ -58,27 +50,19 @@ class TWandlastVenster : public TFaseGridVenster {
 
   const TWandlastSoort& Soort;
 
-  void TonenBouwfase();
-  void ControlerenEnOpslaan(bool& Fout, bool Controle);
-  void OpslaanZonderControle();
+  void TonenBouwfase() override;
+  void ControlerenEnOpslaan(bool& Fout, bool Controle) override;
   void KopierenNaarBouwfase();
-  void InvoegenRij(int Nr);
-  void VerwijderenRij(int Nr);
+  void InvoegenRij(int Nr) override;
+  void VerwijderenRij(int Nr) override;
 
-  void TabSet1Change(bool& Toestaan);
-  void TabSet1Click();
-  void Edit1Change();
-  void Edit1Exit();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
-  void StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers);
+  void Edit1Exit() override;
+  void SpinButton1UpClick() override;
+  void SpinButton1DownClick() override;
   void CheckBox2Click();
-  void Button4Click();
-  void BitBtn1Click() override;
-  void BitBtn2Click() override;
+  void Button4Click() override;
 
-  QLabel *LabelEffect1, *LabelEffect7, *Label1, *Label2, *Label3, *Label9, *Label5, *Label7, *Label8, *Label18;
+  QLabel *Label1, *Label2, *Label3;
   QCheckBox* CheckBox2;
 
  private:
@@ -89,16 +73,13 @@ class TWandlastVenster : public TFaseGridVenster {
   };
   int MinAantal() const { return Soort.Knikpunten ? 2 : 0; }
   int Begrensd(int n) const;
-  double& Waarde(int ACol, int p, int k) const;
+  int AantalKolommen() const override { return 2; }
+  double& Waarde(int ACol, int p, int k) const override;
+  int ToonbaarAantal(int p) const override;
+  std::function<void()> Vastleggen() const override;
   bool ControlerenPlaats(int k, double x);
-  void OpslaanRijen(int Aantal);
   int AantalUitEdit1() const;
-  void SchrijvenAantal(int n, bool DrieTekens);
-  void NemenMomentopname();
-  Momentopname Vastleggen() const;
-  void Terugzetten(const Momentopname& m);
-
-  Momentopname momentopname_;
+  void Terugzetten(const Momentopname& m) const;
 };
 
 class TVelstoHorKracht1 : public TWandlastVenster {

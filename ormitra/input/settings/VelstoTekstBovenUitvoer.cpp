@@ -183,11 +183,8 @@ TTekstBovenUItvoer1::TTekstBovenUItvoer1(QWidget* ouder) : TInvoerVenster(TekstN
     });
   };
   StringGrid1->MouseDown = [this](int c, int r) { BewaaktOverig([&] { StringGrid1MouseDown(c, r); }); };
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   RegistrerenDiensten(this, TekstNaam, {[this] { BewaaktOverig([this] { BitBtn1Click(); }); }, {}, {}});
 }
 

@@ -124,11 +124,7 @@ TAardBevingsBelastingEurocode8::TAardBevingsBelastingEurocode8(QWidget* ouder)
   }
 
   auto* lay = new QVBoxLayout(this);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({LabelEffect1}, {LabelEffect7}));
   auto* velden = new QGridLayout;
   const auto eenheid = [this](const char* naam, const QString& t) { return MaakOnderdeel<QLabel>(this, naam, t); };
   velden->addWidget(Label1, 0, 0);
@@ -168,11 +164,8 @@ TAardBevingsBelastingEurocode8::TAardBevingsBelastingEurocode8(QWidget* ouder)
   connect(CheckBox4, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox4Click(); }); });
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
           [this] { BewaaktOverig([this] { TabbedNotebook1Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   Timer1 = new QTimer(this);
   Timer1->setInterval(500);
   connect(Timer1, &QTimer::timeout, this, [this] { BewaaktOverig([this] { Timer1Timer(); }); });

@@ -180,11 +180,7 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
 
   // The body scrolls inside the window; the OK row stays below it.
   auto* lay = new QVBoxLayout;
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(Label4);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({Label4}, {LabelEffect7}));
   auto* kop2 = new QHBoxLayout;
   kop2->addWidget(LabelEffect3);
   kop2->addStretch();
@@ -227,11 +223,8 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { BijwerkenKopieKnop(); });
   connect(CheckBox2, &QCheckBox::toggled, this, [this] { BijwerkenKopieKnop(); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   connect(BitBtn7, &QPushButton::clicked, this,
           [this] { BewaaktOverig([this] { OpenenSubvenster(Vensternaam::AardBevingsBelastingEurocode8, false); }); });
   connect(Button1, &QPushButton::clicked, this,

@@ -6,6 +6,7 @@
 // (the count is then the number of rows shown) and lowers exactly the counts
 // it raised when it closes, whichever way it closes.
 
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -15,6 +16,8 @@
 
 #include "ormitra/vensters/Grondtabelbron.h"
 #include "ormitra/vensters/Vensterbasis.h"
+#include "ormitra/vensters/Vensternamen.h"
+#include "ormitra/vensters/Vensterregister.h"
 
 class QCheckBox;
 class QComboBox;
@@ -173,5 +176,19 @@ class TVelstoInvoerScherm1_1 : public TInvoerVenster, public TGrondTabelBron {
 TVelstoInvoerScherm1_1* OpenenGrondeigenschappen(int Fase = 0);
 // Registers the opener in the window directory (by the shell).
 void RegistrerenGrondVenster();
+
+// The open window T of one soil side, or a new one placed at Maat on the
+// side the soil window asked for last (its mark Zijde; the left side when
+// the soil window is closed).
+template <class T>
+T* OpenenZijdeVenster(TVensterNaam Naam, bool TVelstoInvoerScherm1_1::*Zijde, QSize Maat) {
+  auto* v = Venster<T>(Naam);
+  if (!v) {
+    auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
+    v = new T(grond ? grond->*Zijde : true);
+    v->Plaatsen(Maat);
+  }
+  return v;
+}
 
 }  // namespace ormitra

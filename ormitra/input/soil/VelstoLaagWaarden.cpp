@@ -105,11 +105,7 @@ TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget
   BitBtn3 = knoppen.Help;
 
   auto* lay = new QVBoxLayout(this);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(LabelEffect3);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({LabelEffect3}, {LabelEffect7}));
   lay->addWidget(TabbedNotebook1, 1);
   lay->addWidget(Panel1);
   auto* onder = KnoppenRij({BitBtn1, BitBtn2, BitBtn3});
@@ -165,11 +161,8 @@ TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
           [this](int i) { BewaaktOverig([&] { PaginaGewisseld(i); }); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
@@ -199,12 +192,7 @@ void TLaagWaardenVenster::MakenPagina(TPagina& p, bool links) {
   p.Undo = MaakOnderdeel<QPushButton>(w, links ? "UndoButton1" : "UndoButton2", T(1859));
   p.Redo = MaakOnderdeel<QPushButton>(w, links ? "RedoButton1" : "RedoButton2", T(1858));
   auto* lay = new QVBoxLayout(w);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(p.FaseLabel);
-  kop->addStretch();
-  kop->addWidget(p.Undo);
-  kop->addWidget(p.Redo);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({p.FaseLabel}, {p.Undo, p.Redo}));
   lay->addWidget(p.Tabs);
   if (!Soort.StandaardAfwijkingen) {
     // Green titles over the soil stress columns and the water stress columns.

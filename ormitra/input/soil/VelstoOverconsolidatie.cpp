@@ -59,11 +59,7 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
   BitBtn3 = knoppen.Help;
 
   auto* lay = new QVBoxLayout(this);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({LabelEffect1}, {LabelEffect7}));
   lay->addWidget(TabSet1);
   lay->addWidget(StringGrid1, 1);
   auto* onder = KnoppenRij({BitBtn1, BitBtn2, BitBtn3});
@@ -101,11 +97,8 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
     TabSet1->TabIndex(0);
   }
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 }
 
 TOverconsolidatieRatio::~TOverconsolidatieRatio() = default;
@@ -209,14 +202,9 @@ void TOverconsolidatieRatio::BitBtn2Click() {
 }
 
 TOverconsolidatieRatio* OpenenOverconsolidatie(int) {
-  auto* v = Venster<TOverconsolidatieRatio>(FormNaam);
-  if (!v) {
-    // The side the soil window asked for (its check box that was ticked).
-    auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
-    v = new TOverconsolidatieRatio(grond ? grond->LinkerZijdeConsolidatie : true);
-    v->Plaatsen(QSize(380, 420));
-  }
-  return v;
+  // The side the soil window asked for (its check box that was ticked).
+  return OpenenZijdeVenster<TOverconsolidatieRatio>(FormNaam, &TVelstoInvoerScherm1_1::LinkerZijdeConsolidatie,
+                                                    QSize(380, 420));
 }
 
 void RegistrerenOverconsolidatieVenster() {

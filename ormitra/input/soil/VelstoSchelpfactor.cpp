@@ -124,11 +124,7 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
   BitBtn3 = knoppen.Help;
 
   auto* lay = new QVBoxLayout(this);
-  auto* kop = new QHBoxLayout;
-  kop->addWidget(LabelEffect1);
-  kop->addStretch();
-  kop->addWidget(LabelEffect7);
-  lay->addLayout(kop);
+  lay->addLayout(KopRij({LabelEffect1}, {LabelEffect7}));
   auto* midden = new QHBoxLayout;
   midden->addWidget(CheckBox3);
   midden->addStretch();
@@ -201,11 +197,8 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
       }
     });
   };
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  // Closing the window any other way is its Cancel.
-  SluitenAlsAnnuleren = [this] { BitBtn2Click(); };
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  VerbindenDialoogKnoppen(
+      BitBtn1, BitBtn2, BitBtn3, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 }
 
 TShellFactor::~TShellFactor() = default;
@@ -314,13 +307,7 @@ void TShellFactor::BitBtn2Click() {
 }
 
 TShellFactor* OpenenSchelpfactor(int) {
-  auto* v = Venster<TShellFactor>(FormNaam);
-  if (!v) {
-    auto* grond = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
-    v = new TShellFactor(grond ? grond->LinkerZijdeSchelpfactor : true);
-    v->Plaatsen(QSize(640, 460));
-  }
-  return v;
+  return OpenenZijdeVenster<TShellFactor>(FormNaam, &TVelstoInvoerScherm1_1::LinkerZijdeSchelpfactor, QSize(640, 460));
 }
 
 void RegistrerenSchelpfactorVenster() {
