@@ -46,7 +46,7 @@ class LoadReviews : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
     UitlijnTeken = "";
     FormaatDecimaalTeken = '.';
-    KlassiekeCoefficienten = false;
+    Rekenopties.KlassiekeCoefficienten = false;
   }
   void TearDown() override { InitialiserenInvoer(); }
 };
