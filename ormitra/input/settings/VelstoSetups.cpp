@@ -932,44 +932,25 @@ bool TVelstoSetups::OpslaanEurocode() {
 }
 
 TVelstoSetups::Momentopname TVelstoSetups::Momentopname::Nemen() {
-  return {Rekenopties.ProbabilistischeBerekening, Rekenopties.GrondConstantAlleBouwfasen, Rekenopties.NietLineaireBeddingstijfheid,
-          Rekenopties.ConstanteBeddingstijfheid, Rekenopties.LabdasDoorProgramma, Rekenopties.PassieveLabdasBeperken, Rekenopties.GekniktMaaiveld,
-          Rekenopties.HellendeWandMaaiveld, Rekenopties.WandwrijvingActiefGelijkPassief, Rekenopties.ExtraGrondspanningen, Rekenopties.ExtraWaterspanningen,
-          Rekenopties.InvloedVerhang, Rekenopties.NiveausTovNAP, ormitra::Rekenopties.EnkelePaal, Rekenopties.KlassiekeCoefficienten, AantalBouwfasen,
-          Rekenopties.GrensPassieveLabdas, Rekenopties.CentraleVeiligheidDamwand, Rekenopties.CentraleVeiligheidAnker, Rekenopties.CentraleVeiligheidGrond,
-          DiepwandEig.GammaBuigingKlassiek, DiepwandEig.GammaMBetonDruk, DiepwandEig.GammaMBetonTrek,
-          DiepwandEig.GammaMWapening, EurocodeInstellingen, Rekenopties.NationaleBijlage, AardbevingsBelasting};
+  return {Rekenopties,
+          AantalBouwfasen,
+          DiepwandEig.GammaBuigingKlassiek,
+          DiepwandEig.GammaMBetonDruk,
+          DiepwandEig.GammaMBetonTrek,
+          DiepwandEig.GammaMWapening,
+          EurocodeInstellingen,
+          AardbevingsBelasting};
 }
 
 void TVelstoSetups::Momentopname::Terugzetten() const {
-  const auto& m = *this;
-  Rekenopties.ProbabilistischeBerekening = m.Probabilistisch;
-  Rekenopties.GrondConstantAlleBouwfasen = m.GrondConstant;
-  Rekenopties.NietLineaireBeddingstijfheid = m.NietLineair;
-  Rekenopties.ConstanteBeddingstijfheid = m.Constant;
-  Rekenopties.LabdasDoorProgramma = m.Labdas;
-  Rekenopties.PassieveLabdasBeperken = m.Passief;
-  Rekenopties.GekniktMaaiveld = m.Geknikt;
-  Rekenopties.HellendeWandMaaiveld = m.Hellend;
-  Rekenopties.WandwrijvingActiefGelijkPassief = m.Wandwrijving;
-  Rekenopties.ExtraGrondspanningen = m.ExtraGrond;
-  Rekenopties.ExtraWaterspanningen = m.ExtraWater;
-  Rekenopties.InvloedVerhang = m.Verhang;
-  Rekenopties.NiveausTovNAP = m.NAP;
-  ormitra::Rekenopties.EnkelePaal = m.EnkelePaal;
-  Rekenopties.KlassiekeCoefficienten = m.Klassiek;
-  AantalBouwfasen = m.Fasen;
-  Rekenopties.GrensPassieveLabdas = m.GrensPassief;
-  Rekenopties.CentraleVeiligheidDamwand = m.Damwand;
-  Rekenopties.CentraleVeiligheidAnker = m.Anker;
-  Rekenopties.CentraleVeiligheidGrond = m.Grond;
-  DiepwandEig.GammaBuigingKlassiek = m.Buiging;
-  DiepwandEig.GammaMBetonDruk = m.BetonDruk;
-  DiepwandEig.GammaMBetonTrek = m.BetonTrek;
-  DiepwandEig.GammaMWapening = m.Wapening;
-  EurocodeInstellingen = m.Eurocode;
-  Rekenopties.NationaleBijlage = m.Bijlage;
-  AardbevingsBelasting = m.Aardbeving;
+  Rekenopties = Opties;
+  AantalBouwfasen = Fasen;
+  DiepwandEig.GammaBuigingKlassiek = Buiging;
+  DiepwandEig.GammaMBetonDruk = BetonDruk;
+  DiepwandEig.GammaMBetonTrek = BetonTrek;
+  DiepwandEig.GammaMWapening = Wapening;
+  EurocodeInstellingen = Eurocode;
+  AardbevingsBelasting = Aardbeving;
 }
 
 bool TVelstoSetups::Opslaan(bool eurocode) {
@@ -1111,7 +1092,7 @@ TProbabilistischeData::TProbabilistischeData(QWidget* ouder) : TInvoerVenster(Pr
 
   TonenKeuzes();
   TonenAfbreekfouten();
-  momentopname_ = Momentopname::Nemen();
+  momentopname_ = Kansinstellingen;
 }
 
 void TProbabilistischeData::TonenKeuzes() {
@@ -1146,8 +1127,8 @@ void TProbabilistischeData::RadioGroup1Click() {
 void TProbabilistischeData::BitBtn1Click() {
   // Each value is stored before it is checked: a refused OK puts the
   // problem back as it was before it, the refused value stays in its field.
-  if (OKOfTerugzetten(
-          Momentopname::Nemen, [](const Momentopname& m) { m.Terugzetten(); }, [this] { return Opslaan(); }))
+  if (OKOfTerugzetten([] { return Kansinstellingen; }, [](const TKansinstellingen& k) { Kansinstellingen = k; },
+                      [this] { return Opslaan(); }))
     Sluiten();
 }
 
@@ -1175,22 +1156,8 @@ bool TProbabilistischeData::Opslaan() {
   return true;
 }
 
-TProbabilistischeData::Momentopname TProbabilistischeData::Momentopname::Nemen() {
-  return {Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie, Kansinstellingen.AfbreekfoutBeta, Kansinstellingen.DifferentieGrootteAlfa, Kansinstellingen.GrondLinksRechtsGecorreleerd,
-          Kansinstellingen.LogNormaleGrondeigenschappen, Kansinstellingen.BezwijkMechanisme};
-}
-
-void TProbabilistischeData::Momentopname::Terugzetten() const {
-  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie = Afbreekfout;
-  Kansinstellingen.AfbreekfoutBeta = Beta;
-  Kansinstellingen.DifferentieGrootteAlfa = Alfa;
-  Kansinstellingen.GrondLinksRechtsGecorreleerd = Gecorreleerd;
-  Kansinstellingen.LogNormaleGrondeigenschappen = LogNormaal;
-  Kansinstellingen.BezwijkMechanisme = Mechanisme;
-}
-
 void TProbabilistischeData::BitBtn2Click() {
-  momentopname_.Terugzetten();
+  Kansinstellingen = momentopname_;
   Sluiten();
 }
 
