@@ -31,8 +31,8 @@ void ZwaarsteGeval() {
   InitialiserenInvoer();
   AantalBouwfasen = 1;
   LengteWand = 20;
-  GekniktMaaiveld = true;
-  KlassiekeCoefficienten = true;
+  Rekenopties.GekniktMaaiveld = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 6;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const bool links = zijde == Zijde::Links;

@@ -17,8 +17,8 @@ void GrootProject(bool hellend) {
   LengteVariant = 1;
   LengteWand = 20;
   AantalBouwfasen = MaxBouwfasen;
-  KlassiekeCoefficienten = true;
-  HellendeWandMaaiveld = hellend;
+  Rekenopties.KlassiekeCoefficienten = true;
+  Rekenopties.HellendeWandMaaiveld = hellend;
   HellingWand = hellend ? 3 : 0;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     Peilen.MaaiveldRechts[p] = 0;

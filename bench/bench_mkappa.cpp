@@ -19,7 +19,7 @@ namespace {
 
 // 0.8 m wall, 2000 mm2/m each face at 50 mm, C30, steel 500.
 void ZettenOpties() {
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   MetInvloedDrukwapening = true;
   GatenWapeningDrukzone = true;
   DiepwandEig.GammaMBetonDruk = 1.5;

@@ -42,7 +42,7 @@ void LineairRekenen(benchmark::State& state) {
     }
     return u;
   };
-  DifferentieGrootteAlfa = 0.05;
+  Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   int evaluaties = 0;
   for (auto _ : state) {
     bool Gestopt = false;
@@ -75,7 +75,7 @@ void NietNormaalRekenen(benchmark::State& state) {
   A->Functie = [](int, const TStochastenLijst& L) {
     return TZUitkomst{L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde, true, false};
   };
-  DifferentieGrootteAlfa = 0.05;
+  Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   int evaluaties = 0;
   for (auto _ : state) {
     bool Gestopt = false;
@@ -143,7 +143,7 @@ void VoorbeeldAFDAMetWand(benchmark::State& state) {
   fs::current_path(map);
   VoorbeeldAFDA();
   const std::string pad = (map / "ExampleAFDA.ormjob").string();
-  BezwijkMechanisme = static_cast<int>(state.range(0));
+  Kansinstellingen.BezwijkMechanisme = static_cast<int>(state.range(0));
   bool Fout = false;
   WegschrijvenProjectBestand(pad, Fout);
   InlezenProjectBestand(pad, Fout);

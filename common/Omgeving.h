@@ -61,6 +61,9 @@ class TOmgeving {
   // Help asked for a context number. True: answered, the program's own pages
   // are not looked up.
   virtual bool HulpGevraagd(int /*Context*/) { return false; }
+  // Opens a help page file (its full path): true when it opened. No answer:
+  // the desktop's browser opens it.
+  virtual std::optional<bool> HulpPaginaOpenen(const std::string& /*Pad*/) { return std::nullopt; }
 };
 
 }  // namespace common

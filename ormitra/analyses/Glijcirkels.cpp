@@ -360,7 +360,7 @@ void TGlijcirkelWerk::LamelBelasten(TLamel& s) const {
   if (Yw > Ys && Ys >= Yb) q += GammaW * (Yw - Ys);
   double u = Yw > Yb ? GammaW * (Yw - Yb) : 0.0;
   double c = lagen[basis].C;
-  if (EnkelePaal) {
+  if (Rekenopties.EnkelePaal) {
     // Per pile: the soil strip as wide as the pile at the slice's surface depth.
     const double breedte = DamwandEig.BreedteSectie[SectieOpDiepte(-Ys)];
     q *= breedte;
@@ -533,9 +533,9 @@ TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   w.A1 = GlijvlakAfstand1;
   w.A2 = GlijvlakAfstand2;
   w.GammaW = Peilen.VolumegewichtWater;
-  if (GekniktMaaiveld && Peilen.AantalKnikpuntenLinks[FaseNr] + Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
+  if (Rekenopties.GekniktMaaiveld && Peilen.AantalKnikpuntenLinks[FaseNr] + Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
     return Start::TeVeelKnikpunten;
-  if (GekniktMaaiveld || HellendeWandMaaiveld) return Start::AndereGeometrie;
+  if (Rekenopties.GekniktMaaiveld || Rekenopties.HellendeWandMaaiveld) return Start::AndereGeometrie;
   w.nX = std::max(GlijvlakAantalX, 1);
   w.nY = std::max(GlijvlakAantalY, 1);
   w.nR = std::max(GlijvlakAantalStralen, 1);

@@ -15,8 +15,8 @@ TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, doubl
   if (Ontwerp) {
     // Strain limits of EN 1992-1-1 table 3.1 (eps_c3, eps_cu3); classic
     // coefficients keep those of the strengths up to 50 N/mm2.
-    w.EpsCu = (KlassiekeCoefficienten || fck < 50) ? 0.0035 : (2.6 + 35 * std::pow((90 - fck) / 100, 4)) / 1000;
-    w.EpsC = (!KlassiekeCoefficienten && fck > 50) ? (1.75 + 0.55 * (fck - 50) / 40) / 1000 : 0.00175;
+    w.EpsCu = (Rekenopties.KlassiekeCoefficienten || fck < 50) ? 0.0035 : (2.6 + 35 * std::pow((90 - fck) / 100, 4)) / 1000;
+    w.EpsC = (!Rekenopties.KlassiekeCoefficienten && fck > 50) ? (1.75 + 0.55 * (fck - 50) / 40) / 1000 : 0.00175;
     gammaC = DiepwandEig.GammaMBetonDruk;
     gammaCt = DiepwandEig.GammaMBetonTrek;
     gammaS = DiepwandEig.GammaMWapening;

@@ -88,7 +88,7 @@ bool SchrijvenDiepwandStijfheid(TUitvoerBestand& uit, int FaseNr) {
   const int N = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
   for (int n = 1; n <= N; ++n) {
-    const double X = NiveausTovNAP ? BovenkantWandNAP - z[n] : z[n];
+    const double X = Rekenopties.NiveausTovNAP ? BovenkantWandNAP - z[n] : z[n];
     const double EI = StijfheidEIMoot[n];
     // A node without stiffness (never computed) prints a zero curvature
     // rather than an infinite one.

@@ -118,8 +118,8 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
     for (int k = 1; k <= n; ++k) {
       if (Overslaan(k)) continue;
       TStochast& s = Lijst.Stochast[k];
-      if (DifferentieGrootteAlfa < 1e-8) DifferentieGrootteAlfa = 0.05;
-      const double h = s.NormaalSpreiding == 0 ? DifferentieGrootteAlfa : DifferentieGrootteAlfa * s.NormaalSpreiding;
+      if (Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+      const double h = s.NormaalSpreiding == 0 ? Kansinstellingen.DifferentieGrootteAlfa : Kansinstellingen.DifferentieGrootteAlfa * s.NormaalSpreiding;
       const double x = s.OntwerpWaarde;
       s.OntwerpWaarde = x + h;
       Evalueren(Gestopt);
@@ -302,8 +302,8 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     u.Gestopt = true;
     return u;
   }
-  if (!GekniktMaaiveld && (HellendeWandMaaiveld || LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
-  if (!Gestopt && GekniktMaaiveld) {
+  if (!Rekenopties.GekniktMaaiveld && (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
+  if (!Gestopt && Rekenopties.GekniktMaaiveld) {
     RekenDiensten().CulmannLabdasAlleFasen(Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
@@ -355,7 +355,7 @@ void AfdaInvoerHerstellen(bool RunBezig) {
   const int Fase = FaseProbabilistisch;
   const int Omvang = UitvoerOmvang;
   const bool Compleet = CompleteUitvoer, Ankerschot = AnkerschotBerekenen, PhiC = PhiCReductie;
-  const bool Klassiek = KlassiekeCoefficienten;
+  const bool Klassiek = Rekenopties.KlassiekeCoefficienten;
   const TOpdrachtToestand Culmann = MainForm.GlijvlakkenCulmann1;
   RekenDiensten().AfdaInvoerHerlezen();
   UitvoerAfgesloten = Afgesloten;
@@ -367,7 +367,7 @@ void AfdaInvoerHerstellen(bool RunBezig) {
   MainForm.GlijvlakkenCulmann1 = Culmann;
   // A probabilistic run calculates with the classic coefficients, whatever
   // the file holds.
-  if (RunBezig) KlassiekeCoefficienten = Klassiek;
+  if (RunBezig) Rekenopties.KlassiekeCoefficienten = Klassiek;
 }
 
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
@@ -395,7 +395,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   A.TotaalEvaluaties = 0;
   AantalWandTeKort = 0;
   MootIndelingOpnieuw = true;
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     Nullen(CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
     std::memset(static_cast<void*>(&CulmannWiggen), 69, sizeof CulmannWiggen);
@@ -403,8 +403,8 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
-  int m = BezwijkMechanisme == 2 ? MechanismeBuiging : BezwijkMechanisme == 3 ? MechanismeAnkers
-                                                                              : MechanismeGrond;
+  int m = Kansinstellingen.BezwijkMechanisme == 2 ? MechanismeBuiging : Kansinstellingen.BezwijkMechanisme == 3 ? MechanismeAnkers
+                                                                                                                : MechanismeGrond;
   const int p = FaseProbabilistisch;
 
   for (;;) {
@@ -412,7 +412,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     StochastenVerzamelen(A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
-    A.EvaluerenBijGemiddelden(AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
+    A.EvaluerenBijGemiddelden(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
     if (Gestopt) return;
     // Without equilibrium at the mean values there is nothing to analyse.
     if (!A.Evenwicht) {
@@ -426,16 +426,16 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }
-    A.OntwerppuntBepalen(AfbreekfoutBeta[m], Gestopt);
+    A.OntwerppuntBepalen(Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
     if (Gestopt) return;
     const double Pf = FaalKans(A.Beta);
     A.Faalkansen[m] = Pf;
     SchrijvenAfdaMechanisme(A, Pf, p);
     ++m;
-    if (BezwijkMechanisme >= 1 && BezwijkMechanisme <= 3) break;
+    if (Kansinstellingen.BezwijkMechanisme >= 1 && Kansinstellingen.BezwijkMechanisme <= 3) break;
     if (m > 3 || (m == MechanismeAnkers && !A.Lijst.AnkersAanwezig)) break;
   }
-  if (BezwijkMechanisme == 4) {
+  if (Kansinstellingen.BezwijkMechanisme == 4) {
     int Kritiek = 1;
     double Grootste = 1e-310;
     for (int k = 1; k <= 3; ++k)
@@ -448,7 +448,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   SchrijvenAfdaEinde();
   Herstel.Klaar = true;
   AfdaInvoerHerstellen(false);
-  if (GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+  if (Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   MainForm.ModeAanpassen(1);
 }
 

@@ -35,7 +35,7 @@ struct TVerzamelaar {
     if (!(Sigma[p][i] > 0)) return;
     TStochast s;
     s.Naam = Naam;
-    s.Verdeling = LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
+    s.Verdeling = Kansinstellingen.LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
     s.Gemiddelde = Waarde[p][i];
     s.Spreiding = Sigma[p][i];
     s.Soort = StochastSoort::Grond;
@@ -151,7 +151,7 @@ bool TStochastenLijst::Toevoegen(const TStochast& s) {
 void StochastenInitialiseren(TStochastenLijst& L) {
   L.Leegmaken();
   Nullen(Knopen.VerplaatsingMoot);
-  if (NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+  if (Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
   AnkerTypenToekennenBeideZijden();
@@ -169,7 +169,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   V.Zijde('R', Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
           g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
           g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, Rechts);
-  if (!V.Gestopt && !GrondLinksRechtsGecorreleerd)
+  if (!V.Gestopt && !Kansinstellingen.GrondLinksRechtsGecorreleerd)
     V.Zijde('L', Rijen(g.AantalLagenLinks, p), g.GewichtDroogLinks, g.GewichtDroogSigmaLinks, g.GewichtNatLinks,
             g.GewichtNatSigmaLinks, g.PhiLinks, g.PhiSigmaLinks, g.DeltaActiefLinks, g.DeltaPassiefLinks,
             g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, Links);
@@ -177,10 +177,10 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     Gestopt = true;
     return;
   }
-  if (!GekniktMaaiveld) {
+  if (!Rekenopties.GekniktMaaiveld) {
     V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Peilen.MaaiveldRechts, Peilen.MaaiveldRechtsSigma);
     V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Peilen.MaaiveldLinks, Peilen.MaaiveldLinksSigma);
-    if (HellendeWandMaaiveld) {
+    if (Rekenopties.HellendeWandMaaiveld) {
       V.Fase("SlopeRight", StochastSoort::Maaiveld, Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingRechtsSigma);
       V.Fase("SlopeLeft", StochastSoort::Maaiveld, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingLinksSigma);
     }
@@ -189,7 +189,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
                Peilen.GrondwaterstandRechtsA, Peilen.GrondwaterstandRechtsB, Peilen.GrondwaterstandRechtsAfknotting);
   V.Grondwater("WaterLevelLeft", Peilen.CodeVerdelingGrondwaterLinks, Peilen.Grondwaterstand[1], Peilen.GrondwaterstandLinksSigma,
                Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB, Peilen.GrondwaterstandLinksAfknotting);
-  if (!GekniktMaaiveld) {
+  if (!Rekenopties.GekniktMaaiveld) {
     auto& q = VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
     V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
@@ -350,7 +350,7 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Wan
     if (s.Soort == StochastSoort::Grond) v = Grondwaarde(v);
     *s.Doel = s.Tegengesteld ? -v : v;
   }
-  if (GrondLinksRechtsGecorreleerd) {
+  if (Kansinstellingen.GrondLinksRechtsGecorreleerd) {
     auto& g = Grondlagen;
     for (int i = 0; i <= Rijen(g.AantalLagenRechts, p); ++i) {
       g.GewichtDroogLinks[p][i] = g.GewichtDroogRechts[p][i];

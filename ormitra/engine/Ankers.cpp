@@ -203,7 +203,7 @@ void AnkerTermen(FaseRekenToestand& T) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
-  const bool prob = ProbabilistischeBerekening;
+  const bool prob = Rekenopties.ProbabilistischeBerekening;
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(p, nR, a);
     const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
@@ -248,7 +248,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
-  const bool prob = ProbabilistischeBerekening;
+  const bool prob = Rekenopties.ProbabilistischeBerekening;
   const MOOT& u = Knopen.VerplaatsingMoot;
   // Force of the wall on each element, by node, for the shear force.
   MOOT opKnoop{};

@@ -135,13 +135,13 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
     }
   }
 
-  if (ExtraGrondspanningen) {
+  if (Rekenopties.ExtraGrondspanningen) {
     // Linear over the row between its top and bottom values, as the moduli.
     const int k = T.HuidigeLaag;
     q += VeerModulusInterpolatie(T, Z, Z.ExtraGrondspanningBoven[p][k], Z.ExtraGrondspanningOnder[p][k]);
   }
 
-  if (EnkelePaal) q *= DamwandEig.BreedteSectie[1];
+  if (Rekenopties.EnkelePaal) q *= DamwandEig.BreedteSectie[1];
   T.Bovenbelasting = q;
 }
 

@@ -64,9 +64,9 @@ void PhiCReductieUitvoeren(int FaseNr) {
       return;
     }
     bool fout = false;
-    if ((HellendeWandMaaiveld || LabdasDoorProgramma) && !GekniktMaaiveld)
+    if ((Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && !Rekenopties.GekniktMaaiveld)
       LabdasAlleFasen(fout);
-    else if (GekniktMaaiveld)
+    else if (Rekenopties.GekniktMaaiveld)
       RekenDiensten().CulmannLabdasAlleFasen(fout);
     FaseRekenenInPhiC(FaseNr);
     Voortgang(GetString(DamwandStabiel ? 1071 : 1072));
@@ -104,17 +104,17 @@ void BouwfaseBerekenen(int FaseNr) {
   BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
   // A probabilistic run meets failing phases on its way to the design point
   // and judges them itself.
-  if (BerekeningGestopt && !ProbabilistischeBerekening) FaseGestoptInRun = true;
+  if (BerekeningGestopt && !Rekenopties.ProbabilistischeBerekening) FaseGestoptInRun = true;
   if (BerekeningGestopt) {
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
-    if (!ProbabilistischeBerekening)
+    if (!Rekenopties.ProbabilistischeBerekening)
       TonenMelding(GetString(2449), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-    if (ProbabilistischeBerekening) ++AantalWandTeKort;
+    if (Rekenopties.ProbabilistischeBerekening) ++AantalWandTeKort;
     return;
   }
-  const bool prob = ProbabilistischeBerekening;
+  const bool prob = Rekenopties.ProbabilistischeBerekening;
   if (prob) {
     BerekeningGestopt = false;
     BouwfaseGeslaagd = true;
@@ -140,8 +140,8 @@ void BouwfaseBerekenen(int FaseNr) {
 bool AnkerschotKranzNaFase(int FaseNr) {
   const bool ankers = Verankering.AantalAnkersLinks[FaseNr] > 0 || Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Verankering.AnkerschotAanwezigRechts || Verankering.AnkerschotAanwezigLinks;
-  if (ProbabilistischeBerekening || InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = KlassiekeCoefficienten || (!EurocodeInstellingen.PassZonderFactoren && FaseRapporteren);
+  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
+  const bool kranz = Rekenopties.KlassiekeCoefficienten || (!EurocodeInstellingen.PassZonderFactoren && FaseRapporteren);
   return kranz && RekenDiensten().AnkerschotKranzAanwezig();
 }
 
@@ -184,7 +184,7 @@ void GrondsterkteHerstellen(int FaseNr) {
     Z.DeltaPassief[FaseNr][l] = b.DeltaPassief[l];
     Z.Cohesie[FaseNr][l] = b.Cohesie[l];
   });
-  if (HellendeWandMaaiveld || LabdasDoorProgramma) {
+  if (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) {
     bool fout = false;
     LabdasAlleFasen(fout);
     if (fout) Voortgang(GetString(1067));

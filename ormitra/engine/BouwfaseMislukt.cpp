@@ -86,7 +86,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
     } else {
       Regel(CourierRun(10, false, KleurRood) + RapportTekst(2050));
     }
-    if (HellendeWandMaaiveld)
+    if (Rekenopties.HellendeWandMaaiveld)
       Regel(alinea + RapportTekst(921));
     else if (DamwandGekozen)
       Regel(alinea + RapportTekst(922));
@@ -96,7 +96,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
     Regel(CourierRun(10, false, KleurRood) + RapportTekst(919));
     Regel(alinea + RapportTekst(924));
   }
-  if (GekniktMaaiveld) InvoerHerlezenNaFout = true;
+  if (Rekenopties.GekniktMaaiveld) InvoerHerlezenNaFout = true;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
 
   // A series of wall lengths goes on with the next length.
@@ -118,7 +118,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
 }
 
 void ControleNaFase() {
-  const bool klassiek = KlassiekeCoefficienten;
+  const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   const struct {
     const FaseVlag& vlag;
     int klassiek, eurocode;

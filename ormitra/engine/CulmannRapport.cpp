@@ -29,7 +29,7 @@ void Tabel(int FaseNr, int Titel, const TCulmannDiepte& Diepte, const TFictieveL
     const double a = Actief[L][FaseNr][i], n = Neutraal[L][FaseNr][i], p = Passief[L][FaseNr][i];
     if (!(a > 0 || n > 0 || p > 0)) continue;
     double z = (Diepte[L][FaseNr][i] + Diepte[L][FaseNr][i + 1]) / 2;
-    if (NiveausTovNAP) z = BovenkantWandNAP - z;
+    if (Rekenopties.NiveausTovNAP) z = BovenkantWandNAP - z;
     SchrijvenUitvoerRegel(RTFNieuweAlinea() + FormaterenGetal(z, 8, 8, 3) + std::string(12, ' ') +
                           FormaterenGetal(a, 8, 8, 4) + std::string(4, ' ') + FormaterenGetal(n, 8, 8, 4) +
                           std::string(6, ' ') + FormaterenGetal(p, 8, 8, 4));
@@ -39,7 +39,7 @@ void Tabel(int FaseNr, int Titel, const TCulmannDiepte& Diepte, const TFictieveL
 }  // namespace
 
 void SchrijvenCulmannGrondgegevens(int FaseNr, void (*PassKop)()) {
-  if (!KlassiekeCoefficienten && PassKop != nullptr) PassKop();
+  if (!Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop();
   SchrijvenUitvoerRegel(CourierRun(12, true, KleurBlauw));
   SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(846));
   SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart) + RapportTekst(KnikInGlijvlakken ? 847 : 848));

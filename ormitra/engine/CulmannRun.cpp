@@ -27,7 +27,7 @@ namespace {
 TInvoerCulmann invoerKopie;
 
 void PeilenTerugNaarNAP() {
-  if (NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
 }
 
 void FaseBerekenen(int Fase) {
@@ -108,7 +108,7 @@ void BerekeningCulmannStarten() {
   AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
   InvoerHerlezenNaFout = false;
   if (!CulmannRunToegestaan()) return;
-  if (KlassiekeCoefficienten)
+  if (Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek();
   else
     BerekeningCulmannEurocode();

@@ -78,7 +78,7 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   g.Mlev = Z.Maaiveld[p];
   g.GammaW = Peilen.VolumegewichtWater;
   g.Verhang = links ? VerhangLinks : VerhangRechts;
-  g.VerhangActief = InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
+  g.VerhangActief = Rekenopties.InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
   g.h = 1;
   g.Foc = 1;
 }
@@ -194,7 +194,7 @@ double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDel
 }
 
 void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2) {
-  if (ProbabilistischeBerekening && !CulmannGeometrieBewaren) return;
+  if (Rekenopties.ProbabilistischeBerekening && !CulmannGeometrieBewaren) return;
   if (CulmannWigAantal < MaxCulmannWiggen) ++CulmannWigAantal;
   TCulmannWig& wig = CulmannWiggen[LengteVariant][g.p][CulmannWigAantal];
   Reeks<double, 0, 7>& helft = g.Links ? wig.Links : wig.Rechts;

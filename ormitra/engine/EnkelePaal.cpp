@@ -62,7 +62,7 @@ void SterkteBrinchHansen(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MO
   bool fout = false;
   std::string melding;
   BerekenenLabdasLaag(k.p, l, Z, Z.HellingTeken * HellingWand, OverconsolidatieFactor(Z, k.p, l), w, fout, melding);
-  if (LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
+  if (Rekenopties.LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
   sterkte[k.c] = (w.Kp == 0 ? 1.0 : std::max(1.0, Kq / w.Kp)) * k.W;
   cohesie[k.c] = (Z.Cohesie[k.p][l] == 0 ? 1.0 : std::max(1.0, Kc / (2 * platform::Wortel(Kq)))) * k.W;
 }
@@ -142,8 +142,8 @@ void EnkelePaalBrinchHansen() {
     g.SchelpfactorSterkteLinks[c] = g.SchelpfactorSterkteRechts[c] = 1;
     g.SchelpfactorStijfheidLinks[c] = g.SchelpfactorStijfheidRechts[c] = 1;
   }
-  if (!EnkelePaal) return;
-  const int fasen = GrondConstantAlleBouwfasen || AantalBouwfasen == 1 ? 1 : std::min(AantalBouwfasen, MaxBouwfasen);
+  if (!Rekenopties.EnkelePaal) return;
+  const int fasen = Rekenopties.GrondConstantAlleBouwfasen || AantalBouwfasen == 1 ? 1 : std::min(AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     ZijdeVerwerken(Zijde::Links, p);
     ZijdeVerwerken(Zijde::Rechts, p);

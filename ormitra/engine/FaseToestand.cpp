@@ -49,7 +49,7 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   if (MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
-  if (!ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
+  if (!Rekenopties.ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
   if (!DamwandGekozen) {
     Vullen(DiepwandEig.GescheurdLinks, 0, laatste, false);
     Vullen(DiepwandEig.GescheurdRechts, 0, laatste, false);

@@ -118,7 +118,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
   const double d = T.KnoopDiepte, gw = Z.Grondwater[p], dw = Z.GrondwaterAfwijking[p];
   const double gamma = Peilen.VolumegewichtWater;
   const double b = DamwandEig.BreedteSectie[SectieOpDiepte(d)];
-  const bool klassiek = KlassiekeCoefficienten;
+  const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   const bool doorlatend = Z.DynamischDoorlatend[T.HuidigeLaag];
   const auto water = [&](double x) {
     double u = 0, ud = 0;
@@ -144,7 +144,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
       k.u = (d - gw) * gamma * b;
     }
   } else {
-    const bool verhang = InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
+    const bool verhang = Rekenopties.InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
     if (!klassiek) {
       k.u = water(d);
       if (verhang) k.u += (d - (gw - dw)) * S.Gradient * gamma;
@@ -189,7 +189,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, c
   }
   if (L > 0 && s < n && d > t(L) && t(L) >= Sv) sv += gewicht(L, t(L), d);
   if (hw < Sv) {
-    if (!KlassiekeCoefficienten) {
+    if (!Rekenopties.KlassiekeCoefficienten) {
       double u = 0, ud = 0;
       WaterspanningOpDiepte(p, Z.DynamischDoorlatend[T.HuidigeLaag], Sv, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking,
                             Z.Maaiveld, u, ud);
@@ -199,7 +199,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, c
     }
   }
   T.Bovenbelasting = 0;
-  if (!GekniktMaaiveld) BovenbelastingOpDiepte(T, Z);
+  if (!Rekenopties.GekniktMaaiveld) BovenbelastingOpDiepte(T, Z);
   if (k.vloer && d > k.vloerBoven && d < k.vloerOnder) {
     T.Bovenbelasting = 0;
     sv = 0;
@@ -209,7 +209,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, c
 // Extra water stress of the node in the initial pass.
 double ExtraWaterspanning(const FaseRekenToestand& T, const TZijdeGegevens& Z, int p, double hw) {
   const double d = T.KnoopDiepte;
-  if (!ExtraWaterspanningen || hw > d) return 0;
+  if (!Rekenopties.ExtraWaterspanningen || hw > d) return 0;
   // Linear over the row between its top and bottom values, as the moduli.
   const int L = T.HuidigeLaag;
   return VeerModulusInterpolatie(T, Z, Z.ExtraWaterspanningBoven[p][L], Z.ExtraWaterspanningOnder[p][L]);
@@ -223,7 +223,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   const double Ka = Z.LabdaActief[p][L], K0 = Z.LabdaNeutraal[p][L], Kp = Z.LabdaPassief[p][L];
   const double ca = Z.CohesieTermActief[p][L], cp = Z.CohesieTermPassief[p][L];
   double sa, s0, sp;
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     const int v = std::min(LengteVariant, MaxLengtenCulmann);
     const int m = std::clamp(AantalGlijvlakkenCulmann, 1, MaxCulmannStappen);
     const auto& D = S.CulmannDiepte[v][p];
@@ -236,7 +236,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
     sp = S.FictiefPassief[v][p][j] * sv;
     sa = S.FictiefActief[v][p][j] * sv;
     s0 = S.FictiefNeutraal[v][p][j] * sv;
-  } else if (EnkelePaal) {
+  } else if (Rekenopties.EnkelePaal) {
     const double fs = Schelpfactor(S.SchelpSterkte, knoop);
     if (!S.Handmatig) {
       const double fc = Schelpfactor(S.SchelpCohesie, knoop);
@@ -285,7 +285,7 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
 // Water pressure of a node above the soil of its side: the free water,
 // with the hydrodynamic pressure of an earthquake on the side it acts on.
 double WaterZonderGrond(const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double d, double g1, double g2) {
-  if (KlassiekeCoefficienten) {
+  if (Rekenopties.KlassiekeCoefficienten) {
     const double gw = Z.Grondwater[p];
     return d > gw ? (d - gw) * Peilen.VolumegewichtWater : 0;
   }
@@ -324,8 +324,8 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   MOOT& extraWater = T.*S.ExtraWater;
   VerticaleSpanningBerekenen(T, Z, S, p, g1, g2, k);
   extraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
-  const double sv = GekniktMaaiveld ? T.VerticaleSpanning - k.u
-                                    : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
+  const double sv = Rekenopties.GekniktMaaiveld ? T.VerticaleSpanning - k.u
+                                                : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
   (T.*S.KorrelspanningVerticaal)[knoop] = sv;
   S.WrijvingActief[knoop] = Z.DeltaActief[p][L];
   S.WrijvingPassief[knoop] = Z.DeltaPassief[p][L];
@@ -342,11 +342,11 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
 double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
                        bool initieel, double sa, double s0, double sp, double uVorig) {
   double kMod = S.Modulus[knoop];
-  if (!initieel && !NietLineaireBeddingstijfheid) return kMod;
+  if (!initieel && !Rekenopties.NietLineaireBeddingstijfheid) return kMod;
   S.Verschuiving[knoop] = 0;
   const double f = SchelpfactorStijfheid(S.Links, knoop);
-  kMod = ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
-                                   : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
+  kMod = Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
+                                               : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
   if (initieel) {
     if (std::fabs(kMod) < 1e-10) kMod = 1e-10;
     double& V = S.Nulspanning[knoop];
@@ -445,7 +445,7 @@ struct TVeerUitkomst {
 TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
                                  double uGedempt, double sa, double sp, const TKnoopSpanningen& k) {
   const double lijn = V + S.Teken * keff * uGedempt;
-  TVeerUitkomst r{lijn, lijn, keff, T.TriLineairActief && NietLineaireBeddingstijfheid ? u'K' : u'-'};
+  TVeerUitkomst r{lijn, lijn, keff, T.TriLineairActief && Rekenopties.NietLineaireBeddingstijfheid ? u'K' : u'-'};
   T.VeerSnijpunt = V;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;
@@ -519,7 +519,7 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   const double gw = Z.Grondwater[p];
   if (geteld && gw <= LengteWand) {
     S.Waterkracht = extraWaterkracht + (LengteWand - gw) * (LengteWand - gw) / 2 * Peilen.VolumegewichtWater;
-    if (!KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
+    if (!Rekenopties.KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
   }
 }
 
@@ -586,7 +586,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
   const double V = S.Nulspanning[knoop];
   // The tri-linear law, unless the node ended the previous phase at a limit.
-  if (NietLineaireBeddingstijfheid) {
+  if (Rekenopties.NietLineaireBeddingstijfheid) {
     const char16_t cVorig = S.ToestandVorig[knoop];
     if (cVorig == u'A' || cVorig == u'P') {
       T.TriLineairActief = false;
@@ -636,7 +636,7 @@ const TZijden& Zijden() {
 }  // namespace
 
 bool TellendePas(const FaseRekenToestand& T) {
-  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || ProbabilistischeBerekening;
+  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || Rekenopties.ProbabilistischeBerekening;
 }
 
 double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double TanDeltaA,
@@ -676,7 +676,7 @@ TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
   TGrondveerPas pas;
   PartieleFactorenBelasting(pas.g1, pas.g2);
   pas.totalen = TellendePas(T);
-  pas.wrijving = pas.totalen && !PhiCReductieBezig && LabdasDoorProgramma;
+  pas.wrijving = pas.totalen && !PhiCReductieBezig && Rekenopties.LabdasDoorProgramma;
   return pas;
 }
 
@@ -686,7 +686,7 @@ void GrondveerMoot(FaseRekenToestand& T, int Knoop, const TGrondveerPas& pas) {
   const TZijden& z = Zijden();
   ZijdeBerekenen(T, z.Zrechts, z.rechts, Knoop, pas);
   ZijdeBerekenen(T, z.Zlinks, z.links, Knoop, pas);
-  if (EnkelePaal) {
+  if (Rekenopties.EnkelePaal) {
     T.KnoopBelasting[Knoop] *= WerkendeBreedteMoot[Knoop];
     T.KnoopVeer[Knoop] *= WerkendeBreedteMoot[Knoop];
   }

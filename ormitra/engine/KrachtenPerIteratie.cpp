@@ -123,7 +123,7 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
     double N = T.NormaalkrachtLinksBepalend ? VL - VR : VR - VL;
     if (EigenGewichtDiepwand) N -= z[c] * DiepwandEig.Dikte[s] * SoortelijkGewichtDiepwand;
     const double F = NormaalkrachtWand.Kracht[p];
-    if (F != 0 && z[c] >= NormaalkrachtWand.Plaats[p]) N -= EnkelePaal ? F * DamwandEig.BreedteSectie[s] : F;
+    if (F != 0 && z[c] >= NormaalkrachtWand.Plaats[p]) N -= Rekenopties.EnkelePaal ? F * DamwandEig.BreedteSectie[s] : F;
     NormaalkrachtMoot[p][c] = N;
   }
 }
@@ -152,8 +152,8 @@ void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
 void FasenGelijk(int a, int b, bool& Gelijk) {
   TVergelijking v(a, b);
   v.Item(Peilen.MaaiveldRechts), v.Item(Peilen.MaaiveldLinks);
-  if (HellendeWandMaaiveld) v.Item(Peilen.MaaiveldHellingRechts), v.Item(Peilen.MaaiveldHellingLinks);
-  if (GekniktMaaiveld) {
+  if (Rekenopties.HellendeWandMaaiveld) v.Item(Peilen.MaaiveldHellingRechts), v.Item(Peilen.MaaiveldHellingLinks);
+  if (Rekenopties.GekniktMaaiveld) {
     v.Item(Peilen.AantalKnikpuntenRechts), v.Item(Peilen.AantalKnikpuntenLinks);
     if (v.gelijk) {
       for (int i = 0; i <= Aantal(Peilen.AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
@@ -186,7 +186,7 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
   BovenbelastingVergelijken(v, true);
   v.Item(NormaalkrachtWand.Plaats), v.Item(NormaalkrachtWand.Kracht), v.Item(NormaalkrachtWand.Variabel);
 
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     const auto& g = GekniktMaaiveldLasten;
     v.Lijst(GekniktMaaiveldLasten.AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
     v.Lijst(GekniktMaaiveldLasten.AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
@@ -224,7 +224,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   T.KorrelspanningVerticaalRechts.Vullen(0);
   T.KorrelspanningVerticaalLinks.Vullen(0);
 
-  if (EnkelePaal) EnkelePaalBrinchHansen();
+  if (Rekenopties.EnkelePaal) EnkelePaalBrinchHansen();
 
   // The soil totals are summed over the nodes done, also when a node stops
   // the pass.
@@ -242,7 +242,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
 
   FaseOngewijzigd = false;
   if (!diepwandN) {
-    if (p > 1 && !ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);
+    if (p > 1 && !Rekenopties.ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);
     if (FaseOngewijzigd) {
       for (int c = 1; c <= n; ++c) {
         VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];

@@ -39,7 +39,7 @@ std::string OnberekenbaarMelding(int p) { return GetString(801) + std::to_string
 // its own message).
 bool HellingTeSteil(double phi, double beta) {
   if (std::fabs(phi - std::fabs(beta)) < 1e-9) return true;
-  return phi < std::fabs(beta) && !(ProbabilistischeBerekening && phi < 0);
+  return phi < std::fabs(beta) && !(Rekenopties.ProbabilistischeBerekening && phi < 0);
 }
 
 // Depth of the middle of row l: the last row reaches the wall toe.
@@ -70,7 +70,7 @@ bool NeutraalOnderHelling(int p, int l, const TZijdeGegevens& Z, double phi, dou
 }
 
 double WaterOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
-  if (KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Peilen.VolumegewichtWater : 0;
+  if (Rekenopties.KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Peilen.VolumegewichtWater : 0;
   double gG = 1, gQ = 1, u = 0, uDyn = 0;
   PartieleFactorenBelasting(gG, gQ);
   WaterspanningOpDiepte(p, Doorlatend, z, gG, gQ, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, uDyn);
@@ -140,8 +140,8 @@ double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doo
       const double droogTot = std::clamp(W, a, b);
       gewicht += (droogTot - a) * Z.GewichtDroog[p][r] + (b - droogTot) * Z.GewichtNat[p][r];
     }
-    const bool waterBoven = KlassiekeCoefficienten ? S > W : S > W - Z.GrondwaterAfwijking[p];
-    if (waterBoven) gewicht += KlassiekeCoefficienten ? (S - W) * Peilen.VolumegewichtWater : WaterOpDiepte(p, S, Z, Doorlatend);
+    const bool waterBoven = Rekenopties.KlassiekeCoefficienten ? S > W : S > W - Z.GrondwaterAfwijking[p];
+    if (waterBoven) gewicht += Rekenopties.KlassiekeCoefficienten ? (S - W) * Peilen.VolumegewichtWater : WaterOpDiepte(p, S, Z, Doorlatend);
   }
 
   const double t = Z.LaagDiepte[p][n];
@@ -164,7 +164,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     W.CohesieTermPassief = c == 0 ? 0 : 2 * c * Wortel(W.Kp);
   };
 
-  if (!HellendeWandMaaiveld) {
+  if (!Rekenopties.HellendeWandMaaiveld) {
     W.Ka = cos2Phi / Kwadraat(1 + std::sqrt(std::max(0.0, std::sin(phi + da) * sinPhi / std::cos(da))));
     if (!GekromdePassieveGlijvlakken) {
       if (ZonderRechtPassief(p, l, Z, 0, 0, Fout, Melding)) return;
@@ -180,7 +180,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     W.K0 = Foc * (1 - sinPhi);
     if (c > 0) W.K0 *= 0.95;
     cohesieTermen();
-    if (PassieveLabdasBeperken && W.Kp > GrensPassieveLabdas) W.Kp = GrensPassieveLabdas;
+    if (Rekenopties.PassieveLabdasBeperken && W.Kp > Rekenopties.GrensPassieveLabdas) W.Kp = Rekenopties.GrensPassieveLabdas;
     return;
   }
 
@@ -192,7 +192,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     return;
   }
   const double s = std::sin(phi + da) * std::sin(phi - beta);
-  if (ProbabilistischeBerekening) {
+  if (Rekenopties.ProbabilistischeBerekening) {
     if (s < 0) {
       Fout = true;
       Melding = GetString(1076) + GetString(1077);
@@ -278,8 +278,8 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   const double phi = phiGraden * GraadNaarRad;
   const double betaGraden = Z.MaaiveldHelling[p];
   if (Rapporteren) {
-    if (HellendeWandMaaiveld && HellingTeSteil(phiGraden, betaGraden)) return mislukt(HellingMelding(p, l));
-    if (ProbabilistischeBerekening && phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
+    if (Rekenopties.HellendeWandMaaiveld && HellingTeSteil(phiGraden, betaGraden)) return mislukt(HellingMelding(p, l));
+    if (Rekenopties.ProbabilistischeBerekening && phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
   }
 
   TAardbevingsBelasting& a = AardbevingsBelasting;
@@ -292,7 +292,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   W.CohesieTermPassief = 0;
 
   double psi = Pi / 2, beta = 0;
-  if (HellendeWandMaaiveld) {
+  if (Rekenopties.HellendeWandMaaiveld) {
     psi = Pi / 2 + Theta * GraadNaarRad;
     beta = betaGraden * GraadNaarRad;
   }
@@ -336,7 +336,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   }
 
   double K0 = W.K0;
-  if (!HellendeWandMaaiveld || betaGraden == 0) {
+  if (!Rekenopties.HellendeWandMaaiveld || betaGraden == 0) {
     K0 = Foc * (1 - std::sin(phi));
     if (Z.Cohesie[p][l] > 1e-4) K0 *= 0.95;
   } else {

@@ -12,7 +12,7 @@ namespace {
 
 // Surface depth at the wall: bend point 1 on a bent surface that has one.
 double MaaiveldAanWand(int p, bool links) {
-  if (GekniktMaaiveld && (links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p] > 0)
+  if (Rekenopties.GekniktMaaiveld && (links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p] > 0)
     return (links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[p][1];
   return (links ? Peilen.MaaiveldLinks : Peilen.MaaiveldRechts)[p];
 }
@@ -59,14 +59,14 @@ void VerhangCorrectie(int p) {
   // Both forces use the seepage length of the high side.
   WaterkrachtVerhangRechts = VerhangRechts * hH * hH * 0.5 * gw;
   WaterkrachtVerhangLinks = VerhangLinks * hH * hH * 0.5 * gw;
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     WaterkrachtVerhangRechts *= GammaG;
     WaterkrachtVerhangLinks *= GammaG;
   }
 }
 
 void VerhangFaseVoorbereiden(int p) {
-  if (InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2)
+  if (Rekenopties.InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2)
     VerhangCorrectie(p);
   else
     VerhangWeglaten(p);

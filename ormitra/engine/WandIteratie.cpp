@@ -175,7 +175,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
       if (DamwandGekozen) {
         if (i < normaalKnoop) continue;
         d = -(u[i] - u[i + 1]) * N / h[i + 1];
-        if (EnkelePaal) d *= DamwandEig.BreedteSectie[s];
+        if (Rekenopties.EnkelePaal) d *= DamwandEig.BreedteSectie[s];
       } else {
         const auto& VR = VerticaleKrachtRechtsMoot[p];
         const auto& VL = VerticaleKrachtLinksMoot[p];
@@ -225,7 +225,7 @@ void KopRegels(int p) {
   if (!haak.VoortgangGetoond()) return;
   haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(LengteWand, 9, 9, 3));
   haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
-  if (!KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(MetPartieleFactoren ? 1996 : 1995));
+  if (!Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(MetPartieleFactoren ? 1996 : 1995));
   haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
 }
 
@@ -349,7 +349,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   Gestopt = false;
   Onmogelijk = false;
   KopRegels(p);
-  T.AfbreekCriterium = ProbabilistischeBerekening ? 1e-5 : 1e-6;
+  T.AfbreekCriterium = Rekenopties.ProbabilistischeBerekening ? 1e-5 : 1e-6;
 
   // The deepest layer ends at the toe; a side using all 26 rows has no spare
   // row, and the layer routines treat the rows below the last as the toe.
@@ -359,12 +359,12 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   T.CriteriumTeller = 0;
   T.IteratieNummer = 0;
 
-  if (!ProbabilistischeBerekening) MootIndelingOpnieuw = true;
+  if (!Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = true;
   if ((p == FaseProbabilistisch && MootIndelingOpnieuw) || LengteKeuze == 2) {
     MootIndeling(T, Gestopt, Onmogelijk);
     if (Gestopt) return;
   }
-  if (ProbabilistischeBerekening) MootIndelingOpnieuw = false;
+  if (Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = false;
   const int n = AantalKnopen[LengteVariant];
 
   if (WillekeurigeBelastingWand.Aantal[p] > 0) {
@@ -375,7 +375,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   T.KnoopTolerantie = LengteWand / 1000;
   const int normaalKnoop = PlaatsenOpKnopen(T);
 
-  if ((!ProbabilistischeBerekening && p == 1) || (ProbabilistischeBerekening && p == FaseProbabilistisch)) {
+  if ((!Rekenopties.ProbabilistischeBerekening && p == 1) || (Rekenopties.ProbabilistischeBerekening && p == FaseProbabilistisch)) {
     bool vlag = false;
     WandStijfheden(T, vlag, false);
   }
@@ -406,7 +406,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
           DamwandStabiel = false;
           return;
         }
-        if (!ProbabilistischeBerekening)
+        if (!Rekenopties.ProbabilistischeBerekening)
           BouwfaseMislukt(p, "2");
         else
           EvenwichtGevonden = false;
@@ -415,7 +415,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       }
       Gestopt = false;
       DamwandStabiel = true;
-      if (ProbabilistischeBerekening) EvenwichtGevonden = true;
+      if (Rekenopties.ProbabilistischeBerekening) EvenwichtGevonden = true;
 
       bool opgeblazen = false;
       for (int i = 0; i <= n; ++i) {

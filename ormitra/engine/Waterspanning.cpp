@@ -40,7 +40,7 @@ double HorizontaleAardbevingsCoefficient() {
 }
 
 void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
-  if (KlassiekeCoefficienten) return;
+  if (Rekenopties.KlassiekeCoefficienten) return;
   const TEurocodeInstellingen& e = EurocodeInstellingen;
   if (e.PassZonderFactoren) {
     GammaG = 1;

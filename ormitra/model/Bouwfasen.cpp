@@ -73,8 +73,8 @@ struct ZijdePeilen {
 
 void KopierenPeilen(const ZijdePeilen& z, int v, int n) {
   KopierenFase(v, n, z.Maaiveld, z.MaaiveldSigma);
-  if (HellendeWandMaaiveld) KopierenFase(v, n, z.Helling, z.HellingSigma);
-  if (GekniktMaaiveld) KopierenTelling(z.Knikpunten, v, n, MaxKnikpunten, z.KnikX, z.KnikY);
+  if (Rekenopties.HellendeWandMaaiveld) KopierenFase(v, n, z.Helling, z.HellingSigma);
+  if (Rekenopties.GekniktMaaiveld) KopierenTelling(z.Knikpunten, v, n, MaxKnikpunten, z.KnikX, z.KnikY);
   KopierenFase(v, n, Peilen.Grondwaterstand[z.RijWater], Peilen.Grondwaterstand[z.RijDelta], z.WaterSigma);
   // The distribution constants travel with the level they describe.
   KopierenFase(v, n, z.WaterAfknotting, z.WaterA, z.WaterB);
@@ -174,7 +174,7 @@ void KopierenBelastingen(const ZijdeBelastingen& z, int v, int n) {
   KopierenFase(v, n, z.WVariabel);
   KopierenTelling(z.WAantal, v, n, MaxWillekeurigePunten, z.WAfstand, z.WGrootte);
   z.PuntStappen[n] = z.PuntStappen[v];
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     // Whole rows (slots 0..20) when the source has a load of that kind.
     KopierenFase(v, n, z.AantalBlok, z.BlokVariabel);
     if (z.AantalBlok[v] >= 1) KopierenFase(v, n, z.BlokBegin, z.BlokEind, z.BlokGrootte);

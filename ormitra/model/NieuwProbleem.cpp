@@ -184,17 +184,17 @@ void InitialiserenInvoer() {
                       &VlakkeBelastingen.PuntlastAanwezigLinks, &VlakkeBelastingen.LijnlastAanwezigLinks, &VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts,
                       &VlakkeBelastingen.TrapeziumBelastingAanwezigRechts, &VlakkeBelastingen.LijnlastAanwezigRechts, &VlakkeBelastingen.PuntlastAanwezigRechts})
     Nullen(*v);
-  HellendeWandMaaiveld = false;
+  Rekenopties.HellendeWandMaaiveld = false;
   // 6. Options.
   GekromdePassieveGlijvlakken = true;
-  NiveausTovNAP = false;
-  NietLineaireBeddingstijfheid = false;
-  LabdasDoorProgramma = true;
-  ConstanteBeddingstijfheid = true;
-  ExtraGrondspanningen = false;
-  ExtraWaterspanningen = false;
-  WandwrijvingActiefGelijkPassief = true;
-  GrondConstantAlleBouwfasen = true;
+  Rekenopties.NiveausTovNAP = false;
+  Rekenopties.NietLineaireBeddingstijfheid = false;
+  Rekenopties.LabdasDoorProgramma = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.ExtraGrondspanningen = false;
+  Rekenopties.ExtraWaterspanningen = false;
+  Rekenopties.WandwrijvingActiefGelijkPassief = true;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
   // 7. No fixed supports or fixities, one phase, steel stiffness, no anchor types.
   Nullen(AantalVasteSteunpunten);
   Nullen(AantalInklemmingen);
@@ -229,12 +229,12 @@ void InitialiserenInvoer() {
   OnderwaterbetonVerplaatsingBoven = 0;
   OnderwaterbetonVerplaatsingOnder = 0;
   BovenkantWandNAP = 0;
-  GekniktMaaiveld = false;
+  Rekenopties.GekniktMaaiveld = false;
   // 13. Probabilistic stop criteria.
-  AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
-  AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
-  AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
-  AfbreekfoutBeta.Vullen(0.02);
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
+  Kansinstellingen.AfbreekfoutBeta.Vullen(0.02);
   // 14. Spring supports, slopes, underwater concrete.
   Nullen(AantalVerendeSteunpunten);
   Nullen(VerendSteunpuntDiepte);
@@ -280,7 +280,7 @@ void InitialiserenInvoer() {
   EvenwichtGevonden = true;
   Peilen.CodeVerdelingGrondwaterRechts = 1;
   Peilen.CodeVerdelingGrondwaterLinks = 1;
-  DifferentieGrootteAlfa = 0.05;
+  Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   Nullen(Peilen.MaaiveldHellingLinksSigma);
   Nullen(Peilen.MaaiveldHellingRechtsSigma);
   Nullen(WillekeurigeBelastingWand.Aantal);
@@ -300,7 +300,7 @@ void InitialiserenInvoer() {
                       &Momenten.Variabel, &WillekeurigeBelastingWand.Variabel})
     Nullen(*v);
   // 25. Seepage and anchor wall.
-  InvloedVerhang = false;
+  Rekenopties.InvloedVerhang = false;
   Verankering.AnkerschotAfstandLinks = Verankering.AnkerschotAfstandRechts = 0;
   Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = false;
   Verankering.AnkerschotBovenkantLinks = Verankering.AnkerschotOnderkantLinks = 0;
@@ -308,8 +308,8 @@ void InitialiserenInvoer() {
   // 26. Anchor angles, passive-coefficient limit and the Culmann wedge options.
   Nullen(Verankering.AnkerHoekRechts);
   Nullen(Verankering.AnkerHoekLinks);
-  PassieveLabdasBeperken = false;
-  GrensPassieveLabdas = 6;
+  Rekenopties.PassieveLabdasBeperken = false;
+  Rekenopties.GrensPassieveLabdas = 6;
   AantalGlijvlakkenCulmann = 40;
   AanpassingFictieveLabdas = false;
   KnikInGlijvlakken = false;
@@ -327,9 +327,9 @@ void InitialiserenInvoer() {
   DamwandEig.Vloeispanning[1] = 355;
   TriLineairKnikpuntA = 0.5;
   TriLineairKnikpuntB = 0.8;
-  CentraleVeiligheidGrond = 1.2;
-  CentraleVeiligheidDamwand = 1.5;
-  CentraleVeiligheidAnker = 1.5;
+  Rekenopties.CentraleVeiligheidGrond = 1.2;
+  Rekenopties.CentraleVeiligheidDamwand = 1.5;
+  Rekenopties.CentraleVeiligheidAnker = 1.5;
   // 30. EN 1997 settings.
   InstellenStandaardPartieleFactoren();
   auto& ec = EurocodeInstellingen;
@@ -341,7 +341,7 @@ void InitialiserenInvoer() {
   ec.AlleFasenMetFactoren = true;
   Nullen(ec.AfwijkingenGeometrie);
   // 31. No national annex, every phase reported, no groundwater deviation.
-  NationaleBijlage[1] = false;
+  Rekenopties.NationaleBijlage[1] = false;
   FaseRapporteren = true;
   Nullen(Peilen.Grondwaterstand[5]);
   Nullen(Peilen.Grondwaterstand[6]);
@@ -363,7 +363,7 @@ void InitialiserenInvoer() {
   InstellenDiepwand();
   // 35. Levels as entered, a wall rather than a single pile, shell factors computed.
   PeilenOmgerekend = false;
-  EnkelePaal = false;
+  Rekenopties.EnkelePaal = false;
   HandmatigeSchelpfactorLinks = false;
   HandmatigeSchelpfactorRechts = false;
   // 36. Menard parameters: Em 10000, alfa 1/3, top and bottom, both sides.

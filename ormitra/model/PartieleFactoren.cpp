@@ -131,7 +131,7 @@ constexpr Benadering benaderingen[3] = {
 void InstellenPartieleFactorenPerFase() {
   const int fasen = std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
   OpEen(fasen);
-  if (KlassiekeCoefficienten) return;
+  if (Rekenopties.KlassiekeCoefficienten) return;
   const int methode = EurocodeInstellingen.OntwerpMethode;
   if (methode < 1 || methode > 3) return;
   const Benadering& b = benaderingen[methode - 1];

@@ -138,7 +138,7 @@ void LezenSecties(Lezer& l) {
 
 void NaDeSecties() {
   if (LengteKeuze == 2) LengteWand = StartLengteWand;
-  if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
   MainForm.MenucodesChecked.Vullen(true);
   MainForm.InstellenMenuCodes();
 }
@@ -186,7 +186,7 @@ void LezenProjectbestandTekst(std::string_view bytes) {
 
 void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
   if (Bestandsnaam.empty()) return;
-  if (!(ProbabilistischeBerekening && GekniktMaaiveld)) InitialiserenInvoer();
+  if (!(Rekenopties.ProbabilistischeBerekening && Rekenopties.GekniktMaaiveld)) InitialiserenInvoer();
   Fout = false;
   if (!ControlerenPadLengte(Bestandsnaam)) {
     Fout = true;

@@ -129,7 +129,7 @@ constexpr std::string_view VolumegewichtSleutel = "  Volume weight (ground)water
 void SchrijvenSurfaceLevelProperties(Schrijver& s) {
   const int nf = AantalFasen();
   s.Regel("&SurfaceLevelProperties");
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     for (int p = 1; p <= nf; ++p) {
       const int nl = Begrensd(Peilen.AantalKnikpuntenLinks[p], MaxKnikpunten);
       const int nr = Begrensd(Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
@@ -151,14 +151,14 @@ void SchrijvenSurfaceLevelProperties(Schrijver& s) {
     SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldLinks, Peilen.MaaiveldRechts);
     s.Regel(VolumegewichtSleutel);
     (s << "   ").R(Peilen.VolumegewichtWater).Einde();
-    if (ProbabilistischeBerekening) {
+    if (Rekenopties.ProbabilistischeBerekening) {
       s.Regel("  SurfaceLevelLeftSigma   SurfaceLevelRightSigma");
       SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma);
     }
-    if (HellendeWandMaaiveld) {
+    if (Rekenopties.HellendeWandMaaiveld) {
       s.Regel("  AngleSurfaceLevelLeft  AngleSurfaceLevelRight");
       SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingRechts);
-      if (ProbabilistischeBerekening) {
+      if (Rekenopties.ProbabilistischeBerekening) {
         s.Regel("  AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma");
         SchrijvenRegels(s, 1, nf, "   ", "  ", Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma);
       }
@@ -168,7 +168,7 @@ void SchrijvenSurfaceLevelProperties(Schrijver& s) {
   SchrijvenRegels(s, 1, nf, "   ", " ", Peilen.Grondwaterstand[1], Peilen.Grondwaterstand[2]);
   s.Regel("  DeltaGroundWaterLevelLeft   DeltaGroundWaterLevelRight");
   SchrijvenRegels(s, 1, nf, "   ", " ", Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
-  if (ProbabilistischeBerekening) {
+  if (Rekenopties.ProbabilistischeBerekening) {
     SchrijvenVerdeling(s, VerdelingLinks(), nf);
     SchrijvenVerdeling(s, VerdelingRechts(), nf);
   }
@@ -178,7 +178,7 @@ void SchrijvenSurfaceLevelProperties(Schrijver& s) {
 void LezenSurfaceLevelProperties(Lezer& l) {
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
-    if (GekniktMaaiveld) {
+    if (Rekenopties.GekniktMaaiveld) {
       for (int p = 1; p <= nf; ++p) {
         LeesAantal(l, "NumberBendingPointsLeft", MaxKnikpunten, Peilen.AantalKnikpuntenLinks[p]);
         if (l.Is("XCoordinate  YCoordinate")) {
@@ -196,15 +196,15 @@ void LezenSurfaceLevelProperties(Lezer& l) {
       l.Volgende();
     }
     LeesR(l, VolumegewichtSleutel, Peilen.VolumegewichtWater);
-    if (!GekniktMaaiveld) {
-      if (ProbabilistischeBerekening && l.Is("SurfaceLevelLeftSigma   SurfaceLevelRightSigma")) {
+    if (!Rekenopties.GekniktMaaiveld) {
+      if (Rekenopties.ProbabilistischeBerekening && l.Is("SurfaceLevelLeftSigma   SurfaceLevelRightSigma")) {
         LezenRegels(l, 1, nf, Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma);
         l.Volgende();
       }
-      if (HellendeWandMaaiveld && l.Is("AngleSurfaceLevelLeft  AngleSurfaceLevelRight")) {
+      if (Rekenopties.HellendeWandMaaiveld && l.Is("AngleSurfaceLevelLeft  AngleSurfaceLevelRight")) {
         LezenRegels(l, 1, nf, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingRechts);
         l.Volgende();
-        if (ProbabilistischeBerekening && l.Is("AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma")) {
+        if (Rekenopties.ProbabilistischeBerekening && l.Is("AngleSurfaceLevelLeftSigma  AngleSurfaceLevelRightSigma")) {
           LezenRegels(l, 1, nf, Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma);
           l.Volgende();
         }
@@ -218,7 +218,7 @@ void LezenSurfaceLevelProperties(Lezer& l) {
       LezenRegels(l, 1, nf, Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
       l.Volgende();
     }
-    if (ProbabilistischeBerekening) {
+    if (Rekenopties.ProbabilistischeBerekening) {
       LezenVerdeling(l, VerdelingLinks());
       LezenVerdeling(l, VerdelingRechts());
     }
@@ -318,7 +318,7 @@ void SchrijvenVlakZijde(Schrijver& s, const VlakZijde& z, int nf) {
       RegelR(s, "   WorkingWidthLoad", (*z.gBreedte)[p]);
     }
     RegelR(s, "   SizeEqualLoad", (*z.gGrootte)[p]);
-    if (ProbabilistischeBerekening) RegelR(s, "    SizeEqualLoadSigma", (*z.gSigma)[p]);
+    if (Rekenopties.ProbabilistischeBerekening) RegelR(s, "    SizeEqualLoadSigma", (*z.gSigma)[p]);
     RegelB(s, "   Variable_Load_EqualDistributedLoads", (*z.gVariabel)[p]);
   }
   s.Regel("    TrapeziumShapedLoads");
@@ -381,7 +381,7 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
         LeesR(l, "WorkingWidthLoad", (*z.gBreedte)[p]);
       }
       LeesR(l, "SizeEqualLoad", (*z.gGrootte)[p]);
-      if (ProbabilistischeBerekening) LeesR(l, "SizeEqualLoadSigma", (*z.gSigma)[p]);
+      if (Rekenopties.ProbabilistischeBerekening) LeesR(l, "SizeEqualLoadSigma", (*z.gSigma)[p]);
       LeesB(l, "Variable_Load_EqualDistributedLoads", (*z.gVariabel)[p]);
     }
   }
@@ -451,7 +451,7 @@ void SchrijvenVerticalLoads(Schrijver& s) {
   SchrijvenRegels(s, 1, nf, "   ", "   ", NormaalkrachtWand.Kracht, NormaalkrachtWand.Plaats);
   s.Regel("   Variable Loads");
   for (int p = 1; p <= nf; ++p) (s << "   ").B(NormaalkrachtWand.Variabel[p]).Einde();
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     for (const GekniktZijde& z : GekniktZijden()) {
       for (int p = 1; p <= nf; ++p) {
         const int nl = Begrensd((*z.lijnen)[p], MaxStrooklasten);
@@ -493,7 +493,7 @@ void LezenVerticalLoads(Lezer& l) {
         l.Volgende();
       }
     }
-    if (GekniktMaaiveld) {
+    if (Rekenopties.GekniktMaaiveld) {
       for (const GekniktZijde& z : GekniktZijden()) {
         for (int p = 1; p <= nf; ++p) {
           if (LeesAantal(l, "NumberOfLineLoads", MaxStrooklasten, (*z.lijnen)[p]) &&
@@ -550,7 +550,7 @@ void LezenOudeAnkerRegel(std::string_view regel, int j) {
   Verankering.AnkerTypeOppervlak[j] = w[1];
   Verankering.AnkerTypeVloeikracht[j] = w[2];
   Verankering.AnkerTypeVoorspanning[j] = w[3];
-  if (ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = w[4];
+  if (Rekenopties.ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = w[4];
   EurocodeInstellingen.PermanentAnker[j] = true;
 }
 
@@ -608,13 +608,13 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
   s.Regel("&HorizontalConditions");
   s.Regel("   NumberOfAnchorTypes");
   (s << "   ").I(nt).Einde();
-  s.Regel(ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop);
+  s.Regel(Rekenopties.ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop);
   for (int j = 1; j <= nt; ++j) {
     (s << "   ").R(Verankering.AnkerTypeEModulus[j]) << "  ";
     s.R(Verankering.AnkerTypeOppervlak[j]) << "  ";
     s.R(Verankering.AnkerTypeVloeikracht[j]) << "  ";
     s.R(Verankering.AnkerTypeVoorspanning[j]);
-    if (ProbabilistischeBerekening) (s << "  ").R(Verankering.AnkerTypeVloeikrachtSigma[j]);
+    if (Rekenopties.ProbabilistischeBerekening) (s << "  ").R(Verankering.AnkerTypeVloeikrachtSigma[j]);
     s.Einde();
     s.Regel("Permanent anchor");
     s.I(EurocodeInstellingen.PermanentAnker[j] ? 1 : 0).Einde();
@@ -695,14 +695,14 @@ void LezenHorizontalConditions(Lezer& l) {
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
     LeesAantal(l, "NumberOfAnchorTypes", MaxAnkerTypes, Verankering.AantalAnkerTypes);
-    if (l.Is(ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop)) {
+    if (l.Is(Rekenopties.ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop)) {
       bool regelAlGelezen = false;
       for (int j = 1; j <= Verankering.AantalAnkerTypes;) {
         Verankering.AnkerTypeEModulus[j] = l.R();
         Verankering.AnkerTypeOppervlak[j] = l.R();
         Verankering.AnkerTypeVloeikracht[j] = l.R();
         Verankering.AnkerTypeVoorspanning[j] = l.R();
-        if (ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = l.R();
+        if (Rekenopties.ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = l.R();
         l.t.OverslaanRestRegel();
         const std::string_view r = l.t.LezenRegel();
         if (Trimmen(r) == "Permanent anchor") {

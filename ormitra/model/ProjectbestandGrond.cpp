@@ -97,7 +97,7 @@ constexpr std::string_view OCRKop = "   OVERconsolidation Ratio";
 constexpr std::string_view SchelpKop = "   Shell factor single pile";
 constexpr std::string_view SigmaKop = "   WeightDrySigma  WeightWetSigma  PHISigma  DeltaSigma CohesionSigma";
 
-bool ExtraSpanningen() { return ExtraGrondspanningen && ExtraWaterspanningen; }
+bool ExtraSpanningen() { return Rekenopties.ExtraGrondspanningen && Rekenopties.ExtraWaterspanningen; }
 
 // The count as the file holds it: at rest, also while the soil layer window
 // has raised it.
@@ -145,17 +145,17 @@ void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
     s.R((Grondlagen.*z.nat)[p][r]) << " ";
     s.R((Grondlagen.*z.cohesie)[p][r]).Einde();
   }
-  if (LabdasDoorProgramma)
+  if (Rekenopties.LabdasDoorProgramma)
     SchrijvenTabel(s, SterkteKop, p, n, "   ",
                    std::array<LAAG TGrondlagen::*, 3>{z.phi, z.deltaActief, z.deltaPassief});
   else
     SchrijvenTabel(s, LabdaKop, p, n, "   ",
                    std::array<LAAG TGrondlagen::*, 3>{z.labdaActief, z.labdaNeutraal, z.labdaPassief});
-  if (ConstanteBeddingstijfheid)
+  if (Rekenopties.ConstanteBeddingstijfheid)
     SchrijvenTabel(s, VeerKop, p, n, "   ", std::array<LAAG TGrondlagen::*, 2>{z.veerBoven, z.veerOnder});
-  else if (!NietLineaireBeddingstijfheid)
+  else if (!Rekenopties.NietLineaireBeddingstijfheid)
     SchrijvenTabel(s, RekKop, p, n, "   ", std::array<LAAG TGrondlagen::*, 1>{z.rek});
-  if (NietLineaireBeddingstijfheid) SchrijvenTabel(s, TriKop, p, n, "   ", z.triLineair);
+  if (Rekenopties.NietLineaireBeddingstijfheid) SchrijvenTabel(s, TriKop, p, n, "   ", z.triLineair);
   if (ExtraSpanningen()) SchrijvenTabel(s, ExtraKop, p, n, "   ", z.extra);
   SchrijvenTabel(s, OCRKop, p, n, "", std::array<LAAG TGrondlagen::*, 2>{z.ocr, z.machtX});
   if (constant) s.B(Grondlagen.*z.ocrAanwezig).Einde();
@@ -192,7 +192,7 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
     }
     l.Volgende();
   }
-  if (LabdasDoorProgramma) {
+  if (Rekenopties.LabdasDoorProgramma) {
     if (LezenTabel(l, SterkteKop, p, n, std::array<LAAG TGrondlagen::*, 3>{z.phi, z.deltaActief, z.deltaPassief})) {
       // The passive wall friction is negative, whatever sign the file holds.
       for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = -std::fabs((Grondlagen.*z.deltaPassief)[p][r]);
@@ -200,11 +200,11 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
   } else {
     LezenTabel(l, LabdaKop, p, n, std::array<LAAG TGrondlagen::*, 3>{z.labdaActief, z.labdaNeutraal, z.labdaPassief});
   }
-  if (ConstanteBeddingstijfheid)
+  if (Rekenopties.ConstanteBeddingstijfheid)
     LezenTabel(l, VeerKop, p, n, std::array<LAAG TGrondlagen::*, 2>{z.veerBoven, z.veerOnder});
-  else if (!NietLineaireBeddingstijfheid)
+  else if (!Rekenopties.NietLineaireBeddingstijfheid)
     LezenTabel(l, RekKop, p, n, std::array<LAAG TGrondlagen::*, 1>{z.rek});
-  if (NietLineaireBeddingstijfheid) LezenTabel(l, TriKop, p, n, z.triLineair);
+  if (Rekenopties.NietLineaireBeddingstijfheid) LezenTabel(l, TriKop, p, n, z.triLineair);
   if (ExtraSpanningen()) LezenTabel(l, ExtraKop, p, n, z.extra);
   if (l.Is(OCRKop)) {
     for (int r = 0; r <= n; ++r) {
@@ -237,7 +237,7 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
 
 void SchrijvenSoilProperties(Schrijver& s) {
   const int nf = AantalFasen();
-  const bool constant = GrondConstantAlleBouwfasen;
+  const bool constant = Rekenopties.GrondConstantAlleBouwfasen;
   s.Regel("&SoilProperties");
   for (int zi = 1; zi <= 2; ++zi) {
     const GrondZijde& z = Zijde(zi);
@@ -254,7 +254,7 @@ void SchrijvenSoilProperties(Schrijver& s) {
     s.Regel("   OVERconsolidation Ratio Present");
     s.B(Grondlagen.*z.ocrAanwezig).Einde();
   }
-  if (ProbabilistischeBerekening) {
+  if (Rekenopties.ProbabilistischeBerekening) {
     for (int zi = 1; zi <= 2; ++zi) {
       const GrondZijde& z = Zijde(zi);
       s.Regel(zi == 1 ? "   ProbalisticSoilDataLeftSide" : "   ProbalisticSoilDataRightSide");
@@ -294,7 +294,7 @@ void LezenSoilProperties(Lezer& l) {
       const GrondZijde& z = Zijde(zi);
       if (l.Is(zi == 1 ? "Soilproperties LeftSide" : "Soilproperties RightSide")) {
         l.Volgende();
-        if (GrondConstantAlleBouwfasen) {
+        if (Rekenopties.GrondConstantAlleBouwfasen) {
           LezenFase(l, z, 1, true);
         } else {
           if (zi == 1 && l.Is("ExtraWaterSoilStresses")) {
@@ -302,9 +302,9 @@ void LezenSoilProperties(Lezer& l) {
             // not fully on, so 0 switches off only a pair that is fully on:
             // a pair with one switch on keeps it through a save and a read.
             if (l.B())
-              ExtraGrondspanningen = ExtraWaterspanningen = true;
+              Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = true;
             else if (ExtraSpanningen())
-              ExtraGrondspanningen = ExtraWaterspanningen = false;
+              Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = false;
             l.NaWaarden();
           }
           for (int p = 1; p <= nf; ++p) LezenFase(l, z, p, false);
@@ -315,12 +315,12 @@ void LezenSoilProperties(Lezer& l) {
         l.NaWaarden();
       }
     }
-    if (ProbabilistischeBerekening) {
+    if (Rekenopties.ProbabilistischeBerekening) {
       for (int zi = 1; zi <= 2; ++zi) {
         const GrondZijde& z = Zijde(zi);
         if (!l.Is(zi == 1 ? "ProbalisticSoilDataLeftSide" : "ProbalisticSoilDataRightSide")) continue;
         l.Volgende();
-        for (int p = 1; p <= (GrondConstantAlleBouwfasen ? 1 : nf); ++p) LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
+        for (int p = 1; p <= (Rekenopties.GrondConstantAlleBouwfasen ? 1 : nf); ++p) LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
       }
     }
     if (l.Is("General earthquake data")) {

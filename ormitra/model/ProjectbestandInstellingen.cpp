@@ -46,51 +46,51 @@ void SchrijvenSetUps(Schrijver& s) {
   s.Regel("&SetUps");
   Waarde(s, "  Sheet pile wall or diaphragm wall", DamwandGekozen);
   WaardeI(s, "  NumberOfConstructionPhases", nf);
-  Waarde(s, "  SoilPropertiesConstantAtAllPhases", GrondConstantAlleBouwfasen);
-  Waarde(s, "  ProbabilisticCalculations", ProbabilistischeBerekening);
-  if (ProbabilistischeBerekening) {
-    Waarde(s, "  LogNormalDistributionSoilProperties", LogNormaleGrondeigenschappen);
-    WaardeI(s, "  KindOfMechanismToCalculate", BezwijkMechanisme);
-    if (BezwijkMechanisme == 1 || BezwijkMechanisme == 4) {
-      WaardeR(s, "  TruncateErrorSoilCollapse", AfbreekfoutBetrouwbaarheidsfunctie[1]);
-      WaardeR(s, "  TruncateErrorBetaSoilCollapse", AfbreekfoutBeta[1]);
+  Waarde(s, "  SoilPropertiesConstantAtAllPhases", Rekenopties.GrondConstantAlleBouwfasen);
+  Waarde(s, "  ProbabilisticCalculations", Rekenopties.ProbabilistischeBerekening);
+  if (Rekenopties.ProbabilistischeBerekening) {
+    Waarde(s, "  LogNormalDistributionSoilProperties", Kansinstellingen.LogNormaleGrondeigenschappen);
+    WaardeI(s, "  KindOfMechanismToCalculate", Kansinstellingen.BezwijkMechanisme);
+    if (Kansinstellingen.BezwijkMechanisme == 1 || Kansinstellingen.BezwijkMechanisme == 4) {
+      WaardeR(s, "  TruncateErrorSoilCollapse", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1]);
+      WaardeR(s, "  TruncateErrorBetaSoilCollapse", Kansinstellingen.AfbreekfoutBeta[1]);
     }
-    if (BezwijkMechanisme == 2 || BezwijkMechanisme == 4) {
-      WaardeR(s, "  TruncateErrorMoment", AfbreekfoutBetrouwbaarheidsfunctie[2]);
-      WaardeR(s, "  TruncateErrorBetaMoment", AfbreekfoutBeta[2]);
+    if (Kansinstellingen.BezwijkMechanisme == 2 || Kansinstellingen.BezwijkMechanisme == 4) {
+      WaardeR(s, "  TruncateErrorMoment", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2]);
+      WaardeR(s, "  TruncateErrorBetaMoment", Kansinstellingen.AfbreekfoutBeta[2]);
     }
-    if (BezwijkMechanisme == 3 || BezwijkMechanisme == 4) {
-      WaardeR(s, "  TruncateErrorAnchor(s)", AfbreekfoutBetrouwbaarheidsfunctie[3]);
-      WaardeR(s, "  TruncateErrorBetaAnchor(s)", AfbreekfoutBeta[3]);
+    if (Kansinstellingen.BezwijkMechanisme == 3 || Kansinstellingen.BezwijkMechanisme == 4) {
+      WaardeR(s, "  TruncateErrorAnchor(s)", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3]);
+      WaardeR(s, "  TruncateErrorBetaAnchor(s)", Kansinstellingen.AfbreekfoutBeta[3]);
     }
-    WaardeR(s, "  DifferentionSizeAlpha", DifferentieGrootteAlfa);
+    WaardeR(s, "  DifferentionSizeAlpha", Kansinstellingen.DifferentieGrootteAlfa);
     s.Regel("  **** ENDGeneralProbabilisticData");
   }
-  Waarde(s, "  LinearSoilSprings", NietLineaireBeddingstijfheid);
-  if (NietLineaireBeddingstijfheid) {
+  Waarde(s, "  LinearSoilSprings", Rekenopties.NietLineaireBeddingstijfheid);
+  if (Rekenopties.NietLineaireBeddingstijfheid) {
     s.Regel("  k1 Vertical  K2 Vertical");
     (s << "   ").R(TriLineairKnikpuntA) << "   ";
     s.R(TriLineairKnikpuntB).Einde();
   }
-  Waarde(s, "  ConstantValueSoilSprings", ConstanteBeddingstijfheid);
-  Waarde(s, "  CalculateLabdaValuesByProgram", LabdasDoorProgramma);
-  if (LabdasDoorProgramma) Waarde(s, "  CurvedPassiveSlipPlanes", GekromdePassieveGlijvlakken);
-  Waarde(s, "  LimitPassiveValues", PassieveLabdasBeperken);
-  if (PassieveLabdasBeperken) WaardeR(s, "  ValueLimitPassiveValues", GrensPassieveLabdas);
-  Waarde(s, "  ExtraSoilStresses", ExtraGrondspanningen);
-  Waarde(s, "  ExtraGroundWaterStresses", ExtraWaterspanningen);
-  Waarde(s, "  PlaneSurfaceLevel", GekniktMaaiveld);
-  Waarde(s, "  InclinedDornvel/SurfaceLevel", HellendeWandMaaiveld);
-  Waarde(s, "  WallFrictionEqualActiveAndPassive", WandwrijvingActiefGelijkPassief);
-  Waarde(s, "  SinglePilePresent", EnkelePaal);
+  Waarde(s, "  ConstantValueSoilSprings", Rekenopties.ConstanteBeddingstijfheid);
+  Waarde(s, "  CalculateLabdaValuesByProgram", Rekenopties.LabdasDoorProgramma);
+  if (Rekenopties.LabdasDoorProgramma) Waarde(s, "  CurvedPassiveSlipPlanes", GekromdePassieveGlijvlakken);
+  Waarde(s, "  LimitPassiveValues", Rekenopties.PassieveLabdasBeperken);
+  if (Rekenopties.PassieveLabdasBeperken) WaardeR(s, "  ValueLimitPassiveValues", Rekenopties.GrensPassieveLabdas);
+  Waarde(s, "  ExtraSoilStresses", Rekenopties.ExtraGrondspanningen);
+  Waarde(s, "  ExtraGroundWaterStresses", Rekenopties.ExtraWaterspanningen);
+  Waarde(s, "  PlaneSurfaceLevel", Rekenopties.GekniktMaaiveld);
+  Waarde(s, "  InclinedDornvel/SurfaceLevel", Rekenopties.HellendeWandMaaiveld);
+  Waarde(s, "  WallFrictionEqualActiveAndPassive", Rekenopties.WandwrijvingActiefGelijkPassief);
+  Waarde(s, "  SinglePilePresent", Rekenopties.EnkelePaal);
   (s << "   ").B(HandmatigeSchelpfactorLinks).Einde();
   (s << "   ").B(HandmatigeSchelpfactorRechts).Einde();
-  Waarde(s, "  LevelToNationalSurveyingSystem", NiveausTovNAP);
-  Waarde(s, "  Classic or Eurocode coefficients", KlassiekeCoefficienten);
+  Waarde(s, "  LevelToNationalSurveyingSystem", Rekenopties.NiveausTovNAP);
+  Waarde(s, "  Classic or Eurocode coefficients", Rekenopties.KlassiekeCoefficienten);
   s.Regel("  Central safety coefficients");
-  WaardeR(s, "  Bending sheet pile wall", CentraleVeiligheidDamwand, " ");
-  WaardeR(s, "  Collapse anchor/struts", CentraleVeiligheidAnker, " ");
-  WaardeR(s, "  Collapse soil", CentraleVeiligheidGrond, " ");
+  WaardeR(s, "  Bending sheet pile wall", Rekenopties.CentraleVeiligheidDamwand, " ");
+  WaardeR(s, "  Collapse anchor/struts", Rekenopties.CentraleVeiligheidAnker, " ");
+  WaardeR(s, "  Collapse soil", Rekenopties.CentraleVeiligheidGrond, " ");
   s.Regel("  Eurocode coefficients");
   s << " ";
   for (int k = 0; k < AantalPartieleFactoren; ++k) {
@@ -109,8 +109,8 @@ void SchrijvenSetUps(Schrijver& s) {
     s.R(a.AfwijkingLaagWater[p]) << " ";
     s.R(a.AfwijkingHoogWater[p]).Einde();
   }
-  Waarde(s, "  Eurocode_Dutch_Annex", NationaleBijlage[1]);
-  Waarde(s, "  Eurocode_UK_Annex", NationaleBijlage[2]);
+  Waarde(s, "  Eurocode_Dutch_Annex", Rekenopties.NationaleBijlage[1]);
+  Waarde(s, "  Eurocode_UK_Annex", Rekenopties.NationaleBijlage[2]);
   Waarde(s, "  All_Construction_Phases_With_Partial_Factors", EurocodeInstellingen.AlleFasenMetFactoren);
   s.Regel("&End");
 }
@@ -123,26 +123,26 @@ void LezenSetUps(Lezer& l) {
       AardbevingsBelasting.AantalBouwfasenZonderAardbeving = AantalBouwfasen - 1;
       l.NaWaarden();
     }
-    LeesB(l, "SoilPropertiesConstantAtAllPhases", GrondConstantAlleBouwfasen);
-    LeesB(l, "ProbabilisticCalculations", ProbabilistischeBerekening);
-    if (ProbabilistischeBerekening) {
-      LeesB(l, "LogNormalDistributionSoilProperties", LogNormaleGrondeigenschappen);
-      if (LeesI(l, "KindOfMechanismToCalculate", BezwijkMechanisme)) {
-        const int m = BezwijkMechanisme;
+    LeesB(l, "SoilPropertiesConstantAtAllPhases", Rekenopties.GrondConstantAlleBouwfasen);
+    LeesB(l, "ProbabilisticCalculations", Rekenopties.ProbabilistischeBerekening);
+    if (Rekenopties.ProbabilistischeBerekening) {
+      LeesB(l, "LogNormalDistributionSoilProperties", Kansinstellingen.LogNormaleGrondeigenschappen);
+      if (LeesI(l, "KindOfMechanismToCalculate", Kansinstellingen.BezwijkMechanisme)) {
+        const int m = Kansinstellingen.BezwijkMechanisme;
         if (m == 1 || m == 4) {
-          LeesR(l, "TruncateErrorSoilCollapse", AfbreekfoutBetrouwbaarheidsfunctie[1]);
-          LeesR(l, "TruncateErrorBetaSoilCollapse", AfbreekfoutBeta[1]);
+          LeesR(l, "TruncateErrorSoilCollapse", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1]);
+          LeesR(l, "TruncateErrorBetaSoilCollapse", Kansinstellingen.AfbreekfoutBeta[1]);
         }
         if (m == 2 || m == 4) {
-          LeesR(l, "TruncateErrorMoment", AfbreekfoutBetrouwbaarheidsfunctie[2]);
-          LeesR(l, "TruncateErrorBetaMoment", AfbreekfoutBeta[2]);
+          LeesR(l, "TruncateErrorMoment", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2]);
+          LeesR(l, "TruncateErrorBetaMoment", Kansinstellingen.AfbreekfoutBeta[2]);
         }
         if (m == 3 || m == 4) {
-          LeesR(l, "TruncateErrorAnchor(s)", AfbreekfoutBetrouwbaarheidsfunctie[3]);
-          LeesR(l, "TruncateErrorBetaAnchor(s)", AfbreekfoutBeta[3]);
+          LeesR(l, "TruncateErrorAnchor(s)", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3]);
+          LeesR(l, "TruncateErrorBetaAnchor(s)", Kansinstellingen.AfbreekfoutBeta[3]);
         }
         if (l.Is("DifferentionSizeAlpha")) {
-          DifferentieGrootteAlfa = l.R();
+          Kansinstellingen.DifferentieGrootteAlfa = l.R();
           l.t.OverslaanRestRegel();
           l.t.OverslaanRestRegel();  // "**** ENDGeneralProbabilisticData", not compared
           l.Volgende();
@@ -150,37 +150,37 @@ void LezenSetUps(Lezer& l) {
       }
     }
     bool vlag = false;
-    if (LeesB(l, "LinearSoilSprings", NietLineaireBeddingstijfheid) && NietLineaireBeddingstijfheid &&
+    if (LeesB(l, "LinearSoilSprings", Rekenopties.NietLineaireBeddingstijfheid) && Rekenopties.NietLineaireBeddingstijfheid &&
         l.Is("k1 Vertical  K2 Vertical")) {
       TriLineairKnikpuntA = l.R();
       TriLineairKnikpuntB = l.R();
       l.NaWaarden();
     }
-    LeesB(l, "ConstantValueSoilSprings", ConstanteBeddingstijfheid);
-    if (LeesB(l, "CalculateLabdaValuesByProgram", LabdasDoorProgramma) && LabdasDoorProgramma)
+    LeesB(l, "ConstantValueSoilSprings", Rekenopties.ConstanteBeddingstijfheid);
+    if (LeesB(l, "CalculateLabdaValuesByProgram", Rekenopties.LabdasDoorProgramma) && Rekenopties.LabdasDoorProgramma)
       LeesB(l, "CurvedPassiveSlipPlanes", GekromdePassieveGlijvlakken);
-    if (LeesB(l, "LimitPassiveValues", PassieveLabdasBeperken) && PassieveLabdasBeperken)
-      LeesR(l, "ValueLimitPassiveValues", GrensPassieveLabdas);
-    LeesB(l, "ExtraSoilStresses", ExtraGrondspanningen);
-    LeesB(l, "ExtraGroundWaterStresses", ExtraWaterspanningen);
-    LeesB(l, "PlaneSurfaceLevel", GekniktMaaiveld);
-    LeesB(l, "InclinedDornvel/SurfaceLevel", HellendeWandMaaiveld);
-    LeesB(l, "WallFrictionEqualActiveAndPassive", WandwrijvingActiefGelijkPassief);
+    if (LeesB(l, "LimitPassiveValues", Rekenopties.PassieveLabdasBeperken) && Rekenopties.PassieveLabdasBeperken)
+      LeesR(l, "ValueLimitPassiveValues", Rekenopties.GrensPassieveLabdas);
+    LeesB(l, "ExtraSoilStresses", Rekenopties.ExtraGrondspanningen);
+    LeesB(l, "ExtraGroundWaterStresses", Rekenopties.ExtraWaterspanningen);
+    LeesB(l, "PlaneSurfaceLevel", Rekenopties.GekniktMaaiveld);
+    LeesB(l, "InclinedDornvel/SurfaceLevel", Rekenopties.HellendeWandMaaiveld);
+    LeesB(l, "WallFrictionEqualActiveAndPassive", Rekenopties.WandwrijvingActiefGelijkPassief);
     if (l.Is("SinglePilePresent")) {
-      EnkelePaal = l.B();
+      Rekenopties.EnkelePaal = l.B();
       l.t.OverslaanRestRegel();
       HandmatigeSchelpfactorLinks = l.B();
       l.t.OverslaanRestRegel();
       HandmatigeSchelpfactorRechts = l.B();
       l.NaWaarden();
     }
-    LeesB(l, "LevelToNationalSurveyingSystem", NiveausTovNAP);
-    LeesB(l, "Classic or Eurocode coefficients", KlassiekeCoefficienten);
+    LeesB(l, "LevelToNationalSurveyingSystem", Rekenopties.NiveausTovNAP);
+    LeesB(l, "Classic or Eurocode coefficients", Rekenopties.KlassiekeCoefficienten);
     if (l.Is("Central safety coefficients")) {
       l.Volgende();
-      LeesR(l, "Bending sheet pile wall", CentraleVeiligheidDamwand);
-      LeesR(l, "Collapse anchor/struts", CentraleVeiligheidAnker);
-      LeesR(l, "Collapse soil", CentraleVeiligheidGrond);
+      LeesR(l, "Bending sheet pile wall", Rekenopties.CentraleVeiligheidDamwand);
+      LeesR(l, "Collapse anchor/struts", Rekenopties.CentraleVeiligheidAnker);
+      LeesR(l, "Collapse soil", Rekenopties.CentraleVeiligheidGrond);
     }
     if (l.Is("Eurocode coefficients")) {
       auto& ec = EurocodeInstellingen;
@@ -198,8 +198,8 @@ void LezenSetUps(Lezer& l) {
         }
         l.Volgende();
       }
-      LeesB(l, "Eurocode_Dutch_Annex", NationaleBijlage[1]);
-      LeesB(l, "Eurocode_UK_Annex", NationaleBijlage[2]);
+      LeesB(l, "Eurocode_Dutch_Annex", Rekenopties.NationaleBijlage[1]);
+      LeesB(l, "Eurocode_UK_Annex", Rekenopties.NationaleBijlage[2]);
       LeesB(l, "All_Construction_Phases_With_Partial_Factors", ec.AlleFasenMetFactoren);
     }
     (void)vlag;
@@ -262,10 +262,10 @@ void SchrijvenVelstoProperties(Schrijver& s) {
   WaardeI(s, "  SingleDornvelLength/MoreSections", LengteKeuze);
   WaardeR(s, "  YoungsModulus", EModulusWand);
   WaardeI(s, "  NumberOfSections", ns);
-  s.Regel(ProbabilistischeBerekening ? SectieKopSigma : SectieKop);
+  s.Regel(Rekenopties.ProbabilistischeBerekening ? SectieKopSigma : SectieKop);
   for (int i = 1; i <= ns; ++i) {
     (s << "   " << EenRegel(SectieOmschrijving[i])).Einde();
-    if (!ProbabilistischeBerekening) {
+    if (!Rekenopties.ProbabilistischeBerekening) {
       (s << "   ").R(d.Traagheidsmoment[i]) << "  ";
       s.R(d.WeerstandsmomentElastisch[i]) << "  ";
       s.R(d.Vloeispanning[i]) << "  ";
@@ -298,8 +298,8 @@ void SchrijvenVelstoProperties(Schrijver& s) {
     WaardeI(s, "  NumberOfLengths", AantalLengten);
     WaardeR(s, "  DeltaLengthDornvel", DeltaLengteWand);
   }
-  if (HellendeWandMaaiveld) WaardeR(s, "  InclinationDornvel", HellingWand);
-  if (NiveausTovNAP) WaardeR(s, "  TopSideDornvelToNationalSurveyingSystem", BovenkantWandNAP);
+  if (Rekenopties.HellendeWandMaaiveld) WaardeR(s, "  InclinationDornvel", HellingWand);
+  if (Rekenopties.NiveausTovNAP) WaardeR(s, "  TopSideDornvelToNationalSurveyingSystem", BovenkantWandNAP);
   s.Regel("&End");
 }
 
@@ -312,7 +312,7 @@ void LezenVelstoProperties(Lezer& l) {
       AantalSecties = l.Aantal(0, MaxSecties, "NumberOfSections");
       l.NaWaarden();
     }
-    if (l.Is(ProbabilistischeBerekening ? SectieKopSigma : SectieKop)) {
+    if (l.Is(Rekenopties.ProbabilistischeBerekening ? SectieKopSigma : SectieKop)) {
       for (int i = 1; i <= AantalSecties; ++i) {
         SectieOmschrijving[i] = std::string(l.t.LezenRegelGetrimd());
         d.Traagheidsmoment[i] = l.R();
@@ -320,7 +320,7 @@ void LezenVelstoProperties(Lezer& l) {
         d.Vloeispanning[i] = l.R();
         d.LengteSectie[i] = l.R();
         d.BreedteSectie[i] = l.R();
-        if (ProbabilistischeBerekening) {
+        if (Rekenopties.ProbabilistischeBerekening) {
           d.WeerstandsmomentSigma[i] = l.R();
           d.VloeispanningSigma[i] = l.R();
         }
@@ -354,8 +354,8 @@ void LezenVelstoProperties(Lezer& l) {
       }
       LeesR(l, "DeltaLengthDornvel", DeltaLengteWand);
     }
-    if (HellendeWandMaaiveld) LeesR(l, "InclinationDornvel", HellingWand);
-    if (NiveausTovNAP) LeesR(l, "TopSideDornvelToNationalSurveyingSystem", BovenkantWandNAP);
+    if (Rekenopties.HellendeWandMaaiveld) LeesR(l, "InclinationDornvel", HellingWand);
+    if (Rekenopties.NiveausTovNAP) LeesR(l, "TopSideDornvelToNationalSurveyingSystem", BovenkantWandNAP);
   });
 }
 
@@ -396,7 +396,7 @@ void SchrijvenDiaphragmWallProperties(Schrijver& s) {
     WaardeI(s, "  NumberOfLengths", AantalLengten);
     WaardeR(s, "  DeltaLengthDiaphragmWall", DeltaLengteWand);
   }
-  if (NiveausTovNAP) WaardeR(s, "  TopSideDiaphragmWallToNationalSurveyingSystem", BovenkantWandNAP);
+  if (Rekenopties.NiveausTovNAP) WaardeR(s, "  TopSideDiaphragmWallToNationalSurveyingSystem", BovenkantWandNAP);
   s.Regel("  Creep_Data_DiaphragmWall");
   s.Regel("  Creep_coefficients");
   for (int i = 1; i <= ns; ++i) s.R(d.KruipCoefficient[i]) << " ";
@@ -456,7 +456,7 @@ void LezenDiaphragmWallProperties(Lezer& l) {
       }
       LeesR(l, "DeltaLengthDiaphragmWall", DeltaLengteWand);
     }
-    if (NiveausTovNAP) LeesR(l, "TopSideDiaphragmWallToNationalSurveyingSystem", BovenkantWandNAP);
+    if (Rekenopties.NiveausTovNAP) LeesR(l, "TopSideDiaphragmWallToNationalSurveyingSystem", BovenkantWandNAP);
     if (l.Is("Creep_Data_DiaphragmWall")) {
       l.t.OverslaanRestRegel();  // the caption "Creep_coefficients", not compared
       for (int i = 1; i <= AantalSecties; ++i) d.KruipCoefficient[i] = l.R();

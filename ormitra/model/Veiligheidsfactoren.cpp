@@ -126,7 +126,7 @@ std::optional<TFactorFout> ControlerenPartieleFactoren(int Benadering) {
 }
 
 std::optional<std::pair<int, std::string>> ControlerenKlassiekeCoefficienten() {
-  const double waarden[4] = {CentraleVeiligheidDamwand, CentraleVeiligheidAnker, CentraleVeiligheidGrond,
+  const double waarden[4] = {Rekenopties.CentraleVeiligheidDamwand, Rekenopties.CentraleVeiligheidAnker, Rekenopties.CentraleVeiligheidGrond,
                              DiepwandEig.GammaBuigingKlassiek};
   for (int r = 0; r < 4; ++r)
     if (waarden[r] < 1) return std::pair{r + 1, Regel(KlassiekTekst, 0) + Regel(KlassiekTekst, r + 1)};
@@ -139,8 +139,8 @@ void ToepassenStandaardAfwijkingen() {
 }
 
 void ToepassenUKBijlage() {
-  NationaleBijlage[1] = false;
-  NationaleBijlage[2] = true;
+  Rekenopties.NationaleBijlage[1] = false;
+  Rekenopties.NationaleBijlage[2] = true;
   EurocodeInstellingen.OntwerpMethode = 1;
   InstellenStandaardPartieleFactoren();
   BetonFactoren();
@@ -187,8 +187,8 @@ std::string LokaalGetal(double x) {
 
 std::string LokaleFactorenTekst() {
   std::string t = "Classic coefficients\r\n";
-  t += LokaalGetal(CentraleVeiligheidDamwand) + " " + LokaalGetal(CentraleVeiligheidAnker) + " " +
-       LokaalGetal(CentraleVeiligheidGrond) + "\r\n";
+  t += LokaalGetal(Rekenopties.CentraleVeiligheidDamwand) + " " + LokaalGetal(Rekenopties.CentraleVeiligheidAnker) + " " +
+       LokaalGetal(Rekenopties.CentraleVeiligheidGrond) + "\r\n";
   t += "Eurocode coefficients\r\n";
   for (int i = 0; i < AantalPartieleFactoren; ++i) {
     if (i > 0) t += ' ';
@@ -260,9 +260,9 @@ TLokaleFactorenUitkomst LezenLokaleFactorenTekst(const std::string& Tekst) {
   lezer.VolgendeRegel();
   for (double& x : factoren)
     if (!lezer.Getal(x)) return TLokaleFactorenUitkomst::Onleesbaar;
-  CentraleVeiligheidDamwand = klassiek[0];
-  CentraleVeiligheidAnker = klassiek[1];
-  CentraleVeiligheidGrond = klassiek[2];
+  Rekenopties.CentraleVeiligheidDamwand = klassiek[0];
+  Rekenopties.CentraleVeiligheidAnker = klassiek[1];
+  Rekenopties.CentraleVeiligheidGrond = klassiek[2];
   for (int i = 0; i < AantalPartieleFactoren; ++i) F(bestandsVolgorde[i]) = factoren[i];
   return TLokaleFactorenUitkomst::Gelezen;
 }

@@ -117,26 +117,35 @@ inline int Begrensd(int n, int hoog) { return std::clamp(n, 0, hoog); }
 // AantalBouwfasen as a loop bound.
 inline int AantalFasen() { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
 inline bool DamwandGekozen = true;
-inline bool ProbabilistischeBerekening = false;
-inline bool KlassiekeCoefficienten = true;
-inline Reeks<bool, 1, 2> NationaleBijlage{};  // [1] Dutch annex, [2] UK annex
-inline bool LabdasDoorProgramma = false;
+// The options of the run that the settings window chooses, one record so
+// that the window's Cancel puts back a copy of it.
+struct TRekenopties {
+  bool ProbabilistischeBerekening = false;
+  bool KlassiekeCoefficienten = true;
+  Reeks<bool, 1, 2> NationaleBijlage{};  // [1] Dutch annex, [2] UK annex
+  bool LabdasDoorProgramma = false;
+  bool PassieveLabdasBeperken = false;
+  double GrensPassieveLabdas = 0;
+  bool NietLineaireBeddingstijfheid = false;
+  bool ConstanteBeddingstijfheid = true;
+  bool ExtraGrondspanningen = false;
+  bool ExtraWaterspanningen = false;
+  bool InvloedVerhang = false;
+  bool GekniktMaaiveld = false;
+  bool HellendeWandMaaiveld = false;
+  bool WandwrijvingActiefGelijkPassief = false;
+  bool GrondConstantAlleBouwfasen = false;
+  bool NiveausTovNAP = false;
+  bool EnkelePaal = false;
+  // Classic central safety coefficients (each at least 1).
+  double CentraleVeiligheidDamwand = 1.5;
+  double CentraleVeiligheidAnker = 1.5;
+  double CentraleVeiligheidGrond = 1.2;
+};
+inline TRekenopties Rekenopties{};
 inline bool GekromdePassieveGlijvlakken = true;
-inline bool PassieveLabdasBeperken = false;
-inline double GrensPassieveLabdas = 0;
-inline bool NietLineaireBeddingstijfheid = false;
-inline bool ConstanteBeddingstijfheid = true;
 inline double TriLineairKnikpuntA = 0.5;
 inline double TriLineairKnikpuntB = 0.8;
-inline bool ExtraGrondspanningen = false;
-inline bool ExtraWaterspanningen = false;
-inline bool InvloedVerhang = false;
-inline bool GekniktMaaiveld = false;
-inline bool HellendeWandMaaiveld = false;
-inline bool WandwrijvingActiefGelijkPassief = false;
-inline bool GrondConstantAlleBouwfasen = false;
-inline bool NiveausTovNAP = false;
-inline bool EnkelePaal = false;
 inline bool HandmatigeSchelpfactorLinks = false;
 inline bool HandmatigeSchelpfactorRechts = false;
 inline bool BepalingGlijvlakken = false;
@@ -225,11 +234,6 @@ inline bool ExcentriteitSchuifkrachtenGrond = true;
 inline bool EigenGewichtDiepwand = true;
 inline double SoortelijkGewichtDiepwand = 24.0;
 
-// Classic central safety coefficients (each at least 1).
-inline double CentraleVeiligheidDamwand = 1.5;
-inline double CentraleVeiligheidAnker = 1.5;
-inline double CentraleVeiligheidGrond = 1.2;
-
 // Indexes of PartieleFactoren (EN 1997-1 Annex A).
 namespace pf {
 inline constexpr int PermanentA1 = 0, PermanentA2 = 1, VariabelA1 = 2, VariabelA2 = 3;
@@ -266,13 +270,17 @@ struct TEurocodeInstellingen {
 };
 inline TEurocodeInstellingen EurocodeInstellingen{};
 
-// Probabilistic settings.
-inline int BezwijkMechanisme = 4;
-inline Reeks<double, 1, 3> AfbreekfoutBetrouwbaarheidsfunctie{};  // soil, moment, anchors (%)
-inline Reeks<double, 1, 3> AfbreekfoutBeta{};
-inline double DifferentieGrootteAlfa = 0;
-inline bool LogNormaleGrondeigenschappen = false;
-inline bool GrondLinksRechtsGecorreleerd = false;
+// Probabilistic settings, one record so that their window's Cancel puts back
+// a copy of it.
+struct TKansinstellingen {
+  int BezwijkMechanisme = 4;
+  Reeks<double, 1, 3> AfbreekfoutBetrouwbaarheidsfunctie{};  // soil, moment, anchors (%)
+  Reeks<double, 1, 3> AfbreekfoutBeta{};
+  double DifferentieGrootteAlfa = 0;
+  bool LogNormaleGrondeigenschappen = false;
+  bool GrondLinksRechtsGecorreleerd = false;
+};
+inline TKansinstellingen Kansinstellingen{};
 
 // Grid of the deep slip circles.
 inline double GlijvlakRasterX1 = 0, GlijvlakRasterY1 = 0, GlijvlakRasterX2 = 0, GlijvlakRasterY2 = 0;

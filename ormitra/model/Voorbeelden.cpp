@@ -72,24 +72,24 @@ void ZettenGemeenschappelijk(double lengte) {
   EModulusWand = 2.1e8;
   LengteWand = lengte;
   DamwandEig.LengteSectie[1] = lengte;
-  GrondConstantAlleBouwfasen = true;
-  LabdasDoorProgramma = true;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
+  Rekenopties.LabdasDoorProgramma = true;
   GekromdePassieveGlijvlakken = true;
-  WandwrijvingActiefGelijkPassief = true;
-  ConstanteBeddingstijfheid = true;
-  NietLineaireBeddingstijfheid = false;
-  PassieveLabdasBeperken = false;
-  ExtraGrondspanningen = false;
-  ExtraWaterspanningen = false;
-  InvloedVerhang = false;
-  GekniktMaaiveld = false;
-  HellendeWandMaaiveld = false;
-  NiveausTovNAP = false;
-  ProbabilistischeBerekening = false;
+  Rekenopties.WandwrijvingActiefGelijkPassief = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = false;
+  Rekenopties.PassieveLabdasBeperken = false;
+  Rekenopties.ExtraGrondspanningen = false;
+  Rekenopties.ExtraWaterspanningen = false;
+  Rekenopties.InvloedVerhang = false;
+  Rekenopties.GekniktMaaiveld = false;
+  Rekenopties.HellendeWandMaaiveld = false;
+  Rekenopties.NiveausTovNAP = false;
+  Rekenopties.ProbabilistischeBerekening = false;
   // Settings a new problem inherits from the previous one: an example sets
   // them, so that it is the same whatever was open before.
-  KlassiekeCoefficienten = true;
-  NationaleBijlage[2] = false;
+  Rekenopties.KlassiekeCoefficienten = true;
+  Rekenopties.NationaleBijlage[2] = false;
   DamwandGekozen = true;
 }
 
@@ -196,7 +196,7 @@ void VoorbeeldEenvoudig() {
 void VoorbeeldEenvoudigTriLineair() {
   ZettenDatabestand("ExampleSimpleTriLinear.ormjob");
   VullenEenvoudig();
-  NietLineaireBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = true;
   ZettenTriLineair(true);
   ZettenTriLineair(false);
   Schrijven();
@@ -227,9 +227,9 @@ void VoorbeeldCulmann() {
   Koptekst(484, 483);
   ZettenGemeenschappelijk(25);
   ZettenProfiel(true);
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   BovenkantWandNAP = 2.0;
-  GekniktMaaiveld = true;
+  Rekenopties.GekniktMaaiveld = true;
   AantalBouwfasen = 2;
   const double rechts[7][2] = {{0, 2}, {5, 5}, {10, 6}, {15, 4}, {19, 0}, {22, 2}, {100, 2}};
   for (int p = 1; p <= 2; ++p) {
@@ -265,7 +265,7 @@ void VoorbeeldDiepwand() {
   ZettenDatabestand("ExampleDiaphragmWall.ormjob");
   TekstBovenUitvoer = ResourceLocalizer::GetString(2018) + "\r";
   DamwandGekozen = false;
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   ZettenFasen({0, 3, 3, 3, 9, 9, 9, 11.5, 11.5, 11.5}, {4, 4, 4, 10, 10, 10, 12.5, 12.5, 12.5, 12.5}, 0, 1);
   Peilen.Grondwaterstand[2][10] = 0;
   Verankering.AantalAnkerTypes = 0;
@@ -321,18 +321,18 @@ void VoorbeeldAFDA() {
   DamwandEig.Vloeispanning[1] = 360000;
   DamwandEig.VloeispanningSigma[1] = 12000;
   DamwandEig.WeerstandsmomentSigma[1] = 0.0002;
-  ProbabilistischeBerekening = true;
-  BezwijkMechanisme = 4;
-  AfbreekfoutBetrouwbaarheidsfunctie[1] = 7.5;
-  AfbreekfoutBeta[1] = 0.1;
-  AfbreekfoutBetrouwbaarheidsfunctie[2] = 1.0;
-  AfbreekfoutBeta[2] = 0.05;
-  AfbreekfoutBetrouwbaarheidsfunctie[3] = 1.0;
-  AfbreekfoutBeta[3] = 0.05;
-  DifferentieGrootteAlfa = 0.1;
-  LogNormaleGrondeigenschappen = false;
-  GrondLinksRechtsGecorreleerd = false;
-  HellendeWandMaaiveld = true;
+  Rekenopties.ProbabilistischeBerekening = true;
+  Kansinstellingen.BezwijkMechanisme = 4;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1] = 7.5;
+  Kansinstellingen.AfbreekfoutBeta[1] = 0.1;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2] = 1.0;
+  Kansinstellingen.AfbreekfoutBeta[2] = 0.05;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3] = 1.0;
+  Kansinstellingen.AfbreekfoutBeta[3] = 0.05;
+  Kansinstellingen.DifferentieGrootteAlfa = 0.1;
+  Kansinstellingen.LogNormaleGrondeigenschappen = false;
+  Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
+  Rekenopties.HellendeWandMaaiveld = true;
   AantalBouwfasen = 2;
   for (int p = 1; p <= 2; ++p) {
     Peilen.MaaiveldLinks[p] = 19.0;

@@ -178,16 +178,16 @@ void TEditForm::InvoegenFasen(int Soort) {
   QTextDocument* doc = RichEdit1->document();
   const QString resultaten = Kop(852);
   const QString plaats = soort == TFiguurSoort::Stijfheid ? Kop(1937)
-                         : NiveausTovNAP                  ? Kop(853)
+                         : Rekenopties.NiveausTovNAP      ? Kop(853)
                          : DamwandGekozen                 ? Kop(854)
                                                           : Kop(1990);
   auto maker = OpenenFiguurMaker(soort, maat);
   // With partial factors the report holds the results twice, without and
   // then with factors; the second pass goes on where the first stopped.
-  const int passen = KlassiekeCoefficienten ? 1 : 2;
+  const int passen = Rekenopties.KlassiekeCoefficienten ? 1 : 2;
   int s = 0;
   for (int pas = 1; maker && pas <= passen && !StoppenAfbeeldingen; ++pas) {
-    if (!KlassiekeCoefficienten) maker->KiezenFactoren(pas == 2);
+    if (!Rekenopties.KlassiekeCoefficienten) maker->KiezenFactoren(pas == 2);
     for (int i = 1; i <= AantalBouwfasen; ++i) {
       const QTextCursor kop = Zoek(*doc, resultaten, s);
       if (kop.isNull()) continue;
@@ -212,7 +212,7 @@ void TEditForm::InvoegenFasen(int Soort) {
       RichEdit1->setFocus();
       RichEdit1->setTextCursor(c);
       if (GeheugenVol()) break;
-      const int fase = ProbabilistischeBerekening ? FaseProbabilistisch : i;
+      const int fase = Rekenopties.ProbabilistischeBerekening ? FaseProbabilistisch : i;
       for (const QImage& f : maker->Figuren(fase)) {
         PlakkenFiguur(f);
         QCoreApplication::processEvents();

@@ -57,14 +57,14 @@ QString Eenheid() {
   bool breedte = false;
   for (int s = 1; s <= std::clamp(AantalSecties, 0, MaxSecties); ++s)
     if (DamwandEig.BreedteSectie[s] != 1.0) breedte = true;
-  return EnkelePaal && breedte ? QString::fromUtf8(" [kN/m\u00B2]") : QString::fromUtf8(" [kN/m\u00B2/m']");
+  return Rekenopties.EnkelePaal && breedte ? QString::fromUtf8(" [kN/m\u00B2]") : QString::fromUtf8(" [kN/m\u00B2/m']");
 }
 
 QString G(double v, int Soort, int Breedte, int Decimalen) {
   return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
 }
 
-double Ordinaat(double Diepte) { return NiveausTovNAP ? BovenkantWandNAP - Diepte : Diepte; }
+double Ordinaat(double Diepte) { return Rekenopties.NiveausTovNAP ? BovenkantWandNAP - Diepte : Diepte; }
 
 }  // namespace
 
@@ -127,7 +127,7 @@ TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool Zonder
     f.YMin = AfrondenNaarBuiten(ylo);
     f.YMax = AfrondenNaarBuiten(yhi);
   } else {
-    f.Memo << (ProbabilistischeBerekening ? Tekst(1540) : Tekst(1539));
+    f.Memo << (Rekenopties.ProbabilistischeBerekening ? Tekst(1540) : Tekst(1539));
   }
   // The wall at the length shown: the model's own wall length may have been
   // set to another length of the series by a redraw elsewhere.
@@ -283,15 +283,15 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
     Panel4->hide();
   }
   EurocodeInstellingen.Combinatie = 1;
-  const bool metFactoren = !KlassiekeCoefficienten;
+  const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
   Panel5->setVisible(metFactoren);
   RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
   Combinatie1->setChecked(true);
-  Label2->setText(KlassiekeCoefficienten ? Tekst(1243) : QString());
-  Label2->setVisible(ProbabilistischeBerekening);
+  Label2->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
+  Label2->setVisible(Rekenopties.ProbabilistischeBerekening);
   Label6->setText(Tekst(1245) + QString::number(AantalBouwfasen));
   sp_XYPlot1->Onder.Titel = Tekst(1525) + Eenheid();
-  sp_XYPlot1->Links.Titel = NiveausTovNAP ? Tekst(1255) : Tekst(1237);
+  sp_XYPlot1->Links.Titel = Rekenopties.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
   for (int i = 1; i <= AantalFasen(); ++i) TabSet1->Toevoegen(Tekst(619) + QString::number(i));
   klaar_ = true;
   RadioButton2Click();
@@ -326,7 +326,7 @@ void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
   BouwfaseNrPlot = Fase;
   QStringList m{Tekst(1530)};
   m << FaseKopRegel(Fase);
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
       m << Tekst(1970) + QString::number(EurocodeInstellingen.Combinatie);
     m << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
@@ -351,7 +351,7 @@ void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
   }
   if (f.Resultaten) {
     plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
-    plot.Links.Omgekeerd = !NiveausTovNAP;
+    plot.Links.Omgekeerd = !Rekenopties.NiveausTovNAP;
   }
   Memo1->setPlainText(m.join(QLatin1Char('\n')));
   Memo1->verticalScrollBar()->setValue(0);
@@ -445,7 +445,7 @@ void TVelstoPlotDrukken1::TonenWaarschuwingGrondwig() {
   Label3->hide();
   for (int i = 1; i <= AantalFasen(); ++i)
     if (NietVoldoendeGrond[i]) {
-      Label3->setText(KlassiekeCoefficienten ? Tekst(2519) : Tekst(2523));
+      Label3->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(2519) : Tekst(2523));
       Label3->show();
     }
 }

@@ -238,7 +238,7 @@ bool TTekening::SchaalEnAssen() {
   PlotHoogte = H;
   TeenY = Y(0.925);
   double t = 0;
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     const auto boven = [&t, this](const KnikpuntTabel& yk, const FaseAantal& n) {
       for (int k = 1; k <= Begrensd(n[F], MaxKnikpunten); ++k)
         if (yk[F][k] < 0) t = std::max(t, std::fabs(yk[F][k]));
@@ -247,7 +247,7 @@ bool TTekening::SchaalEnAssen() {
     boven(Peilen.GekniktMaaiveldYLinks, Peilen.AantalKnikpuntenLinks);
   }
   double u;
-  if (HellendeWandMaaiveld) {
+  if (Rekenopties.HellendeWandMaaiveld) {
     const auto zijde = [this](double maaiveld, double helling) {
       return helling > 0 ? std::max(L, L - maaiveld + L * std::tan(helling * GraadNaarRad)) : L;
     };
@@ -285,7 +285,7 @@ bool TTekening::SchaalEnAssen() {
   TekenCirkel(xW(), Y(0.95), a, TVulStijl::Vol, Zwart);
   // Level axis.
   const int xn = X(0.035);
-  if (NiveausTovNAP)
+  if (Rekenopties.NiveausTovNAP)
     TekenLijn(xn, Y(0.05), xn, Y(0.95));
   else
     TekenLijn(xn, Y(0.075), xn, Y(0.975));
@@ -311,7 +311,7 @@ bool TTekening::SchaalEnAssen() {
   }
   // Level scale.
   const double stap = Rond(L) / 10.0;
-  if (NiveausTovNAP) {
+  if (Rekenopties.NiveausTovNAP) {
     PijlOmhoog(xn, Y(0.05));
     Font(-1, Rood, false);
     TekenTekst(X(0.05), 0, T(1129));
@@ -329,7 +329,7 @@ bool TTekening::SchaalEnAssen() {
   for (int i = 1; i <= 11; ++i) {
     const int yi = y((i - 1) * stap);
     TekenLijn(xn - 3, yi, xn + 3, yi);
-    TekenTekst(xn + 10, yi, Getal(NiveausTovNAP ? BovenkantWandNAP - (i - 1) * stap : (i - 1) * stap));
+    TekenTekst(xn + 10, yi, Getal(Rekenopties.NiveausTovNAP ? BovenkantWandNAP - (i - 1) * stap : (i - 1) * stap));
   }
   return true;
 }
@@ -338,7 +338,7 @@ void TTekening::Damwand() {
   const int top = TeenY - Rond(L * TekenSchaalY);
   Pen(Grijs, 3);
   TekenLijn(xW(), TeenY, xW(), top);
-  if (HellendeWandMaaiveld) {
+  if (Rekenopties.HellendeWandMaaiveld) {
     const int xt = xW() + Rond(L * std::tan(HellingWand * GraadNaarRad) * TekenSchaalX);
     TekenLijn(xW(), TeenY, xt, top);
     if (HellingWand != 0) {
@@ -395,7 +395,7 @@ void TTekening::Glijcirkels() {
       TekenLijn(x(GlijvlakRasterX1), yi, x(GlijvlakRasterX2), yi);
     }
   }
-  if (!ResultatenActueel || GekniktMaaiveld || HellendeWandMaaiveld) return;
+  if (!ResultatenActueel || Rekenopties.GekniktMaaiveld || Rekenopties.HellendeWandMaaiveld) return;
   const double Xc = KritiekeGlijcirkel.Middelpunt[F].X, Yc = KritiekeGlijcirkel.Middelpunt[F].Y;
   const double R = KritiekeGlijcirkel.Straal[F];
   const int links = x(Xc - R), rechtsX = x(Xc + R), B = x(Xc);
@@ -436,11 +436,11 @@ void TTekening::Lagen(bool links) {
   const auto kleur = [&](int k) {
     const int rij = std::min(k - 1, MaxLaagRij);
     const auto niet0 = [&](const LAAG& a) { return a[F][rij] != 0; };
-    if (ExtraWaterspanningen &&
+    if (Rekenopties.ExtraWaterspanningen &&
         (links ? niet0(Grondlagen.ExtraWaterspanningBovenLinks) || niet0(Grondlagen.ExtraWaterspanningOnderLinks)
                : niet0(Grondlagen.ExtraWaterspanningBovenRechts) || niet0(Grondlagen.ExtraWaterspanningOnderRechts)))
       return Blauw;
-    if (ExtraGrondspanningen &&
+    if (Rekenopties.ExtraGrondspanningen &&
         (links ? niet0(Grondlagen.ExtraGrondspanningBovenLinks) || niet0(Grondlagen.ExtraGrondspanningOnderLinks)
                : niet0(Grondlagen.ExtraGrondspanningBovenRechts) || niet0(Grondlagen.ExtraGrondspanningOnderRechts)))
       return Kastanje;
@@ -478,7 +478,7 @@ void TTekening::Lagen() {
   // With soil constant over all phases, phase 1's layers hold in every
   // phase; the calculation reads them so too, and the picture writes the
   // copy into the model as it always did.
-  if (GrondConstantAlleBouwfasen) {
+  if (Rekenopties.GrondConstantAlleBouwfasen) {
     for (int p = 2; p <= AantalFasen(); ++p) {
       for (bool links : {true, false}) {
         FaseAantal& a = links ? Grondlagen.AantalLagenLinks : Grondlagen.AantalLagenRechts;
@@ -495,7 +495,7 @@ void TTekening::Lagen() {
 
 void TTekening::MaaiveldEnWaterpeilen() {
   Pen(Groen, 2);
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     for (bool links : {false, true}) {
       if ((links && !Links()) || (!links && !Rechts())) continue;
       const KnikpuntTabel& Xk = links ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
@@ -516,7 +516,7 @@ void TTekening::MaaiveldEnWaterpeilen() {
         }
       }
     }
-  } else if (HellendeWandMaaiveld) {
+  } else if (Rekenopties.HellendeWandMaaiveld) {
     for (bool links : {false, true}) {
       if ((links && !Links()) || (!links && !Rechts())) continue;
       const double m = links ? Peilen.MaaiveldLinks[F] : Peilen.MaaiveldRechts[F];
@@ -540,7 +540,7 @@ void TTekening::MaaiveldEnWaterpeilen() {
     TekenLijn(xW(), y(w), rand, y(w));
     Pen(Navy, 1);
     TekenLijn(links ? X(0.4) : X(0.6), y(w) + a, links ? X(0.25) : X(0.75), y(w) + a);
-    if (!KlassiekeCoefficienten) {
+    if (!Rekenopties.KlassiekeCoefficienten) {
       const double d = Peilen.Grondwaterstand[links ? 5 : 6][F];
       Pen(Blauw, 1, TPenStijl::Streep);
       TekenLijn(xW(), y(w - d), rand, y(w - d));
@@ -736,7 +736,7 @@ void TTekening::Bovenbelastingen(bool links) {
     else
       PijlOmhoog(xp, yp);
   };
-  if (!GekniktMaaiveld) {
+  if (!Rekenopties.GekniktMaaiveld) {
     if ((links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts)[F]) {
       const double q = (links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts)[F];
       Pen(Kastanje, 2);
@@ -926,12 +926,12 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   BepalenTekenDoel();
   t.W = PlotBreedte;
   t.H = PlotHoogte;
-  const bool omgerekend = NiveausTovNAP && !PeilenOmgerekend;
+  const bool omgerekend = Rekenopties.NiveausTovNAP && !PeilenOmgerekend;
   // The levels return to datum values on every path, also when a step fails.
   struct Terug {
     bool aan;
     ~Terug() {
-      if (aan && NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+      if (aan && Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
     }
   } terug{omgerekend};
   t.TitelEnLegenda();
@@ -949,7 +949,7 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   t.SteunpuntenEnKrachten();
   if (GlijvlakkenAnkerschotTonen) t.GlijvlakAnkerschot();
   t.Bovenbelastingen();
-  if (GekniktMaaiveld && Zijde != 'B') t.CulmannDiagram();
+  if (Rekenopties.GekniktMaaiveld && Zijde != 'B') t.CulmannDiagram();
 }
 
 }  // namespace ormitra

@@ -362,20 +362,20 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
 TVelstoPlotKrachtsVerdeling1::~TVelstoPlotKrachtsVerdeling1() { Afsluiten = true; }
 
 void TVelstoPlotKrachtsVerdeling1::InitialiserenPlots() {
-  const bool metFactoren = !KlassiekeCoefficienten;
+  const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
   Panel5->setVisible(metFactoren);
   RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
   Combinatie1->blockSignals(true);
   Combinatie1->setChecked(true);
   Combinatie1->blockSignals(false);
-  Label4->setText(KlassiekeCoefficienten ? Tekst(1243) : QString());
-  Label4->setVisible(ProbabilistischeBerekening);
+  Label4->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
+  Label4->setVisible(Rekenopties.ProbabilistischeBerekening);
   Label6->setText(Tekst(1245) + QString::number(AantalBouwfasen));
   for (int k = 0; k < 3; ++k) {
     TKolom& c = Kolom[k];
     c.Plot->Onder.Titel = Tekst(Soorten[k].AsNaam) + QStringLiteral(" ") + Eenheid(k);
     c.Plot->Onder.Omgekeerd = true;
-    c.Plot->Links.Titel = NiveausTovNAP ? Tekst(1255) : Tekst(1237);
+    c.Plot->Links.Titel = Rekenopties.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
     c.Tabs->Wissen();
     for (int i = 1; i <= AantalFasen(); ++i) c.Tabs->Toevoegen(Tekst(619) + QString::number(i));
   }
@@ -417,7 +417,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   BouwfaseNrPlot[k] = Fase;
   m << Tekst(s.Titel);
   m << FaseKopRegel(Fase);
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
       m << Tekst(1970) + QString::number(EurocodeInstellingen.Combinatie);
     m << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
@@ -441,9 +441,9 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   bool geen = true;
   s.Ophalen(Fase, krommen, geen, PlotLengteNummer, zonder);
   if (geen) {
-    m << (ProbabilistischeBerekening ? Tekst(1250) : Tekst(1249));
+    m << (Rekenopties.ProbabilistischeBerekening ? Tekst(1250) : Tekst(1249));
   } else {
-    if (NiveausTovNAP)
+    if (Rekenopties.NiveausTovNAP)
       for (int j = 0; j < n; ++j) krommen[Fase][j].Y = BovenkantWandNAP - krommen[Fase][j].Y;
     const TExtremen e = BepalenExtremen(krommen, Fase, n);
     const double lo = SchalenOverAlleFasen ? alleMin : e.Kleinste, hi = SchalenOverAlleFasen ? alleMax : e.Grootste;
@@ -454,7 +454,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
     }
     plot.ZettenBereik(AfrondenNaarBuiten(lo), AfrondenNaarBuiten(hi), AfrondenNaarBuiten(ylo),
                       AfrondenNaarBuiten(yhi));
-    plot.Links.Omgekeerd = !NiveausTovNAP;
+    plot.Links.Omgekeerd = !Rekenopties.NiveausTovNAP;
     plot.Onder.Omgekeerd = true;
     TPlotReeks r;
     r.Kleur = s.Kleur;
@@ -468,7 +468,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
     m << Tekst(s.MinTekst) + QStringLiteral(" ") + eenheid + QStringLiteral(": ") + G(e.KleinsteKnoop, 10, 10, 3);
   }
   if (s.Breedte && BreedteNietEen())
-    m << Tekst(2493) + (EnkelePaal ? QStringLiteral(" ") + Tekst(2092) : QString());
+    m << Tekst(2493) + (Rekenopties.EnkelePaal ? QStringLiteral(" ") + Tekst(2092) : QString());
   c.Memo->setPlainText(m.join(QLatin1Char('\n')));
   c.Memo->verticalScrollBar()->setValue(0);
   plot.update();
@@ -573,7 +573,7 @@ void TVelstoPlotKrachtsVerdeling1::TonenWaarschuwingBouwfase(int Fase) {
   Label8->hide();
   if (Fase < 1 || Fase > MaxBouwfasen) return;
   QString t;
-  if (KlassiekeCoefficienten) {
+  if (Rekenopties.KlassiekeCoefficienten) {
     if (NietVoldoendeDamwand[Fase]) t = Tekst(2520);
     if (NietVoldoendeDiepwand[Fase]) t = Tekst(2521);
   } else {

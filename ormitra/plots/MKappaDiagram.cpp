@@ -196,8 +196,8 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
   };
   SpeedButton4 = zijdeKnop("SpeedButton4", 527);
   SpeedButton6 = zijdeKnop("SpeedButton6", 528);
-  const QString haakjes1 = KlassiekeCoefficienten ? QString() : QStringLiteral("  (") + Tekst(1995) + ")";
-  const QString haakjes2 = KlassiekeCoefficienten ? QString() : QStringLiteral("  (") + Tekst(1996) + ")";
+  const QString haakjes1 = Rekenopties.KlassiekeCoefficienten ? QString() : QStringLiteral("  (") + Tekst(1995) + ")";
+  const QString haakjes2 = Rekenopties.KlassiekeCoefficienten ? QString() : QStringLiteral("  (") + Tekst(1996) + ")";
   RadioButton2 = new QRadioButton(Tekst(1968) + haakjes1, this);
   naam(RadioButton2, "RadioButton2", RadioButton2->text());
   RadioButton1 = new QRadioButton(Tekst(1969) + haakjes2, this);

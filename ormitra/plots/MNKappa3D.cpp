@@ -195,7 +195,7 @@ void TPlot_M_N_Kappa_Digram_3D::TekenM_N_KappaDiagram() {
     LabelEffect1->setText(Tekst(links ? 1862 : 1863));
     const bool bruikbaar = m->RadioButton2->isChecked();
     QString staat = Tekst(bruikbaar ? 1968 : 1969);
-    if (!KlassiekeCoefficienten) staat += QStringLiteral("  (") + Tekst(bruikbaar ? 1995 : 1996) + ")";
+    if (!Rekenopties.KlassiekeCoefficienten) staat += QStringLiteral("  (") + Tekst(bruikbaar ? 1995 : 1996) + ")";
     Label3->setText(staat);
   });
 }

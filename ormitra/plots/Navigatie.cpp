@@ -31,7 +31,7 @@ struct TToets {
     yW = yT - Rond(L * S.SchaalY);
   }
   static bool Raster() { return BepalingGlijvlakken && RasterGlijvlakkenZichtbaar; }
-  static double Diepte(double z) { return NiveausTovNAP ? std::fabs(z - BovenkantWandNAP) : z; }
+  static double Diepte(double z) { return Rekenopties.NiveausTovNAP ? std::fabs(z - BovenkantWandNAP) : z; }
   int y(double z) const { return yT - Rond((L - Diepte(z)) * S.SchaalY); }
   bool In(int x1, int x2, int y1, int y2) const { return x1 <= X && X <= x2 && y1 <= Y && Y <= y2; }
   bool InBand(int x1, int x2, double z) const { return In(x1, x2, y(z) - t, y(z) + t); }
@@ -274,7 +274,7 @@ bool TToets::Grond() {
     if (!raak) continue;
     const TVensterNaam v = Vensternaam::VelstoInvoerScherm1_1;
     std::vector<TOpdrachtStap> stappen{{v, TGrondeigenschappenOpdracht::TabbedNotebook1, links ? 0 : 1}};
-    if (!GrondConstantAlleBouwfasen && AantalBouwfasen != 1) stappen.push_back({v, links ? TGrondeigenschappenOpdracht::TabSet2 : TGrondeigenschappenOpdracht::TabSet1, p - 1});
+    if (!Rekenopties.GrondConstantAlleBouwfasen && AantalBouwfasen != 1) stappen.push_back({v, links ? TGrondeigenschappenOpdracht::TabSet2 : TGrondeigenschappenOpdracht::TabSet1, p - 1});
     Treffer(139, v, false, std::move(stappen));
     return true;
   }
@@ -283,7 +283,7 @@ bool TToets::Grond() {
 
 bool TToets::MaaiveldLijn() {
   const TVensterNaam v = Vensternaam::VelstoMaaiveld1;
-  if (HellendeWandMaaiveld) {
+  if (Rekenopties.HellendeWandMaaiveld) {
     for (bool links : {false, true}) {
       const double beta = links ? Peilen.MaaiveldHellingLinks[p] : Peilen.MaaiveldHellingRechts[p];
       const double z = links ? Peilen.MaaiveldLinks[p] : Peilen.MaaiveldRechts[p];
@@ -299,14 +299,14 @@ bool TToets::MaaiveldLijn() {
     }
     return false;
   }
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     for (bool links : {true, false}) {
       const int n = Begrensd(links ? Peilen.AantalKnikpuntenLinks[p] : Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
       for (int j = 1; j <= n; ++j) {
         const double Xk = links ? Peilen.GekniktMaaiveldXLinks[p][j] : Peilen.GekniktMaaiveldXRechts[p][j];
         const double Yk = links ? Peilen.GekniktMaaiveldYLinks[p][j] : Peilen.GekniktMaaiveldYRechts[p][j];
         const int x = links ? Rond(0.5 * S.W - Xk * S.SchaalX) : Rond(0.5 * S.W + Xk * S.SchaalX);
-        const double D = NiveausTovNAP ? BovenkantWandNAP - Yk : Yk;
+        const double D = Rekenopties.NiveausTovNAP ? BovenkantWandNAP - Yk : Yk;
         const int yk = yT - Rond((L - D) * S.SchaalY);
         if (In(x - 2 * t, x + 2 * t, yk - t, yk + t)) {
           Treffer(133, v, false, {{v, links ? TMaaiveldOpdracht::TabSet2 : TMaaiveldOpdracht::TabSet3, p - 1}});
@@ -330,7 +330,7 @@ bool TToets::Waterpeilen() {
                             : InBand(xc - t, Xf(0.85) + t, Peilen.Grondwaterstand[2][p]);
     if (!raak) continue;
     std::vector<TOpdrachtStap> stappen;
-    if (GekniktMaaiveld) stappen.push_back({v, links ? TMaaiveldOpdracht::TabSet2 : TMaaiveldOpdracht::TabSet3, p - 1});
+    if (Rekenopties.GekniktMaaiveld) stappen.push_back({v, links ? TMaaiveldOpdracht::TabSet2 : TMaaiveldOpdracht::TabSet3, p - 1});
     Treffer(133, v, false, std::move(stappen));
     return true;
   }
@@ -342,12 +342,12 @@ bool TToets::Glijvlakraster() {
   const double mL = Peilen.MaaiveldLinks[p], mR = Peilen.MaaiveldRechts[p];
   bool rechts;
   if (mL != mR) {
-    rechts = NiveausTovNAP ? mL >= mR : mL <= mR;
+    rechts = Rekenopties.NiveausTovNAP ? mL >= mR : mL <= mR;
   } else {
     const double wL = Peilen.Grondwaterstand[1][p], wR = Peilen.Grondwaterstand[2][p];
-    rechts = NiveausTovNAP ? wL > wR : wL <= wR;
+    rechts = Rekenopties.NiveausTovNAP ? wL > wR : wL <= wR;
   }
-  const double s = GekniktMaaiveld ? S.SchaalX : S.SchaalY;
+  const double s = Rekenopties.GekniktMaaiveld ? S.SchaalX : S.SchaalY;
   const int x1 = rechts ? Rond(0.5 * S.W + GlijvlakRasterX1 * s) : Rond(0.5 * S.W - GlijvlakRasterX2 * s);
   const int x2 = rechts ? Rond(0.5 * S.W + GlijvlakRasterX2 * s) : Rond(0.5 * S.W - GlijvlakRasterX1 * s);
   const int y1 = yT - Rond((L + GlijvlakRasterY2) * S.SchaalY);
@@ -363,7 +363,7 @@ bool TToets::Glijvlakraster() {
 void TToets::Alles() {
   if (Wand()) return;
   if (Ankers() || Steunpunten() || Krachten() || Momentenlijst() || Onderwaterbetonvloer() || Normaalkracht()) return;
-  if (GekniktMaaiveld ? BovenbelastingenGeknikt() : BovenbelastingenVlak()) return;
+  if (Rekenopties.GekniktMaaiveld ? BovenbelastingenGeknikt() : BovenbelastingenVlak()) return;
   if (Grond()) return;
   if (MaaiveldLijn()) return;
   if (Waterpeilen()) return;

@@ -41,7 +41,7 @@ double AfrondenNaarNul(double Waarde) { return std::trunc(Waarde); }
 namespace {
 
 int Combinatie() {
-  if (!KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
+  if (!Rekenopties.KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
     return std::clamp<int>(EurocodeInstellingen.Combinatie, 1, 2);
   return 1;
 }
@@ -60,7 +60,7 @@ struct TKnoopResultaten {
   const TRij &Moment, &EI, &Positief, &Negatief;
 };
 
-double Ordinaat(double Diepte) { return NiveausTovNAP ? BovenkantWandNAP - Diepte : Diepte; }
+double Ordinaat(double Diepte) { return Rekenopties.NiveausTovNAP ? BovenkantWandNAP - Diepte : Diepte; }
 
 // The upper end of a value axis: a little room above the largest value,
 // never below it.
@@ -80,7 +80,7 @@ TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool Zo
   const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   const double top = Ordinaat(0);
   // The wall as a whole on the height axis, whatever the rounding.
-  const double laag = Ordinaat(NiveausTovNAP ? Lengte : 0), hoog = Ordinaat(NiveausTovNAP ? 0 : Lengte);
+  const double laag = Ordinaat(Rekenopties.NiveausTovNAP ? Lengte : 0), hoog = Ordinaat(Rekenopties.NiveausTovNAP ? 0 : Lengte);
   f.YMin = std::floor(laag);
   f.YMax = std::max(std::ceil(hoog), std::round(AfrondenNaarNul(hoog) * 1.025));
 
@@ -129,7 +129,7 @@ void Tekenen3D(platform::qt::TChart3D& Chart, int Fase, int Nummer, double Lengt
   const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   // Height up: levels as they are, depths negated. The wall stands in the
   // same measure as the nodes, also with levels.
-  auto hoogte = [](double diepte) { return NiveausTovNAP ? BovenkantWandNAP - diepte : -diepte; };
+  auto hoogte = [](double diepte) { return Rekenopties.NiveausTovNAP ? BovenkantWandNAP - diepte : -diepte; };
   const QColor rood(0xFF, 0, 0), blauw(0, 0, 0xFF);
   Chart.ZettenKleur(QColor(0x80, 0, 0));
   Chart.NaarPunt(0, 0, hoogte(0));
@@ -303,7 +303,7 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
     PlotLengteEI = LengteWand;
     Panel4->hide();
   }
-  const bool metFactoren = !KlassiekeCoefficienten;
+  const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
   Panel2->setVisible(metFactoren);
   RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
   Combinatie1->setChecked(true);
@@ -437,7 +437,7 @@ bool TEIEffDiepwand::ZonderFactoren() const { return Panel2->isHidden() || Radio
 
 QStringList TEIEffDiepwand::Bijschrift(int Blad) const {
   QStringList r{Tekst(641) + QString::number(std::max(Pagina[Blad].Tabs->TabIndex(), 0) + 1)};
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
       r << QStringLiteral("EC 7 ") + Tekst(1754) + QStringLiteral(" 1; ") + Tekst(1756) + QStringLiteral(" ") +
                QString::number(Combinatie2->isChecked() ? 2 : 1);
@@ -483,7 +483,7 @@ void TEIEffDiepwand::Tekenen(int Blad) {
     plot.Reeksen.push_back(std::move(r));
   }
   plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
-  plot.Links.Omgekeerd = !NiveausTovNAP;
+  plot.Links.Omgekeerd = !Rekenopties.NiveausTovNAP;
   plot.update();
 }
 

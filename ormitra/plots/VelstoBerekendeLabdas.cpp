@@ -157,7 +157,7 @@ void TBerekendeLabdas::VullenTabel() {
     const auto kolom = [&](int c) { return c < tabel->ColCount() ? tabel->LezenGetal(c, r) : 0.0; };
     // Equal wall friction: the passive one is the active one on both sides,
     // as the soil window stores it.
-    const TLaagHoeken H{kolom(5), kolom(6), WandwrijvingActiefGelijkPassief ? kolom(6) : kolom(7), kolom(8)};
+    const TLaagHoeken H{kolom(5), kolom(6), Rekenopties.WandwrijvingActiefGelijkPassief ? kolom(6) : kolom(7), kolom(8)};
     std::string melding = ControlerenHoeken(H, i, Links);
     TLaagConstanten c;
     if (melding.empty()) BerekenenConstanten(Links, aardbeving ? q : p, i, H, aardbeving, c, melding);

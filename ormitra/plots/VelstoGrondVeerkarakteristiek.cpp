@@ -216,7 +216,7 @@ TVelstoGrondVeerkarakteristiek1::TVelstoGrondVeerkarakteristiek1(QWidget* ouder)
   plot.RechtsKlik = [this] { BewaaktOverig([this] { SpeedButton2Click(); }); };
 
   // The choices as they start.
-  RadioGroup1->setVisible(ConstanteBeddingstijfheid);
+  RadioGroup1->setVisible(Rekenopties.ConstanteBeddingstijfheid);
   RadioButtonBoven->setChecked(true);
   SpinEdit1->setValue(100);
   CheckBox2->setVisible(AardbevingsBelasting.Aanwezig);
@@ -283,7 +283,7 @@ TVelstoGrondVeerkarakteristiek1::TVelstoGrondVeerkarakteristiek1(QWidget* ouder)
 TVelstoGrondVeerkarakteristiek1::~TVelstoGrondVeerkarakteristiek1() { klaar_ = false; }
 
 bool TVelstoGrondVeerkarakteristiek1::TabsZichtbaar() const {
-  return !(GrondConstantAlleBouwfasen || AantalBouwfasen == 1);
+  return !(Rekenopties.GrondConstantAlleBouwfasen || AantalBouwfasen == 1);
 }
 
 int TVelstoGrondVeerkarakteristiek1::AantalLagen() const {

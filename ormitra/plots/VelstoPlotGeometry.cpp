@@ -53,7 +53,7 @@ void TekenFase(int fase) { TekenGeometrie(fase, 1, 'B', ' '); }
 // The WITH/WITHOUT choice is offered only with partial factors and some
 // non-zero (or unreadable) geometric deviation in a phase.
 bool AfwijkingenAanwezig() {
-  if (KlassiekeCoefficienten) return false;
+  if (Rekenopties.KlassiekeCoefficienten) return false;
   const TAfwijkingenGeometrie& a = EurocodeInstellingen.AfwijkingenGeometrie;
   for (int p = 1; p <= AantalFasen(); ++p)
     for (double x : {a.ExtraKerendeHoogte[p], a.AfwijkingLaagWater[p], a.AfwijkingHoogWater[p]})
@@ -304,7 +304,7 @@ void TVelstoPlotGeometry1::SpeedButton3Click() {
 }
 
 void TVelstoPlotGeometry1::RadioButton1Click() {
-  ToepassenAfwijkingGeometrie(NiveausTovNAP);
+  ToepassenAfwijkingGeometrie(Rekenopties.NiveausTovNAP);
   MetEurocodeVariatiesPeilen = RadioButton1->isChecked();
   FormPaint();
 }

@@ -362,9 +362,9 @@ void SluitenRapportNaFout() {
 // coefficients are in place).
 void KlassiekeCoefficientenStap(bool& Fout) {
   Fout = false;
-  if ((HellendeWandMaaiveld || LabdasDoorProgramma) && !GekniktMaaiveld)
+  if ((Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && !Rekenopties.GekniktMaaiveld)
     LabdasAlleFasen(Fout);
-  else if (!GekniktMaaiveld)
+  else if (!Rekenopties.GekniktMaaiveld)
     CohesieTermenBerekenen();
 }
 
@@ -377,7 +377,7 @@ void BouwfasenUitvoeren(bool& Stop) {
 }
 
 void PeilenTerugNaarNAP() {
-  if (NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
 }
 
 }  // namespace
@@ -414,9 +414,9 @@ void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk) {
   Gestopt = false;
   Onmogelijk = false;
   DamwandStabiel = true;
-  if (GekniktMaaiveld && !KlassiekeCoefficienten) {
+  if (Rekenopties.GekniktMaaiveld && !Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(std::clamp(FaseCulmann, 1, MaxBouwfasen));
-  } else if (ProbabilistischeBerekening) {
+  } else if (Rekenopties.ProbabilistischeBerekening) {
     BouwfaseStarten(std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
     // After an impossible situation there is no node model to compute the
@@ -536,7 +536,7 @@ void BerekeningEurocode(bool& Stop) {
 }
 
 bool AardbevingZonderCoefficienten() {
-  return AardbevingsBelasting.Aanwezig && (KlassiekeCoefficienten || ProbabilistischeBerekening || GekniktMaaiveld);
+  return AardbevingsBelasting.Aanwezig && (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening || Rekenopties.GekniktMaaiveld);
 }
 
 void BerekeningKlassiek(bool& Stop) {

@@ -12,7 +12,7 @@
 namespace ormitra::echo {
 namespace {
 
-int AantalGrondFasen() { return GrondConstantAlleBouwfasen ? 1 : std::min(AantalBouwfasen, MaxBouwfasen); }
+int AantalGrondFasen() { return Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(AantalBouwfasen, MaxBouwfasen); }
 
 int LaagAantal(bool rechts, int p) {
   const int n = rechts ? Grondlagen.AantalLagenRechts[p] : Grondlagen.AantalLagenLinks[p];
@@ -28,12 +28,12 @@ void SchrijvenAnkerTypes(TRegels& r) {
     r.Regel(Run(CN, 10) + Streep(63));
     for (int j = 1; j <= std::min(Verankering.AantalAnkerTypes, MaxAnkerTypes); ++j) {
       std::string soort;
-      if (!KlassiekeCoefficienten && NietNul(Verankering.AnkerTypeVoorspanning[j]) && !ProbabilistischeBerekening)
+      if (!Rekenopties.KlassiekeCoefficienten && NietNul(Verankering.AnkerTypeVoorspanning[j]) && !Rekenopties.ProbabilistischeBerekening)
         soort = " " + M(EurocodeInstellingen.PermanentAnker[j] ? 1771 : 1772);
       r.Regel(Par() + I(j, 3) + Sp(7) + G(Verankering.AnkerTypeEModulus[j], 12, 12, 3) + " " +
               G(Verankering.AnkerTypeOppervlak[j], 12, 12, 3) + Sp(3) + G(Verankering.AnkerTypeVloeikracht[j]) + Sp(4) +
               G(Verankering.AnkerTypeVoorspanning[j]) + soort);
-      if (ProbabilistischeBerekening) {
+      if (Rekenopties.ProbabilistischeBerekening) {
         r.Regel(Par() + M(682) + G(Verankering.AnkerTypeVloeikrachtSigma[j]));
         r.Regel(Par());
       }
@@ -56,7 +56,7 @@ void SchrijvenSchelpHandmatig(TRegels& r, bool rechts) {
       r.Regel(Par() + I(k + 1, 2) + Sp(2) + G(sterkte[p][k]) + Sp(5) + G(boven[p][k]) + Sp(7) + G(onder[p][k]));
   };
   r.Regel(Run(CN, 10, Cursief | Vet) + M(2089));
-  if (GrondConstantAlleBouwfasen) {
+  if (Rekenopties.GrondConstantAlleBouwfasen) {
     tabel(1);
     return;
   }
@@ -80,7 +80,7 @@ void SchrijvenSchelpMenard(TRegels& r, bool rechts) {
               G(emOnder[p][k]) + Sp(3) + G(alfaOnder[p][k]));
   };
   const std::string eenheden = "     [kN/m2]       [-]      [kN/m2]      [-]";
-  if (GrondConstantAlleBouwfasen) {
+  if (Rekenopties.GrondConstantAlleBouwfasen) {
     r.Regel(Run(CN, 10, Cursief | Vet) + M(2098));
     r.Regel(Run(CN, 10, Vet) + M(2099));
     if (rechts)
@@ -108,7 +108,7 @@ void SchrijvenOverconsolidatie(TRegels& r, bool rechts) {
   const LAAG& macht = rechts ? g.MachtXRechts : g.MachtXLinks;
   r.Regel(Par());
   r.Regel(Run(CN, 10, Vet) + M(2071));
-  if (GrondConstantAlleBouwfasen) {
+  if (Rekenopties.GrondConstantAlleBouwfasen) {
     r.Regel(Par() + M(2072));
     r.Regel(Run(CN, 10) + Streep(24));
     for (int k = 0; k <= LaagAantal(rechts, 1); ++k)
@@ -127,7 +127,7 @@ void SchrijvenOverconsolidatie(TRegels& r, bool rechts) {
 
 void SchrijvenZijde(TRegels& r, bool rechts, bool grondlagen) {
   if (grondlagen) SchrijvenGrondlagenZijde(r, rechts);
-  if (EnkelePaal) {
+  if (Rekenopties.EnkelePaal) {
     r.Regel(Par());
     if (rechts ? HandmatigeSchelpfactorRechts : HandmatigeSchelpfactorLinks)
       SchrijvenSchelpHandmatig(r, rechts);
@@ -191,7 +191,7 @@ void SchrijvenAardbeving(TRegels& r) {
 void SchrijvenAlgemeen(TRegels& r) {
   SchrijvenAnkerTypes(r);
   SchrijvenZijde(r, false, true);
-  const bool gecorreleerd = GrondLinksRechtsGecorreleerd && ProbabilistischeBerekening;
+  const bool gecorreleerd = Kansinstellingen.GrondLinksRechtsGecorreleerd && Rekenopties.ProbabilistischeBerekening;
   SchrijvenZijde(r, true, !gecorreleerd);
   if (gecorreleerd) {
     r.Regel(Par());

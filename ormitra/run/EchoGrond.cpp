@@ -45,24 +45,24 @@ TZijde Zijde(bool rechts) {
 void SchrijvenVoorwoord(TRegels& r) {
   r.Regel(Run(TNR, 12, Vet) + M(628));
   r.Regel(Par());
-  if (NietLineaireBeddingstijfheid) {
+  if (Rekenopties.NietLineaireBeddingstijfheid) {
     r.Regel(Run(CN, 9) + M(629));
     r.Regel(Par() + "k1 " + M(631) + G(TriLineairKnikpuntA) + M(630));
     r.Regel(Par() + "k2 " + M(631) + G(TriLineairKnikpuntB) + M(630));
   } else {
     r.Regel(Run(CN, 9) + M(632));
   }
-  if (NiveausTovNAP)
+  if (Rekenopties.NiveausTovNAP)
     r.Regel(Run(CN, 10, Vet | Cursief) + M(633));
   else
     r.Regel(Par() + M(DamwandGekozen ? 634 : 1985));
-  if (!GekniktMaaiveld && !HellendeWandMaaiveld)
+  if (!Rekenopties.GekniktMaaiveld && !Rekenopties.HellendeWandMaaiveld)
     r.Regel(Run(CN, 9, KleurRood, Vet) + M(GekromdePassieveGlijvlakken ? 635 : 636));
 }
 
 void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
   const int n = std::clamp(z.aantal[p], 0, MaxLaagRij);
-  if (LabdasDoorProgramma) {
+  if (Rekenopties.LabdasDoorProgramma) {
     r.Regel(Run(CN, 10, Vet) + M(642));
     r.Regel(Par() + Sp(5) + M(2316) + Sp(6) + M(2308) + Sp(7) + M(2308) + "     --------- [" + M(643) +
             "] -----------  " + M(2307));
@@ -73,10 +73,10 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
               G(z.nat[p][k]) + Sp(3) + G(z.phi[p][k]) + Sp(3) + G(z.deltaA[p][k]) + Sp(2) +
               G(std::fabs(z.deltaP[p][k])) + " " + G(z.cohesie[p][k]));
     }
-    if (ProbabilistischeBerekening) {
+    if (Rekenopties.ProbabilistischeBerekening) {
       r.Regel(Par());
       r.Regel(Run(CN, 11, KleurBlauw, Vet | Cursief) + M(644));
-      r.Regel(Run(CN, 10) + M(LogNormaleGrondeigenschappen ? 645 : 646));
+      r.Regel(Run(CN, 10) + M(Kansinstellingen.LogNormaleGrondeigenschappen ? 645 : 646));
       r.Regel(Par() + M(647));
       r.Regel(Run(CN, 10, Vet) + M(648));
       r.Regel(Par() + Sp(5) + M(2316) + Sp(6) + M(2308) + Sp(7) + M(2308) + "     --- [" + M(643) + "] ---   " +
@@ -96,7 +96,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
               Sp(4) + G(z.labdaA[p][k]) + Sp(2) + G(z.labdaN[p][k]) + " " + G(z.labdaP[p][k]));
   }
 
-  if (NietLineaireBeddingstijfheid) {
+  if (Rekenopties.NietLineaireBeddingstijfheid) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(650));
     r.Regel(Par() + M(651));
@@ -106,7 +106,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
     for (int i = 0; i <= n; ++i)
       r.Regel(Par() + I(i + 1, 2) + " " + k(z.k1b[p][i]) + " " + k(z.k1o[p][i]) + Sp(4) + k(z.k2b[p][i]) + " " +
               k(z.k2o[p][i]) + Sp(4) + k(z.k3b[p][i]) + " " + k(z.k3o[p][i]));
-    if (ExtraGrondspanningen || ExtraWaterspanningen) {
+    if (Rekenopties.ExtraGrondspanningen || Rekenopties.ExtraWaterspanningen) {
       r.Regel(Par());
       r.Regel(Run(CN, 10, Vet) + M(652));
       r.Regel(Par() + M(653));
@@ -115,7 +115,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
         r.Regel(Par() + I(i + 1, 2) + Sp(5) + G(z.grondBoven[p][i]) + Sp(5) + G(z.grondOnder[p][i]) + Sp(9) +
                 G(z.waterBoven[p][i]) + Sp(5) + G(z.waterOnder[p][i]));
     }
-  } else if (ConstanteBeddingstijfheid) {
+  } else if (Rekenopties.ConstanteBeddingstijfheid) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(654));
     r.Regel(Par() + M(655));
@@ -142,13 +142,13 @@ void SchrijvenGrondlagenZijde(TRegels& r, bool rechts) {
   r.Regel(Run(CN, 12, KleurBlauw, Vet));
   r.Regel(Par() + T(ResourceLocalizer::GetString(637) + ResourceLocalizer::GetString(rechts ? 638 : 639)));
   r.Regel(Run(CN, 10));
-  if (PassieveLabdasBeperken) {
-    r.Regel(Par() + M(640) + G(GrensPassieveLabdas));
+  if (Rekenopties.PassieveLabdasBeperken) {
+    r.Regel(Par() + M(640) + G(Rekenopties.GrensPassieveLabdas));
     r.Regel(Par());
   }
-  const int fasen = GrondConstantAlleBouwfasen ? 1 : std::min(AantalBouwfasen, MaxBouwfasen);
+  const int fasen = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
-    if (!GrondConstantAlleBouwfasen) {
+    if (!Rekenopties.GrondConstantAlleBouwfasen) {
       r.Regel(Par());
       r.Regel(Run(CN, 10, KleurRood, Vet) + M(641) + I(p));
     }

@@ -59,7 +59,7 @@ std::string Streep(int n) { return std::string(n, '-'); }
 
 std::string BelastingSoort(bool variabel) { return Par() + M(variabel ? 1730 : 1729); }
 
-bool EN1997Deterministisch() { return !KlassiekeCoefficienten && !ProbabilistischeBerekening; }
+bool EN1997Deterministisch() { return !Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening; }
 
 namespace {
 
@@ -106,22 +106,22 @@ void SchrijvenTitel(TRegels& r, const std::string& naam) {
   }
   r.Regel(Par());
   r.Regel(Run(TNR, 12, Vet) + M(661));
-  if (ProbabilistischeBerekening) r.Regel(Run(TNR, 10) + "- " + M(413));
+  if (Rekenopties.ProbabilistischeBerekening) r.Regel(Run(TNR, 10) + "- " + M(413));
   r.Regel(Par());
 }
 
 }  // namespace
 
 void SchrijvenRekenbasis(TRegels& r) {
-  if (ProbabilistischeBerekening) return;
-  if (KlassiekeCoefficienten) {
+  if (Rekenopties.ProbabilistischeBerekening) return;
+  if (Rekenopties.KlassiekeCoefficienten) {
     r.Regel(Run(TNR, 10, Vet) + M(1713));
     if (DamwandGekozen)
-      r.Regel(Run(CN, 9) + M(1714) + G(CentraleVeiligheidDamwand));
+      r.Regel(Run(CN, 9) + M(1714) + G(Rekenopties.CentraleVeiligheidDamwand));
     else
       r.Regel(Run(CN, 9) + M(1978) + G(DiepwandEig.GammaBuigingKlassiek));
-    r.Regel(Par() + M(1715) + G(CentraleVeiligheidAnker));
-    r.Regel(Par() + M(1716) + G(CentraleVeiligheidGrond));
+    r.Regel(Par() + M(1715) + G(Rekenopties.CentraleVeiligheidAnker));
+    r.Regel(Par() + M(1716) + G(Rekenopties.CentraleVeiligheidGrond));
     r.Regel(Par());
     return;
   }
@@ -132,8 +132,8 @@ void SchrijvenRekenbasis(TRegels& r) {
   const std::string kop = Run(CN, 8, Cursief | Vet);
   const std::string run = Run(CN, 8);
   r.Regel(Run(TNR, 11, Vet) + M(1740));
-  if (NationaleBijlage[1]) r.Regel(kop + M(1953));
-  if (NationaleBijlage[2]) r.Regel(kop + M(1954));
+  if (Rekenopties.NationaleBijlage[1]) r.Regel(kop + M(1953));
+  if (Rekenopties.NationaleBijlage[2]) r.Regel(kop + M(1954));
   r.Regel(kop + M(1748));
   r.Regel(run + "A1:" + M(1742) + f(0));
   r.Regel(Par() + "A1:" + M(1743) + f(2));

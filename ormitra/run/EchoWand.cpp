@@ -23,11 +23,11 @@ void SchrijvenSectie(TRegels& r, int i) {
   r.Regel(Par());
   r.Regel(Par() + M(667) + I(i));
   r.Regel(Par() + Streep(22));
-  if (EnkelePaal) r.Regel(Run(TNR, 9, KleurGroen, Cursief | Vet) + M(2280));
+  if (Rekenopties.EnkelePaal) r.Regel(Run(TNR, 9, KleurGroen, Cursief | Vet) + M(2280));
   if (!SectieOmschrijving[i].empty()) r.Regel(Run(TNR, 10, KleurBlauw, Vet) + Gebruiker(SectieOmschrijving[i]));
   r.Regel(Run(CN, 10, Vet) + M(668) + G(d.Traagheidsmoment[i], 12, 12, 3));
   r.Regel(Par() + M(669) + G(d.WeerstandsmomentElastisch[i], 12, 12, 3));
-  const bool factoren = !KlassiekeCoefficienten;
+  const bool factoren = !Rekenopties.KlassiekeCoefficienten;
   // Exact comparison; a modulus that is not a number counts as different.
   const bool verschillend = !(d.WeerstandsmomentElastisch[i] == d.WeerstandsmomentPlastisch[i]);
   if (factoren && !verschillend) r.Regel(Par() + M(1853));
@@ -36,12 +36,12 @@ void SchrijvenSectie(TRegels& r, int i) {
     r.Regel(Par() + M(670) + G(d.Vloeispanning[i], 9, 5, 0));
     r.Regel(Par() + M(1854));
   }
-  if (ProbabilistischeBerekening) {
+  if (Rekenopties.ProbabilistischeBerekening) {
     r.Regel(Par() + M(671) + G(d.WeerstandsmomentSigma[i], 12, 12, 3));
     r.Regel(Par() + M(672) + G(d.VloeispanningSigma[i] * 0.001, 12, 12, 3));
   }
   r.Regel(Par() + M(673) + G(d.LengteSectie[i], 9, 8, 3));
-  if (!EnkelePaal) {
+  if (!Rekenopties.EnkelePaal) {
     r.Regel(Par() + M(674) + G(d.BreedteSectie[i]));
     r.Regel(Par() + Uitgelijnd(M(2304) + T(" [-]"), 38) + G(d.Slotfactor[i]));
   } else {
@@ -78,17 +78,17 @@ void SchrijvenLengte(TRegels& r, int tekstEen, int tekstMax) {
 
 void SchrijvenDamwand(TRegels& r) {
   r.Regel(Run(TNR, 12, Vet) + M(662));
-  if (EnkelePaal) r.Regel(Run(CN, 10, KleurRood, Vet) + M(2092));
+  if (Rekenopties.EnkelePaal) r.Regel(Run(CN, 10, KleurRood, Vet) + M(2092));
   r.Regel(Run(CN, 10));
-  if (NiveausTovNAP)
+  if (Rekenopties.NiveausTovNAP)
     r.Regel(M(663) + G(BovenkantWandNAP));
   else
     r.Regel(M(664));
   r.Regel(Par() + M(665) + G(EModulusWand, 12, 12, 3));
   r.Regel(Par());
-  if (HellendeWandMaaiveld) r.Regel(Par() + M(666) + G(HellingWand));
+  if (Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(666) + G(HellingWand));
   for (int i = 1; i <= AantalSecties && i <= MaxSecties; ++i) SchrijvenSectie(r, i);
-  if (EnkelePaal)
+  if (Rekenopties.EnkelePaal)
     SchrijvenLengte(r, 2282, 2282);
   else
     SchrijvenLengte(r, 675, 679);
@@ -100,7 +100,7 @@ void SchrijvenDiepwand(TRegels& r) {
   r.Regel(Run(TNR, 12, Vet) + M(1917));
   r.Regel(Par());
   r.Regel(Run(CN, 10));
-  if (NiveausTovNAP)
+  if (Rekenopties.NiveausTovNAP)
     r.Regel(M(1918) + G(BovenkantWandNAP));
   else
     r.Regel(M(1919));
@@ -156,7 +156,7 @@ void SchrijvenDiepwand(TRegels& r) {
     r.Regel(Par() + "- " + M(2239));
   }
   r.Regel(Par());
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     r.Regel(Run(TNR, 10, Vet) + M(1922));
     r.Regel(Run(CN, 10) + M(1923) + G(d.GammaMBetonDruk));
     r.Regel(Run(CN, 10) + M(1965) + Sp(5) + G(d.GammaMBetonTrek));

@@ -41,7 +41,7 @@ class TControle {
   }
 
   // The phase sentence, only when each phase has its own soil data.
-  static std::string FaseZin(int p) { return GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
+  static std::string FaseZin(int p) { return Rekenopties.GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
 
   void Diepwand() {
     // Each section is judged by the M-N-kappa computation of the run
@@ -62,7 +62,7 @@ class TControle {
           // yields) would only show in the phase calculation: list it here.
           if (FoutcodeMKappa == 1 || FoutcodeMKappa == 2 || FoutcodeMKappa == 8)
             Melden(GetString(2044) + N(s) + GetString(reken ? 2048 : 2045) +
-                   GetString(KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
+                   GetString(Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
         }
   }
 
@@ -106,14 +106,14 @@ class TControle {
     const double kracht = NormaalkrachtWand.Kracht[p];
     if (kracht == 0) return;
     const double plaats = NormaalkrachtWand.Plaats[p];
-    const bool onder = NiveausTovNAP ? BovenkantWandNAP - LengteWand > plaats : plaats > LengteWand;
-    const bool boven = NiveausTovNAP ? plaats > BovenkantWandNAP : plaats < 0;
+    const bool onder = Rekenopties.NiveausTovNAP ? BovenkantWandNAP - LengteWand > plaats : plaats > LengteWand;
+    const bool boven = Rekenopties.NiveausTovNAP ? plaats > BovenkantWandNAP : plaats < 0;
     if (onder) Melden(GetString(1324) + N(p) + GetString(1855));
     if (boven) Melden(GetString(1324) + N(p) + GetString(1856));
   }
 
   void Bovenbelasting(int p) {
-    if (LabdasDoorProgramma) return;
+    if (Rekenopties.LabdasDoorProgramma) return;
     const auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
     if (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
     if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
@@ -124,7 +124,7 @@ class TControle {
   }
 
   void GrondBovenWand(int p) {
-    if (!NiveausTovNAP) return;
+    if (!Rekenopties.NiveausTovNAP) return;
     if (Grondlagen.LaagDiepteLinks[p][0] > BovenkantWandNAP)
       Melden(GetString(791) + F(BovenkantWandNAP) + GetString(792) + GetString(793) + FaseZin(p) + GetString(794));
     if (Grondlagen.LaagDiepteRechts[p][0] > BovenkantWandNAP)
@@ -158,7 +158,7 @@ class TControle {
   // The factors on tan phi of the material sets the design approach uses;
   // 1 alone with classic coefficients or another approach.
   static std::vector<double> PhiFactoren() {
-    if (KlassiekeCoefficienten) return {1};
+    if (Rekenopties.KlassiekeCoefficienten) return {1};
     const auto& pf = EurocodeInstellingen.PartieleFactoren;
     switch (EurocodeInstellingen.OntwerpMethode) {
       case 1: return {pf[4], pf[7]};
@@ -169,12 +169,12 @@ class TControle {
   }
 
   void Hellingen(int p) {
-    if (!HellendeWandMaaiveld) return;
+    if (!Rekenopties.HellendeWandMaaiveld) return;
     const std::vector<double> factoren = PhiFactoren();
     double c = *std::max_element(factoren.begin(), factoren.end());
     // A factor that is not above zero divides nothing: the run treats it as 1.
     if (!(c > 0)) c = 1;
-    const int q = GrondConstantAlleBouwfasen ? 1 : p;
+    const int q = Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
     auto zijde = [&](bool rechts) {
       const int n = std::clamp((rechts ? Grondlagen.AantalLagenRechts : Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
       const LAAG& phi = rechts ? Grondlagen.PhiRechts : Grondlagen.PhiLinks;
@@ -184,7 +184,7 @@ class TControle {
             std::atan(std::tan(std::fabs(phi[q][r]) * GraadNaarRad) / c) * RadNaarGraad;
         if (phid - helling < 1e-9)
           Melden(GetString(801) + N(p) + GetString(rechts ? 807 : 805) + GetString(806) + N(r + 1) +
-                 (KlassiekeCoefficienten ? "" : GetString(1959)));
+                 (Rekenopties.KlassiekeCoefficienten ? "" : GetString(1959)));
       }
     };
     zijde(false);
@@ -197,8 +197,8 @@ class TControle {
   // stop halfway. Checked with the characteristic angles, which every run
   // computes with, and with the design angles of the approach in force.
   void PassieveGlijvlakken() {
-    const bool recht = HellendeWandMaaiveld || (LabdasDoorProgramma && !GekromdePassieveGlijvlakken);
-    if (GekniktMaaiveld || !recht) return;
+    const bool recht = Rekenopties.HellendeWandMaaiveld || (Rekenopties.LabdasDoorProgramma && !GekromdePassieveGlijvlakken);
+    if (Rekenopties.GekniktMaaiveld || !recht) return;
     std::vector<double> factoren = PhiFactoren();
     factoren.push_back(1);
     const auto ontwerp = [](double graden, double f) {
@@ -206,12 +206,12 @@ class TControle {
     };
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p) {
       // Soil equal in all phases on a level surface: one phase says it all.
-      if (GrondConstantAlleBouwfasen && !HellendeWandMaaiveld && p > 1) break;
-      const int q = GrondConstantAlleBouwfasen ? 1 : p;
+      if (Rekenopties.GrondConstantAlleBouwfasen && !Rekenopties.HellendeWandMaaiveld && p > 1) break;
+      const int q = Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
         const TZijdeGegevens Z = ZijdeGegevens(zijde);
-        const double beta = HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
-        const double theta = HellendeWandMaaiveld ? Z.HellingTeken * HellingWand : 0;
+        const double beta = Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
+        const double theta = Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * HellingWand : 0;
         for (int r = 0; r <= std::clamp(Z.AantalLagen[q], 0, MaxLaagRij); ++r) {
           const bool fout = std::any_of(factoren.begin(), factoren.end(), [&](double f) {
             return !RechtPassiefGedefinieerd(ontwerp(Z.Phi[q][r], f), ontwerp(Z.DeltaPassief[q][r], f), beta, theta);
@@ -223,7 +223,7 @@ class TControle {
   }
 
   void EnkelePaalControle() {
-    if (!EnkelePaal || (HandmatigeSchelpfactorLinks && HandmatigeSchelpfactorRechts)) return;
+    if (!Rekenopties.EnkelePaal || (HandmatigeSchelpfactorLinks && HandmatigeSchelpfactorRechts)) return;
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
       if (!(Peilen.MaaiveldRechts[p] == Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
   }
@@ -257,7 +257,7 @@ class TControle {
       fase(6232, Peilen.Grondwaterstand[2][p]);
     }
     const auto& g = Grondlagen;
-    const int grondfasen = GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
+    const int grondfasen = Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
     for (int p = 1; p <= grondfasen; ++p)
       for (bool rechts : {false, true}) {
         const int n = std::clamp((rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p], 0, MaxLaagRij);
@@ -282,7 +282,7 @@ class TControle {
           // The soil window's own rule: below the water the soil is heavier.
           if (droog > nat && nat > 0) laag(6208, {Kaal(nat), Kaal(droog)});
           toets(6216, w(g.CohesieLinks, g.CohesieRechts, r), TGrootheid::Cohesie);
-          if (LabdasDoorProgramma) {
+          if (Rekenopties.LabdasDoorProgramma) {
             const double phi = w(g.PhiLinks, g.PhiRechts, r);
             toets(6213, phi, TGrootheid::Wrijvingshoek, true);
             // The passive wall friction is held negative; its size counts.
@@ -302,13 +302,13 @@ class TControle {
             toets(6218, w(g.LabdaNeutraalLinks, g.LabdaNeutraalRechts, r), TGrootheid::Labda);
             toets(6219, w(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r), TGrootheid::Labda, true);
           }
-          if (NietLineaireBeddingstijfheid) {
+          if (Rekenopties.NietLineaireBeddingstijfheid) {
             for (const auto& [links, rechtsTabel] :
                  {std::pair{&g.K1BovenLinks, &g.K1BovenRechts}, std::pair{&g.K2BovenLinks, &g.K2BovenRechts},
                   std::pair{&g.K3BovenLinks, &g.K3BovenRechts}, std::pair{&g.K1OnderLinks, &g.K1OnderRechts},
                   std::pair{&g.K2OnderLinks, &g.K2OnderRechts}, std::pair{&g.K3OnderLinks, &g.K3OnderRechts}})
               toets(6227, w(*links, *rechtsTabel, r), TGrootheid::Beddingsconstante, true);
-          } else if (ConstanteBeddingstijfheid) {
+          } else if (Rekenopties.ConstanteBeddingstijfheid) {
             toets(6220, w(g.VeerstijfheidBovenLinks, g.VeerstijfheidBovenRechts, r), TGrootheid::Beddingsconstante,
                   true);
             toets(6221, w(g.VeerstijfheidOnderLinks, g.VeerstijfheidOnderRechts, r), TGrootheid::Beddingsconstante,
@@ -321,7 +321,7 @@ class TControle {
   }
 
   void Grondgegevens() {
-    const int fasen = GrondConstantAlleBouwfasen ? 1 : std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
+    const int fasen = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
     const auto& g = Grondlagen;
     for (int p = 1; p <= fasen; ++p)
       for (bool rechts : {false, true}) {
@@ -337,20 +337,20 @@ class TControle {
           };
           test(waarde(g.GewichtDroogLinks, g.GewichtDroogRechts, r) <= 0, 2151);
           test(waarde(g.GewichtNatLinks, g.GewichtNatRechts, r) <= 0, 2152);
-          if (LabdasDoorProgramma) {
+          if (Rekenopties.LabdasDoorProgramma) {
             test(waarde(g.PhiLinks, g.PhiRechts, r) <= 0, 2153);
           } else {
             test(waarde(g.LabdaActiefLinks, g.LabdaActiefRechts, r) <= 0, 2154);
             test(waarde(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r) <= 0, 2155);
           }
-          if (NietLineaireBeddingstijfheid) {
+          if (Rekenopties.NietLineaireBeddingstijfheid) {
             test(waarde(g.K1BovenLinks, g.K1BovenRechts, r) <= 0 || waarde(g.K2BovenLinks, g.K2BovenRechts, r) <= 0 ||
                      waarde(g.K3BovenLinks, g.K3BovenRechts, r) <= 0,
                  2156);
             test(waarde(g.K1OnderLinks, g.K1OnderRechts, r) <= 0 || waarde(g.K2OnderLinks, g.K2OnderRechts, r) <= 0 ||
                      waarde(g.K3OnderLinks, g.K3OnderRechts, r) <= 0,
                  2157);
-          } else if (ConstanteBeddingstijfheid) {
+          } else if (Rekenopties.ConstanteBeddingstijfheid) {
             test(waarde(g.VeerstijfheidBovenLinks, g.VeerstijfheidBovenRechts, r) <= 0, 2156);
             test(waarde(g.VeerstijfheidOnderLinks, g.VeerstijfheidOnderRechts, r) <= 0, 2157);
           } else {
@@ -367,7 +367,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   FoutGevonden = false;
   TControle c;
   if (!DamwandGekozen) c.Diepwand();
-  if (!KlassiekeCoefficienten && DamwandGekozen) c.Damwand();
+  if (!Rekenopties.KlassiekeCoefficienten && DamwandGekozen) c.Damwand();
   c.Wand();
   for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);

@@ -51,7 +51,7 @@ void SchrijvenStopEinde() {
 }
 
 void PeilenTerug() {
-  if (NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
 }
 
 // The phase whose pass header the Culmann section of the report asks for.
@@ -60,9 +60,9 @@ void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
 
 // The start dialog's options as it shows them on opening, taken as they are.
 void LezenStartOpties() {
-  if (!ProbabilistischeBerekening) {
+  if (!Rekenopties.ProbabilistischeBerekening) {
     FaseProbabilistisch = 1;
-    PhiCReductie = PhiCReductie && (HellendeWandMaaiveld || LabdasDoorProgramma);
+    PhiCReductie = PhiCReductie && (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma);
   }
   CompleteUitvoer = UitvoerOmvang == 1;
   if (AnkerschotAangeboden()) {
@@ -84,7 +84,7 @@ TBelastingInvoer CulmannBelastingen() {
 }  // namespace
 
 bool AnkerschotAangeboden() {
-  if (ProbabilistischeBerekening || InvloedVerhang || !(Verankering.AnkerschotAanwezigLinks || Verankering.AnkerschotAanwezigRechts))
+  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !(Verankering.AnkerschotAanwezigLinks || Verankering.AnkerschotAanwezigRechts))
     return false;
   for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
     if ((Verankering.AantalAnkersLinks[p] > 0 || Verankering.AantalAnkersRechts[p] > 0) && AantalVasteSteunpunten[p] == 0 &&
@@ -119,7 +119,7 @@ double TRunDiensten::SomAnkerkrachten(int Fase) {
 
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
-  SchrijvenCulmannGrondgegevens(FaseNr, KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
+  SchrijvenCulmannGrondgegevens(FaseNr, Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
@@ -223,10 +223,10 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;
   }
-  if (NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+  if (Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   LezenStartOpties();
   WissenResultaten();
-  if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
     BeeindigenUitvoerBestand();
     PeilenTerug();
@@ -254,8 +254,8 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   TRunFout runFout = TRunFout::Geen;
   RapportFase = 0;
   try {
-    if (ProbabilistischeBerekening) {
-      KlassiekeCoefficienten = true;
+    if (Rekenopties.ProbabilistischeBerekening) {
+      Rekenopties.KlassiekeCoefficienten = true;
       StartTijdNoteren();
       AfdaBerekening(stop);
       if (AantalWandTeKort > 0)
@@ -263,13 +263,13 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
       if (!DamwandGekozen) InitialiserenGescheurd();
-      if (GekniktMaaiveld) {
+      if (Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
         if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten();
       } else {
         StartTijdNoteren();
-        if (KlassiekeCoefficienten)
+        if (Rekenopties.KlassiekeCoefficienten)
           BerekeningKlassiek(stop);
         else
           BerekeningEurocode(stop);

@@ -28,7 +28,7 @@ void SchrijvenResultaatCsv(std::ostream& uit) {
   uit << "pass,combination,length,phase,node,depth,displacement,moment,shear_force,effective_stress_left,"
          "water_pressure_left,effective_stress_right,water_pressure_right,stiffness_EI,"
          "reinforcement_stress_positive,reinforcement_stress_negative\r\n";
-  const bool en = !KlassiekeCoefficienten && !ProbabilistischeBerekening;
+  const bool en = !Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening;
   const auto& e = EurocodeInstellingen;
   const int lengten = LengteKeuze == 2 ? std::clamp(AantalLengten + 1, 1, MaxLengten) : 1;
   const int fasen = std::clamp(AantalBouwfasen, 0, MaxBouwfasen);

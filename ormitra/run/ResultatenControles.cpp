@@ -66,13 +66,13 @@ std::string Eenheid(bool breedte) { return M(breedte ? 2309 : 2313); }
 
 void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const int N = b.N;
-  const bool klassiek = KlassiekeCoefficienten;
+  const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   if (UitvoerOmvang == 2) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
     if (LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(LengteWand, 9, 9, 3));
   }
   r.Regel(Par());
-  if (NiveausTovNAP)
+  if (Rekenopties.NiveausTovNAP)
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(853));
   else if (DamwandGekozen)
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(854));
@@ -111,15 +111,15 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
         r.Regel(Par() + M(DamwandGekozen ? 863 : 1981));
       }
     }
-    if (ProbabilistischeBerekening) continue;
+    if (Rekenopties.ProbabilistischeBerekening) continue;
     if (klassiek && sigma != 0) veiligheid = std::min(veiligheid, std::fabs(fy / sigma));
     if (factoren && fy != 0) b.MaxUCWandFase = std::max({b.MaxUCWandFase, ucM[n], ucV[n]});
   }
 
-  if (!ProbabilistischeBerekening) {
+  if (!Rekenopties.ProbabilistischeBerekening) {
     FaseVlag& vlag = DamwandGekozen ? NietVoldoendeDamwand : NietVoldoendeDiepwand;
     if (klassiek) {
-      const double eis = DamwandGekozen ? CentraleVeiligheidDamwand : DiepwandEig.GammaBuigingKlassiek;
+      const double eis = DamwandGekozen ? Rekenopties.CentraleVeiligheidDamwand : DiepwandEig.GammaBuigingKlassiek;
       if (eis > veiligheid) {
         vlag[b.FaseNr] = true;
         r.Regel(Run(CN, 9, KleurRood, Vet) + M(1717) + G(veiligheid, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -150,7 +150,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
   const int nL = std::clamp(Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
   const int nR = std::clamp(Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
-  const bool klassiek = KlassiekeCoefficienten;
+  const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   const bool factoren = FactorPass();
   const auto& e = EurocodeInstellingen;
   const int set = e.OntwerpMethode == 1 && e.Combinatie == 3 ? 2 : 1;
@@ -164,7 +164,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     const int nummer = links ? nR + k : k;
     const double tanHoek = std::tan(hoek * GraadNaarRad);
     if (links) {
-      if (!PhiCReductie && LabdasDoorProgramma) VerticaleKrachtLinks += tanHoek * F;
+      if (!PhiCReductie && Rekenopties.LabdasDoorProgramma) VerticaleKrachtLinks += tanHoek * F;
     } else {
       VerticaleKrachtRechts += tanHoek * F;
     }
@@ -181,10 +181,10 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Run(CN, 10, KleurRood, Vet) + M(879));
       return;
     }
-    if (ProbabilistischeBerekening) return;
+    if (Rekenopties.ProbabilistischeBerekening) return;
     if (klassiek) {
       if (F == 0) return;
-      const double s = Delen(Fy, Fd), eis = CentraleVeiligheidAnker;
+      const double s = Delen(Fy, Fd), eis = Rekenopties.CentraleVeiligheidAnker;
       if (eis > s) {
         NietVoldoendeAnker[p] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -241,7 +241,7 @@ void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
 
 void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
   bool breedte = false;
-  if (EnkelePaal)
+  if (Rekenopties.EnkelePaal)
     for (int i = 1; i <= std::clamp(AantalSecties, 0, MaxSecties); ++i)
       breedte = breedte || DamwandEig.BreedteSectie[i] != 1;
   b.Breedte = breedte;
@@ -253,7 +253,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
     const double P = links ? MaxPassieveKrachtLinks : MaxPassieveKrachtRechts;
     const double m = links ? GemobiliseerdeKrachtLinks : GemobiliseerdeKrachtRechts;
     double& w = links ? WaterkrachtLinks : WaterkrachtRechts;
-    if (InvloedVerhang) w += links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
+    if (Rekenopties.InvloedVerhang) w += links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
     if (compleet) {
       if (links) r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(890));
       r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(links ? 891 : 900));
@@ -268,8 +268,8 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
     }
     if (!(m > n && P >= m)) continue;
     r.Regel((links ? Run(CN, 10) + M(898) : Par() + M(901)) + G(Delen(m, P) * 100, 9, 9, 3) + M(899));
-    if (KlassiekeCoefficienten) {
-      const double s = Delen(P, m), eis = CentraleVeiligheidGrond;
+    if (Rekenopties.KlassiekeCoefficienten) {
+      const double s = Delen(P, m), eis = Rekenopties.CentraleVeiligheidGrond;
       if (eis > s) {
         NietVoldoendeGrond[b.FaseNr] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -290,7 +290,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
 void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
   const std::string eenheid = Eenheid(b.Breedte);
   const int p = b.FaseNr;
-  if (LabdasDoorProgramma && UitvoerOmvang == 1) {
+  if (Rekenopties.LabdasDoorProgramma && UitvoerOmvang == 1) {
     const bool damwand = DamwandGekozen;
     r.Regel(Par());
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(damwand ? 902 : 1984));
@@ -298,8 +298,8 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Par() + M(damwand ? 904 : 1993) + G(VerticaleKrachtRechts, 13, 13, 3) + " " + eenheid);
     const double Ne = NormaalkrachtWand.Kracht[p];
     if (Ne != 0)
-      r.Regel(Par() + M(!damwand ? 2250 : EnkelePaal ? 2283
-                                                     : 2249) +
+      r.Regel(Par() + M(!damwand ? 2250 : Rekenopties.EnkelePaal ? 2283
+                                                                 : 2249) +
               G(Ne, 13, 13, 3) + " " + eenheid);
     double eigenGewicht = 0;
     if (!damwand && NormaalkrachtInStijfheid && EigenGewichtDiepwand) {
@@ -328,7 +328,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b) {
-  if (KlassiekeCoefficienten || ProbabilistischeBerekening) return;
+  if (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening) return;
   const int p = b.FaseNr;
   const auto regel = [&](int tekst, double waarde, FaseVlag& vlag) {
     r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(tekst));

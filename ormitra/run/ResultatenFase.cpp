@@ -37,13 +37,13 @@ TUitvoerBestand& Uitvoer() {
   return UitvoerBestand != nullptr ? *UitvoerBestand : nul;
 }
 
-bool EN1997() { return !KlassiekeCoefficienten; }
+bool EN1997() { return !Rekenopties.KlassiekeCoefficienten; }
 
 bool FactorPass() {
-  return !KlassiekeCoefficienten && !ProbabilistischeBerekening && !EurocodeInstellingen.PassZonderFactoren;
+  return !Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening && !EurocodeInstellingen.PassZonderFactoren;
 }
 
-double PositieVanDiepte(double diepte) { return NiveausTovNAP ? BovenkantWandNAP - diepte : diepte; }
+double PositieVanDiepte(double diepte) { return Rekenopties.NiveausTovNAP ? BovenkantWandNAP - diepte : diepte; }
 
 double Positie(int n) { return PositieVanDiepte(KnoopAfstand[std::clamp(LengteVariant, 1, MaxLengten)][n]); }
 
@@ -199,7 +199,7 @@ void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
 using namespace resultaten;
 
 bool ResultaatPlaats(int& f, int& c) {
-  const bool en = !KlassiekeCoefficienten;
+  const bool en = !Rekenopties.KlassiekeCoefficienten;
   f = en && !EurocodeInstellingen.PassZonderFactoren ? 2 : 1;
   // A pass without factors has one slot: the combination left from an
   // earlier pass says nothing about it.
@@ -301,28 +301,28 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   OpslaanResultaten(b);
 
   const bool compleet = UitvoerOmvang == 1;
-  if (compleet && GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
+  if (compleet && Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
   if (!(PhiCReductie && !BouwfaseGeslaagd)) {
     r.Regel(Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
-    if (!KlassiekeCoefficienten && !ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
+    if (!Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
     if (compleet) {
       r.Regel(Run(CN, 10, KleurRood, Vet));
-      r.Regel(Par() + M(NiveausTovNAP ? 853 : DamwandGekozen ? 854
-                                                             : 1990));
+      r.Regel(Par() + M(Rekenopties.NiveausTovNAP ? 853 : DamwandGekozen ? 854
+                                                                         : 1990));
     }
     if (LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(LengteWand, 8, 8, 3));
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);
       if (!DamwandGekozen && RekenDiensten().SchrijvenDiepwandStijfheid(FaseNr)) return;
-      if (EnkelePaal) SchrijvenSchelpfactoren(r, b);
+      if (Rekenopties.EnkelePaal) SchrijvenSchelpfactoren(r, b);
     }
     SchrijvenExtremen(r, b);
     SchrijvenAnkers(r, b);
     SchrijvenOnderwaterbeton(r, b);
-    if (!ProbabilistischeBerekening) {
+    if (!Rekenopties.ProbabilistischeBerekening) {
       SchrijvenGrondstabiliteit(r, b);
       SchrijvenVerticaalEvenwicht(r, b);
     }
@@ -335,9 +335,9 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
 
   const auto& e = EurocodeInstellingen;
   if (FaseNr != AantalBouwfasen || e.PassZonderFactoren) return;
-  if (!(KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || e.LaatsteCombinatie)) return;
+  if (!(Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || e.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(FaseNr) || ProbabilistischeBerekening || GekniktMaaiveld || !LaatsteLengte() ||
+  if (AnkerschotKranzNaFase(FaseNr) || Rekenopties.ProbabilistischeBerekening || Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
       UitvoerAfgesloten)
     return;
   r.Regel(Par());

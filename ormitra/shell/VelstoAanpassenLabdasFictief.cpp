@@ -265,7 +265,7 @@ void TVelstoAanpassenLabdasFictief1::VullenRoostersLengte() {
     for (int i = 1; i <= n; ++i) {
       g.Cells(0, i + 1, QString::number(i).rightJustified(8).toStdString());
       double midden = (d[L][1][i] + d[L][1][i + 1]) / 2;
-      if (NiveausTovNAP) midden = BovenkantWandNAP - midden;
+      if (Rekenopties.NiveausTovNAP) midden = BovenkantWandNAP - midden;
       g.Cells(1, i + 1, F(midden));
       for (int c = 2; c <= 4; ++c) {
         const double x = Tabel(z, c)[L][1][i];

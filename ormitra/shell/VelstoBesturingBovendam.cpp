@@ -92,7 +92,7 @@ TVelstoBesturingBovendam1::TVelstoBesturingBovendam1(QWidget* ouder)
     CheckBox1->setEnabled(false);
   }
   // The EN 1997 run does not adjust the coefficients; the mark stays as set.
-  if (!KlassiekeCoefficienten) CheckBox1->setEnabled(false);
+  if (!Rekenopties.KlassiekeCoefficienten) CheckBox1->setEnabled(false);
 
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
   connect(SpinButton2Up, &QToolButton::clicked, this, [this] { SpinButton2UpClick(); });

@@ -716,7 +716,7 @@ void TMainForm::TaalKeuze() {
   TonenDecimaalScheidingsTeken();
   LadenQtVertaling(nederlands);
   ZettenHint(Opdracht("GrafischeUitvoer1"), Tekst(53) + "; " + Tekst(2556));
-  Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
+  Panel2->setText(Rekenopties.ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   if (Schermweergave.HDPI_Aware) {
     Panel7->setText(Tekst(2491));
     ZettenHint(Panel7, Tekst(2492));
@@ -769,7 +769,7 @@ void TMainForm::TaalKeuze() {
 }
 
 void TMainForm::InstellenMenuCodes() {
-  Panel2->setText(ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
+  Panel2->setText(Rekenopties.ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   for (int i = 1; i <= 7; ++i) Opdracht(menucodeOpdrachten[i - 1])->setChecked(MainForm.MenucodesChecked[i]);
   Opdracht("CopieerALLEdatavanbouwfasenaarbouwfase1")->setEnabled(AantalBouwfasen > 1);
 }

@@ -337,8 +337,8 @@ void TMainForm::BerekeningStartenClick() {
   }
   if (!SluitenAlleKindvensters()) return;
   MapRegel();
-  if (!Voorbeeld || ProbabilistischeBerekening) {
-    if (Weggeschreven && !ProbabilistischeBerekening) {
+  if (!Voorbeeld || Rekenopties.ProbabilistischeBerekening) {
+    if (Weggeschreven && !Rekenopties.ProbabilistischeBerekening) {
       // A project with its own file is written there, as Save does, so the
       // report beside it is the report of what the file holds.
       if (!Opslaan(MainForm.Databestand, false)) return;

@@ -174,7 +174,7 @@ void TVelstoRekenProces1::VullenStartDialoog() {
   Label2->setText(Tekst(835));
   Label2->hide();
   ComboBox1->hide();
-  if (ProbabilistischeBerekening) {
+  if (Rekenopties.ProbabilistischeBerekening) {
     if (AantalBouwfasen > 1) {
       Label2->show();
       ComboBox1->show();
@@ -184,9 +184,9 @@ void TVelstoRekenProces1::VullenStartDialoog() {
     }
     FaseProbabilistisch = 1;
   }
-  if (ProbabilistischeBerekening) {
+  if (Rekenopties.ProbabilistischeBerekening) {
     CheckBox1->hide();
-  } else if (HellendeWandMaaiveld || LabdasDoorProgramma) {
+  } else if (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) {
     CheckBox1->setEnabled(true);
     CheckBox1->setChecked(PhiCReductie);
   } else {
@@ -200,7 +200,7 @@ void TVelstoRekenProces1::VullenStartDialoog() {
     RadioButton1->setChecked(true);
   else if (UitvoerOmvang == 2)
     RadioButton2->setChecked(true);
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     CheckBox1->hide();
     ComboBox1->hide();
   }
@@ -214,9 +214,9 @@ void TVelstoRekenProces1::ComboBox1Click() {
 }
 
 void TVelstoRekenProces1::LezenStartDialoog() {
-  if (!ProbabilistischeBerekening) {
+  if (!Rekenopties.ProbabilistischeBerekening) {
     FaseProbabilistisch = 1;
-    PhiCReductie = (HellendeWandMaaiveld || LabdasDoorProgramma) && CheckBox1->isChecked();
+    PhiCReductie = (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && CheckBox1->isChecked();
   }
   if (RadioButton1->isChecked())
     UitvoerOmvang = 1;
@@ -254,8 +254,8 @@ void TVelstoRekenProces1::BitBtn1Click() {
   QPointer<TVelstoRekenProces1> zelf(this);
   QPointer<TMainForm> hoofd = hoofd_;
   const std::string project = project_;
-  const bool probabilistisch = ProbabilistischeBerekening;
-  const bool culmann = GekniktMaaiveld;
+  const bool probabilistisch = Rekenopties.ProbabilistischeBerekening;
+  const bool culmann = Rekenopties.GekniktMaaiveld;
   LezenStartDialoog();
   InstallerenRekenVensters();
   OpenenVoortgangRekenen(hoofd);

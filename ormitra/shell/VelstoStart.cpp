@@ -73,6 +73,7 @@
 #include "ormitra/plots/VelstoGrondVeerkarakteristiek.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/shell/VelstoStarten.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/shell/Werkblad.h"
 #include "ormitra/shell/Versiecontrole.h"
@@ -516,12 +517,14 @@ class TProgrammaDialogen : public platform::qt::TDialogen {
 
 // Finished reports open in the program's own viewer, a child of the main
 // window, or in the word processor the user chose instead (TonenUitvoer).
+// Help pages open in the browser the user chose for web pages.
 class TProgrammaOmgeving : public common::TOmgeving {
  public:
   std::function<void(const std::string&)> viewer;
   void TonenInViewer(const std::string& Bestandsnaam) override {
     if (viewer) viewer(Bestandsnaam);
   }
+  std::optional<bool> HulpPaginaOpenen(const std::string& Pad) override { return HelpPaginaOpenen(Pad); }
 };
 
 }  // namespace

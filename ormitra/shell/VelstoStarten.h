@@ -15,8 +15,8 @@ void VerbindingmetInterner1Click();
 void Homepage1Click();
 // Opens a help page where the user reads web pages: the built-in browser
 // when that is the tool bar's choice, else the desktop's; an outside test's
-// recorder takes it instead. The program installs it as the help service's
-// opener.
+// recorder takes it instead. The program's environment (common::TOmgeving)
+// answers the help service with it.
 bool HelpPaginaOpenen(const std::string& Pad);
 // The end-of-session question 177: true when the session may end.
 bool EindeSessieToegestaan();

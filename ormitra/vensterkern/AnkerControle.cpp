@@ -36,7 +36,7 @@ std::string Pass1(const Zijde& z, int p, int i) {
   const int type = z.Type[p][i];
   if (type < 1) return T(z.Links ? 1379 : 1387) + nr + T(1380);
   if (type > Verankering.AantalAnkerTypes) return T(z.Links ? 1381 : 1388) + nr + T(1382) + std::to_string(Verankering.AantalAnkerTypes);
-  if (!NiveausTovNAP && z.Diepte[p][i] < 0) return T(1383) + nr + T(z.Links ? 1384 : 1389);
+  if (!Rekenopties.NiveausTovNAP && z.Diepte[p][i] < 0) return T(1383) + nr + T(z.Links ? 1384 : 1389);
   if (z.Lengte[p][i] <= 0) return T(1385) + nr + T(z.Links ? 1386 : 1390);
   return {};
 }

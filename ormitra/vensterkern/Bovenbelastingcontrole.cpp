@@ -89,12 +89,12 @@ bool OpslaanOppervlaktelast(bool L, int Soort, int p, const TOppervlakteInvoer& 
         z.GelijkBreedte[p] = in.Breedte;
         if (in.Breedte <= 0) return Fout(FoutTekst, 598, 610, L, p, 599);
       }
-      if (ProbabilistischeBerekening) {
+      if (Rekenopties.ProbabilistischeBerekening) {
         z.GelijkSigma[p] = in.Sigma;
         if (in.Sigma < 0) return Fout(FoutTekst, 600, 611, L, p, 601);
       }
       z.GelijkAanwezig[p] = in.Grootte1 != 0;
-      if (!KlassiekeCoefficienten) z.GelijkVariabel[p] = in.Variabel;
+      if (!Rekenopties.KlassiekeCoefficienten) z.GelijkVariabel[p] = in.Variabel;
       return false;
     case SoortTrapezium:
       z.TrapSpreiding45[p] = in.Spreiding45Graden;
@@ -110,7 +110,7 @@ bool OpslaanOppervlaktelast(bool L, int Soort, int p, const TOppervlakteInvoer& 
         if (in.Breedte <= 0) return Fout(FoutTekst, 604, 614, L, p, 599);
       }
       z.TrapAanwezig[p] = in.Grootte1 != 0 || in.Grootte2 != 0;
-      if (!KlassiekeCoefficienten) z.TrapVariabel[p] = in.Variabel;
+      if (!Rekenopties.KlassiekeCoefficienten) z.TrapVariabel[p] = in.Variabel;
       return false;
     case SoortLijnlast:
     case SoortPuntlast: {
@@ -120,7 +120,7 @@ bool OpslaanOppervlaktelast(bool L, int Soort, int p, const TOppervlakteInvoer& 
       if (in.Grootte1 != 0 && in.Afstand1 <= 0)
         return Soort == SoortLijnlast ? Fout(FoutTekst, 605, 615, L, p, 599) : Fout(FoutTekst, 606, 616, L, p, 599);
       (Soort == SoortLijnlast ? z.LijnAanwezig : z.PuntAanwezig)[p] = in.Grootte1 != 0;
-      if (!KlassiekeCoefficienten) z.LijnVariabel(l)[p] = in.Variabel;
+      if (!Rekenopties.KlassiekeCoefficienten) z.LijnVariabel(l)[p] = in.Variabel;
       return false;
     }
     case SoortWillekeurig: {
@@ -141,7 +141,7 @@ bool OpslaanOppervlaktelast(bool L, int Soort, int p, const TOppervlakteInvoer& 
         }
       }
       if (!in.Ongewijzigd) z.PuntStappen[p] = std::clamp(in.PuntStappen, 5, 100);
-      if (!KlassiekeCoefficienten) z.WilVariabel[p] = in.Variabel;
+      if (!Rekenopties.KlassiekeCoefficienten) z.WilVariabel[p] = in.Variabel;
       return false;
     }
     default:
@@ -240,7 +240,7 @@ bool ControlerenGekniktMaaiveldLasten(std::string& FoutTekst) {
 }
 
 bool ControlerenNormaalkracht(int p, std::string& FoutTekst) {
-  if (NiveausTovNAP || NormaalkrachtWand.Plaats[p] >= 0) return false;
+  if (Rekenopties.NiveausTovNAP || NormaalkrachtWand.Plaats[p] >= 0) return false;
   FoutTekst = T(551) + std::to_string(p) + T(552);
   return true;
 }
@@ -253,9 +253,9 @@ void KopierenOppervlaktelast(bool L, int Soort, int v, int n) {
       z.GelijkSpreiding[n] = z.GelijkSpreiding[v];
       z.GelijkGrootte[n] = z.GelijkGrootte[v];
       z.GelijkBreedte[n] = z.GelijkBreedte[v];
-      if (ProbabilistischeBerekening) z.GelijkSigma[n] = z.GelijkSigma[v];
+      if (Rekenopties.ProbabilistischeBerekening) z.GelijkSigma[n] = z.GelijkSigma[v];
       z.GelijkAanwezig[n] = z.GelijkAanwezig[v];
-      if (!KlassiekeCoefficienten) z.GelijkVariabel[n] = z.GelijkVariabel[v];
+      if (!Rekenopties.KlassiekeCoefficienten) z.GelijkVariabel[n] = z.GelijkVariabel[v];
       break;
     case SoortTrapezium:
       z.TrapSpreiding45[n] = z.TrapSpreiding45[v];
@@ -266,7 +266,7 @@ void KopierenOppervlaktelast(bool L, int Soort, int v, int n) {
       z.AfstandQ2[n] = z.AfstandQ2[v];
       z.TrapBreedte[n] = z.TrapBreedte[v];
       z.TrapAanwezig[n] = z.TrapAanwezig[v];
-      if (!KlassiekeCoefficienten) z.TrapVariabel[n] = z.TrapVariabel[v];
+      if (!Rekenopties.KlassiekeCoefficienten) z.TrapVariabel[n] = z.TrapVariabel[v];
       break;
     case SoortLijnlast:
     case SoortPuntlast: {
@@ -275,7 +275,7 @@ void KopierenOppervlaktelast(bool L, int Soort, int v, int n) {
       z.LijnAfstand(l)[n] = z.LijnAfstand(l)[v];
       FaseVlag& aanwezig = Soort == SoortLijnlast ? z.LijnAanwezig : z.PuntAanwezig;
       aanwezig[n] = aanwezig[v];
-      if (!KlassiekeCoefficienten) z.LijnVariabel(l)[n] = z.LijnVariabel(l)[v];
+      if (!Rekenopties.KlassiekeCoefficienten) z.LijnVariabel(l)[n] = z.LijnVariabel(l)[v];
       break;
     }
     case SoortWillekeurig: {
@@ -286,7 +286,7 @@ void KopierenOppervlaktelast(bool L, int Soort, int v, int n) {
       }
       ControleOpNulInvoerWillekBelasting(z.WilAfstand, z.WilGrootte, n, z.WilAantal);
       z.PuntStappen[n] = std::clamp(z.PuntStappen[v], 5, 100);
-      if (!KlassiekeCoefficienten) z.WilVariabel[n] = z.WilVariabel[v];
+      if (!Rekenopties.KlassiekeCoefficienten) z.WilVariabel[n] = z.WilVariabel[v];
       break;
     }
     default:

@@ -42,7 +42,7 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
   // The straight passive plane divides by (1 - sqrt(u))^2: at u = 1 there
   // is no value, and above it the formula gives a number of the wrong
   // branch. The curved plane of a level surface has no such limit.
-  if (HellendeWandMaaiveld || !GekromdePassieveGlijvlakken) {
+  if (Rekenopties.HellendeWandMaaiveld || !GekromdePassieveGlijvlakken) {
     const double phi = H.Phi * GraadNaarRad, d = std::fabs(H.DeltaPassief) * GraadNaarRad;
     const double u = std::sin(phi + d) * std::sin(phi) / std::cos(d);
     if (u >= 1 - 1e-9) return LaagMelding(5920, Laag, Links);
@@ -113,8 +113,8 @@ double AfrondenAsGrens(double Waarde) {
 }
 
 TVeerSoort VeerSoort() {
-  if (NietLineaireBeddingstijfheid) return TVeerSoort::TriLineair;
-  return ConstanteBeddingstijfheid ? TVeerSoort::Constant : TVeerSoort::Spanningsafhankelijk;
+  if (Rekenopties.NietLineaireBeddingstijfheid) return TVeerSoort::TriLineair;
+  return Rekenopties.ConstanteBeddingstijfheid ? TVeerSoort::Constant : TVeerSoort::Spanningsafhankelijk;
 }
 
 TVeerkarakteristiek BerekenenVeerPunten(const TVeerInvoer& In) {
@@ -208,10 +208,10 @@ TVeerUitkomst BerekenenVeerkarakteristiek(const TVeerVraag& V) {
   };
 
   In.Cohesie = V.Kolom(8);
-  if (LabdasDoorProgramma) {
+  if (Rekenopties.LabdasDoorProgramma) {
     // Equal wall friction: the passive one is the active one on both sides,
     // as the soil window stores it.
-    const TLaagHoeken H{V.Kolom(5), V.Kolom(6), WandwrijvingActiefGelijkPassief ? V.Kolom(6) : V.Kolom(7),
+    const TLaagHoeken H{V.Kolom(5), V.Kolom(6), Rekenopties.WandwrijvingActiefGelijkPassief ? V.Kolom(6) : V.Kolom(7),
                         In.Cohesie};
     if (std::string fout = ControlerenHoeken(H, V.Laag, links); !fout.empty()) {
       melding(std::move(fout));
@@ -266,7 +266,7 @@ TVeerUitkomst BerekenenVeerkarakteristiek(const TVeerVraag& V) {
   }
   if (F) return U;
 
-  U.OCRLabel = LabdasDoorProgramma && OCRWaarde(links, V.Fase, V.Laag) != 1;
+  U.OCRLabel = Rekenopties.LabdasDoorProgramma && OCRWaarde(links, V.Fase, V.Laag) != 1;
   TVeerkarakteristiek K = BerekenenVeerPunten(In);
   for (const TPunt& q : K.Punten)
     if (!std::isfinite(q.x) || !std::isfinite(q.y)) return U;

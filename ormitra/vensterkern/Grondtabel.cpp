@@ -10,8 +10,8 @@
 namespace ormitra {
 
 TStijfheidsModus Stijfheidsmodus() {
-  if (NietLineaireBeddingstijfheid) return TStijfheidsModus::TriLineair;
-  return ConstanteBeddingstijfheid ? TStijfheidsModus::Constant : TStijfheidsModus::Spanningsafhankelijk;
+  if (Rekenopties.NietLineaireBeddingstijfheid) return TStijfheidsModus::TriLineair;
+  return Rekenopties.ConstanteBeddingstijfheid ? TStijfheidsModus::Constant : TStijfheidsModus::Spanningsafhankelijk;
 }
 
 int GrondKolommen() {
@@ -72,9 +72,9 @@ LAAG* GrondKolomVeld(const TGrondZijde& z, int c) {
     case 2: return z.Diepte;
     case 3: return z.Droog;
     case 4: return z.Nat;
-    case 5: return LabdasDoorProgramma ? z.Phi : z.LabdaActief;
-    case 6: return LabdasDoorProgramma ? z.DeltaActief : z.LabdaNeutraal;
-    case 7: return LabdasDoorProgramma ? z.DeltaPassief : z.LabdaPassief;
+    case 5: return Rekenopties.LabdasDoorProgramma ? z.Phi : z.LabdaActief;
+    case 6: return Rekenopties.LabdasDoorProgramma ? z.DeltaActief : z.LabdaNeutraal;
+    case 7: return Rekenopties.LabdasDoorProgramma ? z.DeltaPassief : z.LabdaPassief;
     case 8: return z.Cohesie;
     default: break;
   }
@@ -95,9 +95,9 @@ bool GrondKolomGrootheid(int c, TGrootheid& G) {
     case 2: G = TGrootheid::Peil; return true;
     case 3:
     case 4: G = TGrootheid::Volumegewicht; return true;
-    case 5: G = LabdasDoorProgramma ? TGrootheid::Wrijvingshoek : TGrootheid::Labda; return true;
+    case 5: G = Rekenopties.LabdasDoorProgramma ? TGrootheid::Wrijvingshoek : TGrootheid::Labda; return true;
     case 6:
-    case 7: G = LabdasDoorProgramma ? TGrootheid::Wandwrijving : TGrootheid::Labda; return true;
+    case 7: G = Rekenopties.LabdasDoorProgramma ? TGrootheid::Wandwrijving : TGrootheid::Labda; return true;
     case 8: G = TGrootheid::Cohesie; return true;
     default: break;
   }
@@ -109,8 +109,8 @@ bool GrondKolomGrootheid(int c, TGrootheid& G) {
 std::string GrondKolomTekst(bool Links, int c, double x) {
   if (c >= 9 && Stijfheidsmodus() != TStijfheidsModus::Spanningsafhankelijk) return FormaterenGetal(x, 10, 10, 1);
   // Entered coefficients on the right keep four decimals.
-  if (c >= 5 && c <= 7 && !LabdasDoorProgramma && !Links) return FormaterenGetal(x, 9, 9, 4);
-  if (c == 7 && LabdasDoorProgramma) x = std::fabs(x);
+  if (c >= 5 && c <= 7 && !Rekenopties.LabdasDoorProgramma && !Links) return FormaterenGetal(x, 9, 9, 4);
+  if (c == 7 && Rekenopties.LabdasDoorProgramma) x = std::fabs(x);
   return FormaterenGetal(x, 9, 9, 3);
 }
 
@@ -141,20 +141,20 @@ const std::vector<TLaagCheck>& LaagChecks() {
   static const std::vector<TLaagCheck> checks = {
       // The order of the tops, from the second layer on.
       {[](const TGrondZijde& z, int p, int l) {
-         return l > 0 && !NiveausTovNAP && W(z.Diepte, p, l) <= W(z.Diepte, p, l - 1);
+         return l > 0 && !Rekenopties.NiveausTovNAP && W(z.Diepte, p, l) <= W(z.Diepte, p, l - 1);
        },
        {1585, F, 1586, L, 1587, L1},
        {1626, F, 1586, L, 1587, L1}},
       {[](const TGrondZijde& z, int p, int l) {
-         return l > 0 && NiveausTovNAP && W(z.Diepte, p, l) >= W(z.Diepte, p, l - 1);
+         return l > 0 && Rekenopties.NiveausTovNAP && W(z.Diepte, p, l) >= W(z.Diepte, p, l - 1);
        },
        {1585, F, 1588, T, 1589, L, 1590, L1},
        {1626, F, 1588, T, 1589, L, 1590, L1}},
-      {[](const TGrondZijde& z, int p, int l) { return NiveausTovNAP && W(z.Diepte, p, l) > BovenkantWandNAP; },
+      {[](const TGrondZijde& z, int p, int l) { return Rekenopties.NiveausTovNAP && W(z.Diepte, p, l) > BovenkantWandNAP; },
        {1591, L, 1592, F, 1593, T, 1594},
        {1591, L, 1592, F, 1627, T, 1594}},
       // The right side's text names the right side (5300).
-      {[](const TGrondZijde& z, int p, int l) { return !NiveausTovNAP && W(z.Diepte, p, l) < 0; },
+      {[](const TGrondZijde& z, int p, int l) { return !Rekenopties.NiveausTovNAP && W(z.Diepte, p, l) < 0; },
        {1591, L, 1595, F, 1596},
        {1591, L, 1628, F, 5300}},
       {[](const TGrondZijde& z, int p, int l) { return W(z.Droog, p, l) > W(z.Nat, p, l); },
@@ -166,14 +166,14 @@ const std::vector<TLaagCheck>& LaagChecks() {
       {[](const TGrondZijde& z, int p, int l) { return W(z.Droog, p, l) <= 0; },
        {1603, F, 1601, L, 1602},
        {1603, F, 1598, L, 1494}},
-      {[](const TGrondZijde& z, int p, int l) { return LabdasDoorProgramma && W(z.Phi, p, l) <= 0; },
+      {[](const TGrondZijde& z, int p, int l) { return Rekenopties.LabdasDoorProgramma && W(z.Phi, p, l) <= 0; },
        {1604, L, 1488, F, 1605},
        {1604, L, 1488, F, 1630}},
-      {[](const TGrondZijde& z, int p, int l) { return LabdasDoorProgramma && W(z.DeltaActief, p, l) < 0; },
+      {[](const TGrondZijde& z, int p, int l) { return Rekenopties.LabdasDoorProgramma && W(z.DeltaActief, p, l) < 0; },
        {1606, L, 1488, F, 1489},
        {1606, L, 1488, F, 1495}},
       {[](const TGrondZijde& z, int p, int l) {
-         return LabdasDoorProgramma && std::fabs(W(z.DeltaActief, p, l)) > std::fabs(W(z.Phi, p, l));
+         return Rekenopties.LabdasDoorProgramma && std::fabs(W(z.DeltaActief, p, l)) > std::fabs(W(z.Phi, p, l));
        },
        {2129, L, 2130},
        {2128, L, 2130}},
@@ -189,27 +189,27 @@ const std::vector<TLaagCheck>& LaagChecks() {
       {[](const TGrondZijde& z, int p, int l) { return Spanningsafhankelijk() && W(z.Rek, p, l) <= 0; },
        {1612, L, 1613},
        {1632, L, 1613}},
-      {[](const TGrondZijde& z, int p, int l) { return !LabdasDoorProgramma && W(z.LabdaActief, p, l) <= 0; },
+      {[](const TGrondZijde& z, int p, int l) { return !Rekenopties.LabdasDoorProgramma && W(z.LabdaActief, p, l) <= 0; },
        {1614, P, 1615, L, 1616},
        {1614, P, 1615, L, 1633}},
-      {[](const TGrondZijde& z, int p, int l) { return !LabdasDoorProgramma && W(z.LabdaNeutraal, p, l) <= 0; },
+      {[](const TGrondZijde& z, int p, int l) { return !Rekenopties.LabdasDoorProgramma && W(z.LabdaNeutraal, p, l) <= 0; },
        {1617, P, 1615, L, 1616},
        {1617, P, 1615, L, 1633}},
-      {[](const TGrondZijde& z, int p, int l) { return !LabdasDoorProgramma && W(z.LabdaPassief, p, l) <= 0; },
+      {[](const TGrondZijde& z, int p, int l) { return !Rekenopties.LabdasDoorProgramma && W(z.LabdaPassief, p, l) <= 0; },
        {1618, P, 1615, L, 1616},
        {1618, P, 1615, L, 1633}},
       {[](const TGrondZijde& z, int p, int l) {
-         return !LabdasDoorProgramma && W(z.LabdaActief, p, l) >= W(z.LabdaNeutraal, p, l);
+         return !Rekenopties.LabdasDoorProgramma && W(z.LabdaActief, p, l) >= W(z.LabdaNeutraal, p, l);
        },
        {1617, P, 1615, L, 1619},
        {1617, P, 1615, L, 1634}},
       {[](const TGrondZijde& z, int p, int l) {
-         return !LabdasDoorProgramma && W(z.LabdaActief, p, l) >= W(z.LabdaPassief, p, l);
+         return !Rekenopties.LabdasDoorProgramma && W(z.LabdaActief, p, l) >= W(z.LabdaPassief, p, l);
        },
        {1618, P, 1615, L, 1619},
        {1618, P, 1615, L, 1634}},
       {[](const TGrondZijde& z, int p, int l) {
-         return !LabdasDoorProgramma && W(z.LabdaNeutraal, p, l) >= W(z.LabdaPassief, p, l);
+         return !Rekenopties.LabdasDoorProgramma && W(z.LabdaNeutraal, p, l) >= W(z.LabdaPassief, p, l);
        },
        {1618, P, 1615, L, 1620},
        {1618, P, 1615, L, 1635}},
@@ -252,7 +252,7 @@ std::string Samenstellen(const std::vector<int>& delen, int p, int k, double hel
   for (int d : delen) {
     switch (d) {
       case F:
-        if (!GrondConstantAlleBouwfasen) t += ResourceLocalizer::GetString(1482) + std::to_string(p);
+        if (!Rekenopties.GrondConstantAlleBouwfasen) t += ResourceLocalizer::GetString(1482) + std::to_string(p);
         break;
       case P: t += std::to_string(p); break;
       case L: t += std::to_string(k); break;
@@ -268,12 +268,12 @@ std::string Samenstellen(const std::vector<int>& delen, int p, int k, double hel
 }  // namespace
 
 bool ControlerenGrondlagen(std::string& FoutTekst) {
-  const int laatste = GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
+  const int laatste = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
   for (int p = 1; p <= laatste; ++p) {
     for (bool links : {true, false}) {
       const TGrondZijde& z = GrondZijde(links);
       const double helling = (links ? Peilen.MaaiveldHellingLinks : Peilen.MaaiveldHellingRechts)[p];
-      if (HellendeWandMaaiveld && LabdasDoorProgramma && std::fabs(W(z.Phi, p, 0)) < std::fabs(helling)) {
+      if (Rekenopties.HellendeWandMaaiveld && Rekenopties.LabdasDoorProgramma && std::fabs(W(z.Phi, p, 0)) < std::fabs(helling)) {
         FoutTekst = Samenstellen({1582, F, links ? 1583 : 1625, S, 1584}, p, 0, helling);
         return false;
       }

@@ -20,7 +20,7 @@ std::string N(int i, int w) {
 // The line that says whether the loads above it are variable; it has no
 // meaning with classic safety coefficients.
 void VariabelRegel(std::vector<std::string>& r, bool Variabel) {
-  if (!KlassiekeCoefficienten) r.push_back(T(Variabel ? 1730 : 1729));
+  if (!Rekenopties.KlassiekeCoefficienten) r.push_back(T(Variabel ? 1730 : 1729));
 }
 
 struct TAnkerzijde {
@@ -159,7 +159,7 @@ void VlakkeZijde(std::vector<std::string>& r, int p, bool Links) {
   if ((Links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts)[p]) {
     r.push_back(T(Links ? 489 : 510));
     r.push_back(T(490) + F((Links ? g.GrootteLinks : g.GrootteRechts)[p]));
-    if (ProbabilistischeBerekening) r.push_back(T(491) + F((Links ? g.SigmaLinks : g.SigmaRechts)[p]));
+    if (Rekenopties.ProbabilistischeBerekening) r.push_back(T(491) + F((Links ? g.SigmaLinks : g.SigmaRechts)[p]));
     if ((Links ? g.SpreidingLinks : g.SpreidingRechts)[p]) {
       r.push_back(T(492));
       r.push_back(T(493) + F((Links ? g.BreedteLinks : g.BreedteRechts)[p]));
@@ -238,7 +238,7 @@ std::vector<std::string> OverzichtVerticaleBelastingen() {
   for (int p = 1; p <= AantalBouwfasen; ++p) {
     const std::size_t begin = r.size() + 1;
     r.push_back(T(488) + std::to_string(p));
-    if (GekniktMaaiveld) {
+    if (Rekenopties.GekniktMaaiveld) {
       if (const int n = std::min(GekniktMaaiveldLasten.AantalLijnlastenLinks[p], MaxStrooklasten); n > 0)
         Lijnlasten(r, 516, n, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnVariabelLinks[p], p);
       if (const int n = std::min(GekniktMaaiveldLasten.AantalBloklastenLinks[p], MaxStrooklasten); n > 0)

@@ -14,7 +14,7 @@ enum class Toets { Verplaatsing,
 using TWaarde = double (*)(int f, int c, int L, int p, int j);
 
 int Combinatie() {
-  if (!KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
+  if (!Rekenopties.KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
     return std::clamp<int>(EurocodeInstellingen.Combinatie, 1, 2);
   return 1;
 }
@@ -60,7 +60,7 @@ int AantalKrommePunten(int Lengte) {
 
 double TeenKromme(int Lengte) {
   const double d = LengteKeuze == 2 ? StartLengteWand + (Lengte - 1) * DeltaLengteWand : LengteWand;
-  return NiveausTovNAP ? BovenkantWandNAP - d : d;
+  return Rekenopties.NiveausTovNAP ? BovenkantWandNAP - d : d;
 }
 
 void OphalenMomentKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {

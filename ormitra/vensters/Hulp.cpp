@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "common/Omgeving.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/qt/HulpPaginas.h"
@@ -22,8 +23,9 @@ bool TonenHelp(int Context) {
   const std::string pagina = HelpPagina(Context);
   if (!pagina.empty()) {
     const QString pad = QString::fromStdString(pagina);
-    const bool geopend = HelpOpenenHaak ? HelpOpenenHaak(pagina)
-                                        : platform::qt::HulpOpnemen(pad) || QDesktopServices::openUrl(QUrl::fromLocalFile(pad));
+    const std::optional<bool> antwoord = platform::Haak<common::TOmgeving>().HulpPaginaOpenen(pagina);
+    const bool geopend =
+        antwoord ? *antwoord : platform::qt::HulpOpnemen(pad) || QDesktopServices::openUrl(QUrl::fromLocalFile(pad));
     if (geopend) return true;
   }
   TonenMelding(ResourceLocalizer::GetString(5160) + std::to_string(Context), platform::MeldingSoort::Informatie,

@@ -4,7 +4,6 @@
 // desktop's browser. Where no such page exists the user is told so once per
 // request, with an information message, instead of nothing happening.
 
-#include <functional>
 #include <string>
 
 namespace ormitra {
@@ -23,10 +22,9 @@ std::string HelpTaalMap();
 std::string HelpPagina(int Context);
 
 // Opens the page of Context, or tells the user that there is none (text
-// 5160 followed by the context number). True when a page was opened.
+// 5160 followed by the context number). True when a page was opened. The
+// page goes to common::TOmgeving's opener (the program's own browser choice,
+// a test's recorder), else to the desktop's browser.
 bool TonenHelp(int Context);
-
-// Opens a page file in the desktop's browser; tests replace it.
-inline std::function<bool(const std::string& Pad)> HelpOpenenHaak;
 
 }  // namespace ormitra

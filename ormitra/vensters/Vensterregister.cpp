@@ -221,8 +221,4 @@ void InvoerGewijzigd(TInvoerGroep Groep) {
     if (l.eigenaar) l.luisteraar(Groep);
 }
 
-void AangevenAanwezigeCondities() {
-  if (AangevenAanwezigeConditiesHaak && Formvariabele(Vensternaam::VelstoHorizontaleCondities1)) AangevenAanwezigeConditiesHaak();
-}
-
 }  // namespace ormitra

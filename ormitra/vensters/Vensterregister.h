@@ -150,9 +150,4 @@ void LuisterenNaarInvoer(QObject* Eigenaar, TInvoerLuisteraar Luisteraar);
 // they came.
 void InvoerGewijzigd(TInvoerGroep Groep);
 
-// The hub of the horizontal conditions re-marks which conditions are present
-// after a window stored its phase; installed by the hub while it is open.
-inline std::function<void()> AangevenAanwezigeConditiesHaak;
-void AangevenAanwezigeCondities();
-
 }  // namespace ormitra

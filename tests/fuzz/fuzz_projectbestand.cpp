@@ -51,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace ormitra;
   // Each input starts from a fresh program; the switch pair that keeps the
   // data in memory is tried too, chosen by the input's length.
-  ProbabilistischeBerekening = GekniktMaaiveld = false;
-  KlassiekeCoefficienten = DamwandGekozen = true;
+  Rekenopties.ProbabilistischeBerekening = Rekenopties.GekniktMaaiveld = false;
+  Rekenopties.KlassiekeCoefficienten = DamwandGekozen = true;
   InitialiserenInvoer();
-  if (size % 7 == 3) ProbabilistischeBerekening = GekniktMaaiveld = true;
+  if (size % 7 == 3) Rekenopties.ProbabilistischeBerekening = Rekenopties.GekniktMaaiveld = true;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
     LezenProjectbestandTekst(bytes);

@@ -120,6 +120,7 @@ class OmgevingOpname : public Bovenop<common::TOmgeving> {
   std::function<int()> geheugenBelasting;
   std::function<void(const std::string& Bestandsnaam)> tonenInViewer;
   std::function<void(int Context)> hulpGevraagd;
+  std::function<bool(const std::string& Pad)> hulpPaginaOpenen;
 
   std::optional<QTime> Klok() override { return klok ? klok() : Onder().Klok(); }
   std::optional<QString> BureaubladAchtergrond() override {
@@ -170,6 +171,9 @@ class OmgevingOpname : public Bovenop<common::TOmgeving> {
     if (!hulpGevraagd) return Onder().HulpGevraagd(Context);
     hulpGevraagd(Context);
     return true;
+  }
+  std::optional<bool> HulpPaginaOpenen(const std::string& Pad) override {
+    return hulpPaginaOpenen ? hulpPaginaOpenen(Pad) : Onder().HulpPaginaOpenen(Pad);
   }
 };
 

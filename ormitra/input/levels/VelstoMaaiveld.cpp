@@ -87,8 +87,8 @@ double TVelstoMaaiveld1::Maatfactor() {
 }
 
 QSize TVelstoMaaiveld1::BepalenVensterMaat(double f) {
-  const int breedte = ProbabilistischeBerekening ? Afronden(f * 852) : Afronden(f * 435);
-  const int hoogte = Afronden(f * 745) - (HellendeWandMaaiveld ? 0 : Afronden(f * 185));
+  const int breedte = Rekenopties.ProbabilistischeBerekening ? Afronden(f * 852) : Afronden(f * 435);
+  const int hoogte = Afronden(f * 745) - (Rekenopties.HellendeWandMaaiveld ? 0 : Afronden(f * 185));
   return {breedte, hoogte};
 }
 
@@ -110,10 +110,10 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   // snapshot, the undo sets, then the handlers.
   Netgeopend = true;
   VullenPeilGrids();
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     LabelEffect10->setText(Tekst(1311));
     StaticText2->setText(Tekst(588));
-    Label7->setText(Tekst(NiveausTovNAP ? 1312 : 1313));
+    Label7->setText(Tekst(Rekenopties.NiveausTovNAP ? 1312 : 1313));
   }
   momentopname_ = Peilen;
   BeginnenUndo();
@@ -125,7 +125,7 @@ TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam:
   // The bend-point pages show phase 1 from the start, so that a store
   // before the first activation finds its phase.
   HerbouwenKnikpuntTabs();
-  Rechterhelft->setVisible(ProbabilistischeBerekening);
+  Rechterhelft->setVisible(Rekenopties.ProbabilistischeBerekening);
   AanmeldenDiensten();
 }
 
@@ -578,13 +578,13 @@ FaseGetal* TVelstoMaaiveld1::Kolom(int nr, int ACol) const {
 bool TVelstoMaaiveld1::Opgenomen(int nr) const {
   switch (nr) {
     case 1:
-      return !GekniktMaaiveld;
+      return !Rekenopties.GekniktMaaiveld;
     case 3:
-      return !GekniktMaaiveld && HellendeWandMaaiveld;
+      return !Rekenopties.GekniktMaaiveld && Rekenopties.HellendeWandMaaiveld;
     case 4:
-      return !GekniktMaaiveld && ProbabilistischeBerekening;
+      return !Rekenopties.GekniktMaaiveld && Rekenopties.ProbabilistischeBerekening;
     case 5:
-      return !GekniktMaaiveld && HellendeWandMaaiveld && ProbabilistischeBerekening;
+      return !Rekenopties.GekniktMaaiveld && Rekenopties.HellendeWandMaaiveld && Rekenopties.ProbabilistischeBerekening;
     default:
       return true;
   }
@@ -616,27 +616,27 @@ void TVelstoMaaiveld1::VullenGrid(int nr) {
 void TVelstoMaaiveld1::VullenPeilGrids() {
   if (AantalBouwfasen < 1) AantalBouwfasen = 1;
   for (int nr : PeilGrids) gevuld_[static_cast<std::size_t>(nr)] = false;
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     Panel1->hide();
     Panel3->hide();
     Panel5->hide();
   } else {
     Panel1->show();
     VullenGrid(1);
-    if (ProbabilistischeBerekening) VullenGrid(4);
-    Panel3->setVisible(HellendeWandMaaiveld);
-    Panel5->setVisible(HellendeWandMaaiveld);
-    if (HellendeWandMaaiveld) {
+    if (Rekenopties.ProbabilistischeBerekening) VullenGrid(4);
+    Panel3->setVisible(Rekenopties.HellendeWandMaaiveld);
+    Panel5->setVisible(Rekenopties.HellendeWandMaaiveld);
+    if (Rekenopties.HellendeWandMaaiveld) {
       VullenGrid(3);
-      if (ProbabilistischeBerekening) VullenGrid(5);
+      if (Rekenopties.ProbabilistischeBerekening) VullenGrid(5);
     }
   }
   VullenGrid(2);
   VullenGrid(8);
-  const QString onder = Tekst(NiveausTovNAP ? 1316 : 1317);
+  const QString onder = Tekst(Rekenopties.NiveausTovNAP ? 1316 : 1317);
   for (QLabel* l : {Label1, Label2, Label3}) l->setText(onder);
-  LabelEffect2->setText(Tekst(KlassiekeCoefficienten ? 1296 : 1836));
-  if (ProbabilistischeBerekening) TonenVerdelingsCodes();
+  LabelEffect2->setText(Tekst(Rekenopties.KlassiekeCoefficienten ? 1296 : 1836));
+  if (Rekenopties.ProbabilistischeBerekening) TonenVerdelingsCodes();
   edit1Waarde_ = Peilen.VolumegewichtWater;
   edit1Tekst_ = QString::fromStdString(F(Peilen.VolumegewichtWater));
   VulEdit(Edit1, edit1Waarde_, edit1Tekst_.toStdString());
@@ -750,7 +750,7 @@ void TVelstoMaaiveld1::OpslaanGrid(int nr) {
 
 void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) {
   Hervatten();
-  const bool diepte = Controleren && !NiveausTovNAP;
+  const bool diepte = Controleren && !Rekenopties.NiveausTovNAP;
   // Only rows the grids have: phases added while the window is open keep
   // their values.
   auto fouten = [&](std::string tekst) {
@@ -758,7 +758,7 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
     Fout = true;
   };
   const std::string boven = G(1321);
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     Panel1->hide();
     Panel3->hide();
   } else {
@@ -771,10 +771,10 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
         if (diepte && Peilen.MaaiveldRechts[p] < 0) return fouten(G(1322) + std::to_string(p) + boven);
       }
     }
-    if (ProbabilistischeBerekening) OpslaanGrid(4);
-    if (HellendeWandMaaiveld) {
+    if (Rekenopties.ProbabilistischeBerekening) OpslaanGrid(4);
+    if (Rekenopties.HellendeWandMaaiveld) {
       OpslaanGrid(3);
-      if (ProbabilistischeBerekening) OpslaanGrid(5);
+      if (Rekenopties.ProbabilistischeBerekening) OpslaanGrid(5);
     }
   }
   {
@@ -784,10 +784,10 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
       if (diepte && Peilen.Grondwaterstand[1][p] < 0) return fouten(G(1339) + std::to_string(p) + boven);
       Peilen.Grondwaterstand[2][p] = Grid(2)->LezenGetal(2, p + 1);
       if (diepte && Peilen.Grondwaterstand[2][p] < 0) return fouten(G(1323) + std::to_string(p) + boven);
-      if (!KlassiekeCoefficienten) OpslaanRij(8, p + 1);
+      if (!Rekenopties.KlassiekeCoefficienten) OpslaanRij(8, p + 1);
     }
   }
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     // Both pages, each for its own phase: the page not on display may hold
     // an inserted or deleted point whose coordinates were not stored yet.
     OpslaanKnikpunten(0);
@@ -809,7 +809,7 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
 }
 
 void TVelstoMaaiveld1::HerbouwenKnikpuntTabs() {
-  if (!GekniktMaaiveld) {
+  if (!Rekenopties.GekniktMaaiveld) {
     Panel6->hide();
     return;
   }
@@ -835,7 +835,7 @@ void TVelstoMaaiveld1::HerbouwenKnikpuntTabs() {
 void TVelstoMaaiveld1::FormActivate() {
   RadioGroup2->setTitle(RadioGroup1->title());
   HerbouwenKnikpuntTabs();
-  if (GekniktMaaiveld) Panel5->hide();
+  if (Rekenopties.GekniktMaaiveld) Panel5->hide();
   AanpassenKnoppenAanDPI(this);
 }
 
@@ -972,7 +972,7 @@ void TVelstoMaaiveld1::NotebookPaginaGewisseld(int Pagina) {
 }
 
 void TVelstoMaaiveld1::Notebook2PaginaGewisseld(int Pagina) {
-  if (!KlassiekeCoefficienten || Pagina != 1) return;
+  if (!Rekenopties.KlassiekeCoefficienten || Pagina != 1) return;
   TonenMelding(G(1808), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
   const QSignalBlocker stil(TabbedNotebook2);
   TabbedNotebook2->setCurrentIndex(0);

@@ -67,8 +67,8 @@ TAnkerZijde AnkerZijde(bool Links) {
 }
 
 bool AnkerschotMogelijk(bool Links, int p) {
-  return p >= 1 && p <= MaxBouwfasen && AnkerZijde(Links).Aantal[p] == 1 && !HellendeWandMaaiveld &&
-         !GekniktMaaiveld && LabdasDoorProgramma;
+  return p >= 1 && p <= MaxBouwfasen && AnkerZijde(Links).Aantal[p] == 1 && !Rekenopties.HellendeWandMaaiveld &&
+         !Rekenopties.GekniktMaaiveld && Rekenopties.LabdasDoorProgramma;
 }
 
 // Everything Cancel puts back: the types with their Permanent marks, the
@@ -402,10 +402,10 @@ void TVelstoAnkers1::InstellenTeksten() {
   Label17->setToolTip(Tekst(2367));
   LabelEffect8->setText(QStringLiteral("<------------------------ ") + Tekst(621) +
                         QStringLiteral("  --------------------------->"));
-  LabelEffect8->setVisible(ProbabilistischeBerekening);
+  LabelEffect8->setVisible(Rekenopties.ProbabilistischeBerekening);
   LabelEffect9->setText(QStringLiteral("<--  ") + Tekst(622) + QStringLiteral("  --->"));
   LabelEffect2->setText(Tekst(1369));
-  Label7->setText(Tekst(NiveausTovNAP ? 1366 : 1367));
+  Label7->setText(Tekst(Rekenopties.NiveausTovNAP ? 1366 : 1367));
   Label3->setText(Tekst(1368));
   LabelEffect7->setText(Tekst(325));
   LabelEffect7->setToolTip(Tekst(2580));
@@ -505,7 +505,7 @@ void TVelstoAnkers1::OpslaanAnkerTypen(bool& Fout, bool Controle) {
     Verankering.AnkerTypeVloeikracht[t] = g.LezenGetal(3, r);
     if (Controle && Verankering.AnkerTypeVloeikracht[t] <= 0) return fout(1373, t, 1371);
     Verankering.AnkerTypeVoorspanning[t] = g.LezenGetal(4, r);
-    if (ProbabilistischeBerekening && r < StringGrid2->RowCount()) {
+    if (Rekenopties.ProbabilistischeBerekening && r < StringGrid2->RowCount()) {
       Verankering.AnkerTypeVloeikrachtSigma[t] = StringGrid2->LezenGetal(1, r);
       if (Controle && Verankering.AnkerTypeVloeikrachtSigma[t] < 0) return fout(1374, t, 1375);
     }
@@ -893,7 +893,7 @@ void TVelstoAnkers1::FormActivate() {
   versmald_ = true;
   // The first activation: the deterministic calculation has no use for
   // the spread of the yield force, so its panel goes out of view.
-  if (!ProbabilistischeBerekening) {
+  if (!Rekenopties.ProbabilistischeBerekening) {
     const double f = Schermweergave.HDPI_Aware ? Schermweergave.CurrentScaleFactor / 96.0
                                                : static_cast<double>(ReferentieSchermHoogte) / SchermHoogteStart;
     const int smaller = static_cast<int>(std::nearbyint(260 * f));
@@ -902,7 +902,7 @@ void TVelstoAnkers1::FormActivate() {
     frame->resize(std::max(frame->width() - smaller, frame->minimumSizeHint().width()), frame->height());
   }
   // Classic safety coefficients know no permanent anchors.
-  if (KlassiekeCoefficienten) StringGrid1->ColCount(PermanentKolom);
+  if (Rekenopties.KlassiekeCoefficienten) StringGrid1->ColCount(PermanentKolom);
 }
 
 void TVelstoAnkers1::closeEvent(QCloseEvent* e) {

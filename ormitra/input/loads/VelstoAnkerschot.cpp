@@ -132,7 +132,7 @@ void TVelstoAnkerschot1::Vullen() {
   diepteBijVullen_ = AnkerZijde(links_).Diepte[fase_][1];
   setWindowTitle(Tekst(1122));
   LabelEffect1->setText(Tekst(1344));
-  Label5->setText(Tekst(NiveausTovNAP ? 1342 : 1343));
+  Label5->setText(Tekst(Rekenopties.NiveausTovNAP ? 1342 : 1343));
   Label1->setText(Tekst(1345) + "  " + Tekst(2316));
   Label2->setText(Tekst(1346) + "  " + Tekst(2316));
   Label4->setText(Tekst(1347) + "  " + Tekst(2316));
@@ -164,7 +164,7 @@ void TVelstoAnkerschot1::Opslaan(bool& Fout) {
   const double boven = boven_.Lezen(), onder = onder_.Lezen();
   s.Boven = boven;
   s.Onder = onder;
-  if (NiveausTovNAP ? onder >= boven : boven >= onder) {
+  if (Rekenopties.NiveausTovNAP ? onder >= boven : boven >= onder) {
     FoutTekst = ResourceLocalizer::GetString(links_ ? 1348 : 1350);
     Fout = true;
     return;
@@ -185,7 +185,7 @@ void TVelstoAnkerschot1::Opslaan(bool& Fout) {
   const bool opnieuw = bewerkt || !z.SchotAanwezig || z.Diepte[fase_][1] != diepteBijVullen_;
   z.SchotAanwezig = true;
   if (opnieuw) {
-    const TAnkerRichting r = AnkerNaarSchot(boven, onder, afstand, z.Diepte[fase_][1], NiveausTovNAP);
+    const TAnkerRichting r = AnkerNaarSchot(boven, onder, afstand, z.Diepte[fase_][1], Rekenopties.NiveausTovNAP);
     z.Hoek[fase_][1] = r.Hoek;
     z.Lengte[fase_][1] = r.Lengte;
   }

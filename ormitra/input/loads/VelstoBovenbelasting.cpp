@@ -131,14 +131,14 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
   }
 
   // The normal force on the wall.
-  LabelEffect4 = MaakOnderdeel<QLabel>(this, "LabelEffect4", T(EnkelePaal ? 2284 : 537));
+  LabelEffect4 = MaakOnderdeel<QLabel>(this, "LabelEffect4", T(Rekenopties.EnkelePaal ? 2284 : 537));
   LabelEffect4->setStyleSheet(QStringLiteral("font-weight: bold;"));
   Label7 = MaakOnderdeel<QLabel>(this, "Label7", {});
   TabSet1 = new TTabSet(this, "TabSet1");
   TabSet1->setAccessibleName(T(546));
   Label4 = MaakOnderdeel<QLabel>(this, "Label4", T(538) + QStringLiteral(" [kN/m']:"));
   Label5 = MaakOnderdeel<QLabel>(this, "Label5", T(539));
-  Label6 = MaakOnderdeel<QLabel>(this, "Label6", T(NiveausTovNAP ? 547 : (EnkelePaal ? 2285 : 548)));
+  Label6 = MaakOnderdeel<QLabel>(this, "Label6", T(Rekenopties.NiveausTovNAP ? 547 : (Rekenopties.EnkelePaal ? 2285 : 548)));
   Edit1 = MaakOnderdeel<QLineEdit>(this, "Edit1", {});
   Edit2 = MaakOnderdeel<QLineEdit>(this, "Edit2", {});
   Edit1->setMaximumWidth(90);
@@ -207,8 +207,8 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
   TabSet1->OnClick = [this] { Bewaakt("25", "(17)", [this] { TabSet1Click(); }); };
   TabSet1->TabIndex(0);
   TonenNormaalkracht();
-  Panel1->setVisible(!GekniktMaaiveld);
-  Panel6->setVisible(GekniktMaaiveld);
+  Panel1->setVisible(!Rekenopties.GekniktMaaiveld);
+  Panel6->setVisible(Rekenopties.GekniktMaaiveld);
   for (int z : {0, 1}) {
     TPagina& pg = Pagina(z);
     pg.TabSet->Wissen();
@@ -217,11 +217,11 @@ TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TInvoerVenster(
     pg.Soort->ZettenZonderKlik(0);
     pg.SoortVorig = 0;
   }
-  if (GekniktMaaiveld) VullenGrid(0);
+  if (Rekenopties.GekniktMaaiveld) VullenGrid(0);
 
   momentopname_ = std::make_unique<Momentopname>();
   AangevenAanwezigeVertBelasting();
-  for (QCheckBox* b : {CheckBox1, links_.CheckBox, rechts_.CheckBox}) b->setEnabled(!KlassiekeCoefficienten);
+  for (QCheckBox* b : {CheckBox1, links_.CheckBox, rechts_.CheckBox}) b->setEnabled(!Rekenopties.KlassiekeCoefficienten);
   Panel5->setVisible(AantalBouwfasen != 1);
   rijBuffer_ = std::make_unique<TRijBuffer>();
   TabbedNotebook1->setCurrentIndex(0);
@@ -360,7 +360,7 @@ bool TVelstoBovenbelasting1::SoortGemarkeerd(bool Links, int Soort) const {
 }
 
 void TVelstoBovenbelasting1::AangevenAanwezigeVertBelasting() {
-  if (GekniktMaaiveld) return;
+  if (Rekenopties.GekniktMaaiveld) return;
   for (int p = 1; p <= AantalFasen(); ++p)
     for (int z : {0, 1})
       for (int s = 0; s < 5; ++s)
@@ -374,7 +374,7 @@ void TVelstoBovenbelasting1::AangevenAanwezigeVertBelasting() {
 
 void TVelstoBovenbelasting1::FormActivate() {
   Geactiveerd = true;
-  if (GekniktMaaiveld) TonenBouwfase();
+  if (Rekenopties.GekniktMaaiveld) TonenBouwfase();
   AangevenAanwezigeVertBelasting();
 }
 
@@ -386,7 +386,7 @@ void TVelstoBovenbelasting1::TonenNormaalkracht() {
   Label7->setText(T(549) + QString::number(p) + T(550) + QString::number(AantalBouwfasen));
   VulEdit(Edit1, NormaalkrachtWand.Kracht[p], F(NormaalkrachtWand.Kracht[p]));
   VulEdit(Edit2, NormaalkrachtWand.Plaats[p], F(NormaalkrachtWand.Plaats[p]));
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     const QSignalBlocker stil(CheckBox1);
     CheckBox1->setChecked(NormaalkrachtWand.Variabel[p]);
   }
@@ -396,7 +396,7 @@ void TVelstoBovenbelasting1::OpslaanNormaalkracht(int p) {
   NormaalkrachtWand.Kracht[p] = LeesEdit(Edit1);
   NormaalkrachtWand.Plaats[p] = LeesEdit(Edit2);
   // With classic coefficients the box is off and shows no stored mark.
-  if (!KlassiekeCoefficienten) NormaalkrachtWand.Variabel[p] = CheckBox1->isChecked();
+  if (!Rekenopties.KlassiekeCoefficienten) NormaalkrachtWand.Variabel[p] = CheckBox1->isChecked();
 }
 
 void TVelstoBovenbelasting1::TabSet1Change(bool&) {
@@ -435,7 +435,7 @@ void TVelstoBovenbelasting1::Edit2Change() {
 }
 
 void TVelstoBovenbelasting1::CheckBox1Click() {
-  if (!KlassiekeCoefficienten) NormaalkrachtWand.Variabel[FaseNormaalkracht()] = CheckBox1->isChecked();
+  if (!Rekenopties.KlassiekeCoefficienten) NormaalkrachtWand.Variabel[FaseNormaalkracht()] = CheckBox1->isChecked();
 }
 
 void TVelstoBovenbelasting1::ControlerenBelastingen(bool& Fout) {
@@ -445,7 +445,7 @@ void TVelstoBovenbelasting1::ControlerenBelastingen(bool& Fout) {
     Fout = true;
     return;
   }
-  if (GekniktMaaiveld) {
+  if (Rekenopties.GekniktMaaiveld) {
     OpslaanGrid();
     if (ControlerenGekniktMaaiveldLasten(FoutTekst)) Fout = true;
   }
@@ -632,7 +632,7 @@ void TVelstoBovenbelasting1::OpslaanGridPagina(int z) {
   const int soort = std::max(pg.Soort->ItemIndex(), 0);
   const int p = FasePagina(z);
   OpslaanSoort(z, soort, p);
-  if (!KlassiekeCoefficienten) Variabel(z, soort)[p] = pg.CheckBox->isChecked();
+  if (!Rekenopties.KlassiekeCoefficienten) Variabel(z, soort)[p] = pg.CheckBox->isChecked();
 }
 
 void TVelstoBovenbelasting1::OpslaanZonderControle(int z) {
@@ -803,7 +803,7 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
 
 // ---------------------------------------------------------------------------
 
-TVelstoBovenbelasting1* OpenenBovenbelasting(int Fase) { return OpenenOpFase<TVelstoBovenbelasting1>(FormNaam, QSize(700, GekniktMaaiveld ? 720 : 560), Fase); }
+TVelstoBovenbelasting1* OpenenBovenbelasting(int Fase) { return OpenenOpFase<TVelstoBovenbelasting1>(FormNaam, QSize(700, Rekenopties.GekniktMaaiveld ? 720 : 560), Fase); }
 
 void RegistrerenBovenbelastingVensters() {
   RegistrerenOpener(FormNaam, [](int f) -> QWidget* { return OpenenBovenbelasting(f); });

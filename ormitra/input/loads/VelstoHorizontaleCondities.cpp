@@ -91,11 +91,10 @@ TVelstoHorizontaleCondities1::TVelstoHorizontaleCondities1(QWidget* ouder) : TIn
 
   ItemIndex(0);
   AangevenAanwezigeVertBelasting();
-  AangevenAanwezigeConditiesHaak = [this] { AangevenAanwezigeVertBelasting(); };
   // A condition window that stored its phase tells the directory; the marks
-  // follow from here.
-  LuisterenNaarInvoer(this, [](TInvoerGroep groep) {
-    if (groep == TInvoerGroep::Condities) AangevenAanwezigeCondities();
+  // follow from here while the hub lives.
+  LuisterenNaarInvoer(this, [this](TInvoerGroep groep) {
+    if (groep == TInvoerGroep::Condities) AangevenAanwezigeVertBelasting();
   });
 
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn4Click(); }); });
@@ -159,7 +158,6 @@ void TVelstoHorizontaleCondities1::BitBtn2Click() {
 void TVelstoHorizontaleCondities1::Button2Click() { OpenenVenster(Vensternaam::VelstoReviewHorizontaal1); }
 
 void TVelstoHorizontaleCondities1::VrijgevenVensters() {
-  AangevenAanwezigeConditiesHaak = nullptr;
   for (TVensterNaam naam : {Vensternaam::VelstoAnkerschot1, Vensternaam::VelstoAnkers1, Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoStarSteunPt1,
                             Vensternaam::VolledigeInklemming1, Vensternaam::VelstoHorKracht1, Vensternaam::VelstoMomenten1, Vensternaam::VelstoOnderwaterbeton1,
                             Vensternaam::VelstoWilkBelasting1, Vensternaam::VelstoReviewHorizontaal1, Vensternaam::VelstoPlotGeometry1})

@@ -227,13 +227,13 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
   if (TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
   TonenBouwfase();
   momentopname_ = std::make_unique<Momentopname>();
-  CheckBox2->setEnabled(!KlassiekeCoefficienten);
-  CheckBox3->setEnabled(!KlassiekeCoefficienten);
+  CheckBox2->setEnabled(!Rekenopties.KlassiekeCoefficienten);
+  CheckBox3->setEnabled(!Rekenopties.KlassiekeCoefficienten);
   Panel5->setVisible(AantalBouwfasen != 1);
   // The standard deviation only for a uniform load of a probabilistic project.
-  const bool sigma = ProbabilistischeBerekening && Soort == SoortGelijkmatig;
+  const bool sigma = Rekenopties.ProbabilistischeBerekening && Soort == SoortGelijkmatig;
   Panel2->setVisible(sigma);
-  if (ProbabilistischeBerekening)
+  if (Rekenopties.ProbabilistischeBerekening)
     LabelEffect9->setText(QStringLiteral("<-----------  ") + T(622) + QStringLiteral("  ------------>"));
 
   StringGrid1->GetEditText = [this](int c, int r, std::string& v) {
@@ -336,7 +336,7 @@ void TVelstoInvoerBovenbelasting1::TonenBouwfase() {
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit2, RadioButton1, RadioButton2}) w->setEnabled(spreiding);
     if (spreiding) VulEdit(Edit2, (*v.Breedte)[p], F((*v.Breedte)[p]));
-    if (v.Sigma && ProbabilistischeBerekening) VulEdit(Edit3, (*v.Sigma)[p], F((*v.Sigma)[p]));
+    if (v.Sigma && Rekenopties.ProbabilistischeBerekening) VulEdit(Edit3, (*v.Sigma)[p], F((*v.Sigma)[p]));
   }
   if (!willekeurig) {
     VulEdit(Edit1, (*v.Grootte1)[p], F((*v.Grootte1)[p]));
@@ -361,7 +361,7 @@ void TVelstoInvoerBovenbelasting1::TonenBouwfase() {
       g.VullenGetal(2, i + 1, (*v.PuntAfstand)[p][i], F((*v.PuntAfstand)[p][i]));
     }
   }
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     QCheckBox* b = willekeurig ? CheckBox3 : CheckBox2;
     const QSignalBlocker stil(b);
     b->setChecked((*v.Variabel)[p]);
@@ -520,7 +520,7 @@ void TVelstoInvoerBovenbelasting1::RadioButton1Click() {
 }
 
 void TVelstoInvoerBovenbelasting1::CheckBoxVariabelClick() {
-  if (KlassiekeCoefficienten) return;
+  if (Rekenopties.KlassiekeCoefficienten) return;
   const TOppervlakteVelden v = OppervlakteVelden(Links, Soort);
   (*v.Variabel)[BouwfaseNr] = (Soort == SoortWillekeurig ? CheckBox3 : CheckBox2)->isChecked();
 }

@@ -131,7 +131,7 @@ void TVelstoOnderwaterbeton1::TonenBouwfase() {
   LabelEffect1->setText(Tekst(1423));
   Label1->setText(Tekst(1433) + " " + Tekst(2316));
   Label3->setText(Tekst(1434) + " " + Tekst(2316));
-  Label5->setText(Tekst(NiveausTovNAP ? 1342 : 1343));
+  Label5->setText(Tekst(Rekenopties.NiveausTovNAP ? 1342 : 1343));
   LabelEffect7->setText(Tekst(325));
   LabelEffect7->setToolTip(Tekst(2580));
   BitBtn3->setText(Tekst(4));
@@ -177,7 +177,7 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
     FoutTekst = std::move(tekst);
     Fout = true;
   };
-  if (NiveausTovNAP) {
+  if (Rekenopties.NiveausTovNAP) {
     if (boven > BovenkantWandNAP) return fout(S(1427) + "; > " + F(BovenkantWandNAP));
     if (onder > BovenkantWandNAP) return fout(S(1429) + "; > " + F(BovenkantWandNAP));
     if (boven <= onder) return fout(S(1430));

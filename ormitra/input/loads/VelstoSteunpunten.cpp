@@ -140,19 +140,19 @@ void TSteunpuntVenster::TonenBouwfase() {
   setWindowTitle(T(Soort.Bijschrift));
   LabelEffect1->setText(titel);
   Label8->setText(T(Soort.AantalLabel));
-  Label5->setText(T(NiveausTovNAP ? 1342 : 1343));
+  Label5->setText(T(Rekenopties.NiveausTovNAP ? 1342 : 1343));
   TonenVasteTeksten();
 }
 
 bool TSteunpuntVenster::Controleren(int ACol, int k, double x) {
   const std::string nr = std::to_string(k);
   if (ACol == 1) {
-    if (NiveausTovNAP && x > BovenkantWandNAP) {
+    if (Rekenopties.NiveausTovNAP && x > BovenkantWandNAP) {
       FoutTekst = ResourceLocalizer::GetString(Soort.ItemTekst) + nr + ResourceLocalizer::GetString(1400) + ":  >" +
                   F(BovenkantWandNAP);
       return false;
     }
-    if (!NiveausTovNAP && x < 0) {
+    if (!Rekenopties.NiveausTovNAP && x < 0) {
       FoutTekst = ResourceLocalizer::GetString(Soort.ItemTekst) + nr + ResourceLocalizer::GetString(1400);
       return false;
     }

@@ -119,7 +119,7 @@ TWandlastVenster::TWandlastVenster(const TWandlastSoort& soort, QWidget* ouder)
   // shows its depth mode in that place instead.
   if (!Soort.Knikpunten) {
     Label1->setText(T(2095) + " " + T(Soort.Eenheid));
-    Label1->setVisible(EnkelePaal);
+    Label1->setVisible(Rekenopties.EnkelePaal);
   }
   Label2->setVisible(Soort.Tekenregel != 0);
   Label5->setVisible(!Soort.Knikpunten);
@@ -208,35 +208,35 @@ void TWandlastVenster::TonenBouwfase() {
   LabelEffect1->setText(T(Soort.Titel));
   Label8->setText(T(Soort.AantalLabel));
   if (Soort.Knikpunten) {
-    Label1->setText(T(NiveausTovNAP ? 1366 : 1367));
+    Label1->setText(T(Rekenopties.NiveausTovNAP ? 1366 : 1367));
   } else {
-    Label5->setText(T(NiveausTovNAP ? 1342 : 1343));
+    Label5->setText(T(Rekenopties.NiveausTovNAP ? 1342 : 1343));
   }
   if (Soort.Tekenregel) Label2->setText(T(Soort.Tekenregel));
   TonenVasteTeksten();
   // With classic safety coefficients the mark means nothing: the box is off
   // and keeps whatever it showed.
   const QSignalBlocker stil(CheckBox2);
-  CheckBox2->setEnabled(!KlassiekeCoefficienten);
-  if (!KlassiekeCoefficienten) CheckBox2->setChecked((*Soort.Data.Variabel)[p]);
+  CheckBox2->setEnabled(!Rekenopties.KlassiekeCoefficienten);
+  if (!Rekenopties.KlassiekeCoefficienten) CheckBox2->setChecked((*Soort.Data.Variabel)[p]);
 }
 
 bool TWandlastVenster::ControlerenPlaats(int k, double x) {
   const std::string nr = Soort.Knikpunten ? RijNummerTekst(k) : std::to_string(k);
   const std::string item = S(Soort.ItemTekst) + nr;
-  if (NiveausTovNAP && x > BovenkantWandNAP) {
+  if (Rekenopties.NiveausTovNAP && x > BovenkantWandNAP) {
     FoutTekst = item + S(1400) +
                 (Soort.Knikpunten ? "; >" + FormaterenGetal(BovenkantWandNAP, 8, 8, 3) : ":  >" + F(BovenkantWandNAP));
     return false;
   }
-  if (!NiveausTovNAP && x < 0) {
+  if (!Rekenopties.NiveausTovNAP && x < 0) {
     FoutTekst = item + S(1400);
     return false;
   }
   // The bend points run down the wall; equal levels make a jump.
   if (Soort.Knikpunten && k > 1) {
     const double vorige = Soort.Data.Plaats(BouwfaseNr, k - 1);
-    if (NiveausTovNAP ? x > vorige : x < vorige) {
+    if (Rekenopties.NiveausTovNAP ? x > vorige : x < vorige) {
       FoutTekst = item + S(1438);
       return false;
     }
@@ -260,7 +260,7 @@ void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
       }
     }
   }
-  if (!KlassiekeCoefficienten) (*Soort.Data.Variabel)[p] = CheckBox2->isChecked();
+  if (!Rekenopties.KlassiekeCoefficienten) (*Soort.Data.Variabel)[p] = CheckBox2->isChecked();
   // Two bend points without load are no load.
   if (Soort.Knikpunten && n == 2 && Soort.Data.Grootte(p, 1) == 0 && Soort.Data.Grootte(p, 2) == 0)
     (*Soort.Data.Aantal)[p] = 0;
@@ -274,7 +274,7 @@ void TWandlastVenster::KopierenNaarBouwfase() {
   (*Soort.Data.Aantal)[naar] = n;
   for (int k = 1; k <= n; ++k)
     for (int c = 1; c <= 2; ++c) Waarde(c, naar, k) = Waarde(c, van, k);
-  if (!KlassiekeCoefficienten) (*Soort.Data.Variabel)[naar] = (*Soort.Data.Variabel)[van];
+  if (!Rekenopties.KlassiekeCoefficienten) (*Soort.Data.Variabel)[naar] = (*Soort.Data.Variabel)[van];
 }
 
 void TWandlastVenster::InvoegenRij(int Nr) {
@@ -314,7 +314,7 @@ void TWandlastVenster::SpinButton1DownClick() {
 }
 
 void TWandlastVenster::CheckBox2Click() {
-  if (!KlassiekeCoefficienten) (*Soort.Data.Variabel)[TabSet1->TabIndex() + 1] = CheckBox2->isChecked();
+  if (!Rekenopties.KlassiekeCoefficienten) (*Soort.Data.Variabel)[TabSet1->TabIndex() + 1] = CheckBox2->isChecked();
 }
 
 void TWandlastVenster::Button4Click() {

@@ -438,64 +438,64 @@ void TVelstoSetups::InstellenFactorCellen() {
 void TVelstoSetups::KoppelenOpties() {
   // Handlers: each writes its global at once.
   Verbinden(RadioGroup1, [this](int i) {
-    ProbabilistischeBerekening = i == 1;
-    if (ProbabilistischeBerekening) {
+    Rekenopties.ProbabilistischeBerekening = i == 1;
+    if (Rekenopties.ProbabilistischeBerekening) {
       Melden(ResourceLocalizer::GetString(457), platform::MeldingSoort::Informatie);
-      KlassiekeCoefficienten = true;
+      Rekenopties.KlassiekeCoefficienten = true;
     }
     Vernieuwen();
   });
   Verbinden(CheckBox4, [this](bool aan) {
-    GrondConstantAlleBouwfasen = aan;
+    Rekenopties.GrondConstantAlleBouwfasen = aan;
     if (aan) Zetten(CheckBox10, false);
     Vernieuwen();
   });
   Verbinden(RadioGroup2, [this](int i) {
-    NietLineaireBeddingstijfheid = i == 1;
+    Rekenopties.NietLineaireBeddingstijfheid = i == 1;
     if (i == 1) {
-      ConstanteBeddingstijfheid = true;
+      Rekenopties.ConstanteBeddingstijfheid = true;
     } else {
       const bool stil = vullen_;
       vullen_ = true;
-      RadioGroup3.ItemIndex(ConstanteBeddingstijfheid ? 0 : 1);
+      RadioGroup3.ItemIndex(Rekenopties.ConstanteBeddingstijfheid ? 0 : 1);
       vullen_ = stil;
     }
     RadioGroup3.Box->setVisible(i == 0);
     Vernieuwen();
   });
   Verbinden(RadioGroup3, [this](int i) {
-    ConstanteBeddingstijfheid = i == 0;
+    Rekenopties.ConstanteBeddingstijfheid = i == 0;
     Vernieuwen();
   });
   Verbinden(RadioGroup4, [this](int i) {
-    LabdasDoorProgramma = i == 0;
-    if (i == 0) PassieveLabdasBeperken = false;
+    Rekenopties.LabdasDoorProgramma = i == 0;
+    if (i == 0) Rekenopties.PassieveLabdasBeperken = false;
     Vernieuwen();
   });
   Verbinden(CheckBox9, [this](bool aan) {
-    PassieveLabdasBeperken = aan;
+    Rekenopties.PassieveLabdasBeperken = aan;
     Vernieuwen();
   });
   Verbinden(CheckBox10, [this](bool aan) {
-    ExtraGrondspanningen = ExtraWaterspanningen = aan;
+    Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = aan;
     if (aan) Zetten(CheckBox4, false);
   });
-  Verbinden(CheckBox11, [](bool aan) { InvloedVerhang = aan; });
-  Verbinden(RadioGroup5, [](int i) { NiveausTovNAP = i == 0; });
+  Verbinden(CheckBox11, [](bool aan) { Rekenopties.InvloedVerhang = aan; });
+  Verbinden(RadioGroup5, [](int i) { Rekenopties.NiveausTovNAP = i == 0; });
   Verbinden(RadioGroup6, [this](int i) {
-    GekniktMaaiveld = i == 1;
+    Rekenopties.GekniktMaaiveld = i == 1;
     Vernieuwen();
   });
   Verbinden(CheckBox5, [this](bool aan) {
-    HellendeWandMaaiveld = aan;
+    Rekenopties.HellendeWandMaaiveld = aan;
     Vernieuwen();
   });
   Verbinden(CheckBox7, [this](bool aan) {
-    WandwrijvingActiefGelijkPassief = aan;
+    Rekenopties.WandwrijvingActiefGelijkPassief = aan;
     Vernieuwen();
   });
   Verbinden(CheckBox8, [this](bool aan) {
-    EnkelePaal = aan;
+    Rekenopties.EnkelePaal = aan;
     Vernieuwen();
   });
   Verbinden(CheckBox6, [](bool aan) { EurocodeInstellingen.AlleFasenMetFactoren = aan; });
@@ -518,7 +518,7 @@ void TVelstoSetups::KoppelenBediening() {
     BewaaktOverig([this] {
       std::string schoon;
       if (VerwijderenOngeldigeTekens(Edit2->text().toStdString(), schoon)) Edit2->setText(QString::fromStdString(schoon));
-      GrensPassieveLabdas = LezenVeld(Edit2);
+      Rekenopties.GrensPassieveLabdas = LezenVeld(Edit2);
     });
   });
   connect(SpeedButton1, &QToolButton::toggled, Panel3, &QWidget::setVisible);
@@ -584,7 +584,7 @@ void TVelstoSetups::VullenFactoren() {
     const double x = EurocodeInstellingen.PartieleFactoren[cel.k];
     cel.Grid->VullenGetal(cel.Col, cel.Row, x, F3(x));
   }
-  const double klassiek[4] = {CentraleVeiligheidDamwand, CentraleVeiligheidAnker, CentraleVeiligheidGrond,
+  const double klassiek[4] = {Rekenopties.CentraleVeiligheidDamwand, Rekenopties.CentraleVeiligheidAnker, Rekenopties.CentraleVeiligheidGrond,
                               DiepwandEig.GammaBuigingKlassiek};
   for (int r = 1; r <= 4; ++r) StringGrid1->VullenGetal(1, r, klassiek[r - 1], F3(klassiek[r - 1]));
   VullenVeld(Edit3, EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal],
@@ -630,26 +630,26 @@ void TVelstoSetups::Toekennen() {
   const bool stil = vullen_;
   vullen_ = true;
   Button3->setEnabled(AantalBouwfasen != 1);
-  RadioGroup1.ItemIndex(ProbabilistischeBerekening ? 1 : 0);
+  RadioGroup1.ItemIndex(Rekenopties.ProbabilistischeBerekening ? 1 : 0);
   Edit1->setText(QString::number(AantalBouwfasen).rightJustified(3, QLatin1Char(' ')));
-  CheckBox4->setChecked(GrondConstantAlleBouwfasen);
-  RadioGroup2.ItemIndex(NietLineaireBeddingstijfheid ? 1 : 0);
-  if (!NietLineaireBeddingstijfheid) RadioGroup3.ItemIndex(ConstanteBeddingstijfheid ? 0 : 1);
-  RadioGroup4.ItemIndex(LabdasDoorProgramma ? 0 : 1);
-  CheckBox9->setChecked(PassieveLabdasBeperken);
-  RadioGroup6.ItemIndex(GekniktMaaiveld ? 1 : 0);
-  CheckBox5->setChecked(HellendeWandMaaiveld);
-  CheckBox7->setChecked(WandwrijvingActiefGelijkPassief);
-  CheckBox8->setChecked(EnkelePaal);
-  CheckBox10->setChecked(ExtraGrondspanningen || ExtraWaterspanningen);
-  CheckBox11->setChecked(InvloedVerhang);
-  RadioGroup5.ItemIndex(NiveausTovNAP ? 0 : 1);
-  VullenVeld(Edit2, GrensPassieveLabdas, FormaterenGetal(GrensPassieveLabdas, 9, 9, 4));
+  CheckBox4->setChecked(Rekenopties.GrondConstantAlleBouwfasen);
+  RadioGroup2.ItemIndex(Rekenopties.NietLineaireBeddingstijfheid ? 1 : 0);
+  if (!Rekenopties.NietLineaireBeddingstijfheid) RadioGroup3.ItemIndex(Rekenopties.ConstanteBeddingstijfheid ? 0 : 1);
+  RadioGroup4.ItemIndex(Rekenopties.LabdasDoorProgramma ? 0 : 1);
+  CheckBox9->setChecked(Rekenopties.PassieveLabdasBeperken);
+  RadioGroup6.ItemIndex(Rekenopties.GekniktMaaiveld ? 1 : 0);
+  CheckBox5->setChecked(Rekenopties.HellendeWandMaaiveld);
+  CheckBox7->setChecked(Rekenopties.WandwrijvingActiefGelijkPassief);
+  CheckBox8->setChecked(Rekenopties.EnkelePaal);
+  CheckBox10->setChecked(Rekenopties.ExtraGrondspanningen || Rekenopties.ExtraWaterspanningen);
+  CheckBox11->setChecked(Rekenopties.InvloedVerhang);
+  RadioGroup5.ItemIndex(Rekenopties.NiveausTovNAP ? 0 : 1);
+  VullenVeld(Edit2, Rekenopties.GrensPassieveLabdas, FormaterenGetal(Rekenopties.GrensPassieveLabdas, 9, 9, 4));
   VullenFactoren();
   MarkerenNietVanToepassing();
   TonenOntwerpBenadering();
-  CheckBox1->setChecked(NationaleBijlage[1]);
-  CheckBox2->setChecked(NationaleBijlage[2]);
+  CheckBox1->setChecked(Rekenopties.NationaleBijlage[1]);
+  CheckBox2->setChecked(Rekenopties.NationaleBijlage[2]);
   delete Formvariabele(KlasseNaam).data();
   CheckBox6->setChecked(EurocodeInstellingen.AlleFasenMetFactoren);
   RadioGroup7.ItemIndex(EurocodeInstellingen.OntwerpMethode - 1);
@@ -665,7 +665,7 @@ void TVelstoSetups::InstellenBeschikbaarheid() {
   CheckBox4->setEnabled(AantalBouwfasen >= 2);
   // 3: an inclined wall or sloping surface (Krey) needs a plane surface and
   // coefficients by the program.
-  if (HellendeWandMaaiveld) {
+  if (Rekenopties.HellendeWandMaaiveld) {
     RadioGroup6.Items[1]->setEnabled(false);
     Zetten(RadioGroup6, 0);
     Zetten(CheckBox5, true);
@@ -679,7 +679,7 @@ void TVelstoSetups::InstellenBeschikbaarheid() {
     RadioGroup4.Items[1]->setEnabled(true);
   }
   auto stap4 = [this] {
-    if (GekniktMaaiveld || ProbabilistischeBerekening) {
+    if (Rekenopties.GekniktMaaiveld || Rekenopties.ProbabilistischeBerekening) {
       // Shown off and out of reach; the project keeps its flag, so that
       // showing the settings never changes them.
       const bool stil = vullen_;
@@ -692,7 +692,7 @@ void TVelstoSetups::InstellenBeschikbaarheid() {
       if (!CheckBox7->isEnabled()) {
         const bool stil = vullen_;
         vullen_ = true;
-        CheckBox7->setChecked(WandwrijvingActiefGelijkPassief);
+        CheckBox7->setChecked(Rekenopties.WandwrijvingActiefGelijkPassief);
         vullen_ = stil;
       }
       CheckBox7->setEnabled(true);
@@ -702,7 +702,7 @@ void TVelstoSetups::InstellenBeschikbaarheid() {
   stap4();
   // 5: a single pile.
   const bool paal = CheckBox8->isChecked();
-  RadioGroup6.Items[1]->setEnabled(!paal && !HellendeWandMaaiveld);
+  RadioGroup6.Items[1]->setEnabled(!paal && !Rekenopties.HellendeWandMaaiveld);
   RadioGroup1.Items[1]->setEnabled(!paal);
   RadioGroup3.Items[1]->setEnabled(!paal);
   CheckBox5->setEnabled(!paal);
@@ -712,27 +712,27 @@ void TVelstoSetups::InstellenBeschikbaarheid() {
   RadioGroup4.Box->setEnabled(true);
   RadioGroup3.Box->setVisible(RadioGroup2.ItemIndex() == 0);
   // 8: who gives the earth-pressure coefficients.
-  if (HellendeWandMaaiveld || GekniktMaaiveld) {
-    LabdasDoorProgramma = true;
+  if (Rekenopties.HellendeWandMaaiveld || Rekenopties.GekniktMaaiveld) {
+    Rekenopties.LabdasDoorProgramma = true;
     Zetten(RadioGroup4, 0);
     RadioGroup4.Items[1]->setEnabled(false);
     Zetten(CheckBox9, false);
     CheckBox9->setEnabled(false);
-  } else if (!ProbabilistischeBerekening) {
-    CheckBox9->setEnabled(LabdasDoorProgramma);
-    Label2->setEnabled(LabdasDoorProgramma && PassieveLabdasBeperken);
-    Edit2->setEnabled(LabdasDoorProgramma && PassieveLabdasBeperken);
+  } else if (!Rekenopties.ProbabilistischeBerekening) {
+    CheckBox9->setEnabled(Rekenopties.LabdasDoorProgramma);
+    Label2->setEnabled(Rekenopties.LabdasDoorProgramma && Rekenopties.PassieveLabdasBeperken);
+    Edit2->setEnabled(Rekenopties.LabdasDoorProgramma && Rekenopties.PassieveLabdasBeperken);
   }
   // 9, 10.
   if (RadioGroup2.ItemIndex() == 0) {
     const bool stil = vullen_;
     vullen_ = true;
-    RadioGroup3.ItemIndex(ConstanteBeddingstijfheid ? 0 : 1);
+    RadioGroup3.ItemIndex(Rekenopties.ConstanteBeddingstijfheid ? 0 : 1);
     vullen_ = stil;
   }
   stap4();
   // 11: probabilistic or deterministic.
-  if (ProbabilistischeBerekening) {
+  if (Rekenopties.ProbabilistischeBerekening) {
     Zetten(RadioGroup1, 1);
     Zetten(RadioGroup4, 0);
     RadioGroup4.Items[1]->setEnabled(false);
@@ -752,7 +752,7 @@ void TVelstoSetups::InstellenBeschikbaarheid() {
   {
     const bool stil = vullen_;
     vullen_ = true;
-    PageControl1->setCurrentIndex(KlassiekeCoefficienten ? 0 : 1);
+    PageControl1->setCurrentIndex(Rekenopties.KlassiekeCoefficienten ? 0 : 1);
     PageControl4->setCurrentIndex(0);
     RadioGroup7.ItemIndex(EurocodeInstellingen.OntwerpMethode - 1);
     vullen_ = stil;
@@ -786,7 +786,7 @@ void TVelstoSetups::FasenGewijzigd(int n, bool Schrijven) {
 }
 
 void TVelstoSetups::PageControl1Change() {
-  if (PageControl1->currentIndex() == 1 && !LabdasDoorProgramma) {
+  if (PageControl1->currentIndex() == 1 && !Rekenopties.LabdasDoorProgramma) {
     Melden(ResourceLocalizer::GetString(1761), platform::MeldingSoort::Waarschuwing);
     const bool stil = vullen_;
     vullen_ = true;
@@ -818,12 +818,12 @@ void TVelstoSetups::CheckBox1Click(bool aan) {
     Zetten(CheckBox2, false);
     Zetten(CheckBox3, false);
     EurocodeInstellingen.OntwerpMethode = 3;
-    NationaleBijlage[1] = true;
-    NationaleBijlage[2] = false;
+    Rekenopties.NationaleBijlage[1] = true;
+    Rekenopties.NationaleBijlage[2] = false;
     Toekennen();
     OpenenKlasseVenster();
   } else {
-    NationaleBijlage[1] = false;
+    Rekenopties.NationaleBijlage[1] = false;
     InstellenStandaardPartieleFactoren();
     Toekennen();
   }
@@ -835,7 +835,7 @@ void TVelstoSetups::CheckBox2Click(bool aan) {
     Zetten(CheckBox3, false);
     ToepassenUKBijlage();
   } else {
-    NationaleBijlage[2] = false;
+    Rekenopties.NationaleBijlage[2] = false;
     InstellenStandaardPartieleFactoren();
   }
   Toekennen();
@@ -848,21 +848,21 @@ void TVelstoSetups::OpenenKlasseVenster() {
 
 void TVelstoSetups::Button1Click() {
   AantalBouwfasen = 2;
-  ProbabilistischeBerekening = false;
-  GrondConstantAlleBouwfasen = true;
-  NietLineaireBeddingstijfheid = false;
-  ConstanteBeddingstijfheid = true;
-  LabdasDoorProgramma = true;
-  PassieveLabdasBeperken = ExtraGrondspanningen = ExtraWaterspanningen = false;
-  InvloedVerhang = GekniktMaaiveld = HellendeWandMaaiveld = false;
-  WandwrijvingActiefGelijkPassief = true;
-  NiveausTovNAP = false;
-  CentraleVeiligheidGrond = 1.2;
-  CentraleVeiligheidDamwand = 1.5;
-  CentraleVeiligheidAnker = 1.5;
-  NationaleBijlage[1] = NationaleBijlage[2] = false;
+  Rekenopties.ProbabilistischeBerekening = false;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
+  Rekenopties.NietLineaireBeddingstijfheid = false;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.LabdasDoorProgramma = true;
+  Rekenopties.PassieveLabdasBeperken = Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = false;
+  Rekenopties.InvloedVerhang = Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = false;
+  Rekenopties.WandwrijvingActiefGelijkPassief = true;
+  Rekenopties.NiveausTovNAP = false;
+  Rekenopties.CentraleVeiligheidGrond = 1.2;
+  Rekenopties.CentraleVeiligheidDamwand = 1.5;
+  Rekenopties.CentraleVeiligheidAnker = 1.5;
+  Rekenopties.NationaleBijlage[1] = Rekenopties.NationaleBijlage[2] = false;
   InstellenStandaardPartieleFactoren();
-  EnkelePaal = false;
+  Rekenopties.EnkelePaal = false;
   Toekennen();
   InstellenBeschikbaarheid();
   Melden(ResourceLocalizer::GetString(410), platform::MeldingSoort::Informatie);
@@ -876,9 +876,9 @@ void TVelstoSetups::Button4Click() {
 }
 
 bool TVelstoSetups::OpslaanKlassiek() {
-  CentraleVeiligheidDamwand = StringGrid1->LezenGetal(1, 1);
-  CentraleVeiligheidAnker = StringGrid1->LezenGetal(1, 2);
-  CentraleVeiligheidGrond = StringGrid1->LezenGetal(1, 3);
+  Rekenopties.CentraleVeiligheidDamwand = StringGrid1->LezenGetal(1, 1);
+  Rekenopties.CentraleVeiligheidAnker = StringGrid1->LezenGetal(1, 2);
+  Rekenopties.CentraleVeiligheidGrond = StringGrid1->LezenGetal(1, 3);
   DiepwandEig.GammaBuigingKlassiek = StringGrid1->LezenGetal(1, 4);
   if (const auto fout = ControlerenKlassiekeCoefficienten()) {
     Melden(fout->second, platform::MeldingSoort::Fout);
@@ -896,8 +896,8 @@ bool TVelstoSetups::OpslaanEurocode() {
     if (!FactorNietVanToepassing(da, cel.k))
       EurocodeInstellingen.PartieleFactoren[cel.k] = cel.Grid->LezenGetal(cel.Col, cel.Row);
   EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal] = LezenVeld(Edit3);
-  if (CheckBox1->isVisible()) NationaleBijlage[1] = CheckBox1->isChecked();
-  if (CheckBox2->isVisible()) NationaleBijlage[2] = CheckBox2->isChecked();
+  if (CheckBox1->isVisible()) Rekenopties.NationaleBijlage[1] = CheckBox1->isChecked();
+  if (CheckBox2->isVisible()) Rekenopties.NationaleBijlage[2] = CheckBox2->isChecked();
   auto& a = EurocodeInstellingen.AfwijkingenGeometrie;
   for (int p = 1; p <= AantalFasen() && p < StringGrid7->RowCount(); ++p) {
     a.ExtraKerendeHoogte[p] = StringGrid7->LezenGetal(1, p);
@@ -932,77 +932,58 @@ bool TVelstoSetups::OpslaanEurocode() {
 }
 
 TVelstoSetups::Momentopname TVelstoSetups::Momentopname::Nemen() {
-  return {ProbabilistischeBerekening, GrondConstantAlleBouwfasen, NietLineaireBeddingstijfheid,
-          ConstanteBeddingstijfheid, LabdasDoorProgramma, PassieveLabdasBeperken, GekniktMaaiveld,
-          HellendeWandMaaiveld, WandwrijvingActiefGelijkPassief, ExtraGrondspanningen, ExtraWaterspanningen,
-          InvloedVerhang, NiveausTovNAP, ormitra::EnkelePaal, KlassiekeCoefficienten, AantalBouwfasen,
-          GrensPassieveLabdas, CentraleVeiligheidDamwand, CentraleVeiligheidAnker, CentraleVeiligheidGrond,
-          DiepwandEig.GammaBuigingKlassiek, DiepwandEig.GammaMBetonDruk, DiepwandEig.GammaMBetonTrek,
-          DiepwandEig.GammaMWapening, EurocodeInstellingen, NationaleBijlage, AardbevingsBelasting};
+  return {Rekenopties,
+          AantalBouwfasen,
+          DiepwandEig.GammaBuigingKlassiek,
+          DiepwandEig.GammaMBetonDruk,
+          DiepwandEig.GammaMBetonTrek,
+          DiepwandEig.GammaMWapening,
+          EurocodeInstellingen,
+          AardbevingsBelasting};
 }
 
 void TVelstoSetups::Momentopname::Terugzetten() const {
-  const auto& m = *this;
-  ProbabilistischeBerekening = m.Probabilistisch;
-  GrondConstantAlleBouwfasen = m.GrondConstant;
-  NietLineaireBeddingstijfheid = m.NietLineair;
-  ConstanteBeddingstijfheid = m.Constant;
-  LabdasDoorProgramma = m.Labdas;
-  PassieveLabdasBeperken = m.Passief;
-  GekniktMaaiveld = m.Geknikt;
-  HellendeWandMaaiveld = m.Hellend;
-  WandwrijvingActiefGelijkPassief = m.Wandwrijving;
-  ExtraGrondspanningen = m.ExtraGrond;
-  ExtraWaterspanningen = m.ExtraWater;
-  InvloedVerhang = m.Verhang;
-  NiveausTovNAP = m.NAP;
-  ormitra::EnkelePaal = m.EnkelePaal;
-  KlassiekeCoefficienten = m.Klassiek;
-  AantalBouwfasen = m.Fasen;
-  GrensPassieveLabdas = m.GrensPassief;
-  CentraleVeiligheidDamwand = m.Damwand;
-  CentraleVeiligheidAnker = m.Anker;
-  CentraleVeiligheidGrond = m.Grond;
-  DiepwandEig.GammaBuigingKlassiek = m.Buiging;
-  DiepwandEig.GammaMBetonDruk = m.BetonDruk;
-  DiepwandEig.GammaMBetonTrek = m.BetonTrek;
-  DiepwandEig.GammaMWapening = m.Wapening;
-  EurocodeInstellingen = m.Eurocode;
-  NationaleBijlage = m.Bijlage;
-  AardbevingsBelasting = m.Aardbeving;
+  Rekenopties = Opties;
+  AantalBouwfasen = Fasen;
+  DiepwandEig.GammaBuigingKlassiek = Buiging;
+  DiepwandEig.GammaMBetonDruk = BetonDruk;
+  DiepwandEig.GammaMBetonTrek = BetonTrek;
+  DiepwandEig.GammaMWapening = Wapening;
+  EurocodeInstellingen = Eurocode;
+  AardbevingsBelasting = Aardbeving;
 }
 
 bool TVelstoSetups::Opslaan(bool eurocode) {
-  ProbabilistischeBerekening = RadioGroup1.ItemIndex() == 1;
+  Rekenopties.ProbabilistischeBerekening = RadioGroup1.ItemIndex() == 1;
   bool getal = false;
   const int fasen = Edit1->text().trimmed().toInt(&getal);
   AantalBouwfasen = std::clamp(getal ? fasen : 1, 1, MaxBouwfasen);
-  GrondConstantAlleBouwfasen = CheckBox4->isChecked();
-  NietLineaireBeddingstijfheid = RadioGroup2.ItemIndex() != 0;
-  if (!NietLineaireBeddingstijfheid) ConstanteBeddingstijfheid = RadioGroup3.ItemIndex() == 0;
-  LabdasDoorProgramma = RadioGroup4.ItemIndex() == 0;
-  PassieveLabdasBeperken = CheckBox9->isChecked();
-  GrensPassieveLabdas = LezenVeld(Edit2);
+  Rekenopties.GrondConstantAlleBouwfasen = CheckBox4->isChecked();
+  Rekenopties.NietLineaireBeddingstijfheid = RadioGroup2.ItemIndex() != 0;
+  if (!Rekenopties.NietLineaireBeddingstijfheid) Rekenopties.ConstanteBeddingstijfheid = RadioGroup3.ItemIndex() == 0;
+  Rekenopties.LabdasDoorProgramma = RadioGroup4.ItemIndex() == 0;
+  Rekenopties.PassieveLabdasBeperken = CheckBox9->isChecked();
+  Rekenopties.GrensPassieveLabdas = LezenVeld(Edit2);
   // One box shows both extra-stress flags: they are set alike only when the
   // box no longer shows what they hold.
-  if (CheckBox10->isChecked() != (ExtraGrondspanningen || ExtraWaterspanningen))
-    ExtraGrondspanningen = ExtraWaterspanningen = CheckBox10->isChecked();
-  InvloedVerhang = CheckBox11->isChecked();
-  GekniktMaaiveld = RadioGroup6.ItemIndex() == 1;
-  HellendeWandMaaiveld = CheckBox5->isChecked();
-  if (CheckBox7->isEnabled()) WandwrijvingActiefGelijkPassief = CheckBox7->isChecked();
-  EnkelePaal = CheckBox8->isChecked();
-  if (ProbabilistischeBerekening) LabdasDoorProgramma = true;
+  if (CheckBox10->isChecked() != (Rekenopties.ExtraGrondspanningen || Rekenopties.ExtraWaterspanningen))
+    Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = CheckBox10->isChecked();
+  Rekenopties.InvloedVerhang = CheckBox11->isChecked();
+  Rekenopties.GekniktMaaiveld = RadioGroup6.ItemIndex() == 1;
+  Rekenopties.HellendeWandMaaiveld = CheckBox5->isChecked();
+  if (CheckBox7->isEnabled()) Rekenopties.WandwrijvingActiefGelijkPassief = CheckBox7->isChecked();
+  Rekenopties.EnkelePaal = CheckBox8->isChecked();
+  if (Rekenopties.ProbabilistischeBerekening) Rekenopties.LabdasDoorProgramma = true;
   // The classic page is the choice also while the factor pages are hidden
   // (a probabilistic calculation uses the classic coefficients).
-  KlassiekeCoefficienten = !eurocode;
+  Rekenopties.KlassiekeCoefficienten = !eurocode;
 
   InvoerFout = false;
-  if (KlassiekeCoefficienten ? !OpslaanKlassiek() : !OpslaanEurocode()) {
+  if (Rekenopties.KlassiekeCoefficienten ? !OpslaanKlassiek() : !OpslaanEurocode()) {
     InvoerFout = true;
     const bool stil = vullen_;
     vullen_ = true;
-    PageControl1->setCurrentIndex(KlassiekeCoefficienten ? 0 : 1);
+    PageControl1->setCurrentIndex(Rekenopties.KlassiekeCoefficienten ? 0 : 1);
     vullen_ = stil;
     return false;
   }
@@ -1011,7 +992,7 @@ bool TVelstoSetups::Opslaan(bool eurocode) {
 
 void TVelstoSetups::BitBtn1Click() {
   const bool eurocode = PageControl1->currentIndex() == 1 && PageControl1->isVisibleTo(this);
-  if (eurocode && !LabdasDoorProgramma) {
+  if (eurocode && !Rekenopties.LabdasDoorProgramma) {
     Melden(ResourceLocalizer::GetString(1761), platform::MeldingSoort::Waarschuwing);
     return;
   }
@@ -1111,20 +1092,20 @@ TProbabilistischeData::TProbabilistischeData(QWidget* ouder) : TInvoerVenster(Pr
 
   TonenKeuzes();
   TonenAfbreekfouten();
-  momentopname_ = Momentopname::Nemen();
+  momentopname_ = Kansinstellingen;
 }
 
 void TProbabilistischeData::TonenKeuzes() {
-  RadioGroup2.ItemIndex(LogNormaleGrondeigenschappen ? 1 : 0);
-  CheckBox1->setChecked(GrondLinksRechtsGecorreleerd);
-  RadioGroup1.ItemIndex(std::clamp(BezwijkMechanisme, 1, 4) - 1);
+  RadioGroup2.ItemIndex(Kansinstellingen.LogNormaleGrondeigenschappen ? 1 : 0);
+  CheckBox1->setChecked(Kansinstellingen.GrondLinksRechtsGecorreleerd);
+  RadioGroup1.ItemIndex(std::clamp(Kansinstellingen.BezwijkMechanisme, 1, 4) - 1);
   RadioGroup1Click();
 }
 
 void TProbabilistischeData::TonenAfbreekfouten() {
-  const double w[7] = {AfbreekfoutBetrouwbaarheidsfunctie[1], AfbreekfoutBeta[1], AfbreekfoutBetrouwbaarheidsfunctie[2],
-                       AfbreekfoutBeta[2], AfbreekfoutBetrouwbaarheidsfunctie[3], AfbreekfoutBeta[3],
-                       DifferentieGrootteAlfa};
+  const double w[7] = {Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1], Kansinstellingen.AfbreekfoutBeta[1], Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2],
+                       Kansinstellingen.AfbreekfoutBeta[2], Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3], Kansinstellingen.AfbreekfoutBeta[3],
+                       Kansinstellingen.DifferentieGrootteAlfa};
   for (int i = 0; i < 7; ++i) VullenVeld(Edits[i], w[i], F3(w[i]));
 }
 
@@ -1146,64 +1127,50 @@ void TProbabilistischeData::RadioGroup1Click() {
 void TProbabilistischeData::BitBtn1Click() {
   // Each value is stored before it is checked: a refused OK puts the
   // problem back as it was before it, the refused value stays in its field.
-  if (OKOfTerugzetten(
-          Momentopname::Nemen, [](const Momentopname& m) { m.Terugzetten(); }, [this] { return Opslaan(); }))
+  if (OKOfTerugzetten([] { return Kansinstellingen; }, [](const TKansinstellingen& k) { Kansinstellingen = k; },
+                      [this] { return Opslaan(); }))
     Sluiten();
 }
 
 bool TProbabilistischeData::Opslaan() {
-  GrondLinksRechtsGecorreleerd = CheckBox1->isChecked();
-  LogNormaleGrondeigenschappen = RadioGroup2.ItemIndex() == 1;
-  BezwijkMechanisme = RadioGroup1.ItemIndex() + 1;
+  Kansinstellingen.GrondLinksRechtsGecorreleerd = CheckBox1->isChecked();
+  Kansinstellingen.LogNormaleGrondeigenschappen = RadioGroup2.ItemIndex() == 1;
+  Kansinstellingen.BezwijkMechanisme = RadioGroup1.ItemIndex() + 1;
   auto fout = [](int tekst) {
     Melden(ResourceLocalizer::GetString(tekst), platform::MeldingSoort::Fout);
     return false;
   };
   auto paar = [&](int j) {
-    AfbreekfoutBetrouwbaarheidsfunctie[j] = LezenVeld(Edits[2 * (j - 1)]);
-    const double a = AfbreekfoutBetrouwbaarheidsfunctie[j];
+    Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[j] = LezenVeld(Edits[2 * (j - 1)]);
+    const double a = Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[j];
     if (!(a > 0 && a <= 100)) return fout(401 + 2 * j);
-    AfbreekfoutBeta[j] = LezenVeld(Edits[2 * (j - 1) + 1]);
-    if (!(AfbreekfoutBeta[j] > 0)) return fout(402 + 2 * j);
+    Kansinstellingen.AfbreekfoutBeta[j] = LezenVeld(Edits[2 * (j - 1) + 1]);
+    if (!(Kansinstellingen.AfbreekfoutBeta[j] > 0)) return fout(402 + 2 * j);
     return true;
   };
-  const int m = BezwijkMechanisme;
+  const int m = Kansinstellingen.BezwijkMechanisme;
   for (int j = 1; j <= 3; ++j)
     if ((m == j || m == 4) && !paar(j)) return false;
-  DifferentieGrootteAlfa = LezenVeld(Edits[6]);
-  if (!(DifferentieGrootteAlfa > 0.005)) return fout(409);
+  Kansinstellingen.DifferentieGrootteAlfa = LezenVeld(Edits[6]);
+  if (!(Kansinstellingen.DifferentieGrootteAlfa > 0.005)) return fout(409);
   return true;
 }
 
-TProbabilistischeData::Momentopname TProbabilistischeData::Momentopname::Nemen() {
-  return {AfbreekfoutBetrouwbaarheidsfunctie, AfbreekfoutBeta, DifferentieGrootteAlfa, GrondLinksRechtsGecorreleerd,
-          LogNormaleGrondeigenschappen, BezwijkMechanisme};
-}
-
-void TProbabilistischeData::Momentopname::Terugzetten() const {
-  AfbreekfoutBetrouwbaarheidsfunctie = Afbreekfout;
-  AfbreekfoutBeta = Beta;
-  DifferentieGrootteAlfa = Alfa;
-  GrondLinksRechtsGecorreleerd = Gecorreleerd;
-  LogNormaleGrondeigenschappen = LogNormaal;
-  BezwijkMechanisme = Mechanisme;
-}
-
 void TProbabilistischeData::BitBtn2Click() {
-  momentopname_.Terugzetten();
+  Kansinstellingen = momentopname_;
   Sluiten();
 }
 
 void TProbabilistischeData::Button1Click() {
   RadioGroup2.ItemIndex(0);
-  GrondLinksRechtsGecorreleerd = false;
+  Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
   CheckBox1->setChecked(false);
   RadioGroup1.ItemIndex(3);
-  AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
-  AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
-  AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
-  AfbreekfoutBeta.Vullen(0.02);
-  DifferentieGrootteAlfa = 0.05;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
+  Kansinstellingen.AfbreekfoutBeta.Vullen(0.02);
+  Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   TonenAfbreekfouten();
   Melden(ResourceLocalizer::GetString(410), platform::MeldingSoort::Informatie);
 }
@@ -1248,8 +1215,8 @@ void TVelstoVeiligheidsKLasse::BitBtn1Click() {
   }
   // Partial factors do not go with coefficients entered by the user: the
   // project keeps its choice and the user is told why.
-  if (LabdasDoorProgramma)
-    KlassiekeCoefficienten = false;
+  if (Rekenopties.LabdasDoorProgramma)
+    Rekenopties.KlassiekeCoefficienten = false;
   else
     Melden(ResourceLocalizer::GetString(1761), platform::MeldingSoort::Waarschuwing);
   close();

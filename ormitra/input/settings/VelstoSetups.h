@@ -132,12 +132,10 @@ class TVelstoSetups : public TInvoerVenster {
 
   // What Cancel puts back: everything the window writes.
   struct Momentopname {
-    bool Probabilistisch, GrondConstant, NietLineair, Constant, Labdas, Passief, Geknikt, Hellend, Wandwrijving,
-        ExtraGrond, ExtraWater, Verhang, NAP, EnkelePaal, Klassiek;
+    TRekenopties Opties;
     int Fasen;
-    double GrensPassief, Damwand, Anker, Grond, Buiging, BetonDruk, BetonTrek, Wapening;
+    double Buiging, BetonDruk, BetonTrek, Wapening;  // the diaphragm wall's classic factors
     TEurocodeInstellingen Eurocode;
-    Reeks<bool, 1, 2> Bijlage;
     TAardbevingsBelasting Aardbeving;
     static Momentopname Nemen();
     void Terugzetten() const;
@@ -164,14 +162,8 @@ class TProbabilistischeData : public TInvoerVenster {
   QPushButton *Button1, *BitBtn1, *BitBtn2;
 
  private:
-  struct Momentopname {
-    Reeks<double, 1, 3> Afbreekfout, Beta;
-    double Alfa;
-    bool Gecorreleerd, LogNormaal;
-    int Mechanisme;
-    static Momentopname Nemen();
-    void Terugzetten() const;
-  } momentopname_{};
+  // What Cancel puts back.
+  TKansinstellingen momentopname_{};
   // Stores what the controls show, checking each value as it goes; false
   // (with the message shown) at the first one refused.
   bool Opslaan();

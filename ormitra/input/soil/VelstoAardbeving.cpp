@@ -156,10 +156,10 @@ TAardBevingsBelastingEurocode8::TAardBevingsBelastingEurocode8(QWidget* ouder)
   VullenGrid(false);
   // The switch shows the option as it is; the phase copy belongs to a real
   // switch from off to on only, so the handler does not run here.
-  CheckBox4->setEnabled(!KlassiekeCoefficienten);
+  CheckBox4->setEnabled(!Rekenopties.KlassiekeCoefficienten);
   {
     const QSignalBlocker stil(CheckBox4);
-    CheckBox4->setChecked(a.Aanwezig && !KlassiekeCoefficienten);
+    CheckBox4->setChecked(a.Aanwezig && !Rekenopties.KlassiekeCoefficienten);
   }
   connect(CheckBox4, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox4Click(); }); });
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this,

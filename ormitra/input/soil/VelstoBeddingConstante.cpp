@@ -164,8 +164,8 @@ TBeddingConstante::TBeddingConstante(QWidget* ouder) : TInvoerVenster(FormNaam, 
     g->MouseDown = [this, tabel](int c, int r) { BewaaktOverig([&] { GridMouseDown(tabel, c, r); }); };
     g->setMouseTracking(true);
   }
-  Panel1->setVisible(!NietLineaireBeddingstijfheid);
-  Panel2->setVisible(NietLineaireBeddingstijfheid);
+  Panel1->setVisible(!Rekenopties.NietLineaireBeddingstijfheid);
+  Panel2->setVisible(Rekenopties.NietLineaireBeddingstijfheid);
 
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(Panel1, 1);
@@ -217,7 +217,7 @@ TBeddingConstante* OpenenBeddingConstante(int) {
   auto* v = Venster<TBeddingConstante>(FormNaam);
   if (!v) {
     v = new TBeddingConstante();
-    v->Plaatsen(QSize(NietLineaireBeddingstijfheid ? 700 : 620, 440));
+    v->Plaatsen(QSize(Rekenopties.NietLineaireBeddingstijfheid ? 700 : 620, 440));
   }
   return v;
 }

@@ -131,8 +131,8 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
     m.HandLinks = HandmatigeSchelpfactorLinks;
     m.HandRechts = HandmatigeSchelpfactorRechts;
     m.Gekromd = GekromdePassieveGlijvlakken;
-    m.Labdas = LabdasDoorProgramma;
-    m.GrondConstant = GrondConstantAlleBouwfasen;
+    m.Labdas = Rekenopties.LabdasDoorProgramma;
+    m.GrondConstant = Rekenopties.GrondConstantAlleBouwfasen;
     m.TriA = TriLineairKnikpuntA;
     m.TriB = TriLineairKnikpuntB;
     m.Aardbeving = AardbevingsBelasting;
@@ -205,12 +205,12 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   NetGeopend = true;
   BouwfaseNr = 1;
   if (AantalBouwfasen < 1) AantalBouwfasen = 1;
-  tabsZichtbaar_ = !(GrondConstantAlleBouwfasen || AantalBouwfasen == 1);
-  if (ProbabilistischeBerekening) LabdasDoorProgramma = true;
+  tabsZichtbaar_ = !(Rekenopties.GrondConstantAlleBouwfasen || AantalBouwfasen == 1);
+  if (Rekenopties.ProbabilistischeBerekening) Rekenopties.LabdasDoorProgramma = true;
   VullenGrids();
   KoppelenPagina(Links);
   KoppelenPagina(Rechts);
-  if (ProbabilistischeBerekening && GrondLinksRechtsGecorreleerd) TabbedNotebook1->setTabText(1, T(1556));
+  if (Rekenopties.ProbabilistischeBerekening && Kansinstellingen.GrondLinksRechtsGecorreleerd) TabbedNotebook1->setTabText(1, T(1556));
   VullenGrid(Links, 1);
   VullenGrid(Rechts, 1);
 
@@ -234,7 +234,7 @@ TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(
   connect(Button5, &QPushButton::clicked, this,
           [this] { BewaaktOverig([this] { OpenenSubvenster(Vensternaam::VelstoTriLineair, true); }); });
   connect(Timer1, &QTimer::timeout, this, [this] { BewaaktOverig([this] { Timer1Timer(); }); });
-  if (EnkelePaal) Timer1->start();
+  if (Rekenopties.EnkelePaal) Timer1->start();
 
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
@@ -403,9 +403,9 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
     g.Cells(2, 0, S(1557));
     g.Cells(3, 0, S(1475));
     g.Cells(4, 0, S(1476));
-    g.Cells(5, 0, S(LabdasDoorProgramma ? 1477 : 1560));
-    g.Cells(6, 0, S(LabdasDoorProgramma ? 1558 : 1561));
-    g.Cells(7, 0, S(LabdasDoorProgramma ? 1559 : 1562));
+    g.Cells(5, 0, S(Rekenopties.LabdasDoorProgramma ? 1477 : 1560));
+    g.Cells(6, 0, S(Rekenopties.LabdasDoorProgramma ? 1558 : 1561));
+    g.Cells(7, 0, S(Rekenopties.LabdasDoorProgramma ? 1559 : 1562));
     g.Cells(8, 0, S(1479));
     if (modus == TStijfheidsModus::Spanningsafhankelijk) {
       g.Cells(9, 0, S(1565));
@@ -440,29 +440,29 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
     p->UpDown[1]->setVisible(tri);
     p->UpDown[2]->setVisible(tri);
     p->OCR->setChecked(p->Links ? Grondlagen.OCRAanwezigLinks : Grondlagen.OCRAanwezigRechts);
-    p->OCR->setVisible(LabdasDoorProgramma);
-    p->Schelp->setEnabled(EnkelePaal && OpenerBekend(Vensternaam::ShellFactor));
-    p->Labdas->setVisible(LabdasDoorProgramma && !GekniktMaaiveld);
+    p->OCR->setVisible(Rekenopties.LabdasDoorProgramma);
+    p->Schelp->setEnabled(Rekenopties.EnkelePaal && OpenerBekend(Vensternaam::ShellFactor));
+    p->Labdas->setVisible(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
     p->Labdas->setEnabled(OpenerBekend(Vensternaam::BerekendeLabdas));
     p->Veer->setEnabled(OpenerBekend(Vensternaam::VelstoGrondVeerkarakteristiek1));
   }
-  Label4->setText(T(NiveausTovNAP ? 1568 : 1569));
-  Label5->setText(LabdasDoorProgramma ? T(WandwrijvingActiefGelijkPassief ? 1570 : 1571) : QString());
+  Label4->setText(T(Rekenopties.NiveausTovNAP ? 1568 : 1569));
+  Label5->setText(Rekenopties.LabdasDoorProgramma ? T(Rekenopties.WandwrijvingActiefGelijkPassief ? 1570 : 1571) : QString());
   setWindowTitle(T(1572));
   LabelEffect7->setText(T(451));
   LabelEffect7->setToolTip(T(2581));
   BitBtn3->setToolTip(T(83));
   BitBtn1->setToolTip(T(2578));
   BitBtn2->setToolTip(T(2577));
-  LabelEffect3->setText(T(LabdasDoorProgramma ? 1577 : 1579));
-  CheckBox3->setEnabled(LabdasDoorProgramma);
+  LabelEffect3->setText(T(Rekenopties.LabdasDoorProgramma ? 1577 : 1579));
+  CheckBox3->setEnabled(Rekenopties.LabdasDoorProgramma);
   CheckBox3->setChecked(GekromdePassieveGlijvlakken);
   BitBtn7->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
-  BitBtn7->setEnabled(!KlassiekeCoefficienten && OpenerBekend(Vensternaam::AardBevingsBelastingEurocode8));
-  Button1->setVisible(ProbabilistischeBerekening);
+  BitBtn7->setEnabled(!Rekenopties.KlassiekeCoefficienten && OpenerBekend(Vensternaam::AardBevingsBelastingEurocode8));
+  Button1->setVisible(Rekenopties.ProbabilistischeBerekening);
   Button1->setEnabled(OpenerBekend(Vensternaam::VelstoLabdaProb1));
-  Button2->setEnabled((ExtraGrondspanningen || ExtraWaterspanningen) && OpenerBekend(Vensternaam::VelstoExtraGrWat1));
-  Button5->setVisible(ConstanteBeddingstijfheid && NietLineaireBeddingstijfheid);
+  Button2->setEnabled((Rekenopties.ExtraGrondspanningen || Rekenopties.ExtraWaterspanningen) && OpenerBekend(Vensternaam::VelstoExtraGrWat1));
+  Button5->setVisible(Rekenopties.ConstanteBeddingstijfheid && Rekenopties.NietLineaireBeddingstijfheid);
   Button5->setEnabled(OpenerBekend(Vensternaam::VelstoTriLineair));
   VullenKopiePaneel();
 }
@@ -496,7 +496,7 @@ void TVelstoInvoerScherm1_1::FasenGewijzigd() {
   // A phase that came is raised like the others; one that went keeps its
   // raised mark, so it is lowered with the rest when the window closes.
   VerhogenAantallen();
-  tabsZichtbaar_ = !(GrondConstantAlleBouwfasen || AantalFasen() <= 1);
+  tabsZichtbaar_ = !(Rekenopties.GrondConstantAlleBouwfasen || AantalFasen() <= 1);
   for (TGrondPagina* p : {&Links, &Rechts}) {
     const int was = std::max(p->Tabs->TabIndex(), 0);
     // Emptied, the row selects nothing, so choosing the tab below stores no
@@ -534,18 +534,18 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
   };
   g->KeyDown = [this, pp](int& k, Qt::KeyboardModifiers m) { BewaaktOverig([&] { ToetsInGrid(*pp, k, m); }); };
   g->SelectCell = [pp](int c, int) {
-    return !(c == 7 && WandwrijvingActiefGelijkPassief && LabdasDoorProgramma && !pp->ToetsGedrukt);
+    return !(c == 7 && Rekenopties.WandwrijvingActiefGelijkPassief && Rekenopties.LabdasDoorProgramma && !pp->ToetsGedrukt);
   };
   g->GetalCel = [](int c, int r, TGrootheid& G) { return r >= TStringGrid::EersteDataRij && GrondKolomGrootheid(c, G); };
   g->Hint = [pp](int c, int r) -> std::string {
     if (r > 1 && c == 0) return S(570);
-    if (r > 1 && c >= 9 && c <= 14 && ConstanteBeddingstijfheid)
-      return S(2418) + (pp->Links && NietLineaireBeddingstijfheid ? S(2433) : std::string());
+    if (r > 1 && c >= 9 && c <= 14 && Rekenopties.ConstanteBeddingstijfheid)
+      return S(2418) + (pp->Links && Rekenopties.NietLineaireBeddingstijfheid ? S(2433) : std::string());
     return S(1639);
   };
   g->DrawCell = [](int c, int r, TCelStijl& stijl) {
     // The passive wall friction that follows the active one is grey.
-    if (c == 7 && r > 1 && WandwrijvingActiefGelijkPassief && LabdasDoorProgramma)
+    if (c == 7 && r > 1 && Rekenopties.WandwrijvingActiefGelijkPassief && Rekenopties.LabdasDoorProgramma)
       stijl.Voorgrond = QColor(0xC0, 0xC0, 0xC0);
   };
   g->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 12);
@@ -640,7 +640,7 @@ void TVelstoInvoerScherm1_1::VullenGrid(TGrondPagina& p, int f) {
   }
   g.RowCount(n + 2);
   g.FixedRows(n > 0 ? 2 : 1);
-  const bool grijs = WandwrijvingActiefGelijkPassief && LabdasDoorProgramma;
+  const bool grijs = Rekenopties.WandwrijvingActiefGelijkPassief && Rekenopties.LabdasDoorProgramma;
   if (n == 0) {
     for (int c = 1; c < kolommen; ++c) g.Cells(c, 1, "");
   } else {
@@ -649,7 +649,7 @@ void TVelstoInvoerScherm1_1::VullenGrid(TGrondPagina& p, int f) {
     g.Cells(2, 1, S(2316));
     g.Cells(3, 1, S(2308));
     g.Cells(4, 1, S(2308));
-    for (int c = 5; c <= 7; ++c) g.Cells(c, 1, LabdasDoorProgramma ? graden : "[-]");
+    for (int c = 5; c <= 7; ++c) g.Cells(c, 1, Rekenopties.LabdasDoorProgramma ? graden : "[-]");
     g.Cells(8, 1, S(2307));
     for (int c = 9; c < kolommen; ++c)
       g.Cells(c, 1, S(Stijfheidsmodus() == TStijfheidsModus::Spanningsafhankelijk ? 2316 : 2308));
@@ -691,10 +691,10 @@ void TVelstoInvoerScherm1_1::OpslaanGrid(TGrondPagina& p, int f, int TotKolom) {
     (*z.Naam)[f][l] = getoond ? g.Cells(1, r) : std::string();
     for (int c = 2; c <= laatste; ++c) {
       double x = getoond ? g.LezenGetal(c, r) : 0.0;
-      if (c == 7 && LabdasDoorProgramma) {
+      if (c == 7 && Rekenopties.LabdasDoorProgramma) {
         // The passive wall friction is negative; equal to the active one
         // when the setting says so, whatever the column holds.
-        if (WandwrijvingActiefGelijkPassief) x = (*z.DeltaActief)[f][l];
+        if (Rekenopties.WandwrijvingActiefGelijkPassief) x = (*z.DeltaActief)[f][l];
         x = -std::fabs(x);
       }
       (*GrondKolomVeld(z, c))[f][l] = x;
@@ -707,7 +707,7 @@ void TVelstoInvoerScherm1_1::OpslaanGrid(TGrondPagina& p, int f, int TotKolom) {
 }
 
 void TVelstoInvoerScherm1_1::ControlerenEnOpslaan(bool& Fout, bool Controleren) {
-  if (AantalBouwfasen == 1) GrondConstantAlleBouwfasen = true;
+  if (AantalBouwfasen == 1) Rekenopties.GrondConstantAlleBouwfasen = true;
   Grondlagen.OCRAanwezigLinks = Links.OCR->isChecked();
   Grondlagen.OCRAanwezigRechts = Rechts.OCR->isChecked();
   // Each table goes into the phase it shows.
@@ -717,7 +717,7 @@ void TVelstoInvoerScherm1_1::ControlerenEnOpslaan(bool& Fout, bool Controleren) 
     Fout = true;
     return;
   }
-  if (LabdasDoorProgramma) GekromdePassieveGlijvlakken = CheckBox3->isChecked();
+  if (Rekenopties.LabdasDoorProgramma) GekromdePassieveGlijvlakken = CheckBox3->isChecked();
 }
 
 void TVelstoInvoerScherm1_1::OpslaanEnHertekenen() {
@@ -837,7 +837,7 @@ void TVelstoInvoerScherm1_1::KopierenTabelNaarKlembord(TGrondPagina& p) {
 
 void TVelstoInvoerScherm1_1::CelGewijzigd(TGrondPagina& p, int c, int r, const std::string& Value) {
   TStringGrid& g = *p.Grid;
-  if (c == 6 && r > 1 && WandwrijvingActiefGelijkPassief && 7 < g.ColCount()) g.Cells(7, r, Value);
+  if (c == 6 && r > 1 && Rekenopties.WandwrijvingActiefGelijkPassief && 7 < g.ColCount()) g.Cells(7, r, Value);
   if (c >= 2 && c <= 9) {
     std::string schoon;
     if (VerwijderenOngeldigeTekens(Value, schoon)) g.Cells(c, r, schoon);
@@ -966,7 +966,7 @@ void KopierenLaag(bool vanLinks, int van, bool naarLinks, int naar, int l, bool 
   kopie(a.Droog, b.Droog);
   kopie(a.Nat, b.Nat);
   kopie(a.Cohesie, b.Cohesie);
-  if (LabdasDoorProgramma) {
+  if (Rekenopties.LabdasDoorProgramma) {
     kopie(a.Phi, b.Phi);
     kopie(a.DeltaActief, b.DeltaActief);
     kopie(a.DeltaPassief, b.DeltaPassief);
@@ -975,15 +975,15 @@ void KopierenLaag(bool vanLinks, int van, bool naarLinks, int naar, int l, bool 
     kopie(a.LabdaNeutraal, b.LabdaNeutraal);
     kopie(a.LabdaPassief, b.LabdaPassief);
   }
-  if (ConstanteBeddingstijfheid) {
+  if (Rekenopties.ConstanteBeddingstijfheid) {
     kopie(a.VeerBoven, b.VeerBoven);
     kopie(a.VeerOnder, b.VeerOnder);
   }
-  if (!ConstanteBeddingstijfheid && !NietLineaireBeddingstijfheid) kopie(a.Rek, b.Rek);
-  if (NietLineaireBeddingstijfheid)
+  if (!Rekenopties.ConstanteBeddingstijfheid && !Rekenopties.NietLineaireBeddingstijfheid) kopie(a.Rek, b.Rek);
+  if (Rekenopties.NietLineaireBeddingstijfheid)
     for (std::size_t i = 0; i < 6; ++i) kopie(a.K[i], b.K[i]);
   auto& g = Grondlagen;
-  if (EnkelePaal) {
+  if (Rekenopties.EnkelePaal) {
     kopie(vanLinks ? &g.Schelpfactor1Links : &g.Schelpfactor1Rechts, naarLinks ? &g.Schelpfactor1Links : &g.Schelpfactor1Rechts);
     kopie(vanLinks ? &g.Schelpfactor2Links : &g.Schelpfactor2Rechts, naarLinks ? &g.Schelpfactor2Links : &g.Schelpfactor2Rechts);
     kopie(vanLinks ? &g.Schelpfactor3Links : &g.Schelpfactor3Rechts, naarLinks ? &g.Schelpfactor3Links : &g.Schelpfactor3Rechts);
@@ -1033,14 +1033,14 @@ void TVelstoInvoerScherm1_1::BitBtn1Click() {
   };
   if (!OKControlerenOfTerugzetten(
           [] {
-            return Stand{Grondlagen, LaagNaamLinks, LaagNaamRechts, GrondConstantAlleBouwfasen,
+            return Stand{Grondlagen, LaagNaamLinks, LaagNaamRechts, Rekenopties.GrondConstantAlleBouwfasen,
                          GekromdePassieveGlijvlakken};
           },
           [](const Stand& s) {
             Grondlagen = s.Grond;
             LaagNaamLinks = s.NaamLinks;
             LaagNaamRechts = s.NaamRechts;
-            GrondConstantAlleBouwfasen = s.Constant;
+            Rekenopties.GrondConstantAlleBouwfasen = s.Constant;
             GekromdePassieveGlijvlakken = s.Gekromd;
           },
           [this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }))
@@ -1062,8 +1062,8 @@ void TVelstoInvoerScherm1_1::BitBtn2Click() {
     HandmatigeSchelpfactorLinks = m.HandLinks;
     HandmatigeSchelpfactorRechts = m.HandRechts;
     GekromdePassieveGlijvlakken = m.Gekromd;
-    LabdasDoorProgramma = m.Labdas;
-    GrondConstantAlleBouwfasen = m.GrondConstant;
+    Rekenopties.LabdasDoorProgramma = m.Labdas;
+    Rekenopties.GrondConstantAlleBouwfasen = m.GrondConstant;
     TriLineairKnikpuntA = m.TriA;
     TriLineairKnikpuntB = m.TriB;
     AardbevingsBelasting = m.Aardbeving;
@@ -1121,9 +1121,9 @@ void TVelstoInvoerScherm1_1::NaarExcelLinksClick() {
   OpslaanGrid(Rechts, FaseVan(Rechts));
   try {
     bool gelukt = false;
-    AanmakenSpreadSheet(GrondConstantAlleBouwfasen, gelukt);
+    AanmakenSpreadSheet(Rekenopties.GrondConstantAlleBouwfasen, gelukt);
     if (!gelukt) return;
-    const int fasen = GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
+    const int fasen = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
     const TStijfheidsModus modus = Stijfheidsmodus();
     // Sheet column c + 1 holds what grid column c shows.
     const int kolommen = GrondKolommen();
@@ -1186,7 +1186,7 @@ void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
     std::vector<std::array<double, 15>> Waarden;  // by grid column
   };
   std::vector<TZijde> gelezen;
-  const int fasen = GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
+  const int fasen = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
   const int kolommen = GrondKolommen();
   try {
     SpreadSheetCursorBezig();
@@ -1227,7 +1227,7 @@ void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
   }
   // The tables show phase 1 of the left page while the data change (the
   // tab changes store what they showed first).
-  if (!GrondConstantAlleBouwfasen) {
+  if (!Rekenopties.GrondConstantAlleBouwfasen) {
     TabbedNotebook1->setCurrentIndex(0);
     for (TGrondPagina* p : {&Links, &Rechts})
       if (p->Tabs->Aantal() > 0) p->Tabs->TabIndex(0);
@@ -1244,9 +1244,9 @@ void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
       for (int c = 2; c < kolommen; ++c) {
         double x = g.Waarden[l][static_cast<std::size_t>(c)];
         // The passive wall friction is kept negative, as the table stores it.
-        if (c == 7 && LabdasDoorProgramma) x = -std::fabs(x);
+        if (c == 7 && Rekenopties.LabdasDoorProgramma) x = -std::fabs(x);
         (*GrondKolomVeld(z, c))[g.Fase][laag] = x;
-        if (tri && ConstanteBeddingstijfheid && (c == 9 || c == 10))
+        if (tri && Rekenopties.ConstanteBeddingstijfheid && (c == 9 || c == 10))
           (*(c == 9 ? z.VeerBoven : z.VeerOnder))[g.Fase][laag] = x;
       }
     }
@@ -1262,7 +1262,7 @@ void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
 void TVelstoInvoerScherm1_1::VolgenWerkblad() {
   if (!SpreadSheetGeopend()) return;
   const int zijde = getoondePagina_;
-  const int blad = GrondConstantAlleBouwfasen ? zijde + 1 : 2 * (FaseVan(Getoond()) - 1) + zijde + 1;
+  const int blad = Rekenopties.GrondConstantAlleBouwfasen ? zijde + 1 : 2 * (FaseVan(Getoond()) - 1) + zijde + 1;
   try {
     ActiverenWerkblad(blad);
   } catch (const std::exception& e) {
@@ -1271,14 +1271,14 @@ void TVelstoInvoerScherm1_1::VolgenWerkblad() {
 }
 
 void TVelstoInvoerScherm1_1::Timer1Timer() {
-  if (!EnkelePaal) return;
+  if (!Rekenopties.EnkelePaal) return;
   Kleurwijzing = !Kleurwijzing;
   for (QPushButton* b : {Links.Schelp, Rechts.Schelp})
     b->setStyleSheet(Kleurwijzing ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
 }
 
 void TVelstoInvoerScherm1_1::FormActivate() {
-  if (EnkelePaal && NetGeopend) TonenMelding(S(2501), platform::MeldingSoort::Informatie, platform::Knop::OK);
+  if (Rekenopties.EnkelePaal && NetGeopend) TonenMelding(S(2501), platform::MeldingSoort::Informatie, platform::Knop::OK);
   NetGeopend = false;
 }
 
@@ -1313,7 +1313,7 @@ void TVelstoInvoerScherm1_1::closeEvent(QCloseEvent* e) {
 }
 
 void TVelstoInvoerScherm1_1::WizardAanvraag(TGrondPagina& p, int ACol, int ARow) {
-  if (ACol < 9 || ACol > 14 || ARow < 0 || !ConstanteBeddingstijfheid) return;
+  if (ACol < 9 || ACol > 14 || ARow < 0 || !Rekenopties.ConstanteBeddingstijfheid) return;
   Schermweergave.KeuzeRij = ARow;
   Schermweergave.KeuzeKolom = ACol;
   Schermweergave.Zijde = p.Links ? 0 : 1;

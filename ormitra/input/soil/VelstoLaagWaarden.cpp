@@ -231,7 +231,7 @@ void TLaagWaardenVenster::MakenPagina(TPagina& p, bool links) {
 }
 
 bool TLaagWaardenVenster::EenFase() const {
-  return AantalBouwfasen <= 1 || (Soort.StandaardAfwijkingen && GrondConstantAlleBouwfasen);
+  return AantalBouwfasen <= 1 || (Soort.StandaardAfwijkingen && Rekenopties.GrondConstantAlleBouwfasen);
 }
 
 int TLaagWaardenVenster::FaseVan(const TPagina& p) const {
@@ -381,9 +381,9 @@ void TLaagWaardenVenster::BitBtn4Click() {
 
 bool TLaagWaardenVenster::Controleren() {
   if (!Soort.StandaardAfwijkingen) return true;
-  const int k = GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
+  const int k = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::max(AantalFasen(), 1);
   for (int p = 1; p <= k; ++p) {
-    const std::string P = GrondConstantAlleBouwfasen ? std::string() : S(1482) + std::to_string(p);
+    const std::string P = Rekenopties.GrondConstantAlleBouwfasen ? std::string() : S(1482) + std::to_string(p);
     for (bool links : {true, false})
       for (int i = 1; i <= LagenInFase(links, p); ++i)
         for (int c = 1; c <= Soort.Kolommen; ++c)

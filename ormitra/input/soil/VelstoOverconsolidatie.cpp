@@ -103,7 +103,7 @@ TOverconsolidatieRatio::TOverconsolidatieRatio(bool links, QWidget* ouder)
 
 TOverconsolidatieRatio::~TOverconsolidatieRatio() = default;
 
-bool TOverconsolidatieRatio::MetFaseTabs() { return !GrondConstantAlleBouwfasen && AantalFasen() > 1; }
+bool TOverconsolidatieRatio::MetFaseTabs() { return !Rekenopties.GrondConstantAlleBouwfasen && AantalFasen() > 1; }
 
 void TOverconsolidatieRatio::FasenGewijzigd() {
   const int fase = VernieuwenFaseTabs(*TabSet1, MetFaseTabs(), TabSet1->TabIndex()) + 1;
@@ -154,7 +154,7 @@ bool TOverconsolidatieRatio::Opslaan() {
   OpslaanGridBouwfase();
   const int p = getoondeFase_;
   const int rijen = StringGrid1->RowCount() - 1;
-  const bool alleFasen = !GrondConstantAlleBouwfasen;
+  const bool alleFasen = !Rekenopties.GrondConstantAlleBouwfasen;
   const int laatste = alleFasen ? std::max(AantalFasen(), 1) : 1;
   // What was entered on the tab shown goes into the same layer of every
   // phase that has it.

@@ -203,7 +203,7 @@ TShellFactor::TShellFactor(bool links, QWidget* ouder)
 
 TShellFactor::~TShellFactor() = default;
 
-bool TShellFactor::MetFaseTabs() { return !GrondConstantAlleBouwfasen && AantalFasen() > 1; }
+bool TShellFactor::MetFaseTabs() { return !Rekenopties.GrondConstantAlleBouwfasen && AantalFasen() > 1; }
 
 void TShellFactor::ZettenFase(int p) {
   fase_ = p;

@@ -177,7 +177,7 @@ TVelstoCombiWall1::TVelstoCombiWall1(QWidget* ouder) : TInvoerVenster(CombiNaam,
   for (const char* fy : {"235", "275", "355", "420", "440", "460", "485"}) ComboBox1->addItem(QString::fromLatin1(fy));
   ComboBox1->setCurrentIndex(0);
   ComboBox1->setAccessibleName(Label4->text());
-  if (KlassiekeCoefficienten) {
+  if (Rekenopties.KlassiekeCoefficienten) {
     CheckBox1->setEnabled(false);
   } else {
     CheckBox1->setEnabled(true);
@@ -232,7 +232,7 @@ bool TVelstoCombiWall1::Berekenen(bool Toepassen) {
     return false;
   }
   auto& d = DamwandEig;
-  if (!KlassiekeCoefficienten) {
+  if (!Rekenopties.KlassiekeCoefficienten) {
     const int klasse = KlasseBuis(in.D, in.t, in.fy);
     d.Doorsnedeklasse[1] = static_cast<std::uint8_t>(klasse);
     d.PlastischModulus = klasse <= 2 || CheckBox1->isChecked();
@@ -262,7 +262,7 @@ bool TVelstoCombiWall1::Berekenen(bool Toepassen) {
     g->VullenGetal(6, 2, in.Ls, F9(in.Ls));
     g->VullenGetal(7, 2, 1, F9(1));
     const double w = d.PlastischModulus ? r.Wpl : r.Wel;
-    if (!KlassiekeCoefficienten)
+    if (!Rekenopties.KlassiekeCoefficienten)
       for (int rij = 2; rij <= (twee ? 3 : 2); ++rij) g->VullenGetal(4, rij, w, E5(w));
     if (twee) {
       g->Cells(0, 3, Rechts3(2).toStdString());

@@ -212,14 +212,14 @@ TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
 
   // Opening, in the order the handlers rely on.
   SchalenFormulier(this);
-  CheckBox1->setEnabled(!ProbabilistischeBerekening);
+  CheckBox1->setEnabled(!Rekenopties.ProbabilistischeBerekening);
   CopyAktief = false;
-  Label3->setEnabled(HellendeWandMaaiveld);
-  Edit3->setEnabled(HellendeWandMaaiveld);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label4, Edit4, Label12, Edit8}) w->setEnabled(NiveausTovNAP);
+  Label3->setEnabled(Rekenopties.HellendeWandMaaiveld);
+  Edit3->setEnabled(Rekenopties.HellendeWandMaaiveld);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label4, Edit4, Label12, Edit8}) w->setEnabled(Rekenopties.NiveausTovNAP);
   ZettenTeksten();
   tonen_ = true;
-  if (ProbabilistischeBerekening) {
+  if (Rekenopties.ProbabilistischeBerekening) {
     RadioGroup1Item0->setChecked(true);
     RadioGroup1->setEnabled(false);
     LengteKeuze = 1;
@@ -601,7 +601,7 @@ void TVelstoDamwandEigenschappen1::ZettenTeksten() {
   Label2->setText(Tekst(1198));
   Label3->setText(Tekst(1199));
   Label4->setText(Tekst(1200));
-  LabelEffect1->setText(Tekst(1195) + (KlassiekeCoefficienten ? klassiek : QStringLiteral(" (Eurocode 7)")));
+  LabelEffect1->setText(Tekst(1195) + (Rekenopties.KlassiekeCoefficienten ? klassiek : QStringLiteral(" (Eurocode 7)")));
   Label11->setText(Tekst(1191));
   LabelEffect2->setText(Tekst(1196));
   Label6->setText(Tekst(1204) + QStringLiteral("  ") + Tekst(2316));
@@ -616,19 +616,19 @@ void TVelstoDamwandEigenschappen1::ZettenTeksten() {
   Label35->setText(Tekst(2497));
   Label36->setText(Tekst(2498));
   for (QWidget* w : std::initializer_list<QWidget*>{Label26, Label30, LabelEffect11, Label35, Label36})
-    w->setVisible(EnkelePaal);
+    w->setVisible(Rekenopties.EnkelePaal);
   CheckBox1->setText(Tekst(1889));
 
-  LabelEffect5->setText(Tekst(1890) + (KlassiekeCoefficienten ? klassiek : QStringLiteral(" (Eurocode 2,7)")));
+  LabelEffect5->setText(Tekst(1890) + (Rekenopties.KlassiekeCoefficienten ? klassiek : QStringLiteral(" (Eurocode 2,7)")));
   Label9->setText(Label2->text());
   Label12->setText(Label4->text());
   Label29->setText(Tekst(2272));
   Label8->setText(Tekst(1912));
   Label22->setText(Tekst(1966));
   Label10->setText(Tekst(1913));
-  Label21->setText(KlassiekeCoefficienten ? Tekst(1722) : QStringLiteral("Eurocode EN 1992-1-1"));
-  const QString code = KlassiekeCoefficienten ? QStringLiteral("VBC") : QStringLiteral("EC2");
-  const QString norm = KlassiekeCoefficienten ? QStringLiteral("VBC 1995") : QStringLiteral("EN 1992-1-1 (EC2)");
+  Label21->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1722) : QStringLiteral("Eurocode EN 1992-1-1"));
+  const QString code = Rekenopties.KlassiekeCoefficienten ? QStringLiteral("VBC") : QStringLiteral("EC2");
+  const QString norm = Rekenopties.KlassiekeCoefficienten ? QStringLiteral("VBC 1995") : QStringLiteral("EN 1992-1-1 (EC2)");
   Button1->setText(code);
   Button2->setText(code);
   Button3->setText(code);
@@ -686,7 +686,7 @@ void TVelstoDamwandEigenschappen1::ZettenTeksten() {
   zet(g1, 4, S(1162), S(1799) + " [m\u00b3/m']");
   zet(g1, 5, S(1164), S(2311));
   zet(g1, 6, S(1139), S(2316));
-  zet(g1, 7, S(1188), EnkelePaal ? " " + S(2316) : "( 0 > B \u2264 1 )");
+  zet(g1, 7, S(1188), Rekenopties.EnkelePaal ? " " + S(2316) : "( 0 > B \u2264 1 )");
   zet(g1, 8, "Interlock factor", "  \u2264 1");
   TStringGrid* g3 = StringGrid3;
   zet(g3, 0, S(1186), "");
@@ -705,7 +705,7 @@ void TVelstoDamwandEigenschappen1::ZettenTeksten() {
   zet(g4, 3, S(1898), S(2316));
   zet(g4, 4, S(1893), S(2322));
   zet(g4, 5, S(1899), S(2316));
-  zet(g4, 6, S(1894), S(KlassiekeCoefficienten ? 1960 : 1961) + "[N/mm2]");
+  zet(g4, 6, S(1894), S(Rekenopties.KlassiekeCoefficienten ? 1960 : 1961) + "[N/mm2]");
   zet(g4, 7, S(1915), S(1964) + " " + S(2311));
   zet(g4, 8, S(1895), S(2311));
   zet(g4, 9, S(1896), S(2311));
@@ -736,8 +736,8 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     Edit5->setText(QString::number(n));
   }
   VulEdit(Edit1, EModulusWand, F12(EModulusWand));
-  if (HellendeWandMaaiveld) VulEdit(Edit3, HellingWand, F9(HellingWand));
-  if (NiveausTovNAP) {
+  if (Rekenopties.HellendeWandMaaiveld) VulEdit(Edit3, HellingWand, F9(HellingWand));
+  if (Rekenopties.NiveausTovNAP) {
     VulEdit(Edit4, BovenkantWandNAP, F9(BovenkantWandNAP));
     VulEdit(Edit8, BovenkantWandNAP, F9(BovenkantWandNAP));
   }
@@ -745,7 +745,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
   StringGrid1->RowCount(n + 2);
   StringGrid3->RowCount(n + 2);
   StringGrid4->RowCount(n + 2);
-  if (ProbabilistischeBerekening) StringGrid2->RowCount(n + 2);
+  if (Rekenopties.ProbabilistischeBerekening) StringGrid2->RowCount(n + 2);
   auto& d = DamwandEig;
   auto& w = DiepwandEig;
   for (int i = 1; i <= n; ++i) {
@@ -759,7 +759,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     StringGrid3->Cells(1, r, SectieOmschrijving[i]);
     StringGrid1->VullenGetal(2, r, d.Traagheidsmoment[i], F12(d.Traagheidsmoment[i]));
     StringGrid1->VullenGetal(3, r, d.WeerstandsmomentElastisch[i], F12(d.WeerstandsmomentElastisch[i]));
-    if (KlassiekeCoefficienten)
+    if (Rekenopties.KlassiekeCoefficienten)
       StringGrid1->Cells(4, r, S(1803));
     else
       StringGrid1->VullenGetal(4, r, d.WeerstandsmomentPlastisch[i], F12(d.WeerstandsmomentPlastisch[i]));
@@ -768,20 +768,20 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     StringGrid1->VullenGetal(6, r, d.LengteSectie[i], F9(d.LengteSectie[i]));
     StringGrid1->VullenGetal(7, r, d.BreedteSectie[i], F9(d.BreedteSectie[i]));
     StringGrid1->VullenGetal(8, r, d.Slotfactor[i], F9(d.Slotfactor[i]));
-    if (ProbabilistischeBerekening) {
+    if (Rekenopties.ProbabilistischeBerekening) {
       StringGrid2->Cells(0, r, std::to_string(i));
       StringGrid2->VullenGetal(1, r, d.WeerstandsmomentSigma[i], F12(d.WeerstandsmomentSigma[i]));
       StringGrid2->VullenGetal(2, r, d.VloeispanningSigma[i], F12(d.VloeispanningSigma[i] * 0.001));
     }
-    if (!KlassiekeCoefficienten) {
+    if (!Rekenopties.KlassiekeCoefficienten) {
       const double klasse[] = {d.Oppervlak[i], d.DikteLijf[i], d.DikteFlens[i], d.BreedteFlens[i], d.Hoogte[i]};
       for (int k = 0; k < 5; ++k) StringGrid3->VullenGetal(2 + k, r, klasse[k], F12(klasse[k]));
     }
     StringGrid3->VullenGetal(7, r, d.ProfielVorm[i], d.ProfielVorm[i] == 1 ? "U" : "Z");
 
-    if (EnkelePaal)
+    if (Rekenopties.EnkelePaal)
       for (int rr : {0, 1, r}) StringGrid1->Objects(8, rr, Zilver);
-    const bool grijs = KlassiekeCoefficienten || !(d.KlasseGegevensCompleet[i] || d.PlastischModulus);
+    const bool grijs = Rekenopties.KlassiekeCoefficienten || !(d.KlasseGegevensCompleet[i] || d.PlastischModulus);
     for (int rr : {0, 1, r}) StringGrid1->Objects(4, rr, grijs ? Zilver : VensterTekst);
 
     StringGrid4->VullenGetal(1, r, w.Dikte[i], F9(w.Dikte[i]));
@@ -803,7 +803,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
   double totaal = 0;
   if (LengteKeuze != 2) {
     for (int i = 1; i <= n; ++i) totaal += d.LengteSectie[i];
-    const QString tekst = Tekst(EnkelePaal ? 2281 : 1154) + QString::fromStdString(F9(totaal)) +
+    const QString tekst = Tekst(Rekenopties.EnkelePaal ? 2281 : 1154) + QString::fromStdString(F9(totaal)) +
                           QStringLiteral(" ") + Tekst(2316);
     Label14->setText(tekst);
     Label5->setText(tekst);
@@ -857,9 +857,9 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
   if (damwand) {
     EModulusWand = LeesEdit(Edit1);
     if (mislukt(EModulusWand > 0, S(1209))) return;
-    if (HellendeWandMaaiveld) HellingWand = LeesEdit(Edit3);
+    if (Rekenopties.HellendeWandMaaiveld) HellingWand = LeesEdit(Edit3);
   }
-  if (NiveausTovNAP) BovenkantWandNAP = LeesEdit(damwand ? Edit4 : Edit8);
+  if (Rekenopties.NiveausTovNAP) BovenkantWandNAP = LeesEdit(damwand ? Edit4 : Edit8);
 
   auto serie = [&](QLineEdit* start, QLineEdit* aantal, QLineEdit* stap) {
     StartLengteWand = LeesEdit(start);
@@ -887,7 +887,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
       if (mislukt(d.Traagheidsmoment[i] > 0, S(1210) + n + S(1211), 0)) return;
       d.WeerstandsmomentElastisch[i] = Lees(g1, 3, r, d.WeerstandsmomentElastisch[i]);
       if (mislukt(d.WeerstandsmomentElastisch[i] > 0, S(1212) + n + S(1211), 0)) return;
-      if (!KlassiekeCoefficienten) {
+      if (!Rekenopties.KlassiekeCoefficienten) {
         d.WeerstandsmomentPlastisch[i] = Lees(g1, 4, r, d.WeerstandsmomentPlastisch[i]);
         if (mislukt(d.WeerstandsmomentPlastisch[i] > 0, S(1800) + n + S(1211), 0)) return;
         if (mislukt(d.WeerstandsmomentPlastisch[i] >= d.WeerstandsmomentElastisch[i], S(1801) + n, 0)) return;
@@ -904,11 +904,11 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
       }
       d.BreedteSectie[i] = Lees(g1, 7, r, d.BreedteSectie[i]);
       if (mislukt(d.BreedteSectie[i] > 0, S(1215) + n + S(1211), 0)) return;
-      if (!EnkelePaal && mislukt(d.BreedteSectie[i] <= 1, S(1215) + n + S(1216), 0)) return;
+      if (!Rekenopties.EnkelePaal && mislukt(d.BreedteSectie[i] <= 1, S(1215) + n + S(1216), 0)) return;
       d.Slotfactor[i] = Lees(g1, 8, r, d.Slotfactor[i]);
       if (mislukt(d.Slotfactor[i] <= 1, S(1794) + n + S(1795), 0)) return;
       if (mislukt(d.Slotfactor[i] > 0, S(1794) + n + S(1796), 0)) return;
-      if (!KlassiekeCoefficienten) {
+      if (!Rekenopties.KlassiekeCoefficienten) {
         // Class data: checked once the section has them, read always.
         double* klasse[] = {&d.Oppervlak[i], &d.DikteLijf[i], &d.DikteFlens[i], &d.BreedteFlens[i], &d.Hoogte[i]};
         const int teksten[] = {1810, 1811, 1812, 1813, 1822};
@@ -925,7 +925,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
           LezenType(i, r);
         }
       }
-      if (ProbabilistischeBerekening) {
+      if (Rekenopties.ProbabilistischeBerekening) {
         const TStringGrid* g2 = StringGrid2;
         d.WeerstandsmomentSigma[i] = Lees(g2, 1, r, d.WeerstandsmomentSigma[i]);
         if (mislukt(d.WeerstandsmomentSigma[i] > 0, S(1217) + n + S(1211))) return;
@@ -1101,20 +1101,20 @@ void TVelstoDamwandEigenschappen1::Verbinden() {
     BewaaktOverig([&] { StringGrid5SetEditText(c, r, v); });
   };
   StringGrid1->SelectCell = [](int c, int) {
-    if (c == 4 && KlassiekeCoefficienten) return false;
-    return !(c == 8 && EnkelePaal);
+    if (c == 4 && Rekenopties.KlassiekeCoefficienten) return false;
+    return !(c == 8 && Rekenopties.EnkelePaal);
   };
   connect(StringGrid1, &QTableWidget::currentCellChanged, this,
           [this](int r, int c) { BewaaktOverig([&] { StringGrid1Selectie(c, r); }); });
   connect(StringGrid4, &QTableWidget::currentCellChanged, this,
           [this](int r, int c) { BewaaktOverig([&] { StringGrid4Selectie(c, r); }); });
   StringGrid1->DrawCell = [this](int c, int r, TCelStijl& stijl) {
-    if (c == 4 || (c == 8 && EnkelePaal && r >= 2))
+    if (c == 4 || (c == 8 && Rekenopties.EnkelePaal && r >= 2))
       stijl.Voorgrond = StringGrid1->Objects(c, r) == Zilver ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::black);
   };
   StringGrid1->Hint = [](int c, int r) {
     if (c == 0 && r > 1) return S(570);
-    if (c == 7 && !EnkelePaal) return "<> 1 " + S(2499);
+    if (c == 7 && !Rekenopties.EnkelePaal) return "<> 1 " + S(2499);
     return S(1202);
   };
   StringGrid2->Hint = [](int c, int r) { return S(c == 0 && r > 1 ? 570 : 1222); };
@@ -1246,7 +1246,7 @@ void TVelstoDamwandEigenschappen1::StringGrid4Selectie(int ACol, int ARow) {
     if (ACol == 6) {
       const char* klassiek[] = {"15", "25", "35", "45", "55", "65"};
       const char* ec2[] = {"12", "16", "20", "25", "30", "37", "40", "45", "50", "55", "60", "70", "80", "90"};
-      if (KlassiekeCoefficienten)
+      if (Rekenopties.KlassiekeCoefficienten)
         for (const char* k : klassiek) ComboBox1->addItem(QString::fromLatin1(k));
       else
         for (const char* k : ec2) ComboBox1->addItem(QString::fromLatin1(k));
@@ -1302,7 +1302,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
     SectieOmschrijving[i] = g->Cells(1, r);
     d.Traagheidsmoment[i] = g->LezenGetal(2, r);
     d.WeerstandsmomentElastisch[i] = g->LezenGetal(3, r);
-    if (!KlassiekeCoefficienten) d.WeerstandsmomentPlastisch[i] = g->LezenGetal(4, r);
+    if (!Rekenopties.KlassiekeCoefficienten) d.WeerstandsmomentPlastisch[i] = g->LezenGetal(4, r);
     d.Vloeispanning[i] = g->LezenGetal(5, r);
     d.LengteSectie[i] = g->LezenGetal(6, r);
     d.BreedteSectie[i] = g->LezenGetal(7, r);
@@ -1312,7 +1312,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid2() {
-  if (!ProbabilistischeBerekening) return;
+  if (!Rekenopties.ProbabilistischeBerekening) return;
   auto& d = DamwandEig;
   for (int i = 1; i <= AantalRijen() && i + 1 < StringGrid2->RowCount(); ++i) {
     d.WeerstandsmomentSigma[i] = StringGrid2->LezenGetal(1, i + 1);
@@ -1322,7 +1322,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid2() {
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid3() {
   // With classic coefficients the class data are not shown, so not stored.
-  if (KlassiekeCoefficienten) return;
+  if (Rekenopties.KlassiekeCoefficienten) return;
   auto& d = DamwandEig;
   const TStringGrid* g = StringGrid3;
   for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
@@ -1484,7 +1484,7 @@ void TVelstoDamwandEigenschappen1::CheckBox1Click() {
 }
 
 void TVelstoDamwandEigenschappen1::TabbedNotebook1Click(int Pagina) {
-  if (Pagina == 1 && KlassiekeCoefficienten) {
+  if (Pagina == 1 && Rekenopties.KlassiekeCoefficienten) {
     TonenMelding(S(1808), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     const QSignalBlocker stil(TabbedNotebook1);
     TabbedNotebook1->setCurrentIndex(0);
@@ -1493,7 +1493,7 @@ void TVelstoDamwandEigenschappen1::TabbedNotebook1Click(int Pagina) {
 
 void TVelstoDamwandEigenschappen1::Button1Click() {
   for (int i = 1; i <= AantalRijen() && i + 1 < StringGrid4->RowCount(); ++i) {
-    const double f = TreksterkteBeton(KlassiekeCoefficienten, TekstNaarGetal(StringGrid4->Cells(6, i + 1)),
+    const double f = TreksterkteBeton(Rekenopties.KlassiekeCoefficienten, TekstNaarGetal(StringGrid4->Cells(6, i + 1)),
                                       TekstNaarGetal(StringGrid4->Cells(1, i + 1)));
     StringGrid4->VullenGetal(7, i + 1, f, F9(f));
   }
@@ -1502,14 +1502,14 @@ void TVelstoDamwandEigenschappen1::Button1Click() {
 
 void TVelstoDamwandEigenschappen1::Button2Click() {
   for (int i = 1; i <= AantalRijen() && i + 1 < StringGrid4->RowCount(); ++i) {
-    const double e = EModulusBeton(KlassiekeCoefficienten, TekstNaarGetal(StringGrid4->Cells(6, i + 1)));
+    const double e = EModulusBeton(Rekenopties.KlassiekeCoefficienten, TekstNaarGetal(StringGrid4->Cells(6, i + 1)));
     StringGrid4->VullenGetal(9, i + 1, e, F90(e));
   }
   platform::Haak().Piepen(platform::PiepSoort::Sterretje);
 }
 
 void TVelstoDamwandEigenschappen1::Button3Click() {
-  const TMateriaalFactoren f = MateriaalFactorenBeton(KlassiekeCoefficienten);
+  const TMateriaalFactoren f = MateriaalFactorenBeton(Rekenopties.KlassiekeCoefficienten);
   DiepwandEig.GammaMWapening = f.Wapening;
   DiepwandEig.GammaMBetonDruk = f.BetonDruk;
   DiepwandEig.GammaMBetonTrek = f.BetonTrek;
@@ -1567,7 +1567,7 @@ void TVelstoDamwandEigenschappen1::CheckBox5Click(bool Aan) {
     NormaalkrachtInStijfheid = true;
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBox4, CheckBox6, Label27, Edit17}) w->setEnabled(true);
     Edit17->setReadOnly(!CheckBox4->isChecked());
-    if (!LabdasDoorProgramma) {
+    if (!Rekenopties.LabdasDoorProgramma) {
       TonenMelding(S(2247), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       CheckBox5->setChecked(false);
       NormaalkrachtInStijfheid = false;
@@ -1603,7 +1603,7 @@ void TVelstoDamwandEigenschappen1::BitBtn9Click() {
 }
 
 void TVelstoDamwandEigenschappen1::FormActivate() {
-  if (!ProbabilistischeBerekening) {
+  if (!Rekenopties.ProbabilistischeBerekening) {
     Panel3->hide();
     double f = 1;
     BepalenSchaalFactor(f);

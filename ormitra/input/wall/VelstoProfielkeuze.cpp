@@ -159,7 +159,7 @@ TVelstoKeuzeProfielen1::TVelstoKeuzeProfielen1(QWidget* ouder) : TInvoerVenster(
   lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
 
   StringGrid1->SelectCell = [this](int c, int r) {
-    if (c == 4 && KlassiekeCoefficienten) return false;
+    if (c == 4 && Rekenopties.KlassiekeCoefficienten) return false;
     BewaaktOverig([&] { KiezenRij(r); });
     return true;
   };
@@ -261,7 +261,7 @@ void TVelstoKeuzeProfielen1::Initialiseren() {
     ComboBox2->setCurrentIndex(0);
   }
   ComboBox2->setAccessibleName(Label5->text());
-  for (int r = 2; r < StringGrid1->RowCount(); ++r) StringGrid1->Objects(4, r, KlassiekeCoefficienten ? 1 : 0);
+  for (int r = 2; r < StringGrid1->RowCount(); ++r) StringGrid1->Objects(4, r, Rekenopties.KlassiekeCoefficienten ? 1 : 0);
   KiezenRij(2);
 }
 
@@ -309,7 +309,7 @@ void TVelstoKeuzeProfielen1::ComboBox1Click() {
 }
 
 void TVelstoKeuzeProfielen1::TabbedNotebook1Click(int Pagina) {
-  if (KlassiekeCoefficienten && Pagina == 1) {
+  if (Rekenopties.KlassiekeCoefficienten && Pagina == 1) {
     Melden(1808, platform::MeldingSoort::Waarschuwing);
     TabbedNotebook1->setCurrentIndex(0);
   }
@@ -336,7 +336,7 @@ void TVelstoKeuzeProfielen1::BitBtn1Click() {
     w1->Cells(1, g, Leverancier + " " + StringGrid1->Cells(1, r));
     w1->SchrijvenCel(2, g, StringGrid1->LezenCel(2, r));
     w1->SchrijvenCel(3, g, StringGrid1->LezenCel(3, r));
-    if (KlassiekeCoefficienten)
+    if (Rekenopties.KlassiekeCoefficienten)
       w1->Cells(4, g, S(1803));
     else
       w1->SchrijvenCel(4, g, StringGrid1->LezenCel(4, r));

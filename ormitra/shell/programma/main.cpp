@@ -12,7 +12,6 @@
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoStarten.h"
-#include "ormitra/vensters/Hulp.h"
 #include "platform/Register.h"
 #include "platform/Versie.h"
 #include "platform/qt/Iconen.h"
@@ -77,7 +76,6 @@ int main(int argc, char** argv) {
 
   ormitra::TMainForm venster;
   ormitra::InstallerenVensterHaken(&venster);
-  ormitra::HelpOpenenHaak = ormitra::HelpPaginaOpenen;
   ormitra::InstallerenBerekening();
   ormitra::InstallerenAfsluitSignalen();
   venster.FormCreate(argumenten);

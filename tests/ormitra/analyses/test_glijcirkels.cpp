@@ -207,14 +207,14 @@ TEST_F(SlipCircles, SinglePileScalesBothMomentsByItsWidth) {
   TGlijcirkelAnalyse wand;
   wand.Voorbereiden(1);
   const TGlijcirkelUitkomst w = Factor(wand, c);
-  EnkelePaal = true;
+  Rekenopties.EnkelePaal = true;
   AantalSecties = 1;
   DamwandEig.BreedteSectie[1] = 0.6;
   DamwandEig.LengteSectie[1] = 10;
   TGlijcirkelAnalyse paal;
   paal.Voorbereiden(1);
   const TGlijcirkelUitkomst p = Factor(paal, c);
-  EnkelePaal = false;
+  Rekenopties.EnkelePaal = false;
   EXPECT_NEAR(p.Md, 0.6 * w.Md, 1e-9 * std::abs(w.Md));
   EXPECT_NEAR(p.Mr, 0.6 * w.Mr, 1e-6 * std::abs(w.Mr));
   EXPECT_NEAR(p.F, w.F, 1e-6);
@@ -387,8 +387,8 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
   for (const Geval& g : {Geval{true, false, 12, 9, true}, Geval{true, false, 10, 10, false},
                          Geval{false, true, 0, 0, false}}) {
     Instellen(Droog);
-    GekniktMaaiveld = g.geknikt;
-    HellendeWandMaaiveld = g.hellend;
+    Rekenopties.GekniktMaaiveld = g.geknikt;
+    Rekenopties.HellendeWandMaaiveld = g.hellend;
     Peilen.AantalKnikpuntenLinks[1] = g.knikL;
     Peilen.AantalKnikpuntenRechts[1] = g.knikR;
     rapport.regels.clear();
@@ -404,7 +404,7 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
       EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
     }
   }
-  GekniktMaaiveld = HellendeWandMaaiveld = false;
+  Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = false;
 }
 
 TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {

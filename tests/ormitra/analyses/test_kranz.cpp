@@ -69,7 +69,7 @@ class Kranz : public proef::AnalyseProef {
     AnalyseProef::SetUp();
     // Run options that the new-problem reset leaves alone.
     PhiCReductie = false;
-    KlassiekeCoefficienten = true;
+    Rekenopties.KlassiekeCoefficienten = true;
     EurocodeInstellingen.Combinatie = 0;
     EurocodeInstellingen.AantalCombinaties = 0;
     AantalBouwfasen = 2;
@@ -272,7 +272,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
       {"series, last length", [] { Lengtereeks(2); }, true, true},
       {"design approach 1, first combination",
        [] {
-         KlassiekeCoefficienten = false;
+         Rekenopties.KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 1;
          EurocodeInstellingen.Combinatie = 1;
          EurocodeInstellingen.AantalCombinaties = 2;
@@ -280,7 +280,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
        false, false},
       {"design approach 1, last combination",
        [] {
-         KlassiekeCoefficienten = false;
+         Rekenopties.KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 1;
          EurocodeInstellingen.Combinatie = 2;
          EurocodeInstellingen.AantalCombinaties = 2;
@@ -288,7 +288,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
        true, true},
       {"design approach 2",
        [] {
-         KlassiekeCoefficienten = false;
+         Rekenopties.KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 2;
        },
        true, true},

@@ -319,7 +319,7 @@ TEST_F(MKappaDiagram, CrackingMomentOfTheTransformedSection) {
 // Strain limits of EN 1992-1-1 table 3.1 and the creep stretch of the
 // linear branch, as the values the section routine uses.
 TEST_F(MKappaDiagram, MaterialValues) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   TMateriaalMKappa w = MateriaalWaardenMKappa(60, 4.4, 500, 39000, true, false, 0);
   EXPECT_NEAR(w.EpsC, 0.0018875, 1e-12);   // (1.75 + 0.55 * 10 / 40) / 1000
   EXPECT_NEAR(w.EpsCu, 0.0028835, 1e-12);  // (2.6 + 35 * 0.3^4) / 1000
@@ -329,7 +329,7 @@ TEST_F(MKappaDiagram, MaterialValues) {
   w = MateriaalWaardenMKappa(50, 4.1, 500, 37000, true, false, 0);
   EXPECT_NEAR(w.EpsCu, 0.003496, 1e-12);  // 2.6 + 35 * 0.4^4 = 3.496 per mille
   EXPECT_NEAR(w.EpsC, 0.00175, 1e-12);
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   w = MateriaalWaardenMKappa(60, 4.4, 500, 39000, true, false, 0);
   EXPECT_DOUBLE_EQ(w.EpsC, 0.00175);
   EXPECT_DOUBLE_EQ(w.EpsCu, 0.0035);

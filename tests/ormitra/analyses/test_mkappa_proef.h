@@ -11,7 +11,7 @@ namespace ormitra::proef {
 
 inline void ZettenMKappaBegin(double LangeduurTreksterkte) {
   TaalBasis = 20000;
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   MetInvloedDrukwapening = true;
   GatenWapeningDrukzone = false;
   DiepwandEig.GammaMBetonDruk = 1.5;
@@ -21,7 +21,7 @@ inline void ZettenMKappaBegin(double LangeduurTreksterkte) {
 }
 
 inline void HerstellenMKappaOpties() {
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   MetInvloedDrukwapening = true;
   GatenWapeningDrukzone = true;
   DamwandGekozen = true;

@@ -26,7 +26,7 @@ class MKappaReport : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;  // fixed, right-aligned
     UitlijnTeken = "";
     NormaalkrachtInStijfheid = false;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     LengteVariant = 1;
     AantalKnopen[1] = 4;
     FoutcodeMKappa = 0;

@@ -72,7 +72,7 @@ struct Analyse {
 
   Analyse() {
     A->Lijst.Leegmaken();
-    DifferentieGrootteAlfa = 0.05;
+    Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   }
   void Toevoegen(const TStochast& s) { ASSERT_TRUE(A->Lijst.Toevoegen(s)); }
   // Z = f x1 - x2 over the first two stochasts.

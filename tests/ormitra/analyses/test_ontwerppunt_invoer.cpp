@@ -64,8 +64,8 @@ void KleinProject() {
   Verankering.AantalAnkersRechts[1] = 2;
   Verankering.AnkerTypeNrRechts[1][1] = Verankering.AnkerTypeNrRechts[1][2] = 1;
   Verankering.AnkerHoekRechts[1][1] = Verankering.AnkerHoekRechts[1][2] = 30;
-  GekniktMaaiveld = HellendeWandMaaiveld = NiveausTovNAP = false;
-  LogNormaleGrondeigenschappen = GrondLinksRechtsGecorreleerd = false;
+  Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = Rekenopties.NiveausTovNAP = false;
+  Kansinstellingen.LogNormaleGrondeigenschappen = Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
 }
 
 TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
@@ -110,8 +110,8 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
   EXPECT_TRUE(L->AnkersAanwezig);
 
   // Correlated sides collect no left soil; lognormal soil takes code 9.
-  GrondLinksRechtsGecorreleerd = true;
-  LogNormaleGrondeigenschappen = true;
+  Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
+  Kansinstellingen.LogNormaleGrondeigenschappen = true;
   StochastenVerzamelen(*L, Gestopt);
   ASSERT_EQ(L->AantalStochasten, 9);
   EXPECT_EQ(L->Stochast[5].Naam, "SurfaceLvlRight");
@@ -166,7 +166,7 @@ TEST(RandomVariables, DesignValuesInTheInput) {
   EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 1.2 * 0.002 * 0.9 * 355000);
 
   // Correlated: the left rows take the right ones.
-  GrondLinksRechtsGecorreleerd = true;
+  Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
   OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
   EXPECT_EQ(Grondlagen.PhiLinks[1][0], 27);
   EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][1], -18);
@@ -185,7 +185,7 @@ TEST(RandomVariables, DesignValuesInTheInput) {
 // the run services, then R and S of the mechanism from the phase results.
 TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   KleinProject();
-  LabdasDoorProgramma = false;
+  Rekenopties.LabdasDoorProgramma = false;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
   StochastenVerzamelen(*L, Gestopt);
@@ -263,7 +263,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   for (int i = 0; i <= 2; ++i) g.PhiRechts[1][i] = 30, g.PhiLinks[1][i] = 30;
   g.PhiSigmaRechts[1][1] = 2;
   g.CohesieRechts[1][1] = 5, g.CohesieSigmaRechts[1][1] = 1;
-  GrondLinksRechtsGecorreleerd = true;
+  Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
   Peilen.MaaiveldRechts[1] = 1.5, Peilen.MaaiveldRechtsSigma[1] = 0.1;
   AantalSecties = 1;
   DamwandEig.Vloeispanning[1] = 355000, DamwandEig.VloeispanningSigma[1] = 20000;
@@ -516,7 +516,7 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
 // With only mechanism 2 asked for (in the project file, which every pass
 // reads), one mechanism and no section K.
 TEST_F(ReliabilityRun, OneMechanism) {
-  BezwijkMechanisme = 2;
+  Kansinstellingen.BezwijkMechanisme = 2;
   Opslaan();
   ProefRapport r;
   ASSERT_TRUE(Rekenen());

@@ -37,9 +37,9 @@ inline void ZettenBalkproject(double E, double I) {
   LengteWand = 10;
   AantalSecties = 1;
   DamwandGekozen = true;
-  KlassiekeCoefficienten = true;
-  LabdasDoorProgramma = false;
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.KlassiekeCoefficienten = true;
+  Rekenopties.LabdasDoorProgramma = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   EModulusWand = E;
   DamwandEig.LengteSectie[1] = 10;
   DamwandEig.Traagheidsmoment[1] = I;
@@ -66,9 +66,9 @@ inline void ZettenBalkproject(double E, double I) {
 // Before the first phase: the soil of phase 1 everywhere when asked, the
 // anchor types into the anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun() {
-  if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
   AnkerTypenToekennenBeideZijden();
-  if (LabdasDoorProgramma) {
+  if (Rekenopties.LabdasDoorProgramma) {
     bool fout = false;
     LabdasAlleFasen(fout);
   }

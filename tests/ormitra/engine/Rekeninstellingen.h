@@ -9,15 +9,15 @@ namespace ormitra::proef {
 // The calculation switches that a new problem inherits from the one before,
 // set to the plain case, and the per-node single-pile factors cleared.
 inline void GewoneRekeninstellingen() {
-  ConstanteBeddingstijfheid = true;
-  NietLineaireBeddingstijfheid = false;
-  EnkelePaal = false;
-  GekniktMaaiveld = false;
-  HellendeWandMaaiveld = false;
-  ExtraGrondspanningen = false;
-  ExtraWaterspanningen = false;
-  InvloedVerhang = false;
-  ProbabilistischeBerekening = false;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = false;
+  Rekenopties.EnkelePaal = false;
+  Rekenopties.GekniktMaaiveld = false;
+  Rekenopties.HellendeWandMaaiveld = false;
+  Rekenopties.ExtraGrondspanningen = false;
+  Rekenopties.ExtraWaterspanningen = false;
+  Rekenopties.InvloedVerhang = false;
+  Rekenopties.ProbabilistischeBerekening = false;
   FaseProbabilistisch = 1;
   FaseRapporteren = true;
   PhiCReductie = false;

@@ -22,8 +22,8 @@ class Surcharge : public proef::EngineTest {
     Grondlagen.AantalLagenRechts[1] = 0;
     Grondlagen.LaagDiepteRechts[1][0] = 0;
     Grondlagen.PhiRechts[1][0] = 30;
-    ExtraGrondspanningen = false;
-    EnkelePaal = false;
+    Rekenopties.ExtraGrondspanningen = false;
+    Rekenopties.EnkelePaal = false;
     T.HuidigeLaag = 0;
   }
   double Op(double z) {
@@ -137,7 +137,7 @@ TEST_F(Surcharge, ArbitraryLoadIsABandOfLineLoads) {
 }
 
 TEST_F(Surcharge, ExtraSoilStressAndSinglePileWidth) {
-  ExtraGrondspanningen = true;
+  Rekenopties.ExtraGrondspanningen = true;
   Grondlagen.AantalLagenRechts[1] = 1;
   Grondlagen.LaagDiepteRechts[1][1] = 4;
   Grondlagen.ExtraGrondspanningBovenRechts[1][0] = 2;
@@ -149,7 +149,7 @@ TEST_F(Surcharge, ExtraSoilStressAndSinglePileWidth) {
   T.HuidigeLaag = 1;             // the last row reaches the toe at 10
   EXPECT_NEAR(Op(4), 10, 1e-12);
   EXPECT_NEAR(Op(7), 13, 1e-12);
-  EnkelePaal = true;
+  Rekenopties.EnkelePaal = true;
   DamwandEig.BreedteSectie[1] = 0.6;
   EXPECT_NEAR(Op(7), 13 * 0.6, 1e-12);
 }

@@ -166,7 +166,7 @@ class PhaseFailure : public EngineTest {
     EngineTest::SetUp();
     LengteKeuze = 1;
     DamwandGekozen = true;
-    HellendeWandMaaiveld = false;
+    Rekenopties.HellendeWandMaaiveld = false;
     BouwfaseGeslaagd = true;
     UitvoerBestandsnaam.clear();  // no project file to read back
   }
@@ -241,7 +241,7 @@ TEST_F(PhaseFailure, InputIsReadBack) {
 
 TEST_F(EngineTest, CheckAfterPhaseAsksPerFlag) {
   AantalBouwfasen = 3;
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   Nullen(NietVoldoende);
   NietVoldoendeAnker[2] = true;
   NietVoldoendeDamwand[2] = true;

@@ -562,7 +562,7 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   // the left side is the high side, h_H = 9, h_O = 7, m = sqrt(63);
   // i_L = -0.7 * 2 / (9 + m), i_R = 0.7 * 2 / (7 + m); the water forces
   // i * 9^2 / 2 * 9.81 on both sides.
-  GekniktMaaiveld = false;
+  Rekenopties.GekniktMaaiveld = false;
   LengteWand = 10;
   Peilen.MaaiveldLinks[1] = Peilen.MaaiveldRechts[1] = 0;
   Peilen.Grondwaterstand[1][1] = 1;
@@ -588,7 +588,7 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
 }
 
 TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
   EurocodeInstellingen.Combinatie = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 20);

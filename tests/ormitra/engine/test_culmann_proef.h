@@ -40,10 +40,10 @@ class CulmannWedge : public EngineTest {
     AantalBouwfasen = 1;
     LengteWand = 20;
     AantalGlijvlakkenCulmann = 40;
-    GekniktMaaiveld = true;
-    KlassiekeCoefficienten = true;
-    InvloedVerhang = false;
-    ProbabilistischeBerekening = false;
+    Rekenopties.GekniktMaaiveld = true;
+    Rekenopties.KlassiekeCoefficienten = true;
+    Rekenopties.InvloedVerhang = false;
+    Rekenopties.ProbabilistischeBerekening = false;
     CulmannGeometrieBewaren = true;
     Grondlagen.OCRAanwezigLinks = Grondlagen.OCRAanwezigRechts = false;
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {

@@ -26,7 +26,7 @@ class CulmannRunTest : public CulmannWedge {
     CulmannWedge::SetUp();
     LengteKeuze = 1;
     AanpassingFictieveLabdas = false;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
@@ -118,7 +118,7 @@ TEST_F(CulmannRunTest, FailedSlopeStopsTheClassicRunWithoutReportEnd) {
 }
 
 TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
   EurocodeInstellingen.AlleFasenMetFactoren = true;
   AantalBouwfasen = 2;
@@ -157,7 +157,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
 }
 
 TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 2;
   EurocodeInstellingen.AlleFasenMetFactoren = true;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
@@ -183,7 +183,7 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
     VoorbeeldCulmann();
   }
   PeilenNaarBovenzijdeWand();
-  if (GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
   for (bool geknikt : {false, true}) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
@@ -258,7 +258,7 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   EXPECT_EQ(rapport.regels, verwacht);
 
   // Levels relative to the datum: the centres become levels.
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   BovenkantWandNAP = 2;
   rapport.regels.clear();
   SchrijvenCulmannGrondgegevens(1);

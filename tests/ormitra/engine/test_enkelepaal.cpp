@@ -56,7 +56,7 @@ class SinglePile : public proef::EngineTest {
         MenardParameters[r][s][1][1][0] = 10000;
         MenardParameters[r][s][2][1][0] = 1.0 / 3;
       }
-    HellendeWandMaaiveld = false;
+    Rekenopties.HellendeWandMaaiveld = false;
     GekromdePassieveGlijvlakken = false;
     HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = false;
     Peilen.MaaiveldLinks[1] = 2;
@@ -64,7 +64,7 @@ class SinglePile : public proef::EngineTest {
 };
 
 TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
-  EnkelePaal = false;
+  Rekenopties.EnkelePaal = false;
   Grondlagen.SchelpfactorCohesieLinks[2] = 4;
   Grondlagen.SchelpfactorSterkteRechts[200] = 3;
   EnkelePaalBrinchHansen();
@@ -74,8 +74,8 @@ TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
 }
 
 TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
-  EnkelePaal = true;
-  LabdasDoorProgramma = false;
+  Rekenopties.EnkelePaal = true;
+  Rekenopties.LabdasDoorProgramma = false;
   EnkelePaalBrinchHansen();
   // Left: node 1 lies above the left surface (2 m) and keeps 1.
   EXPECT_EQ(Grondlagen.SchelpfactorSterkteLinks[1], 1);
@@ -89,13 +89,13 @@ TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
   // The user's coefficient stays in the project.
   EXPECT_EQ(Grondlagen.LabdaPassiefRechts[1][0], 9.5);
   // With computed coefficients chosen, the table takes the computed value.
-  LabdasDoorProgramma = true;
+  Rekenopties.LabdasDoorProgramma = true;
   EnkelePaalBrinchHansen();
   EXPECT_NEAR(Grondlagen.LabdaPassiefRechts[1][0], 3, 1e-12);
 }
 
 TEST_F(SinglePile, HandEnteredFactorsTimesTheWidth) {
-  EnkelePaal = true;
+  Rekenopties.EnkelePaal = true;
   HandmatigeSchelpfactorRechts = true;
   Grondlagen.Schelpfactor1Rechts[1][0] = 2;
   Grondlagen.Schelpfactor2Rechts[1][0] = 1;

@@ -31,7 +31,7 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   T.IteratieFoutVorige = 0;
   MaxMomentAbsoluut = 12;
   MootIndelingOpnieuw = false;
-  ProbabilistischeBerekening = false;
+  Rekenopties.ProbabilistischeBerekening = false;
   FaseBeginToestand(T);
   for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[i], u'-');
   EXPECT_EQ(Knopen.GrondToestandLinks[0], u'-');
@@ -47,13 +47,13 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   EXPECT_EQ(MaxMomentAbsoluut, 0);
 
   // The probabilistic run keeps the displacements as the next start.
-  ProbabilistischeBerekening = true;
+  Rekenopties.ProbabilistischeBerekening = true;
   MootIndelingOpnieuw = true;
   Knopen.VerplaatsingMoot.Vullen(0.01);
   FaseBeginToestand(T);
   EXPECT_EQ(Knopen.VerplaatsingMoot[100], 0.01);
   EXPECT_EQ(KnoopAfstand[1][5], 0);
-  ProbabilistischeBerekening = false;
+  Rekenopties.ProbabilistischeBerekening = false;
 }
 
 TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarlierRun) {

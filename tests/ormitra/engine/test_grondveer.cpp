@@ -24,8 +24,8 @@ class SoilSpring : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     GewoneRekeninstellingen();
-    KlassiekeCoefficienten = true;
-    LabdasDoorProgramma = false;
+    Rekenopties.KlassiekeCoefficienten = true;
+    Rekenopties.LabdasDoorProgramma = false;
     AantalBouwfasen = 2;
     LengteWand = 10;
     for (int p = 1; p <= 2; ++p) {
@@ -247,7 +247,7 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
   // its first pass sums with the flag off and then copies.
   const std::vector<std::vector<bool>> reeksen = {
       {true}, {true, true}, {true, false}, {true, true, false, false}, {false, true}, {true, false, true}};
-  LabdasDoorProgramma = true;  // the wall friction counts
+  Rekenopties.LabdasDoorProgramma = true;  // the wall friction counts
   for (int p : {1, 2})
     for (const auto& reeks : reeksen) {
       SoilTotals uitkomst[2];
@@ -334,7 +334,7 @@ TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
   OnderwaterbetonBovenkant[1] = 5;
   OnderwaterbetonOnderkant[1] = 6;
   BouwfaseOnderwaterbeton = 1;
-  ExtraWaterspanningen = true;
+  Rekenopties.ExtraWaterspanningen = true;
   const TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
   Z.ExtraWaterspanningBoven[1][1] = Z.ExtraWaterspanningOnder[1][1] = 1000;
   T.AfbreekCriterium = 1e-6;

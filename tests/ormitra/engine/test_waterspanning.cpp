@@ -77,9 +77,9 @@ TEST_F(Water, ActionFactorsOfThePass) {
     PartieleFactorenBelasting(g, q);
     return std::pair{g, q};
   };
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   EXPECT_EQ(factoren(), (std::pair{7.0, 8.0}));
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   e.PassZonderFactoren = true;
   EXPECT_EQ(factoren(), (std::pair{1.0, 1.0}));
   e.PassZonderFactoren = false;

@@ -74,12 +74,12 @@ void ZetAnker(bool links, int p, int i, int type, double diepte, double hoek, do
 void NieuwProject() {
   InitialiserenInvoer();
   AantalBouwfasen = 3;
-  NiveausTovNAP = false;
-  LabdasDoorProgramma = true;
-  HellendeWandMaaiveld = false;
-  GekniktMaaiveld = false;
-  ProbabilistischeBerekening = false;
-  KlassiekeCoefficienten = false;
+  Rekenopties.NiveausTovNAP = false;
+  Rekenopties.LabdasDoorProgramma = true;
+  Rekenopties.HellendeWandMaaiveld = false;
+  Rekenopties.GekniktMaaiveld = false;
+  Rekenopties.ProbabilistischeBerekening = false;
+  Rekenopties.KlassiekeCoefficienten = false;
 }
 
 class AnchorWindow : public ::testing::Test {
@@ -138,7 +138,7 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
   };
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
-    ProbabilistischeBerekening = g.probabilistisch;
+    Rekenopties.ProbabilistischeBerekening = g.probabilistisch;
     Verankering.AantalAnkerTypes = 3;
     for (int t = 1; t <= 3; ++t) ZetType(t, 2e8, 0.002, 500, 50);
     Verankering.AnkerTypeVloeikrachtSigma[3] = 7;
@@ -240,8 +240,8 @@ TEST_F(AnchorWindow, FirstActivationNarrowsAndClassicHasNoPermanent) {
   SchermHoogteStart = 720;  // f = 1.5: 390 pixels
   Schermweergave.HDPI_Aware = false;
   for (const Geval& g : {Geval{false, false, 390, 6}, Geval{false, true, 390, 5}, Geval{true, false, 0, 6}}) {
-    ProbabilistischeBerekening = g.probabilistisch;
-    KlassiekeCoefficienten = g.klassiek;
+    Rekenopties.ProbabilistischeBerekening = g.probabilistisch;
+    Rekenopties.KlassiekeCoefficienten = g.klassiek;
     auto* v = OpenenAnkers(0);
     v->resize(1400, 700);
     const int breed = v->width();
@@ -366,7 +366,7 @@ class AnchorWallWindow : public AnchorWindow {
 
 TEST_F(AnchorWallWindow, OKAimsTheAnchorAtTheMiddle) {
   for (bool nap : {false, true}) {
-    NiveausTovNAP = nap;
+    Rekenopties.NiveausTovNAP = nap;
     Verankering.AnkerDiepteLinks[1][1] = nap ? -1 : 1;
     auto* v = Openen();
     TVelstoAnkerschot1* s = Aanvinken(v, true);
@@ -469,7 +469,7 @@ TEST_F(AnchorWindow, OpeningWithoutEditingLeavesTheProjectUnchanged) {
         ZetType(1, 2.1e8 + 0.123456, 0.0031415926, 1234.56789, 12.3456789);
         Verankering.AnkerTypeVloeikrachtSigma[1] = 3.33333333;
         for (int p = 1; p <= AantalBouwfasen; ++p) {
-          ZetAnker(true, p, 1, 1, NiveausTovNAP ? BovenkantWandNAP - 1.23456789 : 1.23456789, 3.14159265, 15.7777777);
+          ZetAnker(true, p, 1, 1, Rekenopties.NiveausTovNAP ? BovenkantWandNAP - 1.23456789 : 1.23456789, 3.14159265, 15.7777777);
         }
       },
       {[this] {
@@ -512,7 +512,7 @@ TEST_F(AnchorWindow, TypingGivesTheSameDataAsANewProject) {
 
 TEST_F(AnchorWallWindow, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
-  ProbabilistischeBerekening = true;
+  Rekenopties.ProbabilistischeBerekening = true;
   auto* v = OpenenAnkers(3);
   v->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});

@@ -52,10 +52,10 @@ class Surcharge : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     FormaatDecimaalTeken = '.';
     AantalBouwfasen = 5;
-    NiveausTovNAP = false;
-    GekniktMaaiveld = false;
-    KlassiekeCoefficienten = false;
-    ProbabilistischeBerekening = false;
+    Rekenopties.NiveausTovNAP = false;
+    Rekenopties.GekniktMaaiveld = false;
+    Rekenopties.KlassiekeCoefficienten = false;
+    Rekenopties.ProbabilistischeBerekening = false;
   }
   void TearDown() override {
     delete Formvariabele(Vensternaam::VelstoBovenbelasting1).data();
@@ -137,7 +137,7 @@ TEST_F(Surcharge, NormalForceTypedAndChecked) {
     rec.meldingen.clear();
     reviews = 0;
     MainForm.MenucodesChecked[5] = false;
-    NiveausTovNAP = g.nap;
+    Rekenopties.NiveausTovNAP = g.nap;
     // Another phase's negative place is not what OK looks at.
     NormaalkrachtWand.Plaats[4] = -3;
     auto* v = Openen();
@@ -260,7 +260,7 @@ TEST_F(Surcharge, PlotFollowsThePhaseAndClosesWithTheWindow) {
   RegistrerenGeometriePlot(&plotVenster, &plot);
   // With classic coefficients the disabled mark box stores nothing over a
   // mark the project holds.
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   NormaalkrachtWand.Variabel[1] = true;
   auto* v = Openen();
   EXPECT_FALSE(v->CheckBox1->isEnabled());
@@ -299,7 +299,7 @@ TEST_F(Surcharge, DetailWindowShowsTheKindAndStoresWhatIsTyped) {
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerBovenbelasting1).isNull());
 
   // A probabilistic uniform load shows its spread; other kinds do not.
-  ProbabilistischeBerekening = true;
+  Rekenopties.ProbabilistischeBerekening = true;
   d = Detail(v, true, SoortGelijkmatig);
   EXPECT_TRUE(d->Panel2->isVisibleTo(d));
   EXPECT_FALSE(d->Edit4->isVisibleTo(d));
@@ -385,10 +385,10 @@ TEST_F(Surcharge, TypingGivesTheSameFileAsANewProject) {
   QDir::setCurrent(map.path());
   InitialiserenInvoer();
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   const auto basis = ProjectbestandTekst();
   LezenProjectbestandTekst(basis);
-  ASSERT_FALSE(KlassiekeCoefficienten);
+  ASSERT_FALSE(Rekenopties.KlassiekeCoefficienten);
   // Directly.
   NormaalkrachtWand.Kracht[1] = 12.5;
   NormaalkrachtWand.Plaats[1] = 0.75;
@@ -425,7 +425,7 @@ TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
   VoorAlleVoorbeelden([this] {
     // Values that no shown format holds exactly.
     NormaalkrachtWand.Kracht[1] = 12.34567;
-    NormaalkrachtWand.Plaats[1] = NiveausTovNAP ? BovenkantWandNAP - 0.123456 : 0.123456;
+    NormaalkrachtWand.Plaats[1] = Rekenopties.NiveausTovNAP ? BovenkantWandNAP - 0.123456 : 0.123456;
     VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 1.23456789;
     VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
     VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 3;
@@ -434,7 +434,7 @@ TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
       VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][i] = 0.7777777 * i;
     }
     VlakkeBelastingen.AantalPuntStappenRechts[1] = 3;
-    if (GekniktMaaiveld) {
+    if (Rekenopties.GekniktMaaiveld) {
       GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
       GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2.0 / 3;
       GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 5.55555;
@@ -449,7 +449,7 @@ TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
       NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
       auto* v = Openen();
       for (int t = 0; t < v->TabSet1->Aantal(); ++t) v->TabSet1->TabIndex(t);
-      if (GekniktMaaiveld) {
+      if (Rekenopties.GekniktMaaiveld) {
         for (int pagina : {0, 1, 0}) {
           v->TabbedNotebook1->setCurrentIndex(pagina);
           for (int soort : {1, 0})
@@ -488,7 +488,7 @@ class KinkedSurfacePages : public Surcharge {
  protected:
   void SetUp() override {
     Surcharge::SetUp();
-    GekniktMaaiveld = true;
+    Rekenopties.GekniktMaaiveld = true;
   }
 };
 

@@ -131,7 +131,7 @@ TEST_F(SheetPileWindow, OpenAndOKLeaveEveryExampleUnchangedInEveryFormat) {
       {"series, eurocode",
        [] {
          VoorbeeldEenvoudig();
-         KlassiekeCoefficienten = false;
+         Rekenopties.KlassiekeCoefficienten = false;
          LengteKeuze = 2;
          StartLengteWand = 10.123456;
          DeltaLengteWand = 0.3333333;
@@ -196,7 +196,7 @@ TEST_F(SheetPileWindow, TypedWallGivesTheSameSectionAsTheExample) {
   SectieOmschrijving[1].clear();
   LengteWand = 0;
   EModulusWand = 0;
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
 
   Venster* v = Openen();
   v->Edit1->setText("210000000");
@@ -209,7 +209,7 @@ TEST_F(SheetPileWindow, TypedWallGivesTheSameSectionAsTheExample) {
   v->BitBtn1->click();
   ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
   EXPECT_EQ(DamwandEig.ProfielVorm[1], voorbeeld.ProfielVorm[1]);
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   EXPECT_EQ(Sectie(ProjectbestandTekst(), "&VelstoProperties"), verwacht);
   EXPECT_TRUE(DamwandEig.KlasseGegevensCompleet[1]);
 }
@@ -251,7 +251,7 @@ TEST_F(SheetPileWindow, OKReportsTheFirstErrorOnItsPage) {
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
     VoorbeeldEenvoudig();
-    KlassiekeCoefficienten = false;
+    Rekenopties.KlassiekeCoefficienten = false;
     AantalSecties = 2;
     SectieOmschrijving[2] = "AZ 18";
     auto& d = DamwandEig;
@@ -327,7 +327,7 @@ TEST_F(SheetPileWindow, SectionCountSeriesAndWallKind) {
   EXPECT_EQ(AantalSecties, 10);
 
   // A plastic modulus typed before a count change is kept.
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   delete v;
   AantalSecties = 1;
   v = Openen();
@@ -418,7 +418,7 @@ TEST_F(SheetPileWindow, ConcreteValuesFromTheCompressiveStrength) {
   // In the window: EC2 at fck 30 shows 32837 in the fixed format and keeps
   // the exact value.
   VoorbeeldDiepwand();
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   DiepwandEig.fck[1] = 30;
   DiepwandEig.Dikte[1] = 0.4;
@@ -468,7 +468,7 @@ TEST_F(SheetPileWindow, CreepLongTermAndOptionDependencies) {
     Formvariabele(Vensternaam::VelstoSetups) = w;
     return w;
   });
-  LabdasDoorProgramma = false;
+  Rekenopties.LabdasDoorProgramma = false;
   v->CheckBox5->setChecked(false);
   EXPECT_FALSE(EigenGewichtDiepwand);
   EXPECT_FALSE(ExcentriteitSchuifkrachtenGrond);

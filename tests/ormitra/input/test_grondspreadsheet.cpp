@@ -58,10 +58,10 @@ struct Programmas : common::TProgrammaKoppeling {
 // its own value; the counts at rest are 1, 2 and 3 (2, 3 and 4 layers).
 void VullenDrieFasen() {
   AantalBouwfasen = 3;
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   // The passive wall friction of its own (else the table makes it the
   // active one when it stores).
-  WandwrijvingActiefGelijkPassief = false;
+  Rekenopties.WandwrijvingActiefGelijkPassief = false;
   for (bool links : {true, false}) {
     const TGrondZijde& z = GrondZijde(links);
     for (int p = 1; p <= 3; ++p) {
@@ -140,9 +140,9 @@ TEST_F(SoilSpreadsheet, RoundTripOfThreePhasesInEveryMode) {
   for (const Modus& m : modi) {
     SCOPED_TRACE(m.kolommen);
     InitialiserenInvoer();
-    ConstanteBeddingstijfheid = m.constant;
-    NietLineaireBeddingstijfheid = m.niet;
-    LabdasDoorProgramma = m.labdas;
+    Rekenopties.ConstanteBeddingstijfheid = m.constant;
+    Rekenopties.NietLineaireBeddingstijfheid = m.niet;
+    Rekenopties.LabdasDoorProgramma = m.labdas;
     VullenDrieFasen();
     const std::string bestand = ProjectbestandTekst();
     Venster* v = Openen();
@@ -253,7 +253,7 @@ TEST_F(SoilSpreadsheet, ShownEditsAreExportedAndImportsShowOnBothPages) {
 
 TEST_F(SoilSpreadsheet, TheSameSoilInAllPhasesHasTwoSheets) {
   VullenDrieFasen();
-  GrondConstantAlleBouwfasen = true;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
   Venster* v = Openen();
   // What the table shows, typed with a positive passive friction, is
   // stored the way the table stores it before it is exported.

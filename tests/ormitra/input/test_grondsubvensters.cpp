@@ -124,7 +124,7 @@ TEST_F(SoilSubWindow, BreakPointsDropLetters) {
 
 // A project with the earthquake option off, in EN 1997 mode, with a phases.
 void EurocodeProject(int a) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   AantalBouwfasen = a;
   AardbevingsBelasting.Aanwezig = false;
   AardbevingsBelasting.AantalBouwfasenZonderAardbeving = 0;
@@ -186,7 +186,7 @@ TEST_F(SoilSubWindow, OpeningWithTheOptionOnCopiesNothing) {
   EXPECT_EQ(AantalBouwfasen, 3);
   // A classic project shows the switch disabled and clear.
   delete v;
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   v = OpenenAardbeving();
   EXPECT_FALSE(v->CheckBox4->isEnabled());
   EXPECT_FALSE(v->CheckBox4->isChecked());
@@ -302,8 +302,8 @@ TEST_F(SoilSubWindow, EarthquakeSwitchBlinks) {
 
 TEST_F(SoilSubWindow, SoilWindowButtonsOpenTheWindows) {
   EurocodeProject(2);
-  ConstanteBeddingstijfheid = true;
-  NietLineaireBeddingstijfheid = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = true;
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
   ASSERT_TRUE(grond->Button5->isEnabled());
@@ -334,7 +334,7 @@ TEST_F(SoilSubWindow, SoilWindowButtonsOpenTheWindows) {
 // still puts back the phase count, the switch and every layer.
 TEST_F(SoilSubWindow, SoilWindowTabsFollowTheEarthquakeSwitch) {
   EurocodeProject(2);
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   for (int p = 1; p <= 3; ++p) {
     Grondlagen.AantalLagenLinks[p] = 1;
     Grondlagen.AantalLagenRechts[p] = 1;
@@ -397,7 +397,7 @@ TEST_F(SoilSubWindow, SoilWindowTabsFollowTheEarthquakeSwitch) {
 // One phase shows no tabs; switching the earthquake on gives two.
 TEST_F(SoilSubWindow, OnePhaseSoilWindowGetsTabsWithTheEarthquakePhase) {
   EurocodeProject(1);
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
   EXPECT_TRUE(grond->Links.Tabs->isHidden());
@@ -468,7 +468,7 @@ class LayerValues : public SoilSubWindow {
   void SetUp() override {
     SoilSubWindow::SetUp();
     AantalBouwfasen = 3;
-    GrondConstantAlleBouwfasen = false;
+    Rekenopties.GrondConstantAlleBouwfasen = false;
     for (int p = 1; p <= 3; ++p) {
       Grondlagen.AantalLagenLinks[p] = 2;   // three layers
       Grondlagen.AantalLagenRechts[p] = 1;  // two layers
@@ -507,7 +507,7 @@ TEST_F(LayerValues, DeviationBelowZeroNamesPhaseSideAndLayer) {
       &TGrondlagen::DeltaSigmaRechts, &TGrondlagen::CohesieSigmaRechts};
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
-    GrondConstantAlleBouwfasen = g.constant;
+    Rekenopties.GrondConstantAlleBouwfasen = g.constant;
     const TGrondlagen schoon = Grondlagen;
     (Grondlagen.*(g.links ? links : rechts)[g.kolom - 1])[g.fase][g.laag - 1] = -0.001;
     auto* v = OpenenStandaardAfwijkingen();
@@ -590,8 +590,8 @@ TEST_F(LayerValues, PageSwitchKeepsEachGridOnItsOwnPhase) {
                              &TGrondlagen::ExtraWaterspanningBovenRechts}};
   // The file holds the deviations in a probabilistic run and the extra
   // stresses when both kinds are on.
-  ProbabilistischeBerekening = true;
-  ExtraGrondspanningen = ExtraWaterspanningen = true;
+  Rekenopties.ProbabilistischeBerekening = true;
+  Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = true;
   for (const Geval& g : gevallen) {
     for (int p = 1; p <= 3; ++p)
       for (int i = 0; i < 3; ++i) {
@@ -625,7 +625,7 @@ TEST_F(LayerValues, PageSwitchKeepsEachGridOnItsOwnPhase) {
 }
 
 TEST_F(LayerValues, OnePhaseHasNoTabsAndCopiesLeftToRight) {
-  GrondConstantAlleBouwfasen = true;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
   Grondlagen.PhiSigmaLinks[1][1] = 3;
   auto* v = OpenenStandaardAfwijkingen();
   EXPECT_TRUE(v->Links.Tabs->isHidden());
@@ -778,8 +778,8 @@ TEST_F(LayerValues, RowDragCopiesTheFourTexts) {
 }
 
 TEST_F(LayerValues, SoilWindowButtonsOpenTheWindows) {
-  ProbabilistischeBerekening = true;
-  ExtraWaterspanningen = true;
+  Rekenopties.ProbabilistischeBerekening = true;
+  Rekenopties.ExtraWaterspanningen = true;
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
   ASSERT_TRUE(grond->Button1->isEnabled());
@@ -1095,7 +1095,7 @@ TEST_F(ShellFactorWindow, TabsFollowTheEarthquakeSwitchAndCancelRestores) {
 }
 
 TEST_F(ShellFactorWindow, SoilButtonOpensTheWindowForItsSide) {
-  EnkelePaal = true;
+  Rekenopties.EnkelePaal = true;
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
   grond->Rechts.Tabs->TabIndex(2);
@@ -1168,7 +1168,7 @@ class SubgradeWizard : public LayerValues {
 };
 
 TEST_F(SubgradeWizard, TablesAndWhatCanBeChosen) {
-  NietLineaireBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = true;
   Schermweergave.KeuzeKolom = 11;
   TBeddingConstante v;
   EXPECT_TRUE(v.Panel1->isHidden());
@@ -1211,8 +1211,8 @@ TEST_F(SubgradeWizard, TablesAndWhatCanBeChosen) {
 }
 
 TEST_F(SubgradeWizard, RightClickOpensAndApplyWritesIntoThatCell) {
-  ConstanteBeddingstijfheid = true;
-  NietLineaireBeddingstijfheid = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = true;
   auto* grond = OpenenGrondeigenschappen(0);
   grond->NetGeopend = false;
   grond->TabbedNotebook1->setCurrentIndex(1);
@@ -1244,7 +1244,7 @@ TEST_F(SubgradeWizard, RightClickOpensAndApplyWritesIntoThatCell) {
   EXPECT_EQ(grond->Rechts.Grid->Cells(12, 1), titel);
   // Without a constant subgrade stiffness a right click opens nothing.
   delete v;
-  ConstanteBeddingstijfheid = false;
+  Rekenopties.ConstanteBeddingstijfheid = false;
   RechtsKlikken(grond->Rechts.Grid, 11, 3);
   EXPECT_FALSE(Open(Vensternaam::BeddingConstante));
 }
@@ -1253,7 +1253,7 @@ TEST_F(SubgradeWizard, AccessibleAndRendered) {
   VoorbeeldEenvoudigTriLineair();
   Schermweergave.KeuzeKolom = 12;
   for (bool tri : {false, true}) {
-    NietLineaireBeddingstijfheid = tri;
+    Rekenopties.NietLineaireBeddingstijfheid = tri;
     auto* v = OpenenBeddingConstante();
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
     v->resize(tri ? 700 : 620, 440);

@@ -267,7 +267,7 @@ TEST_F(SoilWindow, LoadingWhileTheWindowIsOpenKeepsTheCounts) {
 
 TEST_F(SoilWindow, PhaseCountLowersOnlyWhatWasRaised) {
   AantalBouwfasen = 3;
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.AantalLagenLinks[p] = 1;
   Venster* v = Openen();
   EXPECT_EQ(Grondlagen.AantalLagenLinks[3], 2);
@@ -292,10 +292,10 @@ TEST_F(SoilWindow, ColumnsPerStiffnessAndCoefficients) {
   };
   for (const Geval& g : gevallen) {
     InitialiserenInvoer();
-    ConstanteBeddingstijfheid = g.constant;
-    NietLineaireBeddingstijfheid = g.niet;
-    LabdasDoorProgramma = g.labdas;
-    WandwrijvingActiefGelijkPassief = false;
+    Rekenopties.ConstanteBeddingstijfheid = g.constant;
+    Rekenopties.NietLineaireBeddingstijfheid = g.niet;
+    Rekenopties.LabdasDoorProgramma = g.labdas;
+    Rekenopties.WandwrijvingActiefGelijkPassief = false;
     Grondlagen.LabdaActiefRechts[1][0] = 0.33333;
     Grondlagen.LabdaActiefLinks[1][0] = 0.33333;
     Grondlagen.DeltaPassiefRechts[1][0] = -12.5;
@@ -316,8 +316,8 @@ TEST_F(SoilWindow, ColumnsPerStiffnessAndCoefficients) {
 }
 
 TEST_F(SoilWindow, TriLinearWritesATypedK1IntoTheConstantSpringToo) {
-  ConstanteBeddingstijfheid = true;
-  NietLineaireBeddingstijfheid = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = true;
   Grondlagen.VeerstijfheidBovenLinks[1][0] = 5000;
   Grondlagen.VeerstijfheidOnderLinks[1][0] = 5000;
   Grondlagen.K1BovenLinks[1][0] = 6000;
@@ -365,7 +365,7 @@ TEST_F(SoilWindow, CountBetweenOneAndTwentySixRowsAndNewRowEmpty) {
 
 TEST_F(SoilWindow, PhasesAndPagesStoreOnlyTheirOwnPhase) {
   AantalBouwfasen = 3;
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   for (int p = 1; p <= 3; ++p) {
     Grondlagen.AantalLagenLinks[p] = 0;
     Grondlagen.AantalLagenRechts[p] = 0;
@@ -401,8 +401,8 @@ TEST_F(SoilWindow, PhasesAndPagesStoreOnlyTheirOwnPhase) {
 
 TEST_F(SoilWindow, OKReportsTheFirstErrorAndKeepsCurvedSlipPlanes) {
   AantalBouwfasen = 2;
-  GrondConstantAlleBouwfasen = false;
-  LabdasDoorProgramma = true;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  Rekenopties.LabdasDoorProgramma = true;
   GekromdePassieveGlijvlakken = true;
   for (int p = 1; p <= 2; ++p)
     for (bool l : {true, false}) {
@@ -454,10 +454,10 @@ TEST_F(SoilWindow, CancelRestoresEverythingEvenWhatTheImportWrote) {
 }
 
 TEST_F(SoilWindow, ImportFromFiles) {
-  ConstanteBeddingstijfheid = true;
-  NietLineaireBeddingstijfheid = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = true;
   AantalBouwfasen = 2;
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   for (int p = 1; p <= 2; ++p) Grondlagen.AantalLagenRechts[p] = 0;
   Venster* v = Openen();
   v->TabbedNotebook1->setCurrentIndex(1);
@@ -516,7 +516,7 @@ TEST_F(SoilWindow, ImportFromFiles) {
 }
 
 TEST_F(SoilWindow, TableToClipboardAndColumnCopy) {
-  ConstanteBeddingstijfheid = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
   Grondlagen.AantalLagenLinks[1] = 1;
   Grondlagen.VeerstijfheidBovenLinks[1][0] = 100;
   Grondlagen.VeerstijfheidOnderLinks[1][0] = 200;
@@ -538,7 +538,7 @@ TEST_F(SoilWindow, TableToClipboardAndColumnCopy) {
 }
 
 TEST_F(SoilWindow, SinglePileSpeaksUpOnTheFirstActivationOnly) {
-  EnkelePaal = true;
+  Rekenopties.EnkelePaal = true;
   Venster* v = OpenenGrondeigenschappen(0);
   EXPECT_TRUE(v->Links.Schelp->isEnabled() == OpenerBekend(Vensternaam::ShellFactor));
   for (int i = 0; i < 2; ++i) {
@@ -588,7 +588,7 @@ TEST_F(SoilWindow, WizardOnlyByRightClickOnlyOnAStiffness) {
 TEST_F(SoilWindow, AccessibleAndRendered) {
   QDir::setCurrent(map.path());
   VoorbeeldEenvoudigTriLineair();
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   // A desktop theme whose arrows are grey symbols, as many themes draw them.
   const QString thema = QIcon::themeName();
   const QStringList themaPaden = QIcon::themeSearchPaths();

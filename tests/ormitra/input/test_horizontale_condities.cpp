@@ -46,7 +46,7 @@ class LoadReviews : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
     UitlijnTeken = "";
     FormaatDecimaalTeken = '.';
-    KlassiekeCoefficienten = false;
+    Rekenopties.KlassiekeCoefficienten = false;
   }
   void TearDown() override { InitialiserenInvoer(); }
 };
@@ -116,7 +116,8 @@ TEST_F(Hub, EachChoiceOpensAFreshWindow) {
   for (TVensterNaam naam : ConditieVensters) EXPECT_TRUE(Formvariabele(naam).isNull()) << naam;
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoReviewHorizontaal1).isNull());
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorizontaleCondities1).isNull());
-  EXPECT_FALSE(static_cast<bool>(AangevenAanwezigeConditiesHaak));
+  // A notice after the hub went reaches nothing of it.
+  InvoerGewijzigd(TInvoerGroep::Condities);
 }
 
 // Each condition window reached as the user reaches it, through the hub's
@@ -168,12 +169,12 @@ TEST_F(Hub, PresenceIsMarked) {
   WillekeurigeBelastingWand.Aantal[3] = 2;
   WillekeurigeBelastingWand.Grootte[3][2] = 5;
   AantalVerendeSteunpunten[2] = 1;
-  AangevenAanwezigeCondities();
+  InvoerGewijzigd(TInvoerGroep::Condities);
   EXPECT_TRUE(hub->Gemarkeerd(7));
   EXPECT_TRUE(hub->Gemarkeerd(1));
   // A mark stays after its condition is gone.
   AantalVerendeSteunpunten[2] = 0;
-  AangevenAanwezigeCondities();
+  InvoerGewijzigd(TInvoerGroep::Condities);
   EXPECT_TRUE(hub->Gemarkeerd(1));
   delete hub;
 }
@@ -181,8 +182,8 @@ TEST_F(Hub, PresenceIsMarked) {
 // The marks as they are drawn, for a condition present at opening and for
 // one filled in while the hub is shown: green, and bold except the forces.
 TEST_F(Hub, MarksAreDrawnGreenAndBold) {
-  // A hub an earlier test closed is deleted first: its going frees the
-  // marking hook, which would otherwise take this hub's with it.
+  // A hub an earlier test closed is deleted first, so only this one hears the
+  // notices.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Verankering.AantalAnkersRechts[1] = 1;
   auto* hub = new TVelstoHorizontaleCondities1();
@@ -192,7 +193,7 @@ TEST_F(Hub, MarksAreDrawnGreenAndBold) {
   QCoreApplication::processEvents();
   AantalVerendeSteunpunten[1] = 1;
   HorizontaleKrachten.Aantal[1] = 1;
-  AangevenAanwezigeCondities();
+  InvoerGewijzigd(TInvoerGroep::Condities);
   QCoreApplication::processEvents();
   const struct {
     int item;

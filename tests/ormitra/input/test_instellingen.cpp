@@ -53,8 +53,8 @@ class SettingsWindow : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     FormaatDecimaalTeken = '.';
     AantalBouwfasen = 3;
-    LabdasDoorProgramma = true;
-    KlassiekeCoefficienten = true;
+    Rekenopties.LabdasDoorProgramma = true;
+    Rekenopties.KlassiekeCoefficienten = true;
     DiepwandEig.GammaBuigingKlassiek = 1.7;
     const char* oud = std::getenv("XDG_CONFIG_HOME");
     vorigeConfig_ = oud ? oud : "";
@@ -88,11 +88,11 @@ TEST_F(SettingsWindow, OpenAndOKWithoutChangeLeaveTheProjectUnchanged) {
   auto aanpassen = [&aardbeving] {
     // Values no shown format holds exactly (1.175 is the RC2 M2 factor).
     K(pf::PhiM2) = 1.175;
-    GrensPassieveLabdas = 3.14159265;
+    Rekenopties.GrensPassieveLabdas = 3.14159265;
     EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[1] = 0.000555;
     aardbeving = AardbevingsBelasting.Aanwezig;
-    DifferentieGrootteAlfa = 0.0123456789;
-    AfbreekfoutBeta[2] = 0.0234567;
+    Kansinstellingen.DifferentieGrootteAlfa = 0.0123456789;
+    Kansinstellingen.AfbreekfoutBeta[2] = 0.0234567;
   };
   auto instellingen = [&] {
     TVelstoSetups* v = OpenenInstellingen();
@@ -112,7 +112,7 @@ TEST_F(SettingsWindow, OpenAndOKWithoutChangeLeaveTheProjectUnchanged) {
 }
 
 TEST_F(SettingsWindow, EurocodeWithEnteredLambdasIsRefused) {
-  LabdasDoorProgramma = false;
+  Rekenopties.LabdasDoorProgramma = false;
   auto* v = OpenenInstellingen();
   // The page cannot be chosen by hand ...
   v->PageControl1->setCurrentIndex(1);
@@ -198,14 +198,14 @@ TEST_F(SettingsWindow, AvailabilityPerCombination) {
        false, true},
   };
   for (const Geval& g : gevallen) {
-    ProbabilistischeBerekening = g.prob;
-    HellendeWandMaaiveld = g.krey;
-    GekniktMaaiveld = g.culmann;
-    EnkelePaal = g.paal;
-    LabdasDoorProgramma = g.labdas;
-    NietLineaireBeddingstijfheid = g.nietLineair;
-    PassieveLabdasBeperken = g.passief;
-    WandwrijvingActiefGelijkPassief = true;
+    Rekenopties.ProbabilistischeBerekening = g.prob;
+    Rekenopties.HellendeWandMaaiveld = g.krey;
+    Rekenopties.GekniktMaaiveld = g.culmann;
+    Rekenopties.EnkelePaal = g.paal;
+    Rekenopties.LabdasDoorProgramma = g.labdas;
+    Rekenopties.NietLineaireBeddingstijfheid = g.nietLineair;
+    Rekenopties.PassieveLabdasBeperken = g.passief;
+    Rekenopties.WandwrijvingActiefGelijkPassief = true;
     auto* v = OpenenInstellingen();
     EXPECT_EQ(v->RadioGroup6.Items[1]->isEnabled(), g.culmannItem) << g.naam;
     EXPECT_EQ(v->RadioGroup4.Items[1]->isEnabled(), g.gebruikerItem) << g.naam;
@@ -218,7 +218,7 @@ TEST_F(SettingsWindow, AvailabilityPerCombination) {
     EXPECT_EQ(v->PageControl1->isVisibleTo(v), g.paginas) << g.naam;
     EXPECT_EQ(v->Button2->isEnabled(), g.knop2) << g.naam;
     EXPECT_TRUE(v->CheckBox6->isChecked() && !v->CheckBox6->isVisibleTo(v)) << g.naam;
-    EXPECT_TRUE(WandwrijvingActiefGelijkPassief) << g.naam << ": showing the box off keeps the flag";
+    EXPECT_TRUE(Rekenopties.WandwrijvingActiefGelijkPassief) << g.naam << ": showing the box off keeps the flag";
     if (g.paal) {
       for (QWidget* w : {static_cast<QWidget*>(v->RadioGroup1.Items[1]), static_cast<QWidget*>(v->RadioGroup3.Items[1]),
                          static_cast<QWidget*>(v->CheckBox5)})
@@ -229,16 +229,16 @@ TEST_F(SettingsWindow, AvailabilityPerCombination) {
 }
 
 TEST_F(SettingsWindow, AvailabilityFollowsTheChoices) {
-  const bool constant = GrondConstantAlleBouwfasen;
+  const bool constant = Rekenopties.GrondConstantAlleBouwfasen;
   auto* v = OpenenInstellingen();
   // Krey: plane surface, coefficients by the program.
-  LabdasDoorProgramma = false;
+  Rekenopties.LabdasDoorProgramma = false;
   v->Toekennen();
   Klik(v->CheckBox5);
-  EXPECT_TRUE(HellendeWandMaaiveld);
+  EXPECT_TRUE(Rekenopties.HellendeWandMaaiveld);
   EXPECT_FALSE(v->RadioGroup6.Items[1]->isEnabled());
   EXPECT_EQ(v->RadioGroup6.ItemIndex(), 0);
-  EXPECT_TRUE(LabdasDoorProgramma);
+  EXPECT_TRUE(Rekenopties.LabdasDoorProgramma);
   EXPECT_FALSE(v->RadioGroup4.Items[1]->isEnabled());
   Klik(v->CheckBox5);
   EXPECT_TRUE(v->RadioGroup6.Items[1]->isEnabled());
@@ -246,7 +246,7 @@ TEST_F(SettingsWindow, AvailabilityFollowsTheChoices) {
   // A single pile: no Culmann, no probabilistic, no stress-dependent
   // stiffness, no Krey.
   Klik(v->CheckBox8);
-  EXPECT_TRUE(EnkelePaal);
+  EXPECT_TRUE(Rekenopties.EnkelePaal);
   for (QWidget* w : {static_cast<QWidget*>(v->RadioGroup6.Items[1]), static_cast<QWidget*>(v->RadioGroup1.Items[1]),
                      static_cast<QWidget*>(v->RadioGroup3.Items[1]), static_cast<QWidget*>(v->CheckBox5)})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
@@ -254,16 +254,16 @@ TEST_F(SettingsWindow, AvailabilityFollowsTheChoices) {
 
   // Soil constant and extra stresses exclude each other.
   Klik(v->CheckBox10);
-  EXPECT_TRUE(ExtraGrondspanningen && ExtraWaterspanningen);
-  EXPECT_FALSE(GrondConstantAlleBouwfasen);
+  EXPECT_TRUE(Rekenopties.ExtraGrondspanningen && Rekenopties.ExtraWaterspanningen);
+  EXPECT_FALSE(Rekenopties.GrondConstantAlleBouwfasen);
   Klik(v->CheckBox4);
-  EXPECT_TRUE(GrondConstantAlleBouwfasen);
-  EXPECT_FALSE(ExtraGrondspanningen || ExtraWaterspanningen);
+  EXPECT_TRUE(Rekenopties.GrondConstantAlleBouwfasen);
+  EXPECT_FALSE(Rekenopties.ExtraGrondspanningen || Rekenopties.ExtraWaterspanningen);
 
   // Probabilistic: message 457, factor pages hidden, its own settings open.
   Klik(v->RadioGroup1.Items[1]);
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(457)});
-  EXPECT_TRUE(KlassiekeCoefficienten);
+  EXPECT_TRUE(Rekenopties.KlassiekeCoefficienten);
   EXPECT_FALSE(v->PageControl1->isVisibleTo(v));
   EXPECT_TRUE(v->Button2->isEnabled());
   EXPECT_FALSE(v->CheckBox7->isEnabled());
@@ -277,14 +277,14 @@ TEST_F(SettingsWindow, AvailabilityFollowsTheChoices) {
   rec.antwoorden = {Resultaat::Ja};
   v->BitBtn2->click();
   EXPECT_FALSE(Open());
-  EXPECT_FALSE(ProbabilistischeBerekening);
-  EXPECT_FALSE(EnkelePaal);
-  EXPECT_EQ(GrondConstantAlleBouwfasen, constant);
-  EXPECT_FALSE(ExtraGrondspanningen || ExtraWaterspanningen);
+  EXPECT_FALSE(Rekenopties.ProbabilistischeBerekening);
+  EXPECT_FALSE(Rekenopties.EnkelePaal);
+  EXPECT_EQ(Rekenopties.GrondConstantAlleBouwfasen, constant);
+  EXPECT_FALSE(Rekenopties.ExtraGrondspanningen || Rekenopties.ExtraWaterspanningen);
 }
 
 TEST_F(SettingsWindow, ChecksOnTheFactorPages) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 2;
   auto* v = OpenenInstellingen();
   ASSERT_EQ(v->PageControl1->currentIndex(), 1);
@@ -342,23 +342,23 @@ TEST_F(SettingsWindow, ClassicCoefficientAndUnwritableFolder) {
   ASSERT_EQ(rec.meldingen.size(), 1u);
   EXPECT_EQ(rec.meldingen[0].tekst.rfind(Tekst(5248), 0), 0u);
   EXPECT_FALSE(Open());
-  EXPECT_EQ(CentraleVeiligheidGrond, 1.3);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidGrond, 1.3);
 }
 
 TEST_F(SettingsWindow, AnnexesAndReliabilityClass) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   auto* v = OpenenInstellingen();
   v->CheckBox2->click();  // UK
   EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 1);
-  EXPECT_TRUE(NationaleBijlage[2]);
+  EXPECT_TRUE(Rekenopties.NationaleBijlage[2]);
   EXPECT_EQ(v->StringGrid7->Cells(1, 3), FormaterenGetal(0.5, 9, 9, 3));
 
   // Dutch: design approach 3 and the class window; RC1 without the
   // counter-check.
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   v->CheckBox1->click();
   EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 3);
-  EXPECT_FALSE(NationaleBijlage[2]);
+  EXPECT_FALSE(Rekenopties.NationaleBijlage[2]);
   auto* k = Venster<TVelstoVeiligheidsKLasse>(Vensternaam::VelstoVeiligheidsKLasse);
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(k->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -368,7 +368,7 @@ TEST_F(SettingsWindow, AnnexesAndReliabilityClass) {
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoVeiligheidsKLasse).isNull());
   EXPECT_EQ(K(0), 1.2);
   EXPECT_EQ(K(21), 1.35);
-  EXPECT_FALSE(KlassiekeCoefficienten);
+  EXPECT_FALSE(Rekenopties.KlassiekeCoefficienten);
   EXPECT_EQ(v->PageControl1->currentIndex(), 1);
   EXPECT_EQ(v->StringGrid4->Cells(1, 1), FormaterenGetal(1.2, 9, 9, 3));
 
@@ -376,8 +376,8 @@ TEST_F(SettingsWindow, AnnexesAndReliabilityClass) {
   // the project keeps its classic coefficients.
   v->CheckBox1->click();
   v->CheckBox1->click();
-  LabdasDoorProgramma = false;
-  KlassiekeCoefficienten = true;
+  Rekenopties.LabdasDoorProgramma = false;
+  Rekenopties.KlassiekeCoefficienten = true;
   k = Venster<TVelstoVeiligheidsKLasse>(Vensternaam::VelstoVeiligheidsKLasse);
   ASSERT_NE(k, nullptr);
   rec.meldingen.clear();
@@ -386,17 +386,17 @@ TEST_F(SettingsWindow, AnnexesAndReliabilityClass) {
   k->BitBtn1->click();
   EXPECT_EQ(K(0), 1.5);
   EXPECT_EQ(K(25), 1.25);
-  EXPECT_TRUE(KlassiekeCoefficienten);
+  EXPECT_TRUE(Rekenopties.KlassiekeCoefficienten);
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1761)});
 }
 
 TEST_F(SettingsWindow, ProbabilisticChecks) {
-  AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
-  AfbreekfoutBeta.Vullen(0.02);
-  AfbreekfoutBetrouwbaarheidsfunctie[2] = AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
-  DifferentieGrootteAlfa = 0.05;
-  BezwijkMechanisme = 4;
-  const auto afbreek = AfbreekfoutBetrouwbaarheidsfunctie;
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
+  Kansinstellingen.AfbreekfoutBeta.Vullen(0.02);
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2] = Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
+  Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+  Kansinstellingen.BezwijkMechanisme = 4;
+  const auto afbreek = Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie;
   struct Geval {
     int mechanisme;  // item 0..3
     int veld;        // row of the field typed into
@@ -426,43 +426,43 @@ TEST_F(SettingsWindow, ProbabilisticChecks) {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(g.melding)}) << g.tekst;
       // Cancel after a failed OK restores the values of the opening.
       p->BitBtn2->click();
-      EXPECT_EQ(AfbreekfoutBetrouwbaarheidsfunctie, afbreek);
-      EXPECT_EQ(DifferentieGrootteAlfa, 0.05);
+      EXPECT_EQ(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie, afbreek);
+      EXPECT_EQ(Kansinstellingen.DifferentieGrootteAlfa, 0.05);
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    AfbreekfoutBetrouwbaarheidsfunctie = afbreek;
-    DifferentieGrootteAlfa = 0.05;
-    BezwijkMechanisme = 4;
+    Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie = afbreek;
+    Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+    Kansinstellingen.BezwijkMechanisme = 4;
   }
 }
 
 
 TEST_F(SettingsWindow, DefaultSettingKeepsTheFactorChoice) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 2;
   EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[2] = 0.4;
   K(27) = 1.05;
   K(0) = 2;
-  GrensPassieveLabdas = 6;
-  NationaleBijlage[2] = true;
+  Rekenopties.GrensPassieveLabdas = 6;
+  Rekenopties.NationaleBijlage[2] = true;
   AantalBouwfasen = 5;
-  ProbabilistischeBerekening = true;
-  CentraleVeiligheidGrond = 3;
+  Rekenopties.ProbabilistischeBerekening = true;
+  Rekenopties.CentraleVeiligheidGrond = 3;
   auto* v = OpenenInstellingen();
   rec.meldingen.clear();
   v->Button1->click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(410)});
   EXPECT_EQ(AantalBouwfasen, 2);
-  EXPECT_FALSE(ProbabilistischeBerekening);
-  EXPECT_EQ(CentraleVeiligheidGrond, 1.2);
+  EXPECT_FALSE(Rekenopties.ProbabilistischeBerekening);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidGrond, 1.2);
   EXPECT_EQ(K(0), 1.35);
-  EXPECT_FALSE(NationaleBijlage[2]);
+  EXPECT_FALSE(Rekenopties.NationaleBijlage[2]);
   // What the default leaves as it was.
-  EXPECT_FALSE(KlassiekeCoefficienten);
+  EXPECT_FALSE(Rekenopties.KlassiekeCoefficienten);
   EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 2);
   EXPECT_EQ(EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[2], 0.4);
   EXPECT_EQ(K(27), 1.05);
-  EXPECT_EQ(GrensPassieveLabdas, 6);
+  EXPECT_EQ(Rekenopties.GrensPassieveLabdas, 6);
   EXPECT_EQ(v->Edit1->text().trimmed(), "2");
 
   // The arrows beside the phase count blink by their timer.
@@ -489,20 +489,20 @@ TEST_F(SettingsWindow, CloseClosesTheGeometryPlotAndRestoresNothing) {
   RegistrerenGeometriePlot(&plotVenster, &plot);
   auto* v = OpenenInstellingen();
   Klik(v->CheckBox11);
-  EXPECT_TRUE(InvloedVerhang);
+  EXPECT_TRUE(Rekenopties.InvloedVerhang);
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(Open());
   EXPECT_EQ(plot.gesloten, 1);
   EXPECT_TRUE(rec.meldingen.empty());
-  EXPECT_TRUE(InvloedVerhang) << "the close box restores nothing";
+  EXPECT_TRUE(Rekenopties.InvloedVerhang) << "the close box restores nothing";
   RegistrerenGeometriePlot(nullptr, nullptr);
 }
 
 TEST_F(SettingsWindow, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = false;
-  LabdasDoorProgramma = true;
+  Rekenopties.KlassiekeCoefficienten = false;
+  Rekenopties.LabdasDoorProgramma = true;
   auto* v = OpenenInstellingen();
   v->SpeedButton1->click();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});

@@ -66,7 +66,7 @@ class LevelsWindow : public ::testing::Test {
   void SetUp() override {
     BeginnenInvoerTest();
     AantalBouwfasen = 3;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     Peilen.VolumegewichtWater = 10;
     vorigeMap = QDir::currentPath();
     QDir::setCurrent(map.path());
@@ -94,7 +94,7 @@ class LevelsWindow : public ::testing::Test {
     return rec.meldingen.empty() && Formvariabele(Vensternaam::VelstoMaaiveld1).isNull();
   }
   void BendPoints(int p, int links, int rechts) {
-    GekniktMaaiveld = true;
+    Rekenopties.GekniktMaaiveld = true;
     Peilen.AantalKnikpuntenLinks[p] = links;
     Peilen.AantalKnikpuntenRechts[p] = rechts;
     for (int k = 1; k <= 50; ++k) {
@@ -126,7 +126,7 @@ TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
     Peilen.MaaiveldLinksSigma[1] = 0.123456789;
     Peilen.MaaiveldHellingLinks[1] = 12.3456789;
     Peilen.VolumegewichtWater = 9.80665;
-    if (GekniktMaaiveld) Peilen.GekniktMaaiveldXLinks[1][1] += 1.0e-5;
+    if (Rekenopties.GekniktMaaiveld) Peilen.GekniktMaaiveldXLinks[1][1] += 1.0e-5;
     Peilen.GrondwaterstandLinksSigma[1] = 0.1234567;
     Peilen.GrondwaterstandRechtsA[1] = 1.234567891;
     NagaanIdentiteit({[this] {
@@ -139,7 +139,7 @@ TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
             v->KnikTabs(zijde)->TabIndex(t);
           }
       v->FormActivate();
-      if (ProbabilistischeBerekening)
+      if (Rekenopties.ProbabilistischeBerekening)
         for (QPushButton* knop : {v->Button1, v->Button2}) {
           knop->click();
           Venster<TVelstoKansVerdelingsFuncties1>(Vensternaam::VelstoKansVerdelingsFuncties1)->BitBtn1->click();
@@ -158,12 +158,12 @@ TEST_F(LevelsWindow, TypedLevelsGiveTheSectionOfTheExample) {
   const auto ml = Peilen.MaaiveldLinks, mr = Peilen.MaaiveldRechts;
   const auto w = Peilen.Grondwaterstand;
   const double gamma = Peilen.VolumegewichtWater;
-  const bool nap = NiveausTovNAP, klassiek = KlassiekeCoefficienten;
+  const bool nap = Rekenopties.NiveausTovNAP, klassiek = Rekenopties.KlassiekeCoefficienten;
 
   InitialiserenInvoer();
   AantalBouwfasen = 4;
-  NiveausTovNAP = nap;
-  KlassiekeCoefficienten = klassiek;
+  Rekenopties.NiveausTovNAP = nap;
+  Rekenopties.KlassiekeCoefficienten = klassiek;
   auto* v = Openen();
   auto getal = [](double x) { return QString::number(x, 'g', 12); };
   for (int p = 1; p <= 4; ++p) {
@@ -206,7 +206,7 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
     SCOPED_TRACE(g.naam);
     InitialiserenInvoer();
     AantalBouwfasen = 3;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     Peilen.VolumegewichtWater = 10;
     for (int p = 1; p <= 3; ++p) {
       Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = 1;
@@ -237,7 +237,7 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
   // In datum mode negative levels pass.
   InitialiserenInvoer();
   AantalBouwfasen = 1;
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   Peilen.VolumegewichtWater = 10;
   Peilen.MaaiveldLinks[1] = -3;
   Peilen.Grondwaterstand[2][1] = -4;
@@ -297,8 +297,8 @@ TEST_F(LevelsWindow, RefusedOKAndCancelLeaveTheProjectFileAsItWas) {
     SCOPED_TRACE(g.naam);
     InitialiserenInvoer();
     g.voorbeeld();
-    NiveausTovNAP = false;
-    if (g.grid == 0) GekniktMaaiveld = true;
+    Rekenopties.NiveausTovNAP = false;
+    if (g.grid == 0) Rekenopties.GekniktMaaiveld = true;
     const std::string voor = ProjectbestandTekst();
     auto* v = Openen();
     if (g.grid == 9) {
@@ -347,7 +347,7 @@ TEST_F(LevelsWindow, EveryStoreOfTheWindowIsToldAsTheLevelsGroup) {
 }
 
 TEST_F(LevelsWindow, TypingStoresAtOnceAndFiltersTheEurocodeGridToo) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   auto* v = Openen();
   rec.piepen.clear();
   Typen(v->Grid(2), 1, 2, "1x");
@@ -367,7 +367,7 @@ TEST_F(LevelsWindow, TypingStoresAtOnceAndFiltersTheEurocodeGridToo) {
 }
 
 TEST_F(LevelsWindow, EurocodePageRefusedWithClassicCoefficients) {
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   auto* v = Openen();
   EXPECT_EQ(v->TabbedNotebook2->currentIndex(), 1);  // as laid out
   v->TabbedNotebook2->setCurrentIndex(0);
@@ -391,9 +391,9 @@ TEST_F(LevelsWindow, SizeAndPanelsFollowTheProjectOptions) {
       {true, true, true, {1065, 931}, false, false, false, true, true},
   };
   for (const Geval& g : gevallen) {
-    ProbabilistischeBerekening = g.prob;
-    HellendeWandMaaiveld = g.helling;
-    GekniktMaaiveld = g.geknikt;
+    Rekenopties.ProbabilistischeBerekening = g.prob;
+    Rekenopties.HellendeWandMaaiveld = g.helling;
+    Rekenopties.GekniktMaaiveld = g.geknikt;
     EXPECT_EQ(TVelstoMaaiveld1::BepalenVensterMaat(1.25), g.maat);
     auto* v = Openen();
     EXPECT_EQ(v->Panel1->isVisibleTo(v), g.panel1);
@@ -523,10 +523,10 @@ TEST_F(LevelsWindow, UndoOfKinkPointsPerPhase) {
 }
 
 TEST_F(LevelsWindow, CancelRestoresEverythingTheWindowWrote) {
-  ProbabilistischeBerekening = true;
-  HellendeWandMaaiveld = true;
+  Rekenopties.ProbabilistischeBerekening = true;
+  Rekenopties.HellendeWandMaaiveld = true;
   BendPoints(1, 2, 2);
-  GekniktMaaiveld = false;
+  Rekenopties.GekniktMaaiveld = false;
   Peilen.CodeVerdelingGrondwaterLinks = 2;
   Peilen.CodeVerdelingGrondwaterRechts = 7;
   const std::string voor = ProjectbestandTekst();
@@ -552,7 +552,7 @@ TEST_F(LevelsWindow, CancelRestoresEverythingTheWindowWrote) {
 
 TEST_F(LevelsWindow, CoupledScrolling) {
   AantalBouwfasen = 25;
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   auto* v = Openen();
   QScrollBar* s1 = v->Grid(1)->verticalScrollBar();
   QScrollBar* s2 = v->Grid(2)->verticalScrollBar();
@@ -577,7 +577,7 @@ class DistributionWindow : public LevelsWindow {
  protected:
   void SetUp() override {
     LevelsWindow::SetUp();
-    ProbabilistischeBerekening = true;
+    Rekenopties.ProbabilistischeBerekening = true;
     AantalBouwfasen = 4;
     for (int p = 1; p <= 4; ++p) {
       Peilen.GrondwaterstandLinksSigma[p] = 0.1 * p;

@@ -226,7 +226,7 @@ class SectionWindows : public ::testing::Test {
 
 TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EigenBibliotheek(
       "h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
       "'Arcelor','AZ 48',115670,4800,5553,580,307,15.0,19.0,387,482,2\n");
@@ -279,7 +279,7 @@ TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
 TEST_F(SectionWindows, ShippedSectionWithoutPlasticModulus) {
   for (bool klassiek : {false, true}) {
     VoorbeeldEenvoudig();
-    KlassiekeCoefficienten = klassiek;
+    Rekenopties.KlassiekeCoefficienten = klassiek;
     rec.meldingen.clear();
     auto* wand = Wand();
     wand->BitBtn4->click();
@@ -308,7 +308,7 @@ TEST_F(SectionWindows, ShippedSectionWithoutPlasticModulus) {
 // Without a section folder of the user's the window reads the library the
 // program ships, and lists each maker's range in file order.
 TEST_F(SectionWindows, ShippedRangeOfEachMakerListed) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   auto* lib = OpenenKeuzeProfielen();
   for (int i = 0; i < lib->ComboBox1->count(); ++i) {
     lib->ComboBox1->setCurrentIndex(i);
@@ -338,7 +338,7 @@ TEST_F(SectionWindows, ShippedRangeOfEachMakerListed) {
 
 TEST_F(SectionWindows, LibraryUnderClassicCoefficientsAndWithoutAFile) {
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   EigenBibliotheek(
       "h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
       "'Hoesch','H 1',1,1,1,1,1,1,1,1,1,1\n");
@@ -484,7 +484,7 @@ TEST_F(SectionWindows, OwnSectionsRefuseWhatCannotBeReadBack) {
 
 TEST_F(SectionWindows, ApplyingAnOwnSectionClearsTheClassData) {
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   auto* wand = Wand();
   auto* v = OpenenEigenProfielen();
   v->StringGrid1->Cells(1, 2, "own");
@@ -503,7 +503,7 @@ TEST_F(SectionWindows, ApplyingAnOwnSectionClearsTheClassData) {
 
 TEST_F(SectionWindows, CombiWallWritesTwoSectionsIntoTheWallWindow) {
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   auto* wand = Wand();
   wand->BitBtn5->click();
   auto* c = Venster<TVelstoCombiWall1>(Vensternaam::VelstoCombiWall1);
@@ -546,7 +546,7 @@ TEST_F(SectionWindows, CombiWallWritesTwoSectionsIntoTheWallWindow) {
 
 TEST_F(SectionWindows, CombiWallOneSectionAndRefusedInput) {
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   auto* wand = Wand();
   auto* c = OpenenCombiWand();
   EXPECT_FALSE(c->CheckBox1->isEnabled());
@@ -608,7 +608,7 @@ TEST_F(SectionWindows, TubeOverviewFillsTheCombiWallWindow) {
 
 TEST_F(SectionWindows, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EigenBibliotheek(
       "h\n'Arcelor','AZ 26',55510,2600,3059,630,198,12.2,13.0,347,427,2\n"
       "'Arcelor','AZ 48',115670,4800,5553,580,307,15.0,19.0,387,482,2\n");

@@ -40,7 +40,7 @@ class SupportWindow : public ::testing::Test {
   void SetUp() override {
     BeginnenInvoerTest();
     AantalBouwfasen = 5;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     RotatieStijfheidVerendeSteunpunten = false;
   }
   void TearDown() override {
@@ -113,7 +113,7 @@ TEST_F(SupportWindow, OKShowsTheFirstErrorWithTheWindowsTexts) {
   };
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
-    NiveausTovNAP = g.nap;
+    Rekenopties.NiveausTovNAP = g.nap;
     BovenkantWandNAP = g.bovenkant;
     AantalVerendeSteunpunten[1] = 2;
     VerendSteunpuntDiepte[1][1] = g.nap ? 0 : 1;
@@ -371,7 +371,7 @@ TEST_F(SupportWindow, OpeningWithoutEditingLeavesTheProjectUnchanged) {
         VastSteunpuntDiepte[1][1] = 0.000555;
         AantalInklemmingen[1] = 1;
         InklemmingDiepte[1][1] = 7.77777;
-        if (NiveausTovNAP) {
+        if (Rekenopties.NiveausTovNAP) {
           VerendSteunpuntDiepte[1][1] = BovenkantWandNAP - 1.23456789;
           VastSteunpuntDiepte[1][1] = BovenkantWandNAP - 0.000555;
           InklemmingDiepte[1][1] = BovenkantWandNAP - 7.77777;

@@ -49,9 +49,9 @@ class WallLoadWindows : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     FormaatDecimaalTeken = '.';
     AantalBouwfasen = 4;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     BovenkantWandNAP = 0;
-    KlassiekeCoefficienten = false;
+    Rekenopties.KlassiekeCoefficienten = false;
     RegistrerenWandlastVensters();
     RegistrerenOnderwaterbetonVenster();
   }
@@ -110,8 +110,8 @@ TEST_F(WallLoadWindows, LevelCheckOfForcesAndMoments) {
     rec.meldingen.clear();
     InitialiserenInvoer();
     AantalBouwfasen = 4;
-    KlassiekeCoefficienten = false;
-    NiveausTovNAP = g.nap;
+    Rekenopties.KlassiekeCoefficienten = false;
+    Rekenopties.NiveausTovNAP = g.nap;
     BovenkantWandNAP = 1.5;
     auto* v = Openen(g.opener);
     const bool krachten = v->Soort.FormNaam == Vensternaam::VelstoHorKracht1;
@@ -192,7 +192,7 @@ TEST_F(WallLoadWindows, OrderAndLevelOfTheKinkPoints) {
   };
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
-    NiveausTovNAP = g.nap;
+    Rekenopties.NiveausTovNAP = g.nap;
     BovenkantWandNAP = 0;
     auto* v = Openen(OpenenWillekeurigeBelasting);
     Invullen(v, g.plaats, std::vector<double>(g.plaats.size(), 4.0));
@@ -241,7 +241,7 @@ TEST_F(WallLoadWindows, VariableMarkOnlyWithPartialFactors) {
   EXPECT_TRUE(HorizontaleKrachten.Variabel[1]);
 
   // Classic coefficients: the box is off; neither OK nor the copy changes a mark.
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   Momenten.Variabel[1] = true;
   Momenten.Variabel[3] = false;
   Momenten.Aantal[1] = 1;
@@ -296,7 +296,7 @@ TEST_F(WallLoadWindows, CancelRestores) {
 }
 
 TEST_F(WallLoadWindows, SinglePileNote) {
-  EnkelePaal = true;
+  Rekenopties.EnkelePaal = true;
   auto* k = Openen(OpenenHorizontaleKrachten);
   auto* m = Openen(OpenenMomenten);
   EXPECT_FALSE(k->Label1->isHidden());
@@ -304,7 +304,7 @@ TEST_F(WallLoadWindows, SinglePileNote) {
   EXPECT_EQ(m->Label1->text().toStdString(), Tekst(2095) + " " + Tekst(2318));
   EXPECT_EQ(k->Label2->text().toStdString(), Tekst(1413));
   EXPECT_TRUE(m->Label2->isHidden());
-  EnkelePaal = false;
+  Rekenopties.EnkelePaal = false;
 }
 
 TEST_F(WallLoadWindows, UnderwaterFloorChecks) {
@@ -329,7 +329,7 @@ TEST_F(WallLoadWindows, UnderwaterFloorChecks) {
   };
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
-    NiveausTovNAP = g.nap;
+    Rekenopties.NiveausTovNAP = g.nap;
     BovenkantWandNAP = 0;
     Peilen.MaaiveldRechts[1] = g.nap ? -1 : 1;
     Peilen.MaaiveldLinks[1] = g.onder;
@@ -406,7 +406,7 @@ TEST_F(WallLoadWindows, OpeningWithoutEditingLeavesTheProjectUnchanged) {
   NalopenVoorbeelden(
       [] {
         // Values that no shown format holds exactly, below the wall top.
-        const double top = NiveausTovNAP ? BovenkantWandNAP : 0, richting = NiveausTovNAP ? -1 : 1;
+        const double top = Rekenopties.NiveausTovNAP ? BovenkantWandNAP : 0, richting = Rekenopties.NiveausTovNAP ? -1 : 1;
         HorizontaleKrachten.Aantal[1] = 2;
         HorizontaleKrachten.Plaats[1][1] = top + richting * 1.23456789;
         HorizontaleKrachten.Grootte[1][1] = 12.345678;
@@ -470,7 +470,7 @@ TEST_F(WallLoadWindows, TypingGivesTheSameFileAsTheData) {
   // The same data set straight into a new project.
   InitialiserenInvoer();
   AantalBouwfasen = 3;
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   Peilen.MaaiveldRechts[1] = 3.5;
   HorizontaleKrachten.Aantal[2] = 1;
   HorizontaleKrachten.Plaats[2][1] = 1.25;
@@ -488,7 +488,7 @@ TEST_F(WallLoadWindows, TypingGivesTheSameFileAsTheData) {
 
 TEST_F(WallLoadWindows, AccessibleAndRendered) {
   VoorbeeldEenvoudig();
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   HorizontaleKrachten.Aantal[1] = 2;
   HorizontaleKrachten.Plaats[1][1] = 1.5;
   HorizontaleKrachten.Grootte[1][1] = 10;

@@ -78,7 +78,7 @@ TEST_F(ConstructionPhases, MaximalProblemFitsAndCopiesWhole) {
   AantalBouwfasen = MaxBouwfasen;
   AantalSecties = MaxSecties;
   DamwandEig.LengteSectie[MaxSecties] = 1;
-  GekniktMaaiveld = true;
+  Rekenopties.GekniktMaaiveld = true;
   const int v = 25, n = 24;
   VullenGrond(Zijde::Links, v, MaxLaagRij, 1);
   VullenGrond(Zijde::Rechts, v, MaxLaagRij, 40);

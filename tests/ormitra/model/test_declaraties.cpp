@@ -74,22 +74,22 @@ TEST(Declarations, LargeStoresStartZero) {
 
 TEST(Declarations, StartValuesBeforeAnyReset) {
   EXPECT_TRUE(DamwandGekozen);
-  EXPECT_TRUE(KlassiekeCoefficienten);
+  EXPECT_TRUE(Rekenopties.KlassiekeCoefficienten);
   EXPECT_TRUE(GekromdePassieveGlijvlakken);
-  EXPECT_TRUE(ConstanteBeddingstijfheid);
+  EXPECT_TRUE(Rekenopties.ConstanteBeddingstijfheid);
   EXPECT_EQ(TriLineairKnikpuntA, 0.5);
   EXPECT_EQ(TriLineairKnikpuntB, 0.8);
   EXPECT_EQ(Peilen.VolumegewichtWater, 9.81);
   EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
   EXPECT_TRUE(CompleteUitvoer);
   EXPECT_EQ(FaseProbabilistisch, 1);
-  EXPECT_EQ(BezwijkMechanisme, 4);
+  EXPECT_EQ(Kansinstellingen.BezwijkMechanisme, 4);
   EXPECT_EQ(SoortelijkGewichtDiepwand, 24.0);
   EXPECT_TRUE(MetInvloedDrukwapening && GatenWapeningDrukzone && NormaalkrachtInStijfheid &&
               ExcentriteitSchuifkrachtenGrond && EigenGewichtDiepwand);
-  EXPECT_EQ(CentraleVeiligheidDamwand, 1.5);
-  EXPECT_EQ(CentraleVeiligheidAnker, 1.5);
-  EXPECT_EQ(CentraleVeiligheidGrond, 1.2);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidDamwand, 1.5);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidAnker, 1.5);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidGrond, 1.2);
   EXPECT_TRUE(BouwfaseGeslaagd && FaseRapporteren && MootIndelingOpnieuw && CulmannGeometrieBewaren);
   EXPECT_EQ(LengteVariant, 1);
   EXPECT_EQ(FaseCulmann, 1);

@@ -148,22 +148,22 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"LangeduurTreksterkte", DiepwandEig.LangeduurTreksterkte, 1.0},
       {"BreukrekS", DiepwandEig.BreukrekS, 5.0},
       {"VolumegewichtWater", Peilen.VolumegewichtWater, 9.81},
-      {"GrensPassieveLabdas", GrensPassieveLabdas, 6},
+      {"GrensPassieveLabdas", Rekenopties.GrensPassieveLabdas, 6},
       {"AantalGlijvlakkenCulmann", double(AantalGlijvlakkenCulmann), 40},
       {"UitvoerOmvang", double(UitvoerOmvang), 1},
       {"TriLineairKnikpuntA", TriLineairKnikpuntA, 0.5},
       {"TriLineairKnikpuntB", TriLineairKnikpuntB, 0.8},
-      {"CentraleVeiligheidDamwand", CentraleVeiligheidDamwand, 1.5},
-      {"CentraleVeiligheidAnker", CentraleVeiligheidAnker, 1.5},
-      {"CentraleVeiligheidGrond", CentraleVeiligheidGrond, 1.2},
+      {"CentraleVeiligheidDamwand", Rekenopties.CentraleVeiligheidDamwand, 1.5},
+      {"CentraleVeiligheidAnker", Rekenopties.CentraleVeiligheidAnker, 1.5},
+      {"CentraleVeiligheidGrond", Rekenopties.CentraleVeiligheidGrond, 1.2},
       {"OntwerpMethode", double(EurocodeInstellingen.OntwerpMethode), 3},
       {"BetrouwbaarheidsKlasse", double(EurocodeInstellingen.BetrouwbaarheidsKlasse), 2},
       {"PartieleFactoren[27]", EurocodeInstellingen.PartieleFactoren[27], 1.0},
-      {"AfbreekfoutBetrouwbaarheidsfunctie[1]", AfbreekfoutBetrouwbaarheidsfunctie[1], 2},
-      {"AfbreekfoutBetrouwbaarheidsfunctie[2]", AfbreekfoutBetrouwbaarheidsfunctie[2], 1},
-      {"AfbreekfoutBetrouwbaarheidsfunctie[3]", AfbreekfoutBetrouwbaarheidsfunctie[3], 1},
-      {"AfbreekfoutBeta[3]", AfbreekfoutBeta[3], 0.02},
-      {"DifferentieGrootteAlfa", DifferentieGrootteAlfa, 0.05},
+      {"AfbreekfoutBetrouwbaarheidsfunctie[1]", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1], 2},
+      {"AfbreekfoutBetrouwbaarheidsfunctie[2]", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2], 1},
+      {"AfbreekfoutBetrouwbaarheidsfunctie[3]", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3], 1},
+      {"AfbreekfoutBeta[3]", Kansinstellingen.AfbreekfoutBeta[3], 0.02},
+      {"DifferentieGrootteAlfa", Kansinstellingen.DifferentieGrootteAlfa, 0.05},
       {"CodeVerdelingGrondwaterLinks", double(Peilen.CodeVerdelingGrondwaterLinks), 1},
       {"CodeVerdelingGrondwaterRechts", double(Peilen.CodeVerdelingGrondwaterRechts), 1},
       {"agR", AardbevingsBelasting.ReferentiePiekversnelling, 1},
@@ -199,18 +199,18 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
     bool waarde;
     bool verwacht;
   } vlaggen[] = {
-      {"LabdasDoorProgramma", LabdasDoorProgramma, true},
+      {"LabdasDoorProgramma", Rekenopties.LabdasDoorProgramma, true},
       {"GekromdePassieveGlijvlakken", GekromdePassieveGlijvlakken, true},
-      {"ConstanteBeddingstijfheid", ConstanteBeddingstijfheid, true},
-      {"WandwrijvingActiefGelijkPassief", WandwrijvingActiefGelijkPassief, true},
-      {"GrondConstantAlleBouwfasen", GrondConstantAlleBouwfasen, true},
+      {"ConstanteBeddingstijfheid", Rekenopties.ConstanteBeddingstijfheid, true},
+      {"WandwrijvingActiefGelijkPassief", Rekenopties.WandwrijvingActiefGelijkPassief, true},
+      {"GrondConstantAlleBouwfasen", Rekenopties.GrondConstantAlleBouwfasen, true},
       {"DamwandGekozen", DamwandGekozen, true},
       {"EvenwichtGevonden", EvenwichtGevonden, true},
       {"FaseRapporteren", FaseRapporteren, true},
       {"AlleFasenMetFactoren", EurocodeInstellingen.AlleFasenMetFactoren, true},
       {"PermanentAnker[10]", EurocodeInstellingen.PermanentAnker[10], true},
       {"DynamischDoorlatendRechts[25]", AardbevingsBelasting.DynamischDoorlatendRechts[25], true},
-      {"NiveausTovNAP", NiveausTovNAP, false},
+      {"NiveausTovNAP", Rekenopties.NiveausTovNAP, false},
       {"AnkerschotBerekenen", AnkerschotBerekenen, false},
       {"Aardbeving aanwezig", AardbevingsBelasting.Aanwezig, false},
       {"Lijnlast.VariabelRechts[3]", VlakkeBelastingen.Lijnlast.VariabelRechts[3], false},
@@ -248,15 +248,15 @@ TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
     std::function<bool()> ongewijzigd;
   };
   const std::vector<Blijft> rijen = {
-      {"ProbabilistischeBerekening", [] { ProbabilistischeBerekening = true; },
-       [] { return ProbabilistischeBerekening; }},
-      {"KlassiekeCoefficienten", [] { KlassiekeCoefficienten = false; }, [] { return !KlassiekeCoefficienten; }},
-      {"LogNormaleGrondeigenschappen", [] { LogNormaleGrondeigenschappen = true; },
-       [] { return LogNormaleGrondeigenschappen; }},
-      {"BezwijkMechanisme", [] { BezwijkMechanisme = 2; }, [] { return BezwijkMechanisme == 2; }},
-      {"GrondLinksRechtsGecorreleerd", [] { GrondLinksRechtsGecorreleerd = true; },
-       [] { return GrondLinksRechtsGecorreleerd; }},
-      {"NationaleBijlage[2]", [] { NationaleBijlage[2] = true; }, [] { return NationaleBijlage[2]; }},
+      {"ProbabilistischeBerekening", [] { Rekenopties.ProbabilistischeBerekening = true; },
+       [] { return Rekenopties.ProbabilistischeBerekening; }},
+      {"KlassiekeCoefficienten", [] { Rekenopties.KlassiekeCoefficienten = false; }, [] { return !Rekenopties.KlassiekeCoefficienten; }},
+      {"LogNormaleGrondeigenschappen", [] { Kansinstellingen.LogNormaleGrondeigenschappen = true; },
+       [] { return Kansinstellingen.LogNormaleGrondeigenschappen; }},
+      {"BezwijkMechanisme", [] { Kansinstellingen.BezwijkMechanisme = 2; }, [] { return Kansinstellingen.BezwijkMechanisme == 2; }},
+      {"GrondLinksRechtsGecorreleerd", [] { Kansinstellingen.GrondLinksRechtsGecorreleerd = true; },
+       [] { return Kansinstellingen.GrondLinksRechtsGecorreleerd; }},
+      {"NationaleBijlage[2]", [] { Rekenopties.NationaleBijlage[2] = true; }, [] { return Rekenopties.NationaleBijlage[2]; }},
       {"BepalingGlijvlakken", [] { BepalingGlijvlakken = true; }, [] { return BepalingGlijvlakken; }},
       {"FaseProbabilistisch", [] { FaseProbabilistisch = 3; }, [] { return FaseProbabilistisch == 3; }},
       {"PhiCReductie", [] { PhiCReductie = true; }, [] { return PhiCReductie; }},
@@ -301,15 +301,15 @@ TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
   InitialiserenInvoer();
   for (const auto& r : rijen) EXPECT_TRUE(r.ongewijzigd()) << r.naam;
   // Put the inherited switches back for the other tests.
-  ProbabilistischeBerekening = false;
-  KlassiekeCoefficienten = true;
+  Rekenopties.ProbabilistischeBerekening = false;
+  Rekenopties.KlassiekeCoefficienten = true;
 }
 
 TEST(NewProblem, ANewProblemAfterEurocodeStillUsesEurocode) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.PartieleFactoren[7] = 1.4;  // a user's own M2 factor
   InitialiserenInvoer();
-  EXPECT_FALSE(KlassiekeCoefficienten);
+  EXPECT_FALSE(Rekenopties.KlassiekeCoefficienten);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[7], 1.25) << "the factors themselves are reset";
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
 }

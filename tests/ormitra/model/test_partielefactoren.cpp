@@ -14,10 +14,10 @@ class PartialFactors : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();
-    KlassiekeCoefficienten = false;
+    Rekenopties.KlassiekeCoefficienten = false;
     AantalBouwfasen = 3;
   }
-  void TearDown() override { KlassiekeCoefficienten = true; }
+  void TearDown() override { Rekenopties.KlassiekeCoefficienten = true; }
 };
 
 }  // namespace
@@ -118,7 +118,7 @@ TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();  // fill with approach 1 first
   ASSERT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   InstellenPartieleFactorenPerFase();
   EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][2], 1.0);

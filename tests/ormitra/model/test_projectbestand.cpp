@@ -55,8 +55,8 @@ class ProjectFile : public ::testing::Test {
     StandaardDirectory.clear();
     MainForm.StartDirectory = map_.string();
     // Switches a new problem inherits, as a fresh program has them.
-    ProbabilistischeBerekening = GekniktMaaiveld = false;
-    KlassiekeCoefficienten = DamwandGekozen = true;
+    Rekenopties.ProbabilistischeBerekening = Rekenopties.GekniktMaaiveld = false;
+    Rekenopties.KlassiekeCoefficienten = DamwandGekozen = true;
     InitialiserenInvoer();
   }
   void TearDown() override {
@@ -65,8 +65,8 @@ class ProjectFile : public ::testing::Test {
     TaalBasis = taal_;
     platform::VeiligSchrijvenLimiet = -1;
     MainForm.StartDirectory.clear();
-    ProbabilistischeBerekening = false;
-    GekniktMaaiveld = false;
+    Rekenopties.ProbabilistischeBerekening = false;
+    Rekenopties.GekniktMaaiveld = false;
   }
 
   std::string Pad(const std::string& naam) const { return (map_ / naam).string(); }
@@ -220,13 +220,13 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
       {"onbekende_regel.ormjob", false,
        [] {
          EXPECT_EQ(AantalBouwfasen, 4);
-         EXPECT_FALSE(ConstanteBeddingstijfheid);  // found in the next pass
+         EXPECT_FALSE(Rekenopties.ConstanteBeddingstijfheid);  // found in the next pass
        }},
       {"lege_regel.ormjob", false,
        [] {
          EXPECT_EQ(AantalBouwfasen, 2);
-         EXPECT_TRUE(ConstanteBeddingstijfheid);  // after the blank line: not read
-         EXPECT_EQ(TekstBouwfase[2], "second");   // the next section is read
+         EXPECT_TRUE(Rekenopties.ConstanteBeddingstijfheid);  // after the blank line: not read
+         EXPECT_EQ(TekstBouwfase[2], "second");               // the next section is read
        }},
       {"andere_wand.ormjob", false,
        [] {
@@ -347,8 +347,8 @@ TEST_F(ProjectFile, LfLineEndsReadAsCrLf) {
 }
 
 TEST_F(ProjectFile, ProbabilisticAndKinkedKeepTheValuesTheFileDoesNotHold) {
-  ProbabilistischeBerekening = true;
-  GekniktMaaiveld = true;
+  Rekenopties.ProbabilistischeBerekening = true;
+  Rekenopties.GekniktMaaiveld = true;
   Peilen.MaaiveldLinks[1] = 4.25;
   EXPECT_FALSE(Lezen(Bestanden / "getal_punt.ormjob"));
   EXPECT_EQ(Peilen.MaaiveldLinks[1], 4.25);  // no reset
@@ -533,19 +533,19 @@ TEST_F(ProjectFile, TheModeOfAnExistingFileIsKept) {
 // Data the original format lost.
 
 TEST_F(ProjectFile, TheUnitWeightOfWaterSurvivesAKinkedSurface) {
-  GekniktMaaiveld = true;
+  Rekenopties.GekniktMaaiveld = true;
   Peilen.VolumegewichtWater = 10.05;
   ASSERT_FALSE(SchrijvenNaar(Pad("geknikt.ormjob")));
-  GekniktMaaiveld = false;
+  Rekenopties.GekniktMaaiveld = false;
   InitialiserenInvoer();
   ASSERT_FALSE(Lezen(Pad("geknikt.ormjob")));
-  EXPECT_TRUE(GekniktMaaiveld);
+  EXPECT_TRUE(Rekenopties.GekniktMaaiveld);
   EXPECT_EQ(Peilen.VolumegewichtWater, 10.05);
 }
 
 TEST_F(ProjectFile, ExtraStressesSurviveConstantSoil) {
-  GrondConstantAlleBouwfasen = true;
-  ExtraGrondspanningen = ExtraWaterspanningen = true;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
+  Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = true;
   AantalBouwfasen = 2;
   Grondlagen.ExtraGrondspanningBovenLinks[1][1] = 12.5;
   Grondlagen.ExtraWaterspanningOnderRechts[1][0] = -3.25;
@@ -561,17 +561,17 @@ TEST_F(ProjectFile, ExtraStressesSurviveConstantSoil) {
 TEST_F(ProjectFile, OneExtraStressSwitchOnSurvivesTheSoilPerPhase) {
   // The soil per phase holds one flag for both switches; a pair with only
   // the water stresses on kept reading back as both off.
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   for (const auto& [grond, water] : {std::pair{false, true}, std::pair{true, false}, std::pair{true, true},
                                      std::pair{false, false}}) {
-    ExtraGrondspanningen = grond;
-    ExtraWaterspanningen = water;
+    Rekenopties.ExtraGrondspanningen = grond;
+    Rekenopties.ExtraWaterspanningen = water;
     ASSERT_FALSE(SchrijvenNaar(Pad("extra.ormjob")));
-    ExtraGrondspanningen = !grond;
-    ExtraWaterspanningen = !water;
+    Rekenopties.ExtraGrondspanningen = !grond;
+    Rekenopties.ExtraWaterspanningen = !water;
     ASSERT_FALSE(Lezen(Pad("extra.ormjob")));
-    EXPECT_EQ(ExtraGrondspanningen, grond);
-    EXPECT_EQ(ExtraWaterspanningen, water);
+    EXPECT_EQ(Rekenopties.ExtraGrondspanningen, grond);
+    EXPECT_EQ(Rekenopties.ExtraWaterspanningen, water);
   }
 }
 
@@ -753,15 +753,15 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
        }},
       {"a Boolean other than 1 is false",
        b + "&SetUps\n  ExtraSoilStresses\n   2\n  ExtraGroundWaterStresses\n   1\n&End\n",
-       [] { ExtraGrondspanningen = true; },
+       [] { Rekenopties.ExtraGrondspanningen = true; },
        [] {
-         EXPECT_FALSE(ExtraGrondspanningen);
-         EXPECT_TRUE(ExtraWaterspanningen);
+         EXPECT_FALSE(Rekenopties.ExtraGrondspanningen);
+         EXPECT_TRUE(Rekenopties.ExtraWaterspanningen);
        }},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    ProbabilistischeBerekening = false;  // a new problem inherits it
+    Rekenopties.ProbabilistischeBerekening = false;  // a new problem inherits it
     InitialiserenInvoer();
     g.voor();
     EXPECT_NO_THROW(LezenProjectbestandTekst(g.tekst));

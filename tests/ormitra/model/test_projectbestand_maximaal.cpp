@@ -59,35 +59,35 @@ void VullenMaximaal(const Variant& v, int seed) {
   // Set-ups.
   DamwandGekozen = v.damwand;
   AantalBouwfasen = nf;
-  GrondConstantAlleBouwfasen = false;
-  ProbabilistischeBerekening = true;
-  LogNormaleGrondeigenschappen = t.B();
-  BezwijkMechanisme = 4;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  Rekenopties.ProbabilistischeBerekening = true;
+  Kansinstellingen.LogNormaleGrondeigenschappen = t.B();
+  Kansinstellingen.BezwijkMechanisme = 4;
   for (int i = 1; i <= 3; ++i) {
-    AfbreekfoutBetrouwbaarheidsfunctie[i] = t.R();
-    AfbreekfoutBeta[i] = t.R();
+    Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[i] = t.R();
+    Kansinstellingen.AfbreekfoutBeta[i] = t.R();
   }
-  DifferentieGrootteAlfa = t.R();
-  NietLineaireBeddingstijfheid = v.triLineair;
+  Kansinstellingen.DifferentieGrootteAlfa = t.R();
+  Rekenopties.NietLineaireBeddingstijfheid = v.triLineair;
   TriLineairKnikpuntA = t.R();
   TriLineairKnikpuntB = t.R();
-  ConstanteBeddingstijfheid = v.constanteVeer;
-  LabdasDoorProgramma = v.labdas;
+  Rekenopties.ConstanteBeddingstijfheid = v.constanteVeer;
+  Rekenopties.LabdasDoorProgramma = v.labdas;
   GekromdePassieveGlijvlakken = seed % 2 == 0;
-  PassieveLabdasBeperken = true;
-  GrensPassieveLabdas = t.R();
-  ExtraGrondspanningen = ExtraWaterspanningen = true;
-  GekniktMaaiveld = v.geknikt;
-  HellendeWandMaaiveld = true;
-  WandwrijvingActiefGelijkPassief = t.B();
-  EnkelePaal = t.B();
+  Rekenopties.PassieveLabdasBeperken = true;
+  Rekenopties.GrensPassieveLabdas = t.R();
+  Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = true;
+  Rekenopties.GekniktMaaiveld = v.geknikt;
+  Rekenopties.HellendeWandMaaiveld = true;
+  Rekenopties.WandwrijvingActiefGelijkPassief = t.B();
+  Rekenopties.EnkelePaal = t.B();
   HandmatigeSchelpfactorLinks = t.B();
   HandmatigeSchelpfactorRechts = t.B();
-  NiveausTovNAP = true;
-  KlassiekeCoefficienten = t.B();
-  CentraleVeiligheidDamwand = t.R();
-  CentraleVeiligheidAnker = t.R();
-  CentraleVeiligheidGrond = t.R();
+  Rekenopties.NiveausTovNAP = true;
+  Rekenopties.KlassiekeCoefficienten = t.B();
+  Rekenopties.CentraleVeiligheidDamwand = t.R();
+  Rekenopties.CentraleVeiligheidAnker = t.R();
+  Rekenopties.CentraleVeiligheidGrond = t.R();
   auto& ec = EurocodeInstellingen;
   for (int i = 0; i < AantalPartieleFactoren; ++i) ec.PartieleFactoren[i] = t.R();
   ec.OntwerpMethode = static_cast<std::uint8_t>(t.I(3));
@@ -96,8 +96,8 @@ void VullenMaximaal(const Variant& v, int seed) {
     ec.AfwijkingenGeometrie.AfwijkingLaagWater[p] = t.R();
     ec.AfwijkingenGeometrie.AfwijkingHoogWater[p] = t.R();
   }
-  NationaleBijlage[1] = t.B();
-  NationaleBijlage[2] = t.B();
+  Rekenopties.NationaleBijlage[1] = t.B();
+  Rekenopties.NationaleBijlage[2] = t.B();
   ec.AlleFasenMetFactoren = t.B();
 
   // Header text: an empty line inside it, each line closed; phase texts
@@ -333,8 +333,8 @@ class ProjectFileMaximal : public ::testing::TestWithParam<Variant> {
  protected:
   void TearDown() override {
     // Leave a new problem behind, with the inherited switches of a fresh one.
-    ormitra::ProbabilistischeBerekening = ormitra::GekniktMaaiveld = false;
-    ormitra::KlassiekeCoefficienten = ormitra::DamwandGekozen = true;
+    ormitra::Rekenopties.ProbabilistischeBerekening = ormitra::Rekenopties.GekniktMaaiveld = false;
+    ormitra::Rekenopties.KlassiekeCoefficienten = ormitra::DamwandGekozen = true;
     ormitra::InitialiserenInvoer();
   }
   platform::OpnameKoppeling opname_;
@@ -467,7 +467,7 @@ TEST(ProjectFileLines, TheWriterWritesTheLinesAsStoredFilesHaveThem) {
   // A real after three blanks begins with its own sign position.
   EXPECT_NE(tekst.find("  NumberOfConstructionPhases\r\n   25\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("  Volume weight (ground)water\r\n    1"), std::string::npos);
-  ProbabilistischeBerekening = GekniktMaaiveld = false;
-  KlassiekeCoefficienten = DamwandGekozen = true;
+  Rekenopties.ProbabilistischeBerekening = Rekenopties.GekniktMaaiveld = false;
+  Rekenopties.KlassiekeCoefficienten = DamwandGekozen = true;
   InitialiserenInvoer();
 }

@@ -92,13 +92,13 @@ TEST_F(SafetyFactors, FirstFailingCheckWithTextAndGroup) {
 TEST_F(SafetyFactors, ClassicCoefficientsPerRow) {
   DiepwandEig.GammaBuigingKlassiek = 1.7;
   EXPECT_FALSE(ControlerenKlassiekeCoefficienten().has_value());
-  CentraleVeiligheidGrond = 0.99;
+  Rekenopties.CentraleVeiligheidGrond = 0.99;
   DiepwandEig.GammaBuigingKlassiek = 0;
   auto fout = ControlerenKlassiekeCoefficienten();
   ASSERT_TRUE(fout);
   EXPECT_EQ(fout->first, 3);
   EXPECT_EQ(fout->second, "Central classic safety coefficient.Collapse soil passive has be larger or equal to one");
-  CentraleVeiligheidGrond = 1;
+  Rekenopties.CentraleVeiligheidGrond = 1;
   fout = ControlerenKlassiekeCoefficienten();
   ASSERT_TRUE(fout);
   EXPECT_EQ(fout->second,
@@ -148,11 +148,11 @@ TEST_F(SafetyFactors, EnglishAnnex) {
   K(0) = 2;
   DiepwandEig.GammaMBetonTrek = 3;
   EurocodeInstellingen.OntwerpMethode = 3;
-  NationaleBijlage[1] = true;
+  Rekenopties.NationaleBijlage[1] = true;
   ToepassenUKBijlage();
   EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 1);
-  EXPECT_FALSE(NationaleBijlage[1]);
-  EXPECT_TRUE(NationaleBijlage[2]);
+  EXPECT_FALSE(Rekenopties.NationaleBijlage[1]);
+  EXPECT_TRUE(Rekenopties.NationaleBijlage[2]);
   EXPECT_EQ(K(0), 1.35);
   EXPECT_EQ(DiepwandEig.GammaMBetonDruk, 1.5);
   EXPECT_EQ(DiepwandEig.GammaMBetonTrek, 1.5);
@@ -162,9 +162,9 @@ TEST_F(SafetyFactors, EnglishAnnex) {
 }
 
 TEST_F(SafetyFactors, LocalFileFourLinesWithAFixedNumberFormat) {
-  CentraleVeiligheidDamwand = 1.5;
-  CentraleVeiligheidAnker = -1.25;
-  CentraleVeiligheidGrond = 0;
+  Rekenopties.CentraleVeiligheidDamwand = 1.5;
+  Rekenopties.CentraleVeiligheidAnker = -1.25;
+  Rekenopties.CentraleVeiligheidGrond = 0;
   const std::string t = LokaleFactorenTekst();
   EXPECT_EQ(t.substr(0, t.find("Eurocode")),
             "Classic coefficients\r\n 1.50000000000000E+0000 -1.25000000000000E+0000  0.00000000000000E+0000\r\n");
@@ -183,9 +183,9 @@ TEST_F(SafetyFactors, LocalFileReadBack) {
   const auto dir = std::filesystem::temp_directory_path() / ("ormitra-lf-" + std::to_string(::getpid()));
   const std::string naam = (dir / "sub" / "LocalPartialCoefficients").string();
   for (int k = 0; k <= 27; ++k) K(k) = 1 + k / 7.0;
-  CentraleVeiligheidDamwand = 1.1;
-  CentraleVeiligheidAnker = 1.2;
-  CentraleVeiligheidGrond = 1.3;
+  Rekenopties.CentraleVeiligheidDamwand = 1.1;
+  Rekenopties.CentraleVeiligheidAnker = 1.2;
+  Rekenopties.CentraleVeiligheidGrond = 1.3;
   const auto voor = EurocodeInstellingen.PartieleFactoren;
   std::string fout;
   ASSERT_TRUE(SchrijvenLokaleFactoren(naam, fout)) << fout;
@@ -194,9 +194,9 @@ TEST_F(SafetyFactors, LocalFileReadBack) {
   EXPECT_EQ(bytes, LokaleFactorenTekst());
 
   InstellenStandaardPartieleFactoren();
-  CentraleVeiligheidDamwand = CentraleVeiligheidAnker = CentraleVeiligheidGrond = 9;
+  Rekenopties.CentraleVeiligheidDamwand = Rekenopties.CentraleVeiligheidAnker = Rekenopties.CentraleVeiligheidGrond = 9;
   EXPECT_EQ(LezenLokaleFactoren(naam), TLokaleFactorenUitkomst::Gelezen);
-  EXPECT_EQ(CentraleVeiligheidAnker, 1.2);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidAnker, 1.2);
   for (int k = 0; k <= 27; ++k) EXPECT_NEAR(K(k), voor[k], 1e-14) << k;
   EXPECT_EQ(LezenLokaleFactoren((dir / "absent").string()), TLokaleFactorenUitkomst::Afwezig);
   std::filesystem::remove_all(dir);
@@ -211,13 +211,13 @@ TEST_F(SafetyFactors, LocalFileShortOrUnreadable) {
   EXPECT_EQ(LezenLokaleFactorenTekst(t), TLokaleFactorenUitkomst::Gelezen);
   EXPECT_EQ(K(27), 0);
   EXPECT_EQ(K(16), 1.2);
-  EXPECT_EQ(CentraleVeiligheidGrond, 1.8);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidGrond, 1.8);
 
   // A comma is no decimal separator here: nothing read is taken over.
   InstellenStandaardPartieleFactoren();
-  CentraleVeiligheidDamwand = 1.5;
+  Rekenopties.CentraleVeiligheidDamwand = 1.5;
   const std::string komma = "Classic coefficients\r\n1.6 1.7 1.8\r\nEurocode coefficients\r\n1,35 1.5\r\n";
   EXPECT_EQ(LezenLokaleFactorenTekst(komma), TLokaleFactorenUitkomst::Onleesbaar);
-  EXPECT_EQ(CentraleVeiligheidDamwand, 1.5);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidDamwand, 1.5);
   EXPECT_EQ(K(0), 1.35);
 }

@@ -107,8 +107,8 @@ class Figures : public ::testing::Test {
     AutomatischeSchermHoogte = false;
     ReferentieSchermHoogte = SchermHoogteStart = 1080;
     ResultatenActueel = true;
-    NiveausTovNAP = false;
-    ProbabilistischeBerekening = false;
+    Rekenopties.NiveausTovNAP = false;
+    Rekenopties.ProbabilistischeBerekening = false;
   }
   void TearDown() override {
     frame_.reset();
@@ -120,7 +120,7 @@ class Figures : public ::testing::Test {
   // A golden report in the viewer with the model marks of its project.
   TEditForm* Openen(const char* rapport, bool damwand, bool klassiek, int fasen) {
     DamwandGekozen = damwand;
-    KlassiekeCoefficienten = klassiek;
+    Rekenopties.KlassiekeCoefficienten = klassiek;
     AantalBouwfasen = fasen;
     UitvoerOmvang = 1;
     return TonenInEditor(frame_.get(), Golden(rapport).string());
@@ -322,7 +322,7 @@ TEST_F(Figures, ButtonsHeldWhileRunningAndEscapeAsksToStop) {
 
 TEST_F(Figures, PhaseWithoutDistanceLineIsSkipped) {
   DamwandGekozen = true;
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   AantalBouwfasen = 2;
   const std::string resultaten = ResourceLocalizer::GetString(852), afstand = ResourceLocalizer::GetString(854);
   const fs::path pad = map_ / "twee.txt";

@@ -151,17 +151,17 @@ TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
                     &ResultaatWaterdrukRechts})
       (*t)[1][1][1][1][j] = 0;
   for (const bool prob : {false, true}) {
-    ProbabilistischeBerekening = prob;
+    Rekenopties.ProbabilistischeBerekening = prob;
     auto v = Openen();
     EXPECT_EQ(v->MemoRegels().back(), prob ? QStringLiteral("This construction phase has not been calculated")
                                            : QStringLiteral("Sheet pile wall is NOT stable"));
     EXPECT_TRUE(v->sp_XYPlot1->Reeksen[0].Punten.empty());
   }
-  ProbabilistischeBerekening = false;
+  Rekenopties.ProbabilistischeBerekening = false;
 
   // Datum levels: the axis points up and every curve is drawn against
   // levels, the wall from its top down to the top minus its length.
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   BovenkantWandNAP = 1.5;
   auto v = Openen();
   v->TabSet1->TabIndex(1);
@@ -188,7 +188,7 @@ TEST_F(PressurePlotTest, PassiveWedgeNoticeFollowsTheCoefficientKind) {
   };
   for (const Geval& g : {Geval{true, "The safety coefficient of the passive soil wedge"},
                          Geval{false, "The u.c. value of the passive soil wedge is NOT sufficient (> 1)"}}) {
-    KlassiekeCoefficienten = g.Klassiek;
+    Rekenopties.KlassiekeCoefficienten = g.Klassiek;
     NietVoldoendeGrond[AantalBouwfasen] = true;
     auto v = Openen();
     EXPECT_FALSE(v->Label3->isHidden());

@@ -47,7 +47,7 @@ class GeometryDrawing : public ::testing::Test {
     FormaatDecimaalTeken = '.';
     // One phase, a 12 m wall of one section, one soil layer on each side.
     AantalBouwfasen = 1;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     LengteKeuze = 1;
     AantalSecties = 1;
     DamwandEig.LengteSectie[1] = 12;
@@ -77,7 +77,7 @@ class GeometryDrawing : public ::testing::Test {
 TEST_F(GeometryDrawing, WithoutWallLengthOnlyFrameTitleLegendAndMessage) {
   for (bool nap : {false, true}) {
     AantalSecties = 0;
-    NiveausTovNAP = nap;
+    Rekenopties.NiveausTovNAP = nap;
     BovenkantWandNAP = 3;
     Peilen.MaaiveldRechts[1] = 1.5;  // a datum level in the datum mode
     const TOpnameCanvas c = Tekenen();
@@ -314,7 +314,7 @@ TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
 }
 
 TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
-  GekniktMaaiveld = true;
+  Rekenopties.GekniktMaaiveld = true;
   Peilen.AantalKnikpuntenRechts[1] = 2;
   Peilen.GekniktMaaiveldXRechts[1][1] = 0;
   Peilen.GekniktMaaiveldXRechts[1][2] = 50;

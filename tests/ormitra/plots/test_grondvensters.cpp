@@ -222,7 +222,7 @@ TEST_F(SoilDisplayWindows, SpringWindowDrawsTheChosenLayerFromTheTable) {
 TEST_F(SoilDisplayWindows, SpringPhaseTabsFollowTheSoilTableAndRefillTheLayers) {
   ormitra::test::DialogenOpname dialogen;
   AantalBouwfasen = 3;
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   NepGrondvenster grond;
   grond.Fasen(3);
   grond.aantal = {{1, 3}, {2, 1}, {3, 2}};
@@ -330,7 +330,7 @@ TEST_F(SoilDisplayWindows, CoefficientHeadingsFitTheirColumnsInBothLanguages) {
 }
 
 TEST_F(SoilDisplayWindows, EqualWallFrictionTakesTheActiveOneOnBothSides) {
-  WandwrijvingActiefGelijkPassief = true;
+  Rekenopties.WandwrijvingActiefGelijkPassief = true;
   NepGrondvenster grond;
   grond.labdas = false;
   grond.Laag(false, 1, {{5, 30}, {6, 20}, {7, 0}});
@@ -347,7 +347,7 @@ TEST_F(SoilDisplayWindows, EarthquakeBoxesFollowEachOtherAndTheProjectStaysAsItW
   const std::string voor = ProjectbestandTekst();
   // The soil table shows the stored soil of the first phase, left side.
   NepGrondvenster grond;
-  grond.tabs = !(GrondConstantAlleBouwfasen || AantalBouwfasen == 1);
+  grond.tabs = !(Rekenopties.GrondConstantAlleBouwfasen || AantalBouwfasen == 1);
   if (grond.tabs) grond.Fasen(AantalBouwfasen);
   const auto& gl = Grondlagen;
   const int n = gl.AantalLagenLinks[1] + 1;
@@ -518,7 +518,7 @@ TEST_F(SoilDisplayWindows, UniformPlotUsesItsValidPointsOnlyAndOnePhaseCannotPri
 
 TEST_F(SoilDisplayWindows, AccessibleAndRendered) {
   AantalBouwfasen = 2;
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   AardbevingsBelasting.Aanwezig = true;
   Grondlagen.OCRAanwezigLinks = true;
   Grondlagen.OCRLinks[1][0] = 2;

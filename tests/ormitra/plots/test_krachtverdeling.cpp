@@ -267,7 +267,7 @@ TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
 
 TEST_F(ForcePlotTest, DatumLevelsRunUpwards) {
   BerekenenEenvoudig();
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   BovenkantWandNAP = 3;
   auto v = Openen();
   EXPECT_FALSE(v->Kolom[0].Plot->Links.Omgekeerd);
@@ -320,7 +320,7 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   LengteWand = 4;
   AantalKnopen[1] = 4;
   for (int j = 0; j <= 4; ++j) KnoopAfstand[1][j] = j;
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
   for (int f = 1; f <= 2; ++f)
     for (int c = 1; c <= 2; ++c) {

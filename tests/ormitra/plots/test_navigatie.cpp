@@ -42,7 +42,7 @@ class HitTest : public ::testing::Test {
     InitialiserenInvoer();
     AantalBouwfasen = 2;
     LengteWand = 20;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     BovenkantWandNAP = 0;
     // Surface and water far above the picture's elements used below.
     for (int p = 1; p <= 2; ++p) {
@@ -189,14 +189,14 @@ TEST_F(HitTest, ZeroSizesAreSkippedOrNarrowNeverDividedBy) {
   EXPECT_TRUE(Hints(xc - 20, 84 - 11).empty());
   EXPECT_EQ(Hints(xc - 60, 84 - 21), std::vector<int>{135});
   // Bent-surface line loads all of size 0: not tested.
-  GekniktMaaiveld = true;
+  Rekenopties.GekniktMaaiveld = true;
   GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
   GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2;
   EXPECT_TRUE(Hints(xc - 20, 84).empty());
 }
 
 TEST_F(HitTest, ABentSurfaceBlockLoadDoesNotEndTheSearch) {
-  GekniktMaaiveld = true;
+  Rekenopties.GekniktMaaiveld = true;
   GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
   GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 5;
   GekniktMaaiveldLasten.BlokEindLinks[1][1] = 9;
@@ -258,7 +258,7 @@ TEST_F(HitTest, TheSlipPlaneGridSideFollowsTheLevels) {
       {false, 0, 0, 3, 1, false},   // depth: left water deeper
   };
   for (const auto& g : gevallen) {
-    NiveausTovNAP = g.datum;
+    Rekenopties.NiveausTovNAP = g.datum;
     BovenkantWandNAP = 0;
     Peilen.MaaiveldLinks[1] = g.maaiveldL;
     Peilen.MaaiveldRechts[1] = g.maaiveldR;
@@ -280,7 +280,7 @@ TEST_F(HitTest, SurfaceAndWaterLevels) {
   // The soil region comes first where they overlap.
   EXPECT_EQ(Hints(Rond(0.85 * 800), y(7)), std::vector<int>{139});
   // An inclined surface: every hit along the scan acts, one action kept.
-  HellendeWandMaaiveld = true;
+  Rekenopties.HellendeWandMaaiveld = true;
   Peilen.MaaiveldHellingRechts[1] = 10;  // rises away from the wall
   Peilen.MaaiveldRechts[1] = 3;
   const double k = -10 * 3.14159265358979 / 180;

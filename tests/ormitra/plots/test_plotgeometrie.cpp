@@ -172,12 +172,12 @@ TEST_F(GeometryPlotWindow, ErrorInTheTabClickIsCaught) {
 TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
   const double water = Peilen.Grondwaterstand[2][1];
   // Classic coefficients, or no deviation: no choice and nothing saved.
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0.5;
   auto* v = Openen();
   EXPECT_FALSE(v->Panel5->isVisibleTo(v));
   delete v;
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0;
   v = Openen();
   EXPECT_FALSE(v->Panel5->isVisibleTo(v));
@@ -223,7 +223,7 @@ TEST_F(GeometryPlotWindow, PrintAndCopyToTheClipboard) {
 
 TEST_F(GeometryPlotWindow, AccessibleAndRendered) {
   BepalingGlijvlakken = true;
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0.5;
   auto* v = Openen(2);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});

@@ -149,12 +149,12 @@ TEST_F(StiffnessPlotTest, NoticesForMissingResultsAndAnUncrackedWall) {
 
 TEST_F(StiffnessPlotTest, HeightAxisCoversTheWallInBothModes) {
   // Datum levels: a wall top of 0.5 and 12.6 m wall reach from -12.1 up.
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   BovenkantWandNAP = 0.5;
   const TStijfheidFiguur a = BerekenenStijfheid(1, 1, 12.6, true, false);
   EXPECT_LE(a.YMin, 0.5 - 12.6);
   EXPECT_GE(a.YMax, 0.5);
-  NiveausTovNAP = false;
+  Rekenopties.NiveausTovNAP = false;
   const TStijfheidFiguur b = BerekenenStijfheid(1, 1, 12.6, true, false);
   EXPECT_EQ(b.YMin, 0);
   EXPECT_GE(b.YMax, 12.6);
@@ -241,7 +241,7 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalLinesFollowTheResults) {
 // With datum levels the wall stands at the same heights as the nodes: from
 // the top level down by the wall's length.
 TEST_F(StiffnessPlotTest, ThreeDimensionalWallFollowsDatumLevels) {
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   BovenkantWandNAP = 2.5;
   auto v = Openen();
   v->TabSet2->TabIndex(1);

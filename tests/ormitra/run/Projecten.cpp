@@ -82,9 +82,9 @@ void Basisproject() {
   NormaalkrachtInStijfheid = ExcentriteitSchuifkrachtenGrond = EigenGewichtDiepwand = true;
   MetInvloedDrukwapening = GatenWapeningDrukzone = true;
   SoortelijkGewichtDiepwand = 24;
-  ExtraGrondspanningen = ExtraWaterspanningen = false;
+  Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = false;
   GekromdePassieveGlijvlakken = true;
-  LogNormaleGrondeigenschappen = false;
+  Kansinstellingen.LogNormaleGrondeigenschappen = false;
   RotatieStijfheidVerendeSteunpunten = false;
   Peilen.CodeVerdelingGrondwaterLinks = Peilen.CodeVerdelingGrondwaterRechts = 0;
   Nullen(MenardParameters);
@@ -92,24 +92,24 @@ void Basisproject() {
   InitialiserenInvoer();
   InstellenStandaardPartieleFactoren();
   EurocodeInstellingen.PartieleFactoren[27] = 1.0;
-  KlassiekeCoefficienten = true;
-  ProbabilistischeBerekening = false;
+  Rekenopties.KlassiekeCoefficienten = true;
+  Rekenopties.ProbabilistischeBerekening = false;
   DamwandGekozen = true;
-  EnkelePaal = false;
-  GekniktMaaiveld = false;
-  HellendeWandMaaiveld = false;
-  NiveausTovNAP = false;
-  LabdasDoorProgramma = true;
-  GrondConstantAlleBouwfasen = true;
-  ConstanteBeddingstijfheid = true;
-  NietLineaireBeddingstijfheid = false;
-  PassieveLabdasBeperken = false;
-  InvloedVerhang = false;
+  Rekenopties.EnkelePaal = false;
+  Rekenopties.GekniktMaaiveld = false;
+  Rekenopties.HellendeWandMaaiveld = false;
+  Rekenopties.NiveausTovNAP = false;
+  Rekenopties.LabdasDoorProgramma = true;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = false;
+  Rekenopties.PassieveLabdasBeperken = false;
+  Rekenopties.InvloedVerhang = false;
   BepalingGlijvlakken = false;
-  GrondLinksRechtsGecorreleerd = false;
+  Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
   AardbevingsBelasting.Aanwezig = false;
-  NationaleBijlage[1] = false;
-  NationaleBijlage[2] = false;
+  Rekenopties.NationaleBijlage[1] = false;
+  Rekenopties.NationaleBijlage[2] = false;
   Grondlagen.OCRAanwezigLinks = Grondlagen.OCRAanwezigRechts = false;
   HandmatigeSchelpfactorLinks = HandmatigeSchelpfactorRechts = false;
   TekstBovenUitvoer = "Excavation {North}\rFile C:\\Data\\Pit\r";
@@ -249,7 +249,7 @@ void AlleBelastingen() {
 }
 
 void PartieleFactoren(int benadering) {
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(benadering);
   EurocodeInstellingen.AlleFasenMetFactoren = benadering != 2;
 }
@@ -261,7 +261,7 @@ const std::vector<TProject>& EchoProjecten() {
       {"klassiek",
        [] {
          AlleBelastingen();
-         NiveausTovNAP = true;
+         Rekenopties.NiveausTovNAP = true;
          BovenkantWandNAP = 1.5;
          LengteKeuze = 2;
          StartLengteWand = 10;
@@ -282,7 +282,7 @@ const std::vector<TProject>& EchoProjecten() {
        [] {
          AlleBelastingen();
          PartieleFactoren(1);
-         NationaleBijlage[1] = true;
+         Rekenopties.NationaleBijlage[1] = true;
          Verankering.AnkerTypeVoorspanning[1] = 150;
          EurocodeInstellingen.PermanentAnker[1] = true;
          Verankering.AantalAnkerTypes = 2;
@@ -310,12 +310,12 @@ const std::vector<TProject>& EchoProjecten() {
        [] {
          AlleBelastingen();
          PartieleFactoren(2);
-         NationaleBijlage[1] = NationaleBijlage[2] = true;
+         Rekenopties.NationaleBijlage[1] = Rekenopties.NationaleBijlage[2] = true;
        }},
       {"ontwerpbenadering3",
        [] {
          PartieleFactoren(3);
-         NationaleBijlage[2] = true;
+         Rekenopties.NationaleBijlage[2] = true;
          Verankering.AnkerTypeVoorspanning[1] = 80;
          DamwandEig.WeerstandsmomentPlastisch[1] = 2.1e-3;
          DamwandEig.KlasseGegevensCompleet[1] = true;  // flange data all zero: no class line
@@ -351,10 +351,10 @@ const std::vector<TProject>& EchoProjecten() {
          SoortelijkGewichtDiepwand = 24;
          GatenWapeningDrukzone = false;
          MetInvloedDrukwapening = true;
-         NietLineaireBeddingstijfheid = true;
-         ExtraWaterspanningen = true;
-         PassieveLabdasBeperken = true;
-         GrensPassieveLabdas = 6;
+         Rekenopties.NietLineaireBeddingstijfheid = true;
+         Rekenopties.ExtraWaterspanningen = true;
+         Rekenopties.PassieveLabdasBeperken = true;
+         Rekenopties.GrensPassieveLabdas = 6;
          GekromdePassieveGlijvlakken = false;
          Verankering.AnkerschotAanwezigLinks = true;  // one anchor with a bulkhead, on a diaphragm wall
          Verankering.AnkerschotBovenkantLinks = 0.5;
@@ -363,14 +363,14 @@ const std::vector<TProject>& EchoProjecten() {
        }},
       {"enkele_paal",
        [] {
-         EnkelePaal = true;
-         GrondConstantAlleBouwfasen = false;
+         Rekenopties.EnkelePaal = true;
+         Rekenopties.GrondConstantAlleBouwfasen = false;
          HandmatigeSchelpfactorLinks = false;
          HandmatigeSchelpfactorRechts = true;
          Grondlagen.OCRAanwezigLinks = true;
          Grondlagen.OCRAanwezigRechts = true;
          DamwandEig.BreedteSectie[1] = 0.6;
-         ConstanteBeddingstijfheid = false;
+         Rekenopties.ConstanteBeddingstijfheid = false;
          for (int p = 1; p <= 2; ++p)
            for (int r = 0; r <= 1; ++r) {
              MenardParameters[1][1][1][p][r] = 5000 + 1000 * r;
@@ -390,14 +390,14 @@ const std::vector<TProject>& EchoProjecten() {
        }},
       {"probabilistisch",
        [] {
-         ProbabilistischeBerekening = true;
-         KlassiekeCoefficienten = false;
+         Rekenopties.ProbabilistischeBerekening = true;
+         Rekenopties.KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 1;
          Verankering.AnkerTypeVoorspanning[1] = 100;  // no kind suffix in a probabilistic run
          Verankering.AnkerTypeVloeikrachtSigma[1] = 25;
-         GrondLinksRechtsGecorreleerd = true;
-         LogNormaleGrondeigenschappen = true;
-         HellendeWandMaaiveld = true;
+         Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
+         Kansinstellingen.LogNormaleGrondeigenschappen = true;
+         Rekenopties.HellendeWandMaaiveld = true;
          HellingWand = 0;
          DamwandEig.WeerstandsmomentSigma[1] = 1e-4;
          DamwandEig.VloeispanningSigma[1] = 20000;
@@ -430,8 +430,8 @@ const std::vector<TProject>& EchoProjecten() {
       {"geknikt_maaiveld",
        [] {
          PartieleFactoren(1);
-         GekniktMaaiveld = true;
-         ProbabilistischeBerekening = false;
+         Rekenopties.GekniktMaaiveld = true;
+         Rekenopties.ProbabilistischeBerekening = false;
          for (int p = 1; p <= 2; ++p) {
            Peilen.AantalKnikpuntenLinks[p] = 3;
            Peilen.GekniktMaaiveldXLinks[p][1] = 0;
@@ -507,8 +507,8 @@ const std::vector<TProject>& EchoProjecten() {
          GlijvlakAfstand1 = 0.5;
          GlijvlakAfstand2 = 6;
          GlijvlakAantalStralen = 10;
-         InvloedVerhang = true;
-         LabdasDoorProgramma = false;
+         Rekenopties.InvloedVerhang = true;
+         Rekenopties.LabdasDoorProgramma = false;
          RotatieStijfheidVerendeSteunpunten = false;
        }},
   };

@@ -168,7 +168,7 @@ class Calculation : public ::testing::Test {
   // Sets the kind of run and the factors, and notes what the recorder
   // compares with.
   void Instellen(const TGeval& g) {
-    KlassiekeCoefficienten = g.soort == Soort::Klassiek;
+    Rekenopties.KlassiekeCoefficienten = g.soort == Soort::Klassiek;
     auto& e = EurocodeInstellingen;
     e.OntwerpMethode = g.soort == Soort::DA1 ? 1 : g.soort == Soort::DA2 ? 2
                                                                          : 3;
@@ -318,7 +318,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       SetUp();
       const TGeval g{"fout", soort, true, false, lengten};
       Instellen(g);
-      HellendeWandMaaiveld = true;
+      Rekenopties.HellendeWandMaaiveld = true;
       Peilen.MaaiveldHellingLinks[1] = 40;
       const std::string voor = ProjectbestandTekst();
       TGeheugenUitvoer rapport;
@@ -346,7 +346,7 @@ TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
   ASSERT_TRUE(stop);
   Opname.clear();
   StopBijStap = -1;
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   BerekeningKlassiek(stop);
   ASSERT_EQ(Opname.size(), 3u);
   for (const TStap& s : Opname) {

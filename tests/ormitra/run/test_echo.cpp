@@ -192,7 +192,7 @@ TEST_F(Echo, EarthquakeLinesSayWhetherTheRunAppliesItsCoefficients) {
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
     aardbeving->maken();
-    KlassiekeCoefficienten = klassiek;
+    Rekenopties.KlassiekeCoefficienten = klassiek;
     EurocodeInstellingen.OntwerpMethode = 2;
     const ormitra::test::TijdelijkeMap tmp("ormitra-echo-aardbeving");
     RTFUitvoer = false;

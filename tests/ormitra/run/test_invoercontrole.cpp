@@ -92,7 +92,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"diaphragm wall: too much reinforcement, listed in both passes",
        [] {
          DamwandGekozen = false;
-         KlassiekeCoefficienten = false;
+         Rekenopties.KlassiekeCoefficienten = false;
          testprojecten::ProefDiensten().MKappa = [](int, bool links, bool) { return links ? 8 : 0; };
        },
        [] {
@@ -101,7 +101,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        }},
       {"sheet pile class data not positive",
        [] {
-         KlassiekeCoefficienten = false;
+         Rekenopties.KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 2;
          DamwandEig.KlasseGegevensCompleet[1] = true;
          DamwandEig.Oppervlak[1] = 0.01;
@@ -123,7 +123,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        }},
       {"vertical load above the top (datum levels); a zero load is skipped",
        [] {
-         NiveausTovNAP = true;
+         Rekenopties.NiveausTovNAP = true;
          BovenkantWandNAP = 0;
          NormaalkrachtWand.Kracht[2] = 10;
          NormaalkrachtWand.Plaats[2] = 0.5;
@@ -133,14 +133,14 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        [] { return std::vector{"1: " + T(1324) + "2" + T(1856)}; }},
       {"trapezium load with entered coefficients, soil constant (no phase sentence)",
        [] {
-         LabdasDoorProgramma = false;
+         Rekenopties.LabdasDoorProgramma = false;
          VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[2] = true;
        },
        [] { return std::vector{"1: " + T(780) + T(781) + T(783)}; }},
       {"equal load without 45-degree spread, entered coefficients, soil per phase",
        [] {
-         LabdasDoorProgramma = false;
-         GrondConstantAlleBouwfasen = false;
+         Rekenopties.LabdasDoorProgramma = false;
+         Rekenopties.GrondConstantAlleBouwfasen = false;
          VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
          VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[2] = true;
          VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenLinks[2] = true;  // accepted
@@ -148,7 +148,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        [] { return std::vector{"1: " + T(789) + T(790) + T(782) + "1" + T(788)}; }},
       {"soil above the wall top",
        [] {
-         NiveausTovNAP = true;
+         Rekenopties.NiveausTovNAP = true;
          BovenkantWandNAP = -1;
          for (int p = 1; p <= 2; ++p) {
            Grondlagen.LaagDiepteLinks[p][0] = -1;  // level with the top: accepted
@@ -185,22 +185,22 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        }},
       {"slope as steep as the friction angle, classic",
        [] {
-         HellendeWandMaaiveld = true;
+         Rekenopties.HellendeWandMaaiveld = true;
          Peilen.MaaiveldHellingLinks[1] = -30;  // phi of layer 1 is 30 degrees: equal is reported
        },
        [] { return std::vector{"1: " + T(801) + "1" + T(805) + T(806) + "1"}; }},
       {"slope against the design friction angle, design approach 1",
        [] {
-         KlassiekeCoefficienten = false;
+         Rekenopties.KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 1;
-         HellendeWandMaaiveld = true;
+         Rekenopties.HellendeWandMaaiveld = true;
          // The larger factor 1.25: atan(tan 30 / 1.25) = 24.79, atan(tan 32.5 / 1.25) = 26.98 degrees.
          Peilen.MaaiveldHellingRechts[2] = 25;
        },
        [] { return std::vector{"1: " + T(801) + "2" + T(807) + T(806) + "1" + T(1959)}; }},
       {"single pile with unequal surfaces",
        [] {
-         EnkelePaal = true;
+         Rekenopties.EnkelePaal = true;
          HandmatigeSchelpfactorLinks = true;  // one side by hand is not enough
        },
        [] { return std::vector{"1: " + T(2109)}; }},
@@ -221,7 +221,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        }},
       {"soil: entered coefficients not positive",
        [] {
-         LabdasDoorProgramma = false;
+         Rekenopties.LabdasDoorProgramma = false;
          Grondlagen.LabdaPassiefRechts[1][0] = 0;
          Grondlagen.LabdaActiefRechts[1][0] = 0;
          Grondlagen.PhiRechts[1][0] = 0;  // not asked for entered coefficients
@@ -232,7 +232,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        }},
       {"soil: tri-linear springs, one line for k1..k3 at a face",
        [] {
-         NietLineaireBeddingstijfheid = true;
+         Rekenopties.NietLineaireBeddingstijfheid = true;
          Grondlagen.K2BovenLinks[1][0] = 0;
          Grondlagen.K3BovenLinks[1][0] = 0;
          Grondlagen.VeerstijfheidBovenLinks[1][0] = 0;  // not asked for tri-linear springs
@@ -240,8 +240,8 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        [] { return std::vector{"1: " + T(1324) + "1" + T(2156) + "1" + T(2149)}; }},
       {"soil: stress-dependent springs need a linear stretch, per phase",
        [] {
-         ConstanteBeddingstijfheid = false;
-         GrondConstantAlleBouwfasen = false;
+         Rekenopties.ConstanteBeddingstijfheid = false;
+         Rekenopties.GrondConstantAlleBouwfasen = false;
          Grondlagen.LineaireRekRechts[2][0] = 0;
        },
        [] { return std::vector{"1: " + T(1324) + "2" + T(2158) + "1" + T(2150)}; }},
@@ -266,8 +266,8 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        [] { return std::vector<std::string>{}; }},
       {"straight passive planes under a slope and an inclined wall, per phase",
        [] {
-         HellendeWandMaaiveld = true;  // straight planes whatever the curved switch says
-         HellingWand = 15;             // the right side sees +15, the left -15
+         Rekenopties.HellendeWandMaaiveld = true;  // straight planes whatever the curved switch says
+         HellingWand = 15;                         // the right side sees +15, the left -15
          Peilen.MaaiveldHellingRechts[2] = 28;
          // Right, phase 2: 30 + 20 + 28 + 15 = 93 and 32.5 + 21.7 + 28 + 15 = 97.2;
          // phase 1 (no slope): 65 and 69.2; left: 30 + 20 - 15 = 35 and 39.2.
@@ -360,9 +360,9 @@ TEST_F(InputCheck, EarthquakeWithoutItsCoefficientsIsAWarningThatLetsTheRunGo) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.klassiek) + std::to_string(g.probabilistisch) + std::to_string(g.geknikt));
     AardbevingsBelasting.Aanwezig = true;
-    KlassiekeCoefficienten = g.klassiek;
-    ProbabilistischeBerekening = g.probabilistisch;
-    GekniktMaaiveld = g.geknikt;
+    Rekenopties.KlassiekeCoefficienten = g.klassiek;
+    Rekenopties.ProbabilistischeBerekening = g.probabilistisch;
+    Rekenopties.GekniktMaaiveld = g.geknikt;
     SluitenFoutlijst();
     Foutmeldingen.clear();
     bool fout = true;
@@ -372,8 +372,8 @@ TEST_F(InputCheck, EarthquakeWithoutItsCoefficientsIsAWarningThatLetsTheRunGo) {
   }
   // Without earthquake loading nothing is said.
   AardbevingsBelasting.Aanwezig = false;
-  KlassiekeCoefficienten = true;
-  ProbabilistischeBerekening = GekniktMaaiveld = false;
+  Rekenopties.KlassiekeCoefficienten = true;
+  Rekenopties.ProbabilistischeBerekening = Rekenopties.GekniktMaaiveld = false;
   EXPECT_TRUE(Controleren().empty());
 }
 
@@ -409,7 +409,7 @@ TEST_F(InputCheck, RangesRefuseJustBeyondEveryBoundByName) {
   const auto links = [](LAAG& tabel) { return [&tabel](double x) { tabel[1][0] = x; }; };
   const auto zonderLabdas = [](LAAG& tabel) {
     return [&tabel](double x) {
-      LabdasDoorProgramma = false;
+      Rekenopties.LabdasDoorProgramma = false;
       tabel[1][0] = x;
     };
   };
@@ -443,12 +443,12 @@ TEST_F(InputCheck, RangesRefuseJustBeyondEveryBoundByName) {
       {links(g.VeerstijfheidBovenLinks), 1e10, 1.0001e10, laag1 + "the spring stiffness at the top of the layer 1.00E+10" + buiten},
       {links(g.VeerstijfheidOnderLinks), 0.001, 0, T(1324) + "1" + T(2157) + "1"},
       {[&g](double x) {
-         ConstanteBeddingstijfheid = false;
+         Rekenopties.ConstanteBeddingstijfheid = false;
          g.LineaireRekLinks[1][0] = x;
        },
        1e6, 1.0001e6, laag1 + "the horizontal stretch 1.00E+06" + buiten},
       {[&g](double x) {
-         NietLineaireBeddingstijfheid = true;
+         Rekenopties.NietLineaireBeddingstijfheid = true;
          g.K3OnderLinks[1][0] = x;
        },
        1e10, 1.0001e10, laag1 + "a tri-linear spring stiffness 1.00E+10" + buiten},

@@ -326,7 +326,7 @@ TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
       bool fout = true;
       InlezenProjectBestand((map_ / v.bestand).string(), fout);
       ASSERT_FALSE(fout);
-      KlassiekeCoefficienten = false;
+      Rekenopties.KlassiekeCoefficienten = false;
       EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(benadering);
       EurocodeInstellingen.AlleFasenMetFactoren = alleFasen;
       WegschrijvenProjectBestand((map_ / v.bestand).string(), fout);

@@ -36,7 +36,7 @@ class Results : public ::testing::Test {
     AnkerschotBerekenen = false;
     PhiCReductie = false;
     BepalingGlijvlakken = false;
-    ProbabilistischeBerekening = false;
+    Rekenopties.ProbabilistischeBerekening = false;
     for (int n = 0; n <= 2; ++n) {
       Knopen.VerplaatsingMoot[n] = 0.001 * n;
       MomentMoot[n] = 10.0 * n;
@@ -69,10 +69,10 @@ class Results : public ::testing::Test {
 
 TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   int f = 0, c = 0;
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   EXPECT_TRUE(ResultaatPlaats(f, c));
   EXPECT_EQ(f * 10 + c, 11);
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   auto& e = EurocodeInstellingen;
   e.OntwerpMethode = 1;
   // The pass without factors in slot 1, whatever combination an earlier run
@@ -154,7 +154,7 @@ TEST_F(Results, ASeriesEndsTheReportAtItsLastLengthOnly) {
 TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   // Factored pass, sheet pile wall without class data, gamma = 1: u.c. =
   // |M / (W fy 1000 / gamma)| = 100000 / (0.5 x 200 x 1000) = 1 at node 2.
-  KlassiekeCoefficienten = false;
+  Rekenopties.KlassiekeCoefficienten = false;
   auto& e = EurocodeInstellingen;
   e.OntwerpMethode = 2;
   e.PassZonderFactoren = false;
@@ -188,7 +188,7 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
   };
   for (const Geval g : {Geval{1, " 5.00E-01"}, Geval{2, " 7.00E-01"}, Geval{3, " 5.00E-01"}}) {
     SCOPED_TRACE(g.benadering);
-    KlassiekeCoefficienten = false;
+    Rekenopties.KlassiekeCoefficienten = false;
     auto& e = EurocodeInstellingen;
     e.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
     e.Combinatie = 1;

@@ -31,6 +31,8 @@ void WindowTest::SetUp() {
   SkinningBijStart = true;
   DownloadNieuweVersieGestart = false;
   BerekeningUitvoerenHaak = nullptr;
+  // A help button answers as if its page had opened; no browser starts.
+  omgeving.hulpPaginaOpenen = [](const std::string&) { return true; };
   omgeving.notificatie = [this](const std::string& titel, const std::string& tekst) {
     notificaties.emplace_back(titel, tekst);
   };

@@ -106,7 +106,7 @@ TEST_F(FictitiousLambdas, OKWithoutChangeGivesTheReportWithoutTheOption) {
   const QString zonder = Rekenen(false);
   ASSERT_TRUE(zonder.contains("End of the calculation"));
   const double bovenkant = BovenkantWandNAP;
-  const bool nap = NiveausTovNAP;
+  const bool nap = Rekenopties.NiveausTovNAP;
   bool geopend = false;
   const QString met = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
     geopend = true;
@@ -116,7 +116,7 @@ TEST_F(FictitiousLambdas, OKWithoutChangeGivesTheReportWithoutTheOption) {
     EXPECT_EQ(d->windowTitle(), "Calculated fictive soil properties");
     // The middle of slip-plane layer 1 from the boundary depths of phase 1.
     const double midden = (CulmannDiepteLinks[1][1][1] + CulmannDiepteLinks[1][1][2]) / 2;
-    EXPECT_EQ(d->StringGrid1->Cells(1, 2), F(NiveausTovNAP ? BovenkantWandNAP - midden : midden));
+    EXPECT_EQ(d->StringGrid1->Cells(1, 2), F(Rekenopties.NiveausTovNAP ? BovenkantWandNAP - midden : midden));
     EXPECT_EQ(d->StringGrid1->Cells(0, 2), "       1");
     EXPECT_EQ(platform::qt::NamelozeBedieningen(d), QStringList{});
     d->TabbedNotebook1->TabIndex(1);
@@ -129,7 +129,7 @@ TEST_F(FictitiousLambdas, OKWithoutChangeGivesTheReportWithoutTheOption) {
   EXPECT_TRUE(geopend);
   EXPECT_EQ(met, zonder);
   EXPECT_EQ(getoond.size(), 1u);
-  EXPECT_EQ(NiveausTovNAP, nap);
+  EXPECT_EQ(Rekenopties.NiveausTovNAP, nap);
   EXPECT_EQ(BovenkantWandNAP, bovenkant);
   EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_TRUE(VelstoAanpassenLabdasFictief1.isNull());

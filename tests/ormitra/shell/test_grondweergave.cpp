@@ -80,7 +80,7 @@ TEST_F(SoilDisplayInProgram, SoilWindowButtonsOpenTheWindowsAndTheProjectStays) 
 }
 
 TEST_F(SoilDisplayInProgram, SpringPictureAndSoilTableShowTheSamePhase) {
-  GrondConstantAlleBouwfasen = false;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
   ASSERT_GE(AantalBouwfasen, 2);
   TVelstoInvoerScherm1_1* grond = OpenenGrondeigenschappen(1);
   grond->Links.Veer->click();
@@ -97,7 +97,7 @@ TEST_F(SoilDisplayInProgram, SpringPictureAndSoilTableShowTheSamePhase) {
 }
 
 TEST_F(SoilDisplayInProgram, ParameterWindowPictureButtonOpensThePlotsItOwns) {
-  ProbabilistischeBerekening = true;
+  Rekenopties.ProbabilistischeBerekening = true;
   LinkerZijdeKansverdeling = true;
   Peilen.CodeVerdelingGrondwaterLinks = 1;
   Peilen.GrondwaterstandLinksSigma[1] = 0.5;

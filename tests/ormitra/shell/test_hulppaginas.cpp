@@ -182,7 +182,7 @@ TEST(HelpService, TheRecorderTakesThePageInPlaceOfTheBrowserInTheChosenLanguage)
   QTemporaryDir map;
   const QString opname = map.path() + QStringLiteral("/geopend.txt");
   qputenv("ORMITRA_HULP_OPNAME", opname.toUtf8());
-  HelpOpenenHaak = nullptr;
+  platform::InstallerenHaak<common::TOmgeving>(nullptr);  // the desktop's opener
   const int taal = TaalNummer;
   TaalNummer = 1;
   EXPECT_TRUE(TonenHelp(3000));
@@ -232,6 +232,23 @@ TEST_F(HelpBrowser, PagesOpenInTheChosenBrowserAndTheirLinksLead) {
   EXPECT_TRUE(HelpPaginaOpenen(pagina));
   ASSERT_EQ(programmas.geopend.size(), 1);
   EXPECT_EQ(programmas.geopend[0], QUrl::fromLocalFile(QString::fromStdString(pagina)));
+}
+
+// Once the main window stands, its help buttons reach the program's opener
+// through the environment, with no opener set by hand.
+TEST_F(HelpBrowser, TheProgramsEnvironmentOpensTheHelpPages) {
+  Starten();
+  omgeving.hulpPaginaOpenen = nullptr;
+  InterneBrowser = false;
+  TaalNummer = 2;
+  EXPECT_TRUE(TonenHelp(3000));
+  ASSERT_EQ(programmas.geopend.size(), 1);
+  EXPECT_EQ(programmas.geopend[0], QUrl::fromLocalFile(QString::fromStdString(HelpPagina(3000))));
+  InterneBrowser = true;
+  EXPECT_TRUE(TonenHelp(7000));
+  ASSERT_TRUE(BrenikWebBrowser);
+  EXPECT_TRUE(BrenikWebBrowser->findChild<QTextBrowser*>("WebBrowser1")->toPlainText().contains("Soil properties"));
+  EXPECT_EQ(programmas.geopend.size(), 1);
 }
 
 }  // namespace

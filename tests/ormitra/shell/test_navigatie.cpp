@@ -74,7 +74,6 @@ class NavigationTest : public WindowTest {
   void TearDown() override {
     if (venster) venster->SluitenAlleKindvensters();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    HelpOpenenHaak = nullptr;
     InitialiserenInvoer();
     WindowTest::TearDown();
   }

@@ -381,10 +381,10 @@ TEST_F(ProjectTest, TheInputCheckShowsItsListAndDoesNotCalculate) {
   BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
   venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
   // Levels against the datum with a surface above the wall top: one line.
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   BovenkantWandNAP = -100;
   Opdracht("BerekeningStarten")->trigger();
-  NiveausTovNAP = false;
+  Rekenopties.NiveausTovNAP = false;
   EXPECT_EQ(runs, 0);
   ASSERT_FALSE(Form116.isNull());
   EXPECT_EQ(Form116->windowTitle(), "Something has been entered wrongly !!!");

@@ -354,10 +354,10 @@ TEST_F(CalculationWindowTest, InputErrorsInTheListAndNoCalculation) {
   Voorbeeld(VoorbeeldEenvoudig);
   // Levels against the datum with the wall top far below the surface: the
   // input check lists the soil above the wall top.
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   BovenkantWandNAP = -100;
   QWidget* dialoog = Rekenen();
-  NiveausTovNAP = false;
+  Rekenopties.NiveausTovNAP = false;
   EXPECT_EQ(dialoog, nullptr);
   EXPECT_TRUE(VelstoRekenProces1.isNull());
   ASSERT_FALSE(Form116.isNull());
@@ -514,8 +514,8 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
   {
     // Probabilistic with three phases and classic coefficients: the phase
     // list with "1", no phi-c box; choosing "3" analyses phase 3.
-    ProbabilistischeBerekening = true;
-    KlassiekeCoefficienten = true;
+    Rekenopties.ProbabilistischeBerekening = true;
+    Rekenopties.KlassiekeCoefficienten = true;
     AantalBouwfasen = 3;
     FaseProbabilistisch = 2;
     TVelstoRekenProces1 d(venster.get(), "x");
@@ -527,12 +527,12 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
     d.ComboBox1->setCurrentIndex(2);
     EXPECT_EQ(FaseProbabilistisch, 3);
     // EN 1997 factors: the list is hidden, its label stays.
-    KlassiekeCoefficienten = false;
+    Rekenopties.KlassiekeCoefficienten = false;
     TVelstoRekenProces1 e(venster.get(), "x");
     EXPECT_TRUE(e.ComboBox1->isHidden());
     EXPECT_FALSE(e.Label2->isHidden());
-    ProbabilistischeBerekening = false;
-    KlassiekeCoefficienten = true;
+    Rekenopties.ProbabilistischeBerekening = false;
+    Rekenopties.KlassiekeCoefficienten = true;
     AantalBouwfasen = 2;
   }
   {
@@ -652,7 +652,7 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
 
 TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
   const double bovenkant = BovenkantWandNAP;
-  const bool nap = NiveausTovNAP;
+  const bool nap = Rekenopties.NiveausTovNAP;
   dialogen.BijOpenen<TVelstoBesturingBovendam1>([](TVelstoBesturingBovendam1* d) {
     d->SpinButton2UpClick();
     d->CheckBox1->setChecked(true);
@@ -670,7 +670,7 @@ TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
   EXPECT_FALSE(rapport.isEmpty());
   EXPECT_FALSE(rapport.contains("End of the calculation"));
   EXPECT_TRUE(getoond.empty());
-  EXPECT_EQ(NiveausTovNAP, nap);
+  EXPECT_EQ(Rekenopties.NiveausTovNAP, nap);
   EXPECT_EQ(BovenkantWandNAP, bovenkant);
   EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_TRUE(venster->menuBar()->isEnabled());
@@ -709,7 +709,7 @@ TEST_F(CulmannTest, TheNumberOfSlipPlanes) {
 
 TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
   Voorbeeld(VoorbeeldEenvoudig);
-  ProbabilistischeBerekening = true;
+  Rekenopties.ProbabilistischeBerekening = true;
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
   BerekeningUitvoerenHaak = [](const std::string&) {
@@ -725,7 +725,7 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
   };
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
-  ProbabilistischeBerekening = false;
+  Rekenopties.ProbabilistischeBerekening = false;
   AantalWandTeKort = 0;
   ASSERT_FALSE(VelstoVoortgangAfda1.isNull());
   TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;

@@ -323,12 +323,12 @@ TEST_F(WindowTest, ModeAndMenuCodes) {
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
   // Only the confirmed group gains its check mark.
   MainForm.MenucodesChecked[4] = true;
-  ProbabilistischeBerekening = true;
+  Rekenopties.ProbabilistischeBerekening = true;
   MainForm.InstellenMenuCodes();
   EXPECT_TRUE(Opdracht("Maaiveldpeilen1")->isChecked());
   EXPECT_FALSE(Opdracht("Instellingen")->isChecked());
   EXPECT_EQ(Tekst("Panel2"), "Probabilistic");
-  ProbabilistischeBerekening = false;
+  Rekenopties.ProbabilistischeBerekening = false;
 }
 
 
@@ -347,7 +347,7 @@ TEST_F(WindowTest, StartReadsTheSavedSafetyFactors) {
   schrijven("Classic coefficients\r\n 1.6 1.7 1.8\r\nEurocode coefficients\r\n" + eurocode + "\r\n");
   Starten();
   EXPECT_TRUE(Meldingen().empty());
-  EXPECT_EQ(CentraleVeiligheidGrond, 1.8);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidGrond, 1.8);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[0], 1.25);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[27], 1.25);
   venster.reset();
@@ -356,7 +356,7 @@ TEST_F(WindowTest, StartReadsTheSavedSafetyFactors) {
   Starten();
   ASSERT_EQ(Meldingen().size(), 1u);
   EXPECT_EQ(Meldingen()[0].rfind(ResourceLocalizer::GetString(5247), 0), 0u);
-  EXPECT_EQ(CentraleVeiligheidDamwand, 1.5);
+  EXPECT_EQ(Rekenopties.CentraleVeiligheidDamwand, 1.5);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[0], 1.35);
   // The settings command opens its window.
   EXPECT_TRUE(Opdracht("Instellingen")->isEnabled());

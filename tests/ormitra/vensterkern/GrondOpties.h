@@ -11,14 +11,14 @@ namespace ormitra::test {
 // wall friction of its own.
 inline void ZettenEenvoudigeGrondOpties() {
   AantalBouwfasen = 1;
-  GrondConstantAlleBouwfasen = true;
-  LabdasDoorProgramma = true;
-  ConstanteBeddingstijfheid = true;
-  NietLineaireBeddingstijfheid = false;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
+  Rekenopties.LabdasDoorProgramma = true;
+  Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = false;
   GekromdePassieveGlijvlakken = false;
-  HellendeWandMaaiveld = false;
-  PassieveLabdasBeperken = false;
-  WandwrijvingActiefGelijkPassief = false;
+  Rekenopties.HellendeWandMaaiveld = false;
+  Rekenopties.PassieveLabdasBeperken = false;
+  Rekenopties.WandwrijvingActiefGelijkPassief = false;
 }
 
 }  // namespace ormitra::test

@@ -54,7 +54,7 @@ TEST_F(AnchorChecks, CheckOverAllPhasesGivesTheFirstError) {
        T(1379) + "2" + T(1380)},
       {"type boven het aantal rechts", [] { ZetAnker(false, 1, 1, 4, 1, 0, 5); }, T(1388) + "1" + T(1382) + "3"},
       {"boven de wand", [] { ZetAnker(true, 1, 1, 1, -0.1, 0, 5); }, T(1383) + "1" + T(1384)},
-      {"boven de wand in NAP", [] { NiveausTovNAP = true; ZetAnker(true, 1, 1, 1, 50, 0, 5); }, ""},
+      {"boven de wand in NAP", [] { Rekenopties.NiveausTovNAP = true; ZetAnker(true, 1, 1, 1, 50, 0, 5); }, ""},
       {"diepte 0", [] { ZetAnker(true, 1, 1, 1, 0, 0, 5); }, ""},
       {"lengte 0", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0); }, T(1385) + "1" + T(1390)},
       {"lengte 0.001", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0.001); }, ""},
@@ -88,7 +88,7 @@ TEST_F(AnchorChecks, CheckOverAllPhasesGivesTheFirstError) {
     InitialiserenInvoer();
     AantalBouwfasen = 3;
     Verankering.AantalAnkerTypes = 3;
-    NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = false;
     g.zetten();
     bool fout = false;
     std::string tekst = "vorige";

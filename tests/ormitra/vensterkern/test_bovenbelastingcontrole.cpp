@@ -27,10 +27,10 @@ class SurfaceLoadChecks : public ::testing::Test {
   void SetUp() override {
     BeginnenEngels(0);
     AantalBouwfasen = 5;
-    NiveausTovNAP = false;
-    GekniktMaaiveld = false;
-    KlassiekeCoefficienten = false;
-    ProbabilistischeBerekening = false;
+    Rekenopties.NiveausTovNAP = false;
+    Rekenopties.GekniktMaaiveld = false;
+    Rekenopties.KlassiekeCoefficienten = false;
+    Rekenopties.ProbabilistischeBerekening = false;
   }
   void TearDown() override { InitialiserenInvoer(); }
 
@@ -89,7 +89,7 @@ TEST_F(SurfaceLoadChecks, SurfaceLoadChecksWithTheTextsOfEachSide) {
     for (bool links : {true, false}) {
       InitialiserenInvoer();
       AantalBouwfasen = 5;
-      ProbabilistischeBerekening = g.probabilistisch;
+      Rekenopties.ProbabilistischeBerekening = g.probabilistisch;
       std::string fout;
       const bool mislukt = OpslaanOppervlaktelast(links, g.soort, 3, g.in, fout);
       EXPECT_EQ(mislukt, g.links != 0) << g.naam;
@@ -166,7 +166,7 @@ TEST_F(SurfaceLoadChecks, ArbitraryLoadPointsCountAndSteps) {
 }
 
 TEST_F(SurfaceLoadChecks, ClassicCoefficientsStoreNoVariableMark) {
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1] = true;
   TOppervlakteInvoer in;
   in.Grootte1 = 3;

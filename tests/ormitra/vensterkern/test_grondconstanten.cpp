@@ -95,8 +95,8 @@ TEST_F(SoilConstants, CohesionLowersTheNeutralCoefficientAndGivesItsConstants) {
 }
 
 TEST_F(SoilConstants, TheCalculationsPassiveCapAppliesToWhatIsShown) {
-  PassieveLabdasBeperken = true;
-  GrensPassieveLabdas = 4;
+  Rekenopties.PassieveLabdasBeperken = true;
+  Rekenopties.GrensPassieveLabdas = 4;
   TLaagConstanten c;
   std::string m;
   ASSERT_TRUE(BerekenenConstanten(true, 1, 1, {30, 20, 20, 0}, false, c, m));
@@ -166,7 +166,7 @@ TEST_F(SoilConstants, ConstantSpringFromActiveToPassiveLimit) {
 }
 
 TEST_F(SoilConstants, StressDependentSpringSpansTheStretch) {
-  ConstanteBeddingstijfheid = false;
+  Rekenopties.ConstanteBeddingstijfheid = false;
   // k1 = 100 (3 - 1/3) / 0.01 = 26666.7; the passive limit lies 1000 r = 10 mm beyond the active one.
   const TVeerUitkomst u = BerekenenVeerkarakteristiek(Vraag({{5, 30}, {9, 0.01}}));
   ASSERT_TRUE(u.Getekend);
@@ -176,7 +176,7 @@ TEST_F(SoilConstants, StressDependentSpringSpansTheStretch) {
 }
 
 TEST_F(SoilConstants, TriLinearSpringFollowsTheCalculationsLaw) {
-  NietLineaireBeddingstijfheid = true;
+  Rekenopties.NietLineaireBeddingstijfheid = true;
   TriLineairKnikpuntA = 0.5;
   TriLineairKnikpuntB = 0.8;
   const TVeerUitkomst u =
@@ -210,7 +210,7 @@ TEST_F(SoilConstants, OverConsolidationEntersTheNeutralStressOnce) {
 }
 
 TEST_F(SoilConstants, EnteredCoefficientsAreCheckedLeftAndGuardedRight) {
-  LabdasDoorProgramma = false;
+  Rekenopties.LabdasDoorProgramma = false;
   const auto texts = [](const TVeerUitkomst& u) {
     std::vector<std::string> r;
     for (const auto& m : u.Meldingen) r.push_back(m.Tekst);
@@ -238,7 +238,7 @@ TEST_F(SoilConstants, EnteredCoefficientsAreCheckedLeftAndGuardedRight) {
       {{{5, 0.3}, {6, 0.5}, {7, 0.3}, {9, 0.01}}, false, 1703},
   };
   for (const auto& g : gevallen) {
-    ConstanteBeddingstijfheid = g.constant;
+    Rekenopties.ConstanteBeddingstijfheid = g.constant;
     TVeerVraag v = Vraag(g.k, false);
     v.CohesieTerm = true;
     const TVeerUitkomst u = BerekenenVeerkarakteristiek(v);
@@ -249,7 +249,7 @@ TEST_F(SoilConstants, EnteredCoefficientsAreCheckedLeftAndGuardedRight) {
 }
 
 TEST_F(SoilConstants, StretchZeroStopsAndALargeOneIsQuestioned) {
-  ConstanteBeddingstijfheid = false;
+  Rekenopties.ConstanteBeddingstijfheid = false;
   const TVeerUitkomst nul = BerekenenVeerkarakteristiek(Vraag({{5, 30}, {9, 0}}));
   EXPECT_FALSE(nul.Getekend);
   ASSERT_EQ(nul.Meldingen.size(), 1u);

@@ -18,7 +18,7 @@ double& D(LAAG* t) { return (*t)[2][1]; }
 
 // Levels to the datum: every layer top 0 and -5, sound.
 void NAP() {
-  NiveausTovNAP = true;
+  Rekenopties.NiveausTovNAP = true;
   for (bool l : {true, false})
     for (int p = 1; p <= 2; ++p) (*GrondZijde(l).Diepte)[p][1] = -5;
 }
@@ -34,12 +34,12 @@ class SoilCheck : public ::testing::Test {
     UitlijnTeken = "";
     FormaatDecimaalTeken = '.';
     AantalBouwfasen = 2;
-    GrondConstantAlleBouwfasen = false;
-    LabdasDoorProgramma = true;
-    ConstanteBeddingstijfheid = true;
-    NietLineaireBeddingstijfheid = false;
-    NiveausTovNAP = false;
-    HellendeWandMaaiveld = false;
+    Rekenopties.GrondConstantAlleBouwfasen = false;
+    Rekenopties.LabdasDoorProgramma = true;
+    Rekenopties.ConstanteBeddingstijfheid = true;
+    Rekenopties.NietLineaireBeddingstijfheid = false;
+    Rekenopties.NiveausTovNAP = false;
+    Rekenopties.HellendeWandMaaiveld = false;
     BovenkantWandNAP = 1;
     // Two sound layers per phase and side, counted as the window counts
     // them (the number of rows).
@@ -78,7 +78,7 @@ TEST_F(SoilCheck, EveryCheckReportsWithTheTextOfItsSide) {
   // Phase 2, layer 2 (layer 1 where the fault can only lie in the first
   // layer); the wall top at level 1.000 and a slope of 40 degrees.
   const Geval gevallen[] = {
-      {[](bool l, const TGrondZijde& z) { HellendeWandMaaiveld = true; (l ? Peilen.MaaiveldHellingLinks : Peilen.MaaiveldHellingRechts)[2] = 40; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.HellendeWandMaaiveld = true; (l ? Peilen.MaaiveldHellingLinks : Peilen.MaaiveldHellingRechts)[2] = 40; },
        {"The friction angle (PHI) of the first layer for construction phase no. 2 at the LEFT side is smaller than the angle of the slope:    40.000 [degrees]. This is not allowed; the slope is not stable than !!!",
         "The friction angle (PHI) of the first layer for construction phase no. 2 at the RIGHT side is smaller than the angle of the slope:   40.000 [degrees]. This is not allowed; the slope is not stable than !!!"}},
       {[](bool l, const TGrondZijde& z) { D(z.Diepte) = 0; },
@@ -120,55 +120,55 @@ TEST_F(SoilCheck, EveryCheckReportsWithTheTextOfItsSide) {
       {[](bool l, const TGrondZijde& z) { D(z.VeerOnder) = 0; },
        {"The spring stiffness constant at the LEFT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or smaller than zero",
         "The spring stiffness constant at the RIGHT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { ConstanteBeddingstijfheid = false; D(z.Rek) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.ConstanteBeddingstijfheid = false; D(z.Rek) = 0; },
        {"The linear stretch (the horizontal strectch) at the LEFT side in layer no. 2 is smaller or equal to zero",
         "The linear stretch (the horizontal stretch) at the RIGHT side in layer no. 2 is smaller or equal to zero"}},
-      {[](bool l, const TGrondZijde& z) { LabdasDoorProgramma = false; D(z.LabdaActief) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.LabdasDoorProgramma = false; D(z.LabdaActief) = 0; },
        {"The value for Labda-active of construction phase no. 2 in layer no. 2 at the LEFT side is equal or smaller than zero",
         "The value for Labda-active of construction phase no. 2 in layer no. 2 at the RIGHT side is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { LabdasDoorProgramma = false; D(z.LabdaNeutraal) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.LabdasDoorProgramma = false; D(z.LabdaNeutraal) = 0; },
        {"The value for Labda-neutral of construction phase no. 2 in layer no. 2 at the LEFT side is equal or smaller than zero",
         "The value for Labda-neutral of construction phase no. 2 in layer no. 2 at the RIGHT side is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { LabdasDoorProgramma = false; D(z.LabdaPassief) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.LabdasDoorProgramma = false; D(z.LabdaPassief) = 0; },
        {"The value for Labda-passive of construction phase no. 2 in layer no. 2 at the LEFT side is equal or smaller than zero",
         "The value for Labda-passive of construction phase no. 2 in layer no. 2 at the RIGHT side is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { LabdasDoorProgramma = false; D(z.LabdaActief) = 0.5; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.LabdasDoorProgramma = false; D(z.LabdaActief) = 0.5; },
        {"The value for Labda-neutral of construction phase no. 2 in layer no. 2 at the LEFT side is equal or smaller than Labda-active",
         "The value for Labda-neutral of construction phase no. 2 in layer no. 2 at the RIGHT side is equal or smaller than Labda-active"}},
-      {[](bool l, const TGrondZijde& z) { LabdasDoorProgramma = false; D(z.LabdaActief) = 0.4; D(z.LabdaPassief) = 0.4; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.LabdasDoorProgramma = false; D(z.LabdaActief) = 0.4; D(z.LabdaPassief) = 0.4; },
        {"The value for Labda-passive of construction phase no. 2 in layer no. 2 at the LEFT side is equal or smaller than Labda-active",
         "The value for Labda-passive of construction phase no. 2 in layer no. 2 at the RIGHT side is equal or smaller than Labda-active"}},
-      {[](bool l, const TGrondZijde& z) { LabdasDoorProgramma = false; D(z.LabdaPassief) = 0.5; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.LabdasDoorProgramma = false; D(z.LabdaPassief) = 0.5; },
        {"The value for Labda-passive of construction phase no. 2 in layer no. 2 at the LEFT side is equal or smaller than Labda-neutral",
         "The value for Labda-passive of construction phase no. 2 in layer no. 2 at the RIGHT side is equal or smaller than Labda-neutral"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[0]) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[0]) = 0; },
        {"The spring stiffness constant at the LEFT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or smaller than zero",
         "The spring stiffness constant at the RIGHT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[1]) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[1]) = 0; },
        {"The spring stiffness constant at the LEFT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or smaller than zero",
         "The spring stiffness constant at the RIGHT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[2]) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[2]) = 0; },
        {"The second secant value for the spring stiffness at the LEFT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or smaller than zero",
         "The second secant value for the spring stiffness at the RIGHT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[2]) = 3000; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[2]) = 3000; },
        {"The second secant value for the spring stiffness at the LEFT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or larger than the first secant value",
         "The second secant value for the spring stiffness at the RIGHT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or larger than the first secant value"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[3]) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[3]) = 0; },
        {"The second secant value for the spring stiffness at the LEFT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or smaller than zero",
         "The second secant value for the spring stiffness at the RIGHT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[3]) = 3000; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[3]) = 3000; },
        {"The second secant value for the spring stiffness at the LEFT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or larger than the first secant value",
         "The second secant value for the spring stiffness at the RIGHT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or larger than the first secant value"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[4]) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[4]) = 0; },
        {"The third secant value for the spring stiffness at the LEFT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or smaller than zero",
         "The third secant value for the spring stiffness at the RIGHT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[4]) = 2000; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[4]) = 2000; },
        {"The third secant value for the spring stiffness at the LEFT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or larger than the second secant value",
         "The third secant value for the spring stiffness at the RIGHT side of construction phase no. 2 at the TOP side of layer no. 2 is equal or larger than the second secant value"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[5]) = 0; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[5]) = 0; },
        {"The third secant value for the spring stiffness at the LEFT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or smaller than zero",
         "The third secant value for the spring stiffness at the RIGHT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or smaller than zero"}},
-      {[](bool l, const TGrondZijde& z) { NietLineaireBeddingstijfheid = true; D(z.K[5]) = 2000; },
+      {[](bool l, const TGrondZijde& z) { Rekenopties.NietLineaireBeddingstijfheid = true; D(z.K[5]) = 2000; },
        {"The third secant value for the spring stiffness at the LEFT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or larger than the second secant value",
         "The third secant value for the spring stiffness at the RIGHT side of construction phase no. 2 at the BOTTOM side  of layer no. 2 is equal or larger than the second secant value"}},
   };
@@ -192,7 +192,7 @@ TEST_F(SoilCheck, OnlyTheFirstErrorAndNoPhaseForTheSameSoil) {
   EXPECT_FALSE(ControlerenGrondlagen(fout));
   EXPECT_EQ(fout, "The cohesion of layer no. 2 is at the LEFT side for construction phase no. 1 smaller than zero");
   // The same soil in all phases: phase 1 alone, messages without a phase.
-  GrondConstantAlleBouwfasen = true;
+  Rekenopties.GrondConstantAlleBouwfasen = true;
   Grondlagen.CohesieLinks[1][1] = 0;
   fout.clear();
   EXPECT_TRUE(ControlerenGrondlagen(fout)) << fout;
@@ -215,7 +215,7 @@ TEST_F(SoilCheck, LimitValuesThatPass) {
       {"delta 0", [] { Grondlagen.DeltaActiefLinks[2][1] = 0; }},
       {"dry equal to saturated", [] { Grondlagen.GewichtDroogLinks[2][1] = 18; }},
       {"a top at the wall top", [] {
-         NiveausTovNAP = true;
+         Rekenopties.NiveausTovNAP = true;
          for (bool l : {true, false})
            for (int p = 1; p <= 2; ++p) {
              (*GrondZijde(l).Diepte)[p][0] = 1;

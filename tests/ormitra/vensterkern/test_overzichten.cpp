@@ -30,7 +30,7 @@ class LoadReviews : public ::testing::Test {
     // Fixed numbers, right-aligned.
     BeginnenEngels(1);
     UitlijnTeken = "";
-    KlassiekeCoefficienten = false;
+    Rekenopties.KlassiekeCoefficienten = false;
   }
   void TearDown() override { InitialiserenInvoer(); }
 };
@@ -91,7 +91,7 @@ TEST_F(LoadReviews, HorizontalConditions) {
   golden::Vergelijken("overzicht-horizontaal.txt", Samen(OverzichtHorizontaleCondities()));
 
   // Classic coefficients: no variable or permanent line anywhere.
-  KlassiekeCoefficienten = true;
+  Rekenopties.KlassiekeCoefficienten = true;
   for (const std::string& r : OverzichtHorizontaleCondities()) {
     EXPECT_NE(r, Tekst(1729));
     EXPECT_NE(r, Tekst(1730));
@@ -117,7 +117,7 @@ TEST_F(LoadReviews, InDutch) {
 
 TEST_F(LoadReviews, VerticalLoadsOnAFlatSurface) {
   AantalBouwfasen = 3;
-  ProbabilistischeBerekening = true;
+  Rekenopties.ProbabilistischeBerekening = true;
   auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
   auto& t = VlakkeBelastingen.TrapeziumBelasting;
   auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
@@ -178,7 +178,7 @@ TEST_F(LoadReviews, VerticalLoadsOnAFlatSurface) {
 
 TEST_F(LoadReviews, VerticalLoadsOnAKinkedSurface) {
   AantalBouwfasen = 2;
-  GekniktMaaiveld = true;
+  Rekenopties.GekniktMaaiveld = true;
   auto& k = GekniktMaaiveldLasten;
   GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 2;
   k.LijnAfstandLinks[1][1] = 1;

@@ -20,7 +20,7 @@ class ResultCurveTest : public ::testing::Test {
     LengteWand = 10;
     AantalKnopen[1] = 5;
     for (int j = 0; j <= 5; ++j) KnoopAfstand[1][j] = 2.0 * j;
-    KlassiekeCoefficienten = true;
+    Rekenopties.KlassiekeCoefficienten = true;
     krommen = std::make_unique<TResultaatKrommen>();
   }
   std::unique_ptr<TResultaatKrommen> krommen;
@@ -90,7 +90,7 @@ TEST_F(ResultCurveTest, ToeAsDatumLevelAndInASeries) {
     LengteKeuze = g.keuze;
     StartLengteWand = 8;
     DeltaLengteWand = 0.5;
-    NiveausTovNAP = g.nap;
+    Rekenopties.NiveausTovNAP = g.nap;
     BovenkantWandNAP = 2;
     bool geen = true;
     OphalenMomentKromme(1, *krommen, geen, 3, true);
@@ -115,7 +115,7 @@ TEST_F(ResultCurveTest, CombinationOfDesignApproachOneOnly) {
     double x;
   } gevallen[] = {{false, 1, -20}, {false, 2, -10}, {false, 3, -10}, {true, 1, -10}};
   for (const Geval& g : gevallen) {
-    KlassiekeCoefficienten = g.klassiek;
+    Rekenopties.KlassiekeCoefficienten = g.klassiek;
     EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
     bool geen = true;
     OphalenMomentKromme(1, *krommen, geen, 1, false);

@@ -24,6 +24,7 @@
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Rekenfout.h"
+#include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
 namespace {
@@ -163,7 +164,8 @@ TEST_F(WindowBase, HelpOpensTheLanguagesPageOrSaysThereIsNone) {
   pagina.close();
   HelpMap = map.path().toStdString();
   std::vector<std::string> geopend;
-  HelpOpenenHaak = [&](const std::string& p) {
+  OmgevingOpname omgeving;
+  omgeving.hulpPaginaOpenen = [&](const std::string& p) {
     geopend.push_back(p);
     return true;
   };
@@ -184,7 +186,6 @@ TEST_F(WindowBase, HelpOpensTheLanguagesPageOrSaysThereIsNone) {
   EXPECT_EQ(rec.meldingen[0].tekst, "There is no help page for this subject yet. Help context: 6000");
   EXPECT_EQ(rec.meldingen[0].soort, MeldingSoort::Informatie);
   HelpMap.clear();
-  HelpOpenenHaak = nullptr;
 }
 
 TEST_F(WindowBase, FormVariableIsNullOnceTheWindowIsGone) {
