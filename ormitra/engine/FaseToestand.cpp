@@ -78,11 +78,14 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   // stiffness history, and so the results, depend on what ran before. The
   // phases before the first one of the sequence keep theirs: an unchanged
   // phase takes them over.
-  for (int p = std::clamp(T.FaseNr, 1, MaxBouwfasen); p <= MaxBouwfasen; ++p) {
+  // The phases above the highest one written hold zeros already.
+  const int eerste = std::clamp(T.FaseNr, 1, MaxBouwfasen);
+  for (int p = eerste; p <= std::clamp(HoogsteFaseMetKrachten, eerste, MaxBouwfasen); ++p) {
     NormaalkrachtMoot[p].Vullen(0);
     VerticaleKrachtRechtsMoot[p].Vullen(0);
     VerticaleKrachtLinksMoot[p].Vullen(0);
   }
+  HoogsteFaseMetKrachten = eerste - 1;
 }
 
 void FaseToestandBewaren() {

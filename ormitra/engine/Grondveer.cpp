@@ -476,6 +476,7 @@ template <bool AlleenWrijving = false>
 void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S,
                   const FaseRekenToestand::TOpenTotalen& pas) {
   const int p = T.FaseNr, n = pas.Knopen;
+  KrachtenVanFase(p);
   const TZijdeFaseVast& vast = T.*S.Vast;
   const MOOT& h = T.ElementLengteMoot;
   const MOOT& lijn = T.*S.VeerlijnSpanning;

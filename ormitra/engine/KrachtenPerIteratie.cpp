@@ -203,6 +203,7 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
 
 void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
+  KrachtenVanFase(p);
   const bool diepwandN = !Wand.DamwandGekozen && Wand.NormaalkrachtInStijfheid;
   // Open totals of the pass before: a counting pass sums anew over the same
   // nodes; a pass that does not count keeps the per-node friction forces of

@@ -808,6 +808,15 @@ inline MOOT VeerVerschuivingRechts{}, VeerVerschuivingLinks{};
 inline MOOT StijfheidEIMoot{}, WerkendeBreedteMoot{};
 inline Reeks<MOOT, 1, MaxBouwfasen> NormaalkrachtMoot{};
 inline Reeks<MOOT, 1, MaxBouwfasen> VerticaleKrachtRechtsMoot{}, VerticaleKrachtLinksMoot{};
+// The highest phase whose normal force or wall friction above may hold
+// anything but zeros; every phase above it holds zeros. The start of a
+// sequence clears the phases it computes, and most of those were never
+// reached by a run: this spares reading or writing their tables again.
+// Whatever writes into a phase's tables says so first.
+inline int HoogsteFaseMetKrachten = 0;
+inline void KrachtenVanFase(int p) {
+  if (p > HoogsteFaseMetKrachten) HoogsteFaseMetKrachten = p;
+}
 
 inline MOOT VerplaatsingVorigeIteratie{}, VerplaatsingVorigeStap{}, StijfheidEIVorigeStap{};
 

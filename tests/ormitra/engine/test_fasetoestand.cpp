@@ -70,6 +70,7 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
       VerticaleKrachtRechtsMoot[p].Vullen(20);
       VerticaleKrachtLinksMoot[p].Vullen(-30);
     }
+    KrachtenVanFase(MaxBouwfasen);  // as the run's passes say of their phases
     Wand.DiepwandEig.Xu.Vullen(250);
     T.FaseNr = begin;
     FaseBeginToestand(T);

@@ -4,10 +4,13 @@
 // balance.
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <vector>
 
 #include "Fasenloop.h"
 #include "Proefopzet.h"
+#include "ormitra/engine/FaseToestand.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -49,6 +52,32 @@ double VeerTotaal() {
   for (int i = 1; i <= AantalKnopen[LengteVariant]; ++i)
     k += (Knopen.BeddingsmodulusRechts[i] + Knopen.BeddingsmodulusLinks[i]) * (z[i] - z[i - 1]);
   return k;
+}
+
+// A new sequence starts without the normal force and wall friction a whole
+// run left: every phase from its first one on holds zeros at every node, the
+// phases before it keep theirs to the bit.
+TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
+  VoorbeeldEenvoudig();
+  DoorrekenenFasen();
+  ASSERT_GE(AantalBouwfasen, 3);
+  using Tabellen = Reeks<MOOT, 1, MaxBouwfasen>;
+  const std::array<Tabellen*, 3> tabellen{&NormaalkrachtMoot, &VerticaleKrachtRechtsMoot, &VerticaleKrachtLinksMoot};
+  std::vector<Tabellen> gelaten;
+  for (const Tabellen* t : tabellen) gelaten.push_back(*t);
+  bool latereFase = false;  // the run left friction in a phase the sequence computes
+  for (int p = 3; p <= AantalBouwfasen; ++p) latereFase |= !(VerticaleKrachtRechtsMoot[p] == MOOT{});
+  ASSERT_TRUE(latereFase);
+
+  FaseRekenToestand T;
+  for (int begin : {3, 1}) {
+    SCOPED_TRACE(begin);
+    T.FaseNr = begin;
+    FaseBeginToestand(T);
+    for (std::size_t t = 0; t < tabellen.size(); ++t)
+      for (int p = 1; p <= MaxBouwfasen; ++p)
+        EXPECT_TRUE((*tabellen[t])[p] == (p < begin ? gelaten[t][p] : MOOT{})) << "table " << t << ", phase " << p;
+  }
 }
 
 TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
