@@ -617,7 +617,8 @@ void TSDIAppForm::StartenBerekeningInDraad(const std::string& naam) {
   statusBar()->showMessage(Q(Tekst(6650)));
   voortgangKlok_->start();
   RapportVoortgang* v = voortgang_.get();
-  rekenDraad_ = QThread::create([this, v, naam] {
+  rekenDraad_ = QThread::create([this, v, naam, begin = BijDraadBegin] {
+    if (begin) begin();
     bool gelukt = false;
     std::string fout;
     try {

@@ -95,6 +95,9 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   // Called on the window's thread when a calculation on the worker thread
   // has ended, after its report is shown.
   std::function<void()> NaBerekening;
+  // Called on the worker thread before it calculates: a test holds the
+  // thread there until it has seen the window answer.
+  std::function<void()> BijDraadBegin;
 
  protected:
   void changeEvent(QEvent* e) override;

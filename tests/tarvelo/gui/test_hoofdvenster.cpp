@@ -17,7 +17,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <utility>
 
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -175,7 +178,22 @@ TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadle
 
   // Every turn of the event loop while the thread works is counted; the
   // first looks at the window: a menu opens, the commands that would change
-  // the problem are held, help is not, and the progress is on view.
+  // the problem are held, help is not, and the progress is on view. The
+  // thread waits for that look, so that a busy machine cannot let it end
+  // before the loop first turns.
+  std::promise<void> eersteDraai;
+  bool losgelaten = false;
+  const auto loslaten = [&] {
+    if (!std::exchange(losgelaten, true)) eersteDraai.set_value();
+  };
+  // A failed assertion lets the thread go too, so that the window can end.
+  const struct TBijEinde {
+    std::function<void()> doen;
+    ~TBijEinde() { doen(); }
+  } bijEinde{loslaten};
+  venster->BijDraadBegin = [gezien = eersteDraai.get_future().share()] {
+    gezien.wait_for(std::chrono::minutes(2));
+  };
   int draaien = 0;
   bool bezigBijEersteDraai = false, menuOpen = false, berekenenUit = false, hulpAan = false, balkZichtbaar = false;
   QTimer draai;
@@ -191,6 +209,7 @@ TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadle
     berekenenUit = !Aan("Berekening1") && !Aan("PlaatsVanDePalen") && !Aan("NieuwProbleem");
     hulpAan = Aan("HelpAboutItem");
     balkZichtbaar = !venster->findChild<QProgressBar*>(QStringLiteral("BerekeningVoortgang"))->isHidden();
+    loslaten();
   });
   QEventLoop lus;
   bool klaar = false;
