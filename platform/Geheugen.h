@@ -17,4 +17,17 @@ namespace platform {
 // rest (the pieces of pages at the ends, memory elsewhere) is written.
 void NullenGeheugen(void* p, std::size_t n);
 
+// Sets n bytes from p to zero, writing only where some byte may not be zero
+// yet, so that a reset of data a process has not used yet touches none of
+// it. A page of the program's zero-initialised static storage that the
+// system reports as never written (and not swapped out) reads as zeros and
+// is passed by; elsewhere the part of each page in the range is read first
+// and written only when some byte of it is not zero. When the system's page
+// map cannot be read, every byte of the static storage is written.
+void NullenWaarNodig(void* p, std::size_t n);
+
+// With true, NullenWaarNodig writes every byte, as a plain clear does: a test
+// compares what the two leave. False again restores the skipping.
+void NullenWaarNodigVolledig(bool volledig);
+
 }  // namespace platform
