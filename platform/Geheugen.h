@@ -9,6 +9,7 @@
 // supplies them again as fresh zero pages, and only when they are used.
 
 #include <cstddef>
+#include <span>
 
 namespace platform {
 
@@ -25,6 +26,14 @@ void NullenGeheugen(void* p, std::size_t n);
 // and written only when some byte of it is not zero. When the system's page
 // map cannot be read, every byte of the static storage is written.
 void NullenWaarNodig(void* p, std::size_t n);
+
+// The same for several ranges, cleared in the order given with one look at
+// the page map where they lie close together: the parts of one record.
+struct TBereik {
+  void* begin;
+  std::size_t grootte;
+};
+void NullenWaarNodig(std::span<const TBereik> bereiken);
 
 // With true, NullenWaarNodig writes every byte, as a plain clear does: a test
 // compares what the two leave. False again restores the skipping.

@@ -856,6 +856,17 @@ void Nullen(T& opslag) {
     platform::NullenWaarNodig(static_cast<void*>(&opslag), sizeof opslag);
 }
 
+// Clears several arrays or records below 64 KB as Nullen does, with one look
+// at which of their pages were ever written: the parts of a record that a
+// reset clears together.
+template <class... T>
+void NullenSamen(T&... opslagen) {
+  static_assert(((std::is_trivially_copyable_v<T> && sizeof(T) < 64 * 1024) && ...),
+                "only plain numbers and flags below the size of a large store");
+  const platform::TBereik bereiken[] = {{static_cast<void*>(&opslagen), sizeof(T)}...};
+  platform::NullenWaarNodig(bereiken);
+}
+
 // Clears the result store before a run.
 void WissenResultaten();
 // True when some placed anchor of some phase 1..AantalBouwfasen is of a type

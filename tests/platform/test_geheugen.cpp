@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -117,4 +118,24 @@ TEST(Memory, ClearWhereNeededLeavesUntouchedPagesUntouched) {
   EXPECT_EQ(ongebruikt[3 * 4096 + 10], 0);
   EXPECT_FALSE(Aanwezig(ongebruikt + 4096));
   EXPECT_FALSE(Aanwezig(ongebruikt + 4 * 4096));
+}
+
+namespace {
+unsigned char naFork[4 * 4096];
+}  // namespace
+
+TEST(Memory, ClearWhereNeededInAForkedChildLooksAtItsOwnPages) {
+  // The parent has looked at the page map already (and never wrote these
+  // pages); the child writes one and clears it: it must read its own map.
+  platform::NullenWaarNodig(naFork, sizeof naFork);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    naFork[2 * 4096 + 1] = 9;
+    platform::NullenWaarNodig(naFork, sizeof naFork);
+    ::_exit(naFork[2 * 4096 + 1] == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's page was not cleared";
 }
