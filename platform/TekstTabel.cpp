@@ -1,5 +1,7 @@
 #include "platform/TekstTabel.h"
 
+#include <sys/mman.h>
+
 #include <charconv>
 #include <new>
 
@@ -100,8 +102,11 @@ TekstTabel TekstTabel::Ingebouwd(std::string_view tsv) { return TekstTabel(tsv, 
 
 void TekstTabel::Opbouwen(std::string_view tsv) {
   tsv_ = tsv;
-  plaats_.reset(static_cast<std::uint32_t*>(std::calloc(AantalBerichten, sizeof(std::uint32_t))));
-  if (!plaats_) throw std::bad_alloc();
+  // Not calloc: it writes zeros over memory its heap had before.
+  void* p = ::mmap(nullptr, sizeof(std::uint32_t) * AantalBerichten, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  plaats_.reset(static_cast<std::uint32_t*>(p));
   VoorElkeRegel(tsv, [this](std::size_t begin, const Velden& v) {
     if (v.n < 0 || v.n >= AantalBerichten) return;
     std::uint32_t& plaats = plaats_[static_cast<std::size_t>(v.n)];
@@ -128,6 +133,10 @@ void TekstTabel::Opbouwen(std::string_view tsv) {
       apart_.push_back(teksten);
     }
   });
+}
+
+void TekstTabel::Vrijgeven::operator()(std::uint32_t* p) const {
+  ::munmap(p, sizeof(std::uint32_t) * AantalBerichten);
 }
 
 std::optional<std::string_view> TekstTabel::Tekst(int n, Taal taal) const {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <functional>
@@ -58,7 +57,7 @@ class TekstTabel {
   void Opbouwen(std::string_view tsv);
 
   struct Vrijgeven {
-    void operator()(std::uint32_t* p) const { std::free(p); }
+    void operator()(std::uint32_t* p) const;
   };
   static constexpr std::uint32_t Apart = 0x80000000u;
 
@@ -66,8 +65,8 @@ class TekstTabel {
   std::string_view tsv_;
   // By message number: 0 missing; 1 + the offset in tsv_ of its line, whose
   // fields are the texts as they stand; or Apart | the index in apart_.
-  // Zeroed by calloc, so that only the pages of the numbers in use are
-  // ever written.
+  // Fresh zero pages of their own, so that only the pages of the numbers
+  // in use are ever written.
   std::unique_ptr<std::uint32_t[], Vrijgeven> plaats_;
   std::vector<std::array<std::string_view, 2>> apart_;  // [English, Dutch]
   std::deque<std::string> bewerkt_;                     // texts with escapes or cut
