@@ -126,9 +126,17 @@ TPaginaKaart& PaginaKaart() {
 std::atomic<bool> volledigNullen{false};
 
 bool AllesNul(const unsigned char* p, std::size_t n) {
-  for (; n >= sizeof(std::uint64_t); p += sizeof(std::uint64_t), n -= sizeof(std::uint64_t)) {
+  // Eight words at a time, or-ed together, so that the compiler can use its
+  // widest registers; the rest word by word and byte by byte.
+  constexpr std::size_t W = sizeof(std::uint64_t);
+  for (; n >= 8 * W; p += 8 * W, n -= 8 * W) {
+    std::uint64_t w[8];
+    std::memcpy(w, p, sizeof w);
+    if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) != 0) return false;
+  }
+  for (; n >= W; p += W, n -= W) {
     std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
+    std::memcpy(&w, p, W);
     if (w != 0) return false;
   }
   for (; n > 0; ++p, --n)
@@ -176,7 +184,7 @@ void NullenWaarNodig(std::span<const TBereik> bereiken) {
       if (paginaBegin >= statischBegin && paginaBegin < statischEinde) {
         if (paginaBegin < kaartBegin || paginaBegin >= kaartEinde) {
           kaartBegin = laagste <= paginaBegin && paginaBegin - laagste < Blok * pagina ? std::max(laagste, statischBegin)
-                                                                                        : paginaBegin;
+                                                                                       : paginaBegin;
           kaartEinde = std::min({statischEinde, (verstEinde + pagina - 1) & ~(pagina - 1), kaartBegin + Blok * pagina});
           gelezen = PaginaKaart().Lezen(kaartBegin, (kaartEinde - kaartBegin) / pagina, beschreven);
         }

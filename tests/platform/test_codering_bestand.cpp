@@ -65,8 +65,7 @@ TEST(TextTable, ANumberOnSeveralLinesKeepsEachLanguagesLastText) {
     int n;
     const char* engels;  // nullptr: missing
     const char* nederlands;
-  } gevallen[] = {{1, "One", "Een bis"}, {2, "Two", "x"}, {3, "Three", "x\ty"},
-                  {4, "first\n", "vier"}, {9, "last", nullptr}, {5, nullptr, nullptr}};
+  } gevallen[] = {{1, "One", "Een bis"}, {2, "Two", "x"}, {3, "Three", "x\ty"}, {4, "first\n", "vier"}, {9, "last", nullptr}, {5, nullptr, nullptr}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.n);
     const auto engels = t.Tekst(g.n, TekstTabel::Engels);

@@ -100,7 +100,7 @@ TEST(Memory, ClearWhereNeededClearsExactlyTheRangeWhateverItHeld) {
           for (std::size_t i = 0; i < grootte; ++i) {
             const unsigned char verwacht =
                 i >= g.van && i < g.van + g.n ? 0 : i % stap < 4096 ? static_cast<unsigned char>(1 + i % 251)
-                                                                     : 0;
+                                                                    : 0;
             ASSERT_EQ(buffer[i], verwacht) << "byte " << i << " of a clear of " << g.n << " bytes from " << g.van
                                            << (volledig ? ", writing all" : "");
           }
