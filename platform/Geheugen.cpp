@@ -215,8 +215,10 @@ void NullenGeheugen(void* p, std::size_t n) {
     return;
   }
   PaginaKaart().Vergeten(vrijBegin, (vrijEinde - vrijBegin) / pagina);
-  std::memset(p, 0, vrijBegin - begin);
-  std::memset(reinterpret_cast<void*>(vrijEinde), 0, einde - vrijEinde);
+  // The pieces of pages at the ends, shared with other data, are written
+  // only where they may hold something.
+  const TBereik randen[] = {{p, vrijBegin - begin}, {reinterpret_cast<void*>(vrijEinde), einde - vrijEinde}};
+  NullenWaarNodig(randen);
 }
 
 }  // namespace platform

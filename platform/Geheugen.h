@@ -15,7 +15,8 @@ namespace platform {
 
 // Sets n bytes from p to zero. Whole pages inside the program's
 // zero-initialised static storage are released instead of written; the
-// rest (the pieces of pages at the ends, memory elsewhere) is written.
+// rest (the pieces of pages at the ends, memory elsewhere) is cleared as
+// NullenWaarNodig clears.
 void NullenGeheugen(void* p, std::size_t n);
 
 // Sets n bytes from p to zero, writing only where some byte may not be zero
