@@ -3,8 +3,11 @@
 // one line per message, "number<TAB>English<TAB>Dutch", escapes \t \n \\,
 // lines starting with '#' are comments. An empty field is a missing text.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,9 +23,11 @@ void LezenTekstRegels(std::string_view tsv,
 
 // The texts of messages 0..9999 (a line with another number is left out),
 // each cut to MaxTekens characters once, when the table is built, as the
-// programs' lookup buffer cut them. Building it only finds where each text
-// lies: a text without escapes and within MaxTekens is looked up where it
-// stands in the table, so a program starts without copying its texts.
+// programs' lookup buffer cut them. Building it only notes where each line
+// lies, four bytes a message: a lookup finds the text in its line, where it
+// stands in the table, so a program starts without copying its texts. Only
+// a text with escapes or beyond MaxTekens, or a number on more than one
+// line, is kept apart, as it reads after building.
 class TekstTabel {
  public:
   enum Taal { Engels = 0,
@@ -51,9 +56,20 @@ class TekstTabel {
   TekstTabel(std::string_view tsv, Vast);
   void Opbouwen(std::string_view tsv);
 
-  std::string kopie_;                         // the table, when it is not compiled in
-  std::deque<std::string> bewerkt_;           // texts with escapes or cut
-  std::vector<std::string_view> teksten_[2];  // by message number; empty is missing
+  struct Vrijgeven {
+    void operator()(std::uint32_t* p) const;
+  };
+  static constexpr std::uint32_t Apart = 0x80000000u;
+
+  std::string kopie_;  // the table, when it is not compiled in
+  std::string_view tsv_;
+  // By message number: 0 missing; 1 + the offset in tsv_ of its line, whose
+  // fields are the texts as they stand; or Apart | the index in apart_.
+  // Fresh zero pages of their own, so that only the pages of the numbers
+  // in use are ever written.
+  std::unique_ptr<std::uint32_t[], Vrijgeven> plaats_;
+  std::vector<std::array<std::string_view, 2>> apart_;  // [English, Dutch]
+  std::deque<std::string> bewerkt_;                     // texts with escapes or cut
 };
 
 }  // namespace platform

@@ -10,7 +10,9 @@
 // its place.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "ormitra/analyses/Stochasten.h"
 #include "ormitra/model/GebruikersKoppeling.h"
@@ -32,6 +34,29 @@ struct TZUitkomst {
 };
 using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const TStochastenLijst& L)>;
 
+// The reliability function of an analysis. Its empty state is a constant, so
+// that the analysis of the run (a global of some 140 KB) is initialised at
+// build time and costs a process nothing until a probabilistic run uses it
+// (a plain std::function cannot be constant-initialised).
+class TFunctieHouder {
+ public:
+  constexpr TFunctieHouder() = default;
+  template <class F>
+  TFunctieHouder& operator=(F&& f) {
+    functie_.emplace(std::forward<F>(f));
+    return *this;
+  }
+  explicit operator bool() const { return functie_ && *functie_; }
+  // An empty one throws std::bad_function_call, as std::function does.
+  TZUitkomst operator()(int Mechanisme, const TStochastenLijst& L) const {
+    if (!functie_) throw std::bad_function_call();
+    return (*functie_)(Mechanisme, L);
+  }
+
+ private:
+  std::optional<TBetrouwbaarheidsFunctie> functie_;
+};
+
 // Bounds of the iteration. Every linearisation counts, also one that starts
 // again after a point without equilibrium; the halvings are those towards
 // the previous design point within one linearisation.
@@ -45,7 +70,7 @@ inline constexpr int MaxStapHalveringen = 10;
 class TAfdaAnalyse {
  public:
   TStochastenLijst Lijst;
-  TBetrouwbaarheidsFunctie Functie;
+  TFunctieHouder Functie;
 
   int Mechanisme = MechanismeGrond;
   double ZWaarde = 0;
@@ -94,7 +119,7 @@ class TAfdaAnalyse {
 };
 
 // The analysis of the run.
-inline TAfdaAnalyse AfdaAnalyse;
+inline constinit TAfdaAnalyse AfdaAnalyse;
 
 // The deterministic side of the wall function (the phase calculation, the
 // anchor forces, the Culmann coefficients, the phase report) comes from the

@@ -1,10 +1,14 @@
 #include "ormitra/model/NieuwProbleem.h"
 
+#include <array>
+#include <tuple>
+
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Geheugen.h"
 
 namespace ormitra {
 
@@ -35,67 +39,38 @@ void OpvullenLaag(LAAG& tabel, double waarde) {
 
 void WissenBelastingen() {
   auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
-  Nullen(g.SpreidingRechts);
-  Nullen(g.SpreidingLinks);
-  Nullen(g.Spreiding45GradenRechts);
-  Nullen(g.Spreiding45GradenLinks);
-  Nullen(g.GrootteRechts);
-  Nullen(g.GrootteLinks);
-  Nullen(g.BreedteLinks);
-  Nullen(g.BreedteRechts);
-  Nullen(g.SigmaLinks);
-  Nullen(g.SigmaRechts);
-  Nullen(g.VariabelLinks);
-  Nullen(g.VariabelRechts);
   // Of the trapezium load the 45-degree flags stay as they were.
   auto& t = VlakkeBelastingen.TrapeziumBelasting;
-  Nullen(t.SpreidingRechts);
-  Nullen(t.SpreidingLinks);
-  Nullen(t.AfstandQ1Links);
-  Nullen(t.AfstandQ2Links);
-  Nullen(t.AfstandQ1Rechts);
-  Nullen(t.AfstandQ2Rechts);
-  Nullen(t.GrootteQ1Links);
-  Nullen(t.GrootteQ2Links);
-  Nullen(t.GrootteQ1Rechts);
-  Nullen(t.GrootteQ2Rechts);
-  Nullen(t.BreedteLinks);
-  Nullen(t.BreedteRechts);
-  for (TPuntOfLijnlast* last : {&VlakkeBelastingen.Puntlast, &VlakkeBelastingen.Lijnlast}) {
-    Nullen(last->GrootteLinks);
-    Nullen(last->AfstandLinks);
-    Nullen(last->GrootteRechts);
-    Nullen(last->AfstandRechts);
-  }
+  auto& p = VlakkeBelastingen.Puntlast;
+  auto& l = VlakkeBelastingen.Lijnlast;
+  NullenSamen(g.SpreidingRechts, g.SpreidingLinks, g.Spreiding45GradenRechts, g.Spreiding45GradenLinks,
+              g.GrootteRechts, g.GrootteLinks, g.BreedteLinks, g.BreedteRechts, g.SigmaLinks, g.SigmaRechts,
+              g.VariabelLinks, g.VariabelRechts, t.SpreidingRechts, t.SpreidingLinks, t.AfstandQ1Links,
+              t.AfstandQ2Links, t.AfstandQ1Rechts, t.AfstandQ2Rechts, t.GrootteQ1Links, t.GrootteQ2Links,
+              t.GrootteQ1Rechts, t.GrootteQ2Rechts, t.BreedteLinks, t.BreedteRechts, p.GrootteLinks,
+              p.AfstandLinks, p.GrootteRechts, p.AfstandRechts, l.GrootteLinks, l.AfstandLinks, l.GrootteRechts,
+              l.AfstandRechts);
 }
 
 void WissenWandlasten() {
-  Nullen(HorizontaleKrachten.Aantal);
-  Nullen(HorizontaleKrachten.Plaats);
-  Nullen(HorizontaleKrachten.Grootte);
-  Nullen(Momenten.Aantal);
-  Nullen(Momenten.Plaats);
-  Nullen(Momenten.Grootte);
+  NullenSamen(HorizontaleKrachten.Aantal, HorizontaleKrachten.Plaats, HorizontaleKrachten.Grootte, Momenten.Aantal,
+              Momenten.Plaats, Momenten.Grootte);
 }
 
 void WissenAnkers() {
-  for (AnkerTabel* t : {&Verankering.AnkerDiepteLinks, &Verankering.AnkerDiepteRechts, &Verankering.AnkerOppervlakLinks, &Verankering.AnkerOppervlakRechts,
-                        &Verankering.AnkerLengteLinks, &Verankering.AnkerLengteRechts, &Verankering.AnkerVloeikrachtLinks,
-                        &Verankering.AnkerVloeikrachtRechts, &Verankering.AnkerVloeikrachtSigmaLinks, &Verankering.AnkerVloeikrachtSigmaRechts,
-                        &Verankering.AnkerVoorspanningLinks, &Verankering.AnkerVoorspanningRechts})
-    Nullen(*t);
-  Nullen(Verankering.AantalAnkersRechts);
-  Nullen(Verankering.AantalAnkersLinks);
+  auto& v = Verankering;
+  NullenSamen(v.AnkerDiepteLinks, v.AnkerDiepteRechts, v.AnkerOppervlakLinks, v.AnkerOppervlakRechts,
+              v.AnkerLengteLinks, v.AnkerLengteRechts, v.AnkerVloeikrachtLinks, v.AnkerVloeikrachtRechts,
+              v.AnkerVloeikrachtSigmaLinks, v.AnkerVloeikrachtSigmaRechts, v.AnkerVoorspanningLinks,
+              v.AnkerVoorspanningRechts, v.AantalAnkersRechts, v.AantalAnkersLinks);
 }
 
 void WissenGekniktMaaiveld() {
-  for (FaseAantal* n : {&GekniktMaaiveldLasten.AantalLijnlastenLinks, &GekniktMaaiveldLasten.AantalLijnlastenRechts, &Peilen.AantalKnikpuntenLinks,
-                        &Peilen.AantalKnikpuntenRechts, &GekniktMaaiveldLasten.AantalBloklastenLinks, &GekniktMaaiveldLasten.AantalBloklastenRechts})
-    Nullen(*n);
-  Nullen(Peilen.GekniktMaaiveldXLinks);
-  Nullen(Peilen.GekniktMaaiveldYLinks);
-  Nullen(Peilen.GekniktMaaiveldXRechts);
-  Nullen(Peilen.GekniktMaaiveldYRechts);
+  auto& k = GekniktMaaiveldLasten;
+  NullenSamen(k.AantalLijnlastenLinks, k.AantalLijnlastenRechts, Peilen.AantalKnikpuntenLinks,
+              Peilen.AantalKnikpuntenRechts, k.AantalBloklastenLinks, k.AantalBloklastenRechts);
+  NullenSamen(Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks, Peilen.GekniktMaaiveldXRechts,
+              Peilen.GekniktMaaiveldYRechts);
   Nullen(CulmannDiepteRechts);
   Nullen(CulmannDiepteLinks);
   for (TFictieveLabda* f : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
@@ -103,22 +78,21 @@ void WissenGekniktMaaiveld() {
                             &FictieveLabdaNeutraalRechts})
     Nullen(*f);
   // The load tables and variable flags; the factor tables belong to the pass.
-  auto& k = GekniktMaaiveldLasten;
-  for (StrooklastTabel* t : {&k.LijnAfstandRechts, &k.LijnAfstandLinks, &k.LijnGrootteLinks, &k.LijnGrootteRechts,
-                             &k.BlokBeginRechts, &k.BlokEindRechts, &k.BlokGrootteRechts, &k.BlokBeginLinks,
-                             &k.BlokEindLinks, &k.BlokGrootteLinks})
-    Nullen(*t);
-  Nullen(k.LijnVariabelLinks);
-  Nullen(k.LijnVariabelRechts);
-  Nullen(k.BlokVariabelLinks);
-  Nullen(k.BlokVariabelRechts);
+  NullenSamen(k.LijnAfstandRechts, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnGrootteRechts, k.BlokBeginRechts,
+              k.BlokEindRechts, k.BlokGrootteRechts, k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks,
+              k.LijnVariabelLinks, k.LijnVariabelRechts, k.BlokVariabelLinks, k.BlokVariabelRechts);
 }
 
 void WissenGrondlagen() {
   auto& g = Grondlagen;
-  // Every layer table of both sides: the ones a phase copy carries.
+  // Every layer table of both sides: the ones a phase copy carries, cleared
+  // with one look at which of their pages were ever written.
+  constexpr std::size_t aantal = std::tuple_size_v<decltype(TGrondZijde::Tabellen)>;
+  std::array<platform::TBereik, 2 * aantal> tabellen;
+  std::size_t i = 0;
   for (Zijde z : {Zijde::Links, Zijde::Rechts})
-    for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen) Nullen(g.*t);
+    for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen) tabellen[i++] = {&(g.*t), sizeof(LAAG)};
+  platform::NullenWaarNodig(tabellen);
   OpvullenLaag(g.OCRLinks, 1);
   OpvullenLaag(g.OCRRechts, 1);
   OpvullenLaag(g.MachtXLinks, 0.5);
@@ -167,23 +141,16 @@ void InitialiserenInvoer() {
   // 3. One wall section.
   Wand.AantalSecties = 1;
   // 4. Levels.
-  Nullen(Peilen.MaaiveldLinks);
-  Nullen(Peilen.MaaiveldRechts);
-  Nullen(Peilen.MaaiveldLinksSigma);
-  Nullen(Peilen.MaaiveldRechtsSigma);
-  for (int r : {1, 2, 5, 6}) Nullen(Peilen.Grondwaterstand[r]);
-  Nullen(Peilen.GrondwaterstandRechtsSigma);
-  Nullen(Peilen.GrondwaterstandLinksSigma);
+  NullenSamen(Peilen.MaaiveldLinks, Peilen.MaaiveldRechts, Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma);
+  NullenSamen(Peilen.Grondwaterstand[1], Peilen.Grondwaterstand[2], Peilen.Grondwaterstand[5],
+              Peilen.Grondwaterstand[6], Peilen.GrondwaterstandRechtsSigma, Peilen.GrondwaterstandLinksSigma);
   // 5. Forces, supports, moments, anchor types of the anchors, presence flags.
   WissenWandlasten();
-  Nullen(VasteSteunpunten.VastSteunpuntDiepte);
-  Nullen(Inklemmingen.InklemmingDiepte);
-  Nullen(Verankering.AnkerTypeNrRechts);
-  Nullen(Verankering.AnkerTypeNrLinks);
-  for (FaseVlag* v : {&VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks, &VlakkeBelastingen.TrapeziumBelastingAanwezigLinks,
-                      &VlakkeBelastingen.PuntlastAanwezigLinks, &VlakkeBelastingen.LijnlastAanwezigLinks, &VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts,
-                      &VlakkeBelastingen.TrapeziumBelastingAanwezigRechts, &VlakkeBelastingen.LijnlastAanwezigRechts, &VlakkeBelastingen.PuntlastAanwezigRechts})
-    Nullen(*v);
+  auto& vb = VlakkeBelastingen;
+  NullenSamen(VasteSteunpunten.VastSteunpuntDiepte, Inklemmingen.InklemmingDiepte, Verankering.AnkerTypeNrRechts,
+              Verankering.AnkerTypeNrLinks, vb.GelijkmatigeBelastingAanwezigLinks, vb.TrapeziumBelastingAanwezigLinks,
+              vb.PuntlastAanwezigLinks, vb.LijnlastAanwezigLinks, vb.GelijkmatigeBelastingAanwezigRechts,
+              vb.TrapeziumBelastingAanwezigRechts, vb.LijnlastAanwezigRechts, vb.PuntlastAanwezigRechts);
   Rekenopties.HellendeWandMaaiveld = false;
   // 6. Options.
   Grondinvoer.GekromdePassieveGlijvlakken = true;
@@ -196,8 +163,7 @@ void InitialiserenInvoer() {
   Rekenopties.WandwrijvingActiefGelijkPassief = true;
   Rekenopties.GrondConstantAlleBouwfasen = true;
   // 7. No fixed supports or fixities, one phase, steel stiffness, no anchor types.
-  Nullen(VasteSteunpunten.AantalVasteSteunpunten);
-  Nullen(Inklemmingen.AantalInklemmingen);
+  NullenSamen(VasteSteunpunten.AantalVasteSteunpunten, Inklemmingen.AantalInklemmingen);
   AantalBouwfasen = 1;
   Wand.EModulusWand = 2.1e8;
   Verankering.AantalAnkerTypes = 0;
@@ -211,15 +177,10 @@ void InitialiserenInvoer() {
     Nullen(*s);
   Wand.DamwandEig.PlastischModulus = false;
   // 10. No normal force on the wall.
-  Nullen(NormaalkrachtWand.Plaats);
-  Nullen(NormaalkrachtWand.Kracht);
+  NullenSamen(NormaalkrachtWand.Plaats, NormaalkrachtWand.Kracht);
   // 11. No arbitrary surcharge on either side.
-  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts);
-  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts);
-  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteLinks);
-  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks);
-  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts);
-  Nullen(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks);
+  auto& w = vb.WillekeurigeBovenbelasting;
+  NullenSamen(w.GrootteRechts, w.AfstandRechts, w.GrootteLinks, w.AfstandLinks, w.AantalRechts, w.AantalLinks);
   // 12. Wall length and series.
   Wand.StartLengteWand = 10;
   Wand.DeltaLengteWand = 1;
@@ -236,15 +197,7 @@ void InitialiserenInvoer() {
   Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
   Kansinstellingen.AfbreekfoutBeta.Vullen(0.02);
   // 14. Spring supports, slopes, underwater concrete.
-  Nullen(VerendeSteunpunten.AantalVerendeSteunpunten);
-  Nullen(VerendeSteunpunten.VerendSteunpuntDiepte);
-  Nullen(VerendeSteunpunten.VerendSteunpuntStijfheid);
-  Nullen(VerendeSteunpunten.VerendSteunpuntRotatieStijfheid);
-  Nullen(Peilen.MaaiveldHellingLinks);
-  Nullen(Peilen.MaaiveldHellingRechts);
-  Nullen(OnderwaterbetonOnderkant);
-  Nullen(OnderwaterbetonBovenkant);
-  Nullen(OnderwaterbetonZijde);
+  NullenSamen(VerendeSteunpunten.AantalVerendeSteunpunten, VerendeSteunpunten.VerendSteunpuntDiepte, VerendeSteunpunten.VerendSteunpuntStijfheid, VerendeSteunpunten.VerendSteunpuntRotatieStijfheid, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingRechts, OnderwaterbetonOnderkant, OnderwaterbetonBovenkant, OnderwaterbetonZijde);
   // 15. Per phase: one layer count, anchor type 1, no phase text.
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     Grondlagen.AantalLagenLinks[p] = 1;
@@ -255,25 +208,15 @@ void InitialiserenInvoer() {
   }
   // 16. Anchor types.
   Verankering.AnkerTypeEModulus.Vullen(2.1e8);
-  Nullen(Verankering.AnkerTypeOppervlak);
-  Nullen(Verankering.AnkerTypeVloeikracht);
-  Nullen(Verankering.AnkerTypeVloeikrachtSigma);
-  Nullen(Verankering.AnkerTypeVoorspanning);
+  NullenSamen(Verankering.AnkerTypeOppervlak, Verankering.AnkerTypeVloeikracht, Verankering.AnkerTypeVloeikrachtSigma, Verankering.AnkerTypeVoorspanning);
   // 17. Section width and interlock factor 1; the class data count as complete.
   Wand.DamwandEig.BreedteSectie.Vullen(1);
   Wand.DamwandEig.Slotfactor.Vullen(1);
   Wand.DamwandEig.KlasseGegevensCompleet.Vullen(true);
   // 18. No point-load steps.
-  Nullen(VlakkeBelastingen.AantalPuntStappenRechts);
-  Nullen(VlakkeBelastingen.AantalPuntStappenLinks);
+  NullenSamen(VlakkeBelastingen.AantalPuntStappenRechts, VlakkeBelastingen.AantalPuntStappenLinks);
   // 19. Engine arrays that carry over between phases.
-  Nullen(VeerNulspanningRechts);
-  Nullen(VeerNulspanningLinks);
-  Nullen(KorreldrukRechtsMoot);
-  Nullen(KorreldrukLinksMoot);
-  Nullen(WaterdrukRechtsMoot);
-  Nullen(WaterdrukLinksMoot);
-  Nullen(Knopen.VerplaatsingMoot);
+  NullenSamen(VeerNulspanningRechts, VeerNulspanningLinks, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot, WaterdrukLinksMoot, Knopen.VerplaatsingMoot);
   // 20. Bent surface and the Culmann results that depend on it.
   WissenGekniktMaaiveld();
   // 21. Probabilistic and groundwater defaults; no slope deviation, no arbitrary wall load.
@@ -281,24 +224,17 @@ void InitialiserenInvoer() {
   Peilen.CodeVerdelingGrondwaterRechts = 1;
   Peilen.CodeVerdelingGrondwaterLinks = 1;
   Kansinstellingen.DifferentieGrootteAlfa = 0.05;
-  Nullen(Peilen.MaaiveldHellingLinksSigma);
-  Nullen(Peilen.MaaiveldHellingRechtsSigma);
-  Nullen(WillekeurigeBelastingWand.Aantal);
-  Nullen(WillekeurigeBelastingWand.Coordinaat);
-  Nullen(WillekeurigeBelastingWand.Grootte);
+  NullenSamen(Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma, WillekeurigeBelastingWand.Aantal, WillekeurigeBelastingWand.Coordinaat, WillekeurigeBelastingWand.Grootte);
   // 22. Soil.
   WissenGrondlagen();
   // 23. No section descriptions.
   for (auto& s : Wand.SectieOmschrijving) s.clear();
   // 24. Variable flags. The wall load's flag too: a new problem must not
   // inherit whether a previous project's wall load was variable.
-  Nullen(NormaalkrachtWand.Variabel);
-  for (FaseVlag* v : {&VlakkeBelastingen.TrapeziumBelasting.VariabelLinks, &VlakkeBelastingen.TrapeziumBelasting.VariabelRechts,
-                      &VlakkeBelastingen.Lijnlast.VariabelLinks, &VlakkeBelastingen.Lijnlast.VariabelRechts, &VlakkeBelastingen.Puntlast.VariabelLinks,
-                      &VlakkeBelastingen.Puntlast.VariabelRechts, &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks,
-                      &VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelRechts, &HorizontaleKrachten.Variabel,
-                      &Momenten.Variabel, &WillekeurigeBelastingWand.Variabel})
-    Nullen(*v);
+  NullenSamen(NormaalkrachtWand.Variabel, vb.TrapeziumBelasting.VariabelLinks, vb.TrapeziumBelasting.VariabelRechts,
+              vb.Lijnlast.VariabelLinks, vb.Lijnlast.VariabelRechts, vb.Puntlast.VariabelLinks, vb.Puntlast.VariabelRechts,
+              vb.WillekeurigeBovenbelasting.VariabelLinks, vb.WillekeurigeBovenbelasting.VariabelRechts,
+              HorizontaleKrachten.Variabel, Momenten.Variabel, WillekeurigeBelastingWand.Variabel);
   // 25. Seepage and anchor wall.
   Rekenopties.InvloedVerhang = false;
   Verankering.AnkerschotAfstandLinks = Verankering.AnkerschotAfstandRechts = 0;
@@ -306,8 +242,7 @@ void InitialiserenInvoer() {
   Verankering.AnkerschotBovenkantLinks = Verankering.AnkerschotOnderkantLinks = 0;
   Verankering.AnkerschotBovenkantRechts = Verankering.AnkerschotOnderkantRechts = 0;
   // 26. Anchor angles, passive-coefficient limit and the Culmann wedge options.
-  Nullen(Verankering.AnkerHoekRechts);
-  Nullen(Verankering.AnkerHoekLinks);
+  NullenSamen(Verankering.AnkerHoekRechts, Verankering.AnkerHoekLinks);
   Rekenopties.PassieveLabdasBeperken = false;
   Rekenopties.GrensPassieveLabdas = 6;
   AantalGlijvlakkenCulmann = 40;
@@ -343,8 +278,7 @@ void InitialiserenInvoer() {
   // 31. No national annex, every phase reported, no groundwater deviation.
   Rekenopties.NationaleBijlage[1] = false;
   FaseRapporteren = true;
-  Nullen(Peilen.Grondwaterstand[5]);
-  Nullen(Peilen.Grondwaterstand[6]);
+  NullenSamen(Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
   // 32. Earthquake.
   auto& a = AardbevingsBelasting;
   a.ReferentiePiekversnelling = 1;

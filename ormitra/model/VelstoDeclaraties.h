@@ -853,14 +853,27 @@ inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
 // false) in place, without a temporary: the stores are too large to copy.
 // A large store hands its pages back to the system instead of writing them
 // (they return as zeros when next used), so clearing costs what earlier runs
-// used, not the size of the store.
+// used, not the size of the store. A smaller one is written only where it
+// may not read as zeros yet: the new-problem reset of a fresh process then
+// leaves the pages of the data it clears untouched until they are used.
 template <class T>
 void Nullen(T& opslag) {
   static_assert(std::is_trivially_copyable_v<T>, "only plain numbers and flags");
   if constexpr (sizeof opslag >= 64 * 1024)
     platform::NullenGeheugen(static_cast<void*>(&opslag), sizeof opslag);
   else
-    std::memset(static_cast<void*>(&opslag), 0, sizeof opslag);
+    platform::NullenWaarNodig(static_cast<void*>(&opslag), sizeof opslag);
+}
+
+// Clears several arrays or records below 64 KB as Nullen does, with one look
+// at which of their pages were ever written: the parts of a record that a
+// reset clears together.
+template <class... T>
+void NullenSamen(T&... opslagen) {
+  static_assert(((std::is_trivially_copyable_v<T> && sizeof(T) < 64 * 1024) && ...),
+                "only plain numbers and flags below the size of a large store");
+  const platform::TBereik bereiken[] = {{static_cast<void*>(&opslagen), sizeof(T)}...};
+  platform::NullenWaarNodig(bereiken);
 }
 
 // Clears the result store before a run.

@@ -54,6 +54,29 @@ TEST(TextTable, EntriesByLanguageBaseAndTextsCutTo512Characters) {
   EXPECT_FALSE(t.Ingang(20000));
 }
 
+TEST(TextTable, ANumberOnSeveralLinesKeepsEachLanguagesLastText) {
+  // A later line's text takes the place of an earlier one's, an empty field
+  // leaves it, whether either was escaped or not; the Dutch field is the rest
+  // of its line (tabs included); the last line has no line end.
+  const TekstTabel t(
+      "1\tOne\tEen\n1\t\tEen bis\n2\ta\\\\b\tx\n2\tTwo\t\n3\tThree\tx\ty\n"
+      "4\tfirst\\n\t\n4\t\tvier\r\n9\tlast");
+  const struct {
+    int n;
+    const char* engels;  // nullptr: missing
+    const char* nederlands;
+  } gevallen[] = {{1, "One", "Een bis"}, {2, "Two", "x"}, {3, "Three", "x\ty"}, {4, "first\n", "vier"}, {9, "last", nullptr}, {5, nullptr, nullptr}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.n);
+    const auto engels = t.Tekst(g.n, TekstTabel::Engels);
+    const auto nederlands = t.Tekst(g.n, TekstTabel::Nederlands);
+    EXPECT_EQ(engels.has_value(), g.engels != nullptr);
+    EXPECT_EQ(nederlands.has_value(), g.nederlands != nullptr);
+    if (engels && g.engels) EXPECT_EQ(*engels, g.engels);
+    if (nederlands && g.nederlands) EXPECT_EQ(*nederlands, g.nederlands);
+  }
+}
+
 namespace {
 
 int AantalBestanden(const std::filesystem::path& map) {

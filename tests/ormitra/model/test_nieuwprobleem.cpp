@@ -1,8 +1,11 @@
 // The reset to a new problem: its defaults and what it must leave alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ormitra/model/Bestandscontrole.h"
@@ -10,6 +13,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Geheugen.h"
 #include "platform/Haak.h"
 
 using namespace ormitra;
@@ -312,4 +316,67 @@ TEST(NewProblem, ANewProblemAfterEurocodeStillUsesEurocode) {
   EXPECT_FALSE(Rekenopties.KlassiekeCoefficienten);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[7], 1.25) << "the factors themselves are reset";
   Rekenopties.KlassiekeCoefficienten = true;
+}
+
+namespace {
+
+// A record of plain numbers and flags, as the reset's bytes see it.
+struct Opslag {
+  const char* naam;
+  unsigned char* begin;
+  std::size_t grootte;
+};
+
+template <class T>
+Opslag Van(const char* naam, T& t) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return {naam, reinterpret_cast<unsigned char*>(&t), sizeof t};
+}
+
+}  // namespace
+
+TEST(NewProblem, ClearingOnlyWhereNeededLeavesTheBytesOfAFullReset) {
+  // The reset writes zeros only where a store may not hold zeros yet. From
+  // each starting state it must leave every byte as a reset that writes them
+  // all: stores written all over (byte 1 everywhere: true, 1-ish numbers),
+  // stores as a fresh process has them (pages handed back to the system,
+  // never written since) with a value here and there, and stores as the
+  // previous reset left them.
+  const std::vector<Opslag> opslagen = {
+      Van("Grondlagen", Grondlagen), Van("Peilen", Peilen), Van("GekniktMaaiveldLasten", GekniktMaaiveldLasten),
+      Van("VlakkeBelastingen", VlakkeBelastingen), Van("NormaalkrachtWand", NormaalkrachtWand),
+      Van("HorizontaleKrachten", HorizontaleKrachten), Van("Momenten", Momenten),
+      Van("WillekeurigeBelastingWand", WillekeurigeBelastingWand), Van("VerendeSteunpunten", VerendeSteunpunten),
+      Van("VasteSteunpunten", VasteSteunpunten), Van("Inklemmingen", Inklemmingen),
+      Van("OnderwaterbetonBovenkant", OnderwaterbetonBovenkant), Van("Verankering", Verankering),
+      Van("EurocodeInstellingen", EurocodeInstellingen), Van("Knopen", Knopen),
+      Van("KorreldrukRechtsMoot", KorreldrukRechtsMoot), Van("VeerNulspanningLinks", VeerNulspanningLinks),
+      Van("CulmannDiepteRechts", CulmannDiepteRechts), Van("FictieveLabdaActiefLinks", FictieveLabdaActiefLinks)};
+  const std::function<void(const Opslag&)> toestanden[] = {
+      [](const Opslag& o) { std::memset(o.begin, 1, o.grootte); },
+      [](const Opslag& o) {
+        platform::NullenGeheugen(o.begin, o.grootte);
+        for (std::size_t i = 5; i < o.grootte; i += 3 * 4096 + 8) o.begin[i] = 1;
+      },
+      [](const Opslag&) { InitialiserenInvoer(); },
+  };
+  struct Terug {
+    ~Terug() { platform::NullenWaarNodigVolledig(false); }
+  } terug;
+  for (std::size_t t = 0; t < std::size(toestanden); ++t) {
+    std::vector<std::string> na[2];
+    for (bool volledig : {false, true}) {
+      for (const auto& o : opslagen) toestanden[t](o);
+      platform::NullenWaarNodigVolledig(volledig);
+      InitialiserenInvoer();
+      platform::NullenWaarNodigVolledig(false);
+      for (const auto& o : opslagen) na[volledig].emplace_back(reinterpret_cast<const char*>(o.begin), o.grootte);
+    }
+    for (std::size_t i = 0; i < opslagen.size(); ++i) {
+      const auto& a = na[0][i];
+      const auto& b = na[1][i];
+      const auto verschil = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
+      EXPECT_EQ(a, b) << opslagen[i].naam << " from starting state " << t << " differs at byte " << verschil;
+    }
+  }
 }
