@@ -47,7 +47,16 @@ fi
 # The X server picks a free display itself and writes its number once it
 # accepts connections (-displayfd): two launchers starting at once can no
 # longer both choose the same display, as xvfb-run's guess could.
-coproc XSERVER { exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$map/xserver.log"; }
+# -noreset: X servers starting and ending beside ours (other launchers on
+# the same machine) can remove our socket file in /tmp/.X11-unix. Ours goes
+# on serving through its abstract socket, but by default it also resets
+# whenever its last client leaves (the accessibility library reads the bus
+# address from the root window and disconnects before the program
+# connects), and a reset with the socket file gone leaves it accepting
+# connections it never answers: the program then ended at once with "could
+# not connect to display", and the accessibility registry with it. Without
+# resets the server keeps serving until the launcher ends it.
+coproc XSERVER { exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$map/xserver.log"; }
 xserver_pid=$XSERVER_PID
 scherm=""
 if ! read -r -t 60 scherm <&"${XSERVER[0]}" || [ -z "$scherm" ]; then
@@ -59,3 +68,11 @@ fi
 trap 'kill "$xserver_pid" 2>/dev/null; wait "$xserver_pid" 2>/dev/null; rm -rf "$map"' EXIT
 export DISPLAY=":$scherm"
 dbus-run-session -- /usr/bin/python3 "$sturing" "$programma" "$teksten" "$map/begin.ormjob" "$map/opgeslagen.ormjob"
+status=$?
+if [ $status -ne 0 ]; then
+  # The X server's own log goes with the private home: show it with the
+  # failure, as it may tell why the program lost its display.
+  echo "van_buiten: the driver ended with status $status; the X server's log:" >&2
+  cat "$map/xserver.log" >&2
+fi
+exit $status
