@@ -63,6 +63,10 @@ class TPaginaKaart {
     if (!geopend_) {
       fd_ = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
       geopend_ = true;
+      if (fd_ >= 0 && !Betrouwbaar(fd_)) {
+        ::close(fd_);
+        fd_ = -1;
+      }
     }
     if (fd_ < 0) return false;
     constexpr std::size_t Blok = 256;
@@ -79,6 +83,18 @@ class TPaginaKaart {
       }
     }
     return true;
+  }
+
+  // Whether the map tells a page in use as such: the page of this very call's
+  // frame is in memory. A map that calls it absent (a system that offers the
+  // file but not its contents) would let a clear pass by written data, so it
+  // is not used.
+  static bool Betrouwbaar(int fd) {
+    volatile char inGebruik = 1;
+    const auto adres = reinterpret_cast<std::uintptr_t>(&inGebruik);
+    std::uint64_t ingang = 0;
+    const auto plaats = static_cast<off_t>(adres / PaginaGrootte() * sizeof ingang);
+    return ::pread(fd, &ingang, sizeof ingang, plaats) == static_cast<ssize_t>(sizeof ingang) && (ingang >> 63) != 0;
   }
 
   // The pages from adres were handed back to the system.
