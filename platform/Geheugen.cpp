@@ -217,14 +217,11 @@ void NullenGeheugen(void* p, std::size_t n) {
   const auto begin = reinterpret_cast<std::uintptr_t>(p);
   const auto einde = begin + n;
   const std::uintptr_t pagina = PaginaGrootte();
-  // Only pages wholly past the last page that holds initialised data: the
-  // system backs those with anonymous memory, so a released page comes
-  // back as zeros. A page that shares the file's data would come back with
-  // the file's bytes instead.
-  const std::uintptr_t statischBegin = (reinterpret_cast<std::uintptr_t>(&_edata) + pagina - 1) & ~(pagina - 1);
-  const std::uintptr_t statischEinde = reinterpret_cast<std::uintptr_t>(&_end);
-  std::uintptr_t vrijBegin = std::max((begin + pagina - 1) & ~(pagina - 1), statischBegin);
-  std::uintptr_t vrijEinde = std::min(einde, statischEinde) & ~(pagina - 1);
+  // Only whole pages of the anonymous static storage: a released page comes
+  // back as zeros there. A page that shares the file's data would come back
+  // with the file's bytes instead.
+  std::uintptr_t vrijBegin = std::max((begin + pagina - 1) & ~(pagina - 1), StatischBegin());
+  std::uintptr_t vrijEinde = std::min(einde & ~(pagina - 1), StatischEinde());
   if (vrijBegin >= vrijEinde ||
       ::madvise(reinterpret_cast<void*>(vrijBegin), vrijEinde - vrijBegin, MADV_DONTNEED) != 0) {
     std::memset(p, 0, n);
