@@ -72,8 +72,12 @@ TEST(TextTable, ANumberOnSeveralLinesKeepsEachLanguagesLastText) {
     const auto nederlands = t.Tekst(g.n, TekstTabel::Nederlands);
     EXPECT_EQ(engels.has_value(), g.engels != nullptr);
     EXPECT_EQ(nederlands.has_value(), g.nederlands != nullptr);
-    if (engels && g.engels) EXPECT_EQ(*engels, g.engels);
-    if (nederlands && g.nederlands) EXPECT_EQ(*nederlands, g.nederlands);
+    if (engels && g.engels) {
+      EXPECT_EQ(*engels, g.engels);
+    }
+    if (nederlands && g.nederlands) {
+      EXPECT_EQ(*nederlands, g.nederlands);
+    }
   }
 }
 
