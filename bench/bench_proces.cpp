@@ -4,16 +4,24 @@
 // example cut to its first phase; it is written once into a folder of its
 // own, and its path is printed so that the same file can be measured with
 // `/usr/bin/time -v`.
+//
+// A second project, the simple example stretched to 25 phases, measures the
+// report's share: its number formatting used to dominate the process. Its
+// instruction count comes from callgrind, which counts exactly whatever the
+// machine's load, and is reported as the benchmark's counter.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "Voorbeeldmap.h"
@@ -38,21 +46,67 @@ const std::string& EenfaseProject() {
   return pad;
 }
 
-// One start of the tool; its report and its messages are not looked at.
-bool Starten(const std::string& project) {
-  const std::string gereedschap = ORMITRA_CALC;
-  const char* argv[] = {gereedschap.c_str(), "--plain", project.c_str(), nullptr};
+// The simple example with phases 5 to 25 repeating phase 4 while the
+// excavation deepens in steps from 3.5 m to 11 m, the water kept 2 m below it
+// and never above 4 m.
+const std::string& VijfentwintigFasenProject() {
+  static const std::string pad = [] {
+    const fs::path& m = VoorbeeldenMap("proces");
+    bool fout = false;
+    const std::string p = (m / "VijfentwintigFasen.ormjob").string();
+    ormitra::InlezenProjectBestand((m / "ExampleSimple.ormjob").string(), fout);
+    if (fout) return std::string();
+    ormitra::AantalBouwfasen = 25;
+    for (int f = 5; f <= 25; ++f) ormitra::KopierenBouwfase(4, f, true, true, true, true, true, true);
+    for (int f = 4; f <= 25; ++f) {
+      const double ontgraving = 3.5 + 7.5 * (f - 4) / 21.0;
+      ormitra::Peilen.MaaiveldLinks[f] = ontgraving;
+      ormitra::Peilen.Grondwaterstand[1][f] = std::max(4.0, ontgraving - 2);
+    }
+    ormitra::WegschrijvenProjectBestand(p, fout);
+    std::fprintf(stderr, "25-phase project: %s\n", fout ? "(not written)" : p.c_str());
+    return fout ? std::string() : p;
+  }();
+  return pad;
+}
+
+// Starts argv with its standard output and errors sent to /dev/null, or to
+// `fouten` when given; true when it ran and exited with 0.
+bool Uitvoeren(const char* const* argv, const char* fouten = "/dev/null") {
   posix_spawn_file_actions_t acties;
   posix_spawn_file_actions_init(&acties);
   posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acties, 2, fouten, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
-  const int r = posix_spawn(&pid, argv[0], &acties, nullptr, const_cast<char**>(argv), environ);
+  const int r = posix_spawnp(&pid, argv[0], &acties, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&acties);
   if (r != 0) return false;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// One start of the tool; its report and its messages are not looked at.
+bool Starten(const std::string& project) {
+  const std::string gereedschap = ORMITRA_CALC;
+  const char* argv[] = {gereedschap.c_str(), "--plain", project.c_str(), nullptr};
+  return Uitvoeren(argv);
+}
+
+// The instructions one start of the tool executes, counted by callgrind; -1
+// when valgrind is missing or the run failed.
+double Instructies(const std::string& project) {
+  const fs::path uit = fs::temp_directory_path() / "bench-proces-callgrind.out";
+  const fs::path log = fs::temp_directory_path() / "bench-proces-callgrind.log";
+  const std::string uitOptie = "--callgrind-out-file=" + uit.string();
+  const std::string gereedschap = ORMITRA_CALC;
+  const char* argv[] = {"valgrind", "--tool=callgrind", uitOptie.c_str(), gereedschap.c_str(),
+                        "--plain", project.c_str(), nullptr};
+  if (!Uitvoeren(argv, log.c_str())) return -1;
+  std::ifstream in(uit);
+  for (std::string regel; std::getline(in, regel);)
+    if (regel.rfind("summary: ", 0) == 0) return std::stod(regel.substr(9));
+  return -1;
 }
 
 void BM_ProcesEenFase(benchmark::State& state) {
@@ -69,6 +123,23 @@ void BM_ProcesEenFase(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProcesEenFase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 25-phase wall: time per start, and the instructions of one start.
+void BM_ProcesVijfentwintigFasen(benchmark::State& state) {
+  const std::string& project = VijfentwintigFasenProject();
+  if (project.empty()) {
+    state.SkipWithError("the 25-phase project could not be written");
+    return;
+  }
+  for (auto _ : state) {
+    if (!Starten(project)) {
+      state.SkipWithError("ormitra-calc did not complete the run");
+      return;
+    }
+  }
+  state.counters["instructions"] = Instructies(project);
+}
+BENCHMARK(BM_ProcesVijfentwintigFasen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // A project that is not there: the process only starts and refuses it.
 void BM_ProcesOntbrekendProject(benchmark::State& state) {

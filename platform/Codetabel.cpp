@@ -154,6 +154,14 @@ std::string Utf8NaarWindows1252Leesbaar(std::string_view utf8) {
   std::string uit;
   uit.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    // A report is nearly all ASCII: runs of it are taken over as they are.
+    std::size_t ascii = i;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    if (ascii > i) {
+      uit.append(utf8.data() + i, ascii - i);
+      i = ascii;
+      continue;
+    }
     const char32_t cp = VolgendCodepunt(utf8, i);
     if (const unsigned char b = Windows1252Byte(cp); b != 0 || cp == 0) {
       uit.push_back(static_cast<char>(b));

@@ -1,11 +1,13 @@
 #include "ormitra/model/Getallen.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <exception>
+#include <limits>
 
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
@@ -22,81 +24,128 @@ namespace {
 // The decimal digits of |x|: x = 0.d1d2d3... x 10^exponent. Seventeen
 // significant digits identify every double; the formatters round these
 // further, halves away from zero, as the platform's float formatter did.
+//
+// The seventeen digits cost a long conversion, so a number starts from its
+// shortest digits that read back as the same double. Rounded to at most 15
+// significant digits, both give the same result except when the shortest
+// digits end in a 5 just after the last kept digit (0.15 is the double
+// 0.1499999999999999944..., whose seventeen digits round down to 0.1): then,
+// for more digits, and for "1" (near a power of ten the two may differ in
+// their exponent), the seventeen digits are made after all. (The shortest
+// and the seventeen digits both lie within 1.2e-16 of the value relative to
+// its leading power of ten, and a rounding midpoint of at most 16 digits
+// between them would be a shorter or closer reading of the double.) The digits sit
+// in the record itself: a report formats hundreds of thousands of numbers.
 struct Cijfers {
-  std::string d;     // significant digits, no leading zero ("" for zero)
-  int exponent = 0;  // position of the decimal point after the digits
+  char d[17];           // significant digits, no leading zero
+  int n = 0;            // how many of d are in use (0 for zero)
+  int exponent = 0;     // position of the decimal point after the digits
+  bool kortst = false;  // d holds the shortest digits, not all seventeen
+  double x = 0;         // |x|, for the seventeen digits when they are needed
+  std::string_view Tekst(int vanaf = 0) const { return {d + vanaf, static_cast<std::size_t>(n - vanaf)}; }
 };
+
+// Reads "d.ddde±xx" (or "de±xx") into c, by hand: the report reads tens of
+// thousands of these, and a general search and number reader cost more than
+// the conversion that wrote them.
+void LezenWetenschappelijk(Cijfers& c, const char* p) {
+  c.n = 0;
+  c.d[c.n++] = *p++;
+  if (*p == '.')
+    for (++p; *p != 'e';) c.d[c.n++] = *p++;
+  ++p;  // 'e'
+  const bool negatief = *p++ == '-';
+  int exp10 = 0;
+  while (*p >= '0' && *p <= '9') exp10 = exp10 * 10 + (*p++ - '0');
+  c.exponent = (negatief ? -exp10 : exp10) + 1;
+  while (c.n > 0 && c.d[c.n - 1] == '0') --c.n;
+}
+
+// All seventeen digits: those printf's "%.16e" gives, exactly.
+void ZeventienCijfers(Cijfers& c) {
+  char buf[32];
+  *std::to_chars(buf, buf + sizeof buf - 1, c.x, std::chars_format::scientific, 16).ptr = '\0';
+  LezenWetenschappelijk(c, buf);
+  c.kortst = false;
+}
 
 Cijfers CijfersVan(double x) {
   Cijfers c;
-  x = std::fabs(x);
-  if (x == 0) return c;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.16e", x);  // d.dddddddddddddddde±xx
-  const std::string_view t(buf);
-  const auto e = t.find('e');
-  c.d.push_back(t[0]);
-  c.d.append(t.substr(2, e - 2));
-  int exp10 = 0;
-  std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), exp10);
-  c.exponent = exp10 + 1;
-  while (!c.d.empty() && c.d.back() == '0') c.d.pop_back();
+  c.x = std::fabs(x);
+  if (c.x == 0) return c;
+  char buf[32];
+  *std::to_chars(buf, buf + sizeof buf - 1, c.x, std::chars_format::scientific).ptr = '\0';
+  LezenWetenschappelijk(c, buf);
+  c.kortst = true;
+  // Subnormal values have fewer bits than the reasoning above counts on.
+  if ((c.n == 1 && c.d[0] == '1') || c.x < std::numeric_limits<double>::min()) ZeventienCijfers(c);
   return c;
 }
 
 // Rounds to n significant digits (n may be 0 or negative: the value then
 // rounds to zero or to one unit of the place just above the first digit).
 void AfrondenSignificant(Cijfers& c, int n) {
-  if (c.d.empty()) return;
+  if (c.n == 0) return;
+  if (c.kortst && (n > 15 || (n >= 0 && c.n == n + 1 && c.d[n] == '5'))) ZeventienCijfers(c);
   if (n <= 0) {
     if (n == 0 && c.d[0] >= '5') {
-      c.d = "1";
+      c.d[0] = '1';
+      c.n = 1;
       c.exponent += 1;
     } else {
-      c.d.clear();
+      c.n = 0;
       c.exponent = 0;
     }
     return;
   }
-  if (static_cast<int>(c.d.size()) <= n) return;
+  if (c.n <= n) return;
   const bool omhoog = c.d[n] >= '5';
-  c.d.resize(n);
+  c.n = n;
   if (omhoog) {
     int i = n - 1;
     while (i >= 0 && c.d[i] == '9') c.d[i--] = '0';
     if (i < 0) {
-      c.d.insert(c.d.begin(), '1');
-      c.d.pop_back();
+      // All nines: one followed by zeros, a place higher.
+      c.d[0] = '1';
       c.exponent += 1;
     } else {
       ++c.d[i];
     }
   }
-  while (!c.d.empty() && c.d.back() == '0') c.d.pop_back();
-  if (c.d.empty()) c.exponent = 0;
+  while (c.n > 0 && c.d[c.n - 1] == '0') --c.n;
+  if (c.n == 0) c.exponent = 0;
 }
 
-char Cijfer(const Cijfers& c, int i) { return i >= 0 && i < static_cast<int>(c.d.size()) ? c.d[i] : '0'; }
+char Cijfer(const Cijfers& c, int i) { return i >= 0 && i < c.n ? c.d[i] : '0'; }
 
-// |x| in fixed notation with `decimalen` decimals and at least `minGeheel`
-// integer digits. `nul` tells whether the rounded value is zero.
-std::string VastCijfers(double x, int decimalen, int minGeheel, bool& nul) {
+// Appends |x| in fixed notation with `decimalen` decimals and at least
+// `minGeheel` integer digits. Returns whether the rounded value is zero.
+bool VastCijfers(std::string& uit, double x, int decimalen, int minGeheel) {
   Cijfers c = CijfersVan(x);
   AfrondenSignificant(c, c.exponent + decimalen);
-  nul = c.d.empty();
-  std::string uit;
   const int geheel = std::max(c.exponent, 0);
-  for (int k = std::max(geheel, minGeheel); k > geheel; --k) uit.push_back('0');
+  if (minGeheel > geheel) uit.append(minGeheel - geheel, '0');
   for (int i = 0; i < geheel; ++i) uit.push_back(Cijfer(c, i));
   if (decimalen > 0) {
     uit.push_back(FormaatDecimaalTeken);
     for (int k = 0; k < decimalen; ++k) uit.push_back(Cijfer(c, c.exponent + k));
   }
-  return uit;
+  return c.n == 0;
+}
+
+// Appends the decimal digits of a non-negative whole number, at least
+// `minimum` of them.
+void AppendGeheel(std::string& uit, int waarde, int minimum) {
+  char buf[16];
+  const auto einde = std::to_chars(buf, buf + sizeof buf, waarde).ptr;
+  const int lengte = static_cast<int>(einde - buf);
+  if (lengte < minimum) uit.append(minimum - lengte, '0');
+  uit.append(buf, einde);
 }
 
 // One section of a float pattern.
 struct Sectie {
+  bool leeg = true;      // the pattern gave no text for this section
   std::string voor, na;  // literal text around the number
   int minGeheel = 0;     // "0" before the point
   int decVerplicht = 0;  // "0" after the point
@@ -109,6 +158,7 @@ struct Sectie {
 
 Sectie LezenSectie(std::string_view p) {
   Sectie s;
+  s.leeg = p.empty();
   std::size_t i = 0;
   while (i < p.size() && p[i] != '0' && p[i] != '#' && p[i] != '.') s.voor.push_back(p[i++]);
   bool naPunt = false;
@@ -139,49 +189,77 @@ Sectie LezenSectie(std::string_view p) {
 }
 
 std::string OpmakenSectie(const Sectie& s, double ax) {
-  std::string getal;
+  std::string uit;
+  uit.reserve(s.voor.size() + s.na.size() + 24);
+  uit += s.voor;
   if (s.exponent) {
     const int geheel = std::max(s.minGeheel, 1);
     Cijfers c = CijfersVan(ax);
     AfrondenSignificant(c, geheel + s.decTotaal);
-    const int exp10 = c.d.empty() ? 0 : c.exponent - geheel;
-    for (int i = 0; i < geheel; ++i) getal.push_back(Cijfer(c, i));
+    const int exp10 = c.n == 0 ? 0 : c.exponent - geheel;
+    for (int i = 0; i < geheel; ++i) uit.push_back(Cijfer(c, i));
     int dec = s.decTotaal;
     while (dec > s.decVerplicht && Cijfer(c, geheel + dec - 1) == '0') --dec;
     if (dec > 0) {
-      getal.push_back(FormaatDecimaalTeken);
-      for (int k = 0; k < dec; ++k) getal.push_back(Cijfer(c, geheel + k));
+      uit.push_back(FormaatDecimaalTeken);
+      for (int k = 0; k < dec; ++k) uit.push_back(Cijfer(c, geheel + k));
     }
-    getal.push_back(s.exponentLetter);
+    uit.push_back(s.exponentLetter);
     if (exp10 < 0)
-      getal.push_back('-');
+      uit.push_back('-');
     else if (s.exponentPlus)
-      getal.push_back('+');
-    std::string e = std::to_string(std::abs(exp10));
-    if (static_cast<int>(e.size()) < s.exponentCijfers) e.insert(0, s.exponentCijfers - e.size(), '0');
-    getal += e;
+      uit.push_back('+');
+    AppendGeheel(uit, std::abs(exp10), s.exponentCijfers);
   } else {
-    bool nul;
-    getal = VastCijfers(ax, s.decTotaal, s.minGeheel, nul);
+    const std::size_t begin = uit.size();
+    VastCijfers(uit, ax, s.decTotaal, s.minGeheel);
     // Optional decimals ("#") that came out as zeros are dropped.
     if (s.decTotaal > s.decVerplicht) {
-      const auto punt = getal.find(FormaatDecimaalTeken);
-      std::size_t einde = getal.size();
-      while (einde > punt + 1 + s.decVerplicht && getal[einde - 1] == '0') --einde;
+      const auto punt = uit.find(FormaatDecimaalTeken, begin);
+      std::size_t einde = uit.size();
+      while (einde > punt + 1 + s.decVerplicht && uit[einde - 1] == '0') --einde;
       if (einde == punt + 1) einde = punt;
-      getal.resize(einde);
+      uit.resize(einde);
     }
   }
-  return s.voor + getal + s.na;
+  uit += s.na;
+  return uit;
+}
+
+// A float pattern read once: up to three sections (positive and zero,
+// negative, zero).
+struct Patroon {
+  Sectie secties[3];
+  int aantal = 0;
+};
+
+Patroon LezenPatroon(std::string_view patroon) {
+  Patroon p;
+  for (std::size_t begin = 0; p.aantal < 3;) {
+    const auto puntkomma = patroon.find(';', begin);
+    p.secties[p.aantal++] = LezenSectie(patroon.substr(begin, puntkomma - begin));
+    if (puntkomma == std::string_view::npos) break;
+    begin = puntkomma + 1;
+  }
+  return p;
+}
+
+std::string OpmakenPatroon(const Patroon& p, double x) {
+  if (!std::isfinite(x)) return NietEindig(x);
+  if (x == 0 && p.aantal == 3 && !p.secties[2].leeg) return OpmakenSectie(p.secties[2], 0);
+  if (x < 0 && p.aantal >= 2 && !p.secties[1].leeg) return OpmakenSectie(p.secties[1], -x);
+  std::string t = OpmakenSectie(p.secties[0], std::fabs(x));
+  if (x < 0) t.insert(0, 1, '-');
+  return t;
 }
 
 // Fixed notation of printf-like "%.Nf", with the format settings' separator.
 // A value that rounds to zero is written without a sign.
 std::string Vast(double x, int decimalen) {
   if (!std::isfinite(x)) return NietEindig(x);
-  bool nul;
-  std::string t = VastCijfers(x, decimalen, 1, nul);
-  if (std::signbit(x) && !nul) t.insert(0, "-");
+  std::string t;
+  if (VastCijfers(t, x, decimalen, 1) || !std::signbit(x)) return t;
+  t.insert(0, 1, '-');
   return t;
 }
 
@@ -196,27 +274,27 @@ std::string Algemeen(double x, int precisie) {
   precisie = std::clamp(precisie, 1, 17);
   Cijfers c = CijfersVan(x);
   AfrondenSignificant(c, precisie);
-  if (c.d.empty()) return "0";
+  if (c.n == 0) return "0";
   std::string t = std::signbit(x) ? "-" : "";
-  const int n = static_cast<int>(c.d.size());
+  const int n = c.n;
   if (c.exponent <= precisie && c.exponent >= -4) {
     if (c.exponent <= 0) {
       t += '0';
       t += FormaatDecimaalTeken;
       t.append(-c.exponent, '0');
-      t += c.d;
+      t += c.Tekst();
     } else {
       for (int i = 0; i < c.exponent; ++i) t.push_back(Cijfer(c, i));
       if (n > c.exponent) {
         t += FormaatDecimaalTeken;
-        t += c.d.substr(c.exponent);
+        t += c.Tekst(c.exponent);
       }
     }
   } else {
     t += c.d[0];
     if (n > 1) {
       t += FormaatDecimaalTeken;
-      t += c.d.substr(1);
+      t += c.Tekst(1);
     }
     const int e = c.exponent - 1;
     std::string cijfers = std::to_string(std::abs(e));
@@ -236,6 +314,17 @@ std::string Uitlijnen(std::string t, int breedte) {
 constexpr std::string_view kExponentPatronen[] = {FormaatExponent1, FormaatExponent2, FormaatExponent3,
                                                   FormaatExponent4, FormaatExponent5, FormaatExponent6,
                                                   FormaatWetenschappelijk7};
+
+// The exponent patterns read once: the report formats most of its numbers
+// by them.
+const Patroon& ExponentPatroon(int i) {
+  static const auto patronen = [] {
+    std::array<Patroon, std::size(kExponentPatronen)> p;
+    for (std::size_t k = 0; k < p.size(); ++k) p[k] = LezenPatroon(kExponentPatronen[k]);
+    return p;
+  }();
+  return patronen[i];
+}
 
 bool IsWit(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -291,18 +380,7 @@ bool InSet(const TekenSet& set, char32_t teken) { return teken < 256 && set.test
 
 std::string FormatFloat(std::string_view patroon, double x) {
   if (!std::isfinite(x)) return NietEindig(x);
-  std::string_view secties[3];
-  int aantal = 0;
-  for (std::size_t begin = 0; aantal < 3;) {
-    const auto puntkomma = patroon.find(';', begin);
-    secties[aantal++] = patroon.substr(begin, puntkomma - begin);
-    if (puntkomma == std::string_view::npos) break;
-    begin = puntkomma + 1;
-  }
-  if (x == 0 && aantal == 3 && !secties[2].empty()) return OpmakenSectie(LezenSectie(secties[2]), 0);
-  if (x < 0 && aantal >= 2 && !secties[1].empty()) return OpmakenSectie(LezenSectie(secties[1]), -x);
-  std::string t = OpmakenSectie(LezenSectie(secties[0]), std::fabs(x));
-  return x < 0 ? "-" + t : t;
+  return OpmakenPatroon(LezenPatroon(patroon), x);
 }
 
 namespace {
@@ -316,7 +394,7 @@ int AlgemenePrecisie(double x, int decimalen) {
   if (!std::isfinite(x)) return std::max(d, 1);
   Cijfers c = CijfersVan(x);
   AfrondenSignificant(c, c.exponent + d);
-  const int vast = c.d.empty() ? 0 : c.exponent + d;
+  const int vast = c.n == 0 ? 0 : c.exponent + d;
   return std::clamp(std::max(d, vast), 1, 17);
 }
 
@@ -327,7 +405,7 @@ std::string FormaterenGetal(double X, int Soort, int Breedte, int Decimalen) {
     case 0:
       if (Soort < 8 || Soort > 14) return "0";
       if (X == 0) X = 0;  // minus zero is written as zero, without a sign
-      return FormatFloat(kExponentPatronen[Soort - 8], X);
+      return OpmakenPatroon(ExponentPatroon(Soort - 8), X);
     case 1:
       return Uitlijnen(Vast(X, std::clamp(Decimalen, 0, 18)), Breedte);
     case 2:

@@ -118,15 +118,39 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
   for (int n = 1; n <= b.N; ++n) {
     const double sigma = Wand.DamwandGekozen ? BuigspanningMoot[n] : WapeningsspanningMoot[n];
     const bool vloei = std::fabs(sigma) >= VloeispanningMoot[n];
-    std::string regel = Par() + X(n) + " " + G(Knopen.VerplaatsingMoot[n] * 1000, 9, 9, 3) + " ";
-    regel += RunZelfde(CN, s, vloei ? KleurRood : KleurZwart, vloei ? Vet : Gewoon) + G(sigma, 9, 9, 3);
-    regel += RunZelfde(CN, s, KleurZwart, Gewoon) + " " + G(MomentMoot[n], 9, 9, 3) + " " +
-             G(DwarskrachtMoot[n], 9, 9, 3) + " " + G(KorreldrukLinksMoot[n], 9, 9, 3) + Sp(2) +
-             echo::T(std::string(1, static_cast<char>(Knopen.GrondToestandLinks[n]))) + Sp(2) +
-             G(WaterdrukLinksMoot[n], 9, 9, 3) + " " + G(KorreldrukRechtsMoot[n], 9, 9, 3) + Sp(2) +
-             echo::T(std::string(1, static_cast<char>(Knopen.GrondToestandRechts[n]))) + " " +
-             G(WaterdrukRechtsMoot[n], 9, 9, 3);
-    if (normaalkracht) regel += Sp(4) + G(NormaalkrachtMoot[b.FaseNr][n], 9, 9, 3);
+    // Appended piece by piece: the table has a row per node and phase, and
+    // chained + made a temporary string per piece.
+    std::string regel = Par();
+    regel.reserve(160);
+    const auto getal = [&regel](double x) { regel += G(x, 9, 9, 3); };
+    const auto toestand = [&regel](char c) { regel += echo::T(std::string_view(&c, 1)); };
+    regel += X(n);
+    regel += ' ';
+    getal(Knopen.VerplaatsingMoot[n] * 1000);
+    regel += ' ';
+    regel += RunZelfde(CN, s, vloei ? KleurRood : KleurZwart, vloei ? Vet : Gewoon);
+    getal(sigma);
+    regel += RunZelfde(CN, s, KleurZwart, Gewoon);
+    regel += ' ';
+    getal(MomentMoot[n]);
+    regel += ' ';
+    getal(DwarskrachtMoot[n]);
+    regel += ' ';
+    getal(KorreldrukLinksMoot[n]);
+    regel += "  ";
+    toestand(static_cast<char>(Knopen.GrondToestandLinks[n]));
+    regel += "  ";
+    getal(WaterdrukLinksMoot[n]);
+    regel += ' ';
+    getal(KorreldrukRechtsMoot[n]);
+    regel += "  ";
+    toestand(static_cast<char>(Knopen.GrondToestandRechts[n]));
+    regel += ' ';
+    getal(WaterdrukRechtsMoot[n]);
+    if (normaalkracht) {
+      regel += "    ";
+      getal(NormaalkrachtMoot[b.FaseNr][n]);
+    }
     r.Regel(regel);
     if (secties > 1 && sectie <= secties && KnoopAfstand[L][n] >= einde * 0.9999999999) {
       r.Regel(Par());

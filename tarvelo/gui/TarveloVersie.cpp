@@ -96,7 +96,7 @@ bool LezenVersieBestand(const std::string& inhoud) {
 }
 
 std::string VersieBestandAdres() {
-  return WebAdres(TaalKeuzeNr == 1 ? "/nl/VersieCheckTarvelo.txt" : "/en/VersieCheckTarvelo.txt");
+  return WebAdres(TaalKeuzeNr == 1 ? "/VersieNedTarvelo.txt" : "/VersieEngTarvelo.txt");
 }
 
 bool HaalVersieBestand() {

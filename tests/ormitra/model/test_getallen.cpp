@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -345,4 +348,117 @@ TEST_F(Numbers, AFailedReadGoesToTheSafetyStoreAndTheErrorDialog) {
   // Class name, a blank, message 4940 (empty), a blank, the error's message.
   EXPECT_EQ(opname_.meldingen[0].tekst.rfind("ERegistryException  ", 0), 0u) << opname_.meldingen[0].tekst;
   EXPECT_EQ(FormaatDecimaalTeken, '.');  // nothing applied
+}
+
+namespace {
+
+// An independent account of the rounding rule: the value's seventeen
+// significant digits as printf writes them, then rounded half away from
+// zero. Digits d with exponent e stand for 0.d x 10^e, so digit i has the
+// power e - 1 - i.
+struct Decimaal {
+  std::string d;
+  int e = 0;
+};
+
+Decimaal Zeventien(double x) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.16e", std::fabs(x));
+  return {std::string(1, b[0]) + std::string(b + 2, 16), std::atoi(std::strchr(b, 'e') + 1) + 1};
+}
+
+// Keeps the digits of power `laagste` and above. A leading zero takes a carry.
+Decimaal Afronden(Decimaal r, int laagste) {
+  r.d.insert(0, "0");
+  r.e += 1;
+  const int n = r.e - laagste;  // digits kept
+  if (n < 0) return {"0", 0};
+  if (n < static_cast<int>(r.d.size())) {
+    const bool omhoog = r.d[n] >= '5';
+    r.d.resize(n);
+    for (int i = n - 1; omhoog; --i) {
+      if (r.d[i] == '9') {
+        r.d[i] = '0';
+      } else {
+        ++r.d[i];
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+char CijferOp(const Decimaal& r, int macht) {
+  const int i = r.e - 1 - macht;
+  return i >= 0 && i < static_cast<int>(r.d.size()) ? r.d[i] : '0';
+}
+
+// The exponent notation with `decimalen` decimals (" 1.23E+03", "-1.23E-03").
+std::string ReferentieExponent(double x, int decimalen) {
+  std::string t = x < 0 ? "-" : " ";
+  if (x == 0) return " 0." + std::string(decimalen, '0') + "E+00";
+  Decimaal z = Zeventien(x);
+  const int macht = z.e - 1;  // the power of the first digit
+  Decimaal r = Afronden(z, macht - decimalen);
+  const int eerste = CijferOp(r, macht + 1) != '0' ? macht + 1 : macht;  // a carry adds a place
+  t += CijferOp(r, eerste);
+  t += '.';
+  for (int k = 1; k <= decimalen; ++k) t += CijferOp(r, eerste - k);
+  char exp[8];
+  std::snprintf(exp, sizeof exp, "E%c%02d", eerste < 0 ? '-' : '+', std::abs(eerste));
+  return t + exp;
+}
+
+// Fixed notation with `decimalen` decimals, "-" only when a digit is not zero.
+std::string ReferentieVast(double x, int decimalen) {
+  const Decimaal r = Afronden(Zeventien(x), -decimalen);
+  std::string t;
+  for (int p = std::max(r.e - 1, 0); p >= 0; --p)
+    if (!t.empty() || CijferOp(r, p) != '0' || p == 0) t += CijferOp(r, p);
+  if (decimalen > 0) t += '.';
+  for (int p = -1; p >= -decimalen; --p) t += CijferOp(r, p);
+  return std::signbit(x) && t.find_first_of("123456789") != std::string::npos ? "-" + t : t;
+}
+
+// Values that stress the rounding: short decimals ending in 5 (a tie for
+// their shortest digits, where the seventeen digits may lie either side),
+// neighbours of powers of ten, and doubles of random bits.
+std::vector<double> Toetswaarden() {
+  std::vector<double> w;
+  std::mt19937_64 toeval(20261213);
+  for (int i = 0; i < 3000; ++i) {
+    const int cijfers = 1 + static_cast<int>(toeval() % 9);
+    std::string m = std::to_string(toeval() % 100000000 + 100000000).substr(0, cijfers - 1) + "5";
+    m.insert(1, ".");
+    w.push_back(std::strtod((m + "e" + std::to_string(static_cast<int>(toeval() % 25) - 12)).c_str(), nullptr));
+  }
+  for (int k = -12; k <= 12; ++k) {
+    const double tien = std::pow(10.0, k);
+    w.insert(w.end(), {tien, std::nextafter(tien, 0.0), std::nextafter(tien, 1e300)});
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const double mantisse = static_cast<double>(toeval() >> 11) / 9007199254740992.0;  // [0, 1)
+    w.push_back(std::ldexp(mantisse, static_cast<int>(toeval() % 80) - 40));
+  }
+  w.insert(w.end(), {0.15, 0.25, 0.35, 2.675, 1.005, 1e22, 9.9999999999999995, 0.125, 5e-324, 1.7976931348623157e308});
+  const std::size_t n = w.size();
+  for (std::size_t i = 0; i < n; ++i) w.push_back(-w[i]);
+  return w;
+}
+
+}  // namespace
+
+TEST_F(Numbers, EveryNumberRoundsItsSeventeenDigitsOnce) {
+  // However the formatter gets its digits, the report must show what
+  // rounding the seventeen digits printf gives would show: the golden
+  // reports were written so.
+  for (const double x : Toetswaarden()) {
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+    for (int soort = 8; soort <= 14; ++soort)
+      ASSERT_EQ(FormaterenGetal(x, soort, 0, 0), ReferentieExponent(x, soort - 7)) << x << " kind " << soort;
+    if (std::fabs(x) > 1e20) continue;
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
+    for (int decimalen = 0; decimalen <= 18; ++decimalen)
+      ASSERT_EQ(FormaterenGetal(x, 0, 0, decimalen), ReferentieVast(x, decimalen)) << x << " decimals " << decimalen;
+  }
 }

@@ -61,7 +61,7 @@ class VersionCheck : public ::testing::Test {
     platform::InstallerenInstellingen(vorigRegister_);
     UpdateAdres.clear();
   }
-  void Versie(const QByteArray& inhoud) { server->paginas["/en/VersieCheckTarvelo.txt"] = {200, inhoud}; }
+  void Versie(const QByteArray& inhoud) { server->paginas["/VersieEngTarvelo.txt"] = {200, inhoud}; }
   std::vector<std::string> Meldingen() const {
     std::vector<std::string> s;
     for (const auto& m : haak.meldingen) s.push_back(m.tekst);
@@ -127,7 +127,7 @@ TEST_F(VersionCheck, UpToDateAndUnreadableFiles) {
                             {"1.3\n", 404, false, {mislukt}}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.inhoud.toStdString());
-    server->paginas["/en/VersieCheckTarvelo.txt"] = {g.status, g.inhoud};
+    server->paginas["/VersieEngTarvelo.txt"] = {g.status, g.inhoud};
     haak.meldingen.clear();
     Controlenieuweversie1Click();
     EXPECT_EQ(bool(Form11), g.handDialoog);
@@ -299,6 +299,25 @@ TEST_F(VersionCheck, DialogControlsHaveNamesAndRender) {
   EXPECT_NE(Form11->BitBtn2->layoutDirection(), richting);
   QDir().mkpath(QStringLiteral(ORMITRA_BRONMAP "/build/tests"));
   Form11->grab().save(QStringLiteral(ORMITRA_BRONMAP "/build/tests/tarvelo-Form11.png"));
+}
+
+TEST_F(VersionCheck, EachLanguageFetchesItsOwnVersionFileFromTheHomePage) {
+  // Only the file of the chosen language is served: the other name, or a
+  // name under a language folder, would give the failure message.
+  const int taal = TaalKeuzeNr;
+  for (const auto& [keuze, pad] : {std::pair{1, "/VersieNedTarvelo.txt"}, std::pair{2, "/VersieEngTarvelo.txt"}}) {
+    SCOPED_TRACE(pad);
+    TaalKeuzeNr = keuze;
+    server->paginas.clear();
+    server->paginas[pad] = {200, "1.3\nA\n"};
+    haak.meldingen.clear();
+    Controlenieuweversie1Click();
+    EXPECT_TRUE(Meldingen().empty());
+    ASSERT_TRUE(Form11);
+    EXPECT_FALSE(Form11->BitBtn2->isHidden());
+    delete Form11.data();
+  }
+  TaalKeuzeNr = taal;
 }
 
 }  // namespace
