@@ -1,6 +1,8 @@
 #include "common/Programmas.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -11,6 +13,21 @@
 namespace common {
 
 QString TProgrammaKoppeling::Zoeken(const QString& Naam) { return QStandardPaths::findExecutable(Naam); }
+
+bool WriterBijProgramma(const QString& Programma) {
+  const QString doel = QFileInfo(Programma).canonicalFilePath();
+  if (doel.isEmpty()) return false;
+  const QDir map = QFileInfo(doel).absoluteDir();
+  return map.exists(QStringLiteral("libswlo.so")) || map.exists(QStringLiteral("../share/registry/writer.xcd"));
+}
+
+QString TProgrammaKoppeling::ZoekenWriter() {
+  for (const char* naam : {"soffice", "libreoffice"}) {
+    const QString pad = Zoeken(QString::fromLatin1(naam));
+    if (!pad.isEmpty() && WriterBijProgramma(pad)) return pad;
+  }
+  return {};
+}
 
 namespace {
 

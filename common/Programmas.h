@@ -25,6 +25,10 @@ class TProgrammaKoppeling {
   // with an error in that time (an office suite that cannot come up ends at
   // once), Mislukt is called later from the event loop.
   virtual bool Starten(const QString& Programma, const QStringList& Argumenten, Mislukking Mislukt = {});
+  // The office suite's program (soffice) when its word processor is
+  // installed with it; empty otherwise. A suite installed without it starts
+  // on "--writer", shows nothing and ends without an error.
+  virtual QString ZoekenWriter();
   // True when the desktop has a program that opens files of this type.
   virtual bool LezerAanwezig(const QString& MimeType);
   // Opens a file with the desktop's program for it; false when none did.
@@ -35,5 +39,10 @@ class TProgrammaKoppeling {
   virtual bool OpenenAdres(const QUrl& Adres);
   static TProgrammaKoppeling& Standaard();
 };
+
+// True when the office program at Programma (followed through its links to
+// the suite's program folder) has the word processor beside it: its library
+// in the program folder or its part of the suite's settings.
+bool WriterBijProgramma(const QString& Programma);
 
 }  // namespace common

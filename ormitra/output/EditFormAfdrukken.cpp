@@ -214,8 +214,7 @@ void TEditForm::WordEditorClick() {
 }
 
 void TEditForm::OpenOfficeWriterClick() {
-  QString soffice = Programmas().Zoeken("soffice");
-  if (soffice.isEmpty()) soffice = Programmas().Zoeken("libreoffice");
+  const QString soffice = Programmas().ZoekenWriter();
   if (soffice.isEmpty()) {
     Waarschuwen(S(2568), true);
     return;

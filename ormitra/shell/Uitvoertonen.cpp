@@ -15,6 +15,7 @@
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "platform/Register.h"
 #include "platform/Koppeling.h"
+#include "common/Programmas.h"
 #include "common/Omgeving.h"
 
 #include <csignal>
@@ -78,13 +79,7 @@ TWoordverwerkerOpdracht WoordverwerkerOpdracht(int Keuze, const std::string& Pad
 
 const TGestarteWoordverwerker& GestarteWoordverwerker() { return gestart; }
 
-std::string ZoekenWoordverwerker() {
-  for (const char* naam : {"libreoffice", "soffice", "lowriter"}) {
-    const QString pad = QStandardPaths::findExecutable(QString::fromLatin1(naam));
-    if (!pad.isEmpty()) return pad.toStdString();
-  }
-  return {};
-}
+std::string ZoekenWoordverwerker() { return platform::Haak<common::TProgrammaKoppeling>().ZoekenWriter().toStdString(); }
 
 void SluitenWordVenster(const std::string& Bestandsnaam) {
   if (Bestandsnaam.empty()) return;

@@ -126,6 +126,7 @@ struct ProgrammaOpname : common::TProgrammaKoppeling {
   bool openenLukt = true;
   bool vinden = true;
   QString Zoeken(const QString& naam) override { return vinden ? "/usr/bin/" + naam : QString(); }
+  QString ZoekenWriter() override { return vinden ? QStringLiteral("/usr/bin/soffice") : QString(); }
   bool Starten(const QString& p, const QStringList&, Mislukking = {}) override {
     gestart << p;
     return true;

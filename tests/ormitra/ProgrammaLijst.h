@@ -1,7 +1,8 @@
 #pragma once
 // Started programs and opened files, recorded; nothing is started. The
-// programs named in gevonden are found; a reader is there when lezer says
-// so, and opening a file succeeds as a reader would open it.
+// programs named in gevonden are found (the office suite with its word
+// processor unless zonderWriter); a reader is there when lezer says so, and
+// opening a file succeeds as a reader would open it.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@ struct ProgrammaLijst : common::TProgrammaKoppeling {
   using Haakinterface = common::TProgrammaKoppeling;
   QStringList gevonden;
   bool lezer = false;
+  bool zonderWriter = false;
   std::vector<QStringList> gestart;
   // What each start or opening was given to call when the program fails soon after
   // it started (empty where nothing watches it); a test calls it as the
@@ -22,6 +24,11 @@ struct ProgrammaLijst : common::TProgrammaKoppeling {
   std::vector<Mislukking> bewaakt;
   QStringList geopend;
   QString Zoeken(const QString& naam) override { return gevonden.contains(naam) ? "/usr/bin/" + naam : QString(); }
+  QString ZoekenWriter() override {
+    if (zonderWriter) return {};
+    const QString soffice = Zoeken(QStringLiteral("soffice"));
+    return soffice.isEmpty() ? Zoeken(QStringLiteral("libreoffice")) : soffice;
+  }
   bool Starten(const QString& p, const QStringList& a, Mislukking m = {}) override {
     gestart.push_back(QStringList{p} + a);
     bewaakt.push_back(std::move(m));

@@ -360,8 +360,18 @@ TEST_F(Afdrukken, WordProcessorHandOffs) {
   EXPECT_EQ(opname.meldingen[1].tekst, ResourceLocalizer::GetString(2568));
   EXPECT_FALSE(fs::exists(map_ / "job.rtf"));
 
-  // Writer found: job.rtf in the current folder, started with its full path.
+  // The office suite without its word processor: the same message, as
+  // "--writer" would show nothing at all.
   programmas.gevonden << "soffice";
+  programmas.zonderWriter = true;
+  v->OpenOfficeWriterClick();
+  ASSERT_EQ(opname.meldingen.size(), 3u);
+  EXPECT_EQ(opname.meldingen[2].tekst, ResourceLocalizer::GetString(2568));
+  EXPECT_FALSE(fs::exists(map_ / "job.rtf"));
+  EXPECT_TRUE(programmas.gestart.empty());
+
+  // Writer found: job.rtf in the current folder, started with its full path.
+  programmas.zonderWriter = false;
   v->OpenOfficeWriterClick();
   const QString rtf = QDir::current().filePath("job.rtf");
   ASSERT_TRUE(QFile::exists(rtf));
@@ -374,7 +384,7 @@ TEST_F(Afdrukken, WordProcessorHandOffs) {
   v->WordEditorClick();
   ASSERT_EQ(programmas.gestart.size(), 2u);
   EXPECT_EQ(programmas.gestart[1], (QStringList{"/opt/tekst/bin/tekst", QDir::current().filePath("Velsto.rtf")}));
-  EXPECT_EQ(opname.meldingen.size(), 2u);
+  EXPECT_EQ(opname.meldingen.size(), 3u);
 }
 
 TEST_F(Afdrukken, HtmlIsWrittenBesideTheReportWithoutTouchingIt) {
