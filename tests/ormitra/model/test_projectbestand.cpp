@@ -607,7 +607,9 @@ TEST_F(ProjectFile, ASaveOntoAPipeALinkLoopOrADeviceIsRefused) {
   }
   EXPECT_TRUE(fs::is_fifo(pijp));
   EXPECT_TRUE(fs::is_symlink(lus));
-  if (doelen.size() == 3) EXPECT_TRUE(fs::is_character_file(apparaat));
+  if (doelen.size() == 3) {
+    EXPECT_TRUE(fs::is_character_file(apparaat));
+  }
   EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(map_), fs::directory_iterator())),
             doelen.size());
   EXPECT_TRUE(codes_.empty());
