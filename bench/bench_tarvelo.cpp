@@ -1,6 +1,7 @@
 // Pile group: 1000 piles (the tables hold 10000) under 100 base load cases
 // and 10 combinations; the solution alone, the whole run with its report,
-// and the input file both ways.
+// the peak memory of a run at the limits of the tables, and the input file
+// both ways.
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,27 @@ BENCHMARK(BM_RekenenMetRapport)
     ->Args({1, 10000})
     ->ArgNames({"rtf", "palen"})
     ->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of the whole run with its report for 10000 piles
+// under 100 cases (about 80 MB of report), made in a child process so that
+// its peak (ru_maxrss, which only ever grows) counts this run alone:
+// "peak_MB" the child's peak, "growth_MB" how far the run raised it above
+// the problem in memory. Written as it is made, the report adds little.
+void BM_PiekGeheugenRapport(benchmark::State& state) {
+  const auto map = std::filesystem::temp_directory_path() / "bench-tarvelo-geheugen";
+  std::filesystem::create_directories(map);
+  OutputDirectory = map.string() + "/";
+  RapportGeheugen meting;
+  for (auto _ : state) {
+    meting = MetenRapportGeheugen(static_cast<int>(state.range(0)), 100, true, "geheugen.TarveloOUT", 3600);
+    if (!meting.gelukt) return state.SkipWithError("the calculation failed");
+  }
+  state.counters["peak_MB"] = static_cast<double>(meting.naKiB) / 1024;
+  state.counters["growth_MB"] = static_cast<double>(meting.naKiB - meting.voorKiB) / 1024;
+  state.counters["report_MB"] = static_cast<double>(std::filesystem::file_size(map / "geheugen.TarveloOUT")) / (1 << 20);
+  std::filesystem::remove_all(map);
+}
+BENCHMARK(BM_PiekGeheugenRapport)->Arg(10000)->ArgName("palen")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_InvoerBestand(benchmark::State& state) {
   MakenPalenplan(1000, 100);

@@ -50,6 +50,11 @@ std::string EchteDoel(const std::string& doel) {
 
 }  // namespace
 
+GeenGewoonBestandFout::GeenGewoonBestandFout(const std::string& doel)
+    : BestandFout("Cannot write " + doel + ": it is no regular file",
+                  std::string("it is no regular file but a device, a pipe, a socket or a loop of symbolic links; "
+                              "only a regular file, or a link to one, is written")) {}
+
 std::string LezenBestandGeheel(const std::string& pad) {
   std::error_code fout;
   if (std::filesystem::is_directory(pad, fout))
@@ -106,6 +111,12 @@ TijdelijkBestand::TijdelijkBestand(std::string doel) : doel_(std::move(doel)), e
   // of one process never share a name. Created with the usual mode, so the
   // user's umask holds for a new file.
   static std::atomic<unsigned> volgnummer{0};
+  // What the name stands for now: a device, a pipe or a socket would be
+  // replaced by the rename, a loop of links has no file to reach. A folder
+  // is left to the rename, which refuses it with the system's reason.
+  struct stat st {};
+  if (::stat(echt_.c_str(), &st) == 0 ? !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) : errno == ELOOP)
+    throw GeenGewoonBestandFout(doel_);
   fs::path map = fs::path(echt_).parent_path();
   if (map.empty()) map = ".";
   for (int poging = 0; poging < 100 && fd_ < 0; ++poging) {
@@ -193,6 +204,25 @@ int OpruimenAchtergelatenBestanden(const std::string& map) {
     if (it->is_regular_file(e) && fs::remove(it->path(), e)) ++weg;
   }
   return weg;
+}
+
+bool MapSchrijfbaar(const std::string& map) {
+  const std::string m = map.empty() ? std::string(".") : map;
+  const int fd = ::open(m.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  // Only a file system without unnamed files is tried again by name; any
+  // other failure (no rights, no such folder, a read-only file system) is
+  // the answer.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+  try {
+    TijdelijkBestand proef((std::filesystem::path(m) / ".~").string());
+    return true;
+  } catch (const BestandFout&) {
+    return false;
+  }
 }
 
 void OpslaanVeilig(const std::string& pad, std::string_view inhoud) {

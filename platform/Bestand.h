@@ -39,6 +39,16 @@ class BestandAanmaakFout : public BestandFout {
   using BestandFout::BestandFout;
 };
 
+// The target exists but is no regular file (a device, a pipe, a socket) or
+// is a loop of symbolic links. A save would put an ordinary file in its
+// place (a device node or a pipe the user pointed at would be gone), so it
+// is refused before anything is written. A program puts its own sentence
+// in its message; Reden() holds the English one.
+class GeenGewoonBestandFout : public BestandFout {
+ public:
+  explicit GeenGewoonBestandFout(const std::string& doel);
+};
+
 // The bytes of a file; throws BestandFout when it cannot be read.
 std::string LezenBestandGeheel(const std::string& pad);
 
@@ -46,10 +56,13 @@ std::string LezenBestandGeheel(const std::string& pad);
 // puts it in the target's place once it is complete; dropped before that
 // (Verwerpen, the destructor, or any failed write) it is removed and the
 // target stays as it was. A replaced target keeps its permissions. A target
-// that is a symbolic link stays one: the file it points to is replaced.
+// that is a symbolic link stays one: the file it points to is replaced. Only
+// a regular file (or a name not yet taken) is written this way; anything
+// else is refused with GeenGewoonBestandFout.
 class TijdelijkBestand {
  public:
-  // Creates the temporary file; throws BestandAanmaakFout.
+  // Creates the temporary file; throws BestandAanmaakFout, or
+  // GeenGewoonBestandFout for a target that is no regular file.
   explicit TijdelijkBestand(std::string doel);
   ~TijdelijkBestand();
   TijdelijkBestand(const TijdelijkBestand&) = delete;
@@ -84,6 +97,13 @@ std::string LezenInvoerBestandBytes(const std::string& pad, std::size_t maxGroot
 // Writes inhoud to pad through a temporary file beside it; throws BestandFout
 // (and leaves any earlier file as it was) when that fails.
 void OpslaanVeilig(const std::string& pad, std::string_view inhoud);
+
+// Whether a new file can be made in map (the current folder when empty).
+// Tried with a file that never has a name (O_TMPFILE), so the probe leaves
+// nothing behind, not even when the program is killed meanwhile; where the
+// file system cannot make one, with the hidden name of a save's temporary
+// file, which OpruimenAchtergelatenBestanden clears. Never throws.
+bool MapSchrijfbaar(const std::string& map);
 
 // Removes from map the temporary files that safe saves of processes no
 // longer running left behind (a process killed in the middle of a save has

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/Bestand.h"
@@ -243,6 +244,10 @@ void GeheugenRegister::UitTekst(std::string_view tekst) {
 }
 
 BestandRegister::BestandRegister(std::string bestandsnaam) : bestand_(std::move(bestandsnaam)) {
+  // Every change of a setting is a safe save of this file: a program killed
+  // in the middle of one leaves its temporary file here. Those of processes
+  // no longer running go when the settings are opened.
+  OpruimenAchtergelatenBestanden(std::filesystem::path(bestand_).parent_path().string());
   // A settings file that is missing or cannot be read starts the settings empty.
   try {
     UitTekst(LezenBestandGeheel(bestand_));

@@ -98,6 +98,8 @@ class GeheugenRegister : public Register {
 
 class BestandRegister : public GeheugenRegister {
  public:
+  // Reads the file, after clearing from its folder the temporary files that
+  // saves of killed processes left there.
   explicit BestandRegister(std::string bestandsnaam);
   const std::string& Bestandsnaam() const { return bestand_; }
 

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <vector>
 
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 
@@ -109,17 +109,8 @@ bool ControlerenSchrijfbareMap(const std::string& Bestandsnaam) {
   }
   if (IsBlanco(map)) return true;
   map = MetSeparator(map);
-  // Make a uniquely named file in the folder and delete it again.
-  std::vector<char> sjabloon(map.begin(), map.end());
-  const std::string achter = "$XXXXXX";
-  sjabloon.insert(sjabloon.end(), achter.begin(), achter.end());
-  sjabloon.push_back('\0');
-  bool schrijfbaar = false;
-  const int fd = mkstemp(sjabloon.data());
-  if (fd >= 0) {
-    close(fd);
-    schrijfbaar = unlink(sjabloon.data()) == 0;
-  }
+  // Tried without leaving a file of any name behind in the user's folder.
+  const bool schrijfbaar = platform::MapSchrijfbaar(map);
   if (!schrijfbaar) {
     // A folder that is gone (deleted while the project was open, a removed
     // drive) needs another folder, not other rights.

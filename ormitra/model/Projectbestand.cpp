@@ -298,7 +298,10 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
     // user is told why and nothing goes to the safety store.
     Fout = true;
     platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(TekstMet(6308, {Bestandsnaam, e.Reden().empty() ? std::string(e.what()) : e.Reden()}),
+    const std::string reden = dynamic_cast<const platform::GeenGewoonBestandFout*>(&e) ? ResourceLocalizer::GetString(6338)
+                              : e.Reden().empty()                                      ? std::string(e.what())
+                                                                                       : e.Reden();
+    TonenMelding(TekstMet(6308, {Bestandsnaam, reden}),
                  platform::MeldingSoort::Fout, platform::Knop::OK);
   } catch (const std::exception& e) {
     Fout = true;

@@ -10,6 +10,7 @@
 #include "ormitra/model/ProjectbestandTekens.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 
@@ -38,10 +39,19 @@ void SchrijvenRegister(bool gebeurd, const std::string& naam) {
   reg.SchrijvenTekst(Sleutel(), "Filename", naam);
 }
 
+bool IsEindSignaal(std::string_view code) { return code == "SIGTERM" || code == "SIGHUP"; }
+
 }  // namespace
 
 std::string SafetyStoreBestandsnaam() {
   std::string map = !StandaardDirectory.empty() ? StandaardDirectory : MainForm.StartDirectory;
+  // A working folder that cannot be written (read-only, gone) would lose the
+  // input: the user's data folder takes it.
+  if (!platform::MapSchrijfbaar(map)) {
+    std::error_code fout;
+    std::filesystem::create_directories(StandaardDataMap, fout);
+    map = StandaardDataMap;
+  }
   if (!map.empty() && map.back() != '/') map += '/';
   return map + std::string(SafetyStoreNaam);
 }
@@ -59,6 +69,9 @@ void OpslaanSafetyStore(bool Piep, const std::string& Code) {
     // announced: a record without its file would fail at every start.
     if (fout) return;
     OpslagBijFoutGebeurd = Piep;
+    platform::Register& reg = platform::Instellingen();
+    reg.SchrijvenTekst(Sleutel(), "Project", MainForm.Databestand);
+    reg.SchrijvenTekst(Sleutel(), "Code", Code);
     SchrijvenRegister(Piep, naam);
     if (Piep) Gebruiker().TonenOpslagBijFout(Code);
   } catch (...) {
@@ -73,6 +86,8 @@ bool HerstellenSafetyStore() {
     const bool gebeurd = Trimmen(reg.LezenTekst(Sleutel(), "SafetyStoreHappened", "0")) == "1";
     const std::string naam(Trimmen(reg.LezenTekst(Sleutel(), "Filename", std::string(SafetyStoreNaam))));
     if (!gebeurd) return false;
+    const std::string project(Trimmen(reg.LezenTekst(Sleutel(), "Project", "")));
+    const std::string code(Trimmen(reg.LezenTekst(Sleutel(), "Code", "")));
     std::error_code ec;
     const bool bestaat = std::filesystem::exists(naam, ec);
     bool fout = false;
@@ -93,9 +108,17 @@ bool HerstellenSafetyStore() {
       return false;
     }
     OpslagBijFoutGebeurd = false;
+    OpslagBijFoutProject = project;
+    // A shutdown is no error of the program; either way the user learns
+    // which project the data are of, since they come back unsaved.
+    std::string melding = (IsEindSignaal(code) ? TekstMet(6336, {code}) : ResourceLocalizer::GetString(2589)) + " (" +
+                          naam + ")";
+    if (!project.empty()) {
+      const std::filesystem::path p(project);
+      melding += ". " + TekstMet(6337, {p.filename().string(), p.parent_path().string()});
+    }
     platform::Haak().Piepen(platform::PiepSoort::Uitroep);
-    TonenMelding(ResourceLocalizer::GetString(2589) + " (" + naam + ")", platform::MeldingSoort::Waarschuwing,
-                 platform::Knop::OK);
+    TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     SchrijvenRegister(false, naam);
     return true;
   } catch (...) {

@@ -12,6 +12,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Codering.h"
 #include "platform/Codetabel.h"
 
@@ -140,6 +141,10 @@ void TBestandUitvoer::Openen(const std::string& naam, bool toevoegen) {
   try {
     bestand_ = std::make_unique<platform::TijdelijkBestand>(naam);
     if (toevoegen && bestaat) buffer_ = platform::LezenBestandGeheel(naam);
+  } catch (const platform::GeenGewoonBestandFout&) {
+    // A device, a pipe or a loop of links is never replaced by a report.
+    const std::string reden = ResourceLocalizer::GetString(6338);
+    throw TUitvoerFout(101, naam + ": " + reden, reden);
   } catch (const platform::BestandFout& e) {
     bestand_.reset();
     FalenOpenen(naam, e.Foutnummer != 0 ? e.Foutnummer : EIO);

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <csignal>
+#include <filesystem>
 
 #include "common/Omgeving.h"
 #include "platform/qt/Dialogen.h"
@@ -66,6 +67,7 @@
 #include "ormitra/shell/Werkblad.h"
 #include "ormitra/shell/Versiecontrole.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
+#include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
 #include "platform/qt/AfsluitSignalen.h"
@@ -178,6 +180,7 @@ void TMainForm::InstellenHelpBestand() {
 }
 
 bool TMainForm::HerstellenSafetyStore() {
+  OpslagBijFoutProject.clear();
   const bool hersteld = ormitra::HerstellenSafetyStore();
   if (hersteld) AboutBoxCreate = false;
   return hersteld;
@@ -294,6 +297,19 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   VerwerkenOpdrachtregel(Argumenten);
   // The about window is not due after the safety store's project came back.
   if (hersteld) AboutBoxCreate = false;
+  // The data read back are that project's, not saved (unless a project
+  // given on the command line took their place): it gets its name back and
+  // Save asks where, starting at it in its folder. Nothing records them as
+  // saved, so closing asks to save them.
+  if (hersteld && MainForm.Databestand.empty() && !OpslagBijFoutProject.empty()) {
+    MainForm.Databestand = OpslagBijFoutProject;
+    KorteNaamRegel();
+    Weggeschreven = false;
+    std::error_code ec;
+    const std::filesystem::path map = std::filesystem::path(OpslagBijFoutProject).parent_path();
+    if (std::filesystem::is_directory(map, ec)) StandaardDirectory = map.string() + "/";
+    for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
+  }
   InstellenMenuCodes();
 
   if (!platform::Instellingen().SleutelBestaat(Sub("Marges"))) {
@@ -419,7 +435,14 @@ void AfsluitenNaSignaal(int signaal, const std::function<void(int)>& Einde) {
     NaRekenen = [signaal, Einde] { AfsluitenNaSignaal(signaal, Einde); };
     return;
   }
-  OpslaanSafetyStore(true, signaal == SIGHUP ? "SIGHUP" : "SIGTERM");
+  {
+    // Nobody may be there to answer: every message of the save (a folder
+    // that cannot be written, a full disk) goes unshown, so the program
+    // always ends.
+    platform::StilleKoppeling stil;
+    platform::HaakBlok blok(stil);
+    OpslaanSafetyStore(true, signaal == SIGHUP ? "SIGHUP" : "SIGTERM");
+  }
   Einde(signaal);
 }
 

@@ -30,6 +30,12 @@ Componenten PaalVector(double alpha, double beta, const VectorType& kop) {
   return w;
 }
 
+VectorType KopVerplaatsing(const Componenten& u, const VectorType& r) {
+  // theta = (u4, u5, u6) about the stored axes; (theta x r) component by
+  // component, as PaalVector's r x e is, so that e . d = w . u.
+  return VectorType{u[1] + u[5] * r.z - u[6] * r.y, u[2] + u[6] * r.x - u[4] * r.z, u[3] + u[4] * r.y - u[5] * r.x};
+}
+
 void WeigerenBerekening(const std::string& melding) {
   BerekeningMislukt = true;
   platform::Haak().TonenMelding(melding, platform::MeldingSoort::Fout, platform::Knop::OK);
@@ -190,6 +196,10 @@ void VerplaatstPunt(const Componenten& U, double F, double X, double Y, double Z
   }
 }
 }  // namespace
+
+VectorType OpgeslagenKopVerplaatsing(int paal, int geval, bool combinatie) {
+  return KopVerplaatsing(OpgeslagenVerplaatsing(geval, combinatie), PaalKoppen[paal]);
+}
 
 void VerplaatstePositiePaal(int paal, int geval, bool combinatie, double factor, double& X, double& Y,
                             double& Z) {

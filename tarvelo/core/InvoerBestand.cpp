@@ -2,10 +2,12 @@
 // 23-character scientific notation with a point, free texts as code lists
 // where they hold characters the file cannot carry as they are.
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -307,7 +309,21 @@ void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p) {
   if (const std::string fout = FoutInWaarden(p); !fout.empty()) throw InvoerBestandFout(fout);
 }
 
+bool AllePalenGelijk(const TypeProbleem& p) {
+  const int n = std::min<int>(p.AantalPalen, MaxPalen);
+  for (int i = 2; i <= n; ++i) {
+    if (p.StijfheidDirectIngevoerd ? p.PaalStijfheid[i] != p.PaalStijfheid[1]
+                                   : p.PaalEModulus[i] != p.PaalEModulus[1] || p.PaalOppervlak[i] != p.PaalOppervlak[1] ||
+                                         p.PaalLengte[i] != p.PaalLengte[1])
+      return false;
+  }
+  return true;
+}
+
 void InlezenInvoerBestand(const std::string& naam) {
+  // Saves of a program killed in the middle leave their temporary files
+  // beside the file; opening it clears them away.
+  platform::OpruimenAchtergelatenBestanden(std::filesystem::path(naam).parent_path().string());
   std::string bytes;
   try {
     bytes = platform::LezenInvoerBestandBytes(naam, MaxInvoerBestandGrootte);
@@ -325,6 +341,7 @@ void InlezenInvoerBestand(const std::string& naam) {
   }
   InitialiserenProbleem();
   Probleem = std::move(*kopie);
+  KeuzeEigenschappen = AllePalenGelijk(Probleem) ? 1 : 0;
   InvoerGereed = {true, true, true, true};
   BerekeningGereed = false;
   Hoofdvenster().AllesAfgevinkt();
@@ -345,6 +362,8 @@ void WegschrijvenInvoerBestand(const std::string& naam) {
   }
   try {
     platform::OpslaanVeilig(naam, InvoerBestandTekst(Probleem));
+  } catch (const platform::GeenGewoonBestandFout&) {
+    throw InvoerBestandFout(Tekst(6008) + naam + ": " + Tekst(6046));
   } catch (const platform::BestandFout& fout) {
     throw InvoerBestandFout(Tekst(6008) + naam + ": " + fout.Reden());
   } catch (const InvoerBestandFout& fout) {

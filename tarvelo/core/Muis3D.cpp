@@ -93,11 +93,10 @@ TMuisVondst3D ZoekenOnderMuis3D(int x, int y, int breedte, int hoogte, int tabIn
       const Punt3D& q = k % 2 == 1 ? kop : voet;
       v.Hint = Tekst(46) + " (X=" + Vast(q.X, 8, 3) + ", Y=" + Vast(q.Y, 8, 3) + ", Z=" + Vast(q.Z, 8, 3) + ")" + " [m]";
     } else if (k % 2 == 1) {
-      // The true displacement, whatever the magnification of the picture.
-      Punt3D d;
-      VerplaatstePositiePaal(paal, geval, PlotCombinatie, 1.0, d.X, d.Y, d.Z);
-      v.Hint = Tekst(258) + " (" + Vast(d.X - kop.X, 8, 6) + "," + Vast(d.Y - kop.Y, 8, 6) + "," +
-               Vast(d.Z - kop.Z, 8, 6) + ")" + " [m]";
+      // The true displacement, whatever the magnification of the picture:
+      // the one the report prints.
+      const VectorType d = OpgeslagenKopVerplaatsing(paal, geval, PlotCombinatie);
+      v.Hint = Tekst(258) + " (" + Vast(d.y, 8, 6) + "," + Vast(d.z, 8, 6) + "," + Vast(d.x, 8, 6) + ")" + " [m]";
     } else {
       v.Hint = Tekst(46) + " (" + Vast(voet.X, 8, 6) + "," + Vast(voet.Y, 8, 6) + "," + Vast(voet.Z, 8, 6) + ")" + " [m]";
     }

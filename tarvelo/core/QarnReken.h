@@ -68,9 +68,33 @@ void WegschrijvenInvoerBestand(const std::string& naam);
 std::string InvoerBestandTekst(const TypeProbleem& p);
 void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p);
 
+// Whether every pile has the same properties in the way they are entered
+// (EA/L, or E, A and L). The file has no field for "All piles equal
+// properties": reading a file ticks it by this, so the choice comes back
+// after save and reopen.
+bool AllePalenGelijk(const TypeProbleem& p);
+
 // Free texts as code lists ("937,97,"); on UTF-8 texts.
 std::string CoderenTekenCodes(std::string_view tekst);
 std::string DecoderenTekenCodes(std::string_view tekst);
+
+// ---- Safety copy ---------------------------------------------------------------
+// When the system ends the program (SIGTERM, SIGHUP) with a problem not yet
+// saved, that problem goes to this input file, and the settings record it
+// with the input file it belongs to; the next start reads it back.
+inline constexpr const char* VeiligheidsKopieBestand = "SafetyStore.TarveloIN";
+// The copy's full name: in OutputDirectory (made when missing), or in the
+// system's temporary folder when that folder cannot be written.
+std::string VeiligheidsKopieNaam();
+// Writes the problem and records it, with the reason given ("SIGTERM");
+// never asks, never shows anything and never throws: the program is ending.
+// True when the copy was written.
+bool OpslaanVeiligheidsKopie(const std::string& reden);
+// At the start: reads a recorded copy back, gives the problem the name of
+// the input file it belongs to, tells the user which one and why, and clears
+// the record. True when the copy was read; the problem then counts as not
+// saved.
+bool HerstellenVeiligheidsKopie();
 
 // ---- Calculation --------------------------------------------------------------
 using Matrix6 = Reeks<Componenten, 1, 6>;
@@ -96,6 +120,11 @@ bool OplossenBelastingGeval(Componenten& u, int geval);
 void BerekenenPaalKrachten(PaalTabel<double>& krachten, const Componenten& u);
 // The pile's unit axis and its moment about the origin, stored order.
 Componenten PaalVector(double alpha, double beta, const VectorType& kop);
+// The movement of a point r of the cap (stored order) under cap displacement
+// u: the small rigid-body movement u + theta x r. A pile's force is its
+// stiffness times this movement of its head along its axis, so the report
+// prints this one (the plots magnify and turn the cap as a whole instead).
+VectorType KopVerplaatsing(const Componenten& u, const VectorType& r);
 void MeldingNietOplosbaar();
 // Ends a calculation that cannot go on (BerekeningMislukt) with an error
 // message that names the input at fault.
@@ -109,6 +138,9 @@ void RekenenPalenplan(const std::string& rapportNaam);
 // The report name for an input name: its file part with ".TarveloOUT".
 std::string RapportNaam(const std::string& invoerNaam);
 
+// KopVerplaatsing of a pile's head under the stored result of a base case or
+// a combination (nothing moves for one without a result).
+VectorType OpgeslagenKopVerplaatsing(int paal, int geval, bool combinatie);
 void VerplaatstePositiePaal(int paal, int geval, bool combinatie, double factor, double& X, double& Y,
                             double& Z);
 double VerplaatstePositiePunt(double X, double Y, double Z);

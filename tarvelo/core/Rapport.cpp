@@ -1,7 +1,8 @@
 // The report: the echo of the input, then per base case and per combination
 // the cap displacement and the pile forces. Rich text in the ANSI code page
-// or plain UTF-8 text, as RTFWeergave says; it is built in memory and saved
-// whole, so a failed write never leaves half a report.
+// or plain UTF-8 text, as RTFWeergave says. It goes to a temporary file as
+// it is made and takes the report's name only when complete, so a failed
+// write never leaves half a report, whatever its size.
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,26 @@ constexpr const char* TNR = "Times New Roman";
 constexpr const char* CN = "Courier New";
 constexpr bool Nieuw = false, Zelfde = true;
 
+// The text being made. With a file to go to, it is handed on in pieces as
+// it grows, so a report of any size needs no more memory than one piece.
 struct Uitvoer {
   std::string f;
-  void Regel(const std::string& r) { f += r + "\r\n"; }
-  void Schrijf(const std::string& r) { f += r; }
+  platform::TijdelijkBestand* bestand = nullptr;
+  static constexpr std::size_t Stuk = std::size_t{1} << 16;
+  void Regel(const std::string& r) {
+    f += r;
+    f += "\r\n";
+    Doorgeven();
+  }
+  void Schrijf(const std::string& r) {
+    f += r;
+    Doorgeven();
+  }
+  void Doorgeven(bool alles = false) {
+    if (!bestand || (!alles && f.size() < Stuk)) return;
+    bestand->Schrijven(f);
+    f.clear();
+  }
 };
 
 std::string Opmaak(const char* font, int grootte, Kleur kleur, bool vet, bool zelfde, bool cursief = false,
@@ -148,36 +165,39 @@ void VerplaatsingsBlok(Uitvoer& u, const Componenten& v) {
   u.Regel(Opmaak(CN, 8, Kleur::Zwart, false, Zelfde, true) + Par() + T(240));
 }
 
-// Pile-force rows; the head movement comes from the stored displacement.
-void PaalKrachtRegels(Uitvoer& u, const PaalTabel<double>& N, int geval, bool combinatie,
-                      std::vector<double>& opslag) {
+// Pile-force rows with each head's movement under the cap displacement v:
+// the movement whose component along the pile gives its force.
+void PaalKrachtRegels(Uitvoer& u, const PaalTabel<double>& N, const Componenten& v, std::vector<double>& opslag) {
   for (int p = 1; p <= AantalPalen; ++p) {
-    double X, Y, Z;
-    VerplaatstePositiePaal(p, geval, combinatie, 1.0, X, Y, Z);
-    const VectorType& k = PaalKoppen[p];
+    const VectorType d = KopVerplaatsing(v, PaalKoppen[p]);
     opslag[p] = N[p];
     u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + " " + Geheel(p, 3) + Streep(12, ' ') + Vast(N[p], 11, 3) +
-            Streep(10, ' ') + Vast(X - k.y, 9, 6) + "  " + Vast(Y - k.z, 9, 6) + "  " + Vast(Z - k.x, 9, 6));
+            Streep(10, ' ') + Vast(d.y, 9, 6) + "  " + Vast(d.z, 9, 6) + "  " + Vast(d.x, 9, 6));
   }
 }
 
 // The displacement block and the pile-force table of a base case or a
-// combination; the results are stored for the plots before the rows read
-// them back.
+// combination; the results are stored for the plots.
 void SchrijvenResultaat(Uitvoer& u, const Componenten& v, const PaalTabel<double>& N, int index, bool combinatie) {
   VerplaatsingsBlok(u, v);
   (combinatie ? VervormingenCombinatie : VervormingenBasis)[index] = v;
   (combinatie ? CombinatieGeldig : BasisGeldig)[index] = true;
   PaalKrachtenKop(u);
-  PaalKrachtRegels(u, N, index, combinatie, (combinatie ? PaalKrachtenCombinatie : PaalKrachtenBasis)[index]);
+  PaalKrachtRegels(u, N, v, (combinatie ? PaalKrachtenCombinatie : PaalKrachtenBasis)[index]);
   u.Regel(Par());
+}
+
+// A failure to save names the report and the system's reason.
+[[noreturn]] void OpslaanMislukt(const std::string& pad, const platform::BestandFout& fout) {
+  const std::string reden = dynamic_cast<const platform::GeenGewoonBestandFout*>(&fout) ? Tekst(6046) : fout.Reden();
+  throw platform::BestandFout(Tekst(6012) + pad + ": " + reden, reden);
 }
 
 void Opslaan(const std::string& pad, const std::string& inhoud) {
   try {
     platform::OpslaanVeilig(pad, inhoud);
   } catch (const platform::BestandFout& fout) {
-    throw platform::BestandFout(Tekst(6012) + pad + ": " + fout.Reden(), fout.Reden());
+    OpslaanMislukt(pad, fout);
   }
 }
 
@@ -366,24 +386,39 @@ bool OpstellenRapport(Uitvoer& u, RapportVoortgang* voortgang) {
 }
 }  // namespace
 
-bool OpstellenUitvoerRapport(std::string& rapport, RapportVoortgang* voortgang) {
-  Uitvoer u;
+namespace {
+bool OpstellenMetMeldingen(Uitvoer& u, RapportVoortgang* voortgang) {
   struct Meldingen {
     RapportVoortgang* vorige;
     ~Meldingen() { VoortgangMeldingen = vorige; }
   } meldingen{VoortgangMeldingen};
   VoortgangMeldingen = voortgang;
-  const bool gelukt = OpstellenRapport(u, voortgang);
+  return OpstellenRapport(u, voortgang);
+}
+}  // namespace
+
+bool OpstellenUitvoerRapport(std::string& rapport, RapportVoortgang* voortgang) {
+  Uitvoer u;
+  const bool gelukt = OpstellenMetMeldingen(u, voortgang);
   rapport = std::move(u.f);
   return gelukt;
 }
 
 bool MakenUitvoerRapport(const std::string& naam, RapportVoortgang* voortgang) {
-  std::string rapport;
-  const bool gelukt = OpstellenUitvoerRapport(rapport, voortgang);
-  if (voortgang && voortgang->Stoppen) return false;
-  Opslaan(OutputDirectory + naam, rapport);
-  return gelukt;
+  const std::string pad = OutputDirectory + naam;
+  try {
+    platform::TijdelijkBestand bestand(pad);
+    Uitvoer u;
+    u.bestand = &bestand;
+    const bool gelukt = OpstellenMetMeldingen(u, voortgang);
+    // A stopped report is dropped with its temporary file.
+    if (voortgang && voortgang->Stoppen) return false;
+    u.Doorgeven(true);
+    bestand.Vastleggen();
+    return gelukt;
+  } catch (const platform::BestandFout& fout) {
+    OpslaanMislukt(pad, fout);
+  }
 }
 
 bool SchrijvenUitvoerRapport(const std::string& naam) {

@@ -16,13 +16,16 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <fstream>
 
 #include "common/Programmas.h"
+#include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/qt/AfsluitSignalen.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/AlleenLezen.h"
 #include "tarvelo/gui/InvoerHulp.h"
@@ -268,6 +271,14 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   InstallerenHoofdvenster(this);
   Activeren();
   VastleggenStand();
+  // Saves of a run that was killed in the middle leave their temporary
+  // files behind: those in the folders this program writes go now.
+  platform::OpruimenAchtergelatenBestanden(OutputDirectory);
+  for (const std::string& naam : MRUGLijst)
+    if (!naam.empty()) platform::OpruimenAchtergelatenBestanden(std::filesystem::path(naam).parent_path().string());
+  // A problem the system ended the last run on comes back, unsaved: closing
+  // asks to save it, under the name of the file it belongs to.
+  if (HerstellenVeiligheidsKopie()) MRUGDisplay();
 }
 
 TSDIAppForm::~TSDIAppForm() {
@@ -428,6 +439,21 @@ std::optional<std::string> Stand() {
 }  // namespace
 
 void TSDIAppForm::VastleggenStand() { opgeslagen_ = Stand(); }
+
+void TSDIAppForm::BewarenBijSignaal(int signaal) {
+  platform::StilleKoppeling stil;
+  platform::HaakBlok blok(stil);
+  StoppenBerekening();
+  if (ProbleemGewijzigd()) OpslaanVeiligheidsKopie(signaal == SIGHUP ? "SIGHUP" : "SIGTERM");
+}
+
+void InstallerenAfsluitSignalen(std::function<void(int)> Einde) {
+  if (!Einde) Einde = [](int signaal) { QCoreApplication::exit(128 + signaal); };
+  platform::qt::InstallerenAfsluitSignalen([Einde = std::move(Einde)](int signaal) {
+    if (TSDIAppForm* v = SDIAppForm()) v->BewarenBijSignaal(signaal);
+    Einde(signaal);
+  });
+}
 
 bool TSDIAppForm::ProbleemGewijzigd() const {
   // Data that no file can hold count as changed only when they could be

@@ -67,6 +67,10 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   // open input windows, then asks whether to save a changed problem; false
   // when the user cancels, a window refuses or the save did not happen.
   bool MagProbleemLaten();
+  // The system ends the program (SIGTERM, SIGHUP): a calculation at work
+  // stops and a problem not saved goes to the safety copy, which the next
+  // start offers again. Nothing is asked or shown: nobody may be there.
+  void BewarenBijSignaal(int signaal);
   QToolButton* Knop(const char* naam) const;
   const QString& CaptionBasis() const { return captionBasis_; }
   void Timer1Timer();
@@ -144,5 +148,10 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
 
 // The installed main window (the program has one).
 TSDIAppForm* SDIAppForm();
+
+// On SIGTERM or SIGHUP (a shutdown, logging out) the main window keeps what
+// was not saved (BewarenBijSignaal), then Einde gets the signal's number; by
+// default it ends the event loop with status 128 + the number.
+void InstallerenAfsluitSignalen(std::function<void(int)> Einde = {});
 
 }  // namespace tarvelo

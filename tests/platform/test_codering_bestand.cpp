@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +18,7 @@
 #include "platform/Bestand.h"
 #include "platform/Codering.h"
 #include "platform/TekstTabel.h"
+#include "tests/support/Aanmaakwaarnemer.h"
 #include "tests/support/TijdelijkeMap.h"
 
 using namespace platform;
@@ -270,4 +274,68 @@ TEST(FileAccess, LeftoverTemporaryFilesOfEndedProcessesAreRemoved) {
   EXPECT_FALSE(fs::exists(map / (".~" + dood + "-1.tmp")));
   EXPECT_EQ(AantalBestanden(map), 6);
   EXPECT_EQ(OpruimenAchtergelatenBestanden((map / "missing").string()), 0);
+}
+
+// A save never puts an ordinary file in the place of a pipe, a socket, a
+// device or a loop of links, nor behind a link to one of them: it is refused
+// before anything is written, the node stays and no temporary file is left.
+// A link to a regular file still saves into that file.
+TEST(FileAccess, ASaveOntoAnythingButARegularFileIsRefused) {
+  namespace fs = std::filesystem;
+  const ormitra::test::TijdelijkeMap map("platform-soorten");
+  const fs::path pijp = map / "pijp", lus = map / "lus", naarPijp = map / "naar-pijp", sok = map / "sok",
+                 apparaat = map / "vol", gewoon = map / "gewoon", naarGewoon = map / "naar-gewoon";
+  ASSERT_EQ(::mkfifo(pijp.c_str(), 0644), 0);
+  fs::create_symlink("lus", lus);
+  fs::create_symlink("pijp", naarPijp);
+  std::vector<fs::path> doelen{pijp, lus, naarPijp};
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adres{};
+  adres.sun_family = AF_UNIX;
+  if (s >= 0 && sok.string().size() < sizeof adres.sun_path) {
+    std::strcpy(adres.sun_path, sok.c_str());
+    if (::bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) doelen.push_back(sok);
+  }
+  // The numbers of /dev/full, where the system lets the test make a node.
+  if (::mknod(apparaat.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) doelen.push_back(apparaat);
+  for (const fs::path& doel : doelen) {
+    SCOPED_TRACE(doel.string());
+    try {
+      OpslaanVeilig(doel.string(), "data");
+      ADD_FAILURE() << "saved";
+    } catch (const GeenGewoonBestandFout& fout) {
+      EXPECT_EQ(std::string(fout.what()), "Cannot write " + doel.string() + ": it is no regular file");
+      EXPECT_EQ(fout.Reden(),
+                "it is no regular file but a device, a pipe, a socket or a loop of symbolic links; only a regular file, "
+                "or a link to one, is written");
+    }
+  }
+  if (s >= 0) ::close(s);
+  EXPECT_TRUE(fs::is_fifo(pijp));
+  EXPECT_TRUE(fs::is_symlink(lus));
+  EXPECT_TRUE(fs::is_symlink(naarPijp));
+  EXPECT_EQ(AantalBestanden(map), static_cast<int>(doelen.size()));
+  std::ofstream(gewoon) << "oud";
+  fs::create_symlink("gewoon", naarGewoon);
+  OpslaanVeilig(naarGewoon.string(), "nieuw");
+  EXPECT_EQ(LezenBestandGeheel(gewoon.string()), "nieuw");
+  EXPECT_TRUE(fs::is_symlink(naarGewoon));
+}
+
+// The probe whether a folder takes files leaves nothing behind: no entry
+// with a name appears in the folder while it works (a kill at any moment
+// would leave it), or only the hidden name of a save's temporary file.
+TEST(FileAccess, TheWritableFolderProbeMakesNoNamedFile) {
+  namespace fs = std::filesystem;
+  const ormitra::test::TijdelijkeMap map("platform-proef");
+  ormitra::test::AanmaakWaarnemer waarnemer(map.pad());
+  ASSERT_TRUE(waarnemer.Werkt());
+  EXPECT_TRUE(MapSchrijfbaar(map.string()));
+  EXPECT_TRUE(MapSchrijfbaar(map.string() + "/"));
+  for (const std::string& naam : waarnemer.Namen())
+    EXPECT_EQ(naam.rfind(".~", 0), 0u) << "a file named " << naam << " appeared";
+  EXPECT_EQ(AantalBestanden(map), 0);
+  std::ofstream(map / "gewoon") << "x";
+  EXPECT_FALSE(MapSchrijfbaar((map / "gewoon").string()));
+  EXPECT_FALSE(MapSchrijfbaar((map / "weg").string()));
 }

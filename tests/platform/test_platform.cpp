@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -162,4 +166,22 @@ TEST(Registry, ASettingsFileThatCannotBeWrittenFailsAndLeavesNothingBeside) {
   EXPECT_FALSE(r.SleutelBestaat("KELVADRA.Instel"));
   EXPECT_THROW(r.SchrijvenTekst("KELVADRA.Instel", "Naam", "x"), RegisterFout);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map), {}), 1);
+}
+
+// Every change of a setting is a safe save of the settings file, so a
+// program killed at any moment may leave a temporary file beside it: opening
+// the settings clears those of processes no longer running, and keeps those
+// of a running one.
+TEST(Registry, OpeningTheSettingsClearsTheLeftoversOfKilledSaves) {
+  const ormitra::test::TijdelijkeMap map("ormitra-register-wees");
+  const pid_t kind = ::fork();
+  if (kind == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);  // a pid that surely no longer runs
+  const auto dood = map / (".~" + std::to_string(kind) + "-7.tmp"),
+             levend = map / (".~" + std::to_string(::getppid()) + "-1.tmp");
+  std::ofstream(dood) << "[half";
+  std::ofstream(levend) << "[bezig";
+  BestandRegister r((map / "Tarvelo.ini").string());
+  EXPECT_FALSE(std::filesystem::exists(dood));
+  EXPECT_TRUE(std::filesystem::exists(levend));
 }

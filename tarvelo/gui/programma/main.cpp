@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   platform::HaakBlok haak(koppeling);
 
   tarvelo::TSDIAppForm venster;
+  tarvelo::InstallerenAfsluitSignalen();
   venster.show();
   // The automatic version check once the window is up.
   QTimer::singleShot(0, &venster, [] { tarvelo::Bewaakt([] { tarvelo::VersieControleBijStart(); }); });

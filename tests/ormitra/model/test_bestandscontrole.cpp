@@ -17,6 +17,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "tests/support/Aanmaakwaarnemer.h"
 #include "tests/support/TijdelijkeMap.h"
 
 using namespace ormitra;
@@ -230,4 +231,16 @@ TEST_F(FileChecks, DataFolderLiesInTheUsersDocuments) {
     setenv("XDG_CONFIG_HOME", vorigConfig, 1);
   else
     unsetenv("XDG_CONFIG_HOME");
+}
+
+// The check leaves no file of any name in the user's folder, not even for a
+// moment (a kill in that moment would leave it there for good): no visible
+// entry appears while it works, at most the hidden name of a save's
+// temporary file, which the next open clears.
+TEST_F(FileChecks, TheCheckMakesNoVisibleFileInTheFolder) {
+  ormitra::test::AanmaakWaarnemer waarnemer(map_.pad());
+  ASSERT_TRUE(waarnemer.Werkt());
+  EXPECT_TRUE(ControlerenSchrijfbareMap((map_ / "project.ormjob").string()));
+  for (const std::string& naam : waarnemer.Namen())
+    EXPECT_EQ(naam.rfind(".~", 0), 0u) << "a file named " << naam << " appeared";
 }

@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -587,16 +589,97 @@ TEST_F(ProjectFile, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
   EXPECT_EQ(AantalBouwfasen, 2);
 }
 
+// A pipe, a link that leads back to itself or a device in the project's
+// place is never replaced by an ordinary file: the save is refused with a
+// sentence that says what can be written, and the node is still there.
+TEST_F(ProjectFile, ASaveOntoAPipeALinkLoopOrADeviceIsRefused) {
+  const std::string pijp = Pad("pijp.ormjob"), lus = Pad("lus.ormjob"), apparaat = Pad("vol.ormjob");
+  ASSERT_EQ(::mkfifo(pijp.c_str(), 0644), 0);
+  fs::create_symlink("lus.ormjob", lus);
+  std::vector<std::string> doelen{pijp, lus};
+  // The numbers of /dev/full, where the system lets the test make a node.
+  if (::mknod(apparaat.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) doelen.push_back(apparaat);
+  for (const std::string& doel : doelen) {
+    SCOPED_TRACE(doel);
+    EXPECT_TRUE(SchrijvenNaar(doel));
+    EXPECT_EQ(LaatsteMelding(), "The file " + doel + " could not be written: " + ResourceLocalizer::GetString(6338) +
+                                    ". The earlier file is kept unchanged; the input is still in the program.");
+  }
+  EXPECT_TRUE(fs::is_fifo(pijp));
+  EXPECT_TRUE(fs::is_symlink(lus));
+  if (doelen.size() == 3) {
+    EXPECT_TRUE(fs::is_character_file(apparaat));
+  }
+  EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(map_), fs::directory_iterator())),
+            doelen.size());
+  EXPECT_TRUE(codes_.empty());
+}
+
 // ---------------------------------------------------------------------------
 // The safety store.
 
 TEST_F(ProjectFile, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
   EXPECT_EQ(SafetyStoreBestandsnaam(), map_.string() + "/SafetyStore.ormjob");
-  StandaardDirectory = "/data/projects/";
-  EXPECT_EQ(SafetyStoreBestandsnaam(), "/data/projects/SafetyStore.ormjob");
-  StandaardDirectory = "/data/projects";
-  EXPECT_EQ(SafetyStoreBestandsnaam(), "/data/projects/SafetyStore.ormjob");
+  fs::create_directories(map_ / "projects");
+  StandaardDirectory = Pad("projects") + "/";
+  EXPECT_EQ(SafetyStoreBestandsnaam(), Pad("projects") + "/SafetyStore.ormjob");
+  StandaardDirectory = Pad("projects");
+  EXPECT_EQ(SafetyStoreBestandsnaam(), Pad("projects") + "/SafetyStore.ormjob");
   StandaardDirectory.clear();
+}
+
+// A working folder that cannot take the copy (gone, or a path through a
+// regular file, which nobody can write, the superuser neither) would lose
+// the input: the user's data folder takes it, made for it, and no message
+// stands in the way.
+TEST_F(ProjectFile, TheSafetyFileGoesToTheDataFolderWhenTheWorkingFolderCannotBeWritten) {
+  const std::string dataMap = StandaardDataMap;
+  StandaardDataMap = Pad("Documents/Ormitra");
+  Schrijven(map_ / "gewoon", "x");
+  diensten_.echt = true;
+  for (const std::string& map : {Pad("weg") + "/", Pad("gewoon") + "/"}) {
+    SCOPED_TRACE(map);
+    StandaardDirectory = map;
+    EXPECT_EQ(SafetyStoreBestandsnaam(), StandaardDataMap + "/SafetyStore.ormjob");
+    fs::remove_all(StandaardDataMap);
+    OpslaanSafetyStore(true, "SIGTERM");
+    EXPECT_TRUE(fs::exists(StandaardDataMap + "/SafetyStore.ormjob"));
+    EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+  }
+  StandaardDirectory.clear();
+  StandaardDataMap = dataMap;
+}
+
+// The next start says why the copy was made (a shutdown is no error) and,
+// since the data come back unsaved, which project they belong to.
+TEST_F(ProjectFile, TheReadBackSafetyStoreSaysWhyAndNamesTheProject) {
+  diensten_.echt = true;
+  const std::string naam = map_.string() + "/SafetyStore.ormjob";
+  struct Geval {
+    const char* code;
+    std::string project, melding;
+  } gevallen[] = {
+      {"SIGTERM", Pad("kade/pier.ormjob"),
+       "The input data that had not been saved when the program was ended (SIGTERM) have been read again (" + naam +
+           "). They belong to the project pier.ormjob in the folder " + Pad("kade") + "; save them to keep them."},
+      {"SIGHUP", "", "The input data that had not been saved when the program was ended (SIGHUP) have been read again (" + naam + ")"},
+      {"12", Pad("kade/pier.ormjob"),
+       ResourceLocalizer::GetString(2589) + " (" + naam + "). They belong to the project pier.ormjob in the folder " +
+           Pad("kade") + "; save them to keep them."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.code);
+    MainForm.Databestand = g.project;
+    Wand.EModulusWand = 1.5e8;
+    OpslaanSafetyStore(true, g.code);
+    InitialiserenInvoer();
+    MainForm.Databestand.clear();
+    ASSERT_TRUE(HerstellenSafetyStore());
+    EXPECT_EQ(Wand.EModulusWand, 1.5e8);
+    EXPECT_EQ(LaatsteMelding(), g.melding);
+    EXPECT_EQ(OpslagBijFoutProject, g.project);
+  }
+  MainForm.Databestand.clear();
 }
 
 TEST_F(ProjectFile, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/Golden.h"
@@ -154,6 +155,27 @@ TEST_F(OutputFile, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose) {
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
   EXPECT_NE(opname.meldingen[0].tekst.find("Pit.ormrep"), std::string::npos);
   EXPECT_EQ(gesloten, 1);
+}
+
+// A report is never written over a pipe or a loop of links: the report is
+// refused with the sentence that says what can be written, and the pipe and
+// the link stay.
+TEST_F(OutputFile, AReportOntoAPipeOrALinkLoopIsRefused) {
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  const fs::path pijp = map_ / "Pijp.ormrep", lus = map_ / "Lus.ormrep";
+  ASSERT_EQ(::mkfifo(pijp.c_str(), 0644), 0);
+  fs::create_symlink("Lus.ormrep", lus);
+  for (const fs::path& naam : {pijp, lus}) {
+    SCOPED_TRACE(naam.string());
+    opname.meldingen.clear();
+    EXPECT_FALSE(SchrijvenEchoInvoer(naam.string()));
+    ASSERT_EQ(opname.meldingen.size(), 1u);
+    EXPECT_NE(opname.meldingen[0].tekst.find(ResourceLocalizer::GetString(6338)), std::string::npos)
+        << opname.meldingen[0].tekst;
+  }
+  EXPECT_TRUE(fs::is_fifo(pijp));
+  EXPECT_TRUE(fs::is_symlink(lus));
 }
 
 TEST_F(OutputFile, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ShellTestHulp.h"
+#include "tests/ormitra/AfsluitSignaal.h"
 #include "platform/qt/AfsluitSignalen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
@@ -266,11 +267,57 @@ TEST_F(WindowTest, EndSignalsSaveTheInputForTheNextStart) {
     Starten();
     EXPECT_EQ(Wand.LengteWand, 17.25);
     ASSERT_EQ(haak.meldingen.size(), 1u);
-    EXPECT_EQ(haak.meldingen[0].tekst,
-              "The input data was read again after an unexpected error occurred in the program (" + naam + ")");
+    // A shutdown is no error: the message says what ended the program.
+    EXPECT_EQ(haak.meldingen[0].tekst, std::string("The input data that had not been saved when the program was ended (") +
+                                           (signaal == SIGHUP ? "SIGHUP" : "SIGTERM") + ") have been read again (" +
+                                           naam + ")");
     venster.reset();
     haak.meldingen.clear();
   }
+}
+
+// A working folder that cannot be written (here a path through a regular
+// file, which no user can write, the superuser neither): SIGTERM still ends
+// the program without a message waiting for an answer, and the safety copy
+// goes to the user's data folder. The next start names the project the data
+// belong to, and Save As offers that name in its folder.
+TEST_F(WindowTest, AnEndSignalWithAnUnwritableWorkingFolderEndsAndKeepsTheInputInTheDataFolder) {
+  const std::string dataMap = StandaardDataMap;
+  StandaardDataMap = Pad("Documents/Ormitra").toStdString();
+  const QString project = SchrijvenVoorbeeld("kade.ormjob");
+  Starten({project});
+  ASSERT_EQ(MainForm.Databestand, project.toStdString());
+  QFile bestand(Pad("gewoon"));
+  ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+  bestand.close();
+  StandaardDirectory = Pad("gewoon").toStdString() + "/";
+  Wand.LengteWand = 17.25;
+  haak.meldingen.clear();
+  ASSERT_EQ(AfhandelenAfsluitSignaal(SIGTERM, [](auto einde) { InstallerenAfsluitSignalen(einde); }), SIGTERM)
+      << "the signal did not end the program within 500 rounds of the event loop";
+  EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
+  const std::string kopie = StandaardDataMap + "/SafetyStore.ormjob";
+  EXPECT_TRUE(std::filesystem::exists(kopie));
+  EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "Filename", ""), kopie);
+
+  venster.reset();
+  StandaardDirectory.clear();
+  Wand.LengteWand = 0;
+  Starten();
+  EXPECT_EQ(Wand.LengteWand, 17.25);
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst,
+            "The input data that had not been saved when the program was ended (SIGTERM) have been read again (" +
+                kopie + "). They belong to the project kade.ormjob in the folder " + map_.path().toStdString() +
+                "; save them to keep them.");
+  EXPECT_EQ(MainForm.Databestand, project.toStdString());
+  // Not saved yet: Save asks where, starting at the project in its folder.
+  Opdracht("SchrijvenGeg")->trigger();
+  ASSERT_EQ(opslaan->vragen.size(), 1u);
+  EXPECT_EQ(opslaan->vragen[0].Bestandsnaam, project);
+  EXPECT_EQ(QDir(opslaan->vragen[0].Map).canonicalPath(), QDir(map_.path()).canonicalPath());
+  venster.reset();
+  StandaardDataMap = dataMap;
 }
 
 TEST_F(WindowTest, ClosingWithItsQuestionBothAnswers) {

@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -347,4 +349,116 @@ TEST_F(TarveloTest, FailedSaveKeepsTheEarlierFile) {
   int bestanden = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map)) ++bestanden;
   EXPECT_EQ(bestanden, 1);
+}
+
+// The file has no field for "All piles equal properties": reading a file
+// ticks it when every pile has the same properties in the way they are
+// entered, so a choice made before the save is there again after reopening,
+// and a file whose piles differ never opens with it ticked (which would
+// show the first pile's values for all).
+TEST_F(TarveloTest, AllPilesEqualComesBackAfterSaveAndReopen) {
+  struct Geval {
+    const char* naam;
+    bool direct;
+    void (*zetten)();
+    bool gelijk;
+  } gevallen[] = {
+      {"E, A and L the same", false, [] {}, true},
+      {"one length apart", false, [] { PaalLengte[3] = 13; }, false},
+      {"one area apart", false, [] { PaalOppervlak[1] = 0.2; }, false},
+      // EA/L is not what E, A and L give: only the entered values count.
+      {"EA/L unused and apart", false, [] { PaalStijfheid[2] = 5e5; }, true},
+      {"EA/L the same", true, [] {}, true},
+      {"EA/L apart", true, [] { PaalStijfheid[3] = 6e5; }, false},
+      {"E apart but EA/L entered", true, [] { PaalEModulus[2] = 2e7; }, true},
+  };
+  const std::string a = Pad("gelijk.TarveloIN");
+  for (const Geval& g : gevallen) {
+    InitialiserenProbleem();
+    AantalPalen = 3;
+    AantalBelastingGevallen = 1;
+    StijfheidDirectIngevoerd = g.direct;
+    StijfheidsInvoer = g.direct ? 0 : 1;
+    for (int p = 1; p <= 3; ++p) {
+      PaalKoppen[p] = VectorType{0, 1.0 * p, 0};
+      PaalEModulus[p] = 3e7;
+      PaalOppervlak[p] = 0.16;
+      PaalLengte[p] = 12;
+      PaalStijfheid[p] = 4e5;
+    }
+    Belastingen[1][1] = 1000;
+    g.zetten();
+    KeuzeEigenschappen = g.gelijk ? 1 : 0;
+    WegschrijvenInvoerBestand(a);
+    const std::string bytes = platform::LezenBestandGeheel(a);
+    KeuzeEigenschappen = g.gelijk ? 0 : 1;
+    InlezenInvoerBestand(a);
+    EXPECT_EQ(KeuzeEigenschappen, g.gelijk ? 1 : 0) << g.naam;
+    // The format did not change for it.
+    WegschrijvenInvoerBestand(a);
+    EXPECT_EQ(platform::LezenBestandGeheel(a), bytes) << g.naam;
+  }
+}
+
+// An input file, a report or the echo is never written over a pipe or a
+// loop of links: the save is refused with the sentence that says what can be
+// written, and the pipe and the link stay.
+TEST_F(TarveloTest, SavesOntoAPipeOrALinkLoopAreRefused) {
+  namespace fs = std::filesystem;
+  InitialiserenVoorbeeld();
+  const std::string zin =
+      "it is no regular file but a device, a pipe, a socket or a loop of symbolic links; only a regular file, or a "
+      "link to one, is written";
+  for (const std::string naam : {"pijp", "lus"}) {
+    SCOPED_TRACE(naam);
+    const fs::path invoer = map / (naam + ".TarveloIN"), rapport = map / (naam + ".TarveloOUT"), echo = map / "EchoInput";
+    for (const fs::path& p : {invoer, rapport, echo}) {
+      fs::remove(p);
+      if (naam == "pijp")
+        ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+      else
+        fs::create_symlink(p.filename(), p);
+    }
+    try {
+      WegschrijvenInvoerBestand(invoer.string());
+      ADD_FAILURE() << "input file written";
+    } catch (const InvoerBestandFout& fout) {
+      EXPECT_EQ(std::string(fout.what()), "The input file could not be written: " + invoer.string() + ": " + zin);
+    }
+    OutputDirectory = map.string() + "/";
+    try {
+      RekenenPalenplan(rapport.filename().string());
+      ADD_FAILURE() << "report written";
+    } catch (const platform::BestandFout& fout) {
+      EXPECT_EQ(std::string(fout.what()), "The report could not be written: " + rapport.string() + ": " + zin);
+    }
+    try {
+      SchrijvenInvoerEcho();
+      ADD_FAILURE() << "echo written";
+    } catch (const platform::BestandFout& fout) {
+      EXPECT_EQ(std::string(fout.what()), "The report could not be written: " + echo.string() + ": " + zin);
+    }
+    for (const fs::path& p : {invoer, rapport, echo})
+      EXPECT_TRUE(naam == "pijp" ? fs::is_fifo(p) : fs::is_symlink(p)) << p;
+  }
+}
+
+// A save of a program killed in the middle leaves its temporary file beside
+// the target; opening a file clears those of processes no longer running
+// from its folder, and leaves a running one's alone.
+TEST_F(TarveloTest, OpeningAFileClearsTheLeftoversOfKilledSaves) {
+  namespace fs = std::filesystem;
+  InitialiserenVoorbeeld();
+  const std::string a = Pad("a.TarveloIN");
+  WegschrijvenInvoerBestand(a);
+  const pid_t kind = ::fork();
+  if (kind == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);  // a pid that surely no longer runs
+  const fs::path dood = map / (".~" + std::to_string(kind) + "-3.tmp"),
+                 levend = map / (".~" + std::to_string(::getppid()) + "-1.tmp");
+  std::ofstream(dood) << "half";
+  std::ofstream(levend) << "bezig";
+  InlezenInvoerBestand(a);
+  EXPECT_FALSE(fs::exists(dood));
+  EXPECT_TRUE(fs::exists(levend));
 }

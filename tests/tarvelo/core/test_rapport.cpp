@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <numbers>
 #include <utility>
 
+#include "Palenplan.h"
 #include "TarveloTest.h"
 #include "platform/Bestand.h"
 #include "tarvelo/core/RTFFormatting.h"
@@ -485,4 +489,86 @@ TEST_F(ReportTest, FailedReportSaveGivesTheReason) {
     }
   }
   EXPECT_FALSE(BerekeningGereed);
+}
+
+// Every head's printed movement is the cap's small rigid-body movement
+// u + theta x r, computed here from the printed cap displacement's stored
+// values and the head position, in the report's axis order X, Y, Z; and its
+// component along the pile times EA/L is the printed force. A raked group
+// with heads at several depths under loads in all six components, stiff
+// enough to move the cap millimetres and turn it by 1e-3 rad, so a
+// second-order term (theta_x u_y, some 1e-5 m) or a missed theta x Z shows
+// in the sixth decimal.
+TEST_F(ReportTest, HeadMovementsAreTheRigidBodyMovementTheForcesUse) {
+  RTFWeergave = false;
+  AantalPalen = 8;
+  const double rij[8][5] = {{3, 1, 4, 10, 2e4}, {-2, 2.5, 3, 100, 3e4}, {0.5, -3, 5, 200, 1e4}, {-4, -1, 2.5, 300, 4e4}, {1, 0, 1e-40, 0, 2.5e4}, {2, -2, 6, 45, 1.5e4}, {-1, 1, 3.5, 160, 2e4}, {4, 3, 4, 250, 3e4}};
+  for (int p = 1; p <= 8; ++p) {
+    ZettenPaal(p, rij[p - 1][0], rij[p - 1][1], rij[p - 1][2], rij[p - 1][3], rij[p - 1][4]);
+    PaalKoppen[p].x = 0.25 * (p % 3);
+  }
+  AantalBelastingGevallen = 2;
+  const double a[6] = {3000, 400, -350, 120, -500, 650}, b[6] = {-200, -300, 500, -80, 300, -400};
+  for (int i = 1; i <= 6; ++i) Belastingen[1][i] = a[i - 1], Belastingen[2][i] = b[i - 1];
+  AantalCombinaties = 1;
+  CombinatieOmschrijving = {"", ""};
+  CombinatieAantal = {2, 0};
+  CombinatieGevallen = {{1, 2}, {}};
+  CombinatieFactoren = {{1.35, 1.5}, {}};
+  const std::string r = Rapport();
+  ASSERT_TRUE(BerekeningGereed);
+  const auto regels = Regels(r);
+  struct Deel {
+    std::string kop;
+    const Componenten& u;
+    const std::vector<double>& N;
+  } delen[] = {{"LOAD CASE no.:   1", VervormingenBasis[1], PaalKrachtenBasis[1]},
+               {"LOAD CASE no.:   2", VervormingenBasis[2], PaalKrachtenBasis[2]},
+               {"Combined load case no.1", VervormingenCombinatie[1], PaalKrachtenCombinatie[1]}};
+  double grootsteTweedeOrde = 0;
+  for (const Deel& d : delen) {
+    auto regel = std::find(regels.begin(), regels.end(), d.kop);
+    ASSERT_NE(regel, regels.end()) << d.kop;
+    const Componenten& u = d.u;
+    for (int p = 1; p <= 8; ++p) {
+      const std::string begin = " " + std::string(p < 10 ? "  " : " ") + std::to_string(p) + std::string(12, ' ');
+      regel = std::find_if(regel, regels.end(), [&](const std::string& t) { return t.rfind(begin, 0) == 0; });
+      ASSERT_NE(regel, regels.end()) << d.kop << " pile " << p;
+      int nr = 0;
+      double N = 0, X = 0, Y = 0, Z = 0;
+      ASSERT_EQ(std::sscanf(regel->c_str(), "%d %lf %lf %lf %lf", &nr, &N, &X, &Y, &Z), 5) << *regel;
+      // r = (X, Y, Z) of the head, theta = (u5, u6, u4) about X, Y, Z.
+      const double rx = PaalKoppen[p].y, ry = PaalKoppen[p].z, rz = PaalKoppen[p].x;
+      const double tx = u[5], ty = u[6], tz = u[4];
+      const double dx = u[2] + ty * rz - tz * ry, dy = u[3] + tz * rx - tx * rz, dz = u[1] + tx * ry - ty * rx;
+      EXPECT_NEAR(X, dx, 6e-7) << d.kop << " pile " << p;
+      EXPECT_NEAR(Y, dy, 6e-7) << d.kop << " pile " << p;
+      EXPECT_NEAR(Z, dz, 6e-7) << d.kop << " pile " << p;
+      grootsteTweedeOrde = std::max(grootsteTweedeOrde, std::fabs(tx * u[3] - ty * u[2]));
+      // Along the pile's axis (from head to toe, as the calculation takes
+      // it), the movement times EA/L is the force, compression negative.
+      const double alpha = std::atan(1.0 / std::max(PaalHelling[p], 1e-300)) * (PaalHelling[p] >= VerticaalGrens);
+      const double beta = PaalRichtingHoek[p] * std::numbers::pi / 180;
+      const double ez = std::cos(alpha), ex = std::sin(alpha) * std::cos(beta), ey = std::sin(alpha) * std::sin(beta);
+      EXPECT_NEAR(d.N[p], -PaalStijfheid[p] * (ex * dx + ey * dy + ez * dz), 1e-9 * std::fabs(d.N[p]) + 1e-9);
+      EXPECT_NEAR(N, d.N[p], 6e-4);
+    }
+  }
+  // The case shows the fault it guards against.
+  EXPECT_GT(grootsteTweedeOrde, 5e-6);
+}
+
+// The report goes to its file as it is made: the memory it takes does not
+// grow with the report. Made in a child process, whose peak resident size
+// (ru_maxrss) counts only this report: 2000 raked piles under 100 cases and
+// 10 combinations give some 16 MB of report, which held whole in memory
+// would raise the peak by at least as much; written as made, it needs the
+// results for the plots (1.6 MB) and one piece of text.
+TEST_F(ReportTest, ALargeReportIsWrittenAsItIsMadeNotHeldInMemory) {
+  const RapportGeheugen meting = MetenRapportGeheugen(2000, 100, false, "groot.TarveloOUT", 300);
+  ASSERT_TRUE(meting.gelukt) << "the calculation failed, or gave no answer within 300 s";
+  const auto grootte = static_cast<long>(std::filesystem::file_size(Pad("groot.TarveloOUT")) / 1024);
+  ASSERT_GT(grootte, 12 * 1024);
+  const long groei = meting.naKiB - meting.voorKiB;
+  EXPECT_LT(groei, grootte / 4) << "peak grew by " << groei << " KiB for a report of " << grootte << " KiB";
 }

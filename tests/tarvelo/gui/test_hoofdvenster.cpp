@@ -14,7 +14,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +34,7 @@
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tests/ormitra/AfsluitSignaal.h"
 #include "tests/tarvelo/core/Palenplan.h"
 #include "tests/tarvelo/gui/VensterTest.h"
 
@@ -257,6 +262,75 @@ TEST_F(MainWindow, ClosingTheProgramStopsTheCalculationAndWritesNoReport) {
   venster.reset();
   EXPECT_FALSE(std::filesystem::exists(OutputDirectory + "groep.TarveloOUT"));
   EXPECT_FALSE(BerekeningGereed);
+}
+
+// A shutdown's SIGTERM or a logout's SIGHUP: the problem not saved goes to
+// the safety copy without a question, and the next start reads it back
+// under the name of its file, says why and whose it is, and counts it as not
+// saved. A problem with nothing unsaved leaves no copy.
+TEST_F(MainWindow, EndSignalsKeepTheUnsavedProblemForTheNextStart) {
+  const std::string kopie = OutputDirectory + "SafetyStore.TarveloIN";
+  for (const int signaal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signaal);
+    const std::string naam = SchrijvenVoorbeeld("pier.TarveloIN");
+    Starten();
+    venster->OpenDialoogHaak = [naam](const QString&) { return std::optional<QString>(QString::fromStdString(naam)); };
+    venster->Opdracht("InlezenGegevens")->trigger();
+    ASSERT_EQ(NaamInvoerBestand, naam);
+    Belastingen[1][1] = 4321.5;  // the edit not saved
+    std::filesystem::remove(kopie);
+    haak.meldingen.clear();
+    ASSERT_EQ(ormitra::test::AfhandelenAfsluitSignaal(signaal, [](auto einde) { InstallerenAfsluitSignalen(einde); }),
+              signaal)
+        << "the signal did not end the program within 500 rounds of the event loop";
+    EXPECT_TRUE(haak.meldingen.empty());
+    EXPECT_TRUE(std::filesystem::exists(kopie));
+
+    venster.reset();
+    InitialiserenProbleem();
+    NaamInvoerBestand.clear();
+    Starten();
+    EXPECT_EQ(Belastingen[1][1], 4321.5);
+    EXPECT_EQ(NaamInvoerBestand, naam);
+    EXPECT_TRUE(venster->ProbleemGewijzigd());
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].tekst, std::string("The input data that had not been saved when the program was ended (") +
+                                           (signaal == SIGHUP ? "SIGHUP" : "SIGTERM") + ") have been read again (" +
+                                           kopie + ").\r\nThey belong to the input file pier.TarveloIN in the folder " +
+                                           map_.path().toStdString() + "; save them to keep them.");
+    // Offered once.
+    venster.reset();
+    haak.meldingen.clear();
+    Starten();
+    EXPECT_TRUE(haak.meldingen.empty());
+    venster.reset();
+  }
+  // Nothing unsaved: no copy, and nothing offered at the next start.
+  std::filesystem::remove(kopie);
+  Starten();
+  ASSERT_EQ(ormitra::test::AfhandelenAfsluitSignaal(SIGTERM, [](auto einde) { InstallerenAfsluitSignalen(einde); }),
+            SIGTERM)
+      << "the signal did not end the program within 500 rounds of the event loop";
+  EXPECT_FALSE(std::filesystem::exists(kopie));
+}
+
+// Saves of a run that was killed in the middle leave their temporary files;
+// the next start clears those of processes no longer running from the
+// output folder and from the folders of the recent files.
+TEST_F(MainWindow, TheStartClearsTheLeftoversOfKilledSaves) {
+  std::filesystem::create_directories(Pad("sub"));
+  const std::string naam = SchrijvenVoorbeeld("sub/kade.TarveloIN");
+  reg.SchrijvenTekst(MRUGSleutel(map_.path().toStdString()), "0", naam);
+  const pid_t kind = ::fork();
+  if (kind == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);  // a pid that surely no longer runs
+  const std::string wees = ".~" + std::to_string(kind) + "-1.tmp", levend = ".~" + std::to_string(::getppid()) + "-2.tmp";
+  const std::vector<std::string> dood = {OutputDirectory + wees, Pad("sub/") + wees};
+  for (const std::string& p : dood) std::ofstream(p) << "half";
+  std::ofstream(OutputDirectory + levend) << "bezig";
+  Starten();
+  for (const std::string& p : dood) EXPECT_FALSE(std::filesystem::exists(p)) << p;
+  EXPECT_TRUE(std::filesystem::exists(OutputDirectory + levend));
 }
 
 TEST(RecentFiles, UpdateKeepsTheTenNewestAndMovesRepeatsUp) {
