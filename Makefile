@@ -50,7 +50,9 @@ bench: deps
 # A reader under libFuzzer (clang, AddressSanitizer) for FUZZTIME seconds;
 # FUZZ chooses the reader:
 #   projectbestand  the project-file reader, from the examples and the model
-#                   tests' small files; new inputs gather in $(FUZZBUILD)/corpus
+#                   tests' small files, half of its mutations deleting,
+#                   repeating or moving a whole line; new inputs gather in
+#                   $(FUZZBUILD)/corpus
 #   tarvelo         Tarvelo's input-file reader, from the built-in example and
 #                   its seed files; new inputs gather in $(FUZZBUILD)/corpus-tarvelo
 #   rtf             the viewer's RTF reader, from its seed files and the golden

@@ -3,14 +3,18 @@
 
 Each mutant is a built-in example with one to three of its numbers replaced
 by a value a file can hold but no window takes (huge, tiny, negative, an
-angle at or past its limit, a scaled value). Every mutant is calculated by
-ormitra-calc; a fault is:
+angle at or past its limit, a scaled value); with --lines N, N more mutants
+each have one line deleted, repeated or moved elsewhere, half of them a line
+of the file's frame (the first line, a section's first line or its "&End").
+Every mutant is calculated by ormitra-calc; a fault is:
   - a report of this run that holds INF or NAN,
   - exit status 0 while an arithmetic error was told,
-  - a crash (a signal) or a run that does not end within the time limit.
+  - a crash (a signal) or a run that does not end within the time limit,
+  - a mutant with a damaged frame that is not refused (exit status 2, with
+    the line named).
 
   mutaties-voorbeelden.py --calc ormitra-calc --file ormitra-file
-                          [--count N] [--seed S] [--jobs J] [--map DIR]
+                          [--count N] [--lines N] [--seed S] [--jobs J] [--map DIR]
                           [--examples ExampleSimple,ExampleAFDA]
 
 Prints the counts per exit status and every fault; exits 1 when it found one.
@@ -53,6 +57,42 @@ def Mutant(regels, rnd):
     return uit
 
 
+def IsKader(regels, i):
+    """Line i belongs to the frame: the first line, or a section's first line or its end."""
+    return i == 0 or regels[i].strip().startswith("&")
+
+
+def RegelMutant(regels, rnd, kader):
+    """The lines with one line deleted, repeated or moved (a frame line when kader is
+    true); None when that leaves the lines as they were."""
+    plaatsen = [i for i in range(len(regels)) if regels[i].strip() and IsKader(regels, i) == kader]
+    if not plaatsen:
+        return None
+    i = rnd.choice(plaatsen)
+    uit = list(regels)
+    soort = rnd.choice(["deleted", "repeated", "moved"])
+    if soort == "deleted":
+        del uit[i]
+    elif soort == "repeated":
+        uit.insert(i, uit[i])
+    else:
+        regel = uit.pop(i)
+        uit.insert(rnd.randint(0, len(uit)), regel)
+    if [r.strip() for r in uit if r.strip()] == [r.strip() for r in regels if r.strip()]:
+        return None
+    return uit
+
+
+def Schrijven(map_, werk, naam, regels):
+    """Writes a mutant into a folder of its own; its path."""
+    werk = os.path.join(map_, werk)
+    os.makedirs(werk, exist_ok=True)
+    project = os.path.join(werk, naam)
+    with open(project, "w", encoding="cp1252") as f:
+        f.write("\n".join(regels))
+    return project
+
+
 def Draaien(calc, project, tijd):
     rapport = os.path.splitext(project)[0] + ".ormrep"
     try:
@@ -72,6 +112,7 @@ def main():
     a.add_argument("--calc", required=True)
     a.add_argument("--file", required=True)
     a.add_argument("--count", type=int, default=2000)
+    a.add_argument("--lines", type=int, default=0)
     a.add_argument("--seed", type=int, default=52)
     a.add_argument("--jobs", type=int, default=4)
     a.add_argument("--timeout", type=float, default=60)
@@ -95,12 +136,20 @@ def main():
         regels = Mutant(bronnen[naam], rnd)
         if regels is None:
             continue
-        werk = os.path.join(map_, "m%05d" % k)
-        os.makedirs(werk, exist_ok=True)
-        project = os.path.join(werk, naam)
-        with open(project, "w", encoding="cp1252") as f:
-            f.write("\n".join(regels))
+        taken.append(Schrijven(map_, "m%05d" % k, naam, regels))
+    # The line mutants come after the number mutants, so that a seed keeps
+    # the number mutants it always gave.
+    kader_schade = set()
+    for k in range(args.lines):
+        naam = rnd.choice(sorted(bronnen))
+        kader = k % 2 == 0
+        regels = RegelMutant(bronnen[naam], rnd, kader)
+        if regels is None:
+            continue
+        project = Schrijven(map_, "r%05d" % k, naam, regels)
         taken.append(project)
+        if kader:
+            kader_schade.add(project)
 
     def Een(project):
         return project, Draaien(args.calc, project, args.timeout)
@@ -110,7 +159,9 @@ def main():
         for project, (status, fout, inf) in pool.map(Een, taken):
             per_status[status] = per_status.get(status, 0) + 1
             rekenfout = bool(REKENFOUT.search(fout))
-            if inf:
+            if project in kader_schade and (status != 2 or not re.search(r"cannot be read: (the section .* of )?line \d+", fout)):
+                fouten.append((project, "a damaged frame was not refused with its line (exit %s)" % status))
+            elif inf:
                 fouten.append((project, "report holds INF or NAN (exit %s)" % status))
             elif status == 0 and rekenfout:
                 fouten.append((project, "exit 0 after an arithmetic error"))

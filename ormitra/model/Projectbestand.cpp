@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "ormitra/model/Bestandscontrole.h"
@@ -35,6 +36,30 @@ int Lezer::Aantal(int laag, int hoog, std::string_view sleutel) {
                                       "\" (line " + std::to_string(regelnr) + ") lies outside " +
                                       std::to_string(laag) + ".." + std::to_string(hoog));
   return n;
+}
+
+namespace {
+constexpr std::string_view SectieSleutels[] = {
+    "&SetUps", "&HeaderText", "&VelstoProperties", "&DiaphragmWallProperties",
+    "&SurfaceLevelProperties", "&VerticalLoads", "&HorizontalConditions", "&SoilProperties",
+    "&DeepCircularSlipPlanes"};
+}  // namespace
+
+int SectieIndex(std::string_view regel) {
+  for (int i = 0; i < static_cast<int>(std::size(SectieSleutels)); ++i)
+    if (regel == SectieSleutels[i]) return i;
+  return GeenSectie;
+}
+
+bool IsKaderRegel(std::string_view regel) {
+  return regel == "&End" || regel == ProjectBanner || SectieIndex(regel) != GeenSectie;
+}
+
+std::string_view Lezer::Tekst() {
+  const int regelnr = t.Regelnummer();
+  const std::string_view r = t.LezenRegel();
+  if (IsKaderRegel(Trimmen(r))) throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(regelnr), Trimmen(r)}));
+  return r;
 }
 
 std::string EenRegel(std::string_view s) {
@@ -93,27 +118,63 @@ std::string NaarWindows1252(std::string tekst) {
   return IsAscii(tekst) ? tekst : platform::Utf8NaarWindows1252(tekst);
 }
 
-bool IsSectieSleutel(std::string_view regel) {
-  static constexpr std::string_view sleutels[] = {
-      "&SetUps", "&HeaderText", "&VelstoProperties", "&DiaphragmWallProperties",
-      "&SurfaceLevelProperties", "&VerticalLoads", "&HorizontalConditions", "&SoilProperties",
-      "&DeepCircularSlipPlanes"};
-  for (std::string_view s : sleutels)
-    if (regel == s) return true;
-  return false;
+// The frame of the file, checked before anything of it is read. A file
+// whose first line is gone, or that lost, gained or moved a line that begins
+// or ends a section, would otherwise be read without a word: the section
+// reader drops lines it does not know, so a section without its first line
+// is skipped whole and one without its "&End" swallows the next. So the
+// first line is no section line, every section begins outside any other,
+// comes once and is closed by "&End", and nothing but empty lines stands
+// between the sections. The first line need not be our banner (earlier
+// versions wrote others), but the banner on a later line is a copied or
+// moved first line.
+// A text with neither the banner nor any section is no project file at all;
+// that is told rather than the first damage found in it.
+void ControlerenOpbouw(std::string_view tekst) {
+  ProjectbestandLezer t(tekst);
+  std::string schade;
+  const auto melden = [&](int nr, std::initializer_list<std::string_view> a) {
+    if (schade.empty()) schade = TekstMet(nr, a);
+  };
+  const std::string_view eerste = Trimmen(t.LezenRegel());
+  const bool banner = eerste == ProjectBanner;
+  bool secties = SectieIndex(eerste) != GeenSectie;
+  if (secties || eerste == "&End") melden(6370, {"1", eerste});
+  int eersteRegel[std::size(SectieSleutels)] = {};
+  int open = GeenSectie, openRegel = 0;
+  while (!t.Einde()) {
+    const int regelnr = t.Regelnummer();
+    const std::string nr = std::to_string(regelnr);
+    const std::string_view regel = t.LezenRegelGetrimd();
+    const int s = SectieIndex(regel);
+    if (regel == ProjectBanner) {
+      melden(6371, {nr});
+    } else if (s != GeenSectie) {
+      secties = true;
+      if (open != GeenSectie)
+        melden(6372, {nr, regel, SectieSleutels[open], std::to_string(openRegel)});
+      else if (eersteRegel[s] != 0)
+        melden(6373, {nr, regel, std::to_string(eersteRegel[s])});
+      if (eersteRegel[s] == 0) eersteRegel[s] = regelnr;
+      open = s;
+      openRegel = regelnr;
+    } else if (regel == "&End") {
+      if (open == GeenSectie) melden(6374, {nr});
+      open = GeenSectie;
+    } else if (open == GeenSectie && !regel.empty()) {
+      melden(6375, {nr});
+    }
+  }
+  if (open != GeenSectie) melden(6376, {SectieSleutels[open], std::to_string(openRegel)});
+  if (!banner && !secties) throw GeenProjectbestandFout(ResourceLocalizer::GetString(MeldingGeenProjectbestand));
+  if (!schade.empty()) throw BeschadigdProjectbestandFout(schade);
 }
 
+// Reads the sections of a text whose frame ControlerenOpbouw accepted.
 void LezenSecties(Lezer& l) {
-  // The banner is not checked: files of earlier versions have other ones.
-  // A file is taken for a project file by our banner or by a section; one
-  // with neither (empty, another kind of file, another encoding) is refused
-  // rather than read as a blank project. Nothing is read before that is
-  // known, since a file without sections sets no value.
-  const bool banner = Trimmen(l.t.LezenRegel()) == ProjectBanner;
-  bool secties = false;
+  l.t.LezenRegel();  // the banner
   while (!l.t.Einde()) {
     const std::string_view regel = l.t.LezenRegelGetrimd();
-    secties = secties || IsSectieSleutel(regel);
     if (regel == "&SetUps")
       LezenSetUps(l);
     else if (regel == "&HeaderText")
@@ -133,7 +194,6 @@ void LezenSecties(Lezer& l) {
     else if (regel == "&DeepCircularSlipPlanes")
       LezenDeepCircularSlipPlanes(l);
   }
-  if (!banner && !secties) throw GeenProjectbestandFout(ResourceLocalizer::GetString(MeldingGeenProjectbestand));
 }
 
 void NaDeSecties() {
@@ -179,6 +239,7 @@ void LezenProjectbestandTekst(std::string_view bytes) {
   const std::string tekst = NaarUtf8(std::string(bytes));
   // The counts read are counts at rest.
   LaagAantallenInRust();
+  ControlerenOpbouw(tekst);
   Lezer l(tekst);
   LezenSecties(l);
   NaDeSecties();
@@ -243,6 +304,7 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
     Lezer l(tekst);
     {
       platform::BezigBlok bezig;
+      ControlerenOpbouw(tekst);
       LezenSecties(l);
     }
     NaDeSecties();
@@ -253,6 +315,12 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     TonenMelding(ResourceLocalizer::GetString(MeldingGeenProjectbestand) + " (" + Bestandsnaam + ")",
                  platform::MeldingSoort::Fout, platform::Knop::OK);
+  } catch (const BeschadigdProjectbestandFout& e) {
+    // A damaged file, no fault of the program: no safety store; the
+    // sentence names the file and the damaged line.
+    Fout = true;
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    TonenMelding(TekstMet(6312, {Bestandsnaam, e.what()}), platform::MeldingSoort::Fout, platform::Knop::OK);
   } catch (const ProjectbestandFout& e) {
     // A file that breaks off or holds what no project holds: the sentence
     // names the file and what is wrong in it, with its line.

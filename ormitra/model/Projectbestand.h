@@ -17,7 +17,7 @@ inline constexpr std::string_view ProjectExtensie = ".ormjob";
 inline constexpr int MeldingGeenProjectbestand = 5003;
 // The first line of every project file. Readers do not require it (earlier
 // versions wrote other banners), but it marks a file without sections as a
-// project file.
+// project file, and on any later line it marks a damaged file.
 inline constexpr std::string_view ProjectBanner =
     "Ormitra project file: input data of a retaining wall calculation";
 
@@ -27,7 +27,9 @@ inline constexpr std::string_view ProjectBanner =
 // are reset to a new problem first, except when both the probabilistic and
 // the kinked-surface switch are on: the file then overwrites only what it
 // holds. A file with neither the banner nor any section keyword is refused
-// with message MeldingGeenProjectbestand.
+// with message MeldingGeenProjectbestand; a file whose first line or a line
+// that begins or ends a section is missing, moved or repeated is refused,
+// naming that line, before anything of it is read.
 void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
 
 // Writes the problem data to the named file. The file is written beside its
@@ -47,7 +49,7 @@ std::string ProjectbestandTekst();
 // data: the sections and the steps after them, without the reset, the file
 // checks and the dialogs. Throws ProjectbestandFout on an invalid number or
 // a count beyond its array, GeenProjectbestandFout on a text that is no
-// project file.
+// project file, BeschadigdProjectbestandFout on a damaged frame.
 void LezenProjectbestandTekst(std::string_view bytes);
 
 // A project file is being read (the example reader sets it around its read).

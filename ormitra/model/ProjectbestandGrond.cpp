@@ -183,7 +183,7 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
   const int n = Lagen(z, p);
   if (l.Is(LaagKop)) {
     for (int r = 0; r <= n; ++r) {
-      (*z.naam)[p][r] = std::string(l.t.LezenRegel());
+      (*z.naam)[p][r] = std::string(l.Tekst());
       (Grondlagen.*z.diepte)[p][r] = l.R();
       (Grondlagen.*z.droog)[p][r] = l.R();
       (Grondlagen.*z.nat)[p][r] = l.R();

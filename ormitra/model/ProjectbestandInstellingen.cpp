@@ -249,7 +249,7 @@ void LezenHeaderText(Lezer& l) {
     TekstBovenUitvoer.append(r);
     TekstBovenUitvoer.push_back('\r');
   }
-  for (int p = 1; p <= AantalFasen(); ++p) TekstBouwfase[p] = std::string(l.t.LezenRegel());
+  for (int p = 1; p <= AantalFasen(); ++p) TekstBouwfase[p] = std::string(l.Tekst());
 }
 
 // ---------------------------------------------------------------------------
@@ -314,7 +314,7 @@ void LezenVelstoProperties(Lezer& l) {
     }
     if (l.Is(Rekenopties.ProbabilistischeBerekening ? SectieKopSigma : SectieKop)) {
       for (int i = 1; i <= Wand.AantalSecties; ++i) {
-        Wand.SectieOmschrijving[i] = std::string(l.t.LezenRegelGetrimd());
+        Wand.SectieOmschrijving[i] = std::string(l.TekstGetrimd());
         d.Traagheidsmoment[i] = l.R();
         d.WeerstandsmomentElastisch[i] = l.R();
         d.Vloeispanning[i] = l.R();

@@ -40,7 +40,22 @@ struct Lezer {
   // A count that indexes an array: refused on the reader's failure path when
   // it lies outside laag..hoog, so nothing is ever stored beside an array.
   int Aantal(int laag, int hoog, std::string_view sleutel);
+  // A line that is a text value (a name, a description): whole, or without
+  // its leading and trailing blanks. A line of the file's frame there (a
+  // section's first line, "&End", the banner) means a line of the section
+  // is missing or out of place: refused, so that no such text is ever read
+  // (the writer would put it back as a frame line).
+  std::string_view Tekst();
+  std::string_view TekstGetrimd() { return Trimmen(Tekst()); }
 };
+
+// The line (trimmed) is one of the file's frame: a section's first line,
+// "&End" or the banner.
+bool IsKaderRegel(std::string_view regel);
+// The section whose first line the (trimmed) line is: its index in the
+// writer's order, or GeenSectie.
+inline constexpr int GeenSectie = -1;
+int SectieIndex(std::string_view regel);
 
 // A keyword with one value: when the current line is the keyword, its value
 // is read into v and the next line becomes current.

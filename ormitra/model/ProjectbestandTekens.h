@@ -37,6 +37,16 @@ class GeenProjectbestandFout : public ProjectbestandFout {
   explicit GeenProjectbestandFout(const std::string& tekst) : ProjectbestandFout(0, tekst) {}
 };
 
+// A project file whose frame is damaged: its first line or a line that
+// begins or ends a section is missing, moved or repeated, so that its values
+// would land in the wrong places. The frame is checked before anything is
+// read; a frame line met where a text value belongs is refused while
+// reading. The text names the line.
+class BeschadigdProjectbestandFout : public ProjectbestandFout {
+ public:
+  explicit BeschadigdProjectbestandFout(const std::string& tekst) : ProjectbestandFout(202, tekst) {}
+};
+
 class ProjectbestandLezer {
  public:
   explicit ProjectbestandLezer(std::string_view tekst) : t_(tekst) {}

@@ -17,6 +17,8 @@ void WissenResultaten() {
   Nullen(ResultaatKorreldrukRechts);
   Nullen(ResultaatWaterdrukRechts);
   Nullen(KnoopAfstand);
+  Nullen(ResultaatKnoopDiepte);
+  Nullen(ResultaatAantalKnopen);
   // The diaphragm-wall results (stiffness, reinforcement stresses) are left:
   // every diaphragm-wall run writes them for every phase it reports.
 }

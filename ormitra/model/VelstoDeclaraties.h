@@ -703,6 +703,12 @@ inline RESULTAAT ResultaatWaterdrukRechts;
 inline RESULTAAT ResultaatStijfheidEI;
 inline RESULTAAT ResultaatWapeningsspanningPositief;
 inline RESULTAAT ResultaatWapeningsspanningNegatief;
+// The depth of the node whose values each element above holds, and the last
+// node stored per [f, c, L, p] (0: nothing stored). A pass with partial
+// factors lays its own node mesh (its levels differ), so after a run
+// KnoopAfstand holds the last pass's mesh only, not that of every result.
+inline RESULTAAT ResultaatKnoopDiepte;
+inline Reeks<Reeks<Reeks<Reeks<int, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2> ResultaatAantalKnopen;
 
 // ---------------------------------------------------------------------------
 // Culmann store. A length series of 21 lengths keeps no Culmann data for the

@@ -37,9 +37,12 @@ void SchrijvenResultaatCsv(std::ostream& uit) {
     for (int c = 1; c <= combinaties; ++c)
       for (int L = 1; L <= lengten; ++L)
         for (int p = 1; p <= fasen; ++p)
-          for (int n = 1; n <= std::clamp(AantalKnopen[L], 0, MaxKnoop); ++n) {
+          // Each pass and phase with the nodes and depths it stored: the
+          // mesh of a pass with partial factors differs from that of the
+          // pass without, and KnoopAfstand holds only the last one.
+          for (int n = 1; n <= std::clamp(ResultaatAantalKnopen[f][c][L][p], 0, MaxKnoop); ++n) {
             uit << (f == 1 ? "without_factors" : "with_factors") << ',' << c << ',' << L << ',' << p << ',' << n
-                << ',' << Getal(KnoopAfstand[L][n]);
+                << ',' << Getal(ResultaatKnoopDiepte[f][c][L][p][n]);
             for (const RESULTAAT* r :
                  {&ResultaatVerplaatsing, &ResultaatMoment, &ResultaatDwarskracht, &ResultaatKorreldrukLinks,
                   &ResultaatWaterdrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukRechts,

@@ -1,7 +1,8 @@
 #pragma once
 // The result store of the last run as a comma-separated table: one row per
-// pass kind, combination, wall length, phase and node that the run fills,
-// with the node depth and every result array; a header row first.
+// pass kind, combination, wall length, phase and node that the run stored,
+// with the depth of that node in that pass's mesh and every result array;
+// a header row first.
 
 #include <ostream>
 #include <string>

@@ -73,6 +73,8 @@ void OpslaanResultaten(const TFaseBlok& b) {
   if (!ResultaatPlaats(f, c)) return;
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
+  ResultaatAantalKnopen[f][c][L][p] = b.N;
+  for (int n = 0; n <= b.N; ++n) ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
   for (int n = 1; n <= b.N; ++n) {
     ResultaatVerplaatsing[f][c][L][p][n] = Knopen.VerplaatsingMoot[n];
     ResultaatMoment[f][c][L][p][n] = MomentMoot[n];

@@ -1,7 +1,10 @@
 // Runs the fuzz target of the project-file reader over seed files: the
 // example projects, written first into a folder of their own, and every file
-// of the folders (or the files) named on the command line. For the normal
-// build, where libFuzzer is not linked.
+// of the folders (or the files) named on the command line; then over line
+// mutations of every seed the reader takes: each line deleted, repeated and
+// moved. A mutant that damages the frame (the first line, a section line,
+// an "&End") must be refused, never half read. For the normal build, where
+// libFuzzer is not linked.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,11 +13,88 @@
 
 #include <unistd.h>
 
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/ProjectbestandTekens.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "platform/Bestand.h"
+#include "tests/fuzz/Regelmutaties.h"
 #include "tests/support/TijdelijkeMap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+using ormitra::fuzz::Regelmutatie;
+
+void Proberen(const std::string& tekst) {
+  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(tekst.data()), tekst.size());
+}
+
+bool Leesbaar(const std::string& tekst) {
+  try {
+    ormitra::LezenProjectbestandTekst(tekst);
+  } catch (const ormitra::ProjectbestandFout&) {
+    return false;
+  }
+  return true;
+}
+
+// The non-empty lines, trimmed: two texts that agree in them hold the same
+// frame (empty lines may stand between sections).
+std::vector<std::string_view> Inhoud(const std::vector<std::string_view>& r) {
+  std::vector<std::string_view> uit;
+  for (std::string_view x : r)
+    if (!ormitra::Trimmen(x).empty()) uit.push_back(ormitra::Trimmen(x));
+  return uit;
+}
+
+// A line of the file's frame: the first, or a line that begins or ends a
+// section.
+bool IsKader(const std::vector<std::string_view>& r, std::size_t i) {
+  return i == 0 || ormitra::Trimmen(r[i]).starts_with('&');
+}
+
+// Runs every line mutation of a seed the reader takes through the fuzz
+// target; counts the mutants of a frame line that were read all the same.
+int MuterenRegels(const std::filesystem::path& naam, const std::string& inhoud) {
+  if (!Leesbaar(inhoud)) return 0;
+  const std::vector<std::string_view> r = ormitra::fuzz::Regels(inhoud);
+  const std::size_t n = r.size();
+  std::vector<std::size_t> kader;
+  for (std::size_t i = 0; i < n; ++i)
+    if (IsKader(r, i)) kader.push_back(i);
+  int gelezen = 0;
+  const auto een = [&](Regelmutatie soort, std::size_t i, std::size_t j) {
+    const std::string m = ormitra::fuzz::Muteren(r, soort, i, j);
+    Proberen(m);
+    if (IsKader(r, i) && Inhoud(ormitra::fuzz::Regels(m)) != Inhoud(r) && Leesbaar(m)) {
+      if (++gelezen <= 10)
+        std::fprintf(stderr, "%s: line %zu %s%s was read\n", naam.string().c_str(), i + 1,
+                     soort == Regelmutatie::Verwijderd ? "deleted"
+                     : soort == Regelmutatie::Herhaald ? "repeated"
+                                                       : "moved before line ",
+                     soort == Regelmutatie::Verplaatst ? std::to_string(j + 1).c_str() : "");
+    }
+  };
+  // Every line deleted, repeated and moved to a place picked at random; a
+  // frame line also moved one line up and one down, and to every other frame
+  // line and beside it.
+  std::uint32_t toeval = 52;
+  for (std::size_t i = 0; i < n; ++i) {
+    een(Regelmutatie::Verwijderd, i, 0);
+    een(Regelmutatie::Herhaald, i, 0);
+    std::vector<std::size_t> doelen = {(toeval = toeval * 1664525u + 1013904223u) % (n + 1)};
+    if (IsKader(r, i)) {
+      doelen.insert(doelen.end(), {i == 0 ? n : i - 1, i + 2});
+      for (std::size_t j : kader) doelen.insert(doelen.end(), {j, j + 1});
+    }
+    for (std::size_t j : doelen)
+      if (j <= n && j != i && j != i + 1) een(Regelmutatie::Verplaatst, i, j);
+  }
+  return gelezen;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -39,13 +119,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the examples were not all written\n");
     return 1;
   }
+  int halfGelezen = 0;
   for (const fs::path& b : bestanden) {
     const std::string inhoud = platform::LezenBestandGeheel(b.string());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), inhoud.size());
     // Every prefix of a seed as well: a file cut off anywhere.
     for (std::size_t n = 0; n < inhoud.size(); n += 1 + inhoud.size() / 64)
       LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), n);
+    halfGelezen += MuterenRegels(b, inhoud);
   }
   std::printf("%zu seed files read\n", bestanden.size());
+  if (halfGelezen > 0) {
+    std::fprintf(stderr, "%d mutants with a damaged frame were read\n", halfGelezen);
+    return 1;
+  }
   return 0;
 }

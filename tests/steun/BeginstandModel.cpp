@@ -72,8 +72,8 @@ const Aanmelding modelDeel([](Beginstand& b) {
   b.Nullen(ResultaatMoment, ResultaatDwarskracht, ResultaatVerplaatsing, ResultaatKorreldrukLinks,
            ResultaatKorreldrukRechts, ResultaatWaterdrukLinks, ResultaatWaterdrukRechts,
            ResultaatStijfheidEI, ResultaatWapeningsspanningPositief,
-           ResultaatWapeningsspanningNegatief, CulmannWiggen, CulmannGronddruk,
-           CulmannGronddrukPlot, CulmannDiepteLinks, CulmannDiepteRechts);
+           ResultaatWapeningsspanningNegatief, ResultaatKnoopDiepte, ResultaatAantalKnopen,
+           CulmannWiggen, CulmannGronddruk, CulmannGronddrukPlot, CulmannDiepteLinks, CulmannDiepteRechts);
   b.Onthouden(OpslagBijFoutGebeurd, OpslagBijFoutCode);
   b.Onthouden(NumeriekeInstellingen, FormaatDecimaalTeken, UitlijnTeken, ToegestaneTekensGetal,
               ToegestaneTekensGetalZonderSpatie);

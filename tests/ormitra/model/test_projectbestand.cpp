@@ -335,6 +335,130 @@ TEST_F(ProjectFile, ACommaAsDecimalSeparatorIsAnInvalidNumber) {
                                   " cannot be read: Invalid numeric format (line 4: \"1,5\").");
 }
 
+// The simple example (4 phases) with one line of its frame deleted, moved or
+// repeated: each is refused before anything is read, naming the line, where
+// before a missing first line or "&SetUps" line dropped the set-ups and read
+// one phase without a word. No safety store: nothing went wrong inside the
+// program. The example itself is read as before.
+TEST_F(ProjectFile, AFileWithADamagedFrameIsRefusedNamingTheLine) {
+  fs::current_path(map_);
+  VoorbeeldEenvoudig();
+  const std::string goed = platform::LezenBestandGeheel(Pad("ExampleSimple.ormjob"));
+  std::vector<std::string> r;  // the lines, r[0] is line 1
+  for (std::size_t b = 0; b < goed.size();) {
+    const std::size_t e = goed.find("\r\n", b);
+    r.push_back(goed.substr(b, e - b));
+    b = e + 2;
+  }
+  const auto nr = [&](std::string_view regel, int keer = 1) {
+    for (std::size_t i = 0; i < r.size(); ++i)
+      if (r[i] == regel && --keer == 0) return static_cast<int>(i);
+    ADD_FAILURE() << regel;
+    return 0;
+  };
+  ASSERT_EQ(r[0], ProjectBanner);
+  ASSERT_EQ(r[1], "&SetUps");
+  const int kop = nr("&HeaderText"), eindeSetUps = kop - 1, wand = nr("&VelstoProperties");
+  const int laatste = static_cast<int>(r.size()) - 1;
+  ASSERT_EQ(r[eindeSetUps], "&End");
+  ASSERT_EQ(r[laatste], "&End");
+  const std::string S = "\"&SetUps\"", H = "\"&HeaderText\"", E = "\"&End\"";
+  const std::string bannerWeg = "line 1 holds \"&SetUps\" where the first line of the file belongs: the first line is missing";
+  const auto regel = [](int i) { return std::to_string(i + 1); };  // the file's number of r[i]
+  struct Geval {
+    const char* naam;
+    std::function<void(std::vector<std::string>&)> schade;
+    std::string reden;
+  };
+  const auto weg = [](int i) { return [i](std::vector<std::string>& v) { v.erase(v.begin() + i); }; };
+  const auto dubbel = [](int i) { return [i](std::vector<std::string>& v) { v.insert(v.begin() + i, v[i]); }; };
+  // Line i moved so that it stands before line j of the original.
+  const auto naar = [](int i, int j) {
+    return [i, j](std::vector<std::string>& v) {
+      const std::string x = v[i];
+      v.insert(v.begin() + j, x);
+      v.erase(v.begin() + (j < i ? i + 1 : i));
+    };
+  };
+  const Geval gevallen[] = {
+      {"first line deleted", weg(0), bannerWeg},
+      {"first line moved to the end", naar(0, laatste + 1), bannerWeg},
+      {"first line repeated", dubbel(0), "line 2 repeats the first line of the file"},
+      {"first line moved into the set-ups", naar(0, 4), bannerWeg},
+      {"\"&SetUps\" deleted", weg(1), "line 2 stands outside every section: the line that begins its section is missing"},
+      {"\"&SetUps\" repeated", dubbel(1),
+       "line 3 begins the section " + S + " while the section " + S + " of line 2 has not been closed by " + E},
+      {"\"&SetUps\" moved after its first keyword", naar(1, 3),
+       "line 2 stands outside every section: the line that begins its section is missing"},
+      {"the set-ups' \"&End\" deleted", weg(eindeSetUps),
+       "line " + regel(kop - 1) + " begins the section " + H + " while the section " + S +
+           " of line 2 has not been closed by " + E},
+      {"the set-ups' \"&End\" repeated", dubbel(eindeSetUps),
+       "line " + regel(eindeSetUps + 1) + " holds " + E + " outside every section"},
+      {"the set-ups' \"&End\" moved up one line", naar(eindeSetUps, eindeSetUps - 1),
+       "line " + regel(eindeSetUps) + " stands outside every section: the line that begins its section is missing"},
+      {"\"&HeaderText\" moved into the wall section", naar(kop, wand + 2),
+       "line " + regel(kop) + " stands outside every section: the line that begins its section is missing"},
+      {"\"&SetUps\" repeated after the last section", [](std::vector<std::string>& v) { v.push_back("&SetUps"); },
+       "line " + regel(laatste + 1) + " begins the section " + S + " a second time (the first time on line 2)"},
+      {"the last \"&End\" deleted", weg(laatste),
+       "the section \"&DeepCircularSlipPlanes\" of line " + regel(nr("&DeepCircularSlipPlanes")) +
+           " is not closed by " + E + " before the end of the file"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    std::vector<std::string> v = r;
+    g.schade(v);
+    std::string tekst;
+    for (const std::string& x : v) tekst += x + "\r\n";
+    const fs::path pad = map_ / "kapot.ormjob";
+    Schrijven(pad, tekst);
+    InitialiserenInvoer();
+    MainForm.MenucodesChecked.Vullen(false);
+    opname_.meldingen.clear();
+    codes_.clear();
+    EXPECT_TRUE(Lezen(pad));
+    ASSERT_EQ(opname_.meldingen.size(), 1u);
+    EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Fout);
+    EXPECT_EQ(LaatsteMelding(), "The file " + pad.string() + " cannot be read: " + g.reden + ".");
+    EXPECT_TRUE(codes_.empty());
+    EXPECT_EQ(opname_.piepen.back(), platform::PiepSoort::Fout);
+    // Nothing was read: the new problem's single phase, no group filled in.
+    EXPECT_EQ(AantalBouwfasen, 1);
+    EXPECT_FALSE(MainForm.MenucodesChecked[1]);
+  }
+  // One of the four phase texts deleted: the phase texts, taken line by
+  // line, would take the section's "&End" for the fourth.
+  {
+    std::vector<std::string> v = r;
+    const int fasen = nr("  Text_At_Each_Construction_Phase") + 1;
+    v.erase(v.begin() + fasen);
+    std::string tekst;
+    for (const std::string& x : v) tekst += x + "\r\n";
+    try {
+      LezenProjectbestandTekst(tekst);
+      ADD_FAILURE() << "read without a phase text";
+    } catch (const BeschadigdProjectbestandFout& e) {
+      EXPECT_EQ(std::string(e.what()), "line " + regel(fasen + 3) +
+                                           " holds \"&End\" where a text of its section belongs: a line of the "
+                                           "section is missing or out of place");
+    }
+  }
+  opname_.meldingen.clear();
+  EXPECT_FALSE(Lezen(Pad("ExampleSimple.ormjob")));
+  EXPECT_EQ(AantalBouwfasen, 4);
+  // The text reader refuses it the same way, and says it in Dutch.
+  TaalNummer = 1;
+  TaalKeuze();
+  try {
+    LezenProjectbestandTekst(goed.substr(goed.find("\r\n") + 2));
+    ADD_FAILURE() << "read without its first line";
+  } catch (const BeschadigdProjectbestandFout& e) {
+    EXPECT_STREQ(e.what(),
+                 "regel 1 bevat \"&SetUps\" waar de eerste regel van het bestand hoort: de eerste regel ontbreekt");
+  }
+}
+
 TEST_F(ProjectFile, LfLineEndsReadAsCrLf) {
   fs::current_path(map_);
   VoorbeeldAFDA();

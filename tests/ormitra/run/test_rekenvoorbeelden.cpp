@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -374,6 +376,119 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   EXPECT_EQ(std::stoi(v[4]), N);
   EXPECT_EQ(std::stod(v[5]), KnoopAfstand[1][N]);
   EXPECT_EQ(std::stod(v[7]), ResultaatMoment[1][1][1][AantalBouwfasen][N]);
+}
+
+// One row of the report's node table or of the result table: depth (as the
+// report shows it: below the wall top or as a level), displacement [mm],
+// moment, shear force, effective stress and water pressure left and right.
+using TKnoopRij = std::array<double, 8>;
+// The rows per [pass f, combination c, phase p].
+using TKnoopTabellen = std::map<std::array<int, 3>, std::vector<TKnoopRij>>;
+
+// The node tables of a plain-text report, each under the pass, combination
+// and phase its headings name. The third combination of design approach 1
+// has no place in the result store and is left out.
+TKnoopTabellen KnoopTabellenRapport(const std::vector<std::string>& regels) {
+  TKnoopTabellen uit;
+  const std::string fase = ResourceLocalizer::GetString(844), zonder = ResourceLocalizer::GetString(1773),
+                    kop = ResourceLocalizer::GetString(842), sectie = ResourceLocalizer::GetString(2387),
+                    met1 = ResourceLocalizer::GetString(1774), met2 = ResourceLocalizer::GetString(2025);
+  int p = 0, f = 0, c = 1;
+  for (std::size_t i = 0; i < regels.size(); ++i) {
+    const std::string& r = regels[i];
+    if (r.rfind(fase, 0) == 0) {
+      p = std::stoi(r.substr(fase.size()));
+      f = 0;
+      c = 1;
+    } else if (r.find(zonder) != std::string::npos) {
+      f = 1;
+    } else if (r.find(met1) != std::string::npos || r.find(met2) != std::string::npos) {
+      f = 2;
+    } else if (r.find("A2 \"+\" M2 \"+\" R1") != std::string::npos) {
+      c = 2;
+    } else if (r.find("R4") != std::string::npos) {
+      c = 3;
+    } else if (r.find(kop) != std::string::npos) {
+      EXPECT_TRUE(p > 0 && f > 0) << "a node table without its heading, line " << i;
+      std::vector<TKnoopRij> rijen;
+      for (i += 3; i < regels.size(); ++i) {
+        std::istringstream velden(regels[i]);
+        std::vector<std::string> v;
+        for (std::string veld; velden >> veld;) v.push_back(veld);
+        if (v.empty() || regels[i].rfind(sectie, 0) == 0) continue;  // the end of a wall section
+        char* eind = nullptr;
+        const double diepte = std::strtod(v[0].c_str(), &eind);
+        if (*eind != '\0') break;
+        EXPECT_GE(v.size(), 11u) << regels[i];
+        if (v.size() < 11) break;
+        const auto d = [&](int k) { return std::stod(v[k]); };
+        rijen.push_back({diepte, d(1), d(3), d(4), d(5), d(7), d(8), d(10)});
+      }
+      --i;
+      if (c <= 2) {
+        EXPECT_TRUE(uit.emplace(std::array{f, c, p}, rijen).second) << "a second table, line " << i;
+      }
+    }
+  }
+  return uit;
+}
+
+// The rows of the result table with the wall's first length, in the units
+// and form of the report.
+TKnoopTabellen KnoopTabellenCsv(const std::string& csv) {
+  TKnoopTabellen uit;
+  const auto regels = Regels(csv);
+  for (std::size_t i = 1; i < regels.size(); ++i) {
+    std::istringstream velden(regels[i]);
+    std::vector<std::string> v;
+    for (std::string veld; std::getline(velden, veld, ',');) v.push_back(veld);
+    EXPECT_EQ(v.size(), 16u) << regels[i];
+    if (v.size() != 16) continue;
+    EXPECT_EQ(v[2], "1");
+    const auto d = [&](int k) { return std::stod(v[k]); };
+    const double positie = Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - d(5) : d(5);
+    auto& tabel = uit[{v[0] == "without_factors" ? 1 : 2, std::stoi(v[1]), std::stoi(v[3])}];
+    tabel.push_back({positie, d(6) * 1000, d(7), d(8), d(9), d(10), d(11), d(12)});
+    EXPECT_EQ(std::stoi(v[4]), static_cast<int>(tabel.size())) << "nodes in order from 1";
+  }
+  return uit;
+}
+
+TEST_F(WorkedExamples, EveryResultTableRowIsTheNodeTheReportShows) {
+  // The diaphragm-wall example under design approach 3 and 1: the pass with
+  // partial factors lays a node mesh of its own (its water levels differ),
+  // so a row of the pass without factors that took its depth from the last
+  // mesh stood up to 0.16 m from the node whose values it carries. Every row
+  // of the table is compared with the report's node table of its pass,
+  // combination and phase: the same nodes in the same order, each value
+  // within the report's three digits.
+  const TVoorbeeld& v = Voorbeelden()[4];
+  ASSERT_EQ(v.bestand, "ExampleDiaphragmWall.ormjob");
+  Maken(v);
+  for (int benadering : {3, 1}) {
+    SCOPED_TRACE(benadering);
+    const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      EurocodeInstellingen.OntwerpMethode = benadering;
+    }));
+    std::ostringstream csv;
+    SchrijvenResultaatCsv(csv);
+    const TKnoopTabellen rapport = KnoopTabellenRapport(regels), tabel = KnoopTabellenCsv(csv.str());
+    EXPECT_EQ(rapport.size(), static_cast<std::size_t>(AantalBouwfasen * (benadering == 1 ? 3 : 2)));
+    ASSERT_EQ(tabel.size(), rapport.size());
+    int rijen = 0;
+    for (const auto& [sleutel, rij] : rapport) {
+      SCOPED_TRACE("pass " + std::to_string(sleutel[0]) + " combination " + std::to_string(sleutel[1]) +
+                   " phase " + std::to_string(sleutel[2]));
+      ASSERT_EQ(tabel.count(sleutel), 1u);
+      const std::vector<TKnoopRij>& t = tabel.at(sleutel);
+      ASSERT_EQ(t.size(), rij.size());
+      for (std::size_t n = 0; n < rij.size(); ++n, ++rijen)
+        for (std::size_t k = 0; k < rij[n].size(); ++k)
+          EXPECT_NEAR(t[n][k], rij[n][k], 0.005 * std::fabs(rij[n][k]) + 1e-12)
+              << "node " << n + 1 << " column " << k;
+    }
+    EXPECT_GT(rijen, 1000);
+  }
 }
 
 TEST_F(WorkedExamples, InputBeyondTheFormulasStopsTheRunNamingThePhaseAndTheValue) {

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSvgGenerator>
 
@@ -117,6 +118,59 @@ TEST_F(ProjectTest, ARefusedProjectDoesNotBecomeCurrent) {
   EXPECT_EQ(Titel(), Basis() + "  " + project);
   EXPECT_DOUBLE_EQ(Wand.LengteWand, lengte);
   EXPECT_TRUE(Opdracht("Grondeigenschappen1")->isChecked());
+}
+
+// The project without its first line, or without its "&SetUps" line, was
+// read without a word as a one-phase project. Now the window refuses it
+// naming the line and keeps the open project; the tools refuse it with exit
+// status 2 and the same sentence, and write nothing.
+TEST_F(ProjectTest, AFileMissingAFrameLineIsRefusedByTheWindowAndTheTools) {
+  Openen(project);
+  ASSERT_EQ(AantalBouwfasen, 4);
+  QFile bron(project);
+  ASSERT_TRUE(bron.open(QIODevice::ReadOnly));
+  const QList<QByteArray> regels = bron.readAll().split('\n');
+  ASSERT_EQ(regels[1], "&SetUps\r");
+  struct Geval {
+    int weg;  // the index of the line left out
+    std::string reden;
+  };
+  const Geval gevallen[] = {
+      {0, "line 1 holds \"&SetUps\" where the first line of the file belongs: the first line is missing"},
+      {1, "line 2 stands outside every section: the line that begins its section is missing"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.weg);
+    QList<QByteArray> kapot = regels;
+    kapot.removeAt(g.weg);
+    const QString naam = Pad(QStringLiteral("Kapot%1.ormjob").arg(g.weg));
+    QFile uit(naam);
+    ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+    uit.write(kapot.join('\n'));
+    uit.close();
+    const std::string melding = "The file " + naam.toStdString() + " cannot be read: " + g.reden + ".";
+
+    haak.meldingen.clear();
+    Openen(naam);
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].tekst, melding);
+    EXPECT_EQ(MainForm.Databestand, project.toStdString());
+    EXPECT_EQ(AantalBouwfasen, 4);
+
+    const QString kopie = Pad(QStringLiteral("Kopie%1.ormjob").arg(g.weg));
+    for (const auto& [programma, argumenten] :
+         {std::pair{QStringLiteral(ORMITRA_CALC), QStringList{naam}},
+          std::pair{QStringLiteral(ORMITRA_FILE), QStringList{QStringLiteral("copy"), naam, kopie}}}) {
+      SCOPED_TRACE(programma.toStdString());
+      QProcess gereedschap;
+      gereedschap.start(programma, argumenten);
+      ASSERT_TRUE(gereedschap.waitForFinished(60000)) << "the tool did not end within a minute";
+      EXPECT_EQ(gereedschap.exitCode(), 2);
+      EXPECT_TRUE(QString::fromLocal8Bit(gereedschap.readAllStandardError()).contains(QString::fromStdString(melding)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(kopie));
+    EXPECT_FALSE(QFileInfo::exists(Pad(QStringLiteral("Kapot%1.ormrep").arg(g.weg))));
+  }
 }
 
 // New, open and closing the program with a changed problem ask whether to

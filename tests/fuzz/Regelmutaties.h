@@ -1,0 +1,49 @@
+#pragma once
+// Line mutations of a text file: one line deleted, repeated or moved, the
+// damage a file takes from a careless hand edit or a bad merge. Lines keep
+// their own ends (CR LF, LF or none at the end), so a mutant mixes nothing.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ormitra::fuzz {
+
+// The lines of tekst, each with its line end.
+inline std::vector<std::string_view> Regels(std::string_view tekst) {
+  std::vector<std::string_view> r;
+  for (std::size_t b = 0; b < tekst.size();) {
+    const std::size_t e = tekst.find('\n', b);
+    const std::size_t eind = e == std::string_view::npos ? tekst.size() : e + 1;
+    r.push_back(tekst.substr(b, eind - b));
+    b = eind;
+  }
+  return r;
+}
+
+enum class Regelmutatie { Verwijderd,
+                          Herhaald,
+                          Verplaatst };
+
+// The lines with line i deleted, repeated (its copy right after it) or moved
+// to stand before line j of the original (j may be the number of lines: to
+// the end). A last line without its end gets one when it no longer ends the
+// text, so that it does not run into the next line.
+inline std::string Muteren(const std::vector<std::string_view>& r, Regelmutatie soort, std::size_t i,
+                           std::size_t j = 0) {
+  std::string uit;
+  const auto plus = [&](std::string_view regel) {
+    if (!uit.empty() && uit.back() != '\n') uit += "\r\n";
+    uit.append(regel);
+  };
+  for (std::size_t k = 0; k <= r.size(); ++k) {
+    if (soort == Regelmutatie::Verplaatst && k == j) plus(r[i]);
+    if (k == r.size()) break;
+    if (k == i && soort != Regelmutatie::Herhaald) continue;
+    plus(r[k]);
+    if (k == i) plus(r[k]);
+  }
+  return uit;
+}
+
+}  // namespace ormitra::fuzz
