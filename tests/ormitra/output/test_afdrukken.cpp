@@ -26,6 +26,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QPointer>
 #include <fstream>
 #include <filesystem>
 #include <memory>
@@ -502,6 +505,57 @@ TEST_F(Afdrukken, PreviewKeepsCompressedPagesInItsOwnFolderUntilClosed) {
     EXPECT_FALSE(QFile::exists(map + QStringLiteral("PreviewMetafile%1.CPR").arg(n)));
     EXPECT_FALSE(QFile::exists(map + QStringLiteral("PreviewMetafile%1").arg(n)));
   }
+}
+
+// The preview as the engineer opens it from the viewer on a screen wide
+// enough for two windows (the test afdrukvoorbeeld_breed_scherm runs it on
+// such a screen): the window of the next pages appears at the preview's
+// right, as tall and wide as it, with its rulers, and follows the zoom and
+// the page moves.
+TEST_F(Afdrukken, PreviewOnAWideScreenShowsTheNextPagesBesideIt) {
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains("configfile"))
+    GTEST_SKIP() << "needs the wide screen of the test afdrukvoorbeeld_breed_scherm";
+  const QScreen* scherm = QGuiApplication::primaryScreen();
+  ASSERT_GE(scherm->availableGeometry().width(), 3000);
+  TEditForm* v = Voorbeeld();
+  v->Opdracht("Printpreview1")->trigger();
+  QPointer<common::TRichPreviewForm> p = common::RichPreviewForm;
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->isWindow());
+  EXPECT_EQ(p->windowTitle(), "Print Preview");
+  ASSERT_GE(p->MetafileCount, 3);
+  ASSERT_TRUE(p->Preview2) << "no window of the next pages";
+  QPointer<common::TPreview2> t = p->Preview2;
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_TRUE(t->isWindow());
+  EXPECT_EQ(t->windowTitle(), "next page(s)");
+  // A4 upright: 0.85 of the 1200-pixel screen's height is 1020 pixels; the
+  // pair stands side by side, centred, near the screen's top.
+  EXPECT_EQ(p->height(), 1020);
+  EXPECT_EQ(t->frameGeometry().left(), p->frameGeometry().right() + 1);
+  EXPECT_EQ(t->frameGeometry().top(), p->frameGeometry().top());
+  EXPECT_EQ(t->size(), p->size());
+  EXPECT_EQ(p->frameGeometry().top(), 6);
+  EXPECT_NEAR(p->frameGeometry().left(), scherm->availableGeometry().right() - t->frameGeometry().right(), 1);
+  EXPECT_EQ(p->Edit1->text().trimmed(), "1");
+  EXPECT_EQ(t->Label2->text().trimmed(), "2");
+  EXPECT_EQ(t->Label5->text(), "mm");
+  // Rulers in millimetres: the A4 page's 210 mm ticked every 10 mm.
+  EXPECT_EQ(t->LiniaalBoven->Strepen().size(), 23u);
+  EXPECT_EQ(t->LiniaalLinks->Strepen().size(), p->LiniaalLinks->Strepen().size());
+  // The zoom enlarges both pages alike.
+  const int breedte = t->Image1->pixmap().width();
+  ASSERT_GT(breedte, 100);
+  p->SpeedButton2Click();
+  EXPECT_EQ(t->Image1->pixmap().width(), p->Image1->pixmap().width());
+  EXPECT_NEAR(t->Image1->pixmap().width(), breedte * 1.25, 2);
+  // Next moves by both windows' pages.
+  p->Volgende();
+  EXPECT_EQ(p->ImageIndex, 2);
+  EXPECT_EQ(t->Label2->text().trimmed(), "4");
+  EXPECT_TRUE(t->grab().save(QCoreApplication::applicationDirPath() + "/afdrukvoorbeeld-breed-volgende.png"));
+  p->close();
+  EXPECT_TRUE(t.isNull());
 }
 
 TEST_F(Afdrukken, PreviewOfOnePageAndCompactPrinting) {
