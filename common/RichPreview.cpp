@@ -48,6 +48,18 @@ bool SchrijvenBestand(const QString& naam, const QByteArray& inhoud) {
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhoud) == inhoud.size();
 }
 
+// The page's scroll area with a ruler above it and one at its left.
+QGridLayout* MetLinialen(QWidget* venster, QScrollArea* pagina, TLiniaal*& boven, TLiniaal*& links) {
+  auto* blad = new QGridLayout;
+  boven = new TLiniaal(venster, Qt::Horizontal);
+  links = new TLiniaal(venster, Qt::Vertical);
+  blad->addWidget(boven, 0, 1);
+  blad->addWidget(links, 1, 0);
+  blad->addWidget(pagina, 1, 1);
+  blad->setSpacing(0);
+  return blad;
+}
+
 }  // namespace
 
 QString PreviewDirectory() {
@@ -194,14 +206,7 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ScrollBox1->setWidget(Image1);
   ScrollBox1->setWidgetResizable(true);
-  auto* blad = new QGridLayout;
-  LiniaalBoven = new TLiniaal(this, Qt::Horizontal);
-  LiniaalLinks = new TLiniaal(this, Qt::Vertical);
-  blad->addWidget(LiniaalBoven, 0, 1);
-  blad->addWidget(LiniaalLinks, 1, 0);
-  blad->addWidget(ScrollBox1, 1, 1);
-  blad->setSpacing(0);
-  kolom->addLayout(blad, 1);
+  kolom->addLayout(MetLinialen(this, ScrollBox1, LiniaalBoven, LiniaalLinks), 1);
   Inch = Printer.MeasureUnit() == TMeasureUnit::muInches;
   PaperWidthUnits = Printer.PhysicalPageWidth();
   PaperHeightUnits = Printer.PhysicalPageHeight();
@@ -434,14 +439,7 @@ TPreview2::TPreview2(QWidget* Preview, double Aspect) : QWidget(Preview, Qt::Win
   ScrollBox1->setWidget(Image1);
   ScrollBox1->setWidgetResizable(false);
   // The rulers as beside the preview's page.
-  auto* blad = new QGridLayout;
-  LiniaalBoven = new TLiniaal(this, Qt::Horizontal);
-  LiniaalLinks = new TLiniaal(this, Qt::Vertical);
-  blad->addWidget(LiniaalBoven, 0, 1);
-  blad->addWidget(LiniaalLinks, 1, 0);
-  blad->addWidget(ScrollBox1, 1, 1);
-  blad->setSpacing(0);
-  kolom->addLayout(blad, 1);
+  kolom->addLayout(MetLinialen(this, ScrollBox1, LiniaalBoven, LiniaalLinks), 1);
   auto* rij = new QHBoxLayout;
   Label1 = new QLabel("Page number:", this);
   Label1->setObjectName("Label1");
