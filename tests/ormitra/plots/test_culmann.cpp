@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "ormitra/plots/VelstoPlotCulmann.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -138,6 +140,41 @@ TEST_F(PicturePrinting, CulmannTabsLengthsAndZoom) {
   v = Culmann();
   EXPECT_TRUE(v->Panel4->isHidden());
   EXPECT_TRUE(rec.meldingen.empty());
+}
+
+// The window as a Culmann run opens it in the main window's work area: once
+// laid out, its first picture fills its box (not a small picture in the
+// box's corner), and after a resize of the window it fills the box again.
+TEST_F(PicturePrinting, CulmannFirstPictureFillsItsBoxAndFollowsResizes) {
+  QMdiArea werkblad;
+  werkblad.resize(1000, 800);
+  werkblad.show();
+  Werkblad = &werkblad;
+  struct Terug {
+    ~Terug() { Werkblad = nullptr; }
+  } terug;
+  TVelstoPlotCulmannDrukken1* v = OpenenPlotCulmann();
+  // Waits, a bounded number of rounds, until the picture is as large as
+  // its box.
+  const auto gevuld = [v] {
+    for (int i = 0; i < 100; ++i) {
+      QCoreApplication::processEvents();
+      if (v->Beeld().size() == v->ScrollBox1->viewport()->size()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(gevuld()) << "picture " << v->Beeld().width() << "x" << v->Beeld().height() << ", box "
+                        << v->ScrollBox1->viewport()->width() << "x" << v->ScrollBox1->viewport()->height();
+  const QSize eerst = v->ScrollBox1->viewport()->size();
+  EXPECT_GT(eerst.width(), 400);
+  EXPECT_GT(eerst.height(), 300);
+  EXPECT_EQ(v->Image1->size(), eerst);
+  QWidget* frame = v->parentWidget();
+  ASSERT_NE(frame, nullptr);
+  frame->resize(frame->width() + 120, frame->height() + 80);
+  EXPECT_TRUE(gevuld());
+  EXPECT_EQ(v->ScrollBox1->viewport()->size(), eerst + QSize(120, 80));
+  EXPECT_EQ(v->Image1->size(), v->ScrollBox1->viewport()->size());
 }
 
 TEST_F(PicturePrinting, CulmannSidesAndKindsRedrawAndCopy) {
