@@ -348,15 +348,16 @@ void TRichPreviewForm::Activeren() {
   if (!scherm) return;
   const QRect vrij = scherm->availableGeometry();
   const int boven = vrij.top() + static_cast<int>(std::lround(scherm->geometry().height() * 0.005));
+  int links = frameGeometry().left();
   if (Aantal() > 1 && !Preview2) {
-    if (const auto links = PlaatsVoorTweeVensters(vrij.width(), frameGeometry().width())) {
-      move(vrij.left() + *links, boven);
-      MakenPreview2();
-      return;
-    }
+    const auto plaats = PlaatsVoorTweeVensters(vrij.width(), frameGeometry().width());
+    // Without room for both the preview stands alone, centred.
+    links = vrij.left() + (plaats ? *plaats : std::max(0, (vrij.width() - frameGeometry().width()) / 2));
+    move(links, boven);
+    if (plaats) MakenPreview2();
+    return;
   }
-  // Alone: centred.
-  move(vrij.left() + std::max(0, (vrij.width() - frameGeometry().width()) / 2), boven);
+  move(links, boven);
 }
 
 void TRichPreviewForm::Knoppen() {
