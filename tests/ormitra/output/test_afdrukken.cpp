@@ -558,6 +558,24 @@ TEST_F(Afdrukken, PreviewOnAWideScreenShowsTheNextPagesBesideIt) {
   EXPECT_TRUE(t.isNull());
 }
 
+// On a screen narrower than two preview windows (the offscreen screen of
+// 800 pixels) the preview of several pages stands alone, centred.
+TEST_F(Afdrukken, PreviewOnANarrowScreenStandsAloneCentred) {
+  const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+  TEditForm* v = Voorbeeld();
+  v->Opdracht("Printpreview1")->trigger();
+  QPointer<common::TRichPreviewForm> p = common::RichPreviewForm;
+  ASSERT_TRUE(p);
+  ASSERT_GE(p->MetafileCount, 1);
+  if (2 * p->frameGeometry().width() <= vrij.width()) {
+    p->close();
+    GTEST_SKIP() << "the screen holds two preview windows";
+  }
+  EXPECT_TRUE(p->Preview2.isNull());
+  EXPECT_NEAR(p->frameGeometry().left() - vrij.left(), std::max(0, (vrij.width() - p->frameGeometry().width()) / 2), 1);
+  p->close();
+}
+
 TEST_F(Afdrukken, PreviewOfOnePageAndCompactPrinting) {
   TEditForm* v = TonenInEditor(frame_.get(), "");
   v->RichEdit1->setPlainText("short");
