@@ -26,7 +26,7 @@ endfunction()
 # program (tests/steun) puts the program's start state back before every
 # test, with the parts of the libraries it links.
 function(ormitra_testprogramma naam map)
-  cmake_parse_arguments(ARG "" "" "BIBLIOTHEKEN" ${ARGN})
+  cmake_parse_arguments(ARG "" "GESCHUD_ZONDER" "BIBLIOTHEKEN" ${ARGN})
   file(GLOB_RECURSE bronnen CONFIGURE_DEPENDS "${map}/*.cpp")
   if(NOT bronnen)
     return()
@@ -56,7 +56,14 @@ function(ormitra_testprogramma naam map)
   # one process in a random order, so a test that depends on what another
   # left behind fails. gtest prints the order's seed; GTEST_RANDOM_SEED=<seed>
   # (or --gtest_random_seed) gives the same order again.
-  add_test(NAME ${naam}_geschud COMMAND ${naam} --gtest_shuffle --gtest_brief=1)
+  # GESCHUD_ZONDER names (a gtest filter) long tests that only read their
+  # own inputs; they run in their own processes only, side by side, so that
+  # the shuffled run stays short.
+  set(zonder)
+  if(ARG_GESCHUD_ZONDER)
+    set(zonder "--gtest_filter=-${ARG_GESCHUD_ZONDER}")
+  endif()
+  add_test(NAME ${naam}_geschud COMMAND ${naam} --gtest_shuffle --gtest_brief=1 ${zonder})
   set_tests_properties(${naam}_geschud PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "common/RichPreview.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QScreen>
@@ -45,6 +46,18 @@ QByteArray LezenBestand(const QString& naam, bool* ok) {
 bool SchrijvenBestand(const QString& naam, const QByteArray& inhoud) {
   QFile f(naam);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhoud) == inhoud.size();
+}
+
+// The page's scroll area with a ruler above it and one at its left.
+QGridLayout* MetLinialen(QWidget* venster, QScrollArea* pagina, TLiniaal*& boven, TLiniaal*& links) {
+  auto* blad = new QGridLayout;
+  boven = new TLiniaal(venster, Qt::Horizontal);
+  links = new TLiniaal(venster, Qt::Vertical);
+  blad->addWidget(boven, 0, 1);
+  blad->addWidget(links, 1, 0);
+  blad->addWidget(pagina, 1, 1);
+  blad->setSpacing(0);
+  return blad;
 }
 
 }  // namespace
@@ -148,7 +161,36 @@ void TLiniaal::paintEvent(QPaintEvent*) {
   }
 }
 
-TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) : QWidget(ouder) {
+namespace {
+
+// The screen's size for a window not yet shown: that of the screen it will
+// show on.
+QSize SchermMaat(const QWidget& w) {
+  const QScreen* scherm = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+  return scherm ? scherm->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+QSize PreviewVensterMaat(QSize Scherm, double Aspect, double Fractie, int MinsteBreedte) {
+  const auto rond = [](double x) { return static_cast<int>(std::lround(x)); };
+  int hoogte = rond(Fractie * Scherm.height());
+  const double factor = Aspect > 0 ? 1 / Aspect : 0.707;
+  int beeld = rond(((hoogte - 27) * 0.98 - 87) * factor);
+  if (beeld > 0 && rond(beeld * 1.0204) > Scherm.width()) {
+    hoogte = rond(Scherm.width() / 1.0204 / beeld * hoogte);
+    beeld = rond(Scherm.width() * 0.98);
+  }
+  int breedte = rond(beeld * 1.0204);
+  const int client = breedte - 8;
+  if (client < rond(client * 0.02) + MinsteBreedte) breedte = rond((client * 0.02 + MinsteBreedte) * 1.0204);
+  return {breedte, hoogte};
+}
+
+// The preview is a window of its own from the start, so that it can place
+// itself and the window of the next pages on the screen when its pages are
+// ready.
+TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) : QWidget(ouder, Qt::Window) {
   setObjectName("RichPreviewForm");
   setWindowTitle("Print Preview (Formatting)");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -164,14 +206,7 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ScrollBox1->setWidget(Image1);
   ScrollBox1->setWidgetResizable(true);
-  auto* blad = new QGridLayout;
-  LiniaalBoven = new TLiniaal(this, Qt::Horizontal);
-  LiniaalLinks = new TLiniaal(this, Qt::Vertical);
-  blad->addWidget(LiniaalBoven, 0, 1);
-  blad->addWidget(LiniaalLinks, 1, 0);
-  blad->addWidget(ScrollBox1, 1, 1);
-  blad->setSpacing(0);
-  kolom->addLayout(blad, 1);
+  kolom->addLayout(MetLinialen(this, ScrollBox1, LiniaalBoven, LiniaalLinks), 1);
   Inch = Printer.MeasureUnit() == TMeasureUnit::muInches;
   PaperWidthUnits = Printer.PhysicalPageWidth();
   PaperHeightUnits = Printer.PhysicalPageHeight();
@@ -256,7 +291,7 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
   Image1->installEventFilter(this);
   Label7->installEventFilter(this);
-  resize(std::max(900, sizeHint().width()), 800);
+  resize(PreviewVensterMaat(SchermMaat(*this), Printer.PhysicalPageHeight() / Printer.PhysicalPageWidth(), 0.85, 310));
   RichPreviewForm = this;
 }
 
@@ -309,14 +344,20 @@ void TRichPreviewForm::Activeren() {
   Tonen();
   // More pages and room on the screen for two windows: the next pages
   // beside the preview.
-  if (Aantal() > 1 && !Preview2 && isWindow())
-    if (const QScreen* scherm = screen()) {
-      const QRect vrij = scherm->availableGeometry();
-      if (const auto links = PlaatsVoorTweeVensters(vrij.width(), frameGeometry().width())) {
-        move(vrij.left() + *links, frameGeometry().top());
-        MakenPreview2();
-      }
-    }
+  const QScreen* scherm = isWindow() ? screen() : nullptr;
+  if (!scherm) return;
+  const QRect vrij = scherm->availableGeometry();
+  const int boven = vrij.top() + static_cast<int>(std::lround(scherm->geometry().height() * 0.005));
+  int links = frameGeometry().left();
+  if (Aantal() > 1 && !Preview2) {
+    const auto plaats = PlaatsVoorTweeVensters(vrij.width(), frameGeometry().width());
+    // Without room for both the preview stands alone, centred.
+    links = vrij.left() + (plaats ? *plaats : std::max(0, (vrij.width() - frameGeometry().width()) / 2));
+    move(links, boven);
+    if (plaats) MakenPreview2();
+    return;
+  }
+  move(links, boven);
 }
 
 void TRichPreviewForm::Knoppen() {
@@ -369,6 +410,8 @@ void TRichPreviewForm::Tonen() {
     Preview2->Label2->setVisible(er);
     Preview2->Label2->setText(laatste > eerste ? QStringLiteral("%1-%2").arg(eerste + 1).arg(laatste + 1)
                                                : QString::asprintf("%4d", eerste + 1));
+    Preview2->LiniaalBoven->Zetten(PaperWidthUnits, Inch, maat.width(), Preview2->ScrollBox1->frameWidth());
+    Preview2->LiniaalLinks->Zetten(PaperHeightUnits, Inch, maat.height(), Preview2->ScrollBox1->frameWidth());
   }
   LiniaalBoven->Zetten(PaperWidthUnits, Inch, maat.width(), ScrollBox1->frameWidth());
   LiniaalLinks->Zetten(PaperHeightUnits, Inch, maat.height(), ScrollBox1->frameWidth());
@@ -382,7 +425,7 @@ std::optional<int> PlaatsVoorTweeVensters(int SchermBreedte, int Breedte) {
   return links;
 }
 
-TPreview2::TPreview2(QWidget* Preview) : QWidget(Preview, Qt::Window | Qt::WindowTitleHint) {
+TPreview2::TPreview2(QWidget* Preview, double Aspect) : QWidget(Preview, Qt::Window | Qt::WindowTitleHint) {
   setObjectName("Preview2");
   setWindowTitle("next page(s)");
   setAccessibleName(windowTitle());
@@ -393,9 +436,11 @@ TPreview2::TPreview2(QWidget* Preview) : QWidget(Preview, Qt::Window | Qt::Windo
   Image1 = new QLabel(ScrollBox1);
   Image1->setObjectName("Image1");
   Image1->setAccessibleName("Next page");
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ScrollBox1->setWidget(Image1);
   ScrollBox1->setWidgetResizable(false);
-  kolom->addWidget(ScrollBox1, 1);
+  // The rulers as beside the preview's page.
+  kolom->addLayout(MetLinialen(this, ScrollBox1, LiniaalBoven, LiniaalLinks), 1);
   auto* rij = new QHBoxLayout;
   Label1 = new QLabel("Page number:", this);
   Label1->setObjectName("Label1");
@@ -404,10 +449,15 @@ TPreview2::TPreview2(QWidget* Preview) : QWidget(Preview, Qt::Window | Qt::Windo
   Label2->setToolTip("Actual page number (second window)");
   Label2->setStyleSheet(QStringLiteral("font-weight: bold; color: white; background: teal;"));
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label5 = new QLabel(this);
+  Label5->setObjectName("Label5");
+  Label5->setStyleSheet("color: red; font-weight: bold");
   rij->addWidget(Label1);
   rij->addWidget(Label2);
   rij->addStretch();
+  rij->addWidget(Label5);
   kolom->addLayout(rij);
+  resize(PreviewVensterMaat(SchermMaat(*this), Aspect, 0.95, 417));
 }
 
 void TPreview2::keyPressEvent(QKeyEvent* e) {
@@ -420,7 +470,8 @@ void TPreview2::keyPressEvent(QKeyEvent* e) {
 
 void TRichPreviewForm::MakenPreview2() {
   if (Preview2) return;
-  Preview2 = new TPreview2(this);
+  Preview2 = new TPreview2(this, PaperHeightUnits > 0 && PaperWidthUnits > 0 ? PaperHeightUnits / PaperWidthUnits : 0);
+  Preview2->Label5->setText(Label5->text());
   // Beside the preview, as large as it; the preview keeps the focus.
   const QRect g = window()->frameGeometry();
   Preview2->resize(window()->size());

@@ -73,15 +73,24 @@ class TLiniaal : public QWidget {
 // alone).
 std::optional<int> PlaatsVoorTweeVensters(int SchermBreedte, int Breedte);
 
+// The size of a preview window on a screen of that size for paper of that
+// aspect (height / width): Fractie of the screen's height, a page wide, made
+// narrower with the page on a screen too narrow for it and no narrower than
+// MinsteBreedte pixels of client width.
+QSize PreviewVensterMaat(QSize Scherm, double Aspect, double Fractie, int MinsteBreedte);
+
 // The window of the next pages beside the preview: the page after the
 // preview's (or the next four in compact mode), with its page numbers.
 class TPreview2 : public QWidget {
  public:
-  explicit TPreview2(QWidget* Preview);
+  TPreview2(QWidget* Preview, double Aspect);
   QScrollArea* ScrollBox1 = nullptr;
   QLabel* Image1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
+  QLabel* Label5 = nullptr;
+  TLiniaal* LiniaalBoven = nullptr;
+  TLiniaal* LiniaalLinks = nullptr;
 
  protected:
   // A key pressed here goes back to the preview, which handles it.

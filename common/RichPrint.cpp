@@ -14,8 +14,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Register.h"
 
@@ -69,7 +72,9 @@ void Schalen(QTextDocument& doc, double Factor) {
         stukken.push_back({it.fragment().position(), it.fragment().length(),
                            Puntgrootte(it.fragment().charFormat(), doc)});
   }
+  // One edit: the layout follows the changes once, not once per fragment.
   QTextCursor c(&doc);
+  c.beginEditBlock();
   for (const Stuk& s : stukken) {
     c.setPosition(s.begin);
     c.setPosition(s.begin + s.lengte, QTextCursor::KeepAnchor);
@@ -90,9 +95,167 @@ void Schalen(QTextDocument& doc, double Factor) {
       c.setBlockFormat(bf);
     }
   }
+  c.endEditBlock();
   QFont standaard = doc.defaultFont();
   if (standaard.pointSizeF() > 0) standaard.setPointSizeF(standaard.pointSizeF() * Factor);
   doc.setDefaultFont(standaard);
+}
+
+// A strip of the laid-out text, from y van to tot in device pixels, and the
+// block it starts in.
+struct Strook {
+  double van = 0, tot = 0;
+  QTextBlock eerste;
+};
+
+// One page: the text strip, below the table heading repeated from the page
+// before when the page goes on with that table's rows.
+struct Blad {
+  std::optional<Strook> kop;
+  Strook tekst;
+};
+
+// The rule under a table's column heading: dashes (with a plus at each
+// column) from the line's start.
+bool IsTabelLijn(const QString& t) {
+  const QString r = t.trimmed();
+  if (r.size() < 20 || t.front() != u'-') return false;
+  return std::all_of(r.begin(), r.end(), [](QChar c) { return c == u'-' || c == u'+'; });
+}
+
+// The pages of a document laid out without pages (lines of height at most
+// H each): a page breaks between lines; a table's heading (its title
+// lines and rule) stays with the table's first rows and is repeated on the
+// pages its rows go on to; a page break of the text's own is kept; the
+// last page holds more than the final line or two; blank lines at the end
+// make no page. One pass over the lines: the time grows with the text.
+std::vector<Blad> Bladen(const QTextDocument& doc, double H) {
+  struct Regel {
+    double boven, onder;
+    QTextBlock blok;
+    bool inhoud;     // not blank
+    bool breekVoor;  // a page of its own starts here
+    int tabel = -1;  // the table whose heading or rows hold the line
+  };
+  struct Tabel {
+    int kopBegin, kopEind, rijenEind, houdenTot;
+  };
+  std::vector<Regel> regels;
+  std::vector<Tabel> tabellen;
+  struct Alinea {
+    int eerste, aantal;
+    bool leeg, lijn;
+  };
+  std::vector<Alinea> alineas;
+  bool naBreuk = false;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* tl = b.layout();
+    if (!tl || tl->lineCount() == 0) continue;
+    const QString tekst = b.text();
+    const bool leeg = tekst.trimmed().isEmpty();
+    const auto beleid = b.blockFormat().pageBreakPolicy();
+    const int eerste = static_cast<int>(regels.size());
+    for (int i = 0; i < tl->lineCount(); ++i) {
+      const QTextLine l = tl->lineAt(i);
+      const double y = tl->position().y() + l.y();
+      regels.push_back({y, y + l.height(), b, !leeg, i == 0 && (naBreuk || (beleid & QTextFormat::PageBreak_AlwaysBefore))});
+    }
+    naBreuk = (beleid & QTextFormat::PageBreak_AlwaysAfter) != 0;
+    alineas.push_back({eerste, tl->lineCount(), leeg, IsTabelLijn(tekst)});
+  }
+  // Tables: the rule, at most two title lines right above it, the rows
+  // below it up to the next blank line.
+  for (std::size_t i = 1; i + 1 < alineas.size(); ++i) {
+    if (!alineas[i].lijn || alineas[i + 1].leeg || alineas[i - 1].leeg) continue;
+    std::size_t kop = i - 1;
+    if (kop > 0 && !alineas[kop - 1].leeg && !alineas[kop - 1].lijn) --kop;
+    std::size_t eind = i + 1;
+    while (eind < alineas.size() && !alineas[eind].leeg && !alineas[eind].lijn) ++eind;
+    const int kopBegin = alineas[kop].eerste, kopEind = alineas[i].eerste + alineas[i].aantal;
+    const int rijenEind = alineas[eind - 1].eerste + alineas[eind - 1].aantal;
+    // Two rows at least go with the heading.
+    const int houdenTot = i + 3 < eind ? alineas[i + 3].eerste : rijenEind;
+    if (std::any_of(regels.begin() + kopBegin, regels.begin() + rijenEind, [](const Regel& r) { return r.tabel >= 0; }))
+      continue;
+    for (int j = kopBegin; j < rijenEind; ++j) regels[static_cast<std::size_t>(j)].tabel = static_cast<int>(tabellen.size());
+    tabellen.push_back({kopBegin, kopEind, rijenEind, houdenTot});
+    i = eind - 1;
+  }
+  int laatste = static_cast<int>(regels.size()) - 1;
+  while (laatste >= 0 && !regels[static_cast<std::size_t>(laatste)].inhoud) --laatste;
+  const auto R = [&](int j) -> const Regel& { return regels[static_cast<std::size_t>(j)]; };
+  // The heading repeated on a page that starts at line s, when it goes on
+  // with a table's rows (and the heading takes less than half the page).
+  const auto KopVoor = [&](int s) -> std::optional<Strook> {
+    const int t = R(s).tabel;
+    if (t < 0) return std::nullopt;
+    const Tabel& tb = tabellen[static_cast<std::size_t>(t)];
+    if (s < tb.kopEind) return std::nullopt;
+    const Strook k{R(tb.kopBegin).boven, R(tb.kopEind - 1).onder, R(tb.kopBegin).blok};
+    if (k.tot - k.van > H / 2) return std::nullopt;
+    return k;
+  };
+  // The first line of the page after the one starting at s.
+  const auto Einde = [&](int s, const std::optional<Strook>& kop) {
+    const double ruimte = H - (kop ? kop->tot - kop->van : 0.0);
+    int j = s + 1;
+    while (j <= laatste && !R(j).breekVoor && R(j).onder - R(s).boven <= ruimte) ++j;
+    if (j <= laatste && !R(j).breekVoor && R(j).tabel >= 0) {
+      const Tabel& tb = tabellen[static_cast<std::size_t>(R(j).tabel)];
+      if (tb.kopBegin < j && j < tb.houdenTot && tb.kopBegin > s) j = tb.kopBegin;
+    }
+    return j;
+  };
+  std::vector<int> begin;
+  for (int s = 0; s <= laatste; s = Einde(s, KopVoor(s))) begin.push_back(s);
+  // The closing lines do not stand alone on the last page: the page before
+  // breaks earlier when the lines it gives fit there.
+  constexpr int MinsteRegels = 3;
+  if (begin.size() >= 2) {
+    const int vorige = begin[begin.size() - 2];
+    int s = begin.back(), inhoud = 0;
+    for (int j = s; j <= laatste; ++j) inhoud += R(j).inhoud ? 1 : 0;
+    while (inhoud < MinsteRegels && s - 1 > vorige && !R(s).breekVoor) {
+      --s;
+      inhoud += R(s).inhoud ? 1 : 0;
+    }
+    if (s != begin.back()) {
+      const std::optional<Strook> kop = KopVoor(s);
+      const bool losseKop = R(s).tabel >= 0 && s > tabellen[static_cast<std::size_t>(R(s).tabel)].kopBegin &&
+                            s < tabellen[static_cast<std::size_t>(R(s).tabel)].houdenTot;
+      if (!losseKop && Einde(s, kop) > laatste) begin.back() = s;
+    }
+  }
+  std::vector<Blad> bladen;
+  if (begin.empty()) {
+    bladen.push_back({std::nullopt, Strook{0, 0, doc.begin()}});
+    return bladen;
+  }
+  for (std::size_t p = 0; p < begin.size(); ++p) {
+    const int s = begin[p];
+    const double tot = p + 1 < begin.size() ? R(begin[p + 1]).boven : R(laatste).onder;
+    bladen.push_back({KopVoor(s), Strook{R(s).boven, tot, R(s).blok}});
+  }
+  return bladen;
+}
+
+// Draws the strip of the laid-out text with its top at y below the top of
+// the printable rectangle (L, T, width W); only the blocks of the strip are
+// visited.
+void TekenStrook(QPainter& p, int L, int T, int W, const Strook& s, double y) {
+  if (s.tot <= s.van) return;
+  p.save();
+  p.translate(L, T + y - s.van);
+  const QRectF vak(0, s.van, W, s.tot - s.van);
+  p.setClipRect(vak, Qt::IntersectClip);
+  p.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
+  for (QTextBlock b = s.eerste; b.isValid(); b = b.next()) {
+    const QTextLayout* tl = b.layout();
+    if (!tl) continue;
+    if (tl->position().y() >= s.tot) break;
+    tl->draw(&p, QPointF(0, 0), {}, vak);
+  }
+  p.restore();
 }
 
 }  // namespace
@@ -510,46 +673,25 @@ void TRichPrinter::Pagineren(const QTextDocument& Doc, Apparaat& a, const std::f
   QTextOption optie = doc->defaultTextOption();
   optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   doc->setDefaultTextOption(optie);
-  doc->setTextWidth(-1);
-  doc->setPageSize(QSizeF(std::max(1, a.W), std::max(1, a.H)));
-  int paginas = std::max(1, doc->pageCount());
-  // A last page that would hold at most one character (the final paragraph
-  // mark) is not printed.
-  if (paginas > 1) {
-    const double begin = (paginas - 1) * static_cast<double>(a.H);
-    int pos = doc->characterCount();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-      const QRectF r = doc->documentLayout()->blockBoundingRect(b);
-      if (r.bottom() <= begin) continue;
-      const QTextLayout* tl = b.layout();
-      int gevonden = -1;
-      for (int i = 0; tl && i < tl->lineCount(); ++i)
-        if (r.top() + tl->lineAt(i).y() >= begin - 0.5) {
-          gevonden = b.position() + tl->lineAt(i).textStart();
-          break;
-        }
-      if (gevonden >= 0) {
-        pos = gevonden;
-        break;
-      }
-    }
-    if (doc->characterCount() - pos <= 1) --paginas;
-  }
+  doc->setTextWidth(std::max(1, a.W));
+  doc->documentLayout()->documentSize();  // laid out whole, not lazily
+  // The text is laid out once as one long strip; the pages are cut from it
+  // between lines, so that a row is never split or drawn twice.
+  const std::vector<Blad> bladen = Bladen(*doc, a.H);
+  const int paginas = static_cast<int>(bladen.size());
   fPaginasTotaal = fPageNumber + paginas;
   for (int i = 0; i < paginas; ++i) {
     fPageNumber++;
     if (!Afdrukken(i)) continue;
     Pagina(i, [&, i](QPainter& p) {
       DrawPageFrame(p, a);
-      p.save();
-      p.translate(a.L, a.T - static_cast<double>(i) * a.H);
-      QAbstractTextDocumentLayout::PaintContext ctx;
-      // A line that starts right at the next page's top belongs to that page
-      // only; the layout draws every line touching its clip rectangle.
-      ctx.clip = QRectF(0, static_cast<double>(i) * a.H, a.W, a.H - 1);
-      p.setClipRect(QRectF(0, static_cast<double>(i) * a.H, a.W, a.H));
-      doc->documentLayout()->draw(&p, ctx);
-      p.restore();
+      const Blad& b = bladen[static_cast<std::size_t>(i)];
+      double y = 0;
+      if (b.kop) {
+        TekenStrook(p, a.L, a.T, a.W, *b.kop, y);
+        y += b.kop->tot - b.kop->van;
+      }
+      TekenStrook(p, a.L, a.T, a.W, b.tekst, y);
     });
   }
   fPagesLaatste = paginas;

@@ -126,8 +126,6 @@ void TEditForm::Printpreview1Click() {
   LogoOpPrinter();
   try {
     common::TRichPreviewForm* v = common::PrintRichEditPreview(Printer(), *RichEdit1->document(), this);
-    v->setWindowFlag(Qt::Window);
-    v->show();
     v->PrintDialoogHaak = PrintDialoogHaak;
   } catch (const std::exception& e) {
     // Reported, never swallowed; the page files are gone already.

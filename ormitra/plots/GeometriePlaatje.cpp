@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/model/Getallen.h"
@@ -23,13 +25,46 @@ constexpr auto Vol = TPenStijl::Vol;
 void Pen(TKleur k, int b, TPenStijl s = Vol) { InstellenPen(k, s, b); }
 void Font(int offset, TKleur k, bool vet) { InstellenFont(BasisFontGrootte + offset, k, vet); }
 
-// One drawing: the arguments and the working values the steps share.
+// The font offset points from the base size, made smaller where one of
+// the texts is wider than Ruimte or taller than Hoogte (device pixels), so
+// that a title stays whole inside its strip on any paper.
+void PassendFont(const std::vector<QString>& Teksten, int offset, TKleur k, bool vet, int Ruimte, int Hoogte) {
+  int grootte = BasisFontGrootte + offset;
+  const auto past = [&] {
+    return std::all_of(Teksten.begin(), Teksten.end(), [&](const QString& t) {
+      const QSize m = TekstMaat(t);
+      return m.width() <= Ruimte && m.height() <= Hoogte;
+    });
+  };
+  InstellenFont(grootte, k, vet);
+  while (grootte > 4 && !past()) InstellenFont(--grootte, k, vet);
+}
+
+// The numbers of a scale, each at its tick; a number that would run into
+// one already written on that line (of this scale or another: Bezet holds
+// their spans) is left out, so those written stay readable.
+void SchaalGetallen(const std::vector<std::pair<int, QString>>& Getallen, int y,
+                    std::vector<std::pair<int, int>>& Bezet) {
+  const int marge = TekstMaat(QStringLiteral(" ")).width();
+  for (const auto& [x, tekst] : Getallen) {
+    const int b = TekstMaat(tekst).width();
+    const bool vrij = std::none_of(Bezet.begin(), Bezet.end(), [&](const std::pair<int, int>& v) {
+      return x < v.second + marge && v.first < x + b + marge;
+    });
+    if (!vrij) continue;
+    TekenTekst(x, y, tekst);
+    Bezet.emplace_back(x, x + b);
+  }
+}
+
 struct TTekening {
   int F;
   int LengteNr;
   char Zijde;
   char Soort;
   int W = 0, H = 0;  // H is the band's height after the scale step
+  // The spans taken by numbers on the scale line under the picture.
+  std::vector<std::pair<int, int>> schaalBezet;
   int TeenY = 0;
   double L = 0;  // LengteWand
   double MaatgevendeBreedte = 0;
@@ -87,14 +122,17 @@ void TTekening::TitelEnLegenda() {
   TekenLijn(X(0.15), Y(0.85), X(0.15), Y(0.8));
 
   FontNaamMain = QStringLiteral("Franklin Gothic Medium");
+  // The title within the strip right of the program's name.
   if (Zijde == 'B') {
-    Font(2, Rood, true);
-    TekenTekst(X(0.6), Y(0.025), T(1110) + QString::number(F));
+    const QString titel = T(1110) + QString::number(F);
+    PassendFont({titel}, 2, Rood, true, W - X(0.6) - a, Y(0.05));
+    TekenTekst(X(0.6), Y(0.025), titel);
   } else {
-    Font(1, Rood, true);
-    TekenTekst(X(0.3), Y(0.004), T(1111) + QString::number(F));
     const int regel = Soort == 'A' ? (Zijde == 'L' ? 1112 : 1113) : (Zijde == 'L' ? 1114 : 1115);
-    TekenTekst(X(0.3), Y(0.035), T(regel) + Getal(Wand.LengteWand));
+    const std::vector<QString> titel = {T(1111) + QString::number(F), T(regel) + Getal(Wand.LengteWand)};
+    PassendFont(titel, 1, Rood, true, W - X(0.3) - a, Y(0.031));
+    TekenTekst(X(0.3), Y(0.004), titel[0]);
+    TekenTekst(X(0.3), Y(0.035), titel[1]);
   }
   if (AardbevingsBelasting.Aanwezig && F == AantalBouwfasen) {
     Font(1, Blauw, true);
@@ -300,15 +338,17 @@ bool TTekening::SchaalEnAssen() {
   if (s < 1e-9) s = 0.2;
   const int K = Y(0.95);
   Font(-1, Zwart, false);
+  std::vector<std::pair<int, QString>> getallen;
   for (int i = 1; i <= 6; ++i) {
     const QString label = Getal((i - 1) * s);
     for (int teken : {1, -1}) {
       if ((teken > 0 && !Rechts()) || (teken < 0 && !Links())) continue;
       const int x = Rond(W / 2.0 + teken * (i - 1) * s * TekenSchaalX);
       TekenLijn(x, K + 3, x, K - 3);
-      TekenTekst(x, K + 5, label);
+      getallen.emplace_back(x, label);
     }
   }
+  SchaalGetallen(getallen, K + 5, schaalBezet);
   // Level scale.
   const double stap = Rond(L) / 10.0;
   if (Rekenopties.NiveausTovNAP) {
@@ -883,11 +923,13 @@ void TTekening::CulmannDiagram() {
     TekenTekst(X(0.65), Y(0.1), label);
   }
   const int teken = links ? 1 : -1;
+  std::vector<std::pair<int, QString>> getallen;
   for (int i = 2; i <= 6; ++i) {
     const int x = Rond(W / 2.0 + teken * (i - 1) * s * DrukSchaal);
     TekenLijn(x, K + 3, x, K - 3);
-    TekenTekst(x, K + 5, Getal((i - 1) * s));
+    getallen.emplace_back(x, Getal((i - 1) * s));
   }
+  SchaalGetallen(getallen, K + 5, schaalBezet);
   const auto& D = links ? CulmannDiepteLinks[LengteNr][F] : CulmannDiepteRechts[LengteNr][F];
   const double Lc = D[N + 1];
   const double knik = links ? Peilen.GekniktMaaiveldYLinks[F][1] : Peilen.GekniktMaaiveldYRechts[F][1];

@@ -42,6 +42,8 @@ void TekenLijn(int x1, int y1, int x2, int y2) { Waar().Lijn(x1, y1, x2, y2); }
 
 void TekenTekst(int x, int y, const QString& t) { Waar().Tekst(x, y, t); }
 
+QSize TekstMaat(const QString& t) { return Waar().TekstMaat(t); }
+
 void TekenCirkel(int x, int y, int d, TVulStijl v, TKleur k) {
   Waar().Vulling(v, k);
   const int r = Rond(d * 0.5);

@@ -62,6 +62,8 @@ void BepalenPrinterGebied();
 
 void TekenLijn(int X1, int Y1, int X2, int Y2);
 void TekenTekst(int X, int Y, const QString& Tekst);
+// The width and height of a text in the current font, device pixels.
+QSize TekstMaat(const QString& Tekst);
 void TekenCirkel(int X, int Y, int Diameter, TVulStijl Vulstijl, TKleur Kleur);
 void TekenRechthoek(int X1, int Y1, int X2, int Y2, TVulStijl Vulstijl, TKleur Kleur);
 // Arc of the circle around (X, Y) from Hoek1 to Hoek2 degrees.

@@ -77,6 +77,11 @@ void TPainterCanvas::Tekst(int x, int y, const QString& t) {
   p_.setPen(pen);
 }
 
+QSize TPainterCanvas::TekstMaat(const QString& t) const {
+  const QFontMetrics m(p_.font(), p_.device());
+  return {m.horizontalAdvance(t), m.height()};
+}
+
 void TPainterCanvas::Ellips(int x1, int y1, int x2, int y2) { p_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))); }
 
 void TPainterCanvas::Rechthoek(int x1, int y1, int x2, int y2) {

@@ -64,6 +64,8 @@ class TCanvas {
   virtual void Viewport(int X1, int Y1, int X2, int Y2) = 0;
   // The current pen width (the logo keeps clear of a printed frame).
   virtual int PenBreedte() const = 0;
+  // The width and height, device pixels, of a text in the current font.
+  virtual QSize TekstMaat(const QString& Tekst) const = 0;
 };
 
 // A canvas over a QPainter that is already begun on its device (QImage,
@@ -82,6 +84,7 @@ class TPainterCanvas : public TCanvas {
   void Afbeelding(int X1, int Y1, int X2, int Y2, const QImage& Beeld) override;
   void Viewport(int X1, int Y1, int X2, int Y2) override;
   int PenBreedte() const override { return penBreedte_; }
+  QSize TekstMaat(const QString& Tekst) const override;
 
  private:
   QPainter& p_;
@@ -127,6 +130,8 @@ class TOpnameCanvas : public TCanvas {
   void Afbeelding(int X1, int Y1, int X2, int Y2, const QImage& Beeld) override;
   void Viewport(int X1, int Y1, int X2, int Y2) override;
   int PenBreedte() const override { return huidig_.penBreedte; }
+  // A recording measures no text: what is drawn keeps its place.
+  QSize TekstMaat(const QString&) const override { return {}; }
 
   std::vector<TTekenOpdracht> opdrachten;
   // The texts drawn, in order.

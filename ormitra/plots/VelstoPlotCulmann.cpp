@@ -208,6 +208,24 @@ TVelstoPlotCulmannDrukken1::TVelstoPlotCulmannDrukken1(QWidget* ouder) : TInvoer
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
   TabSet1->OnClick = [this] { BewaaktOverig([this] { TabSet1Click(); }); };
   if (TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
+  // The box's size is known only when the window is laid out on the
+  // screen, after it is made: the picture follows the box's own size.
+  ScrollBox1->viewport()->installEventFilter(this);
+  ScrollBox2->viewport()->installEventFilter(this);
+}
+
+bool TVelstoPlotCulmannDrukken1::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Resize && o == Box(Pagina())->viewport()) {
+    // The picture fills the box again (zoomed as it was) and is drawn at
+    // that size; a picture of that size already is left as it is.
+    const QSize maat = BeeldMaat(Pagina());
+    if (Beeldvak(Pagina())->size() != maat || beeld_.size() != maat)
+      BewaaktOverig([this] {
+        ZoomTonen();
+        FormPaint();
+      });
+  }
+  return TInvoerVenster::eventFilter(o, e);
 }
 
 TVelstoPlotCulmannDrukken1::~TVelstoPlotCulmannDrukken1() {
@@ -279,10 +297,12 @@ void TVelstoPlotCulmannDrukken1::ZoomTonen() {
     Label1->clear();
     SpeedButton2->setEnabled(false);
   }
-  for (int p : {0, 1}) {
-    const QSize k = Box(p)->viewport()->size().expandedTo(QSize(1, 1));
-    Beeldvak(p)->resize(ZoomFactor > 1 ? QSize(Rond(ZoomFactor * k.width()), Rond(ZoomFactor * k.height())) : k);
-  }
+  for (int p : {0, 1}) Beeldvak(p)->resize(BeeldMaat(p));
+}
+
+QSize TVelstoPlotCulmannDrukken1::BeeldMaat(int p) const {
+  const QSize k = Box(p)->viewport()->size().expandedTo(QSize(1, 1));
+  return ZoomFactor > 1 ? QSize(Rond(ZoomFactor * k.width()), Rond(ZoomFactor * k.height())) : k;
 }
 
 void TVelstoPlotCulmannDrukken1::TabbedNotebook1Click() {

@@ -63,9 +63,14 @@ class TVelstoPlotCulmannDrukken1 : public TInvoerVenster {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The picture takes the size its box has once laid out: at the first
+  // showing and at every change of the box.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void ZoomTonen();
+  // The picture's size on page p: its box, times the zoom.
+  QSize BeeldMaat(int p) const;
   QScrollArea* Box(int pagina) const;
   QLabel* Beeldvak(int pagina) const;
   QImage beeld_;

@@ -133,7 +133,12 @@ TEST_F(RichPrint, MarginsAreRaisedToTheGutterAndRoundTripThroughTheSettings) {
 QString Uitvoer(const QString& programma, const QStringList& argumenten) {
   QProcess p;
   p.start(programma, argumenten);
-  if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
+  if (!p.waitForFinished(120000)) {
+    p.kill();
+    ADD_FAILURE() << programma.toStdString() << " did not finish within 120 s";
+    return {};
+  }
+  if (p.exitCode() != 0) return {};
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -346,6 +351,90 @@ TEST_F(RichPrint, EmptyTextPrintsOnePageAndAFinalParagraphMarkAddsNone) {
   ASSERT_EQ(p.AantalPaginas(*RegelsDoc(n, false), maat), 1);
   EXPECT_EQ(p.AantalPaginas(*RegelsDoc(n, true), maat), 1);
   EXPECT_EQ(p.AantalPaginas(*RegelsDoc(n + 1, true), maat), 2);
+}
+
+// The body lines of each printed page (header and footer left off), read
+// back from the PDF.
+std::vector<QStringList> GedruktePaginas(TRichPrinter& p, const QTextDocument& doc, const QString& pdf) {
+  QPdfWriter schrijver(pdf);
+  schrijver.setPageSize(QPageSize(QPageSize::A4));
+  p.PrintRichEdit(doc, 1, schrijver);
+  std::vector<QStringList> paginas;
+  for (const QString& blad : Uitvoer("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts)) {
+    QStringList regels;
+    for (const QString& r : blad.split('\n', Qt::SkipEmptyParts))
+      if (!r.simplified().isEmpty()) regels << r.simplified();
+    if (regels.size() >= 2) regels = regels.mid(1, regels.size() - 2);
+    paginas.push_back(regels);
+  }
+  return paginas;
+}
+
+// A table that crosses pages, placed so that its heading falls at the
+// bottom of page one, and a report whose closing line alone would be left
+// for the last page. Read back from the PDF: each row printed once, in
+// order; every page with rows starts them under the heading (its title,
+// units and rule); the heading never ends a page without two rows under
+// it; the last page holds more than the closing line.
+TEST_F(RichPrint, TableHeadingRepeatsOnEveryPageKeepsWithItsRowsAndNoLineStandsAlone) {
+  ormitra::test::TijdelijkeMap map;
+  const QString pdf = QString::fromStdString((map.pad() / "tabel.pdf").string());
+  TRichPrinter p;
+  p.Title = "Tabel";
+  QPdfWriter maat(QString::fromStdString((map.pad() / "maat.pdf").string()));
+  maat.setPageSize(QPageSize(QPageSize::A4));
+  // The lines that fill a page.
+  int vol = 1;
+  while (p.AantalPaginas(*RegelsDoc(vol + 1, false), maat) == 1) ++vol;
+  const QString kop = "Node Depth Moment", eenheden = "[-] [m] [kN.m]", lijn = QString(40, '-');
+  constexpr int Rijen = 120;
+  // Filler lines before the table: the heading's three lines end at the
+  // page's bottom, or the first one or two rows do.
+  for (const int vooraf : {vol - 2, vol - 3, vol - 4, vol - 5, vol - 6}) {
+    SCOPED_TRACE(vooraf);
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    for (int i = 1; i <= vooraf; ++i) c.insertText(QStringLiteral("Report line %1\n").arg(i));
+    c.insertText("\nNode   Depth   Moment\n [-]    [m]    [kN.m]\n" + lijn);
+    for (int r = 1; r <= Rijen; ++r) c.insertText(QStringLiteral("\nRow %1   %2   %3").arg(r, 3).arg(r * 0.5).arg(r * 7));
+    c.insertText("\n\nEnd of the calculation");
+    const std::vector<QStringList> paginas = GedruktePaginas(p, doc, pdf);
+    ASSERT_GE(paginas.size(), 3u);
+    int vorige = 0;
+    for (std::size_t b = 0; b < paginas.size(); ++b) {
+      const QStringList& regels = paginas[b];
+      const auto eerste = std::find_if(regels.begin(), regels.end(), [](const QString& r) { return r.startsWith("Row"); });
+      if (eerste == regels.end()) continue;
+      const auto i = eerste - regels.begin();
+      ASSERT_GE(i, 3) << "rows without their heading on page " << b + 1;
+      EXPECT_EQ(regels[i - 3], kop) << b + 1;
+      EXPECT_EQ(regels[i - 2], eenheden) << b + 1;
+      EXPECT_EQ(regels[i - 1], lijn) << b + 1;
+      for (auto r = eerste; r != regels.end() && r->startsWith("Row"); ++r) {
+        EXPECT_EQ(r->section(' ', 1, 1).toInt(), vorige + 1) << r->toStdString();
+        vorige = r->section(' ', 1, 1).toInt();
+      }
+      if (vorige <= 2) EXPECT_EQ(vorige, 2) << "the heading went to page " << b + 1 << " with fewer than two rows";
+    }
+    EXPECT_EQ(vorige, Rijen);
+    // Every filler line printed once: no line of a page is repeated on the next.
+    int regelsVooraf = 0;
+    for (const QStringList& regels : paginas)
+      for (const QString& r : regels) regelsVooraf += r.startsWith("Report line") ? 1 : 0;
+    EXPECT_EQ(regelsVooraf, vooraf);
+    EXPECT_GE(paginas.back().size(), 3) << paginas.back().join(" | ").toStdString();
+  }
+  // A page full of lines, a blank line and the closing line: that line does
+  // not go alone onto page two; lines of page one go with it.
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  for (int i = 1; i <= vol; ++i) c.insertText(QStringLiteral("Report line %1\n").arg(i));
+  c.insertText("\nEnd of the calculation");
+  const std::vector<QStringList> paginas = GedruktePaginas(p, doc, pdf);
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_EQ(paginas[1].back(), "End of the calculation");
+  EXPECT_GE(paginas[1].size(), 3) << paginas[1].join(" | ").toStdString();
+  EXPECT_EQ(paginas[0].size() + paginas[1].size(), static_cast<qsizetype>(vol) + 1);
 }
 
 TEST_F(RichPrint, BorderLinesLieAroundThePrintableArea) {

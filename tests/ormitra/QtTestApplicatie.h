@@ -19,7 +19,10 @@ inline void ZorgenVoorApplicatie() {
   static int argc = 1;
   static char naam[] = "test_ormitra";
   static char* argv[] = {naam, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen; a test run that gives the offscreen platform options (a
+  // screen of another size) keeps them.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen:")))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);
   // As the programs do at their start.
   platform::qt::InstallerenToegankelijkeNamen();

@@ -26,6 +26,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QPointer>
 #include <fstream>
 #include <filesystem>
 #include <memory>
@@ -61,7 +64,11 @@ struct Programmas : test::ProgrammaLijst {
 QString Uitvoer(const QString& programma, const QStringList& argumenten) {
   QProcess p;
   p.start(programma, argumenten);
-  p.waitForFinished(-1);
+  // A reader that hangs fails the test rather than stopping the run.
+  if (!p.waitForFinished(120000)) {
+    p.kill();
+    ADD_FAILURE() << programma.toStdString() << " did not finish within 120 s";
+  }
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -166,92 +173,109 @@ std::vector<std::vector<Woord>> WoordenPerPagina(const QString& pdf) {
 // engineer prints it: each line of the report appears whole on one line of
 // the PDF (no table row wraps); the header names the program, the project
 // file and the date; the logo's ink lies above the first line of text.
-TEST_F(Afdrukken, EveryExampleReportPrintsEachLineWholeWithTheLogoAboveTheText) {
+class AfdrukkenVoorbeeld : public Afdrukken, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AfdrukkenVoorbeeld, ReportPrintsEachLineWholeWithTheLogoAboveTheText) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   register_.SchrijvenLogisch(KelvadraSubsleutel("Marges"), "Kaderlijnen", false);
-  const char* voorbeelden[] = {"eenvoudig", "trilineair", "onderwaterbeton", "culmann",
-                               "diepwand", "afda", "aardbeving"};
-  for (const char* voorbeeld : voorbeelden) {
-    for (const char* soort : {".rtf", ".txt"}) {
-      const std::string naam = std::string("berekening_") + voorbeeld + soort;
-      SCOPED_TRACE(naam);
-      TEditForm* v = TonenInEditor(frame_.get(), Golden(naam.c_str()).string());
-      v->Filename = QString::fromStdString((map_ / (std::string(voorbeeld) + ".ormrep")).string());
-      const fs::path pdf = map_ / (std::string(voorbeeld) + soort + ".pdf");
-      PdfPrinter(v, pdf);
-      v->Afdrukkentekstfile1Click();
-      ASSERT_TRUE(opname.meldingen.empty()) << opname.meldingen.front().tekst;
-      const QString pdfNaam = QString::fromStdString(pdf.string());
-      const QStringList bladen = Uitvoer("pdftotext", {"-layout", pdfNaam, "-"}).split('\f', Qt::SkipEmptyParts);
-      ASSERT_GE(bladen.size(), 1);
-      QStringList pdfRegels;
-      for (int b = 0; b < bladen.size(); ++b) {
-        const QStringList regels = bladen[b].split('\n', Qt::SkipEmptyParts);
-        ASSERT_GE(regels.size(), 2);
-        // The header: program, project file, date; the footer: page n of m.
-        const QString kop = regels.front().simplified();
-        EXPECT_TRUE(kop.startsWith(QStringLiteral("Ormitra "))) << kop.toStdString();
-        EXPECT_TRUE(kop.contains(QString::fromLatin1(voorbeeld) + ".ormrep")) << kop.toStdString();
-        EXPECT_TRUE(kop.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))) << kop.toStdString();
-        EXPECT_EQ(regels.back().simplified(), QStringLiteral("Page %1/%2").arg(b + 1).arg(bladen.size()));
-        for (const QString& r : regels.mid(1, regels.size() - 2)) pdfRegels << r.simplified();
+  const char* voorbeeld = GetParam();
+  for (const char* soort : {".rtf", ".txt"}) {
+    const std::string naam = std::string("berekening_") + voorbeeld + soort;
+    SCOPED_TRACE(naam);
+    TEditForm* v = TonenInEditor(frame_.get(), Golden(naam.c_str()).string());
+    v->Filename = QString::fromStdString((map_ / (std::string(voorbeeld) + ".ormrep")).string());
+    const fs::path pdf = map_ / (std::string(voorbeeld) + soort + ".pdf");
+    PdfPrinter(v, pdf);
+    v->Afdrukkentekstfile1Click();
+    ASSERT_TRUE(opname.meldingen.empty()) << opname.meldingen.front().tekst;
+    const QString pdfNaam = QString::fromStdString(pdf.string());
+    const QStringList bladen = Uitvoer("pdftotext", {"-layout", pdfNaam, "-"}).split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(bladen.size(), 1);
+    QStringList pdfRegels;
+    QString vorigeLaatste;
+    static const QRegularExpression getal(QStringLiteral(R"(^\s*-?\d\.\d+E[+-]\d\d)"));
+    for (int b = 0; b < bladen.size(); ++b) {
+      const QStringList regels = bladen[b].split('\n', Qt::SkipEmptyParts);
+      ASSERT_GE(regels.size(), 2);
+      // The header: program, project file, date; the footer: page n of m.
+      const QString kop = regels.front().simplified();
+      EXPECT_TRUE(kop.startsWith(QStringLiteral("Ormitra "))) << kop.toStdString();
+      EXPECT_TRUE(kop.contains(QString::fromLatin1(voorbeeld) + ".ormrep")) << kop.toStdString();
+      EXPECT_TRUE(kop.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))) << kop.toStdString();
+      EXPECT_EQ(regels.back().simplified(), QStringLiteral("Page %1/%2").arg(b + 1).arg(bladen.size()));
+      for (const QString& r : regels.mid(1, regels.size() - 2)) pdfRegels << r.simplified();
+      // Pages break between rows: no row is cut and printed again at the
+      // top of the next page, and a page that goes on with a table's rows
+      // starts with its heading.
+      if (b > 0) {
+        EXPECT_NE(regels[1].simplified(), vorigeLaatste) << "page " << b + 1 << " repeats a line";
+        EXPECT_FALSE(getal.match(regels[1]).hasMatch()) << "page " << b + 1 << " starts with a row: "
+                                                        << regels[1].toStdString();
       }
-      // The report's lines in order, each found whole on a line of its own.
-      qsizetype i = 0, gemist = 0;
-      for (const QString& regel : v->RichEdit1->toPlainText().split('\n')) {
-        const QString r = regel.simplified();
-        if (r.isEmpty()) continue;
-        qsizetype j = i;
-        while (j < pdfRegels.size() && !pdfRegels[j].contains(r)) ++j;
-        if (j == pdfRegels.size()) {
-          if (++gemist <= 3) ADD_FAILURE() << "not whole on one PDF line: " << r.toStdString();
-          continue;
-        }
-        i = j;
-      }
-      EXPECT_EQ(gemist, 0);
-
-      // The logo's ink (the page without the words' boxes) ends above the
-      // first line of text below the header.
-      const auto woorden = WoordenPerPagina(pdfNaam);
-      ASSERT_FALSE(woorden.empty());
-      ASSERT_FALSE(woorden[0].empty());
-      const double kopOnder = woorden[0].front().yMax;
-      double eersteTekst = 1e9;
-      for (const Woord& w : woorden[0])
-        if (w.yMin > kopOnder) eersteTekst = std::min(eersteTekst, w.yMin);
-      const QString stam = QString::fromStdString((map_ / "pagina1").string());
-      Uitvoer("pdftoppm", {"-png", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdfNaam, stam});
-      QImage beeld(stam + ".png");
-      ASSERT_FALSE(beeld.isNull());
-      for (const Woord& w : woorden[0])
-        for (int y = std::max(0, int(w.yMin) - 1); y <= std::min(beeld.height() - 1, int(w.yMax) + 1); ++y)
-          for (int x = std::max(0, int(w.xMin) - 1); x <= std::min(beeld.width() - 1, int(w.xMax) + 1); ++x)
-            beeld.setPixel(x, y, qRgb(255, 255, 255));
-      // The logo is the block of ink rows that starts below the header and
-      // ends at the first blank row; had it covered the text, the block would
-      // run on into the text's rows.
-      const auto inkt = [&](int y) {
-        for (int x = 0; x < beeld.width(); ++x)
-          if (qGray(beeld.pixel(x, y)) < 200) return true;
-        return false;
-      };
-      int y = static_cast<int>(kopOnder) + 2;
-      while (y < beeld.height() && !inkt(y)) ++y;
-      ASSERT_LT(y, beeld.height()) << "no logo printed";
-      while (y < beeld.height() && inkt(y)) ++y;
-      const int inktOnder = y - 1;
-      EXPECT_LT(inktOnder, eersteTekst) << "the logo reaches into the text";
-      // The first page and a page of result tables beside the tests, to look at.
-      if (std::string(voorbeeld) == "diepwand" && std::string(soort) == ".rtf")
-        for (const int p : {1, 40})
-          Uitvoer("pdftoppm", {"-png", "-r", "100", "-f", QString::number(p), "-l", QString::number(p), "-singlefile",
-                               pdfNaam, QCoreApplication::applicationDirPath() + "/afdruk-diepwand-pagina" + QString::number(p)});
-      v->close();
+      vorigeLaatste = regels[regels.size() - 2].simplified();
     }
+    // The last page holds more than the closing line.
+    EXPECT_GE(bladen.last().split('\n', Qt::SkipEmptyParts).size(), 5) << bladen.last().toStdString();
+    // The report's lines in order, each found whole on a line of its own.
+    qsizetype i = 0, gemist = 0;
+    for (const QString& regel : v->RichEdit1->toPlainText().split('\n')) {
+      const QString r = regel.simplified();
+      if (r.isEmpty()) continue;
+      qsizetype j = i;
+      while (j < pdfRegels.size() && !pdfRegels[j].contains(r)) ++j;
+      if (j == pdfRegels.size()) {
+        if (++gemist <= 3) ADD_FAILURE() << "not whole on one PDF line: " << r.toStdString();
+        continue;
+      }
+      i = j;
+    }
+    EXPECT_EQ(gemist, 0);
+
+    // The logo's ink (the page without the words' boxes) ends above the
+    // first line of text below the header.
+    const auto woorden = WoordenPerPagina(pdfNaam);
+    ASSERT_FALSE(woorden.empty());
+    ASSERT_FALSE(woorden[0].empty());
+    const double kopOnder = woorden[0].front().yMax;
+    double eersteTekst = 1e9;
+    for (const Woord& w : woorden[0])
+      if (w.yMin > kopOnder) eersteTekst = std::min(eersteTekst, w.yMin);
+    const QString stam = QString::fromStdString((map_ / "pagina1").string());
+    Uitvoer("pdftoppm", {"-png", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdfNaam, stam});
+    QImage beeld(stam + ".png");
+    ASSERT_FALSE(beeld.isNull());
+    for (const Woord& w : woorden[0])
+      for (int y = std::max(0, int(w.yMin) - 1); y <= std::min(beeld.height() - 1, int(w.yMax) + 1); ++y)
+        for (int x = std::max(0, int(w.xMin) - 1); x <= std::min(beeld.width() - 1, int(w.xMax) + 1); ++x)
+          beeld.setPixel(x, y, qRgb(255, 255, 255));
+    // The logo is the block of ink rows that starts below the header and
+    // ends at the first blank row; had it covered the text, the block would
+    // run on into the text's rows.
+    const auto inkt = [&](int y) {
+      for (int x = 0; x < beeld.width(); ++x)
+        if (qGray(beeld.pixel(x, y)) < 200) return true;
+      return false;
+    };
+    int y = static_cast<int>(kopOnder) + 2;
+    while (y < beeld.height() && !inkt(y)) ++y;
+    ASSERT_LT(y, beeld.height()) << "no logo printed";
+    while (y < beeld.height() && inkt(y)) ++y;
+    const int inktOnder = y - 1;
+    EXPECT_LT(inktOnder, eersteTekst) << "the logo reaches into the text";
+    // The first page and a page of result tables beside the tests, to look at.
+    if (std::string(voorbeeld) == "diepwand" && std::string(soort) == ".rtf")
+      for (const int p : {1, 40})
+        Uitvoer("pdftoppm", {"-png", "-r", "100", "-f", QString::number(p), "-l", QString::number(p), "-singlefile",
+                             pdfNaam, QCoreApplication::applicationDirPath() + "/afdruk-diepwand-pagina" + QString::number(p)});
+    v->close();
   }
 }
+
+// One test a built-in example, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(Voorbeelden, AfdrukkenVoorbeeld,
+                         ::testing::Values("eenvoudig", "trilineair", "onderwaterbeton", "culmann", "diepwand", "afda",
+                                           "aardbeving"));
 
 TEST_F(Afdrukken, PrintDialogPageRangeIsHonoured) {
   TEditForm* v = Voorbeeld();
@@ -491,6 +515,75 @@ TEST_F(Afdrukken, PreviewKeepsCompressedPagesInItsOwnFolderUntilClosed) {
     EXPECT_FALSE(QFile::exists(map + QStringLiteral("PreviewMetafile%1.CPR").arg(n)));
     EXPECT_FALSE(QFile::exists(map + QStringLiteral("PreviewMetafile%1").arg(n)));
   }
+}
+
+// The preview as the engineer opens it from the viewer on a screen wide
+// enough for two windows (the test afdrukvoorbeeld_breed_scherm runs it on
+// such a screen): the window of the next pages appears at the preview's
+// right, as tall and wide as it, with its rulers, and follows the zoom and
+// the page moves.
+TEST_F(Afdrukken, PreviewOnAWideScreenShowsTheNextPagesBesideIt) {
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains("configfile"))
+    GTEST_SKIP() << "needs the wide screen of the test afdrukvoorbeeld_breed_scherm";
+  const QScreen* scherm = QGuiApplication::primaryScreen();
+  ASSERT_GE(scherm->availableGeometry().width(), 3000);
+  TEditForm* v = Voorbeeld();
+  v->Opdracht("Printpreview1")->trigger();
+  QPointer<common::TRichPreviewForm> p = common::RichPreviewForm;
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->isWindow());
+  EXPECT_EQ(p->windowTitle(), "Print Preview");
+  ASSERT_GE(p->MetafileCount, 3);
+  ASSERT_TRUE(p->Preview2) << "no window of the next pages";
+  QPointer<common::TPreview2> t = p->Preview2;
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_TRUE(t->isWindow());
+  EXPECT_EQ(t->windowTitle(), "next page(s)");
+  // A4 upright: 0.85 of the 1200-pixel screen's height is 1020 pixels; the
+  // pair stands side by side, centred, near the screen's top.
+  EXPECT_EQ(p->height(), 1020);
+  EXPECT_EQ(t->frameGeometry().left(), p->frameGeometry().right() + 1);
+  EXPECT_EQ(t->frameGeometry().top(), p->frameGeometry().top());
+  EXPECT_EQ(t->size(), p->size());
+  EXPECT_EQ(p->frameGeometry().top(), 6);
+  EXPECT_NEAR(p->frameGeometry().left(), scherm->availableGeometry().right() - t->frameGeometry().right(), 1);
+  EXPECT_EQ(p->Edit1->text().trimmed(), "1");
+  EXPECT_EQ(t->Label2->text().trimmed(), "2");
+  EXPECT_EQ(t->Label5->text(), "mm");
+  // Rulers in millimetres: the A4 page's 210 mm ticked every 10 mm.
+  EXPECT_EQ(t->LiniaalBoven->Strepen().size(), 23u);
+  EXPECT_EQ(t->LiniaalLinks->Strepen().size(), p->LiniaalLinks->Strepen().size());
+  // The zoom enlarges both pages alike.
+  const int breedte = t->Image1->pixmap().width();
+  ASSERT_GT(breedte, 100);
+  p->SpeedButton2Click();
+  EXPECT_EQ(t->Image1->pixmap().width(), p->Image1->pixmap().width());
+  EXPECT_NEAR(t->Image1->pixmap().width(), breedte * 1.25, 2);
+  // Next moves by both windows' pages.
+  p->Volgende();
+  EXPECT_EQ(p->ImageIndex, 2);
+  EXPECT_EQ(t->Label2->text().trimmed(), "4");
+  EXPECT_TRUE(t->grab().save(QCoreApplication::applicationDirPath() + "/afdrukvoorbeeld-breed-volgende.png"));
+  p->close();
+  EXPECT_TRUE(t.isNull());
+}
+
+// On a screen narrower than two preview windows (the offscreen screen of
+// 800 pixels) the preview of several pages stands alone, centred.
+TEST_F(Afdrukken, PreviewOnANarrowScreenStandsAloneCentred) {
+  const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+  TEditForm* v = Voorbeeld();
+  v->Opdracht("Printpreview1")->trigger();
+  QPointer<common::TRichPreviewForm> p = common::RichPreviewForm;
+  ASSERT_TRUE(p);
+  ASSERT_GE(p->MetafileCount, 1);
+  if (2 * p->frameGeometry().width() <= vrij.width()) {
+    p->close();
+    GTEST_SKIP() << "the screen holds two preview windows";
+  }
+  EXPECT_TRUE(p->Preview2.isNull());
+  EXPECT_NEAR(p->frameGeometry().left() - vrij.left(), std::max(0, (vrij.width() - p->frameGeometry().width()) / 2), 1);
+  p->close();
 }
 
 TEST_F(Afdrukken, PreviewOfOnePageAndCompactPrinting) {

@@ -8,10 +8,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -31,6 +34,7 @@
 #include "ormitra/plots/VelstoPlotCulmann.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -138,6 +142,109 @@ TEST_F(PicturePrinting, CulmannTabsLengthsAndZoom) {
   v = Culmann();
   EXPECT_TRUE(v->Panel4->isHidden());
   EXPECT_TRUE(rec.meldingen.empty());
+}
+
+// The window as a Culmann run opens it in the main window's work area: once
+// laid out, its first picture fills its box (not a small picture in the
+// box's corner), and after a resize of the window it fills the box again.
+TEST_F(PicturePrinting, CulmannFirstPictureFillsItsBoxAndFollowsResizes) {
+  QMdiArea werkblad;
+  werkblad.resize(1000, 800);
+  werkblad.show();
+  Werkblad = &werkblad;
+  struct Terug {
+    ~Terug() { Werkblad = nullptr; }
+  } terug;
+  TVelstoPlotCulmannDrukken1* v = OpenenPlotCulmann();
+  // Waits, a bounded number of rounds, until the picture is as large as
+  // its box.
+  const auto gevuld = [v] {
+    for (int i = 0; i < 100; ++i) {
+      QCoreApplication::processEvents();
+      if (v->Beeld().size() == v->ScrollBox1->viewport()->size()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(gevuld()) << "picture " << v->Beeld().width() << "x" << v->Beeld().height() << ", box "
+                        << v->ScrollBox1->viewport()->width() << "x" << v->ScrollBox1->viewport()->height();
+  const QSize eerst = v->ScrollBox1->viewport()->size();
+  EXPECT_GT(eerst.width(), 400);
+  EXPECT_GT(eerst.height(), 300);
+  EXPECT_EQ(v->Image1->size(), eerst);
+  QWidget* frame = v->parentWidget();
+  ASSERT_NE(frame, nullptr);
+  frame->resize(frame->width() + 120, frame->height() + 80);
+  EXPECT_TRUE(gevuld());
+  EXPECT_EQ(v->ScrollBox1->viewport()->size(), eerst + QSize(120, 80));
+  EXPECT_EQ(v->Image1->size(), v->ScrollBox1->viewport()->size());
+}
+
+// The printed Culmann plot of the right side after a run whose active
+// pressures rise by 191 kN/m²/m' a step to 1910: its pressure scale is
+// numbered 3.82E+02, 7.64E+02, 1.15E+03, 1.53E+03, 1.91E+03 (a fifth of the
+// maximum a tick). On upright and on landscape paper at the printer's
+// resolution, read back from the PDF: both title lines whole, and no two
+// scale numbers run together into one word.
+TEST_F(PicturePrinting, PrintedCulmannPlotKeepsItsTitleWholeAndItsScaleNumbersApart) {
+  constexpr int N = 10;
+  AantalGlijvlakkenCulmann = N;
+  for (int j = 1; j <= N; ++j) {
+    CulmannGronddrukPlot[1][1][j][2] = 191.0 * j;
+    CulmannDiepteRechts[1][1][j] = 2.0 * (j - 1);
+  }
+  CulmannDiepteRechts[1][1][N + 1] = 2.0 * N;
+  CulmannWiggen[1][1][1].Rechts[0] = 1e30;  // no wedges
+  auto* v = Culmann();
+  v->KiezenPagina(1);
+  v->KiezenSoort(1, 0);
+  ASSERT_EQ(v->Zijde(), 'R');
+  ASSERT_EQ(v->Soort(), 'A');
+  const QStringList schaal = {"3.82E+02", "7.64E+02", "1.15E+03", "1.53E+03", "1.91E+03"};
+  for (const auto richting : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+    SCOPED_TRACE(richting == QPageLayout::Portrait ? "upright" : "landscape");
+    const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/culmann-afdruk-%1.pdf").arg(richting);
+    {
+      QPdfWriter w(pdf);
+      w.setResolution(1200);
+      w.setPageSize(QPageSize(QPageSize::A4));
+      w.setPageOrientation(richting);
+      ASSERT_TRUE(v->Afdrukken(w));
+    }
+    QProcess lezer;
+    lezer.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(lezer.waitForFinished(60000)) << "pdftotext did not finish within 60 s";
+    const QString tekst = QString::fromUtf8(lezer.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(tekst.contains(T(1111) + "1")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains((T(1113) + QString::fromStdString(FormaterenGetal(Wand.LengteWand, 9, 9, 3))).simplified()))
+        << tekst.toStdString();
+    // The numbers under the picture, from the words' boxes: none overlaps
+    // another on its line (the distance scale's black numbers share the
+    // line with the pressure scale's red ones).
+    lezer.start("pdftotext", {"-bbox", pdf, "-"});
+    ASSERT_TRUE(lezer.waitForFinished(60000)) << "pdftotext did not finish within 60 s";
+    static const QRegularExpression woord(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">(-?\d\.\d\dE[+-]\d\d)</word>)re"));
+    struct Vak {
+      double x0, y, x1;
+      QString tekst;
+    };
+    std::vector<Vak> getallen;
+    for (auto it = woord.globalMatch(QString::fromUtf8(lezer.readAllStandardOutput())); it.hasNext();) {
+      const auto m = it.next();
+      getallen.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    }
+    int gescheiden = 0;
+    for (std::size_t i = 0; i < getallen.size(); ++i) {
+      gescheiden += schaal.contains(getallen[i].tekst) ? 1 : 0;
+      for (std::size_t j = i + 1; j < getallen.size(); ++j)
+        if (std::abs(getallen[i].y - getallen[j].y) < 1)
+          EXPECT_TRUE(getallen[i].x1 <= getallen[j].x0 || getallen[j].x1 <= getallen[i].x0)
+              << getallen[i].tekst.toStdString() << " runs into " << getallen[j].tekst.toStdString();
+    }
+    // The scale's numbers (the maximum is written once more beside its
+    // label), every other one at least.
+    EXPECT_GE(gescheiden, 3);
+  }
 }
 
 TEST_F(PicturePrinting, CulmannSidesAndKindsRedrawAndCopy) {

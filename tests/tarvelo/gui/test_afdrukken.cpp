@@ -289,6 +289,44 @@ TEST_F(PrintSettings, PdfPagesCarryTheLogoAndNumbersOfTheirCount) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// The load table of a report placed so that its heading would end page
+// one: printed to PDF from the editor, the heading goes to page two with
+// its rows, and the rows that go on to page three come under the heading
+// again.
+TEST_F(PrintSettings, LoadTableHeadingStaysWithItsRowsOnEveryPage) {
+  // The lines a page holds: those of page one of a plain report.
+  Rapport(150);
+  editor->Opdracht("PDFKnop")->trigger();
+  ASSERT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
+  const QString pdf = Pad(QStringLiteral("groep.pdf"));
+  const auto bladen = [&] { return Uitvoer("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts); };
+  const int vol = static_cast<int>(bladen().front().count("LOAD CASE"));
+  ASSERT_GT(vol, 20);
+  const QString kop = QString::fromStdString(Tekst(94)).simplified();
+  QString tekst;
+  for (int i = 1; i <= vol - 3; ++i) tekst += QStringLiteral("LOAD CASE no.: %1\n").arg(i, 3);
+  tekst += "\n" + QString::fromStdString(Tekst(94)) + "\n                 [kN]       [kN]        [kN]\n" +
+           QString(80, '-') + "\n";
+  for (int c = 1; c <= 2 * vol; ++c) tekst += QStringLiteral("  %1         10.00      20.00      30.00\n").arg(c, 3);
+  QFile f(Pad(QStringLiteral("groep.TarveloOUT")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(tekst.toUtf8());
+  f.close();
+  editor->Tonen(QStringLiteral("groep.TarveloOUT"));
+  editor->Opdracht("PDFKnop")->trigger();
+  ASSERT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
+  const QStringList b = bladen();
+  ASSERT_GE(b.size(), 3);
+  EXPECT_FALSE(b[0].simplified().contains(kop)) << "the heading ends page one";
+  for (int p = 1; p < b.size(); ++p) {
+    const QStringList regels = b[p].split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(regels.size(), 5);
+    // Under the page's header line: the heading, its units, the rule.
+    EXPECT_EQ(regels[1].simplified(), kop) << "page " << p + 1;
+    EXPECT_EQ(regels[3].simplified(), QString(80, '-')) << "page " << p + 1;
+  }
+}
+
 TEST_F(PrintSettings, TheMainWindowOpensTheLogoDialog) {
   {
     TSDIAppForm venster;
