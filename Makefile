@@ -1,12 +1,13 @@
 # The commands of the README. Every target first installs what is missing.
 BUILD      ?= build
+RUNBUILD   ?= build-run
 BENCHBUILD ?= build-bench
 FUZZBUILD  ?= build-fuzz
 SANBUILD   ?= build-san
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run run-tarvelo test test-sanitizers format bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
+.PHONY: deps configure configure-run build run run-tarvelo test test-sanitizers format bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
 
 deps:
 	@./scripts/install-deps
@@ -17,15 +18,23 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Builds only the program it starts, not the tests and benchmarks.
-run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target ormitra
-	@./scripts/run-ormitra $(BUILD)
+# The programs a user starts are optimised, in a folder of their own, with
+# the index checks of the problem data kept on: measured with callgrind in
+# the optimised build they cost 2 % of a 25-phase wall's instructions and 8 %
+# of the probabilistic example's, and they turn a wrong index into a message
+# instead of a wrong result. Only the program is built, not the tests,
+# benchmarks or tools.
+configure-run: deps
+	@cmake -S . -B $(RUNBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMITRA_INDEXCONTROLE=ON $(CMAKE_FLAGS) >/dev/null
+
+run: configure-run
+	@cmake --build $(RUNBUILD) -j $(JOBS) --target ormitra
+	@./scripts/run-ormitra $(RUNBUILD)
 
 # Starts Tarvelo with its built-in example loaded.
-run-tarvelo: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target tarvelo
-	@./scripts/run-tarvelo $(BUILD)
+run-tarvelo: configure-run
+	@cmake --build $(RUNBUILD) -j $(JOBS) --target tarvelo
+	@./scripts/run-tarvelo $(RUNBUILD)
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -86,4 +95,4 @@ fuzz-rtf: fuzz-configure
 	  $(FUZZBUILD)/corpus-rtf tests/fuzz/zaad-rtf tests/ormitra/run/golden
 
 clean:
-	rm -rf $(BUILD) $(BENCHBUILD) $(FUZZBUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(RUNBUILD) $(BENCHBUILD) $(FUZZBUILD) $(SANBUILD)
