@@ -383,6 +383,37 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
   }
 }
 
+TEST_F(InputCheck, LevelsAboveTheTopAndAnExcavationToTheToeAreNamedInBothLanguages) {
+  // Datum levels, the top of the wall at +1 m and its toe at -11 m: the
+  // right water level of phase 1 above the top, the left surface of phase 2
+  // below the toe.
+  Datumniveaus(1);
+  Peilen.Grondwaterstand[2][1] = 1.5;
+  Peilen.MaaiveldLinks[2] = -11.5;
+  const struct {
+    int taal;
+    std::vector<std::string> regels;
+  } talen[] = {
+      {2,
+       {"1: The level of the (ground)water at the RIGHT side for construction phase no. 1 is higher than the "
+        "topside of the sheet wall.",
+        "2: For construction phase no. 2: the surface level at the LEFT side " + Kaal(-11.5) +
+            " lies at or below the toe of the wall (" + Kaal(-11) +
+            "): the wall would hover. Lengthen the wall or make the excavation shallower."}},
+      {1,
+       {"1: Het niveau van het (grond)water ter RECHTERzijde bij bouwfase nr. 1 ligt hoger dan de bovenzijde van "
+        "de damwand.",
+        "2: Voor bouwfase nr. 2: het maaiveld ter LINKERzijde " + Kaal(-11.5) + " ligt op of onder de onderkant "
+                                                                                "van de wand (" +
+            Kaal(-11) + "): de wand zou zweven. Verleng de wand of ontgraaf minder diep."}},
+  };
+  for (const auto& t : talen) {
+    TaalNummer = t.taal;
+    TaalKeuze();
+    EXPECT_EQ(Controleren(), t.regels);
+  }
+}
+
 TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
