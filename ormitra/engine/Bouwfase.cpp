@@ -98,6 +98,7 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
   T.TriLineairActief = false;
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   WandIteratie(T, Gestopt, Onmogelijk);
+  EindcriteriumFase = T.AfbreekCriterium;
 }
 
 void BouwfaseBerekenen(int FaseNr) {

@@ -5,7 +5,6 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -96,25 +95,13 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
     Regel(CourierRun(10, false, KleurRood) + RapportTekst(919));
     Regel(alinea + RapportTekst(924));
   }
-  if (Rekenopties.GekniktMaaiveld) InvoerHerlezenNaFout = true;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
 
-  // A series of wall lengths goes on with the next length.
+  // A series of wall lengths goes on with the next length. The input the
+  // run changed goes back when the run ends (TInvoerBewaker), whichever way
+  // it ends.
   if (Wand.LengteKeuze == 2 && Wand.LengteWand < (Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand) * 0.99999999) return;
   SchrijvenEindeBerekening();
-
-  // The run changed the input (levels to depths, factors, reduced strength):
-  // the project file written at the start holds it as the user left it.
-  if (!UitvoerBestandsnaam.empty()) {
-    std::string naam = UitvoerBestandsnaam;
-    const auto punt = naam.find_last_of('.');
-    const auto scheiding = naam.find_last_of("/\\");
-    if (punt != std::string::npos && (scheiding == std::string::npos || punt > scheiding)) naam.erase(punt);
-    // Reading resets the run state of a new problem, but this run's report
-    // stays finished: no later block may write to it.
-    InlezenProjectBestand(naam + ".ormjob", InvoerFout);
-    UitvoerAfgesloten = true;
-  }
 }
 
 void ControleNaFase() {

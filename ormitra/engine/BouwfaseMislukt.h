@@ -19,7 +19,7 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
 
 // A phase for which no solution was found: the warning block with the reason
 // code (1..5) and its explanation; unless a series of wall lengths goes on,
-// the report is finished and the input is read back from the project file.
+// the report is finished.
 void BouwfaseMislukt(int FaseNr, const std::string& Reden);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not

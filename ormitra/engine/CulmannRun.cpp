@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
@@ -12,11 +11,9 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -106,7 +103,6 @@ void CulmannRunVoorbereiden() {
 
 void BerekeningCulmannStarten() {
   AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
-  InvoerHerlezenNaFout = false;
   if (!CulmannRunToegestaan()) return;
   if (Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek();
@@ -268,15 +264,6 @@ void BerekeningCulmannEurocode() {
   AfrondenCulmannUitvoer();
   Epiloog();
   HerstellenInvoerCulmann();
-  if (InvoerHerlezenNaFout) {
-    if (!UitvoerBestandsnaam.empty()) {
-      InlezenProjectBestand(std::filesystem::path(UitvoerBestandsnaam).replace_extension(".ormjob").string(),
-                            InvoerFout);
-    } else {
-      VoorbeeldCulmann();
-    }
-    InvoerHerlezenNaFout = false;
-  }
 }
 
 }  // namespace ormitra

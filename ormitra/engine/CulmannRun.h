@@ -44,8 +44,7 @@ bool CulmannRunToegestaan();
 void CulmannRunVoorbereiden();
 
 // What the dialog's OK does after taking its options: the count bounded,
-// InvoerHerlezenNaFout cleared, the refusal above, then the classic or the
-// EN 1997 run.
+// the refusal above, then the classic or the EN 1997 run.
 void BerekeningCulmannStarten();
 void BerekeningCulmannKlassiek();
 void BerekeningCulmannEurocode();

@@ -1,6 +1,7 @@
 #include "ormitra/engine/FaseToestand.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ormitra {
 
@@ -9,6 +10,24 @@ namespace {
 template <class A, class T>
 void Vullen(A& a, int van, int tot, T w) {
   for (int i = van; i <= tot; ++i) a[i] = w;
+}
+
+// The nodes 1..n of one side with soil that are not held at a limit but
+// ended within the iteration's tolerance of one get that limit's code; node
+// 0, which the springs never visit, follows node 1 as it does in a pass.
+void GrensBinnenTolerantie(MootC& Toestand, const MootB& Aanwezig, const MOOT& Spanning, const MOOT& Actief,
+                           const MOOT& Passief, const MOOT& Modulus, int n) {
+  for (int i = 1; i <= n; ++i) {
+    if (!Aanwezig[i] || Toestand[i] == u'A' || Toestand[i] == u'P') continue;
+    const double tolerantie = std::fabs(Modulus[i]) * EindcriteriumFase;
+    if (std::fabs(Spanning[i] - Actief[i]) < tolerantie)
+      Toestand[i] = u'A';
+    else if (std::fabs(Passief[i] - Spanning[i]) < tolerantie)
+      Toestand[i] = u'P';
+    else
+      continue;
+    if (i == 1) Toestand[0] = Toestand[1];
+  }
 }
 
 }  // namespace
@@ -92,6 +111,11 @@ void FaseToestandBewaren() {
   const int n = std::min(AantalKnopen[LengteVariant], MaxKnoop);
   if (n < 0) return;
   KnopenVorigeFase.Overnemen(Knopen, n);
+  TKnoopToestand& v = KnopenVorigeFase;
+  GrensBinnenTolerantie(v.GrondToestandRechts, v.GrondAanwezigRechts, KorreldrukRechtsMoot, v.ActieveSpanningRechts,
+                        v.PassieveSpanningRechts, v.BeddingsmodulusRechts, n);
+  GrensBinnenTolerantie(v.GrondToestandLinks, v.GrondAanwezigLinks, KorreldrukLinksMoot, v.ActieveSpanningLinks,
+                        v.PassieveSpanningLinks, v.BeddingsmodulusLinks, n);
 }
 
 }  // namespace ormitra

@@ -659,7 +659,6 @@ inline bool UitvoerAfgesloten = false;
 inline bool ResultatenActueel = false;
 inline bool InvoerFout = false;
 inline bool VloeiSpanningOverschreden = false;
-inline bool InvoerHerlezenNaFout = false;
 inline bool PlotVoorTekstEditor = false;  // the report viewer takes plots as pictures
 
 // Per phase: what did not suffice (unity check above 1), in one block.

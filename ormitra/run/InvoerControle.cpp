@@ -69,6 +69,14 @@ class TControle {
   void Damwand() {
     const auto& d = ormitra::Wand.DamwandEig;
     for (int s = 1; s <= std::clamp(ormitra::Wand.AantalSecties, 0, MaxSecties); ++s) {
+      // The design checks use the plastic modulus. A section taken from the
+      // library with classic coefficients has none; the wall window's OK
+      // asks for it, but a project switched to EN 1997 afterwards reaches
+      // the run without passing that window.
+      if (!(d.WeerstandsmomentPlastisch[s] > 0))
+        Melden(GetString(1800) + N(s) + GetString(1211));
+      else if (d.WeerstandsmomentPlastisch[s] < d.WeerstandsmomentElastisch[s])
+        Melden(GetString(1801) + N(s));
       if (!d.KlasseGegevensCompleet[s]) continue;
       if (d.Oppervlak[s] <= 0) Melden(GetString(1829));
       if (d.DikteLijf[s] <= 0) Melden(GetString(1830));
@@ -121,6 +129,36 @@ class TControle {
     if (VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
     if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
       Melden(GetString(789) + GetString(790) + FaseZin(p) + GetString(788));
+  }
+
+  // The surface and water levels of phase p, each side, against the top of
+  // the wall (the levels window refuses a level above it only for depths)
+  // and the surfaces against its toe, where the wall would hover: the phase
+  // calculation could only stop there. A bent surface has its levels in its
+  // profile, which the Culmann analysis judges itself.
+  void PeilenTovWand(int p) {
+    const bool nap = Rekenopties.NiveausTovNAP;
+    const double top = ormitra::Wand.BovenkantWandNAP;
+    const auto boven = [&](double x) { return nap ? x > top : x < 0; };
+    const bool geknikt = Rekenopties.GekniktMaaiveld;
+    const struct {
+      int tekst, naam;
+      double peil;
+      bool maaiveld;
+    } peilen[] = {{1320, 6229, Peilen.MaaiveldLinks[p], true},
+                  {1322, 6230, Peilen.MaaiveldRechts[p], true},
+                  {1339, 6231, Peilen.Grondwaterstand[1][p], false},
+                  {1323, 6232, Peilen.Grondwaterstand[2][p], false}};
+    // The run starts with this length; a wall hovering there ends it.
+    const double lengte =
+        ormitra::Wand.LengteKeuze == 2 ? ormitra::Wand.StartLengteWand : ormitra::Wand.LengteWand;
+    const double diepte = nap ? top - lengte : lengte;
+    for (const auto& q : peilen) {
+      if (q.maaiveld && geknikt) continue;
+      if (boven(q.peil)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
+      if (q.maaiveld && lengte > 0 && (nap ? q.peil <= diepte : q.peil >= diepte))
+        Melden(Invullen(GetString(6240), {N(p), GetString(q.naam), Kaal(q.peil), Kaal(diepte)}));
+    }
   }
 
   void GrondBovenWand(int p) {
@@ -373,6 +411,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
     c.VerticaleBelasting(p);
     c.Bovenbelasting(p);
     c.GrondBovenWand(p);
+    c.PeilenTovWand(p);
     c.Ankers(p, false);
     c.Ankers(p, true);
     c.Hellingen(p);

@@ -23,6 +23,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerbewaring.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -211,6 +212,9 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   InstallerenRekenHaken();
+  // Whatever the run does to the input, and wherever it ends, the input is
+  // the user's again afterwards.
+  const TInvoerBewaker bewaker;
   ResultatenActueel = false;
   BerekeningGestopt = false;
   FaseGestoptInRun = false;

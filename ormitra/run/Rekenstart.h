@@ -4,7 +4,8 @@
 // below the wall top, the options of the start dialog are taken, the report
 // is reopened for the results and the run is handed to the probabilistic
 // analysis, the Culmann dialog or the classic or EN 1997 driver. Afterwards
-// the levels are datum levels again and the main window is in output mode.
+// every input record is as the run found it, also after a stop or an error,
+// and the main window is in output mode.
 //
 // The start dialog itself belongs to the window program; its options here
 // are those it shows on opening (the project's own settings).

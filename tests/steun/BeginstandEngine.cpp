@@ -20,7 +20,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               CulmannZijde, CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
               VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, AantalWandTeKort);
+              UitvoerBestandsnaam, AantalWandTeKort, EindcriteriumFase);
 });
 
 }  // namespace

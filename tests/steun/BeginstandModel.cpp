@@ -46,7 +46,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
       EvenwichtGevonden, MoeizameConvergentie, MetPartieleFactoren, FaseRapporteren,
       MootIndelingOpnieuw, CulmannGeometrieBewaren, KranzMislukt, PhiCReductieBezig,
       PeilenOmgerekend, UitvoerAfgesloten, ResultatenActueel, InvoerFout,
-      VloeiSpanningOverschreden, InvoerHerlezenNaFout, PlotVoorTekstEditor, NietVoldoende,
+      VloeiSpanningOverschreden, PlotVoorTekstEditor, NietVoldoende,
       LengteVariant, FaseCulmann, BouwfaseOnderwaterbeton, FoutcodeMKappa, MaxUCWand, MaxUCAnkers,
       MaxMomentAbsoluut, MaxVerplaatsingAbsoluut, AantalKnopen, KnoopAfstand,
       FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks,

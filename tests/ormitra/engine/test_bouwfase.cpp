@@ -222,9 +222,10 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
-TEST_F(PhaseFailure, InputIsReadBack) {
-  // The project file written at the start of the run holds the input; the
-  // run has changed the wall length since.
+TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
+  // The run puts its input back itself, on every way out; a failing phase
+  // reads nothing from disk, where a project file may hold other data than
+  // the memory (a probabilistic run is not saved first) or none at all.
   namespace fs = std::filesystem;
   const ormitra::test::TijdelijkeMap map("ormitra-mislukt");
   bool fout = false;
@@ -234,9 +235,8 @@ TEST_F(PhaseFailure, InputIsReadBack) {
   Wand.LengteWand = 3;
   UitvoerBestandsnaam = (map / "project.ormrep").string();
   BouwfaseMislukt(1, "2");
-  EXPECT_FALSE(InvoerFout);
-  EXPECT_EQ(Wand.LengteWand, 14.5);
-  EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run stays finished
+  EXPECT_EQ(Wand.LengteWand, 3);
+  EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
 }
 
 TEST_F(EngineTest, CheckAfterPhaseAsksPerFlag) {

@@ -107,6 +107,57 @@ TEST_F(PhaseState, KeepingCopiesNodesZeroToN) {
   EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
 }
 
+TEST_F(PhaseState, AStressWithinTheIterationsToleranceOfALimitIsKeptAsAtThatLimit) {
+  // The phase converged with a break-off criterion of 1e-6 m; a spring of
+  // 20000 kN/m3 is then known to 20000 x 1e-6 = 0.02 kPa. A node that far or
+  // nearer from its active (10) or passive (100 kPa) limit is handed to the
+  // next phase as at that limit; the phase's own codes, which its report
+  // shows, stay as the iteration left them.
+  AantalKnopen[LengteVariant] = 7;
+  EindcriteriumFase = 1e-6;
+  struct Knoop {
+    double spanning;
+    char16_t code;
+    bool grond;
+    char16_t verwacht;
+  };
+  const Knoop knopen[] = {
+      {0, u'-', false, u'P'},      // node 0: no spring, follows node 1
+      {99.99, u'-', true, u'P'},   // 0.01 kPa below the passive limit
+      {99.97, u'-', true, u'-'},   // 0.03 kPa below: free
+      {10.015, u'-', true, u'A'},  // 0.015 kPa above the active limit
+      {99.995, u'K', true, u'P'},  // on the tri-linear branch, just as near
+      {100, u'-', false, u'-'},    // no soil on this side
+      {50, u'A', true, u'A'},      // held at a limit already
+      {10.03, u'K', true, u'K'},   // 0.03 kPa above the active limit
+  };
+  for (bool links : {false, true}) {
+    TKnoopToestand& k = Knopen;
+    MOOT& spanning = links ? KorreldrukLinksMoot : KorreldrukRechtsMoot;
+    for (int i = 0; i <= 7; ++i) {
+      (links ? k.ActieveSpanningLinks : k.ActieveSpanningRechts)[i] = 10;
+      (links ? k.PassieveSpanningLinks : k.PassieveSpanningRechts)[i] = 100;
+      (links ? k.BeddingsmodulusLinks : k.BeddingsmodulusRechts)[i] = 20000;
+      (links ? k.GrondToestandLinks : k.GrondToestandRechts)[i] = knopen[i].code;
+      (links ? k.GrondAanwezigLinks : k.GrondAanwezigRechts)[i] = knopen[i].grond;
+      spanning[i] = knopen[i].spanning;
+    }
+  }
+  FaseToestandBewaren();
+  for (int i = 0; i <= 7; ++i) {
+    EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[i], knopen[i].verwacht) << "right node " << i;
+    EXPECT_EQ(KnopenVorigeFase.GrondToestandLinks[i], knopen[i].verwacht) << "left node " << i;
+    EXPECT_EQ(Knopen.GrondToestandRechts[i], knopen[i].code) << "the phase's own code, node " << i;
+  }
+  // The same stresses after a phase that ended with a criterion grown 2.5
+  // times (0.05 kPa): node 2 and node 7 are at their limits now.
+  EindcriteriumFase = 2.5e-6;
+  FaseToestandBewaren();
+  EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[2], u'P');
+  EXPECT_EQ(KnopenVorigeFase.GrondToestandLinks[7], u'A');
+  AantalKnopen[LengteVariant] = -1;
+}
+
 class WallStiffness : public proef::EngineTest {
  protected:
   void SetUp() override {

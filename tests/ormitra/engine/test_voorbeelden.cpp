@@ -11,6 +11,7 @@
 #include "Fasenloop.h"
 #include "Proefopzet.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -116,6 +117,37 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
   EXPECT_EQ(berekend, AantalBouwfasen);
   EXPECT_FALSE(BerekeningGestopt);
   EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
+}
+
+// The uncracked section of the example, 1 m of concrete with Ec 31476 MPa:
+// EI = 31476e3 x 1 / 12 = 2.623e6 kNm2, in N mm2.
+void UngescheurdeStijfheid(double, double, double, double, double, double, double, double, double, double, double,
+                           double&, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
+                           double&, double&, std::uint8_t&, double&, bool, bool&, bool, bool, double) {
+  EI = 31476e3 / 12 * 1e9;
+}
+
+// The diaphragm-wall example with a constant wall stiffness (the uncracked
+// section instead of the M-kappa analysis), no normal force, no own weight
+// and no eccentricity of the soil's shear forces. Nodes that end phase 6
+// nearer to their limit than the iteration can tell (modulus times
+// break-off criterion: some 1e-2 kPa) are at that limit. Taken as free, they would get the rest-stress shift of phase 7 that a node
+// at its limit does not, and strut 2 would carry 26.12 kN/m in phase 7; as
+// at their limit, 29.35 kN/m: 3.2 kN/m, 12 %, hanging on the last digits.
+TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIteration) {
+  VoorbeeldDiepwand();
+  MKappaStijfheid = &UngescheurdeStijfheid;
+  Wand.NormaalkrachtInStijfheid = false;
+  Wand.EigenGewichtDiepwand = false;
+  Wand.ExcentriteitSchuifkrachtenGrond = false;
+  double strut2 = 0;
+  DoorrekenenFasen([&](int p) {
+    if (p == 7) strut2 = VerendSteunpuntKracht[2];
+  });
+  MKappaStijfheid = nullptr;
+  ASSERT_EQ(AantalBouwfasen, 10);
+  EXPECT_FALSE(BerekeningGestopt);
+  EXPECT_NEAR(strut2, 29.35, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,

@@ -14,6 +14,7 @@
 #include "Projecten.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerbereiken.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -27,6 +28,12 @@ namespace {
 
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
+// A number inside a sentence: without the blanks of its field.
+std::string Kaal(double x) {
+  std::string t = F(x);
+  t.erase(0, t.find_first_not_of(' '));
+  return t;
+}
 
 // Friction angle and passive wall friction (held negative) of a row, all phases.
 void Hoeken(bool rechts, int rij, double phi, double deltaP) {
@@ -34,6 +41,17 @@ void Hoeken(bool rechts, int rij, double phi, double deltaP) {
     (rechts ? Grondlagen.PhiRechts : Grondlagen.PhiLinks)[p][rij] = phi;
     (rechts ? Grondlagen.DeltaPassiefRechts : Grondlagen.DeltaPassiefLinks)[p][rij] = -deltaP;
   }
+}
+
+// The base project's levels as levels relative to the datum, the top of the
+// wall at Top: every depth d becomes Top - d.
+void Datumniveaus(double Top) {
+  Rekenopties.NiveausTovNAP = true;
+  Wand.BovenkantWandNAP = Top;
+  for (int p = 1; p <= 2; ++p)
+    for (double* x : {&Peilen.MaaiveldLinks[p], &Peilen.MaaiveldRechts[p], &Peilen.Grondwaterstand[1][p],
+                      &Peilen.Grondwaterstand[2][p]})
+      *x = Top - *x;
 }
 
 class InputCheck : public ::testing::Test {
@@ -123,8 +141,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        }},
       {"vertical load above the top (datum levels); a zero load is skipped",
        [] {
-         Rekenopties.NiveausTovNAP = true;
-         Wand.BovenkantWandNAP = 0;
+         Datumniveaus(0);
          NormaalkrachtWand.Kracht[2] = 10;
          NormaalkrachtWand.Plaats[2] = 0.5;
          NormaalkrachtWand.Kracht[1] = 0;
@@ -148,8 +165,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        [] { return std::vector{"1: " + T(789) + T(790) + T(782) + "1" + T(788)}; }},
       {"soil above the wall top",
        [] {
-         Rekenopties.NiveausTovNAP = true;
-         Wand.BovenkantWandNAP = -1;
+         Datumniveaus(-1);
          for (int p = 1; p <= 2; ++p) {
            Grondlagen.LaagDiepteLinks[p][0] = -1;  // level with the top: accepted
            Grondlagen.LaagDiepteRechts[p][0] = -0.5;
@@ -276,6 +292,66 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          return std::vector{"1: " + T(1324) + "2" + T(5980) + "1" + T(5982),
                             "2: " + T(1324) + "2" + T(5980) + "2" + T(5982)};
        }},
+      {"surface and water levels above the top of the wall (datum levels), by phase, side and field",
+       [] {
+         Datumniveaus(2);
+         Peilen.MaaiveldRechts[2] = 2.5;
+         Peilen.Grondwaterstand[1][1] = 2;  // level with the top: accepted
+         Peilen.Grondwaterstand[2][2] = 3;
+       },
+       [] { return std::vector{"1: " + T(1322) + "2" + T(1321), "2: " + T(1323) + "2" + T(1321)}; }},
+      {"surface and water levels above the top of the wall (depths), as the levels window says it",
+       [] {
+         Peilen.MaaiveldLinks[1] = -0.5;
+         Peilen.Grondwaterstand[1][2] = -1;
+       },
+       [] { return std::vector{"1: " + T(1320) + "1" + T(1321), "2: " + T(1339) + "2" + T(1321)}; }},
+      {"excavation down to the toe (depths): the wall would hover",
+       [] { Peilen.MaaiveldRechts[2] = 12; },  // wall length 12
+       [] {
+         return std::vector<std::string>{
+             "1: For construction phase no. 2: the surface level at the RIGHT side " + Kaal(12) +
+             " lies at or below the toe of the wall (" + Kaal(12) +
+             "): the wall would hover. Lengthen the wall or make the excavation shallower."};
+       }},
+      {"excavation below the toe (datum levels), the first length of a series",
+       [] {
+         Datumniveaus(1);
+         Wand.LengteKeuze = 2;
+         Wand.StartLengteWand = 8;  // toe at -7
+         Wand.AantalLengten = 2;
+         Wand.DeltaLengteWand = 2;
+         Peilen.MaaiveldLinks[2] = -7.5;
+       },
+       [] {
+         return std::vector{"1: " + Invullen(T(6240), {"2", T(6229), Kaal(-7.5), Kaal(-7)})};
+       }},
+      {"a bent surface has its levels in its profile: only the water is checked",
+       [] {
+         Rekenopties.GekniktMaaiveld = true;
+         Peilen.MaaiveldLinks[1] = -3;
+         Peilen.MaaiveldRechts[2] = 40;
+         Peilen.Grondwaterstand[2][1] = -0.1;
+       },
+       [] { return std::vector{"1: " + T(1323) + "1" + T(1321)}; }},
+      {"plastic section modulus missing under EN 1997 (a library section taken in classic mode)",
+       [] {
+         Rekenopties.KlassiekeCoefficienten = false;
+         Wand.AantalSecties = 2;
+         Wand.DamwandEig = TDamwandEig{};
+         for (int s : {1, 2}) {
+           Wand.DamwandEig.Traagheidsmoment[s] = 3.78e-4;
+           Wand.DamwandEig.WeerstandsmomentElastisch[s] = 1.8e-3;
+           Wand.DamwandEig.Vloeispanning[s] = 355;
+           Wand.DamwandEig.LengteSectie[s] = 6;
+           Wand.DamwandEig.BreedteSectie[s] = 1;
+           Wand.DamwandEig.Slotfactor[s] = 1;
+         }
+         Wand.DamwandEig.WeerstandsmomentPlastisch[2] = 1.7e-3;  // below the elastic one
+       },
+       [] { return std::vector{"1: " + T(1800) + "1" + T(1211), "2: " + T(1801) + "2"}; }},
+      {"plastic section modulus missing with classic coefficients: not used, not asked",
+       [] { Wand.DamwandEig.WeerstandsmomentPlastisch[1] = 0; }, [] { return std::vector<std::string>{}; }},
       // Each of these ended in a division by zero inside the wall iteration.
       {"sheet pile wall: Young's modulus not positive", [] { Wand.EModulusWand = 0; },
        [] { return std::vector{"1: " + T(5040)}; }},
@@ -307,11 +383,42 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
   }
 }
 
+TEST_F(InputCheck, LevelsAboveTheTopAndAnExcavationToTheToeAreNamedInBothLanguages) {
+  // Datum levels, the top of the wall at +1 m and its toe at -11 m: the
+  // right water level of phase 1 above the top, the left surface of phase 2
+  // below the toe.
+  Datumniveaus(1);
+  Peilen.Grondwaterstand[2][1] = 1.5;
+  Peilen.MaaiveldLinks[2] = -11.5;
+  const struct {
+    int taal;
+    std::vector<std::string> regels;
+  } talen[] = {
+      {2,
+       {"1: The level of the (ground)water at the RIGHT side for construction phase no. 1 is higher than the "
+        "topside of the sheet wall.",
+        "2: For construction phase no. 2: the surface level at the LEFT side " + Kaal(-11.5) +
+            " lies at or below the toe of the wall (" + Kaal(-11) +
+            "): the wall would hover. Lengthen the wall or make the excavation shallower."}},
+      {1,
+       {"1: Het niveau van het (grond)water ter RECHTERzijde bij bouwfase nr. 1 ligt hoger dan de bovenzijde van "
+        "de damwand.",
+        "2: Voor bouwfase nr. 2: het maaiveld ter LINKERzijde " + Kaal(-11.5) + " ligt op of onder de onderkant "
+                                                                                "van de wand (" +
+            Kaal(-11) + "): de wand zou zweven. Verleng de wand of ontgraaf minder diep."}},
+  };
+  for (const auto& t : talen) {
+    TaalNummer = t.taal;
+    TaalKeuze();
+    EXPECT_EQ(Controleren(), t.regels);
+  }
+}
+
 TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
                 800, 801, 802, 803, 804, 805, 806, 807, 1324, 1829, 1830, 1831, 1832, 1833, 1855, 1856, 1944, 1959,
-                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 5040, 5041, 5042, 5043, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528, 5980, 5981, 5982})
+                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 5040, 5041, 5042, 5043, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528, 5980, 5981, 5982, 1320, 1321, 1322, 1323, 1339, 1800, 1801, 1211, 6229, 6230, 6240})
     EXPECT_FALSE(T(n).empty()) << n;
 }
 
@@ -457,10 +564,15 @@ TEST_F(InputCheck, RangesRefuseJustBeyondEveryBoundByName) {
       {[](double x) { Wand.BovenkantWandNAP = x; }, -1e6, -1.0001e6, "The level of the top of the wall -1.00E+06" + buiten},
       {[](double x) { Wand.EModulusWand = x; }, 1e10, 1.0001e10, "The modulus of elasticity of the wall 1.00E+10" + buiten},
       {[](double x) { Wand.EModulusWand = x; }, 0.001, 0, T(5040)},
-      {[](double x) { Peilen.MaaiveldRechts[2] = x; }, 1e6, 1.0001e6,
-       "For construction phase no. 2: the surface level at the RIGHT side 1.00E+06" + buiten},
-      {[](double x) { Peilen.Grondwaterstand[1][1] = x; }, -1e6, -1e300,
-       "For construction phase no. 1: the groundwater level at the LEFT side -1.00E+300" + buiten},
+      // Levels at their bounds that lie neither above the top of the wall
+      // nor, for a surface, below its toe: water far below the toe.
+      {[](double x) { Peilen.Grondwaterstand[2][2] = x; }, 1e6, 1.0001e6,
+       "For construction phase no. 2: the groundwater level at the RIGHT side 1.00E+06" + buiten},
+      {[](double x) {
+         Datumniveaus(0);
+         Peilen.Grondwaterstand[1][1] = x;
+       },
+       -1e6, -1e300, "For construction phase no. 1: the groundwater level at the LEFT side -1.00E+300" + buiten},
   };
   for (const Geval& c : gevallen) {
     testprojecten::Basisproject();

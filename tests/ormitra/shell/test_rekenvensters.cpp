@@ -41,6 +41,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -583,6 +584,32 @@ TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleSimple.ormrep")).contains("End of the calculation"));
   // The next run without the dialog checks it again.
   EXPECT_TRUE(AnkerschotGekozen);
+}
+
+TEST_F(CalculationWindowTest, AnEN1997RunThatStopsInAFactoredPassLeavesTheInputAsItWas) {
+  // The simple example with levels relative to the datum (the top of the
+  // wall at the datum) under design approach 1: its last phase cannot be
+  // computed with the factors. The input afterwards is the input before,
+  // byte for byte as a project file would hold it: no level changed sign.
+  Voorbeeld(VoorbeeldEenvoudig);
+  Wand.BovenkantWandNAP = 0;
+  PeilenNaarBovenzijdeWand();  // depth d becomes the level 0 - d
+  PeilenOmgerekend = false;
+  Rekenopties.NiveausTovNAP = true;
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 1;
+  EurocodeInstellingen.AlleFasenMetFactoren = true;
+  const std::string voor = ProjectbestandTekst();
+  ASSERT_LT(Peilen.MaaiveldLinks[4], 0);
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  const QString rapport = Lezen(Pad("Voorbeelden/ExampleSimple.ormrep"));
+  EXPECT_TRUE(rapport.contains("End of the calculation"));
+  EXPECT_TRUE(rapport.contains(QString::fromStdString(ResourceLocalizer::GetString(2025))));
+  EXPECT_EQ(ProjectbestandTekst(), voor);
+  EXPECT_FALSE(PeilenOmgerekend);
 }
 
 // The Culmann example: its options dialog waits inside the run.

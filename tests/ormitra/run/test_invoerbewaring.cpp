@@ -1,0 +1,207 @@
+// A run changes no input: whether it completes, stops in any of its passes
+// or ends on an error, the project text afterwards is byte for byte the text
+// before it. Every built-in example, a one-phase project and the simple
+// example with levels relative to the datum, each classic and in every
+// design approach (all phases with factors and phase by phase).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Projecten.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Rekentijd.h"
+#include "platform/Koppeling.h"
+#include "tests/support/TijdelijkeMap.h"
+
+namespace ormitra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pass a phase calculation belongs to: without factors or with them,
+// the combination, and whether its results are reported.
+using TPass = std::tuple<bool, bool, int, bool>;
+TPass HuidigePass() {
+  return {EurocodeInstellingen.PassZonderFactoren, MetPartieleFactoren, EurocodeInstellingen.Combinatie,
+          FaseRapporteren};
+}
+
+// The phase routine of these tests: it counts the phase calculations and
+// notes the last call of each pass; at call StopBij it ends the phase as
+// the engine does when it finds no solution, or throws.
+struct TOnderbreking {
+  int Aanroepen = 0;
+  int StopBij = 0;
+  bool Gooien = false;
+  std::map<TPass, int> LaatsteVanPass;
+};
+TOnderbreking Onderbreking;
+
+void OnderbrekenOfBerekenen(int p) {
+  TOnderbreking& o = Onderbreking;
+  ++o.Aanroepen;
+  o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
+  if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
+  if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
+  BerekeningGestopt = true;
+  FaseGestoptInRun = true;
+  BouwfaseMislukt(p, "1");
+}
+
+struct TWijze {
+  const char* naam;
+  bool klassiek;
+  int benadering;
+  bool alleFasen;
+};
+constexpr TWijze Wijzen[] = {
+    {"classic", true, 1, true},
+    {"approach 1, all phases", false, 1, true},
+    {"approach 1, phase by phase", false, 1, false},
+    {"approach 2, all phases", false, 2, true},
+    {"approach 2, phase by phase", false, 2, false},
+    {"approach 3, all phases", false, 3, true},
+};
+
+class RunKeepsInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    bool fout = true;
+    MakenAlleVoorbeelden(fout);
+    ASSERT_FALSE(fout);
+    // A one-phase project: the base project's installation phase alone.
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    AantalBouwfasen = 1;
+    WegschrijvenProjectBestand((map_ / "OnePhase.ormjob").string(), fout);
+    ASSERT_FALSE(fout);
+    // The simple example with levels relative to the datum, the top of the
+    // wall at the datum: every depth d becomes the level -d.
+    InlezenProjectBestand((map_ / "ExampleSimple.ormjob").string(), fout);
+    ASSERT_FALSE(fout);
+    Wand.BovenkantWandNAP = 0;
+    PeilenNaarBovenzijdeWand();
+    Rekenopties.NiveausTovNAP = true;
+    PeilenOmgerekend = false;
+    WegschrijvenProjectBestand((map_ / "DatumLevels.ormjob").string(), fout);
+    ASSERT_FALSE(fout);
+  }
+  void TearDown() override {
+    testprojecten::ProefDiensten().Klok = nullptr;
+    BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
+    UitvoerBestand = nullptr;
+    testprojecten::VastleggenInstellingen();
+  }
+
+  // Reads the project in the given way and returns its text; the run then
+  // starts from exactly that input.
+  std::string Lezen(const fs::path& bestand, const TWijze& w) {
+    bool fout = true;
+    InlezenProjectBestand(bestand.string(), fout);
+    EXPECT_FALSE(fout);
+    if (!Rekenopties.ProbabilistischeBerekening) {
+      Rekenopties.KlassiekeCoefficienten = w.klassiek;
+      EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(w.benadering);
+      EurocodeInstellingen.AlleFasenMetFactoren = w.alleFasen;
+    }
+    testprojecten::VastleggenInstellingen();
+    RTFUitvoer = false;
+    MainForm.Databestand = bestand.string();
+    return ProjectbestandTekst();
+  }
+
+  // One run, interrupted at call StopBij (0: not at all); the project text
+  // afterwards must be the text before.
+  void Rekenen(const fs::path& bestand, const TWijze& w, int StopBij, bool Gooien) {
+    SCOPED_TRACE(StopBij == 0 ? std::string("uninterrupted")
+                              : (Gooien ? "error at call " : "stop at call ") + std::to_string(StopBij));
+    const std::string voor = Lezen(bestand, w);
+    Onderbreking.Aanroepen = 0;
+    Onderbreking.StopBij = StopBij;
+    Onderbreking.Gooien = Gooien;
+    Onderbreking.LaatsteVanPass.clear();
+    BouwfaseBerekenenRoutine = &OnderbrekenOfBerekenen;
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    StartenBerekening(MainForm.Databestand);
+    EXPECT_GT(Onderbreking.Aanroepen, 0);
+    EXPECT_EQ(ProjectbestandTekst(), voor) << "the run changed the input";
+  }
+
+  ormitra::test::TijdelijkeMap map_{"ormitra-invoerbewaring"};
+  ormitra::test::WerkmapBlok werkmap_{map_};
+};
+
+TEST_F(RunKeepsInput, ARunThatCompletesStopsOrFailsInAnyPassLeavesTheProjectTextAsItWas) {
+  std::vector<fs::path> projecten;
+  for (const auto& e : fs::directory_iterator(map_.pad()))
+    if (e.path().extension() == ".ormjob" && e.path().filename() != "SafetyStore.ormjob")
+      projecten.push_back(e.path());
+  ASSERT_EQ(projecten.size(), 9u);  // seven examples and the two projects above
+  for (const fs::path& project : projecten) {
+    for (const TWijze& w : Wijzen) {
+      SCOPED_TRACE(project.filename().string() + ", " + w.naam);
+      Rekenen(project, w, 0, false);
+      // Stopped at the last phase of each pass the uninterrupted run made,
+      // when its input is furthest from what was read; an error once, in
+      // the last pass.
+      const auto passen = Onderbreking.LaatsteVanPass;
+      for (const auto& [pass, aanroep] : passen) Rekenen(project, w, aanroep, false);
+      Rekenen(project, w, Onderbreking.Aanroepen, true);
+      if (Rekenopties.ProbabilistischeBerekening) break;  // one way of running only
+    }
+  }
+}
+
+TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsItsLevels) {
+  // The simple example with levels relative to the datum under design
+  // approach 1: its last phase cannot be computed with the factors, and
+  // the engine's own stop ends the run. The surface and water levels keep
+  // their sign, and a second run reports what the first did.
+  const TWijze benadering1{"approach 1", false, 1, true};
+  const fs::path project = map_ / "DatumLevels.ormjob";
+  const std::string voor = Lezen(project, benadering1);
+  const double maaiveld = Peilen.MaaiveldLinks[4], water = Peilen.Grondwaterstand[1][4];
+  ASSERT_LT(maaiveld, 0);
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
+  EXPECT_EQ(Peilen.MaaiveldLinks[4], maaiveld);
+  EXPECT_EQ(Peilen.Grondwaterstand[1][4], water);
+  EXPECT_FALSE(PeilenOmgerekend);
+  EXPECT_EQ(ProjectbestandTekst(), voor);
+  const std::string rapport = UitvoerBestandsnaam;
+  std::string eerste;
+  {
+    std::ifstream in(rapport, std::ios::binary);
+    eerste.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
+  std::ifstream in(rapport, std::ios::binary);
+  const std::string tweede(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(tweede, eerste) << "the second run computed other input";
+}
+
+}  // namespace
+}  // namespace ormitra
