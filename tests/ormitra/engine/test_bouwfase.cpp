@@ -209,6 +209,43 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
 }
 
+// The stop message names the pass of an EN 1997 run, in the user's language;
+// a classic run has no passes.
+TEST_F(EngineTest, StopMessageNamesThePass) {
+  struct Geval {
+    bool klassiek, zonderFactoren;
+    int benadering, combinatie;
+    const char *engels, *nederlands;
+  } gevallen[] = {
+      {true, false, 1, 1, "construction phase 2. ", "bouwfase 2. "},
+      {false, true, 1, 1, "construction phase 2 (pass without partial factors). ",
+       "bouwfase 2 (doorgang zonder partiële factoren). "},
+      {false, false, 1, 2, "construction phase 2 (pass with the partial factors of design approach 1, combination 2). ",
+       "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 1, combinatie 2). "},
+      {false, false, 3, 1, "construction phase 2 (pass with the partial factors of design approach 3). ",
+       "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 3). "},
+  };
+  for (const Geval& g : gevallen) {
+    Rekenopties.KlassiekeCoefficienten = g.klassiek;
+    EurocodeInstellingen.PassZonderFactoren = g.zonderFactoren;
+    MetPartieleFactoren = !g.zonderFactoren;
+    EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
+    EurocodeInstellingen.Combinatie = static_cast<std::uint8_t>(g.combinatie);
+    for (int taal : {2, 1}) {
+      TaalNummer = taal;
+      TaalKeuze();
+      const std::string melding = StopMelding(2, "Cause");
+      const std::string verwacht = std::string(taal == 2 ? "The calculation stopped in " : "De berekening is gestopt in ") +
+                                   (taal == 2 ? g.engels : g.nederlands) + "Cause.";
+      EXPECT_EQ(melding, verwacht);
+    }
+  }
+  EurocodeInstellingen.PassZonderFactoren = false;
+  MetPartieleFactoren = false;
+  TaalNummer = 2;
+  TaalKeuze();
+}
+
 TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   Wand.DamwandGekozen = false;
   Rekenopties.KlassiekeCoefficienten = true;
