@@ -29,8 +29,8 @@ void SchrijvenEindeBerekening() {
 }
 
 void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
-  if (UitvoerAfgesloten) return;
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  // With the report finished the message is still kept for the user.
+  if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
   if (Blok == StopBlok::Zwevend) {
     const bool rechts = Peilen.MaaiveldRechts[FaseNr] >= Wand.LengteWand;
@@ -48,7 +48,10 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
 }
 
 void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
-  if (UitvoerAfgesloten) return;
+  // A section that fails before the wall is loaded is the cause itself;
+  // otherwise the input may tell why no equilibrium was found.
+  const std::string oorzaak = Reden == "1" ? OorzaakDoorsnede() : OorzaakGeenEvenwicht(FaseNr);
+  if (UitvoerAfgesloten) return SchrijvenStopMelding(FaseNr, oorzaak);
   BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();
   Regel(alinea);
@@ -56,9 +59,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
   Regel(alinea);
   Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
   Regel(CourierRun(10, false, KleurRood) + RapportTekst(Wand.DamwandGekozen ? 919 : 2050));
-  // A section that fails before the wall is loaded is the cause itself;
-  // otherwise the input may tell why no equilibrium was found.
-  SchrijvenStopMelding(FaseNr, Reden == "1" ? OorzaakDoorsnede() : OorzaakGeenEvenwicht(FaseNr));
+  SchrijvenStopMelding(FaseNr, oorzaak);
   if (Rekenopties.GekniktMaaiveld) InvoerHerlezenNaFout = true;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
 

@@ -12,7 +12,7 @@ void SchrijvenEindeBerekening();
 
 // The three stop blocks of the wall iteration; each starts with the error
 // beep, names the cause in the stop message (StopMelding.h) and finishes the
-// report. Nothing happens once the report is finished.
+// report. Once the report is finished only the message is kept.
 enum class StopBlok { Zwevend,
                       Divergentie,
                       GeenStabiliteit };

@@ -243,8 +243,8 @@ Verdeling Verdelen(const TPeilLijst& lijst, double m, const double* momenten, in
 // The stop block of levels the wall cannot be divided by: the level below
 // the toe (with the phase it belongs to), or levels without a division.
 void SchrijvenOnmogelijk(const TPeilHerkomst* OnderTeen, double Diepte, double L) {
-  if (UitvoerAfgesloten) return;
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  // With the report finished the message is still kept for the user.
+  if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
   if (OnderTeen == nullptr) return SchrijvenStopBlokMelding(RapportFase, ResourceLocalizer::GetString(6779));
   SchrijvenStopBlokMelding(OnderTeen->fase, TekstMet(6768, {PeilNaam(*OnderTeen), Meters(Diepte), Meters(L)}));
 }
