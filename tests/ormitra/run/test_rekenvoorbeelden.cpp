@@ -398,6 +398,24 @@ TEST_F(WorkedExamples, AStoppedRunNamesItsCauseAlikeInTheBoxTheReportAndTheLog) 
                                          "RECHTERzijde op 7.50 m onder de bovenkant van de wand wordt in deze "
                                          "bouwfase geplaatst"};
        }},
+      {"moment beyond the capacity",
+       Voorbeelden()[4],
+       [] {
+         // The diaphragm wall with 1500 in place of 5000 and 4000 mm2/m of
+         // reinforcement: the excavation to 9 m bends it beyond its capacity.
+         Wand.DiepwandEig.AsWapLinks[1] = Wand.DiepwandEig.AsWapRechts[1] = 1500;
+       },
+       TRekenUitkomst::Gestopt,
+       [] {
+         return std::vector<std::string>{
+             "The calculation stopped in construction phase 5 (pass without partial factors). The moment of ",
+             " m below the top of the wall is larger than the ultimate moment capacity of the diaphragm wall."};
+       },
+       [] {
+         return std::vector<std::string>{
+             "De berekening is gestopt in bouwfase 5 (doorgang zonder partiële factoren). Het moment van ",
+             " m onder de bovenkant van de wand is groter dan het bezwijkmoment van de diepwand."};
+       }},
       {"excavation below the toe",
        eenvoudig,
        [] { Peilen.MaaiveldLinks[4] = 30; },
