@@ -33,14 +33,20 @@ std::string PasTekst() {
   return TekstMet(6762, {a});
 }
 
-// A moment beyond the capacity: the largest moment of the phase and the
-// depth of its node.
+// A moment beyond the capacity: the largest moment of the phase, the depth
+// of its node and, where the section routine gave it, the capacity there on
+// the side in tension (kept in N mm per metre).
 std::string OorzaakMoment() {
   const int n = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
   int k = 0;
   for (int i = 1; i <= n; ++i)
     if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[k])) k = i;
-  return TekstMet(6777, {FormatFloat("0.0", std::fabs(MomentMoot[k])), Meters(KnoopAfstand[LengteVariant][k])});
+  const std::string moment = FormatFloat("0.0", std::fabs(MomentMoot[k]));
+  const std::string diepte = Meters(KnoopAfstand[LengteVariant][k]);
+  const auto& d = Wand.DiepwandEig;
+  const double Mu = (MomentMoot[k] > 0 ? d.MuLinks : d.MuRechts)[k] * 1e-6;
+  if (Mu > 0 && Mu < std::fabs(MomentMoot[k])) return TekstMet(6790, {moment, diepte, FormatFloat("0.0", Mu)});
+  return TekstMet(6777, {moment, diepte});
 }
 
 }  // namespace

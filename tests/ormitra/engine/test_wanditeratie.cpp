@@ -786,7 +786,7 @@ TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   const std::string& melding = opname.meldingen.back().tekst;
   EXPECT_NE(melding.find("The moment of "), std::string::npos) << melding;
   EXPECT_NE(melding.find(" m below the top of the wall is larger than the ultimate moment capacity of the diaphragm "
-                         "wall."),
+                         "wall"),
             std::string::npos)
       << melding;
   EXPECT_NE(std::find(rapport.regels.begin(), rapport.regels.end(), CourierRun(10, false, KleurRood) + melding),

@@ -409,12 +409,12 @@ TEST_F(WorkedExamples, AStoppedRunNamesItsCauseAlikeInTheBoxTheReportAndTheLog) 
        [] {
          return std::vector<std::string>{
              "The calculation stopped in construction phase 5 (pass without partial factors). The moment of ",
-             " m below the top of the wall is larger than the ultimate moment capacity of the diaphragm wall."};
+             " m below the top of the wall is larger than the ultimate moment capacity of the diaphragm wall"};
        },
        [] {
          return std::vector<std::string>{
              "De berekening is gestopt in bouwfase 5 (doorgang zonder partiële factoren). Het moment van ",
-             " m onder de bovenkant van de wand is groter dan het bezwijkmoment van de diepwand."};
+             " m onder de bovenkant van de wand is groter dan het bezwijkmoment van de diepwand"};
        }},
       {"excavation below the toe",
        eenvoudig,
