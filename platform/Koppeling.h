@@ -82,6 +82,10 @@ class Koppeling {
   // Whether progress lines are shown at all: when not, a calculation need
   // not build them.
   virtual bool VoortgangGetoond() const { return true; }
+  // Whether someone can answer a question: a program without a window
+  // answers every question itself, so a caller that has a plain statement
+  // to make as well says only that.
+  virtual bool VragenMogelijk() const { return true; }
   virtual void BezigCursor(bool aan) = 0;
   virtual void KlembordSchrijven(const std::string& tekst) = 0;
   virtual std::string KlembordLezen() = 0;
@@ -112,6 +116,7 @@ class StilleKoppeling : public Koppeling {
   void Piepen(PiepSoort) override {}
   void VoortgangRegel(const std::string& regel) override;
   bool VoortgangGetoond() const override { return voortgangTonen; }
+  bool VragenMogelijk() const override { return false; }
   void BezigCursor(bool) override {}
   void KlembordSchrijven(const std::string& tekst) override { klembord_ = tekst; }
   std::string KlembordLezen() override { return klembord_; }
@@ -135,10 +140,12 @@ class OpnameKoppeling : public Koppeling {
   std::vector<bool> cursor;
   std::string klembord;
   std::deque<int> antwoorden;
+  bool vragen = true;  // what VragenMogelijk says
 
   int TonenMelding(const std::string& tekst, MeldingSoort soort, Knoppen knoppen) override;
   void Piepen(PiepSoort soort) override { piepen.push_back(soort); }
   void VoortgangRegel(const std::string& regel) override { voortgang.push_back(regel); }
+  bool VragenMogelijk() const override { return vragen; }
   void BezigCursor(bool aan) override { cursor.push_back(aan); }
   void KlembordSchrijven(const std::string& tekst) override { klembord = tekst; }
   std::string KlembordLezen() override { return klembord; }

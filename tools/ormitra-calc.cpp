@@ -4,8 +4,10 @@
 // the options the start dialog shows on opening; the report is written
 // beside the project (PROJECT.ormrep), in rich text or with --plain in plain
 // text, in English or with --dutch in Dutch. What a dialog would show goes to
-// standard error; a question gets the answer that lets the run go on. With
-// --csv the result store is written to FILE.
+// standard error; the tool asks nothing (a warning that a window would follow
+// with a question comes without it), and where the run needs an answer it
+// takes the one that lets the run go on. With --csv the result store is
+// written to FILE.
 // Exit status: 0 the run completed, 1 it stopped (or the input check found
 // errors, or the report or the CSV could not be written: the earlier file
 // stays), 2 the project could not be read; 3 for a wrong command line;

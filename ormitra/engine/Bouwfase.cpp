@@ -7,10 +7,10 @@
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -92,6 +92,9 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
   MoeizameConvergentie = false;
+  // A stop message kept from an earlier phase that no one was told of (a
+  // probabilistic evaluation, the phi-c reduction) is not this phase's.
+  VergetenStopMelding();
   // The work state lives for this phase calculation only.
   FaseRekenToestand T(Gestopt);
   T.FaseNr = FaseNr;
@@ -110,8 +113,7 @@ void BouwfaseBerekenen(int FaseNr) {
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
-    if (!Rekenopties.ProbabilistischeBerekening)
-      TonenMelding(GetString(2449), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+    if (!Rekenopties.ProbabilistischeBerekening) MeldenStop(FaseNr);
     if (Rekenopties.ProbabilistischeBerekening) ++AantalWandTeKort;
     return;
   }

@@ -11,19 +11,24 @@ namespace ormitra {
 void SchrijvenEindeBerekening();
 
 // The three stop blocks of the wall iteration; each starts with the error
-// beep and finishes the report. Nothing happens once the report is finished.
+// beep, names the cause in the stop message (StopMelding.h) and finishes the
+// report. Once the report is finished only the message is kept.
 enum class StopBlok { Zwevend,
                       Divergentie,
                       GeenStabiliteit };
 void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
 
-// A phase for which no solution was found: the warning block with the reason
-// code (1..5) and its explanation; unless a series of wall lengths goes on,
-// the report is finished.
+// A phase for which no solution was found: the warning block with the stop
+// message, whose cause for reason code 1 (the diaphragm-wall section fails
+// before the wall is loaded) is the section's failure and for the other
+// codes what the input tells (OorzaakGeenEvenwicht); unless a series of wall
+// lengths goes on, the report is finished.
 void BouwfaseMislukt(int FaseNr, const std::string& Reden);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not
-// suffice; the user may stop the warnings (Yes) at every question.
+// suffice; the user may stop the warnings (Yes) at every question. Where no
+// one can answer (a tool without a window) every warning is told without
+// the question.
 void ControleNaFase();
 
 }  // namespace ormitra

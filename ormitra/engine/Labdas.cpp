@@ -5,8 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
@@ -246,7 +248,7 @@ void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta,
   SchrijvenLabdas(Z, p, l, W);
 }
 
-void LabdasAlleFasen(bool& Fout) {
+void LabdasAlleFasen(bool& Fout, std::string* Melding) {
   Fout = false;
   std::string melding;
   const int fasen = std::min(AantalBouwfasen, MaxBouwfasen);
@@ -257,7 +259,10 @@ void LabdasAlleFasen(bool& Fout) {
       for (int l = 0; l <= aantal; ++l) {
         LabdasLaag(p, l, Z, Fout, Z.HellingTeken * Wand.HellingWand, melding, OverconsolidatieFactor(Z, p, l));
         if (Fout) {
-          platform::Haak().VoortgangRegel(melding);
+          if (Melding != nullptr)
+            *Melding = melding;
+          else
+            platform::Haak().VoortgangRegel(melding);
           return;
         }
       }
@@ -285,8 +290,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   TAardbevingsBelasting& a = AardbevingsBelasting;
   const double kh = HorizontaleAardbevingsCoefficient();
   a.VerticaleVersnelling = a.VersnellingsVerhouding * a.ReferentiePiekversnelling;
-  double kv = std::fabs(a.VersnellingsVerhouding) > 0.6 ? 0.5 * kh : 0.33 * kh;
-  if (a.VersnellingsVerhouding < 0) kv = -kv;
+  const double kv = VerticaleAardbevingsCoefficient();
 
   W.CohesieTermActief = 0;
   W.CohesieTermPassief = 0;
@@ -334,6 +338,15 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
     platform::Haak().Piepen(platform::PiepSoort::Uitroep);
     return mislukt(OnberekenbaarMelding(p));
   }
+  // Where the seismic angle exceeds the friction angle, the active pressure
+  // under the earthquake rises above the passive one: no equilibrium of the
+  // soil exists, whatever the wall. A row that the excavation took away
+  // holds no soil and stops nothing.
+  if (Rapporteren && sd != 0 && W.Ka > W.Kp && LaagBovenkant(Z, p, l + 1) > Z.Maaiveld[p] &&
+      Z.LaagDiepte[p][l] < Wand.LengteWand)
+    return mislukt(TekstMet(6764, {std::to_string(l + 1), ZijdeNaam(Z.Links), FormatFloat("0.0", hoek * RadNaarGraad),
+                                   FormatFloat("0.0", phiGraden), FormatFloat("0.00", W.Ka), FormatFloat("0.00", W.Kp),
+                                   FormatFloat("0.000", kh), FormatFloat("0.000", kv)}));
 
   double K0 = W.K0;
   if (!Rekenopties.HellendeWandMaaiveld || betaGraden == 0) {

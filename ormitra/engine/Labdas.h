@@ -46,8 +46,9 @@ std::string RechtPassiefMelding(int p, int l, bool Links);
 double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend);
 
 // Every row of every phase, left side before right side per phase. The first
-// failure goes to the progress window and ends the loop.
-void LabdasAlleFasen(bool& Fout);
+// failure ends the loop; its message goes to Melding, or without one to the
+// progress window.
+void LabdasAlleFasen(bool& Fout, std::string* Melding = nullptr);
 
 // The earthquake twin (pseudo-static seismic angle): Phi2 and Delta2 give the
 // wall friction of the seismic formulas; with Rapporteren off nothing fails.

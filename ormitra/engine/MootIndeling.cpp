@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/RTF.h"
 #include "platform/Koppeling.h"
 
@@ -23,10 +28,34 @@ constexpr int MaxElementen = MaxKnoop - 1;  // node 1 at 4 mm takes one element 
 constexpr int MinElementen = 125;
 constexpr double TopKnoop = 0.004;
 
+// Where a level comes from, so that a level below the toe can be named.
+enum class PeilSoort : std::uint8_t { Top,
+                                      Maaiveld,
+                                      Grondwater,
+                                      Anker,
+                                      VerendSteunpunt,
+                                      VastSteunpunt,
+                                      Inklemming,
+                                      Vloer,
+                                      Kracht,
+                                      Moment,
+                                      Normaalkracht,
+                                      Laag };
+struct TPeilHerkomst {
+  PeilSoort soort = PeilSoort::Top;
+  std::uint8_t fase = 0;
+  std::uint8_t nr = 0;
+  bool links = false;
+};
+
 struct TPeilLijst {
   std::array<double, MaxPeilen + 1> peil;
+  std::array<TPeilHerkomst, MaxPeilen + 1> herkomst;
   int aantal = 0;
-  void Toevoegen(double x) { peil[aantal++] = x; }
+  void Toevoegen(double x, TPeilHerkomst h = {}) {
+    herkomst[aantal] = h;
+    peil[aantal++] = x;
+  }
 };
 
 int Aantal(int n, int max) { return std::clamp(n, 0, max); }
@@ -43,38 +72,67 @@ void VerzamelenPeilen(TPeilLijst& lijst, double L) {
   lijst.Toevoegen(0);
   const int fasen = Aantal(AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
-    lijst.Toevoegen(Peilen.MaaiveldRechts[p]);
-    if (L > Peilen.Grondwaterstand[2][p]) lijst.Toevoegen(Peilen.Grondwaterstand[2][p]);
-    lijst.Toevoegen(Peilen.MaaiveldLinks[p]);
-    if (L > Peilen.Grondwaterstand[1][p]) lijst.Toevoegen(Peilen.Grondwaterstand[1][p]);
-    const auto items = [&](auto& diepte, int aantal, int max) {
+    const auto f = static_cast<std::uint8_t>(p);
+    const auto van = [f](PeilSoort soort, int nr = 0, bool links = false) {
+      return TPeilHerkomst{soort, f, static_cast<std::uint8_t>(nr), links};
+    };
+    lijst.Toevoegen(Peilen.MaaiveldRechts[p], van(PeilSoort::Maaiveld));
+    if (L > Peilen.Grondwaterstand[2][p]) lijst.Toevoegen(Peilen.Grondwaterstand[2][p], van(PeilSoort::Grondwater));
+    lijst.Toevoegen(Peilen.MaaiveldLinks[p], van(PeilSoort::Maaiveld, 0, true));
+    if (L > Peilen.Grondwaterstand[1][p]) lijst.Toevoegen(Peilen.Grondwaterstand[1][p], van(PeilSoort::Grondwater, 0, true));
+    const auto items = [&](auto& diepte, int aantal, int max, PeilSoort soort, bool links = false) {
       for (int i = 1; i <= Aantal(aantal, max); ++i) {
         Verschuiven(diepte[p][i], L);
-        lijst.Toevoegen(diepte[p][i]);
+        lijst.Toevoegen(diepte[p][i], van(soort, i, links));
       }
     };
-    items(Verankering.AnkerDiepteRechts, Verankering.AantalAnkersRechts[p], MaxAnkers);
-    items(Verankering.AnkerDiepteLinks, Verankering.AantalAnkersLinks[p], MaxAnkers);
-    items(VerendeSteunpunten.VerendSteunpuntDiepte, VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten);
-    items(VasteSteunpunten.VastSteunpuntDiepte, VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten);
-    items(Inklemmingen.InklemmingDiepte, Inklemmingen.AantalInklemmingen[p], MaxSteunpunten);
+    items(Verankering.AnkerDiepteRechts, Verankering.AantalAnkersRechts[p], MaxAnkers, PeilSoort::Anker);
+    items(Verankering.AnkerDiepteLinks, Verankering.AantalAnkersLinks[p], MaxAnkers, PeilSoort::Anker, true);
+    items(VerendeSteunpunten.VerendSteunpuntDiepte, VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten,
+          PeilSoort::VerendSteunpunt);
+    items(VasteSteunpunten.VastSteunpuntDiepte, VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten,
+          PeilSoort::VastSteunpunt);
+    items(Inklemmingen.InklemmingDiepte, Inklemmingen.AantalInklemmingen[p], MaxSteunpunten, PeilSoort::Inklemming);
     if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
-      lijst.Toevoegen(OnderwaterbetonBovenkant[p]);
-      lijst.Toevoegen(OnderwaterbetonOnderkant[p]);
+      lijst.Toevoegen(OnderwaterbetonBovenkant[p], van(PeilSoort::Vloer));
+      lijst.Toevoegen(OnderwaterbetonOnderkant[p], van(PeilSoort::Vloer));
     }
     for (int i = 1; i <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++i)
-      lijst.Toevoegen(HorizontaleKrachten.Plaats[p][i]);
-    for (int i = 1; i <= Aantal(Momenten.Aantal[p], MaxMomenten); ++i) lijst.Toevoegen(Momenten.Plaats[p][i]);
-    if (NormaalkrachtWand.Kracht[p] != 0) lijst.Toevoegen(NormaalkrachtWand.Plaats[p]);
+      lijst.Toevoegen(HorizontaleKrachten.Plaats[p][i], van(PeilSoort::Kracht, i));
+    for (int i = 1; i <= Aantal(Momenten.Aantal[p], MaxMomenten); ++i)
+      lijst.Toevoegen(Momenten.Plaats[p][i], van(PeilSoort::Moment, i));
+    if (NormaalkrachtWand.Kracht[p] != 0) lijst.Toevoegen(NormaalkrachtWand.Plaats[p], van(PeilSoort::Normaalkracht));
   }
   for (int p = 1; p <= fasen; ++p) {
     const auto lagen = [&](const LAAG& diepte, int aantal) {
       for (int r = 0; r <= Aantal(aantal, MaxLaagRij); ++r)
-        if (L > diepte[p][r]) lijst.Toevoegen(diepte[p][r]);
+        if (L > diepte[p][r]) lijst.Toevoegen(diepte[p][r], {PeilSoort::Laag, static_cast<std::uint8_t>(p)});
     };
     lagen(Grondlagen.LaagDiepteRechts, Grondlagen.AantalLagenRechts[p]);
     lagen(Grondlagen.LaagDiepteLinks, Grondlagen.AantalLagenLinks[p]);
   }
+}
+
+// The name of a level as a stop names it.
+std::string PeilNaam(const TPeilHerkomst& h) {
+  using ResourceLocalizer::GetString;
+  const std::string nr = std::to_string(h.nr);
+  switch (h.soort) {
+    case PeilSoort::Maaiveld: return GetString(h.links ? 6781 : 6782);
+    case PeilSoort::Anker: return TekstMet(6769, {nr, ZijdeNaam(h.links)});
+    case PeilSoort::VerendSteunpunt: return TekstMet(6770, {nr});
+    case PeilSoort::VastSteunpunt: return TekstMet(6771, {nr});
+    case PeilSoort::Inklemming: return TekstMet(6772, {nr});
+    case PeilSoort::Vloer: return GetString(6773);
+    case PeilSoort::Kracht: return TekstMet(6774, {nr});
+    case PeilSoort::Moment: return TekstMet(6775, {nr});
+    case PeilSoort::Normaalkracht: return GetString(6776);
+    // Water levels and layer boundaries are taken only above the toe.
+    case PeilSoort::Top:
+    case PeilSoort::Grondwater:
+    case PeilSoort::Laag: break;
+  }
+  return GetString(6779);
 }
 
 // Sorts, removes levels closer than 0.1 mm to the one kept before them, and
@@ -182,19 +240,13 @@ Verdeling Verdelen(const TPeilLijst& lijst, double m, const double* momenten, in
   return aantal < MinElementen ? Verdeling::TeWeinig : Verdeling::Goed;
 }
 
-void SchrijvenOnmogelijk(double L, bool Lengte) {
-  if (UitvoerAfgesloten) return;
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
-  SchrijvenUitvoerRegel(RTFNieuweAlinea());
-  SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
-  if (Lengte)
-    SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart) + RapportTekst(995) + FormaterenGetal(L, 9, 9, 3) + " " +
-                          RapportTekst(2316) + RapportTekst(996));
-  SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(997));
-  // The report ends as every stopped run's does: the reader sees that the
-  // run stopped here and that nothing of it is missing.
-  SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(954));
-  SchrijvenEindeBerekening();
+// The stop block of levels the wall cannot be divided by: the level below
+// the toe (with the phase it belongs to), or levels without a division.
+void SchrijvenOnmogelijk(const TPeilHerkomst* OnderTeen, double Diepte, double L) {
+  // With the report finished the message is still kept for the user.
+  if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (OnderTeen == nullptr) return SchrijvenStopBlokMelding(RapportFase, ResourceLocalizer::GetString(6779));
+  SchrijvenStopBlokMelding(OnderTeen->fase, TekstMet(6768, {PeilNaam(*OnderTeen), Meters(Diepte), Meters(L)}));
 }
 
 }  // namespace
@@ -203,8 +255,8 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   Gestopt = false;
   Onmogelijk = false;
   const double L = Wand.LengteWand;
-  const auto mislukt = [&](bool lengte) {
-    SchrijvenOnmogelijk(L, lengte);
+  const auto mislukt = [&](const TPeilHerkomst* onderTeen = nullptr, double diepte = 0) {
+    SchrijvenOnmogelijk(onderTeen, diepte, L);
     Gestopt = true;
     Onmogelijk = true;
   };
@@ -212,7 +264,7 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   TPeilLijst lijst;
   VerzamelenPeilen(lijst, L);
   for (int i = 0; i < lijst.aantal; ++i)
-    if (lijst.peil[i] > 1.00001 * L) return mislukt(true);
+    if (lijst.peil[i] > 1.00001 * L) return mislukt(&lijst.herkomst[i], lijst.peil[i]);
   OpschonenPeilen(lijst, L);
 
   std::array<double, MaxBouwfasen * MaxMomenten> momenten;
@@ -220,7 +272,7 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   const int c = GewijzigdeMomenten();
   // Each interval needs at least one element, and the changed moments must
   // leave room for the regular division.
-  if (lijst.aantal - 1 > MaxElementen || c >= 199 || L <= 0) return mislukt(false);
+  if (lijst.aantal - 1 > MaxElementen || c >= 199 || L <= 0) return mislukt();
   double m = std::max(L / 125, L / (199 - c));
 
   std::array<double, MaxElementen + 1> knoop;
@@ -233,7 +285,7 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     if (v == Verdeling::Goed) break;
     m *= v == Verdeling::TeVeel ? 1.5 : 0.75;
   }
-  if (v != Verdeling::Goed) return mislukt(false);
+  if (v != Verdeling::Goed) return mislukt();
 
   MOOT& diepte = KnoopAfstand[LengteVariant];
   diepte[0] = 0;
@@ -241,7 +293,7 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   for (int i = 1; i <= aantal; ++i) diepte[i + 1] = knoop[i];
   AantalKnopen[LengteVariant] = aantal + 1;
   for (int i = 1; i <= aantal + 1; ++i)
-    if (diepte[i] <= diepte[i - 1]) return mislukt(false);
+    if (diepte[i] <= diepte[i - 1]) return mislukt();
 }
 
 }  // namespace ormitra

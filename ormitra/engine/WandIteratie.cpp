@@ -13,6 +13,7 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/MootIndeling.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -550,7 +551,15 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       // convergence was laborious.
       if (!geconvergeerd) MoeizameConvergentie = true;
       WandStijfheden(T, vlag, true);
-      if (FoutcodeMKappa > 0) BouwfaseMislukt(p, "4");
+      if (FoutcodeMKappa > 0 && !UitvoerAfgesloten) {
+        // The phase keeps its result, but its report ends at the stop block:
+        // the run has stopped, and the user is told why.
+        BouwfaseMislukt(p, "4");
+        if (!Rekenopties.ProbabilistischeBerekening) {
+          FaseGestoptInRun = true;
+          MeldenStop(p);
+        }
+      }
       AnkerKrachten(T, false);
       return;
     }

@@ -39,6 +39,13 @@ double HorizontaleAardbevingsCoefficient() {
   return platform::Delen(a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor, a.ReductieFactorR);
 }
 
+double VerticaleAardbevingsCoefficient() {
+  const TAardbevingsBelasting& a = AardbevingsBelasting;
+  const double kh = HorizontaleAardbevingsCoefficient();
+  const double kv = std::fabs(a.VersnellingsVerhouding) > 0.6 ? 0.5 * kh : 0.33 * kh;
+  return a.VersnellingsVerhouding < 0 ? -kv : kv;
+}
+
 void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
   if (Rekenopties.KlassiekeCoefficienten) return;
   const TEurocodeInstellingen& e = EurocodeInstellingen;

@@ -19,6 +19,10 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
 // The horizontal seismic coefficient kh = gamma_I x agR / g x S / r of the
 // earthquake load.
 double HorizontaleAardbevingsCoefficient();
+// The vertical seismic coefficient: 0.33 kh, or 0.5 kh when the vertical
+// acceleration exceeds 0.6 of the horizontal one; negative with a negative
+// ratio.
+double VerticaleAardbevingsCoefficient();
 
 // The permanent and variable action factors of the pass being computed;
 // classic coefficients leave both unchanged.

@@ -11,6 +11,7 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Bouwfasen.h"
@@ -344,8 +345,9 @@ struct TOntwerpTabellen {
   LAAG Droog, Nat, Phi, DeltaActief, DeltaPassief, Cohesie;
 };
 
-// The report is closed without its closing lines after a coefficient error;
-// it counts as finished, so that no later writer of this run adds to it.
+// The report is closed after a coefficient error (its stop block closes it
+// unless it was finished before); it counts as finished, so that no later
+// writer of this run adds to it.
 void SluitenRapportNaFout() {
   if (UitvoerBestand != nullptr && !UitvoerAfgesloten) {
     try {
@@ -362,10 +364,13 @@ void SluitenRapportNaFout() {
 // coefficients are in place).
 void KlassiekeCoefficientenStap(bool& Fout) {
   Fout = false;
-  if ((Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && !Rekenopties.GekniktMaaiveld)
-    LabdasAlleFasen(Fout);
-  else if (!Rekenopties.GekniktMaaiveld)
+  if ((Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && !Rekenopties.GekniktMaaiveld) {
+    std::string melding;
+    LabdasAlleFasen(Fout, &melding);
+    if (Fout) StoppenMetMelding(RapportFase, melding);
+  } else if (!Rekenopties.GekniktMaaiveld) {
     CohesieTermenBerekenen();
+  }
 }
 
 void BouwfasenUitvoeren(bool& Stop) {
@@ -467,7 +472,7 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
         LabdasLaagAardbeving(p, l, invoer, Stop, theta, melding, Z.DynamischDoorlatend[l], o.Phi, o.DeltaActief,
                              true, foc);
       if (Stop) {
-        platform::Haak().VoortgangRegel(melding);
+        StoppenMetMelding(p, melding);
         SluitenRapportNaFout();
         return;
       }

@@ -42,12 +42,14 @@
 namespace ormitra {
 namespace {
 
-// The closing lines of a run that an error ended: the warning, that the run
-// stopped, and the end line.
-void SchrijvenStopEinde() {
+// The closing lines of a run that an error ended: the warning, the message
+// the user was told (an arithmetic error's) or else that the run stopped,
+// and the end line.
+void SchrijvenStopEinde(const std::string& Melding) {
   SchrijvenUitvoerRegel(RTFNieuweAlinea());
   SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
-  SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(954));
+  SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) +
+                        (Melding.empty() ? RapportTekst(954) : RTFUnicodeTekst(Melding)));
   SchrijvenEindeBerekening();
 }
 
@@ -184,7 +186,7 @@ TRunFout MeldenRunFout(const std::exception& e) {
 std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
   std::string wat;
   if (auto* n = dynamic_cast<const TNietEindigeUitkomst*>(&Fout))
-    wat = TekstMet(6302, {n->Grootheid});
+    wat = n->Oorsprong.empty() ? TekstMet(6302, {n->Grootheid}) : TekstMet(6787, {n->Grootheid, n->Oorsprong});
   else if (Fout.Klasse() == "EZeroDivide")
     wat = ResourceLocalizer::GetString(6303);
   else if (Fout.Klasse() == "EInvalidOp")
@@ -256,6 +258,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
 
   bool stop = false;
   TRunFout runFout = TRunFout::Geen;
+  std::string rekenfoutMelding;
   RapportFase = 0;
   try {
     if (Rekenopties.ProbabilistischeBerekening) {
@@ -282,11 +285,14 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   } catch (const std::exception& e) {
     runFout = MeldenRunFout(e);
     stop = true;
+    // An arithmetic error is told in one message: in the box, the report and
+    // the log alike.
+    if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) rekenfoutMelding = RekenfoutMelding(*r, RapportFase);
     // A report still open ends as a stopped one: the reader must not take
     // the last phase written for the end of the run.
     if (!UitvoerAfgesloten && UitvoerBestand != nullptr) {
       try {
-        SchrijvenStopEinde();
+        SchrijvenStopEinde(rekenfoutMelding);
       } catch (const std::exception&) {
         // The report could not take more; it is closed below.
       }
@@ -315,7 +321,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   }
   if (!rapport) return TRekenUitkomst::RapportMislukt;
   if (runFout == TRunFout::Rekenfout) {
-    platform::Haak().VoortgangRegel(ResourceLocalizer::GetString(954));
+    platform::Haak().VoortgangRegel(rekenfoutMelding);
     return TRekenUitkomst::Rekenfout;
   }
   // Any phase that stopped stops the run, also when later phases could be

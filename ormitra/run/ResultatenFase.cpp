@@ -11,9 +11,14 @@
 
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/StopMelding.h"
+#include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/ResultatenDelen.h"
+#include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -65,9 +70,20 @@ bool BreedteAfwijkend() {
 
 // The result store and the bending stress of every node.
 void OpslaanResultaten(const TFaseBlok& b) {
+  // A section modulus all but zero gives a stress beyond every number: the
+  // run stops naming the stress and the section's input, where the table's
+  // row alone would tell only its depth and displacement.
+  TSectieLoper sectie;
+  const MOOT& z = KnoopAfstand[LengteVariant];
   for (int n = 1; n <= b.N; ++n) {
+    const int s = sectie.Stap(z[n]);
     const double w = WeerstandsmomentMoot[n];
-    BuigspanningMoot[n] = w == 0 ? 0 : std::fabs(MomentMoot[n] * 0.001 / w);
+    const double spanning = w == 0 ? 0 : std::fabs(MomentMoot[n] * 0.001 / w);
+    if (!std::isfinite(spanning))
+      throw TNietEindigeUitkomst(
+          b.FaseNr, TekstMet(6788, {Meters(z[n])}),
+          TekstMet(6789, {FormatFloat("0.0E+00", Wand.DamwandEig.WeerstandsmomentElastisch[s]), std::to_string(s)}));
+    BuigspanningMoot[n] = spanning;
   }
   int f = 1, c = 1;
   if (!ResultaatPlaats(f, c)) return;

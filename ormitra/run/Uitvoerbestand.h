@@ -35,12 +35,19 @@ class TUitvoerFout : public std::runtime_error {
 // run stops instead of writing it. Grootheid is what the line calls that
 // value (its text before the number), or the line itself when it has no name
 // of its own (a table row).
+//
+// A result the run checks itself names its quantity in words and the input
+// it follows from (Oorsprong), so that the user knows what to change.
 class TNietEindigeUitkomst : public platform::RekenFout {
  public:
-  TNietEindigeUitkomst(int fase, std::string grootheid)
-      : platform::RekenFout("EOverflow", "Not a finite number: " + grootheid), Fase(fase), Grootheid(std::move(grootheid)) {}
+  TNietEindigeUitkomst(int fase, std::string grootheid, std::string oorsprong = {})
+      : platform::RekenFout("EOverflow", "Not a finite number: " + grootheid),
+        Fase(fase),
+        Grootheid(std::move(grootheid)),
+        Oorsprong(std::move(oorsprong)) {}
   int Fase;
   std::string Grootheid;
+  std::string Oorsprong;
 };
 
 // When regel holds a number written as "INF", "-INF" or "NAN", the name of

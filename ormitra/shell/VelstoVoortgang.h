@@ -136,6 +136,7 @@ class TVoortgangKoppeling : public platform::Koppeling {
   }
   void Piepen(platform::PiepSoort soort) override { binnen_.Piepen(soort); }
   void VoortgangRegel(const std::string& regel) override;
+  bool VragenMogelijk() const override { return binnen_.VragenMogelijk(); }
   void BezigCursor(bool aan) override { binnen_.BezigCursor(aan); }
   void KlembordSchrijven(const std::string& tekst) override { binnen_.KlembordSchrijven(tekst); }
   std::string KlembordLezen() override { return binnen_.KlembordLezen(); }

@@ -337,7 +337,7 @@ void InlezenInvoerBestand(const std::string& naam) {
   try {
     InvoerBestandLezen(bytes, *kopie);
   } catch (const InvoerBestandFout& fout) {
-    throw InvoerBestandFout(Tekst(6001) + naam + "\r\n" + fout.what());
+    throw InvoerBestandFout(Tekst(6001) + naam + "\n" + fout.what());
   }
   InitialiserenProbleem();
   Probleem = std::move(*kopie);
@@ -367,7 +367,7 @@ void WegschrijvenInvoerBestand(const std::string& naam) {
   } catch (const platform::BestandFout& fout) {
     throw InvoerBestandFout(Tekst(6008) + naam + ": " + fout.Reden());
   } catch (const InvoerBestandFout& fout) {
-    throw InvoerBestandFout(Tekst(6008) + naam + "\r\n" + fout.what());
+    throw InvoerBestandFout(Tekst(6008) + naam + "\n" + fout.what());
   }
   Hoofdvenster().BerekeningInschakelen();
 }

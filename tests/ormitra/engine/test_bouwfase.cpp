@@ -9,9 +9,10 @@
 
 #include "Fasenloop.h"
 #include "Proefopzet.h"
-#include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
@@ -172,24 +173,35 @@ class PhaseFailure : public EngineTest {
   }
 };
 
-TEST_F(PhaseFailure, BlockWithReasonAndExplanation) {
+TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
+  // Nothing in the input tells another cause: the soil cannot hold the wall.
+  // The block says so once, in the sentence the user is told as well; no
+  // internal code and no second explanation.
+  Rekenopties.KlassiekeCoefficienten = true;
   BouwfaseMislukt(3, "5");
   EXPECT_FALSE(BouwfaseGeslaagd);
+  const std::string melding =
+      "The calculation stopped in construction phase 3. The soil cannot hold the wall in equilibrium; the wall "
+      "is too short probably.";
   const std::vector<std::string> verwacht = {
       RTFNieuweAlinea(),
       CourierRun(14, true, KleurRood) + RapportTekst(844) + "3",
       RTFNieuweAlinea(),
       CourierRun(12, true, KleurRood) + RapportTekst(915),
-      " Place no.= 5",
       CourierRun(10, false, KleurRood) + RapportTekst(919),
-      RTFNieuweAlinea() + RapportTekst(920),
-      RTFNieuweAlinea() + RapportTekst(922),
+      RTFNieuweAlinea(),
+      CourierRun(10, false, KleurRood) + melding,
       RTFNieuweAlinea(),
       CourierRun(11, true, KleurZwart) + RapportTekst(823),
       "\\par }"};
   EXPECT_EQ(rapport.regels, verwacht);
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(opname.piepen.size(), 1u);
+  // The phase driver tells the user the same sentence, in the log too.
+  MeldenStop(3);
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst, melding);
+  EXPECT_EQ(opname.voortgang.back(), melding);
   // A second failure in the same run changes nothing.
   BouwfaseGeslaagd = true;
   BouwfaseMislukt(4, "2");
@@ -197,15 +209,55 @@ TEST_F(PhaseFailure, BlockWithReasonAndExplanation) {
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
 }
 
+// The stop message names the pass of an EN 1997 run, in the user's language;
+// a classic run has no passes.
+TEST_F(EngineTest, StopMessageNamesThePass) {
+  struct Geval {
+    bool klassiek, zonderFactoren;
+    int benadering, combinatie;
+    const char *engels, *nederlands;
+  } gevallen[] = {
+      {true, false, 1, 1, "construction phase 2. ", "bouwfase 2. "},
+      {false, true, 1, 1, "construction phase 2 (pass without partial factors). ",
+       "bouwfase 2 (doorgang zonder partiële factoren). "},
+      {false, false, 1, 2, "construction phase 2 (pass with the partial factors of design approach 1, combination 2). ",
+       "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 1, combinatie 2). "},
+      {false, false, 3, 1, "construction phase 2 (pass with the partial factors of design approach 3). ",
+       "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 3). "},
+  };
+  for (const Geval& g : gevallen) {
+    Rekenopties.KlassiekeCoefficienten = g.klassiek;
+    EurocodeInstellingen.PassZonderFactoren = g.zonderFactoren;
+    MetPartieleFactoren = !g.zonderFactoren;
+    EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
+    EurocodeInstellingen.Combinatie = static_cast<std::uint8_t>(g.combinatie);
+    for (int taal : {2, 1}) {
+      TaalNummer = taal;
+      TaalKeuze();
+      const std::string melding = StopMelding(2, "Cause");
+      const std::string verwacht = std::string(taal == 2 ? "The calculation stopped in " : "De berekening is gestopt in ") +
+                                   (taal == 2 ? g.engels : g.nederlands) + "Cause.";
+      EXPECT_EQ(melding, verwacht);
+    }
+  }
+  EurocodeInstellingen.PassZonderFactoren = false;
+  MetPartieleFactoren = false;
+  TaalNummer = 2;
+  TaalKeuze();
+}
+
 TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   Wand.DamwandGekozen = false;
+  Rekenopties.KlassiekeCoefficienten = true;
   FoutcodeMKappa = 8;
   BouwfaseMislukt(1, "1");
   FoutcodeMKappa = 0;
-  ASSERT_GE(rapport.regels.size(), 8u);
-  EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) + RapportTekst(2050));
-  EXPECT_EQ(rapport.regels[6], RTFNieuweAlinea() + RapportTekst(2260));
-  EXPECT_EQ(rapport.regels[7], RTFNieuweAlinea() + RapportTekst(2261));
+  ASSERT_GE(rapport.regels.size(), 7u);
+  EXPECT_EQ(rapport.regels[4], CourierRun(10, false, KleurRood) + RapportTekst(2050));
+  EXPECT_EQ(rapport.regels[6], CourierRun(10, false, KleurRood) +
+                                   "The calculation stopped in construction phase 1. The diaphragm wall succumbs "
+                                   "brittle. Too large amount of reinforcement and/or external normal compression "
+                                   "force.");
 }
 
 TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
@@ -216,7 +268,7 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   Wand.LengteWand = 10;  // not yet the last length, 12
   BouwfaseMislukt(1, "2");
   EXPECT_FALSE(UitvoerAfgesloten);
-  EXPECT_EQ(rapport.regels.back(), RTFNieuweAlinea() + RapportTekst(924));
+  EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(6778)), std::string::npos);
   Wand.LengteWand = 12;
   BouwfaseMislukt(1, "2");
   EXPECT_TRUE(UitvoerAfgesloten);
@@ -239,13 +291,22 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
 }
 
-TEST_F(EngineTest, CheckAfterPhaseAsksPerFlag) {
-  AantalBouwfasen = 3;
-  Rekenopties.KlassiekeCoefficienten = false;
-  Nullen(NietVoldoende);
-  NietVoldoendeAnker[2] = true;
-  NietVoldoendeDamwand[2] = true;
-  NietVoldoendeGrond[3] = true;
+// Three phases with EN 1997 coefficients: anchor and wall short in phase 2,
+// the soil in phase 3.
+class CheckAfterPhase : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AantalBouwfasen = 3;
+    Rekenopties.KlassiekeCoefficienten = false;
+    Nullen(NietVoldoende);
+    NietVoldoendeAnker[2] = true;
+    NietVoldoendeDamwand[2] = true;
+    NietVoldoendeGrond[3] = true;
+  }
+};
+
+TEST_F(CheckAfterPhase, AsksPerFlag) {
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Ja};
   ControleNaFase();
   // The third warning is not shown: the user stopped at the second.
@@ -261,6 +322,30 @@ TEST_F(EngineTest, CheckAfterPhaseAsksPerFlag) {
   Nullen(NietVoldoende);
   ControleNaFase();
   EXPECT_EQ(opname.meldingen.size(), 2u);
+}
+
+// Without a window (the command-line tool) no one can answer "stop with
+// the warnings?": every warning is told, none carries the question.
+TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
+  opname.vragen = false;
+  for (int taal : {2, 1}) {
+    SCOPED_TRACE(taal);
+    TaalNummer = taal;
+    TaalKeuze();
+    opname.meldingen.clear();
+    ControleNaFase();
+    ASSERT_EQ(opname.meldingen.size(), 3u);
+    EXPECT_EQ(opname.meldingen[0].tekst,
+              ResourceLocalizer::GetString(2513) + " " + ResourceLocalizer::GetString(1043) + "2");
+    EXPECT_EQ(opname.meldingen[2].tekst,
+              ResourceLocalizer::GetString(2514) + " " + ResourceLocalizer::GetString(1043) + "3");
+    for (const auto& m : opname.meldingen) {
+      EXPECT_EQ(m.knoppen, platform::Knop::OK);
+      EXPECT_EQ(m.tekst.find(ResourceLocalizer::GetString(2517)), std::string::npos);
+    }
+  }
+  TaalNummer = 2;
+  TaalKeuze();
 }
 
 TEST_F(EngineTest, PhasesEqualOnFrictionData) {

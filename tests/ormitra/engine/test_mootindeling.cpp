@@ -98,15 +98,17 @@ TEST_F(NodeLayout, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImp
   Bouwen();
   EXPECT_TRUE(gestopt);
   EXPECT_TRUE(onmogelijk);
+  // The stop names the level below the toe and its phase, in the sentence
+  // that the user is told as well.
   const std::vector<std::string> verwacht = {
       "\\par ",
+      "\\par \\plain\\f3\\fs28\\cf1\\b CONSTRUCTION PHASE no: 1",
+      "\\par ",
       "\\par \\plain\\f3\\fs24\\cf1\\b *** WARNING  ***",
-      "\\par \\plain\\f3\\fs20\\cf0 The sheet pile wall length of " + FormaterenGetal(10, 9, 9, 3) +
-          " [m] is too short; the length is shorter than depth of digging OR you did place a load, acting onto "
-          "the sheet wall, beneath the bottom of the wall.",
-      "\\par This is an impossible situation.",
-      // The report ends as every stopped run's: it says so, then the end line.
-      "\\par The program can not calculate further and has been stopped therefore.",
+      "\\par ",
+      "\\par \\plain\\f3\\fs20\\cf1 The calculation stopped in construction phase 1. The surface level at the RIGHT "
+      "side at 10.50 m below the top of the wall lies at or below the toe of the wall (wall length 10.00 m). Make "
+      "the wall longer or place it higher.",
       "\\par ",
       "\\par \\plain\\f3\\fs22\\cf0\\b ***  End of the calculation",
       "\\par }",
@@ -131,10 +133,13 @@ TEST_F(NodeLayout, PlainTextReportHasNoControlWords) {
   HorizontaleKrachten.Aantal[1] = 1;
   HorizontaleKrachten.Plaats[1][1] = 10.2;  // a force below the toe
   Bouwen();
-  ASSERT_EQ(rapport.regels.size(), 7u);
-  EXPECT_EQ(rapport.regels[1], "*** WARNING  ***");
-  EXPECT_EQ(rapport.regels[3], "This is an impossible situation.");
-  EXPECT_EQ(rapport.regels[6], "***  End of the calculation");
+  ASSERT_EQ(rapport.regels.size(), 8u);
+  EXPECT_EQ(rapport.regels[3], "*** WARNING  ***");
+  EXPECT_EQ(rapport.regels[5],
+            "The calculation stopped in construction phase 1. Horizontal force no. 1 at 10.20 m below the top of the "
+            "wall lies at or below the toe of the wall (wall length 10.00 m). Make the wall longer or place it "
+            "higher.");
+  EXPECT_EQ(rapport.regels[7], "***  End of the calculation");
 }
 
 TEST_F(NodeLayout, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {

@@ -180,12 +180,16 @@ TEST_F(BeamTest, BlownUpSolutionIsDivergence) {
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_TRUE(UitvoerAfgesloten);
-  ASSERT_GE(rapport.regels.size(), 3u);
-  EXPECT_NE(rapport.regels[2].find(ResourceLocalizer::GetString(1004)), std::string::npos);
+  ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
-  // The run tells the user it could not go on.
-  ASSERT_FALSE(opname.meldingen.empty());
-  EXPECT_EQ(opname.meldingen.back().tekst, ResourceLocalizer::GetString(2449));
+  // The run tells the user it could not go on, in the words of the report
+  // and of the log: nothing in the input names another cause than the soil.
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  const std::string& melding = opname.meldingen.back().tekst;
+  EXPECT_EQ(melding.rfind("The calculation stopped in construction phase 1", 0), 0u) << melding;
+  EXPECT_NE(melding.find(ResourceLocalizer::GetString(6778)), std::string::npos) << melding;
+  EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) + melding);
+  EXPECT_EQ(opname.voortgang.back(), melding);
 }
 
 TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
@@ -210,8 +214,13 @@ TEST_F(BeamTest, FloatingWallIsImpossible) {
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_TRUE(OnmogelijkeSituatie);
   ASSERT_EQ(rapport.regels.size(), 9u);
-  EXPECT_EQ(rapport.regels[0], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
-  EXPECT_EQ(rapport.regels[3], CourierRun(10, false, KleurRood) + RapportTekst(998));
+  EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
+  // The sentence names the level and the toe, not a wall that is too short
+  // probably.
+  EXPECT_NE(rapport.regels[5].find("The surface level at the LEFT side at 10.00 m below the top of the wall lies at "
+                                   "or below the toe of the wall (wall length 10.00 m)."),
+            std::string::npos)
+      << rapport.regels[5];
   EXPECT_EQ(rapport.regels[7], CourierRun(11, true, KleurZwart) + RapportTekst(823));
   EXPECT_EQ(rapport.regels[8], "\\par }");
   EXPECT_TRUE(rapport.gesloten);
@@ -229,9 +238,10 @@ TEST_F(BeamTest, SingularSystemFailsThePhase) {
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_FALSE(BouwfaseGeslaagd);
-  bool plaats = false;
-  for (const auto& r : rapport.regels) plaats |= r == " Place no.= 2";
-  EXPECT_TRUE(plaats);
+  // Soil that holds nothing cannot hold the wall: the block says so.
+  bool oorzaak = false;
+  for (const auto& r : rapport.regels) oorzaak |= r.find(ResourceLocalizer::GetString(6778)) != std::string::npos;
+  EXPECT_TRUE(oorzaak);
 }
 
 // The passes of a phase share the beam's rows of the system. After a change
@@ -408,11 +418,14 @@ TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
 }
 
 TEST_F(EngineTest, StopBlockNoStability) {
+  Rekenopties.KlassiekeCoefficienten = true;
   SchrijvenStopBlok(StopBlok::GeenStabiliteit, 3);
   ASSERT_EQ(rapport.regels.size(), 9u);
-  EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1007));
-  EXPECT_EQ(rapport.regels[4], RTFNieuweAlinea() + RapportTekst(1008));
-  EXPECT_EQ(rapport.regels[5], CourierRun(10, true, KleurZwart));
+  EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "3");
+  EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) +
+                                   "The calculation stopped in construction phase 3. The iteration found no "
+                                   "equilibrium within 75 passes: the soil changes between its active and passive "
+                                   "state in turn. Divide the phase into more than one phase.");
   EXPECT_TRUE(UitvoerAfgesloten);
   // A second stop in the same run writes nothing.
   SchrijvenStopBlok(StopBlok::Divergentie, 3);
@@ -765,11 +778,20 @@ TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   DoorrekenenFasen();
   EXPECT_FALSE(BerekeningGestopt);
   EXPECT_FALSE(BouwfaseGeslaagd);
-  bool plaats = false;
-  for (const auto& r : rapport.regels) plaats |= r == " Place no.= 4";
-  EXPECT_TRUE(plaats);
-  EXPECT_NE(std::find(rapport.regels.begin(), rapport.regels.end(), RTFNieuweAlinea() + RapportTekst(2253)),
+  // The block and the user name the moment beyond the capacity, where it
+  // acts; the report has ended, so the run counts as stopped.
+  // (The first message is the fixture's: it has no project file to read
+  // back.)
+  ASSERT_FALSE(opname.meldingen.empty());
+  const std::string& melding = opname.meldingen.back().tekst;
+  EXPECT_NE(melding.find("The moment of "), std::string::npos) << melding;
+  EXPECT_NE(melding.find(" m below the top of the wall is larger than the ultimate moment capacity of the diaphragm "
+                         "wall"),
+            std::string::npos)
+      << melding;
+  EXPECT_NE(std::find(rapport.regels.begin(), rapport.regels.end(), CourierRun(10, false, KleurRood) + melding),
             rapport.regels.end());
+  EXPECT_TRUE(FaseGestoptInRun);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
@@ -36,6 +37,7 @@
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultaatCsv.h"
 #include "platform/Bestand.h"
+#include "platform/Codetabel.h"
 #include "platform/Koppeling.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -255,6 +257,7 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
     std::function<void()> wijzigen;
     std::vector<int> fasen;  // computed; empty: not recorded
     std::vector<int> slot;   // texts of the last lines before the end line
+    bool melding = false;    // then the message the user was told
   } gevallen[] = {
       // Phase 2 of 5 finds no stability on a 1000 m wall; 3 to 5 compute.
       {"no stability in phase 2",
@@ -264,10 +267,11 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
          Wand.DamwandEig.LengteSectie[1] = 1000;
        },
        {},
-       {1007, 1005, 1008}},
+       {915},
+       true},
       // A surface below the toe in phase 4: no node model, so phase 1 stops
       // and no later phase is computed (they would divide by zero).
-      {"impossible situation", Voorbeelden()[0], [] { Peilen.MaaiveldLinks[4] = 30; }, {1}, {997, 954}},
+      {"impossible situation", Voorbeelden()[0], [] { Peilen.MaaiveldLinks[4] = 30; }, {1}, {915}, true},
       // An error in phase 2 after phase 1 was reported.
       {"error in phase 2", Voorbeelden()[0], [] {}, {1, 2}, {915, 954}},
   };
@@ -275,6 +279,8 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
     SCOPED_TRACE(g.naam);
     Maken(g.voorbeeld);
     BerekendeFasen.clear();
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
     auto regels = Regels(Berekenen(g.voorbeeld, false, TRekenUitkomst::Gestopt, g.wijzigen,
                                    g.fasen.empty() ? &BerekenenEnToetsen : &BerekenenEnNoteren));
     if (!g.fasen.empty()) {
@@ -285,15 +291,230 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
     while (!regels.empty() && regels.back().empty()) regels.pop_back();
     const auto tekst = [](int n) { return ResourceLocalizer::GetString(n); };
     EXPECT_EQ(std::count(regels.begin(), regels.end(), tekst(823)), 1);
-    // The texts in order, then at most blank lines, then the end line.
+    // The texts in order, then at most blank lines, then the end line; a
+    // stop that names its cause has the message the user was told last.
     std::vector<std::string> slot;
-    for (auto r = regels.rbegin(); r != regels.rend() && slot.size() < g.slot.size() + 1; ++r)
+    const std::size_t aantal = g.slot.size() + (g.melding ? 1 : 0) + 1;
+    for (auto r = regels.rbegin(); r != regels.rend() && slot.size() < aantal; ++r)
       if (!r->empty()) slot.insert(slot.begin(), *r);
-    ASSERT_EQ(slot.size(), g.slot.size() + 1);
+    ASSERT_EQ(slot.size(), aantal);
     for (std::size_t i = 0; i < g.slot.size(); ++i) EXPECT_EQ(slot[i].rfind(tekst(g.slot[i]), 0), 0u) << slot[i];
+    if (g.melding) {
+      ASSERT_EQ(opname.meldingen.size(), 1u);
+      EXPECT_EQ(slot[aantal - 2], opname.meldingen[0].tekst);
+    }
     EXPECT_EQ(slot.back(), tekst(823));
     EXPECT_TRUE(UitvoerAfgesloten);
   }
+}
+
+// The seismic angle of a layer below the water that does not drain under the
+// earthquake (EN 1998-5 E.6): tan(angle) = gamma_sat / (gamma_sat - gamma_w)
+// kh / (1 - kv), with kh = gamma_I agR S / (g r) and kv = 0.33 kh (avg/ag at
+// most 0.6). The clay of the earthquake example on its retained side:
+// 17 / (17 - 9.81) x 0.2446 / 0.9193, about 32.2 degrees, above its phi of
+// 22.5.
+std::string SeismischeHoekKlei() {
+  const auto& a = AardbevingsBelasting;
+  const double kh = a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor / a.ReductieFactorR;
+  const double kv = 0.33 * kh;
+  const double g = Grondlagen.GewichtNatLinks[AantalBouwfasen][1];
+  return FormatFloat("0.0", std::atan2(g / (g - Peilen.VolumegewichtWater) * kh, 1 - kv) * RadNaarGraad);
+}
+
+// Every way a run stops tells its cause in one message: the message box, the
+// report's last words and the calculation log say the same, in English and in
+// Dutch; that the wall is too short probably only where no other cause is
+// known.
+TEST_F(WorkedExamples, AStoppedRunNamesItsCauseAlikeInTheBoxTheReportAndTheLog) {
+  const auto aardbeving = Voorbeelden()[5];
+  ASSERT_EQ(aardbeving.bestand, std::string(VoorbeeldAardbevingNaam));
+  const auto& eenvoudig = Voorbeelden().front();
+  struct Geval {
+    const char* naam;
+    TVoorbeeld voorbeeld;
+    std::function<void()> wijzigen;
+    TRekenUitkomst uitkomst;
+    // Parts of the message in English and in Dutch; a function of the
+    // project read, for values the test works out from it.
+    std::function<std::vector<std::string>()> engels, nederlands;
+  } gevallen[] = {
+      {"earthquake: active above passive",
+       aardbeving,
+       [] { Rekenopties.KlassiekeCoefficienten = false; },
+       TRekenUitkomst::Gestopt,
+       [] {
+         return std::vector<std::string>{
+             "The calculation stopped in construction phase 3 (pass without partial factors). In layer no. 2 at the "
+             "RIGHT side the seismic angle of " +
+                 SeismischeHoekKlei() + "° exceeds the friction angle phi of 22.5°: the active",
+             "so no equilibrium of the soil exists. The wall length has nothing to do with it"};
+       },
+       [] {
+         return std::vector<std::string>{
+             "De berekening is gestopt in bouwfase 3 (doorgang zonder partiële factoren). In grondlaag nr. 2 ter "
+             "RECHTERzijde is de seismische hoek van " +
+                 SeismischeHoekKlei() + "° groter dan de hoek van inwendige wrijving phi van 22.5°",
+             "De lengte van de wand speelt daarbij geen rol"};
+       }},
+      {"prestressed strut placed with the excavation below it",
+       Voorbeelden()[4],
+       [] {
+         // The diaphragm wall's strut at 7.5 m becomes a prestressed strut
+         // placed in phase 5, the phase that digs from 3 to 9 m, in place of
+         // the spring support from phase 6 on.
+         auto& a = Verankering;
+         a.AantalAnkerTypes = 1;
+         a.AnkerTypeEModulus[1] = 2.1e8;
+         a.AnkerTypeOppervlak[1] = 0.01;
+         a.AnkerTypeVloeikracht[1] = 5000;
+         a.AnkerTypeVoorspanning[1] = 200;
+         for (int p = 5; p <= AantalBouwfasen; ++p) {
+           a.AantalAnkersRechts[p] = 1;
+           a.AnkerTypeNrRechts[p][1] = 1;
+           a.AnkerDiepteRechts[p][1] = 7.5;
+           a.AnkerHoekRechts[p][1] = 0;
+           a.AnkerLengteRechts[p][1] = 10;
+           auto& s = VerendeSteunpunten;
+           int n = 0;
+           for (int j = 1; j <= s.AantalVerendeSteunpunten[p]; ++j)
+             if (s.VerendSteunpuntDiepte[p][j] > 7.5) {
+               ++n;
+               s.VerendSteunpuntDiepte[p][n] = s.VerendSteunpuntDiepte[p][j];
+               s.VerendSteunpuntStijfheid[p][n] = s.VerendSteunpuntStijfheid[p][j];
+             }
+           s.AantalVerendeSteunpunten[p] = n;
+         }
+       },
+       TRekenUitkomst::Gestopt,
+       [] {
+         return std::vector<std::string>{
+             "The calculation stopped in construction phase 5",
+             "The prestressed anchor or strut no. 1 at the RIGHT side at 7.50 m below the top of the wall is "
+             "installed in this phase, and the excavation of this phase goes below it. In its installation phase a "
+             "prestressed anchor or strut acts only as its prestressing force (200.0 kN), not as a support"};
+       },
+       [] {
+         return std::vector<std::string>{"De berekening is gestopt in bouwfase 5",
+                                         "Het voorgespannen anker of de voorgespannen stempel nr. 1 ter "
+                                         "RECHTERzijde op 7.50 m onder de bovenkant van de wand wordt in deze "
+                                         "bouwfase geplaatst"};
+       }},
+      {"moment beyond the capacity",
+       Voorbeelden()[4],
+       [] {
+         // The diaphragm wall with 1500 in place of 5000 and 4000 mm2/m of
+         // reinforcement: the excavation to 9 m bends it beyond its capacity.
+         Wand.DiepwandEig.AsWapLinks[1] = Wand.DiepwandEig.AsWapRechts[1] = 1500;
+       },
+       TRekenUitkomst::Gestopt,
+       [] {
+         return std::vector<std::string>{
+             "The calculation stopped in construction phase 5 (pass without partial factors). The moment of ",
+             " m below the top of the wall is larger than the ultimate moment capacity of the diaphragm wall"};
+       },
+       [] {
+         return std::vector<std::string>{
+             "De berekening is gestopt in bouwfase 5 (doorgang zonder partiële factoren). Het moment van ",
+             " m onder de bovenkant van de wand is groter dan het bezwijkmoment van de diepwand"};
+       }},
+      {"excavation below the toe",
+       eenvoudig,
+       [] { Peilen.MaaiveldLinks[4] = 30; },
+       TRekenUitkomst::Gestopt,
+       [] {
+         return std::vector<std::string>{
+             "The calculation stopped in construction phase 4. The surface level at the LEFT side at 30.00 m below "
+             "the top of the wall lies at or below the toe of the wall"};
+       },
+       [] {
+         return std::vector<std::string>{
+             "De berekening is gestopt in bouwfase 4. Het maaiveld ter LINKERzijde op 30.00 m onder de bovenkant "
+             "van de wand ligt op of onder de onderkant van de wand"};
+       }},
+      {"force below the toe",
+       eenvoudig,
+       [] {
+         HorizontaleKrachten.Aantal[2] = 1;
+         HorizontaleKrachten.Plaats[2][1] = 30;
+         HorizontaleKrachten.Grootte[2][1] = 10;
+       },
+       TRekenUitkomst::Gestopt,
+       [] {
+         return std::vector<std::string>{
+             "The calculation stopped in construction phase 2. Horizontal force no. 1 at "
+             "30.00 m below the top of the wall lies at or below the toe"};
+       },
+       [] {
+         return std::vector<std::string>{
+             "De berekening is gestopt in bouwfase 2. Horizontale kracht nr. 1 op 30.00 "
+             "m onder de bovenkant van de wand ligt op of onder de onderkant"};
+       }},
+      {"section modulus all but zero",
+       eenvoudig,
+       [] { Wand.DamwandEig.WeerstandsmomentElastisch[1] = 4.9e-324; },
+       TRekenUitkomst::Rekenfout,
+       [] {
+         return std::vector<std::string>{"The calculation stopped in phase ",
+                                         ": the bending stress of the wall at ",
+                                         " m below the top is not a finite number; it follows from the section "
+                                         "modulus 4.9E-324 m³/m' of section no. 1, which is too small."};
+       },
+       [] {
+         return std::vector<std::string>{"De berekening is gestopt in bouwfase ", ": de buigspanning van de wand op ",
+                                         " m onder de bovenkant is geen eindig getal; die volgt uit het "
+                                         "weerstandsmoment 4.9E-324 m³/m' van sectie nr. 1, dat te klein is."};
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    for (bool nederlands : {false, true}) {
+      SCOPED_TRACE(std::string(g.naam) + (nederlands ? ", Dutch" : ", English"));
+      TVoorbeeld v = g.voorbeeld;
+      v.nederlands = nederlands;
+      Maken(v);
+      // The change is saved: a stopped phase reads the project file back.
+      bool fout = true;
+      InlezenProjectBestand((map_ / v.bestand).string(), fout);
+      ASSERT_FALSE(fout);
+      g.wijzigen();
+      WegschrijvenProjectBestand((map_ / v.bestand).string(), fout);
+      ASSERT_FALSE(fout);
+      platform::OpnameKoppeling opname;
+      platform::HaakBlok blok(opname);
+      const std::string rapport = Berekenen(v, false, g.uitkomst);
+      // The message box's last message is the stop's; no box says that the
+      // wall is too short probably.
+      ASSERT_FALSE(opname.meldingen.empty());
+      const std::string& melding = opname.meldingen.back().tekst;
+      for (const auto& m : opname.meldingen)
+        EXPECT_EQ(m.tekst.find(ResourceLocalizer::GetString(6778)), std::string::npos) << m.tekst;
+      for (const std::string& deel : nederlands ? g.nederlands() : g.engels())
+        EXPECT_NE(melding.find(deel), std::string::npos) << melding << "\n  lacks: " << deel;
+      // The report ends with it (its plain text in the report's code page)
+      // and the log holds it.
+      const std::string regel = platform::Utf8NaarWindows1252Leesbaar(melding) + "\r\n";
+      EXPECT_NE(rapport.find(regel), std::string::npos) << melding;
+      EXPECT_NE(std::find(opname.voortgang.begin(), opname.voortgang.end(), melding), opname.voortgang.end());
+    }
+  }
+}
+
+TEST_F(WorkedExamples, TheEarthquakeLinesOfTheReportGiveTheSeismicCoefficients) {
+  // kh = gamma_I agR S / (g r) = 1.0 x 2.0 x 1.2 / 9.81 = 0.2446 and
+  // kv = 0.33 kh = 0.0807 (avg/ag 0.45 is at most 0.6), r = 1.
+  const auto& v = Voorbeelden()[5];
+  Maken(v);
+  const auto regels = Regels(Berekenen(v, false));
+  const auto waarde = [&](int tekst) {
+    const std::string t = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(tekst));
+    for (const auto& r : regels)
+      if (const auto k = r.find(t); k != std::string::npos) return std::stod(r.substr(k + t.size()));
+    ADD_FAILURE() << "no line " << t;
+    return 0.0;
+  };
+  EXPECT_NEAR(waarde(6783), 2.0 * 1.2 / 9.81, 1e-3);
+  EXPECT_NEAR(waarde(6784), 0.33 * 2.0 * 1.2 / 9.81, 1e-3);
+  EXPECT_EQ(waarde(6785), 1.0);
 }
 
 TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) {

@@ -776,6 +776,11 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
   TVoortgangKoppeling doorgifte(haak);
   doorgifte.VoortgangRegel("na het sluiten");
   EXPECT_EQ(haak.voortgang.back(), "na het sluiten");
+  // Whether someone can answer a question is the hook's it passes to.
+  EXPECT_TRUE(doorgifte.VragenMogelijk());
+  haak.vragen = false;
+  EXPECT_FALSE(doorgifte.VragenMogelijk());
+  haak.vragen = true;
 }
 
 TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {

@@ -197,6 +197,10 @@ TEST_F(TarveloTest, BadFilesLeaveTheProblemAsItWas) {
     } catch (const InvoerBestandFout& fout) {
       EXPECT_NE(std::string(fout.what()).find(g.melding), std::string::npos) << g.naam << ": " << fout.what();
       EXPECT_NE(std::string(fout.what()).find("slecht.TarveloIN"), std::string::npos) << g.naam;
+      // A message box and a terminal break lines at a plain line feed; a
+      // carriage return would show as a stray character.
+      EXPECT_EQ(std::string(fout.what()).find('\r'), std::string::npos) << g.naam;
+      EXPECT_NE(std::string(fout.what()).find("slecht.TarveloIN\n"), std::string::npos) << g.naam;
     }
     EXPECT_EQ(InvoerBestandTekst(Probleem), voor) << g.naam;
     EXPECT_EQ(NaamInvoerBestand, "kept.TarveloIN") << g.naam;
@@ -331,7 +335,7 @@ TEST_F(TarveloTest, FailedSaveKeepsTheEarlierFile) {
       WegschrijvenInvoerBestand(a);
       ADD_FAILURE() << g.naam << ": written";
     } catch (const InvoerBestandFout& fout) {
-      EXPECT_EQ(std::string(fout.what()), "The input file could not be written: " + a + "\r\n" + g.melding) << g.naam;
+      EXPECT_EQ(std::string(fout.what()), "The input file could not be written: " + a + "\n" + g.melding) << g.naam;
     }
     EXPECT_EQ(platform::LezenBestandGeheel(a), eerder) << g.naam;
   }

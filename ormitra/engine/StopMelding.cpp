@@ -1,0 +1,142 @@
+#include "ormitra/engine/StopMelding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/RTF.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Koppeling.h"
+
+namespace ormitra {
+
+namespace {
+
+using ResourceLocalizer::GetString;
+
+// The message a stop block wrote, until the user is told.
+std::string Bewaard;
+
+// The pass of an EN 1997 run: without factors, or with those of the design
+// approach (and, in approach 1, of the combination). A classic or
+// probabilistic run has no passes.
+std::string PasTekst() {
+  if (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening) return {};
+  const auto& e = EurocodeInstellingen;
+  if (e.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
+  const std::string a = std::to_string(e.OntwerpMethode);
+  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(e.Combinatie)});
+  return TekstMet(6762, {a});
+}
+
+// A moment beyond the capacity: the largest moment of the phase, the depth
+// of its node and, where the section routine gave it, the capacity there on
+// the side in tension (kept in N mm per metre).
+std::string OorzaakMoment() {
+  const int n = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
+  int k = 0;
+  for (int i = 1; i <= n; ++i)
+    if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[k])) k = i;
+  const std::string moment = FormatFloat("0.0", std::fabs(MomentMoot[k]));
+  const std::string diepte = Meters(KnoopAfstand[LengteVariant][k]);
+  const auto& d = Wand.DiepwandEig;
+  const double Mu = (MomentMoot[k] > 0 ? d.MuLinks : d.MuRechts)[k] * 1e-6;
+  if (Mu > 0 && Mu < std::fabs(MomentMoot[k])) return TekstMet(6790, {moment, diepte, FormatFloat("0.0", Mu)});
+  return TekstMet(6777, {moment, diepte});
+}
+
+}  // namespace
+
+std::string OorzaakDoorsnede() {
+  switch (FoutcodeMKappa) {
+    case 1: return GetString(2254);
+    case 2: return GetString(2255);
+    case 3: return OorzaakMoment();
+    case 4: return GetString(2221);
+    case 5: return GetString(2251);
+    case 6: return GetString(2263);
+    case 7: return GetString(2252);
+    case 8: return GetString(2260) + ". " + GetString(2261) + ".";
+    default: return GetString(2049);
+  }
+}
+
+
+std::string ZijdeNaam(bool Links) { return GetString(Links ? 6765 : 6766); }
+
+std::string Meters(double x) { return FormatFloat("0.00", x); }
+
+std::string StopMelding(int FaseNr, const std::string& Oorzaak) {
+  // Older texts of a cause end without a full stop.
+  std::string zin = Oorzaak;
+  while (!zin.empty() && zin.back() == ' ') zin.pop_back();
+  if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
+  if (FaseNr < 1) return TekstMet(6786, {zin});
+  return TekstMet(6760, {std::to_string(FaseNr), PasTekst(), zin});
+}
+
+std::string OorzaakVoorspanning(int FaseNr) {
+  const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
+  const auto& v = Verankering;
+  for (bool links : {false, true}) {
+    const int aantal = std::clamp(links ? v.AantalAnkersLinks[p] : v.AantalAnkersRechts[p], 0, MaxAnkers);
+    for (int j = 1; j <= aantal; ++j) {
+      const double P = (links ? v.AnkerVoorspanningLinks : v.AnkerVoorspanningRechts)[p][j];
+      // A prestressed anchor fixed in an earlier phase is a support here.
+      if (!(P > 0) || (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]) continue;
+      const double diepte = (links ? v.AnkerDiepteLinks : v.AnkerDiepteRechts)[p][j];
+      bool eronder = false;
+      for (const FaseGetal* maaiveld : {&Peilen.MaaiveldLinks, &Peilen.MaaiveldRechts})
+        eronder = eronder || ((*maaiveld)[p] > diepte && (p == 1 || (*maaiveld)[p] > (*maaiveld)[p - 1]));
+      if (!eronder) continue;
+      return TekstMet(6767, {std::to_string(j), ZijdeNaam(links), Meters(diepte), FormatFloat("0.0", P)});
+    }
+  }
+  return {};
+}
+
+std::string OorzaakGeenEvenwicht(int FaseNr) {
+  if (std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) return anker;
+  if (!Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede();
+  return GetString(6778);
+}
+
+void SchrijvenStopMelding(int FaseNr, const std::string& Oorzaak) {
+  Bewaard = StopMelding(FaseNr, Oorzaak);
+  if (UitvoerAfgesloten) return;
+  SchrijvenUitvoerRegel(RTFNieuweAlinea());
+  SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Bewaard));
+}
+
+void MeldenStop(int FaseNr, const std::string& Oorzaak) {
+  const std::string melding =
+      !Bewaard.empty() ? Bewaard : StopMelding(FaseNr, Oorzaak.empty() ? OorzaakGeenEvenwicht(FaseNr) : Oorzaak);
+  Bewaard.clear();
+  platform::Haak().VoortgangRegel(melding);
+  TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
+void SchrijvenStopBlokMelding(int FaseNr, const std::string& Oorzaak) {
+  if (!UitvoerAfgesloten) {
+    SchrijvenUitvoerRegel(RTFNieuweAlinea());
+    if (FaseNr > 0) SchrijvenUitvoerRegel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
+    SchrijvenUitvoerRegel(RTFNieuweAlinea());
+    SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
+  }
+  SchrijvenStopMelding(FaseNr, Oorzaak);
+  if (!UitvoerAfgesloten) SchrijvenEindeBerekening();
+}
+
+void StoppenMetMelding(int FaseNr, const std::string& Oorzaak) {
+  if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  SchrijvenStopBlokMelding(FaseNr, Oorzaak);
+  MeldenStop(FaseNr);
+}
+
+void VergetenStopMelding() { Bewaard.clear(); }
+
+}  // namespace ormitra

@@ -1,0 +1,56 @@
+#pragma once
+// A phase that cannot be computed is told by one message: the phase, the
+// pass of an EN 1997 run and the cause, as far as the program can tell it.
+// The report, the calculation log and the message box show that one message,
+// so that the user is not sent three ways by three explanations.
+
+#include <string>
+
+namespace ormitra {
+
+// The message of a stop in phase FaseNr (0: before the first phase) of the
+// pass now running, with the cause Oorzaak (one or more sentences).
+std::string StopMelding(int FaseNr, const std::string& Oorzaak);
+
+// The cause of a phase that found no equilibrium, as far as the input tells
+// it: a prestressed anchor or strut installed in this phase with the
+// excavation of this phase below it (it acts only as its force in this
+// phase); else the moment beyond the capacity of a diaphragm wall; else that
+// the soil cannot hold the wall.
+std::string OorzaakGeenEvenwicht(int FaseNr);
+
+// The failure of a diaphragm-wall section by its code (FoutcodeMKappa);
+// a moment beyond the capacity names the moment and its depth.
+std::string OorzaakDoorsnede();
+
+// The prestressed anchor or strut of phase FaseNr that acts only as its
+// force while the excavation of this phase goes below it; empty when there
+// is none.
+std::string OorzaakVoorspanning(int FaseNr);
+
+// The side of the wall as the causes name it ("at the LEFT side").
+std::string ZijdeNaam(bool Links);
+// A depth or a length in metres as the causes give it.
+std::string Meters(double x);
+
+// Writes the message into the report as the explanation of a stop block
+// (nothing when the report is finished) and keeps it for MeldenStop.
+void SchrijvenStopMelding(int FaseNr, const std::string& Oorzaak);
+
+// Tells the user of the stop in phase FaseNr: the message the stop block
+// wrote, else the one for Oorzaak (empty: OorzaakGeenEvenwicht), as a line
+// of the calculation log and in the message box. The kept message is spent.
+void MeldenStop(int FaseNr, const std::string& Oorzaak = {});
+
+// A stop block with the message: the phase's heading, the warning and the
+// message, then the closing of the report (the message is kept as by
+// SchrijvenStopMelding).
+void SchrijvenStopBlokMelding(int FaseNr, const std::string& Oorzaak);
+// The stop block with the error beep, and the user told (MeldenStop): for a
+// stop outside the phase driver, which tells its own.
+void StoppenMetMelding(int FaseNr, const std::string& Oorzaak);
+
+// Forgets a kept message that no one was told (a new phase starts).
+void VergetenStopMelding();
+
+}  // namespace ormitra
