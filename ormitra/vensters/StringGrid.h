@@ -115,8 +115,9 @@ class TStringGrid : public platform::qt::TRaster {
   int Col() const;
   int Row() const;
   void ZettenHuidigeCel(int ACol, int ARow);
-  // Not fixed and allowed by SelectCell.
+  // Not fixed and allowed by SelectCell; the keyboard reaches these only.
   bool Bewerkbaar(int ACol, int ARow) const override;
+  bool Bereikbaar(int ACol, int ARow) const override { return Bewerkbaar(ACol, ARow); }
   // A number cell refuses a text that is no number or outside its range.
   std::optional<std::string> Weigering(int ACol, int ARow, const std::string& Tekst) const override;
 

@@ -36,12 +36,17 @@ void TRaster::Cells(int ACol, int ARow, const std::string& Tekst) {
   if (it->text() != t) it->setText(t);
 }
 
-bool TRaster::Bewerkbaar(int ACol, int ARow) const {
+bool TRaster::Bereikbaar(int ACol, int ARow) const {
   if (ACol < 0 || ARow < 0 || ACol >= columnCount() || ARow >= rowCount()) return false;
   const QTableWidgetItem* it = item(ARow, ACol);
-  // A cell without an item takes input as a new item would.
-  if (!it) return true;
-  return it->flags().testFlag(Qt::ItemIsEnabled) && it->flags().testFlag(Qt::ItemIsEditable);
+  // A cell without an item behaves as a new item would.
+  return !it || (it->flags().testFlag(Qt::ItemIsEnabled) && it->flags().testFlag(Qt::ItemIsSelectable));
+}
+
+bool TRaster::Bewerkbaar(int ACol, int ARow) const {
+  if (editTriggers() == NoEditTriggers || !Bereikbaar(ACol, ARow)) return false;
+  const QTableWidgetItem* it = item(ARow, ACol);
+  return !it || it->flags().testFlag(Qt::ItemIsEditable);
 }
 
 // The selected block that holds the current cell; else the current cell
@@ -78,7 +83,7 @@ void TRaster::SchrijvenBlok(const std::vector<TCelWijziging>& Cellen) {
   Geplakt(gewijzigd);
 }
 
-// The keyboard steps over cells that take no input: Tab and Shift+Tab run
+// The keyboard steps over cells it cannot reach: Tab and Shift+Tab run
 // through the rows (wrapping as Qt's own walk does), the arrows along a row
 // or column and stop at its end. Home, End and the page keys go where Qt
 // puts them when that cell takes input, else stay.
@@ -87,15 +92,21 @@ QModelIndex TRaster::moveCursor(CursorAction Actie, Qt::KeyboardModifiers Modifi
   int dr = 0, dc = 0;
   bool doorlopen = false;
   switch (Actie) {
-    case MoveNext: dc = 1, doorlopen = true; break;
-    case MovePrevious: dc = -1, doorlopen = true; break;
+    case MoveNext:
+      dc = 1;
+      doorlopen = true;
+      break;
+    case MovePrevious:
+      dc = -1;
+      doorlopen = true;
+      break;
     case MoveLeft: dc = -1; break;
     case MoveRight: dc = 1; break;
     case MoveUp: dr = -1; break;
     case MoveDown: dr = 1; break;
     default: {
       const QModelIndex i = QTableWidget::moveCursor(Actie, Modifiers);
-      return !i.isValid() || Bewerkbaar(i.column(), i.row()) ? i : nu;
+      return !i.isValid() || Bereikbaar(i.column(), i.row()) ? i : nu;
     }
   }
   if (!nu.isValid()) return QTableWidget::moveCursor(Actie, Modifiers);
@@ -113,7 +124,7 @@ QModelIndex TRaster::moveCursor(CursorAction Actie, Qt::KeyboardModifiers Modifi
       return nu;
     }
     if (isRowHidden(r) || isColumnHidden(c)) continue;
-    if (Bewerkbaar(c, r)) return model()->index(r, c, rootIndex());
+    if (Bereikbaar(c, r)) return model()->index(r, c, rootIndex());
   }
   return nu;
 }

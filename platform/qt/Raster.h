@@ -5,8 +5,8 @@
 //   copied from a spreadsheet) at the current cell, through the shared
 //   clipboard routines: cells that take no input are skipped, a block that
 //   some cell refuses is refused whole with the message typing there gives.
-// - The keyboard (Tab, Shift+Tab, arrows) walks over cells that take no
-//   input (titles, greyed columns) instead of into them.
+// - The keyboard (Tab, Shift+Tab, arrows) walks over cells it cannot reach
+//   (titles, greyed columns) instead of into them.
 // - A cell that shows at least partly never scrolls the grid sideways when
 //   it becomes current or is edited, so the column under the mouse stays
 //   the column the user sees.
@@ -37,8 +37,12 @@ class TRaster : public QTableWidget, public TCelToegang {
   int RowCount() const override { return rowCount(); }
   std::string Cells(int ACol, int ARow) const override;
   void Cells(int ACol, int ARow, const std::string& Tekst) override;
-  // A cell takes input when its item is enabled and editable.
+  // A cell takes input when the grid is not read-only and its item is
+  // enabled and editable.
   bool Bewerkbaar(int ACol, int ARow) const override;
+  // Whether the keyboard may make a cell current: an enabled, selectable
+  // cell (a heading is not).
+  virtual bool Bereikbaar(int ACol, int ARow) const;
   TGridSelectie Selection() const override;
   std::optional<std::string> Weigering(int ACol, int ARow, const std::string& Tekst) const override;
   void Geplakt(const std::vector<TCelWijziging>& Cellen) override;

@@ -619,7 +619,8 @@ TEST_F(InputWindows, GridsCopyAndPasteBlocks) {
 }
 
 // With more piles than the window shows, the two heading rows stay in view
-// over the data as the grid scrolls, and a pile scrolled to lands below them.
+// over the data as the grid scrolls, a pile scrolled to lands below them,
+// and the keyboard does not walk into them.
 TEST_F(InputWindows, GridHeadingsStayInViewWhenTheDataScroll) {
   AantalPalen = 60;
   for (int k = 1; k <= 60; ++k) {
@@ -647,6 +648,13 @@ TEST_F(InputWindows, GridHeadingsStayInViewWhenTheDataScroll) {
   g->setCurrentCell(20, 1);
   g->scrollToItem(g->item(20, 1));
   EXPECT_GE(g->rowViewportPosition(20), kop->height());
+  // The keyboard never walks into the headings.
+  g->setCurrentCell(2, 1);
+  QTest::keyClick(g, Qt::Key_Up);
+  EXPECT_EQ(g->currentRow(), 2);
+  QTest::keyClick(g, Qt::Key_Backtab);
+  QTest::keyClick(g, Qt::Key_Backtab);
+  EXPECT_GE(g->currentRow(), 2);
   // Sideways the headings follow the data.
   g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
   EXPECT_EQ(kop->horizontalScrollBar()->value(), g->horizontalScrollBar()->value());
