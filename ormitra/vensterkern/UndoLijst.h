@@ -5,20 +5,28 @@
 // element k, one element further on.
 //
 // The log only holds texts; the window writes the cells it is told to and
-// stores its grid afterwards. Two things differ from a plain reading of the
-// element layout, both to keep data intact:
-// - every recorded step gets its redo element at once, holding the text it
-//   was taken up with, so a step whose editor saw no typing redoes to its
-//   own text (a fresh element would hold "" and a redo would clear the cell);
+// stores its grid afterwards. Three things differ from a plain reading of
+// the element layout, to keep data intact and every step a change:
+// - a cell taken up by the editor becomes a step only once its text differs
+//   from the text it was taken up with: an editor that merely opened (a
+//   click, an always-shown editor, the focus coming back after an undo)
+//   records nothing, so no undo takes back nothing and no redo range is
+//   dropped by a cell that was only looked at;
+// - every recorded step gets its redo element at once, holding the text
+//   typed so far, so a redo never clears the cell;
 // - typed text is kept only while the editor that recorded the step is the
 //   one typing: typing into a cell that was empty when taken up (no step),
 //   or after an undo or redo, leaves every earlier step's redo text alone.
+// A step may also hold a block of cells written at once (a paste, a
+// wizard's Apply): one undo takes the whole block back, as the user made it
+// with one command.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensterkern/GridKlembord.h"
 
 namespace ormitra {
 
@@ -40,18 +48,22 @@ class TUndoLijst {
   void AanpassenAantal(int AantalTabs);
   int AantalTabs() const { return static_cast<int>(sets_.size()); }
 
-  // The editor takes up cell (ACol, ARow) holding Waarde. Records a step
-  // unless Waarde is empty or an undo or redo is writing. True when recorded.
+  // The editor takes up cell (ACol, ARow) holding Waarde: the first typed
+  // text that differs from it makes a step, unless Waarde is empty or an
+  // undo or redo is writing. True when the cell was taken up.
   bool Opnemen(int Tab, int ACol, int ARow, const std::string& Waarde);
   // The editor's text changed to Waarde: kept as the new text of the step
   // being typed.
   void NieuweTekst(int Tab, int ACol, int ARow, const std::string& Waarde);
+  // A block of cells changed by one command: one step. An empty block
+  // records nothing. True when recorded.
+  bool OpnemenBlok(int Tab, const std::vector<TCelWijziging>& Cellen);
 
-  // Undo and redo: the cell to write, or nothing at the ends of the range.
-  // The caller writes it inside Schrijven (so the editor's events record
+  // Undo and redo: the cells to write, none at the ends of the range. The
+  // caller writes them inside Schrijven (so the editor's events record
   // nothing meanwhile).
-  std::optional<TUndoSchrijven> Ongedaan(int Tab);
-  std::optional<TUndoSchrijven> Opnieuw(int Tab);
+  std::vector<TUndoSchrijven> Ongedaan(int Tab);
+  std::vector<TUndoSchrijven> Opnieuw(int Tab);
 
   bool UndoMogelijk(int Tab) const { return Set(Tab).Positie > 0; }
   bool RedoMogelijk(int Tab) const { return Set(Tab).Positie < Set(Tab).Aantal; }
@@ -80,12 +92,19 @@ class TUndoLijst {
     int Aantal = 0;
     bool Bezig = false;
     std::vector<TUndoRedoStringGrid> Lijst;
+    // The cells of block step k in element k-1; empty for a typed step.
+    std::vector<std::vector<TCelWijziging>> Blokken;
     // The cell whose editor recorded the newest step, while it may type.
     bool Typend = false;
     int TypendCol = 0;
     int TypendRow = 0;
+    // Taken up but nothing typed yet: the text it was taken up with.
+    bool Wachtend = false;
+    std::string WachtendTekst;
   };
   const TSet& Set(int Tab) const;
+  // Makes room for a new step at the position after the current one.
+  TUndoRedoStringGrid& NieuweStap(TSet& s);
   TSet& SetRef(int Tab);
 
   std::vector<TSet> sets_;

@@ -19,6 +19,9 @@ TGridUndo::TGridUndo(TStringGrid* Grid, TUndoLijst& Lijst, QAbstractButton* Undo
     redo_->setEnabled(false);
     QObject::connect(redo_, &QAbstractButton::clicked, redo_, [this] { RedoClick(); });
   }
+  grid_->UndoHaak = [this] { UndoClick(); };
+  grid_->RedoHaak = [this] { RedoClick(); };
+  grid_->NaPlakken = [this](const std::vector<TCelWijziging>& cellen) { BlokGeschreven(cellen); };
 }
 
 void TGridUndo::ZettenHints(bool UitTekstTabel) {
@@ -51,21 +54,31 @@ void TGridUndo::GetEditText(int ACol, int ARow, const std::string& Value) {
 
 void TGridUndo::SetEditText(int ACol, int ARow, const std::string& Value) {
   BewaaktRooster([&] {
-    if (Opneembaar(ACol, ARow)) lijst_.NieuweTekst(HuidigeTab(), ACol, ARow, Value);
+    if (!Opneembaar(ACol, ARow)) return;
+    // The first change of a cell taken up makes its step.
+    lijst_.NieuweTekst(HuidigeTab(), ACol, ARow, Value);
+    BijwerkenKnoppen();
   });
 }
 
-void TGridUndo::Schrijven(int Tab, const TUndoSchrijven& s) {
-  {
-    TUndoLijst::Schrijven bezig(lijst_, Tab);
-    grid_->Cells(s.ACol, s.ARow, s.Tekst);
-  }
+void TGridUndo::BlokGeschreven(const std::vector<TCelWijziging>& Cellen) {
+  BewaaktRooster([&] {
+    if (Cellen.empty()) return;
+    lijst_.OpnemenBlok(HuidigeTab(), Cellen);
+    BijwerkenKnoppen();
+    if (opties_.NaSchrijven) opties_.NaSchrijven();
+  });
+}
+
+void TGridUndo::Schrijven(int Tab, const std::vector<TUndoSchrijven>& Cellen) {
+  TUndoLijst::Schrijven bezig(lijst_, Tab);
+  for (const TUndoSchrijven& s : Cellen) grid_->Cells(s.ACol, s.ARow, s.Tekst);
 }
 
 void TGridUndo::UndoClick() {
   BewaaktRooster([&] {
     const int tab = HuidigeTab();
-    if (auto s = lijst_.Ongedaan(tab)) Schrijven(tab, *s);
+    Schrijven(tab, lijst_.Ongedaan(tab));
     BijwerkenKnoppen();
     if (opties_.NaSchrijven) opties_.NaSchrijven();
   });
@@ -74,7 +87,7 @@ void TGridUndo::UndoClick() {
 void TGridUndo::RedoClick() {
   BewaaktRooster([&] {
     const int tab = HuidigeTab();
-    if (auto s = lijst_.Opnieuw(tab)) Schrijven(tab, *s);
+    Schrijven(tab, lijst_.Opnieuw(tab));
     BijwerkenKnoppen();
     if (opties_.NaSchrijven) opties_.NaSchrijven();
   });

@@ -4,11 +4,14 @@
 // events (after its own cell rules, with the text the cell then holds), the
 // buttons run undo and redo (connected here: a window that connected them
 // too would take two steps per click), and a phase-tab switch refreshes the
-// buttons for the new tab. The buttons are
+// buttons for the new tab. Ctrl+Z and Ctrl+Y in the grid run the same undo
+// and redo as the buttons, and a paste into the grid is one step of the
+// log, so keys and buttons walk the same steps. The buttons are
 // enabled exactly when their step exists. An exception in these handlers
 // shows "There has been something wrong." (1067) and nothing else.
 
 #include <functional>
+#include <vector>
 
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensterkern/UndoLijst.h"
@@ -43,6 +46,9 @@ class TGridUndo {
   // From the grid's events.
   void GetEditText(int ACol, int ARow, const std::string& Value);
   void SetEditText(int ACol, int ARow, const std::string& Value);
+  // Cells written by one command (a paste, a wizard's Apply): one step, and
+  // the window stores its grid.
+  void BlokGeschreven(const std::vector<TCelWijziging>& Cellen);
 
   void UndoClick();
   void RedoClick();
@@ -53,7 +59,7 @@ class TGridUndo {
   int HuidigeTab() const;
   bool Opneembaar(int ACol, int ARow) const;
   void BijwerkenKnoppen();
-  void Schrijven(int Tab, const TUndoSchrijven& s);
+  void Schrijven(int Tab, const std::vector<TUndoSchrijven>& Cellen);
 
   TStringGrid* grid_;
   TUndoLijst& lijst_;

@@ -131,7 +131,7 @@ QColor VasteCelKleur(TGridTekenStijl Stijl, const QPalette& Palet) {
 // A grid takes the drawing style chosen in the appearance window when it is
 // made; grids already open keep theirs.
 TStringGrid::TStringGrid(QWidget* Ouder, const char* Naam)
-    : QTableWidget(Ouder), delegaat_(new Delegaat(this)), tekenStijl_(BepalenGridTekenStijl()) {
+    : TRaster(Ouder), delegaat_(new Delegaat(this)), tekenStijl_(BepalenGridTekenStijl()) {
   setObjectName(QString::fromLatin1(Naam));
   setItemDelegate(delegaat_);
   // Titles and row numbers are cells of the grid itself; Qt's own headers
@@ -289,15 +289,6 @@ int TStringGrid::Row() const { return currentRow(); }
 
 void TStringGrid::ZettenHuidigeCel(int ACol, int ARow) { setCurrentCell(ARow, ACol); }
 
-TGridSelectie TStringGrid::Selection() const {
-  const QList<QTableWidgetSelectionRange> bereiken = selectedRanges();
-  if (!bereiken.isEmpty()) {
-    const QTableWidgetSelectionRange& b = bereiken.front();
-    return {b.leftColumn(), b.topRow(), b.rightColumn(), b.bottomRow()};
-  }
-  return {Col(), Row(), Col(), Row()};
-}
-
 bool TStringGrid::Bewerkbaar(int ACol, int ARow) const {
   if (ACol < fixedCols_ || ARow < fixedRows_ || ACol >= columnCount() || ARow >= rowCount()) return false;
   return !SelectCell || SelectCell(ACol, ARow);
@@ -422,6 +413,10 @@ void TStringGrid::LosmakenHaken() {
   GetalCel = nullptr;
   DragOver = nullptr;
   DragDrop = nullptr;
+  UndoHaak = nullptr;
+  RedoHaak = nullptr;
+  NaPlakken = nullptr;
+  CelWeigering = nullptr;
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* e) {
@@ -449,8 +444,41 @@ bool TStringGrid::ToetsAfgevangen(QKeyEvent* e) {
   return true;
 }
 
+// Copy in every grid; paste, undo and redo in a grid with an undo log.
+bool TStringGrid::IsEigenOpdracht(int Key, Qt::KeyboardModifiers Modifiers) const {
+  if (!(Modifiers & Qt::ControlModifier)) return false;
+  if (Key == Qt::Key_C) return true;
+  if (!UndoHaak) return false;
+  return Key == Qt::Key_Y || BepalenCtrlOpdracht(Key, Modifiers) == CtrlOpdracht::Plakken ||
+         BepalenCtrlOpdracht(Key, Modifiers) == CtrlOpdracht::Terugzetten;
+}
+
+// The grid's own commands act on the grid as it stands once the open
+// editor is closed as leaving the cell would close it: what was typed is
+// one step, and a text the cell refuses is put back (that is all Ctrl+Z
+// then does, as a click on the Undo button would).
+bool TStringGrid::UitvoerenEigenOpdracht(QKeyEvent* e) {
+  if (!IsEigenOpdracht(e->key(), e->modifiers())) return false;
+  e->accept();
+  const CtrlOpdracht opdracht = BepalenCtrlOpdracht(e->key(), e->modifiers());
+  if (opdracht == CtrlOpdracht::Kopieren) {
+    Kopieren();
+    return true;
+  }
+  if (!SluitenEditor()) return true;
+  if (opdracht == CtrlOpdracht::Plakken) {
+    PlakkenMetUndo(*this);
+  } else if (opdracht == CtrlOpdracht::Terugzetten) {
+    if (UndoHaak) UndoHaak();
+  } else if (RedoHaak) {
+    RedoHaak();
+  }
+  return true;
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent* e) {
-  if (ToetsAfgevangen(e)) return;
+  if (UitvoerenEigenOpdracht(e) || ToetsAfgevangen(e)) return;
+  // Not TRaster's: a window's KeyDown has had the clipboard keys.
   QTableWidget::keyPressEvent(e);
 }
 
@@ -470,22 +498,31 @@ static bool IsBewerkToets(QEvent* e) {
   return k->key() == Qt::Key_F2 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+bool TStringGrid::IsEigenToets(QEvent* e) const {
+  if (e->type() != QEvent::ShortcutOverride) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  return IsEigenOpdracht(k->key(), k->modifiers());
+}
+
 bool TStringGrid::event(QEvent* e) {
   if (e->type() == QEvent::Show) BenoemenDelen();
-  if ((KeyDown && IsGridOpdracht(e)) || IsBewerkToets(e)) {
+  if ((KeyDown && IsGridOpdracht(e)) || IsBewerkToets(e) || IsEigenToets(e)) {
     e->accept();
     return true;
   }
-  return QTableWidget::event(e);
+  return TRaster::event(e);
 }
 
 bool TStringGrid::eventFilter(QObject* o, QEvent* e) {
   if (o == editor_) {
-    if ((KeyDown && IsGridOpdracht(e)) || IsBewerkToets(e)) {
+    if ((KeyDown && IsGridOpdracht(e)) || IsBewerkToets(e) || IsEigenToets(e)) {
       e->accept();
       return true;
     }
-    if (e->type() == QEvent::KeyPress && ToetsAfgevangen(static_cast<QKeyEvent*>(e))) return true;
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (UitvoerenEigenOpdracht(k) || ToetsAfgevangen(k)) return true;
+    }
   }
   return QTableWidget::eventFilter(o, e);
 }

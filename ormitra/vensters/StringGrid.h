@@ -20,7 +20,6 @@
 // Rows and columns count from 0 as the windows number them: Cells(c, r).
 
 #include <QPointer>
-#include <QTableWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "ormitra/model/Invoerbereiken.h"
 #include "ormitra/vensterkern/GridKlembord.h"
 #include "ormitra/vensters/Schaling.h"
+#include "platform/qt/Raster.h"
 
 class QLineEdit;
 
@@ -40,8 +40,9 @@ enum class CtrlOpdracht { Geen,
                           Terugzetten,
                           Invoegen,
                           Verwijderen };
-// C copies; P or V pastes; Z takes the last paste back; Insert or I inserts
-// a row; Delete or D deletes one. Geen without Ctrl or for other keys.
+// C copies; P or V pastes; Z undoes (in a grid without an undo log: takes
+// the last paste back); Insert or I inserts a row; Delete or D deletes one.
+// Geen without Ctrl or for other keys. Ctrl+Y (redo) is the grid's own.
 CtrlOpdracht BepalenCtrlOpdracht(int Key, Qt::KeyboardModifiers Modifiers);
 
 class TStringGrid;
@@ -63,7 +64,11 @@ enum class TSleepStand { Handmatig,
                          Automatisch,
                          Slepen };
 
-class TStringGrid : public QTableWidget, public TCelToegang {
+// Copy, paste, undo and redo are the grid's own where a window gave it an
+// undo log (TGridUndo): Ctrl+C copies in every grid; Ctrl+V, Ctrl+Z and
+// Ctrl+Y then work as the window's Undo and Redo buttons do, a paste being
+// one step. Grids without an undo log leave Ctrl+V and Ctrl+Z to KeyDown.
+class TStringGrid : public platform::qt::TRaster {
  public:
   TStringGrid(QWidget* Ouder, const char* Naam);
   ~TStringGrid() override;
@@ -82,7 +87,6 @@ class TStringGrid : public QTableWidget, public TCelToegang {
 
   // Cell text. Writing a text that differs from the one a cell was filled
   // with drops the filled number; the editor of the cell shows the new text.
-  using TCelToegang::Cells;
   std::string Cells(int ACol, int ARow) const override;
   void Cells(int ACol, int ARow, const std::string& Tekst) override;
 
@@ -111,9 +115,9 @@ class TStringGrid : public QTableWidget, public TCelToegang {
   int Col() const;
   int Row() const;
   void ZettenHuidigeCel(int ACol, int ARow);
-  TGridSelectie Selection() const override;
-  // Not fixed and allowed by SelectCell.
+  // Not fixed and allowed by SelectCell; the keyboard reaches these only.
   bool Bewerkbaar(int ACol, int ARow) const override;
+  bool Bereikbaar(int ACol, int ARow) const override { return Bewerkbaar(ACol, ARow); }
   // A number cell refuses a text that is no number or outside its range.
   std::optional<std::string> Weigering(int ACol, int ARow, const std::string& Tekst) const override;
 
@@ -148,6 +152,10 @@ class TStringGrid : public QTableWidget, public TCelToegang {
   std::function<void(int& Key, Qt::KeyboardModifiers Modifiers)> KeyDown;
   std::function<bool(int ACol, int ARow)> SelectCell;
   std::function<std::string(int ACol, int ARow)> Hint;
+  // Undo and redo of the window's undo log (set by TGridUndo, with
+  // NaPlakken, which records a paste as one step).
+  std::function<void()> UndoHaak;
+  std::function<void()> RedoHaak;
   std::function<void(int ACol, int ARow, TCelStijl& Stijl)> DrawCell;
   // How the fixed cells are drawn: the appearance setting when the grid was
   // made (BepalenGridTekenStijl).
@@ -207,6 +215,9 @@ class TStringGrid : public QTableWidget, public TCelToegang {
   void AanvullenItems();
   void EditorTekstGewijzigd(int ACol, int ARow, const QString& Tekst);
   bool ToetsAfgevangen(QKeyEvent* e);
+  bool IsEigenOpdracht(int Key, Qt::KeyboardModifiers Modifiers) const;
+  bool UitvoerenEigenOpdracht(QKeyEvent* e);
+  bool IsEigenToets(QEvent* e) const;
   void SleepEinde(QMouseEvent* e);
   bool eventFilter(QObject* o, QEvent* e) override;
   void BenoemenDelen();

@@ -26,6 +26,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/HulpPaginas.h"
+#include "platform/qt/Raster.h"
 #include "common/Omgeving.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
@@ -42,8 +43,13 @@ constexpr int TekstRol = Qt::UserRole + 3;
 }  // namespace
 
 namespace {
-// A typed number checked against the range of *soort, or against none.
-std::optional<double> LezenGetalIn(const QString& tekst, const Grootheid* soort, const QString& naam) {
+// A typed number checked against the range of *soort, or against none: the
+// number, or the message that refuses the text.
+struct Beoordeeld {
+  std::optional<double> waarde;
+  QString melding;
+};
+Beoordeeld BeoordelenGetal(const QString& tekst, const Grootheid* soort, const QString& naam) {
   const platform::GetypteGetal g = platform::LezenGetypteGetal(tekst.toStdString());
   // A caption's colon does not belong in the middle of a sentence.
   QString veld = naam.trimmed();
@@ -51,7 +57,7 @@ std::optional<double> LezenGetalIn(const QString& tekst, const Grootheid* soort,
   QString melding;
   switch (g.Uitkomst) {
     case platform::GetalUitkomst::Getal:
-      if (!soort || BinnenBereik(*soort, g.Waarde)) return g.Waarde;
+      if (!soort || BinnenBereik(*soort, g.Waarde)) return {g.Waarde, {}};
       melding = Q(Tekst(6254)).arg(veld, tekst.trimmed(), Q(BereikTekst(*soort)));
       break;
     case platform::GetalUitkomst::Leeg:
@@ -64,8 +70,14 @@ std::optional<double> LezenGetalIn(const QString& tekst, const Grootheid* soort,
       melding = Q(Tekst(6253)).arg(veld, tekst.trimmed());
       break;
   }
+  return {std::nullopt, melding};
+}
+
+std::optional<double> LezenGetalIn(const QString& tekst, const Grootheid* soort, const QString& naam) {
+  Beoordeeld b = BeoordelenGetal(tekst, soort, naam);
+  if (b.waarde) return b.waarde;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
-  FoutMelden(melding.toStdString());
+  FoutMelden(b.melding.toStdString());
   return std::nullopt;
 }
 }  // namespace
@@ -183,6 +195,17 @@ QString CelNaam(QTableWidget* grid, int rij, int kolom) {
 }
 
 void GetalCellen(QTableWidget* grid, std::function<std::optional<GetalCel>(int rij, int kolom)> regel) {
+  // A paste is refused whole, before it writes, by the rule typing follows.
+  if (auto* raster = dynamic_cast<platform::qt::TRaster*>(grid))
+    raster->CelWeigering = [grid, regel](int c, int r, const std::string& tekst) -> std::optional<std::string> {
+      const std::optional<GetalCel> cel = r < 2 ? std::nullopt : regel(r, c);
+      const QString t = QString::fromStdString(tekst);
+      if (!cel || (cel->verticaal && t.trimmed().compare(QStringLiteral("V"), Qt::CaseInsensitive) == 0))
+        return std::nullopt;
+      Beoordeeld b = BeoordelenGetal(t, &cel->soort, CelNaam(grid, r, c));
+      if (b.waarde) return std::nullopt;
+      return b.melding.toStdString();
+    };
   QObject::connect(grid, &QTableWidget::itemChanged, grid, [grid, regel = std::move(regel)](QTableWidgetItem* it) {
     const int r = it->row(), c = it->column();
     if (r < 2 || !CelGewijzigd(grid, r, c)) return;
@@ -240,7 +263,7 @@ class CelDelegaat : public QStyledItemDelegate {
 }  // namespace
 
 QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toegankelijk) {
-  auto* g = new QTableWidget(ouder);
+  auto* g = new platform::qt::TRaster(ouder);
   g->setItemDelegate(new CelDelegaat(g));
   g->setObjectName(QString::fromLatin1(naam));
   g->setAccessibleName(toegankelijk);
@@ -252,6 +275,8 @@ QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toeganke
   g->verticalHeader()->setAccessibleName(QStringLiteral("rows"));
   for (auto* hoek : g->findChildren<QAbstractButton*>()) hoek->setAccessibleName(QString::fromStdString(Tekst(6399)));
   g->setFont(QFont(QStringLiteral("Courier New"), 9));
+  // The two header rows stay in view over the data.
+  g->VastzettenRijen(2);
   return g;
 }
 

@@ -200,9 +200,21 @@ void TBeddingConstante::BitBtn1Click() {
   if (!grond) return;
   TStringGrid* g = grond->Pagina(Schermweergave.Zijde == 0).Grid;
   const int c = Schermweergave.KeuzeKolom, r = Schermweergave.KeuzeRij;
-  // Only a layer row of a stiffness column takes the value.
-  if (c < 9 || c > 14 || c >= g->ColCount() || r < TStringGrid::EersteDataRij || r >= g->RowCount()) return;
-  g->Cells(c, r, LabeledEdit1->text().toStdString());
+  // Only the layer rows of a stiffness column take the value: the cell
+  // clicked, or for a click on the column's heading the rows selected (a
+  // selection over more than one row) or else every layer.
+  if (c < 9 || c > 14 || c >= g->ColCount() || r >= g->RowCount()) return;
+  int van = r, tot = r;
+  if (r < TStringGrid::EersteDataRij) {
+    const TGridSelectie sel = g->Selection();
+    const bool rijen = sel.Bottom > sel.Top && sel.Top >= TStringGrid::EersteDataRij;
+    van = rijen ? sel.Top : TStringGrid::EersteDataRij;
+    tot = rijen ? sel.Bottom : g->RowCount() - 1;
+  }
+  std::vector<TCelWijziging> cellen;
+  for (int rij = van; rij <= tot; ++rij) cellen.push_back({c, rij, {}, LabeledEdit1->text().toStdString()});
+  // One step of the grid's undo log, stored by the soil window at once.
+  g->SchrijvenBlok(cellen);
   platform::Haak().Piepen(platform::PiepSoort::Sterretje);
 }
 

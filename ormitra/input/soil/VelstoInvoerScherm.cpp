@@ -521,8 +521,10 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
     BewaaktRooster([&] { CelGewijzigd(*pp, c, r, v); });
   };
   g->KeyDown = [this, pp](int& k, Qt::KeyboardModifiers m) { BewaaktOverig([&] { ToetsInGrid(*pp, k, m); }); };
-  g->SelectCell = [pp](int c, int) {
-    return !(c == 7 && Rekenopties.WandwrijvingActiefGelijkPassief && Rekenopties.LabdasDoorProgramma && !pp->ToetsGedrukt);
+  // The passive wall friction that follows the active one takes no input:
+  // the keyboard walks past it and typing there is refused.
+  g->SelectCell = [](int c, int) {
+    return !(c == 7 && Rekenopties.WandwrijvingActiefGelijkPassief && Rekenopties.LabdasDoorProgramma);
   };
   g->GetalCel = [](int c, int r, TGrootheid& G) { return r >= TStringGrid::EersteDataRij && GrondKolomGrootheid(c, G); };
   g->Hint = [pp](int c, int r) -> std::string {
@@ -839,26 +841,15 @@ void TVelstoInvoerScherm1_1::CelGewijzigd(TGrondPagina& p, int c, int r, const s
 
 void TVelstoInvoerScherm1_1::ToetsInGrid(TGrondPagina& p, int& Key, Qt::KeyboardModifiers Modifiers) {
   TStringGrid& g = *p.Grid;
+  // Copy, paste, undo and redo are the grid's own (TGridUndo).
   switch (BepalenCtrlOpdracht(Key, Modifiers)) {
-    case CtrlOpdracht::Kopieren:
-      KopierenGridNaarKlembord(g);
-      break;
-    case CtrlOpdracht::Plakken:
-      p.ToetsGedrukt = false;
-      if (PlakkenMetUndo(g)) OpslaanEnHertekenen();
-      break;
-    case CtrlOpdracht::Terugzetten:
-      p.ToetsGedrukt = false;
-      if (TerugzettenPlakken(g)) OpslaanEnHertekenen();
-      break;
     case CtrlOpdracht::Invoegen:
       if (g.Row() > 1) InvoegenRij(p, g.Row() - 1);
       break;
     case CtrlOpdracht::Verwijderen:
       if (g.Row() > 1) VerwijderenRij(p, g.Row() - 1);
       break;
-    case CtrlOpdracht::Geen:
-      p.ToetsGedrukt = true;
+    default:
       break;
   }
 }

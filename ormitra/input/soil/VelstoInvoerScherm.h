@@ -49,8 +49,6 @@ struct TGrondPagina {
   std::unique_ptr<TUndoLijst> UndoLijst;
   std::unique_ptr<TGridUndo> UndoKoppeling;
   std::unique_ptr<TKnipperPijlen> Knipper;
-  // A key was pressed in the grid: column 7 can be entered (CopyAktiefStrigGrd).
-  bool ToetsGedrukt = false;
 };
 
 class TVelstoInvoerScherm1_1 : public TInvoerVenster, public TGrondTabelBron {

@@ -1120,12 +1120,18 @@ void TVelstoDamwandEigenschappen1::KolomZesGetypt(TStringGrid* Grid, int ACol, i
   const int i = ARow - 1;
   if (i < 1 || i > MaxSecties) return;
   Wand.DamwandEig.LengteSectie[i] = Grid->LezenGetal(ACol, ARow);
+  TonenTotaleLengte(TekstNr, L1, L2);
+  if (Wand.LengteWand > 0) InvoerGewijzigd(TInvoerGroep::Wand, TInvoerWijziging::Bewerkt);
+}
+
+// The total wall length is the sum of the section lengths as stored; a store
+// of a grid that changed a length (typing, paste, undo, redo) shows it anew.
+void TVelstoDamwandEigenschappen1::TonenTotaleLengte(int TekstNr, QLabel* L1, QLabel* L2) {
   Wand.LengteWand = 0;
   for (int k = 1; k <= AantalRijen(); ++k) Wand.LengteWand += Wand.DamwandEig.LengteSectie[k];
   const QString tekst = Tekst(TekstNr) + QString::fromStdString(F9(Wand.LengteWand)) + QStringLiteral(" ") + Tekst(2316);
   L1->setText(tekst);
   L2->setText(tekst);
-  if (Wand.LengteWand > 0) InvoerGewijzigd(TInvoerGroep::Wand, TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::StringGrid1SetEditText(int ACol, int ARow, const std::string& Value) {
@@ -1241,6 +1247,7 @@ void TVelstoDamwandEigenschappen1::GridToets(TStringGrid* Grid, int& Key, Qt::Ke
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
   auto& d = Wand.DamwandEig;
+  const auto lengten = d.LengteSectie;
   const TStringGrid* g = StringGrid1;
   for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
     const int r = i + 1;
@@ -1253,6 +1260,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
     d.BreedteSectie[i] = g->LezenGetal(7, r);
     d.Slotfactor[i] = g->LezenGetal(8, r);
   }
+  if (!(d.LengteSectie == lengten)) TonenTotaleLengte(1154, Label14, Label5);
   InvoerGewijzigd(TInvoerGroep::Wand);
 }
 
@@ -1298,6 +1306,7 @@ void TVelstoDamwandEigenschappen1::LezenType(int i, int r) {
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid4() {
   auto& w = Wand.DiepwandEig;
+  const auto lengten = Wand.DamwandEig.LengteSectie;
   const TStringGrid* g = StringGrid4;
   for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
     const int r = i + 1;
@@ -1305,6 +1314,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid4() {
                           &w.fck[i], &w.fcm[i], &w.fs[i], &w.Ec[i], &Wand.DamwandEig.LengteSectie[i]};
     for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
   }
+  if (!(Wand.DamwandEig.LengteSectie == lengten)) TonenTotaleLengte(1931, Label20, Label7);
   InvoerGewijzigd(TInvoerGroep::Wand);
 }
 

@@ -146,6 +146,7 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void TonenDiepwandSerie();
   void TonenLengteLabels(double Totaal);
   void TonenSerieTotaal(QLabel* Label, int Tekst);
+  void TonenTotaleLengte(int Tekst, QLabel* Label1, QLabel* Label2);
   void KolomZesGetypt(TStringGrid* Grid, int ACol, int ARow, int Tekst, QLabel* Label1, QLabel* Label2);
   void StringGrid1SetEditText(int ACol, int ARow, const std::string& Value);
   void StringGrid2SetEditText(int ACol, int ARow, const std::string& Value);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -105,6 +106,15 @@ class SheetPileWindow : public ::testing::Test {
     return m;
   }
   bool Open() const { return !Formvariabele(Vensternaam::VelstoDamwandEigenschappen1).isNull(); }
+  // The simple example with sections of 5, 1 and 0 m.
+  Venster* OpenenMetDrieSecties() {
+    VoorbeeldEenvoudig();
+    Wand.AantalSecties = 3;
+    Wand.DamwandEig.LengteSectie[1] = 5;
+    Wand.DamwandEig.LengteSectie[2] = 1;
+    Wand.DamwandEig.LengteSectie[3] = 0;
+    return Openen();
+  }
 
   QTemporaryDir map;
   QString vorigeMap;
@@ -378,12 +388,7 @@ TEST_F(SheetPileWindow, SectionCountSeriesAndWallKind) {
 }
 
 TEST_F(SheetPileWindow, SectionLengthUpdatesTotalsAtOnce) {
-  VoorbeeldEenvoudig();
-  Wand.AantalSecties = 3;
-  Wand.DamwandEig.LengteSectie[1] = 5;
-  Wand.DamwandEig.LengteSectie[2] = 1;
-  Wand.DamwandEig.LengteSectie[3] = 0;
-  Venster* v = Openen();
+  Venster* v = OpenenMetDrieSecties();
   Typen(v->StringGrid1, 6, 3, "4");
   const std::string verwacht = Tekst(1154) + FormaterenGetal(9, 9, 9, 3) + " " + Tekst(2316);
   EXPECT_EQ(v->Label5->text().toStdString(), verwacht);
@@ -395,6 +400,34 @@ TEST_F(SheetPileWindow, SectionLengthUpdatesTotalsAtOnce) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Wand.DamwandEig.LengteSectie[2], 4);
   EXPECT_EQ(Wand.DamwandEig.Traagheidsmoment[1], 5.551e-4);
+}
+
+// The total length follows every change of a section length: typing, then
+// Ctrl+Z and the Undo button, Ctrl+Y, and a paste (5 + 1 + 0 = 6 m before,
+// 5 + 4 + 0 = 9 m after typing 4, 5 + 4 + 2.5 = 11.5 m after the paste).
+TEST_F(SheetPileWindow, TotalLengthFollowsUndoRedoAndPaste) {
+  Venster* v = OpenenMetDrieSecties();
+  auto totaal = [](double m) { return Tekst(1154) + FormaterenGetal(m, 9, 9, 3) + " " + Tekst(2316); };
+  Typen(v->StringGrid1, 6, 3, "4");
+  EXPECT_EQ(v->Label14->text().toStdString(), totaal(9));
+  QTest::keyClick(v->StringGrid1->Editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v->Label14->text().toStdString(), totaal(6));
+  EXPECT_EQ(v->Label5->text().toStdString(), totaal(6));
+  EXPECT_EQ(Wand.LengteWand, 6);
+  EXPECT_EQ(Wand.DamwandEig.LengteSectie[2], 1);
+  QTest::keyClick(v->StringGrid1, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(v->Label14->text().toStdString(), totaal(9));
+  v->UndoButton1->click();
+  EXPECT_EQ(v->Label14->text().toStdString(), totaal(6));
+  v->RedoButton1->click();
+  v->StringGrid1->ZettenHuidigeCel(6, 4);
+  rec.klembord = "2.5\n";
+  QTest::keyClick(v->StringGrid1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(v->Label14->text().toStdString(), totaal(11.5));
+  EXPECT_EQ(Wand.DamwandEig.LengteSectie[3], 2.5);
+  QTest::keyClick(v->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v->Label14->text().toStdString(), totaal(9));
+  EXPECT_EQ(Wand.DamwandEig.LengteSectie[3], 0);
 }
 
 TEST_F(SheetPileWindow, ConcreteValuesFromTheCompressiveStrength) {

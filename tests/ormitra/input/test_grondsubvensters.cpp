@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
@@ -1261,19 +1262,64 @@ TEST_F(SubgradeWizard, RightClickOpensAndApplyWritesIntoThatCell) {
   EXPECT_EQ(grond->Links.Grid->Cells(11, 3), links);
   EXPECT_EQ(rec.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Sterretje});
   EXPECT_TRUE(Open(TBeddingConstante::FormNaam));  // stays open for more
-  // Opened on a title row, Apply writes nothing.
-  RechtsKlikken(grond->Rechts.Grid, 12, 1);
+  // Opened on the column's heading, Apply writes every layer of the column
+  // (the right side has two) and leaves the heading; one Ctrl+Z takes it
+  // back. With rows selected, only those.
+  TStringGrid* g = grond->Rechts.Grid;
+  ASSERT_EQ(g->RowCount(), 4);
+  RechtsKlikken(g, 12, 1);
   v = Venster<TBeddingConstante>(TBeddingConstante::FormNaam);
   ASSERT_NE(v, nullptr);
-  const std::string titel = grond->Rechts.Grid->Cells(12, 1);
+  const std::string titel = g->Cells(12, 1), eerder2 = g->Cells(12, 2), eerder3 = g->Cells(12, 3);
   v->GridMouseDown(2, 3, 2);
+  const std::string waarde = v->LabeledEdit1->text().toStdString();
+  ASSERT_FALSE(waarde.empty());
   v->BitBtn1->click();
-  EXPECT_EQ(grond->Rechts.Grid->Cells(12, 1), titel);
+  EXPECT_EQ(g->Cells(12, 1), titel);
+  EXPECT_EQ(g->Cells(12, 2), waarde);
+  EXPECT_EQ(g->Cells(12, 3), waarde);
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g->Cells(12, 2), eerder2);
+  EXPECT_EQ(g->Cells(12, 3), eerder3);
+  g->ZettenHuidigeCel(11, 3);
+  g->setRangeSelected(QTableWidgetSelectionRange(2, 11, 3, 12), true);
+  RechtsKlikken(g, 11, 0);
+  v = Venster<TBeddingConstante>(TBeddingConstante::FormNaam);
+  ASSERT_NE(v, nullptr);
+  v->GridMouseDown(2, 4, 7);
+  v->BitBtn1->click();
+  EXPECT_EQ(g->Cells(11, 2), "4500");
+  EXPECT_EQ(g->Cells(11, 3), "4500");
+  EXPECT_EQ(g->Cells(12, 2), eerder2);
   // Without a constant subgrade stiffness a right click opens nothing.
   delete v;
   Rekenopties.ConstanteBeddingstijfheid = false;
   RechtsKlikken(grond->Rechts.Grid, 11, 3);
   EXPECT_FALSE(Open(TBeddingConstante::FormNaam));
+}
+
+// The passive wall friction that follows the active one is grey and takes
+// no input: Tab walks from the active friction to the cohesion, and typing
+// on the grey cell (made current by the program) changes nothing.
+TEST_F(LayerValues, GreyPassiveFrictionIsSkippedAndRefusesTyping) {
+  Rekenopties.LabdasDoorProgramma = true;
+  Rekenopties.WandwrijvingActiefGelijkPassief = true;
+  auto* grond = OpenenVenster<TVelstoInvoerScherm1_1>(0);
+  grond->NetGeopend = false;
+  TStringGrid* g = grond->Links.Grid;
+  g->ZettenHuidigeCel(6, 2);
+  QTest::keyClicks(g, "12");
+  ASSERT_NE(g->Editor(), nullptr);
+  QTest::keyClick(g->Editor(), Qt::Key_Tab);
+  EXPECT_EQ(g->Col(), 8);
+  EXPECT_EQ(g->Row(), 2);
+  QTest::keyClick(g, Qt::Key_Left);
+  EXPECT_EQ(g->Col(), 6);
+  g->ZettenHuidigeCel(7, 3);
+  const std::string grijs = g->Cells(7, 3);
+  QTest::keyClicks(g, "9");
+  EXPECT_EQ(g->Editor(), nullptr);
+  EXPECT_EQ(g->Cells(7, 3), grijs);
 }
 
 TEST_F(SubgradeWizard, AccessibleAndRendered) {

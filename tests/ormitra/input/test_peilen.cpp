@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "../QtTestApplicatie.h"
@@ -364,6 +365,35 @@ TEST_F(LevelsWindow, TypingStoresAtOnceAndFiltersTheEurocodeGridToo) {
   // An undo puts the old text back and stores it.
   v->UndoKnop(2)->click();
   EXPECT_EQ(Peilen.Grondwaterstand[1][1], 0);
+}
+
+// The water-level grids copy and paste as the other grids do: Ctrl+C gives
+// the selected block, Ctrl+V puts a spreadsheet's block at the current cell
+// and stores it, and Ctrl+Z takes the whole paste back.
+TEST_F(LevelsWindow, WaterLevelGridsCopyAndPaste) {
+  Rekenopties.KlassiekeCoefficienten = false;
+  auto* v = Openen();
+  for (int nr : {2, 8}) {
+    SCOPED_TRACE(nr);
+    TStringGrid* g = v->Grid(nr);
+    g->Cells(1, 2, "0.5");
+    g->Cells(2, 2, "0.25");
+    g->ZettenHuidigeCel(1, 2);
+    g->setRangeSelected(QTableWidgetSelectionRange(2, 1, 2, 2), true);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(rec.klembord, "0.5\t0.25\r\n");
+    g->clearSelection();
+    g->ZettenHuidigeCel(1, 3);
+    rec.klembord = "1.5\t2\n";
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->Cells(1, 3), "1.5");
+    EXPECT_EQ(g->Cells(2, 3), "2");
+    if (nr == 2) EXPECT_EQ(Peilen.Grondwaterstand[1][2], 1.5);
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(g->Cells(1, 3), "1.5");
+    EXPECT_NE(g->Cells(2, 3), "2");
+    if (nr == 2) EXPECT_EQ(Peilen.Grondwaterstand[1][2], 0);
+  }
 }
 
 TEST_F(LevelsWindow, EurocodePageRefusedWithClassicCoefficients) {

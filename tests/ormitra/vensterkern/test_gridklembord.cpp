@@ -77,9 +77,12 @@ TEST_F(GridClipboard, PasteFollowsTheTextFormat) {
       {"blok van twee bij twee", "a\tb\r\nc\td\r\n", 1, {"a|b|3,1", "c|d|3,2", "1,3|2,3|3,3"}},
       // Three columns at the second-to-last column: the third value is dropped.
       {"drie kolommen aan de rand", "a\tb\tc\r\nd\te\tf\r\n", 2, {"1,1|a|b", "1,2|d|e", "1,3|2,3|3,3"}},
-      {"laatste regel zonder einde", "a\r\nb", 1, {"a|2,1|3,1", "1,2|2,2|3,2", "1,3|2,3|3,3"}},
+      // A spreadsheet or editor on this system ends its lines with LF, and a
+      // single copied value may have no line end at all.
+      {"laatste regel zonder einde", "a\r\nb", 1, {"a|2,1|3,1", "b|2,2|3,2", "1,3|2,3|3,3"}},
       {"losse CR als regeleinde", "a\rb\r", 1, {"a|2,1|3,1", "b|2,2|3,2", "1,3|2,3|3,3"}},
-      {"alleen LF verandert niets", "a\nb\n", 1, {"1,1|2,1|3,1", "1,2|2,2|3,2", "1,3|2,3|3,3"}},
+      {"LF als regeleinde", "a\tb\nc\td\n", 1, {"a|b|3,1", "c|d|3,2", "1,3|2,3|3,3"}},
+      {"een waarde zonder regeleinde", "7.5", 2, {"1,1|7.5|3,1", "1,2|2,2|3,2", "1,3|2,3|3,3"}},
       {"leeg klembord", "", 1, {"1,1|2,1|3,1", "1,2|2,2|3,2", "1,3|2,3|3,3"}},
       {"twee tabs maken de middelste cel leeg", "a\t\tb\r\n", 1, {"a||b", "1,2|2,2|3,2", "1,3|2,3|3,3"}},
       // Rows past the grid's end are skipped: the grid never grows.
@@ -101,7 +104,7 @@ TEST_F(GridClipboard, PasteFollowsTheTextFormat) {
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 4; ++c) EXPECT_EQ(grid.Cells(c, r), schoon.Cells(c, r)) << c << "," << r;
     // Nothing written: the saved texts of an earlier paste stay.
-    if (g.tekst.find('\r') == std::string::npos) {
+    if (g.tekst.empty()) {
       EXPECT_EQ(undo, "eerder");
     }
   }

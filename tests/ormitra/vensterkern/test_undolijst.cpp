@@ -16,8 +16,8 @@ namespace {
 struct Cellen {
   std::map<std::pair<int, int>, std::string> t;
   std::string& at(int c, int r) { return t[{c, r}]; }
-  void Toepassen(const std::optional<TUndoSchrijven>& s) {
-    if (s) at(s->ACol, s->ARow) = s->Tekst;
+  void Toepassen(const std::vector<TUndoSchrijven>& cellen) {
+    for (const TUndoSchrijven& s : cellen) at(s.ACol, s.ARow) = s.Tekst;
   }
 };
 
@@ -56,17 +56,17 @@ TEST(UndoList, TwoEditsUndoneTwiceAndRedoneTwice) {
 
 TEST(UndoList, LimitsChangeNothing) {
   TUndoLijst l;
-  EXPECT_FALSE(l.Ongedaan(0));
+  EXPECT_TRUE(l.Ongedaan(0).empty());
   EXPECT_EQ(l.UndoPositie(0), 0);
-  EXPECT_FALSE(l.Opnieuw(0));
+  EXPECT_TRUE(l.Opnieuw(0).empty());
   EXPECT_EQ(l.UndoPositie(0), 0);
   Cellen g;
   g.at(1, 2) = "a";
   Typen(l, g, 0, 1, 2, "b");
-  EXPECT_FALSE(l.Opnieuw(0));  // at the end of the range
+  EXPECT_TRUE(l.Opnieuw(0).empty());  // at the end of the range
   EXPECT_EQ(l.UndoPositie(0), 1);
-  EXPECT_TRUE(l.Ongedaan(0));
-  EXPECT_FALSE(l.Ongedaan(0));  // at 0
+  EXPECT_FALSE(l.Ongedaan(0).empty());
+  EXPECT_TRUE(l.Ongedaan(0).empty());  // at 0
   EXPECT_EQ(l.UndoPositie(0), 0);
 }
 
@@ -88,19 +88,25 @@ TEST(UndoList, EditAfterUndoDropsTheRedoRange) {
   EXPECT_EQ(g.at(1, 2), "a");
 }
 
-TEST(UndoList, RecordingACellWithoutTypingGivesAStepThatRestoresItself) {
+// A cell the editor only took up is no step: the undo after it takes back
+// the edit before, and it drops no redo range. Typing back the text it had
+// makes no step either.
+TEST(UndoList, TakingUpACellWithoutChangingItRecordsNoStep) {
   TUndoLijst l;
   Cellen g;
   g.at(1, 2) = "5";
   g.at(1, 3) = "7";
-  EXPECT_TRUE(l.Opnemen(0, 1, 2, "5"));  // taken up, left unchanged
   Typen(l, g, 0, 1, 3, "8");
+  EXPECT_TRUE(l.Opnemen(0, 1, 2, "5"));  // taken up, left unchanged
+  EXPECT_EQ(l.UndoAantal(0), 1);
   g.Toepassen(l.Ongedaan(0));
-  g.Toepassen(l.Ongedaan(0));
-  g.Toepassen(l.Opnieuw(0));
-  EXPECT_EQ(g.at(1, 2), "5");  // its redo keeps the text, never clears it
+  EXPECT_EQ(g.at(1, 3), "7");
+  EXPECT_TRUE(l.Opnemen(0, 1, 3, "7"));  // the editor opens again on the cell
+  l.NieuweTekst(0, 1, 3, "7");
+  EXPECT_TRUE(l.RedoMogelijk(0));
   g.Toepassen(l.Opnieuw(0));
   EXPECT_EQ(g.at(1, 3), "8");
+  EXPECT_EQ(g.at(1, 2), "5");
 }
 
 TEST(UndoList, TypingInAnEmptyCellLeavesEarlierStepsAlone) {
@@ -145,6 +151,46 @@ TEST(UndoList, EveryTabHasItsOwnSteps) {
   EXPECT_EQ(l.UndoPositie(-1), l.UndoPositie(0));  // a negative tab counts as tab 0
   l.Instellen(2);
   EXPECT_EQ(l.UndoAantal(1), 0);
+}
+
+// A paste of a 2x2 block between two typed edits: the block is one step,
+// undone and redone whole, in turn with the typed steps around it.
+TEST(UndoList, ABlockIsOneStepAmongTypedSteps) {
+  TUndoLijst l;
+  Cellen g;
+  g.at(1, 2) = "1";
+  g.at(1, 3) = "2";
+  g.at(2, 2) = "3";
+  g.at(2, 3) = "4";
+  Typen(l, g, 0, 1, 2, "10");
+  const std::vector<TCelWijziging> blok = {{1, 2, "10", "a"}, {2, 2, "3", "b"}, {1, 3, "2", "c"}, {2, 3, "4", "d"}};
+  for (const auto& w : blok) g.at(w.ACol, w.ARow) = w.Nieuw;
+  EXPECT_TRUE(l.OpnemenBlok(0, blok));
+  Typen(l, g, 0, 2, 3, "e");
+  EXPECT_EQ(l.UndoAantal(0), 3);
+
+  g.Toepassen(l.Ongedaan(0));  // the typed "e"
+  EXPECT_EQ(g.at(2, 3), "d");
+  g.Toepassen(l.Ongedaan(0));  // the whole block
+  EXPECT_EQ(g.at(1, 2), "10");
+  EXPECT_EQ(g.at(2, 2), "3");
+  EXPECT_EQ(g.at(1, 3), "2");
+  EXPECT_EQ(g.at(2, 3), "4");
+  g.Toepassen(l.Ongedaan(0));  // the first typed edit
+  EXPECT_EQ(g.at(1, 2), "1");
+  EXPECT_FALSE(l.UndoMogelijk(0));
+
+  g.Toepassen(l.Opnieuw(0));
+  g.Toepassen(l.Opnieuw(0));
+  EXPECT_EQ(g.at(1, 2), "a");
+  EXPECT_EQ(g.at(2, 2), "b");
+  EXPECT_EQ(g.at(1, 3), "c");
+  EXPECT_EQ(g.at(2, 3), "d");
+  g.Toepassen(l.Opnieuw(0));
+  EXPECT_EQ(g.at(2, 3), "e");
+
+  EXPECT_FALSE(l.OpnemenBlok(0, {}));  // nothing changed: no step
+  EXPECT_EQ(l.UndoAantal(0), 3);
 }
 
 }  // namespace

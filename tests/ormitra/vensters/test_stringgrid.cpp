@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -470,6 +471,128 @@ TEST_F(GridTest, ANumberCellRefusesOtherTextAndKeepsItsEarlierValue) {
   EXPECT_TRUE(PlakkenMetUndo(*grid));
   EXPECT_DOUBLE_EQ(grid->LezenGetal(2, 5), 6.5);
   EXPECT_EQ(grid->Cells(2, 6), "8");
+}
+
+}  // namespace
+}  // namespace ormitra
+
+namespace ormitra {
+namespace {
+
+// Ctrl+Z and Ctrl+Y in the grid walk the same steps as the Undo and Redo
+// buttons: typed edits (also while the editor is still open) and a paste,
+// which is one step. Each step stores the grid once.
+TEST_F(GridUndoTest, KeysAndButtonsUndoTheSameStepsAPasteIncluded) {
+  Typen(1, 2, "7");
+  Typen(2, 3, "8");
+  grid->ZettenHuidigeCel(1, 4);
+  haak.klembord = "5\t6\n9\t9.5\n";  // as a spreadsheet here copies two rows
+  QTest::keyClick(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Rijen(), "7 1.2|2.1 8|5 6|9 9.5|5.1 5.2");
+  EXPECT_EQ(opgeslagen, 1);
+  EXPECT_TRUE(undoKnop->isEnabled());
+
+  EXPECT_EQ(grid->Editor(), nullptr);                     // closed for the paste, as leaving the cell closes it
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // the whole paste
+  EXPECT_EQ(Rijen(), "7 1.2|2.1 8|3.1 3.2|4.1 4.2|5.1 5.2");
+  EXPECT_EQ(grid->LezenGetal(1, 4), 3.1);
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // "8"
+  EXPECT_EQ(Rijen(), "7 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
+  undoKnop->click();  // "7"
+  EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
+  EXPECT_FALSE(undoKnop->isEnabled());
+
+  QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+  redoKnop->click();
+  QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Rijen(), "7 1.2|2.1 8|5 6|9 9.5|5.1 5.2");
+  EXPECT_FALSE(redoKnop->isEnabled());
+  EXPECT_EQ(opgeslagen, 7);
+
+  // Typing still in the editor: Ctrl+Z takes the typing back as the button
+  // would, after the editor closed on it.
+  Typen(2, 6, "3");
+  ASSERT_NE(grid->Editor(), nullptr);
+  QTest::keyClick(grid->Editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(grid->Cells(2, 6), "5.2");
+  EXPECT_EQ(lijst.UndoPositie(0), 3);
+}
+
+// A paste that some cell refuses is no step and stores nothing.
+TEST_F(GridUndoTest, ARefusedPasteIsNoStep) {
+  TaalBasis = 20000;
+  grid->ZettenHuidigeCel(1, 2);
+  haak.klembord = "5\tabc\r\n";
+  QTest::keyClick(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_NE(haak.meldingen[0].tekst.find("row 1, column 2"), std::string::npos) << haak.meldingen[0].tekst;
+  EXPECT_EQ(lijst.UndoAantal(0), 0);
+  EXPECT_EQ(opgeslagen, 0);
+}
+
+// Ctrl+C copies the selected block in every grid, also one whose window
+// handles no keys.
+TEST_F(GridTest, CtrlCCopiesTheSelectedBlock) {
+  grid->setCurrentCell(3, 1);
+  grid->setRangeSelected(QTableWidgetSelectionRange(3, 1, 4, 2), true);
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(haak.klembord, "2.1\t2.2\r\n3.1\t3.2\r\n");
+}
+
+// Tab, Shift+Tab and the arrows walk past cells that take no input (the
+// refused column 2 and the fixed column 0), in the grid and from the open
+// editor; typing can then never reach a refused cell.
+TEST_F(GridTest, KeyboardSkipsCellsThatTakeNoInput) {
+  grid->SelectCell = [](int c, int) { return c != 2; };
+  grid->EditorAltijdTonen(true);
+  grid->ZettenHuidigeCel(1, 2);
+  QTest::keyClick(grid->Editor(), Qt::Key_Tab);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 3);
+  ASSERT_NE(grid->Editor(), nullptr);
+  grid->Editor()->selectAll();
+  QTest::keyClicks(grid->Editor(), "9");
+  EXPECT_EQ(grid->Cells(1, 3), "9");
+  EXPECT_EQ(grid->Cells(2, 2), "1.2");
+  QTest::keyClick(grid->Editor(), Qt::Key_Backtab);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 2);
+  grid->EditorAltijdTonen(false);
+  grid->SluitenEditor();
+  QTest::keyClick(grid, Qt::Key_Right);  // nothing to the right takes input
+  EXPECT_EQ(grid->Col(), 1);
+  QTest::keyClick(grid, Qt::Key_Left);  // nor the row number
+  EXPECT_EQ(grid->Col(), 1);
+  QTest::keyClick(grid, Qt::Key_Up);  // nor the units row
+  EXPECT_EQ(grid->Row(), 2);
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(grid->Row(), 3);
+}
+
+// A cell of the rightmost column that shows in part is edited where it is:
+// neither the click (whose scroll Qt delays past a double click's interval)
+// nor the editing scrolls the grid sideways, so the column under the mouse
+// stays the column the user sees and clicks next.
+TEST_F(GridTest, EditingAPartlyShownColumnDoesNotScrollSideways) {
+  grid->ColCount(8);
+  for (int c = 0; c < 8; ++c) grid->ColWidths(c, 90);
+  venster.resize(400, 300);
+  QCoreApplication::processEvents();
+  const int zichtbaar = grid->columnAt(grid->viewport()->width() - 2);
+  ASSERT_GT(zichtbaar, 0);
+  ASSERT_GT(grid->columnViewportPosition(zichtbaar) + 90, grid->viewport()->width());  // shown in part
+  const int voor = grid->horizontalScrollBar()->value();
+  const QPoint punt(grid->viewport()->width() - 10, Midden(zichtbaar, 3).y());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, punt);
+  QTest::qWait(QApplication::doubleClickInterval() + 300);  // past the delayed scroll
+  QTest::keyClicks(grid, "4");
+  ASSERT_NE(grid->Editor(), nullptr);
+  QTest::keyClick(grid->Editor(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), voor);
+  EXPECT_EQ(grid->Cells(zichtbaar, 3), "4");
+  EXPECT_EQ(grid->columnAt(punt.x()), zichtbaar);  // the next click lands in the same column
 }
 
 }  // namespace

@@ -25,7 +25,10 @@
 #include <QGroupBox>
 #include <QTabBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
@@ -33,6 +36,7 @@
 #include "../../ormitra/QtTestApplicatie.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/qt/Raster.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/Belastingen.h"
@@ -573,6 +577,87 @@ TEST_F(InputWindows, CountsAreWholeNumbersOrRefused) {
   EXPECT_TRUE(Meldingen().empty());
   QarnBelastingCombinaties->close();
   Form7->close();
+  Form4->close();
+}
+
+// Tarvelo's grids copy and paste as every grid does: Ctrl+C gives the
+// selected block tab-separated, Ctrl+V puts a block copied from a
+// spreadsheet (LF line ends, either decimal separator) at the current cell,
+// and a block with a cell that is no number is refused whole, the cell named
+// as typing there names it.
+TEST_F(InputWindows, GridsCopyAndPasteBlocks) {
+  Palen({{0, 0}, {10, 5}, {20, 5}});
+  Form4->Tonen();
+  QTableWidget* g = Form4->StringGrid1;
+  g->setCurrentCell(3, 1);
+  g->setRangeSelected(QTableWidgetSelectionRange(3, 1, 4, 2), true);
+  QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+  const auto tekst = [g](int r, int c) { return g->item(r, c)->text().toStdString(); };
+  EXPECT_EQ(haak.klembord, tekst(3, 1) + "\t" + tekst(3, 2) + "\r\n" + tekst(4, 1) + "\t" + tekst(4, 2) + "\r\n");
+
+  g->clearSelection();
+  g->setCurrentCell(3, 1);
+  haak.klembord = "1,5\t2\n3\t4\n";
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(Meldingen().empty());
+  bool mag = true;
+  Form4->Toekennen(mag);
+  EXPECT_TRUE(mag);
+  EXPECT_EQ(PaalKoppen[2].y, 1.5);
+  EXPECT_EQ(PaalKoppen[2].z, 2);
+  EXPECT_EQ(PaalKoppen[3].y, 3);
+  EXPECT_EQ(PaalKoppen[3].z, 4);
+
+  g->setCurrentCell(2, 1);
+  haak.klembord = "7\tabc\n";
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{
+                             "Row 1, column Y-coordinate: \"abc\" is not a number. The earlier value is kept."});
+  Form4->Toekennen(mag);
+  EXPECT_EQ(PaalKoppen[1].y, 0);  // nothing of the refused block was written
+  Form4->close();
+}
+
+// With more piles than the window shows, the two heading rows stay in view
+// over the data as the grid scrolls, a pile scrolled to lands below them,
+// and the keyboard does not walk into them.
+TEST_F(InputWindows, GridHeadingsStayInViewWhenTheDataScroll) {
+  AantalPalen = 60;
+  for (int k = 1; k <= 60; ++k) {
+    PaalKoppen[k] = VectorType{0, double(k), 0};
+    PaalHelling[k] = VerticaleHelling;
+  }
+  Form4->Tonen();
+  QTableWidget* g = Form4->StringGrid1;
+  g->resize(g->width(), 300);
+  QCoreApplication::processEvents();
+  auto* raster = dynamic_cast<platform::qt::TRaster*>(g);
+  ASSERT_NE(raster, nullptr);
+  QTableView* kop = raster->KopWeergave();
+  ASSERT_NE(kop, nullptr);
+  g->setCurrentCell(50, 1);
+  QCoreApplication::processEvents();
+  ASSERT_GT(g->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(kop->isVisible());
+  EXPECT_EQ(kop->geometry().top(), g->viewport()->geometry().top());
+  EXPECT_EQ(kop->height(), g->rowHeight(0) + g->rowHeight(1));
+  EXPECT_EQ(kop->rowViewportPosition(0), 0);
+  EXPECT_TRUE(kop->isRowHidden(2));
+  EXPECT_EQ(kop->model()->index(0, 1).data().toString(), g->item(0, 1)->text());
+  // The current row lies below the headings, not behind them.
+  g->setCurrentCell(20, 1);
+  g->scrollToItem(g->item(20, 1));
+  EXPECT_GE(g->rowViewportPosition(20), kop->height());
+  // The keyboard never walks into the headings.
+  g->setCurrentCell(2, 1);
+  QTest::keyClick(g, Qt::Key_Up);
+  EXPECT_EQ(g->currentRow(), 2);
+  QTest::keyClick(g, Qt::Key_Backtab);
+  QTest::keyClick(g, Qt::Key_Backtab);
+  EXPECT_GE(g->currentRow(), 2);
+  // Sideways the headings follow the data.
+  g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+  EXPECT_EQ(kop->horizontalScrollBar()->value(), g->horizontalScrollBar()->value());
   Form4->close();
 }
 

@@ -1,0 +1,245 @@
+#include "platform/qt/Raster.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <algorithm>
+
+namespace platform::qt {
+
+bool IsKopieerToets(int Key, Qt::KeyboardModifiers Modifiers) {
+  return Key == Qt::Key_C && (Modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+bool IsPlakToets(int Key, Qt::KeyboardModifiers Modifiers) {
+  return Key == Qt::Key_V && (Modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+TRaster::TRaster(QWidget* Ouder) : QTableWidget(Ouder) {}
+
+TRaster::~TRaster() = default;
+
+std::string TRaster::Cells(int ACol, int ARow) const {
+  const QTableWidgetItem* it = item(ARow, ACol);
+  return it ? it->text().toStdString() : std::string();
+}
+
+void TRaster::Cells(int ACol, int ARow, const std::string& Tekst) {
+  if (ACol < 0 || ARow < 0 || ACol >= columnCount() || ARow >= rowCount()) return;
+  QTableWidgetItem* it = item(ARow, ACol);
+  if (!it) {
+    it = new QTableWidgetItem;
+    setItem(ARow, ACol, it);
+  }
+  const QString t = QString::fromStdString(Tekst);
+  if (it->text() != t) it->setText(t);
+}
+
+bool TRaster::Bereikbaar(int ACol, int ARow) const {
+  if (ACol < 0 || ARow < 0 || ACol >= columnCount() || ARow >= rowCount()) return false;
+  const QTableWidgetItem* it = item(ARow, ACol);
+  // A cell without an item behaves as a new item would.
+  return !it || (it->flags().testFlag(Qt::ItemIsEnabled) && it->flags().testFlag(Qt::ItemIsSelectable));
+}
+
+bool TRaster::Bewerkbaar(int ACol, int ARow) const {
+  if (editTriggers() == NoEditTriggers || !Bereikbaar(ACol, ARow)) return false;
+  const QTableWidgetItem* it = item(ARow, ACol);
+  return !it || it->flags().testFlag(Qt::ItemIsEditable);
+}
+
+// The selected block that holds the current cell; else the current cell
+// alone (a selection left elsewhere is not where the user works).
+TGridSelectie TRaster::Selection() const {
+  const int r = currentRow(), c = currentColumn();
+  for (const QTableWidgetSelectionRange& b : selectedRanges())
+    if (r >= b.topRow() && r <= b.bottomRow() && c >= b.leftColumn() && c <= b.rightColumn())
+      return {b.leftColumn(), b.topRow(), b.rightColumn(), b.bottomRow()};
+  return {c, r, c, r};
+}
+
+std::optional<std::string> TRaster::Weigering(int ACol, int ARow, const std::string& Tekst) const {
+  return CelWeigering ? CelWeigering(ACol, ARow, Tekst) : std::nullopt;
+}
+
+void TRaster::Geplakt(const std::vector<TCelWijziging>& Cellen) {
+  if (NaPlakken && !Cellen.empty()) NaPlakken(Cellen);
+}
+
+void TRaster::Kopieren() const { KopierenGridNaarKlembord(*this); }
+
+bool TRaster::Plakken() { return PlakkenKlembordInGrid(*this, plakUndo_); }
+
+void TRaster::SchrijvenBlok(const std::vector<TCelWijziging>& Cellen) {
+  std::vector<TCelWijziging> gewijzigd;
+  for (const TCelWijziging& w : Cellen) {
+    if (!Bewerkbaar(w.ACol, w.ARow)) continue;
+    std::string oud = Cells(w.ACol, w.ARow);
+    if (oud == w.Nieuw) continue;
+    Cells(w.ACol, w.ARow, w.Nieuw);
+    gewijzigd.push_back({w.ACol, w.ARow, std::move(oud), w.Nieuw});
+  }
+  Geplakt(gewijzigd);
+}
+
+// The keyboard steps over cells it cannot reach: Tab and Shift+Tab run
+// through the rows (wrapping as Qt's own walk does), the arrows along a row
+// or column and stop at its end. Home, End and the page keys go where Qt
+// puts them when that cell takes input, else stay.
+QModelIndex TRaster::moveCursor(CursorAction Actie, Qt::KeyboardModifiers Modifiers) {
+  const QModelIndex nu = currentIndex();
+  int dr = 0, dc = 0;
+  bool doorlopen = false;
+  switch (Actie) {
+    case MoveNext:
+      dc = 1;
+      doorlopen = true;
+      break;
+    case MovePrevious:
+      dc = -1;
+      doorlopen = true;
+      break;
+    case MoveLeft: dc = -1; break;
+    case MoveRight: dc = 1; break;
+    case MoveUp: dr = -1; break;
+    case MoveDown: dr = 1; break;
+    default: {
+      const QModelIndex i = QTableWidget::moveCursor(Actie, Modifiers);
+      return !i.isValid() || Bereikbaar(i.column(), i.row()) ? i : nu;
+    }
+  }
+  if (!nu.isValid()) return QTableWidget::moveCursor(Actie, Modifiers);
+  const int rijen = rowCount(), kolommen = columnCount();
+  int r = nu.row(), c = nu.column();
+  for (int n = rijen * kolommen; n > 0; --n) {
+    r += dr;
+    c += dc;
+    if (doorlopen) {
+      if (c >= kolommen) c = 0, ++r;
+      if (c < 0) c = kolommen - 1, --r;
+      if (r >= rijen) r = 0;
+      if (r < 0) r = rijen - 1;
+    } else if (r < 0 || c < 0 || r >= rijen || c >= kolommen) {
+      return nu;
+    }
+    if (isRowHidden(r) || isColumnHidden(c)) continue;
+    if (Bereikbaar(c, r)) return model()->index(r, c, rootIndex());
+  }
+  return nu;
+}
+
+void TRaster::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  const int zijwaarts = horizontalScrollBar()->value();
+  const QRect cel = visualRect(index);
+  const bool deelsZichtbaar = index.isValid() && cel.right() >= 0 && cel.left() < viewport()->width();
+  QTableWidget::scrollTo(index, hint);
+  if (deelsZichtbaar) horizontalScrollBar()->setValue(zijwaarts);
+  // A data row scrolled into view lands below the fixed rows, not behind them.
+  if (vasteRijen_ > 0 && index.isValid() && index.row() >= vasteRijen_) {
+    QScrollBar* v = verticalScrollBar();
+    if (verticalScrollMode() == ScrollPerItem) {
+      const int hoogstens = std::max(index.row() - vasteRijen_, 0);
+      if (v->value() > hoogstens) v->setValue(hoogstens);
+    } else {
+      int kop = 0;
+      for (int r = 0; r < vasteRijen_ && r < rowCount(); ++r) kop += rowHeight(r);
+      const int y = rowViewportPosition(index.row());
+      if (y < kop) v->setValue(v->value() - (kop - y));
+    }
+  }
+}
+
+void TRaster::keyPressEvent(QKeyEvent* e) {
+  if (IsKopieerToets(e->key(), e->modifiers())) {
+    Kopieren();
+    e->accept();
+    return;
+  }
+  if (IsPlakToets(e->key(), e->modifiers())) {
+    Plakken();
+    e->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(e);
+}
+
+// Copy and paste reach the grid as keys, not as a menu's shortcuts.
+bool TRaster::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (IsKopieerToets(k->key(), k->modifiers()) || IsPlakToets(k->key(), k->modifiers())) {
+      e->accept();
+      return true;
+    }
+  }
+  return QTableWidget::event(e);
+}
+
+void TRaster::VastzettenRijen(int Aantal) {
+  vasteRijen_ = std::max(Aantal, 0);
+  if (vasteRijen_ > 0 && !kop_) {
+    // A second view of the same cells over the top of the grid, showing only
+    // the fixed rows; it takes no focus and follows the grid sideways.
+    kop_ = new QTableView(this);
+    kop_->setObjectName(QStringLiteral("qt_vasterijen"));
+    kop_->setAccessibleName(accessibleName());
+    kop_->setModel(model());
+    kop_->setItemDelegate(itemDelegate());
+    kop_->setSelectionModel(selectionModel());
+    kop_->setFocusPolicy(Qt::NoFocus);
+    kop_->setEditTriggers(NoEditTriggers);
+    kop_->horizontalHeader()->hide();
+    kop_->verticalHeader()->hide();
+    kop_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kop_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kop_->setFrameStyle(QFrame::NoFrame);
+    kop_->setHorizontalScrollMode(horizontalScrollMode());
+    kop_->setShowGrid(showGrid());
+    kop_->setFont(font());
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, kop_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, kop_, [this] { BijwerkenKop(); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, kop_, [this] { BijwerkenKop(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, kop_, [this] { BijwerkenKop(); });
+    connect(model(), &QAbstractItemModel::columnsInserted, kop_, [this] { BijwerkenKop(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, kop_, [this] { BijwerkenKop(); });
+    connect(model(), &QAbstractItemModel::columnsRemoved, kop_, [this] { BijwerkenKop(); });
+  }
+  setVerticalScrollMode(ScrollPerItem);
+  BijwerkenKop();
+}
+
+void TRaster::BijwerkenKop() {
+  if (!kop_) return;
+  const int n = std::min(vasteRijen_, rowCount());
+  kop_->setVisible(n > 0);
+  if (n == 0) return;
+  for (int c = 0; c < columnCount(); ++c) {
+    kop_->setColumnWidth(c, columnWidth(c));
+    kop_->setColumnHidden(c, isColumnHidden(c));
+  }
+  int hoogte = 0;
+  for (int r = 0; r < rowCount(); ++r) {
+    kop_->setRowHidden(r, r >= n);
+    if (r < n) {
+      kop_->setRowHeight(r, rowHeight(r));
+      hoogte += rowHeight(r);
+    }
+  }
+  const QRect v = viewport()->geometry();
+  kop_->setGeometry(v.left(), v.top(), v.width(), std::min(hoogte, v.height()));
+  kop_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  kop_->raise();
+}
+
+void TRaster::resizeEvent(QResizeEvent* e) {
+  QTableWidget::resizeEvent(e);
+  BijwerkenKop();
+}
+
+void TRaster::updateGeometries() {
+  QTableWidget::updateGeometries();
+  BijwerkenKop();
+}
+
+}  // namespace platform::qt

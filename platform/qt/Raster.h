@@ -1,0 +1,91 @@
+#pragma once
+// The grid of both programs' input windows: a Qt table of text cells with
+// the behaviour users expect of a desktop grid, whatever window it sits in.
+// - Ctrl+C copies the selected block and Ctrl+V pastes a block (also one
+//   copied from a spreadsheet) at the current cell, through the shared
+//   clipboard routines: cells that take no input are skipped, a block that
+//   some cell refuses is refused whole with the message typing there gives.
+// - The keyboard (Tab, Shift+Tab, arrows) walks over cells it cannot reach
+//   (titles, greyed columns) instead of into them.
+// - A cell that shows at least partly never scrolls the grid sideways when
+//   it becomes current or is edited, so the column under the mouse stays
+//   the column the user sees.
+// - The top rows may stay in view as headings while the data scroll.
+// Cells are addressed (column, row) as the windows number them.
+
+#include <QTableWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Rasterklembord.h"
+
+class QTableView;
+
+namespace platform::qt {
+
+class TRaster : public QTableWidget, public TCelToegang {
+ public:
+  explicit TRaster(QWidget* Ouder);
+  ~TRaster() override;
+
+  // Cell access for the clipboard routines: a cell without an item is empty
+  // and writing makes the item.
+  using TCelToegang::Cells;
+  int ColCount() const override { return columnCount(); }
+  int RowCount() const override { return rowCount(); }
+  std::string Cells(int ACol, int ARow) const override;
+  void Cells(int ACol, int ARow, const std::string& Tekst) override;
+  // A cell takes input when the grid is not read-only and its item is
+  // enabled and editable.
+  bool Bewerkbaar(int ACol, int ARow) const override;
+  // Whether the keyboard may make a cell current: an enabled, selectable
+  // cell (a heading is not).
+  virtual bool Bereikbaar(int ACol, int ARow) const;
+  TGridSelectie Selection() const override;
+  std::optional<std::string> Weigering(int ACol, int ARow, const std::string& Tekst) const override;
+  void Geplakt(const std::vector<TCelWijziging>& Cellen) override;
+
+  // Why a text may not go into a cell (the window's rule for its number
+  // cells); unset, every cell takes every text.
+  std::function<std::optional<std::string>(int ACol, int ARow, const std::string& Tekst)> CelWeigering;
+  // After a paste changed cells (the window stores them).
+  std::function<void(const std::vector<TCelWijziging>& Cellen)> NaPlakken;
+
+  // Rows 0..Aantal-1 stay in view above the data rows when the grid
+  // scrolls up and down; they scroll sideways with the data. 0: none.
+  void VastzettenRijen(int Aantal);
+  int VasteRijen() const { return vasteRijen_; }
+  // The view that shows the fixed rows, or nullptr (tests look at it).
+  QTableView* KopWeergave() const { return kop_; }
+
+  // Copy and paste as Ctrl+C and Ctrl+V do; true when the grid changed.
+  void Kopieren() const;
+  bool Plakken();
+  // Writes the new texts of Cellen as one command (a wizard's Apply) as a
+  // paste writes its block: cells that take no input are skipped, and the
+  // cells that changed go to Geplakt with their earlier texts.
+  void SchrijvenBlok(const std::vector<TCelWijziging>& Cellen);
+
+ protected:
+  QModelIndex moveCursor(CursorAction Actie, Qt::KeyboardModifiers Modifiers) override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void updateGeometries() override;
+
+ private:
+  void BijwerkenKop();
+
+  int vasteRijen_ = 0;
+  QTableView* kop_ = nullptr;
+  std::string plakUndo_;
+};
+
+// Whether a key press is the grid's copy (Ctrl+C) or paste (Ctrl+V).
+bool IsKopieerToets(int Key, Qt::KeyboardModifiers Modifiers);
+bool IsPlakToets(int Key, Qt::KeyboardModifiers Modifiers);
+
+}  // namespace platform::qt
