@@ -64,6 +64,10 @@ class TOmgeving {
   // Opens a help page file (its full path): true when it opened. No answer:
   // the desktop's browser opens it.
   virtual std::optional<bool> HulpPaginaOpenen(const std::string& /*Pad*/) { return std::nullopt; }
+  // Shows a help page file in the program's own browser, where the desktop
+  // has none: true when shown. No answer: the help window of
+  // common/HulpVenster.h shows it.
+  virtual std::optional<bool> HulpPaginaIngebouwd(const std::string& /*Pad*/) { return std::nullopt; }
 };
 
 }  // namespace common

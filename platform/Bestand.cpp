@@ -206,8 +206,12 @@ int OpruimenAchtergelatenBestanden(const std::string& map) {
   return weg;
 }
 
-bool MapSchrijfbaar(const std::string& map) {
+bool MapSchrijfbaar(const std::string& map, int* reden) {
   const std::string m = map.empty() ? std::string(".") : map;
+  const auto mislukt = [reden](int fout) {
+    if (reden) *reden = fout;
+    return false;
+  };
   const int fd = ::open(m.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd >= 0) {
     ::close(fd);
@@ -216,12 +220,12 @@ bool MapSchrijfbaar(const std::string& map) {
   // Only a file system without unnamed files is tried again by name; any
   // other failure (no rights, no such folder, a read-only file system) is
   // the answer.
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return mislukt(errno);
   try {
     TijdelijkBestand proef((std::filesystem::path(m) / ".~").string());
     return true;
   } catch (const BestandFout&) {
-    return false;
+    return mislukt(errno);
   }
 }
 

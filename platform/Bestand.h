@@ -102,8 +102,9 @@ void OpslaanVeilig(const std::string& pad, std::string_view inhoud);
 // Tried with a file that never has a name (O_TMPFILE), so the probe leaves
 // nothing behind, not even when the program is killed meanwhile; where the
 // file system cannot make one, with the hidden name of a save's temporary
-// file, which OpruimenAchtergelatenBestanden clears. Never throws.
-bool MapSchrijfbaar(const std::string& map);
+// file, which OpruimenAchtergelatenBestanden clears. Never throws. When it
+// cannot, reden (if given) receives the system's error code.
+bool MapSchrijfbaar(const std::string& map, int* reden = nullptr);
 
 // Removes from map the temporary files that safe saves of processes no
 // longer running left behind (a process killed in the middle of a save has

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -110,7 +112,8 @@ bool ControlerenSchrijfbareMap(const std::string& Bestandsnaam) {
   if (IsBlanco(map)) return true;
   map = MetSeparator(map);
   // Tried without leaving a file of any name behind in the user's folder.
-  const bool schrijfbaar = platform::MapSchrijfbaar(map);
+  int reden = 0;
+  const bool schrijfbaar = platform::MapSchrijfbaar(map, &reden);
   if (!schrijfbaar) {
     // A folder that is gone (deleted while the project was open, a removed
     // drive) needs another folder, not other rights.
@@ -120,10 +123,32 @@ bool ControlerenSchrijfbareMap(const std::string& Bestandsnaam) {
     if (!fs::exists(fs::path(map).parent_path(), fout))
       TonenMelding(TekstMet(6309, {map}), platform::MeldingSoort::Fout, platform::Knop::OK);
     else
-      TonenMelding(ResourceLocalizer::GetString(2533) + map + ResourceLocalizer::GetString(2534),
-                   platform::MeldingSoort::Fout, platform::Knop::OK);
+      TonenMelding(TekstMet(6740, {map, MapNietSchrijfbaarReden(reden)}), platform::MeldingSoort::Fout,
+                   platform::Knop::OK);
   }
   return schrijfbaar;
+}
+
+std::string MapNietSchrijfbaarReden(int Foutcode) {
+  // The causes a user can act on get a sentence of their own in the user's
+  // language; any other keeps the system's words.
+  switch (Foutcode) {
+    case EROFS: return ResourceLocalizer::GetString(6741);
+    case EACCES:
+    case EPERM: return ResourceLocalizer::GetString(6742);
+    case ENOTDIR: return ResourceLocalizer::GetString(6743);
+    case ENOSPC: return ResourceLocalizer::GetString(6744);
+    case EDQUOT: return ResourceLocalizer::GetString(6745);
+    default: break;
+  }
+  return Foutcode == 0 ? ResourceLocalizer::GetString(6746) : std::string(std::strerror(Foutcode));
+}
+
+bool ControlerenGeenMap(const std::string& Bestandsnaam) {
+  std::error_code fout;
+  if (!fs::is_directory(Bestandsnaam, fout)) return true;
+  TonenMelding(TekstMet(6747, {Bestandsnaam}), platform::MeldingSoort::Fout, platform::Knop::OK);
+  return false;
 }
 
 bool BestandBezet(const std::string& Bestandsnaam) {

@@ -22,8 +22,20 @@ inline std::string ProfielenMap;
 inline std::string InstallatieMap;
 
 // True when a new file can be made in the folder of Bestandsnaam (the current
-// folder for a bare name); false after telling the user.
+// folder for a bare name); false after telling the user which folder refused
+// and why.
 bool ControlerenSchrijfbareMap(const std::string& Bestandsnaam);
+
+// Why a folder takes no new files, from the system's error code of the
+// attempt: read-only file system, no permission, not a folder, disk full,
+// quota used up, in the user's language; the system's own text for any
+// other code.
+std::string MapNietSchrijfbaarReden(int Foutcode);
+
+// True unless a folder has the name Bestandsnaam; false after telling the
+// user so (a folder cannot be opened for writing, which would otherwise
+// read as a file in use).
+bool ControlerenGeenMap(const std::string& Bestandsnaam);
 
 // True when the file exists and is in use: it cannot be opened for reading
 // and writing, or another process holds a lock on it (fcntl or flock). There

@@ -42,7 +42,10 @@ TBereik BereikVan(TGrootheid G) {
     // above 60 degrees (dense rockfill stays below 50), so beyond it a value
     // is a typing error that would give absurd forces. The wall friction
     // never exceeds the soil's own friction, so the same bound holds.
-    case TGrootheid::Wrijvingshoek: return {0, 60, false, false};
+    // Zero friction is outside: the coefficients and the slope checks
+    // divide by it, and the soil window and the check before a run refuse
+    // it with this one range (wall friction may be zero).
+    case TGrootheid::Wrijvingshoek: return {0, 60, true, false};
     case TGrootheid::Wandwrijving: return {0, 60, false, false};
     // The strongest rock is a few hundred MPa; a larger cohesion is a typing
     // error that overflows the passive pressure.

@@ -348,6 +348,10 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
         Fout = true;
         return;
       }
+      if (!ControlerenGeenMap(Bestandsnaam)) {
+        Fout = true;
+        return;
+      }
       if (BestandBezet(Bestandsnaam)) {
         TonenMelding(ResourceLocalizer::GetString(626), platform::MeldingSoort::Fout, platform::Knop::OK);
         Fout = true;

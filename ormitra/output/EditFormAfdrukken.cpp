@@ -165,6 +165,7 @@ void TEditForm::PDFKnopClick() {
       return;
   }
   const QString pdf = NaamMetExtensie(".pdf");
+  if (!ControlerenGeenMap(pdf.toStdString())) return;
   if (BestandBezet(pdf.toStdString())) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     Waarschuwen(S(2384) + pdf.toStdString() + S(2385), false);
@@ -181,6 +182,7 @@ void TEditForm::PDFKnopClick() {
 }
 
 bool TEditForm::SchrijvenKopie(const QString& naam, const std::string& bezetTekst) {
+  if (!ControlerenGeenMap(naam.toStdString())) return false;
   if (BestandBezet(naam.toStdString())) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     Waarschuwen(S(2384) + naam.toStdString() + S(2385), false);

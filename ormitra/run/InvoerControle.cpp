@@ -322,7 +322,8 @@ class TControle {
           toets(6216, w(g.CohesieLinks, g.CohesieRechts, r), TGrootheid::Cohesie);
           if (Rekenopties.LabdasDoorProgramma) {
             const double phi = w(g.PhiLinks, g.PhiRechts, r);
-            toets(6213, phi, TGrootheid::Wrijvingshoek, true);
+            // Zero is outside the range too: one message, with the range.
+            toets(6213, phi, TGrootheid::Wrijvingshoek);
             // The passive wall friction is held negative; its size counts.
             // Wall friction beyond the soil's own friction has no meaning
             // (the soil window refuses it) and beyond a right angle the
@@ -332,7 +333,7 @@ class TControle {
                   std::pair{6215, std::fabs(w(g.DeltaPassiefLinks, g.DeltaPassiefRechts, r))}}) {
               if (!BinnenBereik(TGrootheid::Wandwrijving, delta))
                 toets(naam, delta, TGrootheid::Wandwrijving);
-              else if (phi > 0 && BinnenBereik(TGrootheid::Wrijvingshoek, phi) && delta > phi)
+              else if (BinnenBereik(TGrootheid::Wrijvingshoek, phi) && delta > phi)
                 laag(6207, {GetString(naam), Kaal(delta), Kaal(phi)});
             }
           } else {
@@ -375,9 +376,8 @@ class TControle {
           };
           test(waarde(g.GewichtDroogLinks, g.GewichtDroogRechts, r) <= 0, 2151);
           test(waarde(g.GewichtNatLinks, g.GewichtNatRechts, r) <= 0, 2152);
-          if (Rekenopties.LabdasDoorProgramma) {
-            test(waarde(g.PhiLinks, g.PhiRechts, r) <= 0, 2153);
-          } else {
+          // The friction angle has its range check below, which names zero.
+          if (!Rekenopties.LabdasDoorProgramma) {
             test(waarde(g.LabdaActiefLinks, g.LabdaActiefRechts, r) <= 0, 2154);
             test(waarde(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r) <= 0, 2155);
           }

@@ -208,4 +208,10 @@ TTaalKeuzeVelsto* OpenenTaalKeuzeVelsto() {
   return v;
 }
 
+platform::qt::MeldingTeksten MeldingTekstenInTaal() {
+  return platform::qt::MeldingTekstenUitTabel(
+      {828, 829, 2407, 2409, 6749, 6750, 6751, 6752, 6753, 6754, 82, 312, 2408, 183, 2464, 359},
+      &ResourceLocalizer::GetString);
+}
+
 }  // namespace ormitra

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "ormitra/vensters/Vensterbasis.h"
+#include "platform/qt/Dialogen.h"
 
 namespace ormitra {
 
@@ -40,5 +41,9 @@ class TTaalKeuzeVelsto : public TInvoerVenster {
 inline QPointer<TTaalKeuzeVelsto> TaalKeuzeVelsto;
 
 TTaalKeuzeVelsto* OpenenTaalKeuzeVelsto();
+
+// The titles and button captions of the message boxes in the chosen
+// language, every one from the string table.
+platform::qt::MeldingTeksten MeldingTekstenInTaal();
 
 }  // namespace ormitra

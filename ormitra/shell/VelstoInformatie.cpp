@@ -380,7 +380,7 @@ QWidget* OpenenWebBrowser(const QString& Adres) {
   if (BrenikWebBrowser) SluitenKindvenster(BrenikWebBrowser);
   auto* w = new QWidget;
   w->setObjectName(QStringLiteral("BrenikWebBrowser"));
-  w->setWindowTitle(QStringLiteral("Built in WebBrowser"));
+  w->setWindowTitle(Tekst(5903));
   w->setAccessibleName(w->windowTitle());
   auto* lay = new QVBoxLayout(w);
   auto* balk = new QHBoxLayout;
@@ -396,9 +396,9 @@ QWidget* OpenenWebBrowser(const QString& Adres) {
     balk->addWidget(k);
     return k;
   };
-  auto* terug = knop("SpeedButton1", "go-previous", QStringLiteral("Backwards"));
-  auto* vooruit = knop("SpeedButton2", "go-next", QStringLiteral("Forwards"));
-  auto* opnieuw = knop("SpeedButton3", "view-refresh", QStringLiteral("Refresh"));
+  auto* terug = knop("SpeedButton1", "go-previous", Tekst(6795));
+  auto* vooruit = knop("SpeedButton2", "go-next", Tekst(6796));
+  auto* opnieuw = knop("SpeedButton3", "view-refresh", Tekst(6467));
   // Where the icon theme has no arrows the buttons still show what they do.
   terug->setArrowType(Qt::LeftArrow);
   vooruit->setArrowType(Qt::RightArrow);

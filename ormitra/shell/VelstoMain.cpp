@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -25,7 +24,6 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
-#include <QTranslator>
 #include <algorithm>
 #include <memory>
 
@@ -53,6 +51,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/Iconen.h"
+#include "platform/qt/QtVertaling.h"
 
 namespace ormitra {
 
@@ -195,21 +194,6 @@ void ZettenTekst(QObject* o, const QString& tekst) {
     a->setText(tekst);
   else if (auto* l = qobject_cast<QLabel*>(o))
     l->setText(tekst);
-}
-
-// Qt's own texts (file dialogs, standard buttons) in the program's language:
-// Qt's Dutch translation while the language is Dutch, Qt's English otherwise.
-void LadenQtVertaling(bool nederlands) {
-  static std::unique_ptr<QTranslator> vertaling;
-  if (vertaling) {
-    QCoreApplication::removeTranslator(vertaling.get());
-    vertaling.reset();
-  }
-  if (!nederlands) return;
-  auto nieuw = std::make_unique<QTranslator>();
-  if (!nieuw->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
-  QCoreApplication::installTranslator(nieuw.get());
-  vertaling = std::move(nieuw);
 }
 
 }  // namespace
@@ -714,7 +698,7 @@ void TMainForm::TaalKeuze() {
   }
   // The number-format panel of the status bar in the new language.
   TonenDecimaalScheidingsTeken();
-  LadenQtVertaling(nederlands);
+  platform::qt::LadenQtVertaling(nederlands);
   ZettenHint(Opdracht("GrafischeUitvoer1"), Tekst(53) + "; " + Tekst(2556));
   Panel2->setText(Rekenopties.ProbabilistischeBerekening ? Tekst(174) : Tekst(173));
   if (Schermweergave.HDPI_Aware) {

@@ -60,6 +60,8 @@
 #include "ormitra/plots/VelstoAfbeeldingKansFuncties.h"
 #include "ormitra/plots/VelstoBerekendeLabdas.h"
 #include "ormitra/plots/VelstoGrondVeerkarakteristiek.h"
+#include "ormitra/shell/TaalKeuzeVelsto.h"
+#include "ormitra/shell/VelstoInformatie.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/VelstoStarten.h"
@@ -506,19 +508,7 @@ class TProgrammaDialogen : public platform::qt::TDialogen {
   std::unique_ptr<platform::qt::TAfdrukker> AfdrukDialoog(QWidget* Ouder) override {
     return KiezenPrinter(Ouder ? Ouder : Hoofdvenster());
   }
-  platform::qt::MeldingTeksten TekstenMeldingen() override {
-    platform::qt::MeldingTeksten t;
-    auto g = [](int n) { return ResourceLocalizer::GetString(n); };
-    t.Ja = g(828);
-    t.Nee = g(829);
-    t.OK = g(2407);
-    t.Annuleren = g(2409);
-    t.Waarschuwing = g(2408);
-    t.Fout = g(183);
-    t.Bevestiging = g(2464);
-    t.Informatie = g(359);
-    return t;
-  }
+  platform::qt::MeldingTeksten TekstenMeldingen() override { return MeldingTekstenInTaal(); }
   double SchaalFactor() override {
     double f = 1;
     BepalenSchaalFactor(f);
@@ -536,6 +526,9 @@ class TProgrammaOmgeving : public common::TOmgeving {
     if (viewer) viewer(Bestandsnaam);
   }
   std::optional<bool> HulpPaginaOpenen(const std::string& Pad) override { return HelpPaginaOpenen(Pad); }
+  std::optional<bool> HulpPaginaIngebouwd(const std::string& Pad) override {
+    return OpenenWebBrowser(QUrl::fromLocalFile(QString::fromStdString(Pad)).toString()) != nullptr;
+  }
 };
 
 }  // namespace

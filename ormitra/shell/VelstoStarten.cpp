@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include "common/HulpVenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/EchoInvoer.h"
@@ -16,6 +17,7 @@
 #include "ormitra/shell/Systeemvensters.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/Versiecontrole.h"
+#include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "platform/Koppeling.h"
 #include "platform/qt/HulpPaginas.h"
@@ -67,7 +69,9 @@ bool HelpPaginaOpenen(const std::string& Pad) {
   if (platform::qt::HulpOpnemen(pad)) return true;
   const QUrl adres = QUrl::fromLocalFile(pad);
   if (InterneBrowser) return OpenenWebBrowser(adres.toString()) != nullptr;
-  return OpenenUrl(adres);
+  // Without a browser on the desktop the help service offers the built-in
+  // one; an opener that fails after its start offers it then.
+  return common::OpenenHulpInBrowser(pad, [Pad] { BewaaktOverig([&Pad] { AanbiedenIngebouwdeBrowser(Pad); }); });
 }
 
 bool EindeSessieToegestaan() {

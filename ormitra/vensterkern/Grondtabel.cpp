@@ -122,7 +122,8 @@ enum Deel : int { F = -1,
                   L = -3,
                   L1 = -4,
                   T = -5,
-                  S = -6 };
+                  S = -6,
+                  B = -7 };
 
 // One check of one layer: its failure condition and the parts of its
 // message for the left and for the right side.
@@ -166,9 +167,13 @@ const std::vector<TLaagCheck>& LaagChecks() {
       {[](const TGrondZijde& z, int p, int l) { return W(z.Droog, p, l) <= 0; },
        {1603, F, 1601, L, 1602},
        {1603, F, 1598, L, 1494}},
-      {[](const TGrondZijde& z, int p, int l) { return Rekenopties.LabdasDoorProgramma && W(z.Phi, p, l) <= 0; },
-       {1604, L, 1488, F, 1605},
-       {1604, L, 1488, F, 1630}},
+      // The friction angle within the one range the typed cells and the
+      // check before a run hold it to, said in the same words.
+      {[](const TGrondZijde& z, int p, int l) {
+         return Rekenopties.LabdasDoorProgramma && !BinnenBereik(TGrootheid::Wrijvingshoek, W(z.Phi, p, l));
+       },
+       {1604, L, 1488, F, 1605, B},
+       {1604, L, 1488, F, 1630, B}},
       {[](const TGrondZijde& z, int p, int l) { return Rekenopties.LabdasDoorProgramma && W(z.DeltaActief, p, l) < 0; },
        {1606, L, 1488, F, 1489},
        {1606, L, 1488, F, 1495}},
@@ -259,6 +264,7 @@ std::string Samenstellen(const std::vector<int>& delen, int p, int k, double hel
       case L1: t += std::to_string(k - 1); break;
       case T: t += FormaterenGetal(Wand.BovenkantWandNAP, 9, 9, 3); break;
       case S: t += FormaterenGetal(helling, 9, 9, 3); break;
+      case B: t += BereikTekst(TGrootheid::Wrijvingshoek); break;
       default: t += ResourceLocalizer::GetString(d); break;
     }
   }

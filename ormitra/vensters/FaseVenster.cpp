@@ -82,7 +82,7 @@ void TFaseVenster::TonenNaKopieren() {
 
 void TFaseVenster::BitBtn2Click() {
   Bewaakt(sites_.Annuleren, sites_.GetoondAnnuleren, [this] {
-    if (!AnnulerenBevestigd()) return;
+    if (!AnnulerenToegestaan()) return;
     Terugzetten();
     Sluiten();
   });

@@ -1,9 +1,8 @@
 #include "ormitra/vensters/Hulp.h"
 
-#include <QDesktopServices>
 #include <QLabel>
-#include <QUrl>
 
+#include "common/HulpVenster.h"
 #include "common/Omgeving.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -22,18 +21,32 @@ std::string HelpPagina(int Context) {
   return platform::qt::HulpPagina(map, QString::fromStdString(HelpTaalMap()), QString(), naam).toStdString();
 }
 
+bool AanbiedenIngebouwdeBrowser(const std::string& Pagina) {
+  if (TonenMelding(TekstMet(6748, {Pagina}), platform::MeldingSoort::Bevestiging,
+                   platform::Knop::Ja | platform::Knop::Nee) != platform::Resultaat::Ja)
+    return false;
+  if (const std::optional<bool> getoond = platform::Haak<common::TOmgeving>().HulpPaginaIngebouwd(Pagina))
+    return *getoond;
+  common::TonenHulpVenster(QString::fromStdString(Pagina), Tekst(5903), Tekst(312));
+  return true;
+}
+
 bool TonenHelp(int Context) {
   const std::string pagina = HelpPagina(Context);
-  if (!pagina.empty()) {
-    const QString pad = QString::fromStdString(pagina);
-    const std::optional<bool> antwoord = platform::Haak<common::TOmgeving>().HulpPaginaOpenen(pagina);
-    const bool geopend =
-        antwoord ? *antwoord : platform::qt::HulpOpnemen(pad) || QDesktopServices::openUrl(QUrl::fromLocalFile(pad));
-    if (geopend) return true;
+  if (pagina.empty()) {
+    TonenMelding(ResourceLocalizer::GetString(5160) + std::to_string(Context), platform::MeldingSoort::Informatie,
+                 platform::Knop::OK);
+    return false;
   }
-  TonenMelding(ResourceLocalizer::GetString(5160) + std::to_string(Context), platform::MeldingSoort::Informatie,
-               platform::Knop::OK);
-  return false;
+  const QString pad = QString::fromStdString(pagina);
+  const std::optional<bool> antwoord = platform::Haak<common::TOmgeving>().HulpPaginaOpenen(pagina);
+  const bool geopend =
+      antwoord ? *antwoord
+               : platform::qt::HulpOpnemen(pad) || common::OpenenHulpInBrowser(pad, [pagina] {
+                   BewaaktOverig([&pagina] { AanbiedenIngebouwdeBrowser(pagina); });
+                 });
+  // The page is there: what failed is the browser, not the help.
+  return geopend || AanbiedenIngebouwdeBrowser(pagina);
 }
 
 QLabel* ToetsenHelpLabel(QWidget* Ouder, const char* Naam) {

@@ -2,7 +2,9 @@
 // The help service: a help button, F1 or a help label opens the page of its
 // context number, "<help folder>/<language>/<context>.html", in the
 // desktop's browser. Where no such page exists the user is told so once per
-// request, with an information message, instead of nothing happening.
+// request, with an information message, instead of nothing happening; where
+// the page exists but the desktop has no browser, the built-in browser is
+// offered.
 
 #include <string>
 
@@ -26,8 +28,15 @@ std::string HelpPagina(int Context);
 // Opens the page of Context, or tells the user that there is none (text
 // 5160 followed by the context number). True when a page was opened. The
 // page goes to common::TOmgeving's opener (the program's own browser choice,
-// a test's recorder), else to the desktop's browser.
+// a test's recorder), else to the desktop's browser; where no browser could
+// show it, the built-in one is offered (AanbiedenIngebouwdeBrowser).
 bool TonenHelp(int Context);
+
+// The page exists but no web browser could show it: question 6748 names the
+// page and offers the program's built-in browser; on Yes the page shows
+// there (common::TOmgeving's HulpPaginaIngebouwd, else the common help
+// window). True when it was shown.
+bool AanbiedenIngebouwdeBrowser(const std::string& Pagina);
 
 // The key hint of the grids ("Copy (Ctrl-C); ..."): a label in Ouder, named
 // Naam, whose text is a link to help topic 4022.

@@ -273,9 +273,11 @@ void TInvoerVenster::Sluiten() {
   SluitenKindvenster(this);
 }
 
+bool TInvoerVenster::AnnulerenToegestaan() const { return !Gewijzigd() || AnnulerenBevestigd(); }
+
 void TInvoerVenster::AnnulerenEnSluiten(std::string_view Site, const std::function<void()>& Terugzetten) {
   Bewaakt(Site, "(53)", [&] {
-    if (!AnnulerenBevestigd()) return;
+    if (!AnnulerenToegestaan()) return;
     Terugzetten();
     Sluiten();
   });
@@ -316,10 +318,9 @@ void TInvoerVenster::VastleggenBeginstand() {
   beginVastgelegd_ = true;
 }
 
-bool TInvoerVenster::Gewijzigd() const {
-  if (!beginVastgelegd_) return true;
-  return ProjectbestandTekst() != beginProject_ || WatGetoond() != beginGetoond_;
-}
+bool TInvoerVenster::Gewijzigd() const { return ProjectGewijzigd() || WatGetoond() != beginGetoond_; }
+
+bool TInvoerVenster::ProjectGewijzigd() const { return !beginVastgelegd_ || ProjectbestandTekst() != beginProject_; }
 
 void TInvoerVenster::closeEvent(QCloseEvent* e) {
   const bool gebruiker = gebruikerSluit_ || e->spontaneous();

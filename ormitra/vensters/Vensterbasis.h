@@ -139,9 +139,9 @@ class TInvoerVenster : public QWidget {
   void Voorhalen();
   // Closes the window and its frame.
   void Sluiten();
-  // The usual Cancel, inside the guard at Site: after question 1721 (No
-  // leaves everything as it is) Terugzetten puts the window's data back and
-  // the window closes.
+  // The usual Cancel, inside the guard at Site: after question 1721, asked
+  // only when the window changed something (No leaves everything as it
+  // is), Terugzetten puts the window's data back and the window closes.
   void AnnulerenEnSluiten(std::string_view Site, const std::function<void()>& Terugzetten);
 
   // The window's Cancel (question 1721, the snapshot back, Sluiten). A
@@ -155,6 +155,14 @@ class TInvoerVenster : public QWidget {
   // typed text not stored yet, another tab). Closing an unchanged window
   // asks nothing.
   bool Gewijzigd() const;
+  // The window's Cancel may go on: nothing changed (no question), or the
+  // user answered Yes to question 1721.
+  bool AnnulerenToegestaan() const;
+  // Whether the problem data differ from what they were when the window
+  // opened, as the project file would hold them. A window that stores what
+  // is typed at once and shows one phase of many (whose controls change
+  // when another phase is looked at) tells its changes by this.
+  bool ProjectGewijzigd() const;
 
  protected:
   // Runs on every activation of the window.

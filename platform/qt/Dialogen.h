@@ -26,8 +26,18 @@ namespace platform::qt {
 // language; English unless the program gives its own.
 struct MeldingTeksten {
   std::string Ja = "Yes", Nee = "No", OK = "OK", Annuleren = "Cancel";
+  std::string Afbreken = "Abort", Opnieuw = "Retry", Negeren = "Ignore", Alles = "All", NeeAlles = "No to All",
+              JaAlles = "Yes to All", Help = "Help", Sluiten = "Close";
   std::string Waarschuwing = "Warning", Fout = "Error", Bevestiging = "Confirmation", Informatie = "Information";
 };
+
+// Where a program's string table holds each of those texts, field by field.
+struct MeldingTekstNummers {
+  int Ja, Nee, OK, Annuleren, Afbreken, Opnieuw, Negeren, Alles, NeeAlles, JaAlles, Help, Sluiten;
+  int Waarschuwing, Fout, Bevestiging, Informatie;
+};
+// The texts of those numbers, each looked up with Tekst.
+MeldingTeksten MeldingTekstenUitTabel(const MeldingTekstNummers& Nummers, std::string (*Tekst)(int));
 
 // The printer chosen in the print dialog, for one or more jobs.
 class TAfdrukker {

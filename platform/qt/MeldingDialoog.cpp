@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cmath>
+#include <utility>
 
 namespace platform::qt {
 
@@ -42,6 +43,13 @@ QString KleurTekst(const QColor& c) { return QString("rgb(%1,%2,%3)").arg(c.red(
 MeldingTeksten HuidigeTeksten() { return platform::Haak<TDialogen>().TekstenMeldingen(); }
 
 }  // namespace
+
+MeldingTeksten MeldingTekstenUitTabel(const MeldingTekstNummers& n, std::string (*Tekst)(int)) {
+  MeldingTeksten t;
+  for (auto [veld, nummer] : {std::pair{&t.Ja, n.Ja}, {&t.Nee, n.Nee}, {&t.OK, n.OK}, {&t.Annuleren, n.Annuleren}, {&t.Afbreken, n.Afbreken}, {&t.Opnieuw, n.Opnieuw}, {&t.Negeren, n.Negeren}, {&t.Alles, n.Alles}, {&t.NeeAlles, n.NeeAlles}, {&t.JaAlles, n.JaAlles}, {&t.Help, n.Help}, {&t.Sluiten, n.Sluiten}, {&t.Waarschuwing, n.Waarschuwing}, {&t.Fout, n.Fout}, {&t.Bevestiging, n.Bevestiging}, {&t.Informatie, n.Informatie}})
+    *veld = Tekst(nummer);
+  return t;
+}
 
 MeldingOpmaak BepalenMeldingOpmaak(MeldingSoort soort, Knoppen knoppen, const MeldingTeksten& t, double schaal) {
   MeldingOpmaak o;
@@ -84,6 +92,14 @@ std::string KnopBijschrift(Knop knop, const MeldingTeksten& t) {
     case Knop::Nee: return t.Nee;
     case Knop::OK: return t.OK;
     case Knop::Annuleren: return t.Annuleren;
+    case Knop::Afbreken: return t.Afbreken;
+    case Knop::Opnieuw: return t.Opnieuw;
+    case Knop::Negeren: return t.Negeren;
+    case Knop::Alles: return t.Alles;
+    case Knop::NeeAlles: return t.NeeAlles;
+    case Knop::JaAlles: return t.JaAlles;
+    case Knop::Help: return t.Help;
+    case Knop::Sluiten: return t.Sluiten;
     default: return {};
   }
 }
@@ -110,7 +126,7 @@ QMessageBox* MakenMeldingDialoog(const std::string& tekst, MeldingSoort soort, K
     if (!knoppen.Bevat(s.knop)) continue;
     QAbstractButton* b = s.standaard != QMessageBox::NoButton
                              ? static_cast<QAbstractButton*>(box->addButton(s.standaard))
-                             : box->addButton(QStringLiteral("All"), QMessageBox::AcceptRole);
+                             : box->addButton(QString::fromStdString(teksten.Alles), QMessageBox::AcceptRole);
     b->setObjectName(s.naam);
     b->setProperty(knopEigenschap, static_cast<int>(s.knop));
     if (o.KnoppenVertalen) {

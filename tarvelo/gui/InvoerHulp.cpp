@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "common/HulpVenster.h"
 #include "common/Programmas.h"
 #include "platform/GetypteGetallen.h"
 #include "platform/Haak.h"
@@ -440,28 +441,41 @@ void TTarveloVenster::hideEvent(QHideEvent* e) {
 
 namespace {
 
+// The page exists, but no web browser could show it: the user is told so
+// and offered the program's own help window.
+void AanbiedenHulpVenster(const QString& pagina) {
+  if (platform::Haak().TonenMelding(Q(Tekst(6748)).arg(pagina).toStdString(), platform::MeldingSoort::Bevestiging,
+                                    platform::Knop::Ja | platform::Knop::Nee) != platform::Resultaat::Ja)
+    return;
+  common::TonenHulpVenster(pagina, Q(Tekst(5)), Q(Tekst(17)));
+}
+
 // Opens the page `naam` of the current language in Tarvelo's folder of the
-// help shared with Ormitra; false when it is not there or nothing could show
-// it.
-bool HulpPaginaOpenen(const QString& naam) {
+// help shared with Ormitra, in the desktop's browser or, where there is
+// none, in the help window the user is offered; a page that is not there is
+// told with context.
+void HulpPaginaOpenen(const QString& naam, int context) {
   const QString pagina = platform::qt::HulpPagina(platform::qt::HulpMap(), TaalKeuzeNr == 1 ? "nl" : "en",
                                                   QStringLiteral("tarvelo"), naam);
-  if (pagina.isEmpty()) return false;
-  return platform::qt::HulpOpnemen(pagina) || platform::Haak<common::TProgrammaKoppeling>().Openen(pagina);
+  if (pagina.isEmpty()) {
+    Informeren(Tekst(6060) + std::to_string(context) + ").");
+    return;
+  }
+  if (platform::qt::HulpOpnemen(pagina)) return;
+  const bool geopend = common::OpenenHulpInBrowser(pagina, [pagina] { Bewaakt([&pagina] { AanbiedenHulpVenster(pagina); }); });
+  if (!geopend) AanbiedenHulpVenster(pagina);
 }
 
 }  // namespace
 
 void HulpTonen(int context) {
   if (platform::Haak<common::TOmgeving>().HulpGevraagd(context)) return;
-  if (HulpPaginaOpenen(QStringLiteral("%1.html").arg(context))) return;
-  Informeren(Tekst(6060) + std::to_string(context) + ").");
+  HulpPaginaOpenen(QStringLiteral("%1.html").arg(context), context);
 }
 
 void HulpIndexTonen() {
   if (platform::Haak<common::TOmgeving>().HulpGevraagd(HulpIndexContext)) return;
-  if (HulpPaginaOpenen(QStringLiteral("index.html"))) return;
-  Informeren(Tekst(6060) + std::to_string(HulpIndexContext) + ").");
+  HulpPaginaOpenen(QStringLiteral("index.html"), HulpIndexContext);
 }
 
 int Waarschuwen(const std::string& tekst) {

@@ -142,8 +142,10 @@ class TTarveloVenster : public QWidget {
 };
 
 // Help for a context number: what common::TOmgeving answers (tests), else
-// the page HELP/<nl|en>/<context>.html below the start folder, else a message
-// that there is none.
+// the page HELP/<nl|en>/<context>.html below the start folder in the
+// desktop's browser, else a message that there is none. Where the page is
+// there but the desktop has no browser, the user is told so and offered the
+// program's help window (question 6748).
 void HulpTonen(int context);
 // The help index: the page index.html beside the context pages; the hook
 // gets the index's own context number.

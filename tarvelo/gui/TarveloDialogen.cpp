@@ -387,4 +387,9 @@ void TTarveloVerwijderenBestandenVanLijst::OKClick() {
   close();
 }
 
+platform::qt::MeldingTeksten MeldingTekstenInTaal() {
+  return platform::qt::MeldingTekstenUitTabel(
+      {6755, 6756, 6757, 4, 6749, 6750, 6751, 6752, 6753, 6754, 5, 17, 6758, 316, 6759, 6760}, &Tekst);
+}
+
 }  // namespace tarvelo

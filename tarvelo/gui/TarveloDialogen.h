@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "platform/qt/Dialogen.h"
+
 class QButtonGroup;
 class QLabel;
 class QListWidget;
@@ -99,6 +101,16 @@ class TTarveloVerwijderenBestandenVanLijst : public QDialog {
   QLabel* tekst_;
   QListWidget* lijst_;
   QPushButton *ok_, *annuleren_, *alles_;
+};
+
+// The titles and button captions of the message boxes in the chosen
+// language, every one from Tarvelo's string table.
+platform::qt::MeldingTeksten MeldingTekstenInTaal();
+
+// The program's dialogs: the message boxes speak the user's language.
+class TTarveloMeldingen : public platform::qt::TDialogen {
+ public:
+  platform::qt::MeldingTeksten TekstenMeldingen() override { return MeldingTekstenInTaal(); }
 };
 
 }  // namespace tarvelo

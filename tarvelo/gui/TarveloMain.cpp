@@ -26,6 +26,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/AfsluitSignalen.h"
+#include "platform/qt/QtVertaling.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/AlleenLezen.h"
 #include "tarvelo/gui/InvoerHulp.h"
@@ -374,6 +375,7 @@ void TSDIAppForm::TonenUitvoerInEditor(const std::string& naam) {
 
 void TSDIAppForm::TaalKeuze() {
   TaalOffset = TaalKeuzeNr == 1 ? 10000 : 20000;
+  platform::qt::LadenQtVertaling(TaalKeuzeNr == 1);
   captionBasis_ = Q(Tekst(7) + "    " + Tekst(1) + "  1.2");
   for (const MenuTekst& m : menuTeksten) Opdracht(m.naam)->setText(Q(Tekst(m.nummer)));
   Opdracht("Wissenlijst1")->setStatusTip(Q(Tekst(346)));
@@ -383,7 +385,7 @@ void TSDIAppForm::TaalKeuze() {
     Knop(k.naam)->setAccessibleName(Q(Tekst(k.hint)));
     Knop(k.naam)->setText(Q(Tekst(k.hint)));
   }
-  Opdracht("Hulp")->setStatusTip(QStringLiteral("Help topics"));
+  Opdracht("Hulp")->setStatusTip(Q(Tekst(140)));
   if (windowTitle().isEmpty()) setWindowTitle(captionBasis_);
   MRUGDisplay();
 }

@@ -125,13 +125,21 @@ struct ProgrammaOpname : common::TProgrammaKoppeling {
   QStringList gestart;
   bool openenLukt = true;
   bool vinden = true;
+  // Whether the desktop has a program for web pages; what each watched
+  // opening was given to call when its program fails after starting.
+  bool lezer = true;
+  std::vector<Mislukking> bewaakt;
+  bool LezerAanwezig(const QString&) override { return lezer; }
   QString Zoeken(const QString& naam) override { return vinden ? "/usr/bin/" + naam : QString(); }
   QString ZoekenWriter() override { return vinden ? QStringLiteral("/usr/bin/soffice") : QString(); }
   bool Starten(const QString& p, const QStringList&, Mislukking = {}) override {
     gestart << p;
     return true;
   }
-  bool Openen(const QString& f, Mislukking = {}) override { return OpenenAdres(QUrl::fromLocalFile(f)); }
+  bool Openen(const QString& f, Mislukking m = {}) override {
+    bewaakt.push_back(std::move(m));
+    return OpenenAdres(QUrl::fromLocalFile(f));
+  }
   bool OpenenAdres(const QUrl& u) override {
     geopend << u;
     return openenLukt;

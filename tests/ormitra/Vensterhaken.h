@@ -175,6 +175,9 @@ class OmgevingOpname : public Bovenop<common::TOmgeving> {
   std::optional<bool> HulpPaginaOpenen(const std::string& Pad) override {
     return hulpPaginaOpenen ? hulpPaginaOpenen(Pad) : Onder().HulpPaginaOpenen(Pad);
   }
+  std::optional<bool> HulpPaginaIngebouwd(const std::string& Pad) override {
+    return Onder().HulpPaginaIngebouwd(Pad);
+  }
 };
 
 }  // namespace ormitra::test

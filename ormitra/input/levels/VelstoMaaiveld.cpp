@@ -985,7 +985,11 @@ void TVelstoMaaiveld1::BitBtn1Click() {
 
 void TVelstoMaaiveld1::BitBtn2Click() {
   Bewaakt("18", "(53)", [this] {
-    if (!AnnulerenBevestigd()) return;
+    // Typing stores at once, and the grids show the phase looked at: a
+    // change is in the levels, or held back after a refused OK. Looking
+    // through the phases is none.
+    const bool gewijzigd = getypt_.has_value() || ProjectGewijzigd();
+    if (gewijzigd && !AnnulerenBevestigd()) return;
     getypt_.reset();
     Peilen = momentopname_;
     Sluiten();

@@ -1027,7 +1027,7 @@ void TVelstoInvoerScherm1_1::BitBtn1Click() {
 
 void TVelstoInvoerScherm1_1::BitBtn2Click() {
   Bewaakt("48", "(53)", [this] {
-    if (!AnnulerenBevestigd()) return;
+    if (!AnnulerenToegestaan()) return;
     const Momentopname& m = *momentopname_;
     Grondlagen = m.Grond;
     Grondinvoer = m.Invoer;

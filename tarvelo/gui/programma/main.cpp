@@ -12,6 +12,7 @@
 #include "platform/qt/Toegankelijkheid.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/gui/InvoerHulp.h"
+#include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/TarveloVersie.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
   platform::InstallerenInstellingen(&instellingen);
   platform::qt::QtKoppeling koppeling;
   platform::HaakBlok haak(koppeling);
+  tarvelo::TTarveloMeldingen meldingen;
+  platform::HaakBlok meldingenHaak(meldingen);
 
   tarvelo::TSDIAppForm venster;
   tarvelo::InstallerenAfsluitSignalen();

@@ -188,7 +188,8 @@ TEST_F(SoilWindow, OpenAndCloseLeaveTheProjectUnchanged) {
   });
 }
 
-// Phi = 0 typed and OK pressed: refused, and the refused value never reaches
+// A dry weight above the saturated one typed and OK pressed: refused, and
+// the refused value never reaches
 // the problem. Closing the window by its frame (title-bar button, Ctrl+F4)
 // or by Escape is then Cancel: question 1721; No keeps the window with what
 // it shows, Yes puts the problem back as it was. An unchanged window closes
@@ -213,16 +214,16 @@ TEST_F(SoilWindow, RefusedOkStoresNothingAndClosingIsCancel) {
     SCOPED_TRACE(g.hoe);
     Venster* v = Openen();
     ASSERT_NE(qobject_cast<QMdiSubWindow*>(v->parentWidget()), nullptr);
-    Typen(v->Links.Grid, 5, 2, "0");
+    Typen(v->Links.Grid, 3, 2, "99");
     v->BitBtn1->click();
-    ASSERT_EQ(rec.meldingen.size(), 1u) << "phi = 0 is refused";
+    ASSERT_EQ(rec.meldingen.size(), 1u) << "dry above saturated is refused";
     EXPECT_EQ(ProjectbestandTekst(), bestand) << "the refused value stays out of the problem";
     rec.meldingen.clear();
     rec.antwoorden = {Resultaat::Nee};
     g.sluiten(v);
     EXPECT_EQ(Meldingen(), std::vector<std::string>{fout});
     ASSERT_FALSE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull()) << "No keeps the window";
-    EXPECT_EQ(v->Links.Grid->Cells(5, 2), "0") << "with what it shows";
+    EXPECT_EQ(v->Links.Grid->Cells(3, 2), "99") << "with what it shows";
     rec.meldingen.clear();
     rec.antwoorden = {Resultaat::Ja};
     g.sluiten(v);
@@ -239,6 +240,30 @@ TEST_F(SoilWindow, RefusedOkStoresNothingAndClosingIsCancel) {
   EXPECT_TRUE(rec.meldingen.empty());
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
   Werkblad = nullptr;
+}
+
+// Phi = 0 typed: refused at once with the one range of the friction angle,
+// the same range the check before a run names, in the user's language.
+TEST_F(SoilWindow, ZeroFrictionIsRefusedWithTheRangeOfPhi) {
+  QDir::setCurrent(map.path());
+  VoorbeeldEenvoudig();
+  const std::string bestand = ProjectbestandTekst();
+  for (int taal : {2, 1}) {
+    TaalNummer = taal;
+    TaalKeuze();
+    Venster* v = Openen();
+    Typen(v->Links.Grid, 5, 2, "0");
+    v->BitBtn1->click();
+    ASSERT_EQ(rec.meldingen.size(), 1u);
+    const std::string bereik = taal == 2 ? "0 < value <= 60" : "0 < waarde <= 60";
+    EXPECT_NE(rec.meldingen[0].tekst.find(bereik), std::string::npos) << rec.meldingen[0].tekst;
+    EXPECT_EQ(ProjectbestandTekst(), bestand);
+    rec.meldingen.clear();
+    Sluiten(v);
+    rec.meldingen.clear();
+  }
+  TaalNummer = 2;
+  TaalKeuze();
 }
 
 TEST_F(SoilWindow, LoadingWhileTheWindowIsOpenKeepsTheCounts) {

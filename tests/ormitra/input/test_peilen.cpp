@@ -88,6 +88,16 @@ class LevelsWindow : public ::testing::Test {
     for (auto& x : rec.meldingen) m.push_back(x.tekst);
     return m;
   }
+  // Every phase on both bend-point pages, and back to the first page, as a
+  // user looks through the window.
+  static void Doorbladeren(TVelstoMaaiveld1* v) {
+    for (int pagina : {1, 0})
+      for (int zijde : {0, 1})
+        for (int t = 0; t < v->KnikTabs(zijde)->Aantal(); ++t) {
+          v->TabbedNotebook1->setCurrentIndex(pagina);
+          v->KnikTabs(zijde)->TabIndex(t);
+        }
+  }
   // Presses OK; true when the window closed without a message.
   bool OK(TVelstoMaaiveld1* v) {
     rec.meldingen.clear();
@@ -132,13 +142,7 @@ TEST_F(LevelsWindow, OpeningWithoutEditingLeavesEveryExampleUnchanged) {
     Peilen.GrondwaterstandRechtsA[1] = 1.234567891;
     NagaanIdentiteit({[this] {
       auto* v = Openen();
-      // Every phase on both bend-point pages, and back to the first page.
-      for (int pagina : {1, 0})
-        for (int zijde : {0, 1})
-          for (int t = 0; t < v->KnikTabs(zijde)->Aantal(); ++t) {
-            v->TabbedNotebook1->setCurrentIndex(pagina);
-            v->KnikTabs(zijde)->TabIndex(t);
-          }
+      Doorbladeren(v);
       v->FormActivate();
       if (Rekenopties.ProbabilistischeBerekening)
         for (QPushButton* knop : {v->Button1, v->Button2}) {
@@ -578,6 +582,30 @@ TEST_F(LevelsWindow, CancelRestoresEverythingTheWindowWrote) {
   v->BitBtn2->click();
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoMaaiveld1).isNull());
   EXPECT_EQ(ProjectbestandTekst(), voor);
+}
+
+// Cancel asks whether to drop the changes only when something changed:
+// opened and looked through (every phase on both pages), the window closes
+// on Cancel without a question, on every example project.
+TEST_F(LevelsWindow, CancelWithoutAChangeAsksNothing) {
+  VoorAlleVoorbeelden([this] {
+    const std::string voor = ProjectbestandTekst();
+    auto* v = Openen();
+    Doorbladeren(v);
+    rec.meldingen.clear();
+    v->BitBtn2->click();
+    EXPECT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoMaaiveld1).isNull());
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  // A change brings the question back.
+  auto* v = Openen();
+  Typen(v->Grid(1), 1, 2, "4321");
+  rec.antwoorden = {Resultaat::Ja};
+  v->BitBtn2->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1721)});
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoMaaiveld1).isNull());
 }
 
 TEST_F(LevelsWindow, CoupledScrolling) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -94,9 +96,44 @@ TEST_F(FileChecks, AFolderThatCannotTakeFilesIsReportedWithItsSeparator) {
   const std::string map = (map_ / "gewoon.txt").string();
   EXPECT_FALSE(ControlerenSchrijfbareMap(map + "/project.ormjob"));
   ASSERT_EQ(opname_.meldingen.size(), 1u);
-  EXPECT_EQ(opname_.meldingen[0].tekst, "The map " + map + "/ must be writable. Advice: get administrator rights.");
+  // The folder is called a folder, the system's reason is given, and no
+  // advice about rights a Linux user does not have to get.
+  EXPECT_EQ(opname_.meldingen[0].tekst,
+            "The folder " + map + "/ cannot take new files: it is not a folder. Save the data in another folder.");
   EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Fout);
   EXPECT_EQ(opname_.meldingen[0].knoppen, platform::Knoppen(platform::Knop::OK));
+}
+
+TEST_F(FileChecks, TheReasonAFolderRefusesFilesIsTheSystemsInTheUsersLanguage) {
+  struct Geval {
+    int code;
+    const char* engels;
+    const char* nederlands;
+  };
+  const Geval gevallen[] = {
+      {EROFS, "the file system it lies on is read-only", "het bestandssysteem waarop zij staat is alleen-lezen"},
+      {EACCES, "you have no permission to write in it", "u hebt geen toestemming om erin te schrijven"},
+      {EPERM, "you have no permission to write in it", "u hebt geen toestemming om erin te schrijven"},
+      {ENOTDIR, "it is not a folder", "het is geen map"},
+      {ENOSPC, "the disk is full", "de schijf is vol"},
+      {EDQUOT, "your disk quota is used up", "uw schijfquotum is op"},
+  };
+  for (const Geval& g : gevallen) {
+    TaalBasis = 20000;
+    EXPECT_EQ(MapNietSchrijfbaarReden(g.code), g.engels) << g.code;
+    TaalBasis = 10000;
+    EXPECT_EQ(MapNietSchrijfbaarReden(g.code), g.nederlands) << g.code;
+  }
+  // A cause without a sentence of its own keeps the system's words.
+  EXPECT_EQ(MapNietSchrijfbaarReden(EIO), std::strerror(EIO));
+  // The whole message in Dutch says "map" and gives no advice about rights.
+  Schrijven(map_ / "gewoon.txt", "x");
+  const std::string map = (map_ / "gewoon.txt").string();
+  EXPECT_FALSE(ControlerenSchrijfbareMap(map + "/project.ormjob"));
+  ASSERT_EQ(opname_.meldingen.size(), 1u);
+  EXPECT_EQ(opname_.meldingen[0].tekst, "In de map " + map +
+                                            "/ kunnen geen nieuwe bestanden worden gemaakt: het is geen map. Sla "
+                                            "de gegevens op in een andere map.");
 }
 
 TEST_F(FileChecks, AReadOnlyFolderIsNotWritable) {
@@ -106,6 +143,9 @@ TEST_F(FileChecks, AReadOnlyFolderIsNotWritable) {
   fs::permissions(alleenLezen, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(ControlerenSchrijfbareMap((alleenLezen / "x.ormjob").string()));
   fs::permissions(alleenLezen, fs::perms::owner_all);
+  ASSERT_EQ(opname_.meldingen.size(), 1u);
+  EXPECT_NE(opname_.meldingen[0].tekst.find(": you have no permission to write in it."), std::string::npos)
+      << opname_.meldingen[0].tekst;
 }
 
 TEST_F(FileChecks, AFileIsInUseWhenAnotherOpenHoldsALock) {

@@ -93,7 +93,7 @@ TEST_F(TypedValues, EveryRangeHoldsItsBoundsAndNothingBeyond) {
       {TGrootheid::Volumegewicht, 1000, 1000.001},
       {TGrootheid::VolumegewichtWater, 1e-9, 0},
       {TGrootheid::VolumegewichtWater, 1000, 1000.001},
-      {TGrootheid::Wrijvingshoek, 0, -1e-9},
+      {TGrootheid::Wrijvingshoek, 1e-9, 0},
       {TGrootheid::Wrijvingshoek, 60, 60.0001},
       {TGrootheid::Wandwrijving, 0, -1e-9},
       {TGrootheid::Wandwrijving, 60, 60.0001},

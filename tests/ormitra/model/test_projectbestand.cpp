@@ -519,8 +519,8 @@ TEST_F(ProjectFile, AFolderThatCannotHoldFilesGivesTheFolderMessage) {
   const std::string doel = Pad("gewoon/project.ormjob");
   EXPECT_TRUE(SchrijvenNaar(doel));
   ASSERT_EQ(opname_.meldingen.size(), 1u);
-  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(2533) + Pad("gewoon") + "/" +
-                                  ResourceLocalizer::GetString(2534));
+  EXPECT_EQ(LaatsteMelding(), "The folder " + Pad("gewoon") +
+                                  "/ cannot take new files: it is not a folder. Save the data in another folder.");
   EXPECT_TRUE(codes_.empty());
   // The busy cursor went on and off again.
   ASSERT_FALSE(opname_.cursor.empty());
@@ -618,6 +618,18 @@ TEST_F(ProjectFile, AFileInUseIsNotOverwritten) {
   close(fd);
   EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(626));
   EXPECT_EQ(platform::LezenBestandGeheel(doel), "earlier");
+}
+
+TEST_F(ProjectFile, SavingOntoAFoldersNameSaysAFolderHasThatName) {
+  // A folder cannot be opened for writing; that is no file in use.
+  const std::string doel = Pad("project.ormjob");
+  std::filesystem::create_directory(doel);
+  EXPECT_TRUE(SchrijvenNaar(doel));
+  ASSERT_EQ(opname_.meldingen.size(), 1u);
+  EXPECT_EQ(LaatsteMelding(), "There is a folder named " + doel +
+                                  "; the data are not saved. Give the data file a name that no folder has.");
+  EXPECT_TRUE(std::filesystem::is_directory(doel));
+  EXPECT_TRUE(codes_.empty());
 }
 
 // A project opened through a symbolic link: the save goes into the linked

@@ -229,9 +229,12 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          Grondlagen.GewichtDroogLinks[1][1] = std::numeric_limits<double>::quiet_NaN();
        },
        [] {
-         return std::vector<std::string>{"1: " + T(1324) + "1" + T(2153) + "1" + T(2149),
-                                         "2: " + T(1324) + "1" + T(2157) + "2" + T(2149),
-                                         "3: " + T(1324) + "1" + T(2152) + "2" + T(2150),
+         // The friction angle is refused by its range, in the words of
+         // every other message about it.
+         return std::vector<std::string>{"1: " + T(1324) + "1" + T(2157) + "2" + T(2149),
+                                         "2: " + T(1324) + "1" + T(2152) + "2" + T(2150),
+                                         "3: For construction phase no. 1, LEFT side, layer no. 1: the friction angle phi "
+                                         "-1.00E+00 lies outside the valid range 0 < value <= 60.",
                                          "4: For construction phase no. 1, LEFT side, layer no. 2: the dry unit weight NAN lies "
                                          "outside the valid range 0 <= value <= 1000."};
        }},
@@ -537,7 +540,8 @@ TEST_F(InputCheck, RangesRefuseJustBeyondEveryBoundByName) {
       {[&g](double x) { g.CohesieRechts[1][1] = x; }, 1e5, 1e308,
        "For construction phase no. 1, RIGHT side, layer no. 2: the cohesion 1.00E+308" + buiten},
       {phi, 60, 60.001, laag1 + "the friction angle phi 6.00E+01" + buiten},
-      {phi, 0.001, 0, T(1324) + "1" + T(2153) + "1"},
+      // Zero friction is refused by the same range, in the same words.
+      {phi, 0.001, 0, laag1 + "the friction angle phi 0.00E+00" + buiten + "0 < value <= 60."},
       {links(g.DeltaActiefLinks), 0, -0.001, laag1 + "the active wall friction angle delta -1.00E-03" + buiten},
       {[&g](double x) {
          g.PhiLinks[1][0] = 60;
@@ -624,10 +628,10 @@ TEST_F(InputCheck, ProjectFilesWithValuesOutsideTheirRangesAreRefusedByName) {
       {"wandwrijving-actief-boven-phi",
        laag1 + "the active wall friction angle delta 3.00E+01 is larger than the friction angle phi 2.00E+01; the wall "
                "friction may not exceed the friction angle."},
-      {"phi-89", laag1 + "the friction angle phi 8.90E+01" + bereik + "0 <= value <= 60."},
-      {"phi-90", laag1 + "the friction angle phi 9.00E+01" + bereik + "0 <= value <= 60."},
-      {"phi-91", laag1 + "the friction angle phi 9.10E+01" + bereik + "0 <= value <= 60."},
-      {"phi-1000", laag1 + "the friction angle phi 1.00E+03" + bereik + "0 <= value <= 60."},
+      {"phi-89", laag1 + "the friction angle phi 8.90E+01" + bereik + "0 < value <= 60."},
+      {"phi-90", laag1 + "the friction angle phi 9.00E+01" + bereik + "0 < value <= 60."},
+      {"phi-91", laag1 + "the friction angle phi 9.10E+01" + bereik + "0 < value <= 60."},
+      {"phi-1000", laag1 + "the friction angle phi 1.00E+03" + bereik + "0 < value <= 60."},
       {"cohesie-1e308", laag1 + "the cohesion 1.00E+308" + bereik + "0 <= value <= 100000."},
       {"nat-kleiner-dan-droog", laag1 + "the saturated unit weight 1.60E+01 is smaller than the dry unit weight 1.80E+01."},
       {"water-1e308", "The unit weight of (ground)water 1.00E+308" + bereik + "0 < value <= 1000."},

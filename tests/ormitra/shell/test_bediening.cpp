@@ -248,7 +248,7 @@ TEST_F(ControlsTest, CommandsConfirmTheOpenInputWindowFirst) {
     e->selectAll();
     QTest::keyClicks(e, tekst);
   };
-  typen(5, "0");  // phi = 0: refused
+  typen(3, "99");  // a dry weight above the saturated one: refused on OK
   haak.meldingen.clear();
   for (const char* opdracht : {"InlezenGeg", "SchrijvenGeg", "SpeedButton4", "Nieuwprobleem1", "BerekeningStarten"}) {
     SCOPED_TRACE(opdracht);
@@ -257,12 +257,12 @@ TEST_F(ControlsTest, CommandsConfirmTheOpenInputWindowFirst) {
     EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Fout);
     haak.meldingen.clear();
     EXPECT_FALSE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull());
-    EXPECT_EQ(v->Links.Grid->Cells(5, 2), "0");
+    EXPECT_EQ(v->Links.Grid->Cells(3, 2), "99");
   }
   EXPECT_TRUE(openen->vragen.empty());
   EXPECT_FALSE(QFile::exists(naam));
   // Mended, and a cohesion of 12 typed: F3 confirms the window, then saves.
-  typen(5, "30");
+  typen(3, "16");
   typen(8, "12");
   Opdracht("SchrijvenGeg")->trigger();
   Opruimen();

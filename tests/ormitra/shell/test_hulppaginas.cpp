@@ -251,5 +251,68 @@ TEST_F(HelpBrowser, TheProgramsEnvironmentOpensTheHelpPages) {
   EXPECT_EQ(programmas.geopend.size(), 1);
 }
 
+// A page that exists, with "External browser" chosen and no browser on the
+// desktop: the user hears that no browser was found (not that there is no
+// page) and is offered the built-in browser, for a window's Help and for
+// the index alike. An opener that starts and then fails offers it too.
+TEST_F(HelpBrowser, WithoutABrowserTheBuiltInOneIsOfferedForAPageThatExists) {
+  Starten();
+  omgeving.hulpPaginaOpenen = nullptr;
+  InterneBrowser = false;
+  programmas.lezer = false;
+  for (int taal : {2, 1}) {
+    TaalNummer = taal;
+    TaalKeuze();
+    for (int context : {3000, 0}) {
+      SCOPED_TRACE(std::to_string(taal) + " " + std::to_string(context));
+      const std::string pagina = HelpPagina(context);
+      ASSERT_FALSE(pagina.empty());
+      const std::string vraag = taal == 2 ? "No web browser was found to show the help page " + pagina +
+                                                ". Show it in the program's built-in browser?"
+                                          : "Er is geen webbrowser gevonden om de hulppagina " + pagina +
+                                                " te tonen. Wilt u haar in de ingebouwde browser van het programma "
+                                                "bekijken?";
+      haak.meldingen.clear();
+      haak.antwoorden = {platform::Resultaat::Nee};
+      EXPECT_FALSE(TonenHelp(context));
+      ASSERT_EQ(haak.meldingen.size(), 1u);
+      EXPECT_EQ(haak.meldingen[0].tekst, vraag);
+      EXPECT_FALSE(BrenikWebBrowser);
+      haak.meldingen.clear();
+      haak.antwoorden = {platform::Resultaat::Ja};
+      EXPECT_TRUE(TonenHelp(context));
+      ASSERT_EQ(haak.meldingen.size(), 1u);
+      ASSERT_TRUE(BrenikWebBrowser);
+      const QUrl getoond = BrenikWebBrowser->findChild<QTextBrowser*>("WebBrowser1")->source();
+      EXPECT_EQ(getoond.toLocalFile().toStdString(), pagina);
+      delete BrenikWebBrowser.data();
+    }
+  }
+  EXPECT_TRUE(programmas.geopend.isEmpty()) << "nothing was handed to a browser that is not there";
+
+  // The desktop claims a browser, but its opener fails after starting.
+  TaalNummer = 2;
+  TaalKeuze();
+  programmas.lezer = true;
+  programmas.bewaakt.clear();
+  haak.meldingen.clear();
+  EXPECT_TRUE(TonenHelp(7000));
+  EXPECT_TRUE(haak.meldingen.empty());
+  ASSERT_EQ(programmas.bewaakt.size(), 1u);
+  ASSERT_TRUE(programmas.bewaakt[0]) << "the opening is watched";
+  haak.antwoorden = {platform::Resultaat::Ja};
+  programmas.bewaakt[0](QStringLiteral("xdg-open: no method available for opening"));
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_NE(haak.meldingen[0].tekst.find("No web browser was found"), std::string::npos);
+  ASSERT_TRUE(BrenikWebBrowser);
+  EXPECT_TRUE(BrenikWebBrowser->findChild<QTextBrowser*>("WebBrowser1")->toPlainText().contains("Soil properties"));
+
+  // A page that is not there is still told as such.
+  haak.meldingen.clear();
+  EXPECT_FALSE(TonenHelp(99999));
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, ResourceLocalizer::GetString(5160) + "99999");
+}
+
 }  // namespace
 }  // namespace ormitra::test

@@ -19,6 +19,9 @@
 #include "ormitra/vensters/Schaling.h"
 #include "platform/qt/MeldingDialoog.h"
 #include "platform/qt/QtKoppeling.h"
+#include "ormitra/shell/TaalKeuzeVelsto.h"
+#include "ormitra/shell/VelstoMain.h"
+#include "tests/ormitra/Meldingtalen.h"
 #include "tests/ormitra/Vensterhaken.h"
 
 namespace ormitra::test {
@@ -65,6 +68,21 @@ TEST(MessageDialog, TitleColourAndFontPerKind) {
   EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 1.5).PuntGrootte, 16);
   EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 1.25).PuntGrootte, 14);
   EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 0.8).PuntGrootte, 9);
+}
+
+// Every kind of message box and every button in both languages, from the
+// string table; once the main window speaks Dutch, Qt's own texts (file
+// dialogs, its standard buttons) do too.
+TEST_F(WindowTest, MessageBoxesAndQtsOwnTextsSpeakTheChosenLanguage) {
+  Starten();
+  for (int taal : {1, 2}) {
+    SCOPED_TRACE(taal);
+    TaalNummer = taal;
+    TaalKeuze();
+    venster->TaalKeuze();
+    NagaanMeldingTalen(MeldingTekstenInTaal(), taal == 1, {});
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), taal == 1 ? "&Ja" : "&Yes");
+  }
 }
 
 TEST(MessageDialog, ButtonsAreNamedAfterTheirKind) {

@@ -102,9 +102,14 @@ TEST_F(SoilCheck, EveryCheckReportsWithTheTextOfItsSide) {
       {[](bool l, const TGrondZijde& z) { D(z.Droog) = 0; },
        {"The DRY volumetric weight has to be larger than zero for construction phase no. 2. For layer no. 2 at the LEFT side, this is not right however",
         "The DRY volumetric weight has to be larger than zero for construction phase no. 2. For layer no. 2 at the RIGHT side, this is not right however"}},
+      // Zero friction and friction beyond 60 degrees: the range of every
+      // other message about phi, in the same words.
       {[](bool l, const TGrondZijde& z) { D(z.Phi) = 0; },
-       {"The friction angle (PHI) of layer no. 2 is for construction phase no. 2 at the LEFT side smaller or equal to zero; a zero value would cause the error: divide by zero",
-        "The friction angle (PHI) of layer no. 2 is for construction phase no. 2 at the RIGHT side smaller or equal to zero"}},
+       {"The friction angle (PHI) of layer no. 2 is for construction phase no. 2 at the LEFT side outside the valid range 0 < value <= 60",
+        "The friction angle (PHI) of layer no. 2 is for construction phase no. 2 at the RIGHT side outside the valid range 0 < value <= 60"}},
+      {[](bool l, const TGrondZijde& z) { D(z.Phi) = 61; D(z.DeltaActief) = 0; },
+       {"The friction angle (PHI) of layer no. 2 is for construction phase no. 2 at the LEFT side outside the valid range 0 < value <= 60",
+        "The friction angle (PHI) of layer no. 2 is for construction phase no. 2 at the RIGHT side outside the valid range 0 < value <= 60"}},
       {[](bool l, const TGrondZijde& z) { D(z.DeltaActief) = -5; },
        {"The angle of active wall friction (Delta) of layer no. 2 is for construction phase no. 2 at the LEFT side is smaller than zero",
         "The angle of active wall friction (Delta) of layer no. 2 is for construction phase no. 2 at the RIGHT side smaller than are equal to zero; a zero value would cause the error: divide by zero"}},
@@ -213,6 +218,7 @@ TEST_F(SoilCheck, LimitValuesThatPass) {
       {"a cohesion of 0", [] { Grondlagen.CohesieLinks[2][1] = 0; }},
       {"delta equal to phi", [] { Grondlagen.DeltaActiefLinks[2][1] = 30; }},
       {"delta 0", [] { Grondlagen.DeltaActiefLinks[2][1] = 0; }},
+      {"phi 60, the top of its range", [] { Grondlagen.PhiLinks[2][1] = 60; }},
       {"dry equal to saturated", [] { Grondlagen.GewichtDroogLinks[2][1] = 18; }},
       {"a top at the wall top", [] {
          Rekenopties.NiveausTovNAP = true;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBrowser>
+
 #include <QAction>
 #include <QClipboard>
 #include <QMimeData>
@@ -1122,6 +1124,64 @@ TEST_F(InputWindows, HelpButtonsOpenTheirPageInTheChosenLanguageOrNameAMissingTo
   HulpTonen(99999);
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(6060) + "99999)."});
   EXPECT_EQ(programmas.geopend.size(), 2);
+}
+
+// A page that exists while the desktop has no browser: the user hears that
+// no browser was found (not that the page is missing) and is offered the
+// program's help window, for a window's Help and for the index alike. An
+// opener that starts and then fails offers it too.
+TEST_F(InputWindows, WithoutABrowserTheHelpWindowIsOfferedForAPageThatExists) {
+  ormitra::test::ProgrammaLijst programmas;
+  const platform::HaakBlok blok(programmas);
+  auto hulpVenster = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("HulpVenster") && w->isVisible()) return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  for (int taal : {2, 1}) {
+    TaalKeuzeNr = taal;
+    TaalOffset = taal == 1 ? 10000 : 20000;
+    const struct {
+      std::function<void()> vragen;
+      const char* pagina;
+    } gevallen[] = {{[] { Form4->BitBtn3->click(); }, "/tarvelo/1030.html"}, {[] { HulpIndexTonen(); }, "/tarvelo/index.html"}};
+    for (const auto& g : gevallen) {
+      SCOPED_TRACE(std::string(g.pagina) + (taal == 1 ? " nl" : " en"));
+      haak.meldingen.clear();
+      haak.antwoorden = {platform::Resultaat::Nee};
+      g.vragen();
+      ASSERT_EQ(haak.meldingen.size(), 1u);
+      const std::string& vraag = haak.meldingen[0].tekst;
+      EXPECT_EQ(vraag.rfind(taal == 1 ? "Er is geen webbrowser gevonden om de hulppagina /" : "No web browser was found to show the help page /", 0), 0u) << vraag;
+      EXPECT_NE(vraag.find(std::string(taal == 1 ? "/nl" : "/en") + g.pagina), std::string::npos) << vraag;
+      EXPECT_EQ(hulpVenster(), nullptr);
+      haak.meldingen.clear();
+      haak.antwoorden = {platform::Resultaat::Ja};
+      g.vragen();
+      ASSERT_EQ(haak.meldingen.size(), 1u);
+      QWidget* w = hulpVenster();
+      ASSERT_NE(w, nullptr);
+      const QUrl bron = w->findChild<QTextBrowser*>(QStringLiteral("HulpBrowser"))->source();
+      EXPECT_TRUE(bron.toLocalFile().endsWith(QString::fromLatin1(g.pagina))) << bron.toString().toStdString();
+      w->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  EXPECT_TRUE(programmas.geopend.isEmpty()) << "nothing was handed to a browser that is not there";
+  TaalKeuzeNr = 2;
+  TaalOffset = 20000;
+
+  // The desktop claims a browser, but its opener fails after starting.
+  programmas.lezer = true;
+  haak.meldingen.clear();
+  HulpTonen(1040);
+  EXPECT_TRUE(haak.meldingen.empty());
+  ASSERT_EQ(programmas.bewaakt.size(), 1u);
+  ASSERT_TRUE(programmas.bewaakt[0]) << "the opening is watched";
+  haak.antwoorden = {platform::Resultaat::Nee};
+  programmas.bewaakt[0](QStringLiteral("xdg-open: no method available for opening"));
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_NE(haak.meldingen[0].tekst.find("No web browser was found"), std::string::npos);
 }
 
 TEST_F(InputWindows, WindowPlacesAreKeptAndPulledBackOntoTheScreen) {

@@ -10,6 +10,8 @@
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/TarveloVensters.h"
+#include "tarvelo/gui/TarveloDialogen.h"
+#include "tests/ormitra/Meldingtalen.h"
 #include "tests/ormitra/Taalcontrole.h"
 #include "tests/tarvelo/gui/VensterTest.h"
 
@@ -39,6 +41,22 @@ TEST_F(Languages, EveryWindowAndMenuShowsOnlyItsOwnLanguage) {
     TEditForm editor;
     vreemd << controle.Vreemd(&editor, nederlands, Geciteerd);
     EXPECT_TRUE(vreemd.isEmpty()) << vreemd.join(QStringLiteral("\n")).toStdString();
+    venster.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Every kind of message box and every button in the chosen language, from
+// the string table, and Qt's own texts (file dialogs, its standard buttons)
+// in that language too.
+TEST_F(Languages, MessageBoxesAndQtsOwnTextsSpeakTheChosenLanguage) {
+  for (const bool nederlands : {true, false}) {
+    SCOPED_TRACE(nederlands ? "Dutch" : "English");
+    reg.SchrijvenTekst("Tarvelo.Instel/TaalUitvoer", "TaalkeuzeNr", nederlands ? "1" : "2");
+    auto venster = std::make_unique<TSDIAppForm>();
+    venster->Activeren();
+    ormitra::test::NagaanMeldingTalen(TTarveloMeldingen().TekstenMeldingen(), nederlands, {"OK", "Help"});
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), nederlands ? "&Ja" : "&Yes");
     venster.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

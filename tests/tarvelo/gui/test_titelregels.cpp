@@ -143,6 +143,7 @@ TEST_F(TitleLines, HelpReachesTheHelpServiceAndThePlaceIsKept) {
 TEST_F(TitleLines, TheHelpIndexOpensItsPage) {
   struct Opener : common::TProgrammaKoppeling {
     QStringList geopend;
+    bool LezerAanwezig(const QString&) override { return true; }  // a browser is installed
     bool Openen(const QString& bestand, Mislukking) override {
       geopend << bestand;
       return true;
