@@ -106,8 +106,11 @@ void WeigerenBerekening(const std::string& melding);
 bool VoorbereidenBerekening();
 // The whole calculation and report under a bare name in OutputDirectory.
 void RekenenPalenplan(const std::string& rapportNaam);
-// The report name for an input name: its file part with ".TarveloOUT".
-std::string RapportNaam(const std::string& invoerNaam);
+// The report name for an input name: its file part with ".TarveloOUT". A job
+// not yet saved has no file part: its report is named after its job title
+// (the characters no file name takes replaced), or "Untitled" without one,
+// so that neither report nor PDF becomes a hidden file.
+std::string RapportNaam(const std::string& invoerNaam, const std::string& titel = {});
 
 void VerplaatstePositiePaal(int paal, int geval, bool combinatie, double factor, double& X, double& Y,
                             double& Z);
