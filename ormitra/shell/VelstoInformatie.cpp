@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +192,29 @@ bool ControlerenSchermformaat(int Breedte, int Hoogte) {
   return gewist;
 }
 
+namespace {
+
+// Shows its window (its parent) once the window it watches has been shown,
+// then goes.
+class TonenNaHoofdvenster : public QObject {
+ public:
+  explicit TonenNaHoofdvenster(QWidget* venster) : QObject(venster), venster_(venster) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show) {
+      o->removeEventFilter(this);
+      venster_->show();
+      venster_->raise();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* venster_;
+};
+
+}  // namespace
+
 QWidget* OpenenAbout() {
   if (VelstoAbout1) {
     // It may have stepped back behind the main window for its capabilities
@@ -278,7 +302,17 @@ QWidget* OpenenAbout() {
   }
   VelstoAbout1 = w;
   w->resize(480, 360);
-  w->show();
+  // At start the window is made before the main window shows. Shown first,
+  // it would lie under the main window wherever no window manager keeps it
+  // on top: it waits until the main window is up and comes above it.
+  QWidget* hoofd = Hoofdvenster();
+  if (hoofd && !hoofd->isVisible()) {
+    auto* wacht = new TonenNaHoofdvenster(w);
+    hoofd->installEventFilter(wacht);
+  } else {
+    w->show();
+    w->raise();
+  }
   return w;
 }
 

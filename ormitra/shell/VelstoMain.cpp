@@ -909,6 +909,11 @@ void TMainForm::HorizontaleToolbar1Click() {
 void TMainForm::closeEvent(QCloseEvent* e) {
   if (FormClose()) {
     e->accept();
+    // The program ends with its main window: the windows of their own (the
+    // start-up information, its capabilities list) would otherwise keep
+    // it running, unseen behind where the main window was.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && !w->parentWidget() && w->isVisible()) w->close();
     FormDestroy();
   } else {
     e->ignore();

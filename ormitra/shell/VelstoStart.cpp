@@ -336,6 +336,7 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   AutomatischeVersieControle = LezenVlagSub("AutomaticVersionCheck", "VersionCheck", true);
   Opdracht("Automatischeversiecontrole1")->setChecked(AutomatischeVersieControle);
   LezenUpdateAdres();
+  LezenBrowserKeuze(this);
   Geactiveerd = false;
   StijlIndex = 0;
   try {

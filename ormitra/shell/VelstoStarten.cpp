@@ -6,9 +6,13 @@
 #include <QToolBar>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QSignalBlocker>
+#include <vector>
 
 #include "common/HulpVenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Registerinstellingen.h"
+#include "platform/Register.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ExterneDiensten.h"
@@ -79,6 +83,43 @@ bool EindeSessieToegestaan() {
          platform::Resultaat::OK;
 }
 
+namespace {
+
+constexpr const char* BrowserSleutel = "WebBrowser";
+constexpr const char* BrowserWaarde = "InternalBrowser";
+
+struct BrowserKnoppen {
+  QRadioButton *intern, *extern_;
+};
+
+// The browser choices: the side panel's and the tool bar's.
+std::vector<BrowserKnoppen> BrowserKeuzes(TMainForm* Venster) {
+  std::vector<BrowserKnoppen> keuzes;
+  const auto paar = [&keuzes](QWidget* paneel) {
+    if (!paneel) return;
+    auto* intern = paneel->findChild<QRadioButton*>(QStringLiteral("RadioButton1"), Qt::FindDirectChildrenOnly);
+    auto* extern_ = paneel->findChild<QRadioButton*>(QStringLiteral("RadioButton2"), Qt::FindDirectChildrenOnly);
+    if (intern && extern_) keuzes.push_back({intern, extern_});
+  };
+  paar(Venster->findChild<QToolBar*>(QStringLiteral("Panel4")));
+  if (Venster->Panel6) paar(Venster->Panel6->findChild<QWidget*>(QStringLiteral("Panel4")));
+  return keuzes;
+}
+
+}  // namespace
+
+void TonenBrowserKeuze(TMainForm* Venster) {
+  for (const BrowserKnoppen& k : BrowserKeuzes(Venster)) {
+    const QSignalBlocker a(k.intern), b(k.extern_);
+    (InterneBrowser ? k.intern : k.extern_)->setChecked(true);
+  }
+}
+
+void LezenBrowserKeuze(TMainForm* Venster) {
+  InterneBrowser = LezenInstellingVlag(BrowserSleutel, BrowserWaarde, false);
+  TonenBrowserKeuze(Venster);
+}
+
 void KoppelenStartOpdrachten(TMainForm* Venster) {
   const std::pair<const char*, void (*)()> opdrachten[] = {
       {"Windowscalculator1", &Windowscalculator1Click},
@@ -111,11 +152,19 @@ void KoppelenStartOpdrachten(TMainForm* Venster) {
     groep->addButton(r);
     panel4->addWidget(r);
   }
-  auto* intern = panel4->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
-  panel4->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->setChecked(!InterneBrowser);
-  intern->setChecked(InterneBrowser);
-  QObject::connect(intern, &QRadioButton::toggled, Venster, [](bool aan) { InterneBrowser = aan; });
   Venster->addToolBar(Qt::RightToolBarArea, panel4);
+  // The side panel's choice and the tool bar's internal/external are one
+  // setting: either changes it, both show it, and it is kept for the next
+  // start.
+  for (const BrowserKnoppen& k : BrowserKeuzes(Venster))
+    QObject::connect(k.intern, &QRadioButton::toggled, Venster, [Venster](bool aan) {
+      BewaaktOverig([&] {
+        InterneBrowser = aan;
+        platform::Instellingen().SchrijvenLogisch(KelvadraSubsleutel(BrowserSleutel), BrowserWaarde, aan);
+        TonenBrowserKeuze(Venster);
+      });
+    });
+  TonenBrowserKeuze(Venster);
   if (auto* app = qobject_cast<QGuiApplication*>(QGuiApplication::instance()))
     QObject::connect(app, &QGuiApplication::commitDataRequest, Venster, [](QSessionManager& sessie) {
       if (sessie.allowsInteraction() && !EindeSessieToegestaan()) sessie.cancel();

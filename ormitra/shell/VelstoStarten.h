@@ -21,6 +21,11 @@ bool HelpPaginaOpenen(const std::string& Pad);
 // The end-of-session question 177: true when the session may end.
 bool EindeSessieToegestaan();
 
+// The browser choice (built-in or the desktop's) as the side panel and the
+// tool bar show it; reading it takes the stored one.
+void TonenBrowserKeuze(TMainForm* Venster);
+void LezenBrowserKeuze(TMainForm* Venster);
+
 // Connects these commands to the main window's menu and enables them.
 void KoppelenStartOpdrachten(TMainForm* Venster);
 

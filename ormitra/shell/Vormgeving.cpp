@@ -169,10 +169,18 @@ TForm12::TForm12(QWidget* ouder) : QDialog(ouder, Qt::Dialog | Qt::WindowStaysOn
   connect(bitBtn3, &QPushButton::clicked, this, [] { TonenHelp(333); });
   connect(bitBtn5, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn5Click(); }); });
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { BewaaktOverig([this] { ListBox1Click(); }); });
-  // Boxes and choices run their handlers also when set from code.
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox1Click(); }); });
-  connect(CheckBox2, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox2Click(); }); });
-  connect(CheckBox3, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox3Click(); }); });
+  // Boxes run their handlers also when set from code, but not while the
+  // dialog shows the settings as they stand: opening it (and closing it
+  // again) changes nothing.
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] {
+    if (!openen_) BewaaktOverig([this] { CheckBox1Click(); });
+  });
+  connect(CheckBox2, &QCheckBox::toggled, this, [this] {
+    if (!openen_) BewaaktOverig([this] { CheckBox2Click(); });
+  });
+  connect(CheckBox3, &QCheckBox::toggled, this, [this] {
+    if (!openen_) BewaaktOverig([this] { CheckBox3Click(); });
+  });
   RadioGroup1->OnClick = [this] { BewaaktOverig([this] { RadioGroup1Click(); }); };
 
   // Opening.
@@ -232,6 +240,11 @@ void TForm12::BitBtn1Click() {
   if (h)
     if (QAction* a = h->Opdracht("Achtergrondwerkblad1"))
       a->setEnabled(ListBox1->currentRow() <= 0);
+  ToepassenKnoppen();
+}
+
+void TForm12::ToepassenKnoppen() {
+  TMainForm* h = Hoofdvenster();
   platform::Register& reg = platform::Instellingen();
   if (h)
     for (const char* n : {"SpeedButton1", "SpeedButton25"})
@@ -273,13 +286,15 @@ void TForm12::CheckBox1Click() {
   ButtonFlatStyle = CheckBox1->isChecked();
   SpeedButton1->setAutoRaise(ButtonFlatStyle);
   WerkbalkVoorbeeld();
-  BitBtn1Click();
+  // The box applies itself, not the style chosen in the list: that waits
+  // for Apply.
+  ToepassenKnoppen();
 }
 
 void TForm12::CheckBox2Click() {
   if (TMainForm* h = Hoofdvenster()) h->ToolbarAanwezig = CheckBox2->isChecked();
   WerkbalkVoorbeeld();
-  BitBtn1Click();
+  ToepassenKnoppen();
 }
 
 void TForm12::BitBtn5Click() {

@@ -49,6 +49,8 @@ class TForm12 : public QDialog {
  private:
   void WerkbalkVoorbeeld();
   void GridVoorbeeld();
+  // Applies and stores the flat buttons and the toolbar as the boxes say.
+  void ToepassenKnoppen();
   bool openen_ = true;
 };
 

@@ -91,6 +91,9 @@ void VulEdit(QLineEdit* Edit, double Waarde, const std::string& Tekst) {
     const QSignalBlocker stil(Edit);
     Edit->setText(tekst);
   }
+  // The field shows the whole number it is given ("2.10000E+08", not
+  // "000E+08"): it grows to the number's characters where it was narrower.
+  BreedteVoorGetal(Edit, static_cast<int>(tekst.size()));
   if (TGetalBewaker* b = Bewaker(Edit))
     b->Onthouden();
   else

@@ -192,7 +192,10 @@ void TStringGrid::FixedRows(int n) {
   AanvullenItems();
 }
 
-void TStringGrid::DefaultColWidth(int Breedte) { horizontalHeader()->setDefaultSectionSize(Breedte); }
+void TStringGrid::DefaultColWidth(int Breedte) {
+  horizontalHeader()->setDefaultSectionSize(Breedte);
+  for (int c = 0; c < columnCount(); ++c) PassenKolom(c);
+}
 
 // Every cell has an item, so that fixed cells can refuse selection and
 // editing; the flags follow the fixed rows and columns.
@@ -232,7 +235,24 @@ void TStringGrid::Cells(int ACol, int ARow, const std::string& Tekst) {
   if (QTableWidgetItem* it = MaakItem(ACol, ARow)) {
     const QString t = Q(Tekst);
     if (it->text() != t) it->setText(t);
+    if (ARow < fixedRows_) PassenKolom(ACol);
   }
+}
+
+void TStringGrid::PassenKolom(int ACol) {
+  // A heading is never cut: its column is at least as wide as the longest
+  // heading text in it, with the cell's margins. A column of no width is
+  // one the window hides.
+  if (ACol < 0 || ACol >= columnCount() || columnWidth(ACol) <= 0 || isColumnHidden(ACol)) return;
+  int nodig = 0;
+  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+    if (const QTableWidgetItem* it = item(r, ACol)) nodig = std::max(nodig, fontMetrics().horizontalAdvance(it->text()) + 8);
+  if (columnWidth(ACol) < nodig) setColumnWidth(ACol, nodig);
+}
+
+void TStringGrid::ColWidths(int ACol, int Breedte) {
+  setColumnWidth(ACol, Breedte);
+  PassenKolom(ACol);
 }
 
 void TStringGrid::VullenGetal(int ACol, int ARow, double Waarde, const std::string& Tekst) {

@@ -83,7 +83,10 @@ class TStringGrid : public platform::qt::TRaster {
   void FixedCols(int n);
   void FixedRows(int n);
   void DefaultColWidth(int Breedte);
-  void ColWidths(int ACol, int Breedte) { setColumnWidth(ACol, Breedte); }
+  // Sets a column's width, never narrower than its headings need.
+  void ColWidths(int ACol, int Breedte);
+  // Widens column ACol where a heading (a fixed row's text) needs it.
+  void PassenKolom(int ACol);
 
   // Cell text. Writing a text that differs from the one a cell was filled
   // with drops the filled number; the editor of the cell shows the new text.

@@ -135,8 +135,11 @@ void WeigerenBerekening(const std::string& melding);
 bool VoorbereidenBerekening();
 // The whole calculation and report under a bare name in OutputDirectory.
 void RekenenPalenplan(const std::string& rapportNaam);
-// The report name for an input name: its file part with ".TarveloOUT".
-std::string RapportNaam(const std::string& invoerNaam);
+// The report name for an input name: its file part with ".TarveloOUT". A job
+// not yet saved has no file part: its report is named after its job title
+// (the characters no file name takes replaced), or "Untitled" without one,
+// so that neither report nor PDF becomes a hidden file.
+std::string RapportNaam(const std::string& invoerNaam, const std::string& titel = {});
 
 // KopVerplaatsing of a pile's head under the stored result of a base case or
 // a combination (nothing moves for one without a result).

@@ -108,6 +108,9 @@ std::string Vast(double x, int breedte, int decimalen) {
   char buf[400];
   const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimalen);
   std::string s(buf, r.ptr);
+  // A value that rounds to zero prints as zero: round-off noise (-1E-17)
+  // keeps no sign, so "-0.000" never appears.
+  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
   if (static_cast<int>(s.size()) < breedte) s.insert(0, static_cast<std::size_t>(breedte) - s.size(), ' ');
   return s;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
@@ -154,8 +155,31 @@ void PaalKrachtenKop(Uitvoer& u) {
   u.Regel(Par() + Streep(68));
 }
 
-void VerplaatsingsBlok(Uitvoer& u, const Componenten& v) {
+// The cap's displacement without its round-off noise. A component of a zero
+// displacement comes out of the solution as some 1E-18, a different one each
+// time the problem is read again; printed with five decimals of its own it
+// looks like a result. A component below the precision with which the
+// largest movement of the case is printed (half its fifth decimal) is taken
+// as zero. Rotations are compared by the movement they give the pile head
+// farthest from the reference point, so that a rotation that is all noise
+// goes as well.
+Componenten ZonderRuis(Componenten v) {
+  double arm = 1.0;
+  for (int p = 1; p <= AantalPalen; ++p) {
+    const VectorType& k = PaalKoppen[p];
+    arm = std::max(arm, std::hypot(k.x - ReferentiePunt.x, k.y - ReferentiePunt.y, k.z - ReferentiePunt.z));
+  }
+  const auto beweging = [&](int i) { return std::fabs(v[i]) * (i <= 3 ? 1.0 : arm); };
+  double grootste = 0;
+  for (int i = 1; i <= 6; ++i) grootste = std::max(grootste, beweging(i));
+  for (int i = 1; i <= 6; ++i)
+    if (beweging(i) < 0.5e-5 * grootste) v[i] = 0;
+  return v;
+}
+
+void VerplaatsingsBlok(Uitvoer& u, const Componenten& ruw) {
   constexpr double graden = 180.0 / std::numbers::pi;
+  const Componenten v = ZonderRuis(ruw);
   u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Par() + T(106) + " = " + Exponent(v[2], 5) + " [m]");
   u.Regel(Par() + T(107) + " = " + Exponent(v[3], 5) + " [m]");
   u.Regel(Par() + T(108) + " = " + Exponent(v[1], 5) + " [m]");
@@ -427,10 +451,39 @@ bool SchrijvenUitvoerRapport(const std::string& naam) {
   return gelukt;
 }
 
-std::string RapportNaam(const std::string& invoerNaam) {
+namespace {
+
+// A job title as a file name: what a file system refuses or a shell reads
+// differently becomes '_', and the leading dots and spaces that would hide
+// the file or lose it in a listing go; a long title is cut short.
+std::string NaamUitTitel(const std::string& titel) {
+  std::string naam;
+  for (const char c : titel) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    naam += (u < 32 || u == 127 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) ? '_' : c;
+  }
+  const std::size_t begin = naam.find_first_not_of(". ");
+  naam = begin == std::string::npos ? std::string() : naam.substr(begin);
+  if (naam.size() > 64) {
+    // The cut falls before a character, never inside one (UTF-8).
+    std::size_t snede = 64;
+    while (snede > 0 && (static_cast<unsigned char>(naam[snede]) & 0xC0) == 0x80) --snede;
+    naam.resize(snede);
+  }
+  while (!naam.empty() && (naam.back() == ' ' || naam.back() == '.')) naam.pop_back();
+  return naam;
+}
+
+}  // namespace
+
+std::string RapportNaam(const std::string& invoerNaam, const std::string& titel) {
   std::string naam = invoerNaam.substr(invoerNaam.find_last_of("/\\") == std::string::npos
                                            ? 0
                                            : invoerNaam.find_last_of("/\\") + 1);
+  if (naam.empty()) {
+    naam = NaamUitTitel(titel);
+    return (naam.empty() ? std::string("Untitled") : naam) + ".TarveloOUT";
+  }
   // Only a real extension is replaced: the dot that starts a hidden name
   // (".hidden") is part of the name.
   const std::size_t punt = naam.rfind('.');

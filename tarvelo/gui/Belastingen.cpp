@@ -22,6 +22,10 @@ void InvoerAfgerond(const char* menuItem);
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+// How the grids show a load or the reference point's coordinate, and a
+// combination's factor, filled or once typed.
+QString BelastingTekst(double v) { return Getal(v, 3, 10); }
+QString FactorTekst(double f) { return Getal(f, 3, 7); }
 
 // Notes the check state of the cell a mouse button is pressed on.
 class DrukFilter : public QObject {
@@ -106,9 +110,10 @@ TForm7::TForm7(QWidget* ouder) : TTarveloVenster(ouder, "Form7") {
   });
   GetalCellen(StringGrid1, [](int, int kolom) -> std::optional<GetalCel> {
     if (kolom < 2) return std::nullopt;
-    return GetalCel{Grootheid::Belasting};
+    return GetalCel{Grootheid::Belasting, false, BelastingTekst};
   });
-  GetalCellen(StringGrid2, [](int, int) -> std::optional<GetalCel> { return GetalCel{Grootheid::Coordinaat}; });
+  GetalCellen(StringGrid2,
+              [](int, int) -> std::optional<GetalCel> { return GetalCel{Grootheid::Coordinaat, false, BelastingTekst}; });
   Terugzetbaar([](const TypeProbleem& bij, std::uint8_t) {
     AantalBelastingGevallen = bij.AantalBelastingGevallen;
     Belastingen = bij.Belastingen;
@@ -157,7 +162,7 @@ void TForm7::FormShow() {
   for (int k = 0; k < 3; ++k) {
     CelTekst(StringGrid2, 0, k, QString::fromLatin1(assen[k]) + Q(Tekst(46)));
     CelTekst(StringGrid2, 1, k, QStringLiteral("  [m]"));
-    CelVullen(StringGrid2, 2, k, Getal(ref[k], 3, 10), ref[k]);
+    CelVullen(StringGrid2, 2, k, BelastingTekst(ref[k]), ref[k]);
   }
   StringGrid2->resizeColumnsToContents();
 }
@@ -184,7 +189,7 @@ void TForm7::BouwenGrid() {
     CelVullenTekst(StringGrid1, k + 1, 1, Q(BelastingOmschrijving[k]), BelastingOmschrijving[k]);
     for (int c = 2; c < 8; ++c) {
       const double v = Belastingen[k][Component[c]];
-      CelVullen(StringGrid1, k + 1, c, Getal(v, 3, 10), v);
+      CelVullen(StringGrid1, k + 1, c, BelastingTekst(v), v);
     }
   }
   StringGrid1->resizeColumnsToContents();
@@ -310,7 +315,7 @@ TQarnBelastingCombinaties::TQarnBelastingCombinaties(QWidget* ouder) : TTarveloV
   connect(UpDownNeer, &QToolButton::clicked, this, [this] { Bewaakt([this] { Omlaag(); }); });
   GetalCellen(StringGrid1, [](int, int kolom) -> std::optional<GetalCel> {
     if (kolom < 3 || kolom % 2 == 0) return std::nullopt;
-    return GetalCel{Grootheid::Factor};
+    return GetalCel{Grootheid::Factor, false, FactorTekst};
   });
   connect(StringGrid1, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* it) { Bewaakt([&] { CelGewijzigd(it->row(), it->column()); }); });
@@ -360,7 +365,7 @@ void TQarnBelastingCombinaties::FactorCel(int rij, int geval) {
                    CombinatieActief[i][k];
   const QSignalBlocker stil(StringGrid1);
   // Every factor defaults to 1: a factor of 0 cannot be kept.
-  if (CelLezen(StringGrid1, rij, 2 * geval + 1) == 0) CelVullen(StringGrid1, rij, 2 * geval + 1, QStringLiteral("1.000"), 1.0);
+  if (CelLezen(StringGrid1, rij, 2 * geval + 1) == 0) CelVullen(StringGrid1, rij, 2 * geval + 1, FactorTekst(1.0), 1.0);
   f->setForeground(aan ? QColor(Qt::black) : QColor(192, 192, 192));
   f->setFlags(aan ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags);
   if (!aan) {
@@ -442,7 +447,7 @@ void TQarnBelastingCombinaties::FormShow() {
       for (std::size_t j = 0; j < CombinatieGevallen[i].size(); ++j) {
         const int k = CombinatieGevallen[i][j];
         const double f = j < CombinatieFactoren[i].size() ? CombinatieFactoren[i][j] : 1.0;
-        if (k >= 1 && k <= n) CelVullen(StringGrid1, i + 2, 2 * k + 1, Getal(f, 3, 7), f);
+        if (k >= 1 && k <= n) CelVullen(StringGrid1, i + 2, 2 * k + 1, FactorTekst(f), f);
       }
     for (int k = 1; k <= n; ++k) FactorCel(i + 2, k);
   }

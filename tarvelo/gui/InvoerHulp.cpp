@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <cmath>
@@ -118,10 +119,13 @@ long long TekstNaarGeheel(const QString& tekst, long long grens) {
 }
 
 QString Getal(double v, int dec, int breedte) {
-  // Pascal's Str(v:breedte:dec): "-0.000" becomes "0.000" only when the
-  // value is zero itself.
-  if (v == 0.0) v = 0.0;
-  return QString::asprintf("%*.*f", breedte, dec, v);
+  // A value that rounds to zero shows as zero without a sign: round-off
+  // noise (-1E-17) never shows as "-0.000".
+  QString s = QString::asprintf("%*.*f", breedte, dec, v);
+  const qsizetype min = s.indexOf(QLatin1Char('-'));
+  if (min >= 0 && s.mid(min + 1).count(QLatin1Char('0')) + s.mid(min + 1).count(QLatin1Char('.')) == s.size() - min - 1)
+    s[min] = QLatin1Char(' ');
+  return s;
 }
 
 QString Geheel(long long v, int breedte) { return QStringLiteral("%1").arg(v, breedte); }
@@ -215,7 +219,7 @@ void GetalCellen(QTableWidget* grid, std::function<std::optional<GetalCel>(int r
     const QString tekst = it->text();
     if (cel->verticaal && tekst.trimmed().compare(QStringLiteral("V"), Qt::CaseInsensitive) == 0) return;
     if (const std::optional<double> v = LezenGetal(tekst, cel->soort, CelNaam(grid, r, c))) {
-      CelVullen(grid, r, c, tekst, *v);
+      CelVullen(grid, r, c, cel->opmaak ? cel->opmaak(*v) : tekst, *v);
       return;
     }
     const QSignalBlocker stil(grid);
@@ -279,6 +283,14 @@ QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toeganke
   // The two header rows stay in view over the data.
   g->VastzettenRijen(2);
   return g;
+}
+
+void GridBreedteVoorKolommen(QTableWidget* grid) {
+  int breedte = 2 * grid->frameWidth();
+  for (int k = 0; k < grid->columnCount(); ++k) breedte += grid->columnWidth(k);
+  if (grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    breedte += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+  grid->setMinimumWidth(breedte);
 }
 
 void GridMaat(QTableWidget* grid, int rijen, int kolommen) {

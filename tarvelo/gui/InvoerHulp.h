@@ -61,12 +61,16 @@ void CelVullenTekst(QTableWidget* grid, int rij, int kolom, const QString& tekst
 std::string CelTekstLezen(QTableWidget* grid, int rij, int kolom);
 // A grid's number cells: what is typed into one (by the editor, a paste or
 // assistive technology) is read and checked at once; a refused text gives
-// way to the cell's earlier value, an accepted one is kept as typed and
-// stands for the number read. `soort` gives the kind of a data cell's value,
-// nothing for a text cell; `verticaal` cells take "V" for a vertical pile.
+// way to the cell's earlier value, an accepted one stands for the number
+// read and is shown at once as `opmaak` writes it (the form the window
+// fills the cell with), so typing "0,2025" shows "0.203" as reopening the
+// window would; without `opmaak` it is kept as typed. `soort` gives the
+// kind of a data cell's value, nothing for a text cell; `verticaal` cells
+// take "V" for a vertical pile.
 struct GetalCel {
   Grootheid soort;
   bool verticaal = false;
+  std::function<QString(double)> opmaak;
 };
 void GetalCellen(QTableWidget* grid, std::function<std::optional<GetalCel>(int rij, int kolom)> regel);
 // "Row 3, column X- coordinate": data row r - 1 and the column's heading.
@@ -76,6 +80,9 @@ QString CelNaam(QTableWidget* grid, int rij, int kolom);
 // replaces the number.
 QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toegankelijk);
 void GridMaat(QTableWidget* grid, int rijen, int kolommen);
+// Makes the grid at least as wide as all its columns with its frame and
+// vertical scroll bar, so that a small grid never hides its last column.
+void GridBreedteVoorKolommen(QTableWidget* grid);
 
 QPushButton* MaakKnop(QWidget* ouder, const char* naam);
 // The item of a cell, made when the cell has none.

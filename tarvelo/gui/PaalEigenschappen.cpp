@@ -25,6 +25,13 @@ void InvoerAfgerond(const char* menuItem);
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+// How the grids show each value, filled or once typed.
+QString StijfheidTekst(double v) { return Wetenschappelijk(v, FormaatUitvoer); }
+QString EModulusTekst(double v) { return Wetenschappelijk(v, FormaatEcho); }
+QString OppervlakTekst(double v) { return Getal(v, 6, 9); }
+QString LengteTekst(double v) { return Getal(v, 3, 7); }
+QString HellingTekst(double h) { return h >= VerticaalGrens ? Getal(h, 3, 7) : QStringLiteral("   V"); }
+QString HoekTekst(double v) { return Getal(v, 3, 8); }
 }  // namespace
 
 // ---- TForm5 ---------------------------------------------------------------------
@@ -64,12 +71,13 @@ TForm5::TForm5(QWidget* ouder) : TTarveloVenster(ouder, "Form5") {
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) { Bewaakt([&] { CheckBox1Click(aan); }); });
   GetalCellen(StringGrid1, [](int, int kolom) -> std::optional<GetalCel> {
     if (kolom != 1) return std::nullopt;
-    return GetalCel{Grootheid::Stijfheid};
+    return GetalCel{Grootheid::Stijfheid, false, StijfheidTekst};
   });
   GetalCellen(StringGrid2, [](int, int kolom) -> std::optional<GetalCel> {
     constexpr Grootheid soort[] = {Grootheid::EModulus, Grootheid::Oppervlak, Grootheid::Lengte};
+    constexpr QString (*opmaak[])(double) = {EModulusTekst, OppervlakTekst, LengteTekst};
     if (kolom < 1 || kolom > 3) return std::nullopt;
-    return GetalCel{soort[kolom - 1]};
+    return GetalCel{soort[kolom - 1], false, opmaak[kolom - 1]};
   });
   Terugzetbaar([](const TypeProbleem& bij, std::uint8_t keuzeBij) {
     PaalStijfheid = bij.PaalStijfheid;
@@ -166,10 +174,10 @@ void TForm5::VullenGrids() {
       CelTekst(g, r + 1, 0, nummer);
       g->item(r + 1, 0)->setFlags(Qt::ItemIsEnabled);
     }
-    CelVullen(StringGrid1, r + 1, 1, Wetenschappelijk(PaalStijfheid[r], FormaatUitvoer), PaalStijfheid[r]);
-    CelVullen(StringGrid2, r + 1, 1, Wetenschappelijk(PaalEModulus[r], FormaatEcho), PaalEModulus[r]);
-    CelVullen(StringGrid2, r + 1, 2, Getal(PaalOppervlak[r], 6, 9), PaalOppervlak[r]);
-    CelVullen(StringGrid2, r + 1, 3, Getal(PaalLengte[r], 3, 7), PaalLengte[r]);
+    CelVullen(StringGrid1, r + 1, 1, StijfheidTekst(PaalStijfheid[r]), PaalStijfheid[r]);
+    CelVullen(StringGrid2, r + 1, 1, EModulusTekst(PaalEModulus[r]), PaalEModulus[r]);
+    CelVullen(StringGrid2, r + 1, 2, OppervlakTekst(PaalOppervlak[r]), PaalOppervlak[r]);
+    CelVullen(StringGrid2, r + 1, 3, LengteTekst(PaalLengte[r]), PaalLengte[r]);
   }
   for (QTableWidget* g : {StringGrid1, StringGrid2}) g->resizeColumnsToContents();
 }
@@ -275,8 +283,8 @@ TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
   Label3 = MaakLabel(this, "Label3");
   lay->addLayout(MaakOkRij(this, BitBtn1, BitBtn2, BitBtn3, Label3));
   GetalCellen(StringGrid1, [](int, int kolom) -> std::optional<GetalCel> {
-    if (kolom == 1) return GetalCel{Grootheid::Helling, true};
-    if (kolom == 2) return GetalCel{Grootheid::Hoek};
+    if (kolom == 1) return GetalCel{Grootheid::Helling, true, HellingTekst};
+    if (kolom == 2) return GetalCel{Grootheid::Hoek, false, HoekTekst};
     return std::nullopt;
   });
   Terugzetbaar([](const TypeProbleem& bij, std::uint8_t) {
@@ -314,8 +322,8 @@ void TForm6::FormShow() {
     CelTekst(StringGrid1, k + 1, 0, Geheel(k, 4));
     StringGrid1->item(k + 1, 0)->setFlags(Qt::ItemIsEnabled);
     const double h = PaalHelling[k];
-    CelVullen(StringGrid1, k + 1, 1, h >= VerticaalGrens ? Getal(h, 3, 7) : QStringLiteral("   V"), h);
-    CelVullen(StringGrid1, k + 1, 2, Getal(PaalRichtingHoek[k], 3, 8), PaalRichtingHoek[k]);
+    CelVullen(StringGrid1, k + 1, 1, HellingTekst(h), h);
+    CelVullen(StringGrid1, k + 1, 2, HoekTekst(PaalRichtingHoek[k]), PaalRichtingHoek[k]);
   }
   StringGrid1->resizeColumnsToContents();
 }

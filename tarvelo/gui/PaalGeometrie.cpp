@@ -27,6 +27,8 @@ void InvoerAfgerond(const char* menuItem);
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+// How the coordinate grids show a coordinate, filled or once typed.
+QString CoordinaatTekst(double v) { return Getal(v, 3, 8); }
 
 void Kopregels(QTableWidget* g, const QString& nummer, const QString& eenheid, const QString& as, const QString& eenheidAs) {
   CelTekst(g, 0, 0, nummer);
@@ -149,7 +151,7 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   connect(ComboBox2, &QComboBox::activated, this, [this](int i) { Bewaakt([&] { VerwijderenPaal(i + 1); }); });
   GetalCellen(StringGrid1, [](int, int kolom) -> std::optional<GetalCel> {
     if (kolom < 1) return std::nullopt;
-    return GetalCel{Grootheid::Coordinaat};
+    return GetalCel{Grootheid::Coordinaat, false, CoordinaatTekst};
   });
   // The count, the heads and what the generator was given are put back;
   // the other tables of the piles only when piles were inserted or removed,
@@ -220,9 +222,9 @@ void TForm4::VullenGrid() {
     CelTekst(StringGrid1, k + 1, 0, Geheel(k, 4));
     StringGrid1->item(k + 1, 0)->setFlags(Qt::ItemIsEnabled);
     const VectorType& v = PaalKoppen[k];
-    CelVullen(StringGrid1, k + 1, 1, Getal(v.y, 3, 8), v.y);
-    CelVullen(StringGrid1, k + 1, 2, Getal(v.z, 3, 8), v.z);
-    CelVullen(StringGrid1, k + 1, 3, Getal(v.x, 3, 8), v.x);
+    CelVullen(StringGrid1, k + 1, 1, CoordinaatTekst(v.y), v.y);
+    CelVullen(StringGrid1, k + 1, 2, CoordinaatTekst(v.z), v.z);
+    CelVullen(StringGrid1, k + 1, 3, CoordinaatTekst(v.x), v.x);
   }
   StringGrid1->resizeColumnsToContents();
   for (QComboBox* c : {ComboBox1, ComboBox2}) {
@@ -361,7 +363,7 @@ TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder) : TTarveloV
   StringGrid1->setMaximumHeight(110);
   GetalCellen(StringGrid1, [](int, int kolom) -> std::optional<GetalCel> {
     if (kolom < 1) return std::nullopt;
-    return GetalCel{Grootheid::Coordinaat};
+    return GetalCel{Grootheid::Coordinaat, false, CoordinaatTekst};
   });
   auto* boven = new QHBoxLayout;
   boven->addWidget(StringGrid1, 1);
@@ -423,7 +425,7 @@ TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder) : TTarveloV
   knoppen->addWidget(BitBtn3);
   lay->addLayout(knoppen);
   CelVullen(StringGrid1, 2, 0, QStringLiteral("   1"), 1);
-  for (int k = 1; k <= 3; ++k) CelVullen(StringGrid1, 2, k, Getal(0, 3, 8), 0);
+  for (int k = 1; k <= 3; ++k) CelVullen(StringGrid1, 2, k, CoordinaatTekst(0), 0);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { Genereren(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
   connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1030); });
@@ -455,6 +457,8 @@ void TQarnGeneratieCoordinaten::FormActivate() {
   StringGrid1->setAccessibleName(Q(Tekst(52)));
   Kopregels(StringGrid1, Q(Tekst(45)), QStringLiteral("[-]"), Q(Tekst(46)), QStringLiteral("[m]"));
   StringGrid1->resizeColumnsToContents();
+  // The start pile's grid is as wide as its columns: none is cut off.
+  GridBreedteVoorKolommen(StringGrid1);
   Totaal->setText(QString::number(AantalPalen));
 }
 
@@ -509,9 +513,10 @@ void TQarnGeneratieCoordinaten::Genereren() {
       PaalKoppen[k] = VectorType{Z0, X0 + (j - 1) * s - (i - 1) * dX, Y0 - (j - 1) * dY};
       ++k;
     }
-  const int oud = AantalPalen;
   AantalPalen = static_cast<std::uint16_t>(StartKop + nX * nY - 1);
-  Gegenereerd->setText(QString::number(int(AantalPalen) - oud));
+  // What was generated, not what the total grew by: heads generated over
+  // existing ones count as well.
+  Gegenereerd->setText(QString::number(nX * nY));
   Totaal->setText(QString::number(AantalPalen));
   if (Form4) Form4->Vernieuwen();
   HertekenenPlan();

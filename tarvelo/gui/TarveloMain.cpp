@@ -548,15 +548,35 @@ void TSDIAppForm::InlezenGegevensClick() {
                                                    Q(Tekst(34)) + QStringLiteral(" (*.TarveloIN)"));
     if (!n.isEmpty()) keuze = n;
   }
-  if (!keuze) return;
-  const std::string naam = keuze->toStdString();
+  if (keuze) OpenenBestand(keuze->toStdString());
+}
+
+bool TSDIAppForm::OpenenBestand(const std::string& naam) {
   // The views close first: nothing of the earlier problem stays shown.
   SluitenAndereVensters();
-  InlezenInvoerBestand(naam);
+  try {
+    InlezenInvoerBestand(naam);
+  } catch (const std::exception& fout) {
+    // The reader says what is wrong and where; the problem stays as it was.
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    Melding(fout.what(), platform::MeldingSoort::Fout);
+    return false;
+  }
   NaamInvoerBestand = naam;
   VastleggenStand();
   MRUGUpdate(MRUGLijst, NaamInvoerBestand);
   MRUGDisplay();
+  return true;
+}
+
+void TSDIAppForm::OpenenVanOpdrachtregel(const QStringList& argumenten) {
+  // The first argument that is no option names the input file; a name
+  // relative to the folder the program was started in is taken from there.
+  for (const QString& a : argumenten.mid(1))
+    if (!a.startsWith(QLatin1Char('-'))) {
+      OpenenBestand(QFileInfo(a).absoluteFilePath().toStdString());
+      return;
+    }
 }
 
 void TSDIAppForm::SchrijvenGegevensBestandClick() {
@@ -598,7 +618,7 @@ void TSDIAppForm::NieuwProbleemClick() {
 
 void TSDIAppForm::Berekening1Click() {
   if (BerekeningBezig() || !BevestigenInvoerVensters()) return;
-  const std::string naam = RapportNaam(NaamInvoerBestand);
+  const std::string naam = RapportNaam(NaamInvoerBestand, Titel1);
   const long long resultaten =
       static_cast<long long>(AantalPalen) * (AantalBelastingGevallen + std::max<int>(AantalCombinaties, 0));
   if (resultaten < DraadVanaf) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,13 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   void MRUGDisplay();
   void MRUGOpenChild(int item);  // item 1..10
 
+  // Reads a named input file as Open does and lists it among the recent
+  // files; a file that cannot be read is told to the user, the problem
+  // stays as it was and false comes back.
+  bool OpenenBestand(const std::string& naam);
+  // Opens the input file a command line names (the program's own options,
+  // which begin with '-', aside).
+  void OpenenVanOpdrachtregel(const QStringList& argumenten);
   QAction* Opdracht(const char* naam) const;
   // The problem as last read, saved or begun counts as unchanged.
   void VastleggenStand();

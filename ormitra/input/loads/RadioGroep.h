@@ -1,7 +1,8 @@
 #pragma once
 // A framed choice of items with an item index, as the load windows use it:
-// a click on an item, and an index set from code, run OnClick once the new
-// item is selected (an equal index runs nothing). Each item's text colour
+// choosing an item (a click, the keyboard, assistive technology) and an
+// index set from code run OnClick once the new item is selected (an equal
+// index runs nothing). Each item's text colour
 // can be set on its own (the vertical loads window marks present kinds).
 
 #include <QButtonGroup>
@@ -21,11 +22,13 @@ class TRadioGroup : public QGroupBox {
     setObjectName(Naam);
     new QVBoxLayout(this);
     groep_->setExclusive(true);
-    QObject::connect(groep_, &QButtonGroup::idClicked, this, [this](int id) {
-      if (id == index_) return;
-      index_ = id;
-      if (OnClick) OnClick();
+    // An item chosen by the arrow keys or by assistive technology (whose
+    // "toggle" action clicks nothing) counts as a click; the click itself
+    // still counts for an item already checked when the index was cleared.
+    QObject::connect(groep_, &QButtonGroup::idToggled, this, [this](int id, bool aan) {
+      if (aan) Gekozen(id);
     });
+    QObject::connect(groep_, &QButtonGroup::idClicked, this, [this](int id) { Gekozen(id); });
   }
 
   // The items' texts; the first call makes the buttons, a later one renames
@@ -71,6 +74,12 @@ class TRadioGroup : public QGroupBox {
   std::function<void()> OnClick;
 
  private:
+  void Gekozen(int id) {
+    if (id == index_) return;
+    index_ = id;
+    if (OnClick) OnClick();
+  }
+
   QButtonGroup* groep_;
   std::vector<QRadioButton*> knoppen_;
   int index_ = -1;

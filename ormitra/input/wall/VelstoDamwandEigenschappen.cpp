@@ -186,6 +186,10 @@ TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
     TonenDiepwandSerie();
     ZettenOpties();
   }
+  // The normal-force options follow their parent box also while the
+  // diaphragm wall's panel is hidden, so that they show right once it is
+  // first ticked.
+  InschakelenNormaalkrachtOpties();
   ZettenRadioGroep();
   AanpassenHoogte();
   VulEdit(Edit17, Wand.SoortelijkGewichtDiepwand, F9(Wand.SoortelijkGewichtDiepwand));
@@ -1428,6 +1432,7 @@ void TVelstoDamwandEigenschappen1::CheckBox1Click() {
     Panel11->setVisible(RadioGroup1Item1->isChecked());
     if (Wand.AantalLengten < 1) Wand.AantalLengten = 1;
     TonenDiepwandSerie();
+    ZettenOpties();
   } else {
     Panel1->show();
     Wand.DamwandGekozen = true;
@@ -1490,8 +1495,12 @@ void TVelstoDamwandEigenschappen1::ZettenOpties() {
   CheckBox4->setChecked(Wand.EigenGewichtDiepwand);
   CheckBox6->setChecked(Wand.ExcentriteitSchuifkrachtenGrond);
   CheckBox5->setChecked(Wand.NormaalkrachtInStijfheid);
-  CheckBox4->setEnabled(Wand.NormaalkrachtInStijfheid);
-  CheckBox6->setEnabled(Wand.NormaalkrachtInStijfheid);
+  InschakelenNormaalkrachtOpties();
+}
+
+void TVelstoDamwandEigenschappen1::InschakelenNormaalkrachtOpties() {
+  for (QWidget* w : std::initializer_list<QWidget*>{CheckBox4, CheckBox6, Label27, Edit17})
+    w->setEnabled(Wand.NormaalkrachtInStijfheid);
   Edit17->setReadOnly(!CheckBox4->isChecked());
 }
 
@@ -1520,8 +1529,7 @@ void TVelstoDamwandEigenschappen1::CheckBox4Click(bool Aan) {
 void TVelstoDamwandEigenschappen1::CheckBox5Click(bool Aan) {
   if (Aan) {
     Wand.NormaalkrachtInStijfheid = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox4, CheckBox6, Label27, Edit17}) w->setEnabled(true);
-    Edit17->setReadOnly(!CheckBox4->isChecked());
+    InschakelenNormaalkrachtOpties();
     if (!Rekenopties.LabdasDoorProgramma) {
       TonenMelding(S(2247), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       CheckBox5->setChecked(false);
@@ -1534,12 +1542,9 @@ void TVelstoDamwandEigenschappen1::CheckBox5Click(bool Aan) {
   Edit17->setReadOnly(true);
   CheckBox4->setChecked(false);
   Wand.EigenGewichtDiepwand = false;
-  CheckBox4->setEnabled(false);
-  Edit17->setEnabled(false);
   CheckBox6->setChecked(false);
   Wand.ExcentriteitSchuifkrachtenGrond = false;
-  CheckBox6->setEnabled(false);
-  Label27->setEnabled(false);
+  InschakelenNormaalkrachtOpties();
 }
 
 void TVelstoDamwandEigenschappen1::VernieuwenMKappa() {

@@ -163,6 +163,9 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void CheckBox4Click(bool Aan);
   void CheckBox5Click(bool Aan);
   void ZettenOpties();
+  // Enables the options under "normal force in the stiffness" as that
+  // option stands in the data.
+  void InschakelenNormaalkrachtOpties();
   // Stores the grids without checks (undo, redo, count changes).
   void OpslaanGrid1();
   void OpslaanGrid2();

@@ -61,5 +61,6 @@ int main(int argc, char** argv) {
     tarvelo::InitialiserenVoorbeeld();
     venster.VastleggenStand();
   }
+  venster.OpenenVanOpdrachtregel(app.arguments());
   return app.exec();
 }

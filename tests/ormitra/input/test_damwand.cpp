@@ -516,6 +516,28 @@ TEST_F(SheetPileWindow, CreepLongTermAndOptionDependencies) {
   EXPECT_EQ(geopend, 1);
 }
 
+// Ticking "Concrete diaphragm wall" for the first time showed the options
+// under "normal force in the stiffness" enabled while that box was clear.
+TEST_F(SheetPileWindow, NormalForceOptionsFollowTheirParentWhenTheDiaphragmWallIsFirstTicked) {
+  VoorbeeldEenvoudig();
+  ASSERT_TRUE(Wand.DamwandGekozen);
+  Wand.NormaalkrachtInStijfheid = false;
+  Wand.EigenGewichtDiepwand = false;
+  Venster* v = Openen();
+  v->CheckBox1->setChecked(true);
+  EXPECT_FALSE(v->CheckBox5->isChecked());
+  for (QWidget* w : std::initializer_list<QWidget*>{v->CheckBox4, v->CheckBox6, v->Label27, v->Edit17})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  // Ticking the parent enables them (coefficients by the program).
+  Rekenopties.LabdasDoorProgramma = true;
+  v->CheckBox5->setChecked(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{v->CheckBox4, v->CheckBox6, v->Label27, v->Edit17})
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(v->Edit17->isReadOnly());  // until own weight is ticked
+  v->CheckBox4->setChecked(true);
+  EXPECT_FALSE(v->Edit17->isReadOnly());
+}
+
 TEST_F(SheetPileWindow, CancelRestoresEverything) {
   VoorbeeldEenvoudig();
   const std::string bestand = ProjectbestandTekst();

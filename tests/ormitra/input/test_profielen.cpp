@@ -3,6 +3,8 @@
 // object name with the user replaced by the recorder.
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -233,6 +235,31 @@ class SectionWindows : public ::testing::Test {
   platform::OpnameKoppeling rec;
   platform::HaakBlok blok{rec};
 };
+
+// The library's Close left an empty frame in the work area; only its
+// title bar's cross took that away.
+TEST_F(SectionWindows, TheLibrarysCloseTakesItsFrameAlong) {
+  VoorbeeldEenvoudig();
+  QMdiArea werkblad;
+  werkblad.resize(1280, 760);
+  werkblad.show();
+  Werkblad = &werkblad;
+  TVelstoDamwandEigenschappen1* wand = WandVenster();
+  wand->BitBtn4->click();
+  QApplication::processEvents();
+  auto* lib = Venster<TVelstoKeuzeProfielen1>("VelstoKeuzeProfielen1");
+  ASSERT_NE(lib, nullptr);
+  ASSERT_EQ(werkblad.subWindowList().size(), 2);
+  lib->BitBtn2->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Formvariabele(Vensternaam::VelstoKeuzeProfielen1).data(), nullptr);
+  EXPECT_EQ(werkblad.subWindowList().size(), 1);
+  for (QMdiSubWindow* sub : werkblad.subWindowList()) EXPECT_NE(sub->widget(), nullptr) << "an empty frame";
+  delete Formvariabele(Vensternaam::VelstoDamwandEigenschappen1).data();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Werkblad = nullptr;
+}
 
 TEST_F(SectionWindows, LibraryFillsTheChosenWallRowWithTheValuesRead) {
   VoorbeeldEenvoudig();

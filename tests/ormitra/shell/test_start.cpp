@@ -1,6 +1,8 @@
 // Start-up of the main window: empty settings, settings present, a project
 // on the command line, a project kept by the safety store; and shutdown.
+#include <QApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QStatusTipEvent>
 #include <QMenu>
 #include <QToolBar>
@@ -342,6 +344,31 @@ TEST_F(WindowTest, ClosingWithItsQuestionBothAnswers) {
   EXPECT_EQ(reg.LezenTekst(K + "DefaultDir", "DefaultDirectory", ""), map_.path().toStdString() + "/");
   EXPECT_DOUBLE_EQ(reg.LezenReeel(K + "KeyboardAfmetingen", "ZoomFactorKeyBoard", 0), 1.0);
   EXPECT_EQ(reg.LezenTekst(K + "KeyboardAfmetingen", "TouchKeyBoardVisible", ""), "0");
+}
+
+// The start-up information window was shown before the main window, which
+// then covered it where no window manager keeps it on top; and closing the
+// main window left the program running as long as it stayed open.
+TEST_F(WindowTest, TheStartUpInformationComesAboveTheMainWindowAndGoesWithIt) {
+  delete VelstoAbout1.data();
+  Starten();
+  ASSERT_TRUE(VelstoAbout1);
+  EXPECT_FALSE(VelstoAbout1->isVisible()) << "shown before the main window";
+  venster->show();
+  EXPECT_TRUE(VelstoAbout1->isVisible());
+
+  // A window of its own besides: it goes with the main window too.
+  auto* eigen = new QWidget;
+  eigen->setAttribute(Qt::WA_DeleteOnClose);
+  eigen->show();
+  QPointer<QWidget> eigenWacht(eigen);
+  haak.antwoorden = {platform::Resultaat::OK};
+  EXPECT_TRUE(venster->close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(VelstoAbout1);
+  EXPECT_FALSE(eigenWacht);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible() && !w->parentWidget()) << w->objectName().toStdString();
 }
 
 TEST_F(WindowTest, ClosingDuringADownloadAsksNothing) {

@@ -1,6 +1,7 @@
 // The look of the program: menu hints, the work-area picture, the number
 // format, language, appearance and window size dialogs, the magnifier and
 // the screen capture, each driven by object name on a started main window.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 
 #include "ShellTestHulp.h"
@@ -499,6 +501,65 @@ TEST_F(Appearance, AppearanceDialogStoresInProgramOrder) {
   EXPECT_EQ(toegepasteStijlen.last(), QStringLiteral("Windows"));
   EXPECT_EQ(StijlIndex, 0);
   EXPECT_FALSE(haak.piepen.empty());
+  d->close();
+}
+
+// Opening the dialog and closing it changed the style (to the first in the
+// list) and stored it: the boxes' handlers ran as the dialog showed them.
+TEST_F(Appearance, OpeningAndClosingTheAppearanceDialogChangesNothing) {
+  omgeving.stijlNamen = [] { return QStringList{"Fusion", "Windows"}; };
+  OpslaanSkinNummer(1);  // Fusion
+  ButtonFlatStyle = true;
+  venster->ToolbarAanwezig = true;
+  reg.WaardeVerwijderen(Sub("ButtonsFlatStyle"), "ButtonFlatStyle");
+  reg.WaardeVerwijderen(Sub("ToolbarPresent"), "ToolbarPresent");
+  const std::size_t piepjes = haak.piepen.size();
+  Opdracht("Skinning1")->trigger();
+  auto* d = venster->findChild<TForm12*>("Form12");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ListBox1->currentItem()->text(), QStringLiteral("Fusion"));
+  d->findChild<QPushButton*>("BitBtn2")->click();  // Close
+  EXPECT_TRUE(toegepasteStijlen.isEmpty()) << toegepasteStijlen.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(Geheel("SkinNumberVer2", "SkinNumberVer2"), 1);
+  EXPECT_FALSE(reg.WaardeBestaat(Sub("ButtonsFlatStyle"), "ButtonFlatStyle"));
+  EXPECT_FALSE(reg.WaardeBestaat(Sub("ToolbarPresent"), "ToolbarPresent"));
+  EXPECT_EQ(haak.piepen.size(), piepjes);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // A box applies itself only; the style waits for Apply.
+  Opdracht("Skinning1")->trigger();
+  d = venster->findChild<TForm12*>("Form12");
+  ASSERT_NE(d, nullptr);
+  d->ListBox1->setCurrentRow(0);
+  d->CheckBox1->click();
+  EXPECT_FALSE(ButtonFlatStyle);
+  EXPECT_TRUE(toegepasteStijlen.isEmpty());
+  d->findChild<QPushButton*>("BitBtn1")->click();  // Apply
+  EXPECT_EQ(toegepasteStijlen, QStringList{QStringLiteral("Windows")});
+  EXPECT_EQ(Geheel("SkinNumberVer2", "SkinNumberVer2"), 0);
+  d->close();
+}
+
+// The grid-drawing choices reacted to a mouse click only.
+TEST_F(Appearance, GridDrawingStyleFollowsTheKeyboardAndAssistiveTechnology) {
+  omgeving.stijlNamen = [] { return QStringList{"Fusion"}; };
+  StringGridTekenStijl = 0;
+  TForm12* d = OpenenForm12();
+  QApplication::setActiveWindow(d);
+  d->RadioGroup1->Item(0)->setFocus();
+  // The arrow key moves the choice to the next item.
+  QTest::keyClick(d->RadioGroup1->Item(0), Qt::Key_Down);
+  EXPECT_TRUE(d->RadioGroup1->Item(1)->isChecked());
+  EXPECT_EQ(StringGridTekenStijl, 1);
+  EXPECT_EQ(Geheel("StringGridDrawingStyle", "gdsDrawingStyle"), 1);
+  // A screen reader's toggle action on the third item.
+  QAccessibleInterface* item = QAccessible::queryAccessibleInterface(d->RadioGroup1->Item(2));
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->actionInterface(), nullptr);
+  item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(d->RadioGroup1->Item(2)->isChecked());
+  EXPECT_EQ(StringGridTekenStijl, 2);
+  EXPECT_EQ(Geheel("StringGridDrawingStyle", "gdsDrawingStyle"), 2);
   d->close();
 }
 

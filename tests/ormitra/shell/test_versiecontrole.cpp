@@ -650,6 +650,40 @@ TEST_F(UpdateCheck, HomePageInTheChosenBrowser) {
   EXPECT_EQ(geopend[0].toString().toStdString(), UpdateAdres + "/");
 }
 
+// The browser choice was lost at a restart, and the tool bar's
+// internal/external stayed on external whatever the side panel said.
+TEST_F(UpdateCheck, TheBrowserChoiceIsOneSettingKeptForTheNextStart) {
+  Starten();
+  QWidget* zij = venster->findChild<QToolBar*>("Panel4");
+  QWidget* balk = venster->Panel6->findChild<QWidget*>("Panel4");
+  ASSERT_TRUE(zij && balk);
+  const auto gekozen = [](QWidget* paneel) {
+    return paneel->findChild<QRadioButton*>("RadioButton1", Qt::FindDirectChildrenOnly)->isChecked() ? "internal"
+                                                                                                     : "external";
+  };
+  EXPECT_STREQ(gekozen(zij), "external");
+  EXPECT_STREQ(gekozen(balk), "external");
+  zij->findChild<QRadioButton*>("RadioButton1")->click();
+  EXPECT_TRUE(InterneBrowser);
+  EXPECT_STREQ(gekozen(balk), "internal");
+  // The tool bar's choice moves the side panel's as well.
+  balk->findChild<QRadioButton*>("RadioButton2", Qt::FindDirectChildrenOnly)->click();
+  EXPECT_FALSE(InterneBrowser);
+  EXPECT_STREQ(gekozen(zij), "external");
+  balk->findChild<QRadioButton*>("RadioButton1", Qt::FindDirectChildrenOnly)->click();
+  EXPECT_TRUE(InterneBrowser);
+  EXPECT_STREQ(gekozen(zij), "internal");
+
+  // A restart reads it back.
+  venster.reset();
+  InterneBrowser = false;
+  Starten();
+  EXPECT_TRUE(InterneBrowser);
+  EXPECT_STREQ(gekozen(venster->findChild<QToolBar*>("Panel4")), "internal");
+  EXPECT_STREQ(gekozen(venster->Panel6->findChild<QWidget*>("Panel4")), "internal");
+  InterneBrowser = false;
+}
+
 TEST_F(UpdateCheck, WindowsAreNamedAndRendered) {
   Starten();
   Versie("1.44 Better anchors|Faster phases|\n");

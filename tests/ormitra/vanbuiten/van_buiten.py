@@ -418,10 +418,11 @@ def bovenvenster(application, caption):
     return None
 
 
-def typen_in_tabelcel(grid, row, col, text):
+def typen_in_tabelcel(grid, row, col, text, shown=None):
     """Types text into a cell of a plain table, as a user would: a click
     makes it the current cell, F2 opens its editor, End and BackSpace clear
-    the old text and Return stores the new one."""
+    the old text and Return stores the new one. The cell then shows `shown`
+    (the value in the table's own format) where given, else the text typed."""
     cell = poll("cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col))
     old = cell.get_name() or ""
     click(cell)
@@ -434,7 +435,9 @@ def typen_in_tabelcel(grid, row, col, text):
         key(0xFF08)  # BackSpace
     type_text(text)
     key(0xFF0D)  # Return
-    poll("the typed text in cell (%d, %d)" % (row, col), lambda: grid.get_accessible_at(row, col).get_name() == text)
+    wanted = (text if shown is None else shown).strip()
+    poll("the typed text in cell (%d, %d)" % (row, col),
+         lambda: (grid.get_accessible_at(row, col).get_name() or "").strip() == wanted)
 
 
 def openen_zonder_bestand(doc, genade=0):

@@ -115,6 +115,46 @@ TEST(RTFMarkup, FormatCodes) {
   EXPECT_EQ(Exponent(0, 5), " 0.00000E+00");
   EXPECT_EQ(Vast(-805.226482, 11, 3), "   -805.226");
   EXPECT_EQ(Vast(12345678.9, 7, 2), "12345678.90");  // wider when needed
+  // What rounds to zero prints without a sign: never "-0.000".
+  EXPECT_EQ(Vast(-1e-17, 9, 6), " 0.000000");
+  EXPECT_EQ(Vast(-0.0004, 7, 3), "  0.000");
+  EXPECT_EQ(Vast(-0.0, 6, 2), "  0.00");
+  EXPECT_EQ(Vast(-0.0006, 7, 3), " -0.001");
+}
+
+// A zero displacement came out as round-off noise ("6.07984E-19 [m]",
+// "-0.000000"), a different one after the input had been saved and read
+// again. Below the printed precision it is zero, the same every time.
+TEST_F(ReportTest, RoundOffNoisePrintsAsZeroAndStaysAfterReadingTheInputAgain) {
+  InitialiserenVoorbeeld();
+  RTFWeergave = false;
+  const std::string eerste = Rapport("a.TarveloOUT");
+  const std::size_t geval1 = eerste.find("LOAD CASE no.:   1"), geval2 = eerste.find("LOAD CASE no.:   2");
+  ASSERT_NE(geval2, std::string::npos);
+  const std::string deel1 = eerste.substr(geval1, geval2 - geval1);
+  // Case 1 is vertical and symmetric: it lifts the cap without a tilt.
+  EXPECT_TRUE(Bevat(deel1, "Vertical displacement    Z-axis =  2.05207E-03 [m]\r\n"));
+  EXPECT_TRUE(Bevat(deel1, "Horizontal  displacement X-axis =  0.00000E+00 [m]\r\n"));
+  EXPECT_TRUE(Bevat(deel1, "Horizontal  displacement Y-axis =  0.00000E+00 [m]\r\n"));
+  EXPECT_TRUE(Bevat(deel1, "Angle distortion  //     X-axis =  0.00000E+00 [degrees]"));
+  // The moments of case 2 tilt it: that rotation is a result and stays.
+  EXPECT_TRUE(Bevat(eerste.substr(geval2), "Angle distortion  //     Y-axis =  8.15018E-05 [degrees]"));
+  for (const std::string& regel : Regels(eerste)) {
+    EXPECT_EQ(regel.find("E-1"), std::string::npos) << regel;
+    EXPECT_EQ(regel.find("E-2"), std::string::npos) << regel;
+    EXPECT_EQ(regel.find(" -0.000000 "), std::string::npos) << regel;
+  }
+
+  WegschrijvenInvoerBestand(Pad("job.TarveloIN"));
+  InlezenInvoerBestand(Pad("job.TarveloIN"));
+  std::vector<std::string> a = Regels(eerste), b = Regels(Rapport("b.TarveloOUT"));
+  const auto zonderDatum = [](std::vector<std::string>& r) {
+    r.erase(std::remove_if(r.begin(), r.end(), [](const std::string& l) { return l.rfind("Date is", 0) == 0; }),
+            r.end());
+  };
+  zonderDatum(a);
+  zonderDatum(b);
+  EXPECT_EQ(a, b);
 }
 
 TEST(DateLine, LanguageDecidesTheWords) {
@@ -343,7 +383,6 @@ TEST(ReportName, FilePartWithTheReportExtension) {
       {"/data/jobs/quay.TarveloIN", "quay.TarveloOUT"},
       {"TEST.TarveloIN", "TEST.TarveloOUT"},
       {"plain", "plain.TarveloOUT"},
-      {"", ".TarveloOUT"},
       {".hidden", ".hidden.TarveloOUT"},
       {"/data/.hidden", ".hidden.TarveloOUT"},
       {".hidden.TarveloIN", ".hidden.TarveloOUT"},
@@ -351,6 +390,27 @@ TEST(ReportName, FilePartWithTheReportExtension) {
       {"/data/v1.5/plain", "plain.TarveloOUT"},
   };
   for (const auto& [invoer, rapport] : gevallen) EXPECT_EQ(RapportNaam(invoer), rapport) << invoer;
+}
+
+TEST(ReportName, AnUnsavedJobIsNamedAfterItsTitleNeverHidden) {
+  // Without an input file the report (and the PDF beside it) once became
+  // ".TarveloOUT", a hidden file the editor's title showed as such.
+  const std::pair<const char*, const char*> gevallen[] = {
+      {"", "Untitled.TarveloOUT"},
+      {"   ", "Untitled.TarveloOUT"},
+      {"Quay wall 3", "Quay wall 3.TarveloOUT"},
+      {"..hidden", "hidden.TarveloOUT"},
+      {"Pier A/B: piles?", "Pier A_B_ piles_.TarveloOUT"},
+      {"Tab\there*", "Tab_here_.TarveloOUT"},
+      {"ends in dots...", "ends in dots.TarveloOUT"},
+  };
+  for (const auto& [titel, rapport] : gevallen) EXPECT_EQ(RapportNaam("", titel), rapport) << titel;
+  // A saved job keeps the name of its file, whatever its title.
+  EXPECT_EQ(RapportNaam("/data/quay.TarveloIN", "Pier"), "quay.TarveloOUT");
+  // A long title is cut before a character, never inside one: 63 letters
+  // and a two-byte "é" across the 64th byte leave the 63 letters.
+  const std::string lang = std::string(63, 'a') + "\xc3\xa9" + "tail";
+  EXPECT_EQ(RapportNaam("", lang), std::string(63, 'a') + ".TarveloOUT");
 }
 
 // An input that would overflow, or that is no number, stops the calculation

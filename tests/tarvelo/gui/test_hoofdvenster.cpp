@@ -112,6 +112,29 @@ TEST_F(MainWindow, CommandStatesFollowTheInputState) {
   EXPECT_EQ(NaamInvoerBestand, f);
 }
 
+TEST_F(MainWindow, AFileNamedOnTheCommandLineIsRead) {
+  Starten();
+  const std::string f = SchrijvenVoorbeeld("quay.TarveloIN");
+  // Relative to the folder the program started in (the test's current
+  // folder), after the program's own option.
+  venster->OpenenVanOpdrachtregel({QStringLiteral("tarvelo"), QStringLiteral("--voorbeeld"),
+                                   QStringLiteral("quay.TarveloIN")});
+  EXPECT_EQ(NaamInvoerBestand, f);
+  EXPECT_EQ(Stand(), "11101110 11111");
+  EXPECT_EQ(Titel1, Tekst(37));
+  ASSERT_FALSE(venster->MRUGLijst.empty());
+  EXPECT_EQ(venster->MRUGLijst.front(), f);
+  EXPECT_FALSE(venster->ProbleemGewijzigd());
+  EXPECT_TRUE(haak.meldingen.empty());
+
+  // A missing file is told by name; the problem read stays.
+  venster->OpenenVanOpdrachtregel({QStringLiteral("tarvelo"), QStringLiteral("gone.TarveloIN")});
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_NE(haak.meldingen[0].tekst.find("gone.TarveloIN"), std::string::npos) << haak.meldingen[0].tekst;
+  EXPECT_EQ(NaamInvoerBestand, f);
+  EXPECT_EQ(Stand(), "11101110 11111");
+}
+
 TEST_F(MainWindow, CalculatingTheExampleShowsTheReportAndEnablesDisplacements) {
   Starten();
   venster->Opdracht("VoorbeeldInitialiseren")->trigger();
@@ -121,9 +144,17 @@ TEST_F(MainWindow, CalculatingTheExampleShowsTheReportAndEnablesDisplacements) {
   EXPECT_TRUE(venster->EditForm->RichEdit1->toPlainText().contains(QStringLiteral("LOAD CASE no.:   1")));
   EXPECT_TRUE(Aan("PlottenVervormingenPalenplan"));
   EXPECT_TRUE(venster->Knop("ToolButton10")->isEnabled());
-  // An unnamed problem's report keeps the bare extension as its name.
-  EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + ".TarveloOUT");
-  EXPECT_TRUE(std::filesystem::exists(OutputDirectory + ".TarveloOUT"));
+  // An unnamed problem's report is named after its job title, never a
+  // hidden ".TarveloOUT", and the editor's title says so.
+  const std::string rapport = Tekst(37) + ".TarveloOUT";
+  EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + rapport);
+  EXPECT_TRUE(std::filesystem::exists(OutputDirectory + rapport));
+  EXPECT_EQ(venster->EditForm->windowTitle().toStdString(), "Editor:  " + rapport);
+  // Without a title it is "Untitled".
+  Titel1.clear();
+  venster->Knop("ToolButton4")->click();
+  EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + "Untitled.TarveloOUT");
+  EXPECT_FALSE(std::filesystem::exists(OutputDirectory + ".TarveloOUT"));
 
   venster->Opdracht("EchoInvoergegevens1")->trigger();
   EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + "EchoInput");

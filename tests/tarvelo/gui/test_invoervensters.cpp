@@ -660,6 +660,29 @@ TEST_F(InputWindows, GridHeadingsStayInViewWhenTheDataScroll) {
   // Sideways the headings follow the data.
   g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
   EXPECT_EQ(kop->horizontalScrollBar()->value(), g->horizontalScrollBar()->value());
+
+// A typed value stayed as typed ("0,2025") until the window was opened
+// again; once accepted it shows in the window's own format at once, while
+// the value kept is the one typed, not the rounded one shown.
+TEST_F(InputWindows, AnAcceptedValueShowsInTheWindowsFormat) {
+  Palen({{0, 0}, {10, 5}});
+  Form4->Tonen();
+  Typen(Form4->StringGrid1, 2, 1, QStringLiteral("0,2025"));
+  EXPECT_EQ(Form4->StringGrid1->item(2, 1)->text(), QStringLiteral("   0.203"));
+  Typen(Form4->StringGrid1, 3, 3, QStringLiteral("-1e-3"));
+  EXPECT_EQ(Form4->StringGrid1->item(3, 3)->text(), QStringLiteral("  -0.001"));
+  // Far below the shown precision: zero, never "-0.000".
+  Typen(Form4->StringGrid1, 3, 2, QStringLiteral("-1e-9"));
+  EXPECT_EQ(Form4->StringGrid1->item(3, 2)->text(), QStringLiteral("   0.000"));
+  Form4->StringGrid1->setCurrentCell(3, 1);  // leaving the cell stores it
+  Form4->BitBtn1Click();
+  EXPECT_EQ(PaalKoppen[1].y, 0.2025);
+  EXPECT_EQ(PaalKoppen[2].x, -1e-3);
+  EXPECT_EQ(PaalKoppen[2].z, -1e-9);
+  // A refused text gives way to the shown value.
+  Form4->Tonen();
+  Typen(Form4->StringGrid1, 2, 1, QStringLiteral("abc"));
+  EXPECT_EQ(Form4->StringGrid1->item(2, 1)->text(), QStringLiteral("   0.203"));
   Form4->close();
 }
 
@@ -687,6 +710,10 @@ TEST_F(InputWindows, GeneratorLaysOutTheGridRowByRow) {
     haak.meldingen.clear();
     auto* d = QarnGeneratieCoordinaten.data();
     d->Tonen();
+    QApplication::processEvents();
+    // The start pile's grid shows its Z column whole (it was cut off).
+    const QTableWidget* start = d->StringGrid1;
+    EXPECT_GE(start->viewport()->width(), start->columnViewportPosition(3) + start->columnWidth(3));
     Typen(d->StringGrid1, 2, 0, QStringLiteral("1"));
     Typen(d->StringGrid1, 2, 1, QStringLiteral("10"));
     Typen(d->StringGrid1, 2, 2, QStringLiteral("5"));
@@ -702,7 +729,8 @@ TEST_F(InputWindows, GeneratorLaysOutTheGridRowByRow) {
       EXPECT_NEAR(PaalKoppen[k].z, g.koppen[k - 1].second, 1e-12) << k;
       EXPECT_EQ(PaalKoppen[k].x, 0);
     }
-    EXPECT_EQ(d->Gegenereerd->text(), QStringLiteral("1"));  // 4 - 3
+    // Four generated, though the total grew by one only (it said "1").
+    EXPECT_EQ(d->Gegenereerd->text(), QStringLiteral("4"));
     EXPECT_EQ(d->Totaal->text(), QStringLiteral("4"));
     EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(129)});
     EXPECT_EQ(GeneratieInstellingen, (TypeGeneratieInstellingen{2, 2, 1, 2, g.hoek}));
@@ -963,7 +991,7 @@ TEST_F(InputWindows, CombinationsMarksFactorsAndEmptyCombinations) {
   ASSERT_EQ(d->StringGrid1->rowCount(), 3);
   ASSERT_EQ(d->StringGrid1->columnCount(), 6);
   // Unmarked factors are grey and cannot be chosen; every factor shows 1.000.
-  EXPECT_EQ(d->StringGrid1->item(2, 5)->text(), QStringLiteral("1.000"));
+  EXPECT_EQ(d->StringGrid1->item(2, 5)->text(), QStringLiteral("  1.000"));
   EXPECT_EQ(d->StringGrid1->item(2, 5)->flags(), Qt::NoItemFlags);
   d->BitBtn1Click();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(246) + "   1" + Tekst(247)});
@@ -979,7 +1007,7 @@ TEST_F(InputWindows, CombinationsMarksFactorsAndEmptyCombinations) {
   Typen(d->StringGrid1, 2, 5, QStringLiteral("1.5"));
   d->StringGrid1->item(2, 2)->setCheckState(Qt::Checked);
   Typen(d->StringGrid1, 2, 3, QString());  // an empty factor returns as 1
-  EXPECT_EQ(d->StringGrid1->item(2, 3)->text(), QStringLiteral("1.000"));
+  EXPECT_EQ(d->StringGrid1->item(2, 3)->text(), QStringLiteral("  1.000"));
   d->BitBtn1Click();
   EXPECT_EQ(CombinatieGevallen, (std::vector<std::vector<int>>{{1, 2}}));
   EXPECT_EQ(CombinatieFactoren, (std::vector<std::vector<double>>{{1.0, 1.5}}));

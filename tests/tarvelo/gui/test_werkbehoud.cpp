@@ -84,7 +84,9 @@ TEST_F(WorkKept, TypedLoadsSurviveTheCombinationsWindowAndOkStoresThem) {
   Form7->FormActivate();
   QarnBelastingCombinaties->BitBtn2->click();
   Form7->FormActivate();
-  EXPECT_EQ(Form7->StringGrid1->item(2, 2)->text(), QStringLiteral("350"));
+  // Shown in the window's format once accepted, as reopening shows it.
+  EXPECT_EQ(Form7->StringGrid1->item(2, 2)->text(), QStringLiteral("   350.000"));
+  EXPECT_EQ(Form7->StringGrid1->item(3, 4)->text(), QStringLiteral("     1.500"));
   Form7->BitBtn1->click();
   EXPECT_FALSE(Form7->isVisible());
   EXPECT_EQ(Belastingen[1][2], 350);  // Fx
@@ -277,7 +279,7 @@ TEST_F(WorkKept, ADoubleClickSelectsTheWholeNumberOfACell) {
   QTest::keyClicks(editor, QStringLiteral("3"));
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the grid takes the text a moment later
-  EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral(" 3.00000E+00"));
   Form5->close();
 }
 

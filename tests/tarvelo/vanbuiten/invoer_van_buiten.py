@@ -63,7 +63,7 @@ def main():
         read = [grid.get_accessible_at(2, c).get_name().strip() for c in (0, 1, 2)]
         if read != ["1", "4.800", "1.000"]:
             s.fail("step 'read pile 1': the grid shows %r, the example has ['1', '4.800', '1.000']" % read)
-        s.typen_in_tabelcel(grid, 2, 1, NEW_X)
+        s.typen_in_tabelcel(grid, 2, 1, NEW_X, "7.250")
         s.act(button(piles, "OK"))
         s.poll("the pile positions to close", lambda: s.bovenvenster(application, t[47]) is None)
         s.context.pop()

@@ -83,17 +83,18 @@ def main():
         s.bestand_kiezen(application, saved)
 
         piles, grid = open_grid(application, t[20], t[47], t[48], 22)
-        s.typen_in_tabelcel(grid, 2, 1, "7,25")
+        # Accepted, the typed value shows in the grid's own format.
+        s.typen_in_tabelcel(grid, 2, 1, "7,25", "7.250")
         refused(application, grid, 3, 1, "abc", 'Row 2, column X-coordinate: "abc" is not a number', "2.800")
         refused(application, grid, 4, 1, "1e300", "Row 3, column X-coordinate: the value 1e300 lies outside", "1.400")
         close_with(application, piles, "OK", t[47])
 
         loads, grid = open_grid(application, t[23], t[78], t[79], 5)
-        s.typen_in_tabelcel(grid, 2, 2, "1,5")
+        s.typen_in_tabelcel(grid, 2, 2, "1,5", "1.500")
         s.act(button(loads, t[154]))
         close_with(application, top_window(application, t[150]), t[4], t[150], keep_context=True)
         fx = grid.get_accessible_at(2, 2).get_name()
-        if fx != "1,5":
+        if (fx or "").strip() != "1.500":
             s.fail("step 'back from the combinations': case 1's Fx shows %r, typed was '1,5'" % fx)
         close_with(application, loads, "OK", t[78])
 

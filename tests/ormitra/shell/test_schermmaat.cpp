@@ -1,0 +1,124 @@
+// Every window the program opens by name, opened in a main window of
+// 1280 x 800: it lies on the screen with all its buttons (or its scrolling
+// part does), and every field and every column heading shows its whole text.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QAbstractScrollArea>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <vector>
+
+#include "ShellTestHulp.h"
+#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/Vensternamen.h"
+#include "ormitra/vensters/Vensterregister.h"
+
+namespace ormitra::test {
+namespace {
+
+const QRect Scherm(0, 0, 1280, 800);
+
+// The room a line edit gives its text: its contents less the frame and the
+// text margins the style draws around it.
+int TekstRuimte(const QLineEdit* e) {
+  QStyleOptionFrame optie;
+  optie.initFrom(e);
+  optie.rect = e->contentsRect();
+  optie.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &optie, e) : 0;
+  const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &optie, e);
+  const QMargins m = e->textMargins();
+  // Qt keeps two pixels on either side of the text inside that rectangle.
+  return r.width() - m.left() - m.right() - 4;
+}
+
+// What of window w does not fit: each a line of its own.
+QStringList Gebreken(QWidget* w, QWidget* hoofd) {
+  QStringList g;
+  QWidget* frame = w->parentWidget() && qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
+  const auto opScherm = [&](QWidget* x) {
+    const QRect r(x->mapTo(hoofd, QPoint(0, 0)), x->size());
+    return x->isWindow() ? Scherm.contains(x->frameGeometry()) : Scherm.contains(r);
+  };
+  if (!opScherm(frame)) g << QStringLiteral("window off the screen");
+  for (QAbstractButton* k : w->findChildren<QAbstractButton*>()) {
+    if (!k->isVisibleTo(w) || k->inherits("QMdiSubWindow")) continue;
+    // What a window lets scroll is reached by scrolling: its scroll area
+    // is what must lie on the screen.
+    bool schuift = false;
+    for (QWidget* o = k->parentWidget(); o && o != w; o = o->parentWidget())
+      schuift = schuift || qobject_cast<QAbstractScrollArea*>(o);
+    if (schuift) continue;
+    const QPoint p = k->mapTo(frame, QPoint(0, 0));
+    const bool binnen = QRect(QPoint(0, 0), frame->size()).contains(QRect(p, k->size())) && opScherm(k);
+    if (!binnen && !k->objectName().startsWith(QStringLiteral("qt_")))
+      g << QStringLiteral("button off the screen: %1 \"%2\"").arg(k->objectName(), k->text());
+  }
+  for (QAbstractScrollArea* a : w->findChildren<QAbstractScrollArea*>()) {
+    if (!a->isVisibleTo(w) || qobject_cast<QAbstractItemView*>(a)) continue;
+    const QPoint p = a->mapTo(frame, QPoint(0, 0));
+    if (!QRect(QPoint(0, 0), frame->size()).contains(QRect(p, a->size())) || !opScherm(a))
+      g << QStringLiteral("scrolling part off the screen: %1").arg(a->objectName());
+  }
+  for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+    if (!e->isVisibleTo(w) || e->text().isEmpty() || e->parentWidget()->inherits("QAbstractSpinBox")) continue;
+    // A cell's editor is the grid's business.
+    if (qobject_cast<QAbstractItemView*>(e->parentWidget() ? e->parentWidget()->parentWidget() : nullptr)) continue;
+    if (e->fontMetrics().horizontalAdvance(e->text()) > TekstRuimte(e))
+      g << QStringLiteral("field too narrow: %1 \"%2\"").arg(e->objectName(), e->text());
+  }
+  for (TStringGrid* s : w->findChildren<TStringGrid*>()) {
+    if (!s->isVisibleTo(w)) continue;
+    for (int r = 0; r < std::min(s->FixedRows(), s->rowCount()); ++r)
+      for (int c = 0; c < s->columnCount(); ++c) {
+        const QString t = QString::fromStdString(s->Cells(c, r));
+        if (t.isEmpty() || s->isColumnHidden(c) || s->columnWidth(c) == 0) continue;
+        if (s->fontMetrics().horizontalAdvance(t) + 4 > s->columnWidth(c))
+          g << QStringLiteral("heading cut: %1 [%2,%3] \"%4\"").arg(s->objectName()).arg(c).arg(r).arg(t);
+      }
+    const QHeaderView* kop = s->horizontalHeader();
+    if (kop->isVisible())
+      for (int c = 0; c < s->columnCount(); ++c) {
+        const QString t = s->model()->headerData(c, Qt::Horizontal).toString();
+        if (!t.isEmpty() && kop->sectionSize(c) > 0 && kop->fontMetrics().horizontalAdvance(t) + 8 > kop->sectionSize(c))
+          g << QStringLiteral("header cut: %1 [%2] \"%3\"").arg(s->objectName()).arg(c).arg(t);
+      }
+  }
+  return g;
+}
+
+TEST_F(WindowTest, EveryWindowFitsAScreenOf1280By800) {
+  Starten();
+  VoorbeeldEenvoudig();
+  venster->setGeometry(Scherm);
+  venster->show();
+  QApplication::processEvents();
+  int geopend = 0;
+  for (const TVensterNaam naam : Vensternaam::Alle) {
+    if (!OpenerBekend(naam)) continue;
+    SCOPED_TRACE(naam);
+    QWidget* w = OpenenVenster(naam, 1);
+    QApplication::processEvents();
+    if (!w) continue;
+    ++geopend;
+    const QStringList g = Gebreken(w, venster.get());
+    EXPECT_TRUE(g.isEmpty()) << naam.Tekst() << ":\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+    haak.antwoorden = {};
+    // Closing one window may take another along: each is held by a guard.
+    std::vector<QPointer<QMdiSubWindow>> open;
+    for (QMdiSubWindow* sub : venster->MdiArea->subWindowList()) open.emplace_back(sub);
+    for (const QPointer<QMdiSubWindow>& sub : open) delete sub.data();
+    delete Formvariabele(naam).data();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_GE(geopend, 30) << "the walk opened too few windows";
+}
+
+}  // namespace
+}  // namespace ormitra::test
