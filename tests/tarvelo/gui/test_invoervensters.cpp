@@ -660,6 +660,8 @@ TEST_F(InputWindows, GridHeadingsStayInViewWhenTheDataScroll) {
   // Sideways the headings follow the data.
   g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
   EXPECT_EQ(kop->horizontalScrollBar()->value(), g->horizontalScrollBar()->value());
+  Form4->close();
+}
 
 // A typed value stayed as typed ("0,2025") until the window was opened
 // again; once accepted it shows in the window's own format at once, while
