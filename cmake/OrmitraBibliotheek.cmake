@@ -58,13 +58,19 @@ function(ormitra_testprogramma naam map)
   # (or --gtest_random_seed) gives the same order again.
   # GESCHUD_ZONDER names (a gtest filter) long tests that only read their
   # own inputs; they run in their own processes only, side by side, so that
-  # the shuffled run stays short.
+  # the shuffled run stays short. The run is cut in two halves (gtest's
+  # shards), each a process of its own, so that no test of make test runs
+  # for minutes on a small machine: _geschud_1 and _geschud_2.
   set(zonder)
   if(ARG_GESCHUD_ZONDER)
     set(zonder "--gtest_filter=-${ARG_GESCHUD_ZONDER}")
   endif()
-  add_test(NAME ${naam}_geschud COMMAND ${naam} --gtest_shuffle --gtest_brief=1 ${zonder})
-  set_tests_properties(${naam}_geschud PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  foreach(deel 1 2)
+    math(EXPR index "${deel} - 1")
+    add_test(NAME ${naam}_geschud_${deel} COMMAND ${naam} --gtest_shuffle --gtest_brief=1 ${zonder})
+    set_tests_properties(${naam}_geschud_${deel} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # The Qt headers nearly every window source includes, precompiled for the

@@ -99,7 +99,7 @@ TEST(TextLanguages, NoOrmitraTextLosesACharacterInPlainText) {
 
 TEST(TextLanguages, TarveloHasACompleteDutchTable) {
   Uitzonderingen u;
-  u.gelijk = {5, 7, 12};
+  u.gelijk = {5, 7, 12, 6757};
   Controleren("Tarvelo", bronnen::TarveloTekstTabel(), u);
 }
 

@@ -153,25 +153,37 @@ class RunKeepsInput : public ::testing::Test {
   ormitra::test::WerkmapBlok werkmap_{map_};
 };
 
-TEST_F(RunKeepsInput, ARunThatCompletesStopsOrFailsInAnyPassLeavesTheProjectTextAsItWas) {
-  std::vector<fs::path> projecten;
-  for (const auto& e : fs::directory_iterator(map_.pad()))
-    if (e.path().extension() == ".ormjob" && e.path().filename() != "SafetyStore.ormjob")
-      projecten.push_back(e.path());
-  ASSERT_EQ(projecten.size(), 9u);  // seven examples and the two projects above
-  for (const fs::path& project : projecten) {
-    for (const TWijze& w : Wijzen) {
-      SCOPED_TRACE(project.filename().string() + ", " + w.naam);
-      Rekenen(project, w, 0, false);
-      // Stopped at the last phase of each pass the uninterrupted run made,
-      // when its input is furthest from what was read; an error once, in
-      // the last pass.
-      const auto passen = Onderbreking.LaatsteVanPass;
-      for (const auto& [pass, aanroep] : passen) Rekenen(project, w, aanroep, false);
-      Rekenen(project, w, Onderbreking.Aanroepen, true);
-      if (Rekenopties.ProbabilistischeBerekening) break;  // one way of running only
-    }
+// One project a test, so the projects run side by side.
+class RunKeepsInputOf : public RunKeepsInput, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunKeepsInputOf, ARunThatCompletesStopsOrFailsInAnyPassLeavesTheProjectTextAsItWas) {
+  const fs::path project = map_ / (std::string(GetParam()) + ".ormjob");
+  ASSERT_TRUE(fs::exists(project));
+  for (const TWijze& w : Wijzen) {
+    SCOPED_TRACE(project.filename().string() + ", " + w.naam);
+    Rekenen(project, w, 0, false);
+    // Stopped at the last phase of each pass the uninterrupted run made,
+    // when its input is furthest from what was read; an error once, in
+    // the last pass.
+    const auto passen = Onderbreking.LaatsteVanPass;
+    for (const auto& [pass, aanroep] : passen) Rekenen(project, w, aanroep, false);
+    Rekenen(project, w, Onderbreking.Aanroepen, true);
+    if (Rekenopties.ProbabilistischeBerekening) break;  // one way of running only
   }
+}
+
+// The seven examples and the two projects the fixture writes.
+INSTANTIATE_TEST_SUITE_P(Projecten, RunKeepsInputOf,
+                         ::testing::Values("ExampleSimple", "ExampleSimpleTriLinear", "ExampleUnderWaterConcrete",
+                                           "ExampleCullmann", "ExampleDiaphragmWall", "ExampleAFDA",
+                                           "ExampleEarthquake", "OnePhase", "DatumLevels"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(RunKeepsInput, TheFixtureWritesEveryExampleAndTheTwoProjects) {
+  std::size_t projecten = 0;
+  for (const auto& e : fs::directory_iterator(map_.pad()))
+    projecten += e.path().extension() == ".ormjob" && e.path().filename() != "SafetyStore.ormjob";
+  EXPECT_EQ(projecten, 9u);  // seven examples and the two projects above
 }
 
 TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsItsLevels) {
