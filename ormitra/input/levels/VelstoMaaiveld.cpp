@@ -364,17 +364,23 @@ void TVelstoMaaiveld1::BouwenOnderrand() {
 }
 
 void TVelstoMaaiveld1::OpmakenVenster(QWidget* linkerhelft) {
+  // The body scrolls inside the window: a probabilistic project fills the
+  // right half with two choice groups and two grids, more than a small work
+  // area holds, and squeezed below their size the grids lost their rows
+  // under the labels. OK and Cancel stay in sight below it.
   auto* lay = new QVBoxLayout(this);
+  auto* inhoud = new QVBoxLayout;
   auto* helften = new QHBoxLayout;
   helften->addWidget(linkerhelft, 1);
   helften->addWidget(Rechterhelft, 1);
-  lay->addLayout(helften, 1);
+  inhoud->addLayout(helften, 1);
   auto* onder = new QHBoxLayout;
   onder->addWidget(Label9);
   onder->addWidget(Edit1);
   onder->addStretch();
   onder->addWidget(LabelEffect7);
-  lay->addLayout(onder);
+  inhoud->addLayout(onder);
+  lay->addWidget(SchuifbareInhoud(this, inhoud), 1);
   lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QAbstractScrollArea>
 #include <QMdiArea>
@@ -118,6 +119,41 @@ TEST_F(WindowTest, EveryWindowFitsAScreenOf1280By800) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_GE(geopend, 30) << "the walk opened too few windows";
+}
+
+// The levels window of every example in that main window: a probabilistic
+// project fills it most. No label may lie over a grid, and every level grid
+// shows its heading rows and its first two phases (the window scrolls where
+// they do not fit, rather than squeezing them).
+TEST_F(WindowTest, TheLevelGridsKeepTheirRowsOnAScreenOf1280By800) {
+  Starten();
+  venster->setGeometry(Scherm);
+  venster->show();
+  for (const auto& [naam, laden] : std::initializer_list<std::pair<const char*, void (*)()>>{
+           {"simple", VoorbeeldEenvoudig}, {"AFDA", VoorbeeldAFDA}, {"diaphragm wall", VoorbeeldDiepwand}, {"Culmann", VoorbeeldCulmann}, {"underwater concrete", VoorbeeldOnderwaterbeton}}) {
+    SCOPED_TRACE(naam);
+    laden();
+    QWidget* w = OpenenVenster(Vensternaam::VelstoMaaiveld1, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(Gebreken(w, venster.get()), QStringList{});
+    const auto vlak = [w](QWidget* x) { return QRect(x->mapTo(w, QPoint(0, 0)), x->size()); };
+    for (TStringGrid* g : w->findChildren<TStringGrid*>()) {
+      if (!g->isVisibleTo(w) || g->objectName() == QStringLiteral("StringGrid6") ||
+          g->objectName() == QStringLiteral("StringGrid7"))
+        continue;
+      int nodig = 0;
+      for (int r = 0; r < std::min(g->rowCount(), g->FixedRows() + 2); ++r) nodig += g->rowHeight(r);
+      EXPECT_GE(g->viewport()->height(), nodig) << g->objectName().toStdString();
+      for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisibleTo(w) && !l->text().isEmpty() && !g->isAncestorOf(l))
+          EXPECT_FALSE(vlak(l).intersects(vlak(g)))
+              << l->objectName().toStdString() << " over " << g->objectName().toStdString();
+    }
+    delete Formvariabele(Vensternaam::VelstoMaaiveld1).data();
+    for (QMdiSubWindow* sub : venster->MdiArea->subWindowList()) delete sub;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
