@@ -338,4 +338,6 @@ void KopierenGrondNaarAlleBouwfasen() {
   }
 }
 
+bool PeilBovenWand(double Peil) { return Rekenopties.NiveausTovNAP ? Peil > Wand.BovenkantWandNAP : Peil < 0; }
+
 }  // namespace ormitra

@@ -45,4 +45,10 @@ void KopierenGrondVorigeBouwfase(int a, Zijde zijde);
 // Copies the soil of phase 1 to phases 2..AantalBouwfasen, left then right.
 void KopierenGrondNaarAlleBouwfasen();
 
+// Whether a surface or water level as entered stands above the top of the
+// wall: a negative depth, or under Rekenopties.NiveausTovNAP a datum level
+// above Wand.BovenkantWandNAP. The levels window and the check before every
+// run refuse such a level alike.
+bool PeilBovenWand(double Peil);
+
 }  // namespace ormitra

@@ -70,7 +70,9 @@ double Ordinaat(double Diepte) { return Rekenopties.NiveausTovNAP ? Wand.Bovenka
 
 TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool ZonderFactoren, bool AlleFasen) {
   TDrukkenFiguur f;
-  const int n = AantalKrommePunten(Nummer);
+  // The node count of the mesh this phase and pass stored: a pass with
+  // partial factors lays a mesh of its own.
+  const int n = AantalKrommePunten(Fase, Nummer, ZonderFactoren);
   const auto tabel = std::make_unique<TResultaatKrommen>();
   TResultaatKrommen& krommen = *tabel;
   const QString eenheid = Eenheid() + QStringLiteral(": ");
@@ -83,8 +85,13 @@ TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool Zonder
       for (const TCurve& c : Curven) {
         bool geen = true;
         c.Ophalen(i, krommen, geen, Nummer, ZonderFactoren);
-        for (int j = 0; j < n; ++j) {
-          const double x = geen ? 0.0 : (c.Links ? -krommen[i][j].X : krommen[i][j].X);
+        if (geen) {
+          alleMin = std::min(alleMin, 0.0);
+          alleMax = std::max(alleMax, 0.0);
+          continue;
+        }
+        for (int j = 0; j < AantalKrommePunten(i, Nummer, ZonderFactoren); ++j) {
+          const double x = c.Links ? -krommen[i][j].X : krommen[i][j].X;
           alleMin = std::min(alleMin, x);
           alleMax = std::max(alleMax, x);
         }

@@ -424,7 +424,8 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   }
   m << Tekst(855) + G(PlotLengte, 9, 9, 3);
   const bool zonder = ZonderFactoren();
-  const int n = AantalKrommePunten(PlotLengteNummer);
+  // Every phase and pass with the node count of its own mesh.
+  const int n = AantalKrommePunten(Fase, PlotLengteNummer, zonder);
   const auto tabel = std::make_unique<TResultaatKrommen>();
   TResultaatKrommen& krommen = *tabel;
   double alleMax = -1e28, alleMin = 1e28;
@@ -433,7 +434,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
       bool geen = true;
       s.Ophalen(i, krommen, geen, PlotLengteNummer, zonder);
       if (geen) continue;
-      const TExtremen e = BepalenExtremen(krommen, i, n);
+      const TExtremen e = BepalenExtremen(krommen, i, AantalKrommePunten(i, PlotLengteNummer, zonder));
       alleMax = std::max(alleMax, e.Grootste);
       alleMin = std::min(alleMin, e.Kleinste);
     }

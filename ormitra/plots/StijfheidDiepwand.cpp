@@ -26,6 +26,7 @@
 #include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
+#include "ormitra/vensterkern/ResultaatKrommen.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/VensterStand.h"
@@ -40,24 +41,27 @@ double AfrondenNaarNul(double Waarde) { return std::trunc(Waarde); }
 
 namespace {
 
-int Combinatie() {
-  if (!Rekenopties.KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
-    return std::clamp<int>(EurocodeInstellingen.Combinatie, 1, 2);
-  return 1;
+// The row of a result store for phase Fase, wall length number Nummer and
+// the factor choice.
+template <class TOpslag>
+auto& Rij(TOpslag& Opslag, int Fase, int Nummer, bool ZonderFactoren) {
+  return Opslag[ZonderFactoren ? 1 : 2][GetoondeCombinatie()][Nummer][Fase];
 }
 
 // The results per node that both pages and the 3-D view read: phase Fase,
-// wall length number Nummer, with or without factors.
+// wall length number Nummer, with or without factors, on the node mesh that
+// pass stored with them (a pass with partial factors lays its own).
 struct TKnoopResultaten {
   using TRij = std::remove_cvref_t<decltype(ResultaatMoment[1][1][1][1])>;
   TKnoopResultaten(int Fase, int Nummer, bool ZonderFactoren)
-      : n(std::clamp(AantalKnopen[Nummer], 0, MaxKnoop)),
-        Moment(ResultaatMoment[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
-        EI(ResultaatStijfheidEI[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
-        Positief(ResultaatWapeningsspanningPositief[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]),
-        Negatief(ResultaatWapeningsspanningNegatief[ZonderFactoren ? 1 : 2][Combinatie()][Nummer][Fase]) {}
+      : n(std::max(AantalKrommePunten(Fase, Nummer, ZonderFactoren) - 1, 0)),
+        Diepte(Rij(ResultaatKnoopDiepte, Fase, Nummer, ZonderFactoren)),
+        Moment(Rij(ResultaatMoment, Fase, Nummer, ZonderFactoren)),
+        EI(Rij(ResultaatStijfheidEI, Fase, Nummer, ZonderFactoren)),
+        Positief(Rij(ResultaatWapeningsspanningPositief, Fase, Nummer, ZonderFactoren)),
+        Negatief(Rij(ResultaatWapeningsspanningNegatief, Fase, Nummer, ZonderFactoren)) {}
   int n;
-  const TRij &Moment, &EI, &Positief, &Negatief;
+  const TRij &Diepte, &Moment, &EI, &Positief, &Negatief;
 };
 
 double Ordinaat(double Diepte) { return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - Diepte : Diepte; }
@@ -98,12 +102,12 @@ TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool Zo
         aanwezig = aanwezig || hoort;
         x = hoort ? ei[k] : ei[1];
       }
-      punten.emplace_back(x, Ordinaat(KnoopAfstand[Nummer][k]));
+      punten.emplace_back(x, Ordinaat(r.Diepte[k]));
       if (x > 0) geenBerekening = false;
       if (!Spanning && k >= 2 && k <= n - 2 && x != punten[k - 1].x()) nietGescheurd = false;
     }
     // The stress curve closes at the last node, the stiffness at the toe.
-    punten.emplace_back(0, Spanning ? Ordinaat(KnoopAfstand[Nummer][std::max(n, 1)]) : Ordinaat(Lengte));
+    punten.emplace_back(0, Spanning ? Ordinaat(r.Diepte[std::max(n, 1)]) : Ordinaat(Lengte));
     if (n > 0 && aanwezig) f.Reeksen[s] = std::move(punten);
   }
   double grootste = 0;
@@ -161,9 +165,9 @@ void Tekenen3D(platform::qt::TChart3D& Chart, int Fase, int Nummer, double Lengt
         }
         break;
     }
-    Chart.LijnNaar(x, y, hoogte(KnoopAfstand[Nummer][k]));
+    Chart.LijnNaar(x, y, hoogte(r.Diepte[k]));
   }
-  if (n > 0) Chart.LijnNaar(0, 0, hoogte(KnoopAfstand[Nummer][n]));
+  if (n > 0) Chart.LijnNaar(0, 0, hoogte(r.Diepte[n]));
 }
 
 double Vergroten3D(double Factor) { return std::min(5.0, Factor * 1.1); }

@@ -8,6 +8,7 @@
 
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
 #include "ormitra/model/RekenDiensten.h"
@@ -132,14 +133,13 @@ class TControle {
   }
 
   // The surface and water levels of phase p, each side, against the top of
-  // the wall (the levels window refuses a level above it only for depths)
+  // the wall (as the levels window does; a file may hold them all the same)
   // and the surfaces against its toe, where the wall would hover: the phase
   // calculation could only stop there. A bent surface has its levels in its
   // profile, which the Culmann analysis judges itself.
   void PeilenTovWand(int p) {
     const bool nap = Rekenopties.NiveausTovNAP;
     const double top = ormitra::Wand.BovenkantWandNAP;
-    const auto boven = [&](double x) { return nap ? x > top : x < 0; };
     const bool geknikt = Rekenopties.GekniktMaaiveld;
     const struct {
       int tekst, naam;
@@ -155,7 +155,7 @@ class TControle {
     const double diepte = nap ? top - lengte : lengte;
     for (const auto& q : peilen) {
       if (q.maaiveld && geknikt) continue;
-      if (boven(q.peil)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
+      if (PeilBovenWand(q.peil)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
       if (q.maaiveld && lengte > 0 && (nap ? q.peil <= diepte : q.peil >= diepte))
         Melden(Invullen(GetString(6240), {N(p), GetString(q.naam), Kaal(q.peil), Kaal(diepte)}));
     }

@@ -13,19 +13,14 @@ enum class Toets { Verplaatsing,
 // One node value of the curve at node j.
 using TWaarde = double (*)(int f, int c, int L, int p, int j);
 
-int Combinatie() {
-  if (!Rekenopties.KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
-    return std::clamp<int>(EurocodeInstellingen.Combinatie, 1, 2);
-  return 1;
-}
-
 void Ophalen(int Fase, TResultaatKrommen& Krommen, bool& GeenResultaten, int Lengte, bool ZonderFactoren,
              TWaarde Waarde, Toets toets, bool Sluitpunt) {
   GeenResultaten = true;
   if (Fase < 1 || Fase > MaxBouwfasen || Lengte < 1 || Lengte > MaxLengten) return;
-  const int c = Combinatie();
+  const int c = GetoondeCombinatie();
   const int f = ZonderFactoren ? 1 : 2;
-  const int n = AantalKrommePunten(Lengte);
+  const int n = AantalKrommePunten(Fase, Lengte, ZonderFactoren);
+  const auto& diepte = ResultaatKnoopDiepte[f][c][Lengte][Fase];
 
   if (toets == Toets::Verplaatsing) {
     double grootste = 0;
@@ -44,17 +39,25 @@ void Ophalen(int Fase, TResultaatKrommen& Krommen, bool& GeenResultaten, int Len
   GeenResultaten = false;
   for (int p = 1; p <= MaxBouwfasen; ++p)
     for (int j = 0; j <= MaxKnoop + 1; ++j) Krommen[p][j] = {0, 0};
-  for (int j = 0; j < n; ++j) Krommen[Fase][j] = {Waarde(f, c, Lengte, Fase, j), KnoopAfstand[Lengte][j]};
+  for (int j = 0; j < n; ++j) Krommen[Fase][j] = {Waarde(f, c, Lengte, Fase, j), diepte[j]};
   if (Sluitpunt) Krommen[Fase][n] = {0, TeenKromme(Lengte)};
 }
 
 }  // namespace
 
-int AantalKrommePunten(int Lengte) {
-  if (Lengte < 1 || Lengte > MaxLengten) return 0;
-  // Nodes 0..n: n + 1 points, the toe node the last of them (none without
-  // a node model).
-  const int n = std::min(AantalKnopen[Lengte], MaxKnoop);
+int GetoondeCombinatie() {
+  if (!Rekenopties.KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
+    return std::clamp<int>(EurocodeInstellingen.Combinatie, 1, 2);
+  return 1;
+}
+
+int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren) {
+  if (Fase < 1 || Fase > MaxBouwfasen || Lengte < 1 || Lengte > MaxLengten) return 0;
+  // Nodes 0..n of the mesh this pass laid for the phase: n + 1 points, the
+  // toe node the last of them (none when the pass stored nothing). The
+  // node model left by the run is the last pass's, and a pass with partial
+  // factors lays one of its own.
+  const int n = std::clamp(ResultaatAantalKnopen[ZonderFactoren ? 1 : 2][GetoondeCombinatie()][Lengte][Fase], 0, MaxKnoop);
   return n > 0 ? n + 1 : 0;
 }
 

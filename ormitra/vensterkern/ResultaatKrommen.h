@@ -15,7 +15,7 @@ namespace ormitra {
 
 struct TKrommePunt {
   double X;  // the plotted quantity, sign as stored (see each routine)
-  double Y;  // depth below the wall top; the closing point: toe depth or datum level
+  double Y;  // depth below the wall top of the pass's own node; the closing point: toe depth or datum level
 };
 using TKrommeRij = Reeks<TKrommePunt, 0, MaxKnoop + 1>;
 using TResultaatKrommen = Reeks<TKrommeRij, 1, MaxBouwfasen>;
@@ -40,9 +40,14 @@ void OphalenWaterdrukKrommeLinks(int Fase, TResultaatKrommen& Krommen, bool& Gee
 void OphalenWaterdrukKrommeRechts(int Fase, TResultaatKrommen& Krommen, bool& GeenResultaten, int Lengte,
                                   bool ZonderFactoren);
 
-// The number of curve points of wall length Lengte that come from nodes
-// (0..n): n + 1, kept within the row; 0 without a node model.
-int AantalKrommePunten(int Lengte);
+// The combination of design approach 1 that the plots show
+// (EurocodeInstellingen.Combinatie); 1 under any other approach.
+int GetoondeCombinatie();
+// The number of curve points of phase Fase, wall length Lengte and the
+// factor choice that come from nodes (0..n): n + 1 of the node mesh that
+// pass stored with its results, kept within the row; 0 when it stored none.
+// Each point stands at the depth of that mesh's node.
+int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren);
 // The toe of wall length Lengte as the closing point carries it: a datum
 // level under NiveausTovNAP, else the depth below the wall top.
 double TeenKromme(int Lengte);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ormitra/input/levels/VelstoKansVerdeling.h"
+#include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
@@ -740,14 +741,16 @@ void TVelstoMaaiveld1::OpslaanGrid(int nr) {
 
 void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) {
   Hervatten();
-  const bool diepte = Controleren && !Rekenopties.NiveausTovNAP;
+  // A level above the top of the wall is refused with depths and with datum
+  // levels alike, as the check before a run refuses it.
+  const auto boven = [&](double Peil) { return Controleren && PeilBovenWand(Peil); };
   // Only rows the grids have: phases added while the window is open keep
   // their values.
   auto fouten = [&](std::string tekst) {
     FoutTekst = std::move(tekst);
     Fout = true;
   };
-  const std::string boven = G(1321);
+  const std::string bovenTekst = G(1321);
   if (Rekenopties.GekniktMaaiveld) {
     Panel1->hide();
     Panel3->hide();
@@ -756,9 +759,9 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
       const int n = std::min(AantalFasen(), Grid(1)->RowCount() - 2);
       for (int p = 1; p <= n; ++p) {
         Peilen.MaaiveldLinks[p] = Grid(1)->LezenGetal(1, p + 1);
-        if (diepte && Peilen.MaaiveldLinks[p] < 0) return fouten(G(1320) + std::to_string(p) + boven);
+        if (boven(Peilen.MaaiveldLinks[p])) return fouten(G(1320) + std::to_string(p) + bovenTekst);
         Peilen.MaaiveldRechts[p] = Grid(1)->LezenGetal(2, p + 1);
-        if (diepte && Peilen.MaaiveldRechts[p] < 0) return fouten(G(1322) + std::to_string(p) + boven);
+        if (boven(Peilen.MaaiveldRechts[p])) return fouten(G(1322) + std::to_string(p) + bovenTekst);
       }
     }
     if (Rekenopties.ProbabilistischeBerekening) OpslaanGrid(4);
@@ -771,9 +774,9 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
     const int n = std::min(AantalFasen(), Grid(2)->RowCount() - 2);
     for (int p = 1; p <= n; ++p) {
       Peilen.Grondwaterstand[1][p] = Grid(2)->LezenGetal(1, p + 1);
-      if (diepte && Peilen.Grondwaterstand[1][p] < 0) return fouten(G(1339) + std::to_string(p) + boven);
+      if (boven(Peilen.Grondwaterstand[1][p])) return fouten(G(1339) + std::to_string(p) + bovenTekst);
       Peilen.Grondwaterstand[2][p] = Grid(2)->LezenGetal(2, p + 1);
-      if (diepte && Peilen.Grondwaterstand[2][p] < 0) return fouten(G(1323) + std::to_string(p) + boven);
+      if (boven(Peilen.Grondwaterstand[2][p])) return fouten(G(1323) + std::to_string(p) + bovenTekst);
       if (!Rekenopties.KlassiekeCoefficienten) OpslaanRij(8, p + 1);
     }
   }

@@ -193,12 +193,22 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
     int grid, kolom, rij;  // grid 0: none; grid 9: the unit weight
     const char* tekst;
     std::string fout;
+    // Levels relative to the datum, the wall's top at +1: a level above it
+    // is refused as a negative depth is, with the same texts.
+    bool nap = false;
   };
   const Geval gevallen[] = {
       {"S1", false, 1, 1, 3, "-0.5", Tekst(1320) + "2" + boven},
       {"S2", false, 1, 2, 2, "-1", Tekst(1322) + "1" + boven},
       {"W1", false, 2, 1, 4, "-2", Tekst(1339) + "3" + boven},
       {"W2", true, 2, 2, 2, "-2", Tekst(1323) + "1" + boven},
+      {"W2 at the top", false, 2, 2, 3, "0", ""},
+      {"S1 datum", false, 1, 1, 3, "2", Tekst(1320) + "2" + boven, true},
+      {"S2 datum", false, 1, 2, 2, "3", Tekst(1322) + "1" + boven, true},
+      {"W1 datum", false, 2, 1, 4, "2", Tekst(1339) + "3" + boven, true},
+      {"W2 datum", true, 2, 2, 2, "5", Tekst(1323) + "1" + boven, true},
+      {"S1 datum at the top", false, 1, 1, 2, "1", "", true},
+      {"W1 datum below the top", false, 2, 1, 2, "-0.5", "", true},
       {"K1", true, 0, 1, 0, "1", Tekst(1324) + "2" + Tekst(1325)},
       {"K2", true, 0, 2, 0, "1", Tekst(1324) + "2" + Tekst(1326)},
       {"K3", true, 6, 1, 3, "-4", Tekst(1327) + "2" + Tekst(1328) + "1" + Tekst(1329)},
@@ -211,11 +221,13 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
     SCOPED_TRACE(g.naam);
     InitialiserenInvoer();
     AantalBouwfasen = 3;
-    Rekenopties.NiveausTovNAP = false;
+    Rekenopties.NiveausTovNAP = g.nap;
+    Wand.BovenkantWandNAP = 1;
     Peilen.VolumegewichtWater = 10;
     for (int p = 1; p <= 3; ++p) {
-      Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = 1;
-      Peilen.Grondwaterstand[1][p] = Peilen.Grondwaterstand[2][p] = 2;
+      // Levels 1 and 2 m under the top in either mode.
+      Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = g.nap ? 0 : 1;
+      Peilen.Grondwaterstand[1][p] = Peilen.Grondwaterstand[2][p] = g.nap ? -1 : 2;
       if (g.geknikt) BendPoints(p, 2, 2);
     }
     auto* v = Openen();
@@ -243,6 +255,7 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
   InitialiserenInvoer();
   AantalBouwfasen = 1;
   Rekenopties.NiveausTovNAP = true;
+  Wand.BovenkantWandNAP = 0;
   Peilen.VolumegewichtWater = 10;
   Peilen.MaaiveldLinks[1] = -3;
   Peilen.Grondwaterstand[2][1] = -4;

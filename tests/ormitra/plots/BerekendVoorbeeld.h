@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ormitra/model/Hoofdvenster.h"
@@ -39,11 +40,15 @@ class PlotMapTest : public ::testing::Test {
 
 // Voorbeeld writes the example as Project; call inside
 // ASSERT_NO_FATAL_FAILURE so that a failed read or run stops the test.
-inline void BerekenenVoorbeeld(void (*Voorbeeld)(), const std::string& Project) {
+// NaLezen sets the run options of the start dialog, which the project file
+// does not hold.
+inline void BerekenenVoorbeeld(void (*Voorbeeld)(), const std::string& Project,
+                               const std::function<void()>& NaLezen = {}) {
   Voorbeeld();
   bool fout = true;
   InlezenProjectBestand(Project, fout);
   ASSERT_FALSE(fout);
+  if (NaLezen) NaLezen();
   RTFUitvoer = false;
   MainForm.Databestand = Project;
   InstallerenRekenHaken();

@@ -318,12 +318,12 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   AantalBouwfasen = 1;
   Wand.LengteKeuze = 1;
   Wand.LengteWand = 4;
-  AantalKnopen[1] = 4;
-  for (int j = 0; j <= 4; ++j) KnoopAfstand[1][j] = j;
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
   for (int f = 1; f <= 2; ++f)
     for (int c = 1; c <= 2; ++c) {
+      ResultaatAantalKnopen[f][c][1][1] = 4;
+      for (int j = 0; j <= 4; ++j) ResultaatKnoopDiepte[f][c][1][1][j] = j;
       ResultaatVerplaatsing[f][c][1][1][1] = 0.01;
       ResultaatMoment[f][c][1][1][2] = 10 * f + c;
     }

@@ -78,7 +78,8 @@ TEST_F(StiffnessPlotTest, CurvesFollowTheSignOfTheMoment) {
   const int fase = AantalBouwfasen;
   v->Pagina[0].Tabs->TabIndex(fase - 1);
   EXPECT_EQ(v->Pagina[1].Tabs->TabIndex(), fase - 1);  // both pages in step
-  const int f = v->ZonderFactoren() ? 1 : 2, n = AantalKnopen[1];
+  // The nodes of the mesh the shown pass stored with its results.
+  const int f = v->ZonderFactoren() ? 1 : 2, n = ResultaatAantalKnopen[f][1][1][fase];
   const auto& plot = *v->Pagina[0].Plot;
   ASSERT_EQ(plot.Reeksen.size(), 2u);
   EXPECT_EQ(plot.Reeksen[0].Kleur, QColor(Qt::red));
@@ -90,7 +91,7 @@ TEST_F(StiffnessPlotTest, CurvesFollowTheSignOfTheMoment) {
     const auto& eigen = plot.Reeksen[m >= 0 ? 0 : 1].Punten;
     ASSERT_EQ(eigen.size(), std::size_t(n + 2));
     EXPECT_DOUBLE_EQ(eigen[k].x(), ei) << k;
-    EXPECT_DOUBLE_EQ(eigen[k].y(), KnoopAfstand[1][k]) << k;
+    EXPECT_DOUBLE_EQ(eigen[k].y(), ResultaatKnoopDiepte[f][1][1][fase][k]) << k;
     (m >= 0 ? positief : negatief)++;
   }
   EXPECT_GT(positief, 0);
@@ -172,8 +173,9 @@ TEST_F(StiffnessPlotTest, OpensOnceFromTheDirectory) {
 
 TEST_F(StiffnessPlotTest, ThreeDimensionalLinesFollowTheResults) {
   auto v = Openen();
-  const int fase = AantalBouwfasen, n = AantalKnopen[1];
+  const int fase = AantalBouwfasen, n = ResultaatAantalKnopen[1][1][1][fase];
   ASSERT_GT(n, 3);
+  const auto& diepte = ResultaatKnoopDiepte[1][1][1][fase];
   v->TabSet2->TabIndex(fase - 1);
   const auto& moment = ResultaatMoment[1][1][1][fase];
   const auto& ei = ResultaatStijfheidEI[1][1][1][fase];
@@ -206,7 +208,7 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalLinesFollowTheResults) {
         double x, y, z;
       } e{s[k].Naar.X, s[k].Naar.Y, s[k].Naar.Z};
       const double kromming = ei[k] == 0 ? 0 : moment[k] / ei[k];
-      EXPECT_DOUBLE_EQ(e.z, -KnoopAfstand[1][k]) << k;
+      EXPECT_DOUBLE_EQ(e.z, -diepte[k]) << k;
       switch (g.keuze) {
         case 0:
           EXPECT_DOUBLE_EQ(e.x, moment[k]);
@@ -230,7 +232,7 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalLinesFollowTheResults) {
       }
     }
     EXPECT_DOUBLE_EQ(s[n + 1].Naar.X, 0);
-    EXPECT_DOUBLE_EQ(s[n + 1].Naar.Z, -KnoopAfstand[1][n]);
+    EXPECT_DOUBLE_EQ(s[n + 1].Naar.Z, -diepte[n]);
   }
   // Both faces occur in this example, so the colours really differ.
   bool beide[2] = {false, false};
@@ -246,12 +248,12 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalWallFollowsDatumLevels) {
   auto v = Openen();
   v->TabSet2->TabIndex(1);
   const auto& s = v->Rot3D1->Segmenten();
-  const int n = AantalKnopen[1];
+  const int n = ResultaatAantalKnopen[1][1][1][2];
   ASSERT_EQ(s.size(), std::size_t(n + 2));
   EXPECT_DOUBLE_EQ(s[0].Van.Z, 2.5);
   EXPECT_DOUBLE_EQ(s[0].Naar.Z, 2.5 - v->PlotLengteEI);
   EXPECT_DOUBLE_EQ(s[1].Van.Z, 2.5);
-  for (int k = 1; k <= n; ++k) EXPECT_DOUBLE_EQ(s[k].Naar.Z, 2.5 - KnoopAfstand[1][k]) << k;
+  for (int k = 1; k <= n; ++k) EXPECT_DOUBLE_EQ(s[k].Naar.Z, 2.5 - ResultaatKnoopDiepte[1][1][1][2][k]) << k;
   // The toe of the line lies within the wall.
   EXPECT_GE(s[n + 1].Naar.Z, s[0].Naar.Z - 1e-9);
 }

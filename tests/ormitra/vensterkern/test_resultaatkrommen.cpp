@@ -1,7 +1,8 @@
 // The result curves read from the result store: sign and unit of each
 // curve, the presence tests, what happens to the other rows, the closing
 // point at the toe (depth or datum level, one length or a series), the
-// combination read under design approach 1 and a wall of 201 nodes.
+// combination read under design approach 1, each pass on the node mesh it
+// stored and a wall of 201 nodes.
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,19 @@ class ResultCurveTest : public ::testing::Test {
     // A 10 m wall with 5 nodes 2.5 m apart (node 5 is the toe).
     Wand.LengteKeuze = 1;
     Wand.LengteWand = 10;
-    AantalKnopen[1] = 5;
-    for (int j = 0; j <= 5; ++j) KnoopAfstand[1][j] = 2.0 * j;
+    Maas(1, 5, 2.0);
     Rekenopties.KlassiekeCoefficienten = true;
     krommen = std::make_unique<TResultaatKrommen>();
+  }
+  // Nodes 0..n, Stap apart, stored for wall length L with the results of
+  // every pass, combination and phase, as a run stores its mesh.
+  static void Maas(int L, int n, double Stap) {
+    for (int f = 1; f <= 2; ++f)
+      for (int c = 1; c <= 2; ++c)
+        for (int p = 1; p <= MaxBouwfasen; ++p) {
+          ResultaatAantalKnopen[f][c][L][p] = n;
+          for (int j = 0; j <= n; ++j) ResultaatKnoopDiepte[f][c][L][p][j] = Stap * j;
+        }
   }
   std::unique_ptr<TResultaatKrommen> krommen;
 };
@@ -39,7 +49,7 @@ TEST_F(ResultCurveTest, SignsUnitsAndClosingPoint) {
   } gevallen[] = {{OphalenVerplaatsingKromme, 1, -12.5, false},
                   {OphalenMomentKromme, 2, -40, true},
                   {OphalenDwarskrachtKromme, 3, 7, true}};
-  EXPECT_EQ(AantalKrommePunten(1), 6);
+  EXPECT_EQ(AantalKrommePunten(2, 1, true), 6);
   for (const Geval& g : gevallen) {
     (*krommen)[1][0] = {99, 99};  // another phase's row, zeroed by a fetch with results
     bool geen = true;
@@ -79,8 +89,7 @@ TEST_F(ResultCurveTest, WithoutResultsTheTableIsLeftAsItWas) {
 
 TEST_F(ResultCurveTest, ToeAsDatumLevelAndInASeries) {
   ResultaatVerplaatsing[1][1][3][1][1] = 0.001;
-  AantalKnopen[3] = 5;
-  for (int j = 0; j <= 5; ++j) KnoopAfstand[3][j] = 2.5 * j;
+  Maas(3, 5, 2.5);
   struct Geval {
     int keuze;
     bool nap;
@@ -124,9 +133,55 @@ TEST_F(ResultCurveTest, CombinationOfDesignApproachOneOnly) {
   }
 }
 
+TEST_F(ResultCurveTest, EachPassAndPhaseStandsOnTheNodeMeshItStored) {
+  // The pass with partial factors laid 4 nodes 2.5 m apart and ran last, so
+  // the run's node model is its mesh; the pass without factors stored 5
+  // nodes 2 m apart, and phase 2 of it 3 nodes 3 m apart (its levels
+  // differ). Every curve takes the count and depths of the pass and phase
+  // whose values it shows.
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 3;
+  AantalKnopen[1] = 4;
+  for (int j = 0; j <= 4; ++j) KnoopAfstand[1][j] = ResultaatKnoopDiepte[2][1][1][1][j] = 2.5 * j;
+  ResultaatAantalKnopen[2][1][1][1] = 4;
+  ResultaatAantalKnopen[1][1][1][2] = 3;
+  for (int j = 0; j <= 3; ++j) ResultaatKnoopDiepte[1][1][1][2][j] = 3.0 * j;
+  for (int f = 1; f <= 2; ++f)
+    for (int p = 1; p <= 2; ++p)
+      for (int j = 1; j <= 5; ++j) {
+        ResultaatVerplaatsing[f][1][1][p][j] = 0.001 * j;
+        ResultaatWaterdrukRechts[f][1][1][p][j] = 10.0 * j;
+      }
+  struct Geval {
+    int fase;
+    bool zonder;
+    int punten;
+    double stap;
+  } gevallen[] = {{1, true, 6, 2.0}, {1, false, 5, 2.5}, {2, true, 4, 3.0}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.fase) + (g.zonder ? " without" : " with"));
+    EXPECT_EQ(AantalKrommePunten(g.fase, 1, g.zonder), g.punten);
+    for (auto ophalen : {OphalenMomentKromme, OphalenWaterdrukKrommeRechts}) {
+      bool geen = true;
+      ophalen(g.fase, *krommen, geen, 1, g.zonder);
+      ASSERT_FALSE(geen);
+      for (int j = 0; j < g.punten; ++j) EXPECT_DOUBLE_EQ((*krommen)[g.fase][j].Y, g.stap * j) << j;
+      // Beyond the last node: the moment's closing point at the toe, else
+      // nothing.
+      EXPECT_EQ((*krommen)[g.fase][g.punten].Y, ophalen == OphalenMomentKromme ? 10.0 : 0.0);
+    }
+  }
+  // A phase the pass did not store (it stopped before) has no points and
+  // no curve.
+  ResultaatAantalKnopen[2][1][1][2] = 0;
+  EXPECT_EQ(AantalKrommePunten(2, 1, false), 0);
+  bool geen = false;
+  OphalenMomentKromme(2, *krommen, geen, 1, false);
+  EXPECT_TRUE(geen);
+}
+
 TEST_F(ResultCurveTest, AWallOf201NodesKeepsItsClosingPoint) {
-  AantalKnopen[1] = MaxKnoop;
-  for (int j = 0; j <= MaxKnoop; ++j) KnoopAfstand[1][j] = 0.05 * j;
+  Maas(1, MaxKnoop, 0.05);
   Wand.LengteWand = 0.05 * MaxKnoop;
   ResultaatVerplaatsing[1][1][1][1][200] = 0.002;
   ResultaatDwarskracht[1][1][1][1][200] = 3;
