@@ -21,6 +21,7 @@
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensteraanmelding.h"
 #include "ormitra/vensters/Vensterregister.h"
 
 namespace ormitra {
@@ -421,9 +422,8 @@ TLaagWaardenVenster* Openen(const TLaagWaardenSoort& soort) {
 TLaagWaardenVenster* OpenenStandaardAfwijkingen(int) { return Openen(StandaardAfwijkingenSoort); }
 TLaagWaardenVenster* OpenenExtraSpanningen(int) { return Openen(ExtraSpanningenSoort); }
 
-void RegistrerenLaagWaardenVensters() {
-  RegistrerenOpener(StandaardAfwijkingenSoort.FormNaam, [](int f) -> QWidget* { return OpenenStandaardAfwijkingen(f); });
-  RegistrerenOpener(ExtraSpanningenSoort.FormNaam, [](int f) -> QWidget* { return OpenenExtraSpanningen(f); });
-}
+// Both open afresh each time, on phase 1 and the LEFT page.
+ORMITRA_VENSTEROPENER(StandaardAfwijkingen, StandaardAfwijkingenSoort.FormNaam, [](int f) -> QWidget* { return OpenenStandaardAfwijkingen(f); });
+ORMITRA_VENSTEROPENER(ExtraSpanningen, ExtraSpanningenSoort.FormNaam, [](int f) -> QWidget* { return OpenenExtraSpanningen(f); });
 
 }  // namespace ormitra
