@@ -182,7 +182,7 @@ void TSteunpuntVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
       }
     }
   }
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TSteunpuntVenster::KopierenNaarBouwfase() {
@@ -198,7 +198,7 @@ void TSteunpuntVenster::InvoegenRij(int Nr) {
   int& n = (*Soort.Aantal)[BouwfaseNr];
   n = std::min(n + 1, Limiet());
   SchrijvenAantal(n, false);
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TSteunpuntVenster::VerwijderenRij(int Nr) {
@@ -208,7 +208,7 @@ void TSteunpuntVenster::VerwijderenRij(int Nr) {
   SchrijvenAantal(n, false);
   // Without items the grid keeps its titles only, with an open row 1.
   if (n == 0) TonenBouwfase();
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TSteunpuntVenster::Edit1Exit() {

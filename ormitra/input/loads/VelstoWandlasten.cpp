@@ -244,7 +244,7 @@ void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
   if (Soort.Knikpunten && n == 2 && Soort.Data.Grootte(p, 1) == 0 && Soort.Data.Grootte(p, 2) == 0)
     (*Soort.Data.Aantal)[p] = 0;
   // Told once the phase is stored whole: a load cleared just above is absent.
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TWandlastVenster::KopierenNaarBouwfase() {
@@ -261,7 +261,7 @@ void TWandlastVenster::InvoegenRij(int Nr) {
   const int n = AantalDataRijen(*StringGrid1);
   (*Soort.Data.Aantal)[BouwfaseNr] = n;
   SchrijvenAantal(n, Soort.Knikpunten);
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TWandlastVenster::VerwijderenRij(int Nr) {
@@ -272,7 +272,7 @@ void TWandlastVenster::VerwijderenRij(int Nr) {
   SchrijvenAantal(n, Soort.Knikpunten);
   // Without items the grid keeps its titles only, with an open row 1.
   if (n == 0) TonenBouwfase();
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TWandlastVenster::Edit1Exit() {

@@ -67,6 +67,8 @@ std::string AfwijkingFout(bool Links, int c, int n, const std::string& P) {
 
 TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget* ouder)
     : TInvoerVenster(soort.FormNaam, ouder), Soort(soort), momentopname_(new TGrondlagen(Grondlagen)) {
+  // The standard deviations are drawn by nothing else.
+  if (!Soort.StandaardAfwijkingen) InvoerGroep(TInvoerGroep::Grond);
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 7000;
   if (AantalBouwfasen <= 0) AantalBouwfasen = 1;
@@ -259,7 +261,7 @@ void TLaagWaardenVenster::OpslaanGridBouwfase(int Fase) {
 void TLaagWaardenVenster::NaSchrijven() {
   OpslaanGridBouwfase(BouwfaseNr);
   // The extra stresses show in the geometry plot; the deviations do not.
-  if (!Soort.StandaardAfwijkingen) InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
 }
 
 void TLaagWaardenVenster::TabClick(TPagina& p) {
