@@ -197,6 +197,14 @@ void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::str
   undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
 }
 
+void TFaseGridVenster::InvoegenRij(int Nr) {
+  if (RijInvoegen(Nr)) GroepGewijzigd();
+}
+
+void TFaseGridVenster::VerwijderenRij(int Nr) {
+  if (RijVerwijderen(Nr)) GroepGewijzigd();
+}
+
 void TFaseGridVenster::StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers) {
   // These grids have no clipboard: copy and paste only sound.
   UitvoerenRijToetsen(

@@ -50,8 +50,8 @@ class TSteunpuntVenster : public TFaseGridVenster {
   void TonenBouwfase() override;
   void ControlerenEnOpslaan(bool& Fout, bool Controle) override;
   void KopierenNaarBouwfase() override;
-  void InvoegenRij(int Nr) override;
-  void VerwijderenRij(int Nr) override;
+  bool RijInvoegen(int Nr) override;
+  bool RijVerwijderen(int Nr) override;
 
   void Edit1Exit() override;
   void SpinButton1UpClick() override;

@@ -256,23 +256,23 @@ void TWandlastVenster::KopierenNaarBouwfase() {
   if (!Rekenopties.KlassiekeCoefficienten) (*Soort.Data.Variabel)[naar] = (*Soort.Data.Variabel)[van];
 }
 
-void TWandlastVenster::InvoegenRij(int Nr) {
-  if (!ormitra::InvoegenRij(*StringGrid1, Nr, Grenzen(MinAantal(), Soort.Limiet), *rijBuffer_)) return;
+bool TWandlastVenster::RijInvoegen(int Nr) {
+  if (!ormitra::InvoegenRij(*StringGrid1, Nr, Grenzen(MinAantal(), Soort.Limiet), *rijBuffer_)) return false;
   const int n = AantalDataRijen(*StringGrid1);
   (*Soort.Data.Aantal)[BouwfaseNr] = n;
   SchrijvenAantal(n, Soort.Knikpunten);
-  GroepGewijzigd();
+  return true;
 }
 
-void TWandlastVenster::VerwijderenRij(int Nr) {
+bool TWandlastVenster::RijVerwijderen(int Nr) {
   if (!ormitra::VerwijderenRij(*StringGrid1, Nr, Grenzen(std::max(MinAantal(), 0), Soort.Limiet), *rijBuffer_))
-    return;
+    return false;
   const int n = AantalDataRijen(*StringGrid1);
   (*Soort.Data.Aantal)[BouwfaseNr] = n;
   SchrijvenAantal(n, Soort.Knikpunten);
   // Without items the grid keeps its titles only, with an open row 1.
   if (n == 0) TonenBouwfase();
-  GroepGewijzigd();
+  return true;
 }
 
 void TWandlastVenster::Edit1Exit() {
