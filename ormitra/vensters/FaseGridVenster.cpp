@@ -197,6 +197,10 @@ void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::str
   undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
 }
 
+void TFaseGridVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
+  if (OpslaanFase(Fout, Controle)) GroepGewijzigd();
+}
+
 void TFaseGridVenster::InvoegenRij(int Nr) {
   if (RijInvoegen(Nr)) GroepGewijzigd();
 }

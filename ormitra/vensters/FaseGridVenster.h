@@ -55,7 +55,11 @@ class TFaseGridVenster : public TFaseVenster {
 
   // The window's own steps, which the shared handlers call.
   virtual void TonenBouwfase() = 0;
-  virtual void ControlerenEnOpslaan(bool& Fout, bool Controle) = 0;
+  // Stores the shown phase, checked where Controle (a failing check sets
+  // Fout and stops the store there); a phase stored whole is announced.
+  void ControlerenEnOpslaan(bool& Fout, bool Controle);
+  // The window's store of the shown phase: true when it stored it whole.
+  virtual bool OpslaanFase(bool& Fout, bool Controle) = 0;
   // A row inserted or deleted at row Nr (Ctrl+Insert, Ctrl+Delete); the
   // window's step says whether a row went in or out, and then the group is
   // announced here.

@@ -168,7 +168,7 @@ bool TSteunpuntVenster::Controleren(int ACol, int k, double x) {
 
 int TSteunpuntVenster::AantalUitEdit1() const { return std::clamp(GetalUitEdit1(), 0, Limiet()); }
 
-void TSteunpuntVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
+bool TSteunpuntVenster::OpslaanFase(bool& Fout, bool Controle) {
   const int p = BouwfaseNr;
   const int n = AantalUitEdit1();
   (*Soort.Aantal)[p] = n;
@@ -178,11 +178,11 @@ void TSteunpuntVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
       Waarde(c, p, k) = x;
       if (Controle && !Controleren(c, k, x)) {
         Fout = true;
-        return;
+        return false;
       }
     }
   }
-  GroepGewijzigd();
+  return true;
 }
 
 void TSteunpuntVenster::KopierenNaarBouwfase() {

@@ -48,7 +48,7 @@ class TSteunpuntVenster : public TFaseGridVenster {
   const TSteunpuntSoort& Soort;
 
   void TonenBouwfase() override;
-  void ControlerenEnOpslaan(bool& Fout, bool Controle) override;
+  bool OpslaanFase(bool& Fout, bool Controle) override;
   void KopierenNaarBouwfase() override;
   bool RijInvoegen(int Nr) override;
   bool RijVerwijderen(int Nr) override;

@@ -225,7 +225,7 @@ bool TWandlastVenster::ControlerenPlaats(int k, double x) {
 
 int TWandlastVenster::AantalUitEdit1() const { return Begrensd(GetalUitEdit1()); }
 
-void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
+bool TWandlastVenster::OpslaanFase(bool& Fout, bool Controle) {
   const int p = BouwfaseNr;
   const int n = AantalUitEdit1();
   (*Soort.Data.Aantal)[p] = n;
@@ -235,7 +235,7 @@ void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
       Waarde(c, p, k) = x;
       if (Controle && c == 1 && !ControlerenPlaats(k, x)) {
         Fout = true;
-        return;
+        return false;
       }
     }
   }
@@ -243,8 +243,9 @@ void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
   // Two bend points without load are no load.
   if (Soort.Knikpunten && n == 2 && Soort.Data.Grootte(p, 1) == 0 && Soort.Data.Grootte(p, 2) == 0)
     (*Soort.Data.Aantal)[p] = 0;
-  // Told once the phase is stored whole: a load cleared just above is absent.
-  GroepGewijzigd();
+  // Told (by the base) once the phase is stored whole: a load cleared just
+  // above is absent.
+  return true;
 }
 
 void TWandlastVenster::KopierenNaarBouwfase() {

@@ -49,7 +49,7 @@ class TWandlastVenster : public TFaseGridVenster {
   const TWandlastSoort& Soort;
 
   void TonenBouwfase() override;
-  void ControlerenEnOpslaan(bool& Fout, bool Controle) override;
+  bool OpslaanFase(bool& Fout, bool Controle) override;
   void KopierenNaarBouwfase() override;
   bool RijInvoegen(int Nr) override;
   bool RijVerwijderen(int Nr) override;
