@@ -128,23 +128,21 @@ void InstellenDiepwand() {
   d.GescheurdRechts.Vullen(false);
 }
 
-}  // namespace
-
-void InitialiserenInvoer() {
-  // 0. The new counts are counts at rest (see VerhoogdeLaagAantallen).
-  LaagAantallenInRust();
-  // 1. Texts.
+// No report header text; the plot is not for the text editor.
+void WissenTeksten() {
   TekstBovenUitvoer.clear();
   PlotVoorTekstEditor = false;
-  // 2. Surcharge loads (variable flags of the others follow in step 24).
-  WissenBelastingen();
-  // 3. One wall section.
-  Wand.AantalSecties = 1;
-  // 4. Levels.
+}
+
+// Surface levels and groundwater at 0, with no deviation.
+void WissenPeilen() {
   NullenSamen(Peilen.MaaiveldLinks, Peilen.MaaiveldRechts, Peilen.MaaiveldLinksSigma, Peilen.MaaiveldRechtsSigma);
   NullenSamen(Peilen.Grondwaterstand[1], Peilen.Grondwaterstand[2], Peilen.Grondwaterstand[5],
               Peilen.Grondwaterstand[6], Peilen.GrondwaterstandRechtsSigma, Peilen.GrondwaterstandLinksSigma);
-  // 5. Forces, supports, moments, anchor types of the anchors, presence flags.
+}
+
+// Forces, supports, moments, anchor types of the anchors, presence flags.
+void WissenKrachtenEnAanwezigheid() {
   WissenWandlasten();
   auto& vb = VlakkeBelastingen;
   NullenSamen(VasteSteunpunten.VastSteunpuntDiepte, Inklemmingen.InklemmingDiepte, Verankering.AnkerTypeNrRechts,
@@ -152,7 +150,10 @@ void InitialiserenInvoer() {
               vb.PuntlastAanwezigLinks, vb.LijnlastAanwezigLinks, vb.GelijkmatigeBelastingAanwezigRechts,
               vb.TrapeziumBelastingAanwezigRechts, vb.LijnlastAanwezigRechts, vb.PuntlastAanwezigRechts);
   Rekenopties.HellendeWandMaaiveld = false;
-  // 6. Options.
+}
+
+// The calculation options of a new problem.
+void InstellenRekenopties() {
   Grondinvoer.GekromdePassieveGlijvlakken = true;
   Rekenopties.NiveausTovNAP = false;
   Rekenopties.NietLineaireBeddingstijfheid = false;
@@ -162,26 +163,40 @@ void InitialiserenInvoer() {
   Rekenopties.ExtraWaterspanningen = false;
   Rekenopties.WandwrijvingActiefGelijkPassief = true;
   Rekenopties.GrondConstantAlleBouwfasen = true;
-  // 7. No fixed supports or fixities, one phase, steel stiffness, no anchor types.
+}
+
+// No fixed supports or fixities, one phase, steel stiffness, no anchor types.
+void InstellenEenFase() {
   NullenSamen(VasteSteunpunten.AantalVasteSteunpunten, Inklemmingen.AantalInklemmingen);
   AantalBouwfasen = 1;
   Wand.EModulusWand = 2.1e8;
   Verankering.AantalAnkerTypes = 0;
-  // 8. Anchors of both sides.
-  WissenAnkers();
-  // 9. Steel sections.
+}
+
+// No steel section data.
+void WissenStaalprofielen() {
   for (TSECTIES* s : {&Wand.DamwandEig.Traagheidsmoment, &Wand.DamwandEig.LengteSectie,
                       &Wand.DamwandEig.WeerstandsmomentElastisch, &Wand.DamwandEig.WeerstandsmomentPlastisch,
                       &Wand.DamwandEig.WeerstandsmomentSigma, &Wand.DamwandEig.Vloeispanning,
                       &Wand.DamwandEig.VloeispanningSigma})
     Nullen(*s);
   Wand.DamwandEig.PlastischModulus = false;
-  // 10. No normal force on the wall.
+}
+
+// No normal force on the wall.
+void WissenNormaalkracht() {
   NullenSamen(NormaalkrachtWand.Plaats, NormaalkrachtWand.Kracht);
-  // 11. No arbitrary surcharge on either side.
+}
+
+// No arbitrary surcharge on either side.
+void WissenWillekeurigeBovenbelasting() {
+  auto& vb = VlakkeBelastingen;
   auto& w = vb.WillekeurigeBovenbelasting;
   NullenSamen(w.GrootteRechts, w.AfstandRechts, w.GrootteLinks, w.AfstandLinks, w.AantalRechts, w.AantalLinks);
-  // 12. Wall length and series.
+}
+
+// Wall length and series.
+void InstellenWandlengte() {
   Wand.StartLengteWand = 10;
   Wand.DeltaLengteWand = 1;
   Wand.AantalLengten = 5;
@@ -191,14 +206,23 @@ void InitialiserenInvoer() {
   OnderwaterbetonVerplaatsingOnder = 0;
   Wand.BovenkantWandNAP = 0;
   Rekenopties.GekniktMaaiveld = false;
-  // 13. Probabilistic stop criteria.
+}
+
+// Probabilistic stop criteria.
+void InstellenAfbreekcriteria() {
   Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
   Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
   Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
   Kansinstellingen.AfbreekfoutBeta.Vullen(0.02);
-  // 14. Spring supports, slopes, underwater concrete.
+}
+
+// Spring supports, slopes, underwater concrete.
+void WissenVerendeSteunpunten() {
   NullenSamen(VerendeSteunpunten.AantalVerendeSteunpunten, VerendeSteunpunten.VerendSteunpuntDiepte, VerendeSteunpunten.VerendSteunpuntStijfheid, VerendeSteunpunten.VerendSteunpuntRotatieStijfheid, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingRechts, OnderwaterbetonOnderkant, OnderwaterbetonBovenkant, OnderwaterbetonZijde);
-  // 15. Per phase: one layer count, anchor type 1, no phase text.
+}
+
+// Per phase: one layer count, anchor type 1, no phase text.
+void InstellenPerFase() {
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     Grondlagen.AantalLagenLinks[p] = 1;
     Grondlagen.AantalLagenRechts[p] = 1;
@@ -206,58 +230,91 @@ void InitialiserenInvoer() {
     Verankering.AnkerTypeNrRechts[p].Vullen(1);
     TekstBouwfase[p].clear();
   }
-  // 16. Anchor types.
+}
+
+// Anchor types.
+void InstellenAnkertypes() {
   Verankering.AnkerTypeEModulus.Vullen(2.1e8);
   NullenSamen(Verankering.AnkerTypeOppervlak, Verankering.AnkerTypeVloeikracht, Verankering.AnkerTypeVloeikrachtSigma, Verankering.AnkerTypeVoorspanning);
-  // 17. Section width and interlock factor 1; the class data count as complete.
+}
+
+// Section width and interlock factor 1; the class data count as complete.
+void InstellenSectiebreedte() {
   Wand.DamwandEig.BreedteSectie.Vullen(1);
   Wand.DamwandEig.Slotfactor.Vullen(1);
   Wand.DamwandEig.KlasseGegevensCompleet.Vullen(true);
-  // 18. No point-load steps.
+}
+
+// No point-load steps.
+void WissenPuntStappen() {
   NullenSamen(VlakkeBelastingen.AantalPuntStappenRechts, VlakkeBelastingen.AantalPuntStappenLinks);
-  // 19. Engine arrays that carry over between phases.
+}
+
+// Engine arrays that carry over between phases.
+void WissenFaseOverdracht() {
   NullenSamen(VeerNulspanningRechts, VeerNulspanningLinks, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot, WaterdrukLinksMoot, Knopen.VerplaatsingMoot);
-  // 20. Bent surface and the Culmann results that depend on it.
-  WissenGekniktMaaiveld();
-  // 21. Probabilistic and groundwater defaults; no slope deviation, no arbitrary wall load.
+}
+
+// Probabilistic and groundwater defaults; no slope deviation, no arbitrary wall load.
+void InstellenKansEnGrondwater() {
   EvenwichtGevonden = true;
   Peilen.CodeVerdelingGrondwaterRechts = 1;
   Peilen.CodeVerdelingGrondwaterLinks = 1;
   Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   NullenSamen(Peilen.MaaiveldHellingLinksSigma, Peilen.MaaiveldHellingRechtsSigma, WillekeurigeBelastingWand.Aantal, WillekeurigeBelastingWand.Coordinaat, WillekeurigeBelastingWand.Grootte);
-  // 22. Soil.
-  WissenGrondlagen();
-  // 23. No section descriptions.
+}
+
+// No section descriptions.
+void WissenSectieOmschrijvingen() {
   for (auto& s : Wand.SectieOmschrijving) s.clear();
-  // 24. Variable flags. The wall load's flag too: a new problem must not
-  // inherit whether a previous project's wall load was variable.
+}
+
+// Variable flags. The wall load's flag too: a new problem must not
+// inherit whether a previous project's wall load was variable.
+void WissenVariabeleVlaggen() {
+  auto& vb = VlakkeBelastingen;
   NullenSamen(NormaalkrachtWand.Variabel, vb.TrapeziumBelasting.VariabelLinks, vb.TrapeziumBelasting.VariabelRechts,
               vb.Lijnlast.VariabelLinks, vb.Lijnlast.VariabelRechts, vb.Puntlast.VariabelLinks, vb.Puntlast.VariabelRechts,
               vb.WillekeurigeBovenbelasting.VariabelLinks, vb.WillekeurigeBovenbelasting.VariabelRechts,
               HorizontaleKrachten.Variabel, Momenten.Variabel, WillekeurigeBelastingWand.Variabel);
-  // 25. Seepage and anchor wall.
+}
+
+// Seepage and anchor wall.
+void WissenVerhangEnAnkerschot() {
   Rekenopties.InvloedVerhang = false;
   Verankering.AnkerschotAfstandLinks = Verankering.AnkerschotAfstandRechts = 0;
   Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = false;
   Verankering.AnkerschotBovenkantLinks = Verankering.AnkerschotOnderkantLinks = 0;
   Verankering.AnkerschotBovenkantRechts = Verankering.AnkerschotOnderkantRechts = 0;
-  // 26. Anchor angles, passive-coefficient limit and the Culmann wedge options.
+}
+
+// Anchor angles, passive-coefficient limit and the Culmann wedge options.
+void InstellenAnkerhoekenEnCulmann() {
   NullenSamen(Verankering.AnkerHoekRechts, Verankering.AnkerHoekLinks);
   Rekenopties.PassieveLabdasBeperken = false;
   Rekenopties.GrensPassieveLabdas = 6;
   AantalGlijvlakkenCulmann = 40;
   AanpassingFictieveLabdas = false;
   KnikInGlijvlakken = false;
-  // 27. Main window menus; the section library's folder as at start-up.
+}
+
+// Main window menus; the section library's folder as at start-up.
+void HerstellenMenus() {
   MainForm.MenucodesChecked.Vullen(false);
   BepalenSectiesMap(MainForm.StartDirectory, ProfielenMap);
   MainForm.InstellenMenuCodes();
-  // 28. Complete report, no anchor-wall check, Culmann planes hidden, report open.
+}
+
+// Complete report, no anchor-wall check, Culmann planes hidden, report open.
+void InstellenUitvoer() {
   UitvoerOmvang = 1;
   AnkerschotBerekenen = false;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = false;
   UitvoerAfgesloten = false;
-  // 29. Water weight, yield stress, tri-linear bend points, central safety factors.
+}
+
+// Water weight, yield stress, tri-linear bend points, central safety factors.
+void InstellenMateriaalwaarden() {
   Peilen.VolumegewichtWater = 9.81;
   Wand.DamwandEig.Vloeispanning[1] = 355;
   Grondinvoer.TriLineairKnikpuntA = 0.5;
@@ -265,7 +322,10 @@ void InitialiserenInvoer() {
   Rekenopties.CentraleVeiligheidGrond = 1.2;
   Rekenopties.CentraleVeiligheidDamwand = 1.5;
   Rekenopties.CentraleVeiligheidAnker = 1.5;
-  // 30. EN 1997 settings.
+}
+
+// EN 1997 settings.
+void InstellenEurocode() {
   InstellenStandaardPartieleFactoren();
   auto& ec = EurocodeInstellingen;
   ec.OntwerpMethode = 3;
@@ -275,11 +335,17 @@ void InitialiserenInvoer() {
   ec.PartieleFactoren[pf::StaalMateriaal] = 1.0;
   ec.AlleFasenMetFactoren = true;
   Nullen(ec.AfwijkingenGeometrie);
-  // 31. No national annex, every phase reported, no groundwater deviation.
+}
+
+// No national annex, every phase reported, no groundwater deviation.
+void InstellenRapportering() {
   Rekenopties.NationaleBijlage[1] = false;
   FaseRapporteren = true;
   NullenSamen(Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
-  // 32. Earthquake.
+}
+
+// Earthquake.
+void InstellenAardbeving() {
   auto& a = AardbevingsBelasting;
   a.ReferentiePiekversnelling = 1;
   a.ReductieFactorR = 1;
@@ -289,26 +355,34 @@ void InitialiserenInvoer() {
   a.Aanwezig = false;
   a.DynamischDoorlatendLinks.Vullen(true);
   a.DynamischDoorlatendRechts.Vullen(true);
-  // 33. Sheet pile wall; the diaphragm-wall stiffness plot is unavailable.
+}
+
+// Sheet pile wall; the diaphragm-wall stiffness plot is unavailable.
+void KiezenDamwand() {
   Wand.DamwandGekozen = true;
   MainForm.SpeedButton10.Ingeschakeld = false;
   MainForm.StijfheidEIdiepwand1.Zichtbaar = false;
-  // 34. Diaphragm wall, section 1.
-  InstellenDiepwand();
-  // 35. Levels as entered, a wall rather than a single pile, shell factors computed.
+}
+
+// Levels as entered, a wall rather than a single pile, shell factors computed.
+void InstellenInvoerwijze() {
   PeilenOmgerekend = false;
   Rekenopties.EnkelePaal = false;
   Grondlagen.HandmatigeSchelpfactorLinks = false;
   Grondlagen.HandmatigeSchelpfactorRechts = false;
-  // 36. Menard parameters: Em 10000, alfa 1/3, top and bottom, both sides.
+}
+
+// Menard parameters: Em 10000, alfa 1/3, top and bottom, both sides.
+void InstellenMenardParameters() {
   for (int boven = 1; boven <= 2; ++boven)
     for (int zijde = 1; zijde <= 2; ++zijde) {
       OpvullenLaag(Grondlagen.MenardParameters[boven][zijde][1], 10000);
       OpvullenLaag(Grondlagen.MenardParameters[boven][zijde][2], 1.0 / 3.0);
     }
-  // 37. The main window forgets the slip-circle input.
-  MainForm.GlijvlakInvoerVergeten();
-  // 38. Slip-circle grid.
+}
+
+// Slip-circle grid.
+void InstellenGlijcirkelRaster() {
   GlijvlakRasterX1 = 1;
   GlijvlakRasterY1 = -4;
   GlijvlakRasterX2 = 7;
@@ -318,6 +392,60 @@ void InitialiserenInvoer() {
   GlijvlakAantalStralen = 9;
   GlijvlakAfstand1 = 1;
   GlijvlakAfstand2 = 8;
+}
+
+}  // namespace
+
+// Each part in turn. The order counts where a later part sets again what an
+// earlier one cleared: the anchor type numbers (WissenKrachtenEnAanwezigheid,
+// then InstellenPerFase), the yield stress of section 1 (WissenStaalprofielen,
+// then InstellenMateriaalwaarden) and the diaphragm wall's partial factors
+// (InstellenEurocode, then InstellenDiepwand).
+void InitialiserenInvoer() {
+  // The new counts are counts at rest (see VerhoogdeLaagAantallen).
+  LaagAantallenInRust();
+  WissenTeksten();
+  // Surcharge loads (variable flags of the others follow in WissenVariabeleVlaggen).
+  WissenBelastingen();
+  // One wall section.
+  Wand.AantalSecties = 1;
+  WissenPeilen();
+  WissenKrachtenEnAanwezigheid();
+  InstellenRekenopties();
+  InstellenEenFase();
+  WissenAnkers();
+  WissenStaalprofielen();
+  WissenNormaalkracht();
+  WissenWillekeurigeBovenbelasting();
+  InstellenWandlengte();
+  InstellenAfbreekcriteria();
+  WissenVerendeSteunpunten();
+  InstellenPerFase();
+  InstellenAnkertypes();
+  InstellenSectiebreedte();
+  WissenPuntStappen();
+  WissenFaseOverdracht();
+  // Bent surface and the Culmann results that depend on it.
+  WissenGekniktMaaiveld();
+  InstellenKansEnGrondwater();
+  WissenGrondlagen();
+  WissenSectieOmschrijvingen();
+  WissenVariabeleVlaggen();
+  WissenVerhangEnAnkerschot();
+  InstellenAnkerhoekenEnCulmann();
+  HerstellenMenus();
+  InstellenUitvoer();
+  InstellenMateriaalwaarden();
+  InstellenEurocode();
+  InstellenRapportering();
+  InstellenAardbeving();
+  KiezenDamwand();
+  InstellenDiepwand();  // section 1
+  InstellenInvoerwijze();
+  InstellenMenardParameters();
+  // The main window forgets the slip-circle input.
+  MainForm.GlijvlakInvoerVergeten();
+  InstellenGlijcirkelRaster();
   MainForm.OpdrachtenBijwerken();
 }
 

@@ -506,8 +506,8 @@ void TVelstoPlotKrachtsVerdeling1::SpinButton1DownClick() {
   const TLengteKeuze l = LengteOmlaag(PlotLengte);
   PlotLengte = l.Lengte;
   PlotLengteNummer = l.Nummer;
-  // Both steps keep the wall length of the model in step with the shown one.
-  Wand.LengteWand = PlotLengte;
+  // The shown length is the plot's own: a view never writes the input (the
+  // project would change, unannounced, by looking through the lengths).
   Edit1->setText(G(PlotLengte, 9, 9, 3).trimmed());
   AndereLengte = true;
   RedrawAll();
@@ -517,7 +517,6 @@ void TVelstoPlotKrachtsVerdeling1::SpinButton1UpClick() {
   const TLengteKeuze l = LengteOmhoog(PlotLengte);
   PlotLengte = l.Lengte;
   PlotLengteNummer = l.Nummer;
-  Wand.LengteWand = PlotLengte;
   Edit1->setText(G(PlotLengte, 9, 9, 3).trimmed());
   AndereLengte = true;
   RedrawAll();

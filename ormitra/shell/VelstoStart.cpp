@@ -541,9 +541,6 @@ void InstallerenVensterHaken(TMainForm* venster) {
   InstallerenRekenVensters();
   // The input windows that the menus, the tree and the plots open by name.
   RegistrerenAangemeldeVensters();
-  // Those that open afresh each time, in a way of their own.
-  RegistrerenLaagWaardenVensters();
-  RegistrerenProfielVensters();
   plots::RegistrerenMKappaDiagram();
   plots::RegistrerenKrachtVerdeling();
   plots::RegistrerenDrukVerdeling();

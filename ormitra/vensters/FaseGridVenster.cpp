@@ -33,7 +33,7 @@ QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)
 
 TFaseGridVenster::TFaseGridVenster(TVensterNaam FormNaam, const TFaseSites& Sites, TVastlegger Vastlegger,
                                    QWidget* ouder)
-    : TFaseVenster(FormNaam, Sites, ouder), vastlegger_(Vastlegger) {}
+    : TFaseVenster(FormNaam, Sites, TInvoerGroep::Condities, ouder), vastlegger_(Vastlegger) {}
 
 // Defined here, where the undo lists and the arrows it holds are complete.
 // The window base's destructor keeps the count field and the grid from
@@ -164,8 +164,7 @@ void TFaseGridVenster::OpslaanRijen(int Aantal) {
 
 void TFaseGridVenster::OpslaanZonderControle() {
   OpslaanRijen(ToonbaarAantal(BouwfaseNr));
-  // Every window on this base edits a point condition of the wall.
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 TRijGrenzen TFaseGridVenster::Grenzen(int MinAantal, int MaxAantal) const {
@@ -191,11 +190,23 @@ void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::str
   if (VerwijderenOngeldigeTekens(Value, schoon)) StringGrid1->Cells(ACol, ARow, schoon);
   if (ACol >= 1 && ACol <= AantalKolommen()) {
     ControlerenEnOpslaan(privateFout_, true);
-    InvoerGewijzigd(TInvoerGroep::Condities, TInvoerWijziging::Bewerkt);
+    GroepGewijzigd(TInvoerWijziging::Bewerkt);
   }
   // The step keeps the text the cell holds, so a redo writes no character
   // the cell rules removed.
   undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
+}
+
+void TFaseGridVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
+  if (OpslaanFase(Fout, Controle)) GroepGewijzigd();
+}
+
+void TFaseGridVenster::InvoegenRij(int Nr) {
+  if (RijInvoegen(Nr)) GroepGewijzigd();
+}
+
+void TFaseGridVenster::VerwijderenRij(int Nr) {
+  if (RijVerwijderen(Nr)) GroepGewijzigd();
 }
 
 void TFaseGridVenster::StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers) {

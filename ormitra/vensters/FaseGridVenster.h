@@ -55,9 +55,18 @@ class TFaseGridVenster : public TFaseVenster {
 
   // The window's own steps, which the shared handlers call.
   virtual void TonenBouwfase() = 0;
-  virtual void ControlerenEnOpslaan(bool& Fout, bool Controle) = 0;
-  virtual void InvoegenRij(int Nr) = 0;
-  virtual void VerwijderenRij(int Nr) = 0;
+  // Stores the shown phase, checked where Controle (a failing check sets
+  // Fout and stops the store there); a phase stored whole is announced.
+  void ControlerenEnOpslaan(bool& Fout, bool Controle);
+  // The window's store of the shown phase: true when it stored it whole.
+  virtual bool OpslaanFase(bool& Fout, bool Controle) = 0;
+  // A row inserted or deleted at row Nr (Ctrl+Insert, Ctrl+Delete); the
+  // window's step says whether a row went in or out, and then the group is
+  // announced here.
+  void InvoegenRij(int Nr);
+  void VerwijderenRij(int Nr);
+  virtual bool RijInvoegen(int Nr) = 0;
+  virtual bool RijVerwijderen(int Nr) = 0;
   virtual void Edit1Exit() = 0;
   virtual void SpinButton1UpClick() = 0;
   virtual void SpinButton1DownClick() = 0;

@@ -17,8 +17,9 @@ void VullenFaseTabs(TTabSet& Tabs, int TabTekst) {
   Tabs.setAccessibleName(Tekst(TabTekst));
 }
 
-TFaseVenster::TFaseVenster(TVensterNaam FormNaam, const TFaseSites& Sites, QWidget* ouder)
+TFaseVenster::TFaseVenster(TVensterNaam FormNaam, const TFaseSites& Sites, TInvoerGroep Groep, QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder), sites_(Sites) {
+  InvoerGroep(Groep);
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
 }
 
@@ -69,6 +70,7 @@ void TFaseVenster::TonenFase(int Fase) {
 void TFaseVenster::KopierenFase(const QLineEdit* Van, const QLineEdit* Naar) {
   if (!VragenFaseKopie(Van, Naar, BouwFaseCopieVan, BouwFaseCopieNaar)) return;
   KopierenNaarBouwfase();
+  GroepGewijzigd();
   TonenNaKopieren();
 }
 
@@ -84,6 +86,7 @@ void TFaseVenster::BitBtn2Click() {
   Bewaakt(sites_.Annuleren, sites_.GetoondAnnuleren, [this] {
     if (!AnnulerenToegestaan()) return;
     Terugzetten();
+    GroepGewijzigd();
     Sluiten();
   });
 }

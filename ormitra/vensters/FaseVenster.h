@@ -37,7 +37,8 @@ void VullenFaseTabs(TTabSet& Tabs, int TabTekst);
 
 class TFaseVenster : public TInvoerVenster {
  public:
-  TFaseVenster(TVensterNaam FormNaam, const TFaseSites& Sites, QWidget* ouder = nullptr);
+  // Groep: the group of the input the window stores.
+  TFaseVenster(TVensterNaam FormNaam, const TFaseSites& Sites, TInvoerGroep Groep, QWidget* ouder = nullptr);
   ~TFaseVenster() override;
 
   TTabSet* TabSet1 = nullptr;
@@ -55,7 +56,8 @@ class TFaseVenster : public TInvoerVenster {
   // number changes nothing.
   void TonenFase(int Fase);
   // OK and Cancel, as the buttons, the dialog keys and the directory run
-  // them. Cancel asks its question, puts the data back and closes.
+  // them. Cancel asks its question, puts the data back, announces the
+  // group and closes.
   virtual void BitBtn1Click() = 0;
   virtual void BitBtn2Click();
 
@@ -92,7 +94,7 @@ class TFaseVenster : public TInvoerVenster {
   // selected yet and no event runs.
   void InrichtenTabs(int TabTekst);
   // "Copy now": question 1850, then the phases typed in Van and Naar with
-  // their checks; when all agree, the copy and what shows it. The copy
+  // their checks; when all agree, the copy, its notice and what shows it. The copy
   // button Knop runs it inside the guard.
   void KopierenFase(const QLineEdit* Van, const QLineEdit* Naar);
   void VerbindenKopie(QPushButton* Knop, const QLineEdit* Van, const QLineEdit* Naar);

@@ -33,6 +33,13 @@
 // - static constexpr bool Opnieuw = true: a window that shows the data of
 //   its moment; the open one is closed and a new one made instead.
 //
+// A window that opens in a way of its own (made afresh with an owner, or one
+// class behind two names) announces its own opener on the same list, by one
+// line too:
+//
+//   ORMITRA_VENSTEROPENER(EigenProfielen, EigenNaam,
+//                         [](int) -> QWidget* { return OpenenEigenProfielen(); });
+//
 // The library that holds such windows is linked whole into every program
 // (cmake: ormitra_geheel_koppelen), as nothing else refers to the line.
 
@@ -112,3 +119,8 @@ bool AanmeldenVenster(TVensterNaam Naam, TVensterOpener Opener);
 #define ORMITRA_INVOERVENSTER(T)                                                                     \
   [[maybe_unused]] static const bool ormitraInvoervenster_##T = ::ormitra::detail::AanmeldenVenster( \
       T::FormNaam, [](int Fase) -> QWidget* { return ::ormitra::OpenenVenster<T>(Fase); })
+
+// The one line that announces the opener of window Naam that opens in a way
+// of its own; Id names the line (unique in its source).
+#define ORMITRA_VENSTEROPENER(Id, Naam, ...) \
+  [[maybe_unused]] static const bool ormitraVensteropener_##Id = ::ormitra::detail::AanmeldenVenster(Naam, __VA_ARGS__)

@@ -279,8 +279,13 @@ void TInvoerVenster::AnnulerenEnSluiten(std::string_view Site, const std::functi
   Bewaakt(Site, "(53)", [&] {
     if (!AnnulerenToegestaan()) return;
     Terugzetten();
+    GroepGewijzigd();
     Sluiten();
   });
+}
+
+void TInvoerVenster::GroepGewijzigd(TInvoerWijziging Wijziging) const {
+  if (groep_) InvoerGewijzigd(*groep_, Wijziging);
 }
 
 std::string TInvoerVenster::WatGetoond() const {

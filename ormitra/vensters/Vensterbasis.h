@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -141,7 +142,8 @@ class TInvoerVenster : public QWidget {
   void Sluiten();
   // The usual Cancel, inside the guard at Site: after question 1721, asked
   // only when the window changed something (No leaves everything as it
-  // is), Terugzetten puts the window's data back and the window closes.
+  // is), Terugzetten puts the window's data back, the window's group is
+  // announced (GroepGewijzigd) and the window closes.
   void AnnulerenEnSluiten(std::string_view Site, const std::function<void()>& Terugzetten);
 
   // The window's Cancel (question 1721, the snapshot back, Sluiten). A
@@ -165,6 +167,15 @@ class TInvoerVenster : public QWidget {
   bool ProjectGewijzigd() const;
 
  protected:
+  // The group of the input this window stores, set once where the window
+  // is made; a window without one stores nothing that others show. The
+  // shared store paths announce it themselves, so that no window has to
+  // remember to: the usual Cancel, an OK refused and put back, and in the
+  // phase windows "Copy now" and their Cancel.
+  void InvoerGroep(TInvoerGroep Groep) { groep_ = Groep; }
+  // Tells whatever shows the window's group that the window stored it
+  // (InvoerGewijzigd); nothing for a window without a group.
+  void GroepGewijzigd(TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) const;
   // Runs on every activation of the window.
   virtual void FormActivate() {}
   bool event(QEvent* e) override;
@@ -201,6 +212,7 @@ class TInvoerVenster : public QWidget {
     auto voor = Vastleggen();
     if (Controleren()) return true;
     Terugzetten(voor);
+    GroepGewijzigd();
     return false;
   }
   // Closes the open cell editors of the window's grids; false when a cell
@@ -217,6 +229,7 @@ class TInvoerVenster : public QWidget {
   std::string WatGetoond() const;
   std::function<void()> dialoogOK_, dialoogAnnuleren_;
   TVensterNaam formNaam_;
+  std::optional<TInvoerGroep> groep_;
   std::string beginProject_, beginGetoond_;
   bool beginVastgelegd_ = false;
   // Inside a close that runs Cancel: Sluiten then lets that close go on

@@ -130,6 +130,10 @@ TGeometriePlot* GeometriePlot();
 // refused OK that put the group back) says so once; the plots, the
 // condition hub and whatever else shows the group listen and refresh
 // themselves, so that a storing window never needs to know who shows what.
+// A window names its group once, where it is made (TInvoerVenster::
+// InvoerGroep); the window base then announces the shared store paths itself
+// (Cancel, a refused OK, "Copy now") and the window's own stores announce
+// through GroepGewijzigd, which cannot name another group. Views only listen.
 enum class TInvoerGroep {
   Instellingen,  // set-ups and the header text
   Wand,          // wall sections and lengths

@@ -9,17 +9,16 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTextToSpeech>
-#include <QTimer>
 
 #include "../ormitra/ProgrammaLijst.h"
 #include "../ormitra/QtTestApplicatie.h"
 #include "common/Bureaublad.h"
 #include "platform/Haak.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace common {
 namespace {
@@ -127,14 +126,12 @@ TEST(Speech, TheRealEngineStartsOrSaysWhyNot) {
 class NotificatieDienst : public QDBusVirtualObject {
  public:
   QStringList ontvangen;
-  std::function<void()> aangekomen;
   bool handleMessage(const QDBusMessage& m, const QDBusConnection& bus) override {
     if (m.member() != QLatin1String("Notify")) return false;
     const QVariantList a = m.arguments();
     ontvangen << a.value(0).toString() + QLatin1Char('|') + a.value(3).toString() + QLatin1Char('|') +
                      a.value(4).toString();
     bus.send(m.createReply(QVariant::fromValue(1u)));
-    if (aangekomen) aangekomen();
     return true;
   }
   QString introspect(const QString&) const override { return {}; }
@@ -146,8 +143,8 @@ TEST(Notification, SentToTheServiceOrNothingWithoutOne) {
   if (daemon.isEmpty()) GTEST_SKIP() << "no dbus-daemon";
   QProcess bus;
   bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-  ASSERT_TRUE(bus.waitForStarted());
-  ASSERT_TRUE(bus.waitForReadyRead());
+  ASSERT_TRUE(bus.waitForStarted(ormitra::test::ProgrammaGrens)) << "dbus-daemon could not be started";
+  ASSERT_TRUE(bus.waitForReadyRead(ormitra::test::ProgrammaGrens)) << "dbus-daemon did not print its address";
   const QString adres = QString::fromUtf8(bus.readLine()).trimmed();
   QDBusConnection programma = QDBusConnection::connectToBus(adres, QStringLiteral("programma"));
   ASSERT_TRUE(programma.isConnected());
@@ -161,18 +158,14 @@ TEST(Notification, SentToTheServiceOrNothingWithoutOne) {
   EXPECT_TRUE(TonenNotificatie(programma, QStringLiteral("Ormitra"), QStringLiteral("Calculation ready"),
                                QStringLiteral("Quay wall: 4 phases")));
   // The service gets it from the event loop; the call itself never waited.
-  // The loop runs until it has (the timer only guards against a hang).
-  QEventLoop lus;
-  dienst.aangekomen = [&lus] { lus.quit(); };
-  QTimer::singleShot(20000, &lus, &QEventLoop::quit);
-  if (dienst.ontvangen.isEmpty()) lus.exec();
+  ASSERT_TRUE(ormitra::test::LusTot([&] { return !dienst.ontvangen.isEmpty(); }, "the notification"));
   EXPECT_EQ(dienst.ontvangen, QStringList{QStringLiteral("Ormitra|Calculation ready|Quay wall: 4 phases")});
 
   bureaublad.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
   QDBusConnection::disconnectFromBus(QStringLiteral("bureaublad"));
   QDBusConnection::disconnectFromBus(QStringLiteral("programma"));
   bus.terminate();
-  bus.waitForFinished();
+  EXPECT_TRUE(ormitra::test::ProgrammaKlaar(bus));
 }
 
 TEST(OnScreenKeyboard, TheFirstInstalledKeyboardStarts) {

@@ -18,6 +18,7 @@
 #include "common/TekstBewerker.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace common {
 namespace {
@@ -192,7 +193,7 @@ TEST(TextEditor, PdfNumbersItsPagesAndPutsThePrintersFooterBack) {
   EXPECT_EQ(b.Printer().Footer, "no numbers");
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(-1));
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(p));
   const QString gelezen = QString::fromUtf8(p.readAllStandardOutput());
   EXPECT_TRUE(gelezen.contains("Line 150"));
   EXPECT_TRUE(gelezen.contains("Sheet 1/")) << gelezen.left(400).toStdString();

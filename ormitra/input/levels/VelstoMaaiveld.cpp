@@ -92,6 +92,7 @@ QSize TVelstoMaaiveld1::BepalenVensterMaat(double f) {
 }
 
 TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam::VelstoMaaiveld1, ouder) {
+  InvoerGroep(TInvoerGroep::Peilen);
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 4000;
   SchalenFormulier(this);
@@ -409,12 +410,12 @@ void TVelstoMaaiveld1::BeginnenUndo() {
       opties.Onderdrukt = [this, zijde] { return zijde == 0 ? ChangeTabSet2 : ChangeTabSet3; };
       opties.NaSchrijven = [this, zijde] {
         OpslaanKnikpunten(zijde);
-        InvoerGewijzigd(TInvoerGroep::Peilen);
+        GroepGewijzigd();
       };
     } else {
       opties.NaSchrijven = [this, nr] {
         OpslaanGrid(nr);
-        if (nr <= 3) InvoerGewijzigd(TInvoerGroep::Peilen);
+        if (nr <= 3) GroepGewijzigd();
       };
     }
     opties.UndoKolom = [](int c) { return c == 1 || c == 2; };
@@ -870,7 +871,7 @@ void TVelstoMaaiveld1::InvoegenKnikpunt(int Zijde, int Rij) {
   int& n = Knikpuntaantallen(Zijde)[Fase(Zijde)];
   n = std::min(AantalDataRijen(*Grid(6 + Zijde)), MaxKnikpunten);
   SchrijvenAantal(Zijde, n);
-  InvoerGewijzigd(TInvoerGroep::Peilen);
+  GroepGewijzigd();
 }
 
 void TVelstoMaaiveld1::VerwijderenKnikpunt(int Zijde, int Rij) {
@@ -880,7 +881,7 @@ void TVelstoMaaiveld1::VerwijderenKnikpunt(int Zijde, int Rij) {
   n = std::max(n - 1, 0);
   SchrijvenAantal(Zijde, n);
   if (n == 0) TonenKnikpunten(Zijde);
-  InvoerGewijzigd(TInvoerGroep::Peilen);
+  GroepGewijzigd();
 }
 
 void TVelstoMaaiveld1::GridSetEditText(int nr, int ACol, int ARow, const std::string& Value) {
@@ -889,10 +890,10 @@ void TVelstoMaaiveld1::GridSetEditText(int nr, int ACol, int ARow, const std::st
   if (VerwijderenOngeldigeTekens(Value, schoon)) g.Cells(ACol, ARow, schoon);
   if (nr <= 3) {
     OpslaanRij(nr, ARow);
-    InvoerGewijzigd(TInvoerGroep::Peilen, TInvoerWijziging::Bewerkt);
+    GroepGewijzigd(TInvoerWijziging::Bewerkt);
   } else if (nr == 6 || nr == 7) {
     OpslaanKnikpuntRij(nr - 6, ARow);
-    InvoerGewijzigd(TInvoerGroep::Peilen, TInvoerWijziging::Bewerkt);
+    GroepGewijzigd(TInvoerWijziging::Bewerkt);
   }
   undo_[static_cast<std::size_t>(nr)]->SetEditText(ACol, ARow, g.Cells(ACol, ARow));
 }
@@ -980,7 +981,7 @@ void TVelstoMaaiveld1::BitBtn1Click() {
     // typed waits in the window and returns as soon as work in it goes on.
     getypt_ = Peilen;
     Peilen = momentopname_;
-    InvoerGewijzigd(TInvoerGroep::Peilen);
+    GroepGewijzigd();
     TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
     return;
   }
@@ -989,7 +990,7 @@ void TVelstoMaaiveld1::BitBtn1Click() {
   // only the lasting listeners hear (the menu's marks), and nothing draws
   // what is about to close.
   Sluiten();
-  InvoerGewijzigd(TInvoerGroep::Peilen);
+  GroepGewijzigd();
 }
 
 void TVelstoMaaiveld1::BitBtn2Click() {
@@ -1002,7 +1003,7 @@ void TVelstoMaaiveld1::BitBtn2Click() {
     getypt_.reset();
     Peilen = momentopname_;
     Sluiten();
-    InvoerGewijzigd(TInvoerGroep::Peilen);
+    GroepGewijzigd();
   });
 }
 

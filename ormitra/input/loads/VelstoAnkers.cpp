@@ -120,7 +120,7 @@ struct TVelstoAnkers1::Momentopname {
 };
 
 TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
-    : TFaseVenster(FormNaam, Sites, ouder), momentopname_(std::make_unique<Momentopname>()) {
+    : TFaseVenster(FormNaam, Sites, TInvoerGroep::Condities, ouder), momentopname_(std::make_unique<Momentopname>()) {
   HelpContext = 6000;
   SchalenFormulier(this);
   rijBuffer_ = std::make_unique<TRijBuffer>();
@@ -641,7 +641,7 @@ void TVelstoAnkers1::OpslaanZonderControle() {
   const std::string bewaard = FoutTekst;
   ControlerenEnOpslaan(fout, false);
   FoutTekst = bewaard;
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TVelstoAnkers1::KopierenNaarBouwfase() {
@@ -664,7 +664,7 @@ void TVelstoAnkers1::InvoegenRij(bool Links, int Nr) {
   n = std::min(n + 1, MaxAnkers);
   const QSignalBlocker stil(pg.Edit);
   pg.Edit->setText(QString::number(n));
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TVelstoAnkers1::VerwijderenRij(bool Links, int Nr) {
@@ -677,7 +677,7 @@ void TVelstoAnkers1::VerwijderenRij(bool Links, int Nr) {
     pg.Edit->setText(QString::number(n));
   }
   if (n == 0) InvullenWaarden();
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TVelstoAnkers1::OpslaanGetoondeFase() {
@@ -774,7 +774,7 @@ void TVelstoAnkers1::StringGridSetEditText(bool Links, int ACol, int ARow, const
     const std::string bewaard = FoutTekst;
     ControlerenEnOpslaan(privateFout_, true);
     FoutTekst = bewaard;
-    InvoerGewijzigd(TInvoerGroep::Condities, TInvoerWijziging::Bewerkt);
+    GroepGewijzigd(TInvoerWijziging::Bewerkt);
   } else if (ACol <= 1) {
     std::string cijfers;
     for (char ch : Value)
@@ -832,7 +832,7 @@ void TVelstoAnkers1::BitBtn1Click() {
         ControlerenAnkersAlleBouwfasen(Fout, FoutTekst);
       });
   if (!goed) return;
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
   SluitenAnkerschot();
   Sluiten();
 }

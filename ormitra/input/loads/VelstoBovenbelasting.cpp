@@ -70,7 +70,8 @@ struct TVelstoBovenbelasting1::Momentopname {
   }
 };
 
-TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder) : TFaseVenster(FormNaam, Sites, ouder) {
+TVelstoBovenbelasting1::TVelstoBovenbelasting1(QWidget* ouder)
+    : TFaseVenster(FormNaam, Sites, TInvoerGroep::Bovenbelasting, ouder) {
   HelpContext = 5000;
   SchalenFormulier(this);
   Geactiveerd = false;
@@ -402,13 +403,13 @@ void Schonen(QLineEdit* e) {
 void TVelstoBovenbelasting1::Edit1Change() {
   Schonen(Edit1);
   NormaalkrachtWand.Kracht[FaseNormaalkracht()] = LeesEdit(Edit1);
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting, TInvoerWijziging::Bewerkt);
+  GroepGewijzigd(TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoBovenbelasting1::Edit2Change() {
   Schonen(Edit2);
   NormaalkrachtWand.Plaats[FaseNormaalkracht()] = LeesEdit(Edit2);
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting, TInvoerWijziging::Bewerkt);
+  GroepGewijzigd(TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoBovenbelasting1::CheckBox1Click() {
@@ -442,7 +443,7 @@ void TVelstoBovenbelasting1::BitBtn1Click() {
                                     });
   if (!goed) return;
   MainForm.MenucodesChecked[5] = true;
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
+  GroepGewijzigd();
   Sluiten();
 }
 
@@ -597,7 +598,7 @@ void TVelstoBovenbelasting1::OpslaanGridPagina(int z) {
 void TVelstoBovenbelasting1::OpslaanZonderControle(int z) {
   Geactiveerd = true;
   if (z == GetoondePagina()) OpslaanGrid();
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
+  GroepGewijzigd();
 }
 
 void TVelstoBovenbelasting1::TabbedNotebook1Change() {
@@ -704,7 +705,7 @@ void TVelstoBovenbelasting1::GridSetEditText(int z, int ACol, int ARow, const st
   std::string schoon;
   if (VerwijderenOngeldigeTekens(Value, schoon)) pg.Grid->Cells(ACol, ARow, schoon);
   if (z == GetoondePagina()) OpslaanGrid();
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting, TInvoerWijziging::Bewerkt);
+  GroepGewijzigd(TInvoerWijziging::Bewerkt);
   pg.GridUndo->SetEditText(ACol, ARow, pg.Grid->Cells(ACol, ARow));
 }
 
@@ -736,7 +737,7 @@ void TVelstoBovenbelasting1::InvoegenRij(int z, int Nr) {
   n = std::min(n + 1, MaxStrooklasten);
   SchrijvenAantal(z, n, false);
   OpslaanSoort(z, soort, p);
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
+  GroepGewijzigd();
 }
 
 void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
@@ -750,7 +751,7 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
   SchrijvenAantal(z, n, false);
   OpslaanSoort(z, soort, p);
   if (n == 0) VullenGrid(z);
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
+  GroepGewijzigd();
 }
 
 // ---------------------------------------------------------------------------

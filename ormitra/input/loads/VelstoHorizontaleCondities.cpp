@@ -56,6 +56,7 @@ bool ConditieAanwezig(int Item, int p) {
 }
 
 TVelstoHorizontaleCondities1::TVelstoHorizontaleCondities1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  InvoerGroep(TInvoerGroep::Condities);
   HelpContext = 6000;
   SchalenFormulier(this);
   setWindowTitle(Tekst(1466));
@@ -150,7 +151,7 @@ void TVelstoHorizontaleCondities1::BitBtn2Click() {
   for (TVensterNaam naam : ConditieVensters)
     if (!BevestigenVenster(naam)) return;
   MainForm.MenucodesChecked[6] = true;
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
   Sluiten();
 }
 

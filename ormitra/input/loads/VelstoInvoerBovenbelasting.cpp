@@ -53,7 +53,7 @@ struct TVelstoInvoerBovenbelasting1::Momentopname {
 };
 
 TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting1* Hoofd, bool links, int soort)
-    : TFaseVenster(FormNaam, Sites, nullptr), Links(links), Soort(std::clamp(soort, 0, 4)), hoofd_(Hoofd) {
+    : TFaseVenster(FormNaam, Sites, TInvoerGroep::Bovenbelasting, nullptr), Links(links), Soort(std::clamp(soort, 0, 4)), hoofd_(Hoofd) {
   HelpContext = 5000;
   SchalenFormulier(this);
   setWindowTitle(T(620));
@@ -418,7 +418,7 @@ void TVelstoInvoerBovenbelasting1::OpslaanGrid() {
 
 void TVelstoInvoerBovenbelasting1::OpslaanZonderControle() {
   OpslaanGrid();
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting);
+  GroepGewijzigd();
 }
 
 void TVelstoInvoerBovenbelasting1::OpslaanGetoondeFase() { ControlerenEnOpslaan(privateFout_); }
@@ -499,7 +499,7 @@ void TVelstoInvoerBovenbelasting1::StringGrid1SetEditText(int ACol, int ARow, co
   if (VerwijderenOngeldigeTekens(Value, schoon)) StringGrid1->Cells(ACol, ARow, schoon);
   OpslaanGrid();
   undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
-  InvoerGewijzigd(TInvoerGroep::Bovenbelasting, TInvoerWijziging::Bewerkt);
+  GroepGewijzigd(TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoInvoerBovenbelasting1::KopierenNaarBouwfase() {

@@ -35,7 +35,8 @@ constexpr TFaseSites Sites{"43", "(53)", "45", "(30)", "44", "(29)"};
 
 }  // namespace
 
-TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder) : TFaseVenster(FormNaam, Sites, ouder) {
+TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder)
+    : TFaseVenster(FormNaam, Sites, TInvoerGroep::Condities, ouder) {
   HelpContext = 6000;
   SchalenFormulier(this);
   const TTitelMerk kop = MaakTitelMerk(this);
@@ -140,11 +141,11 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
   OnderwaterbetonOnderkant[Fase] = onder;
   if (boven == onder) {
     OnderwaterbetonZijde[Fase] = 0;
-    InvoerGewijzigd(TInvoerGroep::Condities);
+    GroepGewijzigd();
     return;
   }
   if (!Controle) {
-    InvoerGewijzigd(TInvoerGroep::Condities);
+    GroepGewijzigd();
     return;
   }
   const int zijde = OnderwaterbetonZijde[Fase];
@@ -167,7 +168,7 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
     if (boven < 0) return fout(S(1427));
     if (boven >= onder) return fout(S(1428));
   }
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  GroepGewijzigd();
 }
 
 void TVelstoOnderwaterbeton1::RadioButton1Click() {
@@ -184,7 +185,7 @@ void TVelstoOnderwaterbeton1::NiveauGewijzigd(QLineEdit* Edit, FaseGetal& Niveau
   const int p = TabSet1->TabIndex() + 1;
   Niveau[p] = TekstNaarGetal(Edit->text().toStdString());
   OnderwaterbetonZijde[p] = GekozenZijde();
-  InvoerGewijzigd(TInvoerGroep::Condities, TInvoerWijziging::Bewerkt);
+  GroepGewijzigd(TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoOnderwaterbeton1::Edit1Change() { NiveauGewijzigd(Edit1, OnderwaterbetonBovenkant); }

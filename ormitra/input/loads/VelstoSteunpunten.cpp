@@ -168,7 +168,7 @@ bool TSteunpuntVenster::Controleren(int ACol, int k, double x) {
 
 int TSteunpuntVenster::AantalUitEdit1() const { return std::clamp(GetalUitEdit1(), 0, Limiet()); }
 
-void TSteunpuntVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
+bool TSteunpuntVenster::OpslaanFase(bool& Fout, bool Controle) {
   const int p = BouwfaseNr;
   const int n = AantalUitEdit1();
   (*Soort.Aantal)[p] = n;
@@ -178,11 +178,11 @@ void TSteunpuntVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
       Waarde(c, p, k) = x;
       if (Controle && !Controleren(c, k, x)) {
         Fout = true;
-        return;
+        return false;
       }
     }
   }
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  return true;
 }
 
 void TSteunpuntVenster::KopierenNaarBouwfase() {
@@ -193,22 +193,22 @@ void TSteunpuntVenster::KopierenNaarBouwfase() {
     for (int c = 1; c <= AantalKolommen(); ++c) Waarde(c, naar, k) = Waarde(c, van, k);
 }
 
-void TSteunpuntVenster::InvoegenRij(int Nr) {
-  if (!ormitra::InvoegenRij(*StringGrid1, Nr, Grenzen(0, Limiet()), *rijBuffer_)) return;
+bool TSteunpuntVenster::RijInvoegen(int Nr) {
+  if (!ormitra::InvoegenRij(*StringGrid1, Nr, Grenzen(0, Limiet()), *rijBuffer_)) return false;
   int& n = (*Soort.Aantal)[BouwfaseNr];
   n = std::min(n + 1, Limiet());
   SchrijvenAantal(n, false);
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  return true;
 }
 
-void TSteunpuntVenster::VerwijderenRij(int Nr) {
-  if (!ormitra::VerwijderenRij(*StringGrid1, Nr, Grenzen(0, Limiet()), *rijBuffer_)) return;
+bool TSteunpuntVenster::RijVerwijderen(int Nr) {
+  if (!ormitra::VerwijderenRij(*StringGrid1, Nr, Grenzen(0, Limiet()), *rijBuffer_)) return false;
   int& n = (*Soort.Aantal)[BouwfaseNr];
   n = std::max(n - 1, 0);
   SchrijvenAantal(n, false);
   // Without items the grid keeps its titles only, with an open row 1.
   if (n == 0) TonenBouwfase();
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  return true;
 }
 
 void TSteunpuntVenster::Edit1Exit() {

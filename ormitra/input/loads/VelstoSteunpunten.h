@@ -48,10 +48,10 @@ class TSteunpuntVenster : public TFaseGridVenster {
   const TSteunpuntSoort& Soort;
 
   void TonenBouwfase() override;
-  void ControlerenEnOpslaan(bool& Fout, bool Controle) override;
+  bool OpslaanFase(bool& Fout, bool Controle) override;
   void KopierenNaarBouwfase() override;
-  void InvoegenRij(int Nr) override;
-  void VerwijderenRij(int Nr) override;
+  bool RijInvoegen(int Nr) override;
+  bool RijVerwijderen(int Nr) override;
 
   void Edit1Exit() override;
   void SpinButton1UpClick() override;

@@ -225,7 +225,7 @@ bool TWandlastVenster::ControlerenPlaats(int k, double x) {
 
 int TWandlastVenster::AantalUitEdit1() const { return Begrensd(GetalUitEdit1()); }
 
-void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
+bool TWandlastVenster::OpslaanFase(bool& Fout, bool Controle) {
   const int p = BouwfaseNr;
   const int n = AantalUitEdit1();
   (*Soort.Data.Aantal)[p] = n;
@@ -235,7 +235,7 @@ void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
       Waarde(c, p, k) = x;
       if (Controle && c == 1 && !ControlerenPlaats(k, x)) {
         Fout = true;
-        return;
+        return false;
       }
     }
   }
@@ -243,8 +243,9 @@ void TWandlastVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
   // Two bend points without load are no load.
   if (Soort.Knikpunten && n == 2 && Soort.Data.Grootte(p, 1) == 0 && Soort.Data.Grootte(p, 2) == 0)
     (*Soort.Data.Aantal)[p] = 0;
-  // Told once the phase is stored whole: a load cleared just above is absent.
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  // Told (by the base) once the phase is stored whole: a load cleared just
+  // above is absent.
+  return true;
 }
 
 void TWandlastVenster::KopierenNaarBouwfase() {
@@ -256,23 +257,23 @@ void TWandlastVenster::KopierenNaarBouwfase() {
   if (!Rekenopties.KlassiekeCoefficienten) (*Soort.Data.Variabel)[naar] = (*Soort.Data.Variabel)[van];
 }
 
-void TWandlastVenster::InvoegenRij(int Nr) {
-  if (!ormitra::InvoegenRij(*StringGrid1, Nr, Grenzen(MinAantal(), Soort.Limiet), *rijBuffer_)) return;
+bool TWandlastVenster::RijInvoegen(int Nr) {
+  if (!ormitra::InvoegenRij(*StringGrid1, Nr, Grenzen(MinAantal(), Soort.Limiet), *rijBuffer_)) return false;
   const int n = AantalDataRijen(*StringGrid1);
   (*Soort.Data.Aantal)[BouwfaseNr] = n;
   SchrijvenAantal(n, Soort.Knikpunten);
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  return true;
 }
 
-void TWandlastVenster::VerwijderenRij(int Nr) {
+bool TWandlastVenster::RijVerwijderen(int Nr) {
   if (!ormitra::VerwijderenRij(*StringGrid1, Nr, Grenzen(std::max(MinAantal(), 0), Soort.Limiet), *rijBuffer_))
-    return;
+    return false;
   const int n = AantalDataRijen(*StringGrid1);
   (*Soort.Data.Aantal)[BouwfaseNr] = n;
   SchrijvenAantal(n, Soort.Knikpunten);
   // Without items the grid keeps its titles only, with an open row 1.
   if (n == 0) TonenBouwfase();
-  InvoerGewijzigd(TInvoerGroep::Condities);
+  return true;
 }
 
 void TWandlastVenster::Edit1Exit() {

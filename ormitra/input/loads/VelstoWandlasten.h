@@ -49,10 +49,10 @@ class TWandlastVenster : public TFaseGridVenster {
   const TWandlastSoort& Soort;
 
   void TonenBouwfase() override;
-  void ControlerenEnOpslaan(bool& Fout, bool Controle) override;
+  bool OpslaanFase(bool& Fout, bool Controle) override;
   void KopierenNaarBouwfase() override;
-  void InvoegenRij(int Nr) override;
-  void VerwijderenRij(int Nr) override;
+  bool RijInvoegen(int Nr) override;
+  bool RijVerwijderen(int Nr) override;
 
   void Edit1Exit() override;
   void SpinButton1UpClick() override;

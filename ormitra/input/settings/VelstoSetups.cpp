@@ -135,6 +135,7 @@ double LezenVeld(const QLineEdit* Veld) {
 // The settings window.
 
 TVelstoSetups::TVelstoSetups(QWidget* ouder) : TInvoerVenster(SetupsNaam, ouder) {
+  InvoerGroep(TInvoerGroep::Instellingen);
   HelpContext = 2000;
   SchalenFormulier(this);
   vullen_ = true;
@@ -1004,7 +1005,7 @@ void TVelstoSetups::BitBtn1Click() {
     Melden(ResourceLocalizer::GetString(5248) + fout, platform::MeldingSoort::Fout);
   }
   MainForm.MenucodesChecked[1] = true;
-  InvoerGewijzigd(TInvoerGroep::Instellingen);
+  GroepGewijzigd();
   Sluiten();
 }
 

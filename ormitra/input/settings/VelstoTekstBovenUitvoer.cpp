@@ -77,6 +77,7 @@ std::string KoptekstUitRegels(const std::vector<std::string>& Regels) {
 // ---- Header text ----
 
 TTekstBovenUItvoer1::TTekstBovenUItvoer1(QWidget* ouder) : TInvoerVenster(TekstNaam, ouder) {
+  InvoerGroep(TInvoerGroep::Instellingen);
   HelpContext = 1500;
   SchalenFormulier(this);
   TabbedNotebook1 = new QTabWidget(this);
@@ -199,7 +200,7 @@ void TTekstBovenUItvoer1::BitBtn1Click() {
   }
   for (int r = 1; r <= AantalBouwfasen && r < StringGrid1->RowCount(); ++r) TekstBouwfase[r] = StringGrid1->Cells(1, r);
   MainForm.MenucodesChecked[2] = true;
-  InvoerGewijzigd(TInvoerGroep::Instellingen);
+  GroepGewijzigd();
   Sluiten();
 }
 

@@ -121,6 +121,7 @@ struct TVelstoInvoerScherm1_1::Momentopname {
 };
 
 TVelstoInvoerScherm1_1::TVelstoInvoerScherm1_1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
+  InvoerGroep(TInvoerGroep::Grond);
   HelpContext = 7000;
   SchalenFormulier(this);
   momentopname_.reset(new Momentopname{Grondlagen, Grondinvoer, Rekenopties.LabdasDoorProgramma,
@@ -506,7 +507,7 @@ void TVelstoInvoerScherm1_1::FasenGewijzigd() {
   BouwfaseNr = FaseVan(Getoond());
   VullenKopiePaneel();
   BitBtn7->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
-  InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
 }
 
 void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
@@ -713,7 +714,7 @@ void TVelstoInvoerScherm1_1::ControlerenEnOpslaan(bool& Fout, bool Controleren) 
 void TVelstoInvoerScherm1_1::OpslaanEnHertekenen() {
   bool fout = false;
   ControlerenEnOpslaan(fout, false);
-  InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
 }
 
 void TVelstoInvoerScherm1_1::TabChange(TGrondPagina& p) {
@@ -777,7 +778,7 @@ void TVelstoInvoerScherm1_1::AantalExit(TGrondPagina& p) {
   const int f = FaseVan(p);
   OpslaanGrid(p, f, 8);
   VullenGrid(p, f);
-  InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
 }
 
 void TVelstoInvoerScherm1_1::InvoegenRij(TGrondPagina& p, int Nr) {
@@ -791,7 +792,7 @@ void TVelstoInvoerScherm1_1::InvoegenRij(TGrondPagina& p, int Nr) {
   n = std::min(n + 1, MaxGrondRijen);
   OpslaanGrid(p, f);
   VullenGrid(p, f);
-  InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
 }
 
 void TVelstoInvoerScherm1_1::VerwijderenRij(TGrondPagina& p, int Nr) {
@@ -801,7 +802,7 @@ void TVelstoInvoerScherm1_1::VerwijderenRij(TGrondPagina& p, int Nr) {
   n = std::max(n - 1, 1);
   OpslaanGrid(p, f);
   VullenGrid(p, f);
-  InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
 }
 
 void TVelstoInvoerScherm1_1::KopierenKolom(TGrondPagina& p, int Van, int Naar) {
@@ -834,7 +835,7 @@ void TVelstoInvoerScherm1_1::CelGewijzigd(TGrondPagina& p, int c, int r, const s
   }
   if (c == 2) {
     ControlerenEnOpslaan(privateFout_, true);
-    InvoerGewijzigd(TInvoerGroep::Grond, TInvoerWijziging::Bewerkt);
+    GroepGewijzigd(TInvoerWijziging::Bewerkt);
   }
   p.UndoKoppeling->SetEditText(c, r, Value);
 }
@@ -998,7 +999,7 @@ void TVelstoInvoerScherm1_1::BitBtn4Click() {
       VullenGrid(Rechts, FaseVan(Rechts));
     }
   }
-  InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
   TonenMelding(S(1498), platform::MeldingSoort::Informatie, platform::Knop::OK);
 }
 
@@ -1020,7 +1021,7 @@ void TVelstoInvoerScherm1_1::BitBtn1Click() {
           [this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }))
     return;
   MainForm.MenucodesChecked[7] = true;
-  InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
   if (!VragenAfsluitenSpreadSheet()) return;
   Sluiten();
 }
@@ -1221,7 +1222,7 @@ void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
   // Both tables show what was read, so that OK stores it back unchanged.
   VullenGrid(Links, FaseVan(Links));
   VullenGrid(Rechts, FaseVan(Rechts));
-  InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
   ActiverenWerkblad(TabbedNotebook1->currentIndex() + 1);
   SpreadSheetCursorNormaal();
 }

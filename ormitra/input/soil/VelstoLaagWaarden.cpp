@@ -21,6 +21,7 @@
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensteraanmelding.h"
 #include "ormitra/vensters/Vensterregister.h"
 
 namespace ormitra {
@@ -66,6 +67,8 @@ std::string AfwijkingFout(bool Links, int c, int n, const std::string& P) {
 
 TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget* ouder)
     : TInvoerVenster(soort.FormNaam, ouder), Soort(soort), momentopname_(new TGrondlagen(Grondlagen)) {
+  // The standard deviations are drawn by nothing else.
+  if (!Soort.StandaardAfwijkingen) InvoerGroep(TInvoerGroep::Grond);
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 7000;
   if (AantalBouwfasen <= 0) AantalBouwfasen = 1;
@@ -258,7 +261,7 @@ void TLaagWaardenVenster::OpslaanGridBouwfase(int Fase) {
 void TLaagWaardenVenster::NaSchrijven() {
   OpslaanGridBouwfase(BouwfaseNr);
   // The extra stresses show in the geometry plot; the deviations do not.
-  if (!Soort.StandaardAfwijkingen) InvoerGewijzigd(TInvoerGroep::Grond);
+  GroepGewijzigd();
 }
 
 void TLaagWaardenVenster::TabClick(TPagina& p) {
@@ -421,9 +424,8 @@ TLaagWaardenVenster* Openen(const TLaagWaardenSoort& soort) {
 TLaagWaardenVenster* OpenenStandaardAfwijkingen(int) { return Openen(StandaardAfwijkingenSoort); }
 TLaagWaardenVenster* OpenenExtraSpanningen(int) { return Openen(ExtraSpanningenSoort); }
 
-void RegistrerenLaagWaardenVensters() {
-  RegistrerenOpener(StandaardAfwijkingenSoort.FormNaam, [](int f) -> QWidget* { return OpenenStandaardAfwijkingen(f); });
-  RegistrerenOpener(ExtraSpanningenSoort.FormNaam, [](int f) -> QWidget* { return OpenenExtraSpanningen(f); });
-}
+// Both open afresh each time, on phase 1 and the LEFT page.
+ORMITRA_VENSTEROPENER(StandaardAfwijkingen, StandaardAfwijkingenSoort.FormNaam, [](int f) -> QWidget* { return OpenenStandaardAfwijkingen(f); });
+ORMITRA_VENSTEROPENER(ExtraSpanningen, ExtraSpanningenSoort.FormNaam, [](int f) -> QWidget* { return OpenenExtraSpanningen(f); });
 
 }  // namespace ormitra

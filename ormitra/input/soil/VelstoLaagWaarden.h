@@ -101,6 +101,5 @@ class TLaagWaardenVenster : public TInvoerVenster {
 
 TLaagWaardenVenster* OpenenStandaardAfwijkingen(int Fase = 0);
 TLaagWaardenVenster* OpenenExtraSpanningen(int Fase = 0);
-void RegistrerenLaagWaardenVensters();
 
 }  // namespace ormitra

@@ -270,7 +270,6 @@ void TVelstoCombiWall1::Button1Click() {
 }
 
 void TVelstoCombiWall1::Button2Click() {
-  SluitenOpen(BuizenNaam);
   OpenenBuizenOverzicht();
 }
 
@@ -438,13 +437,22 @@ void TOverzichtCombiWandBuizen::BitBtn1Click() {
   platform::Haak().Piepen(platform::PiepSoort::Sterretje);
 }
 
+// Opened again, the combined wall's window is brought forward: a second one
+// would edit the same data beside it, out of the directory's sight.
 TVelstoCombiWall1* OpenenCombiWand() {
+  if (auto* open = Venster<TVelstoCombiWall1>(Vensternaam::VelstoCombiWall1)) {
+    open->Voorhalen();
+    return open;
+  }
   auto* v = new TVelstoCombiWall1();
   v->Plaatsen(QSize(520, 520));
   return v;
 }
 
+// The overview shows the tubes of its moment: an open one goes and a new one
+// takes its place.
 TOverzichtCombiWandBuizen* OpenenBuizenOverzicht() {
+  SluitenOpen(Vensternaam::OverzichtCombiWandBuizen);
   auto* v = new TOverzichtCombiWandBuizen();
   v->Plaatsen(QSize(760, 640));
   return v;

@@ -64,9 +64,8 @@ class TOverzichtCombiWandBuizen : public TInvoerVenster {
   void TonenKeuze();
 };
 
-// The openers, registered by name in the window directory (by the shell).
+// The openers, announced by name to the window directory.
 TVelstoCombiWall1* OpenenCombiWand();
 TOverzichtCombiWandBuizen* OpenenBuizenOverzicht();
-void RegistrerenProfielVensters();
 
 }  // namespace ormitra

@@ -124,6 +124,7 @@ TMateriaalFactoren MateriaalFactorenBeton(bool Klassiek) {
 
 TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder) {
+  InvoerGroep(TInvoerGroep::Wand);
   HelpContext = 3000;
   BouwenSchermdelen();
 
@@ -766,7 +767,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     totaal = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
     Label18->setText(Tekst(1154) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   }
-  InvoerGewijzigd(TInvoerGroep::Wand, TInvoerWijziging::Bewerkt);
+  GroepGewijzigd(TInvoerWijziging::Bewerkt);
   Label7->setText(Tekst(1916) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   TonenKruip();
   tonen_ = vorig;
@@ -1125,7 +1126,7 @@ void TVelstoDamwandEigenschappen1::KolomZesGetypt(TStringGrid* Grid, int ACol, i
   if (i < 1 || i > MaxSecties) return;
   Wand.DamwandEig.LengteSectie[i] = Grid->LezenGetal(ACol, ARow);
   TonenTotaleLengte(TekstNr, L1, L2);
-  if (Wand.LengteWand > 0) InvoerGewijzigd(TInvoerGroep::Wand, TInvoerWijziging::Bewerkt);
+  if (Wand.LengteWand > 0) GroepGewijzigd(TInvoerWijziging::Bewerkt);
 }
 
 // The total wall length is the sum of the section lengths as stored; a store
@@ -1265,7 +1266,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
     d.Slotfactor[i] = g->LezenGetal(8, r);
   }
   if (!(d.LengteSectie == lengten)) TonenTotaleLengte(1154, Label14, Label5);
-  InvoerGewijzigd(TInvoerGroep::Wand);
+  GroepGewijzigd();
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid2() {
@@ -1319,7 +1320,7 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid4() {
     for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
   }
   if (!(Wand.DamwandEig.LengteSectie == lengten)) TonenTotaleLengte(1931, Label20, Label7);
-  InvoerGewijzigd(TInvoerGroep::Wand);
+  GroepGewijzigd();
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanSectieGrids() {
@@ -1388,7 +1389,7 @@ void TVelstoDamwandEigenschappen1::SerieKeyUp(QLineEdit* Edit) {
   if (Edit == Edit6 || Edit == Edit9) Wand.DeltaLengteWand = LeesEdit(Edit);
   if (Edit == Edit13 || Edit == Edit10) Wand.AantalLengten = std::clamp(Geheel(Edit), 1, MaxLengten - 1);
   TonenSerieTotaal(diep ? Label20 : Label18, diep ? 1931 : 1154);
-  InvoerGewijzigd(TInvoerGroep::Wand, TInvoerWijziging::Bewerkt);
+  GroepGewijzigd(TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::SpinButtonSerieClick(bool Diepwand, int Stap) {
@@ -1399,7 +1400,7 @@ void TVelstoDamwandEigenschappen1::SpinButtonSerieClick(bool Diepwand, int Stap)
     Edit10->setText(Edit13->text());
   }
   TonenSerieTotaal(Diepwand ? Label20 : Label18, Diepwand ? 1931 : 1154);
-  InvoerGewijzigd(TInvoerGroep::Wand, TInvoerWijziging::Bewerkt);
+  GroepGewijzigd(TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::TonenDiepwandSerie() {
@@ -1588,7 +1589,7 @@ void TVelstoDamwandEigenschappen1::BitBtn1Click() {
                                                [this](bool& Fout) { ToekennenWaarden(Fout, FoutTekst, true); });
   if (!goed) return;
   MainForm.MenucodesChecked[3] = true;
-  InvoerGewijzigd(TInvoerGroep::Wand);
+  GroepGewijzigd();
   Sluiten();
 }
 

@@ -32,6 +32,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
+#include "ormitra/vensters/Vensteraanmelding.h"
 #include "platform/qt/GeleverdeGegevens.h"
 #include "ormitra/vensters/Vensterregister.h"
 
@@ -603,17 +604,22 @@ TVelstoKeuzeProfielen1* OpenenKeuzeProfielen(QWidget* Eigenaar) {
   return v;
 }
 
+// Opened again, the own-sections editor is brought forward (one editor of
+// the file at a time).
 TVelstoEigenProfielen* OpenenEigenProfielen() {
+  if (auto* open = Venster<TVelstoEigenProfielen>(EigenNaam)) {
+    open->Voorhalen();
+    return open;
+  }
   auto* v = new TVelstoEigenProfielen();
   v->Plaatsen(QSize(640, 480));
   return v;
 }
 
-void RegistrerenProfielVensters() {
-  RegistrerenOpener(KeuzeNaam, [](int) -> QWidget* { return OpenenKeuzeProfielen(Wandvenster()); });
-  RegistrerenOpener(EigenNaam, [](int) -> QWidget* { return OpenenEigenProfielen(); });
-  RegistrerenOpener(Vensternaam::VelstoCombiWall1, [](int) -> QWidget* { return OpenenCombiWand(); });
-  RegistrerenOpener(Vensternaam::OverzichtCombiWandBuizen, [](int) -> QWidget* { return OpenenBuizenOverzicht(); });
-}
+// The section windows open afresh with the window that owns them.
+ORMITRA_VENSTEROPENER(KeuzeProfielen, KeuzeNaam, [](int) -> QWidget* { return OpenenKeuzeProfielen(Wandvenster()); });
+ORMITRA_VENSTEROPENER(EigenProfielen, EigenNaam, [](int) -> QWidget* { return OpenenEigenProfielen(); });
+ORMITRA_VENSTEROPENER(CombiWand, Vensternaam::VelstoCombiWall1, [](int) -> QWidget* { return OpenenCombiWand(); });
+ORMITRA_VENSTEROPENER(BuizenOverzicht, Vensternaam::OverzichtCombiWandBuizen, [](int) -> QWidget* { return OpenenBuizenOverzicht(); });
 
 }  // namespace ormitra

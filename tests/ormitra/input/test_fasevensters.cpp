@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <functional>
+#include <vector>
 
 #include "InvoerTest.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
@@ -18,6 +19,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensterkern/Bovenbelastingcontrole.h"
+#include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/FaseVenster.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
@@ -60,6 +62,12 @@ class PhaseWindows : public ::testing::Test {
 void ZettenStil(QLineEdit* e, const QString& tekst) {
   const QSignalBlocker stil(e);
   e->setText(tekst);
+}
+
+// A text typed into a field, as the user types it (textEdited as well).
+void TypenVeld(QLineEdit* e, const QString& tekst) {
+  e->setText(tekst);
+  emit e->textEdited(tekst);
 }
 
 TEST_F(PhaseWindows, SwitchStoresTheShownPhaseThenShowsTheNewOne) {
@@ -163,6 +171,72 @@ TEST_F(PhaseWindows, DeletedWhileAFieldHasTheFocusStoresNothing) {
   EXPECT_EQ(Verankering.AantalAnkerTypes, 1);
   EXPECT_EQ(ProjectbestandTekst(), voor);
   EXPECT_TRUE(rec.meldingen.empty()) << rec.meldingen.front().tekst;
+}
+
+// Whatever shows a group (the plots, the condition hub) hears it from the
+// window base's shared paths, which no window calls itself: "Copy now" and
+// the Cancel that puts the data back each announce the window's own group,
+// so that a plot never goes on drawing a copy it missed or an edit that
+// Cancel dropped.
+TEST_F(PhaseWindows, CopyAndCancelAreToldAsTheWindowsGroup) {
+  struct Geval {
+    const char* naam;
+    std::function<TFaseVenster*()> openen;
+    std::function<void(TFaseVenster*)> kopieren;  // phase 1 onto phase 3
+    std::function<void(TFaseVenster*)> typen;     // a change that Cancel drops
+    std::function<double()> waarde;               // of phase 3 / the change
+    TInvoerGroep groep;
+  };
+  const auto kopie = [](QLineEdit* Van, QLineEdit* Naar, QPushButton* Knop) {
+    Van->setText("1");
+    Naar->setText("3");
+    Knop->click();
+  };
+  const Geval gevallen[] = {
+      {"underwater concrete", [] { return OpenenVenster<TVelstoOnderwaterbeton1>(1); },
+       [&](TFaseVenster* v) {
+         auto* p = static_cast<TVelstoOnderwaterbeton1*>(v)->Panel5;
+         kopie(p->Edit9, p->Edit10, p->Button4);
+       },
+       [](TFaseVenster* v) { TypenVeld(static_cast<TVelstoOnderwaterbeton1*>(v)->Edit1, "6.5"); },
+       [] { return OnderwaterbetonBovenkant[3]; }, TInvoerGroep::Condities},
+      {"vertical loads", [] { return OpenenVenster<TVelstoBovenbelasting1>(1); },
+       [&](TFaseVenster* v) {
+         auto* w = static_cast<TVelstoBovenbelasting1*>(v);
+         kopie(w->Edit9, w->Edit10, w->Button4);
+       },
+       [](TFaseVenster* v) { TypenVeld(static_cast<TVelstoBovenbelasting1*>(v)->Edit1, "6.5"); },
+       [] { return NormaalkrachtWand.Kracht[3]; }, TInvoerGroep::Bovenbelasting},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    OnderwaterbetonBovenkant[1] = NormaalkrachtWand.Kracht[1] = 2;
+    OnderwaterbetonOnderkant[1] = 4;
+    OnderwaterbetonZijde[1] = 2;
+    QObject luisteraar;
+    std::vector<TInvoerGroep> gehoord;
+    LuisterenNaarInvoer(&luisteraar, [&](TInvoerGroep groep) { gehoord.push_back(groep); });
+    TFaseVenster* v = g.openen();
+    ASSERT_NE(v, nullptr);
+    v->Geactiveerd = true;
+    rec.antwoorden = {platform::Resultaat::Ja};
+    g.kopieren(v);
+    EXPECT_DOUBLE_EQ(g.waarde(), 2) << "the copy reached phase 3";
+    ASSERT_FALSE(gehoord.empty()) << "the copy was not announced";
+    EXPECT_EQ(gehoord.back(), g.groep);
+    // An edit in place on phase 3 (the copy shows it), then Cancel: the
+    // data go back as they were when the window opened, and that is told.
+    g.typen(v);
+    EXPECT_DOUBLE_EQ(g.waarde(), 6.5);
+    gehoord.clear();
+    rec.antwoorden = {platform::Resultaat::Ja};
+    v->BitBtn2->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_DOUBLE_EQ(g.waarde(), 0) << "Cancel put phase 3 back";
+    EXPECT_EQ(gehoord, std::vector<TInvoerGroep>{g.groep});
+    Sluiten();
+    Beginnen();
+  }
 }
 
 }  // namespace

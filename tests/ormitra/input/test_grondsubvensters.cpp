@@ -46,7 +46,6 @@ class SoilSubWindow : public ::testing::Test {
   void SetUp() override {
     BeginnenInvoerTest();
     RegistrerenAangemeldeVensters();
-    RegistrerenLaagWaardenVensters();
   }
   void TearDown() override {
     for (TVensterNaam n : Namen) delete Formvariabele(n).data();

@@ -37,6 +37,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/vensters/StringGrid.h"
+#include "ormitra/vensters/Vensteraanmelding.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -192,7 +193,7 @@ class SectionWindows : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     FormaatDecimaalTeken = '.';
     MainForm.StartDirectory = map.path().toStdString();
-    RegistrerenProfielVensters();
+    RegistrerenAangemeldeVensters();
   }
   void TearDown() override {
     for (TVensterNaam n : {Vensternaam::VelstoKeuzeProfielen1, Vensternaam::VelstoEigenProfielen, Vensternaam::OverzichtCombiWandBuizen,

@@ -172,6 +172,16 @@ TEST_F(WallLoadWindows, CountsAreBounded) {
   EXPECT_EQ(v->StringGrid1->RowCount(), 4);
   EXPECT_EQ(rec.piepen.size(), 1u);
   EXPECT_TRUE(rec.meldingen.empty());
+  // What shows the loads hears of a row that went in, once, and nothing of
+  // one refused.
+  QObject luisteraar;
+  std::vector<TInvoerGroep> gehoord;
+  LuisterenNaarInvoer(&luisteraar, [&](TInvoerGroep g) { gehoord.push_back(g); });
+  v->VerwijderenRij(1);
+  EXPECT_TRUE(gehoord.empty());
+  v->InvoegenRij(1);
+  EXPECT_EQ(WillekeurigeBelastingWand.Aantal[1], 3);
+  EXPECT_EQ(gehoord, std::vector<TInvoerGroep>{TInvoerGroep::Condities});
 }
 
 TEST_F(WallLoadWindows, OrderAndLevelOfTheKinkPoints) {

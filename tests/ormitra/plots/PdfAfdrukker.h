@@ -12,6 +12,7 @@
 
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::test {
 
@@ -57,10 +58,7 @@ struct PdfTaken {
 
 // A line of pdfinfo's report on Bestand ("Pages", "Title", "Page size").
 inline QString PdfInfo(const QString& bestand, const QString& veld) {
-  QProcess p;
-  p.start("pdfinfo", {bestand});
-  p.waitForFinished();
-  for (const QString& regel : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+  for (const QString& regel : ProgrammaUitvoer("pdfinfo", {bestand}).split('\n'))
     if (regel.startsWith(veld + ":")) return regel.mid(veld.size() + 1).trimmed();
   return {};
 }

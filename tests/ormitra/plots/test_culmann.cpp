@@ -39,6 +39,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Toegankelijkheid.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::test {
 namespace {
@@ -395,7 +396,7 @@ TEST_F(PicturePrinting, PortraitInkStaysInTheUpperPlotArea) {
   const QString png = pdf.map.path() + "/pagina";
   QProcess p;
   p.start("pdftoppm", {"-png", "-r", "40", "-singlefile", pdf.taken[0].bestand, png});
-  ASSERT_TRUE(p.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(p));
   QImage beeld(png + ".png");
   ASSERT_FALSE(beeld.isNull());
   ASSERT_LT(beeld.width(), beeld.height());

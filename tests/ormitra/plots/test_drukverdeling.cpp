@@ -38,6 +38,7 @@
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::plots {
 namespace {
@@ -234,7 +235,7 @@ TEST_F(PressurePlotTest, PrintingPutsTenMemoLinesUnderThePlot) {
   dialogen.printDialoog = nullptr;
   QProcess tekst;
   tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(tekst.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(tekst));
   const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
   const QStringList memo = v->MemoRegels();
   ASSERT_GE(memo.size(), 11);

@@ -52,6 +52,7 @@
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::plots {
 namespace {
@@ -115,10 +116,7 @@ QString PdfTekst(const QString& bestand, int Pagina = 0) {
   QStringList args;
   if (Pagina > 0) args << "-f" << QString::number(Pagina) << "-l" << QString::number(Pagina);
   args << bestand << "-";
-  QProcess p;
-  p.start("pdftotext", args);
-  p.waitForFinished();
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return test::ProgrammaUitvoer("pdftotext", args);
 }
 
 class SoilDisplayWindows : public test::PlotMapTest {

@@ -54,6 +54,7 @@
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::plots {
 namespace {
@@ -372,16 +373,24 @@ TEST_F(ForcePlotTest, LengthSteps) {
     EXPECT_DOUBLE_EQ(l.Lengte, g.naar) << g.van;
     EXPECT_EQ(l.Nummer, g.nummer) << g.van;
   }
-  // In the window both steps write the shown length into the model.
+  // In the window both steps change the shown length only: a view leaves
+  // the input (and so the project) as it was, and announces nothing.
   AantalBouwfasen = 1;
   Wand.LengteKeuze = 2;
+  Wand.LengteWand = 7;
+  int gemeld = 0;
+  QObject luisteraar;
+  LuisterenNaarInvoer(&luisteraar, [&](TInvoerGroep) { ++gemeld; });
   auto v = Openen();
   EXPECT_FALSE(v->Panel4->isHidden());
   v->SpinButton1Up->click();
-  EXPECT_EQ(Wand.LengteWand, 10.5);
+  EXPECT_EQ(v->PlotLengte, 10.5);
   EXPECT_EQ(v->PlotLengteNummer, 2);
   v->SpinButton1Down->click();
-  EXPECT_EQ(Wand.LengteWand, 10);
+  EXPECT_EQ(v->PlotLengte, 10);
+  EXPECT_EQ(v->PlotLengteNummer, 1);
+  EXPECT_EQ(Wand.LengteWand, 7);
+  EXPECT_EQ(gemeld, 0);
   EXPECT_EQ(v->Edit1->text().toStdString(), FormaterenGetal(10, 9, 9, 3).substr(FormaterenGetal(10, 9, 9, 3).find_first_not_of(' ')));
 }
 
@@ -465,7 +474,7 @@ TEST_F(ForcePlotTest, PrintingAllPhasesGivesOnePagePerPhase) {
   QFile::copy(pdf, QCoreApplication::applicationDirPath() + "/plot-momenten.pdf");
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {pdf});
-  ASSERT_TRUE(info.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(info));
   EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                   .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(AantalBouwfasen))));
   for (int p = 1; p <= AantalBouwfasen; ++p) {
@@ -473,7 +482,7 @@ TEST_F(ForcePlotTest, PrintingAllPhasesGivesOnePagePerPhase) {
     tekst.start(QStringLiteral("pdftotext"),
                 {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"), QString::number(p), pdf,
                  QStringLiteral("-")});
-    ASSERT_TRUE(tekst.waitForFinished());
+    ASSERT_TRUE(ormitra::test::ProgrammaKlaar(tekst));
     const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
     EXPECT_TRUE(t.contains(QStringLiteral("** CONSTRUCTION PHASE no.: %1").arg(p))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Maximum moment"))) << t.toStdString();

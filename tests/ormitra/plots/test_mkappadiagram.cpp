@@ -39,6 +39,7 @@
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::plots {
 namespace {
@@ -451,7 +452,7 @@ TEST_F(MKappaWindowTest, PrintingAllSectionsGivesOnePageEachAndReturnsToTheFirst
     QProcess tekst;
     tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
                                               QString::number(p), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(tekst.waitForFinished());
+    ASSERT_TRUE(ormitra::test::ProgrammaKlaar(tekst));
     const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
     EXPECT_TRUE(t.contains(QStringLiteral("Section no.: %1 LEFT side").arg(p)) ||
                 t.contains(QStringLiteral("Section no.: %1  LEFT side").arg(p)))
@@ -654,7 +655,7 @@ TEST_F(MNKappaTest, WindowZoomCopyAndPrint) {
   ppm.start(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
              taken.taken[0].bestand, png});
-  ASSERT_TRUE(ppm.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(ppm));
   const QImage pagina(png + ".png");
   ASSERT_FALSE(pagina.isNull());
   int boven = 0, onder = 0;

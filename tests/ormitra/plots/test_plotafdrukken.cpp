@@ -25,6 +25,7 @@
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::plots {
 namespace {
@@ -165,7 +166,7 @@ TEST(PlotPrinting, DialogShowsThePageAndPrintsWhatItShows) {
   EXPECT_EQ(d.result(), QDialog::Accepted);
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {pdf});
-  ASSERT_TRUE(info.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(info));
   const QString uit = QString::fromUtf8(info.readAllStandardOutput());
   EXPECT_TRUE(uit.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << uit.toStdString();
 }

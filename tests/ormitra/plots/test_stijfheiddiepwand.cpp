@@ -45,6 +45,7 @@
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::plots {
 namespace {
@@ -353,11 +354,11 @@ TEST_F(StiffnessPlotTest, PrintOfTheThreeDimensionalPage) {
   EXPECT_FALSE(v->PrintenEIEffDiepwand);
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {pdf});
-  ASSERT_TRUE(info.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(info));
   EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(AantalBouwfasen))));
   QProcess tekst;
   tekst.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-  ASSERT_TRUE(tekst.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(tekst));
   const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
   // The chart draws its axis names as text onto every page.
   EXPECT_EQ(t.count(QStringLiteral("Height")), AantalBouwfasen) << t.toStdString();

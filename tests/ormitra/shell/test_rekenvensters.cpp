@@ -60,6 +60,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Register.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::test {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
 
     QProcess gereedschap;
     gereedschap.start(QStringLiteral(ORMITRA_CALC), {kopie});
-    ASSERT_TRUE(gereedschap.waitForFinished(120000));
+    ASSERT_TRUE(ormitra::test::ProgrammaKlaar(gereedschap));
     const QString fouten = QString::fromLocal8Bit(gereedschap.readAllStandardError());
     EXPECT_EQ(gereedschap.exitCode(), 0) << fouten.toStdString();
     EXPECT_EQ(fouten.contains(aardbeving), v.waarschuwing) << fouten.toStdString();

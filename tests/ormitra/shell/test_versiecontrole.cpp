@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,6 +48,7 @@
 #include "common/ZipArchief.h"
 #include "platform/qt/Toegankelijkheid.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::test {
 namespace {
@@ -84,10 +84,8 @@ class UpdateCheck : public WindowTest {
     server->paginas["//VelstoVersie.txt"] = {status, inhoud};
   }
   // Runs the event loop until the dialog's download has ended.
-  void WachtenOpDownload(TForm94* d) {
-    QEventLoop lus;
-    d->DownloadKlaar = [&lus] { lus.quit(); };
-    lus.exec();
+  ::testing::AssertionResult WachtenOpDownload(TForm94* d) {
+    return ormitra::test::WachtenOpHaak(d->DownloadKlaar, "the end of the download");
   }
   std::vector<std::string> Teksten() const { return Meldingen(); }
 
@@ -342,7 +340,7 @@ TEST_F(UpdateCheck, DownloadUnpacksIntoItsOwnFolderAndRunsNothing) {
   ASSERT_TRUE(Form94);
   haak.antwoorden = {platform::Resultaat::Ja};
   Form94->BitBtn2->click();
-  WachtenOpDownload(Form94);
+  ASSERT_TRUE(WachtenOpDownload(Form94));
   const QString map = QString::fromStdString(downloads) + "/Brenlo64/";
   QFile exe(map + "Brenlo64.exe"), leesmij(map + "docs/readme.txt");
   ASSERT_TRUE(exe.open(QIODevice::ReadOnly));
@@ -365,7 +363,7 @@ TEST_F(UpdateCheck, HostileArchiveIsNotUnpacked) {
   Checkfornewerversion1Click();
   ASSERT_TRUE(Form94);
   Form94->BitBtn2->click();
-  WachtenOpDownload(Form94);
+  ASSERT_TRUE(WachtenOpDownload(Form94));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(downloads) + "/escape.txt"));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(downloads) + "/Brenlo64/ok.txt"));
   ASSERT_EQ(haak.meldingen.size(), 1u);
@@ -387,7 +385,7 @@ TEST_F(UpdateCheck, EscapeStopsTheTransferAndRemovesThePart) {
   };
   haak.antwoorden = {platform::Resultaat::OK, platform::Resultaat::Nee};
   d->BitBtn2->click();
-  WachtenOpDownload(d);
+  ASSERT_TRUE(WachtenOpDownload(d));
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(2364), T(2358)}));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(downloads) + "/Brenlo64.zip"));
   EXPECT_TRUE(geopend.isEmpty());

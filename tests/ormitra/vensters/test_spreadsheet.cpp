@@ -25,6 +25,7 @@
 #include "platform/qt/HojaCalc.h"
 #include "tests/ormitra/ProgrammaLijst.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra {
 namespace {
@@ -246,7 +247,7 @@ TEST(Werkmap, AnIndependentParserReadsWhatWasWritten) {
   if (const QByteArray uit = qgetenv("ORMITRA_FODS_UIT"); !uit.isEmpty()) h.SaveDocAs(QString::fromLocal8Bit(uit));
   QProcess p;
   p.start(python, {QStringLiteral(ORMITRA_TESTMAP "/fods_samenvatting.py"), pad});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(p));
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   const QJsonArray bladen = QJsonDocument::fromJson(p.readAllStandardOutput()).object()["bladen"].toArray();
   ASSERT_EQ(bladen.size(), 2);

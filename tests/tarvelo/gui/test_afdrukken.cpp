@@ -24,6 +24,7 @@
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
 #include "tests/tarvelo/gui/VensterTest.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace tarvelo {
 namespace {
@@ -41,10 +42,7 @@ struct Programmas : common::TProgrammaKoppeling {
 };
 
 QString Uitvoer(const QString& programma, const QStringList& argumenten) {
-  QProcess p;
-  p.start(programma, argumenten);
-  p.waitForFinished(-1);
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return ormitra::test::ProgrammaUitvoer(programma, argumenten);
 }
 
 const std::string Logo = "Tarvelo.Instel/BedrijfsLogo";

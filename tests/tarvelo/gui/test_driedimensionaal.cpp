@@ -51,15 +51,13 @@
 #include "tarvelo/gui/TarveloVensters.h"
 #include "tarvelo/gui/Tekenen3D.h"
 #include "tests/tarvelo/gui/VensterTest.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace tarvelo {
 namespace {
 
 QString Uitvoer(const QString& programma, const QStringList& args) {
-  QProcess p;
-  p.start(programma, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return ormitra::test::ProgrammaUitvoer(programma, args);
 }
 
 QString PngPad(const QString& naam) { return QCoreApplication::applicationDirPath() + QStringLiteral("/") + naam; }
@@ -483,8 +481,8 @@ TEST_F(View3D, PrintingDrawsTheSceneOnThePage) {
   EXPECT_TRUE(tekst.contains(QStringLiteral("(20)"))) << tekst.toStdString();
   // Ink on the page: the page as a small grey picture, its dark pixels counted.
   const QString ppm = map_.filePath(QStringLiteral("pagina"));
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
-                                                 QStringLiteral("-singlefile"), pdf, ppm});
+  Uitvoer(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, ppm});
   QImage pagina(ppm + QStringLiteral(".pgm"));
   ASSERT_FALSE(pagina.isNull());
   pagina.save(PngPad(QStringLiteral("tarvelo-3d-afdruk.png")));

@@ -37,6 +37,7 @@
 #include "tests/ormitra/AfsluitSignaal.h"
 #include "tests/tarvelo/core/Palenplan.h"
 #include "tests/tarvelo/gui/VensterTest.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace tarvelo {
 namespace {
@@ -173,12 +174,10 @@ TEST_F(MainWindow, ALargeReportIsReadWhileTheProgramAnswersAndALaterOneWins) {
   rtf += "*** End\\par }";
   std::ofstream(OutputDirectory + "groot.TarveloOUT", std::ios::binary) << rtf;
   std::ofstream(OutputDirectory + "klein.TarveloOUT", std::ios::binary) << "{\\rtf1\\ansi klein\\par }";
-  const auto wachten = [editor] {
-    while (editor->Bezig()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  };
+  const auto wachten = [editor] { return ormitra::test::LusTot([editor] { return !editor->Bezig(); }, "the reading of the report"); };
 
   editor->Tonen(QStringLiteral("groot.TarveloOUT"));
-  wachten();
+  ASSERT_TRUE(wachten());
   const QString tekst = editor->RichEdit1->toPlainText();
   EXPECT_TRUE(tekst.startsWith(QStringLiteral("1      1234.567"))) << tekst.left(40).toStdString();
   EXPECT_TRUE(tekst.trimmed().endsWith(QStringLiteral("*** End")));
@@ -191,7 +190,7 @@ TEST_F(MainWindow, ALargeReportIsReadWhileTheProgramAnswersAndALaterOneWins) {
   editor->Tonen(QStringLiteral("groot.TarveloOUT"));
   EXPECT_TRUE(editor->Bezig());
   editor->Tonen(QStringLiteral("klein.TarveloOUT"));
-  wachten();
+  ASSERT_TRUE(wachten());
   EXPECT_EQ(editor->RichEdit1->toPlainText().trimmed(), QStringLiteral("klein"));
   EXPECT_EQ(editor->Filename.toStdString(), OutputDirectory + "klein.TarveloOUT");
 
@@ -247,17 +246,14 @@ TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadle
     balkZichtbaar = !venster->findChild<QProgressBar*>(QStringLiteral("BerekeningVoortgang"))->isHidden();
     loslaten();
   });
-  QEventLoop lus;
-  bool klaar = false;
-  venster->NaBerekening = [&] {
-    klaar = true;
-    lus.quit();
-  };
+  ormitra::test::BegrensdeLus lus;
+  venster->NaBerekening = [&] { lus.Klaar(); };
   draai.start();
   venster->Knop("ToolButton4")->click();
   ASSERT_TRUE(venster->BerekeningBezig()) << "the command returned with the calculation on its thread";
-  if (!klaar) lus.exec();
+  const ::testing::AssertionResult klaar = lus.Wachten("the end of the calculation");
   draai.stop();
+  ASSERT_TRUE(klaar);
 
   EXPECT_TRUE(bezigBijEersteDraai);
   EXPECT_GT(draaien, 0);

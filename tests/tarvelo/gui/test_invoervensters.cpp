@@ -50,6 +50,7 @@
 #include "tarvelo/gui/TarveloVensters.h"
 #include "tests/ormitra/ProgrammaLijst.h"
 #include "tests/tarvelo/gui/VensterTest.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace tarvelo {
 namespace {
@@ -335,7 +336,7 @@ TEST_F(InputWindows, PrintedPlanIsALandscapePageWithItsTitleAndScale) {
   EXPECT_FALSE(PlotNaarPrinter);
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {pdf});
-  ASSERT_TRUE(info.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(info));
   const QString i = QString::fromUtf8(info.readAllStandardOutput());
   EXPECT_TRUE(i.contains(QStringLiteral("Top view of the pile plan"))) << i.toStdString();
   const QRegularExpression maat(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
@@ -344,7 +345,7 @@ TEST_F(InputWindows, PrintedPlanIsALandscapePageWithItsTitleAndScale) {
   EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());  // landscape
   QProcess tekst;
   tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(tekst.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(tekst));
   const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
   EXPECT_TRUE(t.contains(QString::fromStdString(Tekst(144)))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("PLAN.TarveloIN")));
@@ -355,7 +356,7 @@ TEST_F(InputWindows, PrintedPlanIsALandscapePageWithItsTitleAndScale) {
   // size): the scale labels were once about 4 pt.
   QProcess woorden;
   woorden.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(woorden.waitForFinished());
+  ASSERT_TRUE(ormitra::test::ProgrammaKlaar(woorden));
   const QString html = QString::fromUtf8(woorden.readAllStandardOutput());
   const QRegularExpression woord(QStringLiteral(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re"));
   int aantal = 0;

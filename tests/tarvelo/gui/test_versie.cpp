@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QDialog>
 #include <QKeyEvent>
@@ -30,6 +29,7 @@
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloVersie.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace tarvelo {
 namespace {
@@ -67,10 +67,8 @@ class VersionCheck : public ::testing::Test {
     for (const auto& m : haak.meldingen) s.push_back(m.tekst);
     return s;
   }
-  void WachtenOpDownload(TForm11* d) {
-    QEventLoop lus;
-    d->DownloadKlaar = [&lus] { lus.quit(); };
-    lus.exec();
+  ::testing::AssertionResult WachtenOpDownload(TForm11* d) {
+    return ormitra::test::WachtenOpHaak(d->DownloadKlaar, "the end of the download");
   }
   QString Download(const char* pad) const { return QString::fromStdString(DownloadDirectory) + pad; }
 
@@ -235,7 +233,7 @@ TEST_F(VersionCheck, DownloadUnpacksPrivatelyRunsNothingAndRemovesTheArchive) {
   haak.antwoorden = {platform::Resultaat::Ja};
   Form11->BitBtn2->click();
   EXPECT_TRUE(UpdateBezig);
-  WachtenOpDownload(Form11);
+  ASSERT_TRUE(WachtenOpDownload(Form11));
   QFile exe(Download("Brenlo/Brenlo.EXE"));
   ASSERT_TRUE(exe.open(QIODevice::ReadOnly));
   EXPECT_EQ(exe.readAll(), "installer");
@@ -254,7 +252,7 @@ TEST_F(VersionCheck, ArchiveWithAnEntryOutsideItsFolderIsRefused) {
   Controlenieuweversie1Click();
   ASSERT_TRUE(Form11);
   Form11->BitBtn2->click();
-  WachtenOpDownload(Form11);
+  ASSERT_TRUE(WachtenOpDownload(Form11));
   EXPECT_FALSE(QFile::exists(Download("x")));
   EXPECT_FALSE(QFile::exists(Download("Brenlo/ok.txt")));
   EXPECT_FALSE(QFile::exists(Download("Brenlo.zip")));
@@ -277,7 +275,7 @@ TEST_F(VersionCheck, EscapeStopsTheDownloadAndOffersTheHomePage) {
   };
   haak.antwoorden = {platform::Resultaat::OK, platform::Resultaat::Ja};
   d->BitBtn2->click();
-  WachtenOpDownload(d);
+  ASSERT_TRUE(WachtenOpDownload(d));
   EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(342), Tekst(336)}));
   EXPECT_TRUE(d->FCanceled);
   EXPECT_FALSE(QFile::exists(Download("Brenlo.zip")));
