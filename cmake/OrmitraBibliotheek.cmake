@@ -43,11 +43,16 @@ function(ormitra_testprogramma naam map)
     ORMITRA_BRONMAP="${PROJECT_SOURCE_DIR}"
     ORMITRA_TESTMAP="${map}")
   if(ORMITRA_SANITIZERS)
-    # The sanitizer build runs the whole program in one process, in its
+    # The sanitizer build runs the whole program in few processes, in its
     # order: the leak check at the end of each process scans the large
-    # stores and would cost a second per test.
-    add_test(NAME ${naam} COMMAND ${naam} --gtest_brief=1)
-    set_tests_properties(${naam} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # stores and would cost a second per test. Four quarters (gtest's
+    # shards) run side by side, so that none runs for minutes.
+    foreach(deel 1 2 3 4)
+      math(EXPR index "${deel} - 1")
+      add_test(NAME ${naam}_${deel} COMMAND ${naam} --gtest_brief=1)
+      set_tests_properties(${naam}_${deel} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${index}")
+    endforeach()
     return()
   endif()
   gtest_discover_tests(${naam} DISCOVERY_MODE PRE_TEST

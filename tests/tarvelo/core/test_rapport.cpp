@@ -625,6 +625,9 @@ TEST_F(ReportTest, HeadMovementsAreTheRigidBodyMovementTheForcesUse) {
 // would raise the peak by at least as much; written as made, it needs the
 // results for the plots (1.6 MB) and one piece of text.
 TEST_F(ReportTest, ALargeReportIsWrittenAsItIsMadeNotHeldInMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory aside, so the peak tells nothing of the report";
+#endif
   const RapportGeheugen meting = MetenRapportGeheugen(2000, 100, false, "groot.TarveloOUT", 300);
   ASSERT_TRUE(meting.gelukt) << "the calculation failed, or gave no answer within 300 s";
   const auto grootte = static_cast<long>(std::filesystem::file_size(Pad("groot.TarveloOUT")) / 1024);
