@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // The linker's marks of the program's data: the initialised data ends at
 // _edata, the zero-initialised storage after it ends at _end.
@@ -82,6 +83,21 @@ void NullenGeheugen(void* p, std::size_t n) {
   }
   NullenWaarNodig(p, vrijBegin - begin);
   NullenWaarNodig(reinterpret_cast<void*>(vrijEinde), einde - vrijEinde);
+}
+
+void NullenGeheugen(std::span<const TBereik> bereiken) {
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> stukken;  // [begin, end)
+  stukken.reserve(bereiken.size());
+  for (const TBereik& b : bereiken) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(b.begin);
+    stukken.emplace_back(begin, begin + b.grootte);
+  }
+  std::sort(stukken.begin(), stukken.end());
+  for (std::size_t i = 0; i < stukken.size();) {
+    auto [begin, einde] = stukken[i];
+    for (++i; i < stukken.size() && stukken[i].first <= einde; ++i) einde = std::max(einde, stukken[i].second);
+    NullenGeheugen(reinterpret_cast<void*>(begin), einde - begin);
+  }
 }
 
 }  // namespace platform

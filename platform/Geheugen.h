@@ -2,6 +2,7 @@
 // Clearing stores without claiming memory that still reads as zeros.
 
 #include <cstddef>
+#include <span>
 
 namespace platform {
 
@@ -17,6 +18,15 @@ void NullenWaarNodig(void* p, std::size_t n);
 // pieces of pages at the ends, memory elsewhere) is cleared as
 // NullenWaarNodig clears.
 void NullenGeheugen(void* p, std::size_t n);
+
+// The same for several ranges: those that lie side by side or overlap are
+// cleared as one, so that the pages they share are handed back whole instead
+// of read. The parts of a record that a reset clears together.
+struct TBereik {
+  void* begin;
+  std::size_t grootte;
+};
+void NullenGeheugen(std::span<const TBereik> bereiken);
 
 // With true, NullenWaarNodig writes every byte, as a plain clear does: a test
 // compares what the two leave. False again restores the skipping.

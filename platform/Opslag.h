@@ -15,7 +15,9 @@
 // The stores are never copied. The blocks are used from one thread, as the
 // calculation, the report and the plots are.
 
-#include <cstdlib>
+#include <sys/mman.h>
+
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -45,13 +47,16 @@ class Opslag {
   const T& operator[](long i) const { return Blok(i); }
 
   // Frees every block; blocks used from now on start with every byte vulling.
-  // A store never used is only read, so that clearing it claims no memory.
+  // Stores of a kind that holds no block are not looked at, so that clearing
+  // stores a process never used touches none of their memory.
   void Vrijgeven(unsigned char vulling = 0) {
-    for (T*& b : blokken_)
-      if (b != nullptr) {
-        std::free(b);
-        b = nullptr;
-      }
+    if (blokkenVanSoort_ > 0)
+      for (T*& b : blokken_)
+        if (b != nullptr) {
+          ::munmap(static_cast<void*>(b), Omvang);
+          b = nullptr;
+          --blokkenVanSoort_;
+        }
     if (vulling_ != vulling) vulling_ = vulling;
   }
 
@@ -69,15 +74,22 @@ class Opslag {
     return *b;
   }
 
+  // A block is whole pages of its own, fresh from the system: they read as
+  // zeros and cost nothing until written, and a freed block goes back at
+  // once. (A general allocator would write zeros over memory it reuses.)
+  static constexpr std::size_t Pagina = 4096;
+  static constexpr std::size_t Omvang = (sizeof(T) + Pagina - 1) / Pagina * Pagina;
+
   T* Nieuw() const {
-    // calloc hands large zero blocks over as fresh pages, which cost nothing
-    // until written.
-    void* p = vulling_ == 0 ? std::calloc(1, sizeof(T)) : std::malloc(sizeof(T));
-    if (p == nullptr) throw std::bad_alloc();
+    void* p = ::mmap(nullptr, Omvang, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    ++blokkenVanSoort_;
     if (vulling_ != 0) std::memset(p, vulling_, sizeof(T));
     return static_cast<T*>(p);
   }
 
+  // The blocks that all stores of this type hold together.
+  static inline std::size_t blokkenVanSoort_ = 0;
   mutable T* blokken_[aantal]{};
   unsigned char vulling_ = 0;
 };

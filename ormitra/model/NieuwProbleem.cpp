@@ -1,9 +1,6 @@
 #include "ormitra/model/NieuwProbleem.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
-#include <vector>
 #include <tuple>
 
 #include "ormitra/model/Bestandscontrole.h"
@@ -76,10 +73,8 @@ void WissenGekniktMaaiveld() {
               Peilen.GekniktMaaiveldYRechts);
   platform::Vrijgeven(CulmannDiepteRechts);
   platform::Vrijgeven(CulmannDiepteLinks);
-  for (TFictieveLabda* f : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts,
-                            &FictieveLabdaNeutraalRechts})
-    Nullen(*f);
+  NullenSamen(FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks,
+              FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts);
   // The load tables and variable flags; the factor tables belong to the pass.
   NullenSamen(k.LijnAfstandRechts, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnGrootteRechts, k.BlokBeginRechts,
               k.BlokEindRechts, k.BlokGrootteRechts, k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks,
@@ -88,20 +83,13 @@ void WissenGekniktMaaiveld() {
 
 void WissenGrondlagen() {
   auto& g = Grondlagen;
-  // Every layer table of both sides: the ones a phase copy carries. Tables
-  // that lie side by side are cleared as one range, so that the pages they
-  // share are handed back whole instead of read.
-  std::vector<std::pair<char*, std::size_t>> bereiken;
+  // Every layer table of both sides: the ones a phase copy carries.
+  constexpr std::size_t aantal = std::tuple_size_v<decltype(TGrondZijde::Tabellen)>;
+  std::array<platform::TBereik, 2 * aantal> tabellen;
+  std::size_t i = 0;
   for (Zijde z : {Zijde::Links, Zijde::Rechts})
-    for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen)
-      bereiken.emplace_back(reinterpret_cast<char*>(&(g.*t)), sizeof(LAAG));
-  std::sort(bereiken.begin(), bereiken.end());
-  for (std::size_t i = 0; i < bereiken.size();) {
-    auto [begin, grootte] = bereiken[i];
-    for (++i; i < bereiken.size() && bereiken[i].first <= begin + grootte; ++i)
-      grootte = std::max(grootte, static_cast<std::size_t>(bereiken[i].first + bereiken[i].second - begin));
-    platform::NullenGeheugen(begin, grootte);
-  }
+    for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen) tabellen[i++] = {&(g.*t), sizeof(LAAG)};
+  platform::NullenGeheugen(tabellen);
   OpvullenLaag(g.OCRLinks, 1);
   OpvullenLaag(g.OCRRechts, 1);
   OpvullenLaag(g.MachtXLinks, 0.5);

@@ -698,9 +698,11 @@ inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
 // plain arrays.
 //
 // Results: [f 1 without / 2 with partial factors, c DA1 combination,
-// L length, p phase] of MOOT, one block of 202 nodes per [f, c, L, p].
+// L length, p phase] of MOOT, one block of 25 phases of 202 nodes per
+// [f, c, L]. A block is handed over as fresh memory, and the system supplies
+// only the pages of the phases written.
 
-using RESULTAAT = Reeks<Reeks<Reeks<Opslag<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
+using RESULTAAT = Reeks<Reeks<Opslag<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
 inline RESULTAAT ResultaatMoment;
 inline RESULTAAT ResultaatDwarskracht;
 inline RESULTAAT ResultaatVerplaatsing;
@@ -869,24 +871,24 @@ inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
 // Routines on the run state.
 
 // Sets a whole array or record of numbers and flags to zero bytes (0.0, 0,
-// false) in place, without a temporary. A large one hands its pages back to
-// the system instead of writing them (they return as zeros when next used);
-// of a smaller one only the pages that hold something else are written. A
-// reset of data a process has not used yet so leaves its memory unclaimed.
+// false) in place, without a temporary. Its whole pages in zero-initialised
+// storage are handed back to the system instead of written (they return as
+// zeros when next used); of the rest only the pages that hold something else
+// are written. A reset of data a process has not used yet so leaves its
+// memory unclaimed.
 template <class T>
 void Nullen(T& opslag) {
   static_assert(std::is_trivially_copyable_v<T>, "only plain numbers and flags");
-  if constexpr (sizeof opslag >= 64 * 1024)
-    platform::NullenGeheugen(static_cast<void*>(&opslag), sizeof opslag);
-  else
-    platform::NullenWaarNodig(static_cast<void*>(&opslag), sizeof opslag);
+  platform::NullenGeheugen(static_cast<void*>(&opslag), sizeof opslag);
 }
 
-// Clears several arrays or records as Nullen does: the parts of a record
-// that a reset clears together.
+// Clears several arrays or records as Nullen does, those side by side as one
+// range: the parts of a record that a reset clears together.
 template <class... T>
 void NullenSamen(T&... opslagen) {
-  (Nullen(opslagen), ...);
+  static_assert((std::is_trivially_copyable_v<T> && ...), "only plain numbers and flags");
+  const platform::TBereik bereiken[] = {{static_cast<void*>(&opslagen), sizeof(T)}...};
+  platform::NullenGeheugen(bereiken);
 }
 
 // Clears the result store before a run.

@@ -17,9 +17,10 @@ long DoublesVanaf(const double* begin, const double* element) { return element -
 }  // namespace
 
 TEST(Declarations, StoresHaveTheirFixedSizes) {
-  // The run stores hold one block per [pass, length, phase]: 202 Doubles of
-  // results; 2000 wedges of 16 Doubles; 80 x 4 Doubles; 2001 depths.
-  EXPECT_EQ(sizeof ResultaatMoment[1][1][1][1], 202u * 8);
+  // The run stores hold one block per pass and length of 25 x 202 Doubles
+  // of results, and per length and phase of 2000 wedges of 16 Doubles, of
+  // 80 x 4 Doubles and of 2001 depths.
+  EXPECT_EQ(sizeof ResultaatMoment[1][1][1], 25u * 202 * 8);
   EXPECT_EQ(sizeof CulmannWiggen[1][1], 2000u * 16 * 8);
   EXPECT_EQ(sizeof CulmannGronddruk[1][1], 80u * 4 * 8);
   EXPECT_EQ(sizeof CulmannDiepteLinks[1][1], 2001u * 8);
@@ -36,30 +37,30 @@ TEST(Declarations, StoresHaveTheirFixedSizes) {
   EXPECT_TRUE(std::is_trivially_copyable_v<TDiepwandEig>);
 }
 
-TEST(Declarations, RunStoreKeepsAPhaseOfNodesAsOneBlock) {
-  // Nodes 0..201 of one [f, c, L, p] follow each other, as the engine's
-  // node loops and a copy of a phase expect; other phases are blocks of
-  // their own.
-  const double* begin = &ResultaatMoment[2][1][13][7][0];
-  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][1][13][7][201]), 201);
+TEST(Declarations, RunStoreKeepsAPassAndLengthAsOneBlock) {
+  // Nodes 0..201 of phase 1, then those of phase 2, ... of one [f, c, L]
+  // follow each other, as the engine's node loops and a copy of a phase
+  // expect; another length or pass is a block of its own.
+  const double* begin = &ResultaatMoment[2][1][13][1][0];
+  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][1][13][7][99]), 6 * 202 + 99);
+  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][1][13][25][201]), 25 * 202 - 1);
   const auto& wiggen = CulmannWiggen[20][25];
-  EXPECT_EQ(reinterpret_cast<const char*>(&wiggen[2000]) - reinterpret_cast<const char*>(&wiggen[1]),
-            1999 * 128);
-  EXPECT_NE(&ResultaatMoment[2][1][13][8][0], begin + 202) << "an own block per phase";
+  EXPECT_EQ(reinterpret_cast<const char*>(&wiggen[2000]) - reinterpret_cast<const char*>(&wiggen[1]), 1999 * 128);
 }
 
 TEST(Declarations, RunStoreHoldsMemoryOnlyForWhatWasUsed) {
-  // A one-phase run reaches block [1][1][1][1]: the blocks of the other
-  // phases and lengths are never allocated. Freeing returns every block; a
-  // block used again reads zero, or the fill byte asked for.
+  // A run of one length without partial factors reaches block [1][1][1]:
+  // the blocks of the other lengths and passes are never allocated. Freeing
+  // returns every block; a block used again reads zero, or the fill byte
+  // asked for.
   VrijgevenRunOpslagen();
   ResultaatMoment[1][1][1][1][200] = 5;
-  EXPECT_TRUE(ResultaatMoment[1][1][1].Toegewezen(1));
-  EXPECT_FALSE(ResultaatMoment[1][1][1].Toegewezen(2));
-  EXPECT_FALSE(ResultaatMoment[1][1][2].Toegewezen(1));
-  EXPECT_FALSE(ResultaatDwarskracht[1][1][1].Toegewezen(1));
+  EXPECT_TRUE(ResultaatMoment[1][1].Toegewezen(1));
+  EXPECT_FALSE(ResultaatMoment[1][1].Toegewezen(2));
+  EXPECT_FALSE(ResultaatMoment[2][1].Toegewezen(1));
+  EXPECT_FALSE(ResultaatDwarskracht[1][1].Toegewezen(1));
   VrijgevenRunOpslagen();
-  EXPECT_FALSE(ResultaatMoment[1][1][1].Toegewezen(1));
+  EXPECT_FALSE(ResultaatMoment[1][1].Toegewezen(1));
   EXPECT_EQ(ResultaatMoment[1][1][1][1][200], 0.0);
   platform::Vrijgeven(CulmannWiggen, 0x45);
   double ongezet;
