@@ -57,7 +57,10 @@ class Opslag {
           b = nullptr;
           --blokkenVanSoort_;
         }
-    if (vulling_ != vulling) vulling_ = vulling;
+    if (vulling != 0 || vullingVanSoort_) {
+      vulling_ = vulling;
+      vullingVanSoort_ = true;
+    }
   }
 
   // Whether block i was allocated since the last Vrijgeven.
@@ -88,8 +91,10 @@ class Opslag {
     return static_cast<T*>(p);
   }
 
-  // The blocks that all stores of this type hold together.
+  // The blocks that all stores of this type hold together, and whether one
+  // of them was ever given a fill byte.
   static inline std::size_t blokkenVanSoort_ = 0;
+  static inline bool vullingVanSoort_ = false;
   mutable T* blokken_[aantal]{};
   unsigned char vulling_ = 0;
 };
