@@ -69,7 +69,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
       MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts,
       WaterkrachtLinks);
   // The result and Culmann stores start without blocks, and so read zero.
-  b.Nullen(ResultaatAantalKnopen);
+  b.Onthouden(ResultaatAantalKnopen);
   b.Daarna([] { VrijgevenRunOpslagen(); });
   b.Onthouden(OpslagBijFoutGebeurd, OpslagBijFoutCode);
   b.Onthouden(NumeriekeInstellingen, FormaatDecimaalTeken, UitlijnTeken, ToegestaneTekensGetal,
