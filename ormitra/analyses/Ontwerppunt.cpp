@@ -396,9 +396,9 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   AantalWandTeKort = 0;
   MootIndelingOpnieuw = true;
   if (Rekenopties.GekniktMaaiveld) {
-    Nullen(CulmannGronddruk);
+    platform::Vrijgeven(CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
-    std::memset(static_cast<void*>(&CulmannWiggen), 69, sizeof CulmannWiggen);
+    platform::Vrijgeven(CulmannWiggen, 69);
   }
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;

@@ -97,8 +97,9 @@ bool CulmannRunToegestaan() {
 }
 
 void CulmannRunVoorbereiden() {
-  Nullen(CulmannGronddruk);
-  std::memset(static_cast<void*>(&CulmannWiggen), 0x45, sizeof CulmannWiggen);
+  platform::Vrijgeven(CulmannGronddruk);
+  // Every byte 0x45: a wedge never stored reads as a number above 1e20.
+  platform::Vrijgeven(CulmannWiggen, 0x45);
 }
 
 void BerekeningCulmannStarten() {

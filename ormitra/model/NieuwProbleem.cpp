@@ -71,12 +71,10 @@ void WissenGekniktMaaiveld() {
               Peilen.AantalKnikpuntenRechts, k.AantalBloklastenLinks, k.AantalBloklastenRechts);
   NullenSamen(Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks, Peilen.GekniktMaaiveldXRechts,
               Peilen.GekniktMaaiveldYRechts);
-  Nullen(CulmannDiepteRechts);
-  Nullen(CulmannDiepteLinks);
-  for (TFictieveLabda* f : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts,
-                            &FictieveLabdaNeutraalRechts})
-    Nullen(*f);
+  platform::Vrijgeven(CulmannDiepteRechts);
+  platform::Vrijgeven(CulmannDiepteLinks);
+  NullenSamen(FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks,
+              FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts);
   // The load tables and variable flags; the factor tables belong to the pass.
   NullenSamen(k.LijnAfstandRechts, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnGrootteRechts, k.BlokBeginRechts,
               k.BlokEindRechts, k.BlokGrootteRechts, k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks,
@@ -85,14 +83,13 @@ void WissenGekniktMaaiveld() {
 
 void WissenGrondlagen() {
   auto& g = Grondlagen;
-  // Every layer table of both sides: the ones a phase copy carries, cleared
-  // with one look at which of their pages were ever written.
+  // Every layer table of both sides: the ones a phase copy carries.
   constexpr std::size_t aantal = std::tuple_size_v<decltype(TGrondZijde::Tabellen)>;
   std::array<platform::TBereik, 2 * aantal> tabellen;
   std::size_t i = 0;
   for (Zijde z : {Zijde::Links, Zijde::Rechts})
     for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen) tabellen[i++] = {&(g.*t), sizeof(LAAG)};
-  platform::NullenWaarNodig(tabellen);
+  platform::NullenGeheugen(tabellen);
   OpvullenLaag(g.OCRLinks, 1);
   OpvullenLaag(g.OCRRechts, 1);
   OpvullenLaag(g.MachtXLinks, 0.5);

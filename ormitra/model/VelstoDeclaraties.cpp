@@ -9,18 +9,27 @@ void WissenResultaten() {
     NietVoldoendeDamwand[p] = false;
     NietVoldoendeDiepwand[p] = false;
   }
-  Nullen(ResultaatVerplaatsing);
-  Nullen(ResultaatMoment);
-  Nullen(ResultaatDwarskracht);
-  Nullen(ResultaatKorreldrukLinks);
-  Nullen(ResultaatWaterdrukLinks);
-  Nullen(ResultaatKorreldrukRechts);
-  Nullen(ResultaatWaterdrukRechts);
+  for (RESULTAAT* r : {&ResultaatVerplaatsing, &ResultaatMoment, &ResultaatDwarskracht, &ResultaatKorreldrukLinks,
+                       &ResultaatWaterdrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukRechts,
+                       &ResultaatKnoopDiepte})
+    platform::Vrijgeven(*r);
   Nullen(KnoopAfstand);
-  Nullen(ResultaatKnoopDiepte);
   Nullen(ResultaatAantalKnopen);
   // The diaphragm-wall results (stiffness, reinforcement stresses) are left:
   // every diaphragm-wall run writes them for every phase it reports.
+}
+
+void VrijgevenRunOpslagen() {
+  for (RESULTAAT* r : {&ResultaatMoment, &ResultaatDwarskracht, &ResultaatVerplaatsing, &ResultaatKorreldrukLinks,
+                       &ResultaatKorreldrukRechts, &ResultaatWaterdrukLinks, &ResultaatWaterdrukRechts,
+                       &ResultaatStijfheidEI, &ResultaatWapeningsspanningPositief,
+                       &ResultaatWapeningsspanningNegatief, &ResultaatKnoopDiepte})
+    platform::Vrijgeven(*r);
+  platform::Vrijgeven(CulmannWiggen);
+  platform::Vrijgeven(CulmannGronddruk);
+  platform::Vrijgeven(CulmannGronddrukPlot);
+  platform::Vrijgeven(CulmannDiepteLinks);
+  platform::Vrijgeven(CulmannDiepteRechts);
 }
 
 namespace {

@@ -10,9 +10,9 @@
 //
 // All globals are inline variables of static storage duration: one instance
 // per program, zero before the first reset (numbers 0, flags false, texts
-// empty) unless a start value is written here. The large stores (results,
-// Culmann) are plain aggregates without initialiser, so they sit in
-// zero-initialised storage and cost no start-up work; never copy them.
+// empty) unless a start value is written here. The large run stores (results,
+// Culmann) hold a block per length and phase, allocated when the run first
+// reaches it (platform::Opslag); see "Run stores" below.
 //
 // Globals of the same model that live elsewhere:
 //   texts and language (TaalBasis, TaalNummer):           ResourceLocalizer.h
@@ -31,10 +31,12 @@
 #include <vector>
 
 #include "platform/Geheugen.h"
+#include "platform/Opslag.h"
 #include "platform/Reeks.h"
 
 namespace ormitra {
 
+using platform::Opslag;
 using platform::Reeks;
 
 // Angles are entered in degrees and computed in radians.
@@ -686,12 +688,21 @@ inline Reeks<int, 1, MaxLengten> AantalKnopen{};
 inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
 
 // ---------------------------------------------------------------------------
-// Result store: [f 1 without / 2 with partial factors, c DA1 combination,
-// L length, p phase] of MOOT. Element [f,c,L,p,n] is the Double
-// f*212100 + c*106050 + L*5050 + p*202 + n - 323402 from the start.
+// Run stores. What a run computes per pass, length and phase is kept in
+// blocks that the run allocates when it first reaches them (platform::Opslag)
+// and that the start of the next run frees again (WissenResultaten,
+// CulmannRunVoorbereiden, the new-problem reset): a run holds memory for the
+// lengths and phases it computed, never for the whole index range. They are
+// indexed as arrays of the full range, and each block is one contiguous
+// array, so the engine's chains of [] and their index checks are those of
+// plain arrays.
+//
+// Results: [f 1 without / 2 with partial factors, c DA1 combination,
+// L length, p phase] of MOOT, one block of 25 phases of 202 nodes per
+// [f, c, L]. A block is handed over as fresh memory, and the system supplies
+// only the pages of the phases written.
 
-using RESULTAAT = Reeks<Reeks<Reeks<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
-static_assert(sizeof(RESULTAAT) == 3393600, "2 x 2 x 21 x 25 x 202 Doubles");
+using RESULTAAT = Reeks<Reeks<Opslag<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
 inline RESULTAAT ResultaatMoment;
 inline RESULTAAT ResultaatDwarskracht;
 inline RESULTAAT ResultaatVerplaatsing;
@@ -709,27 +720,28 @@ inline RESULTAAT ResultaatWapeningsspanningNegatief;
 inline RESULTAAT ResultaatKnoopDiepte;
 inline Reeks<Reeks<Reeks<Reeks<int, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2> ResultaatAantalKnopen;
 
-// ---------------------------------------------------------------------------
-// Culmann store. A length series of 21 lengths keeps no Culmann data for the
-// 21st length: the arrays end at length 20.
+// Culmann store: [length, phase] blocks. A length series of 21 lengths keeps
+// no Culmann data for the 21st length: the stores end at length 20.
 
 // One trial wedge: eight Doubles per side (left first).
 struct TCulmannWig {
   Reeks<double, 0, 7> Links;
   Reeks<double, 0, 7> Rechts;
 };
+// [length, phase, wedge 1..2000]; a wedge never stored reads as a number
+// above 1e20 once a Culmann run started (every byte 0x45).
 using TCulmannWiggen =
-    Reeks<Reeks<Reeks<TCulmannWig, 1, MaxCulmannWiggen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+    Reeks<Opslag<Reeks<TCulmannWig, 1, MaxCulmannWiggen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
 // [length, phase, step 1..80, kind 0 active left, 1 passive left, 2 active right, 3 passive right]
 using TCulmannGronddruk =
-    Reeks<Reeks<Reeks<Reeks<double, 0, 3>, 1, MaxCulmannStappen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-using TCulmannDiepte =
-    Reeks<Reeks<Reeks<double, 0, MaxCulmannGrenzen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-// [length, phase 0..25, step 0..80]
+    Reeks<Opslag<Reeks<Reeks<double, 0, 3>, 1, MaxCulmannStappen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+// [length, phase, step boundary 0..2000]
+using TCulmannDiepte = Reeks<Opslag<Reeks<double, 0, MaxCulmannGrenzen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+// [length, phase 0..25, step 0..80]: input the user may adjust and the
+// project keeps, so a plain array that a window's snapshot copies.
 using TFictieveLabda =
     Reeks<Reeks<Reeks<double, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
 
-static_assert(sizeof(TCulmannWiggen) == 128000000, "20 x 25 x 2000 wedges of 16 Doubles");
 inline TCulmannWiggen CulmannWiggen;
 inline TCulmannGronddruk CulmannGronddruk;
 inline TCulmannGronddruk CulmannGronddrukPlot;
@@ -737,6 +749,10 @@ inline TCulmannDiepte CulmannDiepteLinks;
 inline TCulmannDiepte CulmannDiepteRechts;
 inline TFictieveLabda FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks;
 inline TFictieveLabda FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts;
+
+// Frees every block of the result and Culmann stores: what uses them next
+// reads zeros.
+void VrijgevenRunOpslagen();
 
 // The critical deep slip circle per phase.
 struct TGlijcirkelMiddelpunt {
@@ -855,30 +871,24 @@ inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
 // Routines on the run state.
 
 // Sets a whole array or record of numbers and flags to zero bytes (0.0, 0,
-// false) in place, without a temporary: the stores are too large to copy.
-// A large store hands its pages back to the system instead of writing them
-// (they return as zeros when next used), so clearing costs what earlier runs
-// used, not the size of the store. A smaller one is written only where it
-// may not read as zeros yet: the new-problem reset of a fresh process then
-// leaves the pages of the data it clears untouched until they are used.
+// false) in place, without a temporary. Its whole pages in zero-initialised
+// storage are handed back to the system instead of written (they return as
+// zeros when next used); of the rest only the pages that hold something else
+// are written. A reset of data a process has not used yet so leaves its
+// memory unclaimed.
 template <class T>
 void Nullen(T& opslag) {
   static_assert(std::is_trivially_copyable_v<T>, "only plain numbers and flags");
-  if constexpr (sizeof opslag >= 64 * 1024)
-    platform::NullenGeheugen(static_cast<void*>(&opslag), sizeof opslag);
-  else
-    platform::NullenWaarNodig(static_cast<void*>(&opslag), sizeof opslag);
+  platform::NullenGeheugen(static_cast<void*>(&opslag), sizeof opslag);
 }
 
-// Clears several arrays or records below 64 KB as Nullen does, with one look
-// at which of their pages were ever written: the parts of a record that a
-// reset clears together.
+// Clears several arrays or records as Nullen does, those side by side as one
+// range: the parts of a record that a reset clears together.
 template <class... T>
 void NullenSamen(T&... opslagen) {
-  static_assert(((std::is_trivially_copyable_v<T> && sizeof(T) < 64 * 1024) && ...),
-                "only plain numbers and flags below the size of a large store");
+  static_assert((std::is_trivially_copyable_v<T> && ...), "only plain numbers and flags");
   const platform::TBereik bereiken[] = {{static_cast<void*>(&opslagen), sizeof(T)}...};
-  platform::NullenWaarNodig(bereiken);
+  platform::NullenGeheugen(bereiken);
 }
 
 // Clears the result store before a run.

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -21,26 +20,6 @@ namespace ormitra::teststeun {
 Beginstand& Programmabeginstand() {
   static Beginstand b;
   return b;
-}
-
-void NullenOpslag(void* opslag, std::size_t grootte) {
-  // The Culmann store alone is 128 MB, and most tests touch none of it.
-  // A store without initialiser lies in zero-initialised static storage,
-  // whose whole pages are private anonymous memory: MADV_DONTNEED returns
-  // them, and the next access finds fresh zero pages. The partial pages at
-  // either end may be shared with other data and are written zero.
-  const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(opslag);
-  const std::uintptr_t eind = begin + grootte;
-  const std::uintptr_t a = (begin + pagina - 1) / pagina * pagina, b = eind / pagina * pagina;
-  if (a >= b) {
-    std::memset(opslag, 0, grootte);
-    return;
-  }
-  std::memset(opslag, 0, a - begin);
-  std::memset(reinterpret_cast<void*>(b), 0, eind - b);
-  if (madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED) != 0)
-    std::memset(reinterpret_cast<void*>(a), 0, b - a);
 }
 
 void HerstellenBeginstand() { Programmabeginstand().Herstellen(); }

@@ -20,10 +20,6 @@
 
 namespace ormitra::teststeun {
 
-// Writes a store of static storage zero; the pages a test never touched
-// cost nothing.
-void NullenOpslag(void* opslag, std::size_t grootte);
-
 class Beginstand {
  public:
   // The value at the start, copied when the program starts and copied back
@@ -31,14 +27,6 @@ class Beginstand {
   template <class... T>
   void Onthouden(T&... waarden) {
     (delen_.push_back(std::make_unique<Waarde<T>>(waarden)), ...);
-  }
-
-  // A large store that starts zero (static storage without initialiser):
-  // written zero again instead of keeping a copy of it.
-  template <class... T>
-  void Nullen(T&... opslagen) {
-    static_assert((std::is_trivially_copyable_v<T> && ...));
-    (Daarna([p = &opslagen] { NullenOpslag(p, sizeof(T)); }), ...);
   }
 
   // A hook behind an installing function that returns the one it replaces

@@ -68,12 +68,9 @@ const Aanmelding modelDeel([](Beginstand& b) {
       VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts,
       MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts,
       WaterkrachtLinks);
-  // The result and Culmann stores start zero and are far too large to copy.
-  b.Nullen(ResultaatMoment, ResultaatDwarskracht, ResultaatVerplaatsing, ResultaatKorreldrukLinks,
-           ResultaatKorreldrukRechts, ResultaatWaterdrukLinks, ResultaatWaterdrukRechts,
-           ResultaatStijfheidEI, ResultaatWapeningsspanningPositief,
-           ResultaatWapeningsspanningNegatief, ResultaatKnoopDiepte, ResultaatAantalKnopen,
-           CulmannWiggen, CulmannGronddruk, CulmannGronddrukPlot, CulmannDiepteLinks, CulmannDiepteRechts);
+  // The result and Culmann stores start without blocks, and so read zero.
+  b.Onthouden(ResultaatAantalKnopen);
+  b.Daarna([] { VrijgevenRunOpslagen(); });
   b.Onthouden(OpslagBijFoutGebeurd, OpslagBijFoutCode);
   b.Onthouden(NumeriekeInstellingen, FormaatDecimaalTeken, UitlijnTeken, ToegestaneTekensGetal,
               ToegestaneTekensGetalZonderSpatie);

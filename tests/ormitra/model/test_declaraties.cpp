@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 
@@ -16,13 +17,14 @@ long DoublesVanaf(const double* begin, const double* element) { return element -
 }  // namespace
 
 TEST(Declarations, StoresHaveTheirFixedSizes) {
-  // 2 x 2 x 21 x 25 x 202 Doubles = 424200 x 8 bytes.
-  EXPECT_EQ(sizeof ResultaatMoment, 3393600u);
-  // 20 lengths x 25 phases x 2000 wedges x 16 Doubles x 8 bytes.
-  EXPECT_EQ(sizeof CulmannWiggen, 128000000u);
-  // 20 x 25 x 80 x 4 Doubles; 20 x 25 x 2001; 20 x 26 x 81.
-  EXPECT_EQ(sizeof CulmannGronddruk, 20u * 25 * 80 * 4 * 8);
-  EXPECT_EQ(sizeof CulmannDiepteLinks, 20u * 25 * 2001 * 8);
+  // The run stores hold one block per pass and length of 25 x 202 Doubles
+  // of results, and per length and phase of 2000 wedges of 16 Doubles, of
+  // 80 x 4 Doubles and of 2001 depths.
+  EXPECT_EQ(sizeof ResultaatMoment[1][1][1], 25u * 202 * 8);
+  EXPECT_EQ(sizeof CulmannWiggen[1][1], 2000u * 16 * 8);
+  EXPECT_EQ(sizeof CulmannGronddruk[1][1], 80u * 4 * 8);
+  EXPECT_EQ(sizeof CulmannDiepteLinks[1][1], 2001u * 8);
+  // The fictitious lambdas are input: 20 x 26 x 81.
   EXPECT_EQ(sizeof FictieveLabdaActiefRechts, 20u * 26 * 81 * 8);
   EXPECT_EQ(sizeof(LAAG), 25u * 26 * 8);
   EXPECT_EQ(sizeof(MOOT), 202u * 8);
@@ -35,20 +37,53 @@ TEST(Declarations, StoresHaveTheirFixedSizes) {
   EXPECT_TRUE(std::is_trivially_copyable_v<TDiepwandEig>);
 }
 
-TEST(Declarations, ResultElementSitsAtItsIndexFormula) {
-  const double* begin = &ResultaatMoment[1][1][1][1][0];
-  // f*212100 + c*106050 + L*5050 + p*202 + n - 323402.
-  auto formule = [](long f, long c, long L, long p, long n) {
-    return f * 212100 + c * 106050 + L * 5050 + p * 202 + n - 323402;
-  };
-  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][2][21][25][201]), 424199);
-  EXPECT_EQ(formule(2, 2, 21, 25, 201), 424199);  // the last Double of 424200
-  const long gevallen[][5] = {{1, 1, 1, 1, 0}, {1, 1, 1, 1, 201}, {1, 1, 1, 2, 0}, {1, 1, 2, 1, 0}, {1, 2, 1, 1, 0}, {2, 1, 1, 1, 0}, {2, 1, 13, 7, 99}, {1, 2, 21, 25, 201}};
-  for (const auto& g : gevallen)
-    EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[g[0]][g[1]][g[2]][g[3]][g[4]]),
-              formule(g[0], g[1], g[2], g[3], g[4]))
-        << g[0] << "," << g[1] << "," << g[2] << "," << g[3] << "," << g[4];
+TEST(Declarations, RunStoreKeepsAPassAndLengthAsOneBlock) {
+  // Nodes 0..201 of phase 1, then those of phase 2, ... of one [f, c, L]
+  // follow each other, as the engine's node loops and a copy of a phase
+  // expect; another length or pass is a block of its own.
+  const double* begin = &ResultaatMoment[2][1][13][1][0];
+  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][1][13][7][99]), 6 * 202 + 99);
+  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][1][13][25][201]), 25 * 202 - 1);
+  const auto& wiggen = CulmannWiggen[20][25];
+  EXPECT_EQ(reinterpret_cast<const char*>(&wiggen[2000]) - reinterpret_cast<const char*>(&wiggen[1]), 1999 * 128);
 }
+
+TEST(Declarations, RunStoreHoldsMemoryOnlyForWhatWasUsed) {
+  // A run of one length without partial factors reaches block [1][1][1]:
+  // the blocks of the other lengths and passes are never allocated. Freeing
+  // returns every block; a block used again reads zero, or the fill byte
+  // asked for.
+  VrijgevenRunOpslagen();
+  ResultaatMoment[1][1][1][1][200] = 5;
+  EXPECT_TRUE(ResultaatMoment[1][1].Toegewezen(1));
+  EXPECT_FALSE(ResultaatMoment[1][1].Toegewezen(2));
+  EXPECT_FALSE(ResultaatMoment[2][1].Toegewezen(1));
+  EXPECT_FALSE(ResultaatDwarskracht[1][1].Toegewezen(1));
+  VrijgevenRunOpslagen();
+  EXPECT_FALSE(ResultaatMoment[1][1].Toegewezen(1));
+  EXPECT_EQ(ResultaatMoment[1][1][1][1][200], 0.0);
+  platform::Vrijgeven(CulmannWiggen, 0x45);
+  double ongezet;
+  std::memset(&ongezet, 0x45, sizeof ongezet);
+  EXPECT_GT(ongezet, 1e20);
+  EXPECT_EQ(std::memcmp(&CulmannWiggen[3][4][1999].Links[5], &ongezet, sizeof ongezet), 0);
+  CulmannWiggen[3][4][1999].Links[5] = 1;
+  platform::Vrijgeven(CulmannWiggen);
+  EXPECT_EQ(CulmannWiggen[3][4][1999].Links[5], 0.0);
+}
+
+#ifdef ORMITRA_INDEXCONTROLE
+TEST(Declarations, RunStoreChecksItsIndexesAsAnArray) {
+  // Every level of the chain keeps its natural range.
+  EXPECT_THROW(ResultaatMoment[1][1][1][0], std::out_of_range);
+  EXPECT_THROW(ResultaatMoment[1][1][1][26], std::out_of_range);
+  EXPECT_THROW(ResultaatMoment[1][1][22], std::out_of_range);
+  EXPECT_THROW(ResultaatMoment[1][1][1][1][202], std::out_of_range);
+  EXPECT_THROW(CulmannWiggen[21], std::out_of_range);
+  EXPECT_THROW(CulmannWiggen[1][0], std::out_of_range);
+  EXPECT_THROW(CulmannDiepteLinks[1][1][2001], std::out_of_range);
+}
+#endif
 
 TEST(Declarations, LayerTableHoldsOnePhaseAsOneBlock) {
   // Phase p, row r at (p - 1) * 26 + r: all rows of a phase, then the next.
@@ -66,7 +101,7 @@ TEST(Declarations, LayerTableHoldsOnePhaseAsOneBlock) {
 }
 
 TEST(Declarations, LargeStoresStartZero) {
-  // Zero-initialised static storage: spot checks at both ends.
+  // Spot checks at both ends.
   EXPECT_EQ(ResultaatWapeningsspanningNegatief[2][2][21][25][201], 0.0);
   EXPECT_EQ(CulmannWiggen[20][25][2000].Rechts[7], 0.0);
   EXPECT_EQ(CulmannWiggen[1][1][1].Links[0], 0.0);

@@ -321,14 +321,14 @@ TEST(NewProblem, ANewProblemAfterEurocodeStillUsesEurocode) {
 namespace {
 
 // A record of plain numbers and flags, as the reset's bytes see it.
-struct Opslag {
+struct Bytes {
   const char* naam;
   unsigned char* begin;
   std::size_t grootte;
 };
 
 template <class T>
-Opslag Van(const char* naam, T& t) {
+Bytes Van(const char* naam, T& t) {
   static_assert(std::is_trivially_copyable_v<T>);
   return {naam, reinterpret_cast<unsigned char*>(&t), sizeof t};
 }
@@ -342,7 +342,7 @@ TEST(NewProblem, ClearingOnlyWhereNeededLeavesTheBytesOfAFullReset) {
   // stores as a fresh process has them (pages handed back to the system,
   // never written since) with a value here and there, and stores as the
   // previous reset left them.
-  const std::vector<Opslag> opslagen = {
+  const std::vector<Bytes> opslagen = {
       Van("Grondlagen", Grondlagen), Van("Peilen", Peilen), Van("GekniktMaaiveldLasten", GekniktMaaiveldLasten),
       Van("VlakkeBelastingen", VlakkeBelastingen), Van("NormaalkrachtWand", NormaalkrachtWand),
       Van("HorizontaleKrachten", HorizontaleKrachten), Van("Momenten", Momenten),
@@ -351,14 +351,14 @@ TEST(NewProblem, ClearingOnlyWhereNeededLeavesTheBytesOfAFullReset) {
       Van("OnderwaterbetonBovenkant", OnderwaterbetonBovenkant), Van("Verankering", Verankering),
       Van("EurocodeInstellingen", EurocodeInstellingen), Van("Knopen", Knopen),
       Van("KorreldrukRechtsMoot", KorreldrukRechtsMoot), Van("VeerNulspanningLinks", VeerNulspanningLinks),
-      Van("CulmannDiepteRechts", CulmannDiepteRechts), Van("FictieveLabdaActiefLinks", FictieveLabdaActiefLinks)};
-  const std::function<void(const Opslag&)> toestanden[] = {
-      [](const Opslag& o) { std::memset(o.begin, 1, o.grootte); },
-      [](const Opslag& o) {
-        platform::NullenGeheugen(o.begin, o.grootte);
+      Van("FictieveLabdaActiefLinks", FictieveLabdaActiefLinks)};
+  const std::function<void(const Bytes&)> toestanden[] = {
+      [](const Bytes& o) { std::memset(o.begin, 1, o.grootte); },
+      [](const Bytes& o) {
+        std::memset(o.begin, 0, o.grootte);
         for (std::size_t i = 5; i < o.grootte; i += 3 * 4096 + 8) o.begin[i] = 1;
       },
-      [](const Opslag&) { InitialiserenInvoer(); },
+      [](const Bytes&) { InitialiserenInvoer(); },
   };
   struct Terug {
     ~Terug() { platform::NullenWaarNodigVolledig(false); }

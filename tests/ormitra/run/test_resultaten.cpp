@@ -48,7 +48,7 @@ class Results : public ::testing::Test {
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "project.ormrep";
     UitvoerAfgesloten = false;
-    Nullen(ResultaatMoment);
+    platform::Vrijgeven(ResultaatMoment);
   }
   void TearDown() override {
     UitvoerBestand = nullptr;
@@ -93,9 +93,7 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   e.Combinatie = 2;
   SchrijvenResultatenFase(1, false);
   EXPECT_EQ(ResultaatMoment[2][2][1][1][2], 20);
-  // Element [f, c, L, p, n] sits at f*212100 + c*106050 + L*5050 + p*202 + n - 323402.
-  const double* begin = &ResultaatMoment[1][1][1][1][0];
-  EXPECT_EQ(&ResultaatMoment[2][2][1][1][2] - begin, 2 * 212100 + 2 * 106050 + 5050 + 202 + 2 - 323402);
+  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
 }
 
 TEST_F(Results, AFinishedReportGetsNothingMore) {
