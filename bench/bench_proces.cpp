@@ -109,35 +109,32 @@ double Instructies(const std::string& project) {
   return -1;
 }
 
-void BM_ProcesEenFase(benchmark::State& state) {
-  const std::string& project = EenfaseProject();
+// Starts the tool on project once per iteration; false (and the benchmark
+// skipped) when the project is missing or a run did not complete.
+bool HerhaaldStarten(benchmark::State& state, const std::string& project, const char* ontbreekt) {
   if (project.empty()) {
-    state.SkipWithError("the one-phase project could not be written");
-    return;
+    state.SkipWithError(ontbreekt);
+    return false;
   }
   for (auto _ : state) {
     if (!Starten(project)) {
       state.SkipWithError("ormitra-calc did not complete the run");
-      break;
+      return false;
     }
   }
+  return true;
+}
+
+void BM_ProcesEenFase(benchmark::State& state) {
+  HerhaaldStarten(state, EenfaseProject(), "the one-phase project could not be written");
 }
 BENCHMARK(BM_ProcesEenFase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The 25-phase wall: time per start, and the instructions of one start.
 void BM_ProcesVijfentwintigFasen(benchmark::State& state) {
   const std::string& project = VijfentwintigFasenProject();
-  if (project.empty()) {
-    state.SkipWithError("the 25-phase project could not be written");
-    return;
-  }
-  for (auto _ : state) {
-    if (!Starten(project)) {
-      state.SkipWithError("ormitra-calc did not complete the run");
-      return;
-    }
-  }
-  state.counters["instructions"] = Instructies(project);
+  if (HerhaaldStarten(state, project, "the 25-phase project could not be written"))
+    state.counters["instructions"] = Instructies(project);
 }
 BENCHMARK(BM_ProcesVijfentwintigFasen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
