@@ -85,6 +85,58 @@ void NullenGeheugen(void* p, std::size_t n) {
   NullenWaarNodig(reinterpret_cast<void*>(vrijEinde), einde - vrijEinde);
 }
 
+void TSchaarseKopie::Nemen(const void* p, std::size_t n) {
+  const auto* bron = static_cast<const unsigned char*>(p);
+  grootte_ = n;
+  stukken_.clear();
+  for (std::size_t van = 0, i = 0; van < n; van += Pagina, ++i)
+    if (!AllesNul(bron + van, std::min<std::size_t>(Pagina, n - van))) stukken_.push_back(i);
+  inhoud_.resize(stukken_.size() * Pagina);
+  inhoud_.shrink_to_fit();
+  unsigned char* doel = inhoud_.data();
+  for (std::size_t i : stukken_) {
+    const std::size_t van = i * Pagina;
+    std::memcpy(doel, bron + van, std::min<std::size_t>(Pagina, n - van));
+    doel += Pagina;
+  }
+}
+
+void TSchaarseKopie::Terugzetten(void* p, std::span<const TDeel> Behouden) const {
+  auto* doel = static_cast<unsigned char*>(p);
+  // The ranges to keep as [begin, end) offsets, in order.
+  std::vector<std::pair<std::size_t, std::size_t>> houden;
+  for (const TDeel& d : Behouden) houden.emplace_back(d.van, d.van + d.grootte);
+  std::sort(houden.begin(), houden.end());
+  auto h = houden.begin();
+  // Writes [van, tot) of the block, which lies in one piece: from the piece
+  // held, or zeros where it held none and the block holds something now.
+  const auto schrijven = [&](std::size_t van, std::size_t tot, const unsigned char* stuk) {
+    if (van >= tot) return;
+    if (stuk)
+      std::memcpy(doel + van, stuk + van % Pagina, tot - van);
+    else if (!AllesNul(doel + van, tot - van))
+      std::memset(doel + van, 0, tot - van);
+  };
+  const unsigned char* bron = inhoud_.data();
+  auto volgend = stukken_.begin();
+  for (std::size_t van = 0, i = 0; van < grootte_; van += Pagina, ++i) {
+    const std::size_t tot = std::min<std::size_t>(van + Pagina, grootte_);
+    const unsigned char* stuk = nullptr;
+    if (volgend != stukken_.end() && *volgend == i) {
+      stuk = bron;
+      bron += Pagina;
+      ++volgend;
+    }
+    std::size_t vrij = van;
+    for (; h != houden.end() && h->first < tot; ++h) {
+      schrijven(vrij, std::max(vrij, h->first), stuk);
+      vrij = std::max(vrij, h->second);
+      if (h->second > tot) break;
+    }
+    schrijven(std::min(vrij, tot), tot, stuk);
+  }
+}
+
 void NullenGeheugen(std::span<const TBereik> bereiken) {
   std::vector<std::pair<std::uintptr_t, std::uintptr_t>> stukken;  // [begin, end)
   stukken.reserve(bereiken.size());
