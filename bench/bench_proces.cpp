@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,9 @@ const std::string& VijfentwintigFasenProject() {
 
 // Starts argv with its standard output and errors sent to /dev/null, or to
 // `fouten` when given; true when it ran and exited with 0.
+// The minor page faults of the last process Uitvoeren waited for.
+long laatstePaginafouten = 0;
+
 bool Uitvoeren(const char* const* argv, const char* fouten = "/dev/null") {
   posix_spawn_file_actions_t acties;
   posix_spawn_file_actions_init(&acties);
@@ -82,7 +86,9 @@ bool Uitvoeren(const char* const* argv, const char* fouten = "/dev/null") {
   posix_spawn_file_actions_destroy(&acties);
   if (r != 0) return false;
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage gebruik{};
+  wait4(pid, &status, 0, &gebruik);
+  laatstePaginafouten = gebruik.ru_minflt;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -116,12 +122,16 @@ bool HerhaaldStarten(benchmark::State& state, const std::string& project, const 
     state.SkipWithError(ontbreekt);
     return false;
   }
+  double paginafouten = 0;
   for (auto _ : state) {
     if (!Starten(project)) {
       state.SkipWithError("ormitra-calc did not complete the run");
       return false;
     }
+    paginafouten += static_cast<double>(laatstePaginafouten);
   }
+  // What a start claims of memory, page by page: the process's minor faults.
+  state.counters["page_faults"] = benchmark::Counter(paginafouten, benchmark::Counter::kAvgIterations);
   return true;
 }
 
