@@ -62,8 +62,27 @@ void TUndoLijst::NieuweTekst(int Tab, int ACol, int ARow, const std::string& Waa
     s.Lijst.push_back(TUndoRedoStringGrid{0, 0, {}, Waarde});
     return;
   }
-  s.Lijst.resize(static_cast<std::size_t>(s.Positie) + 1);
-  s.Lijst[static_cast<std::size_t>(s.Positie)].ValueRedo = Waarde;
+  const std::size_t p = static_cast<std::size_t>(s.Positie);
+  if (Waarde == s.Lijst[p - 1].ValueUndo) {
+    // Typed back to what the cell held (or the edit abandoned): the step
+    // changes nothing, so it goes, and the cell waits for its first change
+    // again.
+    s.Positie -= 1;
+    s.Aantal = s.Positie;
+    s.Lijst.resize(s.Positie == 0 ? 0 : p);
+    if (s.Positie > 0) {
+      TUndoRedoStringGrid& e = s.Lijst.back();
+      e.ACol = 0;
+      e.ARow = 0;
+      e.ValueUndo.clear();
+    }
+    s.Blokken.resize(static_cast<std::size_t>(s.Positie));
+    s.Wachtend = true;
+    s.WachtendTekst = Waarde;
+    return;
+  }
+  s.Lijst.resize(p + 1);
+  s.Lijst[p].ValueRedo = Waarde;
 }
 
 bool TUndoLijst::OpnemenBlok(int Tab, const std::vector<TCelWijziging>& Cellen) {

@@ -53,7 +53,7 @@ class TUndoLijst {
   // undo or redo is writing. True when the cell was taken up.
   bool Opnemen(int Tab, int ACol, int ARow, const std::string& Waarde);
   // The editor's text changed to Waarde: kept as the new text of the step
-  // being typed.
+  // being typed; a text back to what the cell held withdraws that step.
   void NieuweTekst(int Tab, int ACol, int ARow, const std::string& Waarde);
   // A block of cells changed by one command: one step. An empty block
   // records nothing. True when recorded.

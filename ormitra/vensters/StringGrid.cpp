@@ -377,6 +377,14 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
   if (losgemaakt_ || !eigen || c < 0 || r < 0 || c >= columnCount() || r >= rowCount()) return;
   const std::string tekst = Cells(c, r);
   if (tekst == begin.Tekst) return;
+  if (hint == QAbstractItemDelegate::RevertModelCache) {
+    // Escape abandons what was typed, as in every desktop grid: the cell
+    // and the window's data get back what the cell held when the editor
+    // took it up (the cell followed every keystroke).
+    SchrijvenCel(c, r, begin);
+    if (SetEditText) SetEditText(c, r, begin.Tekst);
+    return;
+  }
   const std::optional<std::string> weigering = Weigering(c, r, tekst);
   if (!weigering) return;
   geweigerd_ = true;

@@ -109,6 +109,37 @@ TEST(UndoList, TakingUpACellWithoutChangingItRecordsNoStep) {
   EXPECT_EQ(g.at(1, 2), "5");
 }
 
+// Typing a cell back to what it held withdraws the step that typing made,
+// with the log's layout as before it; typing on makes the step again.
+TEST(UndoList, TypingBackToTheEarlierTextWithdrawsTheStep) {
+  for (int eerder : {0, 1}) {
+    SCOPED_TRACE(eerder ? "after one step" : "as the first step");
+    TUndoLijst l;
+    Cellen g;
+    g.at(1, 2) = "5";
+    g.at(1, 3) = "7";
+    if (eerder) Typen(l, g, 0, 1, 3, "8");
+    const auto lijstVoor = l.Lijst(0);
+    l.Opnemen(0, 1, 2, "5");
+    l.NieuweTekst(0, 1, 2, "56");
+    EXPECT_EQ(l.UndoAantal(0), eerder + 1);
+    l.NieuweTekst(0, 1, 2, "5");
+    EXPECT_EQ(l.UndoAantal(0), eerder);
+    EXPECT_EQ(l.UndoPositie(0), eerder);
+    ASSERT_EQ(l.Lijst(0).size(), lijstVoor.size());
+    for (std::size_t i = 0; i < lijstVoor.size(); ++i) {
+      EXPECT_EQ(l.Lijst(0)[i].ACol, lijstVoor[i].ACol);
+      EXPECT_EQ(l.Lijst(0)[i].ValueUndo, lijstVoor[i].ValueUndo);
+      EXPECT_EQ(l.Lijst(0)[i].ValueRedo, lijstVoor[i].ValueRedo);
+    }
+    l.NieuweTekst(0, 1, 2, "4");
+    g.at(1, 2) = "4";
+    EXPECT_EQ(l.UndoAantal(0), eerder + 1);
+    g.Toepassen(l.Ongedaan(0));
+    EXPECT_EQ(g.at(1, 2), "5");
+  }
+}
+
 TEST(UndoList, TypingInAnEmptyCellLeavesEarlierStepsAlone) {
   TUndoLijst l;
   Cellen g;

@@ -518,6 +518,28 @@ TEST_F(GridUndoTest, KeysAndButtonsUndoTheSameStepsAPasteIncluded) {
   EXPECT_EQ(lijst.UndoPositie(0), 3);
 }
 
+// Escape abandons what was typed into a cell: the cell, the window's data
+// (which follow every keystroke) and the editor get the cell's earlier text
+// back, and the log keeps no step for it; an earlier step stays.
+TEST_F(GridUndoTest, EscapeAbandonsTheTypingAndLeavesNoStep) {
+  std::vector<std::string> gezien;
+  grid->SetEditText = [this, &gezien](int c, int r, const std::string& v) {
+    gezien.push_back(v);
+    undo->SetEditText(c, r, v);
+  };
+  Typen(1, 2, "7");
+  Typen(2, 3, "98");
+  ASSERT_NE(grid->Editor(), nullptr);
+  QTest::keyClick(grid->Editor(), Qt::Key_Escape);
+  EXPECT_EQ(Rijen(), "7 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
+  EXPECT_EQ(grid->LezenGetal(2, 3), 2.2) << "the number behind the cell is back too";
+  EXPECT_EQ(gezien, (std::vector<std::string>{"7", "9", "98", "2.2"}));
+  EXPECT_EQ(lijst.UndoAantal(0), 1);
+  undoKnop->click();
+  EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
+  EXPECT_FALSE(undoKnop->isEnabled());
+}
+
 // A paste that some cell refuses is no step and stores nothing.
 TEST_F(GridUndoTest, ARefusedPasteIsNoStep) {
   TaalBasis = 20000;
