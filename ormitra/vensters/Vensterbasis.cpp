@@ -34,6 +34,40 @@
 
 namespace ormitra {
 
+namespace {
+
+// Closed while active, a child window hands the work back to the window it
+// was opened from, as a dialog does, rather than to whichever window the
+// work area made first. Whether it was active is taken when the close
+// starts: the work area activates another one before the frame is gone.
+class TTerugNaarOpener : public QObject {
+ public:
+  TTerugNaarOpener(QMdiSubWindow* Frame, QPointer<QMdiSubWindow> Opener) : QObject(Frame), opener_(Opener) {
+    Frame->installEventFilter(this);
+  }
+  ~TTerugNaarOpener() override {
+    if (actief_ && opener_ && opener_->isVisible() && Werkblad) {
+      QPointer<QMdiSubWindow> opener = opener_;
+      // After the work area has done with the closing frame.
+      QTimer::singleShot(0, Werkblad, [opener] {
+        if (opener && opener->isVisible() && Werkblad) Werkblad->setActiveSubWindow(opener);
+      });
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Close && Werkblad) actief_ = Werkblad->activeSubWindow() == o;
+    return false;
+  }
+
+ private:
+  QPointer<QMdiSubWindow> opener_;
+  bool actief_ = false;
+};
+
+}  // namespace
+
 QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
   w->setAttribute(Qt::WA_DeleteOnClose);
   if (!Werkblad) {
@@ -41,6 +75,9 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
     w->show();
     return w;
   }
+  // The window active now is the one this window was opened from (a
+  // library from the wall window, a plot from the tree beside it).
+  const QPointer<QMdiSubWindow> opener = Werkblad->activeSubWindow();
   QMdiSubWindow* sub = Werkblad->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // Single border: no minimise and maximise buttons, the system menu stays.
@@ -57,6 +94,7 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
                      QEvent actief(QEvent::WindowActivate);
                      QCoreApplication::sendEvent(w, &actief);
                    });
+  new TTerugNaarOpener(sub, opener);
   sub->show();
   // The work area places a new window beside the others, also where that
   // runs past its visible part.

@@ -37,6 +37,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Rekenfout.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::test {
 namespace {
@@ -235,6 +236,38 @@ TEST_F(WindowBase, ChoosingAFrameInTheWorkAreaActivatesItsWindow) {
   // Choosing the frame that is already active is no new activation.
   werkblad.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
   EXPECT_EQ(a->keren, 3);
+  Werkblad = nullptr;
+  werkblad.closeAllSubWindows();
+}
+
+// A window closed while active hands the work back to the window it was
+// opened from (the wall window after its section library), not to the one
+// the work area made first; one closed in the background changes nothing.
+TEST_F(WindowBase, ClosingAWindowReturnsToTheWindowItWasOpenedFrom) {
+  QMdiArea werkblad;
+  werkblad.resize(800, 600);
+  werkblad.show();
+  Werkblad = &werkblad;
+  const auto frame = [](QWidget* v) { return qobject_cast<QMdiSubWindow*>(v->parentWidget()); };
+  auto* plot = new TInvoerVenster(TVensterNaam::Vrij("TestPlot"));
+  plot->Plaatsen(QSize(300, 200));
+  auto* wand = new TInvoerVenster(TVensterNaam::Vrij("TestWand"));
+  wand->Plaatsen(QSize(300, 200));
+  auto* bibliotheek = new TInvoerVenster(TVensterNaam::Vrij("TestBibliotheek"));
+  bibliotheek->Plaatsen(QSize(300, 200));
+  ASSERT_EQ(werkblad.activeSubWindow(), frame(bibliotheek));
+  QPointer<QWidget> weg = bibliotheek;
+  frame(bibliotheek)->close();
+  ASSERT_TRUE(test::LusTot([&] { return weg.isNull(); }, "the library's frame to go"));
+  EXPECT_TRUE(test::LusTot([&] { return werkblad.activeSubWindow() == frame(wand); }, "the wall window to be active"));
+
+  auto* ander = new TInvoerVenster(TVensterNaam::Vrij("TestAnder"));
+  ander->Plaatsen(QSize(300, 200));
+  werkblad.setActiveSubWindow(frame(plot));
+  weg = ander;
+  frame(ander)->close();
+  ASSERT_TRUE(test::LusTot([&] { return weg.isNull(); }, "the other frame to go"));
+  EXPECT_EQ(werkblad.activeSubWindow(), frame(plot)) << "a window closed in the background takes nothing along";
   Werkblad = nullptr;
   werkblad.closeAllSubWindows();
 }
