@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import van_buiten as s  # noqa: E402
 from van_buiten import Atspi  # noqa: E402
 from rapport_van_buiten import menu  # noqa: E402
-from invoer_van_buiten import example, top_window, button  # noqa: E402
+from invoer_van_buiten import example, pile_positions, close_pile_positions, saved_heads  # noqa: E402
 
 
 def ctrl(keysym, shift=False):
@@ -46,12 +46,7 @@ def main():
     saved = os.path.join(os.path.dirname(sys.argv[4]), "opgeslagen.TarveloIN")
     try:
         example(application, t)
-        menu(application, t[20])
-        piles = top_window(application, t[47])
-        s.context.append(piles)
-        grid = s.poll("the pile heads grid", lambda: s.search(piles, s.named(Atspi.Role.TABLE, t[48])))
-        s.poll("pile 2 in the grid", lambda: grid.get_n_rows() >= 22 and grid.get_accessible_at(3, 2))
-        # Rows 0 and 1: titles and units; rows 2 and 3 are piles 1 and 2.
+        piles, grid = pile_positions(application, t)
         print("at the start: X of piles 1, 2 = %r" % cells(grid))
         s.typen_in_tabelcel(grid, 2, 1, "7.25", "7.250")
         print("typed 7.25 into pile 1's X: %r" % cells(grid))
@@ -67,16 +62,12 @@ def main():
         wait(grid, ["7.250", "3.500"], "Ctrl+Shift+Z")
         ctrl(0x7A)
         wait(grid, ["7.250", "2.800"], "Ctrl+Z")
-        s.act(button(piles, "OK"))
-        s.poll("the pile positions to close", lambda: s.bovenvenster(application, t[47]) is None)
-        s.context.pop()
+        close_pile_positions(application, t, piles)
         menu(application, t[15])
         s.bestand_kiezen(application, saved)
     finally:
         s.stoppen(proc)
-    with open(saved, encoding="latin-1", newline="") as f:
-        lines = f.read().split("\r\n")
-    heads = [[float(lines[5 + 4 * (i - 1) + k]) for k in (2, 3)] for i in (1, 2)]
+    heads = saved_heads(saved, (1, 2))
     print("saved file: piles 1 and 2 at X, Y %r" % heads)
     if heads != [[7.25, 1.0], [2.8, 1.4]]:
         s.fail("the saved file has %r" % heads)
