@@ -211,8 +211,9 @@ bool TRaster::Zetten(const Stap& S, bool Terug) {
     links = std::min(links, c.ACol), rechts = std::max(rechts, c.ACol);
     boven = std::min(boven, c.ARow), onder = std::max(onder, c.ARow);
   }
-  // The cells that changed back become the selection, so the user sees them.
-  setCurrentCell(boven, links);
+  // The cells that changed back become the selection, so the user sees them;
+  // the step's first cell (a block's top left) the current one.
+  setCurrentCell(S.front().ARow, S.front().ACol);
   setRangeSelected(QTableWidgetSelectionRange(boven, links, onder, rechts), true);
   return true;
 }
