@@ -9,6 +9,20 @@
 
 namespace platform::qt {
 
+namespace {
+// Sets a flag for as long as it lives, also when what runs meanwhile throws.
+class Vlag {
+ public:
+  explicit Vlag(bool& v) : v_(v) { v_ = true; }
+  ~Vlag() { v_ = false; }
+  Vlag(const Vlag&) = delete;
+  Vlag& operator=(const Vlag&) = delete;
+
+ private:
+  bool& v_;
+};
+}  // namespace
+
 bool IsKopieerToets(int Key, Qt::KeyboardModifiers Modifiers) {
   return Key == Qt::Key_C && (Modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
@@ -29,8 +43,11 @@ bool IsRedoToets(int Key, Qt::KeyboardModifiers Modifiers) {
 
 TRaster::TRaster(QWidget* Ouder) : QTableWidget(Ouder) {
   // A step names its cells by row and column: once rows or columns come or
-  // go (a window filling the grid anew), those name other cells.
-  const auto wissen = [this] { WissenUndo(); };
+  // go (a window filling the grid anew), those name other cells; a row
+  // command of the log (AlsRijOpdracht) keeps them.
+  const auto wissen = [this] {
+    if (!rijOpdracht_) WissenUndo();
+  };
   QAbstractItemModel* m = model();
   connect(m, &QAbstractItemModel::rowsInserted, this, wissen);
   connect(m, &QAbstractItemModel::rowsRemoved, this, wissen);
@@ -168,16 +185,31 @@ void TRaster::EindeStap() {
   for (CelStap& c : opname_) {
     if (c.ACol >= columnCount() || c.ARow >= rowCount()) continue;
     c.Nieuw = LezenStand(c.ACol, c.ARow);
-    if (!(c.Nieuw == c.Oud)) stap.push_back(std::move(c));
+    if (!(c.Nieuw == c.Oud)) stap.Cellen.push_back(std::move(c));
   }
   opname_.clear();
   genoteerd_.clear();
-  if (vervallen_ || stap.empty()) return;
-  // A new change drops the steps that were undone.
+  if (!vervallen_ && !stap.Cellen.empty()) Toevoegen(std::move(stap));
+}
+
+void TRaster::Toevoegen(Stap S) {
   log_.resize(positie_);
-  log_.push_back(std::move(stap));
+  log_.push_back(std::move(S));
   if (log_.size() > MaxStappen) log_.erase(log_.begin());
   positie_ = log_.size();
+}
+
+void TRaster::AlsRijOpdracht(const std::function<bool()>& Doen, const std::function<void()>& Terug) {
+  if (!eigenUndo_ || zetten_ || opnameDiepte_ > 0) {
+    Doen();
+    return;
+  }
+  bool gedaan = false;
+  {
+    const Vlag opdracht(rijOpdracht_);
+    gedaan = Doen();
+  }
+  if (gedaan) Toevoegen({{}, Doen, Terug});
 }
 
 void TRaster::AlsEenStap(const std::function<void()>& Wijziging) {
@@ -192,28 +224,33 @@ void TRaster::AlsEenStap(const std::function<void()>& Wijziging) {
 }
 
 bool TRaster::Zetten(const Stap& S, bool Terug) {
+  const Vlag zetten(zetten_);
+  if (S.Doen) {
+    const Vlag opdracht(rijOpdracht_);
+    if (Terug)
+      S.Terug();
+    else
+      S.Doen();
+    return true;
+  }
   // The cells must still show what the step left (to redo: what it found);
   // else the window wrote them since, and the log no longer fits the grid.
-  for (const CelStap& c : S)
+  for (const CelStap& c : S.Cellen)
     if (c.ACol >= columnCount() || c.ARow >= rowCount() ||
         LezenStand(c.ACol, c.ARow).Tekst != (Terug ? c.Nieuw : c.Oud).Tekst) {
       WissenUndo();
       return false;
     }
-  zetten_ = true;
-  struct Klaar {
-    bool& z;
-    ~Klaar() { z = false; }
-  } klaar{zetten_};
-  int links = S.front().ACol, rechts = links, boven = S.front().ARow, onder = boven;
-  for (const CelStap& c : S) {
+  const CelStap& eerste = S.Cellen.front();
+  int links = eerste.ACol, rechts = links, boven = eerste.ARow, onder = boven;
+  for (const CelStap& c : S.Cellen) {
     SchrijvenStand(c.ACol, c.ARow, Terug ? c.Oud : c.Nieuw);
     links = std::min(links, c.ACol), rechts = std::max(rechts, c.ACol);
     boven = std::min(boven, c.ARow), onder = std::max(onder, c.ARow);
   }
   // The cells that changed back become the selection, so the user sees them;
   // the step's first cell (a block's top left) the current one.
-  setCurrentCell(S.front().ARow, S.front().ACol);
+  setCurrentCell(eerste.ARow, eerste.ACol);
   setRangeSelected(QTableWidgetSelectionRange(boven, links, onder, rechts), true);
   return true;
 }

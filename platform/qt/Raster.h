@@ -90,6 +90,12 @@ class TRaster : public QTableWidget, public TCelToegang {
   // Runs Wijziging (a window's command on the grid, such as copying a
   // value down a column) as one step of the log: every cell it changed.
   void AlsEenStap(const std::function<void()>& Wijziging);
+  // Runs Doen, a window's command that inserts or deletes rows (a pile
+  // added or removed) and fills the grid anew, as one step of the log when
+  // it returns true: an undo runs Terug, which puts the rows and the data
+  // back as they were, and a redo runs Doen again. The steps before it stay,
+  // as they are undone only after it, on the rows they were made on.
+  void AlsRijOpdracht(const std::function<bool()>& Doen, const std::function<void()>& Terug);
 
  protected:
   QModelIndex moveCursor(CursorAction Actie, Qt::KeyboardModifiers Modifiers) override;
@@ -114,7 +120,12 @@ class TRaster : public QTableWidget, public TCelToegang {
     int ACol, ARow;
     CelStand Oud, Nieuw;
   };
-  using Stap = std::vector<CelStap>;
+  // The cells a step changed, or a window's row command with its undo.
+  struct Stap {
+    std::vector<CelStap> Cellen;
+    std::function<bool()> Doen;
+    std::function<void()> Terug;
+  };
 
   void BijwerkenKop();
   CelStand LezenStand(int ACol, int ARow) const;
@@ -124,6 +135,8 @@ class TRaster : public QTableWidget, public TCelToegang {
   void BeginStap();
   void NoterenCel(int ACol, int ARow);
   void EindeStap();
+  // A new step: the steps that were undone go.
+  void Toevoegen(Stap S);
   bool Zetten(const Stap& S, bool Terug);
 
   // The oldest steps go beyond this many: a log of pasted blocks of a large
@@ -137,10 +150,11 @@ class TRaster : public QTableWidget, public TCelToegang {
   std::vector<Stap> log_;
   std::size_t positie_ = 0;  // steps log_[0..positie_) can be undone
   int opnameDiepte_ = 0;
-  Stap opname_;
+  std::vector<CelStap> opname_;
   std::set<std::pair<int, int>> genoteerd_;
-  bool vervallen_ = false;  // the log was emptied while a step was recorded
-  bool zetten_ = false;     // an undo or redo is writing
+  bool vervallen_ = false;    // the log was emptied while a step was recorded
+  bool zetten_ = false;       // an undo or redo is writing
+  bool rijOpdracht_ = false;  // a row command runs: its rows keep the log
   QPersistentModelIndex bewerkt_;
 };
 

@@ -200,7 +200,7 @@ TEST_F(GridUndo, TypedAndPastedStepsAreUndoneAndRedoneInEveryGrid) {
 }
 
 // A refused value is no step; a new edit after an undo drops the redo
-// steps; a window filling the grid anew empties the log.
+// steps; a window writing over the cells empties the log.
 TEST_F(GridUndo, RefusedValuesNewEditsAndRefillsKeepTheLogTrue) {
   Form4->Tonen();
   QTableWidget* g = Form4->StringGrid1;
@@ -222,12 +222,6 @@ TEST_F(GridUndo, RefusedValuesNewEditsAndRefillsKeepTheLogTrue) {
   QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Teksten(g), t0);
 
-  // A pile inserted: the rows moved, and nothing earlier can be undone.
-  Typen(g, 2, 1, QStringLiteral("9"));
-  Form4->ToevoegenPaal(1);
-  const std::vector<QString> t3 = Teksten(g);
-  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Teksten(g), t3);
   // The generator writing over heads without changing their count: the
   // cells no longer show what the step left, so it is not undone over them.
   Typen(g, 2, 1, QStringLiteral("9"));
@@ -235,7 +229,7 @@ TEST_F(GridUndo, RefusedValuesNewEditsAndRefillsKeepTheLogTrue) {
   QarnGeneratieCoordinaten->EditAantalX->setText(QStringLiteral("2"));
   QarnGeneratieCoordinaten->EditAantalY->setText(QStringLiteral("2"));
   QarnGeneratieCoordinaten->Genereren();
-  ASSERT_EQ(AantalPalen, 4);
+  ASSERT_EQ(AantalPalen, 4);  // start pile 1: piles 1 to 4 generated
   const std::vector<QString> t4 = Teksten(g);
   QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Teksten(g), t4);
@@ -247,6 +241,45 @@ TEST_F(GridUndo, RefusedValuesNewEditsAndRefillsKeepTheLogTrue) {
   Form4->BitBtn2Click();
   EXPECT_EQ(AantalPalen, 3);
   EXPECT_EQ(PaalKoppen[2].y, 1.2345678 * 2);
+}
+
+// Adding and removing a pile are steps too: the steps typed before them
+// are undone after them, on the rows they were typed on, and a removed
+// pile comes back with all its data, not only what the grid shows.
+TEST_F(GridUndo, AddingAndRemovingPilesAreSteps) {
+  Form4->Tonen();
+  QTableWidget* g = Form4->StringGrid1;
+  const std::vector<QString> t0 = Teksten(g);
+  Typen(g, 3, 1, QStringLiteral("9"));  // pile 2's X
+  const std::vector<QString> t1 = Teksten(g);
+  Form4->ToevoegenPaal(1);
+  ASSERT_EQ(AantalPalen, 4);
+  EXPECT_EQ(g->item(4, 1)->text(), QStringLiteral("   9.000"));  // pile 2 is pile 3 now
+  const std::vector<QString> t2 = Teksten(g);
+  Form4->VerwijderenPaal(3);  // the old pile 3, with its own E modulus
+  ASSERT_EQ(AantalPalen, 3);
+  const std::vector<QString> t3 = Teksten(g);
+
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Teksten(g), t2);
+  EXPECT_EQ(AantalPalen, 4);
+  EXPECT_EQ(PaalEModulus[4], 2.1234567e7 * 3);
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Teksten(g), t1);
+  EXPECT_EQ(Form4->Edit1->text(), QStringLiteral("3"));
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Teksten(g), t0);
+  QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Teksten(g), t3);
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  Form4->BitBtn1Click();
+  ASSERT_EQ(AantalPalen, 4);
+  EXPECT_EQ(PaalKoppen[3].y, 9);
+  EXPECT_EQ(PaalKoppen[4].y, 1.2345678 * 3);
+  EXPECT_EQ(PaalEModulus[3], 2.1234567e7 * 2);
+  EXPECT_EQ(PaalEModulus[4], 2.1234567e7 * 3);
 }
 
 // Copying the first pile's value down a column is one step, and its undo
