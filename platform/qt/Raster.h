@@ -12,8 +12,9 @@
 //   the column the user sees.
 // - The top rows may stay in view as headings while the data scroll.
 // - Ctrl+Z undoes the grid's last change and Ctrl+Y (or Ctrl+Shift+Z)
-//   redoes it, from a log of its own: a typed cell is one step, a paste or
-//   a block written as one command another. An undo writes the cell as
+//   redoes it, from a log of its own: a typed cell is one step, a paste, a
+//   block written as one command or a window's row insert or delete
+//   another. An undo writes the cell as
 //   typing does, so the window's handlers store it; a step puts back the
 //   cells' kept values too (the number a cell was filled with), so an undo
 //   never rounds a value to the digits shown. A grid whose owner keeps a
@@ -24,7 +25,6 @@
 #include <QTableWidget>
 #include <QVariant>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -81,8 +81,9 @@ class TRaster : public QTableWidget, public TCelToegang {
 
   // The grid's own undo log (on unless switched off). Undo and Redo walk it
   // as Ctrl+Z and Ctrl+Y do; false when there was no step to take. The log
-  // empties when rows or columns come or go, when the window closes and
-  // when a step finds its cells changed by other means since.
+  // empties when rows or columns come or go other than by AlsRijOpdracht,
+  // when the window closes and when a step finds its cells changed by other
+  // means since.
   void EigenUndo(bool Aan);
   bool Undo();
   bool Redo();
