@@ -14,11 +14,11 @@
 // - Ctrl+Z undoes the grid's last change and Ctrl+Y (or Ctrl+Shift+Z)
 //   redoes it, from a log of its own: a typed cell is one step, a paste, a
 //   block written as one command or a window's row insert or delete
-//   another. An undo writes the cell as
-//   typing does, so the window's handlers store it; a step puts back the
-//   cells' kept values too (the number a cell was filled with), so an undo
-//   never rounds a value to the digits shown. A grid whose owner keeps a
-//   log of its own switches this one off (EigenUndo).
+//   another. An undo writes the cell as typing does, so the window's
+//   handlers store it; a step puts back the cells' kept values too (the
+//   number a cell was filled with), so an undo never rounds a value to the
+//   digits shown. A grid whose owner keeps a log of its own switches this
+//   one off (EigenUndo).
 // Cells are addressed (column, row) as the windows number them.
 
 #include <QMap>
