@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "common/BladerBalk.h"
 #include "common/Programmas.h"
 #include "platform/Haak.h"
 
@@ -31,35 +32,21 @@ QWidget* TonenHulpVenster(const QString& Pad, const QString& Titel, const QStrin
   w->setWindowTitle(Titel);
   w->setAccessibleName(Titel);
   auto* lay = new QVBoxLayout(w);
-  auto* balk = new QHBoxLayout;
   auto* browser = new QTextBrowser(w);
   browser->setObjectName(QStringLiteral("HulpBrowser"));
   browser->setAccessibleName(Titel);
   browser->setOpenExternalLinks(true);
-  auto pijl = [&](const char* naam, Qt::ArrowType richting) {
-    auto* k = new QToolButton(w);
-    k->setObjectName(QString::fromLatin1(naam));
-    k->setArrowType(richting);
-    balk->addWidget(k);
-    return k;
-  };
-  auto* terug = pijl("Terug", Qt::LeftArrow);
-  auto* vooruit = pijl("Vooruit", Qt::RightArrow);
-  terug->setAccessibleName(QStringLiteral("\u2190"));
-  vooruit->setAccessibleName(QStringLiteral("\u2192"));
-  balk->addStretch();
-  auto* sluit = new QPushButton(Sluiten, w);
-  sluit->setObjectName(QStringLiteral("Sluiten"));
-  balk->addWidget(sluit);
-  lay->addLayout(balk);
+  const TBladerBalk balk = MaakBladerBalk(w, browser, "Terug", "Vooruit", {}, "Sluiten", Sluiten);
+  balk.Terug->setAccessibleName(QStringLiteral("\u2190"));
+  balk.Vooruit->setAccessibleName(QStringLiteral("\u2192"));
+  lay->addLayout(balk.Balk);
   lay->addWidget(browser);
-  QObject::connect(terug, &QToolButton::clicked, browser, &QTextBrowser::backward);
-  QObject::connect(vooruit, &QToolButton::clicked, browser, &QTextBrowser::forward);
-  QObject::connect(browser, &QTextBrowser::backwardAvailable, terug, &QToolButton::setEnabled);
-  QObject::connect(browser, &QTextBrowser::forwardAvailable, vooruit, &QToolButton::setEnabled);
-  terug->setEnabled(false);
-  vooruit->setEnabled(false);
-  QObject::connect(sluit, &QPushButton::clicked, w, &QWidget::close);
+  // An arrow with no page to go to is greyed.
+  QObject::connect(browser, &QTextBrowser::backwardAvailable, balk.Terug, &QToolButton::setEnabled);
+  QObject::connect(browser, &QTextBrowser::forwardAvailable, balk.Vooruit, &QToolButton::setEnabled);
+  balk.Terug->setEnabled(false);
+  balk.Vooruit->setEnabled(false);
+  QObject::connect(balk.Sluiten, &QPushButton::clicked, w, &QWidget::close);
   browser->setSource(QUrl::fromLocalFile(Pad));
   w->resize(800, 600);
   w->show();

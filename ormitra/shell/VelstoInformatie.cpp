@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/BladerBalk.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -417,35 +418,26 @@ QWidget* OpenenWebBrowser(const QString& Adres) {
   w->setWindowTitle(Tekst(5903));
   w->setAccessibleName(w->windowTitle());
   auto* lay = new QVBoxLayout(w);
-  auto* balk = new QHBoxLayout;
   auto* browser = new TWebBrowser(w);
   browser->setObjectName(QStringLiteral("WebBrowser1"));
   browser->setAccessibleName(w->windowTitle());
-  auto knop = [&](const char* naam, const char* icoon, const QString& hint) {
-    auto* k = new QToolButton(w);
-    k->setObjectName(naam);
+  const common::TBladerBalk balk =
+      common::MaakBladerBalk(w, browser, "SpeedButton1", "SpeedButton2", {"SpeedButton3"}, "BitBtn1", Tekst(312));
+  const auto kleden = [](QToolButton* k, const char* icoon, const QString& hint) {
     k->setIcon(platform::qt::ThemaIcoon(QString::fromLatin1(icoon)));
     k->setToolTip(hint);
     k->setAccessibleName(hint);
-    balk->addWidget(k);
-    return k;
   };
-  auto* terug = knop("SpeedButton1", "go-previous", Tekst(6795));
-  auto* vooruit = knop("SpeedButton2", "go-next", Tekst(6796));
-  auto* opnieuw = knop("SpeedButton3", "view-refresh", Tekst(6467));
-  // Where the icon theme has no arrows the buttons still show what they do.
-  terug->setArrowType(Qt::LeftArrow);
-  vooruit->setArrowType(Qt::RightArrow);
+  QToolButton* opnieuw = balk.Meer[0];
+  kleden(balk.Terug, "go-previous", Tekst(6795));
+  kleden(balk.Vooruit, "go-next", Tekst(6796));
+  kleden(opnieuw, "view-refresh", Tekst(6467));
+  // Where the icon theme has no such icon the button still shows what it does.
   if (opnieuw->icon().isNull()) opnieuw->setText(QStringLiteral("\u21bb"));
-  balk->addStretch();
-  auto* sluit = MaakOnderdeel<QPushButton>(w, "BitBtn1", Tekst(312));
-  balk->addWidget(sluit);
-  lay->addLayout(balk);
+  lay->addLayout(balk.Balk);
   lay->addWidget(browser);
-  QObject::connect(terug, &QToolButton::clicked, browser, &QTextBrowser::backward);
-  QObject::connect(vooruit, &QToolButton::clicked, browser, &QTextBrowser::forward);
   QObject::connect(opnieuw, &QToolButton::clicked, browser, &QTextBrowser::reload);
-  QObject::connect(sluit, &QPushButton::clicked, w, [w] { SluitenKindvenster(w); });
+  QObject::connect(balk.Sluiten, &QPushButton::clicked, w, [w] { SluitenKindvenster(w); });
   browser->setSource(QUrl::fromUserInput(Adres));
   BrenikWebBrowser = w;
   PlaatsenInFrame(w, QSize(800, 600));

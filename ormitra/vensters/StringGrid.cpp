@@ -133,6 +133,8 @@ QColor VasteCelKleur(TGridTekenStijl Stijl, const QPalette& Palet) {
 TStringGrid::TStringGrid(QWidget* Ouder, const char* Naam)
     : TRaster(Ouder), delegaat_(new Delegaat(this)), tekenStijl_(BepalenGridTekenStijl()) {
   setObjectName(QString::fromLatin1(Naam));
+  // Undo and redo are the window's own log (TGridUndo), not the grid's.
+  EigenUndo(false);
   setItemDelegate(delegaat_);
   // Titles and row numbers are cells of the grid itself; Qt's own headers
   // and corner button stay hidden, marked as Qt's parts for the

@@ -1,12 +1,27 @@
 #include "platform/qt/Raster.h"
 
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
 namespace platform::qt {
+
+namespace {
+// Sets a flag for as long as it lives, also when what runs meanwhile throws.
+class Vlag {
+ public:
+  explicit Vlag(bool& v) : v_(v) { v_ = true; }
+  ~Vlag() { v_ = false; }
+  Vlag(const Vlag&) = delete;
+  Vlag& operator=(const Vlag&) = delete;
+
+ private:
+  bool& v_;
+};
+}  // namespace
 
 bool IsKopieerToets(int Key, Qt::KeyboardModifiers Modifiers) {
   return Key == Qt::Key_C && (Modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
@@ -16,7 +31,33 @@ bool IsPlakToets(int Key, Qt::KeyboardModifiers Modifiers) {
   return Key == Qt::Key_V && (Modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
-TRaster::TRaster(QWidget* Ouder) : QTableWidget(Ouder) {}
+bool IsUndoToets(int Key, Qt::KeyboardModifiers Modifiers) {
+  return Key == Qt::Key_Z && (Modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+bool IsRedoToets(int Key, Qt::KeyboardModifiers Modifiers) {
+  const Qt::KeyboardModifiers m = Modifiers & ~Qt::KeypadModifier;
+  return (Key == Qt::Key_Y && m == Qt::ControlModifier) ||
+         (Key == Qt::Key_Z && m == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+TRaster::TRaster(QWidget* Ouder) : QTableWidget(Ouder) {
+  // A step names its cells by row and column: once rows or columns come or
+  // go (a window filling the grid anew), those name other cells; a row
+  // command of the log (AlsRijOpdracht) keeps them.
+  const auto wissen = [this] {
+    if (!rijOpdracht_) WissenUndo();
+  };
+  QAbstractItemModel* m = model();
+  connect(m, &QAbstractItemModel::rowsInserted, this, wissen);
+  connect(m, &QAbstractItemModel::rowsRemoved, this, wissen);
+  connect(m, &QAbstractItemModel::columnsInserted, this, wissen);
+  connect(m, &QAbstractItemModel::columnsRemoved, this, wissen);
+  connect(m, &QAbstractItemModel::rowsMoved, this, wissen);
+  connect(m, &QAbstractItemModel::columnsMoved, this, wissen);
+  connect(m, &QAbstractItemModel::layoutChanged, this, wissen);
+  connect(m, &QAbstractItemModel::modelReset, this, wissen);
+}
 
 TRaster::~TRaster() = default;
 
@@ -27,6 +68,7 @@ std::string TRaster::Cells(int ACol, int ARow) const {
 
 void TRaster::Cells(int ACol, int ARow, const std::string& Tekst) {
   if (ACol < 0 || ARow < 0 || ACol >= columnCount() || ARow >= rowCount()) return;
+  NoterenCel(ACol, ARow);
   QTableWidgetItem* it = item(ARow, ACol);
   if (!it) {
     it = new QTableWidgetItem;
@@ -69,9 +111,15 @@ void TRaster::Geplakt(const std::vector<TCelWijziging>& Cellen) {
 
 void TRaster::Kopieren() const { KopierenGridNaarKlembord(*this); }
 
-bool TRaster::Plakken() { return PlakkenKlembordInGrid(*this, plakUndo_); }
+bool TRaster::Plakken() {
+  BeginStap();
+  const bool geschreven = PlakkenKlembordInGrid(*this, plakUndo_);
+  EindeStap();
+  return geschreven;
+}
 
 void TRaster::SchrijvenBlok(const std::vector<TCelWijziging>& Cellen) {
+  BeginStap();
   std::vector<TCelWijziging> gewijzigd;
   for (const TCelWijziging& w : Cellen) {
     if (!Bewerkbaar(w.ACol, w.ARow)) continue;
@@ -81,6 +129,165 @@ void TRaster::SchrijvenBlok(const std::vector<TCelWijziging>& Cellen) {
     gewijzigd.push_back({w.ACol, w.ARow, std::move(oud), w.Nieuw});
   }
   Geplakt(gewijzigd);
+  EindeStap();
+}
+
+// ---- the undo log ----------------------------------------------------------------
+
+void TRaster::EigenUndo(bool Aan) {
+  eigenUndo_ = Aan;
+  if (!Aan) WissenUndo();
+}
+
+void TRaster::WissenUndo() {
+  log_.clear();
+  positie_ = 0;
+  if (opnameDiepte_ > 0) vervallen_ = true;
+}
+
+TRaster::CelStand TRaster::LezenStand(int ACol, int ARow) const {
+  CelStand s;
+  const QTableWidgetItem* it = item(ARow, ACol);
+  if (!it) return s;
+  s.Tekst = it->text();
+  const QMap<int, QVariant> rollen = model()->itemData(model()->index(ARow, ACol));
+  for (auto i = rollen.cbegin(); i != rollen.cend(); ++i)
+    if (i.key() >= Qt::UserRole && i.value().isValid()) s.Eigen.insert(i.key(), i.value());
+  return s;
+}
+
+// Through the model as the cell editor writes, as one change of the cell:
+// the window's handlers see the text and the kept values together.
+void TRaster::SchrijvenStand(int ACol, int ARow, const CelStand& Stand) {
+  QMap<int, QVariant> rollen;
+  for (int rol : LezenStand(ACol, ARow).Eigen.keys()) rollen.insert(rol, QVariant());
+  for (auto i = Stand.Eigen.cbegin(); i != Stand.Eigen.cend(); ++i) rollen.insert(i.key(), i.value());
+  rollen.insert(Qt::EditRole, Stand.Tekst);
+  model()->setItemData(model()->index(ARow, ACol), rollen);
+}
+
+void TRaster::BeginStap() {
+  if (!eigenUndo_ || zetten_) return;
+  if (opnameDiepte_++ > 0) return;
+  opname_.clear();
+  genoteerd_.clear();
+  vervallen_ = false;
+}
+
+void TRaster::NoterenCel(int ACol, int ARow) {
+  if (opnameDiepte_ == 0 || !genoteerd_.insert({ACol, ARow}).second) return;
+  opname_.push_back({ACol, ARow, LezenStand(ACol, ARow), {}});
+}
+
+void TRaster::EindeStap() {
+  if (opnameDiepte_ == 0 || --opnameDiepte_ > 0) return;
+  Stap stap;
+  for (CelStap& c : opname_) {
+    if (c.ACol >= columnCount() || c.ARow >= rowCount()) continue;
+    c.Nieuw = LezenStand(c.ACol, c.ARow);
+    if (!(c.Nieuw == c.Oud)) stap.Cellen.push_back(std::move(c));
+  }
+  opname_.clear();
+  genoteerd_.clear();
+  if (!vervallen_ && !stap.Cellen.empty()) Toevoegen(std::move(stap));
+}
+
+void TRaster::Toevoegen(Stap S) {
+  log_.resize(positie_);
+  log_.push_back(std::move(S));
+  if (log_.size() > MaxStappen) log_.erase(log_.begin());
+  positie_ = log_.size();
+}
+
+void TRaster::AlsRijOpdracht(const std::function<bool()>& Doen, const std::function<void()>& Terug) {
+  if (!eigenUndo_ || zetten_ || opnameDiepte_ > 0) {
+    Doen();
+    return;
+  }
+  bool gedaan = false;
+  {
+    const Vlag opdracht(rijOpdracht_);
+    gedaan = Doen();
+  }
+  if (gedaan) Toevoegen({{}, Doen, Terug});
+}
+
+void TRaster::AlsEenStap(const std::function<void()>& Wijziging) {
+  BeginStap();
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c) NoterenCel(c, r);
+  struct Einde {
+    TRaster* g;
+    ~Einde() { g->EindeStap(); }
+  } einde{this};
+  Wijziging();
+}
+
+bool TRaster::Zetten(const Stap& S, bool Terug) {
+  const Vlag zetten(zetten_);
+  if (S.Doen) {
+    const Vlag opdracht(rijOpdracht_);
+    if (Terug)
+      S.Terug();
+    else
+      S.Doen();
+    return true;
+  }
+  // The cells must still show what the step left (to redo: what it found);
+  // else the window wrote them since, and the log no longer fits the grid.
+  for (const CelStap& c : S.Cellen)
+    if (c.ACol >= columnCount() || c.ARow >= rowCount() ||
+        LezenStand(c.ACol, c.ARow).Tekst != (Terug ? c.Nieuw : c.Oud).Tekst) {
+      WissenUndo();
+      return false;
+    }
+  const CelStap& eerste = S.Cellen.front();
+  int links = eerste.ACol, rechts = links, boven = eerste.ARow, onder = boven;
+  for (const CelStap& c : S.Cellen) {
+    SchrijvenStand(c.ACol, c.ARow, Terug ? c.Oud : c.Nieuw);
+    links = std::min(links, c.ACol), rechts = std::max(rechts, c.ACol);
+    boven = std::min(boven, c.ARow), onder = std::max(onder, c.ARow);
+  }
+  // The cells that changed back become the selection, so the user sees them;
+  // the step's first cell (a block's top left) the current one.
+  setCurrentCell(eerste.ARow, eerste.ACol);
+  setRangeSelected(QTableWidgetSelectionRange(boven, links, onder, rechts), true);
+  return true;
+}
+
+bool TRaster::Undo() {
+  if (!eigenUndo_ || positie_ == 0 || zetten_) return false;
+  const Stap stap = log_[--positie_];
+  return Zetten(stap, true);
+}
+
+bool TRaster::Redo() {
+  if (!eigenUndo_ || positie_ >= log_.size() || zetten_) return false;
+  const Stap stap = log_[positie_++];
+  return Zetten(stap, false);
+}
+
+bool TRaster::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool bewerken = QTableWidget::edit(index, trigger, event);
+  if (bewerken) bewerkt_ = index;
+  return bewerken;
+}
+
+// A typed cell is one step: its state before the editor writes it and after
+// the window's handlers took it (formatted, or put back when refused, which
+// leaves nothing to undo).
+void TRaster::commitData(QWidget* editor) {
+  const QModelIndex i = bewerkt_.isValid() ? QModelIndex(bewerkt_) : currentIndex();
+  BeginStap();
+  if (i.isValid()) NoterenCel(i.column(), i.row());
+  QTableWidget::commitData(editor);
+  EindeStap();
+}
+
+// A closed window opens on data filled anew.
+void TRaster::hideEvent(QHideEvent* e) {
+  if (!e->spontaneous()) WissenUndo();
+  QTableWidget::hideEvent(e);
 }
 
 // The keyboard steps over cells it cannot reach: Tab and Shift+Tab run
@@ -161,14 +368,24 @@ void TRaster::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (eigenUndo_ && (IsUndoToets(e->key(), e->modifiers()) || IsRedoToets(e->key(), e->modifiers()))) {
+    if (IsUndoToets(e->key(), e->modifiers()))
+      Undo();
+    else
+      Redo();
+    e->accept();
+    return;
+  }
   QTableWidget::keyPressEvent(e);
 }
 
-// Copy and paste reach the grid as keys, not as a menu's shortcuts.
+// Copy, paste, undo and redo reach the grid as keys, not as a menu's
+// shortcuts.
 bool TRaster::event(QEvent* e) {
   if (e->type() == QEvent::ShortcutOverride) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (IsKopieerToets(k->key(), k->modifiers()) || IsPlakToets(k->key(), k->modifiers())) {
+    const bool undo = eigenUndo_ && (IsUndoToets(k->key(), k->modifiers()) || IsRedoToets(k->key(), k->modifiers()));
+    if (IsKopieerToets(k->key(), k->modifiers()) || IsPlakToets(k->key(), k->modifiers()) || undo) {
       e->accept();
       return true;
     }

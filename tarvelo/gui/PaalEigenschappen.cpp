@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/qt/Raster.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/InvoerHulp.h"
@@ -188,8 +189,14 @@ void TForm5::GelijkKlik(int knop) {
   const int rijen = g->rowCount();
   if (rijen < 4 || !g->item(2, kolom)) return;
   // The cell goes with the value it stands for, so an unedited copy keeps
-  // the first pile's full value.
-  for (int r = 3; r < rijen; ++r) g->setItem(r, kolom, g->item(2, kolom)->clone());
+  // the first pile's full value. The copy is one step for Ctrl+Z.
+  const auto kopieren = [&] {
+    for (int r = 3; r < rijen; ++r) g->setItem(r, kolom, g->item(2, kolom)->clone());
+  };
+  if (auto* raster = dynamic_cast<platform::qt::TRaster*>(g))
+    raster->AlsEenStap(kopieren);
+  else
+    kopieren();
 }
 
 void TForm5::BitBtn1Click() {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/qt/Raster.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/InvoerHulp.h"
@@ -302,27 +303,52 @@ void TForm4::Omhoog() {
   Edit1Change();
 }
 
+// Adding and removing a pile are steps of the grid's undo log: an undo
+// removes the added pile, or puts the removed one back with all its data.
 void TForm4::ToevoegenPaal(int p) {
   if (AantalPalen + 1 > MaxPalen) {
     FoutMelden(Tekst(115) + Geheel(MaxPalen, 5).toStdString() + Tekst(116));
     return;
   }
-  bool mag = true;
-  Toekennen(mag);  // cell edits made so far move with their piles
-  if (!PaalInvoegen(p)) return;
-  palenVerschoven_ = true;
-  Vernieuwen();
-  HertekenenPlan();
+  RijOpdracht([p] { return PaalInvoegen(p); }, [p] { PaalVerwijderen(p); });
 }
 
 void TForm4::VerwijderenPaal(int p) {
-  bool mag = true;
-  Toekennen(mag);
-  PaalVerwijderen(p);
-  palenVerschoven_ = true;
-  Vernieuwen();
+  const bool bestaat = p >= 1 && p <= AantalPalen;
+  const PaalGegevens weg = bestaat ? Paal(p) : PaalGegevens{};
+  RijOpdracht(
+      [p, bestaat] {
+        PaalVerwijderen(p);
+        return bestaat;
+      },
+      [p, weg] {
+        if (PaalInvoegen(p)) ZetPaal(p, weg);
+      });
   if (AantalPalen == 0) Waarschuwen(Tekst(43));
-  HertekenenPlan();
+}
+
+void TForm4::RijOpdracht(const std::function<bool()>& doen, const std::function<void()>& terug) {
+  // Cell edits made so far move with their piles.
+  const auto opnieuwTonen = [this](const auto& wijziging) {
+    bool mag = true;
+    Toekennen(mag);
+    const bool gedaan = wijziging();
+    palenVerschoven_ = true;
+    Vernieuwen();
+    HertekenenPlan();
+    return gedaan;
+  };
+  const std::function<bool()> heen = [=] { return opnieuwTonen(doen); };
+  const std::function<void()> terugTonen = [=] {
+    opnieuwTonen([&] {
+      terug();
+      return true;
+    });
+  };
+  if (auto* raster = dynamic_cast<platform::qt::TRaster*>(StringGrid1))
+    raster->AlsRijOpdracht(heen, terugTonen);
+  else
+    heen();
 }
 
 void TForm4::BitBtn1Click() {

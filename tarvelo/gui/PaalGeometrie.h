@@ -62,6 +62,10 @@ class TForm4 : public TTarveloVenster {
  private:
   void Teksten();
   void VullenGrid();
+  // Runs doen, which inserts or removes piles, as a step of the grid's undo
+  // log with terug as its undo; the grid's edits are stored before each
+  // and the grid filled anew after.
+  void RijOpdracht(const std::function<bool()>& doen, const std::function<void()>& terug);
   bool vullen_ = false;
   bool palenVerschoven_ = false;  // piles inserted or removed since the window opened
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +33,10 @@ class VensterTest : public ::testing::Test {
     vorigeHaak_ = platform::InstallerenHaak(&haak);
   }
   void TearDown() override {
+    // A help window a test opened (the recorder answers the offer of one)
+    // would otherwise stay open into the next test, which looks for one.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("HulpVenster")) delete w;
     platform::InstallerenHaak(vorigeHaak_);
     platform::InstallerenInstellingen(vorigRegister_);
     QDir::setCurrent(vorigeMap_);

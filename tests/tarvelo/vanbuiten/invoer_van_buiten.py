@@ -43,6 +43,36 @@ def example(application, t):
     s.poll("the about box to close", lambda: s.bovenvenster(application, t[133]) is None)
 
 
+def pile_positions(application, t):
+    """Opens the pile positions of the example from the menu, with the plan
+    view that comes with them; gives the window and its grid once the 20
+    piles are in it. Rows 0 and 1: titles and units; row 2 is pile 1,
+    columns X, Y, Z."""
+    menu(application, t[20])
+    piles = top_window(application, t[47])
+    s.context.append(piles)
+    top_window(application, t[84])
+    grid = s.poll("the pile heads grid", lambda: s.search(piles, s.named(Atspi.Role.TABLE, t[48])))
+    s.poll("the piles in the grid", lambda: grid.get_n_rows() >= 22 and grid.get_accessible_at(2, 2))
+    return piles, grid
+
+
+def close_pile_positions(application, t, piles):
+    """Presses OK in the pile positions and waits for them to close."""
+    s.act(button(piles, "OK"))
+    s.poll("the pile positions to close", lambda: s.bovenvenster(application, t[47]) is None)
+    s.context.pop()
+
+
+def saved_heads(saved, piles):
+    """The X and Y of the heads of the piles numbered in piles, as the saved
+    file holds them: pile i takes lines 5 + 4 (i - 1) .. 8 + 4 (i - 1), its
+    properties, then its head's Z, X and Y."""
+    with open(saved, encoding="latin-1", newline="") as f:
+        lines = f.read().split("\r\n")
+    return [[float(lines[5 + 4 * (i - 1) + k]) for k in (2, 3)] for i in piles]
+
+
 def main():
     # The save command answers only once its file dialog closes: with no
     # grace for a program just started, its call gives up after 5 s rather
@@ -53,20 +83,12 @@ def main():
     try:
         example(application, t)
 
-        menu(application, t[20])
-        piles = top_window(application, t[47])
-        s.context.append(piles)
-        top_window(application, t[84])  # the plan view opens with the piles
-        grid = s.poll("the pile heads grid", lambda: s.search(piles, s.named(Atspi.Role.TABLE, t[48])))
-        # Rows 0 and 1: titles and units; row 2 is pile 1, columns X, Y, Z.
-        s.poll("pile 1 in the grid", lambda: grid.get_n_rows() >= 22 and grid.get_accessible_at(2, 2))
+        piles, grid = pile_positions(application, t)
         read = [grid.get_accessible_at(2, c).get_name().strip() for c in (0, 1, 2)]
         if read != ["1", "4.800", "1.000"]:
             s.fail("step 'read pile 1': the grid shows %r, the example has ['1', '4.800', '1.000']" % read)
         s.typen_in_tabelcel(grid, 2, 1, NEW_X, "7.250")
-        s.act(button(piles, "OK"))
-        s.poll("the pile positions to close", lambda: s.bovenvenster(application, t[47]) is None)
-        s.context.pop()
+        close_pile_positions(application, t, piles)
 
         menu(application, t[23])
         loads = top_window(application, t[78])
@@ -90,19 +112,14 @@ def main():
 
 
 def check(saved):
-    """Pile i takes lines 5 + 4 (i - 1) .. 8 + 4 (i - 1): its properties,
-    then its head's Z, X and Y."""
     with open(saved, encoding="latin-1", newline="") as f:
         lines = f.read().split("\r\n")
     if lines[0] != "Tarvelo" or int(lines[3].split()[0]) != 20:
         s.fail("step 'check the saved file': no 20 piles in %r" % lines[:4])
-
-    def head(i):
-        return [float(lines[5 + 4 * (i - 1) + k]) for k in (2, 3)]
-
     for pile, wanted in ((1, [float(NEW_X), 1.0]), (2, [2.8, 1.4]), (20, [-4.8, -1.0])):
-        if head(pile) != wanted:
-            s.fail("step 'check the saved file': pile %d at X, Y %r, wanted %r" % (pile, head(pile), wanted))
+        head = saved_heads(saved, [pile])[0]
+        if head != wanted:
+            s.fail("step 'check the saved file': pile %d at X, Y %r, wanted %r" % (pile, head, wanted))
 
 
 if __name__ == "__main__":
