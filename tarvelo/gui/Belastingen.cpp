@@ -18,8 +18,6 @@
 
 namespace tarvelo {
 
-void InvoerAfgerond(const char* menuItem);
-
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 // How the grids show a load or the reference point's coordinate, and a
@@ -238,7 +236,7 @@ void TForm7::OpslaanBelastingen() {
   ReferentiePunt.z = CelLezen(StringGrid2, 2, 1);
   ReferentiePunt.x = CelLezen(StringGrid2, 2, 2);
   InvoerGereed.Belasting = true;
-  InvoerAfgerond("BelastingPalenplan");
+  InvoerAfgerond(THoofdOpdracht::BelastingPalenplan);
 }
 
 void TForm7::BitBtn1Click() {

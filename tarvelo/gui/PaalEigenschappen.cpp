@@ -21,8 +21,6 @@
 
 namespace tarvelo {
 
-void InvoerAfgerond(const char* menuItem);
-
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 // How the grids show each value, filled or once typed.
@@ -244,7 +242,7 @@ void TForm5::BitBtn1Click() {
   }
   BerekeningGereed = false;
   InvoerGereed.Eigenschappen = true;
-  InvoerAfgerond("EigenschappenPalen");
+  InvoerAfgerond(THoofdOpdracht::EigenschappenPalen);
   Bevestigd();
   close();
 }
@@ -364,7 +362,7 @@ void TForm6::BitBtn1Click() {
   }
   BerekeningGereed = false;
   InvoerGereed.Hellingen = true;
-  InvoerAfgerond("HellingenPalen");
+  InvoerAfgerond(THoofdOpdracht::HellingenPalen);
   Bevestigd();
   close();
 }

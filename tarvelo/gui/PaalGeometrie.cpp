@@ -22,8 +22,6 @@
 
 namespace tarvelo {
 
-void InvoerAfgerond(const char* menuItem);
-
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -331,7 +329,7 @@ void TForm4::BitBtn1Click() {
   if (!mag) return;
   BerekeningGereed = false;
   InvoerGereed.Plaats = true;
-  InvoerAfgerond("PlaatsVanDePalen");
+  InvoerAfgerond(THoofdOpdracht::PlaatsVanDePalen);
   Bevestigd();
   close();
 }

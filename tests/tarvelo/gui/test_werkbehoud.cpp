@@ -295,7 +295,7 @@ TEST_F(WorkKept, AChangedProblemIsOfferedForSavingBeforeItIsLost) {
     return QString::fromStdString(Pad("bewaard.TarveloIN"));
   };
   // Unchanged: nothing is asked.
-  venster->Opdracht("NieuwProbleem")->trigger();
+  venster->Opdracht(THoofdOpdracht::NieuwProbleem).trigger();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(35)});
   haak.meldingen.clear();
   // A pile typed into the coordinates window, still open: every command
@@ -306,9 +306,9 @@ TEST_F(WorkKept, AChangedProblemIsOfferedForSavingBeforeItIsLost) {
     const char* naam;
     std::function<void()> doen;
   } opdrachten[] = {
-      {"New job", [&] { venster->Opdracht("NieuwProbleem")->trigger(); }},
-      {"Load", [&] { venster->Opdracht("InlezenGegevens")->trigger(); }},
-      {"Example", [&] { venster->Opdracht("VoorbeeldInitialiseren")->trigger(); }},
+      {"New job", [&] { venster->Opdracht(THoofdOpdracht::NieuwProbleem).trigger(); }},
+      {"Load", [&] { venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger(); }},
+      {"Example", [&] { venster->Opdracht(THoofdOpdracht::VoorbeeldInitialiseren).trigger(); }},
       {"Close", [&] { venster->close(); }},
   };
   for (const auto& o : opdrachten) {
@@ -324,12 +324,12 @@ TEST_F(WorkKept, AChangedProblemIsOfferedForSavingBeforeItIsLost) {
   // No: the change is given up.
   haak.meldingen.clear();
   haak.antwoorden = {platform::Resultaat::Nee};
-  venster->Opdracht("NieuwProbleem")->trigger();
+  venster->Opdracht(THoofdOpdracht::NieuwProbleem).trigger();
   EXPECT_EQ(PaalKoppen[1].y, 0);
   // Yes: saved first (Save As for a new problem), then the command goes on.
   PaalKoppen[1].y = 1.25;
   haak.antwoorden = {platform::Resultaat::Ja};
-  venster->Opdracht("InlezenGegevens")->trigger();
+  venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
   EXPECT_EQ(gevraagd, (std::vector<QString>{QStringLiteral("save"), QStringLiteral("open")}));
   EXPECT_NE(Lezen(Pad("bewaard.TarveloIN")).find(" 1.25000000000000E+0000"), std::string::npos);
   // Saved now: closing asks nothing.
@@ -359,7 +359,7 @@ TEST_F(WorkKept, AFileWithAValueNoWindowTakesIsRefusedByName) {
   venster->VastleggenStand();
   const std::string melding = "For pile no. 1 the value -5 of E (Young's modulus) lies outside the allowed range";
   venster->OpenDialoogHaak = [&](const QString&) -> std::optional<QString> { return QString::fromStdString(pad); };
-  venster->Opdracht("InlezenGegevens")->trigger();
+  venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
   ASSERT_EQ(Meldingen().size(), 1u);
   EXPECT_NE(Meldingen()[0].find(melding), std::string::npos) << Meldingen()[0];
   EXPECT_TRUE(NaamInvoerBestand.empty());
