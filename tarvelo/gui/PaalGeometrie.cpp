@@ -154,19 +154,13 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   // The count, the heads and what the generator was given are put back;
   // the other tables of the piles only when piles were inserted or removed,
   // since the rakes window, which opens this one, writes its own on its OK.
-  Terugzetbaar([this](const TypeProbleem& bij, std::uint8_t) {
-    AantalPalen = bij.AantalPalen;
-    PaalKoppen = bij.PaalKoppen;
-    GeneratieInstellingen = bij.GeneratieInstellingen;
+  TerugzetbaarStand([this](const TInvoerStand& bij) {
+    using T = TypeProbleem;
+    common::TerugzettenDelen(Probleem, bij.Probleem, &T::AantalPalen, &T::PaalKoppen, &T::GeneratieInstellingen);
     if (!palenVerschoven_) return;
     palenVerschoven_ = false;
-    PaalEModulus = bij.PaalEModulus;
-    PaalOppervlak = bij.PaalOppervlak;
-    PaalLengte = bij.PaalLengte;
-    PaalStijfheid = bij.PaalStijfheid;
-    PaalRichtingHoek = bij.PaalRichtingHoek;
-    PaalHelling = bij.PaalHelling;
-    MaxCapaciteiten = bij.MaxCapaciteiten;
+    common::TerugzettenDelen(Probleem, bij.Probleem, &T::PaalEModulus, &T::PaalOppervlak, &T::PaalLengte,
+                             &T::PaalStijfheid, &T::PaalRichtingHoek, &T::PaalHelling, &T::MaxCapaciteiten);
   });
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] {
     if (vullen_) return;
@@ -178,7 +172,7 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn2Click(); }); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1030); });
+  HulpKnop(BitBtn3, 1030);
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     if (QarnGeneratieCoordinaten) QarnGeneratieCoordinaten->Tonen();
   });
@@ -426,7 +420,7 @@ TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder) : TTarveloV
   for (int k = 1; k <= 3; ++k) CelVullen(StringGrid1, 2, k, CoordinaatTekst(0), 0);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { Genereren(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1030); });
+  HulpKnop(BitBtn3, 1030);
   FormActivate();
 }
 
@@ -541,7 +535,7 @@ TForm3::TForm3(QWidget* ouder) : TTarveloVenster(ouder, "Form3") {
   knoppen->addWidget(BitBtn2);
   lay->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [] { HulpTonen(1050); });
+  HulpKnop(BitBtn2, 1050);
   resize(480, 500);
   Teksten();
 }

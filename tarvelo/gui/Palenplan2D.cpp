@@ -387,7 +387,7 @@ TForm8::TForm8(QWidget* ouder) : TTarveloVenster(ouder, "Form8") {
     });
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { HulpTonen(HelpContext); });
+  HulpKnop(BitBtn2, 1070);
   resize(820, 620);
   Teksten();
 }
