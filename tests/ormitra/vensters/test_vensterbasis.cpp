@@ -581,5 +581,38 @@ TEST_F(WindowBase, InputNoticeReachesThePlotAndEveryLivingListenerOnce) {
   EXPECT_EQ(plot.verven, 2);
 }
 
+
+// On the shared base: F1 opens the window's help page through the program's
+// hook, and a help that fails shows text 1067 instead of leaving the key
+// handler; Escape closes only a window that has a Cancel, Ctrl+F4 any.
+TEST_F(WindowBase, KeysOfTheSharedBaseReachTheProgramsHooks) {
+  struct Venster : TInvoerVenster {
+    Venster() : TInvoerVenster(TVensterNaam::Vrij("TestVenster3")) { HelpContext = 77; }
+    std::vector<int> hulp;
+    bool fout = false;
+    void HulpOpenen(int context) override {
+      hulp.push_back(context);
+      if (fout) throw std::runtime_error("no browser");
+    }
+  };
+  {
+    Venster v;
+    v.show();
+    Toets(&v, Qt::Key_F1);
+    EXPECT_EQ(v.hulp, std::vector<int>{77});
+    v.fout = true;
+    EXPECT_NO_THROW(Toets(&v, Qt::Key_F1));
+    ASSERT_EQ(rec.meldingen.size(), 1u);
+    EXPECT_EQ(rec.meldingen[0].tekst, ResourceLocalizer::GetString(1067));
+    Toets(&v, Qt::Key_Escape);
+    EXPECT_TRUE(v.isVisible()) << "no Cancel: Escape leaves the window open";
+  }
+  QPointer<Venster> v = new Venster;
+  v->show();
+  Toets(v, Qt::Key_F4, Qt::ControlModifier);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(v.isNull()) << "Ctrl+F4 closes a window without a Cancel too";
+}
+
 }  // namespace
 }  // namespace ormitra::test

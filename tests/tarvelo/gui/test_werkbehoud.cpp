@@ -21,6 +21,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QWindow>
+#include <functional>
+#include <stdexcept>
+
+#include "common/Omgeving.h"
+#include "platform/Haak.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/Belastingen.h"
@@ -164,6 +170,64 @@ TEST_F(WorkKept, EveryCloseButOkPutsBackWhatTheWindowOpenedWith) {
   EXPECT_EQ(AantalPalen, 2);
   EXPECT_EQ(PaalKoppen[1].y, 0);
   EXPECT_EQ(Opgeslagen(), voor);
+}
+
+// The pile geometry on the shared window base: a coordinate typed and
+// stored live for the plan (7,25 read as 7.25) goes back with every way of
+// leaving the window but OK, also when the rakes window that opened it
+// closes it; OK keeps it.
+TEST_F(WorkKept, EachWayOfClosingThePileGeometryPutsBackAllButOk) {
+  TweePalen();
+  const std::string voor = Opgeslagen();
+  struct Geval {
+    const char* hoe;
+    std::function<void()> sluiten;
+    bool bewaard;
+  };
+  const Geval gevallen[] = {
+      {"Cancel", [] { Form4->BitBtn2->click(); }, false},
+      {"title bar", [] { Form4->windowHandle()->close(); }, false},
+      {"Escape", [] { QTest::keyClick(Form4->StringGrid1, Qt::Key_Escape); }, false},
+      {"Ctrl+F4", [] { QTest::keyClick(Form4, Qt::Key_F4, Qt::ControlModifier); }, false},
+      {"the rakes window", [] { Form6->close(); }, false},
+      {"OK", [] { Form4->BitBtn1->click(); }, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.hoe);
+    Form6->Tonen();
+    Form6->BitBtn4->click();  // opens the coordinates
+    ASSERT_TRUE(Form4->isVisible());
+    Form4->StringGrid1->setCurrentCell(2, 1);
+    Typen(Form4->StringGrid1, 2, 1, QStringLiteral("7,25"));
+    Form4->StringGrid1->setCurrentCell(3, 1);  // the cell is left
+    ASSERT_EQ(PaalKoppen[1].y, 7.25) << "stored live for the plan";
+    g.sluiten();
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_EQ(PaalKoppen[1].y, g.bewaard ? 7.25 : 0.0);
+    if (!g.bewaard) EXPECT_EQ(Opgeslagen(), voor);
+    Form6->close();
+  }
+  EXPECT_TRUE(Meldingen().empty());
+}
+
+// A handler that fails shows the program's error message, never crosses
+// the event loop: here the help F1 opens.
+TEST_F(WorkKept, AFailingHelpOnF1IsShownNotThrown) {
+  struct KapotteHulp : common::TOmgeving {
+    std::vector<int> gevraagd;
+    bool HulpGevraagd(int context) override {
+      gevraagd.push_back(context);
+      throw std::runtime_error("help store gone");
+    }
+  } hulp;
+  platform::HaakBlok blok(hulp);
+  Form4->Tonen();
+  EXPECT_NO_THROW(QTest::keyClick(Form4, Qt::Key_F1));
+  EXPECT_EQ(hulp.gevraagd, std::vector<int>{1030});
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_NE(haak.meldingen[0].tekst.find("help store gone"), std::string::npos);
+  EXPECT_TRUE(Form4->isVisible());
+  Form4->close();
 }
 
 TEST_F(WorkKept, OkOfTheRakesKeepsItsValuesWhenItClosesTheCoordinatesWindow) {
