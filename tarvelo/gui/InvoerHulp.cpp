@@ -33,6 +33,7 @@
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tarvelo/gui/TarveloVensters.h"
 #include "tarvelo/gui/VensterPlaats.h"
 
 namespace tarvelo {
@@ -390,6 +391,14 @@ void TTarveloVenster::TerugzetbaarStand(std::function<void(const TInvoerStand&)>
 void TTarveloVenster::FoutTonen(const std::exception& fout) { tarvelo::FoutTonen(fout); }
 
 void TTarveloVenster::HulpOpenen(int context) { HulpTonen(context); }
+
+void TTarveloVenster::InvoerBevestigd(bool TypeInvoerGereed::*deel, THoofdOpdracht item) {
+  BerekeningGereed = false;
+  InvoerGereed.*deel = true;
+  InvoerAfgerond(item);
+  Bevestigd();
+  close();
+}
 
 void TTarveloVenster::HulpKnop(QPushButton* knop, int context) {
   HelpContext = context;

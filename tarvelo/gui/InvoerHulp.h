@@ -16,6 +16,7 @@
 #include "common/Vensterbasis.h"
 #include "tarvelo/core/Bereiken.h"
 #include "tarvelo/gui/GetypteGetallen.h"
+#include "tarvelo/gui/Opdrachten.h"
 #include "tarvelo/core/QarnDecla.h"
 
 class QTableWidget;
@@ -143,6 +144,10 @@ class TTarveloVenster : public common::TVensterbasis {
     TerugzetbaarStand(
         [delen...](const TInvoerStand& bij) { common::TerugzettenDelen(Probleem, bij.Probleem, delen...); });
   }
+  // After the window's OK stored its part of the input: that part counts
+  // as given (`deel`, its menu item `item` checked), the last calculation
+  // no longer holds, and the window closes keeping what it stored.
+  void InvoerBevestigd(bool TypeInvoerGereed::*deel, THoofdOpdracht item);
   // The window's help: `knop` and F1 open the page of `context`.
   void HulpKnop(QPushButton* knop, int context);
   void changeEvent(QEvent* e) override;

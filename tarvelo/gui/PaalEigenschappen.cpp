@@ -190,13 +190,8 @@ void TForm5::GelijkKlik(int knop) {
 void TForm5::BitBtn1Click() {
   // A refused OK leaves the data as they were: the values are written as
   // they are read, so the window's part is put back then.
-  if (OKOfTerugzetten([this] { return Opslaan(); })) {
-    BerekeningGereed = false;
-    InvoerGereed.Eigenschappen = true;
-    InvoerAfgerond(THoofdOpdracht::EigenschappenPalen);
-    Bevestigd();
-    close();
-  }
+  if (OKOfTerugzetten([this] { return Opslaan(); }))
+    InvoerBevestigd(&TypeInvoerGereed::Eigenschappen, THoofdOpdracht::EigenschappenPalen);
 }
 
 bool TForm5::Opslaan() {
@@ -328,13 +323,8 @@ void TForm6::FormActivate() {
 
 void TForm6::BitBtn1Click() {
   // Nothing of a refused OK stays in the data.
-  if (OKOfTerugzetten([this] { return Opslaan(); })) {
-    BerekeningGereed = false;
-    InvoerGereed.Hellingen = true;
-    InvoerAfgerond(THoofdOpdracht::HellingenPalen);
-    Bevestigd();
-    close();
-  }
+  if (OKOfTerugzetten([this] { return Opslaan(); }))
+    InvoerBevestigd(&TypeInvoerGereed::Hellingen, THoofdOpdracht::HellingenPalen);
 }
 
 bool TForm6::Opslaan() {

@@ -320,12 +320,7 @@ void TForm4::VerwijderenPaal(int p) {
 void TForm4::BitBtn1Click() {
   bool mag = true;
   Toekennen(mag);
-  if (!mag) return;
-  BerekeningGereed = false;
-  InvoerGereed.Plaats = true;
-  InvoerAfgerond(THoofdOpdracht::PlaatsVanDePalen);
-  Bevestigd();
-  close();
+  if (mag) InvoerBevestigd(&TypeInvoerGereed::Plaats, THoofdOpdracht::PlaatsVanDePalen);
 }
 
 void TForm4::BitBtn2Click() { close(); }

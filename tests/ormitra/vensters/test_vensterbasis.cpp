@@ -33,6 +33,9 @@
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Hulp.h"
+#include "platform/Register.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Rekenfout.h"
@@ -612,6 +615,32 @@ TEST_F(WindowBase, KeysOfTheSharedBaseReachTheProgramsHooks) {
   Toets(v, Qt::Key_F4, Qt::ControlModifier);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(v.isNull()) << "Ctrl+F4 closes a window without a Cancel too";
+}
+
+// The place of a window, kept by the shared base under the program's key:
+// a place stored beyond the screen comes back onto it by this program's
+// rule, and closing keeps where the window was.
+TEST_F(WindowBase, AWindowsPlaceIsKeptUnderItsNameAndHeldToTheScreen) {
+  platform::GeheugenRegister reg;
+  platform::Register* vorig = platform::InstallerenInstellingen(&reg);
+  const std::string sleutel = KelvadraSubsleutel("TestVenster4");
+  reg.SchrijvenGeheel(sleutel, "Left", 100000);
+  reg.SchrijvenGeheel(sleutel, "Top", -40);
+  {
+    QPointer<TInvoerVenster> v = new TInvoerVenster(TVensterNaam::Vrij("TestVenster4"));
+    v->Plaatsen(QSize(200, 100));
+    int top = -40, links = 100000;
+    BegrenzenSchermPositie(top, links);
+    EXPECT_EQ(v->pos(), QPoint(links, top));
+    EXPECT_GT(links, 0);
+    v->move(30, 40);
+    v->close();
+  }
+  EXPECT_EQ(reg.LezenGeheel(sleutel, "Left", 0), 30);
+  EXPECT_EQ(reg.LezenGeheel(sleutel, "Top", 0), 40);
+  EXPECT_FALSE(reg.WaardeBestaat(sleutel, "Width")) << "this window keeps no size";
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::InstallerenInstellingen(vorig);
 }
 
 }  // namespace
