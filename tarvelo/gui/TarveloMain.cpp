@@ -641,7 +641,11 @@ void TSDIAppForm::StartenBerekeningInDraad(const std::string& naam) {
                                                 THoofdOpdracht::Controlenieuweversie1, THoofdOpdracht::Calculator1,
                                                 THoofdOpdracht::VerwijderToolbar, THoofdOpdracht::Einde};
   vastgehouden_.clear();
+  // A hidden item (a recent file not in the list yet) reads as disabled
+  // and cannot be chosen: held, it would be put back disabled for good and
+  // stay grey once shown.
   const auto vasthouden = [this](QAction* a) {
+    if (!a->isVisible()) return;
     vastgehouden_.emplace_back(a, a->isEnabled());
     a->setEnabled(false);
   };

@@ -262,7 +262,13 @@ TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadle
   EXPECT_TRUE(berekenenUit);
   EXPECT_TRUE(hulpAan);
   EXPECT_TRUE(balkZichtbaar);
-  // Afterwards as after a calculation in the command.
+  // Afterwards as after a calculation in the command. The items hidden
+  // meanwhile (an empty list of recent files) were not held: once shown
+  // they can be chosen.
+  MRUGUpdate(venster->MRUGLijst, "/m/f1");
+  venster->MRUGDisplay();
+  EXPECT_TRUE(venster->RecentBestand(1).isEnabled());
+  EXPECT_TRUE(Aan(THoofdOpdracht::Wissenlijst1));
   EXPECT_FALSE(venster->BerekeningBezig());
   EXPECT_TRUE(Aan(THoofdOpdracht::Berekening1));
   EXPECT_TRUE(Aan(THoofdOpdracht::PlaatsVanDePalen));
