@@ -116,7 +116,8 @@ TForm7::TForm7(QWidget* ouder) : TTarveloVenster(ouder, "Form7") {
                     &TypeProbleem::BelastingOmschrijving, &TypeProbleem::ReferentiePunt);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  HulpKnop(BitBtn3, 1060);
+  HelpContext = 1060;
+  HulpKnop(BitBtn3);
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     if (QarnBelastingCombinaties) QarnBelastingCombinaties->Tonen();
   });
@@ -329,7 +330,8 @@ TQarnBelastingCombinaties::TQarnBelastingCombinaties(QWidget* ouder) : TTarveloV
                     &TypeProbleem::CombinatieFactoren);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  HulpKnop(BitBtn3, 1065);
+  HelpContext = 1065;
+  HulpKnop(BitBtn3);
   resize(860, 420);
   Teksten();
 }

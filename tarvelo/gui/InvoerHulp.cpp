@@ -400,8 +400,7 @@ void TTarveloVenster::InvoerBevestigd(bool TypeInvoerGereed::*deel, THoofdOpdrac
   close();
 }
 
-void TTarveloVenster::HulpKnop(QPushButton* knop, int context) {
-  HelpContext = context;
+void TTarveloVenster::HulpKnop(QPushButton* knop) {
   connect(knop, &QPushButton::clicked, this, [this] { Bewaken([this] { HulpOpenen(HelpContext); }); });
 }
 

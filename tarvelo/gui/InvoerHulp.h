@@ -148,8 +148,8 @@ class TTarveloVenster : public common::TVensterbasis {
   // as given (`deel`, its menu item `item` checked), the last calculation
   // no longer holds, and the window closes keeping what it stored.
   void InvoerBevestigd(bool TypeInvoerGereed::*deel, THoofdOpdracht item);
-  // The window's help: `knop` and F1 open the page of `context`.
-  void HulpKnop(QPushButton* knop, int context);
+  // The window's help: `knop` and F1 open the page of HelpContext.
+  void HulpKnop(QPushButton* knop);
   void changeEvent(QEvent* e) override;
   void FoutTonen(const std::exception& fout) override;
   void HulpOpenen(int context) override;

@@ -89,7 +89,8 @@ TForm5::TForm5(QWidget* ouder) : TTarveloVenster(ouder, "Form5") {
   connect(Button4, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(4); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([&] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  HulpKnop(BitBtn3, 1040);
+  HelpContext = 1040;
+  HulpKnop(BitBtn3);
   resize(560, 520);
   Teksten();
 }
@@ -277,7 +278,8 @@ TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
   TerugzetbaarDelen(&TypeProbleem::PaalHelling, &TypeProbleem::PaalRichtingHoek);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([&] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  HulpKnop(BitBtn3, 1050);
+  HelpContext = 1050;
+  HulpKnop(BitBtn3);
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     Bewaakt([] {
       if (Form4) Form4->Tonen();

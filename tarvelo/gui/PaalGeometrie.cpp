@@ -172,7 +172,8 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn2Click(); }); });
-  HulpKnop(BitBtn3, 1030);
+  HelpContext = 1030;
+  HulpKnop(BitBtn3);
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     if (QarnGeneratieCoordinaten) QarnGeneratieCoordinaten->Tonen();
   });
@@ -415,7 +416,8 @@ TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder) : TTarveloV
   for (int k = 1; k <= 3; ++k) CelVullen(StringGrid1, 2, k, CoordinaatTekst(0), 0);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { Genereren(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  HulpKnop(BitBtn3, 1030);
+  HelpContext = 1030;
+  HulpKnop(BitBtn3);
   FormActivate();
 }
 
@@ -530,7 +532,8 @@ TForm3::TForm3(QWidget* ouder) : TTarveloVenster(ouder, "Form3") {
   knoppen->addWidget(BitBtn2);
   lay->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-  HulpKnop(BitBtn2, 1050);
+  HelpContext = 1050;
+  HulpKnop(BitBtn2);
   resize(480, 500);
   Teksten();
 }

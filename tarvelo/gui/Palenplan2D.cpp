@@ -387,7 +387,8 @@ TForm8::TForm8(QWidget* ouder) : TTarveloVenster(ouder, "Form8") {
     });
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-  HulpKnop(BitBtn2, 1070);
+  HelpContext = 1070;
+  HulpKnop(BitBtn2);
   resize(820, 620);
   Teksten();
 }
