@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +25,6 @@
 #include "platform/GetypteGetallen.h"
 #include "platform/Haak.h"
 #include "platform/Koppeling.h"
-#include "platform/Register.h"
 #include "platform/qt/HulpPaginas.h"
 #include "platform/qt/Raster.h"
 #include "common/Omgeving.h"
