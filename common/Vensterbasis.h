@@ -3,12 +3,12 @@
 // when it is left without OK, which keys close it and open its help, the
 // guard around its handlers, and where it opens. What differs between the
 // programs comes in through the virtual hooks: the Cancel question and its
-// text, how a closing error is shown, the help pages, the frame a window sits
-// in and the settings key of its place.
+// text, how an error a handler raised is shown, the help pages, the frame a
+// window sits in and the settings key of its place.
 
 #include <QPoint>
-#include <concepts>
 #include <QWidget>
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <memory>
