@@ -78,7 +78,7 @@ void BM_TarveloInVenster(benchmark::State& state) {
   double totaal = 0, vast = 0;
   for (auto _ : state) {
     const auto begin = Klok::now();
-    o.venster->Knop("ToolButton4")->click();
+    o.venster->Knop(tarvelo::TWerkknop::ToolButton4).click();
     vast += std::chrono::duration<double>(Klok::now() - begin).count();
     // A large group is calculated and its report read in the background:
     // until it is on view.

@@ -266,7 +266,8 @@ void TKnipperPijlen::Kleuren(bool geel) {
   }
 }
 
-TInvoerVenster::TInvoerVenster(TVensterNaam FormNaam, QWidget* ouder) : QWidget(ouder), formNaam_(FormNaam) {
+TInvoerVenster::TInvoerVenster(TVensterNaam FormNaam, QWidget* ouder)
+    : common::TVensterbasis(ouder), formNaam_(FormNaam) {
   setObjectName(FormNaam.c_str());
   setAttribute(Qt::WA_DeleteOnClose);
   Formvariabele(formNaam_) = this;
@@ -310,8 +311,6 @@ void TInvoerVenster::Sluiten() {
   }
   SluitenKindvenster(this);
 }
-
-bool TInvoerVenster::AnnulerenToegestaan() const { return !Gewijzigd() || AnnulerenBevestigd(); }
 
 void TInvoerVenster::AnnulerenEnSluiten(std::string_view Site, const std::function<void()>& Terugzetten) {
   Bewaakt(Site, "(53)", [&] {
@@ -384,7 +383,7 @@ void TInvoerVenster::closeEvent(QCloseEvent* e) {
       return;
     }
   }
-  QWidget::closeEvent(e);
+  common::TVensterbasis::closeEvent(e);
   if (!e->isAccepted()) return;
   QPointer<QWidget>& v = Formvariabele(formNaam_);
   if (v == this) v = nullptr;
@@ -402,7 +401,7 @@ bool TInvoerVenster::event(QEvent* e) {
       if (eerste) VastleggenBeginstand();
     });
   }
-  return QWidget::event(e);
+  return common::TVensterbasis::event(e);
 }
 
 bool DialoogToetsen(int Key, const std::function<void()>& OK, const std::function<void()>& Annuleren) {
@@ -427,25 +426,23 @@ void TInvoerVenster::VerbindenDialoogKnoppen(QPushButton* OK, QPushButton* Annul
   connect(OK, &QPushButton::clicked, this, [BijOK] { BewaaktOverig(BijOK); });
   connect(Annuleren, &QPushButton::clicked, this, [BijAnnuleren] { BijAnnuleren(); });
   SluitenAlsAnnuleren = BijAnnuleren;
-  connect(Help, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
+  connect(Help, &QPushButton::clicked, this, [this] { Bewaken([this] { HulpOpenen(HelpContext); }); });
 }
 
 void TInvoerVenster::keyPressEvent(QKeyEvent* e) {
   if (dialoogOK_ && DialoogToetsen(e->key(), dialoogOK_, dialoogAnnuleren_)) return;
-  if (e->key() == Qt::Key_F1 && HelpContext > 0) {
-    BewaaktOverig([this] { TonenHelp(HelpContext); });
-    return;
-  }
-  // Escape closes the window as its title-bar button does: as Cancel. So
-  // does Ctrl+F4, which the work area's frames do not take themselves while
-  // their system menu is not shown.
-  if ((e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && SluitenAlsAnnuleren) ||
-      e->matches(QKeySequence::Close)) {
-    BewaaktOverig([this] { AnnulerenKindvenster(this); });
-    return;
-  }
-  QWidget::keyPressEvent(e);
+  // Ctrl+F4 closes the window too, as the work area's frames do not take
+  // it themselves while their system menu is not shown.
+  common::TVensterbasis::keyPressEvent(e);
 }
+
+void TInvoerVenster::FoutTonen(const std::exception&) {
+  TonenMelding(ResourceLocalizer::GetString(1067), platform::MeldingSoort::Fout, platform::Knop::OK);
+}
+
+void TInvoerVenster::HulpOpenen(int context) { TonenHelp(context); }
+
+void TInvoerVenster::SluitenAlsGebruiker() { AnnulerenKindvenster(this); }
 
 bool TInvoerVenster::SluitenGridEditors() {
   bool goed = true;

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Vensterbasis.h"
 #include "ormitra/vensters/Vensternamen.h"
 #include "ormitra/vensters/Vensterregister.h"
 
@@ -121,7 +122,11 @@ class TKnipperPijlen {
 // The base of an input window: a widget whose object name is its form
 // variable's name, which the directory holds while the window lives. A
 // window made with Plaatsen sits in the frame and frees itself on close.
-class TInvoerVenster : public QWidget {
+// It stands on the shared window base for its keys (F1, Escape and the
+// close key), its help and the guard of those handlers; what it puts back
+// and when it asks its Cancel question are its own, as its windows say
+// themselves what Cancel does (SluitenAlsAnnuleren).
+class TInvoerVenster : public common::TVensterbasis {
   friend bool SluitenKindvenster(QWidget* w);
   friend bool AnnulerenKindvenster(QWidget* w);
 
@@ -156,10 +161,10 @@ class TInvoerVenster : public QWidget {
   // as the project file would hold them, or what its controls show (a
   // typed text not stored yet, another tab). Closing an unchanged window
   // asks nothing.
-  bool Gewijzigd() const;
-  // The window's Cancel may go on: nothing changed (no question), or the
-  // user answered Yes to question 1721.
-  bool AnnulerenToegestaan() const;
+  bool Gewijzigd() const override;
+  // The window's Cancel may go on (AnnulerenToegestaan): nothing changed
+  // (no question), or the user answered Yes to question 1721.
+  bool AnnulerenBevraagd() override { return AnnulerenBevestigd(); }
   // Whether the problem data differ from what they were when the window
   // opened, as the project file would hold them. A window that stores what
   // is typed at once and shows one phase of many (whose controls change
@@ -181,9 +186,14 @@ class TInvoerVenster : public QWidget {
   bool event(QEvent* e) override;
   // A closed window is gone for the others at once, also before Qt frees it.
   void closeEvent(QCloseEvent* e) override;
-  // F1 opens the window's help page.
-  int HelpContext = 0;
+  // F1 opens the window's help page (HelpContext); Escape closes a window
+  // that has a Cancel as its title-bar button does, Ctrl+F4 every window.
   void keyPressEvent(QKeyEvent* e) override;
+  void FoutTonen(const std::exception& fout) override;
+  void HulpOpenen(int context) override;
+  void SluitenAlsGebruiker() override;
+  bool EscapeSluit() const override { return static_cast<bool>(SluitenAlsAnnuleren); }
+  bool SluitToetsSluit() const override { return true; }
   // A window whose OK is its default button: Return and Enter run OK inside
   // the guard, Escape runs Cancel, before any other key handling.
   void ToetsenAlsDialoog(std::function<void()> OK, std::function<void()> Annuleren);
@@ -209,11 +219,13 @@ class TInvoerVenster : public QWidget {
   template <class Neem, class Zet, class Controle>
   bool OKOfTerugzetten(Neem&& Vastleggen, Zet&& Terugzetten, Controle&& Controleren) {
     if (!SluitenGridEditors()) return false;
-    auto voor = Vastleggen();
-    if (Controleren()) return true;
-    Terugzetten(voor);
-    GroepGewijzigd();
-    return false;
+    return common::TVensterbasis::OKOfTerugzetten(
+        Vastleggen,
+        [&](auto& voor) {
+          Terugzetten(voor);
+          GroepGewijzigd();
+        },
+        Controleren);
   }
   // Closes the open cell editors of the window's grids; false when a cell
   // refused its typed text (shown to the user, the earlier value back).

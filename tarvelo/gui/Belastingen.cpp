@@ -18,8 +18,6 @@
 
 namespace tarvelo {
 
-void InvoerAfgerond(const char* menuItem);
-
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 // How the grids show a load or the reference point's coordinate, and a
@@ -114,15 +112,12 @@ TForm7::TForm7(QWidget* ouder) : TTarveloVenster(ouder, "Form7") {
   });
   GetalCellen(StringGrid2,
               [](int, int) -> std::optional<GetalCel> { return GetalCel{Grootheid::Coordinaat, false, BelastingTekst}; });
-  Terugzetbaar([](const TypeProbleem& bij, std::uint8_t) {
-    AantalBelastingGevallen = bij.AantalBelastingGevallen;
-    Belastingen = bij.Belastingen;
-    BelastingOmschrijving = bij.BelastingOmschrijving;
-    ReferentiePunt = bij.ReferentiePunt;
-  });
+  TerugzetbaarDelen(&TypeProbleem::AantalBelastingGevallen, &TypeProbleem::Belastingen,
+                    &TypeProbleem::BelastingOmschrijving, &TypeProbleem::ReferentiePunt);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1060); });
+  HelpContext = 1060;
+  HulpKnop(BitBtn3);
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     if (QarnBelastingCombinaties) QarnBelastingCombinaties->Tonen();
   });
@@ -238,7 +233,7 @@ void TForm7::OpslaanBelastingen() {
   ReferentiePunt.z = CelLezen(StringGrid2, 2, 1);
   ReferentiePunt.x = CelLezen(StringGrid2, 2, 2);
   InvoerGereed.Belasting = true;
-  InvoerAfgerond("BelastingPalenplan");
+  InvoerAfgerond(THoofdOpdracht::BelastingPalenplan);
 }
 
 void TForm7::BitBtn1Click() {
@@ -330,16 +325,13 @@ TQarnBelastingCombinaties::TQarnBelastingCombinaties(QWidget* ouder) : TTarveloV
     const QSignalBlocker stil(StringGrid1);
     StringGrid1->setCurrentCell(vr >= 0 ? vr : r, vc >= 0 ? vc : c - 1, QItemSelectionModel::ClearAndSelect);
   });
-  Terugzetbaar([](const TypeProbleem& bij, std::uint8_t) {
-    AantalCombinaties = bij.AantalCombinaties;
-    CombinatieOmschrijving = bij.CombinatieOmschrijving;
-    CombinatieAantal = bij.CombinatieAantal;
-    CombinatieGevallen = bij.CombinatieGevallen;
-    CombinatieFactoren = bij.CombinatieFactoren;
-  });
+  TerugzetbaarDelen(&TypeProbleem::AantalCombinaties, &TypeProbleem::CombinatieOmschrijving,
+                    &TypeProbleem::CombinatieAantal, &TypeProbleem::CombinatieGevallen,
+                    &TypeProbleem::CombinatieFactoren);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1065); });
+  HelpContext = 1065;
+  HulpKnop(BitBtn3);
   resize(860, 420);
   Teksten();
 }
@@ -495,17 +487,21 @@ void TQarnBelastingCombinaties::Omlaag() {
 
 void TQarnBelastingCombinaties::BitBtn1Click() {
   // A refused OK leaves the combinations as they were.
-  const auto aantal = AantalCombinaties;
-  const auto omschrijving = CombinatieOmschrijving;
-  const auto termen = CombinatieAantal;
-  const auto gevallen = CombinatieGevallen;
-  const auto factoren = CombinatieFactoren;
   Fout = false;
+  if (!OKOfTerugzetten([this] { return Opslaan(); })) return;
+  Bevestigd();
+  close();
+}
+
+bool TQarnBelastingCombinaties::Opslaan() {
   if (!Edit1->text().trimmed().isEmpty()) {
     const std::optional<long long> aantal = LezenAantal(Edit1->text(), Edit1->accessibleName(), MaxCombinaties);
-    if (!aantal) return;
+    if (!aantal) return false;
     const long long m = *aantal;
-    if (m > MaxCombinaties) return void(FoutMelden(Tekst(6066)));
+    if (m > MaxCombinaties) {
+      FoutMelden(Tekst(6066));
+      return false;
+    }
     AantalCombinaties = static_cast<std::uint16_t>(m);
   }
   const int m = AantalCombinaties, n = AantalBelastingGevallen;
@@ -529,16 +525,7 @@ void TQarnBelastingCombinaties::BitBtn1Click() {
       break;
     }
   }
-  if (Fout) {
-    AantalCombinaties = aantal;
-    CombinatieOmschrijving = omschrijving;
-    CombinatieAantal = termen;
-    CombinatieGevallen = gevallen;
-    CombinatieFactoren = factoren;
-    return;
-  }
-  Bevestigd();
-  close();
+  return !Fout;
 }
 
 }  // namespace tarvelo

@@ -72,6 +72,9 @@ class TQarnBelastingCombinaties : public TTarveloVenster {
 
  private:
   void Teksten();
+  // Stores the count and the grid's combinations; false after telling the
+  // first that is refused.
+  bool Opslaan();
   void BouwenKolommen(int m);
   bool Vinkcel(int rij, int kolom) const;
   void FactorCel(int rij, int geval);

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,13 +25,14 @@
 #include "platform/GetypteGetallen.h"
 #include "platform/Haak.h"
 #include "platform/Koppeling.h"
-#include "platform/Register.h"
 #include "platform/qt/HulpPaginas.h"
 #include "platform/qt/Raster.h"
 #include "common/Omgeving.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloMain.h"
+#include "tarvelo/gui/TarveloVensters.h"
+#include "tarvelo/gui/VensterPlaats.h"
 
 namespace tarvelo {
 
@@ -361,73 +361,59 @@ QLabel* MaakLabel(QWidget* ouder, const char* naam) {
   return l;
 }
 
+void FoutTonen(const std::exception& fout) {
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  platform::Haak().TonenMelding(std::string(typeid(fout).name()) + Tekst(351) + fout.what(), platform::MeldingSoort::Fout,
+                                platform::Knop::OK);
+}
+
 void Bewaakt(const std::function<void()>& doen) {
   try {
     doen();
   } catch (const std::exception& fout) {
-    platform::Haak().Piepen(platform::PiepSoort::Fout);
-    platform::Haak().TonenMelding(std::string(typeid(fout).name()) + Tekst(351) + fout.what(), platform::MeldingSoort::Fout,
-                                  platform::Knop::OK);
+    FoutTonen(fout);
   }
 }
 
 TTarveloVenster::TTarveloVenster(QWidget* ouder, const char* naam)
-    : QWidget(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
+    : common::TVensterbasis(ouder, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QString::fromLatin1(naam));
 }
 
 TTarveloVenster::~TTarveloVenster() = default;
 
-void TTarveloVenster::Terugzetbaar(std::function<void(const TypeProbleem&, std::uint8_t)> terugzetten) {
-  terugzetten_ = std::move(terugzetten);
+void TTarveloVenster::TerugzetbaarStand(std::function<void(const TInvoerStand&)> terugzetten) {
+  Terugzetbaar([] { return TInvoerStand{Probleem, KeuzeEigenschappen}; }, std::move(terugzetten));
 }
 
-void TTarveloVenster::TerugzettenBijSluiten() {
-  if (!opname_) return;
-  const std::unique_ptr<TypeProbleem> bij = std::move(opname_);
-  if (!bevestigd_) terugzetten_(*bij, keuzeOpname_);
+void TTarveloVenster::FoutTonen(const std::exception& fout) { tarvelo::FoutTonen(fout); }
+
+void TTarveloVenster::HulpOpenen(int context) { HulpTonen(context); }
+
+void TTarveloVenster::InvoerBevestigd(bool TypeInvoerGereed::*deel, THoofdOpdracht item) {
+  BerekeningGereed = false;
+  InvoerGereed.*deel = true;
+  InvoerAfgerond(item);
+  Bevestigd();
+  close();
 }
 
-void TTarveloVenster::closeEvent(QCloseEvent* e) {
-  TerugzettenBijSluiten();
-  QWidget::closeEvent(e);
-}
-
-void TTarveloVenster::keyPressEvent(QKeyEvent* e) {
-  const bool esc = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
-  const bool ctrlF4 = e->key() == Qt::Key_F4 && e->modifiers() == Qt::ControlModifier;
-  if ((esc || ctrlF4) && terugzetten_) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(e);
+void TTarveloVenster::HulpKnop(QPushButton* knop) {
+  connect(knop, &QPushButton::clicked, this, [this] { Bewaken([this] { HulpOpenen(HelpContext); }); });
 }
 
 void TTarveloVenster::Tonen() {
   if (!plaatsGelezen_) {
+    // Read as the window first shows, after its own constructor gave it
+    // its first size.
     plaatsGelezen_ = true;
-    Bewaakt([this] {
-      platform::Register& r = platform::Instellingen();
-      const std::string sleutel = "Tarvelo/" + objectName().toStdString();
-      if (!r.WaardeBestaat(sleutel, "Left")) return;
-      const QRect scherm = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-      int links = static_cast<int>(r.LezenGeheel(sleutel, "Left", 0));
-      int boven = static_cast<int>(r.LezenGeheel(sleutel, "Top", 0));
-      const int breedte = static_cast<int>(r.LezenGeheel(sleutel, "Width", width()));
-      const int hoogte = static_cast<int>(r.LezenGeheel(sleutel, "Height", height()));
-      if (links > scherm.width()) links = scherm.width() / 2;
-      if (boven > scherm.height()) boven = scherm.height() / 2;
-      if (boven < 0) boven = 0;
-      move(links, boven);
-      if (breedte > 0 && hoogte > 0) resize(breedte, hoogte);
-    });
+    common::HerstellenEnBewarenPlaats(this, {"Tarvelo/" + objectName().toStdString(), true, [this](QPoint p) {
+                                               const QSize scherm = screen() ? screen()->size() : QSize(1024, 768);
+                                               return GecorrigeerdePlaats(p, scherm);
+                                             }});
   }
   const bool was = isVisible();
-  if (!was && terugzetten_) {
-    opname_ = std::make_unique<TypeProbleem>(Probleem);
-    keuzeOpname_ = KeuzeEigenschappen;
-    bevestigd_ = false;
-  }
+  if (!was) Opnemen();
   show();
   raise();
   if (!was) FormShow();
@@ -435,20 +421,8 @@ void TTarveloVenster::Tonen() {
 }
 
 void TTarveloVenster::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaakt([this] { FormActivate(); });
-  QWidget::changeEvent(e);
-}
-
-void TTarveloVenster::hideEvent(QHideEvent* e) {
-  Bewaakt([this] {
-    platform::Register& r = platform::Instellingen();
-    const std::string sleutel = "Tarvelo/" + objectName().toStdString();
-    r.SchrijvenGeheel(sleutel, "Left", x());
-    r.SchrijvenGeheel(sleutel, "Top", y());
-    r.SchrijvenGeheel(sleutel, "Width", width());
-    r.SchrijvenGeheel(sleutel, "Height", height());
-  });
-  QWidget::hideEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Bewaken([this] { FormActivate(); });
+  common::TVensterbasis::changeEvent(e);
 }
 
 namespace {

@@ -13,8 +13,10 @@
 #include <utility>
 #include <string>
 
+#include "common/Vensterbasis.h"
 #include "tarvelo/core/Bereiken.h"
 #include "tarvelo/gui/GetypteGetallen.h"
+#include "tarvelo/gui/Opdrachten.h"
 #include "tarvelo/core/QarnDecla.h"
 
 class QTableWidget;
@@ -104,13 +106,24 @@ QHBoxLayout* MaakOkRij(QWidget* ouder, QPushButton*& ok, QPushButton*& annuleren
 // Runs a handler; an exception it raises is shown as the program's error
 // message instead of crossing the event loop.
 void Bewaakt(const std::function<void()>& doen);
+// That message: beep, the error's class, text 351 and its message.
+void FoutTonen(const std::exception& fout);
 
-// An input window or view of Tarvelo: its own top-level window that stays on
-// top; every activation runs FormActivate, as the windows reload their texts
-// and data then. Its place and size are kept in the settings under
-// "Tarvelo/<object name>"; a place beyond the screen comes back to half the
-// screen, a top above it to 0.
-class TTarveloVenster : public QWidget {
+// What an input window of Tarvelo can put back: the problem and the choice
+// of how the piles' properties are typed, which is kept beside it.
+struct TInvoerStand {
+  TypeProbleem Probleem;
+  std::uint8_t KeuzeEigenschappen = 0;
+};
+
+// An input window or view of Tarvelo on the shared window base: its own
+// top-level window that stays on top; every activation runs FormActivate,
+// as the windows reload their texts and data then. Its place and size are
+// kept in the settings under "Tarvelo/<object name>"; a place beyond the
+// screen comes back to half the screen, a top above it to 0. An input
+// window asks no Cancel question: whatever closes it without OK puts its
+// part of the problem back.
+class TTarveloVenster : public common::TVensterbasis {
  public:
   TTarveloVenster(QWidget* ouder, const char* naam);
   ~TTarveloVenster() override;
@@ -119,33 +132,30 @@ class TTarveloVenster : public QWidget {
   void Tonen();
   virtual void FormShow() {}
   virtual void FormActivate() {}
-  // An input window's OK: the next close keeps what the window stored.
-  void Bevestigd() { bevestigd_ = true; }
-  // Whether the window is open with a snapshot that its close would put back.
-  bool InvoerOpen() const { return isVisible() && opname_ != nullptr; }
 
  protected:
-  // Makes this an input window: the data as they were when the window
-  // opened are taken, and every close but one after OK (Cancel, the title
-  // bar, Esc, another window closing it) gives them to `terugzetten`, which
-  // puts back the part this window writes. So nothing typed and refused, or
-  // typed and cancelled, stays in the problem.
-  void Terugzetbaar(std::function<void(const TypeProbleem& bij, std::uint8_t keuzeBij)> terugzetten);
-  // Puts the snapshot back now unless OK came first; a later close does
-  // nothing more. Windows that act on the data as they close call it first.
-  void TerugzettenBijSluiten();
-  void closeEvent(QCloseEvent* e) override;
-  // Esc and Ctrl+F4 close an input window, as Cancel does.
-  void keyPressEvent(QKeyEvent* e) override;
+  // Makes this an input window whose every close but one after OK gives
+  // the problem as it was when the window opened to `terugzetten`, which
+  // puts back the part this window writes.
+  void TerugzetbaarStand(std::function<void(const TInvoerStand& bij)> terugzetten);
+  // The same for a window whose part is a few members of the problem.
+  template <class... Deel>
+  void TerugzetbaarDelen(Deel TypeProbleem::*... delen) {
+    TerugzetbaarStand(
+        [delen...](const TInvoerStand& bij) { common::TerugzettenDelen(Probleem, bij.Probleem, delen...); });
+  }
+  // After the window's OK stored its part of the input: that part counts
+  // as given (`deel`, its menu item `item` checked), the last calculation
+  // no longer holds, and the window closes keeping what it stored.
+  void InvoerBevestigd(bool TypeInvoerGereed::*deel, THoofdOpdracht item);
+  // The window's help: `knop` and F1 open the page of HelpContext.
+  void HulpKnop(QPushButton* knop);
   void changeEvent(QEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
+  void FoutTonen(const std::exception& fout) override;
+  void HulpOpenen(int context) override;
 
  private:
   bool plaatsGelezen_ = false;
-  bool bevestigd_ = false;
-  std::function<void(const TypeProbleem&, std::uint8_t)> terugzetten_;
-  std::unique_ptr<TypeProbleem> opname_;
-  std::uint8_t keuzeOpname_ = 0;
 };
 
 // Help for a context number: what common::TOmgeving answers (tests), else

@@ -22,8 +22,6 @@
 
 namespace tarvelo {
 
-void InvoerAfgerond(const char* menuItem);
-
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 // How the grids show each value, filled or once typed.
@@ -80,14 +78,11 @@ TForm5::TForm5(QWidget* ouder) : TTarveloVenster(ouder, "Form5") {
     if (kolom < 1 || kolom > 3) return std::nullopt;
     return GetalCel{soort[kolom - 1], false, opmaak[kolom - 1]};
   });
-  Terugzetbaar([](const TypeProbleem& bij, std::uint8_t keuzeBij) {
-    PaalStijfheid = bij.PaalStijfheid;
-    PaalEModulus = bij.PaalEModulus;
-    PaalOppervlak = bij.PaalOppervlak;
-    PaalLengte = bij.PaalLengte;
-    StijfheidsInvoer = bij.StijfheidsInvoer;
-    StijfheidDirectIngevoerd = bij.StijfheidDirectIngevoerd;
-    KeuzeEigenschappen = keuzeBij;
+  TerugzetbaarStand([](const TInvoerStand& bij) {
+    common::TerugzettenDelen(Probleem, bij.Probleem, &TypeProbleem::PaalStijfheid, &TypeProbleem::PaalEModulus,
+                             &TypeProbleem::PaalOppervlak, &TypeProbleem::PaalLengte, &TypeProbleem::StijfheidsInvoer,
+                             &TypeProbleem::StijfheidDirectIngevoerd);
+    KeuzeEigenschappen = bij.KeuzeEigenschappen;
   });
   connect(Button1, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(1); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(2); }); });
@@ -95,7 +90,8 @@ TForm5::TForm5(QWidget* ouder) : TTarveloVenster(ouder, "Form5") {
   connect(Button4, &QPushButton::clicked, this, [this] { Bewaakt([&] { GelijkKlik(4); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([&] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1040); });
+  HelpContext = 1040;
+  HulpKnop(BitBtn3);
   resize(560, 520);
   Teksten();
 }
@@ -201,15 +197,12 @@ void TForm5::GelijkKlik(int knop) {
 
 void TForm5::BitBtn1Click() {
   // A refused OK leaves the data as they were: the values are written as
-  // they are read, so the tables are put back then.
-  const auto stijfheid = PaalStijfheid;
-  const auto E = PaalEModulus, A = PaalOppervlak, L = PaalLengte;
-  const auto terug = [&] {
-    PaalStijfheid = stijfheid;
-    PaalEModulus = E;
-    PaalOppervlak = A;
-    PaalLengte = L;
-  };
+  // they are read, so the window's part is put back then.
+  if (OKOfTerugzetten([this] { return Opslaan(); }))
+    InvoerBevestigd(&TypeInvoerGereed::Eigenschappen, THoofdOpdracht::EigenschappenPalen);
+}
+
+bool TForm5::Opslaan() {
   const bool direct = StijfheidDirectIngevoerd, gelijk = KeuzeEigenschappen == 1;
   const int n = std::min<int>(AantalPalen, MaxPalen);
   auto fout = [](int paal, int melding) {
@@ -244,16 +237,11 @@ void TForm5::BitBtn1Click() {
         PaalLengte[k] = PaalLengte[1];
       }
     }
-    if (!goed) return terug();
-  } else {
-    for (int k = 1; k <= n && k + 1 < (direct ? StringGrid1 : StringGrid2)->rowCount(); ++k)
-      if (!lezen(k, k)) return terug();
+    return goed;
   }
-  BerekeningGereed = false;
-  InvoerGereed.Eigenschappen = true;
-  InvoerAfgerond("EigenschappenPalen");
-  Bevestigd();
-  close();
+  for (int k = 1; k <= n && k + 1 < (direct ? StringGrid1 : StringGrid2)->rowCount(); ++k)
+    if (!lezen(k, k)) return false;
+  return true;
 }
 
 void TForm5::closeEvent(QCloseEvent* e) {
@@ -294,13 +282,11 @@ TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
     if (kolom == 2) return GetalCel{Grootheid::Hoek, false, HoekTekst};
     return std::nullopt;
   });
-  Terugzetbaar([](const TypeProbleem& bij, std::uint8_t) {
-    PaalHelling = bij.PaalHelling;
-    PaalRichtingHoek = bij.PaalRichtingHoek;
-  });
+  TerugzetbaarDelen(&TypeProbleem::PaalHelling, &TypeProbleem::PaalRichtingHoek);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([&] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1050); });
+  HelpContext = 1050;
+  HulpKnop(BitBtn3);
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     Bewaakt([] {
       if (Form4) Form4->Tonen();
@@ -345,7 +331,12 @@ void TForm6::FormActivate() {
 }
 
 void TForm6::BitBtn1Click() {
-  const auto helling = PaalHelling, hoek = PaalRichtingHoek;
+  // Nothing of a refused OK stays in the data.
+  if (OKOfTerugzetten([this] { return Opslaan(); }))
+    InvoerBevestigd(&TypeInvoerGereed::Hellingen, THoofdOpdracht::HellingenPalen);
+}
+
+bool TForm6::Opslaan() {
   const int n = std::min({static_cast<int>(AantalPalen), MaxPalen, StringGrid1->rowCount() - 2});
   bool nietAllesVerticaal = false, nul = false;
   for (int k = 1; k <= n; ++k) {
@@ -363,17 +354,7 @@ void TForm6::BitBtn1Click() {
     PaalRichtingHoek[k] = CelLezen(StringGrid1, k + 1, 2);
   }
   if (!nietAllesVerticaal) FoutMelden(Tekst(186));
-  if (nul || !nietAllesVerticaal) {
-    // Nothing of a refused OK stays in the data.
-    PaalHelling = helling;
-    PaalRichtingHoek = hoek;
-    return;
-  }
-  BerekeningGereed = false;
-  InvoerGereed.Hellingen = true;
-  InvoerAfgerond("HellingenPalen");
-  Bevestigd();
-  close();
+  return !nul && nietAllesVerticaal;
 }
 
 void TForm6::closeEvent(QCloseEvent* e) {

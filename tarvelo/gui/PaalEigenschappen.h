@@ -39,6 +39,9 @@ class TForm5 : public TTarveloVenster {
 
  private:
   void Teksten();
+  // Stores the grid's properties; false after telling the first one not
+  // above zero.
+  bool Opslaan();
 };
 
 class TForm6 : public TTarveloVenster {
@@ -54,6 +57,11 @@ class TForm6 : public TTarveloVenster {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // Stores the rakes and directions; false after telling a rake of zero or
+  // that every pile is vertical.
+  bool Opslaan();
 };
 
 }  // namespace tarvelo

@@ -23,8 +23,6 @@
 
 namespace tarvelo {
 
-void InvoerAfgerond(const char* menuItem);
-
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -157,19 +155,13 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   // The count, the heads and what the generator was given are put back;
   // the other tables of the piles only when piles were inserted or removed,
   // since the rakes window, which opens this one, writes its own on its OK.
-  Terugzetbaar([this](const TypeProbleem& bij, std::uint8_t) {
-    AantalPalen = bij.AantalPalen;
-    PaalKoppen = bij.PaalKoppen;
-    GeneratieInstellingen = bij.GeneratieInstellingen;
+  TerugzetbaarStand([this](const TInvoerStand& bij) {
+    using T = TypeProbleem;
+    common::TerugzettenDelen(Probleem, bij.Probleem, &T::AantalPalen, &T::PaalKoppen, &T::GeneratieInstellingen);
     if (!palenVerschoven_) return;
     palenVerschoven_ = false;
-    PaalEModulus = bij.PaalEModulus;
-    PaalOppervlak = bij.PaalOppervlak;
-    PaalLengte = bij.PaalLengte;
-    PaalStijfheid = bij.PaalStijfheid;
-    PaalRichtingHoek = bij.PaalRichtingHoek;
-    PaalHelling = bij.PaalHelling;
-    MaxCapaciteiten = bij.MaxCapaciteiten;
+    common::TerugzettenDelen(Probleem, bij.Probleem, &T::PaalEModulus, &T::PaalOppervlak, &T::PaalLengte,
+                             &T::PaalStijfheid, &T::PaalRichtingHoek, &T::PaalHelling, &T::MaxCapaciteiten);
   });
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] {
     if (vullen_) return;
@@ -181,7 +173,8 @@ TForm4::TForm4(QWidget* ouder) : TTarveloVenster(ouder, "Form4") {
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Bewaakt([this] { BitBtn2Click(); }); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1030); });
+  HelpContext = 1030;
+  HulpKnop(BitBtn3);
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     if (QarnGeneratieCoordinaten) QarnGeneratieCoordinaten->Tonen();
   });
@@ -354,12 +347,7 @@ void TForm4::RijOpdracht(const std::function<bool()>& doen, const std::function<
 void TForm4::BitBtn1Click() {
   bool mag = true;
   Toekennen(mag);
-  if (!mag) return;
-  BerekeningGereed = false;
-  InvoerGereed.Plaats = true;
-  InvoerAfgerond("PlaatsVanDePalen");
-  Bevestigd();
-  close();
+  if (mag) InvoerBevestigd(&TypeInvoerGereed::Plaats, THoofdOpdracht::PlaatsVanDePalen);
 }
 
 void TForm4::BitBtn2Click() { close(); }
@@ -454,7 +442,8 @@ TQarnGeneratieCoordinaten::TQarnGeneratieCoordinaten(QWidget* ouder) : TTarveloV
   for (int k = 1; k <= 3; ++k) CelVullen(StringGrid1, 2, k, CoordinaatTekst(0), 0);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Bewaakt([this] { Genereren(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [] { HulpTonen(1030); });
+  HelpContext = 1030;
+  HulpKnop(BitBtn3);
   FormActivate();
 }
 
@@ -569,7 +558,8 @@ TForm3::TForm3(QWidget* ouder) : TTarveloVenster(ouder, "Form3") {
   knoppen->addWidget(BitBtn2);
   lay->addLayout(knoppen);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [] { HulpTonen(1050); });
+  HelpContext = 1050;
+  HulpKnop(BitBtn2);
   resize(480, 500);
   Teksten();
 }

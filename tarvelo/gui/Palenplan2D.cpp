@@ -387,7 +387,8 @@ TForm8::TForm8(QWidget* ouder) : TTarveloVenster(ouder, "Form8") {
     });
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { HulpTonen(HelpContext); });
+  HelpContext = 1070;
+  HulpKnop(BitBtn2);
   resize(820, 620);
   Teksten();
 }

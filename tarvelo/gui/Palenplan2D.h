@@ -113,7 +113,6 @@ class TForm8 : public TTarveloVenster {
   QPushButton *BitBtn3, *BitBtn4, *BitBtn1, *BitBtn2;
   QLabel* LabelZoom;
   QLabel* StatusRegel;
-  int HelpContext = 1070;
   bool ZoemenWindow = false;
   int DeltaRaster = 3;
   bool GevondenKnoop = false;

@@ -148,30 +148,23 @@ void TPlotGeometrie3D::PlaatsingSchrijven() {
   });
 }
 
-QAction* TPlotGeometrie3D::Opdracht(const char* naam) const {
-  auto it = acties_.find(naam);
-  return it == acties_.end() ? nullptr : it->second;
-}
-
 const QImage& TPlotGeometrie3D::Beeld() const { return Image1->Plaatje; }
 
 void TPlotGeometrie3D::Bouwen() {
   QMenu* menu = menuBar()->addMenu(QString());
-  menu->setObjectName(QStringLiteral("PlottenGeometrie1"));
-  acties_["PlottenGeometrie1"] = menu->menuAction();
-  auto actie = [&](const char* naam, std::function<void()> doen) {
-    QAction* a = menu->addAction(QString());
-    a->setObjectName(QString::fromLatin1(naam));
+  menu->setObjectName(QString::fromLatin1(Naam(TPlotOpdracht::PlottenGeometrie1)));
+  acties_.Zetten(TPlotOpdracht::PlottenGeometrie1, menu->menuAction());
+  auto actie = [&](TPlotOpdracht o, std::function<void()> doen) {
+    QAction* a = acties_.Zetten(o, menu->addAction(QString()));
     connect(a, &QAction::triggered, this, [doen = std::move(doen)] { Bewaakt(doen); });
-    acties_[naam] = a;
     return a;
   };
-  actie("INzoemen1", [this] { ZoomIn(); });
-  actie("UITzoemen1", [this] { ZoomUit(); });
+  actie(TPlotOpdracht::INzoemen1, [this] { ZoomIn(); });
+  actie(TPlotOpdracht::UITzoemen1, [this] { ZoomUit(); });
   menu->addSeparator();
-  actie("NaarKlembord1", [this] { Kopieren(); });
-  actie("NaarPrinter1", [this] { Afdrukken(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  addAction(Opdracht("NaarPrinter1"));
+  actie(TPlotOpdracht::NaarKlembord1, [this] { Kopieren(); });
+  actie(TPlotOpdracht::NaarPrinter1, [this] { Afdrukken(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  addAction(&Opdracht(TPlotOpdracht::NaarPrinter1));
 
   auto* midden = new QWidget(this);
   setCentralWidget(midden);
@@ -185,21 +178,21 @@ void TPlotGeometrie3D::Bouwen() {
   balk->setObjectName(QStringLiteral("DocPanel1"));
   auto* balkVak = new QHBoxLayout(balk);
   balkVak->setContentsMargins(0, 0, 0, 0);
-  auto knop = [&](const char* naam, const char* opdracht, QStyle::StandardPixmap icoon) {
+  auto knop = [&](const char* naam, std::optional<TPlotOpdracht> opdracht, QStyle::StandardPixmap icoon) {
     auto* k = new QToolButton(balk);
     k->setObjectName(QString::fromLatin1(naam));
     k->setIcon(style()->standardIcon(icoon));
     balkVak->addWidget(k);
-    if (opdracht) connect(k, &QToolButton::clicked, Opdracht(opdracht), &QAction::trigger);
+    if (opdracht) connect(k, &QToolButton::clicked, &Opdracht(*opdracht), &QAction::trigger);
     return k;
   };
-  SpeedButton8 = knop("SpeedButton8", "INzoemen1", QStyle::SP_ArrowUp);
-  SpeedButton9 = knop("SpeedButton9", "UITzoemen1", QStyle::SP_ArrowDown);
-  SpeedButton10 = knop("SpeedButton10", "NaarKlembord1", QStyle::SP_DialogSaveButton);
+  SpeedButton8 = knop("SpeedButton8", TPlotOpdracht::INzoemen1, QStyle::SP_ArrowUp);
+  SpeedButton9 = knop("SpeedButton9", TPlotOpdracht::UITzoemen1, QStyle::SP_ArrowDown);
+  SpeedButton10 = knop("SpeedButton10", TPlotOpdracht::NaarKlembord1, QStyle::SP_DialogSaveButton);
   // A settings button without a command of its own: shown, but not offered as
   // one that does something.
-  knop("SpeedButton11", nullptr, QStyle::SP_FileDialogDetailedView)->setEnabled(false);
-  SpeedButton12 = knop("SpeedButton12", "NaarPrinter1", QStyle::SP_FileDialogContentsView);
+  knop("SpeedButton11", std::nullopt, QStyle::SP_FileDialogDetailedView)->setEnabled(false);
+  SpeedButton12 = knop("SpeedButton12", TPlotOpdracht::NaarPrinter1, QStyle::SP_FileDialogContentsView);
   balkVak->addSpacing(12);
   Label9 = new QLabel(balk);
   Label9->setObjectName(QStringLiteral("Label9"));
@@ -481,11 +474,11 @@ void TPlotGeometrie3D::Teksten() {
   hint(SpeedButton10, T(191));
   hint(findChild<QToolButton*>(QStringLiteral("SpeedButton11")), T(6110));
   hint(SpeedButton12, T(192));
-  Opdracht("PlottenGeometrie1")->setText(T(206));
-  Opdracht("INzoemen1")->setText(T(207));
-  Opdracht("UITzoemen1")->setText(T(209));
-  Opdracht("NaarKlembord1")->setText(T(211));
-  Opdracht("NaarPrinter1")->setText(T(213));
+  Opdracht(TPlotOpdracht::PlottenGeometrie1).setText(T(206));
+  Opdracht(TPlotOpdracht::INzoemen1).setText(T(207));
+  Opdracht(TPlotOpdracht::UITzoemen1).setText(T(209));
+  Opdracht(TPlotOpdracht::NaarKlembord1).setText(T(211));
+  Opdracht(TPlotOpdracht::NaarPrinter1).setText(T(213));
   ZoomNaam(Label9);
   findChild<QWidget*>(QStringLiteral("Bevel6"))->setToolTip(T(199));
   zet("Label3", T(194));
@@ -597,7 +590,7 @@ void TPlotGeometrie3D::FormActivate() {
   Panel7->setVisible(true);
   Panel1->setVisible(verv);
   Teksten();
-  Opdracht("UITzoemen1")->setEnabled(false);
+  Opdracht(TPlotOpdracht::UITzoemen1).setEnabled(false);
   SpeedButton9->setEnabled(false);
   ZoomLabel();
   const int n = std::clamp<int>(AantalPalen, 0, MaxPalen);
@@ -883,7 +876,7 @@ void TPlotGeometrie3D::Standaard() {
   Verschuiving3D = {0, 0};
   ZoomFactor = 1.0;
   ZoomLabel();
-  Opdracht("UITzoemen1")->setEnabled(false);
+  Opdracht(TPlotOpdracht::UITzoemen1).setEnabled(false);
   SpeedButton9->setEnabled(false);
   BeeldMaat();
   {
@@ -931,7 +924,7 @@ void TPlotGeometrie3D::Projectie(int knop) {
 void TPlotGeometrie3D::ZoomLabel() {
   if (ZoomFactor > 1) {
     Label9->setText(T(235) + V(ZoomFactor, 6, 3));
-    Opdracht("UITzoemen1")->setEnabled(true);
+    Opdracht(TPlotOpdracht::UITzoemen1).setEnabled(true);
     SpeedButton9->setEnabled(true);
   } else {
     Label9->clear();
@@ -958,7 +951,7 @@ void TPlotGeometrie3D::ZoomUit() {
   if (ZoomFactor > 1) {
     ZoomLabel();
   } else {
-    Opdracht("UITzoemen1")->setEnabled(false);
+    Opdracht(TPlotOpdracht::UITzoemen1).setEnabled(false);
     SpeedButton9->setEnabled(false);
     ZoomLabel();
   }

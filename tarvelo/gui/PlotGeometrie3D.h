@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "tarvelo/gui/Opdrachten.h"
 #include "tarvelo/gui/Tekenen3D.h"
 
 class QAction;
@@ -91,7 +92,7 @@ class TPlotGeometrie3D : public QMainWindow {
   // Controls by their component names.
   QLineEdit* Edit(int nummer) const { return edits_[static_cast<std::size_t>(nummer)]; }       // Edit1..Edit10, Edit12
   QSlider* TrackBar(int nummer) const { return schuiven_[static_cast<std::size_t>(nummer)]; }  // TrackBar3..12
-  QAction* Opdracht(const char* naam) const;
+  QAction& Opdracht(TPlotOpdracht o) const { return acties_[o]; }
   TBeeld3D* Image1 = nullptr;
   QScrollArea* ScrollBox1 = nullptr;
   QLabel* Label9 = nullptr;
@@ -159,7 +160,7 @@ class TPlotGeometrie3D : public QMainWindow {
   std::array<QString, 13> vorige_{};
   std::array<QSlider*, 13> schuiven_{};
   std::array<QPushButton*, 3> projecties_{};
-  std::map<std::string, QAction*> acties_;
+  TOpdrachten<TPlotOpdracht> acties_;
   bool tekent_ = false, toepassenNaTekenen_ = false, schuivenStil_ = false;
   int vorigeSpinner_ = 15;
 };

@@ -113,66 +113,66 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), common::TTekstBewerke
   Printer().Footer = Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}");
 
   QMenu* bestanden = menuBar()->addMenu(QString());
-  bestanden->menuAction()->setObjectName(QStringLiteral("Bestanden1"));
-  acties_["Bestanden1"] = {bestanden->menuAction(), 270};
+  acties_.Zetten(TEditorOpdracht::Bestanden1, bestanden->menuAction());
+  teksten_[static_cast<std::size_t>(TEditorOpdracht::Bestanden1)] = 270;
   // A new text file is no command of this editor: the item does nothing.
-  Actie(bestanden, "Nieuwtekstbestand1", 271, [] {});
-  Actie(bestanden, "Inlezentekstbestand1", 272, [this] { Inlezentekstbestand1Click(); });
-  Actie(bestanden, "Schrijventekstbestand1", 273, [this] { Schrijventekstbestand1Click(); })
+  Actie(bestanden, TEditorOpdracht::Nieuwtekstbestand1, 271, [] {});
+  Actie(bestanden, TEditorOpdracht::Inlezentekstbestand1, 272, [this] { Inlezentekstbestand1Click(); });
+  Actie(bestanden, TEditorOpdracht::Schrijventekstbestand1, 273, [this] { Schrijventekstbestand1Click(); })
       ->setShortcut(QKeySequence::Save);
-  Actie(bestanden, "SchrijventekstbestandAls1", 274, [this] { SchrijventekstbestandAls1Click(); });
-  Actie(bestanden, "Eindeteksteditor1", 275, [this] { close(); });
+  Actie(bestanden, TEditorOpdracht::SchrijventekstbestandAls1, 274, [this] { SchrijventekstbestandAls1Click(); });
+  Actie(bestanden, TEditorOpdracht::Eindeteksteditor1, 275, [this] { close(); });
   QMenu* printer = menuBar()->addMenu(QString());
-  printer->menuAction()->setObjectName(QStringLiteral("Printer1"));
-  acties_["Printer1"] = {printer->menuAction(), 276};
-  Actie(printer, "Afdrukkentekstfile1", 277, [this] { Afdrukkentekstfile1Click(); });
-  Actie(printer, "Instellenprinter1", 278, [this] { Instellenprinter1Click(); });
+  acties_.Zetten(TEditorOpdracht::Printer1, printer->menuAction());
+  teksten_[static_cast<std::size_t>(TEditorOpdracht::Printer1)] = 276;
+  Actie(printer, TEditorOpdracht::Afdrukkentekstfile1, 277, [this] { Afdrukkentekstfile1Click(); });
+  Actie(printer, TEditorOpdracht::Instellenprinter1, 278, [this] { Instellenprinter1Click(); });
   // The header and the logo are set in their own dialogs (the page settings
   // and the main window): these two items do nothing.
-  Actie(printer, "Kopbovenuitvoeroppapier1", 279, [] {});
-  Actie(printer, "BitmapLogobovenelkepagina1", 280, [] {});
-  Actie(printer, "Kaderlijnenrondom1", 281, [this] { Kaderlijnenrondom1Click(); })->setCheckable(true);
-  Actie(printer, "Printpreview1", 282, [this] { Printpreview1Click(); });
-  Actie(printer, "Paginasnummeren1", 646, [this] { Paginasnummeren1Click(); })->setCheckable(true);
+  Actie(printer, TEditorOpdracht::Kopbovenuitvoeroppapier1, 279, [] {});
+  Actie(printer, TEditorOpdracht::BitmapLogobovenelkepagina1, 280, [] {});
+  Actie(printer, TEditorOpdracht::Kaderlijnenrondom1, 281, [this] { Kaderlijnenrondom1Click(); })->setCheckable(true);
+  Actie(printer, TEditorOpdracht::Printpreview1, 282, [this] { Printpreview1Click(); });
+  Actie(printer, TEditorOpdracht::Paginasnummeren1, 646, [this] { Paginasnummeren1Click(); })->setCheckable(true);
   QMenu* bewerken = menuBar()->addMenu(QStringLiteral("&Edit"));
-  bewerken->menuAction()->setObjectName(QStringLiteral("Edit1"));
-  Actie(bewerken, "Herstel1", 283, [this] { RichEdit1->undo(); });
-  Actie(bewerken, "Zoeken1", 284, [this] { Zoeken1Click(); });
-  Actie(bewerken, "ZoekVolgende1", 285, [this] { FindDialog1Find(); })->setShortcut(Qt::Key_F3);
-  Actie(bewerken, "Vervangen1", 286, [this] { Vervangen1Click(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  Actie(bewerken, "Cut1", 287, [this] { RichEdit1->cut(); });
-  Actie(bewerken, "Copy1", 288, [this] { RichEdit1->copy(); });
-  Actie(bewerken, "Paste1", 289, [this] { RichEdit1->paste(); });
-  Actie(bewerken, "Delete1", 290, [this] { RichEdit1->textCursor().removeSelectedText(); });
-  Actie(bewerken, "Tekstschermschoon1", 291, [this] {
+  acties_.Zetten(TEditorOpdracht::Edit1, bewerken->menuAction());
+  Actie(bewerken, TEditorOpdracht::Herstel1, 283, [this] { RichEdit1->undo(); });
+  Actie(bewerken, TEditorOpdracht::Zoeken1, 284, [this] { Zoeken1Click(); });
+  Actie(bewerken, TEditorOpdracht::ZoekVolgende1, 285, [this] { FindDialog1Find(); })->setShortcut(Qt::Key_F3);
+  Actie(bewerken, TEditorOpdracht::Vervangen1, 286, [this] { Vervangen1Click(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  Actie(bewerken, TEditorOpdracht::Cut1, 287, [this] { RichEdit1->cut(); });
+  Actie(bewerken, TEditorOpdracht::Copy1, 288, [this] { RichEdit1->copy(); });
+  Actie(bewerken, TEditorOpdracht::Paste1, 289, [this] { RichEdit1->paste(); });
+  Actie(bewerken, TEditorOpdracht::Delete1, 290, [this] { RichEdit1->textCursor().removeSelectedText(); });
+  Actie(bewerken, TEditorOpdracht::Tekstschermschoon1, 291, [this] {
     RichEdit1->clear();
     RichEdit1->document()->setModified(false);
   });
-  Actie(bewerken, "SelectAll1", 292, [this] { RichEdit1->selectAll(); });
+  Actie(bewerken, TEditorOpdracht::SelectAll1, 292, [this] { RichEdit1->selectAll(); });
   QMenu* karakters = bewerken->addMenu(QString());
-  karakters->menuAction()->setObjectName(QStringLiteral("Karakters1"));
-  acties_["Karakters1"] = {karakters->menuAction(), 293};
-  Actie(karakters, "Left1", 294, [this] { AlignClick(Qt::AlignLeft); });
-  Actie(karakters, "Right1", 295, [this] { AlignClick(Qt::AlignRight); });
-  Actie(karakters, "Center1", 296, [this] { AlignClick(Qt::AlignHCenter); });
-  Actie(karakters, "Wordwrap1", 297, [this] { Wordwrap1Click(); })->setCheckable(true);
-  Actie(karakters, "Fonts1", 298, [this] { Fonts1Click(); });
-  Actie(karakters, "Vet1", 299, [this] { StijlOmschakelen(BoldButton); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  Actie(karakters, "Schuin1", 300, [this] { StijlOmschakelen(ItalicButton); })
+  acties_.Zetten(TEditorOpdracht::Karakters1, karakters->menuAction());
+  teksten_[static_cast<std::size_t>(TEditorOpdracht::Karakters1)] = 293;
+  Actie(karakters, TEditorOpdracht::Left1, 294, [this] { AlignClick(Qt::AlignLeft); });
+  Actie(karakters, TEditorOpdracht::Right1, 295, [this] { AlignClick(Qt::AlignRight); });
+  Actie(karakters, TEditorOpdracht::Center1, 296, [this] { AlignClick(Qt::AlignHCenter); });
+  Actie(karakters, TEditorOpdracht::Wordwrap1, 297, [this] { Wordwrap1Click(); })->setCheckable(true);
+  Actie(karakters, TEditorOpdracht::Fonts1, 298, [this] { Fonts1Click(); });
+  Actie(karakters, TEditorOpdracht::Vet1, 299, [this] { StijlOmschakelen(BoldButton); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  Actie(karakters, TEditorOpdracht::Schuin1, 300, [this] { StijlOmschakelen(ItalicButton); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-  Actie(karakters, "Onderstreept1", 301, [this] { StijlOmschakelen(UnderlineButton); })
+  Actie(karakters, TEditorOpdracht::Onderstreept1, 301, [this] { StijlOmschakelen(UnderlineButton); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
   connect(bewerken, &QMenu::aboutToShow, this, [this] {
     const bool selectie = RichEdit1->textCursor().hasSelection();
-    for (const char* n : {"Cut1", "Copy1", "Delete1"}) Opdracht(n)->setEnabled(selectie);
-    Opdracht("Paste1")->setEnabled(RichEdit1->canPaste());
+    for (TEditorOpdracht o : {TEditorOpdracht::Cut1, TEditorOpdracht::Copy1, TEditorOpdracht::Delete1})
+      Opdracht(o).setEnabled(selectie);
+    Opdracht(TEditorOpdracht::Paste1).setEnabled(RichEdit1->canPaste());
   });
 
   auto* balk = addToolBar(QString());
   balk->setObjectName(QStringLiteral("SpeedBar"));
-  auto knop = [&](const char* naam, const QString& tekst, std::function<void()> doen) {
-    auto* a = balk->addAction(tekst);
-    a->setObjectName(QString::fromLatin1(naam));
+  auto knop = [&](TEditorOpdracht o, const QString& tekst, std::function<void()> doen) {
+    auto* a = acties_.Zetten(o, balk->addAction(tekst));
     connect(a, &QAction::triggered, this, [this, doen = std::move(doen)] {
       try {
         doen();
@@ -183,19 +183,19 @@ TEditForm::TEditForm(QWidget* ouder) : QMainWindow(ouder), common::TTekstBewerke
     });
     return a;
   };
-  knop("OpenButton", QStringLiteral("Open"), [this] { Inlezentekstbestand1Click(); });
-  knop("SaveButton", QStringLiteral("Save"), [this] { SchrijventekstbestandAls1Click(); });
-  knop("UndoButton", QStringLiteral("Undo"), [this] { RichEdit1->undo(); });
-  knop("PrintButton", QStringLiteral("Print"), [this] { Afdrukkentekstfile1Click(); });
-  knop("CutButton", QStringLiteral("Cut"), [this] { RichEdit1->cut(); });
-  knop("CopyButton", QStringLiteral("Copy"), [this] { RichEdit1->copy(); });
-  knop("PasteButton", QStringLiteral("Paste"), [this] { RichEdit1->paste(); });
-  knop("SpeedButton1", QStringLiteral("Page settings"), [this] { SpeedButton1Click(); });
-  knop("SpeedButton2", QStringLiteral("Preview"), [this] { Printpreview1Click(); });
-  knop("PDFKnop", QStringLiteral("PDF"), [this] { PDFKnopClick(); });
+  knop(TEditorOpdracht::OpenButton, QStringLiteral("Open"), [this] { Inlezentekstbestand1Click(); });
+  knop(TEditorOpdracht::SaveButton, QStringLiteral("Save"), [this] { SchrijventekstbestandAls1Click(); });
+  knop(TEditorOpdracht::UndoButton, QStringLiteral("Undo"), [this] { RichEdit1->undo(); });
+  knop(TEditorOpdracht::PrintButton, QStringLiteral("Print"), [this] { Afdrukkentekstfile1Click(); });
+  knop(TEditorOpdracht::CutButton, QStringLiteral("Cut"), [this] { RichEdit1->cut(); });
+  knop(TEditorOpdracht::CopyButton, QStringLiteral("Copy"), [this] { RichEdit1->copy(); });
+  knop(TEditorOpdracht::PasteButton, QStringLiteral("Paste"), [this] { RichEdit1->paste(); });
+  knop(TEditorOpdracht::SpeedButton1, QStringLiteral("Page settings"), [this] { SpeedButton1Click(); });
+  knop(TEditorOpdracht::SpeedButton2, QStringLiteral("Preview"), [this] { Printpreview1Click(); });
+  knop(TEditorOpdracht::PDFKnop, QStringLiteral("PDF"), [this] { PDFKnopClick(); });
   // No help pages exist yet.
-  knop("BitBtn3", QStringLiteral("Help"), [] {})->setEnabled(false);
-  knop("BitBtn1", QStringLiteral("Close"), [this] { close(); });
+  knop(TEditorOpdracht::BitBtn3, QStringLiteral("Help"), [] {})->setEnabled(false);
+  knop(TEditorOpdracht::BitBtn1, QStringLiteral("Close"), [this] { close(); });
   MakenOpmaak();
 
   FindDialog1 = new QDialog(this);
@@ -231,9 +231,8 @@ TEditForm::~TEditForm() {
   if (draad_) draad_->wait();
 }
 
-QAction* TEditForm::Actie(QMenu* menu, const char* naam, int tekst, std::function<void()> doen) {
-  QAction* a = menu->addAction(QString());
-  a->setObjectName(QString::fromLatin1(naam));
+QAction* TEditForm::Actie(QMenu* menu, TEditorOpdracht o, int tekst, std::function<void()> doen) {
+  QAction* a = acties_.Zetten(o, menu->addAction(QString()));
   connect(a, &QAction::triggered, this, [doen = std::move(doen)] {
     try {
       doen();
@@ -242,14 +241,8 @@ QAction* TEditForm::Actie(QMenu* menu, const char* naam, int tekst, std::functio
       platform::Haak().TonenMelding(fout.what(), platform::MeldingSoort::Fout, platform::Knop::OK);
     }
   });
-  acties_[naam] = {a, tekst};
+  teksten_[static_cast<std::size_t>(o)] = tekst;
   return a;
-}
-
-QAction* TEditForm::Opdracht(const char* naam) const {
-  // A menu item, else a tool-bar command.
-  auto it = acties_.find(naam);
-  return it == acties_.end() ? findChild<QAction*>(QString::fromLatin1(naam)) : it->second.first;
 }
 
 void TEditForm::changeEvent(QEvent* e) {
@@ -282,7 +275,7 @@ void TEditForm::InstellenPrinter() {
     KaderLijnen = Geheel("RichPrint.Settings/Marges", "Kaderlijnen", 1) != 0;
   }
   Printer().PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
-  if (auto* a = Opdracht("Kaderlijnenrondom1")) a->setChecked(KaderLijnen);
+  Opdracht(TEditorOpdracht::Kaderlijnenrondom1).setChecked(KaderLijnen);
   PaginasNummeren = Geheel(Instel + "/PaginasNummerenPrint", "PaginasNummeren", 1) != 0;
   Printer().Footer = PaginasNummeren ? Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}") : QString();
   Printer().Bestand = Filename;
@@ -290,18 +283,19 @@ void TEditForm::InstellenPrinter() {
 
 void TEditForm::FormActivate() {
   InstellenPrinter();
-  if (auto* a = Opdracht("Paginasnummeren1")) a->setChecked(PaginasNummeren);
-  for (auto& [naam, actie] : acties_) {
-    if (actie.second == 646) {
+  Opdracht(TEditorOpdracht::Paginasnummeren1).setChecked(PaginasNummeren);
+  acties_.VoorElk([this](TEditorOpdracht o, QAction& actie) {
+    const int tekst = teksten_[static_cast<std::size_t>(o)];
+    if (tekst == 646) {
       // The page-number item has no text in the table: own wording.
-      actie.first->setText(TaalOffset == 10000 ? QStringLiteral("Pagina nummering afdruk")
-                                               : QStringLiteral("Page numbers on print"));
-      continue;
+      actie.setText(TaalOffset == 10000 ? QStringLiteral("Pagina nummering afdruk")
+                                        : QStringLiteral("Page numbers on print"));
+    } else if (tekst != 0) {
+      actie.setText(Q(Tekst(tekst)));
     }
-    actie.first->setText(Q(Tekst(actie.second)));
-  }
+  });
   TekstenZetten();
-  if (auto* pdf = findChild<QAction*>(QStringLiteral("PDFKnop"))) pdf->setToolTip(Q(Tekst(319)));
+  Opdracht(TEditorOpdracht::PDFKnop).setToolTip(Q(Tekst(319)));
 }
 
 void TEditForm::TekstenZetten() {
@@ -310,13 +304,15 @@ void TEditForm::TekstenZetten() {
     const char* naam;
     int tekst;
   };
+  using O = TEditorOpdracht;
+  static constexpr std::pair<TEditorOpdracht, int> opdrachten[] = {
+      {O::Edit1, 6360}, {O::OpenButton, 6362}, {O::SaveButton, 6363}, {O::UndoButton, 6364}, {O::PrintButton, 6365}, {O::CutButton, 6366}, {O::CopyButton, 6367}, {O::PasteButton, 6368}, {O::SpeedButton1, 6369}, {O::SpeedButton2, 6370}, {O::BitBtn3, 5}, {O::BitBtn1, 17}};
+  for (const auto& [o, tekst] : opdrachten) Opdracht(o).setText(Q(Tekst(tekst)));
   static constexpr Bijschrift bijschriften[] = {
-      {"Edit1", 6360}, {"OpenButton", 6362}, {"SaveButton", 6363}, {"UndoButton", 6364}, {"PrintButton", 6365}, {"CutButton", 6366}, {"CopyButton", 6367}, {"PasteButton", 6368}, {"SpeedButton1", 6369}, {"SpeedButton2", 6370}, {"BitBtn3", 5}, {"BitBtn1", 17}, {"ZoekOmlaag", 6374}, {"ZoekHoofdletters", 6375}, {"ZoekHeelWoord", 6376}, {"FindNext", 6377}, {"ReplaceHoofdletters", 6375}, {"ReplaceHeelWoord", 6376}, {"ReplaceFind", 6377}, {"ReplaceOne", 6383}, {"ReplaceAllButton", 6385}, {"BoldButton", 6394}, {"ItalicButton", 6395}, {"LeftAlign", 6396}, {"CenterAlign", 6397}, {"RightAlign", 6398}};
+      {"ZoekOmlaag", 6374}, {"ZoekHoofdletters", 6375}, {"ZoekHeelWoord", 6376}, {"FindNext", 6377}, {"ReplaceHoofdletters", 6375}, {"ReplaceHeelWoord", 6376}, {"ReplaceFind", 6377}, {"ReplaceOne", 6383}, {"ReplaceAllButton", 6385}, {"BoldButton", 6394}, {"ItalicButton", 6395}, {"LeftAlign", 6396}, {"CenterAlign", 6397}, {"RightAlign", 6398}};
   for (const Bijschrift& b : bijschriften) {
     const QString tekst = Q(Tekst(b.tekst));
-    if (auto* a = findChild<QAction*>(QString::fromLatin1(b.naam))) {
-      a->setText(tekst);
-    } else if (auto* k = findChild<QAbstractButton*>(QString::fromLatin1(b.naam))) {
+    if (auto* k = findChild<QAbstractButton*>(QString::fromLatin1(b.naam))) {
       k->setText(tekst);
       k->setAccessibleName(tekst);
       if (!k->toolTip().isEmpty()) k->setToolTip(tekst);
@@ -565,14 +561,14 @@ void TEditForm::Paginasnummeren1Click() {
   PaginasNummeren = !PaginasNummeren;
   platform::Haak().TonenMelding(Tekst(PaginasNummeren ? 6381 : 6382),
                                 platform::MeldingSoort::Informatie, platform::Knop::OK);
-  Opdracht("Paginasnummeren1")->setChecked(PaginasNummeren);
+  Opdracht(TEditorOpdracht::Paginasnummeren1).setChecked(PaginasNummeren);
   platform::Instellingen().SchrijvenTekst(Instel + "/PaginasNummerenPrint", "PaginasNummeren",
                                           PaginasNummeren ? "1" : "0");
 }
 
 void TEditForm::Kaderlijnenrondom1Click() {
   KaderLijnen = !KaderLijnen;
-  Opdracht("Kaderlijnenrondom1")->setChecked(KaderLijnen);
+  Opdracht(TEditorOpdracht::Kaderlijnenrondom1).setChecked(KaderLijnen);
   Printer().PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
   platform::Instellingen().SchrijvenLogisch(common::RichPrintMarges, "Kaderlijnen", KaderLijnen);
 }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "common/PapierInstellingen.h"
 #include "common/RichPrint.h"
 #include "common/TekstBewerker.h"
+#include "tarvelo/gui/Opdrachten.h"
 #include "tarvelo/gui/Zoeken.h"
 
 class QAction;
@@ -101,7 +103,7 @@ class TEditForm : public QMainWindow, public common::TTekstBewerker {
 
   QString Filename;
   bool PaginasNummeren = true;
-  QAction* Opdracht(const char* naam) const;
+  QAction& Opdracht(TEditorOpdracht o) const { return acties_[o]; }
 
   // Tests answer these themselves.
   std::function<std::optional<QString>(const QString& voorstel, bool opslaan)> BestandsDialoogHaak;
@@ -119,7 +121,7 @@ class TEditForm : public QMainWindow, public common::TTekstBewerker {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  QAction* Actie(QMenu* menu, const char* naam, int tekst, std::function<void()> doen);
+  QAction* Actie(QMenu* menu, TEditorOpdracht o, int tekst, std::function<void()> doen);
   void InstellenPrinter();
   void MakenOpmaak();
   void MakenVervangen();
@@ -133,7 +135,10 @@ class TEditForm : public QMainWindow, public common::TTekstBewerker {
   unsigned ladenNummer_ = 0;
   int lopend_ = 0;
   QPointer<QThread> draad_;
-  std::map<std::string, std::pair<QAction*, int>> acties_;
+  TOpdrachten<TEditorOpdracht> acties_;
+  // The caption's message number of each menu and menu item; 0 for the
+  // commands captioned elsewhere.
+  std::array<int, TOpdrachten<TEditorOpdracht>::Aantal> teksten_{};
 };
 
 }  // namespace tarvelo

@@ -71,63 +71,64 @@ int Melding(const std::string& tekst, platform::MeldingSoort soort,
 
 // Caption message of each menu item; the report-format item is set apart.
 struct MenuTekst {
-  const char* naam;
+  THoofdOpdracht opdracht;
   int nummer;
 };
 constexpr MenuTekst menuTeksten[] = {
-    {"File1", 8},
-    {"InlezenGegevens", 13},
-    {"Wissenlijst1", 345},
-    {"SchrijvenGegevensBestand", 14},
-    {"SchrijvenGegevensAls", 15},
-    {"Berekening1", 16},
-    {"Einde", 17},
-    {"InvoerControle", 9},
-    {"TekstBovenUitvoer", 18},
-    {"PlaatsVanDePalen", 20},
-    {"EigenschappenPalen", 21},
-    {"HellingenPalen", 22},
-    {"Draagkrachtpalen1", 259},
-    {"BelastingPalenplan", 23},
-    {"PlottenGeometriePalenplan", 24},
-    {"Plottenbelastingen1", 244},
-    {"PlottenVervormingenPalenplan", 25},
-    {"EchoInvoergegevens1", 171},
-    {"Initialisatie", 10},
-    {"NieuwProbleem", 26},
-    {"VoorbeeldInitialiseren", 27},
-    {"Opties", 11},
-    {"Taalkeuze1", 28},
-    {"Bedrijfslogo1", 257},
-    {"Uiterlijk1", 323},
-    {"VerwijderToolbar", 29},
-    {"Calculator1", 30},
-    {"Automatischeversiecontrole1", 317},
-    {"Versiecontroleadres1", 6450},
-    {"Hulp", 12},
-    {"HulpIndex", 31},
-    {"HelpAboutItem", 32},
-    {"Controlenieuweversie1", 318},
+    {THoofdOpdracht::File1, 8},
+    {THoofdOpdracht::InlezenGegevens, 13},
+    {THoofdOpdracht::Wissenlijst1, 345},
+    {THoofdOpdracht::SchrijvenGegevensBestand, 14},
+    {THoofdOpdracht::SchrijvenGegevensAls, 15},
+    {THoofdOpdracht::Berekening1, 16},
+    {THoofdOpdracht::Einde, 17},
+    {THoofdOpdracht::InvoerControle, 9},
+    {THoofdOpdracht::TekstBovenUitvoer, 18},
+    {THoofdOpdracht::PlaatsVanDePalen, 20},
+    {THoofdOpdracht::EigenschappenPalen, 21},
+    {THoofdOpdracht::HellingenPalen, 22},
+    {THoofdOpdracht::Draagkrachtpalen1, 259},
+    {THoofdOpdracht::BelastingPalenplan, 23},
+    {THoofdOpdracht::PlottenGeometriePalenplan, 24},
+    {THoofdOpdracht::Plottenbelastingen1, 244},
+    {THoofdOpdracht::PlottenVervormingenPalenplan, 25},
+    {THoofdOpdracht::EchoInvoergegevens1, 171},
+    {THoofdOpdracht::Initialisatie, 10},
+    {THoofdOpdracht::NieuwProbleem, 26},
+    {THoofdOpdracht::VoorbeeldInitialiseren, 27},
+    {THoofdOpdracht::Opties, 11},
+    {THoofdOpdracht::Taalkeuze1, 28},
+    {THoofdOpdracht::Bedrijfslogo1, 257},
+    {THoofdOpdracht::Uiterlijk1, 323},
+    {THoofdOpdracht::VerwijderToolbar, 29},
+    {THoofdOpdracht::Calculator1, 30},
+    {THoofdOpdracht::Automatischeversiecontrole1, 317},
+    {THoofdOpdracht::Versiecontroleadres1, 6450},
+    {THoofdOpdracht::Hulp, 12},
+    {THoofdOpdracht::HulpIndex, 31},
+    {THoofdOpdracht::HelpAboutItem, 32},
+    {THoofdOpdracht::Controlenieuweversie1, 318},
 };
 // Tool buttons: name, hint message, the menu command they run.
 struct KnopTekst {
-  const char* naam;
+  TWerkknop knop;
   int hint;
-  const char* opdracht;
+  THoofdOpdracht opdracht;
 };
 constexpr KnopTekst knopTeksten[] = {
-    {"ToolButton1", 134, "InlezenGegevens"},
-    {"ToolButton2", 135, "SchrijvenGegevensBestand"},
-    {"ToolButton4", 136, "Berekening1"},
-    {"ToolButton9", 137, "PlottenGeometriePalenplan"},
-    {"ToolButton12", 269, "Plottenbelastingen1"},
-    {"ToolButton10", 138, "PlottenVervormingenPalenplan"},
-    {"ToolButton11", 141, "NieuwProbleem"},
-    {"ToolButton5", 139, "VoorbeeldInitialiseren"},
-    {"ToolButton7", 140, "HulpIndex"},
+    {TWerkknop::ToolButton1, 134, THoofdOpdracht::InlezenGegevens},
+    {TWerkknop::ToolButton2, 135, THoofdOpdracht::SchrijvenGegevensBestand},
+    {TWerkknop::ToolButton4, 136, THoofdOpdracht::Berekening1},
+    {TWerkknop::ToolButton9, 137, THoofdOpdracht::PlottenGeometriePalenplan},
+    {TWerkknop::ToolButton12, 269, THoofdOpdracht::Plottenbelastingen1},
+    {TWerkknop::ToolButton10, 138, THoofdOpdracht::PlottenVervormingenPalenplan},
+    {TWerkknop::ToolButton11, 141, THoofdOpdracht::NieuwProbleem},
+    {TWerkknop::ToolButton5, 139, THoofdOpdracht::VoorbeeldInitialiseren},
+    {TWerkknop::ToolButton7, 140, THoofdOpdracht::HulpIndex},
 };
-constexpr const char* invoerItems[] = {"TekstBovenUitvoer", "PlaatsVanDePalen", "EigenschappenPalen",
-                                       "HellingenPalen", "BelastingPalenplan"};
+constexpr THoofdOpdracht invoerItems[] = {THoofdOpdracht::TekstBovenUitvoer, THoofdOpdracht::PlaatsVanDePalen,
+                                          THoofdOpdracht::EigenschappenPalen, THoofdOpdracht::HellingenPalen,
+                                          THoofdOpdracht::BelastingPalenplan};
 
 const std::string Instel = "Tarvelo.Instel";
 
@@ -148,59 +149,58 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   std::filesystem::create_directories(IniDirectory, fout);
 
   auto* balk = menuBar();
-  auto menu = [&](const char* naam) {
+  auto menu = [&](THoofdOpdracht o) {
     QMenu* m = balk->addMenu(QString());
-    m->setObjectName(QString::fromLatin1(naam));
-    m->menuAction()->setObjectName(QString::fromLatin1(naam));
-    acties_[naam] = m->menuAction();
+    m->setObjectName(QString::fromLatin1(Naam(o)));
+    acties_.Zetten(o, m->menuAction());
     return m;
   };
-  QMenu* bestand = menu("File1");
-  Actie(bestand, "InlezenGegevens", Qt::Key_F2, [this] { InlezenGegevensClick(); });
+  QMenu* bestand = menu(THoofdOpdracht::File1);
+  Actie(bestand, THoofdOpdracht::InlezenGegevens, Qt::Key_F2, [this] { InlezenGegevensClick(); });
   for (int k = 1; k <= MRUGMaxIndex + 1; ++k) {
-    const std::string naam = "MRUG" + std::to_string(k);
-    QAction* a = Actie(bestand, naam.c_str(), {}, [this, k] { MRUGOpenChild(k); });
+    QAction* a = NieuweActie(bestand, {}, [this, k] { MRUGOpenChild(k); });
+    a->setObjectName(QStringLiteral("MRUG%1").arg(k));
     a->setText(QStringLiteral("&%1").arg(k));
     a->setVisible(false);
     mrug_.push_back(a);
   }
-  Actie(bestand, "Wissenlijst1", {}, [this] { Verwijderen->Tonen(); })->setVisible(false);
-  Actie(bestand, "SchrijvenGegevensBestand", Qt::Key_F3, [this] { SchrijvenGegevensBestandClick(); });
-  Actie(bestand, "SchrijvenGegevensAls", {}, [this] { SchrijvenGegevensAlsClick(); });
+  Actie(bestand, THoofdOpdracht::Wissenlijst1, {}, [this] { Verwijderen->Tonen(); })->setVisible(false);
+  Actie(bestand, THoofdOpdracht::SchrijvenGegevensBestand, Qt::Key_F3, [this] { SchrijvenGegevensBestandClick(); });
+  Actie(bestand, THoofdOpdracht::SchrijvenGegevensAls, {}, [this] { SchrijvenGegevensAlsClick(); });
   bestand->addSeparator();
-  Actie(bestand, "Berekening1", Qt::Key_F4, [this] { Berekening1Click(); });
+  Actie(bestand, THoofdOpdracht::Berekening1, Qt::Key_F4, [this] { Berekening1Click(); });
   bestand->addSeparator();
-  Actie(bestand, "Einde", {}, [this] { close(); });
+  Actie(bestand, THoofdOpdracht::Einde, {}, [this] { close(); });
 
   // The input windows open with the plan view; the loads plot in three
   // dimensions sets what it is to show until its window comes.
-  QMenu* invoer = menu("InvoerControle");
-  Actie(invoer, "TekstBovenUitvoer", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Form1->Tonen(); });
-  Actie(invoer, "PlaatsVanDePalen", QKeySequence(Qt::CTRL | Qt::Key_P), [] { PlaatsVanDePalenClick(); });
-  Actie(invoer, "EigenschappenPalen", QKeySequence(Qt::CTRL | Qt::Key_E), [] { EigenschappenPalenClick(); });
-  Actie(invoer, "HellingenPalen", QKeySequence(Qt::CTRL | Qt::Key_H), [] { HellingenPalenClick(); });
-  Actie(invoer, "Draagkrachtpalen1", QKeySequence(Qt::CTRL | Qt::Key_K), [] {})->setVisible(false);
-  Actie(invoer, "BelastingPalenplan", QKeySequence(Qt::CTRL | Qt::Key_B), [] { BelastingPalenplanClick(); });
+  QMenu* invoer = menu(THoofdOpdracht::InvoerControle);
+  Actie(invoer, THoofdOpdracht::TekstBovenUitvoer, QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Form1->Tonen(); });
+  Actie(invoer, THoofdOpdracht::PlaatsVanDePalen, QKeySequence(Qt::CTRL | Qt::Key_P), [] { PlaatsVanDePalenClick(); });
+  Actie(invoer, THoofdOpdracht::EigenschappenPalen, QKeySequence(Qt::CTRL | Qt::Key_E), [] { EigenschappenPalenClick(); });
+  Actie(invoer, THoofdOpdracht::HellingenPalen, QKeySequence(Qt::CTRL | Qt::Key_H), [] { HellingenPalenClick(); });
+  Actie(invoer, THoofdOpdracht::Draagkrachtpalen1, QKeySequence(Qt::CTRL | Qt::Key_K), [] {})->setVisible(false);
+  Actie(invoer, THoofdOpdracht::BelastingPalenplan, QKeySequence(Qt::CTRL | Qt::Key_B), [] { BelastingPalenplanClick(); });
   invoer->addSeparator();
-  Actie(invoer, "PlottenGeometriePalenplan", QKeySequence(Qt::CTRL | Qt::Key_G), [] { PlottenGeometrieClick(); });
-  Actie(invoer, "Plottenbelastingen1", QKeySequence(Qt::CTRL | Qt::Key_L), [] {
+  Actie(invoer, THoofdOpdracht::PlottenGeometriePalenplan, QKeySequence(Qt::CTRL | Qt::Key_G), [] { PlottenGeometrieClick(); });
+  Actie(invoer, THoofdOpdracht::Plottenbelastingen1, QKeySequence(Qt::CTRL | Qt::Key_L), [] {
     PlotModus = {true, true, false};
     PlotGeometrie3D()->Tonen();
   });
-  Actie(invoer, "PlottenVervormingenPalenplan", QKeySequence(Qt::CTRL | Qt::Key_D), [] { PlottenVervormingenClick(); });
+  Actie(invoer, THoofdOpdracht::PlottenVervormingenPalenplan, QKeySequence(Qt::CTRL | Qt::Key_D), [] { PlottenVervormingenClick(); });
   invoer->addSeparator();
-  Actie(invoer, "EchoInvoergegevens1", {}, [this] { EchoInvoergegevens1Click(); });
+  Actie(invoer, THoofdOpdracht::EchoInvoergegevens1, {}, [this] { EchoInvoergegevens1Click(); });
   // A check mark says the part of the input is in: only a window's OK (or a
   // file read) sets it, so choosing the item leaves the mark as it was.
-  for (const char* n : invoerItems) {
-    QAction* a = Opdracht(n);
+  for (THoofdOpdracht o : invoerItems) {
+    QAction* a = &Opdracht(o);
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, [a](bool aan) { a->setChecked(!aan); });
   }
 
-  QMenu* init = menu("Initialisatie");
-  Actie(init, "NieuwProbleem", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NieuwProbleemClick(); });
-  Actie(init, "VoorbeeldInitialiseren", QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
+  QMenu* init = menu(THoofdOpdracht::Initialisatie);
+  Actie(init, THoofdOpdracht::NieuwProbleem, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NieuwProbleemClick(); });
+  Actie(init, THoofdOpdracht::VoorbeeldInitialiseren, QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
     if (!MagProbleemLaten()) return;
     SluitenAndereVensters();
     InitialiserenVoorbeeld();
@@ -208,35 +208,34 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   });
 
   // Shortcuts that stand twice go to the item first in menu order only.
-  QMenu* opties = menu("Opties");
-  Actie(opties, "Taalkeuze1", {}, [this] { Form9->Tonen(); });
+  QMenu* opties = menu(THoofdOpdracht::Opties);
+  Actie(opties, THoofdOpdracht::Taalkeuze1, {}, [this] { Form9->Tonen(); });
   opties->addSeparator();
-  Actie(opties, "RTFformaatnumeriekeweergave1", {}, [this] { RTFformaatClick(); });
+  Actie(opties, THoofdOpdracht::RTFformaatnumeriekeweergave1, {}, [this] { RTFformaatClick(); });
   opties->addSeparator();
-  Actie(opties, "Bedrijfslogo1", {}, [this] { OpenenForm10(this); });
-  Actie(opties, "Uiterlijk1", {}, [this] { Form12->Tonen(); });
-  Actie(opties, "VerwijderToolbar", {}, [this] { toolbar_->setVisible(!Opdracht("VerwijderToolbar")->isChecked()); })
+  Actie(opties, THoofdOpdracht::Bedrijfslogo1, {}, [this] { OpenenForm10(this); });
+  Actie(opties, THoofdOpdracht::Uiterlijk1, {}, [this] { Form12->Tonen(); });
+  Actie(opties, THoofdOpdracht::VerwijderToolbar, {}, [this] { toolbar_->setVisible(!Opdracht(THoofdOpdracht::VerwijderToolbar).isChecked()); })
       ->setCheckable(true);
   // Named apart from its caption, which reads the same: the accessibility
   // check takes a caption equal to the object name for a missing one.
-  Actie(opties, "Calculator1", {}, [this] { CalculatorClick(); });
+  Actie(opties, THoofdOpdracht::Calculator1, {}, [this] { CalculatorClick(); });
   opties->addSeparator();
-  Actie(opties, "Automatischeversiecontrole1", {}, [this] { AutomatischeVersieControleClick(); })->setCheckable(true);
-  Actie(opties, "Versiecontroleadres1", {}, [this] { OpenenUpdateAdres(this); });
+  Actie(opties, THoofdOpdracht::Automatischeversiecontrole1, {}, [this] { AutomatischeVersieControleClick(); })->setCheckable(true);
+  Actie(opties, THoofdOpdracht::Versiecontroleadres1, {}, [this] { OpenenUpdateAdres(this); });
 
-  QMenu* hulp = menu("Hulp");
-  Actie(hulp, "HulpIndex", QKeySequence(Qt::CTRL | Qt::Key_H), [] { HulpIndexTonen(); });
-  Actie(hulp, "HelpAboutItem", {}, [this] { AboutBox->Tonen(); });
-  Actie(hulp, "Controlenieuweversie1", {}, [] { Controlenieuweversie1Click(); });
+  QMenu* hulp = menu(THoofdOpdracht::Hulp);
+  Actie(hulp, THoofdOpdracht::HulpIndex, QKeySequence(Qt::CTRL | Qt::Key_H), [] { HulpIndexTonen(); });
+  Actie(hulp, THoofdOpdracht::HelpAboutItem, {}, [this] { AboutBox->Tonen(); });
+  Actie(hulp, THoofdOpdracht::Controlenieuweversie1, {}, [] { Controlenieuweversie1Click(); });
 
   toolbar_ = addToolBar(QString());
   toolbar_->setObjectName(QStringLiteral("ToolBar1"));
   toolbar_->setMovable(false);
   for (const KnopTekst& k : knopTeksten) {
-    if (k.naam == std::string("ToolButton4") || k.naam == std::string("ToolButton11") ||
-        k.naam == std::string("ToolButton7"))
+    if (k.knop == TWerkknop::ToolButton4 || k.knop == TWerkknop::ToolButton11 || k.knop == TWerkknop::ToolButton7)
       toolbar_->addSeparator();
-    Werkknop(k.naam, k.opdracht);
+    Werkknop(k.knop, k.opdracht);
   }
 
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -294,14 +293,12 @@ TSDIAppForm::~TSDIAppForm() {
   if (hoofdvenster == this) hoofdvenster = nullptr;
 }
 
-QAction* TSDIAppForm::Actie(QMenu* menu, const char* naam, const QKeySequence& toets, std::function<void()> doen) {
+QAction* TSDIAppForm::NieuweActie(QMenu* menu, const QKeySequence& toets, std::function<void()> doen) {
   QAction* a = menu->addAction(QString());
-  a->setObjectName(QString::fromLatin1(naam));
   if (!toets.isEmpty()) {
     // A key taken by an earlier item stays with that item.
     bool bezet = false;
-    for (auto& [n, b] : acties_)
-      if (b->shortcut() == toets) bezet = true;
+    acties_.VoorElk([&](THoofdOpdracht, const QAction& b) { bezet = bezet || b.shortcut() == toets; });
     if (!bezet) a->setShortcut(toets);
   }
   connect(a, &QAction::triggered, this, [doen = std::move(doen)] {
@@ -312,60 +309,57 @@ QAction* TSDIAppForm::Actie(QMenu* menu, const char* naam, const QKeySequence& t
       Melding(fout.what(), platform::MeldingSoort::Fout);
     }
   });
-  acties_[naam] = a;
   return a;
 }
 
-QToolButton* TSDIAppForm::Werkknop(const char* naam, const char* opdracht) {
-  auto* knop = new QToolButton(toolbar_);
-  knop->setObjectName(QString::fromLatin1(naam));
-  knop->setText(QString::fromLatin1(opdracht));
+QAction* TSDIAppForm::Actie(QMenu* menu, THoofdOpdracht o, const QKeySequence& toets, std::function<void()> doen) {
+  return acties_.Zetten(o, NieuweActie(menu, toets, std::move(doen)));
+}
+
+QToolButton* TSDIAppForm::Werkknop(TWerkknop k, THoofdOpdracht o) {
+  auto* knop = knoppen_.Zetten(k, new QToolButton(toolbar_));
+  knop->setText(QString::fromLatin1(Naam(o)));
   toolbar_->addWidget(knop);
-  QAction* a = Opdracht(opdracht);
+  QAction* a = &Opdracht(o);
   connect(knop, &QToolButton::clicked, a, &QAction::trigger);
   auto volgen = [knop, a] { knop->setEnabled(a->isEnabled()); };
   connect(a, &QAction::changed, knop, volgen);
   volgen();
-  knoppen_[naam] = knop;
   return knop;
 }
 
-QAction* TSDIAppForm::Opdracht(const char* naam) const {
-  auto it = acties_.find(naam);
-  return it == acties_.end() ? nullptr : it->second;
+QAction& TSDIAppForm::RecentBestand(int k) const {
+  if (k < 1 || k > static_cast<int>(mrug_.size())) throw std::out_of_range("recent file " + std::to_string(k));
+  return *mrug_[static_cast<std::size_t>(k - 1)];
 }
 
-QToolButton* TSDIAppForm::Knop(const char* naam) const {
-  auto it = knoppen_.find(naam);
-  return it == knoppen_.end() ? nullptr : it->second;
-}
-
-void TSDIAppForm::Inschakelen(std::initializer_list<const char*> namen, bool aan) {
-  for (const char* n : namen) Opdracht(n)->setEnabled(aan);
+void TSDIAppForm::Inschakelen(std::initializer_list<THoofdOpdracht> opdrachten, bool aan) {
+  for (THoofdOpdracht o : opdrachten) Opdracht(o).setEnabled(aan);
 }
 
 void TSDIAppForm::ProbleemIngevoerd() {
-  Inschakelen({"Berekening1", "PlottenGeometriePalenplan", "Plottenbelastingen1"}, true);
-  Inschakelen({"PlottenVervormingenPalenplan"}, false);
+  Inschakelen({THoofdOpdracht::Berekening1, THoofdOpdracht::PlottenGeometriePalenplan, THoofdOpdracht::Plottenbelastingen1}, true);
+  Inschakelen({THoofdOpdracht::PlottenVervormingenPalenplan}, false);
 }
 void TSDIAppForm::ProbleemNietIngevoerd() {
-  Inschakelen({"Berekening1", "PlottenGeometriePalenplan", "Plottenbelastingen1", "PlottenVervormingenPalenplan"},
+  Inschakelen({THoofdOpdracht::Berekening1, THoofdOpdracht::PlottenGeometriePalenplan, THoofdOpdracht::Plottenbelastingen1, THoofdOpdracht::PlottenVervormingenPalenplan},
               false);
 }
 void TSDIAppForm::Afvinken(bool aan) {
-  for (const char* n : invoerItems) Opdracht(n)->setChecked(aan);
+  for (THoofdOpdracht o : invoerItems) Opdracht(o).setChecked(aan);
 }
 void TSDIAppForm::AllesAfgevinkt() { Afvinken(true); }
 void TSDIAppForm::AllesNietAfgevinkt() { Afvinken(false); }
 void TSDIAppForm::BerekeningInschakelen() { AllesIngevoerd(); }
-void TSDIAppForm::VervormingenPlotInschakelen() { Inschakelen({"PlottenVervormingenPalenplan"}, true); }
+void TSDIAppForm::VervormingenPlotInschakelen() { Inschakelen({THoofdOpdracht::PlottenVervormingenPalenplan}, true); }
 
 void TSDIAppForm::AllesIngevoerd() {
   const bool vlaggen = InvoerGereed.Plaats && InvoerGereed.Eigenschappen && InvoerGereed.Hellingen &&
                        InvoerGereed.Belasting;
   bool vinken = true;
-  for (const char* n : {"PlaatsVanDePalen", "EigenschappenPalen", "HellingenPalen", "BelastingPalenplan"})
-    vinken = vinken && Opdracht(n)->isChecked();
+  for (THoofdOpdracht o : {THoofdOpdracht::PlaatsVanDePalen, THoofdOpdracht::EigenschappenPalen,
+                           THoofdOpdracht::HellingenPalen, THoofdOpdracht::BelastingPalenplan})
+    vinken = vinken && Opdracht(o).isChecked();
   if (vlaggen || vinken) ProbleemIngevoerd();
 }
 
@@ -377,15 +371,16 @@ void TSDIAppForm::TaalKeuze() {
   TaalOffset = TaalKeuzeNr == 1 ? 10000 : 20000;
   platform::qt::LadenQtVertaling(TaalKeuzeNr == 1);
   captionBasis_ = Q(Tekst(7) + "    " + Tekst(1) + "  1.2");
-  for (const MenuTekst& m : menuTeksten) Opdracht(m.naam)->setText(Q(Tekst(m.nummer)));
-  Opdracht("Wissenlijst1")->setStatusTip(Q(Tekst(346)));
-  Opdracht("RTFformaatnumeriekeweergave1")->setText(Q(Tekst(RTFWeergave ? 173 : 174)));
+  for (const MenuTekst& m : menuTeksten) Opdracht(m.opdracht).setText(Q(Tekst(m.nummer)));
+  Opdracht(THoofdOpdracht::Wissenlijst1).setStatusTip(Q(Tekst(346)));
+  Opdracht(THoofdOpdracht::RTFformaatnumeriekeweergave1).setText(Q(Tekst(RTFWeergave ? 173 : 174)));
   for (const KnopTekst& k : knopTeksten) {
-    Knop(k.naam)->setToolTip(Q(Tekst(k.hint)));
-    Knop(k.naam)->setAccessibleName(Q(Tekst(k.hint)));
-    Knop(k.naam)->setText(Q(Tekst(k.hint)));
+    QToolButton& knop = Knop(k.knop);
+    knop.setToolTip(Q(Tekst(k.hint)));
+    knop.setAccessibleName(Q(Tekst(k.hint)));
+    knop.setText(Q(Tekst(k.hint)));
   }
-  Opdracht("Hulp")->setStatusTip(Q(Tekst(140)));
+  Opdracht(THoofdOpdracht::Hulp).setStatusTip(Q(Tekst(140)));
   if (windowTitle().isEmpty()) setWindowTitle(captionBasis_);
   MRUGDisplay();
 }
@@ -403,7 +398,7 @@ void TSDIAppForm::Activeren() {
   RTFWeergave = geheel(Instel + "/RTF_weergave", "RTF", 1) != 0;
   TaalKeuze();
   AutomatischeVersieControle = geheel(Instel + "/AutomaticVersionCheck", "VersionCheck", 1) != 0;
-  Opdracht("Automatischeversiecontrole1")->setChecked(AutomatischeVersieControle);
+  Opdracht(THoofdOpdracht::Automatischeversiecontrole1).setChecked(AutomatischeVersieControle);
   StartenBereikbaarheidsTest();
   if (Form12->SkinBijActiveren) {
     const long long index = geheel("Tarvelo.Settings/SkinNumber", "ChoiceSkinNumber", 0);
@@ -483,7 +478,7 @@ bool TSDIAppForm::MagProbleemLaten() {
 
 void TSDIAppForm::MRUGDisplay() {
   const auto items = MRUGItems(MRUGLijst);
-  Opdracht("Wissenlijst1")->setVisible(!items.empty());
+  Opdracht(THoofdOpdracht::Wissenlijst1).setVisible(!items.empty());
   for (auto* a : mrug_) a->setVisible(false);
   for (const MRUGItem& item : items) {
     QAction* a = mrug_[item.Entry];
@@ -642,15 +637,21 @@ void TSDIAppForm::StartenBerekeningInDraad(const std::string& naam) {
   // is every other window; a plot of displacements shows the results being
   // replaced and closes.
   if (Form8 && Form8->isVisible() && PlotModus.PlotVervormingen) Form8->close();
-  static const std::set<std::string> vrij = {"HulpIndex", "HelpAboutItem", "Controlenieuweversie1", "Calculator1",
-                                             "VerwijderToolbar", "Einde"};
+  static const std::set<THoofdOpdracht> vrij = {THoofdOpdracht::HulpIndex, THoofdOpdracht::HelpAboutItem,
+                                                THoofdOpdracht::Controlenieuweversie1, THoofdOpdracht::Calculator1,
+                                                THoofdOpdracht::VerwijderToolbar, THoofdOpdracht::Einde};
   vastgehouden_.clear();
+  // A hidden item (a recent file not in the list yet) reads as disabled
+  // and cannot be chosen: held, it would be put back disabled for good and
+  // stay grey once shown.
   const auto vasthouden = [this](QAction* a) {
+    if (!a->isVisible()) return;
     vastgehouden_.emplace_back(a, a->isEnabled());
     a->setEnabled(false);
   };
-  for (auto& [n, a] : acties_)
-    if (!a->menu<QMenu*>() && !vrij.count(n)) vasthouden(a);
+  acties_.VoorElk([&](THoofdOpdracht o, QAction& a) {
+    if (!a.menu<QMenu*>() && !vrij.count(o)) vasthouden(&a);
+  });
   for (QAction* a : mrug_) vasthouden(a);
   vastgehoudenVensters_.clear();
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -759,7 +760,7 @@ void TSDIAppForm::CalculatorClick() {
 
 void TSDIAppForm::RTFformaatClick() {
   RTFWeergave = !RTFWeergave;
-  Opdracht("RTFformaatnumeriekeweergave1")->setText(Q(Tekst(RTFWeergave ? 173 : 174)));
+  Opdracht(THoofdOpdracht::RTFformaatnumeriekeweergave1).setText(Q(Tekst(RTFWeergave ? 173 : 174)));
   // Stored before the message: closing the message activates the main
   // window again, which reads the settings; read before the store, the old
   // format would come back and be stored, and the next report ignore the
@@ -770,7 +771,7 @@ void TSDIAppForm::RTFformaatClick() {
 
 void TSDIAppForm::AutomatischeVersieControleClick() {
   AutomatischeVersieControle = !AutomatischeVersieControle;
-  Opdracht("Automatischeversiecontrole1")->setChecked(AutomatischeVersieControle);
+  Opdracht(THoofdOpdracht::Automatischeversiecontrole1).setChecked(AutomatischeVersieControle);
   StartenBereikbaarheidsTest();
   platform::Instellingen().SchrijvenTekst(Instel + "/AutomaticVersionCheck", "VersionCheck",
                                           AutomatischeVersieControle ? "1" : "0");

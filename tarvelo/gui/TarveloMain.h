@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tarvelo/core/QarnReken.h"
+#include "tarvelo/gui/Opdrachten.h"
 
 class QAction;
 class QMenu;
@@ -67,7 +68,9 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   // Opens the input file a command line names (the program's own options,
   // which begin with '-', aside).
   void OpenenVanOpdrachtregel(const QStringList& argumenten);
-  QAction* Opdracht(const char* naam) const;
+  QAction& Opdracht(THoofdOpdracht o) const { return acties_[o]; }
+  // The item of recent file k (1..10), "MRUG<k>".
+  QAction& RecentBestand(int k) const;
   // The problem as last read, saved or begun counts as unchanged.
   void VastleggenStand();
   bool ProbleemGewijzigd() const;
@@ -79,7 +82,7 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   // stops and a problem not saved goes to the safety copy, which the next
   // start offers again. Nothing is asked or shown: nobody may be there.
   void BewarenBijSignaal(int signaal);
-  QToolButton* Knop(const char* naam) const;
+  QToolButton& Knop(TWerkknop k) const { return knoppen_[k]; }
   const QString& CaptionBasis() const { return captionBasis_; }
   void Timer1Timer();
 
@@ -116,9 +119,12 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  QAction* Actie(QMenu* menu, const char* naam, const QKeySequence& toets, std::function<void()> doen);
-  QToolButton* Werkknop(const char* naam, const char* opdracht);
-  void Inschakelen(std::initializer_list<const char*> namen, bool aan);
+  // An item of a menu whose handler runs guarded; its key only where no
+  // earlier item has it.
+  QAction* NieuweActie(QMenu* menu, const QKeySequence& toets, std::function<void()> doen);
+  QAction* Actie(QMenu* menu, THoofdOpdracht o, const QKeySequence& toets, std::function<void()> doen);
+  QToolButton* Werkknop(TWerkknop k, THoofdOpdracht o);
+  void Inschakelen(std::initializer_list<THoofdOpdracht> opdrachten, bool aan);
   void Afvinken(bool aan);
   void SluitenAndereVensters();
   bool BestandInGebruik(const std::string& naam);
@@ -137,8 +143,8 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   void RTFformaatClick();
   void AutomatischeVersieControleClick();
 
-  std::map<std::string, QAction*> acties_;
-  std::map<std::string, QToolButton*> knoppen_;
+  TOpdrachten<THoofdOpdracht> acties_;
+  TOpdrachten<TWerkknop, QToolButton> knoppen_;
   std::vector<QAction*> mrug_;
   QToolBar* toolbar_ = nullptr;
   QString captionBasis_;

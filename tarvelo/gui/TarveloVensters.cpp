@@ -18,12 +18,10 @@
 
 namespace tarvelo {
 
-// An input part confirmed: its menu item checked, the calculation enabled
-// once every part is in.
-void InvoerAfgerond(const char* menuItem) {
+void InvoerAfgerond(THoofdOpdracht menuItem) {
   TSDIAppForm* h = SDIAppForm();
   if (!h) return;
-  if (QAction* a = h->Opdracht(menuItem)) a->setChecked(true);
+  h->Opdracht(menuItem).setChecked(true);
   h->AllesIngevoerd();
 }
 

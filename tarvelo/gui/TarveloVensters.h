@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "tarvelo/gui/Opdrachten.h"
+
 class QWidget;
 
 namespace tarvelo {
@@ -44,6 +46,9 @@ void PlottenVervormingenClick();
 // does before it acts, so what a window shows typed is never lost to it;
 // false when one refuses (it stays open, in front, with its message).
 bool BevestigenInvoerVensters();
+// An input part confirmed by its window's OK: its menu item checked, the
+// calculation enabled once every part is in.
+void InvoerAfgerond(THoofdOpdracht menuItem);
 
 // The three-dimensional view, as far as these windows need it.
 struct TDrieDKoppeling {

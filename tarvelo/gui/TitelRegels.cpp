@@ -81,7 +81,7 @@ void TForm1::FormActivate() {
 void TForm1::BitBtn1Click() {
   Titel1 = Edit1->text().toStdString();
   Titel2 = Edit2->text().toStdString();
-  if (QAction* a = hoofd_->Opdracht("TekstBovenUitvoer")) a->setChecked(true);
+  hoofd_->Opdracht(THoofdOpdracht::TekstBovenUitvoer).setChecked(true);
   accept();
 }
 

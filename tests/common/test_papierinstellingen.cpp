@@ -13,24 +13,18 @@
 #include "common/PapierInstellingen.h"
 #include "common/RichPreview.h"
 #include "platform/Register.h"
+#include "tests/common/MetInstellingen.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 
 namespace common {
 namespace {
 
-class Papier : public ::testing::Test {
+class Papier : public test::MetInstellingen {
  protected:
-  void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    vorig_ = platform::InstallerenInstellingen(&register_);
-  }
-  void TearDown() override { platform::InstallerenInstellingen(vorig_); }
   static TPapierTeksten Teksten() {
     return {"Setups printing on paper", "Direction of printing", "Portrait", "Landscape", "Loading BITMAP logo",
             "&Text borders", "&Paper margins TEXT", "OK", "Cancel", "Border lines on", "Border lines off"};
   }
-  platform::GeheugenRegister register_;
-  platform::Register* vorig_ = nullptr;
 };
 
 TEST_F(Papier, FirstUseEndsInLandscapeWithBorders) {

@@ -19,22 +19,14 @@
 
 #include "common/RichPrint.h"
 #include "platform/Register.h"
+#include "tests/common/MetInstellingen.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace common {
 namespace {
 
-class RichPrint : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ormitra::test::ZorgenVoorApplicatie();
-    vorig_ = platform::InstallerenInstellingen(&register_);
-  }
-  void TearDown() override { platform::InstallerenInstellingen(vorig_); }
-  platform::GeheugenRegister register_;
-  platform::Register* vorig_ = nullptr;
-};
+class RichPrint : public test::MetInstellingen {};
 
 // Every character one unit wide: the wrapping rules without fonts.
 double Tekens(const QString& s) { return static_cast<double>(s.size()); }

@@ -33,6 +33,9 @@
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Hulp.h"
+#include "platform/Register.h"
+#include "ormitra/vensters/Schaling.h"
+#include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Rekenfout.h"
@@ -612,6 +615,65 @@ TEST_F(WindowBase, InputNoticeReachesThePlotAndEveryLivingListenerOnce) {
   InvoerGewijzigd(TInvoerGroep::Peilen);
   EXPECT_EQ(gehoord, std::vector<std::string>{"laat"});
   EXPECT_EQ(plot.verven, 2);
+}
+
+
+// On the shared base: F1 opens the window's help page through the program's
+// hook, and a help that fails shows text 1067 instead of leaving the key
+// handler; Escape closes only a window that has a Cancel, Ctrl+F4 any.
+TEST_F(WindowBase, KeysOfTheSharedBaseReachTheProgramsHooks) {
+  struct Venster : TInvoerVenster {
+    Venster() : TInvoerVenster(TVensterNaam::Vrij("TestVenster3")) { HelpContext = 77; }
+    std::vector<int> hulp;
+    bool fout = false;
+    void HulpOpenen(int context) override {
+      hulp.push_back(context);
+      if (fout) throw std::runtime_error("no browser");
+    }
+  };
+  {
+    Venster v;
+    v.show();
+    Toets(&v, Qt::Key_F1);
+    EXPECT_EQ(v.hulp, std::vector<int>{77});
+    v.fout = true;
+    EXPECT_NO_THROW(Toets(&v, Qt::Key_F1));
+    ASSERT_EQ(rec.meldingen.size(), 1u);
+    EXPECT_EQ(rec.meldingen[0].tekst, ResourceLocalizer::GetString(1067));
+    Toets(&v, Qt::Key_Escape);
+    EXPECT_TRUE(v.isVisible()) << "no Cancel: Escape leaves the window open";
+  }
+  QPointer<Venster> v = new Venster;
+  v->show();
+  Toets(v, Qt::Key_F4, Qt::ControlModifier);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(v.isNull()) << "Ctrl+F4 closes a window without a Cancel too";
+}
+
+// The place of a window, kept by the shared base under the program's key:
+// a place stored beyond the screen comes back onto it by this program's
+// rule, and closing keeps where the window was.
+TEST_F(WindowBase, AWindowsPlaceIsKeptUnderItsNameAndHeldToTheScreen) {
+  platform::GeheugenRegister reg;
+  platform::Register* vorig = platform::InstallerenInstellingen(&reg);
+  const std::string sleutel = KelvadraSubsleutel("TestVenster4");
+  reg.SchrijvenGeheel(sleutel, "Left", 100000);
+  reg.SchrijvenGeheel(sleutel, "Top", -40);
+  {
+    QPointer<TInvoerVenster> v = new TInvoerVenster(TVensterNaam::Vrij("TestVenster4"));
+    v->Plaatsen(QSize(200, 100));
+    int top = -40, links = 100000;
+    BegrenzenSchermPositie(top, links);
+    EXPECT_EQ(v->pos(), QPoint(links, top));
+    EXPECT_GT(links, 0);
+    v->move(30, 40);
+    v->close();
+  }
+  EXPECT_EQ(reg.LezenGeheel(sleutel, "Left", 0), 30);
+  EXPECT_EQ(reg.LezenGeheel(sleutel, "Top", 0), 40);
+  EXPECT_FALSE(reg.WaardeBestaat(sleutel, "Width")) << "this window keeps no size";
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::InstallerenInstellingen(vorig);
 }
 
 }  // namespace

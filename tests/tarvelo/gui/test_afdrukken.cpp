@@ -185,11 +185,11 @@ TEST_F(PrintSettings, PageSettingsOfTheEditorOnItsPrinter) {
   EXPECT_FALSE(s->isVisible());
 
   // The border item of the editor switches the printer's borders and stores.
-  editor->Opdracht("Kaderlijnenrondom1")->trigger();
+  editor->Opdracht(TEditorOpdracht::Kaderlijnenrondom1).trigger();
   EXPECT_FALSE(KaderLijnen);
   EXPECT_EQ(editor->Printer().PageBorders, 0u);
   EXPECT_EQ(reg.Lezen(common::RichPrintMarges, "Kaderlijnen"), platform::RegisterWaarde(false));
-  editor->Opdracht("Kaderlijnenrondom1")->trigger();
+  editor->Opdracht(TEditorOpdracht::Kaderlijnenrondom1).trigger();
   EXPECT_EQ(editor->Printer().PageBorders, common::AllePaginaKaders);
 }
 
@@ -206,7 +206,7 @@ TEST_F(PrintSettings, PdfPagesCarryTheLogoAndNumbersOfTheirCount) {
   reg.SchrijvenReeel(Logo, "HeightLogo", 20);
   reg.SchrijvenLogisch(Logo, "GeenLogo", false);
   Rapport(150);
-  editor->Opdracht("PDFKnop")->trigger();
+  editor->Opdracht(TEditorOpdracht::PDFKnop).trigger();
   ASSERT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
   const QString pdf = Pad(QStringLiteral("groep.pdf"));
   ASSERT_EQ(programmas.geopend, QStringList{pdf});
@@ -238,7 +238,7 @@ TEST_F(PrintSettings, PdfPagesCarryTheLogoAndNumbersOfTheirCount) {
   // file's place, and nothing is started.
   programmas.lezer = false;
   programmas.geopend.clear();
-  editor->Opdracht("PDFKnop")->trigger();
+  editor->Opdracht(TEditorOpdracht::PDFKnop).trigger();
   ASSERT_EQ(haak.meldingen.size(), 1u);
   EXPECT_NE(haak.meldingen[0].tekst.find(pdf.toStdString()), std::string::npos) << haak.meldingen[0].tekst;
   EXPECT_NE(haak.meldingen[0].tekst.find(Tekst(6354)), std::string::npos) << haak.meldingen[0].tekst;
@@ -281,7 +281,7 @@ TEST_F(PrintSettings, PdfPagesCarryTheLogoAndNumbersOfTheirCount) {
   EXPECT_FALSE(rood(leeg.pixel(static_cast<int>(45 * mm), static_cast<int>(30 * mm))));
   QFile::remove(pdf);
   reg.SchrijvenTekst(Logo, "LogoFileName", Pad("weg.bmp").toStdString());
-  editor->Opdracht("PDFKnop")->trigger();
+  editor->Opdracht(TEditorOpdracht::PDFKnop).trigger();
   ASSERT_EQ(haak.meldingen.size(), 1u);
   EXPECT_EQ(haak.meldingen[0].tekst, Tekst(6040) + Pad("weg.bmp").toStdString());
   EXPECT_FALSE(QFile::exists(pdf));
@@ -294,7 +294,7 @@ TEST_F(PrintSettings, PdfPagesCarryTheLogoAndNumbersOfTheirCount) {
 TEST_F(PrintSettings, LoadTableHeadingStaysWithItsRowsOnEveryPage) {
   // The lines a page holds: those of page one of a plain report.
   Rapport(150);
-  editor->Opdracht("PDFKnop")->trigger();
+  editor->Opdracht(TEditorOpdracht::PDFKnop).trigger();
   ASSERT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
   const QString pdf = Pad(QStringLiteral("groep.pdf"));
   const auto bladen = [&] { return Uitvoer("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts); };
@@ -311,7 +311,7 @@ TEST_F(PrintSettings, LoadTableHeadingStaysWithItsRowsOnEveryPage) {
   f.write(tekst.toUtf8());
   f.close();
   editor->Tonen(QStringLiteral("groep.TarveloOUT"));
-  editor->Opdracht("PDFKnop")->trigger();
+  editor->Opdracht(TEditorOpdracht::PDFKnop).trigger();
   ASSERT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
   const QStringList b = bladen();
   ASSERT_GE(b.size(), 3);
@@ -328,7 +328,7 @@ TEST_F(PrintSettings, LoadTableHeadingStaysWithItsRowsOnEveryPage) {
 TEST_F(PrintSettings, TheMainWindowOpensTheLogoDialog) {
   {
     TSDIAppForm venster;
-    QAction* a = venster.Opdracht("Bedrijfslogo1");
+    QAction* a = &venster.Opdracht(THoofdOpdracht::Bedrijfslogo1);
     EXPECT_TRUE(a->isEnabled());
     EXPECT_EQ(a->text(), QString::fromStdString(Tekst(257)));
     a->trigger();

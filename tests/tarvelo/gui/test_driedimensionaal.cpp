@@ -67,7 +67,7 @@ class View3D : public test::VensterTest {
   void SetUp() override {
     VensterTest::SetUp();
     hoofd = std::make_unique<TSDIAppForm>();
-    hoofd->Opdracht("VoorbeeldInitialiseren")->trigger();
+    hoofd->Opdracht(THoofdOpdracht::VoorbeeldInitialiseren).trigger();
   }
   void TearDown() override {
     hoofd.reset();
@@ -75,7 +75,7 @@ class View3D : public test::VensterTest {
   }
   // The view opened in the loads view, as the main window's command does.
   TPlotGeometrie3D* Openen() {
-    hoofd->Opdracht("Plottenbelastingen1")->trigger();
+    hoofd->Opdracht(THoofdOpdracht::Plottenbelastingen1).trigger();
     TPlotGeometrie3D* v = PlotGeometrie3D();
     v->resize(801, 560);
     v->FormResize();
@@ -142,7 +142,7 @@ TEST_F(View3D, TheMenuCommandOpensTheLoadsViewOfTheFirstCase) {
   v->TabSet1->setCurrentIndex(1);
   EXPECT_EQ(GekozenBelastingGeval, 2);
   // The tool button runs the same command: the view opens again on case 1.
-  hoofd->Knop("ToolButton12")->click();
+  hoofd->Knop(TWerkknop::ToolButton12).click();
   EXPECT_EQ(GekozenBelastingGeval, 1);
   EXPECT_EQ(v->TabSet1->currentIndex(), 0);
 }
@@ -206,7 +206,7 @@ TEST_F(View3D, TheFirstLoadsViewAfterTheStartHasZeroLengthArrows) {
 }
 
 TEST_F(View3D, TheExampleInTheThreeViews) {
-  hoofd->Knop("ToolButton4")->click();  // the calculation: displacements for the third view
+  hoofd->Knop(TWerkknop::ToolButton4).click();  // the calculation: displacements for the third view
   ASSERT_TRUE(BerekeningGereed);
   TPlotGeometrie3D* v = Openen();
   const struct {
@@ -242,16 +242,16 @@ TEST_F(View3D, TheExampleInTheThreeViews) {
 TEST_F(View3D, ZoomStepsByAQuarterAndReturnsExactlyToOne) {
   TPlotGeometrie3D* v = Openen();
   const QSize basis = v->Image1->size();
-  EXPECT_FALSE(v->Opdracht("UITzoemen1")->isEnabled());
+  EXPECT_FALSE(v->Opdracht(TPlotOpdracht::UITzoemen1).isEnabled());
   for (int k = 0; k < 3; ++k) v->SpeedButton8->click();
   EXPECT_EQ(ZoomFactor, 1.953125);
   EXPECT_EQ(v->Label9->text(), QStringLiteral("Zoom:  1.953"));
   EXPECT_TRUE(v->SpeedButton9->isEnabled());
   EXPECT_EQ(v->Image1->width(), Afronden3D(basis.width() * 1.953125));
   EXPECT_EQ(v->Beeld().size(), v->Image1->size());
-  for (int k = 0; k < 3; ++k) v->Opdracht("UITzoemen1")->trigger();
+  for (int k = 0; k < 3; ++k) v->Opdracht(TPlotOpdracht::UITzoemen1).trigger();
   EXPECT_EQ(ZoomFactor, 1.0);
-  EXPECT_FALSE(v->Opdracht("UITzoemen1")->isEnabled());
+  EXPECT_FALSE(v->Opdracht(TPlotOpdracht::UITzoemen1).isEnabled());
   EXPECT_TRUE(v->Label9->text().isEmpty());
   EXPECT_EQ(v->Image1->size(), basis);
 }
@@ -504,14 +504,14 @@ TEST_F(View3D, PrintingDrawsTheSceneOnThePage) {
     orientatie = p.pageLayout().orientation();
     return false;
   };
-  v->Opdracht("NaarPrinter1")->trigger();
+  v->Opdracht(TPlotOpdracht::NaarPrinter1).trigger();
   EXPECT_EQ(orientatie, QPageLayout::Landscape);
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(View3D, TheMagnificationSpinnerDoublesTheBaseOnItsFirstClick) {
   PlotModus = {false, false, true};
-  hoofd->Knop("ToolButton4")->click();
+  hoofd->Knop(TWerkknop::ToolButton4).click();
   PlotModus = {false, false, true};
   TPlotGeometrie3D* v = PlotGeometrie3D();
   v->Tonen();
@@ -644,7 +644,7 @@ TEST_F(View3D, TheLoadKindChoiceSwitchesBetweenCasesAndCombinations) {
   CombinatieAantal = {1, 2};
   CombinatieGevallen = {{1}, {1, 2}};
   CombinatieFactoren = {{1.35}, {1.2, 1.5}};
-  hoofd->Knop("ToolButton4")->click();
+  hoofd->Knop(TWerkknop::ToolButton4).click();
   ASSERT_TRUE(BerekeningGereed);
   PlotModus = {false, false, true};
   PlotCombinatie = false;
@@ -709,9 +709,9 @@ class ViewsTogether : public View3D {
     CombinatieAantal = {1};
     CombinatieGevallen = {{2}};
     CombinatieFactoren = {{1.5}};
-    hoofd->Knop("ToolButton4")->click();
-    EXPECT_TRUE(hoofd->Knop("ToolButton10")->isEnabled());
-    hoofd->Knop("ToolButton10")->click();
+    hoofd->Knop(TWerkknop::ToolButton4).click();
+    EXPECT_TRUE(hoofd->Knop(TWerkknop::ToolButton10).isEnabled());
+    hoofd->Knop(TWerkknop::ToolButton10).click();
     EXPECT_TRUE(Form8->isVisible());
     Form8->BitBtn4->click();
     TPlotGeometrie3D* v = PlotGeometrie3D();
@@ -791,7 +791,7 @@ TEST_F(ViewsTogether, AHiddenViewIsLeftAlone) {
 TEST_F(ViewsTogether, EditsInTheInputWindowsRedrawTheView) {
   // Loads: the loads window's 3-D button shows the loads view; choosing
   // another cell stores the typed load and redraws, a row picks its case.
-  hoofd->Opdracht("BelastingPalenplan")->trigger();
+  hoofd->Opdracht(THoofdOpdracht::BelastingPalenplan).trigger();
   Form7->BitBtn5->click();
   TPlotGeometrie3D* v = PlotGeometrie3D();
   ASSERT_TRUE(v->isVisible());
@@ -809,7 +809,7 @@ TEST_F(ViewsTogether, EditsInTheInputWindowsRedrawTheView) {
   EXPECT_FALSE(v->isVisible());
 
   // Pile heads: leaving a changed cell moves the pile in the 3-D view.
-  hoofd->Opdracht("PlaatsVanDePalen")->trigger();
+  hoofd->Opdracht(THoofdOpdracht::PlaatsVanDePalen).trigger();
   Form8->BitBtn4->click();
   ASSERT_TRUE(v->isVisible());
   const int x = SchermPosities3D.X[1], y = SchermPosities3D.Y[1];
@@ -821,7 +821,7 @@ TEST_F(ViewsTogether, EditsInTheInputWindowsRedrawTheView) {
 }
 
 TEST_F(ViewsTogether, RakesWindowShowsTheViewAndLeavesAnOpenOneAsItIs) {
-  hoofd->Opdracht("HellingenPalen")->trigger();
+  hoofd->Opdracht(THoofdOpdracht::HellingenPalen).trigger();
   Form6->BitBtn5->click();
   TPlotGeometrie3D* v = PlotGeometrie3D();
   ASSERT_TRUE(v->isVisible());
@@ -845,7 +845,7 @@ TEST_F(ViewsTogether, ClosingThePlanClosesTheViewExceptTheLoadsView) {
     bool blijftOpen;
   };
   for (const Geval g : {Geval{false, false}, Geval{true, true}}) {
-    hoofd->Opdracht("PlottenGeometriePalenplan")->trigger();
+    hoofd->Opdracht(THoofdOpdracht::PlottenGeometriePalenplan).trigger();
     PlotModus.PlotBelastingen = g.belastingen;
     Form8->BitBtn4->click();
     ASSERT_TRUE(PlotGeometrie3D()->isVisible());
@@ -857,7 +857,7 @@ TEST_F(ViewsTogether, ClosingThePlanClosesTheViewExceptTheLoadsView) {
 
 TEST_F(ViewsTogether, ClosingTheMainWindowClosesEveryWindow) {
   hoofd->show();
-  hoofd->Opdracht("PlaatsVanDePalen")->trigger();
+  hoofd->Opdracht(THoofdOpdracht::PlaatsVanDePalen).trigger();
   Form8->BitBtn4->click();
   Form4->BitBtn4->click();  // the generator
   std::vector<QWidget*> open{Form4, Form8, QarnGeneratieCoordinaten, PlotGeometrie3D()};

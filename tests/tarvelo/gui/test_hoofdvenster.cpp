@@ -49,19 +49,19 @@ class MainWindow : public test::VensterTest {
     VensterTest::TearDown();
   }
   void Starten() { venster = std::make_unique<TSDIAppForm>(); }
-  bool Aan(const char* naam) { return venster->Opdracht(naam)->isEnabled(); }
+  bool Aan(THoofdOpdracht o) { return venster->Opdracht(o).isEnabled(); }
   // The state of calculation / plots / displacement plot / check marks.
   std::string Stand() {
     std::string s;
-    for (const char* n : {"Berekening1", "PlottenGeometriePalenplan", "Plottenbelastingen1",
-                          "PlottenVervormingenPalenplan"})
-      s += Aan(n) ? '1' : '0';
-    for (const char* n : {"ToolButton4", "ToolButton9", "ToolButton12", "ToolButton10"})
-      s += venster->Knop(n)->isEnabled() ? '1' : '0';
+    using O = THoofdOpdracht;
+    for (O o : {O::Berekening1, O::PlottenGeometriePalenplan, O::Plottenbelastingen1, O::PlottenVervormingenPalenplan})
+      s += Aan(o) ? '1' : '0';
+    for (TWerkknop k : {TWerkknop::ToolButton4, TWerkknop::ToolButton9, TWerkknop::ToolButton12, TWerkknop::ToolButton10})
+      s += venster->Knop(k).isEnabled() ? '1' : '0';
     s += ' ';
-    for (const char* n : {"TekstBovenUitvoer", "PlaatsVanDePalen", "EigenschappenPalen", "HellingenPalen",
-                          "BelastingPalenplan"})
-      s += venster->Opdracht(n)->isChecked() ? '1' : '0';
+    for (O o : {O::TekstBovenUitvoer, O::PlaatsVanDePalen, O::EigenschappenPalen, O::HellingenPalen,
+                O::BelastingPalenplan})
+      s += venster->Opdracht(o).isChecked() ? '1' : '0';
     return s;
   }
   std::string Pad(const std::string& naam) const { return map_.path().toStdString() + "/" + naam; }
@@ -78,7 +78,7 @@ class MainWindow : public test::VensterTest {
   std::vector<std::string> Zichtbaar() {
     std::vector<std::string> s;
     for (int k = 1; k <= 10; ++k) {
-      QAction* a = venster->Opdracht(("MRUG" + std::to_string(k)).c_str());
+      QAction* a = &venster->RecentBestand(k);
       if (a->isVisible()) s.push_back(a->text().toStdString());
     }
     return s;
@@ -90,25 +90,26 @@ class MainWindow : public test::VensterTest {
 TEST_F(MainWindow, CommandStatesFollowTheInputState) {
   Starten();
   EXPECT_EQ(Stand(), "00000000 00000") << "start";
-  venster->Opdracht("VoorbeeldInitialiseren")->trigger();
+  venster->Opdracht(THoofdOpdracht::VoorbeeldInitialiseren).trigger();
   EXPECT_EQ(Stand(), "11101110 11111") << "example";
   haak.antwoorden = {platform::Resultaat::OK};
-  venster->Opdracht("NieuwProbleem")->trigger();
+  venster->Opdracht(THoofdOpdracht::NieuwProbleem).trigger();
   EXPECT_EQ(Stand(), "00000000 00000") << "new problem";
   EXPECT_EQ(haak.meldingen.back().tekst, Tekst(35));
   // Input confirmed part by part: the calculation comes once all four are in.
-  for (const char* n : {"PlaatsVanDePalen", "EigenschappenPalen", "HellingenPalen"}) {
-    venster->Opdracht(n)->setChecked(true);
+  for (THoofdOpdracht o : {THoofdOpdracht::PlaatsVanDePalen, THoofdOpdracht::EigenschappenPalen,
+                           THoofdOpdracht::HellingenPalen}) {
+    venster->Opdracht(o).setChecked(true);
     venster->AllesIngevoerd();
-    EXPECT_EQ(Stand().substr(0, 4), "0000") << n;
+    EXPECT_EQ(Stand().substr(0, 4), "0000") << Naam(o);
   }
-  venster->Opdracht("BelastingPalenplan")->setChecked(true);
+  venster->Opdracht(THoofdOpdracht::BelastingPalenplan).setChecked(true);
   venster->AllesIngevoerd();
   EXPECT_EQ(Stand(), "11101110 01111") << "all four confirmed";
   // Reading a file checks all and enables as the example does.
   const std::string f = SchrijvenVoorbeeld("a.TarveloIN");
   venster->OpenDialoogHaak = [&](const QString&) { return std::optional<QString>(QString::fromStdString(f)); };
-  venster->Opdracht("InlezenGegevens")->trigger();
+  venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
   EXPECT_EQ(Stand(), "11101110 11111") << "read";
   EXPECT_EQ(NaamInvoerBestand, f);
 }
@@ -138,13 +139,13 @@ TEST_F(MainWindow, AFileNamedOnTheCommandLineIsRead) {
 
 TEST_F(MainWindow, CalculatingTheExampleShowsTheReportAndEnablesDisplacements) {
   Starten();
-  venster->Opdracht("VoorbeeldInitialiseren")->trigger();
+  venster->Opdracht(THoofdOpdracht::VoorbeeldInitialiseren).trigger();
   NaamInvoerBestand.clear();  // a problem never written
-  venster->Knop("ToolButton4")->click();
+  venster->Knop(TWerkknop::ToolButton4).click();
   EXPECT_TRUE(venster->EditForm->isVisible());
   EXPECT_TRUE(venster->EditForm->RichEdit1->toPlainText().contains(QStringLiteral("LOAD CASE no.:   1")));
-  EXPECT_TRUE(Aan("PlottenVervormingenPalenplan"));
-  EXPECT_TRUE(venster->Knop("ToolButton10")->isEnabled());
+  EXPECT_TRUE(Aan(THoofdOpdracht::PlottenVervormingenPalenplan));
+  EXPECT_TRUE(venster->Knop(TWerkknop::ToolButton10).isEnabled());
   // An unnamed problem's report is named after its job title, never a
   // hidden ".TarveloOUT", and the editor's title says so.
   const std::string rapport = Tekst(37) + ".TarveloOUT";
@@ -153,11 +154,11 @@ TEST_F(MainWindow, CalculatingTheExampleShowsTheReportAndEnablesDisplacements) {
   EXPECT_EQ(venster->EditForm->windowTitle().toStdString(), "Editor:  " + rapport);
   // Without a title it is "Untitled".
   Titel1.clear();
-  venster->Knop("ToolButton4")->click();
+  venster->Knop(TWerkknop::ToolButton4).click();
   EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + "Untitled.TarveloOUT");
   EXPECT_FALSE(std::filesystem::exists(OutputDirectory + ".TarveloOUT"));
 
-  venster->Opdracht("EchoInvoergegevens1")->trigger();
+  venster->Opdracht(THoofdOpdracht::EchoInvoergegevens1).trigger();
   EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + "EchoInput");
   EXPECT_TRUE(std::filesystem::exists(OutputDirectory + "EchoInput"));
   EXPECT_FALSE(venster->EditForm->RichEdit1->toPlainText().isEmpty());
@@ -241,15 +242,15 @@ TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadle
     opties->popup(QPoint(0, 0));
     menuOpen = opties->isVisible();
     opties->close();
-    berekenenUit = !Aan("Berekening1") && !Aan("PlaatsVanDePalen") && !Aan("NieuwProbleem");
-    hulpAan = Aan("HelpAboutItem");
+    berekenenUit = !Aan(THoofdOpdracht::Berekening1) && !Aan(THoofdOpdracht::PlaatsVanDePalen) && !Aan(THoofdOpdracht::NieuwProbleem);
+    hulpAan = Aan(THoofdOpdracht::HelpAboutItem);
     balkZichtbaar = !venster->findChild<QProgressBar*>(QStringLiteral("BerekeningVoortgang"))->isHidden();
     loslaten();
   });
   ormitra::test::BegrensdeLus lus;
   venster->NaBerekening = [&] { lus.Klaar(); };
   draai.start();
-  venster->Knop("ToolButton4")->click();
+  venster->Knop(TWerkknop::ToolButton4).click();
   ASSERT_TRUE(venster->BerekeningBezig()) << "the command returned with the calculation on its thread";
   const ::testing::AssertionResult klaar = lus.Wachten("the end of the calculation");
   draai.stop();
@@ -261,11 +262,17 @@ TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadle
   EXPECT_TRUE(berekenenUit);
   EXPECT_TRUE(hulpAan);
   EXPECT_TRUE(balkZichtbaar);
-  // Afterwards as after a calculation in the command.
+  // Afterwards as after a calculation in the command. The items hidden
+  // meanwhile (an empty list of recent files) were not held: once shown
+  // they can be chosen.
+  MRUGUpdate(venster->MRUGLijst, "/m/f1");
+  venster->MRUGDisplay();
+  EXPECT_TRUE(venster->RecentBestand(1).isEnabled());
+  EXPECT_TRUE(Aan(THoofdOpdracht::Wissenlijst1));
   EXPECT_FALSE(venster->BerekeningBezig());
-  EXPECT_TRUE(Aan("Berekening1"));
-  EXPECT_TRUE(Aan("PlaatsVanDePalen"));
-  EXPECT_TRUE(Aan("PlottenVervormingenPalenplan"));
+  EXPECT_TRUE(Aan(THoofdOpdracht::Berekening1));
+  EXPECT_TRUE(Aan(THoofdOpdracht::PlaatsVanDePalen));
+  EXPECT_TRUE(Aan(THoofdOpdracht::PlottenVervormingenPalenplan));
   EXPECT_TRUE(BerekeningGereed);
   EXPECT_TRUE(venster->findChild<QProgressBar*>(QStringLiteral("BerekeningVoortgang"))->isHidden());
   EXPECT_EQ(venster->EditForm->Filename.toStdString(), OutputDirectory + "groep.TarveloOUT");
@@ -284,7 +291,7 @@ TEST_F(MainWindow, ClosingTheProgramStopsTheCalculationAndWritesNoReport) {
   MakenPalenplan(600, 30);
   NaamInvoerBestand = "groep.TarveloIN";
   venster->ProbleemIngevoerd();
-  venster->Opdracht("Berekening1")->trigger();
+  venster->Opdracht(THoofdOpdracht::Berekening1).trigger();
   ASSERT_TRUE(venster->BerekeningBezig());
   venster.reset();
   EXPECT_FALSE(std::filesystem::exists(OutputDirectory + "groep.TarveloOUT"));
@@ -302,7 +309,7 @@ TEST_F(MainWindow, EndSignalsKeepTheUnsavedProblemForTheNextStart) {
     const std::string naam = SchrijvenVoorbeeld("pier.TarveloIN");
     Starten();
     venster->OpenDialoogHaak = [naam](const QString&) { return std::optional<QString>(QString::fromStdString(naam)); };
-    venster->Opdracht("InlezenGegevens")->trigger();
+    venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
     ASSERT_EQ(NaamInvoerBestand, naam);
     Belastingen[1][1] = 4321.5;  // the edit not saved
     std::filesystem::remove(kopie);
@@ -384,7 +391,7 @@ TEST_F(MainWindow, ElevenFilesReadLeaveTheTenNewestNumberedAndSurviveARestart) {
   for (int i = 1; i <= 11; ++i) namen.push_back(SchrijvenVoorbeeld("f" + std::to_string(i) + ".TarveloIN"));
   for (const std::string& n : namen) {
     venster->OpenDialoogHaak = [n](const QString&) { return std::optional<QString>(QString::fromStdString(n)); };
-    venster->Opdracht("InlezenGegevens")->trigger();
+    venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
   }
   auto items = Zichtbaar();
   ASSERT_EQ(items.size(), 10u);
@@ -407,13 +414,13 @@ TEST_F(MainWindow, GapsAreRenumberedAndAMissingFolderIsReported) {
   reg.SchrijvenTekst(sleutel, "3", weg);
   Starten();
   EXPECT_EQ(Zichtbaar(), (std::vector<std::string>{"&1 " + a, "&2 " + c, "&3 " + weg}));
-  EXPECT_TRUE(venster->Opdracht("MRUG4")->statusTip().isEmpty() == false);
-  EXPECT_EQ(venster->Opdracht("MRUG4")->statusTip().toStdString(), Tekst(344));
-  EXPECT_TRUE(venster->Opdracht("MRUG1")->statusTip().isEmpty());
+  EXPECT_TRUE(venster->RecentBestand(4).statusTip().isEmpty() == false);
+  EXPECT_EQ(venster->RecentBestand(4).statusTip().toStdString(), Tekst(344));
+  EXPECT_TRUE(venster->RecentBestand(1).statusTip().isEmpty());
 
-  venster->Opdracht("MRUG3")->trigger();  // the second item shown: entry 2
+  venster->RecentBestand(3).trigger();  // the second item shown: entry 2
   EXPECT_EQ(NaamInvoerBestand, c);
-  venster->Opdracht("MRUG4")->trigger();
+  venster->RecentBestand(4).trigger();
   ASSERT_FALSE(haak.meldingen.empty());
   EXPECT_EQ(haak.meldingen.back().tekst, Tekst(344));
   EXPECT_EQ(NaamInvoerBestand, c) << "nothing read";
@@ -433,7 +440,7 @@ TEST_F(MainWindow, AReadOnlyRecentFileIsReadOnlyWhenTheUserAgrees) {
     NaamInvoerBestand.clear();
     haak.meldingen.clear();
     haak.antwoorden = {g.antwoord};
-    venster->Opdracht("MRUG1")->trigger();
+    venster->RecentBestand(1).trigger();
     EXPECT_EQ(NaamInvoerBestand, g.gelezen ? a : std::string()) << g.antwoord;
     // One question, and no word of a file in use: nobody holds it.
     ASSERT_EQ(haak.meldingen.size(), 1u) << g.antwoord;
@@ -444,17 +451,17 @@ TEST_F(MainWindow, AReadOnlyRecentFileIsReadOnlyWhenTheUserAgrees) {
   std::filesystem::permissions(a, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   haak.meldingen.clear();
   NaamInvoerBestand.clear();
-  venster->Opdracht("MRUG1")->trigger();
+  venster->RecentBestand(1).trigger();
   EXPECT_EQ(NaamInvoerBestand, a);
   EXPECT_TRUE(haak.meldingen.empty());
 }
 
 TEST_F(MainWindow, AnEmptyListHidesTheRemovalCommand) {
   Starten();
-  EXPECT_FALSE(venster->Opdracht("Wissenlijst1")->isVisible());
+  EXPECT_FALSE(venster->Opdracht(THoofdOpdracht::Wissenlijst1).isVisible());
   MRUGUpdate(venster->MRUGLijst, Pad("x.TarveloIN"));
   venster->MRUGDisplay();
-  EXPECT_TRUE(venster->Opdracht("Wissenlijst1")->isVisible());
+  EXPECT_TRUE(venster->Opdracht(THoofdOpdracht::Wissenlijst1).isVisible());
 }
 
 }  // namespace

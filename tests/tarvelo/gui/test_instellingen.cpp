@@ -30,7 +30,7 @@ class Settings : public test::VensterTest {
     venster.reset();
     VensterTest::TearDown();
   }
-  QString Caption(const char* n) { return venster->Opdracht(n)->text(); }
+  QString Caption(THoofdOpdracht o) { return venster->Opdracht(o).text(); }
 
   std::unique_ptr<TSDIAppForm> venster;
 };
@@ -40,10 +40,10 @@ TEST_F(Settings, NoSettingsGiveEnglishRichTextAndTheAutomaticCheck) {
   EXPECT_EQ(TaalOffset, 20000);
   EXPECT_TRUE(RTFWeergave);
   EXPECT_TRUE(AutomatischeVersieControle);
-  EXPECT_TRUE(venster->Opdracht("Automatischeversiecontrole1")->isChecked());
-  EXPECT_EQ(Caption("InlezenGegevens"), QStringLiteral("&Load data"));
-  EXPECT_EQ(Caption("RTFformaatnumeriekeweergave1"), QStringLiteral("RTF format numerical output data"));
-  EXPECT_EQ(venster->Knop("ToolButton4")->toolTip(), QStringLiteral("Start calculation"));
+  EXPECT_TRUE(venster->Opdracht(THoofdOpdracht::Automatischeversiecontrole1).isChecked());
+  EXPECT_EQ(Caption(THoofdOpdracht::InlezenGegevens), QStringLiteral("&Load data"));
+  EXPECT_EQ(Caption(THoofdOpdracht::RTFformaatnumeriekeweergave1), QStringLiteral("RTF format numerical output data"));
+  EXPECT_EQ(venster->Knop(TWerkknop::ToolButton4).toolTip(), QStringLiteral("Start calculation"));
   EXPECT_EQ(venster->CaptionBasis(), QStringLiteral("Tarvelo    Version number  1.2"));
 }
 
@@ -56,26 +56,26 @@ TEST_F(Settings, StoredLanguageNumberPicksTheTexts) {
     reg.SchrijvenTekst("Tarvelo.Instel/TaalUitvoer", "TaalkeuzeNr", g.opgeslagen);
     venster = std::make_unique<TSDIAppForm>();
     EXPECT_EQ(TaalOffset, g.offset) << g.opgeslagen;
-    EXPECT_EQ(Caption("InlezenGegevens").toStdString(), TResourceLocalizer::GetString(g.offset, 13)) << g.opgeslagen;
+    EXPECT_EQ(Caption(THoofdOpdracht::InlezenGegevens).toStdString(), TResourceLocalizer::GetString(g.offset, 13)) << g.opgeslagen;
     venster.reset();
   }
 }
 
 TEST_F(Settings, ReportFormatSwitchTellsAndStores) {
   venster = std::make_unique<TSDIAppForm>();
-  const QString eerst = Caption("RTFformaatnumeriekeweergave1");
-  venster->Opdracht("RTFformaatnumeriekeweergave1")->trigger();
+  const QString eerst = Caption(THoofdOpdracht::RTFformaatnumeriekeweergave1);
+  venster->Opdracht(THoofdOpdracht::RTFformaatnumeriekeweergave1).trigger();
   EXPECT_FALSE(RTFWeergave);
   EXPECT_EQ(haak.meldingen.back().tekst, Tekst(176));
   EXPECT_EQ(reg.LezenTekst("Tarvelo.Instel/RTF_weergave", "RTF", ""), "0");
-  EXPECT_EQ(Caption("RTFformaatnumeriekeweergave1").toStdString(), Tekst(174));
-  venster->Opdracht("RTFformaatnumeriekeweergave1")->trigger();
+  EXPECT_EQ(Caption(THoofdOpdracht::RTFformaatnumeriekeweergave1).toStdString(), Tekst(174));
+  venster->Opdracht(THoofdOpdracht::RTFformaatnumeriekeweergave1).trigger();
   EXPECT_TRUE(RTFWeergave);
   EXPECT_EQ(haak.meldingen.back().tekst, Tekst(175));
   EXPECT_EQ(reg.LezenTekst("Tarvelo.Instel/RTF_weergave", "RTF", ""), "1");
-  EXPECT_EQ(Caption("RTFformaatnumeriekeweergave1"), eerst);
+  EXPECT_EQ(Caption(THoofdOpdracht::RTFformaatnumeriekeweergave1), eerst);
   // The stored choice holds at the next activation.
-  venster->Opdracht("RTFformaatnumeriekeweergave1")->trigger();
+  venster->Opdracht(THoofdOpdracht::RTFformaatnumeriekeweergave1).trigger();
   venster->Activeren();
   EXPECT_FALSE(RTFWeergave);
 }
@@ -95,7 +95,7 @@ TEST_F(Settings, ReportFormatChoiceHoldsWhenTheMessageActivatesTheWindow) {
   activerend.v = venster.get();
   platform::HaakBlok blok(activerend);
   for (const bool rtf : {false, true}) {
-    venster->Opdracht("RTFformaatnumeriekeweergave1")->trigger();
+    venster->Opdracht(THoofdOpdracht::RTFformaatnumeriekeweergave1).trigger();
     EXPECT_EQ(RTFWeergave, rtf);
     EXPECT_EQ(reg.LezenTekst("Tarvelo.Instel/RTF_weergave", "RTF", ""), rtf ? "1" : "0");
   }
@@ -103,7 +103,7 @@ TEST_F(Settings, ReportFormatChoiceHoldsWhenTheMessageActivatesTheWindow) {
 
 TEST_F(Settings, LanguageOkChangesTheCaptionsAtOnce) {
   venster = std::make_unique<TSDIAppForm>();
-  venster->Opdracht("Taalkeuze1")->trigger();
+  venster->Opdracht(THoofdOpdracht::Taalkeuze1).trigger();
   TForm9* d = venster->Form9;
   ASSERT_TRUE(d->isVisible());
   EXPECT_EQ(d->Taal(0)->text(), QStringLiteral("Nederlands"));
@@ -112,15 +112,15 @@ TEST_F(Settings, LanguageOkChangesTheCaptionsAtOnce) {
   d->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
   EXPECT_EQ(reg.LezenTekst("Tarvelo.Instel/TaalUitvoer", "TaalkeuzeNr", ""), "1");
   EXPECT_EQ(TaalOffset, 10000);
-  EXPECT_EQ(Caption("InlezenGegevens").toStdString(), TResourceLocalizer::GetString(10000, 13));
-  EXPECT_EQ(venster->Knop("ToolButton1")->toolTip().toStdString(), TResourceLocalizer::GetString(10000, 134));
+  EXPECT_EQ(Caption(THoofdOpdracht::InlezenGegevens).toStdString(), TResourceLocalizer::GetString(10000, 13));
+  EXPECT_EQ(venster->Knop(TWerkknop::ToolButton1).toolTip().toStdString(), TResourceLocalizer::GetString(10000, 134));
   EXPECT_EQ(haak.meldingen.back().tekst, TResourceLocalizer::GetString(10000, 6));
   EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(Settings, SkinListAndApplyStoresTheIndex) {
   venster = std::make_unique<TSDIAppForm>();
-  venster->Opdracht("Uiterlijk1")->trigger();
+  venster->Opdracht(THoofdOpdracht::Uiterlijk1).trigger();
   TForm12* d = venster->Form12;
   EXPECT_EQ(d->Lijst()->count(), 14) << "the default look and thirteen schemes";
   d->Lijst()->setCurrentRow(3);
@@ -136,7 +136,7 @@ TEST_F(Settings, RemovalDialogEmptiesExactlyTheCheckedEntries) {
   const std::string sleutel = MRUGSleutel(map_.path().toStdString());
   for (int i = 0; i < 4; ++i) reg.SchrijvenTekst(sleutel, std::to_string(i), "/nergens/f" + std::to_string(i));
   venster = std::make_unique<TSDIAppForm>();
-  venster->Opdracht("Wissenlijst1")->trigger();
+  venster->Opdracht(THoofdOpdracht::Wissenlijst1).trigger();
   auto* d = venster->Verwijderen;
   ASSERT_EQ(d->Lijst()->count(), 4);
   auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKBtn"));
@@ -151,7 +151,7 @@ TEST_F(Settings, RemovalDialogEmptiesExactlyTheCheckedEntries) {
   EXPECT_EQ(venster->MRUGLijst[1], "");
   EXPECT_EQ(venster->MRUGLijst[2], "/nergens/f2");
   EXPECT_EQ(venster->MRUGLijst[3], "");
-  EXPECT_EQ(venster->Opdracht("MRUG3")->text().toStdString(), "&2 /nergens/f2");
+  EXPECT_EQ(venster->RecentBestand(3).text().toStdString(), "&2 /nergens/f2");
   EXPECT_FALSE(d->isVisible());
 }
 

@@ -949,7 +949,7 @@ TEST_F(InputWindows, LoadCasesCountAndComponents) {
   EXPECT_EQ(BelastingOmschrijving[2], "wind");
   EXPECT_EQ(ReferentiePunt, (VectorType{0, 1.5, 0}));
   EXPECT_TRUE(InvoerGereed.Belasting);
-  EXPECT_TRUE(venster->Opdracht("BelastingPalenplan")->isChecked());
+  EXPECT_TRUE(venster->Opdracht(THoofdOpdracht::BelastingPalenplan).isChecked());
 }
 
 TEST_F(InputWindows, LoweringTheCaseCountDropsTermsOfRemovedCases) {
@@ -1105,27 +1105,27 @@ TEST_F(InputWindows, TheExampleTypedIntoANewProblemSavesAsTheExample) {
 TEST_F(InputWindows, MenuOpensEachWindowWithThePlan) {
   InitialiserenVoorbeeld();
   struct Geval {
-    const char* opdracht;
+    THoofdOpdracht opdracht;
     QWidget* venster;
   };
-  for (const Geval& g : {Geval{"PlaatsVanDePalen", Form4}, Geval{"EigenschappenPalen", Form5},
-                         Geval{"HellingenPalen", Form6}, Geval{"BelastingPalenplan", Form7}}) {
-    venster->Opdracht(g.opdracht)->trigger();
-    EXPECT_TRUE(g.venster->isVisible()) << g.opdracht;
-    EXPECT_TRUE(Form8->isVisible()) << g.opdracht;
+  for (const Geval& g : {Geval{THoofdOpdracht::PlaatsVanDePalen, Form4}, Geval{THoofdOpdracht::EigenschappenPalen, Form5},
+                         Geval{THoofdOpdracht::HellingenPalen, Form6}, Geval{THoofdOpdracht::BelastingPalenplan, Form7}}) {
+    venster->Opdracht(g.opdracht).trigger();
+    EXPECT_TRUE(g.venster->isVisible()) << Naam(g.opdracht);
+    EXPECT_TRUE(Form8->isVisible()) << Naam(g.opdracht);
     g.venster->close();
-    EXPECT_FALSE(Form8->isVisible()) << g.opdracht;
+    EXPECT_FALSE(Form8->isVisible()) << Naam(g.opdracht);
   }
-  venster->Opdracht("PlottenGeometriePalenplan")->trigger();
+  venster->Opdracht(THoofdOpdracht::PlottenGeometriePalenplan).trigger();
   EXPECT_TRUE(Form8->isVisible());
   EXPECT_EQ(Form8->windowTitle().toStdString(), Tekst(84));
   EXPECT_TRUE(Form8->TabSet1->isHidden());
   Form8->close();
   // After the calculation the tool button shows the displaced heads, one
   // tab per base case; the second tab draws case 2.
-  venster->Knop("ToolButton4")->click();
-  ASSERT_TRUE(venster->Knop("ToolButton10")->isEnabled());
-  venster->Knop("ToolButton10")->click();
+  venster->Knop(TWerkknop::ToolButton4).click();
+  ASSERT_TRUE(venster->Knop(TWerkknop::ToolButton10).isEnabled());
+  venster->Knop(TWerkknop::ToolButton10).click();
   EXPECT_TRUE(Form8->isVisible());
   EXPECT_EQ(Form8->windowTitle().toStdString(), Tekst(242));
   ASSERT_EQ(Form8->TabSet1->count(), 3);

@@ -184,9 +184,9 @@ TEST_F(EditorTools, FontToolsFormatTheSelection) {
          e.BoldButtonClick();
        },
        [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Bold; }},
-      {"italic menu", [](TEditForm& e) { e.Opdracht("Schuin1")->trigger(); },
+      {"italic menu", [](TEditForm& e) { e.Opdracht(TEditorOpdracht::Schuin1).trigger(); },
        [](const QTextCharFormat& f) { return f.fontItalic(); }},
-      {"underline menu", [](TEditForm& e) { e.Opdracht("Onderstreept1")->trigger(); },
+      {"underline menu", [](TEditForm& e) { e.Opdracht(TEditorOpdracht::Onderstreept1).trigger(); },
        [](const QTextCharFormat& f) { return f.fontUnderline(); }},
       {"size 14",
        [](TEditForm& e) { e.FontSize->setText("14"); },
@@ -205,7 +205,7 @@ TEST_F(EditorTools, FontToolsFormatTheSelection) {
            f.setBold(true);
            return std::optional<QFont>(f);
          };
-         e.Opdracht("Fonts1")->trigger();
+         e.Opdracht(TEditorOpdracht::Fonts1).trigger();
        },
        [](const QTextCharFormat& f) { return f.fontPointSize() == 13 && f.fontWeight() == QFont::Bold; }},
   };
@@ -232,7 +232,7 @@ TEST_F(EditorTools, FontToolsFormatTheSelection) {
   // Alignment works on whole paragraphs; the toolbar then shows the
   // selection's style and size without applying anything.
   Tekst("left\nright", 6, 6);
-  editor->Opdracht("Right1")->trigger();
+  editor->Opdracht(TEditorOpdracht::Right1).trigger();
   EXPECT_EQ(editor->RichEdit1->document()->findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
             Qt::AlignRight);
   EXPECT_EQ(editor->RichEdit1->document()->findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
@@ -252,10 +252,10 @@ TEST_F(EditorTools, FontToolsFormatTheSelection) {
   EXPECT_EQ(editor->FontSize->text(), "12");
 
   // Word wrap switches on and off with its check mark.
-  editor->Opdracht("Wordwrap1")->trigger();
+  editor->Opdracht(TEditorOpdracht::Wordwrap1).trigger();
   EXPECT_EQ(editor->RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
-  EXPECT_TRUE(editor->Opdracht("Wordwrap1")->isChecked());
-  editor->Opdracht("Wordwrap1")->trigger();
+  EXPECT_TRUE(editor->Opdracht(TEditorOpdracht::Wordwrap1).isChecked());
+  editor->Opdracht(TEditorOpdracht::Wordwrap1).trigger();
   EXPECT_EQ(editor->RichEdit1->lineWrapMode(), QTextEdit::NoWrap);
 }
 

@@ -42,14 +42,14 @@ class TitleLines : public test::VensterTest {
     VensterTest::TearDown();
   }
   TForm1* Openen() {
-    venster->Opdracht("TekstBovenUitvoer")->trigger();
+    venster->Opdracht(THoofdOpdracht::TekstBovenUitvoer).trigger();
     return venster->Form1;
   }
   std::unique_ptr<TSDIAppForm> venster;
 };
 
 TEST_F(TitleLines, TheCommandShowsTheStoredLinesWithTheirTexts) {
-  QAction* a = venster->Opdracht("TekstBovenUitvoer");
+  QAction* a = &venster->Opdracht(THoofdOpdracht::TekstBovenUitvoer);
   EXPECT_TRUE(a->isEnabled());
   EXPECT_EQ(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   TForm1* f = Openen();
@@ -79,7 +79,7 @@ TEST_F(TitleLines, OnlyOkStoresTheLinesAndChecksTheMenuItem) {
     sluiten(f);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(Titel1, "oud 1");
-    EXPECT_FALSE(venster->Opdracht("TekstBovenUitvoer")->isChecked());
+    EXPECT_FALSE(venster->Opdracht(THoofdOpdracht::TekstBovenUitvoer).isChecked());
   }
   // A line the previous opening typed but did not keep is gone again.
   TForm1* f = Openen();
@@ -90,7 +90,7 @@ TEST_F(TitleLines, OnlyOkStoresTheLinesAndChecksTheMenuItem) {
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(Titel1, "Kade Ω-12, Zuidoever");
   EXPECT_EQ(Titel2, "");
-  EXPECT_TRUE(venster->Opdracht("TekstBovenUitvoer")->isChecked());
+  EXPECT_TRUE(venster->Opdracht(THoofdOpdracht::TekstBovenUitvoer).isChecked());
 }
 
 TEST_F(TitleLines, StoredLinesReachTheInputFileAndTheReport) {
@@ -128,9 +128,9 @@ TEST_F(TitleLines, HelpReachesTheHelpServiceAndThePlaceIsKept) {
   omgeving.hulpGevraagd = [&](int context) { gevraagd.push_back(context); };
   TForm1* f = Openen();
   f->BitBtn3->click();
-  venster->Opdracht("HulpIndex")->trigger();
+  venster->Opdracht(THoofdOpdracht::HulpIndex).trigger();
   EXPECT_EQ(gevraagd, (std::vector<int>{1020, HulpIndexContext}));
-  EXPECT_TRUE(venster->Opdracht("HulpIndex")->isEnabled());
+  EXPECT_TRUE(venster->Opdracht(THoofdOpdracht::HulpIndex).isEnabled());
   f->move(323, 187);
   const QPoint plaats = f->pos();
   f->BitBtn2->click();
@@ -152,7 +152,7 @@ TEST_F(TitleLines, TheHelpIndexOpensItsPage) {
   platform::HaakBlok blok(opener);
   // The pages ship with the program: the index of the language opens, with
   // no message. A topic without a page is told by the help buttons' test.
-  venster->Opdracht("HulpIndex")->trigger();
+  venster->Opdracht(THoofdOpdracht::HulpIndex).trigger();
   ASSERT_EQ(opener.geopend.size(), 1);
   EXPECT_TRUE(opener.geopend[0].endsWith(QStringLiteral("/en/tarvelo/index.html"))) << opener.geopend[0].toStdString();
   EXPECT_TRUE(haak.meldingen.empty());

@@ -106,7 +106,7 @@ TEST_F(Windows, TheAboutBoxGreetsAtStartAndMovesItsPicture) {
   box->Tonen();
   knop->click();
   EXPECT_FALSE(box->isVisible());
-  EXPECT_TRUE(venster.Opdracht("Berekening1")->isEnabled());
+  EXPECT_TRUE(venster.Opdracht(THoofdOpdracht::Berekening1).isEnabled());
   box->grab().save(QCoreApplication::applicationDirPath() + "/tarvelo-about.png");
 }
 

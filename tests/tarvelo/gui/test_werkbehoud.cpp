@@ -21,6 +21,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QWindow>
+#include <functional>
+#include <stdexcept>
+
+#include "common/Omgeving.h"
+#include "platform/Haak.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/Belastingen.h"
@@ -166,6 +172,64 @@ TEST_F(WorkKept, EveryCloseButOkPutsBackWhatTheWindowOpenedWith) {
   EXPECT_EQ(Opgeslagen(), voor);
 }
 
+// The pile geometry on the shared window base: a coordinate typed and
+// stored live for the plan (7,25 read as 7.25) goes back with every way of
+// leaving the window but OK, also when the rakes window that opened it
+// closes it; OK keeps it.
+TEST_F(WorkKept, EachWayOfClosingThePileGeometryPutsBackAllButOk) {
+  TweePalen();
+  const std::string voor = Opgeslagen();
+  struct Geval {
+    const char* hoe;
+    std::function<void()> sluiten;
+    bool bewaard;
+  };
+  const Geval gevallen[] = {
+      {"Cancel", [] { Form4->BitBtn2->click(); }, false},
+      {"title bar", [] { Form4->windowHandle()->close(); }, false},
+      {"Escape", [] { QTest::keyClick(Form4->StringGrid1, Qt::Key_Escape); }, false},
+      {"Ctrl+F4", [] { QTest::keyClick(Form4, Qt::Key_F4, Qt::ControlModifier); }, false},
+      {"the rakes window", [] { Form6->close(); }, false},
+      {"OK", [] { Form4->BitBtn1->click(); }, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.hoe);
+    Form6->Tonen();
+    Form6->BitBtn4->click();  // opens the coordinates
+    ASSERT_TRUE(Form4->isVisible());
+    Form4->StringGrid1->setCurrentCell(2, 1);
+    Typen(Form4->StringGrid1, 2, 1, QStringLiteral("7,25"));
+    Form4->StringGrid1->setCurrentCell(3, 1);  // the cell is left
+    ASSERT_EQ(PaalKoppen[1].y, 7.25) << "stored live for the plan";
+    g.sluiten();
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_EQ(PaalKoppen[1].y, g.bewaard ? 7.25 : 0.0);
+    if (!g.bewaard) EXPECT_EQ(Opgeslagen(), voor);
+    Form6->close();
+  }
+  EXPECT_TRUE(Meldingen().empty());
+}
+
+// A handler that fails shows the program's error message, never crosses
+// the event loop: here the help F1 opens.
+TEST_F(WorkKept, AFailingHelpOnF1IsShownNotThrown) {
+  struct KapotteHulp : common::TOmgeving {
+    std::vector<int> gevraagd;
+    bool HulpGevraagd(int context) override {
+      gevraagd.push_back(context);
+      throw std::runtime_error("help store gone");
+    }
+  } hulp;
+  platform::HaakBlok blok(hulp);
+  Form4->Tonen();
+  EXPECT_NO_THROW(QTest::keyClick(Form4, Qt::Key_F1));
+  EXPECT_EQ(hulp.gevraagd, std::vector<int>{1030});
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_NE(haak.meldingen[0].tekst.find("help store gone"), std::string::npos);
+  EXPECT_TRUE(Form4->isVisible());
+  Form4->close();
+}
+
 TEST_F(WorkKept, OkOfTheRakesKeepsItsValuesWhenItClosesTheCoordinatesWindow) {
   TweePalen();
   StijfheidDirectIngevoerd = false;
@@ -295,7 +359,7 @@ TEST_F(WorkKept, AChangedProblemIsOfferedForSavingBeforeItIsLost) {
     return QString::fromStdString(Pad("bewaard.TarveloIN"));
   };
   // Unchanged: nothing is asked.
-  venster->Opdracht("NieuwProbleem")->trigger();
+  venster->Opdracht(THoofdOpdracht::NieuwProbleem).trigger();
   EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(35)});
   haak.meldingen.clear();
   // A pile typed into the coordinates window, still open: every command
@@ -306,9 +370,9 @@ TEST_F(WorkKept, AChangedProblemIsOfferedForSavingBeforeItIsLost) {
     const char* naam;
     std::function<void()> doen;
   } opdrachten[] = {
-      {"New job", [&] { venster->Opdracht("NieuwProbleem")->trigger(); }},
-      {"Load", [&] { venster->Opdracht("InlezenGegevens")->trigger(); }},
-      {"Example", [&] { venster->Opdracht("VoorbeeldInitialiseren")->trigger(); }},
+      {"New job", [&] { venster->Opdracht(THoofdOpdracht::NieuwProbleem).trigger(); }},
+      {"Load", [&] { venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger(); }},
+      {"Example", [&] { venster->Opdracht(THoofdOpdracht::VoorbeeldInitialiseren).trigger(); }},
       {"Close", [&] { venster->close(); }},
   };
   for (const auto& o : opdrachten) {
@@ -324,12 +388,12 @@ TEST_F(WorkKept, AChangedProblemIsOfferedForSavingBeforeItIsLost) {
   // No: the change is given up.
   haak.meldingen.clear();
   haak.antwoorden = {platform::Resultaat::Nee};
-  venster->Opdracht("NieuwProbleem")->trigger();
+  venster->Opdracht(THoofdOpdracht::NieuwProbleem).trigger();
   EXPECT_EQ(PaalKoppen[1].y, 0);
   // Yes: saved first (Save As for a new problem), then the command goes on.
   PaalKoppen[1].y = 1.25;
   haak.antwoorden = {platform::Resultaat::Ja};
-  venster->Opdracht("InlezenGegevens")->trigger();
+  venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
   EXPECT_EQ(gevraagd, (std::vector<QString>{QStringLiteral("save"), QStringLiteral("open")}));
   EXPECT_NE(Lezen(Pad("bewaard.TarveloIN")).find(" 1.25000000000000E+0000"), std::string::npos);
   // Saved now: closing asks nothing.
@@ -359,7 +423,7 @@ TEST_F(WorkKept, AFileWithAValueNoWindowTakesIsRefusedByName) {
   venster->VastleggenStand();
   const std::string melding = "For pile no. 1 the value -5 of E (Young's modulus) lies outside the allowed range";
   venster->OpenDialoogHaak = [&](const QString&) -> std::optional<QString> { return QString::fromStdString(pad); };
-  venster->Opdracht("InlezenGegevens")->trigger();
+  venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
   ASSERT_EQ(Meldingen().size(), 1u);
   EXPECT_NE(Meldingen()[0].find(melding), std::string::npos) << Meldingen()[0];
   EXPECT_TRUE(NaamInvoerBestand.empty());
