@@ -403,11 +403,11 @@ void TVelstoPlotDrukken1::SpinButton1DownClick() { LengteKiezen(LengteOmlaag(Plo
 
 void TVelstoPlotDrukken1::SpinButton1UpClick() { LengteKiezen(LengteOmhoog(PlotLengteDrukken)); }
 
-// Both steps keep the model's wall length in step with the shown one.
+// The shown length is the plot's own: the results are looked up by its
+// number, and the project's wall length stays as the input holds it.
 void TVelstoPlotDrukken1::LengteKiezen(const TLengteKeuze& l) {
   PlotLengteDrukken = l.Lengte;
   PlotLengteNummerDrukken = l.Nummer;
-  Wand.LengteWand = PlotLengteDrukken;
   Edit1->setText(G(PlotLengteDrukken, 9, 9, 3).trimmed());
   AndereLengte = true;
   TabSet1Click();

@@ -529,7 +529,6 @@ void TEIEffDiepwand::SpinButton1UpClick() { LengteKiezen(LengteOmhoog(PlotLengte
 void TEIEffDiepwand::LengteKiezen(const TLengteKeuze& l) {
   PlotLengteEI = l.Lengte;
   PlotLengteNummerEI = l.Nummer;
-  Wand.LengteWand = PlotLengteEI;
   Edit1->setText(G(PlotLengteEI));
   AndereLengte = true;
   TabClick(0);
