@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
@@ -282,6 +283,11 @@ void TInvoerVenster::AnnulerenEnSluiten(std::string_view Site, const std::functi
     GroepGewijzigd();
     Sluiten();
   });
+}
+
+void TInvoerVenster::OKOpgeslagen(int Menucode) {
+  if (Menucode > 0) MainForm.MenucodesChecked[Menucode] = true;
+  GroepGewijzigd();
 }
 
 void TInvoerVenster::GroepGewijzigd(TInvoerWijziging Wijziging) const {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "ormitra/vensters/Vensternamen.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -173,8 +174,32 @@ class TInvoerVenster : public QWidget {
   // remember to: the usual Cancel, an OK refused and put back, and in the
   // phase windows "Copy now" and their Cancel.
   void InvoerGroep(TInvoerGroep Groep) { groep_ = Groep; }
+  // A store of the window's group: Stap writes it (a typed cell or field, a
+  // row in or out, an undo, a snapshot put back) and then whatever shows the
+  // group hears of it (InvoerGewijzigd). A window stores its group through
+  // this or the base's paths only, so no store goes unannounced. A Stap
+  // that gives a bool tells whether it stored: false (a check refused what
+  // it read; the refused OK puts the group back and announces that) is not
+  // announced. Gives what Stap gives.
+  template <class Stap>
+  auto Opslaan(Stap&& stap, TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) {
+    if constexpr (std::is_void_v<decltype(stap())>) {
+      stap();
+      GroepGewijzigd(Wijziging);
+    } else {
+      const bool opgeslagen = stap();
+      if (opgeslagen) GroepGewijzigd(Wijziging);
+      return opgeslagen;
+    }
+  }
+  // The end of an OK that stored the group: the main menu's mark Menucode
+  // goes on (0: none) and the group is announced once.
+  void OKOpgeslagen(int Menucode);
   // Tells whatever shows the window's group that the window stored it
-  // (InvoerGewijzigd); nothing for a window without a group.
+  // (InvoerGewijzigd); nothing for a window without a group. The store paths
+  // above and the bases' shared paths call it; a window calls it itself only
+  // where a store helper of its own ends (it then announces every store it
+  // makes) or where it shows the group anew without storing.
   void GroepGewijzigd(TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) const;
   // Runs on every activation of the window.
   virtual void FormActivate() {}

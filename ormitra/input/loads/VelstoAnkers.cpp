@@ -637,9 +637,8 @@ void TVelstoAnkers1::ControlerenEnOpslaanZijde(bool links, bool& Fout, bool Cont
 void TVelstoAnkers1::OpslaanZonderControle() {
   bool fout = false;
   const std::string bewaard = FoutTekst;
-  ControlerenEnOpslaan(fout, false);
+  Opslaan([&] { ControlerenEnOpslaan(fout, false); });
   FoutTekst = bewaard;
-  GroepGewijzigd();
 }
 
 void TVelstoAnkers1::KopierenNaarBouwfase() {
@@ -658,24 +657,26 @@ void TVelstoAnkers1::KopierenNaarBouwfase() {
 void TVelstoAnkers1::InvoegenRij(bool Links, int Nr) {
   TPagina& pg = Pagina(Links);
   if (!ormitra::InvoegenRij(*pg.Grid, Nr, GetalRijGrenzen(0, MaxAnkers), *rijBuffer_)) return;
-  int& n = AnkerZijde(Links).Aantal[std::clamp(BouwFaseNr, 1, MaxBouwfasen)];
-  n = std::min(n + 1, MaxAnkers);
-  const QSignalBlocker stil(pg.Edit);
-  pg.Edit->setText(QString::number(n));
-  GroepGewijzigd();
+  Opslaan([&] {
+    int& n = AnkerZijde(Links).Aantal[std::clamp(BouwFaseNr, 1, MaxBouwfasen)];
+    n = std::min(n + 1, MaxAnkers);
+    const QSignalBlocker stil(pg.Edit);
+    pg.Edit->setText(QString::number(n));
+  });
 }
 
 void TVelstoAnkers1::VerwijderenRij(bool Links, int Nr) {
   TPagina& pg = Pagina(Links);
   if (!ormitra::VerwijderenRij(*pg.Grid, Nr, GetalRijGrenzen(0, MaxAnkers), *rijBuffer_)) return;
-  int& n = AnkerZijde(Links).Aantal[std::clamp(BouwFaseNr, 1, MaxBouwfasen)];
-  n = std::max(n - 1, 0);
-  {
-    const QSignalBlocker stil(pg.Edit);
-    pg.Edit->setText(QString::number(n));
-  }
-  if (n == 0) InvullenWaarden();
-  GroepGewijzigd();
+  Opslaan([&] {
+    int& n = AnkerZijde(Links).Aantal[std::clamp(BouwFaseNr, 1, MaxBouwfasen)];
+    n = std::max(n - 1, 0);
+    {
+      const QSignalBlocker stil(pg.Edit);
+      pg.Edit->setText(QString::number(n));
+    }
+    if (n == 0) InvullenWaarden();
+  });
 }
 
 void TVelstoAnkers1::OpslaanGetoondeFase() {
@@ -770,9 +771,8 @@ void TVelstoAnkers1::StringGridSetEditText(bool Links, int ACol, int ARow, const
     std::string schoon;
     if (VerwijderenOngeldigeTekens(Value, schoon)) pg.Grid->Cells(ACol, ARow, schoon);
     const std::string bewaard = FoutTekst;
-    ControlerenEnOpslaan(privateFout_, true);
+    Opslaan([&] { ControlerenEnOpslaan(privateFout_, true); }, TInvoerWijziging::Bewerkt);
     FoutTekst = bewaard;
-    GroepGewijzigd(TInvoerWijziging::Bewerkt);
   } else if (ACol <= 1) {
     std::string cijfers;
     for (char ch : Value)
@@ -830,7 +830,7 @@ void TVelstoAnkers1::BitBtn1Click() {
         ControlerenAnkersAlleBouwfasen(Fout, FoutTekst);
       });
   if (!goed) return;
-  GroepGewijzigd();
+  OKOpgeslagen(0);
   SluitenAnkerschot();
   Sluiten();
 }

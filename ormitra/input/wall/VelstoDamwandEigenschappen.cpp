@@ -1124,9 +1124,13 @@ void TVelstoDamwandEigenschappen1::KolomZesGetypt(TStringGrid* Grid, int ACol, i
                                                   QLabel* L2) {
   const int i = ARow - 1;
   if (i < 1 || i > MaxSecties) return;
-  Wand.DamwandEig.LengteSectie[i] = Grid->LezenGetal(ACol, ARow);
-  TonenTotaleLengte(TekstNr, L1, L2);
-  if (Wand.LengteWand > 0) GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan(
+      [&] {
+        Wand.DamwandEig.LengteSectie[i] = Grid->LezenGetal(ACol, ARow);
+        TonenTotaleLengte(TekstNr, L1, L2);
+        return Wand.LengteWand > 0;
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 // The total wall length is the sum of the section lengths as stored; a store
@@ -1385,22 +1389,28 @@ void TVelstoDamwandEigenschappen1::SpinButton2Click(int Stap) {
 
 void TVelstoDamwandEigenschappen1::SerieKeyUp(QLineEdit* Edit) {
   const bool diep = Edit == Edit11 || Edit == Edit9 || Edit == Edit10;
-  if (Edit == Edit14 || Edit == Edit11) Wand.StartLengteWand = LeesEdit(Edit);
-  if (Edit == Edit6 || Edit == Edit9) Wand.DeltaLengteWand = LeesEdit(Edit);
-  if (Edit == Edit13 || Edit == Edit10) Wand.AantalLengten = std::clamp(Geheel(Edit), 1, MaxLengten - 1);
-  TonenSerieTotaal(diep ? Label20 : Label18, diep ? 1931 : 1154);
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan(
+      [&] {
+        if (Edit == Edit14 || Edit == Edit11) Wand.StartLengteWand = LeesEdit(Edit);
+        if (Edit == Edit6 || Edit == Edit9) Wand.DeltaLengteWand = LeesEdit(Edit);
+        if (Edit == Edit13 || Edit == Edit10) Wand.AantalLengten = std::clamp(Geheel(Edit), 1, MaxLengten - 1);
+        TonenSerieTotaal(diep ? Label20 : Label18, diep ? 1931 : 1154);
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::SpinButtonSerieClick(bool Diepwand, int Stap) {
-  Wand.AantalLengten = std::clamp(Wand.AantalLengten + Stap, 1, MaxLengten - 1);
-  {
-    const QSignalBlocker s13(Edit13), s10(Edit10);
-    Edit13->setText(QString::number(Wand.AantalLengten));
-    Edit10->setText(Edit13->text());
-  }
-  TonenSerieTotaal(Diepwand ? Label20 : Label18, Diepwand ? 1931 : 1154);
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan(
+      [&] {
+        Wand.AantalLengten = std::clamp(Wand.AantalLengten + Stap, 1, MaxLengten - 1);
+        {
+          const QSignalBlocker s13(Edit13), s10(Edit10);
+          Edit13->setText(QString::number(Wand.AantalLengten));
+          Edit10->setText(Edit13->text());
+        }
+        TonenSerieTotaal(Diepwand ? Label20 : Label18, Diepwand ? 1931 : 1154);
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::TonenDiepwandSerie() {
@@ -1588,8 +1598,7 @@ void TVelstoDamwandEigenschappen1::BitBtn1Click() {
   const bool goed = OKControlerenOfTerugzetten([] { return Wand; }, [](const TWandInvoer& m) { Wand = m; },
                                                [this](bool& Fout) { ToekennenWaarden(Fout, FoutTekst, true); });
   if (!goed) return;
-  MainForm.MenucodesChecked[3] = true;
-  GroepGewijzigd();
+  OKOpgeslagen(3);
   Sluiten();
 }
 
