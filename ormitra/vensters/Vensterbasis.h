@@ -195,12 +195,6 @@ class TInvoerVenster : public QWidget {
   // The end of an OK that stored the group: the main menu's mark Menucode
   // goes on (0: none) and the group is announced once.
   void OKOpgeslagen(int Menucode);
-  // Tells whatever shows the window's group that the window stored it
-  // (InvoerGewijzigd); nothing for a window without a group. The store paths
-  // above and the bases' shared paths call it; a window calls it itself only
-  // where a store helper of its own ends (it then announces every store it
-  // makes) or where it shows the group anew without storing.
-  void GroepGewijzigd(TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) const;
   // Runs on every activation of the window.
   virtual void FormActivate() {}
   bool event(QEvent* e) override;
@@ -251,6 +245,15 @@ class TInvoerVenster : public QWidget {
   }
 
  private:
+  // The phase bases announce their shared store paths (a phase stored
+  // whole, a row in or out, "Copy now", their Cancel) themselves.
+  friend class TFaseVenster;
+  friend class TFaseGridVenster;
+  // Tells whatever shows the window's group that the window stored it
+  // (InvoerGewijzigd); nothing for a window without a group. Only the store
+  // steps above and the bases' shared paths call it, so a window cannot
+  // store without it nor announce what it did not store.
+  void GroepGewijzigd(TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) const;
   std::string WatGetoond() const;
   std::function<void()> dialoogOK_, dialoogAnnuleren_;
   TVensterNaam formNaam_;

@@ -767,7 +767,6 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     totaal = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
     Label18->setText(Tekst(1154) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   }
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
   Label7->setText(Tekst(1916) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   TonenKruip();
   tonen_ = vorig;
@@ -1255,22 +1254,23 @@ void TVelstoDamwandEigenschappen1::GridToets(TStringGrid* Grid, int& Key, Qt::Ke
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
-  auto& d = Wand.DamwandEig;
-  const auto lengten = d.LengteSectie;
-  const TStringGrid* g = StringGrid1;
-  for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
-    const int r = i + 1;
-    Wand.SectieOmschrijving[i] = g->Cells(1, r);
-    d.Traagheidsmoment[i] = g->LezenGetal(2, r);
-    d.WeerstandsmomentElastisch[i] = g->LezenGetal(3, r);
-    if (!Rekenopties.KlassiekeCoefficienten) d.WeerstandsmomentPlastisch[i] = g->LezenGetal(4, r);
-    d.Vloeispanning[i] = g->LezenGetal(5, r);
-    d.LengteSectie[i] = g->LezenGetal(6, r);
-    d.BreedteSectie[i] = g->LezenGetal(7, r);
-    d.Slotfactor[i] = g->LezenGetal(8, r);
-  }
-  if (!(d.LengteSectie == lengten)) TonenTotaleLengte(1154, Label14, Label5);
-  GroepGewijzigd();
+  Opslaan([&] {
+    auto& d = Wand.DamwandEig;
+    const auto lengten = d.LengteSectie;
+    const TStringGrid* g = StringGrid1;
+    for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
+      const int r = i + 1;
+      Wand.SectieOmschrijving[i] = g->Cells(1, r);
+      d.Traagheidsmoment[i] = g->LezenGetal(2, r);
+      d.WeerstandsmomentElastisch[i] = g->LezenGetal(3, r);
+      if (!Rekenopties.KlassiekeCoefficienten) d.WeerstandsmomentPlastisch[i] = g->LezenGetal(4, r);
+      d.Vloeispanning[i] = g->LezenGetal(5, r);
+      d.LengteSectie[i] = g->LezenGetal(6, r);
+      d.BreedteSectie[i] = g->LezenGetal(7, r);
+      d.Slotfactor[i] = g->LezenGetal(8, r);
+    }
+    if (!(d.LengteSectie == lengten)) TonenTotaleLengte(1154, Label14, Label5);
+  });
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid2() {
@@ -1314,17 +1314,18 @@ void TVelstoDamwandEigenschappen1::LezenType(int i, int r) {
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid4() {
-  auto& w = Wand.DiepwandEig;
-  const auto lengten = Wand.DamwandEig.LengteSectie;
-  const TStringGrid* g = StringGrid4;
-  for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
-    const int r = i + 1;
-    double* kolommen[] = {&w.Dikte[i], &w.AsWapLinks[i], &w.DekkingLinks[i], &w.AsWapRechts[i], &w.DekkingRechts[i],
-                          &w.fck[i], &w.fcm[i], &w.fs[i], &w.Ec[i], &Wand.DamwandEig.LengteSectie[i]};
-    for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
-  }
-  if (!(Wand.DamwandEig.LengteSectie == lengten)) TonenTotaleLengte(1931, Label20, Label7);
-  GroepGewijzigd();
+  Opslaan([&] {
+    auto& w = Wand.DiepwandEig;
+    const auto lengten = Wand.DamwandEig.LengteSectie;
+    const TStringGrid* g = StringGrid4;
+    for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
+      const int r = i + 1;
+      double* kolommen[] = {&w.Dikte[i], &w.AsWapLinks[i], &w.DekkingLinks[i], &w.AsWapRechts[i], &w.DekkingRechts[i],
+                            &w.fck[i], &w.fcm[i], &w.fs[i], &w.Ec[i], &Wand.DamwandEig.LengteSectie[i]};
+      for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
+    }
+    if (!(Wand.DamwandEig.LengteSectie == lengten)) TonenTotaleLengte(1931, Label20, Label7);
+  });
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanSectieGrids() {
@@ -1341,50 +1342,62 @@ void TVelstoDamwandEigenschappen1::OpslaanSectieGrids() {
 
 void TVelstoDamwandEigenschappen1::Edit2KeyUp() {
   OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Geheel(Edit2), 1, MaxSecties);
-  TonenWaarden();
+  Opslaan(
+      [&] {
+        Wand.AantalSecties = std::clamp(Geheel(Edit2), 1, MaxSecties);
+        TonenWaarden();
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
-void TVelstoDamwandEigenschappen1::Edit2Exit() {
-  OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Geheel(Edit2), 1, MaxSecties);
-  TonenWaarden();
-}
+void TVelstoDamwandEigenschappen1::Edit2Exit() { Edit2KeyUp(); }
 
 void TVelstoDamwandEigenschappen1::SpinButton1Click(int Stap) {
   OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
-  {
-    const QSignalBlocker stil(Edit2);
-    Edit2->setText(QString::number(Wand.AantalSecties));
-  }
-  TonenWaarden();
-  bool fout = false;
-  std::string tekst;
-  ToekennenWaarden(fout, tekst, true);
-  TonenWaarden();
+  Opslaan(
+      [&] {
+        Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
+        {
+          const QSignalBlocker stil(Edit2);
+          Edit2->setText(QString::number(Wand.AantalSecties));
+        }
+        TonenWaarden();
+        bool fout = false;
+        std::string tekst;
+        ToekennenWaarden(fout, tekst, true);
+        TonenWaarden();
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::Edit5KeyUp() {
   OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Geheel(Edit5), 1, MaxSecties);
-  TonenWaarden();
+  Opslaan(
+      [&] {
+        Wand.AantalSecties = std::clamp(Geheel(Edit5), 1, MaxSecties);
+        TonenWaarden();
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::Edit5Exit() { Edit5KeyUp(); }
 
 void TVelstoDamwandEigenschappen1::SpinButton2Click(int Stap) {
   OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
-  {
-    const QSignalBlocker stil(Edit5);
-    Edit5->setText(QString::number(Wand.AantalSecties));
-  }
-  TonenWaarden();
-  bool fout = false;
-  std::string tekst;
-  ToekennenWaarden(fout, tekst, true);
-  TonenWaarden();
+  Opslaan(
+      [&] {
+        Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
+        {
+          const QSignalBlocker stil(Edit5);
+          Edit5->setText(QString::number(Wand.AantalSecties));
+        }
+        TonenWaarden();
+        bool fout = false;
+        std::string tekst;
+        ToekennenWaarden(fout, tekst, true);
+        TonenWaarden();
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::SerieKeyUp(QLineEdit* Edit) {
@@ -1424,7 +1437,7 @@ void TVelstoDamwandEigenschappen1::TonenDiepwandSerie() {
 }
 
 void TVelstoDamwandEigenschappen1::RadioGroup1Click() {
-  Wand.LengteKeuze = RadioGroup1Item1->isChecked() ? 2 : 1;
+  Opslaan([&] { Wand.LengteKeuze = RadioGroup1Item1->isChecked() ? 2 : 1; }, TInvoerWijziging::Bewerkt);
   Panel4->setVisible(Wand.LengteKeuze == 2);
   Label18->setVisible(Wand.LengteKeuze == 2);
   Label14->setVisible(Wand.LengteKeuze != 2);
