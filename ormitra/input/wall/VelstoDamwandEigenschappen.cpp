@@ -1340,65 +1340,39 @@ void TVelstoDamwandEigenschappen1::OpslaanSectieGrids() {
   OpslaanGrid2();
 }
 
-void TVelstoDamwandEigenschappen1::Edit2KeyUp() {
+// The section count typed (Edit2 on the sheet-pile page, Edit5 on the
+// diaphragm-wall page) or stepped by Stap: what the grids hold is kept, the
+// count stored and the grids shown for it; a step also stores the grids
+// again for the new count.
+void TVelstoDamwandEigenschappen1::OpslaanSectieAantal(QLineEdit* Edit, int Stap) {
   OpslaanSectieGrids();
   Opslaan(
       [&] {
-        Wand.AantalSecties = std::clamp(Geheel(Edit2), 1, MaxSecties);
+        if (Stap == 0) {
+          Wand.AantalSecties = std::clamp(Geheel(Edit), 1, MaxSecties);
+          TonenWaarden();
+          return;
+        }
+        Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
+        {
+          const QSignalBlocker stil(Edit);
+          Edit->setText(QString::number(Wand.AantalSecties));
+        }
+        TonenWaarden();
+        bool fout = false;
+        std::string tekst;
+        ToekennenWaarden(fout, tekst, true);
         TonenWaarden();
       },
       TInvoerWijziging::Bewerkt);
 }
 
+void TVelstoDamwandEigenschappen1::Edit2KeyUp() { OpslaanSectieAantal(Edit2, 0); }
 void TVelstoDamwandEigenschappen1::Edit2Exit() { Edit2KeyUp(); }
-
-void TVelstoDamwandEigenschappen1::SpinButton1Click(int Stap) {
-  OpslaanSectieGrids();
-  Opslaan(
-      [&] {
-        Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
-        {
-          const QSignalBlocker stil(Edit2);
-          Edit2->setText(QString::number(Wand.AantalSecties));
-        }
-        TonenWaarden();
-        bool fout = false;
-        std::string tekst;
-        ToekennenWaarden(fout, tekst, true);
-        TonenWaarden();
-      },
-      TInvoerWijziging::Bewerkt);
-}
-
-void TVelstoDamwandEigenschappen1::Edit5KeyUp() {
-  OpslaanSectieGrids();
-  Opslaan(
-      [&] {
-        Wand.AantalSecties = std::clamp(Geheel(Edit5), 1, MaxSecties);
-        TonenWaarden();
-      },
-      TInvoerWijziging::Bewerkt);
-}
-
+void TVelstoDamwandEigenschappen1::SpinButton1Click(int Stap) { OpslaanSectieAantal(Edit2, Stap); }
+void TVelstoDamwandEigenschappen1::Edit5KeyUp() { OpslaanSectieAantal(Edit5, 0); }
 void TVelstoDamwandEigenschappen1::Edit5Exit() { Edit5KeyUp(); }
-
-void TVelstoDamwandEigenschappen1::SpinButton2Click(int Stap) {
-  OpslaanSectieGrids();
-  Opslaan(
-      [&] {
-        Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
-        {
-          const QSignalBlocker stil(Edit5);
-          Edit5->setText(QString::number(Wand.AantalSecties));
-        }
-        TonenWaarden();
-        bool fout = false;
-        std::string tekst;
-        ToekennenWaarden(fout, tekst, true);
-        TonenWaarden();
-      },
-      TInvoerWijziging::Bewerkt);
-}
+void TVelstoDamwandEigenschappen1::SpinButton2Click(int Stap) { OpslaanSectieAantal(Edit5, Stap); }
 
 void TVelstoDamwandEigenschappen1::SerieKeyUp(QLineEdit* Edit) {
   const bool diep = Edit == Edit11 || Edit == Edit9 || Edit == Edit10;

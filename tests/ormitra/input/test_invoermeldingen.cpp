@@ -35,11 +35,8 @@ class InputNotices : public ::testing::Test {
     InitialiserenInvoer();
   }
   static void Sluiten() {
-    for (TVensterNaam n : {Vensternaam::VelstoAnkers1, Vensternaam::VelstoBovenbelasting1,
-                           Vensternaam::VelstoOnderwaterbeton1, Vensternaam::VelstoInvoerScherm1_1,
-                           Vensternaam::VelstoDamwandEigenschappen1})
-      delete Formvariabele(n).data();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SluitenVensters({Vensternaam::VelstoAnkers1, Vensternaam::VelstoBovenbelasting1, Vensternaam::VelstoOnderwaterbeton1,
+                     Vensternaam::VelstoInvoerScherm1_1, Vensternaam::VelstoDamwandEigenschappen1});
   }
 
   platform::OpnameKoppeling rec;
