@@ -8,7 +8,7 @@
 
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
-#include "ormitra/model/Ankerregels.h"
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
@@ -93,7 +93,7 @@ class TControle {
   // that names nothing.
   void Wand() {
     if (ormitra::Wand.AantalSecties < 1) Melden(GetString(5041));
-    if (ormitra::Wand.DamwandGekozen && !(ormitra::Wand.EModulusWand > 0)) Melden(GetString(5040));
+    if (const std::string f = WandEModulusFout(); !f.empty()) Melden(f);
   }
 
   // An anchor's stiffness divides by the modulus of its type: every type

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "ormitra/model/Ankerregels.h"
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

@@ -18,7 +18,7 @@
 
 #include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkerschot.h"
-#include "ormitra/model/Ankerregels.h"
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
@@ -805,7 +806,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
   const bool damwand = Wand.DamwandGekozen;
   if (damwand) {
     Wand.EModulusWand = LeesEdit(Edit1);
-    if (mislukt(Wand.EModulusWand > 0, S(1209))) return;
+    if (const std::string f = WandEModulusFout(); mislukt(f.empty(), f)) return;
     if (Rekenopties.HellendeWandMaaiveld) Wand.HellingWand = LeesEdit(Edit3);
   }
   if (Rekenopties.NiveausTovNAP) Wand.BovenkantWandNAP = LeesEdit(damwand ? Edit4 : Edit8);

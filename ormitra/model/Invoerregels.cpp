@@ -1,4 +1,4 @@
-#include "ormitra/model/Ankerregels.h"
+#include "ormitra/model/Invoerregels.h"
 
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -34,6 +34,11 @@ std::string AnkerTypeFout(int t) {
   if (!(v.AnkerTypeVloeikracht[t] > 0)) return T(1373) + N(t) + T(1371);
   if (Rekenopties.ProbabilistischeBerekening && v.AnkerTypeVloeikrachtSigma[t] < 0) return T(1374) + N(t) + T(1375);
   return {};
+}
+
+std::string WandEModulusFout() {
+  if (!Wand.DamwandGekozen || Wand.EModulusWand > 0) return {};
+  return T(1209);
 }
 
 }  // namespace ormitra

@@ -1,8 +1,8 @@
 #pragma once
-// The rules of the stored anchors and anchor types that the anchors window
-// (its store as it goes and its OK) and the check before every run apply
-// alike, so that both refuse the same input for the same cause with the same
-// text. Each gives the text of the first fault, empty when there is none.
+// The rules of stored input that an input window (its store as it goes and
+// its OK) and the check before every run apply alike, so that both refuse
+// the same input for the same cause with the same text. Each gives the text
+// of the first fault, empty when there is none.
 
 #include <string>
 
@@ -18,5 +18,9 @@ std::string AnkerFout(int p, bool Links, int i);
 // Anchor type t: a Young's modulus, a cross-section and a yield force above
 // zero and, in a probabilistic run, a yield force deviation not below zero.
 std::string AnkerTypeFout(int t);
+
+// The Young's modulus of a sheet-pile wall: above zero (a diaphragm wall
+// takes its stiffness from its sections).
+std::string WandEModulusFout();
 
 }  // namespace ormitra
