@@ -1,5 +1,6 @@
 #include "ormitra/model/Invoerregels.h"
 
+#include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -34,6 +35,11 @@ std::string AnkerTypeFout(int t) {
   if (!(v.AnkerTypeVloeikracht[t] > 0)) return T(1373) + N(t) + T(1371);
   if (Rekenopties.ProbabilistischeBerekening && v.AnkerTypeVloeikrachtSigma[t] < 0) return T(1374) + N(t) + T(1375);
   return {};
+}
+
+std::string NormaalkrachtFout(int p) {
+  if (NormaalkrachtWand.Kracht[p] == 0 || !PeilBovenWand(NormaalkrachtWand.Plaats[p])) return {};
+  return T(1324) + N(p) + T(1856);
 }
 
 std::string WandEModulusFout() {

@@ -19,6 +19,10 @@ std::string AnkerFout(int p, bool Links, int i);
 // zero and, in a probabilistic run, a yield force deviation not below zero.
 std::string AnkerTypeFout(int t);
 
+// The place of the vertical load on the wall in phase p: a load with a force
+// not above the top of the wall (PeilBovenWand). The text names the phase.
+std::string NormaalkrachtFout(int p);
+
 // The Young's modulus of a sheet-pile wall: above zero (a diaphragm wall
 // takes its stiffness from its sections).
 std::string WandEModulusFout();

@@ -117,9 +117,9 @@ class TControle {
     if (kracht == 0) return;
     const double plaats = NormaalkrachtWand.Plaats[p];
     const bool onder = Rekenopties.NiveausTovNAP ? ormitra::Wand.BovenkantWandNAP - ormitra::Wand.LengteWand > plaats : plaats > ormitra::Wand.LengteWand;
-    const bool boven = Rekenopties.NiveausTovNAP ? plaats > ormitra::Wand.BovenkantWandNAP : plaats < 0;
     if (onder) Melden(GetString(1324) + N(p) + GetString(1855));
-    if (boven) Melden(GetString(1324) + N(p) + GetString(1856));
+    // Above the top: the rule of the vertical loads window.
+    if (const std::string f = NormaalkrachtFout(p); !f.empty()) Melden(f);
   }
 
   void Bovenbelasting(int p) {
