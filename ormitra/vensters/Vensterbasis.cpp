@@ -279,8 +279,7 @@ bool TInvoerVenster::AnnulerenToegestaan() const { return !Gewijzigd() || Annule
 void TInvoerVenster::AnnulerenEnSluiten(std::string_view Site, const std::function<void()>& Terugzetten) {
   Bewaakt(Site, "(53)", [&] {
     if (!AnnulerenToegestaan()) return;
-    Terugzetten();
-    GroepGewijzigd();
+    Opslaan([&] { Terugzetten(); });
     Sluiten();
   });
 }

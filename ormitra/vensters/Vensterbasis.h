@@ -230,8 +230,7 @@ class TInvoerVenster : public QWidget {
     if (!SluitenGridEditors()) return false;
     auto voor = Vastleggen();
     if (Controleren()) return true;
-    Terugzetten(voor);
-    GroepGewijzigd();
+    Opslaan([&] { Terugzetten(voor); });
     return false;
   }
   // Closes the open cell editors of the window's grids; false when a cell
@@ -245,14 +244,10 @@ class TInvoerVenster : public QWidget {
   }
 
  private:
-  // The phase bases announce their shared store paths (a phase stored
-  // whole, a row in or out, "Copy now", their Cancel) themselves.
-  friend class TFaseVenster;
-  friend class TFaseGridVenster;
   // Tells whatever shows the window's group that the window stored it
   // (InvoerGewijzigd); nothing for a window without a group. Only the store
-  // steps above and the bases' shared paths call it, so a window cannot
-  // store without it nor announce what it did not store.
+  // steps above call it: a window, and the phase bases too, announce
+  // through a store, never beside one.
   void GroepGewijzigd(TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) const;
   std::string WatGetoond() const;
   std::function<void()> dialoogOK_, dialoogAnnuleren_;
