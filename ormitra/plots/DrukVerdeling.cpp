@@ -289,7 +289,7 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
     PlotLengteDrukken = Wand.LengteWand;
     Panel4->hide();
   }
-  EurocodeInstellingen.Combinatie = 1;
+  GekozenCombinatie = 1;
   const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
   Panel5->setVisible(metFactoren);
   RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
@@ -335,7 +335,7 @@ void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
   m << FaseKopRegel(Fase);
   if (!Rekenopties.KlassiekeCoefficienten) {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
-      m << Tekst(1970) + QString::number(EurocodeInstellingen.Combinatie);
+      m << Tekst(1970) + QString::number(GekozenCombinatie);
     m << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
   }
   m << Tekst(855) + G(PlotLengteDrukken, 9, 9, 3);
@@ -377,7 +377,7 @@ void TVelstoPlotDrukken1::RadioButton2Click() {
     Combinatie1->blockSignals(true);
     Combinatie1->setChecked(true);
     Combinatie1->blockSignals(false);
-    EurocodeInstellingen.Combinatie = 1;
+    GekozenCombinatie = 1;
   }
   Combinatie1->setEnabled(!RadioButton2->isChecked());
   Combinatie2->setEnabled(!RadioButton2->isChecked());
@@ -395,7 +395,7 @@ void TVelstoPlotDrukken1::RadioButton1Click() {
 
 void TVelstoPlotDrukken1::RadioGroup1Click() {
   if (Geopend) return;
-  EurocodeInstellingen.Combinatie = Combinatie2->isChecked() ? 2 : 1;
+  GekozenCombinatie = Combinatie2->isChecked() ? 2 : 1;
   TabSet1Click();
 }
 
@@ -403,11 +403,11 @@ void TVelstoPlotDrukken1::SpinButton1DownClick() { LengteKiezen(LengteOmlaag(Plo
 
 void TVelstoPlotDrukken1::SpinButton1UpClick() { LengteKiezen(LengteOmhoog(PlotLengteDrukken)); }
 
-// Both steps keep the model's wall length in step with the shown one.
+// The shown length is the plot's own: the results are looked up by its
+// number, and the project's wall length stays as the input holds it.
 void TVelstoPlotDrukken1::LengteKiezen(const TLengteKeuze& l) {
   PlotLengteDrukken = l.Lengte;
   PlotLengteNummerDrukken = l.Nummer;
-  Wand.LengteWand = PlotLengteDrukken;
   Edit1->setText(G(PlotLengteDrukken, 9, 9, 3).trimmed());
   AndereLengte = true;
   TabSet1Click();

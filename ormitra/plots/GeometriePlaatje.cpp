@@ -66,7 +66,7 @@ struct TTekening {
   // The spans taken by numbers on the scale line under the picture.
   std::vector<std::pair<int, int>> schaalBezet;
   int TeenY = 0;
-  double L = 0;  // LengteWand
+  double L = 0;  // the wall length drawn
   double MaatgevendeBreedte = 0;
 
   bool Rechts() const { return Zijde == 'R' || Zijde == 'B'; }
@@ -94,21 +94,10 @@ struct TTekening {
   void CulmannDiagram();
 };
 
-double Wandlengte(int LengteNr, char Soort) {
-  if (Wand.LengteKeuze == 1) {
-    double som = 0;
-    for (int i = 1; i <= Begrensd(Wand.AantalSecties, MaxSecties); ++i) som += Wand.DamwandEig.LengteSectie[i];
-    return som;
-  }
-  if (Wand.LengteKeuze == 2)
-    return Soort == ' ' ? Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand
-                        : Wand.StartLengteWand + (LengteNr - 1) * Wand.DeltaLengteWand;
-  return Wand.LengteWand;
-}
-
 void TTekening::TitelEnLegenda() {
-  Wand.LengteWand = Wandlengte(LengteNr, Soort);
-  L = Wand.LengteWand;
+  // The length drawn is the picture's own; the project's wall length stays
+  // as the input holds it.
+  L = Wandlengte(LengteNr, Soort);
   const int a = Rond((W + H) / 200.0);
   // Frame, title strip and legend box.
   Pen(Zwart, 4);
@@ -129,7 +118,7 @@ void TTekening::TitelEnLegenda() {
     TekenTekst(X(0.6), Y(0.025), titel);
   } else {
     const int regel = Soort == 'A' ? (Zijde == 'L' ? 1112 : 1113) : (Zijde == 'L' ? 1114 : 1115);
-    const std::vector<QString> titel = {T(1111) + QString::number(F), T(regel) + Getal(Wand.LengteWand)};
+    const std::vector<QString> titel = {T(1111) + QString::number(F), T(regel) + Getal(L)};
     PassendFont(titel, 1, Rood, true, W - X(0.3) - a, Y(0.031));
     TekenTekst(X(0.3), Y(0.004), titel[0]);
     TekenTekst(X(0.3), Y(0.035), titel[1]);
@@ -961,6 +950,18 @@ void TTekening::CulmannDiagram() {
 }
 
 }  // namespace
+
+double Wandlengte(int LengteNr, char Soort) {
+  if (Wand.LengteKeuze == 1) {
+    double som = 0;
+    for (int i = 1; i <= Begrensd(Wand.AantalSecties, MaxSecties); ++i) som += Wand.DamwandEig.LengteSectie[i];
+    return som;
+  }
+  if (Wand.LengteKeuze == 2)
+    return Soort == ' ' ? Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand
+                        : Wand.StartLengteWand + (LengteNr - 1) * Wand.DeltaLengteWand;
+  return Wand.LengteWand;
+}
 
 void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   if (!TekenDoel.Canvas) return;

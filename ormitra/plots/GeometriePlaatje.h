@@ -20,5 +20,9 @@ inline bool MetEurocodeVariatiesPeilen = false;  // the levels WITH the deviatio
 // below the wall top while it draws and datum levels again afterwards, on
 // every path.
 void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort);
+// The wall length such a picture draws: the sum of the sections, length
+// LengteNr of a series (the longest in the geometry plot), or the wall
+// length itself. The picture never writes it back into the wall.
+double Wandlengte(int LengteNr, char Soort);
 
 }  // namespace ormitra

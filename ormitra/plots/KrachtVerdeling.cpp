@@ -343,7 +343,7 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
     PlotLengte = Wand.LengteWand;
     Panel4->hide();
   }
-  EurocodeInstellingen.Combinatie = 1;
+  GekozenCombinatie = 1;
   InitialiserenPlots();
   RadioButton2Click();
   TonenWaarschuwingBouwfase(1);
@@ -419,7 +419,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   m << FaseKopRegel(Fase);
   if (!Rekenopties.KlassiekeCoefficienten) {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
-      m << Tekst(1970) + QString::number(EurocodeInstellingen.Combinatie);
+      m << Tekst(1970) + QString::number(GekozenCombinatie);
     m << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
   }
   m << Tekst(855) + G(PlotLengte, 9, 9, 3);
@@ -484,7 +484,7 @@ void TVelstoPlotKrachtsVerdeling1::RadioButton2Click() {
     Combinatie1->blockSignals(true);
     Combinatie1->setChecked(true);
     Combinatie1->blockSignals(false);
-    EurocodeInstellingen.Combinatie = 1;
+    GekozenCombinatie = 1;
   }
   RedrawAll();
   if (klaar_) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
@@ -498,7 +498,7 @@ void TVelstoPlotKrachtsVerdeling1::RadioButton1Click() {
 
 void TVelstoPlotKrachtsVerdeling1::RadioGroup1Click() {
   if (!klaar_) return;
-  EurocodeInstellingen.Combinatie = Combinatie2->isChecked() ? 2 : 1;
+  GekozenCombinatie = Combinatie2->isChecked() ? 2 : 1;
   RedrawAll();
 }
 

@@ -21,7 +21,8 @@ constexpr double Pi = 3.14159265358979323846;
 struct TToets {
   int X, Y, p;
   TPlotSchalen S;
-  double L = ormitra::Wand.LengteWand;
+  // The length the geometry plot draws, so that a click meets what is shown.
+  double L = Wandlengte(1, ' ');
   int xc = 0, yT = 0, yW = 0;
   std::vector<TElementTreffer> treffers;
 

@@ -496,7 +496,7 @@ void TEIEffDiepwand::RadioButton2Click() {
     Combinatie1->blockSignals(true);
     Combinatie1->setChecked(true);
     Combinatie1->blockSignals(false);
-    EurocodeInstellingen.Combinatie = 1;
+    GekozenCombinatie = 1;
   }
   Combinatie1->setEnabled(!RadioButton2->isChecked());
   Combinatie2->setEnabled(!RadioButton2->isChecked());
@@ -518,7 +518,7 @@ void TEIEffDiepwand::RadioButton1Click() {
 
 void TEIEffDiepwand::RadioGroup1Click() {
   if (Geopend) return;
-  EurocodeInstellingen.Combinatie = Combinatie2->isChecked() ? 2 : 1;
+  GekozenCombinatie = Combinatie2->isChecked() ? 2 : 1;
   TabClick(0);
   TabClick(1);
 }
@@ -529,7 +529,6 @@ void TEIEffDiepwand::SpinButton1UpClick() { LengteKiezen(LengteOmhoog(PlotLengte
 void TEIEffDiepwand::LengteKiezen(const TLengteKeuze& l) {
   PlotLengteEI = l.Lengte;
   PlotLengteNummerEI = l.Nummer;
-  Wand.LengteWand = PlotLengteEI;
   Edit1->setText(G(PlotLengteEI));
   AndereLengte = true;
   TabClick(0);

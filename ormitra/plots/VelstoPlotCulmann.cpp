@@ -329,15 +329,12 @@ void TVelstoPlotCulmannDrukken1::SpeedButton2Click() {
 void TVelstoPlotCulmannDrukken1::SpinButton1UpClick() {
   LengteIndex = StapLengte(GekozenLengte, true);
   Edit1->setText(Lengte(GekozenLengte));
-  Wand.LengteWand = GekozenLengte;
   TabSet1Click();
 }
 
 void TVelstoPlotCulmannDrukken1::SpinButton1DownClick() {
   LengteIndex = StapLengte(GekozenLengte, false);
   Edit1->setText(Lengte(GekozenLengte));
-  // The wall length follows the length shown in both directions.
-  Wand.LengteWand = GekozenLengte;
   TabSet1Click();
 }
 

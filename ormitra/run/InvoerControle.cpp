@@ -8,6 +8,7 @@
 
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
@@ -92,11 +93,11 @@ class TControle {
   // that names nothing.
   void Wand() {
     if (ormitra::Wand.AantalSecties < 1) Melden(GetString(5041));
-    if (ormitra::Wand.DamwandGekozen && !(ormitra::Wand.EModulusWand > 0)) Melden(GetString(5040));
+    if (const std::string f = WandEModulusFout(); !f.empty()) Melden(f);
   }
 
   // An anchor's stiffness divides by the modulus of its type: every type
-  // that some anchor uses, once.
+  // that some anchor uses, once, by the rules of the anchors window.
   void AnkerTypen() {
     Reeks<bool, 1, MaxAnkerTypes> gebruikt{};
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
@@ -108,7 +109,7 @@ class TControle {
         }
       }
     for (int t = 1; t <= MaxAnkerTypes; ++t)
-      if (gebruikt[t] && !(Verankering.AnkerTypeEModulus[t] > 0)) Melden(GetString(5042) + N(t) + GetString(5043));
+      if (const std::string f = gebruikt[t] ? AnkerTypeFout(t) : std::string(); !f.empty()) Melden(f);
   }
 
   void VerticaleBelasting(int p) {
@@ -116,9 +117,9 @@ class TControle {
     if (kracht == 0) return;
     const double plaats = NormaalkrachtWand.Plaats[p];
     const bool onder = Rekenopties.NiveausTovNAP ? ormitra::Wand.BovenkantWandNAP - ormitra::Wand.LengteWand > plaats : plaats > ormitra::Wand.LengteWand;
-    const bool boven = Rekenopties.NiveausTovNAP ? plaats > ormitra::Wand.BovenkantWandNAP : plaats < 0;
     if (onder) Melden(GetString(1324) + N(p) + GetString(1855));
-    if (boven) Melden(GetString(1324) + N(p) + GetString(1856));
+    // Above the top: the rule of the vertical loads window.
+    if (const std::string f = NormaalkrachtFout(p); !f.empty()) Melden(f);
   }
 
   void Bovenbelasting(int p) {
@@ -178,11 +179,10 @@ class TControle {
 
   void Ankers(int p, bool rechts) {
     const int n = std::clamp((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
-    const auto& lengte = rechts ? Verankering.AnkerLengteRechts : Verankering.AnkerLengteLinks;
     const auto& diepte = rechts ? Verankering.AnkerDiepteRechts : Verankering.AnkerDiepteLinks;
     const auto& type = rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks;
     for (int j = 1; j <= n; ++j) {
-      if (lengte[p][j] <= 0) Melden(GetString(796) + N(p) + GetString(rechts ? 804 : 797) + N(j) + GetString(798));
+      if (const std::string f = AnkerFout(p, !rechts, j); !f.empty()) Melden(f);
       if (p > 1 && diepte[p][j] == diepte[p - 1][j]) {
         const double nu = Voorspanning(type, p, j);
         const double vorig = Voorspanning(type, p - 1, j);

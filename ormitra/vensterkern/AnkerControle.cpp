@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -18,28 +19,16 @@ struct Zijde {
   const FaseAantal& Aantal;
   const FaseTabel<MaxAnkers, int>& Type;
   const AnkerTabel& Diepte;
-  const AnkerTabel& Lengte;
 };
 
 const Zijde& ZijdeVan(bool links) {
-  static const Zijde l{true, Verankering.AantalAnkersLinks, Verankering.AnkerTypeNrLinks, Verankering.AnkerDiepteLinks, Verankering.AnkerLengteLinks};
-  static const Zijde r{false, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrRechts, Verankering.AnkerDiepteRechts, Verankering.AnkerLengteRechts};
+  static const Zijde l{true, Verankering.AantalAnkersLinks, Verankering.AnkerTypeNrLinks, Verankering.AnkerDiepteLinks};
+  static const Zijde r{false, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrRechts, Verankering.AnkerDiepteRechts};
   return links ? l : r;
 }
 
 // A stored count as far as the tables reach.
 int Aantal(const Zijde& z, int p) { return std::clamp(z.Aantal[p], 0, MaxAnkers); }
-
-// The first failing text of pass 1 for anchor i of phase p, or empty.
-std::string Pass1(const Zijde& z, int p, int i) {
-  const std::string nr = std::to_string(i);
-  const int type = z.Type[p][i];
-  if (type < 1) return T(z.Links ? 1379 : 1387) + nr + T(1380);
-  if (type > Verankering.AantalAnkerTypes) return T(z.Links ? 1381 : 1388) + nr + T(1382) + std::to_string(Verankering.AantalAnkerTypes);
-  if (!Rekenopties.NiveausTovNAP && z.Diepte[p][i] < 0) return T(1383) + nr + T(z.Links ? 1384 : 1389);
-  if (z.Lengte[p][i] <= 0) return T(1385) + nr + T(z.Links ? 1386 : 1390);
-  return {};
-}
 
 }  // namespace
 
@@ -59,7 +48,7 @@ void ControlerenAnkersAlleBouwfasen(bool& Fout, std::string& FoutTekst) {
     for (bool links : {true, false}) {
       const Zijde& z = ZijdeVan(links);
       for (int i = 1; i <= Aantal(z, p); ++i) {
-        std::string tekst = Pass1(z, p, i);
+        std::string tekst = AnkerFout(p, links, i);
         if (!tekst.empty()) {
           FoutTekst = std::move(tekst);
           Fout = true;

@@ -8,8 +8,8 @@
 namespace ormitra {
 
 // Tests the stored anchors of all phases and both sides. Pass 1, phase by
-// phase, left before right: a type number within 1..AantalAnkerTypes, in
-// depth mode not above the top of the wall, a length above 0. Pass 2 (only
+// phase, left before right: the rules of one anchor that the run checks
+// too (AnkerFout). Pass 2 (only
 // when pass 1 passed): an anchor that keeps its depth from one phase to the
 // next keeps its type. Pass 2 compares an anchor only with an anchor of the
 // same number that the previous phase really has; slots beyond a phase's

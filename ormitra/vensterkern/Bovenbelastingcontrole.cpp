@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ormitra/model/Bovenbelasting.h"
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -240,8 +241,9 @@ bool ControlerenGekniktMaaiveldLasten(std::string& FoutTekst) {
 }
 
 bool ControlerenNormaalkracht(int p, std::string& FoutTekst) {
-  if (Rekenopties.NiveausTovNAP || NormaalkrachtWand.Plaats[p] >= 0) return false;
-  FoutTekst = T(551) + std::to_string(p) + T(552);
+  std::string fout = NormaalkrachtFout(p);
+  if (fout.empty()) return false;
+  FoutTekst = std::move(fout);
   return true;
 }
 

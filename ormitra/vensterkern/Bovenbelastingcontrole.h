@@ -73,8 +73,8 @@ bool OppervlaktelastAanwezig(bool Links, int Soort, int p);
 // True on the first failure, with FoutTekst set.
 bool ControlerenGekniktMaaiveldLasten(std::string& FoutTekst);
 
-// The place of the normal force on the wall in phase p: in depth mode a
-// place below 0 fails. True on a failure, with FoutTekst set.
+// The place of the normal force on the wall in phase p, by the rule the run
+// checks too (NormaalkrachtFout). True on a failure, with FoutTekst set.
 bool ControlerenNormaalkracht(int p, std::string& FoutTekst);
 
 // Copies the kind of the side from phase Van onto phase Naar, as the detail

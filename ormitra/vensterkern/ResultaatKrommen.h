@@ -40,8 +40,12 @@ void OphalenWaterdrukKrommeLinks(int Fase, TResultaatKrommen& Krommen, bool& Gee
 void OphalenWaterdrukKrommeRechts(int Fase, TResultaatKrommen& Krommen, bool& GeenResultaten, int Lengte,
                                   bool ZonderFactoren);
 
-// The combination of design approach 1 that the plots show
-// (EurocodeInstellingen.Combinatie); 1 under any other approach.
+// The combination of design approach 1 the result plots show, as their
+// choice sets it: the plots' own state, so that a plot never writes the
+// input (the run sets the combination of each of its passes itself).
+inline int GekozenCombinatie = 1;
+// That combination under design approach 1 with partial factors; 1 under
+// any other approach.
 int GetoondeCombinatie();
 // The number of curve points of phase Fase, wall length Lengte and the
 // factor choice that come from nodes (0..n): n + 1 of the node mesh that

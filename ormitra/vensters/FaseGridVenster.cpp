@@ -163,8 +163,7 @@ void TFaseGridVenster::OpslaanRijen(int Aantal) {
 }
 
 void TFaseGridVenster::OpslaanZonderControle() {
-  OpslaanRijen(ToonbaarAantal(BouwfaseNr));
-  GroepGewijzigd();
+  Opslaan([&] { OpslaanRijen(ToonbaarAantal(BouwfaseNr)); });
 }
 
 TRijGrenzen TFaseGridVenster::Grenzen(int MinAantal, int MaxAantal) const {
@@ -189,8 +188,7 @@ void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::str
   std::string schoon;
   if (VerwijderenOngeldigeTekens(Value, schoon)) StringGrid1->Cells(ACol, ARow, schoon);
   if (ACol >= 1 && ACol <= AantalKolommen()) {
-    ControlerenEnOpslaan(privateFout_, true);
-    GroepGewijzigd(TInvoerWijziging::Bewerkt);
+    Opslaan([&] { ControlerenEnOpslaan(privateFout_, true); }, TInvoerWijziging::Bewerkt);
   }
   // The step keeps the text the cell holds, so a redo writes no character
   // the cell rules removed.
@@ -198,15 +196,15 @@ void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::str
 }
 
 void TFaseGridVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {
-  if (OpslaanFase(Fout, Controle)) GroepGewijzigd();
+  Opslaan([&] { return OpslaanFase(Fout, Controle); });
 }
 
 void TFaseGridVenster::InvoegenRij(int Nr) {
-  if (RijInvoegen(Nr)) GroepGewijzigd();
+  Opslaan([&] { return RijInvoegen(Nr); });
 }
 
 void TFaseGridVenster::VerwijderenRij(int Nr) {
-  if (RijVerwijderen(Nr)) GroepGewijzigd();
+  Opslaan([&] { return RijVerwijderen(Nr); });
 }
 
 void TFaseGridVenster::StringGrid1KeyDown(int& Key, Qt::KeyboardModifiers Modifiers) {

@@ -69,8 +69,7 @@ void TFaseVenster::TonenFase(int Fase) {
 
 void TFaseVenster::KopierenFase(const QLineEdit* Van, const QLineEdit* Naar) {
   if (!VragenFaseKopie(Van, Naar, BouwFaseCopieVan, BouwFaseCopieNaar)) return;
-  KopierenNaarBouwfase();
-  GroepGewijzigd();
+  Opslaan([&] { KopierenNaarBouwfase(); });
   TonenNaKopieren();
 }
 
@@ -85,8 +84,7 @@ void TFaseVenster::TonenNaKopieren() {
 void TFaseVenster::BitBtn2Click() {
   Bewaakt(sites_.Annuleren, sites_.GetoondAnnuleren, [this] {
     if (!AnnulerenToegestaan()) return;
-    Terugzetten();
-    GroepGewijzigd();
+    Opslaan([&] { Terugzetten(); });
     Sluiten();
   });
 }

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
@@ -315,10 +316,14 @@ void TInvoerVenster::Sluiten() {
 void TInvoerVenster::AnnulerenEnSluiten(std::string_view Site, const std::function<void()>& Terugzetten) {
   Bewaakt(Site, "(53)", [&] {
     if (!AnnulerenToegestaan()) return;
-    Terugzetten();
-    GroepGewijzigd();
+    Opslaan([&] { Terugzetten(); });
     Sluiten();
   });
+}
+
+void TInvoerVenster::OKOpgeslagen(int Menucode) {
+  if (Menucode > 0) MainForm.MenucodesChecked[Menucode] = true;
+  GroepGewijzigd();
 }
 
 void TInvoerVenster::GroepGewijzigd(TInvoerWijziging Wijziging) const {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/Vensterbasis.h"
 #include "ormitra/vensters/Vensternamen.h"
@@ -178,9 +179,27 @@ class TInvoerVenster : public common::TVensterbasis {
   // remember to: the usual Cancel, an OK refused and put back, and in the
   // phase windows "Copy now" and their Cancel.
   void InvoerGroep(TInvoerGroep Groep) { groep_ = Groep; }
-  // Tells whatever shows the window's group that the window stored it
-  // (InvoerGewijzigd); nothing for a window without a group.
-  void GroepGewijzigd(TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) const;
+  // A store of the window's group: Stap writes it (a typed cell or field, a
+  // row in or out, an undo, a snapshot put back) and then whatever shows the
+  // group hears of it (InvoerGewijzigd). A window stores its group through
+  // this or the base's paths only, so no store goes unannounced. A Stap
+  // that gives a bool tells whether it stored: false (a check refused what
+  // it read; the refused OK puts the group back and announces that) is not
+  // announced. Gives what Stap gives.
+  template <class Stap>
+  auto Opslaan(Stap&& stap, TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) {
+    if constexpr (std::is_void_v<decltype(stap())>) {
+      stap();
+      GroepGewijzigd(Wijziging);
+    } else {
+      const bool opgeslagen = stap();
+      if (opgeslagen) GroepGewijzigd(Wijziging);
+      return opgeslagen;
+    }
+  }
+  // The end of an OK that stored the group: the main menu's mark Menucode
+  // goes on (0: none) and the group is announced once.
+  void OKOpgeslagen(int Menucode);
   // Runs on every activation of the window.
   virtual void FormActivate() {}
   bool event(QEvent* e) override;
@@ -220,12 +239,7 @@ class TInvoerVenster : public common::TVensterbasis {
   bool OKOfTerugzetten(Neem&& Vastleggen, Zet&& Terugzetten, Controle&& Controleren) {
     if (!SluitenGridEditors()) return false;
     return common::TVensterbasis::OKOfTerugzetten(
-        Vastleggen,
-        [&](auto& voor) {
-          Terugzetten(voor);
-          GroepGewijzigd();
-        },
-        Controleren);
+        Vastleggen, [&](auto& voor) { Opslaan([&] { Terugzetten(voor); }); }, Controleren);
   }
   // Closes the open cell editors of the window's grids; false when a cell
   // refused its typed text (shown to the user, the earlier value back).
@@ -238,6 +252,11 @@ class TInvoerVenster : public common::TVensterbasis {
   }
 
  private:
+  // Tells whatever shows the window's group that the window stored it
+  // (InvoerGewijzigd); nothing for a window without a group. Only the store
+  // steps above call it: a window, and the phase bases too, announce
+  // through a store, never beside one.
+  void GroepGewijzigd(TInvoerWijziging Wijziging = TInvoerWijziging::Opgeslagen) const;
   std::string WatGetoond() const;
   std::function<void()> dialoogOK_, dialoogAnnuleren_;
   TVensterNaam formNaam_;

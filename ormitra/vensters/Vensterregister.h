@@ -132,8 +132,9 @@ TGeometriePlot* GeometriePlot();
 // themselves, so that a storing window never needs to know who shows what.
 // A window names its group once, where it is made (TInvoerVenster::
 // InvoerGroep); the window base then announces the shared store paths itself
-// (Cancel, a refused OK, "Copy now") and the window's own stores announce
-// through GroepGewijzigd, which cannot name another group. Views only listen.
+// (Cancel, a refused OK, "Copy now") and the window's own stores run through
+// its store step (TInvoerVenster::Opslaan, OKOpgeslagen), which announces the
+// window's group and cannot name another. Views only listen.
 enum class TInvoerGroep {
   Instellingen,  // set-ups and the header text
   Wand,          // wall sections and lengths

@@ -219,7 +219,7 @@ bool TForm5::Opslaan() {
     PaalEModulus[k] = CelLezen(StringGrid2, r + 1, 1);
     PaalOppervlak[k] = CelLezen(StringGrid2, r + 1, 2);
     PaalLengte[k] = CelLezen(StringGrid2, r + 1, 3);
-    if (!(PaalEModulus[k] > 0)) return fout(k, 119);
+    if (!BinnenBereik(Grootheid::EModulus, PaalEModulus[k])) return fout(k, 119);
     if (!(PaalOppervlak[k] > 0)) return fout(k, 120);
     if (!(PaalLengte[k] > 0)) return fout(k, 121);
     return true;

@@ -408,14 +408,14 @@ void TVelstoMaaiveld1::BeginnenUndo() {
       const int zijde = nr - 6;
       opties.Tab = [this, zijde] { return KnikTabs(zijde)->TabIndex(); };
       opties.Onderdrukt = [this, zijde] { return zijde == 0 ? ChangeTabSet2 : ChangeTabSet3; };
-      opties.NaSchrijven = [this, zijde] {
-        OpslaanKnikpunten(zijde);
-        GroepGewijzigd();
-      };
+      opties.NaSchrijven = [this, zijde] { Opslaan([&] { OpslaanKnikpunten(zijde); }); };
     } else {
+      // Grids 4 and 5 hold what no view draws.
       opties.NaSchrijven = [this, nr] {
-        OpslaanGrid(nr);
-        if (nr <= 3) GroepGewijzigd();
+        if (nr <= 3)
+          Opslaan([&] { OpslaanGrid(nr); });
+        else
+          OpslaanGrid(nr);
       };
     }
     opties.UndoKolom = [](int c) { return c == 1 || c == 2; };
@@ -868,20 +868,22 @@ void TVelstoMaaiveld1::SpinKlik(int Zijde, int Stap) {
 void TVelstoMaaiveld1::InvoegenKnikpunt(int Zijde, int Rij) {
   Hervatten();
   if (!ormitra::InvoegenRij(*Grid(6 + Zijde), std::max(Rij, 1), KnikpuntGrenzen(), *rijBuffer_)) return;
-  int& n = Knikpuntaantallen(Zijde)[Fase(Zijde)];
-  n = std::min(AantalDataRijen(*Grid(6 + Zijde)), MaxKnikpunten);
-  SchrijvenAantal(Zijde, n);
-  GroepGewijzigd();
+  Opslaan([&] {
+    int& n = Knikpuntaantallen(Zijde)[Fase(Zijde)];
+    n = std::min(AantalDataRijen(*Grid(6 + Zijde)), MaxKnikpunten);
+    SchrijvenAantal(Zijde, n);
+  });
 }
 
 void TVelstoMaaiveld1::VerwijderenKnikpunt(int Zijde, int Rij) {
   Hervatten();
   if (!ormitra::VerwijderenRij(*Grid(6 + Zijde), Rij, KnikpuntGrenzen(), *rijBuffer_)) return;
-  int& n = Knikpuntaantallen(Zijde)[Fase(Zijde)];
-  n = std::max(n - 1, 0);
-  SchrijvenAantal(Zijde, n);
-  if (n == 0) TonenKnikpunten(Zijde);
-  GroepGewijzigd();
+  Opslaan([&] {
+    int& n = Knikpuntaantallen(Zijde)[Fase(Zijde)];
+    n = std::max(n - 1, 0);
+    SchrijvenAantal(Zijde, n);
+    if (n == 0) TonenKnikpunten(Zijde);
+  });
 }
 
 void TVelstoMaaiveld1::GridSetEditText(int nr, int ACol, int ARow, const std::string& Value) {
@@ -889,11 +891,9 @@ void TVelstoMaaiveld1::GridSetEditText(int nr, int ACol, int ARow, const std::st
   std::string schoon;
   if (VerwijderenOngeldigeTekens(Value, schoon)) g.Cells(ACol, ARow, schoon);
   if (nr <= 3) {
-    OpslaanRij(nr, ARow);
-    GroepGewijzigd(TInvoerWijziging::Bewerkt);
+    Opslaan([&] { OpslaanRij(nr, ARow); }, TInvoerWijziging::Bewerkt);
   } else if (nr == 6 || nr == 7) {
-    OpslaanKnikpuntRij(nr - 6, ARow);
-    GroepGewijzigd(TInvoerWijziging::Bewerkt);
+    Opslaan([&] { OpslaanKnikpuntRij(nr - 6, ARow); }, TInvoerWijziging::Bewerkt);
   }
   undo_[static_cast<std::size_t>(nr)]->SetEditText(ACol, ARow, g.Cells(ACol, ARow));
 }
@@ -979,18 +979,18 @@ void TVelstoMaaiveld1::BitBtn1Click() {
     // nothing refused (typing stores at once, OK stores before it checks)
     // stays in the problem while the message is read or after it; what was
     // typed waits in the window and returns as soon as work in it goes on.
-    getypt_ = Peilen;
-    Peilen = momentopname_;
-    GroepGewijzigd();
+    Opslaan([&] {
+      getypt_ = Peilen;
+      Peilen = momentopname_;
+    });
     TonenMelding(FoutTekst, platform::MeldingSoort::Fout, platform::Knop::OK);
     return;
   }
-  MainForm.MenucodesChecked[4] = true;
   // Told once the window is closed: the geometry plot goes with it, so
   // only the lasting listeners hear (the menu's marks), and nothing draws
   // what is about to close.
   Sluiten();
-  GroepGewijzigd();
+  OKOpgeslagen(4);
 }
 
 void TVelstoMaaiveld1::BitBtn2Click() {
@@ -1000,10 +1000,12 @@ void TVelstoMaaiveld1::BitBtn2Click() {
     // through the phases is none.
     const bool gewijzigd = getypt_.has_value() || ProjectGewijzigd();
     if (gewijzigd && !AnnulerenBevestigd()) return;
-    getypt_.reset();
-    Peilen = momentopname_;
-    Sluiten();
-    GroepGewijzigd();
+    // Put back and closed before it is told, as OK does.
+    Opslaan([&] {
+      getypt_.reset();
+      Peilen = momentopname_;
+      Sluiten();
+    });
   });
 }
 

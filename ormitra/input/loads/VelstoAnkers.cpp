@@ -18,6 +18,7 @@
 
 #include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkerschot.h"
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
@@ -478,25 +479,22 @@ void TVelstoAnkers1::OpslaanAnkerTypen(bool& Fout, bool Controle) {
   const int n = Aantal(Edit1, MaxAnkerTypes);
   Verankering.AantalAnkerTypes = n;
   const TStringGrid& g = *StringGrid1;
-  auto fout = [&](int eerste, int t, int tweede) {
-    FoutTekst = S(eerste) + std::to_string(t) + S(tweede);
-    Fout = true;
-  };
   for (int t = 1; t <= n; ++t) {
     const int r = t + 1;
     // Rows the grid does not show (a count raised by typing) keep their
     // stored values; they come into view at the next fill.
     if (r >= g.RowCount() || g.FixedRows() < 2) continue;
     Verankering.AnkerTypeEModulus[t] = g.LezenGetal(1, r);
-    if (Controle && Verankering.AnkerTypeEModulus[t] <= 0) return fout(1370, t, 1371);
     Verankering.AnkerTypeOppervlak[t] = g.LezenGetal(2, r);
-    if (Controle && Verankering.AnkerTypeOppervlak[t] <= 0) return fout(1372, t, 1371);
     Verankering.AnkerTypeVloeikracht[t] = g.LezenGetal(3, r);
-    if (Controle && Verankering.AnkerTypeVloeikracht[t] <= 0) return fout(1373, t, 1371);
     Verankering.AnkerTypeVoorspanning[t] = g.LezenGetal(4, r);
-    if (Rekenopties.ProbabilistischeBerekening && r < StringGrid2->RowCount()) {
+    if (Rekenopties.ProbabilistischeBerekening && r < StringGrid2->RowCount())
       Verankering.AnkerTypeVloeikrachtSigma[t] = StringGrid2->LezenGetal(1, r);
-      if (Controle && Verankering.AnkerTypeVloeikrachtSigma[t] < 0) return fout(1374, t, 1375);
+    // The type's rules are those the run checks too.
+    if (std::string f = Controle ? AnkerTypeFout(t) : std::string(); !f.empty()) {
+      FoutTekst = std::move(f);
+      Fout = true;
+      return;
     }
   }
 }
@@ -625,8 +623,8 @@ void TVelstoAnkers1::ControlerenEnOpslaanZijde(bool links, bool& Fout, bool Cont
   const TStringGrid& g = *pg.Grid;
   for (int i = 1; i <= n; ++i) {
     if (!LezenAnker(z, g, p, i)) continue;
-    if (Controle && z.Lengte[p][i] <= 0) {
-      FoutTekst = S(links ? 1376 : 1378) + std::to_string(i) + S(1377);
+    if (std::string f = Controle ? AnkerLengteFout(p, links, i) : std::string(); !f.empty()) {
+      FoutTekst = std::move(f);
       Fout = true;
       return;
     }
@@ -639,9 +637,8 @@ void TVelstoAnkers1::ControlerenEnOpslaanZijde(bool links, bool& Fout, bool Cont
 void TVelstoAnkers1::OpslaanZonderControle() {
   bool fout = false;
   const std::string bewaard = FoutTekst;
-  ControlerenEnOpslaan(fout, false);
+  Opslaan([&] { ControlerenEnOpslaan(fout, false); });
   FoutTekst = bewaard;
-  GroepGewijzigd();
 }
 
 void TVelstoAnkers1::KopierenNaarBouwfase() {
@@ -660,24 +657,26 @@ void TVelstoAnkers1::KopierenNaarBouwfase() {
 void TVelstoAnkers1::InvoegenRij(bool Links, int Nr) {
   TPagina& pg = Pagina(Links);
   if (!ormitra::InvoegenRij(*pg.Grid, Nr, GetalRijGrenzen(0, MaxAnkers), *rijBuffer_)) return;
-  int& n = AnkerZijde(Links).Aantal[std::clamp(BouwFaseNr, 1, MaxBouwfasen)];
-  n = std::min(n + 1, MaxAnkers);
-  const QSignalBlocker stil(pg.Edit);
-  pg.Edit->setText(QString::number(n));
-  GroepGewijzigd();
+  Opslaan([&] {
+    int& n = AnkerZijde(Links).Aantal[std::clamp(BouwFaseNr, 1, MaxBouwfasen)];
+    n = std::min(n + 1, MaxAnkers);
+    const QSignalBlocker stil(pg.Edit);
+    pg.Edit->setText(QString::number(n));
+  });
 }
 
 void TVelstoAnkers1::VerwijderenRij(bool Links, int Nr) {
   TPagina& pg = Pagina(Links);
   if (!ormitra::VerwijderenRij(*pg.Grid, Nr, GetalRijGrenzen(0, MaxAnkers), *rijBuffer_)) return;
-  int& n = AnkerZijde(Links).Aantal[std::clamp(BouwFaseNr, 1, MaxBouwfasen)];
-  n = std::max(n - 1, 0);
-  {
-    const QSignalBlocker stil(pg.Edit);
-    pg.Edit->setText(QString::number(n));
-  }
-  if (n == 0) InvullenWaarden();
-  GroepGewijzigd();
+  Opslaan([&] {
+    int& n = AnkerZijde(Links).Aantal[std::clamp(BouwFaseNr, 1, MaxBouwfasen)];
+    n = std::max(n - 1, 0);
+    {
+      const QSignalBlocker stil(pg.Edit);
+      pg.Edit->setText(QString::number(n));
+    }
+    if (n == 0) InvullenWaarden();
+  });
 }
 
 void TVelstoAnkers1::OpslaanGetoondeFase() {
@@ -772,9 +771,8 @@ void TVelstoAnkers1::StringGridSetEditText(bool Links, int ACol, int ARow, const
     std::string schoon;
     if (VerwijderenOngeldigeTekens(Value, schoon)) pg.Grid->Cells(ACol, ARow, schoon);
     const std::string bewaard = FoutTekst;
-    ControlerenEnOpslaan(privateFout_, true);
+    Opslaan([&] { ControlerenEnOpslaan(privateFout_, true); }, TInvoerWijziging::Bewerkt);
     FoutTekst = bewaard;
-    GroepGewijzigd(TInvoerWijziging::Bewerkt);
   } else if (ACol <= 1) {
     std::string cijfers;
     for (char ch : Value)
@@ -832,7 +830,7 @@ void TVelstoAnkers1::BitBtn1Click() {
         ControlerenAnkersAlleBouwfasen(Fout, FoutTekst);
       });
   if (!goed) return;
-  GroepGewijzigd();
+  OKOpgeslagen(0);
   SluitenAnkerschot();
   Sluiten();
 }

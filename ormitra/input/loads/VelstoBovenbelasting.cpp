@@ -402,14 +402,12 @@ void Schonen(QLineEdit* e) {
 
 void TVelstoBovenbelasting1::Edit1Change() {
   Schonen(Edit1);
-  NormaalkrachtWand.Kracht[FaseNormaalkracht()] = LeesEdit(Edit1);
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan([&] { NormaalkrachtWand.Kracht[FaseNormaalkracht()] = LeesEdit(Edit1); }, TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoBovenbelasting1::Edit2Change() {
   Schonen(Edit2);
-  NormaalkrachtWand.Plaats[FaseNormaalkracht()] = LeesEdit(Edit2);
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan([&] { NormaalkrachtWand.Plaats[FaseNormaalkracht()] = LeesEdit(Edit2); }, TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoBovenbelasting1::CheckBox1Click() {
@@ -442,8 +440,7 @@ void TVelstoBovenbelasting1::BitBtn1Click() {
                                       return false;
                                     });
   if (!goed) return;
-  MainForm.MenucodesChecked[5] = true;
-  GroepGewijzigd();
+  OKOpgeslagen(5);
   Sluiten();
 }
 
@@ -597,8 +594,9 @@ void TVelstoBovenbelasting1::OpslaanGridPagina(int z) {
 
 void TVelstoBovenbelasting1::OpslaanZonderControle(int z) {
   Geactiveerd = true;
-  if (z == GetoondePagina()) OpslaanGrid();
-  GroepGewijzigd();
+  Opslaan([&] {
+    if (z == GetoondePagina()) OpslaanGrid();
+  });
 }
 
 void TVelstoBovenbelasting1::TabbedNotebook1Change() {
@@ -704,8 +702,11 @@ void TVelstoBovenbelasting1::GridSetEditText(int z, int ACol, int ARow, const st
   TPagina& pg = Pagina(z);
   std::string schoon;
   if (VerwijderenOngeldigeTekens(Value, schoon)) pg.Grid->Cells(ACol, ARow, schoon);
-  if (z == GetoondePagina()) OpslaanGrid();
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan(
+      [&] {
+        if (z == GetoondePagina()) OpslaanGrid();
+      },
+      TInvoerWijziging::Bewerkt);
   pg.GridUndo->SetEditText(ACol, ARow, pg.Grid->Cells(ACol, ARow));
 }
 
@@ -733,11 +734,12 @@ void TVelstoBovenbelasting1::InvoegenRij(int z, int Nr) {
   }
   if (!ormitra::InvoegenRij(*pg.Grid, Nr, Grenzen(), *rijBuffer_)) return;
   const int p = FasePagina(z);
-  int& n = Aantal(z, soort)[p];
-  n = std::min(n + 1, MaxStrooklasten);
-  SchrijvenAantal(z, n, false);
-  OpslaanSoort(z, soort, p);
-  GroepGewijzigd();
+  Opslaan([&] {
+    int& n = Aantal(z, soort)[p];
+    n = std::min(n + 1, MaxStrooklasten);
+    SchrijvenAantal(z, n, false);
+    OpslaanSoort(z, soort, p);
+  });
 }
 
 void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
@@ -747,11 +749,12 @@ void TVelstoBovenbelasting1::VerwijderenRij(int z, int Nr) {
   const int soort = std::max(pg.Soort->ItemIndex(), 0);
   const int p = FasePagina(z);
   int& n = Aantal(z, soort)[p];
-  n = std::max(n - 1, 0);
-  SchrijvenAantal(z, n, false);
-  OpslaanSoort(z, soort, p);
-  if (n == 0) VullenGrid(z);
-  GroepGewijzigd();
+  Opslaan([&] {
+    n = std::max(n - 1, 0);
+    SchrijvenAantal(z, n, false);
+    OpslaanSoort(z, soort, p);
+    if (n == 0) VullenGrid(z);
+  });
 }
 
 // ---------------------------------------------------------------------------

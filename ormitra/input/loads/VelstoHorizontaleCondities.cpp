@@ -150,8 +150,7 @@ void TVelstoHorizontaleCondities1::BitBtn2Click() {
   // refuses its OK keeps itself and the hub open.
   for (TVensterNaam naam : ConditieVensters)
     if (!BevestigenVenster(naam)) return;
-  MainForm.MenucodesChecked[6] = true;
-  GroepGewijzigd();
+  OKOpgeslagen(6);
   Sluiten();
 }
 

@@ -417,8 +417,7 @@ void TVelstoInvoerBovenbelasting1::OpslaanGrid() {
 }
 
 void TVelstoInvoerBovenbelasting1::OpslaanZonderControle() {
-  OpslaanGrid();
-  GroepGewijzigd();
+  Opslaan([&] { OpslaanGrid(); });
 }
 
 void TVelstoInvoerBovenbelasting1::OpslaanGetoondeFase() { ControlerenEnOpslaan(privateFout_); }
@@ -497,9 +496,8 @@ void TVelstoInvoerBovenbelasting1::CheckBoxVariabelClick() {
 void TVelstoInvoerBovenbelasting1::StringGrid1SetEditText(int ACol, int ARow, const std::string& Value) {
   std::string schoon;
   if (VerwijderenOngeldigeTekens(Value, schoon)) StringGrid1->Cells(ACol, ARow, schoon);
-  OpslaanGrid();
+  Opslaan([&] { OpslaanGrid(); }, TInvoerWijziging::Bewerkt);
   undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoInvoerBovenbelasting1::KopierenNaarBouwfase() {

@@ -135,19 +135,19 @@ double Lezen(QLineEdit* Edit, double Waarde) {
 }  // namespace
 
 void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, int Fase) {
+  Opslaan([&] { return OpslaanNiveaus(Fout, Controle, Fase); });
+}
+
+bool TVelstoOnderwaterbeton1::OpslaanNiveaus(bool& Fout, bool Controle, int Fase) {
   const double boven = Lezen(Edit1, OnderwaterbetonBovenkant[Fase]);
   const double onder = Lezen(Edit2, OnderwaterbetonOnderkant[Fase]);
   OnderwaterbetonBovenkant[Fase] = boven;
   OnderwaterbetonOnderkant[Fase] = onder;
   if (boven == onder) {
     OnderwaterbetonZijde[Fase] = 0;
-    GroepGewijzigd();
-    return;
+    return true;
   }
-  if (!Controle) {
-    GroepGewijzigd();
-    return;
-  }
+  if (!Controle) return true;
   const int zijde = OnderwaterbetonZijde[Fase];
   // Both sides compare within 1e-9: a level typed as shown is the surface.
   if (zijde == 1 && std::fabs(onder - Peilen.MaaiveldRechts[Fase]) > 1e-9)
@@ -159,6 +159,7 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
   auto fout = [&](std::string tekst) {
     FoutTekst = std::move(tekst);
     Fout = true;
+    return false;
   };
   if (Rekenopties.NiveausTovNAP) {
     if (boven > Wand.BovenkantWandNAP) return fout(S(1427) + "; > " + F(Wand.BovenkantWandNAP));
@@ -168,7 +169,7 @@ void TVelstoOnderwaterbeton1::ControlerenEnOpslaan(bool& Fout, bool Controle, in
     if (boven < 0) return fout(S(1427));
     if (boven >= onder) return fout(S(1428));
   }
-  GroepGewijzigd();
+  return true;
 }
 
 void TVelstoOnderwaterbeton1::RadioButton1Click() {
@@ -183,9 +184,12 @@ void TVelstoOnderwaterbeton1::NiveauGewijzigd(QLineEdit* Edit, FaseGetal& Niveau
     Edit->setText(QString::fromStdString(schoon));
   }
   const int p = TabSet1->TabIndex() + 1;
-  Niveau[p] = TekstNaarGetal(Edit->text().toStdString());
-  OnderwaterbetonZijde[p] = GekozenZijde();
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan(
+      [&] {
+        Niveau[p] = TekstNaarGetal(Edit->text().toStdString());
+        OnderwaterbetonZijde[p] = GekozenZijde();
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoOnderwaterbeton1::Edit1Change() { NiveauGewijzigd(Edit1, OnderwaterbetonBovenkant); }

@@ -23,6 +23,8 @@ class TVelstoOnderwaterbeton1 : public TFaseVenster {
   int BouwfaseNr = 1;
 
   void TonenBouwfase();
+  // Stores the levels of phase Fase, checked where Controle; the levels
+  // stored whole are announced.
   void ControlerenEnOpslaan(bool& Fout, bool Controle, int Fase);
   void KopierenNaarBouwfase() override;
   void RadioButton1Click();
@@ -41,6 +43,8 @@ class TVelstoOnderwaterbeton1 : public TFaseVenster {
   void Terugzetten() override;
 
  private:
+  // The store itself: false when a check refused the levels read.
+  bool OpslaanNiveaus(bool& Fout, bool Controle, int Fase);
   int GekozenZijde() const;
   void TonenZijde();
   void NiveauGewijzigd(QLineEdit* Edit, FaseGetal& Niveau);

@@ -1004,8 +1004,7 @@ void TVelstoSetups::BitBtn1Click() {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     Melden(ResourceLocalizer::GetString(5248) + fout, platform::MeldingSoort::Fout);
   }
-  MainForm.MenucodesChecked[1] = true;
-  GroepGewijzigd();
+  OKOpgeslagen(1);
   Sluiten();
 }
 

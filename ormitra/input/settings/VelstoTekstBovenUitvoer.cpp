@@ -199,8 +199,7 @@ void TTekstBovenUItvoer1::BitBtn1Click() {
     TekstBovenUitvoer = KoptekstUitRegels(regels);
   }
   for (int r = 1; r <= AantalBouwfasen && r < StringGrid1->RowCount(); ++r) TekstBouwfase[r] = StringGrid1->Cells(1, r);
-  MainForm.MenucodesChecked[2] = true;
-  GroepGewijzigd();
+  OKOpgeslagen(2);
   Sluiten();
 }
 

@@ -482,32 +482,33 @@ void TVelstoInvoerScherm1_1::OpslaanGetoondeFasen() {
 }
 
 void TVelstoInvoerScherm1_1::FasenGewijzigd() {
-  // A phase that came is raised like the others; one that went keeps its
-  // raised mark, so it is lowered with the rest when the window closes.
-  VerhogenAantallen();
-  tabsZichtbaar_ = !(Rekenopties.GrondConstantAlleBouwfasen || AantalFasen() <= 1);
-  for (TGrondPagina* p : {&Links, &Rechts}) {
-    const int was = std::max(p->Tabs->TabIndex(), 0);
-    // Emptied, the row selects nothing, so choosing the tab below stores no
-    // table: what it showed is stored already.
-    p->Tabs->Wissen();
-    p->Tabs->setVisible(tabsZichtbaar_);
-    if (tabsZichtbaar_) {
-      for (int f = 1; f <= AantalFasen(); ++f)
-        p->Tabs->Toevoegen(T(619) + QString::number(f).rightJustified(3, QLatin1Char(' ')));
-      p->Tabs->setMinimumHeight(p->Tabs->sizeHint().height());
-      p->Tabs->TabIndex(std::min(was, AantalFasen() - 1));
-    } else {
-      p->FaseLabel->setText(T(1474));
-      VullenGrid(*p, 1);
-      p->UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
-      p->UndoKoppeling->TabGewisseld();
+  Opslaan([&] {
+    // A phase that came is raised like the others; one that went keeps its
+    // raised mark, so it is lowered with the rest when the window closes.
+    VerhogenAantallen();
+    tabsZichtbaar_ = !(Rekenopties.GrondConstantAlleBouwfasen || AantalFasen() <= 1);
+    for (TGrondPagina* p : {&Links, &Rechts}) {
+      const int was = std::max(p->Tabs->TabIndex(), 0);
+      // Emptied, the row selects nothing, so choosing the tab below stores no
+      // table: what it showed is stored already.
+      p->Tabs->Wissen();
+      p->Tabs->setVisible(tabsZichtbaar_);
+      if (tabsZichtbaar_) {
+        for (int f = 1; f <= AantalFasen(); ++f)
+          p->Tabs->Toevoegen(T(619) + QString::number(f).rightJustified(3, QLatin1Char(' ')));
+        p->Tabs->setMinimumHeight(p->Tabs->sizeHint().height());
+        p->Tabs->TabIndex(std::min(was, AantalFasen() - 1));
+      } else {
+        p->FaseLabel->setText(T(1474));
+        VullenGrid(*p, 1);
+        p->UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
+        p->UndoKoppeling->TabGewisseld();
+      }
     }
-  }
-  BouwfaseNr = FaseVan(Getoond());
-  VullenKopiePaneel();
-  BitBtn7->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
-  GroepGewijzigd();
+    BouwfaseNr = FaseVan(Getoond());
+    VullenKopiePaneel();
+    BitBtn7->setText(QString::fromUtf8(AardbevingsBelasting.Aanwezig ? "\u2714 " : "\u2716 ") + T(1860));
+  });
 }
 
 void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
@@ -713,8 +714,7 @@ void TVelstoInvoerScherm1_1::ControlerenEnOpslaan(bool& Fout, bool Controleren) 
 
 void TVelstoInvoerScherm1_1::OpslaanEnHertekenen() {
   bool fout = false;
-  ControlerenEnOpslaan(fout, false);
-  GroepGewijzigd();
+  Opslaan([&] { ControlerenEnOpslaan(fout, false); });
 }
 
 void TVelstoInvoerScherm1_1::TabChange(TGrondPagina& p) {
@@ -774,11 +774,12 @@ void TVelstoInvoerScherm1_1::SpinClick(TGrondPagina& p, int Stap) {
 }
 
 void TVelstoInvoerScherm1_1::AantalExit(TGrondPagina& p) {
-  // The count comes from the data, not from the edit: typing changes nothing.
-  const int f = FaseVan(p);
-  OpslaanGrid(p, f, 8);
-  VullenGrid(p, f);
-  GroepGewijzigd();
+  Opslaan([&] {
+    // The count comes from the data, not from the edit: typing changes nothing.
+    const int f = FaseVan(p);
+    OpslaanGrid(p, f, 8);
+    VullenGrid(p, f);
+  });
 }
 
 void TVelstoInvoerScherm1_1::InvoegenRij(TGrondPagina& p, int Nr) {
@@ -787,22 +788,24 @@ void TVelstoInvoerScherm1_1::InvoegenRij(TGrondPagina& p, int Nr) {
   if (!ormitra::InvoegenRij(*p.Grid, Nr, grenzen, *rijBuffer_)) return;
   // A new row has no description yet.
   if (!uitBuffer) p.Grid->Cells(1, Nr + 1, "");
-  const int f = FaseVan(p);
-  int& n = (*GrondZijde(p.Links).Aantal)[f];
-  n = std::min(n + 1, MaxGrondRijen);
-  OpslaanGrid(p, f);
-  VullenGrid(p, f);
-  GroepGewijzigd();
+  Opslaan([&] {
+    const int f = FaseVan(p);
+    int& n = (*GrondZijde(p.Links).Aantal)[f];
+    n = std::min(n + 1, MaxGrondRijen);
+    OpslaanGrid(p, f);
+    VullenGrid(p, f);
+  });
 }
 
 void TVelstoInvoerScherm1_1::VerwijderenRij(TGrondPagina& p, int Nr) {
   if (!ormitra::VerwijderenRij(*p.Grid, Nr, RijGrenzen(), *rijBuffer_)) return;
-  const int f = FaseVan(p);
-  int& n = (*GrondZijde(p.Links).Aantal)[f];
-  n = std::max(n - 1, 1);
-  OpslaanGrid(p, f);
-  VullenGrid(p, f);
-  GroepGewijzigd();
+  Opslaan([&] {
+    const int f = FaseVan(p);
+    int& n = (*GrondZijde(p.Links).Aantal)[f];
+    n = std::max(n - 1, 1);
+    OpslaanGrid(p, f);
+    VullenGrid(p, f);
+  });
 }
 
 void TVelstoInvoerScherm1_1::KopierenKolom(TGrondPagina& p, int Van, int Naar) {
@@ -834,8 +837,7 @@ void TVelstoInvoerScherm1_1::CelGewijzigd(TGrondPagina& p, int c, int r, const s
     if (VerwijderenOngeldigeTekens(Value, schoon)) g.Cells(c, r, schoon);
   }
   if (c == 2) {
-    ControlerenEnOpslaan(privateFout_, true);
-    GroepGewijzigd(TInvoerWijziging::Bewerkt);
+    Opslaan([&] { ControlerenEnOpslaan(privateFout_, true); }, TInvoerWijziging::Bewerkt);
   }
   p.UndoKoppeling->SetEditText(c, r, Value);
 }
@@ -983,23 +985,27 @@ void KopierenZijde(bool vanLinks, int van, bool naarLinks, int naar, bool ocr) {
 }  // namespace
 
 void TVelstoInvoerScherm1_1::BitBtn4Click() {
-  OpslaanGrid(Getoond(), FaseVan(Getoond()));
-  if (!tabsZichtbaar_) {
-    KopierenZijde(true, 1, false, 1, Links.OCR->isChecked());
-    VullenGrid(Rechts, FaseVan(Rechts));
-  } else {
-    const int van = ComboBox1->currentIndex() + 1, naar = ComboBox2->currentIndex() + 1;
-    if (van < 1 || naar < 1) return;
-    if (CheckBox1->isChecked()) {
-      KopierenZijde(true, van, true, naar, Links.OCR->isChecked());
-      VullenGrid(Links, FaseVan(Links));
-    }
-    if (CheckBox2->isChecked()) {
-      KopierenZijde(false, van, false, naar, Rechts.OCR->isChecked());
+  // Nothing copied (no phase chosen) is not told, nor confirmed.
+  const bool gekopieerd = Opslaan([&] {
+    OpslaanGrid(Getoond(), FaseVan(Getoond()));
+    if (!tabsZichtbaar_) {
+      KopierenZijde(true, 1, false, 1, Links.OCR->isChecked());
       VullenGrid(Rechts, FaseVan(Rechts));
+    } else {
+      const int van = ComboBox1->currentIndex() + 1, naar = ComboBox2->currentIndex() + 1;
+      if (van < 1 || naar < 1) return false;
+      if (CheckBox1->isChecked()) {
+        KopierenZijde(true, van, true, naar, Links.OCR->isChecked());
+        VullenGrid(Links, FaseVan(Links));
+      }
+      if (CheckBox2->isChecked()) {
+        KopierenZijde(false, van, false, naar, Rechts.OCR->isChecked());
+        VullenGrid(Rechts, FaseVan(Rechts));
+      }
     }
-  }
-  GroepGewijzigd();
+    return true;
+  });
+  if (!gekopieerd) return;
   TonenMelding(S(1498), platform::MeldingSoort::Informatie, platform::Knop::OK);
 }
 
@@ -1020,8 +1026,7 @@ void TVelstoInvoerScherm1_1::BitBtn1Click() {
           },
           [this](bool& Fout) { ControlerenEnOpslaan(Fout, true); }))
     return;
-  MainForm.MenucodesChecked[7] = true;
-  GroepGewijzigd();
+  OKOpgeslagen(7);
   if (!VragenAfsluitenSpreadSheet()) return;
   Sluiten();
 }
@@ -1193,36 +1198,37 @@ void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
     MeldenSpreadsheetFout(e, "55", 2135, "(39)");
     return;
   }
-  // The tables show phase 1 of the left page while the data change (the
-  // tab changes store what they showed first).
-  if (!Rekenopties.GrondConstantAlleBouwfasen) {
-    TabbedNotebook1->setCurrentIndex(0);
-    for (TGrondPagina* p : {&Links, &Rechts})
-      if (p->Tabs->Aantal() > 0) p->Tabs->TabIndex(0);
-  }
-  OpslaanGrid(Links, FaseVan(Links));
-  OpslaanGrid(Rechts, FaseVan(Rechts));
-  const bool tri = Stijfheidsmodus() == TStijfheidsModus::TriLineair;
-  for (const TZijde& g : gelezen) {
-    const TGrondZijde& z = GrondZijde(g.Links);
-    (*z.Aantal)[g.Fase] = static_cast<int>(g.Namen.size());
-    for (std::size_t l = 0; l < g.Namen.size(); ++l) {
-      const int laag = static_cast<int>(l);
-      (*z.Naam)[g.Fase][laag] = g.Namen[l];
-      for (int c = 2; c < kolommen; ++c) {
-        double x = g.Waarden[l][static_cast<std::size_t>(c)];
-        // The passive wall friction is kept negative, as the table stores it.
-        if (c == 7 && Rekenopties.LabdasDoorProgramma) x = -std::fabs(x);
-        (*GrondKolomVeld(z, c))[g.Fase][laag] = x;
-        if (tri && Rekenopties.ConstanteBeddingstijfheid && (c == 9 || c == 10))
-          (*(c == 9 ? z.VeerBoven : z.VeerOnder))[g.Fase][laag] = x;
+  Opslaan([&] {
+    // The tables show phase 1 of the left page while the data change (the
+    // tab changes store what they showed first).
+    if (!Rekenopties.GrondConstantAlleBouwfasen) {
+      TabbedNotebook1->setCurrentIndex(0);
+      for (TGrondPagina* p : {&Links, &Rechts})
+        if (p->Tabs->Aantal() > 0) p->Tabs->TabIndex(0);
+    }
+    OpslaanGrid(Links, FaseVan(Links));
+    OpslaanGrid(Rechts, FaseVan(Rechts));
+    const bool tri = Stijfheidsmodus() == TStijfheidsModus::TriLineair;
+    for (const TZijde& g : gelezen) {
+      const TGrondZijde& z = GrondZijde(g.Links);
+      (*z.Aantal)[g.Fase] = static_cast<int>(g.Namen.size());
+      for (std::size_t l = 0; l < g.Namen.size(); ++l) {
+        const int laag = static_cast<int>(l);
+        (*z.Naam)[g.Fase][laag] = g.Namen[l];
+        for (int c = 2; c < kolommen; ++c) {
+          double x = g.Waarden[l][static_cast<std::size_t>(c)];
+          // The passive wall friction is kept negative, as the table stores it.
+          if (c == 7 && Rekenopties.LabdasDoorProgramma) x = -std::fabs(x);
+          (*GrondKolomVeld(z, c))[g.Fase][laag] = x;
+          if (tri && Rekenopties.ConstanteBeddingstijfheid && (c == 9 || c == 10))
+            (*(c == 9 ? z.VeerBoven : z.VeerOnder))[g.Fase][laag] = x;
+        }
       }
     }
-  }
-  // Both tables show what was read, so that OK stores it back unchanged.
-  VullenGrid(Links, FaseVan(Links));
-  VullenGrid(Rechts, FaseVan(Rechts));
-  GroepGewijzigd();
+    // Both tables show what was read, so that OK stores it back unchanged.
+    VullenGrid(Links, FaseVan(Links));
+    VullenGrid(Rechts, FaseVan(Rechts));
+  });
   ActiverenWerkblad(TabbedNotebook1->currentIndex() + 1);
   SpreadSheetCursorNormaal();
 }

@@ -259,9 +259,8 @@ void TLaagWaardenVenster::OpslaanGridBouwfase(int Fase) {
 }
 
 void TLaagWaardenVenster::NaSchrijven() {
-  OpslaanGridBouwfase(BouwfaseNr);
   // The extra stresses show in the geometry plot; the deviations do not.
-  GroepGewijzigd();
+  Opslaan([&] { OpslaanGridBouwfase(BouwfaseNr); });
 }
 
 void TLaagWaardenVenster::TabClick(TPagina& p) {

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
@@ -767,7 +768,6 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     totaal = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
     Label18->setText(Tekst(1154) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   }
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
   Label7->setText(Tekst(1916) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   TonenKruip();
   tonen_ = vorig;
@@ -806,7 +806,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
   const bool damwand = Wand.DamwandGekozen;
   if (damwand) {
     Wand.EModulusWand = LeesEdit(Edit1);
-    if (mislukt(Wand.EModulusWand > 0, S(1209))) return;
+    if (const std::string f = WandEModulusFout(); mislukt(f.empty(), f)) return;
     if (Rekenopties.HellendeWandMaaiveld) Wand.HellingWand = LeesEdit(Edit3);
   }
   if (Rekenopties.NiveausTovNAP) Wand.BovenkantWandNAP = LeesEdit(damwand ? Edit4 : Edit8);
@@ -1124,9 +1124,13 @@ void TVelstoDamwandEigenschappen1::KolomZesGetypt(TStringGrid* Grid, int ACol, i
                                                   QLabel* L2) {
   const int i = ARow - 1;
   if (i < 1 || i > MaxSecties) return;
-  Wand.DamwandEig.LengteSectie[i] = Grid->LezenGetal(ACol, ARow);
-  TonenTotaleLengte(TekstNr, L1, L2);
-  if (Wand.LengteWand > 0) GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan(
+      [&] {
+        Wand.DamwandEig.LengteSectie[i] = Grid->LezenGetal(ACol, ARow);
+        TonenTotaleLengte(TekstNr, L1, L2);
+        return Wand.LengteWand > 0;
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 // The total wall length is the sum of the section lengths as stored; a store
@@ -1251,22 +1255,23 @@ void TVelstoDamwandEigenschappen1::GridToets(TStringGrid* Grid, int& Key, Qt::Ke
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid1() {
-  auto& d = Wand.DamwandEig;
-  const auto lengten = d.LengteSectie;
-  const TStringGrid* g = StringGrid1;
-  for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
-    const int r = i + 1;
-    Wand.SectieOmschrijving[i] = g->Cells(1, r);
-    d.Traagheidsmoment[i] = g->LezenGetal(2, r);
-    d.WeerstandsmomentElastisch[i] = g->LezenGetal(3, r);
-    if (!Rekenopties.KlassiekeCoefficienten) d.WeerstandsmomentPlastisch[i] = g->LezenGetal(4, r);
-    d.Vloeispanning[i] = g->LezenGetal(5, r);
-    d.LengteSectie[i] = g->LezenGetal(6, r);
-    d.BreedteSectie[i] = g->LezenGetal(7, r);
-    d.Slotfactor[i] = g->LezenGetal(8, r);
-  }
-  if (!(d.LengteSectie == lengten)) TonenTotaleLengte(1154, Label14, Label5);
-  GroepGewijzigd();
+  Opslaan([&] {
+    auto& d = Wand.DamwandEig;
+    const auto lengten = d.LengteSectie;
+    const TStringGrid* g = StringGrid1;
+    for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
+      const int r = i + 1;
+      Wand.SectieOmschrijving[i] = g->Cells(1, r);
+      d.Traagheidsmoment[i] = g->LezenGetal(2, r);
+      d.WeerstandsmomentElastisch[i] = g->LezenGetal(3, r);
+      if (!Rekenopties.KlassiekeCoefficienten) d.WeerstandsmomentPlastisch[i] = g->LezenGetal(4, r);
+      d.Vloeispanning[i] = g->LezenGetal(5, r);
+      d.LengteSectie[i] = g->LezenGetal(6, r);
+      d.BreedteSectie[i] = g->LezenGetal(7, r);
+      d.Slotfactor[i] = g->LezenGetal(8, r);
+    }
+    if (!(d.LengteSectie == lengten)) TonenTotaleLengte(1154, Label14, Label5);
+  });
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid2() {
@@ -1310,17 +1315,18 @@ void TVelstoDamwandEigenschappen1::LezenType(int i, int r) {
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid4() {
-  auto& w = Wand.DiepwandEig;
-  const auto lengten = Wand.DamwandEig.LengteSectie;
-  const TStringGrid* g = StringGrid4;
-  for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
-    const int r = i + 1;
-    double* kolommen[] = {&w.Dikte[i], &w.AsWapLinks[i], &w.DekkingLinks[i], &w.AsWapRechts[i], &w.DekkingRechts[i],
-                          &w.fck[i], &w.fcm[i], &w.fs[i], &w.Ec[i], &Wand.DamwandEig.LengteSectie[i]};
-    for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
-  }
-  if (!(Wand.DamwandEig.LengteSectie == lengten)) TonenTotaleLengte(1931, Label20, Label7);
-  GroepGewijzigd();
+  Opslaan([&] {
+    auto& w = Wand.DiepwandEig;
+    const auto lengten = Wand.DamwandEig.LengteSectie;
+    const TStringGrid* g = StringGrid4;
+    for (int i = 1; i <= AantalRijen() && i + 1 < g->RowCount(); ++i) {
+      const int r = i + 1;
+      double* kolommen[] = {&w.Dikte[i], &w.AsWapLinks[i], &w.DekkingLinks[i], &w.AsWapRechts[i], &w.DekkingRechts[i],
+                            &w.fck[i], &w.fcm[i], &w.fs[i], &w.Ec[i], &Wand.DamwandEig.LengteSectie[i]};
+      for (int k = 0; k < 10; ++k) *kolommen[k] = g->LezenGetal(k + 1, r);
+    }
+    if (!(Wand.DamwandEig.LengteSectie == lengten)) TonenTotaleLengte(1931, Label20, Label7);
+  });
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanSectieGrids() {
@@ -1335,72 +1341,64 @@ void TVelstoDamwandEigenschappen1::OpslaanSectieGrids() {
   OpslaanGrid2();
 }
 
-void TVelstoDamwandEigenschappen1::Edit2KeyUp() {
+// The section count typed (Edit2 on the sheet-pile page, Edit5 on the
+// diaphragm-wall page) or stepped by Stap: what the grids hold is kept, the
+// count stored and the grids shown for it; a step also stores the grids
+// again for the new count.
+void TVelstoDamwandEigenschappen1::OpslaanSectieAantal(QLineEdit* Edit, int Stap) {
   OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Geheel(Edit2), 1, MaxSecties);
-  TonenWaarden();
+  Opslaan(
+      [&] {
+        if (Stap == 0) {
+          Wand.AantalSecties = std::clamp(Geheel(Edit), 1, MaxSecties);
+          TonenWaarden();
+          return;
+        }
+        Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
+        {
+          const QSignalBlocker stil(Edit);
+          Edit->setText(QString::number(Wand.AantalSecties));
+        }
+        TonenWaarden();
+        bool fout = false;
+        std::string tekst;
+        ToekennenWaarden(fout, tekst, true);
+        TonenWaarden();
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
-void TVelstoDamwandEigenschappen1::Edit2Exit() {
-  OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Geheel(Edit2), 1, MaxSecties);
-  TonenWaarden();
-}
-
-void TVelstoDamwandEigenschappen1::SpinButton1Click(int Stap) {
-  OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
-  {
-    const QSignalBlocker stil(Edit2);
-    Edit2->setText(QString::number(Wand.AantalSecties));
-  }
-  TonenWaarden();
-  bool fout = false;
-  std::string tekst;
-  ToekennenWaarden(fout, tekst, true);
-  TonenWaarden();
-}
-
-void TVelstoDamwandEigenschappen1::Edit5KeyUp() {
-  OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Geheel(Edit5), 1, MaxSecties);
-  TonenWaarden();
-}
-
+void TVelstoDamwandEigenschappen1::Edit2KeyUp() { OpslaanSectieAantal(Edit2, 0); }
+void TVelstoDamwandEigenschappen1::Edit2Exit() { Edit2KeyUp(); }
+void TVelstoDamwandEigenschappen1::SpinButton1Click(int Stap) { OpslaanSectieAantal(Edit2, Stap); }
+void TVelstoDamwandEigenschappen1::Edit5KeyUp() { OpslaanSectieAantal(Edit5, 0); }
 void TVelstoDamwandEigenschappen1::Edit5Exit() { Edit5KeyUp(); }
-
-void TVelstoDamwandEigenschappen1::SpinButton2Click(int Stap) {
-  OpslaanSectieGrids();
-  Wand.AantalSecties = std::clamp(Wand.AantalSecties + Stap, 1, MaxSecties);
-  {
-    const QSignalBlocker stil(Edit5);
-    Edit5->setText(QString::number(Wand.AantalSecties));
-  }
-  TonenWaarden();
-  bool fout = false;
-  std::string tekst;
-  ToekennenWaarden(fout, tekst, true);
-  TonenWaarden();
-}
+void TVelstoDamwandEigenschappen1::SpinButton2Click(int Stap) { OpslaanSectieAantal(Edit5, Stap); }
 
 void TVelstoDamwandEigenschappen1::SerieKeyUp(QLineEdit* Edit) {
   const bool diep = Edit == Edit11 || Edit == Edit9 || Edit == Edit10;
-  if (Edit == Edit14 || Edit == Edit11) Wand.StartLengteWand = LeesEdit(Edit);
-  if (Edit == Edit6 || Edit == Edit9) Wand.DeltaLengteWand = LeesEdit(Edit);
-  if (Edit == Edit13 || Edit == Edit10) Wand.AantalLengten = std::clamp(Geheel(Edit), 1, MaxLengten - 1);
-  TonenSerieTotaal(diep ? Label20 : Label18, diep ? 1931 : 1154);
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan(
+      [&] {
+        if (Edit == Edit14 || Edit == Edit11) Wand.StartLengteWand = LeesEdit(Edit);
+        if (Edit == Edit6 || Edit == Edit9) Wand.DeltaLengteWand = LeesEdit(Edit);
+        if (Edit == Edit13 || Edit == Edit10) Wand.AantalLengten = std::clamp(Geheel(Edit), 1, MaxLengten - 1);
+        TonenSerieTotaal(diep ? Label20 : Label18, diep ? 1931 : 1154);
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::SpinButtonSerieClick(bool Diepwand, int Stap) {
-  Wand.AantalLengten = std::clamp(Wand.AantalLengten + Stap, 1, MaxLengten - 1);
-  {
-    const QSignalBlocker s13(Edit13), s10(Edit10);
-    Edit13->setText(QString::number(Wand.AantalLengten));
-    Edit10->setText(Edit13->text());
-  }
-  TonenSerieTotaal(Diepwand ? Label20 : Label18, Diepwand ? 1931 : 1154);
-  GroepGewijzigd(TInvoerWijziging::Bewerkt);
+  Opslaan(
+      [&] {
+        Wand.AantalLengten = std::clamp(Wand.AantalLengten + Stap, 1, MaxLengten - 1);
+        {
+          const QSignalBlocker s13(Edit13), s10(Edit10);
+          Edit13->setText(QString::number(Wand.AantalLengten));
+          Edit10->setText(Edit13->text());
+        }
+        TonenSerieTotaal(Diepwand ? Label20 : Label18, Diepwand ? 1931 : 1154);
+      },
+      TInvoerWijziging::Bewerkt);
 }
 
 void TVelstoDamwandEigenschappen1::TonenDiepwandSerie() {
@@ -1414,7 +1412,7 @@ void TVelstoDamwandEigenschappen1::TonenDiepwandSerie() {
 }
 
 void TVelstoDamwandEigenschappen1::RadioGroup1Click() {
-  Wand.LengteKeuze = RadioGroup1Item1->isChecked() ? 2 : 1;
+  Opslaan([&] { Wand.LengteKeuze = RadioGroup1Item1->isChecked() ? 2 : 1; }, TInvoerWijziging::Bewerkt);
   Panel4->setVisible(Wand.LengteKeuze == 2);
   Label18->setVisible(Wand.LengteKeuze == 2);
   Label14->setVisible(Wand.LengteKeuze != 2);
@@ -1588,8 +1586,7 @@ void TVelstoDamwandEigenschappen1::BitBtn1Click() {
   const bool goed = OKControlerenOfTerugzetten([] { return Wand; }, [](const TWandInvoer& m) { Wand = m; },
                                                [this](bool& Fout) { ToekennenWaarden(Fout, FoutTekst, true); });
   if (!goed) return;
-  MainForm.MenucodesChecked[3] = true;
-  GroepGewijzigd();
+  OKOpgeslagen(3);
   Sluiten();
 }
 

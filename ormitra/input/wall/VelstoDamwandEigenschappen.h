@@ -172,6 +172,8 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void OpslaanGrid3();
   void OpslaanGrid4();
   void OpslaanSectieGrids();
+  // A section count typed into Edit (Stap 0) or stepped by Stap.
+  void OpslaanSectieAantal(QLineEdit* Edit, int Stap);
   void LezenType(int Sectie, int Rij);
   void VernieuwenMKappa();
   void Openen(TVensterNaam Naam);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/vensters/Vensterregister.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 
@@ -33,6 +35,12 @@ inline void BeginnenInvoerTest() {
   InitialiserenInvoer();
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
   FormaatDecimaalTeken = '.';
+}
+
+// Frees the windows named that are open, at once.
+inline void SluitenVensters(std::initializer_list<TVensterNaam> Namen) {
+  for (TVensterNaam n : Namen) delete Formvariabele(n).data();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The run's services with the safety store's site codes recorded.

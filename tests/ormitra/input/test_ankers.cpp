@@ -11,7 +11,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <clocale>
+#include <functional>
 #include <cmath>
 
 #include "../QtTestApplicatie.h"
@@ -26,6 +28,8 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/run/Foutlijst.h"
+#include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -162,6 +166,53 @@ TEST_F(AnchorWindow, TypeChecksOnOK) {
   }
 }
 
+// The anchors window and the check before every run apply one set of anchor
+// rules: each bad value is refused by the window's OK and listed by the run's
+// check with the same text.
+TEST_F(AnchorWindow, WindowAndRunRefuseTheSameAnchorForTheSameCause) {
+  struct Geval {
+    const char* naam;
+    std::function<void()> maken;
+    std::string fout;
+  };
+  const std::vector<Geval> gevallen = {
+      {"length 0, left, phase 2", [] { ZetAnker(true, 2, 1, 1, 1, 0, 0); }, T(796) + "2" + T(797) + "1" + T(798)},
+      {"length below 0, right", [] { ZetAnker(false, 1, 2, 1, 1, 0, -3); }, T(796) + "1" + T(804) + "2" + T(798)},
+      {"type 0, right", [] { ZetAnker(false, 1, 1, 0, 1, 0, 5); }, T(1387) + "1" + T(1380)},
+      {"type above the count", [] { ZetAnker(true, 1, 1, 3, 1, 0, 5); }, T(1381) + "1" + T(1382) + "2"},
+      {"above the wall", [] { ZetAnker(true, 1, 1, 1, -0.5, 0, 5); }, T(1383) + "1" + T(1384)},
+      {"modulus 0", [] { ZetType(2, 0, 0.002, 500, 0); }, T(1370) + "2" + T(1371)},
+      {"cross-section 0", [] { ZetType(2, 2e8, 0, 500, 0); }, T(1372) + "2" + T(1371)},
+      {"yield force below 0", [] { ZetType(2, 2e8, 0.002, -1, 0); }, T(1373) + "2" + T(1371)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    NieuwProject();
+    Verankering.AantalAnkerTypes = 2;
+    for (int t = 1; t <= 2; ++t) ZetType(t, 2e8, 0.002, 500, 0);
+    ZetAnker(true, 1, 1, 1, 1, 0, 5);
+    ZetAnker(false, 1, 1, 2, 1, 0, 5);
+    g.maken();
+    // The run: one of its lines is the fault.
+    SluitenFoutlijst();
+    Foutmeldingen.clear();
+    bool fout = false;
+    ControlerenInvoer(fout);
+    EXPECT_TRUE(fout);
+    EXPECT_TRUE(std::any_of(Foutmeldingen.begin(), Foutmeldingen.end(),
+                            [&](const std::string& r) { return r.ends_with(": " + g.fout); }))
+        << testing::PrintToString(Foutmeldingen);
+    SluitenFoutlijst();
+    // The window: its OK refuses with that text.
+    rec.meldingen.clear();
+    auto* v = Openen();
+    v->BitBtn1->click();
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{g.fout});
+    delete Formvariabele(Vensternaam::VelstoAnkers1).data();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(AnchorWindow, LastErrorOfTheThreeChecksIsShown) {
   Verankering.AantalAnkerTypes = 1;
   ZetType(1, 0, 0.002, 500, 0);
@@ -172,7 +223,7 @@ TEST_F(AnchorWindow, LastErrorOfTheThreeChecksIsShown) {
   // the type check fail, and the check over all phases reports it last.
   v->Pagina(true).Grid->Cells(4, 3, "0");
   v->BitBtn1->click();
-  EXPECT_EQ(Meldingen(), std::vector<std::string>{T(1385) + "2" + T(1386)});
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{T(796) + "1" + T(797) + "2" + T(798)});
   // Only the type fails: its text.
   rec.meldingen.clear();
   v->Pagina(true).Grid->Cells(4, 3, "4");

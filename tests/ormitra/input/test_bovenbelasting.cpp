@@ -122,16 +122,21 @@ TEST_F(Surcharge, NormalForceTypedAndChecked) {
     bool nap;
     int getoond;  // tab index
     std::string fout;
+    double bovenkant = 0;  // the top of the wall as a datum level
   };
+  // The place -0.5 is above the top in depth mode, and as a datum level
+  // above a top at -1 (the rule the check before a run holds it to).
   const Geval gevallen[] = {
-      {false, 1, Tekst(551) + "2" + Tekst(552)},
+      {false, 1, Tekst(1324) + "2" + Tekst(1856)},
       {true, 1, ""},
+      {true, 1, Tekst(1324) + "2" + Tekst(1856), -1},
   };
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
     reviews = 0;
     MainForm.MenucodesChecked[5] = false;
     Rekenopties.NiveausTovNAP = g.nap;
+    Wand.BovenkantWandNAP = g.bovenkant;
     // Another phase's negative place is not what OK looks at.
     NormaalkrachtWand.Plaats[4] = -3;
     auto* v = Openen();

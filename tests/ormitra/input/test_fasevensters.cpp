@@ -45,10 +45,8 @@ class PhaseWindows : public ::testing::Test {
     AantalBouwfasen = 3;
   }
   static void Sluiten() {
-    for (TVensterNaam n : {Vensternaam::VelstoInvoerBovenbelasting1, Vensternaam::VelstoBovenbelasting1,
-                           Vensternaam::VelstoAnkers1, Vensternaam::VelstoOnderwaterbeton1})
-      delete Formvariabele(n).data();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SluitenVensters({Vensternaam::VelstoInvoerBovenbelasting1, Vensternaam::VelstoBovenbelasting1,
+                     Vensternaam::VelstoAnkers1, Vensternaam::VelstoOnderwaterbeton1});
   }
 
   platform::OpnameKoppeling rec;

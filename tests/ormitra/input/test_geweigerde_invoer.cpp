@@ -167,7 +167,12 @@ std::vector<Geval> Gevallen() {
          return Geactiveerd(v, InEdit(v->Edit1));
        },
        "-5"},
-      {"vertical loads", VoorbeeldEenvoudig,
+      // A place is checked where there is a force to place.
+      {"vertical loads",
+       [] {
+         VoorbeeldEenvoudig();
+         NormaalkrachtWand.Kracht[1] = 10;
+       },
        [] {
          auto* v = OpenenVenster<TVelstoBovenbelasting1>();
          return Geactiveerd(v, InEdit(v->Edit2));

@@ -124,12 +124,15 @@ TEST_F(PicturePrinting, CulmannTabsLengthsAndZoom) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(v->TabSet1->tabText(i), T(619) + QString::number(i + 1));
   EXPECT_FALSE(v->Panel4->isHidden());
   EXPECT_EQ(v->Edit1->text().toStdString(), FormaterenGetal(10, 9, 9, 3));
+  // A step changes the shown length only: the project stays as it was.
+  const std::string project = ProjectbestandTekst();
   v->SpinButton1Up->click();
   EXPECT_EQ(v->Edit1->text().toStdString(), FormaterenGetal(12, 9, 9, 3));
   EXPECT_EQ(v->LengteIndex, 2);
-  EXPECT_EQ(Wand.LengteWand, 12);
   v->SpinButton1Down->click();
   EXPECT_EQ(v->LengteIndex, 1);
+  v->SpinButton1Up->click();
+  EXPECT_EQ(ProjectbestandTekst(), project);
   // Zoom: three enlargements.
   for (int i = 0; i < 3; ++i) v->SpeedButton1->click();
   EXPECT_EQ(v->Label1->text(), T(1109) + QString::fromStdString(FormaterenGetal(1.520875, 9, 9, 3)));

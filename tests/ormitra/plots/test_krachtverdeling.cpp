@@ -334,13 +334,16 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 11);
   v->RadioButton1->click();
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 21);
+  const int invoer = EurocodeInstellingen.Combinatie;
   v->Combinatie2->click();
-  EXPECT_EQ(EurocodeInstellingen.Combinatie, 2);
+  EXPECT_EQ(GekozenCombinatie, 2);
+  // The choice is the plots' own: the input keeps its combination.
+  EXPECT_EQ(EurocodeInstellingen.Combinatie, invoer);
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 22);
   EXPECT_EQ(v->MemoRegels(0).at(2), QStringLiteral("EC7  Design approach 1; combination 2"));
   EXPECT_EQ(v->MemoRegels(0).at(3), QStringLiteral("WITH Eurocode factors"));
   v->RadioButton2->click();
-  EXPECT_EQ(EurocodeInstellingen.Combinatie, 1);
+  EXPECT_EQ(GekozenCombinatie, 1);
   EXPECT_TRUE(v->Combinatie1->isChecked());
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 11);
   // Approach 2: no combination choice.

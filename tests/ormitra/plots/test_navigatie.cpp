@@ -41,6 +41,10 @@ class HitTest : public ::testing::Test {
   void SetUp() override {
     InitialiserenInvoer();
     AantalBouwfasen = 2;
+    // One section of 20 m: the picture draws the sum of the sections, and a
+    // click is met against what is drawn.
+    Wand.AantalSecties = 1;
+    Wand.DamwandEig.LengteSectie[1] = 20;
     Wand.LengteWand = 20;
     Rekenopties.NiveausTovNAP = false;
     Wand.BovenkantWandNAP = 0;

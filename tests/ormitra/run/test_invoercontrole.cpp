@@ -182,6 +182,10 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
       {"prestress changes while the anchor stays",
        [] {
          Verankering.AantalAnkerTypes = 2;
+         // A sound second type that differs from the first in its prestress only.
+         Verankering.AnkerTypeEModulus[2] = Verankering.AnkerTypeEModulus[1];
+         Verankering.AnkerTypeOppervlak[2] = Verankering.AnkerTypeOppervlak[1];
+         Verankering.AnkerTypeVloeikracht[2] = Verankering.AnkerTypeVloeikracht[1];
          Verankering.AnkerTypeVoorspanning[2] = 100;
          for (int p = 1; p <= 2; ++p) {
            Verankering.AantalAnkersRechts[p] = 2;
@@ -357,7 +361,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
        [] { Wand.DamwandEig.WeerstandsmomentPlastisch[1] = 0; }, [] { return std::vector<std::string>{}; }},
       // Each of these ended in a division by zero inside the wall iteration.
       {"sheet pile wall: Young's modulus not positive", [] { Wand.EModulusWand = 0; },
-       [] { return std::vector{"1: " + T(5040)}; }},
+       [] { return std::vector{"1: " + T(1209)}; }},
       {"no wall section", [] { Wand.AantalSecties = 0; }, [] { return std::vector{"1: " + T(5041)}; }},
       {"anchor type with a Young's modulus not positive, named once for all its anchors",
        [] {
@@ -375,7 +379,7 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          Verankering.AnkerTypeNrRechts[2][1] = 1;
          Verankering.AnkerLengteRechts[2][1] = 10;
        },
-       [] { return std::vector{"1: " + T(5042) + "2" + T(5043)}; }},
+       [] { return std::vector{"1: " + T(1370) + "2" + T(1371)}; }},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.regel);
@@ -421,7 +425,7 @@ TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
                 800, 801, 802, 803, 804, 805, 806, 807, 1324, 1829, 1830, 1831, 1832, 1833, 1855, 1856, 1944, 1959,
-                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 5040, 5041, 5042, 5043, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528, 5980, 5981, 5982, 1320, 1321, 1322, 1323, 1339, 1800, 1801, 1211, 6229, 6230, 6240})
+                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 1209, 5041, 1370, 1371, 1372, 1373, 1374, 1375, 1379, 1380, 1381, 1382, 1383, 1384, 1387, 1388, 1389, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528, 5980, 5981, 5982, 1320, 1321, 1322, 1323, 1339, 1800, 1801, 1211, 6229, 6230, 6240})
     EXPECT_FALSE(T(n).empty()) << n;
 }
 
@@ -567,7 +571,7 @@ TEST_F(InputCheck, RangesRefuseJustBeyondEveryBoundByName) {
       {[](double x) { Peilen.VolumegewichtWater = x; }, 0.001, 0, "The unit weight of (ground)water 0.00E+00" + buiten},
       {[](double x) { Wand.BovenkantWandNAP = x; }, -1e6, -1.0001e6, "The level of the top of the wall -1.00E+06" + buiten},
       {[](double x) { Wand.EModulusWand = x; }, 1e10, 1.0001e10, "The modulus of elasticity of the wall 1.00E+10" + buiten},
-      {[](double x) { Wand.EModulusWand = x; }, 0.001, 0, T(5040)},
+      {[](double x) { Wand.EModulusWand = x; }, 0.001, 0, T(1209)},
       // Levels at their bounds that lie neither above the top of the wall
       // nor, for a surface, below its toe: water far below the toe.
       {[](double x) { Peilen.Grondwaterstand[2][2] = x; }, 1e6, 1.0001e6,

@@ -56,11 +56,11 @@ TEST_F(AnchorChecks, CheckOverAllPhasesGivesTheFirstError) {
       {"boven de wand", [] { ZetAnker(true, 1, 1, 1, -0.1, 0, 5); }, T(1383) + "1" + T(1384)},
       {"boven de wand in NAP", [] { Rekenopties.NiveausTovNAP = true; ZetAnker(true, 1, 1, 1, 50, 0, 5); }, ""},
       {"diepte 0", [] { ZetAnker(true, 1, 1, 1, 0, 0, 5); }, ""},
-      {"lengte 0", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0); }, T(1385) + "1" + T(1390)},
+      {"lengte 0", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0); }, T(796) + "2" + T(804) + "1" + T(798)},
       {"lengte 0.001", [] { ZetAnker(false, 2, 1, 1, 1, 0, 0.001); }, ""},
       // Right in phase 1 before left in phase 2.
       {"volgorde fasen", [] { ZetAnker(true, 2, 1, 0, 1, 0, 5); ZetAnker(false, 1, 1, 1, 1, 0, 0); },
-       T(1385) + "1" + T(1390)},
+       T(796) + "1" + T(804) + "1" + T(798)},
       // A pass-1 fault in the last phase before a type change in phase 2.
       {"pass 1 eerst",
        [] { ZetAnker(true, 1, 1, 1, 3, 0, 5); ZetAnker(true, 2, 1, 2, 3, 0, 5); ZetAnker(true, 3, 1, 1, -1, 0, 5); },

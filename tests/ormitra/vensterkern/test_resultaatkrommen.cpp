@@ -117,7 +117,7 @@ TEST_F(ResultCurveTest, CombinationOfDesignApproachOneOnly) {
     ResultaatVerplaatsing[2][c][1][1][1] = 0.01;
     ResultaatMoment[2][c][1][1][1] = 10 * c;
   }
-  EurocodeInstellingen.Combinatie = 2;
+  GekozenCombinatie = 2;
   struct Geval {
     bool klassiek;
     int benadering;
@@ -131,6 +131,7 @@ TEST_F(ResultCurveTest, CombinationOfDesignApproachOneOnly) {
     ASSERT_FALSE(geen);
     EXPECT_EQ((*krommen)[1][1].X, g.x) << g.benadering << " " << g.klassiek;
   }
+  GekozenCombinatie = 1;
 }
 
 TEST_F(ResultCurveTest, EachPassAndPhaseStandsOnTheNodeMeshItStored) {

@@ -39,6 +39,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Raster.h"
+#include "tarvelo/core/Bereiken.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/Belastingen.h"
@@ -842,6 +843,31 @@ TEST_F(InputWindows, NewProblemRefusesZeroStiffness) {
   EXPECT_TRUE(InvoerGereed.Eigenschappen);
   EXPECT_FALSE(Form5->isVisible());
   KeuzeEigenschappen = 0;
+}
+
+// The window's OK and the check before a calculation hold E to one range,
+// that of the core: each refuses a value not above zero.
+TEST_F(InputWindows, PileModulusRangeIsTheCoresInTheWindowAndTheCalculation) {
+  for (const double e : {0.0, -3.0e7}) {
+    SCOPED_TRACE(e);
+    Palen({{0, 0}, {10, 5}});
+    StijfheidDirectIngevoerd = false;
+    KeuzeEigenschappen = 0;
+    for (int k = 1; k <= 2; ++k) {
+      PaalEModulus[k] = k == 2 ? e : 3.0e7;
+      PaalOppervlak[k] = 0.1;
+      PaalLengte[k] = 10;
+    }
+    StijfheidsInvoer = 1;
+    EXPECT_FALSE(BinnenBereik(Grootheid::EModulus, e));
+    EXPECT_NE(FoutVoorBerekening(Probleem).find(Tekst(6260)), std::string::npos) << FoutVoorBerekening(Probleem);
+    Form5->Tonen();
+    Form5->BitBtn1Click();
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(117) + "2" + Tekst(119)});
+    EXPECT_TRUE(Form5->isVisible());
+    Form5->hide();
+    haak.meldingen.clear();
+  }
 }
 
 TEST_F(InputWindows, EqualCopiesThePileOneCellDownItsColumn) {

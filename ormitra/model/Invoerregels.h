@@ -1,0 +1,30 @@
+#pragma once
+// The rules of stored input that an input window (its store as it goes and
+// its OK) and the check before every run apply alike, so that both refuse
+// the same input for the same cause with the same text. Each gives the text
+// of the first fault, empty when there is none.
+
+#include <string>
+
+namespace ormitra {
+
+// The length of anchor i of phase p on the left (Links) or right side: above
+// zero. The text names the phase, the side and the anchor.
+std::string AnkerLengteFout(int p, bool Links, int i);
+// Anchor i of phase p as a whole, in this order: a type number within
+// 1..AantalAnkerTypes, in depth mode not above the top of the wall, and the
+// length (AnkerLengteFout).
+std::string AnkerFout(int p, bool Links, int i);
+// Anchor type t: a Young's modulus, a cross-section and a yield force above
+// zero and, in a probabilistic run, a yield force deviation not below zero.
+std::string AnkerTypeFout(int t);
+
+// The place of the vertical load on the wall in phase p: a load with a force
+// not above the top of the wall (PeilBovenWand). The text names the phase.
+std::string NormaalkrachtFout(int p);
+
+// The Young's modulus of a sheet-pile wall: above zero (a diaphragm wall
+// takes its stiffness from its sections).
+std::string WandEModulusFout();
+
+}  // namespace ormitra
