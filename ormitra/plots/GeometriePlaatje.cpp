@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -68,12 +69,16 @@ struct TTekening {
   int TeenY = 0;
   double L = 0;  // LengteWand
   double MaatgevendeBreedte = 0;
+  double NiveauStap = 0;  // metres between the level scale's ticks
+  // The layers' numbers and where they go, written with the level scale's.
+  std::vector<std::tuple<int, int, QString>> Laagnummers;
 
   bool Rechts() const { return Zijde == 'R' || Zijde == 'B'; }
   bool Links() const { return Zijde == 'L' || Zijde == 'B'; }
   int X(double f) const { return Rond(f * W); }
   int Y(double f) const { return Rond(f * H); }
   int xW() const { return Rond(W / 2.0); }
+  int XNiveauas() const { return X(0.035); }
   int y(double z) const { return TeenY - Rond((L - z) * TekenSchaalY); }
   int xR(double d) const { return Rond(W / 2.0 + d * TekenSchaalX); }
   int xL(double d) const { return Rond(W / 2.0 - d * TekenSchaalX); }
@@ -81,6 +86,7 @@ struct TTekening {
 
   void TitelEnLegenda();
   bool SchaalEnAssen();  // false: nothing to draw
+  void Getallen();
   void Damwand();
   void Glijcirkels();
   void Lagen();
@@ -322,7 +328,7 @@ bool TTekening::SchaalEnAssen() {
   }
   TekenCirkel(xW(), Y(0.95), a, TVulStijl::Vol, Zwart);
   // Level axis.
-  const int xn = X(0.035);
+  const int xn = XNiveauas();
   if (Rekenopties.NiveausTovNAP)
     TekenLijn(xn, Y(0.05), xn, Y(0.95));
   else
@@ -350,7 +356,7 @@ bool TTekening::SchaalEnAssen() {
   }
   SchaalGetallen(getallen, K + 5, schaalBezet);
   // Level scale.
-  const double stap = Rond(L) / 10.0;
+  NiveauStap = Rond(L) / 10.0;
   if (Rekenopties.NiveausTovNAP) {
     PijlOmhoog(xn, Y(0.05));
     Font(-1, Rood, false);
@@ -367,11 +373,27 @@ bool TTekening::SchaalEnAssen() {
     Font(-1, Zwart, false);
   }
   for (int i = 1; i <= 11; ++i) {
-    const int yi = y((i - 1) * stap);
+    const int yi = y((i - 1) * NiveauStap);
     TekenLijn(xn - 3, yi, xn + 3, yi);
-    TekenTekst(xn + 10, yi, Getal(Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - (i - 1) * stap : (i - 1) * stap));
   }
   return true;
+}
+
+// The numbers of the level scale and of the layers, written after
+// everything else of the band: the left side's layers start close right of
+// the level axis, and their hatching would cover the end of each level
+// number; the surface and water lines would strike through a layer's
+// number. Written last on their white box, the numbers stay whole at every
+// size.
+void TTekening::Getallen() {
+  Waar().Vulling(TVulStijl::Vol, Wit);
+  Font(-1, Zwart, false);
+  for (int i = 1; i <= 11; ++i) {
+    const double z = (i - 1) * NiveauStap;
+    TekenTekst(XNiveauas() + 10, y(z), Getal(Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - z : z));
+  }
+  Font(0, Rood, true);
+  for (const auto& [x, yt, tekst] : Laagnummers) TekenTekst(x, yt, tekst);
 }
 
 void TTekening::Damwand() {
@@ -490,8 +512,7 @@ void TTekening::Lagen(bool links) {
   const auto nummer = [&](int k, double midden) {
     int e = Rond((L - midden) * TekenSchaalY);
     if (e < 0) e = 10;
-    Font(0, Rood, true);
-    TekenTekst(xn, Rond((TeenY - e) * 0.98), QStringLiteral("%1").arg(k, 2));
+    Laagnummers.push_back({xn, Rond((TeenY - e) * 0.98), QStringLiteral("%1").arg(k, 2)});
   };
   Pen(Fuchsia, 1);
   if (L > r[F][n]) {
@@ -991,6 +1012,7 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   t.SteunpuntenEnKrachten();
   if (GlijvlakkenAnkerschotTonen) t.GlijvlakAnkerschot();
   t.Bovenbelastingen();
+  t.Getallen();
   if (Rekenopties.GekniktMaaiveld && Zijde != 'B') t.CulmannDiagram();
 }
 

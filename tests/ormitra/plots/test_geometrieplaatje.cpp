@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLineF>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <climits>
 #include <cmath>
@@ -403,6 +406,126 @@ TEST_F(GeometryDrawing, EveryExampleEveryPhase) {
     EXPECT_EQ(ProjectbestandTekst(), voor) << MainForm.Databestand;
     EXPECT_TRUE(rec.meldingen.empty());
   }
+  QDir::setCurrent(vorige);
+}
+
+// A recording that also measures its texts as a device of Dpi dots per
+// inch would, and keeps each text's box in device pixels (the viewport's
+// origin added), in the order drawn.
+class TMetendeOpname : public TOpnameCanvas {
+ public:
+  explicit TMetendeOpname(int Dpi) : maat_(1, 1, QImage::Format_RGB32) {
+    maat_.setDotsPerMeterX(static_cast<int>(std::lround(Dpi / 0.0254)));
+    maat_.setDotsPerMeterY(static_cast<int>(std::lround(Dpi / 0.0254)));
+  }
+  void Font(const QString& Naam, int Punten, TKleur Kleur, bool Vet) override {
+    TOpnameCanvas::Font(Naam, Punten, Kleur, Vet);
+    font_ = QFont(Naam);
+    font_.setPointSize(std::max(Punten, 1));
+    font_.setBold(Vet);
+  }
+  QSize TekstMaat(const QString& Tekst) const override {
+    const QFontMetrics m(font_, &maat_);
+    return {m.horizontalAdvance(Tekst), m.height()};
+  }
+  void Viewport(int X1, int Y1, int X2, int Y2) override {
+    TOpnameCanvas::Viewport(X1, Y1, X2, Y2);
+    venster_ = QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
+  }
+  void Tekst(int X, int Y, const QString& Tekst) override {
+    TOpnameCanvas::Tekst(X, Y, Tekst);
+    vakken.push_back({QRect(venster_.topLeft() + QPoint(X, Y), TekstMaat(Tekst)), venster_});
+  }
+  // Per text drawn: its box and the viewport clipping it.
+  std::vector<std::pair<QRect, QRect>> vakken;
+  // What is drawn after text number i over the inside of its box: a filled
+  // rectangle, a line or another text; empty when none.
+  QString Bedekt(std::size_t i) const {
+    const QRect vak = vakken[i].first.adjusted(1, 1, -1, -1);
+    std::size_t tekst = 0;
+    QPoint o;
+    for (const TTekenOpdracht& op : opdrachten) {
+      const bool later = tekst > i;
+      if (op.soort == TTekenOpdracht::Viewport) o = {op.getallen[0], op.getallen[1]};
+      if (op.soort == TTekenOpdracht::Tekst) {
+        if (later && vakken[tekst].first.intersects(vak)) return "the text " + op.tekst;
+        ++tekst;
+      }
+      if (!later) continue;
+      const auto& g = op.getallen;
+      if (op.soort == TTekenOpdracht::Rechthoek && op.vulStijl != TVulStijl::Leeg &&
+          QRect(o + QPoint(std::min(g[0], g[2]), std::min(g[1], g[3])), o + QPoint(std::max(g[0], g[2]), std::max(g[1], g[3])))
+              .intersects(vak))
+        return QStringLiteral("a filled rectangle");
+      if (op.soort == TTekenOpdracht::Lijn) {
+        // Points along the line, one per pixel of its length.
+        const QPointF a = o + QPoint(g[0], g[1]), b = o + QPoint(g[2], g[3]);
+        const int n = std::max(1, static_cast<int>(QLineF(a, b).length()));
+        for (int k = 0; k <= n; ++k)
+          if (vak.contains((a + (b - a) * k / n).toPoint())) return QStringLiteral("a line");
+      }
+    }
+    return {};
+  }
+
+ private:
+  QImage maat_;
+  QFont font_;
+  QRect venster_;
+};
+
+// Every number of every example's every phase (the level and distance
+// scales, the layers' numbers) whole: its box inside the part of the
+// picture that is not clipped, and nothing drawn over it afterwards. At the
+// window's first size on a 1280 x 800 screen (its picture box 580 x 376,
+// base font Round(9 x 956 / 1280) = 7 points), enlarged over the screen,
+// and on an A4 page at 1200 dpi. The left side's layers start close right
+// of the level axis: their hatching covered the end of each level number.
+TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  const int scherm = SchermBreedte;
+  SchermBreedte = 1280;
+  struct Doel {
+    const char* naam;
+    int breedte, hoogte, dpi;
+    bool printer;
+  };
+  static const QRegularExpression getal(QStringLiteral(R"(^\s*-?\d+(\.\d+(E[+-]\d+)?)?$)"));
+  for (const Doel& d : {Doel{"window", 580, 376, 96, false}, Doel{"enlarged", 1240, 640, 96, false},
+                        Doel{"A4 page", 14031, 9921, 1200, true}}) {
+    for (const TVoorbeeld& voorbeeld : Voorbeelden) {
+      InitialiserenInvoer();
+      bool fout = false;
+      voorbeeld.Maken(fout);
+      ASSERT_FALSE(fout) << voorbeeld.Bestandsnaam;
+      for (int fase = 1; fase <= AantalBouwfasen; ++fase) {
+        TMetendeOpname c(d.dpi);
+        PlotNaarPrinter = d.printer;
+        BasisFontGrootte = BepalenBasisFontGrootte(d.breedte, d.hoogte);
+        TekenDoel = {&c, d.breedte, d.hoogte, true};
+        TekenGeometrie(fase, 1, 'B', ' ');
+        TekenDoel = {};
+        PlotNaarPrinter = false;
+        int getallen = 0;
+        for (std::size_t i = 0; i < c.vakken.size(); ++i) {
+          const QString tekst = c.Teksten()[i];
+          if (!getal.match(tekst).hasMatch()) continue;
+          ++getallen;
+          const auto& [vak, venster] = c.vakken[i];
+          const std::string waar = std::string(d.naam) + ", " + std::string(voorbeeld.Naam) + " phase " +
+                                   std::to_string(fase) + ": " + tekst.toStdString();
+          EXPECT_TRUE(venster.contains(vak)) << waar << " is cut off by the picture's edge";
+          const QString over = c.Bedekt(i);
+          EXPECT_TRUE(over.isEmpty()) << waar << " is covered by " << over.toStdString();
+        }
+        // 11 level and 11 distance numbers at least.
+        EXPECT_GE(getallen, 22) << d.naam << ", " << voorbeeld.Naam << " phase " << fase;
+      }
+    }
+  }
+  SchermBreedte = scherm;
   QDir::setCurrent(vorige);
 }
 
