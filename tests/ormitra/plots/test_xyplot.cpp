@@ -7,17 +7,13 @@
 
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 
 #include "ormitra/plots/XYPlot.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/Vensterhaken.h"
-#include "tests/ormitra/Wachten.h"
+#include "tests/ormitra/plots/PdfWoorden.h"
 
 namespace ormitra::plots {
 namespace {
@@ -97,8 +93,6 @@ TEST(XYPlotTest, TickLabelsStayWholeAndApart) {
                   {"narrow", 0, 2937316, 0, 23, false, 11, {300, 420}},
                   {"reversed", -8.697, 15.09, 0, 22, true, 11, {250, 400}},
                   {"low", -307, 307, 0, 22, false, 11, {600, 120}}};
-  static const QRegularExpression woord(
-      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     TXYPlot plot;
@@ -110,32 +104,10 @@ TEST(XYPlotTest, TickLabelsStayWholeAndApart) {
     QStringList labels;
     for (const QString& s : AsLabels(plot.Onder)) labels << s;
     for (const QString& s : AsLabels(plot.Links)) labels << s;
-    QTemporaryDir map;
-    const QString pdf = map.filePath("plot.pdf");
-    {
-      // One point a pixel: the page is the drawing.
-      QPdfWriter w(pdf);
-      w.setResolution(72);
-      w.setPageSize(QPageSize(QSizeF(g.maat), QPageSize::Point));
-      w.setPageMargins(QMarginsF(0, 0, 0, 0));
-      QPainter p(&w);
-      plot.Tekenen(p, g.maat);
-    }
-    const QString uit = test::ProgrammaUitvoer("pdftotext", {"-bbox", pdf, "-"});
-    std::vector<std::pair<QRectF, QString>> gevonden;
-    for (auto it = woord.globalMatch(uit); it.hasNext();) {
-      const auto m = it.next();
-      const QRectF vak(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-      EXPECT_TRUE(labels.contains(m.captured(5))) << m.captured(5).toStdString() << " is no whole label";
-      EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(g.maat)).contains(vak)) << m.captured(5).toStdString() << " leaves the page";
-      gevonden.emplace_back(vak, m.captured(5));
-    }
-    for (std::size_t i = 0; i < gevonden.size(); ++i)
-      for (std::size_t j = i + 1; j < gevonden.size(); ++j)
-        EXPECT_FALSE(gevonden[i].first.intersects(gevonden[j].first))
-            << gevonden[i].second.toStdString() << " runs into " << gevonden[j].second.toStdString();
-    // Both ends of the bottom axis and every other label at least.
+    const auto gevonden = test::WoordenVanTekening(g.maat, [&](QPainter& p) { plot.Tekenen(p, g.maat); });
+    test::VerwachtHeelEnLos(gevonden, labels, g.maat);
+    // Every other label at least: one that would run into its neighbour is
+    // left out.
     EXPECT_GE(gevonden.size(), labels.size() / 2);
   }
 }
