@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,8 +69,18 @@ struct TTekening {
   double L = 0;  // LengteWand
   double MaatgevendeBreedte = 0;
   double NiveauStap = 0;  // metres between the level scale's ticks
-  // The layers' numbers and where they go, written with the level scale's.
-  std::vector<std::tuple<int, int, QString>> Laagnummers;
+  // The band's viewport, device pixels.
+  int BandX1 = 0, BandY1 = 0, BandX2 = 0, BandY2 = 0;
+  // Texts written last, with the level scale's numbers (Bovenaan): the
+  // layers' numbers and the wall sections' descriptions.
+  struct TBovenop {
+    int x, y;
+    QString tekst;
+    int font;  // offset from the base size
+    TKleur kleur;
+    bool vet;
+  };
+  std::vector<TBovenop> Bovenop;
 
   bool Rechts() const { return Zijde == 'R' || Zijde == 'B'; }
   bool Links() const { return Zijde == 'L' || Zijde == 'B'; }
@@ -86,7 +95,7 @@ struct TTekening {
 
   void TitelEnLegenda();
   bool SchaalEnAssen();  // false: nothing to draw
-  void Getallen();
+  void Bovenaan();
   void Damwand();
   void Glijcirkels();
   void Lagen();
@@ -277,7 +286,11 @@ void TTekening::TitelEnLegenda() {
 }
 
 bool TTekening::SchaalEnAssen() {
-  InstellenViewport(PlotOrigineX, Y(0.08) + PlotOrigineY + 1, W + PlotOrigineX, Y(0.8) + PlotOrigineY - 1);
+  BandX1 = PlotOrigineX;
+  BandY1 = Y(0.08) + PlotOrigineY + 1;
+  BandX2 = W + PlotOrigineX;
+  BandY2 = Y(0.8) + PlotOrigineY - 1;
+  InstellenViewport(BandX1, BandY1, BandX2, BandY2);
   H = Rond(0.7 * H);
   PlotHoogte = H;
   TeenY = Y(0.925);
@@ -379,21 +392,26 @@ bool TTekening::SchaalEnAssen() {
   return true;
 }
 
-// The numbers of the level scale and of the layers, written after
-// everything else of the band: the left side's layers start close right of
-// the level axis, and their hatching would cover the end of each level
-// number; the surface and water lines would strike through a layer's
-// number. Written last on their white box, the numbers stay whole at every
-// size.
-void TTekening::Getallen() {
+// The numbers of the level scale and of the layers and the sections'
+// descriptions, written after everything else of the band: the left side's
+// layers start close right of the level axis, and their hatching would
+// cover the end of each level number; the surface and water lines would
+// strike through a layer's number, and the Culmann diagram's bars cover the
+// description beside the wall. Written last on their white box, they stay
+// whole at every size.
+void TTekening::Bovenaan() {
+  // The Culmann diagram leaves its wedges' viewport.
+  InstellenViewport(BandX1, BandY1, BandX2, BandY2);
   Waar().Vulling(TVulStijl::Vol, Wit);
   Font(-1, Zwart, false);
   for (int i = 1; i <= 11; ++i) {
     const double z = (i - 1) * NiveauStap;
     TekenTekst(XNiveauas() + 10, y(z), Getal(Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - z : z));
   }
-  Font(0, Rood, true);
-  for (const auto& [x, yt, tekst] : Laagnummers) TekenTekst(x, yt, tekst);
+  for (const TBovenop& t : Bovenop) {
+    Font(t.font, t.kleur, t.vet);
+    TekenTekst(t.x, t.y, t.tekst);
+  }
 }
 
 void TTekening::Damwand() {
@@ -416,9 +434,8 @@ void TTekening::Damwand() {
     const int yi = top + Rond((S + li) * TekenSchaalY);
     if (i < n) TekenLijn(Rond(W / 2.0 - 5), yi, Rond(W / 2.0 + 5), yi);
     if (!Wand.SectieOmschrijving[i].empty()) {
-      Font(-1, Grijs, false);
-      TekenTekst(X(0.5) + 3, TeenY + Rond((S + 0.5 * li) * TekenSchaalY) - Rond(L * TekenSchaalY),
-                 QString::fromStdString(Wand.SectieOmschrijving[i]));
+      Bovenop.push_back({X(0.5) + 3, TeenY + Rond((S + 0.5 * li) * TekenSchaalY) - Rond(L * TekenSchaalY),
+                         QString::fromStdString(Wand.SectieOmschrijving[i]), -1, Grijs, false});
     }
     S += li;
   }
@@ -512,7 +529,7 @@ void TTekening::Lagen(bool links) {
   const auto nummer = [&](int k, double midden) {
     int e = Rond((L - midden) * TekenSchaalY);
     if (e < 0) e = 10;
-    Laagnummers.push_back({xn, Rond((TeenY - e) * 0.98), QStringLiteral("%1").arg(k, 2)});
+    Bovenop.push_back({xn, Rond((TeenY - e) * 0.98), QStringLiteral("%1").arg(k, 2), 0, Rood, true});
   };
   Pen(Fuchsia, 1);
   if (L > r[F][n]) {
@@ -1012,8 +1029,8 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   t.SteunpuntenEnKrachten();
   if (GlijvlakkenAnkerschotTonen) t.GlijvlakAnkerschot();
   t.Bovenbelastingen();
-  t.Getallen();
   if (Rekenopties.GekniktMaaiveld && Zijde != 'B') t.CulmannDiagram();
+  t.Bovenaan();
 }
 
 }  // namespace ormitra

@@ -475,12 +475,16 @@ class TMetendeOpname : public TOpnameCanvas {
 };
 
 // Every number of every example's every phase (the level and distance
-// scales, the layers' numbers) whole: its box inside the part of the
-// picture that is not clipped, and nothing drawn over it afterwards. At the
-// window's first size on a 1280 x 800 screen (its picture box 580 x 376,
-// base font Round(9 x 956 / 1280) = 7 points), enlarged over the screen,
-// and on an A4 page at 1200 dpi. The left side's layers start close right
-// of the level axis: their hatching covered the end of each level number.
+// scales, the layers' numbers) and the wall sections' descriptions whole:
+// each box inside the part of the picture that is not clipped, and nothing
+// drawn over it afterwards. At the window's first size on a 1280 x 800
+// screen (its picture box 580 x 376, base font Round(9 x 956 / 1280) = 7
+// points), enlarged over the screen, and on an A4 page at 1200 dpi; the
+// Culmann example also in its four Culmann pictures (pressures of ten slip
+// planes, a tenth of 200 kN/m2/m apart). The left side's layers start close
+// right of the level axis: their hatching covered the end of each level
+// number; a water line struck through a layer's number, and the Culmann
+// bars covered the description beside the wall.
 TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
@@ -500,28 +504,45 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
       bool fout = false;
       voorbeeld.Maken(fout);
       ASSERT_FALSE(fout) << voorbeeld.Bestandsnaam;
+      QStringList omschrijvingen;
+      for (int i = 1; i <= Wand.AantalSecties; ++i)
+        if (!Wand.SectieOmschrijving[i].empty()) omschrijvingen << QString::fromStdString(Wand.SectieOmschrijving[i]);
       for (int fase = 1; fase <= AantalBouwfasen; ++fase) {
-        TMetendeOpname c(d.dpi);
-        PlotNaarPrinter = d.printer;
-        BasisFontGrootte = BepalenBasisFontGrootte(d.breedte, d.hoogte);
-        TekenDoel = {&c, d.breedte, d.hoogte, true};
-        TekenGeometrie(fase, 1, 'B', ' ');
-        TekenDoel = {};
-        PlotNaarPrinter = false;
-        int getallen = 0;
-        for (std::size_t i = 0; i < c.vakken.size(); ++i) {
-          const QString tekst = c.Teksten()[i];
-          if (!getal.match(tekst).hasMatch()) continue;
-          ++getallen;
-          const auto& [vak, venster] = c.vakken[i];
-          const std::string waar = std::string(d.naam) + ", " + std::string(voorbeeld.Naam) + " phase " +
-                                   std::to_string(fase) + ": " + tekst.toStdString();
-          EXPECT_TRUE(venster.contains(vak)) << waar << " is cut off by the picture's edge";
-          const QString over = c.Bedekt(i);
-          EXPECT_TRUE(over.isEmpty()) << waar << " is covered by " << over.toStdString();
+        std::vector<std::pair<char, char>> tekeningen = {{'B', ' '}};
+        if (Rekenopties.GekniktMaaiveld) {
+          constexpr int N = 10;
+          AantalGlijvlakkenCulmann = N;
+          for (int j = 1; j <= N + 1; ++j) {
+            for (int k = 0; k < 4; ++k) CulmannGronddrukPlot[1][fase][std::min(j, N)][k] = 20.0 * std::min(j, N);
+            CulmannDiepteLinks[1][fase][j] = CulmannDiepteRechts[1][fase][j] = 2.0 * (j - 1);
+          }
+          CulmannWiggen[1][fase][1].Links[0] = CulmannWiggen[1][fase][1].Rechts[0] = 1e30;
+          tekeningen.insert(tekeningen.end(), {{'L', 'A'}, {'R', 'A'}, {'L', 'P'}, {'R', 'P'}});
         }
-        // 11 level and 11 distance numbers at least.
-        EXPECT_GE(getallen, 22) << d.naam << ", " << voorbeeld.Naam << " phase " << fase;
+        for (const auto [zijde, soort] : tekeningen) {
+          TMetendeOpname c(d.dpi);
+          PlotNaarPrinter = d.printer;
+          BasisFontGrootte = BepalenBasisFontGrootte(d.breedte, d.hoogte);
+          TekenDoel = {&c, d.breedte, d.hoogte, true};
+          TekenGeometrie(fase, 1, zijde, soort);
+          TekenDoel = {};
+          PlotNaarPrinter = false;
+          const std::string waar = std::string(d.naam) + ", " + std::string(voorbeeld.Naam) + " phase " +
+                                   std::to_string(fase) + " " + zijde + soort + ": ";
+          int getallen = 0;
+          for (std::size_t i = 0; i < c.vakken.size(); ++i) {
+            const QString tekst = c.Teksten()[i];
+            const bool isGetal = getal.match(tekst).hasMatch();
+            if (!isGetal && !omschrijvingen.contains(tekst)) continue;
+            getallen += isGetal ? 1 : 0;
+            const auto& [vak, venster] = c.vakken[i];
+            EXPECT_TRUE(venster.contains(vak)) << waar << tekst.toStdString() << " is cut off by the picture's edge";
+            const QString over = c.Bedekt(i);
+            EXPECT_TRUE(over.isEmpty()) << waar << tekst.toStdString() << " is covered by " << over.toStdString();
+          }
+          // 11 level numbers and 6 distance numbers at least.
+          EXPECT_GE(getallen, 17) << waar;
+        }
       }
     }
   }
