@@ -403,14 +403,29 @@ void TTekening::Bovenaan() {
   // The Culmann diagram leaves its wedges' viewport.
   InstellenViewport(BandX1, BandY1, BandX2, BandY2);
   Waar().Vulling(TVulStijl::Vol, Wit);
-  Font(-1, Zwart, false);
+  std::vector<TBovenop> teksten;
   for (int i = 1; i <= 11; ++i) {
     const double z = (i - 1) * NiveauStap;
-    TekenTekst(XNiveauas() + 10, y(z), Getal(Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - z : z));
+    teksten.push_back(
+        {XNiveauas() + 10, y(z), Getal(Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - z : z), -1, Zwart, false});
   }
-  for (const TBovenop& t : Bovenop) {
+  teksten.insert(teksten.end(), Bovenop.begin(), Bovenop.end());
+  // A text that would run into one written before it here (the numbers of
+  // thin layers, closer than a text's height) moves sideways by its own
+  // width, right first; one with no free place of those is left out, as
+  // two numbers run together would read as another number.
+  std::vector<QRect> bezet;
+  for (const TBovenop& t : teksten) {
     Font(t.font, t.kleur, t.vet);
-    TekenTekst(t.x, t.y, t.tekst);
+    const QSize m = TekstMaat(t.tekst);
+    const int stap = m.width() + TekstMaat(QStringLiteral(" ")).width();
+    for (int k : {0, 1, -1, 2, -2}) {
+      const QRect vak(QPoint(t.x + k * stap, t.y), m);
+      if (std::any_of(bezet.begin(), bezet.end(), [&](const QRect& b) { return b.intersects(vak); })) continue;
+      TekenTekst(vak.x(), t.y, t.tekst);
+      bezet.push_back(vak);
+      break;
+    }
   }
 }
 

@@ -479,12 +479,14 @@ class TMetendeOpname : public TOpnameCanvas {
 // each box inside the part of the picture that is not clipped, and nothing
 // drawn over it afterwards. At the window's first size on a 1280 x 800
 // screen (its picture box 580 x 376, base font Round(9 x 956 / 1280) = 7
-// points), enlarged over the screen, and on an A4 page at 1200 dpi; the
-// Culmann example also in its four Culmann pictures (pressures of ten slip
-// planes, a tenth of 200 kN/m2/m apart). The left side's layers start close
-// right of the level axis: their hatching covered the end of each level
-// number; a water line struck through a layer's number, and the Culmann
-// bars covered the description beside the wall.
+// points), enlarged over the screen, and on an A4 page at 1200 dpi; each
+// example also with a slip circles' grid shown (one scale both ways, so
+// the layers get thinner), the Culmann example also in its four Culmann
+// pictures (pressures of ten slip planes, a tenth of 200 kN/m2/m apart).
+// The left side's layers start close right of the level axis: their
+// hatching covered the end of each level number; a water line struck
+// through a layer's number, the Culmann bars covered the description beside
+// the wall, and the numbers of two thin layers ran together.
 TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
@@ -497,13 +499,30 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
     bool printer;
   };
   static const QRegularExpression getal(QStringLiteral(R"(^\s*-?\d+(\.\d+(E[+-]\d+)?)?$)"));
+  // Every example, without and with a slip circles' grid shown.
+  std::vector<std::pair<TVoorbeeld, bool>> Gevallen;
+  for (bool raster : {false, true})
+    for (const TVoorbeeld& v : Voorbeelden) Gevallen.emplace_back(v, raster);
   for (const Doel& d : {Doel{"window", 580, 376, 96, false}, Doel{"enlarged", 1240, 640, 96, false},
                         Doel{"A4 page", 14031, 9921, 1200, true}}) {
-    for (const TVoorbeeld& voorbeeld : Voorbeelden) {
+    for (const auto& [voorbeeld, raster] : Gevallen) {
       InitialiserenInvoer();
       bool fout = false;
       voorbeeld.Maken(fout);
       ASSERT_FALSE(fout) << voorbeeld.Bestandsnaam;
+      BepalingGlijvlakken = RasterGlijvlakkenZichtbaar = raster;
+      if (raster) {
+        // A grid of 3 x 4 slip circle centres from 2 to 8 m off the wall
+        // and 1 to 6 m above its top, radii 4 m down the wall.
+        GlijvlakAantalX = 3;
+        GlijvlakAantalY = 4;
+        GlijvlakRasterX1 = 2;
+        GlijvlakRasterX2 = 8;
+        GlijvlakRasterY1 = -1;
+        GlijvlakRasterY2 = -6;
+        GlijvlakAfstand2 = 4;
+        GlijvlakAantalStralen = 4;
+      }
       QStringList omschrijvingen;
       for (int i = 1; i <= Wand.AantalSecties; ++i)
         if (!Wand.SectieOmschrijving[i].empty()) omschrijvingen << QString::fromStdString(Wand.SectieOmschrijving[i]);
@@ -527,7 +546,8 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
           TekenGeometrie(fase, 1, zijde, soort);
           TekenDoel = {};
           PlotNaarPrinter = false;
-          const std::string waar = std::string(d.naam) + ", " + std::string(voorbeeld.Naam) + " phase " +
+          const std::string waar = std::string(d.naam) + ", " + std::string(voorbeeld.Naam) +
+                                   (raster ? " with slip circles" : "") + " phase " +
                                    std::to_string(fase) + " " + zijde + soort + ": ";
           int getallen = 0;
           for (std::size_t i = 0; i < c.vakken.size(); ++i) {
