@@ -25,6 +25,20 @@ struct TPdfWoord {
   QString tekst;
 };
 
+// The words of the first page of a PDF file with their boxes (points).
+inline std::vector<TPdfWoord> PdfWoorden(const QString& Pdf) {
+  static const QRegularExpression woord(
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  std::vector<TPdfWoord> r;
+  for (auto it = woord.globalMatch(ProgrammaUitvoer("pdftotext", {"-bbox", "-l", "1", Pdf, "-"})); it.hasNext();) {
+    const auto m = it.next();
+    r.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                 m.captured(5)});
+  }
+  return r;
+}
+
 // The words of the drawing Tekenen makes on a page of Maat points, one
 // point a pixel.
 inline std::vector<TPdfWoord> WoordenVanTekening(QSize Maat, const std::function<void(QPainter&)>& Tekenen) {
@@ -38,29 +52,26 @@ inline std::vector<TPdfWoord> WoordenVanTekening(QSize Maat, const std::function
     QPainter p(&w);
     Tekenen(p);
   }
-  static const QRegularExpression woord(
-      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-  std::vector<TPdfWoord> r;
-  for (auto it = woord.globalMatch(ProgrammaUitvoer("pdftotext", {"-bbox", pdf, "-"})); it.hasNext();) {
-    const auto m = it.next();
-    r.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                 m.captured(5)});
-  }
-  return r;
+  return PdfWoorden(pdf);
+}
+
+// No two words' boxes overlapping.
+inline void VerwachtLos(const std::vector<TPdfWoord>& Woorden) {
+  for (std::size_t i = 0; i < Woorden.size(); ++i)
+    for (std::size_t j = i + 1; j < Woorden.size(); ++j)
+      EXPECT_FALSE(Woorden[i].vak.intersects(Woorden[j].vak))
+          << Woorden[i].tekst.toStdString() << " runs into " << Woorden[j].tekst.toStdString();
 }
 
 // Every word one of Bekend (a text cut or run together with another is
 // none), inside the page of Maat, and no two words' boxes overlapping.
 inline void VerwachtHeelEnLos(const std::vector<TPdfWoord>& Woorden, const QStringList& Bekend, QSize Maat) {
   const QRectF pagina(QPointF(0, 0), QSizeF(Maat));
-  for (std::size_t i = 0; i < Woorden.size(); ++i) {
-    const std::string t = Woorden[i].tekst.toStdString();
-    EXPECT_TRUE(Bekend.contains(Woorden[i].tekst)) << t << " is no whole label";
-    EXPECT_TRUE(pagina.contains(Woorden[i].vak)) << t << " leaves the page";
-    for (std::size_t j = i + 1; j < Woorden.size(); ++j)
-      EXPECT_FALSE(Woorden[i].vak.intersects(Woorden[j].vak)) << t << " runs into " << Woorden[j].tekst.toStdString();
+  for (const TPdfWoord& w : Woorden) {
+    EXPECT_TRUE(Bekend.contains(w.tekst)) << w.tekst.toStdString() << " is no whole label";
+    EXPECT_TRUE(pagina.contains(w.vak)) << w.tekst.toStdString() << " leaves the page";
   }
+  VerwachtLos(Woorden);
 }
 
 }  // namespace ormitra::test
