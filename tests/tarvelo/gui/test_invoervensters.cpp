@@ -147,10 +147,14 @@ class TekstOpname : public QPaintEngine {
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
   void drawPath(const QPainterPath&) override {}
   void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  // The box leaves out the spaces a number is padded with.
   void drawTextItem(const QPointF& p, const QTextItem& t) override {
     const QFontMetrics maat(t.font());
     const QPoint basis = p.toPoint();
-    teksten.push_back({t.text(), QRect(basis.x(), basis.y() - maat.ascent(), maat.horizontalAdvance(t.text()), maat.height())});
+    const QString tekst = t.text(), kern = tekst.trimmed();
+    const int voor = kern.isEmpty() ? 0 : maat.horizontalAdvance(tekst.left(tekst.indexOf(kern)));
+    teksten.push_back(
+        {kern, QRect(basis.x() + voor, basis.y() - maat.ascent(), maat.horizontalAdvance(kern), maat.height())});
   }
   Type type() const override { return User; }
 };
@@ -220,6 +224,37 @@ TEST_F(InputWindows, PlanLeavesOutPileNumbersThatWouldOverlap) {
     for (std::size_t j = i + 1; j < dicht.size(); ++j)
       ASSERT_FALSE(dicht[i].vlak.intersects(dicht[j].vlak)) << dicht[i].tekst.toStdString() << " meets "
                                                             << dicht[j].tekst.toStdString();
+}
+
+// The example's plan at the window's first size on a 1280 x 800 screen
+// (picture 796 x 520) and at 800 x 600: every scale number inside the
+// picture and clear of the others (the right end's "4.800" ran past the
+// edge as "4.80").
+TEST_F(InputWindows, PlanScaleNumbersStayInsideThePicture) {
+  InitialiserenVoorbeeld();
+  for (const QSize maat : {QSize(796, 520), QSize(800, 600)}) {
+    SCOPED_TRACE(maat.width());
+    OpnameVlak vlak(maat.width(), maat.height());
+    {
+      QPainter p(&vlak);
+      bool mislukt = false;
+      TekenPalenplan2D(p, maat.width(), maat.height(), false, true, 1, mislukt, 1.0);
+      ASSERT_FALSE(mislukt);
+    }
+    std::vector<TekstOpname::Geschreven> getallen;
+    for (const auto& t : vlak.motor.teksten) {
+      bool getal = false;
+      t.tekst.toDouble(&getal);
+      if (getal && t.tekst.contains('.')) getallen.push_back(t);
+    }
+    EXPECT_GE(getallen.size(), 22u);
+    for (std::size_t i = 0; i < getallen.size(); ++i) {
+      EXPECT_TRUE(QRect(QPoint(0, 0), maat).contains(getallen[i].vlak)) << getallen[i].tekst.toStdString();
+      for (std::size_t j = i + 1; j < getallen.size(); ++j)
+        EXPECT_FALSE(getallen[i].vlak.intersects(getallen[j].vlak))
+            << getallen[i].tekst.toStdString() << " meets " << getallen[j].tekst.toStdString();
+    }
+  }
 }
 
 TEST_F(InputWindows, RakeDirectionFillsTheSquaresThePileLeansTowards) {
