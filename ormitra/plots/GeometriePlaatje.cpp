@@ -27,8 +27,8 @@ void Font(int offset, TKleur k, bool vet) { InstellenFont(BasisFontGrootte + off
 
 // The font offset points from the base size, made smaller where one of
 // the texts is wider than Ruimte or taller than Hoogte (device pixels), so
-// that a title stays whole inside its strip on any paper.
-void PassendFont(const std::vector<QString>& Teksten, int offset, TKleur k, bool vet, int Ruimte, int Hoogte) {
+// that a title stays whole inside its strip on any paper. Gives the size.
+int PassendFont(const std::vector<QString>& Teksten, int offset, TKleur k, bool vet, int Ruimte, int Hoogte) {
   int grootte = BasisFontGrootte + offset;
   const auto past = [&] {
     return std::all_of(Teksten.begin(), Teksten.end(), [&](const QString& t) {
@@ -38,6 +38,7 @@ void PassendFont(const std::vector<QString>& Teksten, int offset, TKleur k, bool
   };
   InstellenFont(grootte, k, vet);
   while (grootte > 4 && !past()) InstellenFont(--grootte, k, vet);
+  return grootte;
 }
 
 // The numbers of a scale, each at its tick; a number that would run into
@@ -370,19 +371,25 @@ bool TTekening::SchaalEnAssen() {
   SchaalGetallen(getallen, K + 5, schaalBezet);
   // Level scale.
   NiveauStap = Rond(L) / 10.0;
+  // The scale's heading, a line under the other above the wall's top
+  // (where the scale's first number stands), in a font small enough for
+  // that room: in an enlarged window the lines ran into each other and the
+  // last into the first number. Written last, over the left side's layers.
+  const auto kop = [&](const std::vector<QString>& regels) {
+    const int n = static_cast<int>(regels.size());
+    const int hoogte = std::max(1, y(0) / n);
+    const int grootte = PassendFont(regels, -1, Rood, false, X(0.45) - X(0.05), hoogte);
+    for (int k = 0; k < n; ++k)
+      Bovenop.push_back({X(0.05), k * hoogte, regels[k], grootte - BasisFontGrootte, Rood, false});
+  };
   if (Rekenopties.NiveausTovNAP) {
     PijlOmhoog(xn, Y(0.05));
-    Font(-1, Rood, false);
-    TekenTekst(X(0.05), 0, T(1129));
-    TekenTekst(X(0.05), Y(0.04), T(1130));
+    kop({T(1129), T(1130)});
     Font(-1, Zwart, false);
     if (Wand.BovenkantWandNAP - L < 0) TekenCirkel(xn, y(Wand.BovenkantWandNAP), a, TVulStijl::Vol, Zwart);
   } else {
     PijlOmlaag(xn, Y(0.975));
-    Font(-1, Rood, false);
-    TekenTekst(X(0.05), 0, T(1129));
-    TekenTekst(X(0.05), Y(0.031), T(1131));
-    TekenTekst(X(0.05), Y(0.065), T(1117));
+    kop({T(1129), T(1131), T(1117)});
     Font(-1, Zwart, false);
   }
   for (int i = 1; i <= 11; ++i) {

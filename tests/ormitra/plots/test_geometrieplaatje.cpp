@@ -475,7 +475,8 @@ class TMetendeOpname : public TOpnameCanvas {
 };
 
 // Every number of every example's every phase (the level and distance
-// scales, the layers' numbers) and the wall sections' descriptions whole:
+// scales, the layers' numbers), the wall sections' descriptions and the
+// level scale's heading whole:
 // each box inside the part of the picture that is not clipped, and nothing
 // drawn over it afterwards. At the window's first size on a 1280 x 800
 // screen (its picture box 580 x 376, base font Round(9 x 956 / 1280) = 7
@@ -486,7 +487,9 @@ class TMetendeOpname : public TOpnameCanvas {
 // The left side's layers start close right of the level axis: their
 // hatching covered the end of each level number; a water line struck
 // through a layer's number, the Culmann bars covered the description beside
-// the wall, and the numbers of two thin layers ran together.
+// the wall, the numbers of two thin layers ran together, and in the
+// enlarged window the heading's lines ran into each other, the layers and
+// the first number.
 TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
@@ -523,9 +526,11 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
         GlijvlakAfstand2 = 4;
         GlijvlakAantalStralen = 4;
       }
-      QStringList omschrijvingen;
+      // Besides the numbers: the sections' descriptions and the lines of the
+      // level scale's heading.
+      QStringList teksten = {T(1129), T(1130), T(1131), T(1117)};
       for (int i = 1; i <= Wand.AantalSecties; ++i)
-        if (!Wand.SectieOmschrijving[i].empty()) omschrijvingen << QString::fromStdString(Wand.SectieOmschrijving[i]);
+        if (!Wand.SectieOmschrijving[i].empty()) teksten << QString::fromStdString(Wand.SectieOmschrijving[i]);
       for (int fase = 1; fase <= AantalBouwfasen; ++fase) {
         std::vector<std::pair<char, char>> tekeningen = {{'B', ' '}};
         if (Rekenopties.GekniktMaaiveld) {
@@ -553,7 +558,7 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
           for (std::size_t i = 0; i < c.vakken.size(); ++i) {
             const QString tekst = c.Teksten()[i];
             const bool isGetal = getal.match(tekst).hasMatch();
-            if (!isGetal && !omschrijvingen.contains(tekst)) continue;
+            if (!isGetal && !teksten.contains(tekst)) continue;
             getallen += isGetal ? 1 : 0;
             const auto& [vak, venster] = c.vakken[i];
             EXPECT_TRUE(venster.contains(vak)) << waar << tekst.toStdString() << " is cut off by the picture's edge";
