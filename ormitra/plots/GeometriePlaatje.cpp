@@ -27,8 +27,8 @@ void Font(int offset, TKleur k, bool vet) { InstellenFont(BasisFontGrootte + off
 
 // The font offset points from the base size, made smaller where one of
 // the texts is wider than Ruimte or taller than Hoogte (device pixels), so
-// that a title stays whole inside its strip on any paper.
-void PassendFont(const std::vector<QString>& Teksten, int offset, TKleur k, bool vet, int Ruimte, int Hoogte) {
+// that a title stays whole inside its strip on any paper. Gives the size.
+int PassendFont(const std::vector<QString>& Teksten, int offset, TKleur k, bool vet, int Ruimte, int Hoogte) {
   int grootte = BasisFontGrootte + offset;
   const auto past = [&] {
     return std::all_of(Teksten.begin(), Teksten.end(), [&](const QString& t) {
@@ -38,6 +38,7 @@ void PassendFont(const std::vector<QString>& Teksten, int offset, TKleur k, bool
   };
   InstellenFont(grootte, k, vet);
   while (grootte > 4 && !past()) InstellenFont(--grootte, k, vet);
+  return grootte;
 }
 
 // The numbers of a scale, each at its tick; a number that would run into
@@ -68,12 +69,26 @@ struct TTekening {
   int TeenY = 0;
   double L = 0;  // the wall length drawn
   double MaatgevendeBreedte = 0;
+  double NiveauStap = 0;  // metres between the level scale's ticks
+  // The band's viewport, device pixels.
+  int BandX1 = 0, BandY1 = 0, BandX2 = 0, BandY2 = 0;
+  // Texts written last, with the level scale's numbers (Bovenaan): the
+  // layers' numbers and the wall sections' descriptions.
+  struct TBovenop {
+    int x, y;
+    QString tekst;
+    int font;  // offset from the base size
+    TKleur kleur;
+    bool vet;
+  };
+  std::vector<TBovenop> Bovenop;
 
   bool Rechts() const { return Zijde == 'R' || Zijde == 'B'; }
   bool Links() const { return Zijde == 'L' || Zijde == 'B'; }
   int X(double f) const { return Rond(f * W); }
   int Y(double f) const { return Rond(f * H); }
   int xW() const { return Rond(W / 2.0); }
+  int XNiveauas() const { return X(0.035); }
   int y(double z) const { return TeenY - Rond((L - z) * TekenSchaalY); }
   int xR(double d) const { return Rond(W / 2.0 + d * TekenSchaalX); }
   int xL(double d) const { return Rond(W / 2.0 - d * TekenSchaalX); }
@@ -81,6 +96,7 @@ struct TTekening {
 
   void TitelEnLegenda();
   bool SchaalEnAssen();  // false: nothing to draw
+  void Bovenaan();
   void Damwand();
   void Glijcirkels();
   void Lagen();
@@ -260,7 +276,11 @@ void TTekening::TitelEnLegenda() {
 }
 
 bool TTekening::SchaalEnAssen() {
-  InstellenViewport(PlotOrigineX, Y(0.08) + PlotOrigineY + 1, W + PlotOrigineX, Y(0.8) + PlotOrigineY - 1);
+  BandX1 = PlotOrigineX;
+  BandY1 = Y(0.08) + PlotOrigineY + 1;
+  BandX2 = W + PlotOrigineX;
+  BandY2 = Y(0.8) + PlotOrigineY - 1;
+  InstellenViewport(BandX1, BandY1, BandX2, BandY2);
   H = Rond(0.7 * H);
   PlotHoogte = H;
   TeenY = Y(0.925);
@@ -311,7 +331,7 @@ bool TTekening::SchaalEnAssen() {
   }
   TekenCirkel(xW(), Y(0.95), a, TVulStijl::Vol, Zwart);
   // Level axis.
-  const int xn = X(0.035);
+  const int xn = XNiveauas();
   if (Rekenopties.NiveausTovNAP)
     TekenLijn(xn, Y(0.05), xn, Y(0.95));
   else
@@ -339,28 +359,70 @@ bool TTekening::SchaalEnAssen() {
   }
   SchaalGetallen(getallen, K + 5, schaalBezet);
   // Level scale.
-  const double stap = Rond(L) / 10.0;
+  NiveauStap = Rond(L) / 10.0;
+  // The scale's heading, a line under the other above the wall's top
+  // (where the scale's first number stands), in a font small enough for
+  // that room: in an enlarged window the lines ran into each other and the
+  // last into the first number. Written last, over the left side's layers.
+  const auto kop = [&](const std::vector<QString>& regels) {
+    const int n = static_cast<int>(regels.size());
+    const int hoogte = std::max(1, y(0) / n);
+    const int grootte = PassendFont(regels, -1, Rood, false, X(0.45) - X(0.05), hoogte);
+    for (int k = 0; k < n; ++k)
+      Bovenop.push_back({X(0.05), k * hoogte, regels[k], grootte - BasisFontGrootte, Rood, false});
+  };
   if (Rekenopties.NiveausTovNAP) {
     PijlOmhoog(xn, Y(0.05));
-    Font(-1, Rood, false);
-    TekenTekst(X(0.05), 0, T(1129));
-    TekenTekst(X(0.05), Y(0.04), T(1130));
+    kop({T(1129), T(1130)});
     Font(-1, Zwart, false);
     if (Wand.BovenkantWandNAP - L < 0) TekenCirkel(xn, y(Wand.BovenkantWandNAP), a, TVulStijl::Vol, Zwart);
   } else {
     PijlOmlaag(xn, Y(0.975));
-    Font(-1, Rood, false);
-    TekenTekst(X(0.05), 0, T(1129));
-    TekenTekst(X(0.05), Y(0.031), T(1131));
-    TekenTekst(X(0.05), Y(0.065), T(1117));
+    kop({T(1129), T(1131), T(1117)});
     Font(-1, Zwart, false);
   }
   for (int i = 1; i <= 11; ++i) {
-    const int yi = y((i - 1) * stap);
+    const int yi = y((i - 1) * NiveauStap);
     TekenLijn(xn - 3, yi, xn + 3, yi);
-    TekenTekst(xn + 10, yi, Getal(Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - (i - 1) * stap : (i - 1) * stap));
   }
   return true;
+}
+
+// The numbers of the level scale and of the layers and the sections'
+// descriptions, written after everything else of the band: the left side's
+// layers start close right of the level axis, and their hatching would
+// cover the end of each level number; the surface and water lines would
+// strike through a layer's number, and the Culmann diagram's bars cover the
+// description beside the wall. Written last on their white box, they stay
+// whole at every size.
+void TTekening::Bovenaan() {
+  // The Culmann diagram leaves its wedges' viewport.
+  InstellenViewport(BandX1, BandY1, BandX2, BandY2);
+  Waar().Vulling(TVulStijl::Vol, Wit);
+  std::vector<TBovenop> teksten;
+  for (int i = 1; i <= 11; ++i) {
+    const double z = (i - 1) * NiveauStap;
+    teksten.push_back(
+        {XNiveauas() + 10, y(z), Getal(Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - z : z), -1, Zwart, false});
+  }
+  teksten.insert(teksten.end(), Bovenop.begin(), Bovenop.end());
+  // A text that would run into one written before it here (the numbers of
+  // thin layers, closer than a text's height) moves sideways by its own
+  // width, right first; one with no free place of those is left out, as
+  // two numbers run together would read as another number.
+  std::vector<QRect> bezet;
+  for (const TBovenop& t : teksten) {
+    Font(t.font, t.kleur, t.vet);
+    const QSize m = TekstMaat(t.tekst);
+    const int stap = m.width() + TekstMaat(QStringLiteral(" ")).width();
+    for (int k : {0, 1, -1, 2, -2}) {
+      const QRect vak(QPoint(t.x + k * stap, t.y), m);
+      if (std::any_of(bezet.begin(), bezet.end(), [&](const QRect& b) { return b.intersects(vak); })) continue;
+      TekenTekst(vak.x(), t.y, t.tekst);
+      bezet.push_back(vak);
+      break;
+    }
+  }
 }
 
 void TTekening::Damwand() {
@@ -383,9 +445,8 @@ void TTekening::Damwand() {
     const int yi = top + Rond((S + li) * TekenSchaalY);
     if (i < n) TekenLijn(Rond(W / 2.0 - 5), yi, Rond(W / 2.0 + 5), yi);
     if (!Wand.SectieOmschrijving[i].empty()) {
-      Font(-1, Grijs, false);
-      TekenTekst(X(0.5) + 3, TeenY + Rond((S + 0.5 * li) * TekenSchaalY) - Rond(L * TekenSchaalY),
-                 QString::fromStdString(Wand.SectieOmschrijving[i]));
+      Bovenop.push_back({X(0.5) + 3, TeenY + Rond((S + 0.5 * li) * TekenSchaalY) - Rond(L * TekenSchaalY),
+                         QString::fromStdString(Wand.SectieOmschrijving[i]), -1, Grijs, false});
     }
     S += li;
   }
@@ -479,8 +540,7 @@ void TTekening::Lagen(bool links) {
   const auto nummer = [&](int k, double midden) {
     int e = Rond((L - midden) * TekenSchaalY);
     if (e < 0) e = 10;
-    Font(0, Rood, true);
-    TekenTekst(xn, Rond((TeenY - e) * 0.98), QStringLiteral("%1").arg(k, 2));
+    Bovenop.push_back({xn, Rond((TeenY - e) * 0.98), QStringLiteral("%1").arg(k, 2), 0, Rood, true});
   };
   Pen(Fuchsia, 1);
   if (L > r[F][n]) {
@@ -993,6 +1053,7 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   if (GlijvlakkenAnkerschotTonen) t.GlijvlakAnkerschot();
   t.Bovenbelastingen();
   if (Rekenopties.GekniktMaaiveld && Zijde != 'B') t.CulmannDiagram();
+  t.Bovenaan();
 }
 
 }  // namespace ormitra

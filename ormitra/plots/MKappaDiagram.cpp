@@ -257,33 +257,38 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
     l->addWidget(b);
     return paneel;
   };
+  // Two bands, so that on a 1280-pixel screen every caption and every
+  // number stays whole: the side, the limit state and the 3-D button
+  // above; the moment with its curvature and stiffness, the strain and the
+  // normal force below.
   onder->addWidget(paar("Panel4", SpeedButton4, SpeedButton6, true), 0, 0);
-  onder->addWidget(paar("Panel12", RadioButton2, RadioButton1, false), 0, 1, 2, 1);
-  onder->addWidget(Panel3, 0, 2, 2, 1);
+  onder->addWidget(paar("Panel12", RadioButton2, RadioButton1, false), 0, 1, 2, 2);
+  onder->addWidget(CheckBox1, 2, 1, 1, 2);
+  onder->addWidget(BitBtn3, 0, 4);
+  onder->addWidget(Panel3, 3, 0, 2, 2);
   auto* rek = new QLabel(rekLabel, this);
   rek->setBuddy(Edit16);
-  onder->addWidget(rek, 0, 3);
-  onder->addWidget(Edit16, 1, 3);
+  onder->addWidget(rek, 3, 2);
+  onder->addWidget(Edit16, 4, 2);
   auto* kracht = new QLabel(krachtLabel, this);
   kracht->setBuddy(Edit4);
-  onder->addWidget(kracht, 0, 4);
-  onder->addWidget(Edit4, 1, 4);
-  onder->addWidget(new QLabel(Tekst(5931), this), 2, 4);
-  onder->addWidget(CheckBox1, 2, 1);
-  onder->addWidget(BitBtn3, 0, 5);
+  onder->addWidget(kracht, 3, 3);
+  onder->addWidget(Edit4, 4, 3);
+  onder->addWidget(new QLabel(Tekst(5931), this), 5, 3);
   auto* legenda1 = new QLabel(Tekst(2006), this);
   legenda1->setObjectName(QStringLiteral("Label5"));
   legenda1->setStyleSheet(QStringLiteral("color: blue"));
   auto* legenda2 = new QLabel(Tekst(2007), this);
   legenda2->setObjectName(QStringLiteral("Label6"));
   legenda2->setStyleSheet(QStringLiteral("color: green"));
-  onder->addWidget(legenda1, 3, 0, 1, 3);
-  onder->addWidget(legenda2, 4, 0, 1, 3);
+  onder->addWidget(legenda1, 5, 0, 1, 2);
+  onder->addWidget(legenda2, 6, 0, 1, 2);
   auto* knoppen = new QHBoxLayout;
   knoppen->addStretch();
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn1);
-  onder->addLayout(knoppen, 4, 3, 1, 3);
+  onder->addLayout(knoppen, 6, 2, 1, 3);
+  onder->setColumnStretch(4, 1);
 
   // Every handler inside the guard.
   auto klik = [this](QAbstractButton* b, void (TPlotten_M_Kappadiagram::*h)()) {

@@ -145,8 +145,11 @@ TVelstoAfbeeldingKansFuncties1::TVelstoAfbeeldingKansFuncties1(QWidget* ouder) :
     rij->addWidget(pn.Paneel, 1);
 
     plot.NaTekenen = [this, b](QPainter& p, const QRect& veld) {
+      // In pixels, as the plot's own font: a size in points would grow
+      // with a printer's resolution on top of the page's enlargement of the
+      // plot, and the legend would run far out of its box.
       QFont klein = p.font();
-      klein.setPointSize(7);
+      klein.setPixelSize(9);
       p.setFont(klein);
       QStringList regels;
       for (const QString& r : Legenda(b))

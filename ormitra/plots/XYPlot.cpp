@@ -88,9 +88,19 @@ QRect TXYPlot::DataVeld(QSize Maat) const {
   l.Max = z.y1;
   for (const QString& s : AsLabels(l)) breedste = std::max(breedste, fm.horizontalAdvance(s));
   const int h = fm.height();
-  const int links = 6 + (Links.Titel.isEmpty() ? 0 : h + 4) + breedste + 6;
+  // The bottom axis's end labels stand centred under the field's ends: the
+  // margins hold half of each, so a long number stays whole.
+  TPlotAs o = Onder;
+  o.Min = z.x0;
+  o.Max = z.x1;
+  const std::vector<QString> onderLabels = AsLabels(o);
+  const auto half = [&](const QString& s) { return fm.horizontalAdvance(s) / 2 + 4; };
+  const QString& linksOnder = Onder.Omgekeerd ? onderLabels.back() : onderLabels.front();
+  const QString& rechtsOnder = Onder.Omgekeerd ? onderLabels.front() : onderLabels.back();
+  const int links = std::max(6 + (Links.Titel.isEmpty() ? 0 : h + 4) + breedste + 6, half(linksOnder));
   const int onder = 6 + h + 4 + (Onder.Titel.isEmpty() ? 0 : h + 4);
-  const int boven = h / 2 + 6, rechts = fm.horizontalAdvance(QStringLiteral("0000")) / 2 + 8;
+  const int boven = h / 2 + 6;
+  const int rechts = std::max(fm.horizontalAdvance(QStringLiteral("0000")) / 2 + 8, half(rechtsOnder));
   QRect r(links, boven, Maat.width() - links - rechts, Maat.height() - boven - onder);
   if (r.width() < 10) r.setWidth(10);
   if (r.height() < 10) r.setHeight(10);
@@ -149,12 +159,21 @@ void TXYPlot::Tekenen(QPainter& p, QSize Maat) const {
   const QFontMetrics fm(TekenFont());
   const int h = fm.height();
 
-  // Grid and ticks with their labels.
+  // Grid and ticks with their labels. A label that would run into one
+  // already written on its axis (a narrow or low plot) is left out, so
+  // that those written stay readable.
   auto asTekenen = [&](const TPlotAs& as, bool horizontaal) {
     const double a = horizontaal ? z.x0 : z.y0, b = horizontaal ? z.x1 : z.y1;
+    std::vector<std::pair<double, double>> bezet;
+    const double marge = fm.horizontalAdvance(QLatin1Char(' '));
     for (double w : TickWaarden(a, b, as.Ticks)) {
       const QPointF q = NaarPixel(horizontaal ? QPointF(w, z.y0) : QPointF(z.x0, w), Maat);
       const QString s = Label(as.Patroon, w, b - a);
+      const double midden = horizontaal ? q.x() : q.y(), half = (horizontaal ? fm.horizontalAdvance(s) : h) / 2.0;
+      const bool vrij = std::none_of(bezet.begin(), bezet.end(), [&](const std::pair<double, double>& v) {
+        return midden - half < v.second + marge && v.first < midden + half + marge;
+      });
+      if (vrij) bezet.emplace_back(midden - half, midden + half);
       if (horizontaal) {
         const double x = q.x();
         if (as.Raster) {
@@ -164,7 +183,7 @@ void TXYPlot::Tekenen(QPainter& p, QSize Maat) const {
         p.setPen(Qt::black);
         p.drawLine(QPointF(x, v.bottom()), QPointF(x, v.bottom() + 4));
         p.drawLine(QPointF(x, v.top()), QPointF(x, v.top() - 4));
-        p.drawText(QRectF(x - 60, v.bottom() + 5, 120, h), Qt::AlignHCenter | Qt::AlignTop, s);
+        if (vrij) p.drawText(QRectF(x - half - 1, v.bottom() + 5, 2 * half + 2, h), Qt::AlignHCenter | Qt::AlignTop, s);
       } else {
         const double y = q.y();
         if (as.Raster) {
@@ -174,7 +193,7 @@ void TXYPlot::Tekenen(QPainter& p, QSize Maat) const {
         p.setPen(Qt::black);
         p.drawLine(QPointF(v.left() - 4, y), QPointF(v.left(), y));
         p.drawLine(QPointF(v.right(), y), QPointF(v.right() + 4, y));
-        p.drawText(QRectF(0, y - h / 2.0, v.left() - 6, h), Qt::AlignRight | Qt::AlignVCenter, s);
+        if (vrij) p.drawText(QRectF(0, y - h / 2.0, v.left() - 6, h), Qt::AlignRight | Qt::AlignVCenter, s);
       }
     }
   };

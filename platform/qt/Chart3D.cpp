@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <numbers>
 
 namespace platform::qt {
@@ -153,29 +154,66 @@ void TChart3D::Tekenen(QPainter& p, QSize Maat) const {
   }
 
   const auto bereik = Bereik();
+  const QFontMetricsF fm(f, p.device());
+  std::array<std::pair<QPointF, QPointF>, 3> einden;
   if (AssenTonen) {
     // The axes cross at the data origin, or at the nearest point of the
     // contents' range when the origin lies outside it.
     std::array<double, 3> kruis{};
     for (int as = 0; as < 3; ++as) kruis[as] = std::clamp(0.0, bereik[as].first, bereik[as].second);
     p.setPen(QPen(Qt::black, 1));
-    const QFontMetricsF fm(f, p.device());
     for (int as = 0; as < 3; ++as) {
       std::array<double, 3> a = kruis, b = kruis;
       a[as] = bereik[as].first;
       b[as] = bereik[as].second;
-      const QPointF pa = Projecteren({a[0], a[1], a[2]}, Maat);
-      const QPointF pb = Projecteren({b[0], b[1], b[2]}, Maat);
-      p.drawLine(pa, pb);
-      p.drawText(pa + QPointF(3, -3), Waarde(bereik[as].first));
-      const QString naam = AsNamen[as] + QStringLiteral(" ") + Waarde(bereik[as].second);
-      p.drawText(pb + QPointF(3, fm.ascent()), naam);
+      einden[as] = {Projecteren({a[0], a[1], a[2]}, Maat), Projecteren({b[0], b[1], b[2]}, Maat)};
+      p.drawLine(einden[as].first, einden[as].second);
     }
   }
 
   for (const auto& s : segmenten_) {
     p.setPen(QPen(s.Kleur, 2));
     p.drawLine(Projecteren(s.Van, Maat), Projecteren(s.Naar, Maat));
+  }
+
+  if (AssenTonen) {
+    p.setPen(QPen(Qt::black, 1));
+    // Each label stands just beyond its end of the axis, away from the
+    // axis's other end. Where ends meet (at the crossing point, or an axis
+    // seen end-on) a label goes round its end, a step further out if need
+    // be, to the first place free of the labels written before and inside
+    // the picture, so that no two labels run into each other.
+    std::vector<QRectF> bezet;
+    const QRectF binnen = QRectF(veld).adjusted(1, 1, -1, -1);
+    const auto schrijven = [&](QPointF punt, QPointF weg, const QString& tekst) {
+      const QSizeF m(fm.horizontalAdvance(tekst), fm.height());
+      std::vector<QPointF> richtingen;
+      const double lengte = std::hypot(weg.x(), weg.y());
+      if (lengte > 1) richtingen.push_back(weg / lengte);
+      for (int i = 0; i < 8; ++i) richtingen.emplace_back(std::cos(i * std::numbers::pi / 4), std::sin(i * std::numbers::pi / 4));
+      std::optional<QRectF> vrij, binnenVrij;
+      QRectF eerste;
+      for (double extra : {3.0, 3.0 + m.height()})
+        for (const QPointF& r : richtingen) {
+          // Along r until the box's edge is `extra` off the point.
+          const double tx = std::fabs(r.x()) > 1e-9 ? (m.width() / 2 + extra) / std::fabs(r.x()) : 1e300;
+          const double ty = std::fabs(r.y()) > 1e-9 ? (m.height() / 2 + extra) / std::fabs(r.y()) : 1e300;
+          const QPointF c = punt + r * std::min(tx, ty);
+          const QRectF vak(c - QPointF(m.width() / 2, m.height() / 2), m);
+          if (eerste.isNull()) eerste = vak;
+          if (std::any_of(bezet.begin(), bezet.end(), [&](const QRectF& b) { return b.intersects(vak); })) continue;
+          if (!vrij) vrij = vak;
+          if (!binnenVrij && binnen.contains(vak)) binnenVrij = vak;
+        }
+      const QRectF vak = binnenVrij.value_or(vrij.value_or(eerste));
+      bezet.push_back(vak);
+      p.drawText(vak, Qt::AlignCenter, tekst);
+    };
+    for (int as = 0; as < 3; ++as) {
+      const auto [pa, pb] = einden[as];
+      schrijven(pa, pa - pb, Waarde(bereik[as].first));
+      schrijven(pb, pb - pa, AsNamen[as] + QStringLiteral(" ") + Waarde(bereik[as].second));
+    }
   }
   p.restore();
 }

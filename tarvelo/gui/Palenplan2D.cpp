@@ -207,7 +207,10 @@ void TekenPalenplan2D(QPainter& p, int W, int H, bool printer, bool geometrie, i
     t.Lijn(xi, s.y0 - 3, xi, s.y0 + 3);
     t.Lijn(s.x0 - 3, yi, s.x0 + 3, yi);
     p.setPen(QColor(50, 50, 50));
-    t.Tekst(xi, s.y0 - Rond(s.m / 1.5), Getal(s.Xmin + i * s.dX, 3, 8));
+    // The last number would run past the picture's right edge: it ends
+    // there instead.
+    const QString x = Getal(s.Xmin + i * s.dX, 3, 8);
+    t.Tekst(std::min(xi, W - 2 - p.fontMetrics().horizontalAdvance(x)), s.y0 - Rond(s.m / 1.5), x);
     t.Tekst(Rond(0.7 * s.m), yi, Getal(s.Ymin + i * s.dY, 3, 8));
   }
   // Grid.

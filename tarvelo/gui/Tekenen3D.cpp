@@ -5,8 +5,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "tarvelo/core/Camera3D.h"
 #include "tarvelo/core/Palen3D.h"
@@ -77,11 +80,56 @@ class Tekenaar {
     p_.setFont(f);
     kleurTekst_ = c;
   }
-  // Text with its top-left corner at (x, y), as the canvas writes it.
+  // Text with its top-left corner at (x, y), as the canvas writes it; in
+  // the scene it waits until the lines are drawn (Schrijven).
   void Tekst(int x, int y, const QString& s) {
+    if (uitstellen_) {
+      later_.push_back({x, y, s, p_.font(), kleurTekst_, schaal_});
+      return;
+    }
     const QPen pen = p_.pen();
     p_.setPen(kleurTekst_);
     p_.drawText(QPoint(x, y + QFontMetrics(p_.font()).ascent()), s);
+    p_.setPen(pen);
+  }
+  // The scene's texts, over its lines so that no pile runs through a
+  // number: the names and numbers of piles, axes and loads first, then the
+  // axes' scale numbers. A name or pile number that would run into one
+  // written before it moves a line down or up or its width aside, to the
+  // first free place (it stays where it was when none is free); a scale
+  // number is left out instead, so that those written stay readable where
+  // the axes meet and the piles stand close.
+  void Schrijven() {
+    const QPen pen = p_.pen();
+    const QFont font = p_.font();
+    std::vector<QRect> bezet;
+    for (bool schaal : {false, true})
+      for (const Uitgesteld& t : later_) {
+        if (t.schaal != schaal) continue;
+        const QFontMetrics maat(t.font, p_.device());
+        const QString kern = t.s.trimmed();
+        const int voor = kern.isEmpty() ? 0 : maat.horizontalAdvance(t.s.left(t.s.indexOf(kern)));
+        const QRect vak(t.x + voor, t.y, maat.horizontalAdvance(kern), maat.height());
+        const auto vrij = [&](const QRect& r) {
+          return std::none_of(bezet.begin(), bezet.end(), [&](const QRect& b) { return b.intersects(r); });
+        };
+        QPoint schuif;
+        if (!vrij(vak)) {
+          if (schaal) continue;
+          for (const QPoint d : {QPoint(0, vak.height()), QPoint(0, -vak.height()), QPoint(vak.width() + 2, 0),
+                                 QPoint(-vak.width() - 2, 0)})
+            if (vrij(vak.translated(d))) {
+              schuif = d;
+              break;
+            }
+        }
+        bezet.push_back(vak.translated(schuif));
+        p_.setFont(t.font);
+        p_.setPen(t.kleur);
+        p_.drawText(QPoint(t.x, t.y + maat.ascent()) + schuif, t.s);
+      }
+    later_.clear();
+    p_.setFont(font);
     p_.setPen(pen);
   }
   void Cirkel(int x, int y, int d) {
@@ -132,8 +180,11 @@ class Tekenaar {
     BepalenKijkpunt3D(Camera3D, Grenzen3D);
     BepalenOogpunt3D(Camera3D, Grenzen3D);
     InstellenCamera3D(Camera3D);
+    uitstellen_ = true;
     Assen();
     Palen();
+    uitstellen_ = false;
+    Schrijven();
   }
 
   const Punt3D& P(int nummer) const { return lijst_.Punten3D[static_cast<std::size_t>(std::abs(nummer))]; }
@@ -300,6 +351,7 @@ class Tekenaar {
     const double sx = (x2 - x1) / 15.0, sy = (y2 - y1) / 15.0;
     Pen(Kastanje, 1);
     Lettertype("Courier New", 5, false, kleur);
+    schaal_ = true;
     for (int i = 0; i < 15; ++i) {
       qx += sx;
       qy += sy;
@@ -309,6 +361,7 @@ class Tekenaar {
       v += dv;
       Tekst(R(qx), R(qy) - 4, Q(Vast(v, 8, 3)));
     }
+    schaal_ = false;
     p_.setBrush(Qt::NoBrush);
   }
 
@@ -349,6 +402,15 @@ class Tekenaar {
   int n_ = 0;
   QColor kleurTekst_;
   TPuntenLijst3D lijst_;
+  struct Uitgesteld {
+    int x, y;
+    QString s;
+    QFont font;
+    QColor kleur;
+    bool schaal;  // a number of an axis's scale
+  };
+  std::vector<Uitgesteld> later_;
+  bool uitstellen_ = false, schaal_ = false;
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ struct PdfTaken {
   std::vector<Taak> taken;
   int dialogen = 0;
   bool annuleren = false;
+  int resolutie = 150;  // dots per inch of the PDF pages
   std::function<std::string()> Beschrijven = [] { return std::string(); };
 
   // Answers the print dialog for as long as this object lives.
@@ -45,7 +46,7 @@ struct PdfTaken {
       const QString f = t_.map.path() + QString("/taak%1.pdf").arg(t_.taken.size() + 1);
       w_ = std::make_unique<QPdfWriter>(f);
       w_->setTitle(titel);
-      w_->setResolution(150);
+      w_->setResolution(t_.resolutie);
       t_.taken.push_back({f, titel, liggend, t_.Beschrijven()});
       return w_.get();
     }

@@ -11,6 +11,7 @@
 
 #include "platform/qt/Chart3D.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/PdfWoorden.h"
 
 namespace platform::qt {
 namespace {
@@ -177,6 +178,40 @@ TEST_F(Chart3DTest, SegmentsKeepTheirColoursAndRenderAsDrawn) {
   c.AssenTonen = c.FrameTonen = true;
   c.AsNamen = {"Moment", "Curvature", "Height"};
   EXPECT_TRUE(c.grab().save(QCoreApplication::applicationDirPath() + "/chart3d.png"));
+}
+
+// The axis labels read back from a PDF page of the chart's size: each
+// whole, inside the page and clear of the others. The contents are those
+// of a diaphragm wall's moment-curvature-height view (the wall's line from
+// height 0 to -22 and a curve beside it), whose axes all cross at one end
+// of the height axis: in the stiffness window's view (110, 150, 210 at
+// magnification 1.2) "Curvature 1.673e-05" and "Height 0" ran together;
+// seen straight along an axis (0, 0, 0) both its labels stood on one
+// point.
+TEST_F(Chart3DTest, AxisLabelsStayWholeAndApart) {
+  TChart3D c;
+  c.AsNamen = {"Moment", "Curvature", "Height"};
+  c.ZettenKleur(QColor(0x80, 0, 0));
+  c.NaarPunt(0, 0, 0);
+  c.LijnNaar(0, 0, -22);
+  c.ZettenKleur(Qt::blue);
+  c.NaarPunt(0, 0, 0);
+  c.LijnNaar(-65.41, -2.282e-05, -4.4);
+  c.LijnNaar(30.75, 1.673e-05, -9.9);
+  c.LijnNaar(0, 0, -22);
+  const QStringList bekend = {"Moment", "-65.41", "30.75", "Curvature", "-2.282e-05", "1.673e-05", "Height", "-22", "0"};
+  struct Geval {
+    double x, y, z, vergroting;
+    QSize maat;
+  } gevallen[] = {{110, 150, 210, 1.2, {678, 490}}, {0, 0, 0, 1, {400, 300}}, {90, 0, 0, 1, {400, 300}}, {30, 20, 10, 1, {300, 300}}, {200, 300, 45, 1.5, {678, 490}}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << g.x << ", " << g.y << ", " << g.z);
+    c.ZettenHoeken(g.x, g.y, g.z);
+    c.ZettenVergroting(g.vergroting);
+    const auto woorden = ormitra::test::WoordenVanTekening(g.maat, [&](QPainter& p) { c.Tekenen(p, g.maat); });
+    ormitra::test::VerwachtHeelEnLos(woorden, bekend, g.maat);
+    EXPECT_EQ(woorden.size(), static_cast<std::size_t>(bekend.size()));
+  }
 }
 
 TEST_F(Chart3DTest, DragTurnsTheView) {

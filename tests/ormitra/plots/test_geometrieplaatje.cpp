@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLineF>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <climits>
 #include <cmath>
@@ -403,6 +406,172 @@ TEST_F(GeometryDrawing, EveryExampleEveryPhase) {
     EXPECT_EQ(ProjectbestandTekst(), voor) << MainForm.Databestand;
     EXPECT_TRUE(rec.meldingen.empty());
   }
+  QDir::setCurrent(vorige);
+}
+
+// A recording that also measures its texts as a device of Dpi dots per
+// inch would, and keeps each text's box in device pixels (the viewport's
+// origin added), in the order drawn.
+class TMetendeOpname : public TOpnameCanvas {
+ public:
+  explicit TMetendeOpname(int Dpi) : maat_(1, 1, QImage::Format_RGB32) {
+    maat_.setDotsPerMeterX(static_cast<int>(std::lround(Dpi / 0.0254)));
+    maat_.setDotsPerMeterY(static_cast<int>(std::lround(Dpi / 0.0254)));
+  }
+  void Font(const QString& Naam, int Punten, TKleur Kleur, bool Vet) override {
+    TOpnameCanvas::Font(Naam, Punten, Kleur, Vet);
+    font_ = QFont(Naam);
+    font_.setPointSize(std::max(Punten, 1));
+    font_.setBold(Vet);
+  }
+  QSize TekstMaat(const QString& Tekst) const override {
+    const QFontMetrics m(font_, &maat_);
+    return {m.horizontalAdvance(Tekst), m.height()};
+  }
+  void Viewport(int X1, int Y1, int X2, int Y2) override {
+    TOpnameCanvas::Viewport(X1, Y1, X2, Y2);
+    venster_ = QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
+  }
+  void Tekst(int X, int Y, const QString& Tekst) override {
+    TOpnameCanvas::Tekst(X, Y, Tekst);
+    vakken.push_back({QRect(venster_.topLeft() + QPoint(X, Y), TekstMaat(Tekst)), venster_});
+  }
+  // Per text drawn: its box and the viewport clipping it.
+  std::vector<std::pair<QRect, QRect>> vakken;
+  // What is drawn after text number i over the inside of its box: a filled
+  // rectangle, a line or another text; empty when none.
+  QString Bedekt(std::size_t i) const {
+    const QRect vak = vakken[i].first.adjusted(1, 1, -1, -1);
+    std::size_t tekst = 0;
+    QPoint o;
+    for (const TTekenOpdracht& op : opdrachten) {
+      const bool later = tekst > i;
+      if (op.soort == TTekenOpdracht::Viewport) o = {op.getallen[0], op.getallen[1]};
+      if (op.soort == TTekenOpdracht::Tekst) {
+        if (later && vakken[tekst].first.intersects(vak)) return "the text " + op.tekst;
+        ++tekst;
+      }
+      if (!later) continue;
+      const auto& g = op.getallen;
+      if (op.soort == TTekenOpdracht::Rechthoek && op.vulStijl != TVulStijl::Leeg &&
+          QRect(o + QPoint(std::min(g[0], g[2]), std::min(g[1], g[3])), o + QPoint(std::max(g[0], g[2]), std::max(g[1], g[3])))
+              .intersects(vak))
+        return QStringLiteral("a filled rectangle");
+      if (op.soort == TTekenOpdracht::Lijn) {
+        // Points along the line, one per pixel of its length.
+        const QPointF a = o + QPoint(g[0], g[1]), b = o + QPoint(g[2], g[3]);
+        const int n = std::max(1, static_cast<int>(QLineF(a, b).length()));
+        for (int k = 0; k <= n; ++k)
+          if (vak.contains((a + (b - a) * k / n).toPoint())) return QStringLiteral("a line");
+      }
+    }
+    return {};
+  }
+
+ private:
+  QImage maat_;
+  QFont font_;
+  QRect venster_;
+};
+
+// Every number of every example's every phase (the level and distance
+// scales, the layers' numbers), the wall sections' descriptions and the
+// level scale's heading whole:
+// each box inside the part of the picture that is not clipped, and nothing
+// drawn over it afterwards. At the window's first size on a 1280 x 800
+// screen (its picture box 580 x 376, base font Round(9 x 956 / 1280) = 7
+// points), enlarged over the screen, and on an A4 page at 1200 dpi; each
+// example also with a slip circles' grid shown (one scale both ways, so
+// the layers get thinner), the Culmann example also in its four Culmann
+// pictures (pressures of ten slip planes, a tenth of 200 kN/m2/m apart).
+// The left side's layers start close right of the level axis: their
+// hatching covered the end of each level number; a water line struck
+// through a layer's number, the Culmann bars covered the description beside
+// the wall, the numbers of two thin layers ran together, and in the
+// enlarged window the heading's lines ran into each other, the layers and
+// the first number.
+TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  const int scherm = SchermBreedte;
+  SchermBreedte = 1280;
+  struct Doel {
+    const char* naam;
+    int breedte, hoogte, dpi;
+    bool printer;
+  };
+  static const QRegularExpression getal(QStringLiteral(R"(^\s*-?\d+(\.\d+(E[+-]\d+)?)?$)"));
+  // Every example, without and with a slip circles' grid shown.
+  std::vector<std::pair<TVoorbeeld, bool>> Gevallen;
+  for (bool raster : {false, true})
+    for (const TVoorbeeld& v : Voorbeelden) Gevallen.emplace_back(v, raster);
+  for (const Doel& d : {Doel{"window", 580, 376, 96, false}, Doel{"enlarged", 1240, 640, 96, false},
+                        Doel{"A4 page", 14031, 9921, 1200, true}}) {
+    for (const auto& [voorbeeld, raster] : Gevallen) {
+      InitialiserenInvoer();
+      bool fout = false;
+      voorbeeld.Maken(fout);
+      ASSERT_FALSE(fout) << voorbeeld.Bestandsnaam;
+      BepalingGlijvlakken = RasterGlijvlakkenZichtbaar = raster;
+      if (raster) {
+        // A grid of 3 x 4 slip circle centres from 2 to 8 m off the wall
+        // and 1 to 6 m above its top, radii 4 m down the wall.
+        GlijvlakAantalX = 3;
+        GlijvlakAantalY = 4;
+        GlijvlakRasterX1 = 2;
+        GlijvlakRasterX2 = 8;
+        GlijvlakRasterY1 = -1;
+        GlijvlakRasterY2 = -6;
+        GlijvlakAfstand2 = 4;
+        GlijvlakAantalStralen = 4;
+      }
+      // Besides the numbers: the sections' descriptions and the lines of the
+      // level scale's heading.
+      QStringList teksten = {T(1129), T(1130), T(1131), T(1117)};
+      for (int i = 1; i <= Wand.AantalSecties; ++i)
+        if (!Wand.SectieOmschrijving[i].empty()) teksten << QString::fromStdString(Wand.SectieOmschrijving[i]);
+      for (int fase = 1; fase <= AantalBouwfasen; ++fase) {
+        std::vector<std::pair<char, char>> tekeningen = {{'B', ' '}};
+        if (Rekenopties.GekniktMaaiveld) {
+          constexpr int N = 10;
+          AantalGlijvlakkenCulmann = N;
+          for (int j = 1; j <= N + 1; ++j) {
+            for (int k = 0; k < 4; ++k) CulmannGronddrukPlot[1][fase][std::min(j, N)][k] = 20.0 * std::min(j, N);
+            CulmannDiepteLinks[1][fase][j] = CulmannDiepteRechts[1][fase][j] = 2.0 * (j - 1);
+          }
+          CulmannWiggen[1][fase][1].Links[0] = CulmannWiggen[1][fase][1].Rechts[0] = 1e30;
+          tekeningen.insert(tekeningen.end(), {{'L', 'A'}, {'R', 'A'}, {'L', 'P'}, {'R', 'P'}});
+        }
+        for (const auto [zijde, soort] : tekeningen) {
+          TMetendeOpname c(d.dpi);
+          PlotNaarPrinter = d.printer;
+          BasisFontGrootte = BepalenBasisFontGrootte(d.breedte, d.hoogte);
+          TekenDoel = {&c, d.breedte, d.hoogte, true};
+          TekenGeometrie(fase, 1, zijde, soort);
+          TekenDoel = {};
+          PlotNaarPrinter = false;
+          const std::string waar = std::string(d.naam) + ", " + std::string(voorbeeld.Naam) +
+                                   (raster ? " with slip circles" : "") + " phase " +
+                                   std::to_string(fase) + " " + zijde + soort + ": ";
+          int getallen = 0;
+          for (std::size_t i = 0; i < c.vakken.size(); ++i) {
+            const QString tekst = c.Teksten()[i];
+            const bool isGetal = getal.match(tekst).hasMatch();
+            if (!isGetal && !teksten.contains(tekst)) continue;
+            getallen += isGetal ? 1 : 0;
+            const auto& [vak, venster] = c.vakken[i];
+            EXPECT_TRUE(venster.contains(vak)) << waar << tekst.toStdString() << " is cut off by the picture's edge";
+            const QString over = c.Bedekt(i);
+            EXPECT_TRUE(over.isEmpty()) << waar << tekst.toStdString() << " is covered by " << over.toStdString();
+          }
+          // 11 level numbers and 6 distance numbers at least.
+          EXPECT_GE(getallen, 17) << waar;
+        }
+      }
+    }
+  }
+  SchermBreedte = scherm;
   QDir::setCurrent(vorige);
 }
 

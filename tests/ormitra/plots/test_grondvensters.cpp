@@ -50,6 +50,7 @@
 #include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/ormitra/vensterkern/GrondOpties.h"
 #include "tests/ormitra/plots/PdfAfdrukker.h"
+#include "tests/ormitra/plots/PdfWoorden.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
 #include "tests/ormitra/Wachten.h"
@@ -452,7 +453,9 @@ TEST_F(SoilDisplayWindows, DistributionPlotsOfEachPhaseAndTheirPrintJobs) {
   EXPECT_EQ(dichtheid.Onder.Min, -3);
 
   // Printing: the open phase is one job; all phases one job each, then phase 1.
+  // At a printer's resolution.
   test::PdfTaken pdf;
+  pdf.resolutie = 1200;
   v->Panelen[0].Printen->click();
   ASSERT_TRUE(v->VelstoSturingPlotKansverdelingen1);
   EXPECT_EQ(v->VelstoSturingPlotKansverdelingen1->LabelEffect1->text(), QString::fromStdString(T(1257)));
@@ -468,6 +471,20 @@ TEST_F(SoilDisplayWindows, DistributionPlotsOfEachPhaseAndTheirPrintJobs) {
   for (std::size_t i = 0; i < pdf.taken.size(); ++i)
     EXPECT_EQ(test::PdfInfo(pdf.taken[i].bestand, "Pages"), "1") << i;
   EXPECT_TRUE(PdfTekst(pdf.taken[0].bestand).contains("f (x)"));
+  {
+    // The printed legend stays the size of the plot's other words and
+    // clear of them (its font was set in points, so the page's
+    // resolution times the plot's enlargement blew it up over the plot).
+    const auto woorden = test::PdfWoorden(pdf.taken[0].bestand);
+    test::VerwachtLos(woorden);
+    double hoogste = 0, as = 0;
+    for (const test::TPdfWoord& w : woorden) {
+      hoogste = std::max(hoogste, w.vak.height());
+      if (w.tekst == "X") as = w.vak.height();
+    }
+    ASSERT_GT(as, 0);
+    EXPECT_LT(hoogste, 2 * as);
+  }
   for (int f = 1; f <= 3; ++f) {
     const QString tekst = PdfTekst(pdf.taken[std::size_t(f)].bestand);
     EXPECT_TRUE(tekst.contains("F (x)")) << f;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -482,6 +483,33 @@ TEST_F(MKappaWindowTest, TheExampleSectionThroughTheRealComputation) {
   const double ei = P.Mr / P.Kr * 1e-9;
   EXPECT_NEAR(TekstNaarGetal(v->Edit3->text().toStdString()), ei, 0.002 + ei * 1e-6);
   EXPECT_TRUE(haak.meldingen.empty());
+}
+
+// On a screen of 1280 x 800 the work area beside the navigation and help
+// panels is 972 px wide: the window's controls fit 950 px, and at that
+// width every caption, choice and number shows whole, in scientific
+// notation (the limit-state choices, the captions of the moment,
+// curvature and stiffness and the numbers in their fields were cut).
+TEST_F(MKappaWindowTest, EveryCaptionAndNumberWholeInTheWorkAreaOf1280By800) {
+  NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
+  auto v = Openen();
+  EXPECT_LE(v->minimumSizeHint().width(), 950);
+  v->resize(950, 690);
+  v->show();
+  QApplication::processEvents();
+  int getallen = 0;
+  for (QWidget* w : v->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(v.get())) continue;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      getallen += e->text().isEmpty() ? 0 : 1;
+      EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()) + 8, e->width()) << e->text().toStdString();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      EXPECT_GE(l->width(), l->minimumSizeHint().width()) << l->text().toStdString();
+    } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
+      EXPECT_GE(k->width(), k->minimumSizeHint().width()) << k->text().toStdString();
+    }
+  }
+  EXPECT_GE(getallen, 4);
 }
 
 TEST_F(MKappaWindowTest, OpensOnceFromTheDirectoryAndFollowsTheWallWindow) {

@@ -13,6 +13,7 @@
 #include "ormitra/plots/XYPlot.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/Vensterhaken.h"
+#include "tests/ormitra/plots/PdfWoorden.h"
 
 namespace ormitra::plots {
 namespace {
@@ -70,6 +71,45 @@ TEST(XYPlotTest, InvertedAxesAndTheDataField) {
   // The field is cream, the margin white.
   EXPECT_EQ(beeld.pixelColor(gezien.center()), plot.Veldkleur);
   EXPECT_EQ(beeld.pixelColor(1, 1), QColor(Qt::white));
+}
+
+// The tick labels read back from a PDF page of the plot's own size: every
+// label written is whole (its full text, inside the page) and none runs
+// into another. Cases: the stiffness of a diaphragm wall (seven-digit
+// numbers; the last one stood centred on the field's right end with only
+// two digits' room right of it), the same in one of the three narrow plots
+// of the force window (six labels of 50 px on a field of 220 px ran
+// together), an axis running the other way, and a low plot whose eleven
+// depth labels were closer than a text's height.
+TEST(XYPlotTest, TickLabelsStayWholeAndApart) {
+  test::ZorgenVoorApplicatie();
+  struct Geval {
+    const char* naam;
+    double x0, x1, y0, y1;
+    bool xOm;
+    int yTicks;
+    QSize maat;
+  } gevallen[] = {{"stiffness", 0, 2937316, 0, 23, false, 11, {920, 460}},
+                  {"narrow", 0, 2937316, 0, 23, false, 11, {300, 420}},
+                  {"reversed", -8.697, 15.09, 0, 22, true, 11, {250, 400}},
+                  {"low", -307, 307, 0, 22, false, 11, {600, 120}}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TXYPlot plot;
+    plot.Onder.Ticks = 6;
+    plot.Onder.Omgekeerd = g.xOm;
+    plot.Links.Ticks = g.yTicks;
+    plot.Links.Omgekeerd = true;
+    plot.ZettenBereik(g.x0, g.x1, g.y0, g.y1);
+    QStringList labels;
+    for (const QString& s : AsLabels(plot.Onder)) labels << s;
+    for (const QString& s : AsLabels(plot.Links)) labels << s;
+    const auto gevonden = test::WoordenVanTekening(g.maat, [&](QPainter& p) { plot.Tekenen(p, g.maat); });
+    test::VerwachtHeelEnLos(gevonden, labels, g.maat);
+    // Every other label at least: one that would run into its neighbour is
+    // left out.
+    EXPECT_GE(gevonden.size(), labels.size() / 2);
+  }
 }
 
 TEST(XYPlotTest, SeriesAreDrawnAndPicturesCopied) {

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "../../ormitra/QtTestApplicatie.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "tests/tarvelo/gui/TekstOpname.h"
 #include "tarvelo/core/Camera3D.h"
 #include "tarvelo/core/Palen3D.h"
 #include "tarvelo/core/QarnReken.h"
@@ -237,6 +239,33 @@ TEST_F(View3D, TheExampleInTheThreeViews) {
   EXPECT_EQ(v->Edit(12)->text(), QStringLiteral(" 50.00"));
   EXPECT_EQ(v->HelpContext, 1085);
   EXPECT_TRUE(v->grab().save(PngPad(QStringLiteral("tarvelo-venster-3d-verplaatsingen.png"))));
+}
+
+// The example's geometry seen as the view starts, at the window's first
+// size on a 1280 x 800 screen (picture 535 x 508) and at 614 x 436: the
+// numbers of the piles and of the axes' scales stand clear of each other
+// (where the three axes meet near the cap their numbers ran together).
+TEST_F(View3D, PileAndScaleNumbersStandApart) {
+  PlotModus = {true, false, false};
+  for (const QSize maat : {QSize(535, 508), QSize(614, 436)}) {
+    SCOPED_TRACE(maat.width());
+    OpnameVlak vlak(maat.width(), maat.height());
+    {
+      QPainter p(&vlak);
+      TTekenKader3D k;
+      k.Schrift = 4.0 / 3;
+      TekenAlles3D(p, maat.width(), maat.height(), k);
+    }
+    static const QRegularExpression nummer(QStringLiteral(R"(^(\(\d+\)|-?\d+\.\d+)$)"));
+    std::vector<TekstOpname::Geschreven> getallen;
+    for (const auto& t : vlak.motor.teksten)
+      if (nummer.match(t.tekst).hasMatch()) getallen.push_back(t);
+    EXPECT_GE(getallen.size(), 20u);
+    for (std::size_t i = 0; i < getallen.size(); ++i)
+      for (std::size_t j = i + 1; j < getallen.size(); ++j)
+        EXPECT_FALSE(getallen[i].vlak.intersects(getallen[j].vlak))
+            << getallen[i].tekst.toStdString() << " meets " << getallen[j].tekst.toStdString();
+  }
 }
 
 TEST_F(View3D, ZoomStepsByAQuarterAndReturnsExactlyToOne) {

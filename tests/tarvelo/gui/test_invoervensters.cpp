@@ -40,6 +40,7 @@
 #include "platform/Register.h"
 #include "platform/qt/Raster.h"
 #include "tarvelo/core/Bereiken.h"
+#include "tests/tarvelo/gui/TekstOpname.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/Belastingen.h"
@@ -133,54 +134,6 @@ TEST_F(InputWindows, PlanScalesFollowTheExtentsOfThePiles) {
   EXPECT_TRUE(BepalenSchaal2D(800, 600, true, 1).Mislukt);
 }
 
-// Records the texts a painter writes and where (the box of each, from the
-// font it was written in), and draws nothing else.
-class TekstOpname : public QPaintEngine {
- public:
-  struct Geschreven {
-    QString tekst;
-    QRect vlak;
-  };
-  std::vector<Geschreven> teksten;
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawPath(const QPainterPath&) override {}
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-  void drawTextItem(const QPointF& p, const QTextItem& t) override {
-    const QFontMetrics maat(t.font());
-    const QPoint basis = p.toPoint();
-    teksten.push_back({t.text(), QRect(basis.x(), basis.y() - maat.ascent(), maat.horizontalAdvance(t.text()), maat.height())});
-  }
-  Type type() const override { return User; }
-};
-
-class OpnameVlak : public QPaintDevice {
- public:
-  OpnameVlak(int w, int h) : w_(w), h_(h) {}
-  QPaintEngine* paintEngine() const override { return &motor; }
-  mutable TekstOpname motor;
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: return w_;
-      case PdmHeight: return h_;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY: return 96;
-      case PdmDepth: return 32;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-      default: return 0;
-    }
-  }
-
- private:
-  int w_, h_;
-};
 
 TEST_F(InputWindows, PlanLeavesOutPileNumbersThatWouldOverlap) {
   // The pile numbers the plan writes on an 800 x 600 view, in pile order.
@@ -221,6 +174,37 @@ TEST_F(InputWindows, PlanLeavesOutPileNumbersThatWouldOverlap) {
     for (std::size_t j = i + 1; j < dicht.size(); ++j)
       ASSERT_FALSE(dicht[i].vlak.intersects(dicht[j].vlak)) << dicht[i].tekst.toStdString() << " meets "
                                                             << dicht[j].tekst.toStdString();
+}
+
+// The example's plan at the window's first size on a 1280 x 800 screen
+// (picture 796 x 520) and at 800 x 600: every scale number inside the
+// picture and clear of the others (the right end's "4.800" ran past the
+// edge as "4.80").
+TEST_F(InputWindows, PlanScaleNumbersStayInsideThePicture) {
+  InitialiserenVoorbeeld();
+  for (const QSize maat : {QSize(796, 520), QSize(800, 600)}) {
+    SCOPED_TRACE(maat.width());
+    OpnameVlak vlak(maat.width(), maat.height());
+    {
+      QPainter p(&vlak);
+      bool mislukt = false;
+      TekenPalenplan2D(p, maat.width(), maat.height(), false, true, 1, mislukt, 1.0);
+      ASSERT_FALSE(mislukt);
+    }
+    std::vector<TekstOpname::Geschreven> getallen;
+    for (const auto& t : vlak.motor.teksten) {
+      bool getal = false;
+      t.tekst.toDouble(&getal);
+      if (getal && t.tekst.contains('.')) getallen.push_back(t);
+    }
+    EXPECT_GE(getallen.size(), 22u);
+    for (std::size_t i = 0; i < getallen.size(); ++i) {
+      EXPECT_TRUE(QRect(QPoint(0, 0), maat).contains(getallen[i].vlak)) << getallen[i].tekst.toStdString();
+      for (std::size_t j = i + 1; j < getallen.size(); ++j)
+        EXPECT_FALSE(getallen[i].vlak.intersects(getallen[j].vlak))
+            << getallen[i].tekst.toStdString() << " meets " << getallen[j].tekst.toStdString();
+    }
+  }
 }
 
 TEST_F(InputWindows, RakeDirectionFillsTheSquaresThePileLeansTowards) {
