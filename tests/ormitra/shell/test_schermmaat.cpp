@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <vector>
 
 #include "ShellTestHulp.h"
@@ -85,11 +87,21 @@ QStringList Gebreken(QWidget* w, QWidget* hoofd, const QMdiArea* werkblad) {
   }
   for (TStringGrid* s : w->findChildren<TStringGrid*>()) {
     if (!s->isVisibleTo(w)) continue;
+    // What the cell's painter asks for a heading, its margins included (a
+    // heading a pixel short wraps, and only its first word shows); the grid
+    // line besides.
+    QStyleOptionViewItem optie;
+    optie.initFrom(s->viewport());
+    optie.font = s->font();
+    optie.fontMetrics = QFontMetrics(optie.font);
+    if (s->wordWrap()) optie.features |= QStyleOptionViewItem::WrapText;
     for (int r = 0; r < std::min(s->FixedRows(), s->rowCount()); ++r)
       for (int c = 0; c < s->columnCount(); ++c) {
         const QString t = QString::fromStdString(s->Cells(c, r));
         if (t.isEmpty() || s->isColumnHidden(c) || s->columnWidth(c) == 0) continue;
-        if (s->fontMetrics().horizontalAdvance(t) + 4 > s->columnWidth(c))
+        const QModelIndex plek = s->model()->index(r, c);
+        const int nodig = s->itemDelegateForIndex(plek)->sizeHint(optie, plek).width() + (s->showGrid() ? 1 : 0);
+        if (s->fontMetrics().horizontalAdvance(t) + 4 > s->columnWidth(c) || nodig > s->columnWidth(c))
           g << QStringLiteral("heading cut: %1 [%2,%3] \"%4\"").arg(s->objectName()).arg(c).arg(r).arg(t);
       }
     const QHeaderView* kop = s->horizontalHeader();
