@@ -124,6 +124,18 @@ int Paginabreedte(QWidget* Venster) {
   return breedte + Venster->width() - vlak->viewport()->width();
 }
 
+// The height the wall window's page asks at the width it has: where its
+// labels wrap, as high as its rows want at that width; else its rows at
+// their least (its grids give way).
+int Paginahoogte(QWidget* Venster) {
+  auto* vlak = Venster->findChild<QScrollArea*>(QStringLiteral("Schuifvlak"));
+  if (!vlak || !vlak->widget()) return 0;
+  QWidget* pagina = vlak->widget();
+  const int hoogte = pagina->hasHeightForWidth() ? pagina->heightForWidth(vlak->viewport()->width())
+                                                 : pagina->minimumSizeHint().height();
+  return hoogte + Venster->height() - vlak->viewport()->height();
+}
+
 }  // namespace
 
 double TreksterkteBeton(bool Klassiek, double fck, double t) {
@@ -954,13 +966,21 @@ void TVelstoDamwandEigenschappen1::AanpassenHoogte() {
     s = static_cast<double>(ReferentieSchermHoogte) / SchermHoogteStart;
   const int basis = !CheckBox1->isChecked() ? (RadioGroup1Item1->isChecked() ? 625 : 525) : 685;
   const int hoogte = static_cast<int>(std::lround(basis * s));
-  const int breedte = std::max(width(), Paginabreedte(this));
-  const QSize oud = size();
-  resize(breedte, hoogte);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->resize(sub->size() + size() - oud);
-    // No larger than the visible part of the work area: the page scrolls.
-    HoudenInWerkblad(sub);
+  // No larger than the visible part of the work area: the page scrolls.
+  const auto maat = [this](QSize nieuw) {
+    const QSize oud = size();
+    resize(nieuw);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+      sub->resize(sub->size() + size() - oud);
+      HoudenInWerkblad(sub);
+    }
+  };
+  maat(QSize(std::max(width(), Paginabreedte(this)), hoogte));
+  // A page whose labels wrap at the width it got asks more height, measured
+  // once its parts have that width.
+  if (isVisible()) {
+    layout()->activate();
+    maat(QSize(width(), std::max(hoogte, Paginahoogte(this))));
   }
 }
 
@@ -1601,10 +1621,9 @@ void TVelstoDamwandEigenschappen1::BitBtn9Click() {
 
 void TVelstoDamwandEigenschappen1::FormActivate() {
   if (!Rekenopties.ProbabilistischeBerekening) {
+    // Hidden from the start as well: the window's width, set with its
+    // height, already leaves the panel out.
     Panel3->hide();
-    double f = 1;
-    BepalenSchaalFactor(f);
-    resize(static_cast<int>(std::lround(832 * f)), height());
     // The two boxes show the options as they are. Both on, or holes off with
     // the compression reinforcement on, are what the handlers allow; opening
     // the window changes neither.
