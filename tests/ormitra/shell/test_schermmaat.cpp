@@ -172,10 +172,12 @@ TEST_F(WindowTest, TheLevelGridsKeepTheirRowsOnAScreenOf1280By800) {
       int nodig = 0;
       for (int r = 0; r < std::min(g->rowCount(), g->FixedRows() + 2); ++r) nodig += g->rowHeight(r);
       EXPECT_GE(g->viewport()->height(), nodig) << g->objectName().toStdString();
-      for (QLabel* l : w->findChildren<QLabel*>())
-        if (l->isVisibleTo(w) && !l->text().isEmpty() && !g->isAncestorOf(l))
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->isVisibleTo(w) && !l->text().isEmpty() && !g->isAncestorOf(l)) {
           EXPECT_FALSE(vlak(l).intersects(vlak(g)))
               << l->objectName().toStdString() << " over " << g->objectName().toStdString();
+        }
+      }
     }
     delete Formvariabele(Vensternaam::VelstoMaaiveld1).data();
     for (QMdiSubWindow* sub : venster->MdiArea->subWindowList()) delete sub;
