@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -200,6 +201,7 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
       TonenHelp(0);
   });
   ZettenBreedte(breedte_);
+  Hoofd->installEventFilter(this);
 }
 
 int TNavigatiePaneel::Modus() const { return hoofd_->InvoerDataSplitView ? 0 : 1; }
@@ -219,6 +221,30 @@ void TNavigatiePaneel::ZettenBreedte(int b) {
   setFixedWidth(std::max(b, 1));
 }
 
+int TNavigatiePaneel::Referentiebreedte() const {
+  const int referentie = hoofd_->SplitView1WidthDefault > 0 ? hoofd_->SplitView1WidthDefault : OpenBreedteStandaard;
+  // The main window as it is, or before it is shown or given a size the
+  // screen it opens on.
+  const QScreen* scherm = hoofd_->screen();
+  const bool maat = hoofd_->isVisible() || hoofd_->testAttribute(Qt::WA_Resized) || !scherm;
+  const int venster = maat ? hoofd_->width() : scherm->availableGeometry().width();
+  return std::max(referentie, std::min(nodenBreedte_, venster - WerkbladRuimte));
+}
+
+bool TNavigatiePaneel::EigenBreedte(int Breedte) const {
+  return Breedte > 0 && Breedte != hoofd_->SplitView1WidthDefault;
+}
+
+void TNavigatiePaneel::MetenNodenBreedte() {
+  // Every node's text whole as the tree lays it out (indent, icon and
+  // margins, each node in its own font), with the tree's frame and room
+  // for its scroll bar.
+  nodenBreedte_ = TreeView1->topLevelItemCount() == 0
+                      ? 0
+                      : static_cast<const QAbstractItemView*>(TreeView1)->sizeHintForColumn(0) + 2 * TreeView1->frameWidth() +
+                            TreeView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TreeView1);
+}
+
 void TNavigatiePaneel::KopFontsVolgen() {
   const int kopGrootte = KopLettergrootte(BoomFont());
   QFont f = LabelEffect1->font();
@@ -232,11 +258,15 @@ void TNavigatiePaneel::KopFontsVolgen() {
 }
 
 void TNavigatiePaneel::OpslaanModus() {
+  // The width the panel measured for its nodes is kept as the screen's
+  // default, so the next start measures again (in its language and font)
+  // rather than taking it as one the user chose.
+  const int breedte = breedte_ == Referentiebreedte() ? hoofd_->SplitView1WidthDefault : breedte_;
   if (Modus() == 0) {
-    Schermweergave.TreeViewBreedteInvoer = breedte_;
+    Schermweergave.TreeViewBreedteInvoer = breedte;
     Schermweergave.TreeView1_Font_Size_Invoer = BoomFont();
   } else {
-    Schermweergave.TreeViewBreedteUitvoer = breedte_;
+    Schermweergave.TreeViewBreedteUitvoer = breedte;
     Schermweergave.TreeView1_Font_Size_Uitvoer = BoomFont();
   }
   OpslaanTreeViewInstellingen(Modus());
@@ -336,8 +366,11 @@ void TNavigatiePaneel::InstellenSplitView1(bool Invoer) {
       const int grootte = Invoer ? Schermweergave.TreeView1_Font_Size_Invoer : Schermweergave.TreeView1_Font_Size_Uitvoer;
       const int breedte = Invoer ? Schermweergave.TreeViewBreedteInvoer : Schermweergave.TreeViewBreedteUitvoer;
       ZettenBoomFont(grootte);
-      // A stored width of none (0 or less) opens at the reference width.
-      ZettenBreedte(breedte > 0 ? breedte : hoofd_->SplitView1WidthDefault);
+      // A stored width of none (0 or less), or the screen's default the
+      // settings give where none is stored, opens at the reference width,
+      // once the nodes are there to measure.
+      const bool eigen = EigenBreedte(breedte);
+      if (eigen) ZettenBreedte(breedte);
       // The node set follows the mode label, whatever the argument says.
       const bool invoerKnopen = hoofd_->Panel16->text().contains(Tekst(2504), Qt::CaseInsensitive);
       TreeView1->clear();
@@ -352,6 +385,10 @@ void TNavigatiePaneel::InstellenSplitView1(bool Invoer) {
         ToevoegenKnopen(UitvoerKnopen(), false);
       }
       setWindowTitle(LabelEffect1->text());
+      TreeView1->expandAll();
+      MetenNodenBreedte();
+      opReferentie_ = !eigen;
+      if (!eigen) ZettenBreedte(Referentiebreedte());
     } catch (...) {
       TreeView1->expandAll();
       throw;
@@ -433,10 +470,8 @@ void TNavigatiePaneel::UpdateDimensionsScrollBox1() {
       LezenTreeViewInstellingen(Modus());
       const int b = Modus() == 0 ? Schermweergave.TreeViewBreedteInvoer : Schermweergave.TreeViewBreedteUitvoer;
       const int g = Modus() == 0 ? Schermweergave.TreeView1_Font_Size_Invoer : Schermweergave.TreeView1_Font_Size_Uitvoer;
-      if (b > 0) {
-        ZettenBoomFont(g);
-        W = b;
-      }
+      if (b > 0) ZettenBoomFont(g);
+      if (EigenBreedte(b)) W = b;
     } else {
       // The widest node decides: its text and its indent, a child one and a
       // half indents further in.
@@ -450,9 +485,10 @@ void TNavigatiePaneel::UpdateDimensionsScrollBox1() {
       }
       RedrawDimensionsScrollBox1 = false;
     }
-    // No stored width (0 or less, also for output mode): the reference
-    // width rather than a panel of no width.
-    if (W <= 0) W = hoofd_->SplitView1WidthDefault > 0 ? hoofd_->SplitView1WidthDefault : OpenBreedteStandaard;
+    // No stored width (also for output mode): the reference width rather
+    // than a panel of no width.
+    opReferentie_ = W <= 0;
+    if (W <= 0) W = Referentiebreedte();
     ZettenBreedte(W);
     OpslaanModus();
   } catch (...) {
@@ -477,9 +513,10 @@ void TNavigatiePaneel::Panel13MouseMove(int X) {
     Panel13->setToolTip(Tekst(2539));
     if (MouseDown) {
       const int nieuw = BegrenzenPaneelBreedte(links ? X : breedte_ - X, hoofd_->width());
+      opReferentie_ = false;
       ZettenBreedte(nieuw);
       if (!SplitViewFontAangepast) {
-        ZettenBoomFont(BoomLettergrootte(nieuw, hoofd_->SplitView1WidthDefault));
+        ZettenBoomFont(BoomLettergrootte(nieuw, Referentiebreedte()));
         ComboBox1->setCurrentText(QString::number(BoomFont()));
       }
     }
@@ -518,7 +555,10 @@ void TNavigatiePaneel::Panel13Click() {
 
 void TNavigatiePaneel::Panel13DblClick() {
   const int helft = Rond(0.5 * hoofd_->width());
-  if (!isHidden() && breedte_ > helft) ZettenBreedte(helft);
+  if (!isHidden() && breedte_ > helft) {
+    opReferentie_ = false;
+    ZettenBreedte(helft);
+  }
   Panel13Click();
 }
 
@@ -571,6 +611,10 @@ void TNavigatiePaneel::SpeedButton19Click(bool Neer) {
 }
 
 bool TNavigatiePaneel::eventFilter(QObject* o, QEvent* e) {
+  // A main window made narrower or wider: the reference width follows, so
+  // the work area keeps its room.
+  if (o == hoofd_ && e->type() == QEvent::Resize && opReferentie_ && breedte_ != Referentiebreedte())
+    ZettenBreedte(Referentiebreedte());
   if (o == Panel13) {
     switch (e->type()) {
       case QEvent::MouseButtonPress:

@@ -53,6 +53,10 @@ int KopLettergrootte(int BoomGrootte);
 bool InGreepZone(int X, int Breedte, bool Links);
 // The width a panel opens with when the stored one is none.
 inline constexpr int OpenBreedteStandaard = 229;
+// What of the main window's width the tree leaves to the rest when it
+// widens for its nodes: the widest input window (the soil window's pages)
+// with the side panel across the work area.
+inline constexpr int WerkbladRuimte = 840;
 
 class TNavigatiePaneel : public QDockWidget {
  public:
@@ -87,6 +91,16 @@ class TNavigatiePaneel : public QDockWidget {
   // Layout and sizes.
   int Breedte() const { return breedte_; }
   void ZettenBreedte(int b);
+  // The width the panel opens at with no width of its own, and at which
+  // its font has its stored size: the reference width, or wider where a
+  // node's text asks more, as far as the work area keeps its room.
+  int Referentiebreedte() const;
+  // Measures the nodes' need for Referentiebreedte, in the tree's font of
+  // the moment (its stored size, as the tree is rebuilt).
+  void MetenNodenBreedte();
+  // Whether a stored width is the user's own: not none, and not the
+  // screen's default that the settings give where none is stored.
+  bool EigenBreedte(int Breedte) const;
   void UpdateDimensionsScrollBox1();
   void LezenGeopendZijnSplitView1();
   void BewarenGeopendZijnSplitView1();
@@ -118,6 +132,11 @@ class TNavigatiePaneel : public QDockWidget {
   void ToevoegenKnopen(const std::vector<TNavigatieKnoop>& knopen, bool invoer);
 
   TMainForm* hoofd_;
+  // What the nodes' texts ask, as last measured; 0: not measured.
+  int nodenBreedte_ = 0;
+  // Whether the panel has the reference width (not one of the user's): it
+  // then follows the main window's width.
+  bool opReferentie_ = false;
   int breedte_ = 235;
   bool geklikt_ = false;
 };

@@ -240,6 +240,9 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   LezenToetsenbordAfmetingen();
   InvoerDataSplitView = true;
   ScheidingsLijn = std::string(55, '-');
+  // The navigation panel's reference width, known before its first build
+  // (and before a project named on the command line rebuilds it).
+  SplitView1WidthDefault = static_cast<int>(std::nearbyint(SchermGrootte().width() / 1920.0 * 251));
   SplitView1->Starten();
   InstellenSplitView1(InvoerDataSplitView);
   Panel16->setToolTip(Tekst(2506));
@@ -374,7 +377,6 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
     Schermweergave.DPIGewijzigd = Schermweergave.CurrentScaleFactor > 96;
   }
   AanpassenKnoppenAanDPI(this);
-  SplitView1WidthDefault = static_cast<int>(std::nearbyint(schermMaat.width() / 1920.0 * 251));
   InlezenWerkbladAchtergrond(MdiArea, AfsluitenProgramma);
   VersieControleBijStart();
 }

@@ -245,10 +245,20 @@ void TStringGrid::PassenKolom(int ACol) {
   // A heading is never cut: its column is at least as wide as the longest
   // heading text in it, with the cell's margins. A column of no width is
   // one the window hides.
+  // What the cell's painter asks, its text margins included (a text
+  // measured by its characters alone can be a pixel short, and the painter
+  // then wraps it and shows only its first word); the grid line besides.
   if (ACol < 0 || ACol >= columnCount() || columnWidth(ACol) <= 0 || isColumnHidden(ACol)) return;
+  QStyleOptionViewItem optie;
+  initViewItemOption(&optie);
   int nodig = 0;
-  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
-    if (const QTableWidgetItem* it = item(r, ACol)) nodig = std::max(nodig, fontMetrics().horizontalAdvance(it->text()) + 8);
+  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) {
+    const QTableWidgetItem* it = item(r, ACol);
+    if (!it || it->text().isEmpty()) continue;
+    const QModelIndex plek = model()->index(r, ACol);
+    nodig = std::max({nodig, fontMetrics().horizontalAdvance(it->text()) + 8,
+                      itemDelegateForIndex(plek)->sizeHint(optie, plek).width() + (showGrid() ? 1 : 0)});
+  }
   if (columnWidth(ACol) < nodig) setColumnWidth(ACol, nodig);
 }
 

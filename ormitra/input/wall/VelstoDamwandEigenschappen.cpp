@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -102,6 +105,38 @@ double LeesGeschaald(const TStringGrid* g, int c, int r, double Schaal, double O
   return TekstNaarGetal(cel.Tekst) * Schaal;
 }
 
+// The width the wall window's page asks: its rows at their least, and the
+// shown grid with all its columns, so that no heading is cut by the grid's
+// edge where the work area has the room.
+int Paginabreedte(QWidget* Venster) {
+  auto* vlak = Venster->findChild<QScrollArea*>(QStringLiteral("Schuifvlak"));
+  if (!vlak || !vlak->widget()) return 0;
+  QWidget* pagina = vlak->widget();
+  int breedte = pagina->minimumSizeHint().width();
+  for (TStringGrid* g : pagina->findChildren<TStringGrid*>()) {
+    if (!g->isVisibleTo(Venster)) continue;
+    int kolommen = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width() +
+                   (g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0);
+    for (int c = 0; c < g->columnCount(); ++c)
+      if (!g->isColumnHidden(c)) kolommen += g->columnWidth(c);
+    // What lies beside the grid on the page keeps its room.
+    breedte = std::max(breedte, kolommen + pagina->width() - g->width());
+  }
+  return breedte + Venster->width() - vlak->viewport()->width();
+}
+
+// The height the wall window's page asks at the width it has: where its
+// labels wrap, as high as its rows want at that width; else its rows at
+// their least (its grids give way).
+int Paginahoogte(QWidget* Venster) {
+  auto* vlak = Venster->findChild<QScrollArea*>(QStringLiteral("Schuifvlak"));
+  if (!vlak || !vlak->widget()) return 0;
+  QWidget* pagina = vlak->widget();
+  const int hoogte = pagina->hasHeightForWidth() ? pagina->heightForWidth(vlak->viewport()->width())
+                                                 : pagina->minimumSizeHint().height();
+  return hoogte + Venster->height() - vlak->viewport()->height();
+}
+
 }  // namespace
 
 double TreksterkteBeton(bool Klassiek, double fck, double t) {
@@ -183,6 +218,9 @@ TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
   tonen_ = false;
   Panel1->setVisible(Wand.DamwandGekozen);
   Panel8->setVisible(!Wand.DamwandGekozen);
+  // The deviations' panel is for a probabilistic calculation only; hidden
+  // before the window is placed, so its width does not count.
+  Panel3->setVisible(Rekenopties.ProbabilistischeBerekening);
   if (!Wand.DamwandGekozen) {
     Panel11->setVisible(RadioGroup1Item1->isChecked());
     TonenDiepwandSerie();
@@ -230,8 +268,9 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
 
   LabelEffect3 = label(this, "LabelEffect3");
   LabelEffect3->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: navy;"));
+  // One line: a wrapping label would make the page take its full height
+  // in a low work area, scrolling where its grids could give way.
   LabelEffect6 = label(this, "LabelEffect6");
-  LabelEffect6->setWordWrap(true);
   CheckBox1 = MaakOnderdeel<QCheckBox>(this, "CheckBox1", {});
   RadioGroup1 = new QGroupBox(this);
   RadioGroup1->setObjectName("RadioGroup1");
@@ -487,14 +526,18 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   BitBtn3 = knop(this, "BitBtn3");
   BitBtn1->setDefault(true);
 
+  // Everything above the OK row scrolls where the work area is lower than
+  // the page shown: the OK row stays in sight.
+  auto* inhoud = new QVBoxLayout;
+  inhoud->addWidget(LabelEffect3);
+  inhoud->addWidget(LabelEffect6);
+  auto* keuze = Rij({CheckBox1, RadioGroup1});
+  inhoud->addLayout(keuze);
+  inhoud->addWidget(Panel1, 1);
+  inhoud->addWidget(Panel8, 1);
   auto* lay = new QVBoxLayout(this);
   lay->setSizeConstraint(QLayout::SetNoConstraint);
-  lay->addWidget(LabelEffect3);
-  lay->addWidget(LabelEffect6);
-  auto* keuze = Rij({CheckBox1, RadioGroup1});
-  lay->addLayout(keuze);
-  lay->addWidget(Panel1, 1);
-  lay->addWidget(Panel8, 1);
+  lay->addWidget(SchuifbareInhoud(this, inhoud), 1);
   auto* knoppen = new QHBoxLayout;
   knoppen->addWidget(Panel2);
   knoppen->addStretch();
@@ -923,9 +966,22 @@ void TVelstoDamwandEigenschappen1::AanpassenHoogte() {
     s = static_cast<double>(ReferentieSchermHoogte) / SchermHoogteStart;
   const int basis = !CheckBox1->isChecked() ? (RadioGroup1Item1->isChecked() ? 625 : 525) : 685;
   const int hoogte = static_cast<int>(std::lround(basis * s));
-  const int oud = height();
-  resize(width(), hoogte);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->resize(sub->width(), sub->height() + hoogte - oud);
+  // No larger than the visible part of the work area: the page scrolls.
+  const auto maat = [this](QSize nieuw) {
+    const QSize oud = size();
+    resize(nieuw);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+      sub->resize(sub->size() + size() - oud);
+      HoudenInWerkblad(sub);
+    }
+  };
+  maat(QSize(std::max(width(), Paginabreedte(this)), hoogte));
+  // A page whose labels wrap at the width it got asks more height, measured
+  // once its parts have that width.
+  if (isVisible()) {
+    layout()->activate();
+    maat(QSize(width(), std::max(hoogte, Paginahoogte(this))));
+  }
 }
 
 void TVelstoDamwandEigenschappen1::Verbinden() {
@@ -1563,10 +1619,9 @@ void TVelstoDamwandEigenschappen1::BitBtn9Click() {
 
 void TVelstoDamwandEigenschappen1::FormActivate() {
   if (!Rekenopties.ProbabilistischeBerekening) {
+    // Hidden from the start as well: the window's width, set with its
+    // height, already leaves the panel out.
     Panel3->hide();
-    double f = 1;
-    BepalenSchaalFactor(f);
-    resize(static_cast<int>(std::lround(832 * f)), height());
     // The two boxes show the options as they are. Both on, or holes off with
     // the compression reinforcement on, are what the handlers allow; opening
     // the window changes neither.

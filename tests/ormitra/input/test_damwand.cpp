@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -326,7 +328,14 @@ TEST_F(SheetPileWindow, DiaphragmWallChecks) {
 TEST_F(SheetPileWindow, SectionCountSeriesAndWallKind) {
   VoorbeeldEenvoudig();
   Venster* v = Openen();
-  EXPECT_EQ(v->height(), 525);
+  // The design heights are the least: a page whose labels wrap at the
+  // window's width gets the height it asks, and shows whole.
+  const auto heel = [](Venster* w) {
+    QApplication::processEvents();
+    return w->findChild<QScrollArea*>("Schuifvlak")->verticalScrollBar()->maximum() == 0;
+  };
+  EXPECT_GE(v->height(), 525);
+  EXPECT_TRUE(heel(v));
   // Typing "12": the count is 10, the edit shows it, the grid has 10 rows.
   v->Edit2->clear();
   TypenIn(v->Edit2, "12");
@@ -350,7 +359,8 @@ TEST_F(SheetPileWindow, SectionCountSeriesAndWallKind) {
 
   // Series: start 10, step 0.5.
   v->RadioGroup1Item1->setChecked(true);
-  EXPECT_EQ(v->height(), 625);
+  EXPECT_GE(v->height(), 625);
+  EXPECT_TRUE(heel(v));
   const struct {
     const char* aantal;
     double totaal;
@@ -379,12 +389,14 @@ TEST_F(SheetPileWindow, SectionCountSeriesAndWallKind) {
   v->CheckBox1->setChecked(true);
   EXPECT_FALSE(Wand.DamwandGekozen);
   EXPECT_EQ(Wand.SectieOmschrijving[1], Tekst(1971));
-  EXPECT_EQ(v->height(), 685);
+  EXPECT_GE(v->height(), 685);
+  EXPECT_TRUE(heel(v));
   EXPECT_EQ(v->RadioGroup1->title().toStdString(), Tekst(1932));
   v->CheckBox1->setChecked(false);
   EXPECT_TRUE(Wand.DamwandGekozen);
   EXPECT_EQ(Wand.SectieOmschrijving[1], "Arcelor AZ 26");
-  EXPECT_EQ(v->height(), 625);
+  EXPECT_GE(v->height(), 625);
+  EXPECT_TRUE(heel(v));
 }
 
 TEST_F(SheetPileWindow, SectionLengthUpdatesTotalsAtOnce) {

@@ -6,11 +6,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <optional>
 #include <set>
@@ -361,7 +365,10 @@ TEST_F(NavigationTest, PanelWidthClampedAndKept) {
   for (int x = b + 50; x <= 2000; x += 50) muis(QEvent::MouseMove, x);
   muis(QEvent::MouseButtonRelease, 2000);
   EXPECT_EQ(paneel->Breedte(), 640);
-  EXPECT_EQ(paneel->findChild<QComboBox*>("ComboBox1")->currentText(), "23");  // Round(640 / 251 * 9)
+  // The font has its 9 points at the reference width (251, or more where the
+  // nodes' texts ask more), and follows the drag from there.
+  EXPECT_EQ(paneel->findChild<QComboBox*>("ComboBox1")->currentText(),
+            QString::number(BoomLettergrootte(640, paneel->Referentiebreedte())));
   EXPECT_EQ(Schermweergave.TreeViewBreedteInvoer, 640);
   // Once a font is chosen, the drag no longer changes it.
   auto* combo = paneel->findChild<QComboBox*>("ComboBox1");
@@ -382,6 +389,28 @@ TEST_F(NavigationTest, PanelWidthClampedAndKept) {
   // The width is kept in the settings and comes back with the next start.
   Herstarten();
   EXPECT_EQ(paneel->Breedte(), 64);
+}
+
+// On the screens the program is made for (this test runs on a screen of
+// 1280 x 800 and one of 1920 x 1080 by entries of its own), the panel with no
+// width of its own opens wide enough for every node's text, input and output
+// nodes alike: the tree's column lies within its visible part, with nothing
+// to scroll sideways.
+TEST_F(NavigationTest, EveryNodeShowsWholeAtTheOpeningWidth) {
+  const QScreen* scherm = QGuiApplication::primaryScreen();
+  if (!scherm || scherm->geometry().width() < 1280) GTEST_SKIP() << "needs a screen 1280 pixels wide or more";
+  venster->setGeometry(scherm->availableGeometry());
+  venster->show();
+  for (const int modus : {0, 1}) {
+    SCOPED_TRACE(modus);
+    venster->ModeAanpassen(modus);
+    venster->InstellenSplitView1(modus == 0);
+    QApplication::processEvents();
+    ASSERT_GT(boom->topLevelItemCount(), 0);
+    EXPECT_GE(paneel->Breedte(), venster->SplitView1WidthDefault);
+    EXPECT_LE(boom->header()->sectionSize(0), boom->viewport()->width());
+    EXPECT_EQ(boom->horizontalScrollBar()->maximum(), 0);
+  }
 }
 
 TEST_F(NavigationTest, PanelOpenClosedAndSide) {
@@ -406,7 +435,8 @@ TEST_F(NavigationTest, PanelOpenClosedAndSide) {
   EXPECT_GT(paneel->Breedte(), 0);
   venster->ModeAanpassen(1);
   venster->InstellenSplitView1(false);
-  EXPECT_EQ(paneel->Breedte(), venster->SplitView1WidthDefault);
+  EXPECT_EQ(paneel->Breedte(), paneel->Referentiebreedte());
+  EXPECT_GE(paneel->Breedte(), venster->SplitView1WidthDefault);
   // To the right and back, kept below the open key.
   paneel->findChild<QCheckBox*>("ToggleSwitch1")->setChecked(true);
   EXPECT_EQ(venster->dockWidgetArea(paneel), Qt::RightDockWidgetArea);

@@ -1,6 +1,7 @@
-// Every window the program opens by name, opened in a main window of
-// 1280 x 800: it lies on the screen with all its buttons (or its scrolling
-// part does), and every field and every column heading shows its whole text.
+// Every window the program opens by name, opened in the main window of a
+// 1280 x 800 screen: it lies in the visible part of the work area with all
+// its buttons (or its scrolling part does), and every field and every column
+// heading shows its whole text.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <vector>
 
 #include "ShellTestHulp.h"
@@ -25,6 +28,9 @@ namespace ormitra::test {
 namespace {
 
 const QRect Scherm(0, 0, 1280, 800);
+// The main window maximised on that screen under a window manager: its
+// title bar and a panel take some 60 pixels of the height.
+const QRect Hoofdvenster(0, 0, 1280, 800 - 60);
 
 // The room a line edit gives its text: its contents less the frame and the
 // text margins the style draws around it.
@@ -39,33 +45,38 @@ int TekstRuimte(const QLineEdit* e) {
   return r.width() - m.left() - m.right() - 4;
 }
 
-// What of window w does not fit: each a line of its own.
-QStringList Gebreken(QWidget* w, QWidget* hoofd) {
+// What of window w does not fit: each a line of its own. A window in the
+// work area must lie in its visible part, the part not scrolled away (the
+// work area's own scroll bars are not where a user looks for OK); a window
+// of its own must lie on the screen.
+QStringList Gebreken(QWidget* w, QWidget* hoofd, const QMdiArea* werkblad) {
   QStringList g;
   QWidget* frame = w->parentWidget() && qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
-  const auto opScherm = [&](QWidget* x) {
+  const QRect zichtbaar(werkblad->viewport()->mapTo(hoofd, QPoint(0, 0)), werkblad->viewport()->size());
+  const auto inBeeld = [&](QWidget* x) {
     const QRect r(x->mapTo(hoofd, QPoint(0, 0)), x->size());
-    return x->isWindow() ? Scherm.contains(x->frameGeometry()) : Scherm.contains(r);
+    return x->window() != hoofd ? Scherm.contains(x->isWindow() ? x->frameGeometry() : QRect(x->mapToGlobal(QPoint(0, 0)), x->size()))
+                                : zichtbaar.contains(r);
   };
-  if (!opScherm(frame)) g << QStringLiteral("window off the screen");
+  if (!inBeeld(frame)) g << QStringLiteral("window outside the visible work area or the screen");
   for (QAbstractButton* k : w->findChildren<QAbstractButton*>()) {
     if (!k->isVisibleTo(w) || k->inherits("QMdiSubWindow")) continue;
     // What a window lets scroll is reached by scrolling: its scroll area
-    // is what must lie on the screen.
+    // is what must lie in sight.
     bool schuift = false;
     for (QWidget* o = k->parentWidget(); o && o != w; o = o->parentWidget())
       schuift = schuift || qobject_cast<QAbstractScrollArea*>(o);
     if (schuift) continue;
     const QPoint p = k->mapTo(frame, QPoint(0, 0));
-    const bool binnen = QRect(QPoint(0, 0), frame->size()).contains(QRect(p, k->size())) && opScherm(k);
+    const bool binnen = QRect(QPoint(0, 0), frame->size()).contains(QRect(p, k->size())) && inBeeld(k);
     if (!binnen && !k->objectName().startsWith(QStringLiteral("qt_")))
-      g << QStringLiteral("button off the screen: %1 \"%2\"").arg(k->objectName(), k->text());
+      g << QStringLiteral("button out of sight: %1 \"%2\"").arg(k->objectName(), k->text());
   }
   for (QAbstractScrollArea* a : w->findChildren<QAbstractScrollArea*>()) {
     if (!a->isVisibleTo(w) || qobject_cast<QAbstractItemView*>(a)) continue;
     const QPoint p = a->mapTo(frame, QPoint(0, 0));
-    if (!QRect(QPoint(0, 0), frame->size()).contains(QRect(p, a->size())) || !opScherm(a))
-      g << QStringLiteral("scrolling part off the screen: %1").arg(a->objectName());
+    if (!QRect(QPoint(0, 0), frame->size()).contains(QRect(p, a->size())) || !inBeeld(a))
+      g << QStringLiteral("scrolling part out of sight: %1").arg(a->objectName());
   }
   for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
     if (!e->isVisibleTo(w) || e->text().isEmpty() || e->parentWidget()->inherits("QAbstractSpinBox")) continue;
@@ -76,11 +87,21 @@ QStringList Gebreken(QWidget* w, QWidget* hoofd) {
   }
   for (TStringGrid* s : w->findChildren<TStringGrid*>()) {
     if (!s->isVisibleTo(w)) continue;
+    // What the cell's painter asks for a heading, its margins included (a
+    // heading a pixel short wraps, and only its first word shows); the grid
+    // line besides.
+    QStyleOptionViewItem optie;
+    optie.initFrom(s->viewport());
+    optie.font = s->font();
+    optie.fontMetrics = QFontMetrics(optie.font);
+    if (s->wordWrap()) optie.features |= QStyleOptionViewItem::WrapText;
     for (int r = 0; r < std::min(s->FixedRows(), s->rowCount()); ++r)
       for (int c = 0; c < s->columnCount(); ++c) {
         const QString t = QString::fromStdString(s->Cells(c, r));
         if (t.isEmpty() || s->isColumnHidden(c) || s->columnWidth(c) == 0) continue;
-        if (s->fontMetrics().horizontalAdvance(t) + 4 > s->columnWidth(c))
+        const QModelIndex plek = s->model()->index(r, c);
+        const int nodig = s->itemDelegateForIndex(plek)->sizeHint(optie, plek).width() + (s->showGrid() ? 1 : 0);
+        if (s->fontMetrics().horizontalAdvance(t) + 4 > s->columnWidth(c) || nodig > s->columnWidth(c))
           g << QStringLiteral("heading cut: %1 [%2,%3] \"%4\"").arg(s->objectName()).arg(c).arg(r).arg(t);
       }
     const QHeaderView* kop = s->horizontalHeader();
@@ -94,31 +115,37 @@ QStringList Gebreken(QWidget* w, QWidget* hoofd) {
   return g;
 }
 
+// Each example once: a sheet pile wall, a diaphragm wall (the wall window's
+// tallest and widest page) and a probabilistic project (its extra panels).
 TEST_F(WindowTest, EveryWindowFitsAScreenOf1280By800) {
   Starten();
-  VoorbeeldEenvoudig();
-  venster->setGeometry(Scherm);
+  venster->setGeometry(Hoofdvenster);
   venster->show();
   QApplication::processEvents();
-  int geopend = 0;
-  for (const TVensterNaam naam : Vensternaam::Alle) {
-    if (!OpenerBekend(naam)) continue;
-    SCOPED_TRACE(naam);
-    QWidget* w = OpenenVenster(naam, 1);
-    QApplication::processEvents();
-    if (!w) continue;
-    ++geopend;
-    const QStringList g = Gebreken(w, venster.get());
-    EXPECT_TRUE(g.isEmpty()) << naam.Tekst() << ":\n  " << g.join(QStringLiteral("\n  ")).toStdString();
-    haak.antwoorden = {};
-    // Closing one window may take another along: each is held by a guard.
-    std::vector<QPointer<QMdiSubWindow>> open;
-    for (QMdiSubWindow* sub : venster->MdiArea->subWindowList()) open.emplace_back(sub);
-    for (const QPointer<QMdiSubWindow>& sub : open) delete sub.data();
-    delete Formvariabele(naam).data();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const auto& [voorbeeld, laden] : std::initializer_list<std::pair<const char*, void (*)()>>{
+           {"simple", VoorbeeldEenvoudig}, {"diaphragm wall", VoorbeeldDiepwand}, {"AFDA", VoorbeeldAFDA}}) {
+    SCOPED_TRACE(voorbeeld);
+    laden();
+    int geopend = 0;
+    for (const TVensterNaam naam : Vensternaam::Alle) {
+      if (!OpenerBekend(naam)) continue;
+      SCOPED_TRACE(naam);
+      QWidget* w = OpenenVenster(naam, 1);
+      QApplication::processEvents();
+      if (!w) continue;
+      ++geopend;
+      const QStringList g = Gebreken(w, venster.get(), venster->MdiArea);
+      EXPECT_TRUE(g.isEmpty()) << naam.Tekst() << ":\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+      haak.antwoorden = {};
+      // Closing one window may take another along: each is held by a guard.
+      std::vector<QPointer<QMdiSubWindow>> open;
+      for (QMdiSubWindow* sub : venster->MdiArea->subWindowList()) open.emplace_back(sub);
+      for (const QPointer<QMdiSubWindow>& sub : open) delete sub.data();
+      delete Formvariabele(naam).data();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GE(geopend, 30) << "the walk opened too few windows";
   }
-  EXPECT_GE(geopend, 30) << "the walk opened too few windows";
 }
 
 // The levels window of every example in that main window: a probabilistic
@@ -127,7 +154,7 @@ TEST_F(WindowTest, EveryWindowFitsAScreenOf1280By800) {
 // they do not fit, rather than squeezing them).
 TEST_F(WindowTest, TheLevelGridsKeepTheirRowsOnAScreenOf1280By800) {
   Starten();
-  venster->setGeometry(Scherm);
+  venster->setGeometry(Hoofdvenster);
   venster->show();
   for (const auto& [naam, laden] : std::initializer_list<std::pair<const char*, void (*)()>>{
            {"simple", VoorbeeldEenvoudig}, {"AFDA", VoorbeeldAFDA}, {"diaphragm wall", VoorbeeldDiepwand}, {"Culmann", VoorbeeldCulmann}, {"underwater concrete", VoorbeeldOnderwaterbeton}}) {
@@ -136,7 +163,7 @@ TEST_F(WindowTest, TheLevelGridsKeepTheirRowsOnAScreenOf1280By800) {
     QWidget* w = OpenenVenster(Vensternaam::VelstoMaaiveld1, 1);
     QApplication::processEvents();
     ASSERT_TRUE(w);
-    EXPECT_EQ(Gebreken(w, venster.get()), QStringList{});
+    EXPECT_EQ(Gebreken(w, venster.get(), venster->MdiArea), QStringList{});
     const auto vlak = [w](QWidget* x) { return QRect(x->mapTo(w, QPoint(0, 0)), x->size()); };
     for (TStringGrid* g : w->findChildren<TStringGrid*>()) {
       if (!g->isVisibleTo(w) || g->objectName() == QStringLiteral("StringGrid6") ||
@@ -145,10 +172,12 @@ TEST_F(WindowTest, TheLevelGridsKeepTheirRowsOnAScreenOf1280By800) {
       int nodig = 0;
       for (int r = 0; r < std::min(g->rowCount(), g->FixedRows() + 2); ++r) nodig += g->rowHeight(r);
       EXPECT_GE(g->viewport()->height(), nodig) << g->objectName().toStdString();
-      for (QLabel* l : w->findChildren<QLabel*>())
-        if (l->isVisibleTo(w) && !l->text().isEmpty() && !g->isAncestorOf(l))
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->isVisibleTo(w) && !l->text().isEmpty() && !g->isAncestorOf(l)) {
           EXPECT_FALSE(vlak(l).intersects(vlak(g)))
               << l->objectName().toStdString() << " over " << g->objectName().toStdString();
+        }
+      }
     }
     delete Formvariabele(Vensternaam::VelstoMaaiveld1).data();
     for (QMdiSubWindow* sub : venster->MdiArea->subWindowList()) delete sub;
