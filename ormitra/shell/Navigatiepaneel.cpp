@@ -15,6 +15,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -111,6 +114,33 @@ bool InGreepZone(int X, int Breedte, bool Links) {
   return Links ? X > Rond(0.8 * Breedte) : X < Rond(0.2 * Breedte);
 }
 
+namespace {
+
+// Row heights of a tree that wraps its texts: the toolkit asks a node's size
+// without the width it will have, so the node is measured here at the width
+// its column leaves it (past its indent and the branch marks).
+class TOmbrekendeKnopen : public QStyledItemDelegate {
+ public:
+  explicit TOmbrekendeKnopen(QTreeView* Boom) : QStyledItemDelegate(Boom), boom_(Boom) {}
+  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+    QStyleOptionViewItem optie = o;
+    initStyleOption(&optie, index);
+    int diepte = boom_->rootIsDecorated() ? 1 : 0;
+    for (QModelIndex ouder = index.parent(); ouder.isValid(); ouder = ouder.parent()) ++diepte;
+    const int breedte = boom_->viewport()->width() - diepte * boom_->indentation();
+    if (breedte > 0) optie.rect = QRect(0, 0, breedte, 1);
+    const QWidget* w = boom_;
+    // A little air between the nodes, so a wrapped second line reads as
+    // part of its node and not as the next one.
+    return w->style()->sizeFromContents(QStyle::CT_ItemViewItem, &optie, QSize(), w) + QSize(0, 2);
+  }
+
+ private:
+  QTreeView* boom_;
+};
+
+}  // namespace
+
 TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd_(Hoofd) {
   setObjectName("SplitView1");
   setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -171,10 +201,17 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
   TreeView1->setIndentation(19);
   TreeView1->setMouseTracking(true);
   TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // A narrow panel scrolls its texts rather than cutting them short.
+  // A panel narrower than a node's text wraps the text onto a second line
+  // rather than cutting it short or hiding its end behind a scroll bar: the
+  // panel keeps its width and the work area its room.
   TreeView1->setTextElideMode(Qt::ElideNone);
-  TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  TreeView1->header()->setStretchLastSection(false);
+  TreeView1->setWordWrap(true);
+  TreeView1->setUniformRowHeights(false);
+  TreeView1->header()->setSectionResizeMode(QHeaderView::Stretch);
+  TreeView1->header()->setStretchLastSection(true);
+  TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  TreeView1->setItemDelegate(new TOmbrekendeKnopen(TreeView1));
+  TreeView1->viewport()->installEventFilter(this);
   lay->addWidget(TreeView1);
   setWidget(ScrollBox1);
 
@@ -611,6 +648,10 @@ void TNavigatiePaneel::SpeedButton19Click(bool Neer) {
 }
 
 bool TNavigatiePaneel::eventFilter(QObject* o, QEvent* e) {
+  // Another width wraps the texts anew, so the rows take new heights.
+  if (TreeView1 && o == TreeView1->viewport() && e->type() == QEvent::Resize &&
+      static_cast<QResizeEvent*>(e)->size().width() != static_cast<QResizeEvent*>(e)->oldSize().width())
+    QTimer::singleShot(0, TreeView1, [boom = TreeView1] { boom->doItemsLayout(); });
   // A main window made narrower or wider: the reference width follows, so
   // the work area keeps its room.
   if (o == hoofd_ && e->type() == QEvent::Resize && opReferentie_ && breedte_ != Referentiebreedte())

@@ -54,9 +54,11 @@ bool InGreepZone(int X, int Breedte, bool Links);
 // The width a panel opens with when the stored one is none.
 inline constexpr int OpenBreedteStandaard = 229;
 // What of the main window's width the tree leaves to the rest when it
-// widens for its nodes: the widest input window (the soil window's pages)
-// with the side panel across the work area.
-inline constexpr int WerkbladRuimte = 840;
+// widens for its nodes: the widest input window (the soil window's pages,
+// about 965 pixels) beside the right-hand panel, with their frames. Where
+// the screen has no more room the tree keeps its reference width and
+// wraps the longer texts.
+inline constexpr int WerkbladRuimte = 1113;
 
 class TNavigatiePaneel : public QDockWidget {
  public:

@@ -410,7 +410,44 @@ TEST_F(NavigationTest, EveryNodeShowsWholeAtTheOpeningWidth) {
     EXPECT_GE(paneel->Breedte(), venster->SplitView1WidthDefault);
     EXPECT_LE(boom->header()->sectionSize(0), boom->viewport()->width());
     EXPECT_EQ(boom->horizontalScrollBar()->maximum(), 0);
+    // Each node's text, wrapped at the width its row leaves it past the
+    // icon, fits the row's height: nothing cut short, nothing elided.
+    for (QTreeWidgetItemIterator it(boom); *it; ++it) {
+      const QRect rij = boom->visualItemRect(*it);
+      QFont f = boom->font();
+      f.setBold((*it)->font(0).bold());
+      const int icoon = (*it)->icon(0).isNull() ? 0 : boom->iconSize().width() + 4;
+      const QRect tekst = QFontMetrics(f).boundingRect(QRect(0, 0, rij.width() - icoon - 8, 10000),
+                                                       Qt::TextWordWrap, (*it)->text(0));
+      EXPECT_LE(tekst.height(), rij.height()) << (*it)->text(0).toStdString();
+      EXPECT_LE(rij.right(), boom->viewport()->width()) << (*it)->text(0).toStdString();
+    }
   }
+}
+
+// On a screen with no room to widen the tree (the soil window keeps its
+// width beside it), the tree keeps its reference width and wraps the long
+// texts onto two lines instead of cutting them.
+TEST_F(NavigationTest, ANarrowTreeWrapsItsLongTextsWhole) {
+  venster->resize(1280, 740);
+  venster->show();
+  venster->ModeAanpassen(0);
+  venster->InstellenSplitView1(true);
+  QApplication::processEvents();
+  EXPECT_LE(paneel->Breedte(), std::max(venster->SplitView1WidthDefault, 1280 - WerkbladRuimte))
+      << "the work area keeps the soil window's width";
+  int tweeRegels = 0;
+  for (QTreeWidgetItemIterator it(boom); *it; ++it) {
+    const QRect rij = boom->visualItemRect(*it);
+    QFont f = boom->font();
+    f.setBold((*it)->font(0).bold());
+    const QFontMetrics fm(f);
+    const int icoon = (*it)->icon(0).isNull() ? 0 : boom->iconSize().width() + 4;
+    const QRect tekst = fm.boundingRect(QRect(0, 0, rij.width() - icoon - 8, 10000), Qt::TextWordWrap, (*it)->text(0));
+    EXPECT_LE(tekst.height(), rij.height()) << (*it)->text(0).toStdString();
+    if (rij.height() >= 2 * fm.lineSpacing()) ++tweeRegels;
+  }
+  EXPECT_GT(tweeRegels, 0) << "the long texts wrap at this width";
 }
 
 TEST_F(NavigationTest, PanelOpenClosedAndSide) {
