@@ -595,6 +595,15 @@ void TRichPreviewForm::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_S:
       if (SpeedButton3->isEnabled()) SpeedButton3Click();
       return;
+    case Qt::Key_Escape:
+      // As its Close button: the preview only shows, there is nothing to
+      // keep or put back. A key pressed in the second window arrives here too.
+      if (e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+      }
+      QWidget::keyPressEvent(e);
+      return;
     default: QWidget::keyPressEvent(e);
   }
 }

@@ -7,9 +7,11 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "common/RichPreview.h"
 #include "common/RichPrint.h"
 #include "platform/Register.h"
 #include "tests/common/MetInstellingen.h"
@@ -452,6 +455,30 @@ TEST_F(RichPrint, BorderLinesLieAroundThePrintableArea) {
   EXPECT_FALSE(donker(3237));
   // Left line at L-o: L = Round(25/25.4*300) = 295, o = 24.
   EXPECT_TRUE(qGray(pagina.pixel(271, 2000)) < 128);
+}
+
+TEST_F(RichPrint, PreviewClosesOnEscapeFromEitherWindow) {
+  // Escape closes the preview as its Close button does, pressed in the
+  // preview itself or in the second window beside it (which hands its keys
+  // to the preview); with a modifier it is no closing key.
+  TRichPrinter p;
+  for (const bool tweede : {false, true}) {
+    QPointer<TRichPreviewForm> v = PrintRichEditPreview(p, *RegelsDoc(3, false), nullptr);
+    ASSERT_TRUE(v);
+    QWidget* doel = v;
+    if (tweede) {
+      v->MakenPreview2();
+      ASSERT_TRUE(v->Preview2);
+      doel = v->Preview2;
+    }
+    QKeyEvent metCtrl(QEvent::KeyPress, Qt::Key_Escape, Qt::ControlModifier);
+    QCoreApplication::sendEvent(doel, &metCtrl);
+    EXPECT_TRUE(v->isVisible()) << tweede;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(doel, &escape);
+    EXPECT_FALSE(v->isVisible()) << tweede;
+    delete v.data();
+  }
 }
 
 }  // namespace
