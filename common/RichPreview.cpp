@@ -655,7 +655,12 @@ TRichPreviewForm* PrintRichEditPreview(TRichPrinter& Printer, const QTextDocumen
     delete venster;
     throw;
   }
+  // The paper as the text finally lies on it: a document too wide for
+  // upright paper was turned while its pages were made, and the rulers
+  // measure the turned sheet, not the one the window was opened with.
   venster->PreviewPaper = Printer.PapierPixels(PreviewDpi);
+  venster->PaperWidthUnits = Printer.PhysicalPageWidth();
+  venster->PaperHeightUnits = Printer.PhysicalPageHeight();
   venster->show();
   venster->Activeren();
   return venster;

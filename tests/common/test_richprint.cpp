@@ -481,5 +481,40 @@ TEST_F(RichPrint, PreviewClosesOnEscapeFromEitherWindow) {
   }
 }
 
+TEST_F(RichPrint, PreviewRulersMeasureTheTurnedPaper) {
+  // Rows of 180 characters do not fit upright paper legibly, so the pages
+  // are made on landscape A4 (see the test above); the rulers beside the
+  // preview must then run to 297 mm across and 210 mm down, as the page
+  // they frame, and not keep the upright sheet the window began with.
+  QTextDocument doc;
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setStyleHint(QFont::TypeWriter);
+  courier.setPointSizeF(10);
+  doc.setDefaultFont(courier);
+  QTextCursor c(&doc);
+  QString rij;
+  for (int i = 0; rij.size() < 180; ++i) rij += QStringLiteral("%1 ").arg(i, 8, 10, QLatin1Char('0'));
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) c.insertBlock();
+    c.insertText(rij.left(180));
+  }
+  TRichPrinter p;
+  ASSERT_EQ(p.Orientation, QPageLayout::Portrait);
+  QPointer<TRichPreviewForm> v = PrintRichEditPreview(p, doc, nullptr);
+  ASSERT_TRUE(v);
+  EXPECT_GT(v->PreviewPaper.width(), v->PreviewPaper.height());
+  const auto grootste = [](const TLiniaal* l) {
+    int m = 0;
+    for (const TLiniaal::Streep& s : l->Strepen()) m = std::max(m, s.getal);
+    return m;
+  };
+  // Ticks every 10 mm, numbered every 20 mm, one step past the sheet's
+  // edge: 300 across a 297 mm sheet, 220 down a 210 mm one (upright, the
+  // two would be swapped).
+  EXPECT_EQ(grootste(v->LiniaalBoven), 300);
+  EXPECT_EQ(grootste(v->LiniaalLinks), 220);
+  delete v.data();
+}
+
 }  // namespace
 }  // namespace common
