@@ -148,6 +148,29 @@ std::unique_ptr<QTextDocument> RegelsDoc(int n, bool slotAlinea) {
   return doc;
 }
 
+// A row of `tekens` characters of numbers, ending in END.
+QString BredeRij(int tekens) {
+  QString rij;
+  for (int i = 0; rij.size() < tekens; ++i) rij += QStringLiteral("%1 ").arg(i, 8, 10, QLatin1Char('0'));
+  return rij.left(tekens - 3) + QStringLiteral("END");
+}
+
+// Five rows "row i " + the row's rest in Courier New 10 pt, as a report's
+// wide tables.
+std::unique_ptr<QTextDocument> BredeRijenDoc(const QString& rij) {
+  auto doc = std::make_unique<QTextDocument>();
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setStyleHint(QFont::TypeWriter);
+  courier.setPointSizeF(10);
+  doc->setDefaultFont(courier);
+  QTextCursor c(doc.get());
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) c.insertBlock();
+    c.insertText(QStringLiteral("row %1 ").arg(i) + rij.mid(6));
+  }
+  return doc;
+}
+
 int PdfPaginas(const QString& pdf) {
   const QString info = Uitvoer("pdfinfo", {pdf});
   const int i = info.indexOf("Pages:");
@@ -235,25 +258,14 @@ TEST_F(RichPrint, WideRowsKeepWholeByScalingTheFontOrTurningThePaper) {
   } gevallen[] = {{60, false, 10.01}, {130, false, 7.5}, {180, true, 6.8}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.tekens);
-    QTextDocument doc;
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSizeF(10);
-    doc.setDefaultFont(courier);
-    QTextCursor c(&doc);
-    QString rij;
-    for (int i = 0; rij.size() < g.tekens; ++i) rij += QStringLiteral("%1 ").arg(i, 8, 10, QLatin1Char('0'));
-    rij = rij.left(g.tekens - 3) + QStringLiteral("END");
-    for (int i = 0; i < 5; ++i) {
-      if (i > 0) c.insertBlock();
-      c.insertText(QStringLiteral("row %1 ").arg(i) + rij.mid(6));
-    }
+    const QString rij = BredeRij(g.tekens);
+    const std::unique_ptr<QTextDocument> doc = BredeRijenDoc(rij);
     TRichPrinter p;
     p.Title = "Wide";
     const QString pdf = QString::fromStdString((map.pad() / ("breed" + std::to_string(g.tekens) + ".pdf")).string());
     QPdfWriter schrijver(pdf);
     schrijver.setPageSize(QPageSize(QPageSize::A4));
-    p.PrintRichEdit(doc, 1, schrijver);
+    p.PrintRichEdit(*doc, 1, schrijver);
     // The chosen orientation is the printer's again for the next document.
     EXPECT_EQ(p.Orientation, QPageLayout::Portrait);
     const QString info = Uitvoer("pdfinfo", {pdf});
@@ -486,21 +498,10 @@ TEST_F(RichPrint, PreviewRulersMeasureTheTurnedPaper) {
   // are made on landscape A4 (see the test above); the rulers beside the
   // preview must then run to 297 mm across and 210 mm down, as the page
   // they frame, and not keep the upright sheet the window began with.
-  QTextDocument doc;
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setStyleHint(QFont::TypeWriter);
-  courier.setPointSizeF(10);
-  doc.setDefaultFont(courier);
-  QTextCursor c(&doc);
-  QString rij;
-  for (int i = 0; rij.size() < 180; ++i) rij += QStringLiteral("%1 ").arg(i, 8, 10, QLatin1Char('0'));
-  for (int i = 0; i < 5; ++i) {
-    if (i > 0) c.insertBlock();
-    c.insertText(rij.left(180));
-  }
+  const std::unique_ptr<QTextDocument> doc = BredeRijenDoc(BredeRij(180));
   TRichPrinter p;
   ASSERT_EQ(p.Orientation, QPageLayout::Portrait);
-  QPointer<TRichPreviewForm> v = PrintRichEditPreview(p, doc, nullptr);
+  QPointer<TRichPreviewForm> v = PrintRichEditPreview(p, *doc, nullptr);
   ASSERT_TRUE(v);
   EXPECT_GT(v->PreviewPaper.width(), v->PreviewPaper.height());
   const auto grootste = [](const TLiniaal* l) {
