@@ -595,6 +595,15 @@ void TRichPreviewForm::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_S:
       if (SpeedButton3->isEnabled()) SpeedButton3Click();
       return;
+    case Qt::Key_Escape:
+      // As its Close button: the preview only shows, there is nothing to
+      // keep or put back. A key pressed in the second window arrives here too.
+      if (e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+      }
+      QWidget::keyPressEvent(e);
+      return;
     default: QWidget::keyPressEvent(e);
   }
 }
@@ -646,7 +655,12 @@ TRichPreviewForm* PrintRichEditPreview(TRichPrinter& Printer, const QTextDocumen
     delete venster;
     throw;
   }
+  // The paper as the text finally lies on it: a document too wide for
+  // upright paper was turned while its pages were made, and the rulers
+  // measure the turned sheet, not the one the window was opened with.
   venster->PreviewPaper = Printer.PapierPixels(PreviewDpi);
+  venster->PaperWidthUnits = Printer.PhysicalPageWidth();
+  venster->PaperHeightUnits = Printer.PhysicalPageHeight();
   venster->show();
   venster->Activeren();
   return venster;

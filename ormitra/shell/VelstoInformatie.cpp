@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,6 +215,22 @@ class TonenNaHoofdvenster : public QObject {
   QWidget* venster_;
 };
 
+// Escape closes the about window as it closes every other window of the
+// program that only shows something: the window is a plain widget, which has
+// no key of its own to close with, and the key reaches it from whichever of
+// its buttons has the focus.
+class SluitenMetEscape : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+    if (auto* w = qobject_cast<QWidget*>(o)) w->close();
+    return true;
+  }
+};
+
 }  // namespace
 
 QWidget* OpenenAbout() {
@@ -291,6 +308,7 @@ QWidget* OpenenAbout() {
   });
   QObject::connect(help, &QPushButton::clicked, w, [] { TonenHelp(12200); });
   QObject::connect(sluit, &QPushButton::clicked, w, &QWidget::close);
+  w->installEventFilter(new SluitenMetEscape(w));
   // The capabilities window belongs to the about window.
   QObject::connect(w, &QObject::destroyed, [] {
     if (Form68) SluitenKindvenster(Form68);

@@ -7,9 +7,11 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "common/RichPreview.h"
 #include "common/RichPrint.h"
 #include "platform/Register.h"
 #include "tests/common/MetInstellingen.h"
@@ -145,6 +148,29 @@ std::unique_ptr<QTextDocument> RegelsDoc(int n, bool slotAlinea) {
   return doc;
 }
 
+// A row of `tekens` characters of numbers, ending in END.
+QString BredeRij(int tekens) {
+  QString rij;
+  for (int i = 0; rij.size() < tekens; ++i) rij += QStringLiteral("%1 ").arg(i, 8, 10, QLatin1Char('0'));
+  return rij.left(tekens - 3) + QStringLiteral("END");
+}
+
+// Five rows "row i " + the row's rest in Courier New 10 pt, as a report's
+// wide tables.
+std::unique_ptr<QTextDocument> BredeRijenDoc(const QString& rij) {
+  auto doc = std::make_unique<QTextDocument>();
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setStyleHint(QFont::TypeWriter);
+  courier.setPointSizeF(10);
+  doc->setDefaultFont(courier);
+  QTextCursor c(doc.get());
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) c.insertBlock();
+    c.insertText(QStringLiteral("row %1 ").arg(i) + rij.mid(6));
+  }
+  return doc;
+}
+
 int PdfPaginas(const QString& pdf) {
   const QString info = Uitvoer("pdfinfo", {pdf});
   const int i = info.indexOf("Pages:");
@@ -232,25 +258,14 @@ TEST_F(RichPrint, WideRowsKeepWholeByScalingTheFontOrTurningThePaper) {
   } gevallen[] = {{60, false, 10.01}, {130, false, 7.5}, {180, true, 6.8}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.tekens);
-    QTextDocument doc;
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSizeF(10);
-    doc.setDefaultFont(courier);
-    QTextCursor c(&doc);
-    QString rij;
-    for (int i = 0; rij.size() < g.tekens; ++i) rij += QStringLiteral("%1 ").arg(i, 8, 10, QLatin1Char('0'));
-    rij = rij.left(g.tekens - 3) + QStringLiteral("END");
-    for (int i = 0; i < 5; ++i) {
-      if (i > 0) c.insertBlock();
-      c.insertText(QStringLiteral("row %1 ").arg(i) + rij.mid(6));
-    }
+    const QString rij = BredeRij(g.tekens);
+    const std::unique_ptr<QTextDocument> doc = BredeRijenDoc(rij);
     TRichPrinter p;
     p.Title = "Wide";
     const QString pdf = QString::fromStdString((map.pad() / ("breed" + std::to_string(g.tekens) + ".pdf")).string());
     QPdfWriter schrijver(pdf);
     schrijver.setPageSize(QPageSize(QPageSize::A4));
-    p.PrintRichEdit(doc, 1, schrijver);
+    p.PrintRichEdit(*doc, 1, schrijver);
     // The chosen orientation is the printer's again for the next document.
     EXPECT_EQ(p.Orientation, QPageLayout::Portrait);
     const QString info = Uitvoer("pdfinfo", {pdf});
@@ -452,6 +467,54 @@ TEST_F(RichPrint, BorderLinesLieAroundThePrintableArea) {
   EXPECT_FALSE(donker(3237));
   // Left line at L-o: L = Round(25/25.4*300) = 295, o = 24.
   EXPECT_TRUE(qGray(pagina.pixel(271, 2000)) < 128);
+}
+
+TEST_F(RichPrint, PreviewClosesOnEscapeFromEitherWindow) {
+  // Escape closes the preview as its Close button does, pressed in the
+  // preview itself or in the second window beside it (which hands its keys
+  // to the preview); with a modifier it is no closing key.
+  TRichPrinter p;
+  for (const bool tweede : {false, true}) {
+    QPointer<TRichPreviewForm> v = PrintRichEditPreview(p, *RegelsDoc(3, false), nullptr);
+    ASSERT_TRUE(v);
+    QWidget* doel = v;
+    if (tweede) {
+      v->MakenPreview2();
+      ASSERT_TRUE(v->Preview2);
+      doel = v->Preview2;
+    }
+    QKeyEvent metCtrl(QEvent::KeyPress, Qt::Key_Escape, Qt::ControlModifier);
+    QCoreApplication::sendEvent(doel, &metCtrl);
+    EXPECT_TRUE(v->isVisible()) << tweede;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(doel, &escape);
+    EXPECT_FALSE(v->isVisible()) << tweede;
+    delete v.data();
+  }
+}
+
+TEST_F(RichPrint, PreviewRulersMeasureTheTurnedPaper) {
+  // Rows of 180 characters do not fit upright paper legibly, so the pages
+  // are made on landscape A4 (see the test above); the rulers beside the
+  // preview must then run to 297 mm across and 210 mm down, as the page
+  // they frame, and not keep the upright sheet the window began with.
+  const std::unique_ptr<QTextDocument> doc = BredeRijenDoc(BredeRij(180));
+  TRichPrinter p;
+  ASSERT_EQ(p.Orientation, QPageLayout::Portrait);
+  QPointer<TRichPreviewForm> v = PrintRichEditPreview(p, *doc, nullptr);
+  ASSERT_TRUE(v);
+  EXPECT_GT(v->PreviewPaper.width(), v->PreviewPaper.height());
+  const auto grootste = [](const TLiniaal* l) {
+    int m = 0;
+    for (const TLiniaal::Streep& s : l->Strepen()) m = std::max(m, s.getal);
+    return m;
+  };
+  // Ticks every 10 mm, numbered every 20 mm, one step past the sheet's
+  // edge: 300 across a 297 mm sheet, 220 down a 210 mm one (upright, the
+  // two would be swapped).
+  EXPECT_EQ(grootste(v->LiniaalBoven), 300);
+  EXPECT_EQ(grootste(v->LiniaalLinks), 220);
+  delete v.data();
 }
 
 }  // namespace

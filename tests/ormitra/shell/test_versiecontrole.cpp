@@ -13,11 +13,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -487,6 +489,23 @@ TEST_F(UpdateCheck, AboutWindowOwnsTheCapabilities) {
   delete over;
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(Form68);
+}
+
+TEST_F(UpdateCheck, AboutWindowClosesOnEscape) {
+  // The key reaches the window from the button that has the focus, as a
+  // user pressing Escape on the start window sends it; Escape with a
+  // modifier is no closing key.
+  QPointer<QWidget> over = OpenenAbout();
+  over->show();
+  QPushButton* sluit = over->findChild<QPushButton*>("OKButton");
+  QKeyEvent metShift(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+  QApplication::sendEvent(sluit, &metShift);
+  EXPECT_TRUE(over->isVisible());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(sluit, &escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(over);
+  EXPECT_FALSE(VelstoAbout1);
 }
 
 TEST_F(UpdateCheck, ChangesFollowTheLanguage) {
