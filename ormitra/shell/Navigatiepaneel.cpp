@@ -470,7 +470,9 @@ void TNavigatiePaneel::TreeView1Aangeklikt(QTreeWidgetItem* Knoop) {
     // At most one window makes room for the plot: the calculation messages,
     // else the first open plot.
     if (VelstoVoortgangRekenen1) {
-      delete VelstoVoortgangRekenen1.data();
+      // Closed with its frame: freeing the window alone left an empty frame
+      // in the work area, which came back to the front later.
+      SluitenKindvenster(VelstoVoortgangRekenen1);
     } else {
       for (TVensterNaam naam : {Vensternaam::VelstoPlotKrachtsVerdeling1, Vensternaam::VelstoPlotDrukken1, Vensternaam::VelstoPlotGeometry1}) {
         if (QWidget* w = Formvariabele(naam)) {

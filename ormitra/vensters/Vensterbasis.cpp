@@ -96,6 +96,10 @@ QWidget* PlaatsenInFrame(QWidget* w, QSize maat) {
                      QCoreApplication::sendEvent(w, &actief);
                    });
   new TTerugNaarOpener(sub, opener);
+  // A window freed on its own (not through its frame) takes its frame along
+  // rather than leaving it empty in the work area; later, as the frame may
+  // be the one freeing it.
+  QObject::connect(w, &QObject::destroyed, sub, [sub] { QTimer::singleShot(0, sub, [sub] { sub->close(); }); });
   sub->show();
   // The work area places a new window beside the others, also where that
   // runs past its visible part.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +32,8 @@
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/shell/Navigatiepaneel.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "tests/ormitra/Wachten.h"
+#include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/shell/VelstoVerwijderenBestandenVanLijst.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Vensterbasis.h"
@@ -503,6 +506,38 @@ struct NepPlot {
   }
   ~NepPlot() { RegistrerenOpener(naam, nullptr); }
 };
+
+// A click in the output tree makes room by closing the calculation
+// messages: with their frame, so no empty frame is left in the work area
+// to come to the front when the plot closes. The same holds for any window
+// freed on its own.
+TEST_F(NavigationTest, TheTreeClosesTheCalculationMessagesWithTheirFrame) {
+  venster->show();
+  OpenenVoortgangRekenen(venster.get());
+  ASSERT_FALSE(VelstoVoortgangRekenen1.isNull());
+  venster->ModeAanpassen(1);
+  venster->InvoerDataSplitView = false;
+  venster->InstellenSplitView1(false);
+  ASSERT_GT(boom->topLevelItemCount(), 0);
+  paneel->TreeView1Aangeklikt(boom->topLevelItem(0));
+  const auto leeg = [this] {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QMdiSubWindow* sub : venster->MdiArea->subWindowList())
+      if (!sub->widget()) ++n;
+    return n;
+  };
+  EXPECT_TRUE(test::LusTot([&] { return VelstoVoortgangRekenen1.isNull() && leeg() == 0; },
+                           "the messages and their frame to go"))
+      << leeg() << " empty frame(s)";
+
+  auto* los = new QLabel("los");
+  PlaatsenInFrame(los, QSize(200, 100));
+  const int voor = static_cast<int>(venster->MdiArea->subWindowList().size());
+  delete los;
+  EXPECT_TRUE(test::LusTot([&] { return leeg() == 0; }, "the freed window's frame to go"));
+  EXPECT_EQ(static_cast<int>(venster->MdiArea->subWindowList().size()), voor - 1);
+}
 
 TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
   // Without a plot in the directory its commands stay off (the program
