@@ -299,11 +299,22 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   MRUGDisplay();
   FileLocaleCoefficienten(LokaleFactorenBestand());
   const bool hersteld = HerstellenSafetyStore();
-  VerwerkenOpdrachtregel(Argumenten);
+  // Data read back from the safety store exist nowhere else: a project named
+  // on the command line would replace them unsaved. It is not opened, and
+  // the user is told why.
+  const bool project = !Argumenten.isEmpty() &&
+                       Argumenten.last().endsWith(QString::fromLatin1(ProjectExtensie.data(), ProjectExtensie.size()),
+                                                  Qt::CaseInsensitive);
+  if (hersteld && project) {
+    TonenMelding(TekstMet(6339, {QFileInfo(Argumenten.last()).absoluteFilePath().toStdString()}),
+                 platform::MeldingSoort::Informatie, platform::Knop::OK);
+    VerwerkenOpdrachtregel({});
+  } else {
+    VerwerkenOpdrachtregel(Argumenten);
+  }
   // The about window is not due after the safety store's project came back.
   if (hersteld) AboutBoxCreate = false;
-  // The data read back are that project's, not saved (unless a project
-  // given on the command line took their place): it gets its name back and
+  // The data read back are that project's, not saved: it gets its name back and
   // Save asks where, starting at it in its folder. Nothing records them as
   // saved, so closing asks to save them.
   if (hersteld && MainForm.Databestand.empty() && !OpslagBijFoutProject.empty()) {

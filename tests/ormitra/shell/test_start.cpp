@@ -236,6 +236,32 @@ TEST_F(WindowTest, SafetyStoreIsReadBackAtTheStart) {
   EXPECT_EQ(haak.piepen.size(), 1u);
 }
 
+// Data read back from the safety store exist nowhere else: a project named
+// on the command line does not replace them; the user learns it was not
+// opened, and the data keep their own project.
+TEST_F(WindowTest, ASafetyStoreReadBackIsNotReplacedByTheProjectNamedAtTheStart) {
+  const QString genoemd = SchrijvenVoorbeeld("kade.ormjob");
+  const QString naam = SchrijvenVoorbeeld("SafetyStore.ormjob");
+  // The data of the safety store differ from the named project's.
+  {
+    bool fout = false;
+    InlezenProjectBestand(naam.toStdString(), fout);
+    ASSERT_FALSE(fout);
+    Wand.LengteWand = 17.25;
+    WegschrijvenProjectBestand(naam.toStdString(), fout);
+    ASSERT_FALSE(fout);
+    Wand.LengteWand = 0;
+  }
+  reg.SchrijvenTekst(K + "SafetyStore", "SafetyStoreHappened", "1");
+  reg.SchrijvenTekst(K + "SafetyStore", "Filename", naam.toStdString());
+  Starten({genoemd});
+  EXPECT_EQ(Wand.LengteWand, 17.25) << "the data read back stay";
+  EXPECT_NE(MainForm.Databestand, genoemd.toStdString());
+  ASSERT_EQ(haak.meldingen.size(), 2u);
+  EXPECT_NE(haak.meldingen[1].tekst.find(genoemd.toStdString()), std::string::npos) << haak.meldingen[1].tekst;
+  EXPECT_NE(haak.meldingen[1].tekst.find("not been opened"), std::string::npos) << haak.meldingen[1].tekst;
+}
+
 // A shutdown's SIGTERM or a logout's SIGHUP: the input goes to the safety
 // store before the program ends, and the next start reads it back.
 TEST_F(WindowTest, EndSignalsSaveTheInputForTheNextStart) {
