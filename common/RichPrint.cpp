@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -704,6 +705,10 @@ void TRichPrinter::Liggend(QPagedPaintDevice& dev) {
 }
 
 int TRichPrinter::PrintRichEdit(const QTextDocument& Doc, int StartPage, QPagedPaintDevice& dev, int Van, int Tot) {
+  // A print to a PDF file names the document in its properties: the
+  // report's title where nobody gave the printer a name of its own.
+  if (auto* printer = dynamic_cast<QPrinter*>(&dev); printer && printer->docName().isEmpty())
+    printer->setDocName(Title);
   dev.setPageOrientation(Orientation);
   const QPageLayout::Orientation richting = Orientation;
   ZettenPapier(dev.pageLayout());

@@ -213,6 +213,9 @@ TEST_F(RichPrint, PrintsADocumentToPdfWithHeaderFootersInOrder) {
   EXPECT_EQ(PdfPaginas(pdf), paginas);
   const QString info = Uitvoer("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains("595.276 x 841.89 pts") || info.contains("595 x 842 pts")) << info.toStdString();
+  // The PDF's properties carry the report's title (a print through the
+  // dialog to a file had none).
+  EXPECT_TRUE(QRegularExpression("Title: +Quay wall Noord\n").match(info).hasMatch()) << info.toStdString();
 
   const QString tekst = Uitvoer("pdftotext", {"-layout", pdf, "-"});
   const QStringList bladen = tekst.split('\f', Qt::SkipEmptyParts);
