@@ -326,8 +326,6 @@ const Patroon& ExponentPatroon(int i) {
   return patronen[i];
 }
 
-bool IsWit(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 // The length of the UTF-8 character that starts at t[i].
 std::size_t TekenLengte(std::string_view t, std::size_t i) {
   std::size_t n = 1;

@@ -1025,7 +1025,11 @@ double Wandlengte(int LengteNr, char Soort) {
 
 void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   if (!TekenDoel.Canvas) return;
-  TTekening t{std::clamp(Fase, 1, MaxBouwfasen), LengteNr, Zijde, Soort};
+  TTekening t{};
+  t.F = std::clamp(Fase, 1, MaxBouwfasen);
+  t.LengteNr = LengteNr;
+  t.Zijde = Zijde;
+  t.Soort = Soort;
   BepalenTekenDoel();
   t.W = PlotBreedte;
   t.H = PlotHoogte;

@@ -25,7 +25,7 @@ constexpr const char* GevuldeWaarde = "ormitraGevuldeWaarde";
 // with.
 class TGetalBewaker : public QObject {
  public:
-  TGetalBewaker(QLineEdit* Edit, TGrootheid G) : QObject(Edit), edit_(Edit), grootheid(G), vorige_(Edit->text()) {
+  TGetalBewaker(QLineEdit* Edit, TGrootheid G) : QObject(Edit), grootheid(G), edit_(Edit), vorige_(Edit->text()) {
     setObjectName(QStringLiteral("ormitraGetalBewaker"));
     Edit->installEventFilter(this);
     connect(Edit, &QLineEdit::editingFinished, this, [this] { Beoordelen(); });

@@ -64,7 +64,9 @@ TEST(Reachability, HostAndPortOfAnAddress) {
                          Geval{"https://127.0.0.1:8443/x", "127.0.0.1", 8443}, Geval{"no address", "", 443}}) {
     const THostPoort h = HostPoortVan(QUrl(QString::fromLatin1(g.adres)));
     EXPECT_EQ(h.Host, g.host) << g.adres;
-    if (!h.Host.empty()) EXPECT_EQ(h.Poort, g.poort) << g.adres;
+    if (!h.Host.empty()) {
+      EXPECT_EQ(h.Poort, g.poort) << g.adres;
+    }
   }
 }
 

@@ -424,7 +424,9 @@ TEST_F(RichPrint, TableHeadingRepeatsOnEveryPageKeepsWithItsRowsAndNoLineStandsA
         EXPECT_EQ(r->section(' ', 1, 1).toInt(), vorige + 1) << r->toStdString();
         vorige = r->section(' ', 1, 1).toInt();
       }
-      if (vorige <= 2) EXPECT_EQ(vorige, 2) << "the heading went to page " << b + 1 << " with fewer than two rows";
+      if (vorige <= 2) {
+        EXPECT_EQ(vorige, 2) << "the heading went to page " << b + 1 << " with fewer than two rows";
+      }
     }
     EXPECT_EQ(vorige, Rijen);
     // Every filler line printed once: no line of a page is repeated on the next.

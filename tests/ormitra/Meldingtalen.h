@@ -34,7 +34,9 @@ inline void NagaanMeldingTalen(const platform::qt::MeldingTeksten& Teksten, bool
   const platform::qt::MeldingTeksten engels;
   auto nietEngels = [&](const std::string& tekst, const std::string& engelseTekst) {
     EXPECT_FALSE(tekst.empty());
-    if (Nederlands && !Gelijk.count(tekst)) EXPECT_NE(tekst, engelseTekst) << "left in English";
+    if (Nederlands && !Gelijk.count(tekst)) {
+      EXPECT_NE(tekst, engelseTekst) << "left in English";
+    }
   };
   const struct {
     MeldingSoort soort;

@@ -77,7 +77,7 @@ class Taalcontrole {
       // Qt's own parts (a dock widget's close button) name themselves in
       // Qt's language; only the texts we put into them count.
       const bool vanQt = w->objectName().startsWith(QStringLiteral("qt_")) ||
-                         w->objectName().startsWith(QStringLiteral("Scroll")) && qobject_cast<QTabBar*>(w->parent());
+                         (w->objectName().startsWith(QStringLiteral("Scroll")) && qobject_cast<QTabBar*>(w->parent()));
       if (!vanQt) nagaan(w, w->toolTip());
       if (!vanQt) nagaan(w, w->accessibleName());
       if (auto* l = qobject_cast<QLabel*>(w)) nagaan(w, l->text());

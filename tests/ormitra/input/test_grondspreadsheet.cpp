@@ -167,7 +167,9 @@ TEST_F(SoilSpreadsheet, RoundTripOfThreePhasesInEveryMode) {
     EXPECT_EQ(w->GetCellValue(2, 9).toDouble(), Grondlagen.CohesieRechts[2][0]);
     EXPECT_EQ(w->GetCellValue(4, 8).toDouble(),
               m.labdas ? Grondlagen.DeltaPassiefRechts[2][2] : Grondlagen.LabdaPassiefRechts[2][2]);
-    if (m.niet) EXPECT_EQ(w->GetCellValue(2, 15).toDouble(), Grondlagen.K3OnderRechts[2][0]);
+    if (m.niet) {
+      EXPECT_EQ(w->GetCellValue(2, 15).toDouble(), Grondlagen.K3OnderRechts[2][0]);
+    }
     EXPECT_FALSE(w->GetCellValue(2, m.kolommen + 1).isValid());
     // The header row names the columns as the grid does.
     for (int c = 1; c <= m.kolommen; ++c)

@@ -405,11 +405,15 @@ TEST_F(LevelsWindow, WaterLevelGridsCopyAndPaste) {
     QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(g->Cells(1, 3), "1.5");
     EXPECT_EQ(g->Cells(2, 3), "2");
-    if (nr == 2) EXPECT_EQ(Peilen.Grondwaterstand[1][2], 1.5);
+    if (nr == 2) {
+      EXPECT_EQ(Peilen.Grondwaterstand[1][2], 1.5);
+    }
     QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(g->Cells(1, 3), "1.5");
     EXPECT_NE(g->Cells(2, 3), "2");
-    if (nr == 2) EXPECT_EQ(Peilen.Grondwaterstand[1][2], 0);
+    if (nr == 2) {
+      EXPECT_EQ(Peilen.Grondwaterstand[1][2], 0);
+    }
   }
 }
 
@@ -767,7 +771,9 @@ TEST_F(DistributionWindow, UndefinedConstantsRefused) {
     k->BitBtn1->click();
     EXPECT_EQ(Meldingen(), g.fout.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.fout});
     // Stored when OK takes it; a refused OK leaves the constant as it was.
-    if (g.fout.empty()) EXPECT_EQ((g.links ? Peilen.GrondwaterstandLinksB : Peilen.GrondwaterstandRechtsB)[2], TekstNaarGetal(g.b));
+    if (g.fout.empty()) {
+      EXPECT_EQ((g.links ? Peilen.GrondwaterstandLinksB : Peilen.GrondwaterstandRechtsB)[2], TekstNaarGetal(g.b));
+    }
     EXPECT_EQ(Formvariabele("VelstoKansVerdelingsFuncties1").isNull(), g.fout.empty());
   }
 }

@@ -404,7 +404,7 @@ std::string ReferentieExponent(double x, int decimalen) {
   t += CijferOp(r, eerste);
   t += '.';
   for (int k = 1; k <= decimalen; ++k) t += CijferOp(r, eerste - k);
-  char exp[8];
+  char exp[16];
   std::snprintf(exp, sizeof exp, "E%c%02d", eerste < 0 ? '-' : '+', std::abs(eerste));
   return t + exp;
 }

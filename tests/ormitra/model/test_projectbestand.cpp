@@ -113,10 +113,6 @@ class ProjectFile : public ::testing::Test {
   int taal_ = 0;
 };
 
-bool EindigtOp(const std::string& t, const std::string& eind) {
-  return t.size() >= eind.size() && t.compare(t.size() - eind.size(), eind.size(), eind) == 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

@@ -241,9 +241,10 @@ TEST_F(PicturePrinting, PrintedCulmannPlotKeepsItsTitleWholeAndItsScaleNumbersAp
     for (std::size_t i = 0; i < getallen.size(); ++i) {
       gescheiden += schaal.contains(getallen[i].tekst) ? 1 : 0;
       for (std::size_t j = i + 1; j < getallen.size(); ++j)
-        if (std::abs(getallen[i].y - getallen[j].y) < 1)
+        if (std::abs(getallen[i].y - getallen[j].y) < 1) {
           EXPECT_TRUE(getallen[i].x1 <= getallen[j].x0 || getallen[j].x1 <= getallen[i].x0)
               << getallen[i].tekst.toStdString() << " runs into " << getallen[j].tekst.toStdString();
+        }
     }
     // The scale's numbers (the maximum is written once more beside its
     // label), every other one at least.

@@ -543,7 +543,7 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
           CulmannWiggen[1][fase][1].Links[0] = CulmannWiggen[1][fase][1].Rechts[0] = 1e30;
           tekeningen.insert(tekeningen.end(), {{'L', 'A'}, {'R', 'A'}, {'L', 'P'}, {'R', 'P'}});
         }
-        for (const auto [zijde, soort] : tekeningen) {
+        for (const auto& [zijde, soort] : tekeningen) {
           TMetendeOpname c(d.dpi);
           PlotNaarPrinter = d.printer;
           BasisFontGrootte = BepalenBasisFontGrootte(d.breedte, d.hoogte);

@@ -910,7 +910,9 @@ TEST_F(CalculationWindowTest, TheWordProcessorOfEachChoiceAndTheEndOfOurPrevious
   EXPECT_EQ(een.Argumenten, QStringList{"/m/Pit.ormrep"});
   const TWoordverwerkerOpdracht twee = WoordverwerkerOpdracht(2, "/m/Pit.ormrep");
   EXPECT_EQ(twee.Programma.toStdString(), ZoekenWoordverwerker());
-  if (!twee.Programma.isEmpty()) EXPECT_EQ(twee.Argumenten, (QStringList{"--writer", "/m/Pit.ormrep"}));
+  if (!twee.Programma.isEmpty()) {
+    EXPECT_EQ(twee.Argumenten, (QStringList{"--writer", "/m/Pit.ormrep"}));
+  }
   platform::Instellingen().SchrijvenTekst(sleutel, "Tekstverwerker", "");
   EXPECT_TRUE(WoordverwerkerOpdracht(1, "/m/Pit.ormrep").Programma.isEmpty());
 

@@ -572,8 +572,9 @@ TEST_F(UpdateCheck, SystemInformationClipboardAndKeyboardOfOurOwn) {
   ASSERT_EQ(tabel->rowCount(), static_cast<int>(regels.size()));
   for (int r = 0; r < tabel->rowCount(); ++r) {
     EXPECT_FALSE(tabel->item(r, 1)->text().isEmpty()) << tabel->item(r, 0)->text().toStdString();
-    if (tabel->item(r, 0)->text().toStdString() == T(6460))
+    if (tabel->item(r, 0)->text().toStdString() == T(6460)) {
       EXPECT_TRUE(tabel->item(r, 1)->text().startsWith(QString::fromLatin1(qVersion())));
+    }
   }
   EXPECT_TRUE(Teksten().empty());
 

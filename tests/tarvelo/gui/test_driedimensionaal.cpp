@@ -371,7 +371,9 @@ TEST_F(View3D, ATypedCameraFieldThatIsNoNumberIsRefusedAndTheEarlierValueKept) {
         emit e->editingFinished();
       if (g.genomen) {
         EXPECT_TRUE(haak.meldingen.empty());
-        if (g.edit == 4 && klik) EXPECT_DOUBLE_EQ(Camera3D.Oogpunt.X, 123.5);
+        if (g.edit == 4 && klik) {
+          EXPECT_DOUBLE_EQ(Camera3D.Oogpunt.X, 123.5);
+        }
         continue;
       }
       ASSERT_EQ(haak.meldingen.size(), 1u);
@@ -381,9 +383,13 @@ TEST_F(View3D, ATypedCameraFieldThatIsNoNumberIsRefusedAndTheEarlierValueKept) {
       // The field is named before the colon.
       const QString naam = melding.section(QLatin1Char(':'), 0, 0).trimmed();
       EXPECT_FALSE(naam.isEmpty()) << melding.toStdString();
-      if (g.edit != 12) EXPECT_EQ(naam, e->accessibleName().trimmed());
+      if (g.edit != 12) {
+        EXPECT_EQ(naam, e->accessibleName().trimmed());
+      }
       EXPECT_EQ(e->text(), voor) << "the earlier value comes back";
-      if (g.edit == 4) EXPECT_EQ(Camera3D.Oogpunt.X, oogX);
+      if (g.edit == 4) {
+        EXPECT_EQ(Camera3D.Oogpunt.X, oogX);
+      }
     }
   }
 }

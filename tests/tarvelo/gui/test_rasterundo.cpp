@@ -194,8 +194,9 @@ TEST_F(GridUndo, TypedAndPastedStepsAreUndoneAndRedoneInEveryGrid) {
     EXPECT_TRUE(haak.meldingen.empty());
     EXPECT_EQ(raster.waarde(raster.typRij, raster.typKolom), raster.getypt);
     for (const auto& [cel, w] : voor)
-      if (cel != std::pair(raster.typRij, raster.typKolom))
+      if (cel != std::pair(raster.typRij, raster.typKolom)) {
         EXPECT_EQ(raster.waarde(cel.first, cel.second), w) << cel.first << "," << cel.second;
+      }
   }
 }
 

@@ -204,7 +204,9 @@ TEST_F(WorkKept, EachWayOfClosingThePileGeometryPutsBackAllButOk) {
     g.sluiten();
     EXPECT_FALSE(Form4->isVisible());
     EXPECT_EQ(PaalKoppen[1].y, g.bewaard ? 7.25 : 0.0);
-    if (!g.bewaard) EXPECT_EQ(Opgeslagen(), voor);
+    if (!g.bewaard) {
+      EXPECT_EQ(Opgeslagen(), voor);
+    }
     Form6->close();
   }
   EXPECT_TRUE(Meldingen().empty());
