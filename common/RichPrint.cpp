@@ -612,8 +612,12 @@ void TRichPrinter::Meten(Apparaat& a) const {
   a.W = std::max(0, a.PxX(NaarInch(AvailablePageWidth())) - a.L - a.R);
   // The header and the logo below it have a band of their own above the
   // text: a logo taller than the top margin pushes the text down rather than
-  // covering its first line.
-  a.kopY = Rond((a.T - a.regel) / 2.0);
+  // covering its first line. The band is centred in the top margin of the
+  // paper, not of the part a printer can reach, so a preview, a PDF and every
+  // printer place the header, the logo and so the page breaks alike (a
+  // printer's unprintable edge had moved them by half its width).
+  const int papierT = a.PxY(NaarInch(fMarginTop)), randT = papierT - a.T;
+  a.kopY = std::max(0, Rond((papierT - a.regel) / 2.0) - randT);
   a.logo = QRect();
   if (!Header.isEmpty() && !BitmapLogo.isNull()) {
     const int hoogte = std::max(0, a.PxY(NaarInch(AvailablePageHeight())) - a.T - a.B);

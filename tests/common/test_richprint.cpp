@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
+#include <vector>
 
 #include "common/RichPreview.h"
 #include "common/RichPrint.h"
@@ -252,6 +253,55 @@ TEST_F(RichPrint, PrintsADocumentToPdfWithHeaderFootersInOrder) {
 // A table row wider than the paper keeps whole: the font is scaled down
 // until the widest row fits, upright while that stays legible (6 pt and
 // up), else on landscape paper; text that fits is printed as it is.
+// A printer that cannot reach the paper's edge (here 6 mm all round) places
+// the header, the logo under it and so the first line and every page break
+// where a device that reaches the edge does: a preview and a print of a
+// report count the same pages and break them at the same lines.
+TEST_F(RichPrint, AnUnprintableEdgeMovesNeitherTheHeaderNorThePageBreaks) {
+  ormitra::test::TijdelijkeMap map;
+  auto doc = RegelsDoc(260, false);
+  const auto afdrukken = [&](QPagedPaintDevice& dev) {
+    TRichPrinter p;
+    p.Title = "Quay wall Noord";
+    p.Header = "Quay wall Noord";
+    p.BitmapLogo = QImage(200, 100, QImage::Format_RGB32);
+    p.BitmapLogo.fill(Qt::darkBlue);
+    return p.PrintRichEdit(*doc, 1, dev);
+  };
+  const QString zonder = QString::fromStdString((map.pad() / "zonder-rand.pdf").string());
+  const QString met = QString::fromStdString((map.pad() / "met-rand.pdf").string());
+  int paginasZonder = 0, paginasMet = 0;
+  {
+    QPdfWriter schrijver(zonder);
+    schrijver.setPageSize(QPageSize(QPageSize::A4));
+    schrijver.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    paginasZonder = afdrukken(schrijver);
+  }
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(met);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter);
+    paginasMet = afdrukken(printer);
+  }
+  EXPECT_EQ(paginasMet, paginasZonder);
+  EXPECT_EQ(PdfPaginas(met), PdfPaginas(zonder));
+  // The top of the header's first word and of the first and last report
+  // line on the first page, in points from the paper's top.
+  const auto hoogten = [](const QString& pdf) {
+    const QString bbox = Uitvoer("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"});
+    std::vector<double> y;
+    const QRegularExpression woord(R"re(yMin="([0-9.]+)"[^>]*>(Quay|Report)<)re");
+    for (auto m = woord.globalMatch(bbox); m.hasNext();) y.push_back(m.next().captured(1).toDouble());
+    return y;
+  };
+  const std::vector<double> a = hoogten(zonder), b = hoogten(met);
+  ASSERT_GE(a.size(), 3u);
+  ASSERT_EQ(a.size(), b.size()) << "the first page holds another number of lines";
+  for (std::size_t i : {std::size_t{0}, std::size_t{1}, a.size() - 1}) EXPECT_NEAR(a[i], b[i], 0.5) << "word " << i;
+}
+
 TEST_F(RichPrint, WideRowsKeepWholeByScalingTheFontOrTurningThePaper) {
   ormitra::test::TijdelijkeMap map;
   struct Geval {
