@@ -122,13 +122,18 @@ namespace {
 class TOmbrekendeKnopen : public QStyledItemDelegate {
  public:
   explicit TOmbrekendeKnopen(QTreeView* Boom) : QStyledItemDelegate(Boom), boom_(Boom) {}
+  // False while the panel measures what the texts need on one line.
+  bool Ombreken = true;
   QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override {
     QStyleOptionViewItem optie = o;
     initStyleOption(&optie, index);
     int diepte = boom_->rootIsDecorated() ? 1 : 0;
     for (QModelIndex ouder = index.parent(); ouder.isValid(); ouder = ouder.parent()) ++diepte;
     const int breedte = boom_->viewport()->width() - diepte * boom_->indentation();
-    if (breedte > 0) optie.rect = QRect(0, 0, breedte, 1);
+    if (!Ombreken)
+      optie.features &= ~QStyleOptionViewItem::WrapText;
+    else if (breedte > 0)
+      optie.rect = QRect(0, 0, breedte, 1);
     const QWidget* w = boom_;
     // A little air between the nodes, so a wrapped second line reads as
     // part of its node and not as the next one.
@@ -273,13 +278,17 @@ bool TNavigatiePaneel::EigenBreedte(int Breedte) const {
 }
 
 void TNavigatiePaneel::MetenNodenBreedte() {
-  // Every node's text whole as the tree lays it out (indent, icon and
-  // margins, each node in its own font), with the tree's frame and room
-  // for its scroll bar.
+  // Every node's text whole on one line as the tree lays it out (indent,
+  // icon and margins, each node in its own font), with the tree's frame and
+  // room for its scroll bar; measured unwrapped, or the wrapping at the
+  // present width would decide what the width should be.
+  auto* knopen = dynamic_cast<TOmbrekendeKnopen*>(TreeView1->itemDelegate());
+  if (knopen) knopen->Ombreken = false;
   nodenBreedte_ = TreeView1->topLevelItemCount() == 0
                       ? 0
                       : static_cast<const QAbstractItemView*>(TreeView1)->sizeHintForColumn(0) + 2 * TreeView1->frameWidth() +
                             TreeView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TreeView1);
+  if (knopen) knopen->Ombreken = true;
 }
 
 void TNavigatiePaneel::KopFontsVolgen() {

@@ -413,6 +413,10 @@ TEST_F(NavigationTest, EveryNodeShowsWholeAtTheOpeningWidth) {
     EXPECT_GE(paneel->Breedte(), venster->SplitView1WidthDefault);
     EXPECT_LE(boom->header()->sectionSize(0), boom->viewport()->width());
     EXPECT_EQ(boom->horizontalScrollBar()->maximum(), 0);
+    // Where the main window leaves room beside the widest input window, the
+    // panel is as wide as the longest text on one line: no node wraps.
+    const bool ruimte = venster->width() - WerkbladRuimte >= paneel->Breedte() &&
+                        paneel->Breedte() > venster->SplitView1WidthDefault;
     // Each node's text, wrapped at the width its row leaves it past the
     // icon, fits the row's height: nothing cut short, nothing elided.
     for (QTreeWidgetItemIterator it(boom); *it; ++it) {
@@ -424,6 +428,9 @@ TEST_F(NavigationTest, EveryNodeShowsWholeAtTheOpeningWidth) {
                                                        Qt::TextWordWrap, (*it)->text(0));
       EXPECT_LE(tekst.height(), rij.height()) << (*it)->text(0).toStdString();
       EXPECT_LE(rij.right(), boom->viewport()->width()) << (*it)->text(0).toStdString();
+      if (ruimte) {
+        EXPECT_LT(rij.height(), 2 * QFontMetrics(f).lineSpacing()) << (*it)->text(0).toStdString();
+      }
     }
   }
 }
