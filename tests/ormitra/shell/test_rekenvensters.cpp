@@ -184,9 +184,12 @@ TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
   const QString aardbeving = QString::fromStdString(ResourceLocalizer::GetString(6503));
   const auto regels = [](const QString& naam) {
     QStringList r = Lezen(naam).split('\n');
-    // The run's date, clock and duration differ from run to run.
+    // The run's date, clock and duration differ from run to run; the title
+    // block's "at: 13.57 hour" too, when the two runs fall either side of a
+    // minute.
     r.removeIf([](const QString& regel) {
-      return regel.contains(QRegularExpression("\\d\\d:\\d\\d:\\d\\d|Version: |\\[s\\]|\\d\\d-\\d\\d-\\d\\d\\d\\d"));
+      return regel.contains(QRegularExpression(
+          "\\d\\d:\\d\\d:\\d\\d|Version: |\\[s\\]|\\d\\d-\\d\\d-\\d\\d\\d\\d|\\d\\d?\\.\\d\\d hour"));
     });
     return r;
   };
