@@ -21,6 +21,14 @@ struct OpnameHoofdvenster : HoofdvensterKoppeling {
   void TonenUitvoerInEditor(const std::string& naam) override { getoond.push_back(naam); }
   void VervormingenPlotInschakelen() override { ++plotAan; }
 };
+
+// A report's lines without its "Date is" line (plain or RTF): two reports
+// made a moment apart may fall either side of a minute.
+std::vector<std::string> RegelsZonderDatum(const std::string& rapport) {
+  std::vector<std::string> r = Regels(rapport);
+  std::erase_if(r, [](const std::string& l) { return l.find("Date is") != std::string::npos; });
+  return r;
+}
 }  // namespace
 
 class ReportTest : public TarveloTest {
@@ -147,14 +155,7 @@ TEST_F(ReportTest, RoundOffNoisePrintsAsZeroAndStaysAfterReadingTheInputAgain) {
 
   WegschrijvenInvoerBestand(Pad("job.TarveloIN"));
   InlezenInvoerBestand(Pad("job.TarveloIN"));
-  std::vector<std::string> a = Regels(eerste), b = Regels(Rapport("b.TarveloOUT"));
-  const auto zonderDatum = [](std::vector<std::string>& r) {
-    r.erase(std::remove_if(r.begin(), r.end(), [](const std::string& l) { return l.rfind("Date is", 0) == 0; }),
-            r.end());
-  };
-  zonderDatum(a);
-  zonderDatum(b);
-  EXPECT_EQ(a, b);
+  EXPECT_EQ(RegelsZonderDatum(eerste), RegelsZonderDatum(Rapport("b.TarveloOUT")));
 }
 
 TEST(DateLine, LanguageDecidesTheWords) {
@@ -495,7 +496,7 @@ TEST_F(ReportTest, AReportMadeWithProgressIsTheSameAndAStopSavesNothing) {
   ASSERT_TRUE(VoorbereidenBerekening());
   RapportVoortgang v;
   EXPECT_TRUE(MakenUitvoerRapport("draad.TarveloOUT", &v));
-  EXPECT_EQ(platform::LezenBestandGeheel(Pad("draad.TarveloOUT")), eenGang);
+  EXPECT_EQ(RegelsZonderDatum(platform::LezenBestandGeheel(Pad("draad.TarveloOUT"))), RegelsZonderDatum(eenGang));
   EXPECT_EQ(v.Totaal, AantalBelastingGevallen + AantalCombinaties);
   EXPECT_EQ(v.Gedaan, v.Totaal);
   EXPECT_TRUE(hoofdvenster.getoond.empty());
