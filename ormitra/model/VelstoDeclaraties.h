@@ -637,7 +637,10 @@ struct TGrondinvoer {
   double TriLineairKnikpuntA = 0.5;
   double TriLineairKnikpuntB = 0.8;
 };
-inline TGrondinvoer Grondinvoer{};
+// Default-initialised rather than braced: clang 14 crashes when it tries the
+// braced form as a constant initialiser of these 1,300 strings (the fuzz
+// build uses clang); both forms give the same values.
+inline TGrondinvoer Grondinvoer;
 
 // ---------------------------------------------------------------------------
 // Run state.
