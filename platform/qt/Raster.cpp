@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -278,10 +279,17 @@ bool TRaster::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 // leaves nothing to undo).
 void TRaster::commitData(QWidget* editor) {
   const QModelIndex i = bewerkt_.isValid() ? QModelIndex(bewerkt_) : currentIndex();
+  const QPointer<QWidget> bewerker = editor;  // the message may close it
+  const bool hadFocus = editor && editor->hasFocus();
   BeginStap();
   if (i.isValid()) NoterenCel(i.column(), i.row());
   QTableWidget::commitData(editor);
   EindeStap();
+  // A window that refuses the value shows its message while the editor is
+  // open; the message takes the focus, the editor closes without it, and
+  // the window's next widget in the tab order (a count field) would get the
+  // keys typed next. The grid keeps it instead.
+  if (hadFocus && (!bewerker || !bewerker->hasFocus())) setFocus(Qt::OtherFocusReason);
 }
 
 // A closed window opens on data filled anew.

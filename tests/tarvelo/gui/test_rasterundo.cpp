@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -242,6 +243,37 @@ TEST_F(GridUndo, RefusedValuesNewEditsAndRefillsKeepTheLogTrue) {
   Form4->BitBtn2Click();
   EXPECT_EQ(AantalPalen, 3);
   EXPECT_EQ(PaalKoppen[2].y, 1.2345678 * 2);
+}
+
+// A message box has the keyboard while it is up. After a refused value the
+// keys typed next go to the grid again, not to the window's first field:
+// there a "7" had turned 3 piles into 37.
+TEST_F(GridUndo, AfterARefusalTheKeyboardIsBackInTheGrid) {
+  // Shows each message as a window of its own that takes the focus, as the
+  // program's message box does, and records it.
+  struct AlsBerichtvenster : platform::OpnameKoppeling {
+    int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) override {
+      QDialog bericht;
+      auto* knop = new QPushButton(QStringLiteral("OK"), &bericht);
+      bericht.show();
+      bericht.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&bericht));
+      knop->setFocus();
+      QCoreApplication::processEvents();
+      return OpnameKoppeling::TonenMelding(tekst, soort, knoppen);
+    }
+  } berichten;
+  platform::Koppeling* vorige = platform::InstallerenHaak(&berichten);
+  Form4->Tonen();
+  Form4->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
+  QTableWidget* g = Form4->StringGrid1;
+  g->setFocus();
+  Typen(g, 2, 1, QStringLiteral("abc"));
+  platform::InstallerenHaak(vorige);
+  ASSERT_EQ(berichten.meldingen.size(), 1u);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form4->focusWidget(), g);
 }
 
 // Adding and removing a pile are steps too: the steps typed before them
