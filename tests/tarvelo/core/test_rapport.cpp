@@ -624,7 +624,9 @@ TEST_F(ReportTest, HeadMovementsAreTheRigidBodyMovementTheForcesUse) {
 // (ru_maxrss) counts only this report: 2000 raked piles under 100 cases and
 // 10 combinations give some 16 MB of report, which held whole in memory
 // would raise the peak by at least as much; written as made, it needs the
-// results for the plots (1.6 MB) and one piece of text.
+// results for the plots (1.6 MB), one piece of text and the allocator's own
+// slack: 3.4 to 3.9 MB in all, measured over 190 runs. Half the report's
+// size leaves that room and still fails a report held whole.
 TEST_F(ReportTest, ALargeReportIsWrittenAsItIsMadeNotHeldInMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer keeps freed memory aside, so the peak tells nothing of the report";
@@ -634,5 +636,5 @@ TEST_F(ReportTest, ALargeReportIsWrittenAsItIsMadeNotHeldInMemory) {
   const auto grootte = static_cast<long>(std::filesystem::file_size(Pad("groot.TarveloOUT")) / 1024);
   ASSERT_GT(grootte, 12 * 1024);
   const long groei = meting.naKiB - meting.voorKiB;
-  EXPECT_LT(groei, grootte / 4) << "peak grew by " << groei << " KiB for a report of " << grootte << " KiB";
+  EXPECT_LT(groei, grootte / 2) << "peak grew by " << groei << " KiB for a report of " << grootte << " KiB";
 }
