@@ -205,6 +205,16 @@ std::string Inhoud(const std::string& pad) {
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
+// A report without its "Date is" line: two reports made a moment apart may
+// fall either side of a minute.
+std::string ZonderDatum(std::string rapport) {
+  const std::size_t datum = rapport.find("Date is");
+  if (datum == std::string::npos) return rapport;
+  const std::size_t begin = rapport.rfind('\n', datum), einde = rapport.find('\n', datum);
+  rapport.erase(begin == std::string::npos ? 0 : begin, einde == std::string::npos ? std::string::npos : einde - begin);
+  return rapport;
+}
+
 TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadlessReport) {
   Starten();
   MakenPalenplan(600, 30);
@@ -283,7 +293,8 @@ TEST_F(MainWindow, ALargeGroupIsCalculatedWhileTheWindowAnswersAndGivesTheHeadle
   RekenenPalenplan("headless.TarveloOUT");
   InstallerenHoofdvenster(venster.get());
   EXPECT_GT(inVenster.size(), 1000000u);
-  EXPECT_TRUE(inVenster == Inhoud(OutputDirectory + "headless.TarveloOUT"));
+  EXPECT_NE(inVenster.find("Date is"), std::string::npos);
+  EXPECT_TRUE(ZonderDatum(inVenster) == ZonderDatum(Inhoud(OutputDirectory + "headless.TarveloOUT")));
 }
 
 TEST_F(MainWindow, ClosingTheProgramStopsTheCalculationAndWritesNoReport) {
