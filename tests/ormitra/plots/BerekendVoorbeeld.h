@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ormitra/model/Hoofdvenster.h"
@@ -19,6 +20,16 @@
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::test {
+
+// A window made for a test at the size given, kept when it closes so that
+// the test can still look at it.
+template <class V>
+std::unique_ptr<V> TestVenster(int Breedte, int Hoogte) {
+  auto v = std::make_unique<V>();
+  v->setAttribute(Qt::WA_DeleteOnClose, false);
+  v->resize(Breedte, Hoogte);
+  return v;
+}
 
 // The current folder is the temporary folder map_ (named after Naam) from
 // SetUp to TearDown.

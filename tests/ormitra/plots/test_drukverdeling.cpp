@@ -54,12 +54,7 @@ class PressurePlotTest : public test::PlotMapTest {
     ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldEenvoudig, (map_ / "ExampleSimple.ormjob").string()));
   }
 
-  std::unique_ptr<TVenster> Openen() {
-    auto v = std::make_unique<TVenster>();
-    v->setAttribute(Qt::WA_DeleteOnClose, false);
-    v->resize(900, 760);
-    return v;
-  }
+  std::unique_ptr<TVenster> Openen() { return test::TestVenster<TVenster>(900, 760); }
   static QString Regel(const TVenster& v, const QString& begin) {
     for (const QString& r : v.MemoRegels())
       if (r.startsWith(begin)) return r;

@@ -138,17 +138,9 @@ class SoilDisplayWindows : public test::PlotMapTest {
     PlotMapTest::TearDown();
   }
   static std::unique_ptr<TVelstoGrondVeerkarakteristiek1> Veer() {
-    auto v = std::make_unique<TVelstoGrondVeerkarakteristiek1>();
-    v->setAttribute(Qt::WA_DeleteOnClose, false);
-    v->resize(477, 614);
-    return v;
+    return test::TestVenster<TVelstoGrondVeerkarakteristiek1>(477, 614);
   }
-  static std::unique_ptr<TBerekendeLabdas> Labdas() {
-    auto v = std::make_unique<TBerekendeLabdas>();
-    v->setAttribute(Qt::WA_DeleteOnClose, false);
-    v->resize(639, 282);
-    return v;
-  }
+  static std::unique_ptr<TBerekendeLabdas> Labdas() { return test::TestVenster<TBerekendeLabdas>(639, 282); }
   static void Punten(const TXYPlot& p, const std::vector<QPointF>& verwacht) {
     ASSERT_EQ(p.Reeksen.size(), 1u);
     const auto& q = p.Reeksen[0].Punten;
@@ -424,9 +416,7 @@ TEST_F(SoilDisplayWindows, DistributionPlotsOfEachPhaseAndTheirPrintJobs) {
   vensters.Fase(1, -2, 0.5);
   vensters.Fase(2, -1, 0);  // no standard deviation: nothing to plot
   vensters.Fase(3, -3, 0.25);
-  auto v = std::make_unique<TVelstoAfbeeldingKansFuncties1>();
-  v->setAttribute(Qt::WA_DeleteOnClose, false);
-  v->resize(837, 425);
+  auto v = test::TestVenster<TVelstoAfbeeldingKansFuncties1>(837, 425);
   const TXYPlot& dichtheid = *v->Panelen[0].Plot;
   const TXYPlot& cumulatief = *v->Panelen[1].Plot;
   ASSERT_EQ(dichtheid.Reeksen[0].Punten.size(), 100u);

@@ -45,10 +45,7 @@ class LengthSeriesViews : public test::PlotMapTest {
   }
   template <class V>
   std::unique_ptr<V> Openen() {
-    auto v = std::make_unique<V>();
-    v->setAttribute(Qt::WA_DeleteOnClose, false);
-    v->resize(900, 760);
-    return v;
+    return test::TestVenster<V>(900, 760);
   }
 
   std::string project_;

@@ -37,6 +37,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/ormitra/plots/PdfAfdrukker.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
@@ -161,12 +162,7 @@ class MKappaWindowTest : public ::testing::Test {
     };
   }
 
-  std::unique_ptr<TPlotten_M_Kappadiagram> Openen() {
-    auto v = std::make_unique<TPlotten_M_Kappadiagram>();
-    v->setAttribute(Qt::WA_DeleteOnClose, false);
-    v->resize(1000, 700);
-    return v;
-  }
+  std::unique_ptr<TPlotten_M_Kappadiagram> Openen() { return test::TestVenster<TPlotten_M_Kappadiagram>(1000, 700); }
 
   static void Typen(QLineEdit* e, const QString& t) {
     e->setText(t);

@@ -60,12 +60,7 @@ class StiffnessPlotTest : public test::PlotMapTest {
     ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld(VoorbeeldDiepwand, (map_ / "ExampleDiaphragmWall.ormjob").string()));
   }
 
-  std::unique_ptr<TEIEffDiepwand> Openen() {
-    auto v = std::make_unique<TEIEffDiepwand>();
-    v->setAttribute(Qt::WA_DeleteOnClose, false);
-    v->resize(900, 760);
-    return v;
-  }
+  std::unique_ptr<TEIEffDiepwand> Openen() { return test::TestVenster<TEIEffDiepwand>(900, 760); }
 
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
