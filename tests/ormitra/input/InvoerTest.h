@@ -1,8 +1,8 @@
 #pragma once
-// What the input-window tests share: the start of a test, the run's services
-// recorded and the texts no number field takes (the built-in examples one by
-// one and the identity check are in the test support; a typed key is in
-// QtTestApplicatie.h).
+// What the input-window tests share: the start of a test, the hooks every
+// window test installs (StilleHaken.h) and the texts no number field takes
+// (the built-in examples one by one and the identity check are in the test
+// support; a typed key is in QtTestApplicatie.h).
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/steun/StilleHaken.h"
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 
 namespace ormitra::test {
@@ -42,12 +43,6 @@ inline void SluitenVensters(std::initializer_list<TVensterNaam> Namen) {
   for (TVensterNaam n : Namen) delete Formvariabele(n).data();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-// The run's services with the safety store's site codes recorded.
-struct TVeiligheidsOpname : TRunDiensten {
-  std::vector<std::string> codes;
-  void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
-};
 
 // A text typed into a number field or cell: the number it stores, or, when
 // refused, a part of the message that refuses it.

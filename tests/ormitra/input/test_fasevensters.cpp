@@ -29,7 +29,7 @@
 namespace ormitra::test {
 namespace {
 
-class PhaseWindows : public ::testing::Test {
+class PhaseWindows : public ::testing::Test, public TStilleHaken {
  protected:
   void SetUp() override {
     BeginnenInvoerTest();
@@ -48,11 +48,6 @@ class PhaseWindows : public ::testing::Test {
     SluitenVensters({Vensternaam::VelstoInvoerBovenbelasting1, Vensternaam::VelstoBovenbelasting1,
                      Vensternaam::VelstoAnkers1, Vensternaam::VelstoOnderwaterbeton1});
   }
-
-  platform::OpnameKoppeling rec;
-  platform::HaakBlok blok{rec};
-  TVeiligheidsOpname diensten;
-  platform::HaakBlok dienstenBlok{diensten};
 };
 
 // A field's text that has not reached the problem yet: set without the

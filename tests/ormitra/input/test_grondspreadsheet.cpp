@@ -89,7 +89,7 @@ void VullenDrieFasen() {
   }
 }
 
-class SoilSpreadsheet : public ::testing::Test {
+class SoilSpreadsheet : public ::testing::Test, public TStilleHaken {
  protected:
   void SetUp() override {
     BeginnenInvoerTest();
@@ -126,10 +126,6 @@ class SoilSpreadsheet : public ::testing::Test {
   QTemporaryDir map;
   Programmas programmas;
   platform::HaakBlok programmaBlok{programmas};
-  platform::OpnameKoppeling rec;
-  platform::HaakBlok blok{rec};
-  TVeiligheidsOpname diensten;
-  platform::HaakBlok dienstenBlok{diensten};
 };
 
 TEST_F(SoilSpreadsheet, RoundTripOfThreePhasesInEveryMode) {

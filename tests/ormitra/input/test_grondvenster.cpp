@@ -58,7 +58,7 @@ std::string GrondSectie(const std::string& bestand) {
   return bestand.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
 }
 
-class SoilWindow : public ::testing::Test {
+class SoilWindow : public ::testing::Test, public TStilleHaken {
  protected:
   void SetUp() override {
     BeginnenInvoerTest();
@@ -103,10 +103,6 @@ class SoilWindow : public ::testing::Test {
   QTemporaryDir map;
   std::optional<QString> importNaam;
   DialogenOpname dialogen;
-  platform::OpnameKoppeling rec;
-  platform::HaakBlok blok{rec};
-  TVeiligheidsOpname diensten;
-  platform::HaakBlok dienstenBlok{diensten};
 };
 
 TEST_F(SoilWindow, TypedLayersGiveTheSoilOfTheExample) {

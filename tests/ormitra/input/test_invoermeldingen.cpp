@@ -27,7 +27,7 @@
 namespace ormitra::test {
 namespace {
 
-class InputNotices : public ::testing::Test {
+class InputNotices : public ::testing::Test, public TStilleHaken {
  protected:
   void SetUp() override { BeginnenInvoerTest(); }
   void TearDown() override {
@@ -38,11 +38,6 @@ class InputNotices : public ::testing::Test {
     SluitenVensters({Vensternaam::VelstoAnkers1, Vensternaam::VelstoBovenbelasting1, Vensternaam::VelstoOnderwaterbeton1,
                      Vensternaam::VelstoInvoerScherm1_1, Vensternaam::VelstoDamwandEigenschappen1});
   }
-
-  platform::OpnameKoppeling rec;
-  platform::HaakBlok blok{rec};
-  TVeiligheidsOpname diensten;
-  platform::HaakBlok dienstenBlok{diensten};
 };
 
 void Typen(QLineEdit* e, const QString& tekst) {
