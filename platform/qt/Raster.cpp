@@ -4,25 +4,13 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
 namespace platform::qt {
 
-namespace {
-// Sets a flag for as long as it lives, also when what runs meanwhile throws.
-class Vlag {
- public:
-  explicit Vlag(bool& v) : v_(v) { v_ = true; }
-  ~Vlag() { v_ = false; }
-  Vlag(const Vlag&) = delete;
-  Vlag& operator=(const Vlag&) = delete;
-
- private:
-  bool& v_;
-};
-}  // namespace
 
 bool IsKopieerToets(int Key, Qt::KeyboardModifiers Modifiers) {
   return Key == Qt::Key_C && (Modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
@@ -207,7 +195,7 @@ void TRaster::AlsRijOpdracht(const std::function<bool()>& Doen, const std::funct
   }
   bool gedaan = false;
   {
-    const Vlag opdracht(rijOpdracht_);
+    const QScopedValueRollback opdracht(rijOpdracht_, true);
     gedaan = Doen();
   }
   if (gedaan) Toevoegen({{}, Doen, Terug});
@@ -225,9 +213,9 @@ void TRaster::AlsEenStap(const std::function<void()>& Wijziging) {
 }
 
 bool TRaster::Zetten(const Stap& S, bool Terug) {
-  const Vlag zetten(zetten_);
+  const QScopedValueRollback zetten(zetten_, true);
   if (S.Doen) {
-    const Vlag opdracht(rijOpdracht_);
+    const QScopedValueRollback opdracht(rijOpdracht_, true);
     if (Terug)
       S.Terug();
     else
@@ -376,11 +364,13 @@ void TRaster::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if (eigenUndo_ && (IsUndoToets(e->key(), e->modifiers()) || IsRedoToets(e->key(), e->modifiers()))) {
-    if (IsUndoToets(e->key(), e->modifiers()))
-      Undo();
-    else
-      Redo();
+  if (eigenUndo_ && IsUndoToets(e->key(), e->modifiers())) {
+    Undo();
+    e->accept();
+    return;
+  }
+  if (eigenUndo_ && IsRedoToets(e->key(), e->modifiers())) {
+    Redo();
     e->accept();
     return;
   }
