@@ -1,4 +1,6 @@
 // Project file sections &SetUps, &HeaderText and the two wall sections.
+#include <algorithm>
+
 #include "ormitra/model/ProjectbestandIntern.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -12,6 +14,16 @@ constexpr int FactorVolgorde[AantalPartieleFactoren] = {0, 2, 1, 3, 4, 5, 6, 7, 
                                                         17, 18, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
 constexpr std::string_view PhaseTextSleutel = "  Text_At_Each_Construction_Phase";
+
+// Switches of the settings window that older files never held: each is
+// written only when it differs from its default, and a file without it reads
+// as the default, so every earlier file reads and saves as it did.
+constexpr std::string_view VerhangSleutel = "  SeepageGradientOnWaterAndGrainPressures";
+constexpr std::string_view GecorreleerdSleutel = "  SoilLeftAndRightCorrelated";
+constexpr std::string_view KlasseSleutel = "  ReliabilityClass";
+constexpr std::string_view BuigingSleutel = "  ClassicFactorBendingDiaphragmWall";
+constexpr int StandaardKlasse = 2;
+constexpr double StandaardBuiging = 1.7;
 
 constexpr std::string_view SectieKop = "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection";
 constexpr std::string_view SectieKopSigma =
@@ -112,10 +124,27 @@ void SchrijvenSetUps(Schrijver& s) {
   Waarde(s, "  Eurocode_Dutch_Annex", Rekenopties.NationaleBijlage[1]);
   Waarde(s, "  Eurocode_UK_Annex", Rekenopties.NationaleBijlage[2]);
   Waarde(s, "  All_Construction_Phases_With_Partial_Factors", EurocodeInstellingen.AlleFasenMetFactoren);
+  if (Rekenopties.InvloedVerhang) Waarde(s, VerhangSleutel, true);
+  if (Rekenopties.ProbabilistischeBerekening && Kansinstellingen.GrondLinksRechtsGecorreleerd)
+    Waarde(s, GecorreleerdSleutel, true);
+  if (EurocodeInstellingen.BetrouwbaarheidsKlasse != StandaardKlasse)
+    WaardeI(s, KlasseSleutel, EurocodeInstellingen.BetrouwbaarheidsKlasse);
+  // A sheet pile wall's file has no diaphragm-wall section to hold the
+  // factor the settings window shows with the classic ones.
+  if (Wand.DamwandGekozen && Wand.DiepwandEig.GammaBuigingKlassiek != StandaardBuiging)
+    WaardeR(s, BuigingSleutel, Wand.DiepwandEig.GammaBuigingKlassiek);
   s.Regel("&End");
 }
 
 void LezenSetUps(Lezer& l) {
+  // Absent means the default, also where a read keeps what the file does not
+  // hold.
+  // The distribution is written only with the probabilistic calculation on;
+  // a new problem keeps the one before, which would otherwise stay behind.
+  Rekenopties.InvloedVerhang = false;
+  Kansinstellingen.LogNormaleGrondeigenschappen = false;
+  Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
+  EurocodeInstellingen.BetrouwbaarheidsKlasse = StandaardKlasse;
   LezenSectie(l, [&] {
     LeesB(l, "Sheet pile wall or diaphragm wall", Wand.DamwandGekozen);
     if (l.Is("NumberOfConstructionPhases")) {
@@ -202,6 +231,11 @@ void LezenSetUps(Lezer& l) {
       LeesB(l, "Eurocode_UK_Annex", Rekenopties.NationaleBijlage[2]);
       LeesB(l, "All_Construction_Phases_With_Partial_Factors", ec.AlleFasenMetFactoren);
     }
+    LeesB(l, VerhangSleutel, Rekenopties.InvloedVerhang);
+    LeesB(l, GecorreleerdSleutel, Kansinstellingen.GrondLinksRechtsGecorreleerd);
+    if (int klasse = 0; LeesI(l, KlasseSleutel, klasse))
+      EurocodeInstellingen.BetrouwbaarheidsKlasse = static_cast<std::uint8_t>(std::clamp(klasse, 1, 3));
+    LeesR(l, BuigingSleutel, Wand.DiepwandEig.GammaBuigingKlassiek);
     (void)vlag;
   });
 }
