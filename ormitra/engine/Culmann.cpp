@@ -37,7 +37,7 @@ void SterktesBepalen(const TGegevens& g, bool Actief, TSterktes& S) {
 // Unit weights of every row for one step depth.
 using TGewichten = std::array<double, MaxLaagRij + 1>;
 void GewichtenBepalen(const TGegevens& g, double z, bool TotOnderkant, TGewichten& gamma) {
-  for (int r = 0; r <= g.n; ++r) gamma[r] = Volumegewicht(g, r, z, true, TotOnderkant);
+  for (int r = 0; r <= g.n; ++r) gamma[r] = Volumegewicht(g, r, z, TotOnderkant);
 }
 
 // Weight per metre width of the full rows strictly between the surface row
@@ -303,7 +303,7 @@ void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
     TussenlagenBepalen(g, gamma, tussen);
     // The top slice of a wedge through lower rows starts at the bottom of the
     // surface row, and its unit weight belongs to that depth.
-    const double gammaSBoven = Volumegewicht(g, g.h - 1, g.D[g.h], true, false);
+    const double gammaSBoven = Volumegewicht(g, g.h - 1, g.D[g.h], false);
     double beste = Actief ? -Oneindig : Oneindig;
     int graad = 0;
     TGraadKrachten Egraad{};

@@ -77,8 +77,6 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   g.GW = Z.Grondwater[p];
   g.Mlev = Z.Maaiveld[p];
   g.GammaW = Peilen.VolumegewichtWater;
-  g.Verhang = links ? VerhangLinks : VerhangRechts;
-  g.VerhangActief = Rekenopties.InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
   g.h = 1;
   g.Foc = 1;
 }
@@ -155,10 +153,12 @@ void Uittredepunt(const TGegevens& g, double x0, double z, double t, double& xs,
   }
 }
 
-double Volumegewicht(const TGegevens& g, int r, double z, bool MetVerhang, bool TotOnderkant) {
+double Volumegewicht(const TGegevens& g, int r, double z, bool TotOnderkant) {
   if (!(g.D[r] >= g.GW || g.Mlev >= g.GW)) return g.GewichtDroog[r];
+  // The wet unit weight comes corrected for the seepage (gradient times the
+  // unit weight of water): that is all the seepage does to the effective
+  // weight, so nothing more is taken off here.
   double gamma = g.GewichtNat[r] - g.GammaW;
-  if (MetVerhang && g.VerhangActief && z > g.GW) gamma -= (z - g.GW) * g.Verhang * g.GammaW;
   const double et = g.ExtraBoven[r], eb = g.ExtraOnder[r];
   const bool binnen = g.D[r] <= z && (TotOnderkant ? z <= g.D[r + 1] : z < g.D[r + 1]);
   if ((et != 0 || eb != 0) && binnen) {
@@ -243,17 +243,17 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
     sv = 0;
     if (!(zm >= M)) continue;
     if (zm <= g.D[s + 1]) {
-      sv = (zm - M) * Volumegewicht(g, s, zm, false, true);
+      sv = (zm - M) * Volumegewicht(g, s, zm, true);
       if (sv < 0) WaarschuwingDrijfzand(i, p, sv);
       continue;
     }
     int k = g.h;
     for (int r = 0; r <= g.n; ++r)
       if (zm > g.D[r]) k = r + 1;
-    sv = (g.D[s + 1] - M) * Volumegewicht(g, s, zm, false, true);
+    sv = (g.D[s + 1] - M) * Volumegewicht(g, s, zm, true);
     if (sv < 0) WaarschuwingDrijfzand(i, p, sv);
-    for (int q = s + 1; q <= k - 2; ++q) sv += (g.D[q + 1] - g.D[q]) * Volumegewicht(g, q, zm, false, true);
-    sv += (zm - g.D[k - 1]) * Volumegewicht(g, k - 1, zm, false, true);
+    for (int q = s + 1; q <= k - 2; ++q) sv += (g.D[q + 1] - g.D[q]) * Volumegewicht(g, q, zm, true);
+    sv += (zm - g.D[k - 1]) * Volumegewicht(g, k - 1, zm, true);
     if (sv < 0) WaarschuwingDrijfzand(i, p, sv);
   }
 

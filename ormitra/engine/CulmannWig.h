@@ -39,10 +39,8 @@ struct TGegevens {
   double GW = 0;    // groundwater level
   double Mlev = 0;  // the side's surface level of the phase
   double GammaW = 9.81;
-  double Verhang = 0;          // the side's seepage gradient
-  bool VerhangActief = false;  // seepage on and no underwater concrete floor
-  int h = 1;                   // HuidigeLaagNr: the surface lies in row h - 1
-  double Foc = 1;              // over-consolidation factor of the surface row
+  int h = 1;       // HuidigeLaagNr: the surface lies in row h - 1
+  double Foc = 1;  // over-consolidation factor of the surface row
 };
 
 // Copies the side's data of phase p (the wall-friction angles of the active
@@ -74,10 +72,9 @@ double Belasting(const TGegevens& g, double xa, double xb);
 // whose tangent is t (from the vertical).
 void Uittredepunt(const TGegevens& g, double x0, double z, double t, double& xs, double& ys);
 
-// Unit weight of row r for a wedge whose step lies at depth z (MetVerhang:
-// with the seepage term; TotOnderkant: the extra-water term also at the
-// row's bottom).
-double Volumegewicht(const TGegevens& g, int r, double z, bool MetVerhang, bool TotOnderkant);
+// Effective unit weight of row r for a wedge whose step lies at depth z
+// (TotOnderkant: the extra-water term also at the row's bottom).
+double Volumegewicht(const TGegevens& g, int r, double z, bool TotOnderkant);
 
 // Horizontal force of one slice with height h, triangle weight T, weight W
 // above it, on a plane at inclination hoek; phi, delta, c of its row.

@@ -88,8 +88,8 @@ void FaseBeginToestand(FaseRekenToestand& T) {
 
   MaxMomentAbsoluut = 0;
   MaxVerplaatsingAbsoluut = 0;
-  VerhangRechts = 0;
-  VerhangLinks = 0;
+  // The seepage gradients are left as the phase's preparation set them: the
+  // first phase gets the same correction as every other one.
 
   // The normal force and wall friction of the phases the sequence computes.
   // The passes before the first counting one read the wall friction as it

@@ -45,7 +45,6 @@ struct TZijdeToestand {
   Reeks<MOOT, 1, MaxBouwfasen>& VerticaleKrachtMoot;
   MOOT &SchelpSterkte, &SchelpCohesie;
   const bool& Handmatig;
-  const Reeks<double, 0, MaxLaagRij>& VolumeNat;
   const double& Gradient;
   TFictieveLabda &FictiefActief, &FictiefNeutraal, &FictiefPassief;
   TCulmannDiepte& CulmannDiepte;
@@ -79,7 +78,7 @@ struct TZijdeToestand {
     .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                       \
     .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = Grondlagen.SchelpfactorSterkte##S,        \
     .SchelpCohesie = Grondlagen.SchelpfactorCohesie##S, .Handmatig = Grondlagen.HandmatigeSchelpfactor##S,      \
-    .VolumeNat = VolumegewichtVerhang##S, .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,      \
+    .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,                                            \
     .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                     \
     .CulmannDiepte = CulmannDiepte##S                                                                           \
   }
@@ -145,13 +144,13 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
     }
   } else {
     const bool verhang = Rekenopties.InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
-    if (!klassiek) {
-      k.u = water(d);
-      if (verhang) k.u += (d - (gw - dw)) * S.Gradient * gamma;
-    } else {
-      k.u = d > gw ? (d - gw) * gamma : 0;
-      if (d > gw && verhang) k.u += (d - gw) * S.Gradient * gamma;
-    }
+    k.u = klassiek ? (d > gw ? (d - gw) * gamma : 0) : water(d);
+    // The seepage changes the pore pressure by the gradient per metre of the
+    // flow path, which begins at the water level or, under open water, at the
+    // surface; above it the water stands still. The total stress keeps the
+    // plain unit weights, so the effective stress moves by this term once.
+    const double begin = std::max(klassiek ? gw : gw - dw, Z.Maaiveld[p]);
+    if (verhang && d > begin) k.u += (d - begin) * S.Gradient * gamma;
     k.u *= b;
   }
   k.hw = klassiek ? gw : gw - dw;
@@ -159,8 +158,8 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
 }
 
 // Total vertical stress of the node in the initial pass.
-void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int p,
-                                double g1, double g2, const TKnoopSpanningen& k) {
+void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, int p, double g1, double g2,
+                                const TKnoopSpanningen& k) {
   const double d = T.KnoopDiepte, Sv = Z.Maaiveld[p], hw = k.hw;
   const int L = T.HuidigeLaag;
   const int n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
@@ -169,7 +168,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, c
   const auto gewicht = [&](int i, double a, double bo) {
     if (bo <= a) return 0.0;
     const double grens = std::clamp(hw, a, bo);
-    return (grens - a) * Z.GewichtDroog[p][i] + (bo - grens) * S.VolumeNat[i];
+    return (grens - a) * Z.GewichtDroog[p][i] + (bo - grens) * Z.GewichtNat[p][i];
   };
   double& sv = T.VerticaleSpanning;
   for (int i = 0; i < L; ++i)
@@ -322,7 +321,7 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
                           double g1, double g2, const TKnoopSpanningen& k) {
   const int p = T.FaseNr, L = T.HuidigeLaag;
   MOOT& extraWater = T.*S.ExtraWater;
-  VerticaleSpanningBerekenen(T, Z, S, p, g1, g2, k);
+  VerticaleSpanningBerekenen(T, Z, p, g1, g2, k);
   extraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
   const double sv = Rekenopties.GekniktMaaiveld ? T.VerticaleSpanning - k.u
                                                 : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];

@@ -56,9 +56,11 @@ void VerhangCorrectie(int p) {
   VerhangLinks = linksHoog ? iH : iO;
   VerhangRechts = linksHoog ? iO : iH;
   GewichtenCorrigeren(p);
-  // Both forces use the seepage length of the high side.
-  WaterkrachtVerhangRechts = VerhangRechts * hH * hH * 0.5 * gw;
-  WaterkrachtVerhangLinks = VerhangLinks * hH * hH * 0.5 * gw;
+  // The force of the extra pore pressure along each side's own flow path, as
+  // the wall's nodes carry it (gradient times gamma_w per metre of the path).
+  const double hL = linksHoog ? hH : hO, hR = linksHoog ? hO : hH;
+  WaterkrachtVerhangRechts = VerhangRechts * hR * hR * 0.5 * gw;
+  WaterkrachtVerhangLinks = VerhangLinks * hL * hL * 0.5 * gw;
   if (!Rekenopties.KlassiekeCoefficienten) {
     WaterkrachtVerhangRechts *= GammaG;
     WaterkrachtVerhangLinks *= GammaG;

@@ -560,8 +560,8 @@ TEST_F(CulmannWedge, NegativeEffectiveStressGivesQuickSand) {
 TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   // Toe at 10 m, water at 1 m left and 3 m right, surfaces at the wall top:
   // the left side is the high side, h_H = 9, h_O = 7, m = sqrt(63);
-  // i_L = -0.7 * 2 / (9 + m), i_R = 0.7 * 2 / (7 + m); the water forces
-  // i * 9^2 / 2 * 9.81 on both sides.
+  // i_L = -0.7 * 2 / (9 + m), i_R = 0.7 * 2 / (7 + m); the water force of
+  // each side i * h^2 / 2 * 9.81 over its own flow path (9 m left, 7 m right).
   Rekenopties.GekniktMaaiveld = false;
   Wand.LengteWand = 10;
   Peilen.MaaiveldLinks[1] = Peilen.MaaiveldRechts[1] = 0;
@@ -575,7 +575,8 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   EXPECT_NEAR(VerhangLinks, -0.08266, 5e-6);
   EXPECT_NEAR(VerhangRechts, 0.09373, 5e-6);
   EXPECT_NEAR(WaterkrachtVerhangLinks, -32.84, 5e-3);
-  EXPECT_NEAR(WaterkrachtVerhangRechts, 37.24, 5e-3);
+  EXPECT_NEAR(WaterkrachtVerhangRechts, 1.4 / (7 + m) * 49 / 2 * 9.81, 1e-12);
+  EXPECT_NEAR(WaterkrachtVerhangRechts, 22.53, 5e-3);
   EXPECT_NEAR(VolumegewichtVerhangLinks[0], 20 + 0.08266 * 9.81, 1e-3);
   EXPECT_NEAR(VolumegewichtVerhangRechts[0], 20 - 0.09373 * 9.81, 1e-3);
 
