@@ -164,14 +164,16 @@ TEST_F(CalculationWindowTest, TheSimpleExampleThroughTheStartDialogToTheReport) 
 }
 
 // The examples whose results depend on inclined anchors, on earthquake
-// loading in a classic run and on a laborious iteration: calculated through
-// the start dialog and by the headless tool from the same project file, the
-// two reports are the same, line by line (the clock's lines apart).
+// loading in a classic run and on a laborious iteration, and the simple one
+// with the seepage switched on and saved: calculated through the start
+// dialog and by the headless tool from the same project file, the two
+// reports are the same, line by line (the clock's lines apart).
 TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
   const struct {
     void (*maken)();
     const char* bestand;
     bool waarschuwing;  // the input check warns that no earthquake coefficients apply
+    bool verhang = false;
   } voorbeelden[] = {
       {VoorbeeldOnderwaterbeton, "ExampleUnderWaterConcrete", false},
       {VoorbeeldDiepwand, "ExampleDiaphragmWall", false},
@@ -180,6 +182,7 @@ TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
          VoorbeeldAardbeving(fout);
        },
        "ExampleEarthquake", true},
+      {VoorbeeldEenvoudig, "ExampleSimple", false, true},
   };
   const QString aardbeving = QString::fromStdString(ResourceLocalizer::GetString(6503));
   const auto regels = [](const QString& naam) {
@@ -197,6 +200,16 @@ TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
     SCOPED_TRACE(v.bestand);
     Voorbeeld(v.maken);
     const QString project = Pad(QStringLiteral("Voorbeelden/%1.ormjob").arg(v.bestand));
+    if (v.verhang) {
+      // Ticked, saved and loaded again, as the user would before a run.
+      Rekenopties.InvloedVerhang = true;
+      bool fout = true;
+      WegschrijvenProjectBestand(project.toStdString(), fout);
+      ASSERT_FALSE(fout);
+      InlezenProjectBestand(project.toStdString(), fout);
+      ASSERT_FALSE(fout);
+      ASSERT_TRUE(Rekenopties.InvloedVerhang);
+    }
     ASSERT_TRUE(QDir().mkpath(Pad("Gereedschap")));
     const QString kopie = Pad(QStringLiteral("Gereedschap/%1.ormjob").arg(v.bestand));
     QFile::remove(kopie);
@@ -208,7 +221,9 @@ TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
     EXPECT_EQ(!Form116.isNull() && Form116->Memo1->toPlainText().contains(aardbeving), v.waarschuwing);
     Kind<QPushButton>(dialoog, "BitBtn1")->click();
     Opruimen();
-    if (!Form116.isNull()) Form116->close();
+    // The list closes with its frame, so the next project starts without it.
+    if (!Form116.isNull()) Form116->parentWidget()->close();
+    Opruimen();
     const QStringList venster = regels(Pad(QStringLiteral("Voorbeelden/%1.ormrep").arg(v.bestand)));
 
     QProcess gereedschap;
