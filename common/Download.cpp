@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 
 namespace common {
 
@@ -56,6 +57,37 @@ void TDownload::Afronden() {
   if (bestand_) bestand_->close();
   bestand_.reset();
   if (Klaar) Klaar(gelukt);
+}
+
+void UitpakkenZipInDraad(const std::string& Archief, const std::string& Doelmap, QObject* Ontvanger,
+                         std::function<void(const std::string&, int)> Voortgang,
+                         std::function<void(const TZipUitpakResultaat&)> Klaar, const TZipGrenzen& Grenzen) {
+  // The relay lives on the window's thread until the thread has ended, so
+  // the thread always posts to a living object; whether the window still
+  // lives is asked there, on its own thread.
+  auto* relais = new QObject;
+  relais->moveToThread(Ontvanger->thread());
+  const QPointer<QObject> ontvanger(Ontvanger);
+  auto resultaat = std::make_shared<TZipUitpakResultaat>();
+  QThread* draad = QThread::create([=] {
+    *resultaat = UitpakkenZip(
+        Archief, Doelmap,
+        [=](const std::string& naam, int procent) {
+          QMetaObject::invokeMethod(
+              relais,
+              [=] {
+                if (ontvanger && Voortgang) Voortgang(naam, procent);
+              },
+              Qt::QueuedConnection);
+        },
+        Grenzen);
+  });
+  QObject::connect(draad, &QThread::finished, relais, [=] {
+    if (ontvanger && Klaar) Klaar(*resultaat);
+    relais->deleteLater();
+  });
+  QObject::connect(draad, &QThread::finished, draad, &QObject::deleteLater);
+  draad->start();
 }
 
 }  // namespace common

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/ZipArchief.h"
+
 class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -41,5 +43,13 @@ class TDownload : public QObject {
   std::unique_ptr<QFile> bestand_;
   bool afgebroken_ = false;
 };
+
+// Unpacks Archief into Doelmap on a thread of its own, so that the window
+// stays responsive however long the archive takes. Voortgang (entry, percent)
+// and then Klaar (the result) are called on Ontvanger's thread; not at all
+// once Ontvanger is gone. Returns at once.
+void UitpakkenZipInDraad(const std::string& Archief, const std::string& Doelmap, QObject* Ontvanger,
+                         std::function<void(const std::string&, int)> Voortgang,
+                         std::function<void(const TZipUitpakResultaat&)> Klaar, const TZipGrenzen& Grenzen = {});
 
 }  // namespace common

@@ -1,21 +1,33 @@
 #!/usr/bin/env python3
-"""Mutation run over the built-in examples through ormitra-calc.
+"""Mutation run over the built-in examples through ormitra-calc, or over
+Tarvelo's input files through tarvelo-calc.
 
 Each mutant is a built-in example with one to three of its numbers replaced
 by a value a file can hold but no window takes (huge, tiny, negative, an
 angle at or past its limit, a scaled value); with --lines N, N more mutants
 each have one line deleted, repeated or moved elsewhere, half of them a line
-of the file's frame (the first line, a section's first line or its "&End").
-Every mutant is calculated by ormitra-calc; a fault is:
+of the file's frame (the first line, a section's first line or its "&End");
+with --cuts N, N more mutants are cut off at a random byte before the end of
+their last line. Every mutant is calculated by ormitra-calc; a fault is:
   - a report of this run that holds INF or NAN,
   - exit status 0 while an arithmetic error was told,
   - a crash (a signal) or a run that does not end within the time limit,
   - a mutant with a damaged frame that is not refused (exit status 2, with
-    the line named).
+    the line named),
+  - a cut mutant that is not refused (exit status 2), unless it was cut right
+    after a section's "&End" (a project file of fewer sections is read).
+
+With --tarvelo-calc the mutants are made of Tarvelo's built-in example (and
+the files of --seeds) and calculated by tarvelo-calc; a line mutant there has
+one line deleted, and it must be refused as a cut one must (exit status 2):
+every line of that file carries data its counts announce. Exit statuses
+other than 0, 1 and 2 are faults too.
 
   mutaties-voorbeelden.py --calc ormitra-calc --file ormitra-file
-                          [--count N] [--lines N] [--seed S] [--jobs J] [--map DIR]
+                          [--count N] [--lines N] [--cuts N] [--seed S] [--jobs J] [--map DIR]
                           [--examples ExampleSimple,ExampleAFDA]
+  mutaties-voorbeelden.py --tarvelo-calc tarvelo-calc [--seeds DIR]
+                          [--count N] [--lines N] [--cuts N] [--seed S] [--jobs J] [--map DIR]
 
 Prints the counts per exit status and every fault; exits 1 when it found one.
 """
@@ -83,18 +95,26 @@ def RegelMutant(regels, rnd, kader):
     return uit
 
 
-def Schrijven(map_, werk, naam, regels):
-    """Writes a mutant into a folder of its own; its path."""
+def Afgeknipt(regels, rnd):
+    """The text of the lines cut off at a random byte before the end of its
+    last non-blank line, so that at least one character of data is gone."""
+    tekst = "\n".join(regels).rstrip()
+    return [tekst[:rnd.randint(0, len(tekst) - 1)]]
+
+
+def Schrijven(map_, werk, naam, regels, codering="cp1252"):
+    """Writes a mutant into a folder of its own; its path. Tarvelo's lines are
+    latin-1 text that keeps every byte, line ends included."""
     werk = os.path.join(map_, werk)
     os.makedirs(werk, exist_ok=True)
     project = os.path.join(werk, naam)
-    with open(project, "w", encoding="cp1252") as f:
+    with open(project, "w", encoding=codering, newline="") as f:
         f.write("\n".join(regels))
     return project
 
 
-def Draaien(calc, project, tijd):
-    rapport = os.path.splitext(project)[0] + ".ormrep"
+def Draaien(calc, project, tijd, rapport_extensie=".ormrep"):
+    rapport = os.path.splitext(project)[0] + rapport_extensie
     try:
         p = subprocess.run([calc, "--plain", project], capture_output=True, text=True, timeout=tijd,
                            errors="replace")
@@ -102,33 +122,75 @@ def Draaien(calc, project, tijd):
         return "timeout", "", False
     inf = False
     if p.returncode in (0, 1, 4) and os.path.exists(rapport):
-        with open(rapport, encoding="cp1252", errors="replace") as f:
+        with open(rapport, encoding="utf-8", errors="replace") as f:
             inf = any(NIET_EINDIG.search(r) for r in f)
     return p.returncode, p.stderr, inf
 
 
+def TarveloBronnen(calc, map_, zaden):
+    """Tarvelo's built-in example and the seed files, split at LF with each
+    line keeping its CR: joined with LF they give the bytes back."""
+    voorbeeld = os.path.join(map_, "voorbeeld.TarveloIN")
+    subprocess.run([calc, "--example", voorbeeld], check=True, capture_output=True)
+    paden = [voorbeeld]
+    if zaden:
+        # Copied first: the check below writes a report beside each.
+        for n in sorted(os.listdir(zaden)):
+            if n.endswith(".TarveloIN"):
+                paden.append(shutil.copy(os.path.join(zaden, n), map_))
+    bronnen = {}
+    for pad in paden:
+        with open(pad, encoding="latin-1", newline="") as f:
+            tekst = f.read()
+        # Only files the reader takes are mutated: a refusal of a mutant
+        # must be the mutation's doing.
+        if subprocess.run([calc, "--plain", pad], capture_output=True).returncode != 2:
+            bronnen[os.path.basename(pad)] = tekst.split("\n")
+    return bronnen
+
+
+def TarveloRegelMutant(regels, rnd):
+    """The lines with one line of data deleted (not a blank line after the end)."""
+    laatste = max(i for i, r in enumerate(regels) if r.strip())
+    i = rnd.randint(0, laatste)
+    return regels[:i] + regels[i + 1:]
+
+
 def main():
     a = argparse.ArgumentParser()
-    a.add_argument("--calc", required=True)
-    a.add_argument("--file", required=True)
+    a.add_argument("--calc")
+    a.add_argument("--file")
+    a.add_argument("--tarvelo-calc", dest="tarvelo")
+    a.add_argument("--seeds", help="a folder of more Tarvelo input files to mutate")
     a.add_argument("--count", type=int, default=2000)
     a.add_argument("--lines", type=int, default=0)
+    a.add_argument("--cuts", type=int, default=0)
     a.add_argument("--seed", type=int, default=52)
     a.add_argument("--jobs", type=int, default=4)
     a.add_argument("--timeout", type=float, default=60)
     a.add_argument("--map")
     a.add_argument("--examples", help="comma-separated names of the examples to mutate (default: all)")
     args = a.parse_args()
+    tarvelo = args.tarvelo is not None
+    if not tarvelo and not (args.calc and args.file):
+        a.error("give --calc and --file, or --tarvelo-calc")
     map_ = args.map or tempfile.mkdtemp(prefix="ormitra-mutaties-")
     voorbeelden = os.path.join(map_, "voorbeelden")
     os.makedirs(voorbeelden, exist_ok=True)
-    subprocess.run([args.file, "examples", voorbeelden], check=True, capture_output=True)
     bronnen = {}
-    for naam in sorted(os.listdir(voorbeelden)):
-        gekozen = args.examples.split(",") if args.examples else None
-        if naam.endswith(".ormjob") and (gekozen is None or naam[:-7] in gekozen):
-            with open(os.path.join(voorbeelden, naam), encoding="cp1252") as f:
-                bronnen[naam] = f.read().split("\n")
+    if tarvelo:
+        calc, codering, rapport = args.tarvelo, "latin-1", ".TarveloOUT"
+        bronnen = TarveloBronnen(calc, voorbeelden, args.seeds)
+    else:
+        calc, codering, rapport = args.calc, "cp1252", ".ormrep"
+        subprocess.run([args.file, "examples", voorbeelden], check=True, capture_output=True)
+        for naam in sorted(os.listdir(voorbeelden)):
+            gekozen = args.examples.split(",") if args.examples else None
+            if naam.endswith(".ormjob") and (gekozen is None or naam[:-7] in gekozen):
+                with open(os.path.join(voorbeelden, naam), encoding="cp1252") as f:
+                    bronnen[naam] = f.read().split("\n")
+    if not bronnen:
+        a.error("no file to mutate")
     rnd = random.Random(args.seed)
     taken = []
     for k in range(args.count):
@@ -136,23 +198,34 @@ def main():
         regels = Mutant(bronnen[naam], rnd)
         if regels is None:
             continue
-        taken.append(Schrijven(map_, "m%05d" % k, naam, regels))
-    # The line mutants come after the number mutants, so that a seed keeps
-    # the number mutants it always gave.
-    kader_schade = set()
+        taken.append(Schrijven(map_, "m%05d" % k, naam, regels, codering))
+    # The line mutants come after the number mutants, and the cut ones after
+    # those, so that a seed keeps the mutants it always gave.
+    kader_schade, geweigerd = set(), set()
     for k in range(args.lines):
         naam = rnd.choice(sorted(bronnen))
         kader = k % 2 == 0
-        regels = RegelMutant(bronnen[naam], rnd, kader)
+        regels = TarveloRegelMutant(bronnen[naam], rnd) if tarvelo else RegelMutant(bronnen[naam], rnd, kader)
         if regels is None:
             continue
-        project = Schrijven(map_, "r%05d" % k, naam, regels)
+        project = Schrijven(map_, "r%05d" % k, naam, regels, codering)
         taken.append(project)
-        if kader:
+        if tarvelo:
+            geweigerd.add(project)
+        elif kader:
             kader_schade.add(project)
+    for k in range(args.cuts):
+        naam = rnd.choice(sorted(bronnen))
+        regels = Afgeknipt(bronnen[naam], rnd)
+        project = Schrijven(map_, "c%05d" % k, naam, regels, codering)
+        taken.append(project)
+        # A project file holds sections that may be absent: one cut right
+        # after a section's end reads as a file of fewer sections.
+        if tarvelo or not regels[0].rstrip().endswith("&End"):
+            geweigerd.add(project)
 
     def Een(project):
-        return project, Draaien(args.calc, project, args.timeout)
+        return project, Draaien(calc, project, args.timeout, rapport)
 
     per_status, fouten = {}, []
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
@@ -161,6 +234,10 @@ def main():
             rekenfout = bool(REKENFOUT.search(fout))
             if project in kader_schade and (status != 2 or not re.search(r"cannot be read: (the section .* of )?line \d+", fout)):
                 fouten.append((project, "a damaged frame was not refused with its line (exit %s)" % status))
+            elif project in geweigerd and status != 2 and status != "timeout" and not (isinstance(status, int) and status < 0):
+                fouten.append((project, "a cut or shortened file was not refused (exit %s)" % status))
+            elif tarvelo and isinstance(status, int) and status > 2:
+                fouten.append((project, "exit status %s" % status))
             elif inf:
                 fouten.append((project, "report holds INF or NAN (exit %s)" % status))
             elif status == 0 and rekenfout:

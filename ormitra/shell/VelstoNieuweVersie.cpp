@@ -182,7 +182,7 @@ bool TForm94::OpruimenUpdateBestanden() {
 }
 
 void TForm94::BitBtn2Click() {
-  if (DownLoadGestart) return;
+  if (DownLoadGestart || !DownLoadCompleet) return;
   if (UpdateAdres.empty()) {
     TonenMelding(T(2330), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     return;
@@ -254,11 +254,19 @@ void TForm94::Afronden(bool Gelukt) {
   }
   ProgressBar2->show();
   StaticText1->show();
-  const common::TZipUitpakResultaat r =
-      common::UitpakkenZip(archief.toStdString(), UitpakMap().toStdString(), [this](const std::string& naam, int procent) {
+  // Unpacked on a thread of its own: the dialog and the program stay
+  // responsive, and Esc or a second download waits for the end (the
+  // download counts as unfinished until then).
+  common::UitpakkenZipInDraad(
+      archief.toStdString(), UitpakMap().toStdString(), this,
+      [this](const std::string& naam, int procent) {
         StaticText1->setText(QStringLiteral("Extract Zip file: ") + QFileInfo(QString::fromStdString(naam)).fileName());
         ProgressBar2->setValue(procent);
-      });
+      },
+      [this, archief](const common::TZipUitpakResultaat& r) { BewaaktOverig([&] { Uitgepakt(archief, r); }); });
+}
+
+void TForm94::Uitgepakt(const QString& archief, const common::TZipUitpakResultaat& r) {
   QFile::remove(archief);
   Panel3->hide();
   ProgressBar2->hide();
@@ -268,7 +276,10 @@ void TForm94::Afronden(bool Gelukt) {
     // Whatever an unsafe archive managed to hold is not left for the user.
     if (!r.Bestanden.empty()) QDir(UitpakMap()).removeRecursively();
     platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(T(5902) + r.Fout, platform::MeldingSoort::Fout, platform::Knop::OK);
+    TonenMelding(T(5902) + common::ZipFoutTekst(
+                               r, [](int n) { return T(n); }, 5905),
+                 platform::MeldingSoort::Fout,
+                 platform::Knop::OK);
   } else if (TonenMelding(T(5900) + UitpakMap().toStdString() + T(5901), platform::MeldingSoort::Informatie,
                           platform::Knop::Ja | platform::Knop::Nee) == platform::Resultaat::Ja) {
     OpenenUrl(QUrl::fromLocalFile(UitpakMap()));

@@ -2,7 +2,8 @@
 // The new-version dialog: says that the installed version is the latest, or
 // shows the new number and its news and offers the download. The archive is
 // fetched asynchronously on the user-interface thread into the download
-// folder and unpacked into a folder of its own there; nothing downloaded is
+// folder and unpacked on a thread of its own into a folder of its own there
+// (the dialog stays responsive meanwhile); nothing downloaded is
 // run and the program never ends on its own: the user is told where the
 // files are and may open that folder.
 
@@ -71,6 +72,9 @@ class TForm94 : public QWidget {
  private:
   bool OpruimenUpdateBestanden();
   void Afronden(bool Gelukt);
+  // The end of the unpacking: the user is told where the files are or why
+  // there are none.
+  void Uitgepakt(const QString& archief, const common::TZipUitpakResultaat& r);
   common::TDownload* download_ = nullptr;
 };
 

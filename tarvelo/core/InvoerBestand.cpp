@@ -48,19 +48,32 @@ std::string Reeel(double x) {
   return s;
 }
 
-// Reads the file as the original program did: numbers skip blanks, tabs and
-// line ends before them; each group ends by dropping the rest of its line.
+// A word read whole as a number; a leading '+' is allowed.
+bool AlsGetal(std::string_view t, double& x) {
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
+  return !t.empty() && ec == std::errc() && p == t.data() + t.size();
+}
+
+// Reads the file line by line: numbers skip blanks, tabs and line ends
+// before them; each group ends by dropping the rest of its line. A line ends
+// at CR LF, LF or a CR alone (files of older systems and of other tools).
+//
+// The writer ends every line, the last one too, and puts each value where
+// the counts before it say. So a value line without its end was cut off, a
+// line whose rest starts with one more value, or a value after the last
+// capacity line, means a line is missing, doubled or a count is wrong: such
+// a file is refused by the line, never read with the values shifted.
 class Lezer {
  public:
   explicit Lezer(std::string_view bytes) : s_(bytes) {}
 
   std::string Regel() {
     if (pos_ >= s_.size()) Fout(Tekst(6002));
-    const std::size_t eind = s_.find('\n', pos_);
-    std::string_view r = s_.substr(pos_, eind == std::string_view::npos ? s_.npos : eind - pos_);
-    pos_ = eind == std::string_view::npos ? s_.size() : eind + 1;
+    const std::size_t eind = EindeVan(pos_);
+    const std::string_view r = s_.substr(pos_, eind == std::string_view::npos ? s_.npos : eind - pos_);
+    pos_ = Voorbij(eind);
     ++regel_;
-    if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
     return std::string(r);
   }
 
@@ -69,27 +82,45 @@ class Lezer {
     return DecoderenTekenCodes(Bijgesneden(platform::Windows1252NaarUtf8(Regel())));
   }
 
+  // Drops the rest of the line after a group; plain text there (a note) may
+  // stay, a value may not.
   void EindeRegel() {
-    const std::size_t eind = s_.find('\n', pos_);
-    pos_ = eind == std::string_view::npos ? s_.size() : eind + 1;
+    const std::size_t eind = EindeVan(pos_);
+    std::size_t p = pos_;
+    while (p < eind && p < s_.size() && (s_[p] == ' ' || s_[p] == '\t')) ++p;
+    const std::size_t woordEind = std::min(s_.find_first_of(" \t\r\n", p), s_.size());
+    double x = 0;
+    if (woordEind > p && AlsGetal(s_.substr(p, woordEind - p), x)) Fout(Tekst(6033) + RegelNummer());
+    if (eind == std::string_view::npos) Fout(Tekst(6032) + RegelNummer());
+    pos_ = Voorbij(eind);
     ++regel_;
   }
 
+  // After the last group: only blanks and line ends may follow.
+  void Einde() {
+    while (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      if (c == '\n' || c == '\r') {
+        pos_ = Voorbij(pos_);
+        ++regel_;
+      } else if (c == ' ' || c == '\t') {
+        ++pos_;
+      } else {
+        Fout(Tekst(6034) + RegelNummer());
+      }
+    }
+  }
+
   double Getal() {
-    const std::string_view w = Woord();
-    std::string_view t = w;
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     double x = 0;
-    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
-    if (t.empty() || ec != std::errc() || p != t.data() + t.size() || !std::isfinite(x))
-      Fout(Tekst(6003) + std::to_string(regel_ + 1) + ".");
+    if (!AlsGetal(Woord(), x) || !std::isfinite(x)) Fout(Tekst(6003) + RegelNummer());
     return x;
   }
 
   // A number whose size may not exceed grens.
   double Getal(double grens) {
     const double x = Getal();
-    if (std::fabs(x) > grens) Fout(Tekst(6011) + std::to_string(regel_ + 1) + ".");
+    if (std::fabs(x) > grens) Fout(Tekst(6011) + RegelNummer());
     return x;
   }
 
@@ -99,10 +130,9 @@ class Lezer {
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     long long n = 0;
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-    if (t.empty() || ec == std::errc::invalid_argument || p != t.data() + t.size())
-      Fout(Tekst(6003) + std::to_string(regel_ + 1) + ".");
+    if (t.empty() || ec == std::errc::invalid_argument || p != t.data() + t.size()) Fout(Tekst(6003) + RegelNummer());
     if (ec == std::errc::result_out_of_range || n < laag || n > hoog) {
-      if (melding == 6011 || melding == 6007) Fout(Tekst(melding) + std::to_string(regel_ + 1) + ".");
+      if (melding == 6011 || melding == 6007) Fout(Tekst(melding) + RegelNummer());
       Fout(Tekst(melding) + std::string(w) + ".");
     }
     return n;
@@ -111,20 +141,40 @@ class Lezer {
   [[noreturn]] void Fout(const std::string& melding) { throw InvoerBestandFout(melding); }
 
  private:
+  // The number of the current line, ended by a full stop, for a message.
+  std::string RegelNummer() const { return std::to_string(regel_ + 1) + "."; }
+
+  // Where the line from p on ends (npos: at the end of the file, unended).
+  std::size_t EindeVan(std::size_t p) const { return s_.find_first_of("\r\n", p); }
+
+  // The place after the line end that starts at p (the end of the file for
+  // npos).
+  std::size_t Voorbij(std::size_t p) const {
+    if (p >= s_.size()) return s_.size();
+    return s_[p] == '\r' && p + 1 < s_.size() && s_[p + 1] == '\n' ? p + 2 : p + 1;
+  }
+
+  // The next number's word. Numbers may run on over line ends, but never
+  // over a blank line: the writer leaves a line blank only for an empty
+  // text, so a value read beyond one was shifted there by a lost line.
   std::string_view Woord() {
+    bool leeg = pos_ == 0 || s_[pos_ - 1] == '\n' || s_[pos_ - 1] == '\r';
     while (pos_ < s_.size()) {
       const char c = s_[pos_];
-      if (c == '\n') {
+      if (c == '\n' || c == '\r') {
+        if (leeg) Fout(Tekst(6003) + RegelNummer());
+        pos_ = Voorbij(pos_);
         ++regel_;
-      } else if (c != ' ' && c != '\t' && c != '\r') {
+        leeg = true;
+      } else if (c == ' ' || c == '\t') {
+        ++pos_;
+      } else {
         break;
       }
-      ++pos_;
     }
     if (pos_ >= s_.size()) Fout(Tekst(6002));
     const std::size_t begin = pos_;
-    while (pos_ < s_.size() && s_[pos_] != ' ' && s_[pos_] != '\t' && s_[pos_] != '\r' && s_[pos_] != '\n')
-      ++pos_;
+    pos_ = std::min(s_.find_first_of(" \t\r\n", pos_), s_.size());
     return s_.substr(begin, pos_ - begin);
   }
 
@@ -304,6 +354,7 @@ void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p) {
     p.MaxCapaciteiten[i].MaxTrek = l.Getal();
     l.EindeRegel();
   }
+  l.Einde();
   // A value that no window would take is refused by name here, before it
   // can be calculated, plotted or saved again.
   if (const std::string fout = FoutInWaarden(p); !fout.empty()) throw InvoerBestandFout(fout);
@@ -348,7 +399,18 @@ void InlezenInvoerBestand(const std::string& naam) {
   Hoofdvenster().ProbleemIngevoerd();
 }
 
+bool AlleenLezen(const std::string& naam) {
+  std::error_code fout;
+  const auto status = std::filesystem::status(naam, fout);
+  if (fout || !std::filesystem::is_regular_file(status)) return false;
+  return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
 void WegschrijvenInvoerBestand(const std::string& naam) {
+  // The save replaces the file by renaming a new one over it, which the
+  // folder's rights allow whatever the file's own mark says: the mark is
+  // asked first, so a file the user protected stays as it is.
+  if (AlleenLezen(naam)) throw InvoerBestandFout(Tekst(6008) + naam + "\n" + Tekst(6035));
   BelastingOmschrijving.resize(AantalBelastingGevallen + 1);
   const std::size_t n = AantalCombinaties + 1;
   CombinatieOmschrijving.resize(n);

@@ -62,8 +62,12 @@ class InvoerBestandFout : public std::runtime_error {
 };
 void InlezenInvoerBestand(const std::string& naam);
 // Writes through a temporary file beside the target; on failure the earlier
-// file stays and InvoerBestandFout is raised.
+// file stays and InvoerBestandFout is raised. A read-only file is not
+// replaced (the temporary file would be renamed over it).
 void WegschrijvenInvoerBestand(const std::string& naam);
+// True when the file exists and its owner may not write it (the read-only
+// mark of the file itself, whoever runs the program).
+bool AlleenLezen(const std::string& naam);
 // The whole file as bytes, and back into a record (the work of the two above).
 std::string InvoerBestandTekst(const TypeProbleem& p);
 void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p);

@@ -7,13 +7,6 @@
 
 namespace tarvelo {
 
-bool AlleenLezen(const std::string& naam) {
-  std::error_code fout;
-  const auto status = std::filesystem::status(naam, fout);
-  if (fout || !std::filesystem::is_regular_file(status)) return false;
-  return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
 bool LezenAlleenLezenToegestaan(const std::string& naam) {
   const std::string kort = std::filesystem::path(naam).filename().string();
   return platform::Haak().TonenMelding(kort + Tekst(5289) + "\n" + Tekst(5290), platform::MeldingSoort::Bevestiging,

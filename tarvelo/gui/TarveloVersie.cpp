@@ -299,7 +299,7 @@ void TForm11::BitBtn3Click() {
 }
 
 void TForm11::BitBtn2Click() {
-  if (DownLoadGestart) return;
+  if (DownLoadGestart || !DownLoadCompleet) return;
   if (UpdateAdres.empty()) {
     Informeren(Tekst(6067));
     return;
@@ -356,14 +356,23 @@ void TForm11::Afronden(bool gelukt) {
     return;
   }
   QDir(Q(UitpakMap())).removeRecursively();
-  const common::TZipUitpakResultaat r = common::UitpakkenZip(archief.toStdString(), UitpakMap());
+  // Unpacked on a thread of its own: the dialog and the program stay
+  // responsive, and a second download waits for the end (the download
+  // counts as unfinished until then).
+  common::UitpakkenZipInDraad(archief.toStdString(), UitpakMap(), this, {},
+                              [this, archief](const common::TZipUitpakResultaat& r) {
+                                Bewaakt([&] { Uitgepakt(archief, r); });
+                              });
+}
+
+void TForm11::Uitgepakt(const QString& archief, const common::TZipUitpakResultaat& r) {
   QFile::remove(archief);
   DownLoadCompleet = true;
   if (!r.Gelukt) {
     // Whatever an unsafe or damaged archive held is not left behind.
     QDir(Q(UitpakMap())).removeRecursively();
     platform::Haak().Piepen(platform::PiepSoort::Fout);
-    FoutMelden(Tekst(6068) + r.Fout);
+    FoutMelden(Tekst(6068) + common::ZipFoutTekst(r, Tekst, 6071));
   } else if (Ja(Tekst(6069) + UitpakMap() + Tekst(6070), platform::MeldingSoort::Informatie)) {
     Programmas().OpenenAdres(QUrl::fromLocalFile(Q(UitpakMap())));
   }

@@ -102,6 +102,9 @@ class TForm11 : public QWidget {
 
  private:
   void Afronden(bool gelukt);
+  // The end of the unpacking (on its thread): the user is told where the
+  // files are or why there are none.
+  void Uitgepakt(const QString& archief, const common::TZipUitpakResultaat& r);
   common::TDownload* download_ = nullptr;
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 // Line mutations of a text file: one line deleted, repeated or moved, the
-// damage a file takes from a careless hand edit or a bad merge. Lines keep
+// damage a file takes from a careless hand edit or a bad merge; and a text
+// cut off. Lines keep
 // their own ends (CR LF, LF or none at the end), so a mutant mixes nothing.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +48,25 @@ inline std::string Muteren(const std::vector<std::string_view>& r, Regelmutatie 
     if (k == i) plus(r[k]);
   }
   return uit;
+}
+
+// The mutation of a custom mutator for a line-oriented file: half of the
+// time libFuzzer's own byte mutation (Byte), else one line deleted, repeated
+// or moved, or the text cut off at a random byte (what a full disk or a copy
+// ended half way leaves), which byte mutations hardly ever do.
+template <class ByteMutatie>
+std::size_t MuterenTekst(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
+                         ByteMutatie Byte) {
+  std::minstd_rand toeval(seed);
+  const auto regels = Regels(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (regels.size() < 2 || toeval() % 2 == 0) return Byte(data, size, maxSize);
+  const unsigned soort = toeval() % 4;
+  if (soort == 3) return toeval() % size;
+  const std::string uit = Muteren(regels, static_cast<Regelmutatie>(soort), toeval() % regels.size(),
+                                  toeval() % (regels.size() + 1));
+  if (uit.size() > maxSize) return Byte(data, size, maxSize);
+  std::memcpy(data, uit.data(), uit.size());
+  return uit.size();
 }
 
 }  // namespace ormitra::fuzz

@@ -4,14 +4,12 @@
 // arrays throw std::out_of_range in this build) or any other error. What was
 // read must then write a file that reads back to the same text.
 // Under libFuzzer half of the mutations delete, repeat or move a whole line,
-// which byte mutations hardly ever do.
+// or cut the file off, which byte mutations hardly ever do.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -25,7 +23,6 @@
 #include "platform/Codetabel.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
-#include "tests/fuzz/Regelmutaties.h"
 
 namespace {
 
@@ -77,19 +74,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
-
-#ifdef ORMITRA_LIBFUZZER
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned int seed) {
-  std::minstd_rand toeval(seed);
-  const auto regels = ormitra::fuzz::Regels(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (regels.size() < 2 || toeval() % 2 == 0) return LLVMFuzzerMutate(data, size, maxSize);
-  const auto soort = static_cast<ormitra::fuzz::Regelmutatie>(toeval() % 3);
-  const std::string uit = ormitra::fuzz::Muteren(regels, soort, toeval() % regels.size(), toeval() % (regels.size() + 1));
-  if (uit.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
-  std::memcpy(data, uit.data(), uit.size());
-  return uit.size();
-}
-#endif

@@ -4,6 +4,8 @@
 // std::out_of_range in this build) or any other error. What was read must
 // write a file that reads back to the same bytes, and its calculation must
 // end in a report without a number that is no number, or in a message.
+// Under libFuzzer half of the mutations delete, repeat or move a whole line,
+// or cut the file off.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -177,7 +178,7 @@ TEST_F(TarveloTest, BadFilesLeaveTheProblemAsItWas) {
       {"factor 1e300", vervang(factor, " 1E+300"), "A value out of its allowed range was found on line 34."},
       {"factor just beyond", vervang(factor, " 1000000.5"), "A value out of its allowed range was found on line 34."},
       {"empty", "", "ends before"},
-      {"truncated in the piles", goed.substr(0, goed.find("\r\n", 400)), "ends before"},
+      {"truncated in the piles", goed.substr(0, goed.find("\r\n", 400)), "it was cut off on line "},
       {"truncated before capacities", goed.substr(0, goed.rfind("\r\n", goed.size() - 3) + 2), "ends before"},
       {"10001 piles", vervang("2 2 1 0 ", "10001 2 1 0 "), "between 1 and 10000; the file gives 10001"},
       {"no piles", vervang("2 2 1 0 ", "0 2 1 0 "), "between 1 and 10000"},
@@ -465,4 +466,114 @@ TEST_F(TarveloTest, OpeningAFileClearsTheLeftoversOfKilledSaves) {
   InlezenInvoerBestand(a);
   EXPECT_FALSE(fs::exists(dood));
   EXPECT_TRUE(fs::exists(levend));
+}
+
+// Every file the writer makes ends each line, the last one too, and holds
+// exactly the rows its counts announce. A file cut off at any byte, or with
+// any one line deleted, is therefore either refused or (where the damage
+// touched nothing but the line ends after the last value) reads back to the
+// very same data: a shifted or shortened value is never taken.
+TEST_F(TarveloTest, CutOrShortenedFilesAreRefusedNeverReadAsOtherData) {
+  VullenKleinProbleem();
+  MaxCapaciteiten[2] = {-1500, 300};
+  const std::string goed = InvoerBestandTekst(Probleem);
+  const auto lezen = std::make_unique<TypeProbleem>();
+  InitialiserenProbleemGegevens(*lezen);
+  // The text the mutant reads back to; empty when it is refused.
+  const auto terug = [&](const std::string& bytes) -> std::string {
+    try {
+      InvoerBestandLezen(bytes, *lezen);
+    } catch (const InvoerBestandFout&) {
+      return {};
+    }
+    return InvoerBestandTekst(*lezen);
+  };
+  for (std::size_t n = 0; n < goed.size(); ++n) {
+    const std::string uit = terug(goed.substr(0, n));
+    // Only the cut between the last CR and its LF leaves a whole file.
+    if (n == goed.size() - 1)
+      EXPECT_EQ(uit, goed);
+    else
+      EXPECT_EQ(uit, "") << "cut after " << n << " of " << goed.size() << " bytes";
+  }
+  const std::vector<std::string> r = Regels(goed);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    std::string zonder;
+    for (std::size_t k = 0; k < r.size(); ++k)
+      if (k != i) zonder += r[k] + "\r\n";
+    const std::string uit = terug(zonder);
+    EXPECT_TRUE(uit.empty() || uit == goed) << "line " << i + 1 << " deleted: " << r[i];
+  }
+
+  // The message names the line where the file went wrong.
+  struct Geval {
+    const char* naam;
+    std::string inhoud;
+    const char* melding;
+  } gevallen[] = {
+      // Pile 2's tension capacity " 3.00000000000000E+0002" on the last line
+      // (43) without its last 21 bytes (19 characters and CR LF) reads as 3
+      // without the check.
+      {"cut inside the last value", goed.substr(0, goed.size() - 21),
+       "The file stops in the middle of a line, without its line end: it was cut off on line 43."},
+      // Without the term count of combination 1 (line 33), its first term
+      // "1   1.35..." would give the count 1 and the factor 1.35 would vanish.
+      {"term count deleted", goed.substr(0, goed.find("ULS\r\n") + 5) + goed.substr(goed.find("ULS\r\n") + 8),
+       "A line is missing or a count is wrong: there is one value more than the counts announce on line 33."},
+      {"capacity line doubled", goed + r.back() + "\r\n",
+       "A line is missing or a count is wrong: there are data after the last value the counts announce, on line 44."},
+  };
+  for (const auto& g : gevallen) {
+    try {
+      InvoerBestandLezen(g.inhoud, *lezen);
+      ADD_FAILURE() << g.naam << ": accepted";
+    } catch (const InvoerBestandFout& fout) {
+      EXPECT_EQ(std::string(fout.what()), g.melding) << g.naam;
+    }
+  }
+  // Blank lines and a note after the last value stay harmless.
+  EXPECT_EQ(terug(goed + "\r\n  \r\n"), goed);
+  std::string notitie = goed;
+  notitie.insert(goed.find("\r\n"), "  written by hand");
+  EXPECT_EQ(terug(notitie), goed);
+}
+
+// Lines ended by a CR alone, or by a LF alone, read as the CR LF lines the
+// writer makes.
+TEST_F(TarveloTest, FilesWithCarriageReturnOrLineFeedEndsRead) {
+  VullenKleinProbleem();
+  const std::string goed = InvoerBestandTekst(Probleem);
+  for (const char* einde : {"\r", "\n"}) {
+    std::string f;
+    for (const std::string& regel : Regels(goed)) f += regel + einde;
+    std::ofstream(Pad("ander.TarveloIN"), std::ios::binary | std::ios::trunc) << f;
+    InitialiserenProbleem();
+    InlezenInvoerBestand(Pad("ander.TarveloIN"));
+    EXPECT_EQ(InvoerBestandTekst(Probleem), goed) << (einde[0] == '\r' ? "CR" : "LF");
+    EXPECT_EQ(BelastingOmschrijving[1], "Dead load");
+  }
+}
+
+// A file the user marked read-only (0444) in a folder the user may write is
+// not replaced by a save, though the folder would let a new file be renamed
+// over it; a writable file beside it still saves.
+TEST_F(TarveloTest, ReadOnlyFileIsNotReplacedOnSave) {
+  namespace fs = std::filesystem;
+  VullenKleinProbleem();
+  const std::string a = Pad("vast.TarveloIN");
+  WegschrijvenInvoerBestand(a);
+  const std::string eerder = platform::LezenBestandGeheel(a);
+  fs::permissions(a, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Belastingen[1][1] = 999;
+  try {
+    WegschrijvenInvoerBestand(a);
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const InvoerBestandFout& fout) {
+    EXPECT_EQ(std::string(fout.what()), "The input file could not be written: " + a +
+                                            "\nThe file is read-only; the data is not saved, give the data file an "
+                                            "other name.");
+  }
+  EXPECT_EQ(platform::LezenBestandGeheel(a), eerder);
+  EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_NO_THROW(WegschrijvenInvoerBestand(Pad("ander.TarveloIN")));
 }

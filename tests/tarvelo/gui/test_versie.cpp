@@ -246,19 +246,32 @@ TEST_F(VersionCheck, DownloadUnpacksPrivatelyRunsNothingAndRemovesTheArchive) {
   EXPECT_TRUE(Form11);  // the program goes on
 }
 
+// The refusal is said in the user's language, the entry's name in it.
 TEST_F(VersionCheck, ArchiveWithAnEntryOutsideItsFolderIsRefused) {
-  Versie("1.3\n");
-  server->paginas["/Brenlo.zip"] = {200, MaakZip({{"ok.txt", "x"}, {"../x", "evil"}})};
-  Controlenieuweversie1Click();
-  ASSERT_TRUE(Form11);
-  Form11->BitBtn2->click();
-  ASSERT_TRUE(WachtenOpDownload(Form11));
-  EXPECT_FALSE(QFile::exists(Download("x")));
-  EXPECT_FALSE(QFile::exists(Download("Brenlo/ok.txt")));
-  EXPECT_FALSE(QFile::exists(Download("Brenlo.zip")));
-  ASSERT_EQ(haak.meldingen.size(), 1u);
-  EXPECT_EQ(haak.meldingen[0].tekst.rfind(Tekst(6068), 0), 0u);
-  EXPECT_TRUE(programmas.geopend.isEmpty());
+  const std::pair<int, std::string> talen[] = {
+      {20000,
+       "The downloaded update could not be unpacked and has been removed. The entry ../x would be written "
+       "outside its folder and is refused."},
+      {10000,
+       "De gedownloade update kon niet worden uitgepakt en is verwijderd. Het item ../x zou buiten zijn map "
+       "worden geschreven en wordt geweigerd."}};
+  for (const auto& [taal, melding] : talen) {
+    TaalOffset = 20000;
+    Versie("1.3\n");
+    server->paginas["/Brenlo.zip"] = {200, MaakZip({{"ok.txt", "x"}, {"../x", "evil"}})};
+    Controlenieuweversie1Click();
+    ASSERT_TRUE(Form11);
+    haak.meldingen.clear();
+    TaalOffset = taal;
+    Form11->BitBtn2->click();
+    ASSERT_TRUE(WachtenOpDownload(Form11));
+    EXPECT_FALSE(QFile::exists(Download("x")));
+    EXPECT_FALSE(QFile::exists(Download("Brenlo/ok.txt")));
+    EXPECT_FALSE(QFile::exists(Download("Brenlo.zip")));
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].tekst, melding);
+    EXPECT_TRUE(programmas.geopend.isEmpty());
+  }
 }
 
 TEST_F(VersionCheck, EscapeStopsTheDownloadAndOffersTheHomePage) {
