@@ -255,7 +255,7 @@ void TForm94::Afronden(bool Gelukt) {
   ProgressBar2->show();
   StaticText1->show();
   // Unpacked on a thread of its own: the dialog and the program stay
-  // responsive, and Esc or a second download waits for the end (the
+  // responsive, and a second download waits for the end (the
   // download counts as unfinished until then).
   common::UitpakkenZipInDraad(
       archief.toStdString(), UitpakMap().toStdString(), this,

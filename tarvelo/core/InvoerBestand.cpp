@@ -410,7 +410,7 @@ void WegschrijvenInvoerBestand(const std::string& naam) {
   // The save replaces the file by renaming a new one over it, which the
   // folder's rights allow whatever the file's own mark says: the mark is
   // asked first, so a file the user protected stays as it is.
-  if (AlleenLezen(naam)) throw InvoerBestandFout(Tekst(6008) + naam + "\n" + Tekst(6035));
+  if (AlleenLezen(naam)) throw InvoerBestandFout(Tekst(6008) + naam + ": " + Tekst(6035));
   BelastingOmschrijving.resize(AantalBelastingGevallen + 1);
   const std::size_t n = AantalCombinaties + 1;
   CombinatieOmschrijving.resize(n);

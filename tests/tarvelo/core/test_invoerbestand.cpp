@@ -569,9 +569,7 @@ TEST_F(TarveloTest, ReadOnlyFileIsNotReplacedOnSave) {
     WegschrijvenInvoerBestand(a);
     ADD_FAILURE() << "a read-only file was replaced";
   } catch (const InvoerBestandFout& fout) {
-    EXPECT_EQ(std::string(fout.what()), "The input file could not be written: " + a +
-                                            "\nThe file is read-only; the data is not saved, give the data file an "
-                                            "other name.");
+    EXPECT_EQ(std::string(fout.what()), "The input file could not be written: " + a + ": the file is read-only");
   }
   EXPECT_EQ(platform::LezenBestandGeheel(a), eerder);
   EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
