@@ -86,6 +86,19 @@ void OpbouwenStijfheidsMatrix() {
   }
 }
 
+namespace {
+// The movements no pile resists: along X and Y and about the vertical axis,
+// when every pile is vertical (their rows of the stiffness are zero).
+constexpr int horizontaal[] = {2, 3, 4};
+bool ZonderHorizontaleStijfheid() {
+  if (AantalPalen < 1) return false;
+  for (int i : horizontaal)
+    for (int j = 1; j <= 6; ++j)
+      if (StijfheidsMatrix[i][j] != 0.0) return false;
+  return true;
+}
+}  // namespace
+
 void EliminerenStijfheidsMatrix() {
   // Loads moved from the reference point to the origin: M += q x F.
   const VectorType& q = ReferentiePunt;
@@ -105,6 +118,21 @@ void EliminerenStijfheidsMatrix() {
       }
   }
   WerkMatrix = StijfheidsMatrix;
+  // Vertical piles give the cap no stiffness along X and Y nor about the
+  // vertical axis: those three rows of the stiffness are zero. A case that
+  // loads the cap there cannot be carried, and saying so beats the zero
+  // pivot the elimination would meet. A case that does not is carried by
+  // the piles' axial forces alone: those three movements are held at zero
+  // (a unit stiffness under a zero load), which changes no pile force.
+  if (ZonderHorizontaleStijfheid()) {
+    for (int c = 1; c <= AantalBelastingGevallen; ++c)
+      for (int i : horizontaal)
+        if (WerkBelastingen[c][i] != 0.0) {
+          WeigerenBerekening(Tekst(6662) + std::to_string(c) + Tekst(6663));
+          return;
+        }
+    for (int i : horizontaal) WerkMatrix[i][i] = 1.0;
+  }
   // An overflowing assembly cannot be solved; it must not turn into NaN.
   for (const auto& rij : WerkMatrix)
     for (double a : rij)
@@ -181,21 +209,25 @@ Componenten OpgeslagenVerplaatsing(int geval, bool combinatie) {
   return u;
 }
 
+// A point of the cap (plan X, Y and depth Z) moved by the cap's
+// displacement U magnified F times: the point plus F times its movement as
+// KopVerplaatsing gives it, the movement the report prints and the pile
+// forces come from. The rotations about the horizontal axes move a point
+// below the origin sideways too; a picture drawn another way would put the
+// heads where the report does not.
 void VerplaatstPunt(const Componenten& U, double F, double X, double Y, double Z, double& Xn, double& Yn,
                     double& Zn) {
-  const double R = std::sqrt(X * X + Y * Y);
-  if (R > 0) {
-    const double cosf = X / R, sinf = Y / R, theta = F * U[4];
-    Xn = F * U[2] + R * (cosf * std::cos(theta) - sinf * std::sin(theta));
-    Yn = F * U[3] + R * (sinf * std::cos(theta) + cosf * std::sin(theta));
-    Zn = Z + F * U[1] + Yn * std::tan(F * U[5]) - Xn * std::tan(F * U[6]);
-  } else {
-    Xn = X + F * U[2];
-    Yn = Y + F * U[3];
-    Zn = Z + F * U[1];
-  }
+  const VectorType d = KopVerplaatsing(U, VectorType{Z, X, Y});
+  Xn = X + F * d.y;
+  Yn = Y + F * d.z;
+  Zn = Z + F * d.x;
 }
 }  // namespace
+
+bool ResultaatAanwezig(int geval, bool combinatie) {
+  const std::vector<bool>& geldig = combinatie ? CombinatieGeldig : BasisGeldig;
+  return geval >= 1 && geval < static_cast<int>(geldig.size()) && geldig[static_cast<std::size_t>(geval)];
+}
 
 VectorType OpgeslagenKopVerplaatsing(int paal, int geval, bool combinatie) {
   return KopVerplaatsing(OpgeslagenVerplaatsing(geval, combinatie), PaalKoppen[paal]);

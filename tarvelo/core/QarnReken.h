@@ -148,6 +148,10 @@ std::string RapportNaam(const std::string& invoerNaam, const std::string& titel 
 // KopVerplaatsing of a pile's head under the stored result of a base case or
 // a combination (nothing moves for one without a result).
 VectorType OpgeslagenKopVerplaatsing(int paal, int geval, bool combinatie);
+// Whether the last calculation left a result for that base case or
+// combination: an unstable one (or one never calculated) has none, and a
+// picture of it shows the cap where it stood.
+bool ResultaatAanwezig(int geval, bool combinatie);
 void VerplaatstePositiePaal(int paal, int geval, bool combinatie, double factor, double& X, double& Y,
                             double& Z);
 double VerplaatstePositiePunt(double X, double Y, double Z);

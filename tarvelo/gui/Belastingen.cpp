@@ -165,7 +165,7 @@ void TForm7::FormShow() {
 void TForm7::BouwenGrid() {
   vullen_ = true;
   const int n = AantalBelastingGevallen;
-  GridMaat(StringGrid1, n + 2, 8);
+  const GridVulling vulling(StringGrid1, n + 2, 8);
   BelastingOmschrijving.resize(n + 1);
   const QString as = Q(Tekst(82)), om = QStringLiteral("M ") + Q(Tekst(83));
   const QString kop[8] = {Q(Tekst(86)).trimmed(), Q(Tekst(156)), QStringLiteral("F // X-") + as,
@@ -383,7 +383,7 @@ void TQarnBelastingCombinaties::CelGeklikt(int rij, int kolom) {
 void TQarnBelastingCombinaties::BouwenKolommen(int m) {
   vullen_ = true;
   const int n = AantalBelastingGevallen;
-  GridMaat(StringGrid1, m + 2, 2 * n + 2);
+  const GridVulling vulling(StringGrid1, m + 2, 2 * n + 2);
   CelTekst(StringGrid1, 0, 0, Q(Tekst(155)));
   CelTekst(StringGrid1, 1, 0, QStringLiteral("  [-]"));
   CelTekst(StringGrid1, 0, 1, Q(Tekst(156)));

@@ -305,6 +305,26 @@ void GridMaat(QTableWidget* grid, int rijen, int kolommen) {
     }
 }
 
+GridVulling::GridVulling(QTableWidget* grid, int rijen, int kolommen) : grid_(grid) {
+  // Rows and columns come and go with their signals: the views and the
+  // grid's undo log follow those. The header rows are cells like the rest.
+  {
+    const QSignalBlocker stil(grid);
+    grid->setColumnCount(kolommen);
+    grid->setRowCount(rijen);
+  }
+  wasStil_ = grid->model()->blockSignals(true);
+  GridMaat(grid, rijen, kolommen);
+}
+
+GridVulling::~GridVulling() {
+  QAbstractItemModel* m = grid_->model();
+  m->blockSignals(wasStil_);
+  if (wasStil_ || m->rowCount() == 0 || m->columnCount() == 0) return;
+  // Not itemChanged: a fill is no edit for the cells' checks to look at.
+  emit m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1));
+}
+
 QPushButton* MaakKnop(QWidget* ouder, const char* naam) {
   auto* k = new QPushButton(ouder);
   k->setObjectName(QString::fromLatin1(naam));

@@ -82,6 +82,22 @@ QString CelNaam(QTableWidget* grid, int rij, int kolom);
 // replaces the number.
 QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toegankelijk);
 void GridMaat(QTableWidget* grid, int rijen, int kolommen);
+// A grid filled anew in one go: sized as GridMaat sizes it, then the cells
+// written while this lives reach the views, and assistive technology, as one
+// change of the whole grid when it ends. Written one at a time, every cell
+// would be an event of its own, which a screen reader's bridge passes on:
+// thousands of piles took it minutes.
+class GridVulling {
+ public:
+  GridVulling(QTableWidget* grid, int rijen, int kolommen);
+  ~GridVulling();
+  GridVulling(const GridVulling&) = delete;
+  GridVulling& operator=(const GridVulling&) = delete;
+
+ private:
+  QTableWidget* grid_;
+  bool wasStil_;
+};
 // Makes the grid at least as wide as all its columns with its frame and
 // vertical scroll bar, so that a small grid never hides its last column.
 void GridBreedteVoorKolommen(QTableWidget* grid);

@@ -151,12 +151,12 @@ void TForm5::VullenGrids() {
   for (QPushButton* b : {Button2, Button3, Button4}) b->setVisible(!direct);
   for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->setEnabled(!gelijk);
   const QString nummerKop = gelijk ? QString() : Q(Tekst(71)), nummerEenheid = gelijk ? QString() : QStringLiteral("[-]");
-  GridMaat(StringGrid1, rijen + 2, 2);
+  const GridVulling vulling1(StringGrid1, rijen + 2, 2);
   CelTekst(StringGrid1, 0, 0, nummerKop);
   CelTekst(StringGrid1, 1, 0, nummerEenheid);
   CelTekst(StringGrid1, 0, 1, QStringLiteral("E.A/L"));
   CelTekst(StringGrid1, 1, 1, QStringLiteral("[kN/m]"));
-  GridMaat(StringGrid2, rijen + 2, 4);
+  const GridVulling vulling2(StringGrid2, rijen + 2, 4);
   CelTekst(StringGrid2, 0, 0, nummerKop);
   CelTekst(StringGrid2, 1, 0, nummerEenheid);
   CelTekst(StringGrid2, 0, 1, QStringLiteral("E-modulus"));
@@ -304,7 +304,7 @@ TForm6::TForm6(QWidget* ouder) : TTarveloVenster(ouder, "Form6") {
 
 void TForm6::FormShow() {
   const int n = std::min<int>(AantalPalen, MaxPalen);
-  GridMaat(StringGrid1, n + 2, 3);
+  const GridVulling vulling(StringGrid1, n + 2, 3);
   CelTekst(StringGrid1, 0, 0, Q(Tekst(71)));
   CelTekst(StringGrid1, 1, 0, QStringLiteral("[-]"));
   CelTekst(StringGrid1, 0, 1, Q(Tekst(75)) + QStringLiteral(" [1:n]"));

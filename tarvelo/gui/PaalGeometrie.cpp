@@ -210,7 +210,7 @@ void TForm4::Vernieuwen() {
 void TForm4::VullenGrid() {
   vullen_ = true;
   const int n = std::min<int>(AantalPalen, MaxPalen);
-  GridMaat(StringGrid1, n + 2, 4);
+  const GridVulling vulling(StringGrid1, n + 2, 4);
   Kopregels(StringGrid1, Q(Tekst(45)), QStringLiteral("[-]"), Q(Tekst(46)), QStringLiteral("[m]"));
   for (int k = 1; k <= n; ++k) {
     CelTekst(StringGrid1, k + 1, 0, Geheel(k, 4));
@@ -575,7 +575,7 @@ void TForm3::FormActivate() {
   Teksten();
   if (Form4) Form4->AlleenLezen(true);
   const int n = std::min<int>(AantalPalen, MaxPalen);
-  GridMaat(StringGrid1, n + 2, 4);
+  const GridVulling vulling(StringGrid1, n + 2, 4);
   Kopregels(StringGrid1, Q(Tekst(71)), QStringLiteral("  [-]"), Q(Tekst(46)), QStringLiteral("  [m]"));
   for (int k = 1; k <= 3; ++k)
     CelTekst(StringGrid1, 0, k, QString::fromLatin1(k == 1 ? "X- " : k == 2 ? "Y- "

@@ -264,7 +264,13 @@ void TekenPalenplan2D(QPainter& p, int W, int H, bool printer, bool geometrie, i
     const QRect vlak(tx, ty - 3 * z - 4, maat.horizontalAdvance(nummer), maat.height());
     if (vrij.Nemen(vlak)) t.Tekst(vlak.left(), vlak.top(), nummer);
   }
-  if (!geometrie) {
+  if (!geometrie && !ResultaatAanwezig(std::max(1, geval), PlotCombinatie)) {
+    // An unstable case has no displacements: the heads stand undisplaced,
+    // and the picture says why rather than passing for a cap that did not
+    // move.
+    t.Font(Rond(12 * zoom), QColor(255, 0, 0), true);
+    t.Tekst(Rond(0.035 * W), Rond(0.09 * H), Q(Tekst(6661)));
+  } else if (!geometrie) {
     t.Font(Rond(12 * zoom), QColor(100, 75, 255), false);
     t.Tekst(Rond(0.035 * W), Rond(0.09 * H), Q(Tekst(185)) + Getal(VergrotingsFactor, 3, 6));
     const int g = std::max(1, geval);
@@ -370,7 +376,10 @@ TForm8::TForm8(QWidget* ouder) : TTarveloVenster(ouder, "Form8") {
   Image1->MaatGewijzigd = [this] {
     if (isVisible() && !EersteTekeningOverslaan) Bewaakt([this] { FormPaint(); });
   };
-  connect(TabSet1, &QTabBar::tabBarClicked, this, [this](int i) { Bewaakt([&] { TabSet1Click(i); }); });
+  // A tab acts however it is chosen: a click, the keyboard or assistive
+  // technology, which selects it without a click. The window's own
+  // rebuilding of the row blocks the signal.
+  connect(TabSet1, &QTabBar::currentChanged, this, [this](int i) { Bewaakt([&] { TabSet1Click(i); }); });
   connect(keuze_, &QButtonGroup::idClicked, this, [this](int i) { Bewaakt([&] { RadioGroup1Click(i); }); });
   connect(MaskEdit1, &QLineEdit::textEdited, this, [this] { Bewaakt([&] { MaskEdit1Change(); }); });
   connect(MaskEdit1, &QLineEdit::editingFinished, this, [this] { Bewaakt([&] { MaskEdit1Exit(); }); });
@@ -420,10 +429,24 @@ void TForm8::Teksten() {
   setAccessibleName(windowTitle());
 }
 
+TForm8::TabStand TForm8::HuidigeTabStand() {
+  TabStand t;
+  t.geometrie = PlotModus.PlotGeometrie;
+  t.combinatie = PlotCombinatie;
+  t.aantal = t.geometrie ? 0 : PlotCombinatie ? AantalCombinaties
+                                              : AantalBelastingGevallen;
+  return t;
+}
+
 void TForm8::FormShow() {
   ZoomFactor = 1;
   ZoemenWindow = false;
   ZoomToepassen();
+  tabStand_ = HuidigeTabStand();
+  // The hint of the last pile under the mouse belongs to the picture shown
+  // before (another problem, after New job or a file read).
+  StatusRegel->clear();
+  Image1->setToolTip(QString());
   const bool geometrie = PlotModus.PlotGeometrie;
   TabSet1->setVisible(!geometrie);
   RadioGroup1->setVisible(!geometrie && AantalCombinaties > 0);
@@ -441,10 +464,17 @@ void TForm8::FormShow() {
       TabSet1->setCurrentIndex(GekozenBelastingGeval - 1);
     else if (TabSet1->count() > 0)
       TabSet1->setCurrentIndex(0);
+    // The picture draws the case the selected tab names, not one left from
+    // an earlier problem or another kind of load.
+    if (TabSet1->count() > 0) GekozenBelastingGeval = TabSet1->currentIndex() + 1;
   }
 }
 
 void TForm8::FormActivate() {
+  // A plot command given while the window is open switches the mode (or the
+  // problem's cases changed): the tab row and the choice follow it as
+  // showing the window would build them.
+  if (HuidigeTabStand() != tabStand_) FormShow();
   BitBtn3->setVisible(!StijfheidDirectIngevoerd);
   BitBtn4->setVisible(!StijfheidDirectIngevoerd);
   if (PlotModus.PlotGeometrie) {
@@ -478,7 +508,10 @@ void TForm8::FormPaint() {
 
 void TForm8::TabSet1Click(int index) {
   if (index < 0) return;
-  TabSet1->setCurrentIndex(index);
+  {
+    const QSignalBlocker stil(TabSet1);
+    TabSet1->setCurrentIndex(index);
+  }
   GekozenBelastingGeval = index + 1;
   if (DrieDZichtbaar() && DrieD.TabKiezen) DrieD.TabKiezen(index);
   FormPaint();

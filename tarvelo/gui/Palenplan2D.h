@@ -125,6 +125,16 @@ class TForm8 : public TTarveloVenster {
   void Teksten();
   void ZoomToepassen();
   int spinner_ = 15;
+  // What the tab row was last built for: the mode, the kind of load and
+  // the number of tabs. A plot command given while the window is open
+  // changes them without showing the window afresh.
+  struct TabStand {
+    bool geometrie = true, combinatie = false;
+    int aantal = 0;
+    friend bool operator==(const TabStand&, const TabStand&) = default;
+  };
+  static TabStand HuidigeTabStand();
+  TabStand tabStand_;
 };
 
 }  // namespace tarvelo

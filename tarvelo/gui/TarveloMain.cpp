@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QThread>
 #include <QTime>
@@ -26,6 +27,7 @@
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/AfsluitSignalen.h"
+#include "platform/qt/Iconen.h"
 #include "platform/qt/QtVertaling.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/AlleenLezen.h"
@@ -109,22 +111,26 @@ constexpr MenuTekst menuTeksten[] = {
     {THoofdOpdracht::HelpAboutItem, 32},
     {THoofdOpdracht::Controlenieuweversie1, 318},
 };
-// Tool buttons: name, hint message, the menu command they run.
+// Tool buttons: name, hint message, the menu command they run, the icon.
+// The buttons show their icons and tell their texts as hints: nine texts
+// side by side are wider than a common screen, and a button pushed into the
+// tool bar's overflow is one the user never finds.
 struct KnopTekst {
   TWerkknop knop;
   int hint;
   THoofdOpdracht opdracht;
+  const char* icoon;
 };
 constexpr KnopTekst knopTeksten[] = {
-    {TWerkknop::ToolButton1, 134, THoofdOpdracht::InlezenGegevens},
-    {TWerkknop::ToolButton2, 135, THoofdOpdracht::SchrijvenGegevensBestand},
-    {TWerkknop::ToolButton4, 136, THoofdOpdracht::Berekening1},
-    {TWerkknop::ToolButton9, 137, THoofdOpdracht::PlottenGeometriePalenplan},
-    {TWerkknop::ToolButton12, 269, THoofdOpdracht::Plottenbelastingen1},
-    {TWerkknop::ToolButton10, 138, THoofdOpdracht::PlottenVervormingenPalenplan},
-    {TWerkknop::ToolButton11, 141, THoofdOpdracht::NieuwProbleem},
-    {TWerkknop::ToolButton5, 139, THoofdOpdracht::VoorbeeldInitialiseren},
-    {TWerkknop::ToolButton7, 140, THoofdOpdracht::HulpIndex},
+    {TWerkknop::ToolButton1, 134, THoofdOpdracht::InlezenGegevens, "document-open"},
+    {TWerkknop::ToolButton2, 135, THoofdOpdracht::SchrijvenGegevensBestand, "document-save"},
+    {TWerkknop::ToolButton4, 136, THoofdOpdracht::Berekening1, "media-playback-start"},
+    {TWerkknop::ToolButton9, 137, THoofdOpdracht::PlottenGeometriePalenplan, "tarvelo-plot-geometrie"},
+    {TWerkknop::ToolButton12, 269, THoofdOpdracht::Plottenbelastingen1, "tarvelo-plot-belastingen"},
+    {TWerkknop::ToolButton10, 138, THoofdOpdracht::PlottenVervormingenPalenplan, "tarvelo-plot-verplaatsingen"},
+    {TWerkknop::ToolButton11, 141, THoofdOpdracht::NieuwProbleem, "document-new"},
+    {TWerkknop::ToolButton5, 139, THoofdOpdracht::VoorbeeldInitialiseren, "x-office-document-template"},
+    {TWerkknop::ToolButton7, 140, THoofdOpdracht::HulpIndex, "help-contents"},
 };
 constexpr THoofdOpdracht invoerItems[] = {THoofdOpdracht::TekstBovenUitvoer, THoofdOpdracht::PlaatsVanDePalen,
                                           THoofdOpdracht::EigenschappenPalen, THoofdOpdracht::HellingenPalen,
@@ -235,8 +241,9 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   for (const KnopTekst& k : knopTeksten) {
     if (k.knop == TWerkknop::ToolButton4 || k.knop == TWerkknop::ToolButton11 || k.knop == TWerkknop::ToolButton7)
       toolbar_->addSeparator();
-    Werkknop(k.knop, k.opdracht);
+    Werkknop(k.knop, k.opdracht)->setIcon(platform::qt::ThemaIcoon(QString::fromLatin1(k.icoon)));
   }
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   voortgangBalk_ = new QProgressBar(this);
@@ -264,6 +271,7 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   AboutBox = new TTarveloAboutBox(this);
   MakenInvoerVensters(this);
 
+  VullenWerkgebied();
   ProbleemNietIngevoerd();
   AllesNietAfgevinkt();
   MRUGLijst = MRUGLezen(StartDirectory);
@@ -291,6 +299,16 @@ TSDIAppForm::~TSDIAppForm() {
     // A settings store that cannot be written loses the list, nothing else.
   }
   if (hoofdvenster == this) hoofdvenster = nullptr;
+}
+
+void TSDIAppForm::VullenWerkgebied() {
+  // The program is the desk the user works at: it takes the whole work
+  // area (the desktop's panels stay in view). Maximised, a window manager
+  // fits the frame into it; the geometry serves where none runs.
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  setGeometry(s->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 QAction* TSDIAppForm::NieuweActie(QMenu* menu, const QKeySequence& toets, std::function<void()> doen) {
@@ -616,15 +634,23 @@ void TSDIAppForm::Berekening1Click() {
   const std::string naam = RapportNaam(NaamInvoerBestand, Titel1);
   const long long resultaten =
       static_cast<long long>(AantalPalen) * (AantalBelastingGevallen + std::max<int>(AantalCombinaties, 0));
+  // The calculation writes each pile's EA/L from its E, A and L into the
+  // problem: a result of what was typed, not an edit. A problem unchanged
+  // before it stays unchanged after it.
+  ongewijzigdVoorBerekening_ = !ProbleemGewijzigd();
   if (resultaten < DraadVanaf) {
     RekenenPalenplan(naam);
+    if (ongewijzigdVoorBerekening_) VastleggenStand();
     return;
   }
   // The checks, the assembly and the factorisation take milliseconds and
   // may ask the user: they stay here. The cases and the report go to the
   // thread.
   BerekeningGereed = false;
-  if (!VoorbereidenBerekening()) return;
+  if (!VoorbereidenBerekening()) {
+    if (ongewijzigdVoorBerekening_) VastleggenStand();
+    return;
+  }
   StartenBerekeningInDraad(naam);
 }
 
@@ -710,6 +736,7 @@ void TSDIAppForm::BerekeningAfronden(const std::string& naam, bool gelukt, const
   for (QPointer<QWidget>& w : vastgehoudenVensters_)
     if (w) w->setEnabled(true);
   vastgehoudenVensters_.clear();
+  if (ongewijzigdVoorBerekening_) VastleggenStand();
   if (gestopt) return;
   if (nietOplosbaar)
     platform::Haak().TonenMelding(Tekst(87), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);

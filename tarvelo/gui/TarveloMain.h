@@ -54,6 +54,8 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
 
   // Enables the calculation once every part of the input is in.
   void AllesIngevoerd();
+  // Covers the work area of the window's screen.
+  void VullenWerkgebied();
   // Applies TaalKeuzeNr to every caption and hint.
   void TaalKeuze();
   // Reads the settings and applies them, as every activation does.
@@ -149,6 +151,7 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   QToolBar* toolbar_ = nullptr;
   QString captionBasis_;
   std::optional<std::string> opgeslagen_;
+  bool ongewijzigdVoorBerekening_ = false;
 
   // The calculation on its thread: its progress, the commands and windows
   // held disabled meanwhile (with their states before), the progress shown.

@@ -13,6 +13,7 @@
 
 #include "tarvelo/core/Camera3D.h"
 #include "tarvelo/core/Palen3D.h"
+#include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/RTFFormatting.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 
@@ -163,7 +164,12 @@ class Tekenaar {
     const int band = v.TitelOnder - v.Boven;
     Lettertype("Times New Roman", 10, true, Rood);
     Tekst(v.X0 + 45, v.Boven + R(0.1 * band), Q(titel));
-    if (weergave_ == Weergave3D::Vervormingen) {
+    if (weergave_ == Weergave3D::Vervormingen && !ResultaatAanwezig(g, PlotCombinatie)) {
+      // The cap of an unstable case stands where it was: say that it has
+      // no result instead of a magnification of nothing.
+      Lettertype("Courier New", 7, true, Rood);
+      Tekst(v.X0 + 45, v.Boven + R(0.6 * band), Q(tarvelo::Tekst(6661)));
+    } else if (weergave_ == Weergave3D::Vervormingen) {
       Lettertype("Courier New", 7, true, Blauw);
       Tekst(v.X0 + 45, v.Boven + R(0.6 * band), Q(tarvelo::Tekst(185) + Vast(VergrotingsFactor, 8, 3)));
     }

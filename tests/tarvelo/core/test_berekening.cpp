@@ -136,6 +136,33 @@ TEST_F(TarveloTest, IdenticalVerticalPilesShareByTheClassicFormula) {
   }
 }
 
+// Vertical piles alone carry a vertical load and moments about the
+// horizontal axes; the cap then stays where it is horizontally. The
+// forces follow the classic formula exactly, with nothing added to hold the
+// cap sideways.
+TEST_F(TarveloTest, AllVerticalGroupCarriesVerticalLoadsAndMomentsOnly) {
+  const double k = 5e5, V = 9000, Mx = 1200, My = -2700;
+  AantalPalen = 9;
+  int p = 0;
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j) ZettenPaal(++p, 1.5 * i, 1.5 * j, VerticaleHelling, 0, k);
+  Belastingen[1][1] = V;
+  Belastingen[1][5] = Mx;
+  Belastingen[1][6] = My;
+  ASSERT_TRUE(Rekenen());
+  const Componenten u = Oplossen(1);
+  EXPECT_EQ(u[2], 0.0);
+  EXPECT_EQ(u[3], 0.0);
+  EXPECT_EQ(u[4], 0.0);
+  BerekenenPaalKrachten(PaalKrachten, u);
+  const double somX2 = 6 * 1.5 * 1.5, somY2 = 6 * 1.5 * 1.5;
+  for (int q = 1; q <= 9; ++q) {
+    const double X = PaalKoppen[q].y, Y = PaalKoppen[q].z;
+    EXPECT_NEAR(PaalKrachten[q], -V / 9 + My * X / somX2 - Mx * Y / somY2, 1e-9 * V) << "pile " << q;
+  }
+  ControlerenEvenwicht(u, Belastingen[1], "vertical piles");
+}
+
 TEST_F(TarveloTest, StaticallyDeterminateLayoutIgnoresTheStiffnesses) {
   // Six piles whose axes and moment arms are independent: six equations for
   // six forces, so the forces follow from equilibrium alone.
@@ -172,37 +199,42 @@ TEST_F(TarveloTest, NegativeRakeIsVertical) {
   EXPECT_DOUBLE_EQ(PaalStijfheid[1], 3e7 * 0.09 / 18);
 }
 
+// A displaced head is the head plus F times its rigid-body movement
+// d = u + theta x r, theta = (u5, u6, u4) about X, Y and the vertical, r the
+// head (plan X, Y, depth). Worked by hand below.
 TEST_F(TarveloTest, DisplacedHeadPositions) {
   AantalPalen = 2;
-  PaalKoppen[1] = VectorType{0.5, 3, 4};  // R = 5
-  PaalKoppen[2] = VectorType{1, 0, 0};    // on the vertical axis
+  PaalKoppen[1] = VectorType{0.5, 3, 4};  // depth 0.5, X 3, Y 4
+  PaalKoppen[2] = VectorType{1, 0, 0};    // on the vertical axis, 1 m down
   VervormingenBasis.assign(2, Componenten{});
-  const double theta = 0.01;
-  VervormingenBasis[1][4] = theta;
   double X, Y, Z;
-  // A rotation about Z turns the head on its circle: R stays 5, the angle
-  // grows by F theta.
+  // A turn of 0.01 about the vertical, twice: d = (-0.01 * 4, 0.01 * 3, 0).
+  VervormingenBasis[1][4] = 0.01;
   VerplaatstePositiePaal(1, 1, false, 2.0, X, Y, Z);
-  EXPECT_NEAR(std::hypot(X, Y), 5, 1e-12);
-  EXPECT_NEAR(std::atan2(Y, X), std::atan2(4, 3) + 2 * theta, 1e-12);
+  EXPECT_NEAR(X, 3 - 0.08, 1e-12);
+  EXPECT_NEAR(Y, 4 + 0.06, 1e-12);
   EXPECT_DOUBLE_EQ(Z, 0.5);
-  // Translations and tilts: Z' = Z + F U1 + Y' tan(F U5) - X' tan(F U6).
+  // u1 0.002, u2 0.01, tilts u5 1e-3 and u6 -2e-3 at depth 0.5:
+  // dX = 0.01 + u6 * 0.5 = 0.009, dY = -u5 * 0.5 = -0.0005,
+  // dZ = 0.002 + u5 * 4 - u6 * 3 = 0.012.
   VervormingenBasis[1] = Componenten{};
   VervormingenBasis[1][1] = 0.002, VervormingenBasis[1][2] = 0.01, VervormingenBasis[1][5] = 1e-3,
   VervormingenBasis[1][6] = -2e-3;
   VerplaatstePositiePaal(1, 1, false, 1.0, X, Y, Z);
-  EXPECT_DOUBLE_EQ(X, 3.01);
-  EXPECT_DOUBLE_EQ(Y, 4);
-  EXPECT_NEAR(Z, 0.5 + 0.002 + 4 * std::tan(1e-3) + 3.01 * std::tan(2e-3), 1e-15);
+  EXPECT_NEAR(X, 3.009, 1e-12);
+  EXPECT_NEAR(Y, 3.9995, 1e-12);
+  EXPECT_NEAR(Z, 0.512, 1e-12);
+  // 1 m down on the axis, ten times: dX = 0.01 - 2e-3 = 0.008, dY = -1e-3,
+  // dZ = 0.002.
   VerplaatstePositiePaal(2, 1, false, 10.0, X, Y, Z);
-  EXPECT_DOUBLE_EQ(X, 0.1);
-  EXPECT_DOUBLE_EQ(Y, 0);
-  EXPECT_DOUBLE_EQ(Z, 1.02);
+  EXPECT_NEAR(X, 0.08, 1e-12);
+  EXPECT_NEAR(Y, -0.01, 1e-12);
+  EXPECT_NEAR(Z, 1.02, 1e-12);
   // The plot point uses the chosen case and magnification.
   GekozenBelastingGeval = 1;
   PlotCombinatie = false;
   VergrotingsFactor = 10;
-  EXPECT_DOUBLE_EQ(VerplaatstePositiePunt(0, 0, 1), 1.02);
+  EXPECT_NEAR(VerplaatstePositiePunt(0, 0, 1), 1.02, 1e-12);
 }
 
 TEST_F(TarveloTest, EqualMagnitudesMakeTheLaterRowThePivot) {

@@ -8,6 +8,7 @@
 #include "Palenplan.h"
 #include "TarveloTest.h"
 #include "platform/Bestand.h"
+#include "tarvelo/core/Palen3D.h"
 #include "tarvelo/core/RTFFormatting.h"
 
 using namespace tarvelo;
@@ -348,11 +349,11 @@ TEST_F(ReportTest, SingularCapGivesTheMessagesNotNumbers) {
   struct Geval {
     const char* naam;
     int palen;
-  } gevallen[] = {{"one vertical pile", 1}, {"four vertical piles", 4}};
+  } gevallen[] = {{"one vertical pile", 1}, {"three vertical piles in a line", 3}};
   for (const auto& g : gevallen) {
     opname.meldingen.clear();
     AantalPalen = static_cast<std::uint16_t>(g.palen);
-    for (int p = 1; p <= g.palen; ++p) ZettenPaal(p, p, 0.5 * p * p, 0, 0, 1e5);
+    for (int p = 1; p <= g.palen; ++p) ZettenPaal(p, p, 0, 0, 0, 1e5);
     Belastingen[1][1] = 1000;
     RekenenPalenplan("singular.TarveloOUT");
     EXPECT_TRUE(BerekeningMislukt) << g.naam;
@@ -363,6 +364,48 @@ TEST_F(ReportTest, SingularCapGivesTheMessagesNotNumbers) {
     EXPECT_EQ(opname.meldingen[1].tekst, "The calculation was no success");
     EXPECT_FALSE(std::filesystem::exists(Pad("singular.TarveloOUT"))) << g.naam;
   }
+}
+
+// Vertical piles have no stiffness along X and Y nor about the vertical
+// axis: a case loading the cap there is refused by name, before any
+// elimination could meet a zero pivot; the same group under vertical loads
+// alone is calculated (the reference point off the origin only adds
+// moments about the horizontal axes).
+TEST_F(ReportTest, AllVerticalGroupRefusesAHorizontalLoadByName) {
+  AantalPalen = 4;
+  for (int p = 1; p <= 4; ++p) ZettenPaal(p, p % 2 ? 1.0 : -1.0, p < 3 ? 1.0 : -1.0, VerticaleHelling, 0, 1e5);
+  AantalBelastingGevallen = 2;
+  ReferentiePunt = VectorType{0, 0.3, -0.2};
+  Belastingen[1][1] = 1000;
+  const std::string refus =
+      "All piles are vertical: the pile group has no stiffness against horizontal loads or a "
+      "moment about the vertical axis, and load case no. 2 has one. Give some piles a rake.";
+  for (int component : {2, 3, 4}) {
+    opname.meldingen.clear();
+    Belastingen[2].Vullen(0.0);
+    Belastingen[2][1] = 500;
+    Belastingen[2][component] = 10;
+    RekenenPalenplan("vertical.TarveloOUT");
+    EXPECT_FALSE(BerekeningGereed) << component;
+    ASSERT_EQ(opname.meldingen.size(), 2u) << component;
+    EXPECT_EQ(opname.meldingen[0].tekst, refus);
+    EXPECT_EQ(opname.meldingen[1].tekst, "The calculation was no success");
+  }
+  opname.meldingen.clear();
+  Belastingen[2].Vullen(0.0);
+  Belastingen[2][1] = 500;
+  Belastingen[2][5] = 200;
+  const std::string r = Rapport("vertical.TarveloOUT");
+  EXPECT_TRUE(opname.meldingen.empty());
+  EXPECT_TRUE(BerekeningGereed);
+  EXPECT_TRUE(BasisGeldig[1] && BasisGeldig[2]);
+  // Four equal piles at X, Y = +-1 share the 1000 kN: 250 kN of
+  // compression each, plus the moments of the load off the origin,
+  // My = -0.3 * 1000 and Mx = -0.2 * 1000, over sum X^2 = sum Y^2 = 4
+  // (tension positive): N = -250 + My X / 4 - Mx Y / 4 = -250 - 75 X + 50 Y.
+  EXPECT_NEAR(PaalKrachtenBasis[1][1], -250 - 75 + 50, 1e-9);
+  EXPECT_NEAR(PaalKrachtenBasis[1][2], -250 + 75 + 50, 1e-9);
+  EXPECT_NEAR(PaalKrachtenBasis[1][3], -250 - 75 - 50, 1e-9);
 }
 
 TEST_F(ReportTest, PileWithoutLengthIsNamedWhenEALIsComputed) {
@@ -583,10 +626,17 @@ TEST_F(ReportTest, HeadMovementsAreTheRigidBodyMovementTheForcesUse) {
     std::string kop;
     const Componenten& u;
     const std::vector<double>& N;
-  } delen[] = {{"LOAD CASE no.:   1", VervormingenBasis[1], PaalKrachtenBasis[1]},
-               {"LOAD CASE no.:   2", VervormingenBasis[2], PaalKrachtenBasis[2]},
-               {"Combined load case no.1", VervormingenCombinatie[1], PaalKrachtenCombinatie[1]}};
-  double grootsteTweedeOrde = 0;
+    int geval;
+    bool combinatie;
+  } delen[] = {{"LOAD CASE no.:   1", VervormingenBasis[1], PaalKrachtenBasis[1], 1, false},
+               {"LOAD CASE no.:   2", VervormingenBasis[2], PaalKrachtenBasis[2], 2, false},
+               {"Combined load case no.1", VervormingenCombinatie[1], PaalKrachtenCombinatie[1], 1, true}};
+  // The pictures draw the heads magnified 50 times: the plan view takes its
+  // positions from VerplaatstePositiePaal, the 3-D view from its point list.
+  const double F = 50;
+  VergrotingsFactor = F;
+  PlotModus = {false, false, true};
+  double grootsteTweedeOrde = 0, grootsteDiepteTerm = 0;
   for (const Deel& d : delen) {
     auto regel = std::find(regels.begin(), regels.end(), d.kop);
     ASSERT_NE(regel, regels.end()) << d.kop;
@@ -605,6 +655,20 @@ TEST_F(ReportTest, HeadMovementsAreTheRigidBodyMovementTheForcesUse) {
       EXPECT_NEAR(X, dx, 6e-7) << d.kop << " pile " << p;
       EXPECT_NEAR(Y, dy, 6e-7) << d.kop << " pile " << p;
       EXPECT_NEAR(Z, dz, 6e-7) << d.kop << " pile " << p;
+      // The pictures show the movement the report prints, magnified; the
+      // heads below the origin (rz > 0) move sideways with the tilt too.
+      double px = 0, py = 0, pz = 0;
+      VerplaatstePositiePaal(p, d.geval, d.combinatie, F, px, py, pz);
+      EXPECT_NEAR((px - rx) / F, X, 6e-7) << d.kop << " plan, pile " << p;
+      EXPECT_NEAR((py - ry) / F, Y, 6e-7) << d.kop << " plan, pile " << p;
+      GekozenBelastingGeval = d.geval;
+      PlotCombinatie = d.combinatie;
+      const TPuntenLijst3D lijst = OpbouwenPuntenLijst3D();
+      const Punt3D& kop3D = lijst.Punten3D[static_cast<std::size_t>(2 * 8 + 2 * p + 7)];
+      EXPECT_NEAR((kop3D.X - rx) / F, X, 6e-7) << d.kop << " 3-D, pile " << p;
+      EXPECT_NEAR((kop3D.Y - ry) / F, Y, 6e-7) << d.kop << " 3-D, pile " << p;
+      EXPECT_NEAR((kop3D.Z - rz) / F, Z, 6e-7) << d.kop << " 3-D, pile " << p;
+      grootsteDiepteTerm = std::max(grootsteDiepteTerm, std::hypot(ty * rz, tx * rz));
       grootsteTweedeOrde = std::max(grootsteTweedeOrde, std::fabs(tx * u[3] - ty * u[2]));
       // Along the pile's axis (from head to toe, as the calculation takes
       // it), the movement times EA/L is the force, compression negative.
@@ -615,8 +679,10 @@ TEST_F(ReportTest, HeadMovementsAreTheRigidBodyMovementTheForcesUse) {
       EXPECT_NEAR(N, d.N[p], 6e-4);
     }
   }
-  // The case shows the fault it guards against.
+  // The case shows the faults it guards against: a second-order term, and
+  // a rotation times depth well beyond the printed precision.
   EXPECT_GT(grootsteTweedeOrde, 5e-6);
+  EXPECT_GT(grootsteDiepteTerm, 1e-5);
 }
 
 // The report goes to its file as it is made: the memory it takes does not

@@ -33,6 +33,7 @@
 #include <QSvgGenerator>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <cmath>
 
@@ -760,7 +761,7 @@ TEST_F(ViewsTogether, TabsFollowEachOtherBothWays) {
   ASSERT_EQ(Form8->TabSet1->count(), 3);
   ASSERT_EQ(v->TabSet1->count(), 3);
   // The plan's tab as the user clicks it.
-  emit Form8->TabSet1->tabBarClicked(2);
+  QTest::mouseClick(Form8->TabSet1, Qt::LeftButton, {}, Form8->TabSet1->tabRect(2).center());
   EXPECT_EQ(Form8->TabSet1->currentIndex(), 2);
   EXPECT_EQ(v->TabSet1->currentIndex(), 2);
   EXPECT_EQ(GekozenBelastingGeval, 3);
@@ -808,7 +809,7 @@ TEST_F(ViewsTogether, MagnificationFollowsEachOther) {
 TEST_F(ViewsTogether, AHiddenViewIsLeftAlone) {
   TPlotGeometrie3D* v = BeideVervormingen();
   v->close();
-  emit Form8->TabSet1->tabBarClicked(2);
+  Form8->TabSet1->setCurrentIndex(2);
   EXPECT_EQ(v->TabSet1->currentIndex(), 0);
   Typen(Form8->MaskEdit1, QStringLiteral("3.00"));
   EXPECT_NE(v->Edit(12)->text(), QStringLiteral("3.00"));

@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,6 +114,52 @@ TEST_F(MainWindow, CommandStatesFollowTheInputState) {
   venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
   EXPECT_EQ(Stand(), "11101110 11111") << "read";
   EXPECT_EQ(NaamInvoerBestand, f);
+}
+
+// The program starts on the whole work area of its screen, with every tool
+// button in view: none is pushed into the tool bar's overflow, where nobody
+// finds "Calculation example" or "Help index".
+TEST_F(MainWindow, StartsOnTheWholeWorkAreaWithEveryToolButtonInView) {
+  Starten();
+  venster->show();
+  QApplication::processEvents();
+  const QRect werk = venster->screen()->availableGeometry();
+  EXPECT_TRUE(venster->frameGeometry().contains(werk) || venster->geometry() == werk)
+      << venster->geometry().width() << " x " << venster->geometry().height() << " at ("
+      << venster->geometry().x() << ", " << venster->geometry().y() << ") on a work area of " << werk.width()
+      << " x " << werk.height();
+  auto* balk = venster->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+  ASSERT_NE(balk, nullptr);
+  for (TWerkknop k : {TWerkknop::ToolButton1, TWerkknop::ToolButton2, TWerkknop::ToolButton4, TWerkknop::ToolButton9,
+                      TWerkknop::ToolButton12, TWerkknop::ToolButton10, TWerkknop::ToolButton11,
+                      TWerkknop::ToolButton5, TWerkknop::ToolButton7}) {
+    const QToolButton& knop = venster->Knop(k);
+    EXPECT_TRUE(knop.isVisible()) << knop.toolTip().toStdString();
+    EXPECT_TRUE(balk->rect().contains(knop.geometry())) << knop.toolTip().toStdString();
+    EXPECT_FALSE(knop.icon().isNull()) << knop.toolTip().toStdString();
+    EXPECT_FALSE(knop.accessibleName().isEmpty());
+  }
+  venster->close();
+}
+
+// A calculation writes each pile's EA/L from its E, A and L into the
+// problem: no edit of the user's. Reading another file after it asks
+// nothing; an edit made after it still counts.
+TEST_F(MainWindow, ACalculationAloneLeavesTheProblemUnchanged) {
+  Starten();
+  const std::string f = SchrijvenVoorbeeld("kade.TarveloIN");
+  ASSERT_TRUE(venster->OpenenBestand(f));
+  ASSERT_EQ(StijfheidsInvoer, 1);
+  venster->Knop(TWerkknop::ToolButton4).click();
+  ASSERT_TRUE(BerekeningGereed);
+  EXPECT_FALSE(venster->ProbleemGewijzigd());
+  haak.meldingen.clear();
+  venster->OpenDialoogHaak = [&](const QString&) { return std::optional<QString>(QString::fromStdString(f)); };
+  venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
+  EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
+  Belastingen[1][1] += 1;
+  venster->Knop(TWerkknop::ToolButton4).click();
+  EXPECT_TRUE(venster->ProbleemGewijzigd());
 }
 
 TEST_F(MainWindow, AFileNamedOnTheCommandLineIsRead) {

@@ -8,7 +8,9 @@
 
 #include <QTextBrowser>
 
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
 #include <QComboBox>
@@ -50,7 +52,9 @@
 #include "tarvelo/gui/Palenplan2D.h"
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/TarveloVensters.h"
+#include "tarvelo/gui/Tekenen3D.h"
 #include "tests/ormitra/ProgrammaLijst.h"
+#include "tests/tarvelo/core/Palenplan.h"
 #include "tests/tarvelo/gui/VensterTest.h"
 #include "tests/ormitra/Wachten.h"
 
@@ -236,6 +240,7 @@ TEST_F(InputWindows, DisplacedHeadsLieMagnifiedBesideTheHeads) {
   AantalCombinaties = 2;
   VervormingenCombinatie.assign(3, Componenten{});
   VervormingenCombinatie[2][2] = 0.001;  // cap translation along X
+  CombinatieGeldig.assign(3, true);
   VergrotingsFactor = 50;
   PlotModus = {false, false, true};
   PlotCombinatie = true;
@@ -1148,6 +1153,146 @@ TEST_F(InputWindows, MenuOpensEachWindowWithThePlan) {
   VerplaatstePositiePaal(1, 2, false, VergrotingsFactor, X, Y, Z);
   EXPECT_EQ(Form8->Image1->Beeld.pixelColor(s.Px(X), s.Py(Y)), QColor(10, 10, 255));
   Form8->close();
+}
+
+// The plan view open on the geometry follows the displacement plot command
+// given from the menu: its load-case tabs and the choice of the kind of load
+// show, and the picture is of the case the selected tab names, however the
+// tab was chosen (assistive technology selects it without a click).
+TEST_F(InputWindows, PlanOpenOnTheGeometryTakesTheDisplacementCommandWithItsTabs) {
+  InitialiserenVoorbeeld();
+  AantalCombinaties = 1;
+  CombinatieOmschrijving = {"", ""};
+  CombinatieAantal = {1, 0};
+  CombinatieGevallen = {{2}, {}};
+  CombinatieFactoren = {{1.0}, {}};
+  venster->Knop(TWerkknop::ToolButton4).click();
+  ASSERT_TRUE(BerekeningGereed);
+  venster->Opdracht(THoofdOpdracht::PlottenGeometriePalenplan).trigger();
+  ASSERT_TRUE(Form8->isVisible());
+  ASSERT_TRUE(Form8->TabSet1->isHidden());
+  GekozenBelastingGeval = 7;  // left by another view
+  venster->Opdracht(THoofdOpdracht::PlottenVervormingenPalenplan).trigger();
+  EXPECT_EQ(Form8->windowTitle().toStdString(), Tekst(242));
+  EXPECT_FALSE(Form8->TabSet1->isHidden());
+  EXPECT_FALSE(Form8->RadioGroup1->isHidden());
+  ASSERT_EQ(Form8->TabSet1->count(), 3);
+  EXPECT_EQ(GekozenBelastingGeval, Form8->TabSet1->currentIndex() + 1);
+  // Case 3 chosen as a screen reader chooses a tab: its press action.
+  QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(Form8->TabSet1);
+  ASSERT_NE(tabs, nullptr);
+  QAccessibleInterface* tab3 = tabs->child(2);
+  ASSERT_NE(tab3, nullptr);
+  ASSERT_NE(tab3->actionInterface(), nullptr);
+  tab3->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(Form8->TabSet1->currentIndex(), 2);
+  EXPECT_EQ(GekozenBelastingGeval, 3);
+  const QImage& beeld = Form8->Image1->Beeld;
+  const TSchaal2D s = BepalenSchaal2D(beeld.width(), beeld.height(), false, 3);
+  for (int p : {1, 20}) {
+    double X, Y, Z;
+    VerplaatstePositiePaal(p, 3, false, VergrotingsFactor, X, Y, Z);
+    EXPECT_EQ(beeld.pixelColor(s.Px(X), s.Py(Y)), QColor(10, 10, 255)) << "pile " << p;
+  }
+  // The hint a pile under the mouse gave belongs to this problem only.
+  Form8->ZoekenPaal(QPoint(SchermPosities2D.X[1], SchermPosities2D.Y[1]));
+  ASSERT_FALSE(Form8->StatusRegel->text().isEmpty());
+  haak.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::OK};
+  venster->Opdracht(THoofdOpdracht::NieuwProbleem).trigger();
+  ASSERT_FALSE(Form8->isVisible());
+  InitialiserenVoorbeeld();
+  venster->Opdracht(THoofdOpdracht::PlottenGeometriePalenplan).trigger();
+  EXPECT_TRUE(Form8->StatusRegel->text().isEmpty()) << Form8->StatusRegel->text().toStdString();
+  EXPECT_TRUE(Form8->Image1->toolTip().isEmpty());
+  Form8->close();
+}
+
+// A case the report calls not stable has no displacements: the plan draws
+// no displaced heads for it and says so, as the 3-D view does, instead of
+// showing a cap that did not move.
+TEST_F(InputWindows, AnUnstableCaseIsToldInThePicturesNotDrawnAsACapThatStood) {
+  InitialiserenVoorbeeld();
+  Belastingen[2][2] = 9e8;  // moves the cap far beyond 100 m
+  venster->Knop(TWerkknop::ToolButton4).click();
+  ASSERT_TRUE(BerekeningGereed) << (haak.meldingen.empty() ? std::string() : haak.meldingen.front().tekst);
+  ASSERT_TRUE(BasisGeldig[1]);
+  ASSERT_FALSE(BasisGeldig[2]);
+  venster->Knop(TWerkknop::ToolButton10).click();
+  ASSERT_TRUE(Form8->isVisible());
+  // How many piles have a displaced head drawn (a blue square at the
+  // displaced position) in the window's picture of case g.
+  const auto verplaatst = [](int g) {
+    const QImage& b = Form8->Image1->Beeld;
+    const TSchaal2D s = BepalenSchaal2D(b.width(), b.height(), false, g);
+    int n = 0;
+    for (int p = 1; p <= AantalPalen; ++p) {
+      double X, Y, Z;
+      VerplaatstePositiePaal(p, g, false, VergrotingsFactor, X, Y, Z);
+      n += b.pixelColor(s.Px(X), s.Py(Y)) == QColor(10, 10, 255);
+    }
+    return n;
+  };
+  // The texts each picture writes for case g.
+  const auto teksten = [](int g) {
+    std::vector<std::string> r;
+    GekozenBelastingGeval = g;
+    OpnameVlak plan(800, 600), drieD(800, 600);
+    {
+      QPainter p(&plan);
+      bool mislukt = false;
+      TekenPalenplan2D(p, 800, 600, false, false, g, mislukt, 1.0);
+    }
+    {
+      QPainter p(&drieD);
+      TTekenKader3D k;
+      k.TabIndex = g - 1;
+      TekenAlles3D(p, 800, 600, k);
+    }
+    for (const OpnameVlak* v : {&plan, &drieD})
+      for (const auto& t : v->motor.teksten) r.push_back(t.tekst.toStdString());
+    return r;
+  };
+  const std::string geenResultaat = Tekst(6661);
+  Form8->TabSet1->setCurrentIndex(0);
+  EXPECT_EQ(verplaatst(1), AantalPalen);
+  const std::vector<std::string> een = teksten(1);
+  EXPECT_EQ(std::count(een.begin(), een.end(), geenResultaat), 0);
+  Form8->TabSet1->setCurrentIndex(1);
+  EXPECT_EQ(GekozenBelastingGeval, 2);
+  EXPECT_EQ(verplaatst(2), 0);
+  const std::vector<std::string> twee = teksten(2);
+  EXPECT_EQ(std::count(twee.begin(), twee.end(), geenResultaat), 2) << "the plan and the 3-D view";
+  Form8->close();
+}
+
+// A grid filled anew tells its views, and assistive technology whose
+// bridge passes every change on to a screen reader, of one change of the
+// grid, not of one per cell: 2,000 piles were 8,000 cells and some 40,000
+// notices. What is typed afterwards is checked as ever.
+TEST_F(InputWindows, AGridFilledAnewIsOneChangeNotOnePerCell) {
+  MakenPalenplan(2000, 2);
+  StijfheidDirectIngevoerd = false;
+  KeuzeEigenschappen = 0;
+  int wijzigingen = 0;
+  QObject::connect(Form5->StringGrid2->model(), &QAbstractItemModel::dataChanged, [&] { ++wijzigingen; });
+  venster->Opdracht(THoofdOpdracht::EigenschappenPalen).trigger();
+  ASSERT_EQ(Form5->StringGrid2->rowCount(), 2002);
+  EXPECT_EQ(CelLezen(Form5->StringGrid2, 2001, 3), PaalLengte[2000]);
+  EXPECT_LE(wijzigingen, 2);
+  wijzigingen = 0;
+  Form5->CheckBox1->click();  // all piles equal: one row
+  EXPECT_EQ(Form5->StringGrid2->rowCount(), 3);
+  EXPECT_LE(wijzigingen, 2);
+  wijzigingen = 0;
+  Form5->CheckBox1->click();
+  EXPECT_EQ(Form5->StringGrid2->rowCount(), 2002);
+  EXPECT_LE(wijzigingen, 2);
+  haak.meldingen.clear();
+  Typen(Form5->StringGrid2, 5, 3, QStringLiteral("abc"));
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_NE(haak.meldingen[0].tekst.find("abc"), std::string::npos) << haak.meldingen[0].tekst;
+  EXPECT_EQ(CelLezen(Form5->StringGrid2, 5, 3), PaalLengte[4]);
+  Form5->close();
 }
 
 TEST_F(InputWindows, HelpButtonsOpenTheirPageInTheChosenLanguageOrNameAMissingTopic) {
