@@ -147,9 +147,14 @@ TEST_F(MainWindow, StartsOnTheWholeWorkAreaWithEveryToolButtonInView) {
 // nothing; an edit made after it still counts.
 TEST_F(MainWindow, ACalculationAloneLeavesTheProblemUnchanged) {
   Starten();
+  // A file whose EA/L is not E A / L: written when EA/L was typed, before
+  // E, A and L were chosen.
   const std::string f = SchrijvenVoorbeeld("kade.TarveloIN");
   ASSERT_TRUE(venster->OpenenBestand(f));
   ASSERT_EQ(StijfheidsInvoer, 1);
+  PaalStijfheid[3] = 12345;
+  WegschrijvenInvoerBestand(f);
+  ASSERT_TRUE(venster->OpenenBestand(f));
   venster->Knop(TWerkknop::ToolButton4).click();
   ASSERT_TRUE(BerekeningGereed);
   EXPECT_FALSE(venster->ProbleemGewijzigd());
