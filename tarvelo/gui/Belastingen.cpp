@@ -237,6 +237,7 @@ void TForm7::OpslaanBelastingen() {
 }
 
 void TForm7::BitBtn1Click() {
+  if (CelWeigeringOpen()) return;
   OpslaanBelastingen();
   BerekeningGereed = false;
   Bevestigd();
@@ -486,6 +487,7 @@ void TQarnBelastingCombinaties::Omlaag() {
 }
 
 void TQarnBelastingCombinaties::BitBtn1Click() {
+  if (CelWeigeringOpen()) return;
   // A refused OK leaves the combinations as they were.
   Fout = false;
   if (!OKOfTerugzetten([this] { return Opslaan(); })) return;

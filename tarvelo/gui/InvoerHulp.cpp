@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -45,6 +46,9 @@ constexpr int TekstRol = Qt::UserRole + 3;
 }  // namespace
 
 namespace {
+// While a grid cell's refusal is being told.
+bool celWeigeringOpen = false;
+
 // A typed number checked against the range of *soort, or against none: the
 // number, or the message that refuses the text.
 struct Beoordeeld {
@@ -103,6 +107,8 @@ std::optional<long long> LezenAantal(const QString& tekst, const QString& naam, 
   FoutMelden(Q(Tekst(6275)).arg(veld, t).toStdString());
   return std::nullopt;
 }
+
+bool CelWeigeringOpen() { return celWeigeringOpen; }
 
 long long TekstNaarGeheel(const QString& tekst, long long grens) {
   int i = 0;
@@ -218,13 +224,23 @@ void GetalCellen(QTableWidget* grid, std::function<std::optional<GetalCel>(int r
     if (!cel) return;
     const QString tekst = it->text();
     if (cel->verticaal && tekst.trimmed().compare(QStringLiteral("V"), Qt::CaseInsensitive) == 0) return;
-    if (const std::optional<double> v = LezenGetal(tekst, cel->soort, CelNaam(grid, r, c))) {
-      CelVullen(grid, r, c, cel->opmaak ? cel->opmaak(*v) : tekst, *v);
+    const Beoordeeld b = BeoordelenGetal(tekst, &cel->soort, CelNaam(grid, r, c));
+    if (b.waarde) {
+      CelVullen(grid, r, c, cel->opmaak ? cel->opmaak(*b.waarde) : tekst, *b.waarde);
       return;
     }
-    const QSignalBlocker stil(grid);
-    const QVariant gevuld = it->data(GevuldRol);
-    it->setText(gevuld.isValid() ? gevuld.toString() : QString());
+    // The earlier value is back before the user is told: the text is mostly
+    // committed by the click that took the focus from the cell, and that
+    // click, on OK, goes on while the message is up. OK then finds no
+    // refused text to read (and does nothing while the message is open).
+    {
+      const QSignalBlocker stil(grid);
+      const QVariant gevuld = it->data(GevuldRol);
+      it->setText(gevuld.isValid() ? gevuld.toString() : QString());
+    }
+    const QScopedValueRollback open(celWeigeringOpen, true);
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    FoutMelden(b.melding.toStdString());
   });
 }
 

@@ -75,6 +75,10 @@ struct GetalCel {
   std::function<QString(double)> opmaak;
 };
 void GetalCellen(QTableWidget* grid, std::function<std::optional<GetalCel>(int rij, int kolom)> regel);
+// Whether the refusal of a typed cell is being told: an OK given meanwhile
+// (the click that committed the text goes on under the message) does
+// nothing.
+bool CelWeigeringOpen();
 // "Row 3, column X- coordinate": data row r - 1 and the column's heading.
 QString CelNaam(QTableWidget* grid, int rij, int kolom);
 // A grid whose first two rows are its headers, as the windows number them.

@@ -196,6 +196,7 @@ void TForm5::GelijkKlik(int knop) {
 }
 
 void TForm5::BitBtn1Click() {
+  if (CelWeigeringOpen()) return;
   // A refused OK leaves the data as they were: the values are written as
   // they are read, so the window's part is put back then.
   if (OKOfTerugzetten([this] { return Opslaan(); }))
@@ -331,6 +332,7 @@ void TForm6::FormActivate() {
 }
 
 void TForm6::BitBtn1Click() {
+  if (CelWeigeringOpen()) return;
   // Nothing of a refused OK stays in the data.
   if (OKOfTerugzetten([this] { return Opslaan(); }))
     InvoerBevestigd(&TypeInvoerGereed::Hellingen, THoofdOpdracht::HellingenPalen);

@@ -345,6 +345,7 @@ void TForm4::RijOpdracht(const std::function<bool()>& doen, const std::function<
 }
 
 void TForm4::BitBtn1Click() {
+  if (CelWeigeringOpen()) return;
   bool mag = true;
   Toekennen(mag);
   if (mag) InvoerBevestigd(&TypeInvoerGereed::Plaats, THoofdOpdracht::PlaatsVanDePalen);

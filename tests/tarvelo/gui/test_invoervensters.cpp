@@ -1295,6 +1295,39 @@ TEST_F(InputWindows, AGridFilledAnewIsOneChangeNotOnePerCell) {
   Form5->close();
 }
 
+// A rake typed as "VVVV..." is refused as not a number, once. The click on
+// OK that took the focus from the cell goes on while that message is up (a
+// modal message runs the event loop): it must find no refused text to read,
+// and store nothing, so that no message of a rake of zero comes before or
+// after the right one.
+TEST_F(InputWindows, ARefusedCellIsToldOnceAndAnOkUnderItsMessageDoesNothing) {
+  struct KlikOnderMelding : platform::OpnameKoppeling {
+    std::function<void()> klik;
+    int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) override {
+      const int antwoord = OpnameKoppeling::TonenMelding(tekst, soort, knoppen);
+      if (klik) std::exchange(klik, {})();
+      return antwoord;
+    }
+  } gebruiker;
+  platform::HaakBlok blok(gebruiker);
+  InitialiserenVoorbeeld();
+  venster->Opdracht(THoofdOpdracht::HellingenPalen).trigger();
+  ASSERT_TRUE(Form6->isVisible());
+  const double voor = PaalHelling[2];
+  gebruiker.meldingen.clear();
+  gebruiker.klik = [] { Form6->BitBtn1->click(); };
+  Typen(Form6->StringGrid1, 3, 1, QString(40, QLatin1Char('V')));
+  ASSERT_EQ(gebruiker.meldingen.size(), 1u);
+  EXPECT_NE(gebruiker.meldingen[0].tekst.find("is not a number"), std::string::npos) << gebruiker.meldingen[0].tekst;
+  EXPECT_TRUE(Form6->isVisible());
+  EXPECT_EQ(CelLezen(Form6->StringGrid1, 3, 1), voor);
+  // OK afterwards takes the earlier value, and says nothing.
+  Form6->BitBtn1->click();
+  EXPECT_FALSE(Form6->isVisible());
+  EXPECT_EQ(PaalHelling[2], voor);
+  EXPECT_EQ(gebruiker.meldingen.size(), 1u);
+}
+
 TEST_F(InputWindows, HelpButtonsOpenTheirPageInTheChosenLanguageOrNameAMissingTopic) {
   ormitra::test::ProgrammaLijst programmas;
   programmas.lezer = true;
