@@ -327,10 +327,8 @@ void TVelstoPrintCulmann1::Button2Click() {
 }
 
 void TVelstoPrintCulmann1::PrintenCulmannFiguur() {
-  if (!culmann_ || !afdrukker_) return;
-  TVelstoPlotCulmannDrukken1* c = culmann_;
-  Taak(*afdrukker_, liggend_, [c](QPagedPaintDevice& d) { return c->Afdrukken(d); });
-  c->FormPaint();
+  if (!culmann_ || !bezig_) return;
+  figuren_.push_back(culmann_->Getoond());
 }
 
 void TVelstoPrintCulmann1::PrintenSelectie() {
@@ -361,18 +359,21 @@ void TVelstoPrintCulmann1::BitBtn1Click() {
     Sluiten();
     return;
   }
-  liggend_ = RadioButton4->isChecked();
-  BewarenGrafischeRichting(liggend_);
-  afdrukker_ = a.get();
+  const bool liggend = RadioButton4->isChecked();
+  BewarenGrafischeRichting(liggend);
   TonenPrintInformatie(Tekst(461));
+  figuren_.clear();
+  bezig_ = true;
   struct Einde {
-    TAfdrukker*& a;
+    bool& bezig;
     ~Einde() {
-      a = nullptr;
+      bezig = false;
       SluitenPrintInformatie();
     }
-  } einde{afdrukker_};
-  // The side and kind buttons follow the Culmann window while it prints.
+  } einde{bezig_};
+  // The side and kind buttons follow the Culmann window while the pictures
+  // are chosen; a printer to a file would keep only the last of several
+  // jobs, so they all go to one.
   NetOpGestart = true;
   if (RadioButton2->isChecked()) {
     for (int i = 1; i <= AantalFasen() && culmann_; ++i) {
@@ -381,6 +382,10 @@ void TVelstoPrintCulmann1::BitBtn1Click() {
     }
   } else {
     PrintenSelectie();
+  }
+  if (TVelstoPlotCulmannDrukken1* c = culmann_) {
+    Taak(*a, liggend, [&](QPagedPaintDevice& d) { return c->Afdrukken(d, figuren_); });
+    c->FormPaint();
   }
   Sluiten();
 }

@@ -2,22 +2,22 @@
 // Printing the pictures: the printer the user chose, the "printing now"
 // notice that stays on top while a job is prepared, and the two print
 // choices: the geometry plot (open phase or all phases, one job) and the
-// Culmann plot (phases, sides and kinds, one job per picture). Both keep
+// Culmann plot (phases, sides and kinds, one job of a page per picture). Both keep
 // the page orientation in the settings under "GrafischeRichting".
 
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/Dialogen.h"
+#include "ormitra/plots/VelstoPlotCulmann.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterVoorwaarts.h"
 
 class QPagedPaintDevice;
 
 namespace ormitra {
-
-class TVelstoPlotCulmannDrukken1;
 
 // The printer chosen in the print dialog. The plots ask for one through
 // platform::qt::TDialogen::AfdrukDialoog: the program shows the platform's
@@ -76,7 +76,7 @@ class TVelstoPrintCulmann1 : public TInvoerVenster {
   void BitBtn1Click();
   void Button1Click();  // print all
   void Button2Click();  // the visible plot
-  // One job of the Culmann window's current picture, then the screen again.
+  // The Culmann window's current picture becomes the next page of the job.
   void PrintenCulmannFiguur();
   // The chosen sides and kinds of the current phase.
   void PrintenSelectie();
@@ -94,8 +94,10 @@ class TVelstoPrintCulmann1 : public TInvoerVenster {
   void ZijdeGekozen();
   void SoortGekozen();
   QPointer<TVelstoPlotCulmannDrukken1> culmann_;
-  TAfdrukker* afdrukker_ = nullptr;
-  bool liggend_ = false;
+  // The pages of the job being put together: every picture chosen goes to
+  // one document, as one job, in the order chosen.
+  std::vector<TVelstoPlotCulmannDrukken1::TFiguur> figuren_;
+  bool bezig_ = false;
 };
 TVelstoPrintCulmann1* OpenenPrintCulmann(TVelstoPlotCulmannDrukken1* Culmann);
 

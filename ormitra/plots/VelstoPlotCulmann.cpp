@@ -274,15 +274,23 @@ void TVelstoPlotCulmannDrukken1::FormPaint() {
   vak->setPixmap(QPixmap::fromImage(beeld_));
 }
 
+TVelstoPlotCulmannDrukken1::TFiguur TVelstoPlotCulmannDrukken1::Getoond() const {
+  return {TabSet1->TabIndex() + 1, std::max(LengteIndex, 1), Zijde(), Soort()};
+}
+
 bool TVelstoPlotCulmannDrukken1::Afdrukken(QPagedPaintDevice& Doel) {
   if (TabSet1->TabIndex() < 0) return false;
   LengteIndex = std::max(LengteIndex, 1);
-  const int fase = TabSet1->TabIndex() + 1, nr = LengteIndex;
-  const char zijde = Zijde(), soort = Soort();
+  return Afdrukken(Doel, {Getoond()});
+}
+
+bool TVelstoPlotCulmannDrukken1::Afdrukken(QPagedPaintDevice& Doel, const std::vector<TFiguur>& Figuren) {
+  if (Figuren.empty()) return false;
   const int basis = BasisFontGrootte;
-  const bool gelukt = AfdrukkenPaginas(Doel, 1, [=](int) {
+  const bool gelukt = AfdrukkenPaginas(Doel, static_cast<int>(Figuren.size()), [&](int i) {
+    const TFiguur& f = Figuren[static_cast<std::size_t>(i)];
     BasisFontGrootte = BepalenBasisFontGrootte(0, 0);
-    TekenGeometrie(fase, nr, zijde, soort);
+    TekenGeometrie(f.Fase, f.LengteNr, f.Zijde, f.Soort);
   });
   BasisFontGrootte = basis;
   return gelukt;

@@ -6,6 +6,7 @@
 // print choice. At most one is open, as Vensternaam::VelstoPlotCulmannDrukken1.
 
 #include <QImage>
+#include <vector>
 
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterVoorwaarts.h"
@@ -43,8 +44,17 @@ class TVelstoPlotCulmannDrukken1 : public TInvoerVenster {
   void KiezenPagina(int Pagina);
   int SoortIndex(int Pagina) const;
   void KiezenSoort(int Pagina, int Item);
+  // One picture: phase (1-based), length number, side and kind.
+  struct TFiguur {
+    int Fase, LengteNr;
+    char Zijde, Soort;
+  };
+  // The picture the window shows now.
+  TFiguur Getoond() const;
   // The picture of the open page, tab and length as one print job page.
   bool Afdrukken(QPagedPaintDevice& Doel);
+  // Figuren as the pages of one print job, in their order.
+  bool Afdrukken(QPagedPaintDevice& Doel, const std::vector<TFiguur>& Figuren);
   const QImage& Beeld() const { return beeld_; }
 
   TTabSet* TabSet1;

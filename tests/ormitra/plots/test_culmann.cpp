@@ -11,12 +11,14 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "../QtTestApplicatie.h"
@@ -269,32 +271,47 @@ TEST_F(PicturePrinting, CulmannSidesAndKindsRedrawAndCopy) {
   EXPECT_FALSE(data->data("image/svg+xml").isEmpty());
 }
 
-TEST_F(PicturePrinting, CulmannAllPhasesBothSidesBothKindsGiveTwelveJobsInOrder) {
+// Print ALL to a PDF file chosen in the system's print dialog, as a user
+// does: every picture reaches that one file, a page each, in the order
+// phase, side, kind (a job per picture would leave the file holding only
+// the last one). The pages' headings are read back from the file.
+TEST_F(PicturePrinting, CulmannPrintAllPutsEveryPictureIntoOneDocument) {
   Fasen(3);
   // The header text of the report is the user's: printing a picture uses
   // the product name as the job's title only.
   TekstBovenUitvoer = "Quay wall, design B";
   const std::string project = ProjectbestandTekst();
-  PdfTaken pdf;
-  auto* v = Culmann();
-  pdf.Beschrijven = [v] {
-    return std::to_string(v->TabSet1->TabIndex() + 1) + v->Zijde() + v->Soort();
+  QTemporaryDir map;
+  const QString bestand = map.path() + "/culmann.pdf";
+  DialogenOpname dialogen;
+  int gevraagd = 0;
+  dialogen.afdrukDialoog = [](QWidget* ouder) { return KiezenPrinter(ouder); };
+  dialogen.printDialoog = [&](QPrinter& p) {
+    ++gevraagd;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(bestand);
+    p.setResolution(150);
+    return true;
   };
+  auto* v = Culmann();
   v->SpeedButton3->click();
   auto* keuze = Venster<TVelstoPrintCulmann1>(Vensternaam::VelstoPrintCulmann1);
   ASSERT_NE(keuze, nullptr);
   keuze->Button1->click();
   EXPECT_TRUE(keuze->RadioButton2->isChecked());
   keuze->BitBtn1->click();
-  std::vector<std::string> wat;
-  for (const auto& t : pdf.taken) {
-    wat.push_back(t.wat);
-    EXPECT_EQ(t.titel, T(6));
-  }
-  EXPECT_EQ(wat, (std::vector<std::string>{"1LA", "1LP", "1RA", "1RP", "2LA", "2LP", "2RA", "2RP", "3LA", "3LP",
-                                           "3RA", "3RP"}));
-  EXPECT_EQ(PdfInfo(pdf.taken[11].bestand, "Pages"), "1");
-  EXPECT_EQ(PdfInfo(pdf.taken[11].bestand, "Title"), T(6));
+  EXPECT_EQ(gevraagd, 1);
+  ASSERT_EQ(PdfInfo(bestand, "Pages"), "12");
+  EXPECT_EQ(PdfInfo(bestand, "Title"), T(6));
+  const QStringList paginas = ProgrammaUitvoer("pdftotext", {"-layout", bestand, "-"}).split('\f');
+  ASSERT_GE(paginas.size(), 12);
+  int p = 0;
+  for (int fase = 1; fase <= 3; ++fase)
+    for (int soortRegel : {1112, 1114, 1113, 1115}) {
+      const QString tekst = paginas[p++].simplified();
+      EXPECT_TRUE(tekst.contains(T(1111) + QString::number(fase))) << p << ": " << tekst.toStdString();
+      EXPECT_TRUE(tekst.contains(T(soortRegel).simplified())) << p << ": " << tekst.toStdString();
+    }
   EXPECT_EQ(TekstBovenUitvoer, "Quay wall, design B");
   EXPECT_EQ(ProjectbestandTekst(), project);
   EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), nullptr);
