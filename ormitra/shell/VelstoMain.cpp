@@ -892,11 +892,11 @@ void TMainForm::SpeedButton8Click() {
 
 void TMainForm::AlleSchermensluiten1Click() { SluitenAlleKindvensters(); }
 
-bool TMainForm::SluitenAlleKindvensters() {
+bool TMainForm::SluitenAlleKindvensters(const QWidget* behalve) {
   const auto lijst = MdiArea->subWindowList();
   bool alle = true;
   for (auto i = lijst.size(); i-- > 0;)
-    if (!lijst[i]->close()) alle = false;
+    if (lijst[i] != behalve && !lijst[i]->close()) alle = false;
   return alle;
 }
 

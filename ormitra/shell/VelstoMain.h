@@ -95,9 +95,9 @@ class TMainForm : public QMainWindow {
   void Verwijderenbestand1Click();
   void BerekeningStartenClick();
   void AlleSchermensluiten1Click();
-  // Closes every child window, the last one first; false when one of them
-  // refused (a report whose save question was cancelled).
-  bool SluitenAlleKindvensters();
+  // Closes every child window but Behalve, the last one first; false when
+  // one of them refused (a report whose save question was cancelled).
+  bool SluitenAlleKindvensters(const QWidget* Behalve = nullptr);
   // Whether the problem differs from what was last read, saved, built as an
   // example or started new.
   bool ProbleemGewijzigd() const;

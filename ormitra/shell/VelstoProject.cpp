@@ -22,7 +22,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
-#include "ormitra/run/Foutlijst.h"
+#include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/shell/BitmapOpenFile.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -335,7 +335,9 @@ void TMainForm::BerekeningStartenClick() {
     Melden(S(160), platform::MeldingSoort::Fout, platform::Knop::OK);
     return;
   }
-  if (!SluitenAlleKindvensters()) return;
+  // An open error list stays: the check adds its lines below the old ones,
+  // numbered on.
+  if (!SluitenAlleKindvensters(Form116 ? Form116->parentWidget() : nullptr)) return;
   MapRegel();
   if (!Voorbeeld || Rekenopties.ProbabilistischeBerekening) {
     if (Weggeschreven && !Rekenopties.ProbabilistischeBerekening) {
@@ -389,7 +391,6 @@ void TMainForm::BerekeningStartenClick() {
   } else {
     UitvoerBestandsnaam = FilenameBestandExclExtensie;
   }
-  SluitenFoutlijst();
   bool foutGevonden = false;
   ControlerenInvoer(foutGevonden);
   if (foutGevonden) return;

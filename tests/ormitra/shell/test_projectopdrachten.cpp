@@ -446,6 +446,25 @@ TEST_F(ProjectTest, TheInputCheckShowsItsListAndDoesNotCalculate) {
   ASSERT_FALSE(regels.isEmpty());
   EXPECT_TRUE(regels[0].startsWith("1: ")) << regels[0].toStdString();
   EXPECT_EQ(Form116->BitBtn1->text(), "Close");
+  // Start again with the list open: the same list takes the check's lines
+  // below the old ones and numbers on.
+  const QPointer<TForm116> lijst = Form116;
+  Rekenopties.NiveausTovNAP = true;
+  Opdracht("BerekeningStarten")->trigger();
+  Rekenopties.NiveausTovNAP = false;
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(runs, 0);
+  ASSERT_FALSE(lijst.isNull());
+  EXPECT_EQ(Form116.data(), lijst.data());
+  EXPECT_TRUE(lijst->parentWidget()->isVisibleTo(venster.get()));
+  const QStringList beide = lijst->Memo1->toPlainText().split('\n');
+  const qsizetype n = regels.size();
+  ASSERT_EQ(beide.size(), 2 * n);
+  for (qsizetype i = 0; i < n; ++i) {
+    EXPECT_EQ(beide[i], regels[i]);
+    const QString tekst = regels[i].section(QStringLiteral(": "), 1);
+    EXPECT_EQ(beide[n + i], QString::number(n + i + 1) + ": " + tekst);
+  }
   // Its Close closes every child window; the next list starts at 1 again.
   Form116->BitBtn1->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
