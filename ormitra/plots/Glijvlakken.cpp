@@ -194,14 +194,17 @@ TGlijvlakken::TGlijvlakken(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
   Edit1->setText(QString::fromStdString(edit1Gevuld_));
   CheckBox1->setChecked(BepalingGlijvlakken);
 
+  // Moving to another cell takes the values over and checks them, once a
+  // move; the grid asks whether a cell may be chosen several times during
+  // one click, so the question is not where the check goes. The move
+  // itself is never refused.
   for (TStringGrid* g : {StringGrid1, StringGrid2, StringGrid3})
-    g->SelectCell = [this](int, int) {
+    connect(g, &QTableWidget::currentCellChanged, this, [this] {
       BewaaktOverig([this] {
         bool fout = false;
         ControlerenInvoerGlijvlakken(fout);
       });
-      return true;
-    };
+    });
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { BewaaktOverig([this] { Edit1Exit(); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn2Click(); }); });

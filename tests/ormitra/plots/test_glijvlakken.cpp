@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "../QtTestApplicatie.h"
@@ -176,12 +178,13 @@ TEST_F(SlipPlaneWindow, LeavingACellTakesOverCancelPutsEverythingBack) {
   ResultatenActueel = true;
   TGlijvlakken* v = OpenenGlijvlakken();
   v->StringGrid1->Cells(1, 2, "9");
-  v->StringGrid1->SelectCell(1, 1);  // leaving the cell: taken over and checked
+  v->StringGrid1->ZettenHuidigeCel(1, 1);  // leaving the cell: taken over and checked
   EXPECT_EQ(GlijvlakRasterX2, 9);
   EXPECT_FALSE(ResultatenActueel);
   // A wrong value in another cell: shown, the selection still moves.
   v->StringGrid3->Cells(1, 1, "1");
-  EXPECT_TRUE(v->StringGrid3->SelectCell(1, 2));
+  v->StringGrid3->ZettenHuidigeCel(1, 2);
+  EXPECT_EQ(v->StringGrid3->Row(), 2);
   EXPECT_EQ(Meldingen(), std::vector<std::string>{T(2181)});
   EXPECT_EQ(GlijvlakAantalX, 1);
   v->BitBtn2->click();
@@ -190,6 +193,39 @@ TEST_F(SlipPlaneWindow, LeavingACellTakesOverCancelPutsEverythingBack) {
   EXPECT_EQ(GlijvlakRasterX2, 5);
   EXPECT_EQ(GlijvlakAantalX, 3);
   EXPECT_TRUE(ResultatenActueel);
+}
+
+// As a user does it: a wrong value typed into a cell, then one click on
+// another cell, of the same grid or of another. Each click away tells the
+// message once, and the selection moves.
+TEST_F(SlipPlaneWindow, OneClickAwayFromAWrongValueTellsItOnce) {
+  TGlijvlakken* v = OpenenGlijvlakken();
+  v->show();
+  v->activateWindow();
+  QApplication::processEvents();
+  const auto klik = [](TStringGrid* g, int c, int r) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(r, c)).center());
+    QApplication::processEvents();
+  };
+  klik(v->StringGrid3, 1, 1);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, "1");
+  ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+  const struct {
+    TStringGrid* grid;
+    int c, r;
+  } kliks[] = {{v->StringGrid3, 1, 2}, {v->StringGrid1, 2, 2}, {v->StringGrid2, 1, 1}};
+  std::vector<std::string> verwacht;
+  for (const auto& k : kliks) {
+    klik(k.grid, k.c, k.r);
+    verwacht.push_back(T(2181));
+    EXPECT_EQ(Meldingen(), verwacht) << k.grid->objectName().toStdString();
+    EXPECT_EQ(k.grid->Col(), k.c);
+    EXPECT_EQ(k.grid->Row(), k.r);
+  }
+  EXPECT_EQ(GlijvlakAantalX, 1);
 }
 
 TEST_F(SlipPlaneWindow, OKWithoutEditsLeavesTheProjectUnchanged) {
@@ -208,7 +244,7 @@ TEST_F(SlipPlaneWindow, OKWithoutEditsLeavesTheProjectUnchanged) {
       },
       {[this] {
         TGlijvlakken* v = OpenenGlijvlakken();
-        for (TStringGrid* g : {v->StringGrid1, v->StringGrid3, v->StringGrid2}) g->SelectCell(1, 1);
+        for (TStringGrid* g : {v->StringGrid1, v->StringGrid3, v->StringGrid2}) g->ZettenHuidigeCel(1, 1);
         v->BitBtn1->click();
         ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
