@@ -250,6 +250,7 @@ bool TVelstoCombiWall1::Berekenen(bool Toepassen) {
       g->VullenGetal(7, 3, 1, F9(1));
       g->VullenGetal(8, 3, 1, F9(1));
     }
+    wand->OvernemenSecties();
     Wand.LengteWand = in.Lt;
     wand->Label14->setText(Tekst(1154) + QString::fromStdString(F9(in.Lt)) + " " + Tekst(2316));
   }

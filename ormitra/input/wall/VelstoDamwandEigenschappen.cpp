@@ -1424,6 +1424,11 @@ void TVelstoDamwandEigenschappen1::OpslaanSectieAantal(QLineEdit* Edit, int Stap
       TInvoerWijziging::Bewerkt);
 }
 
+void TVelstoDamwandEigenschappen1::OvernemenSecties() {
+  Opslaan([&] { Wand.AantalSecties = std::clamp(Geheel(Edit2), 1, MaxSecties); }, TInvoerWijziging::Bewerkt);
+  OpslaanSectieGrids();
+}
+
 void TVelstoDamwandEigenschappen1::Edit2KeyUp() { OpslaanSectieAantal(Edit2, 0); }
 void TVelstoDamwandEigenschappen1::Edit2Exit() { Edit2KeyUp(); }
 void TVelstoDamwandEigenschappen1::SpinButton1Click(int Stap) { OpslaanSectieAantal(Edit2, Stap); }

@@ -52,6 +52,10 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void ToekennenWaarden(bool& Fout, std::string& FoutTekstUit, bool FoutControle);
   // Client height for the wall kind and length mode.
   void AanpassenHoogte();
+  // Sections another window wrote into the section grids and their count
+  // (the combi-wall's Apply) become the wall's data, as typed ones do: what
+  // shows the data again (another length mode, another count) shows them.
+  void OvernemenSecties();
 
   // Handlers, public so that tests and the navigation tree call them.
   void BitBtn1Click();  // OK

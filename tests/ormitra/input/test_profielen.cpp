@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -603,11 +604,23 @@ TEST_F(SectionWindows, CombiWallWritesTwoSectionsIntoTheWallWindow) {
   EXPECT_EQ(wand->StringGrid1->Cells(4, 2), " 7.25028E-03");
   EXPECT_EQ(wand->StringGrid1->Cells(6, 3), FormaterenGetal(6, 9, 9, 3));
   EXPECT_EQ(Wand.LengteWand, 20);
+  // Switching to a series of lengths and back shows the data again: the
+  // two applied sections stay, with their values.
+  const TCombiResultaat r = BerekenenCombi(c->Invoer());
+  for (QRadioButton* modus : {wand->RadioGroup1Item1, wand->RadioGroup1Item0}) {
+    modus->click();
+    EXPECT_EQ(wand->Edit2->text().trimmed(), "2");
+    ASSERT_EQ(wand->StringGrid1->RowCount(), 4);
+    EXPECT_EQ(wand->StringGrid1->Cells(1, 3), Tekst(1153) + " (" + FormaterenGetal(1.22, 9, 9, 3) + "," +
+                                                  FormaterenGetal(0.016, 9, 9, 3) + ")");
+    EXPECT_DOUBLE_EQ(wand->StringGrid1->LezenGetal(2, 2), r.I);
+    EXPECT_DOUBLE_EQ(wand->StringGrid1->LezenGetal(2, 3), r.It / r.B);
+    EXPECT_DOUBLE_EQ(wand->StringGrid1->LezenGetal(6, 3), 6);
+  }
   wand->BitBtn1->click();
   ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
   EXPECT_EQ(Wand.AantalSecties, 2);
   // The numbers arrive whole, not rounded to the five decimals shown.
-  const TCombiResultaat r = BerekenenCombi(c->Invoer());
   EXPECT_DOUBLE_EQ(Wand.DamwandEig.Traagheidsmoment[1], r.I);
   EXPECT_DOUBLE_EQ(Wand.DamwandEig.WeerstandsmomentPlastisch[1], r.Wel);
   EXPECT_DOUBLE_EQ(Wand.DamwandEig.Traagheidsmoment[2], r.It / r.B);
