@@ -212,8 +212,15 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   PaperHeightUnits = Printer.PhysicalPageHeight();
   auto* paneel = new QWidget(this);
   paneel->setObjectName("Panel1");
-  auto* rij = new QHBoxLayout(paneel);
-  rij->setContentsMargins(0, 0, 0, 0);
+  // Three rows: the pages, the commands and the zoom. The window is as
+  // narrow as a page beside a page needs on a common screen; one row would
+  // hold it twice as wide.
+  auto* rijen = new QVBoxLayout(paneel);
+  rijen->setContentsMargins(0, 0, 0, 0);
+  auto* rij = new QHBoxLayout;
+  auto* opdrachten = new QHBoxLayout;
+  auto* zoom = new QHBoxLayout;
+  for (QHBoxLayout* r : {rij, opdrachten, zoom}) rijen->addLayout(r);
   const auto pijl = [&](const char* naam, Qt::ArrowType richting, const char* tekst, const char* hint) {
     auto* k = new QToolButton(paneel);
     k->setObjectName(naam);
@@ -240,34 +247,6 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   Label10->setToolTip("Total number of pages");
   Label10->hide();
   rij->addWidget(Label10);
-  const auto knop = [&](const char* naam, const char* tekst, const char* hint) {
-    auto* k = new QPushButton(tekst, paneel);
-    k->setObjectName(naam);
-    k->setToolTip(hint);
-    rij->addWidget(k);
-    return k;
-  };
-  SpeedButton1 = knop("SpeedButton1", "&Printing", "Printing of selection from document ['P' key]");
-  SpeedButton2 = knop("SpeedButton2", "&Larger", "Larger zoom ['L' key]");
-  SpeedButton3 = knop("SpeedButton3", "&Smaller", "Smaller zoom ['S' key]");
-  SpeedButton3->setEnabled(false);
-  auto* l8 = new QLabel("Zoom factor:", paneel);
-  l8->setObjectName("Label8");
-  rij->addWidget(l8);
-  Label7 = new QLabel(QString::asprintf("%5.3f", Zoomfactor), paneel);
-  Label7->setObjectName("Label7");
-  Label7->setToolTip("Actual size of the zoom (double click for a value of one)");
-  rij->addWidget(Label7);
-  auto* l6 = new QLabel("Zoom step:", paneel);
-  l6->setObjectName("Label6");
-  rij->addWidget(l6);
-  MaskEdit1 = new QLineEdit(QString::asprintf("%5.3f", ZoomStep), paneel);
-  MaskEdit1->setObjectName("MaskEdit1");
-  MaskEdit1->setMaxLength(5);
-  MaskEdit1->setMaximumWidth(60);
-  MaskEdit1->setToolTip("Input step size zooming");
-  l6->setBuddy(MaskEdit1);
-  rij->addWidget(MaskEdit1);
   CheckBox1 = new QCheckBox("Compact", paneel);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setToolTip("Four pages on one window");
@@ -277,7 +256,37 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   Label5->setStyleSheet("color: red; font-weight: bold");
   rij->addWidget(Label5);
   rij->addStretch(1);
+  const auto knop = [&](const char* naam, const char* tekst, const char* hint) {
+    auto* k = new QPushButton(tekst, paneel);
+    k->setObjectName(naam);
+    k->setToolTip(hint);
+    opdrachten->addWidget(k);
+    return k;
+  };
+  SpeedButton1 = knop("SpeedButton1", "&Printing", "Printing of selection from document ['P' key]");
+  SpeedButton2 = knop("SpeedButton2", "&Larger", "Larger zoom ['L' key]");
+  SpeedButton3 = knop("SpeedButton3", "&Smaller", "Smaller zoom ['S' key]");
+  SpeedButton3->setEnabled(false);
+  opdrachten->addStretch(1);
   BitBtn1 = knop("BitBtn1", "Close", "Closing this preview");
+  auto* l8 = new QLabel("Zoom factor:", paneel);
+  l8->setObjectName("Label8");
+  zoom->addWidget(l8);
+  Label7 = new QLabel(QString::asprintf("%5.3f", Zoomfactor), paneel);
+  Label7->setObjectName("Label7");
+  Label7->setToolTip("Actual size of the zoom (double click for a value of one)");
+  zoom->addWidget(Label7);
+  auto* l6 = new QLabel("Zoom step:", paneel);
+  l6->setObjectName("Label6");
+  zoom->addWidget(l6);
+  MaskEdit1 = new QLineEdit(QString::asprintf("%5.3f", ZoomStep), paneel);
+  MaskEdit1->setObjectName("MaskEdit1");
+  MaskEdit1->setMaxLength(5);
+  MaskEdit1->setMaximumWidth(60);
+  MaskEdit1->setToolTip("Input step size zooming");
+  l6->setBuddy(MaskEdit1);
+  zoom->addWidget(MaskEdit1);
+  zoom->addStretch(1);
   kolom->addWidget(paneel);
 
   connect(ArrowButton2, &QToolButton::clicked, this, [this] { Volgende(); });
@@ -287,11 +296,20 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
   connect(MaskEdit1, &QLineEdit::textEdited, this, [this] { MaskEdit1Change(); });
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  // Toggled, not clicked: a screen reader's toggle switches the view as a
+  // click does.
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
   Image1->installEventFilter(this);
   Label7->installEventFilter(this);
-  resize(PreviewVensterMaat(SchermMaat(*this), Printer.PhysicalPageHeight() / Printer.PhysicalPageWidth(), 0.85, 310));
+  const QSize maat =
+      PreviewVensterMaat(SchermMaat(*this), Printer.PhysicalPageHeight() / Printer.PhysicalPageWidth(), 0.85, 310);
+  // A narrow window leaves the zoom factor and step out; the zoom buttons
+  // stay.
+  const int client = maat.width() - 8;
+  for (QWidget* w : std::initializer_list<QWidget*>{l8, Label7, l6, MaskEdit1})
+    w->setVisible(client >= std::lround(client * 0.02) + 417);
+  resize(maat);
   RichPreviewForm = this;
 }
 

@@ -5,6 +5,7 @@
 // windows with their stored values.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QPointer>
+#include <algorithm>
 #include <fstream>
 #include <filesystem>
 #include <memory>
@@ -566,6 +568,70 @@ TEST_F(Afdrukken, PreviewOnAWideScreenShowsTheNextPagesBesideIt) {
   EXPECT_TRUE(t->grab().save(QCoreApplication::applicationDirPath() + "/afdrukvoorbeeld-breed-volgende.png"));
   p->close();
   EXPECT_TRUE(t.isNull());
+}
+
+// The preview on the screens most engineers have (the tests
+// afdrukvoorbeeld_scherm_1600x1000 and _1280x800 run it on them): the
+// preview and its window of the next pages stand side by side on the
+// screen, every control in sight, and "Compact" ticked by a screen reader
+// switches the view as a click does.
+TEST_F(Afdrukken, PreviewAndItsNextPagesFitACommonScreen) {
+  const QScreen* scherm = QGuiApplication::primaryScreen();
+  // A4 upright: the window 0.85 of the screen's height, its page
+  // ((height - 27) * 0.98 - 87) * 0.707 wide and the window 1.0204 times
+  // that: 850 x 519 on a screen 1000 high, 680 x 399 on one 800 high, where
+  // the zoom factor and step leave the window (less than 417 pixels and 2 %
+  // inside).
+  const struct {
+    int schermHoogte, breedte, hoogte;
+    bool zoom;
+  } maten[] = {{1000, 519, 850, true}, {800, 399, 680, false}};
+  const auto* m = std::find_if(std::begin(maten), std::end(maten),
+                               [&](const auto& x) { return x.schermHoogte == scherm->geometry().height(); });
+  if (m == std::end(maten) || scherm->geometry().width() < 1280)
+    GTEST_SKIP() << "needs a screen of 1600 x 1000 or 1280 x 800 (the tests afdrukvoorbeeld_scherm_*)";
+  TEditForm* v = Voorbeeld();
+  v->Opdracht("Printpreview1")->trigger();
+  QPointer<common::TRichPreviewForm> p = common::RichPreviewForm;
+  ASSERT_TRUE(p);
+  ASSERT_GE(p->MetafileCount, 2);
+  EXPECT_EQ(p->size(), QSize(m->breedte, m->hoogte));
+  EXPECT_EQ(p->MaskEdit1->isVisibleTo(p), m->zoom);
+  EXPECT_EQ(p->Label7->isVisibleTo(p), m->zoom);
+  ASSERT_TRUE(p->Preview2) << "no window of the next pages";
+  const QRect vrij = scherm->availableGeometry();
+  EXPECT_TRUE(vrij.contains(p->frameGeometry()));
+  EXPECT_TRUE(vrij.contains(p->Preview2->frameGeometry()));
+  EXPECT_FALSE(p->frameGeometry().intersects(p->Preview2->frameGeometry()));
+  for (QWidget* w : std::initializer_list<QWidget*>{p, p->Preview2})
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      bool schuift = false;
+      for (QWidget* o = c->parentWidget(); o && o != w; o = o->parentWidget())
+        schuift = schuift || o->inherits("QAbstractScrollArea");
+      if (c->window() != w || !c->isVisibleTo(w) || schuift) continue;
+      EXPECT_TRUE(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())))
+          << c->objectName().toStdString() << " outside " << w->objectName().toStdString();
+    }
+  const QImage enkel = p->Image1->pixmap().toImage();
+  EXPECT_EQ(p->Preview2->Label2->text().trimmed(), "2");
+  QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(p->CheckBox1);
+  ASSERT_TRUE(toegang && toegang->actionInterface());
+  toegang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(p->CheckBox1->isChecked());
+  EXPECT_TRUE(p->Compact);
+  // Four pages on the preview, the next four (none here) beside it.
+  const QImage viaToegang = p->Image1->pixmap().toImage();
+  EXPECT_NE(viaToegang, enkel);
+  const bool tweede = p->Preview2->Label2->isVisible();
+  EXPECT_EQ(tweede, p->MetafileCount >= 4);
+  EXPECT_TRUE(p->grab().save(QCoreApplication::applicationDirPath() +
+                             QStringLiteral("/afdrukvoorbeeld-%1.png").arg(m->schermHoogte)));
+  p->CheckBox1->click();
+  EXPECT_FALSE(p->Compact);
+  p->CheckBox1->click();
+  EXPECT_EQ(p->Image1->pixmap().toImage(), viaToegang);
+  EXPECT_EQ(p->Preview2->Label2->isVisible(), tweede);
+  p->close();
 }
 
 // On a screen narrower than two preview windows (the offscreen screen of
