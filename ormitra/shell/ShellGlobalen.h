@@ -38,6 +38,10 @@ inline bool DownloadNieuweVersieGestart = false;
 // Screen size when the main window was made.
 inline int BeginSchermBreedte = 0;
 inline int BeginSchermHoogte = 0;
+// The smallest screen the windows are made for, and whether a smaller one
+// was already pointed out in this run.
+constexpr int MinimaleSchermBreedte = 1024, MinimaleSchermHoogte = 768;
+inline bool KleinSchermGemeld = false;
 // The document the word processor shows (closed before a new run).
 inline std::string ExternDocumentNaam;
 // A calculation was started for a saved project or an example.

@@ -394,8 +394,20 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
 
 void TMainForm::FormActivate() {
   try {
-    // The display mode of the screen is the system's business here: the
-    // program neither asks nor changes it.
+    // A screen smaller than the windows are made for is pointed out once a
+    // run, at the first activation. The display mode is the system's
+    // business here: a Yes is answered with where to change it.
+    const QScreen* scherm = screen();
+    if (!KleinSchermGemeld && scherm &&
+        (scherm->geometry().width() < MinimaleSchermBreedte || scherm->geometry().height() < MinimaleSchermHoogte)) {
+      KleinSchermGemeld = true;
+      const std::string vraag = ResourceLocalizer::GetString(169) + std::to_string(MinimaleSchermBreedte) + "*" +
+                                std::to_string(MinimaleSchermHoogte) + ResourceLocalizer::GetString(170);
+      if (platform::Haak().TonenMelding(vraag, platform::MeldingSoort::Waarschuwing,
+                                        platform::Knop::Ja | platform::Knop::Nee) == platform::Resultaat::Ja)
+        platform::Haak().TonenMelding(ResourceLocalizer::GetString(6851), platform::MeldingSoort::Informatie,
+                                      platform::Knop::OK);
+    }
     if (InlezenInvoerFile) {
       InlezenInvoerFile = false;
       platform::Haak().TonenMelding(ResourceLocalizer::GetString(175) + MainForm.Databestand,

@@ -29,6 +29,9 @@ void WindowTest::SetUp() {
   vorigeHaak_ = platform::InstallerenHaak(&haak);
   StandaardDirectory.clear();
   SkinningBijStart = true;
+  // The offscreen screen is smaller than the windows are made for; the
+  // test of that question asks for it.
+  KleinSchermGemeld = true;
   DownloadNieuweVersieGestart = false;
   BerekeningUitvoerenHaak = nullptr;
   // A help button answers as if its page had opened; no browser starts.

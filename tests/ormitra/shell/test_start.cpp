@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QMenu>
 #include <QToolBar>
@@ -180,6 +181,37 @@ TEST_F(WindowTest, ProjectOnTheCommandLine) {
   BerekeningUitvoerenHaak = nullptr;
   EXPECT_TRUE(opslaan->vragen.empty());
   EXPECT_EQ(gerekend, naam.toStdString());
+}
+
+// A screen smaller than 1024 x 768 (the offscreen screen of 800 x 600) is
+// pointed out at the first activation, once a run, with both answers; on a
+// screen of that size (the test ormitra_scherm_1024x768) nothing is asked.
+TEST_F(WindowTest, AScreenSmallerThanTheWindowsAreMadeForIsPointedOutOnce) {
+  Starten();
+  const QSize scherm = venster->screen()->geometry().size();
+  const bool klein = scherm.width() < 1024 || scherm.height() < 768;
+  const std::string vraag =
+      "This program works only well in a screen resolution of 1024*768 pixels or more. Do you want to continue and "
+      "let the screen resolution change automatically?";
+  for (const int antwoord : {platform::Resultaat::Ja, platform::Resultaat::Nee}) {
+    KleinSchermGemeld = false;
+    haak.meldingen.clear();
+    haak.antwoorden = {antwoord};
+    venster->FormActivate();
+    venster->FormActivate();
+    if (!klein) {
+      EXPECT_TRUE(haak.meldingen.empty());
+      continue;
+    }
+    ASSERT_EQ(haak.meldingen.size(), antwoord == platform::Resultaat::Ja ? 2u : 1u);
+    EXPECT_EQ(haak.meldingen[0].tekst, vraag);
+    EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(haak.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee);
+    if (antwoord == platform::Resultaat::Ja) {
+      EXPECT_EQ(haak.meldingen[1].tekst, ResourceLocalizer::GetString(6851));
+      EXPECT_EQ(haak.meldingen[1].soort, platform::MeldingSoort::Informatie);
+    }
+  }
 }
 
 TEST_F(WindowTest, CommandLineWithoutAReadableProject) {
