@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -141,6 +142,14 @@ TStringGrid* TVelstoMaaiveld1::MaakGrid(QWidget* ouder, int nr) {
   const std::string u = "UndoButton" + std::to_string(k), r = "RedoButton" + std::to_string(k);
   undoKnoppen_[static_cast<std::size_t>(nr)] = MaakOnderdeel<QPushButton>(ouder, u.c_str(), Tekst(1859));
   redoKnoppen_[static_cast<std::size_t>(nr)] = MaakOnderdeel<QPushButton>(ouder, r.c_str(), Tekst(1858));
+  // As wide as their captions: the style's wider least button made the two
+  // halves of a probabilistic project wider than the window on a screen of
+  // 1280 pixels.
+  for (QPushButton* b : {undoKnoppen_[static_cast<std::size_t>(nr)], redoKnoppen_[static_cast<std::size_t>(nr)]}) {
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) +
+                       2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin) + 8);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
   return g;
 }
 

@@ -360,8 +360,10 @@ void TVelstoInvoerScherm1_1::MakenPagina(TGrondPagina& p, bool links) {
   r3->addWidget(p.Invoegen);
   r3->addWidget(p.AltLabel);
   r3->addStretch();
-  r3->addWidget(p.Toetsen);
   lay->addLayout(r3);
+  // The keys on a line of their own: beside the row they made the page
+  // wider than the window on a screen of 1280 pixels.
+  lay->addWidget(p.Toetsen);
 }
 
 void TVelstoInvoerScherm1_1::VerhogenAantallen() {

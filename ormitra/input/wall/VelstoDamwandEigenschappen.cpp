@@ -377,9 +377,11 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
     kolom->addWidget(kopje);
     auto* reeksrij = Rij({t1, v1, t2, v2, t3, v3}, false);
     reeksrij->addLayout(Spin(op, neer));
-    reeksrij->addWidget(slot);
     reeksrij->addStretch();
     kolom->addLayout(reeksrij);
+    // The total under the row: beside it, the row was wider than the
+    // window on a screen of 1280 pixels.
+    kolom->addWidget(slot);
     return TReeks{vak, kopje, t1, v1, t2, v2, t3, v3, op, neer, slot};
   };
   std::tie(Panel4, LabelEffect2, Label6, Edit14, Label16, Edit6, Label17, Edit13, SpinButton4Up, SpinButton4Down,
@@ -562,6 +564,10 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   StringGrid1->ColWidths(1, 120);
   StringGrid3->ColWidths(1, 120);
   StringGrid4->DefaultColWidth(72);
+  // The section grid keeps its headings and two sections in sight: the
+  // page scrolls down rather than squeeze it to part of one row.
+  StringGrid4->setMinimumHeight(4 * StringGrid4->rowHeight(0) + StringGrid4->horizontalScrollBar()->sizeHint().height() +
+                                2 * StringGrid4->frameWidth());
   StringGrid5->RowCount(2);
   StringGrid5->FixedRows(1);
   StringGrid5->FixedCols(1);

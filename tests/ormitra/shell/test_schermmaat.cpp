@@ -1,7 +1,8 @@
 // Every window the program opens by name, opened in the main window of a
-// 1280 x 800 screen: it lies in the visible part of the work area with all
-// its buttons (or its scrolling part does), and every field and every column
-// heading shows its whole text.
+// 1280 x 800 screen and switched through its modes: it lies in the visible
+// part of the work area with all its buttons and labels (or its scrolling
+// part does, scrolling down only), every field, label, button and column
+// heading shows its whole text, and every grid its headings and first rows.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,8 +12,14 @@
 #include <QAbstractScrollArea>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QAbstractItemDelegate>
@@ -72,8 +79,44 @@ QStringList Gebreken(QWidget* w, QWidget* hoofd, const QMdiArea* werkblad) {
     if (!binnen && !k->objectName().startsWith(QStringLiteral("qt_")))
       g << QStringLiteral("button out of sight: %1 \"%2\"").arg(k->objectName(), k->text());
   }
+  // Every other control in sight too, and its text whole: a label or a
+  // button whose text is wider than the room it got shows it cut.
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    if (!c->isVisibleTo(w) || c->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    auto* label = qobject_cast<QLabel*>(c);
+    auto* knop = qobject_cast<QAbstractButton*>(c);
+    if (!label && !knop) continue;
+    bool schuift = false;
+    for (QWidget* o = c->parentWidget(); o && o != w; o = o->parentWidget())
+      schuift = schuift || qobject_cast<QAbstractScrollArea*>(o) || o->inherits("QTabBar");
+    if (schuift || c->inherits("QMdiSubWindow") || c->parentWidget()->inherits("QTabBar")) continue;
+    const QPoint p = c->mapTo(frame, QPoint(0, 0));
+    if (label && !(QRect(QPoint(0, 0), frame->size()).contains(QRect(p, c->size())) && inBeeld(c)))
+      g << QStringLiteral("label out of sight: %1 \"%2\"").arg(c->objectName(), label->text());
+    QString tekst = label ? label->text() : knop->text();
+    if (tekst.isEmpty() || (label && (label->wordWrap() || Qt::mightBeRichText(tekst)))) continue;
+    tekst.remove(QLatin1Char('&'));
+    int nodig = c->fontMetrics().horizontalAdvance(tekst);
+    int ruimte = label ? label->contentsRect().width() - 2 * label->margin() : c->width();
+    if (auto* drukknop = qobject_cast<QPushButton*>(knop)) {
+      // The room the style leaves the caption inside the button's frame.
+      QStyleOptionButton optie;
+      optie.initFrom(drukknop);
+      optie.features = drukknop->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+      ruimte = c->style()->subElementRect(QStyle::SE_PushButtonContents, &optie, drukknop).width();
+      if (!drukknop->icon().isNull()) nodig += drukknop->iconSize().width() + 4;
+    } else if (knop) {
+      nodig = std::max(nodig, c->minimumSizeHint().width());
+    }
+    if (!knop || !qobject_cast<QToolButton*>(knop))
+      if (nodig > ruimte) g << QStringLiteral("text cut: %1 \"%2\" (%3 of %4 px)").arg(c->objectName(), tekst).arg(ruimte).arg(nodig);
+  }
   for (QAbstractScrollArea* a : w->findChildren<QAbstractScrollArea*>()) {
     if (!a->isVisibleTo(w) || qobject_cast<QAbstractItemView*>(a)) continue;
+    // A page may scroll down where the work area is low, never sideways:
+    // what lies beyond its right edge is not looked for.
+    if (a->objectName() == QStringLiteral("Schuifvlak") && a->horizontalScrollBar()->maximum() > 0)
+      g << QStringLiteral("page scrolls sideways by %1 px").arg(a->horizontalScrollBar()->maximum());
     const QPoint p = a->mapTo(frame, QPoint(0, 0));
     if (!QRect(QPoint(0, 0), frame->size()).contains(QRect(p, a->size())) || !inBeeld(a))
       g << QStringLiteral("scrolling part out of sight: %1").arg(a->objectName());
@@ -104,6 +147,12 @@ QStringList Gebreken(QWidget* w, QWidget* hoofd, const QMdiArea* werkblad) {
         if (s->fontMetrics().horizontalAdvance(t) + 4 > s->columnWidth(c) || nodig > s->columnWidth(c))
           g << QStringLiteral("heading cut: %1 [%2,%3] \"%4\"").arg(s->objectName()).arg(c).arg(r).arg(t);
       }
+    // Its heading rows and its first two rows (as many as it has) whole.
+    int rijen = 0;
+    for (int r = 0; r < std::min(s->rowCount(), s->FixedRows() + 2); ++r) rijen += s->rowHeight(r);
+    if (s->horizontalHeader()->isVisible()) rijen += s->horizontalHeader()->height();
+    if (s->viewport()->height() < rijen - (s->horizontalHeader()->isVisible() ? s->horizontalHeader()->height() : 0))
+      g << QStringLiteral("rows cut: %1 shows %2 of %3 px").arg(s->objectName()).arg(s->viewport()->height()).arg(rijen);
     const QHeaderView* kop = s->horizontalHeader();
     if (kop->isVisible())
       for (int c = 0; c < s->columnCount(); ++c) {
@@ -113,6 +162,13 @@ QStringList Gebreken(QWidget* w, QWidget* hoofd, const QMdiArea* werkblad) {
       }
   }
   return g;
+}
+
+// The radio button of k's group that is chosen now.
+QAbstractButton* GekozenInGroep(QAbstractButton* k) {
+  for (QAbstractButton* b : k->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    if (qobject_cast<QRadioButton*>(b) && b->isChecked() && b->autoExclusive()) return b;
+  return nullptr;
 }
 
 // Each example once: a sheet pile wall, a diaphragm wall (the wall window's
@@ -136,6 +192,30 @@ TEST_F(WindowTest, EveryWindowFitsAScreenOf1280By800) {
       ++geopend;
       const QStringList g = Gebreken(w, venster.get(), venster->MdiArea);
       EXPECT_TRUE(g.isEmpty()) << naam.Tekst() << ":\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+      // Every mode of the window: each choice of its own (a radio button or
+      // a check box outside its grids) switched, the window checked again,
+      // and switched back. A window shows other parts in other modes.
+      const QPointer<QWidget> venster0(w);
+      std::vector<QPointer<QAbstractButton>> keuzes;
+      for (QAbstractButton* k : w->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QRadioButton*>(k) || qobject_cast<QCheckBox*>(k)) && k->isVisibleTo(w) && k->isEnabled())
+          keuzes.emplace_back(k);
+      for (const QPointer<QAbstractButton>& k : keuzes) {
+        if (!venster0 || !k || !k->isVisibleTo(w) || !k->isEnabled()) continue;
+        const QPointer<QAbstractButton> terug =
+            qobject_cast<QRadioButton*>(k.data()) ? GekozenInGroep(k.data()) : k.data();
+        if (k->isChecked() && qobject_cast<QRadioButton*>(k.data())) continue;
+        k->click();
+        QApplication::processEvents();
+        if (!venster0) break;
+        const QStringList m = Gebreken(w, venster.get(), venster->MdiArea);
+        EXPECT_TRUE(m.isEmpty()) << naam.Tekst() << " with " << k->objectName().toStdString() << " \""
+                                 << k->text().toStdString() << "\" switched:\n  "
+                                 << m.join(QStringLiteral("\n  ")).toStdString();
+        if (terug && venster0) terug->click();
+        QApplication::processEvents();
+        haak.antwoorden = {};
+      }
       haak.antwoorden = {};
       // Closing one window may take another along: each is held by a guard.
       std::vector<QPointer<QMdiSubWindow>> open;
