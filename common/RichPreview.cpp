@@ -302,6 +302,7 @@ TRichPreviewForm::TRichPreviewForm(QWidget* ouder, const TRichPrinter& Printer) 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
   Image1->installEventFilter(this);
   Label7->installEventFilter(this);
+  ScrollBox1->viewport()->installEventFilter(this);
   const QSize maat =
       PreviewVensterMaat(SchermMaat(*this), Printer.PhysicalPageHeight() / Printer.PhysicalPageWidth(), 0.85, 310);
   // A narrow window leaves the zoom factor and step out; the zoom buttons
@@ -411,10 +412,13 @@ QImage TRichPreviewForm::Pagina(int Eerste, QSize maat) const {
 
 void TRichPreviewForm::Tonen() {
   const QSize vak = ScrollBox1->viewport()->size();
+  getoond_ = vak;
   // The page scaled into the window, keeping its proportions, then zoomed.
   const double schaal = std::min(vak.width() / static_cast<double>(PreviewPaper.width()),
                                  vak.height() / static_cast<double>(PreviewPaper.height()));
-  const QSize maat = (QSizeF(PreviewPaper) * std::max(0.05, schaal) * Zoomfactor).toSize();
+  // No floor on the scale but a pixel: paper counted at a printer's
+  // resolution needs a scale of a few hundredths.
+  const QSize maat = (QSizeF(PreviewPaper) * schaal * Zoomfactor).toSize().expandedTo(QSize(1, 1));
   Image1->setPixmap(QPixmap::fromImage(Pagina(ImageIndex, maat)));
   if (Preview2) {
     // The next page (or four) beside; cleared, without its numbers, when
@@ -632,6 +636,12 @@ void TRichPreviewForm::OorspronkelijkeGrootte() {
 }
 
 bool TRichPreviewForm::eventFilter(QObject* o, QEvent* e) {
+  // The pages are drawn to fit their box: once shown, a box of another size
+  // (the window laid out after the pages were first drawn, or resized)
+  // draws them again.
+  if (o == ScrollBox1->viewport() && e->type() == QEvent::Resize && getoond_.isValid() &&
+      ScrollBox1->viewport()->size() != getoond_)
+    Tonen();
   if (o == Image1 && e->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
     OorspronkelijkeGrootte();

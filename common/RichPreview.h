@@ -179,6 +179,9 @@ class TRichPreviewForm : public QWidget {
   void Tonen();
   void Knoppen();
   bool gesloten_ = false;
+  // The size of the page's box the pages were last drawn for; none before
+  // the first showing.
+  QSize getoond_;
 };
 
 inline QPointer<TRichPreviewForm> RichPreviewForm;

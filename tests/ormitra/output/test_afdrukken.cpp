@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QPointer>
@@ -613,6 +614,10 @@ TEST_F(Afdrukken, PreviewAndItsNextPagesFitACommonScreen) {
           << c->objectName().toStdString() << " outside " << w->objectName().toStdString();
     }
   const QImage enkel = p->Image1->pixmap().toImage();
+  // The page fits its box, laid out as it is shown.
+  const QSize vak = p->ScrollBox1->viewport()->size();
+  EXPECT_TRUE(QRect(QPoint(0, 0), vak).contains(QRect(QPoint(0, 0), enkel.size())))
+      << enkel.width() << " x " << enkel.height() << " in " << vak.width() << " x " << vak.height();
   EXPECT_EQ(p->Preview2->Label2->text().trimmed(), "2");
   QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(p->CheckBox1);
   ASSERT_TRUE(toegang && toegang->actionInterface());
