@@ -290,48 +290,69 @@ double WigKracht(const TGegevens& g, const TSterktes& S, const TGewichten& gamma
   return som + b.E;
 }
 
+// The critical straight plane of the step with its toe at depth z: its
+// force (0 for an active search that found no number) and inclination.
+struct TRechtVlak {
+  double E = 0;
+  bool gevonden = false;
+  THoek hoek;
+  TGewichten gamma{}, tussen{};
+  double gammaSBoven = 0;
+
+  // Its slices as wedge records.
+  void Bewaren(const TGegevens& g, const TSterktes& sterkte, double z, bool Actief) const {
+    if (gevonden) WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, hoek, Actief, true);
+  }
+};
+
+void RechtVlakZoeken(const TGegevens& g, const TSterktes& sterkte, double z, bool Actief, TRechtVlak& v) {
+  GewichtenBepalen(g, z, false, v.gamma);
+  TussenlagenBepalen(g, v.gamma, v.tussen);
+  // The top slice of a wedge through lower rows starts at the bottom of the
+  // surface row, and its unit weight belongs to that depth.
+  v.gammaSBoven = Volumegewicht(g, g.h - 1, g.D[g.h], false);
+  const auto kracht = [&](const THoek& h) {
+    return WigKracht(g, sterkte, v.gamma, v.tussen, v.gammaSBoven, z, h, Actief, false);
+  };
+  double beste = Actief ? -Oneindig : Oneindig;
+  int graad = 0;
+  TGraadKrachten Egraad{};
+  for (int d = 1; d <= 89; ++d) {
+    const double E = kracht(HoekInGraden(d));
+    Egraad[d] = E;
+    if (Actief ? E > beste : E < beste) {
+      beste = E;
+      graad = d;
+    }
+  }
+  v.gevonden = graad > 0;
+  if (!v.gevonden) {
+    v.E = Actief ? 0 : beste;  // no trial gave a number: no force rather than -1e20
+    return;
+  }
+  v.hoek = HoekInGraden(graad);
+  // The plane itself and the tops of its slices in the rows below the
+  // surface row.
+  TKnikHoeken knik;
+  knik.OpMaaiveld(g, 0, z);
+  for (int m = g.h; m <= g.n; ++m)
+    if (g.D[m] < z) knik.OpNiveau(g, 0, z, g.D[m]);
+  Verfijnen(Actief, Egraad, knik, kracht, beste, v.hoek);
+  v.E = beste;
+}
+
 void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
   CulmannWigAantal = 0;
-  TGewichten gamma{}, tussen{};
   TSterktes sterkte{};
   SterktesBepalen(g, Actief, sterkte);
   for (int c = 1; c <= g.N; ++c) {
     const double z = c * g.L / g.N;
     CulmannKrachten[c] = 0;
     if (g.Y[1] >= z - 0.01 * g.L) continue;
-    GewichtenBepalen(g, z, false, gamma);
-    TussenlagenBepalen(g, gamma, tussen);
-    // The top slice of a wedge through lower rows starts at the bottom of the
-    // surface row, and its unit weight belongs to that depth.
-    const double gammaSBoven = Volumegewicht(g, g.h - 1, g.D[g.h], false);
-    double beste = Actief ? -Oneindig : Oneindig;
-    int graad = 0;
-    TGraadKrachten Egraad{};
-    for (int d = 1; d <= 89; ++d) {
-      const double E = WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, HoekInGraden(d), Actief, false);
-      Egraad[d] = E;
-      if (Actief ? E > beste : E < beste) {
-        beste = E;
-        graad = d;
-      }
-    }
-    if (graad > 0) {
-      THoek hoek = HoekInGraden(graad);
-      // The plane itself and the tops of its slices in the rows below the
-      // surface row.
-      TKnikHoeken knik;
-      knik.OpMaaiveld(g, 0, z);
-      for (int m = g.h; m <= g.n; ++m)
-        if (g.D[m] < z) knik.OpNiveau(g, 0, z, g.D[m]);
-      Verfijnen(
-          Actief, Egraad, knik,
-          [&](const THoek& h) { return WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, h, Actief, false); },
-          beste, hoek);
-      WigKracht(g, sterkte, gamma, tussen, gammaSBoven, z, hoek, Actief, true);
-    } else if (Actief) {
-      beste = 0;  // no trial gave a number: no force rather than -1e20
-    }
-    CulmannKrachten[c] = beste;
+    TRechtVlak vlak;
+    RechtVlakZoeken(g, sterkte, z, Actief, vlak);
+    vlak.Bewaren(g, sterkte, z, Actief);
+    CulmannKrachten[c] = vlak.E;
   }
   KrachtenGladmaken(CulmannKrachten, g.N);
   GronddrukVerdelen(g, CulmannKrachten, Actief);
@@ -339,9 +360,6 @@ void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
 
 // ---------------------------------------------------------------------------
 // Kinked slip planes: each segment searched on its own, bottom-up.
-
-// Tangent of the critical inclination per depth step and layer number.
-using THoekTabel = std::array<std::array<double, MaxLaagRij + 3>, MaxCulmannStappen + 1>;
 
 struct TZoekResultaat {
   double E;
@@ -401,48 +419,89 @@ TZoekResultaat SegmentInLaagZoeken(const TGegevens& g, const TSterktes& sterkte,
       knik);
 }
 
-void SegmentBewaren(const TGegevens& g, const TZoekResultaat& res, bool Actief, double x0, double y0) {
-  // A search that kept no trial has no segment to draw.
-  if (res.graad > 0 && res.E > 0) WigOpslaan(g, Actief, x0, y0, res.x1, res.y1);
+// The segments of one kinked plane, bottom-up, kept until the step knows
+// whether the kinked plane or the straight one is critical.
+struct TKnikVlak {
+  struct TSegment {
+    TZoekResultaat res;
+    double x0, y0;
+  };
+  std::array<TSegment, MaxLaagRij + 2> segment{};
+  int n = 0;
+  double E = 0;
+  void Toevoegen(const TZoekResultaat& res, double x0, double y0) {
+    segment[n++] = {res, x0, y0};
+    E += res.E;
+  }
+  void Bewaren(const TGegevens& g, bool Actief) const {
+    // A search that kept no trial has no segment to draw.
+    for (int i = 0; i < n; ++i)
+      if (segment[i].res.graad > 0 && segment[i].res.E > 0)
+        WigOpslaan(g, Actief, segment[i].x0, segment[i].y0, segment[i].res.x1, segment[i].res.y1);
+  }
+};
+
+// Rows a and a + 1 hold one soil: the same weights and strength, no extra
+// water stress (which runs from each row's own top) and both dry or both
+// submerged. The boundary between them is no soil transition, and a plane
+// does not kink there.
+bool ZelfdeGrond(const TGegevens& g, int a) {
+  const int b = a + 1;
+  const auto nat = [&](int r) { return g.D[r] >= g.GW || g.Mlev >= g.GW; };
+  return g.GewichtDroog[a] == g.GewichtDroog[b] && g.GewichtNat[a] == g.GewichtNat[b] && g.Phi[a] == g.Phi[b] &&
+         g.Delta[a] == g.Delta[b] && g.DeltaPassief[a] == g.DeltaPassief[b] && g.Cohesie[a] == g.Cohesie[b] &&
+         g.ExtraBoven[a] == 0 && g.ExtraOnder[a] == 0 && g.ExtraBoven[b] == 0 && g.ExtraOnder[b] == 0 &&
+         nat(a) == nat(b);
 }
 
-void CulmannDoorgang(TGegevens& g, bool Actief, THoekTabel& hoek) {
-  CulmannWigAantal = 0;
+// The kinked plane of the step with its toe at depth D, each segment chosen
+// on its own from the bottom up; rows of one soil take one segment.
+void GekniktVlakZoeken(const TGegevens& g, const TSterktes& sterkte, double D, bool Actief, TKnikVlak& vlak) {
   TGewichten gamma{};
+  GewichtenBepalen(g, D, true, gamma);
+  int r = 0;  // the row holding D
+  for (int i = 1; i <= g.n + 1; ++i)
+    if (D > g.D[i - 1]) r = i - 1;
+  double x0 = 0, y = D;
+  // Lower segments from the row holding D up to the row under the surface
+  // row; a run of rows of one soil is crossed by one segment.
+  while (r >= g.h) {
+    int boven = r;
+    while (boven >= g.h && ZelfdeGrond(g, boven - 1)) --boven;
+    if (boven < g.h) break;  // one soil up to the surface: the top segment starts here
+    const double H = y - g.D[boven];
+    const TZoekResultaat o = SegmentInLaagZoeken(g, sterkte, gamma, boven, x0, H, Actief);
+    vlak.Toevoegen(o, x0, y);
+    x0 += H * o.tan;
+    y = g.D[boven];
+    r = boven - 1;
+  }
+  vlak.Toevoegen(BovensteSegmentZoeken(g, sterkte, gamma, x0, y, Actief), x0, y);
+}
+
+void CulmannDoorgang(TGegevens& g, bool Actief) {
+  CulmannWigAantal = 0;
   TSterktes sterkte{};
   SterktesBepalen(g, Actief, sterkte);
   for (int w = 1; w <= g.N; ++w) {
     const double D = w * g.L / g.N;
-    hoek[w].fill(0);
     CulmannKrachten[w] = 0;
     if (g.Y[0] >= D - 0.01 * g.L) continue;
-    GewichtenBepalen(g, D, true, gamma);
-    if (g.D[g.h] >= D) {
-      const TZoekResultaat b = BovensteSegmentZoeken(g, sterkte, gamma, 0, D, Actief);
-      hoek[w][g.h] = b.tan;
-      SegmentBewaren(g, b, Actief, 0, D);
-      CulmannKrachten[w] += b.E;
-      continue;
+    TKnikVlak vlak;
+    GekniktVlakZoeken(g, sterkte, D, Actief, vlak);
+    // Choosing each segment on its own does not find the critical chain:
+    // a lower segment that reaches past a load leaves the segments above it
+    // without. A straight plane is a kinked one too, so the step never takes
+    // less (active) or more (passive) than the straight search gives.
+    TRechtVlak recht;
+    RechtVlakZoeken(g, sterkte, D, Actief, recht);
+    if (Actief ? recht.E > vlak.E : recht.E < vlak.E) {
+      recht.Bewaren(g, sterkte, D, Actief);
+      CulmannKrachten[w] = recht.E;
+    } else {
+      vlak.Bewaren(g, Actief);
+      CulmannKrachten[w] = vlak.E;
     }
-    int laag = 1;
-    for (int i = 1; i <= g.n + 1; ++i)
-      if (D > g.D[i - 1]) laag = i;
-    double x0 = 0, H = D - g.D[laag - 1];
-    for (int k = laag; k >= g.h + 1; --k) {
-      if (k != laag) {
-        x0 += H * hoek[w][k + 1];
-        H = g.D[k] - g.D[k - 1];
-      }
-      const TZoekResultaat o = SegmentInLaagZoeken(g, sterkte, gamma, k - 1, x0, H, Actief);
-      hoek[w][k] = o.tan;
-      SegmentBewaren(g, o, Actief, x0, k == laag ? D : g.D[k]);
-      CulmannKrachten[w] += o.E;
-    }
-    const double knik = x0 + H * hoek[w][g.h + 1];
-    const TZoekResultaat b = BovensteSegmentZoeken(g, sterkte, gamma, knik, g.D[g.h], Actief);
-    hoek[w][g.h] = b.tan;
-    SegmentBewaren(g, b, Actief, knik, g.D[g.h]);
-    CulmannKrachten[w] += b.E;
   }
   KrachtenGladmaken(CulmannKrachten, g.N);
   GronddrukVerdelen(g, CulmannKrachten, Actief);
@@ -475,11 +534,10 @@ void CulmannRecht(int p, Zijde zijde, bool& Geslaagd) {
 void CulmannGeknikt(int p, Zijde zijde, bool& Geslaagd) {
   TGegevens g;
   if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
-  THoekTabel hoek{};
   CulmannActief = true;
-  CulmannDoorgang(g, true, hoek);
+  CulmannDoorgang(g, true);
   CulmannActief = false;
-  CulmannDoorgang(g, false, hoek);
+  CulmannDoorgang(g, false);
 }
 
 }  // namespace ormitra

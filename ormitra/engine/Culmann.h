@@ -6,7 +6,8 @@
 //
 // Two analyses share every step but the wedge search: CulmannRecht tries one
 // straight slip plane per depth step through all layers; CulmannGeknikt lets
-// the plane kink at every layer boundary, each segment chosen on its own.
+// the plane kink at every layer boundary, each segment chosen on its own, and
+// keeps the straight plane of the step where that is the more critical.
 // Both read the problem data of the side for phase p and LengteVariant and
 // write CulmannDiepte..., CulmannGronddruk(Plot), FictieveLabda... and the
 // wedge records CulmannWiggen.

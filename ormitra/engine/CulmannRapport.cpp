@@ -12,7 +12,17 @@ namespace ormitra {
 
 namespace {
 
-void Tabel(int FaseNr, int Titel, const TCulmannDiepte& Diepte, const TFictieveLabda& Actief,
+constexpr int HandmatigTekst = 6841;  // "* set by hand in the adjustment window"
+
+// A coefficient of the table, with a star after it when the user set it by
+// hand; the star takes the place of the first of the blanks that follow.
+std::string Waarde(double x, bool handmatig, std::size_t ruimte) {
+  return FormaterenGetal(x, 8, 8, 4) + (handmatig ? "*" : " ") + std::string(ruimte - 1, ' ');
+}
+
+// The table of a side (0 left, 1 right); true when a value in it was set by
+// hand.
+bool Tabel(int FaseNr, int zijde, int Titel, const TCulmannDiepte& Diepte, const TFictieveLabda& Actief,
            const TFictieveLabda& Neutraal, const TFictieveLabda& Passief) {
   const std::string m = RapportTekst(2316);
   SchrijvenUitvoerRegel(CourierRun(11, true, KleurRood) + RapportTekst(Titel));
@@ -23,17 +33,22 @@ void Tabel(int FaseNr, int Titel, const TCulmannDiepte& Diepte, const TFictieveL
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart) + std::string(57, '-'));
   // Lengths beyond the Culmann store have no data: the table stays empty.
   const int L = LengteVariant;
-  if (L < 1 || L > MaxLengtenCulmann || FaseNr < 1 || FaseNr > MaxBouwfasen) return;
+  if (L < 1 || L > MaxLengtenCulmann || FaseNr < 1 || FaseNr > MaxBouwfasen) return false;
   const int N = std::clamp(AantalGlijvlakkenCulmann, 1, MaxCulmannStappen);
+  bool handmatig = false;
   for (int i = 1; i <= N; ++i) {
     const double a = Actief[L][FaseNr][i], n = Neutraal[L][FaseNr][i], p = Passief[L][FaseNr][i];
     if (!(a > 0 || n > 0 || p > 0)) continue;
     double z = (Diepte[L][FaseNr][i] + Diepte[L][FaseNr][i + 1]) / 2;
     if (Rekenopties.NiveausTovNAP) z = Wand.BovenkantWandNAP - z;
+    const std::uint8_t bits = FictieveLabdaHandmatig[L][FaseNr][i];
+    const auto hand = [&](int soort) { return (bits & HandmatigBit(zijde, soort)) != 0; };
+    handmatig = handmatig || hand(0) || hand(1) || hand(2);
     SchrijvenUitvoerRegel(RTFNieuweAlinea() + FormaterenGetal(z, 8, 8, 3) + std::string(12, ' ') +
-                          FormaterenGetal(a, 8, 8, 4) + std::string(4, ' ') + FormaterenGetal(n, 8, 8, 4) +
-                          std::string(6, ' ') + FormaterenGetal(p, 8, 8, 4));
+                          Waarde(a, hand(0), 4) + Waarde(n, hand(1), 6) + FormaterenGetal(p, 8, 8, 4) +
+                          (hand(2) ? "*" : ""));
   }
+  return handmatig;
 }
 
 }  // namespace
@@ -46,10 +61,11 @@ void SchrijvenCulmannGrondgegevens(int FaseNr, void (*PassKop)()) {
   SchrijvenUitvoerRegel(CourierRun(11, true, KleurBlauw) + RapportTekst(849) + FormaterenGetal(Wand.LengteWand, 9, 9, 3) +
                         " " + RapportTekst(2316));
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart));
-  Tabel(FaseNr, 850, CulmannDiepteLinks, FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks,
-        FictieveLabdaPassiefLinks);
-  Tabel(FaseNr, 851, CulmannDiepteRechts, FictieveLabdaActiefRechts, FictieveLabdaNeutraalRechts,
-        FictieveLabdaPassiefRechts);
+  const bool links = Tabel(FaseNr, 0, 850, CulmannDiepteLinks, FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks,
+                           FictieveLabdaPassiefLinks);
+  const bool rechts = Tabel(FaseNr, 1, 851, CulmannDiepteRechts, FictieveLabdaActiefRechts,
+                            FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts);
+  if (links || rechts) SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(HandmatigTekst));
   SchrijvenUitvoerRegel(RTFNieuweAlinea());
 }
 

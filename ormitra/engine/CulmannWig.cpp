@@ -217,6 +217,13 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
   auto& druk = CulmannGronddruk[LV][p];
   const int soort = Actief ? (g.Links ? 0 : 2) : (g.Links ? 1 : 3);
 
+  // Coefficients computed anew are no longer the ones the user set.
+  if (Actief) {
+    const int z = g.Links ? 0 : 1;
+    const auto bits = static_cast<std::uint8_t>(HandmatigBit(z, 0) | HandmatigBit(z, 1) | HandmatigBit(z, 2));
+    for (int i = 0; i <= MaxCulmannStappen; ++i) FictieveLabdaHandmatig[LV][p][i] &= static_cast<std::uint8_t>(~bits);
+  }
+
   // Step tops and pressures; steps above the surface keep their pressure.
   for (int i = 1; i <= N; ++i) CD[i] = 0;
   CD[N + 1] = L;

@@ -521,9 +521,16 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   S.VerticaleKracht = verticaleKracht;
   S.GemobiliseerdeKracht = gemobiliseerd;
   T.*S.ExtraWaterkracht = extraWaterkracht;
-  // The water force with the extra water force down to the last node.
+  // The water force with the extra water force down to the last node. Under
+  // an underwater concrete floor the water stands at the level of the phase
+  // the floor was placed in, not at this phase's: there the force is the sum
+  // of the node pressures the report prints.
   const double gw = Z.Grondwater[p];
-  if (geteld && gw <= Wand.LengteWand) {
+  if (geteld && OnderwaterbetonZijde[p] == S.FloorCode) {
+    double water = 0;
+    for (int c = 2; c <= n; ++c) water += h[c] * (S.Waterdruk[c] + S.Waterdruk[c - 1]) / 2;
+    S.Waterkracht = water;
+  } else if (geteld && gw <= Wand.LengteWand) {
     S.Waterkracht = extraWaterkracht + (Wand.LengteWand - gw) * (Wand.LengteWand - gw) / 2 * Peilen.VolumegewichtWater;
     if (!Rekenopties.KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
   }

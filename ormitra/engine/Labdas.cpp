@@ -152,6 +152,11 @@ double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doo
   return gewicht - u - e;
 }
 
+bool PassieveGrensToegepast() {
+  const auto& o = Rekenopties;
+  return o.PassieveLabdasBeperken && o.LabdasDoorProgramma && !o.HellendeWandMaaiveld && !o.GekniktMaaiveld;
+}
+
 void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, double Foc, TLabdaWaarden& W,
                          bool& Fout, std::string& Melding) {
   Fout = false;
@@ -182,7 +187,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     W.K0 = Foc * (1 - sinPhi);
     if (c > 0) W.K0 *= 0.95;
     cohesieTermen();
-    if (Rekenopties.PassieveLabdasBeperken && W.Kp > Rekenopties.GrensPassieveLabdas) W.Kp = Rekenopties.GrensPassieveLabdas;
+    if (PassieveGrensToegepast() && W.Kp > Rekenopties.GrensPassieveLabdas) W.Kp = Rekenopties.GrensPassieveLabdas;
     return;
   }
 

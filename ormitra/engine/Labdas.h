@@ -16,6 +16,12 @@ struct TLabdaWaarden {
   double CohesieTermActief = 0, CohesieTermPassief = 0;
 };
 
+// Whether the limit on the passive coefficient is applied: only to the
+// coefficients the program computes for a plane surface and a vertical wall.
+// Coefficients typed by the user, Krey's and the Culmann wedges' are used as
+// they are, whatever the (then greyed) switch holds.
+bool PassieveGrensToegepast();
+
 // The row's coefficients as they stand in the side's tables, and back.
 TLabdaWaarden LezenLabdas(const TZijdeGegevens& Z, int p, int l);
 void SchrijvenLabdas(const TZijdeGegevens& Z, int p, int l, const TLabdaWaarden& W);

@@ -332,9 +332,14 @@ void KopierenGrondNaarAlleBouwfasen() {
   const int nf = AantalFasen();
   if (nf < 2) return;
   // In increasing order, so each phase receives phase 1 through the one before.
+  // The names go with the values here: the soil is one soil in every phase,
+  // and a phase that got the values without them showed nameless layers once
+  // the soil was given per phase.
   for (int a = 2; a <= nf; ++a) {
     KopierenGrondVorigeBouwfase(a, Zijde::Links);
     KopierenGrondVorigeBouwfase(a, Zijde::Rechts);
+    KopierenItems(Grondinvoer.LaagNaamLinks, a - 1, a, 0, Begrensd(Grondlagen.AantalLagenLinks[a], MaxLaagRij));
+    KopierenItems(Grondinvoer.LaagNaamRechts, a - 1, a, 0, Begrensd(Grondlagen.AantalLagenRechts[a], MaxLaagRij));
   }
 }
 

@@ -75,6 +75,7 @@ void WissenGekniktMaaiveld() {
   platform::Vrijgeven(CulmannDiepteLinks);
   NullenSamen(FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks,
               FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts);
+  NullenSamen(FictieveLabdaHandmatig);
   // The load tables and variable flags; the factor tables belong to the pass.
   NullenSamen(k.LijnAfstandRechts, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnGrootteRechts, k.BlokBeginRechts,
               k.BlokEindRechts, k.BlokGrootteRechts, k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks,

@@ -1,6 +1,7 @@
 // Project file sections &SoilProperties and &DeepCircularSlipPlanes.
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "ormitra/model/ProjectbestandIntern.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -96,6 +97,16 @@ constexpr std::string_view ExtraKop = "   Extra Soilstresses ExtraWaterstresses"
 constexpr std::string_view OCRKop = "   OVERconsolidation Ratio";
 constexpr std::string_view SchelpKop = "   Shell factor single pile";
 constexpr std::string_view SigmaKop = "   WeightDrySigma  WeightWetSigma  PHISigma  DeltaSigma CohesionSigma";
+// The tables of the way not taken (the angles while coefficients are typed,
+// the three kinds of springs, the extra stresses while not both switched on)
+// under keywords of our own, so that switching back brings them back; a file
+// without them reads as before. Coefficients the program computes are no
+// input (every run computes them anew): they are not kept.
+constexpr std::string_view BewaardSterkteKop = "   KeptPHI   DeltaActive  DeltaPassive";
+constexpr std::string_view BewaardVeerKop = "   KeptSpringStiffnessAbove  SpringStiffnessBelow";
+constexpr std::string_view BewaardRekKop = "   KeptLinearStretch";
+constexpr std::string_view BewaardTriKop = "   Keptk1 Above  k1 Below k2 Above  k2 Below  k3 Above  k3  Below";
+constexpr std::string_view BewaardExtraKop = "   KeptExtra Soilstresses ExtraWaterstresses";
 
 bool ExtraSpanningen() { return Rekenopties.ExtraGrondspanningen && Rekenopties.ExtraWaterspanningen; }
 
@@ -104,13 +115,12 @@ bool ExtraSpanningen() { return Rekenopties.ExtraGrondspanningen && Rekenopties.
 int Lagen(const GrondZijde& z, int p) { return Begrensd(RustAantalLagen(z.menard == 1, p), MaxLaagRij); }
 
 // A row table: its caption and one line per layer row 0..n.
-template <std::size_t N>
 void SchrijvenTabel(Schrijver& s, std::string_view kop, int p, int n, std::string_view voor,
-                    const std::array<LAAG TGrondlagen::*, N>& tabellen) {
+                    std::span<LAAG TGrondlagen::*const> tabellen) {
   s.Regel(kop);
   for (int r = 0; r <= n; ++r) {
     s << voor;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
       if (i) s << " ";
       s.R((Grondlagen.*tabellen[i])[p][r]);
     }
@@ -118,8 +128,7 @@ void SchrijvenTabel(Schrijver& s, std::string_view kop, int p, int n, std::strin
   }
 }
 
-template <std::size_t N>
-bool LezenTabel(Lezer& l, std::string_view kop, int p, int n, const std::array<LAAG TGrondlagen::*, N>& tabellen) {
+bool LezenTabel(Lezer& l, std::string_view kop, int p, int n, std::span<LAAG TGrondlagen::*const> tabellen) {
   if (!l.Is(kop)) return false;
   for (int r = 0; r <= n; ++r) {
     for (auto t : tabellen) (Grondlagen.*t)[p][r] = l.R();
@@ -129,10 +138,43 @@ bool LezenTabel(Lezer& l, std::string_view kop, int p, int n, const std::array<L
   return true;
 }
 
+// A row table of a phase that a switch puts in use: in use it is written
+// under its caption, else under the caption that keeps it (none: not kept).
+struct RijTabel {
+  std::string_view kop, bewaard;
+  bool inGebruik;
+  std::array<LAAG TGrondlagen::*, 6> velden;
+  std::size_t aantal;
+  std::span<LAAG TGrondlagen::*const> Velden() const { return {velden.data(), aantal}; }
+};
+
+// All rows 0..n of the tables hold 0 in phase p, as in a new problem: such a
+// kept table is not written, so a file without kept data saves as before.
+bool Leeg(std::span<LAAG TGrondlagen::* const> tabellen, int p, int n) {
+  for (auto t : tabellen)
+    for (int r = 0; r <= n; ++r)
+      if ((Grondlagen.*t)[p][r] != 0) return false;
+  return true;
+}
+
+// The switched tables of a side in the writer's order.
+std::array<RijTabel, 6> RijTabellen(const GrondZijde& z) {
+  const auto& o = Rekenopties;
+  const auto& t = z.triLineair;
+  const auto& e = z.extra;
+  return {{{SterkteKop, BewaardSterkteKop, o.LabdasDoorProgramma, {z.phi, z.deltaActief, z.deltaPassief}, 3},
+           {LabdaKop, {}, !o.LabdasDoorProgramma, {z.labdaActief, z.labdaNeutraal, z.labdaPassief}, 3},
+           {VeerKop, BewaardVeerKop, o.ConstanteBeddingstijfheid, {z.veerBoven, z.veerOnder}, 2},
+           {RekKop, BewaardRekKop, !o.ConstanteBeddingstijfheid && !o.NietLineaireBeddingstijfheid, {z.rek}, 1},
+           {TriKop, BewaardTriKop, o.NietLineaireBeddingstijfheid, {t[0], t[1], t[2], t[3], t[4], t[5]}, 6},
+           {ExtraKop, BewaardExtraKop, ExtraSpanningen(), {e[0], e[1], e[2], e[3]}, 4}}};
+}
+
 // The tables of one phase of a side, as both forms of the side block hold
-// them. The extra stresses follow the tri-linear springs; the constant form
-// keeps them too, so that a save does not lose them. The switch line of the
-// over-consolidation is part of the constant form only.
+// them. Every switched table in use is written, and every kept one that
+// holds data, in both forms (the constant form would otherwise lose the extra
+// stresses). The switch line of the over-consolidation is part of the
+// constant form only.
 void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
   const int n = Lagen(z, p);
   s.Regel("   NumberOfSoilLayers");
@@ -145,18 +187,12 @@ void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
     s.R((Grondlagen.*z.nat)[p][r]) << " ";
     s.R((Grondlagen.*z.cohesie)[p][r]).Einde();
   }
-  if (Rekenopties.LabdasDoorProgramma)
-    SchrijvenTabel(s, SterkteKop, p, n, "   ",
-                   std::array<LAAG TGrondlagen::*, 3>{z.phi, z.deltaActief, z.deltaPassief});
-  else
-    SchrijvenTabel(s, LabdaKop, p, n, "   ",
-                   std::array<LAAG TGrondlagen::*, 3>{z.labdaActief, z.labdaNeutraal, z.labdaPassief});
-  if (Rekenopties.ConstanteBeddingstijfheid)
-    SchrijvenTabel(s, VeerKop, p, n, "   ", std::array<LAAG TGrondlagen::*, 2>{z.veerBoven, z.veerOnder});
-  else if (!Rekenopties.NietLineaireBeddingstijfheid)
-    SchrijvenTabel(s, RekKop, p, n, "   ", std::array<LAAG TGrondlagen::*, 1>{z.rek});
-  if (Rekenopties.NietLineaireBeddingstijfheid) SchrijvenTabel(s, TriKop, p, n, "   ", z.triLineair);
-  if (ExtraSpanningen()) SchrijvenTabel(s, ExtraKop, p, n, "   ", z.extra);
+  for (const RijTabel& t : RijTabellen(z)) {
+    if (t.inGebruik)
+      SchrijvenTabel(s, t.kop, p, n, "   ", t.Velden());
+    else if (!t.bewaard.empty() && !Leeg(t.Velden(), p, n))
+      SchrijvenTabel(s, t.bewaard, p, n, "   ", t.Velden());
+  }
   SchrijvenTabel(s, OCRKop, p, n, "", std::array<LAAG TGrondlagen::*, 2>{z.ocr, z.machtX});
   if (constant) s.B(Grondlagen.*z.ocrAanwezig).Einde();
   s.Regel(SchelpKop);
@@ -192,20 +228,17 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
     }
     l.Volgende();
   }
-  if (Rekenopties.LabdasDoorProgramma) {
-    if (LezenTabel(l, SterkteKop, p, n, std::array<LAAG TGrondlagen::*, 3>{z.phi, z.deltaActief, z.deltaPassief})) {
+  // Each table under the keyword its switch gives it, or under its own
+  // keyword as a table kept; in the writer's order.
+  for (const RijTabel& t : RijTabellen(z)) {
+    if (t.inGebruik && LezenTabel(l, t.kop, p, n, t.Velden())) {
       // The passive wall friction is negative, whatever sign the file holds.
-      for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = -std::fabs((Grondlagen.*z.deltaPassief)[p][r]);
+      if (t.kop == SterkteKop)
+        for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = -std::fabs((Grondlagen.*z.deltaPassief)[p][r]);
+    } else if (!t.bewaard.empty()) {
+      LezenTabel(l, t.bewaard, p, n, t.Velden());
     }
-  } else {
-    LezenTabel(l, LabdaKop, p, n, std::array<LAAG TGrondlagen::*, 3>{z.labdaActief, z.labdaNeutraal, z.labdaPassief});
   }
-  if (Rekenopties.ConstanteBeddingstijfheid)
-    LezenTabel(l, VeerKop, p, n, std::array<LAAG TGrondlagen::*, 2>{z.veerBoven, z.veerOnder});
-  else if (!Rekenopties.NietLineaireBeddingstijfheid)
-    LezenTabel(l, RekKop, p, n, std::array<LAAG TGrondlagen::*, 1>{z.rek});
-  if (Rekenopties.NietLineaireBeddingstijfheid) LezenTabel(l, TriKop, p, n, z.triLineair);
-  if (ExtraSpanningen()) LezenTabel(l, ExtraKop, p, n, z.extra);
   if (l.Is(OCRKop)) {
     for (int r = 0; r <= n; ++r) {
       (Grondlagen.*z.ocr)[p][r] = l.R();

@@ -25,6 +25,15 @@ constexpr std::string_view BuigingSleutel = "  ClassicFactorBendingDiaphragmWall
 constexpr int StandaardKlasse = 2;
 constexpr double StandaardBuiging = 1.7;
 
+constexpr std::string_view TriLineairSleutel = "  k1 Vertical  K2 Vertical";
+constexpr std::string_view GekromdSleutel = "  CurvedPassiveSlipPlanes";
+constexpr std::string_view GrensSleutel = "  ValueLimitPassiveValues";
+constexpr std::string_view BewaardTriLineairSleutel = "  Keptk1 Vertical  K2 Vertical";
+constexpr std::string_view BewaardGekromdSleutel = "  KeptCurvedPassiveSlipPlanes";
+constexpr std::string_view BewaardGrensSleutel = "  KeptValueLimitPassiveValues";
+constexpr double StandaardKnikpuntA = 0.5, StandaardKnikpuntB = 0.8, StandaardGrens = 6;
+constexpr bool StandaardGekromd = true;
+
 constexpr std::string_view SectieKop = "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection";
 constexpr std::string_view SectieKopSigma =
     "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection  ModulusSigma  YieldStressSigma";
@@ -78,17 +87,28 @@ void SchrijvenSetUps(Schrijver& s) {
     WaardeR(s, "  DifferentionSizeAlpha", Kansinstellingen.DifferentieGrootteAlfa);
     s.Regel("  **** ENDGeneralProbabilisticData");
   }
+  // The values of a way not taken follow under keywords of our own where
+  // they differ from a new problem's, so that switching back brings them
+  // back; a file without them reads, and saves, as before.
+  const TGrondinvoer& gi = Grondinvoer;
   Waarde(s, "  LinearSoilSprings", Rekenopties.NietLineaireBeddingstijfheid);
-  if (Rekenopties.NietLineaireBeddingstijfheid) {
-    s.Regel("  k1 Vertical  K2 Vertical");
-    (s << "   ").R(Grondinvoer.TriLineairKnikpuntA) << "   ";
-    s.R(Grondinvoer.TriLineairKnikpuntB).Einde();
+  if (Rekenopties.NietLineaireBeddingstijfheid || gi.TriLineairKnikpuntA != StandaardKnikpuntA ||
+      gi.TriLineairKnikpuntB != StandaardKnikpuntB) {
+    s.Regel(Rekenopties.NietLineaireBeddingstijfheid ? TriLineairSleutel : BewaardTriLineairSleutel);
+    (s << "   ").R(gi.TriLineairKnikpuntA) << "   ";
+    s.R(gi.TriLineairKnikpuntB).Einde();
   }
   Waarde(s, "  ConstantValueSoilSprings", Rekenopties.ConstanteBeddingstijfheid);
   Waarde(s, "  CalculateLabdaValuesByProgram", Rekenopties.LabdasDoorProgramma);
-  if (Rekenopties.LabdasDoorProgramma) Waarde(s, "  CurvedPassiveSlipPlanes", Grondinvoer.GekromdePassieveGlijvlakken);
+  if (Rekenopties.LabdasDoorProgramma)
+    Waarde(s, GekromdSleutel, gi.GekromdePassieveGlijvlakken);
+  else if (gi.GekromdePassieveGlijvlakken != StandaardGekromd)
+    Waarde(s, BewaardGekromdSleutel, gi.GekromdePassieveGlijvlakken);
   Waarde(s, "  LimitPassiveValues", Rekenopties.PassieveLabdasBeperken);
-  if (Rekenopties.PassieveLabdasBeperken) WaardeR(s, "  ValueLimitPassiveValues", Rekenopties.GrensPassieveLabdas);
+  if (Rekenopties.PassieveLabdasBeperken)
+    WaardeR(s, GrensSleutel, Rekenopties.GrensPassieveLabdas);
+  else if (Rekenopties.GrensPassieveLabdas != StandaardGrens)
+    WaardeR(s, BewaardGrensSleutel, Rekenopties.GrensPassieveLabdas);
   Waarde(s, "  ExtraSoilStresses", Rekenopties.ExtraGrondspanningen);
   Waarde(s, "  ExtraGroundWaterStresses", Rekenopties.ExtraWaterspanningen);
   Waarde(s, "  PlaneSurfaceLevel", Rekenopties.GekniktMaaiveld);
@@ -179,17 +199,22 @@ void LezenSetUps(Lezer& l) {
       }
     }
     bool vlag = false;
-    if (LeesB(l, "LinearSoilSprings", Rekenopties.NietLineaireBeddingstijfheid) && Rekenopties.NietLineaireBeddingstijfheid &&
-        l.Is("k1 Vertical  K2 Vertical")) {
+    const auto knikpunten = [&](std::string_view sleutel) {
+      if (!l.Is(sleutel)) return;
       Grondinvoer.TriLineairKnikpuntA = l.R();
       Grondinvoer.TriLineairKnikpuntB = l.R();
       l.NaWaarden();
-    }
+    };
+    if (LeesB(l, "LinearSoilSprings", Rekenopties.NietLineaireBeddingstijfheid) && Rekenopties.NietLineaireBeddingstijfheid)
+      knikpunten(TriLineairSleutel);
+    knikpunten(BewaardTriLineairSleutel);
     LeesB(l, "ConstantValueSoilSprings", Rekenopties.ConstanteBeddingstijfheid);
     if (LeesB(l, "CalculateLabdaValuesByProgram", Rekenopties.LabdasDoorProgramma) && Rekenopties.LabdasDoorProgramma)
-      LeesB(l, "CurvedPassiveSlipPlanes", Grondinvoer.GekromdePassieveGlijvlakken);
+      LeesB(l, GekromdSleutel, Grondinvoer.GekromdePassieveGlijvlakken);
+    LeesB(l, BewaardGekromdSleutel, Grondinvoer.GekromdePassieveGlijvlakken);
     if (LeesB(l, "LimitPassiveValues", Rekenopties.PassieveLabdasBeperken) && Rekenopties.PassieveLabdasBeperken)
-      LeesR(l, "ValueLimitPassiveValues", Rekenopties.GrensPassieveLabdas);
+      LeesR(l, GrensSleutel, Rekenopties.GrensPassieveLabdas);
+    LeesR(l, BewaardGrensSleutel, Rekenopties.GrensPassieveLabdas);
     LeesB(l, "ExtraSoilStresses", Rekenopties.ExtraGrondspanningen);
     LeesB(l, "ExtraGroundWaterStresses", Rekenopties.ExtraWaterspanningen);
     LeesB(l, "PlaneSurfaceLevel", Rekenopties.GekniktMaaiveld);

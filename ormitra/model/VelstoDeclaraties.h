@@ -752,6 +752,14 @@ inline TCulmannDiepte CulmannDiepteLinks;
 inline TCulmannDiepte CulmannDiepteRechts;
 inline TFictieveLabda FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks;
 inline TFictieveLabda FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts;
+// [length, phase, step]: which of the six coefficients the user set by hand
+// in the adjustment dialog, bit 3 x side (0 left, 1 right) + kind (0 active,
+// 1 neutral, 2 passive), so the report can say so. The analysis clears a
+// side's bits when it computes the side anew.
+using TFictieveLabdaHandmatig =
+    Reeks<Reeks<Reeks<std::uint8_t, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+inline TFictieveLabdaHandmatig FictieveLabdaHandmatig;
+constexpr std::uint8_t HandmatigBit(int zijde, int soort) { return static_cast<std::uint8_t>(1u << (3 * zijde + soort)); }
 
 // Frees every block of the result and Culmann stores: what uses them next
 // reads zeros.

@@ -230,6 +230,8 @@ void VoorbeeldCulmann() {
   Rekenopties.NiveausTovNAP = true;
   Wand.BovenkantWandNAP = 2.0;
   Rekenopties.GekniktMaaiveld = true;
+  // The settings show the equal wall friction off under a kinked surface.
+  Rekenopties.WandwrijvingActiefGelijkPassief = false;
   AantalBouwfasen = 2;
   const double rechts[7][2] = {{0, 2}, {5, 5}, {10, 6}, {15, 4}, {19, 0}, {22, 2}, {100, 2}};
   for (int p = 1; p <= 2; ++p) {
@@ -322,6 +324,8 @@ void VoorbeeldAFDA() {
   Wand.DamwandEig.VloeispanningSigma[1] = 12000;
   Wand.DamwandEig.WeerstandsmomentSigma[1] = 0.0002;
   Rekenopties.ProbabilistischeBerekening = true;
+  // The settings show the equal wall friction off in a probabilistic run.
+  Rekenopties.WandwrijvingActiefGelijkPassief = false;
   Kansinstellingen.BezwijkMechanisme = 4;
   Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1] = 7.5;
   Kansinstellingen.AfbreekfoutBeta[1] = 0.1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ormitra/engine/Labdas.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/EchoDelen.h"
@@ -142,7 +143,7 @@ void SchrijvenGrondlagenZijde(TRegels& r, bool rechts) {
   r.Regel(Run(CN, 12, KleurBlauw, Vet));
   r.Regel(Par() + T(ResourceLocalizer::GetString(637) + ResourceLocalizer::GetString(rechts ? 638 : 639)));
   r.Regel(Run(CN, 10));
-  if (Rekenopties.PassieveLabdasBeperken) {
+  if (PassieveGrensToegepast()) {
     r.Regel(Par() + M(640) + G(Rekenopties.GrensPassieveLabdas));
     r.Regel(Par());
   }

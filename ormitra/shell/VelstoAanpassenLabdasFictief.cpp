@@ -383,6 +383,7 @@ void TVelstoAanpassenLabdasFictief1::BitBtn1Click() {
     goed = ControlerenFictieveLabdas();
   });
   if (!goed) return;
+  MarkerenHandmatig();
   try {
     RekenenEnAfronden();
   } catch (...) {
@@ -398,6 +399,21 @@ void TVelstoAanpassenLabdasFictief1::BitBtn2Click() {
   HerstellenMomentopname();
   Afloop = Einde::Annuleren;
   QDialog::reject();
+}
+
+void TVelstoAanpassenLabdasFictief1::MarkerenHandmatig() {
+  // Every value that differs from the one the analysis left is the user's.
+  const Tabellen& m = *momentopname_;
+  const auto berekend = [&m](int zijde, int kolom) -> const TFictieveLabda& {
+    if (zijde == 0) return kolom == 2 ? m.ActiefLinks : (kolom == 3 ? m.NeutraalLinks : m.PassiefLinks);
+    return kolom == 2 ? m.ActiefRechts : (kolom == 3 ? m.NeutraalRechts : m.PassiefRechts);
+  };
+  for (int l = 1; l <= std::min(AantalLengteReeks(), MaxLengtenCulmann); ++l)
+    for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+      for (int i = 1; i <= AantalLagen(); ++i)
+        for (int z = 0; z < 2; ++z)
+          for (int c = 2; c <= 4; ++c)
+            if (Tabel(z, c)[l][p][i] != berekend(z, c)[l][p][i]) FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, c - 2);
 }
 
 void TVelstoAanpassenLabdasFictief1::HerstellenMomentopname() {

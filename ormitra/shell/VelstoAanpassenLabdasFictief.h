@@ -87,6 +87,8 @@ class TVelstoAanpassenLabdasFictief1 : public QDialog {
   void TonenLengteKeuze(int Lengte, double Wandlengte);
   void LengteGewijzigd();
   bool ControlerenLengte(int Lengte);
+  // Marks every coefficient the user changed as set by hand, for the report.
+  void MarkerenHandmatig();
   void HerstellenMomentopname();
 
   std::unique_ptr<Tabellen> momentopname_;

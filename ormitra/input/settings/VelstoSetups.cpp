@@ -675,8 +675,7 @@ void TVelstoSetups::InstellenBeschikbaarheid() {
   }
   auto stap4 = [this] {
     if (Rekenopties.GekniktMaaiveld || Rekenopties.ProbabilistischeBerekening) {
-      // Shown off and out of reach; the project keeps its flag, so that
-      // showing the settings never changes them.
+      // Shown off and out of reach; OK stores it so.
       const bool stil = vullen_;
       vullen_ = true;
       CheckBox7->setChecked(false);
@@ -965,7 +964,9 @@ bool TVelstoSetups::Opslaan(bool eurocode) {
   Rekenopties.InvloedVerhang = CheckBox11->isChecked();
   Rekenopties.GekniktMaaiveld = RadioGroup6.ItemIndex() == 1;
   Rekenopties.HellendeWandMaaiveld = CheckBox5->isChecked();
-  if (CheckBox7->isEnabled()) Rekenopties.WandwrijvingActiefGelijkPassief = CheckBox7->isChecked();
+  // What the box shows, also where it is out of reach (unticked under a
+  // kinked surface): a project never holds a setting its window denies.
+  Rekenopties.WandwrijvingActiefGelijkPassief = CheckBox7->isChecked();
   Rekenopties.EnkelePaal = CheckBox8->isChecked();
   if (Rekenopties.ProbabilistischeBerekening) Rekenopties.LabdasDoorProgramma = true;
   // The classic page is the choice also while the factor pages are hidden

@@ -1179,7 +1179,11 @@ void TVelstoDamwandEigenschappen1::TonenLengteLabels(double Totaal) {
 
 void TVelstoDamwandEigenschappen1::TonenSerieTotaal(QLabel* Label, int TekstNr) {
   const double t = Wand.StartLengteWand + std::clamp(Wand.AantalLengten, 1, MaxLengten - 1) * Wand.DeltaLengteWand;
-  Label->setText(Tekst(TekstNr) + QString::fromStdString(F9(t)) + QStringLiteral(" ") + Tekst(2316));
+  const QString lengte = QString::fromStdString(F9(t)) + QStringLiteral(" ") + Tekst(2316);
+  Label->setText(Tekst(TekstNr) + lengte);
+  // The diaphragm wall's line under its section grid gives the series'
+  // total too, as the window shows it when opened.
+  if (Label == Label20) Label7->setText(Tekst(1916) + lengte);
 }
 
 void TVelstoDamwandEigenschappen1::KolomZesGetypt(TStringGrid* Grid, int ACol, int ARow, int TekstNr, QLabel* L1,

@@ -172,6 +172,62 @@ TEST_F(CulmannWedge, StraightAndKinkedAgreeForALayerWithLoads) {
   }
 }
 
+// A surface rising 3 m between 4 and 10 m from the wall, a 40 kN/m line load
+// at 3 m and a 15 kN/m2 block load from 12 to 18 m on the right side, over
+// two rows (the lower one from 3 m) of phi 30 and delta 20.
+class CulmannKinkedAgainstStraight : public CulmannWedge {
+ protected:
+  void Opzetten(double gammaBoven, double gammaOnder) {
+    Grond(Zijde::Rechts, 0, 0, 30, 20, gammaBoven);
+    Grond(Zijde::Rechts, 1, 3, 30, 20, gammaOnder);
+    Maaiveld(Zijde::Rechts, {{0, 0}, {4, 0}, {10, -3}, {100, -3}});
+    GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
+    GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
+    GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 40;
+    GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
+    GekniktMaaiveldLasten.BlokBeginRechts[1][1] = 12;
+    GekniktMaaiveldLasten.BlokEindRechts[1][1] = 18;
+    GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 15;
+  }
+  // The force on the wall above the toe of every step, rebuilt from the
+  // pressures of the right side (kind 2 active, 3 passive).
+  static std::vector<double> Kracht(int soort) {
+    std::vector<double> F(41, 0.0);
+    for (int i = 1; i <= 40; ++i)
+      F[i] = F[i - 1] + CulmannGronddruk[1][1][i][soort] *
+                            (CulmannDiepteRechts[1][1][i + 1] - CulmannDiepteRechts[1][1][i]);
+    return F;
+  }
+};
+
+TEST_F(CulmannKinkedAgainstStraight, IdenticalRowsGiveTheStraightThrust) {
+  // The row boundary lies between two rows of one soil: the critical plane
+  // through it is the straight one, so both analyses agree at every step.
+  Opzetten(18, 18);
+  Analyseren(false);
+  const std::vector<double> actief = Kracht(2), passief = Kracht(3);
+  Analyseren(true);
+  const std::vector<double> actiefK = Kracht(2), passiefK = Kracht(3);
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_NEAR(actiefK[i], actief[i], 1e-9 * actief[i]) << "step " << i;
+    EXPECT_NEAR(passiefK[i], passief[i], 1e-9 * passief[i]) << "step " << i;
+  }
+}
+
+TEST_F(CulmannKinkedAgainstStraight, KinkedPlanesNeverGiveLessThrustThanStraightOnes) {
+  // A kinked plane may turn at 3 m, a straight one may not: the active thrust
+  // above every toe is at least the straight one, the passive at most.
+  Opzetten(17, 18);
+  Analyseren(false);
+  const std::vector<double> actief = Kracht(2), passief = Kracht(3);
+  Analyseren(true);
+  const std::vector<double> actiefK = Kracht(2), passiefK = Kracht(3);
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_GE(actiefK[i], actief[i] - 1e-9 * actief[i]) << "step " << i;
+    EXPECT_LE(passiefK[i], passief[i] + 1e-9 * passief[i]) << "step " << i;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Loads on the surface.
 

@@ -119,6 +119,28 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
   EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
 }
 
+// Under the floor of the underwater-concrete example (left side, phases 4
+// and 5) the water stands at the level of the phase the floor was placed in:
+// the side's water force is the sum of the node pressures the report prints,
+// by trapezoids, not (L - W)^2 / 2 gamma_w with the phase's own level W, which
+// leaves out most of the water under the floor.
+TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
+  VoorbeeldOnderwaterbeton();
+  int vloeren = 0;
+  DoorrekenenFasen([&](int p) {
+    if (OnderwaterbetonZijde[p] != 2) return;
+    ++vloeren;
+    const auto& z = KnoopAfstand[LengteVariant];
+    double som = 0;
+    for (int c = 2; c <= AantalKnopen[LengteVariant]; ++c)
+      som += (z[c] - z[c - 1]) * (WaterdrukLinksMoot[c] + WaterdrukLinksMoot[c - 1]) / 2;
+    EXPECT_NEAR(WaterkrachtLinks, som, 1e-9 * som) << "phase " << p;
+    const double eigenPeil = Wand.LengteWand - Peilen.Grondwaterstand[1][p];
+    EXPECT_GT(WaterkrachtLinks, 2 * eigenPeil * eigenPeil / 2 * Peilen.VolumegewichtWater) << "phase " << p;
+  });
+  EXPECT_EQ(vloeren, 2);
+}
+
 // The uncracked section of the example, 1 m of concrete with Ec 31476 MPa:
 // EI = 31476e3 x 1 / 12 = 2.623e6 kNm2, in N mm2.
 void UngescheurdeStijfheid(double, double, double, double, double, double, double, double, double, double, double,

@@ -384,6 +384,19 @@ TEST_F(SheetPileWindow, SectionCountSeriesAndWallKind) {
     EXPECT_EQ(Wand.LengteWand, 10);
   }
 
+  // A diaphragm wall's series, start 20, step 1, 2 steps: the line under the
+  // section grid follows what is typed, as the series line does (22 m).
+  v->CheckBox1->setChecked(true);
+  v->Edit11->clear();
+  TypenIn(v->Edit11, "20");
+  v->Edit9->clear();
+  TypenIn(v->Edit9, "1");
+  v->Edit10->clear();
+  TypenIn(v->Edit10, "2");
+  EXPECT_EQ(v->Label20->text().toStdString(), Tekst(1931) + FormaterenGetal(22, 9, 9, 3) + " " + Tekst(2316));
+  EXPECT_EQ(v->Label7->text().toStdString(), Tekst(1916) + FormaterenGetal(22, 9, 9, 3) + " " + Tekst(2316));
+  v->CheckBox1->setChecked(false);
+
   // To a diaphragm wall and back: the description of section 1 returns.
   Wand.SectieOmschrijving[1] = "Arcelor AZ 26";
   v->CheckBox1->setChecked(true);

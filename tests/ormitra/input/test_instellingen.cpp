@@ -228,6 +228,27 @@ TEST_F(SettingsWindow, AvailabilityPerCombination) {
   }
 }
 
+TEST_F(SettingsWindow, OKStoresTheWallFrictionBoxAsItShowsIt) {
+  // Under a Culmann surface the box shows unticked and out of reach: OK
+  // stores it so, and switching Culmann off later shows it unticked still.
+  Rekenopties.GekniktMaaiveld = true;
+  Rekenopties.WandwrijvingActiefGelijkPassief = true;
+  auto* v = OpenenVenster<TVelstoSetups>();
+  EXPECT_FALSE(v->CheckBox7->isChecked());
+  v->BitBtn1->click();
+  ASSERT_FALSE(Open());
+  EXPECT_FALSE(Rekenopties.WandwrijvingActiefGelijkPassief);
+  v = OpenenVenster<TVelstoSetups>();
+  v->RadioGroup6.Items[0]->click();
+  EXPECT_FALSE(Rekenopties.GekniktMaaiveld);
+  EXPECT_TRUE(v->CheckBox7->isEnabled());
+  EXPECT_FALSE(v->CheckBox7->isChecked());
+  v->CheckBox7->click();
+  v->BitBtn1->click();
+  ASSERT_FALSE(Open());
+  EXPECT_TRUE(Rekenopties.WandwrijvingActiefGelijkPassief);
+}
+
 TEST_F(SettingsWindow, AvailabilityFollowsTheChoices) {
   const bool constant = Rekenopties.GrondConstantAlleBouwfasen;
   auto* v = OpenenVenster<TVelstoSetups>();

@@ -179,8 +179,11 @@ TEST_F(ConstructionPhases, SoilOfPhaseOneReachesEveryPhase) {
   AantalBouwfasen = 4;
   VullenGrond(Zijde::Links, 1, 3, 1);
   VullenGrond(Zijde::Rechts, 1, 5, 40);
-  // Phase 3 had more rows than phase 1 on the left; its names and OCR stay.
+  // Phase 3 had more rows than phase 1 on the left; its OCR stays. The names
+  // go with the values, so a soil given per phase later keeps them.
   VullenGrond(Zijde::Links, 3, 8, 70);
+  Grondinvoer.LaagNaamLinks[1][0] = "zand";
+  Grondinvoer.LaagNaamRechts[1][4] = "veen";
   Grondinvoer.LaagNaamLinks[3][0] = "klei";
   Grondlagen.OCRLinks[3][0] = 2;
   Grondlagen.MachtXRechts[2][1] = 0.7;
@@ -199,7 +202,10 @@ TEST_F(ConstructionPhases, SoilOfPhaseOneReachesEveryPhase) {
   }
   // Rows above phase 1's count keep the old values of phase 3.
   EXPECT_EQ(Grondlagen.PhiLinks[3][6], voor.PhiLinks[3][6]);
-  EXPECT_EQ(Grondinvoer.LaagNaamLinks[3][0], "klei");
+  for (int p = 2; p <= 4; ++p) {
+    EXPECT_EQ(Grondinvoer.LaagNaamLinks[p][0], "zand");
+    EXPECT_EQ(Grondinvoer.LaagNaamRechts[p][4], "veen");
+  }
   EXPECT_EQ(Grondlagen.OCRLinks[3][0], 2);
   EXPECT_EQ(Grondlagen.MachtXRechts[2][1], 0.7);
   EXPECT_EQ(Grondlagen.MenardParameters[1][1][1][4][0], 5);

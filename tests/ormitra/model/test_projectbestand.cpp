@@ -709,6 +709,144 @@ TEST_F(ProjectFile, OneExtraStressSwitchOnSurvivesTheSoilPerPhase) {
   }
 }
 
+// The data of both ways of every switched input, in memory and read back:
+// the angles and the typed coefficients, the three kinds of springs with the
+// tri-linear bend factors, the passive limit and the curved-plane choice, the
+// extra soil and water stresses (each switch its own), in both forms of the
+// soil section; and the layer names with the values a constant soil copies.
+struct TGeschakeld {
+  // Every table the switches choose between, as one list of fields.
+  static std::vector<LAAG*> Tabellen() {
+    auto& g = Grondlagen;
+    return {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks, &g.LabdaActiefLinks, &g.LabdaNeutraalLinks,
+            &g.LabdaPassiefLinks, &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks, &g.LineaireRekLinks,
+            &g.K1BovenLinks, &g.K1OnderLinks, &g.K2BovenLinks, &g.K2OnderLinks, &g.K3BovenLinks, &g.K3OnderLinks,
+            &g.ExtraGrondspanningBovenLinks, &g.ExtraGrondspanningOnderLinks, &g.ExtraWaterspanningBovenLinks,
+            &g.ExtraWaterspanningOnderLinks, &g.PhiRechts, &g.DeltaPassiefRechts, &g.LabdaPassiefRechts,
+            &g.VeerstijfheidOnderRechts, &g.LineaireRekRechts, &g.K3OnderRechts, &g.ExtraWaterspanningOnderRechts};
+  }
+  static bool Labdas(const LAAG* t) {
+    auto& g = Grondlagen;
+    return t == &g.LabdaActiefLinks || t == &g.LabdaNeutraalLinks || t == &g.LabdaPassiefLinks ||
+           t == &g.LabdaPassiefRechts;
+  }
+  // A value no default holds for table t, phase p, row r (the passive wall
+  // friction negative, as the windows keep it).
+  static double Waarde(std::size_t t, int p, int r) {
+    const double x = 1.25 + static_cast<double>(t) + 0.5 * p + 0.125 * r;
+    auto& g = Grondlagen;
+    const LAAG* tabel = Tabellen()[t];
+    return tabel == &g.DeltaPassiefLinks || tabel == &g.DeltaPassiefRechts ? -x : x;
+  }
+  static void Vullen(int fasen) {
+    Grondlagen.AantalLagenLinks[1] = Grondlagen.AantalLagenRechts[1] = 1;
+    for (int p = 1; p <= fasen; ++p) {
+      Grondlagen.AantalLagenLinks[p] = Grondlagen.AantalLagenRechts[p] = 1;
+      for (int r = 0; r <= 1; ++r) {
+        const std::vector<LAAG*> tabellen = Tabellen();
+        for (std::size_t t = 0; t < tabellen.size(); ++t) (*tabellen[t])[p][r] = Waarde(t, p, r);
+        Grondinvoer.LaagNaamLinks[p][r] = "links " + std::to_string(p) + "." + std::to_string(r);
+        Grondinvoer.LaagNaamRechts[p][r] = "rechts " + std::to_string(p) + "." + std::to_string(r);
+      }
+    }
+    Grondinvoer.TriLineairKnikpuntA = 0.35;
+    Grondinvoer.TriLineairKnikpuntB = 0.65;
+    Grondinvoer.GekromdePassieveGlijvlakken = false;
+    Rekenopties.GrensPassieveLabdas = 4.5;
+  }
+};
+
+TEST_F(ProjectFile, TheDataOfTheWayNotTakenSurviveASave) {
+  struct Geval {
+    const char* naam;
+    bool labdas, constanteVeer, triLineair, grens, extraGrond, extraWater;
+  };
+  const Geval gevallen[] = {
+      {"typed coefficients", false, true, false, false, false, false},
+      {"computed coefficients", true, true, false, true, true, true},
+      {"stress-dependent springs", true, false, false, false, true, false},
+      {"tri-linear springs", true, true, true, false, false, true},
+      {"limit off", true, true, false, false, false, false},
+  };
+  for (bool constant : {false, true}) {
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(std::string(g.naam) + (constant ? ", soil constant" : ", soil per phase"));
+      InitialiserenInvoer();
+      AantalBouwfasen = 2;
+      const int fasen = constant ? 1 : 2;
+      TGeschakeld::Vullen(fasen);
+      auto& o = Rekenopties;
+      o.GrondConstantAlleBouwfasen = constant;
+      o.LabdasDoorProgramma = g.labdas;
+      o.ConstanteBeddingstijfheid = g.constanteVeer;
+      o.NietLineaireBeddingstijfheid = g.triLineair;
+      o.PassieveLabdasBeperken = g.grens;
+      o.ExtraGrondspanningen = g.extraGrond;
+      o.ExtraWaterspanningen = g.extraWater;
+      ASSERT_FALSE(SchrijvenNaar(Pad("geschakeld.ormjob")));
+      InitialiserenInvoer();
+      ASSERT_FALSE(Lezen(Pad("geschakeld.ormjob")));
+      EXPECT_EQ(o.LabdasDoorProgramma, g.labdas);
+      EXPECT_EQ(o.ConstanteBeddingstijfheid, g.constanteVeer);
+      EXPECT_EQ(o.NietLineaireBeddingstijfheid, g.triLineair);
+      EXPECT_EQ(o.PassieveLabdasBeperken, g.grens);
+      EXPECT_EQ(o.ExtraGrondspanningen, g.extraGrond);
+      EXPECT_EQ(o.ExtraWaterspanningen, g.extraWater);
+      EXPECT_EQ(o.GrensPassieveLabdas, 4.5);
+      EXPECT_EQ(Grondinvoer.GekromdePassieveGlijvlakken, false);
+      EXPECT_EQ(Grondinvoer.TriLineairKnikpuntA, 0.35);
+      EXPECT_EQ(Grondinvoer.TriLineairKnikpuntB, 0.65);
+      // The constant soil is stored for phase 1 and copied, names and all,
+      // to phase 2 after the read.
+      const std::vector<LAAG*> tabellen = TGeschakeld::Tabellen();
+      for (int p = 1; p <= 2; ++p)
+        for (int r = 0; r <= 1; ++r) {
+          const int bron = constant ? 1 : p;
+          for (std::size_t t = 0; t < tabellen.size(); ++t) {
+            // Coefficients the program computes are a run's, not input.
+            if (g.labdas && TGeschakeld::Labdas(tabellen[t])) continue;
+            EXPECT_EQ((*tabellen[t])[p][r], TGeschakeld::Waarde(t, bron, r)) << "table " << t << " phase " << p << " row " << r;
+          }
+          EXPECT_EQ(Grondinvoer.LaagNaamLinks[p][r], "links " + std::to_string(bron) + "." + std::to_string(r));
+          EXPECT_EQ(Grondinvoer.LaagNaamRechts[p][r], "rechts " + std::to_string(bron) + "." + std::to_string(r));
+        }
+    }
+  }
+}
+
+TEST_F(ProjectFile, AFileWithoutTheKeptTablesReadsAsBefore) {
+  // A file of the stored format holds only the tables in use: the others
+  // keep what a new problem holds, the limit its 6.
+  TGeschakeld::Vullen(1);
+  Rekenopties.LabdasDoorProgramma = false;
+  Rekenopties.PassieveLabdasBeperken = false;
+  ASSERT_FALSE(SchrijvenNaar(Pad("bewaard.ormjob")));
+  std::string tekst = platform::LezenBestandGeheel(Pad("bewaard.ormjob"));
+  // Each kept table or value: its caption line and the lines up to the next
+  // caption (a line with letters) go.
+  std::string zonder;
+  bool overslaan = false;
+  std::size_t begin = 0;
+  while (begin < tekst.size()) {
+    std::size_t eind = tekst.find("\r\n", begin);
+    if (eind == std::string::npos) eind = tekst.size();
+    const std::string regel = tekst.substr(begin, eind - begin);
+    const bool letters = regel.find_first_of("abcdefghijklmnopqrstuvwxyz&") != std::string::npos;
+    if (letters) overslaan = regel.find("Kept") != std::string::npos;
+    if (!overslaan) zonder += regel + "\r\n";
+    begin = eind + 2;
+  }
+  ASSERT_NE(zonder, tekst);
+  ASSERT_EQ(zonder.find("Kept"), std::string::npos);
+  Schrijven(Pad("oud.ormjob"), zonder);
+  InitialiserenInvoer();
+  ASSERT_FALSE(Lezen(Pad("oud.ormjob")));
+  EXPECT_EQ(Rekenopties.GrensPassieveLabdas, 6);
+  EXPECT_EQ(Grondlagen.PhiLinks[1][1], 0);
+  EXPECT_EQ(Grondlagen.LineaireRekLinks[1][0], 0);
+  EXPECT_EQ(Grondlagen.LabdaActiefLinks[1][1], TGeschakeld::Waarde(3, 1, 1));
+}
+
 TEST_F(ProjectFile, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
   TekstBovenUitvoer = "one\r\ntwo\nthree";
   AantalBouwfasen = 2;

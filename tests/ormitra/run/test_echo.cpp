@@ -209,4 +209,32 @@ TEST_F(Echo, EarthquakeLinesSayWhetherTheRunAppliesItsCoefficients) {
   }
 }
 
+TEST_F(Echo, ThePassiveLimitIsPrintedOnlyWhereItIsApplied) {
+  // The limit caps the coefficients the program computes for a plane
+  // surface; typed coefficients, Krey's and the Culmann wedges' are used as
+  // they stand, whatever the greyed switch still holds.
+  struct Geval {
+    const char* naam;
+    bool labdas, krey, culmann, geschreven;
+  };
+  for (const Geval& g : {Geval{"computed", true, false, false, true}, Geval{"typed", false, false, false, false},
+                         Geval{"Krey", true, true, false, false}, Geval{"Culmann", true, false, true, false}}) {
+    SCOPED_TRACE(g.naam);
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    Rekenopties.PassieveLabdasBeperken = true;
+    Rekenopties.GrensPassieveLabdas = 3;
+    Rekenopties.LabdasDoorProgramma = g.labdas;
+    Rekenopties.HellendeWandMaaiveld = g.krey;
+    Rekenopties.GekniktMaaiveld = g.culmann;
+    const ormitra::test::TijdelijkeMap tmp("ormitra-echo-grens");
+    RTFUitvoer = false;
+    const fs::path doel = tmp / "grens.ormrep";
+    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string()));
+    const std::string echo = golden::LezenRapport(doel, tmp);
+    RTFUitvoer = true;
+    EXPECT_EQ(echo.find(ResourceLocalizer::GetString(640)) != std::string::npos, g.geschreven);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The dialog adjusting the fictitious earth-pressure coefficients of a
 // classic Culmann run, on the Culmann example: it waits inside the run and
 // is answered from the hook.
+#include <cmath>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -173,6 +175,31 @@ TEST_F(FictitiousLambdas, CancelRestoresBothSidesAndFinishesTheReport) {
   EXPECT_EQ(FictieveLabdaPassiefRechts[1][1][1], rechtsVoor);
   EXPECT_EQ(geannuleerd, zonder);
   EXPECT_FALSE(PeilenOmgerekend);
+}
+
+TEST_F(FictitiousLambdas, ValuesSetByHandAreMarkedInTheReport) {
+  // Layer 5 of the left side, active, raised halfway to its neutral value:
+  // the run uses it, and the report marks it (and only it) as set by hand.
+  std::string gezet;
+  const QString met = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
+    const double a = FictieveLabdaActiefLinks[1][1][5], n = FictieveLabdaNeutraalLinks[1][1][5];
+    const double v = std::round((a + n) / 2 * 1000) / 1000;
+    gezet = FormaterenGetal(v, 8, 8, 4);
+    d->StringGrid1->Cells(2, 6, F(v));
+    d->BitBtn1->click();
+  });
+  ASSERT_TRUE(met.contains("End of the calculation"));
+  const QString voetnoot = QString::fromStdString(ResourceLocalizer::GetString(6841));
+  const QStringList regels = met.split('\n');
+  // Phase 1 prints the marked value and the note once; phase 2, whose
+  // coefficients were not touched, neither.
+  EXPECT_EQ(regels.filter(QString::fromStdString(gezet) + "*").size(), 1) << met.toStdString();
+  EXPECT_EQ(met.count(voetnoot), 1);
+  // A run without the dialog computes the coefficients anew: no mark, and
+  // no other line with a star.
+  const QString zonder = Rekenen(false);
+  EXPECT_FALSE(zonder.contains(voetnoot));
+  EXPECT_EQ(regels.filter("*").size(), zonder.split('\n').filter("*").size() + 2);
 }
 
 TEST_F(FictitiousLambdas, ClosingEndsTheRunWithoutPhases) {
