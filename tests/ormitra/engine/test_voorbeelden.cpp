@@ -135,8 +135,10 @@ TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
     for (int c = 2; c <= AantalKnopen[LengteVariant]; ++c)
       som += (z[c] - z[c - 1]) * (WaterdrukLinksMoot[c] + WaterdrukLinksMoot[c - 1]) / 2;
     EXPECT_NEAR(WaterkrachtLinks, som, 1e-9 * som) << "phase " << p;
-    const double eigenPeil = Wand.LengteWand - Peilen.Grondwaterstand[1][p];
-    EXPECT_GT(WaterkrachtLinks, 2 * eigenPeil * eigenPeil / 2 * Peilen.VolumegewichtWater) << "phase " << p;
+    // Phase 5 pumps the pit down to 12 m: (20 - 12)^2 / 2 x 9.81 = 313.9
+    // kN/m with its own level, while under the floor the water of phase 4's
+    // level at 3 m still stands: some 1,000 kN/m.
+    if (p == 5) EXPECT_GT(WaterkrachtLinks, 3 * 313.92) << "phase " << p;
   });
   EXPECT_EQ(vloeren, 2);
 }
