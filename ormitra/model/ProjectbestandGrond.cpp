@@ -150,7 +150,7 @@ struct RijTabel {
 
 // All rows 0..n of the tables hold 0 in phase p, as in a new problem: such a
 // kept table is not written, so a file without kept data saves as before.
-bool Leeg(std::span<LAAG TGrondlagen::* const> tabellen, int p, int n) {
+bool Leeg(std::span<LAAG TGrondlagen::*const> tabellen, int p, int n) {
   for (auto t : tabellen)
     for (int r = 0; r <= n; ++r)
       if ((Grondlagen.*t)[p][r] != 0) return false;

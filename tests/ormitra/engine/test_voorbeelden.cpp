@@ -138,7 +138,9 @@ TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
     // Phase 5 pumps the pit down to 12 m: (20 - 12)^2 / 2 x 9.81 = 313.9
     // kN/m with its own level, while under the floor the water of phase 4's
     // level at 3 m still stands: some 1,000 kN/m.
-    if (p == 5) EXPECT_GT(WaterkrachtLinks, 3 * 313.92) << "phase " << p;
+    if (p == 5) {
+      EXPECT_GT(WaterkrachtLinks, 3 * 313.92);
+    }
   });
   EXPECT_EQ(vloeren, 2);
 }

@@ -93,6 +93,59 @@ const std::vector<TOptie>& Opties() {
          return std::vector<double>{double(Rekenopties.LabdasDoorProgramma), double(Rekenopties.PassieveLabdasBeperken),
                                     Rekenopties.GrensPassieveLabdas};
        }},
+      // The data of the way not taken, kept while the other way is chosen.
+      {"TrilinearBendFactorsWhileLinear",
+       [] {
+         Grondinvoer.TriLineairKnikpuntA = 0.35;
+         Grondinvoer.TriLineairKnikpuntB = 0.65;
+       },
+       [] {
+         return std::vector<double>{double(Rekenopties.NietLineaireBeddingstijfheid), Grondinvoer.TriLineairKnikpuntA,
+                                    Grondinvoer.TriLineairKnikpuntB};
+       }},
+      {"TrilinearSpringsWhileLinear", [] { Grondlagen.K2OnderLinks[1][1] = 7500; },
+       [] { return std::vector<double>{double(Rekenopties.NietLineaireBeddingstijfheid), Grondlagen.K2OnderLinks[1][1]}; }},
+      {"StretchWhileSpringsConstant", [] { Grondlagen.LineaireRekRechts[1][0] = 0.25; },
+       [] { return std::vector<double>{double(Rekenopties.ConstanteBeddingstijfheid), Grondlagen.LineaireRekRechts[1][0]}; }},
+      {"ConstantSpringsWhileStressDependent",
+       [] {
+         Rekenopties.ConstanteBeddingstijfheid = false;
+         Grondlagen.VeerstijfheidBovenLinks[1][0] = 5500;
+       },
+       [] {
+         return std::vector<double>{double(Rekenopties.ConstanteBeddingstijfheid), Grondlagen.VeerstijfheidBovenLinks[1][0]};
+       }},
+      {"AnglesWhileCoefficientsByHand",
+       [] {
+         Rekenopties.LabdasDoorProgramma = false;
+         Grondinvoer.GekromdePassieveGlijvlakken = false;
+         Grondlagen.PhiLinks[1][1] = 31.5;
+         Grondlagen.DeltaActiefLinks[1][1] = 21.5;
+         Grondlagen.DeltaPassiefRechts[1][0] = -11.5;
+       },
+       [] {
+         const auto& g = Grondlagen;
+         return std::vector<double>{double(Rekenopties.LabdasDoorProgramma), double(Grondinvoer.GekromdePassieveGlijvlakken),
+                                    g.PhiLinks[1][1], g.DeltaActiefLinks[1][1], g.DeltaPassiefRechts[1][0]};
+       }},
+      {"PassiveLimitWhileOff", [] { Rekenopties.GrensPassieveLabdas = 4.5; },
+       [] {
+         return std::vector<double>{double(Rekenopties.PassieveLabdasBeperken), Rekenopties.GrensPassieveLabdas};
+       }},
+      {"ExtraSoilStressesAloneWithTheirValues",
+       [] {
+         Rekenopties.ExtraGrondspanningen = true;
+         Grondlagen.ExtraGrondspanningBovenLinks[1][1] = 12.5;
+       },
+       [] {
+         return std::vector<double>{double(Rekenopties.ExtraGrondspanningen), double(Rekenopties.ExtraWaterspanningen),
+                                    Grondlagen.ExtraGrondspanningBovenLinks[1][1]};
+       }},
+      {"ExtraStressValuesWhileOff", [] { Grondlagen.ExtraWaterspanningOnderRechts[1][0] = -3.25; },
+       [] {
+         return std::vector<double>{double(Rekenopties.ExtraGrondspanningen || Rekenopties.ExtraWaterspanningen),
+                                    Grondlagen.ExtraWaterspanningOnderRechts[1][0]};
+       }},
       {"ExtraSoilAndWaterStresses",
        [] { Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = true; },
        [] { return B({Rekenopties.ExtraGrondspanningen, Rekenopties.ExtraWaterspanningen}); }},
