@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -539,7 +540,10 @@ TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   w.nX = std::max(GlijvlakAantalX, 1);
   w.nY = std::max(GlijvlakAantalY, 1);
   w.nR = std::max(GlijvlakAantalStralen, 1);
-  if (w.nX * w.nY > MaxGlijcirkelMiddelpunten || w.nR > MaxGlijcirkelStralen) return Start::RasterTeGroot;
+  // In 64 bits: counts that the file reader refuses must not wrap into an
+  // acceptable product when they reach here another way.
+  if (static_cast<std::int64_t>(w.nX) * w.nY > MaxGlijcirkelMiddelpunten || w.nR > MaxGlijcirkelStralen)
+    return Start::RasterTeGroot;
   w.LijnenOpbouwen();
   w.LagenOpbouwen(Links);
   w.LagenOpbouwen(Rechts);

@@ -25,8 +25,8 @@ inline constexpr int MeldingCirkelsNietOnderDeWand = 5010;
 inline constexpr int MeldingCirkelsZonderWeerstand = 5011;
 
 // Sizes of the working tables of one phase.
-inline constexpr int MaxGlijcirkelMiddelpunten = 300;
-inline constexpr int MaxGlijcirkelStralen = 25;
+inline constexpr int MaxGlijcirkelMiddelpunten = MaxGlijvlakRasterpunten;
+inline constexpr int MaxGlijcirkelStralen = MaxGlijvlakStralen;
 inline constexpr int MaxGlijcirkelLijnpunten = 20;  // surface and water line, points 0..20
 inline constexpr int MaxGlijcirkelGrenzen = 61;     // slice boundaries of one circle
 inline constexpr int MaxGlijcirkelLamellen = 120;   // slices of one circle

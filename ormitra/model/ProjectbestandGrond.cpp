@@ -424,8 +424,16 @@ void LezenDeepCircularSlipPlanes(Lezer& l) {
       l.NaWaarden();
     }
     if (l.Is("Number of grid points")) {
-      GlijvlakAantalX = l.I();
-      GlijvlakAantalY = l.I();
+      // The window's limits: a count beyond them would be refused there, and
+      // their product must stay countable.
+      const int regel = l.t.Regelnummer();
+      GlijvlakAantalX = l.Aantal(2, MaxGlijvlakRasterpunten / 2, "Number of grid points");
+      GlijvlakAantalY = l.Aantal(2, MaxGlijvlakRasterpunten / 2, "Number of grid points");
+      if (GlijvlakAantalX * GlijvlakAantalY > MaxGlijvlakRasterpunten)
+        throw ProjectbestandFout(201, "The grid of " + std::to_string(GlijvlakAantalX) + " x " +
+                                          std::to_string(GlijvlakAantalY) + " points of \"Number of grid points\" (line " +
+                                          std::to_string(regel) + ") has more than " +
+                                          std::to_string(MaxGlijvlakRasterpunten) + " points");
       l.NaWaarden();
     }
     if (l.Is("Distances below sheet wall")) {
@@ -434,7 +442,7 @@ void LezenDeepCircularSlipPlanes(Lezer& l) {
       l.NaWaarden();
     }
     if (l.Is("Number of radius")) {
-      GlijvlakAantalStralen = l.I();
+      GlijvlakAantalStralen = l.Aantal(1, MaxGlijvlakStralen, "Number of radius");
       l.NaWaarden();
     }
   });

@@ -286,6 +286,10 @@ inline TKansinstellingen Kansinstellingen{};
 // Grid of the deep slip circles.
 inline double GlijvlakRasterX1 = 0, GlijvlakRasterY1 = 0, GlijvlakRasterX2 = 0, GlijvlakRasterY2 = 0;
 inline int GlijvlakAantalX = 0, GlijvlakAantalY = 0;
+// What the grid window takes and the analysis has tables for: 2 or more
+// centres a direction, at most this many in all, and 1..this many radii.
+inline constexpr int MaxGlijvlakRasterpunten = 300;
+inline constexpr int MaxGlijvlakStralen = 25;
 inline double GlijvlakAfstand1 = 0, GlijvlakAfstand2 = 0;
 inline int GlijvlakAantalStralen = 0;
 

@@ -28,8 +28,8 @@ namespace ormitra {
 namespace {
 
 constexpr TVensterNaam FormNaam = Vensternaam::Glijvlakken;
-constexpr int MaxRasterpunten = 300;
-constexpr int MaxStralen = 25;
+constexpr int MaxRasterpunten = MaxGlijvlakRasterpunten;
+constexpr int MaxStralen = MaxGlijvlakStralen;
 
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
 std::string Getal(double x) { return FormaterenGetal(x, 9, 9, 3); }

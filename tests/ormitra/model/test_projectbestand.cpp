@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -1128,4 +1129,56 @@ TEST_F(ProjectFile, BothKappaFlagsOnOneLineAreAnInvalidNumber) {
       "banner\n&SetUps\n  Sheet pile wall or diaphragm wall\n   0\n&End\n&DiaphragmWallProperties\n"
       "  Options M_N_Kappa diagram\n1 1\n  Options Normal force\n0\n&End\n";
   EXPECT_THROW(LezenProjectbestandTekst(tekst), ProjectbestandFout);
+}
+
+TEST_F(ProjectFile, SlipCircleGridCountsBeyondTheWindowsLimitsAreRefusedNamingTheLine) {
+  // The grid window takes 2 or more centres in each direction, at most 300
+  // in all, and 1 to 25 radii; a file with more is refused when read, naming
+  // the line, before any product of counts is formed (1000000000 x 8 and
+  // 2147483647 x 2147483647 wrapped in an int to counts the analysis took).
+  const std::string basis = ProjectbestandTekst();
+  // The file with the values of Sleutel replaced; the line number of the
+  // values (1-based) in Regel.
+  const auto metWaarden = [&](const std::string& sleutel, const std::string& waarden, int& regel) {
+    std::string t = basis;
+    const auto k = t.find(sleutel + "\r\n");
+    EXPECT_NE(k, std::string::npos) << sleutel;
+    const auto begin = k + sleutel.size() + 2, eind = t.find("\r\n", begin);
+    t.replace(begin, eind - begin, waarden);
+    regel = static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(begin), '\n')) + 1;
+    return t;
+  };
+  const struct {
+    const char *sleutel, *waarden, *melding;  // melding empty: read
+  } gevallen[] = {
+      {"Number of grid points", "1000000000 8", "The count 1000000000 of \"Number of grid points\" (line %) lies outside 2..150"},
+      {"Number of grid points", "2147483647 2147483647", "The count 2147483647 of \"Number of grid points\" (line %) lies outside 2..150"},
+      {"Number of grid points", "8 -1", "The count -1 of \"Number of grid points\" (line %) lies outside 2..150"},
+      {"Number of grid points", "1 8", "The count 1 of \"Number of grid points\" (line %) lies outside 2..150"},
+      {"Number of grid points", "100 100", "The grid of 100 x 100 points of \"Number of grid points\" (line %) has more than 300 points"},
+      {"Number of grid points", "20 16", "The grid of 20 x 16 points of \"Number of grid points\" (line %) has more than 300 points"},
+      {"Number of radius", "26", "The count 26 of \"Number of radius\" (line %) lies outside 1..25"},
+      {"Number of radius", "0", "The count 0 of \"Number of radius\" (line %) lies outside 1..25"},
+      {"Number of grid points", "150 2", ""},
+      {"Number of grid points", "20 15", ""},
+      {"Number of radius", "25", ""},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.sleutel) + " " + g.waarden);
+    int regel = 0;
+    const std::string tekst = metWaarden(g.sleutel, g.waarden, regel);
+    std::string melding = g.melding;
+    if (const auto k = melding.find('%'); k != std::string::npos) melding.replace(k, 1, std::to_string(regel));
+    if (melding.empty()) {
+      EXPECT_NO_THROW(LezenProjectbestandTekst(tekst));
+      continue;
+    }
+    try {
+      LezenProjectbestandTekst(tekst);
+      ADD_FAILURE() << "read";
+    } catch (const ProjectbestandFout& e) {
+      EXPECT_EQ(std::string(e.what()), melding);
+    }
+  }
+  EXPECT_EQ(GlijvlakAantalStralen, 25);
 }
