@@ -85,13 +85,18 @@ struct TSoort {
   QColor Kleur;
   int Titel, AsNaam, MaxTekst, MinTekst;
   bool Sluitpunt, Breedte;
+  // Whether the curve starts at the wall top's point 0, which carries no
+  // computed value: a moment and a shear force of nought at a free top, but
+  // a displacement there is the top node's, so that curve runs from the
+  // first wall node to the toe.
+  bool Toppunt;
   const char* Namen[12];  // title, zoom label, copy, print, enlarge, reduce, scroll, plot, tabs, memo, bar, panel
 };
 
 const TSoort Soorten[3] = {
-    {OphalenMomentKromme, QColor(0xFF, 0, 0), 1232, 1236, 1247, 1248, false, true, {"LabelEffect3", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1", "SpeedButton2", "ScrollBox1", "sp_XYPlot1", "TabSet1", "Memo1", "DocPanel1", "Panel1"}},
-    {OphalenDwarskrachtKromme, QColor(0, 0, 0x80), 1233, 1238, 1251, 1252, true, true, {"LabelEffect4", "Label2", "SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8", "ScrollBox2", "sp_XYPlot2", "TabSet2", "Memo2", "ToolBar1", "Panel2"}},
-    {OphalenVerplaatsingKromme, QColor(0x80, 0, 0), 1234, 1234, 1253, 1254, false, false, {"LabelEffect6", "Label3", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12", "ScrollBox3", "sp_XYPlot3", "TabSet3", "Memo3", "ToolBar2", "Panel3"}},
+    {OphalenMomentKromme, QColor(0xFF, 0, 0), 1232, 1236, 1247, 1248, false, true, true, {"LabelEffect3", "Label1", "SpeedButton5", "SpeedButton3", "SpeedButton1", "SpeedButton2", "ScrollBox1", "sp_XYPlot1", "TabSet1", "Memo1", "DocPanel1", "Panel1"}},
+    {OphalenDwarskrachtKromme, QColor(0, 0, 0x80), 1233, 1238, 1251, 1252, true, true, true, {"LabelEffect4", "Label2", "SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8", "ScrollBox2", "sp_XYPlot2", "TabSet2", "Memo2", "ToolBar1", "Panel2"}},
+    {OphalenVerplaatsingKromme, QColor(0x80, 0, 0), 1234, 1234, 1253, 1254, false, false, false, {"LabelEffect6", "Label3", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12", "ScrollBox3", "sp_XYPlot3", "TabSet3", "Memo3", "ToolBar2", "Panel3"}},
 };
 
 bool BreedteNietEen() {
@@ -461,7 +466,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
     r.Kleur = s.Kleur;
     r.Merk = TMerk::Kruis;
     r.Legenda = Tekst(549) + QString::number(Fase);
-    for (int j = 0; j < n; ++j) r.Punten.emplace_back(-krommen[Fase][j].X, krommen[Fase][j].Y);
+    for (int j = s.Toppunt ? 0 : 1; j < n; ++j) r.Punten.emplace_back(-krommen[Fase][j].X, krommen[Fase][j].Y);
     if (s.Sluitpunt) r.Punten.emplace_back(0.0, krommen[Fase][n].Y);
     plot.Reeksen.push_back(std::move(r));
     const QString na = k == 0 ? QStringLiteral("  ") : QStringLiteral(" ");

@@ -94,20 +94,22 @@ TEST_F(ResultPlotNodes, EveryCurvePointIsTheNodeTheReportShows) {
       for (int n = 1; zonder && n <= AantalKnopen[1]; ++n)
         if (ResultaatKnoopDiepte[1][1][1][p][n] != KnoopAfstand[1][n]) verschillend = true;
 
-      // Point 0 is the wall top, which the report has no row for; the shear
-      // force closes at the toe, the moment ends at the toe node.
+      // Point 0 of the moment and the shear force is the wall top, which the
+      // report has no row for; the shear force closes at the toe, the moment
+      // ends at the toe node. The displacement is the computed one at every
+      // node, the first node to the toe node, and nothing else.
       const struct {
         const char* naam;
         double (*waarde)(const TKnoopRij&);
-        std::size_t sluitpunt;
-      } krachten[] = {{"moment", [](const TKnoopRij& r) { return r[2]; }, 0},
-                      {"shear force", [](const TKnoopRij& r) { return r[3]; }, 1},
-                      {"displacement", [](const TKnoopRij& r) { return r[1]; }, 0}};
+        std::size_t toppunt, sluitpunt;
+      } krachten[] = {{"moment", [](const TKnoopRij& r) { return r[2]; }, 1, 0},
+                      {"shear force", [](const TKnoopRij& r) { return r[3]; }, 1, 1},
+                      {"displacement", [](const TKnoopRij& r) { return r[1]; }, 0, 0}};
       for (int k = 0; k < 3; ++k) {
         ASSERT_EQ(v->Kolom[k].Plot->Reeksen.size(), 1u) << krachten[k].naam;
         const auto& punten = v->Kolom[k].Plot->Reeksen[0].Punten;
-        EXPECT_EQ(punten.size(), 1 + rijen.size() + krachten[k].sluitpunt) << krachten[k].naam;
-        NaastRapport(punten, 1, rijen, krachten[k].waarde, krachten[k].naam);
+        EXPECT_EQ(punten.size(), krachten[k].toppunt + rijen.size() + krachten[k].sluitpunt) << krachten[k].naam;
+        NaastRapport(punten, krachten[k].toppunt, rijen, krachten[k].waarde, krachten[k].naam);
       }
 
       // The pressures as stored, drawn to the left of the wall for the
