@@ -3,8 +3,8 @@
 // Reads the project, checks it and runs it as the start button does, with
 // the options the start dialog shows on opening; the report is written
 // beside the project (PROJECT.ormrep), in rich text or with --plain in plain
-// text, in English or with --dutch in Dutch. What a dialog would show goes to
-// standard error; the tool asks nothing (a warning that a window would follow
+// text, in English or with --dutch in Dutch. What a dialog or the error list
+// (of the input check and of the run) would show goes to standard error; the tool asks nothing (a warning that a window would follow
 // with a question comes without it), and where the run needs an answer it
 // takes the one that lets the run go on. With --csv the result store is
 // written to FILE.
@@ -80,7 +80,13 @@ int main(int argc, char** argv) {
   // Errors stop the run; warnings are told and the run goes on.
   for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';
   if (invoerFout) return 1;
+  // The run may list lines of its own (a surface the wedge analysis
+  // refuses), in a list of their own: the window shows them, so the tool
+  // prints them too.
+  SluitenFoutlijst();
   const TRekenUitkomst uitkomst = StartenBerekening(pad);
+  if (FoutlijstOpen)
+    for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';
   // The report's name only when this run's report is in its place.
   const bool rapport = uitkomst == TRekenUitkomst::Voltooid || uitkomst == TRekenUitkomst::Gestopt ||
                        uitkomst == TRekenUitkomst::Rekenfout;
