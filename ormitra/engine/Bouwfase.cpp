@@ -44,12 +44,28 @@ void FaseRekenenInPhiC(int FaseNr) {
     BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
 }
 
+// The reduction's cycles are trials, not phases of the run: once it ends,
+// however it ends, the flag that tells the spring routine a reduction is
+// running is down again and the phase's own outcome (it was computed) is
+// back, so that the next length of a series starts as the first one did
+// (with wall friction, and not taken for stopped by a cycle that found no
+// equilibrium).
+struct TPhiCAfloop {
+  ~TPhiCAfloop() {
+    PhiCReductieBezig = false;
+    BerekeningGestopt = false;
+    OnmogelijkeSituatie = false;
+    DamwandStabiel = true;
+  }
+};
+
 void PhiCReductieUitvoeren(int FaseNr) {
   GrondsterkteBewaren(FaseNr);
   ReductieFactorPhiC = 1.0;
   double stap = 0.01;
   int cycli = 0;
   DamwandStabiel = true;
+  const TPhiCAfloop afloop;
   PhiCReductieBezig = true;
   do {
     ReductieFactorPhiC -= stap;
@@ -123,7 +139,9 @@ void BouwfaseBerekenen(int FaseNr) {
     BouwfaseGeslaagd = true;
     DamwandStabiel = true;
   } else {
-    if (PhiCReductie && !DamwandStabiel) BouwfaseMislukt(FaseNr, "5");
+    // A phase of the run that finds no equilibrium has stopped it above,
+    // with the phi-c reduction ticked or not (the wall iteration keeps its
+    // silent "not stable" for the reduction's own cycles).
     if (BerekeningGestopt || OnmogelijkeSituatie || !DamwandStabiel) return;
   }
   FaseToestandBewaren();

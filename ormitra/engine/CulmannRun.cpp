@@ -111,12 +111,11 @@ void BerekeningCulmannStarten() {
     BerekeningCulmannEurocode();
 }
 
-bool CulmannReeksCompleet() {
-  return Wand.LengteKeuze != 2 || Wand.LengteWand >= 0.99999999 * (Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand);
-}
-
 void AfrondenCulmannUitvoer() {
-  if (!CulmannReeksCompleet() || UitvoerAfgesloten) return;
+  // Every caller has run the whole series; a stop on the way has finished
+  // the report itself. The wall length is no sign of the series' end: the
+  // classic run puts the input's length back when it ends.
+  if (UitvoerAfgesloten) return;
   UitvoerAfgesloten = true;
   if (UitvoerBestand != nullptr) {
     UitvoerBestand->SchrijvenRegel(RTFNieuweAlinea());

@@ -51,9 +51,9 @@ void BerekeningCulmannEurocode();
 // The EN 1997 passes of the current wall length.
 void BouwfasenCulmannEurocode();
 
-// The series is complete: one length, or the last length of the series.
-bool CulmannReeksCompleet();
-// The end line, the report closed and shown, the levels back to datum levels.
+// After the whole run (every length of a series): the end line, the report
+// closed and shown, the levels back to datum levels; nothing when a stop
+// finished the report already.
 void AfrondenCulmannUitvoer();
 
 }  // namespace ormitra

@@ -49,6 +49,13 @@ std::string OorzaakMoment() {
   return TekstMet(6777, {moment, diepte});
 }
 
+// The length of the series being computed, by its index: a run that ends
+// in an error has put the input's wall length back before the message is
+// made.
+double ReeksLengte() {
+  return Wand.StartLengteWand + (std::clamp(LengteVariant, 1, MaxLengten) - 1) * Wand.DeltaLengteWand;
+}
+
 }  // namespace
 
 std::string OorzaakDoorsnede() {
@@ -75,8 +82,14 @@ std::string StopMelding(int FaseNr, const std::string& Oorzaak) {
   std::string zin = Oorzaak;
   while (!zin.empty() && zin.back() == ' ') zin.pop_back();
   if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
-  if (FaseNr < 1) return TekstMet(6786, {zin});
-  return TekstMet(6760, {std::to_string(FaseNr), PasTekst(), zin});
+  if (FaseNr < 1) return Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(ReeksLengte()), zin}) : TekstMet(6786, {zin});
+  return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(), PasTekst(), zin});
+}
+
+std::string LengteTekst() {
+  // A series goes on after a length that stopped, so the phase alone would
+  // not say which one it was.
+  return Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(ReeksLengte())}) : std::string();
 }
 
 std::string OorzaakVoorspanning(int FaseNr) {

@@ -1,6 +1,7 @@
 #pragma once
-// A phase that cannot be computed is told by one message: the phase, the
-// pass of an EN 1997 run and the cause, as far as the program can tell it.
+// A phase that cannot be computed is told by one message: the phase, in a
+// series the wall length, the pass of an EN 1997 run and the cause, as far
+// as the program can tell it.
 // The report, the calculation log and the message box show that one message,
 // so that the user is not sent three ways by three explanations.
 
@@ -27,6 +28,10 @@ std::string OorzaakDoorsnede();
 // force while the excavation of this phase goes below it; empty when there
 // is none.
 std::string OorzaakVoorspanning(int FaseNr);
+
+// In a series of wall lengths, the length being computed as the messages
+// put it after the phase (" at wall length 16.00 m"); empty for one length.
+std::string LengteTekst();
 
 // The side of the wall as the causes name it ("at the LEFT side").
 std::string ZijdeNaam(bool Links);

@@ -466,7 +466,10 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       StelselOpbouwen(T, n, normaalKnoop);
       if (Gestopt) return;
       if (!StelselOplossen(T.Stelsel, n)) {
-        if (PhiCReductie) {
+        // Only a cycle of the phi-c reduction takes no equilibrium for the
+        // collapse it looks for; a phase of the run stops as it would
+        // without the reduction, its block and message in every place.
+        if (PhiCReductieBezig) {
           DamwandStabiel = false;
           return;
         }
@@ -507,7 +510,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       VerplaatsingVorigeIteratie[0] = Knopen.VerplaatsingMoot[0];
       if (uitkomst == PasUitkomst::Divergentie) return Divergentie(p, Gestopt);
       if (uitkomst == PasUitkomst::Limiet) {
-        if (PhiCReductie)
+        if (PhiCReductieBezig)
           DamwandStabiel = false;
         else
           SchrijvenStopBlok(StopBlok::GeenStabiliteit, p);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ormitra/model/VelstoDeclaraties.h"
+
 namespace ormitra {
 
 void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uint8_t& Klasse, bool& Fout) {
@@ -20,6 +22,13 @@ void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uin
   else if (Profiel == 2)
     Klasse = r <= 45 ? 2 : r <= 66 ? 3
                                    : 4;
+}
+
+bool PlastischeSpanningstoets() {
+  const auto& d = Wand.DamwandEig;
+  if (!d.KlasseGegevensCompleet[1]) return d.PlastischModulus;
+  const int klasse = d.Doorsnedeklasse[1];
+  return klasse >= 1 && klasse <= 2;
 }
 
 }  // namespace ormitra

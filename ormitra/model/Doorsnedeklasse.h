@@ -13,4 +13,11 @@ namespace ormitra {
 // the root of a negative number). Class 1 is never given.
 void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uint8_t& Klasse, bool& Fout);
 
+// Whether the bending unity check of a sheet pile wall under partial factors
+// takes the plastic section modulus: with the class data of section 1, for
+// its class 1 or 2 (the elastic one for class 3 and 4, and for a class not
+// determined); without them as the wall record chooses. The input echo
+// names the modulus by the same rule.
+bool PlastischeSpanningstoets();
+
 }  // namespace ormitra

@@ -30,11 +30,20 @@ void SchrijvenSectie(TRegels& r, int i) {
   const bool factoren = !Rekenopties.KlassiekeCoefficienten;
   // Exact comparison; a modulus that is not a number counts as different.
   const bool verschillend = !(d.WeerstandsmomentElastisch[i] == d.WeerstandsmomentPlastisch[i]);
+  // The class goes into the wall record first: the line on the stress
+  // checks names the modulus the unity check takes, which the class decides.
+  const bool klasseBlok = factoren && verschillend && d.KlasseGegevensCompleet[i];
+  bool klasseFout = false;
+  if (klasseBlok) {
+    std::uint8_t klasse = 2;
+    BepalenDoorsnedeKlasse(d.Vloeispanning[i], d.DikteFlens[i], d.BreedteFlens[i], d.ProfielVorm[i], klasse, klasseFout);
+    d.Doorsnedeklasse[i] = klasse;
+  }
   if (factoren && !verschillend) r.Regel(Par() + M(1853));
   if (factoren && verschillend) {
     r.Regel(Par() + M(1802) + G(d.WeerstandsmomentPlastisch[i], 12, 12, 3));
     r.Regel(Par() + M(670) + G(d.Vloeispanning[i], 9, 5, 0));
-    r.Regel(Par() + M(1854));
+    r.Regel(Par() + M(PlastischeSpanningstoets() ? 1854 : 1853));
   }
   if (Rekenopties.ProbabilistischeBerekening) {
     r.Regel(Par() + M(671) + G(d.WeerstandsmomentSigma[i], 12, 12, 3));
@@ -47,17 +56,13 @@ void SchrijvenSectie(TRegels& r, int i) {
   } else {
     r.Regel(Par() + M(2286) + G(d.BreedteSectie[i]));
   }
-  if (factoren && verschillend && d.KlasseGegevensCompleet[i]) {
+  if (klasseBlok) {
     r.Regel(Par() + M(1814) + " " + G(d.Oppervlak[i], 9, 9, 5));
     r.Regel(Par() + M(1815) + " " + G(d.DikteLijf[i], 9, 9, 5));
     r.Regel(Par() + M(1816) + " " + G(d.DikteFlens[i], 9, 9, 5));
     r.Regel(Par() + M(1817) + " " + G(d.BreedteFlens[i], 9, 9, 5));
     r.Regel(Par() + M(1823) + " " + G(d.Hoogte[i], 9, 9, 5));
-    std::uint8_t klasse = 2;
-    bool fout = false;
-    BepalenDoorsnedeKlasse(d.Vloeispanning[i], d.DikteFlens[i], d.BreedteFlens[i], d.ProfielVorm[i], klasse, fout);
-    d.Doorsnedeklasse[i] = klasse;
-    if (!fout) r.Regel(Par() + M(1820) + I(klasse));
+    if (!klasseFout) r.Regel(Par() + M(1820) + I(d.Doorsnedeklasse[i]));
   }
 }
 

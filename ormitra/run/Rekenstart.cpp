@@ -19,6 +19,7 @@
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/GebruikersKoppeling.h"
@@ -193,7 +194,7 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
     wat = ResourceLocalizer::GetString(6304);
   else
     wat = ResourceLocalizer::GetString(6305);
-  const std::string fase = std::to_string(Fase);
+  const std::string fase = std::to_string(Fase) + LengteTekst();
   return (Fase > 0 ? TekstMet(6300, {fase, wat}) : TekstMet(6301, {wat})) + " " + ResourceLocalizer::GetString(6306);
 }
 

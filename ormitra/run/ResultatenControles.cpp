@@ -7,6 +7,7 @@
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/model/Doorsnedeklasse.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/ResultatenFase.h"
 #include "platform/Rekenfout.h"
@@ -46,7 +47,7 @@ void UnityChecks(int n, double& ucM, double& ucV, bool& schuif) {
   }
   if (d.KlasseGegevensCompleet[1]) {
     if (d.Doorsnedeklasse[1] < 1 || d.Doorsnedeklasse[1] > 4) d.Doorsnedeklasse[1] = 3;
-    const double W = d.Doorsnedeklasse[1] <= 2 ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
+    const double W = PlastischeSpanningstoets() ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
     ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
     const double Av = d.DikteLijf[1] * 1e6 * (d.Hoogte[1] - d.DikteFlens[1]);
     if (Av > 0) {
@@ -56,7 +57,7 @@ void UnityChecks(int n, double& ucM, double& ucV, bool& schuif) {
     }
     return;
   }
-  const double W = d.PlastischModulus ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
+  const double W = PlastischeSpanningstoets() ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
   ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
 }
 
@@ -311,6 +312,13 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     if (T > 0) {
       r.Regel(Par() + Sp(58) + Streep(15));
       r.Regel(Par() + M(damwand ? 905 : 1994) + G(T, 13, 13, 3) + " " + eenheid);
+    } else if (T < 0) {
+      // The passive side's upward wall friction exceeds what pushes the
+      // wall down: nothing holds the excess, so the friction assumed (and
+      // with it the passive coefficient) is more than the wall can mobilise.
+      r.Regel(Par() + Sp(58) + Streep(15));
+      r.Regel(Par() + M(6872) + G(-T, 13, 13, 3) + " " + eenheid);
+      r.Regel(Par() + M(6873));
     } else {
       r.Regel(Par() + M(906));
     }

@@ -84,7 +84,9 @@ TEST_F(PhiCReduction, AlwaysStableRunsTo0Point01) {
   EXPECT_EQ(PhiCCycli, 99);
   EXPECT_NEAR(gemeldeFactor, 0.01, 1e-12);
   EXPECT_LT(gemeldeFactor, 0.01);
-  EXPECT_TRUE(PhiCReductieBezig);
+  // The reduction is over: the next length of a series computes with wall
+  // friction again.
+  EXPECT_FALSE(PhiCReductieBezig);
   // The strength is scaled in each cycle (angles themselves) and restored.
   EXPECT_NEAR(phiInCyclus[0], 0.99 * 30, 1e-9);
   EXPECT_NEAR(phiInCyclus[9], 0.90 * 30, 1e-9);

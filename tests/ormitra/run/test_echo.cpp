@@ -16,6 +16,7 @@
 
 #include "tests/support/Golden.h"
 #include "Projecten.h"
+#include "ormitra/model/Doorsnedeklasse.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -238,3 +239,76 @@ TEST_F(Echo, ThePassiveLimitIsPrintedOnlyWhereItIsApplied) {
 }
 
 }  // namespace
+
+TEST_F(Echo, TheStressCheckLineNamesTheModulusTheUnityCheckTakes) {
+  // A U-profile of fy 355 N/mm2 under partial factors: epsilon =
+  // sqrt(235 / 355) = 0.8136, so a flange b/t of 30 gives r = 36.9 (class 2,
+  // the plastic modulus), 35 gives 43.0 (class 3) and 45 gives 55.3
+  // (class 4), both with the elastic modulus. Without the class data the
+  // wall record's choice decides.
+  const struct {
+    double bt;
+    bool klassegegevens, plastischGekozen;
+    const char* klasse;  // the class line, empty when there is none
+    int regel;           // the line on the stress checks
+  } gevallen[] = {{30, true, false, "Section class:  2", 1854},
+                  {35, true, true, "Section class:  3", 1853},
+                  {45, true, true, "Section class:  4", 1853},
+                  {35, false, true, "", 1854},
+                  {35, false, false, "", 1853}};
+  const ormitra::test::TijdelijkeMap tmp("ormitra-echo-modulus");
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.bt) + (g.klassegegevens ? " with class data" : " without class data"));
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    Rekenopties.KlassiekeCoefficienten = false;
+    auto& d = Wand.DamwandEig;
+    d.WeerstandsmomentElastisch[1] = 1.0e-3;
+    d.WeerstandsmomentPlastisch[1] = 1.2e-3;
+    d.Vloeispanning[1] = 355;
+    d.ProfielVorm[1] = 1;
+    d.DikteFlens[1] = 0.01;
+    d.BreedteFlens[1] = g.bt * 0.01;
+    d.Oppervlak[1] = 0.02;
+    d.DikteLijf[1] = 0.01;
+    d.Hoogte[1] = 0.4;
+    d.KlasseGegevensCompleet[1] = g.klassegegevens;
+    d.PlastischModulus = g.plastischGekozen;
+    RTFUitvoer = false;
+    const fs::path doel = tmp / "modulus.ormrep";
+    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string()));
+    RTFUitvoer = true;
+    const auto regels = Regels(golden::LezenRapport(doel, tmp));
+    const auto heeft = [&](const std::string& t) { return std::find(regels.begin(), regels.end(), t) != regels.end(); };
+    EXPECT_TRUE(heeft(ResourceLocalizer::GetString(g.regel)));
+    EXPECT_FALSE(heeft(ResourceLocalizer::GetString(g.regel == 1853 ? 1854 : 1853)));
+    if (*g.klasse) {
+      EXPECT_TRUE(heeft(g.klasse));
+    }
+    EXPECT_EQ(PlastischeSpanningstoets(), g.regel == 1854);
+  }
+}
+
+TEST_F(Echo, ASeriesLabelsItsStartLengthAsTheStartLength) {
+  Wand.LengteKeuze = 2;
+  Wand.StartLengteWand = 14;
+  Wand.DeltaLengteWand = 2;
+  Wand.AantalLengten = 5;
+  const ormitra::test::TijdelijkeMap tmp("ormitra-echo-reeks");
+  for (int taal : {2, 1}) {
+    TaalNummer = taal;
+    TaalKeuze();
+    RTFUitvoer = false;
+    const fs::path doel = tmp / "reeks.ormrep";
+    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string()));
+    RTFUitvoer = true;
+    const auto regels = Regels(golden::LezenRapport(doel, tmp));
+    const std::string start = taal == 2 ? "Start length sheet pile wall [m]" : "Startlengte damwand [m]";
+    const auto k = std::find_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.rfind(start, 0) == 0; });
+    ASSERT_NE(k, regels.end());
+    EXPECT_NE(k->find("1.4"), std::string::npos) << *k;
+    EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                            [](const std::string& r) { return r.find("Step size length") != std::string::npos; }),
+              0);
+  }
+}

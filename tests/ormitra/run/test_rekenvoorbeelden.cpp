@@ -758,5 +758,211 @@ TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) 
   }
 }
 
+
+// The project read made a series of wall lengths: Start, then Extra more,
+// Stap apart.
+void AlsReeks(double Start, double Stap, int Extra) {
+  Wand.LengteKeuze = 2;
+  Wand.StartLengteWand = Start;
+  Wand.DeltaLengteWand = Stap;
+  Wand.AantalLengten = Extra;
+}
+
+// The wall lengths of the phase blocks of a report, as their length lines
+// give them.
+std::vector<double> BlokLengten(const std::vector<std::string>& Regels) {
+  const std::string t = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(855));
+  std::vector<double> uit;
+  for (const std::string& r : Regels)
+    if (r.rfind(t, 0) == 0) uit.push_back(std::stod(r.substr(t.size())));
+  return uit;
+}
+bool HeeftLengte(const std::vector<std::string>& Regels, double Lengte) {
+  const auto l = BlokLengten(Regels);
+  return std::any_of(l.begin(), l.end(), [&](double x) { return std::fabs(x - Lengte) < 1e-9; });
+}
+
+// The lines that start with text Tekst.
+std::vector<std::string> RegelsMet(const std::vector<std::string>& Regels, int Tekst) {
+  const std::string t = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(Tekst));
+  std::vector<std::string> uit;
+  for (const std::string& r : Regels)
+    if (r.rfind(t, 0) == 0) uit.push_back(r);
+  return uit;
+}
+
+TEST_F(WorkedExamples, EveryExampleRunsAsASeriesOfLengthsAndEndsItsReport) {
+  // Each built-in example as a series of four lengths, from its own length
+  // up in steps of 2 m (the Culmann example from 24 m, as an engineer tried
+  // it): every length is reported, the run completes and the report ends
+  // once with its end line, the rich text with its closing brace. The
+  // Culmann series ended without its end line and counted as stopped.
+  std::vector<TVoorbeeld> voorbeelden = Voorbeelden();
+  voorbeelden.push_back({"culmann", "ExampleCullmann.ormjob", VoorbeeldCulmann});
+  voorbeelden.push_back({"afda", "ExampleAFDA.ormjob", VoorbeeldAFDA});
+  for (const TVoorbeeld& v : voorbeelden) {
+    SCOPED_TRACE(v.naam);
+    Maken(v);
+    bool fout = true;
+    InlezenProjectBestand((map_ / v.bestand).string(), fout);
+    ASSERT_FALSE(fout);
+    const double start = Rekenopties.GekniktMaaiveld ? 24 : Wand.LengteWand;
+    for (bool rtf : {true, false}) {
+      SCOPED_TRACE(rtf ? "rich text" : "plain text");
+      auto regels = Regels(Berekenen(v, rtf, TRekenUitkomst::Voltooid, [&] { AlsReeks(start, 2, 3); }));
+      while (!regels.empty() && (regels.back().empty() || regels.back() == "\r")) regels.pop_back();
+      ASSERT_GE(regels.size(), 2u);
+      const std::string einde = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(823));
+      EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                              [&](const std::string& r) { return r.find(einde) != std::string::npos; }),
+                1);
+      EXPECT_NE(regels[regels.size() - (rtf ? 2 : 1)].find(einde), std::string::npos);
+      if (rtf) {
+        EXPECT_EQ(regels.back(), "\\par }\r");
+      }
+      // Every length has its phase blocks (the length line heads each; read
+      // in the plain text). The reliability analysis studies the wall of
+      // the input at its own length and reports no phase blocks.
+      if (Rekenopties.ProbabilistischeBerekening) continue;
+      for (int k = 0; k <= 3 && !rtf; ++k) EXPECT_TRUE(HeeftLengte(regels, start + 2 * k)) << "no block of length " << start + 2 * k;
+    }
+  }
+}
+
+TEST_F(WorkedExamples, PhiCReductionOverASeriesLeavesEveryLengthItsWallFriction) {
+  // The phi-c reduction runs after the last phase of each length and only
+  // adds its section: every phase block of every length gives the vertical
+  // forces (wall friction) of the same series run without it, and they are
+  // not nought. The simple example and the Culmann example, whose
+  // reduction recomputes the wedges.
+  for (const TVoorbeeld& v : {Voorbeelden().front(), TVoorbeeld{"culmann", "ExampleCullmann.ormjob", VoorbeeldCulmann}}) {
+    SCOPED_TRACE(v.naam);
+    Maken(v);
+    const auto krachten = [&](bool phiC) {
+      const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+        AlsReeks(Rekenopties.GekniktMaaiveld ? 24 : Wand.LengteWand, 2, 2);
+        PhiCReductie = phiC;
+      }));
+      PhiCReductie = false;
+      std::vector<std::string> k = RegelsMet(regels, 903);
+      const auto rechts = RegelsMet(regels, 904);
+      k.insert(k.end(), rechts.begin(), rechts.end());
+      EXPECT_EQ(RegelsMet(regels, 910).size(), phiC ? 3u : 0u);
+      return k;
+    };
+    const auto zonder = krachten(false), met = krachten(true);
+    ASSERT_EQ(zonder.size(), static_cast<std::size_t>(2 * 3 * AantalBouwfasen));
+    EXPECT_EQ(met, zonder);
+    for (const std::string& r : met) EXPECT_EQ(r.find("0.000000E+00"), std::string::npos) << r;
+  }
+}
+
+TEST_F(WorkedExamples, APhaseThatFailsWithPhiCTickedStopsTheRunAsWithoutIt) {
+  // The simple example on a 12 m wall: a phase finds no equilibrium. Ticking
+  // the phi-c reduction changes nothing of that: one message, in the box,
+  // as the report's last words and in the log, the same as without it, and
+  // the run counts as stopped.
+  TVoorbeeld v = Voorbeelden().front();
+  Maken(v);
+  bool fout = true;
+  InlezenProjectBestand((map_ / v.bestand).string(), fout);
+  ASSERT_FALSE(fout);
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 12;
+  WegschrijvenProjectBestand((map_ / v.bestand).string(), fout);
+  ASSERT_FALSE(fout);
+  std::vector<std::string> meldingen;
+  for (bool phiC : {false, true}) {
+    SCOPED_TRACE(phiC ? "phi-c ticked" : "without phi-c");
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    const std::string rapport =
+        Berekenen(
+            v, false, TRekenUitkomst::Gestopt, [phiC] { PhiCReductie = phiC; }, &BouwfaseBerekenen);
+    PhiCReductie = false;
+    ASSERT_EQ(opname.meldingen.size(), 1u);
+    const std::string& melding = opname.meldingen[0].tekst;
+    EXPECT_EQ(melding.rfind("The calculation stopped in construction phase ", 0), 0u) << melding;
+    EXPECT_NE(rapport.find(platform::Utf8NaarWindows1252Leesbaar(melding) + "\r\n"), std::string::npos);
+    ASSERT_GE(opname.voortgang.size(), 2u);
+    EXPECT_NE(std::find(opname.voortgang.begin(), opname.voortgang.end(), melding), opname.voortgang.end());
+    EXPECT_EQ(opname.voortgang.back(), ResourceLocalizer::GetString(954));
+    meldingen.push_back(melding);
+  }
+  EXPECT_EQ(meldingen[0], meldingen[1]);
+}
+
+TEST_F(WorkedExamples, AStopInASeriesNamesTheLengthThatStopped) {
+  // A series of the simple example from 12 m to its own length: the 12 m
+  // wall finds no equilibrium, the series goes on and its own length
+  // computes. The message names the length, in English and in Dutch, in the
+  // box, the report and the log.
+  for (bool nederlands : {false, true}) {
+    SCOPED_TRACE(nederlands ? "Dutch" : "English");
+    TVoorbeeld v = Voorbeelden().front();
+    v.nederlands = nederlands;
+    Maken(v);
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    double lengte = 0;
+    const std::string rapport = Berekenen(
+        v, false, TRekenUitkomst::Gestopt,
+        [&] {
+          lengte = Wand.LengteWand;
+          AlsReeks(12, lengte - 12, 1);
+        },
+        &BouwfaseBerekenen);
+    // One stop message among the warnings after the phases.
+    const std::string verwacht = nederlands ? "De berekening is gestopt in bouwfase " : "The calculation stopped in construction phase ";
+    std::vector<std::string> stops;
+    for (const auto& m : opname.meldingen)
+      if (m.tekst.rfind(verwacht, 0) == 0) stops.push_back(m.tekst);
+    ASSERT_EQ(stops.size(), 1u);
+    const std::string& melding = stops[0];
+    EXPECT_NE(melding.find(nederlands ? " bij wandlengte 12.00 m. " : " at wall length 12.00 m. "), std::string::npos)
+        << melding;
+    EXPECT_NE(rapport.find(platform::Utf8NaarWindows1252Leesbaar(melding) + "\r\n"), std::string::npos);
+    EXPECT_NE(std::find(opname.voortgang.begin(), opname.voortgang.end(), melding), opname.voortgang.end());
+    // The series went on: the later lengths were reported.
+    EXPECT_TRUE(HeeftLengte(Regels(rapport), lengte)) << lengte;
+  }
+}
+
+TEST_F(WorkedExamples, TheVerticalBalanceGivesTheUnbalancedUpwardForce) {
+  // Each phase block of the simple example, in English and in Dutch: a sum
+  // of the two vertical forces above nought is the point resistance needed;
+  // below nought it is an upward force nothing holds, given with its size
+  // and the remark that the passive wall friction assumed cannot be fully
+  // mobilised. The sum is worked out here from the forces the block prints.
+  for (const TVoorbeeld& v : {Voorbeelden()[0], Voorbeelden()[1]}) {
+    SCOPED_TRACE(v.naam);
+    Maken(v);
+    const auto regels = Regels(Berekenen(v, false));
+    const auto waarde = [](const std::string& r, int tekst) {
+      return std::stod(r.substr(platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(tekst)).size()));
+    };
+    const std::string links = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(903));
+    int boven = 0, onder = 0;
+    for (std::size_t i = 0; i + 4 < regels.size(); ++i) {
+      if (regels[i].rfind(links, 0) != 0) continue;
+      const double som = waarde(regels[i], 903) + waarde(regels[i + 1], 904);
+      if (som > 0) {
+        ++boven;
+        ASSERT_EQ(regels[i + 3].rfind(platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(905)), 0), 0u);
+        EXPECT_NEAR(waarde(regels[i + 3], 905), som, 1e-5 * std::fabs(som) + 1e-3);
+      } else {
+        ++onder;
+        ASSERT_EQ(regels[i + 3].rfind(platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(6872)), 0), 0u)
+            << regels[i + 3];
+        EXPECT_NEAR(waarde(regels[i + 3], 6872), -som, 1e-5 * std::fabs(som) + 1e-3);
+        EXPECT_EQ(regels[i + 4].rfind(platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(6873)), 0), 0u);
+      }
+      EXPECT_EQ(std::count(regels.begin(), regels.end(), ResourceLocalizer::GetString(906) + "\r"), 0);
+    }
+    // The example has both kinds.
+    EXPECT_GT(boven, 0);
+    EXPECT_GT(onder, 0);
+  }
+}
+
 }  // namespace
 }  // namespace ormitra
