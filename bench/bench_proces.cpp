@@ -131,6 +131,11 @@ bool HerhaaldStarten(benchmark::State& state, const std::string& project, const 
     paginafouten += static_cast<double>(laatstePaginafouten);
   }
   // What a start claims of memory, page by page: the process's minor faults.
+  // About 1,000 for the one-phase wall: the new-problem reset writes every
+  // input store whole (some 500 of them are the six tables of fictitious
+  // coefficients, 20 lengths by 26 phases by 81 steps each), and the run
+  // copies the input records whole to put them back at its end. Simple
+  // clears and copies cost those pages; nothing here saves them.
   state.counters["page_faults"] = benchmark::Counter(paginafouten, benchmark::Counter::kAvgIterations);
   return true;
 }

@@ -105,7 +105,7 @@ void KranzBerekening(int p, bool rechts) {
 
 bool LaatsteFase(int p) {
   const auto& e = EurocodeInstellingen;
-  return p == AantalBouwfasen && (Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || e.Combinatie >= e.AantalCombinaties);
+  return p == AantalBouwfasen && (Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
 }
 
 bool LaatsteLengte() {

@@ -24,7 +24,7 @@ std::string G(double x, int soort = 9, int breedte = 9, int decimalen = 3) {
 // stays under, the side in tension, and whether the node unloads from an
 // earlier, larger moment.
 std::string Niveau(int FaseNr, int n) {
-  const TDiepwandEig& d = Wand.DiepwandEig;
+  const TDiepwandResultaten& d = DiepwandResultaten;
   const double M = MomentMoot[n];
   const bool links = M >= 0;
   const double Mr = (links ? d.MrLinks[n] : d.MrRechts[n]) / 1e6;
@@ -94,7 +94,7 @@ bool SchrijvenDiepwandStijfheid(TUitvoerBestand& uit, int FaseNr) {
     // rather than an infinite one.
     const double kappa = EI == 0 ? 0 : MomentMoot[n] * 0.001 / EI;
     uit.SchrijvenRegel(RTFNieuweAlinea() + G(X) + G(EI, 12, 12, 0) + "  " + G(kappa) + " " +
-                       G(Wand.DiepwandEig.Xu[n] / 1000) + Niveau(FaseNr, n));
+                       G(DiepwandResultaten.Xu[n] / 1000) + Niveau(FaseNr, n));
   }
   return false;
 }

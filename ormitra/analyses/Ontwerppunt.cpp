@@ -13,6 +13,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerbewaring.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -349,48 +350,28 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   return u;
 }
 
-void AfdaInvoerHerstellen(bool RunBezig) {
-  // The run's own settings are no project input: they survive the read.
-  const bool Afgesloten = UitvoerAfgesloten;
-  const int Fase = FaseProbabilistisch;
-  const int Omvang = UitvoerOmvang;
-  const bool Compleet = CompleteUitvoer, Ankerschot = AnkerschotBerekenen, PhiC = PhiCReductie;
-  const bool Klassiek = Rekenopties.KlassiekeCoefficienten;
-  const TOpdrachtToestand Culmann = MainForm.GlijvlakkenCulmann1;
-  RekenDiensten().AfdaInvoerHerlezen();
-  UitvoerAfgesloten = Afgesloten;
-  FaseProbabilistisch = Fase;
-  UitvoerOmvang = Omvang;
-  CompleteUitvoer = Compleet;
-  AnkerschotBerekenen = Ankerschot;
-  PhiCReductie = PhiC;
-  MainForm.GlijvlakkenCulmann1 = Culmann;
-  // A probabilistic run calculates with the classic coefficients, whatever
-  // the file holds.
-  if (RunBezig) Rekenopties.KlassiekeCoefficienten = Klassiek;
-}
-
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = Functie ? std::move(Functie) : TBetrouwbaarheidsFunctie(WandBetrouwbaarheidsFunctie);
   Gestopt = false;
-  // Every way out but the regular end (which restores before its last
-  // steps) leaves the project's own input, also after a stop or an error;
-  // a stop also ends a report that is still open. An error leaves the
-  // report to the run's error handling.
-  struct THerstel {
+  // The wall function writes each design point into the input: every
+  // mechanism starts again from the input as the analysis found it, and
+  // every way out leaves that input, also after a stop or an error.
+  const TInvoerBewaker Invoer;
+  // A stop ends a report that is still open; an error leaves the report to
+  // the run's error handling.
+  struct TAfsluiten {
     bool Klaar = false;
     const int Fouten = std::uncaught_exceptions();
-    ~THerstel() {
-      if (Klaar) return;
+    ~TAfsluiten() {
+      if (Klaar || std::uncaught_exceptions() != Fouten) return;
       try {
-        if (std::uncaught_exceptions() == Fouten) AfdaRapportAfsluiten();
-        AfdaInvoerHerstellen(false);
+        AfdaRapportAfsluiten();
       } catch (...) {
-        // The read has told the user; an error already on its way wins.
+        // The report has told the user; the stop stands.
       }
     }
-  } Herstel;
+  } Afsluiten;
 
   A.TotaalEvaluaties = 0;
   AantalWandTeKort = 0;
@@ -408,7 +389,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   const int p = FaseProbabilistisch;
 
   for (;;) {
-    AfdaInvoerHerstellen(true);
+    Invoer.Terugzetten();
     StochastenVerzamelen(A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
@@ -446,8 +427,8 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     SchrijvenMeestKritiekMechanisme(Kritiek, A.Faalkansen[Kritiek]);
   }
   SchrijvenAfdaEinde();
-  Herstel.Klaar = true;
-  AfdaInvoerHerstellen(false);
+  Afsluiten.Klaar = true;
+  Invoer.Terugzetten();
   if (Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   MainForm.ModeAanpassen(1);
 }

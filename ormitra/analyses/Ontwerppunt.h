@@ -132,16 +132,10 @@ inline constinit TAfdaAnalyse AfdaAnalyse;
 // mechanism from its results.
 TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L);
 
-// Reads the project into the problem data again (RekenDiensten's
-// AfdaInvoerHerlezen: the file MainForm.Databestand), keeping the run's own
-// settings (report state, analysed phase, output extent, options of the
-// start dialog); with RunBezig also the classic coefficients the run forces.
-void AfdaInvoerHerstellen(bool RunBezig);
-
 // The whole probabilistic run of phase FaseProbabilistisch with the wall
 // function, or with Functie when it is given. Gestopt when it ended with a
-// stop report. On every way out, a stop or an error included, the problem
-// data are the project file's again.
+// stop report. Every mechanism starts from the problem data as the run
+// found them, and every way out, a stop or an error included, leaves them so.
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie = {});
 
 }  // namespace ormitra

@@ -214,9 +214,9 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, Verankering.AantalAnkersRechts, Verankering.AnkerVloeikrachtRechts, Verankering.AnkerVloeikrachtSigmaRechts, Verankering.AnkerHoekRechts, Som,
+  AnkersTellen(p, Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerVloeikrachtRechts, AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, Verankering.AnkerHoekRechts, Som,
                Kwadraten);
-  AnkersTellen(p, Verankering.AantalAnkersLinks, Verankering.AnkerVloeikrachtLinks, Verankering.AnkerVloeikrachtSigmaLinks, Verankering.AnkerHoekLinks, Som,
+  AnkersTellen(p, Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerVloeikrachtLinks, AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, Verankering.AnkerHoekLinks, Som,
                Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);

@@ -35,11 +35,11 @@ TAnker Anker(int p, int nR, int a) {
           j,
           a,
           std::cos(hoek[p][j] * GraadNaarRad),
-          (links ? Verankering.AnkerVoorspanningLinks : Verankering.AnkerVoorspanningRechts)[p][j],
-          (links ? Verankering.AnkerVloeikrachtLinks : Verankering.AnkerVloeikrachtRechts)[p][j],
+          (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j],
+          (links ? AnkerEigenschappen.AnkerVloeikrachtLinks : AnkerEigenschappen.AnkerVloeikrachtRechts)[p][j],
           (links ? Verankering.AnkerLengteLinks : Verankering.AnkerLengteRechts)[p][j],
-          (links ? Verankering.AnkerEModulusLinks : Verankering.AnkerEModulusRechts)[p][j],
-          (links ? Verankering.AnkerOppervlakLinks : Verankering.AnkerOppervlakRechts)[p][j],
+          (links ? AnkerEigenschappen.AnkerEModulusLinks : AnkerEigenschappen.AnkerEModulusRechts)[p][j],
+          (links ? AnkerEigenschappen.AnkerOppervlakLinks : AnkerEigenschappen.AnkerOppervlakRechts)[p][j],
           (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j],
           (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]};
 }
@@ -85,10 +85,10 @@ void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerT
 }
 
 void AnkerTypenToekennenBeideZijden() {
-  AnkerTypenToekennen(Verankering.AantalAnkersLinks, Verankering.AnkerEModulusLinks, Verankering.AnkerOppervlakLinks, Verankering.AnkerVloeikrachtLinks,
-                      Verankering.AnkerVloeikrachtSigmaLinks, Verankering.AnkerVoorspanningLinks, Verankering.AnkerLengteLinks, Verankering.AnkerTypeNrLinks);
-  AnkerTypenToekennen(Verankering.AantalAnkersRechts, Verankering.AnkerEModulusRechts, Verankering.AnkerOppervlakRechts, Verankering.AnkerVloeikrachtRechts,
-                      Verankering.AnkerVloeikrachtSigmaRechts, Verankering.AnkerVoorspanningRechts, Verankering.AnkerLengteRechts, Verankering.AnkerTypeNrRechts);
+  AnkerTypenToekennen(Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
+                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Verankering.AnkerLengteLinks, Verankering.AnkerTypeNrLinks);
+  AnkerTypenToekennen(Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerEModulusRechts, AnkerEigenschappen.AnkerOppervlakRechts, AnkerEigenschappen.AnkerVloeikrachtRechts,
+                      AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, AnkerEigenschappen.AnkerVoorspanningRechts, Verankering.AnkerLengteRechts, Verankering.AnkerTypeNrRechts);
 }
 
 namespace {
@@ -163,7 +163,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
     const bool links = a > nR;
     const int j = links ? a - nR : a;
     const auto& diepte = links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts;
-    const double P = (links ? Verankering.AnkerVoorspanningLinks : Verankering.AnkerVoorspanningRechts)[p][j];
+    const double P = (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j];
     auto& ongewijzigd = (links ? AnkerOngewijzigdLinks : AnkerOngewijzigdRechts)[j];
     auto& vastgezet = (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j];
     auto& begin = (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j];

@@ -27,7 +27,7 @@ double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens&
 
 // The side's stiffness shell factor of a node; a stored 0 counts as 1.
 inline double SchelpfactorStijfheid(bool Links, int Knoop) {
-  const double f = Links ? Grondlagen.SchelpfactorStijfheidLinks[Knoop] : Grondlagen.SchelpfactorStijfheidRechts[Knoop];
+  const double f = Links ? GrondResultaten.SchelpfactorStijfheidLinks[Knoop] : GrondResultaten.SchelpfactorStijfheidRechts[Knoop];
   return f == 0 ? 1.0 : f;
 }
 

@@ -162,7 +162,7 @@ bool AnkerschotKranzNaFase(int FaseNr) {
   const bool ankers = Verankering.AantalAnkersLinks[FaseNr] > 0 || Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Verankering.AnkerschotAanwezigRechts || Verankering.AnkerschotAanwezigLinks;
   if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = Rekenopties.KlassiekeCoefficienten || (!EurocodeInstellingen.PassZonderFactoren && FaseRapporteren);
+  const bool kranz = Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
   return kranz && RekenDiensten().AnkerschotKranzAanwezig();
 }
 

@@ -30,20 +30,20 @@ void ZijdeAnalyseren(int p, Zijde zijde) {
 struct TGrondKolommen {
   LAAG TGrondlagen::*Phi, TGrondlagen::*DeltaActief, TGrondlagen::*DeltaPassief, TGrondlagen::*Cohesie;
   LAAG TGrondlagen::*GewichtDroog, TGrondlagen::*GewichtNat;
-  GRONDFACTOR TGrondlagen::*FactorPhi, TGrondlagen::*FactorCohesie, TGrondlagen::*FactorGewicht;
+  GRONDFACTOR TPassFactoren::*FactorPhi, TPassFactoren::*FactorCohesie, TPassFactoren::*FactorGewicht;
   FaseAantal TGrondlagen::*AantalLagen;
 };
 
 constexpr TGrondKolommen KolommenLinks{&TGrondlagen::PhiLinks, &TGrondlagen::DeltaActiefLinks,
                                        &TGrondlagen::DeltaPassiefLinks, &TGrondlagen::CohesieLinks,
                                        &TGrondlagen::GewichtDroogLinks, &TGrondlagen::GewichtNatLinks,
-                                       &TGrondlagen::FactorPhiLinks, &TGrondlagen::FactorCohesieLinks,
-                                       &TGrondlagen::FactorGewichtLinks, &TGrondlagen::AantalLagenLinks};
+                                       &TPassFactoren::FactorPhiLinks, &TPassFactoren::FactorCohesieLinks,
+                                       &TPassFactoren::FactorGewichtLinks, &TGrondlagen::AantalLagenLinks};
 constexpr TGrondKolommen KolommenRechts{&TGrondlagen::PhiRechts, &TGrondlagen::DeltaActiefRechts,
                                         &TGrondlagen::DeltaPassiefRechts, &TGrondlagen::CohesieRechts,
                                         &TGrondlagen::GewichtDroogRechts, &TGrondlagen::GewichtNatRechts,
-                                        &TGrondlagen::FactorPhiRechts, &TGrondlagen::FactorCohesieRechts,
-                                        &TGrondlagen::FactorGewichtRechts, &TGrondlagen::AantalLagenRechts};
+                                        &TPassFactoren::FactorPhiRechts, &TPassFactoren::FactorCohesieRechts,
+                                        &TPassFactoren::FactorGewichtRechts, &TGrondlagen::AantalLagenRechts};
 
 void GrondZetten(int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
   TGrondlagen& G = Grondlagen;
@@ -57,10 +57,10 @@ void GrondZetten(int p, bool MetFactoren, int s, const TGrondlagen& B, const TGr
       rij[l] = {phi, da, dp, c, gd, gn};
       continue;
     }
-    // The factors are those just put in place in the live record.
-    const double fPhi = (G.*k.FactorPhi)[p][l][s];
-    const double fC = (G.*k.FactorCohesie)[p][l][s];
-    const double fG = (G.*k.FactorGewicht)[p][l][s];
+    // The factors are those just put in place for the pass.
+    const double fPhi = (PassFactoren.*k.FactorPhi)[p][l][s];
+    const double fC = (PassFactoren.*k.FactorCohesie)[p][l][s];
+    const double fG = (PassFactoren.*k.FactorGewicht)[p][l][s];
     // The friction angle through its tangent; the wall-friction angles
     // themselves are divided.
     rij[l] = {std::atan(platform::Delen(std::tan(phi * GraadNaarRad), fPhi)) * RadNaarGraad,
@@ -114,7 +114,7 @@ void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& B
   int s = 1;
   if (MetFactoren) {
     InstellenPartieleFactorenPerFase();
-    if (EurocodeInstellingen.OntwerpMethode == 1 && EurocodeInstellingen.Combinatie == 2) s = 2;
+    if (EurocodeInstellingen.OntwerpMethode == 1 && PassToestand.Combinatie == 2) s = 2;
   }
   GrondZetten(p, MetFactoren, s, Bewaard, KolommenLinks);
   GrondZetten(p, MetFactoren, s, Bewaard, KolommenRechts);

@@ -38,7 +38,7 @@ void BelastingenKarakteristiek(int Fase) {
 }
 
 void BelastingenMetFactoren(int Fase) {
-  const int a = EurocodeInstellingen.OntwerpMethode, c = EurocodeInstellingen.Combinatie;
+  const int a = EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
   RekenDiensten().FactorenWandbelastingFase(Fase, a, c);
   RekenDiensten().FactorenBovenbelastingFase(Fase, a, c);
 }
@@ -171,7 +171,7 @@ void BouwfasenCulmannEurocode() {
   KranzMislukt = false;
   FaseRapporteren = true;
   MetPartieleFactoren = false;
-  e.PassZonderFactoren = true;
+  PassToestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand();
   BewarenPeilen();
 
@@ -193,16 +193,16 @@ void BouwfasenCulmannEurocode() {
   }
 
   ToepassenAfwijkingGeometrie(false);
-  e.PassZonderFactoren = false;
+  PassToestand.PassZonderFactoren = false;
   MetPartieleFactoren = true;
   FaseRapporteren = true;
   if (e.OntwerpMethode == 1) {
-    e.LaatsteCombinatie = false;
-    e.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
-    for (int c = 1; c <= e.AantalCombinaties; ++c) {
+    PassToestand.LaatsteCombinatie = false;
+    PassToestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
+    for (int c = 1; c <= PassToestand.AantalCombinaties; ++c) {
       GescheurdVoorDiepwand();
-      e.LaatsteCombinatie = false;
-      e.Combinatie = static_cast<std::uint8_t>(c);
+      PassToestand.LaatsteCombinatie = false;
+      PassToestand.Combinatie = static_cast<std::uint8_t>(c);
       for (int i = 1; i <= AantalBouwfasen; ++i) {
         BelastingenMetFactoren(i);
         CulmannLabdasFase(i, true, fout, bewaard);
@@ -210,7 +210,7 @@ void BouwfasenCulmannEurocode() {
           PeilenTerugNaarNAP();
           return;
         }
-        if (i == AantalBouwfasen && c == e.AantalCombinaties) e.LaatsteCombinatie = true;
+        if (i == AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
         FaseBerekenen(i);
       }
     }

@@ -80,11 +80,10 @@ void StijfheidMenard(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool l
 
 void ZijdeVerwerken(Zijde zijde, int p) {
   const TZijdeGegevens Z = ZijdeGegevens(zijde);
-  TGrondlagen& g = Grondlagen;
   const bool links = Z.Links;
-  MOOT& sterkte = links ? g.SchelpfactorSterkteLinks : g.SchelpfactorSterkteRechts;
-  MOOT& cohesie = links ? g.SchelpfactorCohesieLinks : g.SchelpfactorCohesieRechts;
-  MOOT& stijfheid = links ? g.SchelpfactorStijfheidLinks : g.SchelpfactorStijfheidRechts;
+  MOOT& sterkte = links ? GrondResultaten.SchelpfactorSterkteLinks : GrondResultaten.SchelpfactorSterkteRechts;
+  MOOT& cohesie = links ? GrondResultaten.SchelpfactorCohesieLinks : GrondResultaten.SchelpfactorCohesieRechts;
+  MOOT& stijfheid = links ? GrondResultaten.SchelpfactorStijfheidLinks : GrondResultaten.SchelpfactorStijfheidRechts;
   const bool handmatig = links ? Grondlagen.HandmatigeSchelpfactorLinks : Grondlagen.HandmatigeSchelpfactorRechts;
   const int n = AantalKnopen[LengteVariant];
   for (int c = 1; c <= n; ++c) {
@@ -137,7 +136,7 @@ double PaalBreedteOpDiepte(int c) {
 }
 
 void EnkelePaalBrinchHansen() {
-  TGrondlagen& g = Grondlagen;
+  TGrondResultaten& g = GrondResultaten;
   for (int c = 0; c < MaxKnoop; ++c) {
     g.SchelpfactorSterkteLinks[c] = g.SchelpfactorSterkteRechts[c] = 1;
     g.SchelpfactorStijfheidLinks[c] = g.SchelpfactorStijfheidRechts[c] = 1;

@@ -70,12 +70,12 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   // the one before.
   if (!Rekenopties.ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
   if (!Wand.DamwandGekozen) {
-    Vullen(Wand.DiepwandEig.GescheurdLinks, 0, laatste, false);
-    Vullen(Wand.DiepwandEig.GescheurdRechts, 0, laatste, false);
+    Vullen(DiepwandResultaten.GescheurdLinks, 0, laatste, false);
+    Vullen(DiepwandResultaten.GescheurdRechts, 0, laatste, false);
     // The compression zone the stress of an uncracked node is measured
     // from: the one an earlier run or pass left would give the same input
     // another reinforcement stress.
-    Vullen(Wand.DiepwandEig.Xu, 0, laatste, 0.0);
+    Vullen(DiepwandResultaten.Xu, 0, laatste, 0.0);
   }
 
   AnkerVastgezetRechts.Vullen(false);

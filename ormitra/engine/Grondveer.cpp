@@ -76,8 +76,8 @@ struct TZijdeToestand {
     .MaxActieveKracht = MaxActieveKracht##S, .MaxPassieveKracht = MaxPassieveKracht##S,                         \
     .MaxNeutraleKracht = MaxNeutraleKracht##S, .GemobiliseerdeKracht = GemobiliseerdeKracht##S,                 \
     .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                       \
-    .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = Grondlagen.SchelpfactorSterkte##S,        \
-    .SchelpCohesie = Grondlagen.SchelpfactorCohesie##S, .Handmatig = Grondlagen.HandmatigeSchelpfactor##S,      \
+    .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,   \
+    .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Grondlagen.HandmatigeSchelpfactor##S, \
     .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,                                            \
     .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                     \
     .CulmannDiepte = CulmannDiepte##S                                                                           \

@@ -294,7 +294,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
 
   TAardbevingsBelasting& a = AardbevingsBelasting;
   const double kh = HorizontaleAardbevingsCoefficient();
-  a.VerticaleVersnelling = a.VersnellingsVerhouding * a.ReferentiePiekversnelling;
+  VerticaleVersnelling = a.VersnellingsVerhouding * a.ReferentiePiekversnelling;
   const double kv = VerticaleAardbevingsCoefficient();
 
   W.CohesieTermActief = 0;

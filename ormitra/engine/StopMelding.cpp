@@ -27,9 +27,9 @@ std::string Bewaard;
 std::string PasTekst() {
   if (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening) return {};
   const auto& e = EurocodeInstellingen;
-  if (e.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
+  if (PassToestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
   const std::string a = std::to_string(e.OntwerpMethode);
-  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(e.Combinatie)});
+  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
   return TekstMet(6762, {a});
 }
 
@@ -43,7 +43,7 @@ std::string OorzaakMoment() {
     if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[k])) k = i;
   const std::string moment = FormatFloat("0.0", std::fabs(MomentMoot[k]));
   const std::string diepte = Meters(KnoopAfstand[LengteVariant][k]);
-  const auto& d = Wand.DiepwandEig;
+  const auto& d = DiepwandResultaten;
   const double Mu = (MomentMoot[k] > 0 ? d.MuLinks : d.MuRechts)[k] * 1e-6;
   if (Mu > 0 && Mu < std::fabs(MomentMoot[k])) return TekstMet(6790, {moment, diepte, FormatFloat("0.0", Mu)});
   return TekstMet(6777, {moment, diepte});
@@ -98,7 +98,7 @@ std::string OorzaakVoorspanning(int FaseNr) {
   for (bool links : {false, true}) {
     const int aantal = std::clamp(links ? v.AantalAnkersLinks[p] : v.AantalAnkersRechts[p], 0, MaxAnkers);
     for (int j = 1; j <= aantal; ++j) {
-      const double P = (links ? v.AnkerVoorspanningLinks : v.AnkerVoorspanningRechts)[p][j];
+      const double P = (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j];
       // A prestressed anchor fixed in an earlier phase is a support here.
       if (!(P > 0) || (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]) continue;
       const double diepte = (links ? v.AnkerDiepteLinks : v.AnkerDiepteRechts)[p][j];

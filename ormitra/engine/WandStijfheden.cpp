@@ -10,7 +10,8 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   const int n = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
   const TDamwandEig& d = Wand.DamwandEig;
-  TDiepwandEig& dw = Wand.DiepwandEig;
+  const TDiepwandEig& dw = Wand.DiepwandEig;
+  TDiepwandResultaten& r = DiepwandResultaten;
   WerkendeBreedteMoot[0] = d.BreedteSectie[1];
 
   TSectieLoper sectie;
@@ -29,24 +30,24 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
     VloeispanningMoot[i] = dw.fs[s];
     WerkendeBreedteMoot[i] = 1;
     const bool kruip = T.FaseNr == AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
-                       EurocodeInstellingen.PassZonderFactoren;
+                       PassToestand.PassZonderFactoren;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");
     const double M = MomentMoot[i], N = NormaalkrachtMoot[T.FaseNr][i];
     double EI = 0;
     if (M >= 0)
       MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
-                      dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], dw.MrLinks[i], dw.MeLinks[i],
-                      dw.MplLinks[i], dw.MuLinks[i], dw.KrLinks[i], dw.KeLinks[i], dw.KplLinks[i], dw.KuLinks[i],
-                      dw.EpsSU[i], EI, WapeningsspanningMoot[i], dw.Xu[i], dw.KappaLijnLinks[i],
-                      dw.MaxMomentLinks[i], Eind, dw.GescheurdLinks[i], MetPartieleFactoren, kruip,
+                      dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrLinks[i], r.MeLinks[i],
+                      r.MplLinks[i], r.MuLinks[i], r.KrLinks[i], r.KeLinks[i], r.KplLinks[i], r.KuLinks[i],
+                      r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i], r.KappaLijnLinks[i],
+                      r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], MetPartieleFactoren, kruip,
                       kruipCoefficient);
     else
       MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
-                      dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], dw.MrRechts[i],
-                      dw.MeRechts[i], dw.MplRechts[i], dw.MuRechts[i], dw.KrRechts[i], dw.KeRechts[i],
-                      dw.KplRechts[i], dw.KuRechts[i], dw.EpsSU[i], EI, WapeningsspanningMoot[i], dw.Xu[i],
-                      dw.KappaLijnRechts[i], dw.MaxMomentRechts[i], Eind, dw.GescheurdRechts[i],
+                      dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrRechts[i],
+                      r.MeRechts[i], r.MplRechts[i], r.MuRechts[i], r.KrRechts[i], r.KeRechts[i],
+                      r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i],
+                      r.KappaLijnRechts[i], r.MaxMomentRechts[i], Eind, r.GescheurdRechts[i],
                       MetPartieleFactoren, kruip, kruipCoefficient);
     StijfheidEIMoot[i] = EI * 1e-9;  // N mm2 to kN m2
     if (FoutcodeMKappa != 0) return;

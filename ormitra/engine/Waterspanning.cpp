@@ -49,13 +49,13 @@ double VerticaleAardbevingsCoefficient() {
 void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
   if (Rekenopties.KlassiekeCoefficienten) return;
   const TEurocodeInstellingen& e = EurocodeInstellingen;
-  if (e.PassZonderFactoren) {
+  if (PassToestand.PassZonderFactoren) {
     GammaG = 1;
     GammaQ = 1;
-  } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || e.Combinatie == 1) {
+  } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.Combinatie == 1) {
     GammaG = Peilen.Grondwaterstand.FactorPermanent1;
     GammaQ = Peilen.Grondwaterstand.FactorVariabel1;
-  } else if (e.Combinatie == 2 || e.Combinatie == 3) {
+  } else if (PassToestand.Combinatie == 2 || PassToestand.Combinatie == 3) {
     GammaG = Peilen.Grondwaterstand.FactorPermanent2;
     GammaQ = Peilen.Grondwaterstand.FactorVariabel2;
   }

@@ -5,25 +5,25 @@
 namespace ormitra {
 
 // Both sides name their tables alike, with the side at the end.
-#define ORMITRA_ZIJDE(S, links, waterRij, deltaRij, teken)                                                   \
-  TZijdeGegevens {                                                                                           \
-    .Links = links, .AantalLagen = g.AantalLagen##S, .LaagDiepte = g.LaagDiepte##S,                          \
-    .GewichtDroog = g.GewichtDroog##S, .GewichtNat = g.GewichtNat##S, .Phi = g.Phi##S,                       \
-    .DeltaActief = g.DeltaActief##S, .DeltaPassief = g.DeltaPassief##S, .Cohesie = g.Cohesie##S,             \
-    .LabdaActief = g.LabdaActief##S, .LabdaPassief = g.LabdaPassief##S, .LabdaNeutraal = g.LabdaNeutraal##S, \
-    .CohesieTermActief = g.CohesieTermActief##S, .CohesieTermPassief = g.CohesieTermPassief##S,              \
-    .VeerstijfheidBoven = g.VeerstijfheidBoven##S, .VeerstijfheidOnder = g.VeerstijfheidOnder##S,            \
-    .LineaireRek = g.LineaireRek##S, .K1Boven = g.K1Boven##S, .K1Onder = g.K1Onder##S,                       \
-    .K2Boven = g.K2Boven##S, .K2Onder = g.K2Onder##S, .K3Boven = g.K3Boven##S, .K3Onder = g.K3Onder##S,      \
-    .ExtraGrondspanningBoven = g.ExtraGrondspanningBoven##S,                                                 \
-    .ExtraGrondspanningOnder = g.ExtraGrondspanningOnder##S,                                                 \
-    .ExtraWaterspanningBoven = g.ExtraWaterspanningBoven##S,                                                 \
-    .ExtraWaterspanningOnder = g.ExtraWaterspanningOnder##S, .Schelpfactor1 = g.Schelpfactor1##S,            \
-    .Schelpfactor2 = g.Schelpfactor2##S, .Schelpfactor3 = g.Schelpfactor3##S, .OCR = g.OCR##S,               \
-    .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = Peilen.Maaiveld##S,                  \
-    .MaaiveldHelling = Peilen.MaaiveldHelling##S, .Grondwater = Peilen.Grondwaterstand[waterRij],            \
-    .GrondwaterAfwijking = Peilen.Grondwaterstand[deltaRij],                                                 \
-    .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                \
+#define ORMITRA_ZIJDE(S, links, waterRij, deltaRij, teken)                                                                  \
+  TZijdeGegevens {                                                                                                          \
+    .Links = links, .AantalLagen = g.AantalLagen##S, .LaagDiepte = g.LaagDiepte##S,                                         \
+    .GewichtDroog = g.GewichtDroog##S, .GewichtNat = g.GewichtNat##S, .Phi = g.Phi##S,                                      \
+    .DeltaActief = g.DeltaActief##S, .DeltaPassief = g.DeltaPassief##S, .Cohesie = g.Cohesie##S,                            \
+    .LabdaActief = g.LabdaActief##S, .LabdaPassief = g.LabdaPassief##S, .LabdaNeutraal = g.LabdaNeutraal##S,                \
+    .CohesieTermActief = GrondResultaten.CohesieTermActief##S, .CohesieTermPassief = GrondResultaten.CohesieTermPassief##S, \
+    .VeerstijfheidBoven = g.VeerstijfheidBoven##S, .VeerstijfheidOnder = g.VeerstijfheidOnder##S,                           \
+    .LineaireRek = g.LineaireRek##S, .K1Boven = g.K1Boven##S, .K1Onder = g.K1Onder##S,                                      \
+    .K2Boven = g.K2Boven##S, .K2Onder = g.K2Onder##S, .K3Boven = g.K3Boven##S, .K3Onder = g.K3Onder##S,                     \
+    .ExtraGrondspanningBoven = g.ExtraGrondspanningBoven##S,                                                                \
+    .ExtraGrondspanningOnder = g.ExtraGrondspanningOnder##S,                                                                \
+    .ExtraWaterspanningBoven = g.ExtraWaterspanningBoven##S,                                                                \
+    .ExtraWaterspanningOnder = g.ExtraWaterspanningOnder##S, .Schelpfactor1 = g.Schelpfactor1##S,                           \
+    .Schelpfactor2 = g.Schelpfactor2##S, .Schelpfactor3 = g.Schelpfactor3##S, .OCR = g.OCR##S,                              \
+    .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = Peilen.Maaiveld##S,                                 \
+    .MaaiveldHelling = Peilen.MaaiveldHelling##S, .Grondwater = Peilen.Grondwaterstand[waterRij],                           \
+    .GrondwaterAfwijking = Peilen.Grondwaterstand[deltaRij],                                                                \
+    .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                               \
   }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Grondlagen); }

@@ -10,7 +10,7 @@ const TGrondZijde& GrondTabellen(Zijde zijde) {
       &G::AantalLagenLinks,
       {&G::LaagDiepteLinks, &G::GewichtDroogLinks, &G::GewichtNatLinks, &G::PhiLinks, &G::DeltaActiefLinks,
        &G::DeltaPassiefLinks, &G::CohesieLinks, &G::LabdaActiefLinks, &G::LabdaNeutraalLinks,
-       &G::LabdaPassiefLinks, &G::CohesieTermActiefLinks, &G::CohesieTermPassiefLinks,
+       &G::LabdaPassiefLinks,
        &G::VeerstijfheidBovenLinks, &G::VeerstijfheidOnderLinks, &G::LineaireRekLinks, &G::K1BovenLinks,
        &G::K1OnderLinks, &G::K2BovenLinks, &G::K2OnderLinks, &G::K3BovenLinks, &G::K3OnderLinks,
        &G::ExtraGrondspanningBovenLinks, &G::ExtraGrondspanningOnderLinks, &G::ExtraWaterspanningBovenLinks,
@@ -20,13 +20,19 @@ const TGrondZijde& GrondTabellen(Zijde zijde) {
       &G::AantalLagenRechts,
       {&G::LaagDiepteRechts, &G::GewichtDroogRechts, &G::GewichtNatRechts, &G::PhiRechts, &G::DeltaActiefRechts,
        &G::DeltaPassiefRechts, &G::CohesieRechts, &G::LabdaActiefRechts, &G::LabdaNeutraalRechts,
-       &G::LabdaPassiefRechts, &G::CohesieTermActiefRechts, &G::CohesieTermPassiefRechts,
+       &G::LabdaPassiefRechts,
        &G::VeerstijfheidBovenRechts, &G::VeerstijfheidOnderRechts, &G::LineaireRekRechts, &G::K1BovenRechts,
        &G::K1OnderRechts, &G::K2BovenRechts, &G::K2OnderRechts, &G::K3BovenRechts, &G::K3OnderRechts,
        &G::ExtraGrondspanningBovenRechts, &G::ExtraGrondspanningOnderRechts,
        &G::ExtraWaterspanningBovenRechts, &G::ExtraWaterspanningOnderRechts, &G::GewichtDroogSigmaRechts,
        &G::GewichtNatSigmaRechts, &G::PhiSigmaRechts, &G::DeltaSigmaRechts, &G::CohesieSigmaRechts}};
   return zijde == Zijde::Links ? links : rechts;
+}
+
+std::array<LAAG TGrondResultaten::*, 2> CohesieTermen(Zijde zijde) {
+  using R = TGrondResultaten;
+  if (zijde == Zijde::Links) return {&R::CohesieTermActiefLinks, &R::CohesieTermPassiefLinks};
+  return {&R::CohesieTermActiefRechts, &R::CohesieTermPassiefRechts};
 }
 
 namespace {
@@ -241,6 +247,9 @@ void KopierenGrond(Zijde zijde, int v, int n) {
   if (aantal[v] < 0) return;
   const int tot = Begrensd(aantal[v], MaxLaagRij);
   for (auto tabel : z.Tabellen) KopierenItems(Grondlagen.*tabel, v, n, 0, tot);
+  // The cohesion terms travel with their layers too: a run that copies the
+  // first phase's soil to every phase finds them with the coefficients.
+  for (auto tabel : CohesieTermen(zijde)) KopierenItems(GrondResultaten.*tabel, v, n, 0, tot);
 }
 
 }  // namespace

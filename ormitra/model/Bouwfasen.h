@@ -12,14 +12,17 @@ enum class Zijde { Links,
                    Rechts };
 
 // The soil of one side as the phase copies see it: the layer counts and the
-// 30 layer tables that travel with a layer (depth, weights, strength and its
+// 28 layer tables that travel with a layer (depth, weights, strength and its
 // deviations, coefficients, springs, extra stresses). Layer names, shell
 // factors, over-consolidation data and Menard parameters stay with the phase.
 struct TGrondZijde {
   FaseAantal TGrondlagen::*AantalLagen;
-  std::array<LAAG TGrondlagen::*, 30> Tabellen;
+  std::array<LAAG TGrondlagen::*, 28> Tabellen;
 };
 const TGrondZijde& GrondTabellen(Zijde zijde);
+// The cohesion terms of one side's coefficients, which the run derives and a
+// phase copy carries with the layer tables.
+std::array<LAAG TGrondResultaten::*, 2> CohesieTermen(Zijde zijde);
 
 // Copies the chosen groups of phase VanBouwFaseCopie into NaarBouwFaseCopie;
 // Links and Rechts choose the sides of the side-dependent data. Counts and

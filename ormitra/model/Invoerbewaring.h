@@ -8,12 +8,11 @@
 // back when the run ends, whichever way it ends, so that a run never leaves
 // the input changed: saved after a run, a project is the file that was read.
 //
-// What the run computes into those records as its results stays as the run
-// left it: the diaphragm-wall sections' M-kappa values per node, the
-// earth-pressure coefficients and cohesion terms the program computes, the
-// per-node shell factors, the anchors' copies of their types' properties,
-// the factors and the state of the last pass and the vertical acceleration
-// of the earthquake coefficients.
+// What the run computes lives in records of its own (the run's results in
+// VelstoDeclaraties.h), which the guard leaves alone; the input records it
+// puts back whole. Earth-pressure coefficients the program computes are
+// worked out in the soil record's coefficient tables and so go back with it:
+// nothing reads them after the run, and a project file leaves them out.
 
 #include <memory>
 
@@ -27,6 +26,11 @@ class TInvoerBewaker {
   ~TInvoerBewaker();
   TInvoerBewaker(const TInvoerBewaker&) = delete;
   TInvoerBewaker& operator=(const TInvoerBewaker&) = delete;
+
+  // Puts the input back as it was when the guard was made and keeps the
+  // copy: an analysis that writes trial values into the input starts each
+  // part from the same input.
+  void Terugzetten() const;
 
  private:
   std::unique_ptr<TInvoerKopie> kopie_;

@@ -8,7 +8,6 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "platform/Geheugen.h"
 
 namespace ormitra {
 
@@ -59,10 +58,12 @@ void WissenWandlasten() {
 
 void WissenAnkers() {
   auto& v = Verankering;
-  NullenSamen(v.AnkerDiepteLinks, v.AnkerDiepteRechts, v.AnkerOppervlakLinks, v.AnkerOppervlakRechts,
-              v.AnkerLengteLinks, v.AnkerLengteRechts, v.AnkerVloeikrachtLinks, v.AnkerVloeikrachtRechts,
-              v.AnkerVloeikrachtSigmaLinks, v.AnkerVloeikrachtSigmaRechts, v.AnkerVoorspanningLinks,
-              v.AnkerVoorspanningRechts, v.AantalAnkersRechts, v.AantalAnkersLinks);
+  NullenSamen(v.AnkerDiepteLinks, v.AnkerDiepteRechts, v.AnkerLengteLinks, v.AnkerLengteRechts,
+              v.AantalAnkersRechts, v.AantalAnkersLinks);
+  auto& e = AnkerEigenschappen;
+  NullenSamen(e.AnkerOppervlakLinks, e.AnkerOppervlakRechts, e.AnkerVloeikrachtLinks, e.AnkerVloeikrachtRechts,
+              e.AnkerVloeikrachtSigmaLinks, e.AnkerVloeikrachtSigmaRechts, e.AnkerVoorspanningLinks,
+              e.AnkerVoorspanningRechts);
 }
 
 void WissenGekniktMaaiveld() {
@@ -85,12 +86,10 @@ void WissenGekniktMaaiveld() {
 void WissenGrondlagen() {
   auto& g = Grondlagen;
   // Every layer table of both sides: the ones a phase copy carries.
-  constexpr std::size_t aantal = std::tuple_size_v<decltype(TGrondZijde::Tabellen)>;
-  std::array<platform::TBereik, 2 * aantal> tabellen;
-  std::size_t i = 0;
   for (Zijde z : {Zijde::Links, Zijde::Rechts})
-    for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen) tabellen[i++] = {&(g.*t), sizeof(LAAG)};
-  platform::NullenGeheugen(tabellen);
+    for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen) Nullen(g.*t);
+  for (Zijde z : {Zijde::Links, Zijde::Rechts})
+    for (LAAG TGrondResultaten::*t : CohesieTermen(z)) Nullen(GrondResultaten.*t);
   OpvullenLaag(g.OCRLinks, 1);
   OpvullenLaag(g.OCRRechts, 1);
   OpvullenLaag(g.MachtXLinks, 0.5);
@@ -122,8 +121,8 @@ void InstellenDiepwand() {
   d.KruipAktief.Vullen(false);
   d.KruipCoefficient.Vullen(0);
   // Every node, the toe node 201 included, as the cracking reset does.
-  d.GescheurdLinks.Vullen(false);
-  d.GescheurdRechts.Vullen(false);
+  DiepwandResultaten.GescheurdLinks.Vullen(false);
+  DiepwandResultaten.GescheurdRechts.Vullen(false);
 }
 
 // No report header text; the plot is not for the text editor.
@@ -329,7 +328,8 @@ void InstellenEurocode() {
   ec.OntwerpMethode = 3;
   ec.BetrouwbaarheidsKlasse = 2;
   ec.PermanentAnker.Vullen(true);
-  ec.PassZonderFactoren = false;
+  // No pass is under way: none is the last one.
+  PassToestand = {};
   ec.PartieleFactoren[pf::StaalMateriaal] = 1.0;
   ec.AlleFasenMetFactoren = true;
   Nullen(ec.AfwijkingenGeometrie);

@@ -82,25 +82,25 @@ void ZettenGrond(int p, int j, int eerste) {
       gewicht[p][l][j] = Factor(eerste + 2);
     }
   };
-  zetten(g.AantalLagenLinks[p], g.FactorPhiLinks, g.FactorCohesieLinks, g.FactorGewichtLinks);
-  zetten(g.AantalLagenRechts[p], g.FactorPhiRechts, g.FactorCohesieRechts, g.FactorGewichtRechts);
+  zetten(g.AantalLagenLinks[p], PassFactoren.FactorPhiLinks, PassFactoren.FactorCohesieLinks, PassFactoren.FactorGewichtLinks);
+  zetten(g.AantalLagenRechts[p], PassFactoren.FactorPhiRechts, PassFactoren.FactorCohesieRechts, PassFactoren.FactorGewichtRechts);
 }
 
 void OpEen(int fasen) {
   int aantal = 0;
   const Last* lasten = Lasten(aantal);
-  auto& g = Grondlagen;
+  auto& f = PassFactoren;
   for (int p = 1; p <= fasen; ++p) {
     for (int i = 0; i < aantal; ++i) lasten[i].Factor[p].Vullen(1);
-    for (GRONDFACTOR* t : {&g.FactorPhiLinks, &g.FactorCohesieLinks, &g.FactorGewichtLinks, &g.FactorPhiRechts,
-                           &g.FactorCohesieRechts, &g.FactorGewichtRechts})
+    for (GRONDFACTOR* t : {&f.FactorPhiLinks, &f.FactorCohesieLinks, &f.FactorGewichtLinks, &f.FactorPhiRechts,
+                           &f.FactorCohesieRechts, &f.FactorGewichtRechts})
       for (auto& rij : (*t)[p]) rij.Vullen(1);
   }
-  g.FactorAnkerTijdelijk.Vullen(1);
-  g.FactorAnkerPermanent.Vullen(1);
-  g.FactorDraagvermogen = 1;
-  g.FactorGlijden = 1;
-  g.FactorGronddrukweerstand = 1;
+  f.FactorAnkerTijdelijk.Vullen(1);
+  f.FactorAnkerPermanent.Vullen(1);
+  f.FactorDraagvermogen = 1;
+  f.FactorGlijden = 1;
+  f.FactorGronddrukweerstand = 1;
   // The action factors of the pass too, so no value of an earlier run with
   // another approach stays behind.
   Peilen.Grondwaterstand.FactorPermanent1 = Peilen.Grondwaterstand.FactorPermanent2 = 1;
@@ -140,13 +140,13 @@ void InstellenPartieleFactorenPerFase() {
       ZettenLasten(p, j);
       ZettenGrond(p, j, b.Grond[j - 1]);
     }
-  auto& g = Grondlagen;
-  g.FactorDraagvermogen = Factor(b.Draagvermogen);
-  g.FactorGlijden = Factor(b.Glijden);
-  g.FactorGronddrukweerstand = Factor(b.Gronddrukweerstand);
+  auto& f = PassFactoren;
+  f.FactorDraagvermogen = Factor(b.Draagvermogen);
+  f.FactorGlijden = Factor(b.Glijden);
+  f.FactorGronddrukweerstand = Factor(b.Gronddrukweerstand);
   for (int j = 1; j <= b.Combinaties; ++j) {
-    g.FactorAnkerTijdelijk[j] = Factor(b.AnkerTijdelijk[j - 1]);
-    g.FactorAnkerPermanent[j] = Factor(b.AnkerPermanent[j - 1]);
+    f.FactorAnkerTijdelijk[j] = Factor(b.AnkerTijdelijk[j - 1]);
+    f.FactorAnkerPermanent[j] = Factor(b.AnkerPermanent[j - 1]);
   }
   auto& w = Peilen.Grondwaterstand;
   w.FactorPermanent1 = Factor(b.ActiePermanent[0]);

@@ -66,6 +66,5 @@ void TRekenDiensten::FactorenWandbelastingFase(int, int, int) { Ontbreekt("the f
 void TRekenDiensten::FactorenBovenbelastingFase(int, int, int) { Ontbreekt("the factored surface loads"); }
 
 std::optional<int> TRekenDiensten::MKappaDoorsnede(int, bool, bool) { return std::nullopt; }
-void TRekenDiensten::AfdaInvoerHerlezen() { InlezenProjectBestand(MainForm.Databestand, InvoerFout); }
 
 }  // namespace ormitra

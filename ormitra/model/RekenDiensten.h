@@ -103,9 +103,6 @@ class TRekenDiensten {
   // tension at the left or the right face, characteristic or design values,
   // as the input check judges it. Default: none, the sections are not judged.
   virtual std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden);
-  // Reads the project into the problem data again during a probabilistic
-  // run. Default: the file MainForm.Databestand.
-  virtual void AfdaInvoerHerlezen();
 };
 
 // The installed services, or the defaults above.

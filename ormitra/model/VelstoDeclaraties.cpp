@@ -54,14 +54,14 @@ bool AanwezigVoorspankracht() {
 }
 
 void InitialiserenGescheurd() {
-  Wand.DiepwandEig.MaxMomentLinks.Vullen(0);
-  Wand.DiepwandEig.MaxMomentRechts.Vullen(0);
+  DiepwandResultaten.MaxMomentLinks.Vullen(0);
+  DiepwandResultaten.MaxMomentRechts.Vullen(0);
   // Every node, the toe node 201 included: a model of 201 elements must not
   // start a pass with the cracking history of an earlier one at its toe.
-  Wand.DiepwandEig.GescheurdLinks.Vullen(false);
-  Wand.DiepwandEig.GescheurdRechts.Vullen(false);
-  Wand.DiepwandEig.KappaLijnLinks.Vullen(1);
-  Wand.DiepwandEig.KappaLijnRechts.Vullen(1);
+  DiepwandResultaten.GescheurdLinks.Vullen(false);
+  DiepwandResultaten.GescheurdRechts.Vullen(false);
+  DiepwandResultaten.KappaLijnLinks.Vullen(1);
+  DiepwandResultaten.KappaLijnRechts.Vullen(1);
 }
 
 }  // namespace ormitra

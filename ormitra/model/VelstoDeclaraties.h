@@ -30,7 +30,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Geheugen.h"
 #include "platform/Opslag.h"
 #include "platform/Reeks.h"
 
@@ -182,7 +181,7 @@ struct TDamwandEig {
   bool PlastischModulus;
 };
 
-// Concrete diaphragm-wall sections and their M-kappa results per node.
+// Concrete diaphragm-wall sections.
 struct TDiepwandEig {
   TSECTIES Dikte;
   TSECTIES AsWapLinks, DekkingLinks;
@@ -195,15 +194,6 @@ struct TDiepwandEig {
   double GammaBuigingKlassiek;
   double BreukrekS;
   double LangeduurTreksterkte;
-  MOOT MrLinks, MeLinks, MplLinks, MuLinks;
-  MOOT KrLinks, KeLinks, KplLinks, KuLinks;
-  MOOT MrRechts, MeRechts, MplRechts, MuRechts;
-  MOOT KrRechts, KeRechts, KplRechts, KuRechts;
-  MOOT MaxMomentLinks, MaxMomentRechts;
-  MOOT Xu;
-  MOOT EpsSU;
-  MootI KappaLijnLinks, KappaLijnRechts;
-  MootB GescheurdLinks, GescheurdRechts;
   TKruip KruipAktief;
   TKruipCoeff KruipCoefficient;
 };
@@ -260,13 +250,9 @@ struct TAfwijkingenGeometrie {
 struct TEurocodeInstellingen {
   Reeks<double, 0, AantalPartieleFactoren - 1> PartieleFactoren;
   std::uint8_t OntwerpMethode;          // design approach 1, 2 or 3
-  std::uint8_t Combinatie;              // DA1 combination of the pass (run state)
   std::uint8_t BetrouwbaarheidsKlasse;  // RC1..RC3
   Reeks<bool, 1, MaxAnkerTypes> PermanentAnker;
-  bool PassZonderFactoren;  // run state
   bool AlleFasenMetFactoren;
-  bool LaatsteCombinatie;  // run state
-  int AantalCombinaties;   // run state: 3 with prestress, else 2
   TAfwijkingenGeometrie AfwijkingenGeometrie;
 };
 inline TEurocodeInstellingen EurocodeInstellingen{};
@@ -497,17 +483,12 @@ struct TVerankering {
   Reeks<double, 1, MaxAnkerTypes> AnkerTypeEModulus, AnkerTypeOppervlak;
   Reeks<double, 1, MaxAnkerTypes> AnkerTypeVloeikracht, AnkerTypeVloeikrachtSigma;
   Reeks<double, 1, MaxAnkerTypes> AnkerTypeVoorspanning;
-  // Anchors per phase and side; the five type properties are copied in at
-  // the start of a run.
+  // Anchors per phase and side.
   FaseAantal AantalAnkersLinks, AantalAnkersRechts;
   FaseTabel<MaxAnkers, int> AnkerTypeNrLinks, AnkerTypeNrRechts;
   AnkerTabel AnkerDiepteLinks, AnkerDiepteRechts;
   AnkerTabel AnkerHoekLinks, AnkerHoekRechts;
   AnkerTabel AnkerLengteLinks, AnkerLengteRechts;
-  AnkerTabel AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks;
-  AnkerTabel AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks;
-  AnkerTabel AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts;
-  AnkerTabel AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts;
   // Anchor wall.
   bool AnkerschotAanwezigLinks, AnkerschotAanwezigRechts;
   double AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks;
@@ -521,7 +502,6 @@ struct TAardbevingsBelasting {
   bool Aanwezig;
   double ReferentiePiekversnelling;  // agR
   double Invloedsfactor;             // importance factor
-  double VerticaleVersnelling;       // avg, written by the earthquake coefficients
   double ReductieFactorR;            // r, set 1 by the reset and by no window
   double Grondfactor;                // S
   double VersnellingsVerhouding;     // avg/ag
@@ -568,7 +548,6 @@ struct TGrondlagen : TSchelpfactoren, TOverconsolidatie {
   LAAG VeerstijfheidBovenRechts, VeerstijfheidOnderRechts, LineaireRekRechts;
   LAAG ExtraGrondspanningOnderRechts, ExtraGrondspanningBovenRechts;
   LAAG ExtraWaterspanningBovenRechts, ExtraWaterspanningOnderRechts;
-  LAAG CohesieTermActiefRechts, CohesieTermPassiefRechts;
   // ... then the same of the left side.
   LAAG GewichtDroogLinks, GewichtNatLinks, PhiLinks, PhiSigmaLinks;
   LAAG DeltaActiefLinks, DeltaSigmaLinks, DeltaPassiefLinks;
@@ -577,7 +556,6 @@ struct TGrondlagen : TSchelpfactoren, TOverconsolidatie {
   LAAG VeerstijfheidBovenLinks, VeerstijfheidOnderLinks, LineaireRekLinks;
   LAAG ExtraGrondspanningOnderLinks, ExtraGrondspanningBovenLinks;
   LAAG ExtraWaterspanningBovenLinks, ExtraWaterspanningOnderLinks;
-  LAAG CohesieTermActiefLinks, CohesieTermPassiefLinks;
   // Tri-linear spring values.
   LAAG K1BovenRechts, K1OnderRechts, K1BovenLinks, K1OnderLinks;
   LAAG K2BovenRechts, K2OnderRechts, K2BovenLinks, K2OnderLinks;
@@ -585,21 +563,8 @@ struct TGrondlagen : TSchelpfactoren, TOverconsolidatie {
   // Standard deviations of the unit weights.
   LAAG GewichtDroogSigmaRechts, GewichtNatSigmaRechts;
   LAAG GewichtDroogSigmaLinks, GewichtNatSigmaLinks;
-  // Soil partial factors of the pass (on tan phi, cohesion, unit weight).
-  GRONDFACTOR FactorPhiLinks, FactorCohesieLinks, FactorGewichtLinks;
-  GRONDFACTOR FactorPhiRechts, FactorCohesieRechts, FactorGewichtRechts;
-  // Resistance factors of the pass.
-  Reeks<double, 1, 2> FactorAnkerTijdelijk;
-  Reeks<double, 1, 2> FactorAnkerPermanent;
-  double FactorDraagvermogen;
-  double FactorGlijden;
-  double FactorGronddrukweerstand;
   // Whether a side has over-consolidation (its ratios are in TOverconsolidatie).
   bool OCRAanwezigLinks, OCRAanwezigRechts;
-  // Per-node shell factors of the single pile.
-  MOOT SchelpfactorSterkteLinks, SchelpfactorSterkteRechts;
-  MOOT SchelpfactorCohesieLinks, SchelpfactorCohesieRechts;
-  MOOT SchelpfactorStijfheidLinks, SchelpfactorStijfheidRechts;
 };
 inline TGrondlagen Grondlagen{};
 
@@ -645,6 +610,75 @@ struct TGrondinvoer {
 // braced form as a constant initialiser of these 1,300 strings (the fuzz
 // build uses clang); both forms give the same values.
 inline TGrondinvoer Grondinvoer;
+
+// ---------------------------------------------------------------------------
+// What a run computes from the input and leaves for its report, the plots
+// and the windows. None of it is input: a project file holds none of it, and
+// the guard that puts the input records back after a run (Invoerbewaring)
+// leaves these records as the run left them.
+
+// The pass the run is in.
+struct TPassToestand {
+  std::uint8_t Combinatie;  // DA1 combination of the pass
+  bool PassZonderFactoren;
+  bool LaatsteCombinatie;
+  int AantalCombinaties;  // 3 with prestress, else 2
+};
+inline TPassToestand PassToestand{};
+
+// The partial factors of the pass, as the pass's design approach and
+// combination give them.
+struct TPassFactoren {
+  // Soil factors per phase and layer row (on tan phi, cohesion, unit weight).
+  GRONDFACTOR FactorPhiLinks, FactorCohesieLinks, FactorGewichtLinks;
+  GRONDFACTOR FactorPhiRechts, FactorCohesieRechts, FactorGewichtRechts;
+  // Resistance factors.
+  Reeks<double, 1, 2> FactorAnkerTijdelijk;
+  Reeks<double, 1, 2> FactorAnkerPermanent;
+  double FactorDraagvermogen;
+  double FactorGlijden;
+  double FactorGronddrukweerstand;
+};
+inline TPassFactoren PassFactoren{};
+
+// The soil's derived values: the cohesion terms of the earth-pressure
+// coefficients per phase and layer row, and the single pile's shell factors
+// per node.
+struct TGrondResultaten {
+  LAAG CohesieTermActiefLinks, CohesieTermPassiefLinks;
+  LAAG CohesieTermActiefRechts, CohesieTermPassiefRechts;
+  MOOT SchelpfactorSterkteLinks, SchelpfactorSterkteRechts;
+  MOOT SchelpfactorCohesieLinks, SchelpfactorCohesieRechts;
+  MOOT SchelpfactorStijfheidLinks, SchelpfactorStijfheidRechts;
+};
+inline TGrondResultaten GrondResultaten{};
+
+// Each placed anchor's properties, copied from its type at the start of a
+// run, so that the engine reads them per phase and anchor.
+struct TAnkerEigenschappen {
+  AnkerTabel AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks;
+  AnkerTabel AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks;
+  AnkerTabel AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts;
+  AnkerTabel AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts;
+};
+inline TAnkerEigenschappen AnkerEigenschappen{};
+
+// The diaphragm wall's M-kappa values per node and its cracking history.
+struct TDiepwandResultaten {
+  MOOT MrLinks, MeLinks, MplLinks, MuLinks;
+  MOOT KrLinks, KeLinks, KplLinks, KuLinks;
+  MOOT MrRechts, MeRechts, MplRechts, MuRechts;
+  MOOT KrRechts, KeRechts, KplRechts, KuRechts;
+  MOOT MaxMomentLinks, MaxMomentRechts;
+  MOOT Xu;
+  MOOT EpsSU;
+  MootI KappaLijnLinks, KappaLijnRechts;
+  MootB GescheurdLinks, GescheurdRechts;
+};
+inline TDiepwandResultaten DiepwandResultaten{};
+
+// The vertical acceleration (avg) the earthquake coefficients derive.
+inline double VerticaleVersnelling = 0;
 
 // ---------------------------------------------------------------------------
 // Run state.
@@ -886,24 +920,18 @@ inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
 // Routines on the run state.
 
 // Sets a whole array or record of numbers and flags to zero bytes (0.0, 0,
-// false) in place, without a temporary. Its whole pages in zero-initialised
-// storage are handed back to the system instead of written (they return as
-// zeros when next used); of the rest only the pages that hold something else
-// are written. A reset of data a process has not used yet so leaves its
-// memory unclaimed.
+// false) in place, without a temporary.
 template <class T>
 void Nullen(T& opslag) {
   static_assert(std::is_trivially_copyable_v<T>, "only plain numbers and flags");
-  platform::NullenGeheugen(static_cast<void*>(&opslag), sizeof opslag);
+  std::memset(static_cast<void*>(&opslag), 0, sizeof opslag);
 }
 
-// Clears several arrays or records as Nullen does, those side by side as one
-// range: the parts of a record that a reset clears together.
+// Clears several arrays or records as Nullen does: the parts of a record
+// that a reset clears together.
 template <class... T>
 void NullenSamen(T&... opslagen) {
-  static_assert((std::is_trivially_copyable_v<T> && ...), "only plain numbers and flags");
-  const platform::TBereik bereiken[] = {{static_cast<void*>(&opslagen), sizeof(T)}...};
-  platform::NullenGeheugen(bereiken);
+  (Nullen(opslagen), ...);
 }
 
 // Clears the result store before a run.

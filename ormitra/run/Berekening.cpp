@@ -149,7 +149,7 @@ class TEurocodePassen {
       return Passen();
     } catch (...) {
       if (peilenBewaard_) HerstellenPeilen();
-      EurocodeInstellingen.PassZonderFactoren = false;
+      PassToestand.PassZonderFactoren = false;
       throw;
     }
   }
@@ -160,7 +160,7 @@ class TEurocodePassen {
     KranzMislukt = false;
     FaseRapporteren = true;
     MetPartieleFactoren = false;
-    e.PassZonderFactoren = true;
+    PassToestand.PassZonderFactoren = true;
     if (!Wand.DamwandGekozen) InitialiserenGescheurd();
     BewarenPeilen();
     peilenBewaard_ = true;
@@ -202,22 +202,22 @@ class TEurocodePassen {
   bool AlleFasen() {
     auto& e = EurocodeInstellingen;
     ToepassenAfwijkingGeometrie(false);
-    e.PassZonderFactoren = false;
+    PassToestand.PassZonderFactoren = false;
     MetPartieleFactoren = true;
     FaseRapporteren = true;
     const int n = Fasen();
     if (e.OntwerpMethode == 1) {
-      e.LaatsteCombinatie = false;
-      e.AantalCombinaties = Combinaties();
-      for (int j = 1; j <= e.AantalCombinaties; ++j) {
+      PassToestand.LaatsteCombinatie = false;
+      PassToestand.AantalCombinaties = Combinaties();
+      for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
         if (!Wand.DamwandGekozen) InitialiserenGescheurd();
-        e.LaatsteCombinatie = false;
-        e.Combinatie = static_cast<std::uint8_t>(j);
+        PassToestand.LaatsteCombinatie = false;
+        PassToestand.Combinatie = static_cast<std::uint8_t>(j);
         for (int i = 1; i <= n; ++i) {
           LabdasFase(i, 1, j, true, stop_, Aardbeving(i));
           Toepassen(i, 1, j);
           if (stop_) return false;
-          if (i == n && j == e.AantalCombinaties) e.LaatsteCombinatie = true;
+          if (i == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
           if (!Fase(i)) return false;
         }
       }
@@ -226,7 +226,7 @@ class TEurocodePassen {
       for (int i = 1; i <= n; ++i) {
         Herstellen(i);
         LabdasFase(i, 0, 0, true, stop_, Aardbeving(i));
-        Toepassen(i, e.OntwerpMethode, e.Combinatie);
+        Toepassen(i, e.OntwerpMethode, PassToestand.Combinatie);
         if (stop_ || !Fase(i)) return false;
       }
     }
@@ -235,7 +235,7 @@ class TEurocodePassen {
 
   bool FaseVoorFase() {
     auto& e = EurocodeInstellingen;
-    e.PassZonderFactoren = false;
+    PassToestand.PassZonderFactoren = false;
     const int n = Fasen();
     const int a = e.OntwerpMethode;
     for (int k = 1; k <= n; ++k) {
@@ -249,25 +249,25 @@ class TEurocodePassen {
       }
       Herstellen(k);
       if (a == 1) {
-        e.AantalCombinaties = Combinaties();
-        for (int j = 1; j <= e.AantalCombinaties; ++j) {
-          e.Combinatie = static_cast<std::uint8_t>(j);
+        PassToestand.AantalCombinaties = Combinaties();
+        for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
+          PassToestand.Combinatie = static_cast<std::uint8_t>(j);
           LabdasFase(k, 1, j, false, stop_, Aardbeving(k));
           if (stop_ || !Fase(k)) return false;
         }
         MetPartieleFactoren = true;
         FaseRapporteren = true;
-        e.LaatsteCombinatie = false;
-        for (int j = 1; j <= e.AantalCombinaties; ++j) {
-          e.Combinatie = static_cast<std::uint8_t>(j);
+        PassToestand.LaatsteCombinatie = false;
+        for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
+          PassToestand.Combinatie = static_cast<std::uint8_t>(j);
           LabdasFase(k, 1, j, true, stop_, Aardbeving(k));
           Toepassen(k, 1, j);
           if (stop_) return false;
-          if (k == n && j == e.AantalCombinaties) e.LaatsteCombinatie = true;
+          if (k == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
           if (!Fase(k)) return false;
         }
       } else if (a == 2 || a == 3) {
-        e.Combinatie = 1;
+        PassToestand.Combinatie = 1;
         LabdasFase(k, 0, 0, false, stop_, Aardbeving(k));
         if (stop_ || !Fase(k)) return false;
         MetPartieleFactoren = true;
@@ -285,7 +285,7 @@ class TEurocodePassen {
   // (classic or probabilistic) does not inherit it.
   bool VroegStoppen() {
     HerstellenPeilen();
-    EurocodeInstellingen.PassZonderFactoren = false;
+    PassToestand.PassZonderFactoren = false;
     stop_ = true;
     return false;
   }
@@ -442,10 +442,9 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
     const TZijdeGegevens O =
         MetOntwerpTabellen(Z, o.Droog, o.Nat, o.Phi, o.DeltaActief, o.DeltaPassief, o.Cohesie);
     const bool links = zijde == Zijde::Links;
-    const auto& g = Grondlagen;
-    const GRONDFACTOR& fPhi = links ? g.FactorPhiLinks : g.FactorPhiRechts;
-    const GRONDFACTOR& fC = links ? g.FactorCohesieLinks : g.FactorCohesieRechts;
-    const GRONDFACTOR& fG = links ? g.FactorGewichtLinks : g.FactorGewichtRechts;
+    const GRONDFACTOR& fPhi = links ? PassFactoren.FactorPhiLinks : PassFactoren.FactorPhiRechts;
+    const GRONDFACTOR& fC = links ? PassFactoren.FactorCohesieLinks : PassFactoren.FactorCohesieRechts;
+    const GRONDFACTOR& fG = links ? PassFactoren.FactorGewichtLinks : PassFactoren.FactorGewichtRechts;
     const double theta = Z.HellingTeken * Wand.HellingWand;
     const int aantal = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
     for (int l = 0; l <= aantal; ++l) {
@@ -487,8 +486,8 @@ void CohesieTermenBerekenen() {
     const LAAG& c = links ? g.CohesieLinks : g.CohesieRechts;
     const LAAG& ka = links ? g.LabdaActiefLinks : g.LabdaActiefRechts;
     const LAAG& kp = links ? g.LabdaPassiefLinks : g.LabdaPassiefRechts;
-    LAAG& ta = links ? g.CohesieTermActiefLinks : g.CohesieTermActiefRechts;
-    LAAG& tp = links ? g.CohesieTermPassiefLinks : g.CohesieTermPassiefRechts;
+    LAAG& ta = links ? GrondResultaten.CohesieTermActiefLinks : GrondResultaten.CohesieTermActiefRechts;
+    LAAG& tp = links ? GrondResultaten.CohesieTermPassiefLinks : GrondResultaten.CohesieTermPassiefRechts;
     for (int p = 1; p <= Fasen(); ++p)
       for (int l = 0; l <= std::clamp(aantal[p], 0, MaxLaagRij); ++l) {
         RapportFase = p;
@@ -512,7 +511,7 @@ void BerekeningEurocode(bool& Stop) {
     HerstellenBelastingen(*bewaard);
     MetPartieleFactoren = false;
     FaseRapporteren = true;
-    EurocodeInstellingen.PassZonderFactoren = false;
+    PassToestand.PassZonderFactoren = false;
   };
   try {
     if (Wand.LengteKeuze == 1) {
@@ -547,7 +546,7 @@ bool AardbevingZonderCoefficienten() {
 void BerekeningKlassiek(bool& Stop) {
   Stop = false;
   // What an EN 1997 run leaves in the pass state must not act here.
-  EurocodeInstellingen.PassZonderFactoren = false;
+  PassToestand.PassZonderFactoren = false;
   MetPartieleFactoren = false;
   FaseRapporteren = true;
   AnkerTypenToekennenBeideZijden();

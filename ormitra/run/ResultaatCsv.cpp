@@ -33,7 +33,7 @@ void SchrijvenResultaatCsv(std::ostream& uit) {
   const int lengten = Wand.LengteKeuze == 2 ? std::clamp(Wand.AantalLengten + 1, 1, MaxLengten) : 1;
   const int fasen = std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
   for (int f = 1; f <= (en ? 2 : 1); ++f) {
-    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? std::clamp(e.AantalCombinaties, 1, 2) : 1;
+    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? std::clamp(PassToestand.AantalCombinaties, 1, 2) : 1;
     for (int c = 1; c <= combinaties; ++c)
       for (int L = 1; L <= lengten; ++L)
         for (int p = 1; p <= fasen; ++p)

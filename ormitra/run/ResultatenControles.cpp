@@ -39,10 +39,10 @@ void UnityChecks(int n, double& ucM, double& ucV, bool& schuif) {
   ucM = ucV = 0;
   auto& d = Wand.DamwandEig;
   if (!Wand.DamwandGekozen) {
-    if (M > 0 && Wand.DiepwandEig.MuLinks[n] > 0)
-      ucM = std::fabs(M) * 1e6 / Wand.DiepwandEig.MuLinks[n];
-    else if (M <= 0 && Wand.DiepwandEig.MuRechts[n] > 0)
-      ucM = std::fabs(M) * 1e6 / Wand.DiepwandEig.MuRechts[n];
+    if (M > 0 && DiepwandResultaten.MuLinks[n] > 0)
+      ucM = std::fabs(M) * 1e6 / DiepwandResultaten.MuLinks[n];
+    else if (M <= 0 && DiepwandResultaten.MuRechts[n] > 0)
+      ucM = std::fabs(M) * 1e6 / DiepwandResultaten.MuRechts[n];
     return;
   }
   if (d.KlasseGegevensCompleet[1]) {
@@ -154,7 +154,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   const bool factoren = FactorPass();
   const auto& e = EurocodeInstellingen;
-  const int set = e.OntwerpMethode == 1 && e.Combinatie == 3 ? 2 : 1;
+  const int set = e.OntwerpMethode == 1 && PassToestand.Combinatie == 3 ? 2 : 1;
 
   const auto anker = [&](bool links, int k, bool eerste) {
     const double F = links ? AnkerKrachtLinks[k] : AnkerKrachtRechts[k];
@@ -198,7 +198,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     } else if (factoren) {
       double gamma = e.PartieleFactoren[pf::StaalMateriaal];
       if (typeBekend && Verankering.AnkerTypeVoorspanning[t] != 0)
-        gamma = e.PermanentAnker[t] ? Grondlagen.FactorAnkerPermanent[set] : Grondlagen.FactorAnkerTijdelijk[set];
+        gamma = e.PermanentAnker[t] ? PassFactoren.FactorAnkerPermanent[set] : PassFactoren.FactorAnkerTijdelijk[set];
       const double uc = F == 0 ? 0 : Delen(gamma * Fd, Fy);
       b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1780));
@@ -278,7 +278,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
         r.Regel(Run(CN, 10) + M(5130) + G(s, 9, 9, 3));
       }
     } else if (FactorPass()) {
-      const double u = Grondlagen.FactorGronddrukweerstand * Delen(m, P);
+      const double u = PassFactoren.FactorGronddrukweerstand * Delen(m, P);
       double& grootste = links ? b.MaxUCGrondLinks : b.MaxUCGrondRechts;
       grootste = std::max(grootste, u);
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1783));

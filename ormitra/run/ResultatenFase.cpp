@@ -45,7 +45,7 @@ TUitvoerBestand& Uitvoer() {
 bool EN1997() { return !Rekenopties.KlassiekeCoefficienten; }
 
 bool FactorPass() {
-  return !Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening && !EurocodeInstellingen.PassZonderFactoren;
+  return !Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening && !PassToestand.PassZonderFactoren;
 }
 
 double PositieVanDiepte(double diepte) { return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - diepte : diepte; }
@@ -180,7 +180,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
-  const auto& g = Grondlagen;
+  const auto& g = GrondResultaten;
   const bool linksHand = Grondlagen.HandmatigeSchelpfactorLinks, rechtsHand = Grondlagen.HandmatigeSchelpfactorRechts;
   r.Regel(Par());
   const std::string kop = "** ";
@@ -242,10 +242,10 @@ using namespace resultaten;
 
 bool ResultaatPlaats(int& f, int& c) {
   const bool en = !Rekenopties.KlassiekeCoefficienten;
-  f = en && !EurocodeInstellingen.PassZonderFactoren ? 2 : 1;
+  f = en && !PassToestand.PassZonderFactoren ? 2 : 1;
   // A pass without factors has one slot: the combination left from an
   // earlier pass says nothing about it.
-  c = f == 2 && EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, EurocodeInstellingen.Combinatie) : 1;
+  c = f == 2 && EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, PassToestand.Combinatie) : 1;
   // The third DA1 combination has no slot: storing it would overwrite other
   // results.
   return c <= 2;
@@ -267,7 +267,7 @@ void SchrijvenPassKop(int FaseNr) {
   echo::TRegels r(Uitvoer());
   const auto& e = EurocodeInstellingen;
   const int p = FaseNr;
-  if (e.PassZonderFactoren) {
+  if (PassToestand.PassZonderFactoren) {
     r.Regel(Run(TNR, 11, KleurBlauw, Vet) + M(1773));
     if (FaseNr == AantalBouwfasen) {
       bool kruip = false;
@@ -297,7 +297,7 @@ void SchrijvenPassKop(int FaseNr) {
   }
   const std::string kop = Run(TNR, 11);
   if (e.OntwerpMethode == 1) {
-    switch (e.Combinatie) {
+    switch (PassToestand.Combinatie) {
       case 1: r.Regel(kop + M(1824) + "1: A1 \"+\" M1 \"+\" R1"); break;
       case 2: r.Regel(kop + M(1824) + "2: A2 \"+\" M2 \"+\" R1"); break;
       case 3: r.Regel(kop + M(1824) + "2: A2 \"+\" M1 \"+\" R4 " + M(1825)); break;
@@ -376,8 +376,8 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   }
 
   const auto& e = EurocodeInstellingen;
-  if (FaseNr != AantalBouwfasen || e.PassZonderFactoren) return;
-  if (!(Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || e.LaatsteCombinatie)) return;
+  if (FaseNr != AantalBouwfasen || PassToestand.PassZonderFactoren) return;
+  if (!(Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
   if (AnkerschotKranzNaFase(FaseNr) || Rekenopties.ProbabilistischeBerekening || Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
       UitvoerAfgesloten)

@@ -70,8 +70,8 @@ class Kranz : public proef::AnalyseProef {
     // Run options that the new-problem reset leaves alone.
     PhiCReductie = false;
     Rekenopties.KlassiekeCoefficienten = true;
-    EurocodeInstellingen.Combinatie = 0;
-    EurocodeInstellingen.AantalCombinaties = 0;
+    PassToestand.Combinatie = 0;
+    PassToestand.AantalCombinaties = 0;
     AantalBouwfasen = 2;
     Verankering.AantalAnkersRechts[1] = 1;
     Verankering.AnkerDiepteRechts[1][1] = 2;
@@ -274,16 +274,16 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
        [] {
          Rekenopties.KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 1;
-         EurocodeInstellingen.Combinatie = 1;
-         EurocodeInstellingen.AantalCombinaties = 2;
+         PassToestand.Combinatie = 1;
+         PassToestand.AantalCombinaties = 2;
        },
        false, false},
       {"design approach 1, last combination",
        [] {
          Rekenopties.KlassiekeCoefficienten = false;
          EurocodeInstellingen.OntwerpMethode = 1;
-         EurocodeInstellingen.Combinatie = 2;
-         EurocodeInstellingen.AantalCombinaties = 2;
+         PassToestand.Combinatie = 2;
+         PassToestand.AantalCombinaties = 2;
        },
        true, true},
       {"design approach 2",

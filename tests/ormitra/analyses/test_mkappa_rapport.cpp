@@ -30,7 +30,7 @@ class MKappaReport : public ::testing::Test {
     LengteVariant = 1;
     AantalKnopen[1] = 4;
     FoutcodeMKappa = 0;
-    auto& d = Wand.DiepwandEig;
+    auto& d = DiepwandResultaten;
     for (int n = 1; n <= 4; ++n) {
       KnoopAfstand[1][n] = n;
       StijfheidEIMoot[n] = 250000;
@@ -88,7 +88,7 @@ TEST_F(MKappaReport, StiffnessTableOfTheFirstPhase) {
 // a higher branch, says so without a value, and shows its hysteresis when
 // its stored moment exceeds the present one.
 TEST_F(MKappaReport, CrackedEarlierAndHysteresisInALaterPhase) {
-  auto& d = Wand.DiepwandEig;
+  auto& d = DiepwandResultaten;
   d.KappaLijnLinks[1] = 2;
   d.GescheurdLinks[1] = true;
   d.MaxMomentLinks[1] = 500e6;

@@ -301,8 +301,8 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   dw.fck[1] = 30, dw.fcm[1] = 2.9, dw.fs[1] = fy, dw.Ec[1] = Ec;
   for (int i = 0; i <= 3; ++i) {
     KnoopAfstand[1][i] = i * 2.0;
-    dw.KappaLijnLinks[i] = dw.KappaLijnRechts[i] = 1;
-    dw.GescheurdLinks[i] = dw.GescheurdRechts[i] = false;
+    DiepwandResultaten.KappaLijnLinks[i] = DiepwandResultaten.KappaLijnRechts[i] = 1;
+    DiepwandResultaten.GescheurdLinks[i] = DiepwandResultaten.GescheurdRechts[i] = false;
   }
   MomentMoot[1] = 0.5 * P.Mr / 1e6;
   MomentMoot[2] = -1.5 * P.Mr / 1e6;
@@ -314,9 +314,9 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   WandStijfheden(T, vlag, true);
   EXPECT_TRUE(vlag);
   EXPECT_NEAR(StijfheidEIMoot[1], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
-  EXPECT_TRUE(dw.GescheurdRechts[2]);
-  EXPECT_FALSE(dw.GescheurdLinks[2]);
-  EXPECT_DOUBLE_EQ(dw.MrRechts[2], P.Mr) << "symmetric section";
+  EXPECT_TRUE(DiepwandResultaten.GescheurdRechts[2]);
+  EXPECT_FALSE(DiepwandResultaten.GescheurdLinks[2]);
+  EXPECT_DOUBLE_EQ(DiepwandResultaten.MrRechts[2], P.Mr) << "symmetric section";
   EXPECT_EQ(FoutcodeMKappa, 3);
   Wand.DamwandGekozen = true;
 }

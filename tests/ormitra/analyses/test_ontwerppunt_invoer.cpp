@@ -440,14 +440,9 @@ class ReliabilityRun : public ::testing::Test {
   void TearDown() override {
     fs::current_path(vorigeMap);
   }
-  // Writes the changed input as the project file, as the program saves a
-  // project before its run.
-  void Opslaan() {
-    bool Fout = true;
-    WegschrijvenProjectBestand(MainForm.Databestand, Fout);
-    ASSERT_FALSE(Fout);
-    bestandTekst = ProjectbestandTekst();
-  }
+  // Notes the changed input, which is not saved: the analysis works on the
+  // input it is given, whatever the project file holds.
+  void Wijzigen() { bestandTekst = ProjectbestandTekst(); }
   // The run with the linear Z; true when it ended without a stop.
   bool Rekenen() {
     int Evaluaties = 0;
@@ -513,11 +508,11 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
   }
 }
 
-// With only mechanism 2 asked for (in the project file, which every pass
-// reads), one mechanism and no section K.
+// With only mechanism 2 asked for (in the input only; the file still asks
+// for all), one mechanism and no section K.
 TEST_F(ReliabilityRun, OneMechanism) {
   Kansinstellingen.BezwijkMechanisme = 2;
-  Opslaan();
+  Wijzigen();
   ProefRapport r;
   ASSERT_TRUE(Rekenen());
   EXPECT_EQ(r.Aantal(986), 1);
@@ -532,7 +527,7 @@ TEST_F(ReliabilityRun, OneMechanism) {
 TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   Nullen(Verankering.AantalAnkersRechts);
   Nullen(Verankering.AantalAnkersLinks);
-  Opslaan();
+  Wijzigen();
   ProefRapport r;
   ASSERT_TRUE(Rekenen());
   EXPECT_EQ(r.Aantal(986), 2);

@@ -23,9 +23,9 @@ inline void GewoneRekeninstellingen() {
   PhiCReductie = false;
   PhiCReductieBezig = false;
   MoeizameConvergentie = false;
-  for (MOOT* m : {&Grondlagen.SchelpfactorSterkteLinks, &Grondlagen.SchelpfactorSterkteRechts,
-                  &Grondlagen.SchelpfactorCohesieLinks, &Grondlagen.SchelpfactorCohesieRechts,
-                  &Grondlagen.SchelpfactorStijfheidLinks, &Grondlagen.SchelpfactorStijfheidRechts})
+  for (MOOT* m : {&GrondResultaten.SchelpfactorSterkteLinks, &GrondResultaten.SchelpfactorSterkteRechts,
+                  &GrondResultaten.SchelpfactorCohesieLinks, &GrondResultaten.SchelpfactorCohesieRechts,
+                  &GrondResultaten.SchelpfactorStijfheidLinks, &GrondResultaten.SchelpfactorStijfheidRechts})
     m->Vullen(0);
 }
 

@@ -80,8 +80,8 @@ TEST_F(Modulus, StressDependentKindAndShellFactors) {
   Op(6, 1);
   EXPECT_DOUBLE_EQ(BeddingsmodulusSpanningsafhankelijk(T, Z, 1, 20, 120), 10000);  // 100 kPa over 1 cm
   EXPECT_EQ(BeddingsmodulusSpanningsafhankelijk(T, Z, 1, 50, 50), 0);
-  Grondlagen.SchelpfactorStijfheidLinks[5] = 0;
-  Grondlagen.SchelpfactorStijfheidRechts[5] = 2.5;
+  GrondResultaten.SchelpfactorStijfheidLinks[5] = 0;
+  GrondResultaten.SchelpfactorStijfheidRechts[5] = 2.5;
   EXPECT_EQ(SchelpfactorStijfheid(true, 5), 1);  // a stored 0 counts as 1
   EXPECT_EQ(SchelpfactorStijfheid(false, 5), 2.5);
 }

@@ -229,10 +229,10 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
   };
   for (const Geval& g : gevallen) {
     Rekenopties.KlassiekeCoefficienten = g.klassiek;
-    EurocodeInstellingen.PassZonderFactoren = g.zonderFactoren;
+    PassToestand.PassZonderFactoren = g.zonderFactoren;
     MetPartieleFactoren = !g.zonderFactoren;
     EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
-    EurocodeInstellingen.Combinatie = static_cast<std::uint8_t>(g.combinatie);
+    PassToestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
     for (int taal : {2, 1}) {
       TaalNummer = taal;
       TaalKeuze();
@@ -242,7 +242,7 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
       EXPECT_EQ(melding, verwacht);
     }
   }
-  EurocodeInstellingen.PassZonderFactoren = false;
+  PassToestand.PassZonderFactoren = false;
   MetPartieleFactoren = false;
   TaalNummer = 2;
   TaalKeuze();
@@ -364,10 +364,10 @@ TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
   Peilen.MaaiveldLinks[2] = Peilen.MaaiveldLinks[1];
-  Grondlagen.CohesieTermPassiefRechts[2][0] += 1;
+  GrondResultaten.CohesieTermPassiefRechts[2][0] += 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
-  Grondlagen.CohesieTermPassiefRechts[2][0] = Grondlagen.CohesieTermPassiefRechts[1][0];
+  GrondResultaten.CohesieTermPassiefRechts[2][0] = GrondResultaten.CohesieTermPassiefRechts[1][0];
   // A prestressed anchor type in phase 2 makes the phases unequal.
   Verankering.AantalAnkersRechts[2] = 1;
   Verankering.AnkerTypeNrRechts[2][1] = 1;

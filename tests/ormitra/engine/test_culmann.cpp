@@ -647,7 +647,7 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
 TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
-  EurocodeInstellingen.Combinatie = 2;
+  PassToestand.Combinatie = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 20);
   static TGrondlagen bewaard;
   bewaard = Grondlagen;
@@ -657,7 +657,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   // Combination 2 of approach 1 takes set 2, gamma_phi' = 1.25 (EN 1997-1
   // Annex A, M2): arctan(tan 30 / 1.25) = 24.79 degrees, while the wall
   // friction itself is divided: 20 / 1.25 = 16.
-  ASSERT_DOUBLE_EQ(Grondlagen.FactorPhiRechts[1][0][2], 1.25);
+  ASSERT_DOUBLE_EQ(PassFactoren.FactorPhiRechts[1][0][2], 1.25);
   EXPECT_NEAR(Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   EXPECT_NEAR(Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
   EXPECT_NEAR(Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);

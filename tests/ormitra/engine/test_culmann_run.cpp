@@ -30,8 +30,8 @@ class CulmannRunTest : public CulmannWedge {
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
-      aanroepen.push_back({EurocodeInstellingen.PassZonderFactoren, EurocodeInstellingen.Combinatie, FaseCulmann,
-                           EurocodeInstellingen.LaatsteCombinatie, Grondlagen.PhiRechts[1][0],
+      aanroepen.push_back({PassToestand.PassZonderFactoren, PassToestand.Combinatie, FaseCulmann,
+                           PassToestand.LaatsteCombinatie, Grondlagen.PhiRechts[1][0],
                            FictieveLabdaActiefRechts[LengteVariant][1][20]});
     };
   }

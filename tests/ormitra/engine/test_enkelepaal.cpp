@@ -65,12 +65,12 @@ class SinglePile : public proef::EngineTest {
 
 TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
   Rekenopties.EnkelePaal = false;
-  Grondlagen.SchelpfactorCohesieLinks[2] = 4;
-  Grondlagen.SchelpfactorSterkteRechts[200] = 3;
+  GrondResultaten.SchelpfactorCohesieLinks[2] = 4;
+  GrondResultaten.SchelpfactorSterkteRechts[200] = 3;
   EnkelePaalBrinchHansen();
-  EXPECT_EQ(Grondlagen.SchelpfactorSterkteRechts[200], 1);
-  EXPECT_EQ(Grondlagen.SchelpfactorStijfheidLinks[0], 1);
-  EXPECT_EQ(Grondlagen.SchelpfactorCohesieLinks[2], 4);
+  EXPECT_EQ(GrondResultaten.SchelpfactorSterkteRechts[200], 1);
+  EXPECT_EQ(GrondResultaten.SchelpfactorStijfheidLinks[0], 1);
+  EXPECT_EQ(GrondResultaten.SchelpfactorCohesieLinks[2], 4);
 }
 
 TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
@@ -78,14 +78,14 @@ TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
   Rekenopties.LabdasDoorProgramma = false;
   EnkelePaalBrinchHansen();
   // Left: node 1 lies above the left surface (2 m) and keeps 1.
-  EXPECT_EQ(Grondlagen.SchelpfactorSterkteLinks[1], 1);
+  EXPECT_EQ(GrondResultaten.SchelpfactorSterkteLinks[1], 1);
   // Right node 2 at 3 m, B 0.6: Kq at D/B = 5 is 9.24 against Kp = 3
   // (computed, phi 30), so the factor is 9.24 / 3 x 0.6.
   double Kq = 0, Kc = 0;
   BrinchHansenCoefficienten(30 * Rad, 3 / 0.6, Kq, Kc);
-  EXPECT_NEAR(Grondlagen.SchelpfactorSterkteRechts[2], Kq / 3 * 0.6, 1e-9);
+  EXPECT_NEAR(GrondResultaten.SchelpfactorSterkteRechts[2], Kq / 3 * 0.6, 1e-9);
   // Menard at R = 0.3 (46898) over k = 5000, times W.
-  EXPECT_NEAR(Grondlagen.SchelpfactorStijfheidRechts[2], MenardModulus(10000, 1.0 / 3, 0.3, 0.3) / 5000 * 0.6, 1e-9);
+  EXPECT_NEAR(GrondResultaten.SchelpfactorStijfheidRechts[2], MenardModulus(10000, 1.0 / 3, 0.3, 0.3) / 5000 * 0.6, 1e-9);
   // The user's coefficient stays in the project.
   EXPECT_EQ(Grondlagen.LabdaPassiefRechts[1][0], 9.5);
   // With computed coefficients chosen, the table takes the computed value.
@@ -101,8 +101,8 @@ TEST_F(SinglePile, HandEnteredFactorsTimesTheWidth) {
   Grondlagen.Schelpfactor2Rechts[1][0] = 1;
   Grondlagen.Schelpfactor3Rechts[1][0] = 3;
   EnkelePaalBrinchHansen();
-  EXPECT_DOUBLE_EQ(Grondlagen.SchelpfactorSterkteRechts[2], 2 * 0.6);
-  EXPECT_DOUBLE_EQ(Grondlagen.SchelpfactorStijfheidRechts[2], (1 + 2 * 0.3) * 0.6);  // 3 m of 10 to the toe
+  EXPECT_DOUBLE_EQ(GrondResultaten.SchelpfactorSterkteRechts[2], 2 * 0.6);
+  EXPECT_DOUBLE_EQ(GrondResultaten.SchelpfactorStijfheidRechts[2], (1 + 2 * 0.3) * 0.6);  // 3 m of 10 to the toe
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
     // Classic factors, or EN 1997 in its pass without factors: the same
     // water pressures, through the other water routine.
     Rekenopties.KlassiekeCoefficienten = GetParam();
-    EurocodeInstellingen.PassZonderFactoren = true;
+    PassToestand.PassZonderFactoren = true;
     Rekenopties.InvloedVerhang = true;
     Rekenopties.GrondConstantAlleBouwfasen = false;
     AantalBouwfasen = 2;

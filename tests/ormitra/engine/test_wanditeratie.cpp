@@ -613,11 +613,11 @@ TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
   Verankering.AnkerTypeEModulus[2] = 2e8;
   Verankering.AnkerTypeVoorspanning[2] = 50;
   Verankering.AnkerLengteLinks[2][2] = 12;
-  AnkerTypenToekennen(Verankering.AantalAnkersLinks, Verankering.AnkerEModulusLinks, Verankering.AnkerOppervlakLinks, Verankering.AnkerVloeikrachtLinks,
-                      Verankering.AnkerVloeikrachtSigmaLinks, Verankering.AnkerVoorspanningLinks, Verankering.AnkerLengteLinks, Verankering.AnkerTypeNrLinks);
-  EXPECT_EQ(Verankering.AnkerEModulusLinks[1][1], 2e8);
-  EXPECT_EQ(Verankering.AnkerEModulusLinks[2][1], 1e8);
-  EXPECT_EQ(Verankering.AnkerVoorspanningLinks[2][2], 50);
+  AnkerTypenToekennen(Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
+                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Verankering.AnkerLengteLinks, Verankering.AnkerTypeNrLinks);
+  EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[1][1], 2e8);
+  EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[2][1], 1e8);
+  EXPECT_EQ(AnkerEigenschappen.AnkerVoorspanningLinks[2][2], 50);
   EXPECT_EQ(Verankering.AnkerLengteLinks[2][2], 12);  // each anchor's own input
 }
 
@@ -654,7 +654,7 @@ void MKappaPerEvaluatie(double, double, double, double, double, double, double, 
                         double& Mr, double&, double&, double&, double&, double&, double&, double&, double&,
                         double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
                         double) {
-  const bool knoop1 = &Mr == &Wand.DiepwandEig.MrLinks[1] || &Mr == &Wand.DiepwandEig.MrRechts[1];
+  const bool knoop1 = &Mr == &DiepwandResultaten.MrLinks[1] || &Mr == &DiepwandResultaten.MrRechts[1];
   if (knoop1 && !Eind) GebruikteEI.push_back(StijfheidEIMoot[1]);
   const int evaluatie = static_cast<int>(GebruikteEI.size()) - 1;
   EInmm2 = (evaluatie % 2 ? 2 : 1) * EI * 1e9;

@@ -80,16 +80,16 @@ TEST_F(Water, ActionFactorsOfThePass) {
   Rekenopties.KlassiekeCoefficienten = true;
   EXPECT_EQ(factoren(), (std::pair{7.0, 8.0}));
   Rekenopties.KlassiekeCoefficienten = false;
-  e.PassZonderFactoren = true;
+  PassToestand.PassZonderFactoren = true;
   EXPECT_EQ(factoren(), (std::pair{1.0, 1.0}));
-  e.PassZonderFactoren = false;
-  e.OntwerpMethode = 1, e.Combinatie = 1;
+  PassToestand.PassZonderFactoren = false;
+  e.OntwerpMethode = 1, PassToestand.Combinatie = 1;
   EXPECT_EQ(factoren(), (std::pair{1.35, 1.5}));
-  e.Combinatie = 2;
+  PassToestand.Combinatie = 2;
   EXPECT_EQ(factoren(), (std::pair{1.0, 1.0}));  // a stored 0 acts as 1
   e.OntwerpMethode = 2;
   EXPECT_EQ(factoren(), (std::pair{1.35, 1.5}));
-  e.OntwerpMethode = 1, e.Combinatie = 4;
+  e.OntwerpMethode = 1, PassToestand.Combinatie = 4;
   EXPECT_EQ(factoren(-2, 3), (std::pair{1.0, 3.0}));
 }
 

@@ -93,7 +93,7 @@ TEST(Declarations, LayerTableHoldsOnePhaseAsOneBlock) {
   EXPECT_EQ(DoublesVanaf(begin, &tabel[25][25]), 24 * 26 + 25);
   const auto& q = VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks;
   EXPECT_EQ(&q[2][1] - &q[1][1], 20);
-  const auto& f = Grondlagen.FactorPhiRechts;
+  const auto& f = PassFactoren.FactorPhiRechts;
   EXPECT_EQ(&f[1][1][1] - &f[1][0][1], 2);   // combination fastest
   EXPECT_EQ(&f[2][0][1] - &f[1][0][1], 52);  // then 26 rows
   const auto& h = HorizontaleKrachten.Plaats;
@@ -194,20 +194,20 @@ TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
 }
 
 TEST(RunState, CrackingHistoryIsResetOnEveryNode) {
-  Wand.DiepwandEig.MaxMomentLinks[201] = 5;
-  Wand.DiepwandEig.MaxMomentRechts[0] = 5;
-  Wand.DiepwandEig.GescheurdLinks[0] = true;
-  Wand.DiepwandEig.GescheurdRechts[200] = true;
-  Wand.DiepwandEig.GescheurdRechts[201] = true;  // the toe of a model of 201 elements
-  Wand.DiepwandEig.KappaLijnLinks[201] = 3;
-  Wand.DiepwandEig.KappaLijnRechts[17] = 2;
+  DiepwandResultaten.MaxMomentLinks[201] = 5;
+  DiepwandResultaten.MaxMomentRechts[0] = 5;
+  DiepwandResultaten.GescheurdLinks[0] = true;
+  DiepwandResultaten.GescheurdRechts[200] = true;
+  DiepwandResultaten.GescheurdRechts[201] = true;  // the toe of a model of 201 elements
+  DiepwandResultaten.KappaLijnLinks[201] = 3;
+  DiepwandResultaten.KappaLijnRechts[17] = 2;
   InitialiserenGescheurd();
   for (int i = 0; i <= MaxKnoop; ++i) {
-    ASSERT_EQ(Wand.DiepwandEig.MaxMomentLinks[i], 0) << i;
-    ASSERT_EQ(Wand.DiepwandEig.MaxMomentRechts[i], 0) << i;
-    ASSERT_FALSE(Wand.DiepwandEig.GescheurdLinks[i]) << i;
-    ASSERT_FALSE(Wand.DiepwandEig.GescheurdRechts[i]) << i;
-    ASSERT_EQ(Wand.DiepwandEig.KappaLijnLinks[i], 1) << i;
-    ASSERT_EQ(Wand.DiepwandEig.KappaLijnRechts[i], 1) << i;
+    ASSERT_EQ(DiepwandResultaten.MaxMomentLinks[i], 0) << i;
+    ASSERT_EQ(DiepwandResultaten.MaxMomentRechts[i], 0) << i;
+    ASSERT_FALSE(DiepwandResultaten.GescheurdLinks[i]) << i;
+    ASSERT_FALSE(DiepwandResultaten.GescheurdRechts[i]) << i;
+    ASSERT_EQ(DiepwandResultaten.KappaLijnLinks[i], 1) << i;
+    ASSERT_EQ(DiepwandResultaten.KappaLijnRechts[i], 1) << i;
   }
 }

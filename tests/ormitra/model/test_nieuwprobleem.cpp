@@ -1,11 +1,8 @@
 // The reset to a new problem: its defaults and what it must leave alone.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "ormitra/model/Bestandscontrole.h"
@@ -13,7 +10,6 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "platform/Geheugen.h"
 #include "platform/Haak.h"
 
 using namespace ormitra;
@@ -106,7 +102,7 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25] = 0.5;
   AardbevingsBelasting.Aanwezig = true;
   AardbevingsBelasting.DynamischDoorlatendRechts[25] = false;
-  Wand.DiepwandEig.GescheurdLinks[201] = true;
+  DiepwandResultaten.GescheurdLinks[201] = true;
   CulmannDiepteRechts[20][25][2000] = 4;
   MainForm.MenucodesChecked[7] = true;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
@@ -219,7 +215,7 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"Aardbeving aanwezig", AardbevingsBelasting.Aanwezig, false},
       {"Lijnlast.VariabelRechts[3]", VlakkeBelastingen.Lijnlast.VariabelRechts[3], false},
       {"WillekeurigeBelastingWand.Variabel[2]", WillekeurigeBelastingWand.Variabel[2], false},
-      {"GescheurdLinks[201]", Wand.DiepwandEig.GescheurdLinks[201], false},
+      {"GescheurdLinks[201]", DiepwandResultaten.GescheurdLinks[201], false},
       {"MenucodesChecked[7]", MainForm.MenucodesChecked[7], false},
       {"Culmann plot command visible", MainForm.GlijvlakkenCulmann1.Zichtbaar, false},
       {"EI plot tool button enabled", MainForm.SpeedButton10.Ingeschakeld, false},
@@ -294,8 +290,8 @@ TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
        [] { return VlakkeBelastingen.TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
       {"load factor tables", [] { VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
        [] { return VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
-      {"soil factor tables", [] { Grondlagen.FactorPhiRechts[25][25][2] = 1.25; },
-       [] { return Grondlagen.FactorPhiRechts[25][25][2] == 1.25; }},
+      {"soil factor tables", [] { PassFactoren.FactorPhiRechts[25][25][2] = 1.25; },
+       [] { return PassFactoren.FactorPhiRechts[25][25][2] == 1.25; }},
       {"result store", [] { ResultaatMoment[2][2][21][25][201] = 12; },
        [] { return ResultaatMoment[2][2][21][25][201] == 12; }},
       {"result store, EI", [] { ResultaatStijfheidEI[1][1][1][1][1] = 3; },
@@ -316,67 +312,4 @@ TEST(NewProblem, ANewProblemAfterEurocodeStillUsesEurocode) {
   EXPECT_FALSE(Rekenopties.KlassiekeCoefficienten);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[7], 1.25) << "the factors themselves are reset";
   Rekenopties.KlassiekeCoefficienten = true;
-}
-
-namespace {
-
-// A record of plain numbers and flags, as the reset's bytes see it.
-struct Bytes {
-  const char* naam;
-  unsigned char* begin;
-  std::size_t grootte;
-};
-
-template <class T>
-Bytes Van(const char* naam, T& t) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  return {naam, reinterpret_cast<unsigned char*>(&t), sizeof t};
-}
-
-}  // namespace
-
-TEST(NewProblem, ClearingOnlyWhereNeededLeavesTheBytesOfAFullReset) {
-  // The reset writes zeros only where a store may not hold zeros yet. From
-  // each starting state it must leave every byte as a reset that writes them
-  // all: stores written all over (byte 1 everywhere: true, 1-ish numbers),
-  // stores as a fresh process has them (pages handed back to the system,
-  // never written since) with a value here and there, and stores as the
-  // previous reset left them.
-  const std::vector<Bytes> opslagen = {
-      Van("Grondlagen", Grondlagen), Van("Peilen", Peilen), Van("GekniktMaaiveldLasten", GekniktMaaiveldLasten),
-      Van("VlakkeBelastingen", VlakkeBelastingen), Van("NormaalkrachtWand", NormaalkrachtWand),
-      Van("HorizontaleKrachten", HorizontaleKrachten), Van("Momenten", Momenten),
-      Van("WillekeurigeBelastingWand", WillekeurigeBelastingWand), Van("VerendeSteunpunten", VerendeSteunpunten),
-      Van("VasteSteunpunten", VasteSteunpunten), Van("Inklemmingen", Inklemmingen),
-      Van("OnderwaterbetonBovenkant", OnderwaterbetonBovenkant), Van("Verankering", Verankering),
-      Van("EurocodeInstellingen", EurocodeInstellingen), Van("Knopen", Knopen),
-      Van("KorreldrukRechtsMoot", KorreldrukRechtsMoot), Van("VeerNulspanningLinks", VeerNulspanningLinks),
-      Van("FictieveLabdaActiefLinks", FictieveLabdaActiefLinks)};
-  const std::function<void(const Bytes&)> toestanden[] = {
-      [](const Bytes& o) { std::memset(o.begin, 1, o.grootte); },
-      [](const Bytes& o) {
-        std::memset(o.begin, 0, o.grootte);
-        for (std::size_t i = 5; i < o.grootte; i += 3 * 4096 + 8) o.begin[i] = 1;
-      },
-      [](const Bytes&) { InitialiserenInvoer(); },
-  };
-  struct Terug {
-    ~Terug() { platform::NullenWaarNodigVolledig(false); }
-  } terug;
-  for (std::size_t t = 0; t < std::size(toestanden); ++t) {
-    std::vector<std::string> na[2];
-    for (bool volledig : {false, true}) {
-      for (const auto& o : opslagen) toestanden[t](o);
-      platform::NullenWaarNodigVolledig(volledig);
-      InitialiserenInvoer();
-      platform::NullenWaarNodigVolledig(false);
-      for (const auto& o : opslagen) na[volledig].emplace_back(reinterpret_cast<const char*>(o.begin), o.grootte);
-    }
-    for (std::size_t i = 0; i < opslagen.size(); ++i) {
-      const auto& a = na[0][i];
-      const auto& b = na[1][i];
-      const auto verschil = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
-      EXPECT_EQ(a, b) << opslagen[i].naam << " from starting state " << t << " differs at byte " << verschil;
-    }
-  }
 }

@@ -40,12 +40,12 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   EXPECT_EQ(GekniktMaaiveldLasten.FactorLijnlastRechts[3][2], 1.0);
   // Soil M1 then M2 (1.25 on tan phi and c', 1.0 on the weight); resistances
   // R1 and anchors R1 / R4; action factors A1 / A2.
-  EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][1], 1.0);
-  EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][2], 1.25);
-  EXPECT_EQ(Grondlagen.FactorCohesieRechts[3][1][2], 1.25);
-  EXPECT_EQ(Grondlagen.FactorGewichtRechts[3][1][2], 1.0);
-  EXPECT_EQ(Grondlagen.FactorAnkerPermanent[1], 1.1);
-  EXPECT_EQ(Grondlagen.FactorAnkerPermanent[2], 1.1);
+  EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][1], 1.0);
+  EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][2], 1.25);
+  EXPECT_EQ(PassFactoren.FactorCohesieRechts[3][1][2], 1.25);
+  EXPECT_EQ(PassFactoren.FactorGewichtRechts[3][1][2], 1.0);
+  EXPECT_EQ(PassFactoren.FactorAnkerPermanent[1], 1.1);
+  EXPECT_EQ(PassFactoren.FactorAnkerPermanent[2], 1.1);
   EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, 1.35);
   EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent2, 1.0);
   EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel1, 1.5);
@@ -86,12 +86,12 @@ TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
   InstellenPartieleFactorenPerFase();
   // DA3: M2 on rows 0..2, rows 3..25 keep 1; combination 2 untouched.
   for (int r = 0; r <= 25; ++r) {
-    EXPECT_EQ(Grondlagen.FactorPhiLinks[2][r][1], r <= 2 ? 1.25 : 1.0) << r;
-    EXPECT_EQ(Grondlagen.FactorPhiLinks[2][r][2], 1.0) << r;
+    EXPECT_EQ(PassFactoren.FactorPhiLinks[2][r][1], r <= 2 ? 1.25 : 1.0) << r;
+    EXPECT_EQ(PassFactoren.FactorPhiLinks[2][r][2], 1.0) << r;
   }
   // DA3: R3 resistances and the geotechnical actions with set A2.
-  EXPECT_EQ(Grondlagen.FactorGronddrukweerstand, 1.0);
-  EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[1], 1.0);
+  EXPECT_EQ(PassFactoren.FactorGronddrukweerstand, 1.0);
+  EXPECT_EQ(PassFactoren.FactorAnkerTijdelijk[1], 1.0);
   EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, 1.0);
   EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel1, 1.3);
 }
@@ -103,14 +103,14 @@ TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
   InstellenPartieleFactorenPerFase();
   EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][1], 1.5);
   EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][2], 1.0);
-  EXPECT_EQ(Grondlagen.FactorPhiRechts[1][0][1], 1.0);  // M1
-  EXPECT_EQ(Grondlagen.FactorPhiRechts[1][0][2], 1.0);
+  EXPECT_EQ(PassFactoren.FactorPhiRechts[1][0][1], 1.0);  // M1
+  EXPECT_EQ(PassFactoren.FactorPhiRechts[1][0][2], 1.0);
   // R2: earth resistance 1.4, sliding 1.1, anchors 1.1.
-  EXPECT_EQ(Grondlagen.FactorGronddrukweerstand, 1.4);
-  EXPECT_EQ(Grondlagen.FactorGlijden, 1.1);
-  EXPECT_EQ(Grondlagen.FactorDraagvermogen, 1.4);
-  EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[1], 1.1);
-  EXPECT_EQ(Grondlagen.FactorAnkerTijdelijk[2], 1.0);
+  EXPECT_EQ(PassFactoren.FactorGronddrukweerstand, 1.4);
+  EXPECT_EQ(PassFactoren.FactorGlijden, 1.1);
+  EXPECT_EQ(PassFactoren.FactorDraagvermogen, 1.4);
+  EXPECT_EQ(PassFactoren.FactorAnkerTijdelijk[1], 1.1);
+  EXPECT_EQ(PassFactoren.FactorAnkerTijdelijk[2], 1.0);
 }
 
 TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
@@ -121,8 +121,8 @@ TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   Rekenopties.KlassiekeCoefficienten = true;
   InstellenPartieleFactorenPerFase();
   EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
-  EXPECT_EQ(Grondlagen.FactorPhiLinks[1][0][2], 1.0);
-  EXPECT_EQ(Grondlagen.FactorAnkerPermanent[2], 1.0);
+  EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][2], 1.0);
+  EXPECT_EQ(PassFactoren.FactorAnkerPermanent[2], 1.0);
   EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel2, 1.0);
 }
 
@@ -131,5 +131,5 @@ TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();
   EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
-  EXPECT_EQ(Grondlagen.FactorGlijden, 1.0);
+  EXPECT_EQ(PassFactoren.FactorGlijden, 1.0);
 }

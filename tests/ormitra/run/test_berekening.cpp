@@ -71,10 +71,10 @@ std::vector<double>& Lengten() {
 void Opnemen(int p) {
   TStap s;
   s.Fase = p;
-  s.Zonder = EurocodeInstellingen.PassZonderFactoren;
+  s.Zonder = PassToestand.PassZonderFactoren;
   s.Met = MetPartieleFactoren;
   s.Rapporteren = FaseRapporteren;
-  s.Combinatie = EurocodeInstellingen.Combinatie;
+  s.Combinatie = PassToestand.Combinatie;
   s.WandSet = SetVan(NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
   s.BovenSet = SetVan(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
   s.Ontwerp = std::fabs(Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
@@ -173,7 +173,7 @@ class Calculation : public ::testing::Test {
     e.OntwerpMethode = g.soort == Soort::DA1 ? 1 : g.soort == Soort::DA2 ? 2
                                                                          : 3;
     e.AlleFasenMetFactoren = g.alleFasen;
-    e.Combinatie = 0;
+    PassToestand.Combinatie = 0;
     Verankering.AnkerTypeVoorspanning[1] = g.voorspanning ? 50 : 0;
     Wand.LengteKeuze = g.lengten > 1 ? 2 : 1;
     Wand.StartLengteWand = 11;
@@ -186,7 +186,7 @@ class Calculation : public ::testing::Test {
       VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][1] = 1.5;
       VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][2] = 1.3;
       for (int l = 0; l <= MaxLaagRij; ++l)
-        for (GRONDFACTOR* f : {&Grondlagen.FactorPhiLinks, &Grondlagen.FactorPhiRechts}) {
+        for (GRONDFACTOR* f : {&PassFactoren.FactorPhiLinks, &PassFactoren.FactorPhiRechts}) {
           (*f)[p][l][1] = 1;
           (*f)[p][l][2] = 1.25;
         }
@@ -255,13 +255,13 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
     EXPECT_EQ(ergens([](const TStap& s) { return s.BovenSet == 2; }),
               g.soort == Soort::DA1 || g.soort == Soort::DA3);
     if (g.soort == Soort::DA1) {
-      EXPECT_EQ(EurocodeInstellingen.AantalCombinaties, g.voorspanning ? 3 : 2);
-      EXPECT_TRUE(EurocodeInstellingen.LaatsteCombinatie);
+      EXPECT_EQ(PassToestand.AantalCombinaties, g.voorspanning ? 3 : 2);
+      EXPECT_TRUE(PassToestand.LaatsteCombinatie);
     }
     // Every load, level and length as before the run; the pass state back to
     // that of a run without factors.
     EXPECT_EQ(ProjectbestandTekst(), voor);
-    EXPECT_FALSE(EurocodeInstellingen.PassZonderFactoren);
+    EXPECT_FALSE(PassToestand.PassZonderFactoren);
     EXPECT_FALSE(MetPartieleFactoren);
     EXPECT_TRUE(FaseRapporteren);
     EXPECT_LE(LengteVariant, g.lengten);
@@ -276,7 +276,7 @@ TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
   Lengten().clear();
   BouwfaseBerekenenRoutine = [](int p) {
     Opnemen(p);
-    if (p == 1 && EurocodeInstellingen.PassZonderFactoren) Lengten().push_back(Wand.LengteWand);
+    if (p == 1 && PassToestand.PassZonderFactoren) Lengten().push_back(Wand.LengteWand);
   };
   bool stop = false;
   BerekeningEurocode(stop);
@@ -303,7 +303,7 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
     const size_t perLengte = VerwachtePassen(g, 1).size();
     EXPECT_EQ(Opname.size(), g.lengten == 1 ? 5u : 5 + 2 * perLengte);
     EXPECT_EQ(ProjectbestandTekst(), voor);
-    EXPECT_FALSE(EurocodeInstellingen.PassZonderFactoren);
+    EXPECT_FALSE(PassToestand.PassZonderFactoren);
     EXPECT_FALSE(MetPartieleFactoren);
     EXPECT_TRUE(FaseRapporteren);
   }

@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 // the combination, and whether its results are reported.
 using TPass = std::tuple<bool, bool, int, bool>;
 TPass HuidigePass() {
-  return {EurocodeInstellingen.PassZonderFactoren, MetPartieleFactoren, EurocodeInstellingen.Combinatie,
+  return {PassToestand.PassZonderFactoren, MetPartieleFactoren, PassToestand.Combinatie,
           FaseRapporteren};
 }
 

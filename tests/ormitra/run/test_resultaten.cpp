@@ -77,20 +77,20 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   e.OntwerpMethode = 1;
   // The pass without factors in slot 1, whatever combination an earlier run
   // left behind.
-  e.PassZonderFactoren = true;
-  e.Combinatie = 2;
+  PassToestand.PassZonderFactoren = true;
+  PassToestand.Combinatie = 2;
   EXPECT_TRUE(ResultaatPlaats(f, c));
   EXPECT_EQ(f * 10 + c, 11);
-  e.PassZonderFactoren = false;
+  PassToestand.PassZonderFactoren = false;
   EXPECT_TRUE(ResultaatPlaats(f, c));
   EXPECT_EQ(f * 10 + c, 22);
   // The third combination has no slot of its own: nothing is stored, so the
   // second is not overwritten.
-  e.Combinatie = 3;
+  PassToestand.Combinatie = 3;
   EXPECT_FALSE(ResultaatPlaats(f, c));
   SchrijvenResultatenFase(1, false);
   for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(ResultaatMoment[2][cc][1][1][2], 0);
-  e.Combinatie = 2;
+  PassToestand.Combinatie = 2;
   SchrijvenResultatenFase(1, false);
   EXPECT_EQ(ResultaatMoment[2][2][1][1][2], 20);
   EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
@@ -155,7 +155,7 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   Rekenopties.KlassiekeCoefficienten = false;
   auto& e = EurocodeInstellingen;
   e.OntwerpMethode = 2;
-  e.PassZonderFactoren = false;
+  PassToestand.PassZonderFactoren = false;
   e.PartieleFactoren[pf::StaalMateriaal] = 1;
   Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
   Wand.DamwandGekozen = true;
@@ -189,8 +189,8 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     Rekenopties.KlassiekeCoefficienten = false;
     auto& e = EurocodeInstellingen;
     e.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
-    e.Combinatie = 1;
-    e.PassZonderFactoren = false;
+    PassToestand.Combinatie = 1;
+    PassToestand.PassZonderFactoren = false;
     ASSERT_EQ(e.PartieleFactoren[pf::GronddrukweerstandR2], 1.4);
     InstellenPartieleFactorenPerFase();
     MaxActieveKrachtLinks = 100;
