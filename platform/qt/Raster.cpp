@@ -48,7 +48,9 @@ TRaster::TRaster(QWidget* Ouder) : QTableWidget(Ouder) {
   connect(m, &QAbstractItemModel::modelReset, this, wissen);
 }
 
-TRaster::~TRaster() = default;
+// The table's base deletes the model after this grid's members are gone,
+// and the model reports the reset: the log must not hear of it then.
+TRaster::~TRaster() { disconnect(model(), nullptr, this, nullptr); }
 
 std::string TRaster::Cells(int ACol, int ARow) const {
   const QTableWidgetItem* it = item(ARow, ACol);
@@ -101,14 +103,12 @@ void TRaster::Geplakt(const std::vector<TCelWijziging>& Cellen) {
 void TRaster::Kopieren() const { KopierenGridNaarKlembord(*this); }
 
 bool TRaster::Plakken() {
-  BeginStap();
-  const bool geschreven = PlakkenKlembordInGrid(*this, plakUndo_);
-  EindeStap();
-  return geschreven;
+  const StapOpname stap(*this);
+  return PlakkenKlembordInGrid(*this, plakUndo_);
 }
 
 void TRaster::SchrijvenBlok(const std::vector<TCelWijziging>& Cellen) {
-  BeginStap();
+  const StapOpname stap(*this);
   std::vector<TCelWijziging> gewijzigd;
   for (const TCelWijziging& w : Cellen) {
     if (!Bewerkbaar(w.ACol, w.ARow)) continue;
@@ -118,7 +118,6 @@ void TRaster::SchrijvenBlok(const std::vector<TCelWijziging>& Cellen) {
     gewijzigd.push_back({w.ACol, w.ARow, std::move(oud), w.Nieuw});
   }
   Geplakt(gewijzigd);
-  EindeStap();
 }
 
 // ---- the undo log ----------------------------------------------------------------
@@ -202,13 +201,9 @@ void TRaster::AlsRijOpdracht(const std::function<bool()>& Doen, const std::funct
 }
 
 void TRaster::AlsEenStap(const std::function<void()>& Wijziging) {
-  BeginStap();
+  const StapOpname stap(*this);
   for (int r = 0; r < rowCount(); ++r)
     for (int c = 0; c < columnCount(); ++c) NoterenCel(c, r);
-  struct Einde {
-    TRaster* g;
-    ~Einde() { g->EindeStap(); }
-  } einde{this};
   Wijziging();
 }
 
@@ -216,11 +211,15 @@ bool TRaster::Zetten(const Stap& S, bool Terug) {
   const QScopedValueRollback zetten(zetten_, true);
   if (S.Doen) {
     const QScopedValueRollback opdracht(rijOpdracht_, true);
-    if (Terug)
+    if (Terug) {
       S.Terug();
-    else
-      S.Doen();
-    return true;
+      return true;
+    }
+    // A command that cannot be done again leaves the rows as the undo left
+    // them: the steps after it were made on other rows.
+    if (S.Doen()) return true;
+    WissenUndo();
+    return false;
   }
   // The cells must still show what the step left (to redo: what it found);
   // else the window wrote them since, and the log no longer fits the grid.
@@ -269,10 +268,11 @@ void TRaster::commitData(QWidget* editor) {
   const QModelIndex i = bewerkt_.isValid() ? QModelIndex(bewerkt_) : currentIndex();
   const QPointer<QWidget> bewerker = editor;  // the message may close it
   const bool hadFocus = editor && editor->hasFocus();
-  BeginStap();
-  if (i.isValid()) NoterenCel(i.column(), i.row());
-  QTableWidget::commitData(editor);
-  EindeStap();
+  {
+    const StapOpname stap(*this);
+    if (i.isValid()) NoterenCel(i.column(), i.row());
+    QTableWidget::commitData(editor);
+  }
   // A window that refuses the value shows its message while the editor is
   // open; the message takes the focus, the editor closes without it, and
   // the window's next widget in the tab order (a count field) would get the

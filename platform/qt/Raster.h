@@ -136,6 +136,19 @@ class TRaster : public QTableWidget, public TCelToegang {
   void BeginStap();
   void NoterenCel(int ACol, int ARow);
   void EindeStap();
+  // Records one step while it lives: the step closes however the code in
+  // between ends, an exception included, so that no later edit joins a
+  // step that was left open.
+  class StapOpname {
+   public:
+    explicit StapOpname(TRaster& g) : g_(g) { g_.BeginStap(); }
+    ~StapOpname() { g_.EindeStap(); }
+    StapOpname(const StapOpname&) = delete;
+    StapOpname& operator=(const StapOpname&) = delete;
+
+   private:
+    TRaster& g_;
+  };
   // A new step: the steps that were undone go.
   void Toevoegen(Stap S);
   bool Zetten(const Stap& S, bool Terug);

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <functional>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 #include "platform/qt/Raster.h"
 #include "tarvelo/core/QarnDecla.h"
@@ -329,6 +331,62 @@ TEST_F(GridUndo, EqualButtonIsOneStep) {
   EXPECT_EQ(Teksten(g), t0);
   Form5->BitBtn1Click();
   EXPECT_EQ(PaalEModulus[3], 2.1234567e7 * 3);
+}
+
+// The grid's log itself, on a bare grid of two by two cells.
+class BareGrid : public ::testing::Test {
+ protected:
+  std::unique_ptr<platform::qt::TRaster> raster;
+  void SetUp() override {
+    ormitra::test::ZorgenVoorApplicatie();
+    raster = std::make_unique<platform::qt::TRaster>(nullptr);
+    auto& g = *raster;
+    g.setColumnCount(2);
+    g.setRowCount(2);
+    for (int c = 0; c < 2; ++c)
+      for (int r = 0; r < 2; ++r) g.Cells(c, r, "0");
+  }
+};
+
+// A block whose owner throws while storing it still closes its step: the
+// next block is a step of its own, and two undos take back both, newest
+// first. Left open, the first step would swallow every later edit and
+// nothing could be undone.
+TEST_F(BareGrid, AStepThatEndsInAnExceptionIsClosed) {
+  auto& g = *raster;
+  g.NaPlakken = [](const std::vector<platform::TCelWijziging>&) { throw std::runtime_error("refused"); };
+  EXPECT_THROW(g.SchrijvenBlok({{0, 0, "", "1"}}), std::runtime_error);
+  g.NaPlakken = nullptr;
+  g.SchrijvenBlok({{1, 1, "", "2"}});
+  ASSERT_TRUE(g.Undo());
+  EXPECT_EQ(g.Cells(1, 1), "0");
+  EXPECT_EQ(g.Cells(0, 0), "1");
+  ASSERT_TRUE(g.Undo());
+  EXPECT_EQ(g.Cells(0, 0), "0");
+  EXPECT_FALSE(g.Undo());
+}
+
+// A row command that cannot be done again makes its redo fail, and the
+// steps after it, made on the rows it left, go with it.
+TEST_F(BareGrid, ARedoThatCannotBeDoneSaysSoAndEndsTheLog) {
+  auto& g = *raster;
+  bool kan = true;
+  g.AlsRijOpdracht(
+      [&] {
+        if (!kan) return false;
+        g.setRowCount(3);
+        g.Cells(0, 2, "0");
+        return true;
+      },
+      [&] { g.setRowCount(2); });
+  g.SchrijvenBlok({{0, 2, "", "5"}});
+  ASSERT_TRUE(g.Undo());
+  ASSERT_TRUE(g.Undo());
+  ASSERT_EQ(g.rowCount(), 2);
+  kan = false;
+  EXPECT_FALSE(g.Redo());
+  EXPECT_EQ(g.rowCount(), 2);
+  EXPECT_FALSE(g.Redo()) << "the block on the third row is no step any more";
 }
 
 }  // namespace
