@@ -1,5 +1,6 @@
 // Project file sections &SetUps, &HeaderText and the two wall sections.
 #include <algorithm>
+#include <string>
 
 #include "ormitra/model/ProjectbestandIntern.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -56,6 +57,27 @@ void WaardeR(Schrijver& s, std::string_view sleutel, double x, std::string_view 
   (s << voor).R(x).Einde();
 }
 
+// The wall's length, and with a series of lengths its start, count and
+// step; both walls write them alike, under keys that end in the wall's name.
+void SchrijvenLengten(Schrijver& s, std::string_view wand) {
+  const std::string w(wand);
+  WaardeR(s, "  TotalLength" + w, Wand.LengteWand);
+  if (Wand.LengteKeuze != 2) return;
+  WaardeR(s, "  StartLength" + w, Wand.StartLengteWand);
+  WaardeI(s, "  NumberOfLengths", Wand.AantalLengten);
+  WaardeR(s, "  DeltaLength" + w, Wand.DeltaLengteWand);
+}
+void LezenLengten(Lezer& l, std::string_view wand) {
+  const std::string w(wand);
+  LeesR(l, "TotalLength" + w, Wand.LengteWand);
+  if (Wand.LengteKeuze != 2) return;
+  LeesR(l, "StartLength" + w, Wand.StartLengteWand);
+  if (l.Is("NumberOfLengths")) {
+    Wand.AantalLengten = l.Aantal(0, MaxLengten - 1, "NumberOfLengths");
+    l.NaWaarden();
+  }
+  LeesR(l, "DeltaLength" + w, Wand.DeltaLengteWand);
+}
 
 }  // namespace
 
@@ -351,12 +373,7 @@ void SchrijvenVelstoProperties(Schrijver& s) {
     s.I(d.ProfielVorm[i]) << " ";
     s.R(d.Hoogte[i]).Einde();
   }
-  WaardeR(s, "  TotalLengthDornvel", Wand.LengteWand);
-  if (Wand.LengteKeuze == 2) {
-    WaardeR(s, "  StartLengthDornvel", Wand.StartLengteWand);
-    WaardeI(s, "  NumberOfLengths", Wand.AantalLengten);
-    WaardeR(s, "  DeltaLengthDornvel", Wand.DeltaLengteWand);
-  }
+  SchrijvenLengten(s, "Dornvel");
   if (Rekenopties.HellendeWandMaaiveld) WaardeR(s, "  InclinationDornvel", Wand.HellingWand);
   if (Rekenopties.NiveausTovNAP) WaardeR(s, "  TopSideDornvelToNationalSurveyingSystem", Wand.BovenkantWandNAP);
   s.Regel("&End");
@@ -404,15 +421,7 @@ void LezenVelstoProperties(Lezer& l) {
             d.DikteLijf[i] != 0 && d.DikteFlens[i] != 0 && d.BreedteFlens[i] != 0 && d.Hoogte[i] != 0;
       l.Volgende();
     }
-    LeesR(l, "TotalLengthDornvel", Wand.LengteWand);
-    if (Wand.LengteKeuze == 2) {
-      LeesR(l, "StartLengthDornvel", Wand.StartLengteWand);
-      if (l.Is("NumberOfLengths")) {
-        Wand.AantalLengten = l.Aantal(0, MaxLengten - 1, "NumberOfLengths");
-        l.NaWaarden();
-      }
-      LeesR(l, "DeltaLengthDornvel", Wand.DeltaLengteWand);
-    }
+    LezenLengten(l, "Dornvel");
     if (Rekenopties.HellendeWandMaaiveld) LeesR(l, "InclinationDornvel", Wand.HellingWand);
     if (Rekenopties.NiveausTovNAP) LeesR(l, "TopSideDornvelToNationalSurveyingSystem", Wand.BovenkantWandNAP);
   });
@@ -449,12 +458,7 @@ void SchrijvenDiaphragmWallProperties(Schrijver& s) {
   s.Regel(" Self weight taken into account");
   s.B(Wand.EigenGewichtDiepwand).Einde();
   s.R(Wand.SoortelijkGewichtDiepwand).Einde();
-  WaardeR(s, "  TotalLengthDiaphragmWall", Wand.LengteWand);
-  if (Wand.LengteKeuze == 2) {
-    WaardeR(s, "  StartLengthDiaphragmWall", Wand.StartLengteWand);
-    WaardeI(s, "  NumberOfLengths", Wand.AantalLengten);
-    WaardeR(s, "  DeltaLengthDiaphragmWall", Wand.DeltaLengteWand);
-  }
+  SchrijvenLengten(s, "DiaphragmWall");
   if (Rekenopties.NiveausTovNAP) WaardeR(s, "  TopSideDiaphragmWallToNationalSurveyingSystem", Wand.BovenkantWandNAP);
   s.Regel("  Creep_Data_DiaphragmWall");
   s.Regel("  Creep_coefficients");
@@ -506,15 +510,7 @@ void LezenDiaphragmWallProperties(Lezer& l) {
       Wand.SoortelijkGewichtDiepwand = l.R();
       l.NaWaarden();
     }
-    LeesR(l, "TotalLengthDiaphragmWall", Wand.LengteWand);
-    if (Wand.LengteKeuze == 2) {
-      LeesR(l, "StartLengthDiaphragmWall", Wand.StartLengteWand);
-      if (l.Is("NumberOfLengths")) {
-        Wand.AantalLengten = l.Aantal(0, MaxLengten - 1, "NumberOfLengths");
-        l.NaWaarden();
-      }
-      LeesR(l, "DeltaLengthDiaphragmWall", Wand.DeltaLengteWand);
-    }
+    LezenLengten(l, "DiaphragmWall");
     if (Rekenopties.NiveausTovNAP) LeesR(l, "TopSideDiaphragmWallToNationalSurveyingSystem", Wand.BovenkantWandNAP);
     if (l.Is("Creep_Data_DiaphragmWall")) {
       l.t.OverslaanRestRegel();  // the caption "Creep_coefficients", not compared

@@ -149,6 +149,16 @@ std::unique_ptr<QTextDocument> RegelsDoc(int n, bool slotAlinea) {
   return doc;
 }
 
+// The count of report lines that just fill page one: with one line more,
+// page two starts. 0 when no count up to far more than an A4 page holds
+// does, so that a broken page count fails the test instead of hanging it.
+int RegelsOpEenPagina(TRichPrinter& p, QPagedPaintDevice& maat) {
+  constexpr int Grens = 1000;
+  for (int n = 1; n < Grens; ++n)
+    if (p.AantalPaginas(*RegelsDoc(n + 1, false), maat) != 1) return n;
+  return 0;
+}
+
 // A row of `tekens` characters of numbers, ending in END.
 QString BredeRij(int tekens) {
   QString rij;
@@ -406,8 +416,8 @@ TEST_F(RichPrint, EmptyTextPrintsOnePageAndAFinalParagraphMarkAddsNone) {
   // starts. A final empty paragraph after them must not add that page.
   QPdfWriter maat(QString::fromStdString((map.pad() / "maat.pdf").string()));
   maat.setPageSize(QPageSize(QPageSize::A4));
-  int n = 1;
-  while (p.AantalPaginas(*RegelsDoc(n + 1, false), maat) == 1) ++n;
+  const int n = RegelsOpEenPagina(p, maat);
+  ASSERT_GT(n, 1);
   ASSERT_EQ(p.AantalPaginas(*RegelsDoc(n, false), maat), 1);
   EXPECT_EQ(p.AantalPaginas(*RegelsDoc(n, true), maat), 1);
   EXPECT_EQ(p.AantalPaginas(*RegelsDoc(n + 1, true), maat), 2);
@@ -444,8 +454,8 @@ TEST_F(RichPrint, TableHeadingRepeatsOnEveryPageKeepsWithItsRowsAndNoLineStandsA
   QPdfWriter maat(QString::fromStdString((map.pad() / "maat.pdf").string()));
   maat.setPageSize(QPageSize(QPageSize::A4));
   // The lines that fill a page.
-  int vol = 1;
-  while (p.AantalPaginas(*RegelsDoc(vol + 1, false), maat) == 1) ++vol;
+  const int vol = RegelsOpEenPagina(p, maat);
+  ASSERT_GT(vol, 6);
   const QString kop = "Node Depth Moment", eenheden = "[-] [m] [kN.m]", lijn = QString(40, '-');
   constexpr int Rijen = 120;
   // Filler lines before the table: the heading's three lines end at the

@@ -31,13 +31,20 @@ TEST(BoundedArray, IndexesFromItsLowerBoundLastIndexFastest) {
   EXPECT_THROW(laag[1][26], std::out_of_range);
 }
 
-TEST(BoundedArray, StaticStorageStartsAtZeroAndCopiesAsOneBlock) {
-  static Reeks<int, 1, 10> a;
-  for (int x : a) EXPECT_EQ(x, 0);
-  a[3] = 7;
-  Reeks<int, 1, 10> b = a;
-  EXPECT_EQ(b, a);
-  EXPECT_EQ(b[3], 7);
+TEST(BoundedArray, FillAndCompareCoverEveryIndexFromLowToHigh) {
+  // Vullen writes the bounds too, and nothing past them (the neighbours in
+  // the enclosing array keep their values); two arrays differ as soon as
+  // one element does, the last one included.
+  Reeks<Reeks<int, 3, 7>, 1, 3> rijen{};
+  rijen[2].Vullen(9);
+  EXPECT_EQ(rijen[2].size(), 5u);
+  for (int i = 3; i <= 7; ++i) EXPECT_EQ(rijen[2][i], 9) << i;
+  EXPECT_EQ(rijen[1][7], 0);
+  EXPECT_EQ(rijen[3][3], 0);
+  Reeks<int, 3, 7> ander = rijen[2];
+  EXPECT_EQ(ander, rijen[2]);
+  ander[7] = 8;
+  EXPECT_NE(ander, rijen[2]);
 }
 
 TEST(ArithmeticFault, GuardedArithmeticThrowsWhereThePlatformRaised) {

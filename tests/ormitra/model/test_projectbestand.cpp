@@ -665,7 +665,8 @@ TEST_F(ProjectFile, TheModeOfAnExistingFileIsKept) {
 }
 
 // ---------------------------------------------------------------------------
-// Data the original format lost.
+// Values that a combination of settings might leave out of the file (a bent
+// surface, constant soil, the soil per phase): written and read back whole.
 
 TEST_F(ProjectFile, TheUnitWeightOfWaterSurvivesAKinkedSurface) {
   Rekenopties.GekniktMaaiveld = true;
