@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include "platform/Register.h"
 
@@ -79,7 +80,13 @@ void TVensterbasis::TerugzettenBijSluiten() {
 
 bool TVensterbasis::Gewijzigd() const { return !opname_ || opname_->Gewijzigd(); }
 
-bool TVensterbasis::AnnulerenToegestaan() { return !Gewijzigd() || AnnulerenBevraagd(); }
+bool TVensterbasis::AnnulerenToegestaan() {
+  if (!Gewijzigd()) return true;
+  // No close can free the window while the question runs (closeEvent
+  // refuses), so the count is always taken back on a living window.
+  const QScopedValueRollback<int> open(vragen_, vragen_ + 1);
+  return AnnulerenBevraagd();
+}
 
 bool TVensterbasis::Bewaken(const std::function<void()>& handler) {
   try {
@@ -97,6 +104,10 @@ bool TVensterbasis::Bewaken(const std::function<void()>& handler) {
 }
 
 void TVensterbasis::closeEvent(QCloseEvent* e) {
+  if (VraagOpen()) {
+    e->ignore();
+    return;
+  }
   if (opname_ && !bevestigd_) {
     bool mag = true;
     // The question may run an event loop that closes or deletes the window.

@@ -133,6 +133,12 @@ class TVensterbasis : public QWidget {
   // The window may be cancelled: unchanged (no question), or the question
   // answered to go on.
   bool AnnulerenToegestaan();
+  // Whether the window's Cancel question is showing. Other commands can
+  // still reach the program then (a screen reader invokes a menu command
+  // that no mouse can reach past the question), and a window they closed
+  // and freed would be used again once the question is answered: so a
+  // window with its question open refuses every close until it is answered.
+  bool VraagOpen() const { return vragen_ > 0; }
 
   // ---- guard and help ----------------------------------------------------------
 
@@ -168,6 +174,7 @@ class TVensterbasis : public QWidget {
   std::function<TOpname()> opnemen_;
   std::unique_ptr<TOpname> opname_;
   bool bevestigd_ = false;
+  int vragen_ = 0;
 };
 
 }  // namespace common

@@ -374,6 +374,12 @@ bool TInvoerVenster::Gewijzigd() const { return ProjectGewijzigd() || WatGetoond
 bool TInvoerVenster::ProjectGewijzigd() const { return !beginVastgelegd_ || ProjectbestandTekst() != beginProject_; }
 
 void TInvoerVenster::closeEvent(QCloseEvent* e) {
+  // Asked again while its question is open: the question answers first.
+  if (VraagOpen()) {
+    gebruikerSluit_ = false;
+    e->ignore();
+    return;
+  }
   const bool gebruiker = gebruikerSluit_ || e->spontaneous();
   gebruikerSluit_ = false;
   if (SluitenAlsAnnuleren && gebruiker && !eigenSluiten_ && !inAnnuleren_ && Gewijzigd()) {

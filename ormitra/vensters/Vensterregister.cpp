@@ -123,12 +123,24 @@ const std::vector<TVensterNaam>& NavigatieKetenVolgorde() {
   return keten;
 }
 
+namespace {
+
+// A window asking its Cancel question is neither confirmed nor closed under
+// it: it would be freed while the question still needs it.
+bool VraagOpen(const QWidget* w) {
+  const auto* b = dynamic_cast<const common::TVensterbasis*>(w);
+  return b && b->VraagOpen();
+}
+
+}  // namespace
+
 bool NavigatieKetenOK() {
   for (const TVensterNaam naam : NavigatieKetenVolgorde()) {
     auto it = Items().find(naam.Tekst());
     if (it == Items().end() || !it->second.venster) continue;
     // The hub stands in front of its condition windows: while it is open,
     // none after it is reached.
+    if (VraagOpen(it->second.venster)) return true;
     if (const TVensterDiensten* d = Diensten(it->second); d && d->OK) d->OK();
     // The geometry plot at the end of the chain is closed, not confirmed.
     else if (naam == Vensternaam::VelstoPlotGeometry1 && GeometriePlot())
@@ -141,6 +153,8 @@ bool NavigatieKetenOK() {
 bool BevestigenVenster(TVensterNaam Naam) {
   auto it = Items().find(Naam.Tekst());
   if (it == Items().end() || !it->second.venster || it->second.venster->isHidden()) return true;
+  // The command that asked waits until the question is answered.
+  if (VraagOpen(it->second.venster)) return false;
   const TVensterDiensten* d = Diensten(it->second);
   // A window the chain does not confirm closes as by its title-bar button:
   // its Cancel question when it changed anything.

@@ -134,13 +134,14 @@ void TVelstoHorizontaleCondities1::AangevenAanwezigeVertBelasting() {
 
 void TVelstoHorizontaleCondities1::BitBtn4Click() {
   // At most one condition window of the hub is open beside a full fixity.
+  // One that stays open (its question showing) keeps the others as they are.
   for (TVensterNaam naam : ConditieVensters)
-    if (naam != Vensternaam::VolledigeInklemming1) SluitenKindvenster(Formvariabele(naam));
+    if (naam != Vensternaam::VolledigeInklemming1 && !SluitenKindvenster(Formvariabele(naam))) return;
   const int i = ItemIndex();
   if (i < 0 || i >= 8) return;
   TVensterNaam naam = ConditieVensters[static_cast<std::size_t>(i)];
   // A fresh window, with a fresh snapshot.
-  SluitenKindvenster(Formvariabele(naam));
+  if (!SluitenKindvenster(Formvariabele(naam))) return;
   Formvariabele(naam) = nullptr;
   OpenenVenster(naam);
 }

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -272,6 +273,84 @@ TEST_F(ControlsTest, CommandsConfirmTheOpenInputWindowFirst) {
   QFile f(naam);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().contains("1.20000000000000E+0001")) << "the file holds what the window showed";
+}
+
+// A command that reaches the program while a window's Cancel question is
+// showing, as a screen reader invokes a menu command no mouse can reach past
+// the question: the hook runs it during the first message, then answers it.
+class CommandDuringQuestion : public platform::OpnameKoppeling {
+ public:
+  std::function<void()> bij;
+  int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) override {
+    if (auto b = std::exchange(bij, nullptr)) b();
+    return OpnameKoppeling::TonenMelding(tekst, soort, knoppen);
+  }
+};
+
+// The command may not close (and free) the window under its question: the
+// answer Yes then puts back the data of a window still alive. Before, the
+// soil window was confirmed and freed by the command and the Yes wrote
+// into freed memory; the hub's Close freed the arbitrary-load window after
+// asking the question a second time.
+TEST_F(ControlsTest, NoCommandFreesAWindowWhoseCancelQuestionIsOpen) {
+  venster->show();
+  CommandDuringQuestion vraag;
+  platform::HaakBlok blok(vraag);
+  {
+    SCOPED_TRACE("soil window, a condition command");
+    VoorbeeldEenvoudig();
+    Opdracht("Grondeigenschappen1")->trigger();
+    QPointer<TVelstoInvoerScherm1_1> v = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
+    ASSERT_NE(v, nullptr);
+    const std::string cohesie = v->Links.Grid->Cells(8, 2);
+    v->Links.Grid->ZettenHuidigeCel(8, 2);
+    v->Links.Grid->editItem(v->Links.Grid->item(2, 8));
+    ASSERT_NE(v->Links.Grid->Editor(), nullptr);
+    v->Links.Grid->Editor()->setText("12");
+    ASSERT_TRUE(v->Links.Grid->SluitenEditor());
+    bool refused = false;
+    vraag.bij = [&] {
+      Opdracht("Willekeurigehorizontalebelasting1")->trigger();
+      Opruimen();
+      refused = !v.isNull() && v->isVisible();
+    };
+    vraag.antwoorden = {platform::Resultaat::Ja};
+    v->findChild<QPushButton*>("BitBtn2")->click();
+    Opruimen();
+    EXPECT_TRUE(refused) << "the command closed the window under its question";
+    ASSERT_EQ(vraag.meldingen.size(), 1u);
+    EXPECT_EQ(vraag.meldingen[0].tekst, ResourceLocalizer::GetString(1721));
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerScherm1_1).isNull()) << "Yes cancels the window";
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorizontaleCondities1).isNull()) << "the command did not run";
+    Opdracht("Grondeigenschappen1")->trigger();
+    v = Venster<TVelstoInvoerScherm1_1>(Vensternaam::VelstoInvoerScherm1_1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Links.Grid->Cells(8, 2), cohesie) << "the cancelled cell is back";
+    venster->SluitenAlleKindvensters();
+    Opruimen();
+  }
+  {
+    SCOPED_TRACE("arbitrary-load window, the hub's Close");
+    vraag.meldingen.clear();
+    Opdracht("Willekeurigehorizontalebelasting1")->trigger();
+    QPointer<QWidget> hub = Formvariabele(Vensternaam::VelstoHorizontaleCondities1);
+    QPointer<QWidget> w = Formvariabele(Vensternaam::VelstoWilkBelasting1);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(w, nullptr);
+    auto* aantal = w->findChild<QLineEdit*>("Edit1");
+    ASSERT_NE(aantal, nullptr);
+    aantal->setText(aantal->text() == "3" ? "4" : "3");
+    vraag.bij = [&] {
+      hub->findChild<QPushButton*>("BitBtn2")->click();
+      Opruimen();
+    };
+    vraag.antwoorden = {platform::Resultaat::Ja, platform::Resultaat::Ja};
+    w->findChild<QPushButton*>("BitBtn2")->click();
+    Opruimen();
+    ASSERT_EQ(vraag.meldingen.size(), 1u) << "the question is asked once, not again under itself";
+    EXPECT_TRUE(w.isNull() || !w->isVisible()) << "Yes cancels the window";
+    EXPECT_FALSE(hub.isNull()) << "the hub's Close waited for the question";
+  }
 }
 
 // The check marks of the input menu show only whether each input is filled
