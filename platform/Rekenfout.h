@@ -50,4 +50,9 @@ double Wortel(double x);
 // ln(x); throws on x <= 0 (and NaN).
 double Logaritme(double x);
 
+// The class name an error dialog shows for a caught exception, in the names
+// the users know from earlier versions ("EZeroDivide", "ERangeError"), never
+// the compiler's internal name of the type.
+std::string UitzonderingKlasseNaam(const std::exception& e);
+
 }  // namespace platform

@@ -13,15 +13,6 @@ int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platfor
   return platform::Haak().TonenMelding(tekst, soort, knoppen);
 }
 
-std::string UitzonderingKlasseNaam(const std::exception& e) {
-  if (auto* r = dynamic_cast<const platform::RekenFout*>(&e)) return r->Klasse();
-  if (dynamic_cast<const platform::RegisterFout*>(&e)) return "ERegistryException";
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return "EOutOfMemory";
-  if (dynamic_cast<const std::out_of_range*>(&e)) return "ERangeError";
-  if (dynamic_cast<const std::invalid_argument*>(&e)) return "EConvertError";
-  return "Exception";
-}
-
 std::string FoutmeldingTekst(const std::string& Klasse, const std::exception& e, std::string_view Plaats) {
   return Klasse + " " + ResourceLocalizer::GetString(2339) + " " + e.what() + std::string(Plaats);
 }

@@ -10,14 +10,14 @@
 #include <string_view>
 
 #include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
 
 namespace ormitra {
 
 int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen);
 
-// The class name an error dialog shows for a caught exception, in the names
-// the users know from earlier versions ("EZeroDivide", "ERegistryException").
-std::string UitzonderingKlasseNaam(const std::exception& e);
+// The class name an error dialog shows for a caught exception.
+using platform::UitzonderingKlasseNaam;
 
 // The text every exception handler shows in its error dialog: the class
 // name, the "error raised, with message" text, the error's own message and

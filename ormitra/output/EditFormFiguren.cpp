@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <cmath>
-#include <typeinfo>
 
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
@@ -122,8 +121,7 @@ void TEditForm::PlakkenFiguur(const QImage& Figuur) {
     RichEdit1->setTextCursor(c);
   } catch (const std::exception& e) {
     OpslaanSafetyStore(true, "13");
-    TonenMelding(std::string(typeid(e).name()) + " " + ResourceLocalizer::GetString(2339) + " " + e.what(),
-                 platform::MeldingSoort::Fout, platform::Knop::OK);
+    TonenMelding(FoutmeldingTekst(e), platform::MeldingSoort::Fout, platform::Knop::OK);
   }
 }
 

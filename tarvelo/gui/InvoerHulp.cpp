@@ -19,13 +19,13 @@
 #include <QTableWidget>
 #include <cmath>
 #include <cstdlib>
-#include <typeinfo>
 
 #include "common/HulpVenster.h"
 #include "common/Programmas.h"
 #include "platform/GetypteGetallen.h"
 #include "platform/Haak.h"
 #include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
 #include "platform/qt/HulpPaginas.h"
 #include "platform/qt/Raster.h"
 #include "common/Omgeving.h"
@@ -399,7 +399,7 @@ QLabel* MaakLabel(QWidget* ouder, const char* naam) {
 
 void FoutTonen(const std::exception& fout) {
   platform::Haak().Piepen(platform::PiepSoort::Fout);
-  platform::Haak().TonenMelding(std::string(typeid(fout).name()) + Tekst(351) + fout.what(), platform::MeldingSoort::Fout,
+  platform::Haak().TonenMelding(platform::UitzonderingKlasseNaam(fout) + Tekst(351) + fout.what(), platform::MeldingSoort::Fout,
                                 platform::Knop::OK);
 }
 

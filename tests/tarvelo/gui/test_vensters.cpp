@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <stdexcept>
+
+#include "platform/Koppeling.h"
+#include "tarvelo/gui/InvoerHulp.h"
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
 #include "tarvelo/gui/TarveloMain.h"
@@ -18,6 +22,19 @@
 
 namespace tarvelo {
 namespace {
+
+// An error a window's handler raised is shown by the name the programs'
+// other error boxes use, never the compiler's internal name of its type
+// ("St12out_of_range"), and goes no further.
+TEST(WindowGuard, AnErrorShowsItsReadableName) {
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok(haak);
+  Bewaakt([] { throw std::out_of_range("row 7 of 6"); });
+  Bewaakt([] { throw std::runtime_error("no such pile"); });
+  ASSERT_EQ(haak.meldingen.size(), 2u);
+  EXPECT_EQ(haak.meldingen[0].tekst, "ERangeError error raised, with message: row 7 of 6");
+  EXPECT_EQ(haak.meldingen[1].tekst, "Exception error raised, with message: no such pile");
+}
 
 TEST(WindowPlace, RestoredPlacesComeBackOntoTheScreen) {
   struct Geval {
