@@ -12,6 +12,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -233,6 +235,61 @@ void OpslaanVeilig(const std::string& pad, std::string_view inhoud) {
   TijdelijkBestand bestand(pad);
   bestand.Schrijven(inhoud);
   bestand.Vastleggen();
+}
+
+namespace {
+
+// What identifies one version of a file: a save through a temporary file
+// gives it another inode, a write in place another size or time.
+struct BestandStand {
+  dev_t apparaat = 0;
+  ino_t inode = 0;
+  off_t grootte = 0;
+  long long tijdNs = 0;
+  bool operator==(const BestandStand&) const = default;
+};
+
+std::optional<BestandStand> HuidigeStand(const std::string& pad) {
+  struct stat st {};
+  if (::stat(pad.c_str(), &st) != 0) return std::nullopt;
+  return BestandStand{st.st_dev, st.st_ino, st.st_size,
+                      static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+// By the file's real name: a save through a link writes the file it leads to.
+std::string Sleutel(const std::string& pad) {
+  std::error_code fout;
+  const std::filesystem::path echt = std::filesystem::weakly_canonical(pad, fout);
+  return fout ? pad : echt.string();
+}
+
+std::map<std::string, BestandStand>& Standen() {
+  static std::map<std::string, BestandStand> standen;
+  return standen;
+}
+
+}  // namespace
+
+void VastleggenBestandStand(const std::string& pad) {
+  try {
+    if (const auto stand = HuidigeStand(pad))
+      Standen()[Sleutel(pad)] = *stand;
+    else
+      Standen().erase(Sleutel(pad));
+  } catch (...) {
+    // Without the note the next save simply asks nothing.
+  }
+}
+
+bool BestandEldersGewijzigd(const std::string& pad) {
+  try {
+    const auto it = Standen().find(Sleutel(pad));
+    if (it == Standen().end()) return false;
+    const auto stand = HuidigeStand(pad);
+    return stand && *stand != it->second;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace platform

@@ -112,6 +112,16 @@ bool MapSchrijfbaar(const std::string& map, int* reden = nullptr);
 // every other file stay. Returns how many were removed; never throws.
 int OpruimenAchtergelatenBestanden(const std::string& map);
 
+// Two programs (or two windows of one) on the same file: each keeps the file
+// as it last read or saved it, and a save that would replace what the other
+// saved meanwhile asks first. VastleggenBestandStand notes the file as it is
+// on disk now (after a read or a save); BestandEldersGewijzigd says whether
+// the file on disk has changed since (another save renames a new file over
+// it, or writes into it). A file never noted, or gone, counts as unchanged:
+// nothing would be lost by writing it. Never throws.
+void VastleggenBestandStand(const std::string& pad);
+bool BestandEldersGewijzigd(const std::string& pad);
+
 // Test seam: when not negative, every temporary file of a safe save fails as
 // a full disk does once it holds this many bytes.
 inline long long VeiligSchrijvenLimiet = -1;

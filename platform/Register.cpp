@@ -1,5 +1,9 @@
 #include "platform/Register.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -261,6 +265,26 @@ void BestandRegister::Gewijzigd() {
   } catch (const BestandFout&) {
     throw RegisterFout("Cannot write " + bestand_);
   }
+}
+
+void BestandRegister::Bijwerken(const std::function<void()>& Wijzigen) {
+  // A lock file of its own: the settings file itself is replaced by every
+  // save, and a lock on a replaced file guards nothing.
+  const int fd = ::open((bestand_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) ::flock(fd, LOCK_EX);
+  try {
+    UitTekst(LezenBestandGeheel(bestand_));
+  } catch (const BestandFout&) {
+    // Missing or unreadable: what this program holds stays.
+  }
+  try {
+    Wijzigen();
+  } catch (...) {
+    if (fd >= 0) ::close(fd);
+    throw;
+  }
+  // Closing the file gives up the lock.
+  if (fd >= 0) ::close(fd);
 }
 
 namespace {

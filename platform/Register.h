@@ -10,6 +10,7 @@
 // GeheugenRegister keeps everything in memory; BestandRegister also keeps it
 // in an INI-like file that it reads when made and rewrites after each change.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +42,14 @@ class Register {
   // Names of the direct subkeys and of the values of a key, in stored case.
   virtual std::vector<std::string> Subsleutels(std::string_view pad) const = 0;
   virtual std::vector<std::string> Waardenamen(std::string_view pad) const = 0;
+
+  // Runs Wijzigen on the settings as every program that shares them left
+  // them: a store kept in a file is read again first, under a lock that
+  // the other programs' Bijwerken wait for, so that a record one of them
+  // wrote meanwhile (its safety store, when both are ended together) is not
+  // written over by this program's older copy. Without a file, it simply
+  // runs Wijzigen.
+  virtual void Bijwerken(const std::function<void()>& Wijzigen) { Wijzigen(); }
 
   bool WaardeBestaat(std::string_view pad, std::string_view naam) const {
     return Lezen(pad, naam).has_value();
@@ -102,6 +111,7 @@ class BestandRegister : public GeheugenRegister {
   // saves of killed processes left there.
   explicit BestandRegister(std::string bestandsnaam);
   const std::string& Bestandsnaam() const { return bestand_; }
+  void Bijwerken(const std::function<void()>& Wijzigen) override;
 
  protected:
   void Gewijzigd() override;

@@ -151,6 +151,26 @@ bool ControlerenGeenMap(const std::string& Bestandsnaam) {
   return false;
 }
 
+std::string NietWijzigbaarReden(const std::string& Bestandsnaam) {
+  std::error_code fout;
+  if (!fs::exists(Bestandsnaam, fout)) return {};
+  const int fd = open(Bestandsnaam.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    close(fd);
+    return {};
+  }
+  switch (errno) {
+    case EACCES: return ResourceLocalizer::GetString(6841);
+    // Refused even to its owner and the superuser: the immutable or
+    // append-only attribute.
+    case EPERM: return ResourceLocalizer::GetString(6842);
+    case EROFS: return ResourceLocalizer::GetString(6843);
+    // A fifo without a reader, a folder, a device: the writer's own checks
+    // name those.
+    default: return {};
+  }
+}
+
 bool BestandBezet(const std::string& Bestandsnaam) {
   std::error_code fout;
   if (!fs::exists(Bestandsnaam, fout)) return false;

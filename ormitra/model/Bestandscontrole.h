@@ -37,6 +37,13 @@ std::string MapNietSchrijfbaarReden(int Foutcode);
 // read as a file in use).
 bool ControlerenGeenMap(const std::string& Bestandsnaam);
 
+// Why the user cannot change the existing file Bestandsnaam, as the clause of
+// a sentence ("the file is read-only"); empty when the file can be written
+// or does not exist. A save renames a new file over the old one, which the
+// folder alone allows: without this check a file the user protected would
+// be replaced all the same.
+std::string NietWijzigbaarReden(const std::string& Bestandsnaam);
+
 // True when the file exists and is in use: it cannot be opened for reading
 // and writing, or another process holds a lock on it (fcntl or flock). There
 // are no share modes here, so locks stand in for "opened without sharing".

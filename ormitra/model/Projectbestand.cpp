@@ -258,8 +258,12 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
     platform::BezigBlok bezig;
     std::error_code ec;
     if (!fs::exists(Bestandsnaam, ec)) {
-      TonenMelding(ResourceLocalizer::GetString(625) + " (" + Bestandsnaam + ")", platform::MeldingSoort::Fout,
-                   platform::Knop::OK);
+      // A name that is there but cannot be followed (a loop of symbolic
+      // links, a folder on the way that may not be entered) is not missing:
+      // the sentence says what stands in the way.
+      TonenMelding(ec ? TekstMet(6312, {Bestandsnaam, ec.message()})
+                      : ResourceLocalizer::GetString(625) + " (" + Bestandsnaam + ")",
+                   platform::MeldingSoort::Fout, platform::Knop::OK);
       Fout = true;
       return;
     }
@@ -282,6 +286,9 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
     } else if (!fs::is_regular_file(Bestandsnaam, ec)) {
       reden = ResourceLocalizer::GetString(6313);
     } else {
+      // Noted before the bytes are read: a save of another program in
+      // between is then asked about at the next save, never missed.
+      platform::VastleggenBestandStand(Bestandsnaam);
       std::ifstream in(Bestandsnaam, std::ios::binary);
       if (!in) {
         reden = Systeemfout(errno ? errno : EACCES);
@@ -352,6 +359,11 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
         Fout = true;
         return;
       }
+      if (const std::string reden = NietWijzigbaarReden(Bestandsnaam); !reden.empty()) {
+        TonenMelding(TekstMet(6308, {Bestandsnaam, reden}), platform::MeldingSoort::Fout, platform::Knop::OK);
+        Fout = true;
+        return;
+      }
       if (BestandBezet(Bestandsnaam)) {
         TonenMelding(ResourceLocalizer::GetString(626), platform::MeldingSoort::Fout, platform::Knop::OK);
         Fout = true;
@@ -359,6 +371,7 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
       }
       const std::string bytes = NaarWindows1252(ProjectbestandTekst());
       geschreven = SchrijvenVeilig(Bestandsnaam, bytes);
+      if (geschreven) platform::VastleggenBestandStand(Bestandsnaam);
     }
     if (!geschreven) {
       TonenMelding(ResourceLocalizer::GetString(627), platform::MeldingSoort::Fout, platform::Knop::OK);

@@ -1,6 +1,10 @@
 #include "ormitra/model/SafetyStore.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/GebruikersKoppeling.h"
@@ -33,13 +37,27 @@ class BezigVlag {
 
 std::string Sleutel() { return KelvadraSubsleutel("SafetyStore"); }
 
-void SchrijvenRegister(bool gebeurd, const std::string& naam) {
+// Each running program keeps its own record, under its process number: two
+// programs ended together (a logout ends them all) keep both.
+std::string EigenSleutel() { return Sleutel() + "/" + std::to_string(::getpid()); }
+
+void SchrijvenRegister(const std::string& k, bool gebeurd, const std::string& naam) {
   platform::Register& reg = platform::Instellingen();
-  reg.SchrijvenTekst(Sleutel(), "SafetyStoreHappened", gebeurd ? "1" : "0");
-  reg.SchrijvenTekst(Sleutel(), "Filename", naam);
+  reg.SchrijvenTekst(k, "SafetyStoreHappened", gebeurd ? "1" : "0");
+  reg.SchrijvenTekst(k, "Filename", naam);
 }
 
-bool IsEindSignaal(std::string_view code) { return code == "SIGTERM" || code == "SIGHUP"; }
+// A record read back (or whose file is gone) is offered no more: a
+// program's own record goes, the record of earlier versions is switched off.
+void VergetenRecord(const std::string& k, const std::string& naam) {
+  platform::Register& reg = platform::Instellingen();
+  if (k == Sleutel())
+    SchrijvenRegister(k, false, naam);
+  else
+    reg.SleutelVerwijderen(k);
+}
+
+bool IsEindSignaal(std::string_view code) { return code == "SIGTERM" || code == "SIGHUP" || code == "SIGINT"; }
 
 }  // namespace
 
@@ -53,15 +71,19 @@ std::string SafetyStoreBestandsnaam() {
     map = StandaardDataMap;
   }
   if (!map.empty() && map.back() != '/') map += '/';
-  return map + std::string(SafetyStoreNaam);
+  return map + SafetyStoreEigenNaam();
 }
+
+std::string SafetyStoreEigenNaam() { return "SafetyStore-" + std::to_string(::getpid()) + ".ormjob"; }
 
 void OpslaanSafetyStore(bool Piep, const std::string& Code) {
   if (bezig) return;
   BezigVlag vlag;
   try {
     OpslagBijFoutCode = Code;
-    if (Piep) platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+    // A program being ended is no error: no beep and no error notice.
+    const bool melden = Piep && !IsEindSignaal(Code);
+    if (melden) platform::Haak().Piepen(platform::PiepSoort::Uitroep);
     const std::string naam = SafetyStoreBestandsnaam();
     bool fout = true;
     WegschrijvenProjectBestand(naam, fout);
@@ -70,10 +92,13 @@ void OpslaanSafetyStore(bool Piep, const std::string& Code) {
     if (fout) return;
     OpslagBijFoutGebeurd = Piep;
     platform::Register& reg = platform::Instellingen();
-    reg.SchrijvenTekst(Sleutel(), "Project", MainForm.Databestand);
-    reg.SchrijvenTekst(Sleutel(), "Code", Code);
-    SchrijvenRegister(Piep, naam);
-    if (Piep) Gebruiker().TonenOpslagBijFout(Code);
+    reg.Bijwerken([&] {
+      const std::string k = EigenSleutel();
+      reg.SchrijvenTekst(k, "Project", MainForm.Databestand);
+      reg.SchrijvenTekst(k, "Code", Code);
+      SchrijvenRegister(k, Piep, naam);
+    });
+    if (melden) Gebruiker().TonenOpslagBijFout(Code);
   } catch (...) {
     // The caller reports its own error next; nothing more can be done here.
   }
@@ -83,44 +108,54 @@ bool HerstellenSafetyStore() {
   try {
     platform::Register& reg = platform::Instellingen();
     if (!reg.SleutelBestaat(Sleutel())) return false;
-    const bool gebeurd = Trimmen(reg.LezenTekst(Sleutel(), "SafetyStoreHappened", "0")) == "1";
-    const std::string naam(Trimmen(reg.LezenTekst(Sleutel(), "Filename", std::string(SafetyStoreNaam))));
-    if (!gebeurd) return false;
-    const std::string project(Trimmen(reg.LezenTekst(Sleutel(), "Project", "")));
-    const std::string code(Trimmen(reg.LezenTekst(Sleutel(), "Code", "")));
-    std::error_code ec;
-    const bool bestaat = std::filesystem::exists(naam, ec);
-    bool fout = false;
-    {
-      // A failed read must not overwrite the very file it reads with the
-      // partly read data.
-      BezigVlag vlag;
-      InlezenProjectBestand(naam, fout);
-    }
-    if (fout) {
-      // A missing file can never be read back: the reader has said so once;
-      // asking again at every start would not help. An existing file that
-      // fails is tried again at the next start.
-      if (!bestaat) {
-        OpslagBijFoutGebeurd = false;
-        SchrijvenRegister(false, naam);
+    // Every program's record, then the one record of earlier versions kept
+    // on the key itself; each waiting copy is read back by a start of its
+    // own, the first that reads.
+    std::vector<std::string> wachtend;
+    for (const std::string& sub : reg.Subsleutels(Sleutel())) wachtend.push_back(Sleutel() + "/" + sub);
+    wachtend.push_back(Sleutel());
+    std::erase_if(wachtend, [&reg](const std::string& k) {
+      return Trimmen(reg.LezenTekst(k, "SafetyStoreHappened", "0")) != "1";
+    });
+    for (std::size_t i = 0; i < wachtend.size(); ++i) {
+      const std::string& k = wachtend[i];
+      const std::string naam(Trimmen(reg.LezenTekst(k, "Filename", std::string(SafetyStoreNaam))));
+      const std::string project(Trimmen(reg.LezenTekst(k, "Project", "")));
+      const std::string code(Trimmen(reg.LezenTekst(k, "Code", "")));
+      std::error_code ec;
+      const bool bestaat = std::filesystem::exists(naam, ec);
+      bool fout = false;
+      {
+        // A failed read must not overwrite the very file it reads with the
+        // partly read data.
+        BezigVlag vlag;
+        InlezenProjectBestand(naam, fout);
       }
-      return false;
+      if (fout) {
+        // A missing file can never be read back: the reader has said so
+        // once; asking again at every start would not help. An existing
+        // file that fails is tried again at the next start.
+        if (!bestaat) reg.Bijwerken([&] { VergetenRecord(k, naam); });
+        continue;
+      }
+      OpslagBijFoutGebeurd = false;
+      OpslagBijFoutProject = project;
+      // A shutdown is no error; either way the user learns which project
+      // the data are of, since they come back unsaved.
+      std::string melding = (IsEindSignaal(code) ? TekstMet(6336, {code}) : ResourceLocalizer::GetString(2589)) +
+                            " (" + naam + ")";
+      if (!project.empty()) {
+        const std::filesystem::path p(project);
+        melding += ". " + TekstMet(6337, {p.filename().string(), p.parent_path().string()});
+      }
+      if (const std::size_t meer = wachtend.size() - i - 1; meer > 0)
+        melding += (melding.back() == '.' ? " " : ". ") + TekstMet(6845, {std::to_string(meer)}) + ".";
+      platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+      TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+      reg.Bijwerken([&] { VergetenRecord(k, naam); });
+      return true;
     }
-    OpslagBijFoutGebeurd = false;
-    OpslagBijFoutProject = project;
-    // A shutdown is no error of the program; either way the user learns
-    // which project the data are of, since they come back unsaved.
-    std::string melding = (IsEindSignaal(code) ? TekstMet(6336, {code}) : ResourceLocalizer::GetString(2589)) + " (" +
-                          naam + ")";
-    if (!project.empty()) {
-      const std::filesystem::path p(project);
-      melding += ". " + TekstMet(6337, {p.filename().string(), p.parent_path().string()});
-    }
-    platform::Haak().Piepen(platform::PiepSoort::Uitroep);
-    TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-    SchrijvenRegister(false, naam);
-    return true;
+    return false;
   } catch (...) {
     return false;
   }

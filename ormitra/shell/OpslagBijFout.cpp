@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "ormitra/model/SafetyStore.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/qt/Kleuren.h"
 
@@ -36,7 +37,7 @@ TOpslagBijFout::TOpslagBijFout(const std::string& Code)
     return l;
   };
   Label1 = maakLabel("Label1", 6, Tekst(2584) + " (" + Tekst(2585) + " " + QString::fromStdString(Code) + ")");
-  Label2 = maakLabel("Label2", 29, Tekst(2586) + " (SafetyStore.ormjob)");
+  Label2 = maakLabel("Label2", 29, Tekst(2586) + " (" + QString::fromStdString(SafetyStoreEigenNaam()) + ")");
   Label3 = maakLabel("Label3", 52, Tekst(2587));
   setWindowTitle(Tekst(2588));
 

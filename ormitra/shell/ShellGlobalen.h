@@ -64,10 +64,10 @@ bool LezenInstellingVlag(const char* Sub, const char* Naam, bool Standaard);
 // Installs the run of the calculation behind the calculate command.
 void InstallerenBerekening();
 
-// On SIGTERM or SIGHUP (a shutdown, logging out) the input goes to the
+// On SIGTERM, SIGHUP or SIGINT (a shutdown, logging out, Ctrl+C) the input goes to the
 // safety store, which the next start reads back, and Einde is called with
-// the signal's number; by default it ends the event loop with status 128 +
-// the number. Nothing asks the user: nobody may be there to answer.
+// the signal's number; by default it ends the process with status 128 +
+// the number, whatever dialog is showing. Nothing asks the user: nobody may be there to answer.
 void InstallerenAfsluitSignalen(std::function<void(int)> Einde = {});
 
 }  // namespace ormitra

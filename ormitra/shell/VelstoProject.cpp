@@ -29,6 +29,7 @@
 #include "ormitra/shell/VelstoRekenProces.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
+#include "platform/Bestand.h"
 #include "platform/Codetabel.h"
 
 namespace ormitra {
@@ -234,6 +235,18 @@ void TMainForm::Opendialog1SelectionChange(const QString& Naam) {
 bool TMainForm::Opslaan(const std::string& naam, bool vragen) {
   if (!ControlerenSchrijfbareMap(naam)) return false;
   if (vragen && BestandBestaat(naam) && !OverschrijvenGevraagd(naam)) return false;
+  // Another program (or a second window on the same project) saved the file
+  // since this one read or saved it: replacing it unasked would lose those
+  // edits without anybody knowing.
+  if (!vragen && platform::BestandEldersGewijzigd(naam)) {
+    const int antwoord = Melden(TekstMet(6844, {naam}), platform::MeldingSoort::Waarschuwing,
+                                platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);
+    if (antwoord == platform::Resultaat::Nee) {
+      SchrijvenGegAlsClick();
+      return GeometrieEmfOpslaan;
+    }
+    if (antwoord != platform::Resultaat::Ja) return false;
+  }
   bool fout = true;
   WegschrijvenProjectBestand(naam, fout);
   if (fout) return false;

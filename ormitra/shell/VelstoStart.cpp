@@ -454,6 +454,9 @@ void TMainForm::FormDestroy() {
 
 namespace {
 
+// The main window whose problem an end signal keeps.
+QPointer<TMainForm> signaalVenster;
+
 // Saves the input and ends. A run changes the input while it goes (levels
 // become depths, a probabilistic run writes its design points into it), so
 // during a run the input is saved once the run is over; until then the
@@ -463,13 +466,15 @@ void AfsluitenNaSignaal(int signaal, const std::function<void(int)>& Einde) {
     NaRekenen = [signaal, Einde] { AfsluitenNaSignaal(signaal, Einde); };
     return;
   }
-  {
+  // Only what was not saved is kept: an untouched problem, or one just
+  // saved, leaves nothing for the next start to announce.
+  if (!signaalVenster || signaalVenster->ProbleemGewijzigd()) {
     // Nobody may be there to answer: every message of the save (a folder
     // that cannot be written, a full disk) goes unshown, so the program
     // always ends.
     platform::StilleKoppeling stil;
     platform::HaakBlok blok(stil);
-    OpslaanSafetyStore(true, signaal == SIGHUP ? "SIGHUP" : "SIGTERM");
+    OpslaanSafetyStore(true, platform::qt::SignaalNaam(signaal));
   }
   Einde(signaal);
 }
@@ -477,7 +482,7 @@ void AfsluitenNaSignaal(int signaal, const std::function<void(int)>& Einde) {
 }  // namespace
 
 void InstallerenAfsluitSignalen(std::function<void(int)> Einde) {
-  if (!Einde) Einde = [](int signaal) { QCoreApplication::exit(128 + signaal); };
+  if (!Einde) Einde = platform::qt::BeeindigenNaSignaal;
   platform::qt::InstallerenAfsluitSignalen(
       [Einde = std::move(Einde)](int signaal) { AfsluitenNaSignaal(signaal, Einde); });
 }
@@ -560,6 +565,7 @@ class TProgrammaOmgeving : public common::TOmgeving {
 }  // namespace
 
 void InstallerenVensterHaken(TMainForm* venster) {
+  signaalVenster = venster;
   static TVensterMethoden methoden;
   methoden.v = venster;
   platform::InstallerenHaak<THoofdvensterKoppeling>(&methoden);

@@ -8,10 +8,13 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 namespace platform::qt {
 
 namespace {
+
+constexpr int AfsluitSignalen[] = {SIGTERM, SIGHUP, SIGINT};
 
 int pijp[2] = {-1, -1};
 
@@ -33,8 +36,7 @@ extern "C" void SignaalOntvangen(int signaal) {
 void InstallerenAfsluitSignalen(std::function<void(int)> R) {
   Reactie() = std::move(R);
   if (!Reactie()) {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+    for (const int s : AfsluitSignalen) std::signal(s, SIG_DFL);
     return;
   }
   if (pijp[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pijp) == 0) {
@@ -51,8 +53,20 @@ void InstallerenAfsluitSignalen(std::function<void(int)> R) {
   actie.sa_handler = SignaalOntvangen;
   sigemptyset(&actie.sa_mask);
   actie.sa_flags = SA_RESTART;
-  ::sigaction(SIGTERM, &actie, nullptr);
-  ::sigaction(SIGHUP, &actie, nullptr);
+  for (const int s : AfsluitSignalen) ::sigaction(s, &actie, nullptr);
+}
+
+const char* SignaalNaam(int signaal) {
+  switch (signaal) {
+    case SIGHUP: return "SIGHUP";
+    case SIGINT: return "SIGINT";
+    default: return "SIGTERM";
+  }
+}
+
+void BeeindigenNaSignaal(int signaal) {
+  std::fflush(nullptr);
+  ::_exit(128 + signaal);
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 #pragma once
-// SIGTERM and SIGHUP (a shutdown, logging out, a closed terminal) end a
-// program at once by default, and with it whatever the user had not saved.
+// SIGTERM, SIGHUP and SIGINT (a shutdown, logging out, a closed terminal,
+// Ctrl+C in the terminal that started it) end a program at once by default,
+// and with it whatever the user had not saved.
 // Here they are caught and handed to the event loop: the handler only writes
 // the signal's number to a pipe (the one thing a signal handler may safely
 // do), and a socket notifier calls the program's own reaction, which may do
@@ -10,10 +11,20 @@
 
 namespace platform::qt {
 
-// Installs the handlers for SIGTERM and SIGHUP; Reactie gets the signal's
-// number in the event loop. A second call replaces the reaction; an empty
-// one gives both signals their default action again. Needs a
-// QCoreApplication, whose event loop runs the reaction.
+// Installs the handlers for SIGTERM, SIGHUP and SIGINT; Reactie gets the
+// signal's number in the event loop (the innermost one running: a dialog's
+// too). A second call replaces the reaction; an empty one gives the signals
+// their default action again. Needs a QCoreApplication, whose event loop
+// runs the reaction.
 void InstallerenAfsluitSignalen(std::function<void(int)> Reactie);
+
+// The signal's name as the safety store records it ("SIGTERM").
+const char* SignaalNaam(int signaal);
+
+// Ends the process now with status 128 + signaal, from whatever event loop
+// or dialog it is in: leaving the event loop would only close the dialog
+// showing and let the program go on. Whatever must be kept is written
+// before (settings are written as they change).
+[[noreturn]] void BeeindigenNaSignaal(int signaal);
 
 }  // namespace platform::qt

@@ -83,20 +83,23 @@ std::string CoderenTekenCodes(std::string_view tekst);
 std::string DecoderenTekenCodes(std::string_view tekst);
 
 // ---- Safety copy ---------------------------------------------------------------
-// When the system ends the program (SIGTERM, SIGHUP) with a problem not yet
-// saved, that problem goes to this input file, and the settings record it
-// with the input file it belongs to; the next start reads it back.
-inline constexpr const char* VeiligheidsKopieBestand = "SafetyStore.TarveloIN";
-// The copy's full name: in OutputDirectory (made when missing), or in the
-// system's temporary folder when that folder cannot be written.
+// When the system ends the program (SIGTERM, SIGHUP, SIGINT) with a problem
+// not yet saved, that problem goes to an input file of the program's own,
+// and the settings record it with the input file it belongs to; a next start
+// reads it back.
+// The copy's full name, one of this program's own
+// ("SafetyStore-<process number>.TarveloIN"): in OutputDirectory (made when
+// missing), or in the system's temporary folder when that folder cannot be
+// written.
 std::string VeiligheidsKopieNaam();
 // Writes the problem and records it, with the reason given ("SIGTERM");
 // never asks, never shows anything and never throws: the program is ending.
 // True when the copy was written.
 bool OpslaanVeiligheidsKopie(const std::string& reden);
-// At the start: reads a recorded copy back, gives the problem the name of
-// the input file it belongs to, tells the user which one and why, and clears
-// the record. True when the copy was read; the problem then counts as not
+// At the start: reads a recorded copy back (of those of several programs,
+// the first; the next start reads the next), gives the problem the name of
+// the input file it belongs to, tells the user which one, why and how many
+// more wait, and clears its record. True when the copy was read; the problem then counts as not
 // saved.
 bool HerstellenVeiligheidsKopie();
 

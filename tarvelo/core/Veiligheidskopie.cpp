@@ -3,7 +3,11 @@
 // own, and the settings record it with the file it belongs to, so that the
 // next start offers it again instead of losing the work.
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
@@ -19,6 +23,8 @@ namespace fs = std::filesystem;
 
 const std::string Sleutel = "Tarvelo.Instel/SafetyStore";
 
+std::string EigenSleutel() { return Sleutel + "/" + std::to_string(::getpid()); }
+
 std::string Vervangen(std::string t, const std::string& plek, const std::string& door) {
   if (const auto i = t.find(plek); i != std::string::npos) t.replace(i, plek.size(), door);
   return t;
@@ -33,7 +39,9 @@ std::string VeiligheidsKopieNaam() {
   fs::path map = OutputDirectory.empty() ? fs::path(".") : fs::path(OutputDirectory);
   fs::create_directories(map, fout);
   if (!platform::MapSchrijfbaar(map.string())) map = fs::temp_directory_path(fout);
-  return (map / VeiligheidsKopieBestand).string();
+  // A name of this program's own: two programs working in one folder do not
+  // write over each other's copy.
+  return (map / ("SafetyStore-" + std::to_string(::getpid()) + ".TarveloIN")).string();
 }
 
 bool OpslaanVeiligheidsKopie(const std::string& reden) {
@@ -41,11 +49,16 @@ bool OpslaanVeiligheidsKopie(const std::string& reden) {
     const std::string naam = VeiligheidsKopieNaam();
     platform::OpslaanVeilig(naam, InvoerBestandTekst(Probleem));
     platform::Register& reg = platform::Instellingen();
-    reg.SchrijvenTekst(Sleutel, "Filename", naam);
-    reg.SchrijvenTekst(Sleutel, "Project", NaamInvoerBestand);
-    reg.SchrijvenTekst(Sleutel, "Code", reden);
-    // Recorded last: a record never points at a copy half written.
-    reg.SchrijvenTekst(Sleutel, "SafetyStoreHappened", "1");
+    // Each program its own record, written into the settings as the others
+    // left them: two programs ended together keep both.
+    reg.Bijwerken([&] {
+      const std::string k = EigenSleutel();
+      reg.SchrijvenTekst(k, "Filename", naam);
+      reg.SchrijvenTekst(k, "Project", NaamInvoerBestand);
+      reg.SchrijvenTekst(k, "Code", reden);
+      // Recorded last: a record never points at a copy half written.
+      reg.SchrijvenTekst(k, "SafetyStoreHappened", "1");
+    });
     return true;
   } catch (...) {
     // The program is ending: there is no one to tell.
@@ -55,15 +68,30 @@ bool OpslaanVeiligheidsKopie(const std::string& reden) {
 
 bool HerstellenVeiligheidsKopie() {
   std::string naam, project, reden;
+  std::size_t meer = 0;
   try {
     platform::Register& reg = platform::Instellingen();
-    if (!reg.SleutelBestaat(Sleutel) || reg.LezenTekst(Sleutel, "SafetyStoreHappened", "0") != "1") return false;
-    naam = reg.LezenTekst(Sleutel, "Filename", "");
-    project = reg.LezenTekst(Sleutel, "Project", "");
-    reden = reg.LezenTekst(Sleutel, "Code", "");
+    if (!reg.SleutelBestaat(Sleutel)) return false;
+    // Every program's record, then the one record of earlier versions on the
+    // key itself; a start reads back one, the next start the next.
+    std::vector<std::string> wachtend;
+    for (const std::string& sub : reg.Subsleutels(Sleutel)) wachtend.push_back(Sleutel + "/" + sub);
+    wachtend.push_back(Sleutel);
+    std::erase_if(wachtend, [&reg](const std::string& k) { return reg.LezenTekst(k, "SafetyStoreHappened", "0") != "1"; });
+    if (wachtend.empty()) return false;
+    const std::string k = wachtend.front();
+    meer = wachtend.size() - 1;
+    naam = reg.LezenTekst(k, "Filename", "");
+    project = reg.LezenTekst(k, "Project", "");
+    reden = reg.LezenTekst(k, "Code", "");
     // Offered once: a copy that cannot be read would otherwise stop every
     // start with the same message.
-    reg.SchrijvenTekst(Sleutel, "SafetyStoreHappened", "0");
+    reg.Bijwerken([&] {
+      if (k == Sleutel)
+        reg.SchrijvenTekst(k, "SafetyStoreHappened", "0");
+      else
+        reg.SleutelVerwijderen(k);
+    });
   } catch (const std::exception&) {
     return false;
   }
@@ -82,6 +110,7 @@ bool HerstellenVeiligheidsKopie() {
     const fs::path p(project);
     melding += Vervangen(Vervangen(Tekst(6048), "%1", p.filename().string()), "%2", p.parent_path().string());
   }
+  if (meer > 0) melding += "\r\n" + Vervangen(Tekst(6845), "%1", std::to_string(meer));
   platform::Haak().Piepen(platform::PiepSoort::Uitroep);
   platform::Haak().TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
   return true;

@@ -455,15 +455,22 @@ std::optional<std::string> Stand() {
 
 void TSDIAppForm::VastleggenStand() { opgeslagen_ = Stand(); }
 
+void TSDIAppForm::VastleggenGelezenOfOpgeslagen() {
+  VastleggenStand();
+  // The file as it is now is the one this program knows, which the next
+  // save compares with.
+  platform::VastleggenBestandStand(NaamInvoerBestand);
+}
+
 void TSDIAppForm::BewarenBijSignaal(int signaal) {
   platform::StilleKoppeling stil;
   platform::HaakBlok blok(stil);
   StoppenBerekening();
-  if (ProbleemGewijzigd()) OpslaanVeiligheidsKopie(signaal == SIGHUP ? "SIGHUP" : "SIGTERM");
+  if (ProbleemGewijzigd()) OpslaanVeiligheidsKopie(platform::qt::SignaalNaam(signaal));
 }
 
 void InstallerenAfsluitSignalen(std::function<void(int)> Einde) {
-  if (!Einde) Einde = [](int signaal) { QCoreApplication::exit(128 + signaal); };
+  if (!Einde) Einde = platform::qt::BeeindigenNaSignaal;
   platform::qt::InstallerenAfsluitSignalen([Einde = std::move(Einde)](int signaal) {
     if (TSDIAppForm* v = SDIAppForm()) v->BewarenBijSignaal(signaal);
     Einde(signaal);
@@ -534,7 +541,7 @@ void TSDIAppForm::MRUGOpenChild(int item) {
     InlezenInvoerBestand(naam);
     MRUGDisplay();
     NaamInvoerBestand = naam;
-    VastleggenStand();
+    VastleggenGelezenOfOpgeslagen();
   } catch (const InvoerBestandFout& fout) {
     // The reader says what is wrong and where (a pile, a field): say it.
     platform::Haak().Piepen(platform::PiepSoort::Fout);
@@ -576,7 +583,7 @@ bool TSDIAppForm::OpenenBestand(const std::string& naam) {
     return false;
   }
   NaamInvoerBestand = naam;
-  VastleggenStand();
+  VastleggenGelezenOfOpgeslagen();
   MRUGUpdate(MRUGLijst, NaamInvoerBestand);
   MRUGDisplay();
   return true;
@@ -597,10 +604,22 @@ void TSDIAppForm::SchrijvenGegevensBestandClick() {
   if (!BevestigenInvoerVensters()) return;
   if (NaamInvoerBestand.empty()) {
     SchrijvenGegevensAlsClick();
-  } else {
-    WegschrijvenInvoerBestand(NaamInvoerBestand);
-    VastleggenStand();
+    return;
   }
+  // Another program (or a second Tarvelo on the same file) saved it since
+  // this one read or saved it: replacing it unasked would lose those edits
+  // without anybody knowing.
+  if (platform::BestandEldersGewijzigd(NaamInvoerBestand)) {
+    const int antwoord = Melding(Q(Tekst(6844)).arg(Q(NaamInvoerBestand)).toStdString(), platform::MeldingSoort::Waarschuwing,
+                                 platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);
+    if (antwoord == platform::Resultaat::Nee) {
+      SchrijvenGegevensAlsClick();
+      return;
+    }
+    if (antwoord != platform::Resultaat::Ja) return;
+  }
+  WegschrijvenInvoerBestand(NaamInvoerBestand);
+  VastleggenGelezenOfOpgeslagen();
 }
 
 void TSDIAppForm::SchrijvenGegevensAlsClick() {
@@ -618,7 +637,7 @@ void TSDIAppForm::SchrijvenGegevensAlsClick() {
   if (!keuze) return;
   WegschrijvenInvoerBestand(keuze->toStdString());
   NaamInvoerBestand = keuze->toStdString();
-  VastleggenStand();
+  VastleggenGelezenOfOpgeslagen();
 }
 
 void TSDIAppForm::NieuwProbleemClick() {

@@ -75,12 +75,16 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   QAction& RecentBestand(int k) const;
   // The problem as last read, saved or begun counts as unchanged.
   void VastleggenStand();
+  // The same after reading or saving the input file NaamInvoerBestand, whose
+  // state on disk a later save compares with (another program's save in
+  // between is asked about).
+  void VastleggenGelezenOfOpgeslagen();
   bool ProbleemGewijzigd() const;
   // Before the problem is closed, replaced or the program ends: confirms the
   // open input windows, then asks whether to save a changed problem; false
   // when the user cancels, a window refuses or the save did not happen.
   bool MagProbleemLaten();
-  // The system ends the program (SIGTERM, SIGHUP): a calculation at work
+  // The system ends the program (SIGTERM, SIGHUP, SIGINT): a calculation at work
   // stops and a problem not saved goes to the safety copy, which the next
   // start offers again. Nothing is asked or shown: nobody may be there.
   void BewarenBijSignaal(int signaal);
@@ -166,9 +170,10 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
 // The installed main window (the program has one).
 TSDIAppForm* SDIAppForm();
 
-// On SIGTERM or SIGHUP (a shutdown, logging out) the main window keeps what
+// On SIGTERM, SIGHUP or SIGINT (a shutdown, logging out, Ctrl+C) the main window keeps what
 // was not saved (BewarenBijSignaal), then Einde gets the signal's number; by
-// default it ends the event loop with status 128 + the number.
+// default it ends the process with status 128 + the number, whatever
+// dialog is showing.
 void InstallerenAfsluitSignalen(std::function<void(int)> Einde = {});
 
 }  // namespace tarvelo

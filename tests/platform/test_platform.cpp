@@ -164,6 +164,25 @@ TEST(Registry, EveryValueTypeSurvivesAFreshReadAndNamesIgnoreCase) {
             (std::vector<std::string>{"Filename", "SafetyStoreHappened"}));
 }
 
+// Two programs on one settings file, each with the copy it read at its
+// start: a record written through Bijwerken keeps what the other wrote
+// meanwhile; a plain write puts the writer's older copy over it.
+TEST(Registry, AnUpdateKeepsWhatAnotherProgramWroteMeanwhile) {
+  const ormitra::test::TijdelijkeMap map("ormitra-register-twee");
+  const std::string bestand = (map / "gedeeld.ini").string();
+  BestandRegister a(bestand), b(bestand), c(bestand);
+  a.SchrijvenTekst("P/SafetyStore/1", "Filename", "a.ormjob");
+  b.Bijwerken([&] { b.SchrijvenTekst("P/SafetyStore/2", "Filename", "b.ormjob"); });
+  a.Bijwerken([&] { a.SchrijvenTekst("P/Ander", "X", "1"); });
+  BestandRegister later(bestand);
+  EXPECT_EQ(later.Subsleutels("P/SafetyStore"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(later.LezenTekst("P/SafetyStore/2", "Filename", ""), "b.ormjob");
+  EXPECT_EQ(later.LezenTekst("P/Ander", "X", ""), "1");
+  // Without it, c's copy, read before the others wrote, is all that stays.
+  c.SchrijvenTekst("P/Ander", "Y", "2");
+  EXPECT_FALSE(BestandRegister(bestand).SleutelBestaat("P/SafetyStore/1"));
+}
+
 TEST(Registry, ASettingsFileThatCannotBeWrittenFailsAndLeavesNothingBeside) {
   // The settings "file" is a folder: it reads as empty, and a write fails
   // with the register's error, no temporary file left beside it.

@@ -2,8 +2,10 @@
 // the safety store.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -887,16 +889,61 @@ TEST_F(ProjectFile, ASaveOntoAPipeALinkLoopOrADeviceIsRefused) {
   EXPECT_TRUE(codes_.empty());
 }
 
+// A project the user protected is refused for what protects it (before, any
+// file that could not be opened for writing was "in use"), and the earlier
+// file stays; a link that leads back to itself is named as such when read
+// (before, "Can not find the data file").
+TEST_F(ProjectFile, AProtectedFileOrALinkLoopIsNamedForWhatItIs) {
+  const std::string lus = Pad("lus.ormjob");
+  fs::create_symlink("lus.ormjob", lus);
+  EXPECT_TRUE(Lezen(lus));
+  EXPECT_EQ(LaatsteMelding(), "The file " + lus + " cannot be read: Too many levels of symbolic links.");
+
+  const std::string vast = Pad("vast.ormjob");
+  ASSERT_FALSE(SchrijvenNaar(vast));
+  const std::string inhoud = platform::LezenBestandGeheel(vast);
+  Wand.LengteWand = 21.5;
+  auto geweigerd = [&](const std::string& reden) {
+    EXPECT_TRUE(SchrijvenNaar(vast));
+    EXPECT_EQ(LaatsteMelding(), "The file " + vast + " could not be written: " + reden +
+                                    ". The earlier file is kept unchanged; the input is still in the program.");
+    EXPECT_EQ(platform::LezenBestandGeheel(vast), inhoud);
+  };
+  if (geteuid() != 0) {
+    fs::permissions(vast, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    geweigerd("the file is read-only");
+    fs::permissions(vast, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  // The immutable attribute stops the superuser too; where the file system
+  // or the test's rights do not allow setting it, that part is skipped.
+  const int fd = ::open(vast.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  int vlaggen = 0;
+  const bool gezet = ::ioctl(fd, FS_IOC_GETFLAGS, &vlaggen) == 0 &&
+                     (vlaggen |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &vlaggen) == 0);
+  if (gezet) {
+    geweigerd("the file is marked immutable or append-only, so that nobody may change it");
+    vlaggen &= ~FS_IMMUTABLE_FL;
+    EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &vlaggen), 0);
+  }
+  ::close(fd);
+  if (!gezet && geteuid() == 0) GTEST_SKIP() << "no way to protect a file from the superuser here";
+}
+
 // ---------------------------------------------------------------------------
 // The safety store.
 
+// The name of this program's own safety file and the settings key of its record.
+std::string Eigen() { return "SafetyStore-" + std::to_string(::getpid()) + ".ormjob"; }
+std::string EigenRecord() { return "KELVADRA.Instel/SafetyStore/" + std::to_string(::getpid()); }
+
 TEST_F(ProjectFile, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
-  EXPECT_EQ(SafetyStoreBestandsnaam(), map_.string() + "/SafetyStore.ormjob");
+  EXPECT_EQ(SafetyStoreBestandsnaam(), map_.string() + "/" + Eigen());
   fs::create_directories(map_ / "projects");
   StandaardDirectory = Pad("projects") + "/";
-  EXPECT_EQ(SafetyStoreBestandsnaam(), Pad("projects") + "/SafetyStore.ormjob");
+  EXPECT_EQ(SafetyStoreBestandsnaam(), Pad("projects") + "/" + Eigen());
   StandaardDirectory = Pad("projects");
-  EXPECT_EQ(SafetyStoreBestandsnaam(), Pad("projects") + "/SafetyStore.ormjob");
+  EXPECT_EQ(SafetyStoreBestandsnaam(), Pad("projects") + "/" + Eigen());
   StandaardDirectory.clear();
 }
 
@@ -912,10 +959,10 @@ TEST_F(ProjectFile, TheSafetyFileGoesToTheDataFolderWhenTheWorkingFolderCannotBe
   for (const std::string& map : {Pad("weg") + "/", Pad("gewoon") + "/"}) {
     SCOPED_TRACE(map);
     StandaardDirectory = map;
-    EXPECT_EQ(SafetyStoreBestandsnaam(), StandaardDataMap + "/SafetyStore.ormjob");
+    EXPECT_EQ(SafetyStoreBestandsnaam(), StandaardDataMap + "/" + Eigen());
     fs::remove_all(StandaardDataMap);
     OpslaanSafetyStore(true, "SIGTERM");
-    EXPECT_TRUE(fs::exists(StandaardDataMap + "/SafetyStore.ormjob"));
+    EXPECT_TRUE(fs::exists(StandaardDataMap + "/" + Eigen()));
     EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
   }
   StandaardDirectory.clear();
@@ -926,7 +973,7 @@ TEST_F(ProjectFile, TheSafetyFileGoesToTheDataFolderWhenTheWorkingFolderCannotBe
 // since the data come back unsaved, which project they belong to.
 TEST_F(ProjectFile, TheReadBackSafetyStoreSaysWhyAndNamesTheProject) {
   diensten_.echt = true;
-  const std::string naam = map_.string() + "/SafetyStore.ormjob";
+  const std::string naam = map_.string() + "/" + Eigen();
   struct Geval {
     const char* code;
     std::string project, melding;
@@ -958,10 +1005,10 @@ TEST_F(ProjectFile, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {
   const std::vector<std::string>& notices = vensters_.notices;
   Wand.EModulusWand = 1.75e8;
   OpslaanSafetyStore(true, "12");
-  const std::string naam = map_.string() + "/SafetyStore.ormjob";
+  const std::string naam = map_.string() + "/" + Eigen();
   ASSERT_TRUE(fs::exists(naam));
-  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "1");
-  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "Filename", ""), naam);
+  EXPECT_EQ(register_.LezenTekst(EigenRecord(), "SafetyStoreHappened", ""), "1");
+  EXPECT_EQ(register_.LezenTekst(EigenRecord(), "Filename", ""), naam);
   EXPECT_TRUE(OpslagBijFoutGebeurd);
   EXPECT_EQ(OpslagBijFoutCode, "12");
   EXPECT_EQ(notices, std::vector<std::string>{"12"});
@@ -974,7 +1021,7 @@ TEST_F(ProjectFile, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {
   EXPECT_EQ(Wand.EModulusWand, 1.75e8);
   EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(2589) + " (" + naam + ")");
   EXPECT_EQ(opname_.meldingen.back().soort, platform::MeldingSoort::Waarschuwing);
-  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "0");
+  EXPECT_FALSE(register_.SleutelBestaat(EigenRecord()));
   EXPECT_FALSE(OpslagBijFoutGebeurd);
   // Nothing more to read back.
   EXPECT_FALSE(HerstellenSafetyStore());
@@ -992,14 +1039,14 @@ TEST_F(ProjectFile, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
   StandaardDirectory = map_.string();
   OpslaanSafetyStore(true, "?????");
   ASSERT_EQ(opname_.meldingen.size(), 2u);
-  EXPECT_NE(opname_.meldingen[1].tekst.find("SafetyStore.ormjob could not be written: No space left on device"),
+  EXPECT_NE(opname_.meldingen[1].tekst.find(Eigen() + " could not be written: No space left on device"),
             std::string::npos)
       << opname_.meldingen[1].tekst;
   EXPECT_EQ(OpslagBijFoutCode, "?????");
   // No record and no notice of a safety file that was not written.
-  EXPECT_FALSE(register_.WaardeBestaat("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened"));
+  EXPECT_FALSE(register_.SleutelBestaat(EigenRecord()));
   EXPECT_EQ(vensters_.notices.size(), 0u);
-  EXPECT_FALSE(fs::exists(map_ / "SafetyStore.ormjob"));
+  EXPECT_FALSE(fs::exists(map_ / Eigen()));
 }
 
 TEST_F(ProjectFile, ARecordWithoutItsSafetyFileIsClearedAfterOneMessage) {
@@ -1022,6 +1069,44 @@ TEST_F(ProjectFile, ASafetyFileThatFailsToReadIsKeptForTheNextStart) {
   // Not overwritten by the partly read data, and still recorded.
   EXPECT_EQ(platform::LezenBestandGeheel(naam), inhoud);
   EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "1");
+}
+
+// Two programs ended together, each with its own copy and record (a second
+// program's as it leaves them, beside this one's), and a record of an
+// earlier version's one file: three starts read back one each, the first
+// two saying how many more wait, then nothing is left. Before, the second
+// program wrote its copy over the first one's.
+TEST_F(ProjectFile, EveryProgramsSafetyStoreIsReadBackByAStartOfItsOwn) {
+  diensten_.echt = true;
+  Wand.EModulusWand = 1.25e8;
+  OpslaanSafetyStore(true, "SIGTERM");
+  const std::string ander = Pad("SafetyStore-1.ormjob"), oud = Pad("SafetyStore.ormjob");
+  Wand.EModulusWand = 2.5e8;
+  ASSERT_FALSE(SchrijvenNaar(ander));
+  Wand.EModulusWand = 3.75e8;
+  ASSERT_FALSE(SchrijvenNaar(oud));
+  ASSERT_TRUE(fs::exists(Pad(Eigen())));
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore/1", "SafetyStoreHappened", "1");
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore/1", "Filename", ander);
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore/1", "Code", "SIGHUP");
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", "1");
+  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", oud);
+  std::vector<double> gelezen;
+  std::vector<std::string> meldingen;
+  for (int start = 0; start < 3; ++start) {
+    InitialiserenInvoer();
+    ASSERT_TRUE(HerstellenSafetyStore()) << start;
+    gelezen.push_back(Wand.EModulusWand);
+    meldingen.push_back(LaatsteMelding());
+  }
+  EXPECT_FALSE(HerstellenSafetyStore());
+  std::sort(gelezen.begin(), gelezen.end());
+  EXPECT_EQ(gelezen, (std::vector<double>{1.25e8, 2.5e8, 3.75e8}));
+  EXPECT_NE(meldingen[0].find(". 2 more copies of unsaved input data wait; each following start reads one back."),
+            std::string::npos)
+      << meldingen[0];
+  EXPECT_NE(meldingen[1].find(". 1 more copies"), std::string::npos) << meldingen[1];
+  EXPECT_EQ(meldingen[2].find("more copies"), std::string::npos) << meldingen[2];
 }
 
 TEST_F(ProjectFile, WithoutTheSafetyStoreKeyNothingIsRestored) {

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Projecten, RunKeepsInputOf,
 TEST_F(RunKeepsInput, TheFixtureWritesEveryExampleAndTheTwoProjects) {
   std::size_t projecten = 0;
   for (const auto& e : fs::directory_iterator(map_.pad()))
-    projecten += e.path().extension() == ".ormjob" && e.path().filename() != "SafetyStore.ormjob";
+    projecten += e.path().extension() == ".ormjob" && !e.path().filename().string().starts_with("SafetyStore");
   EXPECT_EQ(projecten, 9u);  // seven examples and the two projects above
 }
 

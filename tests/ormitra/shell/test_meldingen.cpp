@@ -187,7 +187,8 @@ TEST(SafetyStoreWindow, OneMessageWithTheFirstCode) {
   TonenOpslagBijFout("13");
   EXPECT_EQ(OpslagBijFout.data(), venster);
   EXPECT_EQ(venster->Label1->text(), "An unforeseen error occurred (Error 12)");
-  EXPECT_EQ(venster->Label2->text(), "The data has been saved to the hard drive for security (SafetyStore.ormjob)");
+  EXPECT_EQ(venster->Label2->text(), QString("The data has been saved to the hard drive for security (SafetyStore-%1.ormjob)")
+                                         .arg(QCoreApplication::applicationPid()));
   EXPECT_EQ(venster->Label3->text(), "The data is automatically read again when the program is STARTED again");
   EXPECT_EQ(venster->windowTitle(), "General error message; data is being saved");
   EXPECT_EQ(venster->size(), QSize(642, 84));

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSvgGenerator>
+#include <filesystem>
 
 #include "ShellTestHulp.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -303,6 +304,59 @@ TEST_F(ProjectTest, SaveAsCancelledOrNotOverwrittenKeepsTheProject) {
   Opdracht("SchrijvenGegAls")->trigger();
   EXPECT_EQ(MainForm.Databestand, ander.toStdString());
   EXPECT_TRUE(venster->Weggeschreven);
+}
+
+// Two programs on one project: this window opened it, another saved its own
+// edits since (its save renames its file over the project, as every save
+// does). Save asks before it replaces them: Cancel writes nothing, No saves
+// under another name and leaves the other's file, Yes replaces it. Before,
+// the file silently held only the last save's edits. A save with no other
+// save in between asks nothing.
+TEST_F(ProjectTest, ASaveOverAnotherProgramsSaveAsksFirst) {
+  const QString anderPad = Pad("Kade-A.ormjob");
+  struct Geval {
+    int antwoord;
+    double inProject;  // the wall length the project file holds afterwards
+    std::string huidig;
+  } gevallen[] = {{platform::Resultaat::Annuleren, 25, project.toStdString()},
+                  {platform::Resultaat::Nee, 25, anderPad.toStdString()},
+                  {platform::Resultaat::Ja, 30, project.toStdString()}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.antwoord);
+    venster->VastleggenOpgeslagen();  // the reads of the checks below are no edits
+    Openen(project);
+    {  // the other program's save
+      Wand.LengteWand = 25;
+      bool fout = true;
+      WegschrijvenProjectBestand(Pad("ander.tmp").toStdString(), fout);
+      ASSERT_FALSE(fout);
+      std::filesystem::rename(Pad("ander.tmp").toStdString(), project.toStdString());
+    }
+    Wand.LengteWand = 30;  // this window's edit
+    haak.meldingen.clear();
+    haak.antwoorden = {g.antwoord};
+    opslaan->antwoorden.push_back(anderPad);
+    Opdracht("SchrijvenGeg")->trigger();
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].tekst,
+              "The file " + project.toStdString() +
+                  " has been changed on disk since this program read or last saved it, perhaps by another window on "
+                  "the same project. Yes replaces it with the data here, No saves them under another name, Cancel "
+                  "saves nothing.");
+    EXPECT_EQ(haak.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);
+    EXPECT_EQ(MainForm.Databestand, g.huidig);
+    if (g.antwoord == platform::Resultaat::Nee) {
+      EXPECT_DOUBLE_EQ(LengteInBestand(anderPad), 30);
+    }
+    EXPECT_DOUBLE_EQ(LengteInBestand(project), g.inProject);
+    opslaan->antwoorden.clear();
+  }
+  // Saved here last: the next save asks nothing.
+  haak.meldingen.clear();
+  Wand.LengteWand = 31;
+  Opdracht("SchrijvenGeg")->trigger();
+  EXPECT_TRUE(haak.meldingen.empty());
+  EXPECT_DOUBLE_EQ(LengteInBestand(project), 31);
 }
 
 TEST_F(ProjectTest, DeleteFile) {

@@ -18,6 +18,7 @@
 #include "platform/qt/AfsluitSignalen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoInvoer.h"
@@ -31,6 +32,8 @@ namespace ormitra::test {
 namespace {
 
 const std::string K = "KELVADRA.Instel/";
+// The settings key of this program's safety store record.
+std::string EigenRecord() { return K + "SafetyStore/" + std::to_string(QCoreApplication::applicationPid()); }
 
 QString Basis() { return QString::fromStdString("Ormitra  Version: " + ProgrammaVersie + " (64 bits)"); }
 
@@ -294,14 +297,16 @@ TEST_F(WindowTest, ASafetyStoreReadBackIsNotReplacedByTheProjectNamedAtTheStart)
   EXPECT_NE(haak.meldingen[1].tekst.find("not been opened"), std::string::npos) << haak.meldingen[1].tekst;
 }
 
-// A shutdown's SIGTERM or a logout's SIGHUP: the input goes to the safety
-// store before the program ends, and the next start reads it back.
+// A shutdown's SIGTERM, a logout's SIGHUP or Ctrl+C's SIGINT: the input
+// goes to the safety store before the program ends, and the next start
+// reads it back.
 TEST_F(WindowTest, EndSignalsSaveTheInputForTheNextStart) {
-  for (const int signaal : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signaal);
+  for (const auto& [signaal, signaalNaam] : {std::pair{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}}) {
+    SCOPED_TRACE(signaalNaam);
+    Wand.LengteWand = 0;  // the start keeps it: 17.25 below must be an edit
     Starten();
     StandaardDirectory = map_.path().toStdString() + "/";
-    const std::string naam = StandaardDirectory + "SafetyStore.ormjob";
+    const std::string naam = StandaardDirectory + SafetyStoreEigenNaam();
     std::filesystem::remove(naam);
     Wand.LengteWand = 17.25;
     int geeindigd = 0;
@@ -320,7 +325,7 @@ TEST_F(WindowTest, EndSignalsSaveTheInputForTheNextStart) {
     platform::qt::InstallerenAfsluitSignalen(nullptr);
     EXPECT_EQ(geeindigd, signaal);
     EXPECT_TRUE(std::filesystem::exists(naam));
-    EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "SafetyStoreHappened", ""), "1");
+    EXPECT_EQ(reg.LezenTekst(EigenRecord(), "SafetyStoreHappened", ""), "1");
     venster.reset();
     haak.meldingen.clear();
     Wand.LengteWand = 0;
@@ -329,11 +334,49 @@ TEST_F(WindowTest, EndSignalsSaveTheInputForTheNextStart) {
     ASSERT_EQ(haak.meldingen.size(), 1u);
     // A shutdown is no error: the message says what ended the program.
     EXPECT_EQ(haak.meldingen[0].tekst, std::string("The input data that had not been saved when the program was ended (") +
-                                           (signaal == SIGHUP ? "SIGHUP" : "SIGTERM") + ") have been read again (" +
-                                           naam + ")");
+                                           signaalNaam + ") have been read again (" + naam + ")");
     venster.reset();
     haak.meldingen.clear();
   }
+}
+
+// Only unsaved changes are kept: a new problem left untouched, or a project
+// just read, writes no safety store, and the next start announces nothing.
+TEST_F(WindowTest, AnEndSignalWithNothingUnsavedKeepsNothing) {
+  const QString project = SchrijvenVoorbeeld("kade.ormjob");
+  for (const QStringList& argumenten : {QStringList{}, QStringList{project}}) {
+    SCOPED_TRACE(argumenten.join(' ').toStdString());
+    Starten(argumenten);
+    StandaardDirectory = map_.path().toStdString() + "/";
+    ASSERT_EQ(AfhandelenAfsluitSignaal(SIGTERM, [](auto einde) { InstallerenAfsluitSignalen(einde); }), SIGTERM);
+    EXPECT_FALSE(std::filesystem::exists(SafetyStoreBestandsnaam()));
+    EXPECT_FALSE(reg.SleutelBestaat(EigenRecord()));
+    venster.reset();
+    haak.meldingen.clear();
+    Starten();
+    EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
+    venster.reset();
+  }
+}
+
+// An end signal while a dialog is up (the start's warning that input was read
+// again, a question) ends the program there, the input kept first: leaving
+// only the dialog's event loop let the start go on into the main loop, and
+// the program ran on.
+TEST_F(WindowTest, AnEndSignalEndsTheProgramWhateverDialogIsShowing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string map = GedeeldeMap(map_.path(), "ORMITRA_TEST_SIGNAALMAP");
+  EXPECT_EXIT(
+      {
+        Starten();
+        StandaardDirectory = map;
+        Wand.LengteWand = 17.25;
+        InstallerenAfsluitSignalen();
+        SignaalTijdensDialoog(SIGTERM);
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
+  ::unsetenv("ORMITRA_TEST_SIGNAALMAP");
+  EXPECT_TRUE(VeiligheidsKopieIn(map)) << "the input was kept before the end";
 }
 
 // A working folder that cannot be written (here a path through a regular
@@ -356,9 +399,9 @@ TEST_F(WindowTest, AnEndSignalWithAnUnwritableWorkingFolderEndsAndKeepsTheInputI
   ASSERT_EQ(AfhandelenAfsluitSignaal(SIGTERM, [](auto einde) { InstallerenAfsluitSignalen(einde); }), SIGTERM)
       << "the signal did not end the program within 500 rounds of the event loop";
   EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
-  const std::string kopie = StandaardDataMap + "/SafetyStore.ormjob";
+  const std::string kopie = StandaardDataMap + "/" + SafetyStoreEigenNaam();
   EXPECT_TRUE(std::filesystem::exists(kopie));
-  EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "Filename", ""), kopie);
+  EXPECT_EQ(reg.LezenTekst(EigenRecord(), "Filename", ""), kopie);
 
   venster.reset();
   StandaardDirectory.clear();

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -362,14 +363,14 @@ TEST_F(MainWindow, ClosingTheProgramStopsTheCalculationAndWritesNoReport) {
   EXPECT_FALSE(BerekeningGereed);
 }
 
-// A shutdown's SIGTERM or a logout's SIGHUP: the problem not saved goes to
-// the safety copy without a question, and the next start reads it back
-// under the name of its file, says why and whose it is, and counts it as not
-// saved. A problem with nothing unsaved leaves no copy.
+// A shutdown's SIGTERM, a logout's SIGHUP or Ctrl+C's SIGINT: the problem
+// not saved goes to the safety copy without a question, and the next start
+// reads it back under the name of its file, says why and whose it is, and
+// counts it as not saved. A problem with nothing unsaved leaves no copy.
 TEST_F(MainWindow, EndSignalsKeepTheUnsavedProblemForTheNextStart) {
-  const std::string kopie = OutputDirectory + "SafetyStore.TarveloIN";
-  for (const int signaal : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signaal);
+  const std::string kopie = VeiligheidsKopieNaam();
+  for (const auto& [signaal, signaalNaam] : {std::pair{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}}) {
+    SCOPED_TRACE(signaalNaam);
     const std::string naam = SchrijvenVoorbeeld("pier.TarveloIN");
     Starten();
     venster->OpenDialoogHaak = [naam](const QString&) { return std::optional<QString>(QString::fromStdString(naam)); };
@@ -393,7 +394,7 @@ TEST_F(MainWindow, EndSignalsKeepTheUnsavedProblemForTheNextStart) {
     EXPECT_TRUE(venster->ProbleemGewijzigd());
     ASSERT_EQ(haak.meldingen.size(), 1u);
     EXPECT_EQ(haak.meldingen[0].tekst, std::string("The input data that had not been saved when the program was ended (") +
-                                           (signaal == SIGHUP ? "SIGHUP" : "SIGTERM") + ") have been read again (" +
+                                           signaalNaam + ") have been read again (" +
                                            kopie + ").\r\nThey belong to the input file pier.TarveloIN in the folder " +
                                            map_.path().toStdString() + "; save them to keep them.");
     // Offered once.
@@ -410,6 +411,123 @@ TEST_F(MainWindow, EndSignalsKeepTheUnsavedProblemForTheNextStart) {
             SIGTERM)
       << "the signal did not end the program within 500 rounds of the event loop";
   EXPECT_FALSE(std::filesystem::exists(kopie));
+}
+
+// Two programs on one input file: this one read it, another saved its own
+// edits since (renaming its file over it, as every save does). Save asks
+// before it replaces them: Cancel writes nothing, No saves under another
+// name and leaves the other's file, Yes replaces it. Before, the file held
+// only the last save's edits. A save with nothing in between asks nothing.
+TEST_F(MainWindow, ASaveOverAnotherProgramsSaveAsksFirst) {
+  const std::string naam = SchrijvenVoorbeeld("pier.TarveloIN"), ander = Pad("pier-A.TarveloIN");
+  // What a file holds, read beside the program's problem and name.
+  auto inBestand = [](const std::string& bestand) {
+    const TypeProbleem bewaard = Probleem;
+    const std::string bewaardeNaam = NaamInvoerBestand;
+    InlezenInvoerBestand(bestand);
+    const double waarde = Belastingen[1][1];
+    Probleem = bewaard;
+    NaamInvoerBestand = bewaardeNaam;
+    return waarde;
+  };
+  Starten();
+  venster->OpenDialoogHaak = [naam](const QString&) { return std::optional<QString>(QString::fromStdString(naam)); };
+  venster->SaveDialoogHaak = [ander](const QString&) { return std::optional<QString>(QString::fromStdString(ander)); };
+  struct Geval {
+    int antwoord;
+    double inBestand;  // the load the input file holds afterwards
+    std::string huidig;
+  } gevallen[] = {{platform::Resultaat::Annuleren, 1111.5, naam},
+                  {platform::Resultaat::Nee, 1111.5, ander},
+                  {platform::Resultaat::Ja, 2222.5, naam}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.antwoord);
+    venster->VastleggenStand();
+    venster->Opdracht(THoofdOpdracht::InlezenGegevens).trigger();
+    ASSERT_EQ(NaamInvoerBestand, naam);
+    {  // the other program's save
+      TypeProbleem bewaard = Probleem;
+      Belastingen[1][1] = 1111.5;
+      WegschrijvenInvoerBestand(Pad("ander.tmp"));
+      std::filesystem::rename(Pad("ander.tmp"), naam);
+      Probleem = bewaard;
+    }
+    Belastingen[1][1] = 2222.5;  // this program's edit
+    haak.meldingen.clear();
+    haak.antwoorden = {g.antwoord};
+    venster->Opdracht(THoofdOpdracht::SchrijvenGegevensBestand).trigger();
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].tekst, "The file " + naam +
+                                           " has been changed on disk since this program read or last saved it, "
+                                           "perhaps by another Tarvelo on the same file. Yes replaces it with the "
+                                           "data here, No saves them under another name, Cancel saves nothing.");
+    EXPECT_EQ(NaamInvoerBestand, g.huidig);
+    if (g.antwoord == platform::Resultaat::Nee) {
+      EXPECT_EQ(inBestand(ander), 2222.5);
+    }
+    EXPECT_EQ(inBestand(naam), g.inBestand);
+  }
+  haak.meldingen.clear();
+  Belastingen[1][1] = 3333.5;
+  venster->Opdracht(THoofdOpdracht::SchrijvenGegevensBestand).trigger();
+  EXPECT_TRUE(haak.meldingen.empty());
+  EXPECT_EQ(inBestand(naam), 3333.5);
+}
+
+// An end signal while a dialog is up ends the program there, the unsaved
+// problem kept first: leaving only the dialog's event loop let the program
+// run on.
+TEST_F(MainWindow, AnEndSignalEndsTheProgramWhateverDialogIsShowing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string map = ormitra::test::GedeeldeMap(map_.path(), "TARVELO_TEST_SIGNAALMAP");
+  EXPECT_EXIT(
+      {
+        Starten();
+        OutputDirectory = map;
+        InitialiserenVoorbeeld();
+        venster->VastleggenStand();
+        Belastingen[1][1] = 4321.5;
+        InstallerenAfsluitSignalen();
+        ormitra::test::SignaalTijdensDialoog(SIGINT);
+      },
+      ::testing::ExitedWithCode(128 + SIGINT), "");
+  ::unsetenv("TARVELO_TEST_SIGNAALMAP");
+  EXPECT_TRUE(ormitra::test::VeiligheidsKopieIn(map)) << "the problem was kept before the end";
+}
+
+// Two Tarvelos ended together, each with its own copy and record (the other's
+// as it leaves them, beside this one's): two starts read back one each, the
+// first saying one more waits, then nothing is left. Before, both wrote one
+// file and one record.
+TEST_F(MainWindow, EveryProgramsSafetyCopyIsReadBackByAStartOfItsOwn) {
+  Starten();
+  InitialiserenVoorbeeld();
+  Belastingen[1][1] = 1111.5;
+  ASSERT_TRUE(OpslaanVeiligheidsKopie("SIGTERM"));
+  const std::string ander = Pad("SafetyStore-1.TarveloIN");
+  Belastingen[1][1] = 2222.5;
+  WegschrijvenInvoerBestand(ander);
+  ASSERT_NE(ander, VeiligheidsKopieNaam());
+  reg.SchrijvenTekst("Tarvelo.Instel/SafetyStore/1", "Filename", ander);
+  reg.SchrijvenTekst("Tarvelo.Instel/SafetyStore/1", "Code", "SIGHUP");
+  reg.SchrijvenTekst("Tarvelo.Instel/SafetyStore/1", "SafetyStoreHappened", "1");
+  venster.reset();
+  std::vector<double> gelezen;
+  for (int start = 0; start < 2; ++start) {
+    InitialiserenProbleem();
+    haak.meldingen.clear();
+    Starten();
+    gelezen.push_back(Belastingen[1][1]);
+    ASSERT_EQ(haak.meldingen.size(), 1u) << start;
+    EXPECT_EQ(haak.meldingen[0].tekst.find("1 more copies of unsaved input data wait") != std::string::npos, start == 0)
+        << haak.meldingen[0].tekst;
+    venster.reset();
+  }
+  std::sort(gelezen.begin(), gelezen.end());
+  EXPECT_EQ(gelezen, (std::vector<double>{1111.5, 2222.5}));
+  haak.meldingen.clear();
+  Starten();
+  EXPECT_TRUE(haak.meldingen.empty());
 }
 
 // Saves of a run that was killed in the middle leave their temporary files;
