@@ -150,9 +150,12 @@ bool HerstellenSafetyStore() {
       }
       if (const std::size_t meer = wachtend.size() - i - 1; meer > 0)
         melding += (melding.back() == '.' ? " " : ". ") + TekstMet(6845, {std::to_string(meer)}) + ".";
+      // Forgotten before the message: the input now lives in this program,
+      // and a program ended while the message shows keeps it in a copy of
+      // its own; the old record would offer it a second time.
+      reg.Bijwerken([&] { VergetenRecord(k, naam); });
       platform::Haak().Piepen(platform::PiepSoort::Uitroep);
       TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-      reg.Bijwerken([&] { VergetenRecord(k, naam); });
       return true;
     }
     return false;

@@ -1109,6 +1109,28 @@ TEST_F(ProjectFile, EveryProgramsSafetyStoreIsReadBackByAStartOfItsOwn) {
   EXPECT_EQ(meldingen[2].find("more copies"), std::string::npos) << meldingen[2];
 }
 
+// The record goes before the message that announces the copy read back: a
+// program ended while that message shows keeps the input in a copy of its
+// own, and the next start would otherwise offer the old copy as well.
+TEST_F(ProjectFile, TheRecordIsForgottenBeforeTheReadBackIsAnnounced) {
+  diensten_.echt = true;
+  Wand.EModulusWand = 1.5e8;
+  OpslaanSafetyStore(true, "SIGTERM");
+  struct Kijker : platform::OpnameKoppeling {
+    std::function<void()> bij;
+    int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) override {
+      bij();
+      return OpnameKoppeling::TonenMelding(tekst, soort, knoppen);
+    }
+  } kijker;
+  bool bijMeldingBewaard = true;
+  kijker.bij = [&] { bijMeldingBewaard = register_.SleutelBestaat(EigenRecord()); };
+  platform::HaakBlok blok(kijker);
+  ASSERT_TRUE(HerstellenSafetyStore());
+  ASSERT_EQ(kijker.meldingen.size(), 1u);
+  EXPECT_FALSE(bijMeldingBewaard);
+}
+
 TEST_F(ProjectFile, WithoutTheSafetyStoreKeyNothingIsRestored) {
   EXPECT_FALSE(HerstellenSafetyStore());
   EXPECT_TRUE(opname_.meldingen.empty());
