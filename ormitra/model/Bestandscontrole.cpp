@@ -160,11 +160,11 @@ std::string NietWijzigbaarReden(const std::string& Bestandsnaam) {
     return {};
   }
   switch (errno) {
-    case EACCES: return ResourceLocalizer::GetString(6841);
+    case EACCES: return ResourceLocalizer::GetString(7701);
     // Refused even to its owner and the superuser: the immutable or
     // append-only attribute.
-    case EPERM: return ResourceLocalizer::GetString(6842);
-    case EROFS: return ResourceLocalizer::GetString(6843);
+    case EPERM: return ResourceLocalizer::GetString(7702);
+    case EROFS: return ResourceLocalizer::GetString(7703);
     // A fifo without a reader, a folder, a device: the writer's own checks
     // name those.
     default: return {};

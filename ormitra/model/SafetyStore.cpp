@@ -149,7 +149,7 @@ bool HerstellenSafetyStore() {
         melding += ". " + TekstMet(6337, {p.filename().string(), p.parent_path().string()});
       }
       if (const std::size_t meer = wachtend.size() - i - 1; meer > 0)
-        melding += (melding.back() == '.' ? " " : ". ") + TekstMet(6845, {std::to_string(meer)}) + ".";
+        melding += (melding.back() == '.' ? " " : ". ") + TekstMet(7705, {std::to_string(meer)}) + ".";
       // Forgotten before the message: the input now lives in this program,
       // and a program ended while the message shows keeps it in a copy of
       // its own; the old record would offer it a second time.

@@ -239,7 +239,7 @@ bool TMainForm::Opslaan(const std::string& naam, bool vragen) {
   // since this one read or saved it: replacing it unasked would lose those
   // edits without anybody knowing.
   if (!vragen && platform::BestandEldersGewijzigd(naam)) {
-    const int antwoord = Melden(TekstMet(6844, {naam}), platform::MeldingSoort::Waarschuwing,
+    const int antwoord = Melden(TekstMet(7704, {naam}), platform::MeldingSoort::Waarschuwing,
                                 platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);
     if (antwoord == platform::Resultaat::Nee) {
       SchrijvenGegAlsClick();

@@ -110,7 +110,7 @@ bool HerstellenVeiligheidsKopie() {
     const fs::path p(project);
     melding += Vervangen(Vervangen(Tekst(6048), "%1", p.filename().string()), "%2", p.parent_path().string());
   }
-  if (meer > 0) melding += "\r\n" + Vervangen(Tekst(6845), "%1", std::to_string(meer));
+  if (meer > 0) melding += "\r\n" + Vervangen(Tekst(7705), "%1", std::to_string(meer));
   platform::Haak().Piepen(platform::PiepSoort::Uitroep);
   platform::Haak().TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
   return true;

@@ -610,7 +610,7 @@ void TSDIAppForm::SchrijvenGegevensBestandClick() {
   // this one read or saved it: replacing it unasked would lose those edits
   // without anybody knowing.
   if (platform::BestandEldersGewijzigd(NaamInvoerBestand)) {
-    const int antwoord = Melding(Q(Tekst(6844)).arg(Q(NaamInvoerBestand)).toStdString(), platform::MeldingSoort::Waarschuwing,
+    const int antwoord = Melding(Q(Tekst(7704)).arg(Q(NaamInvoerBestand)).toStdString(), platform::MeldingSoort::Waarschuwing,
                                  platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);
     if (antwoord == platform::Resultaat::Nee) {
       SchrijvenGegevensAlsClick();
