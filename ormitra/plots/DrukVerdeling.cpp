@@ -280,15 +280,7 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
 
   // Creation: the first length, combination 1, the texts, the tabs and the
   // first drawing of phase 1 without factors.
-  PlotLengteNummerDrukken = 1;
-  if (Wand.LengteKeuze == 2) {
-    PlotLengteDrukken = Wand.StartLengteWand;
-    Panel4->show();
-    Edit1->setText(G(Wand.StartLengteWand, 9, 9, 3).trimmed());
-  } else {
-    PlotLengteDrukken = Wand.LengteWand;
-    Panel4->hide();
-  }
+  BeginnenLengte(PlotLengteDrukken, PlotLengteNummerDrukken, Panel4, Edit1);
   GekozenCombinatie = 1;
   const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
   Panel5->setVisible(metFactoren);
@@ -399,17 +391,13 @@ void TVelstoPlotDrukken1::RadioGroup1Click() {
   TabSet1Click();
 }
 
-void TVelstoPlotDrukken1::SpinButton1DownClick() { LengteKiezen(LengteOmlaag(PlotLengteDrukken)); }
+void TVelstoPlotDrukken1::SpinButton1DownClick() {
+  StappenLengte(false, PlotLengteDrukken, PlotLengteNummerDrukken, AndereLengte, Edit1);
+  TabSet1Click();
+}
 
-void TVelstoPlotDrukken1::SpinButton1UpClick() { LengteKiezen(LengteOmhoog(PlotLengteDrukken)); }
-
-// The shown length is the plot's own: the results are looked up by its
-// number, and the project's wall length stays as the input holds it.
-void TVelstoPlotDrukken1::LengteKiezen(const TLengteKeuze& l) {
-  PlotLengteDrukken = l.Lengte;
-  PlotLengteNummerDrukken = l.Nummer;
-  Edit1->setText(G(PlotLengteDrukken, 9, 9, 3).trimmed());
-  AndereLengte = true;
+void TVelstoPlotDrukken1::SpinButton1UpClick() {
+  StappenLengte(true, PlotLengteDrukken, PlotLengteNummerDrukken, AndereLengte, Edit1);
   TabSet1Click();
 }
 

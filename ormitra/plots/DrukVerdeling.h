@@ -24,7 +24,6 @@ namespace ormitra::plots {
 
 class TXYPlot;
 class TVelstoSturingPrintPlot1;
-struct TLengteKeuze;
 
 // The plotted curves of one phase and the memo lines of their extremes, as
 // the window draws them; kept apart from the widgets so that the numbers can
@@ -87,7 +86,6 @@ class TVelstoPlotDrukken1 : public TInvoerVenster, public TKeuzeStrook {
  private:
   void TekenenDrukkenPlot(int Fase);
   void ZoomToepassen();
-  void LengteKiezen(const TLengteKeuze& l);
   bool klaar_ = false;
 };
 

@@ -137,6 +137,26 @@ void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren) {
     if (Zelf != naam) UitvoerenOpdracht(naam, TVerdelingOpdracht::Factoren, MetFactoren ? 1 : 0);
 }
 
+void BeginnenLengte(double& Lengte, int& Nummer, QWidget* Paneel, QLineEdit* Veld) {
+  Nummer = 1;
+  if (Wand.LengteKeuze == 2) {
+    Lengte = Wand.StartLengteWand;
+    Paneel->show();
+    Veld->setText(G(Lengte, 9, 9, 3).trimmed());
+  } else {
+    Lengte = Wand.LengteWand;
+    Paneel->hide();
+  }
+}
+
+void StappenLengte(bool Omhoog, double& Lengte, int& Nummer, bool& Ander, QLineEdit* Veld) {
+  const TLengteKeuze l = Omhoog ? LengteOmhoog(Lengte) : LengteOmlaag(Lengte);
+  Lengte = l.Lengte;
+  Nummer = l.Nummer;
+  Veld->setText(G(Lengte, 9, 9, 3).trimmed());
+  Ander = true;
+}
+
 bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren) {
   if (Met->isChecked() == MetFactoren) return false;
   (MetFactoren ? Met : Zonder)->setChecked(true);
@@ -339,15 +359,7 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
 
   // Creation: length choice, combination 1, the texts, tabs and first drawings.
-  PlotLengteNummer = 1;
-  if (Wand.LengteKeuze == 2) {
-    PlotLengte = Wand.StartLengteWand;
-    Panel4->show();
-    Edit1->setText(G(Wand.StartLengteWand, 9, 9, 3).trimmed());
-  } else {
-    PlotLengte = Wand.LengteWand;
-    Panel4->hide();
-  }
+  BeginnenLengte(PlotLengte, PlotLengteNummer, Panel4, Edit1);
   GekozenCombinatie = 1;
   InitialiserenPlots();
   RadioButton2Click();
@@ -508,22 +520,12 @@ void TVelstoPlotKrachtsVerdeling1::RadioGroup1Click() {
 }
 
 void TVelstoPlotKrachtsVerdeling1::SpinButton1DownClick() {
-  const TLengteKeuze l = LengteOmlaag(PlotLengte);
-  PlotLengte = l.Lengte;
-  PlotLengteNummer = l.Nummer;
-  // The shown length is the plot's own: a view never writes the input (the
-  // project would change, unannounced, by looking through the lengths).
-  Edit1->setText(G(PlotLengte, 9, 9, 3).trimmed());
-  AndereLengte = true;
+  StappenLengte(false, PlotLengte, PlotLengteNummer, AndereLengte, Edit1);
   RedrawAll();
 }
 
 void TVelstoPlotKrachtsVerdeling1::SpinButton1UpClick() {
-  const TLengteKeuze l = LengteOmhoog(PlotLengte);
-  PlotLengte = l.Lengte;
-  PlotLengteNummer = l.Nummer;
-  Edit1->setText(G(PlotLengte, 9, 9, 3).trimmed());
-  AndereLengte = true;
+  StappenLengte(true, PlotLengte, PlotLengteNummer, AndereLengte, Edit1);
   RedrawAll();
 }
 

@@ -48,6 +48,17 @@ struct TLengteKeuze {
 TLengteKeuze LengteOmlaag(double PlotLengte);
 TLengteKeuze LengteOmhoog(double PlotLengte);
 
+// The wall length a result plot shows (Lengte, its number Nummer in the
+// series) is the plot's own: the results are looked up by its number, and a
+// view never writes the input (the project would change, unannounced, by
+// looking through the lengths). At the start it is the first of a series,
+// written in Veld with Paneel shown, or else the wall's one length with
+// Paneel hidden.
+void BeginnenLengte(double& Lengte, int& Nummer, QWidget* Paneel, QLineEdit* Veld);
+// One step up or down the series, written in Veld; Ander records that the
+// shown length is no longer the first.
+void StappenLengte(bool Omhoog, double& Lengte, int& Nummer, bool& Ander, QLineEdit* Veld);
+
 // A flat tool button of the plot windows with its icon and hint.
 QToolButton* PlotKnop(QWidget* ouder, const char* naam, const char* icoon, int hint);
 

@@ -299,14 +299,7 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
 
-  PlotLengteNummerEI = 1;
-  if (Wand.LengteKeuze == 2) {
-    PlotLengteEI = Wand.StartLengteWand;
-    Edit1->setText(G(Wand.StartLengteWand));
-  } else {
-    PlotLengteEI = Wand.LengteWand;
-    Panel4->hide();
-  }
+  BeginnenLengte(PlotLengteEI, PlotLengteNummerEI, Panel4, Edit1);
   const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
   Panel2->setVisible(metFactoren);
   RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
@@ -523,14 +516,17 @@ void TEIEffDiepwand::RadioGroup1Click() {
   TabClick(1);
 }
 
-void TEIEffDiepwand::SpinButton1DownClick() { LengteKiezen(LengteOmlaag(PlotLengteEI)); }
-void TEIEffDiepwand::SpinButton1UpClick() { LengteKiezen(LengteOmhoog(PlotLengteEI)); }
+void TEIEffDiepwand::SpinButton1DownClick() {
+  StappenLengte(false, PlotLengteEI, PlotLengteNummerEI, AndereLengte, Edit1);
+  TekenenLengte();
+}
 
-void TEIEffDiepwand::LengteKiezen(const TLengteKeuze& l) {
-  PlotLengteEI = l.Lengte;
-  PlotLengteNummerEI = l.Nummer;
-  Edit1->setText(G(PlotLengteEI));
-  AndereLengte = true;
+void TEIEffDiepwand::SpinButton1UpClick() {
+  StappenLengte(true, PlotLengteEI, PlotLengteNummerEI, AndereLengte, Edit1);
+  TekenenLengte();
+}
+
+void TEIEffDiepwand::TekenenLengte() {
   TabClick(0);
   TabClick(1);
   TabSet2Click();

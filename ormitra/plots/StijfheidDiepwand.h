@@ -26,7 +26,6 @@ namespace ormitra::plots {
 
 class TXYPlot;
 class TVelstoSturingPrintPlot1;
-struct TLengteKeuze;
 
 // The two curves of one page with their ranges and notice, apart from the
 // widgets. A curve is empty when no node belongs to it.
@@ -119,7 +118,7 @@ class TEIEffDiepwand : public TInvoerVenster {
 
  private:
   void Tekenen(int Blad);
-  void LengteKiezen(const TLengteKeuze& l);
+  void TekenenLengte();  // both pages and the 3D view at the chosen length
   void ZoomToepassen(int Blad);
   void MakenDriedimensionaal();
   void ZettenVergroting3D(double Factor);

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/GeometriePlaatje.h"
+#include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/Tekenlaag.h"
 #include "ormitra/plots/StijfheidDiepwand.h"
@@ -84,6 +88,38 @@ TEST_F(LengthSeriesViews, StiffnessPlotStepsItsOwnLength) {
   EXPECT_NE(f.Reeksen[0], BerekenenStijfheid(fase, 1, Wand.StartLengteWand, v->ZonderFactoren(), false).Reeksen[0]);
   ASSERT_FALSE(v->Pagina[0].Plot->Reeksen.empty());
   EXPECT_EQ(v->Pagina[0].Plot->Reeksen[0].Punten, f.Reeksen[0]);
+}
+
+TEST_F(LengthSeriesViews, EveryViewStepsToTheEndsOfTheSeriesAndShowsTheLength) {
+  const double eerste = Wand.StartLengteWand, stap = Wand.DeltaLengteWand;
+  const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> vensters[] = {
+      {"forces", [this] { return std::unique_ptr<QWidget>(Openen<TVelstoPlotKrachtsVerdeling1>()); }},
+      {"pressures", [this] { return std::unique_ptr<QWidget>(Openen<TVelstoPlotDrukken1>()); }},
+      {"stiffness", [this] { return std::unique_ptr<QWidget>(Openen<TEIEffDiepwand>()); }},
+  };
+  // Past the last length and back past the first: each end holds.
+  const std::pair<const char*, double> stappen[] = {
+      {"SpinButton1Up", eerste + stap},
+      {"SpinButton1Up", eerste + 2 * stap},
+      {"SpinButton1Up", eerste + 2 * stap},
+      {"SpinButton1Down", eerste + stap},
+      {"SpinButton1Down", eerste},
+      {"SpinButton1Down", eerste},
+  };
+  const auto getoond = [](double l) { return QString::fromStdString(FormaterenGetal(l, 9, 9, 3)).trimmed(); };
+  for (const auto& [naam, openen] : vensters) {
+    SCOPED_TRACE(naam);
+    const auto v = openen();
+    const auto* veld = v->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    ASSERT_NE(veld, nullptr);
+    EXPECT_FALSE(v->findChild<QWidget*>(QStringLiteral("Panel4"))->isHidden());
+    EXPECT_EQ(veld->text(), getoond(eerste));
+    for (const auto& [knop, lengte] : stappen) {
+      v->findChild<QToolButton*>(QLatin1String(knop))->click();
+      EXPECT_EQ(veld->text(), getoond(lengte)) << knop;
+    }
+    EXPECT_EQ(ProjectbestandTekst(), project_);
+  }
 }
 
 TEST_F(LengthSeriesViews, PictureDrawsItsLengthWithoutStoringIt) {
