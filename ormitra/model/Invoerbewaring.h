@@ -12,7 +12,9 @@
 // VelstoDeclaraties.h), which the guard leaves alone; the input records it
 // puts back whole. Earth-pressure coefficients the program computes are
 // worked out in the soil record's coefficient tables and so go back with it:
-// nothing reads them after the run, and a project file leaves them out.
+// nothing reads them after the run, and the coefficients the user typed
+// before switching to computed ones come back in their place (a project file
+// keeps those).
 
 #include <memory>
 

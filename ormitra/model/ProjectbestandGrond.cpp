@@ -98,11 +98,13 @@ constexpr std::string_view OCRKop = "   OVERconsolidation Ratio";
 constexpr std::string_view SchelpKop = "   Shell factor single pile";
 constexpr std::string_view SigmaKop = "   WeightDrySigma  WeightWetSigma  PHISigma  DeltaSigma CohesionSigma";
 // The tables of the way not taken (the angles while coefficients are typed,
-// the three kinds of springs, the extra stresses while not both switched on)
-// under keywords of our own, so that switching back brings them back; a file
-// without them reads as before. Coefficients the program computes are no
-// input (every run computes them anew): they are not kept.
+// the typed coefficients while the program computes them, the three kinds of
+// springs, the extra stresses while not both switched on) under keywords of
+// our own, so that switching back brings them back; a file without them reads
+// as before. A run works its coefficients out in the same tables but puts the
+// typed ones back when it ends, so what is kept is always what was typed.
 constexpr std::string_view BewaardSterkteKop = "   KeptPHI   DeltaActive  DeltaPassive";
+constexpr std::string_view BewaardLabdaKop = "   KeptLabdaActive  LabdaNeutral  LabdaPassive";
 constexpr std::string_view BewaardVeerKop = "   KeptSpringStiffnessAbove  SpringStiffnessBelow";
 constexpr std::string_view BewaardRekKop = "   KeptLinearStretch";
 constexpr std::string_view BewaardTriKop = "   Keptk1 Above  k1 Below k2 Above  k2 Below  k3 Above  k3  Below";
@@ -139,7 +141,7 @@ bool LezenTabel(Lezer& l, std::string_view kop, int p, int n, std::span<LAAG TGr
 }
 
 // A row table of a phase that a switch puts in use: in use it is written
-// under its caption, else under the caption that keeps it (none: not kept).
+// under its caption, else under the caption that keeps it.
 struct RijTabel {
   std::string_view kop, bewaard;
   bool inGebruik;
@@ -163,7 +165,7 @@ std::array<RijTabel, 6> RijTabellen(const GrondZijde& z) {
   const auto& t = z.triLineair;
   const auto& e = z.extra;
   return {{{SterkteKop, BewaardSterkteKop, o.LabdasDoorProgramma, {z.phi, z.deltaActief, z.deltaPassief}, 3},
-           {LabdaKop, {}, !o.LabdasDoorProgramma, {z.labdaActief, z.labdaNeutraal, z.labdaPassief}, 3},
+           {LabdaKop, BewaardLabdaKop, !o.LabdasDoorProgramma, {z.labdaActief, z.labdaNeutraal, z.labdaPassief}, 3},
            {VeerKop, BewaardVeerKop, o.ConstanteBeddingstijfheid, {z.veerBoven, z.veerOnder}, 2},
            {RekKop, BewaardRekKop, !o.ConstanteBeddingstijfheid && !o.NietLineaireBeddingstijfheid, {z.rek}, 1},
            {TriKop, BewaardTriKop, o.NietLineaireBeddingstijfheid, {t[0], t[1], t[2], t[3], t[4], t[5]}, 6},
@@ -190,7 +192,7 @@ void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
   for (const RijTabel& t : RijTabellen(z)) {
     if (t.inGebruik)
       SchrijvenTabel(s, t.kop, p, n, "   ", t.Velden());
-    else if (!t.bewaard.empty() && !Leeg(t.Velden(), p, n))
+    else if (!Leeg(t.Velden(), p, n))
       SchrijvenTabel(s, t.bewaard, p, n, "   ", t.Velden());
   }
   SchrijvenTabel(s, OCRKop, p, n, "", std::array<LAAG TGrondlagen::*, 2>{z.ocr, z.machtX});
@@ -235,7 +237,7 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
       // The passive wall friction is negative, whatever sign the file holds.
       if (t.kop == SterkteKop)
         for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = -std::fabs((Grondlagen.*z.deltaPassief)[p][r]);
-    } else if (!t.bewaard.empty()) {
+    } else {
       LezenTabel(l, t.bewaard, p, n, t.Velden());
     }
   }

@@ -128,6 +128,16 @@ const std::vector<TOptie>& Opties() {
          return std::vector<double>{double(Rekenopties.LabdasDoorProgramma), double(Grondinvoer.GekromdePassieveGlijvlakken),
                                     g.PhiLinks[1][1], g.DeltaActiefLinks[1][1], g.DeltaPassiefRechts[1][0]};
        }},
+      {"TypedCoefficientsWhileComputed",
+       [] {
+         Grondlagen.LabdaActiefLinks[1][1] = 0.45;
+         Grondlagen.LabdaPassiefRechts[1][0] = 3.75;
+       },
+       [] {
+         const auto& g = Grondlagen;
+         return std::vector<double>{double(Rekenopties.LabdasDoorProgramma), g.LabdaActiefLinks[1][1],
+                                    g.LabdaPassiefRechts[1][0]};
+       }},
       {"PassiveLimitWhileOff", [] { Rekenopties.GrensPassieveLabdas = 4.5; },
        [] {
          return std::vector<double>{double(Rekenopties.PassieveLabdasBeperken), Rekenopties.GrensPassieveLabdas};

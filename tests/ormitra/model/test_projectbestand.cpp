@@ -729,11 +729,6 @@ struct TGeschakeld {
             &g.ExtraWaterspanningOnderLinks, &g.PhiRechts, &g.DeltaPassiefRechts, &g.LabdaPassiefRechts,
             &g.VeerstijfheidOnderRechts, &g.LineaireRekRechts, &g.K3OnderRechts, &g.ExtraWaterspanningOnderRechts};
   }
-  static bool Labdas(const LAAG* t) {
-    auto& g = Grondlagen;
-    return t == &g.LabdaActiefLinks || t == &g.LabdaNeutraalLinks || t == &g.LabdaPassiefLinks ||
-           t == &g.LabdaPassiefRechts;
-  }
   // A value no default holds for table t, phase p, row r (the passive wall
   // friction negative, as the windows keep it).
   static double Waarde(std::size_t t, int p, int r) {
@@ -806,11 +801,8 @@ TEST_F(ProjectFile, TheDataOfTheWayNotTakenSurviveASave) {
       for (int p = 1; p <= 2; ++p)
         for (int r = 0; r <= 1; ++r) {
           const int bron = constant ? 1 : p;
-          for (std::size_t t = 0; t < tabellen.size(); ++t) {
-            // Coefficients the program computes are a run's, not input.
-            if (g.labdas && TGeschakeld::Labdas(tabellen[t])) continue;
+          for (std::size_t t = 0; t < tabellen.size(); ++t)
             EXPECT_EQ((*tabellen[t])[p][r], TGeschakeld::Waarde(t, bron, r)) << "table " << t << " phase " << p << " row " << r;
-          }
           EXPECT_EQ(Grondinvoer.LaagNaamLinks[p][r], "links " + std::to_string(bron) + "." + std::to_string(r));
           EXPECT_EQ(Grondinvoer.LaagNaamRechts[p][r], "rechts " + std::to_string(bron) + "." + std::to_string(r));
         }

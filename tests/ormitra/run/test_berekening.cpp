@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,20 @@ class Calculation : public ::testing::Test {
     ASSERT_FALSE(stop);
   }
 
+  // The project text without the coefficient tables: the fixture works the
+  // program's coefficients out in them, and so does each pass, where a real
+  // run stands under the input guard that puts the typed ones back.
+  static std::string InvoerTekst() {
+    auto& g = Grondlagen;
+    const auto kopie = std::make_unique<TGrondlagen>(g);
+    for (LAAG* t : {&g.LabdaActiefLinks, &g.LabdaNeutraalLinks, &g.LabdaPassiefLinks, &g.LabdaActiefRechts,
+                    &g.LabdaNeutraalRechts, &g.LabdaPassiefRechts})
+      *t = LAAG{};
+    std::string tekst = ProjectbestandTekst();
+    g = *kopie;
+    return tekst;
+  }
+
   void Uitvoeren(const TGeval& g, bool& stop) {
     if (g.soort == Soort::Klassiek)
       BerekeningKlassiek(stop);
@@ -232,7 +247,7 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
     SCOPED_TRACE(g.naam);
     SetUp();
     Instellen(g);
-    const std::string voor = ProjectbestandTekst();
+    const std::string voor = InvoerTekst();
     bool stop = true;
     Uitvoeren(g, stop);
     EXPECT_FALSE(stop);
@@ -260,7 +275,7 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
     }
     // Every load, level and length as before the run; the pass state back to
     // that of a run without factors.
-    EXPECT_EQ(ProjectbestandTekst(), voor);
+    EXPECT_EQ(InvoerTekst(), voor);
     EXPECT_FALSE(PassToestand.PassZonderFactoren);
     EXPECT_FALSE(MetPartieleFactoren);
     EXPECT_TRUE(FaseRapporteren);
@@ -290,7 +305,7 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
     SCOPED_TRACE(g.naam);
     SetUp();
     Instellen(g);
-    const std::string voor = ProjectbestandTekst();
+    const std::string voor = InvoerTekst();
     // The fifth phase run of each length cannot be computed: a factored one
     // in the all-phases mode (after 3 unfactored), an unfactored one phase by
     // phase.
@@ -302,7 +317,7 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
     // (and, stopping nowhere else, in full).
     const size_t perLengte = VerwachtePassen(g, 1).size();
     EXPECT_EQ(Opname.size(), g.lengten == 1 ? 5u : 5 + 2 * perLengte);
-    EXPECT_EQ(ProjectbestandTekst(), voor);
+    EXPECT_EQ(InvoerTekst(), voor);
     EXPECT_FALSE(PassToestand.PassZonderFactoren);
     EXPECT_FALSE(MetPartieleFactoren);
     EXPECT_TRUE(FaseRapporteren);
@@ -320,7 +335,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       Instellen(g);
       Rekenopties.HellendeWandMaaiveld = true;
       Peilen.MaaiveldHellingLinks[1] = 40;
-      const std::string voor = ProjectbestandTekst();
+      const std::string voor = InvoerTekst();
       TGeheugenUitvoer rapport;
       UitvoerBestand = &rapport;
       bool stop = false;
@@ -329,7 +344,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       EXPECT_TRUE(Opname.empty()) << Opname.size() << " phases computed";
       EXPECT_TRUE(rapport.gesloten);
       EXPECT_TRUE(UitvoerAfgesloten);
-      EXPECT_EQ(ProjectbestandTekst(), voor);
+      EXPECT_EQ(InvoerTekst(), voor);
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -213,6 +214,34 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   std::ifstream in(rapport, std::ios::binary);
   const std::string tweede(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(tweede, eerste) << "the second run computed other input";
+}
+
+TEST_F(RunKeepsInput, TypedCoefficientsSurviveARunThatComputesTheirOwnAndASave) {
+  // Coefficients typed by hand, then the program asked to compute them: the
+  // run works its own out in the same tables, yet afterwards and in the file
+  // the typed ones remain, and switching back after a reopen brings them.
+  const fs::path project = map_ / "ExampleSimple.ormjob";
+  Lezen(project, Wijzen[0]);
+  ASSERT_TRUE(Rekenopties.LabdasDoorProgramma);
+  auto& g = Grondlagen;
+  g.LabdaActiefLinks[1][1] = 0.45;
+  g.LabdaNeutraalLinks[1][1] = 0.6;
+  g.LabdaPassiefRechts[1][0] = 3.75;
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Voltooid);
+  EXPECT_EQ(g.LabdaActiefLinks[1][1], 0.45);
+  bool fout = true;
+  WegschrijvenProjectBestand((map_ / "Typed.ormjob").string(), fout);
+  ASSERT_FALSE(fout);
+  InitialiserenInvoer();
+  InlezenProjectBestand((map_ / "Typed.ormjob").string(), fout);
+  ASSERT_FALSE(fout);
+  EXPECT_TRUE(Rekenopties.LabdasDoorProgramma);
+  Rekenopties.LabdasDoorProgramma = false;
+  EXPECT_EQ(g.LabdaActiefLinks[1][1], 0.45);
+  EXPECT_EQ(g.LabdaNeutraalLinks[1][1], 0.6);
+  EXPECT_EQ(g.LabdaPassiefRechts[1][0], 3.75);
 }
 
 }  // namespace
