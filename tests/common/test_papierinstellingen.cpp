@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "common/LogoDialoog.h"
 #include "common/PapierInstellingen.h"
 #include "common/RichPreview.h"
@@ -43,8 +44,7 @@ TEST_F(Papier, FirstUseEndsInLandscapeWithBorders) {
   EXPECT_EQ(register_.LezenGeheel(RichPrintMarges, "CodeDirection", -1), 1);
   EXPECT_EQ(register_.LezenGeheel(RichPrintMarges, "CodeMeasurement", -1), 1);
   EXPECT_DOUBLE_EQ(register_.LezenReeel(RichPrintMarges, "MarginTop", 0), 30);
-  const QImage beeld = d.grab().toImage();
-  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/papierinstellingen-tarvelo.png"));
+  EXPECT_TRUE(testbeeld::Getekend(&d));
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(&d).isEmpty());
 }
 

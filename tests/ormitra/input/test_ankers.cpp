@@ -16,6 +16,7 @@
 #include <functional>
 #include <cmath>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
@@ -562,13 +563,13 @@ TEST_F(AnchorWallWindow, AccessibleAndRendered) {
   v->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(960, 760);
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-ankers.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
   TVelstoAnkerschot1* s = Schot();
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(s->Links());
   EXPECT_EQ(platform::qt::NamelozeBedieningen(s), QStringList{});
   s->resize(480, 260);
-  EXPECT_TRUE(s->grab().save(QCoreApplication::applicationDirPath() + "/venster-ankerschot.png"));
+  EXPECT_TRUE(testbeeld::Getekend(s));
   EXPECT_EQ(v->windowTitle(), "Input anchors");
   EXPECT_EQ(s->windowTitle(), "Bulkhead anchor");
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
 #include "ormitra/vensterkern/Bovenbelastingcontrole.h"
@@ -630,19 +631,17 @@ TEST_F(Surcharge, ReachableAccessibleAndRendered) {
   EXPECT_FALSE(UitvoerenOpdracht(Vensternaam::VelstoBovenbelasting1, TMaaiveldOpdracht::TabSet2));
   delete v;
 
-  const QString map = QCoreApplication::applicationDirPath() + "/";
   VoorbeeldEenvoudig();
   VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
   v = Openen();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(700, 560);
-  EXPECT_TRUE(v->grab().save(map + "venster-verticale-belastingen.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
   for (int soort : {SoortTrapezium, SoortWillekeurig}) {
     d = Detail(v, true, soort);
     EXPECT_EQ(platform::qt::NamelozeBedieningen(d), QStringList{}) << soort;
     d->resize(640, 480);
-    EXPECT_TRUE(d->grab().save(map + (soort == SoortTrapezium ? "venster-trapeziumbelasting.png"
-                                                              : "venster-willekeurige-bovenbelasting.png")));
+    EXPECT_TRUE(testbeeld::Getekend(d)) << soort;
   }
   delete v;
 
@@ -652,7 +651,7 @@ TEST_F(Surcharge, ReachableAccessibleAndRendered) {
   v->Pagina(0).Soort->ItemIndex(1);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(700, 720);
-  EXPECT_TRUE(v->grab().save(map + "venster-geknikt-maaiveld-lasten.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 }  // namespace

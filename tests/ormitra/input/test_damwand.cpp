@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
@@ -680,7 +681,7 @@ TEST_F(SheetPileWindow, AccessibleAndRendered) {
     g.voorbeeld();
     Venster* v = Openen();
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << g.bestand;
-    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + g.bestand));
+    EXPECT_TRUE(testbeeld::Getekend(v));
     // The self-weight shows every character of its padded text: the room
     // inside the frame, less the line edit's two-pixel margins, holds it.
     if (!Wand.DamwandGekozen) {

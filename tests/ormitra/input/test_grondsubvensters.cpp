@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
@@ -450,7 +451,7 @@ TEST_F(SoilSubWindow, AccessibleAndRendered) {
   } vensters[] = {{OpenenVenster<TVelstoTriLineair>(), "venster-trilineair.png"}, {OpenenVenster<TAardBevingsBelastingEurocode8>(), "venster-aardbeving.png"}};
   for (const auto& w : vensters) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(w.venster), QStringList{}) << w.bestand;
-    EXPECT_TRUE(w.venster->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
+    EXPECT_TRUE(testbeeld::Getekend(w.venster));
   }
   EXPECT_EQ(Formvariabele(TVelstoTriLineair::FormNaam)->windowTitle(), "TriLinearStiffnessProperties");
   EXPECT_EQ(Formvariabele(TAardBevingsBelastingEurocode8::FormNaam)->windowTitle(), "Parameters EN 1998-1 and EN 1998-5");
@@ -834,7 +835,7 @@ TEST_F(LayerValues, AccessibleAndRendered) {
     auto* v = opener(0);
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << bestand;
     v->resize(800, 460);
-    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + bestand));
+    EXPECT_TRUE(testbeeld::Getekend(v));
   }
 }
 
@@ -986,7 +987,7 @@ TEST_F(OverConsolidation, AccessibleAndRendered) {
   auto* v = new TOverconsolidatieRatio(true);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(380, 360);
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-overconsolidatie.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 }  // namespace
@@ -1167,7 +1168,7 @@ TEST_F(ShellFactorWindow, AccessibleAndRendered) {
   auto* v = new TShellFactor(true);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(640, 460);
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-schelpfactor.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 }  // namespace
@@ -1329,8 +1330,7 @@ TEST_F(SubgradeWizard, AccessibleAndRendered) {
     auto* v = OpenenVenster<TBeddingConstante>();
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
     v->resize(tri ? 700 : 620, 440);
-    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() +
-                               (tri ? "/venster-bedding-trilineair.png" : "/venster-bedding-constant.png")));
+    EXPECT_TRUE(testbeeld::Getekend(v)) << tri;
     delete v;
   }
 }

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
 #include "ormitra/vensterkern/Grondtabel.h"
@@ -655,9 +656,9 @@ TEST_F(SoilWindow, AccessibleAndRendered) {
     p->VanExcel->setEnabled(true);
     EXPECT_TRUE(gekleurd(p->VanExcel)) << p->VanExcel->objectName().toStdString();
   }
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-grondlagen-uitwisseling.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
   for (TGrondPagina* p : {&v->Links, &v->Rechts}) p->VanExcel->setEnabled(false);
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-grondlagen.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 // What an engineer types into the cohesion cell, with a point and with a

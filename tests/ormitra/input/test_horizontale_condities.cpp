@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "InvoerTest.h"
 #include "ormitra/vensterkern/Overzichten.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
@@ -238,7 +239,7 @@ TEST_F(Hub, AccessibleAndRendered) {
     ASSERT_NE(vensters[i], nullptr);
     EXPECT_EQ(platform::qt::NamelozeBedieningen(vensters[i]), QStringList{}) << bestanden[i];
     vensters[i]->resize(i == 0 ? 380 : 640, 460);
-    EXPECT_TRUE(vensters[i]->grab().save(QCoreApplication::applicationDirPath() + "/" + bestanden[i]));
+    EXPECT_TRUE(testbeeld::Getekend(vensters[i])) << bestanden[i];
   }
   EXPECT_EQ(hub->windowTitle().toStdString(), Tekst(1466));
   EXPECT_TRUE(review->Memo1->toPlainText().startsWith(QString::fromStdString(Tekst(488))));

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 #include "ormitra/input/settings/VelstoSetups.h"
@@ -528,16 +529,16 @@ TEST_F(SettingsWindow, AccessibleAndRendered) {
   v->SpeedButton1->click();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(900, 820);
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-instellingen.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
   auto* p = new TProbabilistischeData();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(p), QStringList{});
   p->resize(620, 520);
-  EXPECT_TRUE(p->grab().save(QCoreApplication::applicationDirPath() + "/venster-probabilistisch.png"));
+  EXPECT_TRUE(testbeeld::Getekend(p));
   v->CheckBox1->click();
   auto* k = Venster<TVelstoVeiligheidsKLasse>(Vensternaam::VelstoVeiligheidsKLasse);
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(k), QStringList{});
-  EXPECT_TRUE(k->grab().save(QCoreApplication::applicationDirPath() + "/venster-betrouwbaarheidsklasse.png"));
+  EXPECT_TRUE(testbeeld::Getekend(k));
   EXPECT_EQ(k->windowTitle(), "Reliability classes");
 }
 

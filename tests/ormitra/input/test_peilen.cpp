@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
 #include "ormitra/input/levels/VelstoKansVerdeling.h"
@@ -834,11 +835,11 @@ TEST_F(DistributionWindow, AccessibleAndRendered) {
   auto* v = Openen();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(TVelstoMaaiveld1::BepalenVensterMaat(1.0).expandedTo(v->sizeHint()));
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-peilen.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
   auto* k = OpenenZijde(v, true);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(k), QStringList{});
   k->resize(QSize(513, 317).expandedTo(k->sizeHint()));
-  EXPECT_TRUE(k->grab().save(QCoreApplication::applicationDirPath() + "/venster-kansverdeling.png"));
+  EXPECT_TRUE(testbeeld::Getekend(k));
   delete k;
   delete v;
 
@@ -847,7 +848,7 @@ TEST_F(DistributionWindow, AccessibleAndRendered) {
   v = Openen();
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(TVelstoMaaiveld1::BepalenVensterMaat(1.0).expandedTo(v->sizeHint()));
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-peilen-geknikt.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
   EXPECT_EQ(v->windowTitle().toStdString(), Tekst(1303));
 }
 

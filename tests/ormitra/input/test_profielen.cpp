@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/vensterkern/Profielgegevens.h"
 #include "ormitra/input/wall/VelstoCombiWand.h"
@@ -360,7 +361,7 @@ TEST_F(SectionWindows, ShippedSectionWithAllValuesAppliedAsRead) {
   lib->ComboBox2->setCurrentText("355");
   lib->TabbedNotebook1->setCurrentIndex(1);
   lib->resize(760, 640);
-  EXPECT_TRUE(lib->grab().save(QCoreApplication::applicationDirPath() + "/venster-profielbibliotheek-Larssen-eurocode.png"));
+  EXPECT_TRUE(testbeeld::Getekend(lib));
   lib->BitBtn1->click();
   EXPECT_EQ(wand->StringGrid1->Cells(1, 2), "Larssen LX 16");
   wand->BitBtn1->click();
@@ -396,17 +397,16 @@ TEST_F(SectionWindows, ShippedRangeOfEachMakerListed) {
       EXPECT_EQ(lib->StringGrid2->Cells(6, r), p[k].Vorm()) << p[k].Naam;
     }
     lib->resize(760, 640);
-    EXPECT_TRUE(lib->grab().save(QCoreApplication::applicationDirPath() + "/venster-profielbibliotheek-" +
-                                 QString::fromStdString(lib->Leverancier) + ".png"));
+    EXPECT_TRUE(testbeeld::Getekend(lib)) << lib->Leverancier;
   }
   EXPECT_TRUE(Meldingen().empty());
   lib->ComboBox1->setCurrentIndex(0);
   lib->ComboBox1Click();
   lib->resize(760, 640);
-  EXPECT_TRUE(lib->grab().save(QCoreApplication::applicationDirPath() + "/venster-profielbibliotheek-geleverd.png"));
+  EXPECT_TRUE(testbeeld::Getekend(lib));
   lib->TabbedNotebook1->setCurrentIndex(1);
   ASSERT_EQ(lib->TabbedNotebook1->currentIndex(), 1);
-  EXPECT_TRUE(lib->grab().save(QCoreApplication::applicationDirPath() + "/venster-profielbibliotheek-eurocode.png"));
+  EXPECT_TRUE(testbeeld::Getekend(lib));
 }
 
 TEST_F(SectionWindows, LibraryUnderClassicCoefficientsAndWithoutAFile) {
@@ -723,7 +723,7 @@ TEST_F(SectionWindows, AccessibleAndRendered) {
   for (const auto& w : vensters) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(w.v), QStringList{}) << w.bestand;
     w.v->resize(w.maat);
-    EXPECT_TRUE(w.v->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
+    EXPECT_TRUE(testbeeld::Getekend(w.v));
   }
 }
 

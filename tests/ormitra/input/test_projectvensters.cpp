@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "common/Bureaublad.h"
 #include "platform/Haak.h"
@@ -342,7 +343,7 @@ TEST_F(ProjectWindows, AccessibleAndRendered) {
   for (const auto& w : vensters) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(w.v), QStringList{}) << w.bestand;
     w.v->resize(w.maat);
-    EXPECT_TRUE(w.v->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
+    EXPECT_TRUE(testbeeld::Getekend(w.v));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
 #include "ormitra/run/Rekenstart.h"
@@ -607,7 +608,7 @@ TEST_F(SupportWindow, AccessibleAndRendered) {
     auto* v = Openen(w.opener);
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << w.bestand;
     v->resize(620, 480);
-    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
+    EXPECT_TRUE(testbeeld::Getekend(v));
   }
   EXPECT_EQ(Formvariabele(Vensternaam::VelstoSteunpunten1)->windowTitle(), "Horizontal spring supports");
   EXPECT_EQ(Venster<TSteunpuntVenster>(Vensternaam::VolledigeInklemming1)->LabelEffect1->text(),

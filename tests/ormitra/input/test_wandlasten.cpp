@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "InvoerTest.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
 #include "ormitra/input/loads/VelstoWandlasten.h"
@@ -542,14 +543,12 @@ TEST_F(WallLoadWindows, AccessibleAndRendered) {
   OnderwaterbetonZijde[1] = 1;
   OnderwaterbetonBovenkant[1] = 6;
   OnderwaterbetonOnderkant[1] = 7;
-  const char* bestanden[] = {"venster-horizontale-krachten.png", "venster-momenten.png",
-                             "venster-willekeurige-belasting.png", "venster-onderwaterbeton.png"};
   for (int i = 0; i < 4; ++i) {
     QWidget* v = OpenenVenster(Vensters[i]);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{}) << Vensters[i];
     v->resize(600, 520);
-    EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/" + bestanden[i]));
+    EXPECT_TRUE(testbeeld::Getekend(v)) << Vensters[i];
   }
   EXPECT_EQ(Formvariabele(Vensternaam::VelstoMomenten1)->windowTitle(), "Moment loads");
   EXPECT_EQ(Formvariabele(Vensternaam::VelstoOnderwaterbeton1)->windowTitle(), "Under water concrete floor");

@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "TestHulp.h"
 #include "common/Programmas.h"
 #include "common/RichPreview.h"
@@ -505,11 +506,10 @@ TEST_F(Afdrukken, PreviewKeepsCompressedPagesInItsOwnFolderUntilClosed) {
     p->Vorige();
   }
   EXPECT_EQ(p->ImageIndex, 0);
-  EXPECT_TRUE(p->Preview2->grab().save(QCoreApplication::applicationDirPath() + "/afdrukvoorbeeld-volgende.png"));
+  EXPECT_TRUE(testbeeld::Getekend(p->Preview2));
   QPointer<common::TPreview2> tweede = p->Preview2;
 
-  const QImage beeld = p->grab().toImage();
-  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/afdrukvoorbeeld.png"));
+  EXPECT_TRUE(testbeeld::Getekend(p));
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(p).isEmpty()) << platform::qt::NamelozeBedieningen(p).join(", ").toStdString();
   const int aantal = p->MetafileCount + 1;
   p->close();
@@ -566,7 +566,7 @@ TEST_F(Afdrukken, PreviewOnAWideScreenShowsTheNextPagesBesideIt) {
   p->Volgende();
   EXPECT_EQ(p->ImageIndex, 2);
   EXPECT_EQ(t->Label2->text().trimmed(), "4");
-  EXPECT_TRUE(t->grab().save(QCoreApplication::applicationDirPath() + "/afdrukvoorbeeld-breed-volgende.png"));
+  EXPECT_TRUE(testbeeld::Getekend(t));
   p->close();
   EXPECT_TRUE(t.isNull());
 }
@@ -629,8 +629,7 @@ TEST_F(Afdrukken, PreviewAndItsNextPagesFitACommonScreen) {
   EXPECT_NE(viaToegang, enkel);
   const bool tweede = p->Preview2->Label2->isVisible();
   EXPECT_EQ(tweede, p->MetafileCount >= 4);
-  EXPECT_TRUE(p->grab().save(QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/afdrukvoorbeeld-%1.png").arg(m->schermHoogte)));
+  EXPECT_TRUE(testbeeld::Getekend(p)) << m->schermHoogte;
   p->CheckBox1->click();
   EXPECT_FALSE(p->Compact);
   p->CheckBox1->click();
@@ -709,8 +708,7 @@ TEST_F(Afdrukken, HeaderWindowDefaultsAndStyleCodes) {
   f->FontDialoogHaak = [&](const QFont&) { return std::optional<QFont>(vetOnder); };
   f->BitBtn4->click();
   f->Edit1->setText("Kade Noord");
-  const QImage beeld = f->grab().toImage();
-  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/koptekst.png"));
+  EXPECT_TRUE(testbeeld::Getekend(f));
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(f).isEmpty());
   f->BitBtn1->click();
   const std::string k = KelvadraSubsleutel("PrinterKopTekst");
@@ -751,8 +749,7 @@ TEST_F(Afdrukken, PaperSettingsBorderToggleAndDirection) {
   EXPECT_TRUE(register_.LezenLogisch(marges, "Kaderlijnen", false));
   f->BitBtn7->click();
   EXPECT_EQ(register_.AlsTekst(), voor);
-  const QImage beeld = f->grab().toImage();
-  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/papierinstellingen.png"));
+  EXPECT_TRUE(testbeeld::Getekend(f));
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(f).isEmpty());
   // OK keeps the landscape direction it read.
   f->BitBtn2->click();
@@ -768,8 +765,7 @@ TEST_F(Afdrukken, LogoWindowStoresWhatItShowsAndEmptying) {
   register_.SchrijvenTekst(sleutel, "LogoFileName", (map_ / "weg.bmp").string());
   common::TLogoDialoog* d = OpenenForm85(nullptr);
   EXPECT_FALSE(d->Label7->isVisibleTo(d));  // a name, though the file is gone
-  const QImage beeld = d->grab().toImage();
-  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/bedrijfslogo.png"));
+  EXPECT_TRUE(testbeeld::Getekend(d));
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(d).isEmpty());
   d->MaskEdit3->setText("45");
   d->BitBtn3->click();

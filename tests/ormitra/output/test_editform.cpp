@@ -349,9 +349,6 @@ TEST_F(Editor, ScreenshotOfAReport) {
   frame_->show();
   QApplication::processEvents();
   const QImage beeld = v->grab().toImage();
-  // ctest runs the tests in the build folder: the picture stays there.
-  // Beside the test program, in the build folder, wherever the test is started.
-  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/rapportviewer.png"));
   int rood = 0, blauw = 0;
   for (int y = 0; y < beeld.height(); ++y)
     for (int x = 0; x < beeld.width(); ++x) {

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "platform/qt/Chart3D.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/ormitra/plots/PdfWoorden.h"
@@ -177,7 +178,7 @@ TEST_F(Chart3DTest, SegmentsKeepTheirColoursAndRenderAsDrawn) {
   c.ZettenVergroting(1.2);
   c.AssenTonen = c.FrameTonen = true;
   c.AsNamen = {"Moment", "Curvature", "Height"};
-  EXPECT_TRUE(c.grab().save(QCoreApplication::applicationDirPath() + "/chart3d.png"));
+  EXPECT_TRUE(testbeeld::Getekend(&c));
 }
 
 // The axis labels read back from a PDF page of the chart's size: each

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "PdfAfdrukker.h"
 #include "ormitra/model/Bouwfasen.h"
@@ -445,7 +446,7 @@ TEST_F(PicturePrinting, AtMostOneNotice) {
   auto* b = TonenPrintInformatie(T(461));
   EXPECT_TRUE(eerste.isNull());
   EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), b);
-  EXPECT_TRUE(b->grab().save(QCoreApplication::applicationDirPath() + "/venster-printinformatie.png"));
+  EXPECT_TRUE(testbeeld::Getekend(b));
   SluitenPrintInformatie();
   EXPECT_EQ(Formvariabele(Vensternaam::VelstoPrintInformatie1).data(), nullptr);
 }
@@ -467,7 +468,7 @@ TEST_F(PicturePrinting, AccessibleAndRendered) {
   for (const auto& w : vensters) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(w.w), QStringList{}) << w.bestand;
     if (w.w != v) w.w->resize(w.w->sizeHint());
-    EXPECT_TRUE(w.w->grab().save(QCoreApplication::applicationDirPath() + "/" + w.bestand));
+    EXPECT_TRUE(testbeeld::Getekend(w.w));
   }
   EXPECT_EQ(v->windowTitle(), T(1102));
   EXPECT_EQ(keuze->windowTitle(), T(462));

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Projectbestand.h"
@@ -136,7 +137,7 @@ TEST_F(PressurePlotTest, PhaseTwoMemoMatchesTheStoredPressures) {
 
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v.get()), QStringList{});
   v->show();
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-drukverdeling.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {

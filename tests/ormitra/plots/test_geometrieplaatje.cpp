@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -399,9 +400,6 @@ TEST_F(GeometryDrawing, EveryExampleEveryPhase) {
       bool wand = false;
       for (int yy = 100; yy < 500 && !wand; ++yy) wand = beeld.pixelColor(400, yy) == QColor(128, 128, 128);
       EXPECT_TRUE(wand) << MainForm.Databestand << " phase " << fase;
-      if (voorbeeld.Naam == "eenvoudig" && fase == 2) {
-        EXPECT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/geometrie-voorbeeld-fase2.png"));
-      }
     }
     EXPECT_EQ(ProjectbestandTekst(), voor) << MainForm.Databestand;
     EXPECT_TRUE(rec.meldingen.empty());
@@ -598,7 +596,7 @@ TEST_F(GeometryDrawing, CulmannDrawingOfTheExample) {
   EXPECT_GT(wiggen, 0u);
   BasisFontGrootte = 10;
   const QImage beeld = TekenenAfbeelding(QSize(800, 600), [] { TekenGeometrie(1, 1, 'R', 'A'); });
-  EXPECT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/geometrie-culmann.png"));
+  EXPECT_TRUE(testbeeld::Getekend(beeld));
   QDir::setCurrent(vorige);
 }
 

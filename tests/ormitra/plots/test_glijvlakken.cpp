@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -282,7 +283,7 @@ TEST_F(SlipPlaneWindow, AccessibleAndRendered) {
   EXPECT_EQ(v->Edit1->text(), "  5");
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
   v->resize(v->sizeHint());
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-glijvlakken.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
@@ -554,7 +555,7 @@ TEST_F(SoilDisplayWindows, AccessibleAndRendered) {
     v.w->show();
     QApplication::processEvents();
     EXPECT_EQ(platform::qt::NamelozeBedieningen(v.w), QStringList{}) << v.bestand;
-    EXPECT_TRUE(v.w->grab().save(QCoreApplication::applicationDirPath() + "/" + v.bestand));
+    EXPECT_TRUE(testbeeld::Getekend(v.w));
   }
   EXPECT_TRUE(veer->Label2->isVisibleTo(veer.get()));  // OCR 2 of layer 1
   EXPECT_TRUE(labdas->Label3->isVisibleTo(labdas.get()));

@@ -36,6 +36,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -144,10 +145,10 @@ TEST_F(ForcePlotTest, MomentOfPhaseTwoMeetsTheReport) {
   EXPECT_DOUBLE_EQ(r.Punten.back().y(), Wand.LengteWand);
   EXPECT_DOUBLE_EQ(r.Punten.back().x(), ResultaatMoment[1][1][1][2][AantalKnopen[1]]);
 
-  // The picture of the window, to look at.
+  // Every control named, and the window drawn.
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v.get()), QStringList{});
   v->show();
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-krachtverdeling.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 // The extremes the report gives for one phase block: displacement, moment
@@ -465,7 +466,7 @@ TEST_F(ForcePlotTest, PrintingAllPhasesGivesOnePagePerPhase) {
   EXPECT_EQ(keuze->LabelEffect1->text(), QStringLiteral("MOMENT distribution"));
   EXPECT_TRUE(keuze->RadioButton2->isEnabled());
   EXPECT_EQ(platform::qt::NamelozeBedieningen(keuze), QStringList{});
-  EXPECT_TRUE(keuze->grab().save(QCoreApplication::applicationDirPath() + "/venster-printkeuze.png"));
+  EXPECT_TRUE(testbeeld::Getekend(keuze));
   keuze->RadioButton2->click();
   keuze->BitBtn1->click();
   EXPECT_FALSE(v->PrintenVelstoPlotKrachtsVerdeling1);

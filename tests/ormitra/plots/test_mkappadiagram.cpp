@@ -24,6 +24,7 @@
 #include <cmath>
 #include <memory>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -224,7 +225,7 @@ TEST_F(MKappaWindowTest, OpensOnTheLeftSideWithTheCurveAndTheResults) {
   const QString svg = QString::fromUtf8(gekopieerd->data(QStringLiteral("image/svg+xml")));
   EXPECT_TRUE(svg.contains(QStringLiteral("Section no.: 1  LEFT side"))) << svg.left(300).toStdString();
   EXPECT_TRUE(svg.contains(QStringLiteral("Mu= 300.000   Ku= 40.000*1E-6")));
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-mkappa.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 TEST_F(MKappaWindowTest, EnteredMomentGivesCurvatureStiffnessAndBothLines) {
@@ -652,7 +653,7 @@ TEST_F(MNKappaTest, WindowZoomCopyAndPrint) {
   v->Rot3D1->ZettenVergroting(1);
 
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-mnkappa3d.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 
   // The copy is the chart at its own size, drawn, not taken from the screen.
   std::unique_ptr<QMimeData> gekopieerd;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/plots/PlotAfdrukken.h"
 #include "ormitra/plots/PlotPrintDialoog.h"
@@ -146,8 +147,7 @@ TEST(PlotPrinting, DialogShowsThePageAndPrintsWhatItShows) {
   d.cbAspectSize->setCurrentIndex(1);
   EXPECT_EQ(a.PlotImage, a.DAR);
   d.show();
-  const QImage beeld = d.grab().toImage();
-  ASSERT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/venster-plotprintdialoog.png"));
+  EXPECT_TRUE(testbeeld::Getekend(&d));
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(&d).isEmpty());
   d.cbAspectSize->setCurrentIndex(0);
 

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "PdfAfdrukker.h"
 #include "ormitra/model/Getallen.h"
@@ -227,7 +228,7 @@ TEST_F(GeometryPlotWindow, AccessibleAndRendered) {
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0.5;
   auto* v = Openen(2);
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v), QStringList{});
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-geometrieplot.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 }  // namespace

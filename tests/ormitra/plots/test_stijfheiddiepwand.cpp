@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -103,7 +104,7 @@ TEST_F(StiffnessPlotTest, CurvesFollowTheSignOfTheMoment) {
 
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v.get()), QStringList{});
   v->show();
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-stijfheid.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 
   // The stress page: left face red from the positive stresses.
   v->TabbedNotebook1->setCurrentIndex(1);
@@ -116,7 +117,7 @@ TEST_F(StiffnessPlotTest, CurvesFollowTheSignOfTheMoment) {
   EXPECT_EQ(v->Bijschrift(1).mid(v->Bijschrift(1).size() - 2),
             (QStringList{QStringLiteral("Red = LEFT side"), QStringLiteral("Blue = RIGHT side")}));
 
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-stijfheid-spanning.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 TEST_F(StiffnessPlotTest, NoticesForMissingResultsAndAnUncrackedWall) {
@@ -313,7 +314,7 @@ TEST_F(StiffnessPlotTest, ShotIsTheChartNotWhatCoversIt) {
   const QPointF b = v->Rot3D1->Projecteren(v->Rot3D1->Segmenten()[0].Naar, beeld.size());
   EXPECT_NE(beeld.pixelColor(((a + b) / 2).toPoint()), v->Rot3D1->palette().color(QPalette::ToolTipBase));
   deksel.hide();
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-stijfheid-3d.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 TEST_F(StiffnessPlotTest, PrintOfTheThreeDimensionalPage) {

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -159,8 +160,7 @@ TEST(Icons, ThemeFirstThenTheOwnCopy) {
     SCOPED_TRACE(programma);
     const QPixmap icoon = platform::qt::ProgrammaIcoon(programma).pixmap(128, 128);
     ASSERT_FALSE(icoon.isNull());
-    // To look at, beside the test program.
-    EXPECT_TRUE(icoon.save(QCoreApplication::applicationDirPath() + "/icoon_" + programma + ".png"));
+    EXPECT_TRUE(testbeeld::Getekend(icoon.toImage()));
     const QString desktop = QStringLiteral(ORMITRA_BRONMAP "/resources/") + programma + ".desktop";
     QFile f(desktop);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << desktop.toStdString();

@@ -125,7 +125,6 @@ TEST_F(FictitiousLambdas, OKWithoutChangeGivesTheReportWithoutTheOption) {
     d->TabSet1->TabIndex(d->TabSet1->Aantal() - 1);
     d->TabbedNotebook1->TabIndex(0);
     d->resize(640, 520);
-    d->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/venster-fictieve-labdas.png"));
     d->BitBtn1->click();
   });
   EXPECT_TRUE(geopend);

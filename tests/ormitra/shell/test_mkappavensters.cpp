@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/MKappa.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -48,7 +49,7 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   const auto& kromme = m->sp_XYPlot1->Reeksen[0].Punten;
   ASSERT_EQ(kromme.size(), 5u);
   EXPECT_DOUBLE_EQ(kromme[4].y(), P.Mu / 1e6);
-  EXPECT_TRUE(m->grab().save(QCoreApplication::applicationDirPath() + "/venster-mkappa-voorbeeld.png"));
+  EXPECT_TRUE(testbeeld::Getekend(m));
   // The holes option of the wall window computes the diagram again.
   // (Activating the wall window sets its boxes from the options.)
   QEvent actief(QEvent::WindowActivate);

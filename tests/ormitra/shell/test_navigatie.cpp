@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
@@ -730,7 +731,7 @@ TEST_F(RecentProjectsTest, RemoveWindowEmptiesPlaces) {
   EXPECT_EQ(lijst->item(0)->toolTip().toStdString(), S(2536));
   EXPECT_EQ(lijst->item(1)->toolTip(), "");
   v->resize(520, 300);
-  EXPECT_TRUE(v->grab().save(QCoreApplication::applicationDirPath() + "/venster-recente-bestanden.png"));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 
   haak.meldingen.clear();
   v->findChild<QPushButton*>("BitBtn1")->click();  // nothing checked
@@ -769,7 +770,7 @@ TEST_F(NavigationTest, AccessibleAndRendered) {
   paneel->Panel13Click();  // widened to its nodes, as a click on the header does
   venster->show();
   QApplication::processEvents();
-  EXPECT_TRUE(venster->grab().save(QCoreApplication::applicationDirPath() + "/venster-navigatie.png"));
+  EXPECT_TRUE(testbeeld::Getekend(venster));
 }
 
 }  // namespace

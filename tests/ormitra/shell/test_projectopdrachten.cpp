@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 #include <filesystem>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Melding.h"
@@ -599,9 +600,7 @@ TEST_F(ProjectTest, ScreenshotWithAnOpenProject) {
   venster->resize(1280, 800);
   venster->show();
   QApplication::processEvents();
-  const QPixmap beeld = venster->grab();
-  ASSERT_FALSE(beeld.isNull());
-  EXPECT_TRUE(beeld.save(QCoreApplication::applicationDirPath() + "/hoofdvenster.png"));
+  EXPECT_TRUE(testbeeld::Getekend(venster));
 }
 
 }  // namespace

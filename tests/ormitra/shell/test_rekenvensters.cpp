@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <csignal>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -330,7 +331,7 @@ TEST_F(CalculationWindowTest, TheViewerTakesTheFiguresOfThePlotWindows) {
   doc.documentLayout()->blockBoundingRect(doc.lastBlock());
   EditForm->RichEdit1->verticalScrollBar()->setValue(
       static_cast<int>(doc.documentLayout()->blockBoundingRect(doc.find("** O U T P U T").block()).top()) - 40);
-  EXPECT_TRUE(kader->grab().save(QCoreApplication::applicationDirPath() + "/venster-rapport-figuren.png"));
+  EXPECT_TRUE(testbeeld::Getekend(kader));
   venster->hide();
 }
 
@@ -844,10 +845,10 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   EXPECT_FALSE(label->isHidden());
   EXPECT_EQ(label->text(), aantal);
   EXPECT_TRUE(Lezen(Pad("ExampleAFDA.ormrep")).contains(aantal));
-  // Its look after the run, beside the test program in the build folder.
+  // The window is drawn after the run.
   QWidget* kader = VelstoVoortgangAfda1->parentWidget();
   ASSERT_NE(kader, nullptr);
-  EXPECT_TRUE(kader->grab().save(QCoreApplication::applicationDirPath() + "/voortgang_afda.png"));
+  EXPECT_TRUE(testbeeld::Getekend(kader));
 }
 
 TEST(HintAfterCalculation, SlidesAwayAndCloses) {

@@ -94,9 +94,6 @@ TEST_F(PhaseTabsTest, EveryShownTabRowHasItsHeight) {
       w->show();
       const QStringList plat = RijenZonderHoogte(w);
       EXPECT_TRUE(plat.isEmpty()) << plat.join(", ").toStdString();
-      if (vensternaam == Vensternaam::VelstoBovenbelasting1 || vensternaam == Vensternaam::EIEffDiepwand)
-        w->grab().save(QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/venster-fasetabs-%1-%2.png").arg(QString::fromUtf8(vensternaam.c_str()), QString::fromLatin1(naam).replace(QLatin1Char(' '), QLatin1Char('-'))));
       venster->SluitenAlleKindvensters();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/RadioGroep.h"
 #include "ormitra/model/Getallen.h"
@@ -46,10 +47,10 @@ namespace {
 
 std::string Sub(const char* s) { return KelvadraSubsleutel(s); }
 
-// Renders a window once beside the test program, for a look at it.
+// A window at its own size draws itself whole.
 void Renderen(QWidget* w, const QString& naam) {
   w->adjustSize();
-  EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + "/uiterlijk-" + naam + ".png"));
+  EXPECT_TRUE(testbeeld::Getekend(w)) << naam.toStdString();
 }
 
 class Appearance : public WindowTest {
@@ -821,7 +822,7 @@ TEST_F(Appearance, MainWindowWithItsPainting) {
   EXPECT_FALSE(Werkbladstand.Beeld.isNull());
   EXPECT_EQ(venster->MdiArea->background().style(), Qt::TexturePattern);
   venster->resize(900, 600);
-  EXPECT_TRUE(venster->grab().save(QCoreApplication::applicationDirPath() + "/uiterlijk-hoofdvenster.png"));
+  EXPECT_TRUE(testbeeld::Getekend(venster));
 }
 
 }  // namespace

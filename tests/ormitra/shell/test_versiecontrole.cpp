@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../LusServer.h"
 #include "ShellTestHulp.h"
 #include "common/Programmas.h"
@@ -313,7 +314,7 @@ TEST_F(UpdateCheck, TheNoticeBlinksForTenSeconds) {
   EXPECT_FALSE(paneel->isHidden());
   EXPECT_EQ(paneel->text().toStdString(), T(2481));
   venster->Panel6->resize(1400, venster->Panel6->sizeHint().height());
-  EXPECT_TRUE(venster->Panel6->grab().save(QCoreApplication::applicationDirPath() + "/nieuwe-versie-melding.png"));
+  EXPECT_TRUE(testbeeld::Getekend(venster->Panel6));
   // Twenty blinks of 500 ms make 10000 ms: fuchsia, yellow, ...; the next
   // one passes the ten seconds and stops on yellow.
   for (int i = 1; i <= 20; ++i) {
@@ -602,7 +603,7 @@ TEST_F(UpdateCheck, SystemInformationClipboardAndKeyboardOfOurOwn) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(w), QStringList{}) << w->objectName().toStdString();
     QWidget* beeld = w->parentWidget() ? w->parentWidget() : w;
     beeld->show();
-    EXPECT_TRUE(beeld->grab().save(QCoreApplication::applicationDirPath() + "/venster-" + w->objectName() + ".png"));
+    EXPECT_TRUE(testbeeld::Getekend(beeld));
   }
 
   // The status line's keyboard button starts the desktop's keyboard, or says
@@ -723,7 +724,7 @@ TEST_F(UpdateCheck, WindowsAreNamedAndRendered) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(w), QStringList{}) << naam;
     QWidget* beeld = w->parentWidget() ? w->parentWidget() : w;
     beeld->show();
-    EXPECT_TRUE(beeld->grab().save(QCoreApplication::applicationDirPath() + "/venster-" + naam + ".png"));
+    EXPECT_TRUE(testbeeld::Getekend(beeld));
   }
   // Every command of these windows is enabled in the menu.
   for (const char* n : {"Info1", "Windowscalculator1", "Systeeminfo1", "VerbindingmetInterner1", "Homepage1",

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -128,7 +129,7 @@ TEST_F(ExampleChoiceTest, CommandsAndScreenshot) {
   EXPECT_TRUE(k->BitBtn1->isDefault());
   EXPECT_EQ(platform::qt::NamelozeBedieningen(k), QStringList{});
   k->resize(480, 340);
-  EXPECT_TRUE(k->grab().save(QCoreApplication::applicationDirPath() + "/venster-voorbeeldkeuze.png"));
+  EXPECT_TRUE(testbeeld::Getekend(k));
   // Closed without loading: the navigation panel shows the input.
   venster->InvoerDataSplitView = false;
   delete k;

@@ -113,7 +113,6 @@ TEST_F(GridTest, FixedCellsFollowTheDrawingStyleOfTheAppearanceSetting) {
     EXPECT_TRUE(dichtbij(boven, g.boven)) << boven.name().toStdString();
     EXPECT_TRUE(dichtbij(onder, g.onder)) << onder.name().toStdString();
     EXPECT_EQ(beeld.pixelColor(data.center()), nieuw.palette().color(QPalette::Base));
-    beeld.save(QCoreApplication::applicationDirPath() + QStringLiteral("/grid-tekenstijl-%1.png").arg(g.instelling));
   }
   StringGridTekenStijl = vorig;
   EXPECT_EQ(grid->viewport()->grab().toImage(), open);

@@ -97,7 +97,6 @@ TEST_F(PrintSettings, LogoDialogStartsFromTheDefaultsAndStoresAtEveryClose) {
   EXPECT_EQ(d->Label7->text(), "no BITMAP");
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(d).isEmpty())
       << platform::qt::NamelozeBedieningen(d).join(", ").toStdString();
-  d->grab().save(QCoreApplication::applicationDirPath() + "/tarvelo-logo.png");
   d->close();
   EXPECT_EQ(reg.Lezen(Logo, "GeenLogo"), platform::RegisterWaarde(true));
   EXPECT_EQ(reg.Lezen(Logo, "TopLogo"), platform::RegisterWaarde(0.0));
@@ -151,7 +150,6 @@ TEST_F(PrintSettings, PageSettingsOfTheEditorOnItsPrinter) {
   EXPECT_TRUE(KaderLijnen);
   EXPECT_EQ(s->BitBtn7->toolTip(), QString::fromStdString(Tekst(2253)));
   EXPECT_FALSE(reg.SleutelBestaat(common::RichPrintMarges));
-  s->grab().save(QCoreApplication::applicationDirPath() + "/tarvelo-papier.png");
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(s).isEmpty());
 
   // The border button stores "0", then "1", its hint telling the state.

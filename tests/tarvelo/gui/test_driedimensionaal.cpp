@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../../ormitra/QtTestApplicatie.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -62,8 +63,6 @@ namespace {
 QString Uitvoer(const QString& programma, const QStringList& args) {
   return ormitra::test::ProgrammaUitvoer(programma, args);
 }
-
-QString PngPad(const QString& naam) { return QCoreApplication::applicationDirPath() + QStringLiteral("/") + naam; }
 
 class View3D : public test::VensterTest {
  protected:
@@ -140,7 +139,7 @@ TEST_F(View3D, TheMenuCommandOpensTheLoadsViewOfTheFirstCase) {
   EXPECT_EQ(v->Edit(10)->text(), QString::number(Camera3D.Ooghoek * 180 / std::numbers::pi, 'f', 3).rightJustified(7));
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(v).isEmpty())
       << platform::qt::NamelozeBedieningen(v).join(QStringLiteral(", ")).toStdString();
-  EXPECT_TRUE(v->grab().save(PngPad(QStringLiteral("tarvelo-venster-3d.png"))));
+  EXPECT_TRUE(testbeeld::Getekend(v));
   // Another case chosen on the tabs.
   v->TabSet1->setCurrentIndex(1);
   EXPECT_EQ(GekozenBelastingGeval, 2);
@@ -177,7 +176,6 @@ TEST_F(View3D, PileFiftyOneOfSixtyRecordsItsEndsAndTurnsRedWhenMarked) {
   EXPECT_EQ(KleurLangs(beeld, 51, 0.6), 0xFF0000u) << "red";
   EXPECT_EQ(KleurLangs(beeld, 53, 0.6), 0x0000FFu) << "the others stay blue";
   EXPECT_TRUE(Teksten().contains(QStringLiteral("(51)")));
-  beeld.save(PngPad(QStringLiteral("tarvelo-3d-zestig-palen.png")));
 }
 
 TEST_F(View3D, TheFirstLoadsViewAfterTheStartHasZeroLengthArrows) {
@@ -224,7 +222,6 @@ TEST_F(View3D, TheExampleInTheThreeViews) {
     v->Tonen();
     const QImage& beeld = v->Beeld();
     ASSERT_FALSE(beeld.isNull());
-    EXPECT_TRUE(beeld.save(PngPad(QStringLiteral("tarvelo-3d-%1.png").arg(QLatin1String(w.naam)))));
     // Something besides the frame was drawn: blue pile circles or grey piles.
     int gekleurd = 0;
     for (int y = 40; y < beeld.height(); y += 2)
@@ -239,7 +236,7 @@ TEST_F(View3D, TheExampleInTheThreeViews) {
   EXPECT_TRUE(v->Panel1->isVisible());
   EXPECT_EQ(v->Edit(12)->text(), QStringLiteral(" 50.00"));
   EXPECT_EQ(v->HelpContext, 1085);
-  EXPECT_TRUE(v->grab().save(PngPad(QStringLiteral("tarvelo-venster-3d-verplaatsingen.png"))));
+  EXPECT_TRUE(testbeeld::Getekend(v));
 }
 
 // The example's geometry seen as the view starts, at the window's first
@@ -521,7 +518,6 @@ TEST_F(View3D, PrintingDrawsTheSceneOnThePage) {
           {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, ppm});
   QImage pagina(ppm + QStringLiteral(".pgm"));
   ASSERT_FALSE(pagina.isNull());
-  pagina.save(PngPad(QStringLiteral("tarvelo-3d-afdruk.png")));
   EXPECT_LT(pagina.width(), pagina.height()) << "portrait";
   int inkt = 0;
   for (int y = 0; y < pagina.height(); ++y)

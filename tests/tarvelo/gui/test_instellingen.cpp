@@ -167,8 +167,6 @@ TEST_F(Settings, EveryControlHasAnAccessibleNameAndTheWindowsRender) {
     EXPECT_TRUE(platform::qt::NamelozeBedieningen(w).isEmpty())
         << w->objectName().toStdString() << ": " << platform::qt::NamelozeBedieningen(w).join(QStringLiteral(", ")).toStdString();
     w->adjustSize();
-    const QString pad = QStringLiteral(ORMITRA_BRONMAP "/build/tarvelo-%1.png").arg(w->objectName());
-    w->grab().save(pad);
   }
 }
 

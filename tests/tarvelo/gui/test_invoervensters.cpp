@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../../ormitra/QtTestApplicatie.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -169,8 +170,8 @@ TEST_F(InputWindows, PlanLeavesOutPileNumbersThatWouldOverlap) {
     PaalHelling[k] = VerticaleHelling;
   }
   const auto dicht = nummers();
-  // Its look, beside the test program in the build folder.
-  EXPECT_TRUE(Tekenen().save(QCoreApplication::applicationDirPath() + "/palenplan_dicht.png"));
+  // The plan is drawn.
+  EXPECT_TRUE(testbeeld::Getekend(Tekenen()));
   ASSERT_FALSE(dicht.empty());
   EXPECT_LT(dicht.size(), 2000u);
   EXPECT_EQ(dicht[0].tekst, "1");
@@ -1479,7 +1480,6 @@ TEST_F(InputWindows, EveryControlHasAnAccessibleNameAndTheWindowsRender) {
     EXPECT_TRUE(platform::qt::NamelozeBedieningen(w).isEmpty())
         << w->objectName().toStdString() << ": "
         << platform::qt::NamelozeBedieningen(w).join(QStringLiteral(", ")).toStdString();
-    w->grab().save(QStringLiteral(ORMITRA_BRONMAP "/build/tests/tarvelo-%1.png").arg(w->objectName()));
     w->close();
   }
 }

@@ -109,7 +109,6 @@ TEST_F(EditorTools, ReplaceOneOrAllFromTheCaret) {
   EXPECT_TRUE(editor->ReplaceDialog1->isVisible());
   EXPECT_TRUE(platform::qt::NamelozeBedieningen(editor->ReplaceDialog1).isEmpty())
       << platform::qt::NamelozeBedieningen(editor->ReplaceDialog1).join(", ").toStdString();
-  editor->ReplaceDialog1->grab().save(QCoreApplication::applicationDirPath() + "/tarvelo-vervangen.png");
 }
 
 TEST(Ruler, MarkersAndIndentsByHand) {
@@ -166,7 +165,6 @@ TEST_F(EditorTools, DraggedMarkerIndentsTheParagraphsOfTheSelection) {
   // The toolbar refresh puts the marker where the indent says.
   EXPECT_EQ(editor->FirstInd->x(), 32);
   EXPECT_EQ(editor->RightInd->x(), editor->Ruler->width() - 14);
-  editor->grab().save(QCoreApplication::applicationDirPath() + "/tarvelo-editor.png");
 }
 
 TEST_F(EditorTools, FontToolsFormatTheSelection) {

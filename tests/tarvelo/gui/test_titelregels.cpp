@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "common/Programmas.h"
 #include "platform/Haak.h"
 #include "platform/Koppeling.h"
@@ -63,7 +64,7 @@ TEST_F(TitleLines, TheCommandShowsTheStoredLinesWithTheirTexts) {
   EXPECT_EQ(f->Edit1->text(), QStringLiteral("oud 1"));
   EXPECT_EQ(f->Edit2->text(), QStringLiteral("oud 2"));
   EXPECT_EQ(platform::qt::NamelozeBedieningen(f), QStringList{});
-  EXPECT_TRUE(f->grab().save(QCoreApplication::applicationDirPath() + "/venster-titelregels.png"));
+  EXPECT_TRUE(testbeeld::Getekend(f));
 }
 
 TEST_F(TitleLines, OnlyOkStoresTheLinesAndChecksTheMenuItem) {

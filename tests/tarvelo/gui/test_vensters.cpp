@@ -124,7 +124,6 @@ TEST_F(Windows, TheAboutBoxGreetsAtStartAndMovesItsPicture) {
   knop->click();
   EXPECT_FALSE(box->isVisible());
   EXPECT_TRUE(venster.Opdracht(THoofdOpdracht::Berekening1).isEnabled());
-  box->grab().save(QCoreApplication::applicationDirPath() + "/tarvelo-about.png");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include "tests/ormitra/Schermbeeld.h"
 #include "../../ormitra/LusServer.h"
 #include "../../ormitra/QtTestApplicatie.h"
 #include "common/Bureaublad.h"
@@ -308,8 +309,7 @@ TEST_F(VersionCheck, DialogControlsHaveNamesAndRender) {
   Form11->Timer1Timer();
   Form11->Timer1Timer();
   EXPECT_NE(Form11->BitBtn2->layoutDirection(), richting);
-  QDir().mkpath(QStringLiteral(ORMITRA_BRONMAP "/build/tests"));
-  Form11->grab().save(QStringLiteral(ORMITRA_BRONMAP "/build/tests/tarvelo-Form11.png"));
+  EXPECT_TRUE(testbeeld::Getekend(Form11));
 }
 
 TEST_F(VersionCheck, EachLanguageFetchesItsOwnVersionFileFromTheHomePage) {
