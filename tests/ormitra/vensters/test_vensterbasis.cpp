@@ -22,6 +22,7 @@
 #include <stdexcept>
 
 #include "../QtTestApplicatie.h"
+#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/model/Melding.h"
 #include "platform/Koppeling.h"
@@ -480,6 +481,7 @@ TEST_F(WindowBase, NumberFieldDropsWhatANumberCannotHold) {
 // A grid typed into through its undo alone: the typed text is cleaned into
 // the cell, and the step is the undo's, so its button takes it back.
 TEST_F(WindowBase, GridTypingGoesThroughItsUndo) {
+  ZorgenVoorApplicatie();
   QWidget venster;
   auto* grid = new TStringGrid(&venster, "StringGrid1");
   (new QVBoxLayout(&venster))->addWidget(grid);
@@ -674,6 +676,20 @@ TEST_F(WindowBase, AWindowsPlaceIsKeptUnderItsNameAndHeldToTheScreen) {
   EXPECT_FALSE(reg.WaardeBestaat(sleutel, "Width")) << "this window keeps no size";
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   platform::InstallerenInstellingen(vorig);
+}
+
+// The picture check of the window tests: a window of only its background
+// fails it, the same window with a line of text on it passes, and so does
+// no empty picture.
+TEST(Schermbeeld, OnlyAWindowWithSomethingOnItIsDrawn) {
+  ZorgenVoorApplicatie();
+  QWidget venster;
+  venster.resize(120, 80);
+  EXPECT_FALSE(testbeeld::Getekend(&venster));
+  auto* label = new QLabel(QStringLiteral("Kade Noord"), &venster);
+  label->move(10, 10);
+  EXPECT_TRUE(testbeeld::Getekend(&venster));
+  EXPECT_FALSE(testbeeld::Getekend(QImage()));
 }
 
 }  // namespace
