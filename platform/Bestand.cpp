@@ -1,4 +1,5 @@
 #include "platform/Bestand.h"
+#include "platform/Schrijfbescherming.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -289,6 +290,28 @@ bool BestandEldersGewijzigd(const std::string& pad) {
     return stand && *stand != it->second;
   } catch (...) {
     return false;
+  }
+}
+
+Schrijfbescherming SchrijfbeschermingVan(const std::string& pad) {
+  std::error_code fout;
+  const auto status = std::filesystem::status(pad, fout);
+  // A fifo without a reader, a folder, a device: the writer's own checks
+  // name those.
+  if (fout || !std::filesystem::is_regular_file(status)) return Schrijfbescherming::Geen;
+  if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+    return Schrijfbescherming::AlleenLezen;
+  const int fd = ::open(pad.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    ::close(fd);
+    return Schrijfbescherming::Geen;
+  }
+  switch (errno) {
+    case EACCES: return Schrijfbescherming::AlleenLezen;
+    // Refused even to its owner and the superuser.
+    case EPERM: return Schrijfbescherming::Onveranderlijk;
+    case EROFS: return Schrijfbescherming::AlleenLezenBestandssysteem;
+    default: return Schrijfbescherming::Geen;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/Schrijfbescherming.h"
 
 namespace fs = std::filesystem;
 
@@ -152,23 +153,13 @@ bool ControlerenGeenMap(const std::string& Bestandsnaam) {
 }
 
 std::string NietWijzigbaarReden(const std::string& Bestandsnaam) {
-  std::error_code fout;
-  if (!fs::exists(Bestandsnaam, fout)) return {};
-  const int fd = open(Bestandsnaam.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd >= 0) {
-    close(fd);
-    return {};
+  switch (platform::SchrijfbeschermingVan(Bestandsnaam)) {
+    case platform::Schrijfbescherming::AlleenLezen: return ResourceLocalizer::GetString(7701);
+    case platform::Schrijfbescherming::Onveranderlijk: return ResourceLocalizer::GetString(7702);
+    case platform::Schrijfbescherming::AlleenLezenBestandssysteem: return ResourceLocalizer::GetString(7703);
+    case platform::Schrijfbescherming::Geen: break;
   }
-  switch (errno) {
-    case EACCES: return ResourceLocalizer::GetString(7701);
-    // Refused even to its owner and the superuser: the immutable or
-    // append-only attribute.
-    case EPERM: return ResourceLocalizer::GetString(7702);
-    case EROFS: return ResourceLocalizer::GetString(7703);
-    // A fifo without a reader, a folder, a device: the writer's own checks
-    // name those.
-    default: return {};
-  }
+  return {};
 }
 
 bool BestandBezet(const std::string& Bestandsnaam) {

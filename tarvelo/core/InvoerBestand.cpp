@@ -15,6 +15,7 @@
 #include "platform/Bestandsreeel.h"
 #include "platform/Codering.h"
 #include "platform/Codetabel.h"
+#include "platform/Schrijfbescherming.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 
@@ -400,10 +401,7 @@ void InlezenInvoerBestand(const std::string& naam) {
 }
 
 bool AlleenLezen(const std::string& naam) {
-  std::error_code fout;
-  const auto status = std::filesystem::status(naam, fout);
-  if (fout || !std::filesystem::is_regular_file(status)) return false;
-  return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+  return platform::SchrijfbeschermingVan(naam) == platform::Schrijfbescherming::AlleenLezen;
 }
 
 void WegschrijvenInvoerBestand(const std::string& naam) {

@@ -65,8 +65,8 @@ void InlezenInvoerBestand(const std::string& naam);
 // file stays and InvoerBestandFout is raised. A read-only file is not
 // replaced (the temporary file would be renamed over it).
 void WegschrijvenInvoerBestand(const std::string& naam);
-// True when the file exists and its owner may not write it (the read-only
-// mark of the file itself, whoever runs the program).
+// True when the file exists and is read-only: its owner may not write it,
+// whoever runs the program, or this user has no right to write it.
 bool AlleenLezen(const std::string& naam);
 // The whole file as bytes, and back into a record (the work of the two above).
 std::string InvoerBestandTekst(const TypeProbleem& p);

@@ -901,11 +901,10 @@ TEST_F(ProjectFile, AProtectedFileOrALinkLoopIsNamedForWhatItIs) {
                                     ". The earlier file is kept unchanged; the input is still in the program.");
     EXPECT_EQ(platform::LezenBestandGeheel(vast), inhoud);
   };
-  if (geteuid() != 0) {
-    fs::permissions(vast, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    geweigerd("the file is read-only");
-    fs::permissions(vast, fs::perms::owner_read | fs::perms::owner_write);
-  }
+  // The read-only mark holds for the superuser too, who could open the file.
+  fs::permissions(vast, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  geweigerd("the file is read-only");
+  fs::permissions(vast, fs::perms::owner_read | fs::perms::owner_write);
   // The immutable attribute stops the superuser too; where the file system
   // or the test's rights do not allow setting it, that part is skipped.
   const int fd = ::open(vast.c_str(), O_RDONLY);
