@@ -108,10 +108,6 @@ bool LaatsteFase(int p) {
   return p == AantalBouwfasen && (Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
 }
 
-bool LaatsteLengte() {
-  return Wand.LengteKeuze != 2 || Wand.LengteWand >= 0.99999999 * (Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand);
-}
-
 }  // namespace
 
 int LaagOpDiepte(int FaseNr, bool Rechts, double x) {

@@ -185,6 +185,10 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
   });
   Stop = false;
   if (f > 0.001) return;
+  // A wall that holds with almost no strength left is this length's outcome
+  // of the reduction, told in place of its phi-c section. It is no end of the
+  // run: a series goes on with its next length, and only the run's last
+  // length finishes the report.
   if (!UitvoerAfgesloten) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     const std::string alinea = RTFNieuweAlinea();
@@ -193,7 +197,7 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
     SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(1065));
     SchrijvenUitvoerRegel(alinea + RapportTekst(1066));
     SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
-    SchrijvenEindeBerekening();
+    if (LaatsteLengte()) SchrijvenEindeBerekening();
   }
   Stop = true;
 }

@@ -38,8 +38,8 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk);
 // The soil strength (phi, both wall-friction angles, cohesion) of every row
 // of phase FaseNr on both sides: saved as the reference, reduced to
 // ReductieFactorPhiC times the reference, and put back. Reducing to a factor
-// of 0.001 or less finishes the report with the remark that the wall does
-// not fail and sets Stop.
+// of 0.001 or less writes the remark that the wall does not fail, finishes
+// the report when the length is the run's last, and sets Stop.
 void GrondsterkteBewaren(int FaseNr);
 void GrondsterkteReduceren(int FaseNr, bool& Stop);
 void GrondsterkteHerstellen(int FaseNr);

@@ -64,8 +64,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
   // A series of wall lengths goes on with the next length. The input the
   // run changed goes back when the run ends (TInvoerBewaker), whichever way
   // it ends.
-  if (Wand.LengteKeuze == 2 && Wand.LengteWand < (Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand) * 0.99999999) return;
-  SchrijvenEindeBerekening();
+  if (LaatsteLengte()) SchrijvenEindeBerekening();
 }
 
 void ControleNaFase() {

@@ -19,6 +19,11 @@ void SluitenEnTonenUitvoer() {
   UitvoerAfgesloten = true;
 }
 
+bool LaatsteLengte() {
+  return Wand.LengteKeuze != 2 ||
+         Wand.LengteWand >= 0.99999999 * (Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand);
+}
+
 std::string CourierRun(int Grootte, bool Vet, std::uint32_t Kleur) {
   return RTFOpmaak("Courier New", Grootte, Kleur, false, Vet, false, false);
 }

@@ -42,6 +42,11 @@ void SchrijvenUitvoerRegel(std::string_view regel);
 // sets UitvoerAfgesloten.
 void SluitenEnTonenUitvoer();
 
+// Whether the wall length being computed is the run's last: one length, or
+// the last of a series. A report writer that would finish the report at an
+// earlier length of a series leaves it open for the lengths still to come.
+bool LaatsteLengte();
+
 // Pieces of the engine's own report blocks: the formatting run of a line in
 // Courier New, and message n in the user's language as report text.
 std::string CourierRun(int Grootte, bool Vet, std::uint32_t Kleur);

@@ -11,6 +11,7 @@
 
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Getallen.h"
@@ -249,10 +250,6 @@ bool ResultaatPlaats(int& f, int& c) {
   // The third DA1 combination has no slot: storing it would overwrite other
   // results.
   return c <= 2;
-}
-
-bool LaatsteLengte() {
-  return Wand.LengteKeuze != 2 || Wand.LengteWand >= (Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand) * 0.99999999;
 }
 
 void AfsluitenRapport() {

@@ -28,9 +28,6 @@ void SchrijvenResultatenPhiC(double Veiligheid);
 // geometric deviations of the phase and the combination.
 void SchrijvenPassKop(int FaseNr);
 
-// The current wall length is the last one of the run.
-bool LaatsteLengte();
-
 // Ends the report: UitvoerAfgesloten, the end line, the closing brace of a
 // rich-text document, the file closed, the end time and the viewer.
 void AfsluitenRapport();

@@ -15,17 +15,23 @@ namespace ormitra::testprojecten {
 // The run services of the run's tests, installed for the whole test program
 // before its first test: the run's own, with the title block's moment
 // pinned, the run's clock the test's own while Klok is set, and the
-// diaphragm-wall sections judged by the input check only when MKappa is set.
+// diaphragm-wall sections judged by the input check only when MKappa is set,
+// and the stability of a phi-c reduction's cycle the test's own where
+// PhiCToets says so (returns true).
 struct TProefDiensten : TRunDiensten {
   TDatumTijd Datum;
   std::function<TTijdstip()> Klok;
   std::function<int(int Sectie, bool TrekLinks, bool Rekenwaarden)> MKappa;
+  std::function<bool(int FaseNr, bool& Gestopt, bool& Onmogelijk)> PhiCToets;
 
   TDatumTijd DatumTijd() override { return Datum; }
   TTijdstip RekenKlok() override { return Klok ? Klok() : TRunDiensten::RekenKlok(); }
   std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden) override {
     if (!MKappa) return std::nullopt;
     return MKappa(Sectie, TrekLinks, Rekenwaarden);
+  }
+  bool PhiCStabiliteitsToets(int FaseNr, bool& Gestopt, bool& Onmogelijk) override {
+    return PhiCToets && PhiCToets(FaseNr, Gestopt, Onmogelijk);
   }
 };
 TProefDiensten& ProefDiensten();

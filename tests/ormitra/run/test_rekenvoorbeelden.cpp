@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -113,6 +114,7 @@ class WorkedExamples : public ::testing::Test {
   void TearDown() override {
     fs::current_path(vorige_);
     testprojecten::ProefDiensten().Klok = nullptr;
+    testprojecten::ProefDiensten().PhiCToets = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();
@@ -889,6 +891,89 @@ TEST_F(WorkedExamples, APhaseThatFailsWithPhiCTickedStopsTheRunAsWithoutIt) {
     meldingen.push_back(melding);
   }
   EXPECT_EQ(meldingen[0], meldingen[1]);
+}
+
+TEST_F(WorkedExamples, APhiCReductionThatFindsNoFailureIsOneLengthsResult) {
+  // The simple example as a series of three lengths with the phi-c
+  // reduction ticked. At the second length the wall gives way the first four
+  // times the factor comes down to 0.03 and holds at every other factor:
+  // 0.99 .. 0.04 hold, 0.03 not (back to 0.04, step 0.005), 0.035, 0.03 not
+  // (step 0.0025), 0.0325, 0.03 not (step 0.00125), 0.03125, 0.03 not (back
+  // to 0.03125, step 0.000625); from there it holds down to 0.00125, where
+  // the step is still below the factor, and the next factor, 0.000625, is
+  // below the floor of 0.001. The other lengths run their own reduction on
+  // the real wall. That second length's outcome is the remark that the
+  // wall does not fail, between its phases and the third length's; the
+  // series goes on, the run completes and the report ends once, with the
+  // end line. Nothing of the reduction reaches another length: taken out
+  // the phi-c sections and the remark, the phase blocks are those of the
+  // same series without phi-c, line for line.
+  const TVoorbeeld& v = Voorbeelden().front();
+  Maken(v);
+  double lengte = 0;
+  const auto bereken = [&](bool phiC) {
+    auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      lengte = Wand.LengteWand;
+      AlsReeks(lengte, 2, 2);
+      PhiCReductie = phiC;
+    }));
+    PhiCReductie = false;
+    for (auto& r : regels)
+      if (!r.empty() && r.back() == '\r') r.pop_back();
+    return regels;
+  };
+  int nagegeven = 0;
+  testprojecten::ProefDiensten().PhiCToets = [&](int, bool& gestopt, bool&) {
+    if (LengteVariant != 2) return false;
+    gestopt = false;
+    const bool geeftMee = ReductieFactorPhiC <= 0.03 + 1e-9 && nagegeven < 4;
+    nagegeven += geeftMee ? 1 : 0;
+    DamwandStabiel = !geeftMee;
+    return true;
+  };
+  const auto met = bereken(true);
+  testprojecten::ProefDiensten().PhiCToets = nullptr;
+  const auto zonder = bereken(false);
+  EXPECT_EQ(nagegeven, 4);
+
+  const auto tekst = [](int n) { return platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(n)); };
+  const auto begint = [&](const std::string& r, int n) { return r.rfind(tekst(n), 0) == 0; };
+  const auto eerste = [&](int n, double l) {
+    for (std::size_t i = 0; i < met.size(); ++i)
+      if (begint(met[i], n) && (l == 0 || std::fabs(std::stod(met[i].substr(tekst(n).size())) - l) < 1e-9)) return i;
+    return met.size();
+  };
+  for (int k = 0; k <= 2; ++k) EXPECT_TRUE(HeeftLengte(met, lengte + 2 * k)) << "no block of length " << lengte + 2 * k;
+  EXPECT_EQ(RegelsMet(met, 1065).size(), 1u);
+  EXPECT_EQ(RegelsMet(met, 910).size(), 2u);
+  const std::size_t opmerking = eerste(1065, 0);
+  EXPECT_GT(opmerking, eerste(855, lengte + 2));
+  EXPECT_LT(opmerking, eerste(855, lengte + 4));
+  std::vector<std::string> gevuld;
+  std::copy_if(met.begin(), met.end(), std::back_inserter(gevuld), [](const std::string& r) { return !r.empty(); });
+  ASSERT_FALSE(gevuld.empty());
+  EXPECT_EQ(gevuld.back(), tekst(823));
+  EXPECT_EQ(RegelsMet(met, 823).size(), 1u);
+
+  // The phase blocks, from the first on, without blank lines, phi-c
+  // sections (their heading up to the next phase or the end line) and the
+  // remark.
+  const auto blokken = [&](const std::vector<std::string>& regels) {
+    std::vector<std::string> uit;
+    bool fasen = false, phiC = false;
+    for (const std::string& r : regels) {
+      fasen = fasen || begint(r, 844);
+      if (begint(r, 910)) phiC = true;
+      if (begint(r, 844) || begint(r, 823)) phiC = false;
+      if (!fasen || phiC || r.empty() || begint(r, 915) || begint(r, 1065) || begint(r, 1066)) continue;
+      uit.push_back(r);
+    }
+    return uit;
+  };
+  const auto a = blokken(met), b = blokken(zonder);
+  EXPECT_GT(b.size(), 100u);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
 }
 
 TEST_F(WorkedExamples, AStopInASeriesNamesTheLengthThatStopped) {
