@@ -7,6 +7,7 @@
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -41,6 +42,17 @@ void BelastingenMetFactoren(int Fase) {
   const int a = EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
   RekenDiensten().FactorenWandbelastingFase(Fase, a, c);
   RekenDiensten().FactorenBovenbelastingFase(Fase, a, c);
+}
+
+// A wedge analysis that fails stops the run: the pass's later phases, and
+// the later lengths of a series, would compute on coefficients of another
+// phase or length. The stop is told as every stop is, with its phase, its
+// length in a series and its pass, in the report, the log and the box.
+bool WiggenMislukt(int Fase) {
+  PeilenTerugNaarNAP();
+  BerekeningGestopt = true;
+  StoppenMetMelding(Fase, ResourceLocalizer::GetString(2411));
+  return false;
 }
 
 void GescheurdVoorDiepwand() {
@@ -165,7 +177,7 @@ void BerekeningCulmannKlassiek() {
   Epiloog();
 }
 
-void BouwfasenCulmannEurocode() {
+bool BouwfasenCulmannEurocode() {
   TEurocodeInstellingen& e = EurocodeInstellingen;
   const TGrondlagen& bewaard = invoerKopie.Grondlagen;
   KranzMislukt = false;
@@ -179,17 +191,12 @@ void BouwfasenCulmannEurocode() {
   for (int i = 1; i <= AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(i);
     CulmannLabdasFase(i, false, fout, bewaard);
-    if (fout) {
-      PeilenTerugNaarNAP();
-      platform::Haak().Piepen(platform::PiepSoort::Uitroep);
-      TonenMelding(ResourceLocalizer::GetString(2411), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-      return;
-    }
+    if (fout) return WiggenMislukt(i);
     FaseBerekenen(i);
   }
   if (!e.AlleFasenMetFactoren) {
     HerstellenPeilen();
-    return;
+    return true;
   }
 
   ToepassenAfwijkingGeometrie(false);
@@ -206,10 +213,7 @@ void BouwfasenCulmannEurocode() {
       for (int i = 1; i <= AantalBouwfasen; ++i) {
         BelastingenMetFactoren(i);
         CulmannLabdasFase(i, true, fout, bewaard);
-        if (fout) {
-          PeilenTerugNaarNAP();
-          return;
-        }
+        if (fout) return WiggenMislukt(i);
         if (i == AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
         FaseBerekenen(i);
       }
@@ -220,16 +224,14 @@ void BouwfasenCulmannEurocode() {
       BelastingenKarakteristiek(j);
       BelastingenMetFactoren(j);
       CulmannLabdasFase(j, true, fout, bewaard);
-      if (fout) {
-        PeilenTerugNaarNAP();
-        return;
-      }
+      if (fout) return WiggenMislukt(j);
       FaseBerekenen(j);
     }
   } else {
-    return;
+    return true;
   }
   HerstellenPeilen();
+  return true;
 }
 
 void BerekeningCulmannEurocode() {
@@ -243,22 +245,21 @@ void BerekeningCulmannEurocode() {
     LengteVariant = 1;
     BouwfasenCulmannEurocode();
   } else if (Wand.LengteKeuze == 2) {
-    // Each phase driver call computes one length: the series is walked here.
+    // Each phase driver call computes one phase of the length set here: the
+    // series is walked here, and stays a series for the messages, the
+    // report's length lines and the report's end.
     Wand.LengteWand = Wand.StartLengteWand;
     LengteVariant = 1;
-    Wand.LengteKeuze = 1;
     int laatste = 1;
     for (int i = 0; i <= Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      BouwfasenCulmannEurocode();
-      if (OnmogelijkeSituatie) break;
+      if (!BouwfasenCulmannEurocode() || OnmogelijkeSituatie) break;
       Wand.LengteWand += Wand.DeltaLengteWand;
       ++LengteVariant;
     }
     // LengteWand one step past the last length tells the series is complete;
     // the index goes back to the last length computed.
     LengteVariant = laatste;
-    Wand.LengteKeuze = 2;
   }
   Gebruiker().SluitenFictieveLabdas();
   AfrondenCulmannUitvoer();

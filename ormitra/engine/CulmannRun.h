@@ -48,8 +48,10 @@ void CulmannRunVoorbereiden();
 void BerekeningCulmannStarten();
 void BerekeningCulmannKlassiek();
 void BerekeningCulmannEurocode();
-// The EN 1997 passes of the current wall length.
-void BouwfasenCulmannEurocode();
+// The EN 1997 passes of the current wall length. False when a wedge
+// analysis failed: the run has stopped, told as every stop is, and the
+// report is finished.
+bool BouwfasenCulmannEurocode();
 
 // After the whole run (every length of a series): the end line, the report
 // closed and shown, the levels back to datum levels; nothing when a stop

@@ -545,6 +545,20 @@ bool AardbevingZonderCoefficienten() {
 
 void BerekeningKlassiek(bool& Stop) {
   Stop = false;
+  // The EN 1997 Culmann run makes its own passes over its series and asks
+  // for one phase (FaseCulmann) of the length it has set, with the wedge
+  // coefficients in place. The pass, the levels and the series are that
+  // run's: the pass without factors stays one (its block, its result slot,
+  // a stop naming it), the levels stay depths for the phases still to come,
+  // and the series stays a series, so that a stop names its length and the
+  // report stays open for the next one.
+  if (Rekenopties.GekniktMaaiveld && !Rekenopties.KlassiekeCoefficienten) {
+    AnkerTypenToekennenBeideZijden();
+    bool stop = false;
+    BouwfasenUitvoeren(stop);
+    Stop = BerekeningGestopt;
+    return;
+  }
   // What an EN 1997 run leaves in the pass state must not act here.
   PassToestand.PassZonderFactoren = false;
   MetPartieleFactoren = false;

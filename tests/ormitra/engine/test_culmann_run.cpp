@@ -2,6 +2,7 @@
 // order of the analyses and the phase passes, the end of the report; and the
 // fictitious soil data in the report.
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -164,12 +165,18 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   Maaiveld(Zijde::Links, {{0, 0}, {10, 6}});
   BerekeningCulmannStarten();
   EXPECT_TRUE(aanroepen.empty());
+  // The stop names its phase and pass as every stop does, in the box and
+  // the report; the report is finished as far as it got,
+  // and the run counts as stopped.
+  const std::string melding =
+      "The calculation stopped in construction phase 1 (pass without partial factors). Something went wrong with "
+      "the combination of kinked ground level (Cullmann) and Eurocode 7; NO calculation results.";
   ASSERT_EQ(opname.meldingen.size(), 1u);
-  EXPECT_EQ(opname.meldingen[0].tekst,
-            "Something went wrong with the combination of kinked ground level (Cullmann) and Eurocode 7; NO "
-            "calculation results");
-  // One length: the report is still finished as far as it got.
+  EXPECT_EQ(opname.meldingen[0].tekst, melding);
+  EXPECT_TRUE(std::any_of(rapport.regels.begin(), rapport.regels.end(),
+                          [&](const std::string& r) { return r.find(melding) != std::string::npos; }));
   EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(BerekeningGestopt);
 }
 
 TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {

@@ -1012,6 +1012,107 @@ TEST_F(WorkedExamples, AStopInASeriesNamesTheLengthThatStopped) {
   }
 }
 
+TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
+  // The Culmann example under design approach 3 as a series of 25 and 27 m:
+  // at both lengths the pass without factors computes and phase 2 fails in
+  // the pass with factors. Each stop names its length and that pass; the
+  // pass without factors is reported as the service situation; the report
+  // ends once, after the last length; and the 27 m wall computes as it does
+  // when the series starts there: the levels and the pass of the 25 m stop
+  // do not reach it.
+  const TVoorbeeld v{"culmann", "ExampleCullmann.ormjob", VoorbeeldCulmann};
+  const auto bereken = [&](double start, std::vector<std::string>& meldingen) {
+    Maken(v);
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    const std::string rapport = Berekenen(
+        v, false, TRekenUitkomst::Gestopt,
+        [&] {
+          Rekenopties.KlassiekeCoefficienten = false;
+          EurocodeInstellingen.OntwerpMethode = 3;
+          AlsReeks(start, 2, 1);
+        },
+        &BouwfaseBerekenen);
+    // Each stop's message is the report's and the log's as well.
+    for (const auto& m : opname.meldingen) {
+      if (m.tekst.rfind("The calculation stopped", 0) != 0) continue;
+      meldingen.push_back(m.tekst);
+      EXPECT_NE(rapport.find(platform::Utf8NaarWindows1252Leesbaar(m.tekst) + "\r\n"), std::string::npos) << m.tekst;
+      EXPECT_NE(std::find(opname.voortgang.begin(), opname.voortgang.end(), m.tekst), opname.voortgang.end());
+    }
+    const auto regels = Regels(rapport);
+    EXPECT_EQ(RegelsMet(regels, 823).size(), 1u);
+    return regels;
+  };
+  std::vector<std::string> meldingen, verder;
+  const auto reeks = bereken(25, meldingen), vanaf27 = bereken(27, verder);
+  const std::string oorzaak = ResourceLocalizer::GetString(6778);
+  EXPECT_EQ(meldingen,
+            (std::vector<std::string>{
+                "The calculation stopped in construction phase 2 at wall length 25.00 m (pass with the partial "
+                "factors of design approach 3). " +
+                    oorzaak,
+                "The calculation stopped in construction phase 2 at wall length 27.00 m (pass with the partial "
+                "factors of design approach 3). " +
+                    oorzaak}));
+  EXPECT_FALSE(RegelsMet(reeks, 1773).empty());
+  // The lines of the 27 m blocks, from each block's length line to the next
+  // phase heading.
+  const auto blokken27 = [](const std::vector<std::string>& regels) {
+    const std::string lengte = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(855));
+    const std::string kop = ResourceLocalizer::GetString(844);
+    std::vector<std::string> uit;
+    bool binnen = false;
+    for (const std::string& r : regels) {
+      if (r.rfind(lengte, 0) == 0) binnen = std::fabs(std::stod(r.substr(lengte.size())) - 27) < 1e-9;
+      if (r.rfind(kop, 0) == 0) binnen = false;
+      if (binnen) uit.push_back(r);
+    }
+    return uit;
+  };
+  const auto a = blokken27(reeks), b = blokken27(vanaf27);
+  EXPECT_GT(a.size(), 100u);
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(WorkedExamples, AFailedWedgeAnalysisStopsACulmannSeriesNamingItsLength) {
+  // The Culmann example under design approach 3 as a series of 25, 27 and
+  // 29 m, its right surface dipping from the fill into the sand at 19 m from
+  // the wall: the wedge analysis of phase 1 refuses the slope at the first
+  // length. The stop names its phase, its length and its pass in the box,
+  // the report and the log, and the series ends there: the later lengths
+  // would compute on the levels the stop gave back to the survey datum, a
+  // wall 2 m off.
+  const TVoorbeeld v{"culmann", "ExampleCullmann.ormjob", VoorbeeldCulmann};
+  Maken(v);
+  const std::string pad = (map_ / v.bestand).string();
+  std::string project = golden::Lezen(pad);
+  const std::string punt = "    1.90000000000000E+0001   0.00000000000000E+0000";
+  ASSERT_NE(project.find(punt), std::string::npos);
+  project.replace(project.find(punt), punt.size(), "    1.90000000000000E+0001  -2.00000000000000E+0000");
+  platform::OpslaanVeilig(pad, project);
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  const std::string rapport = Berekenen(
+      v, false, TRekenUitkomst::Gestopt,
+      [] {
+        Rekenopties.KlassiekeCoefficienten = false;
+        EurocodeInstellingen.OntwerpMethode = 3;
+        AlsReeks(25, 2, 2);
+      },
+      &BouwfaseBerekenen);
+  const std::string melding =
+      "The calculation stopped in construction phase 1 at wall length 25.00 m (pass without partial factors). " +
+      ResourceLocalizer::GetString(2411) + ".";
+  ASSERT_EQ(opname.meldingen.size(), 1u);
+  EXPECT_EQ(opname.meldingen[0].tekst, melding);
+  EXPECT_NE(rapport.find(melding + "\r\n"), std::string::npos);
+  EXPECT_NE(std::find(opname.voortgang.begin(), opname.voortgang.end(), melding), opname.voortgang.end());
+  const auto regels = Regels(rapport);
+  EXPECT_TRUE(BlokLengten(regels).empty());
+  EXPECT_EQ(RegelsMet(regels, 823).size(), 1u);
+}
+
 TEST_F(WorkedExamples, TheVerticalBalanceGivesTheUnbalancedUpwardForce) {
   // Each phase block of the simple example, in English and in Dutch: a sum
   // of the two vertical forces above nought is the point resistance needed;
