@@ -82,13 +82,6 @@ using QWILLEKEURIG = Reeks<Reeks<double, 1, MaxWillekeurigePunten>, 1, MaxBouwfa
 using NWILLEKEURIG = Reeks<int, 1, MaxBouwfasen>;
 using TTekstArray = std::vector<std::string>;
 
-struct TUndoRedoStringGrid {
-  int ACol = 0;
-  int ARow = 0;
-  std::string ValueUndo;
-  std::string ValueRedo;
-};
-
 // Per-phase shapes used throughout.
 using FaseGetal = Reeks<double, 1, MaxBouwfasen>;  // [phase]
 using FaseVlag = Reeks<bool, 1, MaxBouwfasen>;

@@ -22,12 +22,10 @@
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/shell/VelstoBesturingBovendam.h"
 #include "ormitra/shell/VelstoMain.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/VensterStand.h"
@@ -187,25 +185,15 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
   VullenRoostersLengte();
 
   for (int z = 0; z < 2; ++z) {
-    undoLijst_[z] = std::make_unique<TUndoLijst>(std::max(AantalBouwfasen, 1));
-    TGridUndo::Instellingen opties;
-    opties.Tab = [this] { return TabSet1->TabIndex(); };
-    opties.UndoKolom = [](int c) { return c >= 2 && c <= 4; };
-    opties.Onderdrukt = [this] { return ChangeTabSet1; };
-    opties.NaSchrijven = [this, z] { OpslaanRooster(z); };
-    undo_[z] = std::make_unique<TGridUndo>(grids[z], *undoLijst_[z], knoppen[z][0], knoppen[z][1], opties);
-    undo_[z]->ZettenHints(true);
     TStringGrid* g = grids[z];
-    g->GetEditText = [this, z](int c, int r, std::string& v) { BewaaktRooster([&] { undo_[z]->GetEditText(c, r, v); }); };
-    g->SetEditText = [this, z, g](int c, int r, const std::string& v) {
-      BewaaktRooster([&] {
-        std::string schoon;
-        if (VerwijderenOngeldigeTekens(v, schoon)) g->Cells(c, r, schoon);
-        // The step keeps the text the cell holds, so a redo writes no
-        // character the cell rules removed.
-        undo_[z]->SetEditText(c, r, g->Cells(c, r));
-      });
-    };
+    KoppelenUndo(
+        *g, knoppen[z][0], knoppen[z][1], [this, z] { OpslaanRooster(z); },
+        [](int c) { return c >= 2 && c <= 4; });
+    ZettenUndoHints(knoppen[z][0], knoppen[z][1]);
+    g->UndoSet = [this] { return TabSet1->TabIndex(); };
+    g->UndoOnderdrukt = [this] { return ChangeTabSet1; };
+    g->AantalUndoSets(AantalBouwfasen);
+    KoppelenSchoonTypen(*g);
     g->Hint = [](int c, int r) { return ResourceLocalizer::GetString(c <= 1 && r > 1 ? 570 : 824); };
     g->InstellenRijSlepen(TStringGrid::EersteDataRij, 2, 4);
   }
@@ -217,7 +205,7 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
       Pagina->setCurrentIndex(Zijde());
       TonenRooster(Zijde());
       Label2->setText(T(Zijde() == 0 ? 527 : 528));
-      undo_[Zijde()]->TabGewisseld();
+      (Zijde() == 0 ? StringGrid1 : StringGrid2)->BijwerkenUndoKnoppen();
     });
   };
   TabSet1->OnChange = [this](int, bool&) { BewaaktOverig([this] { OpslaanRooster(Zijde()); }); };
@@ -229,7 +217,7 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
         Label1->setText(T(641) + QString::number(TabSet1->TabIndex() + 1));
       }
       if (TabSet1->Aantal() > 0 && TabSet1->TabIndex() < 0) TabSet1->TabIndex(0);
-      undo_[Zijde()]->TabGewisseld();
+      (Zijde() == 0 ? StringGrid1 : StringGrid2)->BijwerkenUndoKnoppen();
       ChangeTabSet1 = false;
     });
   };
@@ -240,7 +228,11 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
   connect(BitBtn3, &QPushButton::clicked, this, [] { BewaaktOverig([] { TonenHelp(4112); }); });
 }
 
-TVelstoAanpassenLabdasFictief1::~TVelstoAanpassenLabdasFictief1() = default;
+// The grids go with the dialog's base, after this part: an editor closing
+// then must reach none of the hooks into it.
+TVelstoAanpassenLabdasFictief1::~TVelstoAanpassenLabdasFictief1() {
+  for (TStringGrid* g : {StringGrid1, StringGrid2}) g->LosmakenHaken();
+}
 
 int TVelstoAanpassenLabdasFictief1::Zijde() const { return std::clamp(TabbedNotebook1->TabIndex(), 0, 1); }
 

@@ -30,8 +30,6 @@ namespace ormitra {
 
 class TStringGrid;
 class TTabSet;
-class TGridUndo;
-class TUndoLijst;
 
 class TVelstoAanpassenLabdasFictief1 : public QDialog {
  public:
@@ -92,8 +90,6 @@ class TVelstoAanpassenLabdasFictief1 : public QDialog {
   void HerstellenMomentopname();
 
   std::unique_ptr<Tabellen> momentopname_;
-  std::unique_ptr<TUndoLijst> undoLijst_[2];
-  std::unique_ptr<TGridUndo> undo_[2];
 };
 
 inline QPointer<TVelstoAanpassenLabdasFictief1> VelstoAanpassenLabdasFictief1;

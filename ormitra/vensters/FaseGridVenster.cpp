@@ -12,11 +12,10 @@
 #include <algorithm>
 
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
@@ -100,22 +99,17 @@ void TFaseGridVenster::InrichtenFasen(std::function<bool(int)> UndoKolom) {
   // No store yet: the window was never activated.
   Geactiveerd = false;
   InrichtenTabs(619);
-  undoLijst_ = std::make_unique<TUndoLijst>(std::max(AantalBouwfasen, 1));
-  TGridUndo::Instellingen opties;
-  opties.Tab = [this] { return TabSet1->TabIndex(); };
-  opties.UndoKolom = std::move(UndoKolom);
-  opties.Onderdrukt = [this] { return ChangeTabSet1; };
-  opties.NaSchrijven = [this] { OpslaanZonderControle(); };
-  undo_ = std::make_unique<TGridUndo>(StringGrid1, *undoLijst_, UndoButton1, RedoButton1, opties);
+  KoppelenUndo(
+      *StringGrid1, UndoButton1, RedoButton1, [this] { OpslaanZonderControle(); }, std::move(UndoKolom));
+  StringGrid1->UndoSet = [this] { return TabSet1->TabIndex(); };
+  StringGrid1->UndoOnderdrukt = [this] { return ChangeTabSet1; };
+  StringGrid1->AantalUndoSets(AantalBouwfasen);
   rijBuffer_ = std::make_unique<TRijBuffer>();
 }
 
 void TFaseGridVenster::Verbinden(QLabel* Pijl, int GridHint, int SleepKolommen, int Titel) {
   Label18->setText(T(2441));
   Label18->setToolTip(T(2440));
-  StringGrid1->GetEditText = [this](int c, int r, std::string& v) {
-    BewaaktRooster([&] { undo_->GetEditText(c, r, v); });
-  };
   StringGrid1->SetEditText = [this](int c, int r, const std::string& v) {
     BewaaktRooster([&] { StringGrid1SetEditText(c, r, v); });
   };
@@ -176,8 +170,7 @@ void TFaseGridVenster::OpslaanGetoondeFase() {
 
 void TFaseGridVenster::TonenGekozenFase() {
   TonenBouwfase();
-  undoLijst_->AanpassenAantal(std::max(AantalBouwfasen, 1));
-  undo_->TabGewisseld();
+  StringGrid1->AantalUndoSets(AantalBouwfasen);
 }
 
 void TFaseGridVenster::Edit1Change() {
@@ -190,9 +183,6 @@ void TFaseGridVenster::StringGrid1SetEditText(int ACol, int ARow, const std::str
   if (ACol >= 1 && ACol <= AantalKolommen()) {
     Opslaan([&] { ControlerenEnOpslaan(privateFout_, true); }, TInvoerWijziging::Bewerkt);
   }
-  // The step keeps the text the cell holds, so a redo writes no character
-  // the cell rules removed.
-  undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
 }
 
 void TFaseGridVenster::ControlerenEnOpslaan(bool& Fout, bool Controle) {

@@ -130,8 +130,6 @@ class TFaseGridVenster : public TFaseVenster {
   // Row limits of the insert and delete keys.
   TRijGrenzen Grenzen(int MinAantal, int MaxAantal) const;
 
-  std::unique_ptr<TUndoLijst> undoLijst_;
-  std::unique_ptr<TGridUndo> undo_;
   std::unique_ptr<TRijBuffer> rijBuffer_;
   TTerugzetten momentopname_;
   bool privateFout_ = false;

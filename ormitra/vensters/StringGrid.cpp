@@ -14,6 +14,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/Schaling.h"
+#include "ormitra/vensters/Vensterbasis.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -77,6 +78,8 @@ class TStringGrid::Delegaat : public QStyledItemDelegate {
       grid_->bewerkBegin_ = grid_->LezenCel(index.column(), index.row());
       std::string waarde = tekst;
       if (grid_->GetEditText) grid_->GetEditText(index.column(), index.row(), waarde);
+      // After the window's handler, which may show another set first.
+      grid_->BeginTypen(index.column(), index.row());
       ed->setText(Q(waarde));
       return;
     }
@@ -133,8 +136,10 @@ QColor VasteCelKleur(TGridTekenStijl Stijl, const QPalette& Palet) {
 TStringGrid::TStringGrid(QWidget* Ouder, const char* Naam)
     : TRaster(Ouder), delegaat_(new Delegaat(this)), tekenStijl_(BepalenGridTekenStijl()) {
   setObjectName(QString::fromLatin1(Naam));
-  // Undo and redo are the window's own log (TGridUndo), not the grid's.
+  // A grid takes back only its last paste (Ctrl+Z through the window's
+  // KeyDown) until its window gives it the undo log (KoppelenUndo).
   EigenUndo(false);
+  Bewaking = [](const std::function<void()>& Handler) { BewaaktRooster(Handler); };
   setItemDelegate(delegaat_);
   // Titles and row numbers are cells of the grid itself; Qt's own headers
   // and corner button stay hidden, marked as Qt's parts for the
@@ -216,8 +221,11 @@ QTableWidgetItem* TStringGrid::Item(int ACol, int ARow) const {
   return item(ARow, ACol);
 }
 
+// Every write of a cell (text, filled number, tag) comes here first, so a
+// step being recorded keeps the cell as it was.
 QTableWidgetItem* TStringGrid::MaakItem(int ACol, int ARow) {
   if (ACol < 0 || ARow < 0 || ACol >= columnCount() || ARow >= rowCount()) return nullptr;
+  NoterenCel(ACol, ARow);
   QTableWidgetItem* it = item(ARow, ACol);
   if (!it) {
     it = new QTableWidgetItem;
@@ -386,7 +394,15 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
   // Closed first: a message shown with the editor open would take its focus
   // and close it a second time.
   QTableWidget::closeEditor(editor, hint);
-  if (losgemaakt_ || !eigen || c < 0 || r < 0 || c >= columnCount() || r >= rowCount()) return;
+  if (losgemaakt_ || !eigen) return;
+  HerstellenNaSluiten(c, r, begin, hint);
+  // What the cell holds now ends the typing: an earlier value put back
+  // withdraws its step.
+  EindeTypen();
+}
+
+void TStringGrid::HerstellenNaSluiten(int c, int r, const TCel& begin, QAbstractItemDelegate::EndEditHint hint) {
+  if (c < 0 || r < 0 || c >= columnCount() || r >= rowCount()) return;
   const std::string tekst = Cells(c, r);
   if (tekst == begin.Tekst) return;
   if (hint == QAbstractItemDelegate::RevertModelCache) {
@@ -453,9 +469,11 @@ void TStringGrid::LosmakenHaken() {
   GetalCel = nullptr;
   DragOver = nullptr;
   DragDrop = nullptr;
-  UndoHaak = nullptr;
-  RedoHaak = nullptr;
   NaPlakken = nullptr;
+  NaUndo = nullptr;
+  UndoSet = nullptr;
+  UndoCel = nullptr;
+  UndoOnderdrukt = nullptr;
   CelWeigering = nullptr;
 }
 
@@ -471,6 +489,9 @@ void TStringGrid::EditorTekstGewijzigd(int ACol, int ARow, const QString& Tekst)
   // read the cell while the user types.
   Cells(ACol, ARow, t);
   if (SetEditText) SetEditText(ACol, ARow, t);
+  // The step follows the cell as the window's handler left it (cleaned of
+  // characters a number cannot hold, say).
+  GetyptBijwerken();
 }
 
 // Keys of the grid and of its editor go to KeyDown first; a key it sets to
@@ -488,7 +509,7 @@ bool TStringGrid::ToetsAfgevangen(QKeyEvent* e) {
 bool TStringGrid::IsEigenOpdracht(int Key, Qt::KeyboardModifiers Modifiers) const {
   if (!(Modifiers & Qt::ControlModifier)) return false;
   if (Key == Qt::Key_C) return true;
-  if (!UndoHaak) return false;
+  if (!UndoAan()) return false;
   return Key == Qt::Key_Y || BepalenCtrlOpdracht(Key, Modifiers) == CtrlOpdracht::Plakken ||
          BepalenCtrlOpdracht(Key, Modifiers) == CtrlOpdracht::Terugzetten;
 }
@@ -506,13 +527,10 @@ bool TStringGrid::UitvoerenEigenOpdracht(QKeyEvent* e) {
     return true;
   }
   if (!SluitenEditor()) return true;
-  if (opdracht == CtrlOpdracht::Plakken) {
-    PlakkenMetUndo(*this);
-  } else if (opdracht == CtrlOpdracht::Terugzetten) {
-    if (UndoHaak) UndoHaak();
-  } else if (RedoHaak) {
-    RedoHaak();
-  }
+  if (opdracht == CtrlOpdracht::Plakken)
+    Plakken();
+  else
+    UitvoerenUndo(opdracht == CtrlOpdracht::Terugzetten);
   return true;
 }
 
@@ -651,6 +669,56 @@ void TStringGrid::InstellenRijSlepen(int EersteRij, int EersteKolom, int Laatste
       SchrijvenCel(EersteKolom + static_cast<int>(i), r, sleepRij_[i]);
     platform::Haak().Piepen(platform::PiepSoort::Sterretje);
   };
+}
+
+bool TStringGrid::ToontNog(int ACol, int ARow, const CelStand& Stand) const {
+  if (TRaster::ToontNog(ACol, ARow, Stand)) return true;
+  TGrootheid g;
+  const std::string tekst = Cells(ACol, ARow);
+  // An empty cell shows no number, whatever 0 a text would read as.
+  if (tekst.empty() || Stand.Tekst.isEmpty() || !IsGetalCel(ACol, ARow, g)) return false;
+  const QVariant gevuld = Stand.Eigen.value(RolGevuldeTekst);
+  const double toen = gevuld.isValid() && gevuld.toString() == Stand.Tekst ? Stand.Eigen.value(RolWaarde).toDouble()
+                                                                           : TekstNaarGetal(Stand.Tekst.toStdString());
+  return LezenGetal(ACol, ARow) == toen;
+}
+
+void TStringGrid::Gezet() {
+  if (Editor() && bewerkKolom_ >= 0 && bewerkRij_ >= 0) BeginTypen(bewerkKolom_, bewerkRij_);
+}
+
+void KoppelenUndo(TStringGrid& Grid, QAbstractButton* UndoKnop, QAbstractButton* RedoKnop,
+                  std::function<void()> NaSchrijven, std::function<bool(int ACol)> UndoKolom) {
+  Grid.EigenUndo(true);
+  Grid.UndoCel = [UndoKolom = std::move(UndoKolom)](int c, int r) {
+    return r >= TStringGrid::EersteDataRij && (!UndoKolom || UndoKolom(c));
+  };
+  Grid.NaUndo = NaSchrijven;
+  Grid.NaPlakken = [NaSchrijven = std::move(NaSchrijven)](const std::vector<TCelWijziging>&) {
+    if (NaSchrijven) NaSchrijven();
+  };
+  Grid.KoppelenUndoKnoppen(UndoKnop, RedoKnop);
+}
+
+void KoppelenSchoonTypen(TStringGrid& Grid) {
+  TStringGrid* g = &Grid;
+  Grid.SetEditText = [g](int c, int r, const std::string& v) {
+    BewaaktRooster([&] {
+      std::string schoon;
+      if (VerwijderenOngeldigeTekens(v, schoon)) g->Cells(c, r, schoon);
+    });
+  };
+}
+
+void ZettenUndoHints(QAbstractButton* UndoKnop, QAbstractButton* RedoKnop, bool UitTekstTabel) {
+  // Both forms follow the language: the table's words keep their quoted
+  // key names, the others are texts of their own.
+  const QString undo = UitTekstTabel ? Q(ResourceLocalizer::GetString(1859)) + " (cltr-Z)"
+                                     : Q(ResourceLocalizer::GetString(6358));
+  const QString redo = UitTekstTabel ? Q(ResourceLocalizer::GetString(1858)) + " (cltr-Y)"
+                                     : Q(ResourceLocalizer::GetString(6359));
+  if (UndoKnop) UndoKnop->setToolTip(undo);
+  if (RedoKnop) RedoKnop->setToolTip(redo);
 }
 
 bool UitvoerenKlembordOpdracht(TStringGrid& Grid, CtrlOpdracht Opdracht) {

@@ -29,6 +29,7 @@
 #include "ormitra/vensters/Schaling.h"
 #include "platform/qt/Raster.h"
 
+class QAbstractButton;
 class QLineEdit;
 
 namespace ormitra {
@@ -65,9 +66,10 @@ enum class TSleepStand { Handmatig,
                          Slepen };
 
 // Copy, paste, undo and redo are the grid's own where a window gave it an
-// undo log (TGridUndo): Ctrl+C copies in every grid; Ctrl+V, Ctrl+Z and
+// undo log (KoppelenUndo): Ctrl+C copies in every grid; Ctrl+V, Ctrl+Z and
 // Ctrl+Y then work as the window's Undo and Redo buttons do, a paste being
-// one step. Grids without an undo log leave Ctrl+V and Ctrl+Z to KeyDown.
+// one step and typing into a cell another, recorded as the cell follows its
+// editor. Grids without an undo log leave Ctrl+V and Ctrl+Z to KeyDown.
 class TStringGrid : public platform::qt::TRaster {
  public:
   TStringGrid(QWidget* Ouder, const char* Naam);
@@ -155,10 +157,6 @@ class TStringGrid : public platform::qt::TRaster {
   std::function<void(int& Key, Qt::KeyboardModifiers Modifiers)> KeyDown;
   std::function<bool(int ACol, int ARow)> SelectCell;
   std::function<std::string(int ACol, int ARow)> Hint;
-  // Undo and redo of the window's undo log (set by TGridUndo, with
-  // NaPlakken, which records a paste as one step).
-  std::function<void()> UndoHaak;
-  std::function<void()> RedoHaak;
   std::function<void(int ACol, int ARow, TCelStijl& Stijl)> DrawCell;
   // How the fixed cells are drawn: the appearance setting when the grid was
   // made (BepalenGridTekenStijl).
@@ -205,6 +203,11 @@ class TStringGrid : public platform::qt::TRaster {
   // the text put back as of any other change.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void focusInEvent(QFocusEvent* e) override;
+  // A cell filled with a number and shown again with other digits (a refill
+  // formats it anew) still shows the number a step left.
+  bool ToontNog(int ACol, int ARow, const CelStand& Stand) const override;
+  // Typing on in the editor after an undo or redo is a step of its own.
+  void Gezet() override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -217,6 +220,7 @@ class TStringGrid : public platform::qt::TRaster {
   QTableWidgetItem* MaakItem(int ACol, int ARow);
   void AanvullenItems();
   void EditorTekstGewijzigd(int ACol, int ARow, const QString& Tekst);
+  void HerstellenNaSluiten(int ACol, int ARow, const TCel& Begin, QAbstractItemDelegate::EndEditHint Hint);
   bool ToetsAfgevangen(QKeyEvent* e);
   bool IsEigenOpdracht(int Key, Qt::KeyboardModifiers Modifiers) const;
   bool UitvoerenEigenOpdracht(QKeyEvent* e);
@@ -243,6 +247,21 @@ class TStringGrid : public platform::qt::TRaster {
   // Whether the last editor that closed had its text refused.
   bool geweigerd_ = false;
 };
+
+// Gives Grid the undo log of a window with Undo and Redo buttons: typing,
+// pastes and blocks in the data rows (row >= EersteDataRij) of the columns
+// UndoKolom takes (unset: every column) are steps, and the buttons follow
+// the shown set. NaSchrijven (the window storing its grid without checks
+// and repainting) runs after an undo, a redo and a paste. The window sets
+// the grid's UndoSet and UndoOnderdrukt as it needs.
+void KoppelenUndo(TStringGrid& Grid, QAbstractButton* UndoKnop, QAbstractButton* RedoKnop,
+                  std::function<void()> NaSchrijven, std::function<bool(int ACol)> UndoKolom = {});
+// Typing into Grid stores in the cell the text without the characters a
+// number cannot hold, for a grid whose window has no cell rules of its own.
+void KoppelenSchoonTypen(TStringGrid& Grid);
+// The hints "Undo (cltr-Z)" / "Redo (cltr-Y)" from the string table, or the
+// texts of their own of windows that keep those.
+void ZettenUndoHints(QAbstractButton* UndoKnop, QAbstractButton* RedoKnop, bool UitTekstTabel = true);
 
 // The colour of the fixed cells in a drawing style (for the gradient: the
 // colour at the foot of each cell).

@@ -24,8 +24,6 @@ namespace ormitra {
 class TStringGrid;
 class TTabSet;
 class TFaseKopiePaneel;
-class TGridUndo;
-class TUndoLijst;
 struct TRijBuffer;
 
 }  // namespace ormitra

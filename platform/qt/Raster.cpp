@@ -1,11 +1,13 @@
 #include "platform/qt/Raster.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTableView>
 #include <algorithm>
 
@@ -32,10 +34,11 @@ bool IsRedoToets(int Key, Qt::KeyboardModifiers Modifiers) {
 
 TRaster::TRaster(QWidget* Ouder) : QTableWidget(Ouder) {
   // A step names its cells by row and column: once rows or columns come or
-  // go (a window filling the grid anew), those name other cells; a row
-  // command of the log (AlsRijOpdracht) keeps them.
+  // go (a window filling the grid anew), those name other cells of the
+  // shown set; a row command of the log (AlsRijOpdracht) keeps them, and so
+  // does a refill for another set, whose rows the set's steps were made on.
   const auto wissen = [this] {
-    if (!rijOpdracht_) WissenUndo();
+    if (!rijOpdracht_ && !Onderdrukt()) WissenGetoond();
   };
   QAbstractItemModel* m = model();
   connect(m, &QAbstractItemModel::rowsInserted, this, wissen);
@@ -97,7 +100,7 @@ std::optional<std::string> TRaster::Weigering(int ACol, int ARow, const std::str
 }
 
 void TRaster::Geplakt(const std::vector<TCelWijziging>& Cellen) {
-  if (NaPlakken && !Cellen.empty()) NaPlakken(Cellen);
+  if (NaPlakken && !Cellen.empty()) Bewaakt([&] { NaPlakken(Cellen); });
 }
 
 void TRaster::Kopieren() const { KopierenGridNaarKlembord(*this); }
@@ -125,12 +128,83 @@ void TRaster::SchrijvenBlok(const std::vector<TCelWijziging>& Cellen) {
 void TRaster::EigenUndo(bool Aan) {
   eigenUndo_ = Aan;
   if (!Aan) WissenUndo();
+  BijwerkenUndoKnoppen();
 }
 
+std::size_t TRaster::GetoondeSet() const {
+  return UndoSet ? static_cast<std::size_t>(std::max(UndoSet(), 0)) : 0;
+}
+
+// A set beyond the known ones (the phase count grew under the window) gets
+// steps of its own rather than another set's.
+TRaster::StapSet& TRaster::Getoond() {
+  const std::size_t n = GetoondeSet();
+  if (n >= sets_.size()) sets_.resize(n + 1);
+  return sets_[n];
+}
+
+void TRaster::AantalUndoSets(int Aantal) {
+  sets_.resize(static_cast<std::size_t>(std::max(Aantal, 1)));
+  if (typen_.Set >= sets_.size()) StoppenTypen();
+  BijwerkenUndoKnoppen();
+}
+
+int TRaster::UndoStappen() const {
+  const std::size_t n = GetoondeSet();
+  return eigenUndo_ && n < sets_.size() ? static_cast<int>(sets_[n].Positie) : 0;
+}
+
+int TRaster::RedoStappen() const {
+  const std::size_t n = GetoondeSet();
+  return eigenUndo_ && n < sets_.size() ? static_cast<int>(sets_[n].Stappen.size() - sets_[n].Positie) : 0;
+}
+
+// Also while the window holding the grid goes: the buttons are set without
+// asking the window which set it shows.
 void TRaster::WissenUndo() {
-  log_.clear();
-  positie_ = 0;
+  for (StapSet& s : sets_) s = {};
+  StoppenTypen();
   if (opnameDiepte_ > 0) vervallen_ = true;
+  for (QAbstractButton* k : {undoKnop_.data(), redoKnop_.data()})
+    if (k) k->setEnabled(false);
+}
+
+void TRaster::WissenGetoond() {
+  Getoond() = {};
+  if (typen_.Set == GetoondeSet()) StoppenTypen();
+  if (opnameDiepte_ > 0) vervallen_ = true;
+  BijwerkenUndoKnoppen();
+}
+
+void TRaster::KoppelenUndoKnoppen(QAbstractButton* UndoKnop, QAbstractButton* RedoKnop) {
+  // A window that couples its grid again (filled anew) gets one step per
+  // click, not one per coupling.
+  for (QAbstractButton* k : {undoKnop_.data(), redoKnop_.data()})
+    if (k) disconnect(k, nullptr, this, nullptr);
+  undoKnop_ = UndoKnop;
+  redoKnop_ = RedoKnop;
+  if (UndoKnop) connect(UndoKnop, &QAbstractButton::clicked, this, [this] { UitvoerenUndo(true); });
+  if (RedoKnop) connect(RedoKnop, &QAbstractButton::clicked, this, [this] { UitvoerenUndo(false); });
+  BijwerkenUndoKnoppen();
+}
+
+void TRaster::BijwerkenUndoKnoppen() {
+  if (undoKnop_) undoKnop_->setEnabled(UndoMogelijk());
+  if (redoKnop_) redoKnop_->setEnabled(RedoMogelijk());
+}
+
+void TRaster::Bewaakt(const std::function<void()>& Handler) {
+  if (Bewaking)
+    Bewaking(Handler);
+  else
+    Handler();
+}
+
+void TRaster::UitvoerenUndo(bool Terug) {
+  Bewaakt([&] {
+    if (!(Terug ? Undo() : Redo())) return;
+    if (NaUndo) NaUndo();
+  });
 }
 
 TRaster::CelStand TRaster::LezenStand(int ACol, int ARow) const {
@@ -144,6 +218,10 @@ TRaster::CelStand TRaster::LezenStand(int ACol, int ARow) const {
   return s;
 }
 
+bool TRaster::ToontNog(int ACol, int ARow, const CelStand& Stand) const {
+  return LezenStand(ACol, ARow).Tekst == Stand.Tekst;
+}
+
 // Through the model as the cell editor writes, as one change of the cell:
 // the window's handlers see the text and the kept values together.
 void TRaster::SchrijvenStand(int ACol, int ARow, const CelStand& Stand) {
@@ -154,8 +232,12 @@ void TRaster::SchrijvenStand(int ACol, int ARow, const CelStand& Stand) {
   model()->setItemData(model()->index(ARow, ACol), rollen);
 }
 
+bool TRaster::Opneembaar(int ACol, int ARow) const {
+  return eigenUndo_ && !zetten_ && !Onderdrukt() && (!UndoCel || UndoCel(ACol, ARow));
+}
+
 void TRaster::BeginStap() {
-  if (!eigenUndo_ || zetten_) return;
+  if (!eigenUndo_ || zetten_ || Onderdrukt()) return;
   if (opnameDiepte_++ > 0) return;
   opname_.clear();
   genoteerd_.clear();
@@ -163,7 +245,7 @@ void TRaster::BeginStap() {
 }
 
 void TRaster::NoterenCel(int ACol, int ARow) {
-  if (opnameDiepte_ == 0 || !genoteerd_.insert({ACol, ARow}).second) return;
+  if (opnameDiepte_ == 0 || (UndoCel && !UndoCel(ACol, ARow)) || !genoteerd_.insert({ACol, ARow}).second) return;
   opname_.push_back({ACol, ARow, LezenStand(ACol, ARow), {}});
 }
 
@@ -177,18 +259,66 @@ void TRaster::EindeStap() {
   }
   opname_.clear();
   genoteerd_.clear();
-  if (!vervallen_ && !stap.Cellen.empty()) Toevoegen(std::move(stap));
+  if (!vervallen_ && !stap.Cellen.empty()) {
+    // A typed step below a new one is no longer the newest to follow.
+    StoppenTypen();
+    Toevoegen(std::move(stap));
+  }
 }
 
 void TRaster::Toevoegen(Stap S) {
-  log_.resize(positie_);
-  log_.push_back(std::move(S));
-  if (log_.size() > MaxStappen) log_.erase(log_.begin());
-  positie_ = log_.size();
+  StapSet& s = Getoond();
+  s.Stappen.resize(s.Positie);
+  s.Stappen.push_back(std::move(S));
+  if (s.Stappen.size() > MaxStappen) s.Stappen.erase(s.Stappen.begin());
+  s.Positie = s.Stappen.size();
+  BijwerkenUndoKnoppen();
+}
+
+void TRaster::BeginTypen(int ACol, int ARow) {
+  StoppenTypen();
+  if (!Opneembaar(ACol, ARow) || opnameDiepte_ > 0) return;
+  typen_.Actief = true;
+  typen_.ACol = ACol;
+  typen_.ARow = ARow;
+  typen_.Set = GetoondeSet();
+  typen_.Oud = LezenStand(ACol, ARow);
+}
+
+void TRaster::GetyptBijwerken() {
+  if (!typen_.Actief || zetten_) return;
+  // A refill or another set shown under the editor: what it shows now is
+  // no typing of the user's.
+  if (Onderdrukt() || GetoondeSet() != typen_.Set || typen_.ACol >= columnCount() || typen_.ARow >= rowCount()) {
+    StoppenTypen();
+    return;
+  }
+  StapSet& s = Getoond();
+  const CelStand nu = LezenStand(typen_.ACol, typen_.ARow);
+  const bool terug = nu.Tekst == typen_.Oud.Tekst;
+  if (typen_.InLog) {
+    if (terug) {
+      // Typed back to what the cell held (or abandoned): the step changes
+      // nothing, so it goes, and the cell waits for its first change again.
+      s.Stappen.resize(--s.Positie);
+      typen_.InLog = false;
+    } else {
+      s.Stappen[s.Positie - 1].Cellen.front().Nieuw = nu;
+    }
+  } else if (!terug) {
+    Toevoegen({{CelStap{typen_.ACol, typen_.ARow, typen_.Oud, nu}}, {}, {}});
+    typen_.InLog = true;
+  }
+  BijwerkenUndoKnoppen();
+}
+
+void TRaster::EindeTypen() {
+  GetyptBijwerken();
+  StoppenTypen();
 }
 
 void TRaster::AlsRijOpdracht(const std::function<bool()>& Doen, const std::function<void()>& Terug) {
-  if (!eigenUndo_ || zetten_ || opnameDiepte_ > 0) {
+  if (!eigenUndo_ || zetten_ || opnameDiepte_ > 0 || Onderdrukt()) {
     Doen();
     return;
   }
@@ -197,7 +327,10 @@ void TRaster::AlsRijOpdracht(const std::function<bool()>& Doen, const std::funct
     const QScopedValueRollback opdracht(rijOpdracht_, true);
     gedaan = Doen();
   }
-  if (gedaan) Toevoegen({{}, Doen, Terug});
+  if (gedaan) {
+    StoppenTypen();
+    Toevoegen({{}, Doen, Terug});
+  }
 }
 
 void TRaster::AlsEenStap(const std::function<void()>& Wijziging) {
@@ -218,15 +351,14 @@ bool TRaster::Zetten(const Stap& S, bool Terug) {
     // A command that cannot be done again leaves the rows as the undo left
     // them: the steps after it were made on other rows.
     if (S.Doen()) return true;
-    WissenUndo();
+    WissenGetoond();
     return false;
   }
   // The cells must still show what the step left (to redo: what it found);
   // else the window wrote them since, and the log no longer fits the grid.
   for (const CelStap& c : S.Cellen)
-    if (c.ACol >= columnCount() || c.ARow >= rowCount() ||
-        LezenStand(c.ACol, c.ARow).Tekst != (Terug ? c.Nieuw : c.Oud).Tekst) {
-      WissenUndo();
+    if (c.ACol >= columnCount() || c.ARow >= rowCount() || !ToontNog(c.ACol, c.ARow, Terug ? c.Nieuw : c.Oud)) {
+      WissenGetoond();
       return false;
     }
   const CelStap& eerste = S.Cellen.front();
@@ -244,15 +376,25 @@ bool TRaster::Zetten(const Stap& S, bool Terug) {
 }
 
 bool TRaster::Undo() {
-  if (!eigenUndo_ || positie_ == 0 || zetten_) return false;
-  const Stap stap = log_[--positie_];
-  return Zetten(stap, true);
+  if (!UndoMogelijk() || zetten_) return false;
+  StoppenTypen();
+  StapSet& s = Getoond();
+  const Stap stap = s.Stappen[--s.Positie];
+  const bool gezet = Zetten(stap, true);
+  BijwerkenUndoKnoppen();
+  if (gezet) Gezet();
+  return gezet;
 }
 
 bool TRaster::Redo() {
-  if (!eigenUndo_ || positie_ >= log_.size() || zetten_) return false;
-  const Stap stap = log_[positie_++];
-  return Zetten(stap, false);
+  if (!RedoMogelijk() || zetten_) return false;
+  StoppenTypen();
+  StapSet& s = Getoond();
+  const Stap stap = s.Stappen[s.Positie++];
+  const bool gezet = Zetten(stap, false);
+  BijwerkenUndoKnoppen();
+  if (gezet) Gezet();
+  return gezet;
 }
 
 bool TRaster::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -280,9 +422,16 @@ void TRaster::commitData(QWidget* editor) {
   if (hadFocus && (!bewerker || !bewerker->hasFocus())) setFocus(Qt::OtherFocusReason);
 }
 
-// A closed window opens on data filled anew.
+// A closed window opens on data filled anew. A page of the window hidden
+// for another page (a tab of the window) keeps its grid's log: its data
+// stay. What was hidden is the outermost part that no longer shows.
 void TRaster::hideEvent(QHideEvent* e) {
-  if (!e->spontaneous()) WissenUndo();
+  if (!e->spontaneous()) {
+    const QWidget* verborgen = this;
+    while (!verborgen->isWindow() && verborgen->parentWidget() && !verborgen->parentWidget()->isVisible())
+      verborgen = verborgen->parentWidget();
+    if (verborgen->isWindow() || !qobject_cast<const QStackedWidget*>(verborgen->parentWidget())) WissenUndo();
+  }
   QTableWidget::hideEvent(e);
 }
 
@@ -365,12 +514,12 @@ void TRaster::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (eigenUndo_ && IsUndoToets(e->key(), e->modifiers())) {
-    Undo();
+    UitvoerenUndo(true);
     e->accept();
     return;
   }
   if (eigenUndo_ && IsRedoToets(e->key(), e->modifiers())) {
-    Redo();
+    UitvoerenUndo(false);
     e->accept();
     return;
   }

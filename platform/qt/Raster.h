@@ -17,11 +17,15 @@
 //   another. An undo writes the cell as typing does, so the window's
 //   handlers store it; a step puts back the cells' kept values too (the
 //   number a cell was filled with), so an undo never rounds a value to the
-//   digits shown. A grid whose owner keeps a log of its own switches this
-//   one off (EigenUndo).
+//   digits shown. The log may hold one list of steps per set (a window that
+//   shows one phase at a time in the same grid keeps each phase's steps),
+//   may leave cells out (titles, columns without data), may drive an Undo
+//   and a Redo button, and is off in a grid that takes back only its last
+//   paste (EigenUndo).
 // Cells are addressed (column, row) as the windows number them.
 
 #include <QMap>
+#include <QPointer>
 #include <QTableWidget>
 #include <QVariant>
 #include <functional>
@@ -32,6 +36,7 @@
 
 #include "platform/Rasterklembord.h"
 
+class QAbstractButton;
 class QTableView;
 
 namespace platform::qt {
@@ -79,14 +84,21 @@ class TRaster : public QTableWidget, public TCelToegang {
   // cells that changed go to Geplakt with their earlier texts.
   void SchrijvenBlok(const std::vector<TCelWijziging>& Cellen);
 
-  // The grid's own undo log (on unless switched off). Undo and Redo walk it
-  // as Ctrl+Z and Ctrl+Y do; false when there was no step to take. The log
-  // empties when rows or columns come or go other than by AlsRijOpdracht,
-  // when the window closes and when a step finds its cells changed by other
-  // means since.
+  // The grid's own undo log (on unless switched off). Undo and Redo walk the
+  // shown set as Ctrl+Z and Ctrl+Y do; false when there was no step to take.
+  // The shown set empties when rows or columns come or go other than by
+  // AlsRijOpdracht or while the window refills the grid (UndoOnderdrukt),
+  // and when a step finds its cells changed by other means since; the whole
+  // log when the window holding the grid closes.
   void EigenUndo(bool Aan);
+  bool UndoAan() const { return eigenUndo_; }
   bool Undo();
   bool Redo();
+  bool UndoMogelijk() const { return UndoStappen() > 0; }
+  bool RedoMogelijk() const { return RedoStappen() > 0; }
+  // How many steps of the shown set can be undone, and redone.
+  int UndoStappen() const;
+  int RedoStappen() const;
   void WissenUndo();
   // Runs Wijziging (a window's command on the grid, such as copying a
   // value down a column) as one step of the log: every cell it changed.
@@ -98,7 +110,60 @@ class TRaster : public QTableWidget, public TCelToegang {
   // as they are undone only after it, on the rows they were made on.
   void AlsRijOpdracht(const std::function<bool()>& Doen, const std::function<void()>& Terug);
 
+  // Which set of steps the grid shows (a window's phase tab); unset: 0. A
+  // negative set counts as 0; a set beyond the known ones starts empty.
+  std::function<int()> UndoSet;
+  // How many sets there are (phases added or removed): sets go or come at
+  // the end, the others keep their steps.
+  void AantalUndoSets(int Aantal);
+  int AantalUndoSets() const { return static_cast<int>(sets_.size()); }
+  // Which cells a step keeps; unset: every cell. Others change unrecorded.
+  std::function<bool(int ACol, int ARow)> UndoCel;
+  // True while the window refills the grid (another tab shown): nothing is
+  // recorded, and rows or columns that come or go keep the log.
+  std::function<bool()> UndoOnderdrukt;
+  // After an undo or redo wrote its cells (the window stores its grid).
+  std::function<void()> NaUndo;
+  // Runs the handlers of the grid's undo, redo and paste commands (keys
+  // and buttons) and the window's hooks they call; unset: directly.
+  std::function<void(const std::function<void()>& Handler)> Bewaking;
+  // Undo and Redo run the log on a click, and each is enabled exactly when
+  // its step exists in the shown set. The window calls BijwerkenUndoKnoppen
+  // when it shows another set.
+  void KoppelenUndoKnoppen(QAbstractButton* UndoKnop, QAbstractButton* RedoKnop);
+  void BijwerkenUndoKnoppen();
+
  protected:
+  // What a step keeps of a cell: its text and the values its owner keeps
+  // with it (the roles from Qt::UserRole on).
+  struct CelStand {
+    QString Tekst;
+    QMap<int, QVariant> Eigen;
+    bool operator==(const CelStand&) const = default;
+  };
+  // Whether the cell still shows Stand, as a step left it: its text. A grid
+  // that shows numbers formatted anew on a refill judges by the number.
+  virtual bool ToontNog(int ACol, int ARow, const CelStand& Stand) const;
+  // Keeps a cell's state before its first write inside a step; a grid whose
+  // own writes bypass Cells calls it before each.
+  void NoterenCel(int ACol, int ARow);
+  // A grid whose cell follows its editor at every keystroke records the
+  // typing itself: the editor took up the cell (BeginTypen), its text and
+  // the window's handling of it changed the cell (GetyptBijwerken), the
+  // editor closed (EindeTypen). The step is in the log from the first change
+  // that makes the cell differ, follows the later ones, and goes again when
+  // the cell is back as it was taken up.
+  void BeginTypen(int ACol, int ARow);
+  void GetyptBijwerken();
+  void EindeTypen();
+  // Undo (Terug) or redo as the keys and buttons run it: guarded, and the
+  // window hears of it.
+  void UitvoerenUndo(bool Terug);
+  void Bewaakt(const std::function<void()>& Handler);
+  // After an undo or redo wrote its cells: an editor open on a cell then
+  // took it up while nothing could be recorded.
+  virtual void Gezet() {}
+
   QModelIndex moveCursor(CursorAction Actie, Qt::KeyboardModifiers Modifiers) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -110,13 +175,6 @@ class TRaster : public QTableWidget, public TCelToegang {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  // What a step keeps of a cell: its text and the values its owner keeps
-  // with it (the roles from Qt::UserRole on).
-  struct CelStand {
-    QString Tekst;
-    QMap<int, QVariant> Eigen;
-    bool operator==(const CelStand&) const = default;
-  };
   struct CelStap {
     int ACol, ARow;
     CelStand Oud, Nieuw;
@@ -132,9 +190,8 @@ class TRaster : public QTableWidget, public TCelToegang {
   CelStand LezenStand(int ACol, int ARow) const;
   void SchrijvenStand(int ACol, int ARow, const CelStand& Stand);
   // A step is recorded between Begin and Einde (nested calls join the
-  // outer step): Noteren keeps a cell's state before the first write.
+  // outer step).
   void BeginStap();
-  void NoterenCel(int ACol, int ARow);
   void EindeStap();
   // Records one step while it lives: the step closes however the code in
   // between ends, an exception included, so that no later edit joins a
@@ -149,9 +206,20 @@ class TRaster : public QTableWidget, public TCelToegang {
    private:
     TRaster& g_;
   };
-  // A new step: the steps that were undone go.
+  // The steps of one set; log[0..Positie) can be undone.
+  struct StapSet {
+    std::vector<Stap> Stappen;
+    std::size_t Positie = 0;
+  };
+  std::size_t GetoondeSet() const;
+  StapSet& Getoond();
+  bool Onderdrukt() const { return UndoOnderdrukt && UndoOnderdrukt(); }
+  bool Opneembaar(int ACol, int ARow) const;
+  // A new step in the shown set: the steps that were undone go.
   void Toevoegen(Stap S);
   bool Zetten(const Stap& S, bool Terug);
+  void WissenGetoond();
+  void StoppenTypen() { typen_ = {}; }
 
   // The oldest steps go beyond this many: a log of pasted blocks of a large
   // grid would otherwise grow without end.
@@ -161,8 +229,7 @@ class TRaster : public QTableWidget, public TCelToegang {
   QTableView* kop_ = nullptr;
   std::string plakUndo_;
   bool eigenUndo_ = true;
-  std::vector<Stap> log_;
-  std::size_t positie_ = 0;  // steps log_[0..positie_) can be undone
+  std::vector<StapSet> sets_ = std::vector<StapSet>(1);
   int opnameDiepte_ = 0;
   std::vector<CelStap> opname_;
   std::set<std::pair<int, int>> genoteerd_;
@@ -170,6 +237,16 @@ class TRaster : public QTableWidget, public TCelToegang {
   bool zetten_ = false;       // an undo or redo is writing
   bool rijOpdracht_ = false;  // a row command runs: its rows keep the log
   QPersistentModelIndex bewerkt_;
+  // The cell being typed into, as the editor took it up, and whether its
+  // step is the newest of its set.
+  struct Typen {
+    bool Actief = false;
+    int ACol = 0, ARow = 0;
+    std::size_t Set = 0;
+    CelStand Oud;
+    bool InLog = false;
+  } typen_;
+  QPointer<QAbstractButton> undoKnop_, redoKnop_;
 };
 
 // Whether a key press is the grid's copy (Ctrl+C) or paste (Ctrl+V).

@@ -11,11 +11,9 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -108,14 +106,11 @@ TVelstoKansVerdelingsFuncties1::TVelstoKansVerdelingsFuncties1(QWidget* ouder)
   VullenVerdelingsGrid();
   momentopname_ = Peilen;
 
-  undoLijst_ = std::make_unique<TUndoLijst>(1);
-  TGridUndo::Instellingen opties;
-  opties.UndoKolom = [](int c) { return c >= 1 && c <= 3; };
-  opties.NaSchrijven = [this] { OpslaanZonderControle(); };
-  undo_ = std::make_unique<TGridUndo>(StringGrid1, *undoLijst_, UndoButton1, RedoButton1, opties);
-  undo_->ZettenHints();
-
-  KoppelenTypen(*StringGrid1, *undo_);
+  KoppelenUndo(
+      *StringGrid1, UndoButton1, RedoButton1, [this] { OpslaanZonderControle(); },
+      [](int c) { return c >= 1 && c <= 3; });
+  ZettenUndoHints(UndoButton1, RedoButton1);
+  KoppelenSchoonTypen(*StringGrid1);
   StringGrid1->KeyDown = [this](int& k, Qt::KeyboardModifiers m) {
     BewaaktOverig([&] {
       if (UitvoerenKlembordOpdracht(*StringGrid1, BepalenCtrlOpdracht(k, m))) OpslaanZonderControle();
@@ -233,8 +228,7 @@ void TVelstoKansVerdelingsFuncties1::OpslaanZonderControle() {
 
 void TVelstoKansVerdelingsFuncties1::CodeGewijzigd() {
   OpslaanZonderControle();
-  undoLijst_->Instellen(1);
-  undo_->TabGewisseld();
+  StringGrid1->WissenUndo();
   VullenVerdelingsGrid();
 }
 

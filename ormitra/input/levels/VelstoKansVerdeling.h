@@ -52,8 +52,6 @@ class TVelstoKansVerdelingsFuncties1 : public TInvoerVenster {
   int code_ = 0;
   // The distribution as it was when the window opened, for Cancel.
   TWaterstandVerdeling momentopname_{};
-  std::unique_ptr<TUndoLijst> undoLijst_;
-  std::unique_ptr<TGridUndo> undo_;
 };
 
 // The checks of the constants of a distribution of code Code in phase p on

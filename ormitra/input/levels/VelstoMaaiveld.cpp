@@ -30,13 +30,11 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/EditGetal.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -408,30 +406,31 @@ void TVelstoMaaiveld1::InstellenGrids() {
 }
 
 void TVelstoMaaiveld1::BeginnenUndo() {
-  const int n = std::max(AantalFasen(), 1);
   for (int nr = 1; nr <= 8; ++nr) {
+    TStringGrid* g = Grid(nr);
     const bool knik = nr == 6 || nr == 7;
-    undoLijsten_[static_cast<std::size_t>(nr)] = std::make_unique<TUndoLijst>(knik ? n : 1);
-    TGridUndo::Instellingen opties;
+    std::function<void()> naSchrijven;
     if (knik) {
       const int zijde = nr - 6;
-      opties.Tab = [this, zijde] { return KnikTabs(zijde)->TabIndex(); };
-      opties.Onderdrukt = [this, zijde] { return zijde == 0 ? ChangeTabSet2 : ChangeTabSet3; };
-      opties.NaSchrijven = [this, zijde] { Opslaan([&] { OpslaanKnikpunten(zijde); }); };
+      naSchrijven = [this, zijde] { Opslaan([&] { OpslaanKnikpunten(zijde); }); };
     } else {
       // Grids 4 and 5 hold what no view draws.
-      opties.NaSchrijven = [this, nr] {
+      naSchrijven = [this, nr] {
         if (nr <= 3)
           Opslaan([&] { OpslaanGrid(nr); });
         else
           OpslaanGrid(nr);
       };
     }
-    opties.UndoKolom = [](int c) { return c == 1 || c == 2; };
-    auto& u = undo_[static_cast<std::size_t>(nr)];
-    u = std::make_unique<TGridUndo>(Grid(nr), *undoLijsten_[static_cast<std::size_t>(nr)], UndoKnop(nr), RedoKnop(nr),
-                                    opties);
-    u->ZettenHints();
+    KoppelenUndo(*g, UndoKnop(nr), RedoKnop(nr), std::move(naSchrijven), [](int c) { return c == 1 || c == 2; });
+    ZettenUndoHints(UndoKnop(nr), RedoKnop(nr));
+    g->WissenUndo();
+    if (knik) {
+      const int zijde = nr - 6;
+      g->UndoSet = [this, zijde] { return KnikTabs(zijde)->TabIndex(); };
+      g->UndoOnderdrukt = [this, zijde] { return zijde == 0 ? ChangeTabSet2 : ChangeTabSet3; };
+      g->AantalUndoSets(AantalFasen());
+    }
   }
   ChangeTabSet2 = ChangeTabSet3 = false;
   rijBuffer_ = std::make_unique<TRijBuffer>();
@@ -440,8 +439,7 @@ void TVelstoMaaiveld1::BeginnenUndo() {
 void TVelstoMaaiveld1::KoppelenGrids() {
   for (int nr = 1; nr <= 8; ++nr) {
     TStringGrid* g = Grid(nr);
-    TGridUndo* u = undo_[static_cast<std::size_t>(nr)].get();
-    g->GetEditText = [this, u, nr](int c, int r, std::string& v) {
+    g->GetEditText = [this, nr](int c, int r, std::string&) {
       BewaaktRooster([&] {
         // A bend-point grid whose tab set has tabs but none selected selects
         // the first, so the step lands in a phase's list.
@@ -449,7 +447,6 @@ void TVelstoMaaiveld1::KoppelenGrids() {
           TTabSet* t = KnikTabs(nr - 6);
           if (t->Aantal() > 0 && t->TabIndex() < 0) t->TabIndex(0);
         }
-        u->GetEditText(c, r, v);
       });
     };
     g->SetEditText = [this, nr](int c, int r, const std::string& v) {
@@ -860,9 +857,7 @@ void TVelstoMaaiveld1::TabSetClick(int Zijde) {
         plot->TabIndex() != t->TabIndex())
       plot->KiezenTab(t->TabIndex());
   TonenKnikpunten(Zijde);
-  TUndoLijst& lijst = *undoLijsten_[static_cast<std::size_t>(6 + Zijde)];
-  lijst.AanpassenAantal(std::max(AantalFasen(), 1));
-  undo_[static_cast<std::size_t>(6 + Zijde)]->TabGewisseld();
+  Grid(6 + Zijde)->AantalUndoSets(AantalFasen());
   change = false;
 }
 
@@ -904,7 +899,6 @@ void TVelstoMaaiveld1::GridSetEditText(int nr, int ACol, int ARow, const std::st
   } else if (nr == 6 || nr == 7) {
     Opslaan([&] { OpslaanKnikpuntRij(nr - 6, ARow); }, TInvoerWijziging::Bewerkt);
   }
-  undo_[static_cast<std::size_t>(nr)]->SetEditText(ACol, ARow, g.Cells(ACol, ARow));
 }
 
 void TVelstoMaaiveld1::GridKeyDown(int nr, int& Key, Qt::KeyboardModifiers Modifiers) {

@@ -129,8 +129,6 @@ class TVelstoMaaiveld1 : public TInvoerVenster {
   std::array<TStringGrid*, 9> grids_{};
   std::array<QPushButton*, 9> undoKnoppen_{}, redoKnoppen_{};
   std::array<bool, 9> gevuld_{};
-  std::array<std::unique_ptr<TUndoLijst>, 9> undoLijsten_;
-  std::array<std::unique_ptr<TGridUndo>, 9> undo_;
   std::unique_ptr<TRijBuffer> rijBuffer_;
   // The levels when the window opened: Cancel puts them back.
   TPeilen momentopname_{};

@@ -26,12 +26,10 @@
 #include "ormitra/vensters/Cijferveld.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -68,19 +66,6 @@ bool LezenAnker(const TAnkerZijde& z, const TStringGrid& g, int p, int i) {
   z.Hoek[p][i] = Getal(g, 3, r);
   z.Lengte[p][i] = Getal(g, 4, r);
   return true;
-}
-
-// The typing of a type grid goes through its undo (made later, hence the
-// reference), a cell keeping only what a number may hold.
-void VerbindenTypeGrid(TStringGrid& Grid, const std::unique_ptr<TGridUndo>& Undo) {
-  Grid.GetEditText = [&Undo](int c, int r, std::string& v) { BewaaktRooster([&] { Undo->GetEditText(c, r, v); }); };
-  Grid.SetEditText = [&Grid, &Undo](int c, int r, const std::string& v) {
-    BewaaktRooster([&] {
-      std::string schoon;
-      if (VerwijderenOngeldigeTekens(v, schoon)) Grid.Cells(c, r, schoon);
-      if (r >= TStringGrid::EersteDataRij) Undo->SetEditText(c, r, v);
-    });
-  };
 }
 
 }  // namespace
@@ -199,31 +184,23 @@ TVelstoAnkers1::TVelstoAnkers1(QWidget* ouder)
   InvullenWaarden();
   momentopname_->Nemen();
 
-  const int tabs = std::max(AantalBouwfasen, 1);
   for (bool links : {true, false}) {
     TPagina& pg = Pagina(links);
-    pg.UndoLijst = std::make_unique<TUndoLijst>(tabs);
-    TGridUndo::Instellingen opties;
-    opties.Tab = [this] { return TabSet1->TabIndex(); };
-    opties.UndoKolom = [](int c) { return c >= 1 && c <= 4; };
-    opties.Onderdrukt = [this] { return ChangeTabSet1; };
-    opties.NaSchrijven = [this] { OpslaanZonderControle(); };
-    pg.GridUndo = std::make_unique<TGridUndo>(pg.Grid, *pg.UndoLijst, pg.Undo, pg.Redo, opties);
-    pg.GridUndo->ZettenHints(true);
+    KoppelenUndo(
+        *pg.Grid, pg.Undo, pg.Redo, [this] { OpslaanZonderControle(); },
+        [](int c) { return c >= 1 && c <= 4; });
+    ZettenUndoHints(pg.Undo, pg.Redo);
+    pg.Grid->UndoSet = [this] { return TabSet1->TabIndex(); };
+    pg.Grid->UndoOnderdrukt = [this] { return ChangeTabSet1; };
+    pg.Grid->AantalUndoSets(AantalBouwfasen);
   }
-  typeUndoLijst_ = std::make_unique<TUndoLijst>(1);
-  sigmaUndoLijst_ = std::make_unique<TUndoLijst>(1);
-  {
-    TGridUndo::Instellingen opties;
-    opties.UndoKolom = [](int c) { return c >= 1 && c <= 4; };
-    opties.NaSchrijven = [this] { OpslaanAnkerTypen(privateFout_, false); };
-    typeUndo_ = std::make_unique<TGridUndo>(StringGrid1, *typeUndoLijst_, UndoButton1, RedoButton1, opties);
-    opties.UndoKolom = [](int c) { return c == 1; };
-    opties.NaSchrijven = [this] { OpslaanSigma(); };
-    sigmaUndo_ = std::make_unique<TGridUndo>(StringGrid2, *sigmaUndoLijst_, UndoButton4, RedoButton4, opties);
-    typeUndo_->ZettenHints(true);
-    sigmaUndo_->ZettenHints(true);
-  }
+  KoppelenUndo(
+      *StringGrid1, UndoButton1, RedoButton1, [this] { OpslaanAnkerTypen(privateFout_, false); },
+      [](int c) { return c >= 1 && c <= 4; });
+  KoppelenUndo(
+      *StringGrid2, UndoButton4, RedoButton4, [this] { OpslaanSigma(); }, [](int c) { return c == 1; });
+  ZettenUndoHints(UndoButton1, RedoButton1);
+  ZettenUndoHints(UndoButton4, RedoButton4);
 
   InrichtenTabs(619);
   if (TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
@@ -285,7 +262,7 @@ void TVelstoAnkers1::MakenTypeGebied() {
   p2->addWidget(StringGrid2, 1);
   Panel2->setFixedWidth(260);
 
-  VerbindenTypeGrid(*StringGrid1, typeUndo_);
+  KoppelenSchoonTypen(*StringGrid1);
   // The Permanent column takes no typing; a press flips the mark.
   StringGrid1->SelectCell = [](int c, int) { return c != PermanentKolom; };
   StringGrid1->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 4);
@@ -305,7 +282,7 @@ void TVelstoAnkers1::MakenTypeGebied() {
   StringGrid1->Hint = [](int c, int r) { return S(c == 0 && r > 1 ? 570 : 1391); };
   StringGrid1->Benoemen(Tekst(1362));
 
-  VerbindenTypeGrid(*StringGrid2, sigmaUndo_);
+  KoppelenSchoonTypen(*StringGrid2);
   StringGrid2->InstellenRijSlepen(TStringGrid::EersteDataRij, 1, 1);
   StringGrid2->Hint = [](int c, int r) { return S(c == 0 && r > 1 ? 570 : 1393); };
   StringGrid2->Benoemen(Tekst(1356));
@@ -367,9 +344,6 @@ void TVelstoAnkers1::MakenPagina(bool links) {
   TabbedNotebook1->addTab(pg.Pagina, Tekst(links ? 527 : 528));
 
   TStringGrid* g = pg.Grid;
-  g->GetEditText = [this, links](int c, int r, std::string& v) {
-    BewaaktRooster([&] { Pagina(links).GridUndo->GetEditText(c, r, v); });
-  };
   g->SetEditText = [this, links](int c, int r, const std::string& v) {
     BewaaktRooster([&] { StringGridSetEditText(links, c, r, v); });
   };
@@ -696,10 +670,7 @@ void TVelstoAnkers1::TonenGekozenFase() {
   if (Getoond().CheckBox->isChecked() && AnkerschotMogelijk(links, BouwFaseNr) && !Ankerschot())
     OpenenAnkerschot(links);
   BouwFaseNrAnkers = BouwFaseNr;
-  for (bool l : {true, false}) {
-    Pagina(l).UndoLijst->AanpassenAantal(std::max(AantalBouwfasen, 1));
-    Pagina(l).GridUndo->TabGewisseld();
-  }
+  for (bool l : {true, false}) Pagina(l).Grid->AantalUndoSets(AantalBouwfasen);
 }
 
 void TVelstoAnkers1::TabbedNotebook1Change() {
@@ -779,7 +750,6 @@ void TVelstoAnkers1::StringGridSetEditText(bool Links, int ACol, int ARow, const
       if (ch >= '0' && ch <= '9') cijfers += ch;
     if (cijfers != Value) pg.Grid->Cells(ACol, ARow, cijfers);
   }
-  if (ARow >= TStringGrid::EersteDataRij) pg.GridUndo->SetEditText(ACol, ARow, Value);
 }
 
 void TVelstoAnkers1::StringGridKeyDown(bool Links, int& Key, Qt::KeyboardModifiers Modifiers) {

@@ -55,8 +55,6 @@ class TVelstoAnkers1 : public TFaseVenster {
     QCheckBox* CheckBox;
     QPushButton *Undo, *Redo;
     std::unique_ptr<TKnipperPijlen> Timer;
-    std::unique_ptr<TUndoLijst> UndoLijst;
-    std::unique_ptr<TGridUndo> GridUndo;
   };
 
   int BouwFaseNr = 1;
@@ -141,8 +139,6 @@ class TVelstoAnkers1 : public TFaseVenster {
 
   TPagina links_, rechts_;
   std::unique_ptr<Momentopname> momentopname_;
-  std::unique_ptr<TUndoLijst> typeUndoLijst_, sigmaUndoLijst_;
-  std::unique_ptr<TGridUndo> typeUndo_, sigmaUndo_;
   std::unique_ptr<TRijBuffer> rijBuffer_;
   bool privateFout_ = false;
   bool versmald_ = false;

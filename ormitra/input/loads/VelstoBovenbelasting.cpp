@@ -23,13 +23,11 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/EditGetal.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -308,14 +306,13 @@ void TVelstoBovenbelasting1::MakenPagina(int z) {
   lay->addWidget(pg.RijToetsen);
   TabbedNotebook1->addTab(pg.Pagina, T(links ? 527 : 528));
 
-  pg.UndoLijst = std::make_unique<TUndoLijst>(std::max(AantalBouwfasen, 1));
-  TGridUndo::Instellingen opties;
-  opties.Tab = [this, z] { return Pagina(z).TabSet->TabIndex(); };
-  opties.UndoKolom = [](int c) { return c >= 1 && c <= 3; };
-  opties.Onderdrukt = [this, z] { return Pagina(z).ChangeTabSet; };
-  opties.NaSchrijven = [this, z] { OpslaanZonderControle(z); };
-  pg.GridUndo = std::make_unique<TGridUndo>(pg.Grid, *pg.UndoLijst, pg.Undo, pg.Redo, opties);
-  pg.GridUndo->ZettenHints(true);
+  KoppelenUndo(
+      *pg.Grid, pg.Undo, pg.Redo, [this, z] { OpslaanZonderControle(z); },
+      [](int c) { return c >= 1 && c <= 3; });
+  ZettenUndoHints(pg.Undo, pg.Redo);
+  pg.Grid->UndoSet = [this, z] { return Pagina(z).TabSet->TabIndex(); };
+  pg.Grid->UndoOnderdrukt = [this, z] { return Pagina(z).ChangeTabSet; };
+  pg.Grid->AantalUndoSets(AantalBouwfasen);
 
   pg.TabSet->OnChange = [this, z](int, bool&) { BewaaktOverig([this, z] { TabSetChange(z); }); };
   pg.TabSet->OnClick = [this, z] { BewaaktOverig([this, z] { TabSetClick(z); }); };
@@ -323,9 +320,6 @@ void TVelstoBovenbelasting1::MakenPagina(int z) {
   connect(pg.Edit, &QLineEdit::textChanged, this, [this, z] { BewaaktOverig([this, z] { EditAantalChange(z); }); });
   connect(pg.SpinUp, &QToolButton::clicked, this, [this, z] { BewaaktOverig([this, z] { SpinAantal(z, 1); }); });
   connect(pg.SpinDown, &QToolButton::clicked, this, [this, z] { BewaaktOverig([this, z] { SpinAantal(z, -1); }); });
-  pg.Grid->GetEditText = [this, z](int c, int r, std::string& v) {
-    BewaaktRooster([&] { Pagina(z).GridUndo->GetEditText(c, r, v); });
-  };
   pg.Grid->SetEditText = [this, z](int c, int r, const std::string& v) {
     BewaaktRooster([&] { GridSetEditText(z, c, r, v); });
   };
@@ -627,8 +621,7 @@ void TVelstoBovenbelasting1::TabbedNotebook1Click() {
     pg.ChangeTabSet = false;
   }
   TonenBouwfase();
-  pg.UndoLijst->AanpassenAantal(std::max(AantalBouwfasen, 1));
-  pg.GridUndo->TabGewisseld();
+  pg.Grid->AantalUndoSets(AantalBouwfasen);
 }
 
 void TVelstoBovenbelasting1::TabSetChange(int z) {
@@ -645,9 +638,8 @@ void TVelstoBovenbelasting1::TabSetClick(int z) {
     if (pg.TabSet->Aantal() > 0 && plot->AantalTabs() > 0 && pg.TabSet->TabIndex() < plot->AantalTabs())
       plot->KiezenTab(pg.TabSet->TabIndex());
   VullenGrid(z);
-  pg.UndoLijst->AanpassenAantal(std::max(AantalBouwfasen, 1));
   // Both pages refresh their undo buttons for the new phase.
-  pg.GridUndo->TabGewisseld();
+  pg.Grid->AantalUndoSets(AantalBouwfasen);
   pg.ChangeTabSet = false;
 }
 
@@ -707,7 +699,6 @@ void TVelstoBovenbelasting1::GridSetEditText(int z, int ACol, int ARow, const st
         if (z == GetoondePagina()) OpslaanGrid();
       },
       TInvoerWijziging::Bewerkt);
-  pg.GridUndo->SetEditText(ACol, ARow, pg.Grid->Cells(ACol, ARow));
 }
 
 void TVelstoBovenbelasting1::GridKeyDown(int z, int& Key, Qt::KeyboardModifiers Modifiers) {

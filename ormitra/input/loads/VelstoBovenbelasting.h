@@ -47,8 +47,6 @@ class TVelstoBovenbelasting1 : public TFaseVenster {
     QLabel* RijToetsen = nullptr;
     bool ChangeTabSet = false;
     int SoortVorig = 0;
-    std::unique_ptr<TUndoLijst> UndoLijst;
-    std::unique_ptr<TGridUndo> GridUndo;
   };
 
   bool KeuzeLinkerZijde = true;

@@ -19,14 +19,12 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/EditGetal.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -205,14 +203,13 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
 
   // Creation: the tabs, the first phase, the snapshot, the undo set.
   Geactiveerd = false;
-  undoLijst_ = std::make_unique<TUndoLijst>(std::max(AantalBouwfasen, 1));
-  TGridUndo::Instellingen opties;
-  opties.Tab = [this] { return TabSet1->TabIndex(); };
-  opties.UndoKolom = [](int c) { return c == 1 || c == 2; };
-  opties.Onderdrukt = [this] { return ChangeTabSet1; };
-  opties.NaSchrijven = [this] { OpslaanZonderControle(); };
-  undo_ = std::make_unique<TGridUndo>(StringGrid1, *undoLijst_, UndoButton1, RedoButton1, opties);
-  undo_->ZettenHints(true);
+  KoppelenUndo(
+      *StringGrid1, UndoButton1, RedoButton1, [this] { OpslaanZonderControle(); },
+      [](int c) { return c == 1 || c == 2; });
+  ZettenUndoHints(UndoButton1, RedoButton1);
+  StringGrid1->UndoSet = [this] { return TabSet1->TabIndex(); };
+  StringGrid1->UndoOnderdrukt = [this] { return ChangeTabSet1; };
+  StringGrid1->AantalUndoSets(AantalBouwfasen);
   InrichtenTabs(619);
   if (TabSet1->Aantal() > 0) TabSet1->TabIndex(0);
   TonenBouwfase();
@@ -226,9 +223,6 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
   if (Rekenopties.ProbabilistischeBerekening)
     LabelEffect9->setText(QStringLiteral("<-----------  ") + T(622) + QStringLiteral("  ------------>"));
 
-  StringGrid1->GetEditText = [this](int c, int r, std::string& v) {
-    BewaaktRooster([&] { undo_->GetEditText(c, r, v); });
-  };
   StringGrid1->SetEditText = [this](int c, int r, const std::string& v) {
     BewaaktRooster([&] { StringGrid1SetEditText(c, r, v); });
   };
@@ -424,8 +418,7 @@ void TVelstoInvoerBovenbelasting1::OpslaanGetoondeFase() { ControlerenEnOpslaan(
 
 void TVelstoInvoerBovenbelasting1::TonenGekozenFase() {
   TonenBouwfase();
-  undoLijst_->AanpassenAantal(std::max(AantalBouwfasen, 1));
-  undo_->TabGewisseld();
+  StringGrid1->AantalUndoSets(AantalBouwfasen);
 }
 
 void TVelstoInvoerBovenbelasting1::EditWaardeChange(QLineEdit* e) {
@@ -497,7 +490,6 @@ void TVelstoInvoerBovenbelasting1::StringGrid1SetEditText(int ACol, int ARow, co
   std::string schoon;
   if (VerwijderenOngeldigeTekens(Value, schoon)) StringGrid1->Cells(ACol, ARow, schoon);
   Opslaan([&] { OpslaanGrid(); }, TInvoerWijziging::Bewerkt);
-  undo_->SetEditText(ACol, ARow, StringGrid1->Cells(ACol, ARow));
 }
 
 void TVelstoInvoerBovenbelasting1::KopierenNaarBouwfase() {

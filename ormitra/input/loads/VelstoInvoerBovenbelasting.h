@@ -76,8 +76,6 @@ class TVelstoInvoerBovenbelasting1 : public TFaseVenster {
 
   QPointer<TVelstoBovenbelasting1> hoofd_;
   std::unique_ptr<Momentopname> momentopname_;
-  std::unique_ptr<TUndoLijst> undoLijst_;
-  std::unique_ptr<TGridUndo> undo_;
   QString gevuldAantal_, gevuldStappen_;
   int getoondAantal_ = 0;
   bool privateFout_ = false;

@@ -16,12 +16,10 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -80,7 +78,7 @@ TSteunpuntVenster::TSteunpuntVenster(const TSteunpuntSoort& soort, QWidget* oude
 
   Panel5->InstellenTeksten();
   ChangeTabSet1 = false;
-  undo_->ZettenHints(Soort.HintsUitTekstTabel);
+  ZettenUndoHints(UndoButton1, RedoButton1, Soort.HintsUitTekstTabel);
   // A window that starts as if a row had been deleted inserts empty cells.
   rijBuffer_->RijVerwijderd = Soort.RijVerwijderdBijStart;
   if (Soort.RijVerwijderdBijStart) rijBuffer_->Inhoud.assign(static_cast<std::size_t>(AantalKolommen()), {});

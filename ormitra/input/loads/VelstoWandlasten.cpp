@@ -17,12 +17,10 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -136,7 +134,7 @@ TWandlastVenster::TWandlastVenster(const TWandlastSoort& soort, QWidget* ouder)
 
   Panel5->InstellenTeksten();
   ChangeTabSet1 = false;
-  undo_->ZettenHints(false);
+  ZettenUndoHints(UndoButton1, RedoButton1, false);
   Verbinden(Label3, Soort.GridHint, 2, Soort.Titel);
   // The arbitrary load's box has no handler: its mark is stored with the phase.
   if (!Soort.Knikpunten)

@@ -39,13 +39,11 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensterkern/GridKlembord.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Spreadsheetkoppeling.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -418,14 +416,15 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
     } else {
       p->FaseLabel->setText(T(1474));
     }
-    p->UndoLijst = std::make_unique<TUndoLijst>(std::max(AantalFasen(), 1));
-    TGridUndo::Instellingen opties;
-    opties.Tab = [this, p] { return tabsZichtbaar_ ? std::max(p->Tabs->TabIndex(), 0) : 0; };
-    opties.UndoKolom = [](int c) { return c >= 1 && c <= 14; };
-    opties.Onderdrukt = [this] { return ChangeTabSet1; };
-    opties.NaSchrijven = [this] { OpslaanEnHertekenen(); };
-    p->UndoKoppeling = std::make_unique<TGridUndo>(p->Grid, *p->UndoLijst, p->Undo, p->Redo, opties);
-    p->UndoKoppeling->ZettenHints(true);
+    KoppelenUndo(
+        *p->Grid, p->Undo, p->Redo, [this] { OpslaanEnHertekenen(); },
+        [](int c) { return c >= 1 && c <= 14; });
+    ZettenUndoHints(p->Undo, p->Redo);
+    // Each side's grid follows its own phase tabs.
+    p->Grid->UndoSet = [this, p] { return tabsZichtbaar_ ? std::max(p->Tabs->TabIndex(), 0) : 0; };
+    p->Grid->UndoOnderdrukt = [this] { return ChangeTabSet1; };
+    p->Grid->WissenUndo();
+    p->Grid->AantalUndoSets(AantalFasen());
     const bool tri = modus == TStijfheidsModus::TriLineair;
     p->UpDown[0]->setVisible(modus != TStijfheidsModus::Spanningsafhankelijk);
     p->UpDown[1]->setVisible(tri);
@@ -503,8 +502,7 @@ void TVelstoInvoerScherm1_1::FasenGewijzigd() {
       } else {
         p->FaseLabel->setText(T(1474));
         VullenGrid(*p, 1);
-        p->UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
-        p->UndoKoppeling->TabGewisseld();
+        p->Grid->AantalUndoSets(AantalFasen());
       }
     }
     BouwfaseNr = FaseVan(Getoond());
@@ -518,9 +516,6 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
   p.Tabs->OnChange = [this, pp](int, bool&) { Bewaakt("52", "(36)", [&] { TabChange(*pp); }); };
   p.Tabs->OnClick = [this, pp] { Bewaakt("50", "(34)", [&] { TabClick(*pp); }); };
   TStringGrid* g = p.Grid;
-  g->GetEditText = [this, pp](int c, int r, std::string& v) {
-    BewaaktRooster([&] { pp->UndoKoppeling->GetEditText(c, r, v); });
-  };
   g->SetEditText = [this, pp](int c, int r, const std::string& v) {
     BewaaktRooster([&] { CelGewijzigd(*pp, c, r, v); });
   };
@@ -557,7 +552,7 @@ void TVelstoInvoerScherm1_1::KoppelenPagina(TGrondPagina& p) {
   connect(p.Aantal, &QLineEdit::editingFinished, this, [this, pp] { BewaaktOverig([&] { AantalExit(*pp); }); });
   connect(p.Op, &QToolButton::clicked, this, [this, pp] { BewaaktOverig([&] { SpinClick(*pp, 1); }); });
   connect(p.Neer, &QToolButton::clicked, this, [this, pp] { BewaaktOverig([&] { SpinClick(*pp, -1); }); });
-  // The undo and redo buttons are TGridUndo's own.
+  // The undo and redo buttons are the grid's own (KoppelenUndo).
   connect(p.Verwijderen, &QComboBox::activated, this,
           [this, pp](int i) { BewaaktOverig([&] { VerwijderenRij(*pp, i + 1); }); });
   connect(p.Invoegen, &QComboBox::activated, this, [this, pp](int i) { BewaaktOverig([&] { InvoegenRij(*pp, i + 1); }); });
@@ -734,10 +729,7 @@ void TVelstoInvoerScherm1_1::TabClick(TGrondPagina& p) {
     if (index < plot->AantalTabs() && &p == &Getoond()) plot->KiezenTab(index);
   if (&p == &Getoond()) BouwfaseNr = index + 1;
   VullenGrid(p, FaseVan(p));
-  if (p.UndoLijst) {
-    p.UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
-    p.UndoKoppeling->TabGewisseld();
-  }
+  p.Grid->AantalUndoSets(AantalFasen());
   for (TVensterNaam naam : {TOverconsolidatieRatio::FormNaam, TShellFactor::FormNaam})
     if (QWidget* w = Formvariabele(naam))
       if (auto* tabs = w->findChild<TTabSet*>("TabSet1"))
@@ -756,7 +748,7 @@ void TVelstoInvoerScherm1_1::PaginaGewisseld(int Index) {
   TGrondPagina& p = Getoond();
   BouwfaseNr = FaseVan(p);
   VullenGrid(p, BouwfaseNr);
-  p.UndoKoppeling->TabGewisseld();
+  p.Grid->BijwerkenUndoKnoppen();
   p.Knipper->Herstarten();
   if (QWidget* w = Formvariabele(TAardBevingsBelastingEurocode8::FormNaam))
     if (auto* boek = w->findChild<QTabWidget*>()) boek->setCurrentIndex(getoondePagina_);
@@ -841,12 +833,11 @@ void TVelstoInvoerScherm1_1::CelGewijzigd(TGrondPagina& p, int c, int r, const s
   if (c == 2) {
     Opslaan([&] { ControlerenEnOpslaan(privateFout_, true); }, TInvoerWijziging::Bewerkt);
   }
-  p.UndoKoppeling->SetEditText(c, r, Value);
 }
 
 void TVelstoInvoerScherm1_1::ToetsInGrid(TGrondPagina& p, int& Key, Qt::KeyboardModifiers Modifiers) {
   TStringGrid& g = *p.Grid;
-  // Copy, paste, undo and redo are the grid's own (TGridUndo).
+  // Copy, paste, undo and redo are the grid's own (KoppelenUndo).
   switch (BepalenCtrlOpdracht(Key, Modifiers)) {
     case CtrlOpdracht::Invoegen:
       if (g.Row() > 1) InvoegenRij(p, g.Row() - 1);

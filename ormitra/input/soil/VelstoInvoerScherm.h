@@ -46,8 +46,6 @@ struct TGrondPagina {
   // the right column into the left one, [pair][1] the left into the right.
   std::array<QWidget*, 3> UpDown{};
   std::array<std::array<QToolButton*, 2>, 3> KolomKopie{};
-  std::unique_ptr<TUndoLijst> UndoLijst;
-  std::unique_ptr<TGridUndo> UndoKoppeling;
   std::unique_ptr<TKnipperPijlen> Knipper;
 };
 

@@ -15,11 +15,9 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensteraanmelding.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -127,17 +125,16 @@ TLaagWaardenVenster::TLaagWaardenVenster(const TLaagWaardenSoort& soort, QWidget
   // Phase tabs: the first tab of each set shows phase 1 (and brings the
   // geometry plot to it); nothing is stored while no tab was selected.
   for (TPagina* p : {&Links, &Rechts}) {
-    p->UndoLijst = std::make_unique<TUndoLijst>(std::max(AantalFasen(), 1));
-    TGridUndo::Instellingen opties;
-    opties.Tab = [this, p] { return EenFase() ? 0 : std::max(p->Tabs->TabIndex(), 0); };
     const int kolommen = Soort.Kolommen;
-    opties.UndoKolom = [kolommen](int c) { return c >= 1 && c <= kolommen; };
-    opties.Onderdrukt = [this, p] { return p->Links ? ChangeTabSet2 : ChangeTabSet1; };
-    opties.NaSchrijven = [this] { NaSchrijven(); };
-    p->UndoKoppeling = std::make_unique<TGridUndo>(p->Grid, *p->UndoLijst, p->Undo, p->Redo, opties);
-    p->UndoKoppeling->ZettenHints(true);
+    KoppelenUndo(
+        *p->Grid, p->Undo, p->Redo, [this] { NaSchrijven(); },
+        [kolommen](int c) { return c >= 1 && c <= kolommen; });
+    ZettenUndoHints(p->Undo, p->Redo);
+    p->Grid->UndoSet = [this, p] { return EenFase() ? 0 : std::max(p->Tabs->TabIndex(), 0); };
+    p->Grid->UndoOnderdrukt = [this, p] { return p->Links ? ChangeTabSet2 : ChangeTabSet1; };
+    p->Grid->AantalUndoSets(AantalFasen());
     // Typing stores nothing: the values reach the data at the next store.
-    KoppelenTypen(*p->Grid, *p->UndoKoppeling);
+    KoppelenSchoonTypen(*p->Grid);
     // Only the page shown stores: the hidden page's tabs move with the
     // geometry plot, and its grid was not typed into.
     p->Tabs->OnChange = [this, p](int, bool&) {
@@ -276,8 +273,7 @@ void TLaagWaardenVenster::TabClick(TPagina& p) {
   // be stored into.
   if (&p == &Getoond()) BouwfaseNr = index + 1;
   VullenGrid(p);
-  p.UndoLijst->AanpassenAantal(std::max(AantalFasen(), 1));
-  p.UndoKoppeling->TabGewisseld();
+  p.Grid->AantalUndoSets(AantalFasen());
   vlag = false;
 }
 
@@ -286,7 +282,7 @@ void TLaagWaardenVenster::PaginaGewisseld(int Index) {
   getoond_ = Index == 1 ? 1 : 0;
   BouwfaseNr = FaseVan(Getoond());
   VullenGrid(Getoond());
-  Getoond().UndoKoppeling->TabGewisseld();
+  Getoond().Grid->BijwerkenUndoKnoppen();
 }
 
 void TLaagWaardenVenster::ToetsInGrid(TPagina& p, int& Key, Qt::KeyboardModifiers Modifiers) {
@@ -342,10 +338,7 @@ void TLaagWaardenVenster::FasenGewijzigd() {
   if (fase != BouwfaseNr) BouwfaseNr = fase;
   for (TPagina* p : {&Links, &Rechts})
     if (gewisseld[p->Links ? 0 : 1]) VullenGrid(*p);
-  for (TPagina* p : {&Links, &Rechts}) {
-    p->UndoLijst->AanpassenAantal(fasen);
-    if (gewisseld[p->Links ? 0 : 1]) p->UndoKoppeling->TabGewisseld();
-  }
+  for (TPagina* p : {&Links, &Rechts}) p->Grid->AantalUndoSets(fasen);
   VullenKopiePaneel();
 }
 

@@ -52,8 +52,6 @@ class TLaagWaardenVenster : public TInvoerVenster {
     TTabSet* Tabs = nullptr;
     QLabel* FaseLabel = nullptr;
     QPushButton *Undo = nullptr, *Redo = nullptr;
-    std::unique_ptr<TUndoLijst> UndoLijst;
-    std::unique_ptr<TGridUndo> UndoKoppeling;
   };
   TPagina Links, Rechts;
   TPagina& Getoond() { return getoond_ == 0 ? Links : Rechts; }

@@ -33,11 +33,9 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/EditGetal.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -164,7 +162,6 @@ TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
   HelpContext = 3000;
   BouwenSchermdelen();
 
-  for (int g = 0; g < 4; ++g) undoLijst_[g] = std::make_unique<TUndoLijst>(1);
   struct {
     TStringGrid* grid;
     QPushButton *undo, *redo;
@@ -174,13 +171,10 @@ TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
                 {StringGrid3, UndoButton2, RedoButton2, 2, 7, [this] { OpslaanGrid3(); }},
                 {StringGrid2, UndoButton3, RedoButton3, 1, 2, [this] { OpslaanGrid2(); }},
                 {StringGrid4, UndoButton4, RedoButton4, 1, 10, [this] { OpslaanGrid4(); }}};
-  for (int g = 0; g < 4; ++g) {
-    TGridUndo::Instellingen opties;
-    const int eerste = grids[g].eerste, laatste = grids[g].laatste;
-    opties.UndoKolom = [eerste, laatste](int c) { return c >= eerste && c <= laatste; };
-    opties.Onderdrukt = [this] { return tonen_; };
-    opties.NaSchrijven = grids[g].opslaan;
-    undo_[g] = std::make_unique<TGridUndo>(grids[g].grid, *undoLijst_[g], grids[g].undo, grids[g].redo, opties);
+  for (const auto& g : grids) {
+    const int eerste = g.eerste, laatste = g.laatste;
+    KoppelenUndo(*g.grid, g.undo, g.redo, g.opslaan, [eerste, laatste](int c) { return c >= eerste && c <= laatste; });
+    g.grid->UndoOnderdrukt = [this] { return tonen_; };
   }
   // The handlers are connected before the opening steps: the option boxes
   // run theirs when opening sets them.
@@ -209,7 +203,10 @@ TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
   RadioGroup1Click();
   momentopname_ = Wand;
   // The diaphragm grid keeps its designed English hints.
-  for (int g = 0; g < 4; ++g) undo_[g]->ZettenHints(g != 3);
+  ZettenUndoHints(UndoButton1, RedoButton1);
+  ZettenUndoHints(UndoButton2, RedoButton2);
+  ZettenUndoHints(UndoButton3, RedoButton3);
+  ZettenUndoHints(UndoButton4, RedoButton4, false);
 
   // The wall kind. Opening shows the data as they are: the description of
   // section 1 and the count of a series change only when the user switches.
@@ -1087,8 +1084,6 @@ void TVelstoDamwandEigenschappen1::Verbinden() {
   // Grids.
   for (int g = 0; g < 4; ++g) {
     TStringGrid* grid = std::array{StringGrid1, StringGrid3, StringGrid2, StringGrid4}[static_cast<std::size_t>(g)];
-    TGridUndo* undo = undo_[g].get();
-    grid->GetEditText = [undo](int c, int rij, std::string& v) { BewaaktRooster([&] { undo->GetEditText(c, rij, v); }); };
     grid->KeyDown = [this, grid](int& k, Qt::KeyboardModifiers m) { BewaaktOverig([&] { GridToets(grid, k, m); }); };
   }
   StringGrid1->SetEditText = [this](int c, int r, const std::string& v) {
@@ -1103,7 +1098,6 @@ void TVelstoDamwandEigenschappen1::Verbinden() {
         std::string t = v;
         if (FilterenCodetabel(t)) StringGrid3->Cells(c, r, t);
       }
-      undo_[1]->SetEditText(c, r, v);
     });
   };
   StringGrid4->SetEditText = [this](int c, int r, const std::string& v) {
@@ -1214,20 +1208,17 @@ void TVelstoDamwandEigenschappen1::StringGrid1SetEditText(int ACol, int ARow, co
   if (ACol >= 2 && ACol <= 8 && VerwijderenOngeldigeTekens(Value, schoon)) StringGrid1->Cells(ACol, ARow, schoon);
   if (ACol == 1 && FilterenCodetabel(schoon)) StringGrid1->Cells(ACol, ARow, schoon);
   if (ACol == 6) KolomZesGetypt(StringGrid1, ACol, ARow, 1154, Label14, Label5);
-  undo_[0]->SetEditText(ACol, ARow, Value);
 }
 
 void TVelstoDamwandEigenschappen1::StringGrid2SetEditText(int ACol, int ARow, const std::string& Value) {
   std::string schoon;
   if (VerwijderenOngeldigeTekens(Value, schoon)) StringGrid2->Cells(ACol, ARow, schoon);
-  undo_[2]->SetEditText(ACol, ARow, Value);
 }
 
 void TVelstoDamwandEigenschappen1::StringGrid4SetEditText(int ACol, int ARow, const std::string& Value) {
   std::string schoon;
   if (ACol >= 1 && ACol <= 10 && VerwijderenOngeldigeTekens(Value, schoon)) StringGrid4->Cells(ACol, ARow, schoon);
   if (ACol == 10) KolomZesGetypt(StringGrid4, ACol, ARow, 1931, Label20, Label7);
-  undo_[3]->SetEditText(ACol, ARow, Value);
 }
 
 void TVelstoDamwandEigenschappen1::StringGrid5SetEditText(int, int ARow, const std::string&) {

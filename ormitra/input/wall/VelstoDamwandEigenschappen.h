@@ -190,8 +190,6 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
 
   // The wall as it was at opening, for Cancel.
   TWandInvoer momentopname_;
-  std::unique_ptr<TUndoLijst> undoLijst_[4];
-  std::unique_ptr<TGridUndo> undo_[4];
   int kolom_ = 0, rij_ = 0;
   bool tonen_ = false;
   bool annuleren_ = false;

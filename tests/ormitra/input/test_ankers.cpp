@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <clocale>
@@ -383,6 +384,57 @@ TEST_F(AnchorWindow, PhaseCopyAndTabChangeStore) {
   v->Pagina(true).Grid->Cells(1, 2, "2");
   v->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_EQ(Verankering.AnkerTypeNrLinks[1][1], 2);
+}
+
+// Each phase keeps its own steps in a side's grid: typed in phase 1, then in
+// phase 2 (which has another row count), Undo back on phase 1 takes back
+// phase 1's edit, though the refill shows the typed depth with other
+// digits, and the stored data follow. A switch to the other side's page and
+// back keeps the log.
+TEST_F(AnchorWindow, UndoTakesBackTheEditOfThePhaseShown) {
+  Verankering.AantalAnkerTypes = 1;
+  ZetType(1, 2e8, 0.002, 500, 50);
+  ZetAnker(true, 1, 1, 1, 2, 0, 8);
+  ZetAnker(true, 2, 1, 1, 3, 0, 8);
+  ZetAnker(true, 2, 2, 1, 4, 0, 8);
+  auto* v = Openen();
+  TVelstoAnkers1::TPagina& pg = v->Pagina(true);
+  TStringGrid* g = pg.Grid;
+  const auto diepteTypen = [g](const char* tekst) {
+    g->SluitenEditor();
+    g->setCurrentCell(2, 2);
+    g->editItem(g->item(2, 2));
+    ASSERT_NE(g->Editor(), nullptr);
+    g->Editor()->selectAll();
+    QTest::keyClicks(g->Editor(), tekst);
+    EXPECT_TRUE(g->SluitenEditor());
+  };
+  EXPECT_FALSE(pg.Undo->isEnabled());
+  diepteTypen("5");
+  EXPECT_DOUBLE_EQ(Verankering.AnkerDiepteLinks[1][1], 5);
+  EXPECT_TRUE(pg.Undo->isEnabled());
+  v->TabSet1->TabIndex(1);
+  EXPECT_FALSE(pg.Undo->isEnabled());
+  diepteTypen("7");
+  EXPECT_DOUBLE_EQ(Verankering.AnkerDiepteLinks[2][1], 7);
+  v->TabSet1->TabIndex(0);
+  ASSERT_NE(g->Cells(2, 2), "5");  // shown as the window formats a depth
+  EXPECT_TRUE(pg.Undo->isEnabled());
+  pg.Undo->click();
+  EXPECT_DOUBLE_EQ(Verankering.AnkerDiepteLinks[1][1], 2);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerDiepteLinks[2][1], 7);
+  EXPECT_FALSE(pg.Undo->isEnabled());
+  EXPECT_TRUE(pg.Redo->isEnabled());
+
+  v->TabbedNotebook1->setCurrentIndex(1);
+  v->TabbedNotebook1->setCurrentIndex(0);
+  EXPECT_TRUE(pg.Redo->isEnabled());
+  pg.Redo->click();
+  EXPECT_DOUBLE_EQ(Verankering.AnkerDiepteLinks[1][1], 5);
+  v->TabSet1->TabIndex(1);
+  Toets(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerDiepteLinks[2][1], 3);
+  EXPECT_DOUBLE_EQ(Verankering.AnkerDiepteLinks[1][1], 5);
 }
 
 // ---- the anchor wall ----

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -17,7 +18,6 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/GridRijen.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "platform/Koppeling.h"
@@ -308,37 +308,49 @@ TEST_F(GridTest, RowDragThroughColumnZero) {
   EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|2.1 2.2|5.1 5.2");
 }
 
-// The undo log on the grid with its two buttons, for a window with tabs.
+// The undo log on the grid with its two buttons, for a window with tabs:
+// three sets, steps in the data rows of columns 1 and 2.
 class GridUndoTest : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
     undoKnop = new QPushButton("U", &venster);
     redoKnop = new QPushButton("R", &venster);
-    lijst.Instellen(3);
-    TGridUndo::Instellingen opties;
-    opties.Tab = [this] { return tab; };
-    opties.UndoKolom = [](int c) { return c >= 1; };
-    opties.Onderdrukt = [this] { return tabWissel; };
-    opties.NaSchrijven = [this] {
-      ++opgeslagen;
-      if (fout) throw std::runtime_error("opslag");
-    };
-    undo = std::make_unique<TGridUndo>(grid, lijst, undoKnop, redoKnop, opties);
-    grid->GetEditText = [this](int c, int r, std::string& v) { undo->GetEditText(c, r, v); };
-    grid->SetEditText = [this](int c, int r, const std::string& v) { undo->SetEditText(c, r, v); };
+    KoppelenUndo(
+        *grid, undoKnop, redoKnop,
+        [this] {
+          ++opgeslagen;
+          if (fout) throw std::runtime_error("opslag");
+        },
+        [](int c) { return c >= 1; });
+    grid->UndoSet = [this] { return tab; };
+    grid->UndoOnderdrukt = [this] { return tabWissel; };
+    grid->AantalUndoSets(3);
     grid->EditorAltijdTonen(true);
   }
 
-  void Typen(int c, int r, const char* tekst) {
+  // The editor takes up cell (c, r) afresh, as after leaving the cell.
+  void Opnemen(int c, int r) {
+    grid->SluitenEditor();
     grid->ZettenHuidigeCel(c, r);
+    if (!grid->Editor()) grid->editItem(grid->item(r, c));
+  }
+  // Takes up cell (c, r) and types tekst over its whole text, one key at a
+  // time; the editor stays open.
+  void Typen(int c, int r, const char* tekst) {
+    Opnemen(c, r);
     ASSERT_NE(grid->Editor(), nullptr);
     grid->Editor()->selectAll();
     QTest::keyClicks(grid->Editor(), tekst);
   }
+  // Another tab shown: the window refills the grid without recording.
+  void TonenTab(int t) {
+    tabWissel = true;
+    tab = t;
+    grid->BijwerkenUndoKnoppen();
+    tabWissel = false;
+  }
 
-  TUndoLijst lijst;
-  std::unique_ptr<TGridUndo> undo;
   QPushButton* undoKnop = nullptr;
   QPushButton* redoKnop = nullptr;
   int tab = 0;
@@ -364,28 +376,145 @@ TEST_F(GridUndoTest, ButtonsFollowTheSteps) {
   EXPECT_TRUE(undoKnop->isEnabled());
   EXPECT_FALSE(redoKnop->isEnabled());
   // The writes of undo and redo recorded nothing themselves.
-  EXPECT_EQ(lijst.UndoAantal(0), 1);
+  EXPECT_EQ(grid->UndoStappen(), 1);
+  grid->WissenUndo();
+  EXPECT_FALSE(undoKnop->isEnabled());
 }
 
+// Typed steps, undone and redone with the buttons, in a table of what the
+// user does: "c,r=text" types text over cell (c, r) as the editor takes it
+// up, "c,r" takes a cell up and leaves it, "c,r=a>b" types a, then b over
+// it in the same editor, "c,r~" is the window emptying the cell, "U" and
+// "R" click Undo and Redo. Rijen
+// are the cells afterwards; then how many steps can be undone and redone.
+TEST_F(GridUndoTest, TypedStepsUndoneAndRedone) {
+  const struct {
+    const char* naam;
+    std::vector<std::string> doen;
+    const char* rijen;
+    int undo, redo;
+  } gevallen[] = {
+      {"two edits undone twice", {"1,2=2", "1,2=3", "U", "U"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 0, 2},
+      {"and redone twice", {"1,2=2", "1,2=3", "U", "U", "R", "R"}, "3 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 2, 0},
+      {"limits change nothing", {"U", "R", "1,2=2", "R", "U", "U", "U"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 0, 1},
+      {"an edit after undo drops the redo range",
+       {"1,2=4", "1,2=5", "U", "U", "2,2=6"},
+       "1.1 6|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2",
+       1,
+       0},
+      // A cell only looked at is no step: the undo after it takes back the
+      // edit before, and it drops no redo range.
+      {"taking up a cell records nothing", {"1,3=8", "1,2", "U", "1,3", "2,4"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 0, 1},
+      {"typing back withdraws the first step", {"1,2=56>1.1", "2,4"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 0, 0},
+      {"typing back withdraws a later step", {"1,3=8", "1,2=56>1.1"}, "1.1 1.2|8 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 1, 0},
+      {"typing on makes the step again", {"1,2=56>1.1>4", "U"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 0, 1},
+      // Typing into an empty cell is a step like any other.
+      {"an empty cell typed into", {"2,6~", "2,6=9", "U"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 ", 0, 1},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    grid->SluitenEditor();
+    for (int r = 2; r < 7; ++r)
+      for (int c = 1; c < 3; ++c) grid->VullenGetal(c, r, (r - 1) + c / 10.0, std::to_string(r - 1) + "." + std::to_string(c));
+    grid->WissenUndo();
+    for (const std::string& d : g.doen) {
+      if (d == "U" || d == "R") {
+        (d == "U" ? undoKnop : redoKnop)->click();
+        continue;
+      }
+      if (d.back() == '~') {
+        grid->Cells(d[0] - '0', d[2] - '0', "");
+        continue;
+      }
+      Opnemen(d[0] - '0', d[2] - '0');
+      ASSERT_NE(grid->Editor(), nullptr);
+      if (d.size() <= 3) continue;
+      for (const QString& tekst : QString::fromStdString(d.substr(4)).split('>')) {
+        grid->Editor()->selectAll();
+        QTest::keyClicks(grid->Editor(), tekst);
+      }
+    }
+    grid->SluitenEditor();
+    EXPECT_EQ(Rijen(), g.rijen);
+    EXPECT_EQ(grid->UndoStappen(), g.undo);
+    EXPECT_EQ(grid->RedoStappen(), g.redo);
+    EXPECT_EQ(undoKnop->isEnabled(), g.undo > 0);
+    EXPECT_EQ(redoKnop->isEnabled(), g.redo > 0);
+  }
+}
+
+// Each tab keeps its own steps: Undo acts on the tab shown; the phase count
+// growing or shrinking keeps the steps of the tabs that stay; a refill for
+// another tab records nothing and keeps the log though rows come and go.
 TEST_F(GridUndoTest, StepsBelongToTheirTab) {
   Typen(1, 2, "7");
-  tab = 1;
-  undo->TabGewisseld();
+  TonenTab(1);
   EXPECT_FALSE(undoKnop->isEnabled());
   undoKnop->click();  // nothing of tab 1 to undo
   EXPECT_EQ(grid->Cells(1, 2), "7");
-  tab = 0;
-  undo->TabGewisseld();
+  Typen(2, 3, "8");
+  EXPECT_EQ(grid->UndoStappen(), 1);
+  TonenTab(-1);  // no tab selected counts as the first
+  EXPECT_EQ(grid->UndoStappen(), 1);
+  TonenTab(5);  // a tab beyond the sets starts empty
+  EXPECT_FALSE(undoKnop->isEnabled());
+  grid->AantalUndoSets(6);
+  TonenTab(0);
   EXPECT_TRUE(undoKnop->isEnabled());
-  // While a tab switch refills the grid, taking up a cell records nothing.
+  grid->AantalUndoSets(1);  // phases removed: tab 1's steps go
+  TonenTab(1);
+  EXPECT_EQ(grid->UndoStappen(), 0);
+  TonenTab(0);
+  EXPECT_EQ(grid->UndoStappen(), 1);
+
+  // A refill: taking up a cell and rows coming and going record and empty
+  // nothing.
   tabWissel = true;
-  grid->ZettenHuidigeCel(2, 3);
+  Opnemen(2, 5);
+  grid->RowCount(9);
+  grid->RowCount(7);
   tabWissel = false;
-  EXPECT_EQ(lijst.UndoAantal(0), 1);
-  // Neither does a cell outside the undo columns or a fixed row.
-  undo->GetEditText(0, 3, "  2");
-  undo->GetEditText(1, 1, "[m]");
-  EXPECT_EQ(lijst.UndoAantal(0), 1);
+  EXPECT_EQ(grid->UndoStappen(), 1);
+  // Neither does a write of a fixed cell or of a column outside the steps.
+  grid->AlsEenStap([this] {
+    grid->Cells(0, 3, "  2");
+    grid->Cells(1, 1, "[m]");
+  });
+  EXPECT_EQ(grid->UndoStappen(), 1);
+  // Rows that change outside a refill empty the tab shown only.
+  grid->AantalUndoSets(2);
+  TonenTab(1);
+  Typen(1, 4, "9");
+  TonenTab(0);
+  grid->RowCount(8);
+  EXPECT_EQ(grid->UndoStappen(), 0);
+  TonenTab(1);
+  EXPECT_EQ(grid->UndoStappen(), 1);
+}
+
+// A refill shows a number with other digits than the user typed ("2.5"
+// comes back as "2.50", its number kept): the step still fits the cell.
+// Another number, or text, is a change the step cannot undo over: the log
+// of the tab empties.
+TEST_F(GridUndoTest, ARefillThatFormatsANumberKeepsTheStep) {
+  const struct {
+    double waarde;
+    const char* tekst;
+    bool blijft;
+  } gevallen[] = {{2.5, "2.50", true}, {2.5, "2.5E+00", true}, {2.6, "2.60", false}, {0, "", false}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.tekst);
+    grid->VullenGetal(1, 2, 1.1, "1.1");
+    grid->WissenUndo();
+    Typen(1, 2, "2.5");
+    grid->SluitenEditor();
+    tabWissel = true;
+    grid->VullenGetal(1, 2, g.waarde, g.tekst);
+    tabWissel = false;
+    undoKnop->click();
+    EXPECT_EQ(grid->Cells(1, 2), g.blijft ? "1.1" : g.tekst);
+    EXPECT_EQ(grid->RedoStappen(), g.blijft ? 1 : 0);
+  }
 }
 
 TEST_F(GridUndoTest, ErrorInUndoShowsOnlyMessage1067) {
@@ -396,6 +525,37 @@ TEST_F(GridUndoTest, ErrorInUndoShowsOnlyMessage1067) {
   EXPECT_EQ(haak.meldingen[0].tekst, ResourceLocalizer::GetString(1067));
   EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Fout);
   EXPECT_EQ(grid->Cells(1, 2), "1.1");  // the step was done before the store failed
+  // A paste's store likewise.
+  grid->ZettenHuidigeCel(1, 3);
+  haak.klembord = "5\t6\r\n";
+  QTest::keyClick(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(haak.meldingen.size(), 2u);
+  EXPECT_EQ(haak.meldingen[1].tekst, ResourceLocalizer::GetString(1067));
+  EXPECT_EQ(grid->UndoStappen(), 1);
+}
+
+// The window closing empties the log; a page of the window hidden for
+// another page keeps it (the page's data stay as they are).
+TEST_F(GridUndoTest, APageSwitchKeepsTheLogAndClosingEmptiesIt) {
+  QTabWidget boek;
+  auto* pagina = new QWidget;
+  auto* ander = new QWidget;
+  boek.addTab(pagina, "1");
+  boek.addTab(ander, "2");
+  grid->setParent(pagina);
+  (new QVBoxLayout(pagina))->addWidget(grid);
+  boek.show();
+  Typen(1, 2, "7");
+  grid->SluitenEditor();
+  boek.setCurrentIndex(1);
+  ASSERT_FALSE(grid->isVisible());
+  boek.setCurrentIndex(0);
+  EXPECT_TRUE(undoKnop->isEnabled());
+  EXPECT_EQ(grid->UndoStappen(), 1);
+  boek.hide();
+  EXPECT_EQ(grid->UndoStappen(), 0);
+  EXPECT_FALSE(undoKnop->isEnabled());
+  grid->setParent(&venster);  // the fixture's window owns it
 }
 
 // A number cell closes its editor only on a number within its range: other
@@ -514,7 +674,16 @@ TEST_F(GridUndoTest, KeysAndButtonsUndoTheSameStepsAPasteIncluded) {
   ASSERT_NE(grid->Editor(), nullptr);
   QTest::keyClick(grid->Editor(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(grid->Cells(2, 6), "5.2");
-  EXPECT_EQ(lijst.UndoPositie(0), 3);
+  EXPECT_EQ(grid->UndoStappen(), 3);
+  // Typing on in an editor the undo left open is a step of its own.
+  Typen(2, 6, "3");
+  undoKnop->click();
+  ASSERT_NE(grid->Editor(), nullptr);
+  EXPECT_EQ(grid->Editor()->text(), "5.2");
+  grid->Editor()->selectAll();
+  QTest::keyClicks(grid->Editor(), "4");
+  EXPECT_EQ(grid->UndoStappen(), 4);
+  EXPECT_EQ(grid->RedoStappen(), 0);
 }
 
 // Escape abandons what was typed into a cell: the cell, the window's data
@@ -522,10 +691,7 @@ TEST_F(GridUndoTest, KeysAndButtonsUndoTheSameStepsAPasteIncluded) {
 // back, and the log keeps no step for it; an earlier step stays.
 TEST_F(GridUndoTest, EscapeAbandonsTheTypingAndLeavesNoStep) {
   std::vector<std::string> gezien;
-  grid->SetEditText = [this, &gezien](int c, int r, const std::string& v) {
-    gezien.push_back(v);
-    undo->SetEditText(c, r, v);
-  };
+  grid->SetEditText = [&gezien](int, int, const std::string& v) { gezien.push_back(v); };
   Typen(1, 2, "7");
   Typen(2, 3, "98");
   ASSERT_NE(grid->Editor(), nullptr);
@@ -533,7 +699,7 @@ TEST_F(GridUndoTest, EscapeAbandonsTheTypingAndLeavesNoStep) {
   EXPECT_EQ(Rijen(), "7 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
   EXPECT_EQ(grid->LezenGetal(2, 3), 2.2) << "the number behind the cell is back too";
   EXPECT_EQ(gezien, (std::vector<std::string>{"7", "9", "98", "2.2"}));
-  EXPECT_EQ(lijst.UndoAantal(0), 1);
+  EXPECT_EQ(grid->UndoStappen(), 1);
   undoKnop->click();
   EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
   EXPECT_FALSE(undoKnop->isEnabled());
@@ -548,7 +714,7 @@ TEST_F(GridUndoTest, ARefusedPasteIsNoStep) {
   EXPECT_EQ(Rijen(), "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2");
   ASSERT_EQ(haak.meldingen.size(), 1u);
   EXPECT_NE(haak.meldingen[0].tekst.find("row 1, column 2"), std::string::npos) << haak.meldingen[0].tekst;
-  EXPECT_EQ(lijst.UndoAantal(0), 0);
+  EXPECT_EQ(grid->UndoStappen(), 0);
   EXPECT_EQ(opgeslagen, 0);
 }
 

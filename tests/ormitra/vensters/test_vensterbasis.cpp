@@ -28,9 +28,7 @@
 #include "platform/Koppeling.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/vensterkern/UndoLijst.h"
 #include "ormitra/vensters/EditGetal.h"
-#include "ormitra/vensters/GridUndo.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/Hulp.h"
@@ -478,8 +476,9 @@ TEST_F(WindowBase, NumberFieldDropsWhatANumberCannotHold) {
   EXPECT_EQ(rec.piepen.size(), 1u);
 }
 
-// A grid typed into through its undo alone: the typed text is cleaned into
-// the cell, and the step is the undo's, so its button takes it back.
+// A grid typed into with its undo log and no cell rules of the window's: the
+// typed text is cleaned into the cell, and the step is the cleaned text, so
+// the Undo button takes it back.
 TEST_F(WindowBase, GridTypingGoesThroughItsUndo) {
   ZorgenVoorApplicatie();
   QWidget venster;
@@ -492,12 +491,8 @@ TEST_F(WindowBase, GridTypingGoesThroughItsUndo) {
   grid->VullenGetal(1, 2, 1.5, "1.5");
   auto* undoKnop = new QPushButton("U", &venster);
   auto* redoKnop = new QPushButton("R", &venster);
-  TUndoLijst lijst;
-  lijst.Instellen(1);
-  TGridUndo::Instellingen opties;
-  opties.UndoKolom = [](int c) { return c >= 1; };
-  TGridUndo undo(grid, lijst, undoKnop, redoKnop, opties);
-  KoppelenTypen(*grid, undo);
+  KoppelenUndo(*grid, undoKnop, redoKnop, {}, [](int c) { return c >= 1; });
+  KoppelenSchoonTypen(*grid);
   grid->EditorAltijdTonen(true);
   venster.resize(300, 300);
   venster.show();
@@ -512,6 +507,8 @@ TEST_F(WindowBase, GridTypingGoesThroughItsUndo) {
   undoKnop->click();
   EXPECT_EQ(grid->Cells(1, 2), "1.5");
   EXPECT_FALSE(undoKnop->isEnabled());
+  redoKnop->click();
+  EXPECT_EQ(grid->Cells(1, 2), "25");
 }
 
 // The usual Cancel: No leaves the data and the window; Yes puts the data
