@@ -408,6 +408,8 @@ TEST_F(GridUndoTest, TypedStepsUndoneAndRedone) {
       {"typing back withdraws the first step", {"1,2=56>1.1", "2,4"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 0, 0},
       {"typing back withdraws a later step", {"1,3=8", "1,2=56>1.1"}, "1.1 1.2|8 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 1, 0},
       {"typing on makes the step again", {"1,2=56>1.1>4", "U"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 0, 1},
+      // Refused when the editor closes: the cell gets its number back.
+      {"a refused text withdraws its step", {"1,3=8", "1,2=4x"}, "1.1 1.2|8 2.2|3.1 3.2|4.1 4.2|5.1 5.2", 1, 0},
       // Typing into an empty cell is a step like any other.
       {"an empty cell typed into", {"2,6~", "2,6=9", "U"}, "1.1 1.2|2.1 2.2|3.1 3.2|4.1 4.2|5.1 ", 0, 1},
   };
