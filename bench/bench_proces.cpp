@@ -131,11 +131,11 @@ bool HerhaaldStarten(benchmark::State& state, const std::string& project, const 
     paginafouten += static_cast<double>(laatstePaginafouten);
   }
   // What a start claims of memory, page by page: the process's minor faults.
-  // About 1,000 for the one-phase wall: the new-problem reset writes every
-  // input store whole (some 500 of them are the six tables of fictitious
-  // coefficients, 20 lengths by 26 phases by 81 steps each), and the run
-  // copies the input records whole to put them back at its end. Simple
-  // clears and copies cost those pages; nothing here saves them.
+  // About 525 for the one-phase wall and 565 for the simple example: the
+  // new-problem reset writes the input records whole and the run copies
+  // them to put them back at its end. The Culmann coefficient tables (six of
+  // 20 lengths by 26 phases by 81 steps, some 500 pages) take memory only
+  // for the lengths a Culmann run fills, so a wall without one costs none.
   state.counters["page_faults"] = benchmark::Counter(paginafouten, benchmark::Counter::kAvgIterations);
   return true;
 }
@@ -144,6 +144,14 @@ void BM_ProcesEenFase(benchmark::State& state) {
   HerhaaldStarten(state, EenfaseProject(), "the one-phase project could not be written");
 }
 BENCHMARK(BM_ProcesEenFase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The simple example as written, four phases.
+void BM_ProcesVoorbeeldEenvoudig(benchmark::State& state) {
+  const fs::path project = VoorbeeldenMap("proces") / "ExampleSimple.ormjob";
+  HerhaaldStarten(state, fs::exists(project) ? project.string() : std::string(),
+                  "the simple example could not be written");
+}
+BENCHMARK(BM_ProcesVoorbeeldEenvoudig)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The 25-phase wall: time per start, and the instructions of one start.
 void BM_ProcesVijfentwintigFasen(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #pragma once
-// Run stores whose blocks are allocated when first used.
+// Stores whose blocks are allocated when first used: the run's results and
+// the Culmann tables.
 //
 // Opslag<T, Laag, Hoog> is indexed as Reeks<T, Laag, Hoog> is (the same
 // range, the same check under ORMITRA_INDEXCONTROLE), but holds only a
@@ -12,8 +13,10 @@
 //
 // Vrijgeven frees every block: the next use finds the fill byte again, as a
 // cleared store would read. A reference into a block is valid until then.
-// The stores are never copied. The blocks are used from one thread, as the
-// calculation, the report and the plots are.
+// A copy holds a copy of each block the original holds and no other, so
+// copying or clearing a store that was never used touches none of its
+// memory. The blocks are used from one thread, as the calculation, the
+// report and the plots are.
 
 #include <sys/mman.h>
 
@@ -37,8 +40,15 @@ class Opslag {
   static constexpr int aantal = Hoog - Laag + 1;
 
   constexpr Opslag() = default;
-  Opslag(const Opslag&) = delete;
-  Opslag& operator=(const Opslag&) = delete;
+  Opslag(const Opslag& ander) : vulling_(ander.vulling_) { Overnemen(ander); }
+  Opslag& operator=(const Opslag& ander) {
+    if (this != &ander) {
+      Vrijgeven();
+      vulling_ = ander.vulling_;
+      Overnemen(ander);
+    }
+    return *this;
+  }
   ~Opslag() { Vrijgeven(); }
 
   // Reading a block never used allocates it as well: it then reads as the
@@ -82,6 +92,13 @@ class Opslag {
   // once. (A general allocator would write zeros over memory it reuses.)
   static constexpr std::size_t Pagina = 4096;
   static constexpr std::size_t Omvang = (sizeof(T) + Pagina - 1) / Pagina * Pagina;
+
+  // Copies the blocks of ander into a store that holds none.
+  void Overnemen(const Opslag& ander) {
+    if (blokkenVanSoort_ == 0) return;
+    for (int i = 0; i < aantal; ++i)
+      if (ander.blokken_[i] != nullptr) std::memcpy(static_cast<void*>(blokken_[i] = Nieuw()), ander.blokken_[i], sizeof(T));
+  }
 
   T* Nieuw() const {
     void* p = ::mmap(nullptr, Omvang, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -74,9 +74,10 @@ void WissenGekniktMaaiveld() {
               Peilen.GekniktMaaiveldYRechts);
   platform::Vrijgeven(CulmannDiepteRechts);
   platform::Vrijgeven(CulmannDiepteLinks);
-  NullenSamen(FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks,
-              FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts);
-  NullenSamen(FictieveLabdaHandmatig);
+  for (TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
+                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
+    t->Vrijgeven();
+  FictieveLabdaHandmatig.Vrijgeven();
   // The load tables and variable flags; the factor tables belong to the pass.
   NullenSamen(k.LijnAfstandRechts, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnGrootteRechts, k.BlokBeginRechts,
               k.BlokEindRechts, k.BlokGrootteRechts, k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks,

@@ -771,10 +771,11 @@ using TCulmannGronddruk =
     Reeks<Opslag<Reeks<Reeks<double, 0, 3>, 1, MaxCulmannStappen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
 // [length, phase, step boundary 0..2000]
 using TCulmannDiepte = Reeks<Opslag<Reeks<double, 0, MaxCulmannGrenzen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-// [length, phase 0..25, step 0..80]: input the user may adjust and the
-// project keeps, so a plain array that a window's snapshot copies.
-using TFictieveLabda =
-    Reeks<Reeks<Reeks<double, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+// [length, phase 0..25, step 0..80]: coefficients the user may adjust, so
+// a store that a window's snapshot copies. Only a Culmann run fills them: a
+// length holds memory once it is used, and the reset of a new problem and
+// the copy of a table never used touch none of it.
+using TFictieveLabda = Opslag<Reeks<Reeks<double, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
 
 inline TCulmannWiggen CulmannWiggen;
 inline TCulmannGronddruk CulmannGronddruk;
@@ -788,7 +789,7 @@ inline TFictieveLabda FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, Fic
 // 1 neutral, 2 passive), so the report can say so. The analysis clears a
 // side's bits when it computes the side anew.
 using TFictieveLabdaHandmatig =
-    Reeks<Reeks<Reeks<std::uint8_t, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+    Opslag<Reeks<Reeks<std::uint8_t, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
 inline TFictieveLabdaHandmatig FictieveLabdaHandmatig;
 constexpr std::uint8_t HandmatigBit(int zijde, int soort) { return static_cast<std::uint8_t>(1u << (3 * zijde + soort)); }
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/Koppeling.h"
+#include "platform/Opslag.h"
 #include "platform/Reeks.h"
 #include "platform/Register.h"
 #include "platform/Rekenfout.h"
@@ -45,6 +46,43 @@ TEST(BoundedArray, FillAndCompareCoverEveryIndexFromLowToHigh) {
   EXPECT_EQ(ander, rijen[2]);
   ander[7] = 8;
   EXPECT_NE(ander, rijen[2]);
+}
+
+TEST(BlockStore, ACopyHoldsTheUsedBlocksAndAssigningItBackRestoresThem) {
+  // A window's snapshot: copy, change the original, put the copy back.
+  // Only the blocks the original used are copied, and a block the copy
+  // lacks is freed on assignment, so it reads zero again.
+  using Tabel = Opslag<Reeks<Reeks<double, 0, 80>, 0, 25>, 1, 20>;
+  Tabel origineel;
+  origineel[2][1][4] = 0.75;
+  origineel[2][25][80] = -1;
+  const Tabel kopie = origineel;
+  for (int l = 1; l <= 20; ++l) EXPECT_EQ(kopie.Toegewezen(l), l == 2) << "length " << l;
+  origineel[2][1][4] = 9;
+  origineel[7][3][3] = 9;
+  origineel = kopie;
+  EXPECT_EQ(origineel[2][1][4], 0.75);
+  EXPECT_EQ(origineel[2][25][80], -1);
+  EXPECT_FALSE(origineel.Toegewezen(7));
+  EXPECT_EQ(origineel[7][3][3], 0);
+  // The copy is a block of its own: writing the original leaves it alone.
+  origineel[2][1][4] = 3;
+  EXPECT_EQ(kopie[2][1][4], 0.75);
+  // A store never used copies as nothing, and clears the one it is assigned to.
+  const Tabel leeg;
+  origineel = leeg;
+  for (int l = 1; l <= 20; ++l) EXPECT_FALSE(origineel.Toegewezen(l)) << "length " << l;
+  EXPECT_EQ(origineel[2][1][4], 0);
+}
+
+TEST(BlockStore, ACopyKeepsTheFillByteOfTheBlocksStillUnused) {
+  Opslag<Reeks<unsigned char, 0, 9>, 1, 3> opslag;
+  opslag.Vrijgeven(0x45);
+  opslag[1][0] = 1;
+  auto kopie = opslag;
+  EXPECT_EQ(kopie[1][0], 1);
+  EXPECT_EQ(kopie[1][9], 0x45);
+  EXPECT_EQ(kopie[3][5], 0x45);
 }
 
 TEST(ArithmeticFault, GuardedArithmeticThrowsWhereThePlatformRaised) {

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -24,8 +25,8 @@ TEST(Declarations, StoresHaveTheirFixedSizes) {
   EXPECT_EQ(sizeof CulmannWiggen[1][1], 2000u * 16 * 8);
   EXPECT_EQ(sizeof CulmannGronddruk[1][1], 80u * 4 * 8);
   EXPECT_EQ(sizeof CulmannDiepteLinks[1][1], 2001u * 8);
-  // The fictitious lambdas are input: 20 x 26 x 81.
-  EXPECT_EQ(sizeof FictieveLabdaActiefRechts, 20u * 26 * 81 * 8);
+  // The fictitious lambdas hold one block per length of 26 x 81.
+  EXPECT_EQ(sizeof FictieveLabdaActiefRechts[1], 26u * 81 * 8);
   EXPECT_EQ(sizeof(LAAG), 25u * 26 * 8);
   EXPECT_EQ(sizeof(MOOT), 202u * 8);
   EXPECT_EQ(sizeof(QWILLEKEURIG), 25u * 20 * 8);
@@ -70,6 +71,27 @@ TEST(Declarations, RunStoreHoldsMemoryOnlyForWhatWasUsed) {
   CulmannWiggen[3][4][1999].Links[5] = 1;
   platform::Vrijgeven(CulmannWiggen);
   EXPECT_EQ(CulmannWiggen[3][4][1999].Links[5], 0.0);
+}
+
+TEST(Declarations, NewProblemLeavesTheFictitiousCoefficientsWithoutMemory) {
+  // The reset runs at every start: it must not claim the tables' memory,
+  // neither when they were never used nor after a Culmann run filled them,
+  // and a table used afterwards reads zero as a cleared one would.
+  TFictieveLabda* tabellen[] = {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
+                                &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts};
+  for (bool gebruikt : {false, true}) {
+    if (gebruikt) {
+      for (TFictieveLabda* t : tabellen) (*t)[3][2][5] = 1.5;
+      FictieveLabdaHandmatig[3][2][5] = HandmatigBit(1, 2);
+    }
+    InitialiserenInvoer();
+    for (int l = 1; l <= MaxLengtenCulmann; ++l) {
+      for (TFictieveLabda* t : tabellen) EXPECT_FALSE(t->Toegewezen(l)) << "length " << l << " used " << gebruikt;
+      EXPECT_FALSE(FictieveLabdaHandmatig.Toegewezen(l)) << "length " << l << " used " << gebruikt;
+    }
+  }
+  for (TFictieveLabda* t : tabellen) EXPECT_EQ((*t)[3][2][5], 0.0);
+  EXPECT_EQ(FictieveLabdaHandmatig[3][2][5], 0);
 }
 
 #ifdef ORMITRA_INDEXCONTROLE
