@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/RTF.h"
@@ -160,7 +161,7 @@ void AnkerschotKranz(int FaseNr, bool& Fout) {
   Fout = KranzMislukt;
 
   if (!LaatsteFase(p)) return;
-  if (!PhiCReductie && LaatsteLengte() && !UitvoerAfgesloten) {
+  if (!PhiCNaFase(p) && LaatsteLengte() && !UitvoerAfgesloten) {
     Regel(CN(11, KleurZwart, true) + T(823));
     if (RTFUitvoer) Regel("\\par }");
     SluitenEnTonenUitvoer();

@@ -155,8 +155,15 @@ void BouwfaseBerekenen(int FaseNr) {
     RekenDiensten().AnkerschotKranz(FaseNr, fout);
   }
 
-  if (FaseNr == AantalBouwfasen && !prob && PhiCReductie && BouwfaseGeslaagd) PhiCReductieUitvoeren(FaseNr);
+  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(FaseNr);
 }
+
+bool PhiCNaFase(int FaseNr) {
+  if (FaseNr != AantalBouwfasen || !PhiCReductie || Rekenopties.ProbabilistischeBerekening) return false;
+  return Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && FaseRapporteren);
+}
+
+bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
 
 bool AnkerschotKranzNaFase(int FaseNr) {
   const bool ankers = Verankering.AantalAnkersLinks[FaseNr] > 0 || Verankering.AantalAnkersRechts[FaseNr] > 0;
@@ -187,8 +194,8 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
   if (f > 0.001) return;
   // A wall that holds with almost no strength left is this length's outcome
   // of the reduction, told in place of its phi-c section. It is no end of the
-  // run: a series goes on with its next length, and only the run's last
-  // length finishes the report.
+  // run: a series goes on with its next length, the factored passes of
+  // design approaches follow, and only the run's end finishes the report.
   if (!UitvoerAfgesloten) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     const std::string alinea = RTFNieuweAlinea();
@@ -197,7 +204,7 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
     SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(1065));
     SchrijvenUitvoerRegel(alinea + RapportTekst(1066));
     SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
-    if (LaatsteLengte()) SchrijvenEindeBerekening();
+    if (PhiCSluitRapport()) SchrijvenEindeBerekening();
   }
   Stop = true;
 }

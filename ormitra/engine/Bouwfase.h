@@ -14,6 +14,20 @@ namespace ormitra {
 // phase report must, or the report would stay open.
 bool AnkerschotKranzNaFase(int FaseNr);
 
+// Whether the phi-c reduction follows this phase (when it was computed
+// without failure). The reduction is a safety factor on the characteristic
+// soil strength, so it runs once per wall length: after the last phase of a
+// classic run, or under design approaches after the last phase of the
+// reported pass without factors. The factored passes and the passes that are
+// not reported go without it. The phase report and the anchor-wall check
+// leave the end of the report to the reduction where it follows.
+bool PhiCNaFase(int FaseNr);
+
+// Whether the phi-c section (or its remark that the wall does not fail)
+// ends the report: at the run's last length, unless the factored passes of
+// design approaches are still to come and end it themselves.
+bool PhiCSluitRapport();
+
 // The current strength factor of the phi-c reduction; after the reduction
 // the last factor at which the wall was stable.
 inline double ReductieFactorPhiC = 1.0;
@@ -39,7 +53,7 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk);
 // of phase FaseNr on both sides: saved as the reference, reduced to
 // ReductieFactorPhiC times the reference, and put back. Reducing to a factor
 // of 0.001 or less writes the remark that the wall does not fail, finishes
-// the report when the length is the run's last, and sets Stop.
+// the report where PhiCSluitRapport says so, and sets Stop.
 void GrondsterkteBewaren(int FaseNr);
 void GrondsterkteReduceren(int FaseNr, bool& Stop);
 void GrondsterkteHerstellen(int FaseNr);

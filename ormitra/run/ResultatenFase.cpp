@@ -380,7 +380,7 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
       UitvoerAfgesloten)
     return;
   r.Regel(Par());
-  if (!PhiCReductie) AfsluitenRapport();
+  if (!PhiCNaFase(FaseNr)) AfsluitenRapport();
 }
 
 void SchrijvenResultatenPhiC(double Veiligheid) {
@@ -422,7 +422,7 @@ void SchrijvenResultatenPhiC(double Veiligheid) {
     r.Regel(Par() + M(918));
     r.Regel(Par());
   }
-  if (LaatsteLengte()) AfsluitenRapport();
+  if (PhiCSluitRapport()) AfsluitenRapport();
 }
 
 }  // namespace ormitra

@@ -21,7 +21,8 @@ inline MOOT BuigspanningMoot{};
 // reported phase of the run it ends the report.
 void SchrijvenResultatenFase(int FaseNr, bool Bezweken);
 
-// The phi-c section with the reduction factor reached; ends the report.
+// The phi-c section with the reduction factor reached; ends the report
+// where the reduction is the run's last (PhiCSluitRapport).
 void SchrijvenResultatenPhiC(double Veiligheid);
 
 // The header of an EN 1997 pass: without or with partial factors, the

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -131,6 +130,20 @@ class WorkedExamples : public ::testing::Test {
       TaalKeuze();
     }
     v.maken();
+  }
+
+  // Writes the example's project file again with the EN 1997 factors of
+  // design approach Benadering, all phases per pass or phase by phase.
+  void MetPartieleFactoren(const TVoorbeeld& v, int Benadering, bool AlleFasen) {
+    Maken(v);
+    bool fout = true;
+    InlezenProjectBestand((map_ / v.bestand).string(), fout);
+    ASSERT_FALSE(fout);
+    Rekenopties.KlassiekeCoefficienten = false;
+    EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(Benadering);
+    EurocodeInstellingen.AlleFasenMetFactoren = AlleFasen;
+    WegschrijvenProjectBestand((map_ / v.bestand).string(), fout);
+    ASSERT_FALSE(fout);
   }
 
   // Reads the example's project file with the pinned settings and runs it.
@@ -551,15 +564,8 @@ TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
     for (bool alleFasen : {true, false}) {
       SCOPED_TRACE(std::to_string(benadering) + (alleFasen ? " all phases" : " phase by phase"));
       TVoorbeeld v = Voorbeelden().front();
-      Maken(v);
-      bool fout = true;
-      InlezenProjectBestand((map_ / v.bestand).string(), fout);
-      ASSERT_FALSE(fout);
-      Rekenopties.KlassiekeCoefficienten = false;
-      EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(benadering);
-      EurocodeInstellingen.AlleFasenMetFactoren = alleFasen;
-      WegschrijvenProjectBestand((map_ / v.bestand).string(), fout);
-      ASSERT_FALSE(fout);
+      MetPartieleFactoren(v, benadering, alleFasen);
+      if (HasFatalFailure()) return;
       const bool voltooid = benadering == 3;
       const auto regels =
           Regels(Berekenen(v, false, voltooid ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt));
@@ -793,6 +799,56 @@ std::vector<std::string> RegelsMet(const std::vector<std::string>& Regels, int T
   return uit;
 }
 
+// Text n as the report writes it, and whether a line starts with it.
+std::string RapportTekst(int n) { return platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(n)); }
+bool BegintMet(const std::string& Regel, int n) { return Regel.rfind(RapportTekst(n), 0) == 0; }
+
+// The lines of a plain-text report without their carriage returns.
+std::vector<std::string> ZonderCR(std::vector<std::string> Regels) {
+  for (auto& r : Regels)
+    if (!r.empty() && r.back() == '\r') r.pop_back();
+  return Regels;
+}
+
+// The phase blocks of a report (lines without their carriage returns), from
+// the first on, without blank lines, phi-c sections (their heading up to the
+// next phase or the end line) and the remark that the wall does not fail:
+// what a run with the phi-c reduction ticked shares with the run without it.
+std::vector<std::string> FaseBlokken(const std::vector<std::string>& Regels) {
+  std::vector<std::string> uit;
+  bool fasen = false, phiC = false;
+  for (const std::string& r : Regels) {
+    fasen = fasen || BegintMet(r, 844);
+    if (BegintMet(r, 910)) phiC = true;
+    if (BegintMet(r, 844) || BegintMet(r, 823)) phiC = false;
+    if (!fasen || phiC || r.empty() || BegintMet(r, 915) || BegintMet(r, 1065) || BegintMet(r, 1066)) continue;
+    uit.push_back(r);
+  }
+  return uit;
+}
+
+// A stand-in for the stability of the phi-c reduction's cycles where Geldt
+// says so: the wall gives way the first four times the factor comes down to
+// 0.03 and holds at every other factor, so that the reduction halves its
+// step down to the floor of 0.001 and finds no failure. Nagegeven counts the
+// cycles that gave way.
+std::function<bool(int, bool&, bool&)> GeeftNietMee(std::function<bool()> Geldt, int& Nagegeven) {
+  return [Geldt, &Nagegeven](int, bool& gestopt, bool&) {
+    if (!Geldt()) return false;
+    gestopt = false;
+    const bool geeftMee = ReductieFactorPhiC <= 0.03 + 1e-9 && Nagegeven < 4;
+    Nagegeven += geeftMee ? 1 : 0;
+    DamwandStabiel = !geeftMee;
+    return true;
+  };
+}
+
+// The last line of a report that is not blank.
+std::string LaatsteRegel(const std::vector<std::string>& Regels) {
+  const auto r = std::find_if(Regels.rbegin(), Regels.rend(), [](const std::string& x) { return !x.empty(); });
+  return r == Regels.rend() ? std::string() : *r;
+}
+
 TEST_F(WorkedExamples, EveryExampleRunsAsASeriesOfLengthsAndEndsItsReport) {
   // Each built-in example as a series of four lengths, from its own length
   // up in steps of 2 m (the Culmann example from 24 m, as an engineer tried
@@ -912,35 +968,25 @@ TEST_F(WorkedExamples, APhiCReductionThatFindsNoFailureIsOneLengthsResult) {
   Maken(v);
   double lengte = 0;
   const auto bereken = [&](bool phiC) {
-    auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+    auto regels = ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
       lengte = Wand.LengteWand;
       AlsReeks(lengte, 2, 2);
       PhiCReductie = phiC;
-    }));
+    })));
     PhiCReductie = false;
-    for (auto& r : regels)
-      if (!r.empty() && r.back() == '\r') r.pop_back();
     return regels;
   };
   int nagegeven = 0;
-  testprojecten::ProefDiensten().PhiCToets = [&](int, bool& gestopt, bool&) {
-    if (LengteVariant != 2) return false;
-    gestopt = false;
-    const bool geeftMee = ReductieFactorPhiC <= 0.03 + 1e-9 && nagegeven < 4;
-    nagegeven += geeftMee ? 1 : 0;
-    DamwandStabiel = !geeftMee;
-    return true;
-  };
+  testprojecten::ProefDiensten().PhiCToets = GeeftNietMee([] { return LengteVariant == 2; }, nagegeven);
   const auto met = bereken(true);
   testprojecten::ProefDiensten().PhiCToets = nullptr;
   const auto zonder = bereken(false);
   EXPECT_EQ(nagegeven, 4);
 
-  const auto tekst = [](int n) { return platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(n)); };
-  const auto begint = [&](const std::string& r, int n) { return r.rfind(tekst(n), 0) == 0; };
   const auto eerste = [&](int n, double l) {
     for (std::size_t i = 0; i < met.size(); ++i)
-      if (begint(met[i], n) && (l == 0 || std::fabs(std::stod(met[i].substr(tekst(n).size())) - l) < 1e-9)) return i;
+      if (BegintMet(met[i], n) && (l == 0 || std::fabs(std::stod(met[i].substr(RapportTekst(n).size())) - l) < 1e-9))
+        return i;
     return met.size();
   };
   for (int k = 0; k <= 2; ++k) EXPECT_TRUE(HeeftLengte(met, lengte + 2 * k)) << "no block of length " << lengte + 2 * k;
@@ -949,31 +995,105 @@ TEST_F(WorkedExamples, APhiCReductionThatFindsNoFailureIsOneLengthsResult) {
   const std::size_t opmerking = eerste(1065, 0);
   EXPECT_GT(opmerking, eerste(855, lengte + 2));
   EXPECT_LT(opmerking, eerste(855, lengte + 4));
-  std::vector<std::string> gevuld;
-  std::copy_if(met.begin(), met.end(), std::back_inserter(gevuld), [](const std::string& r) { return !r.empty(); });
-  ASSERT_FALSE(gevuld.empty());
-  EXPECT_EQ(gevuld.back(), tekst(823));
+  EXPECT_EQ(LaatsteRegel(met), RapportTekst(823));
   EXPECT_EQ(RegelsMet(met, 823).size(), 1u);
 
-  // The phase blocks, from the first on, without blank lines, phi-c
-  // sections (their heading up to the next phase or the end line) and the
-  // remark.
-  const auto blokken = [&](const std::vector<std::string>& regels) {
-    std::vector<std::string> uit;
-    bool fasen = false, phiC = false;
-    for (const std::string& r : regels) {
-      fasen = fasen || begint(r, 844);
-      if (begint(r, 910)) phiC = true;
-      if (begint(r, 844) || begint(r, 823)) phiC = false;
-      if (!fasen || phiC || r.empty() || begint(r, 915) || begint(r, 1065) || begint(r, 1066)) continue;
-      uit.push_back(r);
-    }
-    return uit;
-  };
-  const auto a = blokken(met), b = blokken(zonder);
+  const auto a = FaseBlokken(met), b = FaseBlokken(zonder);
   EXPECT_GT(b.size(), 100u);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
+}
+
+TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce) {
+  // The simple example under the EN 1997 factors with the phi-c reduction
+  // ticked. The reduction is a safety factor on the characteristic soil
+  // strength: it runs once, after the last phase of the pass without
+  // factors, and its section stands between that pass's last block and the
+  // first factored block. The factored passes are computed and reported
+  // after it: taken out the phi-c section, the report is the one of the run
+  // without phi-c line for line, so the reduction gave the soil its strength
+  // back. Approach 3 carries the wall through every pass; under approaches 1
+  // and 2 the first factored run of the last phase stops the run, as without
+  // phi-c. The report ends once, with the end line. The pass without
+  // factors is the same in every case, and so is its phi-c section: the
+  // phase-by-phase mode makes no reduction of its own in the passes it does
+  // not report. A reduction that finds no failure (the wall gives way at
+  // 0.03 four times, as in the series above, and reaches the floor of
+  // 0.001) puts its remark where the section would stand and does not end
+  // the report either. A series of two lengths makes a reduction for each
+  // length, after that length's pass without factors.
+  struct TGeval {
+    int benadering;
+    bool alleFasen;
+    TRekenUitkomst uitkomst;
+    bool geenBezwijken;
+    int lengten;
+  };
+  const TGeval gevallen[] = {{3, true, TRekenUitkomst::Voltooid, false, 1},
+                             {3, false, TRekenUitkomst::Voltooid, false, 1},
+                             {2, true, TRekenUitkomst::Gestopt, false, 1},
+                             {1, false, TRekenUitkomst::Gestopt, false, 1},
+                             {3, true, TRekenUitkomst::Voltooid, true, 1},
+                             {3, true, TRekenUitkomst::Voltooid, false, 2}};
+  std::vector<std::string> eerstePhiC;
+  int nagegeven = 0;
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE("approach " + std::to_string(g.benadering) + (g.alleFasen ? ", all phases" : ", phase by phase") +
+                 (g.geenBezwijken ? ", no failure" : "") + ", lengths " + std::to_string(g.lengten));
+    nagegeven = 0;
+    testprojecten::ProefDiensten().PhiCToets = GeeftNietMee([&g] { return g.geenBezwijken; }, nagegeven);
+    TVoorbeeld v = Voorbeelden().front();
+    MetPartieleFactoren(v, g.benadering, g.alleFasen);
+    if (HasFatalFailure()) return;
+    const auto bereken = [&](bool phiC) {
+      auto regels = ZonderCR(Regels(Berekenen(v, false, g.uitkomst, [&g, phiC] {
+        if (g.lengten > 1) AlsReeks(Wand.LengteWand, 2, g.lengten - 1);
+        PhiCReductie = phiC;
+      })));
+      PhiCReductie = false;
+      return regels;
+    };
+    const auto met = bereken(true), zonder = bereken(false);
+
+    // The report read as its pass headings and phi-c outcomes, a run of
+    // equal ones taken as one: per length the blocks without factors (Z),
+    // the reduction (P), the factored blocks (F).
+    const int uitkomst = g.geenBezwijken ? 1065 : 910;
+    std::string volgorde;
+    for (const std::string& r : met) {
+      const char c = BegintMet(r, 1773) ? 'Z' : BegintMet(r, 2025)                    ? 'F'
+                                            : BegintMet(r, 910) || BegintMet(r, 1065) ? 'P'
+                                                                                      : 0;
+      if (c != 0 && (volgorde.empty() || volgorde.back() != c)) volgorde += c;
+    }
+    std::string verwacht;
+    for (int k = 0; k < g.lengten; ++k) verwacht += "ZPF";
+    EXPECT_EQ(volgorde, verwacht);
+    EXPECT_EQ(RegelsMet(met, uitkomst).size(), static_cast<std::size_t>(g.lengten));
+    EXPECT_EQ(RegelsMet(met, 1773).size(), static_cast<std::size_t>(g.lengten * AantalBouwfasen));
+    EXPECT_EQ(RegelsMet(met, 2025).size(), RegelsMet(zonder, 2025).size());
+    EXPECT_EQ(RegelsMet(met, 823).size(), 1u);
+    EXPECT_EQ(LaatsteRegel(met), LaatsteRegel(zonder));
+    EXPECT_EQ(LaatsteRegel(met), RapportTekst(823));
+
+    const auto a = FaseBlokken(met), b = FaseBlokken(zonder);
+    EXPECT_GT(b.size(), 100u);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
+
+    if (g.geenBezwijken) {
+      EXPECT_EQ(nagegeven, 4);
+      continue;
+    }
+    // The (first length's) section: from its heading to the next phase
+    // block.
+    std::vector<std::string> sectie;
+    const auto kop = std::find_if(met.begin(), met.end(), [](const std::string& r) { return BegintMet(r, 910); });
+    for (auto i = kop; i != met.end() && !BegintMet(*i, 844); ++i) sectie.push_back(*i);
+    EXPECT_GT(sectie.size(), 5u);
+    if (eerstePhiC.empty()) eerstePhiC = sectie;
+    EXPECT_EQ(sectie, eerstePhiC);
+  }
 }
 
 TEST_F(WorkedExamples, AStopInASeriesNamesTheLengthThatStopped) {
