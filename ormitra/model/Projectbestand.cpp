@@ -245,6 +245,20 @@ void LezenProjectbestandTekst(std::string_view bytes) {
   NaDeSecties();
 }
 
+BewaardeInvoer::BewaardeInvoer() : tekst_(platform::Utf8NaarWindows1252(ProjectbestandTekst())) {
+  for (int i = 1; i <= 7; ++i) menucodes_[i - 1] = MainForm.MenucodesChecked[i];
+}
+
+void BewaardeInvoer::Terugzetten() const {
+  InitialiserenInvoer();
+  try {
+    LezenProjectbestandTekst(tekst_);
+  } catch (...) {
+    // The text was written by the writer when this was made; it reads back.
+  }
+  for (int i = 1; i <= 7; ++i) MainForm.MenucodesChecked[i] = menucodes_[i - 1];
+}
+
 void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
   if (Bestandsnaam.empty()) return;
   if (!(Rekenopties.ProbabilistischeBerekening && Rekenopties.GekniktMaaiveld)) InitialiserenInvoer();

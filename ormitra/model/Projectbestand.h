@@ -6,6 +6,7 @@
 // &VerticalLoads, &HorizontalConditions, &SoilProperties,
 // &DeepCircularSlipPlanes; each closed by &End.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,20 @@ std::string ProjectbestandTekst();
 // a count beyond its array, GeenProjectbestandFout on a text that is no
 // project file, BeschadigdProjectbestandFout on a damaged frame.
 void LezenProjectbestandTekst(std::string_view bytes);
+
+// The problem data as they are when made, to be put back after a read that
+// failed: the reader starts from a new problem, so a rejected file would
+// otherwise leave half-read data behind in place of the project open
+// before.
+class BewaardeInvoer {
+ public:
+  BewaardeInvoer();
+  void Terugzetten() const;
+
+ private:
+  std::string tekst_;
+  std::array<bool, 7> menucodes_{};
+};
 
 // A project file is being read (the example reader sets it around its read).
 inline bool BezigMetInlezen = false;

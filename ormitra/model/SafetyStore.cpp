@@ -10,6 +10,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ProjectbestandTekens.h"
 #include "ormitra/model/Registerinstellingen.h"
@@ -37,24 +38,20 @@ class BezigVlag {
 
 std::string Sleutel() { return KelvadraSubsleutel("SafetyStore"); }
 
-// Each running program keeps its own record, under its process number: two
-// programs ended together (a logout ends them all) keep both.
-std::string EigenSleutel() { return Sleutel() + "/" + std::to_string(::getpid()); }
-
-void SchrijvenRegister(const std::string& k, bool gebeurd, const std::string& naam) {
-  platform::Register& reg = platform::Instellingen();
-  reg.SchrijvenTekst(k, "SafetyStoreHappened", gebeurd ? "1" : "0");
-  reg.SchrijvenTekst(k, "Filename", naam);
-}
-
-// A record read back (or whose file is gone) is offered no more: a
-// program's own record goes, the record of earlier versions is switched off.
-void VergetenRecord(const std::string& k, const std::string& naam) {
-  platform::Register& reg = platform::Instellingen();
-  if (k == Sleutel())
-    SchrijvenRegister(k, false, naam);
-  else
-    reg.SleutelVerwijderen(k);
+// Reads the named file into the problem data with the reader's messages
+// taken instead of shown: the reason it fails, empty when it reads.
+std::string Lezen(const std::string& naam) {
+  platform::OpnameKoppeling opname;
+  opname.vragen = false;
+  platform::HaakBlok blok(opname);
+  // A failed read must not overwrite the very file it reads with the partly
+  // read data.
+  BezigVlag vlag;
+  bool fout = false;
+  InlezenProjectBestand(naam, fout);
+  if (!fout) return {};
+  return opname.meldingen.empty() ? ResourceLocalizer::GetString(625) + " (" + naam + ")"
+                                  : opname.meldingen.back().tekst;
 }
 
 bool IsEindSignaal(std::string_view code) { return code == "SIGTERM" || code == "SIGHUP" || code == "SIGINT"; }
@@ -91,77 +88,65 @@ void OpslaanSafetyStore(bool Piep, const std::string& Code) {
     // announced: a record without its file would fail at every start.
     if (fout) return;
     OpslagBijFoutGebeurd = Piep;
-    platform::Register& reg = platform::Instellingen();
-    reg.Bijwerken([&] {
-      const std::string k = EigenSleutel();
-      reg.SchrijvenTekst(k, "Project", MainForm.Databestand);
-      reg.SchrijvenTekst(k, "Code", Code);
-      SchrijvenRegister(k, Piep, naam);
-    });
+    platform::VastleggenKopie(platform::Instellingen(), Sleutel(), naam, MainForm.Databestand, Code, Piep);
     if (melden) Gebruiker().TonenOpslagBijFout(Code);
   } catch (...) {
     // The caller reports its own error next; nothing more can be done here.
   }
 }
 
-bool HerstellenSafetyStore() {
+std::string SafetyStoreSleutel() { return Sleutel(); }
+
+std::vector<platform::WachtendeKopie> WachtendeSafetyStores() {
+  std::vector<platform::WachtendeKopie> kopieen;
   try {
-    platform::Register& reg = platform::Instellingen();
-    if (!reg.SleutelBestaat(Sleutel())) return false;
-    // Every program's record, then the one record of earlier versions kept
-    // on the key itself; each waiting copy is read back by a start of its
-    // own, the first that reads.
-    std::vector<std::string> wachtend;
-    for (const std::string& sub : reg.Subsleutels(Sleutel())) wachtend.push_back(Sleutel() + "/" + sub);
-    wachtend.push_back(Sleutel());
-    std::erase_if(wachtend, [&reg](const std::string& k) {
-      return Trimmen(reg.LezenTekst(k, "SafetyStoreHappened", "0")) != "1";
-    });
-    for (std::size_t i = 0; i < wachtend.size(); ++i) {
-      const std::string& k = wachtend[i];
-      const std::string naam(Trimmen(reg.LezenTekst(k, "Filename", std::string(SafetyStoreNaam))));
-      const std::string project(Trimmen(reg.LezenTekst(k, "Project", "")));
-      const std::string code(Trimmen(reg.LezenTekst(k, "Code", "")));
-      std::error_code ec;
-      const bool bestaat = std::filesystem::exists(naam, ec);
-      bool fout = false;
-      {
-        // A failed read must not overwrite the very file it reads with the
-        // partly read data.
-        BezigVlag vlag;
-        InlezenProjectBestand(naam, fout);
-      }
-      if (fout) {
-        // A missing file can never be read back: the reader has said so
-        // once; asking again at every start would not help. An existing
-        // file that fails is tried again at the next start.
-        if (!bestaat) reg.Bijwerken([&] { VergetenRecord(k, naam); });
-        continue;
-      }
-      OpslagBijFoutGebeurd = false;
-      OpslagBijFoutProject = project;
-      // A shutdown is no error; either way the user learns which project
-      // the data are of, since they come back unsaved.
-      std::string melding = (IsEindSignaal(code) ? TekstMet(6336, {code}) : ResourceLocalizer::GetString(2589)) +
-                            " (" + naam + ")";
-      if (!project.empty()) {
-        const std::filesystem::path p(project);
-        melding += ". " + TekstMet(6337, {p.filename().string(), p.parent_path().string()});
-      }
-      if (const std::size_t meer = wachtend.size() - i - 1; meer > 0)
-        melding += (melding.back() == '.' ? " " : ". ") + TekstMet(7705, {std::to_string(meer)}) + ".";
-      // Forgotten before the message: the input now lives in this program,
-      // and a program ended while the message shows keeps it in a copy of
-      // its own; the old record would offer it a second time.
-      reg.Bijwerken([&] { VergetenRecord(k, naam); });
-      platform::Haak().Piepen(platform::PiepSoort::Uitroep);
-      TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-      return true;
-    }
-    return false;
-  } catch (...) {
+    kopieen = platform::WachtendeKopieen(platform::Instellingen(), Sleutel(), SafetyStoreNaam);
+  } catch (const platform::RegisterFout&) {
+    // Settings edited by hand into another type: nothing can be offered.
+    return {};
+  }
+  if (kopieen.empty()) return kopieen;
+  const BewaardeInvoer vorige;
+  for (platform::WachtendeKopie& k : kopieen) k.leesfout = Lezen(k.bestand);
+  vorige.Terugzetten();
+  return kopieen;
+}
+
+bool TerugnemenSafetyStore(platform::WachtendeKopie& Kopie) {
+  platform::Register& reg = platform::Instellingen();
+  // Claimed before the read: a second program started with this one takes
+  // every copy once at most.
+  if (!platform::OpeisenKopie(reg, Sleutel(), Kopie)) return false;
+  const BewaardeInvoer vorige;
+  Kopie.leesfout = Lezen(Kopie.bestand);
+  if (!Kopie.leesfout.empty()) {
+    // The program keeps what it held, and the copy waits as it did.
+    platform::TerugzettenKopie(reg, Kopie);
+    vorige.Terugzetten();
     return false;
   }
+  OpslagBijFoutGebeurd = false;
+  OpslagBijFoutProject = Kopie.project;
+  return true;
+}
+
+bool BewarenSafetyStoreAls(const platform::WachtendeKopie& Kopie, const std::string& Doel) {
+  const BewaardeInvoer vorige;
+  std::string fout = Lezen(Kopie.bestand);
+  if (fout.empty()) {
+    bool schrijffout = true;
+    WegschrijvenProjectBestand(Doel, schrijffout);
+    vorige.Terugzetten();
+    return !schrijffout;
+  }
+  vorige.Terugzetten();
+  TonenMelding(fout, platform::MeldingSoort::Fout, platform::Knop::OK);
+  return false;
+}
+
+std::string RedenSafetyStore(const platform::WachtendeKopie& Kopie) {
+  return IsEindSignaal(Kopie.code) ? TekstMet(7734, {Kopie.code})
+                                   : TekstMet(7735, {Kopie.code.empty() ? std::string_view("?") : Kopie.code});
 }
 
 }  // namespace ormitra

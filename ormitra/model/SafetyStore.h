@@ -3,11 +3,14 @@
 // program (SIGTERM, SIGHUP, SIGINT), the whole input is saved to a file of
 // this program's own ("SafetyStore-<process number>.ormjob") and the settings
 // record it, under the process number, with the project it belongs to, so
-// that a next start reads the input back under that project's name. Two
-// programs ended together keep two copies, read back by two starts.
+// that a next start offers the input back under that project's name. Two
+// programs ended together keep two copies, and the next start offers both.
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/WachtendeKopieen.h"
 
 namespace ormitra {
 
@@ -37,11 +40,29 @@ std::string SafetyStoreEigenNaam();
 // routine never raises. The flag and the notice follow only a complete write.
 void OpslaanSafetyStore(bool Piep, const std::string& Code);
 
-// At start-up, after the new-problem reset: when the settings record safety
-// stores, reads the first that can be read back, tells the user why it was
-// made, which project it belongs to (OpslagBijFoutProject) and how many more
-// wait for the next starts, and clears its record. True when input was read
-// back.
-bool HerstellenSafetyStore();
+// The settings key under which every program records its safety store.
+std::string SafetyStoreSleutel();
+
+// At start-up: every safety store that waits, newest first, each tried by a
+// read so that one that fails says why before the user chooses it
+// (leesfout). A record whose file is gone is forgotten. The problem data are
+// as they were afterwards.
+std::vector<platform::WachtendeKopie> WachtendeSafetyStores();
+
+// Reads the safety store back into the problem data and ends its record;
+// OpslagBijFoutProject names the project it belongs to. True when read.
+// False when another program took it since it was listed (leesfout stays
+// empty), or when it fails to read: its record stays, leesfout says why, and
+// the problem data are those held before.
+bool TerugnemenSafetyStore(platform::WachtendeKopie& Kopie);
+
+// Writes the safety store's input as a project file under Doel, the problem
+// data left as they are. True when written; otherwise the user has been
+// told why.
+bool BewarenSafetyStoreAls(const platform::WachtendeKopie& Kopie, const std::string& Doel);
+
+// Why a safety store was made, for the start's list of them: an end signal
+// (SIGTERM, SIGHUP, SIGINT) or an error's site code.
+std::string RedenSafetyStore(const platform::WachtendeKopie& Kopie);
 
 }  // namespace ormitra

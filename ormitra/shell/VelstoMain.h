@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ormitra/vensters/Vensternamen.h"
+#include "platform/WachtendeKopieen.h"
 
 class QAction;
 class QLabel;
@@ -191,13 +193,22 @@ class TMainForm : public QMainWindow {
   void BijwerkenPlotOpdrachten();
   QAction* MaakOpdracht(QMenu* menu, const char* naam, void (TMainForm::*actie)() = nullptr);
   void VerwerkenOpdrachtregel(const QStringList& Argumenten);
-  bool HerstellenSafetyStore();
+  void AanbiedenSafetyStores(std::vector<platform::WachtendeKopie> Kopieen);
   void MapRegel();
   void KorteNaamRegel();
   void MeldenUitzondering(const std::exception& e, const char* code, const char* achtervoegsel, bool piep);
   bool InlezenMetBehoud(const std::string& naam);
   std::string opgeslagenTekst_;
   bool Opslaan(const std::string& naam, bool vragen);
+
+ public:
+  // After a safety store was taken back: the project's name, the commands
+  // and the window as for data read but not saved.
+  void NaTerugnameSafetyStore();
+  // The Save As dialog for a safety store's input, starting at the project
+  // it belongs to; the name chosen once the folder can be written and an
+  // existing file may be replaced, nullopt otherwise.
+  std::optional<std::string> VragenNaamSafetyStore(const std::string& Project);
 };
 
 // The main window while it exists.

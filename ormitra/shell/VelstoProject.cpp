@@ -116,18 +116,11 @@ bool TMainForm::InlezenMetBehoud(const std::string& naam) {
   // The reader starts from a new problem; when it rejects the file, the
   // project that was open comes back from its own text, so a rejected file
   // never leaves half-read data behind under the old name.
-  const std::string vorige = platform::Utf8NaarWindows1252(ProjectbestandTekst());
-  const auto vorigeCodes = MainForm.MenucodesChecked;
+  const BewaardeInvoer vorige;
   bool fout = false;
   InlezenProjectBestand(naam, fout);
   if (!fout) return true;
-  InitialiserenInvoer();
-  try {
-    LezenProjectbestandTekst(vorige);
-  } catch (...) {
-    // The text was written by the writer a moment ago; it reads back.
-  }
-  MainForm.MenucodesChecked = vorigeCodes;
+  vorige.Terugzetten();
   InstellenMenuCodes();
   return false;
 }
@@ -311,6 +304,24 @@ void TMainForm::SchrijvenGegAlsClick() {
   } catch (const std::exception& e) {
     MeldenUitzondering(e, "3", "(4)", true);
   }
+}
+
+std::optional<std::string> TMainForm::VragenNaamSafetyStore(const std::string& Project) {
+  TBestandsVraag vraag;
+  vraag.Filter = Tekst(155);
+  vraag.Bestandsnaam = Project.empty() ? Tekst(159) : QString::fromStdString(Project);
+  const std::filesystem::path map = std::filesystem::path(Project).parent_path();
+  std::error_code ec;
+  vraag.Map = QString::fromStdString(!map.empty() && std::filesystem::is_directory(map, ec) ? map.string()
+                                     : !StandaardDirectory.empty()                          ? StandaardDirectory
+                                                                                            : MainForm.StartDirectory);
+  const std::optional<QString> keuze =
+      SaveDialoogHaak ? SaveDialoogHaak(vraag) : StandaardDialoog(this, vraag, true, false);
+  if (!keuze) return std::nullopt;
+  const std::string naam = QFileInfo(*keuze).absoluteFilePath().toStdString();
+  if (!ControlerenSchrijfbareMap(naam)) return std::nullopt;
+  if (BestandBestaat(naam) && !OverschrijvenGevraagd(naam)) return std::nullopt;
+  return naam;
 }
 
 void TMainForm::Verwijderenbestand1Click() {

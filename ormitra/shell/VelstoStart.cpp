@@ -73,6 +73,7 @@
 #include "platform/Register.h"
 #include "platform/qt/MeldingDialoog.h"
 #include "platform/qt/AfsluitSignalen.h"
+#include "platform/qt/KopieenDialoog.h"
 
 namespace ormitra {
 
@@ -181,11 +182,60 @@ void TMainForm::InstellenHelpBestand() {
   BepalenSectiesMap(MainForm.StartDirectory, ProfielenMap);
 }
 
-bool TMainForm::HerstellenSafetyStore() {
-  OpslagBijFoutProject.clear();
-  const bool hersteld = ormitra::HerstellenSafetyStore();
-  if (hersteld) AboutBoxCreate = false;
-  return hersteld;
+namespace {
+
+// What Ormitra does with a safety store the start lists.
+class SafetyStoreHandelingen : public platform::qt::TKopieHandelingen {
+ public:
+  explicit SafetyStoreHandelingen(TMainForm* Hoofd) : hoofd_(Hoofd) {}
+  std::string Sleutel() const override { return SafetyStoreSleutel(); }
+  QString Reden(const platform::WachtendeKopie& Kopie) const override {
+    return QString::fromStdString(RedenSafetyStore(Kopie));
+  }
+  bool Terugnemen(platform::WachtendeKopie& Kopie) override {
+    if (!TerugnemenSafetyStore(Kopie)) return false;
+    hoofd_->NaTerugnameSafetyStore();
+    return true;
+  }
+  std::optional<std::string> VragenNaam(const platform::WachtendeKopie& Kopie) override {
+    return hoofd_->VragenNaamSafetyStore(Kopie.project);
+  }
+  bool Schrijven(const platform::WachtendeKopie& Kopie, const std::string& Doel) override {
+    if (!BewarenSafetyStoreAls(Kopie, Doel)) return false;
+    if (hoofd_->RecenteInvoerBijwerkenHaak) hoofd_->RecenteInvoerBijwerkenHaak(Doel);
+    return true;
+  }
+
+ private:
+  TMainForm* hoofd_;
+};
+
+}  // namespace
+
+void TMainForm::AanbiedenSafetyStores(std::vector<platform::WachtendeKopie> Kopieen) {
+  const platform::qt::KopieenTeksten t = platform::qt::KopieenTekstenUitTabel([](int n) { return Tekst(n); });
+  auto* dialoog = new platform::qt::TKopieenDialoog(this, t, std::move(Kopieen),
+                                                    std::make_unique<SafetyStoreHandelingen>(this));
+  dialoog->Tonen();
+}
+
+void TMainForm::NaTerugnameSafetyStore() {
+  // The data read back are that project's, not saved: it gets its name back
+  // and Save asks where, starting at it in its folder. Nothing records them
+  // as saved, so closing asks to save them. A copy of a project never saved
+  // drops the name of the project open before, which Save would otherwise
+  // write over.
+  MainForm.Databestand = OpslagBijFoutProject;
+  KorteNaamRegel();
+  Weggeschreven = false;
+  Voorbeeld = false;
+  MainForm.BerekeningUitgevoerd = false;
+  std::error_code ec;
+  const std::filesystem::path map = std::filesystem::path(OpslagBijFoutProject).parent_path();
+  if (!map.empty() && std::filesystem::is_directory(map, ec)) StandaardDirectory = map.string() + "/";
+  for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
+  InstellenMenuCodes();
+  UpdateMainform();
 }
 
 void TMainForm::VerwerkenOpdrachtregel(const QStringList& Argumenten) {
@@ -298,33 +348,15 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   RecenteProjectbestanden().Laden();
   MRUGDisplay();
   FileLocaleCoefficienten(LokaleFactorenBestand());
-  const bool hersteld = HerstellenSafetyStore();
-  // Data read back from the safety store exist nowhere else: a project named
-  // on the command line would replace them unsaved. It is not opened, and
-  // the user is told why.
-  const bool project = !Argumenten.isEmpty() &&
-                       Argumenten.last().endsWith(QString::fromLatin1(ProjectExtensie.data(), ProjectExtensie.size()),
-                                                  Qt::CaseInsensitive);
-  if (hersteld && project) {
-    TonenMelding(TekstMet(6339, {QFileInfo(Argumenten.last()).absoluteFilePath().toStdString()}),
-                 platform::MeldingSoort::Informatie, platform::Knop::OK);
-    VerwerkenOpdrachtregel({});
-  } else {
-    VerwerkenOpdrachtregel(Argumenten);
-  }
-  // The about window is not due after the safety store's project came back.
-  if (hersteld) AboutBoxCreate = false;
-  // The data read back are that project's, not saved: it gets its name back and
-  // Save asks where, starting at it in its folder. Nothing records them as
-  // saved, so closing asks to save them.
-  if (hersteld && MainForm.Databestand.empty() && !OpslagBijFoutProject.empty()) {
-    MainForm.Databestand = OpslagBijFoutProject;
-    KorteNaamRegel();
-    Weggeschreven = false;
-    std::error_code ec;
-    const std::filesystem::path map = std::filesystem::path(OpslagBijFoutProject).parent_path();
-    if (std::filesystem::is_directory(map, ec)) StandaardDirectory = map.string() + "/";
-    for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
+  // Listed before a project named on the command line is read: each copy
+  // is read on trial, from a new problem.
+  std::vector<platform::WachtendeKopie> kopieen = WachtendeSafetyStores();
+  VerwerkenOpdrachtregel(Argumenten);
+  // The copies take the about window's place: the user chooses among them
+  // first, in a dialog over the main window.
+  if (!kopieen.empty()) {
+    AboutBoxCreate = false;
+    AanbiedenSafetyStores(std::move(kopieen));
   }
   InstellenMenuCodes();
 

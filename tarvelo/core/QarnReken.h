@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/WachtendeKopieen.h"
 #include "tarvelo/core/QarnDecla.h"
 
 namespace tarvelo {
@@ -96,12 +98,22 @@ std::string VeiligheidsKopieNaam();
 // never asks, never shows anything and never throws: the program is ending.
 // True when the copy was written.
 bool OpslaanVeiligheidsKopie(const std::string& reden);
-// At the start: reads a recorded copy back (of those of several programs,
-// the first; the next start reads the next), gives the problem the name of
-// the input file it belongs to, tells the user which one, why and how many
-// more wait, and clears its record. True when the copy was read; the problem then counts as not
-// saved.
-bool HerstellenVeiligheidsKopie();
+// The settings key under which every program records its copy.
+const std::string& VeiligheidsKopieSleutel();
+// At the start: every recorded copy that waits, newest first, each read on
+// trial so that one that fails says why (leesfout) before the user chooses;
+// the problem in memory stays as it is. A record whose file is gone is
+// forgotten.
+std::vector<platform::WachtendeKopie> WachtendeVeiligheidsKopieen();
+// Reads the copy back, gives the problem the name of the input file it
+// belongs to and ends its record: true. False when another program took it
+// since it was listed (leesfout empty), or when it fails to read: the
+// problem stays as it was, the record waits, and leesfout says why.
+bool TerugnemenVeiligheidsKopie(platform::WachtendeKopie& Kopie);
+// Writes the copy's problem as an input file under Doel; the problem in
+// memory stays as it is. Throws InvoerBestandFout, saying why, when the copy
+// cannot be read or Doel cannot be written.
+void BewarenVeiligheidsKopieAls(const platform::WachtendeKopie& Kopie, const std::string& Doel);
 
 // ---- Calculation --------------------------------------------------------------
 using Matrix6 = Reeks<Componenten, 1, 6>;

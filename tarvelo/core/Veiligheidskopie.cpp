@@ -1,7 +1,8 @@
 // The safety copy: when the system ends the program (a shutdown's SIGTERM, a
 // logout's SIGHUP) the problem not yet saved goes to an input file of its
 // own, and the settings record it with the file it belongs to, so that the
-// next start offers it again instead of losing the work.
+// next start offers it again, beside those of other programs ended with it,
+// instead of losing the work.
 
 #include <unistd.h>
 
@@ -10,10 +11,9 @@
 #include <vector>
 
 #include "platform/Bestand.h"
-#include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/WachtendeKopieen.h"
 #include "tarvelo/core/QarnReken.h"
-#include "tarvelo/core/ResourceLocalizer.h"
 
 namespace tarvelo {
 
@@ -22,13 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string Sleutel = "Tarvelo.Instel/SafetyStore";
-
-std::string EigenSleutel() { return Sleutel + "/" + std::to_string(::getpid()); }
-
-std::string Vervangen(std::string t, const std::string& plek, const std::string& door) {
-  if (const auto i = t.find(plek); i != std::string::npos) t.replace(i, plek.size(), door);
-  return t;
-}
 
 }  // namespace
 
@@ -48,17 +41,9 @@ bool OpslaanVeiligheidsKopie(const std::string& reden) {
   try {
     const std::string naam = VeiligheidsKopieNaam();
     platform::OpslaanVeilig(naam, InvoerBestandTekst(Probleem));
-    platform::Register& reg = platform::Instellingen();
     // Each program its own record, written into the settings as the others
     // left them: two programs ended together keep both.
-    reg.Bijwerken([&] {
-      const std::string k = EigenSleutel();
-      reg.SchrijvenTekst(k, "Filename", naam);
-      reg.SchrijvenTekst(k, "Project", NaamInvoerBestand);
-      reg.SchrijvenTekst(k, "Code", reden);
-      // Recorded last: a record never points at a copy half written.
-      reg.SchrijvenTekst(k, "SafetyStoreHappened", "1");
-    });
+    platform::VastleggenKopie(platform::Instellingen(), Sleutel, naam, NaamInvoerBestand, reden, true);
     return true;
   } catch (...) {
     // The program is ending: there is no one to tell.
@@ -66,54 +51,64 @@ bool OpslaanVeiligheidsKopie(const std::string& reden) {
   }
 }
 
-bool HerstellenVeiligheidsKopie() {
-  std::string naam, project, reden;
-  std::size_t meer = 0;
+const std::string& VeiligheidsKopieSleutel() { return Sleutel; }
+
+std::vector<platform::WachtendeKopie> WachtendeVeiligheidsKopieen() {
+  std::vector<platform::WachtendeKopie> kopieen;
   try {
-    platform::Register& reg = platform::Instellingen();
-    if (!reg.SleutelBestaat(Sleutel)) return false;
-    // Every program's record, then the one record of earlier versions on the
-    // key itself; a start reads back one, the next start the next.
-    std::vector<std::string> wachtend;
-    for (const std::string& sub : reg.Subsleutels(Sleutel)) wachtend.push_back(Sleutel + "/" + sub);
-    wachtend.push_back(Sleutel);
-    std::erase_if(wachtend, [&reg](const std::string& k) { return reg.LezenTekst(k, "SafetyStoreHappened", "0") != "1"; });
-    if (wachtend.empty()) return false;
-    const std::string k = wachtend.front();
-    meer = wachtend.size() - 1;
-    naam = reg.LezenTekst(k, "Filename", "");
-    project = reg.LezenTekst(k, "Project", "");
-    reden = reg.LezenTekst(k, "Code", "");
-    // Offered once: a copy that cannot be read would otherwise stop every
-    // start with the same message.
-    reg.Bijwerken([&] {
-      if (k == Sleutel)
-        reg.SchrijvenTekst(k, "SafetyStoreHappened", "0");
-      else
-        reg.SleutelVerwijderen(k);
-    });
-  } catch (const std::exception&) {
-    return false;
+    kopieen = platform::WachtendeKopieen(platform::Instellingen(), Sleutel, "");
+  } catch (const platform::RegisterFout&) {
+    // Settings edited by hand into another type: nothing can be offered.
+    return {};
   }
+  // Each read on trial, so that one that fails says why before the user
+  // chooses it; the problem in memory stays as it is.
+  const TypeProbleem bewaard = Probleem;
+  const std::string bewaardeNaam = NaamInvoerBestand;
+  for (platform::WachtendeKopie& k : kopieen) {
+    try {
+      InlezenInvoerBestand(k.bestand);
+    } catch (const InvoerBestandFout& fout) {
+      k.leesfout = fout.what();
+    }
+  }
+  Probleem = bewaard;
+  NaamInvoerBestand = bewaardeNaam;
+  return kopieen;
+}
+
+bool TerugnemenVeiligheidsKopie(platform::WachtendeKopie& Kopie) {
+  platform::Register& reg = platform::Instellingen();
+  // Claimed before the read: a second program started with this one takes
+  // every copy once at most.
+  if (!platform::OpeisenKopie(reg, Sleutel, Kopie)) return false;
   try {
-    InlezenInvoerBestand(naam);
+    InlezenInvoerBestand(Kopie.bestand);
   } catch (const InvoerBestandFout& fout) {
-    platform::Haak().TonenMelding(fout.what(), platform::MeldingSoort::Fout, platform::Knop::OK);
+    // The problem in memory is as it was; the copy waits as it did.
+    Kopie.leesfout = fout.what();
+    platform::TerugzettenKopie(reg, Kopie);
     return false;
   }
   // The problem is that file's, not yet saved: Save writes it back there.
-  NaamInvoerBestand = project;
-  std::string melding = Vervangen(Tekst(6047), "%1", reden) + " (" + naam + ").\r\n";
-  if (project.empty()) {
-    melding += Tekst(6049);
-  } else {
-    const fs::path p(project);
-    melding += Vervangen(Vervangen(Tekst(6048), "%1", p.filename().string()), "%2", p.parent_path().string());
-  }
-  if (meer > 0) melding += "\r\n" + Vervangen(Tekst(7705), "%1", std::to_string(meer));
-  platform::Haak().Piepen(platform::PiepSoort::Uitroep);
-  platform::Haak().TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  NaamInvoerBestand = Kopie.project;
   return true;
+}
+
+void BewarenVeiligheidsKopieAls(const platform::WachtendeKopie& Kopie, const std::string& Doel) {
+  const TypeProbleem bewaard = Probleem;
+  const std::string bewaardeNaam = NaamInvoerBestand;
+  // Put back on every path: the problem in memory is the user's.
+  struct Terug {
+    const TypeProbleem& p;
+    const std::string& n;
+    ~Terug() {
+      Probleem = p;
+      NaamInvoerBestand = n;
+    }
+  } terug{bewaard, bewaardeNaam};
+  InlezenInvoerBestand(Kopie.bestand);
+  WegschrijvenInvoerBestand(Doel);
 }
 
 }  // namespace tarvelo

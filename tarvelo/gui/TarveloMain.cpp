@@ -28,6 +28,7 @@
 #include "platform/Register.h"
 #include "platform/qt/AfsluitSignalen.h"
 #include "platform/qt/Iconen.h"
+#include "platform/qt/KopieenDialoog.h"
 #include "platform/qt/QtVertaling.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/AlleenLezen.h"
@@ -284,9 +285,9 @@ TSDIAppForm::TSDIAppForm(QWidget* ouder) : QMainWindow(ouder) {
   platform::OpruimenAchtergelatenBestanden(OutputDirectory);
   for (const std::string& naam : MRUGLijst)
     if (!naam.empty()) platform::OpruimenAchtergelatenBestanden(std::filesystem::path(naam).parent_path().string());
-  // A problem the system ended the last run on comes back, unsaved: closing
-  // asks to save it, under the name of the file it belongs to.
-  if (HerstellenVeiligheidsKopie()) MRUGDisplay();
+  // Problems the system ended earlier runs on are offered back, each
+  // unsaved.
+  AanbiedenVeiligheidsKopieen();
 }
 
 TSDIAppForm::~TSDIAppForm() {
@@ -622,22 +623,78 @@ void TSDIAppForm::SchrijvenGegevensBestandClick() {
   VastleggenGelezenOfOpgeslagen();
 }
 
+std::optional<std::string> TSDIAppForm::VragenOpslagNaam(const QString& Voorstel) {
+  if (SaveDialoogHaak) {
+    const std::optional<QString> keuze = SaveDialoogHaak(Voorstel);
+    if (!keuze) return std::nullopt;
+    return keuze->toStdString();
+  }
+  QString n = QFileDialog::getSaveFileName(this, QString(), Voorstel, Q(Tekst(34)) + QStringLiteral(" (*.TarveloIN)"));
+  if (n.isEmpty()) return std::nullopt;
+  if (QFileInfo(n).suffix().isEmpty()) n += QStringLiteral(".TarveloIN");
+  return n.toStdString();
+}
+
 void TSDIAppForm::SchrijvenGegevensAlsClick() {
   if (!BevestigenInvoerVensters()) return;
-  const QString voorstel = Q(NaamInvoerBestand);
-  std::optional<QString> keuze;
-  if (SaveDialoogHaak) {
-    keuze = SaveDialoogHaak(voorstel);
-  } else {
-    QString n = QFileDialog::getSaveFileName(this, QString(), voorstel,
-                                             Q(Tekst(34)) + QStringLiteral(" (*.TarveloIN)"));
-    if (!n.isEmpty() && QFileInfo(n).suffix().isEmpty()) n += QStringLiteral(".TarveloIN");
-    if (!n.isEmpty()) keuze = n;
-  }
+  const std::optional<std::string> keuze = VragenOpslagNaam(Q(NaamInvoerBestand));
   if (!keuze) return;
-  WegschrijvenInvoerBestand(keuze->toStdString());
-  NaamInvoerBestand = keuze->toStdString();
+  WegschrijvenInvoerBestand(*keuze);
+  NaamInvoerBestand = *keuze;
   VastleggenGelezenOfOpgeslagen();
+}
+
+namespace {
+
+// What Tarvelo does with a safety copy the start lists.
+class KopieHandelingen : public platform::qt::TKopieHandelingen {
+ public:
+  KopieHandelingen(TSDIAppForm* Hoofd, std::function<std::optional<std::string>(const QString&)> VragenNaam)
+      : hoofd_(Hoofd), vragenNaam_(std::move(VragenNaam)) {}
+  std::string Sleutel() const override { return VeiligheidsKopieSleutel(); }
+  QString Reden(const platform::WachtendeKopie& Kopie) const override { return Q(Tekst(7734)).arg(Q(Kopie.code)); }
+  bool Terugnemen(platform::WachtendeKopie& Kopie) override {
+    if (!TerugnemenVeiligheidsKopie(Kopie)) return false;
+    // Not recorded as read or saved: closing asks to save it, under the
+    // name of the file it belongs to.
+    hoofd_->MRUGDisplay();
+    return true;
+  }
+  std::optional<std::string> VragenNaam(const platform::WachtendeKopie& Kopie) override {
+    return vragenNaam_(Q(Kopie.project));
+  }
+  bool Schrijven(const platform::WachtendeKopie& Kopie, const std::string& Doel) override {
+    try {
+      BewarenVeiligheidsKopieAls(Kopie, Doel);
+    } catch (const InvoerBestandFout& fout) {
+      platform::Haak().Piepen(platform::PiepSoort::Fout);
+      Melding(fout.what(), platform::MeldingSoort::Fout);
+      hoofd_->AllesIngevoerd();
+      return false;
+    }
+    // The write enabled the calculation for the copy's problem, not for
+    // the one in the window.
+    hoofd_->AllesIngevoerd();
+    MRUGUpdate(hoofd_->MRUGLijst, Doel);
+    hoofd_->MRUGDisplay();
+    return true;
+  }
+
+ private:
+  TSDIAppForm* hoofd_;
+  std::function<std::optional<std::string>(const QString&)> vragenNaam_;
+};
+
+}  // namespace
+
+void TSDIAppForm::AanbiedenVeiligheidsKopieen() {
+  std::vector<platform::WachtendeKopie> kopieen = WachtendeVeiligheidsKopieen();
+  if (kopieen.empty()) return;
+  const platform::qt::KopieenTeksten t = platform::qt::KopieenTekstenUitTabel([](int n) { return Q(Tekst(n)); });
+  auto* dialoog = new platform::qt::TKopieenDialoog(
+      this, t, std::move(kopieen),
+      std::make_unique<KopieHandelingen>(this, [this](const QString& v) { return VragenOpslagNaam(v); }));
+  dialoog->Tonen();
 }
 
 void TSDIAppForm::NieuwProbleemClick() {

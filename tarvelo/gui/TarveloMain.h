@@ -138,6 +138,9 @@ class TSDIAppForm : public QMainWindow, public HoofdvensterKoppeling {
   void InlezenGegevensClick();
   void SchrijvenGegevensBestandClick();
   void SchrijvenGegevensAlsClick();
+  // The Save As dialog, starting at Voorstel; nullopt when cancelled.
+  std::optional<std::string> VragenOpslagNaam(const QString& Voorstel);
+  void AanbiedenVeiligheidsKopieen();
   void NieuwProbleemClick();
   void Berekening1Click();
   void StartenBerekeningInDraad(const std::string& naam);

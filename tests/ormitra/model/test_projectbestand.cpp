@@ -960,22 +960,18 @@ TEST_F(ProjectFile, TheSafetyFileGoesToTheDataFolderWhenTheWorkingFolderCannotBe
   StandaardDataMap = dataMap;
 }
 
-// The next start says why the copy was made (a shutdown is no error) and,
-// since the data come back unsaved, which project they belong to.
-TEST_F(ProjectFile, TheReadBackSafetyStoreSaysWhyAndNamesTheProject) {
+// The next start lists the copy with why it was made (a shutdown is no
+// error) and, since the data come back unsaved, which project they belong
+// to; taking it back brings the input and the project's name.
+TEST_F(ProjectFile, AListedSafetyStoreSaysWhyAndNamesTheProject) {
   diensten_.echt = true;
-  const std::string naam = map_.string() + "/" + Eigen();
   struct Geval {
     const char* code;
-    std::string project, melding;
+    std::string project, reden;
   } gevallen[] = {
-      {"SIGTERM", Pad("kade/pier.ormjob"),
-       "The input data that had not been saved when the program was ended (SIGTERM) have been read again (" + naam +
-           "). They belong to the project pier.ormjob in the folder " + Pad("kade") + "; save them to keep them."},
-      {"SIGHUP", "", "The input data that had not been saved when the program was ended (SIGHUP) have been read again (" + naam + ")"},
-      {"12", Pad("kade/pier.ormjob"),
-       ResourceLocalizer::GetString(2589) + " (" + naam + "). They belong to the project pier.ormjob in the folder " +
-           Pad("kade") + "; save them to keep them."},
+      {"SIGTERM", Pad("kade/pier.ormjob"), "The program was ended (SIGTERM)"},
+      {"SIGHUP", "", "The program was ended (SIGHUP)"},
+      {"12", Pad("kade/pier.ormjob"), "An unexpected error in the program (12)"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.code);
@@ -984,10 +980,18 @@ TEST_F(ProjectFile, TheReadBackSafetyStoreSaysWhyAndNamesTheProject) {
     OpslaanSafetyStore(true, g.code);
     InitialiserenInvoer();
     MainForm.Databestand.clear();
-    ASSERT_TRUE(HerstellenSafetyStore());
+    opname_.meldingen.clear();
+    std::vector<platform::WachtendeKopie> kopieen = WachtendeSafetyStores();
+    ASSERT_EQ(kopieen.size(), 1u);
+    EXPECT_EQ(kopieen[0].bestand, map_.string() + "/" + Eigen());
+    EXPECT_EQ(kopieen[0].project, g.project);
+    EXPECT_EQ(RedenSafetyStore(kopieen[0]), g.reden);
+    EXPECT_TRUE(kopieen[0].leesfout.empty()) << kopieen[0].leesfout;
+    EXPECT_NE(Wand.EModulusWand, 1.5e8) << "the trial read leaves the data as they were";
+    ASSERT_TRUE(TerugnemenSafetyStore(kopieen[0]));
     EXPECT_EQ(Wand.EModulusWand, 1.5e8);
-    EXPECT_EQ(LaatsteMelding(), g.melding);
     EXPECT_EQ(OpslagBijFoutProject, g.project);
+    EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
   }
   MainForm.Databestand.clear();
 }
@@ -1005,17 +1009,16 @@ TEST_F(ProjectFile, ASafetyStoreWritesTheInputRecordsItAndShowsOneNotice) {
   EXPECT_EQ(notices, std::vector<std::string>{"12"});
   EXPECT_EQ(opname_.piepen, std::vector<platform::PiepSoort>{platform::PiepSoort::Uitroep});
 
-  // The next start reads it back, says so and clears the record.
+  // The next start lists it; taken back, its record goes, and nothing more
+  // waits.
   InitialiserenInvoer();
-  opname_.piepen.clear();
-  EXPECT_TRUE(HerstellenSafetyStore());
+  std::vector<platform::WachtendeKopie> kopieen = WachtendeSafetyStores();
+  ASSERT_EQ(kopieen.size(), 1u);
+  ASSERT_TRUE(TerugnemenSafetyStore(kopieen[0]));
   EXPECT_EQ(Wand.EModulusWand, 1.75e8);
-  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(2589) + " (" + naam + ")");
-  EXPECT_EQ(opname_.meldingen.back().soort, platform::MeldingSoort::Waarschuwing);
   EXPECT_FALSE(register_.SleutelBestaat(EigenRecord()));
   EXPECT_FALSE(OpslagBijFoutGebeurd);
-  // Nothing more to read back.
-  EXPECT_FALSE(HerstellenSafetyStore());
+  EXPECT_TRUE(WachtendeSafetyStores().empty());
 }
 
 TEST_F(ProjectFile, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
@@ -1040,90 +1043,112 @@ TEST_F(ProjectFile, AFailingSafetyWriteIsTriedOnceAndNotRecorded) {
   EXPECT_FALSE(fs::exists(map_ / Eigen()));
 }
 
-TEST_F(ProjectFile, ARecordWithoutItsSafetyFileIsClearedAfterOneMessage) {
-  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", "1");
-  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", Pad("gone.ormjob"));
-  EXPECT_FALSE(HerstellenSafetyStore());
-  EXPECT_EQ(LaatsteMelding(), ResourceLocalizer::GetString(625) + " (" + Pad("gone.ormjob") + ")");
-  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "0");
-}
-
-TEST_F(ProjectFile, ASafetyFileThatFailsToReadIsKeptForTheNextStart) {
+// A copy whose file is gone can never come back: its record is forgotten
+// without a word. A copy that exists but fails to read stays listed with
+// the reader's reason, is neither overwritten nor forgotten, and a take-back
+// of it leaves the data the program held.
+TEST_F(ProjectFile, AMissingSafetyFileIsForgottenAndOneThatFailsToReadWaitsWithItsReason) {
   diensten_.echt = true;
+  const std::string K = "KELVADRA.Instel/SafetyStore";
+  register_.SchrijvenTekst(K + "/1", "SafetyStoreHappened", "1");
+  register_.SchrijvenTekst(K + "/1", "Filename", Pad("gone.ormjob"));
   const std::string naam = Pad("SafetyStore.ormjob");
   const std::string inhoud = platform::LezenBestandGeheel((Bestanden / "getal_komma.ormjob").string());
   Schrijven(naam, inhoud);
-  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", "1");
-  register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", "  " + naam + "  ");
-  EXPECT_FALSE(HerstellenSafetyStore());
-  EXPECT_EQ(LaatsteMelding(), "The file " + naam + " cannot be read: Invalid numeric format (line 4: \"1,5\").");
-  // Not overwritten by the partly read data, and still recorded.
+  register_.SchrijvenTekst(K, "SafetyStoreHappened", "1");
+  register_.SchrijvenTekst(K, "Filename", "  " + naam + "  ");
+  std::vector<platform::WachtendeKopie> kopieen = WachtendeSafetyStores();
+  EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+  EXPECT_FALSE(register_.SleutelBestaat(K + "/1"));
+  ASSERT_EQ(kopieen.size(), 1u);
+  const std::string reden = "The file " + naam + " cannot be read: Invalid numeric format (line 4: \"1,5\").";
+  EXPECT_EQ(kopieen[0].leesfout, reden);
+
+  Wand.EModulusWand = 1.25e8;
+  kopieen[0].leesfout.clear();
+  EXPECT_FALSE(TerugnemenSafetyStore(kopieen[0]));
+  EXPECT_EQ(kopieen[0].leesfout, reden);
+  EXPECT_EQ(Wand.EModulusWand, 1.25e8);
+  EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+  // Not overwritten by the partly read data, and still waiting.
   EXPECT_EQ(platform::LezenBestandGeheel(naam), inhoud);
-  EXPECT_EQ(register_.LezenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", ""), "1");
+  EXPECT_EQ(register_.LezenTekst(K, "SafetyStoreHappened", ""), "1");
+  EXPECT_EQ(WachtendeSafetyStores().size(), 1u);
 }
 
 // Two programs ended together, each with its own copy and record (a second
 // program's as it leaves them, beside this one's), and a record of an
-// earlier version's one file: three starts read back one each, the first
-// two saying how many more wait, then nothing is left. Before, the second
-// program wrote its copy over the first one's.
-TEST_F(ProjectFile, EveryProgramsSafetyStoreIsReadBackByAStartOfItsOwn) {
+// earlier version's one file: one start lists all three, newest first.
+// Taking one back ends its record only; the other two wait. Saving one as a
+// project writes its data, not the program's, and leaves the program's data
+// as they are. Before, a start read back one copy and the next start the
+// next, and the user could not choose.
+TEST_F(ProjectFile, EveryProgramsSafetyStoreIsListedAtOneStart) {
   diensten_.echt = true;
   Wand.EModulusWand = 1.25e8;
   OpslaanSafetyStore(true, "SIGTERM");
-  const std::string ander = Pad("SafetyStore-1.ormjob"), oud = Pad("SafetyStore.ormjob");
+  const std::string eigen = Pad(Eigen()), ander = Pad("SafetyStore-1.ormjob"), oud = Pad("SafetyStore.ormjob");
   Wand.EModulusWand = 2.5e8;
   ASSERT_FALSE(SchrijvenNaar(ander));
+  const std::string andereTekst = ProjectbestandTekst();
   Wand.EModulusWand = 3.75e8;
   ASSERT_FALSE(SchrijvenNaar(oud));
-  ASSERT_TRUE(fs::exists(Pad(Eigen())));
   register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore/1", "SafetyStoreHappened", "1");
   register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore/1", "Filename", ander);
   register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore/1", "Code", "SIGHUP");
   register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "SafetyStoreHappened", "1");
   register_.SchrijvenTekst("KELVADRA.Instel/SafetyStore", "Filename", oud);
-  std::vector<double> gelezen;
-  std::vector<std::string> meldingen;
-  for (int start = 0; start < 3; ++start) {
-    InitialiserenInvoer();
-    ASSERT_TRUE(HerstellenSafetyStore()) << start;
-    gelezen.push_back(Wand.EModulusWand);
-    meldingen.push_back(LaatsteMelding());
-  }
-  EXPECT_FALSE(HerstellenSafetyStore());
-  std::sort(gelezen.begin(), gelezen.end());
-  EXPECT_EQ(gelezen, (std::vector<double>{1.25e8, 2.5e8, 3.75e8}));
-  EXPECT_NE(meldingen[0].find(". 2 more copies of unsaved input data wait; each following start reads one back."),
-            std::string::npos)
-      << meldingen[0];
-  EXPECT_NE(meldingen[1].find(". 1 more copies"), std::string::npos) << meldingen[1];
-  EXPECT_EQ(meldingen[2].find("more copies"), std::string::npos) << meldingen[2];
+  // Stored in this order: the old version's first, this program's last.
+  const auto t = fs::file_time_type::clock::now();
+  fs::last_write_time(oud, t - std::chrono::hours(2));
+  fs::last_write_time(ander, t - std::chrono::hours(1));
+  fs::last_write_time(eigen, t);
+
+  InitialiserenInvoer();
+  std::vector<platform::WachtendeKopie> kopieen = WachtendeSafetyStores();
+  auto bestanden = [](const std::vector<platform::WachtendeKopie>& l) {
+    std::vector<std::string> b;
+    for (const auto& k : l) b.push_back(k.bestand);
+    return b;
+  };
+  ASSERT_EQ(bestanden(kopieen), (std::vector<std::string>{eigen, ander, oud}));
+
+  ASSERT_TRUE(TerugnemenSafetyStore(kopieen[1]));
+  EXPECT_EQ(Wand.EModulusWand, 2.5e8);
+  EXPECT_EQ(ProjectbestandTekst(), andereTekst) << "the copy read back is the input it kept";
+  EXPECT_EQ(bestanden(WachtendeSafetyStores()), (std::vector<std::string>{eigen, oud}));
+
+  Wand.EModulusWand = 5e8;  // an edit to the data taken back
+  const std::string project = Pad("gered.ormjob");
+  ASSERT_TRUE(BewarenSafetyStoreAls(kopieen[2], project));
+  EXPECT_EQ(Wand.EModulusWand, 5e8) << "the program's data stay";
+  InitialiserenInvoer();
+  bool fout = true;
+  InlezenProjectBestand(project, fout);
+  ASSERT_FALSE(fout);
+  EXPECT_EQ(Wand.EModulusWand, 3.75e8);
 }
 
-// The record goes before the message that announces the copy read back: a
-// program ended while that message shows keeps the input in a copy of its
-// own, and the next start would otherwise offer the old copy as well.
-TEST_F(ProjectFile, TheRecordIsForgottenBeforeTheReadBackIsAnnounced) {
+// Two programs started together list the same copies: the record is taken
+// under the settings lock before the read, so a copy the other program took
+// meanwhile is not read back a second time, and the data stay as they were.
+TEST_F(ProjectFile, ACopyAnotherProgramTookSinceTheListWasMadeIsNotTakenAgain) {
   diensten_.echt = true;
   Wand.EModulusWand = 1.5e8;
   OpslaanSafetyStore(true, "SIGTERM");
-  struct Kijker : platform::OpnameKoppeling {
-    std::function<void()> bij;
-    int TonenMelding(const std::string& tekst, platform::MeldingSoort soort, platform::Knoppen knoppen) override {
-      bij();
-      return OpnameKoppeling::TonenMelding(tekst, soort, knoppen);
-    }
-  } kijker;
-  bool bijMeldingBewaard = true;
-  kijker.bij = [&] { bijMeldingBewaard = register_.SleutelBestaat(EigenRecord()); };
-  platform::HaakBlok blok(kijker);
-  ASSERT_TRUE(HerstellenSafetyStore());
-  ASSERT_EQ(kijker.meldingen.size(), 1u);
-  EXPECT_FALSE(bijMeldingBewaard);
+  InitialiserenInvoer();
+  std::vector<platform::WachtendeKopie> kopieen = WachtendeSafetyStores();
+  ASSERT_EQ(kopieen.size(), 1u);
+  platform::WachtendeKopie anders = kopieen[0];
+  ASSERT_TRUE(platform::OpeisenKopie(register_, SafetyStoreSleutel(), anders));
+  Wand.EModulusWand = 2e8;
+  EXPECT_FALSE(TerugnemenSafetyStore(kopieen[0]));
+  EXPECT_TRUE(kopieen[0].leesfout.empty());
+  EXPECT_EQ(Wand.EModulusWand, 2e8);
 }
 
-TEST_F(ProjectFile, WithoutTheSafetyStoreKeyNothingIsRestored) {
-  EXPECT_FALSE(HerstellenSafetyStore());
+TEST_F(ProjectFile, WithoutTheSafetyStoreKeyNothingIsListed) {
+  EXPECT_TRUE(WachtendeSafetyStores().empty());
   EXPECT_TRUE(opname_.meldingen.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <csignal>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "ShellTestHulp.h"
 #include "tests/ormitra/AfsluitSignaal.h"
 #include "platform/qt/AfsluitSignalen.h"
+#include "platform/qt/KopieenDialoog.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/SafetyStore.h"
@@ -34,6 +36,19 @@ namespace {
 const std::string K = "KELVADRA.Instel/";
 // The settings key of this program's safety store record.
 std::string EigenRecord() { return K + "SafetyStore/" + std::to_string(QCoreApplication::applicationPid()); }
+
+// The start's dialog of the copies that wait: the text of each row's why
+// column, then the copy of row Rij taken back; empty when no dialog came.
+std::vector<std::string> TerugnemenKopie(QWidget* venster, int Rij = 0) {
+  auto* d = venster->findChild<platform::qt::TKopieenDialoog*>("WachtendeKopieen");
+  if (!d) return {};
+  std::vector<std::string> redenen;
+  for (int i = 0; i < d->Lijst()->topLevelItemCount(); ++i)
+    redenen.push_back(d->Lijst()->topLevelItem(i)->text(3).toStdString());
+  d->Lijst()->setCurrentItem(d->Lijst()->topLevelItem(Rij));
+  d->TerugnemenClick();
+  return redenen;
+}
 
 QString Basis() { return QString::fromStdString("Ormitra  Version: " + ProgrammaVersie + " (64 bits)"); }
 
@@ -254,47 +269,20 @@ TEST_F(WindowTest, CommandLineWithoutAReadableProject) {
   }
 }
 
-TEST_F(WindowTest, SafetyStoreIsReadBackAtTheStart) {
+// The one record of earlier versions, its file name edited with spaces
+// around it: offered at the start in place of the about window, and once
+// taken back switched off, its file name left as it is.
+TEST_F(WindowTest, TheSafetyStoreOfAnEarlierVersionIsOfferedAtTheStart) {
   const QString naam = SchrijvenVoorbeeld("SafetyStore.ormjob");
   reg.SchrijvenTekst(K + "SafetyStore", "SafetyStoreHappened", "1");
   reg.SchrijvenTekst(K + "SafetyStore", "Filename", "  " + naam.toStdString() + " ");
   Starten();
-  EXPECT_GT(Wand.LengteWand, 0.0);
-  ASSERT_EQ(haak.meldingen.size(), 1u);
-  EXPECT_EQ(haak.meldingen[0].tekst,
-            "The input data was read again after an unexpected error occurred in the program (" +
-                naam.toStdString() + ")");
-  EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
-  EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "SafetyStoreHappened", ""), "0");
-  EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "Filename", ""), naam.toStdString());
   EXPECT_FALSE(venster->AboutBoxCreate);
-  EXPECT_EQ(haak.piepen.size(), 1u);
-}
-
-// Data read back from the safety store exist nowhere else: a project named
-// on the command line does not replace them; the user learns it was not
-// opened, and the data keep their own project.
-TEST_F(WindowTest, ASafetyStoreReadBackIsNotReplacedByTheProjectNamedAtTheStart) {
-  const QString genoemd = SchrijvenVoorbeeld("kade.ormjob");
-  const QString naam = SchrijvenVoorbeeld("SafetyStore.ormjob");
-  // The data of the safety store differ from the named project's.
-  {
-    bool fout = false;
-    InlezenProjectBestand(naam.toStdString(), fout);
-    ASSERT_FALSE(fout);
-    Wand.LengteWand = 17.25;
-    WegschrijvenProjectBestand(naam.toStdString(), fout);
-    ASSERT_FALSE(fout);
-    Wand.LengteWand = 0;
-  }
-  reg.SchrijvenTekst(K + "SafetyStore", "SafetyStoreHappened", "1");
-  reg.SchrijvenTekst(K + "SafetyStore", "Filename", naam.toStdString());
-  Starten({genoemd});
-  EXPECT_EQ(Wand.LengteWand, 17.25) << "the data read back stay";
-  EXPECT_NE(MainForm.Databestand, genoemd.toStdString());
-  ASSERT_EQ(haak.meldingen.size(), 2u);
-  EXPECT_NE(haak.meldingen[1].tekst.find(genoemd.toStdString()), std::string::npos) << haak.meldingen[1].tekst;
-  EXPECT_NE(haak.meldingen[1].tekst.find("not been opened"), std::string::npos) << haak.meldingen[1].tekst;
+  EXPECT_EQ(TerugnemenKopie(venster.get()), std::vector<std::string>{"An unexpected error in the program (?)"});
+  EXPECT_GT(Wand.LengteWand, 0.0);
+  EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
+  EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "SafetyStoreHappened", ""), "0");
+  EXPECT_EQ(reg.LezenTekst(K + "SafetyStore", "Filename", ""), "  " + naam.toStdString() + " ");
 }
 
 // A shutdown's SIGTERM, a logout's SIGHUP or Ctrl+C's SIGINT: the input
@@ -330,11 +318,11 @@ TEST_F(WindowTest, EndSignalsSaveTheInputForTheNextStart) {
     haak.meldingen.clear();
     Wand.LengteWand = 0;
     Starten();
+    // A shutdown is no error: the offer says what ended the program.
+    EXPECT_EQ(TerugnemenKopie(venster.get()),
+              std::vector<std::string>{std::string("The program was ended (") + signaalNaam + ")"});
     EXPECT_EQ(Wand.LengteWand, 17.25);
-    ASSERT_EQ(haak.meldingen.size(), 1u);
-    // A shutdown is no error: the message says what ended the program.
-    EXPECT_EQ(haak.meldingen[0].tekst, std::string("The input data that had not been saved when the program was ended (") +
-                                           signaalNaam + ") have been read again (" + naam + ")");
+    EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
     venster.reset();
     haak.meldingen.clear();
   }
@@ -382,8 +370,8 @@ TEST_F(WindowTest, AnEndSignalEndsTheProgramWhateverDialogIsShowing) {
 // A working folder that cannot be written (here a path through a regular
 // file, which no user can write, the superuser neither): SIGTERM still ends
 // the program without a message waiting for an answer, and the safety copy
-// goes to the user's data folder. The next start names the project the data
-// belong to, and Save As offers that name in its folder.
+// goes to the user's data folder. Taken back at the next start, the data
+// get the name of their project, and Save As offers that name in its folder.
 TEST_F(WindowTest, AnEndSignalWithAnUnwritableWorkingFolderEndsAndKeepsTheInputInTheDataFolder) {
   const std::string dataMap = StandaardDataMap;
   StandaardDataMap = Pad("Documents/Ormitra").toStdString();
@@ -407,12 +395,9 @@ TEST_F(WindowTest, AnEndSignalWithAnUnwritableWorkingFolderEndsAndKeepsTheInputI
   StandaardDirectory.clear();
   Wand.LengteWand = 0;
   Starten();
+  EXPECT_EQ(TerugnemenKopie(venster.get()), std::vector<std::string>{"The program was ended (SIGTERM)"});
   EXPECT_EQ(Wand.LengteWand, 17.25);
-  ASSERT_EQ(haak.meldingen.size(), 1u);
-  EXPECT_EQ(haak.meldingen[0].tekst,
-            "The input data that had not been saved when the program was ended (SIGTERM) have been read again (" +
-                kopie + "). They belong to the project kade.ormjob in the folder " + map_.path().toStdString() +
-                "; save them to keep them.");
+  EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
   EXPECT_EQ(MainForm.Databestand, project.toStdString());
   // Not saved yet: Save asks where, starting at the project in its folder.
   Opdracht("SchrijvenGeg")->trigger();

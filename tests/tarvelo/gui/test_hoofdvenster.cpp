@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -31,6 +33,7 @@
 
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/qt/KopieenDialoog.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/RecenteBestanden.h"
@@ -85,6 +88,27 @@ class MainWindow : public test::VensterTest {
       if (a->isVisible()) s.push_back(a->text().toStdString());
     }
     return s;
+  }
+
+  // The start's dialog of the copies that wait, when it is up.
+  platform::qt::TKopieenDialoog* Dialoog() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return venster->findChild<platform::qt::TKopieenDialoog*>("WachtendeKopieen");
+  }
+  // Its rows: the input file, its folder and why (the time aside).
+  std::vector<std::string> Rijen() const {
+    std::vector<std::string> r;
+    if (!Dialoog()) return r;
+    QTreeWidget* lijst = Dialoog()->Lijst();
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* rij = lijst->topLevelItem(i);
+      r.push_back(QStringList{rij->text(0), rij->text(1), rij->text(3)}.join(" | ").toStdString());
+    }
+    return r;
+  }
+  void Kiezen(int Rij, const char* Knop) {
+    Dialoog()->Lijst()->setCurrentItem(Dialoog()->Lijst()->topLevelItem(Rij));
+    Dialoog()->findChild<QPushButton*>(Knop)->click();
   }
 
   std::unique_ptr<TSDIAppForm> venster;
@@ -365,8 +389,8 @@ TEST_F(MainWindow, ClosingTheProgramStopsTheCalculationAndWritesNoReport) {
 
 // A shutdown's SIGTERM, a logout's SIGHUP or Ctrl+C's SIGINT: the problem
 // not saved goes to the safety copy without a question, and the next start
-// reads it back under the name of its file, says why and whose it is, and
-// counts it as not saved. A problem with nothing unsaved leaves no copy.
+// offers it with the name of its file and why it was made; taken back, it
+// has that name and counts as not saved. A problem with nothing unsaved leaves no copy.
 TEST_F(MainWindow, EndSignalsKeepTheUnsavedProblemForTheNextStart) {
   const std::string kopie = VeiligheidsKopieNaam();
   for (const auto& [signaal, signaalNaam] : {std::pair{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}}) {
@@ -389,19 +413,19 @@ TEST_F(MainWindow, EndSignalsKeepTheUnsavedProblemForTheNextStart) {
     InitialiserenProbleem();
     NaamInvoerBestand.clear();
     Starten();
+    EXPECT_EQ(Rijen(), std::vector<std::string>{"pier.TarveloIN | " + map_.path().toStdString() +
+                                                " | The program was ended (" + signaalNaam + ")"});
+    Kiezen(0, "Terugnemen");
+    EXPECT_EQ(Dialoog(), nullptr);
     EXPECT_EQ(Belastingen[1][1], 4321.5);
     EXPECT_EQ(NaamInvoerBestand, naam);
     EXPECT_TRUE(venster->ProbleemGewijzigd());
-    ASSERT_EQ(haak.meldingen.size(), 1u);
-    EXPECT_EQ(haak.meldingen[0].tekst, std::string("The input data that had not been saved when the program was ended (") +
-                                           signaalNaam + ") have been read again (" +
-                                           kopie + ").\r\nThey belong to the input file pier.TarveloIN in the folder " +
-                                           map_.path().toStdString() + "; save them to keep them.");
+    EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
     // Offered once.
     venster.reset();
     haak.meldingen.clear();
     Starten();
-    EXPECT_TRUE(haak.meldingen.empty());
+    EXPECT_EQ(Dialoog(), nullptr);
     venster.reset();
   }
   // Nothing unsaved: no copy, and nothing offered at the next start.
@@ -495,39 +519,86 @@ TEST_F(MainWindow, AnEndSignalEndsTheProgramWhateverDialogIsShowing) {
   EXPECT_TRUE(ormitra::test::VeiligheidsKopieIn(map)) << "the problem was kept before the end";
 }
 
-// Two Tarvelos ended together, each with its own copy and record (the other's
-// as it leaves them, beside this one's): two starts read back one each, the
-// first saying one more waits, then nothing is left. Before, both wrote one
-// file and one record.
-TEST_F(MainWindow, EveryProgramsSafetyCopyIsReadBackByAStartOfItsOwn) {
+// Three Tarvelos ended together, each with its own copy and record (the
+// others' as they leave them, beside this one's): one start offers all
+// three, newest first. Taking back the second leaves the other two waiting
+// for the next start; Save As writes a copy as an input file that reads
+// back as the problem the copy kept, and forgets the copy; Discard asks
+// once, then removes file and record. Before, a start read back one copy
+// and the next start the next.
+TEST_F(MainWindow, EveryWaitingCopyIsOfferedAtOneStart) {
   Starten();
-  InitialiserenVoorbeeld();
-  Belastingen[1][1] = 1111.5;
-  ASSERT_TRUE(OpslaanVeiligheidsKopie("SIGTERM"));
-  const std::string ander = Pad("SafetyStore-1.TarveloIN");
-  Belastingen[1][1] = 2222.5;
-  WegschrijvenInvoerBestand(ander);
-  ASSERT_NE(ander, VeiligheidsKopieNaam());
-  reg.SchrijvenTekst("Tarvelo.Instel/SafetyStore/1", "Filename", ander);
-  reg.SchrijvenTekst("Tarvelo.Instel/SafetyStore/1", "Code", "SIGHUP");
-  reg.SchrijvenTekst("Tarvelo.Instel/SafetyStore/1", "SafetyStoreHappened", "1");
   venster.reset();
-  std::vector<double> gelezen;
-  for (int start = 0; start < 2; ++start) {
-    InitialiserenProbleem();
-    haak.meldingen.clear();
-    Starten();
-    gelezen.push_back(Belastingen[1][1]);
-    ASSERT_EQ(haak.meldingen.size(), 1u) << start;
-    EXPECT_EQ(haak.meldingen[0].tekst.find("1 more copies of unsaved input data wait") != std::string::npos, start == 0)
-        << haak.meldingen[0].tekst;
-    venster.reset();
+  struct Kopie {
+    std::string record, bestand, project;
+    double last;
+    int uren;  // stored this many hours ago
+  } kopieen[] = {
+      {"Tarvelo.Instel/SafetyStore/101", Pad("SafetyStore-101.TarveloIN"), Pad("pier.TarveloIN"), 1111.5, 1},
+      {"Tarvelo.Instel/SafetyStore/102", Pad("SafetyStore-102.TarveloIN"), "", 2222.5, 2},
+      {"Tarvelo.Instel/SafetyStore/103", Pad("SafetyStore-103.TarveloIN"), Pad("kade.TarveloIN"), 3333.5, 3},
+  };
+  std::map<double, std::string> inhoud;
+  const auto nu = std::filesystem::file_time_type::clock::now();
+  for (const Kopie& k : kopieen) {
+    InitialiserenVoorbeeld();
+    Belastingen[1][1] = k.last;
+    WegschrijvenInvoerBestand(k.bestand);
+    inhoud[k.last] = InvoerBestandTekst(Probleem);
+    std::filesystem::last_write_time(k.bestand, nu - std::chrono::hours(k.uren));
+    reg.SchrijvenTekst(k.record, "Filename", k.bestand);
+    reg.SchrijvenTekst(k.record, "Project", k.project);
+    reg.SchrijvenTekst(k.record, "Code", "SIGHUP");
+    reg.SchrijvenTekst(k.record, "SafetyStoreHappened", "1");
   }
-  std::sort(gelezen.begin(), gelezen.end());
-  EXPECT_EQ(gelezen, (std::vector<double>{1111.5, 2222.5}));
-  haak.meldingen.clear();
+  auto wachtend = [&] {
+    std::vector<std::string> w;
+    for (const std::string& sub : reg.Subsleutels("Tarvelo.Instel/SafetyStore")) w.push_back(sub);
+    return w;
+  };
+  InitialiserenProbleem();
+  haak.meldingen.clear();  // the example's own notices
   Starten();
+  const std::string map = map_.path().toStdString(), waarom = " | The program was ended (SIGHUP)";
+  EXPECT_EQ(Rijen(), (std::vector<std::string>{"pier.TarveloIN | " + map + waarom, "(new problem) | " + waarom,
+                                               "kade.TarveloIN | " + map + waarom}));
   EXPECT_TRUE(haak.meldingen.empty());
+  EXPECT_EQ(Belastingen[1][1], 0.0) << "nothing is read back before the user chooses";
+  Kiezen(1, "Terugnemen");
+  EXPECT_EQ(Dialoog(), nullptr);
+  EXPECT_EQ(InvoerBestandTekst(Probleem), inhoud[2222.5]);
+  EXPECT_EQ(NaamInvoerBestand, "");
+  EXPECT_TRUE(venster->ProbleemGewijzigd());
+  EXPECT_EQ(wachtend(), (std::vector<std::string>{"101", "103"}));
+  venster.reset();
+
+  InitialiserenProbleem();
+  Starten();
+  EXPECT_EQ(Rijen().size(), 2u);
+  const std::string bewaard = Pad("gered.TarveloIN");
+  QString voorstel;
+  venster->SaveDialoogHaak = [&](const QString& v) {
+    voorstel = v;
+    return std::optional<QString>(QString::fromStdString(bewaard));
+  };
+  Kiezen(1, "OpslaanAls");
+  EXPECT_EQ(voorstel.toStdString(), Pad("kade.TarveloIN"));
+  EXPECT_EQ(Belastingen[1][1], 0.0) << "the problem in the window stays";
+  EXPECT_FALSE(std::filesystem::exists(kopieen[2].bestand));
+  EXPECT_EQ(wachtend(), std::vector<std::string>{"101"});
+  {
+    const TypeProbleem venster = Probleem;
+    InlezenInvoerBestand(bewaard);
+    EXPECT_EQ(InvoerBestandTekst(Probleem), inhoud[3333.5]);
+    Probleem = venster;
+  }
+  haak.antwoorden = {platform::Resultaat::Ja};
+  Kiezen(0, "Weggooien");
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee);
+  EXPECT_EQ(Dialoog(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(kopieen[0].bestand));
+  EXPECT_TRUE(wachtend().empty());
 }
 
 // Saves of a run that was killed in the middle leave their temporary files;

@@ -1,0 +1,175 @@
+#include "platform/qt/KopieenDialoog.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "platform/Koppeling.h"
+#include "platform/Register.h"
+
+namespace platform::qt {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Tijd(const WachtendeKopie& k) {
+  if (!k.tijd) return {};
+  const QDateTime t = QFileInfo(Q(k.bestand)).lastModified();
+  return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+}  // namespace
+
+KopieenTeksten KopieenTekstenUitTabel(const std::function<QString(int)>& Tekst) {
+  KopieenTeksten t;
+  int n = 7720;
+  for (QString* veld : {&t.Titel, &t.Uitleg, &t.KolomProject, &t.KolomMap, &t.KolomTijd, &t.KolomReden,
+                        &t.NieuwProject, &t.Onleesbaar, &t.Terugnemen, &t.OpslaanAls, &t.Weggooien, &t.Sluiten,
+                        &t.VraagWeggooien, &t.EldersAfgehandeld})
+    *veld = Tekst(n++);
+  return t;
+}
+
+TKopieenDialoog::TKopieenDialoog(QWidget* Ouder, const KopieenTeksten& Teksten, std::vector<WachtendeKopie> Kopieen,
+                                 std::unique_ptr<TKopieHandelingen> Handelingen)
+    : QDialog(Ouder), teksten_(Teksten), kopieen_(std::move(Kopieen)), handelingen_(std::move(Handelingen)) {
+  setObjectName(QStringLiteral("WachtendeKopieen"));
+  setWindowTitle(teksten_.Titel);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* uitleg = new QLabel(teksten_.Uitleg, this);
+  uitleg->setObjectName(QStringLiteral("Uitleg"));
+  uitleg->setWordWrap(true);
+  lijst_ = new QTreeWidget(this);
+  lijst_->setObjectName(QStringLiteral("Kopieen"));
+  lijst_->setRootIsDecorated(false);
+  lijst_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lijst_->setHeaderLabels({teksten_.KolomProject, teksten_.KolomMap, teksten_.KolomTijd, teksten_.KolomReden});
+  lijst_->header()->setStretchLastSection(true);
+
+  auto* knoppen = new QDialogButtonBox(this);
+  auto knop = [&](const char* naam, const QString& tekst, QDialogButtonBox::ButtonRole rol) {
+    QPushButton* b = knoppen->addButton(tekst, rol);
+    b->setObjectName(QString::fromLatin1(naam));
+    b->setAutoDefault(false);
+    return b;
+  };
+  terugnemen_ = knop("Terugnemen", teksten_.Terugnemen, QDialogButtonBox::ActionRole);
+  opslaanAls_ = knop("OpslaanAls", teksten_.OpslaanAls, QDialogButtonBox::ActionRole);
+  weggooien_ = knop("Weggooien", teksten_.Weggooien, QDialogButtonBox::DestructiveRole);
+  sluiten_ = knop("Sluiten", teksten_.Sluiten, QDialogButtonBox::RejectRole);
+  terugnemen_->setDefault(true);
+  connect(terugnemen_, &QPushButton::clicked, this, [this] { TerugnemenClick(); });
+  connect(opslaanAls_, &QPushButton::clicked, this, [this] { OpslaanAlsClick(); });
+  connect(weggooien_, &QPushButton::clicked, this, [this] { WeggooienClick(); });
+  connect(sluiten_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(lijst_, &QTreeWidget::itemSelectionChanged, this, [this] { Bijwerken(); });
+  connect(lijst_, &QTreeWidget::itemDoubleClicked, this, [this] {
+    if (terugnemen_->isEnabled()) TerugnemenClick();
+  });
+
+  auto* vak = new QVBoxLayout(this);
+  vak->addWidget(uitleg);
+  vak->addWidget(lijst_, 1);
+  vak->addWidget(knoppen);
+  Vullen();
+  for (int c = 0; c + 1 < lijst_->columnCount(); ++c) lijst_->resizeColumnToContents(c);
+  resize(std::max(760, sizeHint().width()), 320);
+}
+
+void TKopieenDialoog::Vullen() {
+  const int vorige = Gekozen();
+  lijst_->clear();
+  for (const WachtendeKopie& k : kopieen_) {
+    const std::filesystem::path project(k.project);
+    QString reden = handelingen_->Reden(k);
+    if (!k.leesfout.empty()) reden += "; " + teksten_.Onleesbaar.arg(Q(k.leesfout));
+    auto* rij = new QTreeWidgetItem(lijst_, {k.project.empty() ? teksten_.NieuwProject : Q(project.filename().string()),
+                                             Q(project.parent_path().string()), Tijd(k), reden});
+    for (int c = 0; c < lijst_->columnCount(); ++c) rij->setToolTip(c, Q(k.bestand));
+  }
+  if (!kopieen_.empty())
+    lijst_->setCurrentItem(lijst_->topLevelItem(std::clamp(vorige, 0, static_cast<int>(kopieen_.size()) - 1)));
+  Bijwerken();
+}
+
+int TKopieenDialoog::Gekozen() const {
+  QTreeWidgetItem* rij = lijst_->currentItem();
+  return rij ? lijst_->indexOfTopLevelItem(rij) : -1;
+}
+
+void TKopieenDialoog::Bijwerken() {
+  const int i = Gekozen();
+  const bool gekozen = i >= 0 && i < static_cast<int>(kopieen_.size());
+  // A copy that fails to read cannot come back nor become a project; it
+  // stays listed with its reason until it is discarded, and its file is
+  // there to be looked at.
+  const bool leesbaar = gekozen && kopieen_[static_cast<std::size_t>(i)].leesfout.empty();
+  terugnemen_->setEnabled(leesbaar);
+  opslaanAls_->setEnabled(leesbaar);
+  weggooien_->setEnabled(gekozen);
+}
+
+void TKopieenDialoog::Verwijderen(int rij) {
+  kopieen_.erase(kopieen_.begin() + rij);
+  if (kopieen_.empty()) {
+    accept();
+    return;
+  }
+  Vullen();
+}
+
+void TKopieenDialoog::MeldenElders(int rij) {
+  Haak().TonenMelding(teksten_.EldersAfgehandeld.toStdString(), MeldingSoort::Informatie, Knop::OK);
+  Verwijderen(rij);
+}
+
+void TKopieenDialoog::TerugnemenClick() {
+  const int i = Gekozen();
+  if (i < 0 || !terugnemen_->isEnabled()) return;
+  WachtendeKopie& k = kopieen_[static_cast<std::size_t>(i)];
+  if (handelingen_->Terugnemen(k)) {
+    // The program holds one project: the others wait for the next start.
+    accept();
+    return;
+  }
+  if (k.leesfout.empty())
+    MeldenElders(i);
+  else
+    Vullen();
+}
+
+void TKopieenDialoog::OpslaanAlsClick() {
+  const int i = Gekozen();
+  if (i < 0 || !opslaanAls_->isEnabled()) return;
+  const WachtendeKopie k = kopieen_[static_cast<std::size_t>(i)];
+  const std::optional<std::string> doel = handelingen_->VragenNaam(k);
+  if (!doel || !handelingen_->Schrijven(k, *doel)) return;
+  BewaardAlsProject(Instellingen(), handelingen_->Sleutel(), k, *doel);
+  Verwijderen(i);
+}
+
+void TKopieenDialoog::WeggooienClick() {
+  const int i = Gekozen();
+  if (i < 0) return;
+  const WachtendeKopie k = kopieen_[static_cast<std::size_t>(i)];
+  QTreeWidgetItem* rij = lijst_->topLevelItem(i);
+  const QString vraag = teksten_.VraagWeggooien.arg(rij->text(0), rij->text(2));
+  if (Haak().TonenMelding(vraag.toStdString(), MeldingSoort::Bevestiging, Knop::Ja | Knop::Nee) != Resultaat::Ja)
+    return;
+  WeggooienKopie(Instellingen(), handelingen_->Sleutel(), k);
+  Verwijderen(i);
+}
+
+void TKopieenDialoog::Tonen() {
+  setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+  show();
+}
+
+}  // namespace platform::qt
