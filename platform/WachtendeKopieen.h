@@ -27,6 +27,9 @@ struct WachtendeKopie {
   // The copy file's time, which says when it was stored; none when the
   // file's state cannot be read (its read gives the reason).
   std::optional<std::filesystem::file_time_type> tijd;
+  // The project's own title (its first line), to tell copies of projects
+  // never saved apart; filled in by the program with its read.
+  std::string titel;
   // Why the copy cannot be read back (the reader's own message); empty when
   // it can. Filled in by the program, which knows its own file format.
   std::string leesfout;

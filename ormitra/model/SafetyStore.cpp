@@ -15,6 +15,7 @@
 #include "ormitra/model/ProjectbestandTekens.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
@@ -52,6 +53,12 @@ std::string Lezen(const std::string& naam) {
   if (!fout) return {};
   return opname.meldingen.empty() ? ResourceLocalizer::GetString(625) + " (" + naam + ")"
                                   : opname.meldingen.back().tekst;
+}
+
+// The first line of a text with lines ended by CR, LF or both, trimmed.
+std::string EersteRegel(std::string_view tekst) {
+  const std::string_view r = Trimmen(tekst);
+  return std::string(Trimmen(r.substr(0, r.find_first_of("\r\n"))));
 }
 
 bool IsEindSignaal(std::string_view code) { return code == "SIGTERM" || code == "SIGHUP" || code == "SIGINT"; }
@@ -107,7 +114,10 @@ std::vector<platform::WachtendeKopie> WachtendeSafetyStores() {
   }
   if (kopieen.empty()) return kopieen;
   const BewaardeInvoer vorige;
-  for (platform::WachtendeKopie& k : kopieen) k.leesfout = Lezen(k.bestand);
+  for (platform::WachtendeKopie& k : kopieen) {
+    k.leesfout = Lezen(k.bestand);
+    if (k.leesfout.empty()) k.titel = EersteRegel(TekstBovenUitvoer);
+  }
   vorige.Terugzetten();
   return kopieen;
 }

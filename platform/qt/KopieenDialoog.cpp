@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/Koppeling.h"
@@ -34,6 +35,7 @@ KopieenTeksten KopieenTekstenUitTabel(const std::function<QString(int)>& Tekst) 
                         &t.NieuwProject, &t.Onleesbaar, &t.Terugnemen, &t.OpslaanAls, &t.Weggooien, &t.Sluiten,
                         &t.VraagWeggooien, &t.EldersAfgehandeld})
     *veld = Tekst(n++);
+  t.KolomTitel = Tekst(7736);
   return t;
 }
 
@@ -50,7 +52,8 @@ TKopieenDialoog::TKopieenDialoog(QWidget* Ouder, const KopieenTeksten& Teksten, 
   lijst_->setObjectName(QStringLiteral("Kopieen"));
   lijst_->setRootIsDecorated(false);
   lijst_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lijst_->setHeaderLabels({teksten_.KolomProject, teksten_.KolomMap, teksten_.KolomTijd, teksten_.KolomReden});
+  lijst_->setHeaderLabels(
+      {teksten_.KolomProject, teksten_.KolomTitel, teksten_.KolomMap, teksten_.KolomTijd, teksten_.KolomReden});
   lijst_->header()->setStretchLastSection(true);
 
   auto* knoppen = new QDialogButtonBox(this);
@@ -79,8 +82,14 @@ TKopieenDialoog::TKopieenDialoog(QWidget* Ouder, const KopieenTeksten& Teksten, 
   vak->addWidget(lijst_, 1);
   vak->addWidget(knoppen);
   Vullen();
-  for (int c = 0; c + 1 < lijst_->columnCount(); ++c) lijst_->resizeColumnToContents(c);
-  resize(std::max(760, sizeHint().width()), 320);
+  // Wide enough to show every column whole, the reason included, as far as
+  // a common screen allows.
+  int breedte = 0;
+  for (int c = 0; c < lijst_->columnCount(); ++c) {
+    lijst_->resizeColumnToContents(c);
+    breedte += lijst_->columnWidth(c);
+  }
+  resize(std::clamp(breedte + 60, 760, 1200), 320);
 }
 
 void TKopieenDialoog::Vullen() {
@@ -91,7 +100,7 @@ void TKopieenDialoog::Vullen() {
     QString reden = handelingen_->Reden(k);
     if (!k.leesfout.empty()) reden += "; " + teksten_.Onleesbaar.arg(Q(k.leesfout));
     auto* rij = new QTreeWidgetItem(lijst_, {k.project.empty() ? teksten_.NieuwProject : Q(project.filename().string()),
-                                             Q(project.parent_path().string()), Tijd(k), reden});
+                                             Q(k.titel), Q(project.parent_path().string()), Tijd(k), reden});
     for (int c = 0; c < lijst_->columnCount(); ++c) rij->setToolTip(c, Q(k.bestand));
   }
   if (!kopieen_.empty())
@@ -160,7 +169,7 @@ void TKopieenDialoog::WeggooienClick() {
   if (i < 0) return;
   const WachtendeKopie k = kopieen_[static_cast<std::size_t>(i)];
   QTreeWidgetItem* rij = lijst_->topLevelItem(i);
-  const QString vraag = teksten_.VraagWeggooien.arg(rij->text(0), rij->text(2));
+  const QString vraag = teksten_.VraagWeggooien.arg(rij->text(0), rij->text(3));
   if (Haak().TonenMelding(vraag.toStdString(), MeldingSoort::Bevestiging, Knop::Ja | Knop::Nee) != Resultaat::Ja)
     return;
   WeggooienKopie(Instellingen(), handelingen_->Sleutel(), k);

@@ -24,7 +24,7 @@ namespace platform::qt {
 // The texts of the dialog in the user's language.
 struct KopieenTeksten {
   QString Titel, Uitleg;
-  QString KolomProject, KolomMap, KolomTijd, KolomReden;
+  QString KolomProject, KolomTitel, KolomMap, KolomTijd, KolomReden;
   QString NieuwProject;  // in the project column of a copy of a project never saved
   QString Onleesbaar;    // "%1": the reader's message about a copy that fails
   QString Terugnemen, OpslaanAls, Weggooien, Sluiten;
@@ -33,7 +33,8 @@ struct KopieenTeksten {
 };
 
 // Both programs keep those texts under the same numbers in their own
-// tables, 7720 to 7733 in the order of the fields; Tekst looks one up.
+// tables, 7720 to 7733 in the order of the fields and the title column's
+// 7736; Tekst looks one up.
 KopieenTeksten KopieenTekstenUitTabel(const std::function<QString(int)>& Tekst);
 
 // What a program does with a waiting copy.

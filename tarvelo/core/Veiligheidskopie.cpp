@@ -68,6 +68,7 @@ std::vector<platform::WachtendeKopie> WachtendeVeiligheidsKopieen() {
   for (platform::WachtendeKopie& k : kopieen) {
     try {
       InlezenInvoerBestand(k.bestand);
+      k.titel = Titel1;
     } catch (const InvoerBestandFout& fout) {
       k.leesfout = fout.what();
     }

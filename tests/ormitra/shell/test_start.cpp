@@ -44,7 +44,7 @@ std::vector<std::string> TerugnemenKopie(QWidget* venster, int Rij = 0) {
   if (!d) return {};
   std::vector<std::string> redenen;
   for (int i = 0; i < d->Lijst()->topLevelItemCount(); ++i)
-    redenen.push_back(d->Lijst()->topLevelItem(i)->text(3).toStdString());
+    redenen.push_back(d->Lijst()->topLevelItem(i)->text(4).toStdString());
   d->Lijst()->setCurrentItem(d->Lijst()->topLevelItem(Rij));
   d->TerugnemenClick();
   return redenen;

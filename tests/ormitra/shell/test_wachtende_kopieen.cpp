@@ -34,6 +34,8 @@ class WaitingCopies : public WindowTest {
     InlezenProjectBestand(naam, fout);
     ASSERT_FALSE(fout);
     Wand.LengteWand = Lengte;
+    // Its title on the first of the lines above the report.
+    TekstBovenUitvoer = "Wall " + std::to_string(static_cast<int>(Lengte)) + " m\rPhase plan B";
     WegschrijvenProjectBestand(naam, fout);
     ASSERT_FALSE(fout);
     teksten_[Lengte] = ProjectbestandTekst();
@@ -65,7 +67,8 @@ class WaitingCopies : public WindowTest {
     QTreeWidget* lijst = Dialoog()->findChild<QTreeWidget*>("Kopieen");
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
       const QTreeWidgetItem* rij = lijst->topLevelItem(i);
-      r.push_back(QStringList{rij->text(0), rij->text(1), rij->text(2), rij->text(3)}.join(" | ").toStdString());
+      r.push_back(
+          QStringList{rij->text(0), rij->text(1), rij->text(2), rij->text(3), rij->text(4)}.join(" | ").toStdString());
     }
     return r;
   }
@@ -86,7 +89,7 @@ class WaitingCopies : public WindowTest {
 };
 
 // All three listed, newest first, with the project (or a new project), its
-// folder, when it was stored and why. Taking back the second reads its
+// title, its folder, when it was stored and why. Taking back the second reads its
 // input into the program as data of no project yet, and the other two wait
 // for the next start.
 TEST_F(WaitingCopies, AllAreListedAndTakingBackTheSecondLeavesTheOthersWaiting) {
@@ -97,10 +100,10 @@ TEST_F(WaitingCopies, AllAreListedAndTakingBackTheSecondLeavesTheOthersWaiting) 
   EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
   EXPECT_FALSE(venster->AboutBoxCreate) << "the about window stays away";
   EXPECT_EQ(Rijen(), (std::vector<std::string>{
-                         "(new project) |  | 2026-03-04 09:00:00 | The program was ended (SIGHUP)",
-                         "noord.ormjob | " + Pad("kade").toStdString() +
+                         "(new project) | Wall 12 m |  | 2026-03-04 09:00:00 | The program was ended (SIGHUP)",
+                         "noord.ormjob | Wall 11 m | " + Pad("kade").toStdString() +
                              " | 2026-03-04 05:06:07 | The program was ended (SIGTERM)",
-                         "zuid.ormjob | " + map_.path().toStdString() +
+                         "zuid.ormjob | Wall 13 m | " + map_.path().toStdString() +
                              " | 2026-03-03 23:59:00 | An unexpected error in the program (85)",
                      }));
   EXPECT_EQ(Wand.LengteWand, 0.0) << "nothing is read back before the user chooses";
@@ -185,7 +188,7 @@ TEST_F(WaitingCopies, AnUnreadableCopyIsListedWithItsReasonAndCloseLeavesAllWait
   EXPECT_FALSE(reg.SleutelBestaat(K + "/103"));
   const std::vector<std::string> rijen = Rijen();
   ASSERT_EQ(rijen.size(), 2u);
-  EXPECT_EQ(rijen[0].rfind("(new project) |  | 2026-03-04 06:00:00 | The program was ended (SIGTERM); cannot be read: "
+  EXPECT_EQ(rijen[0].rfind("(new project) |  |  | 2026-03-04 06:00:00 | The program was ended (SIGTERM); cannot be read: "
                            "The file " +
                                kapot.toStdString(),
                            0),

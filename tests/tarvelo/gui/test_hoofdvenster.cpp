@@ -95,14 +95,15 @@ class MainWindow : public test::VensterTest {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return venster->findChild<platform::qt::TKopieenDialoog*>("WachtendeKopieen");
   }
-  // Its rows: the input file, its folder and why (the time aside).
+  // Its rows: the input file, its title, its folder and why (the time
+  // aside).
   std::vector<std::string> Rijen() const {
     std::vector<std::string> r;
     if (!Dialoog()) return r;
     QTreeWidget* lijst = Dialoog()->Lijst();
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
       const QTreeWidgetItem* rij = lijst->topLevelItem(i);
-      r.push_back(QStringList{rij->text(0), rij->text(1), rij->text(3)}.join(" | ").toStdString());
+      r.push_back(QStringList{rij->text(0), rij->text(1), rij->text(2), rij->text(4)}.join(" | ").toStdString());
     }
     return r;
   }
@@ -409,11 +410,12 @@ TEST_F(MainWindow, EndSignalsKeepTheUnsavedProblemForTheNextStart) {
     EXPECT_TRUE(haak.meldingen.empty());
     EXPECT_TRUE(std::filesystem::exists(kopie));
 
+    const std::string titel = Titel1;
     venster.reset();
     InitialiserenProbleem();
     NaamInvoerBestand.clear();
     Starten();
-    EXPECT_EQ(Rijen(), std::vector<std::string>{"pier.TarveloIN | " + map_.path().toStdString() +
+    EXPECT_EQ(Rijen(), std::vector<std::string>{"pier.TarveloIN | " + titel + " | " + map_.path().toStdString() +
                                                 " | The program was ended (" + signaalNaam + ")"});
     Kiezen(0, "Terugnemen");
     EXPECT_EQ(Dialoog(), nullptr);
@@ -543,6 +545,7 @@ TEST_F(MainWindow, EveryWaitingCopyIsOfferedAtOneStart) {
   for (const Kopie& k : kopieen) {
     InitialiserenVoorbeeld();
     Belastingen[1][1] = k.last;
+    Titel1 = "Load " + std::to_string(static_cast<int>(k.last));
     WegschrijvenInvoerBestand(k.bestand);
     inhoud[k.last] = InvoerBestandTekst(Probleem);
     std::filesystem::last_write_time(k.bestand, nu - std::chrono::hours(k.uren));
@@ -560,8 +563,9 @@ TEST_F(MainWindow, EveryWaitingCopyIsOfferedAtOneStart) {
   haak.meldingen.clear();  // the example's own notices
   Starten();
   const std::string map = map_.path().toStdString(), waarom = " | The program was ended (SIGHUP)";
-  EXPECT_EQ(Rijen(), (std::vector<std::string>{"pier.TarveloIN | " + map + waarom, "(new problem) | " + waarom,
-                                               "kade.TarveloIN | " + map + waarom}));
+  EXPECT_EQ(Rijen(), (std::vector<std::string>{"pier.TarveloIN | Load 1111 | " + map + waarom,
+                                               "(new problem) | Load 2222 | " + waarom,
+                                               "kade.TarveloIN | Load 3333 | " + map + waarom}));
   EXPECT_TRUE(haak.meldingen.empty());
   EXPECT_EQ(Belastingen[1][1], 0.0) << "nothing is read back before the user chooses";
   Kiezen(1, "Terugnemen");
