@@ -67,6 +67,9 @@ class TTarveloAboutBox : public QDialog {
  public:
   explicit TTarveloAboutBox(TSDIAppForm* hoofd);
   void Tonen();
+  // The start has something else to show first (the copies that wait): the
+  // box does not greet when the main window is first shown.
+  void NietBegroeten() { begroet_ = true; }
   void FormActivate();
   void Timer1Timer();
   bool GlyphRechts() const { return glyphRechts_; }

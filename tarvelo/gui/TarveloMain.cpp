@@ -690,6 +690,7 @@ class KopieHandelingen : public platform::qt::TKopieHandelingen {
 void TSDIAppForm::AanbiedenVeiligheidsKopieen() {
   std::vector<platform::WachtendeKopie> kopieen = WachtendeVeiligheidsKopieen();
   if (kopieen.empty()) return;
+  AboutBox->NietBegroeten();
   const platform::qt::KopieenTeksten t = platform::qt::KopieenTekstenUitTabel([](int n) { return Q(Tekst(n)); });
   auto* dialoog = new platform::qt::TKopieenDialoog(
       this, t, std::move(kopieen),

@@ -567,6 +567,8 @@ TEST_F(MainWindow, EveryWaitingCopyIsOfferedAtOneStart) {
                                                "(new problem) | Load 2222 | " + waarom,
                                                "kade.TarveloIN | Load 3333 | " + map + waarom}));
   EXPECT_TRUE(haak.meldingen.empty());
+  venster->show();
+  EXPECT_FALSE(venster->AboutBox->isVisible()) << "the about box stays away";
   EXPECT_EQ(Belastingen[1][1], 0.0) << "nothing is read back before the user chooses";
   Kiezen(1, "Terugnemen");
   EXPECT_EQ(Dialoog(), nullptr);
