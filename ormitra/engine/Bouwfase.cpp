@@ -59,6 +59,18 @@ struct TPhiCAfloop {
   }
 };
 
+// The coefficients of every phase again once the soil strength changed, as
+// the run computed them: the wedges' on a bent surface, else the program's
+// where it computes them. True when they could not be computed.
+bool LabdasNaSterkte() {
+  bool fout = false;
+  if (Rekenopties.GekniktMaaiveld)
+    RekenDiensten().CulmannLabdasAlleFasen(fout);
+  else if (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma)
+    LabdasAlleFasen(fout);
+  return fout;
+}
+
 void PhiCReductieUitvoeren(int FaseNr) {
   GrondsterkteBewaren(FaseNr);
   ReductieFactorPhiC = 1.0;
@@ -79,12 +91,16 @@ void PhiCReductieUitvoeren(int FaseNr) {
       GrondsterkteHerstellen(FaseNr);
       return;
     }
-    bool fout = false;
-    if ((Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && !Rekenopties.GekniktMaaiveld)
-      LabdasAlleFasen(fout);
-    else if (Rekenopties.GekniktMaaiveld)
-      RekenDiensten().CulmannLabdasAlleFasen(fout);
-    FaseRekenenInPhiC(FaseNr);
+    const bool fout = LabdasNaSterkte();
+    // Coefficients that cannot be computed at this strength (under an
+    // earthquake the seismic angle above the reduced phi: the active
+    // pressure above the passive) mean that the soil itself finds no
+    // equilibrium: the wall is not stable here, and the half-written
+    // coefficients would give the phase a meaningless answer.
+    if (fout)
+      DamwandStabiel = false;
+    else
+      FaseRekenenInPhiC(FaseNr);
     Voortgang(GetString(DamwandStabiel ? 1071 : 1072));
     Voortgang(" ");
     if (!DamwandStabiel) {
@@ -216,11 +232,10 @@ void GrondsterkteHerstellen(int FaseNr) {
     Z.DeltaPassief[FaseNr][l] = b.DeltaPassief[l];
     Z.Cohesie[FaseNr][l] = b.Cohesie[l];
   });
-  if (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) {
-    bool fout = false;
-    LabdasAlleFasen(fout);
-    if (fout) Voortgang(GetString(1067));
-  }
+  // The same recomputation as the cycles': on a bent surface the wedges'
+  // coefficients of the length would otherwise keep the last cycle's
+  // reduced strength.
+  if (LabdasNaSterkte()) Voortgang(GetString(1067));
 }
 
 }  // namespace ormitra

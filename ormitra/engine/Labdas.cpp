@@ -253,6 +253,12 @@ void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta,
   SchrijvenLabdas(Z, p, l, W);
 }
 
+bool AardbevingsLabdas(int p) {
+  const auto& o = Rekenopties;
+  return AardbevingsBelasting.Aanwezig && p == AantalBouwfasen && !o.KlassiekeCoefficienten &&
+         !o.ProbabilistischeBerekening && !o.GekniktMaaiveld;
+}
+
 void LabdasAlleFasen(bool& Fout, std::string* Melding) {
   Fout = false;
   std::string melding;
@@ -261,8 +267,15 @@ void LabdasAlleFasen(bool& Fout, std::string* Melding) {
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
       const TZijdeGegevens Z = ZijdeGegevens(zijde);
       const int aantal = std::min(Z.AantalLagen[p], MaxLaagRij);
+      const double theta = Z.HellingTeken * Wand.HellingWand;
+      const bool aardbeving = AardbevingsLabdas(p);
       for (int l = 0; l <= aantal; ++l) {
-        LabdasLaag(p, l, Z, Fout, Z.HellingTeken * Wand.HellingWand, melding, OverconsolidatieFactor(Z, p, l));
+        const double foc = OverconsolidatieFactor(Z, p, l);
+        if (aardbeving)
+          LabdasLaagAardbeving(p, l, Z, Fout, theta, melding, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true,
+                               foc);
+        else
+          LabdasLaag(p, l, Z, Fout, theta, melding, foc);
         if (Fout) {
           if (Melding != nullptr)
             *Melding = melding;

@@ -51,7 +51,17 @@ std::string RechtPassiefMelding(int p, int l, bool Links);
 // Effective vertical stress at depth z on the side (kN/m2).
 double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend);
 
-// Every row of every phase, left side before right side per phase. The first
+// Whether phase p carries the earthquake coefficients: the last phase of a
+// run under the design approaches on a surface without bend points, with the
+// earthquake load on. The classic and probabilistic runs and the Culmann
+// coefficients keep the static ones under an earthquake too.
+bool AardbevingsLabdas(int p);
+
+// Every row of every phase with the characteristic strengths, as the run
+// computes them before its phases (the earthquake twin where
+// AardbevingsLabdas says so), left side before right side per phase. The
+// phi-c reduction recomputes them with this, so that its cycles and the
+// restore give the reduced phase the coefficients of its own pass. The first
 // failure ends the loop; its message goes to Melding, or without one to the
 // progress window.
 void LabdasAlleFasen(bool& Fout, std::string* Melding = nullptr);

@@ -176,7 +176,7 @@ class TEurocodePassen {
     return true;
   }
 
-  static bool Aardbeving(int i) { return i == AantalBouwfasen && AardbevingsBelasting.Aanwezig; }
+  static bool Aardbeving(int i) { return AardbevingsLabdas(i); }
 
   void Herstellen(int i) {
     WandbelastingZetten(b_, i, 0);
@@ -540,7 +540,7 @@ void BerekeningEurocode(bool& Stop) {
 }
 
 bool AardbevingZonderCoefficienten() {
-  return AardbevingsBelasting.Aanwezig && (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening || Rekenopties.GekniktMaaiveld);
+  return AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(AantalBouwfasen);
 }
 
 void BerekeningKlassiek(bool& Stop) {

@@ -24,6 +24,8 @@
 #include "Projecten.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -1093,6 +1095,170 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
     EXPECT_GT(sectie.size(), 5u);
     if (eerstePhiC.empty()) eerstePhiC = sectie;
     EXPECT_EQ(sectie, eerstePhiC);
+  }
+}
+
+// Ka, K0, Kp and both cohesion terms of every row of phases Van..Tot, left
+// side then right, as the soil tables hold them; on a bent surface then the
+// wedges' coefficients of those phases at every step, of the length in hand.
+std::vector<double> Labdas(int Van, int Tot) {
+  std::vector<double> uit;
+  if (Rekenopties.GekniktMaaiveld)
+    for (const TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
+                                    &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
+      for (int p = Van; p <= Tot; ++p)
+        for (int k = 0; k <= MaxCulmannStappen; ++k) uit.push_back((*t)[LengteVariant][p][k]);
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    for (int p = Van; p <= Tot; ++p)
+      for (int l = 0; l <= Z.AantalLagen[p]; ++l) {
+        const TLabdaWaarden w = LezenLabdas(Z, p, l);
+        uit.insert(uit.end(), {w.Ka, w.K0, w.Kp, w.CohesieTermActief, w.CohesieTermPassief});
+      }
+  }
+  return uit;
+}
+
+// The coefficients of every row of phase p computed afresh by a direct call
+// of the static or the earthquake routine, from the strengths the soil
+// tables hold now. With Bestaan the rows whose coefficients do not exist
+// clear it; without it they fail the test.
+std::vector<double> LabdasDirect(int p, bool Aardbeving, bool* Bestaan = nullptr) {
+  std::vector<double> uit;
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const double theta = Z.HellingTeken * Wand.HellingWand;
+    for (int l = 0; l <= Z.AantalLagen[p]; ++l) {
+      TLabdaWaarden w = LezenLabdas(Z, p, l);
+      bool fout = false;
+      std::string melding;
+      const double foc = OverconsolidatieFactor(Z, p, l);
+      if (Aardbeving)
+        BerekenenLabdasLaagAardbeving(p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
+                                      fout, melding);
+      else
+        BerekenenLabdasLaag(p, l, Z, theta, foc, w, fout, melding);
+      if (Bestaan != nullptr)
+        *Bestaan = *Bestaan && !fout;
+      else
+        EXPECT_FALSE(fout) << melding;
+      uit.insert(uit.end(), {w.Ka, w.K0, w.Kp, w.CohesieTermActief, w.CohesieTermPassief});
+    }
+  }
+  return uit;
+}
+
+// What the phi-c reduction of a run did to the coefficients: all phases
+// before the phase it follows and after it returned, the reduced phase in
+// its first cycle, and the phi of the clay's (row 1) right side then; and
+// the cycles that computed the phase where its earthquake coefficients do
+// not exist.
+struct TPhiCLabdas {
+  std::vector<double> voor, na, cyclus;
+  std::vector<double> statisch, aardbeving;  // the direct calls in that cycle
+  double phiKlei = 0;
+  int zonderEvenwicht = 0;
+};
+TPhiCLabdas PhiCLabdas;
+
+void BerekenenMetPhiCLabdas(int p) {
+  const bool phiC = PhiCNaFase(p);
+  if (phiC) PhiCLabdas.voor = Labdas(1, AantalBouwfasen);
+  BouwfaseBerekenen(p);
+  if (phiC) PhiCLabdas.na = Labdas(1, AantalBouwfasen);
+}
+
+TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOwnPass) {
+  // The phi-c reduction lowers the strength of the last phase and computes
+  // it again. Its coefficients must be those the phase's own pass computes,
+  // with the reduced strength: under the design approaches the last phase of
+  // the earthquake example takes the earthquake coefficients, and its
+  // reduction took the static ones, so its safety factor was that of a wall
+  // without the earthquake. The classic run keeps the static coefficients
+  // under an earthquake, and so does its reduction. In the first cycle
+  // (factor 0.99, the clay's phi 0.99 x 22.5 = 22.275 degrees) the
+  // coefficients of the phase are those a direct call of the routine gives
+  // for the reduced strengths; after the reduction every phase has the
+  // coefficients it had before it, to the bit. The earthquake example's
+  // ground acceleration is lowered to 0.5 m/s2: at 2.0 the clay's seismic
+  // angle (32 degrees) exceeds its phi, the pass under the design approaches
+  // stops before the reduction and the earthquake coefficients of the clay
+  // do not exist. At 1.15 m/s2 the clay's seismic angle is
+  // atan(17 / 7.19 x 0.1407 / 0.9536) = 19.2 degrees, which the reduced phi
+  // passes below a factor of 19.2 / 22.5 = 0.855: such a cycle finds the
+  // soil without equilibrium, the wall not stable there, and computes no
+  // phase with the active coefficient above the passive one. A wall of 24 m
+  // would hold beyond that factor (the phase computed with the coefficients
+  // the failing routine left gave 0.77). Its factored passes stop the run.
+  // On a bent surface (the Culmann example, 24 m) the restore left the
+  // wedges' coefficients of the length at the last cycle's reduced strength.
+  struct TGeval {
+    const char* naam;
+    TVoorbeeld voorbeeld;
+    int benadering;  // 0: classic
+    bool alleFasen;
+    bool aardbeving;  // the coefficients of the last phase's pass
+    TRekenUitkomst uitkomst;
+    double versnelling = 0.5;  // ground acceleration of the earthquake example, m/s2
+    double lengte = 0;         // of the wall, m; 0: the example's
+  };
+  const TVoorbeeld aardbeving = Voorbeelden()[5], eenvoudig = Voorbeelden().front();
+  ASSERT_EQ(aardbeving.bestand, std::string(VoorbeeldAardbevingNaam));
+  const TGeval gevallen[] = {
+      {"earthquake, classic", aardbeving, 0, true, false, TRekenUitkomst::Voltooid},
+      {"earthquake, approach 3", aardbeving, 3, true, true, TRekenUitkomst::Voltooid},
+      {"earthquake, approach 1 phase by phase", aardbeving, 1, false, true, TRekenUitkomst::Voltooid},
+      {"no earthquake, approach 3", eenvoudig, 3, true, false, TRekenUitkomst::Voltooid},
+      {"earthquake beyond the clay, approach 3", aardbeving, 3, true, true, TRekenUitkomst::Gestopt, 1.15, 24},
+      {"bent surface, classic", {"culmann", "ExampleCullmann.ormjob", VoorbeeldCulmann}, 0, true, false, TRekenUitkomst::Voltooid, 0.5, 24},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    PhiCLabdas = {};
+    testprojecten::ProefDiensten().PhiCToets = [&g](int p, bool&, bool&) {
+      bool bestaan = true;
+      if (g.aardbeving) LabdasDirect(p, true, &bestaan);
+      PhiCLabdas.zonderEvenwicht += bestaan ? 0 : 1;
+      if (PhiCLabdas.cyclus.empty()) {
+        PhiCLabdas.cyclus = Labdas(p, p);
+        PhiCLabdas.statisch = LabdasDirect(p, false);
+        PhiCLabdas.aardbeving = LabdasDirect(p, true);
+        PhiCLabdas.phiKlei = Grondlagen.PhiRechts[p][1];
+      }
+      return false;
+    };
+    if (g.benadering == 0)
+      Maken(g.voorbeeld);
+    else
+      MetPartieleFactoren(g.voorbeeld, g.benadering, g.alleFasen);
+    if (HasFatalFailure()) return;
+    Berekenen(
+        g.voorbeeld, false, g.uitkomst,
+        [&g] {
+          PhiCReductie = true;
+          if (AardbevingsBelasting.Aanwezig) AardbevingsBelasting.ReferentiePiekversnelling = g.versnelling;
+          if (g.lengte > 0) Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = g.lengte;
+        },
+        &BerekenenMetPhiCLabdas);
+    PhiCReductie = false;
+    testprojecten::ProefDiensten().PhiCToets = nullptr;
+
+    ASSERT_FALSE(PhiCLabdas.cyclus.empty()) << "no reduction ran";
+    if (AardbevingsBelasting.Aanwezig) {
+      EXPECT_DOUBLE_EQ(PhiCLabdas.phiKlei, 0.99 * 22.5);
+      // The two routines differ here, so the comparison tells them apart.
+      EXPECT_NE(PhiCLabdas.statisch, PhiCLabdas.aardbeving);
+    }
+    // The wedges of a bent surface have no closed form to call.
+    if (!Rekenopties.GekniktMaaiveld) {
+      EXPECT_EQ(PhiCLabdas.cyclus, g.aardbeving ? PhiCLabdas.aardbeving : PhiCLabdas.statisch);
+    }
+    EXPECT_FALSE(PhiCLabdas.voor.empty());
+    EXPECT_EQ(PhiCLabdas.na, PhiCLabdas.voor);
+    EXPECT_EQ(PhiCLabdas.zonderEvenwicht, 0);
+    if (g.versnelling > 1) {
+      EXPECT_GT(ReductieFactorPhiC, 0.855);
+    }
   }
 }
 
