@@ -28,8 +28,6 @@ namespace ormitra {
 namespace {
 
 constexpr TVensterNaam FormNaam = Vensternaam::Glijvlakken;
-constexpr int MaxRasterpunten = MaxGlijvlakRasterpunten;
-constexpr int MaxStralen = MaxGlijvlakStralen;
 
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
 std::string Getal(double x) { return FormaterenGetal(x, 9, 9, 3); }
@@ -250,7 +248,7 @@ void TGlijvlakken::ControlerenInvoerGlijvlakken(bool& Fout) {
   if (nx < 2) return fout(T(2181));
   if (ny < 2) return fout(T(2182));
   // In 64 bits: 65536 x 65536 must not wrap to an acceptable count.
-  if (nx * ny > MaxRasterpunten) return fout(T(2183) + " (<= " + Aantal(MaxRasterpunten) + ")");
+  if (nx * ny > MaxGlijvlakRasterpunten) return fout(T(2183) + " (<= " + Aantal(MaxGlijvlakRasterpunten) + ")");
   GlijvlakAfstand1 = StringGrid2->LezenGetal(1, 1);
   const double a2 = StringGrid2->LezenGetal(1, 2);
   // The offered half wall length, untouched, leaves the stored 0 alone; it
@@ -262,7 +260,7 @@ void TGlijvlakken::ControlerenInvoerGlijvlakken(bool& Fout) {
   const std::string edit = Edit1->text().toStdString();
   const long long stralen = LezenAantal(edit);
   GlijvlakAantalStralen = static_cast<int>(stralen);
-  if (stralen > MaxStralen) return fout(T(2185) + " (<= " + Aantal(MaxStralen) + ")");
+  if (stralen > MaxGlijvlakStralen) return fout(T(2185) + " (<= " + Aantal(MaxGlijvlakStralen) + ")");
   if (stralen < 1) return fout(T(2186));
   BepalingGlijvlakken = CheckBox1->isChecked();
   ResultatenActueel = false;
