@@ -2,13 +2,13 @@
 
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/Koppeling.h"
@@ -20,10 +20,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The file time the list was made with: the file is not looked at again at
+// every refill of the list.
 QString Tijd(const WachtendeKopie& k) {
   if (!k.tijd) return {};
-  const QDateTime t = QFileInfo(Q(k.bestand)).lastModified();
-  return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+  const auto t = std::chrono::file_clock::to_sys(*k.tijd);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+  return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace
