@@ -34,6 +34,16 @@ void Vergeten(Register& reg, std::string_view Sleutel, const WachtendeKopie& Kop
     reg.SleutelVerwijderen(Kopie.sleutel);
 }
 
+// The record's fields; the mark that it waits goes in last, so a record
+// never points at a file half written.
+void Schrijven(Register& reg, const std::string& k, const std::string& Bestand, const std::string& Project,
+               const std::string& Code, bool Wacht) {
+  reg.SchrijvenTekst(k, "Filename", Bestand);
+  reg.SchrijvenTekst(k, "Project", Project);
+  reg.SchrijvenTekst(k, "Code", Code);
+  reg.SchrijvenTekst(k, Wachtend, Wacht ? "1" : "0");
+}
+
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
   std::error_code ec;
   return a == b || fs::equivalent(a, b, ec);
@@ -48,12 +58,7 @@ std::string EigenKopieSleutel(std::string_view Sleutel) {
 void VastleggenKopie(Register& reg, std::string_view Sleutel, const std::string& Bestand, const std::string& Project,
                      const std::string& Code, bool Wacht) {
   const std::string k = EigenKopieSleutel(Sleutel);
-  reg.Bijwerken([&] {
-    reg.SchrijvenTekst(k, "Filename", Bestand);
-    reg.SchrijvenTekst(k, "Project", Project);
-    reg.SchrijvenTekst(k, "Code", Code);
-    reg.SchrijvenTekst(k, Wachtend, Wacht ? "1" : "0");
-  });
+  reg.Bijwerken([&] { Schrijven(reg, k, Bestand, Project, Code, Wacht); });
 }
 
 std::vector<WachtendeKopie> WachtendeKopieen(Register& reg, std::string_view Sleutel,
@@ -112,12 +117,7 @@ bool OpeisenKopie(Register& reg, std::string_view Sleutel, const WachtendeKopie&
 }
 
 void TerugzettenKopie(Register& reg, const WachtendeKopie& Kopie) {
-  reg.Bijwerken([&] {
-    reg.SchrijvenTekst(Kopie.sleutel, "Filename", Kopie.bestand);
-    reg.SchrijvenTekst(Kopie.sleutel, "Project", Kopie.project);
-    reg.SchrijvenTekst(Kopie.sleutel, "Code", Kopie.code);
-    reg.SchrijvenTekst(Kopie.sleutel, Wachtend, "1");
-  });
+  reg.Bijwerken([&] { Schrijven(reg, Kopie.sleutel, Kopie.bestand, Kopie.project, Kopie.code, true); });
 }
 
 void BewaardAlsProject(Register& reg, std::string_view Sleutel, const WachtendeKopie& Kopie, const std::string& Doel) {
