@@ -375,23 +375,17 @@ bool TRaster::Zetten(const Stap& S, bool Terug) {
   return true;
 }
 
-bool TRaster::Undo() {
-  if (!UndoMogelijk() || zetten_) return false;
-  StoppenTypen();
-  StapSet& s = Getoond();
-  const Stap stap = s.Stappen[--s.Positie];
-  const bool gezet = Zetten(stap, true);
-  BijwerkenUndoKnoppen();
-  if (gezet) Gezet();
-  return gezet;
-}
+bool TRaster::Undo() { return Nemen(true); }
 
-bool TRaster::Redo() {
-  if (!RedoMogelijk() || zetten_) return false;
+bool TRaster::Redo() { return Nemen(false); }
+
+bool TRaster::Nemen(bool Terug) {
+  if (!(Terug ? UndoMogelijk() : RedoMogelijk()) || zetten_) return false;
   StoppenTypen();
   StapSet& s = Getoond();
-  const Stap stap = s.Stappen[s.Positie++];
-  const bool gezet = Zetten(stap, false);
+  // A copy: a step that no longer fits the grid empties the set it came from.
+  const Stap stap = Terug ? s.Stappen[--s.Positie] : s.Stappen[s.Positie++];
+  const bool gezet = Zetten(stap, Terug);
   BijwerkenUndoKnoppen();
   if (gezet) Gezet();
   return gezet;

@@ -218,6 +218,8 @@ class TRaster : public QTableWidget, public TCelToegang {
   // A new step in the shown set: the steps that were undone go.
   void Toevoegen(Stap S);
   bool Zetten(const Stap& S, bool Terug);
+  // Undo (Terug) or redo one step of the shown set.
+  bool Nemen(bool Terug);
   void WissenGetoond();
   void StoppenTypen() { typen_ = {}; }
 
