@@ -270,12 +270,7 @@ void LabdasAlleFasen(bool& Fout, std::string* Melding) {
       const double theta = Z.HellingTeken * Wand.HellingWand;
       const bool aardbeving = AardbevingsLabdas(p);
       for (int l = 0; l <= aantal; ++l) {
-        const double foc = OverconsolidatieFactor(Z, p, l);
-        if (aardbeving)
-          LabdasLaagAardbeving(p, l, Z, Fout, theta, melding, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true,
-                               foc);
-        else
-          LabdasLaag(p, l, Z, Fout, theta, melding, foc);
+        LabdasLaagInRun(p, l, Z, aardbeving, Fout, theta, melding, OverconsolidatieFactor(Z, p, l));
         if (Fout) {
           if (Melding != nullptr)
             *Melding = melding;
@@ -389,6 +384,14 @@ void LabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, bool& Fout, dou
   TLabdaWaarden W = LezenLabdas(Z, p, l);
   BerekenenLabdasLaagAardbeving(p, l, Z, Theta, Doorlatend, Phi2, Delta2, Rapporteren, Foc, W, Fout, Melding);
   SchrijvenLabdas(Z, p, l, W);
+}
+
+void LabdasLaagInRun(int p, int l, const TZijdeGegevens& Z, bool Aardbeving, bool& Fout, double Theta,
+                     std::string& Melding, double Foc) {
+  if (Aardbeving)
+    LabdasLaagAardbeving(p, l, Z, Fout, Theta, Melding, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, Foc);
+  else
+    LabdasLaag(p, l, Z, Fout, Theta, Melding, Foc);
 }
 
 }  // namespace ormitra

@@ -74,4 +74,10 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
 void LabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding,
                           bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc);
 
+// Row l of phase p as a run computes it: the earthquake twin, whose seismic
+// formulas take the row's own strength and permeability, where Aardbeving
+// says so, else the static coefficients (LabdasLaag).
+void LabdasLaagInRun(int p, int l, const TZijdeGegevens& Z, bool Aardbeving, bool& Fout, double Theta,
+                     std::string& Melding, double Foc);
+
 }  // namespace ormitra

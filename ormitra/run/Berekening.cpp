@@ -459,17 +459,8 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
         o.Cohesie[p][l] = platform::Delen(Z.Cohesie[p][l], fC[p][l][s]);
         o.Droog[p][l] = platform::Delen(Z.GewichtDroog[p][l], fG[p][l][s]);
         o.Nat[p][l] = platform::Delen(Z.GewichtNat[p][l], fG[p][l][s]);
-      } else if (Aardbeving) {
-        o.Phi[p][l] = Z.Phi[p][l];
-        o.DeltaActief[p][l] = Z.DeltaActief[p][l];
       }
-      const TZijdeGegevens& invoer = MetFactoren ? O : Z;
-      const double foc = OverconsolidatieFactor(Z, p, l);
-      if (!Aardbeving)
-        LabdasLaag(p, l, invoer, Stop, theta, melding, foc);
-      else
-        LabdasLaagAardbeving(p, l, invoer, Stop, theta, melding, Z.DynamischDoorlatend[l], o.Phi, o.DeltaActief,
-                             true, foc);
+      LabdasLaagInRun(p, l, MetFactoren ? O : Z, Aardbeving, Stop, theta, melding, OverconsolidatieFactor(Z, p, l));
       if (Stop) {
         StoppenMetMelding(p, melding);
         SluitenRapportNaFout();
