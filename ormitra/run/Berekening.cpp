@@ -167,7 +167,7 @@ class TEurocodePassen {
     const int n = Fasen();
     for (int i = 1; i <= n; ++i) {
       Herstellen(i);
-      LabdasFase(i, 0, 0, false, stop_, Aardbeving(i));
+      LabdasFase(i, 0, 0, false, stop_, AardbevingsLabdas(i));
       if (stop_ || !Fase(i)) return VroegStoppen();
     }
     const bool goed = e.AlleFasenMetFactoren ? AlleFasen() : FaseVoorFase();
@@ -175,8 +175,6 @@ class TEurocodePassen {
     HerstellenPeilen();
     return true;
   }
-
-  static bool Aardbeving(int i) { return AardbevingsLabdas(i); }
 
   void Herstellen(int i) {
     WandbelastingZetten(b_, i, 0);
@@ -214,7 +212,7 @@ class TEurocodePassen {
         PassToestand.LaatsteCombinatie = false;
         PassToestand.Combinatie = static_cast<std::uint8_t>(j);
         for (int i = 1; i <= n; ++i) {
-          LabdasFase(i, 1, j, true, stop_, Aardbeving(i));
+          LabdasFase(i, 1, j, true, stop_, AardbevingsLabdas(i));
           Toepassen(i, 1, j);
           if (stop_) return false;
           if (i == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
@@ -225,7 +223,7 @@ class TEurocodePassen {
       if (!Wand.DamwandGekozen) InitialiserenGescheurd();
       for (int i = 1; i <= n; ++i) {
         Herstellen(i);
-        LabdasFase(i, 0, 0, true, stop_, Aardbeving(i));
+        LabdasFase(i, 0, 0, true, stop_, AardbevingsLabdas(i));
         Toepassen(i, e.OntwerpMethode, PassToestand.Combinatie);
         if (stop_ || !Fase(i)) return false;
       }
@@ -252,7 +250,7 @@ class TEurocodePassen {
         PassToestand.AantalCombinaties = Combinaties();
         for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
           PassToestand.Combinatie = static_cast<std::uint8_t>(j);
-          LabdasFase(k, 1, j, false, stop_, Aardbeving(k));
+          LabdasFase(k, 1, j, false, stop_, AardbevingsLabdas(k));
           if (stop_ || !Fase(k)) return false;
         }
         MetPartieleFactoren = true;
@@ -260,7 +258,7 @@ class TEurocodePassen {
         PassToestand.LaatsteCombinatie = false;
         for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
           PassToestand.Combinatie = static_cast<std::uint8_t>(j);
-          LabdasFase(k, 1, j, true, stop_, Aardbeving(k));
+          LabdasFase(k, 1, j, true, stop_, AardbevingsLabdas(k));
           Toepassen(k, 1, j);
           if (stop_) return false;
           if (k == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
@@ -268,11 +266,11 @@ class TEurocodePassen {
         }
       } else if (a == 2 || a == 3) {
         PassToestand.Combinatie = 1;
-        LabdasFase(k, 0, 0, false, stop_, Aardbeving(k));
+        LabdasFase(k, 0, 0, false, stop_, AardbevingsLabdas(k));
         if (stop_ || !Fase(k)) return false;
         MetPartieleFactoren = true;
         FaseRapporteren = true;
-        LabdasFase(k, a, 1, true, stop_, Aardbeving(k));
+        LabdasFase(k, a, 1, true, stop_, AardbevingsLabdas(k));
         Toepassen(k, a, 1);
         if (stop_ || !Fase(k)) return false;
       }
