@@ -158,7 +158,7 @@ void BouwfaseBerekenen(int FaseNr) {
     // A phase of the run that finds no equilibrium has stopped it above,
     // with the phi-c reduction ticked or not (the wall iteration keeps its
     // silent "not stable" for the reduction's own cycles).
-    if (BerekeningGestopt || OnmogelijkeSituatie || !DamwandStabiel) return;
+    if (OnmogelijkeSituatie || !DamwandStabiel) return;
   }
   FaseToestandBewaren();
   if (!prob && FaseRapporteren) {
