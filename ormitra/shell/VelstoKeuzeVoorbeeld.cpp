@@ -91,17 +91,24 @@ void TVelstoKeuzeVoorbeeld1::BitBtn1Click() {
   int keuze = 0;
   for (int i = 0; i < static_cast<int>(Voorbeelden.size()); ++i)
     if (RadioGroup1Items[static_cast<std::size_t>(i)]->isChecked()) keuze = i;
+  // Loading an example replaces the problem as opening a project does: an
+  // open input window is confirmed first (or keeps the example out when it
+  // refuses), the other windows close before the example replaces the data
+  // they show (closing afterwards would store their old grids over it), and
+  // a changed problem is offered for saving; Cancel keeps everything.
+  if (!InvoerVensterBevestigd()) return;
+  if (hoofd_) {
+    if (!hoofd_->SluitenAlleKindvensters(parentWidget()) || !hoofd_->VragenOpslaanGewijzigd()) return;
+  } else if (Werkblad) {
+    for (QMdiSubWindow* sub : Werkblad->subWindowList())
+      if (sub->widget() != this) sub->close();
+  }
   const std::string map = VoorbeeldenMapKeuze();
   if (!QDir::setCurrent(QString::fromStdString(map))) {
     std::error_code ec;
     std::filesystem::create_directories(StandaardDataMap + "/Examples/", ec);
     QDir::setCurrent(QString::fromStdString(map));
   }
-  // The other windows close before the example replaces the data they show:
-  // closing afterwards would store their old grids over the example.
-  if (Werkblad)
-    for (QMdiSubWindow* sub : Werkblad->subWindowList())
-      if (sub->widget() != this) sub->close();
   VoorbeeldNietGeschreven = false;
   const TVoorbeeld& voorbeeld = Voorbeelden[static_cast<std::size_t>(keuze)];
   bool fout = false;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
+#include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -57,6 +59,7 @@ TEST_F(ExampleChoiceTest, EveryExampleLoadsWithTheChildWindowsClosedFirst) {
     // example is built, so that it cannot store its old data over it.
     VerendeSteunpunten.AantalVerendeSteunpunten[1] = 1;
     VerendeSteunpunten.VerendSteunpuntDiepte[1][1] = 99;
+    venster->VastleggenOpgeslagen();  // saved as it is: no question
     OpenenVenster<TVelstoSteunpunten1>(0);
     auto* k = Kiezer();
     ASSERT_NE(k, nullptr);
@@ -71,6 +74,57 @@ TEST_F(ExampleChoiceTest, EveryExampleLoadsWithTheChildWindowsClosedFirst) {
     EXPECT_TRUE(venster->Voorbeeld);
     EXPECT_TRUE(venster->InvoerDataSplitView);
   }
+}
+
+// Loading an example replaces the problem as New and Open do: a changed
+// problem is offered for saving first (Cancel keeps it and the chooser, No
+// loads the example), and an input window open with unconfirmed typing is
+// confirmed as by any command, so that what was typed is kept or saved,
+// never closed away in silence.
+TEST_F(ExampleChoiceTest, AChangedProblemIsOfferedForSavingFirst) {
+  const std::string vraag = T(6250);
+  InitialiserenInvoer();
+  venster->VastleggenOpgeslagen();
+  Wand.LengteWand = 17.25;
+  auto* k = Kiezer();
+  ASSERT_NE(k, nullptr);
+  k->RadioGroup1Items[3]->setChecked(true);  // the Culmann example
+  haak.antwoorden = {platform::Resultaat::Annuleren};
+  k->BitBtn1->click();
+  Opruimen();
+  ASSERT_EQ(Meldingen(), std::vector<std::string>{vraag});
+  EXPECT_EQ(haak.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee | platform::Knop::Annuleren);
+  EXPECT_DOUBLE_EQ(Wand.LengteWand, 17.25);
+  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoKeuzeVoorbeeld1).isNull());
+
+  // The header text typed in its window and not confirmed: it reaches the
+  // problem, which is then offered for saving.
+  InitialiserenInvoer();
+  venster->VastleggenOpgeslagen();
+  Opdracht("TekstBovenUitvoer")->trigger();
+  auto* tekst = Venster<TTekstBovenUItvoer1>(Vensternaam::VelstoTekstBovenUitvoer1);
+  ASSERT_NE(tekst, nullptr);
+  tekst->Memo1->setPlainText(QStringLiteral("Quay wall, north side"));
+  k = Kiezer();
+  ASSERT_NE(k, nullptr);
+  k->RadioGroup1Items[3]->setChecked(true);
+  haak.meldingen.clear();
+  haak.antwoorden = {platform::Resultaat::Annuleren};
+  k->BitBtn1->click();
+  Opruimen();
+  ASSERT_EQ(Meldingen(), std::vector<std::string>{vraag});
+  EXPECT_NE(TekstBovenUitvoer.find("Quay wall, north side"), std::string::npos);
+  EXPECT_FALSE(Formvariabele(Vensternaam::VelstoKeuzeVoorbeeld1).isNull());
+
+  // No: the example replaces the problem.
+  haak.meldingen.clear();
+  haak.antwoorden = {platform::Resultaat::Nee};
+  k->BitBtn1->click();
+  Opruimen();
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{vraag, T(1660)}));
+  EXPECT_EQ(TekstBovenUitvoer.find("Quay wall, north side"), std::string::npos);
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoKeuzeVoorbeeld1).isNull());
+  EXPECT_TRUE(Formvariabele(Vensternaam::VelstoTekstBovenUitvoer1).isNull());
 }
 
 TEST_F(ExampleChoiceTest, EarthquakeWithoutFileAndWriteError) {
