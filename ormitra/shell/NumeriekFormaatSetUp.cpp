@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <string>
 
 #include "ormitra/input/loads/RadioGroep.h"
 #include "ormitra/model/Getallen.h"
@@ -59,9 +61,17 @@ QString Vast(char teken, double x) {
   return QString::fromStdString(FormaterenGetal(x, 9, 8, 3));
 }
 
+// The automatic example is written as the general format with three
+// significant digits in eight places, so that the user sees a large number
+// get an exponent ("3.14e+03") and a small one none ("3.14"); the alignment
+// choice sets the side of the padding.
 QString Automatisch(char teken, double x) {
-  TTijdelijkFormaat t(teken, 2);
-  return QString::fromStdString(FormaterenGetal(x, 9, 8, 3));
+  const std::string patroon = "%" + UitlijnTeken + "8.3g";
+  char tekst[64];
+  std::snprintf(tekst, sizeof tekst, patroon.c_str(), x);
+  QString s = QString::fromLatin1(tekst);
+  s.replace(QLatin1Char('.'), QLatin1Char(teken));
+  return s;
 }
 
 QString Wetenschappelijk(char teken, double x) {
@@ -210,8 +220,12 @@ TNumeriekFormaatSetUp::TNumeriekFormaatSetUp(QWidget* ouder) : TInvoerVenster(Ve
     } catch (...) {
     }
   };
-  connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton1Click(); }); });
-  connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton2Click(); }); });
+  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([this] { RadioButton1Click(); });
+  });
+  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([this] { RadioButton2Click(); });
+  });
   connect(Timer1, &QTimer::timeout, this, [this] { BewaaktOverig([this] { Timer1Timer(); }); });
   connect(bitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { BitBtn1Click(); }); });
   connect(bitBtn3, &QPushButton::clicked, this, [this] { TonenHelp(4024); });

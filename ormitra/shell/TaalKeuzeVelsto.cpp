@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "ormitra/input/loads/RadioGroep.h"
 #include "ormitra/model/Melding.h"
@@ -27,6 +28,29 @@
 namespace ormitra {
 
 namespace {
+
+// Gives the dialog a key before the control with the focus gets it: a
+// focused button takes the space bar, Ctrl+Space included, and the dialog
+// would never see it. The filter goes with the dialog.
+class TToetsenEerst : public QObject {
+ public:
+  TToetsenEerst(QWidget* Venster, std::function<bool(const QKeyEvent&)> Doen)
+      : QObject(Venster), venster_(Venster), doen_(std::move(Doen)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || (w != venster_ && !venster_->isAncestorOf(w))) return false;
+    return doen_(static_cast<const QKeyEvent&>(*e));
+  }
+
+ private:
+  QWidget* venster_;
+  std::function<bool(const QKeyEvent&)> doen_;
+};
 
 // Three horizontal bands of a flag.
 QIcon Vlag(QColor a, QColor b, QColor c) {
@@ -68,6 +92,11 @@ QIcon KruisVlag() {
 TTaalKeuzeVelsto::TTaalKeuzeVelsto(QWidget* ouder) : TInvoerVenster(Vensternaam::TaalKeuzeVelsto, ouder) {
   basisBijOpenen_ = TaalBasis;
   indexBijOpenen_ = TaalKeuzeIndex;
+  new TToetsenEerst(this, [this](const QKeyEvent& e) {
+    if (e.key() != Qt::Key_Space || !(e.modifiers() & Qt::ControlModifier)) return false;
+    DerdeTaalTonen();
+    return true;
+  });
   auto* hoofd = new QHBoxLayout(this);
   auto* vlaggen = new QVBoxLayout;
   hoofd->addLayout(vlaggen);
@@ -176,10 +205,6 @@ void TTaalKeuzeVelsto::BitBtn1Click() {
 void TTaalKeuzeVelsto::BitBtn2Click() { Sluiten(); }
 
 void TTaalKeuzeVelsto::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier)) {
-    DerdeTaalTonen();
-    return;
-  }
   if (e->key() == Qt::Key_Escape) {
     BitBtn2Click();
     return;

@@ -268,16 +268,17 @@ TEST_F(Appearance, NumberFormatPreviewAndCloseWithoutOK) {
   d->RadioGroup1->Item(2)->click();  // comma
   EXPECT_EQ(d->Label1->text(), QStringLiteral("3141,593"));
   EXPECT_EQ(d->Label2->text(), QStringLiteral(" 3,141593E+03"));
-  // Automatic formatting keeps the digits fixed notation of the field shows
-  // (3 decimals), left aligned in 8.
-  EXPECT_EQ(d->Label4->text(), QStringLiteral("3,142   "));
+  // The automatic example is the general format with three significant
+  // digits in eight places, left aligned: 3.14159 -> "3,14" and four blanks.
+  EXPECT_EQ(d->Label4->text(), QStringLiteral("3,14    "));
   EXPECT_EQ(FormaatDecimaalTeken, '.');
   // The automatic example alternates each second between a large and a
   // small number; the separator never leaks into the program.
+  // 3141.59 needs an exponent in three significant digits.
   d->Timer1Timer();
-  EXPECT_EQ(d->Label4->text(), QStringLiteral("3141,593"));
+  EXPECT_EQ(d->Label4->text(), QStringLiteral("3,14e+03"));
   d->Timer1Timer();
-  EXPECT_EQ(d->Label4->text(), QStringLiteral("3,142   "));
+  EXPECT_EQ(d->Label4->text(), QStringLiteral("3,14    "));
   EXPECT_EQ(FormaatDecimaalTeken, '.');
   EXPECT_EQ(venster->Label4->text(), QStringLiteral("."));  // the status line
 
@@ -316,12 +317,13 @@ TEST_F(Appearance, NumberFormatOpensOnStoredCodesAndOKStoresTheComma) {
   }
   // Right alignment shows in the next example of the timer.
   TNumeriekFormaatSetUp* d = OpenenNumeriekFormaatSetUp();
-  d->RadioButton2->click();
+  // Set as assistive technology sets it: no click.
+  d->RadioButton2->setChecked(true);
   EXPECT_EQ(UitlijnTeken, "");
   d->Timer1Timer();
-  EXPECT_EQ(d->Label4->text(), QStringLiteral("3141.593"));
+  EXPECT_EQ(d->Label4->text(), QStringLiteral("3.14e+03"));
   d->Timer1Timer();
-  EXPECT_EQ(d->Label4->text(), QStringLiteral("   3.142"));
+  EXPECT_EQ(d->Label4->text(), QStringLiteral("    3.14"));
   d->RadioGroup1->Item(2)->click();
   d->findChild<QPushButton*>("BitBtn1")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -352,6 +354,29 @@ TEST_F(Appearance, TheEnglishFlagHasItsDiagonals) {
   EXPECT_EQ(vlag.pixelColor(12, 2).rgb(), blauw.rgb());
   d->Sluiten();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The dialog sees Ctrl+Space before the focused control: a button or a
+// radio button that has the focus would take the space bar for itself.
+TEST_F(Appearance, CtrlSpaceShowsTheThirdLanguageWhateverHasTheFocus) {
+  for (const char* focus : {"BitBtn1", "BitBtn2", "LanguagesRadioGroupItem1"}) {
+    SCOPED_TRACE(focus);
+    TTaalKeuzeVelsto* d = OpenenTaalKeuzeVelsto();
+    auto* derde = d->findChild<QToolButton*>(QStringLiteral("Image3"));
+    ASSERT_TRUE(derde);
+    ASSERT_TRUE(derde->isHidden());
+    auto* knop = d->findChild<QAbstractButton*>(QString::fromLatin1(focus));
+    ASSERT_TRUE(knop);
+    knop->setFocus();
+    QTest::keyClick(knop, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_FALSE(derde->isHidden());
+    // The key did not press the button: the dialog is still open, English.
+    EXPECT_EQ(TaalKeuzeVelsto, d);
+    EXPECT_EQ(d->LanguagesRadioGroup->ItemIndex(), 1);
+    d->Sluiten();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(TaalBasis, 20000);
 }
 
 TEST_F(Appearance, LanguagePreviewCancelRestoresAndOKSwitches) {
