@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
+#include "ormitra/vensters/GetalSpinBox.h"
 #include "ormitra/vensters/Grondtabelbron.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -133,9 +133,10 @@ TVelstoGrondVeerkarakteristiek1::TVelstoGrondVeerkarakteristiek1(QWidget* ouder)
   rg->addWidget(RadioButtonOnder);
   Label4 = new QLabel(Tekst(1549) + QStringLiteral(" ") + Tekst(2307), Panel2);
   Label4->setObjectName(QStringLiteral("Label4"));
-  SpinEdit1 = new QSpinBox(Panel2);
+  // The stress level is typed as any number is ("2,5" is 2.5); the arrows
+  // step by 10.
+  SpinEdit1 = new TGetalSpinBox(Panel2);
   SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->setRange(-999999, 999999);
   SpinEdit1->setSingleStep(10);
   SpinEdit1->setAccessibleName(Label4->text());
   Label4->setBuddy(SpinEdit1);
@@ -245,7 +246,7 @@ TVelstoGrondVeerkarakteristiek1::TVelstoGrondVeerkarakteristiek1(QWidget* ouder)
       BerekenenVeerkarakteristiek();
     });
   });
-  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) {
+  connect(SpinEdit1, &QDoubleSpinBox::valueChanged, this, [this](double v) {
     BewaaktOverig([&] {
       VerticaleSpanning = v;
       BerekenenVeerkarakteristiek();

@@ -16,7 +16,7 @@
 
 class QSizeGrip;
 class QScrollArea;
-class QSpinBox;
+class QDoubleSpinBox;
 
 namespace ormitra::plots {
 
@@ -47,7 +47,7 @@ class TVelstoGrondVeerkarakteristiek1 : public TInvoerVenster {
   QComboBox* ComboBox1;
   QGroupBox* RadioGroup1;
   QRadioButton *RadioButtonBoven, *RadioButtonOnder;
-  QSpinBox* SpinEdit1;
+  QDoubleSpinBox* SpinEdit1;
   QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
   QPushButton *BitBtn1, *BitBtn3;
   // The grip in the lower right corner: this window keeps the size it is

@@ -23,7 +23,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QDoubleSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <cmath>
 #include <filesystem>
@@ -209,6 +210,48 @@ TEST_F(SoilDisplayWindows, SpringWindowDrawsTheChosenLayerFromTheTable) {
   QApplication::processEvents();
   EXPECT_EQ(v->Zoomfactor, 1);
   EXPECT_FALSE(v->SpeedButton2->isEnabled());
+}
+
+// The stress level is typed as any number: "2,5" is 2.5 whatever the chosen
+// separator, never 25; a text that is no number, or a number beyond a
+// double, is refused on Enter with a beep and a message naming the field,
+// and the curve stays drawn for the level it had.
+TEST_F(SoilDisplayWindows, StressLevelIsReadAsTypedOrRefused) {
+  NepGrondvenster grond;
+  grond.Laag(true, 1, {{5, 30}, {9, 10000}, {10, 10000}});
+  auto v = Veer();
+  // This layer's passive plateau is 3 x the stress level (300 at 100).
+  ASSERT_NEAR(v->sp_XYPlot1->Reeksen[0].Punten[2].y(), 300, 1e-9);
+  auto typen = [&](const char* t) {
+    v->SpinEdit1->selectAll();
+    QTest::keyClick(v->SpinEdit1, Qt::Key_Delete);
+    QTest::keyClicks(v->SpinEdit1, QString::fromLatin1(t));
+    QTest::keyClick(v->SpinEdit1, Qt::Key_Return);
+  };
+  typen("2,5");
+  EXPECT_EQ(v->VerticaleSpanning, 2.5);
+  EXPECT_NEAR(v->sp_XYPlot1->Reeksen[0].Punten[2].y(), 7.5, 1e-9);
+  EXPECT_TRUE(haak.meldingen.empty());
+  for (const char* t : {"1e400", "abc", "2,5,1", ""}) {
+    SCOPED_TRACE(t);
+    haak.meldingen.clear();
+    const std::size_t piepen = haak.piepen.size();
+    typen(t);
+    EXPECT_EQ(v->VerticaleSpanning, 2.5);
+    EXPECT_NEAR(v->sp_XYPlot1->Reeksen[0].Punten[2].y(), 7.5, 1e-9);
+    EXPECT_EQ(v->SpinEdit1->value(), 2.5);
+    EXPECT_EQ(v->SpinEdit1->text(), QStringLiteral("2.5"));
+    EXPECT_GT(haak.piepen.size(), piepen);
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Fout);
+    EXPECT_NE(haak.meldingen[0].tekst.find(v->SpinEdit1->accessibleName().toStdString()), std::string::npos)
+        << haak.meldingen[0].tekst;
+  }
+  // The arrows step by 10 from the typed level.
+  haak.meldingen.clear();
+  v->SpinEdit1->stepUp();
+  EXPECT_EQ(v->VerticaleSpanning, 12.5);
+  EXPECT_TRUE(haak.meldingen.empty());
 }
 
 TEST_F(SoilDisplayWindows, SpringPhaseTabsFollowTheSoilTableAndRefillTheLayers) {
