@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -294,11 +295,19 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
   auto klik = [this](QAbstractButton* b, void (TPlotten_M_Kappadiagram::*h)()) {
     QObject::connect(b, &QAbstractButton::clicked, this, [this, h] { BewaaktOverig([&] { (this->*h)(); }); });
   };
-  klik(SpeedButton4, &TPlotten_M_Kappadiagram::SpeedButton4Click);
-  klik(SpeedButton6, &TPlotten_M_Kappadiagram::SpeedButton6Click);
-  klik(RadioButton1, &TPlotten_M_Kappadiagram::RadioButton1Click);
-  klik(RadioButton2, &TPlotten_M_Kappadiagram::RadioButton2Click);
-  klik(CheckBox1, &TPlotten_M_Kappadiagram::CheckBox1Click);
+  // Checkable buttons follow their state, so that a state set by the
+  // keyboard or by assistive technology (which clicks nothing) redraws too;
+  // of an exclusive pair only the button that becomes checked answers.
+  auto gekozen = [this](QAbstractButton* b, void (TPlotten_M_Kappadiagram::*h)()) {
+    QObject::connect(b, &QAbstractButton::toggled, this, [this, h](bool aan) {
+      if (aan) BewaaktOverig([&] { (this->*h)(); });
+    });
+  };
+  gekozen(SpeedButton4, &TPlotten_M_Kappadiagram::SpeedButton4Click);
+  gekozen(SpeedButton6, &TPlotten_M_Kappadiagram::SpeedButton6Click);
+  gekozen(RadioButton1, &TPlotten_M_Kappadiagram::RadioButton1Click);
+  gekozen(RadioButton2, &TPlotten_M_Kappadiagram::RadioButton2Click);
+  QObject::connect(CheckBox1, &QCheckBox::toggled, this, [this] { BewaaktOverig([&] { CheckBox1Click(); }); });
   klik(SpeedButton1, &TPlotten_M_Kappadiagram::SpeedButton1Click);
   klik(SpeedButton2, &TPlotten_M_Kappadiagram::SpeedButton2Click);
   klik(SpeedButton3, &TPlotten_M_Kappadiagram::SpeedButton3Click);
@@ -360,12 +369,19 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
     const QSignalBlocker stil(TabSet1);
     TabSet1->TabIndex(0);
   }
-  RadioButton2->setChecked(true);
+  {
+    // The first drawing below computes the line once, for this state.
+    const QSignalBlocker stil1(RadioButton1), stil2(RadioButton2);
+    RadioButton2->setChecked(true);
+  }
   for (int i = 1; i <= Wand.AantalSecties; ++i)
     KruipAanwezig = KruipAanwezig || (Wand.DiepwandEig.KruipAktief[i] && Wand.DiepwandEig.KruipCoefficient[i] > 0);
   CheckBox1->setVisible(KruipAanwezig);
   klaar_ = true;
-  SpeedButton4->setChecked(true);
+  {
+    const QSignalBlocker stil4(SpeedButton4), stil6(SpeedButton6);
+    SpeedButton4->setChecked(true);
+  }
   SpeedButton4Click();
   RegistrerenDiensten(this, FormNaam, {nullptr, nullptr, [this] {
                                          // The section data changed in the wall window: the chosen
@@ -429,7 +445,10 @@ void TPlotten_M_Kappadiagram::BerekenenMKappaLijn() {
 }
 
 void TPlotten_M_Kappadiagram::Edit1Change() {
-  SchonenEdit(Edit1);
+  // A text that is no number leaves the moment last read: the letters stay
+  // in view until the field's guard refuses them on leaving and puts the
+  // last good moment back.
+  const double M = GetypteEdit(Edit1).value_or(MomentBer);
   Edit2->clear();
   Edit3->clear();
   auto& blauw = sp_XYPlot1->Reeksen[1].Punten;
@@ -440,7 +459,6 @@ void TPlotten_M_Kappadiagram::Edit1Change() {
   // Without a curve there is nothing to read a curvature from; the results
   // of an earlier section would draw lines that belong to none.
   if (Foutief) return;
-  const double M = TekstNaarGetal(Edit1->text().toStdString());
   MomentBer = M;
   if (std::fabs(M) * 1e6 > Mu) {
     TonenMelding(ResourceLocalizer::GetString(2265) + "; <= " + FormaterenGetal(Mu / 1e6, 10, 10, 3),
@@ -458,19 +476,21 @@ void TPlotten_M_Kappadiagram::Edit1Change() {
 }
 
 void TPlotten_M_Kappadiagram::Edit4Change() {
-  SchonenEdit(Edit4);
   if (!SchermGeopend) return;
-  NormaalkrachtMKappa = TekstNaarGetal(Edit4->text().toStdString());
+  const std::optional<double> n = GetypteEdit(Edit4);
+  if (!n) return;
+  NormaalkrachtMKappa = *n;
   BerekenenMKappaLijn();
   if (!Foutief) Edit1Change();
   DrieDHertekenen();
 }
 
 void TPlotten_M_Kappadiagram::Edit16Change() {
-  SchonenEdit(Edit16);
-  // The strain capacity is the project's own input.
-  Wand.DiepwandEig.BreukrekS = LeesEdit(Edit16);
-  if (!Edit16->text().isEmpty() && SchermGeopend) BerekenenMKappaLijn();
+  // The strain capacity is the project's own input: only a number is stored.
+  const std::optional<double> rek = GetypteEdit(Edit16);
+  if (!rek) return;
+  Wand.DiepwandEig.BreukrekS = *rek;
+  if (SchermGeopend) BerekenenMKappaLijn();
 }
 
 void TPlotten_M_Kappadiagram::Zijde(bool links) {

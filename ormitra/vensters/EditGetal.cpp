@@ -12,6 +12,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/vensters/Vensterbasis.h"
+#include "platform/GetypteGetallen.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -113,6 +114,14 @@ double LeesEdit(const QLineEdit* Edit) {
   const QVariant gevuld = Edit->property(GevuldeTekst);
   if (gevuld.isValid() && gevuld.toString() == Edit->text()) return Edit->property(GevuldeWaarde).toDouble();
   return TekstNaarGetal(Edit->text().toStdString());
+}
+
+std::optional<double> GetypteEdit(const QLineEdit* Edit) {
+  const QVariant gevuld = Edit->property(GevuldeTekst);
+  if (gevuld.isValid() && gevuld.toString() == Edit->text()) return Edit->property(GevuldeWaarde).toDouble();
+  const platform::GetypteGetal g = platform::LezenGetypteGetal(Edit->text().toStdString());
+  if (!g.IsGetal()) return std::nullopt;
+  return g.Waarde;
 }
 
 bool SchonenEdit(QLineEdit* Edit) {

@@ -4,6 +4,7 @@
 // the text it was filled with, so opening a window and pressing OK never
 // rounds a value to the shown decimals. Only a typed text is read.
 
+#include <optional>
 #include <string>
 
 #include "ormitra/model/Invoerbereiken.h"
@@ -26,6 +27,11 @@ void BewakenGetalEdit(QLineEdit* Edit, TGrootheid G);
 // The filled number while the text is unchanged, else the text read by
 // TekstNaarGetal (invalid: 0).
 double LeesEdit(const QLineEdit* Edit);
+// The number Edit holds, read as LeesEdit reads it, or nothing while its
+// text is no number (letters, blanks, "1e" on the way to "1e3", 1e400): a
+// window that follows the typing keeps its last good value then, and the
+// guard of the field judges the text when the user leaves it.
+std::optional<double> GetypteEdit(const QLineEdit* Edit);
 // Drops from Edit's text the characters a number cannot hold
 // (VerwijderenOngeldigeTekens), without running its change handlers; true
 // when something was dropped.

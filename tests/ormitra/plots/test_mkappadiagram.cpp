@@ -24,6 +24,7 @@
 #include <cmath>
 #include <memory>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -248,12 +249,35 @@ TEST_F(MKappaWindowTest, EnteredMomentGivesCurvatureStiffnessAndBothLines) {
   Typen(v->Edit1, QStringLiteral("-30"));
   EXPECT_EQ(v->Edit2->text(), QStringLiteral("-1.200"));
   EXPECT_EQ(blauw[1], QPointF(-1.2, -30));
-  // Letters are dropped with a beep; the rest is read.
-  const std::size_t piepen = haak.piepen.size();
-  Typen(v->Edit1, QStringLiteral("1x00"));
-  EXPECT_GT(haak.piepen.size(), piepen);
-  EXPECT_EQ(v->Edit1->text(), QStringLiteral("100"));
-  EXPECT_EQ(v->Edit2->text(), QStringLiteral("4.667"));
+  // A text that is no number is never read as another one: while it stands
+  // the last good moment stays drawn, and leaving the field refuses it with
+  // a beep and a message naming the field, and puts that moment back.
+  Typen(v->Edit1, QStringLiteral("100"));
+  emit v->Edit1->editingFinished();
+  ASSERT_TRUE(haak.meldingen.empty());
+  for (const char* tekst : {"abc", "1x00", "1e400", ""}) {
+    SCOPED_TRACE(tekst);
+    const std::size_t piepen = haak.piepen.size();
+    haak.meldingen.clear();
+    Typen(v->Edit1, QString::fromLatin1(tekst));
+    EXPECT_EQ(v->Edit1->text(), QString::fromLatin1(tekst));
+    EXPECT_EQ(v->Edit2->text(), QStringLiteral("4.667"));
+    ASSERT_EQ(blauw.size(), 2u);
+    EXPECT_EQ(blauw[1].y(), 100);
+    emit v->Edit1->editingFinished();
+    EXPECT_GT(haak.piepen.size(), piepen);
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Fout);
+    EXPECT_NE(haak.meldingen[0].tekst.find(v->Edit1->accessibleName().toStdString()), std::string::npos)
+        << haak.meldingen[0].tekst;
+    EXPECT_EQ(v->Edit1->text(), QStringLiteral("100"));
+    EXPECT_EQ(v->Edit2->text(), QStringLiteral("4.667"));
+    EXPECT_EQ(v->MomentBer, 100);
+  }
+  // A comma is the decimal separator too: 2,5 is 2.5, never 25.
+  Typen(v->Edit1, QStringLiteral("2,5"));
+  EXPECT_EQ(v->MomentBer, 2.5);
+  haak.meldingen.clear();
   // Above the ultimate moment: the warning with the limit, no lines.
   Typen(v->Edit1, QStringLiteral("300.5"));
   ASSERT_EQ(haak.meldingen.size(), 1u);
@@ -342,26 +366,31 @@ TEST_F(MKappaWindowTest, ChoicesReachTheComputation) {
   Typen(v->Edit4, QStringLiteral("-250"));
   EXPECT_EQ(NormaalkrachtMKappa, 0);
   v->FormActivate();
+  // No number: the text stands (the guard judges it on leaving), nothing is
+  // computed for a part of it.
   Typen(v->Edit4, QStringLiteral("-2a50"));
-  EXPECT_EQ(v->Edit4->text(), QStringLiteral("-250"));
+  EXPECT_EQ(v->Edit4->text(), QStringLiteral("-2a50"));
+  EXPECT_EQ(NormaalkrachtMKappa, 0);
+  Typen(v->Edit4, QStringLiteral("-250"));
   EXPECT_EQ(NormaalkrachtMKappa, -250);
   EXPECT_EQ(vragen_.back().N, -250);
-  // Right side, ultimate state (creep box hidden), back to service with creep.
-  v->SpeedButton6->click();
+  // Right side, ultimate state (creep box hidden), back to service with creep,
+  // each chosen as a screen reader chooses it (no click).
+  toegang::Wisselen(v->SpeedButton6);
   EXPECT_FALSE(vragen_.back().TrekLinks);
-  v->RadioButton1->click();
+  toegang::Wisselen(v->RadioButton1);
   EXPECT_TRUE(vragen_.back().Ontwerp);
   EXPECT_TRUE(v->CheckBox1->isHidden());
-  v->RadioButton2->click();
+  toegang::Wisselen(v->RadioButton2);
   EXPECT_FALSE(vragen_.back().Ontwerp);
   EXPECT_FALSE(v->CheckBox1->isHidden());
-  v->CheckBox1->click();
+  toegang::Wisselen(v->CheckBox1);
   EXPECT_TRUE(vragen_.back().Kruip);
   EXPECT_EQ(vragen_.back().KruipCoefficient, 1.5);
   EXPECT_TRUE(v->Panel3->isHidden());
   EXPECT_EQ(v->Edit1->text(), QStringLiteral("0.000"));
   // Leaving the service state ends the creep choice with it.
-  v->RadioButton1->click();
+  toegang::Wisselen(v->RadioButton1);
   EXPECT_FALSE(v->CheckBox1->isChecked());
   EXPECT_FALSE(v->Panel3->isHidden());
   EXPECT_FALSE(vragen_.back().Kruip);
