@@ -47,9 +47,10 @@ bool ConditieAanwezig(int Item, int p) {
     case 5: return Momenten.Aantal[p] > 0;
     case 6: return OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2;
     case 7: {
-      auto& w = WillekeurigeBelastingWand;
-      if (w.Aantal[p] == 2 && w.Grootte[p][1] == 0 && w.Grootte[p][2] == 0) w.Aantal[p] = 0;
-      return w.Aantal[p] > 0;
+      // Two bend points without load are no load; the hub only looks, the
+      // points stay as they are.
+      const auto& w = WillekeurigeBelastingWand;
+      return w.Aantal[p] > 0 && !(w.Aantal[p] == 2 && w.Grootte[p][1] == 0 && w.Grootte[p][2] == 0);
     }
     default: return false;
   }
@@ -108,7 +109,9 @@ TVelstoHorizontaleCondities1::TVelstoHorizontaleCondities1(QWidget* ouder) : TIn
   RegistrerenDiensten(this, FormNaam, std::move(diensten));
 }
 
-TVelstoHorizontaleCondities1::~TVelstoHorizontaleCondities1() { VrijgevenVensters(); }
+TVelstoHorizontaleCondities1::~TVelstoHorizontaleCondities1() {
+  if (!vrijgegeven_) VrijgevenVensters();
+}
 
 int TVelstoHorizontaleCondities1::ItemIndex() const {
   for (int i = 0; i < 8; ++i)
@@ -173,7 +176,9 @@ void TVelstoHorizontaleCondities1::closeEvent(QCloseEvent* e) {
       return;
     }
   TInvoerVenster::closeEvent(e);
-  if (e->isAccepted()) VrijgevenVensters();
+  if (!e->isAccepted()) return;
+  VrijgevenVensters();
+  vrijgegeven_ = true;
 }
 
 void TVelstoHorizontaleCondities1::Geopend(int Item) {

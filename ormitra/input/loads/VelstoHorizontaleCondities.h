@@ -56,6 +56,9 @@ class TVelstoHorizontaleCondities1 : public TInvoerVenster {
  private:
   void VrijgevenVensters();
   std::array<bool, 8> gemarkeerd_{};
+  // The condition windows were freed when the hub closed; by the time the
+  // hub itself is freed, windows of those names may belong to a new hub.
+  bool vrijgegeven_ = false;
 };
 
 }  // namespace ormitra

@@ -138,7 +138,7 @@ TWandlastVenster::TWandlastVenster(const TWandlastSoort& soort, QWidget* ouder)
   Verbinden(Label3, Soort.GridHint, 2, Soort.Titel);
   // The arbitrary load's box has no handler: its mark is stored with the phase.
   if (!Soort.Knikpunten)
-    connect(CheckBox2, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBox2Click(); }); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox2Click(); }); });
 
   TVensterDiensten diensten;
   diensten.OK = [this] { BewaaktOverig([this] { BitBtn1Click(); }); };
@@ -226,10 +226,14 @@ int TWandlastVenster::AantalUitEdit1() const { return Begrensd(GetalUitEdit1());
 bool TWandlastVenster::OpslaanFase(bool& Fout, bool Controle) {
   const int p = BouwfaseNr;
   const int n = AantalUitEdit1();
+  // Whether the phase differs from what it held: a phase stored as it was
+  // shown stays as it was, byte for byte.
+  bool gewijzigd = (*Soort.Data.Aantal)[p] != n;
   (*Soort.Data.Aantal)[p] = n;
   for (int k = 1; k <= n; ++k) {
     for (int c = 1; c <= 2; ++c) {
       const double x = LezenCel(c, k);
+      gewijzigd = gewijzigd || Waarde(c, p, k) != x;
       Waarde(c, p, k) = x;
       if (Controle && c == 1 && !ControlerenPlaats(k, x)) {
         Fout = true;
@@ -238,8 +242,8 @@ bool TWandlastVenster::OpslaanFase(bool& Fout, bool Controle) {
     }
   }
   if (!Rekenopties.KlassiekeCoefficienten) (*Soort.Data.Variabel)[p] = CheckBox2->isChecked();
-  // Two bend points without load are no load.
-  if (Soort.Knikpunten && n == 2 && Soort.Data.Grootte(p, 1) == 0 && Soort.Data.Grootte(p, 2) == 0)
+  // Two bend points without load, typed so, are no load.
+  if (gewijzigd && Soort.Knikpunten && n == 2 && Soort.Data.Grootte(p, 1) == 0 && Soort.Data.Grootte(p, 2) == 0)
     (*Soort.Data.Aantal)[p] = 0;
   // Told (by the base) once the phase is stored whole: a load cleared just
   // above is absent.

@@ -3,6 +3,7 @@
 // logic, ormitra/vensterkern).
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "InvoerTest.h"
 #include "ormitra/vensterkern/Overzichten.h"
@@ -120,14 +122,25 @@ TEST_F(Hub, EachChoiceOpensAFreshWindow) {
 // Each condition window reached as the user reaches it, through the hub's
 // menu item, on the simple example: OK without an edit, then the hub's own
 // close, leave the project byte for byte as it was (the arbitrary load once
-// stored two bend points of zeros in phase 1 here).
+// stored two bend points of zeros in phase 1 here). An arbitrary load of two
+// points without load, in the shown phase and in another, keeps its points:
+// the hub and the window only show it.
 TEST_F(Hub, OpenedThroughTheHubAndConfirmedLeavesTheExampleUnchanged) {
   QTemporaryDir map;
   const QString vorige = QDir::currentPath();
   QDir::setCurrent(map.path());
   VoorbeeldEenvoudig();
   QDir::setCurrent(vorige);
+  ASSERT_GE(AantalBouwfasen, 2);
+  for (int p : {1, 2}) {
+    auto& w = WillekeurigeBelastingWand;
+    w.Aantal[p] = 2;
+    w.Coordinaat[p][1] = 1;
+    w.Coordinaat[p][2] = 4;
+    w.Grootte[p][1] = w.Grootte[p][2] = 0;
+  }
   const std::string bestand = ProjectbestandTekst();
+  ASSERT_NE(bestand.find("NumberOfBendPoints"), std::string::npos);
   for (int item = 1; item <= 8; ++item) {
     TVensterNaam naam = ConditieVensters[static_cast<std::size_t>(item - 1)];
     SCOPED_TRACE(naam);
@@ -145,14 +158,45 @@ TEST_F(Hub, OpenedThroughTheHubAndConfirmedLeavesTheExampleUnchanged) {
   }
 }
 
+// The choices of the condition windows store what a screen reader sets,
+// without a click: the side of the underwater concrete, both ways, and the
+// variable mark of the forces and the moments.
+TEST_F(Hub, ConditionChoicesStoreWhatAScreenReaderSets) {
+  auto* beton = OpenenVenster<TVelstoOnderwaterbeton1>(1);
+  ASSERT_NE(beton, nullptr);
+  for (int keer = 0; keer < 2; ++keer) {
+    // RadioButton1 is side 2, RadioButton2 side 1.
+    const bool naarEen = beton->RadioButton1->isChecked();
+    toegang::Wisselen(naarEen ? beton->RadioButton2 : beton->RadioButton1);
+    EXPECT_EQ(OnderwaterbetonZijde[1], naarEen ? 1 : 2) << keer;
+  }
+  struct Geval {
+    TWandlastVenster* venster;
+    FaseVlag& variabel;
+  };
+  const Geval gevallen[] = {{OpenenVenster<TVelstoHorKracht1>(1), HorizontaleKrachten.Variabel},
+                            {OpenenVenster<TVelstoMomenten1>(1), Momenten.Variabel}};
+  for (const Geval& g : gevallen) {
+    ASSERT_NE(g.venster, nullptr);
+    ASSERT_TRUE(g.venster->CheckBox2->isEnabled());
+    const bool voor = g.variabel[1];
+    toegang::Wisselen(g.venster->CheckBox2);
+    EXPECT_EQ(g.variabel[1], !voor);
+    toegang::Wisselen(g.venster->CheckBox2);
+    EXPECT_EQ(g.variabel[1], voor);
+  }
+  for (TVensterNaam naam : {Vensternaam::VelstoOnderwaterbeton1, Vensternaam::VelstoHorKracht1, Vensternaam::VelstoMomenten1})
+    delete Formvariabele(naam).data();
+}
+
 TEST_F(Hub, PresenceIsMarked) {
   HorizontaleKrachten.Aantal[3] = 1;
   Verankering.AantalAnkersRechts[1] = 1;
-  // Two points without load in phase 2 lose their points when the hub is
-  // made; in phase 3 ordinates 0 and 5 stay a load.
+  // Two points without load in phase 2 are no load, but the hub only looks:
+  // they keep their points. In phase 3 ordinates 0 and 5 are a load.
   WillekeurigeBelastingWand.Aantal[2] = 2;
   auto* hub = new TVelstoHorizontaleCondities1();
-  EXPECT_EQ(WillekeurigeBelastingWand.Aantal[2], 0);
+  EXPECT_EQ(WillekeurigeBelastingWand.Aantal[2], 2);
   EXPECT_FALSE(hub->Gemarkeerd(7));
   EXPECT_TRUE(hub->Gemarkeerd(4));
   EXPECT_TRUE(hub->Gemarkeerd(0));

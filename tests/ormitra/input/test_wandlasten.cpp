@@ -134,7 +134,9 @@ TEST_F(WallLoadWindows, LevelCheckOfForcesAndMoments) {
     } else {
       EXPECT_EQ(Meldingen(), std::vector<std::string>{g.fout});
       EXPECT_DOUBLE_EQ(plaats3, 0);
-      EXPECT_FALSE(variabel);
+      // The mark was stored when it was ticked, before the OK, as a click
+      // stores it; the refused OK takes back only what it stored itself.
+      EXPECT_TRUE(variabel);
       delete v;
     }
   }

@@ -174,8 +174,10 @@ TEST_F(ControlsTest, InputWindowsFromTheMenuOnce) {
 }
 
 // The eight condition commands open their hub on the command's condition
-// and the hub opens that condition's window; leaving the hub through the
-// navigation marks the conditions as seen in the menu.
+// and the hub opens that condition's window, every time, also while the hub
+// is open (the command confirms the open hub first, and the hub that closed
+// must not take the new window with it when it is freed); leaving the hub
+// through the navigation marks the conditions as seen in the menu.
 TEST_F(ControlsTest, ConditionCommandsOpenTheHub) {
   venster->show();
   const char* opdrachten[] = {"AnkersStempels", "Horizontaleverendesteunpunten1", "Horizontalestarresteunpunten1",
@@ -183,16 +185,22 @@ TEST_F(ControlsTest, ConditionCommandsOpenTheHub) {
                               "Onderwaterbeton1", "Willekeurigehorizontalebelasting1"};
   TVensterNaam vensters[] = {Vensternaam::VelstoAnkers1, Vensternaam::VelstoSteunpunten1, Vensternaam::VelstoStarSteunPt1, Vensternaam::VolledigeInklemming1,
                              Vensternaam::VelstoHorKracht1, Vensternaam::VelstoMomenten1, Vensternaam::VelstoOnderwaterbeton1, Vensternaam::VelstoWilkBelasting1};
-  for (int i = 0; i < 8; ++i) {
-    ASSERT_TRUE(Opdracht(opdrachten[i])->isEnabled()) << opdrachten[i];
-    Opdracht(opdrachten[i])->trigger();
-    QWidget* hub = Formvariabele(Vensternaam::VelstoHorizontaleCondities1);
-    ASSERT_NE(hub, nullptr) << opdrachten[i];
-    auto* keuze = hub->findChild<QRadioButton*>(QString("RadioGroup1Item%1").arg(i));
-    ASSERT_NE(keuze, nullptr);
-    EXPECT_TRUE(keuze->isChecked()) << opdrachten[i];
-    EXPECT_NE(Formvariabele(vensters[i]), nullptr) << vensters[i];
-  }
+  for (int keer = 0; keer < 2; ++keer)
+    for (int i = 0; i < 8; ++i) {
+      ASSERT_TRUE(Opdracht(opdrachten[i])->isEnabled()) << opdrachten[i];
+      Opdracht(opdrachten[i])->trigger();
+      // Windows closed by the command are freed now, as the event loop would.
+      Opruimen();
+      QWidget* hub = Formvariabele(Vensternaam::VelstoHorizontaleCondities1);
+      ASSERT_NE(hub, nullptr) << opdrachten[i];
+      EXPECT_TRUE(hub->isVisible()) << opdrachten[i];
+      auto* keuze = hub->findChild<QRadioButton*>(QString("RadioGroup1Item%1").arg(i));
+      ASSERT_NE(keuze, nullptr);
+      EXPECT_TRUE(keuze->isChecked()) << opdrachten[i];
+      QWidget* w = Formvariabele(vensters[i]);
+      ASSERT_NE(w, nullptr) << vensters[i];
+      EXPECT_TRUE(w->isVisible()) << vensters[i];
+    }
   MainForm.MenucodesChecked[6] = false;
   venster->InstellenMenuCodes();
   EXPECT_TRUE(NavigatieKetenOK());
