@@ -264,8 +264,12 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   QObject::connect(SpeedButton2, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpeedButton2Click(); }); });
   QObject::connect(SpeedButton3, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpeedButton3Click(); }); });
   QObject::connect(SpeedButton5, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpeedButton5Click(); }); });
-  QObject::connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton1Click(); }); });
-  QObject::connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton2Click(); }); });
+  QObject::connect(RadioButton1, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([&] { RadioButton1Click(); });
+  });
+  QObject::connect(RadioButton2, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([&] { RadioButton2Click(); });
+  });
   for (QRadioButton* r : {Combinatie1, Combinatie2})
     QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
       if (aan) BewaaktOverig([&] { RadioGroup1Click(); });
@@ -274,7 +278,7 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   QObject::connect(SpinButton1Down, &QToolButton::clicked, this,
                    [this] { BewaaktOverig([&] { SpinButton1DownClick(); }); });
   for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
-    QObject::connect(c, &QCheckBox::clicked, this, [this] { BewaaktOverig([&] { CheckBoxClick(); }); });
+    QObject::connect(c, &QCheckBox::toggled, this, [this] { BewaaktOverig([&] { CheckBoxClick(); }); });
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
 

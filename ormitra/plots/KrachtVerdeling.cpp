@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -159,6 +160,9 @@ void StappenLengte(bool Omhoog, double& Lengte, int& Nummer, bool& Ander, QLineE
 
 bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren) {
   if (Met->isChecked() == MetFactoren) return false;
+  // The caller runs its own handler once; the buttons' signals would run it a
+  // second time and send the choice back to the window it came from.
+  const QSignalBlocker stilMet(Met), stilZonder(Zonder);
   (MetFactoren ? Met : Zonder)->setChecked(true);
   return true;
 }
@@ -345,8 +349,12 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   BitBtn1 = hulpSluiten.Sluiten;
   setToolTip(Tekst(2302));
 
-  QObject::connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton1Click(); }); });
-  QObject::connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton2Click(); }); });
+  QObject::connect(RadioButton1, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([&] { RadioButton1Click(); });
+  });
+  QObject::connect(RadioButton2, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([&] { RadioButton2Click(); });
+  });
   for (QRadioButton* r : {Combinatie1, Combinatie2})
     QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
       if (aan) BewaaktOverig([&] { RadioGroup1Click(); });
@@ -354,7 +362,7 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   QObject::connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpinButton1UpClick(); }); });
   QObject::connect(SpinButton1Down, &QToolButton::clicked, this,
                    [this] { BewaaktOverig([&] { SpinButton1DownClick(); }); });
-  QObject::connect(CheckBox3, &QCheckBox::clicked, this, [this] { BewaaktOverig([&] { CheckBox3Click(); }); });
+  QObject::connect(CheckBox3, &QCheckBox::toggled, this, [this] { BewaaktOverig([&] { CheckBox3Click(); }); });
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
 

@@ -285,8 +285,12 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   BitBtn2 = hulpSluiten.Hulp;
   BitBtn1 = hulpSluiten.Sluiten;
 
-  QObject::connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton1Click(); }); });
-  QObject::connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([&] { RadioButton2Click(); }); });
+  QObject::connect(RadioButton1, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([&] { RadioButton1Click(); });
+  });
+  QObject::connect(RadioButton2, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([&] { RadioButton2Click(); });
+  });
   for (QRadioButton* r : {Combinatie1, Combinatie2})
     QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
       if (aan) BewaaktOverig([&] { RadioGroup1Click(); });

@@ -168,9 +168,13 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpeedButton2Click(); }); });
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpeedButton5Click(); }); });
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpeedButton3Click(); }); });
-  connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton1Click(); }); });
-  connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton2Click(); }); });
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBox1Click(); }); });
+  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([this] { RadioButton1Click(); });
+  });
+  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) BewaaktOverig([this] { RadioButton2Click(); });
+  });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox1Click(); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Sluiten(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([this] { TonenHelp(HelpContext); }); });
   TabSet1->OnClick = [this] { Bewaakt("64", "(42)", [this] { TabSet1Click(); }); };

@@ -380,7 +380,10 @@ TForm8::TForm8(QWidget* ouder) : TTarveloVenster(ouder, "Form8") {
   // technology, which selects it without a click. The window's own
   // rebuilding of the row blocks the signal.
   connect(TabSet1, &QTabBar::currentChanged, this, [this](int i) { Bewaakt([&] { TabSet1Click(i); }); });
-  connect(keuze_, &QButtonGroup::idClicked, this, [this](int i) { Bewaakt([&] { RadioGroup1Click(i); }); });
+  // So does the kind of load: the item that becomes checked answers.
+  connect(keuze_, &QButtonGroup::idToggled, this, [this](int i, bool aan) {
+    if (aan) Bewaakt([&] { RadioGroup1Click(i); });
+  });
   connect(MaskEdit1, &QLineEdit::textEdited, this, [this] { Bewaakt([&] { MaskEdit1Change(); }); });
   connect(MaskEdit1, &QLineEdit::editingFinished, this, [this] { Bewaakt([&] { MaskEdit1Exit(); }); });
   connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) { Bewaakt([&] { UpDown1Changing(v); }); });

@@ -365,7 +365,11 @@ void TPlotGeometrie3D::Bouwen() {
     r->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(k));
     radioVak->addWidget(r);
     RadioKeuze[static_cast<std::size_t>(k)] = r;
-    connect(r, &QRadioButton::clicked, this, [this] { Bewaakt([&] { RadioGroup1Click(); }); });
+    // The choice follows the state, however it was set; only the item that
+    // becomes checked answers.
+    connect(r, &QRadioButton::toggled, this, [this](bool aan) {
+      if (aan) Bewaakt([&] { RadioGroup1Click(); });
+    });
   }
   rechts->addWidget(RadioGroup1);
 
@@ -628,7 +632,10 @@ void TPlotGeometrie3D::FormShow() {
     if (AantalCombinaties > 0) {
       const int keuze = PlotCombinatie ? 1 : 0;
       if (!RadioKeuze[static_cast<std::size_t>(keuze)]->isChecked()) {
-        RadioKeuze[static_cast<std::size_t>(keuze)]->setChecked(true);
+        {
+          const QSignalBlocker stil0(RadioKeuze[0]), stil1(RadioKeuze[1]);
+          RadioKeuze[static_cast<std::size_t>(keuze)]->setChecked(true);
+        }
         RadioGroup1Click();
         return;  // the choice showed the tabs again
       }

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -93,7 +94,11 @@ TForm9::TForm9(TSDIAppForm* hoofd) : QDialog(hoofd), hoofd_(hoofd) {
   rij->addWidget(annuleren_);
   vak->addLayout(rij);
   Bijschriften();
-  connect(knoppen_, &QButtonGroup::idClicked, this, [this](int i) { LanguageClick(i); });
+  // A language chosen by the keyboard or by assistive technology (no click)
+  // shows its captions too; only the item that becomes checked answers.
+  connect(knoppen_, &QButtonGroup::idToggled, this, [this](int i, bool aan) {
+    if (aan) LanguageClick(i);
+  });
   connect(ok_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(annuleren_, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -113,7 +118,10 @@ void TForm9::Bijschriften() {
 }
 
 void TForm9::FormActivate() {
-  if (auto* r = Taal(TaalKeuzeNr == 1 ? 0 : 1)) r->setChecked(true);
+  if (auto* r = Taal(TaalKeuzeNr == 1 ? 0 : 1)) {
+    const QSignalBlocker stil(knoppen_);
+    r->setChecked(true);
+  }
   if (TaalIndex >= 0 && TaalIndex < static_cast<int>(offsets_.size())) TaalOffset = offsets_[TaalIndex];
   Bijschriften();
 }

@@ -247,10 +247,12 @@ TVelstoInvoerBovenbelasting1::TVelstoInvoerBovenbelasting1(TVelstoBovenbelasting
   connect(SpinButton1Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton1(-1); }); });
   connect(SpinButton2Up, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton2(1); }); });
   connect(SpinButton2Down, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpinButton2(-1); }); });
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBox1Click(); }); });
-  connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton1Click(); }); });
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBoxVariabelClick(); }); });
-  connect(CheckBox3, &QCheckBox::clicked, this, [this] { BewaaktOverig([this] { CheckBoxVariabelClick(); }); });
+  // The choices follow their state, however it was set. The 45-degree choice
+  // answers both ways, so that choosing the other item stores it too.
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBox1Click(); }); });
+  connect(RadioButton1, &QRadioButton::toggled, this, [this] { BewaaktOverig([this] { RadioButton1Click(); }); });
+  connect(CheckBox2, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBoxVariabelClick(); }); });
+  connect(CheckBox3, &QCheckBox::toggled, this, [this] { BewaaktOverig([this] { CheckBoxVariabelClick(); }); });
   VerbindenKopie(Button1, Edit9, Edit10);
 
   TVensterDiensten diensten = FaseDiensten(false);
@@ -310,9 +312,9 @@ void TVelstoInvoerBovenbelasting1::TonenBouwfase() {
 
   if (vlak) {
     const bool spreiding = (*v.Spreiding)[p];
-    (*v.Spreiding45Graden)[p] ? RadioButton1->setChecked(true) : RadioButton2->setChecked(true);
     {
-      const QSignalBlocker stil(CheckBox1);
+      const QSignalBlocker stil(CheckBox1), stil1(RadioButton1), stil2(RadioButton2);
+      (*v.Spreiding45Graden)[p] ? RadioButton1->setChecked(true) : RadioButton2->setChecked(true);
       CheckBox1->setChecked(spreiding);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit2, RadioButton1, RadioButton2}) w->setEnabled(spreiding);

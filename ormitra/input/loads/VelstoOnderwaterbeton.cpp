@@ -90,8 +90,12 @@ TVelstoOnderwaterbeton1::TVelstoOnderwaterbeton1(QWidget* ouder)
   onder_ = OnderwaterbetonOnderkant;
   Panel5->InstellenTeksten();
 
-  connect(RadioButton1, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton1Click(); }); });
-  connect(RadioButton2, &QRadioButton::clicked, this, [this] { BewaaktOverig([this] { RadioButton1Click(); }); });
+  // The side follows the state, however it was set; of the pair only the
+  // button that becomes checked answers.
+  for (QRadioButton* r : {RadioButton1, RadioButton2})
+    connect(r, &QRadioButton::toggled, this, [this](bool aan) {
+      if (aan) BewaaktOverig([this] { RadioButton1Click(); });
+    });
   // Levels of the concrete's top and bottom.
   for (QLineEdit* e : {Edit1, Edit2}) BewakenGetalEdit(e, TGrootheid::Peil);
   connect(Edit1, &QLineEdit::textEdited, this, [this] { BewaaktOverig([this] { Edit1Change(); }); });
@@ -108,7 +112,11 @@ void TVelstoOnderwaterbeton1::TonenBouwfase() {
   BouwfaseNr = std::max(TabSet1->TabIndex() + 1, 1);
   const int p = BouwfaseNr;
   Label7->setText(FaseVanFasen(p));
-  (OnderwaterbetonZijde[p] == 1 ? RadioButton2 : RadioButton1)->setChecked(true);
+  {
+    // Showing a phase stores nothing.
+    const QSignalBlocker stil1(RadioButton1), stil2(RadioButton2);
+    (OnderwaterbetonZijde[p] == 1 ? RadioButton2 : RadioButton1)->setChecked(true);
+  }
   TonenZijde();
   {
     const QSignalBlocker stil1(Edit1), stil2(Edit2);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
@@ -375,6 +376,32 @@ TEST_F(Surcharge, DetailCancelRestoresTheVariableMarkToo) {
   v->BitBtn1->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoInvoerBovenbelasting1).isNull());
+}
+
+// Every choice of the detail window stores its state however the state is
+// set: a screen reader's toggle (no click) stores as a click does, both
+// ways, and choosing the other spreading item stores the 45-degree choice
+// off (only the 45-degree item once answered).
+TEST_F(Surcharge, DetailChoicesStoreWhatAScreenReaderSets) {
+  auto* v = Openen();
+  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  g.GrootteLinks[1] = 2;
+  auto* d = Detail(v, true, SoortGelijkmatig);
+  toegang::Wisselen(d->CheckBox2);
+  EXPECT_TRUE(g.VariabelLinks[1]);
+  toegang::Wisselen(d->CheckBox2);
+  EXPECT_FALSE(g.VariabelLinks[1]);
+  ASSERT_FALSE(d->CheckBox1->isChecked());
+  toegang::Wisselen(d->CheckBox1);
+  EXPECT_TRUE(g.SpreidingLinks[1]);
+  ASSERT_TRUE(d->RadioButton1->isEnabled());
+  for (const bool vijfenveertig : {!d->RadioButton1->isChecked(), d->RadioButton1->isChecked()}) {
+    toegang::Wisselen(vijfenveertig ? d->RadioButton1 : d->RadioButton2);
+    EXPECT_EQ(g.Spreiding45GradenLinks[1], vijfenveertig);
+  }
+  auto* w = Detail(v, true, SoortWillekeurig);
+  toegang::Wisselen(w->CheckBox3);
+  EXPECT_TRUE(VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks[1]);
 }
 
 // Values typed into the windows give the project file the same data as the

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -121,9 +122,9 @@ TEST_F(PressurePlotTest, PhaseTwoMemoMatchesTheStoredPressures) {
   EXPECT_TRUE(v->sp_XYPlot1->Links.Omgekeerd);
 
   // The differential: right minus left as stored, point by point, and the
-  // axes stay where they were.
+  // axes stay where they were. Ticked as a screen reader ticks it (no click).
   const double xmin = v->sp_XYPlot1->Onder.Min, xmax = v->sp_XYPlot1->Onder.Max;
-  v->CheckBox1->click();
+  toegang::Wisselen(v->CheckBox1);
   EXPECT_TRUE(v->TotaleDrukken);
   const auto& verschil = v->sp_XYPlot1->Reeksen[6].Punten;
   ASSERT_EQ(verschil.size(), std::size_t(AantalKnopen[1] + 1));
@@ -198,7 +199,8 @@ TEST_F(PressurePlotTest, PassiveWedgeNoticeFollowsTheCoefficientKind) {
 
 TEST_F(PressurePlotTest, ScaleOverAllPhasesCoversEveryPhase) {
   auto v = Openen();
-  v->CheckBox3->click();
+  toegang::Wisselen(v->CheckBox3);  // as a screen reader ticks it: no click
+  EXPECT_TRUE(v->SchalenOverAlleFasen);
   double lo = 0, hi = 0;  // phases without results count as zeros
   for (int p = 1; p <= AantalBouwfasen; ++p)
     for (const bool links : {true, false})
@@ -258,10 +260,12 @@ TEST_F(PressurePlotTest, FactorChoiceFollowsOnlyWhenEveryPhaseHasFactors) {
     auto krachten = std::make_unique<TVelstoPlotKrachtsVerdeling1>();
     krachten->setAttribute(Qt::WA_DeleteOnClose, false);
     auto v = Openen();
-    v->RadioButton1->click();
+    // Chosen as a screen reader chooses (no click): the other window
+    // follows where every phase has factors.
+    toegang::Wisselen(v->RadioButton1);
     EXPECT_EQ(krachten->RadioButton1->isChecked(), alle);
     // And back, from the other side.
-    krachten->RadioButton2->click();
+    toegang::Wisselen(krachten->RadioButton2);
     EXPECT_EQ(v->RadioButton2->isChecked(), alle);
   }
   EurocodeInstellingen.AlleFasenMetFactoren = false;

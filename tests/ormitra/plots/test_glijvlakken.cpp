@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <functional>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/model/Getallen.h"
@@ -19,6 +21,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/plots/Glijvlakken.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
@@ -60,6 +63,15 @@ class SlipPlaneWindow : public ::testing::Test {
     GlijvlakAfstand2 = 5;
     GlijvlakAantalStralen = 5;
     BepalingGlijvlakken = true;
+  }
+  // The geometry plot of the simple example with the slip planes on.
+  static TVelstoPlotGeometry1* PlotMetGlijvlakken() {
+    VoorbeeldEenvoudig();
+    Wand.LengteWand = 12;
+    Geldig();
+    auto* plot = OpenenGeometriePlot(1);
+    plot->resize(600, 500);
+    return plot;
   }
   std::vector<std::string> Meldingen() const {
     std::vector<std::string> m;
@@ -153,11 +165,7 @@ TEST_F(SlipPlaneWindow, ALastDistanceOfZeroShowsHalfTheWallAndStaysZero) {
 }
 
 TEST_F(SlipPlaneWindow, SwitchingTheCalculationOffHidesThePlotsGridChoice) {
-  VoorbeeldEenvoudig();
-  Wand.LengteWand = 12;
-  Geldig();
-  auto* plot = OpenenGeometriePlot(1);
-  plot->resize(600, 500);
+  auto* plot = PlotMetGlijvlakken();
   ASSERT_FALSE(plot->CheckBox1->isHidden());
   TGlijvlakken* v = OpenenGlijvlakken();
   v->CheckBox1->setChecked(false);
@@ -173,6 +181,22 @@ TEST_F(SlipPlaneWindow, SwitchingTheCalculationOffHidesThePlotsGridChoice) {
   EXPECT_TRUE(plot->CheckBox1->isHidden());
   plot = OpenenGeometriePlot(1);
   EXPECT_FALSE(plot->CheckBox1->isHidden());
+}
+
+// "Grid slip planes visible" follows its state however it is set: ticked and
+// unticked as a screen reader does it (no click), the grid is drawn or not.
+TEST_F(SlipPlaneWindow, ThePlotsGridChoiceFollowsAScreenReader) {
+  auto* plot = PlotMetGlijvlakken();
+  ASSERT_FALSE(plot->CheckBox1->isHidden());
+  const bool voor = plot->CheckBox1->isChecked();
+  ASSERT_EQ(RasterGlijvlakkenZichtbaar, voor);
+  const QImage beeld = plot->grab().toImage();
+  toegang::Wisselen(plot->CheckBox1);
+  EXPECT_EQ(RasterGlijvlakkenZichtbaar, !voor);
+  EXPECT_NE(plot->grab().toImage(), beeld);
+  toegang::Wisselen(plot->CheckBox1);
+  EXPECT_EQ(RasterGlijvlakkenZichtbaar, voor);
+  EXPECT_EQ(plot->grab().toImage(), beeld);
 }
 
 TEST_F(SlipPlaneWindow, LeavingACellTakesOverCancelPutsEverythingBack) {

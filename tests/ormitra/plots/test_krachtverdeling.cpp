@@ -36,6 +36,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
@@ -252,7 +253,7 @@ TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
   auto v = Openen();
   v->Kolom[0].Tabs->TabIndex(andere - 1);
   EXPECT_EQ(v->Kolom[0].Plot->Onder.Min, std::floor(KleinsteMoment(andere)));
-  v->CheckBox3->click();
+  toegang::Wisselen(v->CheckBox3);  // as a screen reader ticks it: no click
   EXPECT_TRUE(v->SchalenOverAlleFasen);
   EXPECT_EQ(v->Kolom[0].Plot->Onder.Min, std::floor(KleinsteMoment(diepste)));
   // That phase without results (no displacement): its moments no longer count.

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "PdfAfdrukker.h"
@@ -188,10 +189,11 @@ TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
   v = Openen();
   ASSERT_TRUE(v->Panel5->isVisibleTo(v));
   EXPECT_TRUE(v->RadioButton2->isChecked());
-  v->RadioButton1->click();
+  // Chosen as a screen reader chooses (no click).
+  toegang::Wisselen(v->RadioButton1);
   EXPECT_TRUE(MetEurocodeVariatiesPeilen);
   const std::string met = ProjectbestandTekst();
-  v->RadioButton2->click();
+  toegang::Wisselen(v->RadioButton2);
   EXPECT_FALSE(MetEurocodeVariatiesPeilen);
   EXPECT_DOUBLE_EQ(Peilen.Grondwaterstand[2][1], water);
   const std::string zonder = ProjectbestandTekst();

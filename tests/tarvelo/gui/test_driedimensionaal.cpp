@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../../ormitra/QtTestApplicatie.h"
 #include "platform/Koppeling.h"
@@ -689,7 +690,7 @@ TEST_F(View3D, TheLoadKindChoiceSwitchesBetweenCasesAndCombinations) {
   v->PlanLastSoort = [&](int k) { plan.push_back("soort " + std::to_string(k)); };
   v->PlanTab = [&](int t) { plan.push_back("tab " + std::to_string(t)); };
   v->PlanVergroting = [&](const QString& t) { plan.push_back("vergroting " + t.toStdString()); };
-  v->RadioKeuze[1]->click();
+  toegang::Wisselen(v->RadioKeuze[1]);  // as a screen reader chooses it: no click
   EXPECT_TRUE(PlotCombinatie);
   ASSERT_EQ(v->TabSet1->count(), 2);
   EXPECT_EQ(v->TabSet1->tabText(1).toStdString(), Tekst(180) + "2");
@@ -771,16 +772,18 @@ TEST_F(ViewsTogether, TabsFollowEachOtherBothWays) {
 
 TEST_F(ViewsTogether, LoadKindFollowsEachOtherAndRebuildsTheTabs) {
   TPlotGeometrie3D* v = BeideVervormingen();
-  // The plan chooses the combinations: the 3-D view shows them too.
-  Form8->keuze_->button(1)->click();
+  // The plan chooses the combinations (as a screen reader chooses, without a
+  // click): its tabs and the 3-D view's become the combinations.
+  toegang::Wisselen(Form8->keuze_->button(1));
   EXPECT_TRUE(PlotCombinatie);
   EXPECT_TRUE(v->RadioKeuze[1]->isChecked());
   ASSERT_EQ(v->TabSet1->count(), 1);
   EXPECT_EQ(v->TabSet1->tabText(0).toStdString(), Tekst(180) + "1");
   EXPECT_EQ(Form8->TabSet1->count(), 1);
+  EXPECT_EQ(Form8->TabSet1->tabText(0).toStdString(), Tekst(180) + "1");
   EXPECT_EQ(GekozenBelastingGeval, 1);
   // And back from the 3-D view.
-  v->RadioKeuze[0]->click();
+  toegang::Wisselen(v->RadioKeuze[0]);
   EXPECT_FALSE(PlotCombinatie);
   EXPECT_TRUE(Form8->keuze_->button(0)->isChecked());
   EXPECT_EQ(Form8->TabSet1->count(), 3);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "tests/ormitra/Hulpmiddel.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "tarvelo/core/QarnReken.h"
@@ -107,8 +108,9 @@ TEST_F(Settings, LanguageOkChangesTheCaptionsAtOnce) {
   TForm9* d = venster->Form9;
   ASSERT_TRUE(d->isVisible());
   EXPECT_EQ(d->Taal(0)->text(), QStringLiteral("Nederlands"));
-  d->Taal(0)->click();
-  EXPECT_EQ(d->windowTitle().toStdString(), TResourceLocalizer::GetString(10000, 3)) << "the clicked language at once";
+  // Chosen as a screen reader chooses it (no click).
+  toegang::Wisselen(d->Taal(0));
+  EXPECT_EQ(d->windowTitle().toStdString(), TResourceLocalizer::GetString(10000, 3)) << "the chosen language at once";
   d->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
   EXPECT_EQ(reg.LezenTekst("Tarvelo.Instel/TaalUitvoer", "TaalkeuzeNr", ""), "1");
   EXPECT_EQ(TaalOffset, 10000);
