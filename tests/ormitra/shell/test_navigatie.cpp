@@ -395,6 +395,29 @@ TEST_F(NavigationTest, PanelWidthClampedAndKept) {
   EXPECT_EQ(paneel->Breedte(), 64);
 }
 
+// In a shown window of 1600 pixels the header drags the panel down to 5 %
+// of the window's width, 80 pixels, and the panel is that wide on the
+// screen, not only in its settings.
+TEST_F(NavigationTest, TheShownPanelDragsDownToAFifthOfATenth) {
+  venster->resize(1600, 900);
+  venster->show();
+  QApplication::processEvents();
+  QWidget* kop = paneel->findChild<QWidget*>("Panel13");
+  auto muis = [&](QEvent::Type soort, int x) {
+    QMouseEvent e(soort, QPointF(x, 5), kop->mapToGlobal(QPointF(x, 5)), Qt::LeftButton,
+                  soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(kop, &e);
+    QApplication::processEvents();
+  };
+  const int b = paneel->width();
+  ASSERT_GT(b, 80);
+  muis(QEvent::MouseButtonPress, b - 2);
+  for (int x = b - 4; x >= 0; x -= 4) muis(QEvent::MouseMove, x);
+  muis(QEvent::MouseButtonRelease, 0);
+  EXPECT_EQ(paneel->Breedte(), 80);
+  EXPECT_EQ(paneel->width(), 80);
+}
+
 // On the screens the program is made for (this test runs on a screen of
 // 1280 x 800 and one of 1920 x 1080 by entries of its own), the panel with no
 // width of its own opens wide enough for every node's text, input and output
