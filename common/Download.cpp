@@ -18,7 +18,13 @@ TDownload::~TDownload() {
   }
 }
 
-bool TDownload::Starten(const QUrl& Adres, const QString& Bestand, const QString& Agent) {
+namespace {
+// What the network layer may hold of an answer before the program has taken
+// it: the file gets it in pieces of at most this, whatever the answer's size.
+constexpr qint64 LeesBuffer = 1 << 20;
+}  // namespace
+
+bool TDownload::Starten(const QUrl& Adres, const QString& Bestand, const QString& Agent, qint64 Grens) {
   if (antwoord_) return false;
   bestand_ = std::make_unique<QFile>(Bestand);
   if (!bestand_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -26,13 +32,22 @@ bool TDownload::Starten(const QUrl& Adres, const QString& Bestand, const QString
     return false;
   }
   afgebroken_ = false;
+  teGroot_ = false;
+  grens_ = Grens;
+  geschreven_ = 0;
   if (!net_) net_ = new QNetworkAccessManager(this);
   QNetworkRequest vraag(Adres);
   vraag.setHeader(QNetworkRequest::UserAgentHeader, Agent);
   antwoord_ = net_->get(vraag);
-  connect(antwoord_, &QNetworkReply::readyRead, this, [this] {
-    if (antwoord_ && bestand_) bestand_->write(antwoord_->readAll());
+  antwoord_->setReadBufferSize(LeesBuffer);
+  // The announced length is refused before a byte is written; an answer
+  // that announces nothing, or less than it brings, while it comes in.
+  connect(antwoord_, &QNetworkReply::metaDataChanged, this, [this] {
+    if (!antwoord_) return;
+    const QVariant lengte = antwoord_->header(QNetworkRequest::ContentLengthHeader);
+    if (lengte.isValid() && lengte.toLongLong() > grens_) Weigeren();
   });
+  connect(antwoord_, &QNetworkReply::readyRead, this, [this] { Ontvangen(); });
   connect(antwoord_, &QNetworkReply::downloadProgress, this, [this](qint64 ontvangen, qint64 totaal) {
     if (Voortgang) Voortgang(ontvangen, totaal);
   });
@@ -45,14 +60,29 @@ void TDownload::Afbreken() {
   if (antwoord_) antwoord_->abort();
 }
 
+void TDownload::Ontvangen() {
+  if (!antwoord_ || !bestand_ || teGroot_) return;
+  const QByteArray stuk = antwoord_->readAll();
+  if (geschreven_ + stuk.size() > grens_) {
+    Weigeren();
+    return;
+  }
+  geschreven_ += stuk.size();
+  bestand_->write(stuk);
+}
+
+void TDownload::Weigeren() {
+  teGroot_ = true;
+  afgebroken_ = true;
+  if (antwoord_) antwoord_->abort();
+}
+
 void TDownload::Afronden() {
   QNetworkReply* a = antwoord_;
+  if (a && a->isOpen()) Ontvangen();
   const bool gelukt = a && a->error() == QNetworkReply::NoError && !afgebroken_ &&
                       a->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-  if (a) {
-    if (bestand_ && a->isOpen()) bestand_->write(a->readAll());
-    a->deleteLater();
-  }
+  if (a) a->deleteLater();
   antwoord_.clear();
   if (bestand_) bestand_->close();
   bestand_.reset();

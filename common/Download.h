@@ -27,8 +27,14 @@ class TDownload : public QObject {
   // A transfer still running is stopped without a call of Klaar.
   ~TDownload() override;
   // Starts the transfer; false (and nothing started) when the file cannot
-  // be created.
-  bool Starten(const QUrl& Adres, const QString& Bestand, const QString& Agent);
+  // be created. Grens: the most bytes the file may get; an update archive is
+  // never larger than what it may unpack to.
+  bool Starten(const QUrl& Adres, const QString& Bestand, const QString& Agent,
+               qint64 Grens = static_cast<qint64>(TZipGrenzen{}.Geheel));
+  // Whether the last transfer ended because it announced or brought more
+  // than its bound.
+  bool TeGroot() const { return teGroot_; }
+  qint64 Grens() const { return grens_; }
   bool Bezig() const { return !antwoord_.isNull(); }
   // Stops a running transfer: it ends through Klaar(false).
   void Afbreken();
@@ -38,10 +44,15 @@ class TDownload : public QObject {
 
  private:
   void Afronden();
+  void Ontvangen();
+  void Weigeren();
   QNetworkAccessManager* net_ = nullptr;
   QPointer<QNetworkReply> antwoord_;
   std::unique_ptr<QFile> bestand_;
   bool afgebroken_ = false;
+  bool teGroot_ = false;
+  qint64 grens_ = 0;
+  qint64 geschreven_ = 0;
 };
 
 // Unpacks Archief into Doelmap on a thread of its own, so that the window

@@ -8,7 +8,7 @@
 
 namespace common {
 
-TInternetAntwoord InternetOphalen(const QUrl& Adres, const QString& Agent, int TijdGrens) {
+TInternetAntwoord InternetOphalen(const QUrl& Adres, const QString& Agent, int TijdGrens, qint64 Grens) {
   TInternetAntwoord a;
   QElapsedTimer klok;
   klok.start();
@@ -18,16 +18,42 @@ TInternetAntwoord InternetOphalen(const QUrl& Adres, const QString& Agent, int T
   vraag.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   vraag.setTransferTimeout(TijdGrens);
   QNetworkReply* antwoord = net.get(vraag);
+  // The network layer holds no more than one byte past the bound before the
+  // body is taken, so that a huge answer is stopped with little memory.
+  antwoord->setReadBufferSize(Grens + 1);
+  const auto weigeren = [&] {
+    a.TeGroot = true;
+    antwoord->abort();
+  };
+  QObject::connect(antwoord, &QNetworkReply::metaDataChanged, [&] {
+    const QVariant lengte = antwoord->header(QNetworkRequest::ContentLengthHeader);
+    if (lengte.isValid() && lengte.toLongLong() > Grens) weigeren();
+  });
+  const auto ontvangen = [&] {
+    if (a.TeGroot || !antwoord->isOpen()) return;
+    a.Inhoud += antwoord->readAll();
+    if (a.Inhoud.size() > Grens) weigeren();
+  };
+  QObject::connect(antwoord, &QNetworkReply::readyRead, ontvangen);
   QEventLoop lus;
   QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-  lus.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!antwoord->isFinished()) lus.exec(QEventLoop::ExcludeUserInputEvents);
+  ontvangen();
   const QVariant status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   a.Geopend = status.isValid();
   a.Status = status.toInt();
-  a.Inhoud = antwoord->readAll();
+  if (a.TeGroot) a.Inhoud.clear();
   a.Duur = klok.elapsed();
+  antwoord->disconnect();
   antwoord->deleteLater();
   return a;
+}
+
+std::string GroterDanGrens(const std::string& Tekst, const std::string& Adres, qint64 Grens) {
+  return QString::fromStdString(Tekst)
+      .replace(QStringLiteral("%1"), QString::fromStdString(Adres))
+      .replace(QStringLiteral("%2"), QString::number(Grens))
+      .toStdString();
 }
 
 }  // namespace common

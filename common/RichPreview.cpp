@@ -28,6 +28,7 @@
 #include <zlib.h>
 
 #include "platform/Koppeling.h"
+#include "platform/Bestand.h"
 
 namespace common {
 
@@ -44,8 +45,12 @@ QByteArray LezenBestand(const QString& naam, bool* ok) {
 }
 
 bool SchrijvenBestand(const QString& naam, const QByteArray& inhoud) {
-  QFile f(naam);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhoud) == inhoud.size();
+  try {
+    platform::OpslaanVeilig(naam.toStdString(), std::string_view(inhoud.constData(), inhoud.size()));
+    return true;
+  } catch (const platform::BestandFout&) {
+    return false;
+  }
 }
 
 // The page's scroll area with a ruler above it and one at its left.

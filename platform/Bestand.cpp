@@ -120,6 +120,16 @@ TijdelijkBestand::TijdelijkBestand(std::string doel) : doel_(std::move(doel)), e
   struct stat st {};
   if (::stat(echt_.c_str(), &st) == 0 ? !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) : errno == ELOOP)
     throw GeenGewoonBestandFout(doel_);
+  // The rename would replace a protected file whatever its protection says,
+  // as the folder allows it: every file a program replaces is refused by its
+  // own protection first, as the project save refuses it.
+  switch (SchrijfbeschermingVan(echt_)) {
+    case Schrijfbescherming::Geen: break;
+    case Schrijfbescherming::AlleenLezen: throw BestandAanmaakFout(doel_ + " is read-only: " + SysteemReden(EACCES), EACCES);
+    case Schrijfbescherming::Onveranderlijk: throw BestandAanmaakFout(doel_ + " is protected: " + SysteemReden(EPERM), EPERM);
+    case Schrijfbescherming::AlleenLezenBestandssysteem:
+      throw BestandAanmaakFout(doel_ + " is on a read-only file system: " + SysteemReden(EROFS), EROFS);
+  }
   fs::path map = fs::path(echt_).parent_path();
   if (map.empty()) map = ".";
   for (int poging = 0; poging < 100 && fd_ < 0; ++poging) {

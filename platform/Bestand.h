@@ -58,7 +58,9 @@ std::string LezenBestandGeheel(const std::string& pad);
 // target stays as it was. A replaced target keeps its permissions. A target
 // that is a symbolic link stays one: the file it points to is replaced. Only
 // a regular file (or a name not yet taken) is written this way; anything
-// else is refused with GeenGewoonBestandFout.
+// else is refused with GeenGewoonBestandFout. A file its owner protected
+// (read-only, immutable, on a read-only file system) is refused with
+// BestandAanmaakFout, whoever runs the program.
 class TijdelijkBestand {
  public:
   // Creates the temporary file; throws BestandAanmaakFout, or

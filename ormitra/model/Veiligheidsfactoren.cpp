@@ -14,6 +14,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Bestand.h"
 
 namespace fs = std::filesystem;
 
@@ -201,16 +202,13 @@ std::string LokaleFactorenTekst() {
 bool SchrijvenLokaleFactoren(const std::string& Bestandsnaam, std::string& Fout) {
   std::error_code ec;
   fs::create_directories(fs::path(Bestandsnaam).parent_path(), ec);
-  std::ofstream uit(Bestandsnaam, std::ios::binary | std::ios::trunc);
-  if (!uit) {
-    Fout = "Cannot create " + Bestandsnaam;
+  try {
+    platform::OpslaanVeilig(Bestandsnaam, LokaleFactorenTekst());
+  } catch (const platform::BestandAanmaakFout& f) {
+    Fout = "Cannot create " + Bestandsnaam + ": " + f.Reden();
     return false;
-  }
-  const std::string t = LokaleFactorenTekst();
-  uit.write(t.data(), static_cast<std::streamsize>(t.size()));
-  uit.close();
-  if (!uit) {
-    Fout = "Cannot write " + Bestandsnaam;
+  } catch (const platform::BestandFout& f) {
+    Fout = "Cannot write " + Bestandsnaam + ": " + f.Reden();
     return false;
   }
   return true;

@@ -24,6 +24,7 @@
 #include "platform/Haak.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/Bestand.h"
 
 namespace ormitra {
 
@@ -238,12 +239,13 @@ void TEditForm::SpeedButton17Click() {
   }
   const QString basis = Filename.isEmpty() ? QString::fromLatin1(Naamloos) : QFileInfo(Filename).completeBaseName();
   const QString html = QDir(map).filePath(basis + ".html");
-  QFile f(html);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(RichEdit1->document()->toHtml().toUtf8()) < 0) {
+  const QByteArray inhoud = RichEdit1->document()->toHtml().toUtf8();
+  try {
+    platform::OpslaanVeilig(html.toStdString(), std::string_view(inhoud.constData(), inhoud.size()));
+  } catch (const platform::BestandFout&) {
     Waarschuwen(S(2333) + " (" + map.toStdString() + ")", true);
     return;
   }
-  f.close();
   if (!Programmas().Openen(html))
     platform::Haak().TonenMelding("The file " + html.toStdString() + " could not be opened",
                                   platform::MeldingSoort::Fout, platform::Knop::OK);

@@ -3,10 +3,10 @@
 #include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "ormitra/plots/Tekenen.h"
+#include "platform/Bestand.h"
 
 namespace ormitra {
 
@@ -64,10 +64,12 @@ QByteArray TekenenSvg(QSize maat, const QString& titel, const TTekenen& tekenen)
 
 bool BewarenSvg(const QString& bestand, QSize maat, const QString& titel, const TTekenen& tekenen) {
   const QByteArray data = TekenenSvg(maat, titel, tekenen);
-  QSaveFile f(bestand);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(data);
-  return f.commit();
+  try {
+    platform::OpslaanVeilig(bestand.toStdString(), std::string_view(data.constData(), data.size()));
+    return true;
+  } catch (const platform::BestandFout&) {
+    return false;
+  }
 }
 
 bool AfdrukkenPaginas(QPagedPaintDevice& doel, int aantal, const std::function<void(int)>& tekenen) {

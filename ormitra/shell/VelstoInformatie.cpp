@@ -433,7 +433,8 @@ QWidget* OpenenWebBrowser(const QString& Adres) {
   if (BrenikWebBrowser) SluitenKindvenster(BrenikWebBrowser);
   auto* w = new QWidget;
   w->setObjectName(QStringLiteral("BrenikWebBrowser"));
-  w->setWindowTitle(Tekst(5903));
+  // The caption and the buttons' hints read the same in every language.
+  w->setWindowTitle(QStringLiteral("Built in WebBrowser"));
   w->setAccessibleName(w->windowTitle());
   auto* lay = new QVBoxLayout(w);
   auto* browser = new TWebBrowser(w);
@@ -447,9 +448,9 @@ QWidget* OpenenWebBrowser(const QString& Adres) {
     k->setAccessibleName(hint);
   };
   QToolButton* opnieuw = balk.Meer[0];
-  kleden(balk.Terug, "go-previous", Tekst(6795));
-  kleden(balk.Vooruit, "go-next", Tekst(6796));
-  kleden(opnieuw, "view-refresh", Tekst(6467));
+  kleden(balk.Terug, "go-previous", QStringLiteral("Backwards"));
+  kleden(balk.Vooruit, "go-next", QStringLiteral("Forwards"));
+  kleden(opnieuw, "view-refresh", QStringLiteral("Refresh"));
   // Where the icon theme has no such icon the button still shows what it does.
   if (opnieuw->icon().isNull()) opnieuw->setText(QStringLiteral("\u21bb"));
   lay->addLayout(balk.Balk);

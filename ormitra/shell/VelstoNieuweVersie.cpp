@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/Bureaublad.h"
+#include "common/Internet.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -243,6 +244,9 @@ void TForm94::Afronden(bool Gelukt) {
   if (!gelukt) {
     Panel3->hide();
     QFile::remove(archief);
+    if (download_ && download_->TeGroot())
+      TonenMelding(common::GroterDanGrens(T(7801), SourceFile, download_->Grens()), platform::MeldingSoort::Fout,
+                   platform::Knop::OK);
     if (TonenMelding(T(2358), platform::MeldingSoort::Waarschuwing, platform::Knop::Ja | platform::Knop::Nee) ==
         platform::Resultaat::Ja) {
       if (!OpenenUrl(QUrl(QString::fromStdString(WebsiteAdres("/")))))

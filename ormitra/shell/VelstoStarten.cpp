@@ -57,13 +57,14 @@ void VerbindingmetInterner1Click() {
 
 void Homepage1Click() {
   const std::string adres = HomepageAdres();
-  if (InterneBrowser) {
+  // Without a site there is no page to show in either browser: the built-in
+  // one would stand empty. The texts that say the page cannot be reached
+  // tell it in both cases.
+  if (InterneBrowser && !adres.empty()) {
     OpenenWebBrowser(QString::fromStdString(adres));
     return;
   }
   if (BrenikWebBrowser) SluitenKindvenster(BrenikWebBrowser);
-  // Without a site, or when the desktop cannot open it: the texts that say
-  // the page cannot be reached.
   if (adres.empty() || !OpenenUrl(QUrl(QString::fromStdString(adres))))
     TonenMelding(T(2360) + adres + T(2361), platform::MeldingSoort::Fout, platform::Knop::OK);
 }

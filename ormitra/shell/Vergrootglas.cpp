@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ormitra/shell/Systeemvensters.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/Venstertekst.h"
 #include "platform/Koppeling.h"
@@ -246,11 +248,15 @@ TScreenCapture::TScreenCapture(const QImage& beeld, QWidget* ouder)
 
 void TScreenCapture::BitBtn2Click() { QGuiApplication::clipboard()->setImage(Afdruk); }
 
+// The program's own clipboard viewer, the one of the Screen menu: it shows
+// the picture just put on the clipboard, and follows the clipboard after.
 void TScreenCapture::BitBtn3Click() {
-  // There is no clipboard viewer program to start on this system.
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
-  platform::Haak().TonenMelding(ResourceLocalizer::GetString(2127), platform::MeldingSoort::Waarschuwing,
-                                platform::Knop::OK);
+  QWidget* v = OpenenKlembordViewer();
+  if (!v) return;
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(v->parentWidget()) ? v->parentWidget() : v;
+  frame->showNormal();
+  frame->raise();
+  frame->activateWindow();
 }
 
 TScreenCapture* MakenSchermafdruk() {

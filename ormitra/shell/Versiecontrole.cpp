@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/Bureaublad.h"
+#include "common/Internet.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -169,6 +170,10 @@ bool OphalenInternetBestand(const std::string& Url, const std::string& Bestandsn
     const TInternetAntwoord a = InternetOphalen(QUrl(QString::fromStdString(Url)));
     if (!a.Geopend) {
       Waarschuwing(T(2490));
+      return false;
+    }
+    if (a.TeGroot) {
+      Waarschuwing(common::GroterDanGrens(T(7800), Url, common::VersieBestandGrens));
       return false;
     }
     QFile f(QString::fromStdString(Bestandsnaam));

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "ormitra/model/Getallen.h"
+#include "platform/Bestand.h"
+#include "platform/GetypteGetallen.h"
 
 namespace ormitra {
 
@@ -113,15 +115,24 @@ std::string GebruikersBestandsnaam(const std::string& Gekozen) {
   return (pad.parent_path() / naam).string();
 }
 
-bool LezenGebruikersProfielen(const std::string& Pad, std::vector<TGebruikersProfiel>& Profielen) {
+bool LezenGebruikersProfielen(const std::string& Pad, std::vector<TGebruikersProfiel>& Profielen,
+                              TProfielLeesFout* Fout) {
   std::ifstream in(Pad, std::ios::binary);
   if (!in) return false;
   std::vector<TGebruikersProfiel> gelezen;
   std::string regel;
   LeesRegel(in, regel);
+  int nummer = 1;
   while (LeesRegel(in, regel) && static_cast<int>(gelezen.size()) < MaxGebruikersProfielen) {
+    ++nummer;
     std::vector<std::string> teksten, velden;
     if (!SplitsenRegel(regel, 1, teksten, velden) || velden.size() < 3) continue;
+    for (int i = 0; i < 3; ++i)
+      if (platform::LezenGetypteGetal(velden[static_cast<std::size_t>(i)]).Uitkomst ==
+          platform::GetalUitkomst::BuitenBereik) {
+        if (Fout) *Fout = {nummer, velden[static_cast<std::size_t>(i)]};
+        return false;
+      }
     gelezen.push_back({teksten[0], velden[0], velden[1], velden[2]});
   }
   Profielen = std::move(gelezen);
@@ -143,12 +154,16 @@ int OnschrijfbareOmschrijving(const std::vector<TGebruikersProfiel>& Profielen) 
 }
 
 bool SchrijvenGebruikersProfielen(const std::string& Pad, const std::vector<TGebruikersProfiel>& Profielen) {
-  std::ofstream uit(Pad, std::ios::binary | std::ios::trunc);
-  if (!uit) return false;
-  uit << GebruikersKopregel << "\r\n";
-  for (const TGebruikersProfiel& p : Profielen) uit << GebruikersRegel(p) << "\r\n";
-  uit.close();
-  return !uit.fail();
+  std::string tekst = std::string(GebruikersKopregel) + "\r\n";
+  for (const TGebruikersProfiel& p : Profielen) tekst += GebruikersRegel(p) + "\r\n";
+  // Written beside the old file and put in its place only when whole: a full
+  // disk leaves the old profiles as they were.
+  try {
+    platform::OpslaanVeilig(Pad, tekst);
+    return true;
+  } catch (const platform::BestandFout&) {
+    return false;
+  }
 }
 
 int ControlerenCombi(const TCombiInvoer& In) {

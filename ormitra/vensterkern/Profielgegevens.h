@@ -59,9 +59,19 @@ bool GebruikersExtensie(const std::string& Pad);
 // The name a chosen file is saved under: the name part up to its first point
 // followed by ".UserSect", in the chosen folder ("d/my.walls.x" -> "d/my.UserSect").
 std::string GebruikersBestandsnaam(const std::string& Gekozen);
+// Where a user section file holds a number no double can hold (1e400): the
+// line (1 is the header) and the text as it stands there.
+struct TProfielLeesFout {
+  int Regel = 0;
+  std::string Waarde;
+};
 // Reads the profiles of a user section file; an empty or short line is
-// skipped. False when the file cannot be opened.
-bool LezenGebruikersProfielen(const std::string& Pad, std::vector<TGebruikersProfiel>& Profielen);
+// skipped. False when the file cannot be opened, or when a line holds a
+// number beyond what the program can hold (then Fout, when given, names it
+// and Profielen is left as it was): such a value would only be refused later
+// as a modulus that is not above zero.
+bool LezenGebruikersProfielen(const std::string& Pad, std::vector<TGebruikersProfiel>& Profielen,
+                              TProfielLeesFout* Fout = nullptr);
 // The line written for one profile.
 std::string GebruikersRegel(const TGebruikersProfiel& P);
 // The first profile (0-based) whose description cannot be written (it holds

@@ -1,8 +1,10 @@
 #include "platform/qt/HojaCalc.h"
 
+#include "platform/Bestand.h"
+
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -537,8 +539,11 @@ void THojaCalc::Schrijven(const QString& Pad) const {
     plannen.push_back(std::move(plan));
   }
 
-  QSaveFile f(Pad);
-  if (!f.open(QIODevice::WriteOnly)) throw THojaCalcFout("Cannot write \"" + Pad.toStdString() + "\"");
+  // Built in memory and saved as every file of the programs is: beside the
+  // old one, put in its place when whole, and never over a protected file.
+  QByteArray inhoud;
+  QBuffer f(&inhoud);
+  f.open(QIODevice::WriteOnly);
   QXmlStreamWriter x(&f);
   x.setAutoFormatting(true);
   x.setAutoFormattingIndent(1);
@@ -684,7 +689,12 @@ void THojaCalc::Schrijven(const QString& Pad) const {
   x.writeEndElement();
   x.writeEndElement();
   x.writeEndDocument();
-  if (x.hasError() || !f.commit()) throw THojaCalcFout("Cannot write \"" + Pad.toStdString() + "\"");
+  if (x.hasError()) throw THojaCalcFout("Cannot write \"" + Pad.toStdString() + "\"");
+  try {
+    OpslaanVeilig(Pad.toStdString(), std::string_view(inhoud.constData(), inhoud.size()));
+  } catch (const BestandFout& fout) {
+    throw THojaCalcFout("Cannot write \"" + Pad.toStdString() + "\": " + fout.Reden());
+  }
 }
 
 // ---------------------------------------------------------------- reading

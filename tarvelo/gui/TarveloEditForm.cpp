@@ -40,6 +40,7 @@
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloAfdrukken.h"
 #include "tarvelo/gui/VensterPlaats.h"
+#include "platform/Bestand.h"
 
 namespace tarvelo {
 
@@ -453,9 +454,11 @@ void TEditForm::Inlezentekstbestand1Click() {
 
 void TEditForm::Schrijven(const QString& naam) {
   const std::string rtf = platform::qt::SchrijvenRtf(*RichEdit1->document());
-  std::ofstream uit(naam.toStdString(), std::ios::binary | std::ios::trunc);
-  uit << rtf;
-  if (!uit.flush()) throw std::runtime_error("The file " + naam.toStdString() + " could not be written.");
+  try {
+    platform::OpslaanVeilig(naam.toStdString(), rtf);
+  } catch (const platform::BestandFout& f) {
+    throw std::runtime_error("The file " + naam.toStdString() + " could not be written: " + f.Reden());
+  }
   setWindowTitle(QStringLiteral("Editor:  ") + QFileInfo(naam).fileName());
   RichEdit1->document()->setModified(false);
 }

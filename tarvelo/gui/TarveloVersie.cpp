@@ -103,6 +103,10 @@ bool HaalVersieBestand() {
   if (UpdateAdres.empty()) return false;
   const common::TInternetAntwoord a = common::InternetOphalen(
       QUrl(Q(VersieBestandAdres())), QStringLiteral("Tarvelo/") + QString::fromLatin1(EigenVersieTekst));
+  if (a.TeGroot) {
+    FoutMelden(common::GroterDanGrens(Tekst(7800), VersieBestandAdres(), common::VersieBestandGrens));
+    return false;
+  }
   if (!a.Geopend || a.Status != 200) return false;
   QDir().mkpath(Q(IniDirectory));
   QFile f(Q(LokaalVersieBestand()));
@@ -350,6 +354,8 @@ void TForm11::Afronden(bool gelukt) {
   if (!gelukt) {
     QFile::remove(archief);
     DownLoadCompleet = true;
+    if (download_ && download_->TeGroot())
+      FoutMelden(common::GroterDanGrens(Tekst(7801), SourceFile, download_->Grens()));
     if (Ja(Tekst(336), platform::MeldingSoort::Waarschuwing) && !Programmas().OpenenAdres(QUrl(Q(WebAdres("/")))))
       FoutMelden(Tekst(337));
     if (DownloadKlaar) DownloadKlaar();

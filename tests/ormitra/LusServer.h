@@ -15,6 +15,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,16 +28,22 @@ namespace ormitra::test {
 
 // A small HTTP server on 127.0.0.1: each path answers with a status and a
 // body; every request is counted. A body may be cut short (Afgekapt): the
-// header promises more than is sent and the connection stays open.
+// header promises more than is sent and the connection stays open. A page
+// may announce another length than its body (Aangekondigd), or announce none
+// and stream Stroom bytes as fast as the client takes them, in pieces; the
+// server counts what it has sent of streams.
 class LusServer : public QObject {
  public:
   struct Pagina {
     int status = 200;
     QByteArray inhoud;
     bool afgekapt = false;
+    qint64 aangekondigd = -1;
+    qint64 stroom = 0;
   };
   std::map<QString, Pagina> paginas;
   QStringList gevraagd;
+  qint64 gestroomd = 0;
   // Runs after each answer has been sent (the user acting meanwhile).
   std::function<void(const QString&)> naAntwoord;
 
@@ -52,7 +59,13 @@ class LusServer : public QObject {
           buffer->clear();
           gevraagd << pad;
           const auto p = paginas.count(pad) ? paginas[pad] : Pagina{404, "<html>not found</html>"};
-          const qsizetype lengte = p.afgekapt ? p.inhoud.size() * 100 : p.inhoud.size();
+          if (p.stroom > 0) {
+            Stromen(s, p.stroom);
+            return;
+          }
+          const qsizetype lengte =
+              p.aangekondigd >= 0 ? p.aangekondigd : p.afgekapt ? p.inhoud.size() * 100
+                                                                : p.inhoud.size();
           s->write("HTTP/1.1 " + QByteArray::number(p.status) + " X\r\nContent-Length: " +
                    QByteArray::number(lengte) + "\r\nConnection: close\r\n\r\n" + p.inhoud);
           if (!p.afgekapt) s->disconnectFromHost();
@@ -65,6 +78,27 @@ class LusServer : public QObject {
   QString Adres() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
 
  private:
+  // No length announced: the body ends when the connection closes. The next
+  // piece goes once the last has left, so the server never runs ahead of a
+  // client that stopped reading.
+  void Stromen(QTcpSocket* s, qint64 totaal) {
+    s->write("HTTP/1.1 200 X\r\nConnection: close\r\n\r\n");
+    auto rest = std::make_shared<qint64>(totaal);
+    const auto volgende = [this, s, rest] {
+      if (s->bytesToWrite() > 0) return;
+      if (*rest <= 0 || s->state() != QAbstractSocket::ConnectedState) {
+        s->disconnectFromHost();
+        return;
+      }
+      const qint64 n = std::min<qint64>(*rest, 64 * 1024);
+      *rest -= n;
+      gestroomd += n;
+      s->write(QByteArray(n, 's'));
+    };
+    connect(s, &QTcpSocket::bytesWritten, this, volgende);
+    volgende();
+  }
+
   QTcpServer server_;
 };
 

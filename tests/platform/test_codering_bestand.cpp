@@ -122,6 +122,32 @@ TEST(FileAccess, SafeSaveReplacesOnlyWhenComplete) {
                 std::filesystem::perms::group_read);
 }
 
+// A file its owner marked read-only is refused by every save, whoever runs
+// the program: the superuser may write anything and the folder allows the
+// rename, so only the file's own mode can tell. The file stays as it was and
+// no temporary file is left; the reason is the system's own.
+TEST(FileAccess, AReadOnlyFileIsNeverReplacedEvenByTheSuperuser) {
+  const ormitra::test::TijdelijkeMap map("platform-alleenlezen");
+  const std::string pad = (map / "report.txt").string();
+  OpslaanVeilig(pad, "kept");
+  std::filesystem::permissions(pad, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                        std::filesystem::perms::others_read);
+  try {
+    OpslaanVeilig(pad, "replaced");
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const BestandAanmaakFout& f) {
+    EXPECT_EQ(f.Foutnummer, EACCES);
+    EXPECT_EQ(f.Reden(), std::strerror(EACCES));
+  }
+  EXPECT_THROW(TijdelijkBestand t(pad), BestandAanmaakFout);
+  EXPECT_EQ(LezenBestandGeheel(pad), "kept");
+  EXPECT_EQ(AantalBestanden(map), 1);
+  // Its owner's write right given back, the save goes through.
+  std::filesystem::permissions(pad, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  OpslaanVeilig(pad, "replaced");
+  EXPECT_EQ(LezenBestandGeheel(pad), "replaced");
+}
+
 TEST(FileAccess, ASaveStoppedByTheFileSizeLimitLeavesNothingBehind) {
   // In a child with a file-size limit of 4 KiB and SIGXFSZ at its default
   // (which ends the process), a 10 KiB save must fail as a write error: the

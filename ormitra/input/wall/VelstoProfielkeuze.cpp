@@ -492,10 +492,13 @@ TVelstoEigenProfielen::TVelstoEigenProfielen(QWidget* ouder) : TInvoerVenster(Ei
     return QFileDialog::getOpenFileName(this, Tekst(1174), QString::fromStdString(map), Filter(Tekst(1173)))
         .toStdString();
   };
+  // The program asks itself whether an existing file is replaced (the name
+  // chosen may still get its extension), so the file dialog does not ask too.
   KiezenOpslaan = [this](const std::string& map, const std::string& naam) {
     return QFileDialog::getSaveFileName(this, Tekst(1180),
                                         QString::fromStdString((fs::path(map) / naam).string()),
-                                        Filter(Tekst(1176) + " {*.UserSect}|*.UserSect"))
+                                        Filter(Tekst(1176) + " {*.UserSect}|*.UserSect"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite)
         .toStdString();
   };
 }
@@ -551,7 +554,16 @@ void TVelstoEigenProfielen::Openen(const std::string& Pad) {
     return;
   }
   std::vector<TGebruikersProfiel> profielen;
-  if (!LezenGebruikersProfielen(Pad, profielen)) {
+  TProfielLeesFout fout;
+  if (!LezenGebruikersProfielen(Pad, profielen, &fout)) {
+    if (fout.Regel > 0) {
+      TonenMelding(QString::fromStdString(S(7802))
+                       .arg(fout.Regel)
+                       .arg(QString::fromStdString(Pad), QString::fromStdString(fout.Waarde))
+                       .toStdString(),
+                   platform::MeldingSoort::Fout, platform::Knop::OK);
+      return;
+    }
     Melden(1156, platform::MeldingSoort::Waarschuwing);
     return;
   }

@@ -41,6 +41,7 @@
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensteraanmelding.h"
 #include "ormitra/vensters/Vensterregister.h"
+#include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Toegankelijkheid.h"
@@ -553,6 +554,53 @@ TEST_F(SectionWindows, OwnSectionsRefuseWhatCannotBeReadBack) {
   EXPECT_EQ(v->AantalProfielen, MaxGebruikersProfielen);
   EXPECT_EQ(v->StringGrid1->RowCount(), MaxGebruikersProfielen + 2);
   EXPECT_EQ(rec.piepen.size(), 1u);
+}
+
+// A number no double holds would reach the wall grid and only be refused
+// there as a modulus not above zero: the file is refused when read, naming
+// the line and the value, and the list keeps what it showed.
+TEST_F(SectionWindows, OwnSectionFileWithANumberBeyondRangeIsRefusedNamingTheLine) {
+  auto* v = OpenenEigenProfielen();
+  v->StringGrid1->Cells(1, 2, "kept");
+  const std::string pad = (map.path() + "/groot.UserSect").toStdString();
+  Schrijven(pad, "h\r\n'a',1E-4,2E-3,2.4E-3\r\n'b',1E-4,1e400,2.4E-3\r\n");
+  v->Openen(pad);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{QString::fromStdString(Tekst(7802))
+                                                      .arg(3)
+                                                      .arg(QString::fromStdString(pad), QStringLiteral("1e400"))
+                                                      .toStdString()});
+  EXPECT_EQ(v->StringGrid1->Cells(1, 2), "kept");
+  TProfielLeesFout fout;
+  std::vector<TGebruikersProfiel> terug;
+  EXPECT_FALSE(LezenGebruikersProfielen(pad, terug, &fout));
+  EXPECT_EQ(fout.Regel, 3);
+  // Tiny values read as zero and a comma decimal are numbers a double holds.
+  Schrijven(pad, "h\r\n'a',1e-400,2,5E-3,2.4E-3\r\n");
+  EXPECT_TRUE(LezenGebruikersProfielen(pad, terug, &fout));
+}
+
+// The save goes beside the old file and replaces it only when whole: a disk
+// that fills up halfway leaves the two profiles that stood there, and the
+// program says the data were not saved.
+TEST_F(SectionWindows, OwnSectionsSaveOnAFullDiskKeepsTheOldFile) {
+  auto* v = OpenenEigenProfielen();
+  const std::string pad = (map.path() + "/twee.UserSect").toStdString();
+  const std::string oud = "h\r\n'a',1E-4,2E-3,2.4E-3\r\n'b',2E-4,3E-3,3.4E-3\r\n";
+  Schrijven(pad, oud);
+  v->ZettenAantal(300);
+  for (int r = 2; r < 302; ++r) {
+    v->StringGrid1->Cells(1, r, "profile with a long description " + std::to_string(r));
+    v->StringGrid1->Cells(2, r, "1E-4");
+    v->StringGrid1->Cells(3, r, "2E-3");
+    v->StringGrid1->Cells(4, r, "2.4E-3");
+  }
+  platform::VeiligSchrijvenLimiet = 4096;
+  rec.antwoorden = {platform::Resultaat::Ja};
+  v->Opslaan(pad);
+  platform::VeiligSchrijvenLimiet = -1;
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{Tekst(156) + pad + Tekst(157), Tekst(627)}));
+  EXPECT_EQ(platform::LezenBestandGeheel(pad), oud);
+  EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(SectionWindows, ApplyingAnOwnSectionClearsTheClassData) {

@@ -31,6 +31,7 @@
 #include "ormitra/shell/MenuHint.h"
 #include "ormitra/shell/NumeriekFormaatSetUp.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/shell/Systeemvensters.h"
 #include "ormitra/shell/TaalKeuzeVelsto.h"
 #include "ormitra/shell/Uiterlijk.h"
 #include "ormitra/shell/Vergrootglas.h"
@@ -796,10 +797,20 @@ TEST_F(Appearance, CapturePutsThePictureOnTheClipboard) {
   c->findChild<QPushButton*>("BitBtn2")->click();
   const QImage klembord = QGuiApplication::clipboard()->image();
   EXPECT_EQ(klembord.size(), c->Afdruk.size());
-  c->findChild<QPushButton*>("BitBtn3")->click();
-  EXPECT_EQ(haak.piepen, std::vector{platform::PiepSoort::Fout});
-  EXPECT_EQ(Meldingen(), std::vector<std::string>{ResourceLocalizer::GetString(2127)});
   Renderen(c, "schermafdruk");
+  // View clipboard opens the program's own viewer, showing the capture,
+  // without a beep or a message; a second click brings the same one up.
+  c->findChild<QPushButton*>("BitBtn3")->click();
+  EXPECT_TRUE(haak.piepen.empty());
+  EXPECT_TRUE(Meldingen().empty());
+  ASSERT_TRUE(KlembordVenster);
+  QWidget* viewer = KlembordVenster;
+  auto* plaatje = viewer->findChild<QLabel*>("Image1");
+  ASSERT_NE(plaatje, nullptr);
+  EXPECT_EQ(plaatje->pixmap().size(), c->Afdruk.size());
+  c->findChild<QPushButton*>("BitBtn3")->click();
+  EXPECT_EQ(KlembordVenster, viewer);
+  delete viewer;
 }
 
 TEST_F(Appearance, SettingsDialogsLeaveTheProjectAlone) {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,6 +37,8 @@
 #include "tests/ormitra/Schermbeeld.h"
 #include "../LusServer.h"
 #include "ShellTestHulp.h"
+#include "common/Download.h"
+#include "common/Internet.h"
 #include "common/Programmas.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "platform/Haak.h"
@@ -395,6 +398,77 @@ TEST_F(UpdateCheck, EscapeStopsTheTransferAndRemovesThePart) {
   EXPECT_TRUE(Form94);
 }
 
+// A server that answers with far more than a version file or an update
+// ever is: the announced length is refused before the body comes, a body
+// without a length while it comes, and what the program keeps stays small.
+TEST_F(UpdateCheck, AnswersLargerThanTheirBoundAreStoppedWithASentence) {
+  const QString agent = QStringLiteral("test");
+  server->paginas["/groot"] = {200, "1.44\n", false, 300ll << 20};
+  server->paginas["/stroom"] = {200, {}, false, -1, 64ll << 20};
+  server->paginas["/klein"] = {200, QByteArray(1000, 'k')};
+  const common::TInternetAntwoord groot = common::InternetOphalen(QUrl(server->Adres() + "/groot"), agent);
+  EXPECT_TRUE(groot.Geopend);
+  EXPECT_TRUE(groot.TeGroot);
+  EXPECT_TRUE(groot.Inhoud.isEmpty());
+  const common::TInternetAntwoord stroom = common::InternetOphalen(QUrl(server->Adres() + "/stroom"), agent);
+  EXPECT_TRUE(stroom.TeGroot);
+  EXPECT_TRUE(stroom.Inhoud.isEmpty());
+  // Stopped near the bound, not at the end of the 64 MiB (what the sockets
+  // hold in between is a few MiB at most).
+  EXPECT_LT(server->gestroomd, 16ll << 20);
+  const common::TInternetAntwoord klein = common::InternetOphalen(QUrl(server->Adres() + "/klein"), agent);
+  EXPECT_FALSE(klein.TeGroot);
+  EXPECT_EQ(klein.Inhoud, QByteArray(1000, 'k'));
+
+  // The version check says why it read nothing.
+  server->paginas["/VelstoVersie.txt"] = server->paginas["//VelstoVersie.txt"] = server->paginas["/groot"];
+  Checkfornewerversion1Click();
+  const std::vector<std::string> t = Teksten();
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t[0], common::GroterDanGrens(T(7800), WebsiteAdres("//VelstoVersie.txt"), common::VersieBestandGrens));
+  EXPECT_NE(t[0].find("16384"), std::string::npos) << t[0];
+}
+
+TEST_F(UpdateCheck, AnUpdateLargerThanItMayUnpackToIsNotWritten) {
+  // A stream with no announced length stops at the bound while it comes:
+  // the file never holds more than the bound.
+  server->paginas["/stroom.zip"] = {200, {}, false, -1, 64ll << 20};
+  const QString deel = Pad("deel.zip");
+  common::TDownload download(nullptr);
+  BegrensdeLus lus;
+  bool gelukt = true;
+  qint64 grootste = 0;
+  download.Voortgang = [&](qint64, qint64) { grootste = std::max(grootste, QFileInfo(deel).size()); };
+  download.Klaar = [&](bool g) {
+    gelukt = g;
+    lus.Klaar();
+  };
+  ASSERT_TRUE(download.Starten(QUrl(server->Adres() + "/stroom.zip"), deel, "test", 1 << 20));
+  ASSERT_TRUE(lus.Wachten("the end of the stream"));
+  EXPECT_FALSE(gelukt);
+  EXPECT_TRUE(download.TeGroot());
+  EXPECT_LE(QFileInfo(deel).size(), 1 << 20);
+  EXPECT_LE(grootste, 1 << 20);
+  EXPECT_LT(server->gestroomd, 16ll << 20);
+
+  // The dialog refuses an announced length beyond what an update may unpack
+  // to before a byte is written, says why and keeps nothing.
+  Versie("1.44\n");
+  server->paginas["/Brenlo64.zip"] = {200, MaakZip({{"a.txt", "a"}}), false,
+                                      static_cast<qint64>(common::TZipGrenzen{}.Geheel) + 1};
+  Checkfornewerversion1Click();
+  ASSERT_TRUE(Form94);
+  haak.meldingen.clear();
+  haak.antwoorden = {platform::Resultaat::OK, platform::Resultaat::Nee};
+  Form94->BitBtn2->click();
+  ASSERT_TRUE(WachtenOpDownload(Form94));
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{common::GroterDanGrens(T(7801), WebsiteAdres("/") + "Brenlo64.zip",
+                                                                        common::TZipGrenzen{}.Geheel),
+                                                 T(2358)}));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(downloads) + "/Brenlo64.zip"));
+  EXPECT_FALSE(QDir(QString::fromStdString(downloads) + "/Brenlo64").exists());
+}
+
 TEST_F(UpdateCheck, UnwritableFolderStopsBeforeTheDownload) {
   Versie("1.44\n");
   Checkfornewerversion1Click();
@@ -641,6 +715,20 @@ TEST_F(UpdateCheck, BrowserGoesBackAndForward) {
   QWidget* w = OpenenWebBrowser(Pad("a.html"));
   auto* browser = w->findChild<QTextBrowser*>("WebBrowser1");
   EXPECT_TRUE(browser->toPlainText().contains("Page A"));
+  // Its caption and hints read the same in every language.
+  const int taalEerst = TaalKeuzeIndex;
+  for (const int taal : {0, 1}) {
+    TaalKeuzeIndex = taal;
+    QWidget* v = OpenenWebBrowser(Pad("a.html"));
+    EXPECT_EQ(v->windowTitle(), "Built in WebBrowser");
+    EXPECT_EQ(v->findChild<QToolButton*>("SpeedButton1")->toolTip(), "Backwards");
+    EXPECT_EQ(v->findChild<QToolButton*>("SpeedButton2")->toolTip(), "Forwards");
+    EXPECT_EQ(v->findChild<QToolButton*>("SpeedButton3")->toolTip(), "Refresh");
+    w = v;
+  }
+  TaalKeuzeIndex = taalEerst;
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  browser = w->findChild<QTextBrowser*>("WebBrowser1");
   browser->setSource(QUrl::fromLocalFile(Pad("b.html")));
   EXPECT_TRUE(browser->toPlainText().contains("Page B"));
   w->findChild<QToolButton*>("SpeedButton1")->click();
@@ -667,6 +755,18 @@ TEST_F(UpdateCheck, HomePageInTheChosenBrowser) {
   EXPECT_FALSE(BrenikWebBrowser);
   ASSERT_EQ(geopend.size(), 1);
   EXPECT_EQ(geopend[0].toString().toStdString(), UpdateAdres + "/");
+  // No web site set: the built-in browser does not open empty, and both
+  // choices say that the page cannot be reached.
+  UpdateAdres.clear();
+  for (const char* keuze : {"RadioButton1", "RadioButton2"}) {
+    venster->findChild<QToolBar*>("Panel4")->findChild<QRadioButton*>(keuze)->setChecked(true);
+    haak.meldingen.clear();
+    Opdracht("Homepage1")->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(BrenikWebBrowser) << keuze;
+    EXPECT_EQ(Teksten(), std::vector<std::string>{T(2360) + T(2361)}) << keuze;
+  }
+  EXPECT_EQ(geopend.size(), 1);
 }
 
 // The browser choice was lost at a restart, and the tool bar's

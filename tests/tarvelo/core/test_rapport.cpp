@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <numbers>
@@ -10,6 +11,7 @@
 #include "platform/Bestand.h"
 #include "tarvelo/core/Palen3D.h"
 #include "tarvelo/core/RTFFormatting.h"
+#include "tarvelo/core/ResourceLocalizer.h"
 
 using namespace tarvelo;
 
@@ -551,6 +553,24 @@ TEST_F(ReportTest, AReportMadeWithProgressIsTheSameAndAStopSavesNothing) {
   EXPECT_FALSE(MakenUitvoerRapport("gestopt.TarveloOUT", &stop));
   EXPECT_EQ(stop.Gedaan, 1);
   EXPECT_FALSE(std::filesystem::exists(Pad("gestopt.TarveloOUT")));
+}
+
+// A report the user marked read-only is not replaced by a new calculation,
+// whoever runs the program (a rename over it is what the folder allows); the
+// message names the report and why, and the file keeps its bytes.
+TEST_F(ReportTest, AReadOnlyReportIsNotReplaced) {
+  namespace fs = std::filesystem;
+  InitialiserenVoorbeeld();
+  const std::string pad = Pad("vast.TarveloOUT");
+  platform::OpslaanVeilig(pad, "the earlier report");
+  fs::permissions(pad, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  try {
+    RekenenPalenplan("vast.TarveloOUT");
+    ADD_FAILURE() << "a read-only report was replaced";
+  } catch (const platform::BestandFout& fout) {
+    EXPECT_EQ(std::string(fout.what()), Tekst(6012) + pad + ": " + std::strerror(EACCES));
+  }
+  EXPECT_EQ(platform::LezenBestandGeheel(pad), "the earlier report");
 }
 
 TEST_F(ReportTest, CountsBeyondTheTablesAreNeverReadBeyond) {

@@ -29,6 +29,8 @@
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/TarveloVersie.h"
+#include "common/Internet.h"
+#include "common/ZipArchief.h"
 #include "tests/ormitra/Vensterhaken.h"
 #include "tests/ormitra/Wachten.h"
 
@@ -110,6 +112,35 @@ TEST_F(VersionCheck, ManualCheckOffersANewerVersionWithItsNews) {
   EXPECT_EQ(Form11->RichEdit1->toPlainText(), QStringLiteral("\nA\nB"));
   EXPECT_FALSE(Form11->BitBtn2->isHidden());
   EXPECT_TRUE(QFile::exists(QString::fromStdString(IniDirectory) + "VersieCheckTarvelo.txt"));
+}
+
+// A version file far larger than a version file ever is is not read: the
+// check says why and leaves no file behind; an update that announces more
+// than an update may unpack to is stopped before a byte is written.
+TEST_F(VersionCheck, AnswersLargerThanTheirBoundAreRefusedWithASentence) {
+  server->paginas["/VersieEngTarvelo.txt"] = {200, "1.3\n", false, 300ll << 20};
+  Controlenieuweversie1Click();
+  const std::vector<std::string> m = Meldingen();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0], common::GroterDanGrens(Tekst(7800), UpdateAdres + "/VersieEngTarvelo.txt", common::VersieBestandGrens));
+  EXPECT_EQ(m[1], Tekst(303) + UpdateAdres + "/" + Tekst(304));
+  EXPECT_FALSE(Form11);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(IniDirectory) + "VersieCheckTarvelo.txt"));
+
+  Versie("1.3\n");
+  server->paginas[QStringLiteral("/") + QLatin1String(UpdateArchief)] = {
+      200, MaakZip({{"a.txt", "a"}}), false, static_cast<qint64>(common::TZipGrenzen{}.Geheel) + 1};
+  Controlenieuweversie1Click();
+  ASSERT_TRUE(Form11);
+  haak.meldingen.clear();
+  haak.antwoorden = {platform::Resultaat::OK, platform::Resultaat::Nee};
+  Form11->BitBtn2->click();
+  ASSERT_TRUE(WachtenOpDownload(Form11));
+  const std::vector<std::string> d = Meldingen();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0], common::GroterDanGrens(Tekst(7801), UpdateAdres + "/" + UpdateArchief, common::TZipGrenzen{}.Geheel));
+  EXPECT_EQ(d[1], Tekst(336));
+  EXPECT_FALSE(QFile::exists(Download(UpdateArchief)));
 }
 
 TEST_F(VersionCheck, UpToDateAndUnreadableFiles) {
