@@ -1254,13 +1254,23 @@ TEST_F(InputWindows, AnUnstableCaseIsToldInThePicturesNotDrawnAsACapThatStood) {
     return r;
   };
   const std::string geenResultaat = Tekst(6661);
+  // The hint of the pile under the mouse, in the status line and the
+  // picture's tooltip alike.
+  const auto hint = [] {
+    Form8->ZoekenPaal(QPoint(SchermPosities2D.X[1], SchermPosities2D.Y[1]));
+    EXPECT_EQ(Form8->Image1->toolTip(), Form8->StatusRegel->text());
+    return Form8->StatusRegel->text().toStdString();
+  };
   Form8->TabSet1->setCurrentIndex(0);
   EXPECT_EQ(verplaatst(1), AantalPalen);
+  EXPECT_EQ(hint(), Tekst(71) + " 1" + Tekst(243) + Getal(PaalKrachtenBasis[1][1], 3, 11).toStdString() + " [kN]");
   const std::vector<std::string> een = teksten(1);
   EXPECT_EQ(std::count(een.begin(), een.end(), geenResultaat), 0);
   Form8->TabSet1->setCurrentIndex(1);
   EXPECT_EQ(GekozenBelastingGeval, 2);
   EXPECT_EQ(verplaatst(2), 0);
+  // No force: the table's zeros for this case are no result.
+  EXPECT_EQ(hint(), Tekst(71) + " 1");
   const std::vector<std::string> twee = teksten(2);
   EXPECT_EQ(std::count(twee.begin(), twee.end(), geenResultaat), 2) << "the plan and the 3-D view";
   Form8->close();
