@@ -140,9 +140,17 @@ QString ProgrammaOpBus(const QDBusConnection& lezer) {
 // view, asking the bridge over the accessibility bus for each cell of the
 // table and its name (with accessibility off no client reads). The calls
 // come back to this program, whose bridge answers them while the call
-// waits. Returns how many cells were read.
+// waits. Returns how many cells were read; the time the reading took, the
+// bus's round trips included, adds to lezerTijd.
+double lezerTijd = 0;
 int LezenZichtbareCellen() {
   if (!QAccessible::isActive()) return 0;
+  QElapsedTimer klok;
+  klok.start();
+  const struct Tijd {
+    QElapsedTimer& k;
+    ~Tijd() { lezerTijd += k.nsecsElapsed() / 1e6; }
+  } tijd{klok};
   const QDBusConnection lezer(QStringLiteral("lezer"));
   static const QString programma = ProgrammaOpBus(lezer);
   QTableWidget* grid = tarvelo::StijfheidDirectIngevoerd ? tarvelo::Form5->StringGrid1 : tarvelo::Form5->StringGrid2;
@@ -181,10 +189,18 @@ void Voorbereiden() {
   tarvelo::KeuzeEigenschappen = 0;
 }
 
+// How long the client took to read, per iteration: the rest of the time is
+// the program's.
+void TellenLezer(benchmark::State& state) {
+  state.counters["lezer_ms"] = benchmark::Counter(lezerTijd, benchmark::Counter::kAvgIterations);
+  lezerTijd = 0;
+}
+
 void BM_EigenschappenOpenen(benchmark::State& state) {
   Omgeving& o = Venster();
   Voorbereiden();
   if (Overslaan(state)) return;
+  lezerTijd = 0;
   for (auto _ : state) {
     o.venster->Opdracht(tarvelo::THoofdOpdracht::EigenschappenPalen).trigger();
     QApplication::processEvents();
@@ -195,6 +211,7 @@ void BM_EigenschappenOpenen(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
   }
+  TellenLezer(state);
 }
 
 // Stap, a command on the open window, each time followed by the client's
@@ -205,12 +222,14 @@ void OpHetVenster(benchmark::State& state, const std::function<void()>& Stap) {
   if (Overslaan(state)) return;
   o.venster->Opdracht(tarvelo::THoofdOpdracht::EigenschappenPalen).trigger();
   QApplication::processEvents();
+  lezerTijd = 0;
   for (auto _ : state) {
     Stap();
     QApplication::processEvents();
     LezenZichtbareCellen();
     QApplication::processEvents();
   }
+  TellenLezer(state);
   tarvelo::Form5->close();
   QApplication::processEvents();
 }
