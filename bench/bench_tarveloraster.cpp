@@ -1,6 +1,8 @@
 // Tarvelo's pile-properties window on 2,000 piles with and without
 // accessibility active (argument 1: on): opening the window (the plan view
-// with it) and ticking "All piles equal properties" on and off again.
+// with it), ticking "All piles equal properties" on and off again and
+// copying pile 1's E-modulus down its column, with accessibility on each time
+// followed by a client reading the cells in view.
 //
 // Accessibility is active where a screen reader's bridge listens: the
 // program starts itself again on a session bus of its own with the
@@ -16,12 +18,19 @@
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusArgument>
 #include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +114,74 @@ bool Overslaan(benchmark::State& state) {
   return true;
 }
 
+// The program as a screen reader reaches it: its name on the accessibility
+// bus, the one application the registry lists on this session of its own.
+QString ProgrammaOpBus(const QDBusConnection& lezer) {
+  const QDBusMessage vraag = QDBusMessage::createMethodCall(
+      QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
+      QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren"));
+  const QDBusMessage antwoord = lezer.call(vraag);
+  if (antwoord.type() != QDBusMessage::ReplyMessage || antwoord.arguments().isEmpty()) return {};
+  const QDBusArgument lijst = antwoord.arguments().constFirst().value<QDBusArgument>();
+  QString naam, laatste;
+  QDBusObjectPath pad;
+  lijst.beginArray();
+  while (!lijst.atEnd()) {
+    lijst.beginStructure();
+    lijst >> naam >> pad;
+    lijst.endStructure();
+    laatste = naam;
+  }
+  lijst.endArray();
+  return laatste;
+}
+
+// What a screen reader does once the grid shows: it reads every cell in
+// view, asking the bridge over the accessibility bus for each cell of the
+// table and its name (with accessibility off no client reads). The calls
+// come back to this program, whose bridge answers them while the call
+// waits. Returns how many cells were read; the time the reading took, the
+// bus's round trips included, adds to lezerTijd.
+double lezerTijd = 0;
+int LezenZichtbareCellen() {
+  if (!QAccessible::isActive()) return 0;
+  QElapsedTimer klok;
+  klok.start();
+  const struct Tijd {
+    QElapsedTimer& k;
+    ~Tijd() { lezerTijd += k.nsecsElapsed() / 1e6; }
+  } tijd{klok};
+  const QDBusConnection lezer(QStringLiteral("lezer"));
+  static const QString programma = ProgrammaOpBus(lezer);
+  QTableWidget* grid = tarvelo::StijfheidDirectIngevoerd ? tarvelo::Form5->StringGrid1 : tarvelo::Form5->StringGrid2;
+  QAccessibleInterface* tabel = QAccessible::queryAccessibleInterface(grid);
+  if (programma.isEmpty() || !tabel) return 0;
+  const QString tabelPad = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(tabel));
+  const int boven = std::max(grid->rowAt(0), 0);
+  int onder = grid->rowAt(grid->viewport()->height() - 1);
+  if (onder < 0) onder = grid->rowCount() - 1;
+  int gelezen = 0;
+  for (int r = boven; r <= onder; ++r)
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      QDBusMessage cel = QDBusMessage::createMethodCall(programma, tabelPad, QStringLiteral("org.a11y.atspi.Table"),
+                                                        QStringLiteral("GetAccessibleAt"));
+      cel << r << c;
+      const QDBusMessage plaats = lezer.call(cel, QDBus::BlockWithGui);
+      if (plaats.type() != QDBusMessage::ReplyMessage || plaats.arguments().isEmpty()) continue;
+      const QDBusArgument ref = plaats.arguments().constFirst().value<QDBusArgument>();
+      QString bus;
+      QDBusObjectPath pad;
+      ref.beginStructure();
+      ref >> bus >> pad;
+      ref.endStructure();
+      QDBusMessage naam = QDBusMessage::createMethodCall(programma, pad.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("Get"));
+      naam << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
+      gelezen += lezer.call(naam, QDBus::BlockWithGui).type() == QDBusMessage::ReplyMessage;
+    }
+  return gelezen;
+}
+
 // 2,000 piles typed as E, A and L, one by one.
 void Voorbereiden() {
   MakenPalenplan(2000, 2);
@@ -112,38 +189,69 @@ void Voorbereiden() {
   tarvelo::KeuzeEigenschappen = 0;
 }
 
+// How long the client took to read, per iteration: the rest of the time is
+// the program's.
+void TellenLezer(benchmark::State& state) {
+  state.counters["lezer_ms"] = benchmark::Counter(lezerTijd, benchmark::Counter::kAvgIterations);
+  lezerTijd = 0;
+}
+
 void BM_EigenschappenOpenen(benchmark::State& state) {
   Omgeving& o = Venster();
   Voorbereiden();
   if (Overslaan(state)) return;
+  lezerTijd = 0;
   for (auto _ : state) {
     o.venster->Opdracht(tarvelo::THoofdOpdracht::EigenschappenPalen).trigger();
+    QApplication::processEvents();
+    state.counters["cellen"] = LezenZichtbareCellen();
     QApplication::processEvents();
     state.PauseTiming();
     tarvelo::Form5->close();
     QApplication::processEvents();
     state.ResumeTiming();
   }
+  TellenLezer(state);
 }
 
-void BM_AllePalenGelijk(benchmark::State& state) {
+// Stap, a command on the open window, each time followed by the client's
+// reading.
+void OpHetVenster(benchmark::State& state, const std::function<void()>& Stap) {
   Omgeving& o = Venster();
   Voorbereiden();
   if (Overslaan(state)) return;
   o.venster->Opdracht(tarvelo::THoofdOpdracht::EigenschappenPalen).trigger();
   QApplication::processEvents();
+  lezerTijd = 0;
   for (auto _ : state) {
-    tarvelo::Form5->CheckBox1->click();  // one row for all piles
+    Stap();
     QApplication::processEvents();
-    tarvelo::Form5->CheckBox1->click();  // a row per pile again
+    LezenZichtbareCellen();
     QApplication::processEvents();
   }
+  TellenLezer(state);
   tarvelo::Form5->close();
   QApplication::processEvents();
 }
 
+void BM_AllePalenGelijk(benchmark::State& state) {
+  OpHetVenster(state, [] {
+    tarvelo::Form5->CheckBox1->click();  // one row for all piles
+    QApplication::processEvents();
+    LezenZichtbareCellen();
+    tarvelo::Form5->CheckBox1->click();  // a row per pile again
+  });
+}
+
+// Pile 1's E-modulus copied down the column of 2,000 piles ("=" under
+// E-modulus).
+void BM_KopierenOmlaag(benchmark::State& state) {
+  OpHetVenster(state, [] { tarvelo::Form5->Button2->click(); });
+}
+
 BENCHMARK(BM_EigenschappenOpenen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllePalenGelijk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KopierenOmlaag)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The runs with accessibility active, in the program started again where a
 // bridge can listen: on a session bus of its own with the accessibility bus

@@ -28,6 +28,10 @@ double Kracht(const TPaalTot& t, int geval, int paal) {
   return paal >= 0 && paal < static_cast<int>(rij.size()) ? rij[static_cast<std::size_t>(paal)] : 0;
 }
 
+// "Pile no. 7": the hint of a pile in the displacement view, before its
+// force when the case has one.
+std::string PaalNaam(int paal) { return Tekst(71) + " " + std::to_string(paal); }
+
 }  // namespace
 
 int ZoekStaafBijMuis3D(const WaardenOpSchermTypeN& pos, int n, double xc, double yc) {
@@ -92,6 +96,10 @@ TMuisVondst3D ZoekenOnderMuis3D(int x, int y, int breedte, int hoogte, int tabIn
     if (weergave != Weergave3D::Vervormingen) {
       const Punt3D& q = k % 2 == 1 ? kop : voet;
       v.Hint = Tekst(46) + " (X=" + Vast(q.X, 8, 3) + ", Y=" + Vast(q.Y, 8, 3) + ", Z=" + Vast(q.Z, 8, 3) + ")" + " [m]";
+    } else if (k % 2 == 1 && !ResultaatAanwezig(geval, PlotCombinatie)) {
+      // A case without a result (the group not stable for it) has no
+      // displacement to tell: its zeros would pass for a cap that stood.
+      v.Hint = PaalNaam(paal);
     } else if (k % 2 == 1) {
       // The true displacement, whatever the magnification of the picture:
       // the one the report prints.
@@ -118,10 +126,12 @@ TMuisVondst3D ZoekenOnderMuis3D(int x, int y, int breedte, int hoogte, int tabIn
     v.Kruis = true;
     if (weergave != Weergave3D::Vervormingen) {
       v.Hint = Tekst(236) + std::to_string(v.KeuzeStaaf);
+    } else if (!ResultaatAanwezig(GekozenBelastingGeval, PlotCombinatie)) {
+      v.Hint = PaalNaam(v.KeuzeStaaf);
     } else {
       const double N = Kracht(PlotCombinatie ? PaalKrachtenCombinatie : PaalKrachtenBasis, GekozenBelastingGeval,
                               v.KeuzeStaaf);
-      v.Hint = Tekst(71) + " " + std::to_string(v.KeuzeStaaf) + Tekst(243) + Vast(N, 11, 3) + " [kN]";
+      v.Hint = PaalNaam(v.KeuzeStaaf) + Tekst(243) + Vast(N, 11, 3) + " [kN]";
     }
     return v;
   }

@@ -321,7 +321,7 @@ void GridMaat(QTableWidget* grid, int rijen, int kolommen) {
     }
 }
 
-GridVulling::GridVulling(QTableWidget* grid, int rijen, int kolommen) : grid_(grid) {
+GridVulling::GridVulling(QTableWidget* grid, int rijen, int kolommen) {
   // Rows and columns come and go with their signals: the views and the
   // grid's undo log follow those. The header rows are cells like the rest.
   {
@@ -329,11 +329,13 @@ GridVulling::GridVulling(QTableWidget* grid, int rijen, int kolommen) : grid_(gr
     grid->setColumnCount(kolommen);
     grid->setRowCount(rijen);
   }
-  wasStil_ = grid->model()->blockSignals(true);
+  stil_.emplace(grid);
   GridMaat(grid, rijen, kolommen);
 }
 
-GridVulling::~GridVulling() {
+GridInEenKeer::GridInEenKeer(QTableWidget* grid) : grid_(grid), wasStil_(grid->model()->blockSignals(true)) {}
+
+GridInEenKeer::~GridInEenKeer() {
   QAbstractItemModel* m = grid_->model();
   m->blockSignals(wasStil_);
   if (wasStil_ || m->rowCount() == 0 || m->columnCount() == 0) return;

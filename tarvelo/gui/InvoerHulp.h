@@ -86,21 +86,31 @@ QString CelNaam(QTableWidget* grid, int rij, int kolom);
 // replaces the number.
 QTableWidget* MaakGrid(QWidget* ouder, const char* naam, const QString& toegankelijk);
 void GridMaat(QTableWidget* grid, int rijen, int kolommen);
-// A grid filled anew in one go: sized as GridMaat sizes it, then the cells
-// written while this lives reach the views, and assistive technology, as one
-// change of the whole grid when it ends. Written one at a time, every cell
+// The cells written while this lives reach the views, and assistive
+// technology, as one change of the whole grid when it ends, and not as
+// edits (the cells' checks hear nothing). Written one at a time, every cell
 // would be an event of its own, which a screen reader's bridge passes on:
-// thousands of piles took it minutes.
-class GridVulling {
+// thousands of piles took it minutes. Rows and columns must not come or go
+// meanwhile.
+class GridInEenKeer {
  public:
-  GridVulling(QTableWidget* grid, int rijen, int kolommen);
-  ~GridVulling();
-  GridVulling(const GridVulling&) = delete;
-  GridVulling& operator=(const GridVulling&) = delete;
+  explicit GridInEenKeer(QTableWidget* grid);
+  ~GridInEenKeer();
+  GridInEenKeer(const GridInEenKeer&) = delete;
+  GridInEenKeer& operator=(const GridInEenKeer&) = delete;
 
  private:
   QTableWidget* grid_;
   bool wasStil_;
+};
+// A grid filled anew in one go: sized as GridMaat sizes it, then filled as
+// GridInEenKeer writes.
+class GridVulling {
+ public:
+  GridVulling(QTableWidget* grid, int rijen, int kolommen);
+
+ private:
+  std::optional<GridInEenKeer> stil_;
 };
 // Makes the grid at least as wide as all its columns with its frame and
 // vertical scroll bar, so that a small grid never hides its last column.

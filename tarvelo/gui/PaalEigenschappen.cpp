@@ -185,8 +185,10 @@ void TForm5::GelijkKlik(int knop) {
   const int rijen = g->rowCount();
   if (rijen < 4 || !g->item(2, kolom)) return;
   // The cell goes with the value it stands for, so an unedited copy keeps
-  // the first pile's full value. The copy is one step for Ctrl+Z.
+  // the first pile's full value. The copy is one step for Ctrl+Z, and one
+  // change of the grid for the views and a screen reader.
   const auto kopieren = [&] {
+    const GridInEenKeer eenKeer(g);
     for (int r = 3; r < rijen; ++r) g->setItem(r, kolom, g->item(2, kolom)->clone());
   };
   if (auto* raster = dynamic_cast<platform::qt::TRaster*>(g))

@@ -675,6 +675,10 @@ int TForm8::ZoekenPaal(QPoint punt) {
       hint = Q(Tekst(46)) + QStringLiteral(" (X=") + Getal(kop.y, 3, 8) + QStringLiteral(", Y= ") +
              Getal(kop.z, 3, 8) + QStringLiteral(", Z= ") + Getal(kop.x, 3, 8) + QStringLiteral(")") +
              QStringLiteral(" [m]");
+    } else if (!ResultaatAanwezig(GekozenBelastingGeval, PlotCombinatie)) {
+      // A case the group is not stable for has no forces: the zeros left in
+      // the table would read as a pile that carries nothing.
+      hint = Q(Tekst(71)) + QStringLiteral(" ") + QString::number(k);
     } else {
       const TPaalTot& tabel = PlotCombinatie ? PaalKrachtenCombinatie : PaalKrachtenBasis;
       double kracht = 0;

@@ -403,12 +403,50 @@ TEST_F(Muis3D, DisplacementHintsAreUnmagnifiedAndLinesShowTheAxialForce) {
   VervormingenBasis.assign(2, Componenten{});
   VervormingenBasis[1] = Componenten{{0.002, 0.001, -0.0005, 0, 0, 0}};  // uZ, uX, uY
   PaalKrachtenBasis.assign(2, std::vector<double>{0, -123.4567, 55});
+  BasisGeldig = {false, true};
   TMuisVondst3D v = ZoekenOnderMuis3D(100, 50, 614, 436, 0);
   EXPECT_EQ(v.Hint, Tekst(258) + " (0.001000,-0.000500,0.002000) [m]");
   v = ZoekenOnderMuis3D(100, 150, 614, 436, 0);
   EXPECT_EQ(v.Hint, Tekst(46) + " (1.000000,2.000000,10.500000) [m]");
   v = ZoekenOnderMuis3D(101, 100, 614, 436, 0);
   EXPECT_EQ(v.Hint, Tekst(71) + " 1" + Tekst(243) + "   -123.457 [kN]");
+}
+
+// A case the group is not stable for has no displacement and no forces:
+// the tables still hold numbers (zeros, or an earlier run's), and a hint
+// must not pass them off as a result. The pile is named; the toe keeps its
+// coordinates, which are input.
+TEST_F(Muis3D, ACaseWithoutAResultShowsNoDisplacementOrForceInTheHints) {
+  PlotModus = {false, false, true};
+  VergrotingsFactor = 500;
+  VervormingenBasis.assign(3, Componenten{});
+  VervormingenBasis[2] = Componenten{{0.002, 0.001, -0.0005, 0, 0, 0}};
+  PaalKrachtenBasis.assign(3, std::vector<double>{0, -123.4567, 55});
+  VervormingenCombinatie = VervormingenBasis;
+  PaalKrachtenCombinatie = PaalKrachtenBasis;
+  const struct {
+    bool combinatie;
+    std::vector<bool> basis, combi;
+  } gevallen[] = {
+      {false, {false, true, false}, {false, true, true}},  // base case 2 not stable
+      {true, {false, true, true}, {false, true, false}},   // combination 2 not stable
+      {false, {}, {}},                                     // never calculated
+  };
+  for (const auto& g : gevallen) {
+    PlotCombinatie = g.combinatie;
+    BasisGeldig = g.basis;
+    CombinatieGeldig = g.combi;
+    GekozenBelastingGeval = 2;
+    EXPECT_EQ(ZoekenOnderMuis3D(100, 50, 614, 436, 1).Hint, Tekst(71) + " 1") << "head, combination " << g.combinatie;
+    EXPECT_EQ(ZoekenOnderMuis3D(101, 100, 614, 436, 1).Hint, Tekst(71) + " 1") << "line, combination " << g.combinatie;
+    EXPECT_EQ(ZoekenOnderMuis3D(100, 150, 614, 436, 1).Hint, Tekst(46) + " (1.000000,2.000000,10.500000) [m]");
+  }
+  // The other kind of case, which has its result, still tells it.
+  PlotCombinatie = true;
+  BasisGeldig = {false, true, false};
+  CombinatieGeldig = {false, true, true};
+  EXPECT_EQ(ZoekenOnderMuis3D(101, 100, 614, 436, 1).Hint, Tekst(71) + " 1" + Tekst(243) + "   -123.457 [kN]");
+  EXPECT_EQ(ZoekenOnderMuis3D(100, 50, 614, 436, 1).Hint, Tekst(258) + " (0.001000,-0.000500,0.002000) [m]");
 }
 
 }  // namespace

@@ -1254,26 +1254,38 @@ TEST_F(InputWindows, AnUnstableCaseIsToldInThePicturesNotDrawnAsACapThatStood) {
     return r;
   };
   const std::string geenResultaat = Tekst(6661);
+  // The hint of the pile under the mouse, in the status line and the
+  // picture's tooltip alike.
+  const auto hint = [] {
+    Form8->ZoekenPaal(QPoint(SchermPosities2D.X[1], SchermPosities2D.Y[1]));
+    EXPECT_EQ(Form8->Image1->toolTip(), Form8->StatusRegel->text());
+    return Form8->StatusRegel->text().toStdString();
+  };
   Form8->TabSet1->setCurrentIndex(0);
   EXPECT_EQ(verplaatst(1), AantalPalen);
+  EXPECT_EQ(hint(), Tekst(71) + " 1" + Tekst(243) + Getal(PaalKrachtenBasis[1][1], 3, 11).toStdString() + " [kN]");
   const std::vector<std::string> een = teksten(1);
   EXPECT_EQ(std::count(een.begin(), een.end(), geenResultaat), 0);
   Form8->TabSet1->setCurrentIndex(1);
   EXPECT_EQ(GekozenBelastingGeval, 2);
   EXPECT_EQ(verplaatst(2), 0);
+  // No force: the table's zeros for this case are no result.
+  EXPECT_EQ(hint(), Tekst(71) + " 1");
   const std::vector<std::string> twee = teksten(2);
   EXPECT_EQ(std::count(twee.begin(), twee.end(), geenResultaat), 2) << "the plan and the 3-D view";
   Form8->close();
 }
 
-// A grid filled anew tells its views, and assistive technology whose
-// bridge passes every change on to a screen reader, of one change of the
-// grid, not of one per cell: 2,000 piles were 8,000 cells and some 40,000
-// notices. What is typed afterwards is checked as ever.
+// A grid filled anew, or a value copied down its column, tells its views,
+// and assistive technology whose bridge passes every change on to a screen
+// reader, of one change of the grid, not of one per cell: 2,000 piles were
+// 8,000 cells and some 40,000 notices. What is typed afterwards is checked
+// as ever.
 TEST_F(InputWindows, AGridFilledAnewIsOneChangeNotOnePerCell) {
   MakenPalenplan(2000, 2);
   StijfheidDirectIngevoerd = false;
   KeuzeEigenschappen = 0;
+  PaalEModulus[2000] = 2.1e8;  // steel, the others concrete
   int wijzigingen = 0;
   QObject::connect(Form5->StringGrid2->model(), &QAbstractItemModel::dataChanged, [&] { ++wijzigingen; });
   venster->Opdracht(THoofdOpdracht::EigenschappenPalen).trigger();
@@ -1288,6 +1300,20 @@ TEST_F(InputWindows, AGridFilledAnewIsOneChangeNotOnePerCell) {
   Form5->CheckBox1->click();
   EXPECT_EQ(Form5->StringGrid2->rowCount(), 2002);
   EXPECT_LE(wijzigingen, 2);
+  // Pile 1's E-modulus copied down the column is one change too, and one
+  // step to undo.
+  const double eerste = PaalEModulus[1], laatste = PaalEModulus[2000];
+  ASSERT_NE(eerste, laatste);
+  wijzigingen = 0;
+  Form5->Button2->click();
+  EXPECT_LE(wijzigingen, 2);
+  EXPECT_EQ(CelLezen(Form5->StringGrid2, 2001, 1), eerste);
+  auto* raster = dynamic_cast<platform::qt::TRaster*>(Form5->StringGrid2);
+  ASSERT_NE(raster, nullptr);
+  ASSERT_EQ(raster->UndoStappen(), 1);
+  ASSERT_TRUE(raster->Undo());
+  EXPECT_EQ(CelLezen(Form5->StringGrid2, 2001, 1), laatste);
+  EXPECT_EQ(CelLezen(Form5->StringGrid2, 2, 1), eerste);
   haak.meldingen.clear();
   Typen(Form5->StringGrid2, 5, 3, QStringLiteral("abc"));
   ASSERT_EQ(haak.meldingen.size(), 1u);
