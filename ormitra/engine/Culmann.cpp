@@ -29,13 +29,13 @@ TSterkte Sterkte(const TGegevens& g, int r, bool Actief) {
 }
 
 // The strengths of every row for a pass.
-using TSterktes = std::array<TSterkte, MaxLaagRij + 1>;
+using TSterktes = std::array<TSterkte, MaxRij + 1>;
 void SterktesBepalen(const TGegevens& g, bool Actief, TSterktes& S) {
   for (int r = 0; r <= g.n; ++r) S[r] = Sterkte(g, r, Actief);
 }
 
 // Unit weights of every row for one step depth.
-using TGewichten = std::array<double, MaxLaagRij + 1>;
+using TGewichten = std::array<double, MaxRij + 1>;
 void GewichtenBepalen(const TGegevens& g, double z, bool TotOnderkant, TGewichten& gamma) {
   for (int r = 0; r <= g.n; ++r) gamma[r] = Volumegewicht(g, r, z, TotOnderkant);
 }
@@ -242,6 +242,7 @@ bool VoorbereidenZijde(TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
   HuidigeLaagNr = g.h;
   const TZijdeGegevens Z = ZijdeGegevens(zijde);
   g.Foc = OverconsolidatieFactor(Z, p, g.h - 1);
+  RijSplitsenOpGrondwater(g);
   return true;
 }
 
@@ -426,7 +427,7 @@ struct TKnikVlak {
     TZoekResultaat res;
     double x0, y0;
   };
-  std::array<TSegment, MaxLaagRij + 2> segment{};
+  std::array<TSegment, MaxRij + 2> segment{};
   int n = 0;
   double E = 0;
   void Toevoegen(const TZoekResultaat& res, double x0, double y0) {

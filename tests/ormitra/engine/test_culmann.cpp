@@ -4,6 +4,7 @@
 // the neutral coefficient; and the slope check, the wedge records and the
 // drivers over phases.
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -643,6 +644,37 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   EXPECT_EQ(WaterkrachtVerhangRechts, 0);
   EXPECT_EQ(VolumegewichtVerhangRechts[0], 20);
 }
+
+// A water level inside the one layer row, 2.1 m below the surface at the wall
+// top on both sides (no gradient). Above it the soil weighs its dry 18, below
+// it 20 - 9.81 = 10.19 effective, so at the middle of step 13 (6.25 m)
+//   sigma'v = 18 * 2.1 + 10.19 * (6.25 - 2.1) = 37.8 + 42.2885 = 80.0885 kPa,
+// not the 18 * 6.25 = 112.5 of a row dry to its bottom. The wedges weigh the
+// same soil: the force of a planar wedge at a given inclination is a fixed
+// multiple of the integral of sigma'v over its height, so its critical
+// inclination is Coulomb's and every step's pressure is Coulomb's coefficient
+// times sigma'v at its middle wherever sigma'v runs straight over the step
+// (all but step 5, 2.0 to 2.5 m, which holds the water level).
+class CulmannWaterInRow : public CulmannWedge, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CulmannWaterInRow, RowCutByTheWaterLevelWeighsDryAboveAndSubmergedBelow) {
+  Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 2.1;
+  Analyseren(GetParam());
+  const double Ka = CoulombActief(30, 0), Kp = CoulombPassief(30, 0);
+  for (int i = 1; i <= 40; ++i) {
+    const double zm = (i - 0.5) * 0.5;
+    const double sv = 18 * std::min(zm, 2.1) + (20 - 9.81) * std::max(0.0, zm - 2.1);
+    if (i == 5) continue;
+    // The effective vertical stress, back from pressure and coefficient.
+    EXPECT_NEAR(CulmannGronddruk[1][1][i][2] / FictieveLabdaActiefRechts[1][1][i], sv, 1e-9 * sv) << "step " << i;
+    EXPECT_NEAR(CulmannGronddruk[1][1][i][1] / FictieveLabdaPassiefLinks[1][1][i], sv, 1e-9 * sv) << "step " << i;
+    EXPECT_NEAR(FictieveLabdaActiefRechts[1][1][i], Ka, 1e-7 * Ka) << "step " << i;
+    EXPECT_NEAR(FictieveLabdaPassiefLinks[1][1][i], Kp, 1e-7 * Kp) << "step " << i;
+  }
+  EXPECT_NEAR(CulmannGronddruk[1][1][13][2] / FictieveLabdaActiefRechts[1][1][13], 80.0885, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannWaterInRow, ::testing::Bool());
 
 TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   Rekenopties.KlassiekeCoefficienten = false;
