@@ -29,13 +29,13 @@ TSterkte Sterkte(const TGegevens& g, int r, bool Actief) {
 }
 
 // The strengths of every row for a pass.
-using TSterktes = std::array<TSterkte, MaxLaagRij + 1>;
+using TSterktes = std::array<TSterkte, MaxRij + 1>;
 void SterktesBepalen(const TGegevens& g, bool Actief, TSterktes& S) {
   for (int r = 0; r <= g.n; ++r) S[r] = Sterkte(g, r, Actief);
 }
 
 // Unit weights of every row for one step depth.
-using TGewichten = std::array<double, MaxLaagRij + 1>;
+using TGewichten = std::array<double, MaxRij + 1>;
 void GewichtenBepalen(const TGegevens& g, double z, bool TotOnderkant, TGewichten& gamma) {
   for (int r = 0; r <= g.n; ++r) gamma[r] = Volumegewicht(g, r, z, TotOnderkant);
 }
@@ -151,6 +151,31 @@ double Score(bool Actief, double E) {
 // The forces of the whole degrees 1..89 of one search.
 using TGraadKrachten = std::array<double, 90>;
 
+// Golden section for the largest score(a) on [a, b] (radians), to 1e-9;
+// score keeps the best it saw itself.
+template <class Score>
+void GuldenSnede(double a, double b, Score&& score) {
+  constexpr double r = 0.6180339887498949;  // (sqrt 5 - 1) / 2
+  if (!(b - a > 1e-9)) return;
+  double x1 = b - r * (b - a), x2 = a + r * (b - a);
+  double f1 = score(x1), f2 = score(x2);
+  while (b - a > 1e-9) {
+    if (f1 >= f2) {
+      b = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = b - r * (b - a);
+      f1 = score(x1);
+    } else {
+      a = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = a + r * (b - a);
+      f2 = score(x2);
+    }
+  }
+}
+
 // Refines the whole-degree extreme: kracht(const THoek&) gives the force of
 // the wedge at an inclination, Egraad the forces of the whole degrees; beste
 // and hoek hold their extreme and are replaced by a better one. Only a gain
@@ -192,27 +217,7 @@ void Verfijnen(bool Actief, const TGraadKrachten& Egraad, const TKnikHoeken& kni
   // Golden section on the smooth stretches either side of every local
   // extreme that might beat the best trial.
   const double grens = gevonden - 0.01 * std::fabs(gevonden);
-  constexpr double r = 0.6180339887498949;  // (sqrt 5 - 1) / 2
-  auto gulden = [&](double a, double b) {
-    if (!(b - a > 1e-9)) return;
-    double x1 = b - r * (b - a), x2 = a + r * (b - a);
-    double f1 = proberen(x1), f2 = proberen(x2);
-    while (b - a > 1e-9) {
-      if (f1 >= f2) {
-        b = x2;
-        x2 = x1;
-        f2 = f1;
-        x1 = b - r * (b - a);
-        f1 = proberen(x1);
-      } else {
-        a = x1;
-        x1 = x2;
-        f1 = f2;
-        x2 = a + r * (b - a);
-        f2 = proberen(x2);
-      }
-    }
-  };
+  const auto gulden = [&](double a, double b) { GuldenSnede(a, b, proberen); };
   for (int i = 0; i < n; ++i) {
     const bool top = (i == 0 || proef[i].s > proef[i - 1].s) && (i == n - 1 || proef[i].s >= proef[i + 1].s);
     if (!top || !(proef[i].s >= grens)) continue;
@@ -242,6 +247,7 @@ bool VoorbereidenZijde(TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
   HuidigeLaagNr = g.h;
   const TZijdeGegevens Z = ZijdeGegevens(zijde);
   g.Foc = OverconsolidatieFactor(Z, p, g.h - 1);
+  RijSplitsenOpGrondwater(g);
   return true;
 }
 
@@ -426,7 +432,7 @@ struct TKnikVlak {
     TZoekResultaat res;
     double x0, y0;
   };
-  std::array<TSegment, MaxLaagRij + 2> segment{};
+  std::array<TSegment, MaxRij + 2> segment{};
   int n = 0;
   double E = 0;
   void Toevoegen(const TZoekResultaat& res, double x0, double y0) {
@@ -454,54 +460,272 @@ bool ZelfdeGrond(const TGegevens& g, int a) {
          nat(a) == nat(b);
 }
 
-// The kinked plane of the step with its toe at depth D, each segment chosen
-// on its own from the bottom up; rows of one soil take one segment.
-void GekniktVlakZoeken(const TGegevens& g, const TSterktes& sterkte, double D, bool Actief, TKnikVlak& vlak) {
-  TGewichten gamma{};
-  GewichtenBepalen(g, D, true, gamma);
-  int r = 0;  // the row holding D
+// The row holding the toe depth D.
+int RijVanToe(const TGegevens& g, double D) {
+  int r = 0;
   for (int i = 1; i <= g.n + 1; ++i)
     if (D > g.D[i - 1]) r = i - 1;
-  double x0 = 0, y = D;
-  // Lower segments from the row holding D up to the row under the surface
-  // row; a run of rows of one soil is crossed by one segment.
+  return r;
+}
+
+// The top row of the run of rows of one soil that holds row r, or a row above
+// the surface row when that run reaches up to the surface.
+int BovensteRijVanGrond(const TGegevens& g, int r) {
+  int boven = r;
+  while (boven >= g.h && ZelfdeGrond(g, boven - 1)) --boven;
+  return boven;
+}
+
+// Walks the segments of a kinked plane with its toe at depth D from the
+// bottom up, a run of rows of one soil crossed by one segment:
+// lager(segment, x0, y, boven, H) handles a lower segment rising by H from
+// (x0, y) to the top of row boven and gives the tangent of its inclination,
+// top(segment, x0, y) the top segment from (x0, y) to the surface. A walk
+// may also start at the kink (x0, D) where segment k of a plane begins.
+template <class Lager, class Top>
+void SegmentenLangs(const TGegevens& g, double D, Lager&& lager, Top&& top, double x0 = 0, int k = 0) {
+  int r = RijVanToe(g, D);
+  double y = D;
   while (r >= g.h) {
-    int boven = r;
-    while (boven >= g.h && ZelfdeGrond(g, boven - 1)) --boven;
+    const int boven = BovensteRijVanGrond(g, r);
     if (boven < g.h) break;  // one soil up to the surface: the top segment starts here
     const double H = y - g.D[boven];
-    const TZoekResultaat o = SegmentInLaagZoeken(g, sterkte, gamma, boven, x0, H, Actief);
-    vlak.Toevoegen(o, x0, y);
-    x0 += H * o.tan;
+    x0 += H * lager(k++, x0, y, boven, H);
     y = g.D[boven];
     r = boven - 1;
   }
-  vlak.Toevoegen(BovensteSegmentZoeken(g, sterkte, gamma, x0, y, Actief), x0, y);
+  top(k, x0, y);
+}
+
+// The kinked plane of the step with its toe at depth D, each segment chosen
+// on its own from the bottom up; rows of one soil take one segment.
+void GekniktVlakZoeken(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, double D, bool Actief,
+                       TKnikVlak& vlak) {
+  SegmentenLangs(
+      g, D,
+      [&](int, double x0, double y, int boven, double H) {
+        const TZoekResultaat o = SegmentInLaagZoeken(g, sterkte, gamma, boven, x0, H, Actief);
+        vlak.Toevoegen(o, x0, y);
+        return o.tan;
+      },
+      [&](int, double x0, double y) { vlak.Toevoegen(BovensteSegmentZoeken(g, sterkte, gamma, x0, y, Actief), x0, y); });
+}
+
+// The kinked plane with its toe at D whose segments take the inclinations
+// that hoek(segment, x0, y, H) gives for a segment rising by H from (x0, y)
+// (H = 0 for the top segment, which ends on the surface), evaluated as the
+// search evaluates its own; from the kink (xBegin, D) of segment kBegin on
+// when those are given.
+template <class Hoek>
+void GekniktVlakVolgen(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, double D, bool Actief,
+                       Hoek&& hoek, TKnikVlak& vlak, double xBegin = 0, int kBegin = 0) {
+  SegmentenLangs(
+      g, D,
+      [&](int k, double x0, double y, int boven, double H) {
+        const THoek a = hoek(k, x0, y, H);
+        const TSchijf o = OndersteSchijf(g, sterkte[boven], gamma[boven], TussenlagenGewicht(g, gamma, boven),
+                                         gamma[g.h - 1], boven, x0, H, a, Actief);
+        vlak.Toevoegen({o.E, 1, o.x1, o.y1, a.tan}, x0, y);
+        return a.tan;
+      },
+      [&](int k, double x0, double y) {
+        const THoek a = hoek(k, x0, y, 0.0);
+        const TSchijf b = BovensteSchijf(g, sterkte[g.h - 1], gamma[g.h - 1], x0, y, a, Actief, true);
+        vlak.Toevoegen({b.E, 1, b.x1, b.y1, a.tan}, x0, y);
+      },
+      xBegin, kBegin);
+}
+
+// The inclinations (radians from the vertical) of the segments of a kinked
+// plane, from the bottom up.
+struct TKeten {
+  std::array<double, MaxRij + 2> hoek{};
+  int n = 0;  // segments
+};
+
+// The plane with these inclinations from its toe at D, as the search
+// evaluates its own.
+void KetenVolgen(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, double D, bool Actief,
+                 const TKeten& keten, TKnikVlak& vlak) {
+  GekniktVlakVolgen(
+      g, sterkte, gamma, D, Actief, [&](int k, double, double, double) { return HoekInRadialen(keten.hoek[k]); },
+      vlak);
+}
+
+double KetenKracht(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, double D, bool Actief,
+                   const TKeten& keten) {
+  TKnikVlak vlak;
+  KetenVolgen(g, sterkte, gamma, D, Actief, keten, vlak);
+  return vlak.E;
+}
+
+// The same when only segment k and those above it differ from the plane
+// basis: the segments below it keep their forces and their kink.
+double KetenKrachtVanaf(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, bool Actief,
+                        const TKeten& keten, const TKnikVlak& basis, int k) {
+  double onder = 0;
+  for (int j = 0; j < k; ++j) onder += basis.segment[j].res.E;
+  TKnikVlak vlak;
+  GekniktVlakVolgen(
+      g, sterkte, gamma, basis.segment[k].y0, Actief,
+      [&](int j, double, double, double) { return HoekInRadialen(keten.hoek[j]); }, vlak, basis.segment[k].x0, k);
+  return onder + vlak.E;
+}
+
+// The critical plane of the step above carried down to the toe at D: the
+// segments below the one that held the toe above run up along the wall (a
+// wedge of no width), the one that held it rises from the wall at D to the
+// point where it ended, and the segments above it keep their inclinations.
+TKeten KetenDoortrekken(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, double D, bool Actief,
+                        const TKnikVlak& vorig, int n) {
+  TKeten keten;
+  keten.n = n;
+  const int verschil = n - vorig.n;
+  TKnikVlak vlak;
+  GekniktVlakVolgen(
+      g, sterkte, gamma, D, Actief,
+      [&](int k, double x0, double y, double) {
+        const int v = k - verschil;
+        const TZoekResultaat& s = vorig.segment[std::max(v, 0)].res;
+        keten.hoek[k] = v < 0 ? 0 : v == 0 ? std::atan2(s.x1 - x0, y - s.y1)
+                                           : std::atan(s.tan);
+        return HoekInRadialen(keten.hoek[k]);
+      },
+      vlak);
+  return keten;
+}
+
+// Improves a kinked plane one segment at a time: each inclination in turn
+// runs over the whole degrees and is refined by golden section beside the
+// best of them, the others held, until a round gains nothing. The segments
+// chosen one by one each take their own largest force, but where a lower
+// segment ends decides what the segments above it reach (a load, a rise of
+// the surface, the weight of a soft layer); only the force of the whole
+// plane tells which end is critical.
+void KetenVerbeteren(const TGegevens& g, const TSterktes& sterkte, const TGewichten& gamma, double D, bool Actief,
+                     TKeten& keten, double& E) {
+  constexpr int Rondes = 4;
+  for (int ronde = 0; ronde < Rondes; ++ronde) {
+    bool gewonnen = false;
+    for (int k = 0; k < keten.n; ++k) {
+      const double oud = keten.hoek[k];
+      double besteHoek = oud, beste = Score(Actief, E);
+      TKnikVlak basis;
+      KetenVolgen(g, sterkte, gamma, D, Actief, keten, basis);
+      const auto proberen = [&](double a) {
+        keten.hoek[k] = a;
+        const double sc = Score(Actief, KetenKrachtVanaf(g, sterkte, gamma, Actief, keten, basis, k));
+        if (sc > beste) {
+          beste = sc;
+          besteHoek = a;
+        }
+        return sc;
+      };
+      // The first round tries every whole degree; a later one only those
+      // near where the segment now lies, as the segments around it moved
+      // little.
+      const int midden = static_cast<int>(std::lround(oud * RadNaarGraad));
+      const int van = ronde == 0 ? 1 : std::max(1, midden - 3), tot = ronde == 0 ? 89 : std::min(89, midden + 3);
+      int graad = van;
+      double graadScore = -std::numeric_limits<double>::infinity();
+      for (int d = van; d <= tot; ++d) {
+        const double sc = proberen(d * GraadNaarRad);
+        if (sc > graadScore) {
+          graadScore = sc;
+          graad = d;
+        }
+      }
+      GuldenSnede(std::max(graad - 1, 1) * GraadNaarRad, graad * GraadNaarRad, proberen);
+      GuldenSnede(graad * GraadNaarRad, std::min(graad + 1, 89) * GraadNaarRad, proberen);
+      keten.hoek[k] = besteHoek;
+      const double oudScore = Score(Actief, E);
+      if (beste > oudScore + 1e-12 * std::fabs(E)) {
+        E = Actief ? beste : -beste;
+        gewonnen = true;
+      } else {
+        keten.hoek[k] = oud;
+      }
+    }
+    if (!gewonnen) break;
+  }
+}
+
+// A frictional row without cohesion presses on the wall with a pressure that
+// is never negative, so the force above a deeper toe in it is never smaller.
+bool Wrijvingsgrond(const TGegevens& g, int r) { return g.Phi[r] > 0 && g.Cohesie[r] == 0; }
+
+// Every row between the depths boven and onder is such a soil.
+bool WrijvingsgrondTussen(const TGegevens& g, double boven, double onder) {
+  for (int r = 0; r <= g.n; ++r)
+    if (g.D[r] < onder && g.D[r + 1] > boven && !Wrijvingsgrond(g, r)) return false;
+  return true;
 }
 
 void CulmannDoorgang(TGegevens& g, bool Actief) {
   CulmannWigAantal = 0;
   TSterktes sterkte{};
   SterktesBepalen(g, Actief, sterkte);
+  const auto beter = [&](double a, double b) { return Actief ? a > b : a < b; };
+  // The plane chosen at the step above as a kinked one (no segments: none),
+  // its toe and its force.
+  TKnikVlak vorig;
+  double vorigeToe = 0, vorigeKracht = 0;
   for (int w = 1; w <= g.N; ++w) {
     const double D = w * g.L / g.N;
     CulmannKrachten[w] = 0;
     if (g.Y[0] >= D - 0.01 * g.L) continue;
+    TGewichten gamma{};
+    GewichtenBepalen(g, D, true, gamma);
     TKnikVlak vlak;
-    GekniktVlakZoeken(g, sterkte, D, Actief, vlak);
-    // Choosing each segment on its own does not find the critical chain:
-    // a lower segment that reaches past a load leaves the segments above it
-    // without. A straight plane is a kinked one too, so the step never takes
-    // less (active) or more (passive) than the straight search gives.
+    GekniktVlakZoeken(g, sterkte, gamma, D, Actief, vlak);
+    // A straight plane is a kinked one too, so the step never takes less
+    // (active) or more (passive) than the straight search gives.
     TRechtVlak recht;
     RechtVlakZoeken(g, sterkte, D, Actief, recht);
-    if (Actief ? recht.E > vlak.E : recht.E < vlak.E) {
-      recht.Bewaren(g, sterkte, D, Actief);
-      CulmannKrachten[w] = recht.E;
-    } else {
-      vlak.Bewaren(g, Actief);
-      CulmannKrachten[w] = vlak.E;
+    const bool rechtKritiek = beter(recht.E, vlak.E);
+    double E = rechtKritiek ? recht.E : vlak.E;
+    TKeten keten;
+    keten.n = vlak.n;
+    for (int k = 0; k < vlak.n; ++k)
+      keten.hoek[k] = rechtKritiek ? std::atan(recht.hoek.tan) : std::atan(vlak.segment[k].res.tan);
+    // With one segment the two searches have tried every plane there is. With
+    // more, the plane is improved as a whole, from the better of the two and
+    // from the plane of the step above carried down to this toe.
+    bool verbeterd = false;
+    if (vlak.n > 1) {
+      const TKeten gevonden = keten;
+      double Ek = KetenKracht(g, sterkte, gamma, D, Actief, keten);
+      if (vorig.n > 0 && vorig.n <= vlak.n) {
+        const TKeten doorgetrokken = KetenDoortrekken(g, sterkte, gamma, D, Actief, vorig, vlak.n);
+        const double Ed = KetenKracht(g, sterkte, gamma, D, Actief, doorgetrokken);
+        if (beter(Ed, Ek)) {
+          keten = doorgetrokken;
+          Ek = Ed;
+        }
+      }
+      KetenVerbeteren(g, sterkte, gamma, D, Actief, keten, Ek);
+      verbeterd = beter(Ek, E) && std::fabs(Ek - E) > 1e-9 * std::fabs(E);
+      if (verbeterd)
+        E = Ek;
+      else
+        keten = gevonden;
     }
+    TKnikVlak gekozen;
+    KetenVolgen(g, sterkte, gamma, D, Actief, keten, gekozen);
+    if (verbeterd)
+      gekozen.Bewaren(g, Actief);
+    else if (rechtKritiek)
+      recht.Bewaren(g, sterkte, D, Actief);
+    else
+      vlak.Bewaren(g, Actief);
+    CulmannKrachten[w] = E;
+    // A toe deeper in a frictional soil without cohesion never carries less
+    // than the toe above it.
+    if (Actief && vorig.n > 0 && E < vorigeKracht && WrijvingsgrondTussen(g, vorigeToe, D))
+      CulmannKrachten[w] = vorigeKracht;
+    vorig = gekozen;
+    vorigeToe = D;
+    vorigeKracht = CulmannKrachten[w];
   }
   KrachtenGladmaken(CulmannKrachten, g.N);
   GronddrukVerdelen(g, CulmannKrachten, Actief);

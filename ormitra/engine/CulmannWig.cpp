@@ -12,7 +12,7 @@ namespace ormitra::culmann {
 namespace {
 
 template <class Tabel>
-void KopierenRijen(std::array<double, MaxLaagRij + 1>& naar, const Tabel& van, int n) {
+void KopierenRijen(std::array<double, MaxRij + 1>& naar, const Tabel& van, int n) {
   for (int r = 0; r <= n; ++r) naar[r] = van[r];
 }
 
@@ -92,6 +92,31 @@ bool TaludControleren(TGegevens& g) {
   for (int i = 1; i <= g.nb; ++i)
     if (g.Y[i] > onderkant) return false;
   return true;
+}
+
+void RijSplitsenOpGrondwater(TGegevens& g) {
+  // Water at or above the surface at the wall submerges every row already.
+  if (g.Mlev >= g.GW || !(g.GW < g.L) || g.n >= MaxRij) return;
+  int r = -1;
+  for (int q = 0; q <= g.n; ++q)
+    if (g.D[q] < g.GW && g.GW < g.D[q + 1]) r = q;
+  if (r < 0) return;
+  if (r == g.h - 1)
+    for (int i = 1; i <= g.nb; ++i)
+      if (g.Y[i] > g.GW) return;
+  // The extra water stress runs linearly over the whole row (to the wall toe
+  // for the last one); each part keeps its share of that line.
+  const double onder = r == g.n ? g.L : g.D[r + 1];
+  const double f = (g.GW - g.D[r]) / (onder - g.D[r]);
+  const double midden = g.ExtraBoven[r] + f * (g.ExtraOnder[r] - g.ExtraBoven[r]);
+  for (int q = g.n + 1; q >= r + 1; --q) g.D[q + 1] = g.D[q];
+  for (auto* kolom : {&g.GewichtDroog, &g.GewichtNat, &g.Phi, &g.Delta, &g.DeltaPassief, &g.Cohesie, &g.ExtraBoven,
+                      &g.ExtraOnder})
+    for (int q = g.n; q >= r; --q) (*kolom)[q + 1] = (*kolom)[q];
+  g.D[r + 1] = g.GW;
+  g.ExtraOnder[r] = midden;
+  g.ExtraBoven[r + 1] = midden;
+  ++g.n;
 }
 
 THoek HoekInRadialen(double hoek) { return {std::sin(hoek), std::cos(hoek), std::tan(hoek)}; }
@@ -289,7 +314,7 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
       strook[j] = Z * 2 * q * xm * xm / std::numbers::pi;
       xm2[j] = xm * xm;
     }
-    std::array<double, MaxLaagRij + 2> b{};
+    std::array<double, MaxRij + 2> b{};
     for (int j = 1; j <= g.n; ++j) b[j] = std::min(g.D[j], L);
     b[g.n + 1] = L;
     int k = 0;

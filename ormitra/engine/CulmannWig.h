@@ -15,6 +15,9 @@ namespace ormitra::culmann {
 inline constexpr double Oneindig = 1e20;      // a slice without passive equilibrium
 inline constexpr double Zeer = 999;           // bottom of the last layer row
 inline constexpr double VerstePunt = 100000;  // x of the far point closing the surface
+// Highest row of the working copy: the layer rows and one more where the
+// water level splits a row.
+inline constexpr int MaxRij = MaxLaagRij + 1;
 
 // One side of one phase, as the analyses read it.
 struct TGegevens {
@@ -25,9 +28,9 @@ struct TGegevens {
 
   // Layer rows 0..n; D[n + 1] = 999 closes the last row.
   int n = 0;
-  std::array<double, MaxLaagRij + 2> D{};
-  std::array<double, MaxLaagRij + 1> GewichtDroog{}, GewichtNat{}, Phi{}, Delta{}, DeltaPassief{}, Cohesie{};
-  std::array<double, MaxLaagRij + 1> ExtraBoven{}, ExtraOnder{};
+  std::array<double, MaxRij + 2> D{};
+  std::array<double, MaxRij + 1> GewichtDroog{}, GewichtNat{}, Phi{}, Delta{}, DeltaPassief{}, Cohesie{};
+  std::array<double, MaxRij + 1> ExtraBoven{}, ExtraOnder{};
 
   // Bend points 1..nb; point 0 = (0, Y[1]) at the wall, nb + 1 the far point.
   int nb = 0;
@@ -51,6 +54,15 @@ void Laden(TGegevens& g, int p, Zijde zijde);
 // HuidigeLaagNr and the slope check: false when a bend point lies deeper than
 // the bottom of the surface row (only with a row below it).
 bool TaludControleren(TGegevens& g);
+
+// Splits the row that the groundwater level cuts into its dry part above the
+// level and its submerged part below it, after the slope check. A row is dry
+// or submerged by its top, so without the split a row reaching below the
+// water would weigh dry to its bottom, in the wedges and in the effective
+// vertical stress alike. The row holding the surface at the wall is split
+// only when the whole surface lies at or above the water: its top slice
+// reaches from the row's bottom up to the surface and takes one unit weight.
+void RijSplitsenOpGrondwater(TGegevens& g);
 
 // The inclination of a trial slip plane, measured from the vertical wall.
 struct THoek {

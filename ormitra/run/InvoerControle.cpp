@@ -260,6 +260,15 @@ class TControle {
     }
   }
 
+  // The settings window offers the irregular surface only with the inclined
+  // wall and sloping surface switched off: the trial wedges take the wall as
+  // vertical and the surface from its bend points, so with both on a run
+  // would print the inclination while computing a vertical wall. A project
+  // file can still hold both.
+  void HellendeWandBijKnikpunten() {
+    if (Rekenopties.GekniktMaaiveld && Rekenopties.HellendeWandMaaiveld) Melden(GetString(6880));
+  }
+
   void EnkelePaalControle() {
     if (!Rekenopties.EnkelePaal || (Grondlagen.HandmatigeSchelpfactorLinks && Grondlagen.HandmatigeSchelpfactorRechts)) return;
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
@@ -417,6 +426,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
     c.Hellingen(p);
   }
   c.AnkerTypen();
+  c.HellendeWandBijKnikpunten();
   c.EnkelePaalControle();
   c.Grondgegevens();
   c.Bereiken();

@@ -4,6 +4,7 @@
 // the neutral coefficient; and the slope check, the wedge records and the
 // drivers over phases.
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -225,6 +226,101 @@ TEST_F(CulmannKinkedAgainstStraight, KinkedPlanesNeverGiveLessThrustThanStraight
   for (int i = 1; i <= 40; ++i) {
     EXPECT_GE(actiefK[i], actief[i] - 1e-9 * actief[i]) << "step " << i;
     EXPECT_LE(passiefK[i], passief[i] + 1e-9 * passief[i]) << "step " << i;
+  }
+}
+
+// Left side: a layer of phi 15 from 3 to 6 m between phi 32 above and phi 40
+// below, the surface rising from 0.5 m at the wall to -1.5 m at 9 m, a
+// 30 kN/m line load 5 m from the wall; a 12 m wall in steps of 0.3 m.
+class CulmannKinkedThroughASoftLayer : public CulmannWedge {
+ protected:
+  void SetUp() override {
+    CulmannWedge::SetUp();
+    Wand.LengteWand = 12;
+    Grond(Zijde::Links, 0, -2, 32, 12, 17);
+    Grond(Zijde::Links, 1, 3, 15, 10, 17);
+    Grond(Zijde::Links, 2, 6, 40, 12, 19);
+    Maaiveld(Zijde::Links, {{0, 0.5}, {4, -1}, {9, -1.5}, {30, -1.5}});
+    GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
+    GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 5;
+    GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 30;
+  }
+
+  // The active force of a kinked plane with its toe at z in the lowest row:
+  // segments at the inclinations t[0] (from the toe to 6 m), t[1] (6 to 3 m)
+  // and t[2] (from 3 m to the surface), tangents from the vertical. Each
+  // slice presses on the wall by the force polygon of its own row, under
+  // the weight of everything above its plane: the rows between it and the
+  // surface row and the soil of the surface row up to the surface, and the
+  // loads over its width.
+  static double Kracht(const culmann::TGegevens& g, double z, const std::array<double, 3>& t) {
+    const auto E = [&](int r, double h, double tan, double T, double W) {
+      const double a = std::atan(tan), d = g.Delta[r] * Rad;
+      return culmann::SchijfKracht(true, {std::sin(a), std::cos(a), tan}, std::tan(g.Phi[r] * Rad), std::sin(d),
+                                   std::cos(d), 0, h, T, W);
+    };
+    double som = 0, x0 = 0;
+    const double boven[] = {6, 3};
+    double y = z;
+    for (int k = 0; k < 2; ++k) {
+      const int r = 2 - k;
+      const double h = y - boven[k], x1 = x0 + h * t[k];
+      double tussen = 0;  // full rows between the surface row and this one
+      for (int q = 1; q < r; ++q) tussen += g.GewichtDroog[q] * (g.D[q + 1] - g.D[q]);
+      int i = 1;
+      const double yb = culmann::MaaiveldDiepte(g, x1, i);
+      const double W = tussen * (x1 - x0) + g.GewichtDroog[0] * culmann::OppervlakTotNiveau(g, x0, x1, 3, yb) +
+                       culmann::Belasting(g, x0, x1);
+      som += E(r, h, t[k], g.GewichtDroog[r] * h * h * t[k] / 2, W);
+      x0 = x1;
+      y = boven[k];
+    }
+    double xs = 0, ys = 0;
+    culmann::Uittredepunt(g, x0, 3, t[2], xs, ys);
+    const double h = 3 - ys;
+    const double W = g.GewichtDroog[0] * culmann::OppervlakTotNiveau(g, x0, xs, ys, ys) + culmann::Belasting(g, x0, xs);
+    return som + E(0, h, t[2], std::max(0.0, g.GewichtDroog[0] * h * h * t[2] / 2), W);
+  }
+  // The largest over the inclinations 0.5, 1.5, .., 89.5 degrees of each
+  // segment, the three chosen together (none of them a trial of the search,
+  // which starts from whole degrees).
+  static double GrootsteKracht(const culmann::TGegevens& g, double z) {
+    std::vector<double> tan;
+    for (double a = 0.5; a < 90; a += 1) tan.push_back(std::tan(a * Rad));
+    double beste = 0;
+    for (double t0 : tan)
+      for (double t1 : tan)
+        for (double t2 : tan) beste = std::max(beste, Kracht(g, z, {t0, t1, t2}));
+    return beste;
+  }
+};
+
+TEST_F(CulmannKinkedThroughASoftLayer, ThrustKeepsRisingThroughTheFrictionalLayerBelow) {
+  Analyseren(true);
+  culmann::TGegevens g;
+  culmann::Laden(g, 1, Zijde::Links);
+  ASSERT_TRUE(culmann::TaludControleren(g));
+  ASSERT_EQ(g.n, 2);
+  // The force above each toe, rebuilt from the active pressures of the left
+  // side (kind 0).
+  std::vector<double> F(41, 0.0);
+  for (int i = 1; i <= 40; ++i)
+    F[i] = F[i - 1] + CulmannGronddruk[1][1][i][0] * (CulmannDiepteLinks[1][1][i + 1] - CulmannDiepteLinks[1][1][i]);
+  // Toes 6.3 .. 12 m lie in the phi 40 row: no step there loses its pressure
+  // (a force that fell with depth would leave a pressure of 0), and the
+  // coefficients stay near those of straight planes, 0.25 to 0.26 here.
+  for (int i = 21; i <= 40; ++i) {
+    EXPECT_GT(FictieveLabdaActiefLinks[1][1][i], 0.2) << "step " << i;
+    EXPECT_LT(FictieveLabdaActiefLinks[1][1][i], 0.35) << "step " << i;
+  }
+  // Against every kinked plane of the grid, where the soft layer makes the
+  // plane kink and the load lies within reach of its upper segments: never
+  // below the grid's best, and above it only by what lies between its
+  // inclinations. (Segments chosen one by one fell 5 to 10 % short here.)
+  for (int i : {21, 22, 23, 24, 26, 30}) {
+    const double z = i * 0.3, grid = GrootsteKracht(g, z);
+    EXPECT_GE(F[i], grid * (1 - 1e-4)) << "toe " << z;
+    EXPECT_LE(F[i], grid * (1 + 1e-3)) << "toe " << z;
   }
 }
 
@@ -643,6 +739,37 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   EXPECT_EQ(WaterkrachtVerhangRechts, 0);
   EXPECT_EQ(VolumegewichtVerhangRechts[0], 20);
 }
+
+// A water level inside the one layer row, 2.1 m below the surface at the wall
+// top on both sides (no gradient). Above it the soil weighs its dry 18, below
+// it 20 - 9.81 = 10.19 effective, so at the middle of step 13 (6.25 m)
+//   sigma'v = 18 * 2.1 + 10.19 * (6.25 - 2.1) = 37.8 + 42.2885 = 80.0885 kPa,
+// not the 18 * 6.25 = 112.5 of a row dry to its bottom. The wedges weigh the
+// same soil: the force of a planar wedge at a given inclination is a fixed
+// multiple of the integral of sigma'v over its height, so its critical
+// inclination is Coulomb's and every step's pressure is Coulomb's coefficient
+// times sigma'v at its middle wherever sigma'v runs straight over the step
+// (all but step 5, 2.0 to 2.5 m, which holds the water level).
+class CulmannWaterInRow : public CulmannWedge, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CulmannWaterInRow, RowCutByTheWaterLevelWeighsDryAboveAndSubmergedBelow) {
+  Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 2.1;
+  Analyseren(GetParam());
+  const double Ka = CoulombActief(30, 0), Kp = CoulombPassief(30, 0);
+  for (int i = 1; i <= 40; ++i) {
+    const double zm = (i - 0.5) * 0.5;
+    const double sv = 18 * std::min(zm, 2.1) + (20 - 9.81) * std::max(0.0, zm - 2.1);
+    if (i == 5) continue;
+    // The effective vertical stress, back from pressure and coefficient.
+    EXPECT_NEAR(CulmannGronddruk[1][1][i][2] / FictieveLabdaActiefRechts[1][1][i], sv, 1e-9 * sv) << "step " << i;
+    EXPECT_NEAR(CulmannGronddruk[1][1][i][1] / FictieveLabdaPassiefLinks[1][1][i], sv, 1e-9 * sv) << "step " << i;
+    EXPECT_NEAR(FictieveLabdaActiefRechts[1][1][i], Ka, 1e-7 * Ka) << "step " << i;
+    EXPECT_NEAR(FictieveLabdaPassiefLinks[1][1][i], Kp, 1e-7 * Kp) << "step " << i;
+  }
+  EXPECT_NEAR(CulmannGronddruk[1][1][13][2] / FictieveLabdaActiefRechts[1][1][13], 80.0885, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannWaterInRow, ::testing::Bool());
 
 TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   Rekenopties.KlassiekeCoefficienten = false;

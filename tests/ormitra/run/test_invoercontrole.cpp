@@ -656,3 +656,44 @@ TEST_F(InputCheck, ProjectFilesWithValuesOutsideTheirRangesAreRefusedByName) {
     }
   }
 }
+
+// The settings window never stores an inclined wall or sloping surface
+// together with an irregular surface; a project file can. The wedges would
+// compute a vertical wall under a report that prints the inclination, so the
+// check refuses the pair, and only the pair.
+TEST_F(InputCheck, InclinedWallWithAnIrregularSurfaceFromAFileIsRefused) {
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  const std::string engels =
+      "An inclined wall or sloping surface level (Krey) cannot be combined with an irregular surface level "
+      "(Culmann): the Culmann wedges take the wall as vertical. Switch off the inclined wall and sloping surface "
+      "level, or choose a plane horizontal surface level.";
+  const std::string nederlands =
+      "Een hellende wand of hellend maaiveld (Krey) kan niet samengaan met een onregelmatig maaiveld (Culmann): "
+      "de wiggen van Culmann nemen de wand verticaal aan. Zet de hellende wand en het hellende maaiveld uit, of "
+      "kies een vlak horizontaal maaiveld.";
+  const struct {
+    bool hellend, geknikt;
+    double helling;
+  } gevallen[] = {{true, true, 10}, {true, true, 0}, {true, false, 10}, {false, true, 0}, {false, false, 0}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(::testing::Message() << "inclined " << g.hellend << ", irregular " << g.geknikt << ", "
+                                      << g.helling << " degrees");
+    testprojecten::Basisproject();
+    Rekenopties.HellendeWandMaaiveld = g.hellend;
+    Rekenopties.GekniktMaaiveld = g.geknikt;
+    Wand.HellingWand = g.helling;
+    // Through the file, as the pair reaches a run.
+    const std::string tekst = ProjectbestandTekst();
+    testprojecten::Basisproject();
+    LezenProjectbestandTekst(tekst);
+    ASSERT_EQ(Rekenopties.HellendeWandMaaiveld, g.hellend);
+    ASSERT_EQ(Rekenopties.GekniktMaaiveld, g.geknikt);
+    const bool geweigerd = g.hellend && g.geknikt;
+    for (int taal : {2, 1}) {
+      TaalNummer = taal;
+      TaalKeuze();
+      EXPECT_EQ(Gemeld(Controleren(), {taal == 2 ? engels : nederlands}), geweigerd) << "language " << taal;
+    }
+  }
+}
