@@ -210,6 +210,34 @@ TEST_F(WorkedExamples, ReliabilityExampleReportsEveryMechanismAndKeepsItsInput) 
   }
 }
 
+TEST_F(WorkedExamples, ASinglePileReportMatchesItsGoldenFile) {
+  // The single pile of the echo's projects (shell factors by Menard and
+  // Brinch Hansen on the left, typed on the right) calculated: its report
+  // prints the shell factors of every node and the forces summed from the
+  // node stresses, which carry the strength factor once.
+  const auto& projecten = testprojecten::EchoProjecten();
+  const auto paal =
+      std::find_if(projecten.begin(), projecten.end(), [](const auto& p) { return p.naam == "enkele_paal"; });
+  ASSERT_NE(paal, projecten.end());
+  const TVoorbeeld v{"berekening_enkele_paal", "SinglePile.ormjob", [&] {
+                       paal->maken();
+                       bool fout = true;
+                       WegschrijvenProjectBestand("SinglePile.ormjob", fout);
+                       ASSERT_FALSE(fout);
+                     }};
+  Maken(v);
+  for (bool rtf : {true, false}) {
+    const std::string bytes = Berekenen(v, rtf);
+    // Every phase has its table of the nodes' shell factors.
+    const std::string tabel = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(2113));
+    const auto regels = Regels(bytes);
+    EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                            [&](const std::string& r) { return r.find(tabel) != std::string::npos; }),
+              AantalBouwfasen);
+    golden::Vergelijken(v.naam + (rtf ? ".rtf" : ".txt"), bytes);
+  }
+}
+
 TEST_F(WorkedExamples, ReportEndsOnceWithTheEndLine) {
   // The end line closes the report after the last reported phase, once; a
   // rich-text report then ends its document.
