@@ -504,12 +504,11 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
     verticaleKracht += dL * tau;
     S.VerticaleKrachtMoot[p][c] = overnemen ? S.VerticaleKrachtMoot[p - 1][c] : verticaleKracht;
     if constexpr (AlleenWrijving) continue;
-    // The spring pass has set a stored shell factor of 0 to 1; dividing by a
-    // factor of 1 changes nothing, and most nodes have none.
-    const double fs = S.SchelpSterkte[c];
-    const double actief = dL * (sa + S.Actief[c - 1]) / 2;
-    actieveKracht += fs == 1 ? actief : actief / fs;
-    passieveKracht += dL * (sp + S.Passief[c - 1]) / 2 * fs;
+    // A single pile's strength shell factor is in the node stresses already
+    // (the passive limit times it, the active limit divided by it): the
+    // forces are the sums of those stresses, with the factor counted once.
+    actieveKracht += dL * (sa + S.Actief[c - 1]) / 2;
+    passieveKracht += dL * (sp + S.Passief[c - 1]) / 2;
     neutraleKracht += dL * (s0 + S.Neutraal[c - 1]) / 2;
     gemobiliseerd += (sigma[c] + S.Korreldruk[c - 1]) / 2 * dL;
     extraWaterkracht += dL * (extraWater[c] + extraWater[c - 1]) / 2;

@@ -226,7 +226,11 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   T.KorrelspanningVerticaalRechts.Vullen(0);
   T.KorrelspanningVerticaalLinks.Vullen(0);
 
-  if (Rekenopties.EnkelePaal) EnkelePaalBrinchHansen();
+  // A single pile works its shell factors out in every pass. A wall has
+  // none, but the stores keep what a single pile calculated before in this
+  // session left, and the subgrade modulus reads the stiffness factor
+  // whatever the mode: a wall's phase starts with them put back to 1.
+  if (Rekenopties.EnkelePaal || T.IteratieNummer == 0) EnkelePaalBrinchHansen();
 
   // The soil totals are summed over the nodes done, also when a node stops
   // the pass.

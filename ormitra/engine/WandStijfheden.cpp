@@ -29,8 +29,11 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
 
     VloeispanningMoot[i] = dw.fs[s];
     WerkendeBreedteMoot[i] = 1;
+    // Creep is the long-term state of the reported pass without factors; the
+    // unreported runs of phase by phase hand on the short-term state that the
+    // factored run after them starts from.
     const bool kruip = T.FaseNr == AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
-                       PassToestand.PassZonderFactoren;
+                       PassToestand.PassZonderFactoren && FaseRapporteren;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");
     const double M = MomentMoot[i], N = NormaalkrachtMoot[T.FaseNr][i];

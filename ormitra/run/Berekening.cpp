@@ -231,15 +231,27 @@ class TEurocodePassen {
     return true;
   }
 
+  // The runs of phase by phase that are not reported: the earlier phases
+  // again and a phase's own run before its factored one hand their state on
+  // as the service state, so they factor nothing, the water included.
+  static void ZonderFactoren() {
+    FaseRapporteren = false;
+    MetPartieleFactoren = false;
+    PassToestand.PassZonderFactoren = true;
+  }
+  static void MetFactoren() {
+    PassToestand.PassZonderFactoren = false;
+    MetPartieleFactoren = true;
+    FaseRapporteren = true;
+  }
+
   bool FaseVoorFase() {
     auto& e = EurocodeInstellingen;
-    PassToestand.PassZonderFactoren = false;
     const int n = Fasen();
     const int a = e.OntwerpMethode;
     for (int k = 1; k <= n; ++k) {
       if (!Wand.DamwandGekozen) InitialiserenGescheurd();
-      FaseRapporteren = false;
-      MetPartieleFactoren = false;
+      ZonderFactoren();
       for (int i = 1; i <= k - 1; ++i) {
         Herstellen(i);
         LabdasFase(i, 0, 0, false, stop_, false);
@@ -253,8 +265,7 @@ class TEurocodePassen {
           LabdasFase(k, 1, j, false, stop_, AardbevingsLabdas(k));
           if (stop_ || !Fase(k)) return false;
         }
-        MetPartieleFactoren = true;
-        FaseRapporteren = true;
+        MetFactoren();
         PassToestand.LaatsteCombinatie = false;
         for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
           PassToestand.Combinatie = static_cast<std::uint8_t>(j);
@@ -268,8 +279,7 @@ class TEurocodePassen {
         PassToestand.Combinatie = 1;
         LabdasFase(k, 0, 0, false, stop_, AardbevingsLabdas(k));
         if (stop_ || !Fase(k)) return false;
-        MetPartieleFactoren = true;
-        FaseRapporteren = true;
+        MetFactoren();
         LabdasFase(k, a, 1, true, stop_, AardbevingsLabdas(k));
         Toepassen(k, a, 1);
         if (stop_ || !Fase(k)) return false;

@@ -97,6 +97,10 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
               Sp(4) + G(z.labdaA[p][k]) + Sp(2) + G(z.labdaN[p][k]) + " " + G(z.labdaP[p][k]));
   }
 
+  // The extra stresses as the run uses them: one whose switch is off counts
+  // as none, whatever the table still holds from when it was on.
+  const auto grond = [p](const LAAG& t, int i) { return Rekenopties.ExtraGrondspanningen ? t[p][i] : 0.0; };
+  const auto water = [p](const LAAG& t, int i) { return Rekenopties.ExtraWaterspanningen ? t[p][i] : 0.0; };
   if (Rekenopties.NietLineaireBeddingstijfheid) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(650));
@@ -113,8 +117,8 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
       r.Regel(Par() + M(653));
       r.Regel(Run(CN, 10) + Streep(60));
       for (int i = 0; i <= n; ++i)
-        r.Regel(Par() + I(i + 1, 2) + Sp(5) + G(z.grondBoven[p][i]) + Sp(5) + G(z.grondOnder[p][i]) + Sp(9) +
-                G(z.waterBoven[p][i]) + Sp(5) + G(z.waterOnder[p][i]));
+        r.Regel(Par() + I(i + 1, 2) + Sp(5) + G(grond(z.grondBoven, i)) + Sp(5) + G(grond(z.grondOnder, i)) + Sp(9) +
+                G(water(z.waterBoven, i)) + Sp(5) + G(water(z.waterOnder, i)));
     }
   } else if (Rekenopties.ConstanteBeddingstijfheid) {
     r.Regel(Par());
@@ -122,15 +126,15 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
     r.Regel(Par() + M(655));
     r.Regel(Run(CN, 10) + Streep(81));
     for (int i = 0; i <= n; ++i)
-      r.Regel(Par() + I(i + 1, 2) + Sp(2) + G(z.grondBoven[p][i]) + Sp(3) + G(z.grondOnder[p][i]) + Sp(7) +
-              G(z.waterBoven[p][i]) + Sp(5) + G(z.waterOnder[p][i]) + Sp(4) + G(z.veerBoven[p][i]) + Sp(4) +
+      r.Regel(Par() + I(i + 1, 2) + Sp(2) + G(grond(z.grondBoven, i)) + Sp(3) + G(grond(z.grondOnder, i)) + Sp(7) +
+              G(water(z.waterBoven, i)) + Sp(5) + G(water(z.waterOnder, i)) + Sp(4) + G(z.veerBoven[p][i]) + Sp(4) +
               G(z.veerOnder[p][i]));
   } else {
     r.Regel(Run(CN, 10, Vet) + M(656));
     r.Regel(Par() + M(657));
     r.Regel(Run(CN, 10) + Streep(51));
     for (int i = 0; i <= n; ++i)
-      r.Regel(Par() + I(i + 1, 2) + Sp(2) + G(z.waterBoven[p][i]) + Sp(4) + G(z.waterOnder[p][i]) + Sp(12) +
+      r.Regel(Par() + I(i + 1, 2) + Sp(2) + G(water(z.waterBoven, i)) + Sp(4) + G(water(z.waterOnder, i)) + Sp(12) +
               G(z.rek[p][i]));
   }
 }

@@ -269,6 +269,15 @@ class TControle {
     if (Rekenopties.GekniktMaaiveld && Rekenopties.HellendeWandMaaiveld) Melden(GetString(6880));
   }
 
+  // The design approaches factor tan phi and c of every layer; coefficients
+  // typed by hand hold neither, so the run would have to compute its own
+  // from angles the user never gave for it. The run is refused instead.
+  void OntwerpbenaderingMetLabdas() {
+    if (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening || Rekenopties.LabdasDoorProgramma)
+      return;
+    Melden(GetString(6891));
+  }
+
   void EnkelePaalControle() {
     if (!Rekenopties.EnkelePaal || (Grondlagen.HandmatigeSchelpfactorLinks && Grondlagen.HandmatigeSchelpfactorRechts)) return;
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
@@ -427,6 +436,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   }
   c.AnkerTypen();
   c.HellendeWandBijKnikpunten();
+  c.OntwerpbenaderingMetLabdas();
   c.EnkelePaalControle();
   c.Grondgegevens();
   c.Bereiken();

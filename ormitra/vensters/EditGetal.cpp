@@ -59,18 +59,22 @@ class TGetalBewaker : public QObject {
   }
 
   // The field's name as the user reads it: its accessible name, else the
-  // text of the label that names it, else its tooltip.
+  // text of the label that names it, else its tooltip. The messages put a
+  // colon after the name themselves, so the one a label ends with goes,
+  // whichever of them gave the name (an accessible name is often the
+  // label's text).
   QString Naam() const {
-    if (!edit_->accessibleName().isEmpty()) return edit_->accessibleName();
+    QString naam = Kaal(edit_->accessibleName());
     for (const QLabel* l : edit_->window()->findChildren<QLabel*>())
-      if (l->buddy() == edit_) {
-        QString t = l->text();
-        t.remove(QLatin1Char('&'));
-        t = t.simplified();
-        if (t.endsWith(QLatin1Char(':'))) t.chop(1);
-        if (!t.isEmpty()) return t;
-      }
-    return edit_->toolTip().isEmpty() ? edit_->objectName() : edit_->toolTip();
+      if (naam.isEmpty() && l->buddy() == edit_) naam = Kaal(QString(l->text()).remove(QLatin1Char('&')));
+    if (naam.isEmpty()) naam = Kaal(edit_->toolTip());
+    return naam.isEmpty() ? edit_->objectName() : naam;
+  }
+
+  static QString Kaal(QString t) {
+    t = t.simplified();
+    if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t.trimmed();
   }
 
   QLineEdit* edit_;

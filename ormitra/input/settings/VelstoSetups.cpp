@@ -465,6 +465,11 @@ void TVelstoSetups::KoppelenOpties() {
   Verbinden(RadioGroup4, [this](int i) {
     Rekenopties.LabdasDoorProgramma = i == 0;
     if (i == 0) Rekenopties.PassieveLabdasBeperken = false;
+    // Typed coefficients chosen while the EN 1997 factors are: the user
+    // learns at once why that cannot be calculated and what to do, not only
+    // when OK refuses it.
+    if (i == 1 && PageControl1->currentIndex() == 1 && PageControl1->isVisibleTo(this))
+      Melden(ResourceLocalizer::GetString(6891), platform::MeldingSoort::Waarschuwing);
     Vernieuwen();
   });
   Verbinden(CheckBox9, [this](bool aan) {

@@ -56,6 +56,21 @@ class SoilSpring : public EngineTest {
     for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
   }
 
+  // The initial pass of phase 1 over all nodes, as a whole pass of the wall
+  // iteration makes it, counting for the totals.
+  void EersteTellendePas() {
+    FaseRekenToestand P{gestopt};
+    P.FaseNr = 1;
+    StartenFase(1);
+    FaseBeginToestand(P);
+    AantalKnopen[1] = 10;
+    for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
+    P.IteratieNummer = 0;
+    P.AfbreekCriterium = 1e-6;
+    P.IteratieFout = 0;
+    KrachtenPerIteratie(P, false);
+  }
+
   // The initial pass down to node c.
   void Tot(int c) {
     for (int i = 1; i <= c; ++i) {
@@ -280,6 +295,60 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
       EXPECT_NE(uitkomst[1].rechts[10], 0);
       EXPECT_EQ(uitkomst[1].waarden[7] != 0, reeks.back());
     }
+}
+
+TEST_F(SoilSpring, SinglePileForcesCountTheShellFactorOnce) {
+  // The left side's totals of one counting pass, nodes 1..10, over both
+  // layers; the lower layer takes Kp 4 so that the two differ. By hand
+  // (gamma_w 9.81, groundwater at 2 m): sigma'v at 1..10 m is 16, 32,
+  // 40.19, 48.38, 58.57, 68.76, 78.95, 89.14, 99.33, 109.52; the wall's
+  // passive limit Kp sigma'v + 5 is 53, 101, 125.57 (layer 1) and 198.52,
+  // 239.28, 280.04, 320.8, 361.56, 402.32, 443.08 (layer 2), summed by
+  // trapezoids over 1 m elements 2277.13 kN/m; the active limit 0.3 sigma'v
+  // - 2 sums to 0.3 x 578.08 - 9 x 2 = 155.424. A single pile with a strength
+  // shell factor 2 entered by hand has twice the passive and half the active
+  // stress at every node, and so twice and half the forces, not four times.
+  auto& g = Grondlagen;
+  for (int p = 1; p <= 2; ++p) {
+    g.LabdaPassiefLinks[p][1] = 4;
+    // Shell factors by hand: strength 2 on the left, 1 on the right, no
+    // stiffness factor; a pile 1 m wide, so the factors stand as typed.
+    for (int r = 0; r <= 1; ++r) {
+      g.Schelpfactor1Links[p][r] = 2;
+      g.Schelpfactor1Rechts[p][r] = 1;
+      for (LAAG* t : {&g.Schelpfactor2Links, &g.Schelpfactor3Links, &g.Schelpfactor2Rechts, &g.Schelpfactor3Rechts})
+        (*t)[p][r] = 1;
+    }
+  }
+  Wand.AantalSecties = 1;
+  Wand.DamwandEig.LengteSectie[1] = 10;
+  Wand.DamwandEig.BreedteSectie[1] = 1;
+  const struct {
+    bool paal;
+    double passief, actief;
+  } gevallen[] = {{false, 2277.13, 155.424}, {true, 2 * 2277.13, 155.424 / 2}};
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.paal ? "single pile" : "wall");
+    Rekenopties.EnkelePaal = geval.paal;
+    g.HandmatigeSchelpfactorLinks = g.HandmatigeSchelpfactorRechts = geval.paal;
+    EersteTellendePas();
+    EXPECT_NEAR(Knopen.PassieveSpanningLinks[4], (geval.paal ? 2 : 1) * 198.52, 1e-9);
+    EXPECT_NEAR(MaxPassieveKrachtLinks, geval.passief, 1e-9);
+    EXPECT_NEAR(MaxActieveKrachtLinks, geval.actief, 1e-9);
+  }
+}
+
+TEST_F(SoilSpring, AWallKeepsNoShellFactorOfASinglePileBeforeIt) {
+  // A single pile calculated earlier in the session leaves its factors in
+  // the stores; a wall's subgrade modulus must be its own (2000 in the lower
+  // layer, 1000 in the upper), not three times it.
+  GrondResultaten.SchelpfactorStijfheidLinks.Vullen(3);
+  GrondResultaten.SchelpfactorStijfheidRechts.Vullen(3);
+  GrondResultaten.SchelpfactorSterkteLinks.Vullen(3);
+  EersteTellendePas();
+  EXPECT_EQ(Knopen.BeddingsmodulusRechts[6], 2000);
+  EXPECT_EQ(Knopen.BeddingsmodulusLinks[2], 1000);
+  EXPECT_EQ(GrondResultaten.SchelpfactorSterkteLinks[6], 1);
 }
 
 TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {

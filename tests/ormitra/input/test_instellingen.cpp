@@ -112,6 +112,31 @@ TEST_F(SettingsWindow, OpenAndOKWithoutChangeLeaveTheProjectUnchanged) {
   NalopenVoorbeelden(aanpassen, {instellingen, probabilistisch});
 }
 
+TEST_F(SettingsWindow, ChoosingTypedCoefficientsUnderTheFactorsSaysWhyAtOnce) {
+  // On the Eurocode page the choice of typed coefficients is told at once
+  // why it cannot be calculated and what to do; OK still refuses it. On the
+  // classic page the choice is a sound one and says nothing.
+  Rekenopties.KlassiekeCoefficienten = false;
+  auto* v = OpenenVenster<TVelstoSetups>();
+  ASSERT_EQ(v->PageControl1->currentIndex(), 1);
+  ASSERT_TRUE(rec.meldingen.empty());
+  v->RadioGroup4.Items[1]->click();
+  ASSERT_EQ(Meldingen(), std::vector<std::string>{Tekst(6891)});
+  EXPECT_EQ(rec.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+  EXPECT_NE(Tekst(6891).find("phi"), std::string::npos);
+  rec.meldingen.clear();
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1761)});
+  EXPECT_TRUE(Open());
+  // Back to computed coefficients, then the classic page: typed is fine.
+  v->RadioGroup4.Items[0]->click();
+  v->PageControl1->setCurrentIndex(0);
+  rec.meldingen.clear();
+  v->RadioGroup4.Items[1]->click();
+  EXPECT_TRUE(rec.meldingen.empty());
+  EXPECT_FALSE(Rekenopties.LabdasDoorProgramma);
+}
+
 TEST_F(SettingsWindow, EurocodeWithEnteredLambdasIsRefused) {
   Rekenopties.LabdasDoorProgramma = false;
   auto* v = OpenenVenster<TVelstoSetups>();

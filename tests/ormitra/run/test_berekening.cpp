@@ -125,13 +125,15 @@ std::vector<TStap> VerwachtePassen(const TGeval& g, int lengte) {
     }
     return v;
   }
+  // Phase by phase: the unreported runs (the earlier phases again, and the
+  // phase before its factored run) are runs without factors, water and all.
   for (int k = 1; k <= Fasen; ++k) {
-    for (int i = 1; i < k; ++i) stap(i, false, false, false, -1, 0, 0, false, false);
+    for (int i = 1; i < k; ++i) stap(i, true, false, false, -1, 0, 0, false, false);
     if (da == 1) {
-      for (int j = 1; j <= nc; ++j) stap(k, false, false, false, j, 0, 0, false, false);
+      for (int j = 1; j <= nc; ++j) stap(k, true, false, false, j, 0, 0, false, false);
       for (int j = 1; j <= nc; ++j) stap(k, false, true, true, j, j >= 2 ? 2 : 1, j >= 2 ? 2 : 1, j == 2, false);
     } else {
-      stap(k, false, false, false, 1, 0, 0, false, false);
+      stap(k, true, false, false, 1, 0, 0, false, false);
       stap(k, false, true, true, 1, 1, da == 3 ? 2 : 1, false, false);
     }
   }

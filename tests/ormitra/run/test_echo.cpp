@@ -118,6 +118,17 @@ void VergelijkenMetGolden(const std::string& naam) {
   RTFUitvoer = true;
 }
 
+// The plain-text echo of the current project, as its file holds it.
+std::string PlatteEcho() {
+  const ormitra::test::TijdelijkeMap tmp("ormitra-echo-plat");
+  RTFUitvoer = false;
+  const fs::path doel = tmp / "echo.ormrep";
+  const bool geschreven = SchrijvenEchoInvoer(doel.string());
+  RTFUitvoer = true;
+  EXPECT_TRUE(geschreven);
+  return geschreven ? golden::LezenRapport(doel, tmp) : std::string();
+}
+
 class Echo : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -195,12 +206,7 @@ TEST_F(Echo, EarthquakeLinesSayWhetherTheRunAppliesItsCoefficients) {
     aardbeving->maken();
     Rekenopties.KlassiekeCoefficienten = klassiek;
     EurocodeInstellingen.OntwerpMethode = 2;
-    const ormitra::test::TijdelijkeMap tmp("ormitra-echo-aardbeving");
-    RTFUitvoer = false;
-    const fs::path doel = tmp / "aardbeving.ormrep";
-    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string()));
-    const std::string echo = golden::LezenRapport(doel, tmp);
-    RTFUitvoer = true;
+    const std::string echo = PlatteEcho();
     // The classic run keeps the static coefficients and says so; the EN 1997
     // passes apply Mononobe-Okabe and say that.
     EXPECT_EQ(bevat(echo, 6500), klassiek);
@@ -228,13 +234,46 @@ TEST_F(Echo, ThePassiveLimitIsPrintedOnlyWhereItIsApplied) {
     Rekenopties.LabdasDoorProgramma = g.labdas;
     Rekenopties.HellendeWandMaaiveld = g.krey;
     Rekenopties.GekniktMaaiveld = g.culmann;
-    const ormitra::test::TijdelijkeMap tmp("ormitra-echo-grens");
-    RTFUitvoer = false;
-    const fs::path doel = tmp / "grens.ormrep";
-    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string()));
-    const std::string echo = golden::LezenRapport(doel, tmp);
-    RTFUitvoer = true;
+    const std::string echo = PlatteEcho();
     EXPECT_EQ(echo.find(ResourceLocalizer::GetString(640)) != std::string::npos, g.geschreven);
+  }
+}
+
+TEST_F(Echo, ExtraStressesAreListedAsTheRunUsesThem) {
+  // An extra stress whose switch is off is not used by the run, whatever its
+  // table holds: the echo lists it as 0. Extra soil stress 7.75 and extra
+  // water stress 5.25 at the top of every first layer, in each stiffness
+  // form's table.
+  enum Vorm { Constant,
+              Rek,
+              NietLineair };
+  struct Geval {
+    const char* naam;
+    Vorm vorm;
+    bool grond, water;
+    bool grondGetoond, waterGetoond;
+  };
+  for (const Geval& g : {Geval{"constant, both off", Constant, false, false, false, false},
+                         Geval{"constant, soil only", Constant, true, false, true, false},
+                         Geval{"constant, water only", Constant, false, true, false, true},
+                         Geval{"constant, both on", Constant, true, true, true, true},
+                         Geval{"linear stretch, water off", Rek, true, false, false, false},
+                         Geval{"linear stretch, water on", Rek, false, true, false, true},
+                         Geval{"tri-linear, soil only", NietLineair, true, false, true, false},
+                         Geval{"tri-linear, water only", NietLineair, false, true, false, true}}) {
+    SCOPED_TRACE(g.naam);
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    Rekenopties.ConstanteBeddingstijfheid = g.vorm == Constant;
+    Rekenopties.NietLineaireBeddingstijfheid = g.vorm == NietLineair;
+    Rekenopties.ExtraGrondspanningen = g.grond;
+    Rekenopties.ExtraWaterspanningen = g.water;
+    auto& l = Grondlagen;
+    for (LAAG* t : {&l.ExtraGrondspanningBovenLinks, &l.ExtraGrondspanningBovenRechts}) (*t)[1][0] = 7.75;
+    for (LAAG* t : {&l.ExtraWaterspanningBovenLinks, &l.ExtraWaterspanningBovenRechts}) (*t)[1][0] = 5.25;
+    const std::string echo = PlatteEcho();
+    EXPECT_EQ(echo.find("7.75E+00") != std::string::npos, g.grondGetoond);
+    EXPECT_EQ(echo.find("5.25E+00") != std::string::npos, g.waterGetoond);
   }
 }
 
@@ -256,7 +295,6 @@ TEST_F(Echo, TheStressCheckLineNamesTheModulusTheUnityCheckTakes) {
                   {45, true, true, "Section class:  4", 1853},
                   {35, false, true, "", 1854},
                   {35, false, false, "", 1853}};
-  const ormitra::test::TijdelijkeMap tmp("ormitra-echo-modulus");
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.bt) + (g.klassegegevens ? " with class data" : " without class data"));
     testprojecten::VastleggenInstellingen();
@@ -274,11 +312,7 @@ TEST_F(Echo, TheStressCheckLineNamesTheModulusTheUnityCheckTakes) {
     d.Hoogte[1] = 0.4;
     d.KlasseGegevensCompleet[1] = g.klassegegevens;
     d.PlastischModulus = g.plastischGekozen;
-    RTFUitvoer = false;
-    const fs::path doel = tmp / "modulus.ormrep";
-    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string()));
-    RTFUitvoer = true;
-    const auto regels = Regels(golden::LezenRapport(doel, tmp));
+    const auto regels = Regels(PlatteEcho());
     const auto heeft = [&](const std::string& t) { return std::find(regels.begin(), regels.end(), t) != regels.end(); };
     EXPECT_TRUE(heeft(ResourceLocalizer::GetString(g.regel)));
     EXPECT_FALSE(heeft(ResourceLocalizer::GetString(g.regel == 1853 ? 1854 : 1853)));
@@ -294,15 +328,10 @@ TEST_F(Echo, ASeriesLabelsItsStartLengthAsTheStartLength) {
   Wand.StartLengteWand = 14;
   Wand.DeltaLengteWand = 2;
   Wand.AantalLengten = 5;
-  const ormitra::test::TijdelijkeMap tmp("ormitra-echo-reeks");
   for (int taal : {2, 1}) {
     TaalNummer = taal;
     TaalKeuze();
-    RTFUitvoer = false;
-    const fs::path doel = tmp / "reeks.ormrep";
-    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string()));
-    RTFUitvoer = true;
-    const auto regels = Regels(golden::LezenRapport(doel, tmp));
+    const auto regels = Regels(PlatteEcho());
     const std::string start = taal == 2 ? "Start length sheet pile wall [m]" : "Startlengte damwand [m]";
     const auto k = std::find_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.rfind(start, 0) == 0; });
     ASSERT_NE(k, regels.end());

@@ -421,6 +421,43 @@ TEST_F(InputCheck, LevelsAboveTheTopAndAnExcavationToTheToeAreNamedInBothLanguag
   }
 }
 
+TEST_F(InputCheck, DesignApproachesRefuseTypedCoefficientsAndSayWhatToDo) {
+  // The design approaches factor tan phi and c, which typed coefficients do
+  // not carry: a run of each approach with them is refused, in the user's
+  // language; the classic run takes typed coefficients, and every run takes
+  // coefficients the program computes.
+  const struct {
+    bool klassiek;
+    int benadering;
+    bool getypt, geweigerd;
+  } gevallen[] = {{false, 1, true, true}, {false, 2, true, true}, {false, 3, true, true}, {true, 2, true, false}, {false, 2, false, false}, {true, 1, false, false}};
+  const std::string engels =
+      "1: The design approaches of EN 1997 apply their partial factors to the strength of the soil (tan phi and c), "
+      "which earth-pressure coefficients typed by hand do not carry. Enter the friction angle phi and the wall "
+      "friction delta of every layer and let the program compute the coefficients, or choose the classic central "
+      "safety coefficients.";
+  const std::string nederlands =
+      "1: De ontwerpbenaderingen van EN 1997 passen hun partiële factoren toe op de sterkte van de grond (tan phi en "
+      "c), die met de hand ingevoerde gronddrukcoëfficiënten niet in zich hebben. Voer de hoek van inwendige "
+      "wrijving phi en de wandwrijving delta van elke grondlaag in en laat het programma de coëfficiënten berekenen, "
+      "of kies de klassieke centrale veiligheidscoëfficiënten.";
+  for (const auto& g : gevallen)
+    for (int taal : {2, 1}) {
+      SCOPED_TRACE(testing::Message() << (g.klassiek ? "classic" : "approach ") << g.benadering
+                                      << (g.getypt ? ", typed" : ", computed") << ", language " << taal);
+      testprojecten::VastleggenInstellingen();
+      testprojecten::Basisproject();
+      TaalNummer = taal;
+      TaalKeuze();
+      Rekenopties.KlassiekeCoefficienten = g.klassiek;
+      EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
+      Rekenopties.LabdasDoorProgramma = !g.getypt;
+      const std::vector<std::string> verwacht =
+          g.geweigerd ? std::vector<std::string>{taal == 2 ? engels : nederlands} : std::vector<std::string>{};
+      EXPECT_EQ(Controleren(), verwacht);
+    }
+}
+
 TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,

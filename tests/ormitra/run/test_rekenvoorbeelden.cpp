@@ -29,6 +29,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -206,6 +207,34 @@ TEST_F(WorkedExamples, ReliabilityExampleReportsEveryMechanismAndKeepsItsInput) 
     EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
                             [](const std::string& r) { return r.find("Def. Beta =") != std::string::npos; }),
               3);
+    golden::Vergelijken(v.naam + (rtf ? ".rtf" : ".txt"), bytes);
+  }
+}
+
+TEST_F(WorkedExamples, ASinglePileReportMatchesItsGoldenFile) {
+  // The single pile of the echo's projects (shell factors by Menard and
+  // Brinch Hansen on the left, typed on the right) calculated: its report
+  // prints the shell factors of every node and the forces summed from the
+  // node stresses, which carry the strength factor once.
+  const auto& projecten = testprojecten::EchoProjecten();
+  const auto paal =
+      std::find_if(projecten.begin(), projecten.end(), [](const auto& p) { return p.naam == "enkele_paal"; });
+  ASSERT_NE(paal, projecten.end());
+  const TVoorbeeld v{"berekening_enkele_paal", "SinglePile.ormjob", [&] {
+                       paal->maken();
+                       bool fout = true;
+                       WegschrijvenProjectBestand("SinglePile.ormjob", fout);
+                       ASSERT_FALSE(fout);
+                     }};
+  Maken(v);
+  for (bool rtf : {true, false}) {
+    const std::string bytes = Berekenen(v, rtf);
+    // Every phase has its table of the nodes' shell factors.
+    const std::string tabel = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(2113));
+    const auto regels = Regels(bytes);
+    EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                            [&](const std::string& r) { return r.find(tabel) != std::string::npos; }),
+              AantalBouwfasen);
     golden::Vergelijken(v.naam + (rtf ? ".rtf" : ".txt"), bytes);
   }
 }
@@ -586,6 +615,78 @@ TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
       EXPECT_EQ(tel(1779), voltooid ? 1 : 0);
       EXPECT_EQ(tel(823), 1);
     }
+  }
+}
+
+// Every phase the driver computes, with the pass it belongs to and the water
+// pressures it left at the nodes.
+struct TFaseRun {
+  int fase, knopen;
+  bool metFactoren, gerapporteerd, zonderFactoren;
+  MOOT waterLinks, waterRechts;
+};
+std::vector<TFaseRun> FaseRuns;
+void BerekenenEnWaterNoteren(int p) {
+  BerekenenEnToetsen(p);
+  FaseRuns.push_back({p, AantalKnopen[LengteVariant], MetPartieleFactoren, FaseRapporteren, PassToestand.PassZonderFactoren,
+                      WaterdrukLinksMoot, WaterdrukRechtsMoot});
+}
+
+TEST_F(WorkedExamples, PhaseByPhaseRunsWithoutFactorsFactorNoWater) {
+  // Phase by phase, the earlier phases are computed again and each phase
+  // once more before its factored run; those runs are the service state the
+  // factored run starts from, so their water pressures are the reported
+  // pass without factors' to the bit, and a stop can only name a factored
+  // pass (the pass without factors of every phase completed). With the
+  // water factored by 1.35 in those runs, the simple example under approach
+  // 2 stopped in phase 4 naming the pass without factors.
+  for (int benadering : {1, 2, 3}) {
+    SCOPED_TRACE("design approach " + std::to_string(benadering));
+    TVoorbeeld v = Voorbeelden().front();
+    MetPartieleFactoren(v, benadering, false);
+    if (HasFatalFailure()) return;
+    FaseRuns.clear();
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    bool fout = true;
+    InlezenProjectBestand((map_ / v.bestand).string(), fout);
+    ASSERT_FALSE(fout);
+    testprojecten::VastleggenInstellingen();
+    RTFUitvoer = false;
+    BouwfaseBerekenenRoutine = &BerekenenEnWaterNoteren;
+    const TRekenUitkomst uitkomst = StartenBerekening((map_ / v.bestand).string());
+    const int n = AantalBouwfasen;
+    // The reported pass without factors comes first, all phases.
+    ASSERT_GE(FaseRuns.size(), static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(FaseRuns[i].fase, i + 1);
+      EXPECT_TRUE(FaseRuns[i].zonderFactoren && FaseRuns[i].gerapporteerd);
+    }
+    int herhaald = 0;
+    for (std::size_t r = n; r < FaseRuns.size(); ++r) {
+      const TFaseRun& run = FaseRuns[r];
+      if (run.metFactoren) continue;
+      ++herhaald;
+      EXPECT_TRUE(run.zonderFactoren);
+      EXPECT_FALSE(run.gerapporteerd);
+      const TFaseRun& dienst = FaseRuns[run.fase - 1];
+      ASSERT_EQ(run.knopen, dienst.knopen);
+      for (int c = 0; c <= run.knopen; ++c) {
+        ASSERT_EQ(run.waterLinks[c], dienst.waterLinks[c]) << "phase " << run.fase << ", node " << c;
+        ASSERT_EQ(run.waterRechts[c], dienst.waterRechts[c]) << "phase " << run.fase << ", node " << c;
+      }
+    }
+    // Phase k is computed again k - 1 + 1 times (once per combination in
+    // approach 1) for every phase reached.
+    EXPECT_GE(herhaald, n);
+    if (uitkomst == TRekenUitkomst::Voltooid) continue;
+    EXPECT_EQ(uitkomst, TRekenUitkomst::Gestopt);
+    ASSERT_FALSE(opname.meldingen.empty());
+    const std::string& melding = opname.meldingen.back().tekst;
+    EXPECT_EQ(melding.find(ResourceLocalizer::GetString(6761)), std::string::npos) << melding;
+    const std::string factoren =
+        benadering == 1 ? TekstMet(6763, {"1", std::to_string(PassToestand.Combinatie)}) : TekstMet(6762, {std::to_string(benadering)});
+    EXPECT_NE(melding.find(factoren), std::string::npos) << melding;
   }
 }
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <string>
 
 #include "../QtTestApplicatie.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -60,6 +62,46 @@ TEST(NumberField, LeftWithARefusedTextItGetsItsEarlierTextBackAndTheWindowHears)
   ASSERT_EQ(haak.meldingen.size(), 2u);
   EXPECT_EQ(haak.meldingen[1].tekst, "Level of the concrete: \"1,2,3\" is not a number. The earlier value is kept.");
   EXPECT_EQ(edit->text(), "3,5");
+}
+
+TEST(NumberField, TheMessageNamesTheFieldWithOneColon) {
+  // The field's name comes from its accessible name, its label or its
+  // tooltip; windows often give the label's text, colon and all, as the
+  // accessible name, and the message puts its own colon after the name.
+  test::ZorgenVoorApplicatie();
+  TaalBasis = 20000;
+  const char* naam = "Reference peak ground acceleration on type A ground (agR)";
+  const std::string verwacht = std::string(naam) + ": a number is expected. The earlier value is kept.";
+  const struct {
+    const char* bron;
+    std::function<void(QLabel*, QLineEdit*)> geven;
+  } gevallen[] = {
+      {"accessible name", [&](QLabel*, QLineEdit* e) { e->setAccessibleName(QString(naam) + ":"); }},
+      {"label", [&](QLabel* l, QLineEdit* e) {
+         l->setText(QString("&") + naam + " : ");
+         l->setBuddy(e);
+       }},
+      {"tooltip", [&](QLabel*, QLineEdit* e) { e->setToolTip(QString(naam) + ":"); }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.bron);
+    platform::OpnameKoppeling haak;
+    platform::HaakBlok blok{haak};
+    QWidget venster;
+    new QVBoxLayout(&venster);
+    auto* label = new QLabel(&venster);
+    auto* edit = new QLineEdit(&venster);
+    venster.layout()->addWidget(label);
+    venster.layout()->addWidget(edit);
+    g.geven(label, edit);
+    VulEdit(edit, 0.2, "0.2");
+    BewakenGetalEdit(edit, TGrootheid::Peil);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].tekst, verwacht);
+  }
 }
 
 }  // namespace
