@@ -305,13 +305,13 @@ void SchrijvenBewaardeFase(Schrijver& s, const GrondZijde& z, int p) {
   if (Rekenopties.ProbabilistischeBerekening) SchrijvenTabel(s, SigmaKop, p, Lagen(z, p), "   ", z.sigma);
 }
 
-// A phase with every level, weight and cohesion zero holds no soil of its
-// own (as in a new problem, where the soil was only given while it was
-// constant): there is nothing of it to keep, and a read gives it phase 1's
-// soil as before.
+// A phase with every weight and cohesion zero holds no soil of its own (as
+// in a new problem, where the soil was only given while it was constant;
+// the layer levels may have been carried over to it): there is nothing of it
+// to keep, and a read gives it phase 1's soil as before.
 bool ZonderGrond(const GrondZijde& z, int p) {
   for (int r = 0; r <= Lagen(z, p); ++r) {
-    for (auto t : {z.diepte, z.droog, z.nat, z.cohesie})
+    for (auto t : {z.droog, z.nat, z.cohesie})
       if ((Grondlagen.*t)[p][r] != 0) return false;
   }
   return true;
