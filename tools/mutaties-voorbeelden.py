@@ -15,7 +15,11 @@ their last line. Every mutant is calculated by ormitra-calc; a fault is:
   - a mutant with a damaged frame that is not refused (exit status 2, with
     the line named),
   - a cut mutant that is not refused (exit status 2), unless it was cut right
-    after a section's "&End" (a project file of fewer sections is read).
+    after a section's "&End" (a project file of fewer sections is read),
+  - a mutant that gives a value of a set (a design approach, a length mode, a
+    distribution code, a profile shape...) a value outside it, or a line
+    mutant that deleted the heading of a table with rows below it, that is
+    not refused (exit status 2, with the line named).
 
 With --tarvelo-calc the mutants are made of Tarvelo's built-in example (and
 the files of --seeds) and calculated by tarvelo-calc; a line mutant there has
@@ -47,6 +51,85 @@ REKENFOUT = re.compile(r"EZeroDivide|EInvalidOp|EOverflow|division by zero|inval
                        r"not a finite number|beyond the range of numbers")
 WAARDEN = [1e308, -1e308, 1e300, -1e300, 1e30, -1e30, 1e9, -1e6, -2000.0, 0.0, -0.0, 1e-308, 89.0, 90.0, 91.0,
            180.0, 1000.0, -90.0, -1.0]
+
+
+# The values of a set that a project file holds: on the line after a keyword
+# (every value of it), or in one column of the rows under a heading. The
+# reader refuses any other value, naming the line.
+KEUZE_NA_SLEUTEL = {
+    "DesignApproach": range(1, 4),
+    "KindOfMechanismToCalculate": range(1, 5),
+    "ReliabilityClass": range(1, 4),
+    "SingleDornvelLength/MoreSections": range(1, 3),
+    "SingleDiaphragmWallLength/MoreSections": range(1, 3),
+    "CodeDistributionFunctionLeft": range(1, 10),
+    "CodeDistributionFunctionRight": range(1, 10),
+    "Creep_coefficients_Active": range(1, 3),
+}
+KEUZE_IN_KOLOM = {
+    "AnchorType  Place  Angle   Length": (0, range(0, 11)),
+    "CodeSide   TopSide   BottomSide": (0, range(0, 3)),
+    "OtherWallProperties": (6, range(0, 3)),
+}
+# Headings of tables whose rows follow them: without its heading, a row is a
+# line of values that nothing announces.
+TABELKOPPEN = {
+    "LayerDepth  WeightDry  WeightWet  Cohesion", "PHI   DeltaActive  DeltaPassive",
+    "LabdaActive  LabdaNeutral  LabdaPassive", "SpringStiffnessAbove  SpringStiffnessBelow", "LinearStretch",
+    "k1 Above  k1 Below k2 Above  k2 Below  k3 Above  k3  Below", "Extra Soilstresses ExtraWaterstresses",
+    "OVERconsolidation Ratio", "Shell factor single pile",
+    "KeptPHI   DeltaActive  DeltaPassive", "KeptLabdaActive  LabdaNeutral  LabdaPassive",
+    "KeptSpringStiffnessAbove  SpringStiffnessBelow", "KeptLinearStretch",
+    "Keptk1 Above  k1 Below k2 Above  k2 Below  k3 Above  k3  Below", "KeptExtra Soilstresses ExtraWaterstresses",
+    "WeightDrySigma  WeightWetSigma  PHISigma  DeltaSigma CohesionSigma",
+    "Place  Stiffness", "Place", "Place      Size", "Coordinate   Size", "AnchorType  Place  Angle   Length",
+    "XCoordinate  YCoordinate", "XCoordinate     Size", "XCoordinate1 Xcoordinate2     Size",
+    "SurfaceLevelLeft   SurfaceLevelRight", "GroundWaterLevelLeft   GroundWaterLevelRight",
+    "DeltaGroundWaterLevelLeft   DeltaGroundWaterLevelRight", "Force    Place",
+    "DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize", "CodeSide   TopSide   BottomSide",
+}
+
+
+def IsWaardenRegel(regel):
+    delen = regel.split()
+    return bool(delen) and re.fullmatch(r"[-+]?(\d+\.?\d*|\.\d+)([Ee][-+]?\d+)?", delen[0]) is not None
+
+
+def BuitenSet(tekst, set_):
+    """The token is no integer of the set."""
+    try:
+        return int(tekst) not in set_
+    except ValueError:
+        return True
+
+
+def KeuzeBuitenSet(oud, nieuw):
+    """A changed value of a set lies outside it: the mutant must be refused."""
+    for i, (a, b) in enumerate(zip(oud, nieuw)):
+        if a == b or i == 0:
+            continue
+        sleutel = oud[i - 1].strip()
+        if sleutel in KEUZE_NA_SLEUTEL and any(BuitenSet(t, KEUZE_NA_SLEUTEL[sleutel]) for t in b.split()):
+            return True
+        # The heading above this row, with only rows between.
+        k = i - 1
+        while k > 0 and IsWaardenRegel(oud[k]):
+            k -= 1
+        kop = oud[k].strip()
+        if kop in KEUZE_IN_KOLOM and IsWaardenRegel(a):
+            kolom, set_ = KEUZE_IN_KOLOM[kop]
+            delen = b.split()
+            if kolom < len(delen) and BuitenSet(delen[kolom], set_):
+                return True
+    return False
+
+
+def KopWeg(oud, nieuw):
+    """The line mutant deleted the heading of a table whose rows follow it."""
+    if len(nieuw) != len(oud) - 1:
+        return False
+    i = next((k for k in range(len(nieuw)) if nieuw[k] != oud[k]), len(nieuw))
+    return oud[i].strip() in TABELKOPPEN and i + 1 < len(oud) and IsWaardenRegel(oud[i + 1])
 
 
 def Mutant(regels, rnd):
@@ -193,12 +276,16 @@ def main():
         a.error("no file to mutate")
     rnd = random.Random(args.seed)
     taken = []
+    keuze = set()
     for k in range(args.count):
         naam = rnd.choice(sorted(bronnen))
         regels = Mutant(bronnen[naam], rnd)
         if regels is None:
             continue
-        taken.append(Schrijven(map_, "m%05d" % k, naam, regels, codering))
+        project = Schrijven(map_, "m%05d" % k, naam, regels, codering)
+        taken.append(project)
+        if not tarvelo and KeuzeBuitenSet(bronnen[naam], regels):
+            keuze.add(project)
     # The line mutants come after the number mutants, and the cut ones after
     # those, so that a seed keeps the mutants it always gave.
     kader_schade, geweigerd = set(), set()
@@ -214,6 +301,8 @@ def main():
             geweigerd.add(project)
         elif kader:
             kader_schade.add(project)
+        elif KopWeg(bronnen[naam], regels):
+            keuze.add(project)
     for k in range(args.cuts):
         naam = rnd.choice(sorted(bronnen))
         regels = Afgeknipt(bronnen[naam], rnd)
@@ -234,6 +323,8 @@ def main():
             rekenfout = bool(REKENFOUT.search(fout))
             if project in kader_schade and (status != 2 or not re.search(r"cannot be read: (the section .* of )?line \d+", fout)):
                 fouten.append((project, "a damaged frame was not refused with its line (exit %s)" % status))
+            elif project in keuze and (status != 2 or not re.search(r"line \d+", fout, re.IGNORECASE)):
+                fouten.append((project, "a value outside its set or a deleted heading was not refused with its line (exit %s)" % status))
             elif project in geweigerd and status != 2 and status != "timeout" and not (isinstance(status, int) and status < 0):
                 fouten.append((project, "a cut or shortened file was not refused (exit %s)" % status))
             elif tarvelo and isinstance(status, int) and status > 2:

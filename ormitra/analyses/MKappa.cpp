@@ -5,6 +5,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "platform/Rekenfout.h"
 
 namespace ormitra {
 
@@ -25,9 +26,9 @@ TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, doubl
     w.EpsC = Kruip ? std::fmin((1 + KruipCoefficient) * fck / Ec, 0.0035) : fck / Ec;
   }
   const double ft = Kruip ? fcm * Wand.DiepwandEig.LangeduurTreksterkte : fcm;
-  w.fcd = fck / gammaC;
-  w.fyd = fs / gammaS;
-  w.fctd = ft / gammaCt;
+  w.fcd = platform::Delen(fck, gammaC);
+  w.fyd = platform::Delen(fs, gammaS);
+  w.fctd = platform::Delen(ft, gammaCt);
   w.Ecd = w.fcd / w.EpsC;
   w.n = EsWapening / w.Ecd;
   return w;
@@ -356,7 +357,16 @@ TMKappaPunten MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double De
                               double Ec, double N, bool Ontwerp, bool Kruip, double KruipCoefficient) {
   FoutcodeMKappa = 0;
   TMKappaPunten P;
-  const TMateriaalMKappa w = MateriaalWaardenMKappa(fck, fcm, fs, Ec, Ontwerp, Kruip, KruipCoefficient);
+  TMateriaalMKappa w;
+  try {
+    w = MateriaalWaardenMKappa(fck, fcm, fs, Ec, Ontwerp, Kruip, KruipCoefficient);
+  } catch (const platform::RekenFout&) {
+    // A material factor of zero (from a file; the windows and the input
+    // check refuse it) leaves no design strength: no compression zone can
+    // be found, and the pictures that ask show no curve.
+    FoutcodeMKappa = 6;
+    return P;
+  }
   Doorsnede(TrekLinks, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, w, N).Berekenen(P, Stil);
   Eindcontrole(P);
   return P;

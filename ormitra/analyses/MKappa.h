@@ -29,7 +29,8 @@ struct TMateriaalMKappa {
 // The material values: characteristic (Ontwerp false) or design values with
 // the section record's partial factors; creep stretches the linear branch
 // (characteristic only) and lowers the tensile strength by the long-term
-// factor (both). Reads KlassiekeCoefficienten and the factors of DiepwandEig.
+// factor (both). Reads KlassiekeCoefficienten and the factors of DiepwandEig;
+// a factor of zero throws platform::RekenFout (a division by zero).
 TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
                                         double KruipCoefficient);
 

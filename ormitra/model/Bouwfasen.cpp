@@ -337,19 +337,23 @@ void KopierenGrondVorigeBouwfase(int a, Zijde zijde) {
   KopierenGrond(zijde, a - 1, a);
 }
 
-void KopierenGrondNaarAlleBouwfasen() {
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde) {
   const int nf = AantalFasen();
-  if (nf < 2) return;
+  const bool links = zijde == Zijde::Links;
   // In increasing order, so each phase receives phase 1 through the one before.
   // The names go with the values here: the soil is one soil in every phase,
   // and a phase that got the values without them showed nameless layers once
   // the soil was given per phase.
   for (int a = 2; a <= nf; ++a) {
-    KopierenGrondVorigeBouwfase(a, Zijde::Links);
-    KopierenGrondVorigeBouwfase(a, Zijde::Rechts);
-    KopierenItems(Grondinvoer.LaagNaamLinks, a - 1, a, 0, Begrensd(Grondlagen.AantalLagenLinks[a], MaxLaagRij));
-    KopierenItems(Grondinvoer.LaagNaamRechts, a - 1, a, 0, Begrensd(Grondlagen.AantalLagenRechts[a], MaxLaagRij));
+    KopierenGrondVorigeBouwfase(a, zijde);
+    KopierenItems(links ? Grondinvoer.LaagNaamLinks : Grondinvoer.LaagNaamRechts, a - 1, a, 0,
+                  Begrensd((links ? Grondlagen.AantalLagenLinks : Grondlagen.AantalLagenRechts)[a], MaxLaagRij));
   }
+}
+
+void KopierenGrondNaarAlleBouwfasen() {
+  KopierenGrondNaarAlleBouwfasen(Zijde::Links);
+  KopierenGrondNaarAlleBouwfasen(Zijde::Rechts);
 }
 
 bool PeilBovenWand(double Peil) { return Rekenopties.NiveausTovNAP ? Peil > Wand.BovenkantWandNAP : Peil < 0; }

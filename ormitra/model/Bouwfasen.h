@@ -47,6 +47,8 @@ void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem);
 void KopierenGrondVorigeBouwfase(int a, Zijde zijde);
 // Copies the soil of phase 1 to phases 2..AantalBouwfasen, left then right.
 void KopierenGrondNaarAlleBouwfasen();
+// The same for one side.
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde);
 
 // Whether a surface or water level as entered stands above the top of the
 // wall: a negative depth, or under Rekenopties.NiveausTovNAP a datum level

@@ -39,6 +39,53 @@ int Lezer::Aantal(int laag, int hoog, std::string_view sleutel) {
 }
 
 namespace {
+std::string Aanhalen(std::string_view s) { return "\"" + std::string(Trimmen(s)) + "\""; }
+
+// The first token of the line is a number: a row of values.
+bool IsWaardenRegel(std::string_view regel) {
+  regel = Trimmen(regel);
+  std::size_t e = 0;
+  while (e < regel.size() && static_cast<unsigned char>(regel[e]) > 32) ++e;
+  double x = 0;
+  return e > 0 && ConverterenReeel(regel.substr(0, e), x);
+}
+}  // namespace
+
+int Lezer::Keuze(int laag, int hoog, std::string_view sleutel) {
+  const int regelnr = t.Regelnummer();
+  const int n = t.LezenGeheel();
+  if (n < laag || n > hoog)
+    throw ProjectbestandFout(201, "The value " + std::to_string(n) + " of " + Aanhalen(sleutel) + " (line " +
+                                      std::to_string(regelnr) + ") is none of " + std::to_string(laag) + ".." +
+                                      std::to_string(hoog));
+  return n;
+}
+
+void Lezer::Rij(std::string_view tabel) {
+  // The rest of the line the reader stands on, or the next line when it
+  // stands at a line's end.
+  while (!t.Einde() && Trimmen(t.KijkenRegel()).empty()) t.OverslaanRestRegel();
+  const std::string_view r = Trimmen(t.KijkenRegel());
+  if (!IsWaardenRegel(r))
+    throw ProjectbestandFout(201, "Line " + std::to_string(t.Regelnummer()) + " (" + Aanhalen(r) +
+                                      ") stands where a row of " + Aanhalen(tabel) +
+                                      " is expected: its count announces more rows than the table holds");
+}
+
+void Lezer::Kop(std::string_view kop, int n, std::string_view sleutel) {
+  if (n > 0 && !Is(kop))
+    throw ProjectbestandFout(201, "The count " + std::to_string(n) + " of " + Aanhalen(sleutel) +
+                                      " announces rows, but line " + std::to_string(regelnr) + " (" +
+                                      Aanhalen(regel) + ") is not their heading " + Aanhalen(kop));
+}
+
+void ControlerenOverslagen(const Lezer& l) {
+  if (IsWaardenRegel(l.regel))
+    throw ProjectbestandFout(201, "Line " + std::to_string(l.regelnr) + " (" + Aanhalen(l.regel) +
+                                      ") holds values that no keyword or heading announces");
+}
+
+namespace {
 constexpr std::string_view SectieSleutels[] = {
     "&SetUps", "&HeaderText", "&VelstoProperties", "&DiaphragmWallProperties",
     "&SurfaceLevelProperties", "&VerticalLoads", "&HorizontalConditions", "&SoilProperties",
@@ -172,6 +219,7 @@ void ControlerenOpbouw(std::string_view tekst) {
 
 // Reads the sections of a text whose frame ControlerenOpbouw accepted.
 void LezenSecties(Lezer& l) {
+  BewaardeGrondfasenLinks = BewaardeGrondfasenRechts = false;
   l.t.LezenRegel();  // the banner
   while (!l.t.Einde()) {
     const std::string_view regel = l.t.LezenRegelGetrimd();
@@ -198,7 +246,10 @@ void LezenSecties(Lezer& l) {
 
 void NaDeSecties() {
   if (Wand.LengteKeuze == 2) Wand.LengteWand = Wand.StartLengteWand;
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekenopties.GrondConstantAlleBouwfasen) {
+    if (!BewaardeGrondfasenLinks) KopierenGrondNaarAlleBouwfasen(Zijde::Links);
+    if (!BewaardeGrondfasenRechts) KopierenGrondNaarAlleBouwfasen(Zijde::Rechts);
+  }
   MainForm.MenucodesChecked.Vullen(true);
   MainForm.InstellenMenuCodes();
 }

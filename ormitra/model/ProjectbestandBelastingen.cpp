@@ -27,9 +27,12 @@ void SchrijvenRegels(Schrijver& s, int van, int tot, std::string_view voor, std:
 }
 
 // Reads n lines of values into the tables, skipping the rest of each line.
+// The rows van..tot of a table whose heading is the current line.
 template <class... T>
 void LezenRegels(Lezer& l, int van, int tot, T&... tabel) {
+  const std::string_view kop = l.regel;
   for (int k = van; k <= tot; ++k) {
+    l.Rij(kop);
     ((tabel[k] = l.R()), ...);
     l.t.OverslaanRestRegel();
   }
@@ -42,6 +45,14 @@ bool LeesAantal(Lezer& l, std::string_view sleutel, int hoog, int& n) {
   n = l.Aantal(0, hoog, sleutel);
   l.NaWaarden();
   return true;
+}
+
+// A count keyword followed by the heading of its rows: true when both are
+// there. A count above zero without its heading is refused.
+bool LeesAantalMetKop(Lezer& l, std::string_view sleutel, int hoog, int& n, std::string_view kop) {
+  if (!LeesAantal(l, sleutel, hoog, n)) return false;
+  l.Kop(kop, n, sleutel);
+  return l.Is(kop);
 }
 
 
@@ -88,7 +99,7 @@ void SchrijvenVerdeling(Schrijver& s, const Verdeling& v, int nf) {
 
 void LezenVerdeling(Lezer& l, const Verdeling& v) {
   if (!l.Is(std::string("CodeDistributionFunction") + v.zijde)) return;
-  const int code = l.I();
+  const int code = l.Keuze(1, 9, std::string("CodeDistributionFunction") + v.zijde);
   *v.code = code;
   l.NaWaarden();
   // A code without a block (outside 1..9): the line after it is the next
@@ -180,13 +191,13 @@ void LezenSurfaceLevelProperties(Lezer& l) {
     const int nf = AantalFasen();
     if (Rekenopties.GekniktMaaiveld) {
       for (int p = 1; p <= nf; ++p) {
-        LeesAantal(l, "NumberBendingPointsLeft", MaxKnikpunten, Peilen.AantalKnikpuntenLinks[p]);
-        if (l.Is("XCoordinate  YCoordinate")) {
+        if (LeesAantalMetKop(l, "NumberBendingPointsLeft", MaxKnikpunten, Peilen.AantalKnikpuntenLinks[p],
+                             "XCoordinate  YCoordinate")) {
           LezenRegels(l, 1, Peilen.AantalKnikpuntenLinks[p], Peilen.GekniktMaaiveldXLinks[p], Peilen.GekniktMaaiveldYLinks[p]);
           l.Volgende();
         }
-        LeesAantal(l, "NumberBendingPointsRight", MaxKnikpunten, Peilen.AantalKnikpuntenRechts[p]);
-        if (l.Is("XCoordinate  YCoordinate")) {
+        if (LeesAantalMetKop(l, "NumberBendingPointsRight", MaxKnikpunten, Peilen.AantalKnikpuntenRechts[p],
+                             "XCoordinate  YCoordinate")) {
           LezenRegels(l, 1, Peilen.AantalKnikpuntenRechts[p], Peilen.GekniktMaaiveldXRechts[p], Peilen.GekniktMaaiveldYRechts[p]);
           l.Volgende();
         }
@@ -430,6 +441,7 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
           (*z.wStappen)[p] = l.I();
           l.NaWaarden();
         }
+        l.Kop("DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize", n, "NumberOfBendPoints");
         if (l.Is("DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize")) {
           LezenRegels(l, 1, n, (*z.wAfstand)[p], (*z.wGrootte)[p]);
           l.Volgende();
@@ -496,14 +508,13 @@ void LezenVerticalLoads(Lezer& l) {
     if (Rekenopties.GekniktMaaiveld) {
       for (const GekniktZijde& z : GekniktZijden()) {
         for (int p = 1; p <= nf; ++p) {
-          if (LeesAantal(l, "NumberOfLineLoads", MaxStrooklasten, (*z.lijnen)[p]) &&
-              l.Is("XCoordinate     Size")) {
+          if (LeesAantalMetKop(l, "NumberOfLineLoads", MaxStrooklasten, (*z.lijnen)[p], "XCoordinate     Size")) {
             LezenRegels(l, 1, (*z.lijnen)[p], (*z.lijnX)[p], (*z.lijnQ)[p]);
             l.Volgende();
             LeesB(l, z.lijnSleutel, (*z.lijnVariabel)[p]);
           }
-          if (LeesAantal(l, "NumberOfBlockLoads", MaxStrooklasten, (*z.blokken)[p]) &&
-              l.Is("XCoordinate1 Xcoordinate2     Size")) {
+          if (LeesAantalMetKop(l, "NumberOfBlockLoads", MaxStrooklasten, (*z.blokken)[p],
+                               "XCoordinate1 Xcoordinate2     Size")) {
             LezenRegels(l, 1, (*z.blokken)[p], (*z.blokBegin)[p], (*z.blokEind)[p], (*z.blokQ)[p]);
             l.Volgende();
             LeesB(l, z.blokSleutel, (*z.blokVariabel)[p]);
@@ -531,7 +542,7 @@ constexpr std::string_view AnkerTypeKopSigma = "   YoungsModulus Area   YieldFor
 // The numbers of an old anchor-type line without its permanent-anchor line:
 // separated by anything but digits, point, signs and exponent letters; a
 // piece that is no number counts as 0.
-void LezenOudeAnkerRegel(std::string_view regel, int j) {
+void LezenOudeAnkerRegel(std::string_view regel, int j, bool sigma) {
   std::array<double, 5> w{};
   std::size_t n = 0, i = 0;
   auto deel = [](char c) {
@@ -550,7 +561,7 @@ void LezenOudeAnkerRegel(std::string_view regel, int j) {
   Verankering.AnkerTypeOppervlak[j] = w[1];
   Verankering.AnkerTypeVloeikracht[j] = w[2];
   Verankering.AnkerTypeVoorspanning[j] = w[3];
-  if (Rekenopties.ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = w[4];
+  if (sigma) Verankering.AnkerTypeVloeikrachtSigma[j] = w[4];
   EurocodeInstellingen.PermanentAnker[j] = true;
 }
 
@@ -592,8 +603,7 @@ void SchrijvenWandlasten(Schrijver& s, const char* aantalSleutel, const TWandlas
 template <int Max>
 void LezenWandlasten(Lezer& l, std::string_view aantalSleutel, TWandlasten<Max>& w, int nf) {
   for (int p = 1; p <= nf; ++p) {
-    if (!LeesAantal(l, aantalSleutel, Max, w.Aantal[p])) continue;
-    if (!l.Is("Place      Size")) continue;
+    if (!LeesAantalMetKop(l, aantalSleutel, Max, w.Aantal[p], "Place      Size")) continue;
     LezenRegels(l, 1, w.Aantal[p], w.Plaats[p], w.Grootte[p]);
     l.Volgende();
     LeesB(l, "Variable loads", w.Variabel[p]);
@@ -695,15 +705,21 @@ void LezenHorizontalConditions(Lezer& l) {
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
     LeesAantal(l, "NumberOfAnchorTypes", MaxAnkerTypes, Verankering.AantalAnkerTypes);
-    if (l.Is(Rekenopties.ProbabilistischeBerekening ? AnkerTypeKopSigma : AnkerTypeKop)) {
+    // The table is read by its own heading: with the column of the yield
+    // force's spread or without it, whatever the probabilistic switch says,
+    // so that a file whose switch does not match its table loses no type.
+    if (const bool sigma = l.Is(AnkerTypeKopSigma); sigma || l.Is(AnkerTypeKop)) {
+      const std::string_view kop = l.regel;
       bool regelAlGelezen = false;
       for (int j = 1; j <= Verankering.AantalAnkerTypes;) {
+        l.Rij(kop);
         Verankering.AnkerTypeEModulus[j] = l.R();
         Verankering.AnkerTypeOppervlak[j] = l.R();
         Verankering.AnkerTypeVloeikracht[j] = l.R();
         Verankering.AnkerTypeVoorspanning[j] = l.R();
-        if (Rekenopties.ProbabilistischeBerekening) Verankering.AnkerTypeVloeikrachtSigma[j] = l.R();
+        if (sigma) Verankering.AnkerTypeVloeikrachtSigma[j] = l.R();
         l.t.OverslaanRestRegel();
+        const int regelnr = l.t.Regelnummer();
         const std::string_view r = l.t.LezenRegel();
         if (Trimmen(r) == "Permanent anchor") {
           EurocodeInstellingen.PermanentAnker[j] = l.I() == 1;
@@ -711,10 +727,11 @@ void LezenHorizontalConditions(Lezer& l) {
           ++j;
         } else if (j < Verankering.AantalAnkerTypes) {
           // An older file: the line is the value line of the next type.
-          LezenOudeAnkerRegel(r, j + 1);
+          LezenOudeAnkerRegel(r, j + 1, sigma);
           j += 2;
         } else {
           l.regel = Trimmen(r);
+          l.regelnr = regelnr;
           regelAlGelezen = true;
           break;
         }
@@ -728,9 +745,10 @@ void LezenHorizontalConditions(Lezer& l) {
         LeesR(l, "DistanceBulkhead", *z.afstand);
       }
       for (int p = 1; p <= nf; ++p) {
-        if (!LeesAantal(l, z.aantalSleutel, MaxAnkers, (*z.aantal)[p]) || !l.Is(AnkerKop)) continue;
+        if (!LeesAantalMetKop(l, z.aantalSleutel, MaxAnkers, (*z.aantal)[p], AnkerKop)) continue;
         for (int k = 1; k <= (*z.aantal)[p]; ++k) {
-          (*z.type)[p][k] = l.I();
+          l.Rij(AnkerKop);
+          (*z.type)[p][k] = l.Keuze(0, MaxAnkerTypes, "AnchorType");
           (*z.diepte)[p][k] = l.R();
           (*z.hoek)[p][k] = l.R();
           (*z.lengte)[p][k] = l.R();
@@ -741,6 +759,7 @@ void LezenHorizontalConditions(Lezer& l) {
     }
     for (int p = 1; p <= nf; ++p) {
       if (!LeesAantal(l, "NumberOfSpringSupports", MaxSteunpunten, VerendeSteunpunten.AantalVerendeSteunpunten[p])) continue;
+      l.Kop("Place  Stiffness", VerendeSteunpunten.AantalVerendeSteunpunten[p], "NumberOfSpringSupports");
       if (l.Is("Place  Stiffness")) {
         LezenRegels(l, 1, VerendeSteunpunten.AantalVerendeSteunpunten[p], VerendeSteunpunten.VerendSteunpuntDiepte[p], VerendeSteunpunten.VerendSteunpuntStijfheid[p]);
         l.Volgende();
@@ -751,13 +770,13 @@ void LezenHorizontalConditions(Lezer& l) {
       }
     }
     for (int p = 1; p <= nf; ++p) {
-      if (LeesAantal(l, "NumberOfFixedSupports", MaxSteunpunten, VasteSteunpunten.AantalVasteSteunpunten[p]) && l.Is("Place")) {
+      if (LeesAantalMetKop(l, "NumberOfFixedSupports", MaxSteunpunten, VasteSteunpunten.AantalVasteSteunpunten[p], "Place")) {
         LezenRegels(l, 1, VasteSteunpunten.AantalVasteSteunpunten[p], VasteSteunpunten.VastSteunpuntDiepte[p]);
         l.Volgende();
       }
     }
     for (int p = 1; p <= nf; ++p) {
-      if (LeesAantal(l, "FullyClampedSupports", MaxSteunpunten, Inklemmingen.AantalInklemmingen[p]) && l.Is("Place")) {
+      if (LeesAantalMetKop(l, "FullyClampedSupports", MaxSteunpunten, Inklemmingen.AantalInklemmingen[p], "Place")) {
         LezenRegels(l, 1, Inklemmingen.AantalInklemmingen[p], Inklemmingen.InklemmingDiepte[p]);
         l.Volgende();
       }
@@ -768,7 +787,8 @@ void LezenHorizontalConditions(Lezer& l) {
       l.Volgende();
       if (l.Is("CodeSide   TopSide   BottomSide")) {
         for (int p = 1; p <= nf; ++p) {
-          OnderwaterbetonZijde[p] = l.I();
+          l.Rij("CodeSide   TopSide   BottomSide");
+          OnderwaterbetonZijde[p] = l.Keuze(0, 2, "CodeSide");
           OnderwaterbetonBovenkant[p] = l.R();
           OnderwaterbetonOnderkant[p] = l.R();
           l.t.OverslaanRestRegel();
@@ -780,8 +800,7 @@ void LezenHorizontalConditions(Lezer& l) {
       l.Volgende();
       auto& w = WillekeurigeBelastingWand;
       for (int p = 1; p <= nf; ++p) {
-        if (!LeesAantal(l, "NumberOfBendPoints", MaxWandlastPunten, w.Aantal[p]) || !l.Is("Coordinate   Size"))
-          continue;
+        if (!LeesAantalMetKop(l, "NumberOfBendPoints", MaxWandlastPunten, w.Aantal[p], "Coordinate   Size")) continue;
         LezenRegels(l, 1, w.Aantal[p], w.Coordinaat[p], w.Grootte[p]);
         l.Volgende();
         LeesB(l, "Variable loads", w.Variabel[p]);

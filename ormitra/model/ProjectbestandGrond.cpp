@@ -4,6 +4,7 @@
 #include <span>
 
 #include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/model/Wandwrijving.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra::projectbestand {
@@ -110,6 +111,13 @@ constexpr std::string_view BewaardRekKop = "   KeptLinearStretch";
 constexpr std::string_view BewaardTriKop = "   Keptk1 Above  k1 Below k2 Above  k2 Below  k3 Above  k3  Below";
 constexpr std::string_view BewaardExtraKop = "   KeptExtra Soilstresses ExtraWaterstresses";
 
+// With the soil constant for all phases the file's form holds phase 1 only;
+// what the other phases hold while the switch is on (the user may switch back)
+// follows it under this keyword of our own, phase by phase in the per-phase
+// form, only when some phase holds soil of its own that differs from phase
+// 1: a file without it reads, and saves, as before.
+constexpr std::string_view KeptFasenSleutel = "KeptSoilPropertiesPerPhase";
+
 bool ExtraSpanningen() { return Rekenopties.ExtraGrondspanningen && Rekenopties.ExtraWaterspanningen; }
 
 // The count as the file holds it: at rest, also while the soil layer window
@@ -133,6 +141,7 @@ void SchrijvenTabel(Schrijver& s, std::string_view kop, int p, int n, std::strin
 bool LezenTabel(Lezer& l, std::string_view kop, int p, int n, std::span<LAAG TGrondlagen::*const> tabellen) {
   if (!l.Is(kop)) return false;
   for (int r = 0; r <= n; ++r) {
+    l.Rij(kop);
     for (auto t : tabellen) (Grondlagen.*t)[p][r] = l.R();
     l.t.OverslaanRestRegel();
   }
@@ -170,6 +179,23 @@ std::array<RijTabel, 6> RijTabellen(const GrondZijde& z) {
            {RekKop, BewaardRekKop, !o.ConstanteBeddingstijfheid && !o.NietLineaireBeddingstijfheid, {z.rek}, 1},
            {TriKop, BewaardTriKop, o.NietLineaireBeddingstijfheid, {t[0], t[1], t[2], t[3], t[4], t[5]}, 6},
            {ExtraKop, BewaardExtraKop, ExtraSpanningen(), {e[0], e[1], e[2], e[3]}, 4}}};
+}
+
+// The name line of a layer row. A heading of the side block there means
+// that the layer count announces more rows than the table holds: refused,
+// rather than reading the next table as layers.
+std::string_view LaagNaam(Lezer& l) {
+  const int regelnr = l.t.Regelnummer();
+  const std::string_view naam = l.Tekst();
+  const std::string_view t = Trimmen(naam);
+  bool kop = t == Trimmen(OCRKop) || t == Trimmen(SchelpKop) || t == "NumberOfSoilLayers" ||
+             t == "OVERconsolidation Ratio Present" || t == "Soilproperties RightSide" || t == KeptFasenSleutel;
+  for (const RijTabel& r : RijTabellen(Zijde(1))) kop = kop || t == Trimmen(r.kop) || t == Trimmen(r.bewaard);
+  if (kop)
+    throw ProjectbestandFout(201, "Line " + std::to_string(regelnr) + " (\"" + std::string(t) +
+                                      "\") stands where a layer row is expected: the layer count announces more rows "
+                                      "than the table holds");
+  return naam;
 }
 
 // The tables of one phase of a side, as both forms of the side block hold
@@ -221,7 +247,8 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
   const int n = Lagen(z, p);
   if (l.Is(LaagKop)) {
     for (int r = 0; r <= n; ++r) {
-      (*z.naam)[p][r] = std::string(l.Tekst());
+      (*z.naam)[p][r] = std::string(LaagNaam(l));
+      l.Rij(LaagKop);
       (Grondlagen.*z.diepte)[p][r] = l.R();
       (Grondlagen.*z.droog)[p][r] = l.R();
       (Grondlagen.*z.nat)[p][r] = l.R();
@@ -236,13 +263,14 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
     if (t.inGebruik && LezenTabel(l, t.kop, p, n, t.Velden())) {
       // The passive wall friction is negative, whatever sign the file holds.
       if (t.kop == SterkteKop)
-        for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = -std::fabs((Grondlagen.*z.deltaPassief)[p][r]);
+        for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = PassieveWandwrijving((Grondlagen.*z.deltaPassief)[p][r]);
     } else {
       LezenTabel(l, t.bewaard, p, n, t.Velden());
     }
   }
   if (l.Is(OCRKop)) {
     for (int r = 0; r <= n; ++r) {
+      l.Rij(OCRKop);
       (Grondlagen.*z.ocr)[p][r] = l.R();
       (Grondlagen.*z.machtX)[p][r] = l.R();
       l.t.OverslaanRestRegel();
@@ -256,8 +284,10 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
   }
   if (l.Is(SchelpKop)) {
     for (int r = 0; r <= n; ++r) {
+      l.Rij(SchelpKop);
       for (auto t : z.schelp) (Grondlagen.*t)[p][r] = l.R();
       l.t.OverslaanRestRegel();
+      l.Rij(SchelpKop);
       Grondlagen.MenardParameters[1][z.menard][1][p][r] = l.R();
       Grondlagen.MenardParameters[1][z.menard][2][p][r] = l.R();
       Grondlagen.MenardParameters[2][z.menard][1][p][r] = l.R();
@@ -266,6 +296,53 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
     }
     l.Volgende();
   }
+}
+
+// A phase of a side as the kept phases hold it: the per-phase form and, in a
+// probabilistic calculation, its spreads.
+void SchrijvenBewaardeFase(Schrijver& s, const GrondZijde& z, int p) {
+  SchrijvenFase(s, z, p, false);
+  if (Rekenopties.ProbabilistischeBerekening) SchrijvenTabel(s, SigmaKop, p, Lagen(z, p), "   ", z.sigma);
+}
+
+// A phase with every weight and cohesion zero holds no soil of its own (as
+// in a new problem, where the soil was only given while it was constant;
+// the layer levels may have been carried over to it): there is nothing of it
+// to keep, and a read gives it phase 1's soil as before.
+bool ZonderGrond(const GrondZijde& z, int p) {
+  for (int r = 0; r <= Lagen(z, p); ++r) {
+    for (auto t : {z.droog, z.nat, z.cohesie})
+      if ((Grondlagen.*t)[p][r] != 0) return false;
+  }
+  return true;
+}
+
+void SchrijvenBewaardeFasen(Schrijver& s, const GrondZijde& z) {
+  const int nf = AantalFasen();
+  Schrijver eerste;
+  SchrijvenBewaardeFase(eerste, z, 1);
+  Schrijver fasen;
+  bool anders = false;
+  for (int p = 2; p <= nf; ++p) {
+    Schrijver f;
+    SchrijvenBewaardeFase(f, z, p);
+    anders = anders || (f.uit != eerste.uit && !ZonderGrond(z, p));
+    fasen.uit += f.uit;
+  }
+  if (!anders) return;
+  s.Regel("   " + std::string(KeptFasenSleutel));
+  s.uit += fasen.uit;
+}
+
+// The kept phases of a side; true when the file holds them.
+bool LezenBewaardeFasen(Lezer& l, const GrondZijde& z) {
+  if (!l.Is(KeptFasenSleutel)) return false;
+  l.Volgende();
+  for (int p = 2; p <= AantalFasen(); ++p) {
+    LezenFase(l, z, p, false);
+    if (Rekenopties.ProbabilistischeBerekening) LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
+  }
+  return true;
 }
 
 }  // namespace
@@ -279,6 +356,7 @@ void SchrijvenSoilProperties(Schrijver& s) {
     s.Regel(zi == 1 ? "   Soilproperties LeftSide" : "   Soilproperties RightSide");
     if (constant) {
       SchrijvenFase(s, z, 1, true);
+      SchrijvenBewaardeFasen(s, z);
     } else {
       if (zi == 1) {
         s.Regel("   ExtraWaterSoilStresses");
@@ -331,6 +409,7 @@ void LezenSoilProperties(Lezer& l) {
         l.Volgende();
         if (Rekenopties.GrondConstantAlleBouwfasen) {
           LezenFase(l, z, 1, true);
+          if (LezenBewaardeFasen(l, z)) (zi == 1 ? BewaardeGrondfasenLinks : BewaardeGrondfasenRechts) = true;
         } else {
           if (zi == 1 && l.Is("ExtraWaterSoilStresses")) {
             // 1 switches both on. The writer writes 0 for any pair that is
@@ -378,6 +457,7 @@ void LezenSoilProperties(Lezer& l) {
           const GrondZijde& z = Zijde(zi);
           if (!l.Is(zi == 1 ? "Left Side" : "Right Side")) continue;
           for (int r = 0; r <= Lagen(z, laatste); ++r) {
+            l.Rij(zi == 1 ? "Left Side" : "Right Side");
             (*z.dynamisch)[r] = l.B();
             l.t.OverslaanRestRegel();
           }

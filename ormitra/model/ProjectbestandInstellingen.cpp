@@ -67,6 +67,13 @@ void SchrijvenLengten(Schrijver& s, std::string_view wand) {
   WaardeI(s, "  NumberOfLengths", Wand.AantalLengten);
   WaardeR(s, "  DeltaLength" + w, Wand.DeltaLengteWand);
 }
+// The length mode: one wall length (1) or a series of lengths (2).
+void LezenLengteKeuze(Lezer& l, std::string_view sleutel) {
+  if (!l.Is(sleutel)) return;
+  Wand.LengteKeuze = l.Keuze(1, 2, sleutel);
+  l.NaWaarden();
+}
+
 void LezenLengten(Lezer& l, std::string_view wand) {
   const std::string w(wand);
   LeesR(l, "TotalLength" + w, Wand.LengteWand);
@@ -198,7 +205,9 @@ void LezenSetUps(Lezer& l) {
     LeesB(l, "ProbabilisticCalculations", Rekenopties.ProbabilistischeBerekening);
     if (Rekenopties.ProbabilistischeBerekening) {
       LeesB(l, "LogNormalDistributionSoilProperties", Kansinstellingen.LogNormaleGrondeigenschappen);
-      if (LeesI(l, "KindOfMechanismToCalculate", Kansinstellingen.BezwijkMechanisme)) {
+      if (l.Is("KindOfMechanismToCalculate")) {
+        Kansinstellingen.BezwijkMechanisme = l.Keuze(1, 4, "KindOfMechanismToCalculate");
+        l.NaWaarden();
         const int m = Kansinstellingen.BezwijkMechanisme;
         if (m == 1 || m == 4) {
           LeesR(l, "TruncateErrorSoilCollapse", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1]);
@@ -262,11 +271,14 @@ void LezenSetUps(Lezer& l) {
       auto& ec = EurocodeInstellingen;
       for (int k = 0; k < AantalPartieleFactoren; ++k) ec.PartieleFactoren[FactorVolgorde[k]] = l.R();
       l.NaWaarden();
-      int ontwerp = 0;
-      if (LeesI(l, "DesignApproach", ontwerp)) ec.OntwerpMethode = static_cast<std::uint8_t>(ontwerp);
+      if (l.Is("DesignApproach")) {
+        ec.OntwerpMethode = static_cast<std::uint8_t>(l.Keuze(1, 3, "DesignApproach"));
+        l.NaWaarden();
+      }
       if (l.Is("Deviations_Geometry")) {
         auto& a = ec.AfwijkingenGeometrie;
         for (int p = 1; p <= AantalFasen(); ++p) {
+          l.Rij("Deviations_Geometry");
           a.ExtraKerendeHoogte[p] = l.R();
           a.AfwijkingLaagWater[p] = l.R();
           a.AfwijkingHoogWater[p] = l.R();
@@ -280,8 +292,10 @@ void LezenSetUps(Lezer& l) {
     }
     LeesB(l, VerhangSleutel, Rekenopties.InvloedVerhang);
     LeesB(l, GecorreleerdSleutel, Kansinstellingen.GrondLinksRechtsGecorreleerd);
-    if (int klasse = 0; LeesI(l, KlasseSleutel, klasse))
-      EurocodeInstellingen.BetrouwbaarheidsKlasse = static_cast<std::uint8_t>(std::clamp(klasse, 1, 3));
+    if (l.Is(KlasseSleutel)) {
+      EurocodeInstellingen.BetrouwbaarheidsKlasse = static_cast<std::uint8_t>(l.Keuze(1, 3, KlasseSleutel));
+      l.NaWaarden();
+    }
     LeesR(l, BuigingSleutel, Wand.DiepwandEig.GammaBuigingKlassiek);
     (void)vlag;
   });
@@ -382,21 +396,25 @@ void SchrijvenVelstoProperties(Schrijver& s) {
 void LezenVelstoProperties(Lezer& l) {
   auto& d = Wand.DamwandEig;
   LezenSectie(l, [&] {
-    LeesI(l, "SingleDornvelLength/MoreSections", Wand.LengteKeuze);
+    LezenLengteKeuze(l, "SingleDornvelLength/MoreSections");
     LeesR(l, "YoungsModulus", Wand.EModulusWand);
     if (l.Is("NumberOfSections")) {
       Wand.AantalSecties = l.Aantal(0, MaxSecties, "NumberOfSections");
       l.NaWaarden();
     }
-    if (l.Is(Rekenopties.ProbabilistischeBerekening ? SectieKopSigma : SectieKop)) {
+    // The table is read by its own heading, with the two columns of the
+    // spreads or without them, whatever the probabilistic switch says: a
+    // file whose switch does not match its table keeps its sections.
+    if (const bool sigma = l.Is(SectieKopSigma); sigma || l.Is(SectieKop)) {
       for (int i = 1; i <= Wand.AantalSecties; ++i) {
         Wand.SectieOmschrijving[i] = std::string(l.TekstGetrimd());
+        l.Rij("Description");
         d.Traagheidsmoment[i] = l.R();
         d.WeerstandsmomentElastisch[i] = l.R();
         d.Vloeispanning[i] = l.R();
         d.LengteSectie[i] = l.R();
         d.BreedteSectie[i] = l.R();
-        if (Rekenopties.ProbabilistischeBerekening) {
+        if (sigma) {
           d.WeerstandsmomentSigma[i] = l.R();
           d.VloeispanningSigma[i] = l.R();
         }
@@ -406,13 +424,15 @@ void LezenVelstoProperties(Lezer& l) {
     }
     if (l.Is("OtherWallProperties")) {
       for (int i = 1; i <= Wand.AantalSecties; ++i) {
+        l.Rij("OtherWallProperties");
         d.WeerstandsmomentPlastisch[i] = l.R();
         d.Slotfactor[i] = l.R();
         d.Oppervlak[i] = l.R();
         d.DikteLijf[i] = l.R();
         d.DikteFlens[i] = l.R();
         d.BreedteFlens[i] = l.R();
-        d.ProfielVorm[i] = static_cast<std::uint8_t>(l.I());
+        // 1 U-shaped, 2 Z-shaped; 0 for a section without class data.
+        d.ProfielVorm[i] = static_cast<std::uint8_t>(l.Keuze(0, 2, "OtherWallProperties"));
         d.Hoogte[i] = l.R();
         l.t.OverslaanRestRegel();
       }
@@ -475,13 +495,14 @@ void SchrijvenDiaphragmWallProperties(Schrijver& s) {
 void LezenDiaphragmWallProperties(Lezer& l) {
   auto& d = Wand.DiepwandEig;
   LezenSectie(l, [&] {
-    LeesI(l, "SingleDiaphragmWallLength/MoreSections", Wand.LengteKeuze);
+    LezenLengteKeuze(l, "SingleDiaphragmWallLength/MoreSections");
     if (l.Is("NumberOfSections")) {
       Wand.AantalSecties = l.Aantal(0, MaxSecties, "NumberOfSections");
       l.NaWaarden();
     }
     if (l.Is(DiepwandKop)) {
       for (int i = 1; i <= Wand.AantalSecties; ++i) {
+        l.Rij(DiepwandKop);
         Wand.SectieOmschrijving[i] = ResourceLocalizer::GetString(1971) + ": " + std::to_string(i);
         for (TSECTIES* t : {&d.Dikte, &d.AsWapLinks, &d.DekkingLinks, &d.AsWapRechts, &d.DekkingRechts, &d.fck,
                             &d.fcm, &d.fs, &d.Ec, &Wand.DamwandEig.LengteSectie})
@@ -518,7 +539,8 @@ void LezenDiaphragmWallProperties(Lezer& l) {
       l.NaWaarden();
       LeesR(l, "LongDurationFactorTensileStrength", d.LangeduurTreksterkte);
       if (l.Is("Creep_coefficients_Active")) {
-        for (int i = 1; i <= Wand.AantalSecties; ++i) d.KruipAktief[i] = l.I() == 1;
+        // 1 creep on, 2 off.
+        for (int i = 1; i <= Wand.AantalSecties; ++i) d.KruipAktief[i] = l.Keuze(1, 2, "Creep_coefficients_Active") == 1;
         l.NaWaarden();
       }
     }

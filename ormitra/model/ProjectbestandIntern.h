@@ -20,6 +20,7 @@ namespace ormitra::projectbestand {
 struct Lezer {
   ProjectbestandLezer t;
   std::string_view regel;  // the current line, trimmed
+  int regelnr = 0;         // its number
 
   explicit Lezer(std::string_view tekst) : t(tekst) {}
 
@@ -27,12 +28,15 @@ struct Lezer {
   // trailing blanks).
   bool Is(std::string_view sleutel) const { return regel == Trimmen(sleutel); }
   // After a keyword without values: the next line becomes current.
-  void Volgende() { regel = t.LezenRegelGetrimd(); }
+  void Volgende() {
+    regelnr = t.Regelnummer();
+    regel = t.LezenRegelGetrimd();
+  }
   // After the values of a keyword: skip the rest of their line, then the
   // next line becomes current.
   void NaWaarden() {
     t.OverslaanRestRegel();
-    regel = t.LezenRegelGetrimd();
+    Volgende();
   }
   int I() { return t.LezenGeheel(); }
   double R() { return t.LezenReeel(); }
@@ -40,6 +44,18 @@ struct Lezer {
   // A count that indexes an array: refused on the reader's failure path when
   // it lies outside laag..hoog, so nothing is ever stored beside an array.
   int Aantal(int laag, int hoog, std::string_view sleutel);
+  // A value of a set (a kind, a mode, a code) that the windows choose from
+  // laag..hoog: refused on the reader's failure path when it lies outside,
+  // so that no run ever meets a value it has no way for.
+  int Keuze(int laag, int hoog, std::string_view sleutel);
+  // Before each row of a table whose length a count gave: the line the
+  // reader stands on must be a row of values. A keyword there means that the
+  // count announces more rows than the table holds; refused, naming both
+  // lines, instead of reading what follows as the missing rows.
+  void Rij(std::string_view tabel);
+  // After a count n of a table: with n above zero its heading must follow,
+  // else the count announces rows the file does not hold.
+  void Kop(std::string_view kop, int n, std::string_view sleutel);
   // A line that is a text value (a name, a description): whole, or without
   // its leading and trailing blanks. A line of the file's frame there (a
   // section's first line, "&End", the banner) means a line of the section
@@ -78,6 +94,12 @@ inline bool LeesI(Lezer& l, std::string_view sleutel, int& v) {
   return true;
 }
 
+// A line that no keyword of its section reads must not hold values: the
+// writer writes every value line after its keyword or heading, so such a
+// line is a row whose heading is gone or one beyond what its count says.
+// Refused, naming the line, instead of dropping the values without a word.
+void ControlerenOverslagen(const Lezer& l);
+
 // Runs passes of a section until its end; pass compares the keyword list once.
 template <class Pass>
 void LezenSectie(Lezer& l, Pass&& pass) {
@@ -85,6 +107,7 @@ void LezenSectie(Lezer& l, Pass&& pass) {
   for (;;) {
     pass();
     if (l.regel == "&End" || l.regel.empty()) return;
+    ControlerenOverslagen(l);
     l.Volgende();
   }
 }
@@ -120,6 +143,11 @@ struct Schrijver {
 // A one-line text with its line ends turned into blanks, so that it cannot
 // split into two file lines.
 std::string EenRegel(std::string_view s);
+
+// The soil section held the phases of a side kept while the soil is constant
+// for all phases: they are not overwritten by phase 1 after the read.
+inline bool BewaardeGrondfasenLinks = false;
+inline bool BewaardeGrondfasenRechts = false;
 
 void LezenSetUps(Lezer& l);
 void LezenHeaderText(Lezer& l);

@@ -1,5 +1,6 @@
 #include "ormitra/model/ProjectbestandTekens.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,6 +42,11 @@ std::string_view ProjectbestandLezer::LezenRegel() {
   const std::string_view regel = t_.substr(begin, pos_ - begin);
   OverslaanRegeleinde();
   return regel;
+}
+
+std::string_view ProjectbestandLezer::KijkenRegel() const {
+  const std::size_t eind = std::min(t_.find_first_of("\r\n", pos_), t_.size());
+  return t_.substr(std::min(pos_, eind), eind - std::min(pos_, eind));
 }
 
 std::string_view ProjectbestandLezer::LezenRegelGetrimd() { return Trimmen(LezenRegel()); }

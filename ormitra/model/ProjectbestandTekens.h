@@ -54,6 +54,8 @@ class ProjectbestandLezer {
   bool Einde() const { return pos_ >= t_.size(); }
   // The rest of the current line without its line end; moves to the next line.
   std::string_view LezenRegel();
+  // The rest of the current line without its line end; stays where it is.
+  std::string_view KijkenRegel() const;
   // As LezenRegel, without leading and trailing characters of code 32 or less.
   std::string_view LezenRegelGetrimd();
   // Skips the rest of the current line and its line end.
@@ -79,8 +81,11 @@ class ProjectbestandLezer {
 std::string_view Trimmen(std::string_view s);
 
 // The 23-character real: sign position, one digit, point, 14 digits, "E",
-// exponent sign, four exponent digits; 15 significant digits; a value that is
-// not finite is written as zero (the format has no form for it).
+// exponent sign, four exponent digits; 15 significant digits, or 17 at the
+// ends of the range where 15 would read back as another kind of value (the
+// largest double, the smallest normal, subnormals); a zero keeps its sign. A
+// value that is not finite is written as zero (the format has no form for
+// it).
 std::string ReeelTekst(double x);
 // Appends ReeelTekst(x) to uit without a temporary.
 void ToevoegenReeel(std::string& uit, double x);

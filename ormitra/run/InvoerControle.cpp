@@ -46,6 +46,12 @@ class TControle {
   static std::string FaseZin(int p) { return Rekenopties.GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
 
   void Diepwand() {
+    // The design strengths are the characteristic ones divided by the
+    // material factors; the wall window takes none below one, and neither
+    // does a run (a factor of zero from a file would divide by zero).
+    const auto& d = ormitra::Wand.DiepwandEig;
+    if (!(d.GammaMBetonDruk >= 1) || !(d.GammaMBetonTrek >= 1)) Melden(GetString(1910));
+    if (!(d.GammaMWapening >= 1)) Melden(GetString(1911));
     // Each section is judged by the M-N-kappa computation of the run
     // services (normal force 0, no creep); without it the sections are not
     // checked.

@@ -9,6 +9,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Wandwrijving.h"
 
 namespace ormitra::plots {
 
@@ -76,7 +77,7 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   const int p = Fase, l = Laag - 1;
   Z.Phi[p][l] = H.Phi;
   Z.DeltaActief[p][l] = H.DeltaActief;
-  Z.DeltaPassief[p][l] = -std::fabs(H.DeltaPassief);  // stored negative, as the soil window stores it
+  Z.DeltaPassief[p][l] = PassieveWandwrijving(H.DeltaPassief);  // stored negative, as the soil window stores it
   Z.Cohesie[p][l] = H.Cohesie;
   const double foc = OverconsolidatieFactor(Z, p, l);
   const double theta = Z.HellingTeken * Wand.HellingWand;

@@ -18,8 +18,9 @@ constexpr Bereik tabel[] = {
     /* Oppervlak  */ {0, 1.0e4, true},
     /* Lengte     */ {0, 1.0e4, true},
     /* Stijfheid  */ {0, MaxStijfheid, true},
-    // A rake of zero or below has no direction: the calculation would take
-    // such a pile as vertical without a word.
+    // A typed rake of zero or below has no direction: the calculation would
+    // take such a pile as vertical without a word. A file's rake of zero or
+    // below is read as the vertical pile it has always meant.
     /* Helling    */ {0, 1.0e6, true},
     /* Hoek       */ {-360, 360},
     /* Belasting  */ {-1.0e9, 1.0e9},

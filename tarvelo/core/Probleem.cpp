@@ -89,8 +89,9 @@ std::string FoutInBereiken(const TypeProbleem& p, bool streng) {
     const std::string waar = Tekst(6019) + std::to_string(i);
     if (std::string fout = coordinaten(p.PaalKoppen[i], waar); !fout.empty()) return fout;
     // What the calculation does not use in this way of input is only kept;
-    // a rake of 0 is a vertical pile to the calculation, as a new problem
-    // holds it.
+    // a rake of 0 or below is a vertical pile to the calculation, as a new
+    // problem holds it and as files have always been read: it is checked as
+    // the vertical pile it stands for.
     const bool uitEAL = p.StijfheidsInvoer == 1;
     const struct {
       double v;
@@ -101,7 +102,7 @@ std::string FoutInBereiken(const TypeProbleem& p, bool streng) {
                   {p.PaalOppervlak[i], 6261, Grootheid::Oppervlak, uitEAL},
                   {p.PaalLengte[i], 6262, Grootheid::Lengte, uitEAL},
                   {p.PaalStijfheid[i], 6263, Grootheid::Stijfheid, !uitEAL},
-                  {p.PaalHelling[i], 6264, Grootheid::Helling, false},
+                  {std::max(p.PaalHelling[i], 0.0), 6264, Grootheid::Helling, false},
                   {p.PaalRichtingHoek[i], 6265, Grootheid::Hoek, false},
                   {p.MaxCapaciteiten[i].MaxDruk, 6272, Grootheid::Capaciteit, false},
                   {p.MaxCapaciteiten[i].MaxTrek, 6273, Grootheid::Capaciteit, false}};

@@ -37,6 +37,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Wandwrijving.h"
 #include "ormitra/vensterkern/GridKlembord.h"
 #include "ormitra/vensters/GridRijen.h"
 #include "ormitra/vensters/Spreadsheetkoppeling.h"
@@ -684,7 +685,7 @@ void TVelstoInvoerScherm1_1::OpslaanGrid(TGrondPagina& p, int f, int TotKolom) {
         // The passive wall friction is negative; equal to the active one
         // when the setting says so, whatever the column holds.
         if (Rekenopties.WandwrijvingActiefGelijkPassief) x = (*z.DeltaActief)[f][l];
-        x = -std::fabs(x);
+        x = PassieveWandwrijving(x);
       }
       (*GrondKolomVeld(z, c))[f][l] = x;
       // The tri-linear k1 is the constant stiffness too; a k1 only shown is
@@ -1211,7 +1212,7 @@ void TVelstoInvoerScherm1_1::VanExcelLinksClick() {
         for (int c = 2; c < kolommen; ++c) {
           double x = g.Waarden[l][static_cast<std::size_t>(c)];
           // The passive wall friction is kept negative, as the table stores it.
-          if (c == 7 && Rekenopties.LabdasDoorProgramma) x = -std::fabs(x);
+          if (c == 7 && Rekenopties.LabdasDoorProgramma) x = PassieveWandwrijving(x);
           (*GrondKolomVeld(z, c))[g.Fase][laag] = x;
           if (tri && Rekenopties.ConstanteBeddingstijfheid && (c == 9 || c == 10))
             (*(c == 9 ? z.VeerBoven : z.VeerOnder))[g.Fase][laag] = x;

@@ -15,6 +15,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
 #include "test_mkappa_proef.h"
 
 namespace ormitra {
@@ -452,6 +453,28 @@ TEST_F(MKappaDiagram, MeaninglessInputGivesCode6) {
   const TMKappaPunten P = Punten(s, true, 0);
   EXPECT_EQ(FoutcodeMKappa, 6);
   EXPECT_EQ(P.Mr, 0);
+}
+
+// A material factor of zero (only a file can hold one; the wall window and
+// the input check refuse factors below one) divides by zero: the design
+// values raise the arithmetic error a run stops on, where the steel stress
+// went to infinity without a word. The diagram itself never throws: it finds
+// no compression zone, as for other input it cannot use. The characteristic
+// values take no factor and stay as they were.
+TEST_F(MKappaDiagram, AMaterialFactorOfZeroIsADivisionByZero) {
+  auto& d = Wand.DiepwandEig;
+  for (double* factor : {&d.GammaMWapening, &d.GammaMBetonTrek, &d.GammaMBetonDruk}) {
+    const double oud = *factor;
+    *factor = 0;
+    EXPECT_THROW(MateriaalWaardenMKappa(30, 2.9, 500, 33000, true, false, 0), platform::RekenFout);
+    EXPECT_DOUBLE_EQ(MateriaalWaardenMKappa(30, 2.9, 500, 33000, false, false, 0).fyd, 500);
+    const TMKappaPunten P = Punten(kSecties[0], true, 0, true);
+    EXPECT_EQ(FoutcodeMKappa, 6);
+    EXPECT_EQ(P.Mu, 0);
+    *factor = oud;
+  }
+  Punten(kSecties[0], true, 0, true);
+  EXPECT_EQ(FoutcodeMKappa, 0);
 }
 
 }  // namespace

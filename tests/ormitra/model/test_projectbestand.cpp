@@ -1164,14 +1164,16 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
   };
   const std::string b = "banner\n";
   const Geval gevallen[] = {
-      {"probabilistic file with the plain section caption: the table is not recognised",
+      {"probabilistic file with the plain section caption: the table is read by its caption",
        b + "&SetUps\n  ProbabilisticCalculations\n   1\n&End\n&VelstoProperties\n  NumberOfSections\n   1\n"
            "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection\n   AZ 13\n"
            "   1.0 2.0 3.0 4.0 5.0\n  TotalLengthDornvel\n   12.5\n&End\n",
        [] { Wand.SectieOmschrijving[1] = "earlier"; },
        [] {
-         EXPECT_EQ(Wand.SectieOmschrijving[1], "earlier");
-         EXPECT_EQ(Wand.LengteWand, 12.5);  // found again in a later pass
+         EXPECT_EQ(Wand.SectieOmschrijving[1], "AZ 13");
+         EXPECT_EQ(Wand.DamwandEig.Traagheidsmoment[1], 1.0);
+         EXPECT_EQ(Wand.DamwandEig.LengteSectie[1], 4.0);
+         EXPECT_EQ(Wand.LengteWand, 12.5);
        }},
       {"a section description is read without its blanks",
        b + "&VelstoProperties\n  NumberOfSections\n   1\n"
@@ -1197,15 +1199,11 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
          EXPECT_EQ(Grondinvoer.LaagNaamLinks[1][0], "  clay  ");  // a layer name is taken whole
          EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], 4.0);
        }},
-      {"a normal distribution under a wrong caption takes no values",
+      {"codes 4, 5, 6 and 8 do not look at their caption",
        b + "&SetUps\n  ProbabilisticCalculations\n   1\n&End\n&SurfaceLevelProperties\n"
-           "  CodeDistributionFunctionLeft\n   1\n  Something else\n   0.75\n"
            "  CodeDistributionFunctionRight\n   4\n (Uniform distribution)\n   1.5   2.5\n&End\n",
        [] {},
        [] {
-         EXPECT_EQ(Peilen.CodeVerdelingGrondwaterLinks, 1);
-         EXPECT_EQ(Peilen.GrondwaterstandLinksSigma[1], 0.0);
-         // Codes 4, 5, 6 and 8 do not look at their caption.
          EXPECT_EQ(Peilen.CodeVerdelingGrondwaterRechts, 4);
          EXPECT_EQ(Peilen.GrondwaterstandRechtsA[1], 1.5);
          EXPECT_EQ(Peilen.GrondwaterstandRechtsB[1], 2.5);
@@ -1305,4 +1303,276 @@ TEST_F(ProjectFile, SlipCircleGridCountsBeyondTheWindowsLimitsAreRefusedNamingTh
     }
   }
   EXPECT_EQ(GlijvlakAantalStralen, 25);
+}
+
+// ---------------------------------------------------------------------------
+// Values a file holds beyond what the program can do, counts and headings
+// that do not match their rows, and the soil kept while it is constant.
+
+namespace {
+
+// The lines of a text, each without its line end, and where each begins.
+struct Regels {
+  std::vector<std::string> tekst;
+  std::vector<std::size_t> begin;
+  explicit Regels(const std::string& t) {
+    std::size_t b = 0;
+    while (b < t.size()) {
+      std::size_t e = t.find('\n', b);
+      if (e == std::string::npos) e = t.size();
+      begin.push_back(b);
+      tekst.push_back(t.substr(b, (e > b && t[e - 1] == '\r' ? e - 1 : e) - b));
+      b = e + 1;
+    }
+  }
+  // The index of the keer-th line that is sleutel without its blanks.
+  std::size_t Zoeken(std::string_view sleutel, int keer = 1) const {
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+      if (Trimmen(tekst[i]) == Trimmen(sleutel) && --keer == 0) return i;
+    ADD_FAILURE() << "no line " << sleutel;
+    return 0;
+  }
+};
+
+// The text with line i replaced (or deleted when vervanging is null).
+std::string MetRegel(const std::string& t, std::size_t i, const char* vervanging) {
+  const Regels r(t);
+  const std::size_t b = r.begin[i], e = i + 1 < r.begin.size() ? r.begin[i + 1] : t.size();
+  return t.substr(0, b) + (vervanging ? std::string(vervanging) + "\r\n" : "") + t.substr(e);
+}
+
+// The reader's refusal of a text, or "" when it reads it.
+std::string Weigering(const std::string& tekst) {
+  try {
+    LezenProjectbestandTekst(tekst);
+  } catch (const ProjectbestandFout& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// The line number % in a message put in.
+std::string MetRegelnummer(std::string melding, std::size_t i) {
+  if (const auto k = melding.find('%'); k != std::string::npos) melding.replace(k, 1, std::to_string(i + 1));
+  return melding;
+}
+
+}  // namespace
+
+// Every value of a set that a file holds (a design approach, a length mode,
+// a mechanism, a distribution code, a profile shape, a side, an anchor type,
+// a creep switch) is checked when read: outside its set it is refused naming
+// the line, as a count is, where it was read and stopped the run without a
+// word (design approach 9, length mode 3) or was kept to be written again.
+TEST_F(ProjectFile, AValueOutsideItsSetIsRefusedNamingTheLine) {
+  fs::current_path(map_);
+  struct Geval {
+    std::function<void()> voorbeeld;
+    const char *sleutel, *waarde, *melding;  // the line after sleutel; melding empty: read
+    int keer;
+  };
+  const auto eenvoudig = [] {
+    VoorbeeldEenvoudig();
+    EurocodeInstellingen.BetrouwbaarheidsKlasse = 3;  // written only when not 2
+  };
+  const Geval gevallen[] = {
+      {VoorbeeldDiepwand, "DesignApproach", "   9", "The value 9 of \"DesignApproach\" (line %) is none of 1..3", 1},
+      {VoorbeeldDiepwand, "DesignApproach", "   -1", "The value -1 of \"DesignApproach\" (line %) is none of 1..3", 1},
+      {VoorbeeldDiepwand, "DesignApproach", "   0", "The value 0 of \"DesignApproach\" (line %) is none of 1..3", 1},
+      {VoorbeeldDiepwand, "DesignApproach", "   1", "", 1},
+      {VoorbeeldDiepwand, "SingleDiaphragmWallLength/MoreSections", "   3",
+       "The value 3 of \"SingleDiaphragmWallLength/MoreSections\" (line %) is none of 1..2", 1},
+      {VoorbeeldDiepwand, "Creep_coefficients_Active", "3 ",
+       "The value 3 of \"Creep_coefficients_Active\" (line %) is none of 1..2", 1},
+      {eenvoudig, "SingleDornvelLength/MoreSections", "   3",
+       "The value 3 of \"SingleDornvelLength/MoreSections\" (line %) is none of 1..2", 1},
+      {eenvoudig, "SingleDornvelLength/MoreSections", "   -1",
+       "The value -1 of \"SingleDornvelLength/MoreSections\" (line %) is none of 1..2", 1},
+      {eenvoudig, "SingleDornvelLength/MoreSections", "   2", "", 1},
+      {eenvoudig, "ReliabilityClass", "   4", "The value 4 of \"ReliabilityClass\" (line %) is none of 1..3", 1},
+      {eenvoudig, "ReliabilityClass", "   1", "", 1},
+      {eenvoudig, "OtherWallProperties", "    3.0E-03 1 0.0198 0.0122 0.013 0.347 3 0.427",
+       "The value 3 of \"OtherWallProperties\" (line %) is none of 0..2", 1},
+      // The right anchor of phase 3.
+      {eenvoudig, "AnchorType  Place  Angle   Length", "   11 1.5 0 20",
+       "The value 11 of \"AnchorType\" (line %) is none of 0..10", 7},
+      {VoorbeeldOnderwaterbeton, "CodeSide   TopSide   BottomSide", "   3 10 11",
+       "The value 3 of \"CodeSide\" (line %) is none of 0..2", 1},
+      {VoorbeeldAFDA, "KindOfMechanismToCalculate", "   5",
+       "The value 5 of \"KindOfMechanismToCalculate\" (line %) is none of 1..4", 1},
+      {VoorbeeldAFDA, "CodeDistributionFunctionLeft", "   0",
+       "The value 0 of \"CodeDistributionFunctionLeft\" (line %) is none of 1..9", 1},
+      {VoorbeeldAFDA, "CodeDistributionFunctionRight", "   10",
+       "The value 10 of \"CodeDistributionFunctionRight\" (line %) is none of 1..9", 1},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.sleutel) + " " + g.waarde);
+    g.voorbeeld();
+    const std::string basis = ProjectbestandTekst();
+    ASSERT_EQ(Weigering(basis), "");
+    const std::size_t i = Regels(basis).Zoeken(g.sleutel, g.keer) + 1;
+    EXPECT_EQ(Weigering(MetRegel(basis, i, g.waarde)), MetRegelnummer(g.melding, i));
+  }
+}
+
+// A count that announces more rows than its table holds, a table whose
+// heading is gone, and a table whose heading does not match the file's
+// probabilistic switch: each is refused naming the line, or read by what
+// its own heading says, where the rows were read as zeros, dropped, or
+// zeroed without a word.
+TEST_F(ProjectFile, CountsAndHeadingsThatDoNotMatchTheirRowsAreRefusedNamingTheLine) {
+  fs::current_path(map_);
+  VoorbeeldEenvoudig();
+  // Kept extra stresses give the left side a "KeptExtra" table.
+  Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = false;
+  Grondlagen.ExtraGrondspanningBovenLinks[1][0] = 5;
+  const std::string basis = ProjectbestandTekst();
+  ASSERT_EQ(Weigering(basis), "");
+  const Regels r(basis);
+  struct Geval {
+    const char* naam;
+    std::size_t regel;       // the line changed
+    std::string vervanging;  // empty: deleted
+    std::size_t genoemd;     // the line the message names, as the changed file numbers it
+    const char* melding;     // its line number as %
+  };
+  // The surcharge's arbitrary load of phase 1, left: no points, so no
+  // heading follows its count.
+  const std::size_t punten = r.Zoeken("NumberOfBendPoints") + 1;
+  // The wall's arbitrary load of phase 1: its heading follows, no rows.
+  const std::size_t wand = r.Zoeken("ArbitraryLoadOnDornvel") + 2;
+  const std::size_t extra = r.Zoeken("KeptExtra Soilstresses ExtraWaterstresses");
+  const std::size_t phi = r.Zoeken("PHI   DeltaActive  DeltaPassive");
+  const std::size_t lagen = r.Zoeken("NumberOfSoilLayers") + 1;
+  ASSERT_EQ(Trimmen(r.tekst[punten]), "0");
+  ASSERT_EQ(Trimmen(r.tekst[wand]), "0");
+  const int n = std::stoi(r.tekst[lagen]);
+  const Geval gevallen[] = {
+      {"9 surcharge points where none stand", punten, "9", punten + 1,
+       "The count 9 of \"NumberOfBendPoints\" announces rows, but line % ("},
+      {"2 wall load points where none stand", wand, "   2", wand + 2,
+       "Line % (\"Variable loads\") stands where a row of \"Coordinate   Size\" is expected: its count announces more "
+       "rows than the table holds"},
+      {"the heading of the kept extra stresses deleted", extra, "", extra,
+       "Line % (\"5.00000000000000E+0000"},
+      {"the friction angles' heading deleted", phi, "", phi, "Line % ("},
+      // The name line of the row beyond the table is the next table's heading.
+      {"one layer more than the table holds", lagen, std::to_string(n + 1), lagen + 2 * (n + 1) + 2,
+       "Line % (\"PHI   DeltaActive  DeltaPassive\") stands where a layer row is expected"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string melding =
+        Weigering(MetRegel(basis, g.regel, g.vervanging.empty() ? nullptr : g.vervanging.c_str()));
+    EXPECT_NE(melding.find(MetRegelnummer(g.melding, g.genoemd)), std::string::npos) << melding;
+  }
+  // A normal distribution under a caption that is not its own: its values
+  // are refused, where they were dropped.
+  EXPECT_EQ(Weigering("banner\n&SetUps\n  ProbabilisticCalculations\n   1\n&End\n&SurfaceLevelProperties\n"
+                      "  CodeDistributionFunctionLeft\n   1\n  Something else\n   0.75\n&End\n"),
+            "Line 10 (\"0.75\") holds values that no keyword or heading announces");
+  // The probabilistic switch on over a file written without it: the section
+  // and anchor-type tables are read by their own headings, with what they
+  // hold, where every section's I, W and length and the anchor types were
+  // zeroed.
+  const auto d = Wand.DamwandEig;
+  const auto v = Verankering;
+  const std::size_t schakelaar = r.Zoeken("ProbabilisticCalculations") + 1;
+  ASSERT_EQ(Weigering(MetRegel(basis, schakelaar, "   1")), "");
+  EXPECT_TRUE(Rekenopties.ProbabilistischeBerekening);
+  EXPECT_EQ(Wand.DamwandEig.Traagheidsmoment[1], d.Traagheidsmoment[1]);
+  EXPECT_EQ(Wand.DamwandEig.WeerstandsmomentElastisch[1], d.WeerstandsmomentElastisch[1]);
+  EXPECT_EQ(Wand.DamwandEig.LengteSectie[1], d.LengteSectie[1]);
+  EXPECT_GT(d.Traagheidsmoment[1], 0);
+  ASSERT_GT(v.AantalAnkerTypes, 0);
+  EXPECT_EQ(Verankering.AnkerTypeEModulus[1], v.AnkerTypeEModulus[1]);
+  EXPECT_EQ(Verankering.AnkerTypeVoorspanning[1], v.AnkerTypeVoorspanning[1]);
+  EXPECT_GT(v.AnkerTypeEModulus[1], 0);
+}
+
+// Whatever the writer writes, the reader reads back to the same value: the
+// largest double (which 15 digits round past the range, so the written file
+// was refused), the smallest normal and subnormal, and -0 (written as 0).
+TEST_F(ProjectFile, ExtremeValuesAreWrittenSoThatTheyReadBackAsThemselves) {
+  using L = std::numeric_limits<double>;
+  fs::current_path(map_);
+  VoorbeeldEenvoudig();
+  for (double x : {L::max(), -L::max(), L::min(), -L::min(), L::denorm_min(), -0.0}) {
+    SCOPED_TRACE(x);
+    Wand.EModulusWand = x;
+    Peilen.VolumegewichtWater = -x;
+    Grondlagen.CohesieLinks[1][1] = x;
+    const std::string tekst = ProjectbestandTekst();
+    InitialiserenInvoer();
+    ASSERT_EQ(Weigering(tekst), "");
+    EXPECT_EQ(Wand.EModulusWand, x);
+    EXPECT_EQ(std::signbit(Wand.EModulusWand), std::signbit(x));
+    EXPECT_EQ(Peilen.VolumegewichtWater, -x);
+    EXPECT_EQ(std::signbit(Peilen.VolumegewichtWater), !std::signbit(x));
+    EXPECT_EQ(Grondlagen.CohesieLinks[1][1], x);
+    EXPECT_EQ(ProjectbestandTekst(), tekst);
+  }
+  // The issue's file: the largest double typed into a file is read, and the
+  // file written from it reads again.
+  VoorbeeldEenvoudig();
+  const std::string basis = ProjectbestandTekst();
+  const std::size_t i = Regels(basis).Zoeken("YoungsModulus") + 1;
+  ASSERT_EQ(Weigering(MetRegel(basis, i, "   1.7976931348623157E+308")), "");
+  EXPECT_EQ(Wand.EModulusWand, L::max());
+  ASSERT_FALSE(SchrijvenNaar(Pad("grootste.ormjob")));
+  InitialiserenInvoer();
+  ASSERT_FALSE(Lezen(Pad("grootste.ormjob")));
+  EXPECT_EQ(Wand.EModulusWand, L::max());
+}
+
+// The soil per phase switched to "constant for all construction phases" and
+// saved: the other phases' soil is kept in the file, so that switching back
+// after reopening gives them back, as it does in memory.
+TEST_F(ProjectFile, TheSoilOfEveryPhaseSurvivesASaveWhileTheSoilIsConstant) {
+  AantalBouwfasen = 3;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  for (int p = 1; p <= 3; ++p) {
+    Grondlagen.AantalLagenLinks[p] = Grondlagen.AantalLagenRechts[p] = 1;
+    Grondinvoer.LaagNaamLinks[p][1] = "clay";
+    Grondlagen.LaagDiepteLinks[p][1] = 2;
+    Grondlagen.GewichtDroogLinks[p][1] = 17;
+    Grondlagen.GewichtNatLinks[p][1] = 19;
+    Grondlagen.CohesieLinks[p][1] = 0;
+  }
+  Grondlagen.GewichtDroogLinks[2][1] = 15.55;
+  Grondlagen.GewichtNatLinks[2][1] = 17.77;
+  Grondlagen.CohesieLinks[2][1] = 3.33;
+  Grondinvoer.LaagNaamLinks[2][1] = "peat";
+  // Tick "constant", save, reopen, untick, save, reopen.
+  Rekenopties.GrondConstantAlleBouwfasen = true;
+  ASSERT_FALSE(SchrijvenNaar(Pad("constant.ormjob")));
+  InitialiserenInvoer();
+  ASSERT_FALSE(Lezen(Pad("constant.ormjob")));
+  EXPECT_TRUE(Rekenopties.GrondConstantAlleBouwfasen);
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  ASSERT_FALSE(SchrijvenNaar(Pad("per-fase.ormjob")));
+  InitialiserenInvoer();
+  ASSERT_FALSE(Lezen(Pad("per-fase.ormjob")));
+  EXPECT_EQ(Grondlagen.GewichtDroogLinks[2][1], 15.55);
+  EXPECT_EQ(Grondlagen.GewichtNatLinks[2][1], 17.77);
+  EXPECT_EQ(Grondlagen.CohesieLinks[2][1], 3.33);
+  EXPECT_EQ(Grondinvoer.LaagNaamLinks[2][1], "peat");
+  for (int p : {1, 3}) {
+    EXPECT_EQ(Grondlagen.GewichtDroogLinks[p][1], 17) << p;
+    EXPECT_EQ(Grondlagen.GewichtNatLinks[p][1], 19) << p;
+    EXPECT_EQ(Grondinvoer.LaagNaamLinks[p][1], "clay") << p;
+  }
+  // The constant form still holds phase 1 for every reader; the kept phases
+  // follow it, and only where some phase differs: a file whose phases are
+  // all alike, or hold no soil of their own, is written as before.
+  const std::string bewaard = platform::LezenBestandGeheel(Pad("constant.ormjob"));
+  EXPECT_NE(bewaard.find("KeptSoilPropertiesPerPhase"), std::string::npos);
+  Rekenopties.GrondConstantAlleBouwfasen = true;
+  for (int p = 1; p <= 3; ++p) {
+    Grondlagen.GewichtDroogLinks[p][1] = 17;
+    Grondlagen.GewichtNatLinks[p][1] = 19;
+    Grondlagen.CohesieLinks[p][1] = 0;
+    Grondinvoer.LaagNaamLinks[p][1] = "clay";
+  }
+  EXPECT_EQ(ProjectbestandTekst().find("Kept"), std::string::npos);
 }

@@ -14,24 +14,63 @@ TEST(ProjectFileTokens, RealsAreWrittenInTheTwentyThreeCharacterForm) {
     double x;
     const char* tekst;
   };
+  // Between normal numbers 15 significant digits; at the ends of the range,
+  // where they would read back as another kind of value, 17 digits, two
+  // characters more.
   const Geval gevallen[] = {
       {1.5, " 1.50000000000000E+0000"},     // the example of the file format
       {-0.025, "-2.50000000000000E-0002"},  // the other example
       {0.0, " 0.00000000000000E+0000"},     // zero has exponent +0000
-      {-0.0, " 0.00000000000000E+0000"},    // -0 is not negative: blank sign position
+      {-0.0, "-0.00000000000000E+0000"},    // a negative zero keeps its sign
       {2.1e8, " 2.10000000000000E+0008"},
+      {0.1, " 1.00000000000000E-0001"},
+      {355.0, " 3.55000000000000E+0002"},
+      {1e-300, " 1.00000000000000E-0300"},
       {1.0 / 3.0, " 3.33333333333333E-0001"},  // rounded to 15 significant digits
       {2.0 / 3.0, " 6.66666666666667E-0001"},
       {9.999999999999999e22, " 1.00000000000000E+0023"},  // the rounding carries into the exponent
-      {1e-300, " 1.00000000000000E-0300"},
-      {-1.7976931348623157e308, "-1.79769313486232E+0308"},
-      {5e-324, " 4.94065645841247E-0324"},  // the smallest denormal
+      // 15 digits round the largest double up past the range: unreadable.
+      {-1.7976931348623157e308, "-1.7976931348623157E+0308"},
+      // 15 digits would read as a subnormal just below the smallest normal.
+      {2.2250738585072014e-308, " 2.2250738585072014E-0308"},
+      {5e-324, " 4.94065645841247E-0324"},  // the smallest subnormal: 15 digits give it back
+      // The largest subnormal: 15 digits would read as the smallest normal.
+      {std::nextafter(std::numeric_limits<double>::min(), 0.0), " 2.2250738585072009E-0308"},
       {std::numeric_limits<double>::quiet_NaN(), " 0.00000000000000E+0000"},
       {std::numeric_limits<double>::infinity(), " 0.00000000000000E+0000"},
   };
-  for (const auto& g : gevallen) {
-    EXPECT_EQ(ReeelTekst(g.x), g.tekst) << g.x;
-    EXPECT_EQ(ReeelTekst(g.x).size(), 23u);
+  for (const auto& g : gevallen) EXPECT_EQ(ReeelTekst(g.x), g.tekst) << g.x;
+}
+
+// At the ends of the range the reader gives back the very same double the
+// writer wrote: a file stored and read again (a safety copy, a save and
+// reopen) holds the problem that was stored, and no value it wrote is
+// refused (the largest double written with 15 digits was).
+TEST(ProjectFileTokens, ValuesAtTheEndsOfTheRangeReadBackAsThemselves) {
+  using L = std::numeric_limits<double>;
+  const double waarden[] = {L::max(),
+                            -L::max(),
+                            std::nextafter(L::max(), 0.0),
+                            L::min(),
+                            -L::min(),
+                            std::nextafter(L::min(), 1.0),
+                            L::denorm_min(),
+                            -L::denorm_min(),
+                            L::min() / 3,
+                            std::nextafter(L::min(), 0.0),
+                            0.0,
+                            -0.0,
+                            1.5,
+                            -0.025,
+                            355.0,
+                            5.551e-4};
+  for (double x : waarden) {
+    const std::string tekst = ReeelTekst(x);
+    ProjectbestandLezer l(tekst);
+    double y = 1;
+    ASSERT_NO_THROW(y = l.LezenReeel()) << tekst;
+    EXPECT_EQ(y, x) << tekst;
+    EXPECT_EQ(std::signbit(y), std::signbit(x)) << tekst;
   }
 }
 
@@ -47,6 +86,7 @@ TEST(ProjectFileTokens, AWrittenRealReadsBackToFifteenSignificantDigits) {
     }
   }
 }
+
 
 TEST(ProjectFileTokens, TokensSkipBlanksTabsAndLineEnds) {
   // "1.5", "1.5E0", blanks before and after, a tab, and a number on a later

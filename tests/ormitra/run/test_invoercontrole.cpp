@@ -117,6 +117,22 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          const std::string rest = T(2043) + T(2046) + T(527) + T(2047);
          return std::vector{"1: " + T(2044) + "1" + T(2045) + rest, "2: " + T(2044) + "1" + T(2048) + rest};
        }},
+      // The wall window takes no material factor below one; a file can hold
+      // 0, which divided the design strengths by zero (steel stresses above
+      // fyk / 1.15 and exit 0).
+      {"diaphragm wall: material factors below one",
+       [] {
+         Wand.DamwandGekozen = false;
+         Wand.DiepwandEig.GammaMBetonTrek = 0;
+         Wand.DiepwandEig.GammaMWapening = 0;
+       },
+       [] { return std::vector{"1: " + T(1910), "2: " + T(1911)}; }},
+      {"diaphragm wall: concrete compression factor just below one",
+       [] {
+         Wand.DamwandGekozen = false;
+         Wand.DiepwandEig.GammaMBetonDruk = 0.99;
+       },
+       [] { return std::vector{"1: " + T(1910)}; }},
       {"sheet pile class data not positive",
        [] {
          Rekenopties.KlassiekeCoefficienten = false;

@@ -260,7 +260,8 @@ TEST_F(TarveloTest, ValuesOutsideTheirRangeAreRefusedByName) {
   } gevallen[] = {
       {5, "-5 0.1 10 0 1 0", "For pile no. 1 the value -5 of E (Young's modulus) lies outside the allowed range (greater than 0, at most 1E+10)."},
       {5, "3e7 -0.1 10 0 1 0", "For pile no. 1 the value -0.1 of A (area) lies outside the allowed range (greater than 0, at most 10000)."},
-      {5, "3e7 0.1 10 0 -3 0", "For pile no. 1 the value -3 of the slope n lies outside the allowed range (greater than 0, at most 1E+06)."},
+      // A rake of zero or below is a vertical pile; beyond the bound it is refused.
+      {5, "3e7 0.1 10 0 2e6 0", "For pile no. 1 the value 2E+06 of the slope n lies outside the allowed range (greater than 0, at most 1E+06)."},
       {5, "3e7 0.1 10 0 1 400", "For pile no. 1 the value 400 of the angle related to the X-axis lies outside the allowed range (from -360 to 360)."},
       {11, "1e300", "For pile no. 2 the value 1E+300 of the X-coordinate lies outside the allowed range (from -1E+06 to 1E+06)."},
       {12, "-1000001", "For pile no. 2 the value -1000001 of the Y-coordinate lies outside the allowed range (from -1E+06 to 1E+06)."},
@@ -574,4 +575,32 @@ TEST_F(TarveloTest, ReadOnlyFileIsNotReplacedOnSave) {
   EXPECT_EQ(platform::LezenBestandGeheel(a), eerder);
   EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_NO_THROW(WegschrijvenInvoerBestand(Pad("ander.TarveloIN")));
+}
+
+// A rake of zero or below has always meant a vertical pile: the reader takes
+// it, where it refused a negative one ("outside the allowed range"), it is
+// written back as it stands, and the calculation gives the pile the forces of
+// a vertical one.
+TEST_F(TarveloTest, ARakeOfZeroOrBelowIsReadAsAVerticalPile) {
+  InitialiserenVoorbeeld();
+  // Piles 2 and 4 of the example are vertical.
+  ASSERT_EQ(PaalHelling[2], VerticaleHelling);
+  ASSERT_EQ(PaalHelling[4], VerticaleHelling);
+  RekenenPalenplan("verticaal.TarveloOUT");
+  ASSERT_TRUE(BerekeningGereed);
+  const auto verticaal = PaalKrachtenBasis;
+  PaalHelling[2] = -3;
+  PaalHelling[4] = 0;
+  WegschrijvenInvoerBestand(Pad("nul-en-negatief.TarveloIN"));
+  InitialiserenProbleem();
+  ASSERT_NO_THROW(InlezenInvoerBestand(Pad("nul-en-negatief.TarveloIN")));
+  EXPECT_EQ(PaalHelling[2], -3);
+  EXPECT_EQ(PaalHelling[4], 0);
+  WegschrijvenInvoerBestand(Pad("opnieuw.TarveloIN"));
+  EXPECT_EQ(platform::LezenBestandGeheel(Pad("opnieuw.TarveloIN")),
+            platform::LezenBestandGeheel(Pad("nul-en-negatief.TarveloIN")));
+  RekenenPalenplan("nul-en-negatief.TarveloOUT");
+  ASSERT_TRUE(BerekeningGereed);
+  ASSERT_EQ(PaalKrachtenBasis.size(), verticaal.size());
+  for (std::size_t c = 0; c < verticaal.size(); ++c) EXPECT_EQ(PaalKrachtenBasis[c], verticaal[c]) << "case " << c;
 }

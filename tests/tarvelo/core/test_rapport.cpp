@@ -493,8 +493,6 @@ TEST_F(ReportTest, ValuesBeyondTheCalculationNameTheInput) {
        "For pile no. 3 the value 1E+200 of the X-coordinate lies outside the allowed range (from -1E+06 to 1E+06)."},
       {"head deep down", [] { PaalKoppen[4].x = -2e6; PaalEModulus[4] = 0; },
        "For pile no. 4 the value -2E+06 of the Z-coordinate lies outside the allowed range (from -1E+06 to 1E+06)."},
-      {"negative rake", [] { PaalHelling[9] = -3; },
-       "For pile no. 9 the value -3 of the slope n lies outside the allowed range (greater than 0, at most 1E+06)."},
       {"NaN load", [] { Belastingen[2][5] = std::nan(""); },
        "The data hold a value that is not a finite number, for load case no. 2."},
       {"infinite rake", [] { PaalHelling[4] = std::numeric_limits<double>::infinity(); },
