@@ -1298,6 +1298,77 @@ TEST_F(WorkedExamples, AStopInASeriesNamesTheLengthThatStopped) {
   }
 }
 
+TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
+  // The simple example at 20 m and at its own 22 m with the phi-c
+  // reduction. Whether the wall stands at a trial factor is found from a
+  // fresh start: a run whose reduction computes the phase at that factor in
+  // its very first cycle, before any other (its later cycles hold without
+  // computing). The reduction's own walk (down by 0.01, back and half the
+  // step where the wall does not stand, until the step falls below 1e-5)
+  // over those answers gives the factor the real run must report. At 20 m
+  // every halving after the first failure found no equilibrium at its first
+  // step and the factor stayed at 0.80; at 22 m the walk found stable the
+  // factors it had rejected just before.
+  const TVoorbeeld& v = Voorbeelden().front();
+  Maken(v);
+  for (double lengte : {20.0, 22.0}) {
+    SCOPED_TRACE(lengte);
+    const auto instellen = [lengte] {
+      Wand.LengteWand = lengte;
+      PhiCReductie = true;
+    };
+    std::map<double, bool> staat;
+    const auto stabiel = [&](double proef) {
+      if (const auto s = staat.find(proef); s != staat.end()) return s->second;
+      bool eerste = true, gevonden = false;
+      testprojecten::ProefDiensten().PhiCToets = [&](int p, bool& gestopt, bool& onmogelijk) {
+        gestopt = onmogelijk = false;
+        if (!eerste) {
+          DamwandStabiel = true;
+          return true;
+        }
+        eerste = false;
+        const double lus = ReductieFactorPhiC;
+        ReductieFactorPhiC = proef;
+        bool stop = false, fout = false;
+        GrondsterkteReduceren(p, stop);
+        EXPECT_TRUE(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
+        LabdasAlleFasen(fout);
+        EXPECT_FALSE(stop || fout);
+        BouwfaseRekenen(p, gestopt, onmogelijk);
+        gevonden = DamwandStabiel;
+        ReductieFactorPhiC = lus;
+        GrondsterkteReduceren(p, stop);
+        LabdasAlleFasen(fout);
+        gestopt = onmogelijk = false;
+        DamwandStabiel = true;
+        return true;
+      };
+      Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
+      testprojecten::ProefDiensten().PhiCToets = nullptr;
+      PhiCReductie = false;
+      EXPECT_FALSE(eerste);
+      return staat[proef] = gevonden;
+    };
+    double verwacht = 1, stap = 0.01;
+    int cycli = 0;
+    do {
+      verwacht -= stap;
+      if (!stabiel(verwacht)) {
+        verwacht += stap;
+        stap *= 0.5;
+      }
+      ++cycli;
+    } while (stap < verwacht && stap >= 1e-5 && cycli <= 250);
+    ASSERT_LT(verwacht, 0.95);
+
+    Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
+    PhiCReductie = false;
+    EXPECT_EQ(ReductieFactorPhiC, verwacht);
+    EXPECT_EQ(PhiCCycli, cycli);
+  }
+}
+
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
   // The Culmann example under design approach 3 as a series of 25 and 27 m:
   // at both lengths the pass without factors computes and phase 2 fails in
