@@ -1298,6 +1298,105 @@ TEST_F(WorkedExamples, AStopInASeriesNamesTheLengthThatStopped) {
   }
 }
 
+// The phase blocks of a plain-text report grouped by wall length, each
+// without its length line and without the report's end line: a block runs
+// from its phase heading to the next one, and its length is the one its
+// length line gives, or Enkel in a report of one length. Keyed by the
+// length in millimetres.
+std::map<long, std::vector<std::string>> BlokkenPerLengte(const std::vector<std::string>& Regels, double Enkel) {
+  std::map<long, std::vector<std::string>> uit;
+  const std::string t = RapportTekst(855);
+  std::vector<std::string> blok;
+  const auto sluiten = [&] {
+    double lengte = Enkel;
+    for (const std::string& r : blok)
+      if (r.rfind(t, 0) == 0) lengte = std::stod(r.substr(t.size()));
+    for (const std::string& r : blok)
+      if (r.rfind(t, 0) != 0 && !BegintMet(r, 823)) uit[std::lround(lengte * 1000)].push_back(r);
+    blok.clear();
+  };
+  for (const std::string& r : FaseBlokken(Regels)) {
+    if (BegintMet(r, 844)) sluiten();
+    blok.push_back(r);
+  }
+  sluiten();
+  return uit;
+}
+
+TEST_F(WorkedExamples, EachLengthOfASeriesReportsWhatARunOfThatLengthAloneReports) {
+  // Every built-in example with phase blocks as a series of three lengths,
+  // from its own length up in steps of 2 m (the Culmann example from 24 m):
+  // the blocks of each length, the summary of the largest unity checks, the
+  // self weight and the vertical balance among them, are line for line
+  // those of a run of that length alone. The summary after the second and
+  // third lengths repeated the first length's largest unity checks, and a
+  // diaphragm wall kept the self weight of its sections' length.
+  std::vector<TVoorbeeld> voorbeelden;
+  for (const TVoorbeeld& v : Voorbeelden())
+    if (!v.nederlands) voorbeelden.push_back(v);
+  voorbeelden.push_back({"culmann", "ExampleCullmann.ormjob", VoorbeeldCulmann});
+  for (const TVoorbeeld& v : voorbeelden) {
+    SCOPED_TRACE(v.naam);
+    Maken(v);
+    bool fout = true;
+    InlezenProjectBestand((map_ / v.bestand).string(), fout);
+    ASSERT_FALSE(fout);
+    const double start = Rekenopties.GekniktMaaiveld ? 24 : Wand.LengteWand;
+    const auto reeks = BlokkenPerLengte(
+        ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] { AlsReeks(start, 2, 2); }))), 0);
+    ASSERT_EQ(reeks.size(), 3u);
+    for (int k = 0; k <= 2; ++k) {
+      const double lengte = start + 2 * k;
+      SCOPED_TRACE(lengte);
+      const auto los = BlokkenPerLengte(
+          ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] { Wand.LengteWand = lengte; }))), lengte);
+      const long sleutel = std::lround(lengte * 1000);
+      ASSERT_EQ(los.count(sleutel), 1u);
+      ASSERT_EQ(reeks.count(sleutel), 1u);
+      const auto &a = reeks.at(sleutel), &b = los.at(sleutel);
+      EXPECT_GT(b.size(), 100u);
+      ASSERT_EQ(a.size(), b.size());
+      for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i << " of length " << lengte;
+    }
+  }
+}
+
+TEST_F(WorkedExamples, ADiaphragmWallWeighsWhatItsLengthWeighs) {
+  // The diaphragm wall example has one section of 22 m, 1.0 m thick, of
+  // 24 kN/m3. As a series of 22, 24 and 26 m its self weight is the
+  // wall's own at each length, 22 x 24 = 528, 576 and 624 kN/m (the section
+  // reaches down to the toe, as its nodes take it), and the required point
+  // resistance moves with it: it is the sum of the friction of both sides,
+  // the normal force and the self weight printed above it.
+  const TVoorbeeld& v = Voorbeelden()[4];
+  ASSERT_EQ(v.bestand, "ExampleDiaphragmWall.ormjob");
+  Maken(v);
+  const auto regels = ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] { AlsReeks(22, 2, 2); })));
+  const auto getal = [](const std::string& r, int tekst) { return std::stod(r.substr(RapportTekst(tekst).size())); };
+  std::map<long, std::vector<double>> gewichten;
+  double lengte = 0, links = 0, rechts = 0, normaal = 0;
+  int balansen = 0;
+  for (const std::string& r : regels) {
+    if (BegintMet(r, 855)) lengte = getal(r, 855);
+    if (BegintMet(r, 1992)) links = getal(r, 1992), normaal = 0;
+    if (BegintMet(r, 1993)) rechts = getal(r, 1993);
+    if (BegintMet(r, 2249)) normaal = getal(r, 2249);
+    if (BegintMet(r, 2248)) gewichten[std::lround(lengte)].push_back(getal(r, 2248));
+    if (BegintMet(r, 1994)) {
+      // The weight line has three digits, the others seven.
+      EXPECT_NEAR(getal(r, 1994), links + rechts + normaal + gewichten[std::lround(lengte)].back(), 0.6) << r;
+      ++balansen;
+    }
+  }
+  EXPECT_GT(balansen, 0);
+  ASSERT_EQ(gewichten.size(), 3u);
+  for (const auto& [l, g] : gewichten) {
+    SCOPED_TRACE(l);
+    ASSERT_FALSE(g.empty());
+    for (double x : g) EXPECT_NEAR(x, l * 1.0 * 24, 0.5);
+  }
+}
+
 TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
   // The simple example at 20 m and at its own 22 m with the phi-c
   // reduction. Whether the wall stands at a trial factor is found from a
