@@ -86,7 +86,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   if (UitvoerOmvang == 2) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
-    if (Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(Wand.LengteWand, 9, 9, 3));
+    if (Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(9, 9));
   }
   r.Regel(Par());
   if (Rekenopties.NiveausTovNAP)
