@@ -77,7 +77,8 @@ bool LabdasNaSterkte() {
 }
 
 // The phase at full strength, as it was computed and kept for the next: the
-// state every cycle of the reduction starts from.
+// state every cycle of the reduction starts from. Taken at the start of each
+// reduction before any cycle reads it, so no reset needs to clear it.
 TFaseEindToestand& PhiCBeginToestand() {
   static TFaseEindToestand toestand;
   return toestand;
