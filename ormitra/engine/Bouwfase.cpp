@@ -50,8 +50,13 @@ void FaseRekenenInPhiC(int FaseNr) {
 // back, so that the next length of a series starts as the first one did
 // (with wall friction, and not taken for stopped by a cycle that found no
 // equilibrium).
+// The engine's state goes back to the phase's own end state as well: what
+// the run and its report read after the reduction is the phase computed at
+// full strength, not the last trial.
 struct TPhiCAfloop {
+  const TFaseEindToestand& fase;
   ~TPhiCAfloop() {
+    fase.Terugzetten();
     PhiCReductieBezig = false;
     BerekeningGestopt = false;
     OnmogelijkeSituatie = false;
@@ -71,13 +76,32 @@ bool LabdasNaSterkte() {
   return fout;
 }
 
+// The phase at full strength, as it was computed and kept for the next: the
+// state every cycle of the reduction starts from. Taken at the start of each
+// reduction before any cycle reads it, so no reset needs to clear it.
+TFaseEindToestand& PhiCBeginToestand() {
+  static TFaseEindToestand toestand;
+  return toestand;
+}
+
+// One cycle at the current strength: from the phase's own end state, so that
+// whether the wall stands at a factor does not hang on the cycles tried
+// before it (a cycle that found no equilibrium leaves displacements, springs
+// and installation states that no stable wall has).
+void PhiCCyclus(int FaseNr) {
+  PhiCBeginToestand().Terugzetten();
+  EersteStelselOnoplosbaar = false;
+  FaseRekenenInPhiC(FaseNr);
+}
+
 void PhiCReductieUitvoeren(int FaseNr) {
   GrondsterkteBewaren(FaseNr);
+  PhiCBeginToestand().Bewaren(FaseNr);
   ReductieFactorPhiC = 1.0;
   double stap = 0.01;
   int cycli = 0;
   DamwandStabiel = true;
-  const TPhiCAfloop afloop;
+  const TPhiCAfloop afloop{PhiCBeginToestand()};
   PhiCReductieBezig = true;
   do {
     ReductieFactorPhiC -= stap;
@@ -100,8 +124,13 @@ void PhiCReductieUitvoeren(int FaseNr) {
     if (fout)
       DamwandStabiel = false;
     else
-      FaseRekenenInPhiC(FaseNr);
-    Voortgang(GetString(DamwandStabiel ? 1071 : 1072));
+      PhiCCyclus(FaseNr);
+    // A cycle whose first system could not be solved computed nothing: it
+    // says so rather than that the wall fell. It proves no equilibrium at
+    // this strength, so the factor steps back as after a wall that fell.
+    const bool onoplosbaar = !DamwandStabiel && !fout && EersteStelselOnoplosbaar;
+    Voortgang(GetString(DamwandStabiel ? 1071 : onoplosbaar ? 7781
+                                                            : 1072));
     Voortgang(" ");
     if (!DamwandStabiel) {
       ReductieFactorPhiC += stap;

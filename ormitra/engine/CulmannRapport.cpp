@@ -58,7 +58,7 @@ void SchrijvenCulmannGrondgegevens(int FaseNr, void (*PassKop)()) {
   SchrijvenUitvoerRegel(CourierRun(12, true, KleurBlauw));
   SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(846));
   SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart) + RapportTekst(KnikInGlijvlakken ? 847 : 848));
-  SchrijvenUitvoerRegel(CourierRun(11, true, KleurBlauw) + RapportTekst(849) + FormaterenGetal(Wand.LengteWand, 9, 9, 3) +
+  SchrijvenUitvoerRegel(CourierRun(11, true, KleurBlauw) + RapportTekst(849) + WandlengteTekst(9, 9) +
                         " " + RapportTekst(2316));
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart));
   const bool links = Tabel(FaseNr, 0, 850, CulmannDiepteLinks, FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks,

@@ -180,6 +180,7 @@ void BerekeningCulmannKlassiek() {
 bool BouwfasenCulmannEurocode() {
   TEurocodeInstellingen& e = EurocodeInstellingen;
   const TGrondlagen& bewaard = invoerKopie.Grondlagen;
+  MaximaLengteWissen();
   KranzMislukt = false;
   FaseRapporteren = true;
   MetPartieleFactoren = false;
@@ -239,8 +240,6 @@ void BerekeningCulmannEurocode() {
   RekenDiensten().StartTijdNoteren();
   RekenDiensten().AnkerTypenToekennen();
   BewarenInvoerCulmann();
-  MaxUCWand = -1e30;
-  MaxUCAnkers = -1e30;
   if (Wand.LengteKeuze == 1) {
     LengteVariant = 1;
     BouwfasenCulmannEurocode();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+
+#include "ormitra/engine/Ankers.h"
 
 namespace ormitra {
 
@@ -116,6 +119,53 @@ void FaseToestandBewaren() {
                         v.PassieveSpanningRechts, v.BeddingsmodulusRechts, n);
   GrensBinnenTolerantie(v.GrondToestandLinks, v.GrondAanwezigLinks, KorreldrukLinksMoot, v.ActieveSpanningLinks,
                         v.PassieveSpanningLinks, v.BeddingsmodulusLinks, n);
+}
+
+namespace {
+
+// The engine's state a phase calculation starts from or leaves, each item as
+// a reference to the live object; the phase's own rows of the per-phase
+// tables are taken apart.
+auto LevendeToestand() {
+  return std::tie(Knopen, KnopenVorigeFase, MomentMoot, DwarskrachtMoot, KorreldrukRechtsMoot, KorreldrukLinksMoot,
+                  WaterdrukRechtsMoot, WaterdrukLinksMoot, VeerNulspanningRechts, VeerNulspanningLinks,
+                  VeerVerschuivingRechts, VeerVerschuivingLinks, StijfheidEIMoot, WerkendeBreedteMoot,
+                  HoogsteFaseMetKrachten, VerplaatsingVorigeIteratie, VerplaatsingVorigeStap, StijfheidEIVorigeStap,
+                  AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks, AnkerOngewijzigdRechts,
+                  AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks, VerendSteunpuntBeginVerplaatsing,
+                  VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing, OnderwaterbetonVerplaatsingBoven,
+                  OnderwaterbetonVerplaatsingOnder, DiepwandResultaten, MaxMomentAbsoluut, MaxVerplaatsingAbsoluut,
+                  WeerstandsmomentMoot, PlastischWeerstandsmomentMoot, VloeispanningMoot, WapeningsspanningMoot,
+                  GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks,
+                  MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks,
+                  MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks,
+                  AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
+                  EindcriteriumFase, MoeizameConvergentie, FoutcodeMKappa);
+}
+auto FaseRijen(int p) {
+  return std::tie(NormaalkrachtMoot[p], VerticaleKrachtRechtsMoot[p], VerticaleKrachtLinksMoot[p],
+                  OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]);
+}
+
+}  // namespace
+
+struct TFaseEindToestand::TInhoud {
+  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, LevendeToestand()))> Algemeen;
+  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseRijen(1)))> Fase;
+};
+
+TFaseEindToestand::TFaseEindToestand() : inhoud_(std::make_unique<TInhoud>()) {}
+TFaseEindToestand::~TFaseEindToestand() = default;
+
+void TFaseEindToestand::Bewaren(int FaseNr) {
+  fase_ = std::clamp(FaseNr, 1, MaxBouwfasen);
+  inhoud_->Algemeen = LevendeToestand();
+  inhoud_->Fase = FaseRijen(fase_);
+}
+
+void TFaseEindToestand::Terugzetten() const {
+  LevendeToestand() = inhoud_->Algemeen;
+  FaseRijen(fase_) = inhoud_->Fase;
 }
 
 }  // namespace ormitra

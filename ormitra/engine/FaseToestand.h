@@ -5,6 +5,7 @@
 // the installation state of anchors and supports) are in VelstoDeclaraties.h.
 
 #include <limits>
+#include <memory>
 
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -201,5 +202,30 @@ void FaseBeginToestand(FaseRekenToestand& T);
 // at a limit otherwise than a free one, must not hang on the last digits of
 // the passes.
 void FaseToestandBewaren();
+
+// True when the last wall iteration of a phi-c cycle found its very first
+// system singular: it solved nothing, so it found no displacements that could
+// tell whether the wall stands at that strength.
+inline bool EersteStelselOnoplosbaar = false;
+
+// A copy of everything a calculation of phase FaseNr reads of the engine's
+// state and writes back: the nodes of the phase and of the phase before, the
+// memories of the iteration, the installation state of anchors, supports
+// and floor, the diaphragm wall's cracking and section state, the phase's
+// own friction and normal force and its totals. Putting it back makes a new
+// calculation of the phase start where the copy was taken, whatever was
+// computed in between.
+class TFaseEindToestand {
+ public:
+  TFaseEindToestand();
+  ~TFaseEindToestand();
+  void Bewaren(int FaseNr);
+  void Terugzetten() const;
+
+ private:
+  struct TInhoud;
+  std::unique_ptr<TInhoud> inhoud_;
+  int fase_ = 1;
+};
 
 }  // namespace ormitra

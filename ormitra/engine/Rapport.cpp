@@ -1,6 +1,10 @@
 #include "ormitra/engine/Rapport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -22,6 +26,33 @@ void SluitenEnTonenUitvoer() {
 bool LaatsteLengte() {
   return Wand.LengteKeuze != 2 ||
          Wand.LengteWand >= 0.99999999 * (Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand);
+}
+
+namespace {
+
+// The decimals of an exponent mantissa that show x to its millimetre: the
+// significant digits of x in millimetres, less the one before the point.
+int MantisseDecimalen(double x) {
+  const double mm = std::round(std::fabs(x) * 1000);
+  if (!(mm >= 1 && mm < 1e15)) return 1;
+  auto m = static_cast<long long>(mm);
+  while (m % 10 == 0) m /= 10;
+  int cijfers = 0;
+  for (; m > 0; m /= 10) ++cijfers;
+  return std::max(cijfers - 1, 1);
+}
+
+}  // namespace
+
+std::string WandlengteTekst(int Soort, int Breedte) {
+  const double L = Wand.LengteWand;
+  if (NumeriekeInstellingen.UitvoerNumeriekFormaat != 0 || Wand.LengteKeuze != 2 || Soort < 8 || Soort > 14)
+    return FormaterenGetal(L, Soort, Breedte, 3);
+  // Kind 8 shows one decimal of the mantissa, kind 14 seven.
+  int decimalen = Soort - 7;
+  for (int k = 0; k <= std::clamp(Wand.AantalLengten, 0, MaxLengten); ++k)
+    decimalen = std::max(decimalen, MantisseDecimalen(Wand.StartLengteWand + k * Wand.DeltaLengteWand));
+  return FormaterenGetal(L, std::min(decimalen + 7, 14), Breedte, 3);
 }
 
 std::string CourierRun(int Grootte, bool Vet, std::uint32_t Kleur) {

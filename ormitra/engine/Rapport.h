@@ -47,6 +47,13 @@ void SluitenEnTonenUitvoer();
 // earlier length of a series leaves it open for the lengths still to come.
 bool LaatsteLengte();
 
+// The wall length being computed as a block of the report heads it, by
+// FormaterenGetal with Soort and Breedte (three decimals). In the exponent
+// format the mantissa takes, where Soort gives too few, the digits that show
+// every length of a series to its millimetre, the same for all its blocks:
+// 20.5 and 21.0 m must not both read 2.1E+01.
+std::string WandlengteTekst(int Soort, int Breedte);
+
 // Pieces of the engine's own report blocks: the formatting run of a line in
 // Courier New, and message n in the user's language as report text.
 std::string CourierRun(int Grootte, bool Vet, std::uint32_t Kleur);

@@ -459,6 +459,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   if (Gestopt) return;
   VerplaatsingVorigeStap.Vullen(0);
   int stap = 0;
+  bool opgelost = false;  // some system of this phase was solved
 
   for (;;) {
     // Passes until the displacements settle.
@@ -471,6 +472,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
         // without the reduction, its block and message in every place.
         if (PhiCReductieBezig) {
           DamwandStabiel = false;
+          EersteStelselOnoplosbaar = !opgelost;
           return;
         }
         if (!Rekenopties.ProbabilistischeBerekening)
@@ -482,6 +484,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       }
       Gestopt = false;
       DamwandStabiel = true;
+      opgelost = true;
       if (Rekenopties.ProbabilistischeBerekening) EvenwichtGevonden = true;
 
       bool opgeblazen = false;

@@ -714,7 +714,14 @@ inline int LengteVariant = 1;
 inline int FaseCulmann = 1;
 inline int BouwfaseOnderwaterbeton = 0;
 inline int FoutcodeMKappa = 0;
+// The largest unity checks of the wall and of the anchors over the passes of
+// one wall length, which its summary gives: each length of a series has its
+// own, so they are cleared when a length's passes start.
 inline double MaxUCWand = 0, MaxUCAnkers = 0;
+inline void MaximaLengteWissen() {
+  MaxUCWand = -1e30;
+  MaxUCAnkers = -1e30;
+}
 inline double MaxMomentAbsoluut = 0, MaxVerplaatsingAbsoluut = 0;
 
 // Node positions per length of a series: last node n, depths of nodes 0..n.

@@ -157,6 +157,7 @@ class TEurocodePassen {
  private:
   bool Passen() {
     auto& e = EurocodeInstellingen;
+    MaximaLengteWissen();
     KranzMislukt = false;
     FaseRapporteren = true;
     MetPartieleFactoren = false;
@@ -501,8 +502,6 @@ void BerekeningEurocode(bool& Stop) {
   static auto bewaard = std::make_unique<TBelastingen>();
   BewarenBelastingen(*bewaard);
   AnkerTypenToekennenBeideZijden();
-  MaxUCWand = -1e30;
-  MaxUCAnkers = -1e30;
   const double lengte = Wand.LengteWand;
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {

@@ -63,6 +63,22 @@ void UnityChecks(int n, double& ucM, double& ucV, bool& schuif) {
 
 std::string Eenheid(bool breedte) { return M(breedte ? 2309 : 2313); }
 
+// The self weight of the diaphragm wall being computed, which a length of a
+// series gives as its own: each section over the part of the wall it
+// covers, the last one down to the toe however short the sections are (the
+// nodes below them take the last section), and nothing below the toe.
+double EigenGewichtDiepwand() {
+  const int secties = std::clamp(Wand.AantalSecties, 1, MaxSecties);
+  const double L = Wand.LengteWand;
+  double boven = 0, gewicht = 0;
+  for (int s = 1; s <= secties && boven < L; ++s) {
+    const double onder = s == secties ? L : std::min(L, boven + Wand.DamwandEig.LengteSectie[s]);
+    gewicht += (onder - boven) * Wand.DiepwandEig.Dikte[s] * Wand.SoortelijkGewichtDiepwand;
+    boven = onder;
+  }
+  return gewicht;
+}
+
 }  // namespace
 
 void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
@@ -70,7 +86,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   if (UitvoerOmvang == 2) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
-    if (Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(Wand.LengteWand, 9, 9, 3));
+    if (Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(9, 9));
   }
   r.Regel(Par());
   if (Rekenopties.NiveausTovNAP)
@@ -304,8 +320,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
               G(Ne, 13, 13, 3) + " " + eenheid);
     double eigenGewicht = 0;
     if (!damwand && Wand.NormaalkrachtInStijfheid && Wand.EigenGewichtDiepwand) {
-      for (int i = 1; i <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++i)
-        eigenGewicht += Wand.DamwandEig.LengteSectie[i] * Wand.DiepwandEig.Dikte[i] * Wand.SoortelijkGewichtDiepwand;
+      eigenGewicht = EigenGewichtDiepwand();
       r.Regel(Par() + M(2248) + G(eigenGewicht, 9, 9, 3) + " " + eenheid);
     }
     const double T = VerticaleKrachtLinks + VerticaleKrachtRechts + Ne + eigenGewicht;

@@ -329,7 +329,7 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   if (Bezweken) {
     if (PhiCReductie) return;
     r.Regel(Run(CN, 10, KleurRood, Vet));
-    r.Regel(Par() + M(845) + G(Wand.LengteWand, 9, 9, 3) + " " + M(2316) + ".");
+    r.Regel(Par() + M(845) + WandlengteTekst(9, 9) + " " + M(2316) + ".");
     r.Regel(Par());
     r.Regel(Run(CN, 10));
     return;
@@ -351,7 +351,7 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
       r.Regel(Par() + M(Rekenopties.NiveausTovNAP ? 853 : Wand.DamwandGekozen ? 854
                                                                               : 1990));
     }
-    if (Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + G(Wand.LengteWand, 8, 8, 3));
+    if (Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);

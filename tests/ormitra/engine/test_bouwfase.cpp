@@ -3,7 +3,9 @@
 // report and the warnings after a phase.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <vector>
 
@@ -35,8 +37,15 @@ class PhiCReduction : public EngineTest {
     PhiCReduction* proef = nullptr;
     double grens = 0;
     bool toets = false;
+    // When set, the cycle's computation in the test's place.
+    std::function<void(int, bool&, bool&)> cyclus;
     void SchrijvenResultatenPhiC(double f) override { proef->gemeldeFactor = f; }
-    bool PhiCStabiliteitsToets(int, bool& gestopt, bool&) override {
+    bool PhiCStabiliteitsToets(int p, bool& gestopt, bool& onmogelijk) override {
+      if (cyclus) {
+        proef->factoren.push_back(ReductieFactorPhiC);
+        cyclus(p, gestopt, onmogelijk);
+        return true;
+      }
       if (!toets) return false;
       gestopt = false;
       proef->factoren.push_back(ReductieFactorPhiC);
@@ -138,6 +147,47 @@ TEST_F(PhiCReduction, RealPhaseInTheCycleStaysStable) {
   EXPECT_EQ(PhiCCycli, 99);
   EXPECT_NEAR(gemeldeFactor, 0.01, 1e-12);
   EXPECT_FALSE(BerekeningGestopt);
+}
+
+TEST_F(PhiCReduction, ACycleWhoseFirstSystemCannotBeSolvedSaysSo) {
+  // Below 0.9 the cycle computes the phase for real with soil that holds
+  // nothing and without the supports: the first system finds no pivot at
+  // the toe. Such a cycle computed nothing, and the progress window says so
+  // instead of calling the wall not stable; the factor steps back as after
+  // a failure and closes in on 0.9. Above 0.9 the phase stands as computed.
+  diensten.cyclus = [](int p, bool& gestopt, bool& onmogelijk) {
+    if (ReductieFactorPhiC > 0.9 + 1e-9) {
+      BouwfaseRekenen(p, gestopt, onmogelijk);
+      return;
+    }
+    TZijdeGegevens zijden[] = {ZijdeGegevens(Zijde::Links), ZijdeGegevens(Zijde::Rechts)};
+    const auto labdas = [&] {
+      std::vector<double> l;
+      for (const TZijdeGegevens& Z : zijden)
+        for (double* x : {&Z.LabdaActief[p][0], &Z.LabdaNeutraal[p][0], &Z.LabdaPassief[p][0]}) l.push_back(*x);
+      return l;
+    };
+    const std::vector<double> bewaard = labdas();
+    for (const TZijdeGegevens& Z : zijden) Z.LabdaActief[p][0] = Z.LabdaNeutraal[p][0] = Z.LabdaPassief[p][0] = 0;
+    const int steunpunten = VasteSteunpunten.AantalVasteSteunpunten[p];
+    VasteSteunpunten.AantalVasteSteunpunten[p] = 0;
+    BouwfaseRekenen(p, gestopt, onmogelijk);
+    VasteSteunpunten.AantalVasteSteunpunten[p] = steunpunten;
+    std::size_t i = 0;
+    for (const TZijdeGegevens& Z : zijden)
+      for (double* x : {&Z.LabdaActief[p][0], &Z.LabdaNeutraal[p][0], &Z.LabdaPassief[p][0]}) *x = bewaard[i++];
+  };
+  HorizontaleKrachten.Aantal[1] = 1;
+  HorizontaleKrachten.Plaats[1][1] = 5;
+  HorizontaleKrachten.Grootte[1][1] = 100;
+  DoorrekenenFasen();
+  EXPECT_GT(gemeldeFactor, 0.9);
+  EXPECT_LT(gemeldeFactor, 0.9 + 2e-5);
+  const auto& v = opname.voortgang;
+  const auto tel = [&](int tekst) { return std::count(v.begin(), v.end(), ResourceLocalizer::GetString(tekst)); };
+  EXPECT_EQ(tel(1072), 0);
+  EXPECT_GE(tel(7781), 10);
+  EXPECT_EQ(tel(7781) + tel(1071), static_cast<long>(factoren.size()));
 }
 
 TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {

@@ -1399,6 +1399,176 @@ TEST_F(WorkedExamples, AStopInASeriesNamesTheLengthThatStopped) {
   }
 }
 
+// The phase blocks of a plain-text report grouped by wall length, each
+// without its length line and without the report's end line: a block runs
+// from its phase heading to the next one, and its length is the one its
+// length line gives, or Enkel in a report of one length. Keyed by the
+// length in millimetres.
+std::map<long, std::vector<std::string>> BlokkenPerLengte(const std::vector<std::string>& Regels, double Enkel) {
+  std::map<long, std::vector<std::string>> uit;
+  const std::string t = RapportTekst(855);
+  std::vector<std::string> blok;
+  const auto sluiten = [&] {
+    double lengte = Enkel;
+    for (const std::string& r : blok)
+      if (r.rfind(t, 0) == 0) lengte = std::stod(r.substr(t.size()));
+    for (const std::string& r : blok)
+      if (r.rfind(t, 0) != 0 && !BegintMet(r, 823)) uit[std::lround(lengte * 1000)].push_back(r);
+    blok.clear();
+  };
+  for (const std::string& r : FaseBlokken(Regels)) {
+    if (BegintMet(r, 844)) sluiten();
+    blok.push_back(r);
+  }
+  sluiten();
+  return uit;
+}
+
+TEST_F(WorkedExamples, EachLengthOfASeriesReportsWhatARunOfThatLengthAloneReports) {
+  // Every built-in example with phase blocks as a series of three lengths,
+  // from its own length up in steps of 2 m (the Culmann example from 24 m):
+  // the blocks of each length, the summary of the largest unity checks, the
+  // self weight and the vertical balance among them, are line for line
+  // those of a run of that length alone. The summary after the second and
+  // third lengths repeated the first length's largest unity checks, and a
+  // diaphragm wall kept the self weight of its sections' length.
+  std::vector<TVoorbeeld> voorbeelden;
+  for (const TVoorbeeld& v : Voorbeelden())
+    if (!v.nederlands) voorbeelden.push_back(v);
+  voorbeelden.push_back({"culmann", "ExampleCullmann.ormjob", VoorbeeldCulmann});
+  for (const TVoorbeeld& v : voorbeelden) {
+    SCOPED_TRACE(v.naam);
+    Maken(v);
+    bool fout = true;
+    InlezenProjectBestand((map_ / v.bestand).string(), fout);
+    ASSERT_FALSE(fout);
+    const double start = Rekenopties.GekniktMaaiveld ? 24 : Wand.LengteWand;
+    const auto reeks = BlokkenPerLengte(
+        ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] { AlsReeks(start, 2, 2); }))), 0);
+    ASSERT_EQ(reeks.size(), 3u);
+    for (int k = 0; k <= 2; ++k) {
+      const double lengte = start + 2 * k;
+      SCOPED_TRACE(lengte);
+      const auto los = BlokkenPerLengte(
+          ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] { Wand.LengteWand = lengte; }))), lengte);
+      const long sleutel = std::lround(lengte * 1000);
+      ASSERT_EQ(los.count(sleutel), 1u);
+      ASSERT_EQ(reeks.count(sleutel), 1u);
+      const auto &a = reeks.at(sleutel), &b = los.at(sleutel);
+      EXPECT_GT(b.size(), 100u);
+      ASSERT_EQ(a.size(), b.size());
+      for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i << " of length " << lengte;
+    }
+  }
+}
+
+TEST_F(WorkedExamples, ADiaphragmWallWeighsWhatItsLengthWeighs) {
+  // The diaphragm wall example has one section of 22 m, 1.0 m thick, of
+  // 24 kN/m3. As a series of 22, 24 and 26 m its self weight is the
+  // wall's own at each length, 22 x 24 = 528, 576 and 624 kN/m (the section
+  // reaches down to the toe, as its nodes take it), and the required point
+  // resistance moves with it: it is the sum of the friction of both sides,
+  // the normal force and the self weight printed above it.
+  const TVoorbeeld& v = Voorbeelden()[4];
+  ASSERT_EQ(v.bestand, "ExampleDiaphragmWall.ormjob");
+  Maken(v);
+  const auto regels = ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] { AlsReeks(22, 2, 2); })));
+  const auto getal = [](const std::string& r, int tekst) { return std::stod(r.substr(RapportTekst(tekst).size())); };
+  std::map<long, std::vector<double>> gewichten;
+  double lengte = 0, links = 0, rechts = 0, normaal = 0;
+  int balansen = 0;
+  for (const std::string& r : regels) {
+    if (BegintMet(r, 855)) lengte = getal(r, 855);
+    if (BegintMet(r, 1992)) links = getal(r, 1992), normaal = 0;
+    if (BegintMet(r, 1993)) rechts = getal(r, 1993);
+    if (BegintMet(r, 2249)) normaal = getal(r, 2249);
+    if (BegintMet(r, 2248)) gewichten[std::lround(lengte)].push_back(getal(r, 2248));
+    if (BegintMet(r, 1994)) {
+      // The weight line has three digits, the others seven.
+      EXPECT_NEAR(getal(r, 1994), links + rechts + normaal + gewichten[std::lround(lengte)].back(), 0.6) << r;
+      ++balansen;
+    }
+  }
+  EXPECT_GT(balansen, 0);
+  ASSERT_EQ(gewichten.size(), 3u);
+  for (const auto& [l, g] : gewichten) {
+    SCOPED_TRACE(l);
+    ASSERT_FALSE(g.empty());
+    for (double x : g) EXPECT_NEAR(x, l * 1.0 * 24, 0.5);
+  }
+}
+
+TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
+  // The simple example at 20 m and at its own 22 m with the phi-c
+  // reduction. Whether the wall stands at a trial factor is found from a
+  // fresh start: a run whose reduction computes the phase at that factor in
+  // its very first cycle, before any other (its later cycles hold without
+  // computing). The reduction's own walk (down by 0.01, back and half the
+  // step where the wall does not stand, until the step falls below 1e-5)
+  // over those answers gives the factor the real run must report. At 20 m
+  // every halving after the first failure found no equilibrium at its first
+  // step and the factor stayed at 0.80; at 22 m the walk found stable the
+  // factors it had rejected just before.
+  const TVoorbeeld& v = Voorbeelden().front();
+  Maken(v);
+  for (double lengte : {20.0, 22.0}) {
+    SCOPED_TRACE(lengte);
+    const auto instellen = [lengte] {
+      Wand.LengteWand = lengte;
+      PhiCReductie = true;
+    };
+    std::map<double, bool> staat;
+    const auto stabiel = [&](double proef) {
+      if (const auto s = staat.find(proef); s != staat.end()) return s->second;
+      bool eerste = true, gevonden = false;
+      testprojecten::ProefDiensten().PhiCToets = [&](int p, bool& gestopt, bool& onmogelijk) {
+        gestopt = onmogelijk = false;
+        if (!eerste) {
+          DamwandStabiel = true;
+          return true;
+        }
+        eerste = false;
+        const double lus = ReductieFactorPhiC;
+        ReductieFactorPhiC = proef;
+        bool stop = false, fout = false;
+        GrondsterkteReduceren(p, stop);
+        EXPECT_TRUE(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
+        LabdasAlleFasen(fout);
+        EXPECT_FALSE(stop || fout);
+        BouwfaseRekenen(p, gestopt, onmogelijk);
+        gevonden = DamwandStabiel;
+        ReductieFactorPhiC = lus;
+        GrondsterkteReduceren(p, stop);
+        LabdasAlleFasen(fout);
+        gestopt = onmogelijk = false;
+        DamwandStabiel = true;
+        return true;
+      };
+      Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
+      testprojecten::ProefDiensten().PhiCToets = nullptr;
+      PhiCReductie = false;
+      EXPECT_FALSE(eerste);
+      return staat[proef] = gevonden;
+    };
+    double verwacht = 1, stap = 0.01;
+    int cycli = 0;
+    do {
+      verwacht -= stap;
+      if (!stabiel(verwacht)) {
+        verwacht += stap;
+        stap *= 0.5;
+      }
+      ++cycli;
+    } while (stap < verwacht && stap >= 1e-5 && cycli <= 250);
+    ASSERT_LT(verwacht, 0.95);
+
+    Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
+    PhiCReductie = false;
+    EXPECT_EQ(ReductieFactorPhiC, verwacht);
+    EXPECT_EQ(PhiCCycli, cycli);
+  }
+}
+
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
   // The Culmann example under design approach 3 as a series of 25 and 27 m:
   // at both lengths the pass without factors computes and phase 2 fails in
