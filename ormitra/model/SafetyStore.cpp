@@ -1,7 +1,5 @@
 #include "ormitra/model/SafetyStore.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,7 +76,7 @@ std::string SafetyStoreBestandsnaam() {
   return map + SafetyStoreEigenNaam();
 }
 
-std::string SafetyStoreEigenNaam() { return "SafetyStore-" + std::to_string(::getpid()) + ".ormjob"; }
+std::string SafetyStoreEigenNaam() { return "SafetyStore-" + platform::EigenKopieTeken() + ".ormjob"; }
 
 void OpslaanSafetyStore(bool Piep, const std::string& Code) {
   if (bezig) return;
@@ -135,6 +133,8 @@ bool TerugnemenSafetyStore(platform::WachtendeKopie& Kopie) {
     vorige.Terugzetten();
     return false;
   }
+  // The data are the program's now; nothing points at the file any more.
+  platform::OpruimenKopieBestand(Kopie);
   OpslagBijFoutGebeurd = false;
   OpslagBijFoutProject = Kopie.project;
   return true;

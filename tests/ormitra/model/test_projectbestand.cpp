@@ -925,8 +925,8 @@ TEST_F(ProjectFile, AProtectedFileOrALinkLoopIsNamedForWhatItIs) {
 // The safety store.
 
 // The name of this program's own safety file and the settings key of its record.
-std::string Eigen() { return "SafetyStore-" + std::to_string(::getpid()) + ".ormjob"; }
-std::string EigenRecord() { return "KELVADRA.Instel/SafetyStore/" + std::to_string(::getpid()); }
+std::string Eigen() { return "SafetyStore-" + platform::EigenKopieTeken() + ".ormjob"; }
+std::string EigenRecord() { return "KELVADRA.Instel/SafetyStore/" + platform::EigenKopieTeken(); }
 
 TEST_F(ProjectFile, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
   EXPECT_EQ(SafetyStoreBestandsnaam(), map_.string() + "/" + Eigen());
@@ -1117,6 +1117,9 @@ TEST_F(ProjectFile, EveryProgramsSafetyStoreIsListedAtOneStart) {
   EXPECT_EQ(Wand.EModulusWand, 2.5e8);
   EXPECT_EQ(ProjectbestandTekst(), andereTekst) << "the copy read back is the input it kept";
   EXPECT_EQ(bestanden(WachtendeSafetyStores()), (std::vector<std::string>{eigen, oud}));
+  // No record points at the copy taken back: its file goes with it.
+  EXPECT_FALSE(fs::exists(ander));
+  EXPECT_TRUE(fs::exists(eigen));
 
   Wand.EModulusWand = 5e8;  // an edit to the data taken back
   const std::string project = Pad("gered.ormjob");

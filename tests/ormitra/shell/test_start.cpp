@@ -18,6 +18,7 @@
 #include "tests/ormitra/AfsluitSignaal.h"
 #include "platform/qt/AfsluitSignalen.h"
 #include "platform/qt/KopieenDialoog.h"
+#include "platform/WachtendeKopieen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/SafetyStore.h"
@@ -35,7 +36,7 @@ namespace {
 
 const std::string K = "KELVADRA.Instel/";
 // The settings key of this program's safety store record.
-std::string EigenRecord() { return K + "SafetyStore/" + std::to_string(QCoreApplication::applicationPid()); }
+std::string EigenRecord() { return K + "SafetyStore/" + platform::EigenKopieTeken(); }
 
 // The start's dialog of the copies that wait: the text of each row's why
 // column, then the copy of row Rij taken back; empty when no dialog came.
