@@ -278,13 +278,14 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
     EXPECT_EQ(Lezen(Bestanden / g.bestand), g.fout);
     g.controle();
     if (g.fout) {
-      // The reader's failure path: error beep, safety store "59", the error
-      // dialog naming the file; the steps after the sections did not run.
+      // The reader's failure path: error beep and the error dialog naming
+      // the file, no safety store of the data partly read; the steps after
+      // the sections did not run.
       ASSERT_EQ(opname_.meldingen.size(), 1u);
       EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Fout);
       EXPECT_EQ(LaatsteMelding().rfind("The file " + (Bestanden / g.bestand).string() + " cannot be read: ", 0), 0u)
           << LaatsteMelding();
-      EXPECT_EQ(codes_, std::vector<std::string>{"59"});
+      EXPECT_TRUE(codes_.empty());
       EXPECT_EQ(opname_.piepen.back(), platform::PiepSoort::Fout);
       EXPECT_FALSE(MainForm.MenucodesChecked[1]);
     } else {
