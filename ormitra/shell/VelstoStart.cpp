@@ -342,12 +342,15 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   Voorbeeld = false;
   ToolbarAanwezig = true;
   InitialiserenInvoer();
-  VastleggenOpgeslagen();
   RecenteTekstbestanden().Laden();
   MRUDisplay();
   RecenteProjectbestanden().Laden();
   MRUGDisplay();
   FileLocaleCoefficienten(LokaleFactorenBestand());
+  // The user's own factors belong to the new problem the program starts
+  // with: recorded as saved only with them, so that closing an untouched
+  // start asks nothing and an end signal keeps nothing.
+  VastleggenOpgeslagen();
   // Listed before a project named on the command line is read: each copy
   // is read on trial, from a new problem.
   std::vector<platform::WachtendeKopie> kopieen = WachtendeSafetyStores();

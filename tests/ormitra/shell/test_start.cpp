@@ -563,6 +563,17 @@ TEST_F(WindowTest, StartReadsTheSavedSafetyFactors) {
   EXPECT_EQ(Rekenopties.CentraleVeiligheidGrond, 1.8);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[0], 1.25);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[27], 1.25);
+  // The factors read are part of the problem the start gives, not an edit
+  // of it: Close and New job ask nothing, and an end signal keeps no
+  // "(new project)" for the next start.
+  EXPECT_FALSE(venster->ProbleemGewijzigd());
+  haak.meldingen.clear();
+  EXPECT_TRUE(venster->VragenOpslaanGewijzigd());
+  EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
+  StandaardDirectory = map_.path().toStdString() + "/";
+  ASSERT_EQ(AfhandelenAfsluitSignaal(SIGTERM, [](auto einde) { InstallerenAfsluitSignalen(einde); }), SIGTERM);
+  EXPECT_FALSE(VeiligheidsKopieIn(map_.path().toStdString()));
+  EXPECT_FALSE(reg.SleutelBestaat(EigenRecord()));
   venster.reset();
 
   schrijven("Classic coefficients\r\n 1.6 x 1.8\r\nEurocode coefficients\r\n" + eurocode + "\r\n");
