@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <random>
 #include <system_error>
 
 #include "platform/Register.h"
@@ -14,6 +18,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Wachtend = "SafetyStoreHappened";
+
+// Taken when the program is loaded, before its main runs: its start.
+const std::time_t startTijd = std::time(nullptr);
+
+std::string StartTijd() {
+  std::tm lokaal{};
+  localtime_r(&startTijd, &lokaal);
+  char tekst[32];
+  std::strftime(tekst, sizeof tekst, "%Y-%m-%d %H:%M:%S", &lokaal);
+  return tekst;
+}
 
 // Values edited by hand may carry spaces around them.
 std::string Getrimd(std::string s) {
@@ -37,10 +52,11 @@ void Vergeten(Register& reg, std::string_view Sleutel, const WachtendeKopie& Kop
 // The record's fields; the mark that it waits goes in last, so a record
 // never points at a file half written.
 void Schrijven(Register& reg, const std::string& k, const std::string& Bestand, const std::string& Project,
-               const std::string& Code, bool Wacht) {
+               const std::string& Code, const std::string& Gestart, bool Wacht) {
   reg.SchrijvenTekst(k, "Filename", Bestand);
   reg.SchrijvenTekst(k, "Project", Project);
   reg.SchrijvenTekst(k, "Code", Code);
+  if (!Gestart.empty()) reg.SchrijvenTekst(k, "Started", Gestart);
   reg.SchrijvenTekst(k, Wachtend, Wacht ? "1" : "0");
 }
 
@@ -51,14 +67,30 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string EigenKopieSleutel(std::string_view Sleutel) {
-  return std::string(Sleutel) + "/" + std::to_string(::getpid());
+std::string KopieTeken(long ProcesNummer) {
+  std::random_device bron;
+  const std::uint64_t willekeurig = (std::uint64_t{bron()} << 32) ^ bron();
+  char tekst[48];
+  std::snprintf(tekst, sizeof tekst, "%ld-%016llx", ProcesNummer, static_cast<unsigned long long>(willekeurig));
+  return tekst;
+}
+
+const std::string& EigenKopieTeken() {
+  static const std::string teken = KopieTeken(static_cast<long>(::getpid()));
+  return teken;
+}
+
+std::string EigenKopieSleutel(std::string_view Sleutel) { return std::string(Sleutel) + "/" + EigenKopieTeken(); }
+
+void VastleggenKopieVan(Register& reg, std::string_view Sleutel, std::string_view Teken, const std::string& Bestand,
+                        const std::string& Project, const std::string& Code, bool Wacht) {
+  const std::string k = std::string(Sleutel) + "/" + std::string(Teken);
+  reg.Bijwerken([&] { Schrijven(reg, k, Bestand, Project, Code, StartTijd(), Wacht); });
 }
 
 void VastleggenKopie(Register& reg, std::string_view Sleutel, const std::string& Bestand, const std::string& Project,
                      const std::string& Code, bool Wacht) {
-  const std::string k = EigenKopieSleutel(Sleutel);
-  reg.Bijwerken([&] { Schrijven(reg, k, Bestand, Project, Code, Wacht); });
+  VastleggenKopieVan(reg, Sleutel, EigenKopieTeken(), Bestand, Project, Code, Wacht);
 }
 
 std::vector<WachtendeKopie> WachtendeKopieen(Register& reg, std::string_view Sleutel,
@@ -77,6 +109,7 @@ std::vector<WachtendeKopie> WachtendeKopieen(Register& reg, std::string_view Sle
     if (kopie.bestand.empty() && k == Sleutel) kopie.bestand = OudeBestandsnaam;
     kopie.project = Getrimd(reg.LezenTekst(k, "Project", ""));
     kopie.code = Getrimd(reg.LezenTekst(k, "Code", ""));
+    kopie.gestart = Getrimd(reg.LezenTekst(k, "Started", ""));
     std::error_code ec;
     const bool bestaat = !kopie.bestand.empty() && fs::exists(kopie.bestand, ec);
     // Only a file that is surely not there is given up: one that cannot be
@@ -88,6 +121,8 @@ std::vector<WachtendeKopie> WachtendeKopieen(Register& reg, std::string_view Sle
     }
     const auto tijd = fs::last_write_time(kopie.bestand, ec);
     if (!ec) kopie.tijd = tijd;
+    const std::uintmax_t grootte = fs::file_size(kopie.bestand, ec);
+    if (!ec) kopie.grootte = grootte;
     kopieen.push_back(std::move(kopie));
   }
   if (!weg.empty())
@@ -106,7 +141,8 @@ bool OpeisenKopie(Register& reg, std::string_view Sleutel, const WachtendeKopie&
   reg.Bijwerken([&] {
     // The settings as read again under the lock: another program may have
     // taken this copy since the list was made, or written a new copy under
-    // the same key (a process number used again).
+    // the same key (a record edited by hand, a mark of an earlier
+    // version's process number used again).
     if (!Wacht(reg, Kopie.sleutel)) return;
     const std::string bestand = Getrimd(reg.LezenTekst(Kopie.sleutel, "Filename", ""));
     if (!bestand.empty() && bestand != Kopie.bestand) return;
@@ -116,21 +152,22 @@ bool OpeisenKopie(Register& reg, std::string_view Sleutel, const WachtendeKopie&
   return genomen;
 }
 
+void OpruimenKopieBestand(const WachtendeKopie& Kopie) {
+  std::error_code ec;
+  fs::remove(Kopie.bestand, ec);
+}
+
 void TerugzettenKopie(Register& reg, const WachtendeKopie& Kopie) {
-  reg.Bijwerken([&] { Schrijven(reg, Kopie.sleutel, Kopie.bestand, Kopie.project, Kopie.code, true); });
+  reg.Bijwerken([&] { Schrijven(reg, Kopie.sleutel, Kopie.bestand, Kopie.project, Kopie.code, Kopie.gestart, true); });
 }
 
 void BewaardAlsProject(Register& reg, std::string_view Sleutel, const WachtendeKopie& Kopie, const std::string& Doel) {
   // A copy another program took meanwhile is that program's to remove.
-  if (!OpeisenKopie(reg, Sleutel, Kopie) || ZelfdeBestand(Kopie.bestand, Doel)) return;
-  std::error_code ec;
-  fs::remove(Kopie.bestand, ec);
+  if (OpeisenKopie(reg, Sleutel, Kopie) && !ZelfdeBestand(Kopie.bestand, Doel)) OpruimenKopieBestand(Kopie);
 }
 
 void WeggooienKopie(Register& reg, std::string_view Sleutel, const WachtendeKopie& Kopie) {
-  if (!OpeisenKopie(reg, Sleutel, Kopie)) return;
-  std::error_code ec;
-  fs::remove(Kopie.bestand, ec);
+  if (OpeisenKopie(reg, Sleutel, Kopie)) OpruimenKopieBestand(Kopie);
 }
 
 }  // namespace platform

@@ -128,10 +128,11 @@ void RoepenSafetyStore(const char* code) {
   RekenDiensten().SafetyStore(true, code);
 }
 
-// The error path of reader and writer: beep, safety store, error dialog.
+// The error path of reader and writer: beep, safety store (when a code is
+// given), error dialog.
 void TonenFout(const std::exception& e, const char* code, const char* plaats) {
   platform::Haak().Piepen(platform::PiepSoort::Fout);
-  RoepenSafetyStore(code);
+  if (code) RoepenSafetyStore(code);
   const std::string klasse = dynamic_cast<const ProjectbestandFout*>(&e) ? ProjectbestandFout::Klasse()
                                                                          : UitzonderingKlasseNaam(e);
   TonenMelding(FoutmeldingTekst(klasse, e, plaats), platform::MeldingSoort::Fout, platform::Knop::OK);
@@ -398,12 +399,15 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
     // names the file and what is wrong in it, with its line.
     Fout = true;
     platform::Haak().Piepen(platform::PiepSoort::Fout);
-    RoepenSafetyStore("59");
     TonenMelding(TekstMet(6312, {Bestandsnaam, e.what()}), platform::MeldingSoort::Fout, platform::Knop::OK);
   } catch (const std::exception& e) {
     Fout = true;
-    TonenFout(e, "59", "(40)");
+    TonenFout(e, nullptr, "(40)");
   }
+  // A read that fails keeps no safety store: the data are then the first
+  // part of the file over a new problem, a project that never existed, and
+  // a copy of them offered at the next start would give it back as the
+  // user's work. The caller puts back the problem that was open.
 }
 
 void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {

@@ -1,7 +1,5 @@
 #include "ormitra/model/SafetyStore.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,6 +61,11 @@ std::string EersteRegel(std::string_view tekst) {
 
 bool IsEindSignaal(std::string_view code) { return code == "SIGTERM" || code == "SIGHUP" || code == "SIGINT"; }
 
+// A run that stopped on an arithmetic error stores under the error's class.
+bool IsRekenfout(std::string_view code) {
+  return code == "EZeroDivide" || code == "EInvalidOp" || code == "EOverflow";
+}
+
 }  // namespace
 
 std::string SafetyStoreBestandsnaam() {
@@ -78,7 +81,7 @@ std::string SafetyStoreBestandsnaam() {
   return map + SafetyStoreEigenNaam();
 }
 
-std::string SafetyStoreEigenNaam() { return "SafetyStore-" + std::to_string(::getpid()) + ".ormjob"; }
+std::string SafetyStoreEigenNaam() { return "SafetyStore-" + platform::EigenKopieTeken() + ".ormjob"; }
 
 void OpslaanSafetyStore(bool Piep, const std::string& Code) {
   if (bezig) return;
@@ -135,6 +138,8 @@ bool TerugnemenSafetyStore(platform::WachtendeKopie& Kopie) {
     vorige.Terugzetten();
     return false;
   }
+  // The data are the program's now; nothing points at the file any more.
+  platform::OpruimenKopieBestand(Kopie);
   OpslagBijFoutGebeurd = false;
   OpslagBijFoutProject = Kopie.project;
   return true;
@@ -155,8 +160,9 @@ bool BewarenSafetyStoreAls(const platform::WachtendeKopie& Kopie, const std::str
 }
 
 std::string RedenSafetyStore(const platform::WachtendeKopie& Kopie) {
-  return IsEindSignaal(Kopie.code) ? TekstMet(7734, {Kopie.code})
-                                   : TekstMet(7735, {Kopie.code.empty() ? std::string_view("?") : Kopie.code});
+  if (IsEindSignaal(Kopie.code)) return TekstMet(7734, {Kopie.code});
+  if (IsRekenfout(Kopie.code)) return TekstMet(7737, {Kopie.code});
+  return TekstMet(7735, {Kopie.code.empty() ? std::string_view("?") : Kopie.code});
 }
 
 }  // namespace ormitra

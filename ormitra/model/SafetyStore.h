@@ -1,8 +1,8 @@
 #pragma once
 // The safety store: after an unexpected error, or when the system ends the
 // program (SIGTERM, SIGHUP, SIGINT), the whole input is saved to a file of
-// this program's own ("SafetyStore-<process number>.ormjob") and the settings
-// record it, under the process number, with the project it belongs to, so
+// this program's own ("SafetyStore-<copy mark>.ormjob") and the settings
+// record it, under that mark, with the project it belongs to, so
 // that a next start offers the input back under that project's name. Two
 // programs ended together keep two copies, and the next start offers both.
 

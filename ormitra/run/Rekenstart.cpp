@@ -167,22 +167,60 @@ enum class TRunFout { Geen,
                       Bestandsfout,
                       Programmafout };
 
-// An error that ends a run, told to the user. An arithmetic error comes from
-// input beyond what the formulas hold and a report that cannot be written is
-// a file problem: both are told in a sentence of their own, and the program
-// goes on as it was. Any other error is the program's own fault: the input
-// goes to the safety store first, since the user may have to close the
-// program.
+// The input as the user had it when the run that is going started; none
+// between runs.
+const TInvoerBewaker* runInvoer = nullptr;
+
+class TRunInvoerBlok {
+ public:
+  explicit TRunInvoerBlok(const TInvoerBewaker& Invoer) : eigen_(runInvoer == nullptr) {
+    if (eigen_) runInvoer = &Invoer;
+  }
+  ~TRunInvoerBlok() {
+    if (eigen_) runInvoer = nullptr;
+  }
+  TRunInvoerBlok(const TRunInvoerBlok&) = delete;
+  TRunInvoerBlok& operator=(const TRunInvoerBlok&) = delete;
+
+ private:
+  bool eigen_;
+};
+
+// The safety store of a run that ends on an error holds the user's input,
+// not the run's working state.
+void SafetyStoreVanInvoer(const std::string& Code) {
+  MetInvoerVanGebruiker([&] { RekenDiensten().SafetyStore(true, Code); });
+}
+
+// An error that ends a run, told to the user. A report that cannot be
+// written is a file problem, told in a sentence of its own, and the program
+// goes on as it was. An arithmetic error comes from input beyond what the
+// formulas hold and any other error is the program's own fault: for both
+// the input goes to the safety store first, since the user may have to close
+// the program.
 TRunFout MeldenRunFout(const std::exception& e) {
-  if (MeldenInvoerOfBestandsfout(e, UitvoerBestandsnaam))
-    return dynamic_cast<const platform::RekenFout*>(&e) ? TRunFout::Rekenfout : TRunFout::Bestandsfout;
+  if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) {
+    SafetyStoreVanInvoer(r->Klasse());
+    MeldenInvoerOfBestandsfout(e, UitvoerBestandsnaam);
+    return TRunFout::Rekenfout;
+  }
+  if (MeldenInvoerOfBestandsfout(e, UitvoerBestandsnaam)) return TRunFout::Bestandsfout;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
-  RekenDiensten().SafetyStore(true, "RUN");
+  SafetyStoreVanInvoer("RUN");
   TonenMelding(FoutmeldingTekst(UitzonderingKlasseNaam(e), e), platform::MeldingSoort::Fout, platform::Knop::OK);
   return TRunFout::Programmafout;
 }
 
 }  // namespace
+
+void MetInvoerVanGebruiker(const std::function<void()>& Doe) {
+  if (!runInvoer) return Doe();
+  // The run's working state is set aside and taken up again after: the run
+  // goes on from it (it still closes its report from it).
+  const TInvoerBewaker werkstand;
+  runInvoer->Terugzetten();
+  Doe();
+}
 
 std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
   std::string wat;
@@ -218,6 +256,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   // Whatever the run does to the input, and wherever it ends, the input is
   // the user's again afterwards.
   const TInvoerBewaker bewaker;
+  const TRunInvoerBlok runInvoerBlok(bewaker);
   ResultatenActueel = false;
   BerekeningGestopt = false;
   FaseGestoptInRun = false;

@@ -11,6 +11,7 @@
 // are those it shows on opening (the project's own settings).
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "ormitra/model/RekenDiensten.h"
@@ -36,9 +37,17 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase);
 // Tells the user of an error that came from the input or the disk rather
 // than from the program: an arithmetic error (with the phase computed) or a
 // report that could not be written (the report Rapport, the reason, the
-// earlier report kept). Such errors need no safety store. False, and
-// nothing told, for any other error.
+// earlier report kept). It stores nothing: a run keeps the input of an
+// arithmetic error in the safety store itself. False, and nothing told, for
+// any other error.
 bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport);
+
+// Calls Doe with the input records as the user had them when the run that is
+// going started, and gives the run its working state (levels as depths,
+// factors applied) back afterwards; between runs Doe sees the records as
+// they are. What keeps the input while a run goes (its error handler, an end
+// signal that comes while the run waits on a box) keeps the user's input.
+void MetInvoerVanGebruiker(const std::function<void()>& Doe);
 
 // Runs the project that is in memory; Projectbestand names the report
 // (same base name, extension ".ormrep").

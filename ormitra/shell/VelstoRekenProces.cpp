@@ -1,6 +1,5 @@
 #include "ormitra/shell/VelstoRekenProces.h"
 
-#include <QTimer>
 #include <utility>
 #include <QAction>
 #include <QCheckBox>
@@ -96,7 +95,6 @@ class TRekenBlok {
       if (a) a->setEnabled(true);
     platform::InstallerenHaak(vorige_);
     RekenenBezig = false;
-    if (NaRekenen) QTimer::singleShot(0, std::exchange(NaRekenen, nullptr));
   }
   TRekenBlok(const TRekenBlok&) = delete;
   TRekenBlok& operator=(const TRekenBlok&) = delete;

@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -58,9 +57,6 @@ inline QPointer<TVelstoRekenProces1> VelstoRekenProces1;
 // A run is going on: the calculate command and every other command that
 // could start one or change the input wait until it is over.
 inline bool RekenenBezig = false;
-// What waits for the end of the run: called once, from the event loop, when
-// the run is over (and then emptied).
-inline std::function<void()> NaRekenen;
 
 // Opens the start dialog for the project written to Projectbestand (an open
 // one is closed first). The windows of the run are made ready first.

@@ -342,12 +342,15 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   Voorbeeld = false;
   ToolbarAanwezig = true;
   InitialiserenInvoer();
-  VastleggenOpgeslagen();
   RecenteTekstbestanden().Laden();
   MRUDisplay();
   RecenteProjectbestanden().Laden();
   MRUGDisplay();
   FileLocaleCoefficienten(LokaleFactorenBestand());
+  // The user's own factors belong to the new problem the program starts
+  // with: recorded as saved only with them, so that closing an untouched
+  // start asks nothing and an end signal keeps nothing.
+  VastleggenOpgeslagen();
   // Listed before a project named on the command line is read: each copy
   // is read on trial, from a new problem.
   std::vector<platform::WachtendeKopie> kopieen = WachtendeSafetyStores();
@@ -489,25 +492,23 @@ namespace {
 // The main window whose problem an end signal keeps.
 QPointer<TMainForm> signaalVenster;
 
-// Saves the input and ends. A run changes the input while it goes (levels
-// become depths, a probabilistic run writes its design points into it), so
-// during a run the input is saved once the run is over; until then the
-// project file written when the run started holds it.
+// Saves the input and ends, at once in every state: also while a run goes
+// and waits on one of its boxes, which nobody may be there to answer. A run
+// changes the input while it goes (levels become depths, factors are
+// applied), so what is checked and kept is the input as the user had it when
+// the run started.
 void AfsluitenNaSignaal(int signaal, const std::function<void(int)>& Einde) {
-  if (RekenenBezig) {
-    NaRekenen = [signaal, Einde] { AfsluitenNaSignaal(signaal, Einde); };
-    return;
-  }
-  // Only what was not saved is kept: an untouched problem, or one just
-  // saved, leaves nothing for the next start to announce.
-  if (!signaalVenster || signaalVenster->ProbleemGewijzigd()) {
+  MetInvoerVanGebruiker([signaal] {
+    // Only what was not saved is kept: an untouched problem, or one just
+    // saved, leaves nothing for the next start to announce.
+    if (signaalVenster && !signaalVenster->ProbleemGewijzigd()) return;
     // Nobody may be there to answer: every message of the save (a folder
     // that cannot be written, a full disk) goes unshown, so the program
     // always ends.
     platform::StilleKoppeling stil;
     platform::HaakBlok blok(stil);
     OpslaanSafetyStore(true, platform::qt::SignaalNaam(signaal));
-  }
+  });
   Einde(signaal);
 }
 

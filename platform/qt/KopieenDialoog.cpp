@@ -2,11 +2,15 @@
 
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -39,6 +43,8 @@ KopieenTeksten KopieenTekstenUitTabel(const std::function<QString(int)>& Tekst) 
                         &t.VraagWeggooien, &t.EldersAfgehandeld})
     *veld = Tekst(n++);
   t.KolomTitel = Tekst(7736);
+  t.KolomGestart = Tekst(7738);
+  t.KolomGrootte = Tekst(7739);
   return t;
 }
 
@@ -55,8 +61,8 @@ TKopieenDialoog::TKopieenDialoog(QWidget* Ouder, const KopieenTeksten& Teksten, 
   lijst_->setObjectName(QStringLiteral("Kopieen"));
   lijst_->setRootIsDecorated(false);
   lijst_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lijst_->setHeaderLabels(
-      {teksten_.KolomProject, teksten_.KolomTitel, teksten_.KolomMap, teksten_.KolomTijd, teksten_.KolomReden});
+  lijst_->setHeaderLabels({teksten_.KolomProject, teksten_.KolomTitel, teksten_.KolomMap, teksten_.KolomTijd,
+                           teksten_.KolomReden, teksten_.KolomGestart, teksten_.KolomGrootte});
   lijst_->header()->setStretchLastSection(true);
 
   auto* knoppen = new QDialogButtonBox(this);
@@ -102,8 +108,11 @@ void TKopieenDialoog::Vullen() {
     const std::filesystem::path project(k.project);
     QString reden = handelingen_->Reden(k);
     if (!k.leesfout.empty()) reden += "; " + teksten_.Onleesbaar.arg(Q(k.leesfout));
+    const QString grootte = k.grootte ? QLocale().toString(static_cast<qulonglong>(*k.grootte)) : QString();
     auto* rij = new QTreeWidgetItem(lijst_, {k.project.empty() ? teksten_.NieuwProject : Q(project.filename().string()),
-                                             Q(k.titel), Q(project.parent_path().string()), Tijd(k), reden});
+                                             Q(k.titel), Q(project.parent_path().string()), Tijd(k), reden,
+                                             Q(k.gestart), grootte});
+    rij->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     for (int c = 0; c < lijst_->columnCount(); ++c) rij->setToolTip(c, Q(k.bestand));
   }
   if (!kopieen_.empty())
@@ -180,8 +189,38 @@ void TKopieenDialoog::WeggooienClick() {
 }
 
 void TKopieenDialoog::Tonen() {
-  setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+  QWidget* ouder = parentWidget();
+  setWindowModality(ouder ? Qt::WindowModal : Qt::ApplicationModal);
+  if (ouder && !ouder->isVisible()) {
+    ouder->installEventFilter(this);
+    return;
+  }
+  VoorOuderTonen();
+}
+
+bool TKopieenDialoog::eventFilter(QObject* Object, QEvent* Gebeurtenis) {
+  QWidget* ouder = parentWidget();
+  QWindow* venster = ouder ? ouder->windowHandle() : nullptr;
+  // Shown is not yet on screen: the dialog waits until the window system has
+  // put the main window there (its first expose), and then comes after it,
+  // from the event loop.
+  const bool getoond = Object == ouder && Gebeurtenis->type() == QEvent::Show;
+  const bool blootgesteld =
+      venster && Object == venster && Gebeurtenis->type() == QEvent::Expose && venster->isExposed();
+  if (getoond || blootgesteld) {
+    Object->removeEventFilter(this);
+    if (getoond && venster && !venster->isExposed())
+      venster->installEventFilter(this);
+    else
+      QTimer::singleShot(0, this, [this] { VoorOuderTonen(); });
+  }
+  return QDialog::eventFilter(Object, Gebeurtenis);
+}
+
+void TKopieenDialoog::VoorOuderTonen() {
   show();
+  raise();
+  activateWindow();
 }
 
 }  // namespace platform::qt

@@ -25,6 +25,9 @@ namespace platform::qt {
 struct KopieenTeksten {
   QString Titel, Uitleg;
   QString KolomProject, KolomTitel, KolomMap, KolomTijd, KolomReden;
+  // Two copies of one project stored at one second are told apart by the
+  // program that stored them and their size.
+  QString KolomGestart, KolomGrootte;
   QString NieuwProject;  // in the project column of a copy of a project never saved
   QString Onleesbaar;    // "%1": the reader's message about a copy that fails
   QString Terugnemen, OpslaanAls, Weggooien, Sluiten;
@@ -33,8 +36,9 @@ struct KopieenTeksten {
 };
 
 // Both programs keep those texts under the same numbers in their own
-// tables, 7720 to 7733 in the order of the fields and the title column's
-// 7736; Tekst looks one up.
+// tables, 7720 to 7733 in the order of the fields, the title column's 7736
+// and the program's start and size columns' 7738 and 7739; Tekst looks one
+// up.
 KopieenTeksten KopieenTekstenUitTabel(const std::function<QString(int)>& Tekst);
 
 // What a program does with a waiting copy.
@@ -72,8 +76,14 @@ class TKopieenDialoog : public QDialog {
   void WeggooienClick();
 
   // Shows the dialog over Ouder without waiting for it: the program
-  // finishes its start behind it, and Ouder takes no input meanwhile.
+  // finishes its start behind it, and Ouder takes no input meanwhile. An
+  // Ouder not yet on screen is waited for: the dialog comes once Ouder
+  // stands, above it and active, so that a window manager that stacks a
+  // later window on top never hides it behind the window it blocks.
   void Tonen();
+
+ protected:
+  bool eventFilter(QObject* Object, QEvent* Gebeurtenis) override;
 
  private:
   int Gekozen() const;
@@ -81,6 +91,7 @@ class TKopieenDialoog : public QDialog {
   void Bijwerken();
   void Verwijderen(int rij);
   void MeldenElders(int rij);
+  void VoorOuderTonen();
 
   KopieenTeksten teksten_;
   std::vector<WachtendeKopie> kopieen_;

@@ -90,7 +90,7 @@ std::string DecoderenTekenCodes(std::string_view tekst);
 // and the settings record it with the input file it belongs to; a next start
 // reads it back.
 // The copy's full name, one of this program's own
-// ("SafetyStore-<process number>.TarveloIN"): in OutputDirectory (made when
+// ("SafetyStore-<copy mark>.TarveloIN"): in OutputDirectory (made when
 // missing), or in the system's temporary folder when that folder cannot be
 // written.
 std::string VeiligheidsKopieNaam();

@@ -4,8 +4,6 @@
 // next start offers it again, beside those of other programs ended with it,
 // instead of losing the work.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,7 +32,7 @@ std::string VeiligheidsKopieNaam() {
   if (!platform::MapSchrijfbaar(map.string())) map = fs::temp_directory_path(fout);
   // A name of this program's own: two programs working in one folder do not
   // write over each other's copy.
-  return (map / ("SafetyStore-" + std::to_string(::getpid()) + ".TarveloIN")).string();
+  return (map / ("SafetyStore-" + platform::EigenKopieTeken() + ".TarveloIN")).string();
 }
 
 bool OpslaanVeiligheidsKopie(const std::string& reden) {
@@ -92,6 +90,8 @@ bool TerugnemenVeiligheidsKopie(platform::WachtendeKopie& Kopie) {
     return false;
   }
   // The problem is that file's, not yet saved: Save writes it back there.
+  // Nothing points at the copy's file any more.
+  platform::OpruimenKopieBestand(Kopie);
   NaamInvoerBestand = Kopie.project;
   return true;
 }

@@ -5,9 +5,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +145,63 @@ TEST_F(SafetyCopies, ASavedOrDiscardedCopyGoesWithItsRecord) {
     EXPECT_TRUE(WachtendeKopieen(later, K, "").empty());
     fs::remove(kopie);
   }
+}
+
+// Two programs that get the same process number (in a container every
+// program is process 1) each draw a mark of their own, so each names its
+// copy file and its record by it: both copies wait side by side, the second
+// store replaces neither the first one's file nor its record. Each record
+// says when its program was started and each copy its size, which tells two
+// copies of one project apart in the list.
+TEST_F(SafetyCopies, TwoProgramsWithTheSameProcessNumberKeepTwoCopies) {
+  const std::string alpha = KopieTeken(1), bravo = KopieTeken(1);
+  EXPECT_NE(alpha, bravo);
+  EXPECT_EQ(alpha.rfind("1-", 0), 0u) << alpha;
+  // The mark is part of a file name and a settings key: letters and digits.
+  for (const char c : alpha) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '-') << alpha;
+  BestandRegister a(instellingen_), b(instellingen_);
+  const std::string alphaBestand = Pad("SafetyStore-" + alpha + ".TarveloIN");
+  const std::string bravoBestand = Pad("SafetyStore-" + bravo + ".TarveloIN");
+  ASSERT_NE(alphaBestand, bravoBestand);
+  std::ofstream(alphaBestand) << "Alpha unsaved";
+  VastleggenKopieVan(a, K, alpha, alphaBestand, "", "SIGTERM", true);
+  std::ofstream(bravoBestand) << "Bravo unsaved, longer";
+  VastleggenKopieVan(b, K, bravo, bravoBestand, "", "SIGTERM", true);
+
+  BestandRegister start(instellingen_);
+  std::vector<WachtendeKopie> l = WachtendeKopieen(start, K, "");
+  ASSERT_EQ(l.size(), 2u);
+  std::sort(l.begin(), l.end(), [](const auto& x, const auto& y) { return x.bestand < y.bestand; });
+  const bool alphaEerst = alphaBestand < bravoBestand;
+  const WachtendeKopie& ka = l[alphaEerst ? 0 : 1];
+  const WachtendeKopie& kb = l[alphaEerst ? 1 : 0];
+  EXPECT_EQ(ka.bestand, alphaBestand);
+  EXPECT_EQ(kb.bestand, bravoBestand);
+  EXPECT_EQ(ka.sleutel, K + "/" + alpha);
+  EXPECT_EQ(kb.sleutel, K + "/" + bravo);
+  std::ifstream in(alphaBestand);
+  std::string inhoud;
+  std::getline(in, inhoud);
+  EXPECT_EQ(inhoud, "Alpha unsaved");
+  EXPECT_EQ(ka.grootte, std::optional<std::uintmax_t>(13));
+  EXPECT_EQ(kb.grootte, std::optional<std::uintmax_t>(21));
+  // "yyyy-mm-dd hh:mm:ss", the start of this test program.
+  ASSERT_EQ(ka.gestart.size(), 19u) << ka.gestart;
+  EXPECT_EQ(ka.gestart[4], '-');
+  EXPECT_EQ(ka.gestart[13], ':');
+  // A claimed record put back keeps when its program was started.
+  ASSERT_TRUE(OpeisenKopie(start, K, ka));
+  TerugzettenKopie(start, ka);
+  BestandRegister daarna(instellingen_);
+  for (const WachtendeKopie& k : WachtendeKopieen(daarna, K, "")) EXPECT_EQ(k.gestart, ka.gestart) << k.bestand;
+}
+
+// This program's own mark is drawn once: every store of one program goes to
+// the same file and record.
+TEST(SafetyCopyMark, AProgramKeepsItsMarkForItsLife) {
+  EXPECT_EQ(&EigenKopieTeken(), &EigenKopieTeken());
+  EXPECT_EQ(EigenKopieTeken().rfind(std::to_string(::getpid()) + "-", 0), 0u) << EigenKopieTeken();
+  EXPECT_EQ(EigenKopieSleutel(K), K + "/" + EigenKopieTeken());
 }
 
 }  // namespace

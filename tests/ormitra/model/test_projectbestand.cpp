@@ -278,13 +278,14 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
     EXPECT_EQ(Lezen(Bestanden / g.bestand), g.fout);
     g.controle();
     if (g.fout) {
-      // The reader's failure path: error beep, safety store "59", the error
-      // dialog naming the file; the steps after the sections did not run.
+      // The reader's failure path: error beep and the error dialog naming
+      // the file, no safety store of the data partly read; the steps after
+      // the sections did not run.
       ASSERT_EQ(opname_.meldingen.size(), 1u);
       EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Fout);
       EXPECT_EQ(LaatsteMelding().rfind("The file " + (Bestanden / g.bestand).string() + " cannot be read: ", 0), 0u)
           << LaatsteMelding();
-      EXPECT_EQ(codes_, std::vector<std::string>{"59"});
+      EXPECT_TRUE(codes_.empty());
       EXPECT_EQ(opname_.piepen.back(), platform::PiepSoort::Fout);
       EXPECT_FALSE(MainForm.MenucodesChecked[1]);
     } else {
@@ -925,8 +926,8 @@ TEST_F(ProjectFile, AProtectedFileOrALinkLoopIsNamedForWhatItIs) {
 // The safety store.
 
 // The name of this program's own safety file and the settings key of its record.
-std::string Eigen() { return "SafetyStore-" + std::to_string(::getpid()) + ".ormjob"; }
-std::string EigenRecord() { return "KELVADRA.Instel/SafetyStore/" + std::to_string(::getpid()); }
+std::string Eigen() { return "SafetyStore-" + platform::EigenKopieTeken() + ".ormjob"; }
+std::string EigenRecord() { return "KELVADRA.Instel/SafetyStore/" + platform::EigenKopieTeken(); }
 
 TEST_F(ProjectFile, TheSafetyFileLiesInTheDefaultFolderOrTheStartFolder) {
   EXPECT_EQ(SafetyStoreBestandsnaam(), map_.string() + "/" + Eigen());
@@ -1117,6 +1118,9 @@ TEST_F(ProjectFile, EveryProgramsSafetyStoreIsListedAtOneStart) {
   EXPECT_EQ(Wand.EModulusWand, 2.5e8);
   EXPECT_EQ(ProjectbestandTekst(), andereTekst) << "the copy read back is the input it kept";
   EXPECT_EQ(bestanden(WachtendeSafetyStores()), (std::vector<std::string>{eigen, oud}));
+  // No record points at the copy taken back: its file goes with it.
+  EXPECT_FALSE(fs::exists(ander));
+  EXPECT_TRUE(fs::exists(eigen));
 
   Wand.EModulusWand = 5e8;  // an edit to the data taken back
   const std::string project = Pad("gered.ormjob");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,12 +25,14 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
+#include "platform/Rekenfout.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra {
@@ -214,6 +217,67 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   std::ifstream in(rapport, std::ios::binary);
   const std::string tweede(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(tweede, eerste) << "the second run computed other input";
+}
+
+// A phase routine that computes phase 1 and fails in phase 2, the way the
+// test sets.
+std::function<void()> FoutInFase2;
+void FaseMetFout(int p) {
+  if (p == 2) FoutInFase2();
+  BouwfaseBerekenen(p);
+}
+
+TEST_F(RunKeepsInput, ARunEndingOnAnErrorStoresTheUsersInputNotTheRunsWorkingState) {
+  // Levels relative to the datum under design approach 1: the run turns
+  // every level into a depth (surface -3.5 becomes 3.5) and applies the
+  // factors before phase 2 fails. The safety store made for the error must
+  // hold the project as the user had it, byte for byte, whether the error
+  // is the program's own or an arithmetic one; afterwards the input is
+  // the user's again too.
+  struct Diensten : testprojecten::TProefDiensten {
+    std::vector<std::string> codes, teksten;
+    void SafetyStore(bool, const std::string& code) override {
+      codes.push_back(code);
+      teksten.push_back(ProjectbestandTekst());
+    }
+  } diensten;
+  diensten.Klok = testprojecten::ProefDiensten().Klok;
+  const struct {
+    const char* naam;
+    std::function<void()> fout;
+    const char* code;
+    TRekenUitkomst uitkomst;
+    const char* reden;  // as the next start's list gives it
+  } gevallen[] = {
+      {"program error", [] { throw std::logic_error("phase 2 broke"); }, "RUN", TRekenUitkomst::Gestopt,
+       "An unexpected error in the program (RUN)"},
+      {"division by zero", [] { platform::DelingDoorNul(); }, "EZeroDivide", TRekenUitkomst::Rekenfout,
+       "The calculation stopped on an arithmetic error (EZeroDivide)"},
+  };
+  const TWijze benadering1{"approach 1", false, 1, true};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string voor = Lezen(map_ / "DatumLevels.ormjob", benadering1);
+    ASSERT_TRUE(Rekenopties.NiveausTovNAP);
+    ASSERT_LT(Peilen.MaaiveldLinks[4], 0);
+    diensten.codes.clear();
+    diensten.teksten.clear();
+    FoutInFase2 = g.fout;
+    BouwfaseBerekenenRoutine = &FaseMetFout;
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    platform::HaakBlok dienstenBlok(diensten);
+    EXPECT_EQ(StartenBerekening(MainForm.Databestand), g.uitkomst);
+    ASSERT_EQ(diensten.codes, std::vector<std::string>{g.code});
+    EXPECT_EQ(diensten.teksten[0], voor) << "the safety store holds the run's working state";
+    platform::WachtendeKopie kopie;
+    kopie.code = diensten.codes[0];
+    EXPECT_EQ(RedenSafetyStore(kopie), g.reden);
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+    // One message tells the error.
+    ASSERT_EQ(opname.meldingen.size(), 1u);
+    EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
+  }
 }
 
 TEST_F(RunKeepsInput, TypedCoefficientsSurviveARunThatComputesTheirOwnAndASave) {

@@ -18,6 +18,7 @@
 #include "ormitra/shell/OpslagBijFout.h"
 #include "ormitra/vensters/Schaling.h"
 #include "platform/qt/MeldingDialoog.h"
+#include "platform/WachtendeKopieen.h"
 #include "platform/qt/QtKoppeling.h"
 #include "ormitra/shell/TaalKeuzeVelsto.h"
 #include "ormitra/shell/VelstoMain.h"
@@ -188,7 +189,7 @@ TEST(SafetyStoreWindow, OneMessageWithTheFirstCode) {
   EXPECT_EQ(OpslagBijFout.data(), venster);
   EXPECT_EQ(venster->Label1->text(), "An unforeseen error occurred (Error 12)");
   EXPECT_EQ(venster->Label2->text(), QString("The data has been saved to the hard drive for security (SafetyStore-%1.ormjob)")
-                                         .arg(QCoreApplication::applicationPid()));
+                                         .arg(QString::fromStdString(platform::EigenKopieTeken())));
   EXPECT_EQ(venster->Label3->text(), "The data is automatically read again when the program is STARTED again");
   EXPECT_EQ(venster->windowTitle(), "General error message; data is being saved");
   EXPECT_EQ(venster->size(), QSize(642, 84));

@@ -1,6 +1,7 @@
 // The project commands: new problem, open with its preview, save, save as,
 // delete and the calculate command, checking files, captions and state.
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -111,15 +112,56 @@ TEST_F(ProjectTest, PreviewPictureWhileBrowsing) {
   EXPECT_EQ(VoorbeeldPlaatje("/a/b/Kade.ormjob"), "/a/b/Kade.svg");
 }
 
-TEST_F(ProjectTest, ARefusedProjectDoesNotBecomeCurrent) {
-  Openen(project);
-  const double lengte = Wand.LengteWand;
-  Openen(SchrijvenKapotProject("Kapot.ormjob"));
-  EXPECT_FALSE(haak.meldingen.empty());  // the reader's own message
-  EXPECT_EQ(MainForm.Databestand, project.toStdString());
-  EXPECT_EQ(Titel(), Basis() + "  " + project);
-  EXPECT_DOUBLE_EQ(Wand.LengteWand, lengte);
-  EXPECT_TRUE(Opdracht("Grondeigenschappen1")->isChecked());
+// A refused file leaves the project that was open, its unsaved edit
+// included, and keeps no safety store: the data partly read (the first
+// sections of the bad file over a new problem) are no one's work, and a copy
+// of them would come back at the next start as a project that never existed.
+// Refused before anything is read (a phase count beyond the table) or
+// halfway, at a number with letters after it.
+TEST_F(ProjectTest, ARefusedProjectDoesNotBecomeCurrentAndKeepsNothing) {
+  // The project with letters after the number on the middle one of its
+  // lines that begin with a decimal number.
+  const QString halfweg = Pad("Halfweg.ormjob");
+  {
+    QFile in(project);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QStringList regels = QString::fromLatin1(in.readAll()).split(QStringLiteral("\r\n"));
+    const QRegularExpression getal(QStringLiteral("^\\s*-?\\d+\\.\\d+"));
+    std::vector<int> metGetal;
+    for (int i = 0; i < regels.size(); ++i)
+      if (getal.match(regels[i]).hasMatch()) metGetal.push_back(i);
+    ASSERT_GT(metGetal.size(), 10u);
+    QString& regel = regels[metGetal[metGetal.size() / 2]];
+    regel.insert(getal.match(regel).capturedEnd(), QStringLiteral("abc"));
+    QFile uit(halfweg);
+    ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+    uit.write(regels.join(QStringLiteral("\r\n")).toLatin1());
+  }
+  struct Diensten : TRunDiensten {
+    std::vector<std::string> codes;
+    void SafetyStore(bool, const std::string& code) override { codes.push_back(code); }
+  } diensten;
+  platform::HaakBlok dienstenBlok(diensten);
+  for (const QString& kapot : {SchrijvenKapotProject("Kapot.ormjob"), halfweg}) {
+    SCOPED_TRACE(kapot.toStdString());
+    Openen(project);
+    const double lengte = Wand.LengteWand;
+    Wand.LengteWand = lengte + 1.5;  // an edit not yet saved
+    const std::string voor = ProjectbestandTekst();
+    haak.meldingen.clear();
+    haak.antwoorden = {platform::Resultaat::Nee};  // not saved before the open
+    Openen(kapot);
+    ASSERT_EQ(haak.meldingen.size(), 2u);  // the save question, the reader's own message
+    EXPECT_NE(haak.meldingen[1].tekst.find(kapot.toStdString()), std::string::npos) << haak.meldingen[1].tekst;
+    EXPECT_EQ(MainForm.Databestand, project.toStdString());
+    EXPECT_EQ(Titel(), Basis() + "  " + project);
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+    EXPECT_TRUE(Opdracht("Grondeigenschappen1")->isChecked());
+    EXPECT_TRUE(diensten.codes.empty());
+    // The edit still counts as unsaved.
+    EXPECT_TRUE(venster->ProbleemGewijzigd());
+    Wand.LengteWand = lengte;
+  }
 }
 
 // The project without its first line, or without its "&SetUps" line, was

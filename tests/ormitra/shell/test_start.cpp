@@ -18,12 +18,19 @@
 #include "tests/ormitra/AfsluitSignaal.h"
 #include "platform/qt/AfsluitSignalen.h"
 #include "platform/qt/KopieenDialoog.h"
+#include "platform/WachtendeKopieen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Voorbeelden.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -35,7 +42,7 @@ namespace {
 
 const std::string K = "KELVADRA.Instel/";
 // The settings key of this program's safety store record.
-std::string EigenRecord() { return K + "SafetyStore/" + std::to_string(QCoreApplication::applicationPid()); }
+std::string EigenRecord() { return K + "SafetyStore/" + platform::EigenKopieTeken(); }
 
 // The start's dialog of the copies that wait: the text of each row's why
 // column, then the copy of row Rij taken back; empty when no dialog came.
@@ -297,21 +304,7 @@ TEST_F(WindowTest, EndSignalsSaveTheInputForTheNextStart) {
     const std::string naam = StandaardDirectory + SafetyStoreEigenNaam();
     std::filesystem::remove(naam);
     Wand.LengteWand = 17.25;
-    int geeindigd = 0;
-    InstallerenAfsluitSignalen([&geeindigd](int s) { geeindigd = s; });
-    // During a run the input is not what the user typed (levels are depths
-    // then): it is saved only once the run is over.
-    RekenenBezig = true;
-    ASSERT_EQ(::raise(signaal), 0);
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_FALSE(std::filesystem::exists(naam));
-    EXPECT_EQ(geeindigd, 0);
-    // The end of the run hands over what waited for it.
-    RekenenBezig = false;
-    ASSERT_TRUE(NaRekenen);
-    std::exchange(NaRekenen, nullptr)();
-    platform::qt::InstallerenAfsluitSignalen(nullptr);
-    EXPECT_EQ(geeindigd, signaal);
+    ASSERT_EQ(AfhandelenAfsluitSignaal(signaal, [](auto einde) { InstallerenAfsluitSignalen(einde); }), signaal);
     EXPECT_TRUE(std::filesystem::exists(naam));
     EXPECT_EQ(reg.LezenTekst(EigenRecord(), "SafetyStoreHappened", ""), "1");
     venster.reset();
@@ -365,6 +358,66 @@ TEST_F(WindowTest, AnEndSignalEndsTheProgramWhateverDialogIsShowing) {
       ::testing::ExitedWithCode(128 + SIGTERM), "");
   ::unsetenv("ORMITRA_TEST_SIGNAALMAP");
   EXPECT_TRUE(VeiligheidsKopieIn(map)) << "the input was kept before the end";
+}
+
+// The project the user has: the simple example with levels relative to the
+// datum, the wall top at the datum, so that a run turns every level into a
+// depth (the surface -3.5 becomes 3.5) before its first phase; named Naam.
+void ProjectMetPeilenTovDatum(const std::string& Naam) {
+  InitialiserenInvoer();
+  VoorbeeldEenvoudig();
+  Wand.BovenkantWandNAP = 0;
+  PeilenNaarBovenzijdeWand();
+  Rekenopties.NiveausTovNAP = true;
+  PeilenOmgerekend = false;
+  MainForm.Databestand = Naam;
+}
+
+// A phase routine that, in phase 2, gets an end signal while it waits on a
+// box of the run's own, as the run asks "Stop with displaying warning
+// messages?". A program that ends there ends with 128 + the signal; one that
+// waits for the box, or only leaves its event loop and goes on, gets to the
+// end of the test's child and ends with 0.
+void SignaalInFase2(int p) {
+  if (p == 2) SignaalTijdensDialoog(SIGTERM);
+  BouwfaseBerekenen(p);
+}
+
+// SIGTERM while a run waits on one of its boxes ends the program at once, as
+// in every other state; the safety store holds the input as the user had it
+// (levels relative to the datum), not the run's working state.
+TEST_F(WindowTest, AnEndSignalWhileARunWaitsOnItsBoxEndsAtOnceKeepingTheUsersInput) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string map = GedeeldeMap(map_.path(), "ORMITRA_TEST_RUNSIGNAALMAP");
+  const std::string project = map + "datum.ormjob";
+  EXPECT_EXIT(
+      {
+        Starten();
+        StandaardDirectory = map;
+        ProjectMetPeilenTovDatum(project);
+        InstallerenAfsluitSignalen();
+        BouwfaseBerekenenRoutine = &SignaalInFase2;
+        RekenenBezig = true;
+        StartenBerekening(project);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
+  ::unsetenv("ORMITRA_TEST_RUNSIGNAALMAP");
+  std::string kopie;
+  for (const auto& e : std::filesystem::directory_iterator(map))
+    if (e.path().filename().string().starts_with("SafetyStore-")) kopie = e.path().string();
+  ASSERT_FALSE(kopie.empty()) << "no safety store";
+  ProjectMetPeilenTovDatum(project);
+  const std::string gebruiker = ProjectbestandTekst();
+  const double maaiveld = Peilen.MaaiveldLinks[4];
+  ASSERT_LT(maaiveld, 0);
+  InitialiserenInvoer();
+  bool fout = true;
+  InlezenProjectBestand(kopie, fout);
+  ASSERT_FALSE(fout);
+  EXPECT_EQ(Peilen.MaaiveldLinks[4], maaiveld);
+  EXPECT_FALSE(PeilenOmgerekend);
+  EXPECT_EQ(ProjectbestandTekst(), gebruiker);
 }
 
 // A working folder that cannot be written (here a path through a regular
@@ -510,6 +563,17 @@ TEST_F(WindowTest, StartReadsTheSavedSafetyFactors) {
   EXPECT_EQ(Rekenopties.CentraleVeiligheidGrond, 1.8);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[0], 1.25);
   EXPECT_EQ(EurocodeInstellingen.PartieleFactoren[27], 1.25);
+  // The factors read are part of the problem the start gives, not an edit
+  // of it: Close and New job ask nothing, and an end signal keeps no
+  // "(new project)" for the next start.
+  EXPECT_FALSE(venster->ProbleemGewijzigd());
+  haak.meldingen.clear();
+  EXPECT_TRUE(venster->VragenOpslaanGewijzigd());
+  EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
+  StandaardDirectory = map_.path().toStdString() + "/";
+  ASSERT_EQ(AfhandelenAfsluitSignaal(SIGTERM, [](auto einde) { InstallerenAfsluitSignalen(einde); }), SIGTERM);
+  EXPECT_FALSE(VeiligheidsKopieIn(map_.path().toStdString()));
+  EXPECT_FALSE(reg.SleutelBestaat(EigenRecord()));
   venster.reset();
 
   schrijven("Classic coefficients\r\n 1.6 x 1.8\r\nEurocode coefficients\r\n" + eurocode + "\r\n");

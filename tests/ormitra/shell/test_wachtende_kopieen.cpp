@@ -3,12 +3,17 @@
 // which the user takes one back, saves one as a project, discards one or
 // leaves them for the next start.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "ShellTestHulp.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -16,11 +21,26 @@
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/qt/KopieenDialoog.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::test {
 namespace {
 
 const std::string K = "KELVADRA.Instel/SafetyStore";
+
+// Notes, in order, every window of the application that is shown.
+class VolgenTonen : public QObject {
+ public:
+  explicit VolgenTonen(std::vector<QObject*>& Getoond) : getoond_(Getoond) { qApp->installEventFilter(this); }
+  ~VolgenTonen() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) getoond_.push_back(o);
+    return false;
+  }
+
+ private:
+  std::vector<QObject*>& getoond_;
+};
 
 class WaitingCopies : public WindowTest {
  protected:
@@ -96,7 +116,23 @@ TEST_F(WaitingCopies, AllAreListedAndTakingBackTheSecondLeavesTheOthersWaiting) 
   DrieKopieen();
   Starten();
   ASSERT_NE(Dialoog(), nullptr);
-  EXPECT_TRUE(Dialoog()->isVisible());
+  // Made over the main window while that is not yet on screen, the dialog
+  // waits for it: shown first, a window manager would stack the main
+  // window over the modal dialog, and the program would seem frozen.
+  EXPECT_FALSE(Dialoog()->isVisible());
+  EXPECT_EQ(Dialoog()->parentWidget(), venster.get());
+  std::vector<QObject*> getoond;
+  VolgenTonen volgen(getoond);
+  venster->show();
+  venster->activateWindow();
+  ASSERT_TRUE(LusTot([&] { return Dialoog()->isVisible(); }, "the dialog of the copies", 5000));
+  const auto hoofd = std::find(getoond.begin(), getoond.end(), venster.get());
+  const auto dialoog = std::find(getoond.begin(), getoond.end(), Dialoog());
+  ASSERT_NE(dialoog, getoond.end());
+  EXPECT_LT(hoofd, dialoog) << "the dialog was shown before the main window";
+  EXPECT_TRUE(Dialoog()->isModal());
+  ASSERT_TRUE(LusTot([&] { return QApplication::activeWindow() == Dialoog(); }, "the dialog active", 5000))
+      << "another window is active";
   EXPECT_TRUE(haak.meldingen.empty()) << haak.meldingen.front().tekst;
   EXPECT_FALSE(venster->AboutBoxCreate) << "the about window stays away";
   EXPECT_EQ(Rijen(), (std::vector<std::string>{
@@ -108,12 +144,24 @@ TEST_F(WaitingCopies, AllAreListedAndTakingBackTheSecondLeavesTheOthersWaiting) 
                      }));
   EXPECT_EQ(Wand.LengteWand, 0.0) << "nothing is read back before the user chooses";
 
+  // Each row says when the program that stored it was started (none for
+  // these records, written as earlier versions wrote them) and the copy's
+  // size, read from the disk.
+  QTreeWidget* lijst = Dialoog()->Lijst();
+  for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+    const QString naam = QStringList{"SafetyStore-102.ormjob", "SafetyStore-101.ormjob", "SafetyStore-103.ormjob"}[i];
+    EXPECT_EQ(lijst->topLevelItem(i)->text(5), QString());
+    EXPECT_EQ(lijst->topLevelItem(i)->text(6), QLocale().toString(QFileInfo(Pad(naam)).size())) << i;
+  }
+
   Kiezen(1, "Terugnemen");
   EXPECT_EQ(Dialoog(), nullptr);
   EXPECT_EQ(ProjectbestandTekst(), teksten_[11.5]);
   EXPECT_EQ(MainForm.Databestand, Pad("kade/noord.ormjob").toStdString());
   EXPECT_EQ(Wachtend(), (std::vector<std::string>{"102", "103"}));
   EXPECT_TRUE(std::filesystem::exists(Pad("SafetyStore-102.ormjob").toStdString()));
+  // The copy taken back has no record left: its file is gone too.
+  EXPECT_FALSE(std::filesystem::exists(Pad("SafetyStore-101.ormjob").toStdString()));
   // Not saved: Save asks where, starting at the project it belongs to.
   Opdracht("SchrijvenGeg")->trigger();
   ASSERT_EQ(opslaan->vragen.size(), 1u);
