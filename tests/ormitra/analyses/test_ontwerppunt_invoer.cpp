@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -578,6 +579,42 @@ TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3), 1e-12);
   EXPECT_EQ(AfdaAnalyse.Faalkansen[3], 1e-300);
   EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+}
+
+// A mechanism that finds no design point (here: no stochast moves its Z)
+// says so in its place and leaves the others their Beta; only when no
+// mechanism has one does the run stop, with the report that names the
+// evaluations.
+TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
+  const struct {
+    const char* naam;
+    std::vector<int> vlak;  // the mechanisms whose Z no stochast moves
+    bool gestopt;
+    int betas;
+  } gevallen[] = {{"soil without Beta", {MechanismeGrond}, false, 2},
+                  {"none with Beta", {MechanismeGrond, MechanismeBuiging, MechanismeAnkers}, true, 0}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ProefRapport r;
+    int Evaluaties = 0;
+    const TBetrouwbaarheidsFunctie lineair = LineaireZ(Evaluaties);
+    bool Gestopt = !g.gestopt;
+    AfdaBerekening(Gestopt, [&](int m, const TStochastenLijst& L) {
+      if (std::find(g.vlak.begin(), g.vlak.end(), m) != g.vlak.end()) return TZUitkomst{5, 3, true, false};
+      return lineair(m, L);
+    });
+    EXPECT_EQ(Gestopt, g.gestopt);
+    EXPECT_EQ(r.Aantal(6892), static_cast<int>(g.vlak.size()));
+    EXPECT_EQ(r.Aantal(986), g.betas);
+    EXPECT_EQ(r.Aantal(954), g.gestopt ? 1 : 0);
+    EXPECT_EQ(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+    // The most critical among those with a Beta: the anchors (see
+    // AllMechanismsWithReportAndRestoredInput).
+    EXPECT_EQ(r.Aantal(987), g.gestopt ? 0 : 1);
+    EXPECT_EQ(r.Aantal(823), 1);
+    EXPECT_TRUE(r.uit.gesloten);
+    EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+  }
 }
 
 // No equilibrium at the mean values: the stability report, a stop.
