@@ -24,7 +24,6 @@
 #include <set>
 #include <sstream>
 
-#include "tests/ormitra/CombiWandInvoer.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/vensterkern/Profielgegevens.h"
@@ -647,7 +646,10 @@ TEST_F(SectionWindows, CombiWallInClassicModeLeavesNothingOfTheReplacedSection) 
   Rekenopties.KlassiekeCoefficienten = true;
   auto* wand = WandVenster();
   auto* c = OpenenCombiWand();
-  CombiWandInvullen(c);
+  for (auto [e, t] : {std::pair{c->Edit2, "1.22"}, {c->Edit3, "0.016"}, {c->Edit4, "20"}, {c->Edit6, "5.551E-4"}, {c->Edit7, "0.63"}, {c->Edit8, "14"}})
+    e->setText(QString::fromLatin1(t));
+  c->Edit5->setText("AZ 26");
+  c->ComboBox1->setCurrentText("355");
   c->BitBtn1->click();
   wand->BitBtn1->click();
   ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];

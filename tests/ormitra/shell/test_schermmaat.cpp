@@ -27,9 +27,8 @@
 #include <vector>
 
 #include "ShellTestHulp.h"
-#include "tests/ormitra/CombiWandInvoer.h"
-#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/input/wall/VelstoCombiWand.h"
+#include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -305,7 +304,11 @@ TEST_F(WindowTest, TheProbabilisticWallWindowShowsEverySectionColumnAt1280By800)
   };
   nagaan();
   auto* c = OpenenCombiWand();
-  CombiWandInvullen(c);
+  // A tube of 1220 x 16 mm between AZ 26 piles: two sections, and a
+  // description longer than a profile name.
+  const std::pair<const char*, const char*> velden[] = {{"Edit2", "1.22"}, {"Edit3", "0.016"}, {"Edit4", "20"}, {"Edit5", "AZ 26"}, {"Edit6", "5.551E-4"}, {"Edit7", "0.63"}, {"Edit8", "14"}};
+  for (const auto& [naam, tekst] : velden) c->findChild<QLineEdit*>(naam)->setText(QString::fromLatin1(tekst));
+  c->ComboBox1->setCurrentText("355");
   c->BitBtn1->click();
   delete c;
   QApplication::processEvents();
