@@ -36,6 +36,7 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Weerstand = Belasting = 0;
   Evenwicht = true;
   EersteLinearisatie = true;
+  GeenBeta = false;
   Linearisaties = 0;
   Lijst.AantalEvaluaties = 0;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
@@ -79,6 +80,12 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   Belasting = u.S;
   ZWaarde = u.R - u.S;
   Evenwicht = u.Evenwicht;
+  // The displacements an iteration leaves without equilibrium are those of
+  // a wall running away, no start for the next evaluation: from them the
+  // next point, even one found in equilibrium before, would fail too, and
+  // the analysis would halve its steps in vain until its bound. The next
+  // evaluation starts from the unloaded wall instead.
+  if (!Evenwicht) Nullen(Knopen.VerplaatsingMoot);
 }
 
 void TAfdaAnalyse::EvaluerenBijGemiddelden(double Procent, bool& Gestopt) {
@@ -97,8 +104,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
   const int n = Lijst.AantalStochasten;
   for (;;) {
     if (++Linearisaties > MaxLinearisaties) {
-      SchrijvenIteratieGrensMelding(Lijst.AantalEvaluaties);
-      Gestopt = true;
+      GeenBeta = true;
       return;
     }
     SigmaZ = 1;
@@ -164,8 +170,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
     if (Evenwicht) {
       // No stochast moves Z: another linearisation at the same point would
       // find the same.
-      SchrijvenIteratieGrensMelding(Lijst.AantalEvaluaties);
-      Gestopt = true;
+      GeenBeta = true;
       return;
     }
   }
@@ -261,7 +266,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
     if (Gestopt) return;
     for (;;) {
       AfgeleidenBepalen(Gestopt);
-      if (Gestopt) return;
+      if (Gestopt || GeenBeta) return;
       for (int k = 1; k <= n; ++k) {
         TStochast& s = Lijst.Stochast[k];
         s.VorigeWaarde = s.OntwerpWaarde;
@@ -387,6 +392,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   int m = Kansinstellingen.BezwijkMechanisme == 2 ? MechanismeBuiging : Kansinstellingen.BezwijkMechanisme == 3 ? MechanismeAnkers
                                                                                                                 : MechanismeGrond;
   const int p = FaseProbabilistisch;
+  int Geconvergeerd = 0;
 
   for (;;) {
     Invoer.Terugzetten();
@@ -409,12 +415,27 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     }
     A.OntwerppuntBepalen(Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
     if (Gestopt) return;
-    const double Pf = FaalKans(A.Beta);
-    A.Faalkansen[m] = Pf;
-    SchrijvenAfdaMechanisme(A, Pf, p);
+    // A mechanism without a design point says so and leaves the others
+    // their results: ending the whole analysis there would take from the
+    // user the Beta of every mechanism, the converged ones included.
+    if (A.GeenBeta) {
+      SchrijvenMechanismeZonderBeta(m, A.Lijst.AantalEvaluaties);
+    } else {
+      const double Pf = FaalKans(A.Beta);
+      A.Faalkansen[m] = Pf;
+      SchrijvenAfdaMechanisme(A, Pf, p);
+      ++Geconvergeerd;
+    }
     ++m;
     if (Kansinstellingen.BezwijkMechanisme >= 1 && Kansinstellingen.BezwijkMechanisme <= 3) break;
     if (m > 3 || (m == MechanismeAnkers && !A.Lijst.AnkersAanwezig)) break;
+  }
+  // No mechanism with a Beta: the run has stopped, and the report ends with
+  // the stop.
+  if (Geconvergeerd == 0) {
+    SchrijvenIteratieGrensMelding(A.TotaalEvaluaties);
+    Gestopt = true;
+    return;
   }
   if (Kansinstellingen.BezwijkMechanisme == 4) {
     int Kritiek = 1;

@@ -86,6 +86,9 @@ class TAfdaAnalyse {
   Reeks<double, 1, 3> AfbreekfoutZAbsoluut{};
   bool EersteLinearisatie = true;
   bool KopGeschreven = false;
+  // The current mechanism found no design point (its iteration reached its
+  // bound, or no stochast moves Z): it has no Beta, the others go on.
+  bool GeenBeta = false;
   int Linearisaties = 0;     // of the current mechanism
   int TotaalEvaluaties = 0;  // of the whole run
 

@@ -302,4 +302,17 @@ void SchrijvenIteratieGrensMelding(int AantalEvaluaties) {
   Afsluiten();
 }
 
+void SchrijvenMechanismeZonderBeta(int m, int AantalEvaluaties) {
+  if (!RapportOpen()) return;
+  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  Regel(CN(12, KleurRood, true));
+  Regel(Par() + std::string(67, '*'));
+  Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));
+  Regel(Par() + std::string(67, '*'));
+  Regel(CN(12, KleurRood, true) + M(915));
+  Regel(CN(10, KleurRood) + M(982) + std::to_string(AantalEvaluaties) + M(983));
+  Regel(Par() + M(6892));
+  Regel(CN(10, KleurZwart, true));
+}
+
 }  // namespace ormitra

@@ -37,6 +37,9 @@ void SchrijvenStabiliteitMelding();
 // The iteration reached its bound, or no stochast moves Z, after
 // AantalEvaluaties evaluations.
 void SchrijvenIteratieGrensMelding(int AantalEvaluaties);
+// The same for mechanism m alone, in its place among the mechanisms: the
+// report stays open for the others.
+void SchrijvenMechanismeZonderBeta(int m, int AantalEvaluaties);
 
 // The real number as the progress lines write it: a blank or a minus sign,
 // 15 significant digits, "E", the exponent's sign and four digits.

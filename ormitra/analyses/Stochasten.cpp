@@ -207,7 +207,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     }
     if (d.VloeispanningSigma[j] > 0) {
       s.Naam = "NuvatWallYieldStr";
-      s.Gemiddelde = d.Vloeispanning[j];
+      s.Gemiddelde = VloeispanningKNm2(j);
       s.Spreiding = d.VloeispanningSigma[j];
       s.Soort = StochastSoort::WandVloeispanning;
       V.Toevoegen(s);
@@ -339,7 +339,7 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
   const auto& d = Wand.DamwandEig;
   for (int j = 1; j <= MaxSecties; ++j) {
     Sterkte.ModulusWaarde[j] = d.BreedteSectie[j] * d.WeerstandsmomentElastisch[j] * d.Slotfactor[j];
-    Sterkte.VloeiWaarde[j] = d.Vloeispanning[j];
+    Sterkte.VloeiWaarde[j] = VloeispanningKNm2(j);
   }
   for (int k = 1; k <= L.AantalStochasten; ++k) {
     const TStochast& s = L.Stochast[k];
@@ -362,6 +362,8 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
     }
   }
 }
+
+double VloeispanningKNm2(int j) { return 1000 * Wand.DamwandEig.Vloeispanning[j]; }
 
 double WeerstandBuigingBepalen(const TWandSterkte& Sterkte) {
   // Width and interlock factor are in the modulus once: as the wall's own

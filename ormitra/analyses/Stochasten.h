@@ -101,8 +101,15 @@ double StandaardNormaleWaarde(const TStochast& s, double x);
 // design point. Gestopt after the parameter or domain report.
 void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt);
 
+// The yield stress of wall section j in kN/m². The input holds it in N/mm²
+// as it is typed and checked; its standard deviation is held in kN/m²
+// already. The bending resistance W x fy is in kNm/m only with fy in kN/m²,
+// and the stochast's mean must share its deviation's unit.
+double VloeispanningKNm2(int j);
+
 // Section modulus and yield stress per wall section as the bending
-// resistance takes them at the current design point.
+// resistance takes them at the current design point (the yield stress in
+// kN/m²).
 struct TWandSterkte {
   Reeks<double, 1, MaxSecties> ModulusWaarde{};  // width x modulus x interlock factor
   Reeks<double, 1, MaxSecties> VloeiWaarde{};

@@ -155,8 +155,12 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   if (p == 1) return normaalKnoop;
 
   // Installation displacements: an item that is new or moved starts from
-  // the wall position the previous phase ended with.
-  const MOOT& u = Knopen.VerplaatsingMoot;
+  // the wall position the previous phase ended with. A probabilistic run
+  // calculates its phase alone, from the unloaded wall, and starts each
+  // evaluation's iteration from the displacements of the one before: an
+  // anchor placed there takes the phase's start (zero), so that Z at a
+  // point does not depend on the point evaluated before it.
+  const MOOT& u = Rekenopties.ProbabilistischeBerekening ? KnopenVorigeFase.VerplaatsingMoot : Knopen.VerplaatsingMoot;
   const MOOT& uv = KnopenVorigeFase.VerplaatsingMoot;
   const int n = LaatsteKnoop();
   for (int a = 1; a <= nA; ++a) {
@@ -210,8 +214,13 @@ void AnkerTermen(FaseRekenToestand& T) {
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
     const double u = Knopen.VerplaatsingMoot[AnkerKnoop[a]];
     const double rek = k.links ? k.u0 - u : u - k.u0;
-    if (!k.vastgezet && k.P > 0 && !prob) {
-      // Prestressing: a constant force.
+    // Prestressing: a constant force, in a probabilistic run too. There it
+    // once acted as a spring with the prestress added, so that the phase at
+    // the mean values gave another anchor force and other moments than the
+    // same phase calculated on its own. A reliability run does not let the
+    // anchor yield: the anchor mechanism needs the force the wall asks of
+    // it beyond the yield force.
+    if (!k.vastgezet && k.P > 0) {
       T.AnkerVeer[a] = 0;
       T.AnkerVeerKracht[a] = teken * Pc;
     } else if (!prob && Vloeirek(k, ks) < rek && T.IteratieNummer > 1) {
@@ -260,7 +269,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
     const double rek = k.links ? k.u0 - u[c] : u[c] - k.u0;
     double F = 0;
-    if (!k.vastgezet && k.P > 0 && !prob)
+    if (!k.vastgezet && k.P > 0)
       F = Pc * b;
     else if (!prob && rek >= Vloeirek(k, ks))
       F = Fc * b;

@@ -1,6 +1,8 @@
 #include "ormitra/model/Invoerregels.h"
 
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerbereiken.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -45,6 +47,14 @@ std::string NormaalkrachtFout(int p) {
 std::string WandEModulusFout() {
   if (!Wand.DamwandGekozen || Wand.EModulusWand > 0) return {};
   return T(1209);
+}
+
+std::string VloeispanningFout(int s) {
+  const double fy = Wand.DamwandEig.Vloeispanning[s];
+  if (!Wand.DamwandGekozen || !(fy > MaxVloeispanning)) return {};
+  std::string getal = FormaterenGetal(fy, 9, 9, 3);
+  getal.erase(0, getal.find_first_not_of(' '));
+  return Invullen(T(6893), {N(s), getal});
 }
 
 }  // namespace ormitra

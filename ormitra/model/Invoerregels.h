@@ -27,4 +27,12 @@ std::string NormaalkrachtFout(int p);
 // takes its stiffness from its sections).
 std::string WandEModulusFout();
 
+// The largest yield stress of a wall section [N/mm²]: above the strongest
+// steel made, so a larger value can only be one held in kN/m².
+inline constexpr double MaxVloeispanning = 2000;
+// The yield stress of section s of a sheet-pile wall, which is held in
+// N/mm²: not above MaxVloeispanning. The text names the section, the value
+// and the unit, so that a file written with kN/m² says why it is refused.
+std::string VloeispanningFout(int s);
+
 }  // namespace ormitra

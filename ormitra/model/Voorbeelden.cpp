@@ -319,8 +319,9 @@ void VoorbeeldAFDA() {
   Koptekst(485, 483);
   ZettenGemeenschappelijk(33);
   ZettenProfiel(true);
-  // The yield stress and its deviation as the reliability analysis takes them.
-  Wand.DamwandEig.Vloeispanning[1] = 360000;
+  // The yield stress in N/mm², as every project holds it; its deviation in
+  // kN/m² (12 N/mm²), as the file has always held it.
+  Wand.DamwandEig.Vloeispanning[1] = 360;
   Wand.DamwandEig.VloeispanningSigma[1] = 12000;
   Wand.DamwandEig.WeerstandsmomentSigma[1] = 0.0002;
   Rekenopties.ProbabilistischeBerekening = true;

@@ -102,6 +102,14 @@ class TControle {
     if (const std::string f = WandEModulusFout(); !f.empty()) Melden(f);
   }
 
+  // The yield stress is held in N/mm²: a value stored in kN/m² would make
+  // every stress check and the bending resistance of the reliability
+  // analysis a thousand times off without a word.
+  void Vloeispanningen() {
+    for (int s = 1; s <= std::clamp(ormitra::Wand.AantalSecties, 0, MaxSecties); ++s)
+      if (const std::string f = VloeispanningFout(s); !f.empty()) Melden(f);
+  }
+
   // An anchor's stiffness divides by the modulus of its type: every type
   // that some anchor uses, once, by the rules of the anchors window.
   void AnkerTypen() {
@@ -431,6 +439,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   if (!Wand.DamwandGekozen) c.Diepwand();
   if (!Rekenopties.KlassiekeCoefficienten && Wand.DamwandGekozen) c.Damwand();
   c.Wand();
+  c.Vloeispanningen();
   for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);
     c.Bovenbelasting(p);

@@ -223,6 +223,12 @@ bool TVelstoCombiWall1::Berekenen(bool Toepassen) {
     const bool twee = in.Lt > in.Ls;
     TStringGrid* g = wand->StringGrid1;
     for (TStringGrid* grid : {wand->StringGrid1, wand->StringGrid3}) grid->RowCount(twee ? 4 : 3);
+    // The deviations of a probabilistic calculation have a row per section
+    // too: without it the second section's could not be entered.
+    if (Rekenopties.ProbabilistischeBerekening) {
+      wand->StringGrid2->RowCount(twee ? 4 : 3);
+      if (twee) wand->StringGrid2->Cells(0, 3, "2");
+    }
     {
       const QSignalBlocker stil(wand->Edit2);
       wand->Edit2->setText(twee ? QStringLiteral(" 2") : QStringLiteral(" 1"));
@@ -250,7 +256,26 @@ bool TVelstoCombiWall1::Berekenen(bool Toepassen) {
       g->VullenGetal(7, 3, 1, F9(1));
       g->VullenGetal(8, 3, 1, F9(1));
     }
+    // A combi-wall has no flanges of its own: the class data of the section
+    // it replaces (area, web and flange thicknesses, height, U or Z shape)
+    // belong to that other section and go, in the grid and in the data. In
+    // classic mode the plastic modulus is neither shown nor read, so the
+    // replaced section's would stay behind, below the new elastic one, for
+    // a later switch to the design approaches to use: it goes too, and the
+    // wall window then asks for it.
+    for (int rij = 2; rij <= (twee ? 3 : 2); ++rij) {
+      for (int k = 2; k <= 7; ++k) wand->StringGrid3->Cells(k, rij, "");
+      const int sectie = rij - 1;
+      for (double* x : {&d.Oppervlak[sectie], &d.DikteLijf[sectie], &d.DikteFlens[sectie], &d.BreedteFlens[sectie], &d.Hoogte[sectie]})
+        *x = 0;
+      d.ProfielVorm[sectie] = 0;
+      if (Rekenopties.KlassiekeCoefficienten) d.WeerstandsmomentPlastisch[sectie] = 0;
+    }
     wand->OvernemenSecties();
+    // The combi-wall's description is longer than a profile name: the
+    // column and the window widen to show it whole.
+    wand->PassenKolommen();
+    wand->AanpassenHoogte();
     Wand.LengteWand = in.Lt;
     wand->Label14->setText(Tekst(1154) + QString::fromStdString(F9(in.Lt)) + " " + Tekst(2316));
   }

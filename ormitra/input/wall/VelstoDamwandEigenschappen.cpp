@@ -103,6 +103,16 @@ double LeesGeschaald(const TStringGrid* g, int c, int r, double Schaal, double O
   return TekstNaarGetal(cel.Tekst) * Schaal;
 }
 
+// The width a grid needs to show all its columns: they, its frame, its
+// row headings and room for a vertical scroll bar.
+int KolommenBreedte(const TStringGrid* g) {
+  int kolommen = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width() +
+                 (g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0);
+  for (int c = 0; c < g->columnCount(); ++c)
+    if (!g->isColumnHidden(c)) kolommen += g->columnWidth(c);
+  return kolommen;
+}
+
 // The width the wall window's page asks: its rows at their least, and the
 // shown grid with all its columns, so that no heading is cut by the grid's
 // edge where the work area has the room.
@@ -113,10 +123,7 @@ int Paginabreedte(QWidget* Venster) {
   int breedte = pagina->minimumSizeHint().width();
   for (TStringGrid* g : pagina->findChildren<TStringGrid*>()) {
     if (!g->isVisibleTo(Venster)) continue;
-    int kolommen = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width() +
-                   (g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0);
-    for (int c = 0; c < g->columnCount(); ++c)
-      if (!g->isColumnHidden(c)) kolommen += g->columnWidth(c);
+    const int kolommen = KolommenBreedte(g);
     // What lies beside the grid on the page keeps its room.
     breedte = std::max(breedte, kolommen + pagina->width() - g->width());
   }
@@ -342,12 +349,17 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   UndoButton3 = knop(Panel3, "UndoButton3");
   RedoButton3 = knop(Panel3, "RedoButton3");
   Label33 = knop(Panel3, "Label33");
-  auto* l3 = new QVBoxLayout(Panel3);
+  // Its texts beside its grid: the panel lies under the section grid.
+  auto* l3 = new QHBoxLayout(Panel3);
   l3->setContentsMargins(0, 0, 0, 0);
-  l3->addWidget(LabelEffect4);
-  l3->addWidget(Label11);
-  l3->addLayout(Rij({UndoButton3, RedoButton3, Label33}));
-  l3->addWidget(StringGrid2, 1);
+  auto* teksten3 = new QVBoxLayout;
+  teksten3->addWidget(LabelEffect4);
+  teksten3->addWidget(Label11);
+  teksten3->addLayout(Rij({UndoButton3, RedoButton3, Label33}));
+  teksten3->addStretch();
+  l3->addLayout(teksten3);
+  l3->addWidget(StringGrid2);
+  l3->addStretch();
 
   // The panel of a series of lengths (start, step and count, the count with
   // +1/-1 arrows), built alike for the sheet pile wall and the diaphragm
@@ -397,9 +409,13 @@ void TVelstoDamwandEigenschappen1::BouwenSchermdelen() {
   l1->addLayout(wand);
   l1->addLayout(Rij({LabelEffect1, UndoButton1, RedoButton1, Label31}));
   l1->addLayout(Rij({LabelEffect11, Label35, Label36, Label26, Label30}));
-  auto* midden = new QHBoxLayout;
-  midden->addWidget(TabbedNotebook1, 3);
-  midden->addWidget(Panel3, 1);
+  // The section grid takes the whole width of the window; the standard
+  // deviations of a probabilistic calculation lie under it. Beside it they
+  // took a third of the width, which their three columns left largely
+  // empty, while the section grid showed four of its nine columns.
+  auto* midden = new QVBoxLayout;
+  midden->addWidget(TabbedNotebook1, 1);
+  midden->addWidget(Panel3, 0);
   l1->addLayout(midden, 1);
   l1->addWidget(Panel4);
   l1->addLayout(Rij({BitBtn4, BitBtn5, BitBtn6}));
@@ -792,6 +808,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     StringGrid4->VullenGetal(9, r, w.Ec[i], F90(w.Ec[i]));
     StringGrid4->VullenGetal(10, r, d.LengteSectie[i], F9(d.LengteSectie[i]));
   }
+  PassenKolommen();
   VulEdit(Edit7, w.GammaMBetonDruk, F9(w.GammaMBetonDruk));
   VulEdit(Edit15, w.GammaMBetonTrek, F9(w.GammaMBetonTrek));
   VulEdit(Edit12, w.GammaMWapening, F9(w.GammaMWapening));
@@ -817,6 +834,23 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
   Label7->setText(Tekst(1916) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   TonenKruip();
   tonen_ = vorig;
+}
+
+void TVelstoDamwandEigenschappen1::PassenKolommen() {
+  // A description is read whole: a combi-wall's names its tube and its
+  // sheet piles, which a column of 120 pixels cut short. A long one wraps
+  // onto more lines of its row, the column only as wide as its longest
+  // word, so that the other columns stay in sight.
+  for (TStringGrid* g : {StringGrid1, StringGrid3}) {
+    int breedte = 120;
+    for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+      for (const QString& woord : QString::fromStdString(g->Cells(1, r)).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        breedte = std::max(breedte, g->fontMetrics().horizontalAdvance(woord) + 12);
+    g->ColWidths(1, breedte);
+    g->setWordWrap(true);
+    for (int r = g->FixedRows(); r < g->RowCount(); ++r) g->resizeRowToContents(r);
+  }
+  StringGrid2->setFixedWidth(KolommenBreedte(StringGrid2));
 }
 
 void TVelstoDamwandEigenschappen1::TonenKruip() {
@@ -890,6 +924,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
       }
       d.Vloeispanning[i] = Lees(g1, 5, r, d.Vloeispanning[i]);
       if (mislukt(d.Vloeispanning[i] > 0, S(1213) + n + S(1211), 0)) return;
+      if (const std::string f = VloeispanningFout(i); mislukt(f.empty(), f, 0)) return;
       d.LengteSectie[i] = Lees(g1, 6, r, d.LengteSectie[i]);
       if (d.LengteSectie[i] > 0)
         Wand.LengteWand += d.LengteSectie[i];

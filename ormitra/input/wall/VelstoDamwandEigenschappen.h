@@ -52,6 +52,9 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void ToekennenWaarden(bool& Fout, std::string& FoutTekstUit, bool FoutControle);
   // Client height for the wall kind and length mode.
   void AanpassenHoogte();
+  // The description columns as wide as their longest text, and the grid of
+  // the standard deviations as wide as its columns.
+  void PassenKolommen();
   // Sections another window wrote into the section grids and their count
   // (the combi-wall's Apply) become the wall's data, as typed ones do: what
   // shows the data again (another length mode, another count) shows them.

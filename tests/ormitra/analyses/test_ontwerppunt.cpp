@@ -84,12 +84,13 @@ struct Analyse {
       return u;
     };
   }
+  // True when the mechanism found its design point.
   bool Rekenen(int m = MechanismeGrond) {
     bool Gestopt = false;
     A->MechanismeBeginnen(m);
     A->EvaluerenBijGemiddelden(ProcentZ, Gestopt);
     if (!Gestopt) A->OntwerppuntBepalen(FoutBeta, Gestopt);
-    return !Gestopt;
+    return !Gestopt && !A->GeenBeta;
   }
 };
 
@@ -307,9 +308,9 @@ TEST(DesignPoint, CoefficientErrorAwayFromTheMeansIsNoEquilibrium) {
 }
 
 // Every loop ends: a Z no stochast moves, an empty list, and a Z whose Beta
-// never settles all stop with the report that names the evaluations, which
-// ends the report.
-TEST(DesignPoint, IterationBoundedWithAStopMessage) {
+// never settles all end the mechanism without a Beta, within a bounded
+// number of evaluations; the run decides what follows (ReliabilityRun).
+TEST(DesignPoint, IterationBounded) {
   struct Geval {
     const char* Naam;
     int Stochasten;
@@ -348,14 +349,66 @@ TEST(DesignPoint, IterationBoundedWithAStopMessage) {
     }
     a.A->Functie = g.Z;
     EXPECT_FALSE(a.Rekenen());
+    EXPECT_TRUE(a.A->GeenBeta);
     EXPECT_LE(a.A->Lijst.AantalEvaluaties, g.MaxEvaluaties);
-    EXPECT_GT(r.Aantal(915), 0);
-    EXPECT_GT(r.Aantal(982), 0);
-    EXPECT_GT(r.Aantal(954), 0);
-    EXPECT_GT(r.Aantal(823), 0);
-    EXPECT_TRUE(r.uit.gesloten);
-    EXPECT_TRUE(UitvoerAfgesloten);
-    EXPECT_EQ(r.haak.piepen.size(), 1u);
+    // The mechanism itself writes nothing: the report stays open.
+    EXPECT_TRUE(r.uit.regels.empty());
+    EXPECT_FALSE(r.uit.gesloten);
+  }
+}
+
+// A soil that fails as soon as the load passes the resistance by a little:
+// beyond that no equilibrium, and an iteration that found none leaves the
+// displacements of a wall running away, from which no point finds
+// equilibrium again, and forces that mean nothing. The derivative of S at
+// the design point steps into that region and is taken backward; that
+// evaluation must start from a wall at rest. Swept over the spread of R,
+// Beta follows the closed form (muR - muS) / sqrt(sR^2 + sS^2) and so falls
+// as the spread grows: 5 / sqrt(2) = 3.536, 5 / sqrt(3.25) = 2.774,
+// 5 / sqrt(5) = 2.236, 5 / sqrt(10) = 1.581.
+TZUitkomst Bezwijkend(int, const TStochastenLijst& L) {
+  TZUitkomst u;
+  const double S = L.Stochast[1].OntwerpWaarde, R = L.Stochast[2].OntwerpWaarde;
+  u.Evenwicht = Knopen.VerplaatsingMoot[1] < 1 && R - S >= -0.01;
+  Knopen.VerplaatsingMoot[1] = u.Evenwicht ? 0.01 : 1e3;
+  if (u.Evenwicht) u.R = R, u.S = S;
+  return u;
+}
+
+// Z at a point does not hang on the point evaluated before it: after an
+// evaluation without equilibrium, a point found in equilibrium before is
+// found so again, with the same Z.
+TEST(DesignPoint, APointWithoutEquilibriumLeavesTheNextEvaluationItsStart) {
+  Nullen(Knopen.VerplaatsingMoot);
+  Analyse a;
+  a.Toevoegen(Maken("S", {1, 5, 1, 0}));
+  a.Toevoegen(Maken("R", {1, 10, 1, 0}));
+  a.A->Functie = Bezwijkend;
+  a.A->MechanismeBeginnen(MechanismeGrond);
+  bool Gestopt = false;
+  for (const auto& [S, evenwicht] : {std::pair{7.0, true}, {11.0, false}, {7.0, true}}) {
+    a.A->Lijst.Stochast[1].OntwerpWaarde = S;
+    a.A->Evalueren(Gestopt);
+    ASSERT_FALSE(Gestopt);
+    EXPECT_EQ(a.A->Evenwicht, evenwicht) << S;
+    if (evenwicht) EXPECT_EQ(a.A->ZWaarde, 3) << S;
+  }
+}
+
+TEST(DesignPoint, SweepOverTheSpreadWithASoilThatFailsBeyondTheLimit) {
+  const auto bezwijkend = Bezwijkend;
+  double vorige = 1e30;
+  for (double sR : {1.0, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(sR);
+    Nullen(Knopen.VerplaatsingMoot);
+    Analyse a;
+    a.Toevoegen(Maken("S", {1, 5, 1, 0}));
+    a.Toevoegen(Maken("R", {1, 10, sR, 0}));
+    a.A->Functie = bezwijkend;
+    ASSERT_TRUE(a.Rekenen());
+    EXPECT_NEAR(a.A->Beta, 5 / std::sqrt(sR * sR + 1), 1e-3);
+    EXPECT_LT(a.A->Beta, vorige);
+    vorige = a.A->Beta;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +59,7 @@ void KleinProject() {
   Wand.AantalSecties = 1;
   Wand.DamwandEig.BreedteSectie[1] = 1.2, Wand.DamwandEig.WeerstandsmomentElastisch[1] = 0.002;
   Wand.DamwandEig.Slotfactor[1] = 0.9, Wand.DamwandEig.WeerstandsmomentSigma[1] = 0.0002;
-  Wand.DamwandEig.Vloeispanning[1] = 355000;
+  Wand.DamwandEig.Vloeispanning[1] = 355;
   Verankering.AantalAnkerTypes = 1;
   Verankering.AnkerTypeVloeikracht[1] = 100, Verankering.AnkerTypeVloeikrachtSigma[1] = 10;
   Verankering.AantalAnkersRechts[1] = 2;
@@ -252,6 +253,48 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   EXPECT_EQ(aanroepen, 6);
 }
 
+// Bending with the yield stress the only stochast: a 20 m wall of AZ 26
+// (W = 2.6e-3 m3/m), fy = 355 N/mm2 with a deviation of 20 N/mm2 (held as
+// 20000 kN/m2), a largest moment of 600 kNm/m. R = W fy is normal with mean
+// 2.6e-3 x 355000 = 923 kNm/m and deviation 2.6e-3 x 20000 = 52, S is fixed:
+// Beta = (923 - 600) / 52 = 6.2115. With the mean taken as kN/m2, R would be
+// 0.923 kNm/m and Beta far below zero.
+TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
+  InitialiserenInvoer();
+  FaseProbabilistisch = 1;
+  Grondlagen.AantalLagenRechts[1] = Grondlagen.AantalLagenLinks[1] = 0;
+  Grondlagen.PhiRechts[1][0] = Grondlagen.PhiLinks[1][0] = 30;
+  Rekenopties.LabdasDoorProgramma = Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = false;
+  Wand.AantalSecties = 1;
+  auto& d = Wand.DamwandEig;
+  d.BreedteSectie[1] = 1, d.Slotfactor[1] = 1, d.WeerstandsmomentElastisch[1] = 2.6e-3;
+  d.Vloeispanning[1] = 355, d.VloeispanningSigma[1] = 20000;
+  struct Diensten : TRekenDiensten {
+    void FaseDoorrekenen(int, bool& stop) override {
+      stop = false;
+      LengteVariant = 1;
+      AantalKnopen[1] = 2;
+      MomentMoot[1] = -600, MomentMoot[2] = 150;
+      EvenwichtGevonden = true;
+    }
+  } diensten;
+  auto A = std::make_unique<TAfdaAnalyse>();
+  bool Gestopt = false;
+  StochastenVerzamelen(A->Lijst, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  ASSERT_EQ(A->Lijst.AantalStochasten, 1);
+  platform::HaakBlok blok(diensten);
+  EXPECT_EQ(A->Lijst.Stochast[1].Gemiddelde, 355000);
+  A->Functie = WandBetrouwbaarheidsFunctie;
+  A->MechanismeBeginnen(MechanismeBuiging);
+  A->EvaluerenBijGemiddelden(1, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  EXPECT_NEAR(A->Weerstand, 923, 1e-9);
+  A->OntwerppuntBepalen(1e-4, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  EXPECT_NEAR(A->Beta, (923.0 - 600) / 52, 1e-6);
+}
+
 // The stochast tables: soil rows grouped by layer, numbered from the first
 // row with a deviation; the level and other rows with their own spacing;
 // the total of the percentages; the moments of mechanism 2.
@@ -266,7 +309,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
   Peilen.MaaiveldRechts[1] = 1.5, Peilen.MaaiveldRechtsSigma[1] = 0.1;
   Wand.AantalSecties = 1;
-  Wand.DamwandEig.Vloeispanning[1] = 355000, Wand.DamwandEig.VloeispanningSigma[1] = 20000;
+  Wand.DamwandEig.Vloeispanning[1] = 355, Wand.DamwandEig.VloeispanningSigma[1] = 20000;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
   StochastenVerzamelen(A->Lijst, Gestopt);
@@ -536,6 +579,42 @@ TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3), 1e-12);
   EXPECT_EQ(AfdaAnalyse.Faalkansen[3], 1e-300);
   EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+}
+
+// A mechanism that finds no design point (here: no stochast moves its Z)
+// says so in its place and leaves the others their Beta; only when no
+// mechanism has one does the run stop, with the report that names the
+// evaluations.
+TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
+  const struct {
+    const char* naam;
+    std::vector<int> vlak;  // the mechanisms whose Z no stochast moves
+    bool gestopt;
+    int betas;
+  } gevallen[] = {{"soil without Beta", {MechanismeGrond}, false, 2},
+                  {"none with Beta", {MechanismeGrond, MechanismeBuiging, MechanismeAnkers}, true, 0}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ProefRapport r;
+    int Evaluaties = 0;
+    const TBetrouwbaarheidsFunctie lineair = LineaireZ(Evaluaties);
+    bool Gestopt = !g.gestopt;
+    AfdaBerekening(Gestopt, [&](int m, const TStochastenLijst& L) {
+      if (std::find(g.vlak.begin(), g.vlak.end(), m) != g.vlak.end()) return TZUitkomst{5, 3, true, false};
+      return lineair(m, L);
+    });
+    EXPECT_EQ(Gestopt, g.gestopt);
+    EXPECT_EQ(r.Aantal(6892), static_cast<int>(g.vlak.size()));
+    EXPECT_EQ(r.Aantal(986), g.betas);
+    EXPECT_EQ(r.Aantal(954), g.gestopt ? 1 : 0);
+    EXPECT_EQ(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+    // The most critical among those with a Beta: the anchors (see
+    // AllMechanismsWithReportAndRestoredInput).
+    EXPECT_EQ(r.Aantal(987), g.gestopt ? 0 : 1);
+    EXPECT_EQ(r.Aantal(823), 1);
+    EXPECT_TRUE(r.uit.gesloten);
+    EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+  }
 }
 
 // No equilibrium at the mean values: the stability report, a stop.

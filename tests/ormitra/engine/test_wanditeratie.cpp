@@ -499,6 +499,23 @@ TEST_F(AnchorBehaviour, SlackAndPrestressed) {
   EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
 }
 
+// A probabilistic run calculates its phase as any other run does at the
+// same values: a prestressed anchor in the phase of its installation is its
+// constant prestress there too, not a spring with the prestress added
+// (which gave another anchor force and other moments at the mean values).
+TEST_F(AnchorBehaviour, PrestressedInAProbabilisticRunAsInAnyOther) {
+  Verankering.AnkerTypeVoorspanning[1] = 25;
+  Rekenen();
+  const double u = Knopen.VerplaatsingMoot[AnkerKnoop[1]];
+  Rekenopties.ProbabilistischeBerekening = true;
+  FaseProbabilistisch = 1;
+  MootIndelingOpnieuw = true;
+  Nullen(Knopen.VerplaatsingMoot);
+  Rekenen();
+  EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
+  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], u, 1e-3 * std::fabs(u));
+}
+
 // An inclined anchor (a strut on the left) at 0.5 m on the same cantilever,
 // soft enough (E A / La = 210 kN/m against the wall's 1/c of some 570 kN/m)
 // that the two share a point force F there. The bar, fixed at its far end,

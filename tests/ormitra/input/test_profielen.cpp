@@ -675,6 +675,47 @@ TEST_F(SectionWindows, CombiWallWritesTwoSectionsIntoTheWallWindow) {
   EXPECT_DOUBLE_EQ(Wand.DamwandEig.LengteSectie[1], 14);
   EXPECT_DOUBLE_EQ(Wand.DamwandEig.LengteSectie[2], 6);
   EXPECT_EQ(Wand.DamwandEig.Doorsnedeklasse[1], 4);
+  // Nothing of the AZ 26 the combi-wall replaced stays behind as class data
+  // of its sections: its area and thicknesses would be taken as the tube's.
+  for (int s = 1; s <= 2; ++s) {
+    EXPECT_FALSE(Wand.DamwandEig.KlasseGegevensCompleet[s]) << s;
+    EXPECT_EQ(Wand.DamwandEig.Oppervlak[s], 0) << s;
+    EXPECT_EQ(Wand.DamwandEig.DikteFlens[s], 0) << s;
+  }
+}
+
+// In classic mode the class data and the plastic modulus are neither shown
+// nor read, so the combi-wall clears those of the section it replaces: a
+// later switch to the design approaches cannot take AZ 26's plastic modulus
+// (3.059E-03, below the combi-wall's elastic one) and area for the tube's,
+// and asks for them instead.
+TEST_F(SectionWindows, CombiWallInClassicModeLeavesNothingOfTheReplacedSection) {
+  VoorbeeldEenvoudig();
+  Rekenopties.KlassiekeCoefficienten = true;
+  auto* wand = WandVenster();
+  auto* c = OpenenCombiWand();
+  for (auto [e, t] : {std::pair{c->Edit2, "1.22"}, {c->Edit3, "0.016"}, {c->Edit4, "20"}, {c->Edit6, "5.551E-4"}, {c->Edit7, "0.63"}, {c->Edit8, "14"}})
+    e->setText(QString::fromLatin1(t));
+  c->Edit5->setText("AZ 26");
+  c->ComboBox1->setCurrentText("355");
+  c->BitBtn1->click();
+  wand->BitBtn1->click();
+  ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+  const auto& d = Wand.DamwandEig;
+  EXPECT_DOUBLE_EQ(d.WeerstandsmomentElastisch[1], BerekenenCombi(c->Invoer()).Wel);
+  for (int s = 1; s <= 2; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(d.WeerstandsmomentPlastisch[s], 0);
+    for (double x : {d.Oppervlak[s], d.DikteLijf[s], d.DikteFlens[s], d.BreedteFlens[s], d.Hoogte[s]}) EXPECT_EQ(x, 0);
+    EXPECT_FALSE(d.KlasseGegevensCompleet[s]);
+  }
+  // Switched to the design approaches, the window asks for the plastic
+  // modulus rather than taking the old one.
+  Rekenopties.KlassiekeCoefficienten = false;
+  wand->TonenWaarden();
+  wand->BitBtn1->click();
+  ASSERT_EQ(Meldingen().size(), 1u);
+  EXPECT_NE(Meldingen()[0].find(Tekst(1800) + "1" + Tekst(1211)), std::string::npos) << Meldingen()[0];
 }
 
 TEST_F(SectionWindows, CombiWallOneSectionAndRefusedInput) {

@@ -474,6 +474,36 @@ TEST_F(InputCheck, DesignApproachesRefuseTypedCoefficientsAndSayWhatToDo) {
     }
 }
 
+// The yield stress is held in N/mm²: up to 2,000 it passes, above it the
+// section, the value and the unit are named, in either language.
+TEST_F(InputCheck, AYieldStressAbove2000NPerMm2IsRefusedNamingSectionAndUnit) {
+  Wand.AantalSecties = 2;
+  Wand.DamwandEig.Vloeispanning[1] = 2000;
+  Wand.DamwandEig.Vloeispanning[2] = 2000.5;
+  const struct {
+    int taal;
+    std::string regel;
+  } talen[] = {
+      {2, "1: The yield stress of section no. 2 is " + Kaal(2000.5) +
+              " N/mm\u00b2, above the 2,000 N/mm\u00b2 of the strongest steel: the yield stress is entered in "
+              "N/mm\u00b2. A file that holds it in kN/m\u00b2 gives a value a thousand times too large; enter it in "
+              "N/mm\u00b2 (355, not 355000)."},
+      {1, "1: De vloeispanning van sectie nr. 2 is " + Kaal(2000.5) +
+              " N/mm\u00b2, boven de 2.000 N/mm\u00b2 van het sterkste staal: de vloeispanning wordt in N/mm\u00b2 "
+              "ingevoerd. Een bestand dat haar in kN/m\u00b2 bevat, geeft een waarde die duizend keer te groot is; "
+              "voer haar in N/mm\u00b2 in (355, niet 355000)."},
+  };
+  for (const auto& t : talen) {
+    TaalNummer = t.taal;
+    TaalKeuze();
+    EXPECT_EQ(Controleren(), std::vector<std::string>{t.regel});
+  }
+  // A diaphragm wall has no yield stress of this kind.
+  Wand.DamwandGekozen = false;
+  testprojecten::ProefDiensten().MKappa = [](int, bool, bool) { return 0; };
+  EXPECT_EQ(Controleren(), std::vector<std::string>{});
+}
+
 TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
@@ -692,6 +722,11 @@ TEST_F(InputCheck, ProjectFilesWithValuesOutsideTheirRangesAreRefusedByName) {
       {"cohesie-1e308", laag1 + "the cohesion 1.00E+308" + bereik + "0 <= value <= 100000."},
       {"nat-kleiner-dan-droog", laag1 + "the saturated unit weight 1.60E+01 is smaller than the dry unit weight 1.80E+01."},
       {"water-1e308", "The unit weight of (ground)water 1.00E+308" + bereik + "0 < value <= 1000."},
+      // A file written when the yield stress was held in kN/m².
+      {"vloeispanning-knm2",
+       "The yield stress of section no. 1 is 3.55E+05 N/mm\u00b2, above the 2,000 N/mm\u00b2 of the strongest steel: the "
+       "yield stress is entered in N/mm\u00b2. A file that holds it in kN/m\u00b2 gives a value a thousand times too large; "
+       "enter it in N/mm\u00b2 (355, not 355000)."},
       {"ExampleSimple", ""},
   };
   const std::filesystem::path map = std::filesystem::path(ORMITRA_TESTMAP) / "bereik";

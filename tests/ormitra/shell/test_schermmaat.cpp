@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,6 +27,9 @@
 #include <vector>
 
 #include "ShellTestHulp.h"
+#include "ormitra/input/wall/VelstoCombiWand.h"
+#include "tests/ormitra/Schermbeeld.h"
+#include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensternamen.h"
@@ -263,6 +267,56 @@ TEST_F(WindowTest, TheLevelGridsKeepTheirRowsOnAScreenOf1280By800) {
     for (QMdiSubWindow* sub : venster->MdiArea->subWindowList()) delete sub;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The wall window of the probabilistic example in that main window: the
+// section grid shows all nine of its columns, and the grid of the standard
+// deviations beside it no more room than its columns need. A combi-wall
+// applied there keeps both, and its description shows whole.
+TEST_F(WindowTest, TheProbabilisticWallWindowShowsEverySectionColumnAt1280By800) {
+  Starten();
+  venster->setGeometry(Hoofdvenster);
+  venster->show();
+  VoorbeeldAFDA();
+  auto* w = dynamic_cast<TVelstoDamwandEigenschappen1*>(OpenenVenster(Vensternaam::VelstoDamwandEigenschappen1, 1));
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  const auto kolommen = [](const TStringGrid* g) {
+    int som = 0;
+    for (int c = 0; c < g->columnCount(); ++c) som += g->columnWidth(c);
+    return som;
+  };
+  const auto nagaan = [&] {
+    EXPECT_GE(w->StringGrid1->viewport()->width(), kolommen(w->StringGrid1));
+    EXPECT_EQ(w->StringGrid1->horizontalScrollBar()->maximum(), 0);
+    const int leeg = w->StringGrid2->viewport()->width() - kolommen(w->StringGrid2);
+    EXPECT_GE(leeg, 0);
+    EXPECT_LE(leeg, w->StringGrid2->verticalScrollBar()->sizeHint().width()) << "unused beside the deviations";
+    // The text of every description cell within its cell, on as many lines
+    // as the row has room for.
+    for (int r = 2; r < w->StringGrid1->rowCount(); ++r) {
+      const QString t = QString::fromStdString(w->StringGrid1->Cells(1, r));
+      const QRect ruimte(0, 0, w->StringGrid1->columnWidth(1) - 8, w->StringGrid1->rowHeight(r));
+      const QRect nodig = w->StringGrid1->fontMetrics().boundingRect(ruimte, Qt::TextWordWrap, t);
+      EXPECT_TRUE(ruimte.contains(nodig)) << t.toStdString();
+    }
+    EXPECT_EQ(Gebreken(w, venster.get(), venster->MdiArea), QStringList{});
+  };
+  nagaan();
+  auto* c = OpenenCombiWand();
+  // A tube of 1220 x 16 mm between AZ 26 piles: two sections, and a
+  // description longer than a profile name.
+  const std::pair<const char*, const char*> velden[] = {{"Edit2", "1.22"}, {"Edit3", "0.016"}, {"Edit4", "20"}, {"Edit5", "AZ 26"}, {"Edit6", "5.551E-4"}, {"Edit7", "0.63"}, {"Edit8", "14"}};
+  for (const auto& [naam, tekst] : velden) c->findChild<QLineEdit*>(naam)->setText(QString::fromLatin1(tekst));
+  c->ComboBox1->setCurrentText("355");
+  c->BitBtn1->click();
+  delete c;
+  QApplication::processEvents();
+  EXPECT_EQ(w->StringGrid1->rowCount(), 4);
+  // Each section of the combi-wall has its row of deviations.
+  EXPECT_EQ(w->StringGrid2->rowCount(), 4);
+  nagaan();
+  EXPECT_TRUE(testbeeld::Getekend(w));
 }
 
 }  // namespace
