@@ -76,8 +76,7 @@ void OpbouwenStijfheidsMatrix() {
   }
   for (auto& rij : StijfheidsMatrix) rij.Vullen(0.0);
   for (int p = 1; p <= AantalPalen; ++p) {
-    const double n = PaalHelling[p];
-    HellingsHoeken[p] = n >= VerticaalGrens ? std::atan(1.0 / n) : 0.0;
+    HellingsHoeken[p] = HellingsHoek(PaalHelling[p]);
     const Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], PaalKoppen[p]);
     for (int i = 1; i <= 6; ++i) PaalVectoren[i][p] = w[i];
     const double k = PaalStijfheid[p];

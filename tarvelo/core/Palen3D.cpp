@@ -37,16 +37,15 @@ Weergave3D HuidigeWeergave3D() {
 
 Punt3D PaalKop3D(int paal) { return Tekencoordinaten(PaalKoppen[paal]); }
 
-Punt3D PaalVoet3D(const Punt3D& kop, double helling, double richtingHoek, double lengte) {
-  const double a = std::fabs(helling) > 1.1e-35 ? std::atan(1 / helling) : 0.0;
-  const double b = richtingHoek * std::numbers::pi / 180;
-  const double h = std::sin(a) * lengte;
-  return {kop.X + std::cos(b) * h, kop.Y + std::sin(b) * h, kop.Z + std::cos(a) * lengte};
+VectorType PaalVoet(int paal) {
+  const double a = HellingsHoek(PaalHelling[paal]);
+  const double b = PaalRichtingHoek[paal] * std::numbers::pi / 180;
+  const double L = PaalLengte[paal], h = std::sin(a) * L;
+  const VectorType& kop = PaalKoppen[paal];
+  return {kop.x + std::cos(a) * L, kop.y + std::cos(b) * h, kop.z + std::sin(b) * h};
 }
 
-Punt3D PaalVoet3D(int paal) {
-  return PaalVoet3D(PaalKop3D(paal), PaalHelling[paal], PaalRichtingHoek[paal], PaalLengte[paal]);
-}
+Punt3D PaalVoet3D(int paal) { return Tekencoordinaten(PaalVoet(paal)); }
 
 TPuntenLijst3D OpbouwenPuntenLijst3D() {
   const int n = AantalPalen3D();

@@ -21,12 +21,14 @@ enum class Weergave3D { Geometrie,
                         Vervormingen };
 Weergave3D HuidigeWeergave3D();
 
-// Head and toe of pile i in drawing coordinates; the toe from the head,
-// rake, direction and length (a rake of magnitude up to 1.1e-35 is a
-// vertical pile).
+// The toe of a pile in stored order (x = Z, y = X, z = Y), from its head,
+// rake, rake direction and length; a pile that is vertical for the
+// calculation (PaalSchuin false) has its toe straight below its head.
+VectorType PaalVoet(int paal);
+
+// Head and toe of a pile in drawing coordinates.
 Punt3D PaalKop3D(int paal);
 Punt3D PaalVoet3D(int paal);
-Punt3D PaalVoet3D(const Punt3D& kop, double helling, double richtingHoek, double lengte);
 
 struct TPuntenLijst3D {
   std::vector<Punt3D> Punten3D;  // index 0 not used

@@ -14,6 +14,7 @@
 // VectorType.x = Z, .y = X, .z = Y; components 1..6 = Fz, Fx, Fy, Mz, Mx, My
 // (or the matching translations and rotations).
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,10 +52,18 @@ inline constexpr double MaxStijfheid = 1.0e12;
 // scales and displaced positions keep their digits.
 inline constexpr double MaxCoordinaat = 1.0e6;
 
-// A rake n below this is a vertical pile for the calculation and the report.
+// A rake n below this is a vertical pile.
 inline constexpr double VerticaalGrens = 1.01e-35;
 // The rake stored for a pile entered as vertical.
 inline constexpr double VerticaleHelling = 1.0e-35;
+
+// Whether a pile with rake n leans. A rake of zero or below has always meant
+// a vertical pile (files hold 0 and negative rakes for it), so everything
+// that turns a rake into an angle, a toe or a mark asks this one question:
+// the calculation, the report, the lists and the drawings cannot disagree.
+inline bool PaalSchuin(double n) { return n >= VerticaalGrens; }
+// The angle of the pile axis with the vertical (radians) for rake n:1.
+inline double HellingsHoek(double n) { return PaalSchuin(n) ? std::atan(1.0 / n) : 0.0; }
 
 struct VectorType {
   double x = 0, y = 0, z = 0;

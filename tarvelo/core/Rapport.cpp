@@ -93,7 +93,7 @@ void Echo(Uitvoer& u, bool losstaand) {
     const VectorType& k = PaalKoppen[p];
     std::string r = Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + Geheel(p, 3) + " " + Vast(k.y, 8, 3) + "  " +
                     Vast(k.z, 8, 3) + "  " + Vast(k.x, 8, 3) + "   " +
-                    (PaalHelling[p] >= VerticaalGrens ? Vast(PaalHelling[p], 6, 3) : std::string("  'V' ")) + "  " +
+                    (PaalSchuin(PaalHelling[p]) ? Vast(PaalHelling[p], 6, 3) : std::string("  'V' ")) + "  " +
                     Vast(PaalRichtingHoek[p], 7, 2);
     if (eal)
       r += " " + Exponent(PaalEModulus[p], 4) + "  " + Vast(PaalOppervlak[p], 8, 6) + " " + Vast(PaalLengte[p], 7, 2);

@@ -29,7 +29,7 @@ QString StijfheidTekst(double v) { return Wetenschappelijk(v, FormaatUitvoer); }
 QString EModulusTekst(double v) { return Wetenschappelijk(v, FormaatEcho); }
 QString OppervlakTekst(double v) { return Getal(v, 6, 9); }
 QString LengteTekst(double v) { return Getal(v, 3, 7); }
-QString HellingTekst(double h) { return h >= VerticaalGrens ? Getal(h, 3, 7) : QStringLiteral("   V"); }
+QString HellingTekst(double h) { return PaalSchuin(h) ? Getal(h, 3, 7) : QStringLiteral("   V"); }
 QString HoekTekst(double v) { return Getal(v, 3, 8); }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "platform/qt/Raster.h"
+#include "tarvelo/core/Palen3D.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/InvoerHulp.h"
@@ -67,15 +68,6 @@ void HertekenenPlan() {
 }
 
 }  // namespace
-
-VectorType PaalVoet(int k) {
-  const double n = PaalHelling[k];
-  const double alfa = std::fabs(n) > 1.1e-35 ? std::atan(1 / n) : 0.0;
-  const double L = PaalLengte[k], h = L * std::sin(alfa), theta = PaalRichtingHoek[k] * M_PI / 180;
-  const VectorType& kop = PaalKoppen[k];
-  // Stored order: x = Z, y = X, z = Y.
-  return VectorType{kop.x + L * std::cos(alfa), kop.y + h * std::cos(theta), kop.z + h * std::sin(theta)};
-}
 
 bool PaalInvoegen(int p) {
   if (AantalPalen + 1 > MaxPalen || p < 1 || p > AantalPalen + 1) return false;

@@ -18,9 +18,6 @@ class QToolButton;
 
 namespace tarvelo {
 
-// The toe of pile k from its head, rake, rake direction and length.
-VectorType PaalVoet(int k);
-
 // Moves piles p..count one place up and gives pile p a head at the origin
 // and the properties of a new problem; false at the limit of the tables.
 bool PaalInvoegen(int p);

@@ -246,7 +246,7 @@ void TekenPalenplan2D(QPainter& p, int W, int H, bool printer, bool geometrie, i
   // Rake direction: the squares the pile leans towards, green.
   p.setBrush(QColor(0, 255, 0));
   for (int k = 1; k <= n; ++k) {
-    if (!(PaalHelling[k] > 1.05e-35)) continue;
+    if (!PaalSchuin(PaalHelling[k])) continue;
     const int px = std::max(0, s.Px(PaalKoppen[k].y)), py = std::max(0, s.Py(PaalKoppen[k].z));
     if (zichtbaar(px, py)) vlakken(px, py, HellingVlakken(PaalRichtingHoek[k]));
   }

@@ -4,6 +4,7 @@
 // by camera3d_referentie.py (kept beside this file).
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <random>
 
@@ -447,6 +448,50 @@ TEST_F(Muis3D, ACaseWithoutAResultShowsNoDisplacementOrForceInTheHints) {
   CombinatieGeldig = {false, true, true};
   EXPECT_EQ(ZoekenOnderMuis3D(101, 100, 614, 436, 1).Hint, Tekst(71) + " 1" + Tekst(243) + "   -123.457 [kN]");
   EXPECT_EQ(ZoekenOnderMuis3D(100, 50, 614, 436, 1).Hint, Tekst(258) + " (0.001000,-0.000500,0.002000) [m]");
+}
+
+// A file may hold a rake of zero or below for a vertical pile, and the
+// calculation takes such a pile as vertical. Its toe must then lie straight
+// below its head everywhere a toe is shown: the toe list, the 3-D drawing and
+// its hover hint, where a negative rake used to lean the other way.
+TEST_F(Muis3D, PilesWithARakeOfZeroOrBelowStandVerticalInTheDrawingAndHints) {
+  // Heads (X, Y, Z): (0, 0, 0), (2, 0, 0), (4, 0, 0); rakes -3, 0 and 0.75
+  // towards X. Pile 3: tan(alpha) = 1/0.75, so with L = 5 its toe lies
+  // 5 * 0.8 = 4 along X and 5 * 0.6 = 3 down from its head: (8, 0, 3).
+  const std::string bestand =
+      "Tarvelo\nRakes\n\n3 1 1 0\n1 3 1 1 90\n"
+      "30000000 0.1 10 300000 -3 180\n0\n0\n0\n"
+      "30000000 0.1 10 300000 0 270\n0\n2\n0\n"
+      "30000000 0.1 5 600000 0.75 0\n0\n4\n0\n"
+      "case\n-100\n0\n0\n0\n0\n0\n0\n0\n0\n"
+      "0\n0\n0 0\n0 0\n0 0\n";
+  std::ofstream(Pad("hellingen.TarveloIN"), std::ios::binary) << bestand;
+  InlezenInvoerBestand(Pad("hellingen.TarveloIN"));
+  ASSERT_EQ(AantalPalen, 3);
+  ASSERT_EQ(PaalHelling[1], -3);
+  ASSERT_EQ(PaalHelling[2], 0);
+
+  const Punt3D voeten[] = {{}, {0, 0, 10}, {2, 0, 10}, {8, 0, 3}};  // X, Y, Z
+  const TPuntenLijst3D l = OpbouwenPuntenLijst3D();
+  // Drawn from (100, 50) / (200, 50) / (300, 50) down to y = 150.
+  SchermPosities3D.X = {400, 100, 100, 200, 200, 300, 300};
+  SchermPosities3D.Y = {300, 50, 150, 50, 150, 50, 150};
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const Punt3D& v = voeten[k];
+    const VectorType toe = PaalVoet(k);  // stored order Z, X, Y
+    EXPECT_NEAR(toe.x, v.Z, 1e-12);
+    EXPECT_NEAR(toe.y, v.X, 1e-12);
+    EXPECT_NEAR(toe.z, v.Y, 1e-12);
+    EXPECT_NEAR(l.Punten3D[static_cast<std::size_t>(2 * k)].X, v.X, 1e-12);
+    EXPECT_NEAR(l.Punten3D[static_cast<std::size_t>(2 * k)].Y, v.Y, 1e-12);
+    EXPECT_NEAR(l.Punten3D[static_cast<std::size_t>(2 * k)].Z, v.Z, 1e-12);
+    const TMuisVondst3D m = ZoekenOnderMuis3D(100 * k, 150, 614, 436, 0);
+    EXPECT_EQ(m.GevondenPaal, 2 * k);
+    EXPECT_EQ(m.Hint, Tekst(46) + " (X=" + (k == 3 ? "   8.000" : k == 2 ? "   2.000"
+                                                                         : "   0.000") +
+                          ", Y=   0.000, Z=" + (k == 3 ? "   3.000" : "  10.000") + ") [m]");
+  }
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "platform/Register.h"
 #include "platform/qt/Raster.h"
 #include "tarvelo/core/Bereiken.h"
+#include "tarvelo/core/Palen3D.h"
 #include "tests/tarvelo/gui/TekstOpname.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
@@ -217,9 +218,9 @@ TEST_F(InputWindows, RakeDirectionFillsTheSquaresThePileLeansTowards) {
     double n, hoek;
     std::array<bool, 4> groen;  // upper right, lower right, lower left, upper left
   };
-  const Geval gevallen[] = {{3, 90, {false, true, true, false}}, {3, 45, {false, true, false, false}}, {3, 400, {false, false, false, false}}, {VerticaleHelling, 90, {false, false, false, false}}, {3, 0, {true, true, false, false}}, {3, -90, {true, false, false, true}}, {3, 200, {false, false, false, true}}};
+  const Geval gevallen[] = {{3, 90, {false, true, true, false}}, {3, 45, {false, true, false, false}}, {3, 400, {false, false, false, false}}, {VerticaleHelling, 90, {false, false, false, false}}, {0, 90, {false, false, false, false}}, {-3, 90, {false, false, false, false}}, {1.05e-35, 90, {false, true, true, false}}, {3, 0, {true, true, false, false}}, {3, -90, {true, false, false, true}}, {3, 200, {false, false, false, true}}};
   for (const Geval& g : gevallen) {
-    SCOPED_TRACE(g.hoek);
+    SCOPED_TRACE(::testing::Message() << "n " << g.n << ", angle " << g.hoek);
     Palen({{0, 0}, {10, 5}});
     PaalHelling[1] = g.n;
     PaalRichtingHoek[1] = g.hoek;
