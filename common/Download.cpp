@@ -6,6 +6,8 @@
 #include <QNetworkRequest>
 #include <QThread>
 
+#include "common/Internet.h"
+
 namespace common {
 
 TDownload::TDownload(QObject* ouder) : QObject(ouder) {}
@@ -43,9 +45,7 @@ bool TDownload::Starten(const QUrl& Adres, const QString& Bestand, const QString
   // The announced length is refused before a byte is written; an answer
   // that announces nothing, or less than it brings, while it comes in.
   connect(antwoord_, &QNetworkReply::metaDataChanged, this, [this] {
-    if (!antwoord_) return;
-    const QVariant lengte = antwoord_->header(QNetworkRequest::ContentLengthHeader);
-    if (lengte.isValid() && lengte.toLongLong() > grens_) Weigeren();
+    if (antwoord_ && AangekondigdBoven(*antwoord_, grens_)) Weigeren();
   });
   connect(antwoord_, &QNetworkReply::readyRead, this, [this] { Ontvangen(); });
   connect(antwoord_, &QNetworkReply::downloadProgress, this, [this](qint64 ontvangen, qint64 totaal) {

@@ -26,8 +26,7 @@ TInternetAntwoord InternetOphalen(const QUrl& Adres, const QString& Agent, int T
     antwoord->abort();
   };
   QObject::connect(antwoord, &QNetworkReply::metaDataChanged, [&] {
-    const QVariant lengte = antwoord->header(QNetworkRequest::ContentLengthHeader);
-    if (lengte.isValid() && lengte.toLongLong() > Grens) weigeren();
+    if (AangekondigdBoven(*antwoord, Grens)) weigeren();
   });
   const auto ontvangen = [&] {
     if (a.TeGroot || !antwoord->isOpen()) return;
@@ -47,6 +46,11 @@ TInternetAntwoord InternetOphalen(const QUrl& Adres, const QString& Agent, int T
   antwoord->disconnect();
   antwoord->deleteLater();
   return a;
+}
+
+bool AangekondigdBoven(const QNetworkReply& Antwoord, qint64 Grens) {
+  const QVariant lengte = Antwoord.header(QNetworkRequest::ContentLengthHeader);
+  return lengte.isValid() && lengte.toLongLong() > Grens;
 }
 
 std::string GroterDanGrens(const std::string& Tekst, const std::string& Adres, qint64 Grens) {

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <string>
 
+class QNetworkReply;
+
 namespace common {
 
 // What one GET gave: whether a server answered at all, its status code and
@@ -32,6 +34,10 @@ constexpr qint64 VersieBestandGrens = 16 * 1024;
 // its header or its bytes show it, so it never fills the memory.
 TInternetAntwoord InternetOphalen(const QUrl& Adres, const QString& Agent, int TijdGrens = 30000,
                                   qint64 Grens = VersieBestandGrens);
+
+// Whether an answer's header announces a body longer than Grens: such an
+// answer is refused before a byte of it is taken.
+bool AangekondigdBoven(const QNetworkReply& Antwoord, qint64 Grens);
 
 // Tekst with %1 replaced by the address and %2 by the bound in bytes: the
 // sentence that says why an answer was refused for its size.

@@ -18,6 +18,14 @@
 namespace ormitra {
 
 namespace {
+
+// A name without the colon a label ends with: the messages put their own.
+QString Kaal(QString t) {
+  t = t.simplified();
+  if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+  return t.trimmed();
+}
+
 constexpr const char* GevuldeTekst = "ormitraGevuldeTekst";
 constexpr const char* GevuldeWaarde = "ormitraGevuldeWaarde";
 
@@ -45,7 +53,7 @@ class TGetalBewaker : public QObject {
   void Beoordelen() {
     const QString tekst = edit_->text();
     if (tekst == vorige_) return;
-    const TGetypteWaarde w = LezenGetypteWaarde(tekst.toStdString(), grootheid, Naam().toStdString());
+    const TGetypteWaarde w = LezenGetypteWaarde(tekst.toStdString(), grootheid, VeldNaam(edit_).toStdString());
     if (w.Geldig) {
       vorige_ = tekst;
       return;
@@ -56,25 +64,6 @@ class TGetalBewaker : public QObject {
     emit edit_->textEdited(vorige_);
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     TonenMelding(w.Melding, platform::MeldingSoort::Fout, platform::Knop::OK);
-  }
-
-  // The field's name as the user reads it: its accessible name, else the
-  // text of the label that names it, else its tooltip. The messages put a
-  // colon after the name themselves, so the one a label ends with goes,
-  // whichever of them gave the name (an accessible name is often the
-  // label's text).
-  QString Naam() const {
-    QString naam = Kaal(edit_->accessibleName());
-    for (const QLabel* l : edit_->window()->findChildren<QLabel*>())
-      if (naam.isEmpty() && l->buddy() == edit_) naam = Kaal(QString(l->text()).remove(QLatin1Char('&')));
-    if (naam.isEmpty()) naam = Kaal(edit_->toolTip());
-    return naam.isEmpty() ? edit_->objectName() : naam;
-  }
-
-  static QString Kaal(QString t) {
-    t = t.simplified();
-    if (t.endsWith(QLatin1Char(':'))) t.chop(1);
-    return t.trimmed();
   }
 
   QLineEdit* edit_;
@@ -112,6 +101,14 @@ void BewakenGetalEdit(QLineEdit* Edit, TGrootheid G) {
   } else {
     new TGetalBewaker(Edit, G);
   }
+}
+
+QString VeldNaam(const QWidget* Veld) {
+  QString naam = Kaal(Veld->accessibleName());
+  for (const QLabel* l : Veld->window()->findChildren<QLabel*>())
+    if (naam.isEmpty() && l->buddy() == Veld) naam = Kaal(QString(l->text()).remove(QLatin1Char('&')));
+  if (naam.isEmpty()) naam = Kaal(Veld->toolTip());
+  return naam.isEmpty() ? Veld->objectName() : naam;
 }
 
 double LeesEdit(const QLineEdit* Edit) {

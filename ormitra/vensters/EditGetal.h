@@ -10,6 +10,8 @@
 #include "ormitra/model/Invoerbereiken.h"
 
 class QLineEdit;
+class QString;
+class QWidget;
 
 namespace ormitra {
 
@@ -24,6 +26,10 @@ void VulEdit(QLineEdit* Edit, double Waarde, const std::string& Tekst);
 // field by its accessible name (or its label). The text it holds now is the
 // earlier value until the user enters it.
 void BewakenGetalEdit(QLineEdit* Edit, TGrootheid G);
+// A number field's name as the user reads it in a message: its accessible
+// name, else the text of the label that names it, else its tooltip, without
+// the colon a label ends with (the messages put their own).
+QString VeldNaam(const QWidget* Veld);
 // The filled number while the text is unchanged, else the text read by
 // TekstNaarGetal (invalid: 0).
 double LeesEdit(const QLineEdit* Edit);

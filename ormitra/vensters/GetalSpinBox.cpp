@@ -7,6 +7,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/vensters/EditGetal.h"
 #include "platform/GetypteGetallen.h"
 #include "platform/Koppeling.h"
 
@@ -55,7 +56,7 @@ void TGetalSpinBox::Beoordelen() {
   geweigerd_ = QString();
   // The base class has shown the value it kept by now.
   lineEdit()->setText(textFromValue(value()));
-  const TGetypteWaarde w = LezenGetypteWaarde(tekst.toStdString(), TGrootheid::Getal, accessibleName().toStdString());
+  const TGetypteWaarde w = LezenGetypteWaarde(tekst.toStdString(), TGrootheid::Getal, VeldNaam(this).toStdString());
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   TonenMelding(w.Melding, platform::MeldingSoort::Fout, platform::Knop::OK);
 }
