@@ -25,6 +25,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Invoerbewaring.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -257,6 +258,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   // the user's again afterwards.
   const TInvoerBewaker bewaker;
   const TRunInvoerBlok runInvoerBlok(bewaker);
+  VulRekeninvoer();
   ResultatenActueel = false;
   BerekeningGestopt = false;
   FaseGestoptInRun = false;

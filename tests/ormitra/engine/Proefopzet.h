@@ -11,6 +11,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -30,6 +31,7 @@ class EngineTest : public ::testing::Test {
     LengteVariant = 1;
     Wand.LengteWand = 10;
     BerekeningGestopt = false;
+    VulRekeninvoer();
   }
   void TearDown() override {
     UitvoerBestand = nullptr;
