@@ -22,6 +22,8 @@
 #include "../engine/Fasenloop.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
+#include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Labdas.h"
@@ -208,6 +210,35 @@ TEST_F(WorkedExamples, ReliabilityExampleReportsEveryMechanismAndKeepsItsInput) 
                             [](const std::string& r) { return r.find("Def. Beta =") != std::string::npos; }),
               3);
     golden::Vergelijken(v.naam + (rtf ? ".rtf" : ".txt"), bytes);
+  }
+}
+
+TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrows) {
+  // The probabilistic example with the spread of one soil stochast (the
+  // friction angle of the first left layer) widened step by step: bending
+  // and the anchors get a reliability index at every spread, and a wider
+  // spread never gives a larger one, within the break-off error of Beta
+  // that the example sets for the mechanism. The soil mechanism is not in
+  // this table: where the wall turns about a point above its toe, the
+  // nodes below that point move away from the passive soil and keep their
+  // share of the largest passive force in R, so its Z is still some
+  // 50-540 kN/m when equilibrium is lost and its iteration does not settle
+  // on one design point.
+  const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  for (const int m : {MechanismeBuiging, MechanismeAnkers}) {
+    double vorige = 1e30;
+    for (const double sigma : {2.0, 2.5, 3.0, 3.5}) {
+      SCOPED_TRACE("mechanism " + std::to_string(m) + ", deviation " + std::to_string(sigma));
+      Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+        Grondlagen.PhiSigmaLinks[1][0] = sigma;
+        Kansinstellingen.BezwijkMechanisme = m;
+      });
+      ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
+      EXPECT_NEAR(AfdaAnalyse.Faalkansen[m], FaalKans(AfdaAnalyse.Beta), 1e-15);
+      EXPECT_LE(AfdaAnalyse.Beta, vorige + Kansinstellingen.AfbreekfoutBeta[m]);
+      vorige = AfdaAnalyse.Beta;
+    }
   }
 }
 
