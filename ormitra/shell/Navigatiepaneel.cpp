@@ -11,13 +11,18 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -144,6 +149,101 @@ class TOmbrekendeKnopen : public QStyledItemDelegate {
   QTreeView* boom_;
 };
 
+// The header's controls ask no more width than their box or frame: a panel
+// dragged narrow shortens their texts with an ellipsis (the full text stays
+// the control's own, for its hint and for screen readers), so no control
+// holds the panel wider than the drag asks nor runs past its edge.
+
+// The header title: wrapped at its words as a label wraps them; a word too
+// long for the width, or a last line with more text after it, ends in an
+// ellipsis.
+class TVerkortendeTitel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QRect vlak = contentsRect();
+    const QFontMetrics fm(font());
+    QTextLayout opmaak(text(), font());
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WordWrap);
+    opmaak.setTextOption(optie);
+    opmaak.beginLayout();
+    int y = vlak.top();
+    for (QTextLine regel = opmaak.createLine(); regel.isValid(); regel = opmaak.createLine()) {
+      regel.setLineWidth(vlak.width());
+      const bool laatste = y + 2 * fm.lineSpacing() > vlak.bottom() + 1;
+      const QString stuk = laatste ? text().mid(regel.textStart()) : text().mid(regel.textStart(), regel.textLength());
+      p.drawText(QPoint(vlak.left(), y + fm.ascent()), fm.elidedText(stuk.trimmed(), Qt::ElideRight, vlak.width()));
+      y += fm.lineSpacing();
+      if (laatste) break;
+    }
+    opmaak.endLayout();
+  }
+};
+
+// A check box or push button whose text shortens to the room it is given.
+template <class Basis, QStyle::SubElement Inhoud, QStyle::ControlElement Tekening, QStyle::ContentsType Soort>
+class TVerkortendeKnop : public Basis {
+ public:
+  explicit TVerkortendeKnop(QWidget* Ouder) : Basis(Ouder) {
+    this->setSizePolicy(QSizePolicy::Preferred, this->sizePolicy().verticalPolicy());
+  }
+  // The box or the button's frame alone.
+  QSize minimumSizeHint() const override {
+    QStyleOptionButton o;
+    this->initStyleOption(&o);
+    o.text.clear();
+    const QSize s = this->style()->sizeFromContents(Soort, &o, QSize(0, this->fontMetrics().height()), this);
+    return {s.width(), Basis::minimumSizeHint().height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    this->initStyleOption(&o);
+    const QRect vlak = this->style()->subElementRect(Inhoud, &o, this);
+    const int marge = Soort == QStyle::CT_PushButton ? 2 * this->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, this) : 0;
+    o.text = this->fontMetrics().elidedText(this->text(), Qt::ElideRight, std::max(0, vlak.width() - marge));
+    p.drawControl(Tekening, o);
+  }
+};
+using TVerkortendeKeuze = TVerkortendeKnop<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox, QStyle::CT_CheckBox>;
+using TVerkortendeDrukknop =
+    TVerkortendeKnop<QPushButton, QStyle::SE_PushButtonContents, QStyle::CE_PushButton, QStyle::CT_PushButton>;
+
+// The font-size box: in a narrow panel it asks room for two digits and its
+// arrow, no more.
+class TLettergrootteKeuze : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  QSize minimumSizeHint() const override {
+    QStyleOptionComboBox o;
+    initStyleOption(&o);
+    const QSize tekst(fontMetrics().horizontalAdvance(QStringLiteral("20")), fontMetrics().height());
+    return {style()->sizeFromContents(QStyle::CT_ComboBox, &o, tekst, this).width(), QComboBox::minimumSizeHint().height()};
+  }
+};
+
+// The header is the drag handle: it asks no width of its own beyond its
+// margins, so no dock layout keeps the panel wider than the drag asks; its
+// rows share what the panel gives.
+class TPaneelKop : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QSize minimumSizeHint() const override {
+    const QSize s = QWidget::minimumSizeHint();
+    if (!layout()) return s;
+    const QMargins m = layout()->contentsMargins();
+    return {m.left() + m.right(), s.height()};
+  }
+};
+
 }  // namespace
 
 TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd_(Hoofd) {
@@ -151,14 +251,14 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
   setFeatures(QDockWidget::NoDockWidgetFeatures);
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
-  Panel13 = new QWidget(this);
+  Panel13 = new TPaneelKop(this);
   Panel13->setObjectName("Panel13");
   Panel13->setMouseTracking(true);
   Panel13->installEventFilter(this);
   auto* kop = new QVBoxLayout(Panel13);
   kop->setContentsMargins(4, 2, 4, 2);
   kop->setSpacing(2);
-  LabelEffect1 = new QLabel(Panel13);
+  LabelEffect1 = new TVerkortendeTitel(Panel13);
   LabelEffect1->setObjectName("LabelEffect1");
   QFont f = LabelEffect1->font();
   f.setBold(true);
@@ -168,19 +268,19 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
   LabelEffect1->setWordWrap(true);
   kop->addWidget(LabelEffect1);
   auto* rij = new QHBoxLayout;
-  CheckBox1 = new QCheckBox(Panel13);
+  CheckBox1 = new TVerkortendeKeuze(Panel13);
   CheckBox1->setObjectName("CheckBox1");
   Image6 = new QToolButton(Panel13);
   Image6->setObjectName("Image6");
   Image6->setIcon(platform::qt::ThemaIcoon(QStringLiteral("help-contents")));
   Image6->setAutoRaise(true);
   Image6->setVisible(false);
-  BitBtn1 = new QPushButton(Panel13);
+  BitBtn1 = new TVerkortendeDrukknop(Panel13);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setVisible(false);
-  ToggleSwitch1 = new QCheckBox(Panel13);
+  ToggleSwitch1 = new TVerkortendeKeuze(Panel13);
   ToggleSwitch1->setObjectName("ToggleSwitch1");
-  ComboBox1 = new QComboBox(Panel13);
+  ComboBox1 = new TLettergrootteKeuze(Panel13);
   ComboBox1->setObjectName("ComboBox1");
   // The box shows the size a drag gives, also one outside its list.
   ComboBox1->setEditable(true);
@@ -215,6 +315,9 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
   TreeView1->header()->setSectionResizeMode(QHeaderView::Stretch);
   TreeView1->header()->setStretchLastSection(true);
   TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The tree wraps its texts at any width the panel has, so it asks none
+  // of its own (its scroll bars' would keep a narrow panel wider).
+  TreeView1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   TreeView1->setItemDelegate(new TOmbrekendeKnopen(TreeView1));
   TreeView1->viewport()->installEventFilter(this);
   lay->addWidget(TreeView1);
