@@ -22,6 +22,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -119,6 +120,25 @@ bool InGreepZone(int X, int Breedte, bool Links) {
   return Links ? X > Rond(0.8 * Breedte) : X < Rond(0.2 * Breedte);
 }
 
+QString VerkortenLangeWoorden(const QString& Tekst, const QFontMetrics& fm, int Breedte) {
+  // The pieces between the places where a line may break, as the text's
+  // layout breaks them; the spaces that end a piece hang past the line's
+  // end and take no room.
+  QString uit;
+  QTextBoundaryFinder grenzen(QTextBoundaryFinder::Line, Tekst);
+  int begin = 0;
+  for (int eind = grenzen.toNextBoundary(); eind != -1; eind = grenzen.toNextBoundary()) {
+    if (eind <= begin) continue;
+    const QString stuk = Tekst.mid(begin, eind - begin);
+    int kern = static_cast<int>(stuk.size());
+    while (kern > 0 && stuk[kern - 1].isSpace()) --kern;
+    const QString woord = stuk.left(kern);
+    uit += fm.horizontalAdvance(woord) > Breedte ? fm.elidedText(woord, Qt::ElideRight, std::max(0, Breedte)) + stuk.mid(kern) : stuk;
+    begin = eind;
+  }
+  return uit;
+}
+
 namespace {
 
 // Row heights of a tree that wraps its texts: the toolkit asks a node's size
@@ -143,6 +163,19 @@ class TOmbrekendeKnopen : public QStyledItemDelegate {
     // A little air between the nodes, so a wrapped second line reads as
     // part of its node and not as the next one.
     return w->style()->sizeFromContents(QStyle::CT_ItemViewItem, &optie, QSize(), w) + QSize(0, 2);
+  }
+  // A panel dragged narrower than a word leaves that word an ellipsis at
+  // its end rather than cutting it off at the panel's edge.
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+    QStyleOptionViewItem optie = o;
+    initStyleOption(&optie, index);
+    const QWidget* w = boom_;
+    // The style keeps this margin on either side of the text.
+    const int marge = w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const int breedte = w->style()->subElementRect(QStyle::SE_ItemViewItemText, &optie, w).width() - 2 * marge;
+    if (optie.features & QStyleOptionViewItem::WrapText)
+      optie.text = VerkortenLangeWoorden(optie.text, QFontMetrics(optie.font), breedte);
+    w->style()->drawControl(QStyle::CE_ItemViewItem, &optie, p, w);
   }
 
  private:
@@ -313,7 +346,10 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
   TreeView1->setWordWrap(true);
   TreeView1->setUniformRowHeights(false);
   TreeView1->header()->setSectionResizeMode(QHeaderView::Stretch);
-  TreeView1->header()->setStretchLastSection(true);
+  // Stretched as the one section it is, not as the last one: a stretched
+  // last section keeps at least its default width, wider than a panel
+  // dragged narrow, and its texts ran on past the panel's edge.
+  TreeView1->header()->setStretchLastSection(false);
   TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The tree wraps its texts at any width the panel has, so it asks none
   // of its own (its scroll bars' would keep a narrow panel wider).

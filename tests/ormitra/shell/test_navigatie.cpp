@@ -467,6 +467,9 @@ TEST_F(NavigationTest, AUserDragsThePanelDownToItsNarrowestWithTheHeaderIntact) 
     EXPECT_EQ(paneel->width(), smalst);
     EXPECT_LE(paneel->titleBarWidget()->minimumSizeHint().width(), smalst);
     EXPECT_LE(paneel->widget()->minimumSizeHint().width(), smalst);
+    // The tree's column stays within its visible part, so its texts wrap
+    // and shorten at the panel's edge rather than run past it.
+    EXPECT_LE(boom->header()->sectionSize(0), boom->viewport()->width());
     std::vector<QWidget*> bediening;
     for (QWidget* w : kop->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (w->isVisible()) bediening.push_back(w);
@@ -482,6 +485,40 @@ TEST_F(NavigationTest, AUserDragsThePanelDownToItsNarrowestWithTheHeaderIntact) 
         EXPECT_FALSE(r.intersects(bediening[j]->geometry())) << naam << " on " << bediening[j]->objectName().toStdString();
     }
     venster->hide();
+  }
+}
+
+// The tree of a panel dragged narrow: its texts wrap at their words (and
+// after a slash), and a word wider than the row's text width ends in an
+// ellipsis at that width instead of running past the panel's edge. The
+// check wraps the result as the toolkit wraps text, independently.
+TEST_F(NavigationTest, ANarrowTreeShortensOnlyTheWordsWiderThanItsRows) {
+  const QFontMetrics fm(boom->font());
+  auto b = [&](const char* t) { return fm.horizontalAdvance(QString::fromUtf8(t)); };
+  struct Geval {
+    const char* tekst;
+    int breedte;
+    bool heel;  // every piece fits: the text stays as it is
+  } gevallen[] = {
+      {"Various setups", b("Various") + 1, true},
+      {"Properties sheet pile/diaphragm wall", b("diaphragm") + 1, true},
+      {"Various setups", b("Var"), false},
+      {"Arbitrary shaped horizontal loads", b("Arbitr"), false},
+      {"Anchors (or strutts/bulkheads)", b("Anc"), false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << g.tekst << " at " << g.breedte);
+    const QString tekst = QString::fromUtf8(g.tekst);
+    const QString getoond = VerkortenLangeWoorden(tekst, fm, g.breedte);
+    // Within the pixel that the wrapped width is rounded up by.
+    EXPECT_LE(fm.boundingRect(QRect(0, 0, g.breedte, 10000), Qt::TextWordWrap, getoond).width(), g.breedte + 1) << getoond.toStdString();
+    if (g.heel) {
+      EXPECT_EQ(getoond, tekst);
+    } else {
+      EXPECT_NE(getoond, tekst);
+      EXPECT_TRUE(getoond.contains(QChar(0x2026))) << getoond.toStdString();
+      EXPECT_EQ(getoond.front(), tekst.front());
+    }
   }
 }
 
