@@ -11,13 +11,19 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -114,6 +120,25 @@ bool InGreepZone(int X, int Breedte, bool Links) {
   return Links ? X > Rond(0.8 * Breedte) : X < Rond(0.2 * Breedte);
 }
 
+QString VerkortenLangeWoorden(const QString& Tekst, const QFontMetrics& fm, int Breedte) {
+  // The pieces between the places where a line may break, as the text's
+  // layout breaks them; the spaces that end a piece hang past the line's
+  // end and take no room.
+  QString uit;
+  QTextBoundaryFinder grenzen(QTextBoundaryFinder::Line, Tekst);
+  int begin = 0;
+  for (int eind = grenzen.toNextBoundary(); eind != -1; eind = grenzen.toNextBoundary()) {
+    if (eind <= begin) continue;
+    const QString stuk = Tekst.mid(begin, eind - begin);
+    int kern = static_cast<int>(stuk.size());
+    while (kern > 0 && stuk[kern - 1].isSpace()) --kern;
+    const QString woord = stuk.left(kern);
+    uit += fm.horizontalAdvance(woord) > Breedte ? fm.elidedText(woord, Qt::ElideRight, std::max(0, Breedte)) + stuk.mid(kern) : stuk;
+    begin = eind;
+  }
+  return uit;
+}
+
 namespace {
 
 // Row heights of a tree that wraps its texts: the toolkit asks a node's size
@@ -139,9 +164,117 @@ class TOmbrekendeKnopen : public QStyledItemDelegate {
     // part of its node and not as the next one.
     return w->style()->sizeFromContents(QStyle::CT_ItemViewItem, &optie, QSize(), w) + QSize(0, 2);
   }
+  // A panel dragged narrower than a word leaves that word an ellipsis at
+  // its end rather than cutting it off at the panel's edge.
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+    QStyleOptionViewItem optie = o;
+    initStyleOption(&optie, index);
+    const QWidget* w = boom_;
+    // The style keeps this margin on either side of the text.
+    const int marge = w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const int breedte = w->style()->subElementRect(QStyle::SE_ItemViewItemText, &optie, w).width() - 2 * marge;
+    if (optie.features & QStyleOptionViewItem::WrapText)
+      optie.text = VerkortenLangeWoorden(optie.text, QFontMetrics(optie.font), breedte);
+    w->style()->drawControl(QStyle::CE_ItemViewItem, &optie, p, w);
+  }
 
  private:
   QTreeView* boom_;
+};
+
+// The header's controls ask no more width than their box or frame: a panel
+// dragged narrow shortens their texts with an ellipsis (the full text stays
+// the control's own, for its hint and for screen readers), so no control
+// holds the panel wider than the drag asks nor runs past its edge.
+
+// The header title: wrapped at its words as a label wraps them; a word too
+// long for the width, or a last line with more text after it, ends in an
+// ellipsis.
+class TVerkortendeTitel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QRect vlak = contentsRect();
+    const QFontMetrics fm(font());
+    QTextLayout opmaak(text(), font());
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WordWrap);
+    opmaak.setTextOption(optie);
+    opmaak.beginLayout();
+    int y = vlak.top();
+    for (QTextLine regel = opmaak.createLine(); regel.isValid(); regel = opmaak.createLine()) {
+      regel.setLineWidth(vlak.width());
+      const bool laatste = y + 2 * fm.lineSpacing() > vlak.bottom() + 1;
+      const QString stuk = laatste ? text().mid(regel.textStart()) : text().mid(regel.textStart(), regel.textLength());
+      p.drawText(QPoint(vlak.left(), y + fm.ascent()), fm.elidedText(stuk.trimmed(), Qt::ElideRight, vlak.width()));
+      y += fm.lineSpacing();
+      if (laatste) break;
+    }
+    opmaak.endLayout();
+  }
+};
+
+// A check box or push button whose text shortens to the room it is given.
+template <class Basis, QStyle::SubElement Inhoud, QStyle::ControlElement Tekening, QStyle::ContentsType Soort>
+class TVerkortendeKnop : public Basis {
+ public:
+  explicit TVerkortendeKnop(QWidget* Ouder) : Basis(Ouder) {
+    this->setSizePolicy(QSizePolicy::Preferred, this->sizePolicy().verticalPolicy());
+  }
+  // The box or the button's frame alone.
+  QSize minimumSizeHint() const override {
+    QStyleOptionButton o;
+    this->initStyleOption(&o);
+    o.text.clear();
+    const QSize s = this->style()->sizeFromContents(Soort, &o, QSize(0, this->fontMetrics().height()), this);
+    return {s.width(), Basis::minimumSizeHint().height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    this->initStyleOption(&o);
+    const QRect vlak = this->style()->subElementRect(Inhoud, &o, this);
+    const int marge = Soort == QStyle::CT_PushButton ? 2 * this->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, this) : 0;
+    o.text = this->fontMetrics().elidedText(this->text(), Qt::ElideRight, std::max(0, vlak.width() - marge));
+    p.drawControl(Tekening, o);
+  }
+};
+using TVerkortendeKeuze = TVerkortendeKnop<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox, QStyle::CT_CheckBox>;
+using TVerkortendeDrukknop =
+    TVerkortendeKnop<QPushButton, QStyle::SE_PushButtonContents, QStyle::CE_PushButton, QStyle::CT_PushButton>;
+
+// The font-size box: in a narrow panel it asks room for two digits and its
+// arrow, no more.
+class TLettergrootteKeuze : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  QSize minimumSizeHint() const override {
+    QStyleOptionComboBox o;
+    initStyleOption(&o);
+    const QSize tekst(fontMetrics().horizontalAdvance(QStringLiteral("20")), fontMetrics().height());
+    return {style()->sizeFromContents(QStyle::CT_ComboBox, &o, tekst, this).width(), QComboBox::minimumSizeHint().height()};
+  }
+};
+
+// The header is the drag handle: it asks no width of its own beyond its
+// margins, so no dock layout keeps the panel wider than the drag asks; its
+// rows share what the panel gives.
+class TPaneelKop : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QSize minimumSizeHint() const override {
+    const QSize s = QWidget::minimumSizeHint();
+    if (!layout()) return s;
+    const QMargins m = layout()->contentsMargins();
+    return {m.left() + m.right(), s.height()};
+  }
 };
 
 }  // namespace
@@ -151,14 +284,14 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
   setFeatures(QDockWidget::NoDockWidgetFeatures);
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
-  Panel13 = new QWidget(this);
+  Panel13 = new TPaneelKop(this);
   Panel13->setObjectName("Panel13");
   Panel13->setMouseTracking(true);
   Panel13->installEventFilter(this);
   auto* kop = new QVBoxLayout(Panel13);
   kop->setContentsMargins(4, 2, 4, 2);
   kop->setSpacing(2);
-  LabelEffect1 = new QLabel(Panel13);
+  LabelEffect1 = new TVerkortendeTitel(Panel13);
   LabelEffect1->setObjectName("LabelEffect1");
   QFont f = LabelEffect1->font();
   f.setBold(true);
@@ -168,19 +301,19 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
   LabelEffect1->setWordWrap(true);
   kop->addWidget(LabelEffect1);
   auto* rij = new QHBoxLayout;
-  CheckBox1 = new QCheckBox(Panel13);
+  CheckBox1 = new TVerkortendeKeuze(Panel13);
   CheckBox1->setObjectName("CheckBox1");
   Image6 = new QToolButton(Panel13);
   Image6->setObjectName("Image6");
   Image6->setIcon(platform::qt::ThemaIcoon(QStringLiteral("help-contents")));
   Image6->setAutoRaise(true);
   Image6->setVisible(false);
-  BitBtn1 = new QPushButton(Panel13);
+  BitBtn1 = new TVerkortendeDrukknop(Panel13);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setVisible(false);
-  ToggleSwitch1 = new QCheckBox(Panel13);
+  ToggleSwitch1 = new TVerkortendeKeuze(Panel13);
   ToggleSwitch1->setObjectName("ToggleSwitch1");
-  ComboBox1 = new QComboBox(Panel13);
+  ComboBox1 = new TLettergrootteKeuze(Panel13);
   ComboBox1->setObjectName("ComboBox1");
   // The box shows the size a drag gives, also one outside its list.
   ComboBox1->setEditable(true);
@@ -213,8 +346,14 @@ TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd
   TreeView1->setWordWrap(true);
   TreeView1->setUniformRowHeights(false);
   TreeView1->header()->setSectionResizeMode(QHeaderView::Stretch);
-  TreeView1->header()->setStretchLastSection(true);
+  // Stretched as the one section it is, not as the last one: a stretched
+  // last section keeps at least its default width, wider than a panel
+  // dragged narrow, and its texts ran on past the panel's edge.
+  TreeView1->header()->setStretchLastSection(false);
   TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The tree wraps its texts at any width the panel has, so it asks none
+  // of its own (its scroll bars' would keep a narrow panel wider).
+  TreeView1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   TreeView1->setItemDelegate(new TOmbrekendeKnopen(TreeView1));
   TreeView1->viewport()->installEventFilter(this);
   lay->addWidget(TreeView1);

@@ -10,10 +10,12 @@
 
 #include <QDockWidget>
 #include <QPointer>
+#include <QString>
 #include <string>
 #include <vector>
 
 class QCheckBox;
+class QFontMetrics;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -51,6 +53,10 @@ int KopLettergrootte(int BoomGrootte);
 // Whether X (in the header) lies in the grip zone: the outer fifth, on the
 // side away from the window's edge.
 bool InGreepZone(int X, int Breedte, bool Links);
+// A node's text as a tree of that text width shows it, wrapped at the
+// places where a line may break: a piece wider than the width ends in an
+// ellipsis at the width.
+QString VerkortenLangeWoorden(const QString& Tekst, const QFontMetrics& fm, int Breedte);
 // The width a panel opens with when the stored one is none.
 inline constexpr int OpenBreedteStandaard = 229;
 // What of the main window's width the tree leaves to the rest when it

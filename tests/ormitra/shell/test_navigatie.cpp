@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <optional>
 #include <set>
@@ -416,6 +417,109 @@ TEST_F(NavigationTest, TheShownPanelDragsDownToAFifthOfATenth) {
   muis(QEvent::MouseButtonRelease, 0);
   EXPECT_EQ(paneel->Breedte(), 80);
   EXPECT_EQ(paneel->width(), 80);
+}
+
+// The user drags the header's grip with the mouse, through the window as
+// the platform delivers it (to the widget under the pointer, which keeps
+// the mouse while the button is down): the panel goes down to 5 % of the
+// window's width on either side and with the widest header (output mode
+// with its input button and the help icon), and neither the header nor the
+// tree asks a width of its own that a dock layout would keep it at. The
+// header's controls stay inside it and apart; where 5 % leaves room for
+// them (80 pixels at 1600) each keeps at least its box, frame or arrow
+// whole and shortens its text instead.
+TEST_F(NavigationTest, AUserDragsThePanelDownToItsNarrowestWithTheHeaderIntact) {
+  struct Geval {
+    int venster;
+    bool rechts, uitvoer, heel;
+  } gevallen[] = {{1600, false, true, true}, {1600, false, false, true}, {1600, true, true, true}, {1280, false, true, false}, {1024, true, false, false}};
+  QWidget* kop = paneel->findChild<QWidget*>("Panel13");
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << g.venster << (g.rechts ? " right" : " left") << (g.uitvoer ? " output" : " input"));
+    venster->ModeAanpassen(g.uitvoer ? 1 : 0);
+    venster->InstellenSplitView1(!g.uitvoer);
+    paneel->findChild<QCheckBox*>("ToggleSwitch1")->setChecked(g.rechts);
+    paneel->findChild<QCheckBox*>("CheckBox1")->setChecked(g.uitvoer);
+    paneel->Panel13Click();  // the default width and fonts
+    venster->resize(g.venster, 900);
+    venster->show();
+    QApplication::processEvents();
+    ASSERT_EQ(paneel->findChild<QPushButton*>("BitBtn1")->isVisible(), g.uitvoer);
+
+    // Pressed on the grip at the title's height (the title lets the mouse
+    // through to the header), then moved out past the window's edge in
+    // steps a hand makes, by the pointer on the screen.
+    QWindow* raam = venster->windowHandle();
+    const int y = kop->findChild<QLabel*>("LabelEffect1")->geometry().center().y();
+    const int grip = g.rechts ? 2 : kop->width() - 3;
+    QPoint punt = kop->mapTo(venster.get(), QPoint(grip, y));
+    QTest::mousePress(raam, Qt::LeftButton, {}, punt);
+    const int stap = g.rechts ? 4 : -4;
+    while (punt.x() + stap >= 0 && punt.x() + stap < venster->width()) {
+      punt.rx() += stap;
+      QTest::mouseMove(raam, punt);
+    }
+    QTest::mouseRelease(raam, Qt::LeftButton, {}, punt);
+    QApplication::processEvents();
+
+    const int smalst = static_cast<int>(std::lround(0.05 * g.venster));
+    EXPECT_EQ(paneel->Breedte(), smalst);
+    EXPECT_EQ(paneel->width(), smalst);
+    EXPECT_LE(paneel->titleBarWidget()->minimumSizeHint().width(), smalst);
+    EXPECT_LE(paneel->widget()->minimumSizeHint().width(), smalst);
+    // The tree's column stays within its visible part, so its texts wrap
+    // and shorten at the panel's edge rather than run past it.
+    EXPECT_LE(boom->header()->sectionSize(0), boom->viewport()->width());
+    std::vector<QWidget*> bediening;
+    for (QWidget* w : kop->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible()) bediening.push_back(w);
+    for (size_t i = 0; i < bediening.size(); ++i) {
+      const QRect r = bediening[i]->geometry();
+      const std::string naam = bediening[i]->objectName().toStdString();
+      EXPECT_GE(r.left(), 0) << naam;
+      EXPECT_LE(r.right(), kop->width() - 1) << naam;
+      if (g.heel) {
+        EXPECT_GE(r.width(), bediening[i]->minimumSizeHint().width()) << naam;
+      }
+      for (size_t j = i + 1; j < bediening.size(); ++j)
+        EXPECT_FALSE(r.intersects(bediening[j]->geometry())) << naam << " on " << bediening[j]->objectName().toStdString();
+    }
+    venster->hide();
+  }
+}
+
+// The tree of a panel dragged narrow: its texts wrap at their words (and
+// after a slash), and a word wider than the row's text width ends in an
+// ellipsis at that width instead of running past the panel's edge. The
+// check wraps the result as the toolkit wraps text, independently.
+TEST_F(NavigationTest, ANarrowTreeShortensOnlyTheWordsWiderThanItsRows) {
+  const QFontMetrics fm(boom->font());
+  auto b = [&](const char* t) { return fm.horizontalAdvance(QString::fromUtf8(t)); };
+  struct Geval {
+    const char* tekst;
+    int breedte;
+    bool heel;  // every piece fits: the text stays as it is
+  } gevallen[] = {
+      {"Various setups", b("Various") + 1, true},
+      {"Properties sheet pile/diaphragm wall", b("diaphragm") + 1, true},
+      {"Various setups", b("Var"), false},
+      {"Arbitrary shaped horizontal loads", b("Arbitr"), false},
+      {"Anchors (or strutts/bulkheads)", b("Anc"), false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << g.tekst << " at " << g.breedte);
+    const QString tekst = QString::fromUtf8(g.tekst);
+    const QString getoond = VerkortenLangeWoorden(tekst, fm, g.breedte);
+    // Within the pixel that the wrapped width is rounded up by.
+    EXPECT_LE(fm.boundingRect(QRect(0, 0, g.breedte, 10000), Qt::TextWordWrap, getoond).width(), g.breedte + 1) << getoond.toStdString();
+    if (g.heel) {
+      EXPECT_EQ(getoond, tekst);
+    } else {
+      EXPECT_NE(getoond, tekst);
+      EXPECT_TRUE(getoond.contains(QChar(0x2026))) << getoond.toStdString();
+      EXPECT_EQ(getoond.front(), tekst.front());
+    }
+  }
 }
 
 // On the screens the program is made for (this test runs on a screen of
