@@ -6,6 +6,7 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/MootIndeling.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -32,7 +33,7 @@ void GrootProject(bool hellend) {
     Momenten.Aantal[p] = 1;
     Momenten.Plaats[p][1] = 2.7;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(zijde);
+      const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen);
       Z.AantalLagen[p] = MaxLaagRij;
       for (int l = 0; l <= MaxLaagRij; ++l) {
         Z.LaagDiepte[p][l] = 0.75 * l + (Z.Links ? 0.375 : 0);
@@ -45,6 +46,7 @@ void GrootProject(bool hellend) {
       }
     }
   }
+  VulRekeninvoer();
 }
 
 void BM_MootIndeling(benchmark::State& state) {
@@ -63,11 +65,11 @@ BENCHMARK(BM_MootIndeling);
 // Level surface and vertical wall: Coulomb's coefficients per row.
 void BM_LabdasAlleFasen(benchmark::State& state) {
   GrootProject(false);
-  Grondinvoer.GekromdePassieveGlijvlakken = state.range(0) != 0;
+  Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = state.range(0) != 0;
   bool fout = false;
   for (auto _ : state) {
     LabdasAlleFasen(fout);
-    benchmark::DoNotOptimize(Grondlagen.LabdaPassiefRechts[25][25]);
+    benchmark::DoNotOptimize(Rekeninvoer.Grondlagen.LabdaPassiefRechts[25][25]);
   }
   if (fout) state.SkipWithError("a coefficient failed");
   state.SetItemsProcessed(state.iterations() * MaxBouwfasen * 2 * (MaxLaagRij + 1));
@@ -81,7 +83,7 @@ void BM_LabdasAlleFasenHellend(benchmark::State& state) {
   bool fout = false;
   for (auto _ : state) {
     LabdasAlleFasen(fout);
-    benchmark::DoNotOptimize(Grondlagen.LabdaNeutraalRechts[25][25]);
+    benchmark::DoNotOptimize(Rekeninvoer.Grondlagen.LabdaNeutraalRechts[25][25]);
   }
   if (fout) state.SkipWithError("a coefficient failed");
   state.SetItemsProcessed(state.iterations() * MaxBouwfasen * 2 * (MaxLaagRij + 1));

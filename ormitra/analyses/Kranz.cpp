@@ -10,6 +10,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -100,7 +101,7 @@ void KranzBerekening(int p, bool rechts) {
     return;
   }
   const int rij = LaagOpDiepte(p, rechts, onderkant);
-  const double phi = rechts ? Grondlagen.PhiRechts[p][rij] : Grondlagen.PhiLinks[p][rij];
+  const double phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts[p][rij] : Rekeninvoer.Grondlagen.PhiLinks[p][rij];
   PhiAnkerschot = phi * GraadNaarRad;
 }
 
@@ -112,9 +113,9 @@ bool LaatsteFase(int p) {
 }  // namespace
 
 int LaagOpDiepte(int FaseNr, bool Rechts, double x) {
-  const int n = std::clamp(Rechts ? Grondlagen.AantalLagenRechts[FaseNr] : Grondlagen.AantalLagenLinks[FaseNr], 0,
+  const int n = std::clamp(Rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts[FaseNr] : Rekeninvoer.Grondlagen.AantalLagenLinks[FaseNr], 0,
                            MaxLaagRij);
-  const LAAG& diepte = Rechts ? Grondlagen.LaagDiepteRechts : Grondlagen.LaagDiepteLinks;
+  const LAAG& diepte = Rechts ? Rekeninvoer.Grondlagen.LaagDiepteRechts : Rekeninvoer.Grondlagen.LaagDiepteLinks;
   // Above every row the top row holds: its soil is the nearest there is.
   int rij = 0;
   for (int k = 0; k <= n; ++k)

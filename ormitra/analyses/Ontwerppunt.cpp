@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "ormitra/analyses/ProbabilistischRapport.h"
@@ -15,6 +16,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Invoerbewaring.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"
@@ -363,6 +365,13 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   // mechanism starts again from the input as the analysis found it, and
   // every way out leaves that input, also after a stop or an error.
   const TInvoerBewaker Invoer;
+  // The soil's design point goes into the run's soil record: every mechanism
+  // starts from that record as the analysis found it, as from the input.
+  const auto grond = std::make_unique<const TGrondlagen>(Rekeninvoer.Grondlagen);
+  const auto Beginstand = [&] {
+    Invoer.Terugzetten();
+    Rekeninvoer.Grondlagen = *grond;
+  };
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
@@ -395,7 +404,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   int Geconvergeerd = 0;
 
   for (;;) {
-    Invoer.Terugzetten();
+    Beginstand();
     StochastenVerzamelen(A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
@@ -449,7 +458,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   }
   SchrijvenAfdaEinde();
   Afsluiten.Klaar = true;
-  Invoer.Terugzetten();
+  Beginstand();
   if (Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   MainForm.ModeAanpassen(1);
 }

@@ -10,6 +10,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -148,7 +149,7 @@ void SchrijvenAfdaKop() {
 
 void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   (void)p;  // the tables follow FaseProbabilistisch, the phase analysed
-  const auto& g = Grondlagen;
+  const auto& g = Rekeninvoer.Grondlagen;
   TTabellen T{A};
   Regel(CN(10, KleurZwart, true) + M(927));
   Regel(Par());

@@ -8,6 +8,7 @@
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -161,7 +162,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(L);
   const int p = FaseProbabilistisch;
   TVerzamelaar V{L, p};
-  auto& g = Grondlagen;
+  auto& g = Rekeninvoer.Grondlagen;
   static constexpr std::string_view Rechts[6] = {"WghtRight.DRY", "WghtRight.WET", "PhiRight",
                                                  "DeltaActRight", "DeltaPasRight", "CohRight"};
   static constexpr std::string_view Links[6] = {"WghtLeft.DRY", "WghtLeft.WET", "PhiLeft",
@@ -351,7 +352,7 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
     *s.Doel = s.Tegengesteld ? -v : v;
   }
   if (Kansinstellingen.GrondLinksRechtsGecorreleerd) {
-    auto& g = Grondlagen;
+    auto& g = Rekeninvoer.Grondlagen;
     for (int i = 0; i <= Rijen(g.AantalLagenRechts, p); ++i) {
       g.GewichtDroogLinks[p][i] = g.GewichtDroogRechts[p][i];
       g.GewichtNatLinks[p][i] = g.GewichtNatRechts[p][i];

@@ -1,5 +1,7 @@
 #include "ormitra/engine/Beddingsmodulus.h"
 
+#include "ormitra/model/Rekeninvoer.h"
+
 #include <cmath>
 #include <utility>
 
@@ -44,8 +46,8 @@ double TriLineaireVeerTak(double AbsU, double K1, double K2, double K3, double S
                           double SigmaP) {
   const double s = SigmaP - SigmaA;
   const double u0 = Delen(Sigma0 - SigmaA, K1);
-  const double sA = SigmaA + Grondinvoer.TriLineairKnikpuntA * s, uA = Delen(Grondinvoer.TriLineairKnikpuntA * s, K1) - u0;
-  const double sB = SigmaA + Grondinvoer.TriLineairKnikpuntB * s, uB = Delen(Grondinvoer.TriLineairKnikpuntB * s, K2) - u0;
+  const double sA = SigmaA + Rekeninvoer.Grondinvoer.TriLineairKnikpuntA * s, uA = Delen(Rekeninvoer.Grondinvoer.TriLineairKnikpuntA * s, K1) - u0;
+  const double sB = SigmaA + Rekeninvoer.Grondinvoer.TriLineairKnikpuntB * s, uB = Delen(Rekeninvoer.Grondinvoer.TriLineairKnikpuntB * s, K2) - u0;
   const double uP = Delen(s, K3) - u0;
   if (AbsU < uB) return sB + (AbsU - uB) * Delen(sB - sA, uB - uA);
   return SigmaP + (AbsU - uP) * Delen(SigmaP - sB, uP - uB);
@@ -68,7 +70,7 @@ void TriLineaireVeer(FaseRekenToestand& T, const TZijdeGegevens& Z, double K1Bov
   K = k1;
   if (passief && !terug && absU <= X) {
     const double s = SigmaP - SigmaA;
-    const double uA = Delen(Grondinvoer.TriLineairKnikpuntA * s, k1) - Delen(Sigma0 - SigmaA, k1);
+    const double uA = Delen(Rekeninvoer.Grondinvoer.TriLineairKnikpuntA * s, k1) - Delen(Sigma0 - SigmaA, k1);
     if (absU > uA) {
       const double sigmaK = TriLineaireVeerTak(absU, k1, k2, k3, SigmaA, Sigma0, SigmaP);
       TriSpanning = sigmaK;

@@ -7,6 +7,7 @@
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -46,7 +47,7 @@ constexpr TGrondKolommen KolommenRechts{&TGrondlagen::PhiRechts, &TGrondlagen::D
                                         &TPassFactoren::FactorGewichtRechts, &TGrondlagen::AantalLagenRechts};
 
 void GrondZetten(int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
-  TGrondlagen& G = Grondlagen;
+  TGrondlagen& G = Rekeninvoer.Grondlagen;
   const int n = std::clamp((G.*k.AantalLagen)[p], 0, MaxLaagRij);
   // Read every value first: the saved record may share storage with the live one.
   std::array<std::array<double, 6>, MaxLaagRij + 1> rij{};

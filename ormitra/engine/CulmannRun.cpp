@@ -15,6 +15,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -81,7 +82,7 @@ void BewarenInvoerCulmann() {
   invoerKopie.HorizontaleKrachten = HorizontaleKrachten;
   invoerKopie.Momenten = Momenten;
   invoerKopie.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
-  invoerKopie.Grondlagen = Grondlagen;
+  invoerKopie.Grondlagen = Rekeninvoer.Grondlagen;
   invoerKopie.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
 }
 
@@ -95,7 +96,6 @@ void HerstellenInvoerCulmann() {
   HorizontaleKrachten = invoerKopie.HorizontaleKrachten;
   Momenten = invoerKopie.Momenten;
   WillekeurigeBelastingWand = invoerKopie.WillekeurigeBelastingWand;
-  Grondlagen = invoerKopie.Grondlagen;
   GekniktMaaiveldLasten = invoerKopie.GekniktMaaiveldLasten;
 }
 

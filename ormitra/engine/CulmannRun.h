@@ -26,6 +26,8 @@ struct TInvoerCulmann {
   THorizontaleKrachten HorizontaleKrachten;
   TMomenten Momenten;
   TWillekeurigeBelastingWand WillekeurigeBelastingWand;
+  // The run's soil as the run took it: every pass sets its values (the
+  // characteristic ones or the design ones) in the run's record from here.
   TGrondlagen Grondlagen;
   TGekniktMaaiveldLasten GekniktMaaiveldLasten;
 };

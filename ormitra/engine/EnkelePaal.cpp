@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -69,7 +70,7 @@ void SterkteBrinchHansen(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MO
 
 void StijfheidMenard(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool laatste, MOOT& stijfheid) {
   const int zijde = Z.Links ? 1 : 2;
-  const auto par = [&](int rand, int soort) { return Grondlagen.MenardParameters[rand][zijde][soort][k.p][l]; };
+  const auto par = [&](int rand, int soort) { return Rekeninvoer.Grondlagen.MenardParameters[rand][zijde][soort][k.p][l]; };
   const double Em = LangsRij(Z, k.p, l, laatste, k.z, par(1, 1), par(2, 1));
   const double alfa = LangsRij(Z, k.p, l, laatste, k.z, par(1, 2), par(2, 2));
   const double modulus =
@@ -84,7 +85,7 @@ void ZijdeVerwerken(Zijde zijde, int p) {
   MOOT& sterkte = links ? GrondResultaten.SchelpfactorSterkteLinks : GrondResultaten.SchelpfactorSterkteRechts;
   MOOT& cohesie = links ? GrondResultaten.SchelpfactorCohesieLinks : GrondResultaten.SchelpfactorCohesieRechts;
   MOOT& stijfheid = links ? GrondResultaten.SchelpfactorStijfheidLinks : GrondResultaten.SchelpfactorStijfheidRechts;
-  const bool handmatig = links ? Grondlagen.HandmatigeSchelpfactorLinks : Grondlagen.HandmatigeSchelpfactorRechts;
+  const bool handmatig = links ? Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks : Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts;
   const int n = AantalKnopen[LengteVariant];
   for (int c = 1; c <= n; ++c) {
     TPaalKnoop k{p, c, KnoopAfstand[LengteVariant][c], 0, 0, Wand.DamwandEig.BreedteSectie[1]};

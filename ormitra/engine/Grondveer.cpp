@@ -7,6 +7,7 @@
 #include "ormitra/engine/Belastingen.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -51,36 +52,36 @@ struct TZijdeToestand {
 };
 
 // Both sides name their arrays alike, with the side in the name.
-#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                       \
-  TZijdeToestand {                                                                                              \
-    .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                     \
-    .Actief = Knopen.ActieveSpanning##S, .Passief = Knopen.PassieveSpanning##S,                                 \
-    .Neutraal = Knopen.NeutraleSpanning##S, .Modulus = Knopen.Beddingsmodulus##S,                               \
-    .Nulspanning = VeerNulspanning##S, .Verschuiving = VeerVerschuiving##S,                                     \
-    .TriSpanning = Knopen.TriLineaireSpanning##S, .MaxTriSpanning = Knopen.MaxTriLineaireSpanning##S,           \
-    .Toestand = Knopen.GrondToestand##S, .Aanwezig = Knopen.GrondAanwezig##S,                                   \
-    .Korreldruk = Korreldruk##S##Moot, .Waterdruk = Waterdruk##S##Moot,                                         \
-    .WrijvingActief = WandwrijvingActief##S, .WrijvingPassief = WandwrijvingPassief##S,                         \
-    .ActiefVorig = KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = KnopenVorigeFase.PassieveSpanning##S,   \
-    .NeutraalVorig = KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = KnopenVorigeFase.Beddingsmodulus##S, \
-    .TriSpanningVorig = KnopenVorigeFase.TriLineaireSpanning##S,                                                \
-    .MaxTriVorig = KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                  \
-    .ToestandVorig = KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = KnopenVorigeFase.GrondAanwezig##S,     \
-    .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                    \
-    .VeerlijnSpanning = &FaseRekenToestand::VeerlijnSpanning##S,                                                \
-    .BegrensdeSpanning = &FaseRekenToestand::BegrensdeSpanning##S,                                              \
-    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                  \
-    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                    \
-    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                \
-    .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S, \
-    .MaxActieveKracht = MaxActieveKracht##S, .MaxPassieveKracht = MaxPassieveKracht##S,                         \
-    .MaxNeutraleKracht = MaxNeutraleKracht##S, .GemobiliseerdeKracht = GemobiliseerdeKracht##S,                 \
-    .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                       \
-    .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,   \
-    .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Grondlagen.HandmatigeSchelpfactor##S, \
-    .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,                                            \
-    .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                     \
-    .CulmannDiepte = CulmannDiepte##S                                                                           \
+#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                                   \
+  TZijdeToestand {                                                                                                          \
+    .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                                 \
+    .Actief = Knopen.ActieveSpanning##S, .Passief = Knopen.PassieveSpanning##S,                                             \
+    .Neutraal = Knopen.NeutraleSpanning##S, .Modulus = Knopen.Beddingsmodulus##S,                                           \
+    .Nulspanning = VeerNulspanning##S, .Verschuiving = VeerVerschuiving##S,                                                 \
+    .TriSpanning = Knopen.TriLineaireSpanning##S, .MaxTriSpanning = Knopen.MaxTriLineaireSpanning##S,                       \
+    .Toestand = Knopen.GrondToestand##S, .Aanwezig = Knopen.GrondAanwezig##S,                                               \
+    .Korreldruk = Korreldruk##S##Moot, .Waterdruk = Waterdruk##S##Moot,                                                     \
+    .WrijvingActief = WandwrijvingActief##S, .WrijvingPassief = WandwrijvingPassief##S,                                     \
+    .ActiefVorig = KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = KnopenVorigeFase.PassieveSpanning##S,               \
+    .NeutraalVorig = KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = KnopenVorigeFase.Beddingsmodulus##S,             \
+    .TriSpanningVorig = KnopenVorigeFase.TriLineaireSpanning##S,                                                            \
+    .MaxTriVorig = KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                              \
+    .ToestandVorig = KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = KnopenVorigeFase.GrondAanwezig##S,                 \
+    .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                                \
+    .VeerlijnSpanning = &FaseRekenToestand::VeerlijnSpanning##S,                                                            \
+    .BegrensdeSpanning = &FaseRekenToestand::BegrensdeSpanning##S,                                                          \
+    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                              \
+    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                                \
+    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                            \
+    .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S,             \
+    .MaxActieveKracht = MaxActieveKracht##S, .MaxPassieveKracht = MaxPassieveKracht##S,                                     \
+    .MaxNeutraleKracht = MaxNeutraleKracht##S, .GemobiliseerdeKracht = GemobiliseerdeKracht##S,                             \
+    .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                                   \
+    .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,               \
+    .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Rekeninvoer.Grondlagen.HandmatigeSchelpfactor##S, \
+    .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,                                                        \
+    .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                                 \
+    .CulmannDiepte = CulmannDiepte##S                                                                                       \
   }
 
 TZijdeToestand ZijdeToestand(bool links) {

@@ -10,6 +10,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
 
@@ -173,7 +174,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
 
   if (!Rekenopties.HellendeWandMaaiveld) {
     W.Ka = cos2Phi / Kwadraat(1 + std::sqrt(std::max(0.0, std::sin(phi + da) * sinPhi / std::cos(da))));
-    if (!Grondinvoer.GekromdePassieveGlijvlakken) {
+    if (!Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken) {
       if (ZonderRechtPassief(p, l, Z, 0, 0, Fout, Melding)) return;
       const double s = std::max(0.0, std::sin(phi - dp) * sinPhi / std::cos(dp));
       W.Kp = Delen(cos2Phi, Kwadraat(1 - std::sqrt(s)));

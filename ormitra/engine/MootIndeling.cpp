@@ -13,6 +13,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -108,8 +109,8 @@ void VerzamelenPeilen(TPeilLijst& lijst, double L) {
       for (int r = 0; r <= Aantal(aantal, MaxLaagRij); ++r)
         if (L > diepte[p][r]) lijst.Toevoegen(diepte[p][r], {PeilSoort::Laag, static_cast<std::uint8_t>(p)});
     };
-    lagen(Grondlagen.LaagDiepteRechts, Grondlagen.AantalLagenRechts[p]);
-    lagen(Grondlagen.LaagDiepteLinks, Grondlagen.AantalLagenLinks[p]);
+    lagen(Rekeninvoer.Grondlagen.LaagDiepteRechts, Rekeninvoer.Grondlagen.AantalLagenRechts[p]);
+    lagen(Rekeninvoer.Grondlagen.LaagDiepteLinks, Rekeninvoer.Grondlagen.AantalLagenLinks[p]);
   }
 }
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
 namespace {
 
 // x := T - x for every level in use; the same walk serves both directions.
-void SpiegelenPeilen() {
+void SpiegelenPeilen(TGrondlagen& Grond) {
   const double T = Wand.BovenkantWandNAP;
   const auto om = [T](double& x) { x = T - x; };
   const auto reeks = [&](auto& rij, int van, int aantal, int max) {
@@ -33,8 +34,8 @@ void SpiegelenPeilen() {
     om(NormaalkrachtWand.Plaats[p]);
     reeks(Peilen.GekniktMaaiveldYRechts[p], 1, Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
     reeks(Peilen.GekniktMaaiveldYLinks[p], 1, Peilen.AantalKnikpuntenLinks[p], MaxKnikpunten);
-    reeks(Grondlagen.LaagDiepteRechts[p], 0, Grondlagen.AantalLagenRechts[p], MaxLaagRij);
-    reeks(Grondlagen.LaagDiepteLinks[p], 0, Grondlagen.AantalLagenLinks[p], MaxLaagRij);
+    reeks(Grond.LaagDiepteRechts[p], 0, Grond.AantalLagenRechts[p], MaxLaagRij);
+    reeks(Grond.LaagDiepteLinks[p], 0, Grond.AantalLagenLinks[p], MaxLaagRij);
     reeks(WillekeurigeBelastingWand.Coordinaat[p], 1, WillekeurigeBelastingWand.Aantal[p], MaxWandlastPunten);
   }
   om(Verankering.AnkerschotBovenkantRechts);
@@ -45,14 +46,17 @@ void SpiegelenPeilen() {
 
 }  // namespace
 
-void PeilenNaarBovenzijdeWand() {
+void PeilenNaarBovenzijdeWand(TGrondlagen& Grond) {
   PeilenOmgerekend = true;
-  SpiegelenPeilen();
+  SpiegelenPeilen(Grond);
 }
 
-void PeilenNaarNAP() {
+void PeilenNaarNAP(TGrondlagen& Grond) {
   PeilenOmgerekend = false;
-  SpiegelenPeilen();
+  SpiegelenPeilen(Grond);
 }
+
+void PeilenNaarBovenzijdeWand() { PeilenNaarBovenzijdeWand(Rekeninvoer.Grondlagen); }
+void PeilenNaarNAP() { PeilenNaarNAP(Rekeninvoer.Grondlagen); }
 
 }  // namespace ormitra

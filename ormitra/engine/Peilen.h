@@ -4,9 +4,17 @@
 
 namespace ormitra {
 
-// Datum levels to depths below the wall top; sets PeilenOmgerekend.
+struct TGrondlagen;
+
+// Datum levels to depths below the wall top; sets PeilenOmgerekend. The
+// layer tops converted are those of the run's soil record.
 void PeilenNaarBovenzijdeWand();
 // Depths back to datum levels; clears PeilenOmgerekend.
 void PeilenNaarNAP();
+
+// The same with the layer tops of another soil record: a picture of the
+// input converts the levels it draws, the input's layers among them.
+void PeilenNaarBovenzijdeWand(TGrondlagen& Grond);
+void PeilenNaarNAP(TGrondlagen& Grond);
 
 }  // namespace ormitra

@@ -5,6 +5,7 @@
 
 #include "ormitra/engine/Waterspanning.h"  // PartieleFactorenBelasting
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -18,12 +19,12 @@ double MaaiveldAanWand(int p, bool links) {
 }
 
 void GewichtenCorrigeren(int p) {
-  const int nR = std::clamp(Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
-  const int nL = std::clamp(Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
+  const int nR = std::clamp(Rekeninvoer.Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
+  const int nL = std::clamp(Rekeninvoer.Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
   for (int l = 0; l <= nR; ++l)
-    VolumegewichtVerhangRechts[l] = Grondlagen.GewichtNatRechts[p][l] - VerhangRechts * Peilen.VolumegewichtWater;
+    VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l] - VerhangRechts * Peilen.VolumegewichtWater;
   for (int l = 0; l <= nL; ++l)
-    VolumegewichtVerhangLinks[l] = Grondlagen.GewichtNatLinks[p][l] - VerhangLinks * Peilen.VolumegewichtWater;
+    VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l] - VerhangLinks * Peilen.VolumegewichtWater;
 }
 
 }  // namespace

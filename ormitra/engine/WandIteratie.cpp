@@ -17,6 +17,7 @@
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
 
@@ -417,8 +418,8 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
 
   // The deepest layer ends at the toe; a side using all 26 rows has no spare
   // row, and the layer routines treat the rows below the last as the toe.
-  for (auto [aantal, diepte] : {std::pair{&Grondlagen.AantalLagenRechts, &Grondlagen.LaagDiepteRechts},
-                                std::pair{&Grondlagen.AantalLagenLinks, &Grondlagen.LaagDiepteLinks}})
+  for (auto [aantal, diepte] : {std::pair{&Rekeninvoer.Grondlagen.AantalLagenRechts, &Rekeninvoer.Grondlagen.LaagDiepteRechts},
+                                std::pair{&Rekeninvoer.Grondlagen.AantalLagenLinks, &Rekeninvoer.Grondlagen.LaagDiepteLinks}})
     if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = Wand.LengteWand;
   T.CriteriumTeller = 0;
   T.IteratieNummer = 0;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ormitra/model/Rekeninvoer.h"
+
 namespace ormitra {
 
 // Both sides name their tables alike, with the side at the end.
@@ -26,7 +28,7 @@ namespace ormitra {
     .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                               \
   }
 
-TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Grondlagen); }
+TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Rekeninvoer.Grondlagen); }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g) {
   if (zijde == Zijde::Links) return ORMITRA_ZIJDE(Links, true, 1, 5, -1.0);

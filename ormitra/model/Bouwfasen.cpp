@@ -240,13 +240,13 @@ ZijdeBelastingen BelastingenVan(Zijde zijde) {
 #undef ORMITRA_BELASTINGEN
 
 // Count and rows 0..count of the side's soil tables from phase v to phase n.
-void KopierenGrond(Zijde zijde, int v, int n) {
+void KopierenGrond(TGrondlagen& Grond, Zijde zijde, int v, int n) {
   const TGrondZijde& z = GrondTabellen(zijde);
-  auto& aantal = Grondlagen.*z.AantalLagen;
+  auto& aantal = Grond.*z.AantalLagen;
   aantal[n] = aantal[v];
   if (aantal[v] < 0) return;
   const int tot = Begrensd(aantal[v], MaxLaagRij);
-  for (auto tabel : z.Tabellen) KopierenItems(Grondlagen.*tabel, v, n, 0, tot);
+  for (auto tabel : z.Tabellen) KopierenItems(Grond.*tabel, v, n, 0, tot);
   // The cohesion terms travel with their layers too: a run that copies the
   // first phase's soil to every phase finds them with the coefficients.
   for (auto tabel : CohesieTermen(zijde)) KopierenItems(GrondResultaten.*tabel, v, n, 0, tot);
@@ -271,7 +271,7 @@ void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool MetPeile
     zijden([&](Zijde z) { KopierenBelastingen(BelastingenVan(z), v, n); });
     KopierenFase(v, n, NormaalkrachtWand.Plaats, NormaalkrachtWand.Kracht, NormaalkrachtWand.Variabel);
   }
-  if (Grondeigenschappen) zijden([&](Zijde z) { KopierenGrond(z, v, n); });
+  if (Grondeigenschappen) zijden([&](Zijde z) { KopierenGrond(Grondlagen, z, v, n); });
 }
 
 void BewarenPeilen() {
@@ -334,10 +334,10 @@ void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem) {
 
 void KopierenGrondVorigeBouwfase(int a, Zijde zijde) {
   if (a < 2 || a > MaxBouwfasen) return;
-  KopierenGrond(zijde, a - 1, a);
+  KopierenGrond(Grondlagen, zijde, a - 1, a);
 }
 
-void KopierenGrondNaarAlleBouwfasen(Zijde zijde) {
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer) {
   const int nf = AantalFasen();
   const bool links = zijde == Zijde::Links;
   // In increasing order, so each phase receives phase 1 through the one before.
@@ -345,16 +345,20 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde) {
   // and a phase that got the values without them showed nameless layers once
   // the soil was given per phase.
   for (int a = 2; a <= nf; ++a) {
-    KopierenGrondVorigeBouwfase(a, zijde);
-    KopierenItems(links ? Grondinvoer.LaagNaamLinks : Grondinvoer.LaagNaamRechts, a - 1, a, 0,
-                  Begrensd((links ? Grondlagen.AantalLagenLinks : Grondlagen.AantalLagenRechts)[a], MaxLaagRij));
+    KopierenGrond(Grond, zijde, a - 1, a);
+    KopierenItems(links ? Invoer.LaagNaamLinks : Invoer.LaagNaamRechts, a - 1, a, 0,
+                  Begrensd((links ? Grond.AantalLagenLinks : Grond.AantalLagenRechts)[a], MaxLaagRij));
   }
 }
 
-void KopierenGrondNaarAlleBouwfasen() {
-  KopierenGrondNaarAlleBouwfasen(Zijde::Links);
-  KopierenGrondNaarAlleBouwfasen(Zijde::Rechts);
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde) { KopierenGrondNaarAlleBouwfasen(zijde, Grondlagen, Grondinvoer); }
+
+void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer) {
+  KopierenGrondNaarAlleBouwfasen(Zijde::Links, Grond, Invoer);
+  KopierenGrondNaarAlleBouwfasen(Zijde::Rechts, Grond, Invoer);
 }
+
+void KopierenGrondNaarAlleBouwfasen() { KopierenGrondNaarAlleBouwfasen(Grondlagen, Grondinvoer); }
 
 bool PeilBovenWand(double Peil) { return Rekenopties.NiveausTovNAP ? Peil > Wand.BovenkantWandNAP : Peil < 0; }
 

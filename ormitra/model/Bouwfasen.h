@@ -49,6 +49,9 @@ void KopierenGrondVorigeBouwfase(int a, Zijde zijde);
 void KopierenGrondNaarAlleBouwfasen();
 // The same for one side.
 void KopierenGrondNaarAlleBouwfasen(Zijde zijde);
+// The same within the given soil record and its layer names, both sides: a
+// run copies within its own input and leaves the input records as typed.
+void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer);
 
 // Whether a surface or water level as entered stands above the top of the
 // wall: a negative depth, or under Rekenopties.NiveausTovNAP a datum level

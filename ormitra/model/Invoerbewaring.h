@@ -10,11 +10,10 @@
 //
 // What the run computes lives in records of its own (the run's results in
 // VelstoDeclaraties.h), which the guard leaves alone; the input records it
-// puts back whole. Earth-pressure coefficients the program computes are
-// worked out in the soil record's coefficient tables and so go back with it:
-// nothing reads them after the run, and the coefficients the user typed
-// before switching to computed ones come back in their place (a project file
-// keeps those).
+// puts back whole. The soil the run works on, with the earth-pressure
+// coefficients the program computes, is the run's own copy (Rekeninvoer.h):
+// the coefficients the user typed before switching to computed ones stay in
+// the soil record untouched (a project file keeps those).
 
 #include <memory>
 

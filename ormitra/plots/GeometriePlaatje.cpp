@@ -8,6 +8,7 @@
 
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/Tekenen.h"
@@ -68,6 +69,10 @@ struct TTekening {
   std::vector<std::pair<int, int>> schaalBezet;
   int TeenY = 0;
   double L = 0;  // the wall length drawn
+  // The soil whose layer tops are drawn: the input's; while a run holds the
+  // levels as depths below the wall top (the picture of its last phase's
+  // slip circles), the run's, whose layer tops are depths as well.
+  const TGrondlagen* LaagGrond = &Grondlagen;
   double MaatgevendeBreedte = 0;
   double NiveauStap = 0;  // metres between the level scale's ticks
   // The band's viewport, device pixels.
@@ -522,7 +527,7 @@ void TTekening::Lagen(bool links) {
   // The soil window keeps an extra row counted while it is open; the
   // picture shows the layers at rest.
   const int n = std::clamp(RustAantalLagen(links, F), 0, MaxLaagRij);
-  const LAAG& r = links ? Grondlagen.LaagDiepteLinks : Grondlagen.LaagDiepteRechts;
+  const LAAG& r = links ? LaagGrond->LaagDiepteLinks : LaagGrond->LaagDiepteRechts;
   const auto kleur = [&](int k) {
     const int rij = std::min(k - 1, MaxLaagRij);
     const auto niet0 = [&](const LAAG& a) { return a[F][rij] != 0; };
@@ -1034,11 +1039,12 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   t.W = PlotBreedte;
   t.H = PlotHoogte;
   const bool omgerekend = Rekenopties.NiveausTovNAP && !PeilenOmgerekend;
+  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) t.LaagGrond = &Rekeninvoer.Grondlagen;
   // The levels return to datum values on every path, also when a step fails.
   struct Terug {
     bool aan;
     ~Terug() {
-      if (aan && Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+      if (aan && Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP(Grondlagen);
     }
   } terug{omgerekend};
   t.TitelEnLegenda();
@@ -1047,7 +1053,7 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
     Font(-1, kleur::Blauw, true);
     TekenTekst(t.X(0.6), t.Y(0.05), T(MetEurocodeVariatiesPeilen ? 2341 : 2342));
   }
-  if (omgerekend) PeilenNaarBovenzijdeWand();
+  if (omgerekend) PeilenNaarBovenzijdeWand(Grondlagen);
   if (!t.SchaalEnAssen()) return;
   t.Damwand();
   if (t.Raster()) t.Glijcirkels();

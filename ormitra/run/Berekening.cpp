@@ -16,6 +16,7 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
 
@@ -480,7 +481,7 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
 }
 
 void CohesieTermenBerekenen() {
-  auto& g = Grondlagen;
+  auto& g = Rekeninvoer.Grondlagen;
   for (bool links : {true, false}) {
     const FaseAantal& aantal = links ? g.AantalLagenLinks : g.AantalLagenRechts;
     const LAAG& c = links ? g.CohesieLinks : g.CohesieRechts;

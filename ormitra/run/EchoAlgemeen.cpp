@@ -9,6 +9,7 @@
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoDelen.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::echo {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 int AantalGrondFasen() { return Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(AantalBouwfasen, MaxBouwfasen); }
 
 int LaagAantal(bool rechts, int p) {
-  const int n = rechts ? Grondlagen.AantalLagenRechts[p] : Grondlagen.AantalLagenLinks[p];
+  const int n = rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts[p] : Rekeninvoer.Grondlagen.AantalLagenLinks[p];
   return std::clamp(n, 0, MaxLaagRij);
 }
 
@@ -46,7 +47,7 @@ void SchrijvenAnkerTypes(TRegels& r) {
 // Shell factors of a single pile entered by hand: strength, stiffness at the
 // top and at the bottom per layer row.
 void SchrijvenSchelpHandmatig(TRegels& r, bool rechts) {
-  const auto& g = Grondlagen;
+  const auto& g = Rekeninvoer.Grondlagen;
   const LAAG& sterkte = rechts ? g.Schelpfactor1Rechts : g.Schelpfactor1Links;
   const LAAG& boven = rechts ? g.Schelpfactor2Rechts : g.Schelpfactor2Links;
   const LAAG& onder = rechts ? g.Schelpfactor3Rechts : g.Schelpfactor3Links;
@@ -71,10 +72,10 @@ void SchrijvenSchelpHandmatig(TRegels& r, bool rechts) {
 // Menard parameters per layer row.
 void SchrijvenSchelpMenard(TRegels& r, bool rechts) {
   const int z = rechts ? 2 : 1;
-  const LAAG& emBoven = Grondlagen.MenardParameters[1][z][1];
-  const LAAG& alfaBoven = Grondlagen.MenardParameters[1][z][2];
-  const LAAG& emOnder = Grondlagen.MenardParameters[2][z][1];
-  const LAAG& alfaOnder = Grondlagen.MenardParameters[2][z][2];
+  const LAAG& emBoven = Rekeninvoer.Grondlagen.MenardParameters[1][z][1];
+  const LAAG& alfaBoven = Rekeninvoer.Grondlagen.MenardParameters[1][z][2];
+  const LAAG& emOnder = Rekeninvoer.Grondlagen.MenardParameters[2][z][1];
+  const LAAG& alfaOnder = Rekeninvoer.Grondlagen.MenardParameters[2][z][2];
   auto rijen = [&](int p) {
     for (int k = 0; k <= LaagAantal(rechts, p); ++k)
       r.Regel(Par() + I(k + 1, 2) + " " + G(emBoven[p][k]) + Sp(4) + G(alfaBoven[p][k]) + Sp(3) +
@@ -104,7 +105,7 @@ void SchrijvenSchelpMenard(TRegels& r, bool rechts) {
 }
 
 void SchrijvenOverconsolidatie(TRegels& r, bool rechts) {
-  const auto& g = Grondlagen;
+  const auto& g = Rekeninvoer.Grondlagen;
   const LAAG& ocr = rechts ? g.OCRRechts : g.OCRLinks;
   const LAAG& macht = rechts ? g.MachtXRechts : g.MachtXLinks;
   r.Regel(Par());
@@ -130,12 +131,12 @@ void SchrijvenZijde(TRegels& r, bool rechts, bool grondlagen) {
   if (grondlagen) SchrijvenGrondlagenZijde(r, rechts);
   if (Rekenopties.EnkelePaal) {
     r.Regel(Par());
-    if (rechts ? Grondlagen.HandmatigeSchelpfactorRechts : Grondlagen.HandmatigeSchelpfactorLinks)
+    if (rechts ? Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts : Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks)
       SchrijvenSchelpHandmatig(r, rechts);
     else
       SchrijvenSchelpMenard(r, rechts);
   }
-  if (rechts ? Grondlagen.OCRAanwezigRechts : Grondlagen.OCRAanwezigLinks) SchrijvenOverconsolidatie(r, rechts);
+  if (rechts ? Rekeninvoer.Grondlagen.OCRAanwezigRechts : Rekeninvoer.Grondlagen.OCRAanwezigLinks) SchrijvenOverconsolidatie(r, rechts);
 }
 
 void SchrijvenGlijvlakken(TRegels& r) {

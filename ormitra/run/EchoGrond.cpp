@@ -9,6 +9,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/EchoDelen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::echo {
 namespace {
@@ -25,7 +26,7 @@ struct TZijde {
 };
 
 TZijde Zijde(bool rechts) {
-  const auto& g = Grondlagen;
+  const auto& g = Rekeninvoer.Grondlagen;
   if (rechts)
     return {g.AantalLagenRechts, g.LaagDiepteRechts, g.GewichtDroogRechts, g.GewichtNatRechts, g.PhiRechts,
             g.DeltaActiefRechts, g.DeltaPassiefRechts, g.CohesieRechts, g.ExtraGrondspanningBovenRechts,
@@ -33,14 +34,14 @@ TZijde Zijde(bool rechts) {
             g.ExtraWaterspanningBovenRechts, g.ExtraWaterspanningOnderRechts, g.VeerstijfheidBovenRechts,
             g.VeerstijfheidOnderRechts, g.LineaireRekRechts, g.K1BovenRechts, g.K1OnderRechts, g.K2BovenRechts,
             g.K2OnderRechts, g.K3BovenRechts, g.K3OnderRechts, g.PhiSigmaRechts, g.DeltaSigmaRechts,
-            g.CohesieSigmaRechts, g.GewichtDroogSigmaRechts, g.GewichtNatSigmaRechts, Grondinvoer.LaagNaamRechts};
+            g.CohesieSigmaRechts, g.GewichtDroogSigmaRechts, g.GewichtNatSigmaRechts, Rekeninvoer.Grondinvoer.LaagNaamRechts};
   return {g.AantalLagenLinks, g.LaagDiepteLinks, g.GewichtDroogLinks, g.GewichtNatLinks, g.PhiLinks,
           g.DeltaActiefLinks, g.DeltaPassiefLinks, g.CohesieLinks, g.ExtraGrondspanningBovenLinks,
           g.ExtraGrondspanningOnderLinks, g.LabdaActiefLinks, g.LabdaPassiefLinks, g.LabdaNeutraalLinks,
           g.ExtraWaterspanningBovenLinks, g.ExtraWaterspanningOnderLinks, g.VeerstijfheidBovenLinks,
           g.VeerstijfheidOnderLinks, g.LineaireRekLinks, g.K1BovenLinks, g.K1OnderLinks, g.K2BovenLinks,
           g.K2OnderLinks, g.K3BovenLinks, g.K3OnderLinks, g.PhiSigmaLinks, g.DeltaSigmaLinks, g.CohesieSigmaLinks,
-          g.GewichtDroogSigmaLinks, g.GewichtNatSigmaLinks, Grondinvoer.LaagNaamLinks};
+          g.GewichtDroogSigmaLinks, g.GewichtNatSigmaLinks, Rekeninvoer.Grondinvoer.LaagNaamLinks};
 }
 
 void SchrijvenVoorwoord(TRegels& r) {
@@ -48,8 +49,8 @@ void SchrijvenVoorwoord(TRegels& r) {
   r.Regel(Par());
   if (Rekenopties.NietLineaireBeddingstijfheid) {
     r.Regel(Run(CN, 9) + M(629));
-    r.Regel(Par() + "k1 " + M(631) + G(Grondinvoer.TriLineairKnikpuntA) + M(630));
-    r.Regel(Par() + "k2 " + M(631) + G(Grondinvoer.TriLineairKnikpuntB) + M(630));
+    r.Regel(Par() + "k1 " + M(631) + G(Rekeninvoer.Grondinvoer.TriLineairKnikpuntA) + M(630));
+    r.Regel(Par() + "k2 " + M(631) + G(Rekeninvoer.Grondinvoer.TriLineairKnikpuntB) + M(630));
   } else {
     r.Regel(Run(CN, 9) + M(632));
   }
@@ -58,7 +59,7 @@ void SchrijvenVoorwoord(TRegels& r) {
   else
     r.Regel(Par() + M(Wand.DamwandGekozen ? 634 : 1985));
   if (!Rekenopties.GekniktMaaiveld && !Rekenopties.HellendeWandMaaiveld)
-    r.Regel(Run(CN, 9, KleurRood, Vet) + M(Grondinvoer.GekromdePassieveGlijvlakken ? 635 : 636));
+    r.Regel(Run(CN, 9, KleurRood, Vet) + M(Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken ? 635 : 636));
 }
 
 void SchrijvenFase(TRegels& r, const TZijde& z, int p) {

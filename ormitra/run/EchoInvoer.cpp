@@ -10,6 +10,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoDelen.h"
@@ -291,6 +292,9 @@ std::string EchoBestandsnaam(const std::string& Databestand) {
 }
 
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
+  // The echo reads the run's input: on its own it shows the input as it
+  // stands now; at the start of a run, what the run has just taken of it.
+  if (!RunVolgt) VulRekeninvoer();
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
     OpenenUitvoerBestand(Bestandsnaam, false, RunVolgt);

@@ -17,6 +17,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Foutlijst.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {
@@ -178,9 +179,9 @@ class TControle {
 
   void GrondBovenWand(int p) {
     if (!Rekenopties.NiveausTovNAP) return;
-    if (Grondlagen.LaagDiepteLinks[p][0] > ormitra::Wand.BovenkantWandNAP)
+    if (Rekeninvoer.Grondlagen.LaagDiepteLinks[p][0] > ormitra::Wand.BovenkantWandNAP)
       Melden(GetString(791) + F(ormitra::Wand.BovenkantWandNAP) + GetString(792) + GetString(793) + FaseZin(p) + GetString(794));
-    if (Grondlagen.LaagDiepteRechts[p][0] > ormitra::Wand.BovenkantWandNAP)
+    if (Rekeninvoer.Grondlagen.LaagDiepteRechts[p][0] > ormitra::Wand.BovenkantWandNAP)
       Melden(GetString(791) + F(ormitra::Wand.BovenkantWandNAP) + GetString(795) + FaseZin(p) + GetString(794));
   }
 
@@ -228,8 +229,8 @@ class TControle {
     if (!(c > 0)) c = 1;
     const int q = Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
     auto zijde = [&](bool rechts) {
-      const int n = std::clamp((rechts ? Grondlagen.AantalLagenRechts : Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
-      const LAAG& phi = rechts ? Grondlagen.PhiRechts : Grondlagen.PhiLinks;
+      const int n = std::clamp((rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts : Rekeninvoer.Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
+      const LAAG& phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts : Rekeninvoer.Grondlagen.PhiLinks;
       const double helling = std::fabs((rechts ? Peilen.MaaiveldHellingRechts : Peilen.MaaiveldHellingLinks)[p]);
       for (int r = 0; r <= n; ++r) {
         const double phid =
@@ -249,7 +250,7 @@ class TControle {
   // stop halfway. Checked with the characteristic angles, which every run
   // computes with, and with the design angles of the approach in force.
   void PassieveGlijvlakken() {
-    const bool recht = Rekenopties.HellendeWandMaaiveld || (Rekenopties.LabdasDoorProgramma && !Grondinvoer.GekromdePassieveGlijvlakken);
+    const bool recht = Rekenopties.HellendeWandMaaiveld || (Rekenopties.LabdasDoorProgramma && !Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken);
     if (Rekenopties.GekniktMaaiveld || !recht) return;
     std::vector<double> factoren = PhiFactoren();
     factoren.push_back(1);
@@ -293,7 +294,7 @@ class TControle {
   }
 
   void EnkelePaalControle() {
-    if (!Rekenopties.EnkelePaal || (Grondlagen.HandmatigeSchelpfactorLinks && Grondlagen.HandmatigeSchelpfactorRechts)) return;
+    if (!Rekenopties.EnkelePaal || (Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks && Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts)) return;
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
       if (!(Peilen.MaaiveldRechts[p] == Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
   }
@@ -326,7 +327,7 @@ class TControle {
       fase(6231, Peilen.Grondwaterstand[1][p]);
       fase(6232, Peilen.Grondwaterstand[2][p]);
     }
-    const auto& g = Grondlagen;
+    const auto& g = Rekeninvoer.Grondlagen;
     const int grondfasen = Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
     for (int p = 1; p <= grondfasen; ++p)
       for (bool rechts : {false, true}) {
@@ -393,7 +394,7 @@ class TControle {
 
   void Grondgegevens() {
     const int fasen = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
-    const auto& g = Grondlagen;
+    const auto& g = Rekeninvoer.Grondlagen;
     for (int p = 1; p <= fasen; ++p)
       for (bool rechts : {false, true}) {
         const int n = std::clamp((rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p], 0, MaxLaagRij);
@@ -434,6 +435,9 @@ class TControle {
 }  // namespace
 
 void ControlerenInvoer(bool& FoutGevonden) {
+  // The check comes before a run, never in one: it judges the input as it
+  // stands now, read through the run's input as the run will read it.
+  VulRekeninvoer();
   FoutGevonden = false;
   TControle c;
   if (!Wand.DamwandGekozen) c.Diepwand();

@@ -274,7 +274,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   if (Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   LezenStartOpties();
   WissenResultaten();
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
     BeeindigenUitvoerBestand();
     PeilenTerug();

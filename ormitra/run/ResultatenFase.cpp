@@ -20,6 +20,7 @@
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/Uitvoerbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -182,7 +183,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
 
 void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
   const auto& g = GrondResultaten;
-  const bool linksHand = Grondlagen.HandmatigeSchelpfactorLinks, rechtsHand = Grondlagen.HandmatigeSchelpfactorRechts;
+  const bool linksHand = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks, rechtsHand = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts;
   r.Regel(Par());
   const std::string kop = "** ";
   if (linksHand && rechtsHand) {
@@ -387,7 +388,7 @@ void SchrijvenResultatenPhiC(double Veiligheid) {
   if (UitvoerAfgesloten) return;
   echo::TRegels r(Uitvoer());
   const int P = std::clamp(AantalBouwfasen, 1, MaxBouwfasen);
-  const auto& g = Grondlagen;
+  const auto& g = Rekeninvoer.Grondlagen;
   if (BouwfaseGeslaagd) {
     r.Regel(Par());
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(910));

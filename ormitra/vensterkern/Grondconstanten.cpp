@@ -7,6 +7,7 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Wandwrijving.h"
@@ -53,11 +54,11 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
 
 double OCRFactor(bool Links, int Fase, int Laag) {
   if (!Binnen(Fase, Laag)) return 1;
-  return OverconsolidatieFactor(ZijdeGegevens(ZijdeVan(Links)), Fase, Laag - 1);
+  return OverconsolidatieFactor(ZijdeGegevens(ZijdeVan(Links), Grondlagen), Fase, Laag - 1);
 }
 
 double OCRWaarde(bool Links, int Fase, int Laag) {
-  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links));
+  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), Grondlagen);
   if (!Binnen(Fase, Laag) || !Z.OCRAanwezig) return 1;
   return Z.OCR[Fase][Laag - 1];
 }
@@ -74,6 +75,9 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   // routine reads the rest of the side (depths, weights, levels) from it.
   auto kopie = std::make_unique<TGrondlagen>(Grondlagen);
   const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), *kopie);
+  // The routine takes the choice of curved passive planes from the run's
+  // input: it gets the choice as the input holds it now.
+  Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = Grondinvoer.GekromdePassieveGlijvlakken;
   const int p = Fase, l = Laag - 1;
   Z.Phi[p][l] = H.Phi;
   Z.DeltaActief[p][l] = H.DeltaActief;

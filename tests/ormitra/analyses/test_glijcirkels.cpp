@@ -29,7 +29,7 @@ void Instellen(const TProfiel& p) {
   Peilen.MaaiveldRechts[1] = p.MaaiveldR;
   Peilen.Grondwaterstand[1][1] = p.WaterL;
   Peilen.Grondwaterstand[2][1] = p.WaterR;
-  auto& g = Grondlagen;
+  auto& g = Rekeninvoer.Grondlagen;
   g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 0;
   g.LaagDiepteLinks[1][0] = g.LaagDiepteRechts[1][0] = 0;
   g.GewichtDroogLinks[1][0] = g.GewichtDroogRechts[1][0] = p.Gd;

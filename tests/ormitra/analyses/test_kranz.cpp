@@ -80,11 +80,11 @@ class Kranz : public proef::AnalyseProef {
     Verankering.AnkerschotOnderkantRechts = 3;
     Verankering.AnkerschotAfstandRechts = 12;
     Peilen.MaaiveldRechts[1] = Peilen.MaaiveldRechts[2] = 0;
-    Grondlagen.AantalLagenRechts[1] = 1;
-    Grondlagen.LaagDiepteRechts[1][0] = 0.5;
-    Grondlagen.LaagDiepteRechts[1][1] = 2.5;
-    Grondlagen.PhiRechts[1][0] = 25;
-    Grondlagen.PhiRechts[1][1] = 32;
+    Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
+    Rekeninvoer.Grondlagen.LaagDiepteRechts[1][0] = 0.5;
+    Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 2.5;
+    Rekeninvoer.Grondlagen.PhiRechts[1][0] = 25;
+    Rekeninvoer.Grondlagen.PhiRechts[1][1] = 32;
     ZettenLijnen(Verankerd);
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }

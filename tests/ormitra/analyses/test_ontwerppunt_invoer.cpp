@@ -26,6 +26,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -43,8 +44,9 @@ namespace fs = std::filesystem;
 // two right anchors of one type.
 void KleinProject() {
   InitialiserenInvoer();
+  VulRekeninvoer();
   FaseProbabilistisch = 1;
-  auto& g = Grondlagen;
+  auto& g = Rekeninvoer.Grondlagen;
   g.AantalLagenRechts[1] = 1;
   g.AantalLagenLinks[1] = 0;
   g.PhiRechts[1][0] = 30, g.PhiRechts[1][1] = 25, g.PhiLinks[1][0] = 28;
@@ -105,7 +107,7 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
     EXPECT_EQ(s.Soort, v.Soort) << v.Naam;
     EXPECT_EQ(s.VorigeWaarde, s.Gemiddelde);
   }
-  EXPECT_EQ(L->Stochast[4].Doel, &Grondlagen.DeltaPassiefRechts[1][1]);
+  EXPECT_EQ(L->Stochast[4].Doel, &Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][1]);
   EXPECT_TRUE(L->Stochast[4].Tegengesteld);
   EXPECT_EQ(L->AnkerStochastNr, 10);
   EXPECT_TRUE(L->AnkersAanwezig);
@@ -124,7 +126,7 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
 // layer (row + 1) and side, whether or not the row has deviations.
 TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
   KleinProject();
-  Grondlagen.PhiRechts[1][1] = 0;
+  Rekeninvoer.Grondlagen.PhiRechts[1][1] = 0;
   ProefRapport r;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
@@ -154,10 +156,10 @@ TEST(RandomVariables, DesignValuesInTheInput) {
   TWandSterkte Wand;
   OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
   ASSERT_FALSE(Gestopt);
-  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 27);
-  EXPECT_EQ(Grondlagen.CohesieRechts[1][0], 0.00001);
-  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][1], -18);
-  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 28);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 27);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.CohesieRechts[1][0], 0.00001);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][1], -18);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 28);
   // The modulus stochast holds width and interlock factor: R = W x fy.
   EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 0.0025 * 355000);
   // Without the stochast: width x modulus x interlock x fy, each once.
@@ -169,8 +171,8 @@ TEST(RandomVariables, DesignValuesInTheInput) {
   // Correlated: the left rows take the right ones.
   Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
   OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
-  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 27);
-  EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][1], -18);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 27);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefLinks[1][1], -18);
 
   // A negative friction angle stops before anything is written.
   ProefRapport r;
@@ -178,7 +180,7 @@ TEST(RandomVariables, DesignValuesInTheInput) {
   s[4].OntwerpWaarde = 12;
   OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
   EXPECT_TRUE(Gestopt);
-  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][1], -18);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][1], -18);
   EXPECT_EQ(r.Aantal(949), 1);
 }
 
@@ -209,7 +211,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   diensten.fase = [&](int p, bool& stop) {
     EXPECT_EQ(p, 1);
     // The design point is in the input when the phase runs.
-    EXPECT_EQ(Grondlagen.PhiRechts[1][0], L->Stochast[1].OntwerpWaarde);
+    EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], L->Stochast[1].OntwerpWaarde);
     ++aanroepen;
     stop = fase.Gestopt;
     GemobiliseerdeKrachtLinks = fase.GemL, MaxNeutraleKrachtLinks = fase.NeutL, MaxPassieveKrachtLinks = fase.PassL;
@@ -261,9 +263,10 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
 // 0.923 kNm/m and Beta far below zero.
 TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   InitialiserenInvoer();
+  VulRekeninvoer();
   FaseProbabilistisch = 1;
-  Grondlagen.AantalLagenRechts[1] = Grondlagen.AantalLagenLinks[1] = 0;
-  Grondlagen.PhiRechts[1][0] = Grondlagen.PhiLinks[1][0] = 30;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 0;
+  Rekeninvoer.Grondlagen.PhiRechts[1][0] = Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
   Rekenopties.LabdasDoorProgramma = Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = false;
   Wand.AantalSecties = 1;
   auto& d = Wand.DamwandEig;
@@ -300,8 +303,9 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
 // the total of the percentages; the moments of mechanism 2.
 TEST(RandomVariables, TablesOfTheMechanism) {
   InitialiserenInvoer();
+  VulRekeninvoer();
   FaseProbabilistisch = 1;
-  auto& g = Grondlagen;
+  auto& g = Rekeninvoer.Grondlagen;
   g.AantalLagenRechts[1] = 2;
   for (int i = 0; i <= 2; ++i) g.PhiRechts[1][i] = 30, g.PhiLinks[1][i] = 30;
   g.PhiSigmaRechts[1][1] = 2;
@@ -479,6 +483,7 @@ class ReliabilityRun : public ::testing::Test {
     ASSERT_FALSE(Fout);
     bestandTekst = ProjectbestandTekst();
     FaseProbabilistisch = 1;
+    VulRekeninvoer();
   }
   void TearDown() override {
     fs::current_path(vorigeMap);

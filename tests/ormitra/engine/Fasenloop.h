@@ -14,6 +14,7 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra::proef {
@@ -66,7 +67,7 @@ inline void ZettenBalkproject(double E, double I) {
 // Before the first phase: the soil of phase 1 everywhere when asked, the
 // anchor types into the anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun() {
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);
   AnkerTypenToekennenBeideZijden();
   if (Rekenopties.LabdasDoorProgramma) {
     bool fout = false;

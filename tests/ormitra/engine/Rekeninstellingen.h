@@ -2,6 +2,7 @@
 // Settings of the engine tests that a run would make: the plain calculation
 // switches, and the wet unit weights of a phase without seepage correction.
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra::proef {
@@ -36,8 +37,8 @@ inline void StartenFase(int p) {
   VerhangLinks = 0;
   VerhangRechts = 0;
   for (int l = 0; l <= MaxLaagRij; ++l) {
-    VolumegewichtVerhangRechts[l] = Grondlagen.GewichtNatRechts[p][l];
-    VolumegewichtVerhangLinks[l] = Grondlagen.GewichtNatLinks[p][l];
+    VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l];
+    VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l];
   }
 }
 

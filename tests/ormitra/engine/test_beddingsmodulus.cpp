@@ -16,14 +16,14 @@ class Modulus : public proef::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Grondlagen.AantalLagenLinks[1] = 1;
-    Grondlagen.LaagDiepteLinks[1][0] = 0;
-    Grondlagen.LaagDiepteLinks[1][1] = 4;
-    Grondlagen.VeerstijfheidBovenLinks[1][0] = 1000, Grondlagen.VeerstijfheidOnderLinks[1][0] = 3000;
-    Grondlagen.VeerstijfheidBovenLinks[1][1] = 5000, Grondlagen.VeerstijfheidOnderLinks[1][1] = 8000;
-    Grondlagen.LineaireRekLinks[1][1] = 0.01;
-    Grondinvoer.TriLineairKnikpuntA = 0.5;
-    Grondinvoer.TriLineairKnikpuntB = 0.8;
+    Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
+    Rekeninvoer.Grondlagen.LaagDiepteLinks[1][0] = 0;
+    Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1] = 4;
+    Rekeninvoer.Grondlagen.VeerstijfheidBovenLinks[1][0] = 1000, Rekeninvoer.Grondlagen.VeerstijfheidOnderLinks[1][0] = 3000;
+    Rekeninvoer.Grondlagen.VeerstijfheidBovenLinks[1][1] = 5000, Rekeninvoer.Grondlagen.VeerstijfheidOnderLinks[1][1] = 8000;
+    Rekeninvoer.Grondlagen.LineaireRekLinks[1][1] = 0.01;
+    Rekeninvoer.Grondinvoer.TriLineairKnikpuntA = 0.5;
+    Rekeninvoer.Grondinvoer.TriLineairKnikpuntB = 0.8;
   }
   void Op(double d, int laag) {
     T.KnoopDiepte = d;
@@ -60,9 +60,9 @@ TEST_F(Modulus, EqualValuesAtTopAndBottomOfTheRow) {
       {2500, 2500, 0, 0, true},
   };
   for (const Geval& g : gevallen) {
-    Grondlagen.VeerstijfheidBovenLinks[1][0] = g.boven;
-    Grondlagen.VeerstijfheidOnderLinks[1][0] = g.onder;
-    Grondlagen.LaagDiepteLinks[1][1] = g.onderkant;
+    Rekeninvoer.Grondlagen.VeerstijfheidBovenLinks[1][0] = g.boven;
+    Rekeninvoer.Grondlagen.VeerstijfheidOnderLinks[1][0] = g.onder;
+    Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1] = g.onderkant;
     Op(g.diepte, 0);
     if (g.fout) {
       EXPECT_THROW(BeddingsmodulusConstant(T, Z, 1), platform::RekenFout) << g.boven << " " << g.onderkant;
@@ -116,13 +116,13 @@ TEST_F(Modulus, TriLinearLaw) {
   EXPECT_EQ(k, 1000);
   EXPECT_FALSE(T.TriLineairActief);
   T.FaseNr = 2;
-  Grondlagen.LaagDiepteLinks[2] = Grondlagen.LaagDiepteLinks[1];
+  Rekeninvoer.Grondlagen.LaagDiepteLinks[2] = Rekeninvoer.Grondlagen.LaagDiepteLinks[1];
   veer(0.3, 0.35);  // moving back against the previous phase's end
   EXPECT_EQ(k, 1000);
   EXPECT_EQ(spanning, -1);
   // The right side is passive for negative displacements.
   const TZijdeGegevens R = ZijdeGegevens(Zijde::Rechts);
-  Grondlagen.AantalLagenRechts[1] = 0;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   T.FaseNr = 1;
   TriLineaireVeer(T, R, 1000, 1000, 500, 500, 200, 200, 10, 40, 110, -0.075, 0, k, 40, 0, spanning, M);
   EXPECT_NEAR(spanning, 75, 1e-9);

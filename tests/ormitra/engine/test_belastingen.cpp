@@ -19,9 +19,9 @@ class Surcharge : public proef::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Grondlagen.AantalLagenRechts[1] = 0;
-    Grondlagen.LaagDiepteRechts[1][0] = 0;
-    Grondlagen.PhiRechts[1][0] = 30;
+    Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
+    Rekeninvoer.Grondlagen.LaagDiepteRechts[1][0] = 0;
+    Rekeninvoer.Grondlagen.PhiRechts[1][0] = 30;
     Rekenopties.ExtraGrondspanningen = false;
     Rekenopties.EnkelePaal = false;
     T.HuidigeLaag = 0;
@@ -69,9 +69,9 @@ TEST_F(Surcharge, UniformStripSpreadsAsQBOverBPlus2d) {
   Peilen.MaaiveldRechts[1] = 0;
   EXPECT_NEAR(Op(3), 20 / (2 + 2 * 3 / std::tan(60 * Rad)), 1e-12);
   // Two layers: 2 m at phi 30 (cot 60), then phi 20 (cot 55) below.
-  Grondlagen.AantalLagenRechts[1] = 1;
-  Grondlagen.LaagDiepteRechts[1][1] = 2;
-  Grondlagen.PhiRechts[1][1] = 20;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
+  Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 2;
+  Rekeninvoer.Grondlagen.PhiRechts[1][1] = 20;
   const double s = 2 / std::tan(60 * Rad) + 1 / std::tan(55 * Rad);
   EXPECT_NEAR(Op(3), 20 / (2 + 2 * s), 1e-12);
   // Above the surface there is no soil and no surcharge.
@@ -96,9 +96,9 @@ TEST_F(Surcharge, TrapeziumActsBetweenItsInfluenceDepths) {
   EXPECT_NEAR(T.Z3, z3, 1e-12);
   // A layer boundary at 2 refracts the farther line: below it tan 55 instead
   // of tan 60.
-  Grondlagen.AantalLagenRechts[1] = 1;
-  Grondlagen.LaagDiepteRechts[1][1] = 2;
-  Grondlagen.PhiRechts[1][1] = 20;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
+  Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 2;
+  Rekeninvoer.Grondlagen.PhiRechts[1][1] = 20;
   Op(1);
   EXPECT_NEAR(T.Z3, 2 + (z3 - 2) * std::tan(55 * Rad) / std::tan(60 * Rad), 1e-12);
 }
@@ -138,12 +138,12 @@ TEST_F(Surcharge, ArbitraryLoadIsABandOfLineLoads) {
 
 TEST_F(Surcharge, ExtraSoilStressAndSinglePileWidth) {
   Rekenopties.ExtraGrondspanningen = true;
-  Grondlagen.AantalLagenRechts[1] = 1;
-  Grondlagen.LaagDiepteRechts[1][1] = 4;
-  Grondlagen.ExtraGrondspanningBovenRechts[1][0] = 2;
-  Grondlagen.ExtraGrondspanningOnderRechts[1][0] = 6;
-  Grondlagen.ExtraGrondspanningBovenRechts[1][1] = 10;
-  Grondlagen.ExtraGrondspanningOnderRechts[1][1] = 16;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
+  Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 4;
+  Rekeninvoer.Grondlagen.ExtraGrondspanningBovenRechts[1][0] = 2;
+  Rekeninvoer.Grondlagen.ExtraGrondspanningOnderRechts[1][0] = 6;
+  Rekeninvoer.Grondlagen.ExtraGrondspanningBovenRechts[1][1] = 10;
+  Rekeninvoer.Grondlagen.ExtraGrondspanningOnderRechts[1][1] = 16;
   T.HuidigeLaag = 0;
   EXPECT_NEAR(Op(1), 3, 1e-12);  // 2 + 4 x 1/4
   T.HuidigeLaag = 1;             // the last row reaches the toe at 10

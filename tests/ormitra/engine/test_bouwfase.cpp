@@ -49,7 +49,7 @@ class PhiCReduction : public EngineTest {
       if (!toets) return false;
       gestopt = false;
       proef->factoren.push_back(ReductieFactorPhiC);
-      proef->phiInCyclus.push_back(Grondlagen.PhiLinks[1][0]);
+      proef->phiInCyclus.push_back(Rekeninvoer.Grondlagen.PhiLinks[1][0]);
       DamwandStabiel = ReductieFactorPhiC > grens;
       return true;
     }
@@ -99,10 +99,10 @@ TEST_F(PhiCReduction, AlwaysStableRunsTo0Point01) {
   // The strength is scaled in each cycle (angles themselves) and restored.
   EXPECT_NEAR(phiInCyclus[0], 0.99 * 30, 1e-9);
   EXPECT_NEAR(phiInCyclus[9], 0.90 * 30, 1e-9);
-  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 30);
-  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 20);
-  EXPECT_EQ(Grondlagen.CohesieLinks[1][0], 4);
-  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][0], -10);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 20);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.CohesieLinks[1][0], 4);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][0], -10);
   // Progress of the last cycle: the factor and its step, then the outcome.
   const auto& v = opname.voortgang;
   ASSERT_GE(v.size(), 4u);
@@ -193,14 +193,14 @@ TEST_F(PhiCReduction, ACycleWhoseFirstSystemCannotBeSolvedSaysSo) {
 TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   GewoneRekeninstellingen();
   AantalBouwfasen = 1;
-  Grondlagen.AantalLagenLinks[1] = Grondlagen.AantalLagenRechts[1] = 0;
-  Grondlagen.PhiLinks[1][0] = 30;
+  Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
+  Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
   GrondsterkteBewaren(1);
   ReductieFactorPhiC = 0.002;
   bool stop = true;
   GrondsterkteReduceren(1, stop);
   EXPECT_FALSE(stop);
-  EXPECT_NEAR(Grondlagen.PhiLinks[1][0], 0.06, 1e-12);
+  EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiLinks[1][0], 0.06, 1e-12);
   EXPECT_TRUE(rapport.regels.empty());
   ReductieFactorPhiC = 0.001;
   GrondsterkteReduceren(1, stop);
@@ -210,7 +210,7 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
   EXPECT_TRUE(UitvoerAfgesloten);
   GrondsterkteHerstellen(1);
-  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 30);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
 class PhaseFailure : public EngineTest {

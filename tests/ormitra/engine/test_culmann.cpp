@@ -22,6 +22,7 @@
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 // Counts the allocations of the whole test program, so a test can show that
 // a stretch of code allocates nothing.
@@ -691,7 +692,7 @@ TEST_F(CulmannWedge, NegativeEffectiveStressGivesQuickSand) {
   // Submerged soil lighter than water: the effective stress of every step is
   // negative, so each pass warns per step and the coefficients are 0.
   Peilen.Grondwaterstand[2][1] = 0;
-  Grondlagen.GewichtNatRechts[1][0] = 8;
+  Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 8;
   Analyseren(false);
   int waarschuwingen = 0;
   for (const std::string& r : rapport.regels)
@@ -719,7 +720,7 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   Peilen.MaaiveldLinks[1] = Peilen.MaaiveldRechts[1] = 0;
   Peilen.Grondwaterstand[1][1] = 1;
   Peilen.Grondwaterstand[2][1] = 3;
-  Grondlagen.GewichtNatLinks[1][0] = Grondlagen.GewichtNatRechts[1][0] = 20;
+  Rekeninvoer.Grondlagen.GewichtNatLinks[1][0] = Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 20;
   VerhangCorrectie(1);
   const double m = std::sqrt(63.0);
   EXPECT_NEAR(VerhangLinks, -1.4 / (9 + m), 1e-15);
@@ -777,7 +778,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   PassToestand.Combinatie = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 20);
   static TGrondlagen bewaard;
-  bewaard = Grondlagen;
+  bewaard = Rekeninvoer.Grondlagen;
   bool stop = true;
   CulmannLabdasFase(1, true, stop, bewaard);
   EXPECT_FALSE(stop);
@@ -785,22 +786,22 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   // Annex A, M2): arctan(tan 30 / 1.25) = 24.79 degrees, while the wall
   // friction itself is divided: 20 / 1.25 = 16.
   ASSERT_DOUBLE_EQ(PassFactoren.FactorPhiRechts[1][0][2], 1.25);
-  EXPECT_NEAR(Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
-  EXPECT_NEAR(Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
-  EXPECT_NEAR(Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);
+  EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
+  EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
+  EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);
   // Twice gives the same: computed from the saved record each time.
   CulmannLabdasFase(1, true, stop, bewaard);
-  EXPECT_NEAR(Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
+  EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   // The coefficients follow the design strength (Coulomb for 24.79, 16).
-  const double phid = Grondlagen.PhiRechts[1][0];
+  const double phid = Rekeninvoer.Grondlagen.PhiRechts[1][0];
   EXPECT_LE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 + 1e-9));
   EXPECT_GE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 - 1e-3));
 
   // Without factors every strength comes back, the wall friction included.
   CulmannLabdasFase(1, false, stop, bewaard);
-  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 30);
-  EXPECT_EQ(Grondlagen.DeltaActiefLinks[1][0], 20);
-  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][0], -20);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 30);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 20);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][0], -20);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class CulmannWedge : public EngineTest {
     Rekenopties.InvloedVerhang = false;
     Rekenopties.ProbabilistischeBerekening = false;
     CulmannGeometrieBewaren = true;
-    Grondlagen.OCRAanwezigLinks = Grondlagen.OCRAanwezigRechts = false;
+    Rekeninvoer.Grondlagen.OCRAanwezigLinks = Rekeninvoer.Grondlagen.OCRAanwezigRechts = false;
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
       Grond(z, 0, 0, 30, 0);
       Maaiveld(z, {{0, 0}, {100, 0}});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "test_culmann_proef.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -32,7 +34,7 @@ class CulmannRunTest : public CulmannWedge {
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
       aanroepen.push_back({PassToestand.PassZonderFactoren, PassToestand.Combinatie, FaseCulmann,
-                           PassToestand.LaatsteCombinatie, Grondlagen.PhiRechts[1][0],
+                           PassToestand.LaatsteCombinatie, Rekeninvoer.Grondlagen.PhiRechts[1][0],
                            FictieveLabdaActiefRechts[LengteVariant][1][20]});
     };
   }
@@ -133,6 +135,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
     (z == Zijde::Links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[2] = 1;
   }
   Peilen.Grondwaterstand[1][2] = Peilen.Grondwaterstand[2][2] = 50;
+  const auto invoer = std::make_unique<TGrondlagen>(Grondlagen);
   BerekeningCulmannStarten();
   // Without factors, then combination 1 (set M1) and 2 (set M2, phi
   // arctan(tan 30 / 1.25) = 24.79), each over both phases; the last call
@@ -152,8 +155,11 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
     // The coefficients of the phase follow the strength of the pass.
     EXPECT_NEAR(a.labda, CoulombActief(a.phi, 0), 1e-3) << k;
   }
-  // The characteristic input is back after the run; the report is finished.
-  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 30);
+  // The passes set their strengths in the run's input, which the last pass
+  // leaves with its design strength; the soil input is never written. The
+  // report is finished.
+  EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
+  EXPECT_EQ(std::memcmp(invoer.get(), &Grondlagen, sizeof(TGrondlagen)), 0);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
@@ -189,8 +195,9 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
     const ormitra::test::WerkmapBlok werkmap(map);
     VoorbeeldCulmann();
   }
+  VulRekeninvoer();
   PeilenNaarBovenzijdeWand();
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);
   for (bool geknikt : {false, true}) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;

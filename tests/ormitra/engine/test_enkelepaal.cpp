@@ -53,12 +53,12 @@ class SinglePile : public proef::EngineTest {
     }
     for (int r : {1, 2})
       for (int s : {1, 2}) {
-        Grondlagen.MenardParameters[r][s][1][1][0] = 10000;
-        Grondlagen.MenardParameters[r][s][2][1][0] = 1.0 / 3;
+        Rekeninvoer.Grondlagen.MenardParameters[r][s][1][1][0] = 10000;
+        Rekeninvoer.Grondlagen.MenardParameters[r][s][2][1][0] = 1.0 / 3;
       }
     Rekenopties.HellendeWandMaaiveld = false;
-    Grondinvoer.GekromdePassieveGlijvlakken = false;
-    Grondlagen.HandmatigeSchelpfactorLinks = Grondlagen.HandmatigeSchelpfactorRechts = false;
+    Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = false;
+    Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts = false;
     Peilen.MaaiveldLinks[1] = 2;
   }
 };
@@ -87,19 +87,19 @@ TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
   // Menard at R = 0.3 (46898) over k = 5000, times W.
   EXPECT_NEAR(GrondResultaten.SchelpfactorStijfheidRechts[2], MenardModulus(10000, 1.0 / 3, 0.3, 0.3) / 5000 * 0.6, 1e-9);
   // The user's coefficient stays in the project.
-  EXPECT_EQ(Grondlagen.LabdaPassiefRechts[1][0], 9.5);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.LabdaPassiefRechts[1][0], 9.5);
   // With computed coefficients chosen, the table takes the computed value.
   Rekenopties.LabdasDoorProgramma = true;
   EnkelePaalBrinchHansen();
-  EXPECT_NEAR(Grondlagen.LabdaPassiefRechts[1][0], 3, 1e-12);
+  EXPECT_NEAR(Rekeninvoer.Grondlagen.LabdaPassiefRechts[1][0], 3, 1e-12);
 }
 
 TEST_F(SinglePile, HandEnteredFactorsTimesTheWidth) {
   Rekenopties.EnkelePaal = true;
-  Grondlagen.HandmatigeSchelpfactorRechts = true;
-  Grondlagen.Schelpfactor1Rechts[1][0] = 2;
-  Grondlagen.Schelpfactor2Rechts[1][0] = 1;
-  Grondlagen.Schelpfactor3Rechts[1][0] = 3;
+  Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts = true;
+  Rekeninvoer.Grondlagen.Schelpfactor1Rechts[1][0] = 2;
+  Rekeninvoer.Grondlagen.Schelpfactor2Rechts[1][0] = 1;
+  Rekeninvoer.Grondlagen.Schelpfactor3Rechts[1][0] = 3;
   EnkelePaalBrinchHansen();
   EXPECT_DOUBLE_EQ(GrondResultaten.SchelpfactorSterkteRechts[2], 2 * 0.6);
   EXPECT_DOUBLE_EQ(GrondResultaten.SchelpfactorStijfheidRechts[2], (1 + 2 * 0.3) * 0.6);  // 3 m of 10 to the toe

@@ -183,7 +183,7 @@ TEST_F(SoilSpring, FurtherPastARaisedLimitFromTheReachedStress) {
   for (const Geval g : {Geval{3, u'P'}, Geval{6, u'-'}}) {
     SCOPED_TRACE(g.kp2);
     SetUp();
-    Grondlagen.LabdaPassiefLinks[2][1] = g.kp2;
+    Rekeninvoer.Grondlagen.LabdaPassiefLinks[2][1] = g.kp2;
     Knopen.VerplaatsingMoot[6] = 0.1;
     Tot(6);
     ASSERT_EQ(Knopen.GrondToestandLinks[6], u'P');
@@ -308,7 +308,7 @@ TEST_F(SoilSpring, SinglePileForcesCountTheShellFactorOnce) {
   // - 2 sums to 0.3 x 578.08 - 9 x 2 = 155.424. A single pile with a strength
   // shell factor 2 entered by hand has twice the passive and half the active
   // stress at every node, and so twice and half the forces, not four times.
-  auto& g = Grondlagen;
+  auto& g = Rekeninvoer.Grondlagen;
   for (int p = 1; p <= 2; ++p) {
     g.LabdaPassiefLinks[p][1] = 4;
     // Shell factors by hand: strength 2 on the left, 1 on the right, no

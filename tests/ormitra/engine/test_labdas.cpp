@@ -43,19 +43,19 @@ class Lambdas : public proef::EngineTest {
     Rekenopties.ProbabilistischeBerekening = false;
     Rekenopties.KlassiekeCoefficienten = true;
     Rekenopties.HellendeWandMaaiveld = false;
-    Grondinvoer.GekromdePassieveGlijvlakken = false;
+    Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = false;
     Rekenopties.PassieveLabdasBeperken = false;
-    Grondlagen.OCRAanwezigRechts = Grondlagen.OCRAanwezigLinks = false;
+    Rekeninvoer.Grondlagen.OCRAanwezigRechts = Rekeninvoer.Grondlagen.OCRAanwezigLinks = false;
     AantalBouwfasen = 1;
-    Grondlagen.AantalLagenRechts[1] = 0;
-    Grondlagen.LaagDiepteRechts[1][0] = 0;
+    Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
+    Rekeninvoer.Grondlagen.LaagDiepteRechts[1][0] = 0;
   }
   // One right layer with these soil values; returns its coefficients.
   TLabdaWaarden Laag(double phi, double deltaA, double deltaP, double c = 0, double theta = 0) {
-    Grondlagen.PhiRechts[1][0] = phi;
-    Grondlagen.DeltaActiefRechts[1][0] = deltaA;
-    Grondlagen.DeltaPassiefRechts[1][0] = deltaP;
-    Grondlagen.CohesieRechts[1][0] = c;
+    Rekeninvoer.Grondlagen.PhiRechts[1][0] = phi;
+    Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = deltaA;
+    Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][0] = deltaP;
+    Rekeninvoer.Grondlagen.CohesieRechts[1][0] = c;
     fout = false;
     melding = "x";
     LabdasLaag(1, 0, Z, fout, theta, melding, 1.0);
@@ -68,7 +68,7 @@ class Lambdas : public proef::EngineTest {
 
 TEST_F(Lambdas, WithoutWallFrictionTheyAreRankinesOverPhi15To45) {
   for (bool gekromd : {false, true}) {
-    Grondinvoer.GekromdePassieveGlijvlakken = gekromd;  // curved planes with delta 0 are straight
+    Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = gekromd;  // curved planes with delta 0 are straight
     for (double phi = 15; phi <= 45; phi += 2.5) {
       const TLabdaWaarden w = Laag(phi, 0, 0);
       EXPECT_NEAR(w.Ka, std::pow(std::tan((45 - phi / 2) * Rad), 2), 1e-12) << phi;
@@ -140,9 +140,9 @@ TEST_F(Lambdas, StraightPassivePlaneHasACoefficientOnlyBelowARightAngle) {
         EXPECT_NEAR(g.LabdaPassief[1][0] / c.Kp, 1, 1e-7);
       }
       // Curved planes have a value at every one of these angles.
-      Grondinvoer.GekromdePassieveGlijvlakken = true;
+      Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = true;
       LabdasLaag(1, 0, g, fout, 0, melding, 1);
-      Grondinvoer.GekromdePassieveGlijvlakken = false;
+      Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = false;
       EXPECT_TRUE(std::isfinite(g.LabdaPassief[1][0]));
       EXPECT_GT(g.LabdaPassief[1][0], 1);
     }
@@ -197,7 +197,7 @@ TEST_F(Lambdas, StraightPassiveLimitWithSlopeAndInclination) {
 }
 
 TEST_F(Lambdas, CurvedPassivePlanes) {
-  Grondinvoer.GekromdePassieveGlijvlakken = true;
+  Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = true;
   EXPECT_NEAR(Laag(30, 20, -20).Kp, 4.633, 5e-4);
   // |delta| above phi limits the ratio to 1, so v = phi - |delta|:
   // Kp = (1 + sin30 sin(-35)) / (1 - sin30) exp((30 + 90 - (-5)) deg tan30).
@@ -211,13 +211,13 @@ TEST_F(Lambdas, CurvedPassivePlanes) {
 
 TEST_F(Lambdas, NeutralCoefficientCohesionTermsAndCap) {
   EXPECT_NEAR(Laag(30, 0, 0, 5).K0, 0.475, 1e-12);  // 0.95 (1 - sin 30) with cohesion
-  Grondlagen.OCRAanwezigRechts = true;
-  Grondlagen.OCRRechts[1][0] = 4;
-  Grondlagen.MachtXRechts[1][0] = 0.5;
-  Grondlagen.PhiRechts[1][0] = 30;
-  Grondlagen.CohesieRechts[1][0] = 0;
+  Rekeninvoer.Grondlagen.OCRAanwezigRechts = true;
+  Rekeninvoer.Grondlagen.OCRRechts[1][0] = 4;
+  Rekeninvoer.Grondlagen.MachtXRechts[1][0] = 0.5;
+  Rekeninvoer.Grondlagen.PhiRechts[1][0] = 30;
+  Rekeninvoer.Grondlagen.CohesieRechts[1][0] = 0;
   LabdasLaag(1, 0, Z, fout, 0, melding, OverconsolidatieFactor(Z, 1, 0));
-  EXPECT_NEAR(Grondlagen.LabdaNeutraalRechts[1][0], 1.0, 1e-12);  // 4^0.5 x 0.5
+  EXPECT_NEAR(Rekeninvoer.Grondlagen.LabdaNeutraalRechts[1][0], 1.0, 1e-12);  // 4^0.5 x 0.5
 
   // The cap stores the limit but the passive cohesion term keeps the
   // uncapped coefficient: phi 30, delta 0 gives Kp = 3.
@@ -261,7 +261,7 @@ TEST_F(Lambdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
   Rekenopties.HellendeWandMaaiveld = true;
   Peilen.MaaiveldHellingRechts[1] = 15;
   Peilen.Grondwaterstand[2][1] = 20;  // dry
-  Grondlagen.GewichtDroogRechts[1][0] = 18;
+  Rekeninvoer.Grondlagen.GewichtDroogRechts[1][0] = 18;
   // The layer middle (5 m) lies below the surface and above the toe: the
   // slope adds load, so K0 exceeds 1 - sin phi but stays below 0.999 Kp.
   const TLabdaWaarden w = Laag(30, 0, 0);
@@ -270,23 +270,23 @@ TEST_F(Lambdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
   EXPECT_GE(w.K0, w.Ka);
   // A layer middle above the surface leaves K0 as it was.
   Peilen.MaaiveldRechts[1] = 6;
-  Grondlagen.LabdaNeutraalRechts[1][0] = 0.123;
+  Rekeninvoer.Grondlagen.LabdaNeutraalRechts[1][0] = 0.123;
   EXPECT_DOUBLE_EQ(Laag(30, 0, 0).K0, 0.123);
 }
 
 TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
   Rekenopties.HellendeWandMaaiveld = true;
-  Grondlagen.AantalLagenRechts[1] = 1;
-  Grondlagen.LaagDiepteRechts[1][1] = 4;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
+  Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 4;
   Peilen.MaaiveldHellingRechts[1] = -20;
   const std::string helling = GetString(1074) + "1" + GetString(1075) + GetString(806) + "2";
   for (double phi : {20.0, 15.0}) {  // equal to the slope, and below it
-    Grondlagen.PhiRechts[1][1] = phi;
-    Grondlagen.LabdaActiefRechts[1][1] = 0.77;
+    Rekeninvoer.Grondlagen.PhiRechts[1][1] = phi;
+    Rekeninvoer.Grondlagen.LabdaActiefRechts[1][1] = 0.77;
     LabdasLaag(1, 1, Z, fout, 0, melding, 1);
     EXPECT_TRUE(fout) << phi;
     EXPECT_EQ(melding, helling);
-    EXPECT_EQ(Grondlagen.LabdaActiefRechts[1][1], 0.77);  // nothing written
+    EXPECT_EQ(Rekeninvoer.Grondlagen.LabdaActiefRechts[1][1], 0.77);  // nothing written
   }
   EXPECT_EQ(helling,
             "The calculation has been stopped because with construction phase no. 1 the friction angle (PHI) is "
@@ -328,18 +328,18 @@ TEST_F(Lambdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
   EXPECT_TRUE(f);
   ASSERT_EQ(opname.voortgang.size(), 1u);
   EXPECT_EQ(opname.voortgang[0], GetString(1074) + "2" + GetString(1075) + GetString(806) + "1");
-  EXPECT_GT(Grondlagen.LabdaActiefLinks[2][0], 0);
-  EXPECT_EQ(Grondlagen.LabdaActiefRechts[2][0], -1);
+  EXPECT_GT(Rekeninvoer.Grondlagen.LabdaActiefLinks[2][0], 0);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.LabdaActiefRechts[2][0], -1);
 }
 
 TEST_F(Lambdas, EffectiveVerticalStressByHand) {
   // Surface 0, water 2, rows at 0 (17 dry, 19 wet) and 4 (18, 20), L = 10.
-  Grondlagen.AantalLagenRechts[1] = 1;
-  Grondlagen.LaagDiepteRechts[1][1] = 4;
-  Grondlagen.GewichtDroogRechts[1][0] = 17;
-  Grondlagen.GewichtNatRechts[1][0] = 19;
-  Grondlagen.GewichtDroogRechts[1][1] = 18;
-  Grondlagen.GewichtNatRechts[1][1] = 20;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
+  Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 4;
+  Rekeninvoer.Grondlagen.GewichtDroogRechts[1][0] = 17;
+  Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 19;
+  Rekeninvoer.Grondlagen.GewichtDroogRechts[1][1] = 18;
+  Rekeninvoer.Grondlagen.GewichtNatRechts[1][1] = 20;
   Peilen.Grondwaterstand[2][1] = 2;
   // 2 x 17 + 2 x 19 + 2 x 20 - 4 x 9.81 = 72.76
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 6, Z, false), 72.76, 1e-9);
@@ -349,17 +349,17 @@ TEST_F(Lambdas, EffectiveVerticalStressByHand) {
   Peilen.Grondwaterstand[2][1] = 0;
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 6, Z, false), 47.95, 1e-9);
   // Extra water stress of the row: 10 at its top (4) to 30 at the toe (10).
-  Grondlagen.ExtraWaterspanningBovenRechts[1][1] = 10;
-  Grondlagen.ExtraWaterspanningOnderRechts[1][1] = 30;
+  Rekeninvoer.Grondlagen.ExtraWaterspanningBovenRechts[1][1] = 10;
+  Rekeninvoer.Grondlagen.ExtraWaterspanningOnderRechts[1][1] = 30;
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 7, Z, false), 9.81 + 3 * 19 + 3 * 20 - 7 * 9.81 - 20, 1e-9);
 }
 
 TEST_F(Lambdas, EffectiveStressReachesTheLastOfTwentySixRows) {
   // Rows 0..25 one metre thick from the surface, dry; row 25 weighs 30.
-  Grondlagen.AantalLagenRechts[1] = MaxLaagRij;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = MaxLaagRij;
   for (int l = 0; l <= MaxLaagRij; ++l) {
-    Grondlagen.LaagDiepteRechts[1][l] = l;
-    Grondlagen.GewichtDroogRechts[1][l] = l == MaxLaagRij ? 30 : 10;
+    Rekeninvoer.Grondlagen.LaagDiepteRechts[1][l] = l;
+    Rekeninvoer.Grondlagen.GewichtDroogRechts[1][l] = l == MaxLaagRij ? 30 : 10;
   }
   Wand.LengteWand = 30;
   Peilen.Grondwaterstand[2][1] = 40;
@@ -385,16 +385,16 @@ class EarthquakeLambdas : public Lambdas {
     a.Grondfactor = 1.2;
     a.ReductieFactorR = 2;
     a.VersnellingsVerhouding = 0.9;
-    Grondlagen.PhiRechts[1][0] = 30;
-    Grondlagen.DeltaActiefRechts[1][0] = 20;
-    Grondlagen.GewichtDroogRechts[1][0] = 18;
-    Grondlagen.GewichtNatRechts[1][0] = 20;
+    Rekeninvoer.Grondlagen.PhiRechts[1][0] = 30;
+    Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 20;
+    Rekeninvoer.Grondlagen.GewichtDroogRechts[1][0] = 18;
+    Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 20;
     Peilen.VolumegewichtWater = 10;
     Peilen.Grondwaterstand[2][1] = 20;  // dry
   }
   TLabdaWaarden Bereken(bool rapporteren = true, bool doorlatend = false) {
     fout = false;
-    LabdasLaagAardbeving(1, 0, Z, fout, 0, melding, doorlatend, Grondlagen.PhiRechts, Grondlagen.DeltaActiefRechts,
+    LabdasLaagAardbeving(1, 0, Z, fout, 0, melding, doorlatend, Rekeninvoer.Grondlagen.PhiRechts, Rekeninvoer.Grondlagen.DeltaActiefRechts,
                          rapporteren, 1.0);
     return LezenLabdas(Z, 1, 0);
   }
@@ -429,11 +429,11 @@ TEST_F(EarthquakeLambdas, SubmergedLayersAndWallFrictionLimit) {
   // Pervious: gd / (gs - gw) = 1.8.
   EXPECT_NEAR(Bereken(true, true).Ka, (1 - kv) * EnActief(30 * Rad, 20 * Rad, std::atan(1.8 * kh / (1 - kv))), 1e-12);
   // delta 25 is above 2/3 phi and acts as 20; 15 stays 15.
-  Grondlagen.DeltaActiefRechts[1][0] = 25;
+  Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 25;
   const double ka25 = Bereken().Ka;
-  Grondlagen.DeltaActiefRechts[1][0] = 20;
+  Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 20;
   EXPECT_DOUBLE_EQ(ka25, Bereken().Ka);
-  Grondlagen.DeltaActiefRechts[1][0] = 15;
+  Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 15;
   EXPECT_NEAR(Bereken().Ka, (1 - kv) * EnActief(30 * Rad, 15 * Rad, std::atan(2 * kh / (1 - kv))), 1e-12);
 }
 
@@ -442,20 +442,20 @@ TEST_F(EarthquakeLambdas, FailureMessages) {
   AardbevingsBelasting.ReferentiePiekversnelling = 9.81 * 2;
   AardbevingsBelasting.Grondfactor = 1;
   AardbevingsBelasting.ReductieFactorR = 1;
-  Grondlagen.LabdaActiefRechts[1][0] = 0.4;
+  Rekeninvoer.Grondlagen.LabdaActiefRechts[1][0] = 0.4;
   Bereken();
   EXPECT_TRUE(fout);
   EXPECT_EQ(melding, "Can not determine earthquake load; devision by zero");
   Bereken(false);  // silent, and the coefficients stay
   EXPECT_FALSE(fout);
-  EXPECT_EQ(Grondlagen.LabdaActiefRechts[1][0], 0.4);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.LabdaActiefRechts[1][0], 0.4);
 
   // A wall lying flat (theta -90) without seismic angle or friction: the
   // active denominator sin(psi - angle - delta) is 0.
   AardbevingsBelasting.ReferentiePiekversnelling = 0;
   Rekenopties.HellendeWandMaaiveld = true;
-  Grondlagen.DeltaActiefRechts[1][0] = 0;
-  LabdasLaagAardbeving(1, 0, Z, fout, -90, melding, false, Grondlagen.PhiRechts, Grondlagen.DeltaActiefRechts, true, 1);
+  Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 0;
+  LabdasLaagAardbeving(1, 0, Z, fout, -90, melding, false, Rekeninvoer.Grondlagen.PhiRechts, Rekeninvoer.Grondlagen.DeltaActiefRechts, true, 1);
   EXPECT_TRUE(fout);
   EXPECT_EQ(melding, "Labda active under earthquake loads can not be determined!!");
 
@@ -464,7 +464,7 @@ TEST_F(EarthquakeLambdas, FailureMessages) {
   EXPECT_EQ(melding, GetString(1074) + "1" + GetString(1075) + GetString(806) + "1");
   Rekenopties.HellendeWandMaaiveld = false;
   Rekenopties.ProbabilistischeBerekening = true;
-  Grondlagen.PhiRechts[1][0] = -2;
+  Rekeninvoer.Grondlagen.PhiRechts[1][0] = -2;
   Bereken();
   EXPECT_EQ(melding, GetString(1078) + "PHI[1,0]= " + FormaterenGetal(-2, 9, 9, 3) + GetString(1079));
 }

@@ -87,8 +87,8 @@ TEST_F(NodeLayout, ItemsAtTheTopOrTheToeActInsideTheWall) {
 
 TEST_F(NodeLayout, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImpossible) {
   Peilen.Grondwaterstand[1][1] = 12;
-  Grondlagen.AantalLagenLinks[1] = 1;
-  Grondlagen.LaagDiepteLinks[1][1] = 10;
+  Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
+  Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1] = 10;
   Bouwen();
   EXPECT_FALSE(onmogelijk);
   EXPECT_EQ(n(), 127);
@@ -153,9 +153,9 @@ TEST_F(NodeLayout, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
       Verankering.AnkerDiepteRechts[p][i] = 0.5 * i;
       Verankering.AnkerDiepteLinks[p][i] = 0.5 * i + 0.25;
     }
-    Grondlagen.AantalLagenRechts[p] = Grondlagen.AantalLagenLinks[p] = 1;
+    Rekeninvoer.Grondlagen.AantalLagenRechts[p] = Rekeninvoer.Grondlagen.AantalLagenLinks[p] = 1;
   }
-  Grondlagen.LaagDiepteRechts[MaxBouwfasen][1] = 7.3;
+  Rekeninvoer.Grondlagen.LaagDiepteRechts[MaxBouwfasen][1] = 7.3;
   Bouwen();
   EXPECT_FALSE(gestopt);
   EXPECT_TRUE(HeeftKnoop(7.3));

@@ -19,8 +19,8 @@ TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
   Verankering.AantalAnkersLinks[1] = 1;
   Verankering.AnkerDiepteLinks[1][1] = -2;
   Verankering.AnkerDiepteLinks[1][2] = -3;  // beyond the count
-  Grondlagen.AantalLagenRechts[2] = 1;
-  Grondlagen.LaagDiepteRechts[2][1] = -6;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[2] = 1;
+  Rekeninvoer.Grondlagen.LaagDiepteRechts[2][1] = -6;
   Verankering.AnkerschotOnderkantLinks = -3;
   PeilenNaarBovenzijdeWand();
   EXPECT_TRUE(PeilenOmgerekend);
@@ -29,17 +29,34 @@ TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
   EXPECT_EQ(Peilen.Grondwaterstand[5][1], 0.3);
   EXPECT_EQ(Verankering.AnkerDiepteLinks[1][1], 2);
   EXPECT_EQ(Verankering.AnkerDiepteLinks[1][2], -3);
-  EXPECT_EQ(Grondlagen.LaagDiepteRechts[2][1], 6);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.LaagDiepteRechts[2][1], 6);
   EXPECT_EQ(Verankering.AnkerschotOnderkantLinks, 3);
   Wand.BovenkantWandNAP = 1.25;
   PeilenNaarNAP();  // the same top both ways in a run; here T - d
   EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_EQ(Peilen.MaaiveldRechts[2], 1.25 - 4.5);
   Wand.BovenkantWandNAP = 0.7;
-  const double voor = Grondlagen.LaagDiepteRechts[2][1];
+  const double voor = Rekeninvoer.Grondlagen.LaagDiepteRechts[2][1];
   PeilenNaarBovenzijdeWand();
   PeilenNaarNAP();
-  EXPECT_DOUBLE_EQ(Grondlagen.LaagDiepteRechts[2][1], voor);
+  EXPECT_DOUBLE_EQ(Rekeninvoer.Grondlagen.LaagDiepteRechts[2][1], voor);
+}
+
+TEST_F(LevelConversion, TheLayerTopsConvertedAreThoseOfTheSoilRecordGiven) {
+  // The run converts its own soil; a picture of the input converts the
+  // input's. Layer top 2 m below a wall top at 1.5 m: level -0.5 m.
+  AantalBouwfasen = 1;
+  Wand.BovenkantWandNAP = 1.5;
+  Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
+  Grondlagen.LaagDiepteLinks[1][1] = Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1] = -0.5;
+  PeilenNaarBovenzijdeWand(Grondlagen);
+  EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], 2);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1], -0.5);
+  PeilenNaarNAP(Grondlagen);
+  EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], -0.5);
+  PeilenNaarBovenzijdeWand();
+  EXPECT_EQ(Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1], 2);
+  EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], -0.5);
 }
 
 }  // namespace

@@ -607,6 +607,7 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
   Verankering.AnkerHoekRechts[1][1] = 30;
   AantalBouwfasen = 2;
   KopierenBouwfase(1, 2, true, true, true, true, true, true);
+  KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);  // the soil is the run's
   HorizontaleKrachten.Aantal[2] = 1;
   HorizontaleKrachten.Plaats[2][1] = 0.5;
   HorizontaleKrachten.Grootte[2][1] = 100;
@@ -735,6 +736,7 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
   AantalBouwfasen = 3;
   KopierenBouwfase(1, 2, true, true, true, true, true, true);
   KopierenBouwfase(1, 3, true, true, true, true, true, true);
+  KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);  // the soil is the run's
   MKappaWisselend = true;
   std::vector<bool> moeizaam;
   DoorrekenenFasen([&](int p) {

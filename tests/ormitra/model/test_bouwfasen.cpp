@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Bovenbelasting.h"
@@ -211,6 +212,30 @@ TEST_F(ConstructionPhases, SoilOfPhaseOneReachesEveryPhase) {
   EXPECT_EQ(Grondlagen.MenardParameters[1][1][1][4][0], 5);
   // Phase 5 is beyond the phases and is not touched.
   EXPECT_EQ(Grondlagen.PhiLinks[5][0], voor.PhiLinks[5][0]);
+}
+
+TEST_F(ConstructionPhases, CopyingWithinOtherRecordsLeavesTheInputAndCopiesAsTheInputWould) {
+  // A run copies phase 1 into its own records: the input stays byte for
+  // byte, and the run's records end as the input's would after the copy.
+  AantalBouwfasen = 3;
+  VullenGrond(Zijde::Links, 1, 2, 1);
+  VullenGrond(Zijde::Rechts, 1, 4, 30);
+  VullenGrond(Zijde::Rechts, 3, 6, 60);
+  Grondinvoer.LaagNaamRechts[1][3] = "leem";
+  const auto voor = std::make_unique<TGrondlagen>(Grondlagen);
+  const TGrondinvoer invoerVoor = Grondinvoer;
+  const auto run = std::make_unique<TGrondlagen>(Grondlagen);
+  TGrondinvoer runInvoer = Grondinvoer;
+
+  KopierenGrondNaarAlleBouwfasen(*run, runInvoer);
+
+  EXPECT_EQ(std::memcmp(voor.get(), &Grondlagen, sizeof(TGrondlagen)), 0);
+  EXPECT_EQ(Grondinvoer.LaagNaamRechts, invoerVoor.LaagNaamRechts);
+  EXPECT_EQ(runInvoer.LaagNaamRechts[3][3], "leem");
+  KopierenGrondNaarAlleBouwfasen();
+  EXPECT_EQ(std::memcmp(run.get(), &Grondlagen, sizeof(TGrondlagen)), 0);
+  EXPECT_EQ(runInvoer.LaagNaamLinks, Grondinvoer.LaagNaamLinks);
+  EXPECT_EQ(runInvoer.LaagNaamRechts, Grondinvoer.LaagNaamRechts);
 }
 
 TEST_F(ConstructionPhases, ACountOfZeroIsOneLayerRow) {

@@ -17,7 +17,9 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/engine/Peilen.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -221,6 +223,31 @@ TEST_F(GeometryDrawing, ExtraRowOfTheSoilWindowDoesNotCount) {
   EXPECT_EQ(open.Van(Op::Rechthoek).size(), rust.Van(Op::Rechthoek).size());
   EXPECT_EQ(Grondlagen.AantalLagenRechts[1], 2);
   EXPECT_EQ(Grondlagen.AantalLagenLinks[1], 1);
+}
+
+// Levels given as datum levels: the picture converts them itself at rest,
+// and drawn in the middle of a run, which holds them as depths below the
+// wall top in its own input, it draws the same layers in the same place.
+TEST_F(GeometryDrawing, DatumLevelsDrawTheLayersAlikeAtRestAndDuringARun) {
+  Rekenopties.NiveausTovNAP = true;
+  Wand.BovenkantWandNAP = 1;
+  Grondlagen.AantalLagenRechts[1] = 1;
+  Grondlagen.LaagDiepteRechts[1][0] = 1;
+  Grondlagen.LaagDiepteRechts[1][1] = -4;  // 5 m below the wall top
+  const auto getallen = [](const TOpnameCanvas& c) {
+    std::vector<std::vector<int>> g;
+    for (const Op& o : c.Van(Op::Rechthoek)) g.push_back(o.getallen);
+    return g;
+  };
+  const TOpnameCanvas rust = Tekenen();
+  ASSERT_FALSE(PeilenOmgerekend);
+  VulRekeninvoer();
+  PeilenNaarBovenzijdeWand();
+  const TOpnameCanvas inRun = Tekenen();
+  PeilenNaarNAP();
+  ASSERT_FALSE(getallen(rust).empty());
+  EXPECT_EQ(getallen(inRun), getallen(rust));
+  EXPECT_EQ(Grondlagen.LaagDiepteRechts[1][1], -4);
 }
 
 TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 
@@ -78,7 +78,7 @@ void Opnemen(int p) {
   s.Combinatie = PassToestand.Combinatie;
   s.WandSet = SetVan(NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
   s.BovenSet = SetVan(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
-  s.Ontwerp = std::fabs(Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
+  s.Ontwerp = std::fabs(Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
   s.Afwijking = Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
                 Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = LengteVariant;
@@ -194,10 +194,12 @@ class Calculation : public ::testing::Test {
           (*f)[p][l][2] = 1.25;
         }
     }
+    // The run takes its input as a run's start does.
+    VulRekeninvoer();
     bool stop = false;
     for (int p = 1; p <= Fasen; ++p) {
       LabdasFase(p, 0, 0, false, stop, false);
-      KaKarakteristiek[p] = Grondlagen.LabdaActiefLinks[p][0];
+      KaKarakteristiek[p] = Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0];
       MaaiveldVoor[p] = Peilen.MaaiveldLinks[p];
       MaaiveldRechtsVoor[p] = Peilen.MaaiveldRechts[p];
       WaterLinksVoor[p] = Peilen.Grondwaterstand[1][p];
@@ -206,19 +208,9 @@ class Calculation : public ::testing::Test {
     ASSERT_FALSE(stop);
   }
 
-  // The project text without the coefficient tables: the fixture works the
-  // program's coefficients out in them, and so does each pass, where a real
-  // run stands under the input guard that puts the typed ones back.
-  static std::string InvoerTekst() {
-    auto& g = Grondlagen;
-    const auto kopie = std::make_unique<TGrondlagen>(g);
-    for (LAAG* t : {&g.LabdaActiefLinks, &g.LabdaNeutraalLinks, &g.LabdaPassiefLinks, &g.LabdaActiefRechts,
-                    &g.LabdaNeutraalRechts, &g.LabdaPassiefRechts})
-      *t = LAAG{};
-    std::string tekst = ProjectbestandTekst();
-    g = *kopie;
-    return tekst;
-  }
+  // The whole project text, the coefficient tables included: the fixture
+  // and every pass work the program's coefficients out in the run's input.
+  static std::string InvoerTekst() { return ProjectbestandTekst(); }
 
   void Uitvoeren(const TGeval& g, bool& stop) {
     if (g.soort == Soort::Klassiek)

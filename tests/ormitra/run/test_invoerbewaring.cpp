@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Projecten.h"
@@ -25,6 +28,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -48,14 +52,37 @@ TPass HuidigePass() {
           FaseRapporteren};
 }
 
+// The soil input as it was read, to hold the input records against while a
+// run is under way: the layer tables byte for byte (a plain memory copy,
+// taken the same way), the rest field by field.
+struct TGrondZoalsGelezen {
+  std::unique_ptr<TGrondlagen> Lagen = std::make_unique<TGrondlagen>();
+  TGrondinvoer Invoer;
+  void Nemen() {
+    std::memcpy(static_cast<void*>(Lagen.get()), static_cast<const void*>(&Grondlagen), sizeof(TGrondlagen));
+    Invoer = Grondinvoer;
+  }
+  bool Ongewijzigd() const {
+    const TGrondinvoer& g = Grondinvoer;
+    return std::memcmp(static_cast<const void*>(Lagen.get()), static_cast<const void*>(&Grondlagen),
+                       sizeof(TGrondlagen)) == 0 &&
+           g.LaagNaamLinks == Invoer.LaagNaamLinks && g.LaagNaamRechts == Invoer.LaagNaamRechts &&
+           g.GekromdePassieveGlijvlakken == Invoer.GekromdePassieveGlijvlakken &&
+           g.TriLineairKnikpuntA == Invoer.TriLineairKnikpuntA && g.TriLineairKnikpuntB == Invoer.TriLineairKnikpuntB;
+  }
+};
+
 // The phase routine of these tests: it counts the phase calculations and
-// notes the last call of each pass; at call StopBij it ends the phase as
-// the engine does when it finds no solution, or throws.
+// notes the last call of each pass, and the calls that found the soil input
+// other than it was read; at call StopBij it ends the phase as the engine
+// does when it finds no solution, or throws.
 struct TOnderbreking {
   int Aanroepen = 0;
   int StopBij = 0;
   bool Gooien = false;
   std::map<TPass, int> LaatsteVanPass;
+  TGrondZoalsGelezen Grond;
+  std::vector<int> GrondGewijzigdBij;
 };
 TOnderbreking Onderbreking;
 
@@ -63,6 +90,7 @@ void OnderbrekenOfBerekenen(int p) {
   TOnderbreking& o = Onderbreking;
   ++o.Aanroepen;
   o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
+  if (!o.Grond.Ongewijzigd()) o.GrondGewijzigdBij.push_back(o.Aanroepen);
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   BerekeningGestopt = true;
@@ -105,7 +133,7 @@ class RunKeepsInput : public ::testing::Test {
     InlezenProjectBestand((map_ / "ExampleSimple.ormjob").string(), fout);
     ASSERT_FALSE(fout);
     Wand.BovenkantWandNAP = 0;
-    PeilenNaarBovenzijdeWand();
+    PeilenNaarBovenzijdeWand(Grondlagen);
     Rekenopties.NiveausTovNAP = true;
     PeilenOmgerekend = false;
     WegschrijvenProjectBestand((map_ / "DatumLevels.ormjob").string(), fout);
@@ -145,11 +173,16 @@ class RunKeepsInput : public ::testing::Test {
     Onderbreking.StopBij = StopBij;
     Onderbreking.Gooien = Gooien;
     Onderbreking.LaatsteVanPass.clear();
+    Onderbreking.Grond.Nemen();
+    Onderbreking.GrondGewijzigdBij.clear();
     BouwfaseBerekenenRoutine = &OnderbrekenOfBerekenen;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
     StartenBerekening(MainForm.Databestand);
     EXPECT_GT(Onderbreking.Aanroepen, 0);
+    // The run works on its own copy of the soil: while it is under way the
+    // input is as it was read, in every pass.
+    EXPECT_EQ(Onderbreking.GrondGewijzigdBij, std::vector<int>{}) << "phase calls that found the soil input changed";
     EXPECT_EQ(ProjectbestandTekst(), voor) << "the run changed the input";
   }
 
@@ -291,9 +324,25 @@ TEST_F(RunKeepsInput, TypedCoefficientsSurviveARunThatComputesTheirOwnAndASave) 
   g.LabdaActiefLinks[1][1] = 0.45;
   g.LabdaNeutraalLinks[1][1] = 0.6;
   g.LabdaPassiefRechts[1][0] = 3.75;
+  // Seen from the phase calculation: the input keeps the typed values while
+  // the run's input holds the coefficients the run computed, and the phase
+  // computes with those.
+  static std::vector<std::pair<double, double>> actiefBijFase1;
+  actiefBijFase1.clear();
+  BouwfaseBerekenenRoutine = [](int p) {
+    if (p == 1) actiefBijFase1.emplace_back(Grondlagen.LabdaActiefLinks[1][1], Rekeninvoer.Grondlagen.LabdaActiefLinks[1][1]);
+    BouwfaseBerekenen(p);
+  };
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Voltooid);
+  ASSERT_FALSE(actiefBijFase1.empty());
+  for (const auto& [invoer, run] : actiefBijFase1) {
+    EXPECT_EQ(invoer, 0.45);
+    EXPECT_NE(run, 0.45);
+    EXPECT_GT(run, 0);
+    EXPECT_LT(run, 1);
+  }
   EXPECT_EQ(g.LabdaActiefLinks[1][1], 0.45);
   bool fout = true;
   WegschrijvenProjectBestand((map_ / "Typed.ormjob").string(), fout);

@@ -32,6 +32,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -1355,7 +1356,7 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
         PhiCLabdas.cyclus = Labdas(p, p);
         PhiCLabdas.statisch = LabdasDirect(p, false);
         PhiCLabdas.aardbeving = LabdasDirect(p, true);
-        PhiCLabdas.phiKlei = Grondlagen.PhiRechts[p][1];
+        PhiCLabdas.phiKlei = Rekeninvoer.Grondlagen.PhiRechts[p][1];
       }
       return false;
     };

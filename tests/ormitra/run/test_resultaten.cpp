@@ -14,6 +14,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/ResultatenFase.h"
@@ -37,6 +38,8 @@ class Results : public ::testing::Test {
     PhiCReductie = false;
     BepalingGlijvlakken = false;
     Rekenopties.ProbabilistischeBerekening = false;
+    // The report sections read the run's input, taken as a run takes it.
+    VulRekeninvoer();
     for (int n = 0; n <= 2; ++n) {
       Knopen.VerplaatsingMoot[n] = 0.001 * n;
       MomentMoot[n] = 10.0 * n;
@@ -214,9 +217,9 @@ TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
   UitlijnTeken = "";
   BouwfaseGeslaagd = true;
   Wand.LengteKeuze = 1;
-  Grondlagen.AantalLagenLinks[1] = 1;
-  Grondlagen.AantalLagenRechts[1] = 0;
-  Grondlagen.PhiLinks[1][1] = 24;
+  Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
+  Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
+  Rekeninvoer.Grondlagen.PhiLinks[1][1] = 24;
   SchrijvenResultatenPhiC(0.8);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(911) + "  1.2500"));
   EXPECT_TRUE(Bevat(

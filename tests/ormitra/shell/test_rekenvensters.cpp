@@ -613,7 +613,7 @@ TEST_F(CalculationWindowTest, AnEN1997RunThatStopsInAFactoredPassLeavesTheInputA
   // byte for byte as a project file would hold it: no level changed sign.
   Voorbeeld(VoorbeeldEenvoudig);
   Wand.BovenkantWandNAP = 0;
-  PeilenNaarBovenzijdeWand();  // depth d becomes the level 0 - d
+  PeilenNaarBovenzijdeWand(Grondlagen);  // depth d becomes the level 0 - d
   PeilenOmgerekend = false;
   Rekenopties.NiveausTovNAP = true;
   Rekenopties.KlassiekeCoefficienten = false;

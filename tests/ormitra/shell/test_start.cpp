@@ -367,7 +367,7 @@ void ProjectMetPeilenTovDatum(const std::string& Naam) {
   InitialiserenInvoer();
   VoorbeeldEenvoudig();
   Wand.BovenkantWandNAP = 0;
-  PeilenNaarBovenzijdeWand();
+  PeilenNaarBovenzijdeWand(Grondlagen);
   Rekenopties.NiveausTovNAP = true;
   PeilenOmgerekend = false;
   MainForm.Databestand = Naam;
