@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "ormitra/analyses/ProbabilistischRapport.h"
@@ -15,6 +16,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Invoerbewaring.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"
@@ -363,6 +365,13 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   // mechanism starts again from the input as the analysis found it, and
   // every way out leaves that input, also after a stop or an error.
   const TInvoerBewaker Invoer;
+  // The levels are the run's own, converted to depths when it started: they
+  // go back alike, to the run's levels as the analysis found them.
+  struct TRunPeilen {
+    const std::unique_ptr<TPeilen> Kopie = std::make_unique<TPeilen>(Rekeninvoer.Peilen);
+    void Terugzetten() const { Rekeninvoer.Peilen = *Kopie; }
+    ~TRunPeilen() { Terugzetten(); }
+  } const RunPeilen;
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
@@ -396,6 +405,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
 
   for (;;) {
     Invoer.Terugzetten();
+    RunPeilen.Terugzetten();
     StochastenVerzamelen(A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
@@ -450,6 +460,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   SchrijvenAfdaEinde();
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
+  RunPeilen.Terugzetten();
   if (Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   MainForm.ModeAanpassen(1);
 }

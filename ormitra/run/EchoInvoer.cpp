@@ -10,6 +10,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoDelen.h"
@@ -291,6 +292,9 @@ std::string EchoBestandsnaam(const std::string& Databestand) {
 }
 
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
+  // A run has filled its input when it starts; the echo on its own shows the
+  // levels as they stand now.
+  if (!RunVolgt) VulRekeninvoerPeilen();
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
     OpenenUitvoerBestand(Bestandsnaam, false, RunVolgt);

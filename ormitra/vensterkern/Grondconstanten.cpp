@@ -71,9 +71,10 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
     return false;
   }
   // The layer's values go into a copy of the soil record; the calculation's
-  // routine reads the rest of the side (depths, weights, levels) from it.
+  // routine reads the rest of the side (depths, weights) from it, and the
+  // levels as the user typed them.
   auto kopie = std::make_unique<TGrondlagen>(Grondlagen);
-  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), *kopie);
+  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), *kopie, Peilen);
   const int p = Fase, l = Laag - 1;
   Z.Phi[p][l] = H.Phi;
   Z.DeltaActief[p][l] = H.DeltaActief;

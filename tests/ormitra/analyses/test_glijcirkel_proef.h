@@ -16,6 +16,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -28,6 +29,7 @@ class AnalyseProef : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();
+    VulRekeninvoer();
     TaalNummer = 2;
     TaalBasis = 20000;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;

@@ -59,7 +59,7 @@ class SinglePile : public proef::EngineTest {
     Rekenopties.HellendeWandMaaiveld = false;
     Grondinvoer.GekromdePassieveGlijvlakken = false;
     Grondlagen.HandmatigeSchelpfactorLinks = Grondlagen.HandmatigeSchelpfactorRechts = false;
-    Peilen.MaaiveldLinks[1] = 2;
+    Rekeninvoer.Peilen.MaaiveldLinks[1] = 2;
   }
 };
 

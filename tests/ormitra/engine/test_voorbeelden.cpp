@@ -60,6 +60,7 @@ double VeerTotaal() {
 // phases before it keep theirs to the bit.
 TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
   VoorbeeldEenvoudig();
+  VulRekeninvoer();
   DoorrekenenFasen();
   ASSERT_GE(AantalBouwfasen, 3);
   using Tabellen = Reeks<MOOT, 1, MaxBouwfasen>;
@@ -83,6 +84,7 @@ TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
 
 TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
   GetParam()();
+  VulRekeninvoer();
   int berekend = 0;
   DoorrekenenFasen([&](int p) {
     ++berekend;
@@ -126,6 +128,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
 // leaves out most of the water under the floor.
 TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
   VoorbeeldOnderwaterbeton();
+  VulRekeninvoer();
   int vloeren = 0;
   DoorrekenenFasen([&](int p) {
     if (OnderwaterbetonZijde[p] != 2) return;
@@ -162,6 +165,7 @@ void UngescheurdeStijfheid(double, double, double, double, double, double, doubl
 // at their limit, 29.35 kN/m: 3.2 kN/m, 12 %, hanging on the last digits.
 TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIteration) {
   VoorbeeldDiepwand();
+  VulRekeninvoer();
   MKappaStijfheid = &UngescheurdeStijfheid;
   Wand.NormaalkrachtInStijfheid = false;
   Wand.EigenGewichtDiepwand = false;

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -25,6 +27,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -56,13 +59,44 @@ struct TOnderbreking {
   int StopBij = 0;
   bool Gooien = false;
   std::map<TPass, int> LaatsteVanPass;
+  // The levels as the user typed them; the calls that found the input's
+  // levels otherwise, and those that found the run's own levels other than
+  // the typed ones as the engine computes with them (depths below the wall
+  // top under datum levels), out of the calls that could compare them.
+  std::unique_ptr<TPeilen> Getypt;
+  int InvoerAnders = 0, RunAnders = 0, RunVergeleken = 0;
 };
 TOnderbreking Onderbreking;
+
+// In the middle of a run: the input's levels are as typed, the run's own are
+// the typed ones converted. The run moves its own surface and water levels
+// in a factored pass (the geometric deviations), onto the bend points of a
+// kinked surface and onto each design point, so those are not compared.
+void PeilenVergelijken() {
+  TOnderbreking& o = Onderbreking;
+  const TPeilen& g = *o.Getypt;
+  const auto rijen = [](const TPeilen& P) {
+    return std::array{&P.MaaiveldLinks, &P.MaaiveldRechts, &P.Grondwaterstand[1], &P.Grondwaterstand[2]};
+  };
+  const auto invoer = rijen(Peilen), getypt = rijen(g), run = rijen(Rekeninvoer.Peilen);
+  bool anders = false;
+  for (std::size_t r = 0; r < invoer.size(); ++r) anders = anders || *invoer[r] != *getypt[r];
+  o.InvoerAnders += anders;
+  if (MetPartieleFactoren || Rekenopties.GekniktMaaiveld || Rekenopties.ProbabilistischeBerekening) return;
+  ++o.RunVergeleken;
+  const double T = Wand.BovenkantWandNAP;
+  anders = false;
+  for (std::size_t r = 0; r < run.size(); ++r)
+    for (int q = 1; q <= AantalBouwfasen; ++q)
+      anders = anders || (*run[r])[q] != (Rekenopties.NiveausTovNAP ? T - (*getypt[r])[q] : (*getypt[r])[q]);
+  o.RunAnders += anders;
+}
 
 void OnderbrekenOfBerekenen(int p) {
   TOnderbreking& o = Onderbreking;
   ++o.Aanroepen;
   o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
+  PeilenVergelijken();
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   BerekeningGestopt = true;
@@ -105,9 +139,8 @@ class RunKeepsInput : public ::testing::Test {
     InlezenProjectBestand((map_ / "ExampleSimple.ormjob").string(), fout);
     ASSERT_FALSE(fout);
     Wand.BovenkantWandNAP = 0;
-    PeilenNaarBovenzijdeWand();
+    SpiegelenPeilen(InvoerPeilRecords());
     Rekenopties.NiveausTovNAP = true;
-    PeilenOmgerekend = false;
     WegschrijvenProjectBestand((map_ / "DatumLevels.ormjob").string(), fout);
     ASSERT_FALSE(fout);
   }
@@ -145,11 +178,17 @@ class RunKeepsInput : public ::testing::Test {
     Onderbreking.StopBij = StopBij;
     Onderbreking.Gooien = Gooien;
     Onderbreking.LaatsteVanPass.clear();
+    Onderbreking.Getypt = std::make_unique<TPeilen>(Peilen);
+    Onderbreking.InvoerAnders = Onderbreking.RunAnders = Onderbreking.RunVergeleken = 0;
     BouwfaseBerekenenRoutine = &OnderbrekenOfBerekenen;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
     StartenBerekening(MainForm.Databestand);
     EXPECT_GT(Onderbreking.Aanroepen, 0);
+    EXPECT_EQ(Onderbreking.InvoerAnders, 0) << "the input's levels changed during the run";
+    EXPECT_EQ(Onderbreking.RunAnders, 0) << "the run did not compute with the typed levels, converted";
+    if (w.klassiek && !Rekenopties.GekniktMaaiveld && !Rekenopties.ProbabilistischeBerekening)
+      EXPECT_GT(Onderbreking.RunVergeleken, 0);
     EXPECT_EQ(ProjectbestandTekst(), voor) << "the run changed the input";
   }
 
@@ -205,7 +244,6 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
   EXPECT_EQ(Peilen.MaaiveldLinks[4], maaiveld);
   EXPECT_EQ(Peilen.Grondwaterstand[1][4], water);
-  EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_EQ(ProjectbestandTekst(), voor);
   const std::string rapport = UitvoerBestandsnaam;
   std::string eerste;
