@@ -14,6 +14,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -127,12 +128,12 @@ void TGlijcirkelWerk::LagenOpbouwen(int zijde) {
 }
 
 void TGlijcirkelWerk::LijnenOpbouwen() {
-  const double yL = -Peilen.MaaiveldLinks[Fase], yR = -Peilen.MaaiveldRechts[Fase];
-  const double wL = -Peilen.Grondwaterstand[1][Fase], wR = -Peilen.Grondwaterstand[2][Fase];
-  if (Peilen.MaaiveldLinks[Fase] != Peilen.MaaiveldRechts[Fase])
-    MiddelpuntenRechts = !(Peilen.MaaiveldLinks[Fase] > Peilen.MaaiveldRechts[Fase]);
+  const double yL = -Rekeninvoer.Peilen.MaaiveldLinks[Fase], yR = -Rekeninvoer.Peilen.MaaiveldRechts[Fase];
+  const double wL = -Rekeninvoer.Peilen.Grondwaterstand[1][Fase], wR = -Rekeninvoer.Peilen.Grondwaterstand[2][Fase];
+  if (Rekeninvoer.Peilen.MaaiveldLinks[Fase] != Rekeninvoer.Peilen.MaaiveldRechts[Fase])
+    MiddelpuntenRechts = !(Rekeninvoer.Peilen.MaaiveldLinks[Fase] > Rekeninvoer.Peilen.MaaiveldRechts[Fase]);
   else
-    MiddelpuntenRechts = !(Peilen.Grondwaterstand[1][Fase] > Peilen.Grondwaterstand[2][Fase]);
+    MiddelpuntenRechts = !(Rekeninvoer.Peilen.Grondwaterstand[1][Fase] > Rekeninvoer.Peilen.Grondwaterstand[2][Fase]);
   // The section reaches 1.1 (L + A2 + X2) from the wall on the centres' side
   // and 1.1 (L + A2) on the other, and at least so far that the largest
   // circle of the grid still meets the surface inside it: a circle cut off by
@@ -533,8 +534,8 @@ TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   if (GlijvlakAfstand2 == 0) GlijvlakAfstand2 = 0.5 * Wand.LengteWand;
   w.A1 = GlijvlakAfstand1;
   w.A2 = GlijvlakAfstand2;
-  w.GammaW = Peilen.VolumegewichtWater;
-  if (Rekenopties.GekniktMaaiveld && Peilen.AantalKnikpuntenLinks[FaseNr] + Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
+  w.GammaW = Rekeninvoer.Peilen.VolumegewichtWater;
+  if (Rekenopties.GekniktMaaiveld && Rekeninvoer.Peilen.AantalKnikpuntenLinks[FaseNr] + Rekeninvoer.Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
     return Start::TeVeelKnikpunten;
   if (Rekenopties.GekniktMaaiveld || Rekenopties.HellendeWandMaaiveld) return Start::AndereGeometrie;
   w.nX = std::max(GlijvlakAantalX, 1);

@@ -9,6 +9,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -149,7 +150,7 @@ void AnkerschotKranz(int FaseNr, bool& Fout) {
                                          VlakkeBelastingen.PuntlastAanwezigRechts[p])
                                       : (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
                                          VlakkeBelastingen.PuntlastAanwezigLinks[p]);
-  const double maaiveld = rechts ? Peilen.MaaiveldRechts[p] : Peilen.MaaiveldLinks[p];
+  const double maaiveld = rechts ? Rekeninvoer.Peilen.MaaiveldRechts[p] : Rekeninvoer.Peilen.MaaiveldLinks[p];
   const double bovenkant = rechts ? Verankering.AnkerschotBovenkantRechts : Verankering.AnkerschotBovenkantLinks;
   const double onderkant = rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks;
   const double gelijkmatig = rechts ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];

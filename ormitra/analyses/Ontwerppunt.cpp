@@ -365,12 +365,20 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   // mechanism starts again from the input as the analysis found it, and
   // every way out leaves that input, also after a stop or an error.
   const TInvoerBewaker Invoer;
+  // The levels are the run's own, converted to depths when it started: they
+  // go back alike, to the run's levels as the analysis found them.
+  struct TRunPeilen {
+    const std::unique_ptr<TPeilen> Kopie = std::make_unique<TPeilen>(Rekeninvoer.Peilen);
+    void Terugzetten() const { Rekeninvoer.Peilen = *Kopie; }
+    ~TRunPeilen() { Terugzetten(); }
+  } const RunPeilen;
   // The soil's design point goes into the run's soil record: every mechanism
   // starts from that record as the analysis found it, as from the input.
   const auto grond = std::make_unique<const TGrondlagen>(Rekeninvoer.Grondlagen);
   const auto Beginstand = [&] {
     Invoer.Terugzetten();
     Rekeninvoer.Grondlagen = *grond;
+    RunPeilen.Terugzetten();
   };
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.

@@ -7,7 +7,6 @@
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Ankers.h"
-#include "ormitra/engine/Peilen.h"
 #include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
@@ -152,7 +151,6 @@ bool TStochastenLijst::Toevoegen(const TStochast& s) {
 void StochastenInitialiseren(TStochastenLijst& L) {
   L.Leegmaken();
   Nullen(Knopen.VerplaatsingMoot);
-  if (Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
   AnkerTypenToekennenBeideZijden();
@@ -179,17 +177,17 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     return;
   }
   if (!Rekenopties.GekniktMaaiveld) {
-    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Peilen.MaaiveldRechts, Peilen.MaaiveldRechtsSigma);
-    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Peilen.MaaiveldLinks, Peilen.MaaiveldLinksSigma);
+    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldRechts, Rekeninvoer.Peilen.MaaiveldRechtsSigma);
+    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldLinks, Rekeninvoer.Peilen.MaaiveldLinksSigma);
     if (Rekenopties.HellendeWandMaaiveld) {
-      V.Fase("SlopeRight", StochastSoort::Maaiveld, Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingRechtsSigma);
-      V.Fase("SlopeLeft", StochastSoort::Maaiveld, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingLinksSigma);
+      V.Fase("SlopeRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingRechts, Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma);
+      V.Fase("SlopeLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingLinks, Rekeninvoer.Peilen.MaaiveldHellingLinksSigma);
     }
   }
-  V.Grondwater("WaterLevelRight", Peilen.CodeVerdelingGrondwaterRechts, Peilen.Grondwaterstand[2], Peilen.GrondwaterstandRechtsSigma,
-               Peilen.GrondwaterstandRechtsA, Peilen.GrondwaterstandRechtsB, Peilen.GrondwaterstandRechtsAfknotting);
-  V.Grondwater("WaterLevelLeft", Peilen.CodeVerdelingGrondwaterLinks, Peilen.Grondwaterstand[1], Peilen.GrondwaterstandLinksSigma,
-               Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB, Peilen.GrondwaterstandLinksAfknotting);
+  V.Grondwater("WaterLevelRight", Rekeninvoer.Peilen.CodeVerdelingGrondwaterRechts, Rekeninvoer.Peilen.Grondwaterstand[2], Rekeninvoer.Peilen.GrondwaterstandRechtsSigma,
+               Rekeninvoer.Peilen.GrondwaterstandRechtsA, Rekeninvoer.Peilen.GrondwaterstandRechtsB, Rekeninvoer.Peilen.GrondwaterstandRechtsAfknotting);
+  V.Grondwater("WaterLevelLeft", Rekeninvoer.Peilen.CodeVerdelingGrondwaterLinks, Rekeninvoer.Peilen.Grondwaterstand[1], Rekeninvoer.Peilen.GrondwaterstandLinksSigma,
+               Rekeninvoer.Peilen.GrondwaterstandLinksA, Rekeninvoer.Peilen.GrondwaterstandLinksB, Rekeninvoer.Peilen.GrondwaterstandLinksAfknotting);
   if (!Rekenopties.GekniktMaaiveld) {
     auto& q = VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);

@@ -9,6 +9,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
 
@@ -32,9 +33,9 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
   if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
   if (Blok == StopBlok::Zwevend) {
-    const bool rechts = Peilen.MaaiveldRechts[FaseNr] >= Wand.LengteWand;
+    const bool rechts = Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] >= Wand.LengteWand;
     oorzaak = TekstMet(6768, {ResourceLocalizer::GetString(rechts ? 6782 : 6781),
-                              Meters(rechts ? Peilen.MaaiveldRechts[FaseNr] : Peilen.MaaiveldLinks[FaseNr]),
+                              Meters(rechts ? Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] : Rekeninvoer.Peilen.MaaiveldLinks[FaseNr]),
                               Meters(Wand.LengteWand)});
   } else if (Blok == StopBlok::Divergentie) {
     oorzaak = OorzaakGeenEvenwicht(FaseNr);

@@ -18,8 +18,8 @@ namespace {
 void ZijdeAnalyseren(int p, Zijde zijde) {
   CulmannZijde = zijde == Zijde::Rechts ? 'R' : 'L';
   const bool links = zijde == Zijde::Links;
-  if ((links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p] > 0)
-    (links ? Peilen.MaaiveldLinks : Peilen.MaaiveldRechts)[p] = (links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[p][1];
+  if ((links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
+    (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p] = (links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[p][1];
   if (KnikInGlijvlakken)
     CulmannGeknikt(p, zijde, CulmannGeslaagd);
   else

@@ -5,7 +5,6 @@
 
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
-#include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
@@ -13,6 +12,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -24,10 +24,6 @@ namespace {
 
 // One copy for the whole program: the soil record alone is half a megabyte.
 TInvoerCulmann invoerKopie;
-
-void PeilenTerugNaarNAP() {
-  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
-}
 
 void FaseBerekenen(int Fase) {
   FaseCulmann = Fase;
@@ -50,7 +46,6 @@ void BelastingenMetFactoren(int Fase) {
 // phase or length. The stop is told as every stop is, with its phase, its
 // length in a series and its pass, in the report, the log and the box.
 bool WiggenMislukt(int Fase) {
-  PeilenTerugNaarNAP();
   BerekeningGestopt = true;
   StoppenMetMelding(Fase, ResourceLocalizer::GetString(2411));
   return false;
@@ -137,7 +132,6 @@ void AfrondenCulmannUitvoer() {
   }
   RekenDiensten().EindTijdNoteren();
   Gebruiker().TonenVluchtigeInformatie();
-  PeilenTerugNaarNAP();
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
@@ -165,10 +159,7 @@ void BerekeningCulmannKlassiek() {
     Wand.LengteWand = Wand.StartLengteWand;
     LengteVariant = 1;
   }
-  if (fout || BerekeningGestopt) {
-    PeilenTerugNaarNAP();
-    return;
-  }
+  if (fout || BerekeningGestopt) return;
   Gebruiker().SluitenFictieveLabdas();
   // The dialog, when the program has one, takes the phases over.
   if (AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
@@ -186,7 +177,7 @@ bool BouwfasenCulmannEurocode() {
   MetPartieleFactoren = false;
   PassToestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand();
-  BewarenPeilen();
+  BewarenPeilen(Rekeninvoer.Peilen);
 
   bool fout = false;
   for (int i = 1; i <= AantalBouwfasen; ++i) {
@@ -196,11 +187,11 @@ bool BouwfasenCulmannEurocode() {
     FaseBerekenen(i);
   }
   if (!e.AlleFasenMetFactoren) {
-    HerstellenPeilen();
+    HerstellenPeilen(Rekeninvoer.Peilen);
     return true;
   }
 
-  ToepassenAfwijkingGeometrie(false);
+  ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, false);
   PassToestand.PassZonderFactoren = false;
   MetPartieleFactoren = true;
   FaseRapporteren = true;
@@ -231,7 +222,7 @@ bool BouwfasenCulmannEurocode() {
   } else {
     return true;
   }
-  HerstellenPeilen();
+  HerstellenPeilen(Rekeninvoer.Peilen);
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "ormitra/engine/Waterspanning.h"  // WaarschuwingDrijfzand
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::culmann {
 
@@ -38,9 +39,9 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   KopierenRijen(g.ExtraBoven, Z.ExtraWaterspanningBoven[p], g.n);
   KopierenRijen(g.ExtraOnder, Z.ExtraWaterspanningOnder[p], g.n);
 
-  KnikpuntTabel& KX = links ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
-  KnikpuntTabel& KY = links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
-  const int aantal = std::clamp((links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p], 0, MaxKnikpunten);
+  KnikpuntTabel& KX = links ? Rekeninvoer.Peilen.GekniktMaaiveldXLinks : Rekeninvoer.Peilen.GekniktMaaiveldXRechts;
+  KnikpuntTabel& KY = links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts;
+  const int aantal = std::clamp((links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p], 0, MaxKnikpunten);
   if (aantal == 0) {
     // No bend points: a level surface at the side's surface level, so the
     // analysis never reads points that were not entered.
@@ -76,7 +77,7 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
 
   g.GW = Z.Grondwater[p];
   g.Mlev = Z.Maaiveld[p];
-  g.GammaW = Peilen.VolumegewichtWater;
+  g.GammaW = Rekeninvoer.Peilen.VolumegewichtWater;
   g.h = 1;
   g.Foc = 1;
 }

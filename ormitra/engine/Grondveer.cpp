@@ -116,7 +116,7 @@ struct TKnoopSpanningen {
 void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double g1,
                    double g2, TKnoopSpanningen& k) {
   const double d = T.KnoopDiepte, gw = Z.Grondwater[p], dw = Z.GrondwaterAfwijking[p];
-  const double gamma = Peilen.VolumegewichtWater;
+  const double gamma = Rekeninvoer.Peilen.VolumegewichtWater;
   const double b = Wand.DamwandEig.BreedteSectie[SectieOpDiepte(d)];
   const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   const bool doorlatend = Z.DynamischDoorlatend[T.HuidigeLaag];
@@ -195,7 +195,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
                             Z.Maaiveld, u, ud);
       sv += u;
     } else {
-      sv += (Sv - hw) * Peilen.VolumegewichtWater;
+      sv += (Sv - hw) * Rekeninvoer.Peilen.VolumegewichtWater;
     }
   }
   T.Bovenbelasting = 0;
@@ -287,12 +287,12 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
 double WaterZonderGrond(const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double d, double g1, double g2) {
   if (Rekenopties.KlassiekeCoefficienten) {
     const double gw = Z.Grondwater[p];
-    return d > gw ? (d - gw) * Peilen.VolumegewichtWater : 0;
+    return d > gw ? (d - gw) * Rekeninvoer.Peilen.VolumegewichtWater : 0;
   }
   double u = 0, ud = 0;
   WaterspanningOpDiepte(p, Z.DynamischDoorlatend[0], d, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u,
                         ud);
-  const bool linksHoger = Peilen.MaaiveldLinks[p] <= Peilen.MaaiveldRechts[p];
+  const bool linksHoger = Rekeninvoer.Peilen.MaaiveldLinks[p] <= Rekeninvoer.Peilen.MaaiveldRechts[p];
   return u + (S.Links == linksHoger ? 1 : -1) * ud;
 }
 
@@ -531,7 +531,7 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
     for (int c = 2; c <= n; ++c) water += h[c] * (S.Waterdruk[c] + S.Waterdruk[c - 1]) / 2;
     S.Waterkracht = water;
   } else if (geteld && gw <= Wand.LengteWand) {
-    S.Waterkracht = extraWaterkracht + (Wand.LengteWand - gw) * (Wand.LengteWand - gw) / 2 * Peilen.VolumegewichtWater;
+    S.Waterkracht = extraWaterkracht + (Wand.LengteWand - gw) * (Wand.LengteWand - gw) / 2 * Rekeninvoer.Peilen.VolumegewichtWater;
     if (!Rekenopties.KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
   }
 }

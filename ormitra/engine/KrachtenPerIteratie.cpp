@@ -9,6 +9,7 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/WandStijfheden.h"  // TSectieLoper
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -151,18 +152,18 @@ void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
 
 void FasenGelijk(int a, int b, bool& Gelijk) {
   TVergelijking v(a, b);
-  v.Item(Peilen.MaaiveldRechts), v.Item(Peilen.MaaiveldLinks);
-  if (Rekenopties.HellendeWandMaaiveld) v.Item(Peilen.MaaiveldHellingRechts), v.Item(Peilen.MaaiveldHellingLinks);
+  v.Item(Rekeninvoer.Peilen.MaaiveldRechts), v.Item(Rekeninvoer.Peilen.MaaiveldLinks);
+  if (Rekenopties.HellendeWandMaaiveld) v.Item(Rekeninvoer.Peilen.MaaiveldHellingRechts), v.Item(Rekeninvoer.Peilen.MaaiveldHellingLinks);
   if (Rekenopties.GekniktMaaiveld) {
-    v.Item(Peilen.AantalKnikpuntenRechts), v.Item(Peilen.AantalKnikpuntenLinks);
+    v.Item(Rekeninvoer.Peilen.AantalKnikpuntenRechts), v.Item(Rekeninvoer.Peilen.AantalKnikpuntenLinks);
     if (v.gelijk) {
-      for (int i = 0; i <= Aantal(Peilen.AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
-        v.Rij(Peilen.GekniktMaaiveldXRechts, i), v.Rij(Peilen.GekniktMaaiveldYRechts, i);
-      for (int i = 0; i <= Aantal(Peilen.AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
-        v.Rij(Peilen.GekniktMaaiveldXLinks, i), v.Rij(Peilen.GekniktMaaiveldYLinks, i);
+      for (int i = 0; i <= Aantal(Rekeninvoer.Peilen.AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
+        v.Rij(Rekeninvoer.Peilen.GekniktMaaiveldXRechts, i), v.Rij(Rekeninvoer.Peilen.GekniktMaaiveldYRechts, i);
+      for (int i = 0; i <= Aantal(Rekeninvoer.Peilen.AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
+        v.Rij(Rekeninvoer.Peilen.GekniktMaaiveldXLinks, i), v.Rij(Rekeninvoer.Peilen.GekniktMaaiveldYLinks, i);
     }
   }
-  for (int r : {1, 2, 5, 6}) v.Item(Peilen.Grondwaterstand[r]);
+  for (int r : {1, 2, 5, 6}) v.Item(Rekeninvoer.Peilen.Grondwaterstand[r]);
 
   for (int j = 1; j <= Aantal(Verankering.AantalAnkersRechts[b], MaxAnkers); ++j) {
     const int t = Verankering.AnkerTypeNrRechts[b][j];

@@ -58,7 +58,7 @@ bool NeutraalOnderHelling(int p, int l, const TZijdeGegevens& Z, double phi, dou
   const double z = LaagMidden(Z, p, l);
   if (z < Z.Maaiveld[p] || z >= L) return false;
   const double w = 3 * L / 150;
-  const double g = Z.Maaiveld[p] > Z.Grondwater[p] ? Z.GewichtNat[p][l] - Peilen.VolumegewichtWater : Z.GewichtDroog[p][l];
+  const double g = Z.Maaiveld[p] > Z.Grondwater[p] ? Z.GewichtNat[p][l] - Z.VolumegewichtWater : Z.GewichtDroog[p][l];
   const double tanBeta = std::tan(beta);
   double som = 0;
   for (int i = 1; i <= 150; ++i) {
@@ -73,7 +73,7 @@ bool NeutraalOnderHelling(int p, int l, const TZijdeGegevens& Z, double phi, dou
 }
 
 double WaterOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
-  if (Rekenopties.KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Peilen.VolumegewichtWater : 0;
+  if (Rekenopties.KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Z.VolumegewichtWater : 0;
   double gG = 1, gQ = 1, u = 0, uDyn = 0;
   PartieleFactorenBelasting(gG, gQ);
   WaterspanningOpDiepte(p, Doorlatend, z, gG, gQ, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, uDyn);
@@ -144,7 +144,7 @@ double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doo
       gewicht += (droogTot - a) * Z.GewichtDroog[p][r] + (b - droogTot) * Z.GewichtNat[p][r];
     }
     const bool waterBoven = Rekenopties.KlassiekeCoefficienten ? S > W : S > W - Z.GrondwaterAfwijking[p];
-    if (waterBoven) gewicht += Rekenopties.KlassiekeCoefficienten ? (S - W) * Peilen.VolumegewichtWater : WaterOpDiepte(p, S, Z, Doorlatend);
+    if (waterBoven) gewicht += Rekenopties.KlassiekeCoefficienten ? (S - W) * Z.VolumegewichtWater : WaterOpDiepte(p, S, Z, Doorlatend);
   }
 
   const double t = Z.LaagDiepte[p][n];
@@ -325,7 +325,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   const double gd = Z.GewichtDroog[p][l], gs = Z.GewichtNat[p][l];
   double y = kh;
   if (Z.Maaiveld[p] > Z.Grondwater[p] || LaagMidden(Z, p, l) > Z.Grondwater[p])
-    y = Delen(Doorlatend ? gd : gs, gs - Peilen.VolumegewichtWater) * kh;
+    y = Delen(Doorlatend ? gd : gs, gs - Z.VolumegewichtWater) * kh;
   const double hoek = std::atan2(y, 1 - kv);
 
   const double sin2Psi = Kwadraat(std::sin(psi));

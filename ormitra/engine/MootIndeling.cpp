@@ -77,10 +77,10 @@ void VerzamelenPeilen(TPeilLijst& lijst, double L) {
     const auto van = [f](PeilSoort soort, int nr = 0, bool links = false) {
       return TPeilHerkomst{soort, f, static_cast<std::uint8_t>(nr), links};
     };
-    lijst.Toevoegen(Peilen.MaaiveldRechts[p], van(PeilSoort::Maaiveld));
-    if (L > Peilen.Grondwaterstand[2][p]) lijst.Toevoegen(Peilen.Grondwaterstand[2][p], van(PeilSoort::Grondwater));
-    lijst.Toevoegen(Peilen.MaaiveldLinks[p], van(PeilSoort::Maaiveld, 0, true));
-    if (L > Peilen.Grondwaterstand[1][p]) lijst.Toevoegen(Peilen.Grondwaterstand[1][p], van(PeilSoort::Grondwater, 0, true));
+    lijst.Toevoegen(Rekeninvoer.Peilen.MaaiveldRechts[p], van(PeilSoort::Maaiveld));
+    if (L > Rekeninvoer.Peilen.Grondwaterstand[2][p]) lijst.Toevoegen(Rekeninvoer.Peilen.Grondwaterstand[2][p], van(PeilSoort::Grondwater));
+    lijst.Toevoegen(Rekeninvoer.Peilen.MaaiveldLinks[p], van(PeilSoort::Maaiveld, 0, true));
+    if (L > Rekeninvoer.Peilen.Grondwaterstand[1][p]) lijst.Toevoegen(Rekeninvoer.Peilen.Grondwaterstand[1][p], van(PeilSoort::Grondwater, 0, true));
     const auto items = [&](auto& diepte, int aantal, int max, PeilSoort soort, bool links = false) {
       for (int i = 1; i <= Aantal(aantal, max); ++i) {
         Verschuiven(diepte[p][i], L);

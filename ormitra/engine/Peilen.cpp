@@ -1,62 +1,14 @@
 #include "ormitra/engine/Peilen.h"
 
-#include <algorithm>
-
-#include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 
-namespace {
-
-// x := T - x for every level in use; the same walk serves both directions.
-void SpiegelenPeilen(TGrondlagen& Grond) {
-  const double T = Wand.BovenkantWandNAP;
-  const auto om = [T](double& x) { x = T - x; };
-  const auto reeks = [&](auto& rij, int van, int aantal, int max) {
-    for (int i = van, tot = std::min(aantal, max); i <= tot; ++i) om(rij[i]);
-  };
-  const int fasen = std::min(AantalBouwfasen, MaxBouwfasen);
-  for (int p = 1; p <= fasen; ++p) {
-    om(Peilen.MaaiveldRechts[p]);
-    om(Peilen.MaaiveldLinks[p]);
-    om(Peilen.Grondwaterstand[2][p]);
-    om(Peilen.Grondwaterstand[1][p]);
-    reeks(Verankering.AnkerDiepteRechts[p], 1, Verankering.AantalAnkersRechts[p], MaxAnkers);
-    reeks(Verankering.AnkerDiepteLinks[p], 1, Verankering.AantalAnkersLinks[p], MaxAnkers);
-    reeks(HorizontaleKrachten.Plaats[p], 1, HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten);
-    reeks(Momenten.Plaats[p], 1, Momenten.Aantal[p], MaxMomenten);
-    reeks(VerendeSteunpunten.VerendSteunpuntDiepte[p], 1, VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten);
-    reeks(VasteSteunpunten.VastSteunpuntDiepte[p], 1, VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten);
-    reeks(Inklemmingen.InklemmingDiepte[p], 1, Inklemmingen.AantalInklemmingen[p], MaxSteunpunten);
-    om(OnderwaterbetonBovenkant[p]);
-    om(OnderwaterbetonOnderkant[p]);
-    om(NormaalkrachtWand.Plaats[p]);
-    reeks(Peilen.GekniktMaaiveldYRechts[p], 1, Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
-    reeks(Peilen.GekniktMaaiveldYLinks[p], 1, Peilen.AantalKnikpuntenLinks[p], MaxKnikpunten);
-    reeks(Grond.LaagDiepteRechts[p], 0, Grond.AantalLagenRechts[p], MaxLaagRij);
-    reeks(Grond.LaagDiepteLinks[p], 0, Grond.AantalLagenLinks[p], MaxLaagRij);
-    reeks(WillekeurigeBelastingWand.Coordinaat[p], 1, WillekeurigeBelastingWand.Aantal[p], MaxWandlastPunten);
-  }
-  om(Verankering.AnkerschotBovenkantRechts);
-  om(Verankering.AnkerschotOnderkantRechts);
-  om(Verankering.AnkerschotBovenkantLinks);
-  om(Verankering.AnkerschotOnderkantLinks);
+void PeilenNaarBovenzijdeWand() {
+  SpiegelenPeilen({Wand, AantalBouwfasen, Rekeninvoer.Peilen, Verankering, HorizontaleKrachten, Momenten,
+                   VerendeSteunpunten, VasteSteunpunten, Inklemmingen, OnderwaterbetonBovenkant,
+                   OnderwaterbetonOnderkant, NormaalkrachtWand, Rekeninvoer.Grondlagen, WillekeurigeBelastingWand});
 }
-
-}  // namespace
-
-void PeilenNaarBovenzijdeWand(TGrondlagen& Grond) {
-  PeilenOmgerekend = true;
-  SpiegelenPeilen(Grond);
-}
-
-void PeilenNaarNAP(TGrondlagen& Grond) {
-  PeilenOmgerekend = false;
-  SpiegelenPeilen(Grond);
-}
-
-void PeilenNaarBovenzijdeWand() { PeilenNaarBovenzijdeWand(Rekeninvoer.Grondlagen); }
-void PeilenNaarNAP() { PeilenNaarNAP(Rekeninvoer.Grondlagen); }
 
 }  // namespace ormitra

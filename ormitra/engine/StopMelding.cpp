@@ -9,6 +9,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
 
@@ -103,7 +104,7 @@ std::string OorzaakVoorspanning(int FaseNr) {
       if (!(P > 0) || (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]) continue;
       const double diepte = (links ? v.AnkerDiepteLinks : v.AnkerDiepteRechts)[p][j];
       bool eronder = false;
-      for (const FaseGetal* maaiveld : {&Peilen.MaaiveldLinks, &Peilen.MaaiveldRechts})
+      for (const FaseGetal* maaiveld : {&Rekeninvoer.Peilen.MaaiveldLinks, &Rekeninvoer.Peilen.MaaiveldRechts})
         eronder = eronder || ((*maaiveld)[p] > diepte && (p == 1 || (*maaiveld)[p] > (*maaiveld)[p - 1]));
       if (!eronder) continue;
       return TekstMet(6767, {std::to_string(j), ZijdeNaam(links), Meters(diepte), FormatFloat("0.0", P)});

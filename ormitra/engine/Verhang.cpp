@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ormitra/engine/Waterspanning.h"  // PartieleFactorenBelasting
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -13,18 +14,18 @@ namespace {
 
 // Surface depth at the wall: bend point 1 on a bent surface that has one.
 double MaaiveldAanWand(int p, bool links) {
-  if (Rekenopties.GekniktMaaiveld && (links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[p] > 0)
-    return (links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[p][1];
-  return (links ? Peilen.MaaiveldLinks : Peilen.MaaiveldRechts)[p];
+  if (Rekenopties.GekniktMaaiveld && (links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
+    return (links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[p][1];
+  return (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p];
 }
 
 void GewichtenCorrigeren(int p) {
   const int nR = std::clamp(Rekeninvoer.Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
   const int nL = std::clamp(Rekeninvoer.Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
   for (int l = 0; l <= nR; ++l)
-    VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l] - VerhangRechts * Peilen.VolumegewichtWater;
+    VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l] - VerhangRechts * Rekeninvoer.Peilen.VolumegewichtWater;
   for (int l = 0; l <= nL; ++l)
-    VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l] - VerhangLinks * Peilen.VolumegewichtWater;
+    VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l] - VerhangLinks * Rekeninvoer.Peilen.VolumegewichtWater;
 }
 
 }  // namespace
@@ -40,13 +41,13 @@ void VerhangWeglaten(int p) {
 void VerhangCorrectie(int p) {
   double GammaG = 1, GammaQ = 1;
   PartieleFactorenBelasting(GammaG, GammaQ);
-  const double WR = Peilen.Grondwaterstand[2][p], WL = Peilen.Grondwaterstand[1][p];
+  const double WR = Rekeninvoer.Peilen.Grondwaterstand[2][p], WL = Rekeninvoer.Peilen.Grondwaterstand[1][p];
   const double dW = WR - WL;
   if (dW == 0) return VerhangWeglaten(p);
 
   // The high side has the smaller groundwater depth.
   const bool linksHoog = dW > 0;
-  const double L = Wand.LengteWand, gw = Peilen.VolumegewichtWater;
+  const double L = Wand.LengteWand, gw = Rekeninvoer.Peilen.VolumegewichtWater;
   const double WH = linksHoog ? WL : WR, WO = linksHoog ? WR : WL;
   const double SH = MaaiveldAanWand(p, linksHoog), SO = MaaiveldAanWand(p, !linksHoog);
   const double hH = std::max(0.0, L - std::max(WH, SH));

@@ -405,7 +405,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   T.DempingTeller = 4;
   const int limiet = PhiCReductie ? IteratieLimietPhiC : IteratieLimiet;
 
-  if (Peilen.MaaiveldRechts[p] >= Wand.LengteWand || Peilen.MaaiveldLinks[p] >= Wand.LengteWand) {
+  if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Wand.LengteWand) {
     SchrijvenStopBlok(StopBlok::Zwevend, p);
     Gestopt = true;
     Onmogelijk = true;

@@ -6,6 +6,7 @@
 
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
 
@@ -17,7 +18,7 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
   const double W = Grondwater[p];
   const double W2 = W - DeltaGrondwater[p];
   const double boven = std::min(W, W2), onder = std::max(W, W2);
-  const double gw = Peilen.VolumegewichtWater;
+  const double gw = Rekeninvoer.Peilen.VolumegewichtWater;
   U = 0;
   UDyn = 0;
   if (x < W2 && x <= W) return;
@@ -53,11 +54,11 @@ void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
     GammaG = 1;
     GammaQ = 1;
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.Combinatie == 1) {
-    GammaG = Peilen.Grondwaterstand.FactorPermanent1;
-    GammaQ = Peilen.Grondwaterstand.FactorVariabel1;
+    GammaG = Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1;
+    GammaQ = Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1;
   } else if (PassToestand.Combinatie == 2 || PassToestand.Combinatie == 3) {
-    GammaG = Peilen.Grondwaterstand.FactorPermanent2;
-    GammaQ = Peilen.Grondwaterstand.FactorVariabel2;
+    GammaG = Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2;
+    GammaQ = Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2;
   }
   if (GammaG <= 0) GammaG = 1;
   if (GammaQ <= 0) GammaQ = 1;

@@ -1,4 +1,5 @@
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 #include <cmath>
 
@@ -22,15 +23,15 @@ namespace ormitra {
     .ExtraWaterspanningBoven = g.ExtraWaterspanningBoven##S,                                                                \
     .ExtraWaterspanningOnder = g.ExtraWaterspanningOnder##S, .Schelpfactor1 = g.Schelpfactor1##S,                           \
     .Schelpfactor2 = g.Schelpfactor2##S, .Schelpfactor3 = g.Schelpfactor3##S, .OCR = g.OCR##S,                              \
-    .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = Peilen.Maaiveld##S,                                 \
-    .MaaiveldHelling = Peilen.MaaiveldHelling##S, .Grondwater = Peilen.Grondwaterstand[waterRij],                           \
-    .GrondwaterAfwijking = Peilen.Grondwaterstand[deltaRij],                                                                \
+    .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = P.Maaiveld##S,                                      \
+    .MaaiveldHelling = P.MaaiveldHelling##S, .Grondwater = P.Grondwaterstand[waterRij],                                     \
+    .GrondwaterAfwijking = P.Grondwaterstand[deltaRij], .VolumegewichtWater = P.VolumegewichtWater,                         \
     .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                               \
   }
 
-TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Rekeninvoer.Grondlagen); }
+TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Rekeninvoer.Grondlagen, Rekeninvoer.Peilen); }
 
-TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g) {
+TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g, TPeilen& P) {
   if (zijde == Zijde::Links) return ORMITRA_ZIJDE(Links, true, 1, 5, -1.0);
   return ORMITRA_ZIJDE(Rechts, false, 2, 6, 1.0);
 }

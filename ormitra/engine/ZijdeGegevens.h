@@ -27,15 +27,17 @@ struct TZijdeGegevens {
   bool &OCRAanwezig;
   FaseGetal &Maaiveld, &MaaiveldHelling;
   FaseGetal &Grondwater, &GrondwaterAfwijking;  // rows 1/2 and 5/6 of Grondwaterstand
+  double &VolumegewichtWater;                   // of the same level record
   LaagVlag &DynamischDoorlatend;
   // Sign of the wall inclination on this side: the left side sees -HellingWand.
   double HellingTeken;
 };
 
+// The side as the run computes it: the soil record and the run's own levels.
 TZijdeGegevens ZijdeGegevens(Zijde zijde);
-// The same over another soil record (a copy that a display computes on);
-// the level tables are the project's.
-TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g);
+// The same over another soil record and levels (a copy that a display
+// computes on, with the levels as the user typed them).
+TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P);
 
 // Top of layer row k of phase p on a side; the row below the last one starts
 // at the wall toe.

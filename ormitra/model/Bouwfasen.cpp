@@ -274,39 +274,39 @@ void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool MetPeile
   if (Grondeigenschappen) zijden([&](Zijde z) { KopierenGrond(Grondlagen, z, v, n); });
 }
 
-void BewarenPeilen() {
+void BewarenPeilen(TPeilen& P) {
   for (int p = 1; p <= AantalFasen(); ++p) {
-    Peilen.MaaiveldLinksOrigineel[p] = Peilen.MaaiveldLinks[p];
-    Peilen.MaaiveldRechtsOrigineel[p] = Peilen.MaaiveldRechts[p];
-    Peilen.Grondwaterstand[3][p] = Peilen.Grondwaterstand[1][p];
-    Peilen.Grondwaterstand[4][p] = Peilen.Grondwaterstand[2][p];
+    P.MaaiveldLinksOrigineel[p] = P.MaaiveldLinks[p];
+    P.MaaiveldRechtsOrigineel[p] = P.MaaiveldRechts[p];
+    P.Grondwaterstand[3][p] = P.Grondwaterstand[1][p];
+    P.Grondwaterstand[4][p] = P.Grondwaterstand[2][p];
   }
 }
 
-void HerstellenPeilen() {
+void HerstellenPeilen(TPeilen& P) {
   for (int p = 1; p <= AantalFasen(); ++p) {
-    Peilen.MaaiveldLinks[p] = Peilen.MaaiveldLinksOrigineel[p];
-    Peilen.MaaiveldRechts[p] = Peilen.MaaiveldRechtsOrigineel[p];
-    Peilen.Grondwaterstand[1][p] = Peilen.Grondwaterstand[3][p];
-    Peilen.Grondwaterstand[2][p] = Peilen.Grondwaterstand[4][p];
+    P.MaaiveldLinks[p] = P.MaaiveldLinksOrigineel[p];
+    P.MaaiveldRechts[p] = P.MaaiveldRechtsOrigineel[p];
+    P.Grondwaterstand[1][p] = P.Grondwaterstand[3][p];
+    P.Grondwaterstand[2][p] = P.Grondwaterstand[4][p];
   }
 }
 
-void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem) {
+void ToepassenAfwijkingGeometrie(TPeilen& P, bool LevelToNationalSurveyingSystem) {
   const auto& afwijking = EurocodeInstellingen.AfwijkingenGeometrie;
-  auto& wL = Peilen.Grondwaterstand[1];
-  auto& wR = Peilen.Grondwaterstand[2];
+  auto& wL = P.Grondwaterstand[1];
+  auto& wR = P.Grondwaterstand[2];
   for (int p = 1; p <= AantalFasen(); ++p) {
-    const double SL = Peilen.MaaiveldLinksOrigineel[p], SR = Peilen.MaaiveldRechtsOrigineel[p];
-    const double WL = Peilen.Grondwaterstand[3][p], WR = Peilen.Grondwaterstand[4][p];
+    const double SL = P.MaaiveldLinksOrigineel[p], SR = P.MaaiveldRechtsOrigineel[p];
+    const double WL = P.Grondwaterstand[3][p], WR = P.Grondwaterstand[4][p];
     const double dH = afwijking.ExtraKerendeHoogte[p];
     const double dLaag = afwijking.AfwijkingLaagWater[p];
     const double dHoog = afwijking.AfwijkingHoogWater[p];
     if (LevelToNationalSurveyingSystem) {
       // Levels upwards: the lower surface is the excavation side; a high
       // water never rises above the top of the wall.
-      if (SR > SL) Peilen.MaaiveldLinks[p] = SL - dH;
-      if (SL > SR) Peilen.MaaiveldRechts[p] = SR - dH;
+      if (SR > SL) P.MaaiveldLinks[p] = SL - dH;
+      if (SL > SR) P.MaaiveldRechts[p] = SR - dH;
       if (WR > WL) {
         wL[p] = WL - dLaag;
         wR[p] = std::min(WR + dHoog, Wand.BovenkantWandNAP);
@@ -318,8 +318,8 @@ void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem) {
     } else {
       // Depths downwards: the deeper surface is the excavation side; a high
       // water never rises above the top of the wall (depth 0).
-      if (SL > SR) Peilen.MaaiveldLinks[p] = SL + dH;
-      if (SR > SL) Peilen.MaaiveldRechts[p] = SR + dH;
+      if (SL > SR) P.MaaiveldLinks[p] = SL + dH;
+      if (SR > SL) P.MaaiveldRechts[p] = SR + dH;
       if (WL > WR) {
         wL[p] = WL + dLaag;
         wR[p] = std::max(WR - dHoog, 0.0);
@@ -330,6 +330,46 @@ void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem) {
       }
     }
   }
+}
+
+void SpiegelenPeilen(const TPeilRecords& R) {
+  const double T = R.Wand.BovenkantWandNAP;
+  const auto om = [T](double& x) { x = T - x; };
+  const auto reeks = [&](auto& rij, int van, int aantal, int max) {
+    for (int i = van, tot = std::min(aantal, max); i <= tot; ++i) om(rij[i]);
+  };
+  const int fasen = std::min(R.AantalBouwfasen, MaxBouwfasen);
+  for (int p = 1; p <= fasen; ++p) {
+    om(R.Peilen.MaaiveldRechts[p]);
+    om(R.Peilen.MaaiveldLinks[p]);
+    om(R.Peilen.Grondwaterstand[2][p]);
+    om(R.Peilen.Grondwaterstand[1][p]);
+    reeks(R.Verankering.AnkerDiepteRechts[p], 1, R.Verankering.AantalAnkersRechts[p], MaxAnkers);
+    reeks(R.Verankering.AnkerDiepteLinks[p], 1, R.Verankering.AantalAnkersLinks[p], MaxAnkers);
+    reeks(R.HorizontaleKrachten.Plaats[p], 1, R.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten);
+    reeks(R.Momenten.Plaats[p], 1, R.Momenten.Aantal[p], MaxMomenten);
+    reeks(R.VerendeSteunpunten.VerendSteunpuntDiepte[p], 1, R.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten);
+    reeks(R.VasteSteunpunten.VastSteunpuntDiepte[p], 1, R.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten);
+    reeks(R.Inklemmingen.InklemmingDiepte[p], 1, R.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten);
+    om(R.OnderwaterbetonBovenkant[p]);
+    om(R.OnderwaterbetonOnderkant[p]);
+    om(R.NormaalkrachtWand.Plaats[p]);
+    reeks(R.Peilen.GekniktMaaiveldYRechts[p], 1, R.Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
+    reeks(R.Peilen.GekniktMaaiveldYLinks[p], 1, R.Peilen.AantalKnikpuntenLinks[p], MaxKnikpunten);
+    reeks(R.Grondlagen.LaagDiepteRechts[p], 0, R.Grondlagen.AantalLagenRechts[p], MaxLaagRij);
+    reeks(R.Grondlagen.LaagDiepteLinks[p], 0, R.Grondlagen.AantalLagenLinks[p], MaxLaagRij);
+    reeks(R.WillekeurigeBelastingWand.Coordinaat[p], 1, R.WillekeurigeBelastingWand.Aantal[p], MaxWandlastPunten);
+  }
+  om(R.Verankering.AnkerschotBovenkantRechts);
+  om(R.Verankering.AnkerschotOnderkantRechts);
+  om(R.Verankering.AnkerschotBovenkantLinks);
+  om(R.Verankering.AnkerschotOnderkantLinks);
+}
+
+TPeilRecords InvoerPeilRecords() {
+  return {Wand, AantalBouwfasen, Peilen, Verankering, HorizontaleKrachten, Momenten,
+          VerendeSteunpunten, VasteSteunpunten, Inklemmingen, OnderwaterbetonBovenkant,
+          OnderwaterbetonOnderkant, NormaalkrachtWand, Grondlagen, WillekeurigeBelastingWand};
 }
 
 void KopierenGrondVorigeBouwfase(int a, Zijde zijde) {

@@ -32,16 +32,17 @@ std::array<LAAG TGrondResultaten::*, 2> CohesieTermen(Zijde zijde);
 void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool MetPeilen, bool VerticaleBelastingen,
                       bool HorizontaleCondities, bool Grondeigenschappen, bool Links, bool Rechts);
 
-// Saves the surface and groundwater levels of phases 1..AantalBouwfasen
-// (into the ...Origineel arrays and rows 3 and 4 of Grondwaterstand).
-void BewarenPeilen();
-// Puts the saved levels back.
-void HerstellenPeilen();
-// Applies the EN 1997 geometric deviations of every phase to the saved levels:
+// Saves the surface and groundwater levels of phases 1..AantalBouwfasen of P
+// (into its ...Origineel arrays and rows 3 and 4 of its Grondwaterstand): a
+// run its own levels, the geometry plot the input's.
+void BewarenPeilen(TPeilen& P);
+// Puts the saved levels of P back.
+void HerstellenPeilen(TPeilen& P);
+// Applies the EN 1997 geometric deviations of every phase to the saved levels of P:
 // datum levels when LevelToNationalSurveyingSystem, else depths below the top
 // of the wall. Reads only the saved copies, so it follows BewarenPeilen and
 // applying it twice equals applying it once.
-void ToepassenAfwijkingGeometrie(bool LevelToNationalSurveyingSystem);
+void ToepassenAfwijkingGeometrie(TPeilen& P, bool LevelToNationalSurveyingSystem);
 
 // Copies phase a - 1 of one side into phase a (count and rows 0..count).
 void KopierenGrondVorigeBouwfase(int a, Zijde zijde);
@@ -52,6 +53,30 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde);
 // The same within the given soil record and its layer names, both sides: a
 // run copies within its own input and leaves the input records as typed.
 void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer);
+
+// The records that hold levels, each by reference, so that one walk serves
+// the run's own copy of the input and a drawing of the input alike.
+struct TPeilRecords {
+  const TWandInvoer& Wand;
+  const int& AantalBouwfasen;
+  TPeilen& Peilen;
+  TVerankering& Verankering;
+  THorizontaleKrachten& HorizontaleKrachten;
+  TMomenten& Momenten;
+  TVerendeSteunpunten& VerendeSteunpunten;
+  TVasteSteunpunten& VasteSteunpunten;
+  TInklemmingen& Inklemmingen;
+  FaseGetal& OnderwaterbetonBovenkant;
+  FaseGetal& OnderwaterbetonOnderkant;
+  TNormaalkrachtWand& NormaalkrachtWand;
+  TGrondlagen& Grondlagen;
+  TWillekeurigeBelastingWand& WillekeurigeBelastingWand;
+};
+
+// x := T - x for every level in use; the same walk serves both directions.
+void SpiegelenPeilen(const TPeilRecords& R);
+// The input's own records that hold levels.
+TPeilRecords InvoerPeilRecords();
 
 // Whether a surface or water level as entered stands above the top of the
 // wall: a negative depth, or under Rekenopties.NiveausTovNAP a datum level

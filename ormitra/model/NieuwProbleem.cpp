@@ -363,9 +363,8 @@ void KiezenDamwand() {
   MainForm.StijfheidEIdiepwand1.Zichtbaar = false;
 }
 
-// Levels as entered, a wall rather than a single pile, shell factors computed.
+// A wall rather than a single pile, shell factors computed.
 void InstellenInvoerwijze() {
-  PeilenOmgerekend = false;
   Rekenopties.EnkelePaal = false;
   Grondlagen.HandmatigeSchelpfactorLinks = false;
   Grondlagen.HandmatigeSchelpfactorRechts = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -103,8 +104,8 @@ void OpEen(int fasen) {
   f.FactorGronddrukweerstand = 1;
   // The action factors of the pass too, so no value of an earlier run with
   // another approach stays behind.
-  Peilen.Grondwaterstand.FactorPermanent1 = Peilen.Grondwaterstand.FactorPermanent2 = 1;
-  Peilen.Grondwaterstand.FactorVariabel1 = Peilen.Grondwaterstand.FactorVariabel2 = 1;
+  Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1 = Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2 = 1;
+  Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1 = Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2 = 1;
 }
 
 // What a design approach takes from PartieleFactoren, per combination j.
@@ -148,7 +149,7 @@ void InstellenPartieleFactorenPerFase() {
     f.FactorAnkerTijdelijk[j] = Factor(b.AnkerTijdelijk[j - 1]);
     f.FactorAnkerPermanent[j] = Factor(b.AnkerPermanent[j - 1]);
   }
-  auto& w = Peilen.Grondwaterstand;
+  auto& w = Rekeninvoer.Peilen.Grondwaterstand;
   w.FactorPermanent1 = Factor(b.ActiePermanent[0]);
   w.FactorVariabel1 = Factor(b.ActieVariabel[0]);
   if (b.Combinaties == 2) {

@@ -96,4 +96,10 @@ void ElkInvoerRecord(K& k, F&& f) {
 // Fills the run input from the input records, every record whole.
 void VulRekeninvoer();
 
+// Fills the levels of the run input alone, as the user typed them: what
+// reads them outside a run (the input check before a run, the echo of the
+// input on its own) sees the input as it stands, and the rest of the run
+// input stays as the last run left it.
+void VulRekeninvoerPeilen();
+
 }  // namespace ormitra

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/Tekenen.h"
+#include "ormitra/run/Rekenstart.h"
 
 namespace ormitra {
 
@@ -69,10 +69,6 @@ struct TTekening {
   std::vector<std::pair<int, int>> schaalBezet;
   int TeenY = 0;
   double L = 0;  // the wall length drawn
-  // The soil whose layer tops are drawn: the input's; while a run holds the
-  // levels as depths below the wall top (the picture of its last phase's
-  // slip circles), the run's, whose layer tops are depths as well.
-  const TGrondlagen* LaagGrond = &Grondlagen;
   double MaatgevendeBreedte = 0;
   double NiveauStap = 0;  // metres between the level scale's ticks
   // The band's viewport, device pixels.
@@ -527,7 +523,7 @@ void TTekening::Lagen(bool links) {
   // The soil window keeps an extra row counted while it is open; the
   // picture shows the layers at rest.
   const int n = std::clamp(RustAantalLagen(links, F), 0, MaxLaagRij);
-  const LAAG& r = links ? LaagGrond->LaagDiepteLinks : LaagGrond->LaagDiepteRechts;
+  const LAAG& r = links ? Grondlagen.LaagDiepteLinks : Grondlagen.LaagDiepteRechts;
   const auto kleur = [&](int k) {
     const int rij = std::min(k - 1, MaxLaagRij);
     const auto niet0 = [&](const LAAG& a) { return a[F][rij] != 0; };
@@ -1028,8 +1024,9 @@ double Wandlengte(int LengteNr, char Soort) {
   return Wand.LengteWand;
 }
 
-void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
-  if (!TekenDoel.Canvas) return;
+namespace {
+
+void TekenInvoer(int Fase, int LengteNr, char Zijde, char Soort) {
   TTekening t{};
   t.F = std::clamp(Fase, 1, MaxBouwfasen);
   t.LengteNr = LengteNr;
@@ -1038,22 +1035,26 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   BepalenTekenDoel();
   t.W = PlotBreedte;
   t.H = PlotHoogte;
-  const bool omgerekend = Rekenopties.NiveausTovNAP && !PeilenOmgerekend;
-  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) t.LaagGrond = &Rekeninvoer.Grondlagen;
-  // The levels return to datum values on every path, also when a step fails.
-  struct Terug {
-    bool aan;
-    ~Terug() {
-      if (aan && Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP(Grondlagen);
+  // The input keeps the datum levels as typed, and the drawing works in
+  // depths below the wall top: the levels are converted for as long as the
+  // drawing lasts and back on every path, also when a step fails.
+  struct Omrekening {
+    bool aan = false;
+    void Heen() {
+      SpiegelenPeilen(InvoerPeilRecords());
+      aan = true;
     }
-  } terug{omgerekend};
+    ~Omrekening() {
+      if (aan) SpiegelenPeilen(InvoerPeilRecords());
+    }
+  } omrekening;
   t.TitelEnLegenda();
   TekenLogo();
   if (EurocodeKeuzeZichtbaar) {
     Font(-1, kleur::Blauw, true);
     TekenTekst(t.X(0.6), t.Y(0.05), T(MetEurocodeVariatiesPeilen ? 2341 : 2342));
   }
-  if (omgerekend) PeilenNaarBovenzijdeWand(Grondlagen);
+  if (Rekenopties.NiveausTovNAP) omrekening.Heen();
   if (!t.SchaalEnAssen()) return;
   t.Damwand();
   if (t.Raster()) t.Glijcirkels();
@@ -1064,6 +1065,15 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   t.Bovenbelastingen();
   if (Rekenopties.GekniktMaaiveld && Zijde != 'B') t.CulmannDiagram();
   t.Bovenaan();
+}
+
+}  // namespace
+
+void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
+  if (!TekenDoel.Canvas) return;
+  // The plot shows the input: drawn while a run is going, it draws the input
+  // as the user has it, not the run's working state.
+  MetInvoerVanGebruiker([&] { TekenInvoer(Fase, LengteNr, Zijde, Soort); });
 }
 
 }  // namespace ormitra

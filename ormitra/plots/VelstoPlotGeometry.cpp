@@ -158,7 +158,7 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
   EurocodeKeuzeZichtbaar = AfwijkingenAanwezig();
   Panel5->setVisible(EurocodeKeuzeZichtbaar);
   if (EurocodeKeuzeZichtbaar) {
-    BewarenPeilen();
+    BewarenPeilen(Peilen);
     peilenBewaard_ = true;
   }
   CheckBox1->setVisible(BepalingGlijvlakken);
@@ -308,13 +308,13 @@ void TVelstoPlotGeometry1::SpeedButton3Click() {
 }
 
 void TVelstoPlotGeometry1::RadioButton1Click() {
-  ToepassenAfwijkingGeometrie(Rekenopties.NiveausTovNAP);
+  ToepassenAfwijkingGeometrie(Peilen, Rekenopties.NiveausTovNAP);
   MetEurocodeVariatiesPeilen = RadioButton1->isChecked();
   FormPaint();
 }
 
 void TVelstoPlotGeometry1::RadioButton2Click() {
-  HerstellenPeilen();
+  HerstellenPeilen(Peilen);
   MetEurocodeVariatiesPeilen = !RadioButton2->isChecked();
   FormPaint();
 }
@@ -327,7 +327,7 @@ void TVelstoPlotGeometry1::CheckBox1Click() {
 void TVelstoPlotGeometry1::PeilenTerug() {
   // The deviated levels of the WITH choice never stay in the model once the
   // window is gone.
-  if (peilenBewaard_ && MetEurocodeVariatiesPeilen) HerstellenPeilen();
+  if (peilenBewaard_ && MetEurocodeVariatiesPeilen) HerstellenPeilen(Peilen);
   MetEurocodeVariatiesPeilen = false;
 }
 

@@ -9,12 +9,12 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/Labdas.h"
-#include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
@@ -144,12 +144,11 @@ class TEurocodePassen {
   TEurocodePassen(const TBelastingen& b, bool& stop) : b_(Invoer(b)), stop_(stop) {}
 
   // Returns false when the passes stopped early. An error thrown by a phase
-  // still puts the levels back.
+  // leaves the pass state as a run without factors.
   bool Uitvoeren() {
     try {
       return Passen();
     } catch (...) {
-      if (peilenBewaard_) HerstellenPeilen();
       PassToestand.PassZonderFactoren = false;
       throw;
     }
@@ -164,8 +163,7 @@ class TEurocodePassen {
     MetPartieleFactoren = false;
     PassToestand.PassZonderFactoren = true;
     if (!Wand.DamwandGekozen) InitialiserenGescheurd();
-    BewarenPeilen();
-    peilenBewaard_ = true;
+    BewarenPeilen(Rekeninvoer.Peilen);
     const int n = Fasen();
     for (int i = 1; i <= n; ++i) {
       Herstellen(i);
@@ -174,7 +172,7 @@ class TEurocodePassen {
     }
     const bool goed = e.AlleFasenMetFactoren ? AlleFasen() : FaseVoorFase();
     if (!goed) return VroegStoppen();
-    HerstellenPeilen();
+    HerstellenPeilen(Rekeninvoer.Peilen);
     return true;
   }
 
@@ -201,7 +199,7 @@ class TEurocodePassen {
 
   bool AlleFasen() {
     auto& e = EurocodeInstellingen;
-    ToepassenAfwijkingGeometrie(false);
+    ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, false);
     PassToestand.PassZonderFactoren = false;
     MetPartieleFactoren = true;
     FaseRapporteren = true;
@@ -294,7 +292,7 @@ class TEurocodePassen {
   // The pass state is left as a run without factors, so that a later run
   // (classic or probabilistic) does not inherit it.
   bool VroegStoppen() {
-    HerstellenPeilen();
+    HerstellenPeilen(Rekeninvoer.Peilen);
     PassToestand.PassZonderFactoren = false;
     stop_ = true;
     return false;
@@ -302,7 +300,6 @@ class TEurocodePassen {
 
   const TBelastingInvoer b_;
   bool& stop_;
-  bool peilenBewaard_ = false;
 };
 
 // The soil tables of one side as LabdasFase passes them: the soil record's,
@@ -346,6 +343,7 @@ TZijdeGegevens MetOntwerpTabellen(const TZijdeGegevens& Z, LAAG& droog, LAAG& na
                         Z.MaaiveldHelling,
                         Z.Grondwater,
                         Z.GrondwaterAfwijking,
+                        Z.VolumegewichtWater,
                         Z.DynamischDoorlatend,
                         Z.HellingTeken};
 }
@@ -389,10 +387,6 @@ void BouwfasenUitvoeren(bool& Stop) {
   DamwandStabiel = true;
   BouwfaseGeslaagd = true;
   BouwfasenDoorrekenen(BerekeningGestopt, OnmogelijkeSituatie);
-}
-
-void PeilenTerugNaarNAP() {
-  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
 }
 
 }  // namespace
@@ -535,7 +529,6 @@ void BerekeningEurocode(bool& Stop) {
     throw;
   }
   herstellen();
-  if (Stop) PeilenTerugNaarNAP();
 }
 
 bool AardbevingZonderCoefficienten() {
@@ -570,7 +563,6 @@ void BerekeningKlassiek(bool& Stop) {
       // Phases computed with the coefficients of an earlier run would be
       // reported as results: the run stops here.
       SluitenRapportNaFout();
-      PeilenTerugNaarNAP();
       Stop = true;
     }
     return !fout;
@@ -579,10 +571,7 @@ void BerekeningKlassiek(bool& Stop) {
     if (!stap()) return;
     bool stop = false;
     BouwfasenUitvoeren(stop);
-    if (BerekeningGestopt) {
-      PeilenTerugNaarNAP();
-      Stop = true;
-    }
+    if (BerekeningGestopt) Stop = true;
   } else if (Wand.LengteKeuze == 2) {
     const double lengte = Wand.LengteWand;
     try {

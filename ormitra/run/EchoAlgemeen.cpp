@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ormitra/engine/Waterspanning.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoDelen.h"
@@ -206,7 +207,7 @@ void SchrijvenAlgemeen(TRegels& r) {
     r.Regel(Par());
   }
   r.Regel(Par());
-  r.Regel(Par() + M(684) + G(Peilen.VolumegewichtWater));
+  r.Regel(Par() + M(684) + G(Rekeninvoer.Peilen.VolumegewichtWater));
   r.Regel(Par());
   if (BepalingGlijvlakken) SchrijvenGlijvlakken(r);
   if (AardbevingsBelasting.Aanwezig) SchrijvenAardbeving(r);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoDelen.h"
@@ -49,31 +50,31 @@ void SchrijvenMaaiveld(TRegels& r, int p) {
       for (int i = 1; i <= Binnen(n, MaxKnikpunten); ++i) r.Regel(Par() + G(x[p][i]) + Sp(16) + G(y[p][i]));
       r.Regel(Par());
     };
-    zijde(698, Peilen.AantalKnikpuntenLinks[p], Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks);
-    zijde(700, Peilen.AantalKnikpuntenRechts[p], Peilen.GekniktMaaiveldXRechts, Peilen.GekniktMaaiveldYRechts);
+    zijde(698, Rekeninvoer.Peilen.AantalKnikpuntenLinks[p], Rekeninvoer.Peilen.GekniktMaaiveldXLinks, Rekeninvoer.Peilen.GekniktMaaiveldYLinks);
+    zijde(700, Rekeninvoer.Peilen.AantalKnikpuntenRechts[p], Rekeninvoer.Peilen.GekniktMaaiveldXRechts, Rekeninvoer.Peilen.GekniktMaaiveldYRechts);
   } else {
-    r.Regel(Par() + M(689) + G(Peilen.MaaiveldLinks[p]));
-    if (Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(690) + G(Peilen.MaaiveldLinksSigma[p]));
-    if (Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(691) + G(Peilen.MaaiveldHellingLinks[p]));
-    if (Rekenopties.HellendeWandMaaiveld && Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(692) + G(Peilen.MaaiveldHellingLinksSigma[p]));
-    r.Regel(Par() + M(693) + G(Peilen.MaaiveldRechts[p]));
-    if (Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(694) + G(Peilen.MaaiveldRechtsSigma[p]));
+    r.Regel(Par() + M(689) + G(Rekeninvoer.Peilen.MaaiveldLinks[p]));
+    if (Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(690) + G(Rekeninvoer.Peilen.MaaiveldLinksSigma[p]));
+    if (Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(691) + G(Rekeninvoer.Peilen.MaaiveldHellingLinks[p]));
+    if (Rekenopties.HellendeWandMaaiveld && Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(692) + G(Rekeninvoer.Peilen.MaaiveldHellingLinksSigma[p]));
+    r.Regel(Par() + M(693) + G(Rekeninvoer.Peilen.MaaiveldRechts[p]));
+    if (Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(694) + G(Rekeninvoer.Peilen.MaaiveldRechtsSigma[p]));
     const double kerend = EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[p];
     if (EN1997Deterministisch() && NietNul(kerend)) r.Regel(Par() + M(2032) + "               : " + G(kerend));
-    if (Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(695) + G(Peilen.MaaiveldHellingRechts[p]));
+    if (Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(695) + G(Rekeninvoer.Peilen.MaaiveldHellingRechts[p]));
     if (Rekenopties.HellendeWandMaaiveld && Rekenopties.ProbabilistischeBerekening)
-      r.Regel(Par() + M(696) + G(Peilen.MaaiveldHellingRechtsSigma[p]));
+      r.Regel(Par() + M(696) + G(Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma[p]));
   }
   r.Regel(Par());
 }
 
 // The probability distribution of one side's water level.
 void SchrijvenVerdeling(TRegels& r, int p, bool rechts) {
-  const int code = rechts ? Peilen.CodeVerdelingGrondwaterRechts : Peilen.CodeVerdelingGrondwaterLinks;
-  const double sigma = (rechts ? Peilen.GrondwaterstandRechtsSigma : Peilen.GrondwaterstandLinksSigma)[p];
-  const double c = (rechts ? Peilen.GrondwaterstandRechtsAfknotting : Peilen.GrondwaterstandLinksAfknotting)[p];
-  const double a = (rechts ? Peilen.GrondwaterstandRechtsA : Peilen.GrondwaterstandLinksA)[p];
-  const double b = (rechts ? Peilen.GrondwaterstandRechtsB : Peilen.GrondwaterstandLinksB)[p];
+  const int code = rechts ? Rekeninvoer.Peilen.CodeVerdelingGrondwaterRechts : Rekeninvoer.Peilen.CodeVerdelingGrondwaterLinks;
+  const double sigma = (rechts ? Rekeninvoer.Peilen.GrondwaterstandRechtsSigma : Rekeninvoer.Peilen.GrondwaterstandLinksSigma)[p];
+  const double c = (rechts ? Rekeninvoer.Peilen.GrondwaterstandRechtsAfknotting : Rekeninvoer.Peilen.GrondwaterstandLinksAfknotting)[p];
+  const double a = (rechts ? Rekeninvoer.Peilen.GrondwaterstandRechtsA : Rekeninvoer.Peilen.GrondwaterstandLinksA)[p];
+  const double b = (rechts ? Rekeninvoer.Peilen.GrondwaterstandRechtsB : Rekeninvoer.Peilen.GrondwaterstandLinksB)[p];
   static constexpr int koppen[] = {0, 702, 704, 706, 707, 709, 710, 711, 712, 713};
   if (code < 1 || code > 9) return;
   r.Regel(Run(CN, 10, Vet) + M(koppen[code]));
@@ -117,13 +118,13 @@ void SchrijvenVerdeling(TRegels& r, int p, bool rechts) {
 void SchrijvenWater(TRegels& r, int p) {
   const auto& afw = EurocodeInstellingen.AfwijkingenGeometrie;
   r.Regel(Run(CN, 10, Cursief) + M(527));
-  r.Regel(Run(CN, 10) + M(701) + G(Peilen.Grondwaterstand[1][p]));
-  if (EN1997Deterministisch()) r.Regel(Par() + M(1827) + G(Peilen.Grondwaterstand[5][p]));
+  r.Regel(Run(CN, 10) + M(701) + G(Rekeninvoer.Peilen.Grondwaterstand[1][p]));
+  if (EN1997Deterministisch()) r.Regel(Par() + M(1827) + G(Rekeninvoer.Peilen.Grondwaterstand[5][p]));
   if (Rekenopties.ProbabilistischeBerekening) SchrijvenVerdeling(r, p, false);
   r.Regel(Run(CN, 10, Cursief) + M(528));
-  r.Regel(Run(CN, 10) + M(715) + G(Peilen.Grondwaterstand[2][p]));
+  r.Regel(Run(CN, 10) + M(715) + G(Rekeninvoer.Peilen.Grondwaterstand[2][p]));
   if (EN1997Deterministisch()) {
-    r.Regel(Par() + M(1827) + G(Peilen.Grondwaterstand[6][p]));
+    r.Regel(Par() + M(1827) + G(Rekeninvoer.Peilen.Grondwaterstand[6][p]));
     if (NietNul(afw.AfwijkingLaagWater[p])) r.Regel(Par() + M(2033) + "    : " + G(afw.AfwijkingLaagWater[p]));
     if (NietNul(afw.AfwijkingHoogWater[p])) r.Regel(Par() + M(2034) + "    : " + G(afw.AfwijkingHoogWater[p]));
   }

@@ -14,6 +14,7 @@
 #include "ormitra/model/Invoerbereiken.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Foutlijst.h"
@@ -161,10 +162,10 @@ class TControle {
       int tekst, naam;
       double peil;
       bool maaiveld;
-    } peilen[] = {{1320, 6229, Peilen.MaaiveldLinks[p], true},
-                  {1322, 6230, Peilen.MaaiveldRechts[p], true},
-                  {1339, 6231, Peilen.Grondwaterstand[1][p], false},
-                  {1323, 6232, Peilen.Grondwaterstand[2][p], false}};
+    } peilen[] = {{1320, 6229, Rekeninvoer.Peilen.MaaiveldLinks[p], true},
+                  {1322, 6230, Rekeninvoer.Peilen.MaaiveldRechts[p], true},
+                  {1339, 6231, Rekeninvoer.Peilen.Grondwaterstand[1][p], false},
+                  {1323, 6232, Rekeninvoer.Peilen.Grondwaterstand[2][p], false}};
     // The run starts with this length; a wall hovering there ends it.
     const double lengte =
         ormitra::Wand.LengteKeuze == 2 ? ormitra::Wand.StartLengteWand : ormitra::Wand.LengteWand;
@@ -231,7 +232,7 @@ class TControle {
     auto zijde = [&](bool rechts) {
       const int n = std::clamp((rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts : Rekeninvoer.Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
       const LAAG& phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts : Rekeninvoer.Grondlagen.PhiLinks;
-      const double helling = std::fabs((rechts ? Peilen.MaaiveldHellingRechts : Peilen.MaaiveldHellingLinks)[p]);
+      const double helling = std::fabs((rechts ? Rekeninvoer.Peilen.MaaiveldHellingRechts : Rekeninvoer.Peilen.MaaiveldHellingLinks)[p]);
       for (int r = 0; r <= n; ++r) {
         const double phid =
             std::atan(std::tan(std::fabs(phi[q][r]) * GraadNaarRad) / c) * RadNaarGraad;
@@ -296,7 +297,7 @@ class TControle {
   void EnkelePaalControle() {
     if (!Rekenopties.EnkelePaal || (Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks && Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts)) return;
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
-      if (!(Peilen.MaaiveldRechts[p] == Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
+      if (!(Rekeninvoer.Peilen.MaaiveldRechts[p] == Rekeninvoer.Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
   }
 
   // Every value the formulas use must lie in its valid range, however the
@@ -311,7 +312,7 @@ class TControle {
       if (!veld.empty() && veld[0] >= 'a' && veld[0] <= 'z') veld[0] = static_cast<char>(veld[0] - 'a' + 'A');
       Melden(Invullen(GetString(6209), {veld, Kaal(x), BereikTekst(g)}));
     };
-    algemeen(6223, Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
+    algemeen(6223, Rekeninvoer.Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
     algemeen(6224, ormitra::Wand.BovenkantWandNAP, TGrootheid::Peil);
     algemeen(6225, ormitra::Wand.LengteWand, TGrootheid::Peil);
     // A modulus not above zero is listed by the wall check already.
@@ -322,10 +323,10 @@ class TControle {
         if (!BinnenBereik(TGrootheid::Peil, x))
           Melden(Invullen(GetString(6228), {N(p), GetString(naam), Kaal(x), BereikTekst(TGrootheid::Peil)}));
       };
-      fase(6229, Peilen.MaaiveldLinks[p]);
-      fase(6230, Peilen.MaaiveldRechts[p]);
-      fase(6231, Peilen.Grondwaterstand[1][p]);
-      fase(6232, Peilen.Grondwaterstand[2][p]);
+      fase(6229, Rekeninvoer.Peilen.MaaiveldLinks[p]);
+      fase(6230, Rekeninvoer.Peilen.MaaiveldRechts[p]);
+      fase(6231, Rekeninvoer.Peilen.Grondwaterstand[1][p]);
+      fase(6232, Rekeninvoer.Peilen.Grondwaterstand[2][p]);
     }
     const auto& g = Rekeninvoer.Grondlagen;
     const int grondfasen = Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;

@@ -55,10 +55,6 @@ void SchrijvenStopEinde(const std::string& Melding) {
   SchrijvenEindeBerekening();
 }
 
-void PeilenTerug() {
-  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
-}
-
 // The phase whose pass header the Culmann section of the report asks for.
 int CulmannKopFase = 1;
 void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
@@ -271,13 +267,14 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;
   }
-  if (Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+  // The run computes with depths below the wall top; the input keeps the
+  // datum levels the user typed.
+  if (Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
   LezenStartOpties();
   WissenResultaten();
   if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
     BeeindigenUitvoerBestand();
-    PeilenTerug();
     return TRekenUitkomst::NietGestart;
   }
   try {
@@ -286,7 +283,6 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     MeldenInvoerOfBestandsfout(fout, UitvoerBestandsnaam);
     MainForm.SluitenKindvensters();
     BeeindigenUitvoerBestand();
-    PeilenTerug();
     return TRekenUitkomst::NietGestart;
   }
   LengteVariant = 1;
@@ -340,7 +336,6 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
       }
     }
   }
-  PeilenTerug();
   MainForm.BerekeningUitgevoerd = true;
   MainForm.ModeAanpassen(1);
   const bool afgerond = UitvoerAfgesloten;

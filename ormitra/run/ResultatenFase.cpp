@@ -211,8 +211,8 @@ void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
   for (int n = 1; n <= b.N; ++n) {
     const double diepte = KnoopAfstand[L][n];
-    const bool links = diepte >= Peilen.MaaiveldLinks[p];
-    const bool rechts = diepte >= Peilen.MaaiveldRechts[p];
+    const bool links = diepte >= Rekeninvoer.Peilen.MaaiveldLinks[p];
+    const bool rechts = diepte >= Rekeninvoer.Peilen.MaaiveldRechts[p];
     std::string regel;
     if (links || rechts) regel += Par() + X(n) + Sp(4);
     const auto v = [](double x) { return G(x, 9, 9, 3); };
@@ -281,9 +281,9 @@ void SchrijvenPassKop(int FaseNr) {
     const auto regel = [&](int tekst, double waarde) {
       r.Regel(Run(TNR, 10, KleurBlauw, Cursief) + M(tekst) + G(waarde, 9, 9, 3) + " " + M(2316));
     };
-    if (Peilen.MaaiveldLinksOrigineel[p] != Peilen.MaaiveldLinks[p]) regel(2035, a.ExtraKerendeHoogte[p]);
-    if (Peilen.MaaiveldRechtsOrigineel[p] != Peilen.MaaiveldRechts[p]) regel(2036, a.ExtraKerendeHoogte[p]);
-    const auto& w = Peilen.Grondwaterstand;
+    if (Rekeninvoer.Peilen.MaaiveldLinksOrigineel[p] != Rekeninvoer.Peilen.MaaiveldLinks[p]) regel(2035, a.ExtraKerendeHoogte[p]);
+    if (Rekeninvoer.Peilen.MaaiveldRechtsOrigineel[p] != Rekeninvoer.Peilen.MaaiveldRechts[p]) regel(2036, a.ExtraKerendeHoogte[p]);
+    const auto& w = Rekeninvoer.Peilen.Grondwaterstand;
     if (w[3][p] != w[1][p] && w[3][p] > w[4][p]) {
       regel(2037, a.AfwijkingLaagWater[p]);
       regel(2038, a.AfwijkingHoogWater[p]);

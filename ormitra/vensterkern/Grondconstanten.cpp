@@ -54,11 +54,11 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
 
 double OCRFactor(bool Links, int Fase, int Laag) {
   if (!Binnen(Fase, Laag)) return 1;
-  return OverconsolidatieFactor(ZijdeGegevens(ZijdeVan(Links), Grondlagen), Fase, Laag - 1);
+  return OverconsolidatieFactor(ZijdeGegevens(ZijdeVan(Links), Grondlagen, Peilen), Fase, Laag - 1);
 }
 
 double OCRWaarde(bool Links, int Fase, int Laag) {
-  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), Grondlagen);
+  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), Grondlagen, Peilen);
   if (!Binnen(Fase, Laag) || !Z.OCRAanwezig) return 1;
   return Z.OCR[Fase][Laag - 1];
 }
@@ -72,9 +72,10 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
     return false;
   }
   // The layer's values go into a copy of the soil record; the calculation's
-  // routine reads the rest of the side (depths, weights, levels) from it.
+  // routine reads the rest of the side (depths, weights) from it, and the
+  // levels as the user typed them.
   auto kopie = std::make_unique<TGrondlagen>(Grondlagen);
-  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), *kopie);
+  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), *kopie, Peilen);
   // The routine takes the choice of curved passive planes from the run's
   // input: it gets the choice as the input holds it now.
   Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = Grondinvoer.GekromdePassieveGlijvlakken;

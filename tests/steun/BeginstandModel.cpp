@@ -45,7 +45,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
       Grondlagen.MenardParameters, BerekeningGestopt, FaseGestoptInRun, OnmogelijkeSituatie, BouwfaseGeslaagd,
       EvenwichtGevonden, MoeizameConvergentie, MetPartieleFactoren, FaseRapporteren,
       MootIndelingOpnieuw, CulmannGeometrieBewaren, KranzMislukt, PhiCReductieBezig,
-      PeilenOmgerekend, UitvoerAfgesloten, ResultatenActueel, InvoerFout,
+      UitvoerAfgesloten, ResultatenActueel, InvoerFout,
       VloeiSpanningOverschreden, PlotVoorTekstEditor, NietVoldoende,
       LengteVariant, FaseCulmann, BouwfaseOnderwaterbeton, FoutcodeMKappa, MaxUCWand, MaxUCAnkers,
       MaxMomentAbsoluut, MaxVerplaatsingAbsoluut, AantalKnopen, KnoopAfstand,

@@ -16,6 +16,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"

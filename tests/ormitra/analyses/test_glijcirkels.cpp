@@ -25,10 +25,10 @@ struct TProfiel {
 void Instellen(const TProfiel& p) {
   AantalBouwfasen = 1;
   Wand.LengteWand = 10;
-  Peilen.MaaiveldLinks[1] = p.MaaiveldL;
-  Peilen.MaaiveldRechts[1] = p.MaaiveldR;
-  Peilen.Grondwaterstand[1][1] = p.WaterL;
-  Peilen.Grondwaterstand[2][1] = p.WaterR;
+  Rekeninvoer.Peilen.MaaiveldLinks[1] = p.MaaiveldL;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = p.MaaiveldR;
+  Rekeninvoer.Peilen.Grondwaterstand[1][1] = p.WaterL;
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = p.WaterR;
   auto& g = Rekeninvoer.Grondlagen;
   g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 0;
   g.LaagDiepteLinks[1][0] = g.LaagDiepteRechts[1][0] = 0;
@@ -38,7 +38,7 @@ void Instellen(const TProfiel& p) {
   g.CohesieLinks[1][0] = g.CohesieRechts[1][0] = p.C;
   VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
-  Peilen.VolumegewichtWater = 10;
+  Rekeninvoer.Peilen.VolumegewichtWater = 10;
   GlijvlakRasterX1 = 1;
   GlijvlakRasterX2 = 7;
   GlijvlakRasterY1 = 1;
@@ -389,8 +389,8 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
     Instellen(Droog);
     Rekenopties.GekniktMaaiveld = g.geknikt;
     Rekenopties.HellendeWandMaaiveld = g.hellend;
-    Peilen.AantalKnikpuntenLinks[1] = g.knikL;
-    Peilen.AantalKnikpuntenRechts[1] = g.knikR;
+    Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = g.knikL;
+    Rekeninvoer.Peilen.AantalKnikpuntenRechts[1] = g.knikR;
     rapport.regels.clear();
     opname.meldingen.clear();
     KritiekeGlijcirkel.StraalNummer[1] = 7;

@@ -79,7 +79,7 @@ class Kranz : public proef::AnalyseProef {
     Verankering.AnkerschotBovenkantRechts = 1;
     Verankering.AnkerschotOnderkantRechts = 3;
     Verankering.AnkerschotAfstandRechts = 12;
-    Peilen.MaaiveldRechts[1] = Peilen.MaaiveldRechts[2] = 0;
+    Rekeninvoer.Peilen.MaaiveldRechts[1] = Rekeninvoer.Peilen.MaaiveldRechts[2] = 0;
     Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
     Rekeninvoer.Grondlagen.LaagDiepteRechts[1][0] = 0.5;
     Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 2.5;

@@ -24,6 +24,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -54,9 +55,9 @@ void KleinProject() {
   g.CohesieRechts[1][0] = 4, g.CohesieSigmaRechts[1][0] = 1;
   g.DeltaActiefRechts[1][1] = 20, g.DeltaPassiefRechts[1][1] = -15, g.DeltaSigmaRechts[1][1] = 1;
   g.GewichtNatLinks[1][0] = 19, g.GewichtNatSigmaLinks[1][0] = 0.5;
-  Peilen.MaaiveldRechts[1] = 2, Peilen.MaaiveldRechtsSigma[1] = 0.1;
-  Peilen.CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
-  Peilen.CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 2, Rekeninvoer.Peilen.MaaiveldRechtsSigma[1] = 0.1;
+  Rekeninvoer.Peilen.CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
+  Rekeninvoer.Peilen.CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10, VlakkeBelastingen.GelijkmatigeBelasting.SigmaLinks[1] = 2;
   Wand.AantalSecties = 1;
   Wand.DamwandEig.BreedteSectie[1] = 1.2, Wand.DamwandEig.WeerstandsmomentElastisch[1] = 0.002;
@@ -311,7 +312,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   g.PhiSigmaRechts[1][1] = 2;
   g.CohesieRechts[1][1] = 5, g.CohesieSigmaRechts[1][1] = 1;
   Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
-  Peilen.MaaiveldRechts[1] = 1.5, Peilen.MaaiveldRechtsSigma[1] = 0.1;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 1.5, Rekeninvoer.Peilen.MaaiveldRechtsSigma[1] = 0.1;
   Wand.AantalSecties = 1;
   Wand.DamwandEig.Vloeispanning[1] = 355, Wand.DamwandEig.VloeispanningSigma[1] = 20000;
   auto A = std::make_unique<TAfdaAnalyse>();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "Rekeninstellingen.h"
 #include "ormitra/engine/Ankers.h"
@@ -46,10 +47,10 @@ inline void ZettenBalkproject(double E, double I) {
   Wand.DamwandEig.Traagheidsmoment[1] = I;
   Wand.DamwandEig.BreedteSectie[1] = 1;
   Wand.DamwandEig.Slotfactor[1] = 1;
-  Peilen.MaaiveldLinks[1] = 0;
-  Peilen.MaaiveldRechts[1] = 0;
-  Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
-  Peilen.Grondwaterstand[2][1] = 100;
+  Rekeninvoer.Peilen.MaaiveldLinks[1] = 0;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
+  Rekeninvoer.Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 100;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     Z.AantalLagen[1] = 0;
@@ -82,6 +83,16 @@ inline void VoorbereidenRun() {
   BouwfaseGeslaagd = true;
   BerekeningGestopt = false;
   OnmogelijkeSituatie = false;
+}
+
+// Copies phase Van into phase Naar as the phase window does, every group of
+// both sides; the levels a test sets are the run's, so they are copied there.
+inline void KopierenFase(int Van, int Naar) {
+  const auto invoer = std::make_unique<TPeilen>(Peilen);
+  Peilen = Rekeninvoer.Peilen;
+  KopierenBouwfase(Van, Naar, true, true, true, true, true, true);
+  Rekeninvoer.Peilen = Peilen;
+  Peilen = *invoer;
 }
 
 // Runs phases 1..AantalBouwfasen until one stops; Na is called after each

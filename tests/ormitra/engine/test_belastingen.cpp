@@ -62,11 +62,11 @@ TEST_F(Surcharge, UniformStripSpreadsAsQBOverBPlus2d) {
   VlakkeBelastingen.GelijkmatigeBelasting.SpreidingRechts[1] = true;
   VlakkeBelastingen.GelijkmatigeBelasting.BreedteRechts[1] = 2;
   VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenRechts[1] = true;
-  Peilen.MaaiveldRechts[1] = 1;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 1;
   for (double d : {0.0, 0.5, 3.0, 7.5}) EXPECT_NEAR(Op(1 + d), 10 * 2 / (2 + 2 * d), 1e-12) << d;  // 2.5 at d = 3
   // At 45 + phi/2 over one layer: s = d cot 60.
   VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenRechts[1] = false;
-  Peilen.MaaiveldRechts[1] = 0;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
   EXPECT_NEAR(Op(3), 20 / (2 + 2 * 3 / std::tan(60 * Rad)), 1e-12);
   // Two layers: 2 m at phi 30 (cot 60), then phi 20 (cot 55) below.
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
@@ -75,7 +75,7 @@ TEST_F(Surcharge, UniformStripSpreadsAsQBOverBPlus2d) {
   const double s = 2 / std::tan(60 * Rad) + 1 / std::tan(55 * Rad);
   EXPECT_NEAR(Op(3), 20 / (2 + 2 * s), 1e-12);
   // Above the surface there is no soil and no surcharge.
-  Peilen.MaaiveldRechts[1] = 1;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 1;
   EXPECT_EQ(Op(0.5), 0);
 }
 

@@ -402,7 +402,7 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
 
 TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   AantalBouwfasen = 2;
-  KopierenBouwfase(1, 2, true, true, true, true, true, true);
+  KopierenFase(1, 2);
   bool gelijk = false;
   FasenGelijk(1, 2, gelijk);
   EXPECT_TRUE(gelijk);
@@ -410,10 +410,10 @@ TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   VasteSteunpunten.AantalVasteSteunpunten[2] = 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_TRUE(gelijk);
-  Peilen.MaaiveldLinks[2] = 1;
+  Rekeninvoer.Peilen.MaaiveldLinks[2] = 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
-  Peilen.MaaiveldLinks[2] = Peilen.MaaiveldLinks[1];
+  Rekeninvoer.Peilen.MaaiveldLinks[2] = Rekeninvoer.Peilen.MaaiveldLinks[1];
   GrondResultaten.CohesieTermPassiefRechts[2][0] += 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);

@@ -642,18 +642,18 @@ TEST_F(CulmannWedge, LengthBeyondTheCulmannStoreIsRefused) {
 }
 
 TEST_F(CulmannWedge, SideWithoutKinkPointsKeepsItsSurface) {
-  Peilen.AantalKnikpuntenLinks[1] = 0;
-  Peilen.MaaiveldLinks[1] = 2;
+  Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = 0;
+  Rekeninvoer.Peilen.MaaiveldLinks[1] = 2;
   Analyseren(false);
-  EXPECT_EQ(Peilen.MaaiveldLinks[1], 2);
+  EXPECT_EQ(Rekeninvoer.Peilen.MaaiveldLinks[1], 2);
   // Steps above 2 m get no coefficient; below it Coulomb's 1/3.
   EXPECT_EQ(FictieveLabdaActiefLinks[1][1][4], 0);
   EXPECT_NEAR(FictieveLabdaActiefLinks[1][1][10], 1.0 / 3, 1e-9);
   // The right side takes the depth of its first bend point.
   Maaiveld(Zijde::Rechts, {{0, 1}, {50, 1}});
-  Peilen.MaaiveldRechts[1] = 7;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 7;
   Analyseren(false);
-  EXPECT_EQ(Peilen.MaaiveldRechts[1], 1);
+  EXPECT_EQ(Rekeninvoer.Peilen.MaaiveldRechts[1], 1);
 }
 
 TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
@@ -691,7 +691,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
 TEST_F(CulmannWedge, NegativeEffectiveStressGivesQuickSand) {
   // Submerged soil lighter than water: the effective stress of every step is
   // negative, so each pass warns per step and the coefficients are 0.
-  Peilen.Grondwaterstand[2][1] = 0;
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 0;
   Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 8;
   Analyseren(false);
   int waarschuwingen = 0;
@@ -717,9 +717,9 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   // each side i * h^2 / 2 * 9.81 over its own flow path (9 m left, 7 m right).
   Rekenopties.GekniktMaaiveld = false;
   Wand.LengteWand = 10;
-  Peilen.MaaiveldLinks[1] = Peilen.MaaiveldRechts[1] = 0;
-  Peilen.Grondwaterstand[1][1] = 1;
-  Peilen.Grondwaterstand[2][1] = 3;
+  Rekeninvoer.Peilen.MaaiveldLinks[1] = Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
+  Rekeninvoer.Peilen.Grondwaterstand[1][1] = 1;
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 3;
   Rekeninvoer.Grondlagen.GewichtNatLinks[1][0] = Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 20;
   VerhangCorrectie(1);
   const double m = std::sqrt(63.0);
@@ -734,7 +734,7 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   EXPECT_NEAR(VolumegewichtVerhangRechts[0], 20 - 0.09373 * 9.81, 1e-3);
 
   // Equal levels: no gradient, the plain wet weights.
-  Peilen.Grondwaterstand[2][1] = 1;
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 1;
   VerhangCorrectie(1);
   EXPECT_EQ(VerhangLinks, 0);
   EXPECT_EQ(WaterkrachtVerhangRechts, 0);
@@ -754,7 +754,7 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
 class CulmannWaterInRow : public CulmannWedge, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CulmannWaterInRow, RowCutByTheWaterLevelWeighsDryAboveAndSubmergedBelow) {
-  Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 2.1;
+  Rekeninvoer.Peilen.Grondwaterstand[1][1] = Rekeninvoer.Peilen.Grondwaterstand[2][1] = 2.1;
   Analyseren(GetParam());
   const double Ka = CoulombActief(30, 0), Kp = CoulombPassief(30, 0);
   for (int i = 1; i <= 40; ++i) {

@@ -52,7 +52,7 @@ class CulmannWedge : public EngineTest {
       (z == Zijde::Links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[1] = 0;
       (z == Zijde::Links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[1] = 0;
     }
-    Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 50;  // dry
+    Rekeninvoer.Peilen.Grondwaterstand[1][1] = Rekeninvoer.Peilen.Grondwaterstand[2][1] = 50;  // dry
   }
 
   // Layer row r of phase 1: top, friction angle, wall friction (passive -delta).
@@ -70,12 +70,12 @@ class CulmannWedge : public EngineTest {
   }
   static void Maaiveld(Zijde z, std::vector<std::pair<double, double>> punten) {
     const bool l = z == Zijde::Links;
-    (l ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[1] = static_cast<int>(punten.size());
+    (l ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[1] = static_cast<int>(punten.size());
     for (int i = 1; i <= static_cast<int>(punten.size()); ++i) {
-      (l ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts)[1][i] = punten[i - 1].first;
-      (l ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts)[1][i] = punten[i - 1].second;
+      (l ? Rekeninvoer.Peilen.GekniktMaaiveldXLinks : Rekeninvoer.Peilen.GekniktMaaiveldXRechts)[1][i] = punten[i - 1].first;
+      (l ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[1][i] = punten[i - 1].second;
     }
-    (l ? Peilen.MaaiveldLinks : Peilen.MaaiveldRechts)[1] = punten[0].second;
+    (l ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[1] = punten[0].second;
   }
   void Analyseren(bool geknikt) {
     KnikInGlijvlakken = geknikt;

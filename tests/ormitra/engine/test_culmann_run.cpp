@@ -132,9 +132,9 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
     Z.GewichtDroog[2][0] = 18;
     Z.Phi[2][0] = 30;
     Z.DeltaActief[2][0] = Z.DeltaPassief[2][0] = 0;
-    (z == Zijde::Links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[2] = 1;
+    (z == Zijde::Links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[2] = 1;
   }
-  Peilen.Grondwaterstand[1][2] = Peilen.Grondwaterstand[2][2] = 50;
+  Rekeninvoer.Peilen.Grondwaterstand[1][2] = Rekeninvoer.Peilen.Grondwaterstand[2][2] = 50;
   const auto invoer = std::make_unique<TGrondlagen>(Grondlagen);
   BerekeningCulmannStarten();
   // Without factors, then combination 1 (set M1) and 2 (set M2, phi
@@ -233,8 +233,8 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   UitlijnTeken = "";
   AantalGlijvlakkenCulmann = 5;
   Wand.LengteWand = 10;
-  Peilen.MaaiveldLinks[1] = 0;
-  Peilen.AantalKnikpuntenLinks[1] = 0;
+  Rekeninvoer.Peilen.MaaiveldLinks[1] = 0;
+  Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = 0;
   Maaiveld(Zijde::Rechts, {{0, 4}, {100, 4}});
   bool stop = true;
   CulmannLabdasAlleFasen(stop);

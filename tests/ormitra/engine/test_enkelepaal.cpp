@@ -59,7 +59,7 @@ class SinglePile : public proef::EngineTest {
     Rekenopties.HellendeWandMaaiveld = false;
     Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = false;
     Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts = false;
-    Peilen.MaaiveldLinks[1] = 2;
+    Rekeninvoer.Peilen.MaaiveldLinks[1] = 2;
   }
 };
 

@@ -29,8 +29,8 @@ class SoilSpring : public EngineTest {
     AantalBouwfasen = 2;
     Wand.LengteWand = 10;
     for (int p = 1; p <= 2; ++p) {
-      Peilen.MaaiveldLinks[p] = Peilen.MaaiveldRechts[p] = 0;
-      Peilen.Grondwaterstand[1][p] = Peilen.Grondwaterstand[2][p] = 2;
+      Rekeninvoer.Peilen.MaaiveldLinks[p] = Rekeninvoer.Peilen.MaaiveldRechts[p] = 0;
+      Rekeninvoer.Peilen.Grondwaterstand[1][p] = Rekeninvoer.Peilen.Grondwaterstand[2][p] = 2;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
         const TZijdeGegevens Z = ZijdeGegevens(zijde);
         Z.AantalLagen[p] = 1;
@@ -83,9 +83,9 @@ class SoilSpring : public EngineTest {
 TEST_F(SoilSpring, StressesOfANodeInTheSecondLayer) {
   Tot(6);
   // sigma_v = 2 x 16 + 2 x 18 + 2 x 20 = 108; u = 4 x 9.81 = 39.24.
-  const double sv = 108 - 4 * Peilen.VolumegewichtWater;
+  const double sv = 108 - 4 * Rekeninvoer.Peilen.VolumegewichtWater;
   EXPECT_NEAR(T.KorrelspanningVerticaalRechts[6], sv, 1e-9);
-  EXPECT_NEAR(WaterdrukRechtsMoot[6], 4 * Peilen.VolumegewichtWater, 1e-9);
+  EXPECT_NEAR(WaterdrukRechtsMoot[6], 4 * Rekeninvoer.Peilen.VolumegewichtWater, 1e-9);
   EXPECT_NEAR(Knopen.ActieveSpanningRechts[6], 0.3 * sv - 2, 1e-9);
   EXPECT_NEAR(Knopen.NeutraleSpanningRechts[6], 0.5 * sv, 1e-9);
   EXPECT_NEAR(Knopen.PassieveSpanningRechts[6], 3 * sv + 5, 1e-9);
@@ -108,14 +108,14 @@ TEST_F(SoilSpring, LayerBoundaryBelongsToTheLayerBelow) {
 }
 
 TEST_F(SoilSpring, NodeAtTheSurfaceHasOnlyWater) {
-  Peilen.MaaiveldLinks[1] = 3;
-  Peilen.Grondwaterstand[1][1] = 1;
+  Rekeninvoer.Peilen.MaaiveldLinks[1] = 3;
+  Rekeninvoer.Peilen.Grondwaterstand[1][1] = 1;
   Tot(3);
   EXPECT_FALSE(Knopen.GrondAanwezigLinks[3]);
   EXPECT_TRUE(Knopen.GrondAanwezigRechts[3]);
   EXPECT_EQ(Knopen.GrondToestandLinks[3], u'-');
   EXPECT_EQ(KorreldrukLinksMoot[3], 0);
-  EXPECT_NEAR(WaterdrukLinksMoot[3], 2 * Peilen.VolumegewichtWater, 1e-9);
+  EXPECT_NEAR(WaterdrukLinksMoot[3], 2 * Rekeninvoer.Peilen.VolumegewichtWater, 1e-9);
   EXPECT_EQ(T.EffectieveVeerLinks[3], 0);
 }
 
@@ -355,7 +355,7 @@ TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
   // Node 6 had no soil on the left in phase 1 (surface at 8 m); in phase 2
   // the soil is there and the wall stands at u = 0.02: the new spring passes
   // through sigma_0 at that displacement.
-  Peilen.MaaiveldLinks[1] = 8;
+  Rekeninvoer.Peilen.MaaiveldLinks[1] = 8;
   Knopen.VerplaatsingMoot[6] = 0.02;
   Tot(6);
   ASSERT_FALSE(Knopen.GrondAanwezigLinks[6]);

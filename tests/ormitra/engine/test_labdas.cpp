@@ -184,12 +184,12 @@ TEST_F(Lambdas, StraightPassiveLimitWithSlopeAndInclination) {
   // The engine: slope 28 and inclination 15 with phi 30, dp -20 add up to
   // 93 (finite Kp of the wrong root before); slope 24 to 89.
   Rekenopties.HellendeWandMaaiveld = true;
-  Peilen.MaaiveldRechts[1] = 0;
-  Peilen.MaaiveldHellingRechts[1] = 28;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 28;
   Laag(30, 20, -20, 0, 15);
   EXPECT_TRUE(fout);
   EXPECT_EQ(melding, RechtPassiefMelding(1, 0, false));
-  Peilen.MaaiveldHellingRechts[1] = 24;
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 24;
   const TLabdaWaarden w = Laag(30, 20, -20, 0, 15);
   EXPECT_FALSE(fout);
   EXPECT_TRUE(std::isfinite(w.Kp));
@@ -247,8 +247,8 @@ TEST_F(Lambdas, InclinedWallAndSlopeGiveCoulombsHorizontalComponents) {
   // The side's inclination theta leans the wall's back away from the soil;
   // in the textbook convention that is -theta.
   Rekenopties.HellendeWandMaaiveld = true;
-  Peilen.MaaiveldHellingRechts[1] = 10;
-  Peilen.MaaiveldRechts[1] = 0;
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 10;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
   const TLabdaWaarden w = Laag(32, 15, -15, 0, 5);
   EXPECT_FALSE(fout);
   EXPECT_NEAR(w.Ka, CoulombActief(32, 15, -5, 10) * std::cos((15 - 5) * Rad), 1e-12);
@@ -259,8 +259,8 @@ TEST_F(Lambdas, InclinedWallAndSlopeGiveCoulombsHorizontalComponents) {
 
 TEST_F(Lambdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
   Rekenopties.HellendeWandMaaiveld = true;
-  Peilen.MaaiveldHellingRechts[1] = 15;
-  Peilen.Grondwaterstand[2][1] = 20;  // dry
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 15;
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 20;  // dry
   Rekeninvoer.Grondlagen.GewichtDroogRechts[1][0] = 18;
   // The layer middle (5 m) lies below the surface and above the toe: the
   // slope adds load, so K0 exceeds 1 - sin phi but stays below 0.999 Kp.
@@ -269,7 +269,7 @@ TEST_F(Lambdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
   EXPECT_LE(w.K0, 0.999 * w.Kp);
   EXPECT_GE(w.K0, w.Ka);
   // A layer middle above the surface leaves K0 as it was.
-  Peilen.MaaiveldRechts[1] = 6;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 6;
   Rekeninvoer.Grondlagen.LabdaNeutraalRechts[1][0] = 0.123;
   EXPECT_DOUBLE_EQ(Laag(30, 0, 0).K0, 0.123);
 }
@@ -278,7 +278,7 @@ TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
   Rekenopties.HellendeWandMaaiveld = true;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
   Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 4;
-  Peilen.MaaiveldHellingRechts[1] = -20;
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = -20;
   const std::string helling = GetString(1074) + "1" + GetString(1075) + GetString(806) + "2";
   for (double phi : {20.0, 15.0}) {  // equal to the slope, and below it
     Rekeninvoer.Grondlagen.PhiRechts[1][1] = phi;
@@ -293,7 +293,7 @@ TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
             "smaller than the angle of the slope. This is not allowed; the slope is not stable than. It concerns "
             "layer no. 2");
 
-  Peilen.MaaiveldHellingRechts[1] = 0;
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 0;
   Rekenopties.ProbabilistischeBerekening = true;
   Laag(30, -40, 0);  // sin(phi + delta) < 0: Krey no longer applies
   EXPECT_TRUE(fout);
@@ -322,7 +322,7 @@ TEST_F(Lambdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
       g.Phi[p][0] = 30;
       g.LabdaActief[p][0] = -1;
     }
-  Peilen.MaaiveldHellingRechts[2] = 30;  // right side of phase 2 fails; left of 2 already done
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[2] = 30;  // right side of phase 2 fails; left of 2 already done
   bool f = false;
   LabdasAlleFasen(f);
   EXPECT_TRUE(f);
@@ -340,13 +340,13 @@ TEST_F(Lambdas, EffectiveVerticalStressByHand) {
   Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 19;
   Rekeninvoer.Grondlagen.GewichtDroogRechts[1][1] = 18;
   Rekeninvoer.Grondlagen.GewichtNatRechts[1][1] = 20;
-  Peilen.Grondwaterstand[2][1] = 2;
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 2;
   // 2 x 17 + 2 x 19 + 2 x 20 - 4 x 9.81 = 72.76
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 6, Z, false), 72.76, 1e-9);
   // Water 1 m above a surface at 1: adds 9.81, and the soil below 1 is wet:
   // 9.81 + 3 x 19 + 2 x 20 - 6 x 9.81 = 47.95
-  Peilen.MaaiveldRechts[1] = 1;
-  Peilen.Grondwaterstand[2][1] = 0;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 1;
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 0;
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 6, Z, false), 47.95, 1e-9);
   // Extra water stress of the row: 10 at its top (4) to 30 at the toe (10).
   Rekeninvoer.Grondlagen.ExtraWaterspanningBovenRechts[1][1] = 10;
@@ -362,7 +362,7 @@ TEST_F(Lambdas, EffectiveStressReachesTheLastOfTwentySixRows) {
     Rekeninvoer.Grondlagen.GewichtDroogRechts[1][l] = l == MaxLaagRij ? 30 : 10;
   }
   Wand.LengteWand = 30;
-  Peilen.Grondwaterstand[2][1] = 40;
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 40;
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 27, Z, false), 25 * 10 + 2 * 30, 1e-9);
 }
 
@@ -389,8 +389,8 @@ class EarthquakeLambdas : public Lambdas {
     Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 20;
     Rekeninvoer.Grondlagen.GewichtDroogRechts[1][0] = 18;
     Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 20;
-    Peilen.VolumegewichtWater = 10;
-    Peilen.Grondwaterstand[2][1] = 20;  // dry
+    Rekeninvoer.Peilen.VolumegewichtWater = 10;
+    Rekeninvoer.Peilen.Grondwaterstand[2][1] = 20;  // dry
   }
   TLabdaWaarden Bereken(bool rapporteren = true, bool doorlatend = false) {
     fout = false;
@@ -423,7 +423,7 @@ TEST_F(EarthquakeLambdas, DryLayerFollowsAnnexE) {
 
 TEST_F(EarthquakeLambdas, SubmergedLayersAndWallFrictionLimit) {
   const double kh = 2.0 * 1.2 / 9.81 / 2, kv = 0.5 * kh;
-  Peilen.Grondwaterstand[2][1] = 0;  // layer middle below the water
+  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 0;  // layer middle below the water
   // Impervious: tan = gs / (gs - gw) kh / (1 - kv) = 2 kh / (1 - kv).
   EXPECT_NEAR(Bereken().Ka, (1 - kv) * EnActief(30 * Rad, 20 * Rad, std::atan(2 * kh / (1 - kv))), 1e-12);
   // Pervious: gd / (gs - gw) = 1.8.
@@ -459,7 +459,7 @@ TEST_F(EarthquakeLambdas, FailureMessages) {
   EXPECT_TRUE(fout);
   EXPECT_EQ(melding, "Labda active under earthquake loads can not be determined!!");
 
-  Peilen.MaaiveldHellingRechts[1] = 30;
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 30;
   Bereken();
   EXPECT_EQ(melding, GetString(1074) + "1" + GetString(1075) + GetString(806) + "1");
   Rekenopties.HellendeWandMaaiveld = false;

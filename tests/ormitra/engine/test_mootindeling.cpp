@@ -86,14 +86,14 @@ TEST_F(NodeLayout, ItemsAtTheTopOrTheToeActInsideTheWall) {
 }
 
 TEST_F(NodeLayout, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImpossible) {
-  Peilen.Grondwaterstand[1][1] = 12;
+  Rekeninvoer.Peilen.Grondwaterstand[1][1] = 12;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
   Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1] = 10;
   Bouwen();
   EXPECT_FALSE(onmogelijk);
   EXPECT_EQ(n(), 127);
 
-  Peilen.MaaiveldRechts[1] = 10.5;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 10.5;
   FormaatDecimaalTeken = '.';
   Bouwen();
   EXPECT_TRUE(gestopt);

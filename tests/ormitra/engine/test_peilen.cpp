@@ -1,8 +1,11 @@
 // Datum levels to depths below the wall top and back.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Proefopzet.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 
@@ -10,53 +13,61 @@ namespace {
 
 class LevelConversion : public proef::EngineTest {};
 
-TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
-  AantalBouwfasen = 2;
-  Wand.BovenkantWandNAP = 0;
-  Peilen.MaaiveldRechts[2] = -4.5;
-  Peilen.Grondwaterstand[1][1] = 1.5;  // above the wall top
-  Peilen.Grondwaterstand[5][1] = 0.3;  // a difference: never converted
-  Verankering.AantalAnkersLinks[1] = 1;
-  Verankering.AnkerDiepteLinks[1][1] = -2;
-  Verankering.AnkerDiepteLinks[1][2] = -3;  // beyond the count
-  Rekeninvoer.Grondlagen.AantalLagenRechts[2] = 1;
-  Rekeninvoer.Grondlagen.LaagDiepteRechts[2][1] = -6;
-  Verankering.AnkerschotOnderkantLinks = -3;
-  PeilenNaarBovenzijdeWand();
-  EXPECT_TRUE(PeilenOmgerekend);
-  EXPECT_EQ(Peilen.MaaiveldRechts[2], 4.5);
-  EXPECT_EQ(Peilen.Grondwaterstand[1][1], -1.5);
-  EXPECT_EQ(Peilen.Grondwaterstand[5][1], 0.3);
-  EXPECT_EQ(Verankering.AnkerDiepteLinks[1][1], 2);
-  EXPECT_EQ(Verankering.AnkerDiepteLinks[1][2], -3);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.LaagDiepteRechts[2][1], 6);
-  EXPECT_EQ(Verankering.AnkerschotOnderkantLinks, 3);
-  Wand.BovenkantWandNAP = 1.25;
-  PeilenNaarNAP();  // the same top both ways in a run; here T - d
-  EXPECT_FALSE(PeilenOmgerekend);
-  EXPECT_EQ(Peilen.MaaiveldRechts[2], 1.25 - 4.5);
-  Wand.BovenkantWandNAP = 0.7;
-  const double voor = Rekeninvoer.Grondlagen.LaagDiepteRechts[2][1];
-  PeilenNaarBovenzijdeWand();
-  PeilenNaarNAP();
-  EXPECT_DOUBLE_EQ(Rekeninvoer.Grondlagen.LaagDiepteRechts[2][1], voor);
+// The level records of a run input of the test's own.
+TPeilRecords Records(TRekeninvoer& r) {
+  return {r.Wand, r.AantalBouwfasen, r.Peilen, r.Verankering, r.HorizontaleKrachten, r.Momenten,
+          r.VerendeSteunpunten, r.VasteSteunpunten, r.Inklemmingen, r.OnderwaterbetonBovenkant,
+          r.OnderwaterbetonOnderkant, r.NormaalkrachtWand, r.Grondlagen, r.WillekeurigeBelastingWand};
 }
 
-TEST_F(LevelConversion, TheLayerTopsConvertedAreThoseOfTheSoilRecordGiven) {
-  // The run converts its own soil; a picture of the input converts the
-  // input's. Layer top 2 m below a wall top at 1.5 m: level -0.5 m.
+TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
+  const auto eigen = std::make_unique<TRekeninvoer>();
+  TRekeninvoer& r = *eigen;
+  r.AantalBouwfasen = 2;
+  r.Wand.BovenkantWandNAP = 0;
+  r.Peilen.MaaiveldRechts[2] = -4.5;
+  r.Peilen.Grondwaterstand[1][1] = 1.5;  // above the wall top
+  r.Peilen.Grondwaterstand[5][1] = 0.3;  // a difference: never converted
+  r.Verankering.AantalAnkersLinks[1] = 1;
+  r.Verankering.AnkerDiepteLinks[1][1] = -2;
+  r.Verankering.AnkerDiepteLinks[1][2] = -3;  // beyond the count
+  r.Grondlagen.AantalLagenRechts[2] = 1;
+  r.Grondlagen.LaagDiepteRechts[2][1] = -6;
+  r.Verankering.AnkerschotOnderkantLinks = -3;
+  SpiegelenPeilen(Records(r));
+  EXPECT_EQ(r.Peilen.MaaiveldRechts[2], 4.5);
+  EXPECT_EQ(r.Peilen.Grondwaterstand[1][1], -1.5);
+  EXPECT_EQ(r.Peilen.Grondwaterstand[5][1], 0.3);
+  EXPECT_EQ(r.Verankering.AnkerDiepteLinks[1][1], 2);
+  EXPECT_EQ(r.Verankering.AnkerDiepteLinks[1][2], -3);
+  EXPECT_EQ(r.Grondlagen.LaagDiepteRechts[2][1], 6);
+  EXPECT_EQ(r.Verankering.AnkerschotOnderkantLinks, 3);
+  r.Wand.BovenkantWandNAP = 1.25;
+  SpiegelenPeilen(Records(r));  // the same top both ways in a run; here T - d
+  EXPECT_EQ(r.Peilen.MaaiveldRechts[2], 1.25 - 4.5);
+  r.Wand.BovenkantWandNAP = 0.7;
+  const double voor = r.Grondlagen.LaagDiepteRechts[2][1];
+  SpiegelenPeilen(Records(r));
+  SpiegelenPeilen(Records(r));
+  EXPECT_DOUBLE_EQ(r.Grondlagen.LaagDiepteRechts[2][1], voor);
+}
+
+// The run converts its own levels: the input keeps the datum levels typed.
+TEST_F(LevelConversion, TheRunConvertsItsOwnLevelsAndLeavesTheInput) {
   AantalBouwfasen = 1;
-  Wand.BovenkantWandNAP = 1.5;
-  Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
-  Grondlagen.LaagDiepteLinks[1][1] = Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1] = -0.5;
-  PeilenNaarBovenzijdeWand(Grondlagen);
-  EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], 2);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1], -0.5);
-  PeilenNaarNAP(Grondlagen);
-  EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], -0.5);
+  Wand.BovenkantWandNAP = 2;
+  Peilen.MaaiveldLinks[1] = -4.5;
+  Peilen.Grondwaterstand[2][1] = 0.5;
+  Peilen.AantalKnikpuntenRechts[1] = 1;
+  Peilen.GekniktMaaiveldYRechts[1][1] = 1.75;
+  VulRekeninvoer();
   PeilenNaarBovenzijdeWand();
-  EXPECT_EQ(Rekeninvoer.Grondlagen.LaagDiepteLinks[1][1], 2);
-  EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], -0.5);
+  EXPECT_EQ(Rekeninvoer.Peilen.MaaiveldLinks[1], 6.5);  // 2 - (-4.5)
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand[2][1], 1.5);
+  EXPECT_EQ(Rekeninvoer.Peilen.GekniktMaaiveldYRechts[1][1], 0.25);
+  EXPECT_EQ(Peilen.MaaiveldLinks[1], -4.5);
+  EXPECT_EQ(Peilen.Grondwaterstand[2][1], 0.5);
+  EXPECT_EQ(Peilen.GekniktMaaiveldYRechts[1][1], 1.75);
 }
 
 }  // namespace

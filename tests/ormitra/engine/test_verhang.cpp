@@ -61,13 +61,13 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
     AantalBouwfasen = 2;
     Wand.LengteWand = 12;
     Wand.DamwandEig.LengteSectie[1] = 12;
-    Peilen.VolumegewichtWater = GammaW;
+    Rekeninvoer.Peilen.VolumegewichtWater = GammaW;
     for (int p = 1; p <= 2; ++p) {
-      Peilen.MaaiveldRechts[p] = 0;
-      Peilen.MaaiveldLinks[p] = 4;
-      Peilen.Grondwaterstand[2][p] = 2;
-      Peilen.Grondwaterstand[1][p] = 5;
-      Peilen.Grondwaterstand[5][p] = Peilen.Grondwaterstand[6][p] = 0;
+      Rekeninvoer.Peilen.MaaiveldRechts[p] = 0;
+      Rekeninvoer.Peilen.MaaiveldLinks[p] = 4;
+      Rekeninvoer.Peilen.Grondwaterstand[2][p] = 2;
+      Rekeninvoer.Peilen.Grondwaterstand[1][p] = 5;
+      Rekeninvoer.Peilen.Grondwaterstand[5][p] = Rekeninvoer.Peilen.Grondwaterstand[6][p] = 0;
       VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] =
           false;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {

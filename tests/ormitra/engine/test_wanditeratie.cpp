@@ -209,7 +209,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
 }
 
 TEST_F(BeamTest, FloatingWallIsImpossible) {
-  Peilen.MaaiveldLinks[1] = 10;
+  Rekeninvoer.Peilen.MaaiveldLinks[1] = 10;
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_TRUE(OnmogelijkeSituatie);
@@ -606,7 +606,7 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
   Verankering.AnkerTypeVoorspanning[1] = P;
   Verankering.AnkerHoekRechts[1][1] = 30;
   AantalBouwfasen = 2;
-  KopierenBouwfase(1, 2, true, true, true, true, true, true);
+  KopierenFase(1, 2);
   KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);  // the soil is the run's
   HorizontaleKrachten.Aantal[2] = 1;
   HorizontaleKrachten.Plaats[2][1] = 0.5;
@@ -734,8 +734,8 @@ TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
 TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
   Wand.EigenGewichtDiepwand = false;
   AantalBouwfasen = 3;
-  KopierenBouwfase(1, 2, true, true, true, true, true, true);
-  KopierenBouwfase(1, 3, true, true, true, true, true, true);
+  KopierenFase(1, 2);
+  KopierenFase(1, 3);
   KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);  // the soil is the run's
   MKappaWisselend = true;
   std::vector<bool> moeizaam;

@@ -15,7 +15,7 @@ class Water : public proef::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Peilen.VolumegewichtWater = 10;
+    Rekeninvoer.Peilen.VolumegewichtWater = 10;
     AardbevingsBelasting.Aanwezig = false;
     AantalBouwfasen = 2;
   }
@@ -70,8 +70,8 @@ TEST_F(Water, EarthquakeTermsInTheLastPhaseOnly) {
 }
 
 TEST_F(Water, ActionFactorsOfThePass) {
-  Peilen.Grondwaterstand.FactorPermanent1 = 1.35, Peilen.Grondwaterstand.FactorVariabel1 = 1.5;
-  Peilen.Grondwaterstand.FactorPermanent2 = 1.0, Peilen.Grondwaterstand.FactorVariabel2 = 0;
+  Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1 = 1.35, Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1 = 1.5;
+  Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2 = 1.0, Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2 = 0;
   TEurocodeInstellingen& e = EurocodeInstellingen;
   const auto factoren = [](double g = 7, double q = 8) {
     PartieleFactorenBelasting(g, q);

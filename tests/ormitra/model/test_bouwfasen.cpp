@@ -273,8 +273,8 @@ PeilWaarden ZettenEnToepassen(const PeilWaarden& in, double dH, double dLaag, do
   a.ExtraKerendeHoogte[1] = dH;
   a.AfwijkingLaagWater[1] = dLaag;
   a.AfwijkingHoogWater[1] = dHoog;
-  BewarenPeilen();
-  for (int i = 0; i < keer; ++i) ToepassenAfwijkingGeometrie(nap);
+  BewarenPeilen(Peilen);
+  for (int i = 0; i < keer; ++i) ToepassenAfwijkingGeometrie(Peilen, nap);
   return {Peilen.MaaiveldLinks[1], Peilen.MaaiveldRechts[1], Peilen.Grondwaterstand[1][1], Peilen.Grondwaterstand[2][1]};
 }
 
@@ -330,10 +330,10 @@ TEST_F(ConstructionPhases, RestoringLevelsGivesBackEveryLevelExactly) {
   }
   const FaseGetal SL = Peilen.MaaiveldLinks, SR = Peilen.MaaiveldRechts;
   const FaseGetal WL = Peilen.Grondwaterstand[1], WR = Peilen.Grondwaterstand[2];
-  BewarenPeilen();
-  ToepassenAfwijkingGeometrie(false);
+  BewarenPeilen(Peilen);
+  ToepassenAfwijkingGeometrie(Peilen, false);
   EXPECT_NE(Peilen.MaaiveldRechts, SR) << "the deviations changed something";
-  HerstellenPeilen();
+  HerstellenPeilen(Peilen);
   EXPECT_EQ(Peilen.MaaiveldLinks, SL);
   EXPECT_EQ(Peilen.MaaiveldRechts, SR);
   EXPECT_EQ(Peilen.Grondwaterstand[1], WL);

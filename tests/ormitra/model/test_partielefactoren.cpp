@@ -4,6 +4,7 @@
 
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -28,6 +29,7 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1] = true;
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 0;  // absent on the right
+  const TGrondwaterstand water = Peilen.Grondwaterstand;
   InstellenPartieleFactorenPerFase();
   // Variable: gamma_Q A1 = 1.5, A2 = 1.3. Permanent: gamma_G A1 = 1.35, A2 = 1.0.
   EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.5);
@@ -46,10 +48,13 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   EXPECT_EQ(PassFactoren.FactorGewichtRechts[3][1][2], 1.0);
   EXPECT_EQ(PassFactoren.FactorAnkerPermanent[1], 1.1);
   EXPECT_EQ(PassFactoren.FactorAnkerPermanent[2], 1.1);
-  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, 1.35);
-  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent2, 1.0);
-  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel1, 1.5);
-  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel2, 1.3);
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1, 1.35);
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2, 1.0);
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1, 1.5);
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2, 1.3);
+  // The action factors are the run's: the input's water levels keep theirs.
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, water.FactorPermanent1);
+  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel2, water.FactorVariabel2);
 }
 
 TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
@@ -92,8 +97,8 @@ TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
   // DA3: R3 resistances and the geotechnical actions with set A2.
   EXPECT_EQ(PassFactoren.FactorGronddrukweerstand, 1.0);
   EXPECT_EQ(PassFactoren.FactorAnkerTijdelijk[1], 1.0);
-  EXPECT_EQ(Peilen.Grondwaterstand.FactorPermanent1, 1.0);
-  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel1, 1.3);
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1, 1.0);
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1, 1.3);
 }
 
 TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
@@ -123,7 +128,7 @@ TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][2], 1.0);
   EXPECT_EQ(PassFactoren.FactorAnkerPermanent[2], 1.0);
-  EXPECT_EQ(Peilen.Grondwaterstand.FactorVariabel2, 1.0);
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2, 1.0);
 }
 
 TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {

@@ -103,7 +103,6 @@ TEST_F(GeometryDrawing, WithoutWallLengthOnlyFrameTitleLegendAndMessage) {
     // The frame is the first rectangle, the whole target.
     EXPECT_EQ(c.Van(Op::Rechthoek).front().getallen, (std::vector<int>{0, 0, 800, 600}));
     EXPECT_DOUBLE_EQ(Peilen.MaaiveldRechts[1], 1.5);
-    EXPECT_FALSE(PeilenOmgerekend);
     EXPECT_EQ(PlotHoogte, Hband);
   }
 }
@@ -240,11 +239,9 @@ TEST_F(GeometryDrawing, DatumLevelsDrawTheLayersAlikeAtRestAndDuringARun) {
     return g;
   };
   const TOpnameCanvas rust = Tekenen();
-  ASSERT_FALSE(PeilenOmgerekend);
   VulRekeninvoer();
   PeilenNaarBovenzijdeWand();
   const TOpnameCanvas inRun = Tekenen();
-  PeilenNaarNAP();
   ASSERT_FALSE(getallen(rust).empty());
   EXPECT_EQ(getallen(inRun), getallen(rust));
   EXPECT_EQ(Grondlagen.LaagDiepteRechts[1][1], -4);
@@ -422,7 +419,6 @@ TEST_F(GeometryDrawing, EveryExampleEveryPhase) {
     for (int fase = 1; fase <= AantalBouwfasen; ++fase) {
       const QImage beeld = GeometrieAfbeelding(fase, QSize(800, 600));
       EXPECT_EQ(PlotHoogte, Hband);
-      EXPECT_FALSE(PeilenOmgerekend);
       // The grey wall stands at Round(W / 2).
       bool wand = false;
       for (int yy = 100; yy < 500 && !wand; ++yy) wand = beeld.pixelColor(400, yy) == QColor(128, 128, 128);

@@ -17,6 +17,7 @@
 #include "Projecten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -79,8 +80,8 @@ void Opnemen(int p) {
   s.WandSet = SetVan(NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
   s.BovenSet = SetVan(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
   s.Ontwerp = std::fabs(Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
-  s.Afwijking = Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
-                Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
+  s.Afwijking = Rekeninvoer.Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Rekeninvoer.Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
+                Rekeninvoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Rekeninvoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = LengteVariant;
   Opname.push_back(s);
   if (static_cast<int>(Opname.size()) == StopBijStap) BerekeningGestopt = true;
@@ -212,7 +213,9 @@ class Calculation : public ::testing::Test {
   // and every pass work the program's coefficients out in the run's input.
   static std::string InvoerTekst() { return ProjectbestandTekst(); }
 
+  // The passes as a run makes them, on the input as it stands now.
   void Uitvoeren(const TGeval& g, bool& stop) {
+    VulRekeninvoer();
     if (g.soort == Soort::Klassiek)
       BerekeningKlassiek(stop);
     else

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -83,14 +84,45 @@ struct TOnderbreking {
   std::map<TPass, int> LaatsteVanPass;
   TGrondZoalsGelezen Grond;
   std::vector<int> GrondGewijzigdBij;
+  // The levels as the user typed them; the calls that found the input's
+  // levels otherwise, and those that found the run's own levels other than
+  // the typed ones as the engine computes with them (depths below the wall
+  // top under datum levels), out of the calls that could compare them.
+  std::unique_ptr<TPeilen> Getypt;
+  int InvoerAnders = 0, RunAnders = 0, RunVergeleken = 0;
 };
 TOnderbreking Onderbreking;
+
+// In the middle of a run: the input's levels are as typed, the run's own are
+// the typed ones converted. The run moves its own surface and water levels
+// in a factored pass (the geometric deviations), onto the bend points of a
+// kinked surface and onto each design point, so those are not compared.
+void PeilenVergelijken() {
+  TOnderbreking& o = Onderbreking;
+  const TPeilen& g = *o.Getypt;
+  const auto rijen = [](const TPeilen& P) {
+    return std::array{&P.MaaiveldLinks, &P.MaaiveldRechts, &P.Grondwaterstand[1], &P.Grondwaterstand[2]};
+  };
+  const auto invoer = rijen(Peilen), getypt = rijen(g), run = rijen(Rekeninvoer.Peilen);
+  bool anders = false;
+  for (std::size_t r = 0; r < invoer.size(); ++r) anders = anders || *invoer[r] != *getypt[r];
+  o.InvoerAnders += anders;
+  if (MetPartieleFactoren || Rekenopties.GekniktMaaiveld || Rekenopties.ProbabilistischeBerekening) return;
+  ++o.RunVergeleken;
+  const double T = Wand.BovenkantWandNAP;
+  anders = false;
+  for (std::size_t r = 0; r < run.size(); ++r)
+    for (int q = 1; q <= AantalBouwfasen; ++q)
+      anders = anders || (*run[r])[q] != (Rekenopties.NiveausTovNAP ? T - (*getypt[r])[q] : (*getypt[r])[q]);
+  o.RunAnders += anders;
+}
 
 void OnderbrekenOfBerekenen(int p) {
   TOnderbreking& o = Onderbreking;
   ++o.Aanroepen;
   o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
   if (!o.Grond.Ongewijzigd()) o.GrondGewijzigdBij.push_back(o.Aanroepen);
+  PeilenVergelijken();
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   BerekeningGestopt = true;
@@ -133,9 +165,8 @@ class RunKeepsInput : public ::testing::Test {
     InlezenProjectBestand((map_ / "ExampleSimple.ormjob").string(), fout);
     ASSERT_FALSE(fout);
     Wand.BovenkantWandNAP = 0;
-    PeilenNaarBovenzijdeWand(Grondlagen);
+    SpiegelenPeilen(InvoerPeilRecords());
     Rekenopties.NiveausTovNAP = true;
-    PeilenOmgerekend = false;
     WegschrijvenProjectBestand((map_ / "DatumLevels.ormjob").string(), fout);
     ASSERT_FALSE(fout);
   }
@@ -175,6 +206,8 @@ class RunKeepsInput : public ::testing::Test {
     Onderbreking.LaatsteVanPass.clear();
     Onderbreking.Grond.Nemen();
     Onderbreking.GrondGewijzigdBij.clear();
+    Onderbreking.Getypt = std::make_unique<TPeilen>(Peilen);
+    Onderbreking.InvoerAnders = Onderbreking.RunAnders = Onderbreking.RunVergeleken = 0;
     BouwfaseBerekenenRoutine = &OnderbrekenOfBerekenen;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
@@ -183,6 +216,10 @@ class RunKeepsInput : public ::testing::Test {
     // The run works on its own copy of the soil: while it is under way the
     // input is as it was read, in every pass.
     EXPECT_EQ(Onderbreking.GrondGewijzigdBij, std::vector<int>{}) << "phase calls that found the soil input changed";
+    EXPECT_EQ(Onderbreking.InvoerAnders, 0) << "the input's levels changed during the run";
+    EXPECT_EQ(Onderbreking.RunAnders, 0) << "the run did not compute with the typed levels, converted";
+    if (w.klassiek && !Rekenopties.GekniktMaaiveld && !Rekenopties.ProbabilistischeBerekening)
+      EXPECT_GT(Onderbreking.RunVergeleken, 0);
     EXPECT_EQ(ProjectbestandTekst(), voor) << "the run changed the input";
   }
 
@@ -238,7 +275,6 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
   EXPECT_EQ(Peilen.MaaiveldLinks[4], maaiveld);
   EXPECT_EQ(Peilen.Grondwaterstand[1][4], water);
-  EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_EQ(ProjectbestandTekst(), voor);
   const std::string rapport = UitvoerBestandsnaam;
   std::string eerste;

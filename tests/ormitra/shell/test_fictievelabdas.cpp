@@ -132,7 +132,6 @@ TEST_F(FictitiousLambdas, OKWithoutChangeGivesTheReportWithoutTheOption) {
   EXPECT_EQ(getoond.size(), 1u);
   EXPECT_EQ(Rekenopties.NiveausTovNAP, nap);
   EXPECT_EQ(Wand.BovenkantWandNAP, bovenkant);
-  EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_TRUE(VelstoAanpassenLabdasFictief1.isNull());
 }
 
@@ -173,7 +172,6 @@ TEST_F(FictitiousLambdas, CancelRestoresBothSidesAndFinishesTheReport) {
   EXPECT_EQ(rechtsNa, 99);
   EXPECT_EQ(FictieveLabdaPassiefRechts[1][1][1], rechtsVoor);
   EXPECT_EQ(geannuleerd, zonder);
-  EXPECT_FALSE(PeilenOmgerekend);
 }
 
 TEST_F(FictitiousLambdas, ValuesSetByHandAreMarkedInTheReport) {
@@ -213,7 +211,6 @@ TEST_F(FictitiousLambdas, ClosingEndsTheRunWithoutPhases) {
   EXPECT_FALSE(gesloten.isEmpty());
   EXPECT_FALSE(gesloten.contains("End of the calculation"));
   EXPECT_TRUE(getoond.empty());
-  EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_TRUE(VelstoAanpassenLabdasFictief1.isNull());
 }
 

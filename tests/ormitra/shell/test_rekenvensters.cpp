@@ -613,8 +613,7 @@ TEST_F(CalculationWindowTest, AnEN1997RunThatStopsInAFactoredPassLeavesTheInputA
   // byte for byte as a project file would hold it: no level changed sign.
   Voorbeeld(VoorbeeldEenvoudig);
   Wand.BovenkantWandNAP = 0;
-  PeilenNaarBovenzijdeWand(Grondlagen);  // depth d becomes the level 0 - d
-  PeilenOmgerekend = false;
+  SpiegelenPeilen(InvoerPeilRecords());  // depth d becomes the level 0 - d
   Rekenopties.NiveausTovNAP = true;
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
@@ -629,7 +628,6 @@ TEST_F(CalculationWindowTest, AnEN1997RunThatStopsInAFactoredPassLeavesTheInputA
   EXPECT_TRUE(rapport.contains("End of the calculation"));
   EXPECT_TRUE(rapport.contains(QString::fromStdString(ResourceLocalizer::GetString(2025))));
   EXPECT_EQ(ProjectbestandTekst(), voor);
-  EXPECT_FALSE(PeilenOmgerekend);
 }
 
 // The Culmann example: its options dialog waits inside the run.
@@ -719,7 +717,6 @@ TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
   EXPECT_TRUE(getoond.empty());
   EXPECT_EQ(Rekenopties.NiveausTovNAP, nap);
   EXPECT_EQ(Wand.BovenkantWandNAP, bovenkant);
-  EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_TRUE(venster->menuBar()->isEnabled());
 }
 

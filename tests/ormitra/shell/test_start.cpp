@@ -367,9 +367,8 @@ void ProjectMetPeilenTovDatum(const std::string& Naam) {
   InitialiserenInvoer();
   VoorbeeldEenvoudig();
   Wand.BovenkantWandNAP = 0;
-  PeilenNaarBovenzijdeWand(Grondlagen);
+  SpiegelenPeilen(InvoerPeilRecords());
   Rekenopties.NiveausTovNAP = true;
-  PeilenOmgerekend = false;
   MainForm.Databestand = Naam;
 }
 
@@ -416,7 +415,6 @@ TEST_F(WindowTest, AnEndSignalWhileARunWaitsOnItsBoxEndsAtOnceKeepingTheUsersInp
   InlezenProjectBestand(kopie, fout);
   ASSERT_FALSE(fout);
   EXPECT_EQ(Peilen.MaaiveldLinks[4], maaiveld);
-  EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_EQ(ProjectbestandTekst(), gebruiker);
 }
 
