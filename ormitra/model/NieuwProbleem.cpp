@@ -30,6 +30,13 @@ void InstellenStandaardPartieleFactoren() {
   Wand.DiepwandEig.GammaMWapening = 1.15;
 }
 
+void InstellenAfbreekcriteria() {
+  for (int j = 1; j <= 3; ++j) {
+    Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[j] = NieuweAfbreekfoutFunctie[j];
+    Kansinstellingen.AfbreekfoutBeta[j] = NieuweAfbreekfoutBeta;
+  }
+}
+
 namespace {
 
 void OpvullenLaag(LAAG& tabel, double waarde) {
@@ -204,14 +211,6 @@ void InstellenWandlengte() {
   OnderwaterbetonVerplaatsingOnder = 0;
   Wand.BovenkantWandNAP = 0;
   Rekenopties.GekniktMaaiveld = false;
-}
-
-// Probabilistic stop criteria.
-void InstellenAfbreekcriteria() {
-  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
-  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
-  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
-  Kansinstellingen.AfbreekfoutBeta.Vullen(0.02);
 }
 
 // Spring supports, slopes, underwater concrete.

@@ -16,4 +16,11 @@ void InitialiserenInvoer();
 // is left alone.
 void InstellenStandaardPartieleFactoren();
 
+// A new problem's stop criteria of the reliability analysis per mechanism
+// (1 soil, 2 bending, 3 anchors): the error of the limit state function in %
+// and the error of the reliability index.
+inline constexpr double NieuweAfbreekfoutFunctie[4] = {0, 2, 1, 1};
+inline constexpr double NieuweAfbreekfoutBeta = 0.02;
+void InstellenAfbreekcriteria();
+
 }  // namespace ormitra

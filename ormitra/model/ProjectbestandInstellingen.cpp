@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ProjectbestandIntern.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -34,6 +35,22 @@ constexpr std::string_view BewaardGekromdSleutel = "  KeptCurvedPassiveSlipPlane
 constexpr std::string_view BewaardGrensSleutel = "  KeptValueLimitPassiveValues";
 constexpr double StandaardKnikpuntA = 0.5, StandaardKnikpuntB = 0.8, StandaardGrens = 6;
 constexpr bool StandaardGekromd = true;
+
+// The stop criteria of each mechanism (1 soil, 2 bending, 3 anchors). A
+// single mechanism writes its own pair; the pairs of the others follow under
+// keywords of our own, each value only where it differs from a new
+// problem's, so that choosing all mechanisms again brings them back.
+struct TAfbreekSleutels {
+  std::string_view Functie, Beta, BewaardFunctie, BewaardBeta;
+};
+constexpr TAfbreekSleutels AfbreekSleutels[4] = {
+    {},
+    {"  TruncateErrorSoilCollapse", "  TruncateErrorBetaSoilCollapse", "  KeptTruncateErrorSoilCollapse",
+     "  KeptTruncateErrorBetaSoilCollapse"},
+    {"  TruncateErrorMoment", "  TruncateErrorBetaMoment", "  KeptTruncateErrorMoment", "  KeptTruncateErrorBetaMoment"},
+    {"  TruncateErrorAnchor(s)", "  TruncateErrorBetaAnchor(s)", "  KeptTruncateErrorAnchor(s)",
+     "  KeptTruncateErrorBetaAnchor(s)"},
+};
 
 constexpr std::string_view SectieKop = "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection";
 constexpr std::string_view SectieKopSigma =
@@ -101,17 +118,18 @@ void SchrijvenSetUps(Schrijver& s) {
   if (Rekenopties.ProbabilistischeBerekening) {
     Waarde(s, "  LogNormalDistributionSoilProperties", Kansinstellingen.LogNormaleGrondeigenschappen);
     WaardeI(s, "  KindOfMechanismToCalculate", Kansinstellingen.BezwijkMechanisme);
-    if (Kansinstellingen.BezwijkMechanisme == 1 || Kansinstellingen.BezwijkMechanisme == 4) {
-      WaardeR(s, "  TruncateErrorSoilCollapse", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1]);
-      WaardeR(s, "  TruncateErrorBetaSoilCollapse", Kansinstellingen.AfbreekfoutBeta[1]);
-    }
-    if (Kansinstellingen.BezwijkMechanisme == 2 || Kansinstellingen.BezwijkMechanisme == 4) {
-      WaardeR(s, "  TruncateErrorMoment", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2]);
-      WaardeR(s, "  TruncateErrorBetaMoment", Kansinstellingen.AfbreekfoutBeta[2]);
-    }
-    if (Kansinstellingen.BezwijkMechanisme == 3 || Kansinstellingen.BezwijkMechanisme == 4) {
-      WaardeR(s, "  TruncateErrorAnchor(s)", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3]);
-      WaardeR(s, "  TruncateErrorBetaAnchor(s)", Kansinstellingen.AfbreekfoutBeta[3]);
+    const int m = Kansinstellingen.BezwijkMechanisme;
+    for (int j = 1; j <= 3; ++j) {
+      const TAfbreekSleutels& k = AfbreekSleutels[j];
+      const double functie = Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[j];
+      const double beta = Kansinstellingen.AfbreekfoutBeta[j];
+      if (m == j || m == 4) {
+        WaardeR(s, k.Functie, functie);
+        WaardeR(s, k.Beta, beta);
+        continue;
+      }
+      if (functie != NieuweAfbreekfoutFunctie[j]) WaardeR(s, k.BewaardFunctie, functie);
+      if (beta != NieuweAfbreekfoutBeta) WaardeR(s, k.BewaardBeta, beta);
     }
     WaardeR(s, "  DifferentionSizeAlpha", Kansinstellingen.DifferentieGrootteAlfa);
     s.Regel("  **** ENDGeneralProbabilisticData");
@@ -209,17 +227,16 @@ void LezenSetUps(Lezer& l) {
         Kansinstellingen.BezwijkMechanisme = l.Keuze(1, 4, "KindOfMechanismToCalculate");
         l.NaWaarden();
         const int m = Kansinstellingen.BezwijkMechanisme;
-        if (m == 1 || m == 4) {
-          LeesR(l, "TruncateErrorSoilCollapse", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1]);
-          LeesR(l, "TruncateErrorBetaSoilCollapse", Kansinstellingen.AfbreekfoutBeta[1]);
-        }
-        if (m == 2 || m == 4) {
-          LeesR(l, "TruncateErrorMoment", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2]);
-          LeesR(l, "TruncateErrorBetaMoment", Kansinstellingen.AfbreekfoutBeta[2]);
-        }
-        if (m == 3 || m == 4) {
-          LeesR(l, "TruncateErrorAnchor(s)", Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3]);
-          LeesR(l, "TruncateErrorBetaAnchor(s)", Kansinstellingen.AfbreekfoutBeta[3]);
+        for (int j = 1; j <= 3; ++j) {
+          const TAfbreekSleutels& k = AfbreekSleutels[j];
+          double& functie = Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[j];
+          double& beta = Kansinstellingen.AfbreekfoutBeta[j];
+          if (m == j || m == 4) {
+            LeesR(l, k.Functie, functie);
+            LeesR(l, k.Beta, beta);
+          }
+          LeesR(l, k.BewaardFunctie, functie);
+          LeesR(l, k.BewaardBeta, beta);
         }
         if (l.Is("DifferentionSizeAlpha")) {
           Kansinstellingen.DifferentieGrootteAlfa = l.R();

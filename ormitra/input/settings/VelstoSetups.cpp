@@ -1161,10 +1161,7 @@ void TProbabilistischeData::Button1Click() {
   Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
   CheckBox1->setChecked(false);
   RadioGroup1.ItemIndex(3);
-  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[1] = 2;
-  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[2] = 1;
-  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[3] = 1;
-  Kansinstellingen.AfbreekfoutBeta.Vullen(0.02);
+  InstellenAfbreekcriteria();
   Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   TonenAfbreekfouten();
   Melden(ResourceLocalizer::GetString(410), platform::MeldingSoort::Informatie);

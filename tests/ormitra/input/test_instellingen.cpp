@@ -484,6 +484,37 @@ TEST_F(SettingsWindow, ProbabilisticChecks) {
 }
 
 
+TEST_F(SettingsWindow, StopCriteriaOfTheMechanismsNotChosenComeBackAfterAReopen) {
+  // The user types a pair for each mechanism, chooses bending alone and
+  // saves; after the reopen, choosing all mechanisms shows the soil and
+  // anchor pairs as typed, not a new problem's.
+  VoorbeeldAFDA();
+  const double getypt[6] = {3.5, 0.031, 4.5, 0.032, 5.5, 0.033};
+  auto* p = new TProbabilistischeData();
+  p->show();
+  for (int i = 0; i < 6; ++i) p->Edits[i]->setText(QString::number(getypt[i]));
+  p->BitBtn1->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  p = new TProbabilistischeData();
+  p->show();
+  p->RadioGroup1.Items[1]->click();
+  p->BitBtn1->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(Kansinstellingen.BezwijkMechanisme, 2);
+  const std::string bestand = ProjectbestandTekst();
+  InitialiserenInvoer();
+  LezenProjectbestandTekst(bestand);
+  p = new TProbabilistischeData();
+  p->show();
+  p->RadioGroup1.Items[3]->click();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(p->Edits[i]->text().toDouble(), getypt[i]) << "field " << i;
+  p->BitBtn1->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Kansinstellingen.BezwijkMechanisme, 4);
+  EXPECT_EQ(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie, (Reeks<double, 1, 3>{3.5, 4.5, 5.5}));
+  EXPECT_EQ(Kansinstellingen.AfbreekfoutBeta, (Reeks<double, 1, 3>{0.031, 0.032, 0.033}));
+}
+
 TEST_F(SettingsWindow, DefaultSettingKeepsTheFactorChoice) {
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 2;

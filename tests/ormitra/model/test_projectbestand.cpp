@@ -86,6 +86,37 @@ class ProjectFile : public ::testing::Test {
     WegschrijvenProjectBestand(pad, fout);
     return fout;
   }
+  // A project file as the stored format has it, without what our own
+  // keywords keep: each kept table or value goes, its caption line and the
+  // lines up to the next caption (a line with letters).
+  static std::string ZonderBewaard(const std::string& tekst) {
+    std::string zonder;
+    bool overslaan = false;
+    std::size_t begin = 0;
+    while (begin < tekst.size()) {
+      std::size_t eind = tekst.find("\r\n", begin);
+      if (eind == std::string::npos) eind = tekst.size();
+      const std::string regel = tekst.substr(begin, eind - begin);
+      const bool letters = regel.find_first_of("abcdefghijklmnopqrstuvwxyz&") != std::string::npos;
+      if (letters) overslaan = regel.find("Kept") != std::string::npos;
+      if (!overslaan) zonder += regel + "\r\n";
+      begin = eind + 2;
+    }
+    return zonder;
+  }
+  // Saves the problem, takes away what our own keywords keep and reads that
+  // into a new problem, as a file of the stored format reads. Gives its text.
+  std::string LezenZonderBewaard() {
+    EXPECT_FALSE(SchrijvenNaar(Pad("bewaard.ormjob")));
+    const std::string tekst = platform::LezenBestandGeheel(Pad("bewaard.ormjob"));
+    const std::string zonder = ZonderBewaard(tekst);
+    EXPECT_NE(zonder, tekst);
+    EXPECT_EQ(zonder.find("Kept"), std::string::npos);
+    Schrijven(Pad("oud.ormjob"), zonder);
+    InitialiserenInvoer();
+    EXPECT_FALSE(Lezen(Pad("oud.ormjob")));
+    return zonder;
+  }
   std::string LaatsteMelding() const { return opname_.meldingen.empty() ? "" : opname_.meldingen.back().tekst; }
 
   ormitra::test::TijdelijkeMap map_{"projectbestand"};
@@ -817,31 +848,62 @@ TEST_F(ProjectFile, AFileWithoutTheKeptTablesReadsAsBefore) {
   TGeschakeld::Vullen(1);
   Rekenopties.LabdasDoorProgramma = false;
   Rekenopties.PassieveLabdasBeperken = false;
-  ASSERT_FALSE(SchrijvenNaar(Pad("bewaard.ormjob")));
-  std::string tekst = platform::LezenBestandGeheel(Pad("bewaard.ormjob"));
-  // Each kept table or value: its caption line and the lines up to the next
-  // caption (a line with letters) go.
-  std::string zonder;
-  bool overslaan = false;
-  std::size_t begin = 0;
-  while (begin < tekst.size()) {
-    std::size_t eind = tekst.find("\r\n", begin);
-    if (eind == std::string::npos) eind = tekst.size();
-    const std::string regel = tekst.substr(begin, eind - begin);
-    const bool letters = regel.find_first_of("abcdefghijklmnopqrstuvwxyz&") != std::string::npos;
-    if (letters) overslaan = regel.find("Kept") != std::string::npos;
-    if (!overslaan) zonder += regel + "\r\n";
-    begin = eind + 2;
-  }
-  ASSERT_NE(zonder, tekst);
-  ASSERT_EQ(zonder.find("Kept"), std::string::npos);
-  Schrijven(Pad("oud.ormjob"), zonder);
-  InitialiserenInvoer();
-  ASSERT_FALSE(Lezen(Pad("oud.ormjob")));
+  LezenZonderBewaard();
   EXPECT_EQ(Rekenopties.GrensPassieveLabdas, 6);
   EXPECT_EQ(Grondlagen.PhiLinks[1][1], 0);
   EXPECT_EQ(Grondlagen.LineaireRekLinks[1][0], 0);
   EXPECT_EQ(Grondlagen.LabdaActiefLinks[1][1], TGeschakeld::Waarde(3, 1, 1));
+}
+
+// The probabilistic example with its own stop criteria for each mechanism
+// (soil, bending, anchors), each pair apart from a new problem's and from
+// the other pairs, and one mechanism chosen.
+static void StopcriteriaPerMechanisme(int mechanisme) {
+  VoorbeeldAFDA();
+  Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie = {3.5, 4.5, 5.5};
+  Kansinstellingen.AfbreekfoutBeta = {0.031, 0.032, 0.033};
+  Kansinstellingen.BezwijkMechanisme = mechanisme;
+}
+
+TEST_F(ProjectFile, TheStopCriteriaOfTheMechanismsNotChosenSurviveASave) {
+  for (int m = 1; m <= 3; ++m) {
+    SCOPED_TRACE("mechanism " + std::to_string(m));
+    StopcriteriaPerMechanisme(m);
+    ASSERT_FALSE(SchrijvenNaar(Pad("mechanisme.ormjob")));
+    const std::string eerst = platform::LezenBestandGeheel(Pad("mechanisme.ormjob"));
+    InitialiserenInvoer();
+    ASSERT_FALSE(Lezen(Pad("mechanisme.ormjob")));
+    EXPECT_EQ(Kansinstellingen.BezwijkMechanisme, m);
+    ASSERT_FALSE(SchrijvenNaar(Pad("opnieuw.ormjob")));
+    EXPECT_EQ(platform::LezenBestandGeheel(Pad("opnieuw.ormjob")), eerst);
+    // Choosing all mechanisms again finds every pair as it was typed.
+    Kansinstellingen.BezwijkMechanisme = 4;
+    EXPECT_EQ(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie, (Reeks<double, 1, 3>{3.5, 4.5, 5.5}));
+    EXPECT_EQ(Kansinstellingen.AfbreekfoutBeta, (Reeks<double, 1, 3>{0.031, 0.032, 0.033}));
+    // The chosen pair stays under the keywords every reader knows; the
+    // others are the only lines of our own.
+    const char* sleutels[] = {"", "TruncateErrorSoilCollapse", "TruncateErrorMoment", "TruncateErrorAnchor(s)"};
+    for (int j = 1; j <= 3; ++j) {
+      const std::string eigen = "\r\n  " + std::string(sleutels[j]) + "\r\n";
+      const std::string bewaard = "\r\n  Kept" + std::string(sleutels[j]) + "\r\n";
+      EXPECT_EQ(eerst.find(eigen) != std::string::npos, j == m) << sleutels[j];
+      EXPECT_EQ(eerst.find(bewaard) != std::string::npos, j != m) << sleutels[j];
+    }
+  }
+}
+
+TEST_F(ProjectFile, AFileWithoutTheKeptStopCriteriaReadsAndSavesAsBefore) {
+  // Bending alone, the pairs of soil and anchors left out as a file of the
+  // stored format has them: they read as a new problem's, and the file saves
+  // again byte for byte, since nothing beside the chosen pair differs from a
+  // new problem.
+  StopcriteriaPerMechanisme(2);
+  const std::string zonder = LezenZonderBewaard();
+  EXPECT_EQ(Kansinstellingen.BezwijkMechanisme, 2);
+  EXPECT_EQ(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie, (Reeks<double, 1, 3>{2, 4.5, 1}));
+  EXPECT_EQ(Kansinstellingen.AfbreekfoutBeta, (Reeks<double, 1, 3>{0.02, 0.032, 0.02}));
+  ASSERT_FALSE(SchrijvenNaar(Pad("opnieuw.ormjob")));
+  EXPECT_EQ(platform::LezenBestandGeheel(Pad("opnieuw.ormjob")), zonder);
 }
 
 TEST_F(ProjectFile, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
