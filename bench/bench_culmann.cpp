@@ -12,6 +12,7 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -24,6 +25,7 @@ void Voorbeeld() {
   std::filesystem::create_directories(map);
   std::filesystem::current_path(map);
   VoorbeeldCulmann();
+  VulRekeninvoer();
   PeilenNaarBovenzijdeWand();
 }
 
@@ -64,6 +66,7 @@ void ZwaarsteGeval() {
       (links ? B.BlokGrootteLinks : B.BlokGrootteRechts)[1][l] = 5;
     }
   }
+  VulRekeninvoer();
 }
 
 void Meten(benchmark::State& state, void (*opzet)()) {

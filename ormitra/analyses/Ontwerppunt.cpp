@@ -16,6 +16,7 @@
 #include "ormitra/model/Invoerbewaring.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"
 #include "platform/Koppeling.h"
@@ -355,6 +356,23 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   return u;
 }
 
+namespace {
+
+// The design points of the uniform loads are written into the run input;
+// each mechanism starts again from the loads as typed, and the analysis
+// leaves them so on every way out.
+struct TBelastingenAlsGetypt {
+  static void Zetten() {
+    auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+    const auto& getypt = ormitra::VlakkeBelastingen.GelijkmatigeBelasting;
+    q.GrootteLinks = getypt.GrootteLinks;
+    q.GrootteRechts = getypt.GrootteRechts;
+  }
+  ~TBelastingenAlsGetypt() { Zetten(); }
+};
+
+}  // namespace
+
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = Functie ? std::move(Functie) : TBetrouwbaarheidsFunctie(WandBetrouwbaarheidsFunctie);
@@ -363,6 +381,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   // mechanism starts again from the input as the analysis found it, and
   // every way out leaves that input, also after a stop or an error.
   const TInvoerBewaker Invoer;
+  const TBelastingenAlsGetypt Belastingen;
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
@@ -396,6 +415,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
 
   for (;;) {
     Invoer.Terugzetten();
+    Belastingen.Zetten();
     StochastenVerzamelen(A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);

@@ -15,19 +15,10 @@
 namespace ormitra {
 
 // The input that the passes of an EN 1997 run set per phase: its
-// characteristic values, kept for the run.
+// characteristic values, kept for the run. The loads the passes take from
+// the input records, which the run never writes.
 struct TInvoerCulmann {
-  TNormaalkrachtWand NormaalkrachtWand;
-  TGelijkmatigeBelasting GelijkmatigeBelasting;
-  TTrapeziumBelasting TrapeziumBelasting;
-  TPuntOfLijnlast Lijnlast;
-  TPuntOfLijnlast Puntlast;
-  TWillekeurigeBovenbelasting WillekeurigeBovenbelasting;
-  THorizontaleKrachten HorizontaleKrachten;
-  TMomenten Momenten;
-  TWillekeurigeBelastingWand WillekeurigeBelastingWand;
   TGrondlagen Grondlagen;
-  TGekniktMaaiveldLasten GekniktMaaiveldLasten;
 };
 const TInvoerCulmann& InvoerCulmann();
 void BewarenInvoerCulmann();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -21,26 +22,26 @@ void SpiegelenPeilen() {
     om(Peilen.MaaiveldLinks[p]);
     om(Peilen.Grondwaterstand[2][p]);
     om(Peilen.Grondwaterstand[1][p]);
-    reeks(Verankering.AnkerDiepteRechts[p], 1, Verankering.AantalAnkersRechts[p], MaxAnkers);
-    reeks(Verankering.AnkerDiepteLinks[p], 1, Verankering.AantalAnkersLinks[p], MaxAnkers);
-    reeks(HorizontaleKrachten.Plaats[p], 1, HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten);
-    reeks(Momenten.Plaats[p], 1, Momenten.Aantal[p], MaxMomenten);
-    reeks(VerendeSteunpunten.VerendSteunpuntDiepte[p], 1, VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten);
-    reeks(VasteSteunpunten.VastSteunpuntDiepte[p], 1, VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten);
-    reeks(Inklemmingen.InklemmingDiepte[p], 1, Inklemmingen.AantalInklemmingen[p], MaxSteunpunten);
-    om(OnderwaterbetonBovenkant[p]);
-    om(OnderwaterbetonOnderkant[p]);
-    om(NormaalkrachtWand.Plaats[p]);
+    reeks(Rekeninvoer.Verankering.AnkerDiepteRechts[p], 1, Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
+    reeks(Rekeninvoer.Verankering.AnkerDiepteLinks[p], 1, Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
+    reeks(Rekeninvoer.HorizontaleKrachten.Plaats[p], 1, Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten);
+    reeks(Rekeninvoer.Momenten.Plaats[p], 1, Rekeninvoer.Momenten.Aantal[p], MaxMomenten);
+    reeks(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p], 1, Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten);
+    reeks(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p], 1, Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten);
+    reeks(Rekeninvoer.Inklemmingen.InklemmingDiepte[p], 1, Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten);
+    om(Rekeninvoer.OnderwaterbetonBovenkant[p]);
+    om(Rekeninvoer.OnderwaterbetonOnderkant[p]);
+    om(Rekeninvoer.NormaalkrachtWand.Plaats[p]);
     reeks(Peilen.GekniktMaaiveldYRechts[p], 1, Peilen.AantalKnikpuntenRechts[p], MaxKnikpunten);
     reeks(Peilen.GekniktMaaiveldYLinks[p], 1, Peilen.AantalKnikpuntenLinks[p], MaxKnikpunten);
     reeks(Grondlagen.LaagDiepteRechts[p], 0, Grondlagen.AantalLagenRechts[p], MaxLaagRij);
     reeks(Grondlagen.LaagDiepteLinks[p], 0, Grondlagen.AantalLagenLinks[p], MaxLaagRij);
-    reeks(WillekeurigeBelastingWand.Coordinaat[p], 1, WillekeurigeBelastingWand.Aantal[p], MaxWandlastPunten);
+    reeks(Rekeninvoer.WillekeurigeBelastingWand.Coordinaat[p], 1, Rekeninvoer.WillekeurigeBelastingWand.Aantal[p], MaxWandlastPunten);
   }
-  om(Verankering.AnkerschotBovenkantRechts);
-  om(Verankering.AnkerschotOnderkantRechts);
-  om(Verankering.AnkerschotBovenkantLinks);
-  om(Verankering.AnkerschotOnderkantLinks);
+  om(Rekeninvoer.Verankering.AnkerschotBovenkantRechts);
+  om(Rekeninvoer.Verankering.AnkerschotOnderkantRechts);
+  om(Rekeninvoer.Verankering.AnkerschotBovenkantLinks);
+  om(Rekeninvoer.Verankering.AnkerschotOnderkantLinks);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ormitra/engine/Waterspanning.h"  // PartieleFactorenBelasting
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -68,7 +69,7 @@ void VerhangCorrectie(int p) {
 }
 
 void VerhangFaseVoorbereiden(int p) {
-  if (Rekenopties.InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2)
+  if (Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2)
     VerhangCorrectie(p);
   else
     VerhangWeglaten(p);

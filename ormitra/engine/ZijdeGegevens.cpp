@@ -1,4 +1,5 @@
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ namespace ormitra {
     .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = Peilen.Maaiveld##S,                                 \
     .MaaiveldHelling = Peilen.MaaiveldHelling##S, .Grondwater = Peilen.Grondwaterstand[waterRij],                           \
     .GrondwaterAfwijking = Peilen.Grondwaterstand[deltaRij],                                                                \
-    .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                               \
+    .DynamischDoorlatend = Rekeninvoer.AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                   \
   }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Grondlagen); }

@@ -96,4 +96,10 @@ void ElkInvoerRecord(K& k, F&& f) {
 // Fills the run input from the input records, every record whole.
 void VulRekeninvoer();
 
+// Fills the loads, the supports and the anchors of the run input from the
+// input records, and nothing else: for what reads them outside a run (the
+// input check, the echo of the input, the geometry plot) without touching
+// what the last run left in the rest.
+void VulRekeninvoerBelastingen();
+
 }  // namespace ormitra

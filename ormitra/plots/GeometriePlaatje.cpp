@@ -9,8 +9,10 @@
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/Tekenen.h"
+#include "ormitra/run/Rekenstart.h"
 
 namespace ormitra {
 
@@ -139,7 +141,7 @@ void TTekening::TitelEnLegenda() {
     TekenTekst(X(0.3), Y(0.004), titel[0]);
     TekenTekst(X(0.3), Y(0.035), titel[1]);
   }
-  if (AardbevingsBelasting.Aanwezig && F == AantalBouwfasen) {
+  if (Rekeninvoer.AardbevingsBelasting.Aanwezig && F == AantalBouwfasen) {
     Font(1, Blauw, true);
     TekenTekst(X(0.26), Y(0.03), T(1882));
   }
@@ -181,7 +183,7 @@ void TTekening::TitelEnLegenda() {
   TekenCirkel(X(0.45), Y(0.815), a, TVulStijl::Vol, Blauw);
   Font(0, Blauw, false);
   TekenTekst(X(0.47), Y(0.82), T(1121));
-  if (Verankering.AnkerschotAanwezigRechts || Verankering.AnkerschotAanwezigLinks) {
+  if (Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks) {
     Pen(Blauw, 2);
     TekenLijn(X(0.88), Y(0.83), X(0.975), Y(0.86));
     TekenLijn(X(0.975), Y(0.83), X(0.975), Y(0.89));
@@ -337,10 +339,10 @@ bool TTekening::SchaalEnAssen() {
   else
     TekenLijn(xn, Y(0.075), xn, Y(0.975));
   MaatgevendeBreedte = L;
-  if (Verankering.AnkerschotAanwezigRechts)
-    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Verankering.AnkerschotAfstandRechts);
+  if (Rekeninvoer.Verankering.AnkerschotAanwezigRechts)
+    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Rekeninvoer.Verankering.AnkerschotAfstandRechts);
   else
-    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Verankering.AnkerschotAfstandLinks);
+    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Rekeninvoer.Verankering.AnkerschotAfstandLinks);
   if (!Raster()) TekenSchaalX = 0.35 * W / MaatgevendeBreedte;
   // Distance scale.
   double s = Rond(MaatgevendeBreedte) / 5.0;
@@ -639,16 +641,16 @@ void TTekening::MaaiveldEnWaterpeilen() {
 
 void TTekening::Ankers(bool links) {
   const int c = Rond((W + H) / 150.0);
-  const int n = Begrensd((links ? Verankering.AantalAnkersLinks : Verankering.AantalAnkersRechts)[F], MaxAnkers);
-  const bool schot = links ? Verankering.AnkerschotAanwezigLinks : Verankering.AnkerschotAanwezigRechts;
-  const double afstand = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
-  const double boven = links ? Verankering.AnkerschotBovenkantLinks : Verankering.AnkerschotBovenkantRechts;
-  const double onder = links ? Verankering.AnkerschotOnderkantLinks : Verankering.AnkerschotOnderkantRechts;
+  const int n = Begrensd((links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts)[F], MaxAnkers);
+  const bool schot = links ? Rekeninvoer.Verankering.AnkerschotAanwezigLinks : Rekeninvoer.Verankering.AnkerschotAanwezigRechts;
+  const double afstand = links ? Rekeninvoer.Verankering.AnkerschotAfstandLinks : Rekeninvoer.Verankering.AnkerschotAfstandRechts;
+  const double boven = links ? Rekeninvoer.Verankering.AnkerschotBovenkantLinks : Rekeninvoer.Verankering.AnkerschotBovenkantRechts;
+  const double onder = links ? Rekeninvoer.Verankering.AnkerschotOnderkantLinks : Rekeninvoer.Verankering.AnkerschotOnderkantRechts;
   const int teken = links ? -1 : 1;
   for (int j = 1; j <= n; ++j) {
-    const double z = (links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts)[F][j];
-    const double hoek = (links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts)[F][j] * GraadNaarRad;
-    const double lengte = (links ? Verankering.AnkerLengteLinks : Verankering.AnkerLengteRechts)[F][j];
+    const double z = (links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts)[F][j];
+    const double hoek = (links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts)[F][j] * GraadNaarRad;
+    const double lengte = (links ? Rekeninvoer.Verankering.AnkerLengteLinks : Rekeninvoer.Verankering.AnkerLengteRechts)[F][j];
     Pen(Blauw, 2);
     if (n == 1 && schot) {
       const int xs = links ? xL(afstand) : xR(afstand);
@@ -673,25 +675,25 @@ void TTekening::SteunpuntenEnKrachten() {
   const int c = Rond((W + H) / 150.0);
   if (Rechts()) Ankers(false);
   if (Links()) Ankers(true);
-  for (int j = 1; j <= Begrensd(VerendeSteunpunten.AantalVerendeSteunpunten[F], MaxSteunpunten); ++j) {
-    const int yz = y(VerendeSteunpunten.VerendSteunpuntDiepte[F][j]);
+  for (int j = 1; j <= Begrensd(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[F], MaxSteunpunten); ++j) {
+    const int yz = y(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[F][j]);
     Pen(Blauw, 1, TPenStijl::Punt);
     TekenLijn(xW(), yz, xW() + X(0.075), yz);
     Pen(Blauw, 1);
     TekenCirkel(xW(), yz, c, TVulStijl::Vol, Blauw);
     TekenCirkel(xW() + X(0.075), yz, c, TVulStijl::Vol, Blauw);
   }
-  for (int j = 1; j <= Begrensd(VasteSteunpunten.AantalVasteSteunpunten[F], MaxSteunpunten); ++j) {
-    const int yz = y(VasteSteunpunten.VastSteunpuntDiepte[F][j]);
+  for (int j = 1; j <= Begrensd(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[F], MaxSteunpunten); ++j) {
+    const int yz = y(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[F][j]);
     Pen(Blauw, 2);
     TekenLijn(xW(), yz, xW() + c, yz + c);
     TekenLijn(xW(), yz, xW() + c, yz - c);
     TekenLijn(xW() + c, yz + Rond(1.375 * c), xW() + c, yz - Rond(1.375 * c));
     TekenLijn(xW() + Rond(1.5 * c), yz + Rond(1.375 * c), xW() + Rond(1.5 * c), yz - Rond(1.375 * c));
   }
-  const int zijde = OnderwaterbetonZijde[F];
+  const int zijde = Rekeninvoer.OnderwaterbetonZijde[F];
   if (zijde == 1 || zijde == 2) {
-    const int yb = y(OnderwaterbetonBovenkant[F]), yo = y(OnderwaterbetonOnderkant[F]);
+    const int yb = y(Rekeninvoer.OnderwaterbetonBovenkant[F]), yo = y(Rekeninvoer.OnderwaterbetonOnderkant[F]);
     Pen(Grijs, 2);
     TekenCirkel(xW(), yb, c, TVulStijl::Vol, Grijs);
     TekenCirkel(xW(), yo, c, TVulStijl::Vol, Grijs);
@@ -718,27 +720,27 @@ void TTekening::SteunpuntenEnKrachten() {
     return false;
   };
   {
-    const int n = Begrensd(HorizontaleKrachten.Aantal[F], MaxHorizontaleKrachten);
+    const int n = Begrensd(Rekeninvoer.HorizontaleKrachten.Aantal[F], MaxHorizontaleKrachten);
     double m = 0;
-    for (int i = 1; i <= n; ++i) m = std::max(m, std::fabs(HorizontaleKrachten.Grootte[F][i]));
+    for (int i = 1; i <= n; ++i) m = std::max(m, std::fabs(Rekeninvoer.HorizontaleKrachten.Grootte[F][i]));
     for (int i = 1; i <= n; ++i) {
       Pen(Rood, 2);
       int xe;
-      pijl(HorizontaleKrachten.Plaats[F][i], HorizontaleKrachten.Grootte[F][i], m, xe);
+      pijl(Rekeninvoer.HorizontaleKrachten.Plaats[F][i], Rekeninvoer.HorizontaleKrachten.Grootte[F][i], m, xe);
     }
   }
   {
-    const int n = Begrensd(WillekeurigeBelastingWand.Aantal[F], MaxWandlastPunten);
+    const int n = Begrensd(Rekeninvoer.WillekeurigeBelastingWand.Aantal[F], MaxWandlastPunten);
     double m = 0;
-    for (int i = 1; i <= n; ++i) m = std::max(m, std::fabs(WillekeurigeBelastingWand.Grootte[F][i]));
+    for (int i = 1; i <= n; ++i) m = std::max(m, std::fabs(Rekeninvoer.WillekeurigeBelastingWand.Grootte[F][i]));
     if (m > 0) {
       bool eerder = false;
       int xv = 0, yv = 0;
       for (int i = 1; i <= n; ++i) {
-        const double z = WillekeurigeBelastingWand.Coordinaat[F][i];
+        const double z = Rekeninvoer.WillekeurigeBelastingWand.Coordinaat[F][i];
         Pen(Rood, 2);
         int xe;
-        if (!pijl(z, WillekeurigeBelastingWand.Grootte[F][i], m, xe)) continue;
+        if (!pijl(z, Rekeninvoer.WillekeurigeBelastingWand.Grootte[F][i], m, xe)) continue;
         if (eerder) {
           Pen(Rood, 1, TPenStijl::Punt);
           TekenLijn(xv, yv, xe, y(z));
@@ -749,9 +751,9 @@ void TTekening::SteunpuntenEnKrachten() {
       }
     }
   }
-  for (int i = 1; i <= Begrensd(Momenten.Aantal[F], MaxMomenten); ++i) {
-    const int yz = y(Momenten.Plaats[F][i]);
-    const bool positief = Momenten.Grootte[F][i] > 0;
+  for (int i = 1; i <= Begrensd(Rekeninvoer.Momenten.Aantal[F], MaxMomenten); ++i) {
+    const int yz = y(Rekeninvoer.Momenten.Plaats[F][i]);
+    const bool positief = Rekeninvoer.Momenten.Grootte[F][i] > 0;
     Pen(Rood, 2);
     if (positief)
       TekenBoog(xW(), yz, 3 * c, 0, 90);
@@ -765,14 +767,14 @@ void TTekening::SteunpuntenEnKrachten() {
     else
       PijlOmhoog(xW() + Rond(1.5 * c), yz);
   }
-  for (int i = 1; i <= Begrensd(Inklemmingen.AantalInklemmingen[F], MaxSteunpunten); ++i) {
-    const int yz = y(Inklemmingen.InklemmingDiepte[F][i]);
+  for (int i = 1; i <= Begrensd(Rekeninvoer.Inklemmingen.AantalInklemmingen[F], MaxSteunpunten); ++i) {
+    const int yz = y(Rekeninvoer.Inklemmingen.InklemmingDiepte[F][i]);
     Pen(Rood, 1);
     TekenRechthoek(xW() - 2 * c, yz - Rond(0.35 * c), xW() + 2 * c, yz + Rond(0.35 * c), TVulStijl::Vol, Blauw);
   }
-  const double f = NormaalkrachtWand.Kracht[F];
+  const double f = Rekeninvoer.NormaalkrachtWand.Kracht[F];
   if (f != 0) {
-    const int x = xW() + 4, yz = y(NormaalkrachtWand.Plaats[F]);
+    const int x = xW() + 4, yz = y(Rekeninvoer.NormaalkrachtWand.Plaats[F]);
     const int ye = f > 0 ? yz + Y(0.1) : yz - Y(0.1);
     Pen(Rood, 2);
     TekenLijn(x, yz, x, ye);
@@ -787,15 +789,15 @@ void TTekening::SteunpuntenEnKrachten() {
 
 void TTekening::GlijvlakAnkerschot() {
   bool links;
-  if (Verankering.AnkerschotAanwezigRechts && Verankering.AantalAnkersRechts[F] > 0)
+  if (Rekeninvoer.Verankering.AnkerschotAanwezigRechts && Rekeninvoer.Verankering.AantalAnkersRechts[F] > 0)
     links = false;
-  else if (Verankering.AantalAnkersLinks[F] > 0)
+  else if (Rekeninvoer.Verankering.AantalAnkersLinks[F] > 0)
     links = true;
   else
     return;
-  const double a = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
-  const double b = links ? Verankering.AnkerschotOnderkantLinks : Verankering.AnkerschotOnderkantRechts;
-  const double boven = links ? Verankering.AnkerschotBovenkantLinks : Verankering.AnkerschotBovenkantRechts;
+  const double a = links ? Rekeninvoer.Verankering.AnkerschotAfstandLinks : Rekeninvoer.Verankering.AnkerschotAfstandRechts;
+  const double b = links ? Rekeninvoer.Verankering.AnkerschotOnderkantLinks : Rekeninvoer.Verankering.AnkerschotOnderkantRechts;
+  const double boven = links ? Rekeninvoer.Verankering.AnkerschotBovenkantLinks : Rekeninvoer.Verankering.AnkerschotBovenkantRechts;
   const auto x = [&](double d) { return links ? xL(d) : xR(d); };
   const int xa = x(a);
   Pen(Fuchsia, 1, TPenStijl::Punt);
@@ -826,8 +828,8 @@ void TTekening::Bovenbelastingen(bool links) {
       PijlOmhoog(xp, yp);
   };
   if (!Rekenopties.GekniktMaaiveld) {
-    if ((links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts)[F]) {
-      const double q = (links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts)[F];
+    if ((links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts)[F]) {
+      const double q = (links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts)[F];
       Pen(Kastanje, 2);
       TekenLijn(xW(), Y(0.05), xW() + teken * X(0.35), Y(0.05));
       TekenLijn(xW(), yb, xW() + teken * X(0.35), yb);
@@ -839,7 +841,7 @@ void TTekening::Bovenbelastingen(bool links) {
       }
     }
     {
-      const TTrapeziumBelasting& t = VlakkeBelastingen.TrapeziumBelasting;
+      const TTrapeziumBelasting& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
       const double d1 = links ? t.AfstandQ1Links[F] : t.AfstandQ1Rechts[F];
       const double d2 = links ? t.AfstandQ2Links[F] : t.AfstandQ2Rechts[F];
       const double q1 = links ? t.GrootteQ1Links[F] : t.GrootteQ1Rechts[F];
@@ -868,10 +870,10 @@ void TTekening::Bovenbelastingen(bool links) {
       else
         PijlOmhoog(xp, Y(0.05));
     };
-    puntOfLijn(VlakkeBelastingen.Lijnlast, links ? VlakkeBelastingen.LijnlastAanwezigLinks : VlakkeBelastingen.LijnlastAanwezigRechts);
-    puntOfLijn(VlakkeBelastingen.Puntlast, links ? VlakkeBelastingen.PuntlastAanwezigLinks : VlakkeBelastingen.PuntlastAanwezigRechts);
+    puntOfLijn(Rekeninvoer.VlakkeBelastingen.Lijnlast, links ? Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks : Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts);
+    puntOfLijn(Rekeninvoer.VlakkeBelastingen.Puntlast, links ? Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks : Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts);
     {
-      const TWillekeurigeBovenbelasting& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+      const TWillekeurigeBovenbelasting& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
       const int n = Begrensd((links ? w.AantalLinks : w.AantalRechts)[F], MaxWillekeurigePunten);
       const auto& d = links ? w.AfstandLinks[F] : w.AfstandRechts[F];
       const auto& q = links ? w.GrootteLinks[F] : w.GrootteRechts[F];
@@ -896,9 +898,9 @@ void TTekening::Bovenbelastingen(bool links) {
     }
     return;
   }
-  const TGekniktMaaiveldLasten& g = GekniktMaaiveldLasten;
+  const TGekniktMaaiveldLasten& g = Rekeninvoer.GekniktMaaiveldLasten;
   {
-    const int n = std::clamp((links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[F], 0, MaxStrooklasten);
+    const int n = std::clamp((links ? Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks : Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts)[F], 0, MaxStrooklasten);
     const auto& d = links ? g.LijnAfstandLinks[F] : g.LijnAfstandRechts[F];
     const auto& q = links ? g.LijnGrootteLinks[F] : g.LijnGrootteRechts[F];
     double qmax = 0;
@@ -913,7 +915,7 @@ void TTekening::Bovenbelastingen(bool links) {
     }
   }
   {
-    const int n = std::clamp((links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[F], 0, MaxStrooklasten);
+    const int n = std::clamp((links ? Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks : Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts)[F], 0, MaxStrooklasten);
     const auto& b = links ? g.BlokBeginLinks[F] : g.BlokBeginRechts[F];
     const auto& e = links ? g.BlokEindLinks[F] : g.BlokEindRechts[F];
     const auto& q = links ? g.BlokGrootteLinks[F] : g.BlokGrootteRechts[F];
@@ -1033,6 +1035,10 @@ void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   BepalenTekenDoel();
   t.W = PlotBreedte;
   t.H = PlotHoogte;
+  // The plot draws the loads, supports and anchors from the run input, whose
+  // levels the engine converts for it: between runs that is the input as it
+  // stands now, during a run what the run works with.
+  if (!RunGaande()) VulRekeninvoerBelastingen();
   const bool omgerekend = Rekenopties.NiveausTovNAP && !PeilenOmgerekend;
   // The levels return to datum values on every path, also when a step fails.
   struct Terug {

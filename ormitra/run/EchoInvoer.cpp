@@ -16,6 +16,7 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Koppeling.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -221,8 +222,8 @@ std::string DatumTijdRegel() {
 }
 
 bool VoorspanningAanwezig() {
-  for (int j = 1; j <= Verankering.AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
-    if (echo::NietNul(Verankering.AnkerTypeVoorspanning[j])) return true;
+  for (int j = 1; j <= Rekeninvoer.Verankering.AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
+    if (echo::NietNul(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j])) return true;
   return false;
 }
 
@@ -291,6 +292,9 @@ std::string EchoBestandsnaam(const std::string& Databestand) {
 }
 
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
+  // The echo shows the input as it stands now, also when no run fills the
+  // run input first; a run writes it before it changes anything.
+  VulRekeninvoerBelastingen();
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
     OpenenUitvoerBestand(Bestandsnaam, false, RunVolgt);

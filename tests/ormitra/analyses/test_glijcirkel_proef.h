@@ -17,6 +17,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
@@ -41,6 +42,7 @@ class AnalyseProef : public ::testing::Test {
     UitvoerBestandsnaam = "proef.ormrep";
     LengteVariant = 1;
     Wand.LengteWand = 10;
+    VulRekeninvoer();
   }
   void TearDown() override {
     UitvoerBestand = nullptr;

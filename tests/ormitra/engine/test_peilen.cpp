@@ -3,6 +3,7 @@
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 
@@ -16,21 +17,21 @@ TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
   Peilen.MaaiveldRechts[2] = -4.5;
   Peilen.Grondwaterstand[1][1] = 1.5;  // above the wall top
   Peilen.Grondwaterstand[5][1] = 0.3;  // a difference: never converted
-  Verankering.AantalAnkersLinks[1] = 1;
-  Verankering.AnkerDiepteLinks[1][1] = -2;
-  Verankering.AnkerDiepteLinks[1][2] = -3;  // beyond the count
+  Rekeninvoer.Verankering.AantalAnkersLinks[1] = 1;
+  Rekeninvoer.Verankering.AnkerDiepteLinks[1][1] = -2;
+  Rekeninvoer.Verankering.AnkerDiepteLinks[1][2] = -3;  // beyond the count
   Grondlagen.AantalLagenRechts[2] = 1;
   Grondlagen.LaagDiepteRechts[2][1] = -6;
-  Verankering.AnkerschotOnderkantLinks = -3;
+  Rekeninvoer.Verankering.AnkerschotOnderkantLinks = -3;
   PeilenNaarBovenzijdeWand();
   EXPECT_TRUE(PeilenOmgerekend);
   EXPECT_EQ(Peilen.MaaiveldRechts[2], 4.5);
   EXPECT_EQ(Peilen.Grondwaterstand[1][1], -1.5);
   EXPECT_EQ(Peilen.Grondwaterstand[5][1], 0.3);
-  EXPECT_EQ(Verankering.AnkerDiepteLinks[1][1], 2);
-  EXPECT_EQ(Verankering.AnkerDiepteLinks[1][2], -3);
+  EXPECT_EQ(Rekeninvoer.Verankering.AnkerDiepteLinks[1][1], 2);
+  EXPECT_EQ(Rekeninvoer.Verankering.AnkerDiepteLinks[1][2], -3);
   EXPECT_EQ(Grondlagen.LaagDiepteRechts[2][1], 6);
-  EXPECT_EQ(Verankering.AnkerschotOnderkantLinks, 3);
+  EXPECT_EQ(Rekeninvoer.Verankering.AnkerschotOnderkantLinks, 3);
   Wand.BovenkantWandNAP = 1.25;
   PeilenNaarNAP();  // the same top both ways in a run; here T - d
   EXPECT_FALSE(PeilenOmgerekend);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -25,6 +26,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -48,14 +50,29 @@ TPass HuidigePass() {
           FaseRapporteren};
 }
 
-// The phase routine of these tests: it counts the phase calculations and
-// notes the last call of each pass; at call StopBij it ends the phase as
+// The bytes of the input records of the loads, the supports and the anchors:
+// a run works on its own copy of them and never writes these.
+std::string LastenInvoer() {
+  std::string s;
+  const auto bij = [&s](const auto& r) { s.append(reinterpret_cast<const char*>(&r), sizeof r); };
+  bij(VlakkeBelastingen), bij(GekniktMaaiveldLasten), bij(NormaalkrachtWand), bij(HorizontaleKrachten);
+  bij(Momenten), bij(WillekeurigeBelastingWand), bij(AardbevingsBelasting), bij(VerendeSteunpunten);
+  bij(VasteSteunpunten), bij(Inklemmingen), bij(Verankering), bij(OnderwaterbetonZijde);
+  bij(OnderwaterbetonBovenkant), bij(OnderwaterbetonOnderkant);
+  return s;
+}
+
+// The phase routine of these tests: it counts the phase calculations, notes
+// the last call of each pass and the calls that found the input loads,
+// supports or anchors other than typed; at call StopBij it ends the phase as
 // the engine does when it finds no solution, or throws.
 struct TOnderbreking {
   int Aanroepen = 0;
   int StopBij = 0;
   bool Gooien = false;
   std::map<TPass, int> LaatsteVanPass;
+  std::string GetyptLasten;
+  std::vector<int> LastenGewijzigd;
 };
 TOnderbreking Onderbreking;
 
@@ -63,6 +80,7 @@ void OnderbrekenOfBerekenen(int p) {
   TOnderbreking& o = Onderbreking;
   ++o.Aanroepen;
   o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
+  if (LastenInvoer() != o.GetyptLasten) o.LastenGewijzigd.push_back(o.Aanroepen);
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   BerekeningGestopt = true;
@@ -145,11 +163,14 @@ class RunKeepsInput : public ::testing::Test {
     Onderbreking.StopBij = StopBij;
     Onderbreking.Gooien = Gooien;
     Onderbreking.LaatsteVanPass.clear();
+    Onderbreking.GetyptLasten = LastenInvoer();
+    Onderbreking.LastenGewijzigd.clear();
     BouwfaseBerekenenRoutine = &OnderbrekenOfBerekenen;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
     StartenBerekening(MainForm.Databestand);
     EXPECT_GT(Onderbreking.Aanroepen, 0);
+    EXPECT_EQ(Onderbreking.LastenGewijzigd, std::vector<int>{}) << "phase calls that saw the input loads changed";
     EXPECT_EQ(ProjectbestandTekst(), voor) << "the run changed the input";
   }
 
@@ -217,6 +238,71 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   std::ifstream in(rapport, std::ios::binary);
   const std::string tweede(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(tweede, eerste) << "the second run computed other input";
+}
+
+// What a phase calculation of phase 3 or 4 saw of the uniform load on the
+// right and the first horizontal force of its phase, in the input records
+// and in the run input.
+struct TGezien {
+  int fase;
+  bool gefactord;
+  int set;  // the factor set of the pass: 2 in combination 2 of approach 1
+  double invoerQ, runQ, invoerH, runH;
+};
+std::vector<TGezien> Gezien;
+void FaseZien(int p) {
+  if (p == 3 || p == 4) {
+    const bool gefactord = MetPartieleFactoren && !PassToestand.PassZonderFactoren;
+    const int set = EurocodeInstellingen.OntwerpMethode == 1 && PassToestand.Combinatie >= 2 ? 2 : 1;
+    Gezien.push_back({p, gefactord, set, VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p],
+                      Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p], HorizontaleKrachten.Grootte[p][1],
+                      Rekeninvoer.HorizontaleKrachten.Grootte[p][1]});
+  }
+  BouwfaseBerekenen(p);
+}
+
+TEST_F(RunKeepsInput, TheFactoredPassesWorkOnTheRunInputWhileTheInputKeepsTheTypedLoads) {
+  // The simple example carries 15 kN/m2 on the right in phases 3 and 4; here
+  // the one of phase 3 is variable and phase 3 gets a permanent horizontal
+  // force of 10 kN. With the usual partial factors (A1: 1.35 permanent, 1.5
+  // variable; A2: 1.0 and 1.3) a factored pass of set 1 sees 15 x 1.5 = 22.5
+  // (phase 3), 15 x 1.35 = 20.25 (phase 4) and 10 x 1.35 = 13.5; one of set 2
+  // sees 15 x 1.3 = 19.5, 15 and 10. Every other pass sees the loads as
+  // typed, and so does the input throughout.
+  std::set<int> sets;  // the factor sets of the factored passes seen
+  for (const TWijze& w : {Wijzen[1], Wijzen[2], Wijzen[3], Wijzen[4]}) {
+    SCOPED_TRACE(w.naam);
+    Lezen(map_ / "ExampleSimple.ormjob", w);
+    auto& f = EurocodeInstellingen.PartieleFactoren;
+    f[pf::PermanentA1] = 1.35, f[pf::VariabelA1] = 1.5, f[pf::PermanentA2] = 1.0, f[pf::VariabelA2] = 1.3;
+    ASSERT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[3], 15);
+    ASSERT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[4], 15);
+    VlakkeBelastingen.GelijkmatigeBelasting.VariabelRechts[3] = true;
+    HorizontaleKrachten.Aantal[3] = 1;
+    HorizontaleKrachten.Plaats[3][1] = 2;
+    HorizontaleKrachten.Grootte[3][1] = 10;
+    const std::string voor = ProjectbestandTekst();
+    Gezien.clear();
+    BouwfaseBerekenenRoutine = &FaseZien;
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    StartenBerekening(MainForm.Databestand);
+    const double verwachtQ[2][2][5] = {{{0, 0, 0, 22.5, 20.25}, {0, 0, 0, 19.5, 15}},  // variable in 3
+                                       {{0, 0, 0, 15, 15}, {0, 0, 0, 15, 15}}};        // unfactored
+    const double verwachtH[2][2][5] = {{{0, 0, 0, 13.5, 0}, {0, 0, 0, 10, 0}}, {{0, 0, 0, 10, 0}, {0, 0, 0, 10, 0}}};
+    ASSERT_FALSE(Gezien.empty());
+    for (const TGezien& z : Gezien) {
+      SCOPED_TRACE("phase " + std::to_string(z.fase) + (z.gefactord ? ", factored set " + std::to_string(z.set) : ", unfactored"));
+      EXPECT_EQ(z.invoerQ, 15);
+      EXPECT_EQ(z.invoerH, z.fase == 3 ? 10 : 0);
+      const int u = z.gefactord ? 0 : 1;
+      EXPECT_DOUBLE_EQ(z.runQ, verwachtQ[u][z.set - 1][z.fase]);
+      EXPECT_DOUBLE_EQ(z.runH, verwachtH[u][z.set - 1][z.fase]);
+      if (z.gefactord) sets.insert(z.set);
+    }
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+  }
+  EXPECT_EQ(sets, (std::set<int>{1, 2})) << "the factored passes the runs made";
 }
 
 // A phase routine that computes phase 1 and fails in phase 2, the way the
