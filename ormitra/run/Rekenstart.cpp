@@ -80,12 +80,16 @@ void LezenStartOpties() {
 
 }  // namespace
 
+// The start dialog asks this before a run, so it reads the project as it
+// stands: the input records, by their full names (the run's copies go by the
+// same), which hold the same anchors and supports as the run input.
 bool AnkerschotAangeboden() {
-  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !(Rekeninvoer.Verankering.AnkerschotAanwezigLinks || Rekeninvoer.Verankering.AnkerschotAanwezigRechts))
+  const auto& v = ormitra::Verankering;
+  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
     return false;
   for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
-    if ((Rekeninvoer.Verankering.AantalAnkersLinks[p] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[p] > 0) && Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
-        Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
+    if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && ormitra::VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
+        ormitra::VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
       return true;
   return false;
 }
